@@ -124,6 +124,8 @@ write("tianxiangefbcfg_auto",
       {"level_cfg": floors(), "layer_seq": groups(),
        "reward_show": [{"level": floor} for floor in range(1, FLOORS + 1)]},
       "Written by tools/make_tower.py.")
+# The rune table is the runes': tools/make_runes.py keeps these rows and writes the rest, so run
+# it after this.
 write("rune_system_cfg_auto", {"rune_fetch": rune_rows()}, "Written by tools/make_tower.py.")
 write_monsters()
 write_runes()

@@ -39,6 +39,7 @@ inline constexpr std::string_view FuWenBagOne = "fu_wen_bag_one";
 inline constexpr std::string_view FuWenXiangQianBag = "fu_wen_xiang_qian_bag";
 inline constexpr std::string_view FuWenXiangQianOne = "fu_wen_xiang_qian_one";
 inline constexpr std::string_view FuWenXiangQianUp = "fu_wen_xiang_qian_up";
+inline constexpr std::string_view FuWenFenjieBtn = "fu_wen_fenjie_btn";
 
 // The dungeon hall.
 inline constexpr std::string_view FuBenWelKinStart = "fu_ben_wel_kin_start";

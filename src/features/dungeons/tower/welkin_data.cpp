@@ -35,6 +35,16 @@ void WelkinData::RequestRanking() {
       });
 }
 
+WelkinSeams& RuneLookups() {
+  static WelkinSeams seams;
+  return seams;
+}
+
+int TowerPassLevel() {
+  const WelkinData* tower = WelkinData::TryInstance();
+  return tower ? tower->GetPassLevel() : -1;
+}
+
 int WelkinData::GetPassLevel() const {
   const std::optional<int> level = hall_.GetStoredPassLevel();
   return !level || *level < 0 || *level > GetCfgMaxLevel() ? -1 : *level;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "base/seam.h"
 #include "base/signal.h"
 #include "base/singleton.h"
 #include "features/dungeons/tower/welkin_rows.h"
+#include "features/dungeons/tower/welkin_seams.h"
 
 namespace corvanth {
 
@@ -31,27 +31,6 @@ struct PersonRankEntry {
 
 using RankListCallback = std::function<void(const std::vector<PersonRankEntry>&)>;
 
-// What a rune item is, as the rune feature knows it.
-struct RuneItemInfo {
-  int type = 0;
-  int quality = 0;
-};
-
-// A rune's two attributes at a level; a second value of 0 or less means none.
-struct RuneAttrInfo {
-  int attr_type_0 = 0;
-  int64_t add_attributes_0 = 0;
-  int attr_type_1 = 0;
-  int64_t add_attributes_1 = 0;
-};
-
-// What the tower asks of the runes; neutral until they exist.
-struct WelkinSeams {
-  // Nothing for an item that is no rune.
-  Seam<std::optional<RuneItemInfo>(int item_id)> rune_item{"rune_item"};
-  Seam<std::optional<RuneAttrInfo>(int type, int level, int quality)> rune_attr{"rune_attr"};
-};
-
 // The sky tower's rules over what the hall keeps of it (the pass level, the floor last climbed),
 // the ranking, and the tower's tables.
 class WelkinData : public Singleton<WelkinData> {
@@ -61,7 +40,7 @@ class WelkinData : public Singleton<WelkinData> {
   // Emitted when the tower's standing or a new ranking has been stored.
   Signal<> changed;
 
-  WelkinSeams& Seams() { return seams_; }
+  WelkinSeams& Seams() { return RuneLookups(); }
 
   // Asks for the ranking again. Each tower information message does so.
   void RequestRanking();
@@ -112,7 +91,6 @@ class WelkinData : public Singleton<WelkinData> {
   const FuBenPanelData& hall_;
   Table<TianxiangeTable> table_;
   Table<RuneFetchTable> runes_;
-  WelkinSeams seams_;
   std::vector<PersonRankEntry> rank_data_list_;
   Token rank_request_;
 };

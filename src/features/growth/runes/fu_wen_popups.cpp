@@ -1,0 +1,276 @@
+#include "features/growth/runes/fu_wen_popups.h"
+
+#include "base/format.h"
+#include "engine/nodes/label.h"
+#include "features/common/items/base_cell.h"
+#include "features/growth/runes/fu_wen_ctrl.h"
+#include "features/growth/runes/fu_wen_text.h"
+#include "framework/constants/colors.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "player/items/item_catalogue.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/game_enum.h"
+#include "ui/lists/base_render.h"
+#include "ui/widgets/scroll_view.h"
+
+namespace corvanth {
+namespace {
+
+using fuwen_text::kModule;
+using enum RUNE_SYSTEM_REQ_TYPE;
+
+constexpr std::string_view kLayouts = "fuwen_ui_cfg";
+constexpr std::string_view kAtlas = "res/xui/fuwen.png";
+// The overview's cells: three a row.
+constexpr int kColumns = 3;
+constexpr float kCellStepX = 160;
+constexpr float kCellStepY = 105;
+constexpr float kCellX = 20;
+constexpr float kCellY = 25;
+constexpr float kEntryWidth = 450;
+constexpr float kEntryExtra = 70;
+constexpr float kCellSize = 90;
+
+// A bag rune's icon, name and two attribute lines, as the bag pop-ups show it.
+void DrawBagRune(const FuWenData& data, RenderNode& row, const FuWenBagEntry& entry) {
+  const RuneRealIdRow* rune = data.GetFuWenIdByType(entry.type, entry.quality);
+  row.Image("img_fuwen_icon").SetPicture(rune ? ResPath::GetItem(rune->rune_id) : "");
+  row.Text("lbl_fuwen_name")
+      .Set(rune ? fuwen_text::NameLevel(rune->fu_name, entry.level) : "",
+           ITEM_COLOR[rune ? data.ColorOf(rune->rune_id) : 0]);
+  const RuneAttrRow* attr = data.GetRuneAttrCfg(entry.type, entry.level, entry.quality);
+  row.Rich("rich_fuwen_attr")
+      .Set(attr ? fuwen_text::AttrLine(attr->attr_type_0, attr->add_attributes_0) : "");
+  row.Rich("rich_fuwen_attr2").Set(attr ? fuwen_text::SecondAttrLine(*attr, " ") : "");
+}
+
+std::string BagCount(size_t count) {
+  return Format("%d/%d", count, GameEnum::RUNE_SYSTEM_BAG_MAX_GRIDS);
+}
+
+}  // namespace
+
+std::optional<FuWenAttrRecord> FuWenAttrRecord::Of(const FuWenData& data, int item_id) {
+  const RuneRealIdRow* rune = data.GetIsFuWenItem(item_id);
+  const RuneAttrRow* row = rune ? data.GetRuneAttrCfg(rune->type, 1, rune->quality) : nullptr;
+  const ItemConfig* item = ItemCatalogue::GetItemConfig(item_id);
+  if (!row || !item) return std::nullopt;
+  return FuWenAttrRecord{.name = item->name,
+                         .attr_type_1 = row->attr_type_0,
+                         .attr_value_1 = row->add_attributes_0,
+                         .attr_type_2 = row->attr_type_1,
+                         .attr_value_2 = row->add_attributes_1,
+                         .level = row->level,
+                         .desc = item->description,
+                         .color = item->color,
+                         .item_id = item_id};
+}
+
+// ---- The bag ----
+
+FuWenBagView::FuWenBagView(FuWenData& data)
+    : XuiBaseView({.name = "FuWenBagView",
+                   .config_tab = {{std::string(kLayouts), "layout_xunbao_bag"}},
+                   .texture_path_list = {std::string(kAtlas)},
+                   .is_modal = true}),
+      data_(data) {}
+
+FuWenBagView::~FuWenBagView() = default;
+
+void FuWenBagView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  grid_ = Place<GridScroll<FuWenBagEntry>>(
+      "ph_bag_list",
+      [this](RenderNode& row, const FuWenBagEntry& entry) { DrawBagRune(data_, row, entry); });
+}
+
+void FuWenBagView::ShowIndexCallBack(int) { Flush(); }
+
+void FuWenBagView::OnFlush(const FlushRequests&, int) {
+  if (!grid_) return;
+  grid_->SetDataList(data_.GetRuneBagInfo());
+  grid_->JumpToIndex(1);
+  Text("lbl_bag_num").Set(BagCount(data_.GetRuneBagInfo().size()));
+}
+
+// ---- The overview ----
+
+// One floor's runes: a title over rows of three cells, filled from the top.
+class ZongLanItemRender : public Node {
+ public:
+  ZongLanItemRender(const FuWenData& data, const std::vector<RuneFetchCfgRow>& runes) {
+    const int rows = (static_cast<int>(runes.size()) + kColumns - 1) / kColumns;
+    SetContentSize({kEntryWidth, rows * kCellStepY + kEntryExtra});
+    for (size_t i = 0; i < runes.size(); ++i) {
+      const RuneFetchCfgRow& row = runes[i];
+      const int column = static_cast<int>(i) % kColumns;
+      const int line = static_cast<int>(i) / kColumns;
+      BaseCell& cell = Add<BaseCell>();
+      cell.SetFrame({column * kCellStepX + kCellX, (rows - line - 1) * kCellStepY + kCellY,
+                     kCellSize, kCellSize});
+      cell.SetData({.item_id = row.rune_id, .num = 1});
+      cell.SetIsShowTips(false);
+      const int item_id = row.rune_id;
+      cell.AddClickEventListener([&data, item_id] {
+        if (const std::optional<FuWenAttrRecord> record = FuWenAttrRecord::Of(data, item_id)) {
+          FuWenCtrl::Instance().SetFuWenAttrData(*record);
+        }
+      });
+      const RuneRealIdRow* rune = data.GetIsFuWenItem(row.rune_id);
+      cell.SetHint(Format("%sLv.1", rune ? rune->fu_name : ""));
+      if (row.boss_fuwen == 1) cell.SetBgTa(ResPath::GetCommon("img_jueban"));
+    }
+    const int floor = runes.empty() ? 0 : runes.front().in_layer_open;
+    Label& title =
+        Add<Label>(floor == 0 ? Lang(kModule, "Default") : Lang(kModule, "ZongLanTips", floor));
+    title.SetColor(COLOR3B::LIGHT_BROWN);
+    title.SetFrame({0, rows * kCellStepY + kCellY, kEntryWidth, kCellStepY / 3});
+    title.SetAlign(HAlign::kCenter);
+  }
+};
+
+FuWenZongLanView::FuWenZongLanView(FuWenData& data)
+    : XuiBaseView({.name = "FuWenZongLanView",
+                   .config_tab = {{std::string(kLayouts), "layout_fuwen_zonglan"}},
+                   .texture_path_list = {std::string(kAtlas)},
+                   .is_modal = true,
+                   .is_any_click_close = true}),
+      data_(data) {}
+
+FuWenZongLanView::~FuWenZongLanView() = default;
+
+void FuWenZongLanView::ShowIndexCallBack(int) { Redraw(); }
+
+void FuWenZongLanView::Redraw() {
+  ScrollView& scroll = Scroll("ph_zonglan_grid");
+  if (groups_) groups_->RemoveFromParent();
+  Node& column = scroll.Inner().Add<Node>();
+  groups_ = column;
+  float height = 0;
+  std::vector<Node*> entries;
+  for (const std::vector<RuneFetchCfgRow>& group : data_.GetRuneFetchList()) {
+    if (group.empty()) continue;
+    Node& entry = column.Add<ZongLanItemRender>(data_, group);
+    entries.push_back(&entry);
+    height += entry.ContentSize().height;
+  }
+  // Y runs up: the first group stands at the top.
+  float top = height;
+  for (Node* entry : entries) {
+    top -= entry->ContentSize().height;
+    entry->SetPosition({0, top});
+  }
+  column.SetContentSize({kEntryWidth, height});
+  scroll.SetInnerLength(height);
+  scroll.JumpToTop();
+}
+
+// ---- One rune's attributes ----
+
+FuWenZongLanAttr::FuWenZongLanAttr()
+    : XuiBaseView({.name = "FuWenZongLanAttr",
+                   .config_tab = {{std::string(kLayouts), "layout_fuwen_attr_tip"}},
+                   .texture_path_list = {std::string(kAtlas)},
+                   .is_modal = true,
+                   .is_any_click_close = true}) {}
+
+FuWenZongLanAttr::~FuWenZongLanAttr() = default;
+
+void FuWenZongLanAttr::SetFuWenAttrData(const FuWenAttrRecord& record) {
+  record_ = record;
+  Open();
+  Flush();
+}
+
+void FuWenZongLanAttr::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  cell_ = Place<BaseCell>("ph_fuwen_cell");
+}
+
+void FuWenZongLanAttr::OnFlush(const FlushRequests&, int) {
+  if (!record_) return;
+  const auto line = [](int type, int64_t value) {
+    const std::string shown = fuwen_text::AttrValue(type, value);
+    return fuwen_text::AttrName(type) + "+" + shown + (FuWenData::IsPercentAttr(type) ? "%" : "");
+  };
+  Text("lbl_fuwen_level").Set(Lang(kModule, "FuwenLv") + Format("%d", record_->level));
+  Text("lbl_fuwen_name").Set(record_->name, ITEM_COLOR[record_->color]);
+  Text("lbl_fuwen_desc").Set("【" + record_->desc + "】");
+  Text("lbl_attr_1").Set(line(record_->attr_type_1, record_->attr_value_1));
+  Text("lbl_attr_2")
+      .Set(record_->attr_value_2 > 0 ? line(record_->attr_type_2, record_->attr_value_2) : "");
+  if (cell_) cell_->SetData({.item_id = record_->item_id, .num = 1});
+}
+
+void FuWenZongLanAttr::ReleaseCallBack() {
+  cell_ = nullptr;
+  record_.reset();
+}
+
+// ---- The equip bag ----
+
+FuWenEquipBagView::FuWenEquipBagView(FuWenData& data)
+    : XuiBaseView({.name = "FuWenEquipBagView",
+                   .config_tab = {{std::string(kLayouts), "layout_fuwen_bag"}},
+                   .texture_path_list = {std::string(kAtlas)},
+                   .is_modal = true}),
+      data_(data) {}
+
+FuWenEquipBagView::~FuWenEquipBagView() = default;
+
+void FuWenEquipBagView::SetEquipBagIndex(int slot, int type) {
+  slot_ = slot;
+  slot_type_ = type;
+  Open();
+  Flush();
+}
+
+void FuWenEquipBagView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  grid_ = Place<GridScroll<FuWenBagEntry>>("ph_bag_list",
+                                           [this](RenderNode& row, const FuWenBagEntry& entry) {
+                                             DrawBagRune(data_, row, entry);
+                                             row.Show("img_flag", entry.yongyou == 1);
+                                             row.Show("img_bag_remind", BetterThanInlaid(entry));
+                                           });
+  grid_->SetSelectCallBack(
+      [this](const FuWenBagEntry& entry, int) { SelectEquipItemCallBack(entry); });
+  OnClick("btn_fuwen_huoqu", [] {
+    FunOpen::Instance().OpenViewByName(GuideModuleName::FuBenPanel, TabIndex::fubenpanel_welkin);
+  });
+}
+
+void FuWenEquipBagView::OnFlush(const FlushRequests&, int) {
+  if (!grid_) return;
+  const std::vector<FuWenBagEntry>& list = data_.GetRuneEquipBag(slot_type_);
+  grid_->SetDataList(list);
+  grid_->JumpToIndex(1);
+  Text("lbl_bag_num").Set(BagCount(list.size()));
+}
+
+// The rune of the slot being filled, when it has this rune's name, and a slot holding that name
+// in a lower colour.
+bool FuWenEquipBagView::BetterThanInlaid(const FuWenBagEntry& entry) const {
+  const auto [type, quality] = data_.GetFuWenRemindFlag();
+  const RuneRealIdRow* target = data_.GetFuWenIdByType(type, quality);
+  if (!target || target->fu_name != entry.fu_name) return false;
+  for (const FuWenSlot& slot : data_.GetRuneGridInfo()) {
+    if (slot.level <= 0) continue;
+    const RuneRealIdRow* row = data_.GetFuWenIdByType(slot.type, slot.quality);
+    if (row && row->fu_name == entry.fu_name && data_.ColorOf(row->rune_id) < entry.color)
+      return true;
+  }
+  return false;
+}
+
+void FuWenEquipBagView::SelectEquipItemCallBack(const FuWenBagEntry& entry) {
+  if (entry.fuwen_key <= 0) return;
+  FuWenCtrl::SendRuneSystemReq(RUNE_SYSTEM_REQ_TYPE_SET_RUAN, entry.fuwen_key - 1, slot_);
+  FuWenCtrl::SendRuneSystemReq(RUNE_SYSTEM_REQ_TYPE_ALL_INFO);
+  Close();
+}
+
+}  // namespace corvanth

@@ -1,0 +1,135 @@
+#include "features/growth/runes/fu_wen_result_view.h"
+
+#include <numeric>
+
+#include "base/format.h"
+#include "features/common/items/base_cell.h"
+#include "features/growth/runes/fu_wen_ctrl.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "player/items/bag_ctrl.h"
+#include "player/items/item_data.h"
+
+namespace corvanth {
+namespace {
+
+using enum RUNE_SYSTEM_REQ_TYPE;
+
+constexpr Vec2 kCloseAlone{268, 28};
+constexpr Vec2 kCloseBeside{127, 28};
+constexpr int kTenHunts = 10;
+
+}  // namespace
+
+FuWenResultView::FuWenResultView(FuWenData& data)
+    : XuiBaseView({.name = "FuWenResultView",
+                   .config_tab = {{"fuwen_ui_cfg", "layout_result"}},
+                   .texture_path_list = {"res/xui/fuwen.png"},
+                   .is_modal = true,
+                   .background_opacity = 200,
+                   .is_any_click_close = true}),
+      data_(data) {}
+
+FuWenResultView::~FuWenResultView() = default;
+
+void FuWenResultView::SetFuWenOpenBX(int type, int64_t hunjing_num, int item_id) {
+  type_ = type;
+  hunjing_num_ = hunjing_num;
+  item_id_ = item_id;
+}
+
+void FuWenResultView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  result_cell_ = Place<BaseCell>("ph_result_cell");
+  use_cell_ = Place<BaseCell>("ph_use_cell");
+  ten_list_view_ = Place<ListView<RuneBagRecord>>(
+      "ph_ten_list", [this](RenderNode& row, const RuneBagRecord& record) {
+        const RuneRealIdRow* rune = data_.GetFuWenIdByType(record.type, record.quality);
+        row.Image("img_rune").SetPicture(rune ? ResPath::GetItem(rune->rune_id) : "");
+        row.Text("lbl_rune_name")
+            .Set(rune ? rune->fu_name : "", ITEM_COLOR[rune ? data_.ColorOf(rune->rune_id) : 0]);
+      });
+  OnClick("btn_again", [this] { OnClinkXunBaoHandler(); });
+  OnClick("btn_close", [this] { OnClinkCloseHandler(); });
+  UntilRelease() += ItemData::Instance().NotifyDataChangeCallBack([this](const ItemChange& change) {
+    if (change.item_id == item_id_) SetUseFuWenView();
+  });
+}
+
+void FuWenResultView::ShowIndexCallBack(int) {
+  for (const std::string_view name :
+       {"layout_xunbao_one", "layout_xunbao_ten", "layout_result_2", "layout_hunjing_2"}) {
+    Show(name, false);
+  }
+  Show("layout_result_1", true);
+  const bool again_hidden = data_.GetOnceResultBool();
+  Show("btn_again", !again_hidden);
+  GetNode("btn_close_window").SetPosition(again_hidden ? kCloseAlone : kCloseBeside);
+  Flush();
+}
+
+void FuWenResultView::OnFlush(const FlushRequests&, int) {
+  const std::vector<RuneBagRecord> results = data_.GetRuneXunBaoInfo();
+  const FuWenOtherRow& other = data_.GetFuWenOtherCfg();
+  const std::optional<int> floor = data_.PassLayer();
+  const bool crystal = floor && *floor >= other.rune_compose_need_layer;
+  Show("layout_hunjing", crystal);
+  // The fragments line closes up when the crystal line is hidden.
+  Arrange("layout_result_lines");
+  const bool several = results.size() > 1;
+  Show("layout_xunbao_ten", several);
+  Show("layout_xunbao_one", results.size() == 1);
+  if (several && ten_list_view_) {
+    ten_list_view_->SetDataList(results);
+    Text("lbl_hunjing").Set(Format("%d", other.xunbao_one_magic_crystal * kTenHunts));
+  } else if (results.size() == 1 && result_cell_) {
+    const RuneRealIdRow* rune = data_.GetFuWenIdByType(results[0].type, results[0].quality);
+    result_cell_->SetData({.item_id = rune ? rune->rune_id : 0, .num = 1});
+    Text("lbl_hunjing").Set(Format("%d", other.xunbao_one_magic_crystal));
+  }
+  if (const std::optional<SCRuneSystemOtherInfo>& info = data_.GetRuneOtherInfo()) {
+    Text("lbl_suipian")
+        .Set(Format("%d", std::accumulate(info->suipian.begin(), info->suipian.end(), int64_t{0})));
+  }
+  if (type_ > -1) {
+    Show("layout_result_2", true);
+    Show("layout_result_1", false);
+    Show("layout_hunjing_2", hunjing_num_ > 0);
+    Text("lbl_hunjing_2").Set(Format("%d", hunjing_num_));
+    type_ = -1;
+    SetUseFuWenView();
+  }
+}
+
+int64_t FuWenResultView::BoxesHeld() const {
+  return item_id_ > 0 ? ItemData::Instance().GetItemNumInBagById(item_id_) : 0;
+}
+
+void FuWenResultView::SetUseFuWenView() {
+  if (item_id_ <= 0) return;
+  const int64_t held = BoxesHeld();
+  Button("btn_close").SetCaption(held > 0 ? Lang("FuWen", "UseAgian") : Lang("Common", "Confirm"));
+  if (use_cell_) use_cell_->SetData({.item_id = item_id_, .num = held});
+}
+
+void FuWenResultView::OnClinkCloseHandler() {
+  if (BoxesHeld() <= 0) return Close();
+  BagCtrl::Instance().SendUseItem(ItemData::Instance().GetItemIndex(item_id_));
+}
+
+// Hunting again pays gold for missing items; it is offered only once the player agreed to that.
+void FuWenResultView::OnClinkXunBaoHandler() {
+  const bool ten = data_.GetRuneXunBaoInfo().size() > 1;
+  FuWenCtrl::SendRuneSystemReq(
+      ten ? RUNE_SYSTEM_REQ_TYPE_XUNBAO_TEN : RUNE_SYSTEM_REQ_TYPE_XUNBAO_ONE, 1);
+}
+
+void FuWenResultView::ReleaseCallBack() {
+  type_ = -1;
+  result_cell_ = nullptr;
+  use_cell_ = nullptr;
+  ten_list_view_ = nullptr;
+}
+
+}  // namespace corvanth

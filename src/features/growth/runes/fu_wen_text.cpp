@@ -1,0 +1,37 @@
+#include "features/growth/runes/fu_wen_text.h"
+
+#include "base/format.h"
+#include "features/growth/runes/fu_wen_data.h"
+#include "framework/language.h"
+
+namespace corvanth::fuwen_text {
+namespace {
+
+constexpr double kPercentUnit = 100;
+
+}  // namespace
+
+std::string AttrName(int attr_type) { return LangAt(kModule, "FuWenAttr", attr_type); }
+
+std::string AttrValue(int attr_type, int64_t value) {
+  if (FuWenData::IsPercentAttr(attr_type)) {
+    return NumberText(static_cast<double>(value) / kPercentUnit);
+  }
+  return Format("%d", value);
+}
+
+std::string AttrLine(int attr_type, int64_t value, std::string_view plain,
+                     std::string_view percent) {
+  const bool rate = FuWenData::IsPercentAttr(attr_type);
+  return Lang(kModule, rate ? percent : plain, AttrName(attr_type), AttrValue(attr_type, value));
+}
+
+std::string SecondAttrLine(const RuneAttrRow& row, std::string_view none, std::string_view plain,
+                           std::string_view percent) {
+  if (row.add_attributes_1 <= 0) return std::string(none);
+  return AttrLine(row.attr_type_1, row.add_attributes_1, plain, percent);
+}
+
+std::string NameLevel(std::string_view name, int level) { return Format("%sLv.%d", name, level); }
+
+}  // namespace corvanth::fuwen_text

@@ -1,0 +1,413 @@
+// Runes: nine slots and a bag of runes, hunts for items, gold or the free hunt, levels for
+// essence, exchange for fragments, compose, decompose and the awakening wheel.
+
+#include <algorithm>
+
+#include "base/maths.h"
+#include "practice/feature.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "protocol/fu_wen.h"
+#include "protocol/fu_wen_rows.h"
+
+namespace corvanth::practice {
+namespace {
+
+using enum RUNE_SYSTEM_REQ_TYPE;
+using enum RUNE_SYSTEM_INFO_TYPE;
+
+constexpr int kSlots = 9;
+constexpr int kSpecialSlot = 8;
+constexpr int kAwakenSlots = 8;
+constexpr int kBagSize = 200;
+constexpr int kTenHunts = 10;
+constexpr int kFreeHuntWait = 6 * 3600;
+constexpr int kVeteranFreeHuntIn = 60;
+constexpr uint32_t kAllSlotsOpen = (1U << kSlots) - 1;
+constexpr int kHighestHuntQuality = 3;
+
+struct FuWenTable : FuWenSheets {
+  static constexpr TableName kTable{"rune_system_cfg_auto"};
+};
+
+struct FuWenState {
+  static constexpr std::string_view kSaveName = "fu_wen";
+  std::vector<RuneGridRecord> slots;
+  std::vector<RuneAwakenRecord> awaken;
+  std::vector<RuneBagRecord> bag;  // A record's index is its place; type -1 is a hole.
+  SCRuneSystemOtherInfo other;
+  FIELDS(slots, awaken, bag, other)
+};
+
+class FuWen : public Feature {
+ public:
+  explicit FuWen(Server& server) : Feature(server) {
+    On(&FuWen::OnRequest);
+    On(&FuWen::OnDispose);
+  }
+
+  void OnEnter(Player& player) override {
+    FuWenState& state = player.State<FuWenState>();
+    if (state.slots.empty()) Init(player, state);
+    SendAll(player, state);
+  }
+
+ private:
+  const FuWenSheets& Rows() const { return Table<FuWenTable>(); }
+  const FuWenOtherRow& Other() const {
+    static const FuWenOtherRow kNone{};
+    const FuWenOtherRow* row = At(Rows().other, 0);
+    return row ? *row : kNone;
+  }
+  int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
+
+  const RuneAttrRow* Attr(int type, int level, int quality) const {
+    for (const RuneAttrRow& row : Rows().rune_attr) {
+      if (row.types == type && row.level == level && row.quality == quality) return &row;
+    }
+    return nullptr;
+  }
+  const RuneRealIdRow* Real(int rune_id) const {
+    return FindBy(Rows().real_id_list, &RuneRealIdRow::rune_id, rune_id);
+  }
+
+  // The veteran has eight slots filled, the special slot empty, and a bag worth sorting.
+  void Init(Player& player, FuWenState& state) {
+    state.slots.assign(kSlots, RuneGridRecord{});
+    state.awaken.assign(kAwakenSlots, RuneAwakenRecord{});
+    state.other.next_free_xunbao_timestamp = Now();
+    state.other.rune_slot_open_flag = 0b11;
+    if (!player.role.is_veteran) return;
+    const int types[kAwakenSlots] = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (int slot = 0; slot < kAwakenSlots; ++slot) {
+      state.slots[slot] = {.type = types[slot], .quality = slot % 3, .level = 4 + slot * 2};
+      state.awaken[slot] = {.gongji = 40 * slot, .fangyu = 25 * slot, .maxhp = 300 * slot};
+    }
+    const RuneBagRecord bag[] = {
+        {.type = 1, .quality = 2, .level = 1},  {.type = 2, .quality = 0, .level = 1},
+        {.type = 2, .quality = 1, .level = 2},  {.type = 3, .quality = 0, .level = 1},
+        {.type = 5, .quality = 0, .level = 1},  {.type = 5, .quality = 1, .level = 1},
+        {.type = 9, .quality = 0, .level = 1},  {.type = 9, .quality = 1, .level = 1},
+        {.type = 10, .quality = 0, .level = 1}, {.type = 10, .quality = 0, .level = 1},
+        {.type = 11, .quality = 1, .level = 3}, {.type = 12, .quality = 0, .level = 1},
+        {.type = 4, .quality = 3, .level = 1},  {.type = 6, .quality = 2, .level = 1},
+        {.type = 7, .quality = 0, .level = 1},  {.type = 8, .quality = 1, .level = 1},
+        {.type = 1, .quality = 0, .level = 1},  {.type = 3, .quality = 1, .level = 1}};
+    for (const RuneBagRecord& rune : bag) Put(state, rune);
+    state.other = {.pass_layer = 85,
+                   .rune_jinghua = 6000,
+                   .rune_suipian = 900,
+                   .magic_crystal = 1500,
+                   .suipian = {120, 80},
+                   .next_free_xunbao_timestamp = Now() + kVeteranFreeHuntIn,
+                   .rune_slot_open_flag = kAllSlotsOpen,
+                   .rune_awaken_times = 12};
+  }
+
+  // Into the first hole, else at the end; false when the bag is full.
+  static bool Put(FuWenState& state, RuneBagRecord rune) {
+    for (RuneBagRecord& place : state.bag) {
+      if (place.type >= 0) continue;
+      rune.index = place.index;
+      place = rune;
+      return true;
+    }
+    if (std::ssize(state.bag) >= kBagSize) return false;
+    rune.index = static_cast<int>(state.bag.size());
+    state.bag.push_back(rune);
+    return true;
+  }
+
+  static int FreeRoom(const FuWenState& state) {
+    const auto holes = std::count_if(state.bag.begin(), state.bag.end(),
+                                     [](const RuneBagRecord& rune) { return rune.type < 0; });
+    return static_cast<int>(kBagSize - std::ssize(state.bag) + holes);
+  }
+
+  // ---- What goes to the client ----
+
+  static void SendSlots(Player& player, const FuWenState& state) {
+    player.Send(
+        SCRuneSystemRuneGridInfo{.rune_grid = state.slots, .rune_grid_awaken = state.awaken});
+  }
+  static void SendBag(Player& player, const FuWenState& state) {
+    player.Send(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO,
+                                    .bag_list = state.bag});
+  }
+  static void SendAll(Player& player, const FuWenState& state) {
+    SendSlots(player, state);
+    player.Send(state.other);
+    SendBag(player, state);
+  }
+
+  // ---- Requests ----
+
+  void OnRequest(Player& player, const CSRuneSystemReq& request) {
+    FuWenState& state = player.State<FuWenState>();
+    switch (request.req_type) {
+      case RUNE_SYSTEM_REQ_TYPE_ALL_INFO:
+        return SendAll(player, state);
+      case RUNE_SYSTEM_REQ_TYPE_BAG_ALL_INFO:
+        return SendBag(player, state);
+      case RUNE_SYSTEM_REQ_TYPE_XUNBAO_ONE:
+        return Hunt(player, state, 1, request.param1 == 1);
+      case RUNE_SYSTEM_REQ_TYPE_XUNBAO_TEN:
+        return Hunt(player, state, kTenHunts, request.param1 == 1);
+      case RUNE_SYSTEM_REQ_TYPE_SET_RUAN:
+        return Inlay(player, state, request.param1, request.param2);
+      case RUNE_SYSTEM_REQ_TYPE_UPLEVEL:
+        return LevelUp(player, state, request.param1);
+      case RUNE_SYSTEM_REQ_TYPE_CONVERT:
+        return Convert(player, state, request.param1);
+      case RUNE_SYSTEM_REQ_TYPE_COMPOSE:
+        return Compose(player, state, request);
+      case RUNE_SYSTEM_REQ_TYPE_AWAKEN:
+        return Awaken(player, state, request.param1, request.param2 == 1);
+      case RUNE_SYSTEM_REQ_TYPE_AWAKEN_CALC_REQ:
+        return SendSlots(player, state);
+    }
+  }
+
+  // Free first, then hunt items, then gold when the player agreed to pay it.
+  void Hunt(Player& player, FuWenState& state, int times, bool pays_gold) {
+    if (FreeRoom(state) < times) return player.Refuse("The rune bag is full.");
+    const FuWenOtherRow& other = Other();
+    if (times == 1 && state.other.next_free_xunbao_timestamp <= Now()) {
+      state.other.next_free_xunbao_timestamp = Now() + kFreeHuntWait;
+    } else {
+      const int cost = times == 1 ? other.xunbao_one_consume_num : other.xunbao_ten_consume_num;
+      const int64_t held = Bag::Count(player, other.xunbao_consume_itemid);
+      const int64_t missing = std::max<int64_t>(0, cost - held);
+      if (missing > 0 && !pays_gold) return player.Refuse("Not enough rune compasses.");
+      if (missing > 0 && !Use<Roles>().Spend(player, Money::kGold, missing * other.xunbao_gold))
+        return;
+      if (held > 0 &&
+          !Use<Bag>().Take(player, other.xunbao_consume_itemid, std::min<int64_t>(held, cost))) {
+        return;
+      }
+    }
+    SCRuneSystemBagInfo result{.info_type = RUNE_SYSTEM_INFO_TYPE_RUNE_XUNBAO_INFO};
+    const std::vector<RuneRealIdRow> pool = HuntPool(state);
+    for (int hunt = 0; hunt < times && !pool.empty(); ++hunt) {
+      const RuneRealIdRow& rune =
+          pool[static_cast<size_t>(server_.Rng().Int(0, static_cast<int>(pool.size()) - 1))];
+      RuneBagRecord won{.type = rune.type, .quality = rune.quality, .level = 1};
+      if (Put(state, won)) result.bag_list.push_back(won);
+    }
+    Random& rng = server_.Rng();
+    const int64_t fragments =
+        rng.Int(other.rune_suipian_num_low, other.rune_suipian_num_high) * int64_t{times};
+    state.other.rune_suipian += fragments;
+    state.other.suipian = {fragments};
+    state.other.magic_crystal += other.xunbao_one_magic_crystal * times;
+    player.Send(result);
+    SendBag(player, state);
+    player.Send(state.other);
+  }
+
+  // The runes unlocked up to the floor passed, of the lower qualities.
+  std::vector<RuneRealIdRow> HuntPool(const FuWenState& state) const {
+    std::vector<RuneRealIdRow> pool;
+    const int floor = std::min(state.other.pass_layer, Other().rune_open_need_layer);
+    for (const RuneFetchCfgRow& fetch : Rows().rune_fetch) {
+      const RuneRealIdRow* real = Real(fetch.rune_id);
+      if (fetch.pandect >= 1 && fetch.in_layer_open <= floor && real &&
+          real->quality <= kHighestHuntQuality) {
+        pool.push_back(*real);
+      }
+    }
+    for (const RuneRealIdRow& real : Rows().real_id_list) {
+      if (real.type == Other().rune_jinghua_types) pool.push_back(real);
+    }
+    return pool;
+  }
+
+  RuneBagRecord* BagAt(FuWenState& state, int position) {
+    RuneBagRecord* rune = At(state.bag, position);
+    return rune && rune->type >= 0 ? rune : nullptr;
+  }
+
+  // The slot's old rune takes the place the new one left.
+  void Inlay(Player& player, FuWenState& state, int position, int slot) {
+    RuneBagRecord* rune = BagAt(state, position);
+    if (!rune || slot < 0 || slot >= kSlots) return;
+    if (((state.other.rune_slot_open_flag >> slot) & 1U) == 0)
+      return player.Refuse("That slot is locked.");
+    const bool special = rune->type == Other().rune_special;
+    if (special != (slot == kSpecialSlot) || rune->type == Other().rune_jinghua_types) {
+      return player.Refuse("That rune does not fit that slot.");
+    }
+    for (int other = 0; other < kSlots; ++other) {
+      if (other != slot && state.slots[other].type == rune->type) {
+        return player.Refuse("A rune of that kind is set already.");
+      }
+    }
+    const RuneGridRecord old = state.slots[slot];
+    state.slots[slot] = {.type = rune->type, .quality = rune->quality, .level = rune->level};
+    *rune = {.index = rune->index, .type = old.type, .quality = old.quality, .level = old.level};
+    SendSlots(player, state);
+    SendBag(player, state);
+    player.Send(state.other);
+  }
+
+  void LevelUp(Player& player, FuWenState& state, int slot) {
+    RuneGridRecord* rune = At(state.slots, slot);
+    if (!rune || rune->type < 0) return;
+    const RuneAttrRow* row = Attr(rune->type, rune->level, rune->quality);
+    if (!row || !Attr(rune->type, rune->level + 1, rune->quality))
+      return player.Refuse("That rune is at its top level.");
+    if (state.other.rune_jinghua < row->uplevel_need_jinghua)
+      return player.Refuse("Not enough rune essence.");
+    state.other.rune_jinghua -= row->uplevel_need_jinghua;
+    ++rune->level;
+    SendSlots(player, state);
+    player.Send(state.other);
+  }
+
+  void Convert(Player& player, FuWenState& state, int rune_id) {
+    const RuneFetchCfgRow* fetch = FindBy(Rows().rune_fetch, &RuneFetchCfgRow::rune_id, rune_id);
+    const RuneRealIdRow* real = Real(rune_id);
+    if (!fetch || !real || fetch->convert_consume_rune_suipian <= 1) return;
+    if (fetch->in_layer_open > state.other.pass_layer) return player.Refuse("Climb higher first.");
+    if (state.other.rune_suipian < fetch->convert_consume_rune_suipian)
+      return player.Refuse("Not enough rune fragments.");
+    const RuneBagRecord rune{.type = real->type, .quality = real->quality, .level = 1};
+    if (!Put(state, rune)) return player.Refuse("The rune bag is full.");
+    state.other.rune_suipian -= fetch->convert_consume_rune_suipian;
+    player.Send(
+        SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_CONVERT_INFO, .bag_list = {rune}});
+    SendBag(player, state);
+    player.Send(state.other);
+  }
+
+  // The rune at a place: a slot (flag 0) or a bag position (flag 1).
+  std::optional<int> RuneIdAt(FuWenState& state, int position, int place) {
+    int type = -1;
+    int quality = 0;
+    if (place == 0) {
+      const RuneGridRecord* slot = At(state.slots, position);
+      if (!slot || slot->type < 0) return std::nullopt;
+      type = slot->type;
+      quality = slot->quality;
+    } else {
+      const RuneBagRecord* rune = BagAt(state, position);
+      if (!rune) return std::nullopt;
+      type = rune->type;
+      quality = rune->quality;
+    }
+    for (const RuneRealIdRow& row : Rows().real_id_list) {
+      if (row.type == type && row.quality == quality) return row.rune_id;
+    }
+    return std::nullopt;
+  }
+
+  void Compose(Player& player, FuWenState& state, const CSRuneSystemReq& request) {
+    if (request.param1 == request.param3 && request.param2 == request.param4) {
+      return player.Refuse("A rune cannot be used twice.");
+    }
+    const std::optional<int> first = RuneIdAt(state, request.param1, request.param2);
+    const std::optional<int> second = RuneIdAt(state, request.param3, request.param4);
+    if (!first || !second) return player.Refuse("A rune of the recipe is missing.");
+    const auto recipe = std::find_if(Rows().rune_compose.begin(), Rows().rune_compose.end(),
+                                     [&](const RuneComposeRow& row) {
+                                       return (row.rune1_id == *first && row.rune2_id == *second) ||
+                                              (row.rune1_id == *second && row.rune2_id == *first);
+                                     });
+    const RuneRealIdRow* product =
+        recipe == Rows().rune_compose.end() ? nullptr : Real(recipe->get_rune_id);
+    if (!product) return player.Refuse("Those runes make nothing.");
+    if (state.other.magic_crystal < recipe->magic_crystal_num)
+      return player.Refuse("Not enough magic crystal.");
+    state.other.magic_crystal -= recipe->magic_crystal_num;
+    for (const auto& [position, place] :
+         {std::pair{request.param1, request.param2}, std::pair{request.param3, request.param4}}) {
+      if (place == 0) {
+        state.slots[position] = RuneGridRecord{};
+      } else {
+        state.bag[position].type = -1;
+      }
+    }
+    if (!Put(state, {.type = product->type, .quality = product->quality, .level = 1})) return;
+    SendSlots(player, state);
+    SendBag(player, state);
+    player.Send(state.other);
+  }
+
+  // Each batch is decomposed at once; the last one's answer shows it all.
+  void OnDispose(Player& player, const CSRuneSystemOneKeyDisposeReq& request) {
+    FuWenState& state = player.State<FuWenState>();
+    for (const int index : request.index_list) {
+      RuneBagRecord* rune = BagAt(state, index);
+      if (!rune) continue;
+      if (const RuneAttrRow* row = Attr(rune->type, rune->level, rune->quality)) {
+        state.other.rune_jinghua += row->dispose_fetch_jinghua;
+        state.other.magic_crystal += row->dispose_fetch_mojing;
+      }
+      rune->type = -1;
+      rune->level = 0;
+    }
+    if (request.is_need_dispose != 0) return;
+    SendBag(player, state);
+    player.Send(state.other);
+  }
+
+  std::vector<RuneAwakenTypeRow> Wheel(const FuWenState& state) const {
+    const int stage = state.other.pass_layer >= Other().rune_awaken_need_layer ? 1 : 0;
+    std::vector<RuneAwakenTypeRow> rows;
+    std::optional<int> layer;
+    for (const RuneAwakenTypeRow& row : Rows().awaken_type) {
+      if (!layer && row.layer >= stage) layer = row.layer;
+      if (layer && row.layer == *layer) rows.push_back(row);
+    }
+    return rows;
+  }
+
+  void Awaken(Player& player, FuWenState& state, int slot, bool pays_gold) {
+    if (slot < 0 || slot >= kAwakenSlots || state.slots[slot].type < 0) return;
+    const auto cost =
+        std::find_if(Rows().awaken_cost.begin(), Rows().awaken_cost.end(), [&](const auto& row) {
+          return row.min_times <= state.other.rune_awaken_times &&
+                 state.other.rune_awaken_times <= row.max_times;
+        });
+    const std::vector<RuneAwakenTypeRow> wheel = Wheel(state);
+    if (cost == Rows().awaken_cost.end() || wheel.empty())
+      return player.Refuse("Awakening is at its end.");
+    const bool paid = pays_gold ? Use<Roles>().Spend(player, Money::kGold, cost->gold_cost)
+                                : Use<Bag>().Take(player, cost->common_awaken_item.item_id,
+                                                  cost->common_awaken_item.num);
+    if (!paid) return;
+    ++state.other.rune_awaken_times;
+    const int seq = server_.Rng().Int(1, static_cast<int>(wheel.size()));
+    RuneAwakenRecord& grown = state.awaken[slot];
+    switch (wheel[static_cast<size_t>(seq - 1)].awaken_type) {
+      case 1:
+        grown.gongji += 30;
+        break;
+      case 2:
+        grown.fangyu += 20;
+        break;
+      case 3:
+        grown.maxhp += 250;
+        break;
+      case 4:
+        grown.add_per += 50;
+        break;
+      case 8:
+        grown.fa_fangyu += 20;
+        break;
+      case 9:
+        grown.po_jia += 15;
+        break;
+      default:
+        break;
+    }
+    player.Send(SCRuneSystemRuneGridAwakenInfo{.awaken_seq = seq, .is_need_recalc = 1});
+    player.Send(state.other);
+  }
+};
+
+}  // namespace
+
+REGISTER_FEATURE(FuWen);
+
+}  // namespace corvanth::practice

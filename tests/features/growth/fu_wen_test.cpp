@@ -1,0 +1,243 @@
+#include <tuple>
+
+#include "base/format.h"
+
+#include "features/growth/runes/fu_wen_ctrl.h"
+#include "features/growth/runes/fu_wen_decompose_page.h"
+#include "features/growth/runes/fu_wen_result_view.h"
+#include "features/growth/runes/fu_wen_view.h"
+#include "player/items/item_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "support/item_fixture.h"
+#include "ui/widgets/button.h"
+
+namespace corvanth {
+namespace {
+
+using enum RUNE_SYSTEM_REQ_TYPE;
+using enum RUNE_SYSTEM_INFO_TYPE;
+
+// Of the shipped table: type 9 is essence, type 10 the special rune, type 11 has two attributes,
+// and rune (t, q) is item 61500 + 4 (t - 1) + q.
+constexpr int kEssence = 9;
+constexpr int kSpecial = 10;
+constexpr int kTwoAttrs = 11;
+constexpr int RuneItem(int type, int quality) { return 61500 + 4 * (type - 1) + quality; }
+
+RuneBagRecord Rune(int index, int type, int quality = 0, int level = 1) {
+  return {.index = index, .type = type, .quality = quality, .level = level};
+}
+
+SCRuneSystemBagInfo Bag(std::vector<RuneBagRecord> list) {
+  return {.info_type = RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO, .bag_list = std::move(list)};
+}
+
+class FuWenTest : public ItemTest {
+ protected:
+  static FuWenCtrl& Ctrl() { return FuWenCtrl::Instance(); }
+  static FuWenData& Data() { return Ctrl().GetData(); }
+
+  static std::vector<int> Indexes(const std::vector<FuWenBagEntry>& list) {
+    std::vector<int> indexes;
+    for (const FuWenBagEntry& entry : list) indexes.push_back(entry.index);
+    return indexes;
+  }
+
+  void PushOther(int floor, int64_t essence = 0, uint32_t open = 0x1FF) {
+    Push(SCRuneSystemOtherInfo{.pass_layer = floor,
+                               .rune_jinghua = essence,
+                               .next_free_xunbao_timestamp = 0,
+                               .rune_slot_open_flag = open});
+  }
+};
+
+// A hole in the bag is skipped by both lists; the places sent in requests still count it.
+TEST_F(FuWenTest, BothBagListsSkipHolesAndEssenceStaysOnlyInTheDecomposeList) {
+  Push(Bag({Rune(0, 1), Rune(1, -1), Rune(2, kEssence), Rune(3, 2, 1), Rune(4, 3)}));
+  const std::vector<FuWenBagEntry>& bag = Data().GetRuneBagInfo();
+  std::vector<std::pair<int, int>> keys;
+  for (const FuWenBagEntry& entry : bag) keys.emplace_back(entry.index, entry.fuwen_key);
+  // The default order: quality ascending, then type descending.
+  EXPECT_EQ(keys, (std::vector<std::pair<int, int>>{{4, 5}, {0, 1}, {3, 4}}));
+  // Non-essence first, then colour descending: every rune after the hole is there.
+  EXPECT_EQ(Indexes(Data().GetFenJieListInfo()), (std::vector<int>{3, 4, 0, 2}));
+}
+
+TEST_F(FuWenTest, SlotsKeepNineAndTheAwakeningListEight) {
+  SCRuneSystemRuneGridInfo grid;
+  for (int slot = 0; slot < 10; ++slot) grid.rune_grid.push_back({.type = 1, .level = slot + 1});
+  Push(grid);
+  EXPECT_EQ(Data().GetRuneGridInfo().size(), 9U);
+  EXPECT_EQ(Data().GetRuneGridInfo().back().equip_key, 8);
+  EXPECT_EQ(Data().GetRuneGridInfoTwo().size(), 8U);
+}
+
+// Until the other-info record comes no essence is counted and no free hunt is due.
+TEST_F(FuWenTest, BeforeTheOtherInfoNoDotComparesAgainstItsAbsentFields) {
+  Push(SCRuneSystemRuneGridInfo{.rune_grid = {{.type = 1, .quality = 0, .level = 1}}});
+  Data().SetFirstOpenXunbao(false);
+  EXPECT_EQ(Data().GetFuWenXunBaoRemind(1e9), 0);
+  EXPECT_EQ(Data().GetFuWenXiangQianRemind(), 0);
+  EXPECT_FALSE(Data().PassLayer());
+  PushOther(0, 1'000'000, 0b1);
+  EXPECT_EQ(Data().GetFuWenXiangQianRemind(), 1);
+  Push(SCRuneSystemOtherInfo{.next_free_xunbao_timestamp = 5});
+  EXPECT_EQ(Data().GetFuWenXunBaoRemind(5), 1);
+  EXPECT_EQ(Data().GetFuWenXunBaoRemind(4), 0);
+}
+
+TEST_F(FuWenTest, TheLookUpsKeyByLevelTypeAndQualityAndAnswerTheTower) {
+  const RuneAttrRow* row = Data().GetRuneAttrCfg(2, 3, 1);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(std::tie(row->types, row->level, row->quality), std::tuple(2, 3, 1));
+  EXPECT_FALSE(Data().GetRuneAttrCfg(2, 999, 1));
+  EXPECT_FALSE(Data().GetRuneAttrCfg(-1, 1, 0));
+  const RuneRealIdRow* rune = Data().GetIsFuWenItem(RuneItem(kTwoAttrs, 2));
+  ASSERT_TRUE(rune);
+  EXPECT_EQ(std::tie(rune->type, rune->quality), std::tuple(kTwoAttrs, 2));
+  EXPECT_TRUE(ItemData::GetIsFuWen(RuneItem(1, 0)));
+  EXPECT_FALSE(ItemData::GetIsFuWen(61590));
+  // Slot floors: 0, 0, 5, 10 ...
+  EXPECT_EQ(Data().GetRuneOpenList(-1), -1);
+  EXPECT_EQ(Data().GetRuneOpenList(5), 2);
+  EXPECT_EQ(Data().GetRuneXiangQianTip(1000), -1);
+}
+
+// A recipe of two copies of one rune takes two distinct runes, an inlaid one first.
+TEST_F(FuWenTest, ATwinRecipeNeedsTwoDistinctCopies) {
+  const RuneComposeRow twin{.get_rune_id = RuneItem(kSpecial, 1),
+                            .rune1_id = RuneItem(kSpecial, 0),
+                            .rune2_id = RuneItem(kSpecial, 0)};
+  Push(Bag({Rune(0, 1), Rune(1, kSpecial)}));
+  std::array<std::optional<FuWenIngredient>, 2> found = Data().FindIngredients(twin);
+  ASSERT_TRUE(found[0]);
+  EXPECT_EQ(std::tie(found[0]->position, found[0]->place), std::tuple(1, 1));
+  EXPECT_FALSE(found[1]);
+
+  SCRuneSystemRuneGridInfo grid;
+  grid.rune_grid.assign(9, RuneGridRecord{});
+  grid.rune_grid[8] = {.type = kSpecial, .quality = 0, .level = 2};
+  Push(grid);
+  found = Data().FindIngredients(twin);
+  ASSERT_TRUE(found[0] && found[1]);
+  EXPECT_EQ(std::tie(found[0]->position, found[0]->place, found[0]->level), std::tuple(8, 0, 2));
+  EXPECT_EQ(std::tie(found[1]->position, found[1]->place), std::tuple(1, 1));
+}
+
+TEST_F(FuWenTest, DecomposeBatchesAreFullUntilTheLastWhichCarriesZero) {
+  const auto sizes = [](int count) {
+    std::vector<int> indexes(static_cast<size_t>(count));
+    std::vector<std::pair<int, size_t>> shape;
+    for (const auto& [more, batch] : FuWenDecomposePage::Batches(indexes)) {
+      shape.emplace_back(more, batch.size());
+    }
+    return shape;
+  };
+  using Shape = std::vector<std::pair<int, size_t>>;
+  EXPECT_EQ(sizes(0), Shape{});
+  EXPECT_EQ(sizes(1), (Shape{{0, 1}}));
+  EXPECT_EQ(sizes(100), (Shape{{0, 100}}));
+  EXPECT_EQ(sizes(101), (Shape{{1, 100}, {0, 1}}));
+  EXPECT_EQ(sizes(200), (Shape{{1, 100}, {0, 100}}));
+}
+
+TEST_F(FuWenTest, MessagesThatCarryNothingChangeNothingAndAwakeningAsksToRecalculate) {
+  // An exchange answer without a rune shows no tip and stores nothing.
+  Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_CONVERT_INFO});
+  Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_OPEN_JINGHUA_BOX_INFO});
+  EXPECT_TRUE(Data().GetRuneXunBaoInfo().empty());
+  EXPECT_FALSE(Ctrl().GetResultView().IsOpen());
+  Push(SCRuneSystemRuneGridAwakenInfo{.awaken_seq = 3});
+  const std::optional<CSRuneSystemReq> sent = Sent().Last<CSRuneSystemReq>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->req_type, RUNE_SYSTEM_REQ_TYPE_AWAKEN_CALC_REQ);
+  EXPECT_EQ(Data().LastAwakenSeq(), 3);
+}
+
+// Hunting again pays gold, so it is not offered before the player agreed to pay.
+TEST_F(FuWenTest, TheFirstHuntResultOffersNoGoldHuntAgain) {
+  EXPECT_TRUE(Data().GetOnceResultBool());
+  Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_RUNE_XUNBAO_INFO,
+                           .bag_list = {Rune(0, 1), Rune(1, 2)}});
+  Wait(0.2);
+  EXPECT_TRUE(Ctrl().GetResultView().IsOpen());
+  EXPECT_FALSE(IsShown("FuWenResultView/btn_again"));
+}
+
+class FuWenWindowTest : public FuWenTest {
+ protected:
+  void OpenTab(int tab, std::string_view shown) {
+    Ctrl().Open(tab);
+    ASSERT_TRUE(WaitFor([&] { return IsShown(Format("FuWenView/%s", shown)); }, 5));
+    Wait(0.2);
+  }
+  static bool BeginEnabled() {
+    const auto* button = dynamic_cast<const PushButton*>(FindNode("FuWenView/btn_begin"));
+    return button && button->IsEnabled();
+  }
+  size_t CountSent(RUNE_SYSTEM_REQ_TYPE type) {
+    size_t count = 0;
+    for (const CSRuneSystemReq& req : Sent().All<CSRuneSystemReq>()) count += req.req_type == type;
+    return count;
+  }
+};
+
+// The equip bag opens on a tap of an empty slot, and a redraw only keeps the selection.
+TEST_F(FuWenWindowTest, ARedrawKeepsAnEmptySelectedSlotWithoutOpeningTheBagAgain) {
+  PushOther(85, 0, 0b11);
+  SCRuneSystemRuneGridInfo grid;
+  grid.rune_grid.assign(9, RuneGridRecord{});
+  grid.rune_grid[0] = {.type = 1, .quality = 0, .level = 3};
+  Push(grid);
+  OpenTab(FuWenView::XQ, "ph_fuwen_1");
+  Tap("FuWenView/ph_fuwen_1");
+  Wait(0.2);
+  ASSERT_TRUE(IsShown("FuWenEquipBagView/layout_fuwen_bag"));
+  const size_t asked = CountSent(RUNE_SYSTEM_REQ_TYPE_BAG_ALL_INFO);
+  Tap("FuWenEquipBagView/btn_close_window");
+  Push(grid);
+  Wait(0.3);
+  EXPECT_FALSE(IsShown("FuWenEquipBagView/layout_fuwen_bag"));
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_BAG_ALL_INFO), asked);
+  EXPECT_TRUE(IsShown("FuWenView/layout_equip_bag"));
+}
+
+// A new bag between the question and the answer: only runes still where they were are sent.
+TEST_F(FuWenWindowTest, ADecomposeConfirmedAfterANewBagSendsOnlyRunesStillInPlace) {
+  PushOther(85);
+  Push(Bag({Rune(0, kTwoAttrs, 1), Rune(1, 2, 1)}));
+  OpenTab(FuWenView::FJ, "btn_fenjie");
+  Tap("FuWenView/btn_fenjie");
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 2));
+  Push(Bag({Rune(0, 1, 1), Rune(1, 2, 1)}));
+  Wait(0.2);
+  Tap("Alert/btn_ok");
+  Wait(0.2);
+  const std::optional<CSRuneSystemOneKeyDisposeReq> sent =
+      Sent().Last<CSRuneSystemOneKeyDisposeReq>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->index_list, std::vector<int>{1});
+  EXPECT_EQ(sent->is_need_dispose, 0);
+}
+
+// An answer that names no place on the wheel ends the spin with nothing marked.
+TEST_F(FuWenWindowTest, AnAwakeningAnswerOutsideTheWheelEndsTheSpinUnmarked) {
+  Deal({});
+  PushOther(85);
+  SCRuneSystemRuneGridInfo grid;
+  for (int slot = 0; slot < 9; ++slot) grid.rune_grid.push_back({.type = slot + 1, .level = 2});
+  Push(grid);
+  OpenTab(FuWenView::AW, "btn_begin");
+  Tap("FuWenView/btn_begin");
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 2));
+  Tap("Alert/btn_ok");
+  Wait(0.5);
+  ASSERT_FALSE(BeginEnabled());
+  Push(SCRuneSystemRuneGridAwakenInfo{.awaken_seq = 50});
+  ASSERT_TRUE(WaitFor([] { return BeginEnabled(); }, 5));
+  EXPECT_FALSE(IsShown("FuWenView/img_mark"));
+}
+
+}  // namespace
+}  // namespace corvanth
