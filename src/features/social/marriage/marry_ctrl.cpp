@@ -1,11 +1,13 @@
 #include "features/social/marriage/marry_ctrl.h"
 
+#include "base/random.h"
+#include "base/timers.h"
 #include "features/hud/hud.h"
 #include "features/social/marriage/marry_banquet_views.h"
 #include "features/social/marriage/marry_propose_views.h"
 #include "features/social/marriage/marry_view.h"
 #include "features/social/marriage/marry_wedding_views.h"
-#include "features/social/marriage/wedding_scene_logic.h"
+#include "features/social/marriage/wedding_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "player/remind/remind.h"
@@ -16,6 +18,7 @@
 #include "protocol/wedding.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/render_unit.h"
 #include "ui/text/markup.h"
 #include "ui/windows/tour.h"
 #include "world/actors/main_role.h"
@@ -34,6 +37,14 @@ constexpr int kHudIconOrder = 36;
 constexpr std::string_view kHudIcon = "btn_marry";
 
 namespace Info = QINGYUAN_INFO_TYPE;
+
+// A blessing at the banquet: the sparkler has a picture of its own, every other item another.
+constexpr int kBlessingSparkler = 22100;
+constexpr int kSparklerEffect = 4507;
+constexpr int kOtherBlessingEffect = 4508;
+constexpr double kBlessingRise = 50;  // Above the screen's centre.
+constexpr double kBlessingDelayLow = 0.1;
+constexpr double kBlessingDelayHigh = 0.3;
 
 }  // namespace
 
@@ -62,7 +73,6 @@ void MarryCtrl::RegisterMessages() {
   RegisterProtocol<CSQingyuanDivorceReqCS>();
   RegisterProtocol<CSMarrySeekingReq>();
   RegisterProtocol<CSQingYuanOperaReq>();
-  RegisterProtocol<CSMarryHunyanOpera>();
   RegisterProtocol(&MarryCtrl::OnMarryReqRoute);
   RegisterProtocol(&MarryCtrl::OnMarrySpecialEffect);
   RegisterProtocol(&MarryCtrl::OnRoleMarryInfoChange);
@@ -160,7 +170,7 @@ void MarryCtrl::SendQingYuanOperaReq(int opera_type, int64_t param1, int64_t par
 }
 
 void MarryCtrl::SendCSMarryHunyanOpera(int opera_type, int64_t param1, int64_t param2) {
-  Send(CSMarryHunyanOpera{opera_type, param1, param2});
+  WeddingCtrl::SendCSMarryHunyanOpera(opera_type, param1, param2);
 }
 
 void MarryCtrl::OpenHunYanTask() {
@@ -178,10 +188,7 @@ void MarryCtrl::CloseHunYanTask() {
 void MarryCtrl::OpenYuYueView() { yuyue_view_->Open(); }
 void MarryCtrl::OpenInviteView() { invite_view_->Open(); }
 
-void MarryCtrl::JoinWedding() {
-  SendCSMarryHunyanOpera(HUNYAN_OPERA_TYPE::HUNYAN_OPERA_TYPE_JOIN,
-                         data_.wedding_info->wedding_index);
-}
+void MarryCtrl::JoinWedding() { WeddingCtrl::SendJoinHunyan(WeddingData::kBanquetSceneId); }
 
 void MarryCtrl::OnMarryReqRoute(const SCMarryReqRoute& route) {
   data_.SetProposeInfo(
@@ -236,6 +243,10 @@ void MarryCtrl::OnQingYuanAllInfo(const SCQingYuanAllInfo& info) {
       return;
     case Info::QINGYUAN_INFO_TYPE_BAITANG_RET:
       return OnBaiTangRet(info);
+    case Info::QINGYUAN_INFO_TYPE_GET_BLESSING:
+      return OnGetBlessing(info);
+    case Info::QINGYUAN_INFO_TYPE_WEDDING_BEGIN_NOTICE:
+      return WeddingCtrl::Instance().WeddingDeMandViewOpen();
     case Info::QINGYUAN_INFO_TYPE_YUYUE_RET:
       return view_->OpenYuYueTips(info.param_ch1);
     case Info::QINGYUAN_INFO_TYPE_YUYUE_POPUP:
@@ -259,6 +270,7 @@ void MarryCtrl::OnQingYuanAllInfo(const SCQingYuanAllInfo& info) {
 void MarryCtrl::OnWeddingApplicantInfo(const SCWeddingApplicantInfo& info) {
   data_.SetWeddingApplicantInfo(info);
   invite_view_->Flush();
+  WeddingCtrl::Instance().FlushBanquetViews();
   if (info.applicant_list.empty()) return invite_tip_.Reset();
   if (invite_tip_.Active()) return;
   invite_tip_ = Hud::AddTip({.type = MAINUI_TIP_TYPE::INVITE, .on_click = [this] {
@@ -289,6 +301,23 @@ void MarryCtrl::OnWeddingRoleInfo(const SCWeddingRoleInfo& info) {
   if (info.is_baitang == 1 && !baitang_view_->IsOpen()) baitang_view_->Open();
   if (info.is_baitang != 1 && baitang_view_->IsOpen()) baitang_view_->Close();
   if (hunyan_task_->IsOpen()) hunyan_task_->Flush();
+  WeddingCtrl::Instance().FlushBanquetViews();
+}
+
+// ---- The banquet's blessings ----
+
+// Only a blessing that the server marks for the screen shows; it comes a little after the word.
+void MarryCtrl::OnGetBlessing(const SCQingYuanAllInfo& info) {
+  if (info.param_ch1 != 1) return;
+  const int effect = info.param2 == kBlessingSparkler ? kSparklerEffect : kOtherBlessingEffect;
+  const double delay = SharedRandom::Instance().Real(kBlessingDelayLow, kBlessingDelayHigh);
+  blessing_timers_ += GlobalTimerQuest::AddDelayTimer(
+      [effect] {
+        const RenderUnit& unit = HandleRenderUnit();
+        WeddingCtrl::CreateEffect(effect, unit.GetWidth() / 2,
+                                  unit.GetHeight() / 2 + kBlessingRise);
+      },
+      delay);
 }
 
 REGISTER_CONTROLLER(MarryCtrl);

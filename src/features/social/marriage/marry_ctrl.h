@@ -73,6 +73,7 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   // The lover asks to bow; asked again only once the player has answered.
   void OnBaiTangRet(const SCQingYuanAllInfo& info);
   void FlushMarriageTabs();
+  void OnGetBlessing(const SCQingYuanAllInfo& info);
 
   MarryData data_;
   std::unique_ptr<MarryView> view_;
@@ -87,6 +88,7 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   std::unique_ptr<MarryBaiTangView> baitang_view_;
   Token invite_tip_;
   Token baitang_alert_;
+  Scope blessing_timers_;
   bool marry_flag_ = true;
   std::optional<int> chosen_marry_type_;
 };

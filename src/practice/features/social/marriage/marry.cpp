@@ -6,6 +6,7 @@
 
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/social/marriage/banquet_place.h"
 #include "practice/features/social/society.h"
 #include "protocol/game_enum.h"
 #include "protocol/marry.h"
@@ -34,7 +35,6 @@ constexpr int kTakenSlot = 5;
 constexpr int kGuestPlaces = 3;
 constexpr int64_t kSeekingSeconds = 60;
 constexpr int kHhmm = 100;
-constexpr double kBowSeconds = 6;
 
 // Only what the server judges: the limits, the prices and the slots.
 struct MarryRules {
@@ -95,12 +95,6 @@ struct MarryState {
 struct PendingProposal {
   int64_t from = 0;
   int marry_type = 0;
-};
-
-// The player at a banquet: the bow, and when it ends.
-struct BanquetPlace {
-  SCWeddingRoleInfo info;
-  double bow_ends = 0;
 };
 
 int MinutesOfDay(int hhmm) { return hhmm / kHhmm * 60 + hhmm % kHhmm; }
@@ -428,7 +422,7 @@ class Marry : public Feature {
     if (request.opera_type == HUNYAN_OPERA_TYPE::HUNUAN_OPERA_TYPE_BAITANG_RET) {
       if (state.lover_uid == 0 || request.param1 != 1 || place.info.is_baitang != 0) return;
       place.info.is_baitang = 1;
-      place.bow_ends = server_.Now() + kBowSeconds;
+      place.bow_ends = server_.Now() + BanquetPlace::kBowSeconds;
       return player.Send(place.info);
     }
     if (request.opera_type != HUNYAN_OPERA_TYPE::HUNYAN_OPERA_APPLICANT_OPERA) return;
