@@ -4,6 +4,7 @@
 #include "base/timers.h"
 #include "features/hud/hud.h"
 #include "features/social/marriage/marry_banquet_views.h"
+#include "features/social/marriage/marry_nearby_view.h"
 #include "features/social/marriage/marry_propose_views.h"
 #include "features/social/marriage/marry_view.h"
 #include "features/social/marriage/marry_wedding_views.h"
@@ -58,7 +59,8 @@ MarryCtrl::MarryCtrl()
       yuyue_view_(std::make_unique<MarryYuYueView>(data_)),
       invite_view_(std::make_unique<MarryInviteView>(data_)),
       hunyan_task_(std::make_unique<MarryHunYanTask>(data_)),
-      baitang_view_(std::make_unique<MarryBaiTangView>()) {
+      baitang_view_(std::make_unique<MarryBaiTangView>()),
+      nearby_view_(std::make_unique<NearbySingleView>()) {
   RegisterMessages();
   RegisterAnswers();
 }
@@ -114,6 +116,7 @@ void MarryCtrl::RegisterAnswers() {
   scope_ += Tour::Add(*invite_view_, [this] { OpenInviteView(); });
   scope_ += Tour::Add(*hunyan_task_, [this] { OpenHunYanTask(); });
   scope_ += Tour::Add(*baitang_view_, [this] { baitang_view_->Open(); });
+  scope_ += Tour::Add(*nearby_view_, [this] { OpenNearbySingleView(); });
   scope_ += Tour::Add(*propose_back_view_, [this] {
     propose_back_view_->Show({.GameName = "Corin", .marry_type = 1, .req_uid = 1});
   });
@@ -140,6 +143,7 @@ void MarryCtrl::OpenProposeView(int64_t lover_uid, const std::string& name,
 void MarryCtrl::OpenProposeBackView() { propose_back_view_->Show(data_.GetProposeInfo()); }
 void MarryCtrl::OpenSelectLoverView() { select_lover_view_->Open(); }
 void MarryCtrl::OpenExplainView() { explain_view_->Open(); }
+void MarryCtrl::OpenNearbySingleView() { nearby_view_->Open(); }
 
 void MarryCtrl::OpenTiQinView(int64_t role_id, const std::string& name) {
   tiqin_view_->SetSelectRoleId(role_id, name);

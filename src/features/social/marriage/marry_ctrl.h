@@ -20,6 +20,7 @@ class MarrySelectLoverView;
 class MarryTiQinView;
 class MarryView;
 class MarryYuYueView;
+class NearbySingleView;
 
 // Marriage: the proposal and its answer, the couple's state and the road to their wedding. The
 // windows send through it and read its model.
@@ -35,6 +36,7 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   void OpenSelectLoverView();
   void OpenExplainView();
   void OpenTiQinView(int64_t role_id = 0, const std::string& name = {});
+  void OpenNearbySingleView();
 
   static void SendMarryReq(int marry_type, int64_t target_uid);
   // Answers the proposal that the player was shown.
@@ -86,6 +88,7 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   std::unique_ptr<MarryInviteView> invite_view_;
   std::unique_ptr<MarryHunYanTask> hunyan_task_;
   std::unique_ptr<MarryBaiTangView> baitang_view_;
+  std::unique_ptr<NearbySingleView> nearby_view_;
   Token invite_tip_;
   Token baitang_alert_;
   Scope blessing_timers_;

@@ -5,10 +5,12 @@
 
 #include "base/event_bus.h"
 #include "features/events/server_activity/server_activity_seams.h"
+#include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/wedding_ctrl.h"
 #include "features/social/marriage/wedding_views.h"
 #include "framework/constants/colors.h"
 #include "player/items/bag_ctrl.h"
+#include "player/role/role_data.h"
 #include "protocol/fight.h"
 #include "protocol/game_enum.h"
 #include "protocol/knapsack.h"
@@ -16,6 +18,7 @@
 #include "protocol/marry.h"
 #include "protocol/scene.h"
 #include "protocol/scene_view.h"
+#include "protocol/society.h"
 #include "protocol/wedding.h"
 #include "support/scene_fixture.h"
 #include "ui/render_unit.h"
@@ -199,6 +202,37 @@ TEST_F(WeddingTest, TheOpeningWeekHearsTheKindOfTheRolesMarriage) {
                          .param_ch1 = 2});
   Step(2);
   EXPECT_EQ(kind(), 2);
+}
+
+// Only singles of the other sex who are not friends yet; each row befriends its player.
+TEST_F(WeddingTest, NearbySinglesAreOfTheOtherSexUnwedAndNotFriends) {
+  const int other_sex = RoleData::Vo().sex == 0 ? 1 : 0;
+  const auto single = [other_sex](int obj_id) {
+    SCVisibleObjEnterRole role = PlayerAt(obj_id, {44, 32});
+    role.sex = other_sex;
+    return role;
+  };
+  Push(single(11));
+  SCVisibleObjEnterRole same = single(12);
+  same.sex = RoleData::Vo().sex;
+  Push(same);
+  SCVisibleObjEnterRole wed = single(13);
+  wed.lover_name = "Bryn";
+  Push(wed);
+  Push(single(14));
+  Push(single(15));
+  Push(SCRoleMarryInfoChange{.obj_id = 15, .lover_uid = 88, .lover_name = ""});
+  Push(SCFriendInfoAck{{{.user_id = 2014, .gamename = "Player 14"}}});
+  Step(2);
+  MarryCtrl::Instance().OpenNearbySingleView();
+  Wait(0.5);
+  EXPECT_EQ(TextOf("NearbySingleView/ph_nearby_single_1/lbl_name"), "Player 11");
+  EXPECT_FALSE(IsShown("NearbySingleView/ph_nearby_single_2"));
+  EXPECT_FALSE(IsShown("NearbySingleView/lbl_blank_tip"));
+  Sent().Clear();
+  Tap("NearbySingleView/ph_nearby_single_1/btn_add_friends");
+  ASSERT_TRUE(Sent().Last<CSAddFriendReq>());
+  EXPECT_EQ(Sent().Last<CSAddFriendReq>()->user_id, 2011);
 }
 
 }  // namespace
