@@ -4,6 +4,7 @@
 #include "base/timers.h"
 #include "features/hud/hud.h"
 #include "features/social/marriage/marry_banquet_views.h"
+#include "features/social/marriage/marry_intimacy_view.h"
 #include "features/social/marriage/marry_nearby_view.h"
 #include "features/social/marriage/marry_propose_views.h"
 #include "features/social/marriage/marry_view.h"
@@ -60,7 +61,8 @@ MarryCtrl::MarryCtrl()
       invite_view_(std::make_unique<MarryInviteView>(data_)),
       hunyan_task_(std::make_unique<MarryHunYanTask>(data_)),
       baitang_view_(std::make_unique<MarryBaiTangView>()),
-      nearby_view_(std::make_unique<NearbySingleView>()) {
+      nearby_view_(std::make_unique<NearbySingleView>()),
+      intimacy_view_(std::make_unique<MarryIntimacyView>(data_)) {
   RegisterMessages();
   RegisterAnswers();
 }
@@ -117,6 +119,10 @@ void MarryCtrl::RegisterAnswers() {
   scope_ += Tour::Add(*hunyan_task_, [this] { OpenHunYanTask(); });
   scope_ += Tour::Add(*baitang_view_, [this] { baitang_view_->Open(); });
   scope_ += Tour::Add(*nearby_view_, [this] { OpenNearbySingleView(); });
+  scope_ += Tour::Add(*intimacy_view_, [this] {
+    const std::vector<FriendInfo>& friends = SocietyData::Instance().GetFriendList();
+    SetIntimacyData(friends.empty() ? 0 : friends.front().intimacy);
+  });
   scope_ += Tour::Add(*propose_back_view_, [this] {
     propose_back_view_->Show({.GameName = "Corin", .marry_type = 1, .req_uid = 1});
   });
@@ -144,6 +150,7 @@ void MarryCtrl::OpenProposeBackView() { propose_back_view_->Show(data_.GetPropos
 void MarryCtrl::OpenSelectLoverView() { select_lover_view_->Open(); }
 void MarryCtrl::OpenExplainView() { explain_view_->Open(); }
 void MarryCtrl::OpenNearbySingleView() { nearby_view_->Open(); }
+void MarryCtrl::SetIntimacyData(int intimacy) { intimacy_view_->SetIntimacyView(intimacy); }
 
 void MarryCtrl::OpenTiQinView(int64_t role_id, const std::string& name) {
   tiqin_view_->SetSelectRoleId(role_id, name);

@@ -14,6 +14,7 @@ class MarryBaiTangView;
 class MarryExplainView;
 class MarryHunYanTask;
 class MarryInviteView;
+class MarryIntimacyView;
 class MarryProposeBackView;
 class MarryProposeView;
 class MarrySelectLoverView;
@@ -37,6 +38,8 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   void OpenExplainView();
   void OpenTiQinView(int64_t role_id = 0, const std::string& name = {});
   void OpenNearbySingleView();
+  // The levels of friendship, marking where that intimacy stands.
+  void SetIntimacyData(int intimacy);
 
   static void SendMarryReq(int marry_type, int64_t target_uid);
   // Answers the proposal that the player was shown.
@@ -89,6 +92,7 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   std::unique_ptr<MarryHunYanTask> hunyan_task_;
   std::unique_ptr<MarryBaiTangView> baitang_view_;
   std::unique_ptr<NearbySingleView> nearby_view_;
+  std::unique_ptr<MarryIntimacyView> intimacy_view_;
   Token invite_tip_;
   Token baitang_alert_;
   Scope blessing_timers_;

@@ -9,6 +9,7 @@
 #include "features/social/marriage/wedding_ctrl.h"
 #include "features/social/marriage/wedding_views.h"
 #include "framework/constants/colors.h"
+#include "framework/language.h"
 #include "player/items/bag_ctrl.h"
 #include "player/role/role_data.h"
 #include "protocol/fight.h"
@@ -233,6 +234,29 @@ TEST_F(WeddingTest, NearbySinglesAreOfTheOtherSexUnwedAndNotFriends) {
   Tap("NearbySingleView/ph_nearby_single_1/btn_add_friends");
   ASSERT_TRUE(Sent().Last<CSAddFriendReq>());
   EXPECT_EQ(Sent().Last<CSAddFriendReq>()->user_id, 2011);
+}
+
+// A threshold is reached at its own value; the level below has no bonus.
+TEST_F(WeddingTest, TheIntimacyWindowMarksTheLevelThatTheValueHasReached) {
+  const std::vector<IntimacyLevelRow>& levels = MarryData::Instance().GetIntimacyCfg();
+  ASSERT_GE(levels.size(), 2U);
+  const int threshold = levels[1].intimacy;
+  struct Case {
+    int intimacy;
+    int level;
+    bool has_bonus;
+  };
+  for (const Case& c : {Case{threshold, 1, true}, Case{threshold - 1, 0, false}}) {
+    MarryCtrl::Instance().SetIntimacyData(c.intimacy);
+    Wait(0.5);
+    EXPECT_EQ(TextOf("MarryIntimacyView/lbl_role_intimacy"), std::to_string(c.intimacy));
+    EXPECT_EQ(TextOf("MarryIntimacyView/lbl_intimacy_level"),
+              Lang("Wedding", "IntimacyLevel", c.level));
+    EXPECT_EQ(TextOf("MarryIntimacyView/lbl_intimacy_attr") == Lang("Common", "No"), !c.has_bonus);
+  }
+  EXPECT_EQ(TextOf("MarryIntimacyView/ph_intimacy_item_1/lbl_attr"), Lang("Common", "No"));
+  EXPECT_EQ(TextOf("MarryIntimacyView/ph_intimacy_item_2/lbl_name"), levels[1].buff_name);
+  SaveShot("wedding_intimacy");
 }
 
 }  // namespace
