@@ -65,7 +65,7 @@ void WeddingSendGiftView::LoadCallBack(int, int loaded_times) {
 
 void WeddingSendGiftView::OnFlush(const FlushRequests&, int) {
   const SCHunYanCurWeddingAllInfo& info = data_.GetCurWeddingInfo();
-  Rich("rich_couple").Set(data_.IsHunyanOpen() ? CoupleText(info) : Lang(kModule, "NoBanquet"));
+  Rich("rich_couple").Set(data_.IsHunyanOpen() ? CoupleText(info) : Lang(kModule, "Ended"));
   Text("lbl_guests").Set(Lang(kModule, "GuestCount", std::ssize(info.guests_uid)));
   // Only the couple calls the bow; a guest blesses them.
   Show("btn_bow", data_.IsCouple());
