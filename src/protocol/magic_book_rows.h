@@ -10,8 +10,6 @@
 
 namespace corvanth {
 
-// The item use kind of the breath pills: each adds its param1 of inner energy.
-inline constexpr int kInnerEnergyUseType = 9;
 
 struct DianjiOtherRow {
   int64_t max_neixi = -1;  // -1 when the sheet leaves it out.

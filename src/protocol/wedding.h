@@ -19,6 +19,8 @@ inline constexpr int HUNYAN_OPERA_TYPE_APPLY = 5;        // Asks the couple for 
 // param1: the applicant, param2: 1 to let in, 0 to turn away.
 inline constexpr int HUNYAN_OPERA_APPLICANT_OPERA = 6;
 inline constexpr int HUNYAN_GET_WEDDING_ROLE_INFO = 7;  // Answered by SCWeddingRoleInfo.
+// Answered by SCHunYanCurWeddingAllInfo: the banquet being held, if any.
+inline constexpr int HUNYAN_GET_WEDDING_INFO = 8;
 }  // namespace HUNYAN_OPERA_TYPE
 
 struct CSMarryHunyanOpera {

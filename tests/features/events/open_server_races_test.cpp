@@ -261,8 +261,9 @@ TEST_F(OpenServerRacesTest, TheLoversPageCountsWeddingKindsAtTheirBits) {
 // to say it.
 TEST_F(OpenServerRacesTest, TheWeddingTitlesGlowOnTheRolesOwnKind) {
   Push(SCOpenGameActivityInfo{});
+  // Marriage says the kind in play; here the test says it.
   Token marriage =
-      OpenServerMarriageSeams::Instance().marry_type.Provide([] { return std::optional<int>(1); });
+      OpenServerMarriageSeams::Instance().marry_type.Override([] { return std::optional<int>(1); });
   OpenPage(ServerActClientId::OPEN_SERVER_MARRIED);
   for (int kind = 1; kind <= 3; ++kind) {
     EXPECT_TRUE(Enabled(At(Format("btn_married%d", kind)))) << kind;

@@ -56,10 +56,9 @@ void JieHunPage::LoadCallBack() {
     MarryCtrl::Instance().OpenExplainView();
   });
   OnClick("layout_lihun", [this] { OpenClickDivorceView(); });
-  // The titles and the nearby singles have no windows yet.
-  for (const std::string_view waiting : {"layout_marry_title", "btn_open_nearby_single"}) {
-    OnClick(waiting, [] { SysMsgCtrl::ErrorRemind(Lang("Common", "JingQingQiDai")); });
-  }
+  // The titles have no window yet.
+  OnClick("layout_marry_title", [] { SysMsgCtrl::ErrorRemind(Lang("Common", "JingQingQiDai")); });
+  OnClick("btn_open_nearby_single", [] { MarryCtrl::Instance().OpenNearbySingleView(); });
   OnClick("layout_marryhelp", [] {
     DescTip::SetContent(Lang(kModule, IsMarried() ? "MarryAfterTips" : "MarryTips"),
                         Lang(kModule, "MarryTipsTitle"));

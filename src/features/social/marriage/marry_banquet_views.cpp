@@ -2,9 +2,11 @@
 
 #include "base/event_bus.h"
 #include "base/format.h"
+#include "base/timers.h"
 #include "features/common/items/base_cell.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
@@ -22,6 +24,11 @@ constexpr std::string_view kModule = "Marry";
 constexpr int kTiers[] = {520, 1314, 3344};
 constexpr float kBowFrameTime = 0.05F;
 constexpr float kFireworkFrameTime = 0.07F;
+// The side fireworks join one second in, and the left one changes a second later.
+constexpr double kSideFireworksDelay = 1;
+constexpr double kLeftChangeDelay = 2;
+constexpr float kSideFrameTime = 0.06F;
+constexpr float kLeftLateFrameTime = 0.12F;
 
 std::string_view ItemRow(int item_id) { return item_id == MarryHunYanTask::kSparkler ? "1" : "2"; }
 
@@ -97,6 +104,20 @@ void MarryBaiTangView::LoadCallBack(int, int loaded_times) {
   RenderUnit::CreateEffect(4601, GetNode("ph_1"), {.frame_interval = kBowFrameTime});
   RenderUnit::CreateEffect(4600, GetNode("ph_2"), {.frame_interval = kBowFrameTime});
   RenderUnit::CreateEffect(4504, GetNode("ph_firework"), {.frame_interval = kFireworkFrameTime});
+  AnimateSprite& left = RenderUnit::CreateEffect(std::nullopt, GetNode("ph_firework_left"));
+  AnimateSprite& right = RenderUnit::CreateEffect(std::nullopt, GetNode("ph_firework_right"));
+  // Both timers end with the window, before its sprites go.
+  UntilRelease() += GlobalTimerQuest::AddDelayTimer(
+      [&left, &right] {
+        left.Play(ResPath::GetEffectAnimPath(4504), {.frame_interval = kSideFrameTime, .loops = 1});
+        right.Play(ResPath::GetEffectAnimPath(4507), {.frame_interval = kSideFrameTime});
+      },
+      kSideFireworksDelay);
+  UntilRelease() += GlobalTimerQuest::AddDelayTimer(
+      [&left] {
+        left.Play(ResPath::GetEffectAnimPath(4508), {.frame_interval = kLeftLateFrameTime});
+      },
+      kLeftChangeDelay);
 }
 
 }  // namespace corvanth

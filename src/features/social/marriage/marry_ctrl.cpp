@@ -1,12 +1,16 @@
 #include "features/social/marriage/marry_ctrl.h"
 
+#include "base/random.h"
+#include "base/timers.h"
 #include "features/hud/hud.h"
 #include "features/social/marriage/marry_banquet_views.h"
 #include "features/social/marriage/marry_couple_pages.h"
+#include "features/social/marriage/marry_intimacy_view.h"
+#include "features/social/marriage/marry_nearby_view.h"
 #include "features/social/marriage/marry_propose_views.h"
 #include "features/social/marriage/marry_view.h"
 #include "features/social/marriage/marry_wedding_views.h"
-#include "features/social/marriage/wedding_scene_logic.h"
+#include "features/social/marriage/wedding_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "player/remind/remind.h"
@@ -19,6 +23,7 @@
 #include "protocol/wedding.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/render_unit.h"
 #include "ui/text/markup.h"
 #include "ui/windows/tour.h"
 #include "world/actors/main_role.h"
@@ -38,6 +43,14 @@ constexpr std::string_view kHudIcon = "btn_marry";
 
 namespace Info = QINGYUAN_INFO_TYPE;
 
+// A blessing at the banquet: the sparkler has a picture of its own, every other item another.
+constexpr int kBlessingSparkler = 22100;
+constexpr int kSparklerEffect = 4507;
+constexpr int kOtherBlessingEffect = 4508;
+constexpr double kBlessingRise = 50;  // Above the screen's centre.
+constexpr double kBlessingDelayLow = 0.1;
+constexpr double kBlessingDelayHigh = 0.3;
+
 }  // namespace
 
 MarryCtrl::MarryCtrl()
@@ -51,7 +64,9 @@ MarryCtrl::MarryCtrl()
       invite_view_(std::make_unique<MarryInviteView>(data_)),
       hunyan_task_(std::make_unique<MarryHunYanTask>(data_)),
       baitang_view_(std::make_unique<MarryBaiTangView>()),
-      couple_pages_(std::make_unique<MarryCouplePages>(data_)) {
+      couple_pages_(std::make_unique<MarryCouplePages>(data_)),
+      nearby_view_(std::make_unique<NearbySingleView>()),
+      intimacy_view_(std::make_unique<MarryIntimacyView>(data_)) {
   RegisterMessages();
   RegisterAnswers();
 }
@@ -66,7 +81,6 @@ void MarryCtrl::RegisterMessages() {
   RegisterProtocol<CSQingyuanDivorceReqCS>();
   RegisterProtocol<CSMarrySeekingReq>();
   RegisterProtocol<CSQingYuanOperaReq>();
-  RegisterProtocol<CSMarryHunyanOpera>();
   RegisterProtocol<CSQingyuanUpLevel>();
   RegisterProtocol<CSLoveboxBuyReq>();
   RegisterProtocol<CSLoveboxFetchReward>();
@@ -113,6 +127,11 @@ void MarryCtrl::RegisterAnswers() {
   scope_ += Tour::Add(*invite_view_, [this] { OpenInviteView(); });
   scope_ += Tour::Add(*hunyan_task_, [this] { OpenHunYanTask(); });
   scope_ += Tour::Add(*baitang_view_, [this] { baitang_view_->Open(); });
+  scope_ += Tour::Add(*nearby_view_, [this] { OpenNearbySingleView(); });
+  scope_ += Tour::Add(*intimacy_view_, [this] {
+    const std::vector<FriendInfo>& friends = SocietyData::Instance().GetFriendList();
+    SetIntimacyData(friends.empty() ? 0 : friends.front().intimacy);
+  });
   scope_ += Tour::Add(*propose_back_view_, [this] {
     propose_back_view_->Show({.GameName = "Corin", .marry_type = 1, .req_uid = 1});
   });
@@ -139,6 +158,8 @@ void MarryCtrl::OpenProposeView(int64_t lover_uid, const std::string& name,
 void MarryCtrl::OpenProposeBackView() { propose_back_view_->Show(data_.GetProposeInfo()); }
 void MarryCtrl::OpenSelectLoverView() { select_lover_view_->Open(); }
 void MarryCtrl::OpenExplainView() { explain_view_->Open(); }
+void MarryCtrl::OpenNearbySingleView() { nearby_view_->Open(); }
+void MarryCtrl::SetIntimacyData(int intimacy) { intimacy_view_->SetIntimacyView(intimacy); }
 
 void MarryCtrl::OpenTiQinView(int64_t role_id, const std::string& name) {
   tiqin_view_->SetSelectRoleId(role_id, name);
@@ -169,7 +190,7 @@ void MarryCtrl::SendQingYuanOperaReq(int opera_type, int64_t param1, int64_t par
 }
 
 void MarryCtrl::SendCSMarryHunyanOpera(int opera_type, int64_t param1, int64_t param2) {
-  Send(CSMarryHunyanOpera{opera_type, param1, param2});
+  WeddingCtrl::SendCSMarryHunyanOpera(opera_type, param1, param2);
 }
 
 void MarryCtrl::OpenHunYanTask() {
@@ -187,10 +208,7 @@ void MarryCtrl::CloseHunYanTask() {
 void MarryCtrl::OpenYuYueView() { yuyue_view_->Open(); }
 void MarryCtrl::OpenInviteView() { invite_view_->Open(); }
 
-void MarryCtrl::JoinWedding() {
-  SendCSMarryHunyanOpera(HUNYAN_OPERA_TYPE::HUNYAN_OPERA_TYPE_JOIN,
-                         data_.wedding_info->wedding_index);
-}
+void MarryCtrl::JoinWedding() { WeddingCtrl::SendJoinHunyan(WeddingData::kBanquetSceneId); }
 
 void MarryCtrl::OnMarryReqRoute(const SCMarryReqRoute& route) {
   data_.SetProposeInfo(
@@ -245,6 +263,10 @@ void MarryCtrl::OnQingYuanAllInfo(const SCQingYuanAllInfo& info) {
       return;
     case Info::QINGYUAN_INFO_TYPE_BAITANG_RET:
       return OnBaiTangRet(info);
+    case Info::QINGYUAN_INFO_TYPE_GET_BLESSING:
+      return OnGetBlessing(info);
+    case Info::QINGYUAN_INFO_TYPE_WEDDING_BEGIN_NOTICE:
+      return WeddingCtrl::Instance().WeddingDeMandViewOpen();
     case Info::QINGYUAN_INFO_TYPE_YUYUE_RET:
       return view_->OpenYuYueTips(info.param_ch1);
     case Info::QINGYUAN_INFO_TYPE_YUYUE_POPUP:
@@ -270,6 +292,7 @@ void MarryCtrl::OnQingYuanAllInfo(const SCQingYuanAllInfo& info) {
 void MarryCtrl::OnWeddingApplicantInfo(const SCWeddingApplicantInfo& info) {
   data_.SetWeddingApplicantInfo(info);
   invite_view_->Flush();
+  WeddingCtrl::Instance().FlushBanquetViews();
   if (info.applicant_list.empty()) return invite_tip_.Reset();
   if (invite_tip_.Active()) return;
   invite_tip_ = Hud::AddTip({.type = MAINUI_TIP_TYPE::INVITE, .on_click = [this] {
@@ -300,6 +323,23 @@ void MarryCtrl::OnWeddingRoleInfo(const SCWeddingRoleInfo& info) {
   if (info.is_baitang == 1 && !baitang_view_->IsOpen()) baitang_view_->Open();
   if (info.is_baitang != 1 && baitang_view_->IsOpen()) baitang_view_->Close();
   if (hunyan_task_->IsOpen()) hunyan_task_->Flush();
+  WeddingCtrl::Instance().FlushBanquetViews();
+}
+
+// ---- The banquet's blessings ----
+
+// Only a blessing that the server marks for the screen shows; it comes a little after the word.
+void MarryCtrl::OnGetBlessing(const SCQingYuanAllInfo& info) {
+  if (info.param_ch1 != 1) return;
+  const int effect = info.param2 == kBlessingSparkler ? kSparklerEffect : kOtherBlessingEffect;
+  const double delay = SharedRandom::Instance().Real(kBlessingDelayLow, kBlessingDelayHigh);
+  blessing_timers_ += GlobalTimerQuest::AddDelayTimer(
+      [effect] {
+        const RenderUnit& unit = HandleRenderUnit();
+        WeddingCtrl::CreateEffect(effect, unit.GetWidth() / 2,
+                                  unit.GetHeight() / 2 + kBlessingRise);
+      },
+      delay);
 }
 
 REGISTER_CONTROLLER(MarryCtrl);

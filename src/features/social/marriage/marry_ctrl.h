@@ -14,6 +14,7 @@ class MarryBaiTangView;
 class MarryExplainView;
 class MarryHunYanTask;
 class MarryInviteView;
+class MarryIntimacyView;
 class MarryProposeBackView;
 class MarryCouplePages;
 class MarryProposeView;
@@ -21,6 +22,7 @@ class MarrySelectLoverView;
 class MarryTiQinView;
 class MarryView;
 class MarryYuYueView;
+class NearbySingleView;
 
 // Marriage: the proposal and its answer, the couple's state and the road to their wedding. The
 // windows send through it and read its model.
@@ -36,6 +38,9 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   void OpenSelectLoverView();
   void OpenExplainView();
   void OpenTiQinView(int64_t role_id = 0, const std::string& name = {});
+  void OpenNearbySingleView();
+  // The levels of friendship, marking where that intimacy stands.
+  void SetIntimacyData(int intimacy);
 
   static void SendMarryReq(int marry_type, int64_t target_uid);
   // Answers the proposal that the player was shown.
@@ -80,6 +85,7 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   // The lover asks to bow; asked again only once the player has answered.
   void OnBaiTangRet(const SCQingYuanAllInfo& info);
   void FlushMarriageTabs();
+  void OnGetBlessing(const SCQingYuanAllInfo& info);
 
   MarryData data_;
   std::unique_ptr<MarryView> view_;
@@ -93,8 +99,11 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   std::unique_ptr<MarryHunYanTask> hunyan_task_;
   std::unique_ptr<MarryBaiTangView> baitang_view_;
   std::unique_ptr<MarryCouplePages> couple_pages_;
+  std::unique_ptr<NearbySingleView> nearby_view_;
+  std::unique_ptr<MarryIntimacyView> intimacy_view_;
   Token invite_tip_;
   Token baitang_alert_;
+  Scope blessing_timers_;
   bool marry_flag_ = true;
   std::optional<int> chosen_marry_type_;
 };

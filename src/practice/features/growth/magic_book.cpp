@@ -7,6 +7,7 @@
 #include "practice/feature.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
+#include "protocol/item_config.h"
 #include "protocol/magic_book.h"
 #include "protocol/magic_book_rows.h"
 
@@ -38,7 +39,7 @@ class MagicBook : public Feature {
   explicit MagicBook(Server& server) : Feature(server) {
     On(&MagicBook::OnRequest);
     scope_ += Use<ItemUse>().effects.Register(
-        kInnerEnergyUseType, [this](Player& player, const ItemConfig& config, int64_t num) {
+        ItemUseType::kInnerEnergy, [this](Player& player, const ItemConfig& config, int64_t num) {
           return AddNeixi(player, config.param1 * num);
         });
   }

@@ -9,6 +9,7 @@
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/marriage/couple_rings.h"
 #include "practice/features/social/marriage/love_boxes.h"
+#include "practice/features/social/marriage/banquet_place.h"
 #include "practice/features/social/society.h"
 #include "protocol/game_enum.h"
 #include "protocol/marry.h"
@@ -37,7 +38,6 @@ constexpr int kTakenSlot = 5;
 constexpr int kGuestPlaces = 3;
 constexpr int64_t kSeekingSeconds = 60;
 constexpr int kHhmm = 100;
-constexpr double kBowSeconds = 6;
 
 // Only what the server judges: the limits, the prices and the slots.
 struct MarryRules {
@@ -98,12 +98,6 @@ struct MarryState {
 struct PendingProposal {
   int64_t from = 0;
   int marry_type = 0;
-};
-
-// The player at a banquet: the bow, and when it ends.
-struct BanquetPlace {
-  SCWeddingRoleInfo info;
-  double bow_ends = 0;
 };
 
 int MinutesOfDay(int hhmm) { return hhmm / kHhmm * 60 + hhmm % kHhmm; }
@@ -452,7 +446,7 @@ class Marry : public Feature {
     if (request.opera_type == HUNYAN_OPERA_TYPE::HUNUAN_OPERA_TYPE_BAITANG_RET) {
       if (state.lover_uid == 0 || request.param1 != 1 || place.info.is_baitang != 0) return;
       place.info.is_baitang = 1;
-      place.bow_ends = server_.Now() + kBowSeconds;
+      place.bow_ends = server_.Now() + BanquetPlace::kBowSeconds;
       return player.Send(place.info);
     }
     if (request.opera_type != HUNYAN_OPERA_TYPE::HUNYAN_OPERA_APPLICANT_OPERA) return;
