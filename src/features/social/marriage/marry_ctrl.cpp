@@ -1,6 +1,8 @@
 #include "features/social/marriage/marry_ctrl.h"
 
 #include "features/hud/hud.h"
+#include "features/social/marriage/couple_halo.h"
+#include "features/social/marriage/love_stamp.h"
 #include "features/social/marriage/marry_banquet_views.h"
 #include "features/social/marriage/marry_propose_views.h"
 #include "features/social/marriage/marry_view.h"
@@ -50,6 +52,7 @@ MarryCtrl::MarryCtrl()
       baitang_view_(std::make_unique<MarryBaiTangView>()) {
   RegisterMessages();
   RegisterAnswers();
+  RegisterKeepsakes();
 }
 
 MarryCtrl::~MarryCtrl() = default;
