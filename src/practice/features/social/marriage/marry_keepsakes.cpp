@@ -215,7 +215,8 @@ class MarryKeepsakes : public Feature {
     spouse_due_[player.role.role_id] = server_.Now() + kSpouseDelay;
   }
 
-  // The wife of a married player stands beside the player, wearing the couple's halo.
+  // The wife of a married player stands beside the player in the open world, wearing the
+  // couple's halo.
   void PlaceSpouse(Player& player) {
     RemoveSpouse(player);
     const RoleVo& vo = Use<Roles>().Vo(player);
@@ -232,6 +233,8 @@ class MarryKeepsakes : public Feature {
     spouse.guild_name.clear();
     spouse.guild_id = 0;
     Place& place = World::PlaceOf(player);
+    // Only the common scenes of the open world: a dungeon is entered alone.
+    if (place.Config().scene_type != SceneType::Common) return;
     const TilePos beside = World::ObjectOf(player).Tile();
     WorldObject& object = Use<World>().Spawn(place, std::move(spouse), {beside.x + 1, beside.y});
     object.wander_range = 0;
