@@ -62,6 +62,7 @@
   X(ContinueChongzhi, "continue_chongzhi")            \
   X(ContinueLevelup, "continue_levelup")              \
   X(ContinuouslyRecharge, "continuously_recharge")    \
+  X(CoupleHalo, "couple_halo")                        \
   X(CrazyMoneyTree, "crazy_money_tree")               \
   X(Daily, "daily")                                   \
   X(DailyChongZhiRank, "daily_chong_zhi_rank")        \
@@ -79,6 +80,10 @@
   X(Equipment, "equipment")                           \
   X(EquipOld, "equip_old")                            \
   X(Exchange, "exchange")                             \
+  X(FairyTree, "fairy_tree")                          \
+  X(FairyTreeLottery, "fairy_tree_lottery")           \
+  X(FairyTreeTip, "fairy_tree_tip")                   \
+  X(FairyTreeUpgrade, "fairy_tree_upgrade")           \
   X(Fanfanzhuan, "fanfanzhuan")                       \
   X(FcActivity, "fc_activity")                        \
   X(FirstCharge, "first_charge")                      \
@@ -121,6 +126,9 @@
   X(LightTower, "light_tower")                        \
   X(LotteryTree, "lottery_tree")                      \
   X(LotteryTreeTwo, "lottery_tree_two")               \
+  X(LoveCard, "love_card")                            \
+  X(LoveStamp, "love_stamp")                          \
+  X(LoveStampLook, "love_stamp_look")                 \
   X(LuanDouBattle, "luan_dou_battle")                 \
   X(LuckRoller, "luck_roller")                        \
   X(MainUIView, "main_view")                          \
@@ -129,7 +137,9 @@
   X(Map, "map")                                       \
   X(Market, "market")                                 \
   X(Marry, "marry")                                   \
+  X(MarryBlessSprite, "marry_bless_sprite")           \
   X(MarryFB, "marry_fb")                              \
+  X(MarryGuardSprite, "marry_guard_sprite")           \
   X(Master, "master")                                 \
   X(MiJing, "mijing")                                 \
   X(MiJingTaoBao, "mi_jing_tao_bao")                  \

@@ -3,6 +3,8 @@
 #include "base/random.h"
 #include "base/timers.h"
 #include "features/hud/hud.h"
+#include "features/social/marriage/couple_halo.h"
+#include "features/social/marriage/love_stamp.h"
 #include "features/social/marriage/marry_banquet_views.h"
 #include "features/social/marriage/marry_couple_pages.h"
 #include "features/social/marriage/marry_intimacy_view.h"
@@ -69,6 +71,7 @@ MarryCtrl::MarryCtrl()
       intimacy_view_(std::make_unique<MarryIntimacyView>(data_)) {
   RegisterMessages();
   RegisterAnswers();
+  RegisterKeepsakes();
 }
 
 MarryCtrl::~MarryCtrl() = default;

@@ -10,6 +10,8 @@
 
 namespace corvanth {
 
+class CoupleHalo;
+class LoveStamp;
 class MarryBaiTangView;
 class MarryExplainView;
 class MarryHunYanTask;
@@ -72,6 +74,8 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
 
   MarryData& Data() { return data_; }
   MarryView& View() { return *view_; }
+  CoupleHalo& Halo() { return *halo_; }
+  LoveStamp& Stamp() { return *stamp_; }
 
  private:
   void RegisterMessages();
@@ -86,8 +90,13 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   void OnBaiTangRet(const SCQingYuanAllInfo& info);
   void FlushMarriageTabs();
   void OnGetBlessing(const SCQingYuanAllInfo& info);
+  // The halo, stamps, cards and sprites: pages that the window shows without tabs.
+  void RegisterKeepsakes();
 
   MarryData data_;
+  // Before the window, whose pages read it.
+  std::unique_ptr<CoupleHalo> halo_;
+  std::unique_ptr<LoveStamp> stamp_;
   std::unique_ptr<MarryView> view_;
   std::unique_ptr<MarryExplainView> explain_view_;
   std::unique_ptr<MarryTiQinView> tiqin_view_;

@@ -7,6 +7,7 @@
 #include "base/fields.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
+#include "protocol/marry_halo.h"
 
 namespace corvanth {
 
@@ -98,8 +99,9 @@ struct MarryTable {
   std::vector<WeddingLivenessRow> wedding_liveness;
   HunyanRow hunyan_cfg;
   std::vector<LoverTitleRow> lover_title;
+  std::vector<CoupleHaloRow> couple_halo;
   FIELDS(other, marry_cfg, wedding_blessing, wedding_yuyue_time, wedding_liveness, hunyan_cfg,
-         lover_title)
+         lover_title, couple_halo)
 };
 
 // A friendship level with its team bonus, from its `intimacy` up to the next level's.

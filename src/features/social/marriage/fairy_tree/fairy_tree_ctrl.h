@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "base/singleton.h"
+#include "features/social/marriage/fairy_tree/fairy_tree_data.h"
+#include "framework/base_controller.h"
+
+namespace corvanth {
+
+class FairyTreeTipView;
+class FairyTreeView;
+
+// The fairy tree: keeps its model current from the server and carries the pages' requests.
+class FairyTreeCtrl : public BaseController, public Singleton<FairyTreeCtrl> {
+ public:
+  FairyTreeCtrl();
+  ~FairyTreeCtrl() override;
+
+  // FAIRY_TREE_REQ_TYPE.
+  static void SendFairyTreeReq(int req_type, int param_1 = 0);
+
+  void Open(std::optional<int> tab = {});
+  void OpenTipView();
+
+  FairyTreeData& Data() { return data_; }
+  FairyTreeView& View() { return *view_; }
+  FairyTreeTipView& TipView() { return *tip_view_; }
+
+ private:
+  void RegisterRoutes();
+
+  FairyTreeData data_;
+  std::unique_ptr<FairyTreeView> view_;
+  std::unique_ptr<FairyTreeTipView> tip_view_;
+};
+
+}  // namespace corvanth

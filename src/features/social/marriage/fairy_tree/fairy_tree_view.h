@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/token.h"
+#include "ui/windows/tabbed_view.h"
+
+namespace corvanth {
+
+class FairyTreeData;
+class FairyTreeUpgradePage;
+
+// The two kinds of draw the lottery offers.
+enum class LotteryKind { LOTTERY_ONE_GOLD = 1, LOTTERY_TEN_GOLD = 2 };
+
+// The grade's automatic upgrade: one step at a time, each sent once the server has said the last
+// one went through, and never more often than every tenth of a second.
+class FairyTreeAutoUpgrade {
+ public:
+  static constexpr double kStepGap = 0.1;
+
+  explicit FairyTreeAutoUpgrade(const FairyTreeData& data) : data_(data) {}
+
+  bool Running() const { return tree_auto_upgrade_; }
+  // One step; `automatic` marks it as part of a run. A step that finds its window gone ends the
+  // run, though the step itself still goes out.
+  void OnTreeUppGradeHandler(bool automatic);
+  void TreeAutoUpGrade();
+  // The server took the last step: the next one waits until the gap has passed.
+  void TreeAutoUpGradeOnce();
+  // The server refused a step. True when a run ended, so that the buttons come back.
+  bool OnRefused();
+  // Closing the window or turning to another tab ends the run and its pending step.
+  void Stop();
+  bool HasPendingStep() const { return tree_upgrade_timer_quest_.Active(); }
+  void SetWindowOpen(std::function<bool()> is_open) { window_open_ = std::move(is_open); }
+
+ private:
+  bool BelowTop() const;
+
+  const FairyTreeData& data_;
+  bool tree_auto_upgrade_ = false;
+  std::function<bool()> window_open_ = [] { return false; };
+  Token tree_upgrade_timer_quest_;
+  // Whether a step was ever scheduled: from the second on, steps keep their gap.
+  bool step_held_ = false;
+  double jinjie_next_time_ = 0;
+};
+
+// The fairy tree's three pages: what it yields while the player is online, its lottery, and its
+// grade with the automatic upgrade.
+class FairyTreeView : public TabbedView {
+ public:
+  static constexpr int kLevel = 1;
+  static constexpr int kLottery = 2;
+  static constexpr int kUpgrade = 3;
+
+  explicit FairyTreeView(FairyTreeData& data);
+
+  FairyTreeAutoUpgrade& AutoUpgrade() { return auto_upgrade_; }
+  // Both upgrade buttons of the grade page, when it is built.
+  void SetTreeGradeButtonEnabled(bool enabled);
+  // The server's word on an upgrade step.
+  void OnFairyTreeUpgadeResult(int result);
+
+  // The draw kind last chosen on the lottery page, and its cost.
+  std::optional<LotteryKind> GetLotteryType() const { return lottery_type_; }
+  void SetLotteryType(LotteryKind kind) { lottery_type_ = kind; }
+  std::optional<std::string> GetLotteryText() const;
+  // Sends the draw of the chosen kind; nothing before a kind is chosen.
+  void SendLotteryReq() const;
+
+ private:
+  void ShowIndexCallBack(int index) override;
+  void CloseCallBack(CloseReason reason) override;
+
+  FairyTreeData& data_;
+  FairyTreeAutoUpgrade auto_upgrade_;
+  std::optional<LotteryKind> lottery_type_;
+};
+
+}  // namespace corvanth

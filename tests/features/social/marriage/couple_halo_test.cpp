@@ -1,0 +1,73 @@
+#include "features/social/marriage/couple_halo.h"
+#include "features/social/marriage/couple_halo_page.h"
+#include "features/social/marriage/marry_ctrl.h"
+#include "features/social/marriage/marry_view.h"
+#include "framework/constants/tab_index.h"
+#include "protocol/marry_halo.h"
+#include "support/scene_fixture.h"
+#include "world/scene/look_seams.h"
+
+namespace corvanth {
+namespace {
+
+namespace Req = QINGYUAN_COUPLE_HALO_REQ_TYPE;
+
+const int kHaloTab = TabIndex::TabOf(TabIndex::marry_couple_halo);
+
+class CoupleHaloTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    EnterScene();
+    Push(
+        SCQingyuanCoupleHaloInfo{.equiped_couple_halo_type = 1,
+                                 .couple_halo_max_type = 3,
+                                 .couple_halo_activate_status_list = {{1, 1, 1, 1}, {1, 0, 1, 0}}});
+    Step(2);
+    Sent().Clear();
+  }
+  static CoupleHalo& Halo() { return MarryCtrl::Instance().Halo(); }
+  CoupleHaloPage& OpenPage() {
+    MarryCtrl::Instance().Open(kHaloTab);
+    Wait(0.5);
+    auto* page = MarryCtrl::Instance().View().FindPage<CoupleHaloPage>(kHaloTab);
+    EXPECT_NE(page, nullptr);
+    return *page;
+  }
+};
+
+TEST_F(CoupleHaloTest, AHaloIsWholeOnlyWithEveryIconLit) {
+  EXPECT_TRUE(Halo().IsComplete(1));
+  EXPECT_FALSE(Halo().IsComplete(2)) << "one icon still dark";
+  EXPECT_FALSE(Halo().IsComplete(3)) << "no flags yet";
+  EXPECT_FALSE(Halo().IsComplete(0));
+  EXPECT_TRUE(Halo().IsIconActive(2, 2));
+  EXPECT_FALSE(Halo().IsIconActive(2, 9));
+}
+
+TEST_F(CoupleHaloTest, TheWorldDrawsEachHaloByItsFirstRow) {
+  LookSeams& looks = LookSeams::Instance();
+  EXPECT_EQ(looks.halo_effect_id(1), Halo().GetHaloConsumeItemCfg(1, 0).res_id);
+  EXPECT_NE(looks.halo_effect_id(1), looks.halo_effect_id(2));
+  EXPECT_EQ(looks.halo_effect_id(99), std::nullopt);
+}
+
+TEST_F(CoupleHaloTest, TheButtonWearsAWholeHaloAgainAndLightsTheChosenIconOfAnother) {
+  CoupleHaloPage& page = OpenPage();
+  page.SelectHalo(1);
+  Tap("MarryView/btn_active");
+  ASSERT_TRUE(Sent().Last<CSQingyuanCoupleHaloOperaReq>());
+  EXPECT_EQ(Sent().Last<CSQingyuanCoupleHaloOperaReq>()->req_type,
+            Req::QINGYUAN_COUPLE_REQ_TYPE_EQUIP);
+  EXPECT_EQ(Sent().Last<CSQingyuanCoupleHaloOperaReq>()->param_1, 1);
+
+  page.SelectHalo(2);
+  page.OnClickActiveItemCallBack(4);
+  Tap("MarryView/btn_active");
+  const CSQingyuanCoupleHaloOperaReq light = *Sent().Last<CSQingyuanCoupleHaloOperaReq>();
+  EXPECT_EQ(std::tuple(light.req_type, light.param_1, light.param_2),
+            std::tuple(Req::QINGYUAN_COUPLE_REQ_TYPE_ACTIVITE_ICON, 2, 3));
+}
+
+}  // namespace
+}  // namespace corvanth

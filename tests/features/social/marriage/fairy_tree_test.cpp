@@ -1,0 +1,181 @@
+#include "protocol/fairy_tree.h"
+#include "features/social/marriage/fairy_tree/fairy_tree_ctrl.h"
+#include "features/social/marriage/fairy_tree/fairy_tree_upgrade_page.h"
+#include "features/social/marriage/fairy_tree/fairy_tree_view.h"
+#include "framework/language.h"
+#include "protocol/operate_result.h"
+#include "support/scene_fixture.h"
+#include "ui/widgets/button.h"
+
+namespace corvanth {
+namespace {
+
+namespace Req = FAIRY_TREE_REQ_TYPE;
+
+constexpr int kTreeItem = 22000;
+constexpr int kUnknownSeq = 77;
+
+class FairyTreeTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    EnterScene();
+    Sent().Clear();
+  }
+  static FairyTreeCtrl& Ctrl() { return FairyTreeCtrl::Instance(); }
+  void Open(int tab) {
+    Ctrl().Open(tab);
+    Wait(0.5);
+  }
+  std::vector<CSFairyTreeOperaReq> Upgrades() {
+    std::vector<CSFairyTreeOperaReq> steps;
+    for (const CSFairyTreeOperaReq& request : Sent().All<CSFairyTreeOperaReq>()) {
+      if (request.req_type == Req::FAIRY_TREE_REQ_TYPE_UPGRADE) steps.push_back(request);
+    }
+    return steps;
+  }
+  void StartAutoUpgrade() {
+    Push(SCFairyTreeAllInfo{.level = 2, .grade = 3, .grade_val = 400});
+    Open(FairyTreeView::kUpgrade);
+    Tap("FairyTreeView/btn_onekey_upgrade");
+    Tap("Alert/btn_ok");
+  }
+  static bool Enabled(std::string_view path) {
+    auto* button = dynamic_cast<PushButton*>(FindNode(path));
+    return button && button->IsEnabled();
+  }
+};
+
+TEST_F(FairyTreeTest, BeforeAnyWordTheTreeIsAtLevelOneGradeZeroWithNothingDrawn) {
+  const FairyTreeData& data = Ctrl().Data();
+  EXPECT_EQ(std::tuple(data.Level(), data.Grade(), data.GradeVal(), data.GetFairyTreeScoreInfo()),
+            std::tuple(1, 0, 0, int64_t{0}));
+  EXPECT_TRUE(data.GetRewardData().empty());
+  EXPECT_EQ(data.GetMaxGrade(), 10);
+  EXPECT_EQ(data.GetRewardShowData().size(), 3u);
+}
+
+// 100 stands for the first-draw reward; a seq that no row has is left out, not shown as nothing.
+TEST_F(FairyTreeTest, TheLastDrawShowsItsRowsAndSkipsASeqWithoutOne) {
+  Push(SCFairyTreeDrawRewardInfo{.reward_count = 3, .reward_seq_list = {100, kUnknownSeq, 21}});
+  Step(2);
+  const std::vector<ItemDataWrapper> rewards = Ctrl().Data().GetRewardData();
+  ASSERT_EQ(rewards.size(), 2u);
+  EXPECT_EQ(rewards[0].item_id, Ctrl().Data().GetOtherCfg().first_draw_reward_item.item_id);
+  EXPECT_EQ(rewards[1].item_id, kTreeItem);
+
+  Ctrl().OpenTipView();
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("FairyTreeTipView/ph_tip_grid"));
+}
+
+TEST_F(FairyTreeTest, TheOnlinePageCountsDownToTheGiftAndStopsAtTheTopLevel) {
+  struct Case {
+    int level;
+    int64_t online_seconds;
+    bool gift_ready;
+    bool can_level_up;
+  };
+  const int64_t due = 180 * 60;
+  for (const Case& c : {Case{3, due - 100, false, true}, Case{3, due, true, true},
+                        Case{10, due + 5, true, false}}) {
+    SCOPED_TRACE(c.level * 100000 + c.online_seconds);
+    Push(SCFairyTreeAllInfo{.cur_gold_can_fetch = 0,
+                            .cur_coin_can_fetch = 0,
+                            .online_time_s_for_gift = c.online_seconds,
+                            .level = c.level});
+    Open(FairyTreeView::kLevel);
+    EXPECT_EQ(IsShown("FairyTreeView/btn_get_reward"), c.gift_ready);
+    EXPECT_EQ(TextOf("FairyTreeView/lbl_gift_time") == "00:00:00", c.gift_ready);
+    EXPECT_EQ(Enabled("FairyTreeView/btn_level_up"), c.can_level_up);
+    EXPECT_EQ(TextOf("FairyTreeView/lbl_next_coin_yield").empty(), !c.can_level_up);
+    EXPECT_EQ(TextOf("FairyTreeView/lbl_stuff_num").empty(), !c.can_level_up);
+  }
+  Tap("FairyTreeView/btn_onekey_get");
+  EXPECT_EQ(Sent().Last<CSFairyTreeOperaReq>()->req_type,
+            Req::FAIRY_TREE_REQ_TYPE_FETCH_MONEY_REWARD);
+}
+
+TEST_F(FairyTreeTest, ChoosingTheOtherDrawAsksAgainAfterDontAskAgain) {
+  Open(FairyTreeView::kLottery);
+  Tap("FairyTreeView/btn_lottery_one");
+  ASSERT_TRUE(IsShown("Alert"));
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(Sent().Last<CSFairyTreeOperaReq>()->req_type, Req::FAIRY_TREE_REQ_TYPE_DRAW_ONCE);
+  Tap("FairyTreeView/btn_lottery_ten");
+  EXPECT_TRUE(IsShown("Alert")) << "the tick of the one-draw question is cleared";
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(Sent().Last<CSFairyTreeOperaReq>()->req_type, Req::FAIRY_TREE_REQ_TYPE_DRAW_TEN_TIMES);
+}
+
+// Each success lets the next step go; a refusal ends the run and gives the buttons back.
+TEST_F(FairyTreeTest, AnAutomaticUpgradeStepsOnEachSuccessUntilARefusal) {
+  StartAutoUpgrade();
+  ASSERT_EQ(Upgrades().size(), 1u);
+  EXPECT_FALSE(Enabled("FairyTreeView/btn_upgrade"));
+  for (size_t step = 2; step <= 4; ++step) {
+    Push(SCOperateResult{MODULE_OPERATE_TYPE::OP_FAIRYTREE_UPGRADE, 1});
+    Wait(0.3);
+    EXPECT_EQ(Upgrades().size(), step);
+  }
+  for (const CSFairyTreeOperaReq& request : Upgrades()) EXPECT_EQ(request.param_1, 1);
+
+  Push(SCOperateResult{MODULE_OPERATE_TYPE::OP_FAIRYTREE_UPGRADE, 0});
+  Wait(0.5);
+  EXPECT_EQ(Upgrades().size(), 4u);
+  EXPECT_TRUE(Enabled("FairyTreeView/btn_upgrade"));
+  EXPECT_FALSE(Ctrl().View().AutoUpgrade().Running());
+}
+
+// A step still pending when the window closes is cancelled with it.
+TEST_F(FairyTreeTest, ClosingTheWindowCancelsThePendingStep) {
+  StartAutoUpgrade();
+  Push(SCOperateResult{MODULE_OPERATE_TYPE::OP_FAIRYTREE_UPGRADE, 1});
+  for (int frame = 0; frame < 30 && Upgrades().size() < 2; ++frame) Step(1);
+  ASSERT_EQ(Upgrades().size(), 2u);
+  // A success heard at once: the next step waits out its gap after the request before it.
+  Ctrl().View().OnFairyTreeUpgadeResult(1);
+  ASSERT_TRUE(Ctrl().View().AutoUpgrade().HasPendingStep());
+  const size_t sent = Upgrades().size();
+  Ctrl().View().Close();
+  Wait(1);
+  EXPECT_EQ(Upgrades().size(), sent);
+  Push(SCOperateResult{MODULE_OPERATE_TYPE::OP_FAIRYTREE_UPGRADE, 1});
+  Wait(0.5);
+  EXPECT_EQ(Upgrades().size(), sent) << "no run is left to go on";
+}
+
+TEST_F(FairyTreeTest, ResultsWithoutARunChangeNothing) {
+  Open(FairyTreeView::kUpgrade);
+  for (const int result : {0, 1}) {
+    Push(SCOperateResult{MODULE_OPERATE_TYPE::OP_FAIRYTREE_UPGRADE, result});
+    Wait(0.3);
+  }
+  EXPECT_TRUE(Upgrades().empty());
+  EXPECT_TRUE(Enabled("FairyTreeView/btn_onekey_upgrade"));
+}
+
+// The first redraw compares against 100, so it floats 50; a jump of 150 floats nothing.
+TEST_F(FairyTreeTest, OnlyASmallRiseFloatsAndTheTopGradeLocksBothButtons) {
+  Push(SCFairyTreeAllInfo{.grade = 2, .grade_val = 150});
+  Open(FairyTreeView::kUpgrade);
+  auto* page = Ctrl().View().FindPage<FairyTreeUpgradePage>(FairyTreeView::kUpgrade);
+  ASSERT_NE(page, nullptr);
+  for (const int grade_val : {300, 330}) {
+    Push(SCFairyTreeAllInfo{.grade = 2, .grade_val = grade_val});
+    Wait(0.3);
+  }
+  EXPECT_EQ(page->Floats(), (std::vector<int>{50, 30}));
+  Push(SCFairyTreeAllInfo{.grade = 10, .grade_val = 0});
+  Wait(0.3);
+  EXPECT_EQ(TextOf("FairyTreeView/lbl_upgrade_progress"), "-/-");
+  EXPECT_EQ(TextOf("FairyTreeView/lbl_upgrade_stuff"), "-/-");
+  EXPECT_EQ(TextOf("FairyTreeView/btn_upgrade"), Lang("Common", "MaxGrade"));
+  EXPECT_FALSE(Enabled("FairyTreeView/btn_upgrade"));
+  EXPECT_FALSE(Enabled("FairyTreeView/btn_onekey_upgrade"));
+  Ctrl().View().AutoUpgrade().OnTreeUppGradeHandler(false);
+  EXPECT_TRUE(Upgrades().empty()) << "no step is sent from the top grade";
+}
+
+}  // namespace
+}  // namespace corvanth
