@@ -108,7 +108,7 @@ inline constexpr int kOfflineRest = 6;  // Adds param1 s of offline rest, up to 
 inline constexpr int kLeapPill = 7;     // Raises growth line param2 from star param1 - 1.
 inline constexpr int kAwakenImage = 8;  // Awakens the growth line's special image that it seals.
 inline constexpr int kWeddingBlessing = 9;  // Blesses the couple of the banquet the role stands in.
-inline constexpr int kInnerEnergy = 10;     // Adds param1 inner energy for the study of the classics.
+inline constexpr int kInnerEnergy = 10;  // Adds param1 inner energy for the study of the classics.
 }  // namespace ItemUseType
 
 struct ItemTable {

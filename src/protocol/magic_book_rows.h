@@ -10,7 +10,6 @@
 
 namespace corvanth {
 
-
 struct DianjiOtherRow {
   int64_t max_neixi = -1;  // -1 when the sheet leaves it out.
   FIELDS(max_neixi)
