@@ -238,7 +238,7 @@ TEST_F(RemindTest, TheSweepFindsSilentChangesOfThoseWhoAskedForIt) {
 }
 
 TEST_F(RemindTest, EachGroupListenerHearsEveryGroupOfTheDotBeforeTheNextListener) {
-  scope_ += Dots().RegisterOneRemind(RemindId::fuwen_xunbao, [this] { return count_; });
+  scope_ += Dots().RegisterOneRemind(RemindId::fuwen_shop, [this] { return count_; });
   LogInAt(40);
   Step(5);
   std::vector<std::string> heard;
@@ -251,7 +251,7 @@ TEST_F(RemindTest, EachGroupListenerHearsEveryGroupOfTheDotBeforeTheNextListener
   }
   heard.clear();
   count_ = 3;
-  Dots().DoRemind(RemindId::fuwen_xunbao);
+  Dots().DoRemind(RemindId::fuwen_shop);
   EXPECT_THAT(heard,
               ElementsAre("first bottom 3", "first fuwen 3", "second bottom 3", "second fuwen 3"));
 }

@@ -144,7 +144,7 @@ TEST_F(QuickUseTest, UseAllAsksForTheGoldBeforeAnythingIsUsedOrSorted) {
 TEST_F(QuickUseTest, PillsAreUsedAsFarAsTheyFitAndNeverWithACountOfZero) {
   Deal({{0, {23058, 10}}});
   int64_t room = 0;
-  const Token books = BagSeams::Instance().inner_energy_room.Provide([&] { return room; });
+  const Token books = BagSeams::Instance().inner_energy_room.Override([&] { return room; });
   for (const auto& [energy, count] : {std::pair{45, 3}, {10, 1}, {100, 10}, {9, 0}}) {
     room = energy;
     Sent().Clear();

@@ -310,7 +310,7 @@ TEST_F(SceneTest, TheAppearanceLimitCountsOnlyThoseWhoAreThere) {
 
 TEST_F(SceneTest, AHaloGoesWithADivorceAPlayerOrTheScene) {
   EnterScene();
-  const Token look = LookSeams::Instance().halo_effect_id.Provide([](int) { return 3020; });
+  const Token look = LookSeams::Instance().halo_effect_id.Override([](int) { return 3020; });
   const std::function<void()> endings[] = {
       [&] { Push(SCQingyuanCoupleHaloTrigger{.role2_uid = 2002}); },
       [&] { Push(SCVisibleObjLeave{.obj_id = 2}); }, [&] { EnterScene(); }};
