@@ -132,11 +132,15 @@ class ClosedBeta : public Feature {
     Use<Activities>().OpenBetween(ACTIVITY_TYPE::CLOSE_BETA, now, now + kRunSeconds);
   }
 
-  // The days of the test count from the server's opening, which a GM day jump moves.
+  // The days of the test count from the server's opening, which a GM day jump moves. A test that
+  // runs on runs with the times it was opened with: telling them anew would close it first.
   void FollowCalendar() {
     if (by_hand_) return;
     const int64_t opened = Use<Calendar>().OpenTime();
-    Use<Activities>().OpenBetween(ACTIVITY_TYPE::CLOSE_BETA, opened, opened + kRunSeconds);
+    const bool runs = server_.Now() < static_cast<double>(opened + kRunSeconds);
+    Activities& activities = Use<Activities>();
+    if (runs == activities.IsOpen(ACTIVITY_TYPE::CLOSE_BETA)) return;
+    activities.OpenBetween(ACTIVITY_TYPE::CLOSE_BETA, opened, opened + kRunSeconds);
   }
 
   void CountLogin(Player& player) {
