@@ -233,6 +233,13 @@ struct CSRandActivityOperaReq {
   FIELDS(rand_activity_type, opera_type, param_1, param_2)
 };
 
+// What a random activity's record holds beyond one number.
+struct RandActivityValues {
+  // The boss hunt's: one entry per DOUBLE_DROP_FB_TYPE, 1 where that kind of dungeon drops twice.
+  std::vector<int> fb_open_list;
+  FIELDS(fb_open_list)
+};
+
 // The role's reward record of one random activity: the answer to any operation on it, and pushed
 // on entry and when it changes.
 struct SCRandActivityRewardInfo {
@@ -242,7 +249,19 @@ struct SCRandActivityRewardInfo {
   // Flag words, bit n for reward_seq n.
   int64_t fetch_flag = 0;       // Claimed.
   int64_t can_reward_flag = 0;  // Claimable now.
-  FIELDS(rand_activity_type, cur_value, fetch_flag, can_reward_flag)
+  RandActivityValues cur_value_t;
+  FIELDS(rand_activity_type, cur_value, fetch_flag, can_reward_flag, cur_value_t)
+};
+
+// The double period of double experience or double drops: within the event's days the doubling
+// itself waits, runs or has ended, and `next_status_time` (server seconds) says when that
+// changes. Pushed on entry and whenever the period moves on.
+struct SCRandActivityVersionStatus {
+  static constexpr MessageType kType = MessageBlock::kRandomActivity + 6;
+  int rand_activity_type = 0;  // Double experience or double drops.
+  int status = 0;              // An ACTIVITY_STATUS.
+  int64_t next_status_time = 0;
+  FIELDS(rand_activity_type, status, next_status_time)
 };
 
 // One exchange of the atlas exchange: how often the role has made it.

@@ -7,6 +7,7 @@
 
 #include "base/content.h"
 #include "base/files.h"
+#include "base/format.h"
 #include "player/unlock/route_watch.h"
 #include "support/client_fixture.h"
 
@@ -54,6 +55,59 @@ std::map<std::string, std::string> AskedRoutes() {
   return asked;
 }
 
+// The fields of shipped tables whose texts are routes, "module#tab#key=value": the daily to-do
+// and activeness rows, the challenge and secret-realm boards, the currencies' and items' ways in,
+// the item sources, the helper's advice, the crazy-high tasks and the NPCs whose talk a task sends
+// the player to. `part` is the place of the route among the "#"-joined fields: the hall's top
+// button is "label#route".
+struct RouteField {
+  std::string_view file;  // Under the configuration folder.
+  std::string_view field;
+  int part = 0;
+};
+constexpr RouteField kRouteFields[] = {
+    {"auto_new/activedegree_auto.json", "goto_panel"},
+    {"auto_new/challenge_pannel_auto.json", "open_panel_name"},
+    {"auto_new/daily_activity_auto.json", "open_panel_name"},
+    {"auto_new/dailywork_auto.json", "open_panel"},
+    {"auto_new/dailywork_auto.json", "open_panel_name"},
+    {"auto_new/getway_auto.json", "open_panel"},
+    {"auto_new/helper_auto.json", "open_param"},
+    {"auto_new/huobi_type_auto.json", "open_panel"},
+    {"auto_new/item/other_auto.json", "open_panel"},
+    {"auto_new/mijingcfg_auto.json", "open_panel_name"},
+    {"auto_new/randactivityconfig_auto.json", "open_param"},
+    {"auto_new/client_activity_auto.json", "top_btn", 1},
+    {"auto_new/npc_auto.json", "fun"},
+    {"auto_new/dynamic_npc_auto.json", "fun"},
+};
+
+const std::regex kRouteName(R"re([A-Za-z_]\w*)re");
+constexpr std::string_view kStorage = "storage";
+
+// Route name -> the table and field that name it.
+std::map<std::string, std::string> TableRoutes() {
+  std::map<std::string, std::string> named;
+  const fs::path folder = ContentRoot::ShippedFolder() / "scripts" / "config";
+  for (const RouteField& source : kRouteFields) {
+    const std::string text = Read(folder / source.file);
+    EXPECT_FALSE(text.empty()) << source.file << " is missing";
+    const std::regex value("\"" + std::string(source.field) + R"re("\s*:\s*"([^"]*)")re");
+    for (std::sregex_iterator it(text.begin(), text.end(), value), end; it != end; ++it) {
+      std::vector<std::string> parts;
+      std::istringstream fields((*it)[1].str());
+      for (std::string part; std::getline(fields, part, '#');) parts.push_back(part);
+      const auto place = static_cast<size_t>(source.part);
+      // A caption is no route: the month card's button names two before its route, and an NPC's
+      // storage opens the bag by its own rule.
+      if (place >= parts.size() || !std::regex_match(parts[place], kRouteName)) continue;
+      if (parts[place] == kStorage) continue;
+      named.emplace(parts[place], Format("%s %s", source.file, source.field));
+    }
+  }
+  return named;
+}
+
 std::set<std::string> WaitingRoutes() {
   std::set<std::string> waiting;
   std::istringstream lines(Read(Root() / kWaitingFile));
@@ -73,7 +127,15 @@ TEST_F(AskedRoutesTest, EachRouteThatCodeOpensIsRegisteredForTheVeteranOrWaits) 
   const std::map<std::string, std::string> asked = AskedRoutes();
   ASSERT_GT(asked.size(), 25u) << "the scan finds the routes that code opens";
 
+  const std::map<std::string, std::string> named = TableRoutes();
+  ASSERT_GT(named.size(), 25u) << "the scan finds the routes that tables name";
+
   std::vector<std::string> unanswered;
+  for (const auto& [route, where] : named) {
+    if (!registered.contains(route) && !waiting.contains(route)) {
+      unanswered.push_back(route + " (named by " + where + ")");
+    }
+  }
   for (const auto& [route, where] : asked) {
     if (!registered.contains(route) && !waiting.contains(route)) {
       unanswered.push_back(route + " (asked in " + where + ")");
@@ -81,7 +143,8 @@ TEST_F(AskedRoutesTest, EachRouteThatCodeOpensIsRegisteredForTheVeteranOrWaits) 
   }
   EXPECT_THAT(unanswered, testing::IsEmpty())
       << unanswered.size()
-      << " route(s) that code opens are registered by nothing once the veteran has entered. "
+      << " route(s) that code opens or tables name are registered by nothing once the veteran has "
+         "entered. "
          "Register each in the controller of the window that answers it "
          "(FunOpen::Instance().RegisterRoute(name, view)), or open a route that is registered; "
          "while its window waits to be built, add a line \"route what it waits for\" to "

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "features/dungeons/hall/double_gain_seams.h"
+#include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/events/server_activity/act_daily_rank_views.h"
 #include "features/events/server_activity/act_double_gain_view.h"
 #include "features/events/server_activity/act_gobal_xunbao_view.h"
@@ -210,7 +212,7 @@ TEST_F(HallPagesTest, ADailyRankingShowsItsHoldersEscapedAndItsOverlayOnlyWhenAs
 }
 
 TEST_F(HallPagesTest, ADoublePeriodCountsDownAndTheBossHuntLeadsToTheBosses) {
-  Play("enter veteran\nwait 2");
+  Play("enter veteran\n/gm doubleperiod:2068 2 600\nwait 2");
   OpenAt(ServerActClientId::RAND_ACTIVITY_TYPE_EXP_DOUBLE);
   auto* page = Shown<ActDoubleGainView>();
   ASSERT_NE(page, nullptr);
@@ -219,7 +221,7 @@ TEST_F(HallPagesTest, ADoublePeriodCountsDownAndTheBossHuntLeadsToTheBosses) {
   EXPECT_TRUE(IsShown(InHall("img_activity_time")));
   EXPECT_FALSE(IsShown(InHall("layout_desc")));
   const int64_t left = page->ClockSeconds();
-  EXPECT_GT(left, 0);
+  EXPECT_NEAR(left, 600, 5) << "the clock runs to the end of the double period";
   Wait(3);
   EXPECT_NEAR(page->ClockSeconds(), left - 3, 1);
   ServerActivityCtrl::Instance().server_activity_view().Close();
@@ -232,6 +234,74 @@ TEST_F(HallPagesTest, ADoublePeriodCountsDownAndTheBossHuntLeadsToTheBosses) {
   EXPECT_TRUE(IsShown(InHall("layout_desc")));
   Tap(InHall("btn_join"));
   EXPECT_TRUE(WaitFor([] { return !IsShown(std::string(kHall)); }, 5)) << "the hall gives way";
+}
+
+// The period's word and clock, the stamps of the dungeons and the team experience dungeon's
+// double mark all follow the period that the server tells, not the event's days alone.
+TEST_F(HallPagesTest, TheDoublePeriodsRuleThePagesAndTheDungeonStamps) {
+  Play("enter veteran\n/gm doubleperiod:2069 2 600\n/gm doubleperiod:2068 1 300\nwait 2");
+  const FuBenPanelData& hall = FuBenPanelData::Instance();
+  EXPECT_TRUE(hall.GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE::COPPER_FB));
+  EXPECT_TRUE(hall.GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE::TAFANG_FB));
+  EXPECT_FALSE(hall.GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE::EQUIP_FB)) << "its kind is not listed";
+  EXPECT_FALSE(DoubleGainSeams::Instance().double_exp_version_open()) << "it waits";
+
+  OpenAt(ServerActClientId::RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP);
+  auto* page = Shown<ActDoubleGainView>();
+  ASSERT_NE(page, nullptr);
+  SaveShot("hall_pages_double_drop");
+  const std::string desc = TextOf(InHall("version_act_des"));
+  EXPECT_THAT(desc, testing::HasSubstr("Copper Vaults"));
+  EXPECT_THAT(desc, testing::HasSubstr("Tower Defence"));
+  EXPECT_THAT(desc, testing::Not(testing::HasSubstr("Armoury")));
+  EXPECT_TRUE(page->ClockShown());
+
+  Play("/gm doubleperiod:2069 0 600\nwait 1");
+  EXPECT_FALSE(page->ClockShown()) << "an ended period shows no digits";
+  EXPECT_FALSE(hall.GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE::COPPER_FB));
+  Play("/gm doubleperiod:2068 2 300\nwait 1");
+  EXPECT_TRUE(DoubleGainSeams::Instance().double_exp_version_open());
+}
+
+class DoubleGainRulesTest : public ClientTest {};
+
+TEST_F(DoubleGainRulesTest, EachListedKindAddsItsNameWhenDoubledAndABlankAlways) {
+  struct Case {
+    std::vector<int> list;
+    std::string names;
+  };
+  for (const Case& c : {Case{{0, 1, 0}, " Copper Vaults  "}, Case{{}, ""},
+                        Case{{1, 0, 0, 0, 1}, "Armoury    War Mounts "}, Case{{2, -1}, "  "}}) {
+    EXPECT_EQ(ActDoubleGainView::DoubledDungeonNames(c.list), c.names) << c.names;
+  }
+}
+
+TEST_F(DoubleGainRulesTest, OnlyAKnownPeriodOfADoubleKindIsKept) {
+  struct Case {
+    int type;
+    int status;
+    bool kept;
+  };
+  for (const Case& c : {Case{ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_EXP_DOUBLE, 2, true},
+                        Case{ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP, 1, true},
+                        Case{ACTIVITY_TYPE::RAND_KILL_BOSS, 2, false},
+                        Case{ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP, 7, false},
+                        Case{ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_EXP_DOUBLE, -1, false}}) {
+    StartClient();
+    Push(SCRandActivityVersionStatus{
+        .rand_activity_type = c.type, .status = c.status, .next_status_time = 99});
+    EXPECT_EQ(ServerActivityData::Instance().GetVersionActivityNowStatus(c.type).has_value(),
+              c.kept)
+        << c.type << " " << c.status;
+  }
+  // Without an open double-drop period the boss hunt's list doubles nothing.
+  Push(SCRandActivityRewardInfo{.rand_activity_type = ACTIVITY_TYPE::RAND_KILL_BOSS,
+                                .cur_value_t = {.fb_open_list = {0, 1}}});
+  EXPECT_FALSE(ServerActivityData::Instance().DoubledDropKinds());
+  Push(SCRandActivityVersionStatus{
+      .rand_activity_type = ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP,
+      .status = static_cast<int>(ACTIVITY_STATUS::OPEN)});
+  EXPECT_EQ(ServerActivityData::Instance().DoubledDropKinds(), (std::vector<int>{0, 1}));
 }
 
 }  // namespace

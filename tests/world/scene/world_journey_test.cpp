@@ -115,10 +115,14 @@ TEST_F(WorldJourney, TheServerRefusesWhatIsOutOfReach) {
 
 TEST_F(WorldJourney, AHundredSceneChangesLeaveNothingBehind) {
   Play("enter veteran");
-  // The dungeon is empty and still, so its counts can be compared.
+  // The crowd's small talk would change the chat strip's last lines between the counts.
+  Play("/gm smalltalk:0");
+  // The dungeon is empty and still, so its counts can be compared once the notices that scroll
+  // across the top (the activities running on entry, each announced once) have passed.
   const auto counts_in_dungeon = [this] {
     GoTo(801);
     Wait(5);
+    EXPECT_TRUE(WaitFor([] { return !IsShown("rich_rolling"); }, 60));
     return std::array{Node::LiveCount(), Census::Count(Registration::Kind::kTimer),
                       Census::Count(Registration::Kind::kListener),
                       Census::Count(Registration::Kind::kOther)};

@@ -238,7 +238,7 @@ bool FuBenPanelData::GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE kind) const {
   const ActivityData* activities = ActivityData::TryInstance();
   if (activities != nullptr &&
       activities->GetActivityIsOpen(ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP)) {
-    if (const std::optional<std::vector<int>> kinds = double_drop_kinds()) {
+    if (const std::optional<std::vector<int>> kinds = double_gain.double_drop_kinds()) {
       const std::optional<int> flag = AtPosition(*kinds, static_cast<int>(kind) + 1);
       if (flag == 1) return true;
     }

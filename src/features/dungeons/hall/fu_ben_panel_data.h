@@ -9,6 +9,7 @@
 #include "base/singleton.h"
 #include "features/dungeons/hall/copper_tables.h"
 #include "features/dungeons/hall/demons_table.h"
+#include "features/dungeons/hall/double_gain_seams.h"
 #include "features/dungeons/hall/fight_mount_tables.h"
 #include "features/dungeons/hall/pet_fb_table.h"
 #include "features/dungeons/hall/zhu_shen_ta_table.h"
@@ -27,15 +28,6 @@ namespace WEIKIN {
 inline constexpr int MAX_LAYER = 32;
 inline constexpr int TONGGUAN_MAX = 100;
 }  // namespace WEIKIN
-
-// A dungeon kind's place in the double-drop event's list.
-enum class DOUBLE_DROP_FB_TYPE {
-  EQUIP_FB = 0,
-  COPPER_FB = 1,
-  PET_FB = 2,
-  TAFANG_FB = 3,
-  FIGHT_MOUNT_FB = 4
-};
 
 // How a party-experience run was entered.
 enum class FUBEN_ENTER_TYPE { ALONE = 0, TEAM = 1 };
@@ -195,9 +187,7 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   bool GetTaFanIsNologer() const { return ta_fan_is_nolonger_; }
 
   // ---- Double drop
-  // The double-drop event's list of kinds (1 at a kind's place) while its version is open; the
-  // operator events' model answers it.
-  Seam<std::optional<std::vector<int>>()> double_drop_kinds{"double_drop_kinds"};
+  DoubleGainSeams double_gain;
   bool GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE kind) const;
 
   // ---- Tutorial flag. A read takes it; Exist does not.

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
+#include "features/dungeons/hall/double_gain_seams.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/team_exp/wu_jin_ji_tan_data.h"
 #include "features/dungeons/team_exp/wujinjitan_ctrl.h"
@@ -87,7 +88,7 @@ bool TeamExpPage::IsDoubleExp() const {
   const ActivityData* activities = ActivityData::TryInstance();
   if (activities != nullptr &&
       activities->GetActivityIsOpen(ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_EXP_DOUBLE) &&
-      data_.double_exp_version_open()) {
+      DoubleGainSeams::Instance().double_exp_version_open()) {
     return true;
   }
   return FuBenPanelData::DOUBLE_EXP_FLAG_BY_GOBALXUNBAO;

@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "base/seam.h"
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/table.h"
@@ -109,10 +108,6 @@ class WuJinJiTanData : public Singleton<WuJinJiTanData> {
   int GetTeamExpFbMonsterLevel() const;
   // What a wave of the team's monster level pays more; 0 without a row.
   int64_t GetTeamExpFbExtraExp() const;
-
-  // Whether the operator runs the double-experience event in its current version. Neutral until
-  // the operator events plug in.
-  Seam<bool()> double_exp_version_open{"double_exp_version_open"};
 
  private:
   WuJinJiTanAllData wujin_jitan_all_data;

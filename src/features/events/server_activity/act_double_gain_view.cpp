@@ -5,11 +5,14 @@
 #include "base/count_down_manager.h"
 #include "base/maths.h"
 #include "engine/nodes/sprite.h"
+#include "features/dungeons/hall/double_gain_seams.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
+#include "player/activity/server_act_client_id.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
 #include "ui/controls/number_bar.h"
@@ -73,7 +76,29 @@ void ActDoubleGainView::RefreshTop() {
            TimeUtil::FormatSecond2MYHM(static_cast<double>(*status->next_time));
   }
   Rich("version_act_time").Set(span);
-  Rich("version_act_des").Set(row ? row->top_desc : std::string());
+  std::string desc = row ? row->top_desc : std::string();
+  if (act_id_ == ServerActClientId::RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP) desc += DoubledDungeons();
+  Rich("version_act_des").Set(desc);
+}
+
+std::string ActDoubleGainView::DoubledDungeons() const {
+  const SCRandActivityRewardInfo* hunt =
+      data_.GetCacheActRewardData(ServerActClientId::RAND_KILL_BOSS);
+  return Lang("Activity", "DoubleDropDes",
+              DoubledDungeonNames(hunt ? hunt->cur_value_t.fb_open_list : std::vector<int>{}));
+}
+
+std::string ActDoubleGainView::DoubledDungeonNames(const std::vector<int>& fb_open_list) {
+  std::string names;
+  for (size_t kind = 0; kind < fb_open_list.size(); ++kind) {
+    // A kind past the known ones has no name to give.
+    const auto known = static_cast<int>(kind) < kDoubleDropKinds;
+    if (known && fb_open_list[kind] == 1) {
+      names += LangAt("Activity", "FuBenName", static_cast<int>(kind));
+    }
+    names += ' ';
+  }
+  return names;
 }
 
 void ActDoubleGainView::RefreshView(std::string_view) {
@@ -89,16 +114,23 @@ void ActDoubleGainView::RefreshView(std::string_view) {
     return;
   }
   const double now = TimeCtrl::GetServerTime();
-  const int64_t left = FloorToInt64(static_cast<double>(status->next_time.value_or(0)) - now);
+  int64_t until = status->next_time.value_or(0);
   bool digits = double_kind;
   if (double_kind) {
-    // The double period is the event's own status here: no record of its own says otherwise.
-    Image("img_activity_time")
-        .SetPicture(ResPath::GetOpenServerCompetition(PeriodWord(status->status)));
-    digits = status->status != ACTIVITY_STATUS::CLOSE;
+    // The clock and its word follow the double period, which waits, runs and ends within the
+    // event's days; until the server has told it, the page shows neither.
+    const std::optional<VersionActivityStatus> period =
+        data_.GetVersionActivityNowStatus(row->open_type);
+    Show("img_activity_time", period.has_value());
+    if (period) {
+      Image("img_activity_time")
+          .SetPicture(ResPath::GetOpenServerCompetition(PeriodWord(period->status)));
+      until = period->next_status_time;
+    }
+    digits = period && period->status != ACTIVITY_STATUS::CLOSE;
   }
   Show("ph_time_digits", digits);
-  StartCountDown(std::max<int64_t>(0, left));
+  StartCountDown(std::max<int64_t>(0, FloorToInt64(static_cast<double>(until) - now)));
 }
 
 void ActDoubleGainView::StartCountDown(int64_t seconds) {

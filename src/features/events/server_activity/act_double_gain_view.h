@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/handle.h"
 #include "base/token.h"
@@ -25,12 +27,16 @@ class ActDoubleGainView final : public ActBaseViewTwo {
 
   void RefreshView(std::string_view flush_param) override;
 
+  // Each dungeon kind of the list in order: its name where its drops are doubled, then a blank.
+  static std::string DoubledDungeonNames(const std::vector<int>& fb_open_list);
+
   bool ClockShown() const;
   int64_t ClockSeconds() const;
 
  private:
   void InitView() override;
   void RefreshTop();
+  std::string DoubledDungeons() const;
   bool IsDoubleKind(int open_type) const;
   void StartCountDown(int64_t seconds);
   void OnClickJoin();

@@ -99,6 +99,7 @@ ServerActivityCtrl::ServerActivityCtrl()
   RegisterHallRecords();
   RegisterCloseBeta();
   RegisterRandPages();
+  RegisterDoubleGain();
   RegisterDrawPages();
   RegisterLinkPages();
 }

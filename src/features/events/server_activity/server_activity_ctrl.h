@@ -134,6 +134,9 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   // the login gifts.
   void RegisterRandPages();
   void OnTomorrowRollResult(const SCRATomorrowRewardRollResult& result);
+  // The double periods of double experience and double drops, which the dungeons ask about.
+  void RegisterDoubleGain();
+  void OnVersionActivityStatus(const SCRandActivityVersionStatus& record);
   // The draws' pages: lucky rolls, wheels, rings and the points that earn them.
   void RegisterDrawPages();
   // The recharge draw, the link pages, the notices and the monster-drop synthesis.

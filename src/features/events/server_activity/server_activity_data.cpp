@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/bit.h"
+#include "base/log.h"
 #include "base/maths.h"
 #include "base/text.h"
 #include "base/xml_util.h"
@@ -135,6 +136,50 @@ const SCRandActivityRewardInfo* ServerActivityData::GetCacheActRewardData(int ac
 
 void ServerActivityData::SetCacheActRewardData(const SCRandActivityRewardInfo& info) {
   reward_cache_[info.rand_activity_type] = info;
+}
+
+// ---- The double periods ----
+
+namespace {
+
+bool IsDoubleKind(int type) {
+  return type == ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_EXP_DOUBLE ||
+         type == ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP;
+}
+
+}  // namespace
+
+std::optional<VersionActivityStatus> ServerActivityData::GetVersionActivityNowStatus(
+    int type) const {
+  const auto found = version_status_.find(type);
+  if (found == version_status_.end()) return std::nullopt;
+  return found->second;
+}
+
+void ServerActivityData::SetVersionActivityNowStatus(const SCRandActivityVersionStatus& record) {
+  const std::optional<ACTIVITY_STATUS> status = ToActivityStatus(record.status);
+  if (!IsDoubleKind(record.rand_activity_type) || !status) {
+    WarningLog("ServerActivityData: no double period %d of status %d", record.rand_activity_type,
+               record.status);
+    return;
+  }
+  version_status_[record.rand_activity_type] = {.status = *status,
+                                                .next_status_time = record.next_status_time};
+}
+
+std::optional<std::vector<int>> ServerActivityData::DoubledDropKinds() const {
+  const std::optional<VersionActivityStatus> period =
+      GetVersionActivityNowStatus(ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP);
+  if (!period || period->status != ACTIVITY_STATUS::OPEN) return std::nullopt;
+  const SCRandActivityRewardInfo* hunt = GetCacheActRewardData(ServerActClientId::RAND_KILL_BOSS);
+  if (!hunt) return std::nullopt;
+  return hunt->cur_value_t.fb_open_list;
+}
+
+bool ServerActivityData::IsDoubleExpVersionOpen() const {
+  const std::optional<VersionActivityStatus> period =
+      GetVersionActivityNowStatus(ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_EXP_DOUBLE);
+  return period && period->status == ACTIVITY_STATUS::OPEN;
 }
 
 std::optional<bool> ServerActivityData::GetRewardIsGeted(int act_id, int reward_seq) const {

@@ -56,6 +56,12 @@ struct SingleRewardInfo {
   bool is_gotten = false;
 };
 
+// The double period of a double-gain event: its state and when that next changes.
+struct VersionActivityStatus {
+  ACTIVITY_STATUS status = ACTIVITY_STATUS::CLOSE;
+  int64_t next_status_time = 0;  // Server seconds.
+};
+
 // One digit of a lucky-roll number.
 struct LuckyRollDigit {
   bool is_open = false;                // Revealed.
@@ -211,6 +217,18 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   // The one reward of an event that has a single tier; none for an event without a reward, or
   // until the server has said.
   std::optional<SingleRewardInfo> GetSingleRewardInfo(int act_id) const;
+
+  // ---- The double periods ----
+
+  // The double period of double experience or double drops, as the server last told it; none
+  // for any other type, for a status the client does not know, or before the server has said.
+  std::optional<VersionActivityStatus> GetVersionActivityNowStatus(int type) const;
+  // Keeps the record of a double kind; any other is refused and logged.
+  void SetVersionActivityNowStatus(const SCRandActivityVersionStatus& record);
+  // The boss hunt's list of dungeon kinds whose drops are doubled, while the double-drop period
+  // runs; none otherwise.
+  std::optional<std::vector<int>> DoubledDropKinds() const;
+  bool IsDoubleExpVersionOpen() const;
   // ---- The atlas exchange ----
 
   // The exchange at reward_seq, from 0; null past the table.
@@ -242,6 +260,7 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   std::vector<RandRewardRow> convert_tiers_;  // The exchanges as reward tiers.
   std::map<int, ClientActivityRow> rows_;
   std::map<int, SCRandActivityRewardInfo> reward_cache_;  // By activity type.
+  std::map<int, VersionActivityStatus> version_status_;   // By double kind.
   std::set<int> closing_;
   bool login_remind_ = true;
   bool shop_seen_ = false;

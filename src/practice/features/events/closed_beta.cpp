@@ -1,8 +1,8 @@
 // The closed test: the role's days logged in and its time online, ticking while it plays, and
 // its rewards, each paid once in gold (the guild's and the wedding's in items) to a role that has
-// earned it. A closed beta runs only on a server that the operator tests with: "/gm closedbeta:1"
-// opens it for thirty days and "/gm closedbeta:0" ends it; "/gm betajoin:SEQ" marks an activity of
-// the test joined.
+// earned it. The closed beta runs through the server's first thirty days, by the calendar;
+// "/gm closedbeta:1" opens it for thirty days from now and "/gm closedbeta:0" ends it, and after
+// either the calendar no longer moves it; "/gm betajoin:SEQ" marks an activity of the test joined.
 
 #include <algorithm>
 #include <map>
@@ -96,6 +96,7 @@ class ClosedBeta : public Feature {
   explicit ClosedBeta(Server& server) : Feature(server) {
     On(&ClosedBeta::Operate);
     OnGm("closedbeta", [this](Player&, const GmArguments& words) {
+      by_hand_ = true;
       if (words.Int(0) == 0) return Use<Activities>().ForceOpen(ACTIVITY_TYPE::CLOSE_BETA, 0);
       Open();
     });
@@ -106,8 +107,10 @@ class ClosedBeta : public Feature {
       SendInfo(player);
     });
     scope_ += Use<Calendar>().day_passed.Connect([this] {
+      FollowCalendar();
       for (Player* player : server_.Players()) CountLogin(*player);
     });
+    FollowCalendar();
   }
 
   void OnEnter(Player& player) override {
@@ -127,6 +130,17 @@ class ClosedBeta : public Feature {
   void Open() {
     const auto now = static_cast<int64_t>(server_.Now());
     Use<Activities>().OpenBetween(ACTIVITY_TYPE::CLOSE_BETA, now, now + kRunSeconds);
+  }
+
+  // The days of the test count from the server's opening, which a GM day jump moves. A test that
+  // runs on runs with the times it was opened with: telling them anew would close it first.
+  void FollowCalendar() {
+    if (by_hand_) return;
+    const int64_t opened = Use<Calendar>().OpenTime();
+    const bool runs = server_.Now() < static_cast<double>(opened + kRunSeconds);
+    Activities& activities = Use<Activities>();
+    if (runs == activities.IsOpen(ACTIVITY_TYPE::CLOSE_BETA)) return;
+    activities.OpenBetween(ACTIVITY_TYPE::CLOSE_BETA, opened, opened + kRunSeconds);
   }
 
   void CountLogin(Player& player) {
@@ -247,6 +261,7 @@ class ClosedBeta : public Feature {
   }
 
   std::map<int64_t, double> entered_at_;  // By role id: when the role came in.
+  bool by_hand_ = false;                  // A GM command has opened or ended it.
 };
 
 REGISTER_FEATURE(ClosedBeta);

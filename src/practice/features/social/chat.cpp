@@ -62,6 +62,8 @@ ChatSender SenderFrom(const Source& source, int64_t role_id, const std::string& 
 ChatRelay::ChatRelay(Server& server)
     : Feature(server), gate_(server), sign_key_(SecureRandomHex(kSignKeyBytes)) {
   On(&ChatRelay::OnChannelChat);
+  // "smalltalk:0" hushes the crowd's small talk, "smalltalk:1" lets it talk again.
+  OnGm("smalltalk", [this](Player&, const GmArguments& words) { hushed_ = words.Int(0) == 0; });
   On(&ChatRelay::OnAddBlack);
   On(&ChatRelay::OnDeleteBlack);
   On<CSSingleChatReq>([this](Player& player, const CSSingleChatReq& request) {
@@ -186,7 +188,7 @@ void ChatRelay::OnTick(double) {
     const Answer& answer = answers_.front();
     if (Player* player = server_.FindPlayer(answer.to_uid)) player->Send(answer.line);
   }
-  if (server_.Now() < next_talk_time_) return;
+  if (hushed_ || server_.Now() < next_talk_time_) return;
   next_talk_time_ = server_.Now() + small_talk_.Real(kLeastTalkGap, kMostTalkGap);
   LetABotTalk();
 }

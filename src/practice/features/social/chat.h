@@ -44,6 +44,7 @@ class ChatRelay : public Feature {
   Random small_talk_;
   std::deque<Answer> answers_;
   double next_talk_time_ = 0;
+  bool hushed_ = false;  // No small talk until a GM command lets the crowd talk again.
   size_t lines_said_ = 0;
 };
 

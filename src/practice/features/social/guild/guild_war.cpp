@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/maths.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -85,9 +86,54 @@ constexpr int kScoreStep = 170;
 constexpr int kTopScore = 1800;
 constexpr size_t kWarGuilds = 6;
 
+// The guild war's territories: the reward of each place of the final order, from place 0.
+struct TerritoryRewardRow {
+  int rank = 0;
+  int64_t coin = 0;
+  int64_t yuanli = 0;
+  ItemDataWrapper reward_item;
+  FIELDS(rank, coin, yuanli, reward_item)
+};
+struct TerritoryTable {
+  static constexpr TableName kTable{.name = "lingyushuishou_auto", .partial = true};
+  std::vector<TerritoryRewardRow> guild_rank_reward;
+  FIELDS(guild_rank_reward)
+};
+
 }  // namespace
 
 void Guild::RegisterWars() {
+  // A member of a guild in the war's final order takes its territory's reward once a day.
+  On<CSLingyuShuishouOperaReq>([this](Player& player, const CSLingyuShuishouOperaReq& request) {
+    if (request.opera_type != LINGYUSHUISHOU_OPERA_TYPE::FETCH_XMZ_REWARD) return;
+    const GuildRecord* guild = GuildOf(player.role.role_id);
+    if (guild == nullptr) return player.Refuse("Join a guild first.");
+    int place = 0;
+    bool placed = false;
+    for (const std::vector<GuildBattleRankEntry>& tier : GuildWarTiers()) {
+      for (const GuildBattleRankEntry& entry : tier) {
+        if (entry.guild_id == guild->guild_id) placed = true;
+        if (placed) break;
+        ++place;
+      }
+      if (placed) break;
+    }
+    const TerritoryRewardRow* row =
+        placed ? FindBy(Table<TerritoryTable>().guild_rank_reward, &TerritoryRewardRow::rank, place)
+               : nullptr;
+    if (row == nullptr) return player.Refuse("Your guild holds no territory.");
+    DayCounters& counters = Use<DayCounters>();
+    if (counters.Get(player, DAYCOUNT_ID_XIANMENGZHAN_RANK_REWARD_TIMES) >= 1) {
+      return player.Refuse("Today's territory reward is taken.");
+    }
+    const std::vector<ItemDataWrapper> reward = {
+        row->reward_item,
+        {.item_id = COMMON_CONSTS::VIRTUAL_ITEM_COIN, .num = row->coin, .is_bind = 0},
+        {.item_id = COMMON_CONSTS::VIRTUAL_ITEM_YUANLI, .num = row->yuanli, .is_bind = 1}};
+    if (!Use<Bag>().Give(player, reward)) return;
+    counters.Add(player, DAYCOUNT_ID_XIANMENGZHAN_RANK_REWARD_TIMES);
+  });
+  On(&Guild::OnGongchengzhanOperate);
   On(&Guild::OnGongchengzhanOperate);
   On(&Guild::OnGuildBattleRankInfoReq);
   // "guildwar end" ends the guild war and hands out the final order; "guildwar start" opens it
