@@ -420,7 +420,8 @@ void NewTeamPrepareView::CloseCallBack(CloseReason reason) {
   count_down_.Reset();
   CountDownManager::RemoveCountDown(kCountDownKey);
   if (bar_) bar_->SetPercent(100);
-  Text("lbl_time").Set("");
+  // A window closed before its layout was built has no label to clear.
+  if (IsLoaded()) Text("lbl_time").Set("");
 }
 
 }  // namespace corvanth
