@@ -1,4 +1,5 @@
 #include "features/commerce/drugstore/drugstore_view.h"
+#include "base/maths.h"
 
 #include "features/common/items/base_cell.h"
 #include "features/common/items/container_grid.h"
@@ -19,7 +20,7 @@ namespace {
 
 int64_t Coins() {
   const RoleBalances* balances = RoleBalances::TryInstance();
-  return balances ? balances->value("bind_coin") + balances->value("coin") : 0;
+  return balances ? SaturatingAdd(balances->value("bind_coin"), balances->value("coin")) : 0;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "features/growth/magic_book/dianji_info_view.h"
+#include "base/maths.h"
 
 #include <cmath>
 
@@ -200,7 +201,7 @@ void DianjiInfoView::FlushSkillCost(const DianjiRecord& book) {
   const DianjiRecord* latest = data_.GetDianjiSkillInfo(book.dianji_id);
   if (!neixi || !latest) return;
   const DianjiPassiveSkillRow* next =
-      data_.GetSkillInfoByLevel(book.dianji_id, latest->passive_skill_level + 1);
+      data_.GetSkillInfoByLevel(book.dianji_id, ClampToInt(int64_t{latest->passive_skill_level} + 1));
   Show("lbl_need_neixi", next != nullptr);
   Label& value = Text("lbl_neixizhi");
   if (!next) {
@@ -245,7 +246,7 @@ void MagicSkillView::OnFlush(const FlushRequests&, int) {
       .Set(SkillLevelText(data_, book->dianji_id, level)
                .value_or(Lang(kModule, "WeiYanxiSkill", row->passive_skill_name)));
   Text("lbl_next_skill")
-      .Set(SkillLevelText(data_, book->dianji_id, level + 1)
+      .Set(SkillLevelText(data_, book->dianji_id, ClampToInt(int64_t{level} + 1))
                .value_or(Lang("Advanced", "SkillManJi")));
 }
 

@@ -107,7 +107,7 @@ std::vector<int> MagicBookData::GetRemindItem() const {
 
 DianjiStep MagicBookData::NextStep(const DianjiRecord& book) const {
   const int grades = GetDianjiInfo(book.dianji_id, book.level);
-  if (book.grade != 0 && book.grade == grades) return {.level = book.level + 1, .grade = 1};
+  if (book.grade != 0 && book.grade == grades) return {.level = ClampToInt(int64_t{book.level} + 1), .grade = 1};
   return {.level = book.level, .grade = book.grade + 1};
 }
 
@@ -210,13 +210,13 @@ Attribute MagicBookData::GetDianJiAllAttr() const {
 // Only the next grade inside the level counts, and one item of the step is enough.
 bool MagicBookData::CanImprove(const DianjiRecord& book, int64_t neixi) const {
   if (const DianjiLevelRow* step =
-          GetDianjiInfoByNeixi(book.dianji_id, book.level, book.grade + 1)) {
+          GetDianjiInfoByNeixi(book.dianji_id, book.level, ClampToInt(int64_t{book.grade} + 1))) {
     const bool has_item = step->need_item_num <= 0 ||
                           ItemData::Instance().GetItemNumInBagById(step->need_item_id) >= 1;
     if (neixi >= step->cost_neixi && has_item) return true;
   }
   const DianjiPassiveSkillRow* skill =
-      GetSkillInfoByLevel(book.dianji_id, book.passive_skill_level + 1);
+      GetSkillInfoByLevel(book.dianji_id, ClampToInt(int64_t{book.passive_skill_level} + 1));
   return skill && book.passive_skill_level < book.level && neixi >= skill->cost_neixi;
 }
 

@@ -1,4 +1,5 @@
 #include "features/growth/runes/fu_wen_ctrl.h"
+#include "base/maths.h"
 
 #include "features/dungeons/tower/welkin_seams.h"
 #include "features/growth/runes/fu_wen_popups.h"
@@ -172,7 +173,7 @@ void FuWenCtrl::ShowConverted(const SCRuneSystemBagInfo& msg) {
 }
 
 void FuWenCtrl::OnRuneSystemRuneGridAwakenInfo(const SCRuneSystemRuneGridAwakenInfo& msg) {
-  view_->Flush(kEveryTab, FuWenView::kAwakenKey, msg.awaken_seq - 1);
+  view_->Flush(kEveryTab, FuWenView::kAwakenKey, ClampToInt(int64_t{msg.awaken_seq} - 1));
   view_->Flush(FuWenView::AW);
   data_.SetRuneGridAwakenInfo(msg);
   SendRuneSystemReq(RUNE_SYSTEM_REQ_TYPE::RUNE_SYSTEM_REQ_TYPE_AWAKEN_CALC_REQ);
