@@ -129,7 +129,7 @@ TEST_F(FuWenTest, DecomposeBatchesAreFullUntilTheLastWhichCarriesZero) {
   const auto sizes = [](int count) {
     std::vector<int> indexes(static_cast<size_t>(count));
     std::vector<std::pair<int, size_t>> shape;
-    for (const auto& [more, batch] : FuWenDecomposePage::Batches(indexes)) {
+    for (const auto& [more, batch] : FuWenCtrl::DisposeBatches(indexes)) {
       shape.emplace_back(more, batch.size());
     }
     return shape;

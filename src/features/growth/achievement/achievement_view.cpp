@@ -5,6 +5,7 @@
 #include "features/growth/achievement/card_pages.h"
 #include "features/growth/achievement/medal_page.h"
 #include "features/growth/achievement/zodiac_pages.h"
+#include "features/growth/runes/runes_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -52,6 +53,8 @@ std::vector<TabSpec> OwnTabs(AchievementState& achievements, MedalState& medals,
                    "layout_heshenluoshu_main", 0, RemindId::heshenluoshu_suit),
           card_tab(AchievementView::HSUP, PageOf<CardUpgradePage>(std::ref(cards)),
                    "layout_heshenluoshu_upgrade", 1, RemindId::heshenluoshu_upgrade),
+          card_tab(AchievementView::HSFJ, runes::CardDecomposePage(), "layout_heshenluoshu_fenjie",
+                   2, ""),
           zodiac_tab(AchievementView::SX, PageOf<ZodiacLevelsPage>(std::ref(zodiac)),
                      "layout_shengxiao_levels", 0, RemindId::shengxiao),
           zodiac_tab(AchievementView::SXZB, PageOf<ZodiacEquipPage>(std::ref(zodiac)),

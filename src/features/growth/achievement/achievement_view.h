@@ -17,6 +17,7 @@ class AchievementView : public TabbedView {
   static constexpr int XZSX = TabIndex::TabOf(TabIndex::achievement_xunzhang);
   static constexpr int HSMV = TabIndex::TabOf(TabIndex::heshenluoshu_main);
   static constexpr int HSUP = TabIndex::TabOf(TabIndex::heshenluoshu_upgrade);
+  static constexpr int HSFJ = TabIndex::TabOf(TabIndex::heshenluoshu_fenjie);
   static constexpr int SX = TabIndex::TabOf(TabIndex::shengxiao_attr);
   static constexpr int SXZB = TabIndex::TabOf(TabIndex::shengxiao_equipment);
   static constexpr int SXXH = TabIndex::TabOf(TabIndex::shengxiao_xinghun);

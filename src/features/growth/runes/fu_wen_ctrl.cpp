@@ -14,6 +14,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/game_enum.h"
 #include "ui/notices/system_hint.h"
 #include "ui/windows/tour.h"
 
@@ -113,6 +114,25 @@ void FuWenCtrl::SendFuwenDispose(int is_need_dispose, std::vector<int> index_lis
                                     .index_list = std::move(index_list)});
 }
 
+std::vector<std::pair<int, std::vector<int>>> FuWenCtrl::DisposeBatches(
+    const std::vector<int>& indexes) {
+  std::vector<std::pair<int, std::vector<int>>> batches;
+  std::vector<int> batch;
+  for (size_t position = 0; position < indexes.size(); ++position) {
+    batch.push_back(indexes[position]);
+    const bool last = position + 1 == indexes.size();
+    if (last || std::ssize(batch) == GameEnum::MAX_FUWEN_DISPOSE_NUM) {
+      batches.emplace_back(last ? 0 : 1, std::move(batch));
+      batch.clear();
+    }
+  }
+  return batches;
+}
+
+void FuWenCtrl::SendFuwenDisposeAll(const std::vector<int>& indexes) {
+  for (auto& [more, batch] : DisposeBatches(indexes)) SendFuwenDispose(more, std::move(batch));
+}
+
 // ---- Messages ----
 
 void FuWenCtrl::OnRuneSystemRuneGridInfo(const SCRuneSystemRuneGridInfo& msg) {
@@ -124,6 +144,7 @@ void FuWenCtrl::OnRuneSystemRuneGridInfo(const SCRuneSystemRuneGridInfo& msg) {
 void FuWenCtrl::OnRuneSystemOtherInfo(const SCRuneSystemOtherInfo& msg) {
   if (data_.SetRuneOtherInfo(msg)) FlushHeChengView();
   view_->Flush({FuWenView::XB, FuWenView::DH, FuWenView::FJ, FuWenView::HC});
+  GlobalEventSystem::Fire(FuWenEvents::FUWEN_FENJIE_CHANGED);
   if (fuwen_result_->IsOpen()) fuwen_result_->Flush();
   Remind::Instance().DoRemind(RemindId::fuwen_xiangqian);
   Remind::Instance().DoRemind(RemindId::fuwen_xunbao);
@@ -140,6 +161,7 @@ void FuWenCtrl::OnRuneSystemBagInfo(const SCRuneSystemBagInfo& msg) {
       data_.SetRuneBagInfo(msg);
       data_.SetFenJieListInfo(msg);
       view_->Flush(FuWenView::FJ, FuWenView::kFenJieKey);
+      GlobalEventSystem::Fire(FuWenEvents::FUWEN_FENJIE_CHANGED);
       if (fuwen_equip_bag_->IsOpen()) fuwen_equip_bag_->Flush();
       // The hunt tab's bag button asks for the bag and opens the pop-up before it arrives.
       if (fuwen_bag_->IsOpen()) fuwen_bag_->Flush();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "features/growth/runes/fu_wen_data.h"
@@ -36,6 +37,11 @@ class FuWenCtrl : public BaseController, public Singleton<FuWenCtrl> {
   static void SendRuneSystemReq(RUNE_SYSTEM_REQ_TYPE req_type, int param1 = 0, int param2 = 0,
                                 int param3 = 0, int param4 = 0);
   static void SendFuwenDispose(int is_need_dispose, std::vector<int> index_list);
+  // The batches that carry these bag indexes: full ones with 1, the last with 0.
+  static std::vector<std::pair<int, std::vector<int>>> DisposeBatches(
+      const std::vector<int>& indexes);
+  // Decomposes the runes at these bag indexes, in as many batches as they need.
+  static void SendFuwenDisposeAll(const std::vector<int>& indexes);
 
   void OpenFuWenZongLan();
   void OpenFuWenBagView();

@@ -236,8 +236,14 @@ const RuneAwakenCostRow* FuWenData::GetAwakenCostList() const {
   return nullptr;
 }
 
-bool FuWenData::IsPercentAttr(int attr_type) {
-  return attr_type >= 4 && attr_type != 5 && attr_type != 15 && attr_type != 18;
+bool FuWenData::IsPercentAttr(int attr_type, int plain_rate_type) {
+  return attr_type >= 4 && attr_type != 5 && attr_type != 15 && attr_type != plain_rate_type;
+}
+
+bool FuWenData::StillInFenJie(const FuWenBagEntry& entry) const {
+  const FuWenBagEntry* now = FindFenJieByIndex(entry.index);
+  return now && now->type == entry.type && now->quality == entry.quality &&
+         now->level == entry.level;
 }
 
 int FuWenData::ColorOf(int item_id) const {

@@ -7,12 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "base/event_bus.h"
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/fu_wen.h"
 #include "protocol/fu_wen_rows.h"
 
 namespace corvanth {
+
+namespace FuWenEvents {
+// The decompose list or the owned essence changed.
+inline constexpr Event<> FUWEN_FENJIE_CHANGED{"FUWEN_FENJIE_CHANGED"};
+}  // namespace FuWenEvents
 
 struct FuWenTable : FuWenSheets {
   static constexpr TableName kTable{"rune_system_cfg_auto"};
@@ -86,6 +92,8 @@ class FuWenData : public Singleton<FuWenData> {
   const std::vector<FuWenBagEntry>& GetFenJieListInfo() const { return fenjie_; }
   // The entry that now holds bag index `index`, or null.
   const FuWenBagEntry* FindFenJieByIndex(int index) const;
+  // Whether the entry's bag index still holds a rune of its type, quality and level.
+  bool StillInFenJie(const FuWenBagEntry& entry) const;
   // Numbers the entries from 1 in their order.
   std::vector<RuneBagRecord> GetRuneXunBaoInfo() const { return xunbao_info_; }
   std::optional<int> LastAwakenSeq() const { return awaken_seq_; }
@@ -119,8 +127,10 @@ class FuWenData : public Singleton<FuWenData> {
   std::vector<RuneAwakenTypeRow> GetAwakenTypeList(int tower_pass_level) const;
   const RuneAwakenCostRow* GetAwakenCostList() const;
   const std::vector<RuneAwakenLimitRow>& GetAwakenLimits() const { return table_->awaken_limit; }
+  // The one type from 4 on that is a plain value besides 5 and 15.
+  static constexpr int kPlainRateType = 18;
   // An attribute shown as a percentage of its value / 100.
-  static bool IsPercentAttr(int attr_type);
+  static bool IsPercentAttr(int attr_type, int plain_rate_type = kPlainRateType);
   int ColorOf(int item_id) const;
 
   // ---- Derived lists ----

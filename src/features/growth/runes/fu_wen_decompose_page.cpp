@@ -25,21 +25,6 @@ std::string Tick(int hook) { return Format("img_nohint_hook_%d", hook); }
 
 FuWenDecomposePage::~FuWenDecomposePage() = default;
 
-std::vector<std::pair<int, std::vector<int>>> FuWenDecomposePage::Batches(
-    const std::vector<int>& indexes) {
-  std::vector<std::pair<int, std::vector<int>>> batches;
-  std::vector<int> batch;
-  for (size_t position = 0; position < indexes.size(); ++position) {
-    batch.push_back(indexes[position]);
-    const bool last = position + 1 == indexes.size();
-    if (last || std::ssize(batch) == GameEnum::MAX_FUWEN_DISPOSE_NUM) {
-      batches.emplace_back(last ? 0 : 1, std::move(batch));
-      batch.clear();
-    }
-  }
-  return batches;
-}
-
 std::optional<GuideTarget> FuWenDecomposePage::GetGuideUi() {
   Node* button = FindNode("btn_fenjie");
   if (!button) return std::nullopt;
@@ -151,11 +136,7 @@ void FuWenDecomposePage::OnClinkFenJieHandler() {
                                 // A new bag may have come meanwhile: only what still lies there.
                                 std::vector<FuWenBagEntry> still;
                                 for (const FuWenBagEntry& entry : chosen) {
-                                  const FuWenBagEntry* now = data_.FindFenJieByIndex(entry.index);
-                                  if (now && now->type == entry.type &&
-                                      now->quality == entry.quality && now->level == entry.level) {
-                                    still.push_back(entry);
-                                  }
+                                  if (data_.StillInFenJie(entry)) still.push_back(entry);
                                 }
                                 if (!still.empty()) SendFenJieReq(still);
                               }});
@@ -164,7 +145,7 @@ void FuWenDecomposePage::OnClinkFenJieHandler() {
 void FuWenDecomposePage::SendFenJieReq(const std::vector<FuWenBagEntry>& chosen) {
   std::vector<int> indexes;
   for (const FuWenBagEntry& entry : chosen) indexes.push_back(entry.index);
-  for (auto& [more, batch] : Batches(indexes)) FuWenCtrl::SendFuwenDispose(more, std::move(batch));
+  FuWenCtrl::SendFuwenDisposeAll(indexes);
   if (fenjie_grid_) fenjie_grid_->CancelSelect();
   SetFuWenJingHua();
 }

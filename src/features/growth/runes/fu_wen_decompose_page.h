@@ -25,9 +25,6 @@ class FuWenDecomposePage : public TabPage {
   // The decompose button, for a tutorial.
   std::optional<GuideTarget> GetGuideUi();
 
-  // The batches that carry these bag indexes: full ones with 1, the last with 0.
-  static std::vector<std::pair<int, std::vector<int>>> Batches(const std::vector<int>& indexes);
-
  private:
   void LoadCallBack() override;
   void ShowIndexCallBack() override { ResetHooks(); }

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace corvanth {
+#include "features/growth/runes/fu_wen_data.h"
 
-struct RuneAttrRow;
+namespace corvanth {
 
 // How rune attributes read: a percentage type shows its value / 100 in shortest form.
 namespace fuwen_text {
@@ -15,14 +15,17 @@ inline constexpr std::string_view kModule = "FuWen";
 
 std::string AttrName(int attr_type);
 // "12" or "2.5".
-std::string AttrValue(int attr_type, int64_t value);
+std::string AttrValue(int attr_type, int64_t value,
+                      int plain_rate_type = FuWenData::kPlainRateType);
 // The name and value through a pair of texts: `plain` for a plain value, `percent` for a rate.
 std::string AttrLine(int attr_type, int64_t value, std::string_view plain = "AttrDesc",
-                     std::string_view percent = "AttrDesc2");
+                     std::string_view percent = "AttrDesc2",
+                     int plain_rate_type = FuWenData::kPlainRateType);
 // The second attribute's line, or `none` for a rune with one attribute.
 std::string SecondAttrLine(const RuneAttrRow& row, std::string_view none,
                            std::string_view plain = "AttrDesc",
-                           std::string_view percent = "AttrDesc2");
+                           std::string_view percent = "AttrDesc2",
+                           int plain_rate_type = FuWenData::kPlainRateType);
 // "Name Lv.3".
 std::string NameLevel(std::string_view name, int level);
 

@@ -1,0 +1,167 @@
+#include "features/growth/runes/fu_wen_card_decompose_page.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "features/growth/runes/fu_wen_ctrl.h"
+#include "features/growth/runes/fu_wen_text.h"
+#include "features/growth/runes/runes_api.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "ui/controls/alert.h"
+#include "ui/notices/system_hint.h"
+
+namespace corvanth {
+namespace {
+
+using fuwen_text::kModule;
+
+std::string Hook(int hook) { return Format("layout_hook_%d", hook); }
+std::string Tick(int hook) { return Format("img_nohint_hook_%d", hook); }
+
+}  // namespace
+
+PageFactory runes::CardDecomposePage() {
+  return
+      [] { return std::make_shared<corvanth::CardDecomposePage>(FuWenCtrl::Instance().GetData()); };
+}
+
+CardDecomposePage::~CardDecomposePage() = default;
+
+void CardDecomposePage::LoadCallBack() {
+  fenjie_grid_ = Place<GridScroll<FuWenBagEntry>>(
+      "ph_fenjie_grid",
+      [this](RenderNode& row, const FuWenBagEntry& entry) { FlushRuneItem(row, entry); });
+  fenjie_grid_->SetIsMultiSelect(true);
+  fenjie_grid_->SetSelectCallBack(
+      [this](const FuWenBagEntry&, int) { SelectFenJieItemCallBack(); });
+  for (int hook = 1; hook <= kHooks; ++hook) {
+    OnClick(Hook(hook), [this, hook] { ClickHookHandler(hook); });
+  }
+  OnClick("btn_fenjie", [this] { OnClinkFenJieHandler(); });
+  // The rune bag and the essence arrive from the rune system, whichever window asked.
+  UntilRelease() += GlobalEventSystem::Bind(FuWenEvents::FUWEN_FENJIE_CHANGED, [this] {
+    SetFenJieGrid();
+    Flush();
+  });
+  SetFenJieGrid();
+}
+
+void CardDecomposePage::ReleaseCallBack() {
+  alert_window_.Reset();
+  fenjie_grid_ = {};
+}
+
+void CardDecomposePage::FlushRuneItem(RenderNode& row, const FuWenBagEntry& entry) const {
+  row.Image("img_fenjie_icon").SetPicture(ResPath::GetItem(entry.rune_id));
+  row.Text("lbl_fenjie_name")
+      .Set(fuwen_text::NameLevel(entry.fu_name, entry.level), ITEM_COLOR[entry.color]);
+  const RuneAttrRow* attr = data_.GetRuneAttrCfg(entry.type, entry.level, entry.quality);
+  row.Rich("rich_fenjie_des")
+      .Set(attr ? fuwen_text::AttrLine(attr->attr_type_0, attr->add_attributes_0, "AttrDesc",
+                                       "AttrDesc2", kPlainRateType)
+                : "");
+  row.Rich("rich_fenjie_des2")
+      .Set(attr ? fuwen_text::SecondAttrLine(*attr, "", "AttrDesc", "AttrDesc2", kPlainRateType)
+                : "");
+}
+
+void CardDecomposePage::OnFlush(const FlushRequests&) {
+  rune_jinghua_ = data_.Essence();
+  SelectFenJieItemCallBack();
+}
+
+void CardDecomposePage::SetFenJieGrid() {
+  if (!fenjie_grid_) return;
+  fenjie_grid_->SetDataList(data_.GetFenJieListInfo());
+  fenjie_grid_->JumpToIndex(1);
+  ResetHooks(true);
+}
+
+bool CardDecomposePage::HookTicked(int hook) const { return GetNode(Tick(hook)).IsVisible(); }
+
+// Colour 1, colour 2 from the floor that allows it, and every essence rune.
+void CardDecomposePage::ResetHooks(bool auto_ticks) {
+  if (!fenjie_grid_) return;
+  fenjie_grid_->CancelSelect();
+  for (int hook = 1; hook <= kHooks; ++hook) Show(Tick(hook), false);
+  if (auto_ticks) {
+    ClickHookHandler(1);
+    if (data_.PassLayer().value_or(0) >= kSecondHookFloor) ClickHookHandler(2);
+  }
+  const int essence = data_.GetFuWenRuneJinghuaTypes();
+  const std::vector<FuWenBagEntry> list = fenjie_grid_->GetDataList();
+  for (size_t item = 0; item < list.size(); ++item) {
+    if (list[item].type == essence) fenjie_grid_->SetSelected(static_cast<int>(item) + 1);
+  }
+  SelectFenJieItemCallBack();
+}
+
+// Ticking chooses every rune of that colour, unticking clears them; essence stays as it is.
+void CardDecomposePage::ClickHookHandler(int hook) {
+  if (!fenjie_grid_) return;
+  const bool ticked = !HookTicked(hook);
+  Show(Tick(hook), ticked);
+  const int essence = data_.GetFuWenRuneJinghuaTypes();
+  const std::vector<FuWenBagEntry> list = fenjie_grid_->GetDataList();
+  for (size_t item = 0; item < list.size(); ++item) {
+    if (list[item].type != essence && list[item].color == hook)
+      fenjie_grid_->SetSelected(static_cast<int>(item) + 1, ticked);
+  }
+  SelectFenJieItemCallBack();
+}
+
+std::vector<FuWenBagEntry> CardDecomposePage::Selection() const {
+  std::vector<FuWenBagEntry> chosen;
+  if (!fenjie_grid_) return chosen;
+  for (const int index : fenjie_grid_->GetSelectIndexes()) {
+    if (const FuWenBagEntry* entry = fenjie_grid_->GetData(index)) chosen.push_back(*entry);
+  }
+  return chosen;
+}
+
+// The essence the chosen runes yield.
+int64_t CardDecomposePage::SetFuWenJingHua() const {
+  int64_t essence = 0;
+  for (const FuWenBagEntry& entry : Selection()) {
+    if (const RuneAttrRow* row = data_.GetRuneAttrCfg(entry.type, entry.level, entry.quality)) {
+      essence += row->dispose_fetch_jinghua;
+    }
+  }
+  return essence;
+}
+
+void CardDecomposePage::SelectFenJieItemCallBack() {
+  if (!fenjie_grid_) return;
+  const int64_t gain = SetFuWenJingHua();
+  Rich("rich_has_jinghua")
+      .Set(gain > 0 ? Lang(kModule, "FuWenFenJieJingHua", rune_jinghua_, gain)
+                    : Lang(kModule, "FuWenFenJieJingHua2", rune_jinghua_));
+}
+
+void CardDecomposePage::OnClinkFenJieHandler() {
+  const std::vector<FuWenBagEntry> chosen = Selection();
+  if (chosen.empty()) return SystemHint::FloatingError(Lang(kModule, "FenJieTips"));
+  const bool two =
+      std::any_of(chosen.begin(), chosen.end(), [](const auto& e) { return e.has_two; });
+  if (!two) return SendFenJieReq(chosen);
+  alert_window_ = Alert::Ask({.text = Lang(kModule, "FuWenFenJieTip"), .on_ok = [this, chosen] {
+                                // A new bag may have come meanwhile: only what still lies there.
+                                std::vector<FuWenBagEntry> still;
+                                for (const FuWenBagEntry& entry : chosen) {
+                                  if (data_.StillInFenJie(entry)) still.push_back(entry);
+                                }
+                                if (!still.empty()) SendFenJieReq(still);
+                              }});
+}
+
+void CardDecomposePage::SendFenJieReq(const std::vector<FuWenBagEntry>& chosen) {
+  std::vector<int> indexes;
+  for (const FuWenBagEntry& entry : chosen) indexes.push_back(entry.index);
+  FuWenCtrl::SendFuwenDisposeAll(indexes);
+  if (fenjie_grid_) fenjie_grid_->CancelSelect();
+  SelectFenJieItemCallBack();
+}
+
+}  // namespace corvanth

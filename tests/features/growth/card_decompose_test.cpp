@@ -1,0 +1,103 @@
+#include <algorithm>
+
+#include "base/format.h"
+#include "features/growth/achievement/achievement_ctrl.h"
+#include "features/growth/achievement/achievement_view.h"
+#include "features/growth/runes/fu_wen_ctrl.h"
+#include "features/growth/runes/fu_wen_text.h"
+#include "support/item_fixture.h"
+
+namespace corvanth {
+namespace {
+
+using enum RUNE_SYSTEM_INFO_TYPE;
+
+// Of the shipped table: type 9 is essence, and a rune's colour is its quality + 1.
+constexpr int kEssence = 9;
+
+RuneBagRecord Rune(int index, int type, int quality) {
+  return {.index = index, .type = type, .quality = quality, .level = 1};
+}
+
+class CardDecomposeTest : public ItemTest {
+ protected:
+  void Open(int floor, std::vector<RuneBagRecord> bag) {
+    Push(SCRuneSystemOtherInfo{.pass_layer = floor, .rune_jinghua = 500});
+    Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO,
+                             .bag_list = std::move(bag)});
+    AchievementCtrl::Instance().GetView().Open(AchievementView::HSFJ);
+    ASSERT_TRUE(WaitFor([] { return IsShown("AchievementView/btn_fenjie"); }, 5));
+    Wait(0.2);
+  }
+  static bool Ticked(int hook) {
+    return IsShown(Format("AchievementView/img_nohint_hook_%d", hook));
+  }
+  // The bag indexes that the decompose button sends, in one list.
+  std::vector<int> Decompose() {
+    const size_t before = Sent().All<CSRuneSystemOneKeyDisposeReq>().size();
+    Tap("AchievementView/btn_fenjie");
+    Wait(0.2);
+    std::vector<int> sent;
+    const auto all = Sent().All<CSRuneSystemOneKeyDisposeReq>();
+    for (size_t batch = before; batch < all.size(); ++batch) {
+      sent.insert(sent.end(), all[batch].index_list.begin(), all[batch].index_list.end());
+    }
+    std::sort(sent.begin(), sent.end());
+    return sent;
+  }
+};
+
+// The default pick: colour 1, colour 2 from floor 32, and every essence rune whatever its colour.
+TEST_F(CardDecomposeTest, TheDefaultPickFollowsTheFloorAndAlwaysTakesEssence) {
+  struct Case {
+    int floor;
+    bool second;
+    std::vector<int> sent;
+  };
+  for (const Case& c : {Case{31, false, {0, 3}}, Case{32, true, {0, 1, 3}}}) {
+    SCOPED_TRACE(c.floor);
+    Open(c.floor, {Rune(0, 1, 0), Rune(1, 2, 1), Rune(2, 3, 2), Rune(3, kEssence, 1)});
+    EXPECT_TRUE(Ticked(1));
+    EXPECT_EQ(Ticked(2), c.second);
+    EXPECT_FALSE(Ticked(3));
+    EXPECT_NE(TextOf("AchievementView/rich_has_jinghua").find("500"), std::string::npos);
+    EXPECT_EQ(Decompose(), c.sent);
+    Tap("AchievementView/btn_close_window");
+    Wait(0.2);
+  }
+}
+
+// Ticking colour 3 and unticking it again leaves its runes out and the essence rune in.
+TEST_F(CardDecomposeTest, AHookTickedAndUntickedLeavesItsColourOutAndEssenceIn) {
+  Open(10, {Rune(0, 3, 2), Rune(1, 2, 2), Rune(2, kEssence, 1), Rune(3, 1, 0)});
+  Tap("AchievementView/layout_hook_3");
+  Wait(0.1);
+  EXPECT_TRUE(Ticked(3));
+  Tap("AchievementView/layout_hook_3");
+  Wait(0.1);
+  EXPECT_FALSE(Ticked(3));
+  EXPECT_EQ(Decompose(), (std::vector<int>{2, 3}));
+}
+
+// With nothing picked the button only complains; a new bag reloads the open page.
+TEST_F(CardDecomposeTest, AnEmptyPickSendsNothingAndANewBagReloadsThePage) {
+  Open(10, {Rune(0, 2, 1)});
+  EXPECT_EQ(Decompose(), std::vector<int>{});
+  Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO,
+                           .bag_list = {Rune(4, 1, 0), Rune(5, 2, 1)}});
+  Wait(0.2);
+  EXPECT_EQ(Decompose(), std::vector<int>{4});
+}
+
+// The card window reads type 17 as a plain value where the rune window reads 18 so.
+TEST(CardDecomposeText, TheCardPageKeepsSeventeenPlainAndShowsEighteenAsARate) {
+  constexpr int kCard = 17;
+  EXPECT_EQ(fuwen_text::AttrValue(17, 250, kCard), "250");
+  EXPECT_EQ(fuwen_text::AttrValue(18, 250, kCard), "2.5");
+  EXPECT_EQ(fuwen_text::AttrValue(17, 250), "2.5");
+  EXPECT_EQ(fuwen_text::AttrValue(18, 250), "250");
+  EXPECT_EQ(fuwen_text::AttrValue(5, 250, kCard), "250");
+}
+
+}  // namespace
+}  // namespace corvanth
