@@ -1,7 +1,10 @@
+#include <limits>
+
 #include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/meridian/meridian_invite_view.h"
 #include "features/growth/meridian/meridian_tips_view.h"
 #include "features/growth/meridian/meridian_view.h"
+#include "player/role/role_data.h"
 #include "player/society/lookup_seams.h"
 #include "protocol/guild.h"
 #include "protocol/role.h"
@@ -156,6 +159,87 @@ TEST_F(MeridianTest, GuildRowsStopAtTheListsLengthWhateverItsCount) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].role_name, "Cedar");
   EXPECT_EQ(rows[1].role_name, "Aster");
+}
+
+// Worth of one point (combat power): max_hp 0.5, gong_ji and fa_gong_ji 10, ming_zhong, shan_bi,
+// bao_ji and jian_ren 5, fujia_shanghai 15.
+TEST_F(MeridianTest, TheMeridianPowerLeavesOutTheRatesThatAMeridianCannotRaise) {
+  EXPECT_EQ(MeridianData::GetCapacity(nullptr), 0);
+  const Attribute record{.max_hp = 100,
+                         .gong_ji = 10,
+                         .ming_zhong = 20,
+                         .shan_bi = 20,
+                         .bao_ji = 50,
+                         .jian_ren = 20,
+                         .fujia_shanghai = 2,
+                         .move_speed = 500};
+  EXPECT_EQ(MeridianData::GetCapacity(&record), 50 + 100 + 30);
+  EXPECT_EQ(CapabilityOf(record), 50 + 100 + 30 + 110 * 5) << "the full power counts them";
+}
+
+TEST_F(MeridianTest, TheRootBoneDifferenceIsThePowerThatTheAmountAddsToTheMainRole) {
+  RoleData& role = RoleData::Instance();
+  role.SetMainRoleVoValue(&RoleVo::max_hp, 1000);
+  role.SetMainRoleVoValue(&RoleVo::gong_ji, 100);
+  role.SetMainRoleVoValue(&RoleVo::shan_bi, 10);
+  role.SetMainRoleVoValue(&RoleVo::bao_ji, 40);  // Not one of the eight: never counted.
+  constexpr int64_t kHuge = std::numeric_limits<int64_t>::max();
+  struct Case {
+    int kind;
+    int64_t amount;
+    int64_t diff;
+  };
+  for (const Case& c : {Case{1, 100, 50},
+                        {1, 3, 1},
+                        {1, -200, -100},
+                        {2, 3, 30},
+                        {4, 2, 30},
+                        {5, 1, 15},
+                        {6, 4, 20},
+                        {7, 1, 5},
+                        {8, 1, 10},
+                        {0, 100, 0},
+                        {9, 100, 0},
+                        {-1, 100, 0}}) {
+    EXPECT_EQ(Data().GetGenguCapabilityDiff(c.kind, c.amount), c.diff)
+        << c.kind << " + " << c.amount;
+  }
+  EXPECT_GT(Data().GetGenguCapabilityDiff(2, kHuge), 0) << "a sum past int64 is held, not wrapped";
+}
+
+// The record's difference is the power of the step above the highest level ever reached, which a
+// hostile server's levels keep within the sheet. The shipped sheet's first rows: maxhp 0, 153,
+// 315; gongji 0, 20, 42; fangyu 0, 16, 33.
+TEST_F(MeridianTest, TheRootBoneRecordCarriesThePowerOfTheStepAboveTheHighestLevel) {
+  constexpr int kPastTop = std::numeric_limits<int>::max();
+  constexpr int64_t kAtTop = -1;  // The value at the sheet's top level.
+  const int top = Data().GetGenguMaxLevel();
+  ASSERT_GT(top, 2);
+  struct Case {
+    int kind;
+    int level;
+    int max_level;
+    int64_t next_max_value;
+    int64_t property_dif;
+  };
+  for (const Case& c : {Case{1, 0, 1, 315, 81},
+                        {1, 1, 0, 153, 76},
+                        {2, 0, 1, 42, 220},
+                        {3, 0, 1, 33, 170},
+                        {1, 0, top, kAtTop, 0},
+                        {1, 0, kPastTop, kAtTop, 0},
+                        {1, 0, -5, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.kind << " at " << c.level << "/" << c.max_level);
+    std::vector<MentalityRecord> records = AllAt(0, 0);
+    records[c.kind - 1] = {0, c.level, c.max_level};
+    Train(records);
+    const std::optional<GenguProperty> property = Data().GetGenguProperty(c.kind);
+    ASSERT_TRUE(property);
+    const int64_t next_max =
+        c.next_max_value == kAtTop ? Data().GetGenguValue(c.kind, top) : c.next_max_value;
+    EXPECT_EQ(property->next_max_value, next_max);
+    EXPECT_EQ(property->property_dif, c.property_dif);
+  }
 }
 
 }  // namespace

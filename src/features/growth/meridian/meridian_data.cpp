@@ -31,11 +31,16 @@ constexpr int64_t MentalityValues::*kKindColumns[] = {
     &MentalityValues::dikang_shanghai, &MentalityValues::mingzhong,
     &MentalityValues::shanbi,          &MentalityValues::min_gongji};
 
-// The main-role attribute that each kind raises.
-constexpr int64_t Attribute::*kKindAttributes[] = {
+// The main-role attribute that each kind raises, in the record and in the role's own values.
+constexpr int64_t Attribute::*type_to_name[] = {
     &Attribute::max_hp,         &Attribute::gong_ji,         &Attribute::fang_yu,
     &Attribute::fujia_shanghai, &Attribute::dikang_shanghai, &Attribute::ming_zhong,
     &Attribute::shan_bi,        &Attribute::fa_gong_ji};
+constexpr int64_t RoleVo::*kRoleAttributes[] = {
+    &RoleVo::max_hp,          &RoleVo::gong_ji,    &RoleVo::fang_yu, &RoleVo::fujia_shanghai,
+    &RoleVo::dikang_shanghai, &RoleVo::ming_zhong, &RoleVo::shan_bi, &RoleVo::fa_gong_ji};
+static_assert(std::size(type_to_name) == MentalityType::TYPE_COUNT);
+static_assert(std::size(kRoleAttributes) == MentalityType::TYPE_COUNT);
 
 }  // namespace
 
@@ -76,7 +81,7 @@ Attribute MeridianData::GetJingmaiAttr(bool next) const {
   const int64_t trained = int64_t{GetCurTrainType()} + 1;
   for (int kind = 1; kind <= MentalityType::TYPE_COUNT; ++kind) {
     const bool raised = next && (kind == trained || GetIsClearCD());
-    attribute.*kKindAttributes[kind - 1] = GetMentalityValue(kind, raised);
+    attribute.*type_to_name[kind - 1] = GetMentalityValue(kind, raised);
   }
   return attribute;
 }
@@ -121,16 +126,34 @@ std::optional<GenguProperty> MeridianData::GetGenguProperty(int kind) const {
   const GenguLevelRow* row = At(mentality_->gengu_list, level);
   if (!row) return std::nullopt;
   const int max_level = GetGenGuHistoryMaxLevel(kind).value_or(0);
-  return GenguProperty{.cur_level = level,
-                       .max_level = max_level,
-                       .item_id = row->item_id,
-                       .protect_item_id = row->protect_item_id,
-                       .protect_item_num = row->protect_item_num,
-                       .succ_rate = row->succ_rate,
-                       .show_succ_rate = row->show_succ_rate,
-                       .cur_value = GetGenguValue(kind, level),
-                       .max_value = GetGenguValue(kind, max_level),
-                       .next_value = GetGenguValue(kind, ClampToInt(int64_t{level} + 1))};
+  const int64_t max_value = GetGenguValue(kind, max_level);
+  const int64_t next_max_value = GetGenguValue(kind, ClampToInt(int64_t{max_level} + 1));
+  return GenguProperty{
+      .cur_level = level,
+      .max_level = max_level,
+      .item_id = row->item_id,
+      .protect_item_id = row->protect_item_id,
+      .protect_item_num = row->protect_item_num,
+      .succ_rate = row->succ_rate,
+      .show_succ_rate = row->show_succ_rate,
+      .cur_value = GetGenguValue(kind, level),
+      .max_value = max_value,
+      .next_value = GetGenguValue(kind, ClampToInt(int64_t{level} + 1)),
+      .next_max_value = next_max_value,
+      .property_dif = GetGenguCapabilityDiff(kind, SaturatingSub(next_max_value, max_value))};
+}
+
+int64_t MeridianData::GetGenguCapabilityDiff(int kind, int64_t amount) const {
+  if (kind < 1 || kind > MentalityType::TYPE_COUNT) return 0;
+  Attribute attribute;
+  const RoleVo& role = RoleData::Vo();
+  for (int i = 0; i < MentalityType::TYPE_COUNT; ++i) {
+    attribute.*type_to_name[i] = role.*kRoleAttributes[i];
+  }
+  const int64_t before = CapabilityOf(attribute);
+  int64_t& raised = attribute.*type_to_name[kind - 1];
+  raised = SaturatingAdd(raised, amount);
+  return SaturatingSub(CapabilityOf(attribute), before);
 }
 
 int MeridianData::GetTotalGenguLevel() const {
@@ -186,6 +209,19 @@ int MeridianData::GetDayHasHsjhCount() const {
   if (!other) return 0;
   const int gathered = DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_JINGHUA_GATHER_COUNT);
   return std::max(0, other->gather_day_count - gathered);
+}
+
+// ---- Combat power ------------------------------------------------------------------------------
+
+int64_t MeridianData::GetCapacity(const Attribute* attribute) {
+  if (!attribute) return 0;
+  Attribute counted = *attribute;
+  for (int64_t Attribute::*left_out :
+       {&Attribute::bao_ji, &Attribute::ming_zhong, &Attribute::shan_bi, &Attribute::jian_ren,
+        &Attribute::move_speed}) {
+    counted.*left_out = 0;
+  }
+  return CapabilityOf(counted);
 }
 
 // ---- Red dots ----------------------------------------------------------------------------------

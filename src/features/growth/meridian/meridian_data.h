@@ -52,6 +52,9 @@ struct GenguProperty {
   int64_t cur_value = 0;
   int64_t max_value = 0;  // At the highest level reached.
   int64_t next_value = 0;
+  int64_t next_max_value = 0;  // One level above the highest reached.
+  // The combat power that the step from the highest level to the one above would add.
+  int64_t property_dif = 0;
 };
 
 // A title reached and the one after it; either may be missing.
@@ -95,6 +98,9 @@ class MeridianData {
   int64_t GetGenguValue(int kind, int level) const;
   int GetGenguMaxLevel() const;
   std::optional<GenguProperty> GetGenguProperty(int kind) const;
+  // The main role's combat power with `amount` more of the kind's attribute, minus its power now;
+  // 0 for a kind outside 1 to 8.
+  int64_t GetGenguCapabilityDiff(int kind, int64_t amount) const;
   int GetTotalGenguLevel() const;
   TitlePair GetGenGuTitle(std::optional<int> total = {}) const;
 
@@ -115,6 +121,11 @@ class MeridianData {
   int GetCommitRewardPer(int commits) const;
   bool IsGatherJinghua(int gather_id) const;
   int GetDayHasHsjhCount() const;
+
+  // ---- Combat power ----
+
+  // The power of a record leaving out critical strike, hit, dodge, toughness and speed; 0 for none.
+  static int64_t GetCapacity(const Attribute* attribute);
 
   // ---- Red dots ----
 
