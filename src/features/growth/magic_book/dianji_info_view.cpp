@@ -200,8 +200,8 @@ void DianjiInfoView::FlushSkillCost(const DianjiRecord& book) {
   const std::optional<int64_t> neixi = data_.GetDianjiXiuLianInfo();
   const DianjiRecord* latest = data_.GetDianjiSkillInfo(book.dianji_id);
   if (!neixi || !latest) return;
-  const DianjiPassiveSkillRow* next =
-      data_.GetSkillInfoByLevel(book.dianji_id, ClampToInt(int64_t{latest->passive_skill_level} + 1));
+  const DianjiPassiveSkillRow* next = data_.GetSkillInfoByLevel(
+      book.dianji_id, ClampToInt(int64_t{latest->passive_skill_level} + 1));
   Show("lbl_need_neixi", next != nullptr);
   Label& value = Text("lbl_neixizhi");
   if (!next) {

@@ -107,7 +107,8 @@ std::vector<int> MagicBookData::GetRemindItem() const {
 
 DianjiStep MagicBookData::NextStep(const DianjiRecord& book) const {
   const int grades = GetDianjiInfo(book.dianji_id, book.level);
-  if (book.grade != 0 && book.grade == grades) return {.level = ClampToInt(int64_t{book.level} + 1), .grade = 1};
+  if (book.grade != 0 && book.grade == grades)
+    return {.level = ClampToInt(int64_t{book.level} + 1), .grade = 1};
   return {.level = book.level, .grade = book.grade + 1};
 }
 

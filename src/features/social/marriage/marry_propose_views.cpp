@@ -340,7 +340,8 @@ void MarryProposeBackView::LoadCallBack(int, int loaded_times) {
 
 void MarryProposeBackView::OnFlush(const FlushRequests&, int) {
   Image("img_kind")
-      .SetPicture(ResPath::GetMarryResPath(Format("tiqin_title_%d", ClampToInt(int64_t{shown_.marry_type} + 1))));
+      .SetPicture(ResPath::GetMarryResPath(
+          Format("tiqin_title_%d", ClampToInt(int64_t{shown_.marry_type} + 1))));
   ShowMarryItems(cells_, data_.GetOneMarryCfgByType(shown_.marry_type));
   Rich("rich_back").Set(Lang(kModule, "MarryBackTips", EscapeMarkup(shown_.GameName)));
 }
