@@ -9,6 +9,8 @@ import json
 FOLDER = "content/scripts/config/auto_new/"
 FIRST_ITEM = 61500
 HUNT_ITEM, AWAKEN_ITEM = 61590, 61591
+RUNE_BOX, ESSENCE_BOX = 61548, 61549
+RUNE_BOX_USE, ESSENCE_BOX_USE = 31, 32  # use types: param1 runes and param2 crystals each
 TOWER_FIRST, TOWER_COUNT = 23001, 12
 MAX_LEVEL = 30
 ESSENCE, SPECIAL = 9, 10
@@ -153,9 +155,16 @@ def write_items():
              (AWAKEN_ITEM, "Awakening Stone", 4, "Spent to spin the awakening wheel of a rune slot.")]
     rows = [(item, name, q + 1, "A rune. Set it in a rune slot to gain its power.")
             for item, t, q, name in runes() if name]
+    boxes = {RUNE_BOX: ("Rune Casket", 3, "Open it for three runes from the hunting grounds and 50 magic crystals.",
+                        {"use_type": RUNE_BOX_USE, "param1": 3, "param2": 50, "click_use": 1}),
+             ESSENCE_BOX: ("Essence Casket", 2, "Open it for two essence runes and 30 magic crystals.",
+                           {"use_type": ESSENCE_BOX_USE, "param1": 2, "param2": 30, "click_use": 1})}
+    extra += [(item_id, name, color, text) for item_id, (name, color, text, _) in boxes.items()]
     for item_id, name, color, text in rows + extra:
         row = {"name": name, "color": color, "icon_id": item_id, "limit_level": 1,
-               "pile_limit": 1 if item_id < HUNT_ITEM else 999, "description": text}
+               "pile_limit": 1 if item_id < HUNT_ITEM and item_id not in boxes else 999,
+               "description": text}
+        row.update(boxes.get(item_id, (None, None, None, {}))[3])
         kept[-1] += ","
         kept.append(f'  "{item_id}": {json.dumps(row, ensure_ascii=False)}')
     with open(path, "w") as file:

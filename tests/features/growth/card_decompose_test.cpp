@@ -89,6 +89,29 @@ TEST_F(CardDecomposeTest, AnEmptyPickSendsNothingAndANewBagReloadsThePage) {
   EXPECT_EQ(Decompose(), std::vector<int>{4});
 }
 
+// The card page shares the rune window's question for runes of two attributes: a bag that came
+// before the answer leaves out what no longer lies where it was. Names stand apart from levels.
+TEST_F(CardDecomposeTest, AConfirmedPickAfterANewBagSendsOnlyRunesStillInPlace) {
+  constexpr int kTwoAttrs = 11;
+  Open(10, {Rune(0, kTwoAttrs, 0), Rune(1, 1, 0)});
+  EXPECT_NE(TextOf("AchievementView/ph_fenjie_grid_1/lbl_fenjie_name").find("Rune Lv.1"),
+            std::string::npos);
+  const size_t before = Sent().All<CSRuneSystemOneKeyDisposeReq>().size();
+  Tap("AchievementView/btn_fenjie");
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 2));
+  EXPECT_EQ(Sent().All<CSRuneSystemOneKeyDisposeReq>().size(), before);
+  Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO,
+                           .bag_list = {Rune(0, 2, 0), Rune(1, 1, 0)}});
+  Wait(0.2);
+  Tap("Alert/btn_ok");
+  Wait(0.2);
+  const std::optional<CSRuneSystemOneKeyDisposeReq> sent =
+      Sent().Last<CSRuneSystemOneKeyDisposeReq>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->index_list, std::vector<int>{1});
+  EXPECT_EQ(sent->is_need_dispose, 0);
+}
+
 // The card window reads type 17 as a plain value where the rune window reads 18 so.
 TEST(CardDecomposeText, TheCardPageKeepsSeventeenPlainAndShowsEighteenAsARate) {
   constexpr int kCard = 17;

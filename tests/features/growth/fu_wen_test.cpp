@@ -9,6 +9,7 @@
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "protocol/knapsack.h"
 #include "support/item_fixture.h"
 #include "ui/widgets/button.h"
 
@@ -163,6 +164,54 @@ TEST_F(FuWenTest, TheFirstHuntResultOffersNoGoldHuntAgain) {
   Wait(0.2);
   EXPECT_TRUE(Ctrl().GetResultView().IsOpen());
   EXPECT_FALSE(IsShown("FuWenResultView/btn_again"));
+}
+
+// A casket's result names what it gave, and its button opens the next one until none is left.
+TEST_F(FuWenTest, ABoxResultOffersTheNextBoxUntilTheLastIsUsed) {
+  constexpr int kRuneBox = 61548;
+  Deal({{3, {.item_id = kRuneBox, .num = 2}}});
+  Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_OPEN_BOX_INFO,
+                           .bag_list = {Rune(0, 1), Rune(1, 2), Rune(2, 3)},
+                           .hunjing_num = 50,
+                           .item_id = kRuneBox});
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenResultView/btn_close"); }, 2));
+  EXPECT_FALSE(IsShown("FuWenResultView/btn_again"));
+  EXPECT_EQ(TextOf("FuWenResultView/lbl_hunjing_2"), "50");
+  EXPECT_EQ(TextOf("FuWenResultView/btn_close"), "Open another");
+  Tap("FuWenResultView/btn_close");
+  const std::optional<CSUseItem> used = Sent().Last<CSUseItem>();
+  ASSERT_TRUE(used);
+  EXPECT_EQ(used->index, 3);
+  // The last box used: the button only closes, and a box of no crystals shows no crystal line.
+  Deal({});
+  Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_OPEN_BOX_INFO,
+                           .bag_list = {Rune(3, 1)},
+                           .item_id = kRuneBox});
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("FuWenResultView/lbl_hunjing_2"));
+  EXPECT_EQ(TextOf("FuWenResultView/btn_close"), "Confirm");
+  const size_t uses = Sent().All<CSUseItem>().size();
+  Tap("FuWenResultView/btn_close");
+  Wait(0.2);
+  EXPECT_EQ(Sent().All<CSUseItem>().size(), uses);
+  EXPECT_FALSE(Ctrl().GetResultView().IsOpen());
+}
+
+// Ten results show one after another, a fifth of a second apart; only the finer ones glow.
+TEST_F(FuWenTest, TenResultsRevealInTurnAndOnlyFineRunesGlow) {
+  std::vector<RuneBagRecord> results;
+  for (int hunt = 0; hunt < 10; ++hunt) results.push_back(Rune(hunt, 1 + hunt % 8, hunt % 4));
+  Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_RUNE_XUNBAO_INFO,
+                           .bag_list = results});
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenResultView/ph_ten_list_1"); }, 2));
+  EXPECT_FALSE(IsShown("FuWenResultView/ph_ten_list_10"));
+  Wait(2.2);
+  for (int row = 1; row <= 10; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_TRUE(IsShown(Format("FuWenResultView/ph_ten_list_%d", row)));
+    const int quality = (row - 1) % 4;
+    EXPECT_EQ(IsShown(Format("FuWenResultView/ph_ten_list_%d/effect_glow", row)), quality >= 2);
+  }
 }
 
 class FuWenWindowTest : public FuWenTest {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -16,6 +17,7 @@
 #include "player/items/item_data.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/system_hint.h"
+#include "ui/render_unit.h"
 
 namespace corvanth {
 namespace {
@@ -46,6 +48,26 @@ std::string AwakenValue(int awaken_type, const RuneAwakenRecord& record) {
       return Format("%d", record.po_jia);
     default:
       return "";
+  }
+}
+
+// The glow each kind plays on its wheel entry; the kinds that show no value have none.
+std::optional<int> AwakenEffect(int awaken_type) {
+  switch (awaken_type) {
+    case 1:
+      return 235;
+    case 2:
+      return 236;
+    case 3:
+      return 238;
+    case 4:
+      return 239;
+    case 8:
+      return 237;
+    case 9:
+      return 234;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -118,6 +140,10 @@ void FuWenAwakenPage::CreateRewardItems() {
     item.Text("lbl_awaken_name").Set(row.awaken_name);
     item.Image("img_awaken")
         .SetPicture(ResPath::GetFuWen(Format("img_awaken_%d", row.awaken_type)));
+    // On the picture, so the value label above it stays readable.
+    if (const std::optional<int> effect = AwakenEffect(row.awaken_type)) {
+      RenderUnit::CreateEffect(*effect, item.GetNode("img_awaken"), {.z_order = 0});
+    }
     item.Show("img_mark", false);
   }
 }

@@ -1,7 +1,5 @@
 #include "features/growth/runes/fu_wen_card_decompose_page.h"
 
-#include <algorithm>
-
 #include "base/format.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
 #include "features/growth/runes/fu_wen_text.h"
@@ -56,7 +54,7 @@ void CardDecomposePage::ReleaseCallBack() {
 void CardDecomposePage::FlushRuneItem(RenderNode& row, const FuWenBagEntry& entry) const {
   row.Image("img_fenjie_icon").SetPicture(ResPath::GetItem(entry.rune_id));
   row.Text("lbl_fenjie_name")
-      .Set(fuwen_text::NameLevel(entry.fu_name, entry.level), ITEM_COLOR[entry.color]);
+      .Set(fuwen_text::NameSpaceLevel(entry.fu_name, entry.level), ITEM_COLOR[entry.color]);
   const RuneAttrRow* attr = data_.GetRuneAttrCfg(entry.type, entry.level, entry.quality);
   row.Rich("rich_fenjie_des")
       .Set(attr ? fuwen_text::AttrLine(attr->attr_type_0, attr->add_attributes_0, "AttrDesc",
@@ -141,27 +139,10 @@ void CardDecomposePage::SelectFenJieItemCallBack() {
 }
 
 void CardDecomposePage::OnClinkFenJieHandler() {
-  const std::vector<FuWenBagEntry> chosen = Selection();
-  if (chosen.empty()) return SystemHint::FloatingError(Lang(kModule, "FenJieTips"));
-  const bool two =
-      std::any_of(chosen.begin(), chosen.end(), [](const auto& e) { return e.has_two; });
-  if (!two) return SendFenJieReq(chosen);
-  alert_window_ = Alert::Ask({.text = Lang(kModule, "FuWenFenJieTip"), .on_ok = [this, chosen] {
-                                // A new bag may have come meanwhile: only what still lies there.
-                                std::vector<FuWenBagEntry> still;
-                                for (const FuWenBagEntry& entry : chosen) {
-                                  if (data_.StillInFenJie(entry)) still.push_back(entry);
-                                }
-                                if (!still.empty()) SendFenJieReq(still);
-                              }});
-}
-
-void CardDecomposePage::SendFenJieReq(const std::vector<FuWenBagEntry>& chosen) {
-  std::vector<int> indexes;
-  for (const FuWenBagEntry& entry : chosen) indexes.push_back(entry.index);
-  FuWenCtrl::SendFuwenDisposeAll(indexes);
-  if (fenjie_grid_) fenjie_grid_->CancelSelect();
-  SelectFenJieItemCallBack();
+  alert_window_ = FuWenCtrl::Instance().DecomposeChosen(Selection(), [this](const auto&) {
+    if (fenjie_grid_) fenjie_grid_->CancelSelect();
+    SelectFenJieItemCallBack();
+  });
 }
 
 }  // namespace corvanth

@@ -37,7 +37,6 @@ class CardDecomposePage : public TabPage {
   void SelectFenJieItemCallBack();
   int64_t SetFuWenJingHua() const;
   void OnClinkFenJieHandler();
-  void SendFenJieReq(const std::vector<FuWenBagEntry>& chosen);
   std::vector<FuWenBagEntry> Selection() const;
 
   FuWenData& data_;

@@ -7,8 +7,10 @@
 #include "features/growth/runes/fu_wen_view.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/system_hint.h"
+#include "ui/render_unit.h"
 
 namespace corvanth {
 namespace {
@@ -18,12 +20,16 @@ using enum RUNE_SYSTEM_REQ_TYPE;
 
 // The crystal shown beside the price.
 constexpr int kCrystalItem = 90580;
+// The product's glow: an intro once, on the first recipe chosen, then an idle loop.
+constexpr int kIntroEffect = 3315;
+constexpr int kIdleEffect = 3316;
 
 }  // namespace
 
 FuWenComposePage::~FuWenComposePage() = default;
 
 void FuWenComposePage::LoadCallBack() {
+  is_frist_time_ = false;
   accordion_view_ = Place<Accordion<FuWenComposeEntry>>(
       "ph_hecheng_list",
       [this](AccordionItemRender<FuWenComposeEntry>& row, const FuWenComposeEntry& entry) {
@@ -68,6 +74,26 @@ void FuWenComposePage::OnClickComposeList(const FuWenComposeEntry& entry) {
   Show("layout_compose_state", true);
   child_data_ = entry;
   SetFuWenComposeState();
+  if (!is_frist_time_) ShowFuWenEffect();
+}
+
+void FuWenComposePage::ShowFuWenEffect() {
+  is_frist_time_ = true;
+  Node& product = GetNode("ph_cell_2");
+  if (!fuwen_effect_) fuwen_effect_ = RenderUnit::CreateEffect(std::nullopt, product);
+  if (fuwen_effect_state_) fuwen_effect_state_->SetVisible(false);
+  fuwen_effect_->Play(ResPath::GetEffectAnimPath(kIntroEffect),
+                      {.frame_interval = FrameTime::ModuleEffect, .loops = 1});
+  RenderUnit::SetAnimateCallback(*fuwen_effect_, [this] { ShowFuWenEffectState(); });
+}
+
+void FuWenComposePage::ShowFuWenEffectState() {
+  if (!fuwen_effect_state_) {
+    fuwen_effect_state_ = RenderUnit::CreateEffect(std::nullopt, GetNode("ph_cell_2"));
+  }
+  fuwen_effect_state_->Play(ResPath::GetEffectAnimPath(kIdleEffect),
+                            {.frame_interval = FrameTime::ModuleEffect});
+  fuwen_effect_state_->SetVisible(true);
 }
 
 void FuWenComposePage::SetFuWenComposeState() {

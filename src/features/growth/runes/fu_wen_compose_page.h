@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/handle.h"
+#include "engine/nodes/animate_sprite.h"
 #include "features/growth/runes/fu_wen_data.h"
 #include "ui/lists/accordion.h"
 #include "ui/windows/tab_page.h"
@@ -34,12 +35,18 @@ class FuWenComposePage : public TabPage {
   void OnClickComposeList(const FuWenComposeEntry& entry);
   void SetFuWenComposeState();
   void OnClinkHeChengHandler();
+  void ShowFuWenEffect();
+  void ShowFuWenEffectState();
 
   FuWenData& data_;
   Handle<Accordion<FuWenComposeEntry>> accordion_view_;
   std::array<Handle<BaseCell>, 4> compose_cells_;
   std::optional<FuWenComposeEntry> child_data_;
   Token hecheng_alert_;
+  // Whether a recipe was chosen since the page was built; the intro plays only before that.
+  bool is_frist_time_ = false;
+  Handle<AnimateSprite> fuwen_effect_;
+  Handle<AnimateSprite> fuwen_effect_state_;
 };
 
 }  // namespace corvanth

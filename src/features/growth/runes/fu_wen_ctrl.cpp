@@ -1,9 +1,12 @@
 #include "features/growth/runes/fu_wen_ctrl.h"
-#include "base/maths.h"
 
+#include <algorithm>
+
+#include "base/maths.h"
 #include "features/dungeons/tower/welkin_seams.h"
 #include "features/growth/runes/fu_wen_popups.h"
 #include "features/growth/runes/fu_wen_result_view.h"
+#include "features/growth/runes/fu_wen_text.h"
 #include "features/growth/runes/fu_wen_view.h"
 #include "features/guidance/item_prompts/item_prompts.h"
 #include "features/hud/hud.h"
@@ -15,6 +18,7 @@
 #include "player/remind/remind_id.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/game_enum.h"
+#include "ui/controls/alert.h"
 #include "ui/notices/system_hint.h"
 #include "ui/windows/tour.h"
 
@@ -131,6 +135,36 @@ std::vector<std::pair<int, std::vector<int>>> FuWenCtrl::DisposeBatches(
 
 void FuWenCtrl::SendFuwenDisposeAll(const std::vector<int>& indexes) {
   for (auto& [more, batch] : DisposeBatches(indexes)) SendFuwenDispose(more, std::move(batch));
+}
+
+Token FuWenCtrl::DecomposeChosen(
+    const std::vector<FuWenBagEntry>& chosen,
+    std::function<void(const std::vector<FuWenBagEntry>&)> on_sent) const {
+  if (chosen.empty()) {
+    SystemHint::FloatingError(Lang(fuwen_text::kModule, "FenJieTips"));
+    return {};
+  }
+  const auto send = [on_sent](const std::vector<FuWenBagEntry>& entries) {
+    std::vector<int> indexes;
+    indexes.reserve(entries.size());
+    for (const FuWenBagEntry& entry : entries) indexes.push_back(entry.index);
+    SendFuwenDisposeAll(indexes);
+    if (on_sent) on_sent(entries);
+  };
+  const bool two =
+      std::any_of(chosen.begin(), chosen.end(), [](const auto& entry) { return entry.has_two; });
+  if (!two) {
+    send(chosen);
+    return {};
+  }
+  return Alert::Ask(
+      {.text = Lang(fuwen_text::kModule, "FuWenFenJieTip"), .on_ok = [this, chosen, send] {
+         std::vector<FuWenBagEntry> still;
+         for (const FuWenBagEntry& entry : chosen) {
+           if (data_.StillInFenJie(entry)) still.push_back(entry);
+         }
+         if (!still.empty()) send(still);
+       }});
 }
 
 // ---- Messages ----

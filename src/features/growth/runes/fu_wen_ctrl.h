@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -42,6 +43,13 @@ class FuWenCtrl : public BaseController, public Singleton<FuWenCtrl> {
       const std::vector<int>& indexes);
   // Decomposes the runes at these bag indexes, in as many batches as they need.
   static void SendFuwenDisposeAll(const std::vector<int>& indexes);
+  // Decomposes the chosen bag runes. A rune with a second attribute asks first, and at OK only
+  // the entries whose index still holds that rune go: a new bag may have come meanwhile.
+  // `on_sent` gets what was sent, for the page to deselect and redraw. An empty selection shows
+  // the error tip. The token is the open question, for the page to keep.
+  [[nodiscard]] Token DecomposeChosen(
+      const std::vector<FuWenBagEntry>& chosen,
+      std::function<void(const std::vector<FuWenBagEntry>&)> on_sent) const;
 
   void OpenFuWenZongLan();
   void OpenFuWenBagView();

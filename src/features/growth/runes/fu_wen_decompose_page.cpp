@@ -1,8 +1,10 @@
 #include "features/growth/runes/fu_wen_decompose_page.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/format.h"
+#include "engine/actions/actions.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
 #include "features/growth/runes/fu_wen_text.h"
 #include "features/growth/runes/fu_wen_view.h"
@@ -10,13 +12,25 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "protocol/game_enum.h"
-#include "ui/controls/alert.h"
-#include "ui/notices/system_hint.h"
+#include "ui/render_unit.h"
 
 namespace corvanth {
 namespace {
 
 using fuwen_text::kModule;
+
+constexpr int kOrbEffect = 93;
+constexpr double kOrbFrame = 0.17;
+constexpr int kBurstEffect = 94;
+constexpr double kBurstFrame = 0.32;
+constexpr int kStarEffect = 10;
+constexpr double kStarFrame = 0.03;
+constexpr double kStarFirstWait = 0.4;
+constexpr double kStarStagger = 0.1;
+constexpr double kStarFlight = 0.6;
+constexpr int kOnTop = 100;
+// Where the five stars start, about the middle of the grid: three abreast, one above, one below.
+constexpr std::array<Vec2, 5> kStarOffsets{{{-90, 0}, {0, 0}, {90, 0}, {0, 80}, {0, -80}}};
 
 std::string Hook(int hook) { return Format("layout_hook_%d", hook); }
 std::string Tick(int hook) { return Format("img_nohint_hook_%d", hook); }
@@ -48,6 +62,8 @@ void FuWenDecomposePage::LoadCallBack() {
     OnClick(Hook(hook), [this, hook] { ClickHookHandler(hook); });
   }
   OnClick("btn_fenjie", [this] { OnClinkFenJieHandler(); });
+  RenderUnit::CreateEffect(kOrbEffect, GetNode("img_shuiqiu_bg"),
+                           {.z_order = kOnTop, .frame_interval = kOrbFrame});
   SetFenJieGrid();
 }
 
@@ -127,27 +143,50 @@ void FuWenDecomposePage::SetFuWenJingHua() {
 }
 
 void FuWenDecomposePage::OnClinkFenJieHandler() {
-  const std::vector<FuWenBagEntry> chosen = Selection();
-  if (chosen.empty()) return SystemHint::FloatingError(Lang(kModule, "FenJieTips"));
-  const bool two =
-      std::any_of(chosen.begin(), chosen.end(), [](const auto& e) { return e.has_two; });
-  if (!two) return SendFenJieReq(chosen);
-  alert_window_ = Alert::Ask({.text = Lang(kModule, "FuWenFenJieTip"), .on_ok = [this, chosen] {
-                                // A new bag may have come meanwhile: only what still lies there.
-                                std::vector<FuWenBagEntry> still;
-                                for (const FuWenBagEntry& entry : chosen) {
-                                  if (data_.StillInFenJie(entry)) still.push_back(entry);
-                                }
-                                if (!still.empty()) SendFenJieReq(still);
-                              }});
+  alert_window_ = FuWenCtrl::Instance().DecomposeChosen(
+      Selection(), [this](const std::vector<FuWenBagEntry>& sent) { ShowSent(sent); });
 }
 
-void FuWenDecomposePage::SendFenJieReq(const std::vector<FuWenBagEntry>& chosen) {
-  std::vector<int> indexes;
-  for (const FuWenBagEntry& entry : chosen) indexes.push_back(entry.index);
-  FuWenCtrl::SendFuwenDisposeAll(indexes);
-  if (fenjie_grid_) fenjie_grid_->CancelSelect();
+// Each sent rune bursts where it lies, then the stars fall into the orb.
+void FuWenDecomposePage::ShowSent(const std::vector<FuWenBagEntry>& sent) {
+  if (!fenjie_grid_) return;
+  for (const int index : fenjie_grid_->GetSelectIndexes()) {
+    const FuWenBagEntry* entry = fenjie_grid_->GetData(index);
+    const bool went = entry && std::any_of(sent.begin(), sent.end(), [entry](const auto& one) {
+                        return one.index == entry->index;
+                      });
+    if (!went) continue;
+    if (RenderNode* row = fenjie_grid_->GetItemAt(index)) ShowFenJieEffect(*row);
+  }
+  fenjie_grid_->CancelSelect();
   SetFuWenJingHua();
+  FallingStarEffect();
+}
+
+void FuWenDecomposePage::ShowFenJieEffect(RenderNode& row) {
+  RenderUnit::CreateEffect(kBurstEffect, row,
+                           {.z_order = kOnTop, .frame_interval = kBurstFrame, .loops = 1});
+}
+
+// Five stars rise from the middle of the grid, one after another, and fly into the orb.
+void FuWenDecomposePage::FallingStarEffect() {
+  Node& root = Root();
+  Node& grid = GetNode("ph_fenjie_list");
+  Node& orb = GetNode("img_shuiqiu_bg");
+  const Size grid_size = grid.ContentSize();
+  const Vec2 middle =
+      root.ConvertFromScreen(grid.ConvertToScreen({grid_size.width / 2, grid_size.height / 2}));
+  const Size orb_size = orb.ContentSize();
+  const Vec2 target =
+      root.ConvertFromScreen(orb.ConvertToScreen({orb_size.width / 2, orb_size.height / 2}));
+  for (size_t star = 0; star < kStarOffsets.size(); ++star) {
+    AnimateSprite& sprite = RenderUnit::CreateEffect(
+        kStarEffect, root,
+        {.position = middle + kStarOffsets[star], .z_order = kOnTop, .frame_interval = kStarFrame});
+    const double wait = kStarFirstWait + kStarStagger * static_cast<double>(star + 1);
+    sprite.RunAction(actions::Sequence(
+        {actions::Delay(wait), actions::MoveTo(kStarFlight, target), actions::RemoveSelf()}));
+  }
 }
 
 }  // namespace corvanth

@@ -36,7 +36,9 @@ class FuWenDecomposePage : public TabPage {
   bool HookTicked(int hook) const;
   void SetFuWenJingHua();
   void OnClinkFenJieHandler();
-  void SendFenJieReq(const std::vector<FuWenBagEntry>& chosen);
+  void ShowSent(const std::vector<FuWenBagEntry>& sent);
+  static void ShowFenJieEffect(RenderNode& row);
+  void FallingStarEffect();
   std::vector<FuWenBagEntry> Selection() const;
 
   FuWenData& data_;

@@ -16,6 +16,7 @@
 #include "player/items/item_data.h"
 #include "player/shop/shop_data.h"
 #include "ui/controls/alert.h"
+#include "ui/controls/number_bar.h"
 
 namespace corvanth {
 namespace {
@@ -31,6 +32,9 @@ std::string ItemName(int item_id) {
   const ItemConfig* item = ItemCatalogue::GetItemConfig(item_id);
   return item ? item->name : "";
 }
+
+// The digit pictures of a hunt's yields.
+constexpr std::string_view kYieldDigits = "num_100_";
 
 }  // namespace
 
@@ -51,9 +55,14 @@ void FuWenHuntPage::LoadCallBack() {
     TipsCtrl::OpenItem({.item_id = rune.rune_id, .num = 1});
   });
   const FuWenOtherRow& other = data_.GetFuWenOtherCfg();
-  Text("lbl_suipian_low").Set(Format("%d", other.rune_suipian_num_low));
-  Text("lbl_suipian_high").Set(Format("%d", other.rune_suipian_num_high));
-  Text("lbl_hunjing_num").Set(Format("%d", other.xunbao_one_magic_crystal));
+  const std::pair<std::string_view, int64_t> yields[] = {
+      {"ph_suipian_low", other.rune_suipian_num_low},
+      {"ph_suipian_high", other.rune_suipian_num_high},
+      {"ph_xunbao_hunjing", other.xunbao_one_magic_crystal}};
+  for (const auto& [place, amount] : yields) {
+    Place<NumberBar>(place, ResPath::GetFuWen(kYieldDigits), NumberBarGravity::Center)
+        .SetNumber(amount);
+  }
   const int showcased[] = {other.rune_show1, other.rune_show2};
   for (int i = 0; i < 2; ++i) {
     const int item_id = showcased[i];

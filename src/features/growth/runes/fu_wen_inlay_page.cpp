@@ -12,6 +12,7 @@
 #include "player/unlock/fun_open.h"
 #include "protocol/game_enum.h"
 #include "ui/lists/base_render.h"
+#include "ui/render_unit.h"
 #include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
@@ -21,6 +22,10 @@ using fuwen_text::kModule;
 using enum RUNE_SYSTEM_REQ_TYPE;
 
 constexpr float kMaxValueX = 116;
+// The ring that turns behind the slots, and the shine on the limited slot.
+constexpr int kRingEffect = 41;
+constexpr int kLimitedEffect = 526;
+constexpr double kLimitedFrame = 0.2;
 
 std::string SlotPicture(std::string_view name) { return ResPath::GetFuWen(name); }
 
@@ -32,6 +37,11 @@ class FuWenSlotCell : public BaseRender<FuWenSlot> {
   FuWenSlotCell(FuWenData& data, int slot) : data_(data), slot_(slot) {}
 
  private:
+  // The shine hangs on the badge, so it shows and hides with it.
+  void CreateChild() override {
+    RenderUnit::CreateEffect(kLimitedEffect, GetNode("img_jueban"),
+                             {.frame_interval = kLimitedFrame});
+  }
   void OnFlush() override {
     Show("img_jueban", slot_ == GameEnum::SPECIAL_RUNE_INDEX);
     Show("img_remind", false);
@@ -70,6 +80,7 @@ void FuWenInlayPage::LoadCallBack() {
     cell.AddClickEventListener([this, slot] { SelectFuWenItemCallBack(slot); });
     cells_[slot] = cell;
   }
+  RenderUnit::CreateEffect(kRingEffect, GetNode("ph_effect_pos"), {.z_order = 0});
   Show("layout_fuwen_attr", false);
   Show("layout_equip_bag", false);
   OnClick("layout_equip_bag", [this] { OnClinkEquipBagHandler(); });

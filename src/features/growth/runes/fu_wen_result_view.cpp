@@ -3,13 +3,16 @@
 #include <numeric>
 
 #include "base/format.h"
+#include "engine/actions/actions.h"
 #include "features/common/items/base_cell.h"
+#include "features/common/tips/tips_ctrl.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
+#include "ui/render_unit.h"
 
 namespace corvanth {
 namespace {
@@ -19,6 +22,43 @@ using enum RUNE_SYSTEM_REQ_TYPE;
 constexpr Vec2 kCloseAlone{268, 28};
 constexpr Vec2 kCloseBeside{127, 28};
 constexpr int kTenHunts = 10;
+// A result glows in the colour of its quality: effect 22 plus the quality.
+constexpr int kQualityGlowBase = 22;
+constexpr double kGlowFrame = 0.1;
+// In the list the runes show one after another, and only the finer ones glow.
+constexpr double kRevealStep = 0.2;
+constexpr int kListGlowQuality = 2;
+constexpr float kListGlowShift = 23;
+constexpr int kRevealTag = 1;
+constexpr int kGlowTag = 2;
+
+// Hides the row, then after its turn shows it, with a glow on a fine rune.
+void Reveal(RenderNode& row, int quality) {
+  row.StopActionByTag(kRevealTag);
+  Node& image = row.GetNode("img_rune");
+  if (Node* old = image.ChildByTag(kGlowTag)) old->RemoveFromParent();
+  row.SetVisible(false);
+  const double wait = kRevealStep * (row.GetIndex() + 1);
+  Handle<RenderNode> shown(&row);
+  row.RunAction(actions::Sequence(
+                    {actions::Delay(wait), actions::Call([shown, quality] {
+                       RenderNode* target = shown.Get();
+                       if (!target) return;
+                       if (quality >= kListGlowQuality) {
+                         Node& picture = target->GetNode("img_rune");
+                         const Size size = picture.ContentSize();
+                         AnimateSprite& glow = RenderUnit::CreateEffect(
+                             kQualityGlowBase + quality, picture,
+                             {.position = Vec2{size.width / 2 + kListGlowShift, size.height / 2},
+                              .z_order = -1,
+                              .frame_interval = kGlowFrame});
+                         glow.SetTag(kGlowTag);
+                         glow.SetName("effect_glow");
+                       }
+                       target->SetVisible(true);
+                     })}),
+                kRevealTag);
+}
 
 }  // namespace
 
@@ -49,6 +89,12 @@ void FuWenResultView::LoadCallBack(int, int loaded_times) {
         row.Image("img_rune").SetPicture(rune ? ResPath::GetItem(rune->rune_id) : "");
         row.Text("lbl_rune_name")
             .Set(rune ? rune->fu_name : "", ITEM_COLOR[rune ? data_.ColorOf(rune->rune_id) : 0]);
+        // A result the table does not know keeps its laid-out look.
+        if (!rune) return;
+        row.GetNode("img_rune").SetOnClick([item_id = rune->rune_id] {
+          TipsCtrl::OpenItem({.item_id = item_id, .num = 1});
+        });
+        Reveal(row, record.quality);
       });
   OnClick("btn_again", [this] { OnClinkXunBaoHandler(); });
   OnClick("btn_close", [this] { OnClinkCloseHandler(); });
@@ -86,6 +132,10 @@ void FuWenResultView::OnFlush(const FlushRequests&, int) {
   } else if (results.size() == 1 && result_cell_) {
     const RuneRealIdRow* rune = data_.GetFuWenIdByType(results[0].type, results[0].quality);
     result_cell_->SetData({.item_id = rune ? rune->rune_id : 0, .num = 1});
+    if (effect_) effect_->RemoveFromParent();
+    effect_ = RenderUnit::CreateEffect(kQualityGlowBase + results[0].quality,
+                                       GetNode("layout_xunbao_one"),
+                                       {.z_order = -1, .frame_interval = kGlowFrame});
     Text("lbl_hunjing").Set(Format("%d", other.xunbao_one_magic_crystal));
   }
   if (const std::optional<SCRuneSystemOtherInfo>& info = data_.GetRuneOtherInfo()) {
@@ -130,6 +180,7 @@ void FuWenResultView::ReleaseCallBack() {
   result_cell_ = nullptr;
   use_cell_ = nullptr;
   ten_list_view_ = nullptr;
+  effect_ = nullptr;
 }
 
 }  // namespace corvanth

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/handle.h"
+#include "engine/nodes/animate_sprite.h"
 #include "features/growth/runes/fu_wen_data.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/xui_base_view.h"
@@ -38,6 +39,8 @@ class FuWenResultView : public XuiBaseView {
   Handle<BaseCell> result_cell_;
   Handle<BaseCell> use_cell_;
   Handle<ListView<RuneBagRecord>> ten_list_view_;
+  // The glow behind a single result.
+  Handle<AnimateSprite> effect_;
 };
 
 }  // namespace corvanth

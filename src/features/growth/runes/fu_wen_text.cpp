@@ -35,4 +35,8 @@ std::string SecondAttrLine(const RuneAttrRow& row, std::string_view none, std::s
 
 std::string NameLevel(std::string_view name, int level) { return Format("%sLv.%d", name, level); }
 
+std::string NameSpaceLevel(std::string_view name, int level) {
+  return Format("%s Lv.%d", name, level);
+}
+
 }  // namespace corvanth::fuwen_text

@@ -13,6 +13,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
@@ -62,6 +63,7 @@ FuWenView::~FuWenView() = default;
 
 void FuWenView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetFuWen("t_fuwen"));
   UntilRelease() += GuideTargets::RegisteGetGuideUi(
       GuideModuleName::FuWen, [this](std::string_view ui_name, const GuideTargets::Params&) {
         return GetGuideUiCallBack(ui_name);

@@ -7,6 +7,7 @@
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "practice/features/inventory/item_use.h"
 #include "protocol/fu_wen.h"
 #include "protocol/fu_wen_rows.h"
 
@@ -25,6 +26,10 @@ constexpr int kFreeHuntWait = 6 * 3600;
 constexpr int kVeteranFreeHuntIn = 60;
 constexpr uint32_t kAllSlotsOpen = (1U << kSlots) - 1;
 constexpr int kHighestHuntQuality = 3;
+// The use types of the caskets: param1 runes (of essence for the second) and param2 magic
+// crystals each. The item table holds the same numbers.
+constexpr int kRuneBoxUse = 31;
+constexpr int kEssenceBoxUse = 32;
 
 struct FuWenTable : FuWenSheets {
   static constexpr TableName kTable{"rune_system_cfg_auto"};
@@ -44,6 +49,15 @@ class FuWen : public Feature {
   explicit FuWen(Server& server) : Feature(server) {
     On(&FuWen::OnRequest);
     On(&FuWen::OnDispose);
+    ItemUse& use = Use<ItemUse>();
+    scope_ += use.effects.Register(
+        kRuneBoxUse, [this](Player& player, const ItemConfig& config, int64_t num) {
+          return OpenBox(player, config, num, RUNE_SYSTEM_INFO_TYPE_OPEN_BOX_INFO);
+        });
+    scope_ += use.effects.Register(
+        kEssenceBoxUse, [this](Player& player, const ItemConfig& config, int64_t num) {
+          return OpenBox(player, config, num, RUNE_SYSTEM_INFO_TYPE_OPEN_JINGHUA_BOX_INFO);
+        });
   }
 
   void OnEnter(Player& player) override {
@@ -203,6 +217,39 @@ class FuWen : public Feature {
     player.Send(result);
     SendBag(player, state);
     player.Send(state.other);
+  }
+
+  // A rune casket holds hunted runes, an essence casket essence runes; both hold magic crystals.
+  // The runes go to the rune bag, so a bag without room for all of them refuses.
+  bool OpenBox(Player& player, const ItemConfig& config, int64_t num, RUNE_SYSTEM_INFO_TYPE kind) {
+    FuWenState& state = player.State<FuWenState>();
+    const int64_t runes = std::max<int64_t>(0, config.param1) * num;
+    if (runes > FreeRoom(state)) {
+      player.Refuse("The rune bag is full.");
+      return false;
+    }
+    std::vector<RuneRealIdRow> pool;
+    if (kind == RUNE_SYSTEM_INFO_TYPE_OPEN_BOX_INFO) {
+      pool = HuntPool(state);
+    } else {
+      for (const RuneRealIdRow& real : Rows().real_id_list) {
+        if (real.type == Other().rune_jinghua_types) pool.push_back(real);
+      }
+    }
+    SCRuneSystemBagInfo result{.info_type = kind,
+                               .hunjing_num = std::max<int64_t>(0, config.param2) * num,
+                               .item_id = config.id};
+    for (int64_t rune = 0; rune < runes && !pool.empty(); ++rune) {
+      const RuneRealIdRow& drawn =
+          pool[static_cast<size_t>(server_.Rng().Int(0, static_cast<int>(pool.size()) - 1))];
+      RuneBagRecord won{.type = drawn.type, .quality = drawn.quality, .level = 1};
+      if (Put(state, won)) result.bag_list.push_back(won);
+    }
+    state.other.magic_crystal += result.hunjing_num;
+    player.Send(result);
+    SendBag(player, state);
+    player.Send(state.other);
+    return true;
   }
 
   // The runes unlocked up to the floor passed, of the lower qualities.
