@@ -23,6 +23,8 @@ constexpr int kCrystalItem = 90580;
 // The product's glow: an intro once, on the first recipe chosen, then an idle loop.
 constexpr int kIntroEffect = 3315;
 constexpr int kIdleEffect = 3316;
+// The glow shines round the product cell, not over its icon.
+constexpr int kBehindCell = -1;
 
 }  // namespace
 
@@ -80,7 +82,9 @@ void FuWenComposePage::OnClickComposeList(const FuWenComposeEntry& entry) {
 void FuWenComposePage::ShowFuWenEffect() {
   is_frist_time_ = true;
   Node& product = GetNode("ph_cell_2");
-  if (!fuwen_effect_) fuwen_effect_ = RenderUnit::CreateEffect(std::nullopt, product);
+  if (!fuwen_effect_) {
+    fuwen_effect_ = RenderUnit::CreateEffect(std::nullopt, product, {.z_order = kBehindCell});
+  }
   if (fuwen_effect_state_) fuwen_effect_state_->SetVisible(false);
   fuwen_effect_->Play(ResPath::GetEffectAnimPath(kIntroEffect),
                       {.frame_interval = FrameTime::ModuleEffect, .loops = 1});
@@ -89,7 +93,8 @@ void FuWenComposePage::ShowFuWenEffect() {
 
 void FuWenComposePage::ShowFuWenEffectState() {
   if (!fuwen_effect_state_) {
-    fuwen_effect_state_ = RenderUnit::CreateEffect(std::nullopt, GetNode("ph_cell_2"));
+    fuwen_effect_state_ =
+        RenderUnit::CreateEffect(std::nullopt, GetNode("ph_cell_2"), {.z_order = kBehindCell});
   }
   fuwen_effect_state_->Play(ResPath::GetEffectAnimPath(kIdleEffect),
                             {.frame_interval = FrameTime::ModuleEffect});

@@ -32,11 +32,16 @@ constexpr float kListGlowShift = 23;
 constexpr int kRevealTag = 1;
 constexpr int kGlowTag = 2;
 
+// A row keeps what was added to it beyond its layout: its reveal and its glow end here.
+void ClearReveal(RenderNode& row) {
+  row.StopActionByTag(kRevealTag);
+  if (Node* old = row.GetNode("img_rune").ChildByTag(kGlowTag)) old->RemoveFromParent();
+  row.SetVisible(true);
+}
+
 // Hides the row, then after its turn shows it, with a glow on a fine rune.
 void Reveal(RenderNode& row, int quality) {
-  row.StopActionByTag(kRevealTag);
-  Node& image = row.GetNode("img_rune");
-  if (Node* old = image.ChildByTag(kGlowTag)) old->RemoveFromParent();
+  ClearReveal(row);
   row.SetVisible(false);
   const double wait = kRevealStep * (row.GetIndex() + 1);
   Handle<RenderNode> shown(&row);
@@ -127,6 +132,8 @@ void FuWenResultView::OnFlush(const FlushRequests&, int) {
   Show("layout_xunbao_ten", several);
   Show("layout_xunbao_one", results.size() == 1);
   if (several && ten_list_view_) {
+    // Rows that the new list leaves empty would keep an old glow.
+    for (RenderNode* row : ten_list_view_->GetItems()) ClearReveal(*row);
     ten_list_view_->SetDataList(results);
     Text("lbl_hunjing").Set(Format("%d", other.xunbao_one_magic_crystal * kTenHunts));
   } else if (results.size() == 1 && result_cell_) {
