@@ -270,6 +270,22 @@ TEST_F(FuWenWindowTest, ADecomposeConfirmedAfterANewBagSendsOnlyRunesStillInPlac
   EXPECT_EQ(sent->is_need_dispose, 0);
 }
 
+// The first recipe chosen plays the intro and then the idle glow; later choices keep the idle.
+TEST_F(FuWenWindowTest, OnlyTheFirstRecipeChosenPlaysTheIntroBeforeTheIdleGlow) {
+  PushOther(85);
+  OpenTab(FuWenView::HC, "ph_hecheng_list_1");
+  Tap("FuWenView/ph_hecheng_list_1");
+  Wait(0.2);
+  Tap("FuWenView/ph_hecheng_list_1_1");
+  Wait(0.2);
+  EXPECT_TRUE(IsShown("FuWenView/fuwen_effect"));
+  EXPECT_FALSE(IsShown("FuWenView/fuwen_effect_state"));
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/fuwen_effect_state"); }, 3));
+  Tap("FuWenView/ph_hecheng_list_1_2");
+  Wait(0.2);
+  EXPECT_TRUE(IsShown("FuWenView/fuwen_effect_state"));
+}
+
 // An answer that names no place on the wheel ends the spin with nothing marked.
 TEST_F(FuWenWindowTest, AnAwakeningAnswerOutsideTheWheelEndsTheSpinUnmarked) {
   Deal({});

@@ -84,6 +84,7 @@ void FuWenComposePage::ShowFuWenEffect() {
   Node& product = GetNode("ph_cell_2");
   if (!fuwen_effect_) {
     fuwen_effect_ = RenderUnit::CreateEffect(std::nullopt, product, {.z_order = kBehindCell});
+    fuwen_effect_->SetName("fuwen_effect");
   }
   if (fuwen_effect_state_) fuwen_effect_state_->SetVisible(false);
   fuwen_effect_->Play(ResPath::GetEffectAnimPath(kIntroEffect),
@@ -95,6 +96,7 @@ void FuWenComposePage::ShowFuWenEffectState() {
   if (!fuwen_effect_state_) {
     fuwen_effect_state_ =
         RenderUnit::CreateEffect(std::nullopt, GetNode("ph_cell_2"), {.z_order = kBehindCell});
+    fuwen_effect_state_->SetName("fuwen_effect_state");
   }
   fuwen_effect_state_->Play(ResPath::GetEffectAnimPath(kIdleEffect),
                             {.frame_interval = FrameTime::ModuleEffect});
