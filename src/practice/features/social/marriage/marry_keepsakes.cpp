@@ -30,6 +30,8 @@ constexpr double kSpouseDelay = 1.5;
 // Progress that one star-up attempt adds, per point of score spent.
 constexpr int kProgressPerScore = 5;
 constexpr int kStarsPerLevel = 10;
+constexpr int kCardMaterials[] = {61800, 61801, 61802};
+constexpr int kCardStuffGift = 20;
 
 struct HaloRules : CoupleHaloSheets {
   static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
@@ -86,6 +88,13 @@ class MarryKeepsakes : public Feature {
     On(&MarryKeepsakes::OnHalo);
     On(&MarryKeepsakes::OnStamp);
     On(&MarryKeepsakes::OnCardUpgrade);
+    // "lovecardstuff:1": a handful of each of the love cards' materials, which bosses drop.
+    OnGm("lovecardstuff", [this](Player& player, const GmArguments&) {
+      for (const int item : kCardMaterials) {
+        if (!Use<Bag>().Give(player, item, kCardStuffGift))
+          return player.Refuse("Your bag is full.");
+      }
+    });
     scope_ += Use<World>().arrived.Connect([this](Player& player) { SpouseSoon(player); });
   }
 
