@@ -8,6 +8,7 @@
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/features/social/marriage/banquet_place.h"
 #include "practice/features/social/marriage/couple_rings.h"
 #include "practice/features/social/marriage/love_boxes.h"
@@ -431,10 +432,22 @@ class Marry : public Feature {
                             [&](const WeddingGuest& g) { return g.user_id == guest_id; })) {
       return player.Refuse("Invited already.");
     }
-    const std::optional<FriendInfo> guest = Use<Society>().Describe(guest_id);
-    if (!guest) return player.Refuse("Nobody is there.");
-    state.guests.push_back({guest->gamename, guest_id});
+    const std::optional<std::string> name = GuestName(player, guest_id);
+    if (!name) return player.Refuse("Nobody is there.");
+    state.guests.push_back({*name, guest_id});
     SendWedding(player);
+  }
+
+  // A role the server knows, or a mate of the player's guild.
+  std::optional<std::string> GuestName(Player& player, int64_t guest_id) {
+    if (const std::optional<FriendInfo> known = Use<Society>().Describe(guest_id)) {
+      return known->gamename;
+    }
+    const GuildRecord* guild = Use<Guild>().GuildOf(player.role.role_id);
+    const GuildMemberEntry* mate =
+        guild ? FindBy(guild->members, &GuildMemberEntry::uid, guest_id) : nullptr;
+    if (!mate) return std::nullopt;
+    return mate->role_name;
   }
 
   void SendApplicants(Player& player) {
