@@ -39,6 +39,11 @@ TEST_F(PracticeWeddingTest, TheMarriedHoldTheBanquetWhereGathersAreCountedToThei
 
   PracticeBot veteran(*server_, "veteran");
   veteran.Send(CSGMCommand{"weddingstart", ""});
+  Opera(veteran, HUNYAN_OPERA_TYPE::HUNYAN_GET_WEDDING_INFO);
+  EXPECT_EQ(veteran.Last<SCHunYanCurWeddingAllInfo>()->role_id, 0) << "no banquet unbooked";
+  veteran.Send(CSQingYuanOperaReq{
+      .opera_type = QINGYUAN_OPERA_TYPE::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE, .param1 = 0});
+  veteran.Send(CSGMCommand{"weddingstart", ""});
   stranger.Wait();
   ASSERT_TRUE(stranger.Last<SCQingYuanAllInfo>());
   EXPECT_EQ(stranger.Last<SCQingYuanAllInfo>()->info_type,

@@ -34,6 +34,8 @@ void SendGetGuildInfoReq(int info_type, int guild_id);
 
 // ---- The members of the role's guild, as the server last listed them ----
 
+// Asks for the guild's information and member list, as the guild window does on opening.
+void GetAllGuildData();
 // Empty before the first list and without a guild controller.
 std::vector<GuildMemberEntry> Members();
 // Hears each new member list.

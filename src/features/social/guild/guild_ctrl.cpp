@@ -843,6 +843,10 @@ void RefreshTempBag() {
   if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->RefreshTempBagView();
 }
 
+void GetAllGuildData() {
+  if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->GetAllGuildData();
+}
+
 std::vector<GuildMemberEntry> Members() {
   GuildCtrl* ctrl = GuildCtrl::TryInstance();
   return ctrl ? ctrl->Data().GUILD_MEMBER_LIST.list : std::vector<GuildMemberEntry>{};

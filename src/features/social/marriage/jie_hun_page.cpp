@@ -56,8 +56,10 @@ void JieHunPage::LoadCallBack() {
     MarryCtrl::Instance().OpenExplainView();
   });
   OnClick("layout_lihun", [this] { OpenClickDivorceView(); });
-  // The titles have no window yet.
-  OnClick("layout_marry_title", [] { SysMsgCtrl::ErrorRemind(Lang("Common", "JingQingQiDai")); });
+  OnClick("layout_marry_title", [] {
+    MarryCtrl::SendQingYuanOperaReq(QINGYUAN_OPERA_TYPE::QINGYUAN_OPERA_TYPE_LOVER_TITLE_INFO);
+    MarryCtrl::Instance().OpenMarryTitleView();
+  });
   OnClick("btn_open_nearby_single", [] { MarryCtrl::Instance().OpenNearbySingleView(); });
   OnClick("layout_marryhelp", [] {
     DescTip::SetContent(Lang(kModule, IsMarried() ? "MarryAfterTips" : "MarryTips"),

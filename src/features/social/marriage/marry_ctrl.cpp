@@ -4,14 +4,17 @@
 #include "base/timers.h"
 #include "features/hud/hud.h"
 #include "features/social/marriage/couple_halo.h"
+#include "features/social/marriage/love_card.h"
 #include "features/social/marriage/love_stamp.h"
 #include "features/social/marriage/marry_banquet_views.h"
 #include "features/social/marriage/marry_couple_pages.h"
 #include "features/social/marriage/marry_intimacy_view.h"
 #include "features/social/marriage/marry_nearby_view.h"
 #include "features/social/marriage/marry_propose_views.h"
+#include "features/social/marriage/marry_title_view.h"
 #include "features/social/marriage/marry_view.h"
 #include "features/social/marriage/marry_wedding_views.h"
+#include "features/social/marriage/total_attr_tip_view.h"
 #include "features/social/marriage/wedding_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -72,6 +75,7 @@ MarryCtrl::MarryCtrl()
   RegisterMessages();
   RegisterAnswers();
   RegisterKeepsakes();
+  RegisterCoupleExtras();
 }
 
 MarryCtrl::~MarryCtrl() = default;
@@ -284,6 +288,7 @@ void MarryCtrl::OnQingYuanAllInfo(const SCQingYuanAllInfo& info) {
       return couple_pages_->OnLoverAsksForBox();
     case Info::QINGYUAN_INFO_TYPE_LOVER_TITLE_INFO:
       data_.SetMarryTitleInfo(info.param2);
+      title_view_->Flush();
       Remind::Instance().DoRemind(RemindId::marry_wedding);
       view_->Flush(MARRY_TAB_TYPE::JH);
       return;
@@ -323,7 +328,10 @@ void MarryCtrl::OnBaiTangRet(const SCQingYuanAllInfo& info) {
 
 void MarryCtrl::OnWeddingRoleInfo(const SCWeddingRoleInfo& info) {
   data_.SetWeddingRoleInFo(info);
-  if (info.is_baitang == 1 && !baitang_view_->IsOpen()) baitang_view_->Open();
+  if (info.is_baitang == 1 && !baitang_view_->IsOpen()) {
+    baitang_view_->Open();
+    PlayBowStory();
+  }
   if (info.is_baitang != 1 && baitang_view_->IsOpen()) baitang_view_->Close();
   if (hunyan_task_->IsOpen()) hunyan_task_->Flush();
   WeddingCtrl::Instance().FlushBanquetViews();

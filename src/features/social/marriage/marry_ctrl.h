@@ -11,6 +11,7 @@
 namespace corvanth {
 
 class CoupleHalo;
+class LoveCard;
 class LoveStamp;
 class MarryBaiTangView;
 class MarryExplainView;
@@ -23,8 +24,11 @@ class MarryProposeView;
 class MarrySelectLoverView;
 class MarryTiQinView;
 class MarryView;
+class MarryTitleView;
 class MarryYuYueView;
 class NearbySingleView;
+class TotalAttrTipView;
+struct TotalAttrTipData;
 
 // Marriage: the proposal and its answer, the couple's state and the road to their wedding. The
 // windows send through it and read its model.
@@ -72,6 +76,13 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   int ChosenMarryType() const;
   void SetChosenMarryType(int marry_type) { chosen_marry_type_ = marry_type; }
 
+  // ---- Titles, the total-attribute tip, love cards, the bow's cut-scene, world ready ----
+
+  void OpenMarryTitleView();
+  // Hands the record to the tip, which opens on it.
+  void OpenTotalTipView(TotalAttrTipData data);
+  LoveCard& Cards() { return *cards_; }
+
   MarryData& Data() { return data_; }
   MarryView& View() { return *view_; }
   CoupleHalo& Halo() { return *halo_; }
@@ -92,6 +103,12 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   void OnGetBlessing(const SCQingYuanAllInfo& info);
   // The halo, stamps, cards and sprites: pages that the window shows without tabs.
   void RegisterKeepsakes();
+  void RegisterCoupleExtras();
+  // The rings, the dungeon's counts, the stamps and the banquet's applicants, asked once the
+  // world is ready.
+  void MainuiOpenCreate();
+  // The bow's cut-scene plays with the bow window, each time.
+  void PlayBowStory();
 
   MarryData data_;
   // Before the window, whose pages read it.
@@ -110,6 +127,9 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   std::unique_ptr<MarryCouplePages> couple_pages_;
   std::unique_ptr<NearbySingleView> nearby_view_;
   std::unique_ptr<MarryIntimacyView> intimacy_view_;
+  std::unique_ptr<MarryTitleView> title_view_;
+  std::unique_ptr<TotalAttrTipView> total_tip_view_;
+  std::unique_ptr<LoveCard> cards_;
   Token invite_tip_;
   Token baitang_alert_;
   Scope blessing_timers_;

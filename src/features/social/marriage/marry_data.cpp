@@ -153,17 +153,22 @@ std::vector<MarryTitle> MarryData::GetMarryTitleCfg(const std::vector<FriendInfo
   return titles;
 }
 
-// The rings' level and the babies come with their own information; until then a title that
-// needs either is not met.
 int MarryData::GetMarryTitleRemind(const std::vector<FriendInfo>& friends) const {
-  constexpr int kRingLevel = 0;
   for (const MarryTitle& title : GetMarryTitleCfg(friends)) {
-    const bool met = title.title_flag == 0 && title.row.need_equip_level <= kRingLevel &&
-                     title.intimacy >= title.row.need_intimacy &&
-                     title.row.baby_limit == kNoBabyNeeded;
-    if (met) return 1;
+    if (IsTitleMet(title)) return 1;
   }
   return 0;
+}
+
+bool MarryData::IsTitleBabyActive(const LoverTitleRow& row) const {
+  if (row.baby_limit == kNoBabyNeeded) return true;
+  const auto flags = title_needs.baby_flags.find(row.baby_limit);
+  return flags != title_needs.baby_flags.end() && HasBit(uint64_t{flags->second}, row.baby_id);
+}
+
+bool MarryData::IsTitleMet(const MarryTitle& title) const {
+  return title.title_flag == 0 && title_needs.own_ring_level >= title.row.need_equip_level &&
+         title.intimacy >= title.row.need_intimacy && IsTitleBabyActive(title.row);
 }
 
 std::string MarryData::FormatSlot(const WeddingSlotRow& row) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,6 +130,22 @@ class MarryData : public Singleton<MarryData> {
   // Titles not yet fetched first, then by baby.
   std::vector<MarryTitle> GetMarryTitleCfg(const std::vector<FriendInfo>& friends) const;
   int GetMarryTitleRemind(const std::vector<FriendInfo>& friends) const;
+
+  // ---- What the couple titles ask of the rings and the babies ----
+
+  // The babies' information brings the own ring level and the activation flags; until it comes
+  // the level is 0 and no baby is active.
+  struct TitleNeeds {
+    int own_ring_level = 0;
+    std::map<int, uint32_t> baby_flags;  // By baby type; bit n is baby n.
+    // The baby's name by type and id; empty while nobody names babies.
+    std::function<std::string(int baby_type, int baby_id)> baby_name;
+  };
+  TitleNeeds title_needs;
+  // Always true for a title that asks for no baby.
+  bool IsTitleBabyActive(const LoverTitleRow& row) const;
+  // Not fetched, the ring level, the intimacy and the baby all met.
+  bool IsTitleMet(const MarryTitle& title) const;
 
   // Shown in "9:00-10:30" form.
   static std::string FormatSlot(const WeddingSlotRow& row);

@@ -5,12 +5,14 @@
 #include "base/format.h"
 #include "base/timers.h"
 #include "features/common/items/base_cell.h"
+#include "features/social/guild/guild_api.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "player/role/role_data.h"
 #include "player/society/society_ctrl.h"
+#include "protocol/guild_records.h"
 #include "protocol/wedding.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -26,6 +28,16 @@ constexpr double kSlotQueryPeriod = 60;
 namespace Opera = QINGYUAN_OPERA_TYPE;
 
 void AskSlots() { MarryCtrl::SendQingYuanOperaReq(Opera::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE_FLAG); }
+
+bool IsGuest(const std::vector<WeddingGuest>& guests, int64_t user_id) {
+  return std::ranges::any_of(guests,
+                             [&](const WeddingGuest& guest) { return guest.user_id == user_id; });
+}
+
+constexpr std::pair<int, std::string_view> kTabButtons[] = {
+    {MarryInviteView::kFriends, "btn_tab_friend"},
+    {MarryInviteView::kGuildMembers, "btn_tab_guild"},
+    {MarryInviteView::kApplicants, "btn_tab_applicant"}};
 
 bool IsBookable(const YuYueSlot& slot) { return slot.is_yuyue != 1 && slot.yuyue_time == 0; }
 
@@ -157,8 +169,7 @@ void MarryInviteView::LoadCallBack(int, int loaded_times) {
   guests_ = &Place<ListView<WeddingGuest>>(
       "ph_guests_list",
       [](auto& row, const WeddingGuest& guest) { row.Text("lbl_name").Set(guest.name); });
-  OnClick("btn_tab_friend", [this] { ShowTab(kFriends); });
-  OnClick("btn_tab_applicant", [this] { ShowTab(kApplicants); });
+  for (const auto& [tab, button] : kTabButtons) OnClick(button, [this, tab] { ShowTab(tab); });
   OnClick("btn_add_guests", [this] {
     UntilClose() += Alert::Ask(
         {.text = Lang(kModule, "AddCountTips", data_.GetMarryOtherCfg().wedding_buy_guest_price),
@@ -170,10 +181,12 @@ void MarryInviteView::LoadCallBack(int, int loaded_times) {
          .is_checked = false});
   });
   UntilRelease() += data_.invite_guests.Follow(*this);
+  UntilRelease() += guild::OnMemberList([this] { Flush(); });
 }
 
 void MarryInviteView::OpenCallBack() {
   SocietyCtrl::SendFriendInfoReq();
+  guild::GetAllGuildData();
   MarryCtrl::SendCSMarryHunyanOpera(HUNYAN_OPERA_TYPE::HUNYAN_GET_APPLICANT_INFO);
   MarryCtrl::SendQingYuanOperaReq(Opera::QINGYUAN_OPERA_TYPE_WEDDING_GET_YUYUE_INFO);
 }
@@ -181,6 +194,7 @@ void MarryInviteView::OpenCallBack() {
 void MarryInviteView::ShowTab(int tab) {
   select_type_ = tab;
   if (tab == kFriends) SocietyCtrl::SendFriendInfoReq();
+  if (tab == kGuildMembers) guild::GetAllGuildData();
   Flush();
 }
 
@@ -193,26 +207,44 @@ void MarryInviteView::OnFlush(const FlushRequests&, int) {
   std::vector<InviteCandidate> candidates;
   if (select_type_ == kApplicants) {
     for (const WeddingGuest& applicant : applicants) candidates.push_back({applicant, true});
+  } else if (select_type_ == kGuildMembers) {
+    candidates = GuildCandidates(record.guests_list);
   } else {
-    const int64_t lover = RoleData::Vo().lover_uid;
-    for (const FriendInfo& f : SocietyData::Instance().GetFriendList()) {
-      const bool is_guest = std::ranges::any_of(record.guests_list, [&](const WeddingGuest& guest) {
-        return guest.user_id == f.user_id;
-      });
-      if (f.is_online && f.user_id != lover && !is_guest) {
-        candidates.push_back({{.name = f.gamename, .user_id = f.user_id}, false});
-      }
-    }
+    candidates = FriendCandidates(record.guests_list);
   }
   candidates_->SetDataList(std::move(candidates));
   Text("lbl_invite_left")
       .Set(Format("%d", record.can_invite_guest_num - record.has_invite_guests_num));
   Text("lbl_invite_most").Set(Format("%d", record.can_invite_guest_num));
-  for (const auto& [tab, button] :
-       {std::pair{kFriends, "btn_tab_friend"}, std::pair{kApplicants, "btn_tab_applicant"}}) {
+  for (const auto& [tab, button] : kTabButtons) {
     Button(button).SetPicture(
         ResPath::GetCommon(tab == select_type_ ? "btn_133_select" : "btn_133"));
   }
+}
+
+std::vector<InviteCandidate> MarryInviteView::FriendCandidates(
+    const std::vector<WeddingGuest>& guests) const {
+  const int64_t lover = RoleData::Vo().lover_uid;
+  std::vector<InviteCandidate> candidates;
+  for (const FriendInfo& f : SocietyData::Instance().GetFriendList()) {
+    if (f.is_online && f.user_id != lover && !IsGuest(guests, f.user_id)) {
+      candidates.push_back({{.name = f.gamename, .user_id = f.user_id}, false});
+    }
+  }
+  return candidates;
+}
+
+std::vector<InviteCandidate> MarryInviteView::GuildCandidates(
+    const std::vector<WeddingGuest>& guests) const {
+  const RoleVo& me = RoleData::Vo();
+  std::vector<InviteCandidate> candidates;
+  for (const GuildMemberEntry& member : guild::Members()) {
+    const bool other = member.uid != me.role_id && member.uid != me.lover_uid;
+    if (member.is_online == 1 && other && !IsGuest(guests, member.uid)) {
+      candidates.push_back({{.name = member.role_name, .user_id = member.uid}, false});
+    }
+  }
+  return candidates;
 }
 
 }  // namespace corvanth

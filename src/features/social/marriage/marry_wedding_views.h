@@ -34,11 +34,12 @@ class MarryYuYueView : public XuiBaseView {
   int yuyue_seq_ = -1;
 };
 
-// Invites the banquet's guests: online friends who are not guests yet, or those who asked for a
-// place; and buys more places.
+// Invites the banquet's guests: online friends or guild mates who are not guests yet, or those
+// who asked for a place; and buys more places.
 class MarryInviteView : public XuiBaseView {
  public:
   static constexpr int kFriends = 1;
+  static constexpr int kGuildMembers = 2;
   static constexpr int kApplicants = 3;
 
   explicit MarryInviteView(MarryData& data);
@@ -48,6 +49,9 @@ class MarryInviteView : public XuiBaseView {
   void OpenCallBack() override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void ShowTab(int tab);
+  // Online, neither the role nor the lover, and not a guest yet.
+  std::vector<InviteCandidate> FriendCandidates(const std::vector<WeddingGuest>& guests) const;
+  std::vector<InviteCandidate> GuildCandidates(const std::vector<WeddingGuest>& guests) const;
 
   MarryData& data_;
   ListView<CandidateRender>* candidates_ = nullptr;

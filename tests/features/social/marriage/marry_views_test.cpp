@@ -218,7 +218,7 @@ TEST_F(MarryBowTest, EveryRequestToBowIsHeardAgainOnceTheLastIsAnsweredAndNamesT
 
 TEST_F(MarryBowTest, TheBowWindowStandsWhileTheServerSaysTheCoupleBow) {
   Push(SCWeddingRoleInfo{.is_baitang = 1});
-  Wait(0.5);
+  Wait(5);  // The bow's cut-scene hides the windows while it plays.
   EXPECT_TRUE(IsShown("MarryBaiTangView"));
   Push(SCWeddingRoleInfo{.is_baitang = 2});
   Wait(0.5);

@@ -1,5 +1,6 @@
 #include "features/social/marriage/fairy_tree/fairy_tree_ctrl.h"
 
+#include "features/social/marriage/fairy_tree/fairy_tree_seams.h"
 #include "features/social/marriage/fairy_tree/fairy_tree_tip_view.h"
 #include "features/social/marriage/fairy_tree/fairy_tree_view.h"
 #include "framework/constants/guide_module_name.h"
@@ -14,6 +15,8 @@ FairyTreeCtrl::FairyTreeCtrl()
       tip_view_(std::make_unique<FairyTreeTipView>(data_, *view_)) {
   RegisterProtocol<CSFairyTreeOperaReq>();
   RegisterMirror(data_.info);
+  scope_ +=
+      data_.info.Connect([] { GlobalEventSystem::Fire(FairyTreeEvents::FAIRY_TREE_INFO_CHANGED); });
   RegisterMirror(data_.draw);
   scope_ += OperateResults::Listen(
       MODULE_OPERATE_TYPE::OP_FAIRYTREE_UPGRADE,

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "base/maths.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/features/social/marriage/banquet_place.h"
 #include "practice/features/social/marriage/couple_rings.h"
 #include "practice/features/social/marriage/love_boxes.h"
+#include "practice/features/social/marriage/marry_state.h"
 #include "practice/features/social/society.h"
 #include "protocol/game_enum.h"
 #include "protocol/marry.h"
@@ -22,9 +25,7 @@ namespace {
 namespace Opera = QINGYUAN_OPERA_TYPE;
 namespace Info = QINGYUAN_INFO_TYPE;
 
-// The friend every player has: she is also the veteran's wife.
-constexpr int64_t kBrideId = Society::kPenFriendId;
-constexpr const char* kBrideName = "Linnet";
+constexpr int64_t kBrideId = MarryState::kBrideId;
 constexpr int kBrideProf = 2;
 constexpr int kBrideIntimacy = 5200;
 // A stranger who proposes by GM, of whichever sex the player is not.
@@ -35,7 +36,6 @@ constexpr int64_t kApplicantId = 8'000'102;
 constexpr const char* kApplicantName = "Tamsin";
 // A slot that another couple holds today.
 constexpr int kTakenSlot = 5;
-constexpr int kGuestPlaces = 3;
 constexpr int64_t kSeekingSeconds = 60;
 constexpr int kHhmm = 100;
 
@@ -60,38 +60,25 @@ struct MarryRules {
     int apply_time = 0;
     FIELDS(seq, apply_time)
   };
+  struct Title {
+    int index = 0;
+    int baby_limit = 2;  // 2 asks for no baby.
+    int need_intimacy = 0;
+    FIELDS(index, baby_limit, need_intimacy)
+  };
   static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
   Other other;
   std::vector<Kind> marry_cfg;
   std::vector<Slot> wedding_yuyue_time;
-  FIELDS(other, marry_cfg, wedding_yuyue_time)
+  std::vector<Title> lover_title;
+  FIELDS(other, marry_cfg, wedding_yuyue_time, lover_title)
 };
 
-struct MarryState {
-  static constexpr std::string_view kSaveName = "marry";
-  int64_t lover_uid = 0;
-  std::string lover_name;
-  int64_t last_marry_time = 0;
-  int marry_type = 0;
-  int weddings_left = 0;
-  int marry_state = MARRY_STATE::PROPOSE;
-  int booked_seq = -1;
-  int guest_places = kGuestPlaces;
-  std::vector<WeddingGuest> guests;
-  bool applicant_waits = true;
-  int64_t seeking_cd_end = 0;
-  FIELDS(lover_uid, lover_name, last_marry_time, marry_type, weddings_left, marry_state, booked_seq,
-         guest_places, guests, applicant_waits, seeking_cd_end)
-
-  // The veteran is married, with one wedding left to book.
-  void Init(Role& role) {
-    if (!role.is_veteran) return;
-    lover_uid = kBrideId;
-    lover_name = kBrideName;
-    marry_type = 1;
-    weddings_left = 1;
-    marry_state = MARRY_STATE::BOOK;
-  }
+// The couple titles claimed: bit n for the title at table position n, from 0.
+struct CoupleTitleState {
+  static constexpr std::string_view kSaveName = "couple_titles";
+  int64_t claimed = 0;
+  FIELDS(claimed)
 };
 
 // The proposals that wait for an answer, by the one asked: who asked, and for which kind.
@@ -164,7 +151,7 @@ class Marry : public Feature {
     love_boxes_.Send(player);
     player.Send(SCQingyuanInfo{});
     player.Send(SCMarrySeekingReq{state.seeking_cd_end});
-    player.Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_LOVER_TITLE_INFO});
+    SendTitles(player);
   }
 
   void OnLeave(Player& player) override { pending_.erase(player.role.role_id); }
@@ -368,11 +355,38 @@ class Marry : public Feature {
       case Opera::QINGYUAN_OPERA_TYPE_BUY_AND_PUTON_EQUIP:
         return rings_.BuyAndPutOn(player, request.param1, state.lover_uid);
       case Opera::QINGYUAN_OPERA_TYPE_LOVER_TITLE_INFO:
-        return player.Send(
-            SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_LOVER_TITLE_INFO});
+        return SendTitles(player);
+      case Opera::QINGYUAN_OPERA_TYPE_FETCH_LOVER_TITLE:
+        return ClaimTitle(player, request.param1);
       default:
         return;
     }
+  }
+
+  static void SendTitles(Player& player) {
+    player.Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_LOVER_TITLE_INFO,
+                                  .param2 = player.State<CoupleTitleState>().claimed});
+  }
+
+  // A married player claims a title once, close enough to the lover; no baby lives here yet, so
+  // a title that asks for one waits.
+  void ClaimTitle(Player& player, int64_t index) {
+    const MarryState& state = player.State<MarryState>();
+    if (state.lover_uid == 0) return player.Refuse("Only the married claim couple titles.");
+    const std::vector<MarryRules::Title>& titles = Table<MarryRules>().lover_title;
+    const auto title = std::ranges::find(titles, index, &MarryRules::Title::index);
+    if (title == titles.end()) return player.Refuse("There is no such title.");
+    const auto position = static_cast<int>(title - titles.begin());
+    int64_t& claimed = player.State<CoupleTitleState>().claimed;
+    if (position >= 63 || HasBit(static_cast<uint64_t>(claimed), position)) {
+      return player.Refuse("That title is yours already.");
+    }
+    const std::optional<FriendInfo> lover = Use<Society>().Describe(state.lover_uid);
+    const int intimacy = state.lover_uid == kBrideId ? kBrideIntimacy : lover ? lover->intimacy : 0;
+    if (intimacy < title->need_intimacy) return player.Refuse("You are not close enough yet.");
+    if (title->baby_limit != 2) return player.Refuse("That title asks for a baby.");
+    claimed |= int64_t{1} << position;
+    SendTitles(player);
   }
 
   // Only the couple books, a slot that is free and not past; the bot agrees at once.
@@ -418,10 +432,22 @@ class Marry : public Feature {
                             [&](const WeddingGuest& g) { return g.user_id == guest_id; })) {
       return player.Refuse("Invited already.");
     }
-    const std::optional<FriendInfo> guest = Use<Society>().Describe(guest_id);
-    if (!guest) return player.Refuse("Nobody is there.");
-    state.guests.push_back({guest->gamename, guest_id});
+    const std::optional<std::string> name = GuestName(player, guest_id);
+    if (!name) return player.Refuse("Nobody is there.");
+    state.guests.push_back({*name, guest_id});
     SendWedding(player);
+  }
+
+  // A role the server knows, or a mate of the player's guild.
+  std::optional<std::string> GuestName(Player& player, int64_t guest_id) {
+    if (const std::optional<FriendInfo> known = Use<Society>().Describe(guest_id)) {
+      return known->gamename;
+    }
+    const GuildRecord* guild = Use<Guild>().GuildOf(player.role.role_id);
+    const GuildMemberEntry* mate =
+        guild ? FindBy(guild->members, &GuildMemberEntry::uid, guest_id) : nullptr;
+    if (!mate) return std::nullopt;
+    return mate->role_name;
   }
 
   void SendApplicants(Player& player) {

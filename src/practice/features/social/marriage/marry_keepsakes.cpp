@@ -13,6 +13,7 @@
 #include "practice/features/world/world.h"
 #include "protocol/game_enum.h"
 #include "protocol/love_stamp.h"
+#include "protocol/marry_card.h"
 #include "protocol/marry_halo.h"
 #include "protocol/operate_result.h"
 #include "protocol/scene.h"
@@ -29,6 +30,8 @@ constexpr double kSpouseDelay = 1.5;
 // Progress that one star-up attempt adds, per point of score spent.
 constexpr int kProgressPerScore = 5;
 constexpr int kStarsPerLevel = 10;
+constexpr int kCardMaterials[] = {61800, 61801, 61802};
+constexpr int kCardStuffGift = 20;
 
 struct HaloRules : CoupleHaloSheets {
   static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
@@ -54,6 +57,24 @@ struct KeepsakeState {
   }
 };
 
+struct CardRules {
+  static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
+  std::vector<QingyuanCardRow> qingyuan_card_cfg;
+  FIELDS(qingyuan_card_cfg)
+};
+
+// The love cards' levels by card id; a card not listed stands at 0.
+struct LoveCardState {
+  static constexpr std::string_view kSaveName = "love_cards";
+  std::vector<QingyuanCardLevel> levels;
+  FIELDS(levels)
+
+  // The veteran has raised a few cards, one of them to the top.
+  void Init(Role& role) {
+    if (role.is_veteran) levels = {{.index = 0, .level = 3}, {.index = 1, .level = 10}};
+  }
+};
+
 // Where the spouse stands for a player: the place's scene and key, and her object there.
 struct SpouseSpot {
   int scene_id = 0;
@@ -66,6 +87,14 @@ class MarryKeepsakes : public Feature {
   explicit MarryKeepsakes(Server& server) : Feature(server) {
     On(&MarryKeepsakes::OnHalo);
     On(&MarryKeepsakes::OnStamp);
+    On(&MarryKeepsakes::OnCardUpgrade);
+    // "lovecardstuff:1": a handful of each of the love cards' materials, which bosses drop.
+    OnGm("lovecardstuff", [this](Player& player, const GmArguments&) {
+      for (const int item : kCardMaterials) {
+        if (!Use<Bag>().Give(player, item, kCardStuffGift))
+          return player.Refuse("Your bag is full.");
+      }
+    });
     scope_ += Use<World>().arrived.Connect([this](Player& player) { SpouseSoon(player); });
   }
 
@@ -74,6 +103,7 @@ class MarryKeepsakes : public Feature {
     if (state.halo.couple_halo_activate_status_list.empty()) Init(player, state);
     player.Send(state.halo);
     player.Send(state.stamp);
+    player.Send(SCQingyuanCardLevelList{player.State<LoveCardState>().levels});
     Use<Roles>().Vo(player).love_stamp_img_id = state.stamp.img_id;
     SpouseSoon(player);
   }
@@ -120,6 +150,37 @@ class MarryKeepsakes : public Feature {
     std::vector<int>& second = halo.couple_halo_activate_status_list[1];
     std::fill(second.begin(), second.begin() + static_cast<int>(second.size()) / 2, 1);
     halo.equiped_couple_halo_type = 1;
+  }
+
+  const QingyuanCardRow* CardRow(int card_id, int level) const {
+    return FindIf(Table<CardRules>().qingyuan_card_cfg, [&](const QingyuanCardRow& row) {
+      return row.card_id == card_id && row.card_level == level;
+    });
+  }
+
+  // Only the married raise cards, a level at a time, and only with all three materials at hand.
+  void OnCardUpgrade(Player& player, const CSQingyuanCardUpgradeReq& request) {
+    if (Use<Roles>().Vo(player).lover_uid == 0) return player.Refuse("Love cards are for couples.");
+    std::vector<QingyuanCardLevel>& levels = player.State<LoveCardState>().levels;
+    QingyuanCardLevel* card = FindBy(levels, &QingyuanCardLevel::index, request.card_id);
+    const int level = card ? card->level : 0;
+    const QingyuanCardRow* row = CardRow(request.card_id, level);
+    if (!row) return player.Refuse("There is no such card.");
+    if (!CardRow(request.card_id, level + 1)) return player.Refuse("That card is at its highest.");
+    const std::pair<int, int> costs[] = {{row->comsume_item_id_1, row->comsume_item_num_1},
+                                         {row->comsume_item_id_2, row->comsume_item_num_2},
+                                         {row->comsume_item_id_3, row->comsume_item_num_3}};
+    for (const auto& [item, count] : costs) {
+      if (item > 0 && Bag::Count(player, item) < count) {
+        return player.Refuse("You lack the materials for that card.");
+      }
+    }
+    for (const auto& [item, count] : costs) {
+      if (item > 0 && count > 0 && !Use<Bag>().Take(player, item, count)) return;
+    }
+    if (!card) card = &levels.emplace_back(QingyuanCardLevel{.index = request.card_id});
+    card->level = level + 1;
+    player.Send(SCQingyuanCardUpdate{.card_id = card->index, .card_level = card->level});
   }
 
   static bool Complete(const std::vector<int>& flags) {

@@ -7,6 +7,7 @@
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
 #include "practice/features/social/marriage/banquet_place.h"
+#include "practice/features/social/marriage/marry_state.h"
 #include "practice/features/social/society.h"
 #include "practice/features/world/harvest.h"
 #include "practice/features/world/world.h"
@@ -69,10 +70,13 @@ class Wedding : public Feature {
   }
 
  private:
-  // Only the married start their banquet, and one at a time.
+  // Only a married couple who booked a slot start their banquet, and one at a time.
   void Start(Player& player) {
     const RoleVo& vo = Use<Roles>().Vo(player);
     if (vo.lover_uid == 0) return player.Refuse("Only a married couple holds a banquet.");
+    if (!player.State<MarryState>().HasBookedWedding()) {
+      return player.Refuse("Book a time for your wedding first.");
+    }
     banquet_ = SCHunYanCurWeddingAllInfo{.role_id = player.role.role_id,
                                          .role_name = vo.role_name,
                                          .lover_role_id = vo.lover_uid,

@@ -1,0 +1,83 @@
+// What the married couple reach beyond the road to a wedding: their titles, the love cards, the
+// attribute tip of their pages, the bow's cut-scene, and the state asked once the world is ready.
+
+#include "features/guidance/story/story.h"
+#include "features/social/marriage/love_card.h"
+#include "features/social/marriage/love_card_page.h"
+#include "features/social/marriage/love_stamp.h"
+#include "features/social/marriage/marry_ctrl.h"
+#include "features/social/marriage/marry_title_view.h"
+#include "features/social/marriage/marry_view.h"
+#include "features/social/marriage/total_attr_tip_view.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
+#include "framework/scene_events.h"
+#include "framework/tables/config_manager.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/wedding.h"
+#include "ui/windows/tour.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kLayouts = "marry_halo_ui_cfg";
+// Past the halo's and the stamps' pages.
+constexpr int kLoveCardTab = 11;
+// The wedding's own story in story_auto: the couple bow to heaven, to earth and to each other.
+constexpr int kBowStory = 23;
+// Nothing in play opens the tip; the console's route does.
+constexpr std::string_view kTotalTipRoute = "marry_total_attr";
+
+}  // namespace
+
+void MarryCtrl::RegisterCoupleExtras() {
+  title_view_ = std::make_unique<MarryTitleView>(data_);
+  total_tip_view_ = std::make_unique<TotalAttrTipView>();
+  cards_ = std::make_unique<LoveCard>();
+  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [this] { MainuiOpenCreate(); });
+  scope_ += Tour::Add(*title_view_, [this] { OpenMarryTitleView(); });
+  const auto sample_tip = [this] {
+    OpenTotalTipView({.attr = {.max_hp = 12000, .gong_ji = 860, .fang_yu = 420},
+                      .title = Lang("Marry", "SpriteTotalAttr"),
+                      .model = false});
+  };
+  scope_ += FunOpen::Instance().RegisterRoute(
+      kTotalTipRoute, [sample_tip](std::optional<int>, const RouteParams&) { sample_tip(); });
+  scope_ += Tour::Add(*total_tip_view_, sample_tip);
+  scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Marry),
+                                 {.index = kLoveCardTab,
+                                  .label = Lang("Marry", "CardTitle"),
+                                  .page = PageOf<LoveCardPage>(std::ref(*cards_)),
+                                  .config_tab = {{std::string(kLayouts), "layout_holy"}},
+                                  .in_bar = false});
+  scope_ += FunOpen::Instance().RegisterRoute(
+      GuideModuleName::LoveCard,
+      [this](std::optional<int>, const RouteParams&) { Open(kLoveCardTab); });
+  scope_ += Tour::Add(
+      std::string(GuideModuleName::LoveCard), [this] { Open(kLoveCardTab); }, 0,
+      [this] { view_->Close(); });
+}
+
+void MarryCtrl::OpenMarryTitleView() { title_view_->Open(); }
+
+void MarryCtrl::OpenTotalTipView(TotalAttrTipData data) {
+  total_tip_view_->SetData(std::move(data));
+}
+
+void MarryCtrl::MainuiOpenCreate() {
+  SendQingyuanReqEquipInfo();
+  SendQingyuanReqInfo();
+  LoveStamp::SendLoveStampUpStarReq(LoveStampOperaType::LOVE_STAMP_OPERA_TYPE_ALL_INFO);
+  SendCSMarryHunyanOpera(HUNYAN_OPERA_TYPE::HUNYAN_GET_APPLICANT_INFO);
+}
+
+void MarryCtrl::PlayBowStory() {
+  Story* story = Story::TryInstance();
+  if (!story) return;
+  const Table<StoryTable> table;
+  if (const StoryRow* row = FindBy(table->story_list, &StoryRow::id, kBowStory)) {
+    story->StartStory(*row, false);
+  }
+}
+
+}  // namespace corvanth

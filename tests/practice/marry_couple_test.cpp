@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include "practice/features/inventory/bag.h"
+#include "protocol/marry.h"
+#include "protocol/marry_card.h"
+#include "protocol/system.h"
+#include "support/practice_bot.h"
+
+namespace corvanth::practice {
+namespace {
+
+namespace Opera = QINGYUAN_OPERA_TYPE;
+namespace Info = QINGYUAN_INFO_TYPE;
+
+constexpr int kThread = 61800;
+constexpr int kInk = 61801;
+constexpr int kDust = 61802;
+
+class PracticeMarryCoupleTest : public testing::Test {
+ protected:
+  std::unique_ptr<Server> server_ = StartPracticeServer();
+  Player& PlayerOf(PracticeBot& bot) { return *server_->FindPlayer(bot.GetRole().role_id); }
+  static int64_t TitleWord(PracticeBot& bot) {
+    bot.Send(CSQingYuanOperaReq{.opera_type = Opera::QINGYUAN_OPERA_TYPE_LOVER_TITLE_INFO});
+    return bot.Last<SCQingYuanAllInfo>()->param2;
+  }
+  static void Claim(PracticeBot& bot, int index) {
+    bot.Send(CSQingYuanOperaReq{.opera_type = Opera::QINGYUAN_OPERA_TYPE_FETCH_LOVER_TITLE,
+                                .param1 = index});
+  }
+};
+
+// Titles are claimed once, by the married, close enough to the lover; one that asks for a baby
+// waits while no baby lives on this server.
+TEST_F(PracticeMarryCoupleTest, ACoupleTitleIsClaimedOnceAndOnlyWhenItsNeedsAreMet) {
+  PracticeBot stranger(*server_, "rook");
+  Claim(stranger, 0);
+  EXPECT_EQ(TitleWord(stranger), 0) << "not married";
+
+  PracticeBot veteran(*server_, "veteran");
+  EXPECT_EQ(TitleWord(veteran), 0);
+  Claim(veteran, 0);
+  EXPECT_EQ(TitleWord(veteran), 0b1);
+  Claim(veteran, 0);
+  Claim(veteran, 2);  // Asks for a baby.
+  Claim(veteran, 9);  // No such title.
+  EXPECT_EQ(TitleWord(veteran), 0b1);
+  Claim(veteran, 1);
+  EXPECT_EQ(TitleWord(veteran), 0b11);
+}
+
+// A card rises a level only with all three materials at hand, and never past its top.
+TEST_F(PracticeMarryCoupleTest, ALoveCardRisesWithItsMaterialsAndStopsAtItsTop) {
+  PracticeBot veteran(*server_, "veteran");
+  ASSERT_TRUE(veteran.Last<SCQingyuanCardLevelList>());
+  EXPECT_THAT(veteran.Last<SCQingyuanCardLevelList>()->card_level_list, testing::SizeIs(2));
+  Player& player = PlayerOf(veteran);
+  Bag& bag = server_->Use<Bag>();
+  // Card 2 at level 0 asks for 2 threads, 1 ink and 1 dust.
+  ASSERT_TRUE(bag.Give(player, kThread, 2));
+  ASSERT_TRUE(bag.Give(player, kInk, 1));
+  veteran.Send(CSQingyuanCardUpgradeReq{.card_id = 2});
+  EXPECT_FALSE(veteran.Last<SCQingyuanCardUpdate>()) << "the dust is missing";
+  EXPECT_EQ(Bag::Count(player, kThread), 2) << "nothing is taken from a refused step";
+
+  ASSERT_TRUE(bag.Give(player, kDust, 1));
+  veteran.Send(CSQingyuanCardUpgradeReq{.card_id = 2});
+  ASSERT_TRUE(veteran.Last<SCQingyuanCardUpdate>());
+  EXPECT_EQ(veteran.Last<SCQingyuanCardUpdate>()->card_level, 1);
+  EXPECT_EQ(Bag::Count(player, kThread) + Bag::Count(player, kInk) + Bag::Count(player, kDust), 0);
+
+  ASSERT_TRUE(bag.Give(player, kThread, 50));
+  ASSERT_TRUE(bag.Give(player, kInk, 50));
+  ASSERT_TRUE(bag.Give(player, kDust, 50));
+  veteran.Send(CSQingyuanCardUpgradeReq{.card_id = 1});  // At its top already.
+  veteran.Send(CSQingyuanCardUpgradeReq{.card_id = 99});
+  EXPECT_EQ(veteran.Last<SCQingyuanCardUpdate>()->card_id, 2);
+  EXPECT_EQ(Bag::Count(player, kThread), 50);
+}
+
+}  // namespace
+}  // namespace corvanth::practice
