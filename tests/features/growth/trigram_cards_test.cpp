@@ -130,6 +130,7 @@ TEST_F(TrigramCardsTest, AChangeNoticeListsEachCardGainedAndPicksTheGainPopUp) {
   EXPECT_FALSE(IsShown("DaoJianShenYuGiveTenView/ph_buyten_list_0"));
   EXPECT_EQ(Data().GetCardzuLevel(0), 3);
   EXPECT_EQ(Data().GetChangeData({{0, 5}, {9, 0}, {10, 1}}).size(), 4U);
+  EXPECT_EQ(Data().GetChangeData({{11, 2'000'000'000}}).size(), DaoJianShenYuData::kMostGained);
 }
 
 TEST_F(TrigramCardsTest, OnlyGroupsZeroToThreeGlowAndAMissingGroupKeepsItsGlow) {

@@ -201,7 +201,9 @@ std::vector<CardRecord> DaoJianShenYuData::GetChangeData(
   std::vector<CardRecord> gained;
   for (const CardCountRecord& change : changes) {
     const int64_t d = int64_t{change.count} - GetCardCount(change.card_id);
-    for (int64_t i = 0; i < d; ++i) gained.push_back({.card_id = change.card_id, .num = 1});
+    for (int64_t i = 0; i < d && gained.size() < kMostGained; ++i) {
+      gained.push_back({.card_id = change.card_id, .num = 1});
+    }
   }
   return gained;
 }

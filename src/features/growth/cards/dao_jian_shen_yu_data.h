@@ -52,6 +52,8 @@ class DaoJianShenYuData : public Singleton<DaoJianShenYuData> {
   // The glows on the buy buttons: fixed, not the price of a draw.
   static constexpr int64_t kGlowBindGold = 100;
   static constexpr int kGlowDraws = 5;
+  // Gains listed from one report; a count from a hostile server cannot make more.
+  static constexpr size_t kMostGained = 100;
 
   struct Info {
     int64_t lingli = 0;
