@@ -88,7 +88,8 @@ void DaoJianShenYuCardBuyView::SetDescribeString(std::string text) {
 
 void DaoJianShenYuCardBuyView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
-  glow_ = RenderUnit::CreateEffect(kGlow, GetNode("layout_buy"), {.frame_interval = kGlowFrame});
+  glow_ = RenderUnit::CreateButtonEffect(GetNode("layout_buy"), kGlow);
+  glow_->SetFrameInterval(kGlowFrame);
   // Each tap keeps its draw type, even when the player then says no.
   OnClick("btn_buy_1", [this] {
     data_.SetBuyType(BUY_LINGLI_TYPE_COIN);
