@@ -13,6 +13,7 @@
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "protocol/appearance.h"
 #include "support/item_fixture.h"
 
 namespace corvanth {
@@ -305,6 +306,42 @@ TEST_F(MagicBookPracticeTest, BreathPillsFillTheInnerEnergyUpToItsMost) {
   BagCtrl::Instance().SendUseItem(ItemData::Instance().GetItemIndex(23060), 10);
   ASSERT_TRUE(WaitFor([&] { return data.GetDianjiXiuLianInfo() == 5000; }, 5));
   EXPECT_EQ(BagSeams::Instance().inner_energy_room(), 0);
+}
+
+TEST_F(MagicBookTest, TheRankTextWeighsSpentEnergyAndTheItemAgainstTheNextRank) {
+  EXPECT_FALSE(FlushTuPoInfo(Data())) << "nothing before the role report";
+  // Rank 2 of the sheet needs 800 spent and one torn page; rank 5 is the top.
+  struct Case {
+    int rank;
+    int64_t used;
+    int enough;
+    std::string zhufuzhi;
+    std::string wuping;
+  };
+  const Case cases[] = {
+      {1, 800, 1, "Inner energy 800/800", "Needs Torn Classic Page 0/1"},
+      {1, 799, 0, "Inner energy 799/800", "Items ready"},
+      {5, 0, 0, "Highest rank reached", "Highest rank reached"},
+  };
+  for (const Case& each : cases) {
+    Push(SCDianjiXiulianRoleInfo{.role_level_id = each.rank,
+                                 .used_dianji_neixi = each.used,
+                                 .is_upgrade_item_enough = each.enough});
+    const std::optional<RankBreakthroughText> text = FlushTuPoInfo(Data());
+    ASSERT_TRUE(text) << each.rank;
+    EXPECT_THAT(text->zhufuzhi, testing::HasSubstr(each.zhufuzhi)) << each.used;
+    EXPECT_THAT(text->jinjie_wuping, testing::HasSubstr(each.wuping)) << each.used;
+  }
+}
+
+TEST_F(MagicBookTest, ShowingTheStudyTabTellsTheServerEachTime) {
+  OpenTab(kXinfa, "img_gongfa_bg");
+  EXPECT_EQ(Sent().Count<CSOnOpenView>(), 1);
+  OpenTab(kJingjie, "layout_friar_view");
+  EXPECT_EQ(Sent().Count<CSOnOpenView>(), 1);
+  OpenTab(kXinfa, "img_gongfa_bg");
+  ASSERT_TRUE(WaitFor([&] { return Sent().Count<CSOnOpenView>() == 2; }, 5));
+  EXPECT_EQ(Sent().Last<CSOnOpenView>()->view_type, OPEN_VIEW_TYPE::OPEN_VIEW_TYPE_DIAN_JI_VIEW);
 }
 
 }  // namespace

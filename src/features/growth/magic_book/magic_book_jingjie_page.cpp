@@ -6,12 +6,15 @@
 #include "engine/nodes/sprite.h"
 #include "features/common/attr_list.h"
 #include "features/growth/magic_book/magic_book_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
+#include "player/items/item_data.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/controls/number_bar.h"
 #include "ui/render_unit.h"
+#include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
 
 namespace corvanth {
@@ -29,6 +32,7 @@ constexpr Color kLitLine{51, 189, 239};
 constexpr Color kUnlitLine{96, 92, 88};
 constexpr int kEffectTypePlain = 2;
 constexpr double kHundredths = 100;
+constexpr int kRankTextFont = 22;
 
 // Slot 1 is the main slot; slots 2-5 carry the link marks.
 constexpr std::array<std::string_view, MagicBookData::kSlotCount> kChains = {
@@ -65,6 +69,35 @@ LinkProgress CountLinks(const MagicBookData& data, const std::vector<EquipDianji
     }
   }
   return progress;
+}
+
+std::optional<RankBreakthroughText> FlushTuPoInfo(const MagicBookData& data) {
+  if (!data.role_info.Received()) return std::nullopt;
+  const SCDianjiXiulianRoleInfo& info = *data.role_info;
+  const DianjiRoleLevelRow* next = data.GetRoleRankInfoByLevel(info.role_level_id + 1);
+  const auto colored = [](const std::string& text, Color color) {
+    return HtmlTool::GetHtml(EscapeMarkup(text), color, kRankTextFont);
+  };
+  if (!next) {
+    const std::string top = colored(Lang(kModule, "MaxLevel"), COLOR3B::GREEN);
+    return RankBreakthroughText{.zhufuzhi = top, .jinjie_wuping = top};
+  }
+  RankBreakthroughText text;
+  text.zhufuzhi =
+      colored(Lang(kModule, "ChatNeixi", info.used_dianji_neixi, next->need_neixi),
+              next->need_neixi <= info.used_dianji_neixi ? COLOR3B::GREEN : COLOR3B::RED);
+  if (next->need_item_num < 1) {
+    text.jinjie_wuping = colored(Lang(kModule, "TuPoTiaojian2"), COLOR3B::GREEN);
+  } else if (info.is_upgrade_item_enough != 0 && next->need_item_id > 0) {
+    const ItemConfig* item = ItemData::GetItemConfig(next->need_item_id);
+    text.jinjie_wuping = colored(
+        Lang(kModule, "TuPoTiaojian1", item ? item->name : std::string(),
+             ItemData::Instance().GetItemNumInBagById(next->need_item_id), next->need_item_num),
+        COLOR3B::GREEN);
+  } else if (info.is_upgrade_item_enough == 0) {
+    text.jinjie_wuping = colored(Lang(kModule, "TuPoTiaojian2"), COLOR3B::RED);
+  }
+  return text;
 }
 
 std::optional<std::string> LinkEffectText(const DianjiLinkRow& link) {

@@ -28,6 +28,14 @@ LinkProgress CountLinks(const MagicBookData& data, const std::vector<EquipDianji
 // it is; nothing for another type.
 std::optional<std::string> LinkEffectText(const DianjiLinkRow& link);
 
+// What the next cultivation rank still asks for: the inner energy spent against its need, and its
+// item. Nothing on the tab shows it yet.
+struct RankBreakthroughText {
+  std::string zhufuzhi;       // Markup.
+  std::string jinjie_wuping;  // Markup.
+};
+std::optional<RankBreakthroughText> FlushTuPoInfo(const MagicBookData& data);
+
 // The worn-books tab of the trigram window: five slots with their grade chains, the main book's
 // link, and the rank's and books' attributes.
 class MagicBookJingjiePage : public TabPage {

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
+#include "features/growth/appearance/appearance_api.h"
 #include "features/growth/magic_book/magic_book_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -84,7 +85,11 @@ void MagicBookXinfaPage::LoadCallBack() {
 }
 
 // Every showing asks for both reports again.
-void MagicBookXinfaPage::ShowIndexCallBack() { MagicBookCtrl::SendInfoQueries(); }
+// Each showing asks for both reports and tells the server the classics were looked at.
+void MagicBookXinfaPage::ShowIndexCallBack() {
+  MagicBookCtrl::SendInfoQueries();
+  appearance::SendOnOpenView(OPEN_VIEW_TYPE::OPEN_VIEW_TYPE_DIAN_JI_VIEW);
+}
 
 void MagicBookXinfaPage::OnFlush(const FlushRequests&) {
   book_reward_list_->SetDataList(data_.GetDianjiBookListInfo());

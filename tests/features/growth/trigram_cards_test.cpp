@@ -1,0 +1,263 @@
+#include <tuple>
+
+#include "features/growth/bagua/bagua_ctrl.h"
+#include "features/growth/bagua/bagua_view.h"
+#include "features/growth/cards/card_buy_views.h"
+#include "features/growth/cards/card_make_views.h"
+#include "features/growth/cards/dao_jian_shen_yu_ctrl.h"
+#include "features/growth/cards/dao_jian_shen_yu_page.h"
+#include "framework/constants/tab_index.h"
+#include "player/role/role_data.h"
+#include "support/item_fixture.h"
+#include "ui/controls/num_keypad.h"
+#include "ui/widgets/button.h"
+
+namespace corvanth {
+namespace {
+
+using enum CARDZU_REQ_TYPE;
+using enum BUY_LINGLI_TYPE;
+
+constexpr int kCardTab = TabIndex::TabOf(TabIndex::daojianshenyu_daojian);
+
+class TrigramCardsTest : public ItemTest {
+ protected:
+  static DaoJianShenYuCtrl& Ctrl() { return DaoJianShenYuCtrl::Instance(); }
+  static DaoJianShenYuData& Data() { return Ctrl().GetData(); }
+
+  void PushAll(int64_t lingli, std::map<int, int> cards, std::map<int, int> levels = {},
+               std::map<int, int> draws = {}) {
+    Push(SCCardzuAllInfo{.lingli = lingli,
+                         .today_coin_buy_card_times = std::move(draws),
+                         .all_card_count_list = std::move(cards),
+                         .all_zuhe_level_list = std::move(levels)});
+  }
+  void PushChange(int64_t lingli, std::vector<CardCountRecord> cards, int zuhe = -1, int level = 0,
+                  std::map<int, int> draws = {}) {
+    Push(SCCardzuChangeNotify{.lingli = lingli,
+                              .today_coin_buy_card_times = std::move(draws),
+                              .change_zuhe_id = zuhe,
+                              .change_zuhe_level = level,
+                              .change_card_list = std::move(cards)});
+  }
+
+  void OpenTab() {
+    BaguaCtrl::Instance().Open(kCardTab);
+    ASSERT_TRUE(WaitFor([&] { return IsShown("BaguaView/ph_card_right_list_1"); }, 5));
+    Wait(0.2);
+  }
+
+  DaoJianShenYuPage* Page() {
+    return BaguaCtrl::Instance().GetView().FindPage<DaoJianShenYuPage>(kCardTab);
+  }
+
+  std::vector<std::tuple<CARDZU_REQ_TYPE, int, int>> Requests() {
+    std::vector<std::tuple<CARDZU_REQ_TYPE, int, int>> sent;
+    for (const CSCardzuOperaReq& request : Sent().All<CSCardzuOperaReq>()) {
+      sent.emplace_back(request.opera_type, request.param_1, request.param_2);
+    }
+    return sent;
+  }
+};
+
+TEST_F(TrigramCardsTest, TheTableFollowsTheGroupLayoutAndMissingEntriesReadAsZero) {
+  EXPECT_EQ(Data().GetCardLingLi(), 0);
+  EXPECT_EQ(Data().GetCoinBuyLeftTimes(2), 5);
+  EXPECT_EQ(Data().GetCardzuLevel(0), 0);
+  EXPECT_EQ(Data().GetCurSecCardzuIndex(), 1);
+  const std::tuple<int, int> stars[] = {{0, 1}, {5, 6}, {6, 1}, {17, 6}, {23, 6}, {71, 6}};
+  for (const auto& [card, star] : stars) {
+    EXPECT_EQ(CardStar(card), star) << card;
+    const CardInfoRow* row = Data().GetXianJianCardInfoCfg(card);
+    ASSERT_TRUE(row) << card;
+    EXPECT_EQ(row->star_count, star) << card;
+  }
+  EXPECT_FALSE(Data().GetXianJianCardInfoCfg(72));
+  // The level-1 rows and combination 1 take their keys from the default row.
+  const CardzuUpgradeRow* first = Data().GetXianJianCardLvCfg(1, 1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->gong_ji, 980);
+  EXPECT_EQ(Data().GetXianJianCardLvCfg(0, 11)->max_hp, 57536);
+  EXPECT_EQ(Data().GetXianJianCardLvCfg(2, 1)->upgrade_need_lingli, 2750);
+  EXPECT_EQ(Data().GetXianJianCardMaxLv(0), 11);
+  EXPECT_FALSE(Data().GetXianJianCardLvCfg(std::nullopt, 1));
+  const std::vector<CardRecord> group = Data().GetCarDataList(1);
+  ASSERT_EQ(group.size(), 18U);
+  EXPECT_EQ(group.front().card_id, 18);
+  EXPECT_TRUE(Data().GetCarDataList(4).empty());
+}
+
+TEST_F(TrigramCardsTest, GroupsOpenOnThePreviousGroupsActiveCombinations) {
+  std::map<int, CardzuState> states = Data().GetCardzuActiveState();
+  EXPECT_TRUE(states[0].is_active);
+  EXPECT_EQ(states[0].former_name, "");
+  EXPECT_FALSE(states[1].is_active);
+  PushAll(0, {}, {{0, 1}, {1, 2}});
+  states = Data().GetCardzuActiveState();
+  EXPECT_TRUE(states[1].is_active);
+  EXPECT_EQ(states[1].have_active_count, 2);
+  EXPECT_EQ(states[1].former_name, "Blades of the Dawn");
+  EXPECT_GT(states[0].capability, 0);
+  EXPECT_EQ(states[1].capability, 0);
+  EXPECT_FALSE(states[2].is_active);
+}
+
+TEST_F(TrigramCardsTest, AChangeNoticeListsEachCardGainedAndPicksTheGainPopUp) {
+  PushAll(1000, {{0, 1}, {3, 2}}, {{0, 2}});
+  // A ten draw: card 0 twice, eight others once.
+  std::vector<CardCountRecord> ten = {{0, 3}};
+  for (int id = 1; id <= 8; ++id) ten.push_back({id, id == 3 ? 3 : 1});
+  PushChange(1700, ten);
+  EXPECT_EQ(Data().GetCardCount(0), 3);
+  ASSERT_TRUE(WaitFor([&] { return IsShown("DaoJianShenYuGiveTenView/ph_buyten_list_9"); }, 5));
+  EXPECT_EQ(TextOf("DaoJianShenYuGiveTenView/ph_buyten_list_0/lbl_name"), "Ashen Squire");
+  EXPECT_EQ(TextOf("DaoJianShenYuGiveTenView/ph_buyten_list_1/lbl_name"), "Ashen Squire");
+  EXPECT_EQ(TextOf("DaoJianShenYuGiveTenView/rich_buyten_title"), "Spirit power +700");
+  EXPECT_EQ(Data().GetCardzuLevel(0), 2) << "a negative combination id changes no level";
+  Tap("DaoJianShenYuGiveTenView/btn_close_window");
+
+  PushChange(1750, {{9, 1}});
+  ASSERT_TRUE(WaitFor([&] { return IsShown("DaoJianShenYuGiveOneView/label_buyone_name"); }, 5));
+  EXPECT_EQ(TextOf("DaoJianShenYuGiveOneView/label_buyone_name"), "Crimson Warden");
+  Tap("DaoJianShenYuGiveOneView/btn_close_window");
+  Wait(0.5);
+
+  // Dissolving raises spirit power and lowers a count; making lowers it. Neither is a gain.
+  PushChange(1800, {{0, 2}});
+  PushChange(1500, {{7, 1}}, 0, 3);
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("DaoJianShenYuGiveOneView/label_buyone_name"));
+  EXPECT_FALSE(IsShown("DaoJianShenYuGiveTenView/ph_buyten_list_0"));
+  EXPECT_EQ(Data().GetCardzuLevel(0), 3);
+  EXPECT_EQ(Data().GetChangeData({{0, 5}, {9, 0}, {10, 1}}).size(), 4U);
+  EXPECT_EQ(Data().GetChangeData({{11, 2'000'000'000}}).size(), DaoJianShenYuData::kMostGained);
+}
+
+TEST_F(TrigramCardsTest, OnlyGroupsZeroToThreeGlowAndAMissingGroupKeepsItsGlow) {
+  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::bind_gold, 100);
+  OpenTab();
+  ASSERT_TRUE(Page());
+  for (int group = 0; group < DaoJianShenYuData::kGroups; ++group) {
+    EXPECT_TRUE(Page()->IsGlowShown(group)) << "before any message, group " << group;
+  }
+  // Groups 1-3 are closed; 7 and -1 are no group at all.
+  PushAll(0, {}, {}, {{0, 4}, {1, 0}, {7, 0}, {-1, 0}});
+  Wait(0.2);
+  EXPECT_TRUE(Page()->IsGlowShown(0));
+  EXPECT_FALSE(Page()->IsGlowShown(1));
+  EXPECT_TRUE(Page()->IsGlowShown(2)) << "left out of the map";
+  PushAll(0, {}, {}, {{0, 5}});
+  Wait(0.2);
+  EXPECT_FALSE(Page()->IsGlowShown(0));
+  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::bind_gold, 99);
+  PushAll(0, {}, {}, {{0, 0}});
+  Wait(0.2);
+  EXPECT_FALSE(Page()->IsGlowShown(0));
+}
+
+TEST_F(TrigramCardsTest, TheDissolveTotalIsReadFromTheSelectedStarsAtEveryRefresh) {
+  // Group 0: three one-star cards (10 each) and one three-star card (40).
+  PushAll(0, {{0, 2}, {6, 1}, {2, 1}});
+  Ctrl().OpenDisassembleView();
+  ASSERT_TRUE(WaitFor([&] { return IsShown("DaoJianShenYuDisassembleView/ph_info_list_5"); }, 5));
+  Tap("DaoJianShenYuDisassembleView/ph_info_list_0");
+  Tap("DaoJianShenYuDisassembleView/ph_info_list_2");
+  EXPECT_EQ(TextOf("DaoJianShenYuDisassembleView/rich_score"), "Spirit power gained: 70");
+  // The cards go elsewhere while it is open: the total follows, and never goes below 0.
+  PushChange(0, {{0, 0}, {6, 0}});
+  Wait(0.2);
+  EXPECT_EQ(TextOf("DaoJianShenYuDisassembleView/rich_score"), "Spirit power gained: 40");
+  Tap("DaoJianShenYuDisassembleView/ph_info_list_2");
+  EXPECT_EQ(TextOf("DaoJianShenYuDisassembleView/rich_score"), "Spirit power gained: 0");
+  Tap("DaoJianShenYuDisassembleView/ph_info_list_1");
+  Tap("DaoJianShenYuDisassembleView/ph_info_list_4");
+  Sent().Clear();
+  Tap("DaoJianShenYuDisassembleView/btn_hualing");
+  using Request = std::tuple<CARDZU_REQ_TYPE, int, int>;
+  EXPECT_EQ(Requests(), (std::vector<Request>{{CARDZU_REQ_TYPE_ONEKEY_HUALING, 0, 0},
+                                              {CARDZU_REQ_TYPE_ONEKEY_HUALING, 1, 0},
+                                              {CARDZU_REQ_TYPE_ONEKEY_HUALING, 4, 0}}));
+  Sent().Clear();
+  Tap("DaoJianShenYuDisassembleView/btn_hualing");
+  EXPECT_TRUE(Requests().empty()) << "nothing is selected after a send";
+}
+
+TEST_F(TrigramCardsTest, TheMakeLimitFollowsSpiritPowerUnlessTheCardHasNoPrice) {
+  const int64_t keypad_max = NumKeypadOptions{}.max;
+  const std::tuple<int64_t, int64_t, int64_t> cases[] = {
+      {1000, 300, 3}, {299, 300, 0}, {1000, 0, keypad_max}, {1000, -5, keypad_max}, {-10, 300, 0}};
+  for (const auto& [lingli, need, most] : cases) {
+    EXPECT_EQ(MaxToMake(lingli, need), most) << lingli << " / " << need;
+  }
+  // Card 2 costs 300: four are refused, three are sent.
+  PushAll(1000, {});
+  Ctrl().OpenMakeView({.card_id = 2});
+  ASSERT_TRUE(WaitFor([&] { return IsShown("DaoJianShenYuMakeView/btn_make"); }, 5));
+  EXPECT_EQ(TextOf("DaoJianShenYuMakeView/lbl_disassemble_cont"), "1");
+  Sent().Clear();
+  Tap("DaoJianShenYuMakeView/btn_disassemble");
+  EXPECT_EQ(Sent().Last<CSCardzuOperaReq>()->opera_type, CARDZU_REQ_TYPE_HUALING)
+      << "the server judges a card not owned";
+}
+
+TEST_F(TrigramCardsTest, GoldDrawsAskFirstWhileBoundGoldAndScrollsSpendAtOnce) {
+  PushAll(0, {});
+  Ctrl().OpenBuyView();
+  ASSERT_TRUE(WaitFor([&] { return IsShown("DaoJianShenYuCardBuyView/btn_buy_1"); }, 5));
+  EXPECT_EQ(TextOf("DaoJianShenYuCardBuyView/text_des"),
+            "Ten draws at once, one card more likely rare");
+  Sent().Clear();
+  Tap("DaoJianShenYuCardBuyView/btn_buy_1");
+  EXPECT_EQ(Sent().Count<CSCardzuOperaReq>(), 1);
+  Tap("DaoJianShenYuCardBuyView/btn_buy_2");
+  ASSERT_TRUE(WaitFor([&] { return IsShown("Alert/btn_cancel"); }, 5));
+  Tap("Alert/btn_cancel");
+  EXPECT_EQ(Sent().Count<CSCardzuOperaReq>(), 1);
+  EXPECT_EQ(Data().GetBuyType(), BUY_LINGLI_TYPE_GOLD) << "kept though the player said no";
+
+  // A repeat of the gold draw asks again; so does ten again without a scroll.
+  PushChange(70, {{4, 1}});
+  ASSERT_TRUE(WaitFor([&] { return IsShown("DaoJianShenYuGiveOneView/btn_buyone_lingqu"); }, 5));
+  Tap("DaoJianShenYuGiveOneView/btn_buyone_lingqu");
+  ASSERT_TRUE(WaitFor([&] { return IsShown("Alert/btn_ok"); }, 5));
+  EXPECT_EQ(Sent().Count<CSCardzuOperaReq>(), 1);
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(Sent().Last<CSCardzuOperaReq>()->param_2, static_cast<int>(BUY_LINGLI_TYPE_GOLD));
+  Ctrl().OpenCradGiveView({{.card_id = 1, .num = 1}, {.card_id = 2, .num = 1}}, 700);
+  ASSERT_TRUE(WaitFor([&] { return IsShown("DaoJianShenYuGiveTenView/btn_buyten_again"); }, 5));
+  Sent().Clear();
+  Tap("DaoJianShenYuGiveTenView/btn_buyten_again");
+  ASSERT_TRUE(WaitFor([&] { return IsShown("Alert/btn_ok"); }, 5));
+  EXPECT_EQ(Sent().Count<CSCardzuOperaReq>(), 0);
+  Tap("Alert/btn_cancel");
+
+  // With a scroll in the bag ten draws go at once.
+  Deal({{0, {.item_id = Data().GetBuyLingLiInfoCfg().choucard_batch_need_item_id, .num = 1}}});
+  Tap("DaoJianShenYuGiveTenView/btn_buyten_again");
+  EXPECT_EQ(Sent().Last<CSCardzuOperaReq>()->param_2, static_cast<int>(BUY_LINGLI_TYPE_GOLD10));
+}
+
+TEST_F(TrigramCardsTest, TheUpgradeAimsOneLevelUpAndStopsAtTheTop) {
+  const ZuheInfoRow row = Data().GetXianJianCardJoinCfg(0).front();
+  PushAll(30000, {}, {{row.zuhe_idx, 10}});
+  Ctrl().OpenUpGradeView(row);
+  ASSERT_TRUE(WaitFor([&] { return IsShown("DaoJianShenYuUpGradeView/btn_uplevel"); }, 5));
+  EXPECT_EQ(TextOf("DaoJianShenYuUpGradeView/lbl_process_val"), "24000/30000");
+  Sent().Clear();
+  Tap("DaoJianShenYuUpGradeView/btn_uplevel");
+  EXPECT_EQ(Requests(), (std::vector<std::tuple<CARDZU_REQ_TYPE, int, int>>{
+                            {CARDZU_REQ_TYPE_UPGRADE_ZUHE, row.zuhe_idx, 11}}));
+  PushChange(6000, {}, row.zuhe_idx, 11);
+  Wait(0.2);
+  EXPECT_EQ(TextOf("DaoJianShenYuUpGradeView/lbl_process_val"), "0/6000");
+  EXPECT_EQ(TextOf("DaoJianShenYuUpGradeView/btn_uplevel"), "Max level");
+}
+
+TEST_F(TrigramCardsTest, GoldIsShortenedByTensOfThousandsAndHundredsOfMillions) {
+  const std::tuple<int64_t, std::string> cases[] = {
+      {9999, "9999"}, {10000, "1K"}, {350'000'000, "3M"}, {1'500'000'000'000, "1.5T"}};
+  for (const auto& [gold, text] : cases) EXPECT_EQ(GoldText(gold), text) << gold;
+}
+
+}  // namespace
+}  // namespace corvanth
