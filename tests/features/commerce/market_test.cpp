@@ -37,8 +37,8 @@ class MarketTest : public ItemTest {
 
 TEST_F(MarketTest, PricesSlotsAndCoinListingsReadAsThePlayerExpects) {
   EXPECT_EQ(MarketData::ConverMoney(9999), "9999");
-  EXPECT_EQ(MarketData::ConverMoney(10000), "1K");
-  EXPECT_EQ(MarketData::ConverMoney(99999), "9K");
+  EXPECT_EQ(MarketData::ConverMoney(10000), "10K");
+  EXPECT_EQ(MarketData::ConverMoney(99999), "90K");
   EXPECT_EQ(MarketData::UnitPrice(Herbs(1, 0, 3, 10)), 4);
 
   EXPECT_EQ(Data().GetValidIndex(), 0);

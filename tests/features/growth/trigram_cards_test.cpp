@@ -255,7 +255,7 @@ TEST_F(TrigramCardsTest, TheUpgradeAimsOneLevelUpAndStopsAtTheTop) {
 
 TEST_F(TrigramCardsTest, GoldIsShortenedByTensOfThousandsAndHundredsOfMillions) {
   const std::tuple<int64_t, std::string> cases[] = {
-      {9999, "9999"}, {10000, "1K"}, {350'000'000, "3M"}, {1'500'000'000'000, "1.5T"}};
+      {9999, "9999"}, {10000, "10K"}, {350'000'000, "300M"}, {1'500'000'000'000, "1.5T"}};
   for (const auto& [gold, text] : cases) EXPECT_EQ(GoldText(gold), text) << gold;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/items/item_data.h"
+#include "framework/util/english_sizes.h"
 
 namespace corvanth {
 
@@ -61,7 +62,7 @@ std::string MarketData::GetPriceImgPath(int price_type) {
 std::string MarketData::ConverMoney(int64_t money) {
   constexpr int64_t kTenThousand = 10000;
   if (money < kTenThousand) return std::to_string(money);
-  return std::to_string(money / kTenThousand) + Lang("Common", "Wan");
+  return InEnglishSizes(std::to_string(money / kTenThousand), "wan") + Lang("Common", "Wan");
 }
 
 int64_t MarketData::UnitPrice(const SaleItem& listing) {

@@ -13,6 +13,7 @@
 #include "ui/render_unit.h"
 #include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
+#include "framework/util/english_sizes.h"
 
 namespace corvanth {
 namespace {
@@ -53,12 +54,12 @@ void Draw(const DaoJianShenYuData& data, BUY_LINGLI_TYPE type) {
 
 std::string GoldText(int64_t gold) {
   if (gold < kWan) return Format("%d", gold);
-  if (gold < kYi) return Format("%d", gold / kWan) + Lang("Common", "Wan");
+  if (gold < kYi) return InEnglishSizes(Format("%d", gold / kWan), "wan") + Lang("Common", "Wan");
   const int64_t m = gold / kMillion;
   if (m >= kMillion) {
     return NumberText(static_cast<double>(m / 100'000) / 10) + Lang("Common", "WanYi");
   }
-  return Format("%d", m / 100) + Lang("Common", "Yi");
+  return InEnglishSizes(Format("%d", m / 100), "yi") + Lang("Common", "Yi");
 }
 
 void StartFly(const CardSumItemRender& cell, const DaoJianShenYuData& data) {

@@ -13,6 +13,7 @@
 #include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
+#include "framework/util/english_sizes.h"
 
 namespace corvanth {
 namespace {
@@ -49,7 +50,7 @@ std::string CardzuPicture(std::string_view name) { return ResPath::GetDaoJianShe
 
 std::string CardCountText(int64_t num) {
   if (num < kWan) return Format("%d", num);
-  return Format("%d", num / kWan) + Lang("Common", "Wan");
+  return InEnglishSizes(Format("%d", num / kWan), "wan") + Lang("Common", "Wan");
 }
 
 // ---- The card ----

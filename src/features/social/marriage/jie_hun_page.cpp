@@ -17,6 +17,7 @@
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/render_unit.h"
 #include "ui/text/markup.h"
+#include "framework/util/english_sizes.h"
 
 namespace corvanth {
 namespace {
@@ -35,7 +36,7 @@ std::string BoxMark(bool bought) {
 // Up to ten thousand as it stands, above it in whole ten-thousands.
 std::string CoinText(int64_t coin) {
   if (coin <= kTenThousand) return Format("%d", coin);
-  return Format("%d", coin / kTenThousand) + Lang("Common", "Wan");
+  return InEnglishSizes(Format("%d", coin / kTenThousand), "wan") + Lang("Common", "Wan");
 }
 
 }  // namespace
