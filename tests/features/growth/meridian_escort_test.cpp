@@ -3,6 +3,7 @@
 #include "player/role/role_data.h"
 #include "protocol/role.h"
 #include "support/scene_fixture.h"
+#include "world/logic/logic_seams.h"
 
 namespace corvanth {
 namespace {
@@ -76,6 +77,24 @@ TEST_F(MeridianEscortTest, CarriedEssenceLeadsToTheKeeperWhosePanelHandsItIn) {
   Step(2);
   EXPECT_FALSE(IsShown("MeridianCommitView/btn_jinghua_commit")) << "nothing left to hand in";
   EXPECT_FALSE(Shows("Essence Escort"));
+}
+
+// An essence gather's board tells the essence it holds; other gathers, and an essence gather that
+// the server does not mark as one, add nothing.
+TEST_F(MeridianEscortTest, AnEssenceGathersBoardTellsTheEssenceItHolds) {
+  const auto text = [](int gather_id, int type) {
+    GatherVo vo;
+    vo.gather_id = gather_id;
+    vo.special_gather_type = type;
+    vo.param = 600;
+    return LogicSeams::Instance().gather_text.First(vo);
+  };
+  const std::optional<NameBoardText> board = text(100000, SPECIAL_GATHER_TYPE::JINGHUA);
+  ASSERT_TRUE(board);
+  ASSERT_EQ(board->size(), 1U);
+  EXPECT_EQ(board->front().text, "Essence: 600");
+  EXPECT_FALSE(text(100000, SPECIAL_GATHER_TYPE::NORMAL));
+  EXPECT_FALSE(text(100001, SPECIAL_GATHER_TYPE::JINGHUA));
 }
 
 // The keeper's reward tiers: the first whose count reaches the commit, past the last the last.

@@ -6,6 +6,7 @@
 #include "features/growth/meridian/meridian_tips_view.h"
 #include "features/growth/meridian/meridian_view.h"
 #include "features/hud/hud.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/login_event_type.h"
@@ -120,7 +121,17 @@ void MeridianCtrl::RegisterSceneHooks() {
       SysMsgCtrl::ErrorRemind(Lang(kModule, "DayJinghuaLimit"));
       return GatherReception::kHandled;
     }
+    if (gather.GetVo().param < 1) {
+      SysMsgCtrl::ErrorRemind(Lang(kModule, "AllJinghuaLimit"));
+      return GatherReception::kHandled;
+    }
     return std::nullopt;
+  });
+  // The board of an essence gather tells the essence it still holds.
+  scope_ += seams->gather_text.Add([this](const GatherVo& vo) -> std::optional<NameBoardText> {
+    if (!data_.IsGatherJinghua(vo.gather_id)) return std::nullopt;
+    if (vo.special_gather_type != SPECIAL_GATHER_TYPE::JINGHUA) return std::nullopt;
+    return NameBoardText{{.color = COLOR3B::YELLOW, .text = Lang(kModule, "hasJinghua", vo.param)}};
   });
 }
 

@@ -15,6 +15,7 @@
 #include "protocol/meridian_rows.h"
 #include "protocol/role.h"
 #include "protocol/role_vo.h"
+#include "protocol/scene_vo.h"
 
 namespace corvanth::practice {
 namespace {
@@ -104,6 +105,13 @@ class Meridian : public Feature {
     });
     scope_ += Use<Harvest>().gathered.Connect(
         [this](Player& player, int gather_id) { OnGathered(player, gather_id); });
+    // An essence gather tells the essence it holds, which its board shows.
+    scope_ += Use<Harvest>().dressing.Connect([this](GatherVo& vo) {
+      const JingHuaOtherRow* escort = Escort();
+      if (!escort || vo.gather_id != escort->gather_id) return;
+      vo.special_gather_type = SPECIAL_GATHER_TYPE::JINGHUA;
+      vo.param = escort->gather_get_jinghua;
+    });
     Use<Bag>().AddVeteranKit({{kMaterial, 40}, {kCharm, 20}});
     scope_ += Use<Calendar>().day_passed.Connect([this] {
       for (Player* player : server_.Players()) {
