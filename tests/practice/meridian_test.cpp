@@ -8,6 +8,8 @@
 namespace corvanth::practice {
 namespace {
 
+constexpr double kDay = 86400;
+
 class PracticeMeridianTest : public testing::Test {
  protected:
   std::unique_ptr<Server> server_ = StartPracticeServer();
@@ -110,6 +112,39 @@ TEST_F(PracticeMeridianTest, GatheredEssenceIsCarriedToTheKeeperThreeTimesADay) 
   commit();
   gather();
   EXPECT_EQ(server_->Use<Roles>().Vo(player).jinghua_husong_status, 0) << "three a day";
+  EXPECT_EQ(bot.Last<SCCommonInfo>()->param1, 3);
+
+  server_->Advance(kDay);
+  bot.Wait();
+  EXPECT_EQ(bot.Last<SCCommonInfo>()->param1, 0) << "midnight tells the new day's count";
+  gather();
+  EXPECT_EQ(server_->Use<Roles>().Vo(player).jinghua_husong_status, 1) << "a new day's gather";
+  commit();
+  EXPECT_EQ(bot.Last<SCCommonInfo>()->param1, 1);
+}
+
+// A formation gathers once and blesses a few times a day; midnight gives both back.
+TEST_F(PracticeMeridianTest, TheDaysGatheringAndBlessingsStartAgainAtMidnight) {
+  PracticeBot owner(*server_, "veteran");
+  PracticeBot friend_bot(*server_, "willow");
+  const int64_t friend_id = friend_bot.GetRole().role_id;
+  Ask(owner, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_INVITE_REQ, 0, friend_id);
+  friend_bot.Wait();
+  Ask(friend_bot, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_ACCEPT_INVITE, 0, owner.GetRole().role_id);
+  Ask(owner, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_JIQI_REQ, 0, 0);
+  Ask(owner, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_BLESS_REQ, 0, friend_id);
+  SCJiezhenInfo info = Formation(owner);
+  ASSERT_EQ(info.day_jiqi_count, 1);
+  ASSERT_EQ(info.day_bless_times, 1);
+
+  server_->Advance(kDay);
+  owner.Wait();
+  ASSERT_TRUE(owner.Last<SCJiezhenInfo>());
+  info = *owner.Last<SCJiezhenInfo>();
+  EXPECT_EQ(info.day_jiqi_count, 0) << "midnight is told without being asked";
+  EXPECT_EQ(info.day_bless_times, 0);
+  Ask(owner, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_JIQI_REQ, 0, 0);
+  EXPECT_EQ(Formation(owner).day_jiqi_count, 1) << "the new day's gathering";
 }
 
 }  // namespace

@@ -160,5 +160,32 @@ TEST_F(LingShiTest, TheSaveButtonFollowsTheSpecialSkillAndAnOpenTipRedraws) {
   EXPECT_EQ(sent->param_2, 13);
 }
 
+// The skill page lists the crystals too; choosing one there moves every crystal page, and an open
+// skill tip follows it to the new crystal's level of the chosen skill.
+TEST_F(LingShiTest, TheSkillPagesOwnListChoosesTheCrystalAndTheTipFollows) {
+  Crystals({{0, {.shuijing_level = 1, .skill_level_list = {{13, 2}}}},
+            {1, {.shuijing_level = 2, .skill_level_list = {{13, 5}}}}});
+  OpenTab(LingShiSkillPage::kTab, "MeridianView/btn_save_skill");
+  auto* page =
+      MeridianCtrl::Instance().GetView().FindPage<LingShiSkillPage>(LingShiSkillPage::kTab);
+  ASSERT_NE(page, nullptr);
+  Wait(0.1);
+  EXPECT_TRUE(IsShown("MeridianView/ph_cystal_list")) << "the skill page's own list";
+  Tap("MeridianView/layout_skill_13");
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianLingShiSKillTipView/btn_skill_upgrade"); }, 5));
+  EXPECT_EQ(TextOf("MeridianLingShiSKillTipView/label_cur_level"), "2");
+
+  page->OnItemListCallBack(2);
+  Wait(0.1);
+  EXPECT_EQ(TextOf("MeridianLingShiSKillTipView/label_cur_level"), "5") << "the tip follows";
+  Tap("MeridianLingShiSKillTipView/btn_skill_upgrade");
+  ASSERT_TRUE(Sent().Last<CSRoleShuijingOperaReq>());
+  EXPECT_EQ(Sent().Last<CSRoleShuijingOperaReq>()->param_1, 1) << "the second crystal's id";
+
+  page->OnItemListCallBack(7);
+  Wait(0.1);
+  EXPECT_EQ(TextOf("MeridianLingShiSKillTipView/label_cur_level"), "5") << "no such row";
+}
+
 }  // namespace
 }  // namespace corvanth

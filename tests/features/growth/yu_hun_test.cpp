@@ -1,11 +1,14 @@
+#include "base/format.h"
 #include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/meridian/meridian_view.h"
 #include "features/growth/meridian/yuhun/yu_hun_ctrl.h"
 #include "features/growth/meridian/yuhun/yu_hun_exchange_page.h"
+#include "features/growth/meridian/yuhun/yu_hun_soul_page.h"
 #include "features/growth/meridian/yuhun/yu_hun_yuanzheng_page.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/common_data_manager.h"
 #include "support/client_fixture.h"
+#include "ui/controls/number_bar.h"
 
 namespace corvanth {
 namespace {
@@ -129,6 +132,26 @@ TEST_F(YuHunTest, TheShopShowsTheFirstEntryAndSendsWhatTheCountSays) {
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->req_type, MITAMA_REQ_TYPE::MITAMA_REQ_TYPE_EXCHANGE_ITEM);
   EXPECT_EQ(sent->param_2, 99) << "the server judges the score";
+}
+
+// The spirits' levels are drawn in digit pictures; a spirit the server has not named shows none.
+TEST_F(YuHunTest, TheSoulPageDrawsTheSpiritsLevelsInDigits) {
+  Push(SCMitamaAllInfo{.info_list = {{0, {.level = 2, .spirit_level_list = {{0, 7}, {3, 12}}}}}});
+  MeridianCtrl::Instance().Open(YuHunSoulPage::kTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_upgrade"); }, 5));
+  Wait(0.1);
+  const auto digits = [](int spirit) -> std::optional<int64_t> {
+    const Node* place = FindNode(Format("MeridianView/ph_num_%d", spirit));
+    if (!place) return std::nullopt;
+    for (const auto& child : place->Children()) {
+      const auto* bar = dynamic_cast<const NumberBar*>(&*child);
+      if (bar && bar->IsVisible()) return bar->GetNumber();
+    }
+    return std::nullopt;
+  };
+  EXPECT_EQ(digits(0), 7);
+  EXPECT_EQ(digits(3), 12);
+  EXPECT_EQ(digits(1), std::nullopt) << "no level came for that spirit";
 }
 
 }  // namespace

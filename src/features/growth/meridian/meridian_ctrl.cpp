@@ -1,10 +1,12 @@
 #include "features/growth/meridian/meridian_ctrl.h"
 
 #include "base/maths.h"
+#include "features/growth/meridian/meridian_commit_view.h"
 #include "features/growth/meridian/meridian_invite_view.h"
 #include "features/growth/meridian/meridian_tips_view.h"
 #include "features/growth/meridian/meridian_view.h"
 #include "features/hud/hud.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/login_event_type.h"
@@ -14,12 +16,14 @@
 #include "player/role/role_data.h"
 #include "player/role/role_events.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/game_enum.h"
 #include "protocol/role.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/markup.h"
 #include "ui/windows/tour.h"
 #include "world/actors/role.h"
+#include "world/logic/base_scene_logic.h"
 #include "world/logic/logic_seams.h"
 #include "world/objects/gather.h"
 #include "world/objects/object_services.h"
@@ -38,7 +42,8 @@ constexpr int kGenguMaterials[] = {27491};
 MeridianCtrl::MeridianCtrl()
     : tips_view_(std::make_unique<MeridianTipsView>(data_)),
       view_(std::make_unique<MeridianView>(data_)),
-      invite_view_(std::make_unique<MeridianJieZhenInviteView>(data_)) {
+      invite_view_(std::make_unique<MeridianJieZhenInviteView>(data_)),
+      jinghua_commit_(std::make_unique<MeridianCommitView>(data_)) {
   RegisterProtocol<CSJingmaiOperate>();
   RegisterProtocol<CSJiezhenOperaReq>();
   RegisterMirror(data_.jingmai, {RemindId::meridian_jingmai, RemindId::meridian_gengu});
@@ -90,6 +95,7 @@ void MeridianCtrl::RegisterWindows() {
   scope_ += Tour::Add(*view_);
   scope_ += Tour::Add(*invite_view_, [this] { OpenJieZhenInviteView(1); });
   scope_ += Tour::Add(*tips_view_, [this] { view_->OpenTrainingTitles(); });
+  scope_ += Tour::Add(*jinghua_commit_);
 }
 
 // Essence gathers glow, and one is not taken while the role carries essence already or has
@@ -99,19 +105,33 @@ void MeridianCtrl::RegisterSceneHooks() {
     scope_ += objects->is_essence.Provide(
         [this](int gather_id) { return data_.IsGatherJinghua(gather_id); });
   }
+  if (TaskFollowSeams* follow = TaskFollowSeams::TryInstance()) {
+    scope_ += follow->follow_lines.Add([this] { return EscortLine(); });
+  }
   LogicSeams* seams = LogicSeams::TryInstance();
   if (!seams) return;
   scope_ += seams->gather_receivers.Add([this](Gather& gather) -> std::optional<GatherReception> {
     if (!data_.IsGatherJinghua(gather.GetVo().gather_id)) return std::nullopt;
-    if (RoleData::Vo().jinghua_husong_status > 0) {
-      SysMsgCtrl::ErrorRemind(Lang(kModule, "AlreadyCarrying"));
+    const RoleVo& vo = RoleData::Vo();
+    if (vo.jinghua_husong_status > 0 || (vo.husong_color > 0 && vo.husong_taskid > 0)) {
+      SysMsgCtrl::ErrorRemind(Lang(kModule, "HasHusongTaskLimit"));
       return GatherReception::kHandled;
     }
     if (data_.GetDayHasHsjhCount() < 1) {
-      SysMsgCtrl::ErrorRemind(Lang(kModule, "NoGatherLeft"));
+      SysMsgCtrl::ErrorRemind(Lang(kModule, "DayJinghuaLimit"));
+      return GatherReception::kHandled;
+    }
+    if (gather.GetVo().param < 1) {
+      SysMsgCtrl::ErrorRemind(Lang(kModule, "AllJinghuaLimit"));
       return GatherReception::kHandled;
     }
     return std::nullopt;
+  });
+  // The board of an essence gather tells the essence it still holds.
+  scope_ += seams->gather_text.Add([this](const GatherVo& vo) -> std::optional<NameBoardText> {
+    if (!data_.IsGatherJinghua(vo.gather_id)) return std::nullopt;
+    if (vo.special_gather_type != SPECIAL_GATHER_TYPE::JINGHUA) return std::nullopt;
+    return NameBoardText{{.color = COLOR3B::YELLOW, .text = Lang(kModule, "hasJinghua", vo.param)}};
   });
 }
 
@@ -129,15 +149,27 @@ void MeridianCtrl::OpenJieZhenInviteView(int seq) { invite_view_->SetData(seq); 
 void MeridianCtrl::FlushJieZhenInviteView() { invite_view_->Flush(); }
 
 void MeridianCtrl::OpenJinghuaCommit() {
-  if (RoleData::Vo().jinghua_husong_status <= 0) return;
-  const int share = data_.GetCommitRewardPer(ClampToInt(int64_t{data_.GetCommitTimes()} + 1));
-  commit_question_ = Alert::Ask({.text = Lang(kModule, "CommitAsk", data_.GetCommitTimes(), share),
-                                 .on_ok = [] { LingshiHusongReq(); }});
+  jinghua_commit_->Open();
+  jinghua_commit_->Flush();
 }
 
 void MeridianCtrl::OnJinghuaInfo(const SCCommonInfo& info) {
   data_.SetCommitTimes(info.param1);
   data_.SetCommitTimeLimit(info.param2);
+  TaskFollowSeams::Redraw();
+  jinghua_commit_->Flush();
+}
+
+std::optional<FollowLine> MeridianCtrl::EscortLine() const {
+  if (RoleData::Vo().jinghua_husong_status <= 0) return std::nullopt;
+  const JingHuaOtherRow* escort = data_.GetJingHuaOtherCfg();
+  if (!escort) return std::nullopt;
+  const int npc_id = escort->commit_npcid;
+  const int share = jinghua_commit_->NextShare();
+  return FollowLine{.task_type = GameEnum::TASK_TYPE_HU,
+                    .name = Lang(kModule, "EscortLineName"),
+                    .desc = Lang(kModule, "EscortLineDesc", share),
+                    .on_tap = [npc_id] { Scene::Instance().GetSceneLogic().FlyToNpc(npc_id); }};
 }
 
 // ---- Invitations ------------------------------------------------------------------------------
@@ -177,10 +209,11 @@ void MeridianCtrl::OnJinghuaHusongViewChange(const SCJinghuaHusongViewChange& ch
     role->RemoveSpecialIcon();
   }
   if (!role->IsMainRole()) return;
+  TaskFollowSeams::Redraw();
   if (status > 0) {
     LingshiHusongReq();
   } else {
-    commit_question_.Reset();
+    jinghua_commit_->Close();
   }
 }
 

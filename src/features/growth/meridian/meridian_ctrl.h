@@ -7,11 +7,13 @@
 
 #include "base/token.h"
 #include "features/growth/meridian/meridian_data.h"
+#include "features/guidance/tasks/task_follow_seams.h"
 #include "framework/base_controller.h"
 
 namespace corvanth {
 
 class Alert;
+class MeridianCommitView;
 class MeridianJieZhenInviteView;
 class MeridianTipsView;
 class MeridianView;
@@ -39,6 +41,7 @@ class MeridianCtrl : public BaseController, public Singleton<MeridianCtrl> {
   MeridianView& GetView() { return *view_; }
   MeridianTipsView& GetTipsView() { return *tips_view_; }
   MeridianJieZhenInviteView& GetInviteView() { return *invite_view_; }
+  MeridianCommitView& GetCommitView() { return *jinghua_commit_; }
 
   // At that tab, or the one shown last; a tab that no page claims opens the default one.
   void Open(std::optional<int> tab = {});
@@ -46,7 +49,7 @@ class MeridianCtrl : public BaseController, public Singleton<MeridianCtrl> {
   bool IsOpen() const;
   void OpenJieZhenInviteView(int seq);
   void FlushJieZhenInviteView();
-  // Asks whether to hand in the essence, with the share that the next commit pays.
+  // The keeper's panel, where carried essence is handed in.
   void OpenJinghuaCommit();
   void OnJinghuaInfo(const SCCommonInfo& info);
 
@@ -74,14 +77,16 @@ class MeridianCtrl : public BaseController, public Singleton<MeridianCtrl> {
   void RegisterReminders();
   void RegisterWindows();
   void RegisterSceneHooks();
+  // The task list's line while the role carries essence: where to take it, and what it pays.
+  std::optional<FollowLine> EscortLine() const;
 
   MeridianData data_;
   std::unique_ptr<MeridianTipsView> tips_view_;
   std::unique_ptr<MeridianView> view_;
   std::unique_ptr<MeridianJieZhenInviteView> invite_view_;
+  std::unique_ptr<MeridianCommitView> jinghua_commit_;
   std::unique_ptr<Alert> jiezhen_alert_;
   std::vector<Token> invite_tips_;
-  Token commit_question_;
 };
 
 }  // namespace corvanth

@@ -191,16 +191,30 @@ double MeridianData::PoolPercent() const {
 
 // ---- Essence escort ----------------------------------------------------------------------------
 
-int MeridianData::GetCommitRewardPer(int commits) const {
+const std::vector<JingHuaRewardRow>& MeridianData::GetCommitRewardTiers() const {
+  return jinghua_table_->reward;
+}
+
+std::optional<size_t> MeridianData::GetCommitRewardTier(int commits) const {
   const auto& rows = jinghua_table_->reward;
-  for (const JingHuaRewardRow& row : rows) {
-    if (row.commit_times >= commits) return row.reward_per;
-  }
-  return rows.empty() ? 0 : rows.back().reward_per;
+  const auto found = std::ranges::find_if(
+      rows, [commits](const JingHuaRewardRow& row) { return row.commit_times >= commits; });
+  if (found != rows.end()) return static_cast<size_t>(found - rows.begin());
+  if (rows.empty()) return std::nullopt;
+  return rows.size() - 1;
+}
+
+int MeridianData::GetCommitRewardPer(int commits) const {
+  const std::optional<size_t> tier = GetCommitRewardTier(commits);
+  return tier ? jinghua_table_->reward[*tier].reward_per : 0;
+}
+
+const JingHuaOtherRow* MeridianData::GetJingHuaOtherCfg() const {
+  return At(jinghua_table_->other, 0);
 }
 
 bool MeridianData::IsGatherJinghua(int gather_id) const {
-  const JingHuaOtherRow* other = At(jinghua_table_->other, 0);
+  const JingHuaOtherRow* other = GetJingHuaOtherCfg();
   return other && other->gather_id == gather_id;
 }
 

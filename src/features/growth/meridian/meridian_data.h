@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
@@ -119,6 +120,12 @@ class MeridianData {
   void SetCommitTimeLimit(int limit) { commit_time_limit_ = limit; }
   int GetCommitTimeLimit() const { return commit_time_limit_; }
   int GetCommitRewardPer(int commits) const;
+  // Where the essence is gathered and handed in; nothing without the table.
+  const JingHuaOtherRow* GetJingHuaOtherCfg() const;
+  // The reward rows in table order, and the one that pays the given commit: the first whose
+  // count reaches it, else the last.
+  const std::vector<JingHuaRewardRow>& GetCommitRewardTiers() const;
+  std::optional<size_t> GetCommitRewardTier(int commits) const;
   bool IsGatherJinghua(int gather_id) const;
   int GetDayHasHsjhCount() const;
 

@@ -7,6 +7,7 @@
 #include "features/guidance/story/born_story.h"
 #include "features/guidance/story/equip_get.h"
 #include "features/guidance/story/story.h"
+#include "features/guidance/tasks/task_follow_seams.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "features/guidance/tasks/task_windows.h"
 #include "features/guidance/unlocks/born_effects.h"
@@ -22,6 +23,7 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
  private:
   FunOpen fun_open_;
   TaskGuide task_guide_;
+  TaskFollowSeams task_follow_seams_;
   TaskWindows task_windows_;
   FunctionGuide function_guide_;
   Story story_;

@@ -1,6 +1,7 @@
 #include "features/guidance/tasks/task_follow.h"
 
 #include "base/text.h"
+#include "features/guidance/tasks/task_follow_seams.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "features/hud/hud_api.h"
 #include "framework/language.h"
@@ -32,7 +33,7 @@ TaskFollow::TaskFollow() : LayoutPanel("task_ui_cfg", "layout_task_follow") {
   list_ = Place<ListView<Entry>>("ph_task", DrawEntry);
   list_->SetSelectCallBack([this](const Entry& entry, int) {
     list_->CancelSelect();
-    Follow(entry.task_id);
+    Follow(entry);
   });
 
   const auto redraw = [this] { Redraw(); };
@@ -57,12 +58,14 @@ std::optional<GuideTarget> TaskFollow::GetGuideUI() {
   const TaskFollow* panel = hud::GetPart<TaskFollow>();
   BaseRender<Entry>* row = panel ? panel->list_->GetItemAt(1) : nullptr;
   if (!row) return {};
-  return GuideTarget{.node = *row, .action = [id = row->GetData().task_id] { Follow(id); }};
+  return GuideTarget{.node = *row, .action = [entry = row->GetData()] { Follow(entry); }};
 }
 
 void TaskFollow::UpdateTaskListView() {
   if (TaskFollow* panel = hud::GetPart<TaskFollow>()) panel->Redraw();
 }
+
+void TaskFollowSeams::Redraw() { TaskFollow::UpdateTaskListView(); }
 
 std::vector<TaskFollow::Entry> TaskFollow::ListEntries() {
   const TaskData& tasks = TaskData::Instance();
@@ -71,6 +74,17 @@ std::vector<TaskFollow::Entry> TaskFollow::ListEntries() {
     const bool wants_npc = tasks.GetTaskStatus(task->task_id) != TASK_STATUS_ACCEPT_PROCESS;
     entries.push_back(
         {task->task_id, task->task_type, wants_npc, task->task_name, tasks.GetTaskDesc(*task)});
+  }
+  // The errands that features add come after the tasks.
+  if (const TaskFollowSeams* seams = TaskFollowSeams::TryInstance()) {
+    seams->follow_lines.ForEach([&entries](const auto& line_of) {
+      if (std::optional<FollowLine> line = line_of()) {
+        entries.push_back({.task_type = line->task_type,
+                           .name = std::move(line->name),
+                           .desc = std::move(line->desc),
+                           .on_tap = std::move(line->on_tap)});
+      }
+    });
   }
   if (tasks.GetOneActiveTask(TASK_TYPE_ZHU)) return entries;
 
@@ -91,9 +105,10 @@ void TaskFollow::DrawEntry(RenderNode& row, const Entry& entry) {
   row.Show("img_ready", entry.wants_npc);
 }
 
-void TaskFollow::Follow(int task_id) {
-  const TaskConfig* task = TaskData::Instance().GetTaskConfig(task_id);
+void TaskFollow::Follow(const Entry& entry) {
   Scene::Instance().ClearAllOperate();
+  if (entry.on_tap) return entry.on_tap();
+  const TaskConfig* task = TaskData::Instance().GetTaskConfig(entry.task_id);
   // The main task then goes on by itself, and must not lure the role away from any other.
   if (task && task->task_type == TASK_TYPE_ZHU) {
     TaskGuide::Instance().StartGame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,11 +28,12 @@ class TaskFollow : public LayoutPanel {
     bool wants_npc = false;
     std::string name;
     std::string desc;
+    std::function<void()> on_tap;  // For a feature's own line, in place of following a task.
   };
 
   static std::vector<Entry> ListEntries();
   static void DrawEntry(RenderNode& row, const Entry& entry);
-  static void Follow(int task_id);
+  static void Follow(const Entry& entry);
   void Redraw();
 
   Handle<ListView<Entry>> list_;

@@ -6,6 +6,7 @@
 #include "practice/feature.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/harvest.h"
 #include "protocol/common_struct.h"
@@ -14,6 +15,7 @@
 #include "protocol/meridian_rows.h"
 #include "protocol/role.h"
 #include "protocol/role_vo.h"
+#include "protocol/scene_vo.h"
 
 namespace corvanth::practice {
 namespace {
@@ -61,7 +63,8 @@ struct FormationState {
   static constexpr std::string_view kSaveName = "formation";
   SCJiezhenInfo info;
   double pooled = 0;  // Kept in fractions, shown whole.
-  FIELDS(info, pooled)
+  int open_day = 0;   // The calendar's day that the day's gathering and blessings belong to.
+  FIELDS(info, pooled, open_day)
 
   void Init(Role& role) {
     info.member_list.assign(kMembers, {});
@@ -74,7 +77,8 @@ struct FormationState {
 struct EscortState {
   static constexpr std::string_view kSaveName = "essence_escort";
   int commits = 0;
-  FIELDS(commits)
+  int open_day = 0;  // The calendar's day that the commits belong to.
+  FIELDS(commits, open_day)
 
   void Init(Role&) {}
 };
@@ -101,10 +105,23 @@ class Meridian : public Feature {
     });
     scope_ += Use<Harvest>().gathered.Connect(
         [this](Player& player, int gather_id) { OnGathered(player, gather_id); });
+    // An essence gather tells the essence it holds, which its board shows.
+    scope_ += Use<Harvest>().dressing.Connect([this](GatherVo& vo) {
+      const JingHuaOtherRow* escort = Escort();
+      if (!escort || vo.gather_id != escort->gather_id) return;
+      vo.special_gather_type = SPECIAL_GATHER_TYPE::JINGHUA;
+      vo.param = escort->gather_get_jinghua;
+    });
     Use<Bag>().AddVeteranKit({{kMaterial, 40}, {kCharm, 20}});
+    scope_ += Use<Calendar>().day_passed.Connect([this] {
+      for (Player* player : server_.Players()) {
+        if (StartDayIfDue(*player)) SendDay(*player);
+      }
+    });
   }
 
   void OnEnter(Player& player) override {
+    StartDayIfDue(player);
     SendTraining(player);
     SendFormation(player);
   }
@@ -125,6 +142,32 @@ class Meridian : public Feature {
   }
 
  private:
+  // ---- The day ---------------------------------------------------------------------------------
+
+  // The day's gathering, blessings and commits start again at the calendar's midnight; a role
+  // that was away finds them cleared when it enters. True when they have just been cleared.
+  bool StartDayIfDue(Player& player) {
+    const int today = Use<Calendar>().OpenDay();
+    FormationState& formation = player.State<FormationState>();
+    EscortState& escort = player.State<EscortState>();
+    const bool is_new_day = formation.open_day != today || escort.open_day != today;
+    if (formation.open_day != today) {
+      formation.info.day_jiqi_count = 0;
+      formation.info.day_bless_times = 0;
+      formation.open_day = today;
+    }
+    if (escort.open_day != today) {
+      escort.commits = 0;
+      escort.open_day = today;
+    }
+    return is_new_day;
+  }
+
+  void SendDay(Player& player) {
+    SendFormation(player);
+    SendEscort(player);
+  }
+
   // ---- Training --------------------------------------------------------------------------------
 
   void SendTraining(Player& player) { player.Send(player.State<MeridianState>().info); }
@@ -279,6 +322,7 @@ class Meridian : public Feature {
   void Commit(Player& player) {
     const JingHuaOtherRow* escort = Escort();
     if (!escort) return;
+    StartDayIfDue(player);
     EscortState& state = player.State<EscortState>();
     const bool carrying = Use<Roles>().Vo(player).jinghua_husong_status > 0;
     if (carrying && NearKeeper(player, escort->commit_npcid)) {
@@ -289,8 +333,14 @@ class Meridian : public Feature {
                         int64_t{escort->gather_get_jinghua} * share / 100);
       player.Notify("The essence is handed in.");
     }
+    SendEscort(player);
+  }
+
+  void SendEscort(Player& player) {
+    const JingHuaOtherRow* escort = Escort();
+    if (!escort) return;
     player.Send(SCCommonInfo{.info_type = SC_COMMON_INFO_TYPE::SCIT_JINGHUA_HUSONG_INFO,
-                             .param1 = state.commits,
+                             .param1 = player.State<EscortState>().commits,
                              .param2 = escort->husong_timeout});
   }
 
@@ -331,6 +381,7 @@ class Meridian : public Feature {
 
   void OnFormation(Player& player, const CSJiezhenOperaReq& request) {
     using Type = JIEZHEN_OPERA_TYPE;
+    StartDayIfDue(player);
     switch (request.type) {
       case Type::JIEZHEN_OPERA_TYPE_ALL_INFO:
         return SendFormation(player);

@@ -50,6 +50,7 @@ Harvest::Harvest(Server& server) : Feature(server) {
 WorldObject& Harvest::SpawnGather(Place& place, int gather_id, TilePos tile, bool regrows) {
   GatherVo vo;
   vo.gather_id = gather_id;
+  dressing.Emit(vo);
   WorldObject& gather = Use<World>().Spawn(place, vo, tile);
   if (!regrows) once_only_.insert(gather.obj_id);
   return gather;

@@ -21,6 +21,8 @@ class Harvest : public Feature {
 
   // With the gather's id.
   Signal<Player&, int> gathered;
+  // Before a gather enters its place, so that a feature fills in what its own gathers carry.
+  Signal<GatherVo&> dressing;
 
  private:
   struct Regrowth {

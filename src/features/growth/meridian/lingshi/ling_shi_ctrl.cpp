@@ -39,6 +39,10 @@ LingShiCtrl::LingShiCtrl() : skill_tip_view_(std::make_unique<MeridianLingShiSKi
 
 LingShiCtrl::~LingShiCtrl() = default;
 
+void LingShiCtrl::SetData(int crystal_id, int skill_type, int skill_level) {
+  skill_tip_view_->SetData(crystal_id, skill_type, skill_level);
+}
+
 void LingShiCtrl::SendModuleReq(ROLE_SHUIJING_REQ_TYPE opera_type, int param_1, int param_2,
                                 int param_3) {
   Send(CSRoleShuijingOperaReq{

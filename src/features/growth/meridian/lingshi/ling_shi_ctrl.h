@@ -23,6 +23,8 @@ class LingShiCtrl : public BaseController, public Singleton<LingShiCtrl> {
 
   LingShiData& GetData() { return data_; }
   MeridianLingShiSKillTipView& GetSkillTip() { return *skill_tip_view_; }
+  // Shows that skill in the tip, opening it if it is closed.
+  void SetData(int crystal_id, int skill_type, int skill_level);
 
   static void SendModuleReq(ROLE_SHUIJING_REQ_TYPE opera_type, int param_1 = 0, int param_2 = 0,
                             int param_3 = 0);

@@ -1,12 +1,14 @@
 #include "features/growth/meridian/lingshi/ling_shi_pages.h"
 
 #include "base/format.h"
+#include "engine/actions/actions.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/attr_list.h"
 #include "features/common/items/base_cell.h"
 #include "features/growth/meridian/lingshi/ling_shi_ctrl.h"
+#include "features/growth/meridian/lingshi/ling_shi_skill_page.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -20,11 +22,14 @@
 #include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
+#include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
 namespace {
 
 constexpr int kCrystalGlow = 3065;
+constexpr float kHop = 10;  // How high the crystal picture jumps, in points.
+constexpr double kHopSeconds = 1.5;
 constexpr std::string_view kPowerDigits = "res/xui/common/num_110_";
 
 std::string MeridianPicture(std::string_view name) {
@@ -35,8 +40,9 @@ std::string MeridianPicture(std::string_view name) {
 
 // ---- The crystal list and the promotion page ---------------------------------------------------
 
-void LingShiPromotionPage::LoadCallBack() {
-  item_list_view_ = Place<ListView<ShuijingEntry>>(
+void CrystalList::Build(const LayoutNodes& page, TabbedView& window) {
+  window_ = &window;
+  item_list_view_ = page.Place<ListView<ShuijingEntry>>(
       "ph_cystal_list", [](BaseRender<ShuijingEntry>& row, const ShuijingEntry& entry) {
         row.Image("img_crystal_item_photo")
             .SetPicture(MeridianPicture(Format("icon_%d", entry.id + 1)));
@@ -45,23 +51,50 @@ void LingShiPromotionPage::LoadCallBack() {
       });
   item_list_view_->SetSelectCallBack(
       [this](const ShuijingEntry&, int position) { OnItemListCallBack(position); });
+  FlushLingShiLeftView();
+}
+
+void CrystalList::FlushLingShiLeftView() {
+  if (!item_list_view_) return;
+  item_list_view_->SetDataList(data_.GetShuijingList());
+  if (item_list_view_->GetSelectIndex() != state_.select_shuijing_index)
+    item_list_view_->SelectIndex(state_.select_shuijing_index);
+  LingShiCtrl& ctrl = LingShiCtrl::Instance();
+  if (ctrl.GetSkillTip().IsOpen()) {
+    const int crystal = state_.select_shuijing_index - 1;
+    ctrl.SetData(crystal, state_.skill_type,
+                 data_.GetSkillLevelByIndexAndSkillType(crystal, state_.skill_type));
+  }
+}
+
+void CrystalList::OnItemListCallBack(int position) {
+  if (!item_list_view_ || !item_list_view_->GetData(position) ||
+      position == state_.select_shuijing_index)
+    return;
+  state_.select_shuijing_index = position;
+  if (window_) window_->Flush({LingShiPromotionPage::kTab, LingShiSkillPage::kTab});
+}
+
+void LingShiPromotionPage::LoadCallBack() {
+  crystals_.Build(*this, Window());
   stuff_cell_ = Place<BaseCell>("ph_crystal_stuff");
   attrs_ = Place<AttrList>("ph_crystal_attr");
   power_ = Place<NumberBar>("rich_crystal_cap", kPowerDigits);
   glow_ = RenderUnit::CreateEffect(kCrystalGlow, GetNode("layout_crystal_picture"),
                                    {.frame_interval = FrameTime::ModuleEffect});
   glow_->SetScale(2);
+  // The crystal floats over its glow.
+  Image("img_crystal").RunAction(actions::RepeatForever(actions::JumpBy(kHopSeconds, {}, kHop)));
   OnClick("btn_crystal_upgrade", [this] { OnPromotionBtn(); });
   OnClick("btn_tips",
           [] { DescTip::SetContent(Lang("Meridian", "TipsText"), Lang("Meridian", "TipsTitle")); });
   UntilRelease() += data_.changed.Connect([this] { Flush(); });
   UntilRelease() +=
       ItemData::Instance().NotifyDataChangeCallBack([this](const ItemChange&) { Flush(); });
-  FlushLingShiLeftView();
 }
 
 void LingShiPromotionPage::ReleaseCallBack() {
-  item_list_view_ = {};
+  crystals_.Release();
   stuff_cell_ = {};
   attrs_ = {};
   power_ = {};
@@ -69,20 +102,8 @@ void LingShiPromotionPage::ReleaseCallBack() {
 }
 
 void LingShiPromotionPage::OnFlush(const FlushRequests&) {
-  FlushLingShiLeftView();
+  crystals_.FlushLingShiLeftView();
   FlushLingShiTab1View();
-}
-
-void LingShiPromotionPage::FlushLingShiLeftView() {
-  item_list_view_->SetDataList(data_.GetShuijingList());
-  if (!item_list_view_->GetSelectIndex())
-    item_list_view_->SelectIndex(state_.select_shuijing_index);
-}
-
-void LingShiPromotionPage::OnItemListCallBack(int position) {
-  if (!item_list_view_->GetData(position) || position == state_.select_shuijing_index) return;
-  state_.select_shuijing_index = position;
-  Flush();
 }
 
 void LingShiPromotionPage::FlushLingShiTab1View() {

@@ -15,10 +15,29 @@ class BaseCell;
 class NumberBar;
 
 // What the crystal pages share while the window lives: the chosen crystal and exchange entry, both
-// positions from 1.
+// positions from 1, and the skill chosen on the skill page.
 struct LingShiPageState {
   int select_shuijing_index = 1;  // The crystal id is one less.
   int stuff_item_index = 1;       // The entry's index is one less.
+  int skill_type = LingShiData::kSkillTypes;
+};
+
+// The role's crystals, at the left of the promotion and the skill pages. Choosing one redraws
+// both pages, and an open skill tip follows the choice.
+class CrystalList {
+ public:
+  CrystalList(const LingShiData& data, LingShiPageState& state) : data_(data), state_(state) {}
+
+  void Build(const LayoutNodes& page, TabbedView& window);
+  void Release() { item_list_view_ = {}; }
+  void FlushLingShiLeftView();
+  void OnItemListCallBack(int position);
+
+ private:
+  const LingShiData& data_;
+  LingShiPageState& state_;
+  TabbedView* window_ = nullptr;
+  Handle<ListView<ShuijingEntry>> item_list_view_;
 };
 
 // One exchange entry: its item and name.
@@ -37,22 +56,22 @@ class LingShiPromotionPage : public TabPage {
  public:
   static constexpr int kTab = TabIndex::TabOf(TabIndex::meridian_lingshi_sj);
 
-  LingShiPromotionPage(LingShiData& data, LingShiPageState& state) : data_(data), state_(state) {}
+  LingShiPromotionPage(LingShiData& data, LingShiPageState& state)
+      : data_(data), state_(state), crystals_(data, state) {}
 
-  void OnItemListCallBack(int position);
+  void OnItemListCallBack(int position) { crystals_.OnItemListCallBack(position); }
   void OnPromotionBtn();
 
  private:
   void LoadCallBack() override;
   void OnFlush(const FlushRequests&) override;
   void ReleaseCallBack() override;
-  void FlushLingShiLeftView();
   void FlushLingShiTab1View();
   int Crystal() const { return state_.select_shuijing_index - 1; }
 
   LingShiData& data_;
   LingShiPageState& state_;
-  Handle<ListView<ShuijingEntry>> item_list_view_;
+  CrystalList crystals_;
   Handle<BaseCell> stuff_cell_;
   Handle<AttrList> attrs_;
   Handle<NumberBar> power_;

@@ -15,11 +15,17 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kPowerDigits = "res/xui/common/num_110_";
+constexpr std::string_view kLevelDigits = "res/xui/common/num_110_";
 
 std::string SkillPicture(int position, int crystal) {
   return position == LingShiData::kSkillTypes - 1
              ? Format("res/xui/meridian/spc_skill_%d.png", crystal + 1)
              : Format("res/xui/meridian/skill_%d.png", position);
+}
+
+// The name written over the special skill of that crystal.
+std::string SkillWordPicture(int crystal) {
+  return Format("res/xui/meridian/skill_word_%d.png", crystal + 1);
 }
 
 }  // namespace
@@ -83,11 +89,15 @@ void MeridianLingShiSKillTipView::OnClickUpgradeSkill() {
 // ---- The page -----------------------------------------------------------------------------------
 
 void LingShiSkillPage::LoadCallBack() {
-  skill_type_ = kSpecial;
+  state_.skill_type = kSpecial;
   skill_level_ = 0;
   Button("btn_save_skill").SetEnabled(false);
+  crystals_.Build(*this, Window());
   power_ = Place<NumberBar>("rich_crystal_skill_cap", kPowerDigits);
+  Image("img_skill_word").SetPicture(SkillWordPicture(0));
   for (int position = 0; position < LingShiData::kSkillTypes; ++position) {
+    levels_[position] = Place<NumberBar>(Format("ph_skill_level_%d", position + 1), kLevelDigits,
+                                         NumberBarGravity::Right);
     OnClick(Format("layout_skill_%d", position + 1), [this, position] {
       OnsSelectSkillItemCallBack(position);
       tip_.SetData(Crystal(), position + 1, skill_level_);
@@ -100,24 +110,32 @@ void LingShiSkillPage::LoadCallBack() {
   UntilRelease() += data_.changed.Connect([this] { Flush(); });
 }
 
-void LingShiSkillPage::ReleaseCallBack() { power_ = {}; }
+void LingShiSkillPage::ReleaseCallBack() {
+  crystals_.Release();
+  power_ = {};
+  levels_ = {};
+}
 
-void LingShiSkillPage::OnFlush(const FlushRequests&) { FlushLingShiTab2View(); }
+void LingShiSkillPage::OnFlush(const FlushRequests&) {
+  crystals_.FlushLingShiLeftView();
+  FlushLingShiTab2View();
+}
 
 void LingShiSkillPage::OnsSelectSkillItemCallBack(int position) {
-  skill_type_ = position + 1;
-  skill_level_ = data_.GetSkillLevelByIndexAndSkillType(Crystal(), skill_type_);
+  state_.skill_type = position + 1;
+  skill_level_ = data_.GetSkillLevelByIndexAndSkillType(Crystal(), state_.skill_type);
   for (int other = 0; other < LingShiData::kSkillTypes; ++other) {
     Show(Format("img_skill_select_%d", other + 1), other == position);
   }
-  Button("btn_save_skill").SetEnabled(skill_type_ == kSpecial && skill_level_ >= kLevelToSave);
+  Button("btn_save_skill")
+      .SetEnabled(state_.skill_type == kSpecial && skill_level_ >= kLevelToSave);
 }
 
 bool LingShiSkillPage::SaveEnabled() const {
   const int special = data_.GetSkillLevelByIndexAndSkillType(Crystal(), kSpecial);
   const ShuijingSkillRow* row =
-      data_.GetSkillCfgByIdAndTypeAndLevel(Crystal(), skill_type_, special);
-  return skill_type_ == kSpecial && special > 0 && row && row->act_skill_id != 0;
+      data_.GetSkillCfgByIdAndTypeAndLevel(Crystal(), state_.skill_type, special);
+  return state_.skill_type == kSpecial && special > 0 && row && row->act_skill_id != 0;
 }
 
 // A skill is lit when its row exists and the skill it waits for stands at level 1 or more.
@@ -133,15 +151,19 @@ void LingShiSkillPage::FlushLingShiTab2View() {
     auto& picture = Image(Format("img_skill_%d", position + 1));
     picture.SetPicture(SkillPicture(position, crystal));
     picture.SetGray(!lit);
-    Text(Format("lbl_skill_level_%d", position + 1)).Set(Format("%d", cell.skill_level));
+    // The bar redraws only when the level differs from the one it shows.
+    if (position >= 0 && position < LingShiData::kSkillTypes) {
+      levels_[position]->SetNumber(cell.skill_level);
+    }
   }
+  Image("img_skill_word").SetPicture(SkillWordPicture(crystal));
   Button("btn_save_skill").SetEnabled(SaveEnabled());
   power_->SetNumber(data_.GetSkillAttrCap(crystal));
 }
 
 void LingShiSkillPage::OnSaveSkillBtn() {
   LingShiCtrl::SendModuleReq(ROLE_SHUIJING_REQ_TYPE::ROLE_SHUIJING_REQ_TYPE_USE_SKILL, Crystal(),
-                             skill_type_);
+                             state_.skill_type);
 }
 
 }  // namespace corvanth

@@ -41,8 +41,9 @@ class LingShiSkillPage : public TabPage {
   static constexpr int kLevelToSave = 4;  // A special skill chosen at this level may be saved.
 
   LingShiSkillPage(LingShiData& data, LingShiPageState& state, MeridianLingShiSKillTipView& tip)
-      : data_(data), state_(state), tip_(tip) {}
+      : data_(data), state_(state), tip_(tip), crystals_(data, state) {}
 
+  void OnItemListCallBack(int position) { crystals_.OnItemListCallBack(position); }
   void OnsSelectSkillItemCallBack(int position);
   void OnSaveSkillBtn();
   bool SaveEnabled() const;
@@ -57,9 +58,10 @@ class LingShiSkillPage : public TabPage {
   LingShiData& data_;
   LingShiPageState& state_;
   MeridianLingShiSKillTipView& tip_;
-  int skill_type_ = kSpecial;
+  CrystalList crystals_;
   int skill_level_ = 0;
   Handle<NumberBar> power_;
+  std::array<Handle<NumberBar>, LingShiData::kSkillTypes> levels_;
 };
 
 }  // namespace corvanth

@@ -11,6 +11,7 @@
 #include "player/items/item_data.h"
 #include "player/shop/operate_results.h"
 #include "ui/controls/desc_tip.h"
+#include "ui/controls/number_bar.h"
 #include "ui/render_unit.h"
 #include "ui/text/rich_text.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 constexpr std::string_view kModule = "YuHun";
 constexpr int kSpiritGlow = 4501;
+constexpr std::string_view kLevelDigits = "res/xui/common/green_num_";
 
 std::string YuHunPicture(std::string_view name) { return Format("res/xui/yuhun/%s.png", name); }
 
@@ -50,6 +52,8 @@ void YuHunSoulPage::LoadCallBack() {
     Node& holder = GetNode(Format("layout_hun_%d", spirit));
     RenderUnit::CreateEffect(kSpiritGlow, holder, {.z_order = 1});
     Image(Format("img_hun_%d", spirit)).SetPicture(YuHunPicture(Format("word_%d", spirit)));
+    levels_[spirit] =
+        Place<NumberBar>(Format("ph_num_%d", spirit), kLevelDigits, NumberBarGravity::Center);
     OnClick(Format("layout_hun_%d", spirit), [this, spirit] { SelectHunItemCallBack(spirit); });
   }
   for (int k = 0; k < kMaterials; ++k) upgrade_list_[k] = Place<BaseCell>(Format("ph_stuff_%d", k));
@@ -70,6 +74,7 @@ void YuHunSoulPage::ShowIndexCallBack() {
 void YuHunSoulPage::ReleaseCallBack() {
   list_ = {};
   upgrade_list_ = {};
+  levels_ = {};
 }
 
 void YuHunSoulPage::OnFlush(const FlushRequests&) {
@@ -107,12 +112,14 @@ void YuHunSoulPage::SelectHunItemCallBack(int spirit) {
 void YuHunSoulPage::FlushSpiritLevel() {
   const MitamaRecord* record = yuhun_seq_ ? data_.GetRecord(*yuhun_seq_) : nullptr;
   for (int spirit = 0; spirit < YuHunData::kSpirits; ++spirit) {
-    std::string shown;
+    std::optional<int> level;
     if (record) {
-      const auto level = record->spirit_level_list.find(spirit);
-      if (level != record->spirit_level_list.end()) shown = Format("%d", level->second);
+      const auto found = record->spirit_level_list.find(spirit);
+      if (found != record->spirit_level_list.end()) level = found->second;
     }
-    Text(Format("lbl_hun_level_%d", spirit)).Set(shown);
+    NumberBar& digits = *levels_[spirit];
+    digits.SetVisible(level.has_value());
+    if (level) digits.SetNumber(*level);
   }
 }
 

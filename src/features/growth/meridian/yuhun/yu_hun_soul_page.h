@@ -13,6 +13,7 @@
 namespace corvanth {
 
 class BaseCell;
+class NumberBar;
 
 // A mitama with its stars.
 class YuHunItemRender : public BaseRender<YuHunEntry> {
@@ -52,6 +53,7 @@ class YuHunSoulPage : public TabPage {
   std::optional<int> hun_seq_;
   Handle<ListView<YuHunItemRender>> list_;
   std::array<Handle<BaseCell>, kMaterials> upgrade_list_;
+  std::array<Handle<NumberBar>, YuHunData::kSpirits> levels_;
 };
 
 }  // namespace corvanth
