@@ -109,6 +109,9 @@ TEST_F(CardCollectionTest, TiersAndTotalsUseTheHighestTierReached) {
         CommonDataManager::AddAttributeAttr(cards, CommonDataManager::GetAttributteByClass(row));
   }
   EXPECT_EQ(Data().GetHeShenLuoShuSuitAttr().gong_ji, cards.gong_ji + tier->gongji);
+  // The grand total holds every card of the suit that arrived, at its star, and no suit bonus.
+  EXPECT_EQ(Data().GetHeShenLuoShuTotalData().size(), 16u);
+  EXPECT_EQ(Data().GetHeShenLuoShuTotalAttr().gong_ji, cards.gong_ji);
   const auto [last, after] = Data().GetHeShenLuoShuSuitAttrCfg(16);
   EXPECT_EQ(last->suit_num, 16);
   EXPECT_EQ(after, nullptr);

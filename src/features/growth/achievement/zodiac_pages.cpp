@@ -19,6 +19,7 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kModule = "ShengXiao";
+constexpr int kRarePrizes = 12;
 
 std::vector<int> Seqs() {
   std::vector<int> seqs(ZodiacState::kSigns);
@@ -67,6 +68,8 @@ void ZodiacLevelsPage::LoadCallBack() {
     row.Show("img_remind", data_.CanUseSoul(seq));
     row.OnClick("btn_use", [seq] { AchievementCtrl::SendChineseZodiacUseSoul(seq); });
   });
+  OnClick("btn_attr", [] { AchievementCtrl::Instance().OpenShengXiaoAttrView(); });
+  OnClick("btn_suit", [] { AchievementCtrl::Instance().OpenTaoZhuangEffectTip(); });
 }
 
 void ZodiacLevelsPage::OnFlush(const FlushRequests&) {
@@ -140,7 +143,9 @@ void ZodiacStarSoulPage::LoadCallBack() {
     row.Show("img_remind", data_.GetStarSoulItemCountByseq(seq));
     row.Button("btn_promote").SetEnabled(!top);
     row.OnClick("btn_promote", [seq] { AchievementCtrl::SendStarSoulReq(seq, 0, 0); });
+    row.OnClick("btn_detail", [index] { AchievementCtrl::Instance().OpenStarSoulTips(index); });
   });
+  OnClick("btn_total", [] { AchievementCtrl::Instance().OpenStarSoulTotalAttrTip(); });
 }
 
 void ZodiacStarSoulPage::OnFlush(const FlushRequests&) {
@@ -157,6 +162,8 @@ void ZodiacLotteryPage::LoadCallBack() {
       "ph_result_list", [](RenderNode& row, const ItemDataWrapper& item) {
         row.Text("lbl_name").Set(Format("%s x%d", ItemName(item.item_id), item.num));
       });
+  rare_ = Place<BaseGrid<BaseCell>>("ph_rare_grid");
+  rare_->CreateCells(kRarePrizes);
   UntilRelease() += data_.result.Follow(*this);
   UntilRelease() += data_.records.Follow(*this);
   OnClick("btn_draw_one", [] {
@@ -165,6 +172,12 @@ void ZodiacLotteryPage::LoadCallBack() {
   OnClick("btn_draw_ten", [] {
     AchievementCtrl::SendChineseZodiacChouJiangOpera(CHINESE_ZODIAC_CHOUJIANG_TYPE_TEN);
   });
+  OnClick("btn_bag", [] { AchievementCtrl::Instance().OpenShengXiaoXunBaoBag(); });
+}
+
+void ZodiacLotteryPage::ReleaseCallBack() {
+  result_ = {};
+  rare_ = {};
 }
 
 void ZodiacLotteryPage::OnFlush(const FlushRequests&) {
@@ -177,13 +190,17 @@ void ZodiacLotteryPage::OnFlush(const FlushRequests&) {
   Text("lbl_ten_price").Set(Format("%d", other.choujiang_ten_times_need_gold));
   Text("lbl_free_time")
       .Set(left > 0 ? Lang(kModule, "FreeIn", TimeUtil::FormatSecond2HMS(left)) : "");
-  std::vector<ItemDataWrapper> drawn;
-  for (int index : data_.GetIndexList()) {
-    for (const ZodiacPrizeRow& prize : data_.Rows().choujiangcfg) {
-      if (prize.seq == index) drawn.push_back(prize.reward_item);
+  if (result_) result_->SetDataList(data_.GetChouJiangInfo());
+  if (rare_) {
+    std::vector<ItemDataWrapper> rare;
+    for (int index = 1; index <= kRarePrizes; ++index) {
+      if (const ZodiacRareRow* row = data_.GetRewardList(index)) {
+        rare.push_back({.item_id = row->rare_item_id, .num = 1});
+      }
     }
+    rare_->SetDataList(std::move(rare));
   }
-  if (result_) result_->SetDataList(std::move(drawn));
+  Button("btn_bag").SetEnabled(!data_.GetIndexList().empty());
   Rich("rich_history").Set(data_.HistoryMarkup());
 }
 

@@ -38,6 +38,8 @@ class CardDecomposePage : public TabPage {
   int64_t SetFuWenJingHua() const;
   void OnClinkFenJieHandler();
   void SendFenJieReq(const std::vector<FuWenBagEntry>& chosen);
+  // Bursts on the cells of the runes being sent.
+  void PlayDecomposeEffects();
   std::vector<FuWenBagEntry> Selection() const;
 
   FuWenData& data_;
