@@ -53,6 +53,12 @@ AchievementCtrl::AchievementCtrl() {
       RemindId::achievement, [this] { return achievements_.CanAchievementUpRemind(); });
   scope_ += Remind::Instance().RegisterOneRemind(
       RemindId::xunzhang_up, [this] { return CheckXunZhangRemind(); }, {.is_update_check = true});
+  // Medal raising waits for the medal task: its dot follows the task list and that task.
+  scope_ += TaskData::Instance().NotifyListChangeCallBack(
+      [](TaskListChangeReason) { Remind::Instance().DoRemind(RemindId::xunzhang_up); });
+  scope_ += TaskData::Instance().NotifyDataChangeCallBack([](int task_id, int) {
+    if (task_id == kMedalTask) Remind::Instance().DoRemind(RemindId::xunzhang_up);
+  });
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::heshenluoshu_suit, [this] {
     view_->SetDataHeShenLuoShuAccordion();
     return cards_.RemindHeShenLuoShuActive();
