@@ -116,7 +116,10 @@ void AchievementCtrl::AddZodiacPopups() {
   scope_ += Tour::Add(*taozhuang_effect_tip_);
   scope_ += Tour::Add(*starsoul_tip_view_, [this] { OpenStarSoulTips(1); });
   scope_ += Tour::Add(*starsoul_total_attr_tip_);
-  scope_ += Tour::Add(*shengxiao_xunbao_bag_);
+  // The bag shows a draw: the tour takes one, and the answer opens it.
+  scope_ += Tour::Add(
+      *shengxiao_xunbao_bag_,
+      [] { SendChineseZodiacChouJiangOpera(CHINESE_ZODIAC_CHOUJIANG_TYPE_TEN); }, 1.0);
 }
 
 AchievementCtrl::~AchievementCtrl() = default;
