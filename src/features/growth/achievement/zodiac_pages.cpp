@@ -109,6 +109,10 @@ void ZodiacEquipPage::LoadCallBack() {
              : equip ? Cost(equip->consume_stuff_id, equip->consume_stuff_num)
                      : "");
     row.Show("img_remind", data_.CanPromoteSlot(seq_ + 1, slot));
+    row.Text("lbl_power")
+        .Set(top ? ""
+                 : Lang(kModule, "NextPower",
+                        data_.GetNextLevelAddCapacityByZodiacAndIndex(seq_ + 1, slot)));
     row.Button("btn_promote").SetEnabled(!top);
     const int seq = seq_;
     row.OnClick("btn_promote",
@@ -120,6 +124,7 @@ void ZodiacEquipPage::OnFlush(const FlushRequests&) {
   if (signs_) signs_->SetDataList(Seqs());
   if (slots_) slots_->SetDataList(data_.Slots(seq_ + 1));
   Text("lbl_sign").Set(SignName(data_, seq_));
+  Text("lbl_total_power").Set(Lang(kModule, "EquipPower", data_.GetTotalCap()));
 }
 
 // ---- Star souls ----
