@@ -271,11 +271,14 @@ bool ZodiacState::CanUseSoul(int seq) const {
   return row && row->item_num > 0 && Have(row->item_id) >= row->item_num;
 }
 
+bool ZodiacState::GetIsMaxLevelByZodiacAndIndex(int index, int slot) const {
+  return GetLevelByZodiacTypeAndIndex(index, slot) >= GameEnum::SHENGXIAO_EQUIP_MAX_LEVEL;
+}
+
 // A slot at the top level can no longer be raised, whatever the bag holds.
 bool ZodiacState::CanPromoteSlot(int index, int slot) const {
   if (ZodiacLevel(index - 1) == 0) return false;
-  if (GetLevelByZodiacTypeAndIndex(index, slot) >= GameEnum::SHENGXIAO_EQUIP_MAX_LEVEL)
-    return false;
+  if (GetIsMaxLevelByZodiacAndIndex(index, slot)) return false;
   const ZodiacEquipRow* row = EquipRow(slot);
   return row && Have(row->consume_stuff_id) >= row->consume_stuff_num;
 }
@@ -295,12 +298,16 @@ int ZodiacState::GetShengXiaoRemind() const {
   return 0;
 }
 
+bool ZodiacState::GetEquipItemCountBySeq(int seq) const {
+  const std::vector<int> slots = Slots(seq + 1);
+  return std::any_of(slots.begin(), slots.end(),
+                     [&](int slot) { return CanPromoteSlot(seq + 1, slot); });
+}
+
 int ZodiacState::GetShengXiaoEquipRemind() const {
   if (!received_) return 0;
-  for (int index = 1; index <= kSigns; ++index) {
-    for (int slot : Slots(index)) {
-      if (CanPromoteSlot(index, slot)) return 1;
-    }
+  for (int seq = 0; seq < kSigns; ++seq) {
+    if (GetEquipItemCountBySeq(seq)) return 1;
   }
   return 0;
 }

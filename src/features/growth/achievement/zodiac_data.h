@@ -194,6 +194,9 @@ class ZodiacState {
   std::vector<int> GetAllStarSouliId() const;
   bool CanUseSoul(int seq) const;
   bool CanPromoteSlot(int index, int slot) const;
+  bool GetIsMaxLevelByZodiacAndIndex(int index, int slot) const;
+  // Whether any slot of the sign (seq 0-11) can be raised now.
+  bool GetEquipItemCountBySeq(int seq) const;
   bool GetStarSoulItemCountByseq(int seq) const;
   int GetShengXiaoRemind() const;
   int GetShengXiaoEquipRemind() const;

@@ -11,7 +11,6 @@
 #include "framework/util/common_data_manager.h"
 #include "framework/util/time_util.h"
 #include "player/items/item_data.h"
-#include "protocol/game_enum.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
 
@@ -89,9 +88,7 @@ void ZodiacEquipPage::ReleaseCallBack() {
 void ZodiacEquipPage::LoadCallBack() {
   signs_ = Place<ListView<int>>("ph_sign_list", [this](RenderNode& row, const int& seq) {
     row.Text("lbl_name").Set(SignName(data_, seq));
-    bool dot = false;
-    for (int slot : data_.Slots(seq + 1)) dot = dot || data_.CanPromoteSlot(seq + 1, slot);
-    row.Show("img_remind", dot);
+    row.Show("img_remind", data_.GetEquipItemCountBySeq(seq));
     row.Show("img_selected", seq == seq_);
   });
   signs_->SetSelectCallBack([this](const int& seq, int) {
@@ -101,7 +98,7 @@ void ZodiacEquipPage::LoadCallBack() {
   slots_ = Place<ListView<int>>("ph_slot_list", [this](RenderNode& row, const int& slot) {
     const ZodiacEquipRow* equip = data_.EquipRow(slot);
     const int level = data_.GetLevelByZodiacTypeAndIndex(seq_ + 1, slot);
-    const bool top = level >= GameEnum::SHENGXIAO_EQUIP_MAX_LEVEL;
+    const bool top = data_.GetIsMaxLevelByZodiacAndIndex(seq_ + 1, slot);
     row.Text("lbl_name").Set(equip ? equip->name : "");
     row.Text("lbl_level").Set(Lang(kModule, "Level", level));
     row.Text("lbl_cost")
