@@ -6,6 +6,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "player/task/task_data.h"
 #include "practice/features/combat/combat.h"
 #include "practice/server.h"
 #include "support/client_fixture.h"
@@ -268,6 +269,9 @@ class AchievementPracticeTest : public PracticeTest {
 TEST_F(AchievementPracticeTest, AClaimPaysOnceAndAKillInPlayShowsTheBanner) {
   Play("enter veteran\nwait 1");
   ASSERT_TRUE(WaitFor([] { return Data().CanAchievementUpRemind() == 1; }, 5));
+  // The veteran has done the medal task, so a medal it can raise lights the medal tab.
+  EXPECT_TRUE(TaskData::Instance().GetTaskIsCompleted(AchievementCtrl::kMedalTask));
+  EXPECT_TRUE(WaitFor([] { return Remind::Instance().GetRemidNum(RemindId::xunzhang_up) > 0; }, 5));
   const auto claimable = Data().GetAchievementCanGetItem();
   ASSERT_FALSE(claimable.empty());
   const int id = claimable.begin()->first;

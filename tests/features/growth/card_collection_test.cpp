@@ -1,7 +1,9 @@
+#include "features/common/tips/tips_ctrl.h"
 #include "features/growth/achievement/achievement_ctrl.h"
 #include "features/growth/achievement/achievement_view.h"
 #include "features/growth/achievement/heshen_luoshu_views.h"
 #include "framework/util/common_data_manager.h"
+#include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/unlock/route.h"
@@ -109,6 +111,9 @@ TEST_F(CardCollectionTest, TiersAndTotalsUseTheHighestTierReached) {
         CommonDataManager::AddAttributeAttr(cards, CommonDataManager::GetAttributteByClass(row));
   }
   EXPECT_EQ(Data().GetHeShenLuoShuSuitAttr().gong_ji, cards.gong_ji + tier->gongji);
+  // The grand total holds every card of the suit that arrived, at its star, and no suit bonus.
+  EXPECT_EQ(Data().GetHeShenLuoShuTotalData().size(), 16u);
+  EXPECT_EQ(Data().GetHeShenLuoShuTotalAttr().gong_ji, cards.gong_ji);
   const auto [last, after] = Data().GetHeShenLuoShuSuitAttrCfg(16);
   EXPECT_EQ(last->suit_num, 16);
   EXPECT_EQ(after, nullptr);
@@ -128,6 +133,19 @@ TEST_F(CardCollectionTest, OpeningForACardSelectsItsSuitAndCardAndItsButtonAsks)
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->opera_type, HESHENLUOSHU_REQ_TYPE_UPGRADELEVEL);
   EXPECT_EQ(sent->param1, kSecondCard);
+}
+
+// In play the way in is the card's own tip: its button routes with the card's item.
+TEST_F(CardCollectionTest, ACardsTipInTheBagOpensTheWindowAtThatCard) {
+  Deal({{4, {.item_id = kSecondCard, .num = 2, .index = 4}}});
+  Push(Suit({{0, 10}, {1, 0}}));
+  TipsCtrl::OpenItem(*ItemData::Instance().GetGridData(4), ItemTip::FROM_BAG);
+  Step();
+  Tap("ItemTip/btn_use");
+  ASSERT_TRUE(WaitFor([] { return IsShown("HeShenLuoShuItemView/lbl_item_name"); }, 5));
+  EXPECT_TRUE(Ctrl().ViewIsOpen());
+  EXPECT_EQ(Data().select_index, 2);
+  EXPECT_EQ(TextOf("HeShenLuoShuItemView/lbl_uplevel"), "2/1");
 }
 
 TEST_F(CardCollectionTest, AnAttributeTextListsPositiveValuesWithRatesInPercent) {

@@ -3,6 +3,7 @@
 #include "features/growth/achievement/achievement_tip_view.h"
 #include "features/growth/achievement/achievement_view.h"
 #include "features/growth/achievement/heshen_luoshu_views.h"
+#include "features/growth/achievement/zodiac_popups.h"
 #include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/time_ctrl.h"
@@ -37,13 +38,12 @@ AchievementCtrl::AchievementCtrl() {
   RegisterProtocol(&AchievementCtrl::OnSCHeShenLuoShuChangeInfo);
   RegisterProtocol<CSHeShenLuoShuReq>();
   RegisterProtocol(&AchievementCtrl::OnSCChineseZodiacAllInfo);
-  RegisterProtocol<SCChineseZodiacEquipInfo>([this](const SCChineseZodiacEquipInfo& info) {
-    zodiac_.SetSCChineseZodiacEquipInfo(info);
-    view_->Flush(AchievementView::SXZB);
-    Remind::Instance().DoRemind(RemindId::shengxiao_equip);
-  });
+  RegisterProtocol(&AchievementCtrl::OnSCChineseZodiacEquipInfo);
   RegisterMirror(zodiac_.records);
   RegisterMirror(zodiac_.result);
+  scope_ += zodiac_.result.Connect([this](const SCChineseZodiacChouJiangResultInfo& info) {
+    OnSCChineseZodiacChouJiangResultInfo(info);
+  });
   RegisterProtocol<CSChineseZodiacUseSoul>();
   RegisterProtocol<CSChineseZodiacPromoteEquip>();
   RegisterProtocol<CSChineseZodiacPromoteXingHun>();
@@ -53,6 +53,12 @@ AchievementCtrl::AchievementCtrl() {
       RemindId::achievement, [this] { return achievements_.CanAchievementUpRemind(); });
   scope_ += Remind::Instance().RegisterOneRemind(
       RemindId::xunzhang_up, [this] { return CheckXunZhangRemind(); }, {.is_update_check = true});
+  // Medal raising waits for the medal task: its dot follows the task list and that task.
+  scope_ += TaskData::Instance().NotifyListChangeCallBack(
+      [](TaskListChangeReason) { Remind::Instance().DoRemind(RemindId::xunzhang_up); });
+  scope_ += TaskData::Instance().NotifyDataChangeCallBack([](int task_id, int) {
+    if (task_id == kMedalTask) Remind::Instance().DoRemind(RemindId::xunzhang_up);
+  });
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::heshenluoshu_suit, [this] {
     view_->SetDataHeShenLuoShuAccordion();
     return cards_.RemindHeShenLuoShuActive();
@@ -97,6 +103,23 @@ AchievementCtrl::AchievementCtrl() {
     cards_.select_seq = 0;
     OpenHeShenLuoShuAttrView();
   });
+  AddZodiacPopups();
+}
+
+void AchievementCtrl::AddZodiacPopups() {
+  shengxiao_attr_view_ = std::make_unique<ShengXiaoAttrView>(zodiac_);
+  taozhuang_effect_tip_ = std::make_unique<TaoZhuangEffectTip>(zodiac_);
+  starsoul_tip_view_ = std::make_unique<StarSoulTipView>(zodiac_);
+  starsoul_total_attr_tip_ = std::make_unique<StarSoulTotalAttrTip>(zodiac_);
+  shengxiao_xunbao_bag_ = std::make_unique<ShengXiaoXunBaoBag>(zodiac_);
+  scope_ += Tour::Add(*shengxiao_attr_view_);
+  scope_ += Tour::Add(*taozhuang_effect_tip_);
+  scope_ += Tour::Add(*starsoul_tip_view_, [this] { OpenStarSoulTips(1); });
+  scope_ += Tour::Add(*starsoul_total_attr_tip_);
+  // The bag shows a draw: the tour takes one, and the answer opens it.
+  scope_ += Tour::Add(
+      *shengxiao_xunbao_bag_,
+      [] { SendChineseZodiacChouJiangOpera(CHINESE_ZODIAC_CHOUJIANG_TYPE_TEN); }, 1.0);
 }
 
 AchievementCtrl::~AchievementCtrl() = default;
@@ -165,6 +188,27 @@ void AchievementCtrl::OpenHeShenLuoShuAttrView() { heshenluoshu_attr_view_->Open
 void AchievementCtrl::OpenHeShenLuoShuItemView() { heshenluoshu_item_view_->Open(); }
 
 void AchievementCtrl::FlushHeShenLuoShuItemView() { heshenluoshu_item_view_->Flush(); }
+
+void AchievementCtrl::OpenShengXiaoAttrView() { shengxiao_attr_view_->Open(); }
+
+void AchievementCtrl::OpenTaoZhuangEffectTip() { taozhuang_effect_tip_->Open(); }
+
+void AchievementCtrl::OpenStarSoulTips(int index) {
+  starsoul_tip_view_->SetIndex(index);
+  starsoul_tip_view_->Open();
+  starsoul_tip_view_->Flush();
+}
+
+void AchievementCtrl::OpenStarSoulTotalAttrTip() { starsoul_total_attr_tip_->Open(); }
+
+void AchievementCtrl::OpenShengXiaoXunBaoBag() { shengxiao_xunbao_bag_->Open(); }
+
+void AchievementCtrl::FlushZodiacPopups() {
+  shengxiao_attr_view_->Flush();
+  taozhuang_effect_tip_->Flush();
+  starsoul_tip_view_->Flush();
+  starsoul_total_attr_tip_->Flush();
+}
 
 void AchievementCtrl::RecheckCards() {
   Remind::Instance().DoRemind(RemindId::heshenluoshu_suit);
@@ -235,7 +279,23 @@ void AchievementCtrl::OnSCChineseZodiacAllInfo(const SCChineseZodiacAllInfo& inf
     zodiac_items_ += Remind::Instance().RegisterOneItemRemind(zodiac_.GetAllStarSouliId(),
                                                               RemindId::shengxiao_starsoul);
   }
+  FlushZodiacPopups();
   RecheckZodiac();
+}
+
+void AchievementCtrl::OnSCChineseZodiacEquipInfo(const SCChineseZodiacEquipInfo& info) {
+  zodiac_.SetSCChineseZodiacEquipInfo(info);
+  view_->Flush(AchievementView::SXZB);
+  shengxiao_attr_view_->Flush();
+  Remind::Instance().DoRemind(RemindId::shengxiao_equip);
+}
+
+// A draw's prizes show in the bag at once; the lottery page follows the mirror on its own.
+void AchievementCtrl::OnSCChineseZodiacChouJiangResultInfo(
+    const SCChineseZodiacChouJiangResultInfo& info) {
+  if (info.index_list.empty()) return;
+  shengxiao_xunbao_bag_->Open();
+  shengxiao_xunbao_bag_->Flush();
 }
 
 REGISTER_CONTROLLER(AchievementCtrl);

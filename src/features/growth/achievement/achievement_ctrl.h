@@ -15,6 +15,11 @@ class AchievementTipView;
 class HeShenLuoShuAttrView;
 class HeShenLuoShuItemView;
 class AchievementView;
+class ShengXiaoAttrView;
+class ShengXiaoXunBaoBag;
+class StarSoulTipView;
+class StarSoulTotalAttrTip;
+class TaoZhuangEffectTip;
 struct RouteParams;
 
 // The achievement window's controller: achievements with their completion banner, and medals. The
@@ -53,6 +58,13 @@ class AchievementCtrl : public BaseController, public Singleton<AchievementCtrl>
   void OpenHeShenLuoShuAttrView();
   void OpenHeShenLuoShuItemView();
   void FlushHeShenLuoShuItemView();
+  // The zodiac's pop-ups. The star soul tip shows one sign, 1-12.
+  void OpenShengXiaoAttrView();
+  void OpenTaoZhuangEffectTip();
+  void OpenStarSoulTips(int index);
+  void OpenStarSoulTotalAttrTip();
+  void OpenShengXiaoXunBaoBag();
+  StarSoulTipView& GetStarSoulTipView() { return *starsoul_tip_view_; }
 
   // The medal task that opens medal raising.
   static constexpr int kMedalTask = 1430;
@@ -67,6 +79,10 @@ class AchievementCtrl : public BaseController, public Singleton<AchievementCtrl>
   void RecheckCards();
   void OnSCChineseZodiacAllInfo(const SCChineseZodiacAllInfo& info);
   void RecheckZodiac();
+  void OnSCChineseZodiacEquipInfo(const SCChineseZodiacEquipInfo& info);
+  void OnSCChineseZodiacChouJiangResultInfo(const SCChineseZodiacChouJiangResultInfo& info);
+  void FlushZodiacPopups();
+  void AddZodiacPopups();
 
   AchievementState achievements_;
   MedalState medals_;
@@ -76,6 +92,11 @@ class AchievementCtrl : public BaseController, public Singleton<AchievementCtrl>
   std::unique_ptr<AchievementTipView> tip_view_;
   std::unique_ptr<HeShenLuoShuAttrView> heshenluoshu_attr_view_;
   std::unique_ptr<HeShenLuoShuItemView> heshenluoshu_item_view_;
+  std::unique_ptr<ShengXiaoAttrView> shengxiao_attr_view_;
+  std::unique_ptr<TaoZhuangEffectTip> taozhuang_effect_tip_;
+  std::unique_ptr<StarSoulTipView> starsoul_tip_view_;
+  std::unique_ptr<StarSoulTotalAttrTip> starsoul_total_attr_tip_;
+  std::unique_ptr<ShengXiaoXunBaoBag> shengxiao_xunbao_bag_;
   // The card items' reminders are registered with the first full state, once.
   bool is_remind_ = false;
   Scope card_items_;

@@ -155,6 +155,22 @@ Attribute CardCollectionState::GetHeShenLuoShuSuitAttr() const {
   return sum;
 }
 
+std::vector<HeShenStarRow> CardCollectionState::GetHeShenLuoShuTotalData() const {
+  std::vector<HeShenStarRow> rows;
+  for (const HeShenStarRow& row : table_->upgrade_star) {
+    if (Star(row.type, row.seq, row.index) == row.star_level) rows.push_back(row);
+  }
+  return rows;
+}
+
+Attribute CardCollectionState::GetHeShenLuoShuTotalAttr() const {
+  Attribute sum;
+  for (const HeShenStarRow& row : GetHeShenLuoShuTotalData()) {
+    sum = CommonDataManager::AddAttributeAttr(sum, CommonDataManager::GetAttributteByClass(row));
+  }
+  return sum;
+}
+
 std::vector<const HeShenUpgradeRow*> CardCollectionState::GetHeShenLuoShuSingleMaxUpgradeData()
     const {
   std::vector<const HeShenUpgradeRow*> rows;

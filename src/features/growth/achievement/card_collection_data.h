@@ -136,6 +136,9 @@ class CardCollectionState {
   std::pair<const HeShenSuitAttrRow*, const HeShenSuitAttrRow*> GetHeShenLuoShuSuitAttrCfg(
       int active) const;
   Attribute GetHeShenLuoShuSuitAttr() const;
+  // Every card of every suit at its star level, and their attributes without suit bonuses.
+  std::vector<HeShenStarRow> GetHeShenLuoShuTotalData() const;
+  Attribute GetHeShenLuoShuTotalAttr() const;
   std::vector<const HeShenUpgradeRow*> GetHeShenLuoShuSingleMaxUpgradeData() const;
   // The share of the suit's attributes (a fraction) and the level's experience.
   std::optional<std::pair<double, int64_t>> GetHeShenLuoShuNextUpgradeData(bool next = false) const;

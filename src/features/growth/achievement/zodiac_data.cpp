@@ -16,7 +16,28 @@ namespace {
 
 int64_t Have(int item_id) { return ItemData::Instance().GetItemNumInBagById(item_id); }
 
+template <typename Rows>
+const ZodiacThresholdRow* RowAtLevel(const Rows& rows, int level) {
+  for (const ZodiacThresholdRow& row : rows) {
+    if (row.level == level) return &row;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+ZodiacTier WalkThresholds(const std::vector<ZodiacThresholdRow>& rows, int value) {
+  ZodiacTier tier;
+  for (const ZodiacThresholdRow& row : rows) {
+    if (value < row.level) {
+      tier.next = row.level;
+      return tier;
+    }
+    tier.current = row.level;
+  }
+  tier.next = tier.current;
+  return tier;
+}
 
 void ZodiacState::SetSCChineseZodiacInfo(const SCChineseZodiacAllInfo& info) {
   info_ = info;
@@ -30,6 +51,102 @@ void ZodiacState::SetSCChineseZodiacInfo(const SCChineseZodiacAllInfo& info) {
     lowest = std::min(lowest, GetStarSoulLevelByIndex(index));
   }
   starsoul_average_level_ = info_.xinghun_level_list.empty() ? 0 : lowest;
+  for (int index = 1; index <= kSigns; ++index) {
+    history_highest_level_[index] =
+        std::max(history_highest_level_[index], GetStarSoulLevelByIndex(index));
+  }
+}
+
+int ZodiacState::GetHistoryHighestLevel(int index) const {
+  return index >= 1 && index <= kSigns ? history_highest_level_[index] : 0;
+}
+
+Attribute ZodiacState::GetSingleShengXiaoAttr(int seq) const {
+  return CommonDataManager::GetAttributteByClass(At(table_->single_info, seq));
+}
+
+Attribute ZodiacState::GetAllSingleAttr() const {
+  Attribute total;
+  for (int seq = 0; seq < kSigns; ++seq) {
+    total = CommonDataManager::AddAttributeAttr(
+        total, CommonDataManager::MulAttribute(GetSingleShengXiaoAttr(seq), ZodiacLevel(seq)));
+  }
+  return total;
+}
+
+ZodiacTier ZodiacState::GetUpCapShengXiaoLevel() const {
+  return WalkThresholds(table_->suit_info, total_level_);
+}
+
+const ZodiacThresholdRow* ZodiacState::GetTotalLevelCfgByLevel(int level) const {
+  return RowAtLevel(table_->suit_info, level);
+}
+
+Attribute ZodiacState::GetCurLevelAttr(int level) const {
+  return CommonDataManager::GetAttributteByClass(GetTotalLevelCfgByLevel(level));
+}
+
+Attribute ZodiacState::GetAllStarSoulAttr() const {
+  Attribute total;
+  for (const auto& [index, level] : info_.xinghun_level_list) {
+    total = CommonDataManager::AddAttributeAttr(
+        total,
+        CommonDataManager::GetAttributteByClass(GetStarSoulCfgByIndexAndLevel(index, level)));
+  }
+  return total;
+}
+
+ZodiacTier ZodiacState::GetStarSoulExtraLevel() const {
+  return WalkThresholds(table_->xinghun_extra_info, starsoul_average_level_);
+}
+
+const ZodiacThresholdRow* ZodiacState::GetStarSoulExtraAttrByLevel(int level) const {
+  return RowAtLevel(table_->xinghun_extra_info, level);
+}
+
+Attribute ZodiacState::GetStarSoulExtraLevelAttr() const {
+  return CommonDataManager::GetAttributteByClass(
+      GetStarSoulExtraAttrByLevel(GetStarSoulExtraLevel().current));
+}
+
+Attribute ZodiacState::GetAllStarSoulAttrAndExtraAttr() const {
+  return CommonDataManager::AddAttributeAttr(GetStarSoulExtraLevelAttr(), GetAllStarSoulAttr());
+}
+
+Attribute ZodiacState::GetAllActivationStarSoulAttr(int index) const {
+  return CommonDataManager::GetAttributteByClass(
+      GetStarSoulCfgByIndexAndLevel(index, GetStarSoulLevelByIndex(index)));
+}
+
+int ZodiacState::GetStarSoulUpLevelItem(int index) const {
+  const ZodiacStarSoulRow* row =
+      GetStarSoulCfgByIndexAndLevel(index, GetStarSoulLevelByIndex(index));
+  return row ? row->consume_stuff_id : 0;
+}
+
+int ZodiacState::GetConsumeItenNum(int index) const {
+  const ZodiacStarSoulRow* row =
+      GetStarSoulCfgByIndexAndLevel(index, GetStarSoulLevelByIndex(index));
+  return row ? row->consume_stuff_num : 1;
+}
+
+int64_t ZodiacState::GetNextLevelAddCapacityByZodiacAndIndex(int index, int slot) const {
+  const Attribute one = CommonDataManager::GetAttributteByClass(EquipRow(slot));
+  const int level = GetLevelByZodiacTypeAndIndex(index, slot);
+  return CommonDataManager::GetCapability(CommonDataManager::MulAttribute(one, level + 1)) -
+         CommonDataManager::GetCapability(CommonDataManager::MulAttribute(one, level));
+}
+
+int64_t ZodiacState::GetTotalCap() const {
+  Attribute total;
+  for (const auto& [index, slots] : info_.chinesezodiac_equip_list) {
+    for (const auto& [slot, level] : slots) {
+      total = CommonDataManager::AddAttributeAttr(
+          total, CommonDataManager::MulAttribute(
+                     CommonDataManager::GetAttributteByClass(EquipRow(slot)), level));
+    }
+  }
+  return CommonDataManager::GetCapability(total);
 }
 
 // A change for a sign or slot the full state did not name is left out.
@@ -98,6 +215,28 @@ std::optional<int64_t> ZodiacState::GetChouJiangTime() const {
   return info_.last_free_choujiang_timestamp;
 }
 
+std::vector<ItemDataWrapper> ZodiacState::GetChouJiangInfo() const {
+  std::vector<ItemDataWrapper> prizes;
+  for (const ZodiacPrizeRow& row : table_->choujiangcfg) {
+    for (int index : result->index_list) {
+      if (index == row.seq) prizes.push_back(row.reward_item);
+    }
+  }
+  return prizes;
+}
+
+bool ZodiacState::IsRarePrize(int item_id) const {
+  return std::any_of(table_->zhenxi_item_list.begin(), table_->zhenxi_item_list.end(),
+                     [item_id](const ZodiacRareRow& row) { return row.rare_item_id == item_id; });
+}
+
+const ZodiacRareRow* ZodiacState::GetRewardList(int index) const {
+  for (const ZodiacRareRow& row : table_->zhenxi_item_list) {
+    if (row.index == index) return &row;
+  }
+  return nullptr;
+}
+
 std::string ZodiacState::HistoryMarkup() const {
   std::string markup;
   for (const ZodiacDrawRecord& record : records->record_info_list) {
@@ -132,11 +271,14 @@ bool ZodiacState::CanUseSoul(int seq) const {
   return row && row->item_num > 0 && Have(row->item_id) >= row->item_num;
 }
 
+bool ZodiacState::GetIsMaxLevelByZodiacAndIndex(int index, int slot) const {
+  return GetLevelByZodiacTypeAndIndex(index, slot) >= GameEnum::SHENGXIAO_EQUIP_MAX_LEVEL;
+}
+
 // A slot at the top level can no longer be raised, whatever the bag holds.
 bool ZodiacState::CanPromoteSlot(int index, int slot) const {
   if (ZodiacLevel(index - 1) == 0) return false;
-  if (GetLevelByZodiacTypeAndIndex(index, slot) >= GameEnum::SHENGXIAO_EQUIP_MAX_LEVEL)
-    return false;
+  if (GetIsMaxLevelByZodiacAndIndex(index, slot)) return false;
   const ZodiacEquipRow* row = EquipRow(slot);
   return row && Have(row->consume_stuff_id) >= row->consume_stuff_num;
 }
@@ -156,12 +298,16 @@ int ZodiacState::GetShengXiaoRemind() const {
   return 0;
 }
 
+bool ZodiacState::GetEquipItemCountBySeq(int seq) const {
+  const std::vector<int> slots = Slots(seq + 1);
+  return std::any_of(slots.begin(), slots.end(),
+                     [&](int slot) { return CanPromoteSlot(seq + 1, slot); });
+}
+
 int ZodiacState::GetShengXiaoEquipRemind() const {
   if (!received_) return 0;
-  for (int index = 1; index <= kSigns; ++index) {
-    for (int slot : Slots(index)) {
-      if (CanPromoteSlot(index, slot)) return 1;
-    }
+  for (int seq = 0; seq < kSigns; ++seq) {
+    if (GetEquipItemCountBySeq(seq)) return 1;
   }
   return 0;
 }

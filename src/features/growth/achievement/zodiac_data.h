@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,7 +19,22 @@ struct ZodiacOtherRow {
   int choujiang_free_cd_h = 0;
   int64_t choujiang_one_times_need_gold = 0;
   int64_t choujiang_ten_times_need_gold = 0;
-  FIELDS(choujiang_free_cd_h, choujiang_one_times_need_gold, choujiang_ten_times_need_gold)
+  // The settings below belong to the zodiac's scene and the twenty-draw; nothing here reads them.
+  int twenty_chou_stuff_id = 0;
+  int xinghun_protect_item_id = 0;
+  int passes_item_id = 0;
+  int f_times = 0;
+  int scene_id = 0;
+  int role_x = 0;
+  int role_y = 0;
+  int add_be_killed_massacre = 0;
+  int add_massacre_by_time = 0;
+  int add_massacre_timestamp = 0;
+  int massacre_max_val = 0;
+  FIELDS(choujiang_free_cd_h, choujiang_one_times_need_gold, choujiang_ten_times_need_gold,
+         twenty_chou_stuff_id, xinghun_protect_item_id, passes_item_id, f_times, scene_id, role_x,
+         role_y, add_be_killed_massacre, add_massacre_by_time, add_massacre_timestamp,
+         massacre_max_val)
 };
 
 // A sign: its item, and what one level of it adds.
@@ -57,6 +73,27 @@ struct ZodiacStarSoulRow {
   FIELDS(seq, level, consume_stuff_id, consume_stuff_num, gongji, fangyu, maxhp)
 };
 
+// A bonus reached once every sign stands at `level` or more: sign levels for suits, star-soul
+// levels for the star-soul extras.
+struct ZodiacThresholdRow {
+  int level = 0;
+  int seq = 0;
+  int64_t gongji = 0;
+  int64_t fangyu = 0;
+  int64_t maxhp = 0;
+  int64_t fa_gongji = 0;
+  int64_t fa_fangyu = 0;
+  int64_t pojia = 0;
+  FIELDS(level, seq, gongji, fangyu, maxhp, fa_gongji, fa_fangyu, pojia)
+};
+
+// The lottery's rare prize of one entry, 1-12.
+struct ZodiacRareRow {
+  int index = 0;
+  int rare_item_id = 0;
+  FIELDS(index, rare_item_id)
+};
+
 struct ZodiacPrizeRow {
   int seq = 0;
   int weight = 0;
@@ -70,10 +107,25 @@ struct ZodiacTable {
   ZodiacOtherRow other;
   std::vector<ZodiacSingleRow> single_info;
   std::vector<ZodiacEquipRow> equip;
-  std::vector<ZodiacStarSoulRow> xinghun;  // Thirteen rows a sign, in sign order.
+  std::vector<ZodiacStarSoulRow> xinghun;              // Thirteen rows a sign, in sign order.
+  std::vector<ZodiacThresholdRow> suit_info;           // Ascending level.
+  std::vector<ZodiacThresholdRow> xinghun_extra_info;  // Ascending level.
   std::vector<ZodiacPrizeRow> choujiangcfg;
-  FIELDS(other, single_info, equip, xinghun, choujiangcfg)
+  std::vector<ZodiacRareRow> zhenxi_item_list;
+  FIELDS(other, single_info, equip, xinghun, suit_info, xinghun_extra_info, choujiangcfg,
+         zhenxi_item_list)
 };
+
+// The bonus tier reached and the one after it.
+struct ZodiacTier {
+  int current = 0;
+  int next = 0;
+  bool operator==(const ZodiacTier&) const = default;
+};
+
+// Walks thresholds in ascending order: the last one `value` reaches, and the first it does not
+// (the last again once all are reached). No rows give 0 and 0.
+ZodiacTier WalkThresholds(const std::vector<ZodiacThresholdRow>& rows, int value);
 
 // The zodiac: sign levels, equipment slots and star souls as the server said, the lottery's
 // last result and history, and the rules of the four red dots.
@@ -95,6 +147,30 @@ class ZodiacState {
   int GetTotalLevel() const { return total_level_; }
   int GetStarSoulLevelByIndex(int index) const;
   int GetStarSoulAverageLevel() const { return starsoul_average_level_; }
+  // The highest star-soul level this sign (1-12) has shown since the game started.
+  int GetHistoryHighestLevel(int index) const;
+
+  // Sign levels: one level's worth of a sign (seq 0-11), all signs at their levels, the suits.
+  Attribute GetSingleShengXiaoAttr(int seq) const;
+  Attribute GetAllSingleAttr() const;
+  ZodiacTier GetUpCapShengXiaoLevel() const;
+  const ZodiacThresholdRow* GetTotalLevelCfgByLevel(int level) const;
+  Attribute GetCurLevelAttr(int level) const;
+
+  // Star souls at their levels, the extras reached by the lowest of them, and the two together.
+  Attribute GetAllStarSoulAttr() const;
+  ZodiacTier GetStarSoulExtraLevel() const;
+  const ZodiacThresholdRow* GetStarSoulExtraAttrByLevel(int level) const;
+  Attribute GetStarSoulExtraLevelAttr() const;
+  Attribute GetAllStarSoulAttrAndExtraAttr() const;
+  // A sign's (1-12) star soul at its current level: what it holds and what the next step takes.
+  Attribute GetAllActivationStarSoulAttr(int index) const;
+  int GetStarSoulUpLevelItem(int index) const;
+  int GetConsumeItenNum(int index) const;
+
+  // Equipment power: what one more level of a slot adds, and all slots of all signs.
+  int64_t GetNextLevelAddCapacityByZodiacAndIndex(int index, int slot) const;
+  int64_t GetTotalCap() const;
   int GetLevelByZodiacTypeAndIndex(int index, int slot) const;
   std::vector<int> Slots(int index) const;
   // The row of a sign (1-12) at a star-soul level; none outside 0-12.
@@ -103,6 +179,12 @@ class ZodiacState {
   Attribute GetStarSoulCurLevelAttr(int index, int level) const;
   const ZodiacEquipRow* EquipRow(int slot) const;
   const std::vector<int>& GetIndexList() const { return result->index_list; }
+  // The last draw's prizes in the lottery sheet's order, a prize drawn twice given twice.
+  std::vector<ItemDataWrapper> GetChouJiangInfo() const;
+  // Whether the item is one of the lottery's rare prizes.
+  bool IsRarePrize(int item_id) const;
+  // The rare prize of an entry, 1-12.
+  const ZodiacRareRow* GetRewardList(int index) const;
   std::optional<int64_t> GetChouJiangTime() const;
   // The history as markup, each player's name escaped.
   std::string HistoryMarkup() const;
@@ -112,6 +194,9 @@ class ZodiacState {
   std::vector<int> GetAllStarSouliId() const;
   bool CanUseSoul(int seq) const;
   bool CanPromoteSlot(int index, int slot) const;
+  bool GetIsMaxLevelByZodiacAndIndex(int index, int slot) const;
+  // Whether any slot of the sign (seq 0-11) can be raised now.
+  bool GetEquipItemCountBySeq(int seq) const;
   bool GetStarSoulItemCountByseq(int seq) const;
   int GetShengXiaoRemind() const;
   int GetShengXiaoEquipRemind() const;
@@ -123,6 +208,7 @@ class ZodiacState {
   bool received_ = false;
   int total_level_ = 0;
   int starsoul_average_level_ = 0;
+  std::array<int, kSigns + 1> history_highest_level_{};  // By sign index; 0 unused.
 };
 
 }  // namespace corvanth

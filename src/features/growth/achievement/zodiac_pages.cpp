@@ -11,7 +11,6 @@
 #include "framework/util/common_data_manager.h"
 #include "framework/util/time_util.h"
 #include "player/items/item_data.h"
-#include "protocol/game_enum.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
 
@@ -19,6 +18,7 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kModule = "ShengXiao";
+constexpr int kRarePrizes = 12;
 
 std::vector<int> Seqs() {
   std::vector<int> seqs(ZodiacState::kSigns);
@@ -67,6 +67,8 @@ void ZodiacLevelsPage::LoadCallBack() {
     row.Show("img_remind", data_.CanUseSoul(seq));
     row.OnClick("btn_use", [seq] { AchievementCtrl::SendChineseZodiacUseSoul(seq); });
   });
+  OnClick("btn_attr", [] { AchievementCtrl::Instance().OpenShengXiaoAttrView(); });
+  OnClick("btn_suit", [] { AchievementCtrl::Instance().OpenTaoZhuangEffectTip(); });
 }
 
 void ZodiacLevelsPage::OnFlush(const FlushRequests&) {
@@ -86,9 +88,7 @@ void ZodiacEquipPage::ReleaseCallBack() {
 void ZodiacEquipPage::LoadCallBack() {
   signs_ = Place<ListView<int>>("ph_sign_list", [this](RenderNode& row, const int& seq) {
     row.Text("lbl_name").Set(SignName(data_, seq));
-    bool dot = false;
-    for (int slot : data_.Slots(seq + 1)) dot = dot || data_.CanPromoteSlot(seq + 1, slot);
-    row.Show("img_remind", dot);
+    row.Show("img_remind", data_.GetEquipItemCountBySeq(seq));
     row.Show("img_selected", seq == seq_);
   });
   signs_->SetSelectCallBack([this](const int& seq, int) {
@@ -98,7 +98,7 @@ void ZodiacEquipPage::LoadCallBack() {
   slots_ = Place<ListView<int>>("ph_slot_list", [this](RenderNode& row, const int& slot) {
     const ZodiacEquipRow* equip = data_.EquipRow(slot);
     const int level = data_.GetLevelByZodiacTypeAndIndex(seq_ + 1, slot);
-    const bool top = level >= GameEnum::SHENGXIAO_EQUIP_MAX_LEVEL;
+    const bool top = data_.GetIsMaxLevelByZodiacAndIndex(seq_ + 1, slot);
     row.Text("lbl_name").Set(equip ? equip->name : "");
     row.Text("lbl_level").Set(Lang(kModule, "Level", level));
     row.Text("lbl_cost")
@@ -106,6 +106,10 @@ void ZodiacEquipPage::LoadCallBack() {
              : equip ? Cost(equip->consume_stuff_id, equip->consume_stuff_num)
                      : "");
     row.Show("img_remind", data_.CanPromoteSlot(seq_ + 1, slot));
+    row.Text("lbl_power")
+        .Set(top ? ""
+                 : Lang(kModule, "NextPower",
+                        data_.GetNextLevelAddCapacityByZodiacAndIndex(seq_ + 1, slot)));
     row.Button("btn_promote").SetEnabled(!top);
     const int seq = seq_;
     row.OnClick("btn_promote",
@@ -117,6 +121,7 @@ void ZodiacEquipPage::OnFlush(const FlushRequests&) {
   if (signs_) signs_->SetDataList(Seqs());
   if (slots_) slots_->SetDataList(data_.Slots(seq_ + 1));
   Text("lbl_sign").Set(SignName(data_, seq_));
+  Text("lbl_total_power").Set(Lang(kModule, "EquipPower", data_.GetTotalCap()));
 }
 
 // ---- Star souls ----
@@ -140,7 +145,9 @@ void ZodiacStarSoulPage::LoadCallBack() {
     row.Show("img_remind", data_.GetStarSoulItemCountByseq(seq));
     row.Button("btn_promote").SetEnabled(!top);
     row.OnClick("btn_promote", [seq] { AchievementCtrl::SendStarSoulReq(seq, 0, 0); });
+    row.OnClick("btn_detail", [index] { AchievementCtrl::Instance().OpenStarSoulTips(index); });
   });
+  OnClick("btn_total", [] { AchievementCtrl::Instance().OpenStarSoulTotalAttrTip(); });
 }
 
 void ZodiacStarSoulPage::OnFlush(const FlushRequests&) {
@@ -157,6 +164,8 @@ void ZodiacLotteryPage::LoadCallBack() {
       "ph_result_list", [](RenderNode& row, const ItemDataWrapper& item) {
         row.Text("lbl_name").Set(Format("%s x%d", ItemName(item.item_id), item.num));
       });
+  rare_ = Place<BaseGrid<BaseCell>>("ph_rare_grid");
+  rare_->CreateCells(kRarePrizes);
   UntilRelease() += data_.result.Follow(*this);
   UntilRelease() += data_.records.Follow(*this);
   OnClick("btn_draw_one", [] {
@@ -165,6 +174,12 @@ void ZodiacLotteryPage::LoadCallBack() {
   OnClick("btn_draw_ten", [] {
     AchievementCtrl::SendChineseZodiacChouJiangOpera(CHINESE_ZODIAC_CHOUJIANG_TYPE_TEN);
   });
+  OnClick("btn_bag", [] { AchievementCtrl::Instance().OpenShengXiaoXunBaoBag(); });
+}
+
+void ZodiacLotteryPage::ReleaseCallBack() {
+  result_ = {};
+  rare_ = {};
 }
 
 void ZodiacLotteryPage::OnFlush(const FlushRequests&) {
@@ -177,13 +192,17 @@ void ZodiacLotteryPage::OnFlush(const FlushRequests&) {
   Text("lbl_ten_price").Set(Format("%d", other.choujiang_ten_times_need_gold));
   Text("lbl_free_time")
       .Set(left > 0 ? Lang(kModule, "FreeIn", TimeUtil::FormatSecond2HMS(left)) : "");
-  std::vector<ItemDataWrapper> drawn;
-  for (int index : data_.GetIndexList()) {
-    for (const ZodiacPrizeRow& prize : data_.Rows().choujiangcfg) {
-      if (prize.seq == index) drawn.push_back(prize.reward_item);
+  if (result_) result_->SetDataList(data_.GetChouJiangInfo());
+  if (rare_) {
+    std::vector<ItemDataWrapper> rare;
+    for (int index = 1; index <= kRarePrizes; ++index) {
+      if (const ZodiacRareRow* row = data_.GetRewardList(index)) {
+        rare.push_back({.item_id = row->rare_item_id, .num = 1});
+      }
     }
+    rare_->SetDataList(std::move(rare));
   }
-  if (result_) result_->SetDataList(std::move(drawn));
+  Button("btn_bag").SetEnabled(!data_.GetIndexList().empty());
   Rich("rich_history").Set(data_.HistoryMarkup());
 }
 

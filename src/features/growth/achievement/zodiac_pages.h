@@ -1,13 +1,12 @@
 #pragma once
 
 #include "base/handle.h"
+#include "features/common/items/base_cell.h"
 #include "features/growth/achievement/zodiac_data.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
 
 namespace corvanth {
-
-class BaseCell;
 
 // The twelve signs, each with its level and the use of its item.
 class ZodiacLevelsPage : public TabPage {
@@ -65,10 +64,11 @@ class ZodiacLotteryPage : public TabPage {
  private:
   void LoadCallBack() override;
   void OnFlush(const FlushRequests& requests) override;
-  void ReleaseCallBack() override { result_ = {}; }
+  void ReleaseCallBack() override;
 
   ZodiacState& data_;
   Handle<ListView<ItemDataWrapper>> result_;
+  Handle<BaseGrid<BaseCell>> rare_;
 };
 
 }  // namespace corvanth

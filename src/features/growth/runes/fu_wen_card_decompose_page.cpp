@@ -9,11 +9,20 @@
 #include "framework/resources/res_path.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/system_hint.h"
+#include "ui/render_unit.h"
 
 namespace corvanth {
 namespace {
 
 using fuwen_text::kModule;
+
+// The water orb loops behind the page; each rune sent bursts once on its cell.
+constexpr int kOrbEffect = 93;
+constexpr double kOrbFrameSeconds = 0.17;
+constexpr int kBurstEffect = 94;
+constexpr double kBurstFrameSeconds = 0.32;
+// Every row of the grid starts with a separator.
+constexpr int kGridColumns = 4;
 
 std::string Hook(int hook) { return Format("layout_hook_%d", hook); }
 std::string Tick(int hook) { return Format("img_nohint_hook_%d", hook); }
@@ -38,6 +47,8 @@ void CardDecomposePage::LoadCallBack() {
     OnClick(Hook(hook), [this, hook] { ClickHookHandler(hook); });
   }
   OnClick("btn_fenjie", [this] { OnClinkFenJieHandler(); });
+  RenderUnit::CreateEffect(kOrbEffect, GetNode("img_shuiqiu_bg"),
+                           {.frame_interval = kOrbFrameSeconds});
   // The rune bag and the essence arrive from the rune system, whichever window asked.
   UntilRelease() += GlobalEventSystem::Bind(FuWenEvents::FUWEN_FENJIE_CHANGED, [this] {
     SetFenJieGrid();
@@ -52,6 +63,7 @@ void CardDecomposePage::ReleaseCallBack() {
 }
 
 void CardDecomposePage::FlushRuneItem(RenderNode& row, const FuWenBagEntry& entry) const {
+  row.Show("img_line", row.GetIndex() % kGridColumns == 1);
   row.Image("img_fenjie_icon").SetPicture(ResPath::GetItem(entry.rune_id));
   row.Text("lbl_fenjie_name")
       .Set(fuwen_text::NameSpaceLevel(entry.fu_name, entry.level), ITEM_COLOR[entry.color]);
@@ -140,9 +152,21 @@ void CardDecomposePage::SelectFenJieItemCallBack() {
 
 void CardDecomposePage::OnClinkFenJieHandler() {
   alert_window_ = FuWenCtrl::Instance().DecomposeChosen(Selection(), [this](const auto&) {
+    PlayDecomposeEffects();
     if (fenjie_grid_) fenjie_grid_->CancelSelect();
     SelectFenJieItemCallBack();
   });
+}
+
+void CardDecomposePage::PlayDecomposeEffects() {
+  if (!fenjie_grid_) return;
+  for (const int index : fenjie_grid_->GetSelectIndexes()) {
+    auto* row = fenjie_grid_->GetItemAt(index);
+    if (!row) continue;
+    AnimateSprite& burst = RenderUnit::CreateEffect(
+        kBurstEffect, *row, {.frame_interval = kBurstFrameSeconds, .loops = 1});
+    RenderUnit::SetAnimateCallback(burst, [&burst] { burst.RemoveFromParent(); });
+  }
 }
 
 }  // namespace corvanth

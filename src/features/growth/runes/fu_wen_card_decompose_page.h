@@ -37,6 +37,8 @@ class CardDecomposePage : public TabPage {
   void SelectFenJieItemCallBack();
   int64_t SetFuWenJingHua() const;
   void OnClinkFenJieHandler();
+  // Bursts on the cells of the runes being sent.
+  void PlayDecomposeEffects();
   std::vector<FuWenBagEntry> Selection() const;
 
   FuWenData& data_;

@@ -15,6 +15,8 @@ namespace {
 using namespace GameEnum;
 
 constexpr TaskInfo kVeteransErrand{.task_id = 1010, .progress_num = 3};
+// The side task past the errand that opens medal raising, which the veteran has long done.
+constexpr int kVeteransMedalHall = 1430;
 
 struct TaskState {
   static constexpr std::string_view kSaveName = "tasks";
@@ -78,6 +80,7 @@ void Tasks::SendAll(Player& player) {
   if (!std::exchange(state.has_begun, true) && player.role.is_veteran) {
     state.SkipTo(std::numeric_limits<int>::max(), Table<TaskTable>());
     state.accepted[kVeteransErrand.task_id] = kVeteransErrand;
+    state.completed.push_back(kVeteransMedalHall);
   }
   SCTaskListAck list{.completed_ids = state.completed};
   for (const auto& [task_id, info] : state.accepted) list.accepted.push_back(info);
