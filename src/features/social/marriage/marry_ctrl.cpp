@@ -7,6 +7,7 @@
 #include "features/social/marriage/love_stamp.h"
 #include "features/social/marriage/marry_banquet_views.h"
 #include "features/social/marriage/marry_couple_pages.h"
+#include "features/social/marriage/marry_games.h"
 #include "features/social/marriage/marry_intimacy_view.h"
 #include "features/social/marriage/marry_nearby_view.h"
 #include "features/social/marriage/marry_propose_views.h"
@@ -72,6 +73,7 @@ MarryCtrl::MarryCtrl()
   RegisterMessages();
   RegisterAnswers();
   RegisterKeepsakes();
+  RegisterCoupleGames();
 }
 
 MarryCtrl::~MarryCtrl() = default;
@@ -97,7 +99,7 @@ void MarryCtrl::RegisterMessages() {
   RegisterProtocol(&MarryCtrl::OnWeddingRoleInfo);
   RegisterMirror(data_.rings, {RemindId::marry_wedding, RemindId::marry_hunjie});
   RegisterMirror(data_.seeking);
-  RegisterMirror(data_.fb_info);
+  RegisterMirror(data_.fb_info, {RemindId::marry_yonghengzhilu});
   RegisterMirror(data_.invite_guests);
   RegisterMirror(data_.wedding_info);
 }
@@ -282,6 +284,8 @@ void MarryCtrl::OnQingYuanAllInfo(const SCQingYuanAllInfo& info) {
       return;
     case Info::QINGYUAN_INFO_TYPE_REQ_LOVER_BUY_LOVE_BOX:
       return couple_pages_->OnLoverAsksForBox();
+    case Info::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_RET:
+      return couple_games_->OnLoverAsksForEntry();
     case Info::QINGYUAN_INFO_TYPE_LOVER_TITLE_INFO:
       data_.SetMarryTitleInfo(info.param2);
       Remind::Instance().DoRemind(RemindId::marry_wedding);

@@ -12,6 +12,7 @@ namespace corvanth {
 
 class CoupleHalo;
 class LoveStamp;
+class MarryCoupleGames;
 class MarryBaiTangView;
 class MarryExplainView;
 class MarryHunYanTask;
@@ -72,6 +73,15 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   int ChosenMarryType() const;
   void SetChosenMarryType(int marry_type) { chosen_marry_type_ = marry_type; }
 
+  // ---- The couple dungeon and the dice ----
+  static void SendCSQingYuanFBChooseInfo(int choose_index);
+  static void SendInviteLoverReq(int type);
+  static void SendDianChunReq(int type, int param = 0);
+  static void SendCoupleDianChunGetRewardReq();
+  static void SendCoupleDianChunCloseReq();
+  void CloseSelf();
+  MarryCoupleGames& Games() { return *couple_games_; }
+
   MarryData& Data() { return data_; }
   MarryView& View() { return *view_; }
   CoupleHalo& Halo() { return *halo_; }
@@ -92,11 +102,13 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   void OnGetBlessing(const SCQingYuanAllInfo& info);
   // The halo, stamps, cards and sprites: pages that the window shows without tabs.
   void RegisterKeepsakes();
+  void RegisterCoupleGames();
 
   MarryData data_;
   // Before the window, whose pages read it.
   std::unique_ptr<CoupleHalo> halo_;
   std::unique_ptr<LoveStamp> stamp_;
+  std::unique_ptr<MarryCoupleGames> couple_games_;
   std::unique_ptr<MarryView> view_;
   std::unique_ptr<MarryExplainView> explain_view_;
   std::unique_ptr<MarryTiQinView> tiqin_view_;

@@ -8,6 +8,7 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/marriage/banquet_place.h"
+#include "practice/features/social/marriage/couple_dungeon.h"
 #include "practice/features/social/marriage/couple_rings.h"
 #include "practice/features/social/marriage/love_boxes.h"
 #include "practice/features/social/society.h"
@@ -136,7 +137,7 @@ class Marry : public Feature {
     });
     // Silver Thread, which the rings are fed.
     Use<Bag>().AddVeteranKit({{26149, 60}});
-    On<CSQingyuanReqInfo>([](Player& player) { player.Send(SCQingyuanInfo{}); });
+    On<CSQingyuanReqInfo>([this](Player& player) { Use<CoupleDungeon>().SendCounts(player); });
     On<CSQingyuanDivorceReqCS>([this](Player& player) { OnDivorce(player); });
     On<CSMarrySeekingReq>([this](Player& player) { OnSeeking(player); });
     On(&Marry::OnOpera);
@@ -162,7 +163,7 @@ class Marry : public Feature {
     vo.last_marry_time = state.last_marry_time;
     SendRings(player);
     love_boxes_.Send(player);
-    player.Send(SCQingyuanInfo{});
+    Use<CoupleDungeon>().SendCounts(player);
     player.Send(SCMarrySeekingReq{state.seeking_cd_end});
     player.Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_LOVER_TITLE_INFO});
   }
@@ -367,6 +368,10 @@ class Marry : public Feature {
                               .param_ch1 = state.lover_uid == kBrideId ? kBrideProf : 1});
       case Opera::QINGYUAN_OPERA_TYPE_BUY_AND_PUTON_EQUIP:
         return rings_.BuyAndPutOn(player, request.param1, state.lover_uid);
+      case Opera::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB:
+        return Use<CoupleDungeon>().Buy(player);
+      case Opera::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_REQ:
+        return Use<CoupleDungeon>().AskLover(player);
       case Opera::QINGYUAN_OPERA_TYPE_LOVER_TITLE_INFO:
         return player.Send(
             SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_LOVER_TITLE_INFO});
