@@ -165,7 +165,8 @@ void DianChunPage::LoadCallBack() {
   Node& fere_row = GetNode("ph_fere_chun");
   for (int place = 1; place <= kDice; ++place) {
     FereChunNumRender& die = fere_row.Add<FereChunNumRender>();
-    die.SetPosition({kFereGap * static_cast<float>(place - 1), 0});
+    die.SetPosition({kFereDieSize.width / 2 + kFereGap * static_cast<float>(place - 1),
+                     kFereDieSize.height / 2});
     fere_dice_.push_back(&die);
   }
   Show("img_double", false);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "base/format.h"
 #include "base/random.h"
 #include "base/timers.h"
 #include "engine/nodes/animate_sprite.h"
@@ -110,11 +109,6 @@ void MarryCoupleGames::RegisterTour() {
   scope_ += Tour::Add(*task_view_, [this] { OpenFbTaskView(); });
   scope_ += Tour::Add(*choose_view_, [this] { OpenChooseView(); });
   scope_ += Tour::Add(*tips_view_, [this] { OpenFbTips(); });
-  for (const int tab : {MARRY_TAB_TYPE::FB, MARRY_TAB_TYPE::DC}) {
-    scope_ += Tour::Add(
-        Format("MarryView_%d", tab), [tab] { MarryCtrl::Instance().Open(tab); }, 0,
-        [] { Window().Close(); });
-  }
 }
 
 void MarryCoupleGames::OpenFriendView() { friend_view_->Open(); }
