@@ -20,6 +20,7 @@
 #include "player/society/society_data.h"
 #include "ui/controls/number_bar.h"
 #include "ui/notices/avatar_manager.h"
+#include "ui/render_unit.h"
 #include "ui/text/markup.h"
 #include "ui/widgets/button.h"
 
@@ -134,6 +135,16 @@ void MarryFbTaskView::OnFlush(const FlushRequests&, int) {
           Lang(kModule, "MarryFbTask", EscapeMarkup(other.lovers_fb_boss_name), run.kill_boss_num));
   Text("lbl_monster_num").Set(Format("%d/%d", run.kill_monster_num, other.lovers_fb_total_monster));
   Show("img_word_tip", fb_.ShowsWordTip());
+  CentreWordTip();
+}
+
+// The word picture stands below the panel, at the screen's middle.
+void MarryFbTaskView::CentreWordTip() {
+  Node& tip = GetNode("img_word_tip");
+  const Node* parent = tip.Parent();
+  if (parent == nullptr) return;
+  const float left = parent->ConvertToScreen({0, 0}).x;
+  tip.SetPosition({RenderUnit::Instance().GetWidth() / 2 - left, tip.Position().y});
 }
 
 void MarryFbTaskView::ReleaseCallBack() { cells_ = {}; }

@@ -54,6 +54,7 @@ class MarryFbTaskView : public XuiBaseView {
   void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const FlushRequests&, int index) override;
   void ReleaseCallBack() override;
+  void CentreWordTip();
 
   MarryFb& fb_;
   std::array<BaseCell*, 6> cells_{};

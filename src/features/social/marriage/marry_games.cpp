@@ -10,6 +10,7 @@
 #include "engine/nodes/animate_sprite.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/hud/hud.h"
+#include "features/social/chat/chat_api.h"
 #include "features/social/marriage/dian_chun_page.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/marry_fb_page.h"
@@ -24,6 +25,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "player/society/society_ctrl.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/scene_type.h"
 #include "ui/controls/alert.h"
@@ -57,6 +59,8 @@ constexpr int kFireworkHigh = 220;
 constexpr double kFireworkScaleLow = 1.5;
 constexpr double kFireworkScaleHigh = 2;
 
+// The dice state's reason when a throw was bought.
+constexpr int kReasonBought = 1;
 constexpr std::string_view kSelfDiceKey = "flush_self_dice_data";
 constexpr std::string_view kFereDiceKey = "flush_fere_dice_data";
 constexpr std::string_view kFereStatusKey = "dianchun_fere_status";
@@ -105,7 +109,10 @@ void MarryCoupleGames::RegisterPages() {
 }
 
 void MarryCoupleGames::RegisterTour() {
-  scope_ += Tour::Add(*friend_view_, [this] { OpenFriendView(); });
+  scope_ += Tour::Add(*friend_view_, [this] {
+    SocietyCtrl::SendFriendInfoReq();
+    OpenFriendView();
+  });
   scope_ += Tour::Add(*task_view_, [this] { OpenFbTaskView(); });
   scope_ += Tour::Add(*choose_view_, [this] { OpenChooseView(); });
   scope_ += Tour::Add(*tips_view_, [this] { OpenFbTips(); });
@@ -182,7 +189,18 @@ void MarryCoupleGames::OnCoupleDianChunInfo(const SCCoupleDianChunInfo& info) {
   if (MarryDice::FaceAt(info.qingyuan_dice_data, 1) != 0) {
     window.Flush(MARRY_TAB_TYPE::DC, kFereDiceKey);
   }
+  TellLoverOfBoughtThrow(info);
   cur_buy_dianchun_num_ = info.buy_couple_dianchun_count;
+}
+
+// A throw that the player bought is one more for the couple: the lover hears of it in a private
+// line. Not on the first dice state, whose count is nothing new.
+void MarryCoupleGames::TellLoverOfBoughtThrow(const SCCoupleDianChunInfo& info) const {
+  const RoleVo& me = RoleData::Vo();
+  if (cur_buy_dianchun_num_ == -1 || cur_buy_dianchun_num_ == info.buy_couple_dianchun_count)
+    return;
+  if (info.reason != kReasonBought || info.role_id != me.role_id || me.lover_uid <= 0) return;
+  chat::SendSingleChat(me.lover_uid, Lang(kModule, "FereBuyNumTips", EscapeMarkup(me.lover_name)));
 }
 
 void MarryCoupleGames::OnDianChunCDEndHandler() {

@@ -44,6 +44,7 @@ class MarryCoupleGames {
   void RegisterPages();
   void RegisterTour();
   void OnDianChunCDEndHandler();
+  void TellLoverOfBoughtThrow(const SCCoupleDianChunInfo& info) const;
   void LaunchFireworks();
   void OpenDiceTab();
 
