@@ -8,6 +8,7 @@
 #include "features/social/marriage/marry_fb_views.h"
 #include "features/social/marriage/marry_games.h"
 #include "features/social/marriage/marry_view.h"
+#include "features/social/marriage/qing_yuan_scene_logic.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
@@ -17,6 +18,7 @@
 #include "protocol/role.h"
 #include "protocol/society.h"
 #include "support/client_fixture.h"
+#include "world/logic/scene_logic.h"
 
 namespace corvanth {
 namespace {
@@ -230,6 +232,27 @@ TEST_F(MarryGamesTest, TheFinishedChoiceClosesTheWindowAndShowsTheRewardOfItsKin
   EXPECT_FALSE(IsShown("FuBenCommonWinView")) << "the win waits a moment and a half";
   Wait(1.5);
   EXPECT_TRUE(IsShown("FuBenCommonWinView"));
+}
+
+// The grove's own logic opens the task panel on entering and brings the tab back on leaving,
+// but only while an entry or a purchase is left.
+TEST_F(MarryGamesTest, TheGrovesLogicOpensThePanelAndReopensTheTabWhileSomethingIsLeft) {
+  const std::unique_ptr<BaseSceneLogic> logic = SceneLogic::Create(SceneType::QingYuanFB);
+  ASSERT_NE(dynamic_cast<QingYuanSceneLogic*>(logic.get()), nullptr);
+  Push(SCQingyuanInfo{.join_fb_times = 1, .self_buy_jion_fb_times = 2});
+  logic->Enter(SceneType::Common, SceneType::QingYuanFB);
+  Wait(0.3);
+  EXPECT_TRUE(IsShown("MarryFbTaskView"));
+  logic->Out(SceneType::QingYuanFB, SceneType::Common);
+  Wait(0.3);
+  EXPECT_FALSE(IsShown("MarryFbTaskView"));
+  EXPECT_FALSE(IsShown("MarryView")) << "nothing is left to do there today";
+
+  Push(SCQingyuanInfo{.join_fb_times = 1, .self_buy_jion_fb_times = 1});
+  logic->Enter(SceneType::Common, SceneType::QingYuanFB);
+  logic->Out(SceneType::QingYuanFB, SceneType::Common);
+  Wait(0.3);
+  EXPECT_TRUE(IsShown(Tab("btn_role_buy")));
 }
 
 TEST_F(MarryGamesTest, TheTaskPanelShowsTheWordPictureFromTheTablesKills) {
