@@ -52,6 +52,14 @@ Token SocietyCtrl::OpenFriendListView(const std::function<void(const FriendInfo&
   return {};
 }
 
+void SocietyCtrl::ITeamInvite(int64_t role_id) {
+  const SocietyData& society = SocietyData::Instance();
+  if (society.GetIsInTeam() && !society.GetIsTeamLeader()) {
+    return SysMsgCtrl::ErrorRemind(Lang("Society", "DontInviety"));
+  }
+  SendInviteUser(role_id);
+}
+
 REGISTER_CONTROLLER(SocietyCtrl);
 
 }  // namespace corvanth

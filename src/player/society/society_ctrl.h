@@ -26,6 +26,8 @@ class SocietyCtrl : public BaseController, public Singleton<SocietyCtrl> {
   static void SendKickOutOfTeam(int64_t role_id) { Send(CSKickOutOfTeam{role_id}); }
   static void SendDismissTeam() { Send(CSDismissTeam{}); }
   static void SendInviteUser(int64_t role_id) { Send(CSInviteUser{role_id}); }
+  // Invites that role into the player's team; a member who does not lead it may not.
+  static void ITeamInvite(int64_t role_id);
   static void SendTeamListReq(int team_type, int fb_mode) {
     Send(CSTeamListReq{team_type, fb_mode});
   }

@@ -44,7 +44,7 @@ class SceneLogicTest : public SceneTest {
 TEST_F(SceneLogicTest, ATypeGetsItsFamilysBaseUnlessAFeatureRegistersMore) {
   EXPECT_TRUE(Makes<CommonSceneLogic>(SceneType::Common));
   EXPECT_TRUE(Makes<BaseFbLogic>(SceneType::CampGaojiDuobao));
-  EXPECT_TRUE(Makes<CommonFbLogic>(SceneType::QingYuanFB));
+  EXPECT_TRUE(Makes<CommonFbLogic>(SceneType::FunnyFarm));
   EXPECT_TRUE(Makes<KfOneVOneSceneLogic>(SceneType::Kf_OneVOne));
   // The cross boss grounds have a logic of their own, built on the family's base.
   EXPECT_NE(dynamic_cast<CrossServerSceneLogic*>(SceneLogic::Create(SceneType::KF_BOSS).get()),

@@ -427,13 +427,7 @@ void DailyTeamFbPage::OnDrFriendInvite() {
       [](const FriendInfo& picked) { ITeamInvite(picked.user_id); });
 }
 
-void DailyTeamFbPage::ITeamInvite(int64_t role_id) {
-  const SocietyData& society = SocietyData::Instance();
-  if (society.GetIsInTeam() && !society.GetIsTeamLeader()) {
-    return SysMsgCtrl::ErrorRemind(Lang("Society", "DontInviety"));
-  }
-  SocietyCtrl::SendInviteUser(role_id);
-}
+void DailyTeamFbPage::ITeamInvite(int64_t role_id) { SocietyCtrl::ITeamInvite(role_id); }
 
 void DailyTeamFbPage::OnDrbangPaiInvite() {
   FrequencyLimiter::Run(kGuildInviteKey, kInviteInterval, [this] {

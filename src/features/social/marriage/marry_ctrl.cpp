@@ -8,6 +8,7 @@
 #include "features/social/marriage/love_stamp.h"
 #include "features/social/marriage/marry_banquet_views.h"
 #include "features/social/marriage/marry_couple_pages.h"
+#include "features/social/marriage/marry_games.h"
 #include "features/social/marriage/marry_intimacy_view.h"
 #include "features/social/marriage/marry_nearby_view.h"
 #include "features/social/marriage/marry_propose_views.h"
@@ -76,6 +77,7 @@ MarryCtrl::MarryCtrl()
   RegisterAnswers();
   RegisterKeepsakes();
   RegisterCoupleExtras();
+  RegisterCoupleGames();
 }
 
 MarryCtrl::~MarryCtrl() = default;
@@ -101,7 +103,7 @@ void MarryCtrl::RegisterMessages() {
   RegisterProtocol(&MarryCtrl::OnWeddingRoleInfo);
   RegisterMirror(data_.rings, {RemindId::marry_wedding, RemindId::marry_hunjie});
   RegisterMirror(data_.seeking);
-  RegisterMirror(data_.fb_info);
+  RegisterMirror(data_.fb_info, {RemindId::marry_yonghengzhilu});
   RegisterMirror(data_.invite_guests);
   RegisterMirror(data_.wedding_info);
 }
@@ -286,6 +288,8 @@ void MarryCtrl::OnQingYuanAllInfo(const SCQingYuanAllInfo& info) {
       return;
     case Info::QINGYUAN_INFO_TYPE_REQ_LOVER_BUY_LOVE_BOX:
       return couple_pages_->OnLoverAsksForBox();
+    case Info::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_RET:
+      return couple_games_->OnLoverAsksForEntry();
     case Info::QINGYUAN_INFO_TYPE_LOVER_TITLE_INFO:
       data_.SetMarryTitleInfo(info.param2);
       title_view_->Flush();

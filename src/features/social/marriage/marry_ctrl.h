@@ -13,6 +13,7 @@ namespace corvanth {
 class CoupleHalo;
 class LoveCard;
 class LoveStamp;
+class MarryCoupleGames;
 class MarryBaiTangView;
 class MarryExplainView;
 class MarryHunYanTask;
@@ -82,6 +83,14 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   // Hands the record to the tip, which opens on it.
   void OpenTotalTipView(TotalAttrTipData data);
   LoveCard& Cards() { return *cards_; }
+  // ---- The couple dungeon and the dice ----
+  static void SendCSQingYuanFBChooseInfo(int choose_index);
+  static void SendInviteLoverReq(int type);
+  static void SendDianChunReq(int type, int param = 0);
+  static void SendCoupleDianChunGetRewardReq();
+  static void SendCoupleDianChunCloseReq();
+  void CloseSelf();
+  MarryCoupleGames& Games() { return *couple_games_; }
 
   MarryData& Data() { return data_; }
   MarryView& View() { return *view_; }
@@ -109,11 +118,13 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   void MainuiOpenCreate();
   // The bow's cut-scene plays with the bow window, each time.
   void PlayBowStory();
+  void RegisterCoupleGames();
 
   MarryData data_;
   // Before the window, whose pages read it.
   std::unique_ptr<CoupleHalo> halo_;
   std::unique_ptr<LoveStamp> stamp_;
+  std::unique_ptr<MarryCoupleGames> couple_games_;
   std::unique_ptr<MarryView> view_;
   std::unique_ptr<MarryExplainView> explain_view_;
   std::unique_ptr<MarryTiQinView> tiqin_view_;

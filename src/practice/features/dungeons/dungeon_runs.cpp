@@ -67,6 +67,7 @@ constexpr int kServedElsewhere[] = {
     FBCT_TEAMFB,
     FBCT_MIGONGXIANFU_TEAM,
     FBCT_MULTI_CHALLENGE,
+    FBCT_QINGYUAN,
 };
 
 struct CopperRun {

@@ -458,8 +458,9 @@ void Society::OnDismiss(Player& player) {
 // The pen friend, the bots and a player without a team come at once: nobody here is asked to
 // accept.
 void Society::OnInvite(Player& player, const CSInviteUser& request) {
-  const int index = TeamIndexOf(player.role.role_id);
-  if (index == 0) return player.Refuse("Form a team first.");
+  // Inviting without a team forms one led by the one who invites.
+  int index = TeamIndexOf(player.role.role_id);
+  if (index == 0) index = CreateTeam(player, TeamGoal{});
   if (IsFull(index)) return player.Refuse("The team is full.");
   const std::optional<FriendInfo> other = Describe(request.role_id);
   if (!other) return player.Refuse("Nobody is there.");

@@ -10,6 +10,7 @@
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/guild/guild.h"
 #include "practice/features/social/marriage/banquet_place.h"
+#include "practice/features/social/marriage/couple_dungeon.h"
 #include "practice/features/social/marriage/couple_rings.h"
 #include "practice/features/social/marriage/love_boxes.h"
 #include "practice/features/social/marriage/marry_state.h"
@@ -123,7 +124,7 @@ class Marry : public Feature {
     });
     // Silver Thread, which the rings are fed.
     Use<Bag>().AddVeteranKit({{26149, 60}});
-    On<CSQingyuanReqInfo>([](Player& player) { player.Send(SCQingyuanInfo{}); });
+    On<CSQingyuanReqInfo>([this](Player& player) { Use<CoupleDungeon>().SendCounts(player); });
     On<CSQingyuanDivorceReqCS>([this](Player& player) { OnDivorce(player); });
     On<CSMarrySeekingReq>([this](Player& player) { OnSeeking(player); });
     On(&Marry::OnOpera);
@@ -149,7 +150,7 @@ class Marry : public Feature {
     vo.last_marry_time = state.last_marry_time;
     SendRings(player);
     love_boxes_.Send(player);
-    player.Send(SCQingyuanInfo{});
+    Use<CoupleDungeon>().SendCounts(player);
     player.Send(SCMarrySeekingReq{state.seeking_cd_end});
     SendTitles(player);
   }
@@ -354,6 +355,10 @@ class Marry : public Feature {
                               .param_ch1 = state.lover_uid == kBrideId ? kBrideProf : 1});
       case Opera::QINGYUAN_OPERA_TYPE_BUY_AND_PUTON_EQUIP:
         return rings_.BuyAndPutOn(player, request.param1, state.lover_uid);
+      case Opera::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB:
+        return Use<CoupleDungeon>().Buy(player);
+      case Opera::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_REQ:
+        return Use<CoupleDungeon>().AskLover(player);
       case Opera::QINGYUAN_OPERA_TYPE_LOVER_TITLE_INFO:
         return SendTitles(player);
       case Opera::QINGYUAN_OPERA_TYPE_FETCH_LOVER_TITLE:

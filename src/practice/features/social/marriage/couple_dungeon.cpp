@@ -1,0 +1,302 @@
+#include "practice/features/social/marriage/couple_dungeon.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "base/random.h"
+#include "practice/core/timed_runs.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/combat/combat.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/society.h"
+#include "practice/features/world/inhabitants.h"
+#include "practice/features/world/world.h"
+#include "protocol/common_struct.h"
+#include "protocol/scene_exit.h"
+#include "protocol/scene_type.h"
+
+namespace corvanth::practice {
+namespace {
+
+namespace Opera = QINGYUAN_OPERA_TYPE;
+namespace Info = QINGYUAN_INFO_TYPE;
+
+constexpr int kSceneId = 7410;
+constexpr int kWaveMonster = 1017;
+constexpr int kBoss = 3003;
+constexpr int kWaves = 4;
+constexpr TilePos kWaveTile{60, 30};
+constexpr TilePos kBossTile{66, 32};
+constexpr int64_t kRunSeconds = 600;
+constexpr int64_t kChooseSeconds = 15;
+constexpr int64_t kKickOutSeconds = 12;
+// The partner makes up its mind within this while.
+constexpr int64_t kBotThinksLeast = 3;
+constexpr int64_t kBotThinksMost = 8;
+constexpr int kMarks = 3;
+constexpr int kTopMark = 6;
+constexpr int64_t kPassExp = 1'200'000;
+constexpr int64_t kDaySeconds = 86400;
+constexpr int64_t kLoverId = Society::kPenFriendId;
+constexpr int kBotSpread = 3;
+
+struct CoupleRules {
+  struct Other {
+    int fb_free_times_limit = 0;
+    int fb_buy_times_limit = 0;
+    int fb_buy_times_gold_cost = 0;
+    std::vector<ItemDataWrapper> lovers_fb_item1;
+    std::vector<ItemDataWrapper> lovers_fb_item2;
+    int lovers_fb_total_monster = 0;
+    FIELDS(fb_free_times_limit, fb_buy_times_limit, fb_buy_times_gold_cost, lovers_fb_item1,
+           lovers_fb_item2, lovers_fb_total_monster)
+  };
+  static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
+  Other other;
+  FIELDS(other)
+};
+
+// The lover who waits for an entry that this player buys them; 0 for none.
+struct LoverAsk {
+  int64_t asker = 0;
+};
+
+Random& Dice() {
+  static Random random(20261231);
+  return random;
+}
+
+}  // namespace
+
+struct CoupleFbState {
+  static constexpr std::string_view kSaveName = "couple_dungeon";
+  SCQingyuanInfo counts;
+  int64_t day = 0;
+  FIELDS(counts, day)
+};
+
+CoupleDungeon::CoupleDungeon(Server& server) : Feature(server) {
+  On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
+    if (request.fb_type == FBCT_QINGYUAN) Enter(player);
+  });
+  On<CSLeaveFB>([this](Player& player) { runs_.erase(&player); });
+  On<CSQingYuanFBChooseInfo>([this](Player& player, const CSQingYuanFBChooseInfo& request) {
+    Choose(player, request.choose_index);
+  });
+  scope_ += Use<Combat>().monster_killed.Connect(
+      [this](Player& player, MonsterKill kill) { OnKill(player, kill.monster_id); });
+  // "qyfbclear": the waves and the boss fall at once. "qyfbfail": the run's time is up.
+  // "qyfbask": the lover asks the player to buy an entry.
+  OnGm("qyfbclear", [this](Player& player, const GmArguments&) {
+    const auto found = runs_.find(&player);
+    if (found == runs_.end() || found->second.info.is_pass == 1) {
+      return player.Refuse("You are not fighting in the couple dungeon.");
+    }
+    found->second.info.kill_monster_num = Table<CoupleRules>().other.lovers_fb_total_monster;
+    Pass(player, found->second);
+  });
+  OnGm("qyfbfail", [this](Player& player, const GmArguments&) { Fail(player); });
+  OnGm("qyfbask", [](Player& player, const GmArguments&) {
+    player.Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_RET,
+                                  .role_name = "Linnet"});
+    player.Temporary<LoverAsk>().asker = kLoverId;
+  });
+}
+
+int64_t CoupleDungeon::Now() const { return static_cast<int64_t>(server_.Now()); }
+
+// A new day starts the counts afresh.
+CoupleFbState& CoupleDungeon::Today(Player& player) {
+  CoupleFbState& state = player.State<CoupleFbState>();
+  const int64_t today = Now() / kDaySeconds;
+  if (state.day != today) state = {.day = today};
+  return state;
+}
+
+void CoupleDungeon::SendCounts(Player& player) { player.Send(Today(player).counts); }
+
+void CoupleDungeon::Buy(Player& player) {
+  const CoupleRules::Other& rules = Table<CoupleRules>().other;
+  CoupleFbState& state = Today(player);
+  LoverAsk& ask = player.Temporary<LoverAsk>();
+  const bool for_lover = ask.asker != 0;
+  if (!for_lover && state.counts.self_buy_jion_fb_times >= rules.fb_buy_times_limit) {
+    return player.Refuse("You have bought as many entries as you may today.");
+  }
+  Roles& roles = Use<Roles>();
+  const bool bound = Roles::Balance(player, Money::kBindGold) >= rules.fb_buy_times_gold_cost;
+  if (!roles.Spend(player, bound ? Money::kBindGold : Money::kGold, rules.fb_buy_times_gold_cost)) {
+    return player.Refuse("Not enough gold.");
+  }
+  if (for_lover) {
+    const int64_t asker = std::exchange(ask.asker, 0);
+    if (Player* lover = server_.FindPlayer(asker)) {
+      CoupleFbState& theirs = Today(*lover);
+      ++theirs.counts.buy_fb_join_times;
+      ++theirs.counts.lover_buy_fb_times;
+      SendCounts(*lover);
+    }
+    return player.Tell("You bought your spouse an entry to Road Eternal.");
+  }
+  ++state.counts.self_buy_jion_fb_times;
+  ++state.counts.buy_fb_join_times;
+  SendCounts(player);
+}
+
+// The bot lover buys at once; a lover who plays is asked.
+void CoupleDungeon::AskLover(Player& player) {
+  const int64_t lover = Use<Roles>().Vo(player).lover_uid;
+  if (lover == 0) return player.Refuse("You are not married.");
+  if (Player* other = server_.FindPlayer(lover)) {
+    other->Temporary<LoverAsk>().asker = player.role.role_id;
+    other->Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_RET,
+                                  .role_name = player.role.role_name});
+    return player.Tell("Your spouse has been asked.");
+  }
+  if (lover != kLoverId) return player.Refuse("Your spouse is not online.");
+  CoupleFbState& state = Today(player);
+  ++state.counts.buy_fb_join_times;
+  ++state.counts.lover_buy_fb_times;
+  player.Tell("Linnet bought you an entry to Road Eternal.");
+  SendCounts(player);
+}
+
+void CoupleDungeon::Enter(Player& player) {
+  if (runs_.contains(&player)) return player.Refuse("You are in the dungeon already.");
+  if (Use<Roles>().Vo(player).lover_uid == 0 &&
+      Use<Society>().TeamIndexOf(player.role.role_id) == 0) {
+    return player.Refuse("Come with your spouse or a friend.");
+  }
+  const CoupleRules::Other& rules = Table<CoupleRules>().other;
+  CoupleFbState& state = Today(player);
+  const SCQingyuanInfo& counts = state.counts;
+  if (rules.fb_free_times_limit + counts.buy_fb_join_times - counts.join_fb_times <= 0) {
+    return player.Refuse("No entries are left today.");
+  }
+  World& world = Use<World>();
+  const int key = world.NewSceneKey();
+  if (!world.Teleport(player, kSceneId, {}, key)) return player.Refuse("The grove is shut.");
+  ++state.counts.join_fb_times;
+  SendCounts(player);
+  player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_QINGYUAN});
+  CoupleRun& run = runs_[&player] = {.key = key, .start = Now()};
+  player.Send(SCSceneFbTimeOut{.time_out = run.start + kRunSeconds});
+  player.Send(run.info);
+}
+
+void CoupleDungeon::SpawnWave(Player& player, CoupleRun& run) {
+  Place* place = Use<World>().FindPlace(kSceneId, run.key);
+  if (place == nullptr) return;
+  const int total = Table<CoupleRules>().other.lovers_fb_total_monster;
+  Inhabitants& inhabitants = Use<Inhabitants>();
+  if (run.wave >= kWaves || run.info.kill_monster_num >= total) {
+    if (!run.boss_up && inhabitants.SpawnMonster(*place, kBoss, kBossTile)) run.boss_up = true;
+    return;
+  }
+  const int per_wave = std::max(1, total / kWaves);
+  ++run.wave;
+  for (int k = 0; k < per_wave; ++k) {
+    const TilePos tile{kWaveTile.x + k % kBotSpread * 2, kWaveTile.y + k / kBotSpread * 2};
+    if (inhabitants.SpawnMonster(*place, kWaveMonster, tile)) ++run.wave_left;
+  }
+  player.Notify("A wave of thorn-beasts comes out of the grove.");
+}
+
+void CoupleDungeon::OnKill(Player& player, int monster_id) {
+  const auto found = runs_.find(&player);
+  if (found == runs_.end() || found->second.info.is_pass == 1) return;
+  CoupleRun& run = found->second;
+  if (monster_id == kBoss) {
+    ++run.info.kill_boss_num;
+    return Pass(player, run);
+  }
+  if (monster_id != kWaveMonster) return;
+  ++run.info.kill_monster_num;
+  run.wave_left = std::max(0, run.wave_left - 1);
+  player.Send(run.info);
+}
+
+void CoupleDungeon::Pass(Player& player, CoupleRun& run) {
+  run.info.is_pass = 1;
+  run.info.kill_boss_num = std::max(run.info.kill_boss_num, 1);
+  run.info.choose_end_timestamp = Now() + kChooseSeconds;
+  std::vector<int> marks;
+  for (int mark = 1; mark <= kTopMark; ++mark) marks.push_back(mark);
+  Dice().Shuffle(marks);
+  run.info.rand_num_list.assign(marks.begin(), marks.begin() + kMarks);
+  run.bot_chooses_at = Now() + Dice().Int(kBotThinksLeast, kBotThinksMost);
+  player.Send(run.info);
+}
+
+// A mark that the run did not offer counts as none.
+void CoupleDungeon::Choose(Player& player, int mark) {
+  const auto found = runs_.find(&player);
+  if (found == runs_.end()) return;
+  CoupleRun& run = found->second;
+  if (run.info.is_pass != 1 || run.info.is_choose_finish == 1 || run.chosen >= 0) return;
+  const std::vector<int>& offered = run.info.rand_num_list;
+  run.chosen = std::ranges::find(offered, mark) == offered.end() ? 0 : mark;
+  if (run.bot_chosen >= 0) FinishChoice(player, run);
+}
+
+// The reward is given here, once per run.
+void CoupleDungeon::FinishChoice(Player& player, CoupleRun& run) {
+  if (run.info.is_choose_finish == 1) return;
+  const bool same = run.chosen > 0 && run.chosen == run.bot_chosen;
+  run.info.is_choose_finish = 1;
+  run.info.is_finish = 1;
+  run.info.is_same = same ? 1 : 0;
+  run.info.get_exp = kPassExp;
+  const CoupleRules::Other& rules = Table<CoupleRules>().other;
+  Use<Bag>().GiveOrKeep(player, same ? rules.lovers_fb_item1 : rules.lovers_fb_item2);
+  run.kick_out = Now() + kKickOutSeconds;
+  player.Send(run.info);
+}
+
+void CoupleDungeon::Fail(Player& player) {
+  const auto found = runs_.find(&player);
+  if (found == runs_.end() || found->second.info.is_choose_finish == 1) {
+    return player.Refuse("You are not fighting in the couple dungeon.");
+  }
+  CoupleRun& run = found->second;
+  run.info.is_pass = 0;
+  run.info.is_finish = 1;
+  run.info.is_choose_finish = 1;
+  run.kick_out = Now() + kKickOutSeconds;
+  player.Send(run.info);
+}
+
+void CoupleDungeon::Advance(Player& player, CoupleRun& run) {
+  if (run.info.is_pass != 1) {
+    if (run.wave_left == 0) SpawnWave(player, run);
+    return;
+  }
+  const int64_t now = Now();
+  if (run.bot_chosen < 0 && now >= run.bot_chooses_at) {
+    run.bot_chosen = Dice().Pick(run.info.rand_num_list);
+    if (run.chosen >= 0) return FinishChoice(player, run);
+  }
+  if (now >= run.info.choose_end_timestamp) {
+    if (run.chosen < 0) run.chosen = 0;
+    FinishChoice(player, run);
+  }
+}
+
+void CoupleDungeon::OnLeave(Player& player) { runs_.erase(&player); }
+
+void CoupleDungeon::OnTick(double) {
+  TickTimedRuns<CoupleRun>(
+      runs_, Now(),
+      {.advance = [this](Player& player, CoupleRun& run) { Advance(player, run); },
+       .is_late =
+           [this](const CoupleRun& run) {
+             return run.info.is_pass != 1 && Now() >= run.start + kRunSeconds;
+           },
+       .time_up = [this](Player& player) { Fail(player); },
+       .put_out = Use<World>().PutOut()});
+}
+
+REGISTER_FEATURE(CoupleDungeon);
+
+}  // namespace corvanth::practice

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "practice/feature.h"
+#include "protocol/fuben.h"
+#include "protocol/marry.h"
+#include "protocol/marry_dungeon.h"
+
+namespace corvanth::practice {
+
+struct CoupleFbState;
+
+// One couple's run of the dungeon, kept while the player is inside.
+struct CoupleRun {
+  int key = 0;
+  int64_t start = 0;
+  int wave = 0;
+  int wave_left = 0;  // Monsters of the current wave still standing.
+  bool boss_up = false;
+  int chosen = -1;      // The player's mark; -1 before a choice.
+  int bot_chosen = -1;  // The partner's.
+  int64_t bot_chooses_at = 0;
+  int64_t kick_out = 0;
+  SCQingyuanFBInfo info;
+};
+
+// The couple dungeon: the entries of the day, bought by the player or by the lover, the waves,
+// the boss, the 15-second mark choice that the partner makes too, the reward of a finished choice
+// and the way out. The lover is the friend bot, who buys an entry when asked and joins a team.
+class CoupleDungeon : public Feature {
+ public:
+  explicit CoupleDungeon(Server& server);
+
+  void SendCounts(Player& player);
+  // One entry for gold; an entry asked for by the lover goes to the lover.
+  void Buy(Player& player);
+  void AskLover(Player& player);
+
+  void OnLeave(Player& player) override;
+  void OnTick(double) override;
+
+ private:
+  int64_t Now() const;
+  CoupleFbState& Today(Player& player);
+  void Enter(Player& player);
+  void SpawnWave(Player& player, CoupleRun& run);
+  void OnKill(Player& player, int monster_id);
+  void Pass(Player& player, CoupleRun& run);
+  void Choose(Player& player, int mark);
+  void FinishChoice(Player& player, CoupleRun& run);
+  void Fail(Player& player);
+  void Advance(Player& player, CoupleRun& run);
+
+  std::map<Player*, CoupleRun> runs_;
+};
+
+}  // namespace corvanth::practice

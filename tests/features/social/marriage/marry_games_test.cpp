@@ -1,0 +1,403 @@
+#include <string>
+
+#include "base/random.h"
+#include "features/hud/hud_api.h"
+#include "features/social/marriage/dice_reel.h"
+#include "features/social/marriage/marry_ctrl.h"
+#include "features/social/marriage/marry_dice.h"
+#include "features/social/marriage/marry_fb_views.h"
+#include "features/social/marriage/marry_games.h"
+#include "features/social/marriage/marry_view.h"
+#include "features/social/marriage/qing_yuan_scene_logic.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "player/role/role_data.h"
+#include "protocol/fuben.h"
+#include "protocol/marry.h"
+#include "protocol/marry_dungeon.h"
+#include "protocol/role.h"
+#include "protocol/society.h"
+#include "support/client_fixture.h"
+#include "world/logic/scene_logic.h"
+
+namespace corvanth {
+namespace {
+
+constexpr double kNow = 1'800'000'000;
+constexpr int64_t kLover = 501;
+// The shipped table: one free entry, two purchases at 50 gold, three free throws.
+constexpr int kPrice = 50;
+constexpr std::string_view kForger = "Ash{wordcolor;ff0000;x}";
+
+std::string Tab(std::string_view node) { return std::string("MarryView/").append(node); }
+
+class MarryGamesTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    TimeCtrl::SetServerTime(kNow);
+    RoleData& role = RoleData::Instance();
+    role.SetMainRoleVoValue(&RoleVo::lover_name, std::string(kForger));
+    role.SetMainRoleVoValue(&RoleVo::lover_uid, kLover);
+  }
+
+  void OpenTab(int tab, std::string_view node) {
+    MarryCtrl::Instance().Open(tab);
+    Wait(0.3);
+    ASSERT_TRUE(IsShown(Tab(node)));
+    Sent().Clear();
+  }
+
+  MarryCoupleGames& Games() { return MarryCtrl::Instance().Games(); }
+  static std::string Marry(std::string_view key) { return Lang("Marry", key); }
+};
+
+// ---- The couple dungeon's tab ----
+
+TEST_F(MarryGamesTest, NoEntryLeftRefusesEnteringAndCallingWhileBoughtEntriesCount) {
+  Push(SCQingyuanInfo{.join_fb_times = 1});
+  OpenTab(MARRY_TAB_TYPE::FB, "btn_ingo_fb");
+  EXPECT_EQ(TextOf(Tab("lbl_fb_tips7")), Lang("Shop", "Times", 0));
+  for (const std::string_view button : {"btn_ingo_fb", "btn_call_fb", "btn_call_friend"}) {
+    Tap(Tab(button));
+    EXPECT_TRUE(Shows(Marry("MarryFbLimitTips"))) << button;
+  }
+  EXPECT_EQ(Sent().Count<CSEnterFB>(), 0);
+  EXPECT_EQ(Sent().Count<CSFriendInfoReq>(), 0);
+  EXPECT_EQ(Sent().Count<CSInviteUser>(), 0);
+
+  // An entry the lover bought counts in all three, and entering closes the window.
+  Push(SCQingyuanInfo{.join_fb_times = 1, .buy_fb_join_times = 1, .lover_buy_fb_times = 1});
+  Wait(0.1);
+  EXPECT_EQ(TextOf(Tab("lbl_fb_tips7")), Lang("Shop", "Times", 1));
+  Tap(Tab("btn_ingo_fb"));
+  ASSERT_TRUE(Sent().Last<CSEnterFB>());
+  EXPECT_EQ(Sent().Last<CSEnterFB>()->fb_type, FBCT_QINGYUAN);
+  Wait(0.5);
+  EXPECT_FALSE(IsShown(Tab("btn_ingo_fb")));
+}
+
+TEST_F(MarryGamesTest, CallingThePartnerRefusesInTheOrderOfItsChecks) {
+  Push(SCQingyuanInfo{});
+  OpenTab(MARRY_TAB_TYPE::FB, "btn_call_fb");
+  struct Case {
+    std::vector<FriendInfo> friends;
+    std::vector<TeamMember> team;
+    std::string_view refusal;  // Empty: the lover is invited.
+  };
+  const FriendInfo online{.user_id = kLover, .gamename = "Wren", .is_online = true};
+  const FriendInfo offline{.user_id = kLover, .gamename = "Wren", .is_online = false};
+  const std::vector<TeamMember> pair{{.role_id = 7}, {.role_id = kLover}};
+  const Case cases[] = {{{}, {}, "FbNotFriends"},
+                        {{offline}, {}, "FbFriendsOnline"},
+                        {{online}, pair, "FbCallBeyond"},
+                        {{online}, {}, ""}};
+  for (const Case& test : cases) {
+    Push(SCFriendInfoAck{test.friends});
+    Push(SCTeamInfo{.team_index = test.team.empty() ? 0 : 3, .team_member_list = test.team});
+    Wait(0.1);
+    Sent().Clear();
+    Tap(Tab("btn_call_fb"));
+    if (test.refusal.empty()) {
+      ASSERT_TRUE(Sent().Last<CSInviteUser>());
+      EXPECT_EQ(Sent().Last<CSInviteUser>()->role_id, kLover);
+    } else {
+      EXPECT_TRUE(Shows(Marry(test.refusal))) << test.refusal;
+      EXPECT_EQ(Sent().Count<CSInviteUser>(), 0) << test.refusal;
+    }
+  }
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::lover_uid, int64_t{0});
+  Tap(Tab("btn_call_fb"));
+  EXPECT_TRUE(Shows(Marry("FbCallPartner")));
+  Tap(Tab("btn_lover_buy"));
+  EXPECT_TRUE(Shows(Marry("NoLover")));
+  EXPECT_EQ(Sent().Count<CSQingYuanOperaReq>(), 0);
+}
+
+TEST_F(MarryGamesTest, BuyingAnEntryPaysBoundGoldAtOnceAndAsksWhenGoldMustHelp) {
+  Push(SCQingyuanInfo{});
+  OpenTab(MARRY_TAB_TYPE::FB, "btn_role_buy");
+  Push(SCMoneyChange{.gold = 100, .bind_gold = kPrice});
+  Tap(Tab("btn_role_buy"));
+  EXPECT_EQ(Sent().Count<CSQingYuanOperaReq>(), 1) << "bound gold equal to the price";
+  EXPECT_FALSE(IsShown("Alert"));
+
+  Push(SCMoneyChange{.gold = 1, .bind_gold = kPrice - 1});
+  Sent().Clear();
+  Tap(Tab("btn_role_buy"));
+  Wait(0.2);
+  EXPECT_EQ(Sent().Count<CSQingYuanOperaReq>(), 0);
+  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr(std::to_string(kPrice)));
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(Sent().Last<CSQingYuanOperaReq>());
+  EXPECT_EQ(Sent().Last<CSQingYuanOperaReq>()->opera_type,
+            QINGYUAN_OPERA_TYPE::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB);
+
+  Push(SCMoneyChange{.gold = 0, .bind_gold = kPrice - 1});
+  Sent().Clear();
+  Tap(Tab("btn_role_buy"));
+  EXPECT_TRUE(Shows(Lang("Common", "NoEnoughGold")));
+
+  // At the purchase limit the player may still ask the lover.
+  Push(SCQingyuanInfo{.self_buy_jion_fb_times = 2});
+  Push(SCMoneyChange{.gold = 1000, .bind_gold = 1000});
+  Wait(0.1);
+  Tap(Tab("btn_role_buy"));
+  EXPECT_TRUE(Shows(Lang("YunBiao", "GouMaiTips2")));
+  EXPECT_EQ(Sent().Count<CSQingYuanOperaReq>(), 0);
+  Tap(Tab("btn_lover_buy"));
+  EXPECT_EQ(Sent().Last<CSQingYuanOperaReq>()->opera_type,
+            QINGYUAN_OPERA_TYPE::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_REQ);
+}
+
+// The lover's request turns into a HUD tip; its question names the price, and any answer
+// takes the tip down.
+TEST_F(MarryGamesTest, TheLoversRequestAsksWithThePriceAndBuysOnOk) {
+  hud::Open();
+  Wait(1);
+  Push(SCQingYuanAllInfo{.info_type = QINGYUAN_INFO_TYPE::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_RET});
+  Wait(0.3);
+  Sent().Clear();
+  Tap("tip_8");
+  Wait(0.2);
+  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr(std::to_string(kPrice)));
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(Sent().Last<CSQingYuanOperaReq>());
+  EXPECT_EQ(Sent().Last<CSQingYuanOperaReq>()->opera_type,
+            QINGYUAN_OPERA_TYPE::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB);
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("tip_8"));
+}
+
+TEST_F(MarryGamesTest, TheFriendPickerLeavesTheLoverOutAndInvitesTheFirst) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::sex, 1);
+  Push(SCFriendInfoAck{
+      {{.user_id = kLover, .gamename = "Wren", .sex = 0},
+       {.user_id = 77, .gamename = "Tamsin", .sex = 0, .prof = 1, .vip_level = 3}}});
+  Games().OpenFriendView();
+  Wait(0.3);
+  EXPECT_TRUE(IsShown("MarryFriendView/ph_fbfriend_list_1"));
+  EXPECT_FALSE(IsShown("MarryFriendView/ph_fbfriend_list_2"));
+  EXPECT_EQ(TextOf("MarryFriendView/ph_fbfriend_list_1/lbl_gamename"), "Tamsin");
+  Sent().Clear();
+  Tap("MarryFriendView/btn_goto_fb");
+  EXPECT_EQ(Sent().Last<CSInviteUser>()->role_id, 77);
+}
+
+// ---- In the dungeon ----
+
+TEST_F(MarryGamesTest, TheChoiceSendsTheCardsMarkOnceAndRunningOutSendsNone) {
+  Push(SCQingyuanFBInfo{.kill_monster_num = 20,
+                        .is_pass = 1,
+                        .choose_end_timestamp = static_cast<int64_t>(kNow) + 15,
+                        .rand_num_list = {5, 2, 6}});
+  Wait(0.3);
+  ASSERT_TRUE(IsShown("MarryFbChooseView/btn_choose_2"));
+  Sent().Clear();
+  Tap("MarryFbChooseView/btn_choose_2");
+  ASSERT_TRUE(Sent().Last<CSQingYuanFBChooseInfo>());
+  EXPECT_EQ(Sent().Last<CSQingYuanFBChooseInfo>()->choose_index, 2) << "the mark, not the button";
+  Games().ChooseView().OnClickChooseHandler(3);
+  EXPECT_EQ(Sent().Count<CSQingYuanFBChooseInfo>(), 1) << "one choice is final";
+  Games().ChooseView().Close();
+  Wait(0.3);
+
+  Sent().Clear();
+  Push(SCQingyuanFBInfo{.is_pass = 1,
+                        .choose_end_timestamp = static_cast<int64_t>(kNow) + 2,
+                        .rand_num_list = {1, 3, 4}});
+  Wait(0.3);
+  ASSERT_TRUE(IsShown("MarryFbChooseView"));
+  TimeCtrl::SetServerTime(kNow + 3);
+  Wait(3);
+  EXPECT_EQ(Sent().Last<CSQingYuanFBChooseInfo>()->choose_index, 0);
+  EXPECT_FALSE(IsShown("MarryFbChooseView"));
+}
+
+TEST_F(MarryGamesTest, TheFinishedChoiceClosesTheWindowAndShowsTheRewardOfItsKind) {
+  Push(SCQingyuanFBInfo{.is_pass = 1,
+                        .choose_end_timestamp = static_cast<int64_t>(kNow) + 15,
+                        .rand_num_list = {1, 2, 3}});
+  Wait(0.3);
+  ASSERT_TRUE(IsShown("MarryFbChooseView"));
+  Push(SCQingyuanFBInfo{.is_pass = 1,
+                        .is_finish = 1,
+                        .choose_end_timestamp = static_cast<int64_t>(kNow) + 15,
+                        .is_choose_finish = 1,
+                        .is_same = 1,
+                        .get_exp = 1200,
+                        .rand_num_list = {1, 2, 3}});
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("MarryFbChooseView"));
+  EXPECT_FALSE(IsShown("FuBenCommonWinView")) << "the win waits a moment and a half";
+  Wait(1.5);
+  EXPECT_TRUE(IsShown("FuBenCommonWinView"));
+}
+
+// The grove's own logic opens the task panel on entering and brings the tab back on leaving,
+// but only while an entry or a purchase is left.
+TEST_F(MarryGamesTest, TheGrovesLogicOpensThePanelAndReopensTheTabWhileSomethingIsLeft) {
+  const std::unique_ptr<BaseSceneLogic> logic = SceneLogic::Create(SceneType::QingYuanFB);
+  ASSERT_NE(dynamic_cast<QingYuanSceneLogic*>(logic.get()), nullptr);
+  Push(SCQingyuanInfo{.join_fb_times = 1, .self_buy_jion_fb_times = 2});
+  logic->Enter(SceneType::Common, SceneType::QingYuanFB);
+  Wait(0.3);
+  EXPECT_TRUE(IsShown("MarryFbTaskView"));
+  logic->Out(SceneType::QingYuanFB, SceneType::Common);
+  Wait(0.3);
+  EXPECT_FALSE(IsShown("MarryFbTaskView"));
+  EXPECT_FALSE(IsShown("MarryView")) << "nothing is left to do there today";
+
+  Push(SCQingyuanInfo{.join_fb_times = 1, .self_buy_jion_fb_times = 1});
+  logic->Enter(SceneType::Common, SceneType::QingYuanFB);
+  logic->Out(SceneType::QingYuanFB, SceneType::Common);
+  Wait(0.3);
+  EXPECT_TRUE(IsShown(Tab("btn_role_buy")));
+}
+
+TEST_F(MarryGamesTest, TheTaskPanelShowsTheWordPictureFromTheTablesKills) {
+  Games().OpenFbTaskView();
+  Wait(0.3);
+  for (const int kills : {19, 20}) {
+    Push(SCQingyuanFBInfo{.kill_monster_num = kills});
+    Wait(0.1);
+    EXPECT_EQ(TextOf("MarryFbTaskView/lbl_monster_num"), std::to_string(kills) + "/20");
+    EXPECT_EQ(IsShown("MarryFbTaskView/img_word_tip"), kills == 20) << kills;
+  }
+}
+
+TEST_F(MarryGamesTest, TheWaveTipsKeepTheMostWavesOfEachIntimacyInTableOrder) {
+  const MarryFb& fb = Games().Fb();
+  const std::vector<FbWavesRow> tips = fb.GetFbTipsList();
+  ASSERT_EQ(tips.size(), 4U);
+  EXPECT_EQ(tips[0].intimacy, 0);
+  EXPECT_EQ(tips[0].waves_num, 1);
+  EXPECT_EQ(tips[2].intimacy, 3000);
+  EXPECT_EQ(tips[2].waves_num, 3);
+}
+
+// ---- The dice ----
+
+TEST_F(MarryGamesTest, DiceCountsAndPricesFollowTheStateAndTheTables) {
+  MarryDice& dice = Games().Dice();
+  EXPECT_EQ(dice.GetDianChunRemainNum(), 0);
+  EXPECT_EQ(dice.GetCoupleDianChunGetRewardFlage(), 1) << "no reward state yet";
+  EXPECT_EQ(dice.StartMode(kNow), DICE_BTN_MODE::NONE);
+  Push(SCCoupleDianChunInfo{.self_dice_data = {6, 6, 6, 6, 6},
+                            .qingyuan_dice_data = {0, 6, 1},
+                            .couple_dianchun_count = 5,
+                            .buy_couple_dianchun_count = 3});
+  Wait(0.1);
+  EXPECT_EQ(dice.GetDianChunRemainNum(), 1);
+  EXPECT_EQ(dice.GetVipBuyRemainNum(), 0);
+  EXPECT_EQ(dice.GetRemoveCDGold(), MarryDice::kNoCdPrice) << "no row for five throws";
+  EXPECT_EQ(MarryDice::CountSixes(dice.info->self_dice_data), 5);
+  EXPECT_EQ(MarryDice::CountSixes(dice.info->qingyuan_dice_data), 1);
+  EXPECT_EQ(MarryDice::FaceAt(dice.info->qingyuan_dice_data, 4), 0) << "past the row";
+  const std::vector<DiceRewardRow> tiers = dice.GetChunRewardList();
+  ASSERT_FALSE(tiers.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(tiers, std::greater{}, &DiceRewardRow::dianchun_count));
+}
+
+TEST_F(MarryGamesTest, TheStartButtonThrowsChangesFateOrClaimsAndTheWindowOutranksTheReward) {
+  Push(SCCoupleDianChunGetRewardInfo{.get_reward_flage = 0});
+  Push(
+      SCCoupleDianChunInfo{.self_dice_data = {1, 2, 3, 4, 5},
+                           .couple_dianchun_changelife_time_stamp = static_cast<int64_t>(kNow) + 10,
+                           .couple_dianchun_count = 1});
+  OpenTab(MARRY_TAB_TYPE::DC, "btn_chun_start");
+  EXPECT_THAT(TextOf(Tab("btn_chun_start")), testing::HasSubstr(Marry("NiTianGaiMing")));
+  EXPECT_THAT(TextOf(Tab("btn_chun_start")), testing::ContainsRegex("\\([0-9]+\\)$"));
+  Tap(Tab("btn_chun_start"));
+  Wait(0.2);
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(Sent().Last<CSDianChunReq>());
+  EXPECT_EQ(Sent().Last<CSDianChunReq>()->type, DIAN_CHUN_REQ_TYPE::CHANGE);
+  EXPECT_EQ(Sent().Last<CSDianChunReq>()->param, 0);
+
+  // The window ends: the reward waits, and a claim is sent.
+  TimeCtrl::SetServerTime(kNow + 11);
+  Wait(11);
+  EXPECT_EQ(TextOf(Tab("btn_chun_start")), Lang("Common", "LingQuJiangLi"));
+  Sent().Clear();
+  Tap(Tab("btn_chun_start"));
+  EXPECT_EQ(Sent().Count<CSCoupleDianChunGetRewardReq>(), 1);
+
+  // No throws and no purchases left still sends a throw, which the server refuses.
+  Push(SCCoupleDianChunGetRewardInfo{.get_reward_flage = 1, .double_reward = 2});
+  Push(SCCoupleDianChunInfo{.couple_dianchun_count = 6, .buy_couple_dianchun_count = 3});
+  Wait(0.2);
+  EXPECT_TRUE(IsShown(Tab("img_double")));
+  Sent().Clear();
+  Tap(Tab("btn_chun_start"));
+  ASSERT_TRUE(Sent().Last<CSDianChunReq>());
+  EXPECT_EQ(Sent().Last<CSDianChunReq>()->param, 1);
+}
+
+TEST_F(MarryGamesTest, TheCoolDownAsksWithItsPriceAndADieChangesByItsPlace) {
+  Push(SCCoupleDianChunInfo{.self_dice_data = {1, 2, 3, 4, 5},
+                            .couple_dianchun_cd_time_stamp = static_cast<int64_t>(kNow) + 30,
+                            .couple_dianchun_count = 2});
+  OpenTab(MARRY_TAB_TYPE::DC, "btn_chun_start");
+  Tap(Tab("btn_chun_start"));
+  Wait(0.2);
+  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr("20"));
+  TimeCtrl::SetServerTime(kNow + 31);
+  Tap("Alert/btn_ok");
+  EXPECT_TRUE(Shows(Marry("RemoveCDTimeTips"))) << "the wait ended meanwhile";
+  EXPECT_EQ(Sent().Count<CSDianChunReq>(), 0);
+
+  Tap(Tab("ph_dice_3"));
+  Wait(0.2);
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(Sent().Last<CSDianChunReq>());
+  EXPECT_EQ(Sent().Last<CSDianChunReq>()->type, DIAN_CHUN_REQ_TYPE::CHANGE);
+  EXPECT_EQ(Sent().Last<CSDianChunReq>()->param, 3);
+}
+
+TEST_F(MarryGamesTest, PresenceIsToldOnShowingAndLeavingAndTheInvitationEscapesTheName) {
+  MarryCtrl::Instance().Open(MARRY_TAB_TYPE::DC);
+  Wait(0.3);
+  EXPECT_EQ(Sent().Last<CSInviteLoverReq>()->type, INVITE_LOVER_TYPE::PRESENT);
+  EXPECT_EQ(TextOf(Tab("text_fere_status")), Marry("NoFere"));
+  Push(SCInviteLoverInfo{INVITE_LOVER_TYPE::PRESENT});
+  Wait(0.1);
+  EXPECT_EQ(TextOf(Tab("text_fere_status")), Marry("HaveFere"));
+  Sent().Clear();
+  Tap(Tab("btn_chun_invite"));
+  EXPECT_TRUE(Shows(Marry("YiYaoQing")));
+  MarryCtrl::Instance().View().Close();
+  Wait(0.3);
+  EXPECT_EQ(Sent().Count<CSCoupleDianChunCloseReq>(), 1);
+  EXPECT_EQ(Sent().Count<CSInviteLoverReq>(), 0);
+
+  Push(SCInviteLoverInfo{INVITE_LOVER_TYPE::INVITE});
+  Wait(0.3);
+  // The name's markup shows as typed rather than colouring the words.
+  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr(std::string(kForger)));
+  Wait(5);
+  EXPECT_FALSE(IsShown("Alert"));
+  EXPECT_EQ(Sent().Last<CSInviteLoverReq>()->type, INVITE_LOVER_TYPE::DECLINE);
+}
+
+TEST(DiceReelTest, TheThirdDieSlowsAfterTwoAndAHalfSecondsAndRestsOnItsFace) {
+  DiceReel reel;
+  reel.Set(4, true, 3);
+  EXPECT_DOUBLE_EQ(reel.SlowDownAt(), 2.5);
+  Random random(7);
+  while (reel.Clock() < 2.5 - DiceReel::kTick / 2) reel.Step(random);
+  EXPECT_DOUBLE_EQ(reel.Speed(), 10);
+  reel.Step(random);
+  EXPECT_LT(reel.Speed(), 10);
+  for (int step = 0; step < 2000 && reel.Spinning(); ++step) reel.Step(random);
+  EXPECT_FALSE(reel.Spinning());
+  EXPECT_EQ(reel.Face(0), 4);
+  EXPECT_DOUBLE_EQ(reel.Y(0), DiceReel::kShown);
+
+  reel.Set(0, true, 1);
+  EXPECT_FALSE(reel.Spinning()) << "a die not thrown does not spin";
+  EXPECT_FALSE(reel.FaceShown());
+}
+
+}  // namespace
+}  // namespace corvanth
