@@ -72,6 +72,7 @@ MarryCtrl::MarryCtrl()
   RegisterMessages();
   RegisterAnswers();
   RegisterKeepsakes();
+  RegisterBabies();
 }
 
 MarryCtrl::~MarryCtrl() = default;

@@ -7,6 +7,7 @@
 #include "features/social/marriage/marry_data.h"
 #include "framework/base_controller.h"
 #include "player/unlock/route.h"
+#include "protocol/marry_baby.h"
 
 namespace corvanth {
 
@@ -72,6 +73,11 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   int ChosenMarryType() const;
   void SetChosenMarryType(int marry_type) { chosen_marry_type_ = marry_type; }
 
+  // ---- Babies ----
+
+  // BABY_REQ_TYPE with its two parameters.
+  static void SendBabyOperaReq(int opera_type, int param_1 = 0, int param_2 = 0);
+
   MarryData& Data() { return data_; }
   MarryView& View() { return *view_; }
   CoupleHalo& Halo() { return *halo_; }
@@ -92,6 +98,10 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   void OnGetBlessing(const SCQingYuanAllInfo& info);
   // The halo, stamps, cards and sprites: pages that the window shows without tabs.
   void RegisterKeepsakes();
+  // The baby tab, the pages of the born babies, and the baby that follows a role in the world.
+  void RegisterBabies();
+  void OnBabyAllInfo(const SCBabyAllInfo& info);
+  void OnBabyInfo(const SCBabyInfo& info);
 
   MarryData data_;
   // Before the window, whose pages read it.
@@ -115,6 +125,8 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   Scope blessing_timers_;
   bool marry_flag_ = true;
   std::optional<int> chosen_marry_type_;
+  // The items that move the baby reminder, registered once the first baby list arrives.
+  Token baby_item_remind_;
 };
 
 }  // namespace corvanth
