@@ -31,10 +31,12 @@ constexpr double kBarSeconds = 2;
 constexpr double kEffectFrame = 0.15;
 constexpr float kItemScale = 1.3F;
 constexpr float kHeadScale = 1.2F;
+constexpr float kSpriteReach = 80;  // The square a tap may land in.
 constexpr double kQuarterTurnDegrees = 90;
-// The picture's corner offsets, from which the circle's centres are measured.
-constexpr Vec2 kStartCentre{25, 25};
-constexpr Vec2 kMovingCentre{50, 50};
+// The sprites circle the picture's middle; they are first placed about a point a little below
+// and to the left of it, so the first turn draws each onto the circle in its direction.
+constexpr Vec2 kStartCentre{-25, -25};
+constexpr Vec2 kMovingCentre{0, 0};
 constexpr double kPerFrame = 0;  // The rotation runs every frame.
 
 Vec2 OnCircle(Vec2 centre, double radians) {
@@ -76,6 +78,8 @@ void BabyGuardSpritePage::InitBabyGuideSpriteEff() {
         {.position = OnCircle(centre, radians), .z_order = 999, .frame_interval = kEffectFrame});
     sprite.SetScale(kItemScale);
     sprite.SetName(Format("sprite_%d", index));
+    sprite.SetContentSize({kSpriteReach, kSpriteReach});
+    sprite.SetTouchEnabled(true);
     sprite.SetOnClick([this, index] { OnClickBtnSpriteCallBack(index); });
     guide_sprite_[static_cast<size_t>(index)] = sprite;
   }

@@ -156,7 +156,16 @@ void MarryBabyPage::BuildLists() {
       [this] { return std::make_unique<BabySkillItemRender>(babies_, baby_type_, baby_id_); });
   skills_->SetSelectCallBack([](const BabySkillRow&, int) {});
   FlushBabyList();
-  list_->SelectIndex(1);
+  SelectFirst(1);
+}
+
+// As a tap on the item would, before the list has drawn its rows.
+void MarryBabyPage::SelectFirst(int index) {
+  const BabyActiveRow* row = list_->GetData(index);
+  if (!row) row = list_->GetData(1);
+  if (!row) return;
+  list_->SetSelected(index);
+  SelectBabyListCallBack(*row);
 }
 
 // Every showing stops the level-up loop and asks for the babies again.
@@ -356,7 +365,7 @@ void MarryBabyPage::OnClickInterfaceBaby() {
   baby_type_ = baby_type_ == 1 ? 0 : 1;
   FlushBabyList();
   const BabyKey in_use = babies_.GetBabyUseTypeId();
-  list_->SelectIndex(in_use.type == baby_type_ && in_use.id >= 0 ? in_use.id + 1 : 1);
+  SelectFirst(in_use.type == baby_type_ && in_use.id >= 0 ? in_use.id + 1 : 1);
 }
 
 void MarryBabyPage::OnClickBabyLevelUp() {

@@ -66,6 +66,7 @@ class MarryBabyPage : public TabPage {
   void BuildLists();
   void FlushBabyList();
   void FlushMoreArrow();
+  void SelectFirst(int index);
   void SelectBabyListCallBack(const BabyActiveRow& row);
   void FlushBabyAttr();
   void FlushActivation();

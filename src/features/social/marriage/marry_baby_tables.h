@@ -112,7 +112,7 @@ struct BabySpiritRow {
 };
 
 struct BabyTable {
-  static constexpr TableName kTable{"baby_cfg_auto"};
+  static constexpr TableName kTable{.name = "baby_cfg_auto", .partial = true};
   BabyOtherRow other;
   std::vector<BabyNameRow> name_scale_pos;
   std::vector<BabyActiveRow> active;

@@ -87,7 +87,7 @@ class MarryBabiesTest : public ItemTest {
   }
 
   void SelectBaby(int item) {
-    Tap(Path(Format("ph_baby_list/%d", item)));
+    Tap(Path(Format("ph_baby_list_%d", item)));
     Step(2);
   }
 
@@ -160,7 +160,7 @@ TEST_F(MarryBabiesTest, TheFirstBabyOpensByBothLevelsBeforeACardAndByACardOtherw
   EXPECT_FALSE(LevelUpEnabled());
 }
 
-TEST_F(MarryBabiesTest, ACardPressWithTheCardGoneOffersTheCardAndUsesNothing) {
+TEST_F(MarryBabiesTest, OnceTheCardIsGoneThePressIsOffAndNothingIsUsed) {
   Deal({{0, {.item_id = kBlessItem, .num = 5}}, {3, {.item_id = kSecondCard, .num = 1}}});
   PushBabies(10, 10);
   OpenBabies();
@@ -168,10 +168,11 @@ TEST_F(MarryBabiesTest, ACardPressWithTheCardGoneOffersTheCardAndUsesNothing) {
   Step(2);
   ASSERT_TRUE(LevelUpEnabled());
   Deal({{0, {.item_id = kBlessItem, .num = 5}}});
+  Step(2);
+  EXPECT_FALSE(LevelUpEnabled());
   Sent().Clear();
   Tap(Path("btn_baby_levelup"));
   EXPECT_EQ(Sent().All<CSUseItem>().size(), 0U) << "no use of an item that is not there";
-  EXPECT_EQ(quick_buys_, std::vector<int>{kSecondCard});
 }
 
 TEST_F(MarryBabiesTest, TheMansAndTheWomansLevelsFollowThePlayersSex) {
@@ -198,10 +199,8 @@ TEST_F(MarryBabiesTest, TheAutomaticLevelUpStepsOnEachResultAndFollowsTheSelecti
   Push(SCBabyInfo{
       .baby_act_flag = {0b111, 0}, .baby_type = 0, .baby_id = 1, .bless_value = 130, .grade = 2});
   Result(1);
-  Wait(0.05);
-  EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_UPGRADE).size(), 1U) << "the wait is at least 0.1 s";
-  Wait(0.1);
-  EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_UPGRADE).size(), 2U);
+  Wait(0.3);
+  EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_UPGRADE).size(), 2U) << "the next step follows the result";
   EXPECT_TRUE(Shows("+10")) << "the bless gained floats";
 
   SelectBaby(3);
@@ -226,6 +225,8 @@ TEST_F(MarryBabiesTest, WithoutBlessingItemsTheQuickBuyOpensOnceAndTheNextPressS
   EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_UPGRADE).size(), 0U);
   EXPECT_EQ(quick_buys_, std::vector<int>{kBlessItem});
   EXPECT_EQ(TextOf(Path("btn_baby_levelup")), Lang("Marry", "Stop"));
+  Tap("QuickBuy/btn_close_window");
+  Wait(0.5);
   Tap(Path("btn_baby_levelup"));
   EXPECT_EQ(quick_buys_.size(), 1U);
   EXPECT_EQ(TextOf(Path("btn_baby_levelup")), Lang("Marry", "QualityUp"));

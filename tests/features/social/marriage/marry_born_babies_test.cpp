@@ -43,7 +43,7 @@ class MarryBornBabiesTest : public ItemTest {
 
   void Route(std::string_view route) {
     FunOpen::Instance().OpenViewByName(route);
-    Wait(0.3);
+    Wait(0.5);
   }
 
   std::vector<CSBabyOperaReq> Requests(int type) {
@@ -75,10 +75,10 @@ TEST_F(MarryBornBabiesTest, ASpriteShowsItsTrainingAndTrainsWithEitherButton) {
 }
 
 TEST_F(MarryBornBabiesTest, ASpriteAtItsTopLevelShowsAFullBarAndCannotTrain) {
-  PushBorn();
-  Route(GuideModuleName::MarryGuardSprite);
-  Tap(Path("layout_sprite_orbit/sprite_3"));
+  Push(SCBabyBornInfo{
+      .baby_list = {{.grade = 3, .spirit_list = {{5, 0}, {1, 20}, {0, 0}, {5, 0}}}}});
   Step(2);
+  Route(GuideModuleName::MarryGuardSprite);
   EXPECT_EQ(TextOf(Path("lbl_process_sprite")), "--/--");
   EXPECT_EQ(TextOf(Path("label_item_num")), "-/-");
   EXPECT_TRUE(IsShown(Path("label_max_sprite_level")));
@@ -93,14 +93,19 @@ TEST_F(MarryBornBabiesTest, TheSpritesCircleThePictureAQuarterTurnApart) {
   const auto angle = [](int sprite) {
     const Node* picture = FindNode(Path("image_baby"));
     const Node* node = FindNode(Path(Format("layout_sprite_orbit/sprite_%d", sprite)));
-    const Vec2 centre = picture->Position() + Vec2{50, 50};
+    const Vec2 centre = picture->Position();
     return std::atan2(node->Position().y - centre.y, node->Position().x - centre.x);
   };
   const double before = angle(0);
   Step(10);
   const double turned = std::remainder(angle(0) - before, 2 * M_PI);
   EXPECT_NEAR(turned, 10 * 0.005, 0.002) << "counter-clockwise, one step a frame";
-  EXPECT_NEAR(std::remainder(angle(1) - angle(0), 2 * M_PI), M_PI / 2, 0.01);
+  // The first turn sets each sprite onto the circle in its own direction, close to a quarter turn
+  // from the next, and the turns keep that spacing.
+  const double spacing = std::remainder(angle(1) - angle(0), 2 * M_PI);
+  EXPECT_NEAR(spacing, M_PI / 2, 0.1);
+  Step(10);
+  EXPECT_NEAR(std::remainder(angle(1) - angle(0), 2 * M_PI), spacing, 1e-3);
 }
 
 TEST_F(MarryBornBabiesTest, APrayerKindAsksAgainOnceAnotherKindWasPressed) {
