@@ -191,7 +191,7 @@ TEST_F(FollowerTest, ASoulBoyShootsWithItsWingsAwayAndChatsToTheMainRole) {
   scope += ActorServices::Instance().effect_requested.Connect(
       [&](const EffectRequest& request) { effects.push_back(request.effect_id); });
   scope += ObjectServices::Instance().soul_boy_line.Override([] { return "Onwards!"; });
-  scope += ObjectServices::Instance().baby_look.Provide([](int) { return BabyLook{2, "Peanut"}; });
+  scope += ObjectServices::Instance().baby_look.Override([](int) { return BabyLook{2, "Peanut"}; });
   Hero().SetRoleVoValue(&RoleVo::lingtong_wing_id, 1);
   Hero().SetRoleVoValue(&RoleVo::use_baby_id, 0);
   Follower& boy = FollowerOf(Hero(), Kind::SoulBoyObj);

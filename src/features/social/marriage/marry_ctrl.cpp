@@ -78,6 +78,7 @@ MarryCtrl::MarryCtrl()
   RegisterKeepsakes();
   RegisterCoupleExtras();
   RegisterCoupleGames();
+  RegisterBabies();
 }
 
 MarryCtrl::~MarryCtrl() = default;

@@ -7,6 +7,7 @@
 #include "features/social/marriage/marry_data.h"
 #include "framework/base_controller.h"
 #include "player/unlock/route.h"
+#include "protocol/marry_baby.h"
 
 namespace corvanth {
 
@@ -91,6 +92,10 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   static void SendCoupleDianChunCloseReq();
   void CloseSelf();
   MarryCoupleGames& Games() { return *couple_games_; }
+  // ---- Babies ----
+
+  // BABY_REQ_TYPE with its two parameters.
+  static void SendBabyOperaReq(int opera_type, int param_1 = 0, int param_2 = 0);
 
   MarryData& Data() { return data_; }
   MarryView& View() { return *view_; }
@@ -119,6 +124,10 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   // The bow's cut-scene plays with the bow window, each time.
   void PlayBowStory();
   void RegisterCoupleGames();
+  // The baby tab, the pages of the born babies, and the baby that follows a role in the world.
+  void RegisterBabies();
+  void OnBabyAllInfo(const SCBabyAllInfo& info);
+  void OnBabyInfo(const SCBabyInfo& info);
 
   MarryData data_;
   // Before the window, whose pages read it.
@@ -146,6 +155,8 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   Scope blessing_timers_;
   bool marry_flag_ = true;
   std::optional<int> chosen_marry_type_;
+  // The items that move the baby reminder, registered once the first baby list arrives.
+  Token baby_item_remind_;
 };
 
 }  // namespace corvanth

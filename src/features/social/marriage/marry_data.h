@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "features/social/marriage/marry_baby_data.h"
 #include "features/social/marriage/marry_love_box.h"
 #include "features/social/marriage/marry_ring_data.h"
 #include "features/social/marriage/marry_tables.h"
@@ -69,6 +70,8 @@ class MarryData : public Singleton<MarryData> {
   // The rules of the rings that `rings` holds.
   MarryRingData ring_rules{rings};
   MarryLoveBox love_box;
+  // The couple's babies; their attributes take the rings' love bonus.
+  MarryBabyData babies{ring_rules};
   // The couple dungeon's entries of today, which its tab shows.
   Mirror<SCQingyuanInfo> fb_info;
   Mirror<SCMarrySeekingReq> seeking;

@@ -1,0 +1,96 @@
+// The couple's babies on the marriage controller: the baby tab, the two pages of the born babies
+// that join the window without tabs, the baby reminder, and the look of the baby that follows a
+// role in the world.
+
+#include "features/social/marriage/baby_bless_page.h"
+#include "features/social/marriage/baby_guard_sprite_page.h"
+#include "features/social/marriage/marry_baby_page.h"
+#include "features/social/marriage/marry_ctrl.h"
+#include "features/social/marriage/marry_view.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/unlock/fun_open.h"
+#include "ui/windows/tour.h"
+#include "world/objects/object_services.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kModule = "Marry";
+constexpr std::string_view kLayouts = "marry_baby_ui_cfg";
+// Past the window's own tabs and the keepsakes' pages.
+constexpr int kBlessTab = 11;
+constexpr int kGuardSpriteTab = 12;
+
+std::string TabName(int tab) {
+  const std::vector<std::string> names = LangList(kModule, "TabGrop");
+  const size_t place = static_cast<size_t>(tab - 1);
+  return place < names.size() ? names[place] : std::string();
+}
+
+}  // namespace
+
+void MarryCtrl::RegisterBabies() {
+  MarryBabyData& babies = data_.babies;
+  RegisterProtocol<CSBabyOperaReq>();
+  RegisterProtocol(&MarryCtrl::OnBabyAllInfo);
+  RegisterProtocol(&MarryCtrl::OnBabyInfo);
+  RegisterMirror(babies.born);
+  scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Marry),
+                                 {.index = MARRY_TAB_TYPE::BB,
+                                  .label = TabName(MARRY_TAB_TYPE::BB),
+                                  .page = PageOf<MarryBabyPage>(std::ref(babies)),
+                                  .config_tab = {{std::string(kLayouts), "layout_baby"}},
+                                  .remind_id = std::string(RemindId::marry_baby)});
+  scope_ += Remind::Instance().RegisterOneRemind(RemindId::marry_baby,
+                                                 [&babies] { return babies.GetBabyRemind(); });
+  scope_ += ObjectServices::Instance().baby_look.Provide(
+      [&babies](int use_baby_id) -> std::optional<BabyLook> {
+        const BabyNameRow* row = babies.GetBabyNameCfgByUseId(use_baby_id);
+        if (!row) return std::nullopt;
+        return BabyLook{.appe_image_id = row->appe_image_id, .baby_name = row->baby_name};
+      });
+
+  const auto add = [this](std::string_view route, int tab, std::string label, PageFactory page,
+                          std::string_view layout) {
+    scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Marry),
+                                   {.index = tab,
+                                    .label = std::move(label),
+                                    .page = std::move(page),
+                                    .config_tab = {{std::string(kLayouts), std::string(layout)}},
+                                    .in_bar = false});
+    scope_ += FunOpen::Instance().RegisterRoute(
+        route, [this, tab](std::optional<int>, const RouteParams&) { Open(tab); });
+    scope_ += Tour::Add(
+        std::string(route), [this, tab] { Open(tab); }, 0, [this] { view_->Close(); });
+  };
+  add(GuideModuleName::MarryBlessSprite, kBlessTab, Lang(kModule, "BabyBlessTitle"),
+      PageOf<BabyBlessPage>(std::ref(babies)), "layout_baby_bless");
+  add(GuideModuleName::MarryGuardSprite, kGuardSpriteTab, Lang(kModule, "GuardSpriteTitle"),
+      PageOf<BabyGuardSpritePage>(std::ref(babies)), "layout_baby_guide_sprite");
+}
+
+void MarryCtrl::SendBabyOperaReq(int opera_type, int param_1, int param_2) {
+  Send(CSBabyOperaReq{.opera_type = opera_type, .param_1 = param_1, .param_2 = param_2});
+}
+
+// The first list also names the items whose count moves the baby reminder.
+void MarryCtrl::OnBabyAllInfo(const SCBabyAllInfo& info) {
+  data_.babies.SetBabyTypeList(info);
+  view_->Flush(MARRY_TAB_TYPE::BB);
+  if (!baby_item_remind_.Active()) {
+    baby_item_remind_ = Remind::Instance().RegisterOneItemRemind(
+        data_.babies.GetBabyItemListRemind(), RemindId::marry_baby);
+  }
+  Remind::Instance().DoRemind(RemindId::marry_baby);
+}
+
+void MarryCtrl::OnBabyInfo(const SCBabyInfo& info) {
+  data_.babies.SetOneBabyInfo(info);
+  view_->Flush(MARRY_TAB_TYPE::BB);
+  Remind::Instance().DoRemind(RemindId::marry_baby);
+}
+
+}  // namespace corvanth

@@ -1,0 +1,273 @@
+#include <string>
+#include <vector>
+
+#include "base/event_bus.h"
+#include "features/social/marriage/marry_ctrl.h"
+#include "features/social/marriage/marry_view.h"
+#include "framework/language.h"
+#include "player/items/bag_ctrl.h"
+#include "player/role/role_data.h"
+#include "protocol/knapsack.h"
+#include "protocol/marry_baby.h"
+#include "protocol/operate_result.h"
+#include "support/item_fixture.h"
+#include "ui/widgets/button.h"
+#include "world/objects/object_services.h"
+
+namespace corvanth {
+namespace {
+
+namespace Req = BABY_REQ_TYPE;
+
+constexpr int kBlessItem = 26149;
+constexpr int kSecondCard = 22091;
+constexpr std::string_view kTab = "MarryView/";
+
+std::string Path(std::string_view node) { return std::string(kTab).append(node); }
+
+BabyTypeInfo Line(int64_t flags, std::vector<BabyGradeInfo> babies) {
+  return {.baby_act_flag = flags, .baby_list = std::move(babies)};
+}
+
+MarryBabyData& Babies() { return MarryData::Instance().babies; }
+
+TEST(MarryBabyRules, AUseIdDecodesByTheHundredsAndTheLastDigit) {
+  struct Case {
+    int use_id;
+    BabyKey key;
+  };
+  const Case cases[] = {{-1, {0, -1}}, {3, {0, 3}},   {5, {0, 5}},  {99, {0, 99}},
+                        {101, {1, 1}}, {102, {1, 2}}, {115, {1, 5}}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(MarryBabyData::GetBabyUseTypeId(c.use_id), c.key) << c.use_id;
+  }
+}
+
+TEST(MarryBabyRules, TheLevelUpPaceAndTheBarNeverDivideByNothing) {
+  struct Pace {
+    int howlong_per;
+    double seconds;
+  };
+  for (const Pace& c : {Pace{20, 0.1}, Pace{4, 0.25}, Pace{50, 0.1}, Pace{0, 0.1}, Pace{-2, 0.1}}) {
+    EXPECT_DOUBLE_EQ(MarryBabyData::StepDelayOf(c.howlong_per), c.seconds) << c.howlong_per;
+  }
+  EXPECT_DOUBLE_EQ(MarryBabyData::BarPercent(50, 200), 25);
+  EXPECT_DOUBLE_EQ(MarryBabyData::BarPercent(50, 0), 100) << "no bless needed: a full bar";
+  EXPECT_DOUBLE_EQ(MarryBabyData::BarPercent(50, -1), 100);
+}
+
+class MarryBabiesTest : public ItemTest {
+ protected:
+  void SetUp() override {
+    ItemTest::SetUp();
+    RoleData& role = RoleData::Instance();
+    role.SetMainRoleVoValue(&RoleVo::lover_uid, 501);
+    role.SetMainRoleVoValue(&RoleVo::sex, 1);
+    Deal({{0, {.item_id = kBlessItem, .num = 5}}});
+    quick_buy_ = GlobalEventSystem::Bind(KnapsackEventType::KNAPSACK_LECK_ITEM,
+                                         [this](int item, int) { quick_buys_.push_back(item); });
+  }
+
+  // Baby (0, 0) grown, (0, 1) at grade 2; the second line has none yet.
+  void PushBabies(int own_level = 30, int lover_level = 30, int use_baby_id = -1,
+                  int64_t first_flags = 0b11) {
+    Push(SCBabyAllInfo{
+        .baby_type_list = {Line(first_flags, {{10, 0, 0b1111}, {2, 120, 1}, {}, {}, {}, {}}),
+                           Line(0, {{}, {}, {}})},
+        .role_qy_equip_level = own_level,
+        .lover_qy_equip_level = lover_level,
+        .use_baby_id = use_baby_id});
+    Step(2);
+  }
+
+  void OpenBabies() {
+    MarryCtrl::Instance().Open(MARRY_TAB_TYPE::BB);
+    Wait(0.3);
+    ASSERT_TRUE(IsShown(Path("btn_baby_levelup")));
+  }
+
+  void SelectBaby(int item) {
+    Tap(Path(Format("ph_baby_list_%d", item)));
+    Step(2);
+  }
+
+  void Result(int result) {
+    Push(SCOperateResult{MODULE_OPERATE_TYPE::OP_BABY_JIE_UPGRADE, result});
+    Step(2);
+  }
+
+  std::vector<CSBabyOperaReq> Requests(int type) {
+    std::vector<CSBabyOperaReq> found;
+    for (const CSBabyOperaReq& request : Sent().All<CSBabyOperaReq>()) {
+      if (request.opera_type == type) found.push_back(request);
+    }
+    return found;
+  }
+
+  static bool LevelUpEnabled() {
+    const auto* button = dynamic_cast<const PushButton*>(FindNode(Path("btn_baby_levelup")));
+    return button && button->IsEnabled();
+  }
+
+  std::vector<int> quick_buys_;
+  Token quick_buy_;
+};
+
+TEST_F(MarryBabiesTest, TheListShowsEachBabyWhosePredecessorHasCome) {
+  EXPECT_EQ(Babies().GetBabyNewListCfg(0).size(), 1U) << "before the flags, the first only";
+  PushBabies(30, 30, -1, 0);
+  EXPECT_EQ(Babies().GetBabyNewListCfg(0).size(), 1U);
+  PushBabies(30, 30, -1, 0b111);
+  std::vector<int> ids;
+  for (const BabyActiveRow& row : Babies().GetBabyNewListCfg(0)) ids.push_back(row.id);
+  EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(MarryBabiesTest, TheNextBabyOpensOnlyOnceItsPredecessorIsGrown) {
+  PushBabies();
+  EXPECT_FALSE(Babies().CanActivateNow(0, 2)) << "baby 1 stands at grade 2";
+  Push(SCBabyInfo{.baby_act_flag = {0b11, 0}, .baby_type = 0, .baby_id = 1, .grade = 10});
+  Step(2);
+  EXPECT_TRUE(Babies().CanActivateNow(0, 2));
+  EXPECT_EQ(Babies().GetBabyTypeFlag(), 0);
+  EXPECT_EQ(Babies().GetBabyRemind(), 1);
+}
+
+TEST_F(MarryBabiesTest, TheFirstBabyOpensByBothLevelsBeforeACardAndByACardOtherwise) {
+  Deal({{0, {.item_id = kBlessItem, .num = 5}}, {3, {.item_id = kSecondCard, .num = 1}}});
+  // The second line needs 50: the levels reach it, so the card stays.
+  PushBabies(60, 60);
+  OpenBabies();
+  Tap(Path("btn_baby_interface"));
+  Step(2);
+  Sent().Clear();
+  Tap(Path("btn_baby_levelup"));
+  ASSERT_EQ(Requests(Req::BABY_REQ_TYPE_ACTIVE_BABY).size(), 1U);
+  EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_ACTIVE_BABY)[0].param_1, 1);
+  EXPECT_EQ(Sent().All<CSUseItem>().size(), 0U);
+
+  // One level short: the card is used.
+  PushBabies(60, 49);
+  Sent().Clear();
+  Tap(Path("btn_baby_levelup"));
+  EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_ACTIVE_BABY).size(), 0U);
+  ASSERT_EQ(Sent().All<CSUseItem>().size(), 1U);
+  EXPECT_EQ(Sent().Last<CSUseItem>()->index, 3);
+
+  // Neither: nothing to press.
+  Deal({{0, {.item_id = kBlessItem, .num = 5}}});
+  Step(2);
+  EXPECT_FALSE(LevelUpEnabled());
+}
+
+TEST_F(MarryBabiesTest, OnceTheCardIsGoneThePressIsOffAndNothingIsUsed) {
+  Deal({{0, {.item_id = kBlessItem, .num = 5}}, {3, {.item_id = kSecondCard, .num = 1}}});
+  PushBabies(10, 10);
+  OpenBabies();
+  Tap(Path("btn_baby_interface"));
+  Step(2);
+  ASSERT_TRUE(LevelUpEnabled());
+  Deal({{0, {.item_id = kBlessItem, .num = 5}}});
+  Step(2);
+  EXPECT_FALSE(LevelUpEnabled());
+  Sent().Clear();
+  Tap(Path("btn_baby_levelup"));
+  EXPECT_EQ(Sent().All<CSUseItem>().size(), 0U) << "no use of an item that is not there";
+}
+
+TEST_F(MarryBabiesTest, TheMansAndTheWomansLevelsFollowThePlayersSex) {
+  PushBabies(12, 25);
+  OpenBabies();
+  Tap(Path("btn_baby_interface"));
+  Step(2);
+  EXPECT_EQ(TextOf(Path("lbl_man_level")), "12/50");
+  EXPECT_EQ(TextOf(Path("lbl_girl_level")), "25/50");
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::sex, 0);
+  PushBabies(12, 25);
+  EXPECT_EQ(TextOf(Path("lbl_man_level")), "25/50");
+  EXPECT_EQ(TextOf(Path("lbl_girl_level")), "12/50");
+}
+
+TEST_F(MarryBabiesTest, TheAutomaticLevelUpStepsOnEachResultAndFollowsTheSelection) {
+  PushBabies();
+  OpenBabies();
+  SelectBaby(2);
+  Sent().Clear();
+  Tap(Path("btn_baby_levelup"));
+  ASSERT_EQ(Requests(Req::BABY_REQ_TYPE_UPGRADE).size(), 1U);
+  EXPECT_EQ(TextOf(Path("btn_baby_levelup")), Lang("Marry", "Stop"));
+  Push(SCBabyInfo{
+      .baby_act_flag = {0b111, 0}, .baby_type = 0, .baby_id = 1, .bless_value = 130, .grade = 2});
+  Result(1);
+  Wait(0.3);
+  EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_UPGRADE).size(), 2U) << "the next step follows the result";
+  EXPECT_TRUE(Shows("+10")) << "the bless gained floats";
+
+  SelectBaby(3);
+  Result(1);
+  Wait(0.2);
+  ASSERT_EQ(Requests(Req::BABY_REQ_TYPE_UPGRADE).size(), 3U);
+  EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_UPGRADE).back().param_2, 2) << "the baby selected now";
+
+  Result(0);
+  Wait(0.3);
+  EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_UPGRADE).size(), 3U) << "a refused step ends the run";
+  EXPECT_EQ(TextOf(Path("btn_baby_levelup")), Lang("Marry", "QualityUp"));
+}
+
+TEST_F(MarryBabiesTest, WithoutBlessingItemsTheQuickBuyOpensOnceAndTheNextPressStops) {
+  Deal({});
+  PushBabies();
+  OpenBabies();
+  SelectBaby(2);
+  Sent().Clear();
+  Tap(Path("btn_baby_levelup"));
+  EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_UPGRADE).size(), 0U);
+  EXPECT_EQ(quick_buys_, std::vector<int>{kBlessItem});
+  EXPECT_EQ(TextOf(Path("btn_baby_levelup")), Lang("Marry", "Stop"));
+  Tap("QuickBuy/btn_close_window");
+  Wait(0.5);
+  Tap(Path("btn_baby_levelup"));
+  EXPECT_EQ(quick_buys_.size(), 1U);
+  EXPECT_EQ(TextOf(Path("btn_baby_levelup")), Lang("Marry", "QualityUp"));
+}
+
+TEST_F(MarryBabiesTest, AGrownBabyShowsItsTopGrade) {
+  PushBabies();
+  OpenBabies();
+  EXPECT_EQ(TextOf(Path("lbl_baby_exp")), "max");
+  EXPECT_EQ(TextOf(Path("lbl_gongji_add")), "0");
+  EXPECT_EQ(TextOf(Path("btn_baby_levelup")), Lang("Medal", "AlreadyMaxGrade"));
+  EXPECT_FALSE(LevelUpEnabled());
+  EXPECT_TRUE(IsShown(Path("img_jihuo_flag")));
+}
+
+TEST_F(MarryBabiesTest, SwitchingTheLineSelectsTheBabyInUseAndShowingOneSendsIt) {
+  PushBabies(60, 60, 101, 0b11);
+  Push(SCBabyAllInfo{
+      .baby_type_list = {Line(0b11, {{10}, {2}, {}, {}, {}, {}}), Line(0b11, {{10}, {1}, {}})},
+      .use_baby_id = 101});
+  Step(2);
+  OpenBabies();
+  Tap(Path("btn_baby_interface"));
+  Step(2);
+  EXPECT_EQ(TextOf(Path("lbl_baby_name")), Babies().GetBabyNameCfg(1, 1)->baby_name);
+  EXPECT_FALSE(IsShown(Path("btn_baby_huanhua"))) << "the baby in use";
+  SelectBaby(1);
+  Sent().Clear();
+  Tap(Path("btn_baby_huanhua"));
+  ASSERT_EQ(Requests(Req::BABY_REQ_TYPE_CHANGE_BABY).size(), 1U);
+  EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_CHANGE_BABY)[0].param_1, 1);
+  EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_CHANGE_BABY)[0].param_2, 0);
+}
+
+TEST_F(MarryBabiesTest, TheWorldDrawsTheBabyInUseFromItsNameRow) {
+  const std::optional<BabyLook> look = ObjectServices::Instance().baby_look(102);
+  ASSERT_TRUE(look.has_value());
+  EXPECT_EQ(look->appe_image_id, 29);
+  EXPECT_EQ(look->baby_name, Babies().GetBabyNameCfg(1, 2)->baby_name);
+  EXPECT_FALSE(ObjectServices::Instance().baby_look(-1).has_value());
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -1,0 +1,154 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "features/social/marriage/marry_ctrl.h"
+#include "features/social/marriage/marry_view.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
+#include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "protocol/marry_baby.h"
+#include "support/item_fixture.h"
+#include "ui/controls/alert.h"
+#include "ui/widgets/button.h"
+
+namespace corvanth {
+namespace {
+
+namespace Req = BABY_REQ_TYPE;
+
+constexpr std::string_view kTab = "MarryView/";
+constexpr int kPill = 62001;
+
+std::string Path(std::string_view node) { return std::string(kTab).append(node); }
+
+class MarryBornBabiesTest : public ItemTest {
+ protected:
+  void SetUp() override {
+    ItemTest::SetUp();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::lover_uid, 501);
+    Deal({{0, {.item_id = kPill, .num = 2}}});
+  }
+
+  // One born baby: sprite 0 at level 2, sprite 3 at its top level 5.
+  void PushBorn(int babies = 1, int extra_births = 0) {
+    SCBabyBornInfo born{.chaosheng_count = extra_births};
+    for (int n = 0; n < babies; ++n) {
+      born.baby_list.push_back({.grade = 3, .spirit_list = {{2, 50}, {1, 20}, {0, 0}, {5, 0}}});
+    }
+    Push(born);
+    Step(2);
+  }
+
+  void Route(std::string_view route) {
+    FunOpen::Instance().OpenViewByName(route);
+    Wait(0.5);
+  }
+
+  std::vector<CSBabyOperaReq> Requests(int type) {
+    std::vector<CSBabyOperaReq> found;
+    for (const CSBabyOperaReq& request : Sent().All<CSBabyOperaReq>()) {
+      if (request.opera_type == type) found.push_back(request);
+    }
+    return found;
+  }
+
+  static bool Enabled(std::string_view node) {
+    const auto* button = dynamic_cast<const PushButton*>(FindNode(Path(node)));
+    return button && button->IsEnabled();
+  }
+};
+
+TEST_F(MarryBornBabiesTest, ASpriteShowsItsTrainingAndTrainsWithEitherButton) {
+  PushBorn();
+  Route(GuideModuleName::MarryGuardSprite);
+  EXPECT_EQ(TextOf(Path("lbl_process_sprite")), "50/130");
+  EXPECT_EQ(TextOf(Path("label_item_num")), "2/1");
+  EXPECT_TRUE(Enabled("btn_upgrade_one"));
+  Sent().Clear();
+  Tap(Path("btn_upgrade_one_time"));
+  Tap(Path("btn_upgrade_one"));
+  ASSERT_EQ(Requests(Req::BABY_REQ_TYPE_TRAIN_SPIRIT).size(), 2U);
+  EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_TRAIN_SPIRIT)[0].param_1, 0) << "the first baby, from 0";
+  EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_TRAIN_SPIRIT)[0].param_2, 0);
+}
+
+TEST_F(MarryBornBabiesTest, ASpriteAtItsTopLevelShowsAFullBarAndCannotTrain) {
+  Push(SCBabyBornInfo{
+      .baby_list = {{.grade = 3, .spirit_list = {{5, 0}, {1, 20}, {0, 0}, {5, 0}}}}});
+  Step(2);
+  Route(GuideModuleName::MarryGuardSprite);
+  EXPECT_EQ(TextOf(Path("lbl_process_sprite")), "--/--");
+  EXPECT_EQ(TextOf(Path("label_item_num")), "-/-");
+  EXPECT_TRUE(IsShown(Path("label_max_sprite_level")));
+  EXPECT_FALSE(IsShown(Path("img_jiantou")));
+  EXPECT_FALSE(Enabled("btn_upgrade_one"));
+  EXPECT_FALSE(Enabled("btn_upgrade_one_time"));
+}
+
+TEST_F(MarryBornBabiesTest, TheSpritesCircleThePictureAQuarterTurnApart) {
+  PushBorn();
+  Route(GuideModuleName::MarryGuardSprite);
+  const auto angle = [](int sprite) {
+    const Node* picture = FindNode(Path("image_baby"));
+    const Node* node = FindNode(Path(Format("layout_sprite_orbit/sprite_%d", sprite)));
+    const Vec2 centre = picture->Position();
+    return std::atan2(node->Position().y - centre.y, node->Position().x - centre.x);
+  };
+  const double before = angle(0);
+  Step(10);
+  const double turned = std::remainder(angle(0) - before, 2 * M_PI);
+  EXPECT_NEAR(turned, 10 * 0.005, 0.002) << "counter-clockwise, one step a frame";
+  // The first turn sets each sprite onto the circle in its own direction, close to a quarter turn
+  // from the next, and the turns keep that spacing.
+  const double spacing = std::remainder(angle(1) - angle(0), 2 * M_PI);
+  EXPECT_NEAR(spacing, M_PI / 2, 0.1);
+  Step(10);
+  EXPECT_NEAR(std::remainder(angle(1) - angle(0), 2 * M_PI), spacing, 1e-3);
+}
+
+TEST_F(MarryBornBabiesTest, APrayerKindAsksAgainOnceAnotherKindWasPressed) {
+  PushBorn();
+  Route(GuideModuleName::MarryBlessSprite);
+  Tap(Path("btn_normal_bless"));
+  ASSERT_TRUE(IsShown("Alert/btn_ok"));
+  Tap("Alert/btn_ok");  // Its box, ticked at first, remembers the answer.
+  ASSERT_EQ(Requests(Req::BABY_REQ_TYPE_QIFU).size(), 1U);
+  Tap(Path("btn_normal_bless"));
+  EXPECT_FALSE(IsShown("Alert/btn_ok")) << "the same kind is not asked again";
+  EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_QIFU).size(), 2U);
+  Tap(Path("btn_advanced_bless"));
+  EXPECT_TRUE(IsShown("Alert/btn_ok")) << "another kind is";
+}
+
+TEST_F(MarryBornBabiesTest, TheExtraBirthAndTheCallAreRefusedWithTheirReasons) {
+  struct Case {
+    int64_t lover;
+    int babies;
+    std::string notice;
+  };
+  const Case cases[] = {{0, 1, "NoLover"}, {501, 0, "NoBornAgain"}};
+  for (const Case& c : cases) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::lover_uid, c.lover);
+    PushBorn(c.babies);
+    Route(GuideModuleName::MarryBlessSprite);
+    Tap(Path("layout_btn_born_again"));
+    EXPECT_TRUE(Shows(Lang("Marry", c.notice))) << c.notice;
+    MarryCtrl::Instance().View().Close();
+    Wait(3);
+  }
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::lover_uid, 0);
+  Route(GuideModuleName::MarryBlessSprite);
+  Tap(Path("layout_baby_team"));
+  EXPECT_TRUE(Shows(Lang("Marry", "FbCallPartner")));
+}
+
+TEST_F(MarryBornBabiesTest, TheExtraBirthButtonHidesOnceEveryBirthIsBought) {
+  PushBorn(1, 2);  // The table has two extra births.
+  Route(GuideModuleName::MarryBlessSprite);
+  EXPECT_FALSE(IsShown(Path("layout_btn_born_again")));
+}
+
+}  // namespace
+}  // namespace corvanth
