@@ -8,6 +8,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "player/remind/remind_id.h"
+#include "player/unlock/fun_open.h"
 #include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
@@ -16,6 +17,7 @@ namespace {
 using fuwen_g_text::kModule;
 
 constexpr std::string_view kLayouts = "fuwen_g_ui_cfg";
+constexpr std::string_view kShopFun = "fuwen_g_shop";
 
 TabSpec Tab(int index, PageFactory page, std::string_view root, std::string_view dot = {}) {
   return TabSpec{.index = index,
@@ -36,6 +38,15 @@ FuWenGView::FuWenGView(FuWenView& host, FuWenGData& data) : host_(host) {
                                              "layout_g_shop", RemindId::fuwen_shop));
   scope_ += TabRegistry::AddPage(
       window, Tab(kCombTab, PageOf<FuWenGCombPage>(std::ref(data)), "layout_g_comb"));
+  scope_ += TabRegistry::Instance().on_built.Connect([this](TabbedView* view) {
+    if (view == &host_) LockShop();
+  });
+}
+
+// The lottery opens with its own unlock; until then its tab says when.
+void FuWenGView::LockShop() {
+  const FunState state = FunOpen::Instance().GetFunIsOpenedByTabName(kShopFun);
+  host_.SetTabLock(kShopTab, state ? std::nullopt : std::optional<std::string>(state.tip));
 }
 
 FuWenGView::~FuWenGView() = default;

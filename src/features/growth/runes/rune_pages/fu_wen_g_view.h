@@ -32,6 +32,8 @@ class FuWenGView {
   void SetFuWenPage(int page) { select_page_ = page; }
 
  private:
+  void LockShop();
+
   FuWenView& host_;
   int select_page_ = 0;
   Scope scope_;
