@@ -1,3 +1,4 @@
+#include <cmath>
 #include <tuple>
 
 #include "base/format.h"
@@ -7,6 +8,8 @@
 #include "features/growth/runes/rune_pages/fu_wen_g_text.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_tips.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_view.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
 #include "support/item_fixture.h"
 #include "ui/widgets/button.h"
 
@@ -259,6 +262,23 @@ TEST_F(FuWenGTest, SortingCoolsDownAndClosingEndsTheCoolDown) {
   Wait(0.2);
   EXPECT_TRUE(enabled());
   EXPECT_EQ(TextOf("FuWenView/lbl_cd"), "");
+}
+
+// A count-down that ends on the due second finds no free draw yet; it looks again a second later
+// and then shows the free draw and its red dot.
+TEST_F(FuWenGTest, AFreeDrawDueOnTheCurrentSecondShowsASecondLater) {
+  const int64_t now = static_cast<int64_t>(std::floor(TimeCtrl::GetServerTime()));
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_CHOU_INFO, {}, -1, 0, now));
+  EXPECT_EQ(Data().GetFuwenShopTip(TimeCtrl::GetServerTime()), 0);
+  Ctrl().GetView().Open(FuWenGView::kShopTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/btn_once"); }, 5));
+  Wait(0.1);
+  if (std::floor(TimeCtrl::GetServerTime()) == static_cast<double>(now)) {
+    EXPECT_EQ(TextOf("FuWenView/lbl_free_info"), "");
+  }
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/img_freechou_remind"); }, 2));
+  EXPECT_EQ(TextOf("FuWenView/lbl_free_info"), Lang(fuwen_g_text::kModule, "HasFree"));
+  EXPECT_EQ(Data().GetFuwenShopTip(TimeCtrl::GetServerTime()), 1);
 }
 
 }  // namespace

@@ -471,7 +471,7 @@ std::pair<int, int64_t> FuWenGData::GetFreeInfo() const {
 
 int FuWenGData::GetFuwenShopTip(double server_time) const {
   const auto [left, next] = GetFreeInfo();
-  return next - server_time < 0 && left > 0 ? 1 : 0;
+  return static_cast<double>(next) - std::floor(server_time) < 0 && left > 0 ? 1 : 0;
 }
 
 }  // namespace corvanth

@@ -131,6 +131,7 @@ class FuWenGData : public Singleton<FuWenGData> {
   std::vector<FuWenGReward> GetRewardList() const;
   // Free draws left, and the server time of the next free draw.
   std::pair<int, int64_t> GetFreeInfo() const;
+  // 1 once the free draw's second has passed, in whole server seconds, and a draw is left.
   int GetFuwenShopTip(double server_time) const;
   void SetFuwenGChouTimes(int times) { cur_chou_times_ = times; }
   int GetFuwenGChouTimes() const { return cur_chou_times_.value_or(1); }

@@ -56,20 +56,21 @@ void FuWenGShopPage::OnFlush(const FlushRequests&) { FuwenShopFlush(); }
 
 void FuWenGShopPage::OnClickChou(int times) { ask_ = FuWenGCtrl::Instance().Draw(times); }
 
-void FuWenGShopPage::StartCountDown(double seconds) {
-  chou_cd_ = CountDownManager::AddCountDown(
-      kChouCd, {.total_time = seconds,
-                .interval = kTick,
-                .on_update = [this](double, double) { UpdateFuWenChouCD(); },
-                .on_complete = [this] { CompleteFuWenChouCd(); }});
+void FuWenGShopPage::StartCountDown(double seconds, bool shows_time) {
+  CountDownOptions options{
+      .total_time = seconds, .interval = kTick, .on_complete = [this] { CompleteFuWenChouCd(); }};
+  if (shows_time) options.on_update = [this](double, double) { UpdateFuWenChouCD(); };
+  chou_cd_ = CountDownManager::AddCountDown(kChouCd, std::move(options));
 }
 
 void FuWenGShopPage::FuwenShopFlush() {
   chou_cd_ = {};
   const auto [left, next] = data_.GetFreeInfo();
-  const double remain = static_cast<double>(next) - TimeCtrl::GetServerTime();
+  const double now = TimeCtrl::GetServerTime();
+  // Whole server seconds, as the server counts them.
+  const double remain = static_cast<double>(next) - std::floor(now);
   if (remain > 0) {
-    StartCountDown(remain);
+    StartCountDown(static_cast<double>(next) - now, true);
     Show("img_freechou_remind", false);
   } else if (remain < 0 && left >= 1) {
     Text("lbl_free_info").Set(Lang(kModule, "HasFree"));
@@ -77,7 +78,7 @@ void FuWenGShopPage::FuwenShopFlush() {
   } else {
     Text("lbl_free_info").Set("");
     Show("img_freechou_remind", false);
-    if (remain == 0 && left >= 1) StartCountDown(kRecheck);
+    if (remain == 0 && left >= 1) StartCountDown(kRecheck, false);
   }
   const RuneGOtherRow other = data_.GetOtherCfg();
   const int64_t held = ItemData::Instance().GetItemNumInBagById(other.ten_chou_stuff_id);

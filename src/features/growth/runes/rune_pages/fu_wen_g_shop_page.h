@@ -26,7 +26,7 @@ class FuWenGShopPage : public TabPage {
   void FuwenShopFlush();
   void UpdateFuWenChouCD();
   void CompleteFuWenChouCd();
-  void StartCountDown(double seconds);
+  void StartCountDown(double seconds, bool shows_time);
 
   FuWenGData& data_;
   Token chou_cd_;
