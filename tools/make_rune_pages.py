@@ -15,20 +15,22 @@ MAX_LEVEL = 10
 QUALITIES = ["Azure", "Violet", "Amber", "Crimson"]
 COLOURS = ["blue", "purple", "orange", "red"]
 
-# (type, name, zone, [(attribute type, base value)], emoji). Type 13 shows a third attribute.
+# (type, name, zone, [(attribute type, base value)], item emoji, window sign). Type 13 shows a
+# third attribute.
 TYPES = [
-    (0, "Ember", 1, [(1, 40), (4, 60)], "🔥"),
-    (1, "Bulwark", 1, [(2, 30), (7, 12)], "🛡️"),
-    (2, "Vigour", 2, [(0, 600), (4, 90)], "❤️"),
-    (3, "Gale", 2, [(6, 20), (5, 50)], "🌪️"),
-    (4, "Fang", 3, [(3, 25), (1, 20)], "🐺"),
-    (5, "Ward", 3, [(7, 22), (2, 18)], "🔮"),
-    (6, "Tide", 4, [(0, 800), (1, 30)], "🌊"),
-    (13, "Sovereign", 4, [(1, 50), (2, 40), (11, 15)], "👑"),
+    (0, "Ember", 1, [(1, 40), (4, 60)], "🔥", "flame"),
+    (1, "Bulwark", 1, [(2, 30), (7, 12)], "🛡️", "shield"),
+    (2, "Vigour", 2, [(0, 600), (4, 90)], "❤️", "heart"),
+    (3, "Gale", 2, [(6, 20), (5, 50)], "🌪️", "wind"),
+    (4, "Fang", 3, [(3, 25), (1, 20)], "🐺", "beast"),
+    (5, "Ward", 3, [(7, 22), (2, 18)], "🔮", "orb"),
+    (6, "Tide", 4, [(0, 800), (1, 30)], "🌊", "wave"),
+    (13, "Sovereign", 4, [(1, 50), (2, 40), (11, 15)], "👑", "crown"),
 ]
+QUALITY_HUES = ["#4da6ff", "#b07cff", "#ff9a3d", "#ff4d4d"]
 # Levels of the rune level at which each cell opens within a page, cells 0 to 15.
 CELL_OPEN = [1, 1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 19, 22, 26, 30]
-COMBO_SIGNS = ["🔥", "❤️", "🐺", "👑"]
+COMBO_SIGNS = ["flame", "heart", "beast", "crown"]
 COMBOS = [
     ({0: 2, 1: 2}, [(1, 5)], [(10, 200)]),
     ({2: 2, 3: 1}, [(0, 8), (4, 6)], []),
@@ -47,7 +49,7 @@ def rune_name(name, quality):
 
 def attribute_rows():
     rows = []
-    for rune_type, name, zone, attrs, _ in TYPES:
+    for rune_type, name, zone, attrs, _, _ in TYPES:
         for quality in range(4):
             for level in range(1, MAX_LEVEL + 1):
                 grow = (1 + quality * 0.6) * (1 + 0.15 * (level - 1))
@@ -87,7 +89,7 @@ def table():
         "attributescfg": attribute_rows(),
         "item_id_to_rune": [
             {"types": t, "quality": q, "item_id": item_of(k, q), "fu_name": rune_name(name, q)}
-            for k, (t, name, _, _, _) in enumerate(TYPES) for q in range(4)],
+            for k, (t, name, _, _, _, _) in enumerate(TYPES) for q in range(4)],
         "combination": combination_rows(),
         "runegroove": grooves,
         "show": [{"item_id": item_of(k, 3)} for k in (7, 6, 4, 2, 0, 5)],
@@ -113,7 +115,7 @@ def write_rows(path, sheets):
 
 def item_lines():
     lines = []
-    for k, (_, name, _, _, _) in enumerate(TYPES):
+    for k, (_, name, _, _, _, _) in enumerate(TYPES):
         for q in range(4):
             entry = {"name": rune_name(name, q), "color": q + 2, "icon_id": item_of(k, q),
                      "limit_level": 1, "pile_limit": 1,
@@ -142,9 +144,12 @@ def write_items():
 
 def skin():
     pictures = {}
-    for rune_type, _, _, _, emoji in TYPES:
-        for q in range(4):
-            pictures[f"fuwen_{rune_type}_{q}"] = ["item_icon", emoji, COLOURS[q]]
+    for rune_type, _, _, _, _, sign in TYPES:
+        for q, hue in enumerate(QUALITY_HUES):
+            pictures[f"fuwen_{rune_type}_{q}"] = {"size": 80, "layers": [
+                {"oval": True, "size": 74, "radial": ["#3d2812", "#120a04"],
+                 "outline": [hue, 3], "glow": [hue, 5]},
+                {"use": ["hud_sign", sign, 46, hue]}]}
     pictures["aocao"] = {"size": 80, "layers": [
         {"oval": True, "size": 74, "radial": ["#2a1a0c", "#0e0804"], "outline": ["#6b5a3a", 2]},
         {"use": ["hud_sign", "key", 32, "alpha(#c9a04a,0.7)"]}]}
@@ -155,22 +160,31 @@ def skin():
         pictures[f"aocao{zone + 2}"] = {"size": 80, "layers": [
             {"oval": True, "size": 74, "radial": ["#3d2812", "#160c05"],
              "outline": [colour, 3], "glow": [colour, 4]}]}
-    for q, colour in enumerate(["#4da6ff", "#b07cff", "#ff9a3d", "#ff4d4d"]):
+    for q, colour in enumerate(QUALITY_HUES):
         pictures[f"suipian_{q}"] = ["hud_sign", "crystal", 48, colour]
     for n in range(1, len(COMBOS) + 1):
         pictures[f"fuwen_item_{n}"] = {"size": [520, 96], "layers": [
             {"rect": 10, "fill": ["#4a3018", "#1e1208"], "outline": ["#c9a04a", 2]},
-            {"emoji": COMBO_SIGNS[n - 1], "size": 64, "at": [-210, 0]}]}
+            {"use": ["hud_sign", COMBO_SIGNS[n - 1], 56, "#ffc94d"], "at": [-210, 0]}]}
     pictures["img_yijihuo"] = ["headline", "Active", "gold", 26]
     pictures["itemcell_bg"] = {"size": 80, "layers": [
         {"rect": 8, "radial": ["#2a1a0c", "#0e0804"], "outline": ["#6b5a3a", 2]}]}
     icons = {str(item_of(k, q)): ["item_icon", emoji, COLOURS[q]]
-             for k, (_, _, _, _, emoji) in enumerate(TYPES) for q in range(4)}
+             for k, (_, _, _, _, emoji, _) in enumerate(TYPES) for q in range(4)}
     icons[str(TOKEN)] = ["item_icon", "🎟️", "orange"]
-    doc = {"pictures": {"res/xui/fuwen_t38/": pictures, "res/xui/item/": icons}}
+    folders = {"res/xui/fuwen_t38/": pictures, "res/xui/item/": icons}
+    lines = ["// Rune pages: cells, rune pictures, quality shards and the rune items.", "{",
+             '  "pictures": {']
+    for f, (folder, entries) in enumerate(folders.items()):
+        lines.append(f'    "{folder}": {{')
+        items = list(entries.items())
+        for i, (name, recipe) in enumerate(items):
+            comma = "," if i + 1 < len(items) else ""
+            lines.append(f'      "{name}": ' + json.dumps(recipe, ensure_ascii=False) + comma)
+        lines.append("    }" + ("," if f + 1 < len(folders) else ""))
+    lines += ["  }", "}"]
     with open(SKIN, "w", encoding="utf-8") as out:
-        out.write("// Rune pages: cells, rune pictures, quality shards and the rune items.\n")
-        out.write(json.dumps(doc, ensure_ascii=False, indent=2) + "\n")
+        out.write("\n".join(lines) + "\n")
 
 
 if __name__ == "__main__":
