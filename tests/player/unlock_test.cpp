@@ -237,23 +237,24 @@ TEST_F(RemindTest, TheSweepFindsSilentChangesOfThoseWhoAskedForIt) {
   EXPECT_THAT(heard_, ElementsAre(Pair("running_man", 2)));
 }
 
+// A dot that no feature checks, in a group of the bottom bar.
 TEST_F(RemindTest, EachGroupListenerHearsEveryGroupOfTheDotBeforeTheNextListener) {
-  scope_ += Dots().RegisterOneRemind(RemindId::fuwen_shop, [this] { return count_; });
+  scope_ += Dots().RegisterOneRemind(RemindId::shenjiang_get, [this] { return count_; });
   LogInAt(40);
   Step(5);
   std::vector<std::string> heard;
   for (const std::string who : {"first", "second"}) {
     scope_ += Dots().NotifyRemindGroupChange([&heard, who](const std::string& group, int total) {
-      if (group == RemindGroupId::Bottom || group == RemindGroupId::FuWen) {
+      if (group == RemindGroupId::Bottom || group == RemindGroupId::ShenShou) {
         heard.push_back(Format("%s %s %d", who, group, total));
       }
     });
   }
   heard.clear();
   count_ = 3;
-  Dots().DoRemind(RemindId::fuwen_shop);
-  EXPECT_THAT(heard,
-              ElementsAre("first bottom 3", "first fuwen 3", "second bottom 3", "second fuwen 3"));
+  Dots().DoRemind(RemindId::shenjiang_get);
+  EXPECT_THAT(heard, ElementsAre("first bottom 3", "first shenshou 3", "second bottom 3",
+                                 "second shenshou 3"));
 }
 
 TEST_F(RemindTest, ItemTriggersRecheckTheirDotOnceEachUntilTheirTokensEnd) {

@@ -1,0 +1,128 @@
+#include "features/growth/runes/rune_pages/fu_wen_g_compose_view.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "features/growth/runes/rune_pages/fu_wen_g_ctrl.h"
+#include "features/growth/runes/rune_pages/fu_wen_g_text.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "ui/controls/alert.h"
+#include "ui/controls/desc_tip.h"
+#include "ui/notices/sys_msg_ctrl.h"
+
+namespace corvanth {
+namespace {
+
+using enum RUNE_SYSTEM_T38_REQ_TYPE;
+using fuwen_g_text::kModule;
+
+constexpr int kConfirmAboveLevel = 3;
+
+}  // namespace
+
+void ComposeFuWenCell::OnFlush() {
+  Image("img_icon").SetPicture("");
+  Text("lbl_level").Set("");
+  if (!HasData()) return;
+  const RuneGAttrRow* row = data_.GetFuWenCfgByItemData(GetData());
+  if (!row) return;
+  Image("img_icon").SetPicture(ResPath::GetFuWenG(Format("fuwen_%d_%d", row->types, row->quality)));
+  Text("lbl_level").Set(row->level > 0 ? Format("%d", row->level) : "");
+}
+
+FuWenGComposeView::FuWenGComposeView(FuWenGData& data)
+    : XuiBaseView({.name = "FuWenGComposeView",
+                   .title = Lang(kModule, "ComposeTitle"),
+                   .config_tab = {{"fuwen_g_ui_cfg", "layout_compose"}},
+                   .texture_path_list = {"res/xui/fuwen_t38.png"},
+                   .is_modal = true}),
+      data_(data) {}
+
+FuWenGComposeView::~FuWenGComposeView() = default;
+
+void FuWenGComposeView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  for (int slot = 1; slot <= FuWenGData::kComposeSlots; ++slot) {
+    ComposeFuWenCell& cell = Place<ComposeFuWenCell>(Format("ph_compound_%d", slot), data_);
+    cell.AddClickEventListener([this, slot] { ComposeCellCallBack(slot); });
+    compose_cell_[slot - 1] = cell;
+  }
+  compose_result_cell_ = Place<ComposeFuWenCell>("ph_compound_result", data_);
+  OnClick("btn_compound", [this] { ComposeHandler(); });
+  OnClick("btn_compose_reset", [this] { ComposeReset(); });
+  OnClick("btn_compose_tips",
+          [] { DescTip::SetContent(Lang(kModule, "ComposeDesc"), Lang(kModule, "ComposeTitle")); });
+}
+
+void FuWenGComposeView::ReleaseCallBack() {
+  compose_cell_ = {};
+  compose_result_cell_ = nullptr;
+  compos_window_ = {};
+}
+
+void FuWenGComposeView::ComposeReset() {
+  data_.SetComposeData(FuWenGData::kClearCompose);
+  DrawSlots();
+  if (compose_result_cell_) compose_result_cell_->ClearData();
+}
+
+void FuWenGComposeView::DrawSlots() {
+  const std::map<int, RuneGRecord>& slots = data_.GetComposeData();
+  for (int slot = 1; slot <= FuWenGData::kComposeSlots; ++slot) {
+    ComposeFuWenCell* cell = compose_cell_[slot - 1].Get();
+    if (!cell) continue;
+    const auto found = slots.find(slot);
+    found == slots.end() ? cell->ClearData() : cell->SetData(found->second);
+  }
+}
+
+void FuWenGComposeView::ComposeCellCallBack(int slot) {
+  click_type_ = slot;
+  if (compose_result_cell_) compose_result_cell_->ClearData();
+  FuWenGCtrl::Instance().OpenXiangQian(RuneGRecord{.index = slot},
+                                       FuWenGDataConst::OpenFromCompose);
+}
+
+// The first pick into an empty selection fills the slots with level-1 runes of its kind; later
+// picks replace only the slot tapped.
+void FuWenGComposeView::SetStuffCellDataList(const RuneGRecord& record) {
+  const bool had_any = !data_.GetComposeData().empty();
+  SetComposeItemInfo(record);
+  if (had_any) return;
+  ComposeReset();
+  const std::vector<FuWenGBagRecord> stuff = data_.GetCellStuffDataList(record);
+  for (size_t i = 0; i < stuff.size(); ++i) {
+    data_.SetComposeData(static_cast<int>(i) + 1, stuff[i]);
+  }
+  DrawSlots();
+}
+
+void FuWenGComposeView::SetComposeItemInfo(const RuneGRecord& record) {
+  data_.SetComposeData(click_type_, record);
+  DrawSlots();
+}
+
+void FuWenGComposeView::ComposeHandler() {
+  const std::map<int, RuneGRecord> slots = data_.GetComposeData();
+  for (int slot = 1; slot <= FuWenGData::kComposeSlots; ++slot) {
+    if (!slots.contains(slot)) return SysMsgCtrl::ErrorRemind(Lang(kModule, "NotEquip"));
+  }
+  const bool high = std::any_of(slots.begin(), slots.end(), [](const auto& pair) {
+    return pair.second.level > kConfirmAboveLevel;
+  });
+  if (!high) return SendCompose(slots);
+  compos_window_ =
+      Alert::Ask({.text = Lang(kModule, "ComposeRemid"), .on_ok = [slots] { SendCompose(slots); }});
+}
+
+void FuWenGComposeView::SendCompose(const std::map<int, RuneGRecord>& slots) {
+  FuWenGCtrl::SendFuWenReq(RUNE_SYSTEM_REQ_TYPE_COMPOSE, slots.at(1).index, slots.at(2).index,
+                           slots.at(3).index);
+}
+
+void FuWenGComposeView::ComposeResultSetdata(const RuneGRecord& record) {
+  if (compose_result_cell_) compose_result_cell_->SetData(record);
+}
+
+}  // namespace corvanth

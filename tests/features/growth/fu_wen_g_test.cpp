@@ -1,0 +1,285 @@
+#include <cmath>
+#include <tuple>
+
+#include "base/format.h"
+#include "features/growth/runes/fu_wen_ctrl.h"
+#include "features/growth/runes/fu_wen_view.h"
+#include "features/growth/runes/rune_pages/fu_wen_g_ctrl.h"
+#include "features/growth/runes/rune_pages/fu_wen_g_text.h"
+#include "features/growth/runes/rune_pages/fu_wen_g_tips.h"
+#include "features/growth/runes/rune_pages/fu_wen_g_view.h"
+#include "framework/language.h"
+#include "framework/time_ctrl.h"
+#include "support/item_fixture.h"
+#include "ui/widgets/button.h"
+
+namespace corvanth {
+namespace {
+
+using enum RUNE_SYSTEM_T38_INFO_TYPE;
+using enum RUNE_SYSTEM_T38_REQ_TYPE;
+namespace Const = FuWenGDataConst;
+
+// Of the shipped table: one page spans 30 rune levels; cell 5 opens at 5 within a page; types 0
+// and 1 are zone 1, type 2 zone 2; combination 0 asks for two of type 0 and two of type 1.
+constexpr int kSpan = 30;
+
+RuneGRecord Rune(int index, int types, int quality = 0, int level = 1) {
+  return {.index = index, .types = types, .quality = quality, .level = level};
+}
+
+SCRuneGSystemBagInfo Msg(RUNE_SYSTEM_T38_INFO_TYPE type, std::vector<RuneGRecord> list,
+                         int count = -1, int param1 = 0, int64_t param3 = 0) {
+  const int carried = count < 0 ? static_cast<int>(list.size()) : count;
+  return {.info_type = type,
+          .count = carried,
+          .param1 = param1,
+          .param3 = param3,
+          .bag_list = std::move(list)};
+}
+
+class FuWenGTest : public ItemTest {
+ protected:
+  static FuWenGCtrl& Ctrl() { return FuWenGCtrl::Instance(); }
+  static FuWenGData& Data() { return Ctrl().GetData(); }
+  size_t CountSent(RUNE_SYSTEM_T38_REQ_TYPE type) {
+    size_t count = 0;
+    for (const CSRuneGSystemReq& req : Sent().All<CSRuneGSystemReq>()) {
+      count += req.info_type == type;
+    }
+    return count;
+  }
+};
+
+// A partial update carries no more records than it names or sends, and never writes outside
+// the bag or a page.
+TEST_F(FuWenGTest, PartialUpdatesStayInsideTheBagAndThePages) {
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO, {Rune(0, 1), Rune(1, 2), Rune(100, 3), Rune(-1, 3)},
+           -1, 2));
+  EXPECT_EQ(Data().GetBagItemList().size(), 2U);
+  EXPECT_EQ(Data().GetFuWenUsePage(), 2);
+
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_SIGLE_CHANGE, {Rune(1, 4, 2, 3)}, 5));
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_SIGLE_CHANGE, {Rune(0, 5), Rune(7, 5)}, 1));
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_SIGLE_CHANGE, {Rune(99, 6), Rune(250, 6)}));
+  const auto& bag = Data().GetBagItemList();
+  EXPECT_EQ(bag.at(1).types, 4);
+  EXPECT_EQ(bag.at(0).types, 5);
+  EXPECT_FALSE(bag.contains(7));
+  EXPECT_TRUE(bag.contains(99));
+  EXPECT_FALSE(bag.contains(250));
+
+  // A page seen first through one changed cell is made for it.
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_RUNE_INFO, {Rune(3, 0, 0, 2), Rune(16, 0)}, -1, 1, 40));
+  EXPECT_EQ(Data().GetFuWenList(1).size(), 1U);
+  EXPECT_EQ(Data().GetFuWenTotalLevel(1), 2);
+  EXPECT_EQ(Data().GetCurFuwenLevel(), 40);
+}
+
+TEST_F(FuWenGTest, BeforeAnyMessageTheModelStartsEmptyWithAFreeDrawDue) {
+  EXPECT_EQ(Data().GetFuWenUsePage(), 0);
+  EXPECT_EQ(Data().GetCurFuwenLevel(), 0);
+  EXPECT_EQ(Data().GetActivityCombo(), FuWenGData::kNoCombo);
+  EXPECT_EQ(Data().GetFreeInfo(), std::make_pair(1, int64_t{0}));
+  EXPECT_EQ(Data().GetFuwenShopTip(1), 1);
+  EXPECT_EQ(Data().GetFuwenShopTip(0), 0);  // Due, but not yet past.
+  EXPECT_EQ(Data().GetFuwenGChouTimes(), 1);
+}
+
+TEST_F(FuWenGTest, AttributeTextsWriteHundredthsAndTheThirdAttributeOnlyForTypeThirteen) {
+  const struct {
+    int64_t value;
+    std::string_view text;
+  } hundredths[] = {{500, "5"}, {250, "2.5"}, {1, "0.01"}, {1250, "12.5"}, {0, "0"}};
+  for (const auto& [value, text] : hundredths) EXPECT_EQ(fuwen_g_text::Hundredths(value), text);
+
+  const std::string attack = fuwen_g_text::AttrName(1);
+  const std::string dodge = fuwen_g_text::AttrName(5);
+  const RuneGAttrRow plain{.types = 13,
+                           .attr_type_0 = 1,
+                           .add_attributes_0 = 1250,
+                           .attr_type_1 = 2,
+                           .add_attributes_1 = 3,
+                           .attr_type_2 = 11,
+                           .add_attributes_2 = 7};
+  EXPECT_EQ(fuwen_g_text::GetFuWenAttrNormalStr(plain),
+            attack + "{wordcolor;01ab24;+1250}\n" + fuwen_g_text::AttrName(2) +
+                "{wordcolor;01ab24;+3}\n" + fuwen_g_text::AttrName(11) + "{wordcolor;01ab24;+7}");
+  RuneGAttrRow percent = plain;
+  percent.attr_type_1 = 5;
+  percent.add_attributes_1 = 1250;
+  EXPECT_EQ(fuwen_g_text::GetFuWenAttrNormalStr(percent),
+            attack + "{wordcolor;01ab24;+1250}\n" + dodge + "{wordcolor;01ab24;+12.5%}");
+  RuneGAttrRow no_first = percent;
+  no_first.add_attributes_0 = 0;
+  EXPECT_EQ(fuwen_g_text::GetFuWenAttrNormalStr(no_first).front(), '\n');
+
+  for (const int type : {5, 9, 10, 17, -1}) EXPECT_EQ(FuWenGCtrl::GetCapabilityByType(type), 0);
+  EXPECT_EQ(fuwen_g_text::RunePower(RuneGAttrRow{
+                .attr_type_0 = 0, .add_attributes_0 = 10, .attr_type_1 = 4, .add_attributes_1 = 1}),
+            5);  // 4.2 + 1.17, rounded down.
+  EXPECT_EQ(FuWenGData::GetFuWenAttrStr({{5, 250}, {1, 0}}),
+            Format("{wordcolor;853d07;%s}{wordcolor;01ab24; + 2.5%%\n}", dodge));
+}
+
+TEST_F(FuWenGTest, CellsOpenPageByPageAndTheHintNamesTheNextCell) {
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_RUNE_INFO, {}, -1, 0, kSpan + 1));
+  EXPECT_EQ(Data().GetOpenCellMax(), kSpan);
+  for (int cell = 0; cell < FuWenGData::kCells; ++cell) EXPECT_TRUE(Data().GetIsOpenCell(0, cell));
+  EXPECT_TRUE(Data().GetIsOpenCell(1, 0));
+  EXPECT_FALSE(Data().GetIsOpenCell(1, 5));
+  EXPECT_FALSE(Data().GetIsOpenCell(0, FuWenGData::kCells));
+  EXPECT_EQ(Data().PageOpenLevel(1), kSpan + 1);
+  // Every cell of the page in use is open: no hint.
+  EXPECT_EQ(Data().GetNextOpenCellInfo(), nullptr);
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_USING_PAGE_INDEX, {}, -1, 1));
+  const RuneGGrooveRow* next = Data().GetNextOpenCellInfo();
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->open_groove, 1);
+}
+
+TEST_F(FuWenGTest, InlayAndComposeListsTakeTheirRunesFromTheBag) {
+  Push(
+      Msg(RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO, {Rune(0, 0), Rune(1, 2), Rune(2, 0, 0, 0), Rune(3, 0),
+                                               Rune(4, 0), Rune(5, 0), Rune(6, 0, 0, 2)}));
+  std::vector<int> zone_two;
+  for (const auto& rune : Data().GetXiangQianData(5)) zone_two.push_back(rune.index);
+  EXPECT_EQ(zone_two, std::vector<int>{1});
+  EXPECT_EQ(Data().GetXiangQianData(0).size(), 5U);  // The empty slot 2 is never offered.
+
+  std::vector<int> stuff;
+  for (const auto& rune : Data().GetCellStuffDataList(Rune(6, 0, 0, 2)))
+    stuff.push_back(rune.index);
+  EXPECT_EQ(stuff, (std::vector<int>{0, 3, 4}));
+  Data().SetComposeData(2, Rune(3, 0));
+  Data().SetComposeData(2);
+  EXPECT_EQ(Data().GetComposeData().at(2).index, 3);
+  EXPECT_EQ(Data().GetComposeBagData().size(), 5U);
+  Data().SetComposeData(FuWenGData::kClearCompose);
+  EXPECT_TRUE(Data().GetComposeData().empty());
+}
+
+TEST_F(FuWenGTest, MarkedRunesAskForConfirmationAboveLevelThreeOrPurple) {
+  const struct {
+    int quality;
+    int level;
+    bool asks;
+  } cases[] = {{1, 3, false}, {1, 4, true}, {2, 1, true}, {0, 1, false}};
+  for (const auto& [quality, level, asks] : cases) {
+    Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO, {Rune(0, 0, quality, level), Rune(1, 1, 3, 9)}));
+    Data().SetIsFenJieByItemInfo(Rune(0, 0, quality, level), Const::FenJie);
+    EXPECT_EQ(Data().GetNeedFenJieItemList().size(), 1U);
+    EXPECT_EQ(Data().IsNeedRemind(), asks) << quality << " " << level;
+  }
+  // A new bag comes unmarked; a quality toggle marks every rune of it.
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO, {Rune(0, 0), Rune(1, 1, 3, 9)}));
+  EXPECT_EQ(Data().GetFenJieGetScore(), 0);
+  Data().SetIsFenJie(3, Const::FenJie);
+  const RuneGAttrRow* row = Data().GetFuWenCfgByItemData(Rune(1, 1, 3, 9));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(Data().GetFenJieGetScore(), row->return_score);
+}
+
+TEST_F(FuWenGTest, TheCombinationBonusCountsOnlyWhenActiveAndRoundsUp) {
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_RUNE_INFO, {Rune(0, 0), Rune(1, 0), Rune(2, 1), Rune(3, 1)},
+           -1, 0, kSpan));
+  EXPECT_EQ(Data().GetComboAttrList(), 0);
+  const double plain = Data().PageCapability();
+  EXPECT_TRUE(Data().GetIsEnough(0, 2));
+  EXPECT_FALSE(Data().GetIsEnough(2, 1));
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_COMBO_INFO, {}, -1, 0));
+  const int64_t bonus = Data().GetComboAttrList();
+  EXPECT_GT(bonus, 0);
+  EXPECT_DOUBLE_EQ(Data().PageCapability(), plain + static_cast<double>(bonus));
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_COMBO_INFO, {}, -1, 99));
+  EXPECT_EQ(Data().GetComboAttrList(), 0);
+}
+
+// An open tip follows only its own rune: another slot's change, or a cell's change while it is
+// about a bag rune, leaves it as it is, so its buttons never act on another rune.
+TEST_F(FuWenGTest, AnOpenTipFollowsOnlyItsOwnRune) {
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO, {Rune(0, 0), Rune(3, 1, 1, 2)}));
+  Ctrl().OpenTips(Const::OpenFromBag, Rune(3, 1, 1, 2));
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGItemTip/btn_uplevel"); }, 5));
+  Wait(0.2);
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_SIGLE_CHANGE, {Rune(0, 0, 0, 0), Rune(3, 1, 1, 3)}));
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_RUNE_INFO, {Rune(3, 2, 0, 5)}, -1, 0, kSpan));
+  EXPECT_EQ(Ctrl().GetItemTip().TipType(), Const::OpenFromBag);
+  EXPECT_EQ(Ctrl().GetItemTip().SelectData().level, 3);
+  EXPECT_EQ(Ctrl().GetItemTip().SelectData().types, 1);
+
+  Tap("FuWenGItemTip/btn_uplevel");
+  Tap("FuWenGItemTip/btn_up");
+  const std::optional<CSRuneGSystemReq> sent = Sent().Last<CSRuneGSystemReq>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(std::tie(sent->info_type, sent->param1, sent->param2),
+            std::tuple(RUNE_SYSTEM_REQ_TYPE_UPLEVEL, Const::OpenFromBag, 3));
+  // Reopened, the tip shows its normal panel; a purple rune asks before it is decomposed, and the
+  // tip closes either way.
+  Ctrl().GetItemTip().Close();
+  Wait(0.3);
+  Ctrl().OpenTips(Const::OpenFromBag, Rune(3, 1, 1, 3));
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGItemTip/btn_chose"); }, 5));
+  Wait(0.2);
+  Tap("FuWenGItemTip/btn_chose");
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_DECOMPOSE), 0U);
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 2));
+  EXPECT_FALSE(Ctrl().GetItemTip().IsOpen());
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_DECOMPOSE), 1U);
+}
+
+// Closing the window during the sort's cool-down gives the button back at once.
+TEST_F(FuWenGTest, SortingCoolsDownAndClosingEndsTheCoolDown) {
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO, {Rune(0, 0)}));
+  Ctrl().GetView().Open(FuWenGView::kBagTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/btn_sourt_out"); }, 5));
+  Wait(0.2);
+  const auto enabled = [] {
+    const auto* button = dynamic_cast<const PushButton*>(FindNode("FuWenView/btn_sourt_out"));
+    return button && button->IsEnabled();
+  };
+  Tap("FuWenView/btn_sourt_out");
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_SORT_OUT), 1U);
+  EXPECT_FALSE(enabled());
+  Wait(2.2);
+  const std::string left = TextOf("FuWenView/lbl_cd");
+  ASSERT_FALSE(left.empty());
+  EXPECT_LT(std::stoi(left), 10);
+  Tap("FuWenView/btn_sourt_out");
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_SORT_OUT), 1U);
+  Wait(8.5);
+  EXPECT_TRUE(enabled());
+  EXPECT_EQ(TextOf("FuWenView/lbl_cd"), "");
+
+  Tap("FuWenView/btn_sourt_out");
+  Wait(1);
+  EXPECT_FALSE(enabled());
+  FuWenCtrl::Instance().GetView().Close();
+  Wait(0.5);
+  Ctrl().GetView().Open(FuWenGView::kBagTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/btn_sourt_out"); }, 5));
+  Wait(0.2);
+  EXPECT_TRUE(enabled());
+  EXPECT_EQ(TextOf("FuWenView/lbl_cd"), "");
+}
+
+// A count-down that ends on the due second finds no free draw yet; it looks again a second later
+// and then shows the free draw and its red dot.
+TEST_F(FuWenGTest, AFreeDrawDueOnTheCurrentSecondShowsASecondLater) {
+  const int64_t now = static_cast<int64_t>(std::floor(TimeCtrl::GetServerTime()));
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_CHOU_INFO, {}, -1, 0, now));
+  EXPECT_EQ(Data().GetFuwenShopTip(TimeCtrl::GetServerTime()), 0);
+  Ctrl().GetView().Open(FuWenGView::kShopTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/btn_once"); }, 5));
+  Wait(0.1);
+  if (std::floor(TimeCtrl::GetServerTime()) == static_cast<double>(now)) {
+    EXPECT_EQ(TextOf("FuWenView/lbl_free_info"), "");
+  }
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/img_freechou_remind"); }, 2));
+  EXPECT_EQ(TextOf("FuWenView/lbl_free_info"), Lang(fuwen_g_text::kModule, "HasFree"));
+  EXPECT_EQ(Data().GetFuwenShopTip(TimeCtrl::GetServerTime()), 1);
+}
+
+}  // namespace
+}  // namespace corvanth
