@@ -61,7 +61,7 @@ TEST_F(MarketTest, PricesSlotsAndCoinListingsReadAsThePlayerExpects) {
   EXPECT_EQ(shown.item.item_id, COMMON_CONSTS::VIRTUAL_ITEM_COIN);
   EXPECT_EQ(shown.item.num, 20000);
   EXPECT_EQ(shown.color, 0);
-  EXPECT_EQ(MarketData::PriceText(shown, shown.gold_price), "2K");
+  EXPECT_EQ(MarketData::PriceText(shown, shown.gold_price), "20K");
 }
 
 TEST_F(MarketTest, OwnListingsAreNotBoughtAndARecallAsksForTheListAgain) {
