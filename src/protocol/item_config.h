@@ -109,6 +109,9 @@ inline constexpr int kLeapPill = 7;     // Raises growth line param2 from star p
 inline constexpr int kAwakenImage = 8;  // Awakens the growth line's special image that it seals.
 inline constexpr int kWeddingBlessing = 9;  // Blesses the couple of the banquet the role stands in.
 inline constexpr int kInnerEnergy = 10;  // Adds param1 inner energy for the study of the classics.
+inline constexpr int kBabyCradleCard = 11;  // Wakes the couple's baby that param1 names.
+inline constexpr int kRuneCasket = 12;      // param1 runes from the hunt and param2 magic crystals.
+inline constexpr int kEssenceCasket = 13;   // param1 essence runes and param2 magic crystals.
 }  // namespace ItemUseType
 
 struct ItemTable {

@@ -8,6 +8,7 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
+#include "protocol/item_config.h"
 #include "protocol/fu_wen.h"
 #include "protocol/fu_wen_rows.h"
 
@@ -28,8 +29,8 @@ constexpr uint32_t kAllSlotsOpen = (1U << kSlots) - 1;
 constexpr int kHighestHuntQuality = 3;
 // The use types of the caskets: param1 runes (of essence for the second) and param2 magic
 // crystals each. The item table holds the same numbers.
-constexpr int kRuneBoxUse = 31;
-constexpr int kEssenceBoxUse = 32;
+constexpr int kRuneBoxUse = ItemUseType::kRuneCasket;
+constexpr int kEssenceBoxUse = ItemUseType::kEssenceCasket;
 
 struct FuWenTable : FuWenSheets {
   static constexpr TableName kTable{"rune_system_cfg_auto"};

@@ -11,6 +11,7 @@
 #include "practice/features/inventory/item_use.h"
 #include "practice/features/social/marriage/couple_rings.h"
 #include "practice/features/world/world.h"
+#include "protocol/item_config.h"
 #include "protocol/marry_baby.h"
 #include "protocol/operate_result.h"
 #include "protocol/scene_view.h"
@@ -26,7 +27,7 @@ constexpr int kNoPrayer = 0;
 constexpr int kPrayerKinds = 3;
 constexpr int kGuardianPill = 62001;
 // The `use_type` of the cradle cards, whose `param1` names the line of the baby they bring.
-constexpr int kBabyCardUse = 11;
+constexpr int kBabyCardUse = ItemUseType::kBabyCradleCard;
 constexpr int kGmPills = 10;
 constexpr int kVeteranGrowingGrade = 2;
 constexpr int kVeteranGrowingBless = 120;
