@@ -5,8 +5,8 @@
 
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
-#include "player/items/item_data.h"
 #include "framework/util/english_sizes.h"
+#include "player/items/item_data.h"
 
 namespace corvanth {
 

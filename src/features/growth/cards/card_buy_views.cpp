@@ -8,12 +8,12 @@
 #include "features/growth/cards/dao_jian_shen_yu_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/util/english_sizes.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "ui/render_unit.h"
 #include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
-#include "framework/util/english_sizes.h"
 
 namespace corvanth {
 namespace {

@@ -8,12 +8,12 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
+#include "framework/util/english_sizes.h"
 #include "ui/controls/number_bar.h"
 #include "ui/render_unit.h"
 #include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
-#include "framework/util/english_sizes.h"
 
 namespace corvanth {
 namespace {

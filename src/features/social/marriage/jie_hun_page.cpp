@@ -9,6 +9,7 @@
 #include "features/social/marriage/marry_data.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
+#include "framework/util/english_sizes.h"
 #include "player/role/role_data.h"
 #include "player/society/lookup_seams.h"
 #include "player/society/society_data.h"
@@ -17,7 +18,6 @@
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/render_unit.h"
 #include "ui/text/markup.h"
-#include "framework/util/english_sizes.h"
 
 namespace corvanth {
 namespace {

@@ -8,9 +8,9 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
-#include "protocol/item_config.h"
 #include "protocol/fu_wen.h"
 #include "protocol/fu_wen_rows.h"
+#include "protocol/item_config.h"
 
 namespace corvanth::practice {
 namespace {
