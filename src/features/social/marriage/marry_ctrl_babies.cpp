@@ -20,9 +20,8 @@ namespace {
 
 constexpr std::string_view kModule = "Marry";
 constexpr std::string_view kLayouts = "marry_baby_ui_cfg";
-// Past the window's own tabs and the keepsakes' pages.
-constexpr int kBlessTab = 11;
-constexpr int kGuardSpriteTab = 12;
+constexpr int kBlessTab = MARRY_HIDDEN_PAGE::BLESS_SPRITE;
+constexpr int kGuardSpriteTab = MARRY_HIDDEN_PAGE::GUARD_SPRITE;
 
 std::string TabName(int tab) {
   const std::vector<std::string> names = LangList(kModule, "TabGrop");

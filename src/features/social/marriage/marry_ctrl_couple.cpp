@@ -21,8 +21,7 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kLayouts = "marry_halo_ui_cfg";
-// Past the halo's and the stamps' pages.
-constexpr int kLoveCardTab = 11;
+constexpr int kLoveCardTab = MARRY_HIDDEN_PAGE::LOVE_CARD;
 // The wedding's own story in story_auto: the couple bow to heaven, to earth and to each other.
 constexpr int kBowStory = 23;
 // Nothing in play opens the tip; the console's route does.

@@ -20,8 +20,8 @@ namespace {
 constexpr std::string_view kLayouts = "marry_halo_ui_cfg";
 // Past the window's own tabs; the halo's number is its TabIndex entry's.
 const int kHaloTab = TabIndex::TabOf(TabIndex::marry_couple_halo);
-constexpr int kLoveStampTab = 9;
-constexpr int kLoveStampLookTab = 10;
+constexpr int kLoveStampTab = MARRY_HIDDEN_PAGE::LOVE_STAMP;
+constexpr int kLoveStampLookTab = MARRY_HIDDEN_PAGE::LOVE_STAMP_LOOK;
 
 }  // namespace
 
