@@ -13,6 +13,8 @@
 #include "framework/language.h"
 #include "framework/scene_events.h"
 #include "framework/tables/config_manager.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/wedding.h"
 #include "ui/windows/tour.h"
@@ -34,6 +36,11 @@ void MarryCtrl::RegisterCoupleExtras() {
   total_tip_view_ = std::make_unique<TotalAttrTipView>();
   cards_ = std::make_unique<LoveCard>();
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [this] { MainuiOpenCreate(); });
+  // The titles ask for the ring level and the babies that the babies' information brings.
+  scope_ += data_.babies.changed.Connect([this] {
+    title_view_->Flush();
+    Remind::Instance().DoRemind(RemindId::marry_wedding);
+  });
   scope_ += Tour::Add(*title_view_, [this] { OpenMarryTitleView(); });
   const auto sample_tip = [this] {
     OpenTotalTipView({.attr = {.max_hp = 12000, .gong_ji = 860, .fang_yu = 420},

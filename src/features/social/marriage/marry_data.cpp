@@ -162,12 +162,16 @@ int MarryData::GetMarryTitleRemind(const std::vector<FriendInfo>& friends) const
 
 bool MarryData::IsTitleBabyActive(const LoverTitleRow& row) const {
   if (row.baby_limit == kNoBabyNeeded) return true;
-  const auto flags = title_needs.baby_flags.find(row.baby_limit);
-  return flags != title_needs.baby_flags.end() && HasBit(uint64_t{flags->second}, row.baby_id);
+  return babies.IsActive(row.baby_limit, row.baby_id);
+}
+
+std::string MarryData::TitleBabyName(const LoverTitleRow& row) const {
+  const BabyNameRow* name = babies.GetBabyNameCfg(row.baby_limit, row.baby_id);
+  return name ? name->baby_name : "";
 }
 
 bool MarryData::IsTitleMet(const MarryTitle& title) const {
-  return title.title_flag == 0 && title_needs.own_ring_level >= title.row.need_equip_level &&
+  return title.title_flag == 0 && TitleRingLevel() >= title.row.need_equip_level &&
          title.intimacy >= title.row.need_intimacy && IsTitleBabyActive(title.row);
 }
 

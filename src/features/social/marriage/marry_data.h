@@ -136,15 +136,10 @@ class MarryData : public Singleton<MarryData> {
 
   // ---- What the couple titles ask of the rings and the babies ----
 
-  // The babies' information brings the own ring level and the activation flags; until it comes
-  // the level is 0 and no baby is active.
-  struct TitleNeeds {
-    int own_ring_level = 0;
-    std::map<int, uint32_t> baby_flags;  // By baby type; bit n is baby n.
-    // The baby's name by type and id; empty while nobody names babies.
-    std::function<std::string(int baby_type, int baby_id)> baby_name;
-  };
-  TitleNeeds title_needs;
+  // The own love-equipment level, which the babies' information brings; 0 before it comes.
+  int TitleRingLevel() const { return babies.GetMarryEquipLevel().first; }
+  // The name of the baby a title asks for; empty without its row.
+  std::string TitleBabyName(const LoverTitleRow& row) const;
   // Always true for a title that asks for no baby.
   bool IsTitleBabyActive(const LoverTitleRow& row) const;
   // Not fetched, the ring level, the intimacy and the baby all met.

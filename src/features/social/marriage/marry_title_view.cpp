@@ -52,7 +52,7 @@ class MarryTitleItemRender : public BaseRender<MarryTitle> {
   void OnFlush() override {
     const MarryTitle& title = GetData();
     const MarryData& data = MarryData::Instance();
-    const int level = data.title_needs.own_ring_level;
+    const int level = data.TitleRingLevel();
     Show("btn_lingqu", title.title_flag == 0);
     Show("img_lingqu", title.title_flag == 1);
     Rich("rich_condition_1")
@@ -64,8 +64,7 @@ class MarryTitleItemRender : public BaseRender<MarryTitle> {
     const bool needs_baby = title.row.baby_limit != 2;
     Show("rich_condition_3", needs_baby);
     if (needs_baby) {
-      const auto& name_of = data.title_needs.baby_name;
-      std::string name = name_of ? name_of(title.row.baby_limit, title.row.baby_id) : "";
+      std::string name = data.TitleBabyName(title.row);
       if (name.empty()) name = Lang(kModule, "TitleSomeBaby");
       const int active = data.IsTitleBabyActive(title.row) ? 1 : 0;
       Rich("rich_condition_3").Set(Lang(kModule, "MarryTitleBaby", name, Need(active, 1), 1));

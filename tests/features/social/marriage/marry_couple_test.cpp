@@ -54,7 +54,7 @@ class MarryCoupleTest : public SceneTest {
 // and baby 0 of type 0; 3 level 40, 49999 and baby 0 of type 1.
 TEST_F(MarryCoupleTest, ATitleIsClaimedOnlyOnceItsRingLevelIntimacyAndBabyAreMet) {
   Push(SCFriendInfoAck{{{.user_id = kLover, .gamename = "Linnet", .intimacy = 17000}}});
-  Data().title_needs.own_ring_level = 19;
+  Data().babies.SetBabyTypeList(SCBabyAllInfo{.role_qy_equip_level = 19});
   MarryCtrl::Instance().OpenMarryTitleView();
   Wait(0.5);
   ASSERT_TRUE(IsShown("MarryTitleView/ph_title_list_3"));
@@ -71,8 +71,9 @@ TEST_F(MarryCoupleTest, ATitleIsClaimedOnlyOnceItsRingLevelIntimacyAndBabyAreMet
       << "one level short";
   EXPECT_FALSE(IsShown("MarryTitleView/ph_title_list_1/rich_condition_3")) << "asks no baby";
 
-  Data().title_needs.own_ring_level = 20;
-  Data().title_needs.baby_flags[0] = 1;
+  // Baby 0 of type 0 is active: bit 0 of its type's word.
+  Data().babies.SetBabyTypeList(
+      SCBabyAllInfo{.baby_type_list = {{.baby_act_flag = 1}, {}}, .role_qy_equip_level = 20});
   Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_LOVER_TITLE_INFO, .param2 = 0b1});
   Wait(0.3);
   // The claimed title moves to the end, with its mark and without its button.

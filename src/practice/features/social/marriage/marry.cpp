@@ -63,9 +63,10 @@ struct MarryRules {
   };
   struct Title {
     int index = 0;
-    int baby_limit = 2;  // 2 asks for no baby.
+    int baby_limit = 2;  // 2 asks for no baby; else the type of the baby it asks for.
+    int baby_id = 0;
     int need_intimacy = 0;
-    FIELDS(index, baby_limit, need_intimacy)
+    FIELDS(index, baby_limit, baby_id, need_intimacy)
   };
   static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
   Other other;
@@ -373,8 +374,7 @@ class Marry : public Feature {
                                   .param2 = player.State<CoupleTitleState>().claimed});
   }
 
-  // A married player claims a title once, close enough to the lover; no baby lives here yet, so
-  // a title that asks for one waits.
+  // A married player claims a title once, close enough to the lover and with the baby it asks for.
   void ClaimTitle(Player& player, int64_t index) {
     const MarryState& state = player.State<MarryState>();
     if (state.lover_uid == 0) return player.Refuse("Only the married claim couple titles.");
@@ -389,9 +389,16 @@ class Marry : public Feature {
     const std::optional<FriendInfo> lover = Use<Society>().Describe(state.lover_uid);
     const int intimacy = state.lover_uid == kBrideId ? kBrideIntimacy : lover ? lover->intimacy : 0;
     if (intimacy < title->need_intimacy) return player.Refuse("You are not close enough yet.");
-    if (title->baby_limit != 2) return player.Refuse("That title asks for a baby.");
+    if (title->baby_limit != 2 && !HasBaby(player, title->baby_limit, title->baby_id)) {
+      return player.Refuse("That title asks for a baby.");
+    }
     claimed |= int64_t{1} << position;
     SendTitles(player);
+  }
+
+  static bool HasBaby(Player& player, int type, int id) {
+    const BabyTypeInfo* line = At(player.State<BabyState>().info.baby_type_list, type);
+    return line && id >= 0 && id < 63 && HasBit(static_cast<uint64_t>(line->baby_act_flag), id);
   }
 
   // Only the couple books, a slot that is free and not past; the bot agrees at once.

@@ -10,6 +10,7 @@
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
 #include "practice/features/social/marriage/couple_rings.h"
+#include "practice/features/social/marriage/marry_state.h"
 #include "practice/features/world/world.h"
 #include "protocol/item_config.h"
 #include "protocol/marry_baby.h"
@@ -111,13 +112,6 @@ struct RingLevels {
   static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
   std::vector<Level> uplevel;
   FIELDS(uplevel)
-};
-
-struct BabyState {
-  static constexpr std::string_view kSaveName = "marry_babies";
-  SCBabyAllInfo info;
-  SCBabyBornInfo born;
-  FIELDS(info, born)
 };
 
 bool Refused(Player& player, std::string_view why) {

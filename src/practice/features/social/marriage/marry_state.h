@@ -6,6 +6,7 @@
 #include "practice/features/social/society.h"
 #include "practice/server.h"
 #include "protocol/marry.h"
+#include "protocol/marry_baby.h"
 
 namespace corvanth::practice {
 
@@ -43,6 +44,14 @@ struct MarryState {
   }
 
   bool HasBookedWedding() const { return lover_uid != 0 && booked_seq >= 0; }
+};
+
+// A role's babies and the babies born to the couple, as the server pushes them.
+struct BabyState {
+  static constexpr std::string_view kSaveName = "marry_babies";
+  SCBabyAllInfo info;
+  SCBabyBornInfo born;
+  FIELDS(info, born)
 };
 
 }  // namespace corvanth::practice
