@@ -4,7 +4,9 @@
 
 #include "base/format.h"
 #include "base/handle.h"
+#include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
 #include "features/growth/mount_lines/mount_ling_chong_data.h"
+#include "features/growth/mount_lines/mount_ling_chong_display_box.h"
 #include "features/growth/mount_lines/mount_ling_chong_slots.h"
 #include "ui/layout/layout_nodes.h"
 
@@ -76,6 +78,19 @@ std::optional<int> GradeOfStarLevel(int type, int star_level) {
   const MountLineStarRow* row = data ? data->GetBaseUpstarCfgByLevel(type, star_level) : nullptr;
   if (!row) return std::nullopt;
   return row->grade_num;
+}
+
+void OpenTipBox(const TipBox& box) {
+  MountLingChongCtrl* ctrl = MountLingChongCtrl::TryInstance();
+  if (!ctrl) return;
+  ctrl->DisplayBoxOpen({.icon = box.icon,
+                        .icon_scale = box.icon_scale,
+                        .icon_bg = box.icon_bg,
+                        .icon_bg_scale = box.icon_bg_scale,
+                        .top_text = box.top_text,
+                        .body_text = box.body_text,
+                        .x = box.x,
+                        .y = box.y});
 }
 
 }  // namespace corvanth::mount_lines

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "features/common/line_slots.h"
@@ -22,6 +23,23 @@ std::unique_ptr<GrowthLineSlots> PlaceReadOnlySlots(const LayoutNodes& nodes,
 // The grade that a star level of a line stands at (0 spirit pet, 1 mount, 2 fight mount, 3 lingqi,
 // 4 lingyi); none for a star level without a row, and while no line model runs.
 std::optional<int> GradeOfStarLevel(int type, int star_level);
+
+// What the growth tip box shows: an icon over its background, a title and a text, both markup.
+struct TipBox {
+  std::string icon;
+  double icon_scale = 1;
+  std::string icon_bg;
+  double icon_bg_scale = 1;
+  std::string top_text;
+  std::string body_text;
+  // The screen point the box stands on.
+  double x = 0;
+  double y = 0;
+};
+
+// Opens the growth tip box with that content, in place of what it showed; nothing while no line
+// controller runs.
+void OpenTipBox(const TipBox& box);
 
 }  // namespace mount_lines
 }  // namespace corvanth

@@ -9,13 +9,13 @@
 #include "features/common/items/base_cell.h"
 #include "features/social/marriage/marry_baby_data.h"
 #include "features/social/marriage/marry_ctrl.h"
+#include "features/social/marriage/total_attr_tip_view.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
-#include "ui/controls/desc_tip.h"
 #include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -207,13 +207,9 @@ void BabyGuardSpritePage::BtnSpriteTotalAttr() {
   if (babies_.GetListBabyData().empty()) {
     return SysMsgCtrl::ErrorRemind(Lang(kModule, "HaveNotBaby"));
   }
-  const Attribute total = babies_.GetBabyTotalSpriteAttr();
-  std::string text;
-  for (const AttrLine& line : CommonDataManager::GetAttrLines(total)) {
-    text += Format("%s: %d\n", line.attr_name, line.value);
-  }
-  text += Lang(kModule, "SpriteTotalPower", CommonDataManager::GetCapability(total));
-  DescTip::SetContent(text, Lang(kModule, "SpriteTotalAttr"));
+  MarryCtrl::Instance().OpenTotalTipView({.attr = babies_.GetBabyTotalSpriteAttr(),
+                                          .title = Lang(kModule, "SpriteTotalAttr"),
+                                          .model = false});
 }
 
 }  // namespace corvanth

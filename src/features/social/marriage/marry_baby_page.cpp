@@ -9,6 +9,7 @@
 #include "engine/nodes/animate_sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/model_animate.h"
+#include "features/growth/mount_lines/mount_lines_api.h"
 #include "features/social/marriage/marry_baby_data.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "framework/constants/colors.h"
@@ -45,6 +46,11 @@ constexpr float kSkillShownAngle = 0;
 constexpr float kSkillHiddenAngle = -180;
 constexpr int kMale = 1;
 constexpr std::string_view kSkillNameColor = "df22e7";
+constexpr std::string_view kSkillBoxBackground = "bg_141";
+constexpr double kSkillBoxScale = 0.7;
+// The skill box stands at the same screen point whichever skill was pressed.
+constexpr double kSkillBoxX = 700;
+constexpr double kSkillBoxY = 354;
 
 bool IsMale() { return RoleData::Vo().sex == kMale; }
 
@@ -106,8 +112,15 @@ void BabySkillItemRender::OnTap() {
   if (open_grade_ < row.act_need_grade) {
     body += "\n\n" + Lang(kModule, "BabySkillTips", row.act_need_grade);
   }
-  DescTip::SetContent(body,
-                      Format("{wordcolor;%s;%s}", kSkillNameColor, EscapeMarkup(row.skill_name)));
+  mount_lines::OpenTipBox(
+      {.icon = ResPath::GetBabay(row.skill_image),
+       .icon_scale = kSkillBoxScale,
+       .icon_bg = ResPath::GetCommon(kSkillBoxBackground),
+       .icon_bg_scale = kSkillBoxScale,
+       .top_text = Format("{wordcolor;%s;%s}", kSkillNameColor, EscapeMarkup(row.skill_name)),
+       .body_text = std::move(body),
+       .x = kSkillBoxX,
+       .y = kSkillBoxY});
 }
 
 // ---- Building ----

@@ -2,9 +2,13 @@
 #include <vector>
 
 #include "base/event_bus.h"
+#include "base/format.h"
+#include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
+#include "features/growth/mount_lines/mount_ling_chong_display_box.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/marry_view.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "player/items/bag_ctrl.h"
 #include "player/role/role_data.h"
 #include "protocol/knapsack.h"
@@ -259,6 +263,42 @@ TEST_F(MarryBabiesTest, SwitchingTheLineSelectsTheBabyInUseAndShowingOneSendsIt)
   ASSERT_EQ(Requests(Req::BABY_REQ_TYPE_CHANGE_BABY).size(), 1U);
   EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_CHANGE_BABY)[0].param_1, 1);
   EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_CHANGE_BABY)[0].param_2, 0);
+}
+
+// Baby (0, 1) stands at grade 2: its first skill is open, its second opens at grade 4.
+TEST_F(MarryBabiesTest, ASkillPressOpensTheGrowthBoxAtItsFixedPoint) {
+  PushBabies();
+  OpenBabies();
+  SelectBaby(2);
+  const std::vector<BabySkillRow> rows = Babies().GetBabySkillCfg(0, 1);
+  ASSERT_GE(rows.size(), 2U);
+  struct Case {
+    int item;
+    std::string body;
+  };
+  const Case cases[] = {
+      {1, rows[0].skill_describe},
+      {2, rows[1].skill_describe + "\n\n" + Lang("Marry", "BabySkillTips", rows[1].act_need_grade)},
+  };
+  MountLingChongDisplayBox& box = MountLingChongCtrl::Instance().GetDisplayBox();
+  for (const Case& c : cases) {
+    Tap(Path(Format("ph_skill_list_%d", c.item)));
+    ASSERT_TRUE(WaitFor([&box] { return box.IsOpen(); }, 5)) << c.item;
+    const MountLingChongDisplayRecord& shown = box.Data();
+    const BabySkillRow& row = rows[static_cast<size_t>(c.item - 1)];
+    EXPECT_EQ(shown.icon, ResPath::GetBabay(row.skill_image));
+    EXPECT_EQ(shown.icon_bg, ResPath::GetCommon("bg_141"));
+    EXPECT_EQ(shown.icon_scale, 0.7);
+    EXPECT_EQ(shown.icon_bg_scale, 0.7);
+    EXPECT_EQ(shown.top_text, "{wordcolor;df22e7;" + row.skill_name + "}");
+    EXPECT_EQ(shown.body_text, c.body) << c.item;
+    EXPECT_EQ(shown.x, 700);
+    EXPECT_EQ(shown.y, 354);
+    EXPECT_FALSE(IsShown("DescTip"));
+    SaveShot(Format("baby_skill_box_%d", c.item));
+    box.Close();
+    Step(2);
+  }
 }
 
 TEST_F(MarryBabiesTest, TheWorldDrawsTheBabyInUseFromItsNameRow) {

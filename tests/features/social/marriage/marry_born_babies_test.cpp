@@ -6,6 +6,7 @@
 #include "features/social/marriage/marry_view.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/marry_baby.h"
@@ -148,6 +149,29 @@ TEST_F(MarryBornBabiesTest, TheExtraBirthButtonHidesOnceEveryBirthIsBought) {
   PushBorn(1, 2);  // The table has two extra births.
   Route(GuideModuleName::MarryBlessSprite);
   EXPECT_FALSE(IsShown(Path("layout_btn_born_again")));
+}
+
+TEST_F(MarryBornBabiesTest, TheSpritesTotalOpensTheSumTipWithAttackHpAndDefence) {
+  Route(GuideModuleName::MarryGuardSprite);
+  Tap(Path("layout_btn_sprite_attr"));
+  Step(2);
+  EXPECT_FALSE(IsShown("TotalAttrTipView")) << "no baby yet";
+  EXPECT_TRUE(Shows(Lang("Marry", "HaveNotBaby")));
+
+  PushBorn(2);
+  Route(GuideModuleName::MarryGuardSprite);
+  Tap(Path("layout_btn_sprite_attr"));
+  ASSERT_TRUE(WaitFor([] { return IsShown("TotalAttrTipView/rich_single_attr"); }, 5));
+  EXPECT_FALSE(IsShown("DescTip"));
+  SaveShot("sprite_total_tip");
+  const std::string text = TextOf("TotalAttrTipView/rich_single_attr");
+  const Attribute total = MarryData::Instance().babies.GetBabyTotalSpriteAttr();
+  for (const std::string_view field : {"gong_ji", "max_hp", "fang_yu"}) {
+    EXPECT_THAT(text, testing::HasSubstr(CommonDataManager::GetAttrName(field))) << field;
+  }
+  EXPECT_THAT(text, testing::HasSubstr(Format("+%d", total.gong_ji)));
+  EXPECT_THAT(text, testing::Not(testing::HasSubstr(CommonDataManager::GetAttrName("bao_ji"))))
+      << "only the three";
 }
 
 }  // namespace
