@@ -11,6 +11,7 @@
 #include "features/growth/runes/rune_pages/fu_wen_g_view.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "support/expected_log.h"
 #include "support/item_fixture.h"
 #include "ui/widgets/button.h"
 
@@ -310,8 +311,11 @@ TEST_F(FuWenGTest, ACombinationsNeedsComeInPairsOfEveryType) {
 TEST_F(FuWenGTest, TheComposeCellsHooksShowAndHideTheirParts) {
   const RuneGAttrRow* row = Data().GetFuWenCfgByItemData(Rune(0, 0));
   ASSERT_TRUE(row) << "the shipped table has a level-1 rune of type 0";
-  ComposeFuWenCell cell(Data());
-  cell.SetContentSize({100, 100});
+  Ctrl().OpenCompserView();
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGComposeView/btn_compound"); }, 5));
+  ASSERT_TRUE(Ctrl().GetComposeView().ComposeCell(1));
+  EXPECT_FALSE(Ctrl().GetComposeView().ComposeCell(4));
+  ComposeFuWenCell& cell = *Ctrl().GetComposeView().ComposeCell(1);
   const auto part = [&cell](std::string_view name) { return cell.FindByName(name); };
 
   cell.SetBgTa("res/xui/common/cell_100.png");
@@ -323,6 +327,8 @@ TEST_F(FuWenGTest, TheComposeCellsHooksShowAndHideTheirParts) {
   cell.ClearData();
   EXPECT_TRUE(part(ComposeFuWenCell::kBgTa)->IsVisible());
 
+  // Nothing in play marks a rune's suit, so no suit pictures ship.
+  const ExpectedLog no_art("tz_type_3");
   cell.SetTzTypeIcon(true, 3);
   ASSERT_TRUE(part(ComposeFuWenCell::kTzTypeIcon));
   EXPECT_TRUE(part(ComposeFuWenCell::kTzTypeIcon)->IsVisible());

@@ -257,6 +257,14 @@ constexpr std::string_view kSmallMentality = R"({
   "gengu_list": [{"gengu_level": 0}, {"gengu_level": 7}, {"gengu_level": 3}]
 })";
 
+class MeridianSmallSheetTest : public MeridianTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/mentality_auto.json", kSmallMentality);
+    MeridianTest::SetUp();
+  }
+};
+
 std::vector<MentalityRecord> WithLevels(std::vector<int> training) {
   std::vector<MentalityRecord> records;
   for (int level : training) records.push_back({level, 0, 0});
@@ -265,8 +273,7 @@ std::vector<MentalityRecord> WithLevels(std::vector<int> training) {
 
 // Training each kind from the first given to the last once: the cost of each kind's current row,
 // and what each kind below the top gains.
-TEST_F(MeridianTest, TheTrainingPreviewSumsEachKindFromItsOwnLevel) {
-  WriteContent("scripts/config/auto_new/mentality_auto.json", kSmallMentality);
+TEST_F(MeridianSmallSheetTest, TheTrainingPreviewSumsEachKindFromItsOwnLevel) {
   struct Case {
     std::vector<int> levels;
     int first_kind;
@@ -295,8 +302,7 @@ TEST_F(MeridianTest, TheTrainingPreviewSumsEachKindFromItsOwnLevel) {
 
 // The next kind wraps after kind 5, and a kind the server should never send starts again at 1;
 // the difference compares the next kind's next value with the trained kind's value now.
-TEST_F(MeridianTest, TheNextTrainingKindWrapsAfterKindFive) {
-  WriteContent("scripts/config/auto_new/mentality_auto.json", kSmallMentality);
+TEST_F(MeridianSmallSheetTest, TheNextTrainingKindWrapsAfterKindFive) {
   struct Case {
     int curr;
     int next_kind;
@@ -310,8 +316,7 @@ TEST_F(MeridianTest, TheNextTrainingKindWrapsAfterKindFive) {
   }
 }
 
-TEST_F(MeridianTest, RootBoneBoundsComeFromTheRowsAndTheRecords) {
-  WriteContent("scripts/config/auto_new/mentality_auto.json", kSmallMentality);
+TEST_F(MeridianSmallSheetTest, RootBoneBoundsComeFromTheRowsAndTheRecords) {
   EXPECT_EQ(Data().GetMaxLevelOfGengGuCfg(), 7) << "the largest level, not the last row's";
   EXPECT_EQ(Data().GetGenguMaxLevel(), 2);
   struct Case {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/model_animate.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_ctrl.h"
@@ -182,6 +183,11 @@ void FuWenGComposeView::ComposeHandler() {
 void FuWenGComposeView::SendCompose(const std::map<int, RuneGRecord>& slots) {
   FuWenGCtrl::SendFuWenReq(RUNE_SYSTEM_REQ_TYPE_COMPOSE, slots.at(1).index, slots.at(2).index,
                            slots.at(3).index);
+}
+
+ComposeFuWenCell* FuWenGComposeView::ComposeCell(int slot) const {
+  const auto* cell = At(compose_cell_, int64_t{slot} - 1);
+  return cell ? cell->Get() : nullptr;
 }
 
 void FuWenGComposeView::ComposeResultSetdata(const RuneGRecord& record) {

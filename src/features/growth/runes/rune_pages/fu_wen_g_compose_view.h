@@ -56,6 +56,8 @@ class FuWenGComposeView : public XuiBaseView {
   void SetStuffCellDataList(const RuneGRecord& record);
   void ComposeHandler();
   void ComposeResultSetdata(const RuneGRecord& record);
+  // The stuff cell of a slot, 1 to 3; null before the window is built.
+  ComposeFuWenCell* ComposeCell(int slot) const;
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
