@@ -4,12 +4,14 @@
 #include "base/format.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
 #include "features/growth/runes/fu_wen_view.h"
+#include "features/growth/runes/rune_pages/fu_wen_g_compose_view.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_ctrl.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_text.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_tips.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_view.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "support/expected_log.h"
 #include "support/item_fixture.h"
 #include "ui/widgets/button.h"
 
@@ -209,6 +211,11 @@ TEST_F(FuWenGTest, AnOpenTipFollowsOnlyItsOwnRune) {
   EXPECT_EQ(Ctrl().GetItemTip().SelectData().types, 1);
 
   Tap("FuWenGItemTip/btn_uplevel");
+  EXPECT_FALSE(IsShown("FuWenGItemTip/layout_normal"));
+  Ctrl().GetItemTip().OnClickBack();
+  EXPECT_TRUE(IsShown("FuWenGItemTip/layout_normal"));
+  EXPECT_FALSE(IsShown("FuWenGItemTip/layout_up"));
+  Tap("FuWenGItemTip/btn_uplevel");
   Tap("FuWenGItemTip/btn_up");
   const std::optional<CSRuneGSystemReq> sent = Sent().Last<CSRuneGSystemReq>();
   ASSERT_TRUE(sent);
@@ -279,6 +286,67 @@ TEST_F(FuWenGTest, AFreeDrawDueOnTheCurrentSecondShowsASecondLater) {
   ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/img_freechou_remind"); }, 2));
   EXPECT_EQ(TextOf("FuWenView/lbl_free_info"), Lang(fuwen_g_text::kModule, "HasFree"));
   EXPECT_EQ(Data().GetFuwenShopTip(TimeCtrl::GetServerTime()), 1);
+}
+
+// Every rune type a combination row can name, asked for or not, two to an entry in type order.
+TEST_F(FuWenGTest, ACombinationsNeedsComeInPairsOfEveryType) {
+  const RuneGComboRow row{.type_need = {{0, 2}, {1, 2}, {9, 4}, {17, 1}, {18, 5}, {-1, 3}}};
+  const std::vector<FuWenGData::ComboNeedPair> pairs = FuWenGData::GetCombomInfo(row);
+  ASSERT_EQ(pairs.size(), 9U) << "types 0 to 17; a type outside them is left out";
+  struct Case {
+    size_t pair;
+    int side;
+    int types;
+    int num;
+  };
+  for (const Case& c :
+       {Case{0, 0, 0, 2}, {0, 1, 1, 2}, {4, 0, 8, 0}, {4, 1, 9, 4}, {8, 0, 16, 0}, {8, 1, 17, 1}}) {
+    const FuWenGComboNeed& need = pairs[c.pair][c.side];
+    EXPECT_EQ(std::tie(need.types, need.num), std::tie(c.types, c.num)) << c.pair << "/" << c.side;
+  }
+}
+
+// The compose cell's background shows grey under no rune and is covered by a rune; the suit mark
+// sits in the corner until the next rune is drawn; the effect goes when it is hidden.
+TEST_F(FuWenGTest, TheComposeCellsHooksShowAndHideTheirParts) {
+  const RuneGAttrRow* row = Data().GetFuWenCfgByItemData(Rune(0, 0));
+  ASSERT_TRUE(row) << "the shipped table has a level-1 rune of type 0";
+  Ctrl().OpenCompserView();
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGComposeView/btn_compound"); }, 5));
+  ASSERT_TRUE(Ctrl().GetComposeView().ComposeCell(1));
+  EXPECT_FALSE(Ctrl().GetComposeView().ComposeCell(4));
+  ComposeFuWenCell& cell = *Ctrl().GetComposeView().ComposeCell(1);
+  const auto part = [&cell](std::string_view name) { return cell.FindByName(name); };
+
+  cell.SetBgTa("res/xui/common/cell_100.png");
+  ASSERT_TRUE(part(ComposeFuWenCell::kBgTa));
+  EXPECT_TRUE(part(ComposeFuWenCell::kBgTa)->IsGray());
+  EXPECT_TRUE(part(ComposeFuWenCell::kBgTa)->IsVisible());
+  cell.SetData(Rune(0, 0));
+  EXPECT_FALSE(part(ComposeFuWenCell::kBgTa)->IsVisible()) << "a rune covers the background";
+  cell.ClearData();
+  EXPECT_TRUE(part(ComposeFuWenCell::kBgTa)->IsVisible());
+
+  // Nothing in play marks a rune's suit, so no suit pictures ship.
+  const ExpectedLog no_art("tz_type_3");
+  cell.SetTzTypeIcon(true, 3);
+  ASSERT_TRUE(part(ComposeFuWenCell::kTzTypeIcon));
+  EXPECT_TRUE(part(ComposeFuWenCell::kTzTypeIcon)->IsVisible());
+  cell.SetData(Rune(0, 0));
+  EXPECT_FALSE(part(ComposeFuWenCell::kTzTypeIcon)->IsVisible()) << "drawing clears the mark";
+  cell.SetTzTypeIcon(true, 3);
+  cell.SetTzTypeIcon(false, 3);
+  EXPECT_FALSE(part(ComposeFuWenCell::kTzTypeIcon)->IsVisible());
+  cell.SetIsTzType(true);
+  EXPECT_TRUE(cell.IsTzType());
+
+  cell.SetShenEffect(true, 3042);
+  ASSERT_TRUE(part(ComposeFuWenCell::kShenEffect));
+  EXPECT_FLOAT_EQ(part(ComposeFuWenCell::kShenEffect)->Scale().x, 1.3F);
+  cell.SetShenEffect(false, 3042);
+  EXPECT_FALSE(part(ComposeFuWenCell::kShenEffect));
+  cell.SetShenEffect(true, 0);
+  EXPECT_FALSE(part(ComposeFuWenCell::kShenEffect)) << "no effect id shows nothing";
 }
 
 }  // namespace

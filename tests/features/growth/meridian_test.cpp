@@ -1,4 +1,7 @@
 #include <limits>
+#include <map>
+#include <string_view>
+#include <vector>
 
 #include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/meridian/meridian_invite_view.h"
@@ -240,6 +243,110 @@ TEST_F(MeridianTest, TheRootBoneRecordCarriesThePowerOfTheStepAboveTheHighestLev
     EXPECT_EQ(property->next_max_value, next_max);
     EXPECT_EQ(property->property_dif, c.property_dif);
   }
+}
+
+// A small sheet: training rows of levels 0 to 2 (the top), root-bone rows whose levels are out of
+// row order.
+constexpr std::string_view kSmallMentality = R"({
+  "mentality_list": [
+    {"mentality_level": 0, "need_yuanli": 100},
+    {"mentality_level": 1, "need_yuanli": 200, "maxhp": 10, "mingzhong": 1, "shanbi": 2,
+     "min_gongji": 3},
+    {"mentality_level": 2, "need_yuanli": 300, "maxhp": 25, "mingzhong": 4, "shanbi": 6,
+     "min_gongji": 9}],
+  "gengu_list": [{"gengu_level": 0}, {"gengu_level": 7}, {"gengu_level": 3}]
+})";
+
+class MeridianSmallSheetTest : public MeridianTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/mentality_auto.json", kSmallMentality);
+    MeridianTest::SetUp();
+  }
+};
+
+std::vector<MentalityRecord> WithLevels(std::vector<int> training) {
+  std::vector<MentalityRecord> records;
+  for (int level : training) records.push_back({level, 0, 0});
+  return records;
+}
+
+// Training each kind from the first given to the last once: the cost of each kind's current row,
+// and what each kind below the top gains.
+TEST_F(MeridianSmallSheetTest, TheTrainingPreviewSumsEachKindFromItsOwnLevel) {
+  struct Case {
+    std::vector<int> levels;
+    int first_kind;
+    int64_t need_yuanli;
+    std::map<int, int64_t> attr_diff;
+  };
+  const std::vector<int> kLastAtTop{1, 1, 1, 1, 1, 1, 1, 2};
+  for (const Case& c : {
+           Case{kLastAtTop, 6, 200 + 200 + 300, {{6, 3}, {7, 4}}},
+           Case{kLastAtTop, 8, 300, {}},
+           Case{kLastAtTop,
+                0,
+                7 * 200 + 300,
+                {{1, 15}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 3}, {7, 4}}},
+           Case{kLastAtTop, 9, 0, {}},
+           // A level past the sheet has no row: it costs and adds nothing.
+           Case{{1, 1, 1, 1, 1, 1, 50, 0}, 6, 200 + 100, {{6, 3}, {8, 3}}},
+       }) {
+    SCOPED_TRACE(c.first_kind);
+    Train(WithLevels(c.levels));
+    const JingMaiAutoPreview preview = Data().GetJingMaiAutoData(c.first_kind);
+    EXPECT_EQ(preview.need_yuanli, c.need_yuanli);
+    EXPECT_EQ(preview.attr_diff, c.attr_diff);
+  }
+}
+
+// The next kind wraps after kind 5, and a kind the server should never send starts again at 1;
+// the difference compares the next kind's next value with the trained kind's value now.
+TEST_F(MeridianSmallSheetTest, TheNextTrainingKindWrapsAfterKindFive) {
+  struct Case {
+    int curr;
+    int next_kind;
+    int64_t diff;
+  };
+  for (const Case& c : {Case{0, 1, 25 - 10}, Case{3, 4, 0}, Case{4, 5, 0}, Case{5, 1, 25 - 1},
+                        Case{7, 1, 25 - 3}, Case{-3, 1, 25}, Case{1'000'000, 1, 25}}) {
+    Train(AllAt(1, 0), c.curr);
+    EXPECT_EQ(Data().GetNextMentalityTrainType(), c.next_kind) << c.curr;
+    EXPECT_EQ(Data().GetMentalityNextValueDiff(), c.diff) << c.curr;
+  }
+}
+
+TEST_F(MeridianSmallSheetTest, RootBoneBoundsComeFromTheRowsAndTheRecords) {
+  EXPECT_EQ(Data().GetMaxLevelOfGengGuCfg(), 7) << "the largest level, not the last row's";
+  EXPECT_EQ(Data().GetGenguMaxLevel(), 2);
+  struct Case {
+    std::vector<MentalityRecord> records;
+    int lowest;
+  };
+  for (const Case& c :
+       {Case{{}, 0}, Case{{{0, 2, 2}, {0, 1, 2}, {0, 5, 5}}, 1}, Case{{{0, 6, 6}, {0, 9, 9}}, 2}}) {
+    Train(c.records);
+    EXPECT_EQ(Data().GetMinGenguLevel(), c.lowest) << c.records.size();
+  }
+  Train(WithLevels({4, 0, 7}));
+  EXPECT_EQ(Data().GetMentalityLevelList(), (std::map<int, int>{{1, 4}, {2, 0}, {3, 7}}));
+  EXPECT_EQ(Data().GetMentalityList().size(), 3U);
+}
+
+// Cultivation pills of the shipped sheet: slot 0 adds max_hp 260 and fang_yu 18, slot 2 fang_yu
+// 14 and jian_ren 9; the mount's pills never count here.
+TEST_F(MeridianTest, CultivationPillsAddTheirSlotsTimesTheirCounts) {
+  MeridianData& data = Ctrl().GetData();
+  EXPECT_EQ(data.GetShuXingdanAttr().max_hp, 0) << "nothing used yet";
+  data.SetMeridianShuXingDan({2, 0, 1});
+  EXPECT_EQ(data.GetAttrDanList(), (std::vector<int>{2, 0, 1}));
+  const Attribute pills = data.GetShuXingdanAttr();
+  EXPECT_EQ(pills.max_hp, 2 * 260);
+  EXPECT_EQ(pills.fang_yu, 2 * 18 + 14);
+  EXPECT_EQ(pills.jian_ren, 9);
+  EXPECT_EQ(pills.shan_bi, 0);
+  data.SetMeridianShuXingDan({});
+  EXPECT_EQ(data.GetShuXingdanAttr().fang_yu, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/maths.h"
+#include "features/social/browse/browse_api.h"
 #include "framework/time_ctrl.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/items/item_data.h"
@@ -61,6 +62,15 @@ int MeridianData::GetMentalityLevel(int kind) const {
   return record ? record->mentality_level : 0;
 }
 
+std::map<int, int> MeridianData::GetMentalityLevelList() const {
+  std::map<int, int> levels;
+  int kind = 1;
+  for (const MentalityRecord& record : jingmai->mentality_list) {
+    levels[kind++] = record.mentality_level;
+  }
+  return levels;
+}
+
 int MeridianData::GetMentalityMaxLevel() const {
   return std::max(0, static_cast<int>(mentality_->mentality_list.size()) - 1);
 }
@@ -84,6 +94,35 @@ Attribute MeridianData::GetJingmaiAttr(bool next) const {
     attribute.*type_to_name[kind - 1] = GetMentalityValue(kind, raised);
   }
   return attribute;
+}
+
+int MeridianData::GetNextMentalityTrainType() const {
+  const int64_t next = int64_t{GetCurTrainType()} + 1;
+  // A kind the server should never send starts the cycle again rather than naming no kind.
+  if (next < MentalityType::_MAXHP || next > MentalityType::kTitleKind)
+    return MentalityType::_MAXHP;
+  return static_cast<int>(next);
+}
+
+int64_t MeridianData::GetMentalityNextValueDiff() const {
+  const int trained = ClampToInt(int64_t{GetCurTrainType()} + 1);
+  return SaturatingSub(GetMentalityValue(GetNextMentalityTrainType(), true),
+                       GetMentalityValue(trained, false));
+}
+
+JingMaiAutoPreview MeridianData::GetJingMaiAutoData(int first_kind) const {
+  JingMaiAutoPreview preview;
+  const auto& rows = mentality_->mentality_list;
+  for (int kind = std::max(first_kind, 1); kind <= MentalityType::TYPE_COUNT; ++kind) {
+    const int level = GetMentalityLevel(kind);
+    const MentalityLevelRow* current = At(rows, level);
+    if (!current) continue;
+    preview.need_yuanli = SaturatingAdd(preview.need_yuanli, current->need_yuanli);
+    if (const MentalityLevelRow* next = At(rows, int64_t{level} + 1)) {
+      preview.attr_diff[kind] = SaturatingSub(KindValue(*next, kind), KindValue(*current, kind));
+    }
+  }
+  return preview;
 }
 
 TitlePair MeridianData::GetMentalityTitle(std::optional<int> level) const {
@@ -118,6 +157,19 @@ int64_t MeridianData::GetGenguValue(int kind, int level) const {
 
 int MeridianData::GetGenguMaxLevel() const {
   return std::max(0, static_cast<int>(mentality_->gengu_list.size()) - 1);
+}
+
+int MeridianData::GetMaxLevelOfGengGuCfg() const {
+  int top = 0;
+  for (const GenguLevelRow& row : mentality_->gengu_list) top = std::max(top, row.gengu_level);
+  return top;
+}
+
+int MeridianData::GetMinGenguLevel() const {
+  const auto& records = jingmai->mentality_list;
+  if (records.empty()) return 0;
+  const int lowest = std::ranges::min(records, {}, &MentalityRecord::gengu_level).gengu_level;
+  return std::min(lowest, GetGenguMaxLevel());
 }
 
 std::optional<GenguProperty> MeridianData::GetGenguProperty(int kind) const {
@@ -223,6 +275,12 @@ int MeridianData::GetDayHasHsjhCount() const {
   if (!other) return 0;
   const int gathered = DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_JINGHUA_GATHER_COUNT);
   return std::max(0, other->gather_day_count - gathered);
+}
+
+// ---- Cultivation pills ------------------------------------------------------------------------
+
+Attribute MeridianData::GetShuXingdanAttr() const {
+  return browse::GetShuxingdanAllAttr(SHUXINGDAN_TYPE::SHUXINGDAN_TYPE_XIULIAN, shuxingdan_list_);
 }
 
 // ---- Combat power ------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -58,6 +59,12 @@ struct GenguProperty {
   int64_t property_dif = 0;
 };
 
+// What training each kind from one to the last once would cost and add.
+struct JingMaiAutoPreview {
+  int64_t need_yuanli = 0;
+  std::map<int, int64_t> attr_diff;  // By kind; a kind at the top level has no entry.
+};
+
 // A title reached and the one after it; either may be missing.
 using TitlePair = std::pair<const MentalityTitleRow*, const MentalityTitleRow*>;
 
@@ -75,6 +82,9 @@ class MeridianData {
 
   // 0 for a kind outside 1 to 8, and for every kind until all eight records have come.
   int GetMentalityLevel(int kind) const;
+  // Training levels by kind, from 1, one entry per record the server sent.
+  std::map<int, int> GetMentalityLevelList() const;
+  const std::vector<MentalityRecord>& GetMentalityList() const { return jingmai->mentality_list; }
   int GetCurTrainType() const { return jingmai->curr_train_type; }
   int64_t GetMentalityCDEndTime() const { return jingmai->cd_next_time; }
   bool GetIsClearCD() const { return jingmai->is_clear_cd != 0; }
@@ -86,6 +96,12 @@ class MeridianData {
   // Every kind at its level; with `next`, the kind the next training raises (all of them once the
   // cool-down is gone for good) at its next level.
   Attribute GetJingmaiAttr(bool next) const;
+  // The kind after the one being trained; the cycle wraps to the first after kind 5.
+  int GetNextMentalityTrainType() const;
+  // The next kind's value at its next level, less the trained kind's value now.
+  int64_t GetMentalityNextValueDiff() const;
+  // Training every kind from `first_kind` to the last once, each from its current level.
+  JingMaiAutoPreview GetJingMaiAutoData(int first_kind) const;
   // The title of kind 5's level (or the one given) and the next.
   TitlePair GetMentalityTitle(std::optional<int> level = {}) const;
   bool IsJingMaiMaxLevel() const;
@@ -98,6 +114,10 @@ class MeridianData {
   std::optional<int> GetGenGuHistoryMaxLevel(int kind) const;
   int64_t GetGenguValue(int kind, int level) const;
   int GetGenguMaxLevel() const;
+  // The highest level that the root-bone rows name; 0 without rows.
+  int GetMaxLevelOfGengGuCfg() const;
+  // The lowest root bone of any kind, never above the top level; 0 before any record.
+  int GetMinGenguLevel() const;
   std::optional<GenguProperty> GetGenguProperty(int kind) const;
   // The main role's combat power with `amount` more of the kind's attribute, minus its power now;
   // 0 for a kind outside 1 to 8.
@@ -129,6 +149,14 @@ class MeridianData {
   bool IsGatherJinghua(int gather_id) const;
   int GetDayHasHsjhCount() const;
 
+  // ---- Cultivation pills ----
+
+  // Pills used, by pill slot.
+  void SetMeridianShuXingDan(std::vector<int> counts) { shuxingdan_list_ = std::move(counts); }
+  const std::vector<int>& GetAttrDanList() const { return shuxingdan_list_; }
+  // What the cultivation pills used add.
+  Attribute GetShuXingdanAttr() const;
+
   // ---- Combat power ----
 
   // The power of a record leaving out critical strike, hit, dodge, toughness and speed; 0 for none.
@@ -146,6 +174,7 @@ class MeridianData {
   Table<MentalityTable> mentality_;
   Table<JieZhenTable> jiezhen_table_;
   Table<JingHuaTable> jinghua_table_;
+  std::vector<int> shuxingdan_list_;
   int commit_count_ = 0;
   int commit_time_limit_ = 0;
 };

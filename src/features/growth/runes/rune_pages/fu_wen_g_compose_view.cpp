@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/maths.h"
+#include "engine/nodes/sprite.h"
+#include "features/common/model_animate.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_ctrl.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_text.h"
 #include "framework/language.h"
@@ -18,15 +21,76 @@ using enum RUNE_SYSTEM_T38_REQ_TYPE;
 using fuwen_g_text::kModule;
 
 constexpr int kConfirmAboveLevel = 3;
+constexpr double kShenEffectFrameSeconds = 0.17;
+constexpr float kShenEffectScale = 1.3F;
+constexpr int kBelowIcon = -1;
+constexpr int kAboveIcon = 1;
 
 }  // namespace
 
-void ComposeFuWenCell::OnFlush() {
+void ComposeFuWenCell::SetBgTa(std::string_view path) {
+  if (!bg_ta_) {
+    auto sprite = std::make_unique<Sprite>(path);
+    sprite->SetName(kBgTa);
+    bg_ta_ = &AddChild(std::move(sprite), kBelowIcon);
+  } else {
+    bg_ta_->SetPicture(path);
+  }
+  bg_ta_->SetAnchor({0.5F, 0.5F});
+  bg_ta_->SetPosition({ContentSize().width / 2, ContentSize().height / 2});
+  bg_ta_->SetGray(true);
+  bg_ta_->SetVisible(!path.empty() && !(HasData() && data_.GetFuWenCfgByItemData(GetData())));
+}
+
+void ComposeFuWenCell::SetTzTypeIcon(bool show, int type) {
+  if (!show) {
+    if (tz_type_icon_) tz_type_icon_->SetVisible(false);
+    return;
+  }
+  const std::string path = ResPath::GetEquipment(Format("tz_type_%d", type));
+  if (!tz_type_icon_) {
+    auto sprite = std::make_unique<Sprite>(path);
+    sprite->SetName(kTzTypeIcon);
+    tz_type_icon_ = &AddChild(std::move(sprite), kAboveIcon);
+  } else {
+    tz_type_icon_->SetPicture(path);
+  }
+  tz_type_icon_->SetAnchor({0, 1});
+  tz_type_icon_->SetPosition({0, ContentSize().height});
+  tz_type_icon_->SetVisible(true);
+}
+
+void ComposeFuWenCell::SetShenEffect(bool show, int effect_id) {
+  if (!show || effect_id <= 0) {
+    if (shen_effect_) shen_effect_->RemoveFromParent();
+    shen_effect_ = nullptr;
+    return;
+  }
+  if (!shen_effect_) {
+    auto effect = std::make_unique<ModelAnimate>(ResPath::GetEffectAnimPath);
+    effect->SetName(kShenEffect);
+    effect->SetFrameInterval(kShenEffectFrameSeconds);
+    effect->SetScale(kShenEffectScale);
+    shen_effect_ = &AddChild(std::move(effect), kAboveIcon);
+  }
+  shen_effect_->SetContentSize(ContentSize());
+  shen_effect_->SetPosition({0, 0});
+  shen_effect_->Show(effect_id);
+}
+
+void ComposeFuWenCell::ClearAllParts() {
   Image("img_icon").SetPicture("");
   Text("lbl_level").Set("");
+  if (tz_type_icon_) tz_type_icon_->SetVisible(false);
+  if (bg_ta_) bg_ta_->SetVisible(true);
+}
+
+void ComposeFuWenCell::OnFlush() {
+  ClearAllParts();
   if (!HasData()) return;
   const RuneGAttrRow* row = data_.GetFuWenCfgByItemData(GetData());
   if (!row) return;
+  if (bg_ta_) bg_ta_->SetVisible(false);
   Image("img_icon").SetPicture(ResPath::GetFuWenG(Format("fuwen_%d_%d", row->types, row->quality)));
   Text("lbl_level").Set(row->level > 0 ? Format("%d", row->level) : "");
 }
@@ -119,6 +183,11 @@ void FuWenGComposeView::ComposeHandler() {
 void FuWenGComposeView::SendCompose(const std::map<int, RuneGRecord>& slots) {
   FuWenGCtrl::SendFuWenReq(RUNE_SYSTEM_REQ_TYPE_COMPOSE, slots.at(1).index, slots.at(2).index,
                            slots.at(3).index);
+}
+
+ComposeFuWenCell* FuWenGComposeView::ComposeCell(int slot) const {
+  const auto* cell = At(compose_cell_, int64_t{slot} - 1);
+  return cell ? cell->Get() : nullptr;
 }
 
 void FuWenGComposeView::ComposeResultSetdata(const RuneGRecord& record) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "base/handle.h"
 #include "base/token.h"
@@ -10,14 +11,36 @@
 
 namespace corvanth {
 
+class ModelAnimate;
+class Sprite;
+
 // A rune record drawn as its picture with its level in the corner.
 class ComposeFuWenCell : public BaseRender<RuneGRecord> {
  public:
+  static constexpr std::string_view kBgTa = "img_bg_ta";
+  static constexpr std::string_view kTzTypeIcon = "img_tz_type";
+  static constexpr std::string_view kShenEffect = "eff_shen";
+
   explicit ComposeFuWenCell(const FuWenGData& data) : data_(data) {}
+
+  // What the cell shows under no rune, washed grey; a rune with a row covers it.
+  void SetBgTa(std::string_view path);
+  // The suit-type mark in the top-left corner. Drawing a rune hides it again.
+  void SetTzTypeIcon(bool show, int type);
+  void SetIsTzType(bool is_tz_type) { is_tz_type_ = is_tz_type; }
+  bool IsTzType() const { return is_tz_type_; }
+  // A looping effect laid over the cell; hiding it removes it.
+  void SetShenEffect(bool show, int effect_id);
 
  private:
   void OnFlush() override;
+  void ClearAllParts();
+
   const FuWenGData& data_;
+  Handle<Sprite> bg_ta_;
+  Handle<Sprite> tz_type_icon_;
+  Handle<ModelAnimate> shen_effect_;
+  bool is_tz_type_ = false;
 };
 
 // Three bag runes as stuff, sent to the server to be composed into one; the result cell shows
@@ -33,6 +56,8 @@ class FuWenGComposeView : public XuiBaseView {
   void SetStuffCellDataList(const RuneGRecord& record);
   void ComposeHandler();
   void ComposeResultSetdata(const RuneGRecord& record);
+  // The stuff cell of a slot, 1 to 3; null before the window is built.
+  ComposeFuWenCell* ComposeCell(int slot) const;
 
  private:
   void LoadCallBack(int index, int loaded_times) override;

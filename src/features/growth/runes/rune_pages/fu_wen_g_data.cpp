@@ -17,7 +17,8 @@ using fuwen_g_text::GetCapabilityIsPer;
 
 constexpr int kCellsPerZone = 4;
 constexpr int kZones = 4;
-constexpr int kComboTypes = 16;  // The combination tab reads rune types 0 to 15.
+constexpr int kComboTypes = 16;     // The combination tab reads rune types 0 to 15.
+constexpr int kComboRowTypes = 18;  // A combination row names rune types 0 to 17.
 constexpr int kTotalledAttrs = 8;
 constexpr int kComboAttrBelow = 7;
 constexpr int kAllAttrsEffect = 10;
@@ -389,6 +390,16 @@ std::vector<FuWenGComboNeed> FuWenGData::GetCombList(const RuneGComboRow& row) c
       needs.begin(), needs.end(),
       [](const FuWenGComboNeed& a, const FuWenGComboNeed& b) { return a.quyu > b.quyu; });
   return needs;
+}
+
+std::vector<FuWenGData::ComboNeedPair> FuWenGData::GetCombomInfo(const RuneGComboRow& row) {
+  static_assert(kComboRowTypes % 2 == 0);
+  std::vector<ComboNeedPair> pairs;
+  for (int type = 0; type < kComboRowTypes; type += 2) {
+    pairs.push_back({FuWenGComboNeed{.types = type, .num = row.Need(type)},
+                     FuWenGComboNeed{.types = type + 1, .num = row.Need(type + 1)}});
+  }
+  return pairs;
 }
 
 std::map<int, int64_t> FuWenGData::GetCurAllAttr(int page) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -120,6 +121,9 @@ class FuWenGData : public Singleton<FuWenGData> {
   static double GetAllAttrAdd(const std::map<int, int64_t>& totals, int value);
   bool GetIsEnough(int types, int num) const;
   std::vector<FuWenGComboNeed> GetCombList(const RuneGComboRow& row) const;
+  // What a combination asks of every rune type the row can name, none left out, two to an entry.
+  using ComboNeedPair = std::array<FuWenGComboNeed, 2>;
+  static std::vector<ComboNeedPair> GetCombomInfo(const RuneGComboRow& row);
   std::map<int, int64_t> GetCurAllAttr(int page) const;
   static std::string GetFuWenAttrStr(const std::map<int, int64_t>& totals);
   static std::string GetComboAttrStr(const RuneGComboRow& row);

@@ -17,6 +17,8 @@ class FuWenGShopPage : public TabPage {
   ~FuWenGShopPage() override;
 
   void OnClickChou(int times);
+  // The draws that one tap on the single-draw button makes.
+  static constexpr int GetCurTimes() { return 1; }
 
  private:
   void LoadCallBack() override;

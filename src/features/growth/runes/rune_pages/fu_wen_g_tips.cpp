@@ -71,8 +71,7 @@ void FuWenGItemTip::LoadCallBack(int, int loaded_times) {
 }
 
 void FuWenGItemTip::ShowIndexCallBack(int) {
-  Show("layout_normal", true);
-  Show("layout_up", false);
+  OnClickBack();
   const bool from_bag = tip_type_ == Const::OpenFromBag;
   Button("btn_chose").SetCaption(Lang(kModule, from_bag ? "FenJie" : "Exchange"));
   Show("btn_unload", !from_bag);
@@ -126,6 +125,11 @@ void FuWenGItemTip::FlushUpLevelInfo() {
 void FuWenGItemTip::OnClickShowUpLv() {
   Show("layout_normal", false);
   Show("layout_up", true);
+}
+
+void FuWenGItemTip::OnClickBack() {
+  Show("layout_normal", true);
+  Show("layout_up", false);
 }
 
 void FuWenGItemTip::OnClickChose() {

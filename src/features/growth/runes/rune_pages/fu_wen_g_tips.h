@@ -26,6 +26,9 @@ class FuWenGItemTip : public XuiBaseView {
   bool Follows(int tip_type, int page, const RuneGRecord& changed) const;
   void Take(const RuneGRecord& changed) { select_data_ = changed; }
   int TipType() const { return tip_type_; }
+  // From the level-up panel back to the rune's normal panel. No button leads back: the next
+  // opening shows the normal panel again.
+  void OnClickBack();
   const RuneGRecord& SelectData() const { return select_data_; }
 
  private:
