@@ -139,8 +139,6 @@ Result<int> Reacher::Play(const ReachRole& role, int taps) {
   overflow_.clear();
   overflow_later_.clear();
   overflow_pass_ = 0;
-  found_in_pass_.clear();
-  barren_.clear();
   owners_.clear();
   spent_.clear();
   tabs_.clear();
@@ -162,7 +160,11 @@ Result<int> Reacher::Play(const ReachRole& role, int taps) {
   // A window that has spent its share of taps waits, with what it still holds, until every other
   // has had its own; then each is given one share more in turn, as long as taps are left.
   while (taps_left_ > 0) {
-    if (waiting_.empty() && repeats_.empty() && overflow_.empty() && !NextOverflowPass()) break;
+    if (waiting_.empty() && repeats_.empty() && overflow_.empty()) {
+      if (overflow_later_.empty()) break;
+      std::swap(overflow_, overflow_later_);
+      ++overflow_pass_;
+    }
     const Round round = !waiting_.empty()   ? Round::kNew
                         : !repeats_.empty() ? Round::kRepeats
                                             : Round::kOverflow;
@@ -180,7 +182,7 @@ Result<int> Reacher::Play(const ReachRole& role, int taps) {
              role_, taps - taps_left_, static_cast<int>(driver_.Frames() - frames_before),
              static_cast<int>(reached_.size() - reached_before), static_cast<int>(waiting_.size()),
              static_cast<int>(repeats_.size()),
-             static_cast<int>(overflow_.size() + overflow_later_.size() + barren_.size())));
+             static_cast<int>(overflow_.size() + overflow_later_.size())));
   return taps - taps_left_;
 }
 
@@ -271,31 +273,13 @@ void Reacher::Explore(const Taps& state, Round round) {
                                  shares * (kTapsPerWindow + kTapsPerTab * tabs_[owner]);
   };
   if (over_share()) return Postpone(state, round);
-  const size_t found_before = Found();
   ExploreWithin(state, round, over_share);
   spent_[owner] += taps_before - taps_left_;
-  found_in_pass_[owner] += Found() - found_before;
 }
 
 // A way whose window spent its share waits for the window's next one.
 void Reacher::Postpone(const Taps& state, Round round) {
   (round == Round::kOverflow ? overflow_later_ : overflow_).push_back(state);
-}
-
-// The windows past their share are given one share more each: those whose last share found
-// something go first, and the others wait until no such window is left: a window whose rows
-// brought up the same few tips for a whole share seldom finds more with the next. Says whether
-// any way is left to explore.
-bool Reacher::NextOverflowPass() {
-  for (Taps& way : overflow_later_) {
-    const bool fruitful = found_in_pass_[OwnerOf(way)] > 0;
-    (fruitful ? overflow_ : barren_).push_back(std::move(way));
-  }
-  overflow_later_.clear();
-  found_in_pass_.clear();
-  if (overflow_.empty()) std::swap(overflow_, barren_);
-  ++overflow_pass_;
-  return !overflow_.empty();
 }
 
 void Reacher::ExploreWithin(const Taps& state, Round round,
@@ -498,8 +482,7 @@ bool Reacher::LedOnlyToDone(const std::string& tried) const {
 // waiting, are done for the roles after it.
 void Reacher::NoteDone() {
   std::set<std::string> open;
-  for (const std::deque<Taps>* queue :
-       {&waiting_, &repeats_, &overflow_, &overflow_later_, &barren_}) {
+  for (const std::deque<Taps>* queue : {&waiting_, &repeats_, &overflow_, &overflow_later_}) {
     for (const Taps& way : *queue) {
       for (auto end = way.begin() + 1; end <= way.end(); ++end) {
         const auto name = names_.find(Describe(Taps(way.begin(), end)));

@@ -78,7 +78,6 @@ class Reacher {
   void Own(const Taps& way, const Taps& from, std::string_view window);
   void Explore(const Taps& state, Round round);
   void Postpone(const Taps& state, Round round);
-  bool NextOverflowPass();
   void ExploreWithin(const Taps& state, Round round, const std::function<bool()>& over_share);
   bool IsInView(const Control& control);
   void TurnPage(const Control& page, ListPages& pages, std::map<std::string, RowRun>& row_runs,
@@ -135,11 +134,6 @@ class Reacher {
   std::deque<Taps> overflow_;
   std::deque<Taps> overflow_later_;
   int overflow_pass_ = 0;
-  // By the window of the HUD, the places its ways found since the last pass over the windows past
-  // their share began; and the ways of those whose last share found nothing, which wait until
-  // the others' shares are spent.
-  std::map<std::string, size_t> found_in_pass_;
-  std::deque<Taps> barren_;
   // By the way, the window of the HUD that it began with.
   std::map<std::string, std::string> owners_;
   // By that window, the taps its ways took.
