@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "practice/features/inventory/bag.h"
+#include "protocol/flower.h"
+#include "protocol/game_enum.h"
 #include "protocol/marry.h"
 #include "protocol/marry_card.h"
+#include "protocol/society.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"
 
@@ -76,6 +79,79 @@ TEST_F(PracticeMarryCoupleTest, ALoveCardRisesWithItsMaterialsAndStopsAtItsTop) 
   veteran.Send(CSQingyuanCardUpgradeReq{.card_id = 99});
   EXPECT_EQ(veteran.Last<SCQingyuanCardUpdate>()->card_id, 2);
   EXPECT_EQ(Bag::Count(player, kThread), 50);
+}
+
+int IntimacyIn(PracticeBot& bot, int64_t friend_id) {
+  const std::optional<SCFriendInfoAck> list = bot.Last<SCFriendInfoAck>();
+  if (!list) return -1;
+  for (const FriendInfo& info : list->friend_list) {
+    if (info.user_id == friend_id) return info.intimacy;
+  }
+  return -1;
+}
+
+// Two players become close by flowers and by GM, both seeing one value; a proposal between them
+// waits for that closeness, and the answer checks it again before the wedding.
+TEST_F(PracticeMarryCoupleTest, TwoPlayersMarryOnlyOnceCloseEnough) {
+  server_->Db().CreateRole("maid", {.role_name = "maid", .sex = GameEnum::FEMALE, .prof = 2});
+  PracticeBot groom(*server_, "rook");
+  PracticeBot bride(*server_, "maid");
+  const int64_t groom_id = groom.GetRole().role_id;
+  const int64_t bride_id = bride.GetRole().role_id;
+  for (PracticeBot* bot : {&groom, &bride}) {
+    bot->Send(CSGMCommand{"setrolelevel", "90"});
+    bot->Send(CSGMCommand{"addmoney", "100000"});
+  }
+  // Anyone but the bride bot must be there to answer: an absent friend is never married alone.
+  const Role& lass = server_->Db().CreateRole(
+      "lass", {.role_name = "lass", .sex = GameEnum::FEMALE, .prof = 2, .level = 90});
+  groom.Send(CSGMCommand{"befriend", "lass"});
+  groom.Send(CSGMCommand{"intimacy", "lass 999"});
+  groom.Send(CSMarryReq{.marry_type = 0, .target_uid = lass.role_id});
+  ASSERT_TRUE(groom.Last<SCSystemMsg>());
+  EXPECT_EQ(groom.Last<SCSystemMsg>()->content, "They are not online.");
+  EXPECT_FALSE(groom.Last<SCRoleMarryInfoChange>());
+
+  groom.Send(CSGMCommand{"befriend", "maid"});
+  bride.Wait();
+  EXPECT_EQ(IntimacyIn(groom, bride_id), 0);
+  EXPECT_EQ(IntimacyIn(bride, groom_id), 0);
+
+  // A posy holds nine flowers; both sides see the pair's sum.
+  groom.Send(CSGiveFlower{
+      .grid_index = -1, .item_id = FLOWER::FLOWER_START_ID + 1, .target_uid = bride_id});
+  bride.Send(
+      CSGiveFlower{.grid_index = -1, .item_id = FLOWER::FLOWER_START_ID, .target_uid = groom_id});
+  groom.Wait();
+  bride.Wait();
+  EXPECT_EQ(IntimacyIn(groom, bride_id), 10);
+  EXPECT_EQ(IntimacyIn(bride, groom_id), 10);
+
+  groom.Send(CSMarryReq{.marry_type = 0, .target_uid = bride_id});
+  EXPECT_FALSE(bride.Last<SCMarryReqRoute>()) << "proposed below the limit";
+  EXPECT_EQ(groom.Last<SCSystemMsg>()->content, "You are not close enough yet.");
+
+  groom.Send(CSGMCommand{"intimacy", "maid 999"});
+  bride.Wait();
+  EXPECT_EQ(IntimacyIn(bride, groom_id), 999);
+  groom.Send(CSMarryReq{.marry_type = 0, .target_uid = bride_id});
+  bride.Wait();
+  ASSERT_TRUE(bride.Last<SCMarryReqRoute>());
+
+  // Closeness lost while the proposal waits stops the wedding.
+  groom.Send(CSGMCommand{"intimacy", "maid 998"});
+  bride.Send(CSMarryRet{.marry_type = 0, .req_uid = groom_id, .is_accept = 1});
+  EXPECT_FALSE(bride.Last<SCRoleMarryInfoChange>());
+
+  groom.Send(CSGMCommand{"intimacy", "maid 999"});
+  groom.Send(CSMarryReq{.marry_type = 0, .target_uid = bride_id});
+  bride.Wait();
+  bride.Send(CSMarryRet{.marry_type = 0, .req_uid = groom_id, .is_accept = 1});
+  groom.Wait();
+  ASSERT_TRUE(bride.Last<SCRoleMarryInfoChange>());
+  EXPECT_EQ(bride.Last<SCRoleMarryInfoChange>()->lover_uid, groom_id);
+  ASSERT_TRUE(groom.Last<SCRoleMarryInfoChange>());
+  EXPECT_EQ(groom.Last<SCRoleMarryInfoChange>()->lover_name, "maid");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <string>
 
+#include "base/maths.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/society.h"
 #include "protocol/flower.h"
+#include "protocol/item_config.h"
 
 namespace corvanth::practice {
 namespace {
@@ -46,11 +48,21 @@ class Flower : public Feature {
                           ? Use<Bag>().Take(player, request.item_id, 1)
                           : Use<Roles>().Spend(player, Money::kGold, kGoldPrice[kind]);
     if (!paid) return player.Refuse("You have no such flower, nor the gold to buy one.");
+    BringCloser(player, request.target_uid, request.item_id);
     Tell({.from_name = player.role.role_name,
           .from_uid = player.role.role_id,
           .target_name = target->gamename,
           .target_uid = request.target_uid,
           .item_id = request.item_id});
+  }
+
+  // Between two friends a flower counts for as many roses as it holds: a posy of nine, nine.
+  void BringCloser(Player& player, int64_t target_uid, int item_id) {
+    Society& society = Use<Society>();
+    if (!society.IsFriend(player, target_uid)) return;
+    const ItemConfig* flower = Use<Bag>().FindItem(item_id);
+    const int roses = flower ? ClampToInt(std::max<int64_t>(flower->param1, 1)) : 1;
+    society.AddIntimacy(player.role.role_id, target_uid, roses);
   }
 
   void Tell(const SCGiveFlower& gift) {

@@ -34,6 +34,11 @@ std::string NameForNotice(const std::string& name) {
   return is_plain ? name : std::string("Somebody");
 }
 
+// The key of a pair of roles, the same from either side.
+std::pair<int64_t, int64_t> PairOf(int64_t one, int64_t other) {
+  return {std::min(one, other), std::max(one, other)};
+}
+
 constexpr int64_t kPowerALevel = 1000;
 int64_t PowerOfLevel(int level) { return int64_t{level} * kPowerALevel; }
 
@@ -111,6 +116,12 @@ Society::Society(Server& server) : Feature(server) {
       if (role_id != player.role.role_id && !known && other) Befriend(player, *other);
     }
   });
+  // "intimacy:NAME N" sets how close the player and the friend of that name are, for both.
+  OnGm("intimacy", [this](Player& player, const GmArguments& arguments) {
+    const Role* role = server_.Db().FindRoleByName(arguments.Word(0));
+    if (!role || !IsFriend(player, role->role_id)) return player.Refuse("No friend of that name.");
+    SetIntimacy(player.role.role_id, role->role_id, arguments.Int(1));
+  });
   OnGm("jointeam", [this](Player& player, const GmArguments& arguments) {
     const int index = arguments.Int(0, 1);
     if (index <= 0) return player.Refuse("There is no such team.");
@@ -174,6 +185,28 @@ std::optional<FriendInfo> Society::Describe(int64_t role_id) const {
   return found ? std::optional(*found) : std::nullopt;
 }
 
+bool Society::IsFriend(Player& player, int64_t role_id) const {
+  return Contains(player.State<SocietyState>().friends, role_id);
+}
+
+int Society::IntimacyOf(int64_t one, int64_t other) const {
+  const auto found = intimacy_.find(PairOf(one, other));
+  return found == intimacy_.end() ? 0 : found->second;
+}
+
+void Society::AddIntimacy(int64_t one, int64_t other, int amount) {
+  const int64_t sum = int64_t{IntimacyOf(one, other)} + amount;
+  SetIntimacy(one, other, ClampToInt(std::max<int64_t>(sum, 0)));
+}
+
+void Society::SetIntimacy(int64_t one, int64_t other, int value) {
+  if (one == other) return;
+  intimacy_[PairOf(one, other)] = std::max(value, 0);
+  for (const int64_t role_id : {one, other}) {
+    if (Player* online = server_.FindPlayer(role_id)) SendFriends(*online);
+  }
+}
+
 const std::string& Society::CityOf(Player& player) {
   return player.State<SocietyState>().city.city_name;
 }
@@ -184,6 +217,7 @@ void Society::SendFriends(Player& player) const {
     return !Contains(player.State<SocietyState>().friends, role.user_id);
   });
   for (FriendInfo& role : answer.friend_list) {
+    role.intimacy = IntimacyOf(player.role.role_id, role.user_id);
     for (const auto& detail : friend_details) detail(player, role);
   }
   player.Send(answer);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "practice/feature.h"
@@ -35,6 +36,13 @@ class Society : public Feature {
   // A saved role, the pen friend, a stand-in companion, or a bot in a scene where somebody plays.
   std::optional<FriendInfo> Describe(int64_t role_id) const;
   std::vector<const RoleVo*> Bots() const;
+  // Whether the role is on the player's list of friends.
+  bool IsFriend(Player& player, int64_t role_id) const;
+  // How close two roles are: one value for the pair, the same from either side; 0 at first.
+  int IntimacyOf(int64_t one, int64_t other) const;
+  // Raises the pair's intimacy (never below 0) and tells both, if online, their friend lists.
+  void AddIntimacy(int64_t one, int64_t other, int amount);
+  void SetIntimacy(int64_t one, int64_t other, int value);
   static const std::string& CityOf(Player& player);
   // Empty outside a team; the leader comes first.
   std::vector<int64_t> TeamOf(const Player& player) const;
@@ -100,6 +108,8 @@ class Society : public Feature {
   int last_team_index_ = 100;
   // By the role asked: who has asked it, oldest first. Not saved.
   std::map<int64_t, std::vector<int64_t>> asks_;
+  // By pair of roles, the smaller id first. Not saved.
+  std::map<std::pair<int64_t, int64_t>, int> intimacy_;
 };
 
 }  // namespace corvanth::practice

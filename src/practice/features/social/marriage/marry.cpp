@@ -216,18 +216,30 @@ class Marry : public Feature {
     if (request.target_uid == player.role.role_id) return player.Refuse("Not to yourself.");
     const std::optional<FriendInfo> target = Use<Society>().Describe(request.target_uid);
     if (!target) return player.Refuse("Nobody is there.");
-    const int intimacy = request.target_uid == kBrideId ? kBrideIntimacy : 0;
-    const int limit_intimacy = Table<MarryRules>().other.marry_limit_intimacy;
     if (!MayMarry(player, target->level, target->sex)) return;
+    if (!CloseEnough(player, request.target_uid)) return;
     if (Player* other = server_.FindPlayer(request.target_uid)) {
       if (other->State<MarryState>().lover_uid != 0) return player.Refuse("They are married.");
       pending_[other->role.role_id] = {.from = player.role.role_id, .marry_type = kind->marry_type};
       other->Send(SCMarryReqRoute{kind->marry_type, player.role.role_id, player.role.role_name});
       return player.Tell("Your proposal is on its way.");
     }
-    if (intimacy < limit_intimacy) return player.Refuse("You are not close enough yet.");
+    // Only the bride answers for herself while away: anyone else must be there to say yes.
+    if (request.target_uid != kBrideId) return player.Refuse("They are not online.");
     if (!TakePrice(player, *kind)) return;
     Wed(player, request.target_uid, target->gamename, *kind);
+  }
+
+  int IntimacyWith(const Player& player, int64_t other) const {
+    if (other == kBrideId) return kBrideIntimacy;
+    return Use<Society>().IntimacyOf(player.role.role_id, other);
+  }
+
+  // Whether the two are close enough to marry; a refusal tells the player otherwise.
+  bool CloseEnough(Player& player, int64_t other) {
+    if (IntimacyWith(player, other) >= Table<MarryRules>().other.marry_limit_intimacy) return true;
+    player.Refuse("You are not close enough yet.");
+    return false;
   }
 
   bool TakePrice(Player& player, const MarryRules::Kind& kind) {
@@ -262,6 +274,8 @@ class Marry : public Feature {
     if (answer.is_accept != 1) return proposer->Refuse("Your proposal was declined.");
     if (!MayMarry(player, Use<Roles>().Vo(*proposer).level, proposer->role.sex)) return;
     if (proposer->State<MarryState>().lover_uid != 0) return player.Refuse("They are married.");
+    if (!CloseEnough(player, proposer->role.role_id))
+      return proposer->Refuse("You are not close enough yet.");
     if (!TakePrice(*proposer, *kind)) return;
     Wed(*proposer, player.role.role_id, player.role.role_name, *kind);
     Wed(player, proposer->role.role_id, proposer->role.role_name, *kind);
@@ -386,9 +400,8 @@ class Marry : public Feature {
     if (position >= 63 || HasBit(static_cast<uint64_t>(claimed), position)) {
       return player.Refuse("That title is yours already.");
     }
-    const std::optional<FriendInfo> lover = Use<Society>().Describe(state.lover_uid);
-    const int intimacy = state.lover_uid == kBrideId ? kBrideIntimacy : lover ? lover->intimacy : 0;
-    if (intimacy < title->need_intimacy) return player.Refuse("You are not close enough yet.");
+    if (IntimacyWith(player, state.lover_uid) < title->need_intimacy)
+      return player.Refuse("You are not close enough yet.");
     if (title->baby_limit != 2 && !HasBaby(player, title->baby_limit, title->baby_id)) {
       return player.Refuse("That title asks for a baby.");
     }
