@@ -1,5 +1,6 @@
 #include "features/growth/cards/dao_jian_shen_yu_ctrl.h"
 
+#include "base/maths.h"
 #include "features/growth/cards/card_buy_views.h"
 #include "features/growth/cards/card_group_view.h"
 #include "features/growth/cards/card_make_views.h"
@@ -99,7 +100,7 @@ void DaoJianShenYuCtrl::OnCardzuAllInfo(const SCCardzuAllInfo& msg) {
 
 // The gain is read against the counts held before the message is stored.
 void DaoJianShenYuCtrl::OnCardzuChangeNotify(const SCCardzuChangeNotify& msg) {
-  const int64_t gained = msg.lingli - data_.GetCardLingLi();
+  const int64_t gained = SaturatingSub(msg.lingli, data_.GetCardLingLi());
   const std::vector<CardRecord> cards = data_.GetChangeData(msg.change_card_list);
   data_.SetCardzuUpdateInfo(msg);
   changed.Emit();

@@ -1,6 +1,7 @@
 #include "features/growth/mount_lines/mount_ling_chong_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/maths.h"
 #include "framework/constants/colors.h"
@@ -29,6 +30,14 @@ bool IsLine(int type) { return type >= Line::kFirstLine && type <= Line::kLastLi
 bool HasRebirth(int type) { return type == Line::MOUNT || type == Line::LINGCHONG; }
 
 int64_t BagCount(int item_id) { return ItemData::Instance().GetItemNumInBagById(item_id); }
+
+// count × each, held at the ends of int64_t: a count the server sends may be anything.
+int64_t Times(int64_t count, int64_t each) {
+  int64_t product = 0;
+  if (!__builtin_mul_overflow(count, each, &product)) return product;
+  return (count < 0) == (each < 0) ? std::numeric_limits<int64_t>::max()
+                                   : std::numeric_limits<int64_t>::min();
+}
 
 MountLineRecord FromLineInfo(const MountLineInfo& info) {
   return {.mount_flag = info.mount_flag,
@@ -403,7 +412,7 @@ int MountLingChongData::StarItemsRemind(int type, const MountLineRecord& record)
   if (!GetBaseUpstarCfgByLevel(type, record.star_level + 1)) return 0;
   int64_t bless = 0;
   for (const MountLineItemRow& item : GetBaseImageUpgradeItem(type)) {
-    bless += BagCount(item.item_id) * item.add_bless;
+    bless = SaturatingAdd(bless, Times(BagCount(item.item_id), item.add_bless));
   }
   return bless >= SaturatingSub(row->need_bless, record.upstar_bless_val) ? 1 : 0;
 }
@@ -438,20 +447,20 @@ int MountLingChongData::GetMountLingChongLevelDanRemind(int type) const {
 int MountLingChongData::GetLingChongDevourRemind() const {
   const MountLineRecord* pet = GetMountLingChognData(Line::LINGCHONG);
   if (!pet || pet->level >= GetBaseLingChongUpMaxLeve()) return 0;
-  const int64_t need = GetLingChongExpByLevel(pet->level) - pet->uplevel_exp_val;
+  const int64_t need = SaturatingSub(GetLingChongExpByLevel(pet->level), pet->uplevel_exp_val);
   int64_t from_items = 0;
   for (const LingChongExpItemRow& row : GetLingChongUpLevelItem()) {
-    from_items += BagCount(row.item_id) * row.add_exp;
+    from_items = SaturatingAdd(from_items, Times(BagCount(row.item_id), row.add_exp));
     if (need <= from_items) return 1;
   }
   int64_t from_equipment = 0;
   for (const auto& [index, item] : ItemData::Instance().GetBagItemDataList()) {
     const ItemConfig* config = ItemData::GetItemConfig(item.item_id);
     if (!config || !CountsForDevourRemind(item, *config)) continue;
-    from_equipment += config->recyclget;
+    from_equipment = SaturatingAdd(from_equipment, config->recyclget);
     if (need <= from_equipment) return 1;
   }
-  return need < from_items + from_equipment ? 1 : 0;
+  return need < SaturatingAdd(from_items, from_equipment) ? 1 : 0;
 }
 
 // ---- Raising ----------------------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "features/social/marriage/marry_dice.h"
+#include "base/maths.h"
 
 #include <algorithm>
 
@@ -11,8 +12,8 @@ constexpr int kTopFace = 6;
 
 int MarryDice::GetDianChunRemainNum() const {
   if (!HasInfo()) return 0;
-  return Other().couple_dianchun_free_count + info->buy_couple_dianchun_count -
-         info->couple_dianchun_count;
+  return ClampToInt(int64_t{Other().couple_dianchun_free_count} + info->buy_couple_dianchun_count -
+                    info->couple_dianchun_count);
 }
 
 int MarryDice::GetVipBuyRemainNum() const {

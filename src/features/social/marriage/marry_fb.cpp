@@ -1,4 +1,5 @@
 #include "features/social/marriage/marry_fb.h"
+#include "base/maths.h"
 
 #include <algorithm>
 
@@ -6,11 +7,13 @@ namespace corvanth {
 
 int MarryFb::RemainingEntries() const {
   const SCQingyuanInfo& counts = *counts_;
-  return GetMarryOtherCfg().fb_free_times_limit + counts.buy_fb_join_times - counts.join_fb_times;
+  return ClampToInt(int64_t{GetMarryOtherCfg().fb_free_times_limit} + counts.buy_fb_join_times -
+                    counts.join_fb_times);
 }
 
 int MarryFb::RemainingPurchases() const {
-  return GetMarryOtherCfg().fb_buy_times_limit - counts_->self_buy_jion_fb_times;
+  return ClampToInt(int64_t{GetMarryOtherCfg().fb_buy_times_limit} -
+                    counts_->self_buy_jion_fb_times);
 }
 
 bool MarryFb::ReopensTabOnLeaving() const {
