@@ -1,6 +1,7 @@
 #include "features/growth/achievement/zodiac_data.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "base/format.h"
@@ -132,7 +133,8 @@ int ZodiacState::GetConsumeItenNum(int index) const {
 
 int64_t ZodiacState::GetNextLevelAddCapacityByZodiacAndIndex(int index, int slot) const {
   const Attribute one = CommonDataManager::GetAttributteByClass(EquipRow(slot));
-  const int level = GetLevelByZodiacTypeAndIndex(index, slot);
+  const int level =
+      std::min(GetLevelByZodiacTypeAndIndex(index, slot), std::numeric_limits<int>::max() - 1);
   return CommonDataManager::GetCapability(CommonDataManager::MulAttribute(one, level + 1)) -
          CommonDataManager::GetCapability(CommonDataManager::MulAttribute(one, level));
 }
@@ -151,7 +153,11 @@ int64_t ZodiacState::GetTotalCap() const {
 
 // A change for a sign or slot the full state did not name is left out.
 void ZodiacState::SetSCChineseZodiacEquipInfo(const SCChineseZodiacEquipInfo& info) {
-  const auto sign = info_.chinesezodiac_equip_list.find(info.zodiac_type + 1);
+  constexpr int kLast = std::numeric_limits<int>::max();
+  const bool named = info.zodiac_type >= 0 && info.zodiac_type < kLast && info.equip_type >= 0 &&
+                     info.equip_type < kLast;
+  const auto sign = named ? info_.chinesezodiac_equip_list.find(info.zodiac_type + 1)
+                          : info_.chinesezodiac_equip_list.end();
   if (sign == info_.chinesezodiac_equip_list.end() || !sign->second.contains(info.equip_type + 1)) {
     WarningLog("zodiac equipment change ignored: sign %d, slot %d", info.zodiac_type,
                info.equip_type);

@@ -89,7 +89,8 @@ void CardSelectItemRender::OnFlush() {
   const CardzuState& state = GetData();
   Sprite& back = Image("img_select_bg");
   back.SetPicture(CardzuPicture(Format("card_select_%d", state.cardzu_id)));
-  Image("img_select_title").SetPicture(CardzuPicture(Format("title_%d", state.cardzu_id + 1)));
+  Image("img_select_title")
+      .SetPicture(CardzuPicture(Format("title_%d", int64_t{state.cardzu_id} + 1)));
   Show("layout_zhanli", state.is_active);
   Show("rich_lock_num", !state.is_active);
   back.SetGray(!state.is_active);
@@ -100,7 +101,7 @@ void CardSelectItemRender::OnFlush() {
                                   state.need_active_count, EscapeMarkup(state.former_name));
     Rich("rich_lock_num").Set(HtmlTool::GetHtml(lock, COLOR3B::YELLOW, kLockFont));
   }
-  Show("img_cur_mark", state.cardzu_id + 1 == data_.GetCurSecCardzuIndex());
+  Show("img_cur_mark", int64_t{state.cardzu_id} + 1 == data_.GetCurSecCardzuIndex());
 }
 
 // ---- The combination row ----

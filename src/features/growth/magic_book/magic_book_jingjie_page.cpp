@@ -1,6 +1,7 @@
 #include "features/growth/magic_book/magic_book_jingjie_page.h"
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/shapes.h"
 #include "engine/nodes/sprite.h"
@@ -74,7 +75,8 @@ LinkProgress CountLinks(const MagicBookData& data, const std::vector<EquipDianji
 std::optional<RankBreakthroughText> FlushTuPoInfo(const MagicBookData& data) {
   if (!data.role_info.Received()) return std::nullopt;
   const SCDianjiXiulianRoleInfo& info = *data.role_info;
-  const DianjiRoleLevelRow* next = data.GetRoleRankInfoByLevel(info.role_level_id + 1);
+  const DianjiRoleLevelRow* next =
+      data.GetRoleRankInfoByLevel(ClampToInt(int64_t{info.role_level_id} + 1));
   const auto colored = [](const std::string& text, Color color) {
     return HtmlTool::GetHtml(EscapeMarkup(text), color, kRankTextFont);
   };

@@ -253,7 +253,7 @@ const BornBabyInfo* MarryBabyData::GetBabyInfo(int index) const {
 }
 
 std::optional<int> MarryBabyData::GetBabyChaoShengGold() const {
-  const int next = GetBabyChaoShengCount() + 1;
+  const int next = ClampToInt(int64_t{GetBabyChaoShengCount()} + 1);
   const BabyChaoShengRow* row = FindBy(table_->chaosheng, &BabyChaoShengRow::count, next);
   return row ? std::optional(row->need_gold) : std::nullopt;
 }

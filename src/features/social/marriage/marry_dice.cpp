@@ -18,7 +18,7 @@ int MarryDice::GetDianChunRemainNum() const {
 
 int MarryDice::GetVipBuyRemainNum() const {
   if (!HasInfo()) return 0;
-  return Other().couple_dianchun_free_count - info->buy_couple_dianchun_count;
+  return ClampToInt(int64_t{Other().couple_dianchun_free_count} - info->buy_couple_dianchun_count);
 }
 
 int MarryDice::GetRemoveCDGold() const {
