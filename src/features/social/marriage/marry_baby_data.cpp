@@ -214,7 +214,9 @@ int MarryBabyData::GetBabyRemind() const {
       const BabyGradeInfo* baby = GetBabyListInfoByType(type, row.id);
       if (!baby || !IsActive(type, row.id) || baby->grade == kBabyTopGrade) continue;
       const BabyGradeAttr grade = GetBabyAttrCfg(type, row.id, baby->grade);
-      if (grade.Exists() && grade.bless_value - baby->bless_value <= held * other.add_bless_value) {
+      // In doubles: the bless and the count come from the server and may be anything.
+      const double missing = static_cast<double>(grade.bless_value) - baby->bless_value;
+      if (grade.Exists() && missing <= static_cast<double>(held) * other.add_bless_value) {
         return 1;
       }
     }

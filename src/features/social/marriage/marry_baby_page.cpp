@@ -331,7 +331,7 @@ void MarryBabyPage::FlushGrade() {
   Text("lbl_baby_exp").Set(Format("%d/%d", baby.bless_value, current.bless_value));
   if (old_baby_exp_ && baby.bless_value > *old_baby_exp_) {
     SysMsgCtrl::FloatingText(GetNode("layout_baby_activate"),
-                             Format("+%d", baby.bless_value - *old_baby_exp_));
+                             Format("+%d", int64_t{baby.bless_value} - *old_baby_exp_));
   }
   old_baby_exp_ = baby.bless_value;
 
