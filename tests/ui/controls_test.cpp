@@ -1,13 +1,17 @@
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/nodes/shapes.h"
+#include "engine/nodes/sprite.h"
 #include "engine/stage/stage.h"
 #include "framework/language.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/desc_tip.h"
+#include "ui/controls/label_atlas_image.h"
 #include "ui/controls/num_keypad.h"
 #include "ui/controls/number_bar.h"
 #include "ui/controls/popup_menu.h"
@@ -162,6 +166,41 @@ TEST_F(ControlsTest, AMenuStaysOnTheScreenAndIgnoresDisabledEntries) {
   Tap("btn_menu_2");
   EXPECT_THAT(TakeCalls(), ElementsAre("add"));
   EXPECT_FALSE(Shown("PopupMenu"));
+}
+
+// The pictures of a digit field, left to right.
+std::vector<std::string> DigitPictures(const NumberBar& field) {
+  std::vector<std::string> paths;
+  for (const auto& row : field.Children()) {
+    for (const auto& glyph : row->Children()) {
+      if (const auto* sprite = dynamic_cast<const Sprite*>(glyph.get())) {
+        paths.push_back(sprite->PicturePath());
+      }
+    }
+  }
+  return paths;
+}
+
+// A digit field covers its parent and shows nothing until a number is written; the digit set is
+// part of each write, and writing what is shown builds no new pictures.
+TEST_F(ControlsTest, ADigitFieldDrawsEachNumberInTheDigitSetItIsWrittenWith) {
+  Node& holder = Put<Node>({400, 500, 200, 40});
+  NumberBar& field = CommonDataManager::CreateLabelAtlasImage(holder, NumberBarGravity::Right);
+  EXPECT_EQ(field.BoundsOnScreen(), holder.BoundsOnScreen());
+  EXPECT_EQ(field.ShownText(), "");
+
+  CommonDataManager::SetUiLabelAtlasImage(42, field, "res/xui/common/num_100_.png");
+  EXPECT_EQ(field.ShownText(), "42");
+  EXPECT_THAT(DigitPictures(field),
+              ElementsAre("res/xui/common/num_100_4.png", "res/xui/common/num_100_2.png"));
+  const Node* drawn = field.Children().front().get();
+  CommonDataManager::SetUiLabelAtlasImage(42, field, "res/xui/common/num_100_");
+  EXPECT_EQ(field.Children().front().get(), drawn) << "the same digits are not drawn again";
+
+  CommonDataManager::SetUiLabelAtlasImage(7, field, "res/xui/common/green_num_");
+  EXPECT_THAT(DigitPictures(field), ElementsAre("res/xui/common/green_num_7.png"));
+  const Rect digit = field.Children().front()->Children().back()->BoundsOnScreen();
+  EXPECT_NEAR(digit.Right(), holder.BoundsOnScreen().Right(), 0.5) << "against the right edge";
 }
 
 TEST_F(ControlsTest, BarsShowTheirValues) {

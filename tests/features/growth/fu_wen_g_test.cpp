@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
 #include "features/growth/runes/fu_wen_view.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_compose_view.h"
@@ -10,9 +13,11 @@
 #include "features/growth/runes/rune_pages/fu_wen_g_tips.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_view.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "support/expected_log.h"
 #include "support/item_fixture.h"
+#include "ui/controls/number_bar.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -347,6 +352,69 @@ TEST_F(FuWenGTest, TheComposeCellsHooksShowAndHideTheirParts) {
   EXPECT_FALSE(part(ComposeFuWenCell::kShenEffect));
   cell.SetShenEffect(true, 0);
   EXPECT_FALSE(part(ComposeFuWenCell::kShenEffect)) << "no effect id shows nothing";
+}
+
+// A stuff cell lays the rune's picture over itself as its quality picture and writes the level in
+// digit pictures; both parts are made once and redrawn for the next rune, and the digits follow the
+// cell's corner switch.
+TEST_F(FuWenGTest, TheComposeCellDrawsItsQualityAndLevelWithPartsMadeOnce) {
+  Ctrl().OpenCompserView();
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGComposeView/btn_compound"); }, 5));
+  ComposeFuWenCell& cell = *Ctrl().GetComposeView().ComposeCell(2);
+  const auto count = [&cell](std::string_view name) {
+    return std::ranges::count_if(cell.Children(),
+                                 [name](const auto& child) { return child->Name() == name; });
+  };
+  const auto quality = [&cell] {
+    return static_cast<const Sprite*>(cell.FindByName(ComposeFuWenCell::kQualityIcon));
+  };
+  const auto digits = [&cell] {
+    return static_cast<const NumberBar*>(cell.FindByName(ComposeFuWenCell::kLevelDigits));
+  };
+
+  struct Case {
+    RuneGRecord rune;
+    std::string_view picture;
+    std::string_view level;
+  };
+  for (const Case& c : {Case{Rune(0, 0, 0, 1), "fuwen_0_0", "1"},
+                        {Rune(0, 0, 1, 3), "fuwen_0_1", "3"},
+                        {Rune(0, 3, 0, 10), "fuwen_3_0", "10"}}) {
+    cell.SetData(c.rune);
+    ASSERT_TRUE(quality() && digits());
+    EXPECT_EQ(quality()->PicturePath(), ResPath::GetFuWenG(std::string(c.picture)));
+    EXPECT_EQ(quality()->BoundsOnScreen().Center(), cell.BoundsOnScreen().Center());
+    EXPECT_TRUE(quality()->IsVisible());
+    EXPECT_EQ(digits()->ShownText(), c.level);
+    EXPECT_TRUE(digits()->IsVisible());
+    EXPECT_EQ(count(ComposeFuWenCell::kQualityIcon), 1) << c.level;
+    EXPECT_EQ(count(ComposeFuWenCell::kLevelDigits), 1) << c.level;
+  }
+  // The digits stand in the bottom-right corner, at four fifths of their size.
+  const Rect corner = digits()->BoundsOnScreen();
+  EXPECT_FLOAT_EQ(digits()->Scale().x, 0.8F);
+  EXPECT_GT(corner.Right(), cell.BoundsOnScreen().Center().x);
+  EXPECT_LT(corner.Top(), cell.BoundsOnScreen().Center().y);
+
+  cell.SetRightBottomTexVisible(false);
+  EXPECT_FALSE(digits()->IsVisible());
+  EXPECT_TRUE(quality()->IsVisible());
+  cell.SetRightBottomTexVisible(true);
+  EXPECT_TRUE(digits()->IsVisible());
+
+  // A rune the table does not know, an empty cell and a closed cell show no rune.
+  cell.SetData(Rune(0, 0, 0, 999));
+  EXPECT_FALSE(quality()->IsVisible() || digits()->IsVisible());
+  cell.SetData(Rune(0, 0, 0, 2));
+  cell.ClearData();
+  EXPECT_FALSE(quality()->IsVisible() || digits()->IsVisible());
+  cell.SetOpen(false);
+  {
+    const ExpectedLog refused("BaseCell not open");
+    cell.SetData(Rune(0, 0, 0, 2));
+  }
+  EXPECT_FALSE(cell.HasData());
+  cell.SetOpen(true);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "player/unlock/fun_open.h"
-#include "ui/controls/number_bar.h"
+#include "ui/controls/label_atlas_image.h"
 
 namespace corvanth {
 namespace {
@@ -44,7 +44,8 @@ ActConsumeView::ActConsumeView(const OperatorPageArgs& args) : ActBaseView(args)
   if (!row) return;
   AddPainting(ActBaseDescView::kPainting);
   for (int k = 0; k < kFields; ++k) {
-    NumberBar& field = Place<NumberBar>(Format("ph_consume_expense%d", k + 1), kDigits);
+    NumberBar& field =
+        CommonDataManager::CreateLabelAtlasImage(GetNode(Format("ph_consume_expense%d", k + 1)));
     field.SetName("consume_field");
     field.SetZOrder(kFieldOrder);
     fields_[k] = field;
@@ -74,7 +75,7 @@ void ActConsumeView::RefreshView(std::string_view) {
     NumberBar* field = fields_[k].Get();
     if (!field) continue;
     if (k == 1) field->SetNumUnit(kPercent);
-    field->SetNumber(values[k]);
+    CommonDataManager::SetUiLabelAtlasImage(values[k], *field, kDigits);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/log.h"
 #include "base/maths.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/model_animate.h"
@@ -12,6 +13,7 @@
 #include "framework/resources/res_path.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/desc_tip.h"
+#include "ui/controls/label_atlas_image.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {
@@ -25,8 +27,53 @@ constexpr double kShenEffectFrameSeconds = 0.17;
 constexpr float kShenEffectScale = 1.3F;
 constexpr int kBelowIcon = -1;
 constexpr int kAboveIcon = 1;
+constexpr int kAboveQuality = 2;
+constexpr float kLevelScale = 0.8F;
+constexpr float kLevelInset = 6;
+// As tall as one digit picture of the set.
+constexpr float kLevelHeight = 32;
+
+std::string LevelDigits() { return ResPath::GetCommon("num_100_"); }
 
 }  // namespace
+
+void ComposeFuWenCell::SetData(const RuneGRecord& record) {
+  if (!is_open_) return ErrorLog("BaseCell not open");
+  BaseRender::SetData(record);
+}
+
+void ComposeFuWenCell::SetQualityIcon(std::string_view path) {
+  if (!quality_icon_) {
+    auto sprite = std::make_unique<Sprite>(path);
+    sprite->SetName(kQualityIcon);
+    quality_icon_ = &AddChild(std::move(sprite), kAboveIcon);
+  } else {
+    quality_icon_->SetPicture(path);
+  }
+  quality_icon_->SetAnchor({0.5F, 0.5F});
+  quality_icon_->SetPosition({ContentSize().width / 2, ContentSize().height / 2});
+  quality_icon_->SetVisible(true);
+}
+
+void ComposeFuWenCell::SetRightBottomImageNumText(int value) {
+  if (!level_digits_) {
+    NumberBar& digits = CommonDataManager::CreateLabelAtlasImage(*this, NumberBarGravity::Right);
+    digits.SetName(kLevelDigits);
+    digits.SetZOrder(kAboveQuality);
+    digits.SetContentSize({ContentSize().width - 2 * kLevelInset, kLevelHeight});
+    digits.SetAnchor({1, 0});
+    digits.SetPosition({ContentSize().width - kLevelInset, kLevelInset});
+    digits.SetScale(kLevelScale);
+    level_digits_ = digits;
+  }
+  CommonDataManager::SetUiLabelAtlasImage(value, *level_digits_, LevelDigits());
+  level_digits_->SetVisible(shows_right_bottom_);
+}
+
+void ComposeFuWenCell::SetRightBottomTexVisible(bool shown) {
+  shows_right_bottom_ = shown;
+  Flush();
+}
 
 void ComposeFuWenCell::SetBgTa(std::string_view path) {
   if (!bg_ta_) {
@@ -80,19 +127,23 @@ void ComposeFuWenCell::SetShenEffect(bool show, int effect_id) {
 
 void ComposeFuWenCell::ClearAllParts() {
   Image("img_icon").SetPicture("");
-  Text("lbl_level").Set("");
-  if (tz_type_icon_) tz_type_icon_->SetVisible(false);
+  if (quality_icon_) quality_icon_->SetVisible(false);
   if (bg_ta_) bg_ta_->SetVisible(true);
+  if (tz_type_icon_) tz_type_icon_->SetVisible(false);
+  if (level_digits_) level_digits_->SetVisible(false);
 }
 
+// The rune's picture carries its quality ring, so it serves as the quality picture as well.
 void ComposeFuWenCell::OnFlush() {
   ClearAllParts();
   if (!HasData()) return;
   const RuneGAttrRow* row = data_.GetFuWenCfgByItemData(GetData());
   if (!row) return;
+  const std::string picture = ResPath::GetFuWenG(Format("fuwen_%d_%d", row->types, row->quality));
+  Image("img_icon").SetPicture(picture);
   if (bg_ta_) bg_ta_->SetVisible(false);
-  Image("img_icon").SetPicture(ResPath::GetFuWenG(Format("fuwen_%d_%d", row->types, row->quality)));
-  Text("lbl_level").Set(row->level > 0 ? Format("%d", row->level) : "");
+  if (row->level > 0) SetRightBottomImageNumText(row->level);
+  SetQualityIcon(picture);
 }
 
 FuWenGComposeView::FuWenGComposeView(FuWenGData& data)

@@ -12,17 +12,31 @@
 namespace corvanth {
 
 class ModelAnimate;
+class NumberBar;
 class Sprite;
 
-// A rune record drawn as its picture with its level in the corner.
+// A rune record drawn as its picture, ringed in its quality, with its level in digit pictures in
+// the bottom-right corner.
 class ComposeFuWenCell : public BaseRender<RuneGRecord> {
  public:
   static constexpr std::string_view kBgTa = "img_bg_ta";
+  static constexpr std::string_view kQualityIcon = "img_quality";
+  static constexpr std::string_view kLevelDigits = "num_level";
   static constexpr std::string_view kTzTypeIcon = "img_tz_type";
   static constexpr std::string_view kShenEffect = "eff_shen";
 
   explicit ComposeFuWenCell(const FuWenGData& data) : data_(data) {}
 
+  // A cell that is not open takes no rune: it keeps what it shows and logs the attempt.
+  void SetData(const RuneGRecord& record);
+  void SetOpen(bool is_open) { is_open_ = is_open; }
+  bool IsOpen() const { return is_open_; }
+
+  // A picture of the loaded atlas, centred over the cell.
+  void SetQualityIcon(std::string_view path);
+  // The level in digit pictures at the bottom right, while the corner is switched on.
+  void SetRightBottomImageNumText(int value);
+  void SetRightBottomTexVisible(bool shown);
   // What the cell shows under no rune, washed grey; a rune with a row covers it.
   void SetBgTa(std::string_view path);
   // The suit-type mark in the top-left corner. Drawing a rune hides it again.
@@ -38,8 +52,12 @@ class ComposeFuWenCell : public BaseRender<RuneGRecord> {
 
   const FuWenGData& data_;
   Handle<Sprite> bg_ta_;
+  Handle<Sprite> quality_icon_;
+  Handle<NumberBar> level_digits_;
   Handle<Sprite> tz_type_icon_;
   Handle<ModelAnimate> shen_effect_;
+  bool is_open_ = true;
+  bool shows_right_bottom_ = true;
   bool is_tz_type_ = false;
 };
 
