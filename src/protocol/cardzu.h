@@ -22,7 +22,7 @@ enum class CARDZU_REQ_TYPE {
   CARDZU_REQ_TYPE_UPGRADE_ZUHE = 3,    // param_1 combination id, param_2 target level.
   CARDZU_REQ_TYPE_LINGZHU = 4,         // param_1 card id, param_2 cards to make.
   CARDZU_REQ_TYPE_HUALING = 5,         // param_1 card id, param_2 cards to dissolve.
-  CARDZU_REQ_TYPE_ONEKEY_HUALING = 6,  // param_1 star level - 1, 0 to 5.
+  CARDZU_REQ_TYPE_ONEKEY_HUALING = 6,  // param_1 star level - 1, 0 to 5; param_2 the group.
 };
 
 enum class BUY_LINGLI_TYPE {

@@ -275,10 +275,12 @@ void DaoJianShenYuDisassembleView::OnCell(int position) {
   ShowTotal();
 }
 
+// The request names the group whose cards the total counted, so no other group loses its cards.
 void DaoJianShenYuDisassembleView::OnHualing() {
   if (selected_.empty()) return;
   for (const int star : selected_) {
-    DaoJianShenYuCtrl::SendCardzuOperaReq(CARDZU_REQ_TYPE_ONEKEY_HUALING, star - 1);
+    DaoJianShenYuCtrl::SendCardzuOperaReq(CARDZU_REQ_TYPE_ONEKEY_HUALING, star - 1,
+                                          data_.GetCurGroupId());
   }
   selected_.clear();
   if (grid_) grid_->FlushAllItems();

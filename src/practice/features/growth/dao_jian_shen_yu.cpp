@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "base/maths.h"
 #include "practice/feature.h"
@@ -86,7 +87,7 @@ class DaoJianShenYu : public Feature {
       case CARDZU_REQ_TYPE_HUALING:
         return Dissolve(player, state, request.param_1, request.param_2);
       case CARDZU_REQ_TYPE_ONEKEY_HUALING:
-        return DissolveStar(player, state, request.param_1);
+        return DissolveStar(player, state, request.param_1, request.param_2);
     }
   }
 
@@ -249,11 +250,14 @@ class DaoJianShenYu : public Feature {
     Notify(player, state, {id});
   }
 
-  // The request names only a star level, so every group's cards of that level go.
-  void DissolveStar(Player& player, CardzuState& state, int star_index) {
+  // The cards of one star level in the group the request names; those of other groups stay.
+  void DissolveStar(Player& player, CardzuState& state, int star_index, int group) {
     if (star_index < 0 || star_index >= kStars) return player.Refuse("There is no such star.");
+    if (group < 0 || !FindBy(Rows().cardzu_info, &CardzuInfoRow::cardzu_id, group)) {
+      return player.Refuse("There is no such card group.");
+    }
     std::vector<int> changed;
-    for (const CardInfoRow& card : Rows().card_info) {
+    for (const CardInfoRow& card : GroupCards(group)) {
       const int held = Value(state.cards, card.card_idx);
       if (card.star_count != star_index + 1 || held <= 0) continue;
       state.cards[card.card_idx] = 0;
@@ -262,6 +266,14 @@ class DaoJianShenYu : public Feature {
     }
     if (changed.empty()) return player.Refuse("You hold no cards of that star level.");
     Notify(player, state, changed);
+  }
+
+  // A group's cards are its run of rows in the card table.
+  std::span<const CardInfoRow> GroupCards(int group) const {
+    const std::vector<CardInfoRow>& rows = Rows().card_info;
+    const size_t first = std::min(static_cast<size_t>(group) * kCardsPerGroup, rows.size());
+    const size_t count = std::min<size_t>(kCardsPerGroup, rows.size() - first);
+    return std::span(rows).subspan(first, count);
   }
 };
 
