@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/fields.h"
@@ -27,6 +28,8 @@ inline constexpr int kBabyTypes = 2;
 inline constexpr int kBabyTopGrade = 10;
 // The guardian sprites of each born baby.
 inline constexpr int kBabySprites = 4;
+// The longest name a born baby may have, in characters.
+inline constexpr int kBabyNameMostCharacters = 6;
 
 // Two parameters only: a third that a caller has is not sent.
 struct CSBabyOperaReq {
@@ -35,6 +38,15 @@ struct CSBabyOperaReq {
   int param_1 = 0;
   int param_2 = 0;
   FIELDS(opera_type, param_1, param_2)
+};
+
+// Names a born baby, by its place in the born list from 0. The server checks the name as the
+// client does, and answers with a notice.
+struct CSBabyRenameReq {
+  static constexpr MessageType kType = MessageBlock::kBaby + 2;
+  int index = 0;
+  std::string name;
+  FIELDS(index, name)
 };
 
 // One baby of the series, by id within its type.

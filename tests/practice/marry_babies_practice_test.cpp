@@ -1,4 +1,10 @@
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "features/social/marriage/marry_ctrl.h"
+#include "player/role/role_data.h"
+#include "practice/features/social/marriage/marry_state.h"
 #include "protocol/marry_baby.h"
 #include "protocol/scene_view.h"
 #include "protocol/system.h"
@@ -47,6 +53,60 @@ TEST_F(MarryBabiesPracticeTest, AStepFeedsTheBabyAndTheBabyShownWalksBesideTheVe
             change.appe_type == ROLE_APPE_TYPE::ROLE_APPE_TYPE_BABY && change.appe_image_id == 1;
   }
   EXPECT_TRUE(seen) << "another player sees the baby too";
+}
+
+TEST_F(MarryBabiesPracticeTest, TheVeteranNamesHisBornBabyThroughTheDialog) {
+  Play(
+      "enter veteran\nwait 1\nroute marry_baby_rename\nuntil BabyRenameView/edit_input_4_4\n"
+      "tap BabyRenameView/edit_input_4_4\ntype Pip\ntap BabyRenameView/btn_rename_confirm\n"
+      "tap Alert/btn_ok");
+  EXPECT_TRUE(WaitFor([] { return Shows("Your baby has its new name."); }, 5));
+  practice::Player& me = *Server().FindPlayer(RoleData::Vo().role_id);
+  EXPECT_EQ(me.State<practice::BabyState>().born_names, (std::map<int, std::string>{{0, "Pip"}}));
+}
+
+// The veteran has one born baby; the server holds a name to the client's rules and the baby to
+// its place.
+class BabyNamesServerTest : public ::testing::Test {
+ protected:
+  practice::Player& Me() { return *server_->FindPlayer(me_.GetRole().role_id); }
+  const std::map<int, std::string>& Names() { return Me().State<practice::BabyState>().born_names; }
+  std::string Answer(PracticeBot& bot, int index, const std::string& name) {
+    bot.Send(CSBabyRenameReq{.index = index, .name = name});
+    bot.Wait();
+    const std::optional<SCSystemMsg> last = bot.Last<SCSystemMsg>();
+    return last ? last->content : std::string();
+  }
+
+  std::unique_ptr<practice::Server> server_ = StartPracticeServer();
+  PracticeBot me_{*server_, "veteran"};
+};
+
+TEST_F(BabyNamesServerTest, ABadPlaceOrNameIsRefusedAndAGoodNameKept) {
+  struct Case {
+    int index;
+    std::string name;
+    std::string_view notice;
+  };
+  const Case cases[] = {
+      {1, "Pip", "There is no such baby."},
+      {-1, "Pip", "There is no such baby."},
+      {0, "", "Give the baby a name."},
+      {0, "Abcdefg", "That name is too long."},
+      {0, "P*p", "That name is not allowed."},
+      {0, "P p", "That name is not allowed."},
+      {0, "P\u3000p", "That name is not allowed."},
+      {0, "P\tp", "That name is not allowed."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Answer(me_, c.index, c.name), c.notice) << c.index << " " << c.name;
+  }
+  EXPECT_TRUE(Names().empty());
+  EXPECT_EQ(Answer(me_, 0, "一二三四五六"), "Your baby has its new name.");
+  EXPECT_EQ(Names(), (std::map<int, std::string>{{0, "一二三四五六"}}));
+
+  PracticeBot single(*server_, "Tamsin");
+  EXPECT_EQ(Answer(single, 0, "Pip"), "Babies come to married couples.");
 }
 
 }  // namespace

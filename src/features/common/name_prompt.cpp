@@ -31,13 +31,21 @@ std::optional<std::string> NamePrompt::FaultOf(const std::string& name) const {
   return std::nullopt;
 }
 
+std::optional<std::string> NamePrompt::RefusalOf(const std::string& name) const {
+  if (name.empty()) return Lang("Login", "EditName");
+  return FaultOf(name);
+}
+
 void NamePrompt::OnConfirmRenameHandler() {
   const std::string name = NameBox().GetText();
-  if (name.empty()) return SysMsgCtrl::ErrorRemind(Lang("Login", "EditName"));
-  if (const std::optional<std::string> fault = FaultOf(name))
-    return SysMsgCtrl::ErrorRemind(*fault);
-  question_ = Alert::Ask({.text = ConfirmText(EscapeMarkup(name)),
-                          .on_ok = [this, name] { SendRenameHandler(name); }});
+  if (const std::optional<std::string> refusal = RefusalOf(name)) {
+    return SysMsgCtrl::ErrorRemind(*refusal);
+  }
+  AskAndClose(ConfirmText(EscapeMarkup(name)), [this, name] { SendRenameHandler(name); });
+}
+
+void NamePrompt::AskAndClose(std::string text, std::function<void()> on_ok) {
+  question_ = Alert::Ask({.text = std::move(text), .on_ok = std::move(on_ok)});
   OnCancelRenameHandler();
 }
 

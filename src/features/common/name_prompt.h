@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,8 +25,16 @@ class NamePrompt : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
   EditBox& NameBox() const { return Edit("edit_input_4_4"); }
 
+  // The confirm button: a name at fault is refused and the window stays; a good one is asked
+  // about, and its OK sends it.
+  virtual void OnConfirmRenameHandler();
+  // An empty name first, then FaultOf.
+  std::optional<std::string> RefusalOf(const std::string& name) const;
+  // Asks with that text, whose quoted name the caller has escaped; the window clears its box and
+  // closes at once, and the answer comes later.
+  void AskAndClose(std::string text, std::function<void()> on_ok);
+
  private:
-  void OnConfirmRenameHandler();
   void OnCancelRenameHandler();
 
   std::string prompt_;

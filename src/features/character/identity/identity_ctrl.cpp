@@ -2,6 +2,7 @@
 
 #include "features/character/identity/change_head_view.h"
 #include "features/character/identity/name_view.h"
+#include "features/common/role_rename.h"
 #include "player/role/role_events.h"
 #include "player/unlock/route.h"
 #include "ui/windows/tour.h"

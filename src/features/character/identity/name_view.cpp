@@ -7,21 +7,6 @@
 #include "ui/notices/ui_instance_mgr.h"
 
 namespace corvanth {
-namespace {
-
-constexpr int kPaidWithItem = 1;
-
-}  // namespace
-
-RoleRename::RoleRename() : NamePrompt(Lang("Role", "ReNameTitle"), Lang("Role", "ReNameTxt")) {}
-
-std::string RoleRename::ConfirmText(const std::string& name) const {
-  return Lang("Role", "ReNameConfirm", name);
-}
-
-void RoleRename::SendRenameHandler(const std::string& name) {
-  RoleCtrl::SendRoleResetName(name, kPaidWithItem);
-}
 
 RoleRenameGuildView::RoleRenameGuildView()
     : NamePrompt(Lang("Role", "ReNameGuildTitle"), Lang("Role", "ReNameGuildTxt")) {}

@@ -4,16 +4,6 @@
 
 namespace corvanth {
 
-// Gives the main role a new name, for a name scroll.
-class RoleRename : public NamePrompt {
- public:
-  RoleRename();
-
- private:
-  std::string ConfirmText(const std::string& name) const override;
-  void SendRenameHandler(const std::string& name) override;
-};
-
 // The same for the main role's guild.
 class RoleRenameGuildView : public NamePrompt {
  public:

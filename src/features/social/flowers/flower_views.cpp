@@ -91,8 +91,9 @@ void FlowerView::OnFlush(const FlushRequests&, int) {
   Show("img_selectedchoose", autobuy_);
 }
 
+// A window closed while its layout still loads has no picker to fold.
 void FlowerView::CloseCallBack(CloseReason) {
-  Show("layout_floweritems", false);
+  if (IsLoaded()) Show("layout_floweritems", false);
   alert_.Reset();
 }
 

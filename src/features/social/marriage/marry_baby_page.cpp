@@ -99,11 +99,11 @@ void BabySkillItemRender::OnFlush() {
   const BabySkillRow& row = GetData();
   Sprite& icon = Image("img_skill_icon");
   icon.SetPicture(ResPath::GetBabay(row.skill_image));
-  const BabyGradeInfo* baby = babies_.GetBabyListInfoByType(baby_type_, baby_id_);
-  if (!baby) return;
-  open_grade_ = baby->grade;
-  icon.SetGray(!bit::Flag(baby->skill_act_flag, GetIndex() - 1));
   Text("lbl_skill_name").Set(row.skill_name);
+  // The item may have shown another baby: one without a record has grown none of its skills.
+  const BabyGradeInfo* baby = babies_.GetBabyListInfoByType(baby_type_, baby_id_);
+  open_grade_ = baby ? baby->grade : 0;
+  icon.SetGray(!baby || !bit::Flag(baby->skill_act_flag, GetIndex() - 1));
 }
 
 void BabySkillItemRender::OnTap() {

@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "base/timers.h"
 #include "features/hud/hud.h"
+#include "features/social/marriage/baby_rename_view.h"
 #include "features/social/marriage/couple_halo.h"
 #include "features/social/marriage/love_card.h"
 #include "features/social/marriage/love_stamp.h"

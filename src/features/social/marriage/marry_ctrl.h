@@ -11,6 +11,7 @@
 
 namespace corvanth {
 
+class BabyRenameView;
 class CoupleHalo;
 class LoveCard;
 class LoveStamp;
@@ -96,6 +97,10 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
 
   // BABY_REQ_TYPE with its two parameters.
   static void SendBabyOperaReq(int opera_type, int param_1 = 0, int param_2 = 0);
+  // A born baby's new name, by its place from 0.
+  static void SendBabyRenameReq(int index, const std::string& name);
+  // The rename of the selected born baby.
+  void OpenRenameView();
 
   MarryData& Data() { return data_; }
   MarryView& View() { return *view_; }
@@ -150,6 +155,7 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   std::unique_ptr<MarryTitleView> title_view_;
   std::unique_ptr<TotalAttrTipView> total_tip_view_;
   std::unique_ptr<LoveCard> cards_;
+  std::unique_ptr<BabyRenameView> baby_rename_view_;
   Token invite_tip_;
   Token baitang_alert_;
   Scope blessing_timers_;

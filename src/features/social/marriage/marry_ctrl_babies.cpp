@@ -4,6 +4,7 @@
 
 #include "features/social/marriage/baby_bless_page.h"
 #include "features/social/marriage/baby_guard_sprite_page.h"
+#include "features/social/marriage/baby_rename_view.h"
 #include "features/social/marriage/marry_baby_page.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/marry_view.h"
@@ -22,6 +23,8 @@ constexpr std::string_view kModule = "Marry";
 constexpr std::string_view kLayouts = "marry_baby_ui_cfg";
 constexpr int kBlessTab = MARRY_HIDDEN_PAGE::BLESS_SPRITE;
 constexpr int kGuardSpriteTab = MARRY_HIDDEN_PAGE::GUARD_SPRITE;
+// Nothing in play opens the baby rename; the console's route does.
+constexpr std::string_view kRenameRoute = "marry_baby_rename";
 
 std::string TabName(int tab) {
   const std::vector<std::string> names = LangList(kModule, "TabGrop");
@@ -34,6 +37,7 @@ std::string TabName(int tab) {
 void MarryCtrl::RegisterBabies() {
   MarryBabyData& babies = data_.babies;
   RegisterProtocol<CSBabyOperaReq>();
+  RegisterProtocol<CSBabyRenameReq>();
   RegisterProtocol(&MarryCtrl::OnBabyAllInfo);
   RegisterProtocol(&MarryCtrl::OnBabyInfo);
   RegisterMirror(babies.born);
@@ -69,6 +73,17 @@ void MarryCtrl::RegisterBabies() {
       PageOf<BabyBlessPage>(std::ref(babies)), "layout_baby_bless");
   add(GuideModuleName::MarryGuardSprite, kGuardSpriteTab, Lang(kModule, "GuardSpriteTitle"),
       PageOf<BabyGuardSpritePage>(std::ref(babies)), "layout_baby_guide_sprite");
+
+  baby_rename_view_ = std::make_unique<BabyRenameView>(babies);
+  scope_ += FunOpen::Instance().RegisterRoute(
+      kRenameRoute, [this](std::optional<int>, const RouteParams&) { OpenRenameView(); });
+  scope_ += Tour::Add(*baby_rename_view_, [this] { OpenRenameView(); });
+}
+
+void MarryCtrl::OpenRenameView() { baby_rename_view_->Open(); }
+
+void MarryCtrl::SendBabyRenameReq(int index, const std::string& name) {
+  Send(CSBabyRenameReq{.index = index, .name = name});
 }
 
 void MarryCtrl::SendBabyOperaReq(int opera_type, int param_1, int param_2) {

@@ -3,6 +3,7 @@
 
 #include "engine/nodes/node.h"
 #include "features/social/flowers/flower_ctrl.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
 #include "protocol/chat.h"
@@ -10,6 +11,8 @@
 #include "protocol/society.h"
 #include "support/scene_fixture.h"
 #include "ui/render_unit.h"
+#include "ui/windows/view_manager.h"
+#include "ui/windows/xui_base_view.h"
 #include "world/effects/particle_effect_sys.h"
 
 namespace corvanth {
@@ -105,6 +108,21 @@ TEST_F(FlowerTest, AStrangerIsAskedAboutAndAFlowerTheBagLacksIsBoughtOnlyWithAut
   Tap("FlowerView/layout_autobuy");
   Tap("FlowerView/btn_send");
   EXPECT_EQ(Sent().Count<CSGiveFlower>(), 1) << "a friend is not asked about";
+}
+
+// Any error in the log fails a test: closing before the layout has come must not reach for it.
+TEST_F(FlowerTest, TheSendWindowClosedWhileItLoadsLeavesNoFault) {
+  FlowerCtrl::Instance().OpenSendFlowerView(60, "Pal");
+  // As a scene change or a dropped connection would, before the window has a close button.
+  for (const Handle<ViewCore>& open : ViewManager::Instance().OpenViews().Views()) {
+    auto* view = dynamic_cast<XuiBaseView*>(open.Get());
+    if (view && view->GetViewName() == GuideModuleName::Flower) view->Close();
+  }
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("FlowerView"));
+  FlowerCtrl::Instance().OpenSendFlowerView(60, "Pal");
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("FlowerView/btn_send")) << "it opens as usual afterwards";
 }
 
 }  // namespace

@@ -301,6 +301,30 @@ TEST_F(MarryBabiesTest, ASkillPressOpensTheGrowthBoxAtItsFixedPoint) {
   }
 }
 
+// A skill item that showed a baby with a record, redrawn for one without, shows the skill closed.
+TEST_F(MarryBabiesTest, ASkillOfABabyWithoutARecordShowsClosed) {
+  const std::string icon = Path("ph_skill_list_1/img_skill_icon");
+  OpenBabies();
+  EXPECT_TRUE(FindNode(icon)->IsGray()) << "before the babies arrive";
+  PushBabies();
+  SelectBaby(2);
+  ASSERT_FALSE(FindNode(icon)->IsGray()) << "baby (0, 1) has its first skill";
+
+  Push(SCBabyAllInfo{.baby_type_list = {Line(0b11, {{10, 0, 0b1111}}), Line(0, {{}, {}, {}})},
+                     .role_qy_equip_level = 30,
+                     .lover_qy_equip_level = 30});
+  Step(2);
+  ASSERT_EQ(Babies().GetBabyListInfoByType(0, 1), nullptr);
+  EXPECT_TRUE(FindNode(icon)->IsGray());
+  Tap(Path("ph_skill_list_1"));
+  MountLingChongDisplayBox& box = MountLingChongCtrl::Instance().GetDisplayBox();
+  ASSERT_TRUE(WaitFor([&box] { return box.IsOpen(); }, 5));
+  const BabySkillRow row = Babies().GetBabySkillCfg(0, 1).at(0);
+  EXPECT_EQ(box.Data().body_text,
+            row.skill_describe + "\n\n" + Lang("Marry", "BabySkillTips", row.act_need_grade))
+      << "the grade it opens at is still ahead";
+}
+
 TEST_F(MarryBabiesTest, TheWorldDrawsTheBabyInUseFromItsNameRow) {
   const std::optional<BabyLook> look = ObjectServices::Instance().baby_look(102);
   ASSERT_TRUE(look.has_value());

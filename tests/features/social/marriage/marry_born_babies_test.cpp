@@ -6,13 +6,16 @@
 #include "features/social/marriage/marry_view.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/login_seams.h"
 #include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/marry_baby.h"
 #include "support/item_fixture.h"
 #include "ui/controls/alert.h"
+#include "ui/text/markup.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/edit_box.h"
 
 namespace corvanth {
 namespace {
@@ -20,6 +23,7 @@ namespace {
 namespace Req = BABY_REQ_TYPE;
 
 constexpr std::string_view kTab = "MarryView/";
+constexpr std::string_view kRename = "BabyRenameView/";
 constexpr int kPill = 62001;
 
 std::string Path(std::string_view node) { return std::string(kTab).append(node); }
@@ -53,6 +57,13 @@ class MarryBornBabiesTest : public ItemTest {
       if (request.opera_type == type) found.push_back(request);
     }
     return found;
+  }
+
+  // The rename's name box as the player left it, without finishing the edit.
+  void ConfirmName(std::string_view name) {
+    dynamic_cast<EditBox&>(*FindNode(std::string(kRename) + "edit_input_4_4")).SetText(name);
+    Tap(std::string(kRename) + "btn_rename_confirm");
+    Wait(0.5);
   }
 
   static bool Enabled(std::string_view node) {
@@ -172,6 +183,68 @@ TEST_F(MarryBornBabiesTest, TheSpritesTotalOpensTheSumTipWithAttackHpAndDefence)
   EXPECT_THAT(text, testing::HasSubstr(Format("+%d", total.gong_ji)));
   EXPECT_THAT(text, testing::Not(testing::HasSubstr(CommonDataManager::GetAttrName("bao_ji"))))
       << "only the three";
+}
+
+// ---- Naming a born baby ----
+
+TEST_F(MarryBornBabiesTest, ABabyNameIsRefusedByTheFirstRuleItBreaksAndTheDialogStays) {
+  const Token filter = LoginSeams::Instance().is_illegal_name.Override(
+      [](std::string_view name) { return name == "Brat"; });
+  const std::string too_long = Lang("Login", "NameToLong");
+  const std::string illegal = Lang("Common", "IllegalContent");
+  const std::pair<std::string_view, std::string> kCases[] = {
+      {"", Lang("Login", "EditName")},
+      {"Abcdefg", too_long},  // Seven narrow letters: characters are counted, not their width.
+      {"一二三四五六七", too_long},
+      {"Ab*d ef g", too_long},  // The length comes before the content.
+      {"Brat", illegal},
+      {"A*B", illegal},
+      {"A B", illegal},
+      {"A\u3000B", illegal},
+  };
+  PushBorn();
+  Route("marry_baby_rename");
+  for (const auto& [name, complaint] : kCases) {
+    ConfirmName(name);
+    EXPECT_TRUE(Shows(complaint)) << name;
+    EXPECT_FALSE(IsShown("Alert")) << name;
+    EXPECT_TRUE(IsShown("BabyRenameView")) << name;
+    Wait(6);
+  }
+  EXPECT_EQ(Sent().Count<CSBabyRenameReq>(), 0);
+}
+
+TEST_F(MarryBornBabiesTest, AGoodBabyNameIsAskedAboutEscapedAndSentForTheSelectedBaby) {
+  PushBorn(2);
+  Route("marry_baby_rename");
+  const std::string crafted = "一二{a}";
+  ConfirmName(crafted);
+  EXPECT_FALSE(IsShown("BabyRenameView")) << "closed before the answer";
+  EXPECT_EQ(TextOf("Alert/rich_dialog"),
+            PlainTextOf(Lang("Role", "ReNameBabyConfirm", EscapeMarkup(crafted))));
+  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr(crafted));
+  SaveShot("baby_rename_confirm");
+  EXPECT_EQ(Sent().Count<CSBabyRenameReq>(), 0) << "not before the answer";
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(Sent().Last<CSBabyRenameReq>());
+  EXPECT_EQ(Sent().Last<CSBabyRenameReq>()->index, 0) << "the selected first baby, from 0";
+  EXPECT_EQ(Sent().Last<CSBabyRenameReq>()->name, crafted);
+
+  Route("marry_baby_rename");
+  EXPECT_EQ(dynamic_cast<EditBox&>(*FindNode(std::string(kRename) + "edit_input_4_4")).GetText(),
+            "")
+      << "the box was cleared";
+  ConfirmName("Pip");
+  Tap("Alert/btn_cancel");
+  EXPECT_EQ(Sent().Count<CSBabyRenameReq>(), 1) << "a cancelled name goes nowhere";
+}
+
+TEST_F(MarryBornBabiesTest, WithoutABornBabyAGoodNameGoesNoFurther) {
+  Route("marry_baby_rename");
+  ConfirmName("Pip");
+  EXPECT_FALSE(IsShown("Alert"));
+  EXPECT_TRUE(IsShown("BabyRenameView"));
+  EXPECT_EQ(Sent().Count<CSBabyRenameReq>(), 0);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 // babies that prayers bring, with their guardian sprites.
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "base/maths.h"
+#include "base/text.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -14,6 +17,7 @@
 #include "practice/features/world/world.h"
 #include "protocol/item_config.h"
 #include "protocol/marry_baby.h"
+#include "protocol/marry_baby_rows.h"
 #include "protocol/operate_result.h"
 #include "protocol/scene_view.h"
 
@@ -33,70 +37,19 @@ constexpr int kGmPills = 10;
 constexpr int kVeteranGrowingGrade = 2;
 constexpr int kVeteranGrowingBless = 120;
 
-struct BabyRules {
-  struct Other {
-    int add_bless_item_id = 0;
-    int add_bless_value = 0;
-    FIELDS(add_bless_item_id, add_bless_value)
-  };
-  struct Active {
-    int type = 0;
-    int id = 0;
-    int condition = 2;
-    int condition_value = 0;
-    FIELDS(type, id, condition, condition_value)
-  };
-  struct Card {
-    int type = 0;
-    int id = 0;
-    int active_card_id = 0;
-    FIELDS(type, id, active_card_id)
-  };
-  struct Grade {
-    int type = 0;
-    int id = 0;
-    int grade = 0;
-    int bless_value = 0;
-    FIELDS(type, id, grade, bless_value)
-  };
-  struct Prayer {
-    int type = 0;
-    int qifu_consume_gold_bind = 0;
-    int qifu_consume_gold = 0;
-    FIELDS(type, qifu_consume_gold_bind, qifu_consume_gold)
-  };
-  struct Birth {
-    int count = 0;
-    int need_gold = 0;
-    FIELDS(count, need_gold)
-  };
-  struct Spirit {
-    int spirit_index = 0;
-    int level = 0;
-    int consume_item = 0;
-    int train_val = 0;
-    FIELDS(spirit_index, level, consume_item, train_val)
-  };
+struct BabyRules : BabySheets {
   static constexpr TableName kTable{.name = "baby_cfg_auto", .partial = true};
-  Other other;
-  std::vector<Active> active;
-  std::vector<Card> active_card;
-  std::vector<Grade> upgrade;
-  std::vector<Prayer> qifu_tree;
-  std::vector<Birth> chaosheng;
-  std::vector<Spirit> spirit;
-  FIELDS(other, active, active_card, upgrade, qifu_tree, chaosheng, spirit)
 
   int Babies(int type) const {
-    return static_cast<int>(std::ranges::count(active, type, &Active::type));
+    return static_cast<int>(std::ranges::count(active, type, &BabyActiveRow::type));
   }
-  const Grade* GradeRow(int type, int id, int grade) const {
-    return FindIf(upgrade, [&](const Grade& row) {
+  const BabyUpgradeRow* GradeRow(int type, int id, int grade) const {
+    return FindIf(upgrade, [&](const BabyUpgradeRow& row) {
       return row.type == type && row.id == id && row.grade == grade;
     });
   }
-  const Spirit* SpiritRow(int sprite, int level) const {
-    return FindIf(spirit, [&](const Spirit& row) {
+  const BabySpiritRow* SpiritRow(int sprite, int level) const {
+    return FindIf(spirit, [&](const BabySpiritRow& row) {
       return row.spirit_index == sprite && row.level == level;
     });
   }
@@ -127,6 +80,7 @@ class MarryBabies : public Feature {
  public:
   explicit MarryBabies(Server& server) : Feature(server) {
     On(&MarryBabies::OnRequest);
+    On(&MarryBabies::OnRename);
     scope_ += Use<ItemUse>().effects.Register(
         kBabyCardUse, [this](Player& player, const ItemConfig& config, int64_t) {
           return Activate(player, config.param1, 0);
@@ -135,7 +89,7 @@ class MarryBabies : public Feature {
       Use<Bag>().GiveOrKeep(player, kGuardianPill, kGmPills);
     });
     OnGm("babycard", [this](Player& player, const GmArguments&) {
-      for (const BabyRules::Card& card : Rules().active_card) {
+      for (const BabyActiveCardRow& card : Rules().active_card) {
         Use<Bag>().GiveOrKeep(player, card.active_card_id, 1);
       }
     });
@@ -228,8 +182,8 @@ class MarryBabies : public Feature {
 
   // The first of a line by the rings' levels, any other once the one before is grown.
   void ActivateByRule(Player& player, int type, int id) {
-    const BabyRules::Active* row = FindIf(
-        Rules().active, [&](const BabyRules::Active& r) { return r.type == type && r.id == id; });
+    const BabyActiveRow* row = FindIf(
+        Rules().active, [&](const BabyActiveRow& r) { return r.type == type && r.id == id; });
     if (!row || !Baby(player, type, id)) return player.Refuse("There is no such baby.");
     if (row->condition == kFirstByLevels) {
       if (RingLevel(player) < row->condition_value) {
@@ -278,7 +232,7 @@ class MarryBabies : public Feature {
     if (!rules.GradeRow(type, id, baby->grade + 1)) return result(0);
     if (!Use<Bag>().Take(player, rules.other.add_bless_item_id, 1)) return result(0);
     baby->bless_value += rules.other.add_bless_value;
-    const BabyRules::Grade* row = rules.GradeRow(type, id, baby->grade);
+    const BabyUpgradeRow* row = rules.GradeRow(type, id, baby->grade);
     while (row && baby->bless_value >= row->bless_value &&
            rules.GradeRow(type, id, baby->grade + 1)) {
       baby->bless_value -= std::max(row->bless_value, 0);
@@ -305,7 +259,7 @@ class MarryBabies : public Feature {
 
   // Each prayer brings a baby while the births allow one more.
   void Pray(Player& player, int kind) {
-    const BabyRules::Prayer* row = At(Rules().qifu_tree, int64_t{kind} - 1);
+    const BabyQiFuRow* row = At(Rules().qifu_tree, int64_t{kind} - 1);
     if (kind <= kNoPrayer || kind > kPrayerKinds || !row) return;
     SCBabyBornInfo& born = player.State<BabyState>().born;
     if (static_cast<int>(born.baby_list.size()) > born.chaosheng_count) {
@@ -322,8 +276,8 @@ class MarryBabies : public Feature {
 
   void ExtraBirth(Player& player) {
     SCBabyBornInfo& born = player.State<BabyState>().born;
-    const BabyRules::Birth* row =
-        FindBy(Rules().chaosheng, &BabyRules::Birth::count, born.chaosheng_count + 1);
+    const BabyChaoShengRow* row =
+        FindBy(Rules().chaosheng, &BabyChaoShengRow::count, born.chaosheng_count + 1);
     if (!row) return player.Refuse("No more births can be added.");
     if (!Use<Roles>().Spend(player, Money::kGold, row->need_gold)) {
       return player.Refuse("Not enough gold.");
@@ -332,13 +286,36 @@ class MarryBabies : public Feature {
     player.Send(born);
   }
 
+  // A born baby's name, held to the client's rules but for the word list, which the client keeps.
+  void OnRename(Player& player, const CSBabyRenameReq& request) {
+    if (Use<Roles>().Vo(player).lover_uid == 0) {
+      return player.Refuse("Babies come to married couples.");
+    }
+    BabyState& state = player.State<BabyState>();
+    if (!At(state.born.baby_list, request.index)) return player.Refuse("There is no such baby.");
+    if (const std::optional<std::string_view> fault = NameFault(request.name)) {
+      return player.Refuse(*fault);
+    }
+    state.born_names[request.index] = request.name;
+    player.Notify("Your baby has its new name.");
+  }
+
+  static std::optional<std::string_view> NameFault(const std::string& name) {
+    if (name.empty()) return "Give the baby a name.";
+    if (CharacterCount(name) > kBabyNameMostCharacters) return "That name is too long.";
+    if (name.find('*') != name.npos || WithoutWhiteSpace(name) != name) {
+      return "That name is not allowed.";
+    }
+    return std::nullopt;
+  }
+
   // One pill of training; a full bar raises the sprite's level.
   void Train(Player& player, int baby_index, int sprite) {
     SCBabyBornInfo& born = player.State<BabyState>().born;
     BornBabyInfo* baby = At(born.baby_list, baby_index);
     BabySpiritInfo* spirit = baby ? At(baby->spirit_list, sprite) : nullptr;
     if (!spirit) return player.Refuse("There is no such sprite.");
-    const BabyRules::Spirit* next = Rules().SpiritRow(sprite, spirit->spirit_level + 1);
+    const BabySpiritRow* next = Rules().SpiritRow(sprite, spirit->spirit_level + 1);
     if (!next) return player.Refuse("That sprite is at its highest level.");
     if (!Use<Bag>().Take(player, next->consume_item, 1)) return;
     spirit->spirit_train += 10;

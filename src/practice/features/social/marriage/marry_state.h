@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,9 @@ struct BabyState {
   static constexpr std::string_view kSaveName = "marry_babies";
   SCBabyAllInfo info;
   SCBabyBornInfo born;
-  FIELDS(info, born)
+  // By a born baby's place from 0. The windows show the table's names, so nothing sends them.
+  std::map<int, std::string> born_names;
+  FIELDS(info, born, born_names)
 };
 
 }  // namespace corvanth::practice
