@@ -233,4 +233,59 @@ struct SCWeddingRoleInfo {
          total_exp)
 };
 
+// ---- Keepsakes, entries and spouse seeking that no window of the client asks for yet ----
+
+// Takes the ring off a slot (0 to 3).
+struct CSQingyuanTakeOffEquip {
+  static constexpr MessageType kType = MessageBlock::kMarry + 90;
+  int equip_index = 0;
+  FIELDS(equip_index)
+};
+
+// Buys one more entry to the couple dungeon today.
+struct CSQingyuanBuyJoinTimes {
+  static constexpr MessageType kType = MessageBlock::kMarry + 91;
+  FIELDS()
+};
+
+// Asks for the lover's love value.
+struct CSQingyuanMateValueQuery {
+  static constexpr MessageType kType = MessageBlock::kMarry + 92;
+  FIELDS()
+};
+
+// `type` of MarriageSeekingType: INFO asks for the board, INSERT puts the player on it with the
+// notice.
+struct CSMarriageSeekingInfo {
+  static constexpr MessageType kType = MessageBlock::kMarry + 93;
+  int type = MarriageSeekingType::MARRIAGE_SEEKING_TYPE_INFO;
+  std::string marriage_seeking_notice;
+  FIELDS(type, marriage_seeking_notice)
+};
+
+struct SCQingyuanMateValueSend {
+  static constexpr MessageType kType = MessageBlock::kMarry + 95;
+  int64_t mate_qingyuan_value = 0;
+  FIELDS(mate_qingyuan_value)
+};
+
+// One who seeks a spouse; `time_stamp` is when the notice went up, in server seconds.
+struct MarriageSeekingEntry {
+  int64_t role_id = 0;
+  std::string gamename;
+  int sex = 0;
+  int level = 0;
+  int is_online = 0;
+  int64_t time_stamp = 0;
+  std::string marriage_seeking_notice;
+  FIELDS(role_id, gamename, sex, level, is_online, time_stamp, marriage_seeking_notice)
+};
+
+// The spouse-seeking board.
+struct SCMarriageSeekingInfo {
+  static constexpr MessageType kType = MessageBlock::kMarry + 96;
+  std::vector<MarriageSeekingEntry> marriage_seeking_list;
+  FIELDS(marriage_seeking_list)
+};
+
 }  // namespace corvanth

@@ -110,6 +110,7 @@ TEST_F(PendingTablesTest, AMazeLayerThatStatesNoDoorKeepsItsZeros) {
   EXPECT_EQ(last.next_wave_s, 99999);
   EXPECT_EQ(tower.wave_list[3].level, 1);
   EXPECT_EQ(Read<CrossMessBattleTable>().other.is_open, 1);
+  EXPECT_EQ(Read<CrossNightFightTable>().other.is_open, 1);
   EXPECT_EQ(Read<CrossRankWeekRewardTable>().reward[2].rank_idx, 7);
   EXPECT_EQ(Read<CrossRankWeekRewardTable>().reward[2].reward_item.item_id, 22000);
 }

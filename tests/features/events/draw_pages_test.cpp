@@ -209,6 +209,18 @@ TEST_F(DrawPagesTest, AGoldRollWaitsForTheDaysActiveness) {
 
 // ---- The crazy-high celebration ----
 
+// A deed's go button opens the window its row names: the dungeon deed, the dungeon hall.
+TEST_F(DrawPagesTest, CrazyHighsDungeonDeedLeadsToTheDungeonHall) {
+  Play("enter veteran\nwait 2");
+  OpenAt(ServerActClientId::CRAZY_HIGH);
+  const std::vector<CrazyHighTask> tasks = Data().draws.GetCrazyHighTasks();
+  ASSERT_FALSE(tasks.empty());
+  ASSERT_EQ(tasks.front().row.seq, 1);
+  Tap(Format("%s/ph_crazy_high_list_1/btn_go", kHall));
+  Wait(1);
+  EXPECT_TRUE(IsShown("FuBenPanelView"));
+}
+
 TEST_F(DrawPagesTest, CrazyHighListsOpenDeedsAndUnfetchedRewardsFirstAndPaysARewardOnce) {
   Play("enter veteran\nwait 2");
   OpenAt(ServerActClientId::CRAZY_HIGH);

@@ -1,5 +1,6 @@
 #include "features/social/marriage/marry_ctrl.h"
 
+#include "base/log.h"
 #include "base/random.h"
 #include "base/timers.h"
 #include "features/hud/hud.h"
@@ -105,6 +106,12 @@ void MarryCtrl::RegisterMessages() {
   RegisterProtocol(&MarryCtrl::OnWeddingRoleInfo);
   RegisterMirror(data_.rings, {RemindId::marry_wedding, RemindId::marry_hunjie});
   RegisterMirror(data_.seeking);
+  RegisterProtocol<CSMarriageSeekingInfo>();
+  RegisterProtocol<CSQingyuanTakeOffEquip>();
+  RegisterProtocol<CSQingyuanBuyJoinTimes>();
+  RegisterProtocol<CSQingyuanMateValueQuery>();
+  RegisterMirror(data_.seeking_board);
+  RegisterMirror(data_.mate_value);
   RegisterMirror(data_.fb_info, {RemindId::marry_yonghengzhilu});
   RegisterMirror(data_.invite_guests);
   RegisterMirror(data_.wedding_info);
@@ -195,6 +202,14 @@ void MarryCtrl::SendQingyuanReqEquipInfo() { Send(CSQingyuanReqEquipInfo{}); }
 void MarryCtrl::SendQingyuanReqInfo() { Send(CSQingyuanReqInfo{}); }
 void MarryCtrl::SendCSQingyuanDivorceReqCS() { Send(CSQingyuanDivorceReqCS{}); }
 void MarryCtrl::SendMarrySeekingReq() { Send(CSMarrySeekingReq{}); }
+void MarryCtrl::SendTakeOffEquip(int slot) { Send(CSQingyuanTakeOffEquip{slot}); }
+void MarryCtrl::SendQingyuanBuyJoinTimes() { Send(CSQingyuanBuyJoinTimes{}); }
+void MarryCtrl::SendQingyuanMateValueQuery() { Send(CSQingyuanMateValueQuery{}); }
+
+void MarryCtrl::SendMarriageSeekingInfo(int type, const std::string& notice) {
+  Log("SendMarriageSeekingInfo-->>%s", notice);
+  Send(CSMarriageSeekingInfo{type, notice});
+}
 
 void MarryCtrl::SendQingYuanOperaReq(int opera_type, int64_t param1, int64_t param2) {
   Send(CSQingYuanOperaReq{opera_type, param1, param2});

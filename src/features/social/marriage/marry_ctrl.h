@@ -58,6 +58,11 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   static void SendQingyuanReqInfo();
   static void SendCSQingyuanDivorceReqCS();
   static void SendMarrySeekingReq();
+  // MarriageSeekingType: INFO asks for the board, INSERT puts the player on it.
+  static void SendMarriageSeekingInfo(int type, const std::string& notice = "");
+  static void SendTakeOffEquip(int slot);
+  static void SendQingyuanBuyJoinTimes();
+  static void SendQingyuanMateValueQuery();
   static void SendQingYuanOperaReq(int opera_type, int64_t param1 = 0, int64_t param2 = 0);
   // One piece of ring material for the ring in a slot; AUTOBUY lets the server buy a missing one.
   static void SendUpLevelEquip(int stuff_id, int slot, int is_autobuy);

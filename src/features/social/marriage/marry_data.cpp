@@ -66,6 +66,14 @@ bool MarryData::GetIsCanSeeking() const {
   return seeking->cd_end_time - TimeCtrl::GetServerSeconds() <= 0;
 }
 
+std::vector<MarriageSeekingEntry> MarryData::GetMarriageSeekingInfo() const {
+  std::vector<MarriageSeekingEntry> board = seeking_board->marriage_seeking_list;
+  std::stable_sort(board.begin(), board.end(), [](const auto& a, const auto& b) {
+    return std::tuple(-a.is_online, a.time_stamp) < std::tuple(-b.is_online, b.time_stamp);
+  });
+  return board;
+}
+
 const ItemDataWrapper& MarryData::GetRingInfo(int slot) const {
   static const ItemDataWrapper kEmpty;
   const ItemDataWrapper* ring = At(rings->equip_data_list, slot);

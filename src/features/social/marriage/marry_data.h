@@ -75,6 +75,8 @@ class MarryData : public Singleton<MarryData> {
   // The couple dungeon's entries of today, which its tab shows.
   Mirror<SCQingyuanInfo> fb_info;
   Mirror<SCMarrySeekingReq> seeking;
+  Mirror<SCMarriageSeekingInfo> seeking_board;
+  Mirror<SCQingyuanMateValueSend> mate_value;
   Mirror<SCQingYuanWeddingAllInfo> invite_guests;
   Mirror<SCHunYanCurWeddingAllInfo> wedding_info;
 
@@ -91,6 +93,10 @@ class MarryData : public Singleton<MarryData> {
   // The level comes first: a friend too low and of the same sex hears of the level.
   MarryCheck CheckCanMarry(const FriendInfo* target, bool level_met) const;
   bool GetIsCanSeeking() const;
+  // Those online first, then the longest waiting.
+  std::vector<MarriageSeekingEntry> GetMarriageSeekingInfo() const;
+  // The lover's love value; 0 before the server has told it.
+  int64_t GetMateQyValue() const { return mate_value->mate_qingyuan_value; }
 
   // ---- Rings ----
 

@@ -81,6 +81,7 @@ CoupleDungeon::CoupleDungeon(Server& server) : Feature(server) {
     if (request.fb_type == FBCT_QINGYUAN) Enter(player);
   });
   On<CSLeaveFB>([this](Player& player) { runs_.erase(&player); });
+  On<CSQingyuanBuyJoinTimes>([this](Player& player) { Buy(player); });
   On<CSQingYuanFBChooseInfo>([this](Player& player, const CSQingYuanFBChooseInfo& request) {
     Choose(player, request.choose_index);
   });

@@ -128,6 +128,9 @@ class Marry : public Feature {
     On<CSQingyuanReqInfo>([this](Player& player) { Use<CoupleDungeon>().SendCounts(player); });
     On<CSQingyuanDivorceReqCS>([this](Player& player) { OnDivorce(player); });
     On<CSMarrySeekingReq>([this](Player& player) { OnSeeking(player); });
+    // A ring is bound to the marriage: it comes off with a divorce only.
+    On<CSQingyuanTakeOffEquip>(
+        [](Player& player) { player.Refuse("A wedding ring stays on while you are married."); });
     On(&Marry::OnOpera);
     On(&Marry::OnHunyanOpera);
     // "marrypropose" or "marrypropose:KIND": a stranger of the other sex proposes.
