@@ -44,7 +44,8 @@ class SceneLogicTest : public SceneTest {
 TEST_F(SceneLogicTest, ATypeGetsItsFamilysBaseUnlessAFeatureRegistersMore) {
   EXPECT_TRUE(Makes<CommonSceneLogic>(SceneType::Common));
   EXPECT_TRUE(Makes<BaseFbLogic>(SceneType::CampGaojiDuobao));
-  EXPECT_TRUE(Makes<CommonFbLogic>(SceneType::FunnyFarm));
+  // The farm's logic is the farm's own, on the dungeons' base.
+  EXPECT_NE(dynamic_cast<CommonFbLogic*>(SceneLogic::Create(SceneType::FunnyFarm).get()), nullptr);
   EXPECT_TRUE(Makes<KfOneVOneSceneLogic>(SceneType::Kf_OneVOne));
   // The cross boss grounds have a logic of their own, built on the family's base.
   EXPECT_NE(dynamic_cast<CrossServerSceneLogic*>(SceneLogic::Create(SceneType::KF_BOSS).get()),
