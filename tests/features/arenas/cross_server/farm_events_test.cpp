@@ -7,6 +7,9 @@
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon_name.h"
+#include "features/hud/map/map_seams.h"
+#include "protocol/activity_type.h"
+#include "protocol/cross_server.h"
 #include "protocol/fight.h"
 #include "protocol/scene_view.h"
 #include "world/logic/scene_logic.h"
@@ -110,6 +113,34 @@ TEST_F(FarmEventsTest, AtTheFarmEveryRoleIsAnEnemyAndOnlyLiveRolesAreKeptAsTarge
   EnterScene();
   Wait(0.5);
   EXPECT_FALSE(IsShown("FunnyFarmInfoView"));
+}
+
+// The world map's places that are no field of ours go their own ways: the farm over to the cross
+// server, off the steed, the cross bosses' map by its entry, the treasure realm by its window.
+TEST_F(FarmEventsTest, TheWorldMapsOwnPlacesOpenTheirWays) {
+  EnterScene();
+  struct Case {
+    int scene_id;
+    bool after_travel;
+    std::string_view window;
+  };
+  for (const Case& each : {Case{6112, true, ""}, Case{6104, true, "KuafuAllDayMapBuyView"},
+                           Case{1500, false, "MapDaBaoView"}}) {
+    SCOPED_TRACE(each.scene_id);
+    const MapDestination* place = MapSeams::Instance().destinations.Find(each.scene_id);
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->after_travel, each.after_travel);
+    Sent().Clear();
+    place->go();
+    Wait(0.3);
+    if (each.window.empty()) continue;
+    EXPECT_TRUE(IsShown(each.window));
+    Play("key escape");
+  }
+  Sent().Clear();
+  MapSeams::Instance().destinations.Find(6112)->go();
+  ASSERT_TRUE(Sent().Last<CSCrossStartReq>());
+  EXPECT_EQ(Sent().Last<CSCrossStartReq>()->cross_activity_type, ACTIVITY_TYPE::KF_FUNNY_FARM);
 }
 
 }  // namespace
