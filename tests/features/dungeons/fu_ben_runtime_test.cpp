@@ -5,10 +5,13 @@
 #include "features/dungeons/scene_of_type_fixture.h"
 #include "features/dungeons/tower_defence/tower_defence_api.h"
 #include "framework/constants/fun_name.h"
+#include "framework/login_event_type.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
+#include "player/skills/skill_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/fuben.h"
+#include "protocol/fuben_panel.h"
 #include "protocol/scene_exit.h"
 #include "support/client_fixture.h"
 #include "support/scene_fixture.h"
@@ -147,6 +150,22 @@ TEST_F(Runtime, TheLeaveConfirmAsksThenSendsTheLeave) {
   EXPECT_TRUE(Shows("Leave the dungeon? The run will end."));
   Tap("Alert/btn_ok");
   EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+}
+
+// Passing a layer of the heart-demon dungeon opens the passive skills that wait for that layer.
+TEST_F(Runtime, APassedHeartDemonLayerOpensItsPassiveSkill) {
+  const auto is_open = [](std::string_view name) {
+    for (const PassiveSkill& skill : SkillData::Instance().GetPassiveSkillList()) {
+      if (skill.name == name) return skill.is_open;
+    }
+    ADD_FAILURE() << name;
+    return false;
+  };
+  GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  EXPECT_FALSE(is_open("Quiet Mind"));
+  Push(SCXinMoFBRoleInfo{.xinmo_fb_pass_flag = 1U << 1});
+  EXPECT_TRUE(is_open("Quiet Mind"));     // Layer 1.
+  EXPECT_FALSE(is_open("Demon's Bane"));  // Layer 3.
 }
 
 using RuntimeInScene = SceneTest;
