@@ -8,10 +8,12 @@
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon_name.h"
 #include "features/hud/map/map_seams.h"
+#include "features/hud/revive/fuhuo_ctrl.h"
 #include "protocol/activity_type.h"
 #include "protocol/cross_server.h"
 #include "protocol/fight.h"
 #include "protocol/scene_view.h"
+#include "world/logic/logic_seams.h"
 #include "world/logic/scene_logic.h"
 
 namespace corvanth {
@@ -141,6 +143,21 @@ TEST_F(FarmEventsTest, TheWorldMapsOwnPlacesOpenTheirWays) {
   MapSeams::Instance().destinations.Find(6112)->go();
   ASSERT_TRUE(Sent().Last<CSCrossStartReq>());
   EXPECT_EQ(Sent().Last<CSCrossStartReq>()->cross_activity_type, ACTIVITY_TYPE::KF_FUNNY_FARM);
+}
+
+// The farm's revive point lies on the home server, so choosing it takes the role back first;
+// elsewhere the request goes alone.
+TEST_F(FarmEventsTest, RevivingAtHomeFromTheFarmGoesBackToTheHomeServerFirst) {
+  int hops = 0;
+  const Token back = LogicSeams::Instance().connect_back.Override([&hops] { ++hops; });
+  for (const auto& [type, expected_hops] :
+       {std::pair{SceneType::FunnyFarm, 1}, std::pair{SceneType::ShuiJing, 0}}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    EnterSceneOfType(type);
+    hops = 0;
+    FuhuoCtrl::Instance().before_going_home.CallAll();
+    EXPECT_EQ(hops, expected_hops);
+  }
 }
 
 }  // namespace
