@@ -95,6 +95,10 @@ void OnIconbarVisible(const std::vector<std::string_view>& names, bool visible) 
   MainuiCtrl::OnIconbarVisible(names, visible);
 }
 
+void SetIconAreaVisible(HudIconArea area, bool visible) {
+  MainuiCtrl::SetIconAreaVisible(area, visible);
+}
+
 void ChangeBottomOnOffBtnState() { MainuiCtrl::ChangeBottomOnOffBtnState(); }
 
 bool IsMenuOpen() {

@@ -16,6 +16,7 @@ class Node;
 class SceneObj;
 struct GuideTarget;
 struct HudActivityIcon;
+enum class HudIconArea;
 
 // What the rest of the client asks of the HUD; plugging in is done through Hud (hud.h). Before the
 // HUD is loaded each request does nothing, and each question answers null or no.
@@ -55,6 +56,8 @@ MainUiIcon* GetUiIcon(std::string_view name);
 MainUiIcon* GetUiIcon(int activity_type);
 void SetFunIconRemindNum(std::string_view name, int count);
 void OnIconbarVisible(const std::vector<std::string_view>& names, bool visible);
+// Hides a whole area of icons, or shows it again; a scene that wants only its fight uses it.
+void SetIconAreaVisible(HudIconArea area, bool visible);
 // Opens or closes the menu.
 void ChangeBottomOnOffBtnState();
 // The menu stands in place of the skill wheel.

@@ -2,14 +2,20 @@
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/star_count_down.h"
+#include "features/dungeons/scene_of_type_fixture.h"
 #include "features/dungeons/tower_defence/tower_defence_api.h"
 #include "framework/constants/fun_name.h"
+#include "framework/login_event_type.h"
+#include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
+#include "player/skills/skill_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/fuben.h"
+#include "protocol/fuben_panel.h"
 #include "protocol/scene_exit.h"
 #include "support/client_fixture.h"
 #include "support/scene_fixture.h"
+#include "world/scene/hud_link.h"
 
 namespace corvanth {
 namespace {
@@ -146,6 +152,22 @@ TEST_F(Runtime, TheLeaveConfirmAsksThenSendsTheLeave) {
   EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
 }
 
+// Passing a layer of the heart-demon dungeon opens the passive skills that wait for that layer.
+TEST_F(Runtime, APassedHeartDemonLayerOpensItsPassiveSkill) {
+  const auto is_open = [](std::string_view name) {
+    for (const PassiveSkill& skill : SkillData::Instance().GetPassiveSkillList()) {
+      if (skill.name == name) return skill.is_open;
+    }
+    ADD_FAILURE() << name;
+    return false;
+  };
+  GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  EXPECT_FALSE(is_open("Quiet Mind"));
+  Push(SCXinMoFBRoleInfo{.xinmo_fb_pass_flag = 1U << 1});
+  EXPECT_TRUE(is_open("Quiet Mind"));     // Layer 1.
+  EXPECT_FALSE(is_open("Demon's Bane"));  // Layer 3.
+}
+
 using RuntimeInScene = SceneTest;
 
 // The leap out of the scene closes the hall, so the run is not played behind it.
@@ -166,6 +188,28 @@ TEST_F(RuntimeInScene, AGrantedEntryLeapsTheRoleOutAndClosesTheWindows) {
   Step();
   EXPECT_TRUE(Hero().IsJumpUpSceneChange());
   EXPECT_FALSE(IsShown("FuBenPanelView"));
+}
+
+// A kick-out time that came before the dungeon was entered starts the HUD's count-down on entry;
+// leaving the dungeon forgets it, so the next dungeon does not count down to the last one's end.
+using RuntimeOfType = SceneOfTypeTest;
+
+TEST_F(RuntimeOfType, TheKickOutTimeCountsDownOnEntryAndGoesWithTheDungeon) {
+  std::optional<double> end_time;
+  const Token shown = HudLink::Instance().set_dungeon_end_time.Override(
+      [&end_time](double time) { end_time = time; });
+  EnterScene();
+  const int64_t kick_out = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 300;
+  Push(SCSceneFbTimeOut{.time_out = kick_out});
+  end_time.reset();
+  EnterSceneOfType(SceneType::ShuiJing);
+  EXPECT_EQ(end_time, static_cast<double>(kick_out));
+
+  EnterScene();
+  EXPECT_EQ(Model().GetOutFbTime(), 0);
+  end_time.reset();
+  EnterSceneOfType(SceneType::ShuiJing);
+  EXPECT_FALSE(end_time.has_value());
 }
 
 }  // namespace

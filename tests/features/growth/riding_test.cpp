@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "features/growth/riding/mount_ctrl.h"
+#include "features/guidance/guide/function_guide.h"
 #include "features/guidance/story/story.h"
 #include "features/guidance/story/story_script.h"
 #include "framework/constants/colors.h"
@@ -251,6 +252,31 @@ TEST_F(RidingTest, AStoryTakesTheRiderOffForItsLengthAndPutsItBackAfter) {
   EXPECT_THAT(Asked(), IsEmpty());
   Story::Instance().EndStory();
   EXPECT_THAT(Asked(), ElementsAre("goon 1"));
+}
+
+// The steed's tutorials step aside once it has grown past what they teach.
+TEST_F(RidingTest, TheSteedsTutorialsAreSkippedOnceItHasGrown) {
+  struct Case {
+    std::string_view guide_name;
+    std::string_view module;
+    int grade;
+    int bless;
+    bool skipped;
+  };
+  const Case cases[] = {
+      {"mount_jinjie", "mount", 1, 0, false},     {"mount_jinjie", "mount", 2, 0, true},
+      {"mount_ride", "mount", 5, 0, false},       {"mount_ride", "mount", 1, 10, true},
+      {"mount_jinjie", "bag_view", 5, 10, false},
+  };
+  MountVo& vo = MountCtrl::Instance().Data().Vo();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(Format("%s %s %d %d", each.guide_name, each.module, each.grade, each.bless));
+    vo.grade = each.grade;
+    vo.grade_bless_val = each.bless;
+    const GuideRow row{.guide_name = std::string(each.guide_name),
+                       .guide_main_module = std::string(each.module)};
+    EXPECT_EQ(FunctionGuide::Instance().skip_rules.Any(row), each.skipped);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "player/remind/remind.h"
 #include "player/task/task_data.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/activity.h"
+#include "protocol/activity_type.h"
 #include "protocol/game_enum.h"
 #include "protocol/role.h"
 #include "support/scene_fixture.h"
@@ -40,6 +42,7 @@ constexpr std::string_view kHelpers = R"({
     {"title": "to do", "remind_id": "some_left", "condiction": "Left: %s"},
     {"title": "guild", "remind_id": "act_guild_task"},
     {"title": "unbuilt", "param_1": "no_such_window"},
+    {"type": 4, "title": "event", "execute": 3, "param_1": "6", "remind_id": "some_left"},
     {"type": 3, "module": "guaji"}]})";
 
 constexpr std::string_view kRules = R"({"funopen_list": {
@@ -175,6 +178,19 @@ TEST_F(AdviceTest, WhatIsLeftToDoComesFirst) {
   EXPECT_THAT(TextOf("ph_option_list_1"), HasSubstr("Left: 3"));
   EXPECT_FALSE(IsShown("ph_option_list_4/btn_goto"));
   Play("tap ph_option_list_1/btn_goto\nuntil MapView");
+}
+
+// An event of the helper's lists says that it is under way while its activity is open.
+TEST_F(AdviceTest, AnOpenEventSaysItIsUnderWay) {
+  scope_ += Remind::Instance().RegisterOneRemind("some_left", [] { return 3; });
+  const auto condition = [] {
+    const std::vector<WantHelperItem> items =
+        WantHelper::Instance().Data().HelperItems(WantTab::kEquip);
+    return items.size() == 1 ? items[0].condiction : std::string("<not one item>");
+  };
+  EXPECT_EQ(condition(), "");
+  Push(SCActivityStatus{.activity_type = 6, .status = static_cast<int>(ACTIVITY_STATUS::OPEN)});
+  EXPECT_EQ(condition(), "Under way");
 }
 
 TEST_F(AdviceTest, HuntingStartsAutomaticBattleAndClosesTheWindow) {

@@ -1,3 +1,5 @@
+#include <typeindex>
+
 #include "framework/tables/scene_list.h"
 #include "platform/native_bridge.h"
 #include "player/settings/setting_data.h"
@@ -7,6 +9,7 @@
 #include "support/scene_fixture.h"
 #include "ui/controls/desc_tip.h"
 #include "world/logic/common_scene_logic.h"
+#include "world/logic/cross_server_logics.h"
 #include "world/logic/instance_logics.h"
 #include "world/logic/kf_one_vone_scene_logic.h"
 #include "world/logic/known_scenes.h"
@@ -44,7 +47,8 @@ class SceneLogicTest : public SceneTest {
 TEST_F(SceneLogicTest, ATypeGetsItsFamilysBaseUnlessAFeatureRegistersMore) {
   EXPECT_TRUE(Makes<CommonSceneLogic>(SceneType::Common));
   EXPECT_TRUE(Makes<BaseFbLogic>(SceneType::CampGaojiDuobao));
-  EXPECT_TRUE(Makes<CommonFbLogic>(SceneType::FunnyFarm));
+  // The farm's logic is the farm's own, on the dungeons' base.
+  EXPECT_NE(dynamic_cast<CommonFbLogic*>(SceneLogic::Create(SceneType::FunnyFarm).get()), nullptr);
   EXPECT_TRUE(Makes<KfOneVOneSceneLogic>(SceneType::Kf_OneVOne));
   // The cross boss grounds have a logic of their own, built on the family's base.
   EXPECT_NE(dynamic_cast<CrossServerSceneLogic*>(SceneLogic::Create(SceneType::KF_BOSS).get()),
@@ -56,6 +60,105 @@ TEST_F(SceneLogicTest, ATypeGetsItsFamilysBaseUnlessAFeatureRegistersMore) {
   EXPECT_TRUE(Makes<MazeLogic>(SceneType{999}));
   registration.Reset();
   EXPECT_TRUE(Makes<BaseSceneLogic>(SceneType{999}));
+}
+
+// Each type of scene that has rules of its own is served by its own class, registered by its
+// feature, and never by the bare base of its family.
+TEST_F(SceneLogicTest, EveryTypeWithRulesOfItsOwnIsServedByItsOwnClass) {
+  using enum SceneType;
+  constexpr SceneType kOwnRules[] = {
+      TowerDefend,
+      LingyuFb,
+      DefenseFb,
+      CoinFb,
+      ExpFb,
+      GuildStation,
+      XianMengzhan,
+      Field1v1,
+      QingYuanFB,
+      HunYanFb,
+      ShenMoZhiXiFB,
+      GuildMiJingFB,
+      TransferProfTask,
+      TeamFB,
+      MiGongXianFu,
+      Kf_Honorhalls,
+      Kf_OneVOne,
+      Kf_PVP,
+      Kf_OneVsN,
+      Kf_shuijing,
+      GuildBoss,
+      StoryFB,
+      YaoShouPlaza,
+      SuoYaoTa,
+      ShuiJing,
+      Fb_Welkin,
+      ZhuXie,
+      GongChengZhan,
+      ZhongKui,
+      WeaponFb,
+      EquipFb,
+      WelfareFb,
+      Wujinjitan,
+      ChaosWar,
+      Fb_ExpFb,
+      ShiTuPata,
+      DaBaoFb,
+      GaoZhanFb,
+      WUSHUANGFB,
+      QunXianLuanDou,
+      FarmHunting,
+      HotSpring,
+      KF_BOSS,
+      FunnyFarm,
+      MultiChallenge,
+      KF_AnswerFb,
+      PAOKU,
+      FeixianBoss,
+      KfGuildBattle,
+      WorldBoss,
+      VIP_BOSS,
+      DABAO_BOSS,
+      COPPER_FB,
+      PET_FB,
+      DEVILCOME_FB,
+      GAINT_FB,
+      PROFAIRY_FB,
+      KUNLUNTRIAL_FB,
+      TEAM_EQUIP_FB,
+      SCENE_TYPE_TASKFB_ZHILIAO,
+      Fishing,
+      GUILD_ANSWER_FB,
+      FBCT_NEWPLAYERFB,
+      DEMONS_FB,
+      ZHUANZHI_FB,
+      PERSON_BOSS,
+      HIGH_TEAM_EQUIP_FB,
+      SG_BOSS,
+      FIGHT_MOUNT_FB,
+      JIUSHEDAO_FB,
+      INFINITEHELL_FB,
+      LUANDOU_BATTLE,
+      ZHUSHENTA_FB,
+      YEZHANWANGCHENGFUBEN,
+      KFSHENYUN_FB,
+      SHENGYU_BOSS,
+      CROSS_LIEKUN,
+  };
+  for (const SceneType type : kOwnRules) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const std::unique_ptr<BaseSceneLogic> made = SceneLogic::Create(type);
+    const BaseSceneLogic& logic = *made;
+    const std::type_index made_class = typeid(logic);
+    for (const std::type_index base :
+         {std::type_index(typeid(BaseSceneLogic)), std::type_index(typeid(BaseFbLogic)),
+          std::type_index(typeid(CommonFbLogic)), std::type_index(typeid(CommonActivityLogic)),
+          std::type_index(typeid(CrossServerSceneLogic)),
+          std::type_index(typeid(CrossServerMemberLogic))}) {
+      EXPECT_NE(made_class, base);
+    }
+    EXPECT_EQ(logic.GetSceneType(), type);
+  }
 }
 
 TEST_F(SceneLogicTest, ADungeonStartsTheBattleAndLeavingItEndsIt) {

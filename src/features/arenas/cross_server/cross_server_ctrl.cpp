@@ -3,6 +3,8 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "features/arenas/cross_server/cross_pasture_run.h"
+#include "features/arenas/cross_server/farm_hunting_ctrl.h"
+#include "features/arenas/cross_server/funny_farm_ctrl.h"
 #include "features/login/channels/agent_ms.h"
 #include "features/login/login_controller.h"
 #include "features/login/login_record.h"
@@ -29,7 +31,12 @@ constexpr std::string_view kHomeWithoutRecord = "1";
 
 }  // namespace
 
-CrossServerCtrl::CrossServerCtrl() : pasture_(std::make_unique<CrossPastureRun>()) {
+// The farm hunt and the funny farm keep their in-scene panels with the hop, since a player meets
+// them only over there.
+CrossServerCtrl::CrossServerCtrl()
+    : pasture_(std::make_unique<CrossPastureRun>()),
+      farm_hunting_(std::make_unique<FarmHuntingCtrl>()),
+      funny_farm_(std::make_unique<FunnyFarmCtrl>()) {
   RegisterProtocol(&CrossServerCtrl::OnCrossEnterServer);
   RegisterProtocol(&CrossServerCtrl::OnCrossHonorChange);
   RegisterProtocol(&CrossServerCtrl::OnReturnOriginalServer);

@@ -10,6 +10,8 @@
 namespace corvanth {
 
 class CrossPastureRun;
+class FarmHuntingCtrl;
+class FunnyFarmCtrl;
 
 // The hop to a cross server and back. Going out, the cross server's login is written where the
 // login road looks on its next replay and the home server is asked to drop us; coming back, the
@@ -44,6 +46,8 @@ class CrossServerCtrl : public BaseController, public Singleton<CrossServerCtrl>
 
   CrossServerData data_;
   std::unique_ptr<CrossPastureRun> pasture_;
+  std::unique_ptr<FarmHuntingCtrl> farm_hunting_;
+  std::unique_ptr<FunnyFarmCtrl> funny_farm_;
 };
 
 }  // namespace corvanth

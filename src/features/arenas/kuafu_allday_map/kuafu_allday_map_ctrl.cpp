@@ -6,6 +6,7 @@
 #include "features/arenas/kuafu_allday_map/kuafu_allday_map_fuhuo_view.h"
 #include "features/arenas/kuafu_allday_map/kuafu_allday_map_info_view.h"
 #include "features/dungeons/runtime/dungeon_api.h"
+#include "features/hud/map/map_seams.h"
 #include "player/unlock/fun_open.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/tour.h"
@@ -19,6 +20,7 @@ constexpr std::string_view kEnterRoute = "kf_allday_map_enter";
 constexpr std::string_view kInfoRoute = "kf_allday_map_info";
 constexpr std::string_view kFinishRoute = "kf_allday_map_finish";
 constexpr std::string_view kFuhuoRoute = "kf_allday_map_fuhuo";
+constexpr int kCrossBossMapScene = 6104;  // Its place on the world map.
 
 // What the tour shows in the views that need a standing.
 constexpr AllDayMapPlayerInfo kTourStanding = {
@@ -42,6 +44,9 @@ KuafuAllDayMapCtrl::KuafuAllDayMapCtrl()
   scope_ += router.RegisterRoute(kInfoRoute, route(&KuafuAllDayMapCtrl::OpenInfoView));
   scope_ += router.RegisterRoute(kFinishRoute, route(&KuafuAllDayMapCtrl::OpenFinishView));
   scope_ += router.RegisterRoute(kFuhuoRoute, route(&KuafuAllDayMapCtrl::OpenFuHuoView));
+  // The map's place on the world map offers the entry once the portrait has got there.
+  scope_ += MapSeams::Instance().destinations.Register(
+      kCrossBossMapScene, {.go = [this] { OpenBuyView(); }, .after_travel = true});
   AddTourStops();
 }
 

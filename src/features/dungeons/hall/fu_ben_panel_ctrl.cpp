@@ -17,12 +17,14 @@
 #include "framework/constants/fun_name.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/login_event_type.h"
 #include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "player/skills/skill_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/vip/vip_data.h"
 #include "protocol/day_counter.h"
@@ -94,6 +96,14 @@ FuBenPanelCtrl::FuBenPanelCtrl()
   });
   PlugInFightMount();
   PlugInGodTower();
+  // The skills' model comes after the hall, and the skill window opens only once the role is
+  // here: a passive skill may open with a layer of the heart-demon dungeon passed.
+  scope_ += Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] {
+    if (passive_unlock_.Active() || SkillData::TryInstance() == nullptr) return;
+    passive_unlock_ = SkillData::Instance().passive_unlocks.Register(
+        PassiveUnlock::kHeartDemonLayer,
+        [this](int layer) { return data_.GetXinMoFBRoleIsOpen(layer); });
+  });
   scope_ += Hud::AddIcon({.name = MainuiIconName::FuBenPanel,
                           .order = 6,
                           .route = GuideModuleName::FuBenPanel,

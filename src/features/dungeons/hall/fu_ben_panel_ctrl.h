@@ -135,6 +135,7 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   Scope pet_delay_;
   Scope demons_delay_;
   Scope fm_fb_delay_;
+  Token passive_unlock_;
 };
 
 }  // namespace corvanth

@@ -37,6 +37,7 @@
 #include "player/unlock/guide_trigger_type.h"
 #include "ui/controls/alert.h"
 #include "ui/windows/tour.h"
+#include "world/logic/logic_seams.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -160,6 +161,7 @@ FuBenCtrl::FuBenCtrl() : parts_(std::make_unique<Parts>()) {
   scope_ += parts.panels.Register(ScenePanelName::kFuBenNext,
                                   {.close = &dungeon::CloseFuBenNextView,
                                    .is_open = [&parts] { return parts.next_view->IsOpen(); }});
+  PlugIntoSceneLogic();
   RegisterTour();
   parts.scene = std::make_unique<DungeonScene>();
   parts.new_player = std::make_unique<NewPlayerFb>();
@@ -168,6 +170,18 @@ FuBenCtrl::FuBenCtrl() : parts_(std::make_unique<Parts>()) {
 }
 
 FuBenCtrl::~FuBenCtrl() = default;
+
+// A dungeon's logic starts the HUD's count-down from the kick-out time that arrived before it, and
+// leaving any dungeon forgets that dungeon's record and time.
+void FuBenCtrl::PlugIntoSceneLogic() {
+  LogicSeams& logic = LogicSeams::Instance();
+  scope_ += logic.dungeon_leave_time.Provide([this]() -> std::optional<double> {
+    const int64_t out_time = parts_->data.GetOutFbTime();
+    if (out_time <= 0) return std::nullopt;
+    return static_cast<double>(out_time);
+  });
+  scope_ += logic.dungeon_left.Connect([] { dungeon::ClearFbSceneLogicInfo(); });
+}
 
 void FuBenCtrl::RegisterTour() {
   Parts& parts = *parts_;

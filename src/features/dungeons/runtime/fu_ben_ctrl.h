@@ -23,6 +23,7 @@ class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
 
  private:
   void RegisterTour();
+  void PlugIntoSceneLogic();
   void OnSceneFbTimeOut(const SCSceneFbTimeOut& msg);
   void OnFbCanEnterResult(const SCFbCanEnterResult& msg);
   void OnFbSceneLogicInfo(const SCFBSceneLogicInfo& msg);

@@ -15,6 +15,7 @@
 #include "player/unlock/fun_open.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
+#include "world/objects/object_services.h"
 
 namespace corvanth {
 namespace {
@@ -74,6 +75,9 @@ BiZuoCtrl::BiZuoCtrl() {
   });
   // A day-count push redraws the offline-rest time only, not the work list.
   scope_ += Bind(OtherEventType::DAY_COUNT_CHANGE, [this](int) { Flush(); });
+  // An escort cart rides the mount of the image that its owner won by daily work.
+  scope_ += ObjectServices::Instance().daily_work_mount.Provide(
+      [this](int image_id) { return data_.GetBiZuoEffect(image_id); });
   AddRoutes();
   AddTourStops();
   scope_ += Hud::AddIcon({.name = MainuiIconName::BiZuo,

@@ -32,6 +32,8 @@ using namespace MountDataConst;
 
 constexpr int kFly = 1;
 constexpr int kLand = 0;
+// The tutorial that teaches raising the steed's grade.
+constexpr std::string_view kRaisingGuide = "mount_jinjie";
 
 bool HasMainRole() { return Scene::Instance().HasMainRole(); }
 MainRole& Rider() { return Scene::Instance().GetMainRole(); }
@@ -103,6 +105,13 @@ void MountCtrl::PlugIntoGuidance() {
     return res_id > 0 ? std::optional(res_id) : std::nullopt;
   });
   scope_ += FunctionGuide::Instance().mount_asked.Connect([this] { SendMountGoonReq(Goon); });
+  // The steed's tutorials have nothing to teach once it has grown: the raising one past the first
+  // grade, all of them once blessing has been gathered.
+  scope_ += FunctionGuide::Instance().skip_rules.Add([this](const GuideRow& row) {
+    if (row.guide_main_module != GuideModuleName::Mount) return false;
+    const MountDataConst::MountVo& vo = data_.Vo();
+    return (row.guide_name == kRaisingGuide && vo.grade > 1) || vo.grade_bless_val > 0;
+  });
 }
 
 void MountCtrl::OnSceneEntered(int scene_id) {

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "player/activity/activity_data.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "player/task/task_data.h"
@@ -14,6 +15,11 @@ namespace corvanth {
 namespace {
 
 constexpr double kGradeThresholds[] = {0.2, 0.6, 0.9};
+
+bool IsActivityOpen(int activity_type) {
+  const ActivityData* activity = ActivityData::TryInstance();
+  return activity != nullptr && activity->GetActivityIsOpen(activity_type);
+}
 
 bool HasRoute(std::string_view route_text) {
   return FunOpen::Instance().HasRoute(Route::Parse(route_text).module_name);
@@ -98,7 +104,7 @@ WantHelperItem WantData::HelperItemOf(const WantHelperRow& row) const {
                       .priority = count > 0 ? WantHelperItem::kToDo : WantHelperItem::kNothingToDo,
                       .is_finished = is_counted && count < 1};
   if (row.execute == WantExecute::kOpenActivity && row.condiction.empty() &&
-      is_activity_open(ParseInt(row.param_1).value_or(0))) {
+      IsActivityOpen(ParseInt(row.param_1).value_or(0))) {
     item.condiction = Lang("Activity", "KaiQiZhong");
     if (!is_guild_task) item.priority = WantHelperItem::kToDo;
   }

@@ -83,8 +83,6 @@ class WantData {
   // What is still to be done comes first.
   std::vector<WantHelperItem> HelperItems(WantTab tab) const;
 
-  Seam<bool(int activity_type)> is_activity_open{"is_activity_open"};
-
  private:
   WantCapabilityItem CapabilityItemOf(const CapabilityCalRow& first) const;
   WantHelperItem HelperItemOf(const WantHelperRow& row) const;

@@ -24,6 +24,7 @@ namespace {
 // The treasure realm's window has no module of its own: the world map opens it where its table
 // gives the realm a place.
 constexpr std::string_view kDaBaoRoute = "MapDaBaoView";
+constexpr int kTreasureRealmScene = 1500;
 
 }  // namespace
 
@@ -50,6 +51,9 @@ MapCtrl::MapCtrl()
   scope_ += data_.dabao_info.Follow(*dabao_view_);
   scope_ += Tour::Add(*dabao_view_, [this] { OpenDaBao(); });
   scope_ += unlocks.RegisterRoute(kDaBaoRoute, [this] { OpenDaBao(); });
+  // The treasure realm's place on the world map opens its window rather than sending the role.
+  scope_ += MapSeams::Instance().destinations.Register(kTreasureRealmScene,
+                                                       {.go = [this] { OpenDaBao(); }});
   AddLeaveIcon();
 }
 

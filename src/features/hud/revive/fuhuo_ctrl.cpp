@@ -7,6 +7,7 @@
 #include "player/role/role_data.h"
 #include "ui/windows/tour.h"
 #include "world/fight/fight_events.h"
+#include "world/logic/logic_seams.h"
 #include "world/scene/scene.h"
 #include "world/scene/world_events.h"
 
@@ -66,6 +67,12 @@ FuhuoCtrl::FuhuoCtrl()
       equp_fb_view_(std::make_unique<FuhuoEquipFbView>()) {
   for (const SceneType type : kWithoutButtons) scope_ += RegisterPanel(type, *nobtn_view_);
   for (const SceneType type : kWithRingOnly) scope_ += RegisterPanel(type, *equp_fb_view_);
+  // The funny farm's revive point is at home: the role goes back to its own server first.
+  scope_ += before_going_home.Add([] {
+    const Scene* scene = Scene::TryInstance();
+    if (scene && scene->GetSceneType() == SceneType::FunnyFarm)
+      LogicSeams::Instance().connect_back();
+  });
   scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::hp, Bound(&FuhuoCtrl::OnHpChange));
   scope_ += Bind(LoginEventType::RECV_MAIN_ROLE_INFO, &FuhuoCtrl::OnLoadingComplete);
   scope_ += Bind(FightEventType::KILLER_CHANGE, [this](const KillerText& killer) {

@@ -2,6 +2,7 @@
 
 #include "features/events/server_activity/server_activity_seams.h"
 #include "features/hud/hud.h"
+#include "features/social/marriage/marry_data.h"
 #include "features/social/marriage/wedding_scene_logic.h"
 #include "features/social/marriage/wedding_views.h"
 #include "framework/constants/guide_module_name.h"
@@ -12,6 +13,7 @@
 #include "ui/render_unit.h"
 #include "ui/windows/tour.h"
 #include "world/logic/scene_logic.h"
+#include "world/objects/object_services.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -32,6 +34,10 @@ WeddingCtrl::WeddingCtrl()
       send_to_couple_view_(std::make_unique<WeddingSendToCoupleView>(data_)) {
   RegisterProtocol<CSMarryHunyanOpera>();
   scope_ += SceneLogic::Register<WeddingSceneLogic>(SceneType::HunYanFb);
+  // The banquet's red packets hop into place as they are drawn.
+  scope_ += ObjectServices::Instance().is_red_packet.Provide([](int gather_id) {
+    return gather_id == MarryData::Instance().GetWeedingSceneCfg().gather_rb_id;
+  });
   scope_ += data_.WeddingInfo().Connect([this](const SCHunYanCurWeddingAllInfo&) {
     FlushBanquetViews();
     Hud::Refresh();

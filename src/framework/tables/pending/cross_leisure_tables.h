@@ -9,7 +9,8 @@
 #include "protocol/common_struct.h"
 
 // The tables of the leisure events of the cross server: the dancing party, the farm and the
-// pasture. No feature reads them yet; the first that does moves its record into its folder.
+// pasture. The farm's rules and the pasture's skills feed their in-scene panels; the rest waits
+// for the events themselves, the first of which moves its record into its folder.
 // Fields ending in _s are seconds, in _ms milliseconds.
 namespace corvanth {
 
