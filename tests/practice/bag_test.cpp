@@ -69,6 +69,23 @@ TEST_F(PracticeBagTest, TheVeteranHoldsEveryFeaturesPartOfTheKit) {
   }
 }
 
+// The leader account carries its tools in the first cells, where a player's eye and finger fall
+// first, each a known item, and the newcomer's goods after them; an ordinary newcomer has none.
+TEST_F(PracticeBagTest, TheLeaderAccountCarriesItsToolsInTheFirstCells) {
+  constexpr int kTools[] = {26917, 26919, 26920, 22675};
+  Enter(Database::kLeaderAccount);
+  for (int cell = 0; cell < std::ssize(kTools); ++cell) {
+    ASSERT_TRUE(Owned().grids.contains(cell)) << cell;
+    EXPECT_EQ(Owned().grids[cell].item_id, kTools[cell]);
+    EXPECT_TRUE(server_->Use<Bag>().FindItem(kTools[cell])) << kTools[cell];
+  }
+  EXPECT_EQ(Owned().grids[std::ssize(kTools)].item_id, 28000);
+
+  Enter("newcomer");
+  for (const auto& [index, item] : Owned().grids)
+    EXPECT_THAT(kTools, testing::Not(testing::Contains(item.item_id))) << index;
+}
+
 TEST_F(PracticeBagTest, ExperienceRaisesLevelsOneAtATime) {
   Enter("newcomer");
   Gm("addexp", "400");

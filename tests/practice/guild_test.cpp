@@ -7,6 +7,7 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/guild.h"
+#include "protocol/guild_red_pocket.h"
 #include "protocol/guild_storage.h"
 #include "protocol/guild_war.h"
 #include "protocol/system.h"
@@ -234,6 +235,35 @@ TEST_F(PracticeGuildTest, PostsFollowTheirRanks) {
   EXPECT_EQ(PostOf(deputy), GuildPost::kLeader);
   veteran_.Send(CSQuitGuild{});
   EXPECT_EQ(PostOf(veteran_), GuildPost::kNone);
+}
+
+// The leader account's role leads a seeded guild of its own from its first entry, with the
+// guild's members, applicants and packet of the day; its former leader serves on, and entering
+// again places nobody twice.
+TEST_F(PracticeGuildTest, TheLeaderAccountLeadsItsGuildFromItsFirstEntryOnce) {
+  const GuildRecord& led = *Guilds().Find(Guild::kLeaderGuild);
+  const size_t seeded_members = led.members.size();
+  const int64_t former = led.Leader()->uid;
+  int64_t leader_id = 0;
+  for (int entry = 0; entry < 2; ++entry) {
+    PracticeBot leader(*server_, Database::kLeaderAccount);
+    leader_id = Id(leader);
+    EXPECT_EQ(PostOf(leader), GuildPost::kLeader);
+    EXPECT_EQ(Guilds().GuildOf(leader_id), &led);
+  }
+  EXPECT_EQ(led.members.size(), seeded_members + 1);
+  EXPECT_EQ(led.Leader()->uid, leader_id);
+  EXPECT_EQ(Guilds().PostOf(former), GuildPost::kMember);
+  EXPECT_FALSE(led.applicants.empty());
+
+  PracticeBot leader(*server_, Database::kLeaderAccount);
+  leader.Send(CSGuildRedPocketOperate{
+      .operate_type = GUILD_RED_POCKET_OPERATE_TYPE::GUILD_RED_POCKET_OPERATE_INFO_LIST});
+  EXPECT_THAT(leader.Last<SCGuildRedPocketListInfo>()->red_pocket_list,
+              testing::Contains(testing::Field(&GuildRedPocketEntry::owner_role_id, leader_id)));
+
+  PracticeBot newcomer(*server_, "newcomer");
+  EXPECT_EQ(PostOf(newcomer), GuildPost::kNone);
 }
 
 TEST_F(PracticeGuildTest, AMergeRequestReachesTheTargetLeaderAndIsAnsweredOnce) {

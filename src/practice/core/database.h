@@ -23,6 +23,10 @@ struct Role : RoleListEntry {
 class Database {
  public:
   static constexpr std::string_view kVeteranAccount = "veteran";
+  // A newcomer that leads a guild of its own from its first entry and carries rare tools in its
+  // first bag cells: the crawl of the game plays it to meet what a leader and such tools open
+  // with a role whose other windows are few.
+  static constexpr std::string_view kLeaderAccount = "reach_leader";
 
   // Without a file nothing is kept. A damaged one is set aside as "<file>.damaged".
   explicit Database(std::filesystem::path file);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "practice/core/database.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/knapsack.h"
 
@@ -22,6 +23,9 @@ struct Stack {
 };
 
 constexpr Stack kNewcomerBag[] = {{28000, 1, 1}, {22001, 5, 1}};
+// What the leader account's role carries before the newcomer's goods, each a way into a window of
+// its own: the guild's name scroll, the seeker's compass, the mirror of rebirth and a boss horn.
+constexpr Stack kLeaderTools[] = {{26917, 1, 1}, {26919, 1, 1}, {26920, 1, 1}, {22675, 1, 1}};
 // The veteran's everyday goods; each feature adds its own part (Bag::AddVeteranKit).
 constexpr Stack kVeteranBag[] = {
     {22003, 25}, {22000, 12, 1}, {26100, 240}, {28555, 1},     {22021, 6},  {22010, 3},
@@ -104,6 +108,7 @@ void BagState::Init(Role& role, Server& server) {
   for (const int part : {EQUIP_INDEX_YIFU, EQUIP_INDEX_WUQI}) {
     Append(worn, part, {.item_id = EquipId(part, role.prof, kPlainPiece), .num = 1, .is_bind = 1});
   }
+  if (role.account == Database::kLeaderAccount) Append(grids, 0, kLeaderTools);
   Append(grids, 0, kNewcomerBag);
 }
 

@@ -286,19 +286,27 @@ void Guild::AddEvent(GuildRecord& guild, int type, std::string_view owner, int o
 
 // ---- Entering and leaving -----------------------------------------------------------------------
 
+int Guild::GuildLedFromTheStart(const Role& role) {
+  if (role.is_veteran) return kVeteranGuild;
+  return role.account == Database::kLeaderAccount ? kLeaderGuild : 0;
+}
+
 void Guild::OnEnter(Player& player) {
   GuildWorld& world = Guilds();
   const int64_t role_id = player.role.role_id;
-  if (player.role.is_veteran && !Contains(world.placed, role_id)) {
+  const int led = GuildLedFromTheStart(player.role);
+  if (led != 0 && !Contains(world.placed, role_id)) {
     world.placed.push_back(role_id);
-    GuildRecord* lotus = Find(kVeteranGuild);
-    if (lotus && !GuildOf(role_id)) {
-      for (GuildMemberEntry& member : lotus->members)
+    GuildRecord* guild = Find(led);
+    if (guild && !GuildOf(role_id)) {
+      for (GuildMemberEntry& member : guild->members)
         if (member.post == GuildPost::kLeader) member.post = GuildPost::kMember;
-      GuildMemberEntry veteran = MemberFromRole(role_id, GuildPost::kLeader);
-      veteran.gongxian = kVeteranGongxian;
-      veteran.total_gongxian = 4 * kVeteranGongxian;
-      lotus->members.insert(lotus->members.begin(), std::move(veteran));
+      GuildMemberEntry leader = MemberFromRole(role_id, GuildPost::kLeader);
+      if (player.role.is_veteran) {
+        leader.gongxian = kVeteranGongxian;
+        leader.total_gongxian = 4 * kVeteranGongxian;
+      }
+      guild->members.insert(guild->members.begin(), std::move(leader));
     }
   }
   if (GuildRecord* guild = GuildOf(role_id)) {

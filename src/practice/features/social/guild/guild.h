@@ -108,6 +108,8 @@ class Guild : public Feature {
  public:
   // The first seeded guild, which `veteran` leads.
   static constexpr int kVeteranGuild = 1;
+  // The seeded guild that the leader account's role leads (Database::kLeaderAccount).
+  static constexpr int kLeaderGuild = 3;
 
   explicit Guild(Server& server);
   ~Guild() override;
@@ -124,6 +126,8 @@ class Guild : public Feature {
   // The guild of a role, or null.
   GuildRecord* GuildOf(int64_t role_id);
   int PostOf(int64_t role_id);
+  // The guild that a role leads from its first entry on, or 0.
+  static int GuildLedFromTheStart(const Role& role);
 
   // Adds a line to a guild's log.
   void AddEvent(GuildRecord& guild, int type, std::string_view owner, int owner_post,
