@@ -158,6 +158,26 @@ void FuBenPanelCtrl::PlugIntoRuntime() {
       [this](const SCCoinFBInfo& info) { OnCoinFBInfo(info); });
   scope_ += dungeon::InScene().god_tower_floor.Provide(
       [this](int floor) { return GodTowerFloor(floor); });
+  scope_ += dungeon::InScene().copper_drop_probability.Provide(
+      [this](int stars) { return data_.CopperProbabilityOfStars(stars); });
+  scope_ += hall.pet_run_failed.Provide([this] { return data_.PetRunFailed(); });
+  scope_ += dungeon::InScene().pet_run.Provide([this] { return PetRun(); });
+}
+
+PetRunSource FuBenPanelCtrl::PetRun() const {
+  return {.record =
+              [this] {
+                const std::optional<SCNewPetFbSceneInfo>& info = data_.GetPetScenceAllInfo();
+                return info ? &*info : nullptr;
+              },
+          .has_level = [this](int level) { return data_.GetPetNameByLevel(level) != nullptr; },
+          .drop_chance = [this](int level,
+                                int stars) { return data_.PetProbabilityOfStars(level, stars); },
+          .boss_wave =
+              [this](int wave) {
+                const auto rows = data_.GetPetDifficulty(data_.GetPetLevel());
+                return FuBenPanelData::GetPetBossId(rows, wave) != 0;
+              }};
 }
 
 void FuBenPanelCtrl::OpenBountyTaskView() { scene_panels_->OpenBountyTaskView(); }
@@ -361,6 +381,7 @@ void FuBenPanelCtrl::OnCoinFBInfo(const SCCoinFBInfo& info) {
 void FuBenPanelCtrl::OnChongWuAllFBInfo(const SCNewPetFbSceneInfo& info) {
   data_.SetPetScenceInfo(info);
   pet_scene_changed.Emit();
+  dungeon::InScene().FlushPetTaskView();
   if (!dungeon::Running()) return;
   if (CurrentSceneType() == SceneType::PET_FB) {
     dungeon::SetOutFbTime(info.finish_timestamp);
