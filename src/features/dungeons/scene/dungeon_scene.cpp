@@ -170,6 +170,7 @@ void DungeonScene::AddDailyActivityPages() {
   add(SceneType::YaoShouPlaza, &DailyActivityData::GetYaoShouPlazaData);
   add(SceneType::SuoYaoTa, &DailyActivityData::GetSuoYaoTaData);
   add(SceneType::ShuiJing, &DailyActivityData::GetShuiJingData);
+  add(SceneType::ZhongKui, &DailyActivityData::GetZhongKuiSceneTaskInfo);
 }
 
 void DungeonScene::CloseScenePanels() {
