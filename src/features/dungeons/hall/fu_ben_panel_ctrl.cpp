@@ -151,6 +151,7 @@ void FuBenPanelCtrl::PlugIntoRuntime() {
   scope_ += hall.put_guide_flag.Provide(
       [this](std::string flag) { data_.SetFuBenJiangHuGuideFlag(std::move(flag)); });
   scope_ += RegisterCopperWinRule();
+  scope_ += RegisterFightMountWinRule();
   scope_ += pet_->RegisterWinRule();
   scope_ += RegisterTabCheck(RemindId::fb_pet, [this] { return pet_->CheckPetCount(); });
   // The dungeon scene keeps the copper run's record; the hall follows it for the results.
@@ -207,6 +208,26 @@ Token FuBenPanelCtrl::RegisterCopperWinRule() {
           },
       .again = [this] { CopperAgain(); }};
   return dungeon::RegisterCommonWinRule(SceneType::COPPER_FB, std::move(rule));
+}
+
+// While entries of the day are left the win offers the sweep again, of the level last chosen.
+Token FuBenPanelCtrl::RegisterFightMountWinRule() {
+  CommonWinRule rule{
+      .redraw =
+          [this] {
+            const FightMountFbTable::Other& other = data_.GetFightMountFbOther();
+            const auto [entered, allowed] = data_.GetFightMountFbDayCount();
+            return CommonWinRedraw{
+                .sweep_cost = CommonWinRedraw::SweepCost{other.sweep_mark_id, other.sweep_mark_num},
+                .again_row = allowed - entered > 0};
+          },
+      .again =
+          [this] {
+            if (const std::optional<int> level = data_.GetFightSaoDang()) {
+              SendNewFightMountFbReq(FIGHT_MOUNT_FB_REQ_TYPE_SWEEP, *level);
+            }
+          }};
+  return dungeon::RegisterCommonWinRule(SceneType::FIGHT_MOUNT_FB, std::move(rule));
 }
 
 // Sweeps the layer just cleared once more, or offers entries first when none is left.

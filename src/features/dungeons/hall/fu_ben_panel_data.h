@@ -126,6 +126,9 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   const std::optional<SCNewFightMountFbSceneInfo>& GetNewFightMountSceneFbInfo() const {
     return fm_scene_info_;
   }
+  // The level last chosen in the hall's tab, which the win panel sweeps again; none before.
+  void SetFightSaoDang(int level) { fight_sao_dang_ = level; }
+  std::optional<int> GetFightSaoDang() const { return fight_sao_dang_; }
   // 1 when level `level` is passed.
   int GetNewFightMountFbInfoByLevel(int level) const;
   // The levels passed: the bits set, wherever they stand.
@@ -221,6 +224,7 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   std::optional<SCNewPetFbSceneInfo> pet_scence_info_;
   std::optional<SCNewPetFbRewarInfo> pet_reward_info_;
   std::optional<SCNewFightMountFbSceneInfo> fm_scene_info_;
+  std::optional<int> fight_sao_dang_;
   uint32_t fm_fb_pass_flag_ = 0;
   int fm_fb_enter_times_ = 0;
   int fm_fb_buy_times_ = 0;
