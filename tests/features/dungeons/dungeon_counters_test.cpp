@@ -1,9 +1,11 @@
 #include "base/count_down_manager.h"
 #include "features/dungeons/scene/counter_scene_logics.h"
 #include "features/dungeons/scene_of_type_fixture.h"
+#include "features/events/daily_activity/daily_activity_data.h"
 #include "framework/time_ctrl.h"
 #include "protocol/daily_activity.h"
 #include "protocol/fuben.h"
+#include "ui/text/markup.h"
 
 namespace corvanth {
 namespace {
@@ -80,6 +82,31 @@ TEST_F(DungeonCounterTest, TheGhostRunShowsItsVigourAfterAnnouncingItsSpecialGho
   ASSERT_TRUE(IsShown(kVigour));
   EXPECT_EQ(TextOf(kVigourDigits), "5");
   SaveShot("dungeon_zhongkui_vigour");
+}
+
+TEST_F(DungeonCounterTest, TheGhostRunsGoalsCountItsGhostsAndItsFortuneGhost) {
+  const DailyActivityData& data = DailyActivityData::Instance();
+  EXPECT_TRUE(data.GetZhongKuiSceneTaskInfo().empty()) << "nothing before the run's record";
+  struct Case {
+    int special, dead;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {0, 0, {"Ghosts still walking: 7"}},
+      {1, 0, {"Ghosts still walking: 7", "Fortune ghost still walking: 1/1"}},
+      {1, 1, {"Ghosts still walking: 7", "Fortune ghost still walking: 0/1"}},
+  };
+  for (const Case& c : cases) {
+    Push(SCZhuaGuiFbInfo{.monster_count = 7, .ishave_boss = c.special, .boss_isdead = c.dead});
+    const TaskFollowPages pages = data.GetZhongKuiSceneTaskInfo();
+    ASSERT_EQ(pages.size(), 1U);
+    std::vector<std::string> lines;
+    for (const TaskFollowText& line : pages[0].text_t) lines.push_back(PlainTextOf(line.str));
+    EXPECT_EQ(lines, c.lines) << c.special << c.dead;
+  }
+  EnterSceneOfType(SceneType::ZhongKui);
+  Push(SCZhuaGuiFbInfo{.monster_count = 3});
+  EXPECT_TRUE(Shows("Ghosts still walking: 3")) << "the hunt's task follow shows its goals";
 }
 
 TEST_F(DungeonCounterTest, LeavingTheGhostRunBeforeItsCounterShowsLeavesNoCounter) {

@@ -64,9 +64,8 @@ class DungeonSceneTest : public SceneTest {
   }
 };
 
+// The rare-drop chances are the copper table's, which the hall answers.
 TEST_F(DungeonSceneTest, TheCopperPanelStandsForTheLayerAndGoesWithIt) {
-  const Token chances = dungeon::InScene().copper_drop_probability.Provide(
-      [](int stars) { return std::optional<int>(stars * 10); });
   EnterScene(kCopperLayer);
   ASSERT_TRUE(IsShown("CopperTaskView"));
   EXPECT_EQ(dungeon::Records().GetEnterFb(), FBCT_TONGBIBEN);
@@ -182,6 +181,82 @@ TEST_F(DungeonSceneTest, ATakenDownPanelsCountDownsStayQuietUntilItGoes) {
     Step();
     EXPECT_FALSE(IsShown(each.panel));
   }
+}
+
+// The pet panel reads the hall's run and table: the level's name, its waves, the drop chance of
+// the level's row for the rating, and a banner for a coming wave that names the boss wave.
+class PetPanelTest : public DungeonSceneTest {
+ protected:
+  static constexpr int kWaves = 5;
+  void SetUp() override {
+    DungeonSceneTest::SetUp();
+    EnterSceneOfType(SceneType::PET_FB);
+  }
+  // A run of level 1 (the table's second row) that began `fought` seconds ago.
+  void PushRun(int wave, int stars, int fought = 30, int64_t wave_in = 5, bool passed = false) {
+    Push(SCNewPetFbSceneInfo{.level = 1,
+                             .is_pass = passed ? 1 : 0,
+                             .curr_wave_index = wave,
+                             .max_wave_count = kWaves,
+                             .pass_time_s = fought,
+                             .cur_star_num = stars,
+                             .next_wave_refresh_timestamp = Now() + wave_in,
+                             .next_star_timestamp = Now() + 60});
+  }
+  static std::string Tip() { return TextOf("PetTaskView/rich_star_tips"); }
+  static bool Banner() { return IsShown("PetTaskView/layout_guaiwu"); }
+};
+
+TEST_F(PetPanelTest, TheRunShowsItsWaveRatingAndTheLevelsDropChance) {
+  ASSERT_TRUE(IsShown("PetTaskView"));
+  EXPECT_EQ(TextOf("PetTaskView/lbl_boshu"), "");
+  PushRun(1, 3);
+  EXPECT_EQ(TextOf("PetTaskView/lbl_boshu"), "1/5");
+  EXPECT_THAT(Tip(), testing::HasSubstr("Top rating! Rare-drop chance 27%"));
+  PushRun(2, 2);
+  EXPECT_THAT(Tip(), testing::HasSubstr("Rare-drop chance now 16%"));
+  EXPECT_TRUE(IsShown("PetTaskView/img_star_2"));
+  EXPECT_FALSE(IsShown("PetTaskView/img_star_3"));
+  EnterScene();
+  EXPECT_FALSE(IsShown("PetTaskView"));
+}
+
+TEST_F(PetPanelTest, BeforeTheFightNeitherTheWaveNorTheRatingMoves) {
+  PushRun(0, 3, 0);
+  EXPECT_EQ(TextOf("PetTaskView/lbl_boshu"), "");
+  EXPECT_EQ(Tip(), "");
+  EXPECT_TRUE(IsShown("PetTaskView/img_star_3")) << "the row still stands by the rating";
+}
+
+TEST_F(PetPanelTest, AComingWaveHasItsBannerAndTheBossWaveItsOwn) {
+  struct Case {
+    int wave;
+    int64_t wave_in;
+    bool passed;
+    bool banner, number;
+  };
+  const Case cases[] = {
+      {1, 5, false, true, true},     // An ordinary wave shows its number.
+      {4, 5, false, true, false},    // The wave after the table's boss row.
+      {2, -5, false, false, false},  // The wave has come already.
+      {0, 5, false, false, false},   // The first wave has no banner.
+      {3, 5, true, false, false},    // A passed run has none.
+  };
+  for (const Case& c : cases) {
+    PushRun(c.wave, 3, 30, c.wave_in, c.passed);
+    EXPECT_EQ(Banner(), c.banner) << c.wave;
+    if (c.banner) EXPECT_EQ(IsShown("PetTaskView/img_guaiwu_num"), c.number) << c.wave;
+  }
+  PushRun(1, 2, 30, 5);
+  ASSERT_TRUE(Banner());
+  Wait(5.5);
+  EXPECT_FALSE(Banner()) << "the banner goes after five seconds";
+}
+
+TEST_F(PetPanelTest, LeavingAfterAFailedRunShowsTheLosePanel) {
+  Push(SCNewPetFbRewarInfo{.level = 1, .is_pass = 0});
+  EnterScene();
+  EXPECT_TRUE(IsShown("FuBenLoseView"));
 }
 
 TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {

@@ -248,5 +248,35 @@ TEST_F(FightMountTest, TheSweepDialogSweepsTheChosenLevel) {
   EXPECT_EQ(sweep->level, 2);
 }
 
+// The win of a sweep offers the sweep again while entries of the day are left, of the level last
+// chosen in the tab.
+TEST_F(FightMountTest, TheWinSweepsTheChosenLevelAgainWhileEntriesAreLeft) {
+  SetRole(LevelRequirement(2), 6);
+  OpenTab(0b11);
+  ASSERT_EQ(Page().SelectedLayer(), 2);
+  hall_->Close();
+  struct Case {
+    int used;
+    bool again;
+  };
+  for (const Case c : {Case{0, true}, {Model().GetFightMountFbDayCount().second, false}}) {
+    SetDay(c.used, 0);
+    Push(SCNewFightMountFbInfo{.pass_fightmountfb_flag = 0b11, .is_sweep = 1});
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("FuBenCommonWinView")) << c.used;
+    EXPECT_EQ(IsShown("FuBenCommonWinView/layout_result_2"), c.again) << c.used;
+    EXPECT_EQ(IsShown("FuBenCommonWinView/layout_result_1"), !c.again) << c.used;
+  }
+  SetDay(0, 0);
+  Push(SCNewFightMountFbInfo{.pass_fightmountfb_flag = 0b11, .is_sweep = 1});
+  Wait(0.5);
+  Sent().Clear();
+  Tap("FuBenCommonWinView/btn_again");
+  const std::optional<CSNewFightMountFbReq> sweep = Sent().Last<CSNewFightMountFbReq>();
+  ASSERT_TRUE(sweep);
+  EXPECT_EQ(sweep->req_type, FIGHT_MOUNT_FB_REQ_TYPE_SWEEP);
+  EXPECT_EQ(sweep->level, 2);
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -4,6 +4,7 @@
 #include "features/growth/offline_rest/offline_insufficient.h"
 #include "features/growth/offline_rest/offline_rest_ctrl.h"
 #include "features/growth/offline_rest/user_offline_view.h"
+#include "features/inventory/bag/bag_seams.h"
 #include "platform/sdk_bridge.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
@@ -170,6 +171,16 @@ TEST_F(OfflineRestTest, TheDialogStartsAtTheCountThatFitsAndUsesItWithoutAsking)
   EXPECT_EQ(use->index, 3);
   EXPECT_EQ(use->num, 3);
   EXPECT_FALSE(IsShown("OffLineOverstepView"));
+}
+
+// A breath pill starts at what the classics can still take in, which the classic books answer.
+TEST_F(OfflineRestTest, ABreathPillStartsBelowTheRoomThatTheClassicsLeave) {
+  constexpr int kLesserBreathPill = 23058;  // Ten inner energy each.
+  const Token books = BagSeams::Instance().inner_energy_room.Override([] { return int64_t{45}; });
+  Deal({{2, {.item_id = kLesserBreathPill, .num = 10, .is_bind = 1}}});
+  OpenUse(kLesserBreathPill);
+  EXPECT_EQ(TextOf("UserOffLineView/lbl_num"), "3")
+      << "four fit, and a room reached takes one less";
 }
 
 TEST_F(OfflineRestTest, PassingTheCapAsksFirstAndNothingBelowOneIsSent) {

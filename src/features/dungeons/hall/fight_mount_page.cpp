@@ -135,6 +135,7 @@ void FightMountPage::SelectDefaultLevel() {
 
 void FightMountPage::OnFightMountFbCallBack(const FightMountFbTable::Level& row) {
   fight_mount_layer = row.level;
+  data_.SetFightSaoDang(row.level);
   Rich("rich_fm_des_1").Set(Lang("FuBenPanel", "CopperFbTips", row.role_level_show));
   Rich("rich_fm_des_2").Set(Lang("FuBenPanel", "FightMountDes"));
   ShowLayerRewards(fight_mount_cells, &row.reward_item);

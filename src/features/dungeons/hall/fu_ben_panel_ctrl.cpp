@@ -161,6 +161,7 @@ void FuBenPanelCtrl::PlugIntoRuntime() {
   scope_ += hall.put_guide_flag.Provide(
       [this](std::string flag) { data_.SetFuBenJiangHuGuideFlag(std::move(flag)); });
   scope_ += RegisterCopperWinRule();
+  scope_ += RegisterFightMountWinRule();
   scope_ += pet_->RegisterWinRule();
   scope_ += RegisterTabCheck(RemindId::fb_pet, [this] { return pet_->CheckPetCount(); });
   // The dungeon scene keeps the copper run's record; the hall follows it for the results.
@@ -168,6 +169,26 @@ void FuBenPanelCtrl::PlugIntoRuntime() {
       [this](const SCCoinFBInfo& info) { OnCoinFBInfo(info); });
   scope_ += dungeon::InScene().god_tower_floor.Provide(
       [this](int floor) { return GodTowerFloor(floor); });
+  scope_ += dungeon::InScene().copper_drop_probability.Provide(
+      [this](int stars) { return data_.CopperProbabilityOfStars(stars); });
+  scope_ += hall.pet_run_failed.Provide([this] { return data_.PetRunFailed(); });
+  scope_ += dungeon::InScene().pet_run.Provide([this] { return PetRun(); });
+}
+
+PetRunSource FuBenPanelCtrl::PetRun() const {
+  return {.record =
+              [this] {
+                const std::optional<SCNewPetFbSceneInfo>& info = data_.GetPetScenceAllInfo();
+                return info ? &*info : nullptr;
+              },
+          .has_level = [this](int level) { return data_.GetPetNameByLevel(level) != nullptr; },
+          .drop_chance = [this](int level,
+                                int stars) { return data_.PetProbabilityOfStars(level, stars); },
+          .boss_wave =
+              [this](int wave) {
+                const auto rows = data_.GetPetDifficulty(data_.GetPetLevel());
+                return FuBenPanelData::GetPetBossId(rows, wave) != 0;
+              }};
 }
 
 void FuBenPanelCtrl::OpenBountyTaskView() { scene_panels_->OpenBountyTaskView(); }
@@ -197,6 +218,26 @@ Token FuBenPanelCtrl::RegisterCopperWinRule() {
           },
       .again = [this] { CopperAgain(); }};
   return dungeon::RegisterCommonWinRule(SceneType::COPPER_FB, std::move(rule));
+}
+
+// While entries of the day are left the win offers the sweep again, of the level last chosen.
+Token FuBenPanelCtrl::RegisterFightMountWinRule() {
+  CommonWinRule rule{
+      .redraw =
+          [this] {
+            const FightMountFbTable::Other& other = data_.GetFightMountFbOther();
+            const auto [entered, allowed] = data_.GetFightMountFbDayCount();
+            return CommonWinRedraw{
+                .sweep_cost = CommonWinRedraw::SweepCost{other.sweep_mark_id, other.sweep_mark_num},
+                .again_row = allowed - entered > 0};
+          },
+      .again =
+          [this] {
+            if (const std::optional<int> level = data_.GetFightSaoDang()) {
+              SendNewFightMountFbReq(FIGHT_MOUNT_FB_REQ_TYPE_SWEEP, *level);
+            }
+          }};
+  return dungeon::RegisterCommonWinRule(SceneType::FIGHT_MOUNT_FB, std::move(rule));
 }
 
 // Sweeps the layer just cleared once more, or offers entries first when none is left.
@@ -371,6 +412,7 @@ void FuBenPanelCtrl::OnCoinFBInfo(const SCCoinFBInfo& info) {
 void FuBenPanelCtrl::OnChongWuAllFBInfo(const SCNewPetFbSceneInfo& info) {
   data_.SetPetScenceInfo(info);
   pet_scene_changed.Emit();
+  dungeon::InScene().FlushPetTaskView();
   if (!dungeon::Running()) return;
   if (CurrentSceneType() == SceneType::PET_FB) {
     dungeon::SetOutFbTime(info.finish_timestamp);

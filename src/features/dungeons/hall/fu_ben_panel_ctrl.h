@@ -109,6 +109,9 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   void PlugInGodTower();
   // What a floor's in-scene panel reads of the tower's table.
   std::optional<KillGodFloorRow> GodTowerFloor(int floor) const;
+  [[nodiscard]] Token RegisterFightMountWinRule();
+  // What the pet dungeon's panel reads of the runs and their table.
+  PetRunSource PetRun() const;
   void SyncDayCounts();
   bool OpenTabOfKind(int fb_type);
   static void OpenCommonWin(const CommonWinData& data);

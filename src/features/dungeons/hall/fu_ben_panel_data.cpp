@@ -58,21 +58,34 @@ const CopperFbTable::Layer* FuBenPanelData::GetCopperItemByLayer(int layer,
   return nullptr;
 }
 
-std::optional<int> FuBenPanelData::GetCopperFubenProbability() const {
-  if (!copper_scence_info_) return std::nullopt;
-  const CopperFbTable::Other& other = copper_->other;
-  switch (copper_scence_info_->cur_star_num) {
+namespace {
+
+// The rows of the copper settings and of the pet levels name their chances alike.
+template <typename Row>
+std::optional<int> ChanceOfStars(const Row& row, int stars) {
+  switch (stars) {
     case 0:
-      return other.zero_star_Prob;
+      return row.zero_star_Prob;
     case 1:
-      return other.one_star_Prob;
+      return row.one_star_Prob;
     case 2:
-      return other.two_star_Prob;
+      return row.two_star_Prob;
     case 3:
-      return other.three_star_Prob;
+      return row.three_star_Prob;
     default:
       return std::nullopt;
   }
+}
+
+}  // namespace
+
+std::optional<int> FuBenPanelData::GetCopperFubenProbability() const {
+  if (!copper_scence_info_) return std::nullopt;
+  return CopperProbabilityOfStars(copper_scence_info_->cur_star_num);
+}
+
+std::optional<int> FuBenPanelData::CopperProbabilityOfStars(int stars) const {
+  return ChanceOfStars(copper_->other, stars);
 }
 
 // The counts are the server's, and may be anything: they are summed in 64 bits.
@@ -110,6 +123,36 @@ const PetFbTable::Level* FuBenPanelData::GetPetItemByLayer(int level) const {
     if (row.level == level) return &row;
   }
   return nullptr;
+}
+
+const PetFbTable::Level* FuBenPanelData::GetPetNameByLevel(int level) const {
+  return GetPetItemByLayer(level);
+}
+
+std::vector<PetFbTable::Monster> FuBenPanelData::GetPetDifficulty(int level) const {
+  std::vector<PetFbTable::Monster> rows;
+  for (const PetFbTable::Monster& row : pet_->monster) {
+    if (row.level == level) rows.push_back(row);
+  }
+  return rows;
+}
+
+int FuBenPanelData::GetPetBossId(const std::vector<PetFbTable::Monster>& rows, int wave) {
+  for (const PetFbTable::Monster& row : rows) {
+    if (row.wave == wave - 1 && row.boss_id != 0) return 1;
+  }
+  return 0;
+}
+
+std::optional<int> FuBenPanelData::GetPetFubenProbability() const {
+  if (!pet_scence_info_) return std::nullopt;
+  return PetProbabilityOfStars(pet_scence_info_->level, pet_scence_info_->cur_star_num);
+}
+
+// The row at the level's place in the list, as the levels count from 0.
+std::optional<int> FuBenPanelData::PetProbabilityOfStars(int level, int stars) const {
+  if (level < 0 || level >= static_cast<int>(pet_->level.size())) return std::nullopt;
+  return ChanceOfStars(pet_->level[static_cast<size_t>(level)], stars);
 }
 
 const VipRightRow& FuBenPanelData::GetVipBuyPetCfg() {

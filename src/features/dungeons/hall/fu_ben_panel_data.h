@@ -72,6 +72,8 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   const CopperFbTable::Layer* GetCopperItemByLayer(int layer, std::optional<int> star = {}) const;
   // The drop figure for the stars that the run holds; none before the run's first record.
   std::optional<int> GetCopperFubenProbability() const;
+  // The drop figure for so many stars; none for a count outside 0 to 3.
+  std::optional<int> CopperProbabilityOfStars(int stars) const;
   // Entries left today: free ones and bought ones less those used. None before the record.
   std::optional<int> CopperEntriesLeft() const;
   int CopperEntriesOfTheDay() const;
@@ -91,6 +93,20 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   const PetFbTable::Other& GetPetOtherCfg() const { return pet_->other; }
   const std::vector<PetFbTable::Level>& GetPetTitleCfg() const { return pet_->level; }
   const PetFbTable::Level* GetPetItemByLayer(int level) const;
+  // The row of a level (from 0); null for a level that the table lacks.
+  const PetFbTable::Level* GetPetNameByLevel(int level) const;
+  // The waves of a level, in table order.
+  std::vector<PetFbTable::Monster> GetPetDifficulty(int level) const;
+  // 1 when one of the rows has the wave before `wave` (waves from 0) with a boss, else 0.
+  static int GetPetBossId(const std::vector<PetFbTable::Monster>& rows, int wave);
+  // The drop figure for the stars that the run holds, from the row of the run's level; none
+  // before the run's first record or for a level without a row.
+  std::optional<int> GetPetFubenProbability() const;
+  std::optional<int> PetProbabilityOfStars(int level, int stars) const;
+  // The level stored for the pet panel's boss waves; nothing stores one, so it reads 0.
+  int GetPetLevel() const { return 0; }
+  // Whether the last pet reward record says the run was not passed; false before any.
+  bool PetRunFailed() const { return pet_reward_info_ && pet_reward_info_->is_pass == 0; }
   static const VipRightRow& GetVipBuyPetCfg();
   // The high team equipment entries that each VIP level may buy a day.
   static const VipRightRow& GetVipBuyTeamEquipCfg();
@@ -110,6 +126,9 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   const std::optional<SCNewFightMountFbSceneInfo>& GetNewFightMountSceneFbInfo() const {
     return fm_scene_info_;
   }
+  // The level last chosen in the hall's tab, which the win panel sweeps again; none before.
+  void SetFightSaoDang(int level) { fight_sao_dang_ = level; }
+  std::optional<int> GetFightSaoDang() const { return fight_sao_dang_; }
   // 1 when level `level` is passed.
   int GetNewFightMountFbInfoByLevel(int level) const;
   // The levels passed: the bits set, wherever they stand.
@@ -205,6 +224,7 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   std::optional<SCNewPetFbSceneInfo> pet_scence_info_;
   std::optional<SCNewPetFbRewarInfo> pet_reward_info_;
   std::optional<SCNewFightMountFbSceneInfo> fm_scene_info_;
+  std::optional<int> fight_sao_dang_;
   uint32_t fm_fb_pass_flag_ = 0;
   int fm_fb_enter_times_ = 0;
   int fm_fb_buy_times_ = 0;

@@ -24,13 +24,27 @@ struct PetFbTable {
     int role_level = 0;  // Role level required to enter.
     int scene_id = 0;
     std::vector<ItemDataWrapper> reward_item;  // Up to three.
-    FIELDS(level, role_level, scene_id, reward_item)
+    // The rare-drop chance in percent while the run holds 0 to 3 stars.
+    int zero_star_Prob = 0;
+    int one_star_Prob = 0;
+    int two_star_Prob = 0;
+    int three_star_Prob = 0;
+    FIELDS(level, role_level, scene_id, reward_item, zero_star_Prob, one_star_Prob, two_star_Prob,
+           three_star_Prob)
+  };
+  // A wave of a level; waves count from 0, and a wave with a boss names it.
+  struct Monster {
+    int level = 0;
+    int wave = 0;
+    int boss_id = 0;
+    FIELDS(level, wave, boss_id)
   };
 
   static constexpr TableName kTable{"new_petfb_cfg_auto"};
   Other other;
   std::vector<Level> level;
-  FIELDS(other, level)
+  std::vector<Monster> monster;
+  FIELDS(other, level, monster)
 };
 
 }  // namespace corvanth

@@ -21,12 +21,7 @@ CopperTaskPanel::CopperTaskPanel(CopperRecordSource record, DropChanceSource dro
 }
 
 std::string CopperTaskPanel::FirstTip(int stars) const {
-  constexpr int kTopRating = 3;
-  std::string tip = Lang("FuBenPanel", "DropTip");
-  if (const std::optional<int> chance = drop_ ? drop_(stars) : std::nullopt) {
-    tip += LangAt("FuBenPanel", "DropDesc", stars == kTopRating ? 2 : 1, *chance);
-  }
-  return Colored(tip, COLOR3B::DARK_ORANGE);
+  return StarDropTip(stars, drop_ ? drop_(stars) : std::nullopt);
 }
 
 void CopperTaskPanel::OnFlush() {

@@ -7,6 +7,7 @@
 #include "features/dungeons/scene/dungeon_scene_logics.h"
 #include "features/dungeons/scene/god_tower_run.h"
 #include "features/dungeons/scene/hud_counter.h"
+#include "features/dungeons/scene/pet_task_panel.h"
 #include "features/dungeons/scene/task_follow_panel.h"
 #include "features/dungeons/scene/zhu_shen_ta_panel.h"
 #include "features/events/daily_activity/daily_activity_data.h"
@@ -37,6 +38,18 @@ const SCCoinFBInfo& PreviewCopperRecord() {
   static SCCoinFBInfo record;
   record = {.cur_wave = 2, .cur_star_num = 2, .cur_layer = 2};
   record.next_star_timestamp = TimeCtrl::GetServerSeconds() + kPreviewStarSeconds;
+  return record;
+}
+
+// The second level, the third of five waves coming, two stars left.
+const SCNewPetFbSceneInfo& PreviewPetRecord() {
+  constexpr int64_t kPreviewWaveSeconds = 4;
+  static SCNewPetFbSceneInfo record;
+  const int64_t now = TimeCtrl::GetServerSeconds();
+  record = {.level = 1, .curr_wave_index = 2, .max_wave_count = 5, .pass_time_s = 70};
+  record.cur_star_num = 2;
+  record.next_wave_refresh_timestamp = now + kPreviewWaveSeconds;
+  record.next_star_timestamp = now + kPreviewStarSeconds;
   return record;
 }
 
@@ -77,6 +90,10 @@ DungeonScene::DungeonScene() : god_tower_(std::make_unique<GodTowerRun>()) {
                                            .close = [this] { CloseCopperTaskView(); },
                                            .flush = [this] { FlushCopperTaskView(); },
                                            .is_open = [this] { return copper_part_.Active(); }});
+  scope_ += panels.Register(Panel::kPetTask, {.open = [this] { OpenPetTaskView(); },
+                                              .close = [this] { ClosePetTaskView(); },
+                                              .flush = [this] { FlushPetTaskView(); },
+                                              .is_open = [this] { return pet_part_.Active(); }});
   scope_ +=
       panels.Register(Panel::kZhuShenTa, {.open = [this] { OpenZhuShenTaView(); },
                                           .close = [this] { CloseZhuShenTaView(); },
@@ -103,6 +120,16 @@ void DungeonScene::OpenCopperTaskView(CopperRecordSource record) {
 
 void DungeonScene::FlushCopperTaskView() const {
   if (CopperTaskPanel* panel = hud::GetPart<CopperTaskPanel>()) panel->OnFlush();
+}
+
+void DungeonScene::OpenPetTaskView(std::function<const SCNewPetFbSceneInfo*()> record) {
+  PetRunSource source = pet_run.Provided() ? pet_run() : PetRunSource{};
+  if (record) source.record = std::move(record);
+  pet_part_ = Hud::AddPart<PetTaskPanel>({.slot = HudSlot::kSceneFollow, .fills = true}, source);
+}
+
+void DungeonScene::FlushPetTaskView() const {
+  if (PetTaskPanel* panel = hud::GetPart<PetTaskPanel>()) panel->OnFlush();
 }
 
 void DungeonScene::OpenZhuShenTaView(TowerFloorSource record, TowerRowSource rows) {
@@ -143,10 +170,12 @@ void DungeonScene::AddDailyActivityPages() {
   add(SceneType::YaoShouPlaza, &DailyActivityData::GetYaoShouPlazaData);
   add(SceneType::SuoYaoTa, &DailyActivityData::GetSuoYaoTaData);
   add(SceneType::ShuiJing, &DailyActivityData::GetShuiJingData);
+  add(SceneType::ZhongKui, &DailyActivityData::GetZhongKuiSceneTaskInfo);
 }
 
 void DungeonScene::CloseScenePanels() {
   CloseCopperTaskView();
+  ClosePetTaskView();
   CloseZhuShenTaView();
   CloseTaskFollow();
 }
@@ -157,6 +186,13 @@ void DungeonScene::AddTourStops() {
       [this] {
         CloseScenePanels();
         OpenCopperTaskView([] { return &PreviewCopperRecord(); });
+      },
+      kPreviewSettleSeconds, [this] { CloseScenePanels(); });
+  scope_ += Tour::Add(
+      std::string(Panel::kPetTask),
+      [this] {
+        CloseScenePanels();
+        OpenPetTaskView([] { return &PreviewPetRecord(); });
       },
       kPreviewSettleSeconds, [this] { CloseScenePanels(); });
   scope_ += Tour::Add(
@@ -192,6 +228,7 @@ void DungeonScene::AddTourStops() {
   // The console's routes show each panel over whatever scene the player is in.
   scope_ += FunOpen::Instance().RegisterRoute(Panel::kCopperTask, [this] { OpenCopperTaskView(); });
   scope_ += FunOpen::Instance().RegisterRoute(Panel::kZhuShenTa, [this] { OpenZhuShenTaView(); });
+  scope_ += FunOpen::Instance().RegisterRoute(Panel::kPetTask, [this] { OpenPetTaskView(); });
   scope_ += FunOpen::Instance().RegisterRoute("FuBenTaskFollow", [this] {
     CloseScenePanels();
     OpenTaskFollow(PreviewTaskFollow);

@@ -36,9 +36,16 @@ class DungeonScene {
   // In percent, for a copper rating of so many stars; absent until the hall's table answers.
   Seam<std::optional<int>(int stars)> copper_drop_probability{"copper_drop_probability"};
 
+  // The hall keeps the pet runs and their table; one answer, for the one panel that reads them.
+  Seam<PetRunSource()> pet_run{"pet_run"};
+
   void OpenCopperTaskView(CopperRecordSource record = {});
   void CloseCopperTaskView() { copper_part_.Reset(); }
   void FlushCopperTaskView() const;
+  // Without a record of its own the panel reads the hall's.
+  void OpenPetTaskView(std::function<const SCNewPetFbSceneInfo*()> record = {});
+  void ClosePetTaskView() { pet_part_.Reset(); }
+  void FlushPetTaskView() const;
   void OpenZhuShenTaView(TowerFloorSource record = {}, TowerRowSource rows = {});
   void CloseZhuShenTaView() { tower_part_.Reset(); }
   void FlushZhuShenTaView() const;
@@ -60,6 +67,7 @@ class DungeonScene {
 
   std::unique_ptr<GodTowerRun> god_tower_;
   Token copper_part_;
+  Token pet_part_;
   Token tower_part_;
   Token follow_part_;
   // A dungeon's HUD counter as the tour and the console show it, outside its dungeon.

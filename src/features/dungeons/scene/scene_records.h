@@ -25,4 +25,14 @@ using TowerRowSource = std::function<std::optional<KillGodFloorRow>(int floor)>;
 // The rare-drop chance in percent for a copper rating of so many stars, when known.
 using DropChanceSource = std::function<std::optional<int>(int stars)>;
 
+// What the pet dungeon's panel reads of the run and its table: the run's last record (null
+// before the first), whether a level has a row, the rare-drop chance for a level and stars,
+// and whether a wave (from 0) brings a boss.
+struct PetRunSource {
+  std::function<const SCNewPetFbSceneInfo*()> record;
+  std::function<bool(int level)> has_level;
+  std::function<std::optional<int>(int level, int stars)> drop_chance;
+  std::function<bool(int wave)> boss_wave;
+};
+
 }  // namespace corvanth

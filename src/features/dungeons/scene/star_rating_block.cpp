@@ -4,11 +4,14 @@
 #include "engine/actions/actions.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/stage/stage.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "ui/layout/layout_nodes.h"
 #include "ui/notices/screen_claims.h"
 #include "ui/render_unit.h"
+#include "ui/text/markup.h"
 
 namespace corvanth {
 namespace {
@@ -40,13 +43,19 @@ StarRatingBlock::StarRatingBlock(const LayoutNodes& nodes) : nodes_(nodes) {
   for (int i = 0; i < 3; ++i) star_rest_[i] = nodes.GetNode(StarName(i)).Position();
 }
 
-void StarRatingBlock::ShowRow(int stars) {
+void StarRatingBlock::ResetRow() {
   for (int i = 0; i < 3; ++i) {
     Node& star = nodes_.GetNode(StarName(i));
-    star.SetVisible(i < stars);
+    star.SetVisible(false);
     star.SetPosition(star_rest_[i]);
   }
   nodes_.Image("img_star_1").SetPicture(ResPath::GetCommon("start_small"));
+  nodes_.Show("img_wu", false);
+}
+
+void StarRatingBlock::ShowRow(int stars) {
+  ResetRow();
+  for (int i = 0; i < stars && i < 3; ++i) nodes_.GetNode(StarName(i)).SetVisible(true);
   nodes_.Show("img_wu", stars <= 0);
   if (stars == 1) {
     nodes_.GetNode("img_star_1").SetPosition(star_rest_[0] + kOneStarShift);
@@ -104,6 +113,13 @@ void StarRatingBlock::Settle(int64_t next_star_time, const TipWriter& tip, bool 
         if (block_) tip(elapsed, all);
       },
       [this] { SetVisible(false); });
+}
+
+std::string StarDropTip(int stars, std::optional<int> chance) {
+  constexpr int kTopRating = 3;
+  std::string tip = Lang("FuBenPanel", "DropTip");
+  if (chance) tip += LangAt("FuBenPanel", "DropDesc", stars == kTopRating ? 2 : 1, *chance);
+  return Colored(tip, COLOR3B::DARK_ORANGE);
 }
 
 }  // namespace corvanth

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "base/geometry.h"
 #include "base/handle.h"
@@ -25,6 +27,8 @@ class StarRatingBlock {
 
   // Three stars at rest; two raised; one big star set off; none shows the "none" mark.
   void ShowRow(int stars);
+  // Every star hidden at rest, the first one small, and no "none" mark.
+  void ResetRow();
   // The rating has changed: the block flies in from the middle of the screen, settles with a
   // flourish, and then counts down to next_star_time (server seconds). `show_after` shows the
   // block again once it has settled.
@@ -43,5 +47,9 @@ class StarRatingBlock {
   std::array<Vec2, 3> star_rest_{};
   StarCountDown count_down_;
 };
+
+// The tip that a change of rating first shows: what the rare drop's chance now is, for so many
+// stars, when the dungeon's table gives one.
+std::string StarDropTip(int stars, std::optional<int> chance);
 
 }  // namespace corvanth

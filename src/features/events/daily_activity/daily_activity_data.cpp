@@ -226,6 +226,19 @@ int DailyActivityData::GetCurFBSelfHuoLi() const {
   return 0;
 }
 
+TaskFollowPages DailyActivityData::GetZhongKuiSceneTaskInfo() const {
+  const DailyActivityProtocols* daily = activities::Daily();
+  if (daily == nullptr || !daily->zhuagui_fb.Received()) return {};
+  const SCZhuaGuiFbInfo& run = *daily->zhuagui_fb;
+  TaskFollowPage block;
+  block.text_t = {Line(Lang("FuBen", "KillMonsterText", run.monster_count))};
+  if (GetIsHasSpecialMonster()) {
+    block.text_t.push_back(
+        Line(Lang("FuBen", "KillFuliMonsterText", run.boss_isdead == 1 ? 0 : 1)));
+  }
+  return {block};
+}
+
 bool DailyActivityData::GetIsHasSpecialMonster() const {
   return activities::Daily()->GetZhuaGuiFBInfo().ishave_boss == 1;
 }

@@ -145,6 +145,9 @@ class DailyActivityData : public Singleton<DailyActivityData> {
   TaskFollowPages GetYaoShouPlazaData() const;
   TaskFollowPages GetSuoYaoTaData() const;
   TaskFollowPages GetShuiJingData() const;
+  // The ghost hunt's goals: the ghosts left and, where the run has its special ghost, whether it
+  // still walks. Nothing before the run's first record.
+  TaskFollowPages GetZhongKuiSceneTaskInfo() const;
   static DailyEndViewData GetEndViewData() { return {}; }
 
   // ---- Demon slaying ----

@@ -41,10 +41,6 @@ class OfflineRestCtrl : public BaseController, public Singleton<OfflineRestCtrl>
 
   OfflineRestView& View() { return *view_; }
 
-  // The inner breath that the main role can still take in, for the classic books; absent while
-  // their feature is away.
-  Seam<std::optional<int64_t>()> inner_breath_left{"inner_breath_left"};
-
  private:
   void OnOfflineRestInfo(const SCOfflineRestInfo& message);
   void RefreshNotifications() const;

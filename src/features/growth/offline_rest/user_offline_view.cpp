@@ -4,6 +4,7 @@
 #include "engine/nodes/label.h"
 #include "features/common/items/base_cell.h"
 #include "features/growth/offline_rest/offline_rest_ctrl.h"
+#include "features/inventory/bag/bag_seams.h"
 #include "framework/constants/colors.h"
 #include "player/items/item_data.h"
 #include "ui/widgets/slider.h"
@@ -62,10 +63,10 @@ void UserOffLineView::OnFlush(const FlushRequests&, int) {
   if (cell_) cell_->SetData({.item_id = item_id_, .num = held, .is_bind = 1});
   Text("lbl_item_name").Set(config ? config->name : "");
   if (config) Text("lbl_item_name").SetColor(ITEM_COLOR[config->color]);
-  const OfflineRestCtrl& ctrl = OfflineRestCtrl::Instance();
-  if (IsClassicBook(item_id_) && config && ctrl.inner_breath_left.Provided()) {
-    const std::optional<int64_t> breath = ctrl.inner_breath_left();
-    const std::optional<int64_t> room = ClassicBookRoom(breath.value_or(0), config->param1);
+  // The classic books answer how much inner breath the role can still take in.
+  const Seam<int64_t()>& breath = BagSeams::Instance().inner_energy_room;
+  if (IsClassicBook(item_id_) && config && breath.Provided()) {
+    const std::optional<int64_t> room = ClassicBookRoom(breath(), config->param1);
     if (room) count_.LimitTo(*room);
   }
   ShowCount();

@@ -84,9 +84,23 @@ MarryCoupleGames::MarryCoupleGames(MarryData& data)
   RegisterPages();
   RegisterTour();
   scope_ += SceneLogic::Register<QingYuanSceneLogic>(SceneType::QingYuanFB);
+  // The dungeon runtime is made after the marriage; its win panel hears the couple's rule then.
+  scope_ += GlobalTimerQuest::AddDelayTimer([this] { RegisterWinRule(); }, 0);
 }
 
 MarryCoupleGames::~MarryCoupleGames() = default;
+
+// The couple's win names whether both chose the same mark, and shows no stars.
+void MarryCoupleGames::RegisterWinRule() {
+  if (!dungeon::Running()) return;
+  CommonWinRule rule{.opening = [this] {
+    const bool same = fb_.scene.Received() && fb_.scene->is_same == 1;
+    return CommonWinOpening{
+        .title_tip = Lang("FuBen", same ? "QingYuanFbTips1" : "QingYuanFbTips2"),
+        .hide_stars = true};
+  }};
+  scope_ += dungeon::RegisterCommonWinRule(SceneType::QingYuanFB, std::move(rule));
+}
 
 void MarryCoupleGames::RegisterPages() {
   scope_ += TabRegistry::AddPage(std::string(kWindow),

@@ -43,6 +43,7 @@ class MarryCoupleGames {
  private:
   void RegisterPages();
   void RegisterTour();
+  void RegisterWinRule();
   void OnDianChunCDEndHandler();
   void TellLoverOfBoughtThrow(const SCCoupleDianChunInfo& info) const;
   void LaunchFireworks();

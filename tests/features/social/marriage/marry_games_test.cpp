@@ -232,6 +232,8 @@ TEST_F(MarryGamesTest, TheFinishedChoiceClosesTheWindowAndShowsTheRewardOfItsKin
   EXPECT_FALSE(IsShown("FuBenCommonWinView")) << "the win waits a moment and a half";
   Wait(1.5);
   EXPECT_TRUE(IsShown("FuBenCommonWinView"));
+  EXPECT_THAT(TextOf("FuBenCommonWinView/lbl_title_tips"), testing::HasSubstr("marks matched"));
+  EXPECT_FALSE(IsShown("FuBenCommonWinView/layout_star")) << "the couple's win shows no stars";
 }
 
 // The grove's own logic opens the task panel on entering and brings the tab back on leaving,
