@@ -12,9 +12,11 @@ namespace {
 // what they draw; until it answers true. `to_parent_screen` places the node's parent on the screen,
 // so that each node's placement is composed once on the way down, as `Node::ToScreen` composes it.
 template <typename Visit>
-bool AnyDrawnPart(const Node& node, const Transform& to_parent_screen, const Visit& visit) {
-  if (!node.IsVisible() || node.Opacity() == 0) return false;
-  const Transform to_screen = to_parent_screen * node.ToParent();
+bool AnyDrawnPart(const Node& node, const Transform& to_parent_screen, const Visit& visit);
+
+// The same for a node that `to_screen` places on the screen.
+template <typename Visit>
+bool AnyPlacedPart(const Node& node, const Transform& to_screen, const Visit& visit) {
   const auto children = node.Children();
   if (children.empty()) {
     return !node.ContentSize().Empty() && visit(to_screen.Apply(node.LocalBounds()));
@@ -22,6 +24,12 @@ bool AnyDrawnPart(const Node& node, const Transform& to_parent_screen, const Vis
   return std::ranges::any_of(children, [&](const std::unique_ptr<Node>& child) {
     return AnyDrawnPart(*child, to_screen, visit);
   });
+}
+
+template <typename Visit>
+bool AnyDrawnPart(const Node& node, const Transform& to_parent_screen, const Visit& visit) {
+  if (!node.IsVisible() || node.Opacity() == 0) return false;
+  return AnyPlacedPart(node, to_parent_screen * node.ToParent(), visit);
 }
 
 Transform ParentToScreen(const Node& node) {
@@ -60,6 +68,11 @@ bool ScreenCovers::CoversAnyOf(const Node& board) const {
   if (covers_.empty() || CoveredRects().empty()) return false;
   return AnyDrawnPart(board, ParentToScreen(board),
                       [this](const Rect& part) { return Covers(part); });
+}
+
+bool ScreenCovers::CoversAnyOf(const Node& board, const Transform& board_to_screen) const {
+  if (covers_.empty() || CoveredRects().empty()) return false;
+  return AnyPlacedPart(board, board_to_screen, [this](const Rect& part) { return Covers(part); });
 }
 
 }  // namespace corvanth

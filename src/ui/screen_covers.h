@@ -20,6 +20,8 @@ class ScreenCovers : public Singleton<ScreenCovers> {
   bool Covers(const Rect& screen) const;
   // Whether any drawn part of the board lies under a shown cover.
   bool CoversAnyOf(const Node& board) const;
+  // The same for a board placed on the screen by `board_to_screen`, as drawing already knows it.
+  bool CoversAnyOf(const Node& board, const Transform& board_to_screen) const;
 
  private:
   const std::vector<Rect>& CoveredRects() const;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
@@ -199,6 +201,42 @@ TEST_F(ResourceTest, PastTheBudgetAPaintedAnimationKeepsItsFramesAndGivesBackIts
 
   resources_.SetMemoryBudget(size_t{1} << 30);
   EXPECT_GT(show().bytes, idle.bytes) << "and is painted again";
+}
+
+// A path played again finds the animation that is described, however it was let go of between
+// (kept, its pixels given back past the budget, or purged), and one that was purged is read again.
+TEST_F(ResourceTest, AnAnimationPlayedAgainIsFoundWhileDescribedAndReadAgainOncePurged) {
+  constexpr int kFramesASecond = 60;
+  struct Case {
+    std::function<void()> let_go;
+    bool read_again;
+  };
+  const Case cases[] = {{[] {}, false},
+                        {[this] {
+                           resources_.SetMemoryBudget(0);
+                           Step(kFramesASecond * 3);
+                           resources_.SetMemoryBudget(size_t{1} << 30);
+                         },
+                         false},
+                        {[this] { resources_.clearUnused(); }, true}};
+  const int described = resources_.Stats().animations;
+  Color shown = kRed;
+  WriteContent("res/kit.png", Bitmap(20, 10, shown));
+  for (size_t way = 0; way < std::size(cases); ++way) {
+    AddWalker(walk_, {.frame_interval = 0.1});
+    Step(2);
+    EXPECT_EQ(resources_.Stats().animations, described + 1) << way;
+    EXPECT_EQ(PixelAt({50, 50}), shown) << way;
+    Screen().RemoveAllChildren();
+    Step();
+    cases[way].let_go();
+    const Color written = way % 2 == 0 ? kBlue : kRed;
+    WriteContent("res/kit.png", Bitmap(20, 10, written));
+    if (cases[way].read_again) shown = written;
+  }
+  AddWalker(walk_, {.frame_interval = 0.1});
+  Step(2);
+  EXPECT_EQ(PixelAt({50, 50}), shown);
 }
 
 TEST_F(ResourceTest, WhilePaintingIsHeldAFrameShowsOnlyWhatIsPaintedAlready) {

@@ -1,6 +1,7 @@
 #include "engine/nodes/figure.h"
 
 #include <algorithm>
+#include <limits>
 #include <typeinfo>
 #include <utility>
 
@@ -14,6 +15,7 @@ namespace {
 constexpr int kRunPriority = 100;  // Where each sprite's own clock runs: after what decides.
 // A layer may hear a little early, which changes nothing, but never late.
 constexpr double kEarly = 1e-9;
+constexpr double kForever = std::numeric_limits<double>::infinity();
 
 uint64_t frames_drawn = 0;
 bool plain_nodes = false;
@@ -50,7 +52,8 @@ Token Figure::Drive(AnimateSprite& sprite) {
     clock_ = Runner::AddRunObj([this](double, double elapsed) { Tick(elapsed); }, kRunPriority);
   }
   auto link = std::make_shared<Link>(*this);
-  layers_.push_back({.sprite = &sprite, .link = link});
+  layers_.push_back({.sprite = &sprite, .heard = time_, .link = link});
+  next_due_ = -kForever;
   return Token(std::move(link));
 }
 
@@ -74,14 +77,15 @@ double Figure::TakeBehind(const AnimateSprite& sprite) {
   Layer* layer = LayerOf(sprite);
   if (!layer) return 0;
   layer->due = 0;
-  return std::exchange(layer->behind, 0);
+  next_due_ = -kForever;
+  return time_ - std::exchange(layer->heard, time_);
 }
 
 // Tells the sprite the time it is behind. It may report events, and a listener may then add or
 // remove layers, which leaves the layer found by index.
 void Figure::Tell(Layer& layer) const {
   AnimateSprite* sprite = layer.sprite;
-  const double behind = std::exchange(layer.behind, 0);
+  const double behind = time_ - std::exchange(layer.heard, time_);
   ++telling_;
   const Handle<Node> alive = sprite;
   sprite->Update(behind);
@@ -93,28 +97,52 @@ void Figure::Tell(Layer& layer) const {
   still->listened = sprite->IsListened();
 }
 
+namespace {
+
+// Only a playing layer's pictures wait while its figure is unseen: one that is starting or
+// loading, or that someone listens to, is told at once.
+bool Waits(bool unseen, bool listened, double due) { return unseen && !listened && due > 0; }
+
+}  // namespace
+
+double Figure::NextDue(bool unseen) const {
+  double next = kForever;
+  for (const Layer& layer : layers_) {
+    if (layer.sprite && !Waits(unseen, layer.listened, layer.due)) {
+      next = std::min(next, layer.heard + layer.due);
+    }
+  }
+  return next;
+}
+
 void Figure::Tick(double elapsed) {
+  time_ += elapsed;
   // Unseen by the last frame that the stage drew; when it draws none, everything counts as seen.
   const bool unseen = drawn_in_ != frames_drawn && !plain_nodes;
+  const bool reckoned = !plain_nodes && (unseen || !due_unseen_);
+  if (reckoned && time_ + kEarly < next_due_) return;
   ++telling_;
   for (size_t i = 0; i < layers_.size(); ++i) {
     Layer& layer = layers_[i];
     if (!layer.sprite) continue;
-    layer.behind += elapsed;
-    // Only a playing layer's pictures wait: one that is starting or loading is told at once.
-    const bool waits = unseen && !layer.listened && layer.due > 0;
-    if ((layer.behind + kEarly >= layer.due || plain_nodes) && !waits) Tell(layer);
+    const bool due = time_ - layer.heard + kEarly >= layer.due || plain_nodes;
+    if (due && !Waits(unseen, layer.listened, layer.due)) Tell(layer);
   }
   if (--telling_ == 0) std::erase_if(layers_, [](const Layer& each) { return !each.sprite; });
+  next_due_ = NextDue(unseen);
+  due_unseen_ = unseen;
 }
 
 void Figure::CatchUp() const {
   ++telling_;
   for (size_t i = 0; i < layers_.size(); ++i) {
     Layer& layer = layers_[i];
-    if (layer.sprite && layer.behind > 0 && layer.behind + kEarly >= layer.due) Tell(layer);
+    const double behind = time_ - layer.heard;
+    if (layer.sprite && behind > 0 && behind + kEarly >= layer.due) Tell(layer);
   }
   if (--telling_ == 0) std::erase_if(layers_, [](const Layer& each) { return !each.sprite; });
+  next_due_ = NextDue(false);
+  due_unseen_ = false;
 }
 
 void Figure::DrawWithChildren(Canvas& canvas) const {

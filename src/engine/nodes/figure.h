@@ -37,8 +37,8 @@ class Figure : public Node {
 
   struct Layer {
     AnimateSprite* sprite = nullptr;  // Null once it has left, until the clock tidies up.
-    double behind = 0;                // Seconds that the sprite has not heard of yet.
-    double due = 0;                   // How far `behind` may grow before it must hear.
+    double heard = 0;                 // The figure's time that the sprite last heard.
+    double due = 0;                   // How long after `heard` it must hear again.
     bool listened = true;             // Someone hears its events, so it is told even unseen.
     std::shared_ptr<Link> link;
   };
@@ -50,10 +50,17 @@ class Figure : public Node {
   void Tick(double elapsed);
   void Tell(Layer& layer) const;
   void CatchUp() const;
+  // The earliest time that a layer which may be told now must hear.
+  double NextDue(bool unseen) const;
   void Forget(const Link& link);
   Layer* LayerOf(const AnimateSprite& sprite);
 
   mutable std::vector<Layer> layers_;
+  double time_ = 0;  // Seconds that the figure's clock has run.
+  // Until then no layer needs to hear, so a frame looks at none of them. It leaves out the layers
+  // that wait while the figure is unseen if it was reckoned while the figure was unseen.
+  mutable double next_due_ = 0;
+  mutable bool due_unseen_ = false;
   mutable uint64_t drawn_in_ = 0;  // The stage's frame that last drew the figure.
   mutable int telling_ = 0;        // Layers may come and go while they are told.
   Token clock_;

@@ -60,7 +60,18 @@ std::shared_ptr<Picture> ReadLocalPicture(const std::filesystem::path& file) {
   return nullptr;
 }
 
-std::string KeyOf(const AnimPath& path) { return path.sheet + '#' + path.name; }
+constexpr char kKeyJoint = '#';
+
+std::string KeyOf(const AnimPath& path) { return path.sheet + kKeyJoint + path.name; }
+
+// FNV-1a, continued over each piece in turn.
+constexpr size_t kHashStart = 14695981039346656037ULL;
+constexpr size_t kHashPrime = 1099511628211ULL;
+
+size_t HashOn(size_t hash, std::string_view piece) {
+  for (const char each : piece) hash = (hash ^ static_cast<unsigned char>(each)) * kHashPrime;
+  return hash;
+}
 
 size_t BytesHeld(const Picture& picture) {
   const Image* image = picture.painting.image.get();
@@ -241,9 +252,29 @@ bool ResourceMgr::PaintInBackground(const Picture& picture, float density) {
   return true;
 }
 
+size_t ResourceMgr::AnimationKeyHash::operator()(std::string_view key) const {
+  return HashOn(kHashStart, key);
+}
+
+size_t ResourceMgr::AnimationKeyHash::operator()(const AnimPath& path) const {
+  return HashOn(HashOn(HashOn(kHashStart, path.sheet), {&kKeyJoint, 1}), path.name);
+}
+
+bool ResourceMgr::AnimationKeyEqual::operator()(const AnimPath& path, std::string_view key) const {
+  return key.size() == path.sheet.size() + 1 + path.name.size() && key.starts_with(path.sheet) &&
+         key[path.sheet.size()] == kKeyJoint && key.ends_with(path.name);
+}
+
 Token ResourceMgr::LoadAnimation(const AnimPath& path, std::function<void(AnimationPtr)> done) {
+  if (const auto seen = animations_by_path_.find(path); seen != animations_by_path_.end()) {
+    if (AnimationPtr known = seen->second.lock()) {
+      done(std::move(known));
+      return {};
+    }
+  }
   const std::string key = KeyOf(path);
   if (const AnimationPtr* known = Find(animations_, key)) {
+    animations_by_path_[key] = *known;
     done(*known);
   } else if (failed_.contains(key)) {
     done(nullptr);
@@ -265,8 +296,11 @@ ResourceMgr::AnimationPtr ResourceMgr::Keep(const AnimPath& path, Result<Animati
     return nullptr;
   }
   loaded->painting.resize(loaded->frames.size());
-  return animations_.try_emplace(KeyOf(path), std::make_shared<Animation>(std::move(*loaded)))
-      .first->second;
+  const std::string key = KeyOf(path);
+  const AnimationPtr& kept =
+      animations_.try_emplace(key, std::make_shared<Animation>(std::move(*loaded))).first->second;
+  animations_by_path_[key] = kept;
+  return kept;
 }
 
 const Painting& ResourceMgr::FramePainting(const Animation& animation, int frame, float density) {
@@ -298,6 +332,7 @@ Token ResourceMgr::HoldPainting() {
 void ResourceMgr::clearUnused() {
   const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
   std::erase_if(animations_, unused);
+  std::erase_if(animations_by_path_, [](const auto& entry) { return entry.second.expired(); });
   std::erase_if(pictures_, unused);
   std::erase_if(local_pictures_, unused);
   idle_since_.clear();
@@ -355,7 +390,10 @@ size_t ResourceMgr::Forget(const IdleEntry& entry,
       const Animation& animation = *animations_.find(*entry.key)->second;
       // The tokens of its paintings under way end on this thread, with their loads.
       animation.painting.clear();
-      if (!IsRepaintable(animation)) return forget(animations_);
+      if (!IsRepaintable(animation)) {
+        animations_by_path_.erase(*entry.key);
+        return forget(animations_);
+      }
       // Only its pixels go: a figure that strikes again in a while finds it described.
       animation.painting.resize(animation.frames.size());
       return DropPixels(animation, garbage);

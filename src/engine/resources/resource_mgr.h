@@ -98,6 +98,20 @@ class ResourceMgr : public Singleton<ResourceMgr> {
   template <typename T>
   using ByPath = std::map<std::string, T, std::less<>>;
 
+  // An animation's key is its sheet and name joined by '#'. These find one from its path without
+  // joining them.
+  struct AnimationKeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const;
+    size_t operator()(const AnimPath& path) const;
+  };
+  struct AnimationKeyEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view one, std::string_view other) const { return one == other; }
+    bool operator()(const AnimPath& path, std::string_view key) const;
+    bool operator()(std::string_view key, const AnimPath& path) const { return (*this)(path, key); }
+  };
+
   // An entry that nobody but this holds, since the check of that number.
   struct IdleEntry {
     enum Kind { kAnimation, kPicture, kLocalPicture };
@@ -136,6 +150,11 @@ class ResourceMgr : public Singleton<ResourceMgr> {
   ByPath<std::shared_ptr<Picture>> pictures_;
   ByPath<std::shared_ptr<Picture>> local_pictures_;
   ByPath<AnimationPtr> animations_;
+  // Those of `animations_`, for a lookup on each play without a key to build or long keys to
+  // compare. One that has expired was forgotten there.
+  std::unordered_map<std::string, std::weak_ptr<const Animation>, AnimationKeyHash,
+                     AnimationKeyEqual>
+      animations_by_path_;
   std::set<std::string, std::less<>> failed_;
   LoadQueue loads_;
 };

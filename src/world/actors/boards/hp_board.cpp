@@ -39,7 +39,7 @@ void HpBoard::Draw(Canvas& canvas) const {
 
 void HpBoard::DrawWithChildren(Canvas& canvas) const {
   const ScreenCovers* covers = ScreenCovers::TryInstance();
-  if (covers != nullptr && covers->Covers(ToScreen().Apply(kTrack))) return;
+  if (covers != nullptr && covers->Covers(ScreenPlacement(canvas).Apply(kTrack))) return;
   SceneBoard::DrawWithChildren(canvas);
 }
 

@@ -10,6 +10,12 @@ class SceneBoard : public Node {
  public:
   void DrawWithChildren(Canvas& canvas) const override;
   bool IsUnderCover() const;
+
+ protected:
+  // The same, for the board that the canvas is drawing.
+  bool IsUnderCover(const Canvas& canvas) const;
+  // Where the board that the canvas is drawing lies on the screen.
+  static Transform ScreenPlacement(const Canvas& canvas);
 };
 
 }  // namespace corvanth
