@@ -32,4 +32,13 @@ struct ReachLists {
 Result<> RunReach(Driver& driver, const ReachLists& lists, const std::vector<ReachRole>& roles,
                   int taps_per_role);
 
+// Plays as `RunReach` does, but saves what it found to the file unjudged, so that crawls played
+// side by side are judged together.
+Result<> RunReachSaving(Driver& driver, const std::filesystem::path& findings,
+                        const std::vector<ReachRole>& roles, int taps_per_role);
+
+// Judges as `RunReach` does what the crawls saved in those files found between them: a window
+// that any of them reached is reached, and a scene that any could not leave fails.
+Result<> JudgeReach(const ReachLists& lists, const std::vector<std::filesystem::path>& crawls);
+
 }  // namespace corvanth

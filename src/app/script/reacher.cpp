@@ -133,7 +133,7 @@ Result<int> Reacher::Play(const ReachRole& role, int taps) {
   Say(Format("%s: the HUD offers %d controls", role_, static_cast<int>(hud_.size())));
   taps_left_ = taps;
   const long frames_before = driver_.Frames();
-  const size_t reached_before = reached_.size();
+  const size_t reached_before = found_.reached.size();
   waiting_ = {Taps{}};
   repeats_.clear();
   overflow_.clear();
@@ -174,14 +174,14 @@ Result<int> Reacher::Play(const ReachRole& role, int taps) {
     Explore(state, round);
   }
   NoteDone();
-  taps_played_ += taps - taps_left_;
+  found_.taps += taps - taps_left_;
   SayThirstiest();
   Say(
       Format("%s: %d taps in %d frames, %d windows and tabs reached anew, %d left to explore, %d "
              "to explore again, %d past their share",
              role_, taps - taps_left_, static_cast<int>(driver_.Frames() - frames_before),
-             static_cast<int>(reached_.size() - reached_before), static_cast<int>(waiting_.size()),
-             static_cast<int>(repeats_.size()),
+             static_cast<int>(found_.reached.size() - reached_before),
+             static_cast<int>(waiting_.size()), static_cast<int>(repeats_.size()),
              static_cast<int>(overflow_.size() + overflow_later_.size())));
   return taps - taps_left_;
 }
@@ -256,7 +256,7 @@ void Reacher::Own(const Taps& way, const Taps& from, std::string_view window) {
 // Signs in again, and puts away what the sign-in and the activities' openings brought up, so
 // that the ways still to play begin at the HUD as before.
 void Reacher::Restart() {
-  if (Result<> entered = Begin({role_}); !entered) errors_.insert(entered.Message());
+  if (Result<> entered = Begin({role_}); !entered) found_.errors.insert(entered.Message());
   CloseWindows();
   UnfoldHud();
 }
@@ -533,8 +533,8 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
     Reach(top_before + "." + tab, way, from);
   }
   for (const auto& [module, answered] : asked_) {
-    asked_routes_.insert(module);
-    if (!answered) unregistered_.try_emplace(module, Format("%s (%s)", Describe(way), role_));
+    found_.asked_routes.insert(module);
+    if (!answered) found_.unregistered.try_emplace(module, Format("%s (%s)", Describe(way), role_));
   }
   const bool changed = scan_.Names() != open_before;
   // A tap on the map or on a place in a list may send the role walking, and a skill's button
@@ -542,9 +542,9 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
   const bool acts = role_acts_ != acts_before;
   if (!changed && !is_backdrop && lines_logged_ == 0 && asked_.empty() && !acts &&
       scan_.Looks() == looks_before && !SaysMore(notices_before, scan_.Notices())) {
-    (was_chosen ? chosen_taps_
-     : is_grey  ? grey_taps_
-                : dead_taps_)
+    (was_chosen ? found_.chosen_taps
+     : is_grey  ? found_.grey_taps
+                : found_.dead_taps)
         .try_emplace(way.back().Text(), Format("%s (%s)", Describe(way), role_));
   }
   // A panel of the window itself, such as a menu, came up over the rest of it, or a fold hid it.
@@ -565,8 +565,8 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
 }
 
 void Reacher::Reach(const std::string& name, const Taps& way, const Taps& from) {
-  if (!reached_.contains(name)) {
-    reached_[name] = Format("%s (%s)", Describe(way), role_);
+  if (!found_.reached.contains(name)) {
+    found_.reached[name] = Format("%s (%s)", Describe(way), role_);
   }
   // A window or tab that a role before explored to its end is not explored again.
   const std::string face = FaceOf(name);
@@ -584,7 +584,7 @@ void Reacher::Reach(const std::string& name, const Taps& way, const Taps& from) 
 void Reacher::NoteNewWindows(const std::set<std::string>& open_before, const Taps& way) {
   for (const std::string& window : scan_.Names()) {
     if (!open_before.contains(window)) {
-      reached_.try_emplace(window, Format("%s (%s)", Describe(way), role_));
+      found_.reached.try_emplace(window, Format("%s (%s)", Describe(way), role_));
     }
   }
 }
@@ -699,7 +699,7 @@ void Reacher::GoHome() {
 // Kept while a role plays: what the log and the router hear.
 void Reacher::Listen(LogLevel level, std::string_view line) {
   if (level >= LogLevel::kInfo) ++lines_logged_;
-  if (level == LogLevel::kError) errors_.insert(Format("%s (%s)", line, role_));
+  if (level == LogLevel::kError) found_.errors.insert(Format("%s (%s)", line, role_));
 }
 
 // A tab or a switch that is on already: tapping it again is not meant to change anything.

@@ -12,6 +12,7 @@
 
 #include "app/script/list_drags.h"
 #include "app/script/reach_controls.h"
+#include "app/script/reach_findings.h"
 #include "app/script/reach_runner.h"
 #include "app/script/screen_scan.h"
 #include "base/log.h"
@@ -32,6 +33,7 @@ class Reacher {
   // Plays the role in at most that many taps, and says how many it took.
   Result<int> Play(const ReachRole& role, int taps);
   Result<> Report(const ReachLists& lists);
+  const ReachFindings& Findings() const { return found_; }
 
   // Kept while a role plays: what the log and the router hear.
   void Listen(LogLevel level, std::string_view line);
@@ -83,7 +85,7 @@ class Reacher {
   void TurnPage(const Control& page, ListPages& pages, std::map<std::string, RowRun>& row_runs,
                 std::vector<Control>& controls);
   std::vector<Control> LaterRowsOf(const ViewCore* view, const Control& first);
-  size_t Found() const { return reached_.size() + visited_scenes_.size() + panels_.size(); }
+  size_t Found() const { return found_.reached.size() + visited_scenes_.size() + panels_.size(); }
   void CountRow(RowRun& run, const Taps& way, const Taps& from);
   bool IsSpent(const Control& control) const;
   bool LedOnlyToDone(const std::string& tried) const;
@@ -108,7 +110,6 @@ class Reacher {
 
   void SayThirstiest() const;
   static void Say(const std::string& line);
-  static void SayAll(const std::string& heading, const std::set<std::string>& lines);
 
   Driver& driver_;
   ScreenScan scan_;
@@ -160,7 +161,7 @@ class Reacher {
   // The windows and tabs that a role explored to their end, none of their ways left waiting.
   std::set<std::string> done_;
   // The places reached by this role and the roles before it, and the taps all of them took.
-  int taps_played_ = 0;
+  ReachFindings found_;
   // The controls tried in the scenes entered, which the town does not show.
   std::set<std::string> scene_tried_;
   // The windows, with their tab, whose controls were tapped already.
@@ -172,18 +173,7 @@ class Reacher {
   std::map<std::string, int> faces_;
   // The ways to panels that a window shows over itself.
   std::set<std::string> panels_;
-  std::map<std::string, std::string> reached_;
-  std::set<std::string> asked_routes_;
-  // By the control, the first way to it.
-  std::map<std::string, std::string> dead_taps_;
-  std::map<std::string, std::string> chosen_taps_;
-  std::map<std::string, std::string> grey_taps_;
-  // By the module, the first way to a control that asks for it.
-  std::map<std::string, std::string> unregistered_;
   std::set<int> visited_scenes_;
-  std::set<std::string> left_scenes_;
-  std::set<std::string> stuck_scenes_;
-  std::set<std::string> errors_;
 };
 
 }  // namespace corvanth

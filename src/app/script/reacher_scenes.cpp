@@ -80,9 +80,9 @@ void Reacher::Visit(const Taps& way, int came_from, const std::set<std::string>&
     if (!out) out = WayOut(scene, way);
     if (CoveredAmong(hud_) > 0) Uncover();
     if (out) {
-      left_scenes_.insert(Format("%s: %s", name, Describe(*out)));
+      found_.left_scenes.try_emplace(name, Describe(*out));
     } else {
-      stuck_scenes_.insert(Format("%s, entered by %s (%s)", name, Describe(way), role_));
+      found_.stuck_scenes.try_emplace(name, Format("%s (%s)", Describe(way), role_));
     }
   }
   if (Scene::Instance().GetSceneId() != base_scene_) GoHome();
