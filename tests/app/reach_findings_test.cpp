@@ -1,5 +1,7 @@
 #include "app/script/reach_findings.h"
 
+#include "app/script/reach_controls.h"
+
 #include <gmock/gmock.h>
 
 namespace corvanth {
@@ -98,6 +100,32 @@ TEST(ReachFindings, ListsGiveEachNameItsReason) {
   EXPECT_EQ(ParseReasons("# heading\n\nGuildView the leader's menu opens it\n  TempBag\n"),
             (std::map<std::string, std::string>{{"GuildView", "the leader's menu opens it"},
                                                 {"TempBag", ""}}));
+}
+
+// Crawls of one role share the HUD's windows by name: each window goes to one crawl, the same one
+// every time, and each crawl of a few gets a fair part of what a HUD opens.
+TEST(ReachFindings, CrawlsOfOneRoleShareTheHudsWindowsFairly) {
+  const std::vector<std::string> windows = {
+      "ActHallView",       "ActOpenServerView", "AnswerView",       "BiZuoView",
+      "CangBaoGeView",     "CompetitionView",   "GmShopView",       "GongChengView",
+      "HotSpringInfo",     "KuafuOneVsNView",   "KuafuOnevoneView", "KuafuPVPView",
+      "LuanDouBattleView", "MapView",           "MolongView",       "MysteryHouseView",
+      "NpcDialog",         "RemindView",        "RoleBagView",      "YiZhanDaoDiView",
+      "RoleView",          "GuildView",         "EquipmentView",    "MeridianView",
+      "BossView",          "ChatWindow",        "FuBenPanelView",   "AppearanceView",
+      "FuWenView",         "BaguaView",         "MarryView",        "AchievementView"};
+  for (const int shards : {1, 2, 3, 4}) {
+    std::vector<int> counts(static_cast<size_t>(shards));
+    for (const std::string& window : windows) {
+      const int share = ShareOf(window, shards);
+      ASSERT_GE(share, 0) << window;
+      ASSERT_LT(share, shards) << window;
+      EXPECT_EQ(ShareOf(window, shards), share) << window;
+      ++counts[static_cast<size_t>(share)];
+    }
+    const int fair = static_cast<int>(windows.size()) / shards;
+    for (const int count : counts) EXPECT_GE(count, fair / 2) << shards << " crawls";
+  }
 }
 
 }  // namespace

@@ -8,10 +8,14 @@
 
 namespace corvanth {
 
-// A role to play: an account, and the level to raise a new one to (0 leaves it as it is).
+// A role to play: an account, and the level to raise a new one to (0 leaves it as it is). Crawls
+// of one role played side by side share the windows that its HUD opens: each explores its share
+// of them, `shard` of `shards`.
 struct ReachRole {
   std::string account;
   int level = 0;
+  int shard = 0;
+  int shards = 1;
 };
 
 // The checked-in lists, each one a line: a name, then its reason.

@@ -50,6 +50,7 @@ class Reacher {
     std::set<std::string> seen;
     int misses = 0;
     int rows = 0;
+    int refills = 0;
   };
 
   // How long a tap is given to show what it does, and a scene change to load.
@@ -66,6 +67,7 @@ class Reacher {
   void Restart();
   void OpenActivities();
   bool Replay(const Taps& state);
+  bool ReplayFromHud(const Taps& state);
   void UnfoldHud();
   void Uncover();
   std::string WhatCovers();
@@ -93,6 +95,7 @@ class Reacher {
   std::string FaceOf(const std::string& name);
   bool TryTap(const Taps& way, const Taps& from);
   void Reach(const std::string& name, const Taps& way, const Taps& from);
+  bool IsOurs(std::string_view window) const;
   void NoteNewWindows(const std::set<std::string>& open_before, const Taps& way);
   bool Tap(const Control& control);
   bool IsChosen(const Control& control);
@@ -114,8 +117,13 @@ class Reacher {
   Driver& driver_;
   ScreenScan scan_;
   int taps_left_ = 0;
+  // The taps of this role that played a way again, back to the window it leads to.
+  int replayed_ = 0;
   ListDrags drags_;
   std::string role_;
+  // Which of the role's crawls this one is, of how many.
+  int shard_ = 0;
+  int shards_ = 1;
   int base_scene_ = 0;
   // The controls that the HUD offers when nothing lies over it.
   std::set<std::string> hud_;

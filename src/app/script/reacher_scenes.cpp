@@ -98,10 +98,13 @@ std::optional<Taps> Reacher::ExploreScene(int scene, const Taps& way_in) {
     return IsDoor(control) || hud_.contains(control.Text());
   });
   const std::set<std::string> arrived = scan_.Names();
+  // What several scenes show alike, such as a dungeon's task panel or the skills, is tried in the
+  // first, and takes nothing from the count of the scenes after it, such as a follow panel's rank.
+  std::erase_if(controls,
+                [this](const Control& control) { return scene_tried_.contains(control.Text()); });
   for (size_t i = 0; i < controls.size() && i < kSceneControls && taps_left_ > 0; ++i) {
     const std::set<std::string> reachable_before = scan_.ReachablePaths();
-    // What several scenes show alike, such as a dungeon's task panel, is tried in the first.
-    if (!scene_tried_.insert(controls[i].Text()).second) continue;
+    scene_tried_.insert(controls[i].Text());
     tapped_names_.insert(NameOf(controls[i]));
     if (!Tap(controls[i])) continue;
     if (left()) return Taps{controls[i]};

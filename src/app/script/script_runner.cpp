@@ -120,11 +120,24 @@ Result<> LetMonkeyLoose(Driver& driver, std::string_view arguments) {
   return RunMonkey(driver, *inputs, account);
 }
 
-std::vector<ReachRole> RolesOf(std::span<const std::string> words) {
+// ACCOUNT[:LEVEL][@SHARD/SHARDS]
+Result<std::vector<ReachRole>> RolesOf(std::span<const std::string> words) {
   std::vector<ReachRole> roles;
   for (const std::string& word : words) {
-    const auto [account, level] = SplitFirstWord(ReplaceAll(word, ":", " "));
-    roles.push_back({std::string(account), ParseInt(level).value_or(0)});
+    const std::string role_and_share = ReplaceAll(word, "@", " ");
+    const auto [role, share] = SplitFirstWord(role_and_share);
+    const std::string account_and_level = ReplaceAll(role, ":", " ");
+    const auto [account, level] = SplitFirstWord(account_and_level);
+    ReachRole played{.account = std::string(account), .level = ParseInt(level).value_or(0)};
+    if (!share.empty()) {
+      const std::vector<int> parts = SplitInts(share, "/");
+      if (parts.size() != 2 || parts[0] < 0 || parts[1] < 1 || parts[0] >= parts[1]) {
+        return Fail("expected a share such as @0/2: %s", word);
+      }
+      played.shard = parts[0];
+      played.shards = parts[1];
+    }
+    roles.push_back(std::move(played));
   }
   return roles;
 }
@@ -136,8 +149,10 @@ Result<> Reach(Driver& driver, std::string_view arguments) {
   if (!taps) {
     return Fail("expected the lists of unopened windows and waiting routes, taps and accounts");
   }
-  return RunReach(driver, {.unopened_windows = words[0], .waiting_routes = words[1]},
-                  RolesOf(std::span(words).subspan(3)), *taps);
+  const Result<std::vector<ReachRole>> roles = RolesOf(std::span(words).subspan(3));
+  if (!roles) return roles.GetError();
+  return RunReach(driver, {.unopened_windows = words[0], .waiting_routes = words[1]}, *roles,
+                  *taps);
 }
 
 // "reach_play FINDINGS TAPS ACCOUNT[:LEVEL]..."
@@ -145,7 +160,9 @@ Result<> ReachAndSave(Driver& driver, std::string_view arguments) {
   const std::vector<std::string> words = Split(std::string(arguments), " ");
   const std::optional<int> taps = words.size() > 2 ? ParseInt(words[1]) : std::nullopt;
   if (!taps) return Fail("expected the file for the findings, taps and accounts");
-  return RunReachSaving(driver, words[0], RolesOf(std::span(words).subspan(2)), *taps);
+  const Result<std::vector<ReachRole>> roles = RolesOf(std::span(words).subspan(2));
+  if (!roles) return roles.GetError();
+  return RunReachSaving(driver, words[0], *roles, *taps);
 }
 
 // "reach_judge WINDOWS ROUTES FINDINGS..."
