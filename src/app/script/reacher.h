@@ -104,6 +104,7 @@ class Reacher {
   void Visit(const Taps& way, int came_from, const std::set<std::string>& open_before);
   std::optional<Taps> ExploreScene(int scene, const Taps& way_in);
   std::optional<Taps> TryNewControls(int scene, const Taps& way);
+  Taps BringBack(const std::set<std::string>& reachable_before);
   std::optional<Taps> TapFigures(int scene, const Taps& way_in);
   std::optional<Taps> WayOut(int scene, const Taps& way_in);
   // The figures standing in the town where the role began, each a way from the HUD.

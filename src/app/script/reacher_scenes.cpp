@@ -24,6 +24,8 @@ constexpr int kConfirmTries = 8;
 // and the new ones of a window that one of them brings up.
 constexpr int kSceneControls = 24;
 constexpr int kSceneWindowControls = 12;
+// The taps that may bring back a panel of the scene that a tap put away.
+constexpr int kBringBackTries = 2;
 // The figures of a scene that are tapped, and how far above and below its feet each is looked for.
 constexpr int kSceneNpcs = 8;
 constexpr float kFigureReach = 120;
@@ -117,10 +119,35 @@ std::optional<Taps> Reacher::ExploreScene(int scene, const Taps& way_in) {
     CloseAllBut(arrived);
     const bool covers = scan_.ReachablePaths() != reachable_before;
     if (covers && scan_.IsReachable(controls[i])) Tap(controls[i]);
+    if (covers) {
+      Taps out{controls[i]};
+      std::ranges::move(BringBack(reachable_before), std::back_inserter(out));
+      if (left()) return out;
+    }
     UnfoldHud();
   }
   CloseWindows();
   return TapFigures(scene, way_in);
+}
+
+// A panel of the scene that slid away, such as a follow panel, leaves a control that brings it
+// back: the controls that came up in its place are tapped until the panel's own are there again.
+// Says what it tapped.
+Taps Reacher::BringBack(const std::set<std::string>& reachable_before) {
+  const std::set<std::string> arrived = scan_.Names();
+  Taps tapped;
+  for (int tries = 0; tries < kBringBackTries && scan_.ReachablePaths() != reachable_before;
+       ++tries) {
+    const std::vector<Control> controls = scan_.ControlsOf(scan_.Top());
+    const auto added = std::ranges::find_if(controls, [&](const Control& control) {
+      return !reachable_before.contains(control.Text()) && !IsDoor(control);
+    });
+    if (added == controls.end() || !Tap(*added)) break;
+    tapped.push_back(*added);
+    if (IsLoading()) break;
+    CloseAllBut(arrived);
+  }
+  return tapped;
 }
 
 // The controls of the window in front whose names are new, each tapped once, noting what opens.
