@@ -1,6 +1,7 @@
 #include "app/script/reach_controls.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -88,6 +89,15 @@ std::string TabOf(const Taps& way) {
   if (way.empty()) return "";
   const std::string name = LastStep(way.back().path);
   return name.starts_with("tab_") ? name : "";
+}
+
+int ShareOf(std::string_view window, int shards) {
+  // The 32-bit FNV-1a hash.
+  constexpr uint32_t kBasis = 2166136261U;
+  constexpr uint32_t kPrime = 16777619U;
+  uint32_t hash = kBasis;
+  for (const char c : window) hash = (hash ^ static_cast<uint8_t>(c)) * kPrime;
+  return shards <= 1 ? 0 : static_cast<int>(hash % static_cast<uint32_t>(shards));
 }
 
 }  // namespace corvanth

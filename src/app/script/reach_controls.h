@@ -50,4 +50,8 @@ std::optional<int> FigureOf(const Control& control);
 // The tab that the way's last tap chose, if it was one.
 std::string TabOf(const Taps& way);
 
+// Which of that many crawls of one role explores a window that the HUD opens: by its name alone,
+// so that the crawls agree whatever the order in which each meets the windows.
+int ShareOf(std::string_view window, int shards);
+
 }  // namespace corvanth

@@ -2,16 +2,16 @@
 
 #include "app/script/reacher.h"
 #include "base/event_bus.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "player/unlock/route_watch.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/actor_services.h"
 
 namespace corvanth {
+namespace {
 
-Result<> RunReach(Driver& driver, const ReachLists& lists, const std::vector<ReachRole>& roles,
-                  int taps_per_role) {
-  Reacher reacher(driver);
+Result<> PlayRoles(Reacher& reacher, const std::vector<ReachRole>& roles, int taps_per_role) {
   const Token log = AddLogSink(
       [&reacher](LogLevel level, std::string_view line) { reacher.Listen(level, line); });
   const Token routes = RouteRequests().Connect(
@@ -33,7 +33,23 @@ Result<> RunReach(Driver& driver, const ReachLists& lists, const std::vector<Rea
     if (!played) return played.GetError();
     pool -= *played;
   }
+  return {};
+}
+
+}  // namespace
+
+Result<> RunReach(Driver& driver, const ReachLists& lists, const std::vector<ReachRole>& roles,
+                  int taps_per_role) {
+  Reacher reacher(driver);
+  if (Result<> played = PlayRoles(reacher, roles, taps_per_role); !played) return played;
   return reacher.Report(lists);
+}
+
+Result<> RunReachSaving(Driver& driver, const std::filesystem::path& findings,
+                        const std::vector<ReachRole>& roles, int taps_per_role) {
+  Reacher reacher(driver);
+  if (Result<> played = PlayRoles(reacher, roles, taps_per_role); !played) return played;
+  return WriteFileAtomically(findings, SaveFindings(reacher.Findings()));
 }
 
 }  // namespace corvanth

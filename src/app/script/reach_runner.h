@@ -8,10 +8,14 @@
 
 namespace corvanth {
 
-// A role to play: an account, and the level to raise a new one to (0 leaves it as it is).
+// A role to play: an account, and the level to raise a new one to (0 leaves it as it is). Crawls
+// of one role played side by side share the windows that its HUD opens: each explores its share
+// of them, `shard` of `shards`.
 struct ReachRole {
   std::string account;
   int level = 0;
+  int shard = 0;
+  int shards = 1;
 };
 
 // The checked-in lists, each one a line: a name, then its reason.
@@ -31,5 +35,14 @@ struct ReachLists {
 // way out.
 Result<> RunReach(Driver& driver, const ReachLists& lists, const std::vector<ReachRole>& roles,
                   int taps_per_role);
+
+// Plays as `RunReach` does, but saves what it found to the file unjudged, so that crawls played
+// side by side are judged together.
+Result<> RunReachSaving(Driver& driver, const std::filesystem::path& findings,
+                        const std::vector<ReachRole>& roles, int taps_per_role);
+
+// Judges as `RunReach` does what the crawls saved in those files found between them: a window
+// that any of them reached is reached, and a scene that any could not leave fails.
+Result<> JudgeReach(const ReachLists& lists, const std::vector<std::filesystem::path>& crawls);
 
 }  // namespace corvanth

@@ -28,6 +28,9 @@ namespace {
 // not, until that many in a row led nowhere new, and no further than the last.
 constexpr int kRowMisses = 3;
 constexpr int kRowsPerKind = 40;
+// Of them, the rows that only fill again a window that the rows before brought up, such as an
+// item's tip, each explored apart; past them such a row leads nowhere new.
+constexpr int kRefillsPerKind = 6;
 // Past a first row that led nowhere, such as the role's own line among a list's members, the rows
 // tried before giving the list up.
 constexpr int kRowsAfterIdleFirst = 2;
@@ -106,6 +109,8 @@ bool Reacher::IsLoading() {
 // Plays the role in at most that many taps, and says how many it took.
 Result<int> Reacher::Play(const ReachRole& role, int taps) {
   role_ = role.account;
+  shard_ = role.shard;
+  shards_ = std::max(role.shards, 1);
   if (Result<> entered = Begin(role); !entered) return entered.GetError();
   base_scene_ = Scene::Instance().GetSceneId();
   ViewManager::Instance().CloseAllView();
@@ -133,7 +138,8 @@ Result<int> Reacher::Play(const ReachRole& role, int taps) {
   Say(Format("%s: the HUD offers %d controls", role_, static_cast<int>(hud_.size())));
   taps_left_ = taps;
   const long frames_before = driver_.Frames();
-  const size_t reached_before = reached_.size();
+  replayed_ = 0;
+  const size_t reached_before = found_.reached.size();
   waiting_ = {Taps{}};
   repeats_.clear();
   overflow_.clear();
@@ -174,15 +180,15 @@ Result<int> Reacher::Play(const ReachRole& role, int taps) {
     Explore(state, round);
   }
   NoteDone();
-  taps_played_ += taps - taps_left_;
+  found_.taps += taps - taps_left_;
   SayThirstiest();
-  Say(
-      Format("%s: %d taps in %d frames, %d windows and tabs reached anew, %d left to explore, %d "
-             "to explore again, %d past their share",
-             role_, taps - taps_left_, static_cast<int>(driver_.Frames() - frames_before),
-             static_cast<int>(reached_.size() - reached_before), static_cast<int>(waiting_.size()),
-             static_cast<int>(repeats_.size()),
-             static_cast<int>(overflow_.size() + overflow_later_.size())));
+  Say(Format(
+      "%s: %d taps (%d of them playing ways again) in %d frames, %d windows and tabs "
+      "reached anew, %d left to explore, %d to explore again, %d past their share",
+      role_, taps - taps_left_, replayed_, static_cast<int>(driver_.Frames() - frames_before),
+      static_cast<int>(found_.reached.size() - reached_before), static_cast<int>(waiting_.size()),
+      static_cast<int>(repeats_.size()),
+      static_cast<int>(overflow_.size() + overflow_later_.size())));
   return taps - taps_left_;
 }
 
@@ -256,7 +262,7 @@ void Reacher::Own(const Taps& way, const Taps& from, std::string_view window) {
 // Signs in again, and puts away what the sign-in and the activities' openings brought up, so
 // that the ways still to play begin at the HUD as before.
 void Reacher::Restart() {
-  if (Result<> entered = Begin({role_}); !entered) errors_.insert(entered.Message());
+  if (Result<> entered = Begin({role_}); !entered) found_.errors.insert(entered.Message());
   CloseWindows();
   UnfoldHud();
 }
@@ -266,15 +272,19 @@ void Reacher::Restart() {
 void Reacher::Explore(const Taps& state, Round round) {
   const std::string owner = OwnerOf(state);
   const int taps_before = taps_left_;
+  const int replayed_before = replayed_;
+  // The taps that play the way again, back to the window, are the price of its depth: its share
+  // counts only the taps on controls of its own, so that a window deep down is explored as far.
+  const auto spent = [&] { return taps_before - taps_left_ - (replayed_ - replayed_before); };
   // The first pass over the windows past their share gives each a second share, the next a third.
   const int shares = round == Round::kOverflow ? overflow_pass_ + 2 : 1;
   const auto over_share = [&] {
-    return !owner.empty() && spent_[owner] + taps_before - taps_left_ >=
-                                 shares * (kTapsPerWindow + kTapsPerTab * tabs_[owner]);
+    return !owner.empty() &&
+           spent_[owner] + spent() >= shares * (kTapsPerWindow + kTapsPerTab * tabs_[owner]);
   };
   if (over_share()) return Postpone(state, round);
   ExploreWithin(state, round, over_share);
-  spent_[owner] += taps_before - taps_left_;
+  spent_[owner] += spent();
 }
 
 // A way whose window spent its share waits for the window's next one.
@@ -448,7 +458,8 @@ void Reacher::CountRow(RowRun& run, const Taps& way, const Taps& from) {
       !opened_.empty() && std::ranges::none_of(opened_, [](const auto& place) {
         return place.starts_with(kSceneMark);
       });
-  if (only_windows && variant_misses_[kind] < kRowMisses) {
+  if (only_windows && variant_misses_[kind] < kRowMisses && run.refills < kRefillsPerKind) {
+    ++run.refills;
     Own(way, from, "");
     variants_.emplace(Describe(way), kind);
     waiting_.push_back(way);
@@ -533,8 +544,8 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
     Reach(top_before + "." + tab, way, from);
   }
   for (const auto& [module, answered] : asked_) {
-    asked_routes_.insert(module);
-    if (!answered) unregistered_.try_emplace(module, Format("%s (%s)", Describe(way), role_));
+    found_.asked_routes.insert(module);
+    if (!answered) found_.unregistered.try_emplace(module, Format("%s (%s)", Describe(way), role_));
   }
   const bool changed = scan_.Names() != open_before;
   // A tap on the map or on a place in a list may send the role walking, and a skill's button
@@ -542,9 +553,9 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
   const bool acts = role_acts_ != acts_before;
   if (!changed && !is_backdrop && lines_logged_ == 0 && asked_.empty() && !acts &&
       scan_.Looks() == looks_before && !SaysMore(notices_before, scan_.Notices())) {
-    (was_chosen ? chosen_taps_
-     : is_grey  ? grey_taps_
-                : dead_taps_)
+    (was_chosen ? found_.chosen_taps
+     : is_grey  ? found_.grey_taps
+                : found_.dead_taps)
         .try_emplace(way.back().Text(), Format("%s (%s)", Describe(way), role_));
   }
   // A panel of the window itself, such as a menu, came up over the rest of it, or a fold hid it.
@@ -565,12 +576,14 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
 }
 
 void Reacher::Reach(const std::string& name, const Taps& way, const Taps& from) {
-  if (!reached_.contains(name)) {
-    reached_[name] = Format("%s (%s)", Describe(way), role_);
+  if (!found_.reached.contains(name)) {
+    found_.reached[name] = Format("%s (%s)", Describe(way), role_);
   }
-  // A window or tab that a role before explored to its end is not explored again.
+  // A window or tab that a role before explored to its end is not explored again, nor a window
+  // of the HUD that another crawl of the role explores.
   const std::string face = FaceOf(name);
   if (queued_.contains(face) || finished_.contains(face)) return;
+  if (OwnerOf(from).empty() && !IsOurs(name)) return;
   if (faces_[name] == kFacesPerWindow) return;
   ++faces_[name];
   queued_.insert(face);
@@ -580,11 +593,14 @@ void Reacher::Reach(const std::string& name, const Taps& way, const Taps& from) 
   waiting_.push_back(way);
 }
 
+// Crawls of one role side by side share the windows that the HUD opens between them.
+bool Reacher::IsOurs(std::string_view window) const { return ShareOf(window, shards_) == shard_; }
+
 // Reached, but not explored: in a scene of its own, a window's way is not played again.
 void Reacher::NoteNewWindows(const std::set<std::string>& open_before, const Taps& way) {
   for (const std::string& window : scan_.Names()) {
     if (!open_before.contains(window)) {
-      reached_.try_emplace(window, Format("%s (%s)", Describe(way), role_));
+      found_.reached.try_emplace(window, Format("%s (%s)", Describe(way), role_));
     }
   }
 }
@@ -603,8 +619,15 @@ bool Reacher::Tap(const Control& control) {
   return true;
 }
 
-// From the HUD with no window open and nothing folded, in the scene where the role began.
 bool Reacher::Replay(const Taps& state) {
+  const int taps_before = taps_left_;
+  const bool replayed = ReplayFromHud(state);
+  replayed_ += taps_before - taps_left_;
+  return replayed;
+}
+
+// From the HUD with no window open and nothing folded, in the scene where the role began.
+bool Reacher::ReplayFromHud(const Taps& state) {
   CloseWindows();
   if (Scene::Instance().GetSceneId() != base_scene_) GoHome();
   UnfoldHud();
@@ -699,7 +722,7 @@ void Reacher::GoHome() {
 // Kept while a role plays: what the log and the router hear.
 void Reacher::Listen(LogLevel level, std::string_view line) {
   if (level >= LogLevel::kInfo) ++lines_logged_;
-  if (level == LogLevel::kError) errors_.insert(Format("%s (%s)", line, role_));
+  if (level == LogLevel::kError) found_.errors.insert(Format("%s (%s)", line, role_));
 }
 
 // A tab or a switch that is on already: tapping it again is not meant to change anything.

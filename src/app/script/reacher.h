@@ -12,6 +12,7 @@
 
 #include "app/script/list_drags.h"
 #include "app/script/reach_controls.h"
+#include "app/script/reach_findings.h"
 #include "app/script/reach_runner.h"
 #include "app/script/screen_scan.h"
 #include "base/log.h"
@@ -32,6 +33,7 @@ class Reacher {
   // Plays the role in at most that many taps, and says how many it took.
   Result<int> Play(const ReachRole& role, int taps);
   Result<> Report(const ReachLists& lists);
+  const ReachFindings& Findings() const { return found_; }
 
   // Kept while a role plays: what the log and the router hear.
   void Listen(LogLevel level, std::string_view line);
@@ -48,6 +50,7 @@ class Reacher {
     std::set<std::string> seen;
     int misses = 0;
     int rows = 0;
+    int refills = 0;
   };
 
   // How long a tap is given to show what it does, and a scene change to load.
@@ -64,6 +67,7 @@ class Reacher {
   void Restart();
   void OpenActivities();
   bool Replay(const Taps& state);
+  bool ReplayFromHud(const Taps& state);
   void UnfoldHud();
   void Uncover();
   std::string WhatCovers();
@@ -83,7 +87,7 @@ class Reacher {
   void TurnPage(const Control& page, ListPages& pages, std::map<std::string, RowRun>& row_runs,
                 std::vector<Control>& controls);
   std::vector<Control> LaterRowsOf(const ViewCore* view, const Control& first);
-  size_t Found() const { return reached_.size() + visited_scenes_.size() + panels_.size(); }
+  size_t Found() const { return found_.reached.size() + visited_scenes_.size() + panels_.size(); }
   void CountRow(RowRun& run, const Taps& way, const Taps& from);
   bool IsSpent(const Control& control) const;
   bool LedOnlyToDone(const std::string& tried) const;
@@ -91,6 +95,7 @@ class Reacher {
   std::string FaceOf(const std::string& name);
   bool TryTap(const Taps& way, const Taps& from);
   void Reach(const std::string& name, const Taps& way, const Taps& from);
+  bool IsOurs(std::string_view window) const;
   void NoteNewWindows(const std::set<std::string>& open_before, const Taps& way);
   bool Tap(const Control& control);
   bool IsChosen(const Control& control);
@@ -99,6 +104,7 @@ class Reacher {
   void Visit(const Taps& way, int came_from, const std::set<std::string>& open_before);
   std::optional<Taps> ExploreScene(int scene, const Taps& way_in);
   std::optional<Taps> TryNewControls(int scene, const Taps& way);
+  Taps BringBack(const std::set<std::string>& reachable_before);
   std::optional<Taps> TapFigures(int scene, const Taps& way_in);
   std::optional<Taps> WayOut(int scene, const Taps& way_in);
   // The figures standing in the town where the role began, each a way from the HUD.
@@ -108,13 +114,17 @@ class Reacher {
 
   void SayThirstiest() const;
   static void Say(const std::string& line);
-  static void SayAll(const std::string& heading, const std::set<std::string>& lines);
 
   Driver& driver_;
   ScreenScan scan_;
   int taps_left_ = 0;
+  // The taps of this role that played a way again, back to the window it leads to.
+  int replayed_ = 0;
   ListDrags drags_;
   std::string role_;
+  // Which of the role's crawls this one is, of how many.
+  int shard_ = 0;
+  int shards_ = 1;
   int base_scene_ = 0;
   // The controls that the HUD offers when nothing lies over it.
   std::set<std::string> hud_;
@@ -160,7 +170,7 @@ class Reacher {
   // The windows and tabs that a role explored to their end, none of their ways left waiting.
   std::set<std::string> done_;
   // The places reached by this role and the roles before it, and the taps all of them took.
-  int taps_played_ = 0;
+  ReachFindings found_;
   // The controls tried in the scenes entered, which the town does not show.
   std::set<std::string> scene_tried_;
   // The windows, with their tab, whose controls were tapped already.
@@ -172,18 +182,7 @@ class Reacher {
   std::map<std::string, int> faces_;
   // The ways to panels that a window shows over itself.
   std::set<std::string> panels_;
-  std::map<std::string, std::string> reached_;
-  std::set<std::string> asked_routes_;
-  // By the control, the first way to it.
-  std::map<std::string, std::string> dead_taps_;
-  std::map<std::string, std::string> chosen_taps_;
-  std::map<std::string, std::string> grey_taps_;
-  // By the module, the first way to a control that asks for it.
-  std::map<std::string, std::string> unregistered_;
   std::set<int> visited_scenes_;
-  std::set<std::string> left_scenes_;
-  std::set<std::string> stuck_scenes_;
-  std::set<std::string> errors_;
 };
 
 }  // namespace corvanth

@@ -24,6 +24,8 @@ constexpr int kConfirmTries = 8;
 // and the new ones of a window that one of them brings up.
 constexpr int kSceneControls = 24;
 constexpr int kSceneWindowControls = 12;
+// The taps that may bring back a panel of the scene that a tap put away.
+constexpr int kBringBackTries = 2;
 // The figures of a scene that are tapped, and how far above and below its feet each is looked for.
 constexpr int kSceneNpcs = 8;
 constexpr float kFigureReach = 120;
@@ -80,9 +82,9 @@ void Reacher::Visit(const Taps& way, int came_from, const std::set<std::string>&
     if (!out) out = WayOut(scene, way);
     if (CoveredAmong(hud_) > 0) Uncover();
     if (out) {
-      left_scenes_.insert(Format("%s: %s", name, Describe(*out)));
+      found_.left_scenes.try_emplace(name, Describe(*out));
     } else {
-      stuck_scenes_.insert(Format("%s, entered by %s (%s)", name, Describe(way), role_));
+      found_.stuck_scenes.try_emplace(name, Format("%s (%s)", Describe(way), role_));
     }
   }
   if (Scene::Instance().GetSceneId() != base_scene_) GoHome();
@@ -98,10 +100,13 @@ std::optional<Taps> Reacher::ExploreScene(int scene, const Taps& way_in) {
     return IsDoor(control) || hud_.contains(control.Text());
   });
   const std::set<std::string> arrived = scan_.Names();
+  // What several scenes show alike, such as a dungeon's task panel or the skills, is tried in the
+  // first, and takes nothing from the count of the scenes after it, such as a follow panel's rank.
+  std::erase_if(controls,
+                [this](const Control& control) { return scene_tried_.contains(control.Text()); });
   for (size_t i = 0; i < controls.size() && i < kSceneControls && taps_left_ > 0; ++i) {
     const std::set<std::string> reachable_before = scan_.ReachablePaths();
-    // What several scenes show alike, such as a dungeon's task panel, is tried in the first.
-    if (!scene_tried_.insert(controls[i].Text()).second) continue;
+    scene_tried_.insert(controls[i].Text());
     tapped_names_.insert(NameOf(controls[i]));
     if (!Tap(controls[i])) continue;
     if (left()) return Taps{controls[i]};
@@ -114,10 +119,35 @@ std::optional<Taps> Reacher::ExploreScene(int scene, const Taps& way_in) {
     CloseAllBut(arrived);
     const bool covers = scan_.ReachablePaths() != reachable_before;
     if (covers && scan_.IsReachable(controls[i])) Tap(controls[i]);
+    if (covers) {
+      Taps out{controls[i]};
+      std::ranges::move(BringBack(reachable_before), std::back_inserter(out));
+      if (left()) return out;
+    }
     UnfoldHud();
   }
   CloseWindows();
   return TapFigures(scene, way_in);
+}
+
+// A panel of the scene that slid away, such as a follow panel, leaves a control that brings it
+// back: the controls that came up in its place are tapped until the panel's own are there again.
+// Says what it tapped.
+Taps Reacher::BringBack(const std::set<std::string>& reachable_before) {
+  const std::set<std::string> arrived = scan_.Names();
+  Taps tapped;
+  for (int tries = 0; tries < kBringBackTries && scan_.ReachablePaths() != reachable_before;
+       ++tries) {
+    const std::vector<Control> controls = scan_.ControlsOf(scan_.Top());
+    const auto added = std::ranges::find_if(controls, [&](const Control& control) {
+      return !reachable_before.contains(control.Text()) && !IsDoor(control);
+    });
+    if (added == controls.end() || !Tap(*added)) break;
+    tapped.push_back(*added);
+    if (IsLoading()) break;
+    CloseAllBut(arrived);
+  }
+  return tapped;
 }
 
 // The controls of the window in front whose names are new, each tapped once, noting what opens.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <span>
 
 #include "app/console/client_cmd_ctrl.h"
 #include "app/script/enter_step.h"
@@ -119,6 +120,28 @@ Result<> LetMonkeyLoose(Driver& driver, std::string_view arguments) {
   return RunMonkey(driver, *inputs, account);
 }
 
+// ACCOUNT[:LEVEL][@SHARD/SHARDS]
+Result<std::vector<ReachRole>> RolesOf(std::span<const std::string> words) {
+  std::vector<ReachRole> roles;
+  for (const std::string& word : words) {
+    const std::string role_and_share = ReplaceAll(word, "@", " ");
+    const auto [role, share] = SplitFirstWord(role_and_share);
+    const std::string account_and_level = ReplaceAll(role, ":", " ");
+    const auto [account, level] = SplitFirstWord(account_and_level);
+    ReachRole played{.account = std::string(account), .level = ParseInt(level).value_or(0)};
+    if (!share.empty()) {
+      const std::vector<int> parts = SplitInts(share, "/");
+      if (parts.size() != 2 || parts[0] < 0 || parts[1] < 1 || parts[0] >= parts[1]) {
+        return Fail("expected a share such as @0/2: %s", word);
+      }
+      played.shard = parts[0];
+      played.shards = parts[1];
+    }
+    roles.push_back(std::move(played));
+  }
+  return roles;
+}
+
 // "reach WINDOWS ROUTES TAPS ACCOUNT[:LEVEL]..."
 Result<> Reach(Driver& driver, std::string_view arguments) {
   const std::vector<std::string> words = Split(std::string(arguments), " ");
@@ -126,12 +149,31 @@ Result<> Reach(Driver& driver, std::string_view arguments) {
   if (!taps) {
     return Fail("expected the lists of unopened windows and waiting routes, taps and accounts");
   }
-  std::vector<ReachRole> roles;
-  for (size_t i = 3; i < words.size(); ++i) {
-    const auto [account, level] = SplitFirstWord(ReplaceAll(words[i], ":", " "));
-    roles.push_back({std::string(account), ParseInt(level).value_or(0)});
-  }
-  return RunReach(driver, {.unopened_windows = words[0], .waiting_routes = words[1]}, roles, *taps);
+  const Result<std::vector<ReachRole>> roles = RolesOf(std::span(words).subspan(3));
+  if (!roles) return roles.GetError();
+  return RunReach(driver, {.unopened_windows = words[0], .waiting_routes = words[1]}, *roles,
+                  *taps);
+}
+
+// "reach_play FINDINGS TAPS ACCOUNT[:LEVEL]..."
+Result<> ReachAndSave(Driver& driver, std::string_view arguments) {
+  const std::vector<std::string> words = Split(std::string(arguments), " ");
+  const std::optional<int> taps = words.size() > 2 ? ParseInt(words[1]) : std::nullopt;
+  if (!taps) return Fail("expected the file for the findings, taps and accounts");
+  const Result<std::vector<ReachRole>> roles = RolesOf(std::span(words).subspan(2));
+  if (!roles) return roles.GetError();
+  return RunReachSaving(driver, words[0], *roles, *taps);
+}
+
+// "reach_judge WINDOWS ROUTES FINDINGS..."
+Result<> JudgeReaches(Driver&, std::string_view arguments) {
+  const std::vector<std::string> words = Split(std::string(arguments), " ");
+  if (words.size() < 3)
+    return Fail(
+        "expected the lists of unopened windows and waiting routes, "
+        "and the files of findings");
+  return JudgeReach({.unopened_windows = words[0], .waiting_routes = words[1]},
+                    std::vector<std::filesystem::path>(words.begin() + 2, words.end()));
 }
 
 struct Step {
@@ -156,6 +198,8 @@ constexpr Step kSteps[] = {
     {"tour", TakeTour},
     {"monkey", LetMonkeyLoose},
     {"reach", Reach},
+    {"reach_play", ReachAndSave},
+    {"reach_judge", JudgeReaches},
 };
 // clang-format on
 
