@@ -57,7 +57,7 @@ AnswerCtrl::~AnswerCtrl() { EndRegistrations(); }
 void AnswerCtrl::PlugIn() {
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::Dati, [this](std::optional<int>, const RouteParams&) { Open(); });
-  // The quiz's own name asks to take part at once; the server's question opens the window.
+  // The quiz's own name asks the server to take part at once; its answer decides the rest.
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::Answer, [] { activities::SendActivityEnterReq(ACTIVITY_TYPE::ANSWER); });
   scope_ += FunOpen::Instance().RegisterRoute(
