@@ -149,6 +149,13 @@ TEST_F(AskedRoutesTest, EachRouteThatCodeOpensIsRegisteredForTheVeteranOrWaits) 
          "(FunOpen::Instance().RegisterRoute(name, view)), or open a route that is registered; "
          "while its window waits to be built, add a line \"route what it waits for\" to "
       << kWaitingFile;
+
+  // The list only shrinks: a route that something answers now is off it.
+  std::vector<std::string> answered;
+  for (const std::string& route : waiting) {
+    if (registered.contains(route)) answered.push_back(route);
+  }
+  EXPECT_THAT(answered, testing::IsEmpty()) << "answered now, so off " << kWaitingFile;
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ class FunOpen : public Singleton<FunOpen> {
                       Origin origin = Origin::current());
   Token RegisterRoute(std::string_view module_name, XuiBaseView& view,
                       Origin origin = Origin::current());
+  // Another name for a route text ("module#tab#pairs"): a table that names a window its own way
+  // reaches the window, through that window's own unlock checks.
+  Token RegisterRouteAlias(std::string_view module_name, std::string route_text,
+                           Origin origin = Origin::current());
   // Takes a module's route on purpose, until the token ends.
   Token OverrideRoute(std::string_view module_name, RouteHandler handler,
                       Origin origin = Origin::current());

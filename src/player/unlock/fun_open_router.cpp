@@ -68,6 +68,16 @@ Token FunOpen::RegisterRoute(std::string_view module_name, XuiBaseView& view, Or
       module_name, [&view](std::optional<int> tab, const RouteParams&) { view.Open(tab); }, origin);
 }
 
+Token FunOpen::RegisterRouteAlias(std::string_view module_name, std::string route_text,
+                                  Origin origin) {
+  return RegisterRoute(
+      module_name,
+      [this, route_text = std::move(route_text)](std::optional<int>, const RouteParams& params) {
+        OpenViewNameByCfg(route_text, params.item_id);
+      },
+      origin);
+}
+
 Token FunOpen::OverrideRoute(std::string_view module_name, RouteHandler handler, Origin origin) {
   EverRouted().emplace(module_name);
   return routes_.Override(std::string(module_name), std::move(handler), origin);

@@ -32,6 +32,7 @@
 #include "player/role/role_data.h"
 #include "player/society/team_fb_rooms.h"
 #include "player/task/task_data.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene_type.h"
 #include "protocol/wabao.h"
@@ -47,6 +48,16 @@ constexpr double kDoorWalkDelay = 1.0;
 constexpr int kResultFontSize = 24;
 // The last layer of a challenge chapter, from 0.
 constexpr int kLastChallengeLayer = ChallengeFb::MAX_LAYER - 1;
+
+// The challenge board names two pages of the window by names of its own.
+struct BoardRoute {
+  std::string_view name;
+  std::string_view route;
+};
+constexpr BoardRoute kBoardRoutes[] = {
+    {"fb_wushuang", "daily_dungeons#daily_wushuang"},
+    {"wabao", "daily_dungeons#daily_wabao"},
+};
 
 std::string GreenText(std::string_view text) {
   return HtmlTool::GetHtml(text, COLOR3B::GREEN, kResultFontSize);
@@ -79,6 +90,9 @@ void DailyCtrl::PlugInWindows() {
   view_ = std::make_unique<DailyView>(data_);
   scope_ += flush_requested.Connect([this](DailyTab tab) { view_->FlushTab(tab); });
   view_->AddRouteAndTour(scope_);
+  for (const BoardRoute& board : kBoardRoutes) {
+    scope_ += FunOpen::Instance().RegisterRouteAlias(board.name, std::string(board.route));
+  }
   DailyTeamFbPage::PlugIn(*view_, scope_);
   DailyEquipFbPage::PlugIn(*view_, scope_);
   DailyHighFbPage::PlugIn(*view_, scope_);

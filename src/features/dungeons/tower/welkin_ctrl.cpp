@@ -10,6 +10,7 @@
 #include "framework/util/time_util.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "player/unlock/fun_open.h"
 #include "ui/text/markup.h"
 #include "ui/windows/tabbed_view.h"
 
@@ -21,6 +22,9 @@ constexpr double kFinishDelaySeconds = 1;
 constexpr const char* kWelkinDelay = "Welkin_delay";
 constexpr const char* kWelkinJieSuo = "welkin_jiesuo";
 constexpr int kTipPoints = 24;
+// The challenge board names the tower its own way; both names lead to the hall's tower tab.
+constexpr std::string_view kBoardRoute = "fb_welkin";
+constexpr std::string_view kTowerTab = "fubenpanel#fubenpanel_welkin";
 
 }  // namespace
 
@@ -40,6 +44,9 @@ WelkinCtrl::WelkinCtrl() : data_(FuBenPanelCtrl::Instance().Data()) {
   // The hall counts the dot only before the first floor of the run of the client.
   scope_ += FuBenPanelCtrl::Instance().RegisterTabCheck(
       RemindId::fb_welkin, [this] { return data_.CheckReachCapability(); });
+  FunOpen& router = FunOpen::Instance();
+  scope_ += router.RegisterRouteAlias(GuideModuleName::Welkin, std::string(kTowerTab));
+  scope_ += router.RegisterRouteAlias(kBoardRoute, std::string(kTowerTab));
   Remind::Instance().DoRemind(RemindId::fb_welkin);
 }
 

@@ -5,6 +5,7 @@
 #include "base/maths.h"
 #include "base/timers.h"
 #include "features/dungeons/runtime/dungeon_api.h"
+#include "features/events/activity/activity_api.h"
 #include "features/events/answer/answer_fb_scene_logic.h"
 #include "features/events/answer/answer_left_panel_view.h"
 #include "features/events/answer/answer_rank_panel_view.h"
@@ -16,6 +17,7 @@
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/activity_type.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/text/markup.h"
@@ -55,6 +57,9 @@ AnswerCtrl::~AnswerCtrl() { EndRegistrations(); }
 void AnswerCtrl::PlugIn() {
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::Dati, [this](std::optional<int>, const RouteParams&) { Open(); });
+  // The quiz's own name asks the server to take part at once; its answer decides the rest.
+  scope_ += FunOpen::Instance().RegisterRoute(
+      GuideModuleName::Answer, [] { activities::SendActivityEnterReq(ACTIVITY_TYPE::ANSWER); });
   scope_ += FunOpen::Instance().RegisterRoute(
       "AnswerLeftPanelkView", [this](std::optional<int>, const RouteParams&) { RankOpen(); });
   scope_ += FunOpen::Instance().RegisterRoute(
