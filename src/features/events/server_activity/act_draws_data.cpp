@@ -72,7 +72,7 @@ int ActDrawsData::DrawsLeft(const std::vector<DailyOnlineLotteryRow>& steps, int
   int left = 0;
   for (const DailyOnlineLotteryRow& step : steps) {
     if (step.online_time_limit * kMinuteSeconds < online_seconds) {
-      left = std::max(step.max_times - made, 0);
+      left = ClampToInt(std::max<int64_t>(SaturatingSub(step.max_times, made), 0));
     }
   }
   return left;

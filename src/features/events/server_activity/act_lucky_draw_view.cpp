@@ -108,12 +108,11 @@ void ActLotteryDrawView::RefreshView(std::string_view) {
 
 // The server names the cell from 0; anything off the eight ends a run at once.
 void ActLotteryDrawView::OnDrawn(int value) {
-  const int hit = value + 1;
-  if (hit < 1 || hit > kCells) {
+  if (value < 0 || value >= kCells) {
     WarningLog(Format("lucky stars: no cell %d to stop on", value));
     return EndRun();
   }
-  SendTurningHandler(hit);
+  SendTurningHandler(value + 1);
 }
 
 void ActLotteryDrawView::SendTurningHandler(int hit) {
