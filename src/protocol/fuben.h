@@ -390,4 +390,20 @@ struct SCMgxfTeamFbSceneLogicInfo {
          kill_hide_boos_num, kill_end_boss_num, door_status_list)
 };
 
+// The team experience dungeon's wave record: waves from 0, the time the current wave must fall
+// by, and who opened the run (the others in it came to assist).
+struct SCTeamWujinjitanFbInfo {
+  static constexpr MessageType kType = MessageBlock::kFuBen + 48;
+  int64_t time_out_stamp = 0;
+  int is_finish = 0;
+  int is_pass = 0;
+  int pass_time = 0;
+  int cur_wave = 0;
+  int64_t cur_wave_finish_time = 0;
+  int wave_remain_monster_num = 0;
+  int64_t opener_roleid = 0;
+  FIELDS(time_out_stamp, is_finish, is_pass, pass_time, cur_wave, cur_wave_finish_time,
+         wave_remain_monster_num, opener_roleid)
+};
+
 }  // namespace corvanth

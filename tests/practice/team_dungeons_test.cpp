@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
@@ -18,6 +19,9 @@ using practice::Player;
 using practice::World;
 
 constexpr int kAltarTicket = 26450;
+// What the altar's last wave gives the one who opened the run and the one who came to assist.
+constexpr int kOpenerReward = 22020;
+constexpr int kAssistReward = 26415;
 
 // Two players in one team, the veteran leading.
 class TeamDungeonsServerTest : public ::testing::Test {
@@ -57,6 +61,48 @@ TEST_F(TeamDungeonsServerTest, ATeamGoesIntoOneCopyOfTheTeamExperienceDungeon) {
   EXPECT_EQ(WhereIs(mate_), WhereIs(lead_)) << "one copy for the team";
   EXPECT_TRUE(Sees(mate_, lead_));
   EXPECT_TRUE(Sees(lead_, mate_));
+}
+
+TEST_F(TeamDungeonsServerTest, TheAltarsWaveRecordNamesItsOpenerAndTheEndPaysEachItsReward) {
+  ASSERT_TRUE(server_->Use<practice::Bag>().Give(PlayerOf(mate_), kAltarTicket, 1));
+  lead_.Send(CSEnterFB{.fb_type = FBCT_WUJINJITAN, .param_1 = 1});
+  mate_.Send(CSTeamReadyStateChange{1});
+  lead_.Send(CSTeamReadyStateChange{1});
+  mate_.Wait(1);
+  lead_.Wait();
+  ASSERT_EQ(WhereIs(mate_), WhereIs(lead_));
+  const int64_t opener_items = practice::Bag::Count(PlayerOf(lead_), kOpenerReward);
+  const int64_t assist_items = practice::Bag::Count(PlayerOf(mate_), kAssistReward);
+
+  lead_.Wait(11);
+  mate_.Wait();
+  for (const PracticeBot* bot : {&lead_, &mate_}) {
+    const std::optional<SCTeamWujinjitanFbInfo> wave = bot->Last<SCTeamWujinjitanFbInfo>();
+    ASSERT_TRUE(wave);
+    EXPECT_EQ(wave->cur_wave, 0);
+    EXPECT_EQ(wave->is_finish, 0);
+    EXPECT_GT(wave->wave_remain_monster_num, 0);
+    EXPECT_EQ(wave->opener_roleid, lead_.GetRole().role_id);
+  }
+  for (int tries = 0; tries < 30 && lead_.Last<SCTeamWujinjitanFbInfo>()->is_finish == 0; ++tries) {
+    ASSERT_TRUE(server_->RunGmCommand(PlayerOf(lead_), "altarclear", ""));
+    lead_.Wait(1);
+    mate_.Wait();
+  }
+  mate_.Wait(1);
+  for (const PracticeBot* bot : {&lead_, &mate_}) {
+    const std::optional<SCTeamWujinjitanFbInfo> end = bot->Last<SCTeamWujinjitanFbInfo>();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->is_finish, 1);
+    EXPECT_EQ(end->is_pass, 1);
+    EXPECT_EQ(end->cur_wave, 9);
+  }
+  EXPECT_EQ(practice::Bag::Count(PlayerOf(lead_), kOpenerReward), opener_items + 8);
+  EXPECT_EQ(practice::Bag::Count(PlayerOf(mate_), kAssistReward), assist_items + 4);
+  // Asking to leave after the end pays nothing more.
+  lead_.Send(CSLeaveFB{});
+  lead_.Wait(1);
+  EXPECT_EQ(practice::Bag::Count(PlayerOf(lead_), kOpenerReward), opener_items + 8);
 }
 
 TEST_F(TeamDungeonsServerTest, TheMazeTakesTheTeamThroughItsDoorsTogether) {

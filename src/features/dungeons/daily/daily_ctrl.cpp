@@ -191,6 +191,8 @@ void DailyCtrl::PlugIntoDungeonRuntime() {
     for (const std::string& line : page.lines) follow.text_t.push_back({.str = line});
     return TaskFollowPages{std::move(follow)};
   });
+  scope_ += dungeon::Hall().team_fb_assists_left.Provide(
+      [this](int team_type) { return data_.GetTeamFbLeftTimes(team_type).assist; });
 }
 
 // ---- Requests ----

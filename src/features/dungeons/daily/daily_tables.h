@@ -36,7 +36,8 @@ struct TeamWujinJitanTable {
     int assist_reward_times = 0;  // Rewards a day for helping others through.
     FIELDS(open_times, assist_reward_times)
   };
-  static constexpr TableName kTable{"teamwujinjitanfbconfig_auto"};
+  // The dungeon's runtime reads the waves of the same table.
+  static constexpr TableName kTable{.name = "teamwujinjitanfbconfig_auto", .partial = true};
   Other other;
   FIELDS(other)
 };

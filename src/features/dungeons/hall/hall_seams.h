@@ -20,6 +20,8 @@ struct FuBenHallSeams {
   Seam<void()> enter_as_team{"enter_as_team"};
   // Whether the pet dungeon's last reward record says the run failed.
   Seam<bool()> pet_run_failed{"pet_run_failed"};
+  // Assist rewards left today in a team kind, from the daily dungeons' counts; 0 until they come.
+  Seam<int(int team_type)> team_fb_assists_left{"team_fb_assists_left"};
   // The bounty panel's word tip: an id above 0 shows that tip, 0 hides it. The panel ignores it
   // while it is closed.
   Seam<void(int tip_id)> vist_word_img{"vist_word_img"};

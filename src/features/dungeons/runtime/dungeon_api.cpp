@@ -18,11 +18,11 @@ namespace {
 constexpr int kTipFontSize = 24;
 constexpr int kEmphasisPoints = 20;
 
+}  // namespace
+
 std::string Green(std::string_view text) {
   return HtmlTool::GetHtml(text, COLOR3B::GREEN, kTipFontSize);
 }
-
-}  // namespace
 
 // ---- Requests -----------------------------------------------------------------------------------
 

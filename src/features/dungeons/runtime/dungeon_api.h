@@ -61,6 +61,8 @@ void SendYuanGuFBReq(int req_type);
 void LeapIntoDungeon(int fb_type, std::function<void()> then);
 
 // ---- Result panels.
+// The text in green at the result tips' size.
+std::string Green(std::string_view text);
 // The two tips most results show, as markup: the time a run took, and that it gave nothing.
 std::string PassTimeTip(int seconds);
 std::string NoRewardTip();

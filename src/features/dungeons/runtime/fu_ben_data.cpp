@@ -85,6 +85,26 @@ RewardList FuBenData::GetMgxfTeamFbFinishReward() const {
   return ModeRewards(mgxf_table_->mode_list, run->mode);
 }
 
+const WujinjitanWaveRow* FuBenData::GetWujinjitanWaveCfg(int wave) const {
+  return FindBy(wujinjitan_table_->wave, &WujinjitanWaveRow::wave, wave);
+}
+
+int FuBenData::GetWujinjitanMaxWave() const {
+  const std::vector<WujinjitanWaveRow>& rows = wujinjitan_table_->wave;
+  return rows.empty() ? 0 : rows.back().wave;
+}
+
+RewardList FuBenData::GetWujinjitanTeamFbFinishReward(int64_t main_role_id) const {
+  const SCTeamWujinjitanFbInfo* run = GetWujinjitanSceneInfo();
+  if (run == nullptr) return {};
+  const bool opener = run->opener_roleid == main_role_id;
+  RewardList rewards;
+  for (const WujinjitanWaveRow& row : wujinjitan_table_->wave) {
+    if (row.wave == run->cur_wave) rewards.push_back(opener ? row.open_reward : row.assist_reward);
+  }
+  return rewards;
+}
+
 std::optional<int> FuBenData::GetJiTanAttrEffectId(int attr_type) {
   const int* effect = At(kJiTanAttrEffects, attr_type);
   return effect != nullptr ? std::optional(*effect) : std::nullopt;

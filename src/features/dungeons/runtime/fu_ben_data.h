@@ -45,6 +45,18 @@ class FuBenData : public Singleton<FuBenData> {
   // What a passed run of the mode gives; nothing for a run that failed.
   RewardList GetYsjtTeamFbFinishReward() const;
   RewardList GetMgxfTeamFbFinishReward() const;
+  // The team experience dungeon's wave record: none before its first message.
+  void OnWujinjitanSceneInfo(const SCTeamWujinjitanFbInfo& info) { wujinjitan_scene_info_ = info; }
+  const SCTeamWujinjitanFbInfo* GetWujinjitanSceneInfo() const {
+    return wujinjitan_scene_info_ ? &*wujinjitan_scene_info_ : nullptr;
+  }
+  // The first row of the wave, counted from 0, or none.
+  const WujinjitanWaveRow* GetWujinjitanWaveCfg(int wave) const;
+  // The wave of the last row; 0 without rows.
+  int GetWujinjitanMaxWave() const;
+  // The reward of the wave reached: the opener's to the role who opened the run, the assist
+  // reward to anyone else. Nothing before the record.
+  RewardList GetWujinjitanTeamFbFinishReward(int64_t main_role_id) const;
   // The effect that marks an altar attribute type, 0 to 3; none for another.
   static std::optional<int> GetJiTanAttrEffectId(int attr_type);
   // The effect that a maze door shows for its status.
@@ -86,6 +98,8 @@ class FuBenData : public Singleton<FuBenData> {
   std::optional<SCMgxfTeamFbSceneLogicInfo> teamfb_mgxf_scene_info_;
   Table<YsjtTeamFbTable> ysjt_table_;
   Table<MgxfTeamFbTable> mgxf_table_;
+  std::optional<SCTeamWujinjitanFbInfo> wujinjitan_scene_info_;
+  Table<WujinjitanTeamFbTable> wujinjitan_table_;
   RewardList story_roll_pool_;
   std::optional<SCFbPickInfo> pick_info_;
   std::optional<SCFBDropInfo> drop_info_;

@@ -19,6 +19,13 @@ namespace {
 
 // Coin waves past this are the last.
 constexpr int kCoinLastWave = 4;
+// The team experience page's two reward cells, the opener's and the assist's, side by side
+// above the bottom line, which names them.
+constexpr int kOpenerRewardX = 20;
+constexpr int kAssistRewardX = 120;
+constexpr int kRewardCellY = 50;
+// Empty lines that keep the reward cells' room.
+constexpr int kRewardCellLines = 3;
 
 std::string Text(std::string_view key) { return Lang("FuBen", key); }
 
@@ -46,6 +53,7 @@ void TaskFollowBuilders::Register(Scope& scope) const {
   add(SceneType::CoinFb, &TaskFollowBuilders::GetCoinFbSceneTaskInfo);
   add(SceneType::TeamFB, &TaskFollowBuilders::GetYsjtTeamFbSceneTaskInfo);
   add(SceneType::MiGongXianFu, &TaskFollowBuilders::GetMgxfTeamFbSceneTaskInfo);
+  add(SceneType::Wujinjitan, &TaskFollowBuilders::GetWujinjitanSceneTaskInfo);
   add(SceneType::DaBaoFb, &TaskFollowBuilders::GetFbDaBaoSceneTaskInfo);
 }
 
@@ -84,6 +92,27 @@ TaskFollowPages TaskFollowBuilders::GetMgxfTeamFbSceneTaskInfo() const {
   return OnePage({{.str = Text("HiddenChapterBoss", run->kill_hide_boos_num, 1)},
                   {.str = Text("FinalBoss", run->kill_end_boss_num, 1)},
                   {.str = Text("KillHiddenDesc")}});
+}
+
+TaskFollowPages TaskFollowBuilders::GetWujinjitanSceneTaskInfo() const {
+  const SCTeamWujinjitanFbInfo* run = data_.GetWujinjitanSceneInfo();
+  if (run == nullptr) return {};
+  const WujinjitanWaveRow* row = data_.GetWujinjitanWaveCfg(run->cur_wave);
+  if (row == nullptr) return {};
+  std::vector<TaskFollowText> lines = {
+      {.str = Text("LayerHasTime"),
+       .alg = RichHAlignment::HA_LEFT,
+       .timer = run->cur_wave_finish_time},
+      {.str = Text("FubenJindu", run->cur_wave + 1, data_.GetWujinjitanMaxWave() + 1)},
+      {.str = Text("CurLeftMonster", run->wave_remain_monster_num)},
+      {.str = Text("PassLayerReward")}};
+  lines.insert(lines.end(), kRewardCellLines, TaskFollowText{});
+  lines.push_back({.str = Text("OpenerAndAssist")});
+  TaskFollowPages pages = OnePage(std::move(lines));
+  pages.front().item_t = {
+      {.x = kOpenerRewardX, .y = kRewardCellY, .item_data = row->open_reward},
+      {.x = kAssistRewardX, .y = kRewardCellY, .item_data = row->assist_reward}};
+  return pages;
 }
 
 TaskFollowPages TaskFollowBuilders::GetFbDaBaoSceneTaskInfo() const {

@@ -30,6 +30,9 @@ class TaskFollowBuilders {
   TaskFollowPages GetCoinFbSceneTaskInfo() const;
   TaskFollowPages GetYsjtTeamFbSceneTaskInfo() const;
   TaskFollowPages GetMgxfTeamFbSceneTaskInfo() const;
+  // The wave's time left, the progress through the waves and the wave's two rewards: the
+  // opener's and the assist's.
+  TaskFollowPages GetWujinjitanSceneTaskInfo() const;
   // Seconds left of the stay: the realm's logic redraws the page every frame, so it needs no
   // count-down of its own.
   TaskFollowPages GetFbDaBaoSceneTaskInfo() const;

@@ -1,9 +1,13 @@
 #include "features/dungeons/runtime/team_fb_runs.h"
 
+#include "features/dungeons/hall/hall_seams.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "framework/constants/frame_time.h"
+#include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "player/role/role_data.h"
+#include "protocol/team_room.h"
 #include "world/actors/monster.h"
 #include "world/actors/role.h"
 #include "world/actors/scene_obj.h"
@@ -35,6 +39,7 @@ void ShowFinish(SceneType type, int is_pass, int pass_time, RewardList rewards) 
 TeamFbRuns::TeamFbRuns(FuBenData& data) : data_(data) {
   RegisterProtocol(&TeamFbRuns::OnYsjtTeamFbSceneLogicInfo);
   RegisterProtocol(&TeamFbRuns::OnMgxfTeamFbSceneLogicInfo);
+  RegisterProtocol(&TeamFbRuns::OnTeamWujinjitanFbInfo);
   // A maze door asks the server where it leads from the layer the team stands on.
   scope_ +=
       PlaceSeams::Instance().door_actions.Register(DoorType::kTeamDungeonRoom, [this](int door_id) {
@@ -88,6 +93,25 @@ void TeamFbRuns::OnMgxfTeamFbSceneLogicInfo(const SCMgxfTeamFbSceneLogicInfo& ms
   if (InScene(SceneType::MiGongXianFu)) {
     GlobalEventSystem::Fire(dungeon::MGXF_TEAM_FB_INFO_CHANGE);
   }
+}
+
+// A finished run shows the wave reached and its reward, unless the day's assist rewards are spent:
+// then there is nothing to show and the player goes straight out.
+void TeamFbRuns::OnTeamWujinjitanFbInfo(const SCTeamWujinjitanFbInfo& msg) {
+  data_.OnWujinjitanSceneInfo(msg);
+  dungeon::SetOutFbTime(msg.time_out_stamp);
+  dungeon::UpdataTaskFollow();
+  if (msg.is_finish != 1) return;
+  CommonPassVo pass = FuBenData::CreateCommonPassVo();
+  pass.scene_type = static_cast<int>(SceneType::Wujinjitan);
+  pass.is_pass = msg.is_pass;
+  pass.reward_list = data_.GetWujinjitanTeamFbFinishReward(RoleData::Vo().role_id);
+  pass.tip1 = dungeon::Green(
+      Lang("FuBen", "FubenJindu", msg.cur_wave + 1, data_.GetWujinjitanMaxWave() + 1));
+  pass.tip2 = pass.reward_list.empty() ? dungeon::NoRewardTip() : Lang("FuBen", "TongGuanReward");
+  if (dungeon::Hall().team_fb_assists_left(TEAM_TYPE::WUJINJITAN) > 0)
+    return dungeon::OpenFuBenStarView(pass);
+  dungeon::SendLeaveFB();
 }
 
 }  // namespace corvanth

@@ -67,4 +67,20 @@ struct YsjtTeamFbTable {
   FIELDS(mode_list)
 };
 
+// A wave of the team experience dungeon: what reaching it gives the one who opened the run, and
+// what it gives those who came to assist.
+struct WujinjitanWaveRow {
+  int wave = 0;
+  ItemDataWrapper open_reward;
+  ItemDataWrapper assist_reward;
+  FIELDS(wave, open_reward, assist_reward)
+};
+
+struct WujinjitanTeamFbTable {
+  // The hall reads the day's entries from the same table.
+  static constexpr TableName kTable{.name = "teamwujinjitanfbconfig_auto", .partial = true};
+  std::vector<WujinjitanWaveRow> wave;
+  FIELDS(wave)
+};
+
 }  // namespace corvanth

@@ -24,7 +24,8 @@ namespace {
 constexpr std::string_view kPrepareKey = "prepare_time";
 // Behind every other window.
 constexpr int kBehindAll = -99;
-constexpr float kInfoHeightShare = 0.55F;
+// The run's block stands under the bonus block, clear of the task follow on the left.
+constexpr float kInfoBelowInspire = 8;
 constexpr float kCountDownHeightShare = 0.8F;
 // The bonus block's top-right corner, from the screen's top-right, shown and slid away: below
 // the HUD's map and left of its buttons.
@@ -77,12 +78,14 @@ void TeamExpFbInfoView::LoadCallBack(int, int loaded_times) {
 void TeamExpFbInfoView::PlaceBlocks() {
   const Size screen = Stage::Instance().ScreenSize();
   GetRootNode()->SetFrame({Vec2{}, screen});
-  Node& info = GetNode("layout_team_exp_info");
-  info.SetAnchor(kAnchorCenter);
-  info.SetPosition({info.ContentSize().width / 2 + 2, screen.height * kInfoHeightShare});
   Node& inspire = GetNode("layout_inspire");
   inspire.SetAnchor({1, 1});
   inspire.SetPosition({screen.width - kInspireFromCorner.x, screen.height - kInspireFromCorner.y});
+  Node& info = GetNode("layout_team_exp_info");
+  info.SetAnchor({1, 1});
+  info.SetPosition(
+      {screen.width - kInspireFromCorner.x,
+       screen.height - kInspireFromCorner.y - inspire.ContentSize().height - kInfoBelowInspire});
   Node& count_down = GetNode("layout_tower_end_time");
   count_down.SetAnchor(kAnchorCenter);
   count_down.SetPosition({screen.width / 2, screen.height * kCountDownHeightShare});

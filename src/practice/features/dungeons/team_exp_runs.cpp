@@ -40,6 +40,20 @@ struct AltarTable {
   FIELDS(other)
 };
 
+// What reaching each wave gives: the opener of the run one reward, those who came to assist
+// another.
+struct WaveRewardTable {
+  struct Wave {
+    int wave = 0;  // From 0.
+    ItemDataWrapper open_reward;
+    ItemDataWrapper assist_reward;
+    FIELDS(wave, open_reward, assist_reward)
+  };
+  static constexpr TableName kTable{.name = "teamwujinjitanfbconfig_auto", .partial = true};
+  std::vector<Wave> wave;
+  FIELDS(wave)
+};
+
 constexpr int kScene = 6171;
 constexpr int64_t kPrepareSeconds = 10;
 constexpr int64_t kRunSeconds = 600;
@@ -345,19 +359,58 @@ class Wujinjitan : public Feature {
     run.role.pass_time = static_cast<int>(Now() - run.start);
     // A cleared altar rates the run against a day's best of two hundred kills.
     run.role.exp_percent = passed ? std::min(100, run.role.kill_monster_count / 2) : 0;
+    GiveWaveReward(player, run);
+    // A failed run puts the player out at once; a passed one lets the result be read first.
+    run.kick_out = passed ? Now() + kKickOutSeconds : Now();
+    SendWaves(player, run, true);
     SendRole(player, run);
     if (!passed) {
       runs_.erase(found);
       return;
     }
-    run.kick_out = Now() + kKickOutSeconds;
     player.Send(SCSceneFbTimeOut{.time_out = run.kick_out});
   }
 
+  // Both records of the run: the one over the scene and the wave record of the task follow.
   void SendAll(Player& player, const AltarRun& run) {
     player.Send(SCWuJinJiTanAllInfo{.data = {.curr_wave_index = run.wave,
                                              .prepare_end_timestamp = run.start + kPrepareSeconds,
                                              .finish_timestamp = run.start + kRunSeconds}});
+    SendWaves(player, run);
+  }
+
+  // A guest's copy is its host's: its waves, their monsters and its opener.
+  const AltarRun& CopyOf(const AltarRun& run) const {
+    const auto host = runs_.find(run.host);
+    return host != runs_.end() ? host->second : run;
+  }
+
+  int64_t OpenerOf(const Player& player, const AltarRun& run) const {
+    return run.host != nullptr ? run.host->role.role_id : player.role.role_id;
+  }
+
+  // Waves from 0; while the altar prepares, the first. Every wave must fall before the run ends.
+  void SendWaves(Player& player, const AltarRun& run, bool finished = false) {
+    const AltarRun& copy = CopyOf(run);
+    const int64_t end = run.start + kRunSeconds;
+    player.Send(SCTeamWujinjitanFbInfo{
+        .time_out_stamp = finished ? run.kick_out : end,
+        .is_finish = finished ? 1 : 0,
+        .is_pass = run.role.is_pass,
+        .pass_time = finished ? run.role.pass_time : static_cast<int>(Now() - run.start),
+        .cur_wave = std::max(0, run.wave - 1),
+        .cur_wave_finish_time = end,
+        .wave_remain_monster_num = static_cast<int>(copy.wave_monsters.size()),
+        .opener_roleid = OpenerOf(player, run)});
+  }
+
+  // The reward of the wave reached, once, as the run ends: the opener's or the assist's.
+  void GiveWaveReward(Player& player, const AltarRun& run) {
+    const int reached = std::max(0, run.wave - 1);
+    for (const WaveRewardTable::Wave& row : Table<WaveRewardTable>().wave) {
+      if (row.wave != reached) continue;
+      Use<Bag>().GiveOrKeep(player, {run.host == nullptr ? row.open_reward : row.assist_reward});
+    }
   }
 
   static void SendRole(Player& player, const AltarRun& run) {
