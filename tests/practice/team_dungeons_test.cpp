@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <memory>
 #include <optional>
 
+#include "practice/features/character/day_counters.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
+#include "protocol/daily_fb.h"
 #include "protocol/fuben.h"
 #include "protocol/scene.h"
 #include "protocol/scene_exit.h"
@@ -103,6 +106,69 @@ TEST_F(TeamDungeonsServerTest, TheAltarsWaveRecordNamesItsOpenerAndTheEndPaysEac
   lead_.Send(CSLeaveFB{});
   lead_.Wait(1);
   EXPECT_EQ(practice::Bag::Count(PlayerOf(lead_), kOpenerReward), opener_items + 8);
+}
+
+// The day allows a team-mate this many assist rewards of the altar.
+constexpr int kAssistRewardsADay = 3;
+
+// The altar's assist rewards the day has used of the bot, as the client was last told.
+int AssistsUsed(const PracticeBot& bot) {
+  const std::optional<SCTeamFbDayCount> counts = bot.Last<SCTeamFbDayCount>();
+  if (!counts) return 0;
+  for (const TeamFbDayCount& count : counts->count_list) {
+    if (count.team_type == TEAM_TYPE::WUJINJITAN) return count.assist_times;
+  }
+  return 0;
+}
+
+TEST_F(TeamDungeonsServerTest, TheAltarPaysAnAssistOnlyWhileTheDaysAssistRewardsLast) {
+  practice::Bag& bag = server_->Use<practice::Bag>();
+  for (const PracticeBot* bot : {&lead_, &mate_}) {
+    server_->Use<practice::DayCounters>().Set(PlayerOf(*bot), DAYCOUNT_ID_TEAM_WUJINJITAN_BUY_TIMES,
+                                              10);
+  }
+  for (int run = 1; run <= kAssistRewardsADay + 1; ++run) {
+    SCOPED_TRACE(run);
+    ASSERT_TRUE(bag.Give(PlayerOf(lead_), kAltarTicket, 1));
+    ASSERT_TRUE(bag.Give(PlayerOf(mate_), kAltarTicket, 1));
+    lead_.Send(CSEnterFB{.fb_type = FBCT_WUJINJITAN, .param_1 = 1});
+    mate_.Send(CSTeamReadyStateChange{1});
+    lead_.Send(CSTeamReadyStateChange{1});
+    mate_.Wait(1);
+    lead_.Wait(11);
+    mate_.Wait();
+    ASSERT_EQ(WhereIs(lead_).first, 6171);
+    ASSERT_EQ(WhereIs(mate_), WhereIs(lead_));
+    const int64_t opener_items = practice::Bag::Count(PlayerOf(lead_), kOpenerReward);
+    const int64_t assist_items = practice::Bag::Count(PlayerOf(mate_), kAssistReward);
+    for (int tries = 0; tries < 30 && lead_.Last<SCTeamWujinjitanFbInfo>()->is_finish == 0;
+         ++tries) {
+      ASSERT_TRUE(server_->RunGmCommand(PlayerOf(lead_), "altarclear", ""));
+      lead_.Wait(1);
+      mate_.Wait();
+    }
+    mate_.Wait(1);
+    ASSERT_EQ(mate_.Last<SCTeamWujinjitanFbInfo>()->is_finish, 1);
+
+    const bool paid = run <= kAssistRewardsADay;
+    EXPECT_EQ(practice::Bag::Count(PlayerOf(mate_), kAssistReward), assist_items + (paid ? 4 : 0));
+    EXPECT_EQ(AssistsUsed(mate_), std::min(run, kAssistRewardsADay));
+    if (paid) {
+      // The result comes first: the client shows it while the day had an assist reward for it.
+      const std::vector<MessageType> types = mate_.Types();
+      const auto last = [&types](MessageType type) {
+        return std::find(types.rbegin(), types.rend(), type).base() - types.begin();
+      };
+      EXPECT_LT(last(SCTeamWujinjitanFbInfo::kType), last(SCTeamFbDayCount::kType));
+    }
+    EXPECT_EQ(practice::Bag::Count(PlayerOf(lead_), kOpenerReward), opener_items + 8)
+        << "the opener is paid whatever the team-mate's day";
+    EXPECT_EQ(AssistsUsed(lead_), 1) << "the veteran's own day is untouched";
+    mate_.Send(CSLeaveFB{});
+    lead_.Send(CSLeaveFB{});
+    lead_.Wait(1);
+    mate_.Wait();
+  }
 }
 
 TEST_F(TeamDungeonsServerTest, TheMazeTakesTheTeamThroughItsDoorsTogether) {

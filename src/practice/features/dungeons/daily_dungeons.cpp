@@ -11,6 +11,7 @@
 #include "practice/features/dungeons/daily_chal_runs.h"
 #include "practice/features/dungeons/daily_resource_runs.h"
 #include "practice/features/dungeons/daily_weapon_runs.h"
+#include "practice/features/dungeons/team_fb_day_counts.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/daily_fb.h"
@@ -142,6 +143,17 @@ struct WushuangTable {
   FIELDS(fb_level_cfg)
 };
 
+// How many times a day the team experience dungeon pays those who come to help another through.
+struct TeamExpAssistTable {
+  struct Other {
+    int assist_reward_times = 0;
+    FIELDS(assist_reward_times)
+  };
+  static constexpr TableName kTable{.name = "teamwujinjitanfbconfig_auto", .partial = true};
+  Other other;
+  FIELDS(other)
+};
+
 // One role's daily dungeon records. The day's counts start again with the calendar's day.
 struct DailyDungeonState {
   static constexpr std::string_view kSaveName = "daily_dungeons";
@@ -258,6 +270,18 @@ class Daily : public Feature {
     StartDayIfDue(player);
     SendTeamCounts(player);
     resource_.SendInfo(player);
+  }
+
+  bool TakeAssistReward(Player& player, int team_type) {
+    const int allowed = team_type == TEAM_TYPE::WUJINJITAN
+                            ? Table<TeamExpAssistTable>().other.assist_reward_times
+                            : 0;
+    if (allowed <= 0) return false;
+    TeamFbDayCount& count = Entry(State(player).team_counts, team_type, &TeamFbDayCount::team_type);
+    if (count.assist_times >= allowed) return false;
+    ++count.assist_times;
+    SendTeamCounts(player);
+    return true;
   }
 
  private:
@@ -738,5 +762,11 @@ class Daily : public Feature {
 };
 
 REGISTER_FEATURE(Daily);
+
+bool TeamFbDayCounts::TakeAssistReward(Player& player, int team_type) {
+  return Use<Daily>().TakeAssistReward(player, team_type);
+}
+
+REGISTER_FEATURE(TeamFbDayCounts);
 
 }  // namespace corvanth::practice

@@ -11,6 +11,7 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/commerce/vip_rights.h"
+#include "practice/features/dungeons/team_fb_day_counts.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
 #include "practice/features/social/new_team.h"
@@ -21,6 +22,7 @@
 #include "protocol/fuben.h"
 #include "protocol/scene_exit.h"
 #include "protocol/team_exp.h"
+#include "protocol/team_room.h"
 
 namespace corvanth::practice {
 namespace {
@@ -359,11 +361,13 @@ class Wujinjitan : public Feature {
     run.role.pass_time = static_cast<int>(Now() - run.start);
     // A cleared altar rates the run against a day's best of two hundred kills.
     run.role.exp_percent = passed ? std::min(100, run.role.kill_monster_count / 2) : 0;
-    GiveWaveReward(player, run);
     // A failed run puts the player out at once; a passed one lets the result be read first.
     run.kick_out = passed ? Now() + kKickOutSeconds : Now();
     SendWaves(player, run, true);
     SendRole(player, run);
+    // After the result, which the client reads against the day's assist rewards as they stood
+    // for this run, not as its own reward has left them.
+    GiveWaveReward(player, run);
     if (!passed) {
       runs_.erase(found);
       return;
@@ -404,13 +408,16 @@ class Wujinjitan : public Feature {
         .opener_roleid = OpenerOf(player, run)});
   }
 
-  // The reward of the wave reached, once, as the run ends: the opener's or the assist's.
+  // The reward of the wave reached, once, as the run ends: the opener's, or the assist's while
+  // the day's assist rewards last, each paid using one up.
   void GiveWaveReward(Player& player, const AltarRun& run) {
     const int reached = std::max(0, run.wave - 1);
-    for (const WaveRewardTable::Wave& row : Table<WaveRewardTable>().wave) {
-      if (row.wave != reached) continue;
-      Use<Bag>().GiveOrKeep(player, {run.host == nullptr ? row.open_reward : row.assist_reward});
-    }
+    const auto& waves = Table<WaveRewardTable>().wave;
+    const auto row = std::ranges::find(waves, reached, &WaveRewardTable::Wave::wave);
+    if (row == waves.end()) return;
+    const bool opener = run.host == nullptr;
+    if (!opener && !Use<TeamFbDayCounts>().TakeAssistReward(player, TEAM_TYPE::WUJINJITAN)) return;
+    Use<Bag>().GiveOrKeep(player, {opener ? row->open_reward : row->assist_reward});
   }
 
   static void SendRole(Player& player, const AltarRun& run) {
