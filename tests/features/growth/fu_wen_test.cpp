@@ -1,3 +1,4 @@
+#include <limits>
 #include <tuple>
 
 #include "base/format.h"
@@ -94,6 +95,9 @@ TEST_F(FuWenTest, TheLookUpsKeyByLevelTypeAndQualityAndAnswerTheTower) {
   EXPECT_EQ(std::tie(row->types, row->level, row->quality), std::tuple(2, 3, 1));
   EXPECT_FALSE(Data().GetRuneAttrCfg(2, 999, 1));
   EXPECT_FALSE(Data().GetRuneAttrCfg(-1, 1, 0));
+  // A level at the ends of the server's number range finds nothing, and overflows nothing.
+  EXPECT_FALSE(Data().GetRuneAttrCfg(2, std::numeric_limits<int>::max(), 1));
+  EXPECT_FALSE(Data().GetRuneAttrCfg(2, std::numeric_limits<int>::min(), 1));
   const RuneRealIdRow* rune = Data().GetIsFuWenItem(RuneItem(kTwoAttrs, 2));
   ASSERT_TRUE(rune);
   EXPECT_EQ(std::tie(rune->type, rune->quality), std::tuple(kTwoAttrs, 2));

@@ -15,7 +15,10 @@ constexpr int kMaskBits = 32;
 // Hunt items from which the hunt's dot lights while the tab has not been shown.
 constexpr int kHuntItemsForDot = 2;
 
-int AttrKey(int type, int level, int quality) { return level * 10000 + type * 100 + quality; }
+// Wide enough for any level the server names; type and quality are held under 100.
+int64_t AttrKey(int type, int level, int quality) {
+  return int64_t{level} * 10000 + type * 100 + quality;
+}
 
 // Whether two runes' attribute rows share a kind of attribute.
 bool ShareAttr(const RuneAttrRow& slot, const RuneAttrRow& bag) {

@@ -169,7 +169,7 @@ class FuWenData : public Singleton<FuWenData> {
   bool is_once_result_ = true;
   bool is_first_open_xunbao_ = true;
   bool is_can_xianqian_ = false;
-  mutable std::optional<std::map<int, const RuneAttrRow*>> attr_index_;
+  mutable std::optional<std::map<int64_t, const RuneAttrRow*>> attr_index_;
 };
 
 }  // namespace corvanth
