@@ -187,6 +187,19 @@ TEST_F(FuWenGTest, MarkedRunesAskForConfirmationAboveLevelThreeOrPurple) {
   EXPECT_EQ(Data().GetFenJieGetScore(), row->return_score);
 }
 
+// The list of a quality's runes marks one rune at a tap, and may be open without the decompose
+// pop-up whose score it refreshes.
+TEST_F(FuWenGTest, TheQualityListMarksARuneWithOrWithoutTheDecomposePopUp) {
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO, {Rune(0, 0), Rune(1, 1, 3, 9)}));
+  Ctrl().OpenFenJieInfo(3);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGFenJieInfoView/btn_check"); }, 5));
+  Wait(0.2);
+  Tap("FuWenGFenJieInfoView/btn_check");
+  EXPECT_EQ(Data().GetNeedFenJieItemList().size(), 1U);
+  Tap("FuWenGFenJieInfoView/btn_check");
+  EXPECT_TRUE(Data().GetNeedFenJieItemList().empty());
+}
+
 TEST_F(FuWenGTest, TheCombinationBonusCountsOnlyWhenActiveAndRoundsUp) {
   Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_RUNE_INFO, {Rune(0, 0), Rune(1, 0), Rune(2, 1), Rune(3, 1)},
            -1, 0, kSpan));

@@ -105,6 +105,8 @@ void FuWenGFenJieView::ClickHandler(int quality) {
 }
 
 void FuWenGFenJieView::FlushGetScore() {
+  // The info pop-up may outlive the decompose pop-up, or open without it.
+  if (!IsLoaded()) return;
   Text("lbl_score").Set(Format("%d", data_.GetFenJieGetScore()));
   SetfenjieData();
 }
