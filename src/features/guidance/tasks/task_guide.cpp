@@ -276,9 +276,12 @@ void TaskGuide::OnOneTaskDataChange(int task_id, int reason) {
 void TaskGuide::CheckAutoCommitTask() {
   if (IsNewcomer() || Level() > kAutoCommitLevel) return;
   if (now_time_ <= auto_commit_task_cache_.to_commit_task_time) return;
+  const TaskConfig* task = Tasks().GetTaskConfig(auto_commit_task_cache_.task_id);
+  // Nothing waits: the windows' trees are not searched in each frame for nothing.
+  const CommitCache& waiting = auto_commit_task_cache_;
+  if (!task && waiting.task_id == 0 && waiting.to_commit_task_time == 0) return;
   // A player at work in a window is not led away from it: the hand-in waits until it closes.
   if (ViewManager::Instance().HasShownDismissible()) return;
-  const TaskConfig* task = Tasks().GetTaskConfig(auto_commit_task_cache_.task_id);
   ClearAutoCommitTaskCache();
   if (task && task->commit_npc && Tasks().GetTaskIsCanCommint(task->task_id)) {
     TaskCtrl::OperateFollowTask(*task);
