@@ -310,8 +310,11 @@ void Reacher::ExploreWithin(const Taps& state, Round round,
       Format("%d.%d", static_cast<int>(round), round == Round::kOverflow ? overflow_pass_ : 0),
       is_variant ? way : ""};
   if (!explored_.insert(Join(key, "|")).second) return;
-  // A row's own filling of a window that an earlier row brought up is tried apart from it.
-  const std::string tried_in = is_variant ? top + "|" + way + "|" : top + "|";
+  // A row's own filling of a window that an earlier row brought up is tried apart from it, and so
+  // is each menu: its numbered entries do other things in each.
+  const std::string entries = scan_.Top() ? MenuEntriesOf(*scan_.Top()) : "";
+  const std::string window = entries.empty() ? top : top + "[" + entries + "]";
+  const std::string tried_in = is_variant ? window + "|" + way + "|" : window + "|";
   const size_t found_before = Found();
   // Whether the window is as the way there left it, so that a control out of reach is gone.
   bool fresh = true;
