@@ -87,9 +87,14 @@ TEST(ReachFindings, JudgedByTheGameAndTheLists) {
        {"GuildView: no tap reaches the window", "MazeView: no tap reaches the window",
         "TempBag: no tap reaches the window", "no route: halo", "no route: mount", error}},
       {"every fault listed, one route answered now",
-       {.unopened = {{"GuildView", "r"}, {"TempBag", "r"}, {"MazeView", "r"}, {"BagView", "r"}},
+       {.unopened = {{"GuildView", "r"}, {"TempBag", "r"}, {"MazeView", "r"}},
         .waiting = {{"mount", "r"}, {"halo", "r"}, {"maze", "r"}}},
        {"answered now, so off the list: maze", error}},
+      // The lists only shrink: what is reached or answered now leaves them.
+      {"a reached window listed too",
+       {.unopened = {{"GuildView", "r"}, {"TempBag", "r"}, {"MazeView", "r"}, {"BagView", "r"}},
+        .waiting = {{"mount", "r"}, {"halo", "r"}}},
+       {"reached now, so off the list: BagView", error}},
   };
   for (const Case& c : cases) EXPECT_EQ(Judge(found, game, c.listed), c.faults) << c.what;
   found.errors.clear();
@@ -100,6 +105,23 @@ TEST(ReachFindings, ListsGiveEachNameItsReason) {
   EXPECT_EQ(ParseReasons("# heading\n\nGuildView the leader's menu opens it\n  TempBag\n"),
             (std::map<std::string, std::string>{{"GuildView", "the leader's menu opens it"},
                                                 {"TempBag", ""}}));
+}
+
+// A tab numbered by its group and its place lies in that group, which is tapped first when the
+// window opened on another; a tab of no group, or a group's own tab, has none.
+TEST(ReachFindings, ATabOfAGroupFindsItsGroupsTab) {
+  const std::pair<std::string_view, std::optional<std::string>> cases[] = {
+      {"ui_root/GuildView/tabbar/tab_43", "ui_root/GuildView/tabbar/tab_group_41"},
+      {"ui_root/GuildView/tabbar/tab_11", "ui_root/GuildView/tabbar/tab_group_11"},
+      {"ui_root/GuildView/tabbar/tab_group_41", std::nullopt},
+      {"ui_root/BagView/tabbar/tab_2", std::nullopt},
+      {"ui_root/BagView/tabbar/tab_120", std::nullopt},
+      {"ui_root/BagView/page_1/btn_43", std::nullopt},
+  };
+  for (const auto& [tab, group] : cases) {
+    const std::optional<Control> found = GroupTabOf({std::string(tab)});
+    EXPECT_EQ(found ? std::optional(found->path) : std::nullopt, group) << tab;
+  }
 }
 
 // Crawls of one role share the HUD's windows by name: each window goes to one crawl, the same one

@@ -85,6 +85,19 @@ std::optional<int> FigureOf(const Control& control) {
   return ParseInt(rest.substr(0, rest.find(' ')));
 }
 
+std::optional<Control> GroupTabOf(const Control& tab) {
+  constexpr std::string_view kTab = "tab_";
+  const size_t slash = tab.path.rfind('/') + 1;
+  const std::string_view name = std::string_view(tab.path).substr(slash);
+  // Two digits: the group, then the place within it.
+  const std::string_view number = name.substr(std::min(name.size(), kTab.size()));
+  if (!name.starts_with(kTab) || number.size() != 2 || !IsNumbering(number) ||
+      number.find('_') != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return Control{tab.path.substr(0, slash) + "tab_group_" + number[0] + "1"};
+}
+
 std::string TabOf(const Taps& way) {
   if (way.empty()) return "";
   const std::string name = LastStep(way.back().path);

@@ -47,6 +47,9 @@ bool IsInRow(const Control& control);
 Control FigureControl(int npc_id, std::string_view name);
 // The figure's id, if the control is one.
 std::optional<int> FigureOf(const Control& control);
+// The tab of the folded group that a tab belongs to, `tab_group_41` for `tab_43`: a window that
+// opens on the group chosen last hides the tabs of the others until theirs is chosen.
+std::optional<Control> GroupTabOf(const Control& tab);
 // The tab that the way's last tap chose, if it was one.
 std::string TabOf(const Taps& way);
 

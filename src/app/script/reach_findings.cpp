@@ -166,6 +166,10 @@ std::vector<std::string> Judge(const ReachFindings& findings, const ReachGame& g
   for (const auto& [route, reason] : listed.waiting) {
     if (Contains(game.routed, route)) faults.push_back("answered now, so off the list: " + route);
   }
+  // The list of windows only shrinks: a window that taps reach now leaves it.
+  for (const auto& [name, reason] : listed.unopened) {
+    if (findings.reached.contains(name)) faults.push_back("reached now, so off the list: " + name);
+  }
   for (const auto& [scene, way] : findings.stuck_scenes) {
     faults.push_back("no way out: " + scene + ", " + way);
   }

@@ -51,9 +51,9 @@ struct ReachGame {
   std::vector<std::string> routed;
 };
 
-// What fails the check: a window neither reached nor listed, a route that a control asks for and
-// nothing answers unless the list names it, a listed route that something answers now, a scene
-// that taps could not leave, and an error logged.
+// What fails the check: a window neither reached nor listed, a listed window that taps reach now,
+// a route that a control asks for and nothing answers unless the list names it, a listed route
+// that something answers now, a scene that taps could not leave, and an error logged.
 std::vector<std::string> Judge(const ReachFindings& findings, const ReachGame& game,
                                const ReachListed& listed);
 

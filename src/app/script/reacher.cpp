@@ -310,8 +310,11 @@ void Reacher::ExploreWithin(const Taps& state, Round round,
       Format("%d.%d", static_cast<int>(round), round == Round::kOverflow ? overflow_pass_ : 0),
       is_variant ? way : ""};
   if (!explored_.insert(Join(key, "|")).second) return;
-  // A row's own filling of a window that an earlier row brought up is tried apart from it.
-  const std::string tried_in = is_variant ? top + "|" + way + "|" : top + "|";
+  // A row's own filling of a window that an earlier row brought up is tried apart from it, and so
+  // is each menu: its numbered entries do other things in each.
+  const std::string entries = scan_.Top() ? MenuEntriesOf(*scan_.Top()) : "";
+  const std::string window = entries.empty() ? top : top + "[" + entries + "]";
+  const std::string tried_in = is_variant ? window + "|" + way + "|" : window + "|";
   const size_t found_before = Found();
   // Whether the window is as the way there left it, so that a control out of reach is gone.
   bool fresh = true;
@@ -536,12 +539,12 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
   for (const std::string& name : scan_.Names()) {
     if (!open_before.contains(name)) {
       opened_.insert(name);
-      Reach(name, way, from);
+      Reach(name, way, from, top_before);
     }
   }
   const std::string tab = TabOf(way);
   if (!tab.empty() && scan_.Top() && scan_.Top()->Name() == top_before) {
-    Reach(top_before + "." + tab, way, from);
+    Reach(top_before + "." + tab, way, from, top_before);
   }
   for (const auto& [module, answered] : asked_) {
     found_.asked_routes.insert(module);
@@ -575,7 +578,8 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
   return scan_.Names() != open_before || scan_.ReachablePaths() != reachable_before;
 }
 
-void Reacher::Reach(const std::string& name, const Taps& way, const Taps& from) {
+void Reacher::Reach(const std::string& name, const Taps& way, const Taps& from,
+                    std::string_view opener) {
   if (!found_.reached.contains(name)) {
     found_.reached[name] = Format("%s (%s)", Describe(way), role_);
   }
@@ -584,8 +588,11 @@ void Reacher::Reach(const std::string& name, const Taps& way, const Taps& from) 
   const std::string face = FaceOf(name);
   if (queued_.contains(face) || finished_.contains(face)) return;
   if (OwnerOf(from).empty() && !IsOurs(name)) return;
-  if (faces_[name] == kFacesPerWindow) return;
-  ++faces_[name];
+  // A menu offers other entries to each window that opens it: each opener has its own faces.
+  const std::string faced =
+      face.find('[') == std::string::npos ? name : name + "<" + std::string(opener);
+  if (faces_[faced] == kFacesPerWindow) return;
+  ++faces_[faced];
   queued_.insert(face);
   Own(way, from, name.substr(0, name.find('.')));
   if (name.find('.') != std::string::npos) ++tabs_[OwnerOf(way)];
@@ -639,7 +646,9 @@ bool Reacher::ReplayFromHud(const Taps& state) {
     CloseWindows();
   }
   for (const Control& control : state) {
-    if (!Tap(control)) return false;
+    if (Tap(control)) continue;
+    const std::optional<Control> group = GroupTabOf(control);
+    if (!group || !scan_.IsReachable(*group) || !Tap(*group) || !Tap(control)) return false;
   }
   return true;
 }
@@ -750,9 +759,28 @@ std::string Reacher::FaceOf(const std::string& name) {
     if (view->Name() != name) continue;
     std::set<std::string> names;
     for (const std::string& path : scan_.ControlPathsIn(*view)) names.insert(NameOf({path}));
-    return name + "{" + Join(std::vector<std::string>(names.begin(), names.end()), ",") + "}";
+    const std::string entries = MenuEntriesOf(*view);
+    return name + "{" + Join(std::vector<std::string>(names.begin(), names.end()), ",") + "}" +
+           (entries.empty() ? "" : "[" + entries + "]");
   }
   return name;
+}
+
+// The words of a menu's entries, when every control of the window is one: the code that builds a
+// menu numbers its entries, `btn_menu_3`, whatever they do, so two menus of as many entries
+// differ only by their words, such as a member's menu and the guild leader's management menu.
+std::string Reacher::MenuEntriesOf(const ViewCore& view) {
+  std::set<std::string> stems;
+  std::vector<std::string> words;
+  for (const std::string& path : scan_.ControlPathsIn(view)) {
+    const std::string name = NameOf({path});
+    const size_t cut = name.rfind('_');
+    if (IsTab({path}) || cut == std::string::npos || !ParseInt(name.substr(cut + 1))) return "";
+    stems.insert(name.substr(0, cut));
+    const Node* node = scan_.ShownNode(path.substr(0, path.find('#')));
+    words.push_back(node ? ShownTextOf(*node) : "");
+  }
+  return stems.size() == 1 && words.size() > 1 ? Join(words, ",") : "";
 }
 
 // The rows of the window after the one given that hold a control of its kind, in their order.

@@ -93,8 +93,10 @@ class Reacher {
   bool LedOnlyToDone(const std::string& tried) const;
   void NoteDone();
   std::string FaceOf(const std::string& name);
+  std::string MenuEntriesOf(const ViewCore& view);
   bool TryTap(const Taps& way, const Taps& from);
-  void Reach(const std::string& name, const Taps& way, const Taps& from);
+  // The window in front before the tap is the opener of what it brought up.
+  void Reach(const std::string& name, const Taps& way, const Taps& from, std::string_view opener);
   bool IsOurs(std::string_view window) const;
   void NoteNewWindows(const std::set<std::string>& open_before, const Taps& way);
   bool Tap(const Control& control);
@@ -178,7 +180,7 @@ class Reacher {
   // By the window in front, the controls tapped already.
   std::set<std::string> tried_;
   std::set<std::string> queued_;
-  // By the window, how many of its faces were queued.
+  // By the window, how many of its faces were queued; a menu's by the window too that opened it.
   std::map<std::string, int> faces_;
   // The ways to panels that a window shows over itself.
   std::set<std::string> panels_;

@@ -74,6 +74,20 @@ TEST_F(GuildChatTest, SlidingInReadsTheUnreadLinesAndSlidingOutCountsNewOnesAfte
   EXPECT_EQ(Channel().unread_num, 3);
 }
 
+// Closed by code while slid in, the panel comes back in with one tap of the HUD's button, and
+// its slots work again, the red packet's among them.
+TEST_F(GuildChatTest, ClosedWhileInItSlidesInAgainWithOneTap) {
+  SlideWith("btn_chat_guild");
+  ASSERT_TRUE(Panel().GetIsShow());
+  Panel().Close(CloseReason::kSystem);
+  Wait(0.5);
+  SlideWith("btn_chat_guild");
+  EXPECT_TRUE(Panel().GetIsShow());
+  EXPECT_EQ(Panel().GetRootNode()->Position().x, GuildChat::ShownX());
+  Tap("GuildChat/ph_slot_redenvelopes");
+  EXPECT_TRUE(IsShown("RedenvelopesPatternView"));
+}
+
 TEST_F(GuildChatTest, ADragStaysBetweenTheShownAndTheHiddenPlace) {
   Ctrl().OpenGuildChatView();
   Wait(0.5);

@@ -80,6 +80,10 @@ void GuildChat::ShowIndexCallBack(int) {
   RefreshChatContent();
 }
 
+// Closed by code while slid in, the panel is out when it is built again, so that the HUD's
+// button slides it in on the next tap rather than out.
+void GuildChat::CloseCallBack(CloseReason) { is_show_ = false; }
+
 void GuildChat::PlaceAt(float x) { GetRootNode()->SetPosition({x, ScreenSize().height / 2}); }
 
 void GuildChat::SetViewPositionX(float x) {

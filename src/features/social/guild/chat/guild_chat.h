@@ -42,6 +42,7 @@ class GuildChat : public XuiBaseView {
  private:
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
+  void CloseCallBack(CloseReason reason) override;
   void PlaceSlots();
   void OnGetCoordinateHandler();
   void PlaceAt(float x);
