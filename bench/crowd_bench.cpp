@@ -77,10 +77,6 @@ void MeasureCrowd(Report& report) {
   const bool plain = std::getenv("CORVANTH_PLAIN_FIGURES") != nullptr;
   Figure::SetPlainNodes(plain);
   if (plain) Report::Heading("Figures drawn and advanced as plain nodes, layer by layer");
-  // To measure the figures' records against the same figures drawn by reading their layers.
-  const bool unrecorded = std::getenv("CORVANTH_UNRECORDED_FIGURES") != nullptr;
-  Figure::SetUnrecorded(unrecorded);
-  if (unrecorded) Report::Heading("Figures drawn by reading their layers, not their records");
   Rig rig;
   rig.Enter();
   Crowd crowd;

@@ -119,10 +119,10 @@ std::string Quads(const Node& node) {
   return lines.str();
 }
 
-// The figure's records of its layers follow every change to them: drawn from the records, the
-// layers give the quads that reading their nodes gives, whether walked by the figure or node by
-// node, straight after the change and a frame later. Each change shows.
-TEST_F(FigureTest, ItsRecordsOfItsLayersFollowEachChangeToThem) {
+// A figure draws its layers in one pass, and what it draws follows every change to them: the
+// quads are those of its nodes walked one by one, straight after the change and a frame later.
+// Each change shows.
+TEST_F(FigureTest, WhatItDrawsFollowsEachChangeToItsLayers) {
   Walk({.frame_interval = 0.1}, false);
   AnimateSprite& second = figure_.Add<AnimateSprite>(walk_);
   second.SetPosition({12, 3});
@@ -131,17 +131,13 @@ TEST_F(FigureTest, ItsRecordsOfItsLayersFollowEachChangeToThem) {
   on_board.SetPosition({-8, 14});
   Step(2);
 
-  const auto expect_as_read = [this](const std::string& change) {
-    const std::string recorded = Quads(figure_);
-    Figure::SetUnrecorded(true);
-    const std::string read = Quads(figure_);
-    Figure::SetUnrecorded(false);
+  const auto expect_as_walked = [this](const std::string& change) {
+    const std::string drawn = Quads(figure_);
     Figure::SetPlainNodes(true);
     const std::string walked = Quads(figure_);
     Figure::SetPlainNodes(false);
-    EXPECT_EQ(recorded, read) << change;
-    EXPECT_EQ(recorded, walked) << change;
-    return recorded;
+    EXPECT_EQ(drawn, walked) << change;
+    return drawn;
   };
   const struct {
     std::string change;
@@ -188,13 +184,13 @@ TEST_F(FigureTest, ItsRecordsOfItsLayersFollowEachChangeToThem) {
        }},
       {"left", [&] { board.RemoveFromParent(); }},
   };
-  std::string before = expect_as_read("at first");
+  std::string before = expect_as_walked("at first");
   EXPECT_THAT(before, testing::Not(testing::IsEmpty()));
   for (const auto& [change, make] : changes) {
     make();
-    expect_as_read(change);
+    expect_as_walked(change);
     Step();
-    const std::string now = expect_as_read(change + ", a frame later");
+    const std::string now = expect_as_walked(change + ", a frame later");
     EXPECT_NE(now, before) << change << " changed nothing that is drawn";
     before = now;
   }

@@ -36,14 +36,23 @@ void Prefetch(const void* object, size_t bytes) {
 }
 
 void PrefetchAhead(std::span<const std::unique_ptr<Node>> siblings, size_t drawn) {
-  constexpr size_t kNodeAhead = 4;
-  const auto ahead = [&](size_t steps) {
-    return drawn + steps < siblings.size() ? siblings[drawn + steps].get() : nullptr;
+  enum Stage : size_t { kDrawing = 1, kChildren, kList, kNode };
+  const auto ahead = [&](Stage stage) {
+    return drawn + stage < siblings.size() ? siblings[drawn + stage].get() : nullptr;
   };
-  if (const Node* node = ahead(kNodeAhead)) Prefetch(node, Node::kDrawnBytes);
-  for (const Node::Ahead stage :
-       {Node::Ahead::kList, Node::Ahead::kChildren, Node::Ahead::kDrawing}) {
-    if (const Node* node = ahead(static_cast<size_t>(stage))) node->FetchAhead(stage);
+  if (const Node* node = ahead(kNode)) Prefetch(node, Node::kDrawnBytes);
+  if (const Node* node = ahead(kList)) {
+    const auto list = node->Children();
+    Prefetch(list.data(), list.size_bytes());
+  }
+  if (const Node* node = ahead(kChildren)) {
+    for (const std::unique_ptr<Node>& child : node->Children()) {
+      Prefetch(child.get(), Node::kDrawnBytes);
+    }
+  }
+  if (const Node* node = ahead(kDrawing)) {
+    node->PrefetchDrawing();
+    for (const std::unique_ptr<Node>& child : node->Children()) child->PrefetchDrawing();
   }
 }
 
@@ -127,36 +136,27 @@ void Canvas::DrawChildren(const Node& node, const std::type_info& leaf) {
     PrefetchAhead(children, i);
     const Node& child = *children[i];
     if (typeid(child) == leaf && child.Children().empty()) {
-      DrawLeaf(Leaf::Of(child), [&child](Canvas& canvas) { child.Draw(canvas); });
+      DrawLeaf(child);
     } else {
       DrawTree(child);
     }
   }
 }
 
-Canvas::Leaf Canvas::Leaf::Of(const Node& node) {
-  const bool shown = node.IsVisible() && node.Opacity() != 0;
-  return {.to_parent = shown ? node.ToParent() : Transform{},
-          .size = node.ContentSize(),
-          .tint = node.Tint(),
-          .cull_radius = node.CullRadius(),
-          .shown = shown,
-          .gray = node.IsGray(),
-          .flip_x = node.FlipX(),
-          .flip_y = node.FlipY()};
-}
-
 // What DrawTree, DrawContents and DrawOwnPicture do for a node without children.
-bool Canvas::PlaceLeaf(const Leaf& leaf) {
+void Canvas::DrawLeaf(const Node& node) {
+  if (!node.IsVisible() || node.Opacity() == 0) return;
   const State outer = state_;
-  state_.to_pixels = outer.to_pixels * leaf.to_parent;
-  if (leaf.cull_radius != 0 && !IsVisible(Rect().Expanded(leaf.cull_radius))) return false;
-  if (leaf.tint != kWhite) state_.tint = outer.tint * leaf.tint;
-  state_.gray = outer.gray || leaf.gray;
-  const Size size = leaf.size;
-  if (leaf.flip_x) state_.to_pixels = state_.to_pixels * Transform{.a = -1, .tx = size.width};
-  if (leaf.flip_y) state_.to_pixels = state_.to_pixels * Transform{.d = -1, .ty = size.height};
-  return true;
+  state_.to_pixels = outer.to_pixels * node.ToParent();
+  if (node.CullRadius() == 0 || IsVisible(Rect().Expanded(node.CullRadius()))) {
+    if (node.Tint() != kWhite) state_.tint = outer.tint * node.Tint();
+    state_.gray = outer.gray || node.IsGray();
+    const Size size = node.ContentSize();
+    if (node.FlipX()) state_.to_pixels = state_.to_pixels * Transform{.a = -1, .tx = size.width};
+    if (node.FlipY()) state_.to_pixels = state_.to_pixels * Transform{.d = -1, .ty = size.height};
+    node.Draw(*this);
+  }
+  state_ = outer;
 }
 
 void Canvas::DrawOwnPicture(const Node& node) {

@@ -60,31 +60,8 @@ class Canvas {
   // The density at which a picture of that size, drawn over `to`, should be painted.
   float DensityFor(Size picture, Size to) const;
 
-  // What placing a node without children reads of it: kept by a parent that draws such children
-  // from its own records, without reading them.
-  struct Leaf {
-    static Leaf Of(const Node& node);
-
-    Transform to_parent;
-    Size size;
-    Color tint;
-    float cull_radius = 0;
-    bool shown = false;  // Visible and not wholly transparent.
-    bool gray = false;
-    bool flip_x = false;
-    bool flip_y = false;
-  };
-
   // Draws a node, placed in the current space, with all that is below it.
   void DrawTree(const Node& node);
-  // Places a node without children as DrawTree would, and draws its own picture with `draw`.
-  template <typename Draw>
-  void DrawLeaf(const Leaf& leaf, const Draw& draw) {
-    if (!leaf.shown) return;
-    const State outer = state_;
-    if (PlaceLeaf(leaf)) draw(*this);
-    state_ = outer;
-  }
   // The node's children and own picture, in the node's space.
   void DrawContents(const Node& node);
   // The children of a node that draws no picture of its own, in one pass. Those of exactly the
@@ -105,8 +82,7 @@ class Canvas {
   };
 
   void DrawOwnPicture(const Node& node);
-  // False when the leaf is culled.
-  bool PlaceLeaf(const Leaf& leaf);
+  void DrawLeaf(const Node& node);
   const Painting& Painted(const Picture& picture, float density);
   void DrawPainted(const Picture& picture, const Rect& from, const Rect& to, const Paint& paint);
   void AddQuad(const Image& image, const Rect& to, const Rect& uv, const CornerColors& colors,

@@ -35,15 +35,14 @@ void AnimateSprite::Play(const AnimPath& path, const AnimOptions& options) {
   load_ = ResourceMgr::Instance().LoadAnimation(path_, [this](ResourceMgr::AnimationPtr loaded) {
     state_ = loaded ? State::kStarting : State::kFailed;
     animation_ = std::move(loaded);
-    look_.animation = animation_.get();
     if (animation_) {
       frame_count_ = static_cast<int>(animation_->frames.size());
-      look_.anchor = animation_->anchor;
-      look_.blend = animation_->blend;
+      anchor_ = animation_->anchor;
+      blend_ = animation_->blend;
     }
-    look_.mirrored = options_.flip_x;
     ShowFrame(0);
     progress_ = 0;
+    mirrored_ = options_.flip_x;
   });
   if (!update_.Active()) return StartClock();
   // What it was due to hear was of the animation before.
@@ -62,8 +61,8 @@ void AnimateSprite::Stop() {
   state_ = State::kIdle;
   path_ = {};
   animation_.reset();
-  look_ = {.frame = look_.frame};
-  Restyled();
+  picture_ = nullptr;
+  last_shown_ = {};
   load_.Reset();
   update_.Reset();
 }
@@ -90,7 +89,7 @@ bool AnimateSprite::Report(AnimateEventType event) {
   const Handle<Node> self = this;
   if (!self) return false;
   const int run = run_;
-  events_.Emit(event, int{look_.frame});
+  events_.Emit(event, int{frame_});
   return self && run_ == run;
 }
 
@@ -112,9 +111,8 @@ double AnimateSprite::SecondsUntilDue() const {
 }
 
 void AnimateSprite::ShowFrame(int frame) {
-  look_.frame = frame;
-  look_.picture = animation_ ? animation_->frames[frame].get() : nullptr;
-  Restyled();
+  frame_ = frame;
+  picture_ = animation_ ? animation_->frames[frame].get() : nullptr;
 }
 
 void AnimateSprite::Advance(double elapsed) {
@@ -137,9 +135,7 @@ void AnimateSprite::Finish() {
   update_.Reset();
   if (!options_.pause_on_last_frame) {
     animation_.reset();
-    look_.animation = nullptr;
-    look_.picture = nullptr;
-    Restyled();
+    picture_ = nullptr;
   }
   Report(AnimateEventType::Stop);
 }
@@ -149,54 +145,42 @@ float AnimateSprite::Height() const {
   const Picture& first = *animation_->frames.front();
   // Painting it now would stall the frame, each time that a figure turns or strikes in a new way.
   const bool is_awaited = first.NeedsPainting(1) && ResourceMgr::Instance().Loads().HasWorkers();
-  if (is_awaited && look_.last_shown.image) return look_.last_shown.area.Top();
+  if (is_awaited && last_shown_.image) return last_shown_.area.Top();
   const Painting& painting = first.Painted(1);
   return painting.image ? animation_->Corner(first).y + painting.area.Top() : 0;
 }
 
 bool AnimateSprite::HitTest(Vec2 local) const {
   if (!animation_) return false;
-  if (look_.mirrored != FlipX()) local.x = -local.x;
+  if (mirrored_ != FlipX()) local.x = -local.x;
   if (FlipY()) local.y = -local.y;
-  const Picture& frame = *animation_->frames[look_.frame];
+  const Picture& frame = *animation_->frames[frame_];
   return frame.IsOpaqueAt(local - animation_->Corner(frame));
 }
 
 void AnimateSprite::PrefetchDrawing() const {
-  __builtin_prefetch(look_.picture);
-  __builtin_prefetch(look_.last_shown.image.get());
+  __builtin_prefetch(picture_);
+  __builtin_prefetch(last_shown_.image.get());
 }
 
 void AnimateSprite::Draw(Canvas& canvas) const {
-  const Image* before = look_.last_shown.image.get();
-  const Rect area = look_.last_shown.area;
-  DrawLook(canvas, look_);
-  // A figure that keeps a copy of the look must show the same stand-in.
-  if (look_.last_shown.image.get() != before || look_.last_shown.area != area) {
-    const_cast<AnimateSprite*>(this)->Restyled();
-  }
-}
-
-void AnimateSprite::DrawLook(Canvas& canvas, Look& look) {
-  if (!look.picture) return;
-  const Picture& frame = *look.picture;
-  const Vec2 corner{-look.anchor.x * frame.size.width, -look.anchor.y * frame.size.height};
-  if (look.mirrored) canvas.Mirror();
+  if (!picture_) return;
+  const Picture& frame = *picture_;
+  const Vec2 corner{-anchor_.x * frame.size.width, -anchor_.y * frame.size.height};
+  if (mirrored_) canvas.Mirror();
   if (!canvas.IsVisible({corner, frame.size})) return;
 
   const float density = canvas.DensityFor(frame.size, frame.size);
-  const Painting& painting =
-      frame.NeedsPainting(density)
-          ? ResourceMgr::Instance().FramePainting(*look.animation, look.frame, density)
-          : frame.painting;
-  Painting& shown = look.last_shown;
+  const Painting& painting = frame.NeedsPainting(density) ? ResourceMgr::Instance().FramePainting(
+                                                                *animation_, frame_, density)
+                                                          : frame.painting;
   if (painting.image || !frame.NeedsPainting(density)) {
-    if (shown.image != painting.image) shown.image = painting.image;
-    shown.area = {corner + painting.area.Corner(), painting.area.GetSize()};
+    if (last_shown_.image != painting.image) last_shown_.image = painting.image;
+    last_shown_.area = {corner + painting.area.Corner(), painting.area.GetSize()};
   }
-  if (!shown.image) return;
+  if (!last_shown_.image) return;
   canvas.SnapOrigin();
-  canvas.DrawImage(*shown.image, shown.area, {.blend = look.blend});
+  canvas.DrawImage(*last_shown_.image, last_shown_.area, {.blend = blend_});
 }
 
 }  // namespace corvanth

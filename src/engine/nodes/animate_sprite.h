@@ -60,23 +60,6 @@ class AnimateSprite : public Node {
   void Draw(Canvas& canvas) const override;
   void PrefetchDrawing() const override;
 
-  // All that drawing reads of the sprite beyond its placement, and the picture that it last
-  // showed, which stands in while a new frame is being painted.
-  struct Look {
-    const Picture* picture = nullptr;  // The frame shown.
-    const Animation* animation = nullptr;
-    Vec2 anchor;
-    Blend blend{};  // Normal.
-    bool mirrored = false;
-    int frame = 0;
-    Painting last_shown;
-  };
-  const Look& GetLook() const { return look_; }
-  // Draws what `look` shows, and notes in it what it showed.
-  static void DrawLook(Canvas& canvas, Look& look);
-  // Of a look drawn from a copy: what it showed becomes the sprite's own.
-  void KeepShown(const Painting& shown) const { look_.last_shown = shown; }
-
  private:
   friend class Figure;
   enum class State { kIdle, kLoading, kFailed, kStarting, kPlaying };
@@ -94,9 +77,13 @@ class AnimateSprite : public Node {
   bool Report(AnimateEventType event);
 
   // What drawing reads comes first, near the node's own fields. Of the animation, kept here so
-  // that drawing and the update need not look there each frame. Every change to it is told to a
-  // figure that keeps a copy.
-  mutable Look look_;
+  // that drawing and the update need not look there each frame.
+  const Picture* picture_ = nullptr;  // The frame shown.
+  Vec2 anchor_;
+  Blend blend_{};  // Normal.
+  bool mirrored_ = false;
+  mutable Painting last_shown_;  // Stands in while a new frame is being painted.
+  int frame_ = 0;
   int frame_count_ = 0;
   std::shared_ptr<const Animation> animation_;
 

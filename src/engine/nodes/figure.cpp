@@ -19,14 +19,6 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 
 uint64_t frames_drawn = 0;
 bool plain_nodes = false;
-bool unrecorded = false;
-
-constexpr size_t kCacheLine = 64;
-
-void PrefetchLines(const void* object, size_t lines) {
-  const auto* first = static_cast<const char*>(object);
-  for (size_t line = 0; line < lines; ++line) __builtin_prefetch(first + line * kCacheLine);
-}
 
 }  // namespace
 
@@ -40,11 +32,9 @@ struct Figure::Link final : Registration {
   Figure* figure;
 };
 
-Figure::Figure() { KeepChildRecords(true); }
+Figure::Figure() = default;
 
 Figure::~Figure() {
-  // The children go after the records; what they do on the way tells nobody.
-  KeepChildRecords(false);
   for (Layer& layer : layers_) {
     layer.link->figure = nullptr;
     layer.link->Finish();
@@ -56,8 +46,6 @@ void Figure::NewFrame() { ++frames_drawn; }
 void Figure::SetPlainNodes(bool plain) { plain_nodes = plain; }
 
 bool Figure::IsPlainNodes() { return plain_nodes; }
-
-void Figure::SetUnrecorded(bool unrecorded_drawing) { unrecorded = unrecorded_drawing; }
 
 Token Figure::Drive(AnimateSprite& sprite) {
   if (!clock_.Active()) {
@@ -161,91 +149,7 @@ void Figure::DrawWithChildren(Canvas& canvas) const {
   if (plain_nodes) return Node::DrawWithChildren(canvas);
   // Drawn by the frame before, it has heard all that was due.
   if (std::exchange(drawn_in_, frames_drawn) + 1 < frames_drawn) CatchUp();
-  if (unrecorded) return canvas.DrawChildren(*this, typeid(AnimateSprite));
-  if (ClipsChildren()) return canvas.DrawContents(*this);
-  Refresh();
-  DrawRecorded(canvas);
-}
-
-// ---- Records ----
-
-void Figure::ChildRestyled(const Node& child) {
-  if (drawn_stale_) return;
-  const auto place = std::ranges::find(drawn_, &child, &Drawn::node);
-  if (place == drawn_.end()) return;
-  place->stale = true;
-  place->look.last_shown = {};  // What the layer showed need not outlive it.
-  some_stale_ = true;
-}
-
-void Figure::ChildrenChanged() {
-  drawn_.clear();
-  drawn_stale_ = true;
-}
-
-Figure::Drawn Figure::Record(const Node& child) {
-  if (typeid(child) != typeid(AnimateSprite) || !child.Children().empty()) return {.node = &child};
-  const auto& sprite = static_cast<const AnimateSprite&>(child);
-  return {.node = &child, .sprite = &sprite, .leaf = Canvas::Leaf::Of(child), .look = sprite.look_};
-}
-
-void Figure::Refresh() const {
-  if (std::exchange(drawn_stale_, false)) {
-    some_stale_ = false;
-    const auto children = Children();
-    drawn_.reserve(children.size());
-    for (const std::unique_ptr<Node>& child : children) drawn_.push_back(Record(*child));
-  } else if (std::exchange(some_stale_, false)) {
-    for (Drawn& each : drawn_) {
-      if (each.stale) each = Record(*each.node);
-    }
-  }
-}
-
-// The same quads that the children's nodes, walked one by one, would give.
-void Figure::DrawRecorded(Canvas& canvas) const {
-  for (size_t i = 0; i < drawn_.size(); ++i) {
-    if (i + 1 < drawn_.size()) {
-      const Drawn& next = drawn_[i + 1];
-      next.sprite ? __builtin_prefetch(next.look.picture) : next.node->PrefetchDrawing();
-    }
-    Drawn& each = drawn_[i];
-    if (!each.sprite) {
-      canvas.DrawTree(*each.node);  // It may change the figure's children, and so the records.
-      continue;
-    }
-    canvas.DrawLeaf(each.leaf, [&each](Canvas& on) {
-      const Image* before = each.look.last_shown.image.get();
-      const Rect area = each.look.last_shown.area;
-      AnimateSprite::DrawLook(on, each.look);
-      const Painting& after = each.look.last_shown;
-      if (after.image.get() != before || after.area != area) each.sprite->KeepShown(after);
-    });
-  }
-}
-
-void Figure::FetchAhead(Ahead stage) const {
-  if (plain_nodes || unrecorded || drawn_stale_) return Node::FetchAhead(stage);
-  constexpr size_t kPictureLines = 2;  // Its size, its painter and its painting.
-  switch (stage) {
-    case Ahead::kList:
-      return PrefetchLines(drawn_.data(), drawn_.size() * sizeof(Drawn) / kCacheLine + 1);
-    case Ahead::kChildren:
-      for (const Drawn& each : drawn_) {
-        each.sprite ? PrefetchLines(each.look.picture, kPictureLines)
-                    : PrefetchLines(each.node, Node::kDrawnBytes / kCacheLine);
-      }
-      return;
-    case Ahead::kDrawing:
-      for (const Drawn& each : drawn_) {
-        if (!each.sprite) {
-          each.node->PrefetchDrawing();
-        } else if (each.look.last_shown.image) {
-          __builtin_prefetch(each.look.last_shown.image.get());
-        }
-      }
-      return;
-  }
+  canvas.DrawChildren(*this, typeid(AnimateSprite));
 }
 
 }  // namespace corvanth

@@ -5,27 +5,24 @@
 #include <vector>
 
 #include "base/token.h"
-#include "engine/graphics/canvas.h"
-#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/node.h"
 
 namespace corvanth {
+
+class AnimateSprite;
 
 // The pieces of one figure in the world (body, weapon, wings, mount, effects, boards) under one
 // node, which keeps one clock for all of their animations and draws them in one pass from its own
 // place. Its layers' clocks lie side by side, so that a frame looks at a layer's sprite only when
 // a new picture is due; a figure that was not drawn in the last frame keeps time for its unheard
-// layers without changing their pictures, and brings them up to date when it is drawn again.
-// Likewise it keeps a record of how each plain frame animation among its layers is placed and
-// what it shows, rewritten only when the layer tells of a change, so that drawing reads the
-// records in one block and not the layers. It draws no picture of its own.
+// layers without changing their pictures, and brings them up to date when it is drawn again. It
+// draws no picture of its own.
 class Figure : public Node {
  public:
   Figure();
   ~Figure() override;
 
   void DrawWithChildren(Canvas& canvas) const override;
-  void FetchAhead(Ahead stage) const override;
 
   // Called once for each frame that the stage draws, before it draws.
   static void NewFrame();
@@ -33,13 +30,6 @@ class Figure : public Node {
   // measuring the two against each other.
   static void SetPlainNodes(bool plain);
   static bool IsPlainNodes();
-  // Keeps the one clock, but draws the layers by reading their nodes rather than the records, for
-  // measuring the two against each other.
-  static void SetUnrecorded(bool unrecorded);
-
- protected:
-  void ChildRestyled(const Node& child) override;
-  void ChildrenChanged() override;
 
  private:
   friend class AnimateSprite;
@@ -52,21 +42,6 @@ class Figure : public Node {
     bool listened = true;             // Someone hears its events, so it is told even unseen.
     std::shared_ptr<Link> link;
   };
-
-  // How one child draws. A plain frame animation without children is drawn from its record, any
-  // other child through the tree.
-  struct Drawn {
-    const Node* node = nullptr;
-    const AnimateSprite* sprite = nullptr;  // Null for a child drawn through the tree.
-    bool stale = false;
-    Canvas::Leaf leaf;
-    AnimateSprite::Look look;
-  };
-
-  static Drawn Record(const Node& child);
-  // Rewrites what changes made stale.
-  void Refresh() const;
-  void DrawRecorded(Canvas& canvas) const;
 
   // The figure keeps time for the sprite until the token ends.
   Token Drive(AnimateSprite& sprite);
@@ -86,11 +61,8 @@ class Figure : public Node {
   // that wait while the figure is unseen if it was reckoned while the figure was unseen.
   mutable double next_due_ = 0;
   mutable bool due_unseen_ = false;
-  mutable uint64_t drawn_in_ = 0;     // The stage's frame that last drew the figure.
-  mutable int telling_ = 0;           // Layers may come and go while they are told.
-  mutable std::vector<Drawn> drawn_;  // In drawing order.
-  mutable bool drawn_stale_ = true;   // To be rewritten whole before the next drawing.
-  mutable bool some_stale_ = false;   // Some records are to be rewritten.
+  mutable uint64_t drawn_in_ = 0;  // The stage's frame that last drew the figure.
+  mutable int telling_ = 0;        // Layers may come and go while they are told.
   Token clock_;
 };
 

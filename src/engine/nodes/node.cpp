@@ -37,12 +37,6 @@ bool SortNearlySorted(std::vector<std::unique_ptr<Node>>& items, const Less& les
   return true;
 }
 
-void Prefetch(const void* object, size_t bytes) {
-  constexpr size_t kCacheLine = 64;
-  const auto* first = static_cast<const char*>(object);
-  for (size_t offset = 0; offset < bytes; offset += kCacheLine) __builtin_prefetch(first + offset);
-}
-
 // Runs a copy, so that a callback may replace itself.
 template <typename Callback, typename... Args>
 void Call(Callback callback, const Args&... args) {
@@ -86,17 +80,12 @@ int Node::LiveCount() { return live_nodes; }
 Node& Node::Adopt(std::unique_ptr<Node> child) {
   child->parent_ = this;
   child->arrival_ = ++arrivals;
-  child->parent_keeps_record_ = keeps_child_records_;
   if (!children_.empty() && children_.back()->z_order_ > child->z_order_) children_unsorted_ = true;
-  if (keeps_child_records_) ChildrenChanged();
-  // A child that its parent kept a record of draws differently once it has children.
-  if (parent_keeps_record_) parent_->ChildrenChanged();
   return *children_.emplace_back(std::move(child));
 }
 
 std::unique_ptr<Node> Node::Detach() {
   if (!parent_) return nullptr;
-  if (std::exchange(parent_keeps_record_, false)) parent_->ChildrenChanged();
   auto& siblings = std::exchange(parent_, nullptr)->children_;
   const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
   std::unique_ptr<Node> self = std::move(*place);
@@ -112,11 +101,8 @@ void Node::RemoveFromParent() {
 }
 
 void Node::RemoveAllChildren() {
-  if (keeps_child_records_) ChildrenChanged();
-  if (parent_keeps_record_ && !children_.empty()) parent_->ChildrenChanged();
   for (std::unique_ptr<Node>& child : std::exchange(children_, {})) {
     child->parent_ = nullptr;
-    child->parent_keeps_record_ = false;
     child->Retire();
     NodeCleaner::AddNode(std::move(child));
   }
@@ -158,25 +144,16 @@ Node* Node::FindByName(std::string_view name) const {
 }
 
 void Node::SetZOrder(int z_order) {
-  if (std::exchange(z_order_, z_order) == z_order || !parent_) return;
-  parent_->children_unsorted_ = true;
-  if (parent_keeps_record_) parent_->ChildrenChanged();
-}
-
-void Node::KeepChildRecords(bool keep) {
-  keeps_child_records_ = keep;
-  for (const std::unique_ptr<Node>& child : children_) child->parent_keeps_record_ = keep;
+  if (std::exchange(z_order_, z_order) != z_order && parent_) parent_->children_unsorted_ = true;
 }
 
 void Node::SetContentSize(Size size) {
-  if (std::exchange(size_, size) == size) return;
-  Restyled();
-  OnResize();
+  if (std::exchange(size_, size) != size) OnResize();
 }
 
 void Node::SetFrame(const Rect& frame) {
   SetContentSize(frame.GetSize());
-  SetPosition({frame.x + anchor_.x * frame.width, frame.y + anchor_.y * frame.height});
+  position_ = {frame.x + anchor_.x * frame.width, frame.y + anchor_.y * frame.height};
 }
 
 Transform Node::ToParent() const {
@@ -195,27 +172,9 @@ Transform Node::ToScreen() const { return parent_ ? parent_->ToScreen() * ToPare
 
 void Node::DrawWithChildren(Canvas& canvas) const { canvas.DrawContents(*this); }
 
-void Node::FetchAhead(Ahead stage) const {
-  const auto children = Children();
-  switch (stage) {
-    case Ahead::kList:
-      return Prefetch(children.data(), children.size_bytes());
-    case Ahead::kChildren:
-      for (const std::unique_ptr<Node>& child : children) Prefetch(child.get(), kDrawnBytes);
-      return;
-    case Ahead::kDrawing:
-      PrefetchDrawing();
-      for (const std::unique_ptr<Node>& child : children) child->PrefetchDrawing();
-      return;
-  }
-}
-
 bool Node::IsShown() const { return visible_ && (!parent_ || parent_->IsShown()); }
 
-void Node::SetOpacity(int opacity) {
-  tint_.a = static_cast<uint8_t>(std::clamp(opacity, 0, 255));
-  Restyled();
-}
+void Node::SetOpacity(int opacity) { tint_.a = static_cast<uint8_t>(std::clamp(opacity, 0, 255)); }
 
 void Node::RunAction(const Action& action, int tag) {
   std::erase_if(actions_, [](const TaggedAction& each) { return !each.token.Active(); });

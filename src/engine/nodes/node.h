@@ -79,42 +79,24 @@ class Node : public Trackable {
 
   // ---- Placement ----
 
-  void SetPosition(Vec2 position) {
-    position_ = position;
-    Restyled();
-  }
+  void SetPosition(Vec2 position) { position_ = position; }
   Vec2 Position() const { return position_; }
-  void SetAnchor(Vec2 anchor) {
-    anchor_ = anchor;
-    Restyled();
-  }
+  void SetAnchor(Vec2 anchor) { anchor_ = anchor; }
   Vec2 Anchor() const { return anchor_; }
   void SetContentSize(Size size);
   Size ContentSize() const { return size_; }
   // Sizes the node and places it, keeping its anchor, to cover a rectangle of its parent.
   void SetFrame(const Rect& frame);
-  void SetScale(float scale) { SetScale(Vec2{scale, scale}); }
-  void SetScale(Vec2 per_axis) {
-    scale_ = per_axis;
-    Restyled();
-  }
+  void SetScale(float scale) { scale_ = {scale, scale}; }
+  void SetScale(Vec2 per_axis) { scale_ = per_axis; }
   Vec2 Scale() const { return scale_; }
   // Degrees, clockwise.
-  void SetRotation(float degrees) {
-    rotation_ = degrees;
-    Restyled();
-  }
+  void SetRotation(float degrees) { rotation_ = degrees; }
   float Rotation() const { return rotation_; }
   // Mirrors the node's own picture; its children are left alone.
-  void SetFlipX(bool flipped) {
-    flip_x_ = flipped;
-    Restyled();
-  }
+  void SetFlipX(bool flipped) { flip_x_ = flipped; }
   bool FlipX() const { return flip_x_; }
-  void SetFlipY(bool flipped) {
-    flip_y_ = flipped;
-    Restyled();
-  }
+  void SetFlipY(bool flipped) { flip_y_ = flipped; }
   bool FlipY() const { return flip_y_; }
 
   virtual Transform ToParent() const;
@@ -127,10 +109,7 @@ class Node : public Trackable {
 
   // ---- Look. All of it cascades to the children. ----
 
-  void SetVisible(bool visible) {
-    visible_ = visible;
-    Restyled();
-  }
+  void SetVisible(bool visible) { visible_ = visible; }
   bool IsVisible() const { return visible_; }
   // Visible together with all its ancestors.
   bool IsShown() const;
@@ -138,29 +117,17 @@ class Node : public Trackable {
   void SetOpacity(int opacity);
   int Opacity() const { return tint_.a; }
   // Multiplies the picture's colours; the alpha of `color` is ignored.
-  void SetTint(Color color) {
-    tint_ = color.WithAlpha(tint_.a);
-    Restyled();
-  }
+  void SetTint(Color color) { tint_ = color.WithAlpha(tint_.a); }
   // Its alpha is the opacity.
   Color Tint() const { return tint_; }
-  void SetGray(bool gray) {
-    gray_ = gray;
-    Restyled();
-  }
+  void SetGray(bool gray) { gray_ = gray; }
   bool IsGray() const { return gray_; }
   // Children are cut to the content size, for drawing and for touches.
-  void SetClipsChildren(bool clips) {
-    clips_children_ = clips;
-    Restyled();
-  }
+  void SetClipsChildren(bool clips) { clips_children_ = clips; }
   bool ClipsChildren() const { return clips_children_; }
   // Promises that the node and its children draw no further than this from its origin, so that all
   // of them are skipped while that is off the screen. 0 promises nothing.
-  void SetCullRadius(float radius) {
-    cull_radius_ = radius;
-    Restyled();
-  }
+  void SetCullRadius(float radius) { cull_radius_ = radius; }
   float CullRadius() const { return cull_radius_; }
 
   // ---- Actions (engine/actions/actions.h). They run on hidden nodes too. ----
@@ -207,11 +174,6 @@ class Node : public Trackable {
   // fields that it reads lie within the first kDrawnBytes of the node.
   virtual void PrefetchDrawing() const {}
   static constexpr size_t kDrawnBytes = 320;
-  // While one sibling is drawn, those after it ask in stages for what drawing them will read, each
-  // stage from what the one before brought: the list of their children (three ahead), the
-  // children themselves (two ahead), and what those draw (the next).
-  enum class Ahead { kDrawing = 1, kChildren, kList };
-  virtual void FetchAhead(Ahead stage) const;
   // The words that the node itself shows.
   virtual std::string ShownText() const { return {}; }
   // True when those words do not fit the room that they were given.
@@ -220,18 +182,6 @@ class Node : public Trackable {
 
  protected:
   virtual void OnResize() {}
-
-  // A parent may keep a record of how each child draws, so as to draw them without reading them.
-  // Its children then tell it of every change to what their drawing reads.
-  void KeepChildRecords(bool keep);
-  // Of a change that affects how the node draws, for a parent that keeps a record of it.
-  void Restyled() {
-    if (parent_keeps_record_) parent_->ChildRestyled(*this);
-  }
-  // What the child draws, or how it is placed, changed.
-  virtual void ChildRestyled(const Node& /*child*/) {}
-  // A child came, left or moved in the drawing order, or gained or lost children of its own.
-  virtual void ChildrenChanged() {}
 
  private:
   struct TouchCallbacks;
@@ -262,8 +212,6 @@ class Node : public Trackable {
   bool touch_enabled_ = false;
   bool swallows_touches_ = true;
   mutable bool children_unsorted_ = false;
-  bool keeps_child_records_ = false;
-  bool parent_keeps_record_ = false;
   uint64_t arrival_ = 0;  // Among equal z-orders, the later arrival draws on top.
   Node* parent_ = nullptr;
   mutable std::vector<std::unique_ptr<Node>> children_;

@@ -77,16 +77,12 @@ class FigureDrawingTest : public SceneTest {
     return Describe(list);
   }
 
-  // Drawn from the figures' records, and the same figures' nodes read one by one.
+  // Drawn by the figures in one pass, and the same nodes walked one by one.
   static void ExpectDrawnAsTheirNodes(const std::string& when) {
     const std::string drawn = Drawn();
-    Figure::SetUnrecorded(true);
-    const std::string read = Drawn();
-    Figure::SetUnrecorded(false);
     Figure::SetPlainNodes(true);
     const std::string walked = Drawn();
     Figure::SetPlainNodes(false);
-    EXPECT_EQ(drawn, read) << when;
     EXPECT_EQ(drawn, walked) << when;
   }
 
@@ -150,8 +146,8 @@ TEST_F(FigureDrawingTest, MountedWingedStrikingAndHalfShownFiguresDrawAsTheirNod
   }
 }
 
-// The figures' records follow their layers: moved, tinted, hidden, faded or shown anew by
-// somebody else mid-way, and while their pictures run on.
+// What the figures draw follows their layers: moved, tinted, hidden, faded, scaled, turned or
+// reordered by somebody else mid-way, and while their pictures run on.
 TEST_F(FigureDrawingTest, LayersChangedMidWayDrawAsTheirNodesWould) {
   Dress();
   ExpectDrawnAsTheirNodes("dressed");
