@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <sstream>
+
+#include "engine/graphics/canvas.h"
 #include "engine/nodes/animate_sprite.h"
 #include "support/engine_fixture.h"
 
@@ -94,6 +98,102 @@ TEST_F(FigureTest, ALayerLeavingOrReplacedWhileItsFigureTellsTheTimeIsLetGo) {
 
   figure_.RemoveFromParent();
   Wait(0.1);  // The layers outlive their figure for the rest of the frame.
+}
+
+// Every quad that drawing the node gives: its image, corners, colours and texture corners.
+std::string Quads(const Node& node) {
+  DrawList list;
+  const Size screen = Stage::Instance().ScreenSize();
+  Canvas canvas(list, {.d = -1, .ty = screen.height}, {Vec2{}, screen}, 1);
+  canvas.DrawTree(node);
+  std::ostringstream lines;
+  for (const DrawList::Shape& shape : list.shapes) {
+    lines << shape.image;
+    for (const Vertex& corner : list.Corners(shape)) {
+      lines << " | " << corner.position.x << ',' << corner.position.y << ' ' << int{corner.color.r}
+            << ',' << int{corner.color.g} << ',' << int{corner.color.b} << ','
+            << int{corner.color.a} << ' ' << corner.uv.x << ',' << corner.uv.y;
+    }
+    lines << '\n';
+  }
+  return lines.str();
+}
+
+// A figure draws its layers in one pass, and what it draws follows every change to them: the
+// quads are those of its nodes walked one by one, straight after the change and a frame later.
+// Each change shows.
+TEST_F(FigureTest, WhatItDrawsFollowsEachChangeToItsLayers) {
+  Walk({.frame_interval = 0.1}, false);
+  AnimateSprite& second = figure_.Add<AnimateSprite>(walk_);
+  second.SetPosition({12, 3});
+  Node& board = figure_.Add<Node>();
+  AnimateSprite& on_board = board.Add<AnimateSprite>(walk_);
+  on_board.SetPosition({-8, 14});
+  Step(2);
+
+  const auto expect_as_walked = [this](const std::string& change) {
+    const std::string drawn = Quads(figure_);
+    Figure::SetPlainNodes(true);
+    const std::string walked = Quads(figure_);
+    Figure::SetPlainNodes(false);
+    EXPECT_EQ(drawn, walked) << change;
+    return drawn;
+  };
+  const struct {
+    std::string change;
+    std::function<void()> make;
+  } changes[] = {
+      {"moved",
+       [&] {
+         second.SetPosition({-20, 9});
+       }},
+      {"tinted", [&] { second.SetTint(kBlue); }},
+      {"faded", [&] { second.SetOpacity(90); }},
+      {"greyed", [&] { layer_.SetGray(true); }},
+      {"scaled and turned", [&] { second.SetScale(2), second.SetRotation(30); }},
+      {"stretched",
+       [&] {
+         second.SetScale(Vec2{1.5F, 0.5F});
+       }},
+      {"flipped", [&] { layer_.SetFlipX(true); }},
+      {"sized and anchored",
+       [&] {
+         second.SetContentSize({10, 10}), second.SetAnchor({0.5F, 1});
+       }},
+      {"next picture", [&] { Wait(0.1); }},
+      {"put behind", [&] { second.SetZOrder(-1); }},
+      {"hidden", [&] { layer_.SetVisible(false); }},
+      {"shown", [&] { layer_.SetVisible(true); }},
+      {"played mirrored", [&] { second.Play(walk_, {.frame_interval = 0.1, .flip_x = true}); }},
+      {"culled",
+       [&] {
+         second.SetCullRadius(1), second.SetPosition({-300, 0});
+       }},
+      {"given a child",
+       [&] {
+         layer_.Add<AnimateSprite>(walk_).SetPosition({30, 0});
+       }},
+      {"stopped", [&] { layer_.Stop(); }},
+      {"board moved",
+       [&] {
+         on_board.SetPosition({5, 5});
+       }},
+      {"joined",
+       [&] {
+         figure_.Add<AnimateSprite>(walk_).SetPosition({0, -15});
+       }},
+      {"left", [&] { board.RemoveFromParent(); }},
+  };
+  std::string before = expect_as_walked("at first");
+  EXPECT_THAT(before, testing::Not(testing::IsEmpty()));
+  for (const auto& [change, make] : changes) {
+    make();
+    expect_as_walked(change);
+    Step();
+    const std::string now = expect_as_walked(change + ", a frame later");
+    EXPECT_NE(now, before) << change << " changed nothing that is drawn";
+    before = now;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/graphics/canvas.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/figure.h"
 #include "engine/stage/stage.h"
 #include "protocol/fight.h"
@@ -76,6 +77,27 @@ class FigureDrawingTest : public SceneTest {
     return Describe(list);
   }
 
+  // Drawn by the figures in one pass, and the same nodes walked one by one.
+  static void ExpectDrawnAsTheirNodes(const std::string& when) {
+    const std::string drawn = Drawn();
+    Figure::SetPlainNodes(true);
+    const std::string walked = Drawn();
+    Figure::SetPlainNodes(false);
+    EXPECT_EQ(drawn, walked) << when;
+  }
+
+  // The frame animations that the figures of a render group hold as their layers.
+  static std::vector<AnimateSprite*> Layers(int group) {
+    std::vector<AnimateSprite*> layers;
+    const Node* node = HandleRenderUnit().GetCoreScene().FindRenderGroup(group);
+    for (const auto& figure : node->Children()) {
+      for (const auto& layer : figure->Children()) {
+        if (auto* sprite = dynamic_cast<AnimateSprite*>(layer.get())) layers.push_back(sprite);
+      }
+    }
+    return layers;
+  }
+
   // A tile on the left edge of the screen, at the height of home.
   static TilePos LeftEdge() {
     TilePos tile = kHome;
@@ -122,6 +144,32 @@ TEST_F(FigureDrawingTest, MountedWingedStrikingAndHalfShownFiguresDrawAsTheirNod
       std::ofstream(file) << drawn;
     }
   }
+}
+
+// What the figures draw follows their layers: moved, tinted, hidden, faded, scaled, turned or
+// reordered by somebody else mid-way, and while their pictures run on.
+TEST_F(FigureDrawingTest, LayersChangedMidWayDrawAsTheirNodesWould) {
+  Dress();
+  ExpectDrawnAsTheirNodes("dressed");
+  std::vector<AnimateSprite*> layers = Layers(GRQ_SCENE_OBJ);
+  ASSERT_GE(layers.size(), 8U);
+  const std::string before = Drawn();
+  layers[0]->SetPosition(layers[0]->Position() + Vec2{7, -3});
+  layers[1]->SetTint({255, 120, 40});
+  layers[2]->SetVisible(false);
+  layers[3]->SetOpacity(70);
+  layers[4]->SetScale(1.5F);
+  ExpectDrawnAsTheirNodes("changed");
+  EXPECT_NE(Drawn(), before);
+  Wait(0.2);
+  ExpectDrawnAsTheirNodes("0.2 s on");
+  layers = Layers(GRQ_SCENE_OBJ);
+  layers[2]->SetVisible(true);
+  layers[5]->SetRotation(20);
+  layers[6]->SetZOrder(-5);
+  ExpectDrawnAsTheirNodes("changed again");
+  Wait(0.5);
+  ExpectDrawnAsTheirNodes("0.5 s on");
 }
 
 }  // namespace
