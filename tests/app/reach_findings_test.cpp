@@ -95,6 +95,13 @@ TEST(ReachFindings, JudgedByTheGameAndTheLists) {
        {.unopened = {{"GuildView", "r"}, {"TempBag", "r"}, {"MazeView", "r"}, {"BagView", "r"}},
         .waiting = {{"mount", "r"}, {"halo", "r"}}},
        {"reached now, so off the list: BagView", error}},
+      {"a reached window that only chance shows",
+       {.unopened = {{"GuildView", "r"},
+                     {"TempBag", "r"},
+                     {"MazeView", "r"},
+                     {"BagView", "met by chance: a death opens it"}},
+        .waiting = {{"mount", "r"}, {"halo", "r"}}},
+       {error}},
   };
   for (const Case& c : cases) EXPECT_EQ(Judge(found, game, c.listed), c.faults) << c.what;
   found.errors.clear();

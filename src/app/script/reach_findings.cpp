@@ -166,9 +166,12 @@ std::vector<std::string> Judge(const ReachFindings& findings, const ReachGame& g
   for (const auto& [route, reason] : listed.waiting) {
     if (Contains(game.routed, route)) faults.push_back("answered now, so off the list: " + route);
   }
-  // The list of windows only shrinks: a window that taps reach now leaves it.
+  // The list of windows only shrinks: a window that taps reach now leaves it, but for one that
+  // shows only when something happens to the crawl on the way, which one run meets and another not.
   for (const auto& [name, reason] : listed.unopened) {
-    if (findings.reached.contains(name)) faults.push_back("reached now, so off the list: " + name);
+    if (findings.reached.contains(name) && !reason.starts_with(kMetByChance)) {
+      faults.push_back("reached now, so off the list: " + name);
+    }
   }
   for (const auto& [scene, way] : findings.stuck_scenes) {
     faults.push_back("no way out: " + scene + ", " + way);

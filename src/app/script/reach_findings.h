@@ -38,6 +38,11 @@ Result<ReachFindings> ParseFindings(std::string_view text);
 // crawl could not leave stays stuck, whichever other left it.
 ReachFindings Unite(const std::vector<ReachFindings>& crawls);
 
+// The reason of a listed window that shows only when something happens to a crawl (a death, a
+// dungeon's stars, a gathering), so that one run meets it and another not: the check neither asks
+// for it nor takes it off the list.
+inline constexpr std::string_view kMetByChance = "met by chance:";
+
 // The checked-in lists, by the name of each window or route, its reason.
 struct ReachListed {
   // Windows that nothing in the game opens, or that the crawl is known not to reach.
