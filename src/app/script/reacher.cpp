@@ -94,6 +94,11 @@ bool IsGrey(const Node* node) {
   return node->IsGray() || (button && !button->IsEnabled());
 }
 
+// A row tapped itself, such as a cell of the bag, rather than a control inside one.
+bool IsRow(const Control& control) {
+  return IsInRow(control) && control.path.substr(control.path.rfind('/') + 1) != NameOf(control);
+}
+
 }  // namespace
 
 // A scene that loads, or a hop to another server, which shows the sign-in screen's loading face
@@ -159,6 +164,7 @@ Result<int> Reacher::Play(const ReachRole& role, int taps) {
   tried_.clear();
   queued_.clear();
   faces_.clear();
+  face_names_.clear();
   panels_.clear();
   hud_toggles_.clear();
   // Controls new to the role come first, in every window; those whose name was tapped in another
@@ -371,6 +377,9 @@ void Reacher::ExploreWithin(const Taps& state, Round round,
     tapped_in_[NameOf(control)].insert(top);
     Taps next = state;
     next.push_back(control);
+    if (const Node* node = scan_.NodeOf(control); node && IsRow(control)) {
+      next.back().look = ScreenScan::LookOf(*node);
+    }
     fresh = false;
     const size_t found = Found();
     const bool changed = TryTap(next, state);
@@ -390,10 +399,12 @@ void Reacher::ExploreWithin(const Taps& state, Round round,
       RowRun& first = row_runs[KindOf(control.path)];
       first.seen = opened_;
       if (opened_.empty()) first.misses = kRowMisses - kRowsAfterIdleFirst;
+      // They come next, before another control changes what the list holds, such as a sort.
+      auto next_place = controls.begin() + static_cast<std::ptrdiff_t>(i) + 1;
       for (Control& row : LaterRowsOf(scan_.Top(), control)) {
         pages.shown.insert(row.Text());
         ++first.rows;
-        controls.push_back(std::move(row));
+        next_place = controls.insert(next_place, std::move(row)) + 1;
       }
     }
   }
@@ -518,6 +529,7 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
   const int acts_before = role_acts_;
   const bool is_backdrop = IsBackdrop(scan_.NodeOf(way.back()));
   const bool is_grey = IsGrey(scan_.NodeOf(way.back()));
+  const std::vector<Control> tabs_before = ChosenTabs();
   lines_logged_ = 0;
   asked_.clear();
   opened_.clear();
@@ -566,13 +578,46 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
     waiting_.push_back(way);
   }
   if (covers && way.size() == 1) hud_toggles_.push_back(way.back());
-  if (!tab.empty()) return true;
+  // A page keeps the tab it was left on, such as a filter of the bag's grid, when its window
+  // closes: the tab chosen before is chosen again, so that the window is as its way leaves it.
+  const bool turned_back = TurnTabsBack(tabs_before, top_before);
+  const auto is_as_before = [&] {
+    return scan_.Names() == open_before && scan_.ReachablePaths() == reachable_before &&
+           scan_.Looks() == looks_before;
+  };
+  if (!tab.empty()) return !turned_back || !is_as_before();
   // Closing what the tap opened, or tapping a fold again, is cheaper than playing the way here
   // again.
-  if (!changed && !covers) return false;
+  if (!changed && !covers) return turned_back && !is_as_before();
   if (changed) CloseAllBut(open_before);
-  if (covers && scan_.IsReachable(way.back())) Tap(way.back());
+  if (covers && !turned_back && scan_.IsReachable(way.back())) Tap(way.back());
   return scan_.Names() != open_before || scan_.ReachablePaths() != reachable_before;
+}
+
+// The tabs chosen in the window in front.
+std::vector<Control> Reacher::ChosenTabs() {
+  const ViewCore* top = scan_.Top();
+  if (!top) return {};
+  std::vector<Control> chosen;
+  for (const Control& control : scan_.ReachableIn(*top)) {
+    if (IsTab(control) && IsChosen(control)) chosen.push_back(control);
+  }
+  return chosen;
+}
+
+// Taps again each of the tabs that a tap turned the window in front away from, while it stays
+// in front, and says whether it tapped any. Those taps play the way again.
+bool Reacher::TurnTabsBack(const std::vector<Control>& chosen, const std::string& top) {
+  if (!scan_.Top() || scan_.Top()->Name() != top) return false;
+  bool tapped = false;
+  for (const Control& tab : chosen) {
+    if (IsChosen(tab) || !scan_.IsReachable(tab)) continue;
+    const int taps_before = taps_left_;
+    if (!Tap(tab)) continue;
+    replayed_ += taps_before - taps_left_;
+    tapped = true;
+  }
+  return tapped;
 }
 
 void Reacher::Reach(const std::string& name, const Taps& way, const Taps& from) {
@@ -584,13 +629,30 @@ void Reacher::Reach(const std::string& name, const Taps& way, const Taps& from) 
   const std::string face = FaceOf(name);
   if (queued_.contains(face) || finished_.contains(face)) return;
   if (OwnerOf(from).empty() && !IsOurs(name)) return;
-  if (faces_[name] == kFacesPerWindow) return;
-  ++faces_[name];
+  if (!IsNewFace(name, face)) return;
   queued_.insert(face);
   Own(way, from, name.substr(0, name.find('.')));
   if (name.find('.') != std::string::npos) ++tabs_[OwnerOf(way)];
   names_.try_emplace(Describe(way), face);
   waiting_.push_back(way);
+}
+
+// Up to three faces of a window are explored, and past them a face that offers a control whose
+// name none of them offered, such as the Use of an item's tip opened from the bag where the tips
+// of rewards offer none.
+bool Reacher::IsNewFace(const std::string& name, const std::string& face) {
+  const size_t open = face.find('{');
+  const std::vector<std::string> names =
+      open == std::string::npos ? std::vector<std::string>{}
+                                : Split(face.substr(open + 1, face.size() - open - 2), ",");
+  std::set<std::string>& offered = face_names_[name];
+  const bool offers_more = std::ranges::any_of(names, [&](const std::string& control) {
+    return !control.empty() && !offered.contains(control);
+  });
+  if (faces_[name] >= kFacesPerWindow && !offers_more) return false;
+  ++faces_[name];
+  offered.insert(names.begin(), names.end());
+  return true;
 }
 
 // Crawls of one role side by side share the windows that the HUD opens between them.
@@ -610,7 +672,8 @@ bool Reacher::Tap(const Control& control) {
   if (!control.list.empty() && !scan_.IsReachable(control)) drags_.BringIntoView(control);
   const std::vector<Node*> nodes = scan_.Namesakes(control.path);
   if (control.index >= static_cast<int>(nodes.size())) return false;
-  const std::optional<Vec2> point = scan_.TapPointOf(*nodes[control.index]);
+  const std::optional<Vec2> point =
+      scan_.TapPointOf(scan_.FindAgain(control, *nodes[control.index]));
   if (!point) return false;
   --taps_left_;
   driver_.Tap(*point);

@@ -96,9 +96,12 @@ class Reacher {
   bool TryTap(const Taps& way, const Taps& from);
   void Reach(const std::string& name, const Taps& way, const Taps& from);
   bool IsOurs(std::string_view window) const;
+  bool IsNewFace(const std::string& name, const std::string& face);
   void NoteNewWindows(const std::set<std::string>& open_before, const Taps& way);
   bool Tap(const Control& control);
   bool IsChosen(const Control& control);
+  std::vector<Control> ChosenTabs();
+  bool TurnTabsBack(const std::vector<Control>& chosen, const std::string& top);
 
   // The scenes of their own that a tap took the role into.
   void Visit(const Taps& way, int came_from, const std::set<std::string>& open_before);
@@ -180,6 +183,8 @@ class Reacher {
   std::set<std::string> queued_;
   // By the window, how many of its faces were queued.
   std::map<std::string, int> faces_;
+  // By the window, the names of the controls that its faces explored so far offered.
+  std::map<std::string, std::set<std::string>> face_names_;
   // The ways to panels that a window shows over itself.
   std::set<std::string> panels_;
   std::set<int> visited_scenes_;
