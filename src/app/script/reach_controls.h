@@ -12,7 +12,8 @@ namespace corvanth {
 // list where it came into view (0 for the one shown first). A turn of a list's page stands for
 // the drags that bring its `page`-th page into view, and for what comes into view there. A row of
 // a list keeps what it showed when it was tapped (`look`), so that a way finds it again after the
-// list was sorted.
+// list was sorted; and a control keeps the tabs chosen in its window then (`tabs`, their paths),
+// since a window opens again on the tab it was left on.
 struct Control {
   std::string path;
   int index = 0;
@@ -20,6 +21,7 @@ struct Control {
   int page = 0;
   bool is_turn = false;
   std::string look;
+  std::vector<std::string> tabs;
 
   std::string Text() const;
 };

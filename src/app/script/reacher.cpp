@@ -380,6 +380,7 @@ void Reacher::ExploreWithin(const Taps& state, Round round,
     if (const Node* node = scan_.NodeOf(control); node && IsRow(control)) {
       next.back().look = ScreenScan::LookOf(*node);
     }
+    for (const Control& tab : ChosenTabs()) next.back().tabs.push_back(tab.path);
     fresh = false;
     const size_t found = Found();
     const bool changed = TryTap(next, state);
@@ -529,7 +530,6 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
   const int acts_before = role_acts_;
   const bool is_backdrop = IsBackdrop(scan_.NodeOf(way.back()));
   const bool is_grey = IsGrey(scan_.NodeOf(way.back()));
-  const std::vector<Control> tabs_before = ChosenTabs();
   lines_logged_ = 0;
   asked_.clear();
   opened_.clear();
@@ -578,20 +578,22 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
     waiting_.push_back(way);
   }
   if (covers && way.size() == 1) hud_toggles_.push_back(way.back());
-  // A page keeps the tab it was left on, such as a filter of the bag's grid, when its window
-  // closes: the tab chosen before is chosen again, so that the window is as its way leaves it.
-  const bool turned_back = TurnTabsBack(tabs_before, top_before);
-  const auto is_as_before = [&] {
-    return scan_.Names() == open_before && scan_.ReachablePaths() == reachable_before &&
-           scan_.Looks() == looks_before;
-  };
-  if (!tab.empty()) return !turned_back || !is_as_before();
+  if (!tab.empty()) return true;
   // Closing what the tap opened, or tapping a fold again, is cheaper than playing the way here
   // again.
-  if (!changed && !covers) return turned_back && !is_as_before();
+  if (!changed && !covers) return false;
   if (changed) CloseAllBut(open_before);
-  if (covers && !turned_back && scan_.IsReachable(way.back())) Tap(way.back());
+  if (covers && scan_.IsReachable(way.back())) Tap(way.back());
   return scan_.Names() != open_before || scan_.ReachablePaths() != reachable_before;
+}
+
+// A window that opens again on the tab it was left on, such as the bag, is turned to the tabs
+// that were chosen when the control was found there.
+void Reacher::ChooseTabs(const Control& control) {
+  for (const std::string& path : control.tabs) {
+    const Control tab{path};
+    if (scan_.IsReachable(tab) && !IsChosen(tab)) Tap(tab);
+  }
 }
 
 // The tabs chosen in the window in front.
@@ -603,21 +605,6 @@ std::vector<Control> Reacher::ChosenTabs() {
     if (IsTab(control) && IsChosen(control)) chosen.push_back(control);
   }
   return chosen;
-}
-
-// Taps again each of the tabs that a tap turned the window in front away from, while it stays
-// in front, and says whether it tapped any. Those taps play the way again.
-bool Reacher::TurnTabsBack(const std::vector<Control>& chosen, const std::string& top) {
-  if (!scan_.Top() || scan_.Top()->Name() != top) return false;
-  bool tapped = false;
-  for (const Control& tab : chosen) {
-    if (IsChosen(tab) || !scan_.IsReachable(tab)) continue;
-    const int taps_before = taps_left_;
-    if (!Tap(tab)) continue;
-    replayed_ += taps_before - taps_left_;
-    tapped = true;
-  }
-  return tapped;
 }
 
 void Reacher::Reach(const std::string& name, const Taps& way, const Taps& from) {
@@ -669,6 +656,7 @@ void Reacher::NoteNewWindows(const std::set<std::string>& open_before, const Tap
 
 bool Reacher::Tap(const Control& control) {
   if (const std::optional<int> figure = FigureOf(control)) return TapFigure(*figure);
+  ChooseTabs(control);
   if (!control.list.empty() && !scan_.IsReachable(control)) drags_.BringIntoView(control);
   const std::vector<Node*> nodes = scan_.Namesakes(control.path);
   if (control.index >= static_cast<int>(nodes.size())) return false;

@@ -101,7 +101,7 @@ class Reacher {
   bool Tap(const Control& control);
   bool IsChosen(const Control& control);
   std::vector<Control> ChosenTabs();
-  bool TurnTabsBack(const std::vector<Control>& chosen, const std::string& top);
+  void ChooseTabs(const Control& control);
 
   // The scenes of their own that a tap took the role into.
   void Visit(const Taps& way, int came_from, const std::set<std::string>& open_before);
