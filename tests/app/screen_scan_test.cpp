@@ -4,6 +4,7 @@
 
 #include "app/script/node_query.h"
 #include "app/script/reach_controls.h"
+#include "base/format.h"
 #include "engine/input/input.h"
 #include "engine/stage/stage.h"
 #include "support/client_fixture.h"
@@ -81,6 +82,30 @@ TEST_F(ScreenScanTest, OffersPlacedPanelsAndKnowsWhatLiesOverTheScene) {
   EXPECT_TRUE(scan.Names().contains("ChatTransmitPopView"));
 }
 
+// The islands of the secret realm's map are pictures that the map itself reads a touch on: each is
+// offered as a control, the red dot on an island is not, and the crawler's tap on one goes where
+// the island leads.
+TEST_F(ScreenScanTest, OffersThePlacesOfASurfaceThatReadsWhereATouchLands) {
+  Play("enter veteran\n/gm setrolelevel:80\nwait 1\nroute mijing\nwait 1");
+  ScreenScan scan(GetDriver());
+  ASSERT_NE(scan.Top(), nullptr);
+  ASSERT_EQ(scan.Top()->Name(), "MiJingView");
+  std::set<std::string> offered;
+  Control skyward;
+  for (const Control& control : scan.ReachableIn(*scan.Top())) {
+    offered.insert(NameOf(control));
+    if (NameOf(control) == "img_map_3") skyward = control;
+  }
+  EXPECT_THAT(offered, testing::IsSupersetOf({"img_map_1", "img_map_2", "img_map_3"}));
+  EXPECT_FALSE(offered.contains("img_map_remind_2"));
+  ASSERT_FALSE(skyward.path.empty());
+  const std::optional<Vec2> point = scan.TapPointOf(*scan.NodeOf(skyward));
+  ASSERT_TRUE(point);
+  Play(Format("tap %d %d\nwait 1", static_cast<int>(point->x), static_cast<int>(point->y)));
+  EXPECT_TRUE(scan.Names().contains("FeixianBossView"));
+  EXPECT_FALSE(scan.Names().contains("MiJingView"));
+}
+
 // Rows of a list and cells of a grid are one kind whatever their number; other numbers tell
 // controls apart, and a door is known by a word of its own name.
 TEST(ReachControlsTest, TellsKindsNamesAndDoors) {
@@ -104,6 +129,16 @@ TEST(ReachControlsTest, TellsKindsNamesAndDoors) {
     EXPECT_EQ(KindOf(c.path), c.kind) << c.path;
     EXPECT_EQ(NameOf({c.path}), c.name) << c.path;
     EXPECT_EQ(IsDoor({c.path}), c.is_door) << c.path;
+  }
+  // A menu's rows are one name but for their numbers.
+  const std::pair<std::set<std::string>, bool> menus[] = {
+      {{"btn_menu_1", "btn_menu_2"}, true},  {{"btn_menu_1"}, false},
+      {{"btn_menu_1", "btn_close"}, false},  {{"btn_menu_1", "btn_item_2"}, false},
+      {{"btn_ok", "btn_cancel"}, false},     {{"tab_1", "tab_12", "tab_3"}, true},
+      {{"btn_menu_1", "btn_menu_x"}, false},
+  };
+  for (const auto& [names, is_menu] : menus) {
+    EXPECT_EQ(IsMenu(names), is_menu) << *names.begin() << " and " << names.size() - 1 << " more";
   }
   EXPECT_EQ(FigureOf(FigureControl(10302, "Apothecary Lin")), 10302);
   EXPECT_EQ(FigureOf({"V/figure_1"}), std::nullopt);

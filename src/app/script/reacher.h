@@ -87,12 +87,17 @@ class Reacher {
   void TurnPage(const Control& page, ListPages& pages, std::map<std::string, RowRun>& row_runs,
                 std::vector<Control>& controls);
   std::vector<Control> LaterRowsOf(const ViewCore* view, const Control& first);
-  size_t Found() const { return found_.reached.size() + visited_scenes_.size() + panels_.size(); }
+  // What was reached, counting a new face of a window reached before (a menu of other rows) as
+  // new: the control that brought it up led somewhere new.
+  size_t Found() const {
+    return found_.reached.size() + visited_scenes_.size() + panels_.size() + queued_.size();
+  }
   void CountRow(RowRun& run, const Taps& way, const Taps& from);
   bool IsSpent(const Control& control) const;
   bool LedOnlyToDone(const std::string& tried) const;
   void NoteDone();
   std::string FaceOf(const std::string& name);
+  std::string MenuWords(const ViewCore& view);
   bool TryTap(const Taps& way, const Taps& from);
   void Reach(const std::string& name, const Taps& way, const Taps& from);
   bool IsOurs(std::string_view window) const;
@@ -103,7 +108,10 @@ class Reacher {
   // The scenes of their own that a tap took the role into.
   void Visit(const Taps& way, int came_from, const std::set<std::string>& open_before);
   std::optional<Taps> ExploreScene(int scene, const Taps& way_in);
-  std::optional<Taps> TryNewControls(int scene, const Taps& way);
+  std::optional<Taps> TryNewControls(int scene, const Taps& way,
+                                     const std::set<std::string>& before);
+  std::optional<Taps> TryBroughtIntoReach(int scene, const Taps& way,
+                                          const std::set<std::string>& all_before);
   Taps BringBack(const std::set<std::string>& reachable_before);
   std::optional<Taps> TapFigures(int scene, const Taps& way_in);
   std::optional<Taps> WayOut(int scene, const Taps& way_in);
