@@ -130,16 +130,6 @@ TEST(ReachControlsTest, TellsKindsNamesAndDoors) {
     EXPECT_EQ(NameOf({c.path}), c.name) << c.path;
     EXPECT_EQ(IsDoor({c.path}), c.is_door) << c.path;
   }
-  // A menu's rows are one name but for their numbers.
-  const std::pair<std::set<std::string>, bool> menus[] = {
-      {{"btn_menu_1", "btn_menu_2"}, true},  {{"btn_menu_1"}, false},
-      {{"btn_menu_1", "btn_close"}, false},  {{"btn_menu_1", "btn_item_2"}, false},
-      {{"btn_ok", "btn_cancel"}, false},     {{"tab_1", "tab_12", "tab_3"}, true},
-      {{"btn_menu_1", "btn_menu_x"}, false},
-  };
-  for (const auto& [names, is_menu] : menus) {
-    EXPECT_EQ(IsMenu(names), is_menu) << *names.begin() << " and " << names.size() - 1 << " more";
-  }
   EXPECT_EQ(FigureOf(FigureControl(10302, "Apothecary Lin")), 10302);
   EXPECT_EQ(FigureOf({"V/figure_1"}), std::nullopt);
 }

@@ -75,16 +75,6 @@ std::string NameOf(const Control& control) { return LastStep(KindOf(control.path
 
 bool IsInRow(const Control& control) { return KindOf(control.path) != control.path; }
 
-bool IsMenu(const std::set<std::string>& names) {
-  const auto stem = [](const std::string& name) {
-    const size_t cut = name.find_last_not_of("0123456789");
-    return cut + 1 < name.size() && name[cut] == '_' ? name.substr(0, cut) : name;
-  };
-  return names.size() >= 2 && std::ranges::all_of(names, [&](const std::string& name) {
-           return stem(name) != name && stem(name) == stem(*names.begin());
-         });
-}
-
 Control FigureControl(int npc_id, std::string_view name) {
   return {Format("%s%d (%s)", kFigureMark, npc_id, name)};
 }

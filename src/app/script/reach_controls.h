@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,9 +43,6 @@ std::string KindOf(const std::string& path);
 std::string NameOf(const Control& control);
 // A control in a numbered row of a list, such as `ph_list/ph_list_3/btn_go`.
 bool IsInRow(const Control& control);
-// Whether the names are the rows of a menu: two or more, one name but for their numbers, as
-// `btn_menu_1` and `btn_menu_2`.
-bool IsMenu(const std::set<std::string>& names);
 // A figure standing in the scene, tapped where it shows: `figure 10302 (Apothecary)`.
 Control FigureControl(int npc_id, std::string_view name);
 // The figure's id, if the control is one.

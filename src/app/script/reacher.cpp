@@ -742,28 +742,15 @@ int Reacher::CoveredAmong(const std::set<std::string>& paths) {
   return covered;
 }
 
-// A menu's rows differ only by their words, such as the sources in an item's tip: what they say
-// tells one menu from another.
-std::string Reacher::MenuWords(const ViewCore& view) {
-  std::vector<std::string> words;
-  for (const std::string& path : scan_.ControlPathsIn(view)) {
-    if (const Node* row = scan_.ShownNode(path)) words.push_back(ShownTextOf(*row));
-  }
-  return Join(words, ",");
-}
-
-// A window by its name and the names of its controls (a menu's by its rows' words too): opened by
-// another opener, a window such as a menu may offer rows that it never offered before, and is
-// explored anew. A tab is its name.
+// A window by its name and the names of its controls: opened by another opener, a window such as
+// a menu may offer rows that it never offered before, and is explored anew. A tab is its name.
 std::string Reacher::FaceOf(const std::string& name) {
   if (name.find('.') != std::string::npos) return name;
   for (const Handle<ViewCore>& view : scan_.Views()) {
     if (view->Name() != name) continue;
     std::set<std::string> names;
     for (const std::string& path : scan_.ControlPathsIn(*view)) names.insert(NameOf({path}));
-    const std::string face =
-        name + "{" + Join(std::vector<std::string>(names.begin(), names.end()), ",") + "}";
-    return IsMenu(names) ? face + "[" + MenuWords(*view) + "]" : face;
+    return name + "{" + Join(std::vector<std::string>(names.begin(), names.end()), ",") + "}";
   }
   return name;
 }

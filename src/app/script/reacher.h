@@ -87,17 +87,12 @@ class Reacher {
   void TurnPage(const Control& page, ListPages& pages, std::map<std::string, RowRun>& row_runs,
                 std::vector<Control>& controls);
   std::vector<Control> LaterRowsOf(const ViewCore* view, const Control& first);
-  // What was reached, counting a new face of a window reached before (a menu of other rows) as
-  // new: the control that brought it up led somewhere new.
-  size_t Found() const {
-    return found_.reached.size() + visited_scenes_.size() + panels_.size() + queued_.size();
-  }
+  size_t Found() const { return found_.reached.size() + visited_scenes_.size() + panels_.size(); }
   void CountRow(RowRun& run, const Taps& way, const Taps& from);
   bool IsSpent(const Control& control) const;
   bool LedOnlyToDone(const std::string& tried) const;
   void NoteDone();
   std::string FaceOf(const std::string& name);
-  std::string MenuWords(const ViewCore& view);
   bool TryTap(const Taps& way, const Taps& from);
   void Reach(const std::string& name, const Taps& way, const Taps& from);
   bool IsOurs(std::string_view window) const;
