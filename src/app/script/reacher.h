@@ -103,10 +103,7 @@ class Reacher {
   // The scenes of their own that a tap took the role into.
   void Visit(const Taps& way, int came_from, const std::set<std::string>& open_before);
   std::optional<Taps> ExploreScene(int scene, const Taps& way_in);
-  std::optional<Taps> TryNewControls(int scene, const Taps& way,
-                                     const std::set<std::string>& before);
-  std::optional<Taps> TryBroughtIntoReach(int scene, const Taps& way,
-                                          const std::set<std::string>& all_before);
+  std::optional<Taps> TryNewControls(int scene, const Taps& way);
   Taps BringBack(const std::set<std::string>& reachable_before);
   std::optional<Taps> TapFigures(int scene, const Taps& way_in);
   std::optional<Taps> WayOut(int scene, const Taps& way_in);

@@ -8,7 +8,6 @@
 #include "framework/tables/scene_list.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/render_unit.h"
-#include "ui/windows/view_core.h"
 #include "world/actors/main_role.h"
 #include "world/objects/npc.h"
 #include "world/scene/scene.h"
@@ -27,10 +26,6 @@ constexpr int kSceneControls = 24;
 constexpr int kSceneWindowControls = 12;
 // The taps that may bring back a panel of the scene that a tap put away.
 constexpr int kBringBackTries = 2;
-// How long a panel takes to slide out, and how many of the controls it brings into reach are
-// tried.
-constexpr double kSlideSeconds = 0.5;
-constexpr int kBroughtControls = 6;
 // The figures of a scene that are tapped, and how far above and below its feet each is looked for.
 constexpr int kSceneNpcs = 8;
 constexpr float kFigureReach = 120;
@@ -42,12 +37,6 @@ constexpr double kSceneStartSeconds = 5;
 // role is set down beside one that stands off the screen.
 constexpr size_t kTownFigures = 12;
 constexpr int kBesideFigure = 2;
-
-std::set<std::string> TextsOf(const std::vector<Control>& controls) {
-  std::set<std::string> texts;
-  for (const Control& control : controls) texts.insert(control.Text());
-  return texts;
-}
 
 std::string SceneName(int scene_id) {
   const Table<SceneListTable> scenes;
@@ -117,7 +106,6 @@ std::optional<Taps> Reacher::ExploreScene(int scene, const Taps& way_in) {
                 [this](const Control& control) { return scene_tried_.contains(control.Text()); });
   for (size_t i = 0; i < controls.size() && i < kSceneControls && taps_left_ > 0; ++i) {
     const std::set<std::string> reachable_before = scan_.ReachablePaths();
-    const std::set<std::string> all_before = TextsOf(scan_.ControlsOfAll());
     scene_tried_.insert(controls[i].Text());
     tapped_names_.insert(NameOf(controls[i]));
     if (!Tap(controls[i])) continue;
@@ -126,10 +114,9 @@ std::optional<Taps> Reacher::ExploreScene(int scene, const Taps& way_in) {
     way.push_back(controls[i]);
     NoteNewWindows(arrived, way);
     if (scan_.Names() != arrived) {
-      if (std::optional<Taps> out = TryNewControls(scene, way, arrived); out) return out;
+      if (std::optional<Taps> out = TryNewControls(scene, way); out) return out;
     }
     CloseAllBut(arrived);
-    if (std::optional<Taps> out = TryBroughtIntoReach(scene, way, all_before); out) return out;
     const bool covers = scan_.ReachablePaths() != reachable_before;
     if (covers && scan_.IsReachable(controls[i])) Tap(controls[i]);
     if (covers) {
@@ -141,37 +128,6 @@ std::optional<Taps> Reacher::ExploreScene(int scene, const Taps& way_in) {
   }
   CloseWindows();
   return TapFigures(scene, way_in);
-}
-
-// A panel that a tap slid out, such as a ranking pulled in from the edge, brings controls into
-// reach that were not: each that is new and no door is tapped once, noting what opens, before the
-// panel is put away again.
-std::optional<Taps> Reacher::TryBroughtIntoReach(int scene, const Taps& way,
-                                                 const std::set<std::string>& all_before) {
-  const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
-  if (TextsOf(scan_.ControlsOfAll()) == all_before) return std::nullopt;
-  driver_.Wait(kSlideSeconds);
-  const std::set<std::string> open = scan_.Names();
-  std::vector<Control> brought = scan_.ControlsOfAll();
-  std::erase_if(brought, [&](const Control& control) {
-    return all_before.contains(control.Text()) || IsDoor(control) ||
-           scene_tried_.contains(control.Text()) || hud_.contains(control.Text());
-  });
-  int tapped = 0;
-  for (const Control& control : brought) {
-    if (tapped >= kBroughtControls || taps_left_ <= 0) break;
-    if (!scan_.IsReachable(control)) continue;
-    scene_tried_.insert(control.Text());
-    tapped_names_.insert(NameOf(control));
-    if (!Tap(control)) continue;
-    ++tapped;
-    if (left()) return Taps{way.back(), control};
-    Taps next = way;
-    next.push_back(control);
-    NoteNewWindows(open, next);
-    CloseAllBut(open);
-  }
-  return std::nullopt;
 }
 
 // A panel of the scene that slid away, such as a follow panel, leaves a control that brings it
@@ -194,22 +150,15 @@ Taps Reacher::BringBack(const std::set<std::string>& reachable_before) {
   return tapped;
 }
 
-// The controls of the window in front whose names are new, and then those of the windows that
-// came up beside it (a ranking beside the fishing window), each tapped once, noting what opens.
-std::optional<Taps> Reacher::TryNewControls(int scene, const Taps& way,
-                                            const std::set<std::string>& before) {
+// The controls of the window in front whose names are new, each tapped once, noting what opens.
+std::optional<Taps> Reacher::TryNewControls(int scene, const Taps& way) {
   const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
   const std::set<std::string> open = scan_.Names();
-  std::vector<Control> controls = scan_.ControlsOf(scan_.Top());
-  for (const Handle<ViewCore>& view : scan_.Views()) {
-    if (view.Get() == scan_.Top() || before.contains(view->Name())) continue;
-    std::ranges::move(scan_.ControlsOf(view.Get()), std::back_inserter(controls));
-  }
+  const std::vector<Control> controls = scan_.ControlsOf(scan_.Top());
   int tapped = 0;
   for (const Control& control : controls) {
     if (tapped >= kSceneWindowControls || taps_left_ <= 0 || scan_.Names() != open) break;
     if (!tapped_names_.insert(NameOf(control)).second && !IsTab(control)) continue;
-    const std::set<std::string> all_before = TextsOf(scan_.ControlsOfAll());
     if (!Tap(control)) continue;
     ++tapped;
     if (left()) return Taps{way.back(), control};
@@ -217,7 +166,6 @@ std::optional<Taps> Reacher::TryNewControls(int scene, const Taps& way,
     next.push_back(control);
     NoteNewWindows(open, next);
     CloseAllBut(open);
-    if (std::optional<Taps> out = TryBroughtIntoReach(scene, next, all_before); out) return out;
   }
   return std::nullopt;
 }
@@ -253,7 +201,7 @@ std::optional<Taps> Reacher::TapFigures(int scene, const Taps& way_in) {
     way.push_back(tapped);
     NoteNewWindows(before, way);
     if (scan_.Names() != before) {
-      if (std::optional<Taps> out = TryNewControls(scene, way, before); out) return out;
+      if (std::optional<Taps> out = TryNewControls(scene, way); out) return out;
     }
     CloseAllBut(before);
   }
