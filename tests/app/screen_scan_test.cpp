@@ -4,6 +4,7 @@
 
 #include "app/script/node_query.h"
 #include "app/script/reach_controls.h"
+#include "base/format.h"
 #include "engine/input/input.h"
 #include "engine/stage/stage.h"
 #include "features/common/items/container.h"
@@ -108,6 +109,30 @@ TEST_F(ScreenScanTest, FindsARowAgainByWhatItShowedAfterItsListWasSorted) {
   EXPECT_EQ(ScreenScan::LookOf(found), cell.look);
   EXPECT_TRUE(scan.TapPointOf(found));
   EXPECT_EQ(&scan.FindAgain(blind, *first), first);
+}
+
+// The islands of the secret realm's map are pictures that the map itself reads a touch on: each is
+// offered as a control, the red dot on an island is not, and the crawler's tap on one goes where
+// the island leads.
+TEST_F(ScreenScanTest, OffersThePlacesOfASurfaceThatReadsWhereATouchLands) {
+  Play("enter veteran\n/gm setrolelevel:80\nwait 1\nroute mijing\nwait 1");
+  ScreenScan scan(GetDriver());
+  ASSERT_NE(scan.Top(), nullptr);
+  ASSERT_EQ(scan.Top()->Name(), "MiJingView");
+  std::set<std::string> offered;
+  Control skyward;
+  for (const Control& control : scan.ReachableIn(*scan.Top())) {
+    offered.insert(NameOf(control));
+    if (NameOf(control) == "img_map_3") skyward = control;
+  }
+  EXPECT_THAT(offered, testing::IsSupersetOf({"img_map_1", "img_map_2", "img_map_3"}));
+  EXPECT_FALSE(offered.contains("img_map_remind_2"));
+  ASSERT_FALSE(skyward.path.empty());
+  const std::optional<Vec2> point = scan.TapPointOf(*scan.NodeOf(skyward));
+  ASSERT_TRUE(point);
+  Play(Format("tap %d %d\nwait 1", static_cast<int>(point->x), static_cast<int>(point->y)));
+  EXPECT_TRUE(scan.Names().contains("FeixianBossView"));
+  EXPECT_FALSE(scan.Names().contains("MiJingView"));
 }
 
 // Rows of a list and cells of a grid are one kind whatever their number; other numbers tell

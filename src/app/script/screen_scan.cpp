@@ -1,6 +1,7 @@
 #include "app/script/screen_scan.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/script/driver.h"
 #include "app/script/node_query.h"
@@ -25,6 +26,11 @@ constexpr std::string_view kHud = "MainuiView";
 // The passing notices: a tap that brings up one more has said why it could not act.
 constexpr std::string_view kNotices = "SystemHint";
 
+// A picture's name, and how many a surface that reads where a touch lands shows for its pictures
+// to be places to tap.
+constexpr std::string_view kPicture = "img_";
+constexpr size_t kFewestPlaces = 2;
+
 // What a window places a panel of its own in.
 constexpr std::string_view kHolder = "ph_";
 // Nodes that take touches only to keep them from what lies below, to scroll, or to type into.
@@ -45,6 +51,36 @@ const Node* ControlNamed(const Node& node) {
   return is_control ? named : nullptr;
 }
 
+void CollectPictures(const Node& node, std::vector<const Node*>& pictures) {
+  if (!node.IsVisible()) return;
+  if (!node.IsTouchEnabled() && node.Name().starts_with(kPicture)) pictures.push_back(&node);
+  for (const auto& child : node.Children()) CollectPictures(*child, pictures);
+}
+
+// The places that a surface reading where a touch lands shows, such as the islands of a map: the
+// pictures on it that lie on no larger one (a red dot lies on its island), when there are two or
+// more. A finger taps each where it shows, and the surface finds which it chose.
+std::vector<const Node*> PlacesOn(const Node& surface) {
+  std::vector<const Node*> pictures;
+  if (!surface.ReadsTouchPoints()) return pictures;
+  for (const auto& child : surface.Children()) CollectPictures(*child, pictures);
+  const auto area = [](const Node* picture) {
+    const Rect box = picture->BoundsOnScreen();
+    return box.width * box.height;
+  };
+  const auto lies_on_larger = [&](const Node* picture) {
+    const Vec2 middle = picture->BoundsOnScreen().Center();
+    return std::ranges::any_of(pictures, [&](const Node* other) {
+      return area(other) > area(picture) && other->BoundsOnScreen().Contains(middle);
+    });
+  };
+  std::vector<const Node*> places;
+  std::ranges::copy_if(pictures, std::back_inserter(places),
+                       [&](const Node* picture) { return !lies_on_larger(picture); });
+  if (places.size() < kFewestPlaces) places.clear();
+  return places;
+}
+
 void CollectControls(const Node& node, std::vector<const Node*>& controls,
                      const Node* root = nullptr) {
   if (!node.IsVisible()) return;
@@ -52,6 +88,7 @@ void CollectControls(const Node& node, std::vector<const Node*>& controls,
   const Node* named = &node == root ? nullptr : ControlNamed(node);
   if (named && named != root && std::ranges::find(controls, named) == controls.end()) {
     controls.push_back(named);
+    std::ranges::copy(PlacesOn(node), std::back_inserter(controls));
   }
   for (const auto& child : node.Children()) CollectControls(*child, controls, root);
 }

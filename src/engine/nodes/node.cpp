@@ -214,6 +214,10 @@ void Node::SetOnTouch(std::function<void(const Touch&)> on_touch) {
   EnableTouchCallbacks().on_touch = std::move(on_touch);
 }
 
+bool Node::ReadsTouchPoints() const {
+  return touch_callbacks_ && touch_callbacks_->on_touch && !touch_callbacks_->on_click;
+}
+
 void Node::Click() {
   if (touch_callbacks_) Call(touch_callbacks_->on_click);
 }

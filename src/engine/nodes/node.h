@@ -152,6 +152,9 @@ class Node : public Trackable {
   void SetOnClick(std::function<void()> on_click);
   void SetOnHold(std::function<void()> on_hold);
   void SetOnTouch(std::function<void(const Touch&)> on_touch);
+  // Whether a touch callback takes the node's touches with no click of its own: such a node reads
+  // where each touch lands, as a map finds the place that a finger chose.
+  bool ReadsTouchPoints() const;
   // Runs the click callback as a tap would, for tutorials that tap on the player's behalf.
   void Click();
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,8 @@ TEST_F(TaskFollowTest, TimedLinesOfDifferentPagesNeverShareACountDown) {
 }
 
 TEST_F(TaskFollowTest, ARedrawRestartsRelativeTimersAndKeepsAbsoluteEnds) {
-  const int64_t entered = Now();
+  // A whole second ahead of the server's clock, so that an end 40 seconds on leaves 40 whole.
+  const auto entered = static_cast<int64_t>(std::ceil(TimeCtrl::GetServerTime()));
   ASSERT_GT(entered, kTaskFollowAbsoluteTime);
   const auto pages = [entered](bool closes_timed) {
     TaskFollowText closes{.str = "Closes %s"};
@@ -116,6 +118,21 @@ TEST_F(TaskFollowTest, ARedrawRestartsRelativeTimersAndKeepsAbsoluteEnds) {
   Show(pages(false));
   EXPECT_TRUE(Shows("Closes %s"));
   EXPECT_FALSE(CountDownManager::HasCountDown(FuBenTaskFollowItem::CountDownKey(1, 3)));
+}
+
+// A line that ends at a server time shows the whole seconds truly left, as the HUD's leave icon
+// does: counted from the start of the current second it showed one too many, and lagged the icon.
+TEST_F(TaskFollowTest, ALineThatEndsAtAServerTimeCountsByTheServersClock) {
+  Wait(0.5);
+  const double now = TimeCtrl::GetServerTime();
+  ASSERT_GT(now - std::floor(now), 0.1);
+  const int64_t end = Now() + 41;
+  Show({PageOf({{.str = "Wave time left: %s", .timer = end}})});
+  EXPECT_TRUE(Shows("Wave time left: 00:40"));
+  Wait(1.5);
+  EXPECT_TRUE(Shows("Wave time left: 00:39"));
+  Wait(30);
+  EXPECT_TRUE(Shows("Wave time left: 00:09"));
 }
 
 TEST_F(TaskFollowTest, PagesGrowByLineAndTheirLinesHangFromTheTop) {

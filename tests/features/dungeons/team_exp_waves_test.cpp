@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "features/dungeons/runtime/dungeon_api.h"
@@ -28,7 +29,8 @@ class TeamExpWavesTest : public SceneTest {
     EnterScene(kBoundlessAltar, {44, 28});
   }
 
-  static int64_t Now() { return static_cast<int64_t>(TimeCtrl::GetServerTime()); }
+  // The next whole server second, so that an end so many seconds on leaves them whole.
+  static int64_t Now() { return static_cast<int64_t>(std::ceil(TimeCtrl::GetServerTime())); }
 
   static SCTeamWujinjitanFbInfo Wave(int wave, int64_t opener = kMainRoleId) {
     return {.time_out_stamp = Now() + 500,

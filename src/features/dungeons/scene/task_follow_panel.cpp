@@ -28,6 +28,8 @@ constexpr float kBelowBar = 46;  // From the panel's top to a page's top.
 constexpr float kCellScale = 0.85F;
 constexpr Size kBarSize{200, 22};
 constexpr Size kSlideButton{30, 44};
+// A tick of a count-down on a whole second may arrive a hair before it, in floating point.
+constexpr double kTickSlack = 1e-6;
 constexpr float kTitleY = 23.5F;
 constexpr float kTitleSpan = 200;  // Over which the title buttons spread.
 constexpr float kTitleLeft = 30;
@@ -150,9 +152,12 @@ void FuBenTaskFollowItem::DrawColumns(int line, const TaskFollowText& text, floa
 }
 
 void FuBenTaskFollowItem::StartCountDown(int line, const TaskFollowText& text, RichText&) {
-  // In whole server seconds, so that a line of 30 seconds first shows 30.
-  const int64_t now = TimeCtrl::GetServerSeconds();
-  const auto total = static_cast<double>(*text.EndTime(now) - now);
+  // A line of so many seconds counts them whole, so that a line of 30 seconds first shows 30. One
+  // that ends at a server time counts to it by the server's clock, as the HUD's icon does: from
+  // the start of the current second it would show up to a second too much.
+  const auto timer = static_cast<double>(*text.timer);
+  const double total =
+      *text.timer > kTaskFollowAbsoluteTime ? timer - TimeCtrl::GetServerTime() : timer;
   UpdateCallBack(line, 0, total);
   if (total <= 0) return;
   count_downs_[line] = CountDownManager::AddCountDown(
@@ -168,7 +173,7 @@ void FuBenTaskFollowItem::UpdateCallBack(int line, double elapsed, double total)
   if (!data_ || line < 1 || line > static_cast<int>(data_->text_t.size())) return;
   const auto found = lines_.find(line);
   if (found == lines_.end()) return;
-  const double left = std::max(0.0, std::floor(total) - std::floor(elapsed));
+  const double left = std::max(0.0, std::floor(total) - std::floor(elapsed + kTickSlack));
   const std::string time = TimeUtil::FormatSecond(left, TimeUtil::SecondStyle::kMinutes);
   found->second->Set(Format(data_->text_t[static_cast<size_t>(line) - 1].str, time));
 }
