@@ -7,7 +7,6 @@
 #include "base/format.h"
 #include "engine/input/input.h"
 #include "engine/stage/stage.h"
-#include "features/common/items/container.h"
 #include "support/client_fixture.h"
 #include "ui/windows/view_core.h"
 
@@ -81,34 +80,6 @@ TEST_F(ScreenScanTest, OffersPlacedPanelsAndKnowsWhatLiesOverTheScene) {
   EXPECT_THAT(offered, testing::IsSupersetOf({"ph_cosmetics", "ph_horn"}));
   Play("tap ChatWindow/ph_horn");
   EXPECT_TRUE(scan.Names().contains("ChatTransmitPopView"));
-}
-
-// A way to a row keeps what the row showed: once its list is sorted, as the bag is by its own
-// Sort or by a shop's, the way taps the row that shows it now, and not what took its place.
-TEST_F(ScreenScanTest, FindsARowAgainByWhatItShowedAfterItsListWasSorted) {
-  Play("enter reach_leader\nroute bag_view\nwait 1");
-  ScreenScan scan(GetDriver());
-  // The greeting of a new role lies over the bag's first row.
-  for (const Handle<ViewCore>& view : scan.Views()) {
-    if (view->Name() != "RoleBagView" && view->IsDismissible()) view->Dismiss();
-  }
-  Play("wait 0.5");
-  Node* first = scan.ShownNode("RoleBagView/ph_bag_grid_0");
-  ASSERT_NE(first, nullptr);
-  const Control cell{.path = PathOf(*first), .look = ScreenScan::LookOf(*first)};
-  const Control blind{.path = cell.path};
-  EXPECT_EQ(&scan.FindAgain(cell, *first), first);
-
-  const Token sorting = Container::Bag().Sort();
-  Play("wait 1");
-  first = scan.ShownNode("RoleBagView/ph_bag_grid_0");
-  ASSERT_NE(first, nullptr);
-  ASSERT_NE(ScreenScan::LookOf(*first), cell.look) << "the sort left the first cell as it was";
-  const Node& found = scan.FindAgain(cell, *first);
-  EXPECT_NE(&found, first);
-  EXPECT_EQ(ScreenScan::LookOf(found), cell.look);
-  EXPECT_TRUE(scan.TapPointOf(found));
-  EXPECT_EQ(&scan.FindAgain(blind, *first), first);
 }
 
 // The islands of the secret realm's map are pictures that the map itself reads a touch on: each is

@@ -10,18 +10,13 @@ namespace corvanth {
 // A control is the index-th node that its path names, topmost first. One that lies in a list that
 // scrolls names the list, which is dragged until the control comes into view, and the page of the
 // list where it came into view (0 for the one shown first). A turn of a list's page stands for
-// the drags that bring its `page`-th page into view, and for what comes into view there. A row of
-// a list keeps what it showed when it was tapped (`look`), so that a way finds it again after the
-// list was sorted; and a control keeps the tabs chosen in its window then (`tabs`, their paths),
-// since a window opens again on the tab it was left on.
+// the drags that bring its `page`-th page into view, and for what comes into view there.
 struct Control {
   std::string path;
   int index = 0;
   std::string list;
   int page = 0;
   bool is_turn = false;
-  std::string look;
-  std::vector<std::string> tabs;
 
   std::string Text() const;
 };

@@ -94,11 +94,6 @@ bool IsGrey(const Node* node) {
   return node->IsGray() || (button && !button->IsEnabled());
 }
 
-// A row tapped itself, such as a cell of the bag, rather than a control inside one.
-bool IsRow(const Control& control) {
-  return IsInRow(control) && control.path.substr(control.path.rfind('/') + 1) != NameOf(control);
-}
-
 }  // namespace
 
 // A scene that loads, or a hop to another server, which shows the sign-in screen's loading face
@@ -164,7 +159,6 @@ Result<int> Reacher::Play(const ReachRole& role, int taps) {
   tried_.clear();
   queued_.clear();
   faces_.clear();
-  face_names_.clear();
   panels_.clear();
   hud_toggles_.clear();
   // Controls new to the role come first, in every window; those whose name was tapped in another
@@ -380,10 +374,6 @@ void Reacher::ExploreWithin(const Taps& state, Round round,
     tapped_in_[NameOf(control)].insert(top);
     Taps next = state;
     next.push_back(control);
-    if (const Node* node = scan_.NodeOf(control); node && IsRow(control)) {
-      next.back().look = ScreenScan::LookOf(*node);
-    }
-    for (const Control& tab : ChosenTabs()) next.back().tabs.push_back(tab.path);
     fresh = false;
     const size_t found = Found();
     const bool changed = TryTap(next, state);
@@ -403,12 +393,10 @@ void Reacher::ExploreWithin(const Taps& state, Round round,
       RowRun& first = row_runs[KindOf(control.path)];
       first.seen = opened_;
       if (opened_.empty()) first.misses = kRowMisses - kRowsAfterIdleFirst;
-      // They come next, before another control changes what the list holds, such as a sort.
-      auto next_place = controls.begin() + static_cast<std::ptrdiff_t>(i) + 1;
       for (Control& row : LaterRowsOf(scan_.Top(), control)) {
         pages.shown.insert(row.Text());
         ++first.rows;
-        next_place = controls.insert(next_place, std::move(row)) + 1;
+        controls.push_back(std::move(row));
       }
     }
   }
@@ -590,26 +578,6 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
   return scan_.Names() != open_before || scan_.ReachablePaths() != reachable_before;
 }
 
-// A window that opens again on the tab it was left on, such as the bag, is turned to the tabs
-// that were chosen when the control was found there.
-void Reacher::ChooseTabs(const Control& control) {
-  for (const std::string& path : control.tabs) {
-    const Control tab{path};
-    if (scan_.IsReachable(tab) && !IsChosen(tab)) Tap(tab);
-  }
-}
-
-// The tabs chosen in the window in front.
-std::vector<Control> Reacher::ChosenTabs() {
-  const ViewCore* top = scan_.Top();
-  if (!top) return {};
-  std::vector<Control> chosen;
-  for (const Control& control : scan_.ReachableIn(*top)) {
-    if (IsTab(control) && IsChosen(control)) chosen.push_back(control);
-  }
-  return chosen;
-}
-
 void Reacher::Reach(const std::string& name, const Taps& way, const Taps& from,
                     std::string_view opener) {
   if (!found_.reached.contains(name)) {
@@ -623,30 +591,13 @@ void Reacher::Reach(const std::string& name, const Taps& way, const Taps& from,
   // A menu offers other entries to each window that opens it: each opener has its own faces.
   const std::string faced =
       face.find('[') == std::string::npos ? name : name + "<" + std::string(opener);
-  if (!IsNewFace(faced, face)) return;
+  if (faces_[faced] == kFacesPerWindow) return;
+  ++faces_[faced];
   queued_.insert(face);
   Own(way, from, name.substr(0, name.find('.')));
   if (name.find('.') != std::string::npos) ++tabs_[OwnerOf(way)];
   names_.try_emplace(Describe(way), face);
   waiting_.push_back(way);
-}
-
-// Up to three faces of a window are explored, and past them a face that offers a control whose
-// name none of them offered, such as the Use of an item's tip opened from the bag where the tips
-// of rewards offer none.
-bool Reacher::IsNewFace(const std::string& name, const std::string& face) {
-  const size_t open = face.find('{');
-  const std::vector<std::string> names =
-      open == std::string::npos ? std::vector<std::string>{}
-                                : Split(face.substr(open + 1, face.size() - open - 2), ",");
-  std::set<std::string>& offered = face_names_[name];
-  const bool offers_more = std::ranges::any_of(names, [&](const std::string& control) {
-    return !control.empty() && !offered.contains(control);
-  });
-  if (faces_[name] >= kFacesPerWindow && !offers_more) return false;
-  ++faces_[name];
-  offered.insert(names.begin(), names.end());
-  return true;
 }
 
 // Crawls of one role side by side share the windows that the HUD opens between them.
@@ -663,12 +614,10 @@ void Reacher::NoteNewWindows(const std::set<std::string>& open_before, const Tap
 
 bool Reacher::Tap(const Control& control) {
   if (const std::optional<int> figure = FigureOf(control)) return TapFigure(*figure);
-  ChooseTabs(control);
   if (!control.list.empty() && !scan_.IsReachable(control)) drags_.BringIntoView(control);
   const std::vector<Node*> nodes = scan_.Namesakes(control.path);
   if (control.index >= static_cast<int>(nodes.size())) return false;
-  const std::optional<Vec2> point =
-      scan_.TapPointOf(scan_.FindAgain(control, *nodes[control.index]));
+  const std::optional<Vec2> point = scan_.TapPointOf(*nodes[control.index]);
   if (!point) return false;
   --taps_left_;
   driver_.Tap(*point);

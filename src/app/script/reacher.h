@@ -98,12 +98,9 @@ class Reacher {
   // The window in front before the tap is the opener of what it brought up.
   void Reach(const std::string& name, const Taps& way, const Taps& from, std::string_view opener);
   bool IsOurs(std::string_view window) const;
-  bool IsNewFace(const std::string& name, const std::string& face);
   void NoteNewWindows(const std::set<std::string>& open_before, const Taps& way);
   bool Tap(const Control& control);
   bool IsChosen(const Control& control);
-  std::vector<Control> ChosenTabs();
-  void ChooseTabs(const Control& control);
 
   // The scenes of their own that a tap took the role into.
   void Visit(const Taps& way, int came_from, const std::set<std::string>& open_before);
@@ -185,8 +182,6 @@ class Reacher {
   std::set<std::string> queued_;
   // By the window, how many of its faces were queued; a menu's by the window too that opened it.
   std::map<std::string, int> faces_;
-  // By the window, the names of the controls that its faces explored so far offered.
-  std::map<std::string, std::set<std::string>> face_names_;
   // The ways to panels that a window shows over itself.
   std::set<std::string> panels_;
   std::set<int> visited_scenes_;

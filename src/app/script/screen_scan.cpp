@@ -6,7 +6,6 @@
 #include "app/script/driver.h"
 #include "app/script/node_query.h"
 #include "base/text.h"
-#include "engine/nodes/sprite.h"
 #include "engine/stage/stage.h"
 #include "ui/widgets/joystick.h"
 #include "ui/widgets/scroll_view.h"
@@ -414,35 +413,6 @@ std::optional<Vec2> ScreenScan::TapPointOf(const Node& node) {
 ScrollView* ScreenScan::ShownList(const std::string& path) {
   Node* node = ShownNode(path);
   return node ? ListWithin(*node) : nullptr;
-}
-
-namespace {
-
-void AddLook(const Node& node, std::string& look) {
-  if (!node.IsVisible()) return;
-  if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) look += sprite->PicturePath() + ";";
-  look += node.ShownText() + ";";
-  for (const auto& child : node.Children()) AddLook(*child, look);
-}
-
-}  // namespace
-
-std::string ScreenScan::LookOf(const Node& node) {
-  std::string look;
-  AddLook(node, look);
-  return look;
-}
-
-Node& ScreenScan::FindAgain(const Control& control, Node& node) {
-  if (control.look.empty() || !node.Parent() || LookOf(node) == control.look) return node;
-  const std::string kind = KindOf(control.path);
-  for (const auto& sibling : node.Parent()->Children()) {
-    if (sibling->IsVisible() && KindOf(PathOf(*sibling)) == kind &&
-        LookOf(*sibling) == control.look && TapPointOf(*sibling)) {
-      return *sibling;
-    }
-  }
-  return node;
 }
 
 }  // namespace corvanth

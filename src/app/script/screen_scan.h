@@ -73,11 +73,6 @@ class ScreenScan {
   bool IsWindowAt(Vec2 point);
   // The shown list inside the node that the path names, if any.
   ScrollView* ShownList(const std::string& path);
-  // What a node shows, wherever it stands: its pictures and words.
-  static std::string LookOf(const Node& node);
-  // The row of the control's kind that shows what the control's row showed when its way was
-  // found, where its list was sorted since; otherwise the node in the control's place.
-  Node& FindAgain(const Control& control, Node& node);
 
  private:
   // A node that takes touches or clips what lies below it, with the transform from the screen to
