@@ -392,7 +392,6 @@ void Reacher::ExploreWithin(const Taps& state, Round round,
     if (!is_later_row && IsInRow(control)) {
       RowRun& first = row_runs[KindOf(control.path)];
       first.seen = opened_;
-      first.panel_names = panel_names_;
       if (opened_.empty()) first.misses = kRowMisses - kRowsAfterIdleFirst;
       for (Control& row : LaterRowsOf(scan_.Top(), control)) {
         pages.shown.insert(row.Text());
@@ -450,10 +449,8 @@ void Reacher::TurnPage(const Control& page, ListPages& pages,
 // that row, while such explorations of the list's rows lead somewhere new. Otherwise the row led
 // nowhere new.
 void Reacher::CountRow(RowRun& run, const Taps& way, const Taps& from) {
-  const bool shows_new = ShowsNewNames(run, NameOf(way.back()));
-  const bool leads_anew = shows_new || std::ranges::any_of(opened_, [&](const std::string& place) {
-                            return !run.seen.contains(place);
-                          });
+  const bool leads_anew = std::ranges::any_of(
+      opened_, [&](const std::string& place) { return !run.seen.contains(place); });
   run.seen.insert(opened_.begin(), opened_.end());
   if (leads_anew) {
     run.misses = 0;
@@ -472,26 +469,6 @@ void Reacher::CountRow(RowRun& run, const Taps& way, const Taps& from) {
     return;
   }
   ++run.misses;
-}
-
-// A row that turns its window to a page of its own, such as a button of an events hall, leads
-// somewhere new when the page offers controls whose names no row before it brought up.
-// More rows of its own list, such as a group of a tree opened, are no page.
-bool Reacher::ShowsNewNames(RowRun& run, const std::string& row_name) const {
-  bool added = false;
-  for (const std::string& name : panel_names_) {
-    if (name != row_name) added = run.panel_names.insert(name).second || added;
-  }
-  return added;
-}
-
-// The names of the controls in reach now that were not before.
-std::set<std::string> Reacher::NewControlNames(const std::set<std::string>& reachable_before) {
-  std::set<std::string> names;
-  for (const std::string& path : scan_.ReachablePaths()) {
-    if (!reachable_before.contains(path)) names.insert(NameOf({path.substr(0, path.find('#'))}));
-  }
-  return names;
 }
 
 // A control whose name was tapped in several other windows already and never brought up anything
@@ -547,7 +524,6 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
   lines_logged_ = 0;
   asked_.clear();
   opened_.clear();
-  panel_names_.clear();
   if (!Tap(way.back())) return false;
   if (role_acts_ != acts_before) WaitForWalk();
   if (!IsInGame()) {
@@ -587,7 +563,6 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
   }
   // A panel of the window itself, such as a menu, came up over the rest of it, or a fold hid it.
   const bool covers = !changed && scan_.ReachablePaths() != reachable_before;
-  if (covers) panel_names_ = NewControlNames(reachable_before);
   if (covers && panels_.insert(Describe(way)).second) {
     // A fold of the HUD belongs to no window: each window behind it has its own share.
     Own(way, from, "");

@@ -48,9 +48,6 @@ class Reacher {
   // The rows of one kind of a list tapped after its first, which led to a window.
   struct RowRun {
     std::set<std::string> seen;
-    // The names of the controls that the rows' own panels brought into reach, such as the pages
-    // of an events hall, one a row.
-    std::set<std::string> panel_names;
     int misses = 0;
     int rows = 0;
     int refills = 0;
@@ -92,8 +89,6 @@ class Reacher {
   std::vector<Control> LaterRowsOf(const ViewCore* view, const Control& first);
   size_t Found() const { return found_.reached.size() + visited_scenes_.size() + panels_.size(); }
   void CountRow(RowRun& run, const Taps& way, const Taps& from);
-  bool ShowsNewNames(RowRun& run, const std::string& row_name) const;
-  std::set<std::string> NewControlNames(const std::set<std::string>& reachable_before);
   bool IsSpent(const Control& control) const;
   bool LedOnlyToDone(const std::string& tried) const;
   void NoteDone();
@@ -141,10 +136,8 @@ class Reacher {
   int role_acts_ = 0;
   Token untasked_;
   std::vector<std::pair<std::string, bool>> asked_;
-  // The windows, and the scene, that the last tap brought up; and the names of the controls that
-  // it brought into reach in its window, when it opened none.
+  // The windows, and the scene, that the last tap brought up.
   std::set<std::string> opened_;
-  std::set<std::string> panel_names_;
   std::deque<Taps> waiting_;
   // The ways to windows whose controls of names tapped elsewhere wait for a second round.
   std::deque<Taps> repeats_;
