@@ -26,6 +26,9 @@ constexpr Stack kNewcomerBag[] = {{28000, 1, 1}, {22001, 5, 1}};
 // What the leader account's role carries before the newcomer's goods, each a way into a window of
 // its own: the guild's name scroll, the seeker's compass, the mirror of rebirth and a boss horn.
 constexpr Stack kLeaderTools[] = {{26917, 1, 1}, {26919, 1, 1}, {26920, 1, 1}, {22675, 1, 1}};
+// After the newcomer's goods the leader carries two-hour rest stones, more than its nearly full
+// offline rest takes.
+constexpr Stack kLeaderRestStones[] = {{22536, 2, 1}};
 // The veteran's everyday goods; each feature adds its own part (Bag::AddVeteranKit).
 constexpr Stack kVeteranBag[] = {
     {22003, 25}, {22000, 12, 1}, {26100, 240}, {28555, 1},     {22021, 6},  {22010, 3},
@@ -110,6 +113,7 @@ void BagState::Init(Role& role, Server& server) {
   }
   if (role.account == Database::kLeaderAccount) Append(grids, 0, kLeaderTools);
   Append(grids, 0, kNewcomerBag);
+  if (role.account == Database::kLeaderAccount) Append(grids, 0, kLeaderRestStones);
 }
 
 }  // namespace corvanth::practice

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "practice/core/database.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
 #include "protocol/offline_rest.h"
@@ -11,6 +12,8 @@ constexpr int64_t kMostRest = 72000;
 constexpr int64_t kNewcomerRest = 36000;
 // The veteran holds a little under seven hours: a three-hour absence leaves it short.
 constexpr int64_t kVeteranRest = 25000;
+// The leader account's role holds its rest nearly full: one more two-hour stone passes the cap.
+constexpr int64_t kLeaderRest = 70000;
 // Shorter absences, such as a dropped connection, gain nothing.
 constexpr int64_t kLeastAbsence = 300;
 constexpr int64_t kExpPerMinute = 13'800;
@@ -29,7 +32,13 @@ struct OfflineRestState {
   int64_t backdate = 0;  // Seconds that the next leaving counts as earlier than it is.
   FIELDS(remain, left_at, backdate)
 
-  void Init(Role& role) { remain = role.is_veteran ? kVeteranRest : kNewcomerRest; }
+  void Init(Role& role) {
+    if (role.is_veteran) {
+      remain = kVeteranRest;
+    } else {
+      remain = role.account == Database::kLeaderAccount ? kLeaderRest : kNewcomerRest;
+    }
+  }
 };
 
 std::vector<int> Share(const std::vector<int>& per_six_hours, int64_t seconds) {
