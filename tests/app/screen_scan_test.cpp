@@ -82,21 +82,6 @@ TEST_F(ScreenScanTest, OffersPlacedPanelsAndKnowsWhatLiesOverTheScene) {
   EXPECT_TRUE(scan.Names().contains("ChatTransmitPopView"));
 }
 
-// A bar of tabs placed in a holder is offered by its tabs, never by the holder's name: a tap on
-// the holder's middle would choose the bag's "Equipment" filter, which the bag keeps, under
-// another name.
-TEST_F(ScreenScanTest, OffersThePlacedTabsOfABarAndNotItsHolder) {
-  Play("enter veteran\nwait 1\ntap MainuiView/btn_bag\nwait 1");
-  ScreenScan scan(GetDriver());
-  ASSERT_NE(scan.Top(), nullptr);
-  ASSERT_EQ(scan.Top()->Name(), "RoleBagView");
-  std::set<std::string> offered;
-  for (const Control& control : scan.ReachableIn(*scan.Top())) offered.insert(control.path);
-  const std::string filters = "ui_root/RoleBagView/page_10/layout_bag/ph_filters";
-  EXPECT_FALSE(offered.contains(filters));
-  EXPECT_THAT(offered, testing::IsSupersetOf({filters + "/tab_1", filters + "/tab_2"}));
-}
-
 // The islands of the secret realm's map are pictures that the map itself reads a touch on: each is
 // offered as a control, the red dot on an island is not, and the crawler's tap on one goes where
 // the island leads.

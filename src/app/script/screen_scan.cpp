@@ -7,7 +7,6 @@
 #include "app/script/node_query.h"
 #include "base/text.h"
 #include "engine/stage/stage.h"
-#include "ui/controls/tabbar.h"
 #include "ui/widgets/joystick.h"
 #include "ui/widgets/scroll_view.h"
 #include "ui/windows/view_core.h"
@@ -38,16 +37,12 @@ constexpr std::string_view kNotControls[] = {"layout_commmon_panel", "tabbar", "
                                              "chat_list"};
 
 // The node that a control is known by, if the node is one: itself, or, for a panel with no name
-// of its own placed in a holder (`ph_`), the holder, which a tap on its middle reaches. A bar of
-// tabs placed so is no control of its own: a tap on its middle would choose whichever tab lies
-// there, such as a filter of the bag's grid that its window keeps, under the holder's name; its
-// tabs are tapped each by its own.
+// of its own placed in a holder (`ph_`), the holder, which a tap on its middle reaches.
 const Node* ControlNamed(const Node& node) {
   if (!node.IsTouchEnabled() || !node.Parent()) return nullptr;
   // A stick is dragged, never tapped.
   if (dynamic_cast<const Joystick*>(&node)) return nullptr;
   const bool is_placed = node.Name().empty() && node.Parent()->Name().starts_with(kHolder);
-  if (is_placed && dynamic_cast<const Tabbar*>(&node)) return nullptr;
   const Node* named = is_placed ? node.Parent() : &node;
   if (named->Name().empty() || !named->Parent()) return nullptr;
   const bool is_control = std::ranges::none_of(
