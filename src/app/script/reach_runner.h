@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/script/driver.h"
@@ -17,6 +19,19 @@ struct ReachRole {
   int shard = 0;
   int shards = 1;
 };
+
+// A checked-in way of taps from the bare HUD to a window that the breadth-first crawl does not
+// meet within its taps, such as a page deep in a long list: the role, as a crawl's role begins,
+// then steps that only a finger could take (taps, holds, drags, keys, waits for what shows).
+struct ReachWay {
+  std::string window;
+  ReachRole role;
+  std::vector<std::string> steps;
+};
+
+// A way's file: `#` comments, a line `role ACCOUNT[:LEVEL]`, then one step a line. Fails on a
+// step that is not a finger's, such as a route or a console command.
+Result<ReachWay> ParseWay(std::string_view window, std::string_view text);
 
 // The checked-in lists, each one a line: a name, then its reason.
 struct ReachLists {
@@ -40,6 +55,12 @@ Result<> RunReach(Driver& driver, const ReachLists& lists, const std::vector<Rea
 // side by side are judged together.
 Result<> RunReachSaving(Driver& driver, const std::filesystem::path& findings,
                         const std::vector<ReachRole>& roles, int taps_per_role);
+
+// Plays each way as its role, and saves the windows it showed to the file as a crawl's findings;
+// fails on a way that stops before it shows its window. `run` plays one step.
+Result<> RunWaysSaving(Driver& driver, const std::filesystem::path& findings,
+                       const std::vector<ReachWay>& ways,
+                       const std::function<Result<>(std::string_view)>& run);
 
 // Judges as `RunReach` does what the crawls saved in those files found between them: a window
 // that any of them reached is reached, and a scene that any could not leave fails.

@@ -68,6 +68,11 @@ constexpr std::string_view kPanelMark = "a panel";
 // A window's name without the names of its controls that tell its faces apart.
 std::string PlainName(const std::string& face) { return face.substr(0, face.find('{')); }
 
+// A step of a known way that a finger takes on the screen, counted with the crawl's taps.
+bool IsTouch(std::string_view step) {
+  return step.starts_with("tap ") || step.starts_with("hold ") || step.starts_with("drag ");
+}
+
 bool IsInGame() { return LoginController::TryInstance() && LoginController::Instance().IsInGame(); }
 
 bool SaysMore(const std::multiset<std::string>& before, const std::multiset<std::string>& after) {
@@ -112,29 +117,7 @@ Result<int> Reacher::Play(const ReachRole& role, int taps) {
   shard_ = role.shard;
   shards_ = std::max(role.shards, 1);
   if (Result<> entered = Begin(role); !entered) return entered.GetError();
-  base_scene_ = Scene::Instance().GetSceneId();
-  ViewManager::Instance().CloseAllView();
-  driver_.Wait(kSettleSeconds);
-  // What stays: the HUD, and what offers a finger nothing, such as a gathering's progress bar.
-  // A dialogue that waits for an answer is closed with the rest.
-  hud_views_.clear();
-  for (const Handle<ViewCore>& view : scan_.Views()) {
-    const bool inert = !view->IsDismissible() && scan_.ReachableIn(*view).empty();
-    if (view->Name() == kHud || inert) hud_views_.insert(view->Name());
-  }
-  CloseWindows();
-  UnfoldHud();
-  // A pop-up that came up as the role settled, such as what its new level opened, is answered as
-  // a player would, by its first control, before the HUD's controls are counted.
-  for (int tries = 0; tries < kIntroductions && scan_.Top() && scan_.Top()->Name() != kHud;
-       ++tries) {
-    ViewCore* top = scan_.Top();
-    const std::vector<Control> controls = scan_.ControlsOf(top);
-    if (controls.empty() || !Tap(controls.front())) top->Dismiss();
-    driver_.Wait(kSettleSeconds);
-    CloseWindows();
-  }
-  hud_ = scan_.ReachablePaths();
+  SettleAtHud();
   Say(Format("%s: the HUD offers %d controls", role_, static_cast<int>(hud_.size())));
   taps_left_ = taps;
   const long frames_before = driver_.Frames();
@@ -190,6 +173,58 @@ Result<int> Reacher::Play(const ReachRole& role, int taps) {
       static_cast<int>(repeats_.size()),
       static_cast<int>(overflow_.size() + overflow_later_.size())));
   return taps - taps_left_;
+}
+
+// Puts away what the role's arrival left open, and notes what the bare HUD offers.
+void Reacher::SettleAtHud() {
+  base_scene_ = Scene::Instance().GetSceneId();
+  ViewManager::Instance().CloseAllView();
+  driver_.Wait(kSettleSeconds);
+  // What stays: the HUD, and what offers a finger nothing, such as a gathering's progress bar.
+  // A dialogue that waits for an answer is closed with the rest.
+  hud_views_.clear();
+  for (const Handle<ViewCore>& view : scan_.Views()) {
+    const bool inert = !view->IsDismissible() && scan_.ReachableIn(*view).empty();
+    if (view->Name() == kHud || inert) hud_views_.insert(view->Name());
+  }
+  CloseWindows();
+  UnfoldHud();
+  // A pop-up that came up as the role settled, such as what its new level opened, is answered as
+  // a player would, by its first control, before the HUD's controls are counted.
+  for (int tries = 0; tries < kIntroductions && scan_.Top() && scan_.Top()->Name() != kHud;
+       ++tries) {
+    ViewCore* top = scan_.Top();
+    const std::vector<Control> controls = scan_.ControlsOf(top);
+    if (controls.empty() || !Tap(controls.front())) top->Dismiss();
+    driver_.Wait(kSettleSeconds);
+    CloseWindows();
+  }
+  hud_ = scan_.ReachablePaths();
+}
+
+// Plays a checked-in way of taps from the bare HUD, the role begun as a crawl's is, and notes
+// each window that a step of it brought up.
+Result<> Reacher::Follow(const ReachWay& way,
+                         const std::function<Result<>(std::string_view)>& run) {
+  role_ = way.role.account;
+  shard_ = 0;
+  shards_ = 1;
+  if (Result<> entered = Begin(way.role); !entered) return entered;
+  SettleAtHud();
+  Taps steps;
+  for (const std::string& step : way.steps) {
+    const std::set<std::string> open_before = scan_.Names();
+    if (Result<> done = run(step); !done) {
+      return Fail("the way to %s stopped at \"%s\": %s", way.window, step, done.Message());
+    }
+    steps.push_back(Control{step});
+    NoteNewWindows(open_before, steps);
+    if (IsTouch(step)) ++found_.taps;
+  }
+  if (!found_.reached.contains(way.window)) {
+    return Fail("the way to %s ended without showing it", way.window);
+  }
+  return {};
 }
 
 // The windows of the HUD whose ways took the most taps, with their counts.

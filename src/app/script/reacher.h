@@ -32,6 +32,8 @@ class Reacher {
 
   // Plays the role in at most that many taps, and says how many it took.
   Result<int> Play(const ReachRole& role, int taps);
+  // Plays the way's steps, each by `run`, from the bare HUD, and fails unless they show its window.
+  Result<> Follow(const ReachWay& way, const std::function<Result<>(std::string_view)>& run);
   Result<> Report(const ReachLists& lists);
   const ReachFindings& Findings() const { return found_; }
 
@@ -64,6 +66,7 @@ class Reacher {
 
   // Signing in and the way back to the HUD.
   Result<> Begin(const ReachRole& role);
+  void SettleAtHud();
   void Restart();
   void OpenActivities();
   bool Replay(const Taps& state);

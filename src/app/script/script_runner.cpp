@@ -10,6 +10,7 @@
 #include "app/script/node_query.h"
 #include "app/script/reach_runner.h"
 #include "app/script/tour_runner.h"
+#include "base/files.h"
 #include "base/log.h"
 #include "base/maths.h"
 #include "base/text.h"
@@ -176,6 +177,24 @@ Result<> JudgeReaches(Driver&, std::string_view arguments) {
                     std::vector<std::filesystem::path>(words.begin() + 2, words.end()));
 }
 
+Result<> RunStep(Driver& driver, std::string_view line);
+
+// "reach_way FINDINGS WAY...", each WAY a file named after the window that it leads to.
+Result<> FollowWays(Driver& driver, std::string_view arguments) {
+  const std::vector<std::string> words = Split(std::string(arguments), " ");
+  if (words.size() < 2) return Fail("expected the file for the findings and the ways");
+  std::vector<ReachWay> ways;
+  for (const std::string& file : std::span(words).subspan(1)) {
+    const Result<std::string> text = ReadFile(file);
+    if (!text) return text.GetError();
+    Result<ReachWay> way = ParseWay(std::filesystem::path(file).stem().string(), *text);
+    if (!way) return Fail("%s: %s", file, way.Message());
+    ways.push_back(std::move(*way));
+  }
+  return RunWaysSaving(driver, words[0], ways,
+                       [&driver](std::string_view step) { return RunStep(driver, step); });
+}
+
 struct Step {
   std::string_view name;
   Result<> (*run)(Driver&, std::string_view arguments);
@@ -200,6 +219,7 @@ constexpr Step kSteps[] = {
     {"reach", Reach},
     {"reach_play", ReachAndSave},
     {"reach_judge", JudgeReaches},
+    {"reach_way", FollowWays},
 };
 // clang-format on
 
