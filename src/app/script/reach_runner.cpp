@@ -54,7 +54,18 @@ Result<ReachRole> RoleOf(std::string_view words) {
   return role;
 }
 
-Result<> PlayRoles(Reacher& reacher, const std::vector<ReachRole>& roles, int taps_per_role) {
+// A crawl may be a script's first step, taken while the client still boots.
+Result<> AwaitClient(Driver& driver) {
+  if (driver.WaitFor([] { return ActorServices::TryInstance() != nullptr; },
+                     Driver::kTapPatience)) {
+    return {};
+  }
+  return Fail("the client did not start");
+}
+
+Result<> PlayRoles(Driver& driver, Reacher& reacher, const std::vector<ReachRole>& roles,
+                   int taps_per_role) {
+  if (Result<> started = AwaitClient(driver); !started) return started;
   const Listening listening(reacher);
   // The taps are pooled: what a role leaves goes to those after it, and each role keeps some for
   // those after it, which need fewer, as they skip what the roles before explored to its end.
@@ -101,20 +112,21 @@ Result<ReachWay> ParseWay(std::string_view window, std::string_view text) {
 Result<> RunReach(Driver& driver, const ReachLists& lists, const std::vector<ReachRole>& roles,
                   int taps_per_role) {
   Reacher reacher(driver);
-  if (Result<> played = PlayRoles(reacher, roles, taps_per_role); !played) return played;
+  if (Result<> played = PlayRoles(driver, reacher, roles, taps_per_role); !played) return played;
   return reacher.Report(lists);
 }
 
 Result<> RunReachSaving(Driver& driver, const std::filesystem::path& findings,
                         const std::vector<ReachRole>& roles, int taps_per_role) {
   Reacher reacher(driver);
-  if (Result<> played = PlayRoles(reacher, roles, taps_per_role); !played) return played;
+  if (Result<> played = PlayRoles(driver, reacher, roles, taps_per_role); !played) return played;
   return WriteFileAtomically(findings, SaveFindings(reacher.Findings()));
 }
 
 Result<> RunWaysSaving(Driver& driver, const std::filesystem::path& findings,
                        const std::vector<ReachWay>& ways,
                        const std::function<Result<>(std::string_view)>& run) {
+  if (Result<> started = AwaitClient(driver); !started) return started;
   Reacher reacher(driver);
   {
     const Listening listening(reacher);

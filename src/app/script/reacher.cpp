@@ -217,6 +217,8 @@ Result<> Reacher::Follow(const ReachWay& way,
     if (Result<> done = run(step); !done) {
       return Fail("the way to %s stopped at \"%s\": %s", way.window, step, done.Message());
     }
+    // As after a crawl's tap, a scene's loading is waited out before what shows is noted.
+    driver_.WaitFor([] { return !IsLoading(); }, kLoadingPatience);
     steps.push_back(Control{step});
     NoteNewWindows(open_before, steps);
     if (IsTouch(step)) ++found_.taps;
