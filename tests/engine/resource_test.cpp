@@ -180,6 +180,35 @@ TEST_F(ResourceTest, PastTheBudgetForgetsWhatHasBeenIdleLongest) {
   EXPECT_TRUE(resources_.IsPictureLoaded(held));
 }
 
+// A crowd's worth of idle pictures past the budget goes over a few frames, never all in one: at
+// once, their forgetting would take a frame's time.
+TEST_F(ResourceTest, PastTheBudgetManyIdlePicturesGoOverSeveralFrames) {
+  constexpr int kPictures = 100;
+  constexpr int kFramesToForgetAll = 4 * 60;
+  std::vector<std::string> paths;
+  for (int i = 0; i < kPictures; ++i) {
+    paths.push_back(Format("res/crowd_%d.png", i));
+    WriteContent(paths.back(), Bitmap(4, 4, kRed));
+    Screen().Add<Sprite>(paths.back());
+  }
+  Stage::Instance().Screenshot();
+  Screen().RemoveAllChildren();
+  resources_.SetMemoryBudget(0);
+  const auto loaded = [&] {
+    return std::ranges::count_if(
+        paths, [&](const auto& path) { return resources_.IsPictureLoaded(path); });
+  };
+  long most_in_a_frame = 0;
+  for (int frame = 0; frame < kFramesToForgetAll && loaded() > 0; ++frame) {
+    const long before = loaded();
+    Step();
+    most_in_a_frame = std::max(most_in_a_frame, before - loaded());
+  }
+  EXPECT_EQ(loaded(), 0);
+  EXPECT_GT(most_in_a_frame, 0);
+  EXPECT_LT(most_in_a_frame, kPictures / 2);
+}
+
 // A skinned animation paints its frames again when it is next played: past the budget it gives
 // back its pixels but stays described, so a figure that strikes again does not describe it anew.
 TEST_F(ResourceTest, PastTheBudgetAPaintedAnimationKeepsItsFramesAndGivesBackItsPixels) {

@@ -24,6 +24,9 @@ constexpr double kMemoryCheckSeconds = 0.5;
 // changes its action soon wants its other animations again, and painting them over costs more than
 // keeping.
 constexpr long kLeastIdleChecks = 4;
+// Of what a check lines up to forget, the most that one frame forgets: a crowd's check lines up a
+// few hundred animations, which would take a frame's time at once.
+constexpr int kForgetsPerFrame = 24;
 constexpr double kPaintingSecondsPerFrame = 0.003;
 constexpr float kMostPixelsPaintedAtOnce = 128 * 128;
 constexpr int kMaxLocalPictureSide = 4096;
@@ -336,6 +339,7 @@ void ResourceMgr::clearUnused() {
   std::erase_if(pictures_, unused);
   std::erase_if(local_pictures_, unused);
   idle_since_.clear();
+  to_forget_.clear();
 }
 
 template <typename Entries>
@@ -350,8 +354,9 @@ void ResourceMgr::NoteIdle(const Entries& entries, IdleEntry::Kind kind, IdleSin
   }
 }
 
-// Past the budget, what has been idle longest goes first, a little at each check: a whole crowd's
-// animations forgotten at once would stall the frame, and would all be painted again after it.
+// Past the budget, what has been idle longest goes first, a little at each check and a few in each
+// frame: a whole crowd's animations forgotten at once would stall the frame, and would all be
+// painted again after it.
 void ResourceMgr::TrimIdle(size_t budget) {
   ++checks_;
   IdleSince still_idle;
@@ -361,23 +366,57 @@ void ResourceMgr::TrimIdle(size_t budget) {
   NoteIdle(pictures_, IdleEntry::kPicture, still_idle, idle);
   NoteIdle(local_pictures_, IdleEntry::kLocalPicture, still_idle, idle);
   idle_since_ = std::move(still_idle);
+  to_forget_.clear();
   const size_t live = Image::LiveBytes();
   if (live <= budget) return;
+  to_free_ = live - budget;
 
   std::ranges::stable_sort(idle, {}, &IdleEntry::since);
-  std::vector<std::shared_ptr<const void>> garbage;
-  size_t freed = 0;
   for (const IdleEntry& entry : idle) {
-    if (freed >= live - budget || checks_ - entry.since < kLeastIdleChecks) break;
-    freed += Forget(entry, garbage);
+    if (checks_ - entry.since < kLeastIdleChecks) break;
+    to_forget_.push_back({*entry.key, entry.kind});
   }
-  loads_.Dispose(std::move(garbage));
+  std::ranges::reverse(to_forget_);
 }
 
-size_t ResourceMgr::Forget(const IdleEntry& entry,
+const void* ResourceMgr::IdleHeld(const Forgettable& entry) const {
+  const auto held = [&](const auto& entries) -> const void* {
+    const auto found = entries.find(entry.key);
+    return found != entries.end() && found->second.use_count() == 1 ? found->second.get() : nullptr;
+  };
+  switch (entry.kind) {
+    case IdleEntry::kAnimation:
+      return held(animations_);
+    case IdleEntry::kPicture:
+      return held(pictures_);
+    case IdleEntry::kLocalPicture:
+      return held(local_pictures_);
+  }
+  return nullptr;
+}
+
+void ResourceMgr::ForgetSome(int most) {
+  std::vector<std::shared_ptr<const void>> garbage;
+  for (int forgotten = 0; forgotten < most && !to_forget_.empty();) {
+    const Forgettable entry = std::move(to_forget_.back());
+    to_forget_.pop_back();
+    // Played again since the check, it stays.
+    if (IdleHeld(entry) == nullptr) continue;
+    const size_t freed = Forget(entry, garbage);
+    ++forgotten;
+    if (freed >= to_free_) {
+      to_forget_.clear();
+      break;
+    }
+    to_free_ -= freed;
+  }
+  if (!garbage.empty()) loads_.Dispose(std::move(garbage));
+}
+
+size_t ResourceMgr::Forget(const Forgettable& entry,
                            std::vector<std::shared_ptr<const void>>& garbage) {
   const auto forget = [&](auto& entries) -> size_t {
-    const auto found = entries.find(*entry.key);
+    const auto found = entries.find(entry.key);
     const auto& held = found->second;
     const size_t bytes = BytesHeld(*held);
     idle_since_.erase(held.get());
@@ -387,11 +426,11 @@ size_t ResourceMgr::Forget(const IdleEntry& entry,
   };
   switch (entry.kind) {
     case IdleEntry::kAnimation: {
-      const Animation& animation = *animations_.find(*entry.key)->second;
+      const Animation& animation = *animations_.find(entry.key)->second;
       // The tokens of its paintings under way end on this thread, with their loads.
       animation.painting.clear();
       if (!IsRepaintable(animation)) {
-        animations_by_path_.erase(*entry.key);
+        animations_by_path_.erase(entry.key);
         return forget(animations_);
       }
       // Only its pixels go: a figure that strikes again in a while finds it described.
@@ -418,10 +457,12 @@ void ResourceMgr::Update(double elapsed, float density) {
   seconds_painted_ = 0;
   loads_.Deliver();
   since_memory_check_ += elapsed;
-  if (since_memory_check_ < kMemoryCheckSeconds) return;
-  since_memory_check_ = 0;
-  TrimIdle(
-      static_cast<size_t>(static_cast<float>(memory_budget_) * std::max(1.0F, density * density)));
+  if (since_memory_check_ >= kMemoryCheckSeconds) {
+    since_memory_check_ = 0;
+    TrimIdle(static_cast<size_t>(static_cast<float>(memory_budget_) *
+                                 std::max(1.0F, density * density)));
+  }
+  ForgetSome(kForgetsPerFrame);
 }
 
 }  // namespace corvanth

@@ -128,13 +128,24 @@ class ResourceMgr : public Singleton<ResourceMgr> {
   // False for a picture that is not one of ours.
   bool PaintInBackground(const Picture& picture, float density);
   void Report(const std::string& key, const Error& error);
-  // Past the budget, forgets what has been idle longest.
+  // An entry to forget in a frame to come, while the pixels held are past the budget.
+  struct Forgettable {
+    std::string key;
+    IdleEntry::Kind kind = IdleEntry::kAnimation;
+  };
+
+  // Notes what is idle, and past the budget lines up what has been idle longest to be forgotten.
   void TrimIdle(size_t budget);
+  // Forgets a few of those lined up, such of them as are still idle, while pixels are past the
+  // budget.
+  void ForgetSome(int most);
   template <typename Entries>
   void NoteIdle(const Entries& entries, IdleEntry::Kind kind, IdleSince& still_idle,
                 std::vector<IdleEntry>& idle) const;
+  // The entry, held by nobody else; null when another holds it or it is gone.
+  const void* IdleHeld(const Forgettable& entry) const;
   // Moves the entry to `garbage`, and gives the bytes of its pixels.
-  size_t Forget(const IdleEntry& entry, std::vector<std::shared_ptr<const void>>& garbage);
+  size_t Forget(const Forgettable& entry, std::vector<std::shared_ptr<const void>>& garbage);
 
   const ContentRoot& content_;
   const Skin& skin_;
@@ -143,6 +154,9 @@ class ResourceMgr : public Singleton<ResourceMgr> {
   double since_memory_check_ = 0;
   long checks_ = 0;
   IdleSince idle_since_;
+  // Idle longest last, and the bytes past the budget that the check found.
+  std::vector<Forgettable> to_forget_;
+  size_t to_free_ = 0;
   double seconds_painted_ = 0;  // In this frame, on its own thread.
   int painting_holds_ = 0;
   std::map<const Picture*, Token> paintings_under_way_;
