@@ -232,6 +232,24 @@ TEST_F(ResourceTest, PastTheBudgetAPaintedAnimationKeepsItsFramesAndGivesBackIts
   EXPECT_GT(show().bytes, idle.bytes) << "and is painted again";
 }
 
+// A figure that starts again an animation whose pixels went past the budget knows its height
+// without painting its first frame on the spot.
+TEST_F(ResourceTest, AnAnimationsHeightOutlivesItsPixels) {
+  constexpr int kFramesASecond = 60;
+  const AnimPath glow{"res/effect/58.png", "effect_58"};
+  const float height = AddWalker(glow, {.frame_interval = 0.1}).Height();
+  Stage::Instance().Screenshot();
+  ASSERT_GT(height, 0);
+  Screen().RemoveAllChildren();
+  Step();
+  resources_.SetMemoryBudget(0);
+  Step(kFramesASecond * 3);
+  const size_t idle_bytes = resources_.Stats().bytes;
+  resources_.SetMemoryBudget(size_t{1} << 30);
+  EXPECT_EQ(AddWalker(glow, {.frame_interval = 0.1}).Height(), height);
+  EXPECT_EQ(resources_.Stats().bytes, idle_bytes) << "nothing was painted for it";
+}
+
 // A path played again finds the animation that is described, however it was let go of between
 // (kept, its pixels given back past the budget, or purged), and one that was purged is read again.
 TEST_F(ResourceTest, AnAnimationPlayedAgainIsFoundWhileDescribedAndReadAgainOncePurged) {

@@ -142,12 +142,15 @@ void AnimateSprite::Finish() {
 
 float AnimateSprite::Height() const {
   if (!animation_) return 0;
+  if (animation_->first_top) return *animation_->first_top;
   const Picture& first = *animation_->frames.front();
   // Painting it now would stall the frame, each time that a figure turns or strikes in a new way.
   const bool is_awaited = first.NeedsPainting(1) && ResourceMgr::Instance().Loads().HasWorkers();
   if (is_awaited && last_shown_.image) return last_shown_.area.Top();
   const Painting& painting = first.Painted(1);
-  return painting.image ? animation_->Corner(first).y + painting.area.Top() : 0;
+  if (!painting.image) return 0;
+  animation_->first_top = animation_->Corner(first).y + painting.area.Top();
+  return *animation_->first_top;
 }
 
 bool AnimateSprite::HitTest(Vec2 local) const {

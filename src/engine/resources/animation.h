@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct Animation {
   Vec2 anchor{0.5, 0.5};
   Blend blend = Blend::kNormal;
   mutable std::vector<Token> painting;  // By frame: the work under way in the background.
+  // The top of what the first frame shows, once it was painted: its pixels may go past the
+  // pictures' budget, and a figure that starts it again needs its height, not its pixels.
+  mutable std::optional<float> first_top;
 
   // Where a frame lies when its anchor is at the origin.
   Vec2 Corner(const Picture& frame) const {
