@@ -234,20 +234,28 @@ TEST_F(ResourceTest, PastTheBudgetAPaintedAnimationKeepsItsFramesAndGivesBackIts
 
 // A figure that starts again an animation whose pixels went past the budget knows its height
 // without painting its first frame on the spot.
+// Whether its height was asked while the first frame was painted, or the frame was only drawn,
+// a figure that starts the animation again once its pixels went gets its height without painting.
 TEST_F(ResourceTest, AnAnimationsHeightOutlivesItsPixels) {
   constexpr int kFramesASecond = 60;
-  const AnimPath glow{"res/effect/58.png", "effect_58"};
-  const float height = AddWalker(glow, {.frame_interval = 0.1}).Height();
-  Stage::Instance().Screenshot();
-  ASSERT_GT(height, 0);
-  Screen().RemoveAllChildren();
-  Step();
-  resources_.SetMemoryBudget(0);
-  Step(kFramesASecond * 3);
-  const size_t idle_bytes = resources_.Stats().bytes;
-  resources_.SetMemoryBudget(size_t{1} << 30);
-  EXPECT_EQ(AddWalker(glow, {.frame_interval = 0.1}).Height(), height);
-  EXPECT_EQ(resources_.Stats().bytes, idle_bytes) << "nothing was painted for it";
+  for (const bool asked_while_painted : {true, false}) {
+    const AnimPath glow = asked_while_painted ? AnimPath{"res/effect/58.png", "effect_58"}
+                                              : AnimPath{"res/effect/59.png", "effect_59"};
+    AnimateSprite& first = AddWalker(glow, {.frame_interval = 0.1});
+    const float height = asked_while_painted ? first.Height() : 0;
+    Stage::Instance().Screenshot();
+    Screen().RemoveAllChildren();
+    Step();
+    resources_.SetMemoryBudget(0);
+    Step(kFramesASecond * 3);
+    const size_t idle_bytes = resources_.Stats().bytes;
+    resources_.SetMemoryBudget(size_t{1} << 30);
+    const float again = AddWalker(glow, {.frame_interval = 0.1}).Height();
+    EXPECT_GT(again, 0) << asked_while_painted;
+    if (asked_while_painted) EXPECT_EQ(again, height);
+    EXPECT_EQ(resources_.Stats().bytes, idle_bytes) << "nothing was painted for it";
+    Screen().RemoveAllChildren();
+  }
 }
 
 // A path played again finds the animation that is described, however it was let go of between

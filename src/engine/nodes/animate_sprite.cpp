@@ -147,10 +147,8 @@ float AnimateSprite::Height() const {
   // Painting it now would stall the frame, each time that a figure turns or strikes in a new way.
   const bool is_awaited = first.NeedsPainting(1) && ResourceMgr::Instance().Loads().HasWorkers();
   if (is_awaited && last_shown_.image) return last_shown_.area.Top();
-  const Painting& painting = first.Painted(1);
-  if (!painting.image) return 0;
-  animation_->first_top = animation_->Corner(first).y + painting.area.Top();
-  return *animation_->first_top;
+  animation_->NoteFirstTop(first.Painted(1));
+  return animation_->first_top.value_or(0);
 }
 
 bool AnimateSprite::HitTest(Vec2 local) const {

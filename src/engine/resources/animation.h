@@ -30,6 +30,11 @@ struct Animation {
   Vec2 Corner(const Picture& frame) const {
     return {-anchor.x * frame.size.width, -anchor.y * frame.size.height};
   }
+  // Keeps the top of the first frame's painting, unless it is known or there are no pixels.
+  void NoteFirstTop(const Painting& first_painting) const {
+    if (first_top || !first_painting.image) return;
+    first_top = Corner(*frames.front()).y + first_painting.area.Top();
+  }
 };
 
 bool HasAnimationFile(const ContentRoot& content, const AnimPath& path);

@@ -95,6 +95,7 @@ bool IsRepaintable(const Animation& animation) {
 
 size_t DropPixels(const Animation& animation, std::vector<std::shared_ptr<const void>>& garbage) {
   const size_t bytes = BytesHeld(animation);
+  animation.NoteFirstTop(animation.frames.front()->painting);
   for (const auto& frame : animation.frames) {
     if (frame->painting.image) garbage.push_back(std::move(frame->painting.image));
     frame->painting = {};
