@@ -14,6 +14,14 @@ struct Painting {
   std::shared_ptr<const Image> image;  // Null when there is nothing to see.
   Rect area;                           // The part of the picture that they cover, in points.
   float density = 0;
+  // A frame whose opaque parts lie apart, such as a figure and the blade it raises, is kept as
+  // two pieces, each trimmed, which share no pixel: this one is the second, null for most.
+  std::shared_ptr<const Image> other;
+  Rect other_area;
+
+  // What both pieces cover.
+  Rect Bounds() const { return other ? area.Union(other_area) : area; }
+  size_t Bytes() const;
 };
 
 // Something to draw, measured in points. Its pixels are made when they are first needed.
@@ -40,5 +48,8 @@ struct Picture {
 
 // Drops the bitmap's transparent margins, which cost memory and drawing time.
 Painting TrimmedPainting(const Bitmap& bitmap, Size size, float density);
+// The same, cut in two along a row or a column where the two pieces hold much less clear space than
+// the one would: the frames of a figure's animations, which fill the memory of a crowd.
+Painting SplitTrimmedPainting(const Bitmap& bitmap, Size size, float density);
 
 }  // namespace corvanth

@@ -146,7 +146,7 @@ float AnimateSprite::Height() const {
   const Picture& first = *animation_->frames.front();
   // Painting it now would stall the frame, each time that a figure turns or strikes in a new way.
   const bool is_awaited = first.NeedsPainting(1) && ResourceMgr::Instance().Loads().HasWorkers();
-  if (is_awaited && last_shown_.image) return last_shown_.area.Top();
+  if (is_awaited && last_shown_.image) return last_shown_.Bounds().Top();
   animation_->NoteFirstTop(first.Painted(1));
   return animation_->first_top.value_or(0);
 }
@@ -176,12 +176,21 @@ void AnimateSprite::Draw(Canvas& canvas) const {
                                                                 *animation_, frame_, density)
                                                           : frame.painting;
   if (painting.image || !frame.NeedsPainting(density)) {
-    if (last_shown_.image != painting.image) last_shown_.image = painting.image;
+    if (last_shown_.image != painting.image) {
+      last_shown_.image = painting.image;
+      last_shown_.other = painting.other;
+    }
     last_shown_.area = {corner + painting.area.Corner(), painting.area.GetSize()};
+    if (last_shown_.other) {
+      last_shown_.other_area = {corner + painting.other_area.Corner(),
+                                painting.other_area.GetSize()};
+    }
   }
   if (!last_shown_.image) return;
   canvas.SnapOrigin();
   canvas.DrawImage(*last_shown_.image, last_shown_.area, {.blend = blend_});
+  if (last_shown_.other)
+    canvas.DrawImage(*last_shown_.other, last_shown_.other_area, {.blend = blend_});
 }
 
 }  // namespace corvanth

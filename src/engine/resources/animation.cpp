@@ -53,7 +53,7 @@ Result<Animation> SkinnedAnimation(const Skin& skin, const AnimPath& path) {
                       sharpness = described->sharpness](float wanted) {
       const float density = wanted * sharpness;
       const Result<Bitmap> bitmap = skin.DrawFrame(path.sheet, path.name, index, density);
-      if (bitmap) return TrimmedPainting(*bitmap, size, density);
+      if (bitmap) return SplitTrimmedPainting(*bitmap, size, density);
       if (index == 0) ErrorLog("%s", bitmap.Message());
       return Painting{.density = density};
     };

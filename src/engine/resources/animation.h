@@ -33,7 +33,7 @@ struct Animation {
   // Keeps the top of the first frame's painting, unless it is known or there are no pixels.
   void NoteFirstTop(const Painting& first_painting) const {
     if (first_top || !first_painting.image) return;
-    first_top = Corner(*frames.front()).y + first_painting.area.Top();
+    first_top = Corner(*frames.front()).y + first_painting.Bounds().Top();
   }
 };
 

@@ -52,16 +52,31 @@ struct LoadQueue::State {
   std::mutex mutex;
   std::condition_variable_any has_tasks;
   std::multimap<Priority, std::shared_ptr<Task>> tasks;
+  int idle_workers = 0;  // Waiting for a task, or about to.
   std::vector<std::jthread> workers;
 
   void Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
-    while (has_tasks.wait(lock, stop, [this] { return !tasks.empty(); })) {
+    for (;;) {
+      ++idle_workers;
+      const bool has_task = has_tasks.wait(lock, stop, [this] { return !tasks.empty(); });
+      --idle_workers;
+      if (!has_task) return;
       const std::shared_ptr<Task> task = std::move(tasks.extract(tasks.begin()).mapped());
       lock.unlock();
       task->Run();
       lock.lock();
     }
+  }
+
+  // A worker that is busy takes the next task when it is done, so only an idle one is woken: in a
+  // crowd, each frame hands out many paintings, and each wake-up is a call to the system.
+  void Add(Priority priority, std::shared_ptr<Task> task) {
+    std::unique_lock lock(mutex);
+    tasks.emplace(priority, std::move(task));
+    const bool wake = idle_workers > 0;
+    lock.unlock();
+    if (wake) has_tasks.notify_one();
   }
 };
 
@@ -87,11 +102,7 @@ Token LoadQueue::Post(std::function<void()> work, std::function<void()> deliver,
   load->task->work = std::move(work);
   load->deliver = std::move(deliver);
   state_->loads.push_back(load);
-  if (HasWorkers()) {
-    const std::lock_guard lock(state_->mutex);
-    state_->tasks.emplace(priority, load->task);
-    state_->has_tasks.notify_one();
-  }
+  if (HasWorkers()) state_->Add(priority, load->task);
   return Token(std::move(load));
 }
 
@@ -99,9 +110,7 @@ void LoadQueue::Dispose(std::vector<std::shared_ptr<const void>> garbage) {
   if (!HasWorkers() || garbage.empty()) return;
   auto task = std::make_shared<Task>();
   task->work = [garbage = std::move(garbage)]() mutable { garbage.clear(); };
-  const std::lock_guard lock(state_->mutex);
-  state_->tasks.emplace(Priority::kOnScreen, std::move(task));
-  state_->has_tasks.notify_one();
+  state_->Add(Priority::kOnScreen, std::move(task));
 }
 
 void LoadQueue::Deliver() {

@@ -76,10 +76,7 @@ size_t HashOn(size_t hash, std::string_view piece) {
   return hash;
 }
 
-size_t BytesHeld(const Picture& picture) {
-  const Image* image = picture.painting.image.get();
-  return image ? image->Pixels().pixels.size() * sizeof(Color) : 0;
-}
+size_t BytesHeld(const Picture& picture) { return picture.painting.Bytes(); }
 
 size_t BytesHeld(const Animation& animation) {
   size_t bytes = 0;
@@ -98,6 +95,7 @@ size_t DropPixels(const Animation& animation, std::vector<std::shared_ptr<const 
   animation.NoteFirstTop(animation.frames.front()->painting);
   for (const auto& frame : animation.frames) {
     if (frame->painting.image) garbage.push_back(std::move(frame->painting.image));
+    if (frame->painting.other) garbage.push_back(std::move(frame->painting.other));
     frame->painting = {};
   }
   return bytes;
