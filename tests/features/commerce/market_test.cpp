@@ -1,6 +1,8 @@
 #include "protocol/market.h"
+#include "engine/nodes/label.h"
 #include "features/commerce/market/market_ctrl.h"
 #include "features/commerce/market/market_data.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
 #include "player/role/role_data.h"
@@ -142,6 +144,37 @@ TEST_F(MarketTest, TheMarketOpensOnlyPastTheTopUpThatItAsks) {
 
 // Coin goes up for sale in whole steps of ten thousand within what the role holds, at a price,
 // and only while top-ups are open: the switch is asked before the coin.
+// The purchase shows what the buyer holds of the listing's currency, red when it falls short.
+TEST_F(MarketTest, ThePurchaseShowsWhatTheBuyerHoldsOfTheListingsCurrency) {
+  struct Case {
+    int64_t gold;
+    int64_t coin;
+    int price_type;
+    std::string_view shown;
+    Color color;
+  };
+  const Case cases[] = {{100, 5, MarketData::PriceTypeGold, "You have: 100", COLOR3B::GREEN},
+                        {9, 50000, MarketData::PriceTypeGold, "You have: 9", COLOR3B::RED},
+                        {0, 50000, MarketData::PriceTypeCoin, "You have: 50K", COLOR3B::GREEN}};
+  for (const Case& c : cases) {
+    RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::gold, c.gold);
+    RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::coin, c.coin);
+    SaleItem listing = Herbs(7, 0, 3, 10);
+    listing.price_type = c.price_type;
+    MarketCtrl::Instance().Open();
+    Wait(0.5);
+    Push(SCPublicSaleSearchAck{.cur_page = 1, .total_page = 1, .saleitem_list = {listing}});
+    Play(
+        "tap Market/layout_goumai/ph_results/ph_results_1\ntap ItemTip/btn_market_buy\n"
+        "until MarketBuyView/btn_buy");
+    EXPECT_EQ(TextOf("MarketBuyView/lbl_balance"), c.shown);
+    const auto* balance = dynamic_cast<const Label*>(FindNode("MarketBuyView/lbl_balance"));
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->Style().color, c.color) << c.shown;
+    EXPECT_FALSE(IsShown("MarketBuyView/edit_password"));
+  }
+}
+
 TEST_F(MarketTest, TheCoinDialogSellsWholeStepsOfTheCoinHeld) {
   struct Case {
     int64_t coin;

@@ -274,8 +274,20 @@ void MarketBuyView::OnFlush(const FlushRequests&, int) {
   Text("lbl_price")
       .Set(Lang("Market", "PriceLine", MarketData::PriceText(listing_, listing_.gold_price)));
   Text("lbl_seller").Set(Lang("Market", "SellerLine", listing_.seller_name));
+  ShowBalance();
   Edit("edit_password").SetVisible(listing_.is_need_password == 1);
   Text("lbl_password").SetVisible(listing_.is_need_password == 1);
+  Arrange("layout_tip_buy");
+}
+
+// What the buyer holds of the listing's currency: green when it covers the price, red when not.
+void MarketBuyView::ShowBalance() {
+  const RoleInfo& role = RoleData::Instance().GetRoleInfo();
+  const bool in_gold = listing_.price_type == MarketData::PriceTypeGold;
+  const int64_t held = in_gold ? role.gold : role.coin;
+  Text("lbl_balance")
+      .Set(Lang("Market", "BalanceLine", MarketData::PriceText(listing_, held)),
+           held < listing_.gold_price ? COLOR3B::RED : COLOR3B::GREEN);
 }
 
 void MarketBuyView::CloseCallBack(CloseReason) {

@@ -87,6 +87,7 @@ class MarketBuyView : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests&, int index) override;
   void CloseCallBack(CloseReason) override;
+  void ShowBalance();
   void Buy();
 
   SaleItem listing_;
