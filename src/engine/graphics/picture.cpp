@@ -118,37 +118,58 @@ AxisCut BestAxisCut(const std::vector<LineExtent>& lines, int first, int last, i
   return best;
 }
 
-// The better of the cuts along a row and along a column, as two boxes with their margins.
-std::optional<std::pair<PixelBox, PixelBox>> BestCut(const Bitmap& bitmap, const PixelBox& whole) {
-  std::vector<LineExtent> rows(bitmap.height);
-  std::vector<LineExtent> columns(bitmap.width);
-  for (int y = whole.top; y < whole.bottom; ++y) {
-    for (int x = whole.left; x < whole.right; ++x) {
-      if (bitmap.At(x, y).a == 0) continue;
-      rows[y].Add(x);
-      columns[x].Add(y);
+// The extents of the opaque pixels of each row and of each column, found in one pass.
+struct Extents {
+  std::vector<LineExtent> rows;
+  std::vector<LineExtent> columns;
+};
+
+Extents OpaqueExtents(const Bitmap& bitmap) {
+  Extents extents{std::vector<LineExtent>(bitmap.height), std::vector<LineExtent>(bitmap.width)};
+  for (int y = 0; y < bitmap.height; ++y) {
+    const Color* row = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width];
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (row[x].a == 0) continue;
+      extents.rows[y].Add(x);
+      LineExtent& column = extents.columns[x];
+      column.low = std::min(column.low, y);
+      column.high = y;
     }
   }
+  return extents;
+}
+
+// The box of the opaque pixels on the lines from `first` up to `end`, rows or columns.
+PixelBox BoxOfLines(const std::vector<LineExtent>& lines, int first, int end, bool are_rows) {
+  LineExtent across;
+  LineExtent along;
+  for (int line = first; line < end; ++line) {
+    if (lines[line].Empty()) continue;
+    across.Add(lines[line]);
+    along.Add(line);
+  }
+  if (across.Empty()) return {};
+  return are_rows ? PixelBox{across.low, along.low, across.high + 1, along.high + 1}
+                  : PixelBox{along.low, across.low, along.high + 1, across.high + 1};
+}
+
+// The better of the cuts along a row and along a column, as two boxes with their margins.
+std::optional<std::pair<PixelBox, PixelBox>> BestCut(const Bitmap& bitmap, const Extents& extents,
+                                                     const PixelBox& whole) {
   const AxisCut by_row =
-      BestAxisCut(rows, whole.top, whole.bottom - 1, bitmap.width, bitmap.height);
+      BestAxisCut(extents.rows, whole.top, whole.bottom - 1, bitmap.width, bitmap.height);
   const AxisCut by_column =
-      BestAxisCut(columns, whole.left, whole.right - 1, bitmap.height, bitmap.width);
+      BestAxisCut(extents.columns, whole.left, whole.right - 1, bitmap.height, bitmap.width);
   if (by_row.pixels == std::numeric_limits<int64_t>::max() &&
       by_column.pixels == std::numeric_limits<int64_t>::max()) {
     return std::nullopt;
   }
   const bool rows_cut = by_row.pixels <= by_column.pixels;
-  PixelBox first = whole;
-  PixelBox second = whole;
-  if (rows_cut) {
-    first.bottom = second.top = by_row.at;
-  } else {
-    first.right = second.left = by_column.at;
-  }
-  first = OpaqueBox(bitmap, first);
-  second = OpaqueBox(bitmap, second);
-  // Each piece keeps its clear margin, except where it meets the other along the cut.
+  const std::vector<LineExtent>& lines = rows_cut ? extents.rows : extents.columns;
   const int at = rows_cut ? by_row.at : by_column.at;
+  const PixelBox first = BoxOfLines(lines, rows_cut ? whole.top : whole.left, at, rows_cut);
+  const PixelBox second = BoxOfLines(lines, at, rows_cut ? whole.bottom : whole.right, rows_cut);
+  // Each piece keeps its clear margin, except where it meets the other along the cut.
   const bool first_meets = (rows_cut ? first.bottom : first.right) == at;
   const bool second_meets = (rows_cut ? second.top : second.left) == at;
   return std::pair{
@@ -206,10 +227,11 @@ Painting TrimmedPainting(const Bitmap& bitmap, Size size, float density) {
 Painting SplitTrimmedPainting(const Bitmap& bitmap, Size size, float density) {
   // Below this share of the whole's pixels, two pieces are worth their second quad.
   constexpr double kWorthSplitting = 0.75;
-  const PixelBox whole = OpaqueBox(bitmap, {0, 0, bitmap.width, bitmap.height});
+  const Extents extents = OpaqueExtents(bitmap);
+  const PixelBox whole = BoxOfLines(extents.rows, 0, bitmap.height, true);
   if (whole.Empty()) return {.density = density};
   Painting painting{.density = density};
-  const std::optional<std::pair<PixelBox, PixelBox>> cut = BestCut(bitmap, whole);
+  const std::optional<std::pair<PixelBox, PixelBox>> cut = BestCut(bitmap, extents, whole);
   const PixelBox kept = WithMargin(whole, bitmap);
   if (!cut || cut->first.Area() + cut->second.Area() > kWorthSplitting * kept.Area()) {
     std::tie(painting.image, painting.area) = Piece(bitmap, kept, size);
