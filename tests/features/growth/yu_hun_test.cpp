@@ -1,3 +1,4 @@
+#include "base/count_down_manager.h"
 #include "base/format.h"
 #include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/meridian/meridian_view.h"
@@ -105,6 +106,27 @@ TEST_F(YuHunTest, AnEndThatHasPassedAsksForTheStateOnce) {
   EXPECT_EQ(InfoRequests(), 1) << "some seconds are left";
   Wait(6);
   EXPECT_EQ(InfoRequests(), 2) << "the new end asks once";
+}
+
+// A mitama's count-down is its row's: it ends as soon as the row's window goes, though the removed
+// nodes linger until the frame ends and a second may pass before then.
+TEST_F(YuHunTest, AnExpeditionsCountDownEndsWithItsWindow) {
+  MeridianCtrl::Instance().Open(YuHunYuanZhengPage::kTab);
+  const auto begun = static_cast<int64_t>(TimeCtrl::GetServerTime()) - 60;
+  Push(SCMitamaAllInfo{
+      .info_list = {
+          {0, {.task_status = MitamaTask::kAway, .task_seq = 0, .task_begin_timestamp = begun}}}});
+  ASSERT_TRUE(WaitFor([] { return Shows("Back in 2 h 58 min"); }, 5));
+  const auto counting = [] {
+    for (int row = 1; row <= 4; ++row) {
+      if (CountDownManager::HasCountDown(Format("yuanzheng_mission_left_time_%d", row)))
+        return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(counting());
+  FindNode("MeridianView")->RemoveFromParent();
+  EXPECT_FALSE(counting());
 }
 
 // The button waits only for an entry; the score's colour tells whether it is enough.

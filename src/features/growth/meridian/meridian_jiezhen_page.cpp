@@ -98,7 +98,6 @@ void JieZhenItemRender::FlushMemberSlot(const JiezhenMember& member) {
     FlushBlessCoolDown(member);
   } else {
     display_->SetVisible(false);
-    bless_count_down_.Reset();
   }
   Show("btn_jz_kick", occupied);
   Show("btn_jz_add", !occupied);
@@ -111,7 +110,6 @@ void JieZhenItemRender::FlushMemberSlot(const JiezhenMember& member) {
 
 void JieZhenItemRender::FlushBlessCoolDown(const JiezhenMember& member) {
   const auto end_cool_down = [this] {
-    bless_count_down_.Reset();
     Text("lbl_zhufu_timer").Set("");
     Button("btn_jz_zhufu").SetEnabled(true);
   };
@@ -122,7 +120,8 @@ void JieZhenItemRender::FlushBlessCoolDown(const JiezhenMember& member) {
     Button("btn_jz_zhufu").SetEnabled(false);
   };
   tick(remaining);
-  bless_count_down_ = CountDownManager::AddCountDown(
+  // The slot's, so that it ends with the slot's window even while removed nodes linger.
+  FlushScope() += CountDownManager::AddCountDown(
       Format("jiezhen_zhufu_countdown%d", item_index_),
       {.total_time = remaining,
        .on_update = [tick](double elapsed, double total) { tick(total - elapsed); },

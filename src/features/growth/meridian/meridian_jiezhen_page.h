@@ -47,7 +47,6 @@ class JieZhenItemRender : public BaseRender<JieZhenSlot> {
   // The member's record once it has come, so that a redraw does not ask for it again.
   std::optional<RoleVo> drawn_;
   Token look_query_;
-  Token bless_count_down_;
 };
 
 // The formation page: the player and three invited members, the day's qi gathering that fills the

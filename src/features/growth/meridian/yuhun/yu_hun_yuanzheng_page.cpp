@@ -68,23 +68,16 @@ void YuanZhengItemRender::OnFlush() {
   Show("rich_mission_state", away);
   Show("lbl_mission_state", !away);
   if (!away) {
-    count_down_.Reset();
-    counting_to_ = 0;
     Text("lbl_mission_state").Set(LangAt(kModule, "MissionState", entry.task_status));
     return;
   }
   UpdateMissionTime();
   const int64_t end = entry.task_begin_timestamp + data_.GetTaskTotalTimeBySeq(entry.task_seq);
   const double remaining = static_cast<double>(end) - TimeCtrl::GetServerTime();
-  if (remaining <= 0) {
-    count_down_.Reset();
-    counting_to_ = 0;
-    CompleteMissionTime();
-    return;
-  }
-  if (count_down_.Active() && counting_to_ == end) return;
-  counting_to_ = end;
-  count_down_ =
+  if (remaining <= 0) return CompleteMissionTime();
+  // The row's, so that it ends when the row leaves the view or its window, even while a removed
+  // row lingers until the frame ends.
+  FlushScope() +=
       CountDownManager::AddCountDown(Format("yuanzheng_mission_left_time_%d", GetIndex()),
                                      {.total_time = remaining,
                                       .on_update = [this](double, double) { UpdateMissionTime(); },

@@ -36,8 +36,6 @@ class YuanZhengItemRender : public BaseRender<YuHunEntry> {
   void CompleteMissionTime();
 
   YuHunData& data_;
-  Token count_down_;
-  int64_t counting_to_ = 0;  // The end the running count-down waits for.
 };
 
 // A mission of the selected mitama, with the state of that mitama toward it.
