@@ -3,10 +3,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/count_down_manager.h"
+#include "base/format.h"
 #include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/meridian/meridian_invite_view.h"
 #include "features/growth/meridian/meridian_tips_view.h"
 #include "features/growth/meridian/meridian_view.h"
+#include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/society/lookup_seams.h"
 #include "protocol/guild.h"
@@ -148,6 +151,25 @@ TEST_F(MeridianTest, AFormationSlotDrawsOnlyTheMemberItAskedFor) {
   asked.back()(member);
   Wait(0.1);
   EXPECT_TRUE(Shows("Willow"));
+}
+
+// A member's bless cool-down counts down under its slot, and ends with the slot's window at once,
+// though the removed nodes linger until the frame ends.
+TEST_F(MeridianTest, ABlessCoolDownCountsUnderItsSlotAndEndsWithTheWindow) {
+  const auto cool_until = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 65;
+  Push(SCJiezhenInfo{
+      .member_list = {{.friend_uid = 77, .seq = 0, .cd_end_time = cool_until}, {}, {}}});
+  Ctrl().Open(MeridianView::JZ);
+  ASSERT_TRUE(WaitFor([] { return Shows("01:0"); }, 5));
+  const auto counting = [] {
+    for (int slot = 0; slot <= 4; ++slot) {
+      if (CountDownManager::HasCountDown(Format("jiezhen_zhufu_countdown%d", slot))) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(counting());
+  FindNode("MeridianView")->RemoveFromParent();
+  EXPECT_FALSE(counting());
 }
 
 // A hostile count names far more members than the list holds: the rows stop at the list's end,
