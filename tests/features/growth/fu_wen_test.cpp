@@ -5,6 +5,7 @@
 
 #include "features/growth/runes/fu_wen_ctrl.h"
 #include "features/growth/runes/fu_wen_decompose_page.h"
+#include "features/growth/runes/fu_wen_popups.h"
 #include "features/growth/runes/fu_wen_result_view.h"
 #include "features/growth/runes/fu_wen_view.h"
 #include "player/items/item_data.h"
@@ -161,6 +162,24 @@ TEST_F(FuWenTest, MessagesThatCarryNothingChangeNothingAndAwakeningAsksToRecalcu
 }
 
 // Hunting again pays gold, so it is not offered before the player agreed to pay.
+// The overview's pop-up names a rune's attributes; the essence rune has none, and shows no empty
+// "+0" line in their place.
+TEST_F(FuWenTest, TheOverviewsPopUpShowsOnlyAttributesThatARuneHas) {
+  constexpr int kLesserEssence = 61532;
+  const std::vector<std::vector<RuneFetchCfgRow>> groups = Data().GetRuneFetchList();
+  ASSERT_FALSE(groups.empty() || groups.front().empty());
+  const int attack_rune = groups.front().front().rune_id;
+  for (const auto& [rune, first_line] : {std::pair{attack_rune, true}, {kLesserEssence, false}}) {
+    const std::optional<FuWenAttrRecord> record = FuWenAttrRecord::Of(Data(), rune);
+    ASSERT_TRUE(record) << rune;
+    Ctrl().SetFuWenAttrData(*record);
+    ASSERT_TRUE(WaitFor([] { return IsShown("FuWenZongLanAttr/lbl_attr_1"); }, 5));
+    Wait(0.2);
+    EXPECT_EQ(TextOf("FuWenZongLanAttr/lbl_attr_1").find('+') != std::string::npos, first_line)
+        << rune << ": " << TextOf("FuWenZongLanAttr/lbl_attr_1");
+  }
+}
+
 TEST_F(FuWenTest, TheFirstHuntResultOffersNoGoldHuntAgain) {
   EXPECT_TRUE(Data().GetOnceResultBool());
   Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_RUNE_XUNBAO_INFO,

@@ -199,7 +199,9 @@ void FuWenZongLanAttr::OnFlush(const FlushRequests&, int) {
   Text("lbl_fuwen_level").Set(Lang(kModule, "FuwenLv") + Format("%d", record_->level));
   Text("lbl_fuwen_name").Set(record_->name, ITEM_COLOR[record_->color]);
   Text("lbl_fuwen_desc").Set("【" + record_->desc + "】");
-  Text("lbl_attr_1").Set(line(record_->attr_type_1, record_->attr_value_1));
+  // An essence rune, food for the others, has no attribute of its own.
+  Text("lbl_attr_1")
+      .Set(record_->attr_value_1 > 0 ? line(record_->attr_type_1, record_->attr_value_1) : "");
   Text("lbl_attr_2")
       .Set(record_->attr_value_2 > 0 ? line(record_->attr_type_2, record_->attr_value_2) : "");
   if (cell_) cell_->SetData({.item_id = record_->item_id, .num = 1});
