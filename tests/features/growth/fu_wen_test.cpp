@@ -7,6 +7,7 @@
 #include "features/growth/runes/fu_wen_decompose_page.h"
 #include "features/growth/runes/fu_wen_popups.h"
 #include "features/growth/runes/fu_wen_result_view.h"
+#include "features/growth/runes/fu_wen_text.h"
 #include "features/growth/runes/fu_wen_view.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
@@ -178,6 +179,7 @@ TEST_F(FuWenTest, TheOverviewsPopUpShowsOnlyAttributesThatARuneHas) {
     EXPECT_EQ(TextOf("FuWenZongLanAttr/lbl_attr_1").find('+') != std::string::npos, first_line)
         << rune << ": " << TextOf("FuWenZongLanAttr/lbl_attr_1");
   }
+  EXPECT_EQ(fuwen_text::AttrLine(0, 0), "") << "the lists' line for the essence rune";
 }
 
 TEST_F(FuWenTest, TheFirstHuntResultOffersNoGoldHuntAgain) {

@@ -22,6 +22,7 @@ std::string AttrValue(int attr_type, int64_t value, int plain_rate_type) {
 
 std::string AttrLine(int attr_type, int64_t value, std::string_view plain, std::string_view percent,
                      int plain_rate_type) {
+  if (value <= 0) return {};
   const bool rate = FuWenData::IsPercentAttr(attr_type, plain_rate_type);
   return Lang(kModule, rate ? percent : plain, AttrName(attr_type),
               AttrValue(attr_type, value, plain_rate_type));

@@ -18,6 +18,7 @@ std::string AttrName(int attr_type);
 std::string AttrValue(int attr_type, int64_t value,
                       int plain_rate_type = FuWenData::kPlainRateType);
 // The name and value through a pair of texts: `plain` for a plain value, `percent` for a rate.
+// Nothing for an attribute that adds nothing, such as the essence rune's.
 std::string AttrLine(int attr_type, int64_t value, std::string_view plain = "AttrDesc",
                      std::string_view percent = "AttrDesc2",
                      int plain_rate_type = FuWenData::kPlainRateType);
