@@ -149,6 +149,8 @@ struct ZodiacRows {
 constexpr int kSigns = 12;
 constexpr int kTopStarSoul = 12;
 constexpr int kTenDraws = 10;
+// The lottery's history keeps the newest draws only.
+constexpr size_t kDrawsKept = 20;
 constexpr int64_t kSecondsPerHour = 3600;
 constexpr int kVeteranSignLevels[kSigns] = {8, 6, 7, 5, 9, 4, 6, 5, 7, 3, 6, 5};
 constexpr int kVeteranStarSouls[kSigns] = {12, 7, 5, 4, 6, 3, 2, 5, 1, 0, 3, 2};
@@ -426,6 +428,7 @@ class Achievement : public Feature {
   void OnDraw(Player& player, const CSChineseZodiacChouJiangOpera& request) {
     AchievementSave& state = State(player);
     const ZodiacRows& rows = Table<ZodiacRows>();
+    if (state.draws.size() > kDrawsKept) state.draws.resize(kDrawsKept);
     if (request.choujiang_type == CHINESE_ZODIAC_CHOUJIANG_TYPE_GET_RECORD) {
       player.Send(SCChineseZodiacChouJiangRecordInfo{state.draws});
       return;
@@ -453,6 +456,7 @@ class Achievement : public Feature {
                                                .num = static_cast<int>(prize.reward_item.num),
                                                .timestamp = Now()});
     }
+    if (state.draws.size() > kDrawsKept) state.draws.resize(kDrawsKept);
     player.Send(result);
     player.Send(SCChineseZodiacChouJiangRecordInfo{state.draws});
     if (free) player.Send(state.zodiac);

@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <map>
-#include <set>
+#include <vector>
 
 #include "base/maths.h"
 #include "practice/feature.h"
@@ -35,20 +35,39 @@ struct WorldBossTable {
   FIELDS(world_boss_boss_info)
 };
 
+void AddOnce(std::vector<int64_t>& role_ids, int64_t role_id) {
+  if (!Contains(role_ids, role_id)) role_ids.push_back(role_id);
+}
+
 struct Packet {
   SCRedPaperDetailInfo info;
   int64_t gold_left = 0;
   int shares_left = 0;
   // Who it was handed to, and who has grabbed from it.
-  std::set<int64_t> recipients;
-  std::set<int64_t> grabbed;
+  std::vector<int64_t> recipients;
+  std::vector<int64_t> grabbed;
+  // Made of its maker's gold, which is owed back if nobody grabs it; the others are gifts.
+  bool paid = false;
+  FIELDS(info, gold_left, shares_left, recipients, grabbed, paid)
+};
+
+// Every packet until it times out, and the rest of those timed out that waits for a maker who was
+// away.
+struct PacketBook {
+  static constexpr std::string_view kSaveName = "red_packets";
+  std::map<int, Packet> packets;
+  int last_id = 0;
+  std::map<int64_t, int64_t> returns;  // Gold by role id.
+  std::vector<int64_t> welcomed;
+  FIELDS(packets, last_id, returns, welcomed)
 };
 
 }  // namespace
 
 // Red packets: the gold is taken once, when the packet is made, and pushed to the maker's guild,
 // or to everybody online without one; each recipient grabs one share, equal or at random, until
-// none is left, and one who comes back finds those still waiting. A world boss that falls hands
+// none is left, and one who comes back finds those still waiting. Packets are saved; one that
+// times out hands what nobody grabbed back to its maker. A world boss that falls hands
 // a packet to everybody on its ground, and one comes by GM.
 class Redenvelopes : public Feature {
  public:
@@ -71,18 +90,55 @@ class Redenvelopes : public Feature {
   }
 
   void OnEnter(Player& player) override {
-    if (player.role.is_veteran && !welcomed_.contains(player.role.role_id)) Welcome(player);
-    for (const auto& [id, packet] : packets_) {
+    PacketBook& book = Book();
+    if (player.role.is_veteran && !Contains(book.welcomed, player.role.role_id)) Welcome(player);
+    if (const auto owed = book.returns.find(player.role.role_id); owed != book.returns.end()) {
+      const int64_t gold = owed->second;
+      book.returns.erase(owed);
+      Return(player, gold);
+    }
+    for (const auto& [id, packet] : book.packets) {
       const int64_t role_id = player.role.role_id;
-      if (packet.recipients.contains(role_id) && !packet.grabbed.contains(role_id) &&
+      if (Contains(packet.recipients, role_id) && !Contains(packet.grabbed, role_id) &&
           packet.info.creater_uid != role_id && IsLive(packet)) {
         player.Send(packet.info);
       }
     }
   }
 
+  // A packet that has timed out goes; the rest of its gold goes back to a maker who plays here.
+  void OnTick(double) override {
+    PacketBook& book = Book();
+    for (auto it = book.packets.begin(); it != book.packets.end();) {
+      if (Now() <= it->second.info.timeount_timestamp) {
+        ++it;
+        continue;
+      }
+      const int64_t maker = it->second.info.creater_uid;
+      const int64_t rest = it->second.paid ? it->second.gold_left : 0;
+      it = book.packets.erase(it);
+      if (rest <= 0 || !server_.Db().FindRole(maker)) continue;
+      if (Player* online = server_.FindPlayer(maker)) {
+        Return(*online, rest);
+      } else {
+        book.returns[maker] += rest;
+      }
+    }
+  }
+
  private:
   int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
+  PacketBook& Book() { return server_.Shared<PacketBook>(); }
+
+  void Return(Player& maker, int64_t gold) {
+    Use<Roles>().Give(maker, Money::kGold, gold);
+    maker.Notify("Gold nobody took from your red packets came back to you.");
+  }
+
+  Packet& NewPacket() {
+    PacketBook& book = Book();
+    return book.packets[++book.last_id];
+  }
 
   void OnCreate(Player& player, const CSRedPaperCreateReq& request) {
     const bool lucky = request.type == RED_PAPER_TYPE::RED_PAPER_TYPE_RAND;
@@ -96,8 +152,8 @@ class Redenvelopes : public Feature {
     if (!Use<Roles>().Spend(player, Money::kGold, request.gold_num)) {
       return player.Refuse("Not enough gold.");
     }
-    Packet& packet = packets_[++last_id_];
-    packet.info = {.id = last_id_,
+    Packet& packet = NewPacket();
+    packet.info = {.id = Book().last_id,
                    .type = request.type,
                    .total_gold_num = request.gold_num,
                    .can_fetch_times = request.can_fetch_times,
@@ -106,13 +162,14 @@ class Redenvelopes : public Feature {
                    .creater_name = player.role.role_name};
     packet.gold_left = request.gold_num;
     packet.shares_left = request.can_fetch_times;
+    packet.paid = true;
     if (const GuildRecord* guild = Use<Guild>().GuildOf(player.role.role_id)) {
       packet.info.creater_guild_id = guild->guild_id;
-      for (const GuildMemberEntry& member : guild->members) packet.recipients.insert(member.uid);
+      for (const GuildMemberEntry& member : guild->members) AddOnce(packet.recipients, member.uid);
     } else {
-      for (Player* other : server_.Players()) packet.recipients.insert(other->role.role_id);
+      for (Player* other : server_.Players()) AddOnce(packet.recipients, other->role.role_id);
     }
-    packet.recipients.insert(player.role.role_id);
+    AddOnce(packet.recipients, player.role.role_id);
     Push(packet);
   }
 
@@ -122,15 +179,15 @@ class Redenvelopes : public Feature {
 
   // A guild mate of the veteran's has handed out a lucky packet that waits for the veteran.
   void Welcome(Player& player) {
-    welcomed_.insert(player.role.role_id);
+    AddOnce(Book().welcomed, player.role.role_id);
     const GuildRecord* guild = Use<Guild>().GuildOf(player.role.role_id);
     if (!guild) return;
     const auto mate = std::ranges::find_if(guild->members, [&](const GuildMemberEntry& member) {
       return member.uid != player.role.role_id;
     });
     if (mate == guild->members.end()) return;
-    Packet& packet = packets_[++last_id_];
-    packet.info = {.id = last_id_,
+    Packet& packet = NewPacket();
+    packet.info = {.id = Book().last_id,
                    .type = RED_PAPER_TYPE::RED_PAPER_TYPE_RAND,
                    .total_gold_num = kWelcomeGold,
                    .can_fetch_times = kWelcomeShares,
@@ -140,12 +197,12 @@ class Redenvelopes : public Feature {
                    .creater_guild_id = guild->guild_id};
     packet.gold_left = kWelcomeGold;
     packet.shares_left = kWelcomeShares;
-    for (const GuildMemberEntry& member : guild->members) packet.recipients.insert(member.uid);
+    for (const GuildMemberEntry& member : guild->members) AddOnce(packet.recipients, member.uid);
   }
 
   void BossPacket(const std::vector<Player*>& players) {
-    Packet& packet = packets_[++last_id_];
-    packet.info = {.id = last_id_,
+    Packet& packet = NewPacket();
+    packet.info = {.id = Book().last_id,
                    .type = RED_PAPER_TYPE::RED_PAPER_TYPE_WORLDBOSS,
                    .total_gold_num = kBossPacketGold,
                    .can_fetch_times = kBossPacketShares,
@@ -153,7 +210,7 @@ class Redenvelopes : public Feature {
                    .creater_name = "World Boss"};
     packet.gold_left = kBossPacketGold;
     packet.shares_left = kBossPacketShares;
-    for (const Player* other : players) packet.recipients.insert(other->role.role_id);
+    for (const Player* other : players) AddOnce(packet.recipients, other->role.role_id);
     Push(packet);
   }
 
@@ -165,21 +222,22 @@ class Redenvelopes : public Feature {
 
   // Only a role the packet was handed to grabs, once.
   void Grab(Player& player, int id, bool boss) {
-    const auto found = packets_.find(id);
-    const bool is_boss = found != packets_.end() &&
+    std::map<int, Packet>& packets = Book().packets;
+    const auto found = packets.find(id);
+    const bool is_boss = found != packets.end() &&
                          found->second.info.type == RED_PAPER_TYPE::RED_PAPER_TYPE_WORLDBOSS;
-    if (found == packets_.end() || is_boss != boss) return player.Refuse("No such packet.");
+    if (found == packets.end() || is_boss != boss) return player.Refuse("No such packet.");
     Packet& packet = found->second;
     const int64_t role_id = player.role.role_id;
-    if (!packet.recipients.contains(role_id)) return player.Refuse("That packet is not for you.");
-    if (packet.grabbed.contains(role_id)) return player.Refuse("You have had your share.");
+    if (!Contains(packet.recipients, role_id)) return player.Refuse("That packet is not for you.");
+    if (Contains(packet.grabbed, role_id)) return player.Refuse("You have had your share.");
     SCRedPaperFetchResult result{.creater_name = packet.info.creater_name,
                                  .type = packet.info.type};
     if (!IsLive(packet)) {
       result.notify_reason = 1;
       return player.Send(result);
     }
-    packet.grabbed.insert(role_id);
+    AddOnce(packet.grabbed, role_id);
     result.fetch_gold = Share(packet);
     packet.gold_left -= result.fetch_gold;
     --packet.shares_left;
@@ -198,10 +256,6 @@ class Redenvelopes : public Feature {
     const int64_t most = packet.gold_left - (packet.shares_left - 1);
     return server_.Rng().Int(1, static_cast<int>(std::min<int64_t>(most, kMostGold)));
   }
-
-  std::map<int, Packet> packets_;
-  int last_id_ = 0;
-  std::set<int64_t> welcomed_;
 };
 
 REGISTER_FEATURE(Redenvelopes);

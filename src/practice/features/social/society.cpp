@@ -1,6 +1,7 @@
 #include "practice/features/social/society.h"
 
 #include <algorithm>
+#include <map>
 
 #include "base/maths.h"
 #include "base/text.h"
@@ -26,6 +27,13 @@ struct SocietyState {
   std::vector<int64_t> friends = {Society::kPenFriendId};
   RoleCity city;
   FIELDS(friends, city)
+};
+
+// How close each pair of roles is: by the smaller id, then the larger.
+struct IntimacyRecord {
+  static constexpr std::string_view kSaveName = "intimacy";
+  std::map<int64_t, std::map<int64_t, int>> by_pair;
+  FIELDS(by_pair)
 };
 
 // A notice is markup, so a name that holds markup's characters is not repeated in one.
@@ -190,8 +198,12 @@ bool Society::IsFriend(Player& player, int64_t role_id) const {
 }
 
 int Society::IntimacyOf(int64_t one, int64_t other) const {
-  const auto found = intimacy_.find(PairOf(one, other));
-  return found == intimacy_.end() ? 0 : found->second;
+  const auto [low, high] = PairOf(one, other);
+  const auto& by_pair = server_.Shared<IntimacyRecord>().by_pair;
+  const auto row = by_pair.find(low);
+  if (row == by_pair.end()) return 0;
+  const auto found = row->second.find(high);
+  return found == row->second.end() ? 0 : found->second;
 }
 
 void Society::AddIntimacy(int64_t one, int64_t other, int amount) {
@@ -201,7 +213,8 @@ void Society::AddIntimacy(int64_t one, int64_t other, int amount) {
 
 void Society::SetIntimacy(int64_t one, int64_t other, int value) {
   if (one == other) return;
-  intimacy_[PairOf(one, other)] = std::max(value, 0);
+  const auto [low, high] = PairOf(one, other);
+  server_.Shared<IntimacyRecord>().by_pair[low][high] = std::max(value, 0);
   for (const int64_t role_id : {one, other}) {
     if (Player* online = server_.FindPlayer(role_id)) SendFriends(*online);
   }

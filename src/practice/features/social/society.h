@@ -108,8 +108,6 @@ class Society : public Feature {
   int last_team_index_ = 100;
   // By the role asked: who has asked it, oldest first. Not saved.
   std::map<int64_t, std::vector<int64_t>> asks_;
-  // By pair of roles, the smaller id first. Not saved.
-  std::map<std::pair<int64_t, int64_t>, int> intimacy_;
 };
 
 }  // namespace corvanth::practice

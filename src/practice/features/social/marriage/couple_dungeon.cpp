@@ -107,9 +107,11 @@ CoupleDungeon::CoupleDungeon(Server& server) : Feature(server) {
 
 int64_t CoupleDungeon::Now() const { return static_cast<int64_t>(server_.Now()); }
 
+CoupleFbState& CoupleDungeon::Today(Player& player) { return Today(player.role); }
+
 // A new day starts the counts afresh.
-CoupleFbState& CoupleDungeon::Today(Player& player) {
-  CoupleFbState& state = player.State<CoupleFbState>();
+CoupleFbState& CoupleDungeon::Today(Role& role) {
+  CoupleFbState& state = StateOf<CoupleFbState>(role, server_);
   const int64_t today = Now() / kDaySeconds;
   if (state.day != today) state = {.day = today};
   return state;
@@ -117,38 +119,59 @@ CoupleFbState& CoupleDungeon::Today(Player& player) {
 
 void CoupleDungeon::SendCounts(Player& player) { player.Send(Today(player).counts); }
 
+// Takes the price of one entry, bound gold first; a refusal tells why.
+bool CoupleDungeon::Pay(Player& player) {
+  const int64_t price = Table<CoupleRules>().other.fb_buy_times_gold_cost;
+  const bool bound = Roles::Balance(player, Money::kBindGold) >= price;
+  if (Use<Roles>().Spend(player, bound ? Money::kBindGold : Money::kGold, price)) return true;
+  player.Refuse("Not enough gold.");
+  return false;
+}
+
+// Whether the lover may still buy the role an entry today.
+bool CoupleDungeon::LoverMayBuy(Role& role) {
+  return Today(role).counts.lover_buy_fb_times < Table<CoupleRules>().other.fb_buy_times_limit;
+}
+
 void CoupleDungeon::Buy(Player& player) {
-  const CoupleRules::Other& rules = Table<CoupleRules>().other;
-  CoupleFbState& state = Today(player);
   LoverAsk& ask = player.Temporary<LoverAsk>();
-  const bool for_lover = ask.asker != 0;
-  if (!for_lover && state.counts.self_buy_jion_fb_times >= rules.fb_buy_times_limit) {
+  if (ask.asker != 0) return BuyForLover(player, std::exchange(ask.asker, 0));
+  CoupleFbState& state = Today(player);
+  if (state.counts.self_buy_jion_fb_times >= Table<CoupleRules>().other.fb_buy_times_limit) {
     return player.Refuse("You have bought as many entries as you may today.");
   }
-  Roles& roles = Use<Roles>();
-  const bool bound = Roles::Balance(player, Money::kBindGold) >= rules.fb_buy_times_gold_cost;
-  if (!roles.Spend(player, bound ? Money::kBindGold : Money::kGold, rules.fb_buy_times_gold_cost)) {
-    return player.Refuse("Not enough gold.");
-  }
-  if (for_lover) {
-    const int64_t asker = std::exchange(ask.asker, 0);
-    if (Player* lover = server_.FindPlayer(asker)) {
-      CoupleFbState& theirs = Today(*lover);
-      ++theirs.counts.buy_fb_join_times;
-      ++theirs.counts.lover_buy_fb_times;
-      SendCounts(*lover);
-    }
-    return player.Tell("You bought your spouse an entry to Road Eternal.");
-  }
+  if (!Pay(player)) return;
   ++state.counts.self_buy_jion_fb_times;
   ++state.counts.buy_fb_join_times;
   SendCounts(player);
 }
 
-// The bot lover buys at once; a lover who plays is asked.
+// The buyer pays for the asker's entry, within the entries a lover may buy a day; the asker has
+// it whether still online or not.
+void CoupleDungeon::BuyForLover(Player& buyer, int64_t asker) {
+  Role* role = server_.Db().FindRole(asker);
+  if (!role) return buyer.Refuse("Your spouse is not here.");
+  if (!LoverMayBuy(*role)) return buyer.Refuse("Your spouse has all the entries you may buy.");
+  if (!Pay(buyer)) return;
+  Credit(*role);
+  buyer.Tell("You bought your spouse an entry to Road Eternal.");
+}
+
+void CoupleDungeon::Credit(Role& role) {
+  CoupleFbState& state = Today(role);
+  ++state.counts.buy_fb_join_times;
+  ++state.counts.lover_buy_fb_times;
+  if (Player* online = server_.FindPlayer(role.role_id)) SendCounts(*online);
+}
+
+// A lover who plays is asked. The bot buys at once, as many a day as a lover may, and as she
+// holds no purse the asker pays her price.
 void CoupleDungeon::AskLover(Player& player) {
   const int64_t lover = Use<Roles>().Vo(player).lover_uid;
   if (lover == 0) return player.Refuse("You are not married.");
+  if (!LoverMayBuy(player.role)) {
+    return player.Refuse("Your spouse has bought you all the entries they may today.");
+  }
   if (Player* other = server_.FindPlayer(lover)) {
     other->Temporary<LoverAsk>().asker = player.role.role_id;
     other->Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_RET,
@@ -156,11 +179,9 @@ void CoupleDungeon::AskLover(Player& player) {
     return player.Tell("Your spouse has been asked.");
   }
   if (lover != kLoverId) return player.Refuse("Your spouse is not online.");
-  CoupleFbState& state = Today(player);
-  ++state.counts.buy_fb_join_times;
-  ++state.counts.lover_buy_fb_times;
-  player.Tell("Linnet bought you an entry to Road Eternal.");
-  SendCounts(player);
+  if (!Pay(player)) return;
+  Credit(player.role);
+  player.Tell("Linnet bought you an entry to Road Eternal, for its price.");
 }
 
 void CoupleDungeon::Enter(Player& player) {

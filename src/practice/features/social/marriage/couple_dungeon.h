@@ -28,7 +28,8 @@ struct CoupleRun {
 
 // The couple dungeon: the entries of the day, bought by the player or by the lover, the waves,
 // the boss, the 15-second mark choice that the partner makes too, the reward of a finished choice
-// and the way out. The lover is the friend bot, who buys an entry when asked and joins a team.
+// and the way out. The lover is the friend bot, who buys an entry when asked, within the same
+// limit and for the same price as a lover who plays, and joins a team.
 class CoupleDungeon : public Feature {
  public:
   explicit CoupleDungeon(Server& server);
@@ -44,6 +45,11 @@ class CoupleDungeon : public Feature {
  private:
   int64_t Now() const;
   CoupleFbState& Today(Player& player);
+  CoupleFbState& Today(Role& role);
+  bool Pay(Player& player);
+  bool LoverMayBuy(Role& role);
+  void BuyForLover(Player& buyer, int64_t asker);
+  void Credit(Role& role);
   void Enter(Player& player);
   void SpawnWave(Player& player, CoupleRun& run);
   void OnKill(Player& player, int monster_id);

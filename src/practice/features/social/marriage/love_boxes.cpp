@@ -34,6 +34,12 @@ struct LoveBoxRules {
 
 }  // namespace
 
+void LoveBoxes::Open(LoveBoxState& state, int64_t now) {
+  state.boxes.lovebox_buy_flag = 1;
+  state.boxes.lovebox_buytime = now;
+  state.claims = {};
+}
+
 void LoveBoxes::RollDay(Player& player) {
   LoveBoxState& state = player.State<LoveBoxState>();
   const int64_t today = static_cast<int64_t>(server_.Now()) / kDaySeconds;
@@ -64,25 +70,27 @@ void LoveBoxes::OnBuy(Player& player, const CSLoveboxBuyReq& request, int64_t lo
           .info_type = QINGYUAN_INFO_TYPE::QINGYUAN_INFO_TYPE_REQ_LOVER_BUY_LOVE_BOX});
     }
     if (!lover_is_bot) return player.Refuse("Your spouse is not online.");
-    state.boxes.lovebox_buy_flag = 1;
-    state.boxes.lovebox_buytime = now;
-    state.claims = {};
+    Open(state, now);
     return Send(player);
   }
-  if (state.boxes.lovebox_buy_loverflag == 1 &&
-      now - state.boxes.lovebox_lover_buytime < kBoxSeconds) {
-    return player.Refuse("Your spouse's box still lasts.");
-  }
+  Role* lover = lover_is_bot ? nullptr : server_.Db().FindRole(lover_uid);
+  if (!lover_is_bot && !lover) return player.Refuse("Your spouse is not here.");
+  // The box is the spouse's, so its time is the spouse's own box's.
+  const SCLoveboxBuyInfo& theirs =
+      lover ? StateOf<LoveBoxState>(*lover, server_).boxes : state.boxes;
+  const bool lasts =
+      lover ? theirs.lovebox_buy_flag == 1 && now - theirs.lovebox_buytime < kBoxSeconds
+            : theirs.lovebox_buy_loverflag == 1 && now - theirs.lovebox_lover_buytime < kBoxSeconds;
+  if (lasts) return player.Refuse("Your spouse's box still lasts.");
   const LoveBoxRules::Row* price = server_.Table<LoveBoxRules>().Find(BAOXIA_TYPE::BUY_BAOXIA);
   if (!price) return player.Refuse("Love boxes are not sold.");
   if (!server_.Use<Roles>().Spend(player, Money::kGold, price->need_gold)) return;
   state.boxes.lovebox_buy_loverflag = 1;
   state.boxes.lovebox_lover_buytime = now;
-  if (lover_is_bot && state.boxes.lovebox_buy_flag != 1) {
-    state.boxes.lovebox_buy_flag = 1;
-    state.boxes.lovebox_buytime = now;
-    state.claims = {};
-  }
+  // The bot answers in kind: the buyer's own box is hers.
+  LoveBoxState& owner = lover ? StateOf<LoveBoxState>(*lover, server_) : state;
+  if (lover || owner.boxes.lovebox_buy_flag != 1) Open(owner, now);
+  if (Player* online = lover ? server_.FindPlayer(lover_uid) : nullptr) Send(*online);
   Send(player);
 }
 

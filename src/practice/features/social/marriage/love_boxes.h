@@ -13,8 +13,9 @@ struct LoveBoxState {
   FIELDS(boxes, claims, claimed_day)
 };
 
-// The love boxes on the server's side. A box bought for the friend bot is answered in kind, so
-// both flags are set; a box asked of the bot it buys at once; one asked of a player is relayed.
+// The love boxes on the server's side. A box bought for a spouse who plays is set in the spouse's
+// record, online or not; one bought for the friend bot is answered in kind, so both flags are
+// set; a box asked of the bot it buys at once; one asked of a player is relayed.
 class LoveBoxes {
  public:
   explicit LoveBoxes(Server& server) : server_(server) {}
@@ -24,6 +25,8 @@ class LoveBoxes {
   void OnFetch(Player& player, const CSLoveboxFetchReward& request);
 
  private:
+  // The owner's box starts its days now, with nothing claimed.
+  static void Open(LoveBoxState& state, int64_t now);
   // A new day lets the daily reward be claimed again.
   void RollDay(Player& player);
 

@@ -107,8 +107,8 @@ int LocalMinutesNow(double now) {
 class Marry : public Feature {
  public:
   explicit Marry(Server& server) : Feature(server) {
-    Use<Society>().friend_details.push_back([](Player&, FriendInfo& role) {
-      if (role.user_id == kBrideId) role.intimacy = kBrideIntimacy;
+    Use<Society>().friend_details.push_back([this](Player& player, FriendInfo& role) {
+      if (role.user_id == kBrideId) role.intimacy = IntimacyWith(player, kBrideId);
     });
     On(&Marry::OnMarryReq);
     On(&Marry::OnMarryRet);
@@ -147,6 +147,11 @@ class Marry : public Feature {
   }
 
   void OnEnter(Player& player) override {
+    // One whose spouse's record names somebody else was left behind by a divorce.
+    Role* lover = server_.Db().FindRole(player.State<MarryState>().lover_uid);
+    if (lover && StateOf<MarryState>(*lover, server_).lover_uid != player.role.role_id) {
+      Unmarry(player.role);
+    }
     MarryState& state = player.State<MarryState>();
     RoleVo& vo = Use<Roles>().Vo(player);
     vo.lover_uid = state.lover_uid;
@@ -233,9 +238,12 @@ class Marry : public Feature {
     Wed(player, request.target_uid, target->gamename, *kind);
   }
 
+  // The bride is as close to a role as its flowers have brought her, like any friend; her husband
+  // the veteran starts close to her.
   int IntimacyWith(const Player& player, int64_t other) const {
-    if (other == kBrideId) return kBrideIntimacy;
-    return Use<Society>().IntimacyOf(player.role.role_id, other);
+    const int earned = Use<Society>().IntimacyOf(player.role.role_id, other);
+    if (other == kBrideId && player.role.is_veteran) return std::max(earned, kBrideIntimacy);
+    return earned;
   }
 
   // Whether the two are close enough to marry; a refusal tells the player otherwise.
@@ -317,14 +325,25 @@ class Marry : public Feature {
     const int64_t cost = Table<MarryRules>().other.divorce_coin_cost;
     if (!Use<Roles>().Spend(player, Money::kCoin, cost)) return player.Refuse("Not enough coins.");
     const int64_t former = state.lover_uid;
-    state = {.seeking_cd_end = state.seeking_cd_end};
+    Unmarry(player.role);
     TellCouple(player);
     SendRoleInfo(player);
+    // The spouse's record changes in the same step, online or not, so that neither is left
+    // naming the other.
+    Role* other_role = server_.Db().FindRole(former);
+    if (!other_role) return;
+    if (StateOf<MarryState>(*other_role, server_).lover_uid == player.role.role_id) {
+      Unmarry(*other_role);
+    }
     if (Player* other = server_.FindPlayer(former)) {
-      other->State<MarryState>() = {.seeking_cd_end = other->State<MarryState>().seeking_cd_end};
       TellCouple(*other);
       SendRoleInfo(*other);
     }
+  }
+
+  void Unmarry(Role& role) {
+    MarryState& state = StateOf<MarryState>(role, server_);
+    state = {.seeking_cd_end = state.seeking_cd_end};
   }
 
   void OnSeeking(Player& player) {
