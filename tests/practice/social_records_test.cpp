@@ -173,6 +173,30 @@ TEST_F(SocialRecordsTest, TheFriendBotMarriesAndBuysEntriesLikeALoverWhoPlays) {
   EXPECT_EQ(AllGold(*bo_), gold - kLoverBuysADay * kEntryPrice);
 }
 
+// A spouse who plays pays for each entry asked of it, within the bot's limit; the asker has the
+// entry though away by then.
+TEST_F(SocialRecordsTest, ASpouseWhoPlaysBuysEntriesWithinTheSameLimit) {
+  MeetAnnAndBo();
+  Wed();
+  const int64_t gold = AllGold(*bo_);
+  const CSQingYuanOperaReq ask{Opera::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_REQ};
+  const CSQingYuanOperaReq buy{Opera::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB};
+  ann_->Send(ask);
+  bo_->Send(buy);
+  ann_->Send(ask);
+  AnnLeaves();
+  bo_->Send(buy);
+  EXPECT_EQ(AllGold(*bo_), gold - kLoverBuysADay * kEntryPrice);
+
+  MeetAnnAndBo();
+  ASSERT_TRUE(ann_->Last<SCQingyuanInfo>());
+  EXPECT_EQ(ann_->Last<SCQingyuanInfo>()->lover_buy_fb_times, kLoverBuysADay);
+  EXPECT_EQ(ann_->Last<SCQingyuanInfo>()->buy_fb_join_times, kLoverBuysADay);
+  ann_->Send(ask);
+  bo_->Send(buy);  // Past the limit, the ask went nowhere: this is an entry of his own.
+  EXPECT_EQ(ann_->Last<SCQingyuanInfo>()->lover_buy_fb_times, kLoverBuysADay);
+}
+
 // Shares grabbed before a restart stay grabbed; the rest of a packet that times out goes back to
 // its maker, who was away when it did.
 TEST_F(SocialRecordsTest, ARedPacketSurvivesARestartAndItsRestReturnsToItsMaker) {

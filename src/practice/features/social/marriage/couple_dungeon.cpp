@@ -147,13 +147,15 @@ void CoupleDungeon::Buy(Player& player) {
 }
 
 // The buyer pays for the asker's entry, within the entries a lover may buy a day; the asker has
-// it whether still online or not.
+// it whether still online or not. The bot keeps no counts of her own.
 void CoupleDungeon::BuyForLover(Player& buyer, int64_t asker) {
   Role* role = server_.Db().FindRole(asker);
-  if (!role) return buyer.Refuse("Your spouse is not here.");
-  if (!LoverMayBuy(*role)) return buyer.Refuse("Your spouse has all the entries you may buy.");
+  if (!role && asker != kLoverId) return buyer.Refuse("Your spouse is not here.");
+  if (role && !LoverMayBuy(*role)) {
+    return buyer.Refuse("Your spouse has all the entries you may buy.");
+  }
   if (!Pay(buyer)) return;
-  Credit(*role);
+  if (role) Credit(*role);
   buyer.Tell("You bought your spouse an entry to Road Eternal.");
 }
 
