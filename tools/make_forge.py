@@ -30,17 +30,16 @@ GEM_LINES = [
 GEM_WORDS = {GONGJI: "attack", MAXHP: "health", FA_GONGJI: "magic attack",
              FANGYU: "defence", FA_FANGYU: "magic defence", BAOJI: "critical strike"}
 GEMS_PER_RECIPE = 3
-# By seq: item id, name, refining value, frame colour, emoji.
-REFINE_STUFFS = [(26671, "Refining Dust", 10, 2, "blue", "✨"),
-                 (26672, "Refining Crystal", 50, 3, "purple", "🔮"),
-                 (26673, "Refining Pearl", 200, 4, "orange", "🫧")]
+# By seq: item id, name, refining value, frame colour, glyph.
+REFINE_STUFFS = [(26671, "Refining Dust", 10, 2, "blue", "sparkle"),
+                 (26672, "Refining Crystal", 50, 3, "purple", "orb"),
+                 (26673, "Refining Pearl", 200, 4, "orange", "drop")]
 STARFORGE_EMBER = 26674
 # Order at which each gem slot opens, and the VIP level that the last one also needs.
 SLOT_ORDERS = [1, 2, 4, 6, 8, 10]
 LAST_SLOT_VIP = 3
 REFINE_MIN_ORDER = 3
 STRENGTH_PER_ORDER = 5
-QUALITY_COLOURS = ["white", "green", "blue", "purple", "orange", "red", "pink"]
 # Attributes that one strengthening level adds, by kind of part.
 ATTACK_PARTS, DEFENCE_PARTS = {5, 6, 7}, {0, 1, 2, 3, 4}
 
@@ -51,7 +50,7 @@ def gem_quality(level):
 
 def gem_rows():
     stones, recipes, items, icons = [], [], {}, {}
-    for name, attr_type, worth, attack_class, tint, ids in GEM_LINES:
+    for name, attr_type, worth, attack_class, _, ids in GEM_LINES:
         for level, item_id in enumerate(ids, start=1):
             value = round(worth * level ** 1.6)
             stones.append({"item_id": item_id, "level": level, "attr_type1": attr_type,
@@ -63,8 +62,6 @@ def gem_rows():
                 "name": f"{name}, Grade {level}", "color": gem_quality(level), "icon_id": item_id,
                 "description": f"Set it in equipment to raise your {GEM_WORDS[attr_type]}.",
                 "order": level, "sellprice": 100 * level}
-            colour = QUALITY_COLOURS[gem_quality(level)]
-            icons[item_id] = ["item_icon", "💎", colour, str(level), tint]
     return stones, recipes, items, icons
 
 
@@ -179,14 +176,14 @@ def write_forge_sheets():
 
 def forge_items():
     _, _, items, icons = gem_rows()
-    for item_id, name, value, color, frame, emoji in REFINE_STUFFS:
+    for item_id, name, value, color, frame, glyph in REFINE_STUFFS:
         items[item_id] = {"name": name, "color": color, "icon_id": item_id, "search_type": 32,
                           "description": f"Refines the gems of a piece by {value}."}
-        icons[item_id] = ["item_icon", emoji, frame]
+        icons[item_id] = ["item_icon", glyph, frame]
     items[STARFORGE_EMBER] = {
         "name": "Starforge Ember", "color": 4, "icon_id": STARFORGE_EMBER, "search_type": 32,
         "description": "Raises a ring or a bangle to the next order at the forge."}
-    icons[STARFORGE_EMBER] = ["item_icon", "🔥", "orange", "", "gold"]
+    icons[STARFORGE_EMBER] = ["item_icon", "flame", "orange", "", "gold"]
     return items, icons
 
 
@@ -204,7 +201,7 @@ def write_items():
 
     path = ROOT / "skin/items.json"
     text = path.read_text()
-    anchor = '      "26339":'
+    anchor = '      "{id:26611-26670}":'
     for item_id in sorted(icons, reverse=True):
         if f'"{item_id}":' in text:
             continue

@@ -15,17 +15,16 @@ MAX_LEVEL = 10
 QUALITIES = ["Azure", "Violet", "Amber", "Crimson"]
 COLOURS = ["blue", "purple", "orange", "red"]
 
-# (type, name, zone, [(attribute type, base value)], item emoji, window sign). Type 13 shows a
-# third attribute.
+# (type, name, zone, [(attribute type, base value)], sign). Type 13 shows a third attribute.
 TYPES = [
-    (0, "Ember", 1, [(1, 40), (4, 60)], "🔥", "flame"),
-    (1, "Bulwark", 1, [(2, 30), (7, 12)], "🛡️", "shield"),
-    (2, "Vigour", 2, [(0, 600), (4, 90)], "❤️", "heart"),
-    (3, "Gale", 2, [(6, 20), (5, 50)], "🌪️", "wind"),
-    (4, "Fang", 3, [(3, 25), (1, 20)], "🐺", "beast"),
-    (5, "Ward", 3, [(7, 22), (2, 18)], "🔮", "orb"),
-    (6, "Tide", 4, [(0, 800), (1, 30)], "🌊", "wave"),
-    (13, "Sovereign", 4, [(1, 50), (2, 40), (11, 15)], "👑", "crown"),
+    (0, "Ember", 1, [(1, 40), (4, 60)], "flame"),
+    (1, "Bulwark", 1, [(2, 30), (7, 12)], "shield"),
+    (2, "Vigour", 2, [(0, 600), (4, 90)], "heart"),
+    (3, "Gale", 2, [(6, 20), (5, 50)], "wind"),
+    (4, "Fang", 3, [(3, 25), (1, 20)], "beast"),
+    (5, "Ward", 3, [(7, 22), (2, 18)], "orb"),
+    (6, "Tide", 4, [(0, 800), (1, 30)], "wave"),
+    (13, "Sovereign", 4, [(1, 50), (2, 40), (11, 15)], "crown"),
 ]
 QUALITY_HUES = ["#4da6ff", "#b07cff", "#ff9a3d", "#ff4d4d"]
 # Levels of the rune level at which each cell opens within a page, cells 0 to 15.
@@ -49,7 +48,7 @@ def rune_name(name, quality):
 
 def attribute_rows():
     rows = []
-    for rune_type, name, zone, attrs, _, _ in TYPES:
+    for rune_type, name, zone, attrs, _ in TYPES:
         for quality in range(4):
             for level in range(1, MAX_LEVEL + 1):
                 grow = (1 + quality * 0.6) * (1 + 0.15 * (level - 1))
@@ -89,7 +88,7 @@ def table():
         "attributescfg": attribute_rows(),
         "item_id_to_rune": [
             {"types": t, "quality": q, "item_id": item_of(k, q), "fu_name": rune_name(name, q)}
-            for k, (t, name, _, _, _, _) in enumerate(TYPES) for q in range(4)],
+            for k, (t, name, _, _, _) in enumerate(TYPES) for q in range(4)],
         "combination": combination_rows(),
         "runegroove": grooves,
         "show": [{"item_id": item_of(k, 3)} for k in (7, 6, 4, 2, 0, 5)],
@@ -115,7 +114,7 @@ def write_rows(path, sheets):
 
 def item_lines():
     lines = []
-    for k, (_, name, _, _, _, _) in enumerate(TYPES):
+    for k, (_, name, _, _, _) in enumerate(TYPES):
         for q in range(4):
             entry = {"name": rune_name(name, q), "color": q + 2, "icon_id": item_of(k, q),
                      "limit_level": 1, "pile_limit": 1,
@@ -144,7 +143,7 @@ def write_items():
 
 def skin():
     pictures = {}
-    for rune_type, _, _, _, _, sign in TYPES:
+    for rune_type, _, _, _, sign in TYPES:
         for q, hue in enumerate(QUALITY_HUES):
             pictures[f"fuwen_{rune_type}_{q}"] = {"size": 80, "layers": [
                 {"oval": True, "size": 74, "radial": ["#3d2812", "#120a04"],
@@ -169,12 +168,18 @@ def skin():
     pictures["img_yijihuo"] = ["headline", "Active", "gold", 26]
     pictures["itemcell_bg"] = {"size": 80, "layers": [
         {"rect": 8, "radial": ["#2a1a0c", "#0e0804"], "outline": ["#6b5a3a", 2]}]}
-    icons = {str(item_of(k, q)): ["item_icon", emoji, COLOURS[q]]
-             for k, (_, _, _, _, emoji, _) in enumerate(TYPES) for q in range(4)}
-    icons[str(TOKEN)] = ["item_icon", "🎟️", "orange"]
+    first = f"{{id:{FIRST_ITEM}-{item_of(len(TYPES) - 1, 3)}}}"
+    icons = {
+        first: {"from": {"rune_page_sign": f"{{floor((id-{FIRST_ITEM})/4)}}",
+                         "quality": "{id%4+2}"},
+                "example": f"res/xui/item/{item_of(3, 1)}.png",
+                "use": ["rune_icon", "{rune_page_sign}", "color"]},
+        str(TOKEN): ["item_icon", "ticket", "orange"]}
     folders = {"res/xui/fuwen_t38/": pictures, "res/xui/item/": icons}
+    signs = json.dumps([sign for *_, sign in TYPES])
     lines = ["// Rune pages: cells, rune pictures, quality shards and the rune items.", "{",
-             '  "pictures": {']
+             '  "tables": {', "    // What each kind of page rune gives, as the sign carved on it.",
+             f'    "rune_page_sign": {signs}', "  },", '  "pictures": {']
     for f, (folder, entries) in enumerate(folders.items()):
         lines.append(f'    "{folder}": {{')
         items = list(entries.items())

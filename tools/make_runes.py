@@ -16,13 +16,13 @@ MAX_LEVEL = 30
 ESSENCE, SPECIAL = 9, 10
 QUALITIES = 4  # 0-3, item colours 1-4; the tower's runes are quality 4.
 
-# type: (name, [(attribute type, base value), ...], emoji)
+# type: (name, [(attribute type, base value), ...], sign)
 TYPES = {
-    1: ("Vigour", [(1, 600)], "❤️"), 2: ("Fang", [(2, 80)], "⚔️"), 3: ("Bulwark", [(3, 60)], "🛡️"),
-    4: ("Wisdom", [(16, 200)], "📜"), 5: ("Fury", [(4, 150)], "🔥"), 6: ("Piercing", [(15, 30)], "🏹"),
-    7: ("Mist", [(6, 120)], "🌫️"), 8: ("Ward", [(5, 60)], "🔮"), ESSENCE: ("Essence", [], "💠"),
-    SPECIAL: ("Heaven", [(10, 150)], "🌟"), 11: ("Warlord", [(2, 120), (4, 200)], "🐉"),
-    12: ("Guardian", [(1, 900), (3, 90)], "🐢"),
+    1: ("Vigour", [(1, 600)], "heart"), 2: ("Fang", [(2, 80)], "swords"), 3: ("Bulwark", [(3, 60)], "shield"),
+    4: ("Wisdom", [(16, 200)], "scroll"), 5: ("Fury", [(4, 150)], "flame"), 6: ("Piercing", [(15, 30)], "bow"),
+    7: ("Mist", [(6, 120)], "cloud"), 8: ("Ward", [(5, 60)], "orb"), ESSENCE: ("Essence", [], "crystal"),
+    SPECIAL: ("Heaven", [(10, 150)], "star"), 11: ("Warlord", [(2, 120), (4, 200)], "dragon"),
+    12: ("Guardian", [(1, 900), (3, 90)], "turtle"),
 }
 QUALITY_NAMES = ["Lesser", "Greater", "Grand", "Supreme"]
 COLOURS = ["green", "blue", "purple", "orange"]

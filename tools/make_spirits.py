@@ -13,11 +13,11 @@ TABLES = ROOT / "scripts/config/auto_new"
 
 # ---- Spirits ----
 
-SPIRIT_TYPES = [  # Name, own attribute, tint, emoji.
-    ("Thunder", "lei", "blue", "⚡"),
-    ("Gale", "feng", "green", "🌪️"),
-    ("Flame", "huo", "red", "🔥"),
-    ("Rain", "yu", "purple", "💧"),
+SPIRIT_TYPES = [  # Name, own attribute, tint, glyph.
+    ("Thunder", "lei", "blue", "bolt"),
+    ("Gale", "feng", "green", "wind"),
+    ("Flame", "huo", "red", "flame"),
+    ("Rain", "yu", "purple", "drop"),
 ]
 SPIRIT_LEVEL_WORDS = ["Faint", "Bright", "Radiant"]
 SPIRIT_COLORS = [3, 4, 5]
@@ -190,19 +190,19 @@ def huizhan_table():
 
 def items():
     found, icons = {}, {}
-    for spirit_type, (name, _, tint, emoji) in enumerate(SPIRIT_TYPES):
+    for spirit_type, (name, _, tint, glyph) in enumerate(SPIRIT_TYPES):
         for level in (1, 2, 3):
             item_id = spirit_id(spirit_type, level)
             found[item_id] = {"name": f"{SPIRIT_LEVEL_WORDS[level - 1]} {name} Spirit",
                               "color": SPIRIT_COLORS[level - 1], "icon_id": item_id,
                               "description": "A spirit to set in the slots of a worn piece."}
-            icons[item_id] = ["item_icon", emoji, tint]
-    for item_id, name, text, emoji, tint in [
-            (SHEN_LEVEL_STONE, "Divine Ore", "Raises a divine part by one level.", "🪨", "gold"),
-            (SHEN_GRADE_STONE, "Blessing Jade", "Advances a divine part.", "💠", "purple"),
-            (SHEN_INFUSION_STONE, "Infusion Essence", "Infuses a divine part.", "✨", "orange")]:
+            icons[item_id] = ["item_icon", glyph, tint]
+    for item_id, name, text, glyph, tint in [
+            (SHEN_LEVEL_STONE, "Divine Ore", "Raises a divine part by one level.", "stone", "gold"),
+            (SHEN_GRADE_STONE, "Blessing Jade", "Advances a divine part.", "crystal", "purple"),
+            (SHEN_INFUSION_STONE, "Infusion Essence", "Infuses a divine part.", "sparkle", "orange")]:
         found[item_id] = {"name": name, "color": 4, "icon_id": item_id, "description": text}
-        icons[item_id] = ["item_icon", emoji, tint]
+        icons[item_id] = ["item_icon", glyph, tint]
     return found, icons
 
 

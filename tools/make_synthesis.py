@@ -189,11 +189,11 @@ def write_beast_table():
 ITEMS = {
     FUSION_CHARM: ({"name": "Fusion Charm", "color": 4, "icon_id": FUSION_CHARM, "search_type": 32,
                     "description": "Binds the pieces of a synthesis into one."},
-                   ["item_icon", "🧿", "orange", "", "gold"]),
+                   ["item_icon", "eye", "orange", "", "gold"]),
     BEAST_SOUL: ({"name": "Beast Soul Crystal", "color": 5, "icon_id": BEAST_SOUL,
                   "search_type": 32,
                   "description": "Wakes a star in beast equipment made by synthesis."},
-                 ["item_icon", "🐉", "red", "", "gold"]),
+                 ["item_icon", "dragon", "red", "", "gold"]),
 }
 
 

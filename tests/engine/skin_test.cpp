@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <future>
 #include <vector>
 
+#include "base/content.h"
 #include "base/files.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "engine/graphics/compositing.h"
 #include "support/expected_log.h"
 
@@ -232,11 +235,11 @@ TEST(ShippedSkinTest, EveryRuleDrawsSomething) {
 }
 
 // Icons are drawn in the skin's own hand, never typed from the colour emoji font: every picture
-// of the windows but the item icons and the chat's faces.
+// of the windows, items included, but the chat's faces.
 TEST(ShippedSkinTest, WindowIconsAreDrawnSigns) {
   constexpr float kDensity = 0.25F;
   constexpr std::string_view kWindows = "res/xui/";
-  const std::string_view typed_by_design[] = {"res/xui/item/", "res/xui/face/", "res/xui/chat/"};
+  const std::string_view typed_by_design[] = {"res/xui/face/", "res/xui/chat/"};
   const Skin skin{ContentRoot()};
   int icons = 0;
   for (const std::string& path : skin.ExamplePictures()) {
@@ -251,6 +254,31 @@ TEST(ShippedSkinTest, WindowIconsAreDrawnSigns) {
     EXPECT_EQ(picture->glyphs, 0) << path << " types from the colour emoji font";
   }
   EXPECT_GT(icons, 1000);
+}
+
+// Pictographs of the colour font: the blocks of symbols, dingbats, faces and pictures.
+bool IsPictograph(char32_t c) {
+  return (c >= 0x2300 && c <= 0x23ff) || (c >= 0x2600 && c <= 0x27bf) ||
+         (c >= 0x2b00 && c <= 0x2bff) || (c >= 0x1f000 && c <= 0x1faff);
+}
+
+// Colour emoji belong to chat. Outside its files a few are left in effects and scenery; a thing
+// that a player owns or buys is a drawn glyph.
+TEST(ShippedSkinTest, EmojiStayInChat) {
+  constexpr std::ptrdiff_t kMostOutsideChat = 50;
+  std::ptrdiff_t outside_chat = 0;
+  std::string counts;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(ContentRoot::ShippedFolder() / "skin")) {
+    const std::filesystem::path& path = entry.path();
+    if (path.extension() != ".json" || path.filename().string().starts_with("chat")) continue;
+    const Result<std::string> text = ReadFile(path);
+    ASSERT_TRUE(text) << text.Message();
+    const std::ptrdiff_t emoji = std::ranges::count_if(DecodeUtf8(*text), IsPictograph);
+    if (emoji > 0) counts += Format(" %s %d", path.filename().string(), static_cast<int>(emoji));
+    outside_chat += emoji;
+  }
+  EXPECT_LE(outside_chat, kMostOutsideChat) << "emoji by file:" << counts;
 }
 
 // The seals that awaken the special looks each show the look they awaken, not one picture per line.
