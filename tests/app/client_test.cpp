@@ -75,7 +75,7 @@ TEST_F(ModulesControllerTest, MakesInOrderAndDeletesInReverse) {
 }
 
 TEST_F(ClientTest, TheBackKeyTogglesTheExitDialog) {
-  Play("key back\nuntil Alert Leave\nkey back\ngone Alert");
+  Play("key back\nuntil Alert Quit\nkey back\ngone Alert");
   EXPECT_FALSE(NativeBridge::IsGameEnded());
   Play("key back\ntap Alert/btn_ok");
   EXPECT_TRUE(NativeBridge::IsGameEnded());

@@ -1,8 +1,10 @@
+#include "base/base_services.h"
 #include "base/format.h"
 #include "base/local_time.h"
 #include "engine/nodes/sprite.h"
 #include "features/commerce/cangbaoge/cangbaoge_ctrl.h"
 #include "features/commerce/cangbaoge/cangbaoge_data.h"
+#include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "player/items/item_data.h"
@@ -19,13 +21,20 @@ constexpr uint32_t kGift = 1u << 0;
 constexpr uint32_t kFirst = 1u << 1;
 constexpr uint32_t kSecond = 1u << 2;
 
-TEST(CangBaoGeClock, TheRefreshTextCountsHoursAndMinutesToMidnight) {
+// The shipped wording, without a client.
+class CangBaoGeClock : public testing::Test {
+ protected:
+  BaseServices base_;
+  Language language_;
+};
+
+TEST_F(CangBaoGeClock, TheRefreshTextCountsHoursAndMinutesToMidnight) {
   const struct {
     int hour;
     int minute;
     std::string_view text;
-  } cases[] = {{0, 0, "24时0分"}, {22, 30, "1时30分"}, {23, 0, "1时0分"},
-               {23, 1, "59分"},   {23, 59, "1分"},     {12, 5, "11时55分"}};
+  } cases[] = {{0, 0, "24h 0m"}, {22, 30, "1h 30m"}, {23, 0, "1h 0m"},
+               {23, 1, "59m"},   {23, 59, "1m"},     {12, 5, "11h 55m"}};
   for (const auto& c : cases) {
     EXPECT_EQ(CangBaoGeData::RefreshText(c.hour, c.minute), c.text) << c.hour << ":" << c.minute;
   }
@@ -133,7 +142,7 @@ TEST_F(CangBaoGeTest, ABoughtLabelGoesWithItsMarkAndTheGiftComesFirst) {
   PushPavilion(0);
   Play("route cang_bao_ge\nuntil CangBaoGeView/layout_btn_cbg_lingqu");
   EXPECT_FALSE(IsShown("CangBaoGeView/layout_shop"));
-  EXPECT_EQ(TextOf("CangBaoGeView/lbl_register_day"), "1天");
+  EXPECT_EQ(TextOf("CangBaoGeView/lbl_register_day"), "1 of 7");
   SaveShot("cangbaoge_gift");
 
   PushPavilion(kGift | kFirst);

@@ -66,7 +66,7 @@ TEST_F(DrugstoreTest, TheBagBesideTheMedicinesTipsOpensCellsAndSorts) {
   EXPECT_FALSE(IsShown("Drugstore/ph_bag_grid_39/img_lock"));
   EXPECT_TRUE(IsShown("Drugstore/ph_bag_grid_40/img_lock"));
   Tap("Drugstore/ph_bag_grid_46");
-  EXPECT_THAT(TextOf("Alert"), HasSubstr("takes 9"));
+  EXPECT_THAT(TextOf("Alert"), HasSubstr("for 9 ×"));
   Tap("Alert/btn_ok");
   EXPECT_EQ(Sent().Last<CSKnapsackStorageExtendGridNum>()->extend_num, 7);
 

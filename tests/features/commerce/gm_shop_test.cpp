@@ -280,7 +280,7 @@ TEST_F(GiftBagShopTest, OnACrossServerOrWithTopUpsOffTheBagIsNotPaid) {
     bool cross_server;
     bool recharge_on;
     std::string_view told;
-  } cases[] = {{true, true, "跨服中不能充值！"},
+  } cases[] = {{true, true, "You cannot top up on a cross server."},
                {false, false, "Top-ups are not open during the closed test."}};
   GlobalConfig& config = GLOBAL_CONFIG();
   for (const auto& c : cases) {

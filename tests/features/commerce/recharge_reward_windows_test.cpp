@@ -324,13 +324,13 @@ TEST_F(RechargeRewardWindowsTest, ADailyTierAndADaysRewardAreClaimedFromTheWindo
 
   // The veteran has claimed the first day's reward; the list brings the second to the top.
   const std::string second = Format("%s/ph_daily_list_2/btn_fetch_daily", kDaily);
-  ASSERT_THAT(TextOf(second), testing::Not(testing::HasSubstr("已领取")));
+  ASSERT_THAT(TextOf(second), testing::Not(testing::HasSubstr("Claimed")));
   const int item = Data::GetDailyTotalRechargeRightReward()[1].reward_item.item_id;
   const int64_t held = Held(item);
   Tap(second);
   ASSERT_TRUE(WaitFor([] { return Data::GetTotalRechargeTotalDayFetchRewardFlag(1); }, 10));
   Wait(0.5);
-  EXPECT_THAT(TextOf(second), testing::HasSubstr("已领取"));
+  EXPECT_THAT(TextOf(second), testing::HasSubstr("Claimed"));
   EXPECT_FALSE(dynamic_cast<const PushButton&>(*FindNode(second)).IsEnabled());
   EXPECT_EQ(Held(item), held + Data::GetDailyTotalRechargeRightReward()[1].reward_item.num);
   SaveShot("daily_recharge_claimed");

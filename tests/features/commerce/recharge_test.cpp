@@ -187,9 +187,9 @@ TEST_F(RechargeWindowTest, EveryRefusalIsToldAndLeavesTheChannelUncalled) {
     std::string_view told;
   };
   const Case cases[] = {
-      {true, false, 6, "跨服中不能充值！"},  // The cross server is told first.
+      {true, false, 6, "You cannot top up on a cross server."},  // The cross server is told first.
       {false, false, 6, "Top-ups are not open during the closed test."},
-      {false, true, 0, "充值操作失败！"},
+      {false, true, 0, "The top-up could not be made."},
   };
   GlobalConfig& config = GLOBAL_CONFIG();
   for (const Case& c : cases) {

@@ -156,14 +156,14 @@ TEST_F(DivineWindowTest, EveryPageShowsTheLastStepAsTheEnd) {
   Tap("EquipmentShenView/ph_equip_cell_1");
   View().ChangeToIndex(JJ);
   Step();
-  EXPECT_EQ(TextOf("EquipmentShenView/lbl_jj_name_next"), "满阶");
-  EXPECT_EQ(TextOf("EquipmentShenView/lbl_jj_head_next"), "满阶神装");
+  EXPECT_EQ(TextOf("EquipmentShenView/lbl_jj_name_next"), "Top grade");
+  EXPECT_EQ(TextOf("EquipmentShenView/lbl_jj_head_next"), "At the top grade");
   EXPECT_EQ(TextOf("EquipmentShenView/btn_jj"), "Maxed");
   EXPECT_FALSE(AdvanceEnabled());
 
   View().ChangeToIndex(EquipmentShenView::SZ);
   Step();
-  EXPECT_EQ(TextOf("EquipmentShenView/lbl_sz_name_next"), "满品神兵");
+  EXPECT_EQ(TextOf("EquipmentShenView/lbl_sz_name_next"), "Highest tier");
   EXPECT_EQ(TextOf("EquipmentShenView/btn_sz"), "Maxed");
   EXPECT_FALSE(dynamic_cast<PushButton*>(FindNode("EquipmentShenView/btn_sz"))->IsEnabled());
 }

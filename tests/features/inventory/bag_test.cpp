@@ -64,7 +64,7 @@ TEST_F(BagTest, GridsOpenOnlyAtThePriceThatWasShown) {
   EXPECT_FALSE(IsShown("Alert") || IsShown("ItemTip"));
 
   Tap("ph_bag_grid_46");
-  EXPECT_THAT(TextOf("Alert"), testing::AllOf(HasSubstr("takes 9"), Not(HasSubstr("gold"))));
+  EXPECT_THAT(TextOf("Alert"), testing::AllOf(HasSubstr("for 9 ×"), Not(HasSubstr("gold"))));
   Put(0, {kBagKey, 4});
   Tap("Alert/btn_ok");
   EXPECT_EQ(Sent().Count<CSKnapsackStorageExtendGridNum>(), 0);

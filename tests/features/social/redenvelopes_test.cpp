@@ -50,7 +50,7 @@ TEST_F(RedPacketTest, HandingOutAsksOnceAndSendsTheKindTheGoldAndTheShares) {
   Wait(0.5);
   Tap("RedenvelopesPatternView/btn_spellluck");
   Wait(0.5);
-  EXPECT_EQ(TextOf("RedenvelopesInputView/label_typt"), "总额");
+  EXPECT_EQ(TextOf("RedenvelopesInputView/label_typt"), "Total gold");
   Tap("RedenvelopesInputView/btn_determine");
   Wait(0.3);
   EXPECT_EQ(Sent().Count<CSRedPaperCreateReq>(), 0) << "not before the answer";

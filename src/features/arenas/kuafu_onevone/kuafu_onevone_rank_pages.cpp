@@ -67,7 +67,7 @@ void RankingRewardItemRender::OnFlush() {
   const Cross1v1RankingReward& reward = GetData();
   cells_.Show(reward.reward_item);
   if (reward.is_canyu) {
-    Text("lbl_match_aim").Set("参与奖");
+    Text("lbl_match_aim").Set(Lang("Kuafu1V1", "TakingPart"));
     return;
   }
   Text("lbl_match_aim")

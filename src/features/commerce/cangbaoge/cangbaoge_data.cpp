@@ -6,6 +6,7 @@
 #include "base/maths.h"
 #include "base/status.h"
 #include "framework/global_config.h"
+#include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 
@@ -91,8 +92,8 @@ std::string CangBaoGeData::GetUpdateTime() const {
 
 std::string CangBaoGeData::RefreshText(int hour, int minute) {
   const int left = kDayMinutes - (kHourMinutes * hour + minute);
-  if (left < kHourMinutes) return Format("%d分", left);
-  return Format("%d时%d分", left / kHourMinutes, left % kHourMinutes);
+  if (left < kHourMinutes) return Format("%d", left) + Lang("Common", "TimeList.min");
+  return Lang("Common", "TimeStr1", left / kHourMinutes, left % kHourMinutes);
 }
 
 }  // namespace corvanth

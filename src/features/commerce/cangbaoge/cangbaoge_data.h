@@ -65,7 +65,7 @@ class CangBaoGeData : public Singleton<CangBaoGeData> {
   bool IsOpenByRecord() const;
   // Something of today's is still to take.
   bool HasSomethingLeft() const;
-  // The time left until the device's next midnight, as "1时30分".
+  // The time left until the device's next midnight, as "1h 30m".
   std::string GetUpdateTime() const;
   static std::string RefreshText(int hour, int minute);
 

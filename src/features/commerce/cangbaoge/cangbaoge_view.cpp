@@ -55,7 +55,8 @@ void CangBaoGeView::ReleaseCallBack() {
 }
 
 void CangBaoGeView::OnFlush(const FlushRequests&, int) {
-  Text("lbl_register_day").Set(Format("%d天", data_.GetOpenGeDay()));
+  Text("lbl_register_day")
+      .Set(Lang("CangBaoGe", "DayOf", data_.GetOpenGeDay(), CangBaoGeData::kLastDay));
   Text("lbl_refresh_time").Set(data_.GetUpdateTime());
   if (data_.GetRewardState(CangBaoGeData::kFreeGift) == 0) return DrawGift();
   DrawShop();

@@ -63,10 +63,10 @@ void OtherCtrl::AddRoutes() {
 }
 
 bool OtherCtrl::MayOffer(int item_id) {
-  DebugLog("物品不足-->> id : %d", item_id);
+  DebugLog("Item %d is short", item_id);
   const ItemConfig* config = ItemData::GetItemConfig(item_id);
   if (config == nullptr) {
-    DebugLog("物品不存在，请更新配置-->> id : %d", item_id);
+    DebugLog("Item %d is not in the item table", item_id);
     return false;
   }
   if (config->search_type == kNeverOfferedSearchType) return false;

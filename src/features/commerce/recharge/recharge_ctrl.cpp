@@ -112,14 +112,14 @@ void RechargeCtrl::SendFetchInvestCardReward(int card_type, int day) {
 void RechargeCtrl::SendMonthCardFetchDayReward() { Send(CSMonthCardFetchDayReward{}); }
 
 void RechargeCtrl::Pay(PayKind kind, int money, int param) {
-  if (IS_ON_CROSSSERVER()) return SysMsgCtrl::ErrorRemind("跨服中不能充值！");
+  if (IS_ON_CROSSSERVER()) return SysMsgCtrl::ErrorRemind(Lang("Recharge", "OnCrossServer"));
   if (!RechargeData::IsOpenRecharge()) {
     return SysMsgCtrl::ErrorRemind(Lang("OpenServer", "NotOpenCloseBeta"));
   }
   const RoleVo& role = VoStore::MainRole();
   if (money == 0 || role.role_id == 0 || role.role_name.empty() || role.server_id == 0 ||
       !login::CanPay()) {
-    return SysMsgCtrl::ErrorRemind("充值操作失败！");
+    return SysMsgCtrl::ErrorRemind(Lang("Recharge", "PayFailed"));
   }
   login::Pay(kind, money, param);
 }

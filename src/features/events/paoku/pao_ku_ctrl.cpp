@@ -39,16 +39,16 @@ void PaoKuCtrl::SendYujianQiumingshanReportRankScore(int rank_score) const {
 }
 
 void PaoKuCtrl::OnYujianQiumingshanArriveEnd(const SCYujianQiumingshanArriveEnd&) {
-  Log("到达终点");
+  Log("Reached the finish line");
 }
 
 void PaoKuCtrl::OnYujianQiumingshanSpeedTypeChange(
     const SCYujianQiumingshanSpeedTypeChange& message) {
-  Log("速度类型改变 %d %d", message.objid, message.speed_type);
+  Log("Speed of %d changed to kind %d", message.objid, message.speed_type);
 }
 
 void PaoKuCtrl::OnYujianQiumingshanEndInfo(const SCYujianQiumingshanEndInfo&) {
-  Log("活动结束信息");
+  Log("The race has ended");
 }
 
 REGISTER_CONTROLLER(PaoKuCtrl);

@@ -89,24 +89,24 @@ void ShenJinJiePage::FlushGrades(const ShenZhuangPart& part) {
 
   if (now) {
     ShenPageParts::SetQualityName(Text("lbl_jj_name_now"), now->grade_name, part.grade);
-    ShenPageParts::SetQualityName(Text("lbl_jj_head_now"), Format("%d阶属性", now->grade),
-                                  part.grade);
+    ShenPageParts::SetQualityName(Text("lbl_jj_head_now"),
+                                  Lang("EquipShen", "GradeAttrs", now->grade), part.grade);
   } else {
     Text("lbl_jj_name_now").Set("");
-    Text("lbl_jj_head_now").Set("0阶神装");
+    Text("lbl_jj_head_now").Set(Lang("EquipShen", "GradeNone"));
     progress_->SetPercent(0);
   }
 
   Label& count = Text("lbl_jj_stuff_num");
   if (!next) {
     ShenPageParts::ClearStuff(*stuff_cell_, count);
-    Text("lbl_jj_name_next").Set("满阶");
-    Text("lbl_jj_head_next").Set("满阶神装");
+    Text("lbl_jj_name_next").Set(Lang("EquipShen", "GradeTop"));
+    Text("lbl_jj_head_next").Set(Lang("EquipShen", "GradeTopHead"));
     return;
   }
   ShenPageParts::SetQualityName(Text("lbl_jj_name_next"), next->grade_name, next_grade);
-  ShenPageParts::SetQualityName(Text("lbl_jj_head_next"), Format("%d阶属性", next_grade),
-                                next_grade);
+  ShenPageParts::SetQualityName(Text("lbl_jj_head_next"),
+                                Lang("EquipShen", "GradeAttrs", next_grade), next_grade);
   ShenPageParts::ShowStuff(*stuff_cell_, count, next->stuff_id, next->stuff_num);
   Text("lbl_jj_progress").Set(Format("%d/%d", part.jinjie_bless_val, next->bless_val_limit));
   progress_->SetPercent(data.GetJinJieProgress(part.index) * 100, true);

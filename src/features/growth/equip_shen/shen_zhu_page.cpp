@@ -52,7 +52,8 @@ void ShenZhuPage::FlusShenZhuhView() {
   if (!now || now->level == 0) {
     name_now.Set("");
   } else {
-    ShenPageParts::SetQualityName(name_now, Format("%d品神兵", now->level), part->szlevel);
+    ShenPageParts::SetQualityName(name_now, Lang("EquipShen", "InfuseTier", now->level),
+                                  part->szlevel);
   }
 
   const ShenShenzhuRow* next = data.GetShenzhuangShenZhuCfg(part->index, next_level);
@@ -60,13 +61,13 @@ void ShenZhuPage::FlusShenZhuhView() {
   PushButton& button = Button("btn_sz");
   if (!next) {
     ShenPageParts::ClearStuff(*stuff_cell_, count);
-    Text("lbl_sz_name_next").Set("满品神兵");
+    Text("lbl_sz_name_next").Set(Lang("EquipShen", "InfuseTop"));
     button.SetEnabled(false);
     button.SetCaption(Lang("Common", "MaxGrade"));
     return;
   }
-  ShenPageParts::SetQualityName(Text("lbl_sz_name_next"), Format("%d品神兵", next->level),
-                                next_level);
+  ShenPageParts::SetQualityName(Text("lbl_sz_name_next"),
+                                Lang("EquipShen", "InfuseTier", next->level), next_level);
   ShenPageParts::ShowStuff(*stuff_cell_, count, next->stuff_id, next->stuff_num);
   button.SetEnabled(true);
   button.SetCaption(Lang("EquipShen", "ShenZhu"));

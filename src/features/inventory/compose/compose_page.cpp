@@ -75,7 +75,7 @@ void ComposePage::OnFlush(const FlushRequests& requests) {
 void ComposePage::FlushListDataSource() {
   groups_.clear();
   for (const ComposeMenuRow& menu : data_.ShownGroups(Index())) {
-    AccordionGroup<ComposeEntry> group{.data = {.name = ComposeLabel(menu.sub_name)}};
+    AccordionGroup<ComposeEntry> group{.data = {.name = menu.sub_name}};
     for (const ComposeRow* recipe : data_.GetSeqList(Index(), menu.sub_type)) {
       const bool is_ready = ComposeData::ComposeMaxNum(*recipe) > 0;
       group.data.is_ready |= is_ready;

@@ -1,6 +1,6 @@
 #include "features/inventory/compose/compose_view.h"
 
-#include "base/text.h"
+#include "base/maths.h"
 #include "features/inventory/compose/compose_page.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
@@ -14,7 +14,7 @@ std::vector<TabSpec> TabsOf(const ComposeData& data) {
   for (const ComposeMenuRow& row : data.GetMenuList()) {
     const std::string_view* remind_id = At(kComposeRemindIds, row.type - 1);
     tabs.push_back({.index = row.type,
-                    .label = ComposeLabel(row.type_name),
+                    .label = row.type_name,
                     .page = PageOf<ComposePage>(std::cref(data)),
                     .config_tab = {{"compose_ui_cfg", "layout_compose"}},
                     .remind_id = std::string(remind_id ? *remind_id : "")});
@@ -23,11 +23,6 @@ std::vector<TabSpec> TabsOf(const ComposeData& data) {
 }
 
 }  // namespace
-
-std::string ComposeLabel(std::string_view name) {
-  const std::string line = ReplaceAll(name, "\n", "");
-  return Language::Instance().Find("Compose", "Labels." + line).value_or(line);
-}
 
 ComposeView::ComposeView(const ComposeData& data)
     : TabbedView({.view_name = std::string(GuideModuleName::Compose),

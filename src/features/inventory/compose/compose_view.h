@@ -22,7 +22,4 @@ class ComposeView : public TabbedView {
   void OpenCallBack() override;
 };
 
-// A tab's or a group's name in the player's language, or else as the table has it, on one line.
-std::string ComposeLabel(std::string_view name);
-
 }  // namespace corvanth

@@ -143,7 +143,7 @@ Json SdkAdapter::RoleRecord() const {
   return Json::Object{
       {"uid", uid_},
       {"serverId", std::to_string(account.plat_server_id)},
-      {"serverName", Format("%d服-%s", account.plat_server_id, account.plat_server_name)},
+      {"serverName", Format("S%d %s", account.plat_server_id, account.plat_server_name)},
       {"roleId", std::to_string(role.role_id)},
       {"roleName", role.name},
       {"roleLevel", std::to_string(role.level)},
@@ -151,7 +151,7 @@ Json SdkAdapter::RoleRecord() const {
       {"vip", std::to_string(role.vip_level)},
       {"roleLevelMTime", DeviceClockText()},
       {"coinNum", std::to_string(Gold().value_or(0))},
-      {"party_name", role.guild_name.empty() ? "无帮派" : role.guild_name}};
+      {"party_name", role.guild_name.empty() ? "No guild" : role.guild_name}};
 }
 
 void SdkAdapter::SubmitInfo(ReportKind kind) {

@@ -91,7 +91,7 @@ void RedenvelopesInputView::ShowIndexCallBack(int) {
   Text("label_glod").Set("1");
   Text("label_num").Set("1");
   const bool lucky = data_.GetRedEnvelopesType() == RED_PAPER_TYPE::RED_PAPER_TYPE_RAND;
-  Text("label_typt").Set(lucky ? "总额" : "单个金额");
+  Text("label_typt").Set(Lang("RedEnvelopes", lucky ? "AmountTotal" : "AmountEach"));
 }
 
 void RedenvelopesInputView::Confirm() {

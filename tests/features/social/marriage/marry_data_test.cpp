@@ -81,7 +81,7 @@ TEST_F(MarryDataTest, AnIntimacyFallsInTheLevelWhoseThresholdItHasReached) {
     ASSERT_NE(row, nullptr) << intimacy;
     EXPECT_EQ(row->buff_level, level) << intimacy;
   }
-  EXPECT_EQ(Data().GetIntimacyLevelByIntimacy(998)->buff_name, "萍水相逢");
+  EXPECT_EQ(Data().GetIntimacyLevelByIntimacy(998)->buff_name, "Strangers");
   EXPECT_EQ(Data().GetIntimacyLevelByIntimacy(-1), nullptr) << "below the first row";
 }
 
