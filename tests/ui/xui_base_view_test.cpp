@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "base/timers.h"
 #include "engine/resources/resource_mgr.h"
 #include "support/expected_log.h"
@@ -123,6 +124,28 @@ TEST_F(XuiBaseViewTest, OnlyTheLastTabAskedForDuringALoadIsShown) {
   Settle();
   EXPECT_THAT(TakeCalls(), testing::Not(testing::Contains("show 2")));
   EXPECT_EQ(view->GetShowIndex(), -1);
+}
+
+// A record of many nodes is built over several frames, while a small one beside it is done in
+// the first: its button must not show before the window has bound its taps.
+TEST_F(XuiBaseViewTest, NothingOfAnAsynchronousLoadShowsBeforeTheWholeOfIt) {
+  constexpr char kQuick[] =
+      R"({"name": "layout_quick", "children": [{"name": "btn_go", "literal": "Go"}]})";
+  std::string many;
+  for (int k = 0; k < 300; ++k) {
+    many += Format(R"(%s{"name": "btn_%d", "literal": "%d"})", k ? ", " : "", k, k);
+  }
+  WriteContent("scripts/gameui/config/slow.json",
+               Format(R"([%s, {"name": "layout_many", "children": [%s]}])", kQuick, many));
+  const auto view = Make({.config_tab = {{"slow", "layout_quick"}, {"slow", "layout_many"}}});
+  view->Open();
+  for (int frame = 0; frame < 12; ++frame) {
+    Step();
+    const bool loaded = testing::Value(calls_, testing::Contains("load 0 #1"));
+    EXPECT_EQ(Shown("btn_go") != nullptr, loaded) << "frame " << frame;
+    EXPECT_EQ(Shown("btn_299") != nullptr, loaded) << "frame " << frame;
+  }
+  EXPECT_NE(Shown("btn_go"), nullptr);
 }
 
 TEST_F(XuiBaseViewTest, RequestsMergeAndWaitForTheirTab) {

@@ -1,5 +1,7 @@
 #include "ui/windows/view_layouts.h"
 
+#include <memory>
+
 #include "base/log.h"
 #include "ui/layout/layout_tables.h"
 #include "ui/layout/xui.h"
@@ -68,14 +70,27 @@ void ViewLayouts::Generate(Node& root, int tab) {
 }
 
 void ViewLayouts::AsyncGenerate(Node& root, int tab, const std::function<void()>& done) {
+  // The window binds its taps once the whole load is in: until then a control that showed would
+  // take a tap and do nothing. So what the load builds stays hidden until its end.
+  auto unrevealed = std::make_shared<std::vector<Entry*>>();
   for (Entry& entry : entries_) {
     if (entry.node || !entry.source.BelongsTo(tab)) continue;
     ++async_task_count_;
-    jobs_ += XUI::AsyncGeneratorUI(entry.config, root, names_, [this, &entry, done](Node& node) {
-      Keep(entry, node);
-      const auto report = done;  // It may release the window, and this lambda with it.
-      if (--async_task_count_ == 0) report();
-    });
+    jobs_ += XUI::AsyncGeneratorUI(
+        entry.config, root, names_, [this, &entry, done, unrevealed](Node& node) {
+          Keep(entry, node);
+          if (node.IsVisible()) {
+            node.SetVisible(false);
+            unrevealed->push_back(&entry);
+          }
+          const auto report = done;  // It may release the window, and this lambda with it.
+          if (--async_task_count_ > 0) return;
+          for (const Entry* built : *unrevealed) {
+            const bool on_other_tab = shown_tab_ && !built->source.BelongsTo(*shown_tab_);
+            if (built->node) built->node->SetVisible(!on_other_tab);
+          }
+          report();
+        });
   }
   if (async_task_count_ == 0) done();
 }
