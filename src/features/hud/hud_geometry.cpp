@@ -34,6 +34,8 @@ constexpr float kSidePitch = 80;
 constexpr int kSideRows = 3;
 constexpr Size kSkipButton{80, 36};
 constexpr float kSkipInset = 6;  // From the right edge, and from the mini-map above.
+// A duel's fighters hold both top corners down to this far from the top edge.
+constexpr float kDuelHeadsDepth = 132;
 
 Rect ChatFrame(Size screen) {
   const float width = std::round(screen.width * kChatShare);
@@ -96,6 +98,17 @@ IconCells TopCells(Size screen, int icon_count, int activity_count) {
     const float depth = FlowTopRows(screen, icon_count, activity_count, cells);
     if (depth <= kTopRowsHeight || scale <= kSmallestScale) return cells;
   }
+}
+
+IconCells DuelCells(Size screen, int count) {
+  IconCells cells;
+  float x = screen.width - kGap;
+  for (int i = 0; i < count; ++i) {
+    x -= kCell.width;
+    cells.centers.push_back({std::round(x + kCell.width / 2),
+                             std::round(screen.height - kDuelHeadsDepth - kCell.width / 2)});
+  }
+  return cells;
 }
 
 IconCells SideCells(Size screen, int count) {

@@ -24,6 +24,8 @@ struct IconCells {
 // Rows that run left from the mini-map, around the target's place. The activities start a new row.
 // When they would reach the middle of the screen, the icons shrink.
 IconCells TopCells(Size screen, int icon_count, int activity_count);
+// A row at the right edge below the fighters of a duel, which hold the top corners.
+IconCells DuelCells(Size screen, int count);
 // Columns that rise from the menu button.
 IconCells SideCells(Size screen, int count);
 // Rows that run left from the lower right corner, as far as the joystick.

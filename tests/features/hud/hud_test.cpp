@@ -16,6 +16,7 @@
 #include "support/expected_log.h"
 #include "support/message_log.h"
 #include "support/scene_fixture.h"
+#include "ui/controls/alert.h"
 #include "ui/render_unit.h"
 #include "world/actors/boards/name_board.h"
 #include "world/actors/monster.h"
@@ -141,6 +142,66 @@ TEST_F(HudTest, TheMenuTakesTheWheelsPlaceAndItsButtonCarriesItsRedDots) {
   Settle();
   EXPECT_TRUE(Shows("wheel"));
   EXPECT_EQ(FindNode("slot_skill_wheel")->Opacity(), 255);
+}
+
+// The menu lies over the skill wheel, so whatever was picked from it sends it away once closed.
+TEST_F(HudTest, TheMenuFoldsAwayWhenTheWindowPickedFromItCloses) {
+  Token question;
+  plugged_ += Hud::OverrideIcon({.name = MainuiIconName::Guild, .on_click = [&] {
+                                   question = Alert::Ask({.text = "Join a guild?"});
+                                 }});
+  plugged_ += Hud::AddPart<Label>({.slot = HudSlot::kSkillWheel}, "wheel");
+  Enter();
+  Tap("btn_bottom_state");
+  Settle();
+  Tap("btn_guild");
+  Settle();
+  ASSERT_TRUE(IsShown("Alert"));
+  EXPECT_FALSE(Shows("wheel"));
+  Tap("Alert/btn_ok");
+  Settle();
+  EXPECT_FALSE(IsShown("Alert"));
+  EXPECT_TRUE(Shows("wheel"));
+  EXPECT_FALSE(IsShown("btn_guild"));
+
+  // A window that the menu did not open leaves it as it stands.
+  Tap("btn_bottom_state");
+  Settle();
+  question = Alert::Ask({.text = "Something else"});
+  Settle();
+  Tap("Alert/btn_ok");
+  Settle();
+  EXPECT_TRUE(IsShown("btn_guild"));
+}
+
+// An icon that comes and goes never sends those that stay to another row, whatever its order.
+TEST_F(HudTest, TopIconsThatStayKeepTheirRowsWhenOthersComeAndGo) {
+  constexpr float kSameRow = 20;  // The rows shrink a little when there are more.
+  bool shown = false;
+  const auto add = [&](std::string name, int order, bool comes_and_goes) {
+    plugged_ += Hud::AddIcon(
+        {.name = std::move(name),
+         .area = HudIconArea::kTop,
+         .order = order,
+         .picture = "res/xui/mainui/btn_boss.png",
+         .on_click = [] {},
+         .shown_if = comes_and_goes ? std::function<bool()>([&] { return shown; }) : nullptr});
+  };
+  add("passing", -100, true);
+  for (int k = 0; k < 12; ++k) add(Format("staying_%d", k), -99 + k, false);
+  Enter();
+  std::vector<float> rows;
+  for (int k = 0; k < 12; ++k) rows.push_back(PlaceOf(Format("staying_%d", k)).y);
+  EXPECT_FALSE(IsShown("passing"));
+  for (const bool passing : {true, false}) {
+    shown = passing;
+    Hud::Refresh();
+    Settle();
+    EXPECT_EQ(IsShown("passing"), passing);
+    for (int k = 0; k < 12; ++k) {
+      EXPECT_NEAR(PlaceOf(Format("staying_%d", k)).y, rows[k], kSameRow) << k << " " << passing;
+    }
+  }
 }
 
 // The HUD's panels are see-through, so a name in the scene passes under each of them rather than

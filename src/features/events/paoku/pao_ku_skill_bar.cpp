@@ -35,8 +35,8 @@ constexpr std::array<Vec2, PaoKuSkillBar::kSkillCount> kButtonPositions = {{{-30
                                                                             {52.19F, 161.83F},
                                                                             {124.1F, 226.58F},
                                                                             {218, 250}}};
-// The phase stands at the top of the screen, below the HUD's icon rows.
-constexpr float kPhaseBelowTop = 170;
+// The phase stands at the top of the screen, below all three of the HUD's icon rows.
+constexpr float kPhaseBelowTop = 290;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "player/remind/remind.h"
 #include "player/unlock/fun_open.h"
 #include "ui/screen_covers.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
@@ -63,6 +64,10 @@ MainUiIconbar::MainUiIconbar()
   GetScope() += registered.removed.Connect([this](int id) { Remove(id); });
   GetScope() += FunOpen::Instance().icons_changed.Connect(
       [this](bool animated) { UpdateFunuiPos(animated); });
+  GetScope() += ViewManager::Instance().on_closed.Connect([this](const XuiBaseView* window) {
+    if (menu_windows_.erase(window) == 0 || !menu_windows_.empty()) return;
+    if (!MainuiData::Instance().is_mianui_bottom_btn) ChangeBottomOnOffBtnState();
+  });
 }
 
 Node& MainUiIconbar::LayerOf(HudIconArea area) {
@@ -105,12 +110,23 @@ void MainUiIconbar::Remove(int id) {
 }
 
 void MainUiIconbar::OnTap(const HudIconSpec& spec) {
-  if (const std::function<void()>* popup = GroupPopup(spec)) {
-    open_hall_type_ = spec.name;
-    return (*popup)();
-  }
-  if (const auto on_click = spec.on_click) return on_click();
-  FunOpen::Instance().OpenViewNameByCfg(std::string(spec.route));
+  const auto act = [&spec, this] {
+    if (const std::function<void()>* popup = GroupPopup(spec)) {
+      open_hall_type_ = spec.name;
+      return (*popup)();
+    }
+    if (const auto on_click = spec.on_click) return on_click();
+    FunOpen::Instance().OpenViewNameByCfg(std::string(spec.route));
+  };
+  if (spec.area == HudIconArea::kMenu) return FoldMenuAfter(act);
+  act();
+}
+
+// The menu lies over the skill wheel: once the windows picked from it close, it folds away.
+void MainUiIconbar::FoldMenuAfter(const std::function<void()>& tap) {
+  const Token watch = ViewManager::Instance().on_opened.Connect(
+      [this](const XuiBaseView* window) { menu_windows_.insert(window); });
+  tap();
 }
 
 std::vector<HudActivityIcon> MainUiIconbar::GetRandActIcons() const {
@@ -178,7 +194,12 @@ MainUiIconbar::Entries MainUiIconbar::WantedIn(HudIconArea area) const {
       entry.holder->SetVisible(false);
     }
   }
-  std::ranges::stable_sort(wanted, {}, [](const Entry* entry) { return entry->spec->order; });
+  // In the top rows the icons that come and go stand after those that stay, so that none of
+  // these moves to another row when one of those shows or goes.
+  const bool stayers_first = area == HudIconArea::kTop;
+  std::ranges::stable_sort(wanted, {}, [stayers_first](const Entry* entry) {
+    return std::pair(stayers_first && entry->spec->shown_if != nullptr, entry->spec->order);
+  });
   return wanted;
 }
 
@@ -216,8 +237,12 @@ void MainUiIconbar::ArrangeTop(bool animated) {
   const int before_activities = Count(dungeon) + Count(plain);
   PlaceIcons(all, HudGeometry::TopCells(ContentSize(), before_activities, Count(activities)),
              animated);
-  if (!unfolded)
+  // In a duel the fighters hold the top corners, where the head and the mini-map would stand.
+  if (!MainuiData::CanShowMainRoleHead()) {
+    PlaceIcons(dungeon, HudGeometry::DuelCells(ContentSize(), Count(dungeon)), animated);
+  } else if (!unfolded) {
     PlaceIcons(dungeon, HudGeometry::TopCells(ContentSize(), Count(dungeon), 0), animated);
+  }
 
   FadeShown(top_, unfolded);
   top_button_.SetVisible(all.size() > dungeon.size());

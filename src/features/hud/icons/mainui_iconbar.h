@@ -12,6 +12,7 @@
 namespace corvanth {
 
 class Sprite;
+class XuiBaseView;
 
 // Shows the registered icons in their areas, with the two buttons that fold them away.
 class MainUiIconbar : public HudPiece {
@@ -60,6 +61,7 @@ class MainUiIconbar : public HudPiece {
 
   void OnResize() override { Refresh(); }
   void OnTap(const HudIconSpec& spec);
+  void FoldMenuAfter(const std::function<void()>& tap);
   void Build(int id);
   void Remove(int id);
   void WatchReminders(const Entry& entry);
@@ -84,6 +86,8 @@ class MainUiIconbar : public HudPiece {
   std::vector<std::string> dungeon_names_;
   std::optional<bool> was_open_world_;
   std::string open_hall_type_;
+  // The windows that a tap in the menu opened and that are still open; only compared.
+  std::set<const XuiBaseView*> menu_windows_;
 };
 
 }  // namespace corvanth
