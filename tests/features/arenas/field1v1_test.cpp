@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "features/arenas/field1v1/field1v1_ctrl.h"
 #include "features/arenas/field1v1/field1v1_ji_lu_view.h"
 #include "features/arenas/field1v1/field1v1_tiao_zhan_view.h"
 #include "features/arenas/field1v1/field_finish.h"
+#include "features/hud/hud_api.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
@@ -186,7 +188,7 @@ TEST_F(Field1v1Test, LeavingFromTheResultSendsALeaveAfterAFightAndAfterASweep) {
   EXPECT_EQ(TextOf("FieldFinish/lbl_rongyu"), "120");
   Tap("FieldFinish/btn_out_end");
   EXPECT_FALSE(IsShown("FieldFinish"));
-  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1) << "outside the fight scene too";
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 0) << "a sweep has no field to leave";
 
   EnterScene(kFieldScene, {15, 15});
   PushStatus(FIELD1V1_STATUS::OVER, 100);
@@ -194,7 +196,72 @@ TEST_F(Field1v1Test, LeavingFromTheResultSendsALeaveAfterAFightAndAfterASweep) {
   ASSERT_TRUE(IsShown("FieldFinish"));
   EXPECT_TRUE(IsShown("FieldFinish/img_loser_bg"));
   Tap("FieldFinish/btn_out_end");
-  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 2);
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+}
+
+// Nobody is left standing alone in the field: the result's own count-down leads out too.
+TEST_F(Field1v1Test, AFightsResultLeadsOutOfTheFieldWhenItsCountDownEnds) {
+  EnterScene(kFieldScene, {15, 15});
+  PushInfo(Info());
+  PushStatus(FIELD1V1_STATUS::OVER, 0);
+  Wait(Field1v1Ctrl::kOverDelaySeconds + 0.2);
+  ASSERT_TRUE(IsShown("FieldFinish"));
+  Wait(FieldFinish::kCloseSeconds - 1);
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 0);
+  Wait(1.5);
+  EXPECT_FALSE(IsShown("FieldFinish"));
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+}
+
+// The rank line's picture stands apart from the words on either side of it, by more than its
+// own width between the last letter before it and the first after it.
+TEST_F(Field1v1Test, TheRankLinesPictureKeepsClearOfItsWords) {
+  constexpr float kPictureWidth = 26;
+  constexpr float kLeastGap = 3;  // On either side.
+  EnterScene(kFieldScene, {15, 15});
+  PushInfo(Info());
+  PushStatus(FIELD1V1_STATUS::OVER, 0);
+  Wait(Field1v1Ctrl::kOverDelaySeconds + 0.2);
+  ASSERT_TRUE(IsShown("FieldFinish"));
+  std::vector<const Label*> runs;
+  const std::function<void(const Node&)> collect = [&](const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && node.IsVisible()) {
+      runs.push_back(label);
+    }
+    for (const auto& child : node.Children()) collect(*child);
+  };
+  collect(*FindNode("FieldFinish/rich_time_des1"));
+  ASSERT_EQ(runs.size(), 2U);
+  const auto ink = [](const Label& run, std::string_view part) {
+    return TextWidth(part, run.Style());
+  };
+  const std::string before = runs[0]->Text();
+  const std::string after = runs[1]->Text();
+  const float last_letter = runs[0]->BoundsOnScreen().x +
+                            ink(*runs[0], before.substr(0, before.find_last_not_of(' ') + 1));
+  const float first_letter =
+      runs[1]->BoundsOnScreen().x + ink(*runs[1], after.substr(0, after.find_first_not_of(' ')));
+  EXPECT_GE(first_letter - last_letter, kPictureWidth + 2 * kLeastGap);
+}
+
+// In a duel the fighters hold the top corners, so the leave stands below them, where a tap finds
+// it; it stands from the wait before the fight on.
+TEST_F(Field1v1Test, TheLeaveStandsClearOfTheFightersAndAsksBeforeLeaving) {
+  hud::Open();
+  EnterScene(kFieldScene, {15, 15});
+  PushInfo(Info());
+  PushStatus(FIELD1V1_STATUS::PREPARE);
+  Wait(1);
+  ASSERT_TRUE(IsShown("btn_outfb"));
+  const Rect leave = FindNode("btn_outfb")->BoundsOnScreen();
+  for (const char* block : {"FieldHeadPanel/layout_headpanel_1",
+                            "FieldHeadPanel/layout_headpanel_2", "FieldHeadPanel/img_timebg"}) {
+    ASSERT_TRUE(IsShown(block)) << block;
+    EXPECT_FALSE(FindNode(block)->BoundsOnScreen().Intersects(leave)) << block;
+  }
+  Tap("btn_outfb");
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
 }
 
 TEST_F(Field1v1Test, OnlyTheThirdCardSweepsAndItsCountFollowsTheCoolDown) {
@@ -317,14 +384,24 @@ TEST_F(Field1v1Test, TheFightSceneHoldsTheRoleUntilTheFightAndLeavingBringsTheWi
   EXPECT_TRUE(IsShown("Field1v1TiaoZhanView"));
 }
 
-TEST_F(Field1v1Test, ThePrepareDigitsCountTheLastSecondsDownToZero) {
+// The box at the top counts the whole wait from its first second; the big digits only its end.
+TEST_F(Field1v1Test, TheWaitIsCountedFromItsFirstSecondAndThePrepareDigitsCountItsLast) {
   EnterScene(kFieldScene, {15, 15});
   PushInfo(Info());
   PushStatus(FIELD1V1_STATUS::PREPARE);  // Thirty seconds away: the digits start 25 s later.
-  Wait(26.5);
+  ASSERT_TRUE(IsShown("FieldHeadPanel/num_out_time"));
+  const auto box = [] {
+    return dynamic_cast<const NumberBar&>(*FindNode("FieldHeadPanel/num_out_time")).GetNumber();
+  };
+  EXPECT_THAT(box(), testing::AllOf(testing::Ge(29), testing::Le(30)));
+  Wait(10);
+  EXPECT_THAT(box(), testing::AllOf(testing::Ge(19), testing::Le(20)));
+  Wait(16);
   EXPECT_GT(PrepareDigits(), 0);
   Wait(4);
   EXPECT_EQ(PrepareDigits(), 0);
+  PushStatus(FIELD1V1_STATUS::PROCEED, 100, 60);
+  EXPECT_THAT(box(), testing::AllOf(testing::Ge(59), testing::Le(60)));
 }
 
 TEST_F(Field1v1Test, ReportsReadByWinnerSponsorAndMoveWithEscapedNames) {

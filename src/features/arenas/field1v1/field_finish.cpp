@@ -1,6 +1,7 @@
 #include "features/arenas/field1v1/field_finish.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
@@ -15,6 +16,7 @@
 #include "player/guide/guide_targets.h"
 #include "player/unlock/guide_trigger_type.h"
 #include "ui/text/markup.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -24,6 +26,10 @@ constexpr int kLineSize = 22;
 constexpr const char* kPicture = "part_106";
 constexpr int kPictureHeight = 26;
 constexpr const char* kGuideLeaveParam = "field1v1_out_btn";
+// Keeps the picture off the words on either side of it.
+constexpr const char* kPictureGap = " ";
+
+bool InTheField() { return Scene::Instance().GetSceneType() == SceneType::Field1v1; }
 
 std::string White(std::string_view text) {
   return Format("<font color='#ffffff' size='%d'>%s</font>", kLineSize, std::string(text));
@@ -91,7 +97,9 @@ void FieldFinish::ShowRankLine(const std::string& tip1) {
     return;
   }
   const std::string picture = Format("{image;%s;%d}", ResPath::GetCommon(kPicture), kPictureHeight);
-  Rich("rich_time_des1").Set(White(tip1.substr(0, at)) + picture + White(tip1.substr(at + 1)));
+  Rich("rich_time_des1")
+      .Set(White(tip1.substr(0, at) + kPictureGap) + picture +
+           White(kPictureGap + tip1.substr(at + 1)));
 }
 
 void FieldFinish::ShowRewards(const FieldResult& record) {
@@ -131,20 +139,18 @@ void FieldFinish::StartCountDown() {
                       .on_complete = [this] { OnCountDownEnd(); }});
 }
 
+// A fight's result leads out of the field, so nobody stands alone in it once the result is read.
 void FieldFinish::OnCountDownEnd() {
   Rich("rich_time_out").Set("");
-  if (!is_guide_) {
-    Close();
-    return;
-  }
-  is_guide_ = false;
+  const bool guided = std::exchange(is_guide_, false);
   OnOutCloseViewHandler();
+  if (!guided) return;
   if (FunctionGuide* guide = FunctionGuide::TryInstance()) guide->StartNextStep();
 }
 
-// The leave goes to the server after a sweep too, outside the fight scene: the server decides.
+// After a sweep, outside the field, there is nothing to leave.
 void FieldFinish::OnOutCloseViewHandler() {
-  dungeon::SendLeaveFB();
+  if (InTheField()) dungeon::SendLeaveFB();
   Close();
 }
 

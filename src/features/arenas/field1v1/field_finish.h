@@ -12,7 +12,7 @@ namespace corvanth {
 class BaseCell;
 
 // The end of a challenge or a sweep: the result, the rank line, honour and experience, up to
-// four items, and seven seconds before it closes by itself. Its leave button leaves the fight.
+// four items, and seven seconds before it leads out of the fight, as its leave button does.
 class FieldFinish : public XuiBaseView {
  public:
   static constexpr const char* kCountDownKey = "field1v1_txt_end_countdown";

@@ -25,7 +25,6 @@ constexpr const char* kOutDigits = "res/xui/common/num_128_";
 constexpr const char* kPrepareDigits = "res/xui/common/num_137_";
 // The digits count only the last seconds before the start.
 constexpr double kPrepareShownSeconds = 5;
-constexpr int kPresetOutTime = 60;
 constexpr float kPrepareScale = 3;
 constexpr float kPulseScale = 1;
 constexpr double kPulseSeconds = 0.3;
@@ -127,7 +126,14 @@ void FieldHeadPanel::SetPrepareTime(double time) {
         if (IsOpen()) StartPrepareCountDown({});
       },
       std::max(0.0, delay));
-  if (tine_num1_) tine_num1_->SetNumber(kPresetOutTime);
+  CountToStart(time);
+}
+
+// The box at the top counts the wait from its first second, so it never stands empty; the big
+// digits join in for the last seconds.
+void FieldHeadPanel::CountToStart(double start) {
+  SetOutTime(start);
+  if (tine_num1_) tine_num1_->SetVisible(true);
 }
 
 // The count-down's completion takes the place of its last tick, so the panel shows the 0 itself.
