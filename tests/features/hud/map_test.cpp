@@ -6,6 +6,7 @@
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
 #include "ui/widgets/scroll_view.h"
+#include "world/logic/known_scenes.h"
 
 namespace corvanth {
 namespace {
@@ -47,6 +48,29 @@ TEST_F(MapTest, ATapWalksThereAndTheShoeIsOfferedForSale) {
   EXPECT_LE(DistanceSquared({flight->pos_x, flight->pos_y}, {134, 31}), 2);
   EXPECT_EQ(flight->item_index, -1);
   EXPECT_EQ(flight->auto_buy, 1);
+}
+
+// A walk to a door is a leg of a longer journey: the flight goes to its end, beside the character
+// sought there, and not into the arrival point behind the door.
+TEST_F(MapTest, FlyingThereOnTheWayToAnotherSceneLandsBesideTheOneSought) {
+  OpenMap(60);
+  Hero().SetRoleVoValue(&RoleVo::vip_level, 1);
+  Play("tap MapView/btn_close_window");
+  MoveToPosCache& cache = GetScene().GetMoveToPosCache();
+  cache.SetTile({166, 126});
+  cache.target_obj_type = SceneObjType::Npc;
+  cache.scene_path = std::vector<ScenePathNode>{
+      {.scene_id = kField, .to_scene_id = 104, .tile = {134, 31}},
+      {.scene_id = 104, .to_scene_id = KnownScene::kCapital, .tile = {20, 20}}};
+  Hero().DoMoveOperate({134, 31}, 0, {}, true);
+  Play("tap btn_fly_hint");
+  if (IsShown("Alert/btn_ok")) Play("tap Alert/btn_ok");
+  const auto flight = Sent().Last<CSFlyByShoe>();
+  ASSERT_TRUE(flight);
+  EXPECT_EQ(flight->scene_id, KnownScene::kCapital);
+  EXPECT_EQ(flight->pos_x, 168);
+  EXPECT_EQ(flight->pos_y, 124);
+  EXPECT_FALSE(cache.scene_path) << "no door is left to walk to";
 }
 
 TEST_F(MapTest, ListsTheLinesAndSwitches) {

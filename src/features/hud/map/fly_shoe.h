@@ -9,7 +9,8 @@ namespace corvanth {
 
 class Alert;
 
-// Flies the main role to the end of the path that it is walking, and offers to buy the shoe.
+// Flies the main role to the end of the path that it is walking, or of the journey that the path
+// is a leg of, and offers to buy the shoe.
 class FlyShoe {
  public:
   FlyShoe();
@@ -21,6 +22,7 @@ class FlyShoe {
   struct Goal {
     int scene_id = 0;
     TilePos tile;
+    int from_scene_id = 0;  // A goal is good only in the scene in which it was taken.
   };
 
   void AskToBuy();
