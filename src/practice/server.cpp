@@ -70,17 +70,22 @@ Server::~Server() {
 }
 
 void Server::Advance(double seconds) {
-  const std::lock_guard lock(mutex_);
-  now_ += seconds;
-  Accept(*login_listener_, Port::kLogin);
-  Accept(*game_listener_, Port::kGame);
-  Accept(*cross_login_listener_, Port::kLogin, true);
-  for (const auto& session : sessions_) Receive(*session);
-  for (const auto& feature : features_) feature->OnTick(seconds);
-  RemoveClosedSessions();
-  if (now_ < next_save_time_) return;
-  next_save_time_ = now_ + kSaveInterval;
-  database_.Save();
+  // The file is written after the lock is let go, so that no request waits on the disk.
+  std::optional<Database::Snapshot> save;
+  {
+    const std::lock_guard lock(mutex_);
+    now_ += seconds;
+    Accept(*login_listener_, Port::kLogin);
+    Accept(*game_listener_, Port::kGame);
+    Accept(*cross_login_listener_, Port::kLogin, true);
+    for (const auto& session : sessions_) Receive(*session);
+    for (const auto& feature : features_) feature->OnTick(seconds);
+    RemoveClosedSessions();
+    if (now_ < next_save_time_) return;
+    next_save_time_ = now_ + kSaveInterval;
+    save = database_.Prepare();
+  }
+  if (save) database_.Write(std::move(*save));
 }
 
 ClientSettings Server::Settings() {

@@ -57,7 +57,8 @@ int RunStandAlone(int argc, char** argv) {
   app.add_option("--login-port", options.login_port, "Default: a free port");
   app.add_option("--game-port", options.game_port, "Default: a free port");
   app.add_option("--http-port", options.http_port, "Default: a free port");
-  app.add_flag("--public-test", options.public_test, "Refuse the GM commands");
+  app.add_flag("--public-test", options.public_test,
+               "Refuse the GM commands and the stand-in channel's free top-ups");
   CLI11_PARSE(app, argc, argv);
   options.save_file = save_file;
 

@@ -143,12 +143,14 @@ TEST_F(PracticeMarketTest, ALockedSaleTakesOnlyItsPasswordAndFewTries) {
   buyer_->Send(BuyOf(sale, kPassword));
   EXPECT_EQ(buyer_->Count<SCBuyPublicSaleItemAck>(), 1);
 
-  // After five wrong tries even the right password is refused.
+  // After five wrong tries even the right password is refused to that buyer, and to no other.
   Use<Bag>().SetGrid(Of(*seller_), 0, {kHerb, 10});
   const SaleItem again = List(1, kPassword);
   for (int i = 0; i < 5; ++i) rival_->Send(BuyOf(again, "111111"));
   rival_->Send(BuyOf(again, kPassword));
   EXPECT_EQ(rival_->Count<SCBuyPublicSaleItemAck>(), 0);
+  buyer_->Send(BuyOf(again, kPassword));
+  EXPECT_EQ(buyer_->Count<SCBuyPublicSaleItemAck>(), 2);
 }
 
 TEST_F(PracticeMarketTest, AListingRefusesBadCountsPricesAndLocksBelowVipFour) {

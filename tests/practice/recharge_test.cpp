@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 #include "base/files.h"
+#include "base/format.h"
 #include "base/json.h"
+#include "platform/digests.h"
 #include "practice/features/character/roles.h"
 #include "protocol/invest.h"
 #include "protocol/pay_order.h"
@@ -25,36 +27,52 @@ namespace {
 constexpr int kSmallestTier = 6;
 constexpr int64_t kSmallestGold = 60;
 constexpr int64_t kSmallestFirstBonus = 60;
-constexpr std::string_view kPayPath = "/dev/pay.php";
+constexpr int kFreshBatch = 70;  // More orders than the credited ids that a role keeps.
+constexpr size_t kKeptCredited = 64;
 
-PayOrder OrderOf(const PracticeBot& bot, std::string id, int money = kSmallestTier) {
-  PayOrder order{.order_id = std::move(id),
-                 .role_id = bot.GetRole().role_id,
-                 .server_id = 1,
-                 .money = money,
-                 .time = 1'800'000'000};
-  order.sign = PayOrderSign(order, bot.GameKey().Reveal());
-  return order;
+std::optional<Json> PostTo(Server& server, const std::string& path, const std::string& body) {
+  httplib::Client client(server.Url(""));
+  const httplib::Result reply = client.Post(path, body, "application/json");
+  if (!reply || reply->status != 200) return std::nullopt;
+  const Result<Json> json = Json::Parse(reply->body);
+  return json ? std::optional<Json>(*json) : std::nullopt;
 }
 
 // The endpoint's "ret", or nothing without a reply.
-std::optional<int> Post(Server& server, const std::string& body) {
-  const std::string base = server.Url("");
-  httplib::Client client(base);
-  const httplib::Result reply = client.Post(std::string(kPayPath), body, "application/json");
-  if (!reply || reply->status != 200) return std::nullopt;
-  const Result<Json> json = Json::Parse(reply->body);
-  if (!json) return std::nullopt;
-  return static_cast<int>((*json)["ret"].AsInteger(-9));
+std::optional<int> RetOf(const std::optional<Json>& reply) {
+  if (!reply) return std::nullopt;
+  return static_cast<int>((*reply)["ret"].AsInteger(-9));
 }
 
-std::optional<int> Post(Server& server, const PayOrder& order) {
-  return Post(server, ToJson(order).Dump());
+PayAsk AskOf(const PracticeBot& bot, int money = kSmallestTier) {
+  PayAsk ask{
+      .role_id = bot.GetRole().role_id, .server_id = 1, .money = money, .time = 1'800'000'000};
+  ask.sign = PayAskSign(ask, bot.GameKey().Reveal());
+  return ask;
+}
+
+// The id of the order that the server opened, or "" when it refused.
+std::string Open(Server& server, const PayAsk& ask) {
+  const std::optional<Json> reply = PostTo(server, "/dev/order.php", ToJson(ask).Dump());
+  if (RetOf(reply) != static_cast<int>(PayAnswer::kCredited)) return "";
+  EXPECT_EQ((*reply)["money"].AsInteger(0), ask.money);
+  return (*reply)["order_id"].AsString();
+}
+
+std::string Open(Server& server, const PracticeBot& bot) { return Open(server, AskOf(bot)); }
+
+// The desktop channel's stand-in pays the order.
+std::optional<int> PayThroughStandIn(Server& server, const std::string& id) {
+  return RetOf(PostTo(server, "/dev/channel.php", Json(Json::Object{{"order_id", id}}).Dump()));
 }
 
 int64_t Gold(Server& server, const PracticeBot& bot) {
   return Roles::Balance(*server.FindPlayer(bot.GetRole().role_id), Money::kGold);
 }
+
+constexpr int kCredited = static_cast<int>(PayAnswer::kCredited);
+constexpr int kAlreadyCredited = static_cast<int>(PayAnswer::kAlreadyCredited);
+constexpr int kRefused = static_cast<int>(PayAnswer::kRefused);
 
 class PayEndpointTest : public testing::Test {
  protected:
@@ -62,15 +80,16 @@ class PayEndpointTest : public testing::Test {
   std::filesystem::path file_ = folder_.Path() / "save.json";
 };
 
-TEST_F(PayEndpointTest, AnOrderIsCreditedOnceWithItsFirstBonusAndTheRecordFollowsTheCredit) {
+TEST_F(PayEndpointTest, AnOpenedOrderIsCreditedOnceWithItsFirstBonusAndTheRecordFollowsTheCredit) {
   const auto server = StartPracticeServer();
   PracticeBot bot(*server, "newcomer");
   const int64_t gold = Gold(*server, bot);
   ASSERT_EQ(bot.Last<SCChongZhiInfo>()->reward_flag, 0u);
 
-  const PayOrder order = OrderOf(bot, "7-1-aa");
-  EXPECT_EQ(Post(*server, order), static_cast<int>(PayAnswer::kCredited));
-  EXPECT_EQ(Post(*server, order), static_cast<int>(PayAnswer::kAlreadyCredited));
+  const std::string id = Open(*server, bot);
+  ASSERT_FALSE(id.empty());
+  EXPECT_EQ(PayThroughStandIn(*server, id), kCredited);
+  EXPECT_EQ(PayThroughStandIn(*server, id), kAlreadyCredited);
   bot.Wait();
   const SCChongZhiInfo record = *bot.Last<SCChongZhiInfo>();
   EXPECT_EQ(record.history_recharge, kSmallestGold);
@@ -80,46 +99,104 @@ TEST_F(PayEndpointTest, AnOrderIsCreditedOnceWithItsFirstBonusAndTheRecordFollow
   EXPECT_EQ(Gold(*server, bot), gold + kSmallestGold + kSmallestFirstBonus);
 
   // A second order of the same tier pays its gold without the bonus.
-  EXPECT_EQ(Post(*server, OrderOf(bot, "7-1-bb")), static_cast<int>(PayAnswer::kCredited));
+  EXPECT_EQ(PayThroughStandIn(*server, Open(*server, bot)), kCredited);
   bot.Wait();
   EXPECT_EQ(bot.Last<SCChongZhiInfo>()->history_recharge, 2 * kSmallestGold);
   EXPECT_EQ(Gold(*server, bot), gold + 2 * kSmallestGold + kSmallestFirstBonus);
 }
 
-TEST_F(PayEndpointTest, AnOrderThatTheRolesSessionDidNotSignIsRefusedAndChangesNothing) {
+// The client holds its session's key, and nothing that it signs with it pays.
+TEST_F(PayEndpointTest, OnlyTheChannelsWordPaysAndOnlyForAnOrderThatTheServerOpened) {
   const auto server = StartPracticeServer();
   PracticeBot bot(*server, "newcomer");
   PracticeBot other(*server, "stranger");
   const int64_t gold = Gold(*server, bot);
   ExpectedLog warnings("without a good signature");
-  ExpectedLog unreadable("an unreadable order");
+  ExpectedLog unreadable("an unreadable");
 
-  PayOrder unsigned_order = OrderOf(bot, "1-1-a");
-  unsigned_order.sign.clear();
-  PayOrder forged = OrderOf(bot, "1-1-b");
-  forged.sign = PayOrderSign(forged, "guessed key");
-  PayOrder raised = OrderOf(bot, "1-1-c");
-  raised.money = 648;  // Changed after signing.
-  PayOrder borrowed = OrderOf(other, "1-1-d");
-  borrowed.role_id = bot.GetRole().role_id;  // Signed by another role's session.
-  PayOrder no_tier = OrderOf(bot, "1-1-e", 7);
-  for (const PayOrder& order : {unsigned_order, forged, raised, borrowed}) {
-    EXPECT_EQ(Post(*server, order), static_cast<int>(PayAnswer::kRefused)) << order.order_id;
+  // An order that the client made and signed itself, and a report of payment in its name.
+  const std::string key = bot.GameKey().Reveal();
+  const int64_t role_id = bot.GetRole().role_id;
+  const std::string own_id = Format("%d-1-1", role_id);
+  const std::string own_order =
+      Format("order_id=%d:%s;role_id=%d:%d;server_id=1:1;kind=1:0;money=3:648;param=1:0;time=1:1;",
+             own_id.size(), own_id, std::to_string(role_id).size(), role_id);
+  const Json self_signed(Json::Object{{"order_id", own_id},
+                                      {"role_id", role_id},
+                                      {"server_id", 1},
+                                      {"kind", 0},
+                                      {"money", 648},
+                                      {"param", 0},
+                                      {"time", 1},
+                                      {"sign", HmacSha256Hex(key, own_order)}});
+  EXPECT_EQ(RetOf(PostTo(*server, "/dev/pay.php", self_signed.Dump())), kRefused);
+  const std::string opened = Open(*server, bot);
+  PayNotice notice{.order_id = opened, .money = kSmallestTier, .time = 1};
+  notice.sign = PayNoticeSign(notice, key);
+  EXPECT_EQ(RetOf(PostTo(*server, "/dev/pay.php", ToJson(notice).Dump())), kRefused);
+
+  // Orders that the server never opened, or would not open.
+  for (const std::string& id : {Format("%d-1-999", role_id), std::string(), std::string(65, '1'),
+                                Format("%d-1 2", role_id), Format("%d-../x", role_id)}) {
+    EXPECT_EQ(PayThroughStandIn(*server, id), kRefused) << id;
   }
-  EXPECT_EQ(Post(*server, no_tier), static_cast<int>(PayAnswer::kRefused));
-  EXPECT_EQ(Post(*server, "{\"order_id\": 3"), static_cast<int>(PayAnswer::kRefused));
+  EXPECT_EQ(Open(*server, AskOf(bot, 7)), "");  // Nothing is sold at that price.
+  PayAsk borrowed = AskOf(other);
+  borrowed.role_id = role_id;  // Signed by another role's session.
+  EXPECT_EQ(Open(*server, borrowed), "");
+  EXPECT_EQ(RetOf(PostTo(*server, "/dev/order.php", "{\"money\": 3")), kRefused);
   bot.Wait();
   EXPECT_EQ(bot.Last<SCChongZhiInfo>()->history_recharge, 0);
   EXPECT_EQ(Gold(*server, bot), gold);
-  // A refused id may still be paid, once properly signed.
-  EXPECT_EQ(Post(*server, OrderOf(bot, "1-1-a")), static_cast<int>(PayAnswer::kCredited));
+  // The order that the client could not pay itself is still the channel's to pay.
+  EXPECT_EQ(PayThroughStandIn(*server, opened), kCredited);
+}
+
+// On a public test nothing is free: the channel's stand-in is closed.
+TEST_F(PayEndpointTest, APublicTestOpensOrdersButHasNoStandInChannelToPayThem) {
+  const auto server = StartPracticeServer({.public_test = true});
+  PracticeBot bot(*server, "newcomer");
+  const int64_t gold = Gold(*server, bot);
+  const std::string id = Open(*server, bot);
+  EXPECT_FALSE(id.empty());
+  EXPECT_EQ(PayThroughStandIn(*server, id), kRefused);
+  bot.Wait();
+  EXPECT_EQ(Gold(*server, bot), gold);
+}
+
+// However many orders are paid, the save keeps the newest ids, and an old id never pays again.
+TEST_F(PayEndpointTest, TheSaveKeepsABoundedNumberOfCreditedIdsAndNoneIsPaidTwice) {
+  const auto server = StartPracticeServer({.save_file = file_});
+  PracticeBot bot(*server, "newcomer");
+  const int64_t gold = Gold(*server, bot);
+  std::vector<std::string> ids;
+  for (int i = 0; i < kFreshBatch; ++i) {
+    ids.push_back(Open(*server, bot));
+    EXPECT_EQ(PayThroughStandIn(*server, ids.back()), kCredited);
+  }
+  for (const std::string& id : ids) EXPECT_NE(PayThroughStandIn(*server, id), kCredited) << id;
+  bot.Wait();
+  EXPECT_EQ(Gold(*server, bot), gold + kFreshBatch * kSmallestGold + kSmallestFirstBonus);
+
+  const Result<std::string> text = ReadFile(file_);
+  ASSERT_TRUE(text);
+  EXPECT_NE(text->find(ids.back()), std::string::npos);
+  EXPECT_EQ(text->find(ids.front() + "\""), std::string::npos);
+  size_t kept = 0;
+  for (const std::string& id : ids) kept += text->find("\"" + id + "\"") != std::string::npos;
+  EXPECT_EQ(kept, kKeptCredited);
 }
 
 // The server dies after saving a credit and before pushing anything: the next one pays the gold
 // exactly once, and still knows the order.
 TEST_F(PayEndpointTest, AServerKilledBetweenTheCreditAndThePushPaysTheGoldOnceAfterItsRestart) {
-  auto* credited = new (mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
-                             MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<int>(0);
+  struct Shared {
+    std::atomic<int> credited = 0;
+    char id[kLongestOrderId + 1] = {};
+  };
+  auto* shared =
+      new (mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
+          Shared;
   int64_t gold_before = 0;
   {
     const auto server = StartPracticeServer({.save_file = file_});
@@ -132,27 +209,28 @@ TEST_F(PayEndpointTest, AServerKilledBetweenTheCreditAndThePushPaysTheGoldOnceAf
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     const auto server = StartPracticeServer({.save_file = file_});
     PracticeBot bot(*server, "newcomer");
-    if (Post(*server, OrderOf(bot, "9-9-kill")) == static_cast<int>(PayAnswer::kCredited)) {
-      *credited = 1;
-    }
+    const std::string id = Open(*server, bot);
+    id.copy(shared->id, kLongestOrderId);
+    if (PayThroughStandIn(*server, id) == kCredited) shared->credited = 1;
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));  // No tick, so no push.
   }
-  while (*credited == 0) {
+  while (shared->credited == 0) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "the child ended by itself";
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
-  munmap(credited, sizeof(std::atomic<int>));
+  const std::string id = shared->id;
+  munmap(shared, sizeof(Shared));
 
   const auto server = StartPracticeServer({.save_file = file_});
   PracticeBot bot(*server, "newcomer");
   EXPECT_EQ(bot.Last<SCChongZhiInfo>()->history_recharge, kSmallestGold);
   EXPECT_EQ(bot.Last<SCChongZhiInfo>()->history_recharge_count, 1);
   EXPECT_EQ(Gold(*server, bot), gold_before + kSmallestGold + kSmallestFirstBonus);
-  // The same order, signed again in the new session, is known.
-  EXPECT_EQ(Post(*server, OrderOf(bot, "9-9-kill")), static_cast<int>(PayAnswer::kAlreadyCredited));
+  // The same order, reported again, is known.
+  EXPECT_EQ(PayThroughStandIn(*server, id), kAlreadyCredited);
   bot.Wait();
   EXPECT_EQ(bot.Last<SCChongZhiInfo>()->history_recharge, kSmallestGold);
   EXPECT_EQ(Gold(*server, bot), gold_before + kSmallestGold + kSmallestFirstBonus);
@@ -162,7 +240,7 @@ TEST_F(PayEndpointTest, AServerKilledBetweenTheCreditAndThePushPaysTheGoldOnceAf
 TEST_F(PayEndpointTest, TopUpsRaiseTheVipLevelAndEachReachedLevelSellsItsGiftBagOnce) {
   const auto server = StartPracticeServer();
   PracticeBot bot(*server, "newcomer");
-  EXPECT_EQ(Post(*server, OrderOf(bot, "2-2-vip")), static_cast<int>(PayAnswer::kCredited));
+  EXPECT_EQ(PayThroughStandIn(*server, Open(*server, bot)), kCredited);
   bot.Wait();
   ASSERT_TRUE(bot.Last<SCVipInfo>());
   EXPECT_EQ(bot.Last<SCVipInfo>()->vip_exp, kSmallestGold);

@@ -1,5 +1,7 @@
 #include "practice/server.h"
 
+#include "practice/core/database.h"
+
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -315,6 +317,28 @@ TEST_F(PracticeServerTest, APortThatIsTakenIsReported) {
   const Result<std::unique_ptr<Server>> second = Server::Start({.game_port = first->GamePort()});
   ASSERT_FALSE(second);
   EXPECT_THAT(second.Message(), testing::HasSubstr("cannot listen"));
+}
+
+}  // namespace
+}  // namespace corvanth::practice
+
+namespace corvanth::practice {
+namespace {
+
+// A save taken under the lock may be written after a newer one: it never replaces it.
+TEST(SaveInTwoSteps, AnOlderSnapshotNeverOverwritesANewerOneAndAnUnchangedSaveIsNotTaken) {
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "save.json";
+  Database database(file);
+  database.CreateRole("account", {.role_name = "Ash"});
+  std::optional<Database::Snapshot> older = database.Prepare();
+  database.CreateRole("account", {.role_name = "Birch"});
+  std::optional<Database::Snapshot> newer = database.Prepare();
+  ASSERT_TRUE(older && newer);
+  database.Write(std::move(*newer));
+  database.Write(std::move(*older));
+  EXPECT_NE(ReadFile(file)->find("Birch"), std::string::npos);
+  EXPECT_FALSE(database.Prepare());
 }
 
 }  // namespace

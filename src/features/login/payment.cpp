@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/maths.h"
 #include "base/status.h"
+#include "base/token.h"
 #include "features/login/channels/agent_adapter.h"
 #include "features/login/channels/agent_ms.h"
 #include "features/login/channels/channel_table.h"
@@ -12,7 +13,7 @@
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/values/vo_store.h"
-#include "platform/digests.h"
+#include "platform/http_client.h"
 #include "platform/sdk_bridge.h"
 #include "platform/url.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -20,14 +21,9 @@
 namespace corvanth::login {
 namespace {
 
-constexpr int kOrderNonceBytes = 8;
-constexpr std::string_view kPayScript = "pay.php";
-
-// Unique without a counter that would have to outlive the client: the role, the second and a
-// random part.
-std::string NewOrderId(int64_t role_id, int64_t time) {
-  return Format("%d-%d-%s", role_id, time, SecureRandomHex(kOrderNonceBytes));
-}
+constexpr std::string_view kOrderScript = "order.php";
+// Where the stand-in of the desktop channel is told to pay; the channel's side is the server's.
+constexpr std::string_view kStandInChannelScript = "channel.php";
 
 void OnPayResult(const std::string& answer) {
   const Result<Json> reply = Json::Parse(answer);
@@ -40,10 +36,35 @@ void OnPayResult(const std::string& answer) {
   SysMsgCtrl::ErrorRemind(Lang("Login", "PayRefused"));
 }
 
+std::string Endpoint(const std::string& host, std::string_view script) {
+  return Format("%s/%s/%s", host, kDevelopmentChannel, script);
+}
+
+// The order that the server opened, as the channel's stand-in is handed it; nothing when the
+// server refused or answered for another price.
+std::optional<std::string> StandInRecord(const std::string& host, const HttpReply& reply,
+                                         PayKind kind, int money) {
+  const Result<Json> answer = reply ? Json::Parse(*reply) : Result<Json>(reply.GetError());
+  if (!answer || RetOf(*answer) != static_cast<int64_t>(PayAnswer::kCredited)) {
+    WarningLog("[Pay] the server opened no order");
+    return std::nullopt;
+  }
+  const std::string id = (*answer)["order_id"].AsString();
+  if (!IsPlainOrderId(id) || (*answer)["money"].AsInteger(0) != money) {
+    WarningLog("[Pay] the server's order is not the one asked for");
+    return std::nullopt;
+  }
+  // What it charges, as a channel is told; the server pays by its own record of the order.
+  const Json::Object order{{"order_id", id}, {"kind", static_cast<int>(kind)}, {"money", money}};
+  return Json(Json::Object{{"pay_url", Endpoint(host, kStandInChannelScript)}, {"order", order}})
+      .Dump();
+}
+
 }  // namespace
 
-std::optional<std::string> StandInOrder(PayKind kind, int money, int param) {
-  const std::string& host = GLOBAL_CONFIG().settings.pay_host;
+std::optional<Token> AskStandInOrder(PayKind kind, int money, int param,
+                                     std::function<void(std::optional<std::string>)> done) {
+  const std::string host = GLOBAL_CONFIG().settings.pay_host;
   if (host.empty() || !IsSafeHost(host)) {
     WarningLog("The pay endpoint is unset or not https: %s", UrlForLog(host));
     return std::nullopt;
@@ -54,17 +75,17 @@ std::optional<std::string> StandInOrder(PayKind kind, int money, int param) {
     WarningLog("A payment before the role has entered the game");
     return std::nullopt;
   }
-  const int64_t time = FloorToInt64(Status::UnixTime());
-  PayOrder order{.order_id = NewOrderId(role.role_id, time),
-                 .role_id = role.role_id,
-                 .server_id = role.server_id,
-                 .kind = kind,
-                 .money = money,
-                 .param = param,
-                 .time = time};
-  order.sign = PayOrderSign(order, key.Reveal());
-  const std::string url = Format("%s/%s/%s", host, kDevelopmentChannel, kPayScript);
-  return Json(Json::Object{{"pay_url", url}, {"order", ToJson(order)}}).Dump();
+  PayAsk ask{.role_id = role.role_id,
+             .server_id = role.server_id,
+             .kind = kind,
+             .money = money,
+             .param = param,
+             .time = FloorToInt64(Status::UnixTime())};
+  ask.sign = PayAskSign(ask, key.Reveal());
+  return HttpClient::Post(Endpoint(host, kOrderScript), ToJson(ask).Dump(),
+                          [host, kind, money, done = std::move(done)](const HttpReply& reply) {
+                            done(StandInRecord(host, reply, kind, money));
+                          });
 }
 
 Token HearPayResults() {

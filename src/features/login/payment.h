@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,10 +9,13 @@
 
 namespace corvanth::login {
 
-// The record that the desktop channel's stand-in is handed: the pay endpoint's address and the
-// order, with a fresh id and signed with the game session's key. Nothing, with a warning, while
-// the role has no session key or the pay host is unset, or is neither https nor on this machine.
-std::optional<std::string> StandInOrder(PayKind kind, int money, int param);
+// Asks the operator's order endpoint, in the role's name, to open an order for that price, and
+// hands `done` the record that the desktop channel's stand-in is given: where it pays, and the
+// server's order id; or nothing when the server opened none. Nothing is asked, with a warning,
+// while the role has no session key or the pay host is unset, or is neither https nor on this
+// machine.
+std::optional<Token> AskStandInOrder(PayKind kind, int money, int param,
+                                     std::function<void(std::optional<std::string>)> done);
 
 // Hears the channel's report of each payment and tells the player of a refusal. Success is not
 // told here: the game server's next top-up record says what arrived.

@@ -92,7 +92,11 @@ Role* Database::FindRoleByName(std::string_view name) {
 }
 
 void Database::Save() {
-  if (file_.empty() || !SetUnreadableAside()) return;
+  if (std::optional<Snapshot> snapshot = Prepare()) Write(std::move(*snapshot));
+}
+
+std::optional<Database::Snapshot> Database::Prepare() {
+  if (file_.empty() || !SetUnreadableAside()) return std::nullopt;
   shared_.Sync();
   SaveFile save{.shared = shared_.saved};
   for (auto& [id, role] : roles_) {
@@ -100,11 +104,24 @@ void Database::Save() {
     save.roles.push_back({role, role.account, role.is_veteran, role.records.saved});
   }
   std::string text = ToJson(save).Dump();
-  if (text == written_) return;
-  const Result<> written = WriteFileAtomically(file_, text);
-  if (written) written_ = std::move(text);
+  bool failed = false;
+  {
+    const std::lock_guard lock(write_mutex_);
+    failed = std::exchange(prepare_again_, false);
+  }
+  if (text == prepared_ && !failed) return std::nullopt;
+  prepared_ = text;
+  return Snapshot{std::move(text), ++generation_};
+}
+
+void Database::Write(Snapshot snapshot) {
+  const std::lock_guard lock(write_mutex_);
+  if (snapshot.generation <= written_generation_) return;
+  const Result<> written = WriteFileAtomically(file_, snapshot.text);
+  if (written) written_generation_ = snapshot.generation;
   if (!written && !save_failed_) WarningLog("[Practice] cannot save: %s", written.Message());
   save_failed_ = !written;
+  prepare_again_ = !written;
 }
 
 Result<> Database::Load() {

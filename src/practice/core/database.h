@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +49,16 @@ class Database {
   // saved.
   void Save();
 
+  // The same in two steps, so that the file is written without the server's lock: the save as it
+  // stands (taken under the lock; nothing when unchanged), then its writing, from any thread. A
+  // save older than one already written is dropped.
+  struct Snapshot {
+    std::string text;
+    uint64_t generation = 0;
+  };
+  std::optional<Snapshot> Prepare();
+  void Write(Snapshot snapshot);
+
  private:
   struct SetAside {
     std::string owner;  // In the file's name.
@@ -64,8 +76,13 @@ class Database {
   std::map<int64_t, Role> roles_;
   RecordStore shared_;
   std::vector<SetAside> unreadable_;
-  std::string written_;
+  std::string prepared_;
+  uint64_t generation_ = 0;
+  // What the writing side keeps, under its own mutex.
+  std::mutex write_mutex_;
+  uint64_t written_generation_ = 0;
   bool save_failed_ = false;
+  bool prepare_again_ = false;
 };
 
 }  // namespace corvanth::practice

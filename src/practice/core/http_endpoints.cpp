@@ -396,6 +396,12 @@ void HttpEndpoints::Stop() {
 }
 
 HttpResponse HttpEndpoints::Answer(const HttpRequest& request) {
+  HttpResponse response = AnswerLocked(request);
+  if (response.before_reply) std::exchange(response.before_reply, {})();
+  return response;
+}
+
+HttpResponse HttpEndpoints::AnswerLocked(const HttpRequest& request) {
   const std::lock_guard lock(mutex_);
   if (const Handler* exact = Find(handlers_, request.path)) return (*exact)(request);
   for (const auto& [path, handler] : handlers_) {

@@ -24,6 +24,9 @@ struct HttpRequest {
 struct HttpResponse {
   std::string body;
   int status = 200;
+  // Runs on the web thread after the server's lock is let go and before the reply leaves: what
+  // must be on disk before the caller hears of it.
+  std::function<void()> before_reply;
 };
 
 // What keeps slow or idle connections from holding up everyone else's requests.
@@ -56,6 +59,7 @@ class HttpEndpoints {
   struct Listener;
 
   HttpResponse Answer(const HttpRequest& request);
+  HttpResponse AnswerLocked(const HttpRequest& request);
 
   std::mutex& mutex_;
   std::map<std::string, Handler> handlers_;

@@ -58,8 +58,8 @@ TEST_F(BaiYuanGiftTest, TheOfferIsBoughtOnceADayThroughTheOnePaidPath) {
   Play("route bai_yuan_gift\nuntil BaiYuanGiftView/btn_recharge");
   EXPECT_FALSE(IsShown("BaiYuanGiftView/img_has_complet"));
   Tap("BaiYuanGiftView/btn_recharge");
-  ASSERT_EQ(orders_.size(), 1u);
   ASSERT_TRUE(WaitFor([] { return Data().IsBought(); }, 10));
+  ASSERT_EQ(orders_.size(), 1u);
   ASSERT_TRUE(WaitFor([&] { return Chests() == chests + 1; }, 10));
   EXPECT_EQ(History(), history + Data().GetRechargeMoney());
   EXPECT_FALSE(IsShown("BaiYuanGiftView/btn_recharge"));

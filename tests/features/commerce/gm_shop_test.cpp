@@ -255,9 +255,9 @@ TEST_F(GiftBagShopTest, ABagBoughtOnceIsGrantedOnceHoweverOftenItIsPaid) {
   const int64_t held = Held(kFirstBag);
   Play("route GmShop\nuntil GmShopView/btn_buy");
   Tap(kBuy);
+  ASSERT_TRUE(WaitFor([] { return GmShopData::IsBought(1); }, 10));
   ASSERT_EQ(orders_.size(), 1u);
   EXPECT_THAT(orders_[0], testing::HasSubstr("\"kind\":2"));
-  ASSERT_TRUE(WaitFor([] { return GmShopData::IsBought(1); }, 10));
   Wait(1);
   EXPECT_EQ(Held(kFirstBag), held + 1);
   EXPECT_THAT(TextOf(kBuy), testing::HasSubstr("Bought"));

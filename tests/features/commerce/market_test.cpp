@@ -1,4 +1,5 @@
-#include "protocol/market.h"
+#include <limits>
+
 #include "engine/nodes/label.h"
 #include "features/commerce/market/market_ctrl.h"
 #include "features/commerce/market/market_data.h"
@@ -8,6 +9,7 @@
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/unlock/route_watch.h"
+#include "protocol/market.h"
 #include "protocol/recharge.h"
 #include "support/item_fixture.h"
 #include "ui/windows/tour.h"
@@ -42,6 +44,9 @@ TEST_F(MarketTest, PricesSlotsAndCoinListingsReadAsThePlayerExpects) {
   EXPECT_EQ(MarketData::ConverMoney(10000), "10K");
   EXPECT_EQ(MarketData::ConverMoney(99999), "90K");
   EXPECT_EQ(MarketData::UnitPrice(Herbs(1, 0, 3, 10)), 4);
+  EXPECT_EQ(MarketData::UnitPrice(Herbs(1, 0, 3, 9)), 3);
+  constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+  EXPECT_EQ(MarketData::UnitPrice(Herbs(1, 0, 3, kLargest)), kLargest / 3 + 1);
 
   EXPECT_EQ(Data().GetValidIndex(), 0);
   Push(SCGetPublicSaleItemListAck{{Herbs(kMe, 0), Herbs(kMe, 1), Herbs(kMe, 3)}, 3});

@@ -72,8 +72,8 @@ TEST_F(RechargeWindowTest, APaymentOfSixArrivesOnceAfterTheServersWordAndTheTier
   EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("no real money moves"));
   SaveShot("recharge_confirm");
   Tap("Alert/btn_ok");
-  ASSERT_EQ(orders_.size(), 1u);
   ASSERT_TRUE(WaitFor([&] { return History() == history + kSixGold; }, 10));
+  ASSERT_EQ(orders_.size(), 1u);
   Wait(2);
   EXPECT_EQ(History(), history + kSixGold);
   EXPECT_EQ(Gold(), gold + kSixGold + kSixFirstBonus);
@@ -109,9 +109,9 @@ TEST_F(RechargeWindowTest, AnInvestmentCardIsBoughtThroughTheChannelAndClaimedDa
   Tap("RechargeView/layout_open_card");
   EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("no real money moves"));
   Tap("Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([] { return !IsShown("RechargeView/lbl_open_tip"); }, 10));
   ASSERT_EQ(orders_.size(), 1u);
   EXPECT_THAT(orders_[0], testing::HasSubstr("\"kind\":1"));
-  ASSERT_TRUE(WaitFor([] { return !IsShown("RechargeView/lbl_open_tip"); }, 10));
 }
 
 // The veteran is VIP 6 and has bought the gift bags of levels 1 and 2.

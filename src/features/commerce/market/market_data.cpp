@@ -68,7 +68,9 @@ std::string MarketData::ConverMoney(int64_t money) {
 int64_t MarketData::UnitPrice(const SaleItem& listing) {
   if (listing.sale_item_type != SaleItemTypeItem || listing.item.num <= 0)
     return listing.gold_price;
-  return (listing.gold_price + listing.item.num - 1) / listing.item.num;
+  // Rounded up, without adding to a price that a server may have sent near the type's end.
+  const int64_t whole = listing.gold_price / listing.item.num;
+  return whole + (listing.gold_price % listing.item.num > 0 ? 1 : 0);
 }
 
 std::string MarketData::PriceText(const SaleItem& listing, int64_t price) {

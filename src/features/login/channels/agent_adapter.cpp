@@ -21,7 +21,8 @@ class DevelopmentAdapter final : public AgentAdapter {
   std::string GetGameName() const override { return "Corvanth"; }
   std::string GetLogoResName() const override { return "res/xui/login/game_left_title.png"; }
 
-  // The desktop stand-in posts the signed order to the operator's pay endpoint.
+  // The desktop stand-in has the operator open an order and pays it through the operator's
+  // stand-in of the channel.
   bool CanPay() const override { return true; }
   bool PaysRealMoney() const override { return false; }
   void Pay(int amount) override { HandOver(PayKind::kGold, amount, 0); }
@@ -33,13 +34,18 @@ class DevelopmentAdapter final : public AgentAdapter {
   void GoGooglePlayCallBack() override { review_ = login::StandInStoreReview(); }
 
  private:
-  static void HandOver(PayKind kind, int money, int param) {
-    const std::optional<std::string> order = login::StandInOrder(kind, money, param);
-    if (!order) return SysMsgCtrl::ErrorRemind(Lang("Login", "PayRefused"));
-    SdkBridge::Instance().Pay(*order);
+  void HandOver(PayKind kind, int money, int param) {
+    std::optional<Token> asked =
+        login::AskStandInOrder(kind, money, param, [](const std::optional<std::string>& order) {
+          if (!order) return SysMsgCtrl::ErrorRemind(Lang("Login", "PayRefused"));
+          SdkBridge::Instance().Pay(*order);
+        });
+    if (!asked) return SysMsgCtrl::ErrorRemind(Lang("Login", "PayRefused"));
+    orders_ += std::move(*asked);
   }
 
   Token review_;
+  Scope orders_;
 };
 
 }  // namespace

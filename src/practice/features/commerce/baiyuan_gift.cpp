@@ -38,11 +38,16 @@ BaiYuanGift::BaiYuanGift(Server& server) : Feature(server) {
 
 BaiYuanGift::GiftState& BaiYuanGift::StateOf(Player& player) { return player.State<GiftState>(); }
 
-std::optional<int64_t> BaiYuanGift::Sell(Player& player, int money) {
+bool BaiYuanGift::IsOfferPrice(int money) {
   const auto& offers = Table<OfferTable>().other;
-  if (offers.empty()) return std::nullopt;
+  if (offers.empty()) return false;
   const int64_t gold = offers.front().hundred_recharge;
-  if (gold <= 0 || money != gold / COMMON_CONSTS::RECHARGE_SCALE) return std::nullopt;
+  return gold > 0 && money == gold / COMMON_CONSTS::RECHARGE_SCALE;
+}
+
+std::optional<int64_t> BaiYuanGift::Sell(Player& player, int money) {
+  if (!IsOfferPrice(money)) return std::nullopt;
+  const int64_t gold = Table<OfferTable>().other.front().hundred_recharge;
   GiftState& state = StateOf(player);
   const int today = Use<Calendar>().OpenDay();
   if (state.bought_day == today) return std::nullopt;

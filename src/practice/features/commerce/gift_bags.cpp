@@ -41,6 +41,11 @@ class GmShop : public Feature {
  public:
   explicit GmShop(Server& server) : Feature(server) {}
 
+  bool Sells(int seq, int money) {
+    const auto* bag = FindBy(Table<GiftBagTable>().gm_giftbag, &GiftBagTable::Bag::seq, seq);
+    return bag && bag->money == money && seq >= 0 && seq < kFlagBits && bag->reward_item.item_id;
+  }
+
   bool Credit(Player& player, const PayOrder& order) {
     const auto* bag =
         FindBy(Table<GiftBagTable>().gm_giftbag, &GiftBagTable::Bag::seq, order.param);
@@ -61,6 +66,10 @@ uint32_t GiftBagsBought(Server&, Player& player) { return player.State<GiftBagSt
 
 bool CreditGiftBag(Server& server, Player& player, const PayOrder& order) {
   return server.Use<GmShop>().Credit(player, order);
+}
+
+bool SellsGiftBag(Server& server, int seq, int money) {
+  return server.Use<GmShop>().Sells(seq, money);
 }
 
 REGISTER_FEATURE(GmShop);

@@ -12,5 +12,7 @@ uint32_t GiftBagsBought(Server& server, Player& player);
 // A gift payment arrived: the bag of the order's seq at its price, bought once ever. False, with
 // nothing granted, for an order that buys no bag or one already bought.
 bool CreditGiftBag(Server& server, Player& player, const PayOrder& order);
+// Whether a bag of that seq is sold at that price.
+bool SellsGiftBag(Server& server, int seq, int money);
 
 }  // namespace corvanth::practice

@@ -18,7 +18,7 @@ constexpr int kPasswordVipLevel = 4;
 constexpr int kFeeBelowVip = 20;  // Per cent of the price, kept from the seller at VIP 0.
 constexpr int kFeeWithVip = 10;
 constexpr int kPercent = 100;
-// Wrong passwords after which a listing takes no more tries. Only its seller can then recall it.
+// Wrong passwords after which a listing takes no more tries from that buyer.
 constexpr int kPasswordTries = 5;
 constexpr int kSaltBytes = 16;
 constexpr int kCoinListing = 1;
@@ -34,8 +34,8 @@ struct Listing {
   int fee_percent = kFeeBelowVip;  // The seller's, when it was listed.
   std::string salt;
   std::string password_hash;  // Empty: no password.
-  int wrong_tries = 0;
-  FIELDS(sale, fee_percent, salt, password_hash, wrong_tries)
+  std::map<int64_t, int> wrong_tries_by_buyer;
+  FIELDS(sale, fee_percent, salt, password_hash, wrong_tries_by_buyer)
 };
 
 // The gold a role must have topped up before the market deals with it, as the client asks.
@@ -306,7 +306,7 @@ class Market : public Feature {
       return player.Refuse("That listing has gone or changed.");
     if (request.seller_uid == player.role.role_id)
       return player.Refuse("That is your own listing.");
-    if (!Unlocks(*listing, request.sale_password.Reveal()))
+    if (!Unlocks(*listing, player.role.role_id, request.sale_password.Reveal()))
       return player.Refuse("That is not the password of this sale.");
     const SaleItem sale = listing->sale;
     const std::vector<ItemDataWrapper> goods =
@@ -333,12 +333,13 @@ class Market : public Feature {
             (request.item_id == sale.item.item_id && request.item_num == sale.item.num));
   }
 
-  // Compared in constant time; each wrong try counts against the listing.
-  static bool Unlocks(Listing& listing, const std::string& password) {
+  // Compared in constant time; each wrong try counts against that buyer, on that listing alone.
+  static bool Unlocks(Listing& listing, int64_t buyer, const std::string& password) {
     if (listing.password_hash.empty()) return true;
-    if (listing.wrong_tries >= kPasswordTries) return false;
+    int& tries = listing.wrong_tries_by_buyer[buyer];
+    if (tries >= kPasswordTries) return false;
     if (IsSameSecret(HashOf(listing.salt, password), listing.password_hash)) return true;
-    ++listing.wrong_tries;
+    ++tries;
     return false;
   }
 

@@ -1,12 +1,21 @@
-// The role's top-up record, and the operator's pay endpoint that a channel posts a paid order to.
-// An order is credited once, by its id, however often it arrives. The credit, the gold it owes and
-// the id are saved together before anything is pushed; the gold moves into the purse with the push
-// (or at the next entry, after a server that died in between), so it arrives exactly once.
+// The role's top-up record, and the operator's two pay endpoints. The role asks the order endpoint
+// for an order at one of the prices sold here; the order is kept pending under an id of the
+// server's making. The channel posts the paid order's id to the pay endpoint, signed with the key
+// that it shares with the operator, and a pending order is credited once, however often it comes.
+// The credit, the gold it owes and the id are on disk before the channel hears "credited"; the
+// gold moves into the purse with the push (or at the next entry, after a server that died in
+// between), so it arrives exactly once.
+//
+// The desktop channel's stand-in pays here too: it is handed the order id and signs its report
+// with the channel's key, which never leaves the server.
 
 #include "practice/features/commerce/recharge.h"
 
+#include <charconv>
+
 #include "base/json.h"
 #include "base/log.h"
+#include "base/maths.h"
 #include "platform/digests.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/baiyuan_gift.h"
@@ -32,7 +41,15 @@ constexpr uint32_t kVeteranRewardFlag = (1u << 3) | (1u << 7);
 constexpr int64_t kLargestPayment = 1'000'000;  // Keeps the totals far from overflowing.
 constexpr int kFlagBits = 32;
 // The channel of the desktop stand-in; a publishing channel's own server would call elsewhere.
+constexpr std::string_view kOrderPath = "/dev/order.php";
 constexpr std::string_view kPayPath = "/dev/pay.php";
+// Where the desktop stand-in of the channel is told to pay an order.
+constexpr std::string_view kStandInPath = "/dev/channel.php";
+constexpr int kChannelKeyBytes = 32;
+// A role's open orders, the oldest dropped past that; and the credited ids kept to answer a
+// doubled report, the newest.
+constexpr size_t kMostPendingOrders = 16;
+constexpr size_t kMostCreditedOrders = 64;
 constexpr int kMonthCardMoney = 18;
 constexpr int kMonthCardDays = 30;
 constexpr int64_t kMonthCardDailyBindGold = 100;
@@ -152,14 +169,16 @@ struct RechargeState {
   int64_t today = 0;
   int today_open_day = 0;  // The calendar's day that `today` counts.
   uint32_t reward_flag = 0;
-  std::vector<std::string> credited_orders;
+  int64_t orders_opened = 0;
+  std::vector<PayOrder> pending_orders;
+  std::vector<std::string> credited_orders;  // The newest last.
   // Credited and not yet in the purse.
   int64_t owed_gold = 0;
   int64_t owed_bind_gold = 0;
   int64_t owed_vip_exp = 0;
   int recharge_days = 0;  // Days with a top-up.
-  FIELDS(history, count, today, today_open_day, reward_flag, credited_orders, owed_gold,
-         owed_bind_gold, owed_vip_exp, recharge_days)
+  FIELDS(history, count, today, today_open_day, reward_flag, orders_opened, pending_orders,
+         credited_orders, owed_gold, owed_bind_gold, owed_vip_exp, recharge_days)
 
   void Init(Role& role) {
     if (!role.is_veteran) return;
@@ -170,9 +189,27 @@ struct RechargeState {
   }
 };
 
-HttpResponse Answer(PayAnswer answer, std::string_view message) {
-  return {
-      Json(Json::Object{{"ret", static_cast<int>(answer)}, {"msg", std::string(message)}}).Dump()};
+HttpResponse Answer(PayAnswer answer, std::string_view message, Json::Object more = {}) {
+  Json::Object reply{{"ret", static_cast<int>(answer)}, {"msg", std::string(message)}};
+  reply.insert(reply.end(), more.begin(), more.end());
+  return {Json(std::move(reply)).Dump()};
+}
+
+// The role that an order id of this server's making names: "ROLE-TIME-COUNT".
+int64_t RoleOfOrder(std::string_view id) {
+  int64_t role_id = 0;
+  const auto [end, fault] = std::from_chars(id.data(), id.data() + id.size(), role_id);
+  return fault == std::errc() && end != id.data() + id.size() && *end == '-' ? role_id : 0;
+}
+
+// Far beyond any honest order, and read before the body is parsed.
+constexpr size_t kLongestPayRequest = 4096;
+
+template <typename T>
+Result<T> Read(const HttpRequest& request) {
+  if (request.body.size() > kLongestPayRequest) return Fail("%d bytes", request.body.size());
+  const Result<Json> body = Json::Parse(request.body);
+  return body ? FromJson<T>(*body) : Result<T>(body.GetError());
 }
 
 class Recharge : public Feature {
@@ -189,7 +226,14 @@ class Recharge : public Feature {
         PayOut(player);
       }
     });
-    OnHttp(std::string(kPayPath), [this](const HttpRequest& request) { return OnPaid(request); });
+    OnHttp(std::string(kOrderPath), [this](const HttpRequest& request) { return OnAsk(request); });
+    OnHttp(std::string(kPayPath), [this](const HttpRequest& request) {
+      const Result<PayNotice> notice = Read<PayNotice>(request);
+      if (!notice) WarningLog("[Practice] an unreadable pay report: %s", notice.Message());
+      return notice ? OnPaid(*notice) : Answer(PayAnswer::kRefused, "unreadable");
+    });
+    OnHttp(std::string(kStandInPath),
+           [this](const HttpRequest& request) { return OnStandInPay(request); });
     On(&Recharge::OnFetchMonthCard);
     On(&Recharge::OnFetchInvestCard);
     On<CSBuyInvestCard>([this](Player& player) { SendCards(player); });
@@ -235,34 +279,126 @@ class Recharge : public Feature {
     const int day = Use<Calendar>().OpenDay();
     if (state.today_open_day != day) state.today = 0;
     state.today_open_day = day;
+    TrimCredited(state);
     return state;
   }
 
-  HttpResponse OnPaid(const HttpRequest& request) {
-    const Result<Json> body = Json::Parse(request.body);
-    const Result<PayOrder> order =
-        body ? FromJson<PayOrder>(*body) : Result<PayOrder>(body.GetError());
-    if (!order) {
-      WarningLog("[Practice] an unreadable order: %s", order.Message());
+  // The role asks for an order: it is opened at the server's price and kept pending.
+  HttpResponse OnAsk(const HttpRequest& request) {
+    const Result<PayAsk> ask = Read<PayAsk>(request);
+    if (!ask) {
+      WarningLog("[Practice] an unreadable order request: %s", ask.Message());
       return Answer(PayAnswer::kRefused, "unreadable");
     }
-    Player* player = server_.FindPlayer(order->role_id);
-    const Secret* key = Use<Login>().GameKeyOf(order->role_id);
-    if (!player || !key || order->sign.empty() ||
-        !IsSameSecret(order->sign, PayOrderSign(*order, key->Reveal()))) {
-      WarningLog("[Practice] an order without a good signature");
+    Player* player = server_.FindPlayer(ask->role_id);
+    const Secret* key = Use<Login>().GameKeyOf(ask->role_id);
+    if (!player || !key || ask->sign.empty() ||
+        !IsSameSecret(ask->sign, PayAskSign(*ask, key->Reveal()))) {
+      WarningLog("[Practice] an order request without a good signature");
       return Answer(PayAnswer::kRefused, "not signed by the role's session");
     }
+    PayOrder order{
+        .role_id = ask->role_id, .kind = ask->kind, .money = ask->money, .param = ask->param};
+    if (!Sells(order)) return Answer(PayAnswer::kRefused, "nothing is sold at that price");
     RechargeState& state = StateOf(*player);
-    if (std::ranges::find(state.credited_orders, order->order_id) != state.credited_orders.end()) {
+    order.order_id =
+        Format("%d-%d-%d", order.role_id, FloorToInt64(server_.Now()), ++state.orders_opened);
+    state.pending_orders.push_back(order);
+    if (state.pending_orders.size() > kMostPendingOrders) {
+      state.pending_orders.erase(state.pending_orders.begin());
+    }
+    return Saved(Answer(PayAnswer::kCredited, "opened",
+                        {{"order_id", order.order_id}, {"money", order.money}}));
+  }
+
+  // The channel reports an order paid.
+  HttpResponse OnPaid(const PayNotice& notice) {
+    if (!IsPlainOrderId(notice.order_id)) {
+      WarningLog("[Practice] a pay report for an order id that is not short and plain");
+      return Answer(PayAnswer::kRefused, "no such order");
+    }
+    if (notice.sign.empty() ||
+        !IsSameSecret(notice.sign, PayNoticeSign(notice, channel_key_.Reveal()))) {
+      WarningLog("[Practice] a pay report without a good signature");
+      return Answer(PayAnswer::kRefused, "not signed by the channel");
+    }
+    Player* player = server_.FindPlayer(RoleOfOrder(notice.order_id));
+    if (!player) return Answer(PayAnswer::kRefused, "the order's role is not in the game");
+    RechargeState& state = StateOf(*player);
+    if (std::ranges::find(state.credited_orders, notice.order_id) != state.credited_orders.end()) {
       return Answer(PayAnswer::kAlreadyCredited, "credited before");
     }
-    if (!Credit(*player, *order))
-      return Answer(PayAnswer::kRefused, "nothing is sold at that price");
-    state.credited_orders.push_back(order->order_id);
-    server_.Db().Save();
-    unsent_.push_back(order->role_id);
-    return Answer(PayAnswer::kCredited, "credited");
+    const auto pending =
+        std::ranges::find(state.pending_orders, notice.order_id, &PayOrder::order_id);
+    if (pending == state.pending_orders.end() || pending->money != notice.money) {
+      return Answer(PayAnswer::kRefused, "no such order is open");
+    }
+    const PayOrder order = *pending;
+    state.pending_orders.erase(pending);
+    const bool credited = Credit(*player, order);
+    if (credited) {
+      state.credited_orders.push_back(order.order_id);
+      TrimCredited(state);
+      unsent_.push_back(order.role_id);
+    }
+    return Saved(credited ? Answer(PayAnswer::kCredited, "credited")
+                          : Answer(PayAnswer::kRefused, "nothing is sold at that price"));
+  }
+
+  // The desktop channel's stand-in: it pays the order whose id it is handed, at the order's own
+  // price, and reports it as the channel would. Closed to a public test, where nothing is free.
+  HttpResponse OnStandInPay(const HttpRequest& request) {
+    if (server_.IsPublicTest()) return Answer(PayAnswer::kRefused, "no stand-in channel here");
+    if (request.body.size() > kLongestPayRequest)
+      return Answer(PayAnswer::kRefused, "no such order");
+    const Result<Json> body = Json::Parse(request.body);
+    const std::string id = body ? (*body)["order_id"].AsString() : "";
+    if (!IsPlainOrderId(id)) return Answer(PayAnswer::kRefused, "no such order");
+    Player* player = server_.FindPlayer(RoleOfOrder(id));
+    const PayOrder* order =
+        player ? FindBy(StateOf(*player).pending_orders, &PayOrder::order_id, id) : nullptr;
+    PayNotice notice{
+        .order_id = id, .money = order ? order->money : 0, .time = FloorToInt64(server_.Now())};
+    notice.sign = PayNoticeSign(notice, channel_key_.Reveal());
+    return OnPaid(notice);
+  }
+
+  // What is on disk before the reply leaves, written without the server's lock.
+  HttpResponse Saved(HttpResponse response) {
+    std::optional<Database::Snapshot> snapshot = server_.Db().Prepare();
+    if (snapshot) {
+      response.before_reply = [&database = server_.Db(), saved = std::move(*snapshot)]() mutable {
+        database.Write(std::move(saved));
+      };
+    }
+    return response;
+  }
+
+  static void TrimCredited(RechargeState& state) {
+    std::erase_if(state.credited_orders, [](const std::string& id) { return !IsPlainOrderId(id); });
+    auto& ids = state.credited_orders;
+    if (ids.size() > kMostCreditedOrders) ids.erase(ids.begin(), ids.end() - kMostCreditedOrders);
+  }
+
+  // Whether the order buys something that is sold here at its price.
+  bool Sells(const PayOrder& order) {
+    switch (order.kind) {
+      case PayKind::kGold:
+        return FindBy(Table<RechargeTable>().recharge_list, &RechargeTable::Tier::money,
+                      order.money) ||
+               Use<BaiYuanGift>().IsOfferPrice(order.money);
+      case PayKind::kCard:
+        return CardPrice(order.param) > 0 && order.money == CardPrice(order.param) / kRechargeScale;
+      case PayKind::kGift:
+        return SellsGiftBag(server_, order.param, order.money);
+    }
+    return false;
+  }
+
+  int CardPrice(int card_type) {
+    const auto& other = Table<InvestTable>().other;
+    if (other.empty() || card_type < 0 || card_type >= kCardTypes) return 0;
+    return card_type == 0 ? other.front().invest_card_0_price : other.front().invest_card_1_price;
   }
 
   // False when the order buys nothing.
@@ -325,13 +461,12 @@ class Recharge : public Feature {
   }
 
   bool BuyCard(Player& player, const PayOrder& order) {
-    const auto& other = Table<InvestTable>().other;
-    if (other.empty() || order.param < 0 || order.param >= kCardTypes) return false;
-    const int price =
-        order.param == 0 ? other.front().invest_card_0_price : other.front().invest_card_1_price;
+    const int price = CardPrice(order.param);
     CardState& cards = CardsOf(player);
-    if (price <= 0 || order.money != price / kRechargeScale || cards.card_open_day[order.param] > 0)
+    if (price <= 0 || order.money != price / kRechargeScale ||
+        cards.card_open_day[order.param] > 0) {
       return false;
+    }
     cards.card_open_day[order.param] = Use<Calendar>().OpenDay();
     AddToRecord(player, price);
     return true;
@@ -467,6 +602,8 @@ class Recharge : public Feature {
   }
 
   std::vector<int64_t> unsent_;
+  // Shared by the operator and the channel alone; a new one with each start.
+  const Secret channel_key_{SecureRandomHex(kChannelKeyBytes)};
 };
 
 }  // namespace

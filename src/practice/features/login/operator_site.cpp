@@ -22,6 +22,13 @@ constexpr int kGiftWaits = 2;
 // The store-review gift itself, which the site hands to the role's bag with the claim.
 constexpr int kReviewGiftItem = 32228;
 
+// By role: the store-review gift's state.
+struct StoreReviewGifts {
+  static constexpr std::string_view kSaveName = "store_review_gifts";
+  std::map<int64_t, int> by_role;
+  FIELDS(by_role)
+};
+
 // All are the same practice server.
 constexpr std::string_view kServerNames[] = {
     "Willowmere", "Ashen Vale", "Jade Reach",  "Moonfall", "Ember Peak", "Starwatch",
@@ -124,18 +131,19 @@ class OperatorSite : public Feature {
   // the role name as typed, and the key as its last word.
   void ServeRoleGift() {
     OnGm("reviewed", [this](Player& player, const GmArguments&) {
-      role_gifts_.try_emplace(player.role.role_id, kGiftWaits);
+      RoleGifts().try_emplace(player.role.role_id, kGiftWaits);
     });
     OnHttp("/api/store_review.php", [this](const HttpRequest& request) {
       if (!IsRoleGiftSigned(request)) return Ret(kRefused);
-      role_gifts_.try_emplace(ParseInt64(request.Param("role_id")).value_or(0), kGiftWaits);
+      RoleGifts().try_emplace(ParseInt64(request.Param("role_id")).value_or(0), kGiftWaits);
       return Ret(0);
     });
     OnHttp("/api/role_gift.php", [this](const HttpRequest& request) {
       if (!IsRoleGiftSigned(request)) return Ret(kRefused);
       const int64_t role_id = ParseInt64(request.Param("role_id")).value_or(0);
-      const auto found = role_gifts_.find(role_id);
-      int state = found == role_gifts_.end() ? kNotReviewed : found->second;
+      std::map<int64_t, int>& gifts = RoleGifts();
+      const auto found = gifts.find(role_id);
+      int state = found == gifts.end() ? kNotReviewed : found->second;
       if (request.Param("type") == "0" && state == kGiftWaits && HandOverReviewGift(role_id)) {
         state = found->second = kGiftTaken;
       }
@@ -186,8 +194,8 @@ class OperatorSite : public Feature {
     return {Json(Json::Object{{"ret", 0}, {"user", user}}).Dump()};
   }
 
-  // By role: the store-review gift's state.
-  std::map<int64_t, int> role_gifts_;
+  std::map<int64_t, int>& RoleGifts() { return server_.Shared<StoreReviewGifts>().by_role; }
+
   // By account: the token of its latest sign-in through the channel's own endpoint.
   std::map<std::string, Secret> channel_sessions_;
   const std::map<std::string, Secret> sign_keys_ = {
