@@ -2,7 +2,6 @@
 // round on one save: what each restart finds must lose nothing that was answered as done and pay
 // nothing twice. CORVANTH_KILL_ROUNDS sets the rounds of each (3 unless told).
 
-#include <httplib.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -24,6 +23,7 @@
 #include "protocol/pay_order.h"
 #include "protocol/recharge.h"
 #include "support/practice_bot.h"
+#include "support/stand_in_payments.h"
 
 namespace corvanth::practice {
 namespace {
@@ -71,28 +71,12 @@ void KillWhen(const std::atomic<int>& progress, int target, Work work) {
   waitpid(child, nullptr, 0);
 }
 
-std::optional<Json> PostTo(Server& server, const std::string& path, const std::string& body) {
-  httplib::Client client(server.Url(""));
-  const httplib::Result reply = client.Post(path, body, "application/json");
-  if (!reply || reply->status != 200) return std::nullopt;
-  const Result<Json> json = Json::Parse(reply->body);
-  return json ? std::optional<Json>(*json) : std::nullopt;
-}
-
-int Ret(const std::optional<Json>& reply) {
-  return reply ? static_cast<int>((*reply)["ret"].AsInteger(-9)) : -9;
-}
-
 std::string Open(Server& server, const PracticeBot& bot) {
-  PayAsk ask{.role_id = bot.GetRole().role_id, .server_id = 1, .money = kTier, .time = 1};
-  ask.sign = PayAskSign(ask, bot.GameKey().Reveal());
-  const std::optional<Json> reply = PostTo(server, "/dev/order.php", ToJson(ask).Dump());
-  return Ret(reply) == static_cast<int>(PayAnswer::kCredited) ? (*reply)["order_id"].AsString()
-                                                              : "";
+  return OpenOrder(server, AskOf(bot, kTier));
 }
 
 int Pay(Server& server, const std::string& id) {
-  return Ret(PostTo(server, "/dev/channel.php", Json(Json::Object{{"order_id", id}}).Dump()));
+  return PayThroughStandIn(server, id).value_or(-9);
 }
 
 class KillMidPaymentTest : public testing::Test {

@@ -1,4 +1,3 @@
-#include <httplib.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -20,6 +19,7 @@
 #include "protocol/vip.h"
 #include "support/expected_log.h"
 #include "support/practice_bot.h"
+#include "support/stand_in_payments.h"
 
 namespace corvanth::practice {
 namespace {
@@ -30,40 +30,8 @@ constexpr int64_t kSmallestFirstBonus = 60;
 constexpr int kFreshBatch = 70;  // More orders than the credited ids that a role keeps.
 constexpr size_t kKeptCredited = 64;
 
-std::optional<Json> PostTo(Server& server, const std::string& path, const std::string& body) {
-  httplib::Client client(server.Url(""));
-  const httplib::Result reply = client.Post(path, body, "application/json");
-  if (!reply || reply->status != 200) return std::nullopt;
-  const Result<Json> json = Json::Parse(reply->body);
-  return json ? std::optional<Json>(*json) : std::nullopt;
-}
-
-// The endpoint's "ret", or nothing without a reply.
-std::optional<int> RetOf(const std::optional<Json>& reply) {
-  if (!reply) return std::nullopt;
-  return static_cast<int>((*reply)["ret"].AsInteger(-9));
-}
-
-PayAsk AskOf(const PracticeBot& bot, int money = kSmallestTier) {
-  PayAsk ask{
-      .role_id = bot.GetRole().role_id, .server_id = 1, .money = money, .time = 1'800'000'000};
-  ask.sign = PayAskSign(ask, bot.GameKey().Reveal());
-  return ask;
-}
-
-// The id of the order that the server opened, or "" when it refused.
-std::string Open(Server& server, const PayAsk& ask) {
-  const std::optional<Json> reply = PostTo(server, "/dev/order.php", ToJson(ask).Dump());
-  if (RetOf(reply) != static_cast<int>(PayAnswer::kCredited)) return "";
-  EXPECT_EQ((*reply)["money"].AsInteger(0), ask.money);
-  return (*reply)["order_id"].AsString();
-}
-
-std::string Open(Server& server, const PracticeBot& bot) { return Open(server, AskOf(bot)); }
-
-// The desktop channel's stand-in pays the order.
-std::optional<int> PayThroughStandIn(Server& server, const std::string& id) {
-  return RetOf(PostTo(server, "/dev/channel.php", Json(Json::Object{{"order_id", id}}).Dump()));
+std::string Open(Server& server, const PracticeBot& bot) {
+  return OpenOrder(server, AskOf(bot, kSmallestTier));
 }
 
 int64_t Gold(Server& server, const PracticeBot& bot) {
@@ -119,18 +87,18 @@ TEST_F(PayEndpointTest, OnlyTheChannelsWordPaysAndOnlyForAnOrderThatTheServerOpe
   const std::string opened = Open(*server, bot);
   PayNotice notice{.order_id = opened, .money = kSmallestTier, .time = 1};
   notice.sign = PayNoticeSign(notice, key);
-  EXPECT_EQ(RetOf(PostTo(*server, "/dev/pay.php", ToJson(notice).Dump())), kRefused);
+  EXPECT_EQ(RetOf(PostJson(*server, "/dev/pay.php", ToJson(notice).Dump())), kRefused);
 
   // Orders that the server never opened, or would not open.
   for (const std::string& id : {Format("%d-1-999", role_id), std::string(), std::string(65, '1'),
                                 Format("%d-1 2", role_id), Format("%d-../x", role_id)}) {
     EXPECT_EQ(PayThroughStandIn(*server, id), kRefused) << id;
   }
-  EXPECT_EQ(Open(*server, AskOf(bot, 7)), "");  // Nothing is sold at that price.
-  PayAsk borrowed = AskOf(other);
+  EXPECT_EQ(OpenOrder(*server, AskOf(bot, 7)), "");  // Nothing is sold at that price.
+  PayAsk borrowed = AskOf(other, kSmallestTier);
   borrowed.role_id = role_id;  // Signed by another role's session.
-  EXPECT_EQ(Open(*server, borrowed), "");
-  EXPECT_EQ(RetOf(PostTo(*server, "/dev/order.php", "{\"money\": 3")), kRefused);
+  EXPECT_EQ(OpenOrder(*server, borrowed), "");
+  EXPECT_EQ(RetOf(PostJson(*server, "/dev/order.php", "{\"money\": 3")), kRefused);
   bot.Wait();
   EXPECT_EQ(bot.Last<SCChongZhiInfo>()->history_recharge, 0);
   EXPECT_EQ(Gold(*server, bot), gold);
