@@ -140,7 +140,8 @@ TEST_F(KillMidPaymentTest, TopUpsLoseNothingAnsweredAndPayNothingTwice) {
             << " open orders paid after them, " << doubled << " paid twice\n";
 }
 
-// The buyer's gold, the seller's proceeds and the goods move together or not at all.
+// The buyer's gold, the seller's proceeds and the goods move together or not at all, and a
+// purchase that was answered is kept.
 TEST_F(KillMidPaymentTest, MarketPurchasesMoveGoldAndGoodsTogetherOrNotAtAll) {
   struct Round {
     std::atomic<int> tried = 0;
@@ -219,6 +220,7 @@ TEST_F(KillMidPaymentTest, MarketPurchasesMoveGoldAndGoodsTogetherOrNotAtAll) {
     EXPECT_TRUE(whole) << "round " << round << ": sold " << sold << ", buyer paid "
                        << before[0] - after[0] << ", seller got " << after[1] - before[1]
                        << ", listed " << listed;
+    EXPECT_GE(sold, shared->bought) << "round " << round << " lost a purchase it answered";
     broken += !whole;
     answered += shared->bought;
     found += static_cast<int>(sold);

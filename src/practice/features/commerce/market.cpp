@@ -320,6 +320,7 @@ class Market : public Feature {
     book.Remove(*listing);
     Use<Bag>().GiveOrKeep(player, goods, PUT_REASON_TYPE::PUT_REASON_NO_NOTICE);
     Pay(sale.seller_uid, proceeds);
+    server_.Db().Save();  // A purchase that the buyer is told of outlives a crash.
     player.Send(SCBuyPublicSaleItemAck{});
   }
 
