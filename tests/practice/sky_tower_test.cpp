@@ -19,7 +19,7 @@ SCTianxiangeSceneInfo Floor() {
   return floor != nullptr ? *floor : SCTianxiangeSceneInfo{};
 }
 
-TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFloorPanelGoesOn) {
+TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFollowsFromWhereThePlayerStands) {
   Play("enter veteran\nwait 3");
   ASSERT_EQ(Tower().GetPassLevel(), 30);
 
@@ -41,25 +41,36 @@ TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFloorPanelGoesOn) 
   EXPECT_EQ(Tower().GetPassLevel(), 31);
   EXPECT_EQ(floors_done(), done + 1) << "the daily work counts the floor";
 
-  // The tower's scene logic shows the floor's result as the player is put out.
-  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 15));
-  ASSERT_TRUE(WaitFor([] { return IsShown("FuBenNextView/btn_win_jixu"); }, 5));
+  // The result shows where the player stands, the new runes first, and the next floor follows
+  // from there: the player never stands in the town between the two.
+  bool left_the_tower = false;
+  const auto stays = [&left_the_tower](const std::function<bool()>& until) {
+    return [&left_the_tower, until] {
+      left_the_tower = left_the_tower || !InScene(SceneType::Fb_Welkin);
+      return until();
+    };
+  };
+  ASSERT_TRUE(WaitFor(stays([] { return IsShown("FuWenJieSuoView/btn_queding"); }), 5));
+  Tap("FuWenJieSuoView/btn_queding");
+  ASSERT_TRUE(WaitFor(stays([] { return IsShown("FuBenNextView/btn_win_jixu"); }), 5));
   Tap("FuBenNextView/btn_win_jixu");
-  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Fb_Welkin); }, 10));
-  EXPECT_EQ(Floor().level, 32);
-}
+  ASSERT_TRUE(WaitFor(stays([] { return Floor().level == 32 && Floor().is_finish == 0; }), 10));
+  ASSERT_TRUE(WaitFor(stays([] { return InScene(SceneType::Fb_Welkin); }), 10));
+  EXPECT_FALSE(left_the_tower);
 
-TEST_F(SkyTowerTest, ANextFloorPanelShownInsideAFloorTakesThePlayerOut) {
-  Play("enter veteran\nwait 3");
-  dungeon::SendEnterWelkinFb();
-  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Fb_Welkin); }, 10));
-  Play("/gm welkinclear");
-  ASSERT_TRUE(WaitFor([] { return Floor().is_finish == 1; }, 10));
-  CommonPassVo pass = FuBenData::CreateCommonPassVo();
-  pass.is_pass = 1;
-  dungeon::OpenFuBenNextView(pass);
-  // Well before the floor's own kick-out.
-  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 2));
+  // Left alone, the next result climbs on by itself; Stop Here then leaves the tower, and the
+  // result does not come back in the town.
+  Play("wait 3\n/gm welkinclear");
+  ASSERT_TRUE(WaitFor(stays([] { return IsShown("FuBenNextView/btn_win_jixu"); }), 5));
+  ASSERT_TRUE(WaitFor(stays([] { return Floor().level == 33 && Floor().is_finish == 0; }), 15));
+  EXPECT_FALSE(left_the_tower);
+  Play("wait 3\n/gm welkinclear");
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuBenNextView/btn_win_tuichu"); }, 5));
+  Tap("FuBenNextView/btn_win_tuichu");
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 5));
+  Wait(3);
+  EXPECT_FALSE(IsShown("FuBenNextView"));
+  EXPECT_EQ(Tower().GetPassLevel(), 33);
 }
 
 TEST_F(SkyTowerTest, LeavingAFloorEarlyLosesIt) {

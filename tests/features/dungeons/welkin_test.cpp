@@ -246,7 +246,10 @@ class FloorFinishTest : public ClientTest {
  protected:
   void Finish(int floor, int is_pass, int layer_seq) {
     Push(SCTianxiangeInfo{.level = is_pass ? floor : floor - 1});
+    // Each run of a floor ends at a time of its own.
+    run_end_ += 300;
     Push(SCTianxiangeSceneInfo{.level = floor,
+                               .time_out_stamp = run_end_,
                                .is_finish = 1,
                                .is_pass = is_pass,
                                .jinghua_num = 40,
@@ -255,6 +258,8 @@ class FloorFinishTest : public ClientTest {
                                .reward_item = {{.item_id = 22005, .num = 2}}});
     WelkinCtrl::Instance().TianxiangeSceneFinishView();
   }
+
+  int64_t run_end_ = 0;
 };
 
 TEST_F(FloorFinishTest, EachEndOfAFloorOpensItsPanelASecondLater) {

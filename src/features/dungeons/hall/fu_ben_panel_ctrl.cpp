@@ -370,6 +370,10 @@ void FuBenPanelCtrl::OnTianxiangeSceneInfo(const SCTianxiangeSceneInfo& info) {
     data_.SetTXGSeq(info.layer_seq);
     Hud::CountDownDungeonIcon(static_cast<double>(info.delay_kickout_timestamp));
     countdown_->CloseViewHandler();
+    // A cleared floor shows its result where it stands, and the climb goes on from there.
+    if (info.is_pass == 1 && CurrentSceneType() == SceneType::Fb_Welkin) {
+      dungeon::Panels().Open(ScenePanelName::kTianxiangeFinish);
+    }
   }
 }
 

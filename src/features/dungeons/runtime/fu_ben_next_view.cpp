@@ -71,8 +71,6 @@ void FuBenNextView::ShowIndexCallBack(int) {
   Button("btn_win_jixu").SetEnabled(pass_->is_pass == 1);
   FlyStars();
   StartCountDown();
-  // A result shown inside a finished floor takes the player out of it.
-  if (InTowerScene()) dungeon::SendLeaveFB();
 }
 
 void FuBenNextView::ShowRewards(const RewardList& rewards) {
@@ -173,8 +171,10 @@ void FuBenNextView::Continue() {
   Close();
 }
 
+// Shown inside a cleared floor, stopping there is leaving the tower.
 void FuBenNextView::Exit() {
   CountDownManager::RemoveCountDown(kCountDownKey);
+  if (InTowerScene()) dungeon::SendLeaveFB();
   Close();
 }
 
