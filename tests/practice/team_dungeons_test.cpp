@@ -74,6 +74,9 @@ TEST_F(TeamDungeonsServerTest, TheAltarsWaveRecordNamesItsOpenerAndTheEndPaysEac
   mate_.Wait(1);
   lead_.Wait();
   ASSERT_EQ(WhereIs(mate_), WhereIs(lead_));
+  // While the altar prepares no wave stands yet.
+  ASSERT_TRUE(lead_.Last<SCTeamWujinjitanFbInfo>());
+  EXPECT_EQ(lead_.Last<SCTeamWujinjitanFbInfo>()->cur_wave, -1);
   const int64_t opener_items = practice::Bag::Count(PlayerOf(lead_), kOpenerReward);
   const int64_t assist_items = practice::Bag::Count(PlayerOf(mate_), kAssistReward);
 

@@ -133,6 +133,8 @@ void OnLeaveFBHandler();
 
 // ---- The run's records, read-only, and the choice that other kinds make in them.
 const FuBenData& Records();
+// What the main role takes from the team experience run just ended: the reward of its last wave.
+RewardList WujinjitanFinishReward();
 // The kind entered from the hall, to return to when its result closes.
 void SetEnterFb(std::optional<int> fb_type);
 // The cards that a story run's settlement deals from, which the story dungeon hands over.

@@ -411,6 +411,10 @@ void OnLeaveFBHandler() {
 
 const FuBenData& Records() { return Live().data; }
 
+RewardList WujinjitanFinishReward() {
+  return Records().GetWujinjitanTeamFbFinishReward(RoleData::Vo().role_id);
+}
+
 void SetEnterFb(std::optional<int> fb_type) {
   WithParts([&](Parts& p) { p.data.SetEnterFb(fb_type); });
 }

@@ -95,13 +95,14 @@ void TeamFbRuns::OnMgxfTeamFbSceneLogicInfo(const SCMgxfTeamFbSceneLogicInfo& ms
   }
 }
 
-// A finished run shows the wave reached and its reward, unless the day's assist rewards are spent:
-// then there is nothing to show and the player goes straight out.
+// A run that ends before the last wave falls shows the wave reached and its reward, unless the
+// day's assist rewards are spent: then there is nothing to show and the player goes straight out.
+// A cleared one ends in the win alone, which the role's record opens.
 void TeamFbRuns::OnTeamWujinjitanFbInfo(const SCTeamWujinjitanFbInfo& msg) {
   data_.OnWujinjitanSceneInfo(msg);
   dungeon::SetOutFbTime(msg.time_out_stamp);
   dungeon::UpdataTaskFollow();
-  if (msg.is_finish != 1) return;
+  if (msg.is_finish != 1 || msg.is_pass == 1) return;
   CommonPassVo pass = FuBenData::CreateCommonPassVo();
   pass.scene_type = static_cast<int>(SceneType::Wujinjitan);
   pass.is_pass = msg.is_pass;

@@ -200,20 +200,19 @@ void WujinjitanCtrl::OnSCWuJinJiTanAllInfo(const SCWuJinJiTanAllInfo& msg) {
   if (cheer_->IsOpen()) cheer_->Flush(kEveryTab, TeamFuBenCheerView::kCheerKey);
 }
 
-// The in-scene panels follow the whole team's record and the bag, not the role's record.
+// The in-scene panels follow the whole team's record and the bag, not the role's record. A run
+// ends in one result: a cleared altar in the win, with the experience and the reward of the last
+// wave; any other end in the wave record's account of how far the run came.
 void WujinjitanCtrl::OnSCWuJinJiTanRoleInfo(const SCWuJinJiTanRoleInfo& msg) {
   data_.SetWuJinJiTanRoleInfo(msg);
-  if (msg.data.is_leave_fb != 1) return;
-  if (msg.data.is_pass == 1) {
-    const CommonWinData win{.scene_type = static_cast<int>(SceneType::Wujinjitan),
-                            .exp = msg.data.fetch_exp,
-                            .coin = 0,
-                            .star = kWinStars,
-                            .close_s = kWinCloseSeconds};
-    dungeon::ArmDelay(kResultDelay, kResultDelaySeconds, [win] { dungeon::SetCommonWinData(win); });
-    return;
-  }
-  dungeon::ArmDelay(kResultDelay, kResultDelaySeconds, [] { dungeon::OpenFuBenLoseView(); });
+  if (msg.data.is_leave_fb != 1 || msg.data.is_pass != 1) return;
+  const CommonWinData win{.scene_type = static_cast<int>(SceneType::Wujinjitan),
+                          .reward_items = dungeon::WujinjitanFinishReward(),
+                          .exp = msg.data.fetch_exp,
+                          .coin = 0,
+                          .star = kWinStars,
+                          .close_s = kWinCloseSeconds};
+  dungeon::ArmDelay(kResultDelay, kResultDelaySeconds, [win] { dungeon::SetCommonWinData(win); });
 }
 
 REGISTER_CONTROLLER(WujinjitanCtrl);

@@ -393,7 +393,8 @@ class Wujinjitan : public Feature {
     return run.host != nullptr ? run.host->role.role_id : player.role.role_id;
   }
 
-  // Waves from 0; while the altar prepares, the first. Every wave must fall before the run ends.
+  // Waves from 0, and -1 while the altar prepares, so that the goals count the waves as the panel
+  // over the scene does. Every wave must fall before the run ends.
   void SendWaves(Player& player, const AltarRun& run, bool finished = false) {
     const AltarRun& copy = CopyOf(run);
     const int64_t end = run.start + kRunSeconds;
@@ -402,7 +403,7 @@ class Wujinjitan : public Feature {
         .is_finish = finished ? 1 : 0,
         .is_pass = run.role.is_pass,
         .pass_time = finished ? run.role.pass_time : static_cast<int>(Now() - run.start),
-        .cur_wave = std::max(0, run.wave - 1),
+        .cur_wave = run.wave - 1,
         .cur_wave_finish_time = end,
         .wave_remain_monster_num = static_cast<int>(copy.wave_monsters.size()),
         .opener_roleid = OpenerOf(player, run)});
@@ -411,7 +412,8 @@ class Wujinjitan : public Feature {
   // The reward of the wave reached, once, as the run ends: the opener's, or the assist's while
   // the day's assist rewards last, each paid using one up.
   void GiveWaveReward(Player& player, const AltarRun& run) {
-    const int reached = std::max(0, run.wave - 1);
+    const int reached = run.wave - 1;
+    if (reached < 0) return;
     const auto& waves = Table<WaveRewardTable>().wave;
     const auto row = std::ranges::find(waves, reached, &WaveRewardTable::Wave::wave);
     if (row == waves.end()) return;
