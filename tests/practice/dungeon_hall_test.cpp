@@ -1,6 +1,7 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/bizuo.h"
+#include "protocol/fuben.h"
 #include "protocol/fuben_panel.h"
 #include "protocol/login.h"
 #include "support/practice_bot.h"
@@ -61,6 +62,24 @@ TEST_F(PracticeDungeonHallTest, ASweepTakesItsSealsAndAnEntryAndAnswersAsASweep)
   EXPECT_EQ(Bag::Count(Me(), kSweepSeal), seals - 3);
   EXPECT_EQ(Record().day_has_enter_times, 1);
   EXPECT_EQ(CopperRunsDone(), runs + 1) << "the daily work counts the run";
+}
+
+// A layer nobody fights keeps losing its stars; the last rating then holds until the run's time is
+// up, when the player is put out with the layer lost.
+TEST_F(PracticeDungeonHallTest, ACopperRunLeftUnfoughtHoldsItsLastRatingUntilItsTimeIsUp) {
+  bot_.Send(CSEnterFB{.fb_type = FBCT_TONGBIBEN, .param_1 = 0});
+  ASSERT_TRUE(bot_.Last<SCCoinFBInfo>());
+  const int64_t run_end = bot_.Last<SCCoinFBInfo>()->time_out_timestamp;
+  bot_.Wait(200);
+  const SCCoinFBInfo unrated = *bot_.Last<SCCoinFBInfo>();
+  EXPECT_EQ(unrated.cur_star_num, 0);
+  EXPECT_EQ(unrated.next_star_timestamp, run_end);
+  EXPECT_EQ(unrated.cur_wave, 1);
+
+  bot_.Wait(static_cast<double>(run_end) - server_->Now() + 2);
+  const SCCoinFBInfo end = *bot_.Last<SCCoinFBInfo>();
+  EXPECT_EQ(end.is_leave_fb, 1);
+  EXPECT_EQ(end.is_pass, 0);
 }
 
 }  // namespace

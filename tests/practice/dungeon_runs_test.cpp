@@ -94,17 +94,103 @@ TEST_F(DungeonRunsTest, ACopperLayerIsFourWavesOfCoinGoblins) {
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::COPPER_FB); }, 10));
   ASSERT_TRUE(WaitFor([] { return GoblinsStanding() == 5; }, 5));
   ASSERT_TRUE(WaitFor([] { return CopperRun() && CopperRun()->get_coin > 0; }, 120));
-  EXPECT_EQ(CopperRun()->cur_wave, 0);
+  EXPECT_EQ(CopperRun()->cur_wave, 1);
   EXPECT_EQ(CopperRun()->get_coin % 500, 0);
-  ASSERT_TRUE(WaitFor([] { return CopperRun()->cur_wave == 1; }, 120));
+  ASSERT_TRUE(WaitFor([] { return CopperRun()->cur_wave == 2; }, 120));
   EXPECT_EQ(CopperRun()->get_coin, 2500);
   ASSERT_TRUE(WaitFor([] { return CopperRun()->is_pass == 1; }, 400));
   EXPECT_EQ(CopperRun()->get_coin, 10'000);
   EXPECT_EQ(GoblinsStanding(), 0);
+}
 
-  dungeon::SendLeaveFB();
-  ASSERT_TRUE(WaitFor([] { return CopperRun()->is_leave_fb == 1; }, 10));
-  EXPECT_GT(CopperRun()->get_exp, 0);
+std::optional<int> HallStars(int layer) {
+  const auto& hall = FuBenPanelCtrl::Instance().Data().copper_info;
+  if (!hall.Received() || layer >= static_cast<int>(hall->star_num_list.size()))
+    return std::nullopt;
+  return hall->star_num_list[static_cast<size_t>(layer)];
+}
+
+// Every layer brings its four waves one after the other, and once the last is down the run leads
+// the player out by itself to the server's result, whose stars the hall then keeps for the layer
+// (the better of them and the layer's best before), opening the layer after it.
+TEST_F(DungeonRunsTest, EveryCopperLayerIsPlayedToItsEndAndTheHallKeepsItsResult) {
+  Play("enter veteran");
+  for (int layer = 0; layer < 5; ++layer) {
+    SCOPED_TRACE(layer);
+    Play("/gm setdaycount:22 0");
+    const int best_before = HallStars(layer).value_or(0);
+    dungeon::SendTongBiFb(layer);
+    ASSERT_TRUE(WaitFor([] { return InScene(SceneType::COPPER_FB); }, 10));
+    std::vector<int> waves;
+    const bool led_out = WaitFor(
+        [&waves] {
+          const std::optional<SCCoinFBInfo>& run = CopperRun();
+          if (run && run->is_leave_fb == 0 && (waves.empty() || waves.back() != run->cur_wave)) {
+            waves.push_back(run->cur_wave);
+          }
+          return InScene(SceneType::Common);
+        },
+        400);
+    ASSERT_TRUE(led_out);
+    EXPECT_EQ(waves, (std::vector<int>{1, 2, 3, 4}));
+    ASSERT_TRUE(WaitFor([] { return CopperRun()->is_leave_fb == 1; }, 5));
+    const SCCoinFBInfo result = *CopperRun();
+    EXPECT_EQ(result.is_pass, 1);
+    EXPECT_EQ(result.cur_layer, layer);
+    EXPECT_EQ(result.get_coin, 10'000);
+    EXPECT_GE(result.cur_star_num, 1);
+    ASSERT_TRUE(
+        WaitFor([&] { return HallStars(layer) == std::max(best_before, result.cur_star_num); }, 5));
+    EXPECT_GE(FuBenPanelCtrl::Instance().Data().copper_info->max_pass_layer, layer);
+  }
+}
+
+constexpr std::string_view kIntoTheAltar =
+    "route fubenpanel#fubenpanel_exp\ntap FuBenPanelView/btn_alone_onter\ntap Alert/btn_ok\n"
+    "until lbl_map_name Boundless Altar";
+
+// A run of the altar ends in one result: left early, the account of the waves it came through,
+// which says nothing of a defeat; cleared, the win alone.
+TEST_F(DungeonRunsTest, AnAltarRunEndsInOneResult) {
+  Play("enter veteran");
+  Play(kIntoTheAltar);
+  Play("until TeamExpFbInfoView/lbl_wave 2 / 10\ntap btn_outfb\ntap Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
+  Wait(3);
+  EXPECT_TRUE(IsShown("FuBenStarView"));
+  EXPECT_TRUE(Shows("Progress: 2 / 10"));
+  EXPECT_FALSE(IsShown("FuBenLoseView"));
+  Tap("FuBenStarView");
+  ASSERT_TRUE(WaitFor([] { return !IsShown("FuBenStarView"); }, 3));
+
+  Play(kIntoTheAltar);
+  Play("until TeamExpFbInfoView/lbl_wave 1 / 10");
+  for (int wave = 1; wave <= 10 && InScene(SceneType::Wujinjitan); ++wave) {
+    Play("/gm altarclear:\nwait 1.5");
+  }
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuBenCommonWinView"); }, 15));
+  Wait(1);
+  EXPECT_FALSE(IsShown("FuBenStarView"));
+  EXPECT_FALSE(IsShown("FuBenLoseView"));
+}
+
+// A scene that does not fight by itself shows no badge of the battle that the hero left behind.
+TEST_F(DungeonRunsTest, TheAutomaticBattleOfTheTownDoesNotFollowIntoTheAltar) {
+  Play("enter veteran\nwait 3\ntap btn_guaji\nwait 2");
+  ASSERT_TRUE(IsShown("auto_state"));
+  Play(kIntoTheAltar);
+  Wait(3);
+  EXPECT_FALSE(Scene::Instance().GetSceneLogic().GetIsGuaiJiing());
+  EXPECT_FALSE(IsShown("auto_state"));
+}
+
+// Each floor of the climbing tower is fought by the automatic battle from the start.
+TEST_F(DungeonRunsTest, TheClimbingTowersWardenIsFoughtByItself) {
+  Play("enter veteran\nwait 3\nroute pa_ta_fb\ntap PaTaFuBenView/btn_pata_tiaozhan");
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::ShiTuPata); }, 10));
+  Wait(2);
+  EXPECT_TRUE(Scene::Instance().GetSceneLogic().GetIsGuaiJiing());
+  EXPECT_TRUE(IsShown("auto_state"));
 }
 
 const SCNewPetFbOtherInfo& PetDay() { return FuBenPanelCtrl::Instance().Data().GetPetAllInfo(); }

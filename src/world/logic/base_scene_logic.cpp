@@ -50,7 +50,10 @@ void BaseSceneLogic::ResumeBattle() {
   const bool resumes = NativeBridge::getDataCache(kResumeBattleKey) == "true" &&
                        scene.HasMainRole() && !scene.GetMainRole().IsDead();
   NativeBridge::setDataCache(kResumeBattleKey, "false");
-  if (resumes || scene.GetCurFbSceneCfg().is_auto_guaji == 1) SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  // A scene that does not fight by itself says so at once, so that the badge of a battle left
+  // behind in the last scene does not stay over a hero who stands.
+  const bool fights = resumes || scene.GetCurFbSceneCfg().is_auto_guaji == 1;
+  SetGuaiJi(fights ? GUAI_JI_TYPE::MONSTER : GUAI_JI_TYPE::NOT);
 }
 
 void BaseSceneLogic::Update(double now, double elapsed) {

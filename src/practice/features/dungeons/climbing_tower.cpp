@@ -59,7 +59,7 @@ struct ClimbState {
 struct ServerBest {
   static constexpr std::string_view kSaveName = "climbing_tower_best";
   int level = kServerBest;
-  std::string name = "Ysolde{of}Thorn";  // Braces show that names are drawn as they are.
+  std::string name = "Ysolde of Thorn";
   int64_t capability = kServerBestPower;
   FIELDS(level, name, capability)
 };

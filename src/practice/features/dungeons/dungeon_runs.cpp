@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "base/maths.h"
 #include "practice/features/character/day_counters.h"
@@ -31,6 +32,16 @@ constexpr int kCoinGoblin = 3705;
 constexpr TilePos kGoblinOffsets[] = {{6, 0}, {4, 4}, {0, 6}, {-4, 4}, {-6, 0}};
 // A run of a layer lasts this long before the player is put out.
 constexpr int64_t kCopperRunSeconds = 600;
+// How long a player stays in a layer whose last wave is down before being led out to the result.
+struct CopperDelayTable {
+  struct Other {
+    int64_t fb_delay_out_time = 0;
+    FIELDS(fb_delay_out_time)
+  };
+  static constexpr TableName kTable{.name = "coinfb_cfg_auto", .partial = true};
+  Other other;
+  FIELDS(other)
+};
 // From the start of a run, the stars fall at these times: three until the first, none after
 // the last.
 constexpr int64_t kStarFalls[] = {60, 120, 180};
@@ -45,29 +56,21 @@ constexpr int kInsightPillItem = 22020;
 constexpr int64_t kCheerCoin = 200'000;
 constexpr int64_t kCheerGold = 10;
 
-// Kinds whose practice runs serve their own entries: the sky tower, the hall's war-mount lairs, the
-// treasure realm, the personal bosses, the tower defence, the team dungeons, and the daily
-// resource dungeons, equipment chapters, high challenge, weapon levels, challenge and wushuang.
+// Kinds whose practice runs serve their own entries: the sky tower, the climbing tower, the hall's
+// war-mount lairs, the treasure realm, the personal bosses, the tower defence, the team dungeons,
+// and the daily resource dungeons, equipment chapters, high challenge, weapon levels, challenge and
+// wushuang.
 constexpr int kServedElsewhere[] = {
-    FBCT_WELKIN,
-    FIGHT_MOUNT_FB,
-    FBCT_LIMIT_TIME_DABAO,
-    FBCT_PERSON_BOSS,
-    FBCT_WUJINJITAN,
-    TEAM_EQUIP,
-    HIGH_TEAM_EQUIP,
-    FBCT_TAFANG,
-    FBCT_TEAM_TOWERDEFEND,
-    FBCT_DAILY_FB,
-    GAOZHANFB,
-    FBCT_EQUIPFB,
-    FBCT_WEAPONFB,
-    FBCT_LINGYUFB,
-    WUSHUANGFB,
-    FBCT_TEAMFB,
-    FBCT_MIGONGXIANFU_TEAM,
-    FBCT_MULTI_CHALLENGE,
-    FBCT_QINGYUAN,
+    FBCT_WELKIN,          FBCT_PATA,
+    FIGHT_MOUNT_FB,       FBCT_LIMIT_TIME_DABAO,
+    FBCT_PERSON_BOSS,     FBCT_WUJINJITAN,
+    TEAM_EQUIP,           HIGH_TEAM_EQUIP,
+    FBCT_TAFANG,          FBCT_TEAM_TOWERDEFEND,
+    FBCT_DAILY_FB,        GAOZHANFB,
+    FBCT_EQUIPFB,         FBCT_WEAPONFB,
+    FBCT_LINGYUFB,        WUSHUANGFB,
+    FBCT_TEAMFB,          FBCT_MIGONGXIANFU_TEAM,
+    FBCT_MULTI_CHALLENGE, FBCT_QINGYUAN,
 };
 
 struct CopperRun {
@@ -79,6 +82,7 @@ struct CopperRun {
   int goblins_left = 0;  // Of the wave that stands.
   int goblins_slain = 0;
   TilePos arrival;
+  int64_t leave_at = 0;  // Set when the last wave is down.
 };
 
 // Private copies of the copper dungeon: entries counted by the day, four waves of coin goblins,
@@ -132,7 +136,15 @@ class FuBen : public Feature {
   }
 
   void OnTick(double) override {
-    for (auto& [player, run] : copper_) Advance(*player, run);
+    std::vector<Player*> done;
+    for (auto& [player, run] : copper_) {
+      Advance(*player, run);
+      if (IsOver(run)) done.push_back(player);
+    }
+    for (Player* player : done) {
+      FinishCopper(*player);
+      Use<World>().ReturnToOpenWorld(*player);
+    }
     pet_.Tick();
     god_tower_.Tick();
     new_player_.Tick();
@@ -197,8 +209,18 @@ class FuBen : public Feature {
     ++run.goblins_slain;
     if (--run.goblins_left > 0) return SendCopper(player, run, false);
     ++run.wave;
-    if (run.wave < kCopperWaves) BringWave(run);
+    if (run.wave < kCopperWaves) {
+      BringWave(run);
+    } else {
+      run.leave_at = Now() + Table<CopperDelayTable>().other.fb_delay_out_time;
+    }
     SendCopper(player, run, false);
+  }
+
+  // A cleared layer leads out once its pause is over; one whose time runs out is lost.
+  bool IsOver(const CopperRun& run) const {
+    if (run.leave_at != 0) return Now() >= run.leave_at;
+    return Now() >= run.start + kCopperRunSeconds;
   }
 
   static int StarsAt(int64_t elapsed) {
@@ -207,11 +229,12 @@ class FuBen : public Feature {
     return stars;
   }
 
+  // When the rating drops next; once none is left to lose, it holds until the run's time is up.
   int64_t NextStarFall(const CopperRun& run) const {
     for (const int64_t fall : kStarFalls) {
       if (run.start + fall > Now()) return run.start + fall;
     }
-    return 0;
+    return run.start + kCopperRunSeconds;
   }
 
   // Stars fall with time until the last wave is down.
@@ -226,12 +249,13 @@ class FuBen : public Feature {
   void SendCopper(Player& player, const CopperRun& run, bool leaving) {
     SCCoinFBInfo info;
     info.is_leave_fb = leaving ? 1 : 0;
-    info.cur_wave = std::min(run.wave, kCopperWaves - 1);
+    // The wave that stands, from 1; the last one still once it is down.
+    info.cur_wave = std::min(run.wave + 1, kCopperWaves);
     info.is_pass = run.wave >= kCopperWaves ? 1 : 0;
     info.cur_star_num = run.stars;
     info.cur_layer = run.layer;
     info.get_coin = kCoinPerGoblin * run.goblins_slain;
-    info.time_out_timestamp = run.start + kCopperRunSeconds;
+    info.time_out_timestamp = run.leave_at != 0 ? run.leave_at : run.start + kCopperRunSeconds;
     info.next_star_timestamp = NextStarFall(run);
     info.scene_timeout_timestamp = info.time_out_timestamp;
     if (leaving && info.is_pass == 1) AddRewards(info, run);
