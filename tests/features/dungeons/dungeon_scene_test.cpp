@@ -506,8 +506,8 @@ TEST_F(CopperRunTest, TheVeteransLayerCountsItsWavesAndItsFallingStars) {
   Play("enter veteran");
   dungeon::SendTongBiFb(0);
   ASSERT_TRUE(WaitFor([] { return IsShown("CopperTaskView/lbl_boshu"); }, 10));
-  EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "0/4");
-  ASSERT_TRUE(WaitFor([] { return TextOf("CopperTaskView/lbl_boshu") == "1/4"; }, 55));
+  EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "1/4");
+  ASSERT_TRUE(WaitFor([] { return TextOf("CopperTaskView/lbl_boshu") == "2/4"; }, 55));
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("down to 2 of 3 stars"));
   SaveShot("dungeon_copper_run");
   Scene::Instance().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::NOT);

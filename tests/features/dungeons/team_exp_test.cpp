@@ -412,7 +412,7 @@ TEST_F(TeamExpSceneTest, ThePreparationCountsDownOnlyWhileTheFirstWaveWaits) {
   EXPECT_FALSE(IsShown("TeamExpFbInfoView/layout_tower_end_time"));
 }
 
-TEST_F(TeamExpSceneTest, TheRunsEndShowsTheWinOrTheLoseAfterItsDelay) {
+TEST_F(TeamExpSceneTest, AClearedRunShowsTheWinAfterItsDelayAndAShortOneNoLose) {
   EnterSceneOfType(SceneType::Wujinjitan);
   Push(SCWuJinJiTanRoleInfo{.data = {.fetch_exp = 420000, .is_leave_fb = 1, .is_pass = 1}});
   Wait(1.2);
@@ -422,9 +422,10 @@ TEST_F(TeamExpSceneTest, TheRunsEndShowsTheWinOrTheLoseAfterItsDelay) {
   EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips1_value"), CommonDataManager::ConverExp(420000));
   EXPECT_EQ(TextOf("FuBenCommonWinView/lbl_tips2_value"), "0");
   Tap("FuBenCommonWinView/btn_close_window");
+  // A run ended short has its account from the wave record, and no lose panel besides.
   Push(SCWuJinJiTanRoleInfo{.data = {.is_leave_fb = 1, .is_pass = 0}});
   Wait(1.7);
-  EXPECT_TRUE(IsShown("FuBenLoseView"));
+  EXPECT_FALSE(IsShown("FuBenLoseView"));
   EXPECT_FALSE(IsShown("FuBenCommonWinView"));
 }
 

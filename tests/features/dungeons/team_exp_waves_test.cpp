@@ -107,7 +107,7 @@ TEST_F(TeamExpWavesTest, TheFollowShowsTheWaveAndBothOfItsRewardCells) {
   EXPECT_TRUE(builders.GetWujinjitanSceneTaskInfo().empty()) << "a wave without a row";
 }
 
-TEST_F(TeamExpWavesTest, AFinishShowsTheResultOnlyWhileAssistRewardsAreLeft) {
+TEST_F(TeamExpWavesTest, ARunEndedShortShowsItsAccountOnlyWhileAssistRewardsAreLeft) {
   AssistsUsed(kAssistRewardsADay);
   SCTeamWujinjitanFbInfo run = Wave(kLastWave);
   Push(run);
@@ -116,6 +116,12 @@ TEST_F(TeamExpWavesTest, AFinishShowsTheResultOnlyWhileAssistRewardsAreLeft) {
 
   run.is_finish = 1;
   run.is_pass = 1;
+  Push(run);
+  Step();
+  EXPECT_FALSE(IsShown("FuBenStarView")) << "a cleared run ends in the win alone";
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 0);
+
+  run.is_pass = 0;
   Push(run);
   Step();
   EXPECT_FALSE(IsShown("FuBenStarView")) << "no assist rewards left";
