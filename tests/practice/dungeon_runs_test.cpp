@@ -1,3 +1,4 @@
+#include "engine/nodes/sprite.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
@@ -159,6 +160,9 @@ TEST_F(DungeonRunsTest, AnAltarRunEndsInOneResult) {
   Wait(3);
   EXPECT_TRUE(IsShown("FuBenStarView"));
   EXPECT_TRUE(Shows("Progress: 2 / 10"));
+  const auto* title = dynamic_cast<const Sprite*>(FindNode("FuBenStarView/img_title"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_THAT(title->PicturePath(), testing::HasSubstr("fuben_end_title")) << "not a defeat";
   EXPECT_FALSE(IsShown("FuBenLoseView"));
   Tap("FuBenStarView");
   ASSERT_TRUE(WaitFor([] { return !IsShown("FuBenStarView"); }, 3));
