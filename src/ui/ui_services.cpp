@@ -11,6 +11,7 @@
 #include "ui/render_unit.h"
 #include "ui/screen_covers.h"
 #include "ui/widget_services.h"
+#include "ui/windows/popup_queue.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/tour.h"
 #include "ui/windows/ui_drag.h"
@@ -55,6 +56,7 @@ struct UiServices::Parts {
   MainStage stage;
   ScreenCovers covers;
   ViewManager views;
+  PopupQueue popups;
   Tour tour;
   UiDragMgr drags;
   SilencedAlerts silenced_alerts;

@@ -7,6 +7,7 @@
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/window_fixture.h"
 #include "ui/windows/view_manager.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {
@@ -45,8 +46,11 @@ TEST_F(NoticesTest, ABurstOfGainsStaysShortAndEndsWithTheNewest) {
 }
 
 // A gain or a rolling notice must not cover the window that the player is reading, its title
-// included; a refusal answers a tap in one.
-TEST_F(NoticesTest, GainsAndRollingNoticesPassUnderTheWindowsAndRefusalsOverThem) {
+// included; a refusal answers a tap in one. Back on the HUD, gains pass over the game's pop-ups.
+TEST_F(NoticesTest, GainsAndRollingNoticesPassUnderThePlayersWindowsAndRefusalsOverThem) {
+  XuiBaseView reading({.title = "Ledger", .config_tab = {{"test", "layout_one"}}});
+  reading.Open();
+  Settle();
   SystemHint::FloatingLabel("Coins +1");
   SysMsgCtrl::RollingEffect("Grand Opening has begun!", GUNDONGYOUXIAN::ACTIVITY_TYPE);
   SysMsgCtrl::ErrorRemind("Not enough coins");
@@ -55,6 +59,11 @@ TEST_F(NoticesTest, GainsAndRollingNoticesPassUnderTheWindowsAndRefusalsOverThem
   EXPECT_LT(layer_of("gains")->ZOrder(), 1);
   EXPECT_LT(layer_of("rolling")->ZOrder(), 1);
   EXPECT_GT(layer_of("tips")->ZOrder(), ViewManager::MAX_VIEW_ZORDER);
+
+  reading.Close();
+  Wait(0.2);
+  EXPECT_GT(layer_of("gains")->ZOrder(), COMMON_CONSTS::ZORDER_GUIDE);
+  EXPECT_GT(layer_of("rolling")->ZOrder(), COMMON_CONSTS::ZORDER_GUIDE);
 }
 
 TEST_F(NoticesTest, RollingNoticesGoByPriority) {

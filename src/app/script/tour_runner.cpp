@@ -8,6 +8,7 @@
 #include "engine/graphics/imaging.h"
 #include "engine/nodes/label.h"
 #include "engine/stage/stage.h"
+#include "ui/windows/popup_queue.h"
 #include "ui/windows/tour.h"
 #include "ui/windows/view_core.h"
 #include "ui/windows/view_manager.h"
@@ -97,6 +98,8 @@ class TourRunner {
     // Left standing for so long, the role would go hunting behind the windows.
     const Token stay =
         ActorServices::Instance().idle_hunting_ground.Override([] { return std::nullopt; });
+    // Each stop opens when its turn comes, the game's own pop-ups too.
+    const Token at_once = PopupQueue::Instance().Suspend();
     for (const std::string& name : Tour::Instance().Names()) {
       if (name.find(filter) != std::string::npos) Visit(name);
     }

@@ -13,6 +13,10 @@ ScreenLayer::~ScreenLayer() {
   if (layer_) layer_->RemoveFromParent();
 }
 
+void ScreenLayer::SetZOrder(int z_order) {
+  if (layer_) layer_->SetZOrder(z_order);
+}
+
 void ScreenLayer::Pin(Node& node, Vec2 fraction) {
   const auto place = [&node, fraction](Size screen) {
     node.SetPosition(

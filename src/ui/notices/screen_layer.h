@@ -22,6 +22,7 @@ class ScreenLayer {
     Pin(node, fraction);
     return node;
   }
+  void SetZOrder(int z_order);
 
  private:
   void Pin(Node& node, Vec2 fraction);

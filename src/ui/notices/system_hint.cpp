@@ -3,6 +3,7 @@
 #include "framework/language.h"
 #include "ui/notices/rolling_notice.h"
 #include "ui/notices/toast_column.h"
+#include "ui/windows/popup_queue.h"
 #include "ui/windows/zorders.h"
 
 namespace corvanth {
@@ -10,6 +11,8 @@ namespace {
 
 // Windows count up from 1; the HUD stands at -2.
 constexpr int kUnderWindows = -1;
+// Over an unlock's showcase, which stands above the ordinary windows.
+constexpr int kOverPopups = COMMON_CONSTS::ZORDER_GUIDE + 1;
 
 }  // namespace
 
@@ -20,7 +23,12 @@ SystemHint::SystemHint()
                                              ToastColumn::Options{.anchor_x = 1, .most_shown = 5})),
       tips_(layer_.Add<ToastColumn>("tips", {0.5, 0.66},
                                     ToastColumn::Options{.most_shown = 3, .merges_repeats = true})),
-      rolling_(under_windows_.Add<RollingNotice>("rolling", {0.5, 0.87})) {}
+      rolling_(under_windows_.Add<RollingNotice>("rolling", {0.5, 0.87})) {
+  PopupQueue& popups = PopupQueue::Instance();
+  under_windows_.SetZOrder(popups.IsPlayerBusy() ? kUnderWindows : kOverPopups);
+  scope_ += popups.player_busy.Connect([this] { under_windows_.SetZOrder(kUnderWindows); });
+  scope_ += popups.player_free.Connect([this] { under_windows_.SetZOrder(kOverPopups); });
+}
 
 void SystemHint::FloatingLabel(std::string text) {
   Instance().gains_->Push(std::move(text), "toast_gain");

@@ -13,9 +13,9 @@ class RollingNotice;
 
 class ToastColumn;
 
-// The passing notices. Gains and the rolling strip float over the scene and the HUD but under the
-// windows, so that they never cover what the player is reading; news and refusals answer taps, and
-// go above every window. All texts are markup.
+// The passing notices. Gains and the rolling strip float over the scene, the HUD and the game's own
+// pop-ups, but under the player's windows, so that they never cover what the player is reading;
+// news and refusals answer taps, and go above every window. All texts are markup.
 class SystemHint : public Singleton<SystemHint> {
  public:
   SystemHint();
@@ -35,6 +35,7 @@ class SystemHint : public Singleton<SystemHint> {
  private:
   ScreenLayer layer_;
   ScreenLayer under_windows_;
+  Scope scope_;
   Handle<ToastColumn> gains_;
   Handle<ToastColumn> tips_;
   Handle<RollingNotice> rolling_;

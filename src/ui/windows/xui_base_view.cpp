@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/timers.h"
+#include "ui/windows/popup_queue.h"
 #include "ui/windows/view_manager.h"
 
 namespace corvanth {
@@ -47,6 +48,8 @@ void XuiBaseView::OpenToggle(std::optional<int> index) {
 }
 
 void XuiBaseView::OpenOnly(std::optional<int> index) {
+  PopupQueue* popups = PopupQueue::TryInstance();
+  if (popups && !IsOpen() && !popups->Admits(*this, index)) return;
   CancelReleaseTimer();
   if (!Build()) return;
   const Watch watch(*this);
@@ -179,6 +182,7 @@ void XuiBaseView::FlushIndex(int index) {
 
 void XuiBaseView::Close(CloseReason reason) {
   if (closing_) return;
+  if (PopupQueue* popups = PopupQueue::TryInstance()) popups->Withdraw(*this);
   if (!IsOpen()) return HideNow();
 
   const Watch watch(*this);

@@ -3,10 +3,12 @@
 #include "features/guidance/tasks/task_guide.h"
 #include "features/guidance/tasks/task_windows.h"
 #include "framework/constants/guide_module_name.h"
+#include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "player/task/task_ctrl.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/game_enum.h"
+#include "protocol/knapsack.h"
 #include "support/scene_fixture.h"
 #include "world/scene/hud_link.h"
 
@@ -21,6 +23,7 @@ using testing::IsEmpty;
 constexpr int kHuntress = 10201;
 constexpr int kFerryman = 10202;
 constexpr TilePos kByTheHuntress{31, 67};
+constexpr TilePos kByTheFerryman{74, 41};
 constexpr int kBoarTask = 80;  // From the huntress, to the ferryman.
 constexpr int kHerbTask = 90;
 constexpr int kBoar = 1002;
@@ -171,6 +174,46 @@ TEST_F(TaskTest, AnOlderRoleHandsInKillsAndGoesOnGathering) {
   Guide().CacheAutoGather(kHerbTask, 301);
   Progress(kHerbTask, 3, true);
   EXPECT_THAT(StepsWithin(3), IsEmpty());
+}
+
+// The hero goes on playing behind the bag, but what that brings up waits for the player to close
+// it, and then comes one thing at a time.
+TEST_F(TaskTest, AQuestDoneBehindTheBagShowsItsPopUpsAfterwardsInTurn) {
+  constexpr std::string_view kPopups[] = {"NpcDialog", "AutomaticUseEquipmentView"};
+  constexpr int kFinerHelm = 502;
+  Begin(20, kByTheFerryman);
+  Progress(kBoarTask, 0);
+  Guide().StartGame();
+  Tap("btn_bag");
+  ASSERT_TRUE(IsShown("RoleBagView"));
+  Progress(kBoarTask, 4, true);
+  ItemData::Instance().ChangeDataInGrid({.index = 3,
+                                         .item_id = kFinerHelm,
+                                         .num = 1,
+                                         .reason_type = PUT_REASON_TYPE::PUT_REASON_PICK});
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::capability, RoleData::Vo().capability + 120);
+  Wait(12);
+  for (const std::string_view popup : kPopups) EXPECT_FALSE(IsShown(popup)) << popup;
+  EXPECT_FALSE(IsShown("lbl_power_change"));
+  EXPECT_EQ(Sent().Count<CSTaskCommit>(), 0) << "nobody has answered the dialogue";
+
+  Tap("RoleBagView/btn_close_window");
+  std::set<std::string_view> seen;
+  std::string power;
+  for (int frame = 0; frame < 30 * 60; ++frame) {
+    Step();
+    if (power.empty() && IsShown("lbl_power_change")) power = TextOf("lbl_power_change");
+    int shown = 0;
+    for (const std::string_view popup : kPopups) {
+      if (!IsShown(popup)) continue;
+      ++shown;
+      seen.insert(popup);
+    }
+    ASSERT_LE(shown, 1) << "two pop-ups at once, frame " << frame;
+  }
+  EXPECT_EQ(seen.size(), std::size(kPopups));
+  EXPECT_EQ(power, "Power +120");
+  EXPECT_GE(Sent().Count<CSTaskCommit>(), 1);
 }
 
 TEST_F(TaskTest, AHandInWaitsUntilThePlayerClosesTheWindow) {

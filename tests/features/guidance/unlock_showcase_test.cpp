@@ -98,6 +98,25 @@ TEST_F(ShowcaseTest, TheGameWaitsUntilTheIconHasLanded) {
   EXPECT_FALSE(TaskGuide::Instance().attention_holders.Any());
 }
 
+TEST_F(ShowcaseTest, ATipWaitsForThePlayersWindowAndGainsFloatOverIt) {
+  Play("route map");
+  Unlock("first");
+  Wait(5);
+  EXPECT_FALSE(IsShown("FunOpenView"));
+  EXPECT_LT(FindNode("SystemHintGains")->ZOrder(), FindNode("MapView")->ZOrder());
+
+  Play("key back\ngone MapView");
+  Step(2);
+  ASSERT_TRUE(IsShown("FunOpenView"));
+  EXPECT_GT(FindNode("SystemHintGains")->ZOrder(), FindNode("FunOpenView")->ZOrder());
+  Wait(2.8);
+  EXPECT_TRUE(IsShown("FunOpenView"));
+  Wait(0.4);
+  EXPECT_FALSE(IsShown("FunOpenView")) << "it leaves by itself, three seconds after it showed";
+  Wait(1);
+  EXPECT_TRUE(IsShown("first"));
+}
+
 TEST_F(ShowcaseTest, ASecondTipInTheSameFrameIsPassedOverAndTheFirstStillCompletes) {
   Unlock("first");
   Unlock("second");

@@ -9,6 +9,7 @@
 #include "framework/resources/res_path.h"
 #include "player/items/bag_ctrl.h"
 #include "ui/render_unit.h"
+#include "ui/windows/popup_queue.h"
 
 namespace corvanth {
 namespace {
@@ -31,7 +32,9 @@ bool IsWorthWearing(const ItemDataWrapper& item) {
 
 }  // namespace
 
-AutomaticUseEquipmentView::AutomaticUseEquipmentView() : XuiBaseView(PanelSettings()) {}
+AutomaticUseEquipmentView::AutomaticUseEquipmentView() : XuiBaseView(PanelSettings()) {
+  PopupQueue::Enlist(*this, std::string(PromptCard::kPopupGroup));
+}
 
 void AutomaticUseEquipmentView::LoadCallBack(int, int) {
   const auto add_cell = [this](int slot, const std::string& placeholder, const std::string& hint) {

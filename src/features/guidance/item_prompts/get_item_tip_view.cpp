@@ -6,6 +6,7 @@
 #include "player/items/item_data.h"
 #include "ui/notices/screen_claims.h"
 #include "ui/render_unit.h"
+#include "ui/windows/popup_queue.h"
 
 namespace corvanth {
 namespace {
@@ -26,16 +27,21 @@ ViewSettings TipSettings() {
 
 }  // namespace
 
-GetItemTipView::GetItemTipView() : XuiBaseView(TipSettings()) {}
+GetItemTipView::GetItemTipView() : XuiBaseView(TipSettings()) {
+  PopupQueue::Enlist(*this, std::string(PromptCard::kPopupGroup));
+}
 
 void GetItemTipView::AddItem(const ItemDataWrapper& item) {
   if (!ItemData::GetItemConfig(item.item_id)) return;
   if (FindBy(item_list_, &ItemDataWrapper::item_id, item.item_id)) return;
   item_list_.push_back(item);
-  if (!IsOpen()) {
-    Open();
-    GetRootNode()->SetOpacity(0);
-  }
+  if (!IsOpen()) return Open();
+  Flush();
+}
+
+// The notices may have waited for their turn to show.
+void GetItemTipView::OpenCallBack() {
+  GetRootNode()->SetOpacity(0);
   Flush();
 }
 

@@ -17,6 +17,7 @@ class GetItemTipView : public XuiBaseView {
   void AddItem(const ItemDataWrapper& item);
 
  private:
+  void OpenCallBack() override;
   void OnFlush(const FlushRequests&, int index) override;
   void CloseCallBack(CloseReason) override;
 

@@ -11,6 +11,7 @@
 #include "player/items/bag_ctrl.h"
 #include "player/unlock/fun_open.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/windows/popup_queue.h"
 
 namespace corvanth {
 namespace {
@@ -35,6 +36,7 @@ bool CheckUnmoved(int index, int item_id) {
 
 KeyUseView::KeyUseView()
     : XuiBaseView(PromptCard::Settings("layout_key_use", {1, 0.5}, {-92, 110})) {
+  PopupQueue::Enlist(*this, std::string(PromptCard::kPopupGroup));
   on_closed_ = Closed().Connect([this] {
     if (!item_list_.empty()) item_list_.pop_back();
     UpdateShow();
@@ -44,6 +46,9 @@ KeyUseView::KeyUseView()
 void KeyUseView::LoadCallBack(int, int) {
   OnClick("btn_key_use", [this] { ClickHandler(true); });
 }
+
+// The offers may have waited for their turn to show.
+void KeyUseView::OpenCallBack() { UpdateShow(); }
 
 bool KeyUseView::OpensWindow(const ItemConfig& config) {
   return config.big_type == GameEnum::ITEM_BIGTYPE_OTHER && config.is_tip_use == 1;
@@ -73,7 +78,7 @@ void KeyUseView::UpdateShow() {
 }
 
 void KeyUseView::ShowOffer(const ItemOffer& offer) {
-  if (!IsOpen()) Open();
+  if (!IsOpen()) return Open();
   const ItemConfig& config = *ItemData::GetItemConfig(offer.id);
   ItemDataWrapper item = *ItemData::Instance().GetGridData(offer.index);
   const std::string caption = Format("%s x%d", config.name, std::exchange(item.num, 1));

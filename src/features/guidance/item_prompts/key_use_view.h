@@ -29,6 +29,7 @@ class KeyUseView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
   void UpdateShow();
   void ShowOffer(const ItemOffer& offer);
   void Accept(const ItemOffer& offer, const ItemConfig& config);

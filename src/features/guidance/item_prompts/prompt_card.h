@@ -13,6 +13,9 @@ class LayoutNodes;
 namespace PromptCard {
 // A record of guide_ui_cfg, built at once and hidden during cut-scenes.
 ViewSettings Settings(std::string record, Vec2 align, Vec2 offset = {});
+// They stand apart on the screen, and an offer hands its item on to the strip that puts it on, so
+// they share their turns among the game's pop-ups.
+inline constexpr std::string_view kPopupGroup = "item prompts";
 // Fills `ph_cell`, and writes the caption into `label` in the item's colour.
 void Show(const LayoutNodes& nodes, const ItemDataWrapper& item, std::string_view label,
           std::string_view caption);

@@ -12,6 +12,7 @@
 #include "framework/resources/res_path.h"
 #include "player/unlock/fun_open.h"
 #include "ui/render_unit.h"
+#include "ui/windows/popup_queue.h"
 #include "world/actors/main_role.h"
 #include "world/scene/scene.h"
 
@@ -50,7 +51,9 @@ NoticeTwoView::NoticeTwoView()
                    .config_tab = {{"notice_ui_cfg", "layout_notice"}},
                    .is_modal = true,
                    .background_opacity = 200,
-                   .zodaer = 9999}) {}
+                   .zodaer = 9999}) {
+  PopupQueue::Enlist(*this);
+}
 
 void NoticeTwoView::SetData(NoticeTwoData data) {
   data_ = std::move(data);

@@ -13,6 +13,7 @@
 #include "player/role/role_data.h"
 #include "player/task/task_ctrl.h"
 #include "protocol/game_enum.h"
+#include "ui/windows/popup_queue.h"
 
 namespace corvanth {
 namespace {
@@ -38,7 +39,9 @@ NpcDialog::NpcDialog()
     : XuiBaseView({.config_tab = {{"task_ui_cfg", "layout_npc_dialog"}},
                    .align = {0.5, 0},
                    .offset = kOffset,
-                   .is_async_load = false}) {}
+                   .is_async_load = false}) {
+  PopupQueue::Enlist(*this);
+}
 
 void NpcDialog::TalkTo(int npc_id) {
   if (IsOpen() && npc_id == npc_id_) return;
@@ -46,6 +49,10 @@ void NpcDialog::TalkTo(int npc_id) {
   npc_id_ = npc_id;
   ChooseTask();
   Open();
+}
+
+bool NpcDialog::IsOpenOrWaiting() const {
+  return IsOpen() || PopupQueue::Instance().IsWaiting(*this);
 }
 
 int NpcDialog::GetNpcTaskStatus() const { return TaskData::Instance().GetTaskStatus(task_id_); }

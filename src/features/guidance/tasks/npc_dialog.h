@@ -15,6 +15,8 @@ class NpcDialog : public XuiBaseView, public Singleton<NpcDialog> {
 
   // Opens the dialogue, or turns the open one to that NPC.
   void TalkTo(int npc_id);
+  // Open, or waiting for the player to come back from a window of their own.
+  bool IsOpenOrWaiting() const;
   int GetNpcId() const { return npc_id_; }
   // 0 for none.
   int GetNpcTaskId() const { return task_id_; }

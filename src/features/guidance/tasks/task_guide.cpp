@@ -128,7 +128,7 @@ bool TaskGuide::IsNewcomer() const {
 }
 
 void TaskGuide::NoteIdleness() {
-  if (!Self().IsStand() || NpcDialog::Instance().IsOpen() ||
+  if (!Self().IsStand() || NpcDialog::Instance().IsOpenOrWaiting() ||
       MapLoading::Instance().GetIsLoading()) {
     ResetFreeTime();
   } else if (!prve_free_time_) {
@@ -241,7 +241,7 @@ void TaskGuide::CheckAutoCloseDialog() {
 
   NpcDialog& dialog = NpcDialog::Instance();
   std::optional<NpcBoundWindow> window = escort_window();
-  if (!window && dialog.IsOpen()) {
+  if (!window && dialog.IsOpenOrWaiting()) {
     window = NpcBoundWindow{dialog.GetNpcId(), [&dialog] { dialog.Close(); }};
   }
   if (window && !GetIsAroundNpc(scene.GetNpcByNpcId(window->npc_id))) window->close();

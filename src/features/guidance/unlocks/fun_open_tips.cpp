@@ -12,6 +12,7 @@
 #include "features/hud/mainui_icon_name.h"
 #include "framework/resources/res_path.h"
 #include "player/unlock/fun_open.h"
+#include "ui/windows/popup_queue.h"
 #include "ui/windows/tour.h"
 #include "ui/windows/view_manager.h"
 #include "world/actors/main_role.h"
@@ -59,13 +60,21 @@ void FunOpenTips::Announce(const FunOpenRow& row) {
 void FunOpenTips::StartFunOpenTip(const std::string& fun_name, const std::string& icon_path,
                                   Node* target, bool show_menu) {
   if (fun_name.empty()) return;
-  if (!is_funopen_tiping_) BeginSequence();
-  next_auto_click_time_ = Status::NowTime() + kAutoClickSeconds;
   FunOpen::Instance().icons_changed.Emit(true);
   funopen_view_->SetFunOpenName(fun_name, icon_path, target);
   const bool will_fly = GetFunOpenTipingName() == fun_name || funopen_view_->GetOpenCount() > 0;
   if (show_menu && target && will_fly) ShowMainuiMenu(*target);
+  if (!PopupQueue::Instance().IsWaiting(*funopen_view_)) return HoldTheGame();
+  hold_on_opening_ = ViewManager::Instance().on_opened.Connect([this](XuiBaseView* view) {
+    if (view != funopen_view_.get()) return;
+    hold_on_opening_.Reset();
+    HoldTheGame();
+  });
+}
 
+void FunOpenTips::HoldTheGame() {
+  if (!is_funopen_tiping_) BeginSequence();
+  next_auto_click_time_ = Status::NowTime() + kAutoClickSeconds;
   Scene& scene = Scene::Instance();
   scene.GetMainRole().ChangeToCommonState();
   scene.ClearAllOperate();
@@ -83,8 +92,10 @@ void FunOpenTips::BeginSequence() {
 
 void FunOpenTips::Update() {
   const double now = Status::NowTime();
-  // A tip behind a cut-scene has not been seen yet.
-  if (Story::Instance().GetIsStoring()) next_auto_click_time_ = now + kAutoClickSeconds;
+  // A tip behind a cut-scene, or waiting for the player's window to close, has not been seen yet.
+  if (Story::Instance().GetIsStoring() || PopupQueue::Instance().IsWaiting(*funopen_view_)) {
+    next_auto_click_time_ = now + kAutoClickSeconds;
+  }
   if (now <= next_auto_click_time_) return;
   funopen_view_->ClickHandler();
   // A tip that has only just opened refuses, and is asked again.

@@ -29,6 +29,8 @@ class FunOpenTips : public Singleton<FunOpenTips> {
  private:
   void Announce(const FunOpenRow& row);
   void BeginSequence();
+  // The game pauses for the tip once it shows: until then the player has a window of their own.
+  void HoldTheGame();
   void Update();
   void EndFunOpenTip(const std::string& fun_name, bool is_last);
   void UpdateFunOpenTipPauseState();
@@ -46,6 +48,7 @@ class FunOpenTips : public Singleton<FunOpenTips> {
   Token others_hidden_;
   Token hidden_for_story_;
   Token menu_timer_;
+  Token hold_on_opening_;
   Scope scope_;
 };
 

@@ -9,6 +9,7 @@
 #include "player/skills/skill_data.h"
 #include "player/unlock/fun_open.h"
 #include "ui/render_unit.h"
+#include "ui/windows/popup_queue.h"
 #include "ui/windows/zorders.h"
 
 namespace corvanth {
@@ -34,7 +35,9 @@ FunOpenView::FunOpenView()
                    .is_modal = true,
                    .zodaer = COMMON_CONSTS::ZORDER_GUIDE,
                    .is_async_load = false,
-                   .is_checkvisible_onopen = true}) {}
+                   .is_checkvisible_onopen = true}) {
+  PopupQueue::Enlist(*this);
+}
 
 FunOpenView::~FunOpenView() {
   if (flying_icon_) flying_icon_->RemoveFromParent();

@@ -23,6 +23,7 @@
 #include "ui/render_unit.h"
 #include "ui/screen_covers.h"
 #include "ui/widgets/button.h"
+#include "ui/windows/popup_queue.h"
 
 namespace corvanth {
 namespace {
@@ -155,6 +156,16 @@ void MainuiHeadBar::SetMainRoleCapability() {
 
 void MainuiHeadBar::PlayCapabilityChangeEffect() {
   using namespace actions;
+  PopupQueue& popups = PopupQueue::Instance();
+  if (!popups.IsHudClear()) {
+    if (!waiting_for_hud_.Active()) {
+      waiting_for_hud_ = popups.hud_cleared.Connect([this] {
+        waiting_for_hud_.Reset();
+        PlayCapabilityChangeEffect();
+      });
+    }
+    return;
+  }
   int64_t gain = Capability() - capability_.GetNumber();
   if (gain == 0) return;
   capability_.SetNumber(Capability());
@@ -169,7 +180,7 @@ void MainuiHeadBar::PlayCapabilityChangeEffect() {
                         .color = gain > 0 ? Color::Rgb(0xffd970) : Color::Rgb(0xff6a5c),
                         .bold = true,
                         .outline = 2.5};
-  // Above the windows, where most power is gained.
+  // Above the windows that may open while it rises.
   auto& label = HandleRenderUnit().AboveUi().Add<Label>(
       Lang("Mainui", "PowerChange", gain > 0 ? "+" : "", gain), style);
   label.SetName("lbl_power_change");

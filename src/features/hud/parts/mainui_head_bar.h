@@ -41,6 +41,9 @@ class MainuiHeadBar : public HudPiece {
   Handle<Node> low_hp_effect_;
   Handle<Node> vip_effect_;  // Gone for good after the first tap on the badge.
   Token capability_timer_;
+  // A gain made while the player has a window up, or a pop-up shows, is shown once the HUD is
+  // clear again.
+  Token waiting_for_hud_;
   // The power line still rising, and the gain that it reads; a later gain adds to it.
   Handle<Label> power_change_;
   int64_t shown_gain_ = 0;
