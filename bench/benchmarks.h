@@ -12,5 +12,6 @@ void MeasureFirstSight(Report& report);
 void MeasureStart(Report& report);
 void MeasureLongLists(Report& report);
 void MeasureBigWindows(Report& report);
+void MeasureMapOpens(Report& report);
 
 }  // namespace corvanth::bench

@@ -18,10 +18,10 @@ struct Benchmark {
   void (*measure)(Report&);
 };
 
-constexpr Benchmark kBenchmarks[] = {{"crowd", MeasureCrowd},      {"frame", MeasureWholeFrame},
-                                     {"paths", MeasurePaths},      {"bag", MeasureBag},
-                                     {"first", MeasureFirstSight}, {"start", MeasureStart},
-                                     {"lists", MeasureLongLists},  {"windows", MeasureBigWindows}};
+constexpr Benchmark kBenchmarks[] = {
+    {"crowd", MeasureCrowd},     {"frame", MeasureWholeFrame},   {"paths", MeasurePaths},
+    {"bag", MeasureBag},         {"first", MeasureFirstSight},   {"start", MeasureStart},
+    {"lists", MeasureLongLists}, {"windows", MeasureBigWindows}, {"maps", MeasureMapOpens}};
 
 // In a process of its own, so that it inherits neither warm caches nor used memory.
 bool Run(const Benchmark& benchmark) {

@@ -33,9 +33,12 @@ MapCtrl::MapCtrl()
       dabao_view_(std::make_unique<MapDaBaoView>(data_)) {
   RegisterMirror(data_.lines);
   RegisterMirror(data_.dabao_info);
-  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [] {
+  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [this] {
     SendLimitTimeDaBaoOperaReq(LIMIT_TIME_DABAO_OPERA_TYPE::LIMIT_TIME_DABAO_OPERA_TYPE_REQ_INFO);
+    paint_ahead_.PaintWorld();
   });
+  scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
+                 [this] { paint_ahead_.PaintScene(Scene::Instance().GetSceneId()); });
 
   FunOpen& unlocks = FunOpen::Instance();
   const auto redraw = [this] { view_->Flush(); };

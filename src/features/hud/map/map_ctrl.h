@@ -4,6 +4,7 @@
 
 #include "features/hud/map/fly_shoe.h"
 #include "features/hud/map/map_data.h"
+#include "features/hud/map/map_paint_ahead.h"
 #include "framework/base_controller.h"
 
 namespace corvanth {
@@ -36,6 +37,7 @@ class MapCtrl : public BaseController, public Singleton<MapCtrl> {
   void AddLeaveIcon();
 
   MapData data_;
+  MapPaintAhead paint_ahead_;
   FlyShoe fly_shoe_;
   std::unique_ptr<MapView> view_;
   std::unique_ptr<MapDaBaoView> dabao_view_;

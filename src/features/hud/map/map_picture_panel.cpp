@@ -103,10 +103,13 @@ Vec2 MapPicturePanel::PointOf(TilePos tile) const {
   return PositionChangeToLittle({tile.x, tile.y});
 }
 
-void MapPicturePanel::ShowScene(int scene_id, std::vector<MapMarker> markers) {
+std::string MapPicturePanel::PicturePathOf(int scene_id) {
   const std::optional<SceneListRow> row = Config_scenelist(scene_id);
-  const std::string path =
-      ResPath::GetGameSmallMapPath(row ? row->res_id.value_or(scene_id) : scene_id);
+  return ResPath::GetGameSmallMapPath(row ? row->res_id.value_or(scene_id) : scene_id);
+}
+
+void MapPicturePanel::ShowScene(int scene_id, std::vector<MapMarker> markers) {
+  const std::string path = PicturePathOf(scene_id);
   if (path != picture_->PicturePath()) picture_->SetVisible(false);
   const auto show = [this, path, markers = std::move(markers)](const auto& picture) {
     if (!picture) return;

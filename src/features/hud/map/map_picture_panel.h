@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/nodes/node.h"
@@ -19,6 +20,7 @@ class MapPicturePanel : public Node {
 
   // A picture of nearly the area's shape is stretched to fill it; any other keeps its own.
   static Size FittedSize(Size picture);
+  static std::string PicturePathOf(int scene_id);
 
   MapPicturePanel(std::function<void(TilePos)> on_tap, std::function<void()> on_fly_shoe);
 

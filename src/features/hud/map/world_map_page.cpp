@@ -19,7 +19,6 @@
 namespace corvanth {
 namespace {
 
-constexpr float kPaintingWidth = 1015;  // Of each of its two halves.
 constexpr float kEastOfFirstView = 973;
 constexpr float kPlaceMargin = 320;  // Kept in view to the east of where the role is.
 constexpr double kTravelSeconds = 1.5;
@@ -53,6 +52,10 @@ void LeapTo(int scene_id, bool drops_in) {
 
 }  // namespace
 
+std::array<std::string, 2> WorldMapPage::PaintingPaths() {
+  return {ResPath::GetBigPainting("map_bg", true), ResPath::GetBigPainting("map_bg_2", true)};
+}
+
 void WorldMapPage::LoadCallBack() {
   ScrollView& scroll = Scroll("scroll_mapview_3");
   scroll.SetDirection(ScrollDir::Horizontal);
@@ -60,9 +63,9 @@ void WorldMapPage::LoadCallBack() {
   scroll.SetInnerLength(2 * kPaintingWidth);
   Node& painting = scroll.Inner();
   const Size half{kPaintingWidth, scroll.ContentSize().height};
-  painting.Add<Sprite>(ResPath::GetBigPainting("map_bg", true), half).SetFrame({Vec2{}, half});
-  painting.Add<Sprite>(ResPath::GetBigPainting("map_bg_2", true), half)
-      .SetFrame({Vec2{kPaintingWidth, 0}, half});
+  const std::array<std::string, 2> halves = PaintingPaths();
+  painting.Add<Sprite>(halves[0], half).SetFrame({Vec2{}, half});
+  painting.Add<Sprite>(halves[1], half).SetFrame({Vec2{kPaintingWidth, 0}, half});
   for (const WorldMapRow& place : data_.WorldPlaces()) AddPlace(painting, place);
 
   auto& portrait = painting.Add<LayoutPanel>("map_ui_cfg", "layout_portrait");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "ui/windows/tab_page.h"
 
 namespace corvanth {
@@ -10,7 +13,12 @@ struct WorldMapRow;
 // The painting of the world, on which a tap sends the main role to another scene.
 class WorldMapPage : public TabPage {
  public:
+  static constexpr float kPaintingWidth = 1015;  // Of each of its two halves.
+
   explicit WorldMapPage(const MapData& data) : data_(data) {}
+
+  // The two halves of the painting, west first.
+  static std::array<std::string, 2> PaintingPaths();
 
  private:
   void LoadCallBack() override;
