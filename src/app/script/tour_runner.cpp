@@ -90,15 +90,17 @@ class TourRunner {
   TourRunner(Driver& driver, std::filesystem::path folder)
       : driver_(driver), folder_(std::move(folder)) {}
 
-  Result<> Run(std::string_view filter) {
+  Result<> Run(std::string_view filter, TourShare share) {
     const Token watch = AddLogSink([this](LogLevel level, std::string_view line) {
       if (level == LogLevel::kError) Fault(line);
     });
     // Left standing for so long, the role would go hunting behind the windows.
     const Token stay =
         ActorServices::Instance().idle_hunting_ground.Override([] { return std::nullopt; });
-    for (const std::string& name : Tour::Instance().Names()) {
-      if (name.find(filter) != std::string::npos) Visit(name);
+    const std::vector<std::string> names = Tour::Instance().Names();
+    for (size_t i = 0; i < names.size(); ++i) {
+      const bool in_share = static_cast<int>(i % static_cast<size_t>(share.shares)) == share.share;
+      if (in_share && names[i].find(filter) != std::string::npos) Visit(names[i]);
     }
     for (const std::string& name : Tour::Instance().Unlisted()) {
       faults_.push_back(name + ": the window has no stop on the tour");
@@ -218,8 +220,9 @@ class TourRunner {
 
 }  // namespace
 
-Result<> RunTour(Driver& driver, const std::filesystem::path& folder, std::string_view filter) {
-  return TourRunner(driver, folder).Run(filter);
+Result<> RunTour(Driver& driver, const std::filesystem::path& folder, std::string_view filter,
+                 TourShare share) {
+  return TourRunner(driver, folder).Run(filter, share);
 }
 
 }  // namespace corvanth
