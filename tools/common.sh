@@ -45,3 +45,13 @@ build() {
   say "Building ($preset)"
   cmake --build "$root/build/$preset" --target "${@:-all}" >&2
 }
+
+# slowest_tests RESULTS prints the five tests that took longest in ctest's JUnit results, with their
+# seconds, so that one that creeps towards its time limit is seen before it reaches it.
+slowest_tests() {
+  [ -f "$1" ] || return 0
+  say "The slowest tests"
+  # awk reads to the end, so that sort is never cut off by a closed pipe.
+  sed -nE 's/.*<testcase name="([^"]*)".* time="([0-9.]+)".*/\2 \1/p' "$1" | sort -rn |
+    awk 'NR <= 5 { printf "  %7.1f s  %s\n", $1, $2 }' >&2
+}

@@ -67,6 +67,8 @@ class Server {
   int CrossLoginPort() const;
   // "http://127.0.0.1:port" followed by the path.
   std::string Url(std::string_view path) const;
+  // The open web connections that have said nothing yet.
+  int SilentWebConnections() const { return http_.SilentConnections(); }
 
   // Seconds since 1970.
   double Now() const { return now_; }

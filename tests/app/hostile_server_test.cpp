@@ -107,9 +107,16 @@ class Scrambler {
 const char* HuntSeeds() { return std::getenv("CORVANTH_HOSTILE_SEEDS"); }
 bool IsLongHunt() { return HuntSeeds() != nullptr; }
 
-// The parameter is the seed.
-class HostileServerTest : public PracticeTest, public testing::WithParamInterface<int> {
+// A seed's hunt is cut into parts, each a few whole sessions of its messages, so that every case
+// does a bounded amount of work. The parameters are the seed and the part.
+constexpr int kPartsOfAHunt = 12;
+
+class HostileServerTest : public PracticeTest,
+                          public testing::WithParamInterface<std::tuple<int, int>> {
  protected:
+  static int Seed() { return std::get<0>(GetParam()); }
+  static int Part() { return std::get<1>(GetParam()); }
+
   void OpenSomeWindows() {
     constexpr int kWindows = 3;
     ViewManager::Instance().CloseAllView();
@@ -138,8 +145,10 @@ class HostileServerTest : public PracticeTest, public testing::WithParamInterfac
     static_cast<void>(RunMonkey(GetDriver(), inputs, "veteran"));
   }
 
-  Random random_{static_cast<uint64_t>(GetParam())};
-  Scrambler scrambler_{static_cast<uint64_t>(GetParam())};
+  // Each part draws its own windows and values, from the seed and the part.
+  const uint64_t part_seed_ = static_cast<uint64_t>(Seed() * kPartsOfAHunt + Part());
+  Random random_{part_seed_};
+  Scrambler scrambler_{part_seed_};
 };
 
 TEST_P(HostileServerTest, NoMessageCrashesTheClient) {
@@ -148,10 +157,17 @@ TEST_P(HostileServerTest, NoMessageCrashesTheClient) {
   // Wild ids name pictures and rows that do not exist, and the client rightly says so.
   const ExpectedLog anything("");
   Play("enter veteran");
+  // Every part of a seed shuffles the messages alike, and takes its own sessions of them.
   std::vector<const MessageInfo*> messages = GameNet::Instance().HandledMessages();
-  random_.Shuffle(messages);
+  Random(static_cast<uint64_t>(Seed())).Shuffle(messages);
+  const size_t sessions = (messages.size() + kMessagesPerSession - 1) / kMessagesPerSession;
+  const auto first_of_part = [&](size_t part) {
+    return std::min(part * sessions / kPartsOfAHunt * kMessagesPerSession, messages.size());
+  };
+  const size_t begin = first_of_part(Part());
+  const size_t end = first_of_part(Part() + 1);
 
-  for (size_t i = 0; i < messages.size(); ++i) {
+  for (size_t i = begin; i < end; ++i) {
     // Some messages end the session, after which the rest would meet an empty client.
     if (i % kMessagesPerSession == 0 || !GameNet::Instance().IsGameServerConnected()) {
       StartClient();
@@ -160,7 +176,7 @@ TEST_P(HostileServerTest, NoMessageCrashesTheClient) {
     OpenSomeWindows();
     for (int send = 0; send < kSendsOfEach; ++send) SendScrambled(*messages[i]);
     if (IsLongHunt()) Stage::Instance().BuildFrame();
-    if ((i + 1) % kMessagesPerSession == 0 || i + 1 == messages.size()) PlayOn();
+    if ((i + 1) % kMessagesPerSession == 0 || i + 1 == end) PlayOn();
   }
 }
 
@@ -173,7 +189,14 @@ constexpr int kUsualCount = 2;
 
 int SeedCount() { return ParseInt(IsLongHunt() ? HuntSeeds() : "").value_or(kUsualCount); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, HostileServerTest, testing::Range(1, SeedCount() + 1));
+std::string NameOfHunt(const testing::TestParamInfo<std::tuple<int, int>>& hunt) {
+  return Format("Seed%d_Part%d", std::get<0>(hunt.param), std::get<1>(hunt.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HostileServerTest,
+                         testing::Combine(testing::Range(1, SeedCount() + 1),
+                                          testing::Range(0, kPartsOfAHunt)),
+                         NameOfHunt);
 
 // Values that a hunt found fatal, pushed into one live session. Most were overflows, which only the
 // sanitizer build catches.

@@ -19,7 +19,7 @@ constexpr double kSecondsForNoticesToFade = 15;
 constexpr int kMostSettleAttempts = 5;
 // The tour's stops are dealt round into this many tests, so that each stays short and they run
 // side by side; every window is in one of them.
-constexpr int kShares = 4;
+constexpr int kShares = 10;
 
 using Counts = std::map<std::string, int>;
 

@@ -215,6 +215,10 @@ TEST_F(PracticeServerTest, ASaveFileServesOneServerAtATime) {
   EXPECT_NE(again->Db().FindRoleByName("ann"), nullptr);
 }
 
+// Deadlines that no run reaches, and how long a test waits for an answer that must come.
+constexpr double kFarOff = 3600;
+constexpr int kPatienceSeconds = 300;
+
 // A raw connection to the web endpoints that says only what it is given.
 class WebPeer {
  public:
@@ -250,15 +254,16 @@ class WebPeer {
 };
 
 // Two connections that never finish their request used to take both workers, and every web
-// endpoint waited for them.
+// endpoint waited for them. Their deadline is far off, so an answer cannot come from it, however
+// slow the machine.
 TEST_F(PracticeServerTest, SlowWebConnectionsHoldUpNobodyElse) {
-  const auto server = Start();
+  const auto server = Start({.header_seconds = kFarOff, .request_seconds = kFarOff});
   std::vector<std::unique_ptr<WebPeer>> slow;
   for (int number = 0; number < 3; ++number) {
     slow.push_back(std::make_unique<WebPeer>(*server, "GET /oil/slow HTTP/1.1\r\nHost: x"));
   }
   httplib::Client web(server->Url(""));
-  web.set_read_timeout(std::chrono::seconds(2));
+  web.set_read_timeout(kPatienceSeconds);
   const httplib::Result answer = web.Get("/oil/jar?who=c");
   ASSERT_TRUE(answer) << "no answer while slow connections wait";
   EXPECT_EQ(answer->body, "/oil/jar c 0");
@@ -268,26 +273,29 @@ TEST_F(PracticeServerTest, AWebConnectionHasADeadlineForItsHeadersAndTheirNumber
   const HttpLimits limits{.connections = 3, .header_seconds = 0.5};
   const auto server = StartPracticeServer({.http_limits = limits, .add_features = AddNothing});
   WebPeer trickling(*server, "GET /");
-  for (int step = 0; step < 20 && !trickling.IsClosedWithin(0.1); ++step) trickling.Send("x");
-  EXPECT_TRUE(trickling.IsClosedWithin(0)) << "a byte now and then kept the request open";
+  // A byte now and then used to keep the request open for as long as they came.
+  while (!trickling.IsClosedWithin(0.1)) trickling.Send("x");
 }
 
 // Connections that say nothing used to fill the cap, and every later one was closed unread.
 TEST_F(PracticeServerTest, ConnectionsThatSayNothingHoldNoWorkerAndMakeRoomForOnesThatSpeak) {
-  const HttpLimits limits{.workers = 2, .connections = 3, .header_seconds = 20};
+  const HttpLimits limits{.workers = 2, .connections = 3, .header_seconds = kFarOff};
   const auto server = Start(limits);
   std::vector<std::unique_ptr<WebPeer>> idle;
   for (int number = 0; number < 2 * limits.connections; ++number) {
     idle.push_back(std::make_unique<WebPeer>(*server));
   }
-  // Time for the server to see that they say nothing.
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // Until the server has seen that they all say nothing: past the cap, the oldest ones close as
+  // it sees them.
+  while (server->SilentWebConnections() < limits.connections) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   httplib::Client web(server->Url(""));
-  web.set_read_timeout(std::chrono::seconds(2));
+  web.set_read_timeout(kPatienceSeconds);
   const httplib::Result answer = web.Get("/oil/jar?who=c");
   ASSERT_TRUE(answer) << "no answer while silent connections wait";
   EXPECT_EQ(answer->body, "/oil/jar c 0");
-  EXPECT_TRUE(idle.front()->IsClosedWithin(0.5)) << "the oldest silent one made room";
+  EXPECT_TRUE(idle.front()->IsClosedWithin(kPatienceSeconds)) << "the oldest silent one made room";
   EXPECT_FALSE(idle.back()->IsClosedWithin(0)) << "the newest within the cap waits";
 }
 

@@ -113,6 +113,25 @@ Result<> TakeTour(Driver& driver, std::string_view arguments) {
   return RunTour(driver, folder, filter);
 }
 
+struct Share {
+  int share;
+  int shares;
+};
+
+// "SHARE/SHARES", the share counted from 0.
+std::optional<Share> ParseShare(std::string_view text) {
+  const std::vector<int> parts = SplitInts(text, "/");
+  if (parts.size() != 2 || parts[0] < 0 || parts[1] < 1 || parts[0] >= parts[1]) return {};
+  return Share{.share = parts[0], .shares = parts[1]};
+}
+
+// "tour_share SHARE/SHARES"
+Result<> TakeShareOfTour(Driver& driver, std::string_view arguments) {
+  const std::optional<Share> share = ParseShare(arguments);
+  if (!share) return Fail("expected a share such as 0/8");
+  return RunTour(driver, {}, {}, {.share = share->share, .shares = share->shares});
+}
+
 // "monkey INPUTS ACCOUNT"
 Result<> LetMonkeyLoose(Driver& driver, std::string_view arguments) {
   const auto [count, account] = SplitFirstWord(arguments);
@@ -131,12 +150,10 @@ Result<std::vector<ReachRole>> RolesOf(std::span<const std::string> words) {
     const auto [account, level] = SplitFirstWord(account_and_level);
     ReachRole played{.account = std::string(account), .level = ParseInt(level).value_or(0)};
     if (!share.empty()) {
-      const std::vector<int> parts = SplitInts(share, "/");
-      if (parts.size() != 2 || parts[0] < 0 || parts[1] < 1 || parts[0] >= parts[1]) {
-        return Fail("expected a share such as @0/2: %s", word);
-      }
-      played.shard = parts[0];
-      played.shards = parts[1];
+      const std::optional<Share> parts = ParseShare(share);
+      if (!parts) return Fail("expected a share such as @0/2: %s", word);
+      played.shard = parts->share;
+      played.shards = parts->shares;
     }
     roles.push_back(std::move(played));
   }
@@ -215,6 +232,7 @@ constexpr Step kSteps[] = {
     {"tree", Tree},
     {"shot", Shot},
     {"tour", TakeTour},
+    {"tour_share", TakeShareOfTour},
     {"monkey", LetMonkeyLoose},
     {"reach", Reach},
     {"reach_play", ReachAndSave},

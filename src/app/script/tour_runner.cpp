@@ -91,7 +91,7 @@ class TourRunner {
   TourRunner(Driver& driver, std::filesystem::path folder)
       : driver_(driver), folder_(std::move(folder)) {}
 
-  Result<> Run(std::string_view filter) {
+  Result<> Run(std::string_view filter, TourShare share) {
     const Token watch = AddLogSink([this](LogLevel level, std::string_view line) {
       if (level == LogLevel::kError) Fault(line);
     });
@@ -100,8 +100,10 @@ class TourRunner {
         ActorServices::Instance().idle_hunting_ground.Override([] { return std::nullopt; });
     // Each stop opens when its turn comes, the game's own pop-ups too.
     const Token at_once = PopupQueue::Instance().Suspend();
-    for (const std::string& name : Tour::Instance().Names()) {
-      if (name.find(filter) != std::string::npos) Visit(name);
+    const std::vector<std::string> names = Tour::Instance().Names();
+    for (size_t i = 0; i < names.size(); ++i) {
+      const bool in_share = static_cast<int>(i % static_cast<size_t>(share.shares)) == share.share;
+      if (in_share && names[i].find(filter) != std::string::npos) Visit(names[i]);
     }
     for (const std::string& name : Tour::Instance().Unlisted()) {
       faults_.push_back(name + ": the window has no stop on the tour");
@@ -221,8 +223,9 @@ class TourRunner {
 
 }  // namespace
 
-Result<> RunTour(Driver& driver, const std::filesystem::path& folder, std::string_view filter) {
-  return TourRunner(driver, folder).Run(filter);
+Result<> RunTour(Driver& driver, const std::filesystem::path& folder, std::string_view filter,
+                 TourShare share) {
+  return TourRunner(driver, folder).Run(filter, share);
 }
 
 }  // namespace corvanth

@@ -7,9 +7,17 @@
 
 namespace corvanth {
 
-// Opens every stop of the tour whose name holds `filter`, and each of its tabs. With a folder, it
-// writes one PNG for each and a contact sheet. It fails on an error log, on a window that has no
-// stop or does not open, and on text that overflows its box.
-Result<> RunTour(Driver& driver, const std::filesystem::path& folder, std::string_view filter = {});
+// A share of the tour's stops, so that shares can run side by side: the stops are dealt round, in
+// order, into `shares` hands, and the one numbered `share` (from 0) is taken.
+struct TourShare {
+  int share = 0;
+  int shares = 1;
+};
+
+// Opens every stop of the tour's share whose name holds `filter`, and each of its tabs. With a
+// folder, it writes one PNG for each and a contact sheet. It fails on an error log, on a window
+// that has no stop or does not open, and on text that overflows its box.
+Result<> RunTour(Driver& driver, const std::filesystem::path& folder, std::string_view filter = {},
+                 TourShare share = {});
 
 }  // namespace corvanth

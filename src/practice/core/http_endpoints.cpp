@@ -203,6 +203,11 @@ class HttpEndpoints::GuardedServer : public httplib::Server {
     for (const auto& [socket, accepted] : silent_) close(socket);
   }
 
+  int SilentCount() {
+    const std::lock_guard lock(mutex_);
+    return static_cast<int>(silent_.size());
+  }
+
   // Ends the exchanges in progress, so that stopping waits for no deadline.
   void Interrupt() {
     const std::lock_guard lock(mutex_);
@@ -393,6 +398,10 @@ void HttpEndpoints::Stop() {
   listener_->server.Interrupt();
   listener_->thread.join();
   listener_.reset();
+}
+
+int HttpEndpoints::SilentConnections() const {
+  return listener_ ? listener_->server.SilentCount() : 0;
 }
 
 HttpResponse HttpEndpoints::Answer(const HttpRequest& request) {

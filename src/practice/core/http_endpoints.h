@@ -53,6 +53,8 @@ class HttpEndpoints {
   // Listens on loopback, and gives the port; 0 takes a free one.
   Result<int> Start(int port, const HttpLimits& limits = {});
   void Stop();
+  // The open connections that have said nothing yet, which wait holding no worker.
+  int SilentConnections() const;
 
  private:
   class GuardedServer;

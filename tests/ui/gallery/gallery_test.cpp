@@ -95,26 +95,24 @@ class VirtualDisplay {
   std::optional<ChildProcess> server_;
 };
 
-// Nothing here depends on speed: each step waits for its effect, and the clock is virtual.
+// Nothing here depends on speed: each step waits for its effect, however long the X server and
+// the tool take, and the clock is virtual. A step whose effect never comes meets ctest's limit.
 class RealWindowTest : private VirtualDisplay, public GalleryTest {
  protected:
   static constexpr std::string_view kTitle = "CorvanthGallery";
 
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  void RunUntil(const std::function<bool()>& done) {
     while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       engine_.PollInput();
       Step();
     }
     engine_.Render();
-    return true;
   }
 
   void Xdotool(std::string_view command) {
     ChildProcess tool(Split(Format("xdotool %s", command), " "));
-    ASSERT_TRUE(RunUntil([&] { return tool.HasEnded(); })) << command;
+    RunUntil([&] { return tool.HasEnded(); });
   }
 
   void ClickOn(std::string_view name, int button = 1) {
@@ -132,18 +130,18 @@ TEST_F(RealWindowTest, TakesRealClicksAndTyping) {
   Xdotool(Format("search --sync --onlyvisible --name %s windowfocus --sync", kTitle));
 
   ClickOn("btn_claim");
-  ASSERT_TRUE(RunUntil([&] { return claims_ == 1; }));
+  RunUntil([&] { return claims_ == 1; });
   ClickOn("ph_ranks_4");
-  ASSERT_TRUE(RunUntil([&] { return chosen_rank_ == 4; }));
+  RunUntil([&] { return chosen_rank_ == 4; });
   ClickOn("ph_ranks_4", kWheelDown);
-  ASSERT_TRUE(RunUntil([&] { return ranks_->Offset() > 0; }));
+  RunUntil([&] { return ranks_->Offset() > 0; });
 
   const EditBox& name = Edit("edit_name");
   ClickOn("edit_name");
-  ASSERT_TRUE(RunUntil([&] { return name.IsFocused(); }));
+  RunUntil([&] { return name.IsFocused(); });
   Xdotool("type Wrenn");
   Xdotool("key BackSpace ctrl+a ctrl+c End ctrl+v Return");
-  ASSERT_TRUE(RunUntil([&] { return !name.IsFocused(); }));
+  RunUntil([&] { return !name.IsFocused(); });
   EXPECT_EQ(name.GetText(), "WrenWren");
 }
 
