@@ -1,5 +1,8 @@
 #include "features/social/marriage/couple_halo.h"
 
+#include <algorithm>
+
+#include "base/counts.h"
 #include "base/maths.h"
 #include "framework/game_net.h"
 #include "player/items/item_data.h"
@@ -15,6 +18,12 @@ CoupleHalo::CoupleHalo() {
       [this](int halo_type) { return GetHaloEffectResID(halo_type); });
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::marry_guanghuan,
                                                  [this] { return CanLevelGuangHuanRemind(); });
+}
+
+int CoupleHalo::GetHaloMaxNum() const {
+  int known = 0;
+  for (const CoupleHaloRow& row : table_->couple_halo) known = std::max(known, row.halo_type);
+  return CountWithin(info->couple_halo_max_type, known);
 }
 
 const std::vector<int>* CoupleHalo::GetActiveStatusListByIndex(int halo_type) const {

@@ -22,7 +22,8 @@ class CoupleHalo {
   Mirror<SCQingyuanCoupleHaloInfo> info;
 
   int GetEquipedHalo() const { return info->equiped_couple_halo_type; }
-  int GetHaloMaxNum() const { return info->couple_halo_max_type; }
+  // The server's count of halo types, within the types the table knows.
+  int GetHaloMaxNum() const;
   // The icon flags of a halo type from 1, or none.
   const std::vector<int>* GetActiveStatusListByIndex(int halo_type) const;
   // A halo is complete once its flags are known and none is 0.

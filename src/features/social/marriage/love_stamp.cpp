@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/counts.h"
 #include "base/maths.h"
 #include "framework/game_net.h"
 #include "framework/util/common_data_manager.h"
@@ -29,8 +30,10 @@ void LoveStamp::OnWorn(const SCLoveStampImgInfo& message) const {
   }
 }
 
+// Within the table's stars: the page walks every star from the last one it drew.
 int LoveStamp::GetLoveMarkCurrentTotalStar() const {
-  return (Level() - 1) * kStarsPerLevel + Star();
+  const int64_t total = (int64_t{Level()} - 1) * kStarsPerLevel + Star();
+  return CountWithin(total, GetMaxLoveMarkTotalStar());
 }
 
 const LoveStampRow* LoveStamp::GetRowByTotalStar(int total_star) const {

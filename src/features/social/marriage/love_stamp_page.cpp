@@ -1,6 +1,7 @@
 #include "features/social/marriage/love_stamp_page.h"
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
@@ -129,9 +130,9 @@ void LoveStampPage::FlushLoveMarkProgressbar(int total_star) {
   const double target = LoveStamp::ProgressPercent(progress, need);
   const bool animated = old_total_star_ && !is_first_open_;
   if (animated) {
-    int64_t gained = progress - old_progress_;
+    int64_t gained = SaturatingSub(progress, old_progress_);
     for (int star = *old_total_star_; star < total_star; ++star) {
-      gained += stamp_.GetNeedByTotalStar(star);
+      gained = SaturatingAdd(gained, stamp_.GetNeedByTotalStar(star));
     }
     if (gained > 0) {
       floats_.push_back(gained);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "features/social/marriage/couple_halo.h"
 #include "features/social/marriage/couple_halo_page.h"
 #include "features/social/marriage/marry_ctrl.h"
@@ -67,6 +69,23 @@ TEST_F(CoupleHaloTest, TheButtonWearsAWholeHaloAgainAndLightsTheChosenIconOfAnot
   const CSQingyuanCoupleHaloOperaReq light = *Sent().Last<CSQingyuanCoupleHaloOperaReq>();
   EXPECT_EQ(std::tuple(light.req_type, light.param_1, light.param_2),
             std::tuple(Req::QINGYUAN_COUPLE_REQ_TYPE_ACTIVITE_ICON, 2, 3));
+}
+
+// A hostile server's count once made the page build that many rows, and near the largest int the
+// client ended for want of memory.
+TEST_F(CoupleHaloTest, TheListHoldsNoMoreHalosThanTheTableKnows) {
+  int known = 0;
+  while (Halo().GetHaloConsumeItemCfg(known + 1, 0).halo_type != 0) ++known;
+  ASSERT_GE(known, 2);
+  OpenPage();
+  for (const auto& [sent, shown] : {std::pair{std::numeric_limits<int>::max(), known},
+                                    {4'000'000, known},
+                                    {-3, 0},
+                                    {known - 1, known - 1}}) {
+    Push(SCQingyuanCoupleHaloInfo{.couple_halo_max_type = sent});
+    Step(2);
+    EXPECT_EQ(Halo().GetHaloMaxNum(), shown) << sent;
+  }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "features/social/marriage/love_stamp.h"
 #include "features/social/marriage/love_stamp_page.h"
 #include "features/social/marriage/marry_ctrl.h"
@@ -78,6 +80,21 @@ TEST_F(LoveStampTest, TheLastStarLocksBothButtons) {
   ASSERT_NE(button, nullptr);
   EXPECT_FALSE(button->IsEnabled());
   EXPECT_FALSE(IsShown("MarryView/label_love_mark_capabilityup_cav"));
+}
+
+// The page adds the need of every star between the last one drawn and the new one, so a hostile
+// level once overflowed the total or walked two billion stars.
+TEST_F(LoveStampTest, AStarCountPastTheTableStopsAtTheLastStar) {
+  constexpr int kHighest = std::numeric_limits<int>::max();
+  PushStamp(1, 0, 0);
+  LoveStampPage& page = OpenPage();
+  for (const auto& [level, star] : {std::pair{kHighest, kHighest}, {200'000'000, 0}, {1, 0}}) {
+    PushStamp(level, star, 0);
+    EXPECT_EQ(Stamp().GetLoveMarkCurrentTotalStar(), level == 1 ? 0 : 70) << level;
+  }
+  EXPECT_EQ(page.Floats().size(), 1U) << "one rise to the top";
+  PushStamp(-kHighest, -kHighest, 0);
+  EXPECT_EQ(Stamp().GetLoveMarkCurrentTotalStar(), 0);
 }
 
 }  // namespace
