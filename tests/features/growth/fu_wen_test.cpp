@@ -56,6 +56,17 @@ class FuWenTest : public ItemTest {
   }
 };
 
+// The lowest quality once overflowed when negated, and sorted as the finest.
+TEST_F(FuWenTest, TheBagsSortValuesAtTheEndsOfIntInTheirPlace) {
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  constexpr int kHighest = std::numeric_limits<int>::max();
+  Push(Bag({Rune(0, 1, 1), Rune(1, 1, kLowest), Rune(2, 1, 3), Rune(3, kHighest, 3)}));
+  EXPECT_EQ(Indexes(Data().GetRuneEquipBag(std::nullopt)), (std::vector<int>{1, 0, 3, 2}))
+      << "quality ascending, then type descending";
+  EXPECT_EQ(Indexes(Data().GetRuneEquipBag(1)), (std::vector<int>{2, 0, 1, 3}))
+      << "the slot's own type first, by quality descending";
+}
+
 // A hole in the bag is skipped by both lists; the places sent in requests still count it.
 TEST_F(FuWenTest, BothBagListsSkipHolesAndEssenceStaysOnlyInTheDecomposeList) {
   Push(Bag({Rune(0, 1), Rune(1, -1), Rune(2, kEssence), Rune(3, 2, 1), Rune(4, 3)}));
@@ -237,6 +248,16 @@ TEST_F(FuWenTest, TenResultsRevealInTurnAndOnlyFineRunesGlow) {
     const int quality = (row - 1) % 4;
     EXPECT_EQ(IsShown(Format("FuWenResultView/ph_ten_list_%d/effect_glow", row)), quality >= 2);
   }
+}
+
+// A hostile server's fragment counts hold at the largest int64 instead of wrapping round.
+TEST_F(FuWenTest, TheResultsFragmentsHoldAtTheLargestCount) {
+  constexpr int64_t kHighest = std::numeric_limits<int64_t>::max();
+  Push(SCRuneSystemOtherInfo{.suipian = {kHighest, kHighest, 5}});
+  Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_RUNE_XUNBAO_INFO,
+                           .bag_list = {Rune(0, 1, std::numeric_limits<int>::max())}});
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenResultView/lbl_suipian"); }, 2));
+  EXPECT_EQ(TextOf("FuWenResultView/lbl_suipian"), Format("%d", kHighest));
 }
 
 class FuWenWindowTest : public FuWenTest {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "features/growth/achievement/achievement_ctrl.h"
 #include "features/growth/achievement/achievement_view.h"
 #include "player/remind/remind.h"
@@ -92,6 +94,21 @@ TEST_F(MedalTest, ARaiseMarksOnlyItsMedalOnceAndTheTopLevelCannotBeRaised) {
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->medal_type, 1);
   EXPECT_EQ(TextOf("AchievementView/lbl_prog_exp"), "231/400");
+}
+
+// Levels that only a hostile server sends: the total holds at the ends of int, and nothing follows
+// the highest level.
+TEST_F(MedalTest, LevelsAtTheEndsOfIntNeitherOverflowNorFindANextRow) {
+  constexpr int kHighest = std::numeric_limits<int>::max();
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  Data().SetMedalAllInfo(Medals({kHighest, kHighest, 5}).medal_list);
+  EXPECT_EQ(Data().GetTotalMedalLevel(), kHighest);
+  EXPECT_EQ(Data().GetXunZhangNextAttr(0), nullptr);
+  EXPECT_EQ(Data().GetXunZhangALLNextAttr(), nullptr);
+  EXPECT_DOUBLE_EQ(Data().StagePercent(), 100);
+  Data().SetMedalAllInfo(Medals({kLowest, kLowest}).medal_list);
+  EXPECT_EQ(Data().GetTotalMedalLevel(), kLowest);
+  EXPECT_EQ(Data().GetXunZhangALLNextAttr()->total_level, 10);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "features/growth/achievement/medal_data.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
+#include "base/maths.h"
 #include "framework/tables/row_check.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
@@ -41,9 +44,9 @@ std::vector<MedalRecord> MedalState::GetMedalAllInfo() const {
 }
 
 int MedalState::GetTotalMedalLevel() const {
-  int total = 0;
+  int64_t total = 0;
   for (const MedalRecord& medal : all_medal_list_) total += medal.level;
-  return total;
+  return ClampToInt(total);
 }
 
 int MedalState::GetTotalMedalMaxLevel() const {
@@ -74,8 +77,11 @@ const MedalLevelRow* MedalState::GetXunZhangMedalType(int type, std::optional<in
   return nullptr;
 }
 
+// No level follows the highest int, which only a hostile server sends.
 const MedalLevelRow* MedalState::GetXunZhangNextAttr(int type) const {
-  return GetXunZhangMedalType(type, GetMedalLevelByType(type) + 1);
+  const int level = GetMedalLevelByType(type);
+  if (level == std::numeric_limits<int>::max()) return nullptr;
+  return GetXunZhangMedalType(type, level + 1);
 }
 
 MedalStageRow MedalState::GetXunZhangTotalMedalType(int total) const {
@@ -95,7 +101,9 @@ const MedalStageRow* MedalState::GetXunZhangTotalNextMedal(int total) const {
 }
 
 const MedalStageRow* MedalState::GetXunZhangALLNextAttr() const {
-  return GetXunZhangTotalNextMedal(GetTotalMedalLevel() + 1);
+  const int total = GetTotalMedalLevel();
+  if (total == std::numeric_limits<int>::max()) return nullptr;
+  return GetXunZhangTotalNextMedal(total + 1);
 }
 
 Attribute MedalState::GetXunZhangTotalAttr() const {

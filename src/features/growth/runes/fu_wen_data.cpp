@@ -17,7 +17,7 @@ constexpr int kHuntItemsForDot = 2;
 
 // Wide enough for any level the server names; type and quality are held under 100.
 int64_t AttrKey(int type, int level, int quality) {
-  return int64_t{level} * 10000 + type * 100 + quality;
+  return int64_t{level} * 10000 + int64_t{type} * 100 + quality;
 }
 
 // Whether two runes' attribute rows share a kind of attribute.
@@ -259,7 +259,7 @@ int FuWenData::ColorOf(int item_id) const {
 const std::vector<FuWenBagEntry>& FuWenData::GetRuneEquipBag(std::optional<int> type) {
   if (!type) {
     std::stable_sort(bag_.begin(), bag_.end(), [](const auto& a, const auto& b) {
-      return std::tuple(a.quality, -a.type) < std::tuple(b.quality, -b.type);
+      return std::tuple(a.quality, b.type) < std::tuple(b.quality, a.type);
     });
     return bag_;
   }
@@ -273,7 +273,7 @@ const std::vector<FuWenBagEntry>& FuWenData::GetRuneEquipBag(std::optional<int> 
     entry.yongyou = entry.flag == 2 ? 1 : 0;
   }
   std::stable_sort(bag_.begin(), bag_.end(), [](const auto& a, const auto& b) {
-    return std::tuple(a.flag, -a.yongyou, -a.quality) < std::tuple(b.flag, -b.yongyou, -b.quality);
+    return std::tuple(a.flag, b.yongyou, b.quality) < std::tuple(b.flag, a.yongyou, a.quality);
   });
   return bag_;
 }

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "engine/actions/actions.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/tips/tips_ctrl.h"
@@ -32,6 +33,8 @@ constexpr float kListGlowShift = 23;
 constexpr int kRevealTag = 1;
 constexpr int kGlowTag = 2;
 
+int GlowOf(int quality) { return ClampToInt(int64_t{kQualityGlowBase} + quality); }
+
 // A row keeps what was added to it beyond its layout: its reveal and its glow end here.
 void ClearReveal(RenderNode& row) {
   row.StopActionByTag(kRevealTag);
@@ -53,7 +56,7 @@ void Reveal(RenderNode& row, int quality) {
                          Node& picture = target->GetNode("img_rune");
                          const Size size = picture.ContentSize();
                          AnimateSprite& glow = RenderUnit::CreateEffect(
-                             kQualityGlowBase + quality, picture,
+                             GlowOf(quality), picture,
                              {.position = Vec2{size.width / 2 + kListGlowShift, size.height / 2},
                               .z_order = -1,
                               .frame_interval = kGlowFrame});
@@ -140,14 +143,14 @@ void FuWenResultView::OnFlush(const FlushRequests&, int) {
     const RuneRealIdRow* rune = data_.GetFuWenIdByType(results[0].type, results[0].quality);
     result_cell_->SetData({.item_id = rune ? rune->rune_id : 0, .num = 1});
     if (effect_) effect_->RemoveFromParent();
-    effect_ = RenderUnit::CreateEffect(kQualityGlowBase + results[0].quality,
-                                       GetNode("layout_xunbao_one"),
+    effect_ = RenderUnit::CreateEffect(GlowOf(results[0].quality), GetNode("layout_xunbao_one"),
                                        {.z_order = -1, .frame_interval = kGlowFrame});
     Text("lbl_hunjing").Set(Format("%d", other.xunbao_one_magic_crystal));
   }
   if (const std::optional<SCRuneSystemOtherInfo>& info = data_.GetRuneOtherInfo()) {
     Text("lbl_suipian")
-        .Set(Format("%d", std::accumulate(info->suipian.begin(), info->suipian.end(), int64_t{0})));
+        .Set(Format("%d", std::accumulate(info->suipian.begin(), info->suipian.end(), int64_t{0},
+                                          SaturatingAdd)));
   }
   if (type_ > -1) {
     Show("layout_result_2", true);
