@@ -366,6 +366,9 @@ class FuWen : public Feature {
     if (!product) return player.Refuse("Those runes make nothing.");
     if (state.other.magic_crystal < recipe->magic_crystal_num)
       return player.Refuse("Not enough magic crystal.");
+    // Two worn runes free no place in the bag for what they make.
+    const bool frees_bag = request.param2 != 0 || request.param4 != 0;
+    if (!frees_bag && FreeRoom(state) == 0) return player.Refuse("The rune bag is full.");
     state.other.magic_crystal -= recipe->magic_crystal_num;
     for (const auto& [position, place] :
          {std::pair{request.param1, request.param2}, std::pair{request.param3, request.param4}}) {
