@@ -10,6 +10,7 @@
 #include "app/script/node_query.h"
 #include "app/script/reach_runner.h"
 #include "app/script/tour_runner.h"
+#include "base/content.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/maths.h"
@@ -125,11 +126,20 @@ std::optional<Share> ParseShare(std::string_view text) {
   return Share{.share = parts[0], .shares = parts[1]};
 }
 
-// "tour_share SHARE/SHARES"
+// "tour_share SHARE/SHARES [KNOWN]", the list of known findings a path from the project's folder.
 Result<> TakeShareOfTour(Driver& driver, std::string_view arguments) {
-  const std::optional<Share> share = ParseShare(arguments);
+  const auto [shares, list] = SplitFirstWord(arguments);
+  const std::optional<Share> share = ParseShare(shares);
   if (!share) return Fail("expected a share such as 0/8");
-  return RunTour(driver, {}, {}, {.share = share->share, .shares = share->shares});
+  std::set<std::string> known;
+  if (!list.empty()) {
+    const Result<std::string> text = ReadFile(ContentRoot::ShippedFolder().parent_path() / list);
+    if (!text) return Fail(text.Message());
+    for (std::string_view line : Split(*text, "\n")) {
+      if (!line.empty() && !line.starts_with('#')) known.emplace(line);
+    }
+  }
+  return RunTour(driver, {}, {}, {.share = share->share, .shares = share->shares}, known);
 }
 
 // "monkey INPUTS ACCOUNT"

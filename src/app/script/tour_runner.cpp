@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/script/layout_boxes.h"
 #include "app/script/node_query.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -42,17 +43,6 @@ struct Words {
   Rect on_screen;
 };
 
-// What a clipping parent leaves of the node's rectangle on the screen; empty if nothing.
-Rect Unclipped(const Node& node, Rect on_screen) {
-  for (const Node* above = node.Parent(); above; above = above->Parent()) {
-    if (!above->ClipsChildren()) continue;
-    const Rect clip = above->BoundsOnScreen();
-    if (!on_screen.Intersects(clip)) return {};
-    on_screen = on_screen.Intersection(clip);
-  }
-  return on_screen;
-}
-
 // The shown labels of a window that have words, where their words stand on the screen.
 std::vector<Words> WordsBelow(const Node& root) {
   std::vector<Words> words;
@@ -60,7 +50,7 @@ std::vector<Words> WordsBelow(const Node& root) {
     const auto* label = dynamic_cast<const Label*>(node);
     if (!label || label->Opacity() == 0) continue;
     if (label->ShownText().find_first_not_of(' ') == std::string::npos) continue;
-    const Rect on_screen = Unclipped(*label, label->ToScreen().Apply(label->TextBounds()));
+    const Rect on_screen = UnclippedOnScreen(*label, label->ToScreen().Apply(label->TextBounds()));
     if (on_screen.width > 0 && on_screen.height > 0) words.push_back({label, on_screen});
   }
   return words;
@@ -88,8 +78,8 @@ Bitmap ContactSheet(const std::vector<Bitmap>& thumbnails) {
 
 class TourRunner {
  public:
-  TourRunner(Driver& driver, std::filesystem::path folder)
-      : driver_(driver), folder_(std::move(folder)) {}
+  TourRunner(Driver& driver, std::filesystem::path folder, std::set<std::string> known = {})
+      : driver_(driver), folder_(std::move(folder)), known_(std::move(known)) {}
 
   Result<> Run(std::string_view filter, TourShare share) {
     const Token watch = AddLogSink([this](LogLevel level, std::string_view line) {
@@ -109,6 +99,12 @@ class TourRunner {
       faults_.push_back(name + ": the window has no stop on the tour");
     }
     SaveContactSheets();
+    for (const std::string& entry : known_) {
+      const std::string stop = entry.substr(0, entry.find(": "));
+      if (inspected_.contains(stop) && !met_.contains(entry)) {
+        faults_.push_back(entry + ": no longer found; strike it from the list of known findings");
+      }
+    }
     if (faults_.empty()) return {};
     return Error{Join(faults_, "\n")};
   }
@@ -162,12 +158,16 @@ class TourRunner {
   }
 
   void Inspect(const std::string& picture_name) {
+    inspected_.insert(current_);
     for (const Node* node : ShownBelow(Stage::Instance().GetGameScene())) {
       if (node->TextOverflows() && overflows_.insert(PathOf(*node)).second) {
         Fault(Format("\"%s\" overflows %s", node->ShownText(), PathOf(*node)));
       }
     }
-    for (const Handle<ViewCore>& view : OpenViews()) FindOverlappingWords(*view);
+    for (const Handle<ViewCore>& view : OpenViews()) {
+      FindOverlappingWords(*view);
+      FindWordsOffTheirBoxes(*view);
+    }
     if (folder_.empty()) return;
     const Bitmap shot = Stage::Instance().Screenshot();
     Save(shot, picture_name);
@@ -189,6 +189,26 @@ class TourRunner {
                      words[j].label->ShownText(), PathOf(*root)));
       }
     }
+  }
+
+  void FindWordsOffTheirBoxes(const ViewCore& view) {
+    const Node* root = view.GetRealRootNode();
+    if (!root || !root->IsVisible()) return;
+    for (std::string& finding : LayoutBoxFindings(*root)) {
+      if (!box_findings_.insert(finding).second) continue;
+      if (const std::string entry = KnownEntry(finding); known_.contains(entry)) {
+        met_.insert(entry);
+      } else {
+        Fault(finding);
+      }
+    }
+  }
+
+  // How a finding stands in the list of known ones: without its words, which may change.
+  std::string KnownEntry(std::string_view finding) const {
+    if (finding.starts_with('"'))
+      finding.remove_prefix(std::min(finding.find("\" ", 1) + 2, finding.size()));
+    return Format("%s: %s", current_, finding);
   }
 
   static std::vector<Handle<ViewCore>> OpenViews() {
@@ -218,14 +238,18 @@ class TourRunner {
   std::vector<std::string> faults_;
   std::set<std::string> overflows_;
   std::set<std::string> overlaps_;
+  std::set<std::string> box_findings_;
+  std::set<std::string> known_;
+  std::set<std::string> met_;        // The known findings met again.
+  std::set<std::string> inspected_;  // The stops and tabs looked at.
   std::vector<Bitmap> thumbnails_;
 };
 
 }  // namespace
 
 Result<> RunTour(Driver& driver, const std::filesystem::path& folder, std::string_view filter,
-                 TourShare share) {
-  return TourRunner(driver, folder).Run(filter, share);
+                 TourShare share, const std::set<std::string>& known) {
+  return TourRunner(driver, folder, known).Run(filter, share);
 }
 
 }  // namespace corvanth

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "app/script/driver.h"
@@ -16,8 +18,11 @@ struct TourShare {
 
 // Opens every stop of the tour's share whose name holds `filter`, and each of its tabs. With a
 // folder, it writes one PNG for each and a contact sheet. It fails on an error log, on a window
-// that has no stop or does not open, and on text that overflows its box.
+// that has no stop or does not open, on text that overflows its box, and on words off their boxes.
+// `known` lists such findings that wait to be mended, one a line as the tour writes them but
+// without the words in quotes: they are no fault, but one that no longer occurs is, so that the
+// list only shrinks.
 Result<> RunTour(Driver& driver, const std::filesystem::path& folder, std::string_view filter = {},
-                 TourShare share = {});
+                 TourShare share = {}, const std::set<std::string>& known = {});
 
 }  // namespace corvanth

@@ -66,7 +66,7 @@ void CardDecomposePage::FlushRuneItem(RenderNode& row, const FuWenBagEntry& entr
   row.Show("img_line", row.GetIndex() % kGridColumns == 1);
   row.Image("img_fenjie_icon").SetPicture(ResPath::GetItem(entry.rune_id));
   row.Text("lbl_fenjie_name")
-      .Set(fuwen_text::NameSpaceLevel(entry.fu_name, entry.level), ITEM_COLOR[entry.color]);
+      .Set(fuwen_text::NameLevel(entry.fu_name, entry.level), ITEM_COLOR[entry.color]);
   const RuneAttrRow* attr = data_.GetRuneAttrCfg(entry.type, entry.level, entry.quality);
   row.Rich("rich_fenjie_des")
       .Set(attr ? fuwen_text::AttrLine(attr->attr_type_0, attr->add_attributes_0, "AttrDesc",

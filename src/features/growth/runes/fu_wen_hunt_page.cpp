@@ -48,7 +48,7 @@ void FuWenHuntPage::LoadCallBack() {
         const ItemConfig* item = ItemCatalogue::GetItemConfig(rune.rune_id);
         row.Image("img_rune").SetPicture(ResPath::GetItem(rune.rune_id));
         row.Text("lbl_rune_name")
-            .Set(item ? Format("%sLv.%d", item->name, item->limit_level) : "",
+            .Set(item ? Format("%s Lv.%d", item->name, item->limit_level) : "",
                  ITEM_COLOR[data_.ColorOf(rune.rune_id)]);
       });
   xunbao_scroll_->SetSelectCallBack([](const RuneFetchCfgRow& rune, int) {

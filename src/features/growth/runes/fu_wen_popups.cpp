@@ -120,7 +120,7 @@ class ZongLanItemRender : public Node {
         }
       });
       const RuneRealIdRow* rune = data.GetIsFuWenItem(row.rune_id);
-      cell.SetHint(Format("%sLv.1", rune ? rune->fu_name : ""));
+      cell.SetHint(Format("%s Lv.1", rune ? rune->fu_name : ""));
       if (row.boss_fuwen == 1) cell.SetBgTa(ResPath::GetCommon("img_jueban"));
     }
     const int floor = runes.empty() ? 0 : runes.front().in_layer_open;

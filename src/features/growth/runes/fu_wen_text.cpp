@@ -34,10 +34,6 @@ std::string SecondAttrLine(const RuneAttrRow& row, std::string_view none, std::s
   return AttrLine(row.attr_type_1, row.add_attributes_1, plain, percent, plain_rate_type);
 }
 
-std::string NameLevel(std::string_view name, int level) { return Format("%sLv.%d", name, level); }
-
-std::string NameSpaceLevel(std::string_view name, int level) {
-  return Format("%s Lv.%d", name, level);
-}
+std::string NameLevel(std::string_view name, int level) { return Format("%s Lv.%d", name, level); }
 
 }  // namespace corvanth::fuwen_text

@@ -27,10 +27,8 @@ std::string SecondAttrLine(const RuneAttrRow& row, std::string_view none,
                            std::string_view plain = "AttrDesc",
                            std::string_view percent = "AttrDesc2",
                            int plain_rate_type = FuWenData::kPlainRateType);
-// "NameLv.3": the name runs into the level, as the rune tabs show it.
+// "Name Lv.3".
 std::string NameLevel(std::string_view name, int level);
-// "Name Lv.3", for windows outside the rune window.
-std::string NameSpaceLevel(std::string_view name, int level);
 
 }  // namespace fuwen_text
 }  // namespace corvanth

@@ -20,7 +20,9 @@ using namespace GameEnum;
 
 // The list is only as high as its rows, so that taps below them reach the world.
 constexpr float kRowPitch = 86;
-constexpr float kMostHeight = 300;
+// Rows beyond these scroll; the panel shows none cut in half.
+constexpr int kWholeRows = 4;
+constexpr float kMostHeight = kRowPitch * kWholeRows;
 
 bool IsShownInTree(const Node* node) {
   return !node || (node->IsVisible() && IsShownInTree(node->Parent()));
