@@ -46,6 +46,11 @@ COUPLE_RINGS = ["Bond", "Vow", "Hearth", "Eternity"]
 COUPLE_RING_TIERS = [("", 3), ("Bright ", 4), ("Radiant ", 5)]
 FIRST_COUPLE_RING = 61101
 WORTH = {"max_hp": 0.5, "gong_ji": 10, "fang_yu": 10, "po_jia": 10}
+# The market's category of a part, by part (the treasures after the ten parts); weapons take the
+# table's default.
+ARMOUR_GOODS, CHARM_GOODS, RING_GOODS, JEWEL_GOODS = 100, 102, 103, 104
+MARKET_TYPES = [ARMOUR_GOODS] * 5 + [None] + [CHARM_GOODS] * 2 + [RING_GOODS] * 2
+MARKET_TYPES += [JEWEL_GOODS] * len(TREASURES)
 FIRST_OWN_LOOK = {ARMOUR: 14, WEAPON: 18}
 
 
@@ -61,6 +66,8 @@ def piece(part, noun, base, prof, order, color):
            "regular_score": int(sum(WORTH.get(key, 5) * value for key, value in attributes.items()))}
     if prof != ANY_PROF:
         row["limit_prof"] = prof
+    if MARKET_TYPES[part]:
+        row["search_type"] = MARKET_TYPES[part]
     return row | attributes
 
 
@@ -93,6 +100,7 @@ def make_rows():
             rows[FIRST_COUPLE_RING + slot * 10 + tier] = {
                 "name": f"{prefix}{noun} Ring", "color": color, "order": 1,
                 "icon_id": 100800 + tier * 10 + color, "sub_type": 114, "limit_level": 1,
+                "search_type": RING_GOODS,
                 "description": "A couple ring: it grows with the love of the two who wear it."}
     return rows
 

@@ -171,11 +171,35 @@ TEST_F(PracticeMarketTest, AListingRefusesBadCountsPricesAndLocksBelowVipFour) {
   EXPECT_EQ(Herbs(*seller_), herbs);
 }
 
+// The market's categories, as its search window lists them.
+struct MarketCategories {
+  struct Child {
+    int child_id = 0;
+    FIELDS(child_id)
+  };
+  static constexpr TableName kTable{.name = "markettype_auto", .partial = true};
+  std::vector<Child> market_child;
+  FIELDS(market_child)
+};
+
+// The traders' stalls hold something of every kind that the search offers.
+TEST_F(PracticeMarketTest, EveryCategoryOfTheSearchHoldsGoods) {
+  const std::vector<MarketCategories::Child>& categories =
+      server_->Table<MarketCategories>().market_child;
+  ASSERT_FALSE(categories.empty());
+  for (const MarketCategories::Child& category : categories) {
+    buyer_->Send(CSPublicSaleSearch{.item_type = category.child_id});
+    const std::optional<SCPublicSaleSearchAck> found = buyer_->Last<SCPublicSaleSearchAck>();
+    ASSERT_TRUE(found);
+    EXPECT_FALSE(found->saleitem_list.empty()) << category.child_id;
+  }
+}
+
 // A crowded market keeps the players' own listings, and its search pages through all of them.
 TEST_F(PracticeMarketTest, AFullMarketDayPagesThroughEveryListingAndKeepsThePlayers) {
   Stock();
   const SaleItem own = List(3);
-  for (const auto& [count, pages] : {std::pair{5000, 625}, std::pair{50, 7}, std::pair{0, 2}}) {
+  for (const auto& [count, pages] : {std::pair{5000, 625}, std::pair{50, 7}, std::pair{0, 4}}) {
     ASSERT_TRUE(server_->RunGmCommand(Of(*buyer_), "marketstalls", std::to_string(count)));
     buyer_->Send(CSPublicSaleSearch{.req_page = 9999});
     const auto last = buyer_->Last<SCPublicSaleSearchAck>();

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/tower/welkin_ctrl.h"
 #include "features/events/bizuo/bizuo_ctrl.h"
+#include "player/role/role_data.h"
 #include "protocol/fuben_panel.h"
 #include "support/client_fixture.h"
 #include "world/scene/scene.h"
@@ -71,6 +74,17 @@ TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFollowsFromWhereTh
   Wait(3);
   EXPECT_FALSE(IsShown("FuBenNextView"));
   EXPECT_EQ(Tower().GetPassLevel(), 33);
+}
+
+// A name cut short in the ranking's narrow column must not pass for the player's own.
+TEST_F(SkyTowerTest, TheRankingShowsThePlayerOnceByName) {
+  Play("enter veteran\nroute fubenpanel#fubenpanel_welkin\nwait 2");
+  const std::vector<PersonRankEntry>& ranking = Tower().GetTianXianGeRankList();
+  ASSERT_FALSE(ranking.empty());
+  const std::string me = RoleData::Vo().role_name;
+  const auto named_like_me = std::ranges::count_if(
+      ranking, [&](const PersonRankEntry& entry) { return entry.user_name.starts_with(me); });
+  EXPECT_EQ(named_like_me, 1) << me;
 }
 
 TEST_F(SkyTowerTest, LeavingAFloorEarlyLosesIt) {

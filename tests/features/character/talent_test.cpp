@@ -37,8 +37,14 @@ class TalentTest : public ClientTest {
 };
 
 TEST_F(TalentTest, DescribesATalentByHowFarItIsRaised) {
-  EXPECT_EQ(TextOf("layout_effect_1"), "At the top level Attack +200.");
+  EXPECT_EQ(TextOf("layout_effect_1"), "Fully raised, 5/5 Attack +200.");
   EXPECT_FALSE(IsShown("layout_effect_2"));
+
+  // Not yet raised: what the top level brings, and what the first does.
+  Tap("ph_tree_1/\"0/5\"");
+  EXPECT_EQ(TextOf("lbl_talent_skill_level"), "0/5");
+  EXPECT_EQ(TextOf("layout_effect_1"), "Fully raised, 5/5 Added damage +75.");
+  EXPECT_EQ(TextOf("layout_effect_2"), "Next level Added damage +15.");
 
   Tap("ph_tree_1/\"1/5\"");
   EXPECT_EQ(TextOf("layout_effect_1"), "Now Armour piercing +18.");

@@ -12,7 +12,8 @@ namespace {
 using Op = MODULE_OPERATE_TYPE;
 
 constexpr int kHerb = 22001;          // Sold for 1 gold.
-constexpr int kBeforeRange = 26370;   // The last offered id before the earn-only range.
+constexpr int kBeforeRange = 26370;   // Just before the earn-only range, and not in the shop.
+constexpr int kUnsoldGem = 26326;     // A ruby that only drops.
 constexpr int kFirstInRange = 26371;  // Earn-only.
 constexpr int kInRange = 26375;
 constexpr int kMarketOnly = 24001;  // Of the category that is never offered.
@@ -40,15 +41,16 @@ TEST_F(QuickBuyTest, OperationResultsReachOnlyTheirListeners) {
                                                     {Op::OP_MULTI_MOUNT_UPGRADE, 5}}));
 }
 
-TEST_F(QuickBuyTest, TheOfferRefusesEarnOnlyUnknownAndMarketItems) {
+TEST_F(QuickBuyTest, TheOfferIsOnlyForWhatTheShopSells) {
   struct Case {
     int item_id;
     bool opens;
     bool tips;
   };
-  for (const Case& each : {Case{kBeforeRange, true, false}, Case{kFirstInRange, false, true},
-                           Case{kInRange, false, true}, Case{kUnknown, false, false},
-                           Case{kMarketOnly, false, false}}) {
+  for (const Case& each :
+       {Case{kHerb, true, false}, Case{kBeforeRange, false, true}, Case{kUnsoldGem, false, true},
+        Case{kFirstInRange, false, true}, Case{kInRange, false, true}, Case{kUnknown, false, false},
+        Case{kMarketOnly, false, false}}) {
     SCOPED_TRACE(each.item_id);
     Lack(each.item_id, 2);
     Wait(0.5);

@@ -101,8 +101,8 @@ TEST_F(CloseBetaTest, TheLevelAndOnlineListsPutUnclaimedRowsFirstAndCountTheClai
             Lang("OpenServer", "TimeHour", 1) + Lang("OpenServer", "TimeMin", 30));
 }
 
-// A day and an hour read as 25 hours: the days are not dropped.
-TEST_F(CloseBetaTest, ADurationFoldsItsDaysIntoTheHours) {
+// Whole days come first; a part that is 0 is left out.
+TEST_F(CloseBetaTest, ADurationSplitsOffItsDays) {
   struct Case {
     int64_t seconds;
     std::string text;
@@ -111,7 +111,8 @@ TEST_F(CloseBetaTest, ADurationFoldsItsDaysIntoTheHours) {
       {30, Lang("OpenServer", "LessOneMin")},
       {3600, Lang("OpenServer", "TimeHour", 1)},
       {5460, Lang("OpenServer", "TimeHour", 1) + Lang("OpenServer", "TimeMin", 31)},
-      {90000, Lang("OpenServer", "TimeHour", 25)},
+      {90000, Lang("OpenServer", "TimeDays", 1) + Lang("OpenServer", "TimeHour", 1)},
+      {172860, Lang("OpenServer", "TimeDays", 2) + Lang("OpenServer", "TimeMin", 1)},
       {-5, Lang("OpenServer", "LessOneMin")},
   };
   for (const Case& c : cases) {

@@ -178,7 +178,8 @@ TEST_F(BagTest, SellingOffListsLowPiecesAndASecondTapSellsNothingElse) {
   Play("tap btn_auto_sell\nuntil \"There is no spare equipment to sell.\"");
 
   Deal({{0, {kPurpleHelm, 1}}, {3, {kGreenHelm, 1}}, {8, {kBlueHelm, 1}}});
-  Play("tap btn_auto_sell\nuntil lbl_coin 5\ntap ph_sell_grid_0");
+  // The sale pays each piece's selling price, 100 and 150 coins.
+  Play("tap btn_auto_sell\nuntil lbl_coin 250\ntap ph_sell_grid_0");
   EXPECT_EQ(Sent().Last<CSDiscardItem>()->index, 3);
   Put(3, {});
   Tap("ph_sell_grid_0");

@@ -6,6 +6,7 @@
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/constants/colors.h"
+#include "framework/language.h"
 #include "player/guild/guild_posts.h"
 #include "player/role/role_data.h"
 #include "protocol/guild.h"
@@ -115,24 +116,28 @@ TEST_F(GuildBuildTest, TheHighestLevelKeepsWhatTheNextGroupShowed) {
   EXPECT_EQ(TextOf("lbl_buff_gongji_add"), percent(2));
 }
 
-// Against the practice server: a gold donation raises the guild's funds and the member's merit by
-// the second row's yields, once for each ten gold.
+// Against the practice server: the gold that the page offers first yields what the page shows
+// beside the gold button, the second row's yields, and the notice says the same.
 class GuildBuildPracticeTest : public PracticeTest {};
 
-TEST_F(GuildBuildPracticeTest, AGoldDonationRaisesTheFundsAndTheMerit) {
+TEST_F(GuildBuildPracticeTest, AGoldDonationYieldsWhatThePageShows) {
   Play("enter veteran");
   Ctrl().Open(GuildViewIndex::JX);
   Play("until lbl_guild_money");
   const GuildContributeRow row = Ctrl().Data().Config().contribute.at(1);
   const int64_t funds = Ctrl().Data().GUILDVO.guild_money;
   const int64_t merit = RoleData::Vo().longhun;
-  const int64_t times = GuildJuanxianPage::kFirstKeypadEntry;
+  EXPECT_EQ(TextOf("rich_money_val2"),
+            Lang("Guild", "JuanxianMoneyTxts_add_guild_money", row.add_guild_money));
+  EXPECT_EQ(TextOf("rich_lh_val2"),
+            Lang("Guild", "JuanxianMoneyTxts_add_longhun", row.add_longhun));
 
   Tap("btn_jx_2");
   ASSERT_TRUE(WaitFor([&] { return RoleData::Vo().longhun != merit; }, 5));
-  EXPECT_EQ(RoleData::Vo().longhun, merit + row.add_longhun * times);
+  EXPECT_EQ(RoleData::Vo().longhun, merit + row.add_longhun);
   ASSERT_TRUE(WaitFor([&] { return Ctrl().Data().GUILDVO.guild_money != funds; }, 5));
-  EXPECT_EQ(Ctrl().Data().GUILDVO.guild_money, funds + row.add_guild_money * times);
+  EXPECT_EQ(Ctrl().Data().GUILDVO.guild_money, funds + row.add_guild_money);
+  EXPECT_TRUE(Shows(Lang("Guild", "AddGongXianVal", row.add_longhun, row.add_guild_exp)));
 }
 
 }  // namespace

@@ -188,6 +188,7 @@ TEST_F(NewTeamWindowTest, OpeningWithAMatchFlagStartsMatchingOnlyWhenTheServerIs
 TEST_F(NewTeamWindowTest, TheReadyCheckClosesWithItsTeamAndATeamOfOneSaysReadyUnasked) {
   PushReadyCheck({Member(Own(), true), Member(kOther)});
   EXPECT_TRUE(IsShown("NewTeamPrepareView"));
+  EXPECT_EQ(TextOf("NewTeamPrepareView/lbl_time"), "00:10") << "the shared clock of minutes";
   EXPECT_EQ(Sent().Last<CSTeamReadyStateChange>()->state, 1) << "the leader is ready at once";
   EXPECT_TRUE(CountDownManager::HasCountDown(NewTeamPrepareView::kCountDownKey));
   EXPECT_FALSE(CountDownManager::HasCountDown("prepare_time")) << "the panels' key is theirs";

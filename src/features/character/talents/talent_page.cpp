@@ -140,8 +140,10 @@ void TalentPage::FlushRoleTalentSkillInfo(const Talent& talent) {
 
 void TalentPage::ShowEffect(int place, int heading, const Talent& talent, int level) {
   const TalentLevelRow* row = data_.GetRoleTalentSkillCfg(talent.row.talent_id, level);
+  const int most = talent.row.max_level;
   Text(Format("lbl_talent_skill_top_%d", place))
-      .Set(LangAt("RoleTalent", "TalentSkillTop", heading));
+      .Set(heading == kTopLevel ? LangAt("RoleTalent", "TalentSkillTop", heading, most, most)
+                                : LangAt("RoleTalent", "TalentSkillTop", heading));
   Text(Format("lbl_talent_skill_body_%d", place)).Set(row ? row->desc : "");
 }
 

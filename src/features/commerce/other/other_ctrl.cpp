@@ -12,6 +12,7 @@
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
 #include "player/shop/operate_results.h"
+#include "player/shop/shop_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/operate_result.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -70,7 +71,9 @@ bool OtherCtrl::MayOffer(int item_id) {
     return false;
   }
   if (config->search_type == kNeverOfferedSearchType) return false;
-  if (item_id >= kFirstEarnOnlyItem && item_id <= kLastEarnOnlyItem) {
+  // What the shop does not sell is earned, never offered for a price.
+  const bool earn_only = item_id >= kFirstEarnOnlyItem && item_id <= kLastEarnOnlyItem;
+  if (earn_only || ShopData::GetItemGold(item_id) <= 0) {
     SysMsgCtrl::ErrorRemind(Lang("Common", "ItemNotEnough"));
     return false;
   }

@@ -119,8 +119,7 @@ class ActCloseBetaData : public Singleton<ActCloseBetaData> {
   // The role's level, or its time online, for the page's state line; none for another page.
   std::optional<std::string> GetCloseBetaCurValue(int act_id) const;
 
-  // Hours and minutes; the days are folded into the hours, so that a day and an hour read as 25
-  // hours.
+  // Days, hours and minutes, each left out when it is 0: a day and an hour read "1 d 1 h".
   static std::string GetFormatTimeStr(int64_t seconds);
 
   // The red dot of one of the seven closed-test reminders; 0 for any other.

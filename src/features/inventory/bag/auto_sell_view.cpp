@@ -51,9 +51,10 @@ void RoleBagAutoSell::OpenCallBack() {
 void RoleBagAutoSell::OnFlush(const FlushRequests&, int) {
   grid_->DropMoved();
   grid_->Add(RoleBagData::GetAutoSellGrid());
+  // What the sale pays: each piece's selling price, as the server counts it.
   int64_t worth = 0;
   for (const ItemDataWrapper& item : grid_->GetDataList()) {
-    worth += ItemData::GetItemRecycleGet(item.item_id);
+    worth += ItemData::GetItemSellPrice(item.item_id) * item.num;
   }
   Text("lbl_coin").Set(CommonDataManager::ConverMoney(worth));
 }

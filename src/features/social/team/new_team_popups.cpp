@@ -12,6 +12,7 @@
 #include "framework/constants/fun_name.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "framework/util/time_util.h"
 #include "player/role/role_data.h"
 #include "player/society/society_ctrl.h"
 #include "player/unlock/fun_open.h"
@@ -399,7 +400,7 @@ void NewTeamPrepareView::ShowLeft(double seconds_left) {
   // The entry stamp is the server's: a far one still shows a count that fits.
   const int whole = std::max(0, CeilToInt(seconds_left));
   bar_->SetPercent(100.0 * whole / kPrepareFullSeconds);
-  Text("lbl_time").Set(Format("%ds", whole));
+  Text("lbl_time").Set(TimeUtil::FormatSecond(whole, TimeUtil::SecondStyle::kMinutes));
 }
 
 void NewTeamPrepareView::OnFlush(const FlushRequests&, int) {

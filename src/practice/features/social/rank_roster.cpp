@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kRankers = 60;
 constexpr int64_t kFirstRankerId = 7'100'001;
-constexpr std::array<std::string_view, 12> kGiven = {"Aldric", "Brenna", "Caelum", "Daria",
+// No given name is the veteran's own, so that a ranking never seems to hold the player twice.
+constexpr std::array<std::string_view, 12> kGiven = {"Anselm", "Brenna", "Caelum", "Daria",
                                                      "Edrin",  "Fenna",  "Garrow", "Helia",
                                                      "Isolde", "Jorund", "Kesra",  "Lorcan"};
 constexpr std::array<std::string_view, 5> kFamily = {"Vale", "Ashford", "Morrow", "Thorne",

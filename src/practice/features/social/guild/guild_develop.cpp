@@ -11,8 +11,10 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
-// Each ten gold given counts as one gold donation.
-constexpr int64_t kGoldPerDonation = 10;
+// Gold goes in tens. The gold row of the table is what the donation page offers first, 200 gold,
+// and more or less gold yields in proportion, so that the page's figures are the yield.
+constexpr int64_t kGoldStep = 10;
+constexpr int64_t kGoldOfTheRow = 200;
 constexpr int64_t kMostDonation = 99'990;
 
 // What donations yield and what the levels ask, from the table that the client reads too.
@@ -77,21 +79,25 @@ void Guild::Donate(Player& player, GuildRecord& guild, int kind, int64_t amount)
   const GuildDevelopTable& table = Table<GuildDevelopTable>();
   const ContributeRow* row = RowOfKind(table, kind);
   if (!row || amount < 1 || amount > kMostDonation) return player.Refuse("That donation is wrong.");
-  int64_t times = amount;
+  // The yield of the row times `given`, out of `of_row`.
+  int64_t given = amount;
+  int64_t of_row = 1;
   if (kind == GUILD_CONTRIBUTE_TYPE::ITEM) {
     const int token = table.other_config.jianshe_item_id;
     if (!Use<Bag>().Take(player, token, amount)) return;
   } else {
-    times = amount / kGoldPerDonation;
-    if (times < 1) return player.Refuse("Give at least ten gold.");
-    if (!Use<Roles>().Spend(player, Money::kGold, times * kGoldPerDonation)) return;
+    given = amount / kGoldStep * kGoldStep;
+    of_row = kGoldOfTheRow;
+    if (given < kGoldStep) return player.Refuse("Give at least ten gold.");
+    if (!Use<Roles>().Spend(player, Money::kGold, given)) return;
   }
-  guild.exp += row->add_guild_exp * times;
-  guild.money += row->add_guild_money * times;
+  const auto yield = [&](int64_t per_row) { return per_row * given / of_row; };
+  guild.exp += yield(row->add_guild_exp);
+  guild.money += yield(row->add_guild_money);
   RaiseLevel(table, guild);
 
   GuildMerit& merit = MeritToday(player);
-  const int64_t merit_gained = row->add_longhun * times;
+  const int64_t merit_gained = yield(row->add_longhun);
   merit.longhun += merit_gained;
   merit.day_longhun += merit_gained;
   if (GuildMemberEntry* member = guild.FindMember(player.role.role_id)) {
