@@ -1,6 +1,7 @@
 #include "ui/windows/popup_queue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/timers.h"
 #include "ui/windows/view_manager.h"
@@ -51,6 +52,12 @@ bool PopupQueue::Admits(XuiBaseView& view, std::optional<int> index) {
     queued->index = index;
   }
   return false;
+}
+
+void PopupQueue::OpenAtOnce(XuiBaseView& view, const std::function<void()>& open) {
+  const XuiBaseView* before = std::exchange(admitted_, &view);
+  open();
+  admitted_ = before;
 }
 
 void PopupQueue::Withdraw(const ViewCore& view) {

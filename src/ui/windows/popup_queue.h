@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ class PopupQueue : public Trackable, public Singleton<PopupQueue> {
 
   // Whether the window may open now. Otherwise it is queued, once, until its turn comes.
   bool Admits(XuiBaseView& view, std::optional<int> index);
+  // A pop-up that the player's own window asks for, such as an offer to use the item that its
+  // loop has stopped on, opens over that window at once: `open` opens it.
+  void OpenAtOnce(XuiBaseView& view, const std::function<void()>& open);
   // A window that is closed while it waits gives up its turn.
   void Withdraw(const ViewCore& view);
   bool IsWaiting(const ViewCore& view) const;

@@ -314,7 +314,7 @@ void MountLingChongBodyPage::OfferLevelPill(const MountLineRecord& record) {
       [item_id] {
         const int index = ItemData::Instance().GetItemIndex(item_id);
         ItemPrompts* prompts = ItemPrompts::TryInstance();
-        if (index >= 0 && prompts) prompts->Offer({.id = item_id, .index = index});
+        if (index >= 0 && prompts) prompts->Offer({.id = item_id, .index = index, .asked = true});
       },
       kLevelPillDelay);
 }

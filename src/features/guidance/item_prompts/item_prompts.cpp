@@ -10,6 +10,7 @@
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/knapsack.h"
+#include "ui/windows/popup_queue.h"
 #include "ui/windows/tour.h"
 #include "world/scene/scene.h"
 
@@ -129,7 +130,12 @@ void ItemPrompts::WarnIfBagIsFull(const ItemChange& change) {
   if (room < COMMON_CONSTS::BAG_FULL_COUNT) windows_->bag_full.Open();
 }
 
-void ItemPrompts::Offer(ItemOffer offer) { windows_->key_use.AddItem(std::move(offer)); }
+void ItemPrompts::Offer(ItemOffer offer) {
+  KeyUseView& view = windows_->key_use;
+  PopupQueue* popups = offer.asked ? PopupQueue::TryInstance() : nullptr;
+  if (!popups) return view.AddItem(std::move(offer));
+  popups->OpenAtOnce(view, [&] { view.AddItem(std::move(offer)); });
+}
 
 bool ItemPrompts::IsOffering() const { return windows_->key_use.IsOpen(); }
 

@@ -19,6 +19,8 @@ struct ItemOffer {
   std::function<void()> click_callback = {};
   // The callback runs for any item, and also when the time runs out.
   bool is_end_callback = false;
+  // Asked for by the player's own window, over which it shows at once rather than waiting.
+  bool asked = false;
 };
 
 // Tells the player of items as they arrive, and offers the obvious next step.
