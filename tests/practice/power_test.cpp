@@ -4,10 +4,17 @@
 
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "protocol/achievement.h"
 #include "protocol/advance.h"
+#include "protocol/bagua.h"
 #include "protocol/bizuo.h"
+#include "protocol/chinese_zodiac.h"
 #include "protocol/fashion.h"
 #include "protocol/forge.h"
+#include "protocol/marry.h"
+#include "protocol/marry_baby.h"
+#include "protocol/marry_ring.h"
+#include "protocol/meridian.h"
 #include "protocol/mount_lines.h"
 #include "protocol/role.h"
 #include "protocol/suit_rows.h"
@@ -25,6 +32,10 @@ constexpr int kStormQuill = 32003;
 constexpr int kDressIndex = 2;  // Not yet activated by the veteran.
 // Two pieces of one order make the first suit bonus.
 constexpr int kSuitPieces[] = {GameEnum::EQUIP_INDEX_TOUKUI, GameEnum::EQUIP_INDEX_YIFU};
+constexpr int kEmptyBoard = 2;     // The veteran's third trigram board holds nothing yet.
+constexpr int kLoveStuff = 26149;  // Feeds the rings and blesses the babies.
+constexpr int kGrowingBaby = 1;    // The veteran's second baby of the first line, half raised.
+constexpr int kEnoughSteps = 60;
 
 class PowerTest : public testing::Test {
  protected:
@@ -72,6 +83,36 @@ class PowerTest : public testing::Test {
                             .param2 = kStormQuill});
   }
   void RaiseDailyWork() { bot_->Send(CSDailyWorkOperaReq{}); }
+  void TrainMeridian() { bot_->Send(CSJingmaiOperate{.operate = JINGMAI_OPERATE::TRAIN}); }
+  void PlaceTrigram() {
+    bot_->Send(CSBaguaSystemReq{.opera_type = BAGUA_SYSTEM_REQ_TYPE::ALL_INFO});
+    const BaguaBagGrid piece = bot_->Last<SCBaguaSystemBagInfo>()->bagua_bag_list.front();
+    bot_->Send(CSBaguaSystemReq{.opera_type = BAGUA_SYSTEM_REQ_TYPE::EQUIP_BAGUA_ITEM,
+                                .param1 = kEmptyBoard,
+                                .param2 = piece.v_item_id / 100 - 1,
+                                .param3 = piece.index});
+  }
+  int RingStar() { return bot_->Last<SCQingyuanEquipInfo>()->equip_data_list[0].param.star_level; }
+  void LightRingHeart() {
+    bot_->Send(CSQingyuanReqEquipInfo{});
+    const int star = RingStar();
+    for (int step = 0; step < kEnoughSteps && RingStar() == star; ++step) {
+      bot_->Send(CSQingyuanUpLevel{.stuff_id = kLoveStuff, .equip_index = 0, .is_autobuy = 1});
+    }
+  }
+  void RaiseMedal() { bot_->Send(CSMedalOperaReq{.medal_type = 0}); }
+  void RaiseZodiacSign() { bot_->Send(CSChineseZodiacUseSoul{.zodiac_type = 0}); }
+  void RaiseBabyGrade() {
+    server_->Use<Bag>().GiveOrKeep(Me(), kLoveStuff, kEnoughSteps);
+    const int before = bot_->Last<SCBabyAllInfo>()->baby_type_list[0].baby_list[kGrowingBaby].grade;
+    for (int step = 0; step < kEnoughSteps; ++step) {
+      bot_->Send(CSBabyOperaReq{.opera_type = BABY_REQ_TYPE::BABY_REQ_TYPE_UPGRADE,
+                                .param_1 = 0,
+                                .param_2 = kGrowingBaby});
+      const auto info = bot_->Last<SCBabyInfo>();
+      if (info && info->grade != before) return;
+    }
+  }
 
   std::unique_ptr<Server> server_ = StartPracticeServer();
   std::optional<PracticeBot> bot_;
@@ -87,6 +128,12 @@ TEST_F(PowerTest, TheVeteransPowerRisesWithEachUpgrade) {
       {"a garb", [this] { ActivateGarb(); }},
       {"the wings", [this] { RaiseWings(); }},
       {"a daily-work level", [this] { RaiseDailyWork(); }},
+      {"a meridian's training", [this] { TrainMeridian(); }},
+      {"a trigram on an empty board", [this] { PlaceTrigram(); }},
+      {"a ring's heart", [this] { LightRingHeart(); }},
+      {"a medal's level", [this] { RaiseMedal(); }},
+      {"a zodiac sign's level", [this] { RaiseZodiacSign(); }},
+      {"a baby's grade", [this] { RaiseBabyGrade(); }},
   };
   for (const auto& [name, upgrade] : upgrades) {
     const int64_t before = Power();

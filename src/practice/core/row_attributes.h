@@ -22,6 +22,9 @@ Attribute RowAttributes(const Row& row, int64_t times = 1) {
   if constexpr (requires { row.shanbi; }) total.shan_bi = row.shanbi * times;
   if constexpr (requires { row.baoji; }) total.bao_ji = row.baoji * times;
   if constexpr (requires { row.jianren; }) total.jian_ren = row.jianren * times;
+  if constexpr (requires { row.fujia_shanghai; }) total.fujia_shanghai = row.fujia_shanghai * times;
+  if constexpr (requires { row.dikang_shanghai; })
+    total.dikang_shanghai = row.dikang_shanghai * times;
   return total;
 }
 

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "base/format.h"
 #include "features/commerce/baiyuan_gift/baiyuan_gift_ctrl.h"
 #include "features/commerce/baiyuan_gift/baiyuan_gift_data.h"
 #include "features/commerce/recharge/recharge_api.h"
@@ -50,14 +53,22 @@ TEST_F(BaiYuanGiftTest, TheChestShowsItsFirstFiveItemsAndTheOfferNeverLightsADot
   SaveShot("baiyuan_gift");
 }
 
-// The top-up goes through the one paid path; the chest and the done mark arrive with the server's
-// word, once a day however often the channel is asked.
+// The top-up asks once, as every payment does, and goes through the one paid path; the chest and
+// the done mark arrive with the server's word, once a day however often the channel is asked.
 TEST_F(BaiYuanGiftTest, TheOfferIsBoughtOnceADayThroughTheOnePaidPath) {
   const int64_t history = History();
   const int64_t chests = Chests();
   Play("route bai_yuan_gift\nuntil BaiYuanGiftView/btn_recharge");
   EXPECT_FALSE(IsShown("BaiYuanGiftView/img_has_complet"));
+  const std::string price = Format("¥%d", Data().GetPayMoney());
+  EXPECT_THAT(TextOf("BaiYuanGiftView/lbl_price"), testing::HasSubstr(price));
   Tap("BaiYuanGiftView/btn_recharge");
+  EXPECT_TRUE(orders_.empty()) << "nothing is paid before the player agrees";
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr(price));
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr(Format("%d gold", Data().GetRechargeMoney())));
+  SaveShot("baiyuan_gift_confirm");
+  Tap("Alert/btn_ok");
+  EXPECT_FALSE(IsShown("Alert")) << "asked once";
   ASSERT_TRUE(WaitFor([] { return Data().IsBought(); }, 10));
   ASSERT_EQ(orders_.size(), 1u);
   ASSERT_TRUE(WaitFor([&] { return Chests() == chests + 1; }, 10));

@@ -255,6 +255,11 @@ TEST_F(GiftBagShopTest, ABagBoughtOnceIsGrantedOnceHoweverOftenItIsPaid) {
   const int64_t held = Held(kFirstBag);
   Play("route GmShop\nuntil GmShopView/btn_buy");
   Tap(kBuy);
+  EXPECT_TRUE(orders_.empty()) << "nothing is paid before the player agrees";
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("¥6"));
+  SaveShot("gift_bag_confirm");
+  Tap("Alert/btn_ok");
+  EXPECT_FALSE(IsShown("Alert")) << "asked once";
   ASSERT_TRUE(WaitFor([] { return GmShopData::IsBought(1); }, 10));
   ASSERT_EQ(orders_.size(), 1u);
   EXPECT_THAT(orders_[0], testing::HasSubstr("\"kind\":2"));

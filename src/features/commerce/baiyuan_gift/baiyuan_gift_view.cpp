@@ -25,10 +25,14 @@ void BaiYuanGiftView::LoadCallBack(int, int loaded_times) {
   for (int place = 1; place <= BaiYuanGiftData::kShownItems; ++place) {
     cells_[static_cast<size_t>(place - 1)] = &Place<BaseCell>(Format("ph_consume_gift_%d", place));
   }
-  // The payment and its refusals are the money path's; what was bought shows with the server's
-  // next word.
+  // The question, the payment and its refusals are the money path's; what was bought shows with
+  // the server's next word.
   OnClick("btn_recharge", [this] {
-    if (const int money = data_.GetPayMoney(); money > 0) recharge::Pay(PayKind::kGold, money);
+    const int money = data_.GetPayMoney();
+    if (money <= 0) return;
+    const std::string gift = ItemCatalogue::GetItemName(data_.GetRechargeReward().item_id);
+    const std::string buys = Lang("BaiYuanGift", "Buys", data_.GetRechargeMoney(), gift);
+    UntilClose() += recharge::AskToPay(recharge::PayOffer(money, buys), PayKind::kGold, money);
   });
   Show("img_has_complet", false);
   UntilRelease() += data_.info.Follow(*this);
@@ -48,7 +52,8 @@ void BaiYuanGiftView::FillGift() {
   }
   const ItemDataWrapper gift = data_.GetRechargeReward();
   Text("lbl_gift_name").Set(ItemCatalogue::GetItemName(gift.item_id));
-  Text("lbl_price").Set(Lang("BaiYuanGift", "Price", data_.GetPayMoney()));
+  Text("lbl_price")
+      .Set(Lang("BaiYuanGift", "Price", data_.GetPayMoney(), data_.GetRechargeMoney()));
 }
 
 void BaiYuanGiftView::OnFlush(const FlushRequests&, int) {

@@ -1,5 +1,6 @@
 #include "features/commerce/gift_bag_shop/gm_shop_ctrl.h"
 
+#include "base/maths.h"
 #include "features/commerce/gift_bag_shop/gm_shop_view.h"
 #include "features/commerce/recharge/recharge_api.h"
 #include "features/hud/hud.h"
@@ -7,6 +8,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/scene_events.h"
 #include "player/activity/activity_data.h"
+#include "player/items/item_catalogue.h"
 #include "player/unlock/fun_open.h"
 #include "player/vip/money_path.h"
 #include "ui/windows/tour.h"
@@ -30,10 +32,11 @@ void GmShopCtrl::FushGmShopShow() {
   if (view_->IsOpen()) view_->Flush();
 }
 
-void GmShopCtrl::BuyBag(int seq) const {
-  const std::optional<int> money = data_.GetNeedMoneycgfg(seq);
-  if (!money) return;
-  recharge::Pay(PayKind::kGift, *money, seq);
+Token GmShopCtrl::BuyBag(int seq) const {
+  const GmGiftBagRow* row = FindBy(data_.GetGmListView(), &GmGiftBagRow::seq, seq);
+  if (!row) return {};
+  const std::string bag = ItemCatalogue::GetItemName(row->reward_item.item_id);
+  return recharge::AskToPay(recharge::PayOffer(row->money, bag), PayKind::kGift, row->money, seq);
 }
 
 // The gold shop's icon calls for attention from the moment the HUD is up.

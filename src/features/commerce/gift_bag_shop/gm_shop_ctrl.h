@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/token.h"
 #include "features/commerce/gift_bag_shop/gm_shop_data.h"
 #include "framework/base_controller.h"
 
@@ -19,9 +20,9 @@ class GmShopCtrl : public BaseController, public Singleton<GmShopCtrl> {
   void Open();
   // Redraws the window, if it is open.
   void FushGmShopShow();
-  // Pays for the bag through the one paid path, which refuses on a cross server and with top-ups
-  // switched off. A bag without a price asks nothing.
-  void BuyBag(int seq) const;
+  // Asks, then pays for the bag through the one paid path, which refuses on a cross server and
+  // with top-ups switched off. A bag without a price asks nothing.
+  [[nodiscard]] Token BuyBag(int seq) const;
 
  private:
   void MainuiOpenCreate();

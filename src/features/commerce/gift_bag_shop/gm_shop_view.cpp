@@ -79,7 +79,7 @@ void GmShopView::LoadCallBack(int, int loaded_times) {
   });
   strip_->SetDataList(data_.GetGmListView());
   Place<ProgressBar>("ph_progress", "progress_gold").SetPercent(kFullBar);
-  OnClick("btn_buy", [this] { GmShopCtrl::Instance().BuyBag(selected_); });
+  OnClick("btn_buy", [this] { UntilClose() += GmShopCtrl::Instance().BuyBag(selected_); });
 }
 
 void GmShopView::ShowIndexCallBack(int) { Flush(); }

@@ -2,7 +2,6 @@
 
 #include "features/commerce/recharge/recharge_ctrl.h"
 #include "features/common/items/base_cell.h"
-#include "features/login/login_api.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -10,7 +9,6 @@
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "protocol/common_struct.h"
-#include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {
@@ -89,15 +87,11 @@ void CardsPage::OnClickOpenMonthCard() {
   if (data_.GetMonthCardState(card_type) >= 0) return RechargeCtrl::SendBuyInvestCard(card_type);
   const std::optional<int> money = data_.CardMoney(card_type);
   if (!money) return;
-  std::string text = Lang("Recharge", "MonthCardTips", *money);
-  if (!login::PaysRealMoney()) text += "<br>" + Lang("Recharge", "NoRealMoney");
-  UntilClose() += Alert::Ask({.text = std::move(text), .on_ok = [=] {
-                                if (IS_ON_CROSSSERVER()) {
-                                  return SysMsgCtrl::FloatingLabel(
-                                      Lang("Recharge", "OnCrossServerBuyMonthCard"));
-                                }
-                                RechargeCtrl::Instance().Pay(PayKind::kCard, *money, card_type);
-                              }});
+  if (IS_ON_CROSSSERVER()) {
+    return SysMsgCtrl::FloatingLabel(Lang("Recharge", "OnCrossServerBuyMonthCard"));
+  }
+  UntilClose() += recharge::AskToPay(Lang("Recharge", "MonthCardTips", *money), PayKind::kCard,
+                                     *money, card_type);
 }
 
 }  // namespace corvanth

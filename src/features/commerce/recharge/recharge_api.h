@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/token.h"
 #include "protocol/pay_order.h"
@@ -22,6 +23,12 @@ void Open(std::optional<RechargeTab> tab = std::nullopt);
 // role's record is not there yet; each refusal is told to the player. Nothing is credited here:
 // what was paid shows when the server's next top-up record carries it.
 void Pay(PayKind kind, int money, int param = 0);
+// Every purchase with real money asks here, once and in the same words: the offer's own lines,
+// then, on a channel that moves no real money, that none moves. OK pays as Pay does; the token
+// ends the question with whoever asked it.
+[[nodiscard]] Token AskToPay(std::string offer, PayKind kind, int money, int param = 0);
+// The usual offer line of a purchase with real money: the price and what it buys.
+std::string PayOffer(int money, std::string_view what);
 // The shortcut panel of the tiers whose first bonus is still to be had, for a window that offers a
 // top-up: just above that window's z-order, or above everything open. The recharge window closes
 // it when it closes.
@@ -40,7 +47,7 @@ struct MonthCardInfo {
 std::optional<MonthCardInfo> GetMonthCardInfo();
 // Hears each record of the month card, after the recharge feature has read it.
 [[nodiscard]] Token FollowMonthCard(std::function<void()> listener);
-// Buys the month card: its top-up tier, paid as Pay pays any.
-void BuyMonthCard();
+// Buys the month card: its top-up tier, asked and paid as AskToPay asks and pays any.
+[[nodiscard]] Token BuyMonthCard();
 
 }  // namespace corvanth::recharge

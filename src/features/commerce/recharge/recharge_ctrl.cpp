@@ -15,6 +15,7 @@
 #include "player/unlock/fun_open.h"
 #include "player/unlock/route.h"
 #include "player/vip/money_path.h"
+#include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/tour.h"
@@ -111,17 +112,26 @@ void RechargeCtrl::SendFetchInvestCardReward(int card_type, int day) {
 
 void RechargeCtrl::SendMonthCardFetchDayReward() { Send(CSMonthCardFetchDayReward{}); }
 
-void RechargeCtrl::Pay(PayKind kind, int money, int param) {
-  if (IS_ON_CROSSSERVER()) return SysMsgCtrl::ErrorRemind(Lang("Recharge", "OnCrossServer"));
+bool RechargeCtrl::CanPay(int money) {
+  if (IS_ON_CROSSSERVER()) {
+    SysMsgCtrl::ErrorRemind(Lang("Recharge", "OnCrossServer"));
+    return false;
+  }
   if (!RechargeData::IsOpenRecharge()) {
-    return SysMsgCtrl::ErrorRemind(Lang("OpenServer", "NotOpenCloseBeta"));
+    SysMsgCtrl::ErrorRemind(Lang("OpenServer", "NotOpenCloseBeta"));
+    return false;
   }
   const RoleVo& role = VoStore::MainRole();
   if (money == 0 || role.role_id == 0 || role.role_name.empty() || role.server_id == 0 ||
       !login::CanPay()) {
-    return SysMsgCtrl::ErrorRemind(Lang("Recharge", "PayFailed"));
+    SysMsgCtrl::ErrorRemind(Lang("Recharge", "PayFailed"));
+    return false;
   }
-  login::Pay(kind, money, param);
+  return true;
+}
+
+void RechargeCtrl::Pay(PayKind kind, int money, int param) {
+  if (CanPay(money)) login::Pay(kind, money, param);
 }
 
 // The window is not redrawn: an open top-up list keeps its marks until the tab is shown again.
@@ -149,6 +159,19 @@ void Open(std::optional<RechargeTab> tab) { RechargeCtrl::Instance().Open(tab); 
 
 void Pay(PayKind kind, int money, int param) { RechargeCtrl::Instance().Pay(kind, money, param); }
 
+Token AskToPay(std::string offer, PayKind kind, int money, int param) {
+  // A payment that would be refused is refused at once, not after the question.
+  if (!RechargeCtrl::CanPay(money)) return {};
+  if (!login::PaysRealMoney()) offer += "<br>" + Lang("Recharge", "NoRealMoney");
+  return Alert::Ask({.text = std::move(offer),
+                     .on_ok = [kind, money, param] { Pay(kind, money, param); },
+                     .title = Lang("Recharge", "PayTitle")});
+}
+
+std::string PayOffer(int money, std::string_view what) {
+  return Lang("Recharge", "PayAlert", money, what) + "<br>" + Lang("Recharge", "PaidArrives");
+}
+
 void OpenCheck(std::optional<int> above_z_order) {
   RechargeCtrl::Instance().CheckOpen(above_z_order);
 }
@@ -169,7 +192,11 @@ Token FollowMonthCard(std::function<void()> listener) {
       [listener = std::move(listener)](const SCMonthCardInfo&) { listener(); });
 }
 
-void BuyMonthCard() { RechargeCtrl::Instance().Recharge(RechargeData::kMonthCardMoney); }
+Token BuyMonthCard() {
+  constexpr int kMoney = RechargeData::kMonthCardMoney;
+  const int64_t gold = RechargeCtrl::Instance().Data().GetRechargeGoldByMoney(kMoney);
+  return AskToPay(Lang("Recharge", "RechargeAlert", kMoney, gold), PayKind::kGold, kMoney);
+}
 
 }  // namespace recharge
 

@@ -28,7 +28,11 @@ class RechargeCtrl : public BaseController, public Singleton<RechargeCtrl> {
   void CheckFlush();
   // Pays for the top-up tier at that price.
   void Recharge(int money) { Pay(PayKind::kGold, money); }
+  const RechargeData& Data() const { return data_; }
   void Pay(PayKind kind, int money, int param = 0);
+  // False, with the refusal told to the player, on a cross server, with top-ups off, or before
+  // the role's record and the channel are there.
+  static bool CanPay(int money);
   static void SendBuyInvestCard(int card_type);
   static void SendFetchInvestCardReward(int card_type, int day);
   static void SendMonthCardFetchDayReward();

@@ -2,14 +2,12 @@
 
 #include "base/format.h"
 #include "features/commerce/recharge/recharge_ctrl.h"
-#include "features/login/login_api.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/util/common_data_manager.h"
 #include "player/activity/activity_data.h"
 #include "protocol/activity_type.h"
-#include "ui/controls/alert.h"
 
 namespace corvanth {
 namespace {
@@ -114,11 +112,8 @@ void TopUpPage::Confirm(const RechargeEntry& entry) {
   std::string text = OfferText(entry, *tier, data_.GetExtraReward(tier->gold));
   text += "<br>" + Lang("Recharge", "WarmPrompt");
   if (const std::string line = DoubleGoldLine(*tier); !line.empty()) text += "<br>" + line;
-  if (!login::PaysRealMoney()) text += "<br>" + Lang("Recharge", "NoRealMoney");
-  const int money = entry.money;
-  UntilClose() += Alert::Ask({.text = std::move(text), .on_ok = [money] {
-                                if (money != 0) RechargeCtrl::Instance().Recharge(money);
-                              }});
+  if (entry.money != 0)
+    UntilClose() += recharge::AskToPay(std::move(text), PayKind::kGold, entry.money);
 }
 
 }  // namespace corvanth

@@ -87,7 +87,7 @@ void ActMonthCardView::SetClickName() {
   if (fields_.size() > kBoughtTitle) Button("btn_operation").SetCaption(fields_[kBoughtTitle]);
 }
 
-void ActMonthCardView::OnClickTopButton() const {
+void ActMonthCardView::OnClickTopButton() {
   // A row without a module field leads nowhere.
   if (fields_.size() <= kModule) return;
   if (!fields_[kModule].empty()) {
@@ -97,7 +97,7 @@ void ActMonthCardView::OnClickTopButton() const {
     return;
   }
   const std::optional<recharge::MonthCardInfo> card = recharge::GetMonthCardInfo();
-  if (card && card->buy_times < 1) recharge::BuyMonthCard();
+  if (card && card->buy_times < 1) payment_question_ = recharge::BuyMonthCard();
 }
 
 void ActMonthCardView::RefreshView(std::string_view) {

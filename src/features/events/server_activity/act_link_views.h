@@ -48,11 +48,12 @@ class ActMonthCardView final : public ActBaseView {
 
  private:
   void SetClickName();
-  void OnClickTopButton() const;
+  void OnClickTopButton();
   void ShowLight(bool shown);
 
   std::vector<std::string> fields_;  // Of top_btn.
   Handle<AnimateSprite> light_;
+  Token payment_question_;
 };
 
 }  // namespace corvanth

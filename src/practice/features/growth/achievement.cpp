@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
@@ -55,7 +56,10 @@ struct MedalLevel {
   int level = 0;
   int stuff_id = 0;
   int stuff_num = 0;
-  FIELDS(medal_type, level, stuff_id, stuff_num)
+  int64_t gongji = 0;
+  int64_t fangyu = 0;
+  int64_t maxhp = 0;
+  FIELDS(medal_type, level, stuff_id, stuff_num, gongji, fangyu, maxhp)
 };
 
 struct MedalRows {
@@ -104,14 +108,20 @@ struct ZodiacSign {
   std::string name;
   int item_id = 0;
   int item_num = 0;
-  FIELDS(seq, name, item_id, item_num)
+  int64_t gongji = 0;  // Each level of the sign.
+  int64_t fangyu = 0;
+  int64_t maxhp = 0;
+  FIELDS(seq, name, item_id, item_num, gongji, fangyu, maxhp)
 };
 
 struct ZodiacSlot {
   int slot = 0;
   int consume_stuff_id = 0;
   int consume_stuff_num = 0;
-  FIELDS(slot, consume_stuff_id, consume_stuff_num)
+  int64_t gongji = 0;  // Each level of the piece.
+  int64_t fangyu = 0;
+  int64_t maxhp = 0;
+  FIELDS(slot, consume_stuff_id, consume_stuff_num, gongji, fangyu, maxhp)
 };
 
 struct ZodiacSoul {
@@ -119,7 +129,10 @@ struct ZodiacSoul {
   int level = 0;
   int consume_stuff_id = 0;
   int consume_stuff_num = 0;
-  FIELDS(seq, level, consume_stuff_id, consume_stuff_num)
+  int64_t gongji = 0;  // A star soul standing at the level.
+  int64_t fangyu = 0;
+  int64_t maxhp = 0;
+  FIELDS(seq, level, consume_stuff_id, consume_stuff_num, gongji, fangyu, maxhp)
 };
 
 struct ZodiacPrize {
@@ -201,6 +214,8 @@ class Achievement : public Feature {
                               {kSignToken, kVeteranZodiacStock},
                               {kZodiacOre, kVeteranZodiacStock},
                               {kStarSoulCrystal, kVeteranZodiacStock}});
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kAchievement,
+                                         [this](Player& player) { return Attributes(player); });
     scope_ += Use<Combat>().monster_killed.Connect([this](Player& player, MonsterKill) {
       ++State(player).counters[kKillCounter];
       Advance(player);
@@ -227,6 +242,33 @@ class Achievement : public Feature {
 
  private:
   const AchievementRows& Rows() const { return Table<AchievementRows>(); }
+
+  // The medals at their levels, and the signs, their pieces and their star souls.
+  Attribute Attributes(Player& player) {
+    const AchievementSave& state = State(player);
+    Attribute total;
+    for (const MedalRecord& medal : state.medals) {
+      if (const MedalLevel* row = MedalRow(medal.type, medal.level)) total += RowAttributes(*row);
+    }
+    const ZodiacRows& rows = Table<ZodiacRows>();
+    const SCChineseZodiacAllInfo& zodiac = state.zodiac;
+    for (int seq = 0; seq < std::min<int>(kSigns, std::ssize(zodiac.zodiac_level_list)); ++seq) {
+      if (const ZodiacSign* sign = At(rows.single_info, seq))
+        total += RowAttributes(*sign, zodiac.zodiac_level_list[seq]);
+    }
+    for (const auto& [index, slots] : zodiac.chinesezodiac_equip_list) {
+      for (const auto& [slot, level] : slots) {
+        if (const ZodiacSlot* row = FindBy(rows.equip, &ZodiacSlot::slot, slot))
+          total += RowAttributes(*row, level);
+      }
+    }
+    for (const auto& [index, level] : zodiac.xinghun_level_list) {
+      for (const ZodiacSoul& row : rows.xinghun) {
+        if (row.seq == index - 1 && row.level == level) total += RowAttributes(row);
+      }
+    }
+    return total;
+  }
 
   AchievementSave& State(Player& player) {
     AchievementSave& state = player.State<AchievementSave>();
@@ -378,6 +420,7 @@ class Achievement : public Feature {
     if (!next || !Use<Bag>().Take(player, next->stuff_id, next->stuff_num)) return;
     ++medal->level;
     player.Send(SCMedalAllInfo{state.medals});
+    Use<Roles>().Recalculate(player);
   }
 
   int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
@@ -390,6 +433,7 @@ class Achievement : public Feature {
     if (!sign || !Use<Bag>().Take(player, sign->item_id, sign->item_num)) return;
     ++state.zodiac.zodiac_level_list[request.zodiac_type];
     player.Send(state.zodiac);
+    Use<Roles>().Recalculate(player);
   }
 
   void OnPromoteEquip(Player& player, const CSChineseZodiacPromoteEquip& request) {
@@ -406,6 +450,7 @@ class Achievement : public Feature {
       player.Send(SCChineseZodiacEquipInfo{.zodiac_type = request.zodiac_type,
                                            .equip_type = request.equip_slot - 1,
                                            .equip_level = slot->second});
+      Use<Roles>().Recalculate(player);
       return;
     }
   }
@@ -420,6 +465,7 @@ class Achievement : public Feature {
       if (!Use<Bag>().Take(player, row.consume_stuff_id, row.consume_stuff_num)) return;
       ++level;
       player.Send(state.zodiac);
+      Use<Roles>().Recalculate(player);
       return;
     }
   }

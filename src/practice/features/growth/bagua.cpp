@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/maths.h"
+#include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -27,6 +28,7 @@ constexpr int kEffectLevels = 10;
 constexpr double kTenThousand = 10000;
 constexpr int64_t kSecondsPerMinute = 60;
 constexpr int kVeteranLuck = 9600;
+constexpr int kEffectOwnAttributes = 3;  // Raises its own piece's attributes by its share.
 
 struct BaguaTable : BaguaSheets {
   static constexpr TableName kTable{"ba_gua_cfg_auto"};
@@ -56,7 +58,11 @@ int PieceId(int slot, int quality) { return 100 * (slot + 1) + quality; }
 
 class Bagua : public Feature {
  public:
-  explicit Bagua(Server& server) : Feature(server) { On(&Bagua::OnRequest); }
+  explicit Bagua(Server& server) : Feature(server) {
+    On(&Bagua::OnRequest);
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kOther,
+                                         [this](Player& player) { return Attributes(player); });
+  }
 
   void OnEnter(Player& player) override {
     BaguaState& state = player.State<BaguaState>();
@@ -97,6 +103,42 @@ class Bagua : public Feature {
     }
     state.other = {
         .lucky_score = kVeteranLuck, .xun_gau_level = 2, .next_xun_gua_free_fetch_timestamp = 0};
+  }
+
+  // ---- Power ----
+
+  // A piece's attributes by its slot and quality, raised by the effect that raises its own.
+  Attribute PieceAttributes(const BaguaSlotGrid& piece) const {
+    const BaguaPieceRow* row = PieceRow(piece.v_item_id);
+    if (!row) return {};
+    const GuaQianRow* base = FindIf(Rows().gua_qian_cfg, [&](const GuaQianRow& candidate) {
+      return candidate.gua_qian_slot == row->gua_qian_slot && candidate.quality == row->quality;
+    });
+    if (!base) return {};
+    Attribute attributes = RowAttributes(*base);
+    const GuaQianEffectRow* effect = FindIf(Rows().gua_qian_effect, [&](const auto& candidate) {
+      return piece.effect_type == kEffectOwnAttributes &&
+             candidate.effect_type == piece.effect_type &&
+             candidate.effect_level == piece.effect_level;
+    });
+    if (!effect) return attributes;
+    const auto raise = [&](int64_t value) {
+      return static_cast<int64_t>(value * (1 + effect->param / kTenThousand));
+    };
+    for (int64_t Attribute::*member :
+         {&Attribute::max_hp, &Attribute::gong_ji, &Attribute::fang_yu, &Attribute::fa_fang_yu,
+          &Attribute::po_jia, &Attribute::fujia_shanghai, &Attribute::dikang_shanghai}) {
+      attributes.*member = raise(attributes.*member);
+    }
+    return attributes;
+  }
+
+  Attribute Attributes(Player& player) const {
+    Attribute total;
+    for (const auto& [type, board] : player.State<BaguaState>().boards) {
+      for (const auto& [slot, piece] : board.slots) total += PieceAttributes(piece);
+    }
+    return total;
   }
 
   // ---- What goes to the client ----
@@ -207,6 +249,7 @@ class Bagua : public Feature {
                    .effect_level = piece.effect_level};
     SendGrid(player, state, piece.index);
     player.Send(BoardInfo(state, type));
+    Use<Roles>().Recalculate(player);
   }
 
   void TakeOff(Player& player, BaguaState& state, int type, int slot) {
@@ -223,6 +266,7 @@ class Bagua : public Feature {
     slots.erase(slot);
     SendGrid(player, state, *cell);
     player.Send(BoardInfo(state, type));
+    Use<Roles>().Recalculate(player);
   }
 
   static void Discard(Player& player, BaguaState& state, int index) {

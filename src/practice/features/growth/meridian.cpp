@@ -43,6 +43,17 @@ constexpr int kCommitReach = 6;  // Tiles from the keeper of the essence.
 constexpr int kCarrying = 1;     // The status of a role that carries essence.
 constexpr int kCharm = 27492;
 
+// The column of the tables' rows that each kind reads, and the attribute it raises.
+constexpr std::pair<int64_t MentalityValues::*, int64_t Attribute::*> kKindAttributes[kKinds] = {
+    {&MentalityValues::maxhp, &Attribute::max_hp},
+    {&MentalityValues::gongji, &Attribute::gong_ji},
+    {&MentalityValues::fangyu, &Attribute::fang_yu},
+    {&MentalityValues::fujia_shanghai, &Attribute::fujia_shanghai},
+    {&MentalityValues::dikang_shanghai, &Attribute::dikang_shanghai},
+    {&MentalityValues::mingzhong, &Attribute::ming_zhong},
+    {&MentalityValues::shanbi, &Attribute::shan_bi},
+    {&MentalityValues::min_gongji, &Attribute::fa_gong_ji}};
+
 struct MeridianState {
   static constexpr std::string_view kSaveName = "meridian";
   SCJingmaiInfo info;
@@ -113,6 +124,8 @@ class Meridian : public Feature {
       vo.param = escort->gather_get_jinghua;
     });
     Use<Bag>().AddVeteranKit({{kMaterial, 40}, {kCharm, 20}});
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kMeridian,
+                                         [this](Player& player) { return Attributes(player); });
     scope_ += Use<Calendar>().day_passed.Connect([this] {
       for (Player* player : server_.Players()) {
         if (StartDayIfDue(*player)) SendDay(*player);
@@ -172,6 +185,27 @@ class Meridian : public Feature {
 
   void SendTraining(Player& player) { player.Send(player.State<MeridianState>().info); }
 
+  // A trained level or a refined root bone: the new values, then the power they add.
+  void SendGrowth(Player& player) {
+    SendTraining(player);
+    Use<Roles>().Recalculate(player);
+  }
+
+  // Each kind adds its own column of its training row and of its root-bone row.
+  Attribute Attributes(Player& player) const {
+    const MentalitySheets& sheets = Table<MentalityTable>();
+    const std::vector<MentalityRecord>& records = player.State<MeridianState>().info.mentality_list;
+    Attribute total;
+    for (int kind = 0; kind < std::min<int>(kKinds, std::ssize(records)); ++kind) {
+      const auto [column, attribute] = kKindAttributes[kind];
+      if (const auto* row = At(sheets.mentality_list, records[kind].mentality_level))
+        total.*attribute += row->*column;
+      if (const auto* row = At(sheets.gengu_list, records[kind].gengu_level))
+        total.*attribute += row->*column;
+    }
+    return total;
+  }
+
   void OnOperate(Player& player, const CSJingmaiOperate& request) {
     switch (request.operate) {
       case JINGMAI_OPERATE::TRAIN:
@@ -206,7 +240,7 @@ class Meridian : public Feature {
     ++record->mentality_level;
     info.cd_next_time = static_cast<int64_t>(server_.Now()) + row.cd_time;
     info.curr_train_type = (info.curr_train_type + 1) % kTrainedKinds;
-    SendTraining(player);
+    SendGrowth(player);
   }
 
   // Once the cool-down is gone for good, one press trains every kind a level.
@@ -224,7 +258,7 @@ class Meridian : public Feature {
     for (MentalityRecord& record : info.mentality_list) {
       if (!IsTop(record.mentality_level)) ++record.mentality_level;
     }
-    SendTraining(player);
+    SendGrowth(player);
   }
 
   void ClearCoolDown(Player& player, bool forever) {
@@ -281,7 +315,7 @@ class Meridian : public Feature {
     } else {
       player.Tell("The refinement failed.");
     }
-    SendTraining(player);
+    SendGrowth(player);
   }
 
   // ---- The essence escort --------------------------------------------------------------------

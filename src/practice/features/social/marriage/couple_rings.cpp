@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "practice/core/row_attributes.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/operate_result.h"
@@ -21,7 +22,12 @@ struct RingRules {
     int level = 0;
     int eq_type = 0;
     int exp = 0;
-    FIELDS(equip_id, star, level, eq_type, exp)
+    int64_t gongji = 0;  // What the ring adds while worn.
+    int64_t maxhp = 0;
+    int64_t fangyu = 0;
+    int64_t fa_fangyu = 0;
+    int64_t pojia = 0;
+    FIELDS(equip_id, star, level, eq_type, exp, gongji, maxhp, fangyu, fa_fangyu, pojia)
   };
   struct Stuff {
     int stuff_id = 0;
@@ -136,6 +142,7 @@ void CoupleRings::OnUpLevel(Player& player, const CSQingyuanUpLevel& request, in
     if (row->exp <= 0) break;
   }
   player.Send(Info(player, lover_uid));
+  server_.Use<Roles>().Recalculate(player);
   result(row && NextRow(rules, *row) ? 1 : 0);
 }
 
@@ -162,6 +169,7 @@ void CoupleRings::BuyAndPutOn(Player& player, int64_t slot, int64_t lover_uid) {
   }
   rings[static_cast<size_t>(slot)] = Ring(first->equip_id, 0, 0);
   player.Send(Info(player, lover_uid));
+  server_.Use<Roles>().Recalculate(player);
 }
 
 void CoupleRings::GiveFirstRing(Player& player) {
@@ -170,6 +178,18 @@ void CoupleRings::GiveFirstRing(Player& player) {
   if (const RingRules::Level* row = server_.Table<RingRules>().FirstOfSlot(0)) {
     first = Ring(row->equip_id, 0, 0);
   }
+  server_.Use<Roles>().Recalculate(player);
+}
+
+Attribute CoupleRings::Attributes(Player& player, int64_t lover_uid) {
+  Attribute total;
+  if (lover_uid == 0) return total;
+  const RingRules& rules = server_.Table<RingRules>();
+  for (const ItemDataWrapper& ring : RingsOf(player)) {
+    if (const RingRules::Level* row = rules.Row(ring.item_id, ring.param.star_level))
+      total += RowAttributes(*row);
+  }
+  return total;
 }
 
 }  // namespace corvanth::practice

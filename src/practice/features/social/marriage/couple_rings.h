@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "practice/server.h"
+#include "protocol/attribute.h"
 #include "protocol/common_struct.h"
 #include "protocol/marry.h"
 #include "protocol/marry_ring.h"
@@ -30,6 +31,8 @@ class CoupleRings {
   void BuyAndPutOn(Player& player, int64_t slot, int64_t lover_uid);
   // A new couple's first ring.
   void GiveFirstRing(Player& player);
+  // What the worn rings add, while married.
+  Attribute Attributes(Player& player, int64_t lover_uid);
 
  private:
   Server& server_;

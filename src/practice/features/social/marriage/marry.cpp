@@ -113,6 +113,9 @@ class Marry : public Feature {
     On(&Marry::OnMarryReq);
     On(&Marry::OnMarryRet);
     On<CSQingyuanReqEquipInfo>([this](Player& player) { SendRings(player); });
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kMarriage, [this](Player& player) {
+      return rings_.Attributes(player, player.State<MarryState>().lover_uid);
+    });
     On<CSQingyuanUpLevel>([this](Player& player, const CSQingyuanUpLevel& request) {
       rings_.OnUpLevel(player, request, player.State<MarryState>().lover_uid);
     });

@@ -8,6 +8,7 @@
 
 #include "base/maths.h"
 #include "base/text.h"
+#include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -81,6 +82,8 @@ class MarryBabies : public Feature {
   explicit MarryBabies(Server& server) : Feature(server) {
     On(&MarryBabies::OnRequest);
     On(&MarryBabies::OnRename);
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kMarriage,
+                                         [this](Player& player) { return Attributes(player); });
     scope_ += Use<ItemUse>().effects.Register(
         kBabyCardUse, [this](Player& player, const ItemConfig& config, int64_t) {
           return Activate(player, config.param1, 0);
@@ -104,6 +107,22 @@ class MarryBabies : public Feature {
 
  private:
   const BabyRules& Rules() const { return Table<BabyRules>(); }
+
+  // Each baby that has come adds its grade's attributes.
+  Attribute Attributes(Player& player) const {
+    Attribute total;
+    const auto& lines = player.State<BabyState>().info.baby_type_list;
+    for (int type = 0; type < std::ssize(lines); ++type) {
+      const BabyTypeInfo& line = lines[static_cast<size_t>(type)];
+      for (int id = 0; id < std::ssize(line.baby_list); ++id) {
+        if (!HasBit(static_cast<uint64_t>(line.baby_act_flag), id)) continue;
+        const int grade = line.baby_list[static_cast<size_t>(id)].grade;
+        if (const BabyUpgradeRow* row = Rules().GradeRow(type, id, grade))
+          total += RowAttributes(*row);
+      }
+    }
+    return total;
+  }
 
   // The veteran has grown the first baby and is raising the second; one baby is born, its sprites
   // trained a little, one of them to the top.
@@ -204,6 +223,7 @@ class MarryBabies : public Feature {
     BabyTypeInfo& line = player.State<BabyState>().info.baby_type_list[static_cast<size_t>(type)];
     line.baby_act_flag |= int64_t{1} << id;
     SendOne(player, type, id);
+    Use<Roles>().Recalculate(player);
     player.Notify("A baby has come to you!");
     return true;
   }
@@ -241,6 +261,7 @@ class MarryBabies : public Feature {
       row = rules.GradeRow(type, id, baby->grade);
     }
     SendOne(player, type, id);
+    Use<Roles>().Recalculate(player);
     result(rules.GradeRow(type, id, baby->grade + 1) ? 1 : 0);
   }
 
