@@ -173,7 +173,8 @@ TEST_F(KillMidPaymentTest, MarketPurchasesMoveGoldAndGoodsTogetherOrNotAtAll) {
       ASSERT_TRUE(
           server->RunGmCommand(*server->FindPlayer(buyer.GetRole().role_id), "addmoney", "1000"));
       seller.Send(CSPublicSaleGetUserItemList{});
-      for (const SaleItem& sale : seller.Last<SCGetPublicSaleItemListAck>()->sale_item_list) {
+      const std::vector<SaleItem> old = seller.Last<SCGetPublicSaleItemListAck>()->sale_item_list;
+      for (const SaleItem& sale : old) {
         seller.Send(CSRemovePublicSaleItem{.sale_index = sale.sale_index});
       }
       server->Use<Bag>().SetGrid(selling, 0, {kHerb, kListings});
@@ -182,7 +183,8 @@ TEST_F(KillMidPaymentTest, MarketPurchasesMoveGoldAndGoodsTogetherOrNotAtAll) {
             .sale_index = i, .knapsack_index = 0, .item_num = 1, .gold_price = kPrice});
       }
       seller.Send(CSPublicSaleGetUserItemList{});
-      const auto& listed = seller.Last<SCGetPublicSaleItemListAck>()->sale_item_list;
+      const std::vector<SaleItem> listed =
+          seller.Last<SCGetPublicSaleItemListAck>()->sale_item_list;
       ASSERT_EQ(listed.size(), static_cast<size_t>(kListings));
       for (int i = 0; i < kListings; ++i) {
         const SaleItem& sale = listed[i];
