@@ -172,6 +172,36 @@ TEST_F(WorldObjectTest, TheNoticeBoardAlternatesItsPaintingsUntilItGoes) {
   EXPECT_LE(Census::Count(Registration::Kind::kTimer), timers);
 }
 
+// How far below its foot, on the screen, the lowest opaque point of a sprite is.
+float InkBelowFoot(const Sprite& body) {
+  const Rect bounds = body.BoundsOnScreen();
+  const Vec2 foot = body.Parent()->ToScreen().Apply(Vec2{});
+  constexpr float kStep = 2;
+  for (float y = bounds.y; y < bounds.Top(); y += kStep) {
+    for (float x = bounds.x; x < bounds.Right(); x += kStep) {
+      if (body.IsOpaqueAt(body.ConvertFromScreen({x, y}))) return foot.y - y;
+    }
+  }
+  return -bounds.height;
+}
+
+// The rift's crystals are drawn by their depth like any figure: they stand on their tile, not over
+// the heads of those in front of them, and the hero on the same row stands in front of them.
+TEST_F(WorldObjectTest, ARiftCrystalStandsOnItsTileBehindTheHeroOnItsRow) {
+  constexpr float kFootRoom = 14;
+  for (const int gather_id : {125, 126, 127}) {
+    SCOPED_TRACE(gather_id);
+    Gather& crystal = MakeGather(gather_id, Near(2, 0));
+    Step(2);
+    const auto* body = dynamic_cast<const Sprite*>(
+        crystal.GetModel().GetLayerNode(GRQ_SCENE_OBJ, InnerLayerType::Main + 1));
+    ASSERT_NE(body, nullptr);
+    EXPECT_NEAR(InkBelowFoot(*body), 0, kFootRoom);
+    EXPECT_LT(crystal.GetModel().GetLocalZOrder(), Hero().GetModel().GetLocalZOrder());
+  }
+  SaveShot("rift_crystals");
+}
+
 TEST_F(WorldObjectTest, EveryKindIsDrawn) {
   scope_ += Services().bonfire_reward_range.Override(
       [](int gather_id) { return gather_id == 195 ? std::optional(5) : std::nullopt; });
