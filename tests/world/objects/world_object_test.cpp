@@ -172,14 +172,14 @@ TEST_F(WorldObjectTest, TheNoticeBoardAlternatesItsPaintingsUntilItGoes) {
   EXPECT_LE(Census::Count(Registration::Kind::kTimer), timers);
 }
 
-// How far below its foot, on the screen, the lowest opaque point of a sprite is.
-float InkBelowFoot(const Sprite& body) {
+// How far below its foot, on the screen, the lowest opaque point of a drawn body is.
+float InkBelowFoot(const Node& body) {
   const Rect bounds = body.BoundsOnScreen();
   const Vec2 foot = body.Parent()->ToScreen().Apply(Vec2{});
   constexpr float kStep = 2;
   for (float y = bounds.y; y < bounds.Top(); y += kStep) {
     for (float x = bounds.x; x < bounds.Right(); x += kStep) {
-      if (body.IsOpaqueAt(body.ConvertFromScreen({x, y}))) return foot.y - y;
+      if (body.HitTest(body.ConvertFromScreen({x, y}))) return foot.y - y;
     }
   }
   return -bounds.height;
@@ -193,8 +193,7 @@ TEST_F(WorldObjectTest, ARiftCrystalStandsOnItsTileBehindTheHeroOnItsRow) {
     SCOPED_TRACE(gather_id);
     Gather& crystal = MakeGather(gather_id, Near(2, 0));
     Step(2);
-    const auto* body = dynamic_cast<const Sprite*>(
-        crystal.GetModel().GetLayerNode(GRQ_SCENE_OBJ, InnerLayerType::Main + 1));
+    const Node* body = crystal.GetGatherBodySprite();
     ASSERT_NE(body, nullptr);
     EXPECT_NEAR(InkBelowFoot(*body), 0, kFootRoom);
     EXPECT_LT(crystal.GetModel().GetLocalZOrder(), Hero().GetModel().GetLocalZOrder());
