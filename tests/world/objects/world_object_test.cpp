@@ -172,17 +172,20 @@ TEST_F(WorldObjectTest, TheNoticeBoardAlternatesItsPaintingsUntilItGoes) {
   EXPECT_LE(Census::Count(Registration::Kind::kTimer), timers);
 }
 
-// How far below its foot, on the screen, the lowest opaque point of a drawn body is.
+// How far below its foot, on the screen, the lowest opaque point of a drawn body is: the search
+// runs up from below the foot across a box as wide and as tall as the largest crystal.
 float InkBelowFoot(const Node& body) {
-  const Rect bounds = body.BoundsOnScreen();
-  const Vec2 foot = body.Parent()->ToScreen().Apply(Vec2{});
   constexpr float kStep = 2;
-  for (float y = bounds.y; y < bounds.Top(); y += kStep) {
-    for (float x = bounds.x; x < bounds.Right(); x += kStep) {
+  constexpr float kHalfWidth = 160;
+  constexpr float kBelow = 60;
+  constexpr float kAbove = 320;
+  const Vec2 foot = body.Parent()->ToScreen().Apply(Vec2{});
+  for (float y = foot.y - kBelow; y < foot.y + kAbove; y += kStep) {
+    for (float x = foot.x - kHalfWidth; x < foot.x + kHalfWidth; x += kStep) {
       if (body.HitTest(body.ConvertFromScreen({x, y}))) return foot.y - y;
     }
   }
-  return -bounds.height;
+  return -kAbove;
 }
 
 // The rift's crystals are drawn by their depth like any figure: they stand on their tile, not over
