@@ -59,12 +59,14 @@ TEST(RankDataTest, APageHoldsFortySevenPlacesAndTheTopThreeStandApart) {
   }
 }
 
-TEST(RankDataTest, AnUncachedListEmptiesTheTopThreeInsteadOfShowingTheLastList) {
+// A list not yet arrived pages nothing and keeps the top three of the list paged before it.
+TEST(RankDataTest, AnUncachedListKeepsTheTopThreeOfTheLastList) {
   RankData data;
   data.SetPersonRankData(T::Level, Numbered(10), {});
   data.GetRankPageData(RankKind::Person, T::Level);
   EXPECT_TRUE(data.GetRankPageData(RankKind::Person, T::MeiLi).empty());
-  EXPECT_TRUE(data.GetDaLaoData().empty());
+  ASSERT_EQ(data.GetDaLaoData().size(), 3U);
+  EXPECT_EQ(data.GetDaLaoData().front().place, 1);
 }
 
 TEST(RankDataTest, TheMainRolesPlaceFollowsEachNewListAndIsFoundPastFifty) {
