@@ -131,8 +131,8 @@ TEST_F(MarketTest, AFullSetOfSlotsRefusesTheListingInsteadOfSendingNoSlot) {
 // listings carry no lock label, and the bag's cells past the opened slots are locked.
 TEST_F(MarketTest, ASalePasswordIsTypedOnTheKeypadAndNamedInTheConfirm) {
   RoleData::Instance().role_vo.vip_level = 4;
-  ItemData::Instance().max_knapsack_valid_num = 5;
   Deal({{0, {kHerb, 5}}});
+  ItemData::Instance().max_knapsack_valid_num = 5;  // The bag's record said 40.
   SaleItem locked = Herbs(kMe, 0);
   locked.is_need_password = 1;
   Push(SCGetPublicSaleItemListAck{{locked}, 1});

@@ -172,7 +172,7 @@ TEST_F(RechargeWindowTest, APlanClaimsEveryReachedRewardAndAnotherIsBoughtAfterA
   ASSERT_TRUE(WaitFor([&] { return word() == "invest_plan_word4.png"; }, 5));
   EXPECT_EQ(bind_gold(), bound + 100 + 200 + 300 + 300 + 400 + 580);  // The six left.
   EXPECT_EQ(Gold(), gold);
-  const auto* button = dynamic_cast<const Button*>(FindNode("RechargeView/btn_get_plan"));
+  const auto* button = dynamic_cast<const PushButton*>(FindNode("RechargeView/btn_get_plan"));
   ASSERT_TRUE(button);
   EXPECT_FALSE(button->IsEnabled());
   SaveShot("recharge_plan_all_claimed");

@@ -10,7 +10,6 @@
 #include "features/commerce/recharge/total_recharge_reward_view.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
-#include "features/hud/mainui_icon.h"
 #include "framework/constants/fun_name.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
@@ -189,7 +188,8 @@ void RechargeRewardCtrl::RegisterIcons() {
                             .shown_if = [fun_name = icon.fun_name] { return RuleIsOpen(fun_name); },
                             .on_built =
                                 [this, name = icon.name](MainUiIcon& built) {
-                                  if (IsAttentionIcon(name)) built.SetPEVisible(Attention(name));
+                                  if (IsAttentionIcon(name))
+                                    hud::SetIconPEVisible(built, Attention(name));
                                 }});
   }
 }

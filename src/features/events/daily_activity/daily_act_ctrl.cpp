@@ -6,7 +6,6 @@
 #include "features/events/activity/daily_activity_protocols.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
-#include "features/hud/mainui_icon.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
@@ -24,7 +23,6 @@ namespace {
 
 constexpr int kPlazaIconOrder = 40;
 constexpr std::string_view kPlazaCountDown = "yaoshou_fb_countdown";
-constexpr int kAllCounters = -1;  // A change of every counter at once.
 
 // Demon slaying's shared scene: its follow panel stands for the task list while the role is there.
 class ZhuXieSceneLogic : public CommonActivityLogic {
@@ -79,10 +77,10 @@ void DailyActCtrl::RegisterPlazaIcon() {
 
 void DailyActCtrl::ShowPlazaIcon(MainUiIcon& icon) const {
   if (plaza_counting_) {
-    icon.SetBottomContent(
-        TimeUtil::FormatSecond2MS(CountDownManager::GetRemainTime(kPlazaCountDown)));
+    hud::SetIconBottomText(
+        icon, TimeUtil::FormatSecond2MS(CountDownManager::GetRemainTime(kPlazaCountDown)));
   }
-  icon.SetPEVisible(!plaza_counting_ && plaza_effect_);
+  hud::SetIconPEVisible(icon, !plaza_counting_ && plaza_effect_);
 }
 
 // Waiting, the registry holds it as standing by until it starts; once it runs, as closed: the
@@ -125,8 +123,7 @@ void DailyActCtrl::CompletePlazaCountDown() {
   plaza_effect_ = data_.GetEnterCount(Day_Act_Type::YaoShouPlaza) < data_.GetPlazaFreeJoinTimes();
   MainUiIcon* icon = hud::GetUiIcon(MainuiIconName::YaoShouPlaza);
   if (!icon) return;
-  icon->RemoveCountDown();
-  icon->SetBottomContent("");
+  hud::SetIconBottomText(*icon, "");
   ShowPlazaIcon(*icon);
 }
 
@@ -140,8 +137,8 @@ void DailyActCtrl::OnTowerState(const DailyActState& message) {
 void DailyActCtrl::WatchCrystalGathers() {
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::act_shuijing,
                                                  [this] { return data_.GetShuiJingGatherLeft(); });
-  scope_ += Bind(DAY_COUNT_CHANGE, [](int counter_id) {
-    if (counter_id != DAYCOUNT_ID_SHUIJING_GATHER && counter_id != kAllCounters) return;
+  scope_ += Bind(OtherEventType::DAY_COUNT_CHANGE, [](int counter_id) {
+    if (counter_id != DAYCOUNT_ID_SHUIJING_GATHER && counter_id != kAnyDayCounter) return;
     if (counter_id == DAYCOUNT_ID_SHUIJING_GATHER &&
         Scene::Instance().GetSceneType() == SceneType::ShuiJing) {
       dungeon::UpdataTaskFollow();
