@@ -145,13 +145,13 @@ TEST_F(OpenServerRacesTest, TheDaysRacePageShowsOnlyItsOwnRace) {
     const auto* label = dynamic_cast<const Label*>(FindNode(At(node)));
     return label ? label->Style().color : Color{};
   };
-  EXPECT_EQ(colour("lbl_my_rank"), COLOR3B::LIGHT_BROWN);
+  EXPECT_EQ(colour("lbl_my_rank"), COLOR3B::SKIN_PINK);
   EXPECT_EQ(colour("lbl_my_value"), COLOR3B::RED);
   Push(SCOpenGameActivityInfo{.oga_today_rush_type = RUSH_TYPE::RUSH_TYPE_RECHARGE,
                               .oga_today_rush_rank = 5,
                               .oga_today_rush_value = 100000});
   Wait(0.1);
-  EXPECT_EQ(colour("lbl_my_value"), COLOR3B::LIGHT_BROWN);
+  EXPECT_EQ(colour("lbl_my_value"), COLOR3B::SKIN_PINK);
 
   // Unranked shows the no-rank text.
   Push(SCOpenGameActivityInfo{.oga_today_rush_type = RUSH_TYPE::RUSH_TYPE_RECHARGE});
