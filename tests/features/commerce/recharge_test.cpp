@@ -2,6 +2,7 @@
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "engine/skin/skin.h"
+#include "features/commerce/recharge/invest_plan_page.h"
 #include "features/commerce/recharge/recharge_api.h"
 #include "features/commerce/recharge/recharge_data.h"
 #include "features/commerce/recharge/recharge_reward_data.h"
@@ -17,6 +18,7 @@
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/vip/money_path.h"
+#include "protocol/common_struct.h"
 #include "protocol/server_activity.h"
 #include "support/client_fixture.h"
 #include "ui/controls/number_bar.h"
@@ -138,22 +140,50 @@ TEST_F(RechargeWindowTest, TheVipTabShowsTheProgressAndSellsALevelsGiftBagAfterA
   EXPECT_FALSE(IsShown("Alert"));
 }
 
-// The veteran bought the bronze plan and claimed its first two rewards.
+// The veteran bought the bronze plan and claimed its first two rewards. Every cell shows the bound
+// gold that its slot pays, and the button's word picture follows the plan: claim, all claimed
+// (grey, disabled), invest.
 TEST_F(RechargeWindowTest, APlanClaimsEveryReachedRewardAndAnotherIsBoughtAfterAsking) {
-  Play("/gm setrolelevel:200\nwait 1\nroute invest_plan\nuntil RechargeView/lbl_plan_state Claim");
+  const auto word = [] {
+    const auto* sprite = dynamic_cast<const Sprite*>(FindNode("RechargeView/img_plan"));
+    if (!sprite) return std::string("<not shown>");
+    const std::string& path = sprite->PicturePath();
+    return path.substr(path.rfind('/') + 1);
+  };
+  const auto bind_gold = [] { return RoleData::Instance().GetRoleInfo().bind_gold; };
+  Play("/gm setrolelevel:200\nwait 1\nroute invest_plan\nuntil RechargeView/img_plan");
+  ASSERT_TRUE(WaitFor([&] { return word() == "invest_plan_word3.png"; }, 5));
+  for (int slot = 1; slot <= InvestPlanPage::kSlots; ++slot) {
+    SCOPED_TRACE(slot);
+    const Node* holder = FindNode(Format("RechargeView/ph_plan_cell_%d", slot));
+    ASSERT_TRUE(holder);
+    const BaseCell* cell = nullptr;
+    for (const auto& child : holder->Children()) {
+      if (!cell) cell = dynamic_cast<const BaseCell*>(child.get());
+    }
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->GetData().item_id, COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL);
+  }
+  EXPECT_THAT(TextOf("RechargeView/ph_plan_cell_1"), testing::HasSubstr("300"));
   SaveShot("recharge_plan");
   const int64_t gold = Gold();
+  const int64_t bound = bind_gold();
   Tap("RechargeView/btn_get_plan");
-  ASSERT_TRUE(WaitFor([] { return TextOf("RechargeView/lbl_plan_state") == "All claimed"; }, 5));
-  EXPECT_EQ(Gold(), gold + 100 + 200 + 300);  // The three gold rewards that were left.
+  ASSERT_TRUE(WaitFor([&] { return word() == "invest_plan_word4.png"; }, 5));
+  EXPECT_EQ(bind_gold(), bound + 100 + 200 + 300 + 300 + 400 + 580);  // The six left.
+  EXPECT_EQ(Gold(), gold);
+  const auto* button = dynamic_cast<const PushButton*>(FindNode("RechargeView/btn_get_plan"));
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->IsEnabled());
+  SaveShot("recharge_plan_all_claimed");
 
   Tap("RechargeView/ph_plan_list_2");
-  EXPECT_EQ(TextOf("RechargeView/lbl_plan_state"), "Invest");
+  EXPECT_EQ(word(), "invest_plan_word.png");
   Tap("RechargeView/btn_get_plan");
   EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("5000 gold"));
   Tap("Alert/btn_ok");
-  ASSERT_TRUE(WaitFor([] { return TextOf("RechargeView/lbl_plan_state") == "Claim"; }, 5));
-  EXPECT_EQ(Gold(), gold + 600 - 5000);
+  ASSERT_TRUE(WaitFor([&] { return word() == "invest_plan_word3.png"; }, 5));
+  EXPECT_EQ(Gold(), gold - 5000);
 }
 
 // A card's day index comes from the server: only days below 32 that have a row are counted.
