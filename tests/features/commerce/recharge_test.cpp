@@ -66,7 +66,7 @@ class RechargeWindowTest : public PracticeTest {
 TEST_F(RechargeWindowTest, APaymentOfSixArrivesOnceAfterTheServersWordAndTheTierLosesItsBonusMark) {
   const int64_t gold = Gold();
   const int64_t history = History();
-  Play("route recharge\nuntil RechargeView/\"¥648\"");
+  Play("route recharge\nuntil RechargeView/\"¥328\"");
   EXPECT_THAT(TextOf(kSixTier), testing::HasSubstr(kSixMark));
   SaveShot("recharge_top_up");
 
@@ -465,7 +465,7 @@ TEST_F(RechargeWindowTest, TheShortcutPanelOffersTheTiersWhoseBonusWaitsAndGoesW
 // While the double top-up runs, the confirmation tells the doubled gold, and the server pays it.
 TEST_F(RechargeWindowTest, TheDoubleTopUpIsToldInTheConfirmationAndPaidByTheServer) {
   const int64_t gold = Gold();
-  Play("route recharge\nuntil RechargeView/\"¥648\"");
+  Play("route recharge\nuntil RechargeView/\"¥328\"");
   Tap(kSixTier);
   EXPECT_FALSE(Shows("Double top-up is on"));
   Tap("Alert/btn_cancel");
