@@ -42,12 +42,14 @@ void VersionBtnItem::OnFlush() {
   if (!HasData()) return SetVisible(false);
   SetVisible(true);
   Text("lbl_act_name").Set(GetData().act_name);
-  SetRemindNum(remind_num_);
+  FlushRemind();
 }
 
-void VersionBtnItem::SetRemindNum(int count) {
-  remind_num_ = count;
-  Show("img_remind", count > 0);
+void VersionBtnItem::FlushRemind() {
+  const std::string& id = HasData() ? GetData().remind_id : std::string();
+  const Remind::RemindVo* vo = id.empty() ? nullptr : Remind::Instance().GetRemindVo(id);
+  remind_num_ = vo ? vo->num : 0;
+  Show("img_remind", remind_num_ > 0);
 }
 
 ActOpenServerView::ActOpenServerView(ServerActivityCtrl& ctrl, ServerActivityData& data)
@@ -180,11 +182,7 @@ void ActOpenServerView::RefreshView(std::string_view flush_param) { pages_.Refre
 
 void ActOpenServerView::RefreshButtonRemind() {
   if (!btn_select_list_) return;
-  for (VersionBtnItem* button : btn_select_list_->GetItems()) {
-    if (!button->HasData() || button->GetData().remind_id.empty()) continue;
-    const Remind::RemindVo* vo = Remind::Instance().GetRemindVo(button->GetData().remind_id);
-    button->SetRemindNum(vo ? vo->num : 0);
-  }
+  for (VersionBtnItem* button : btn_select_list_->GetItems()) button->FlushRemind();
 }
 
 int ActOpenServerView::RemindOf(int index) const {

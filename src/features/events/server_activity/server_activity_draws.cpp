@@ -8,6 +8,7 @@
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/activity_sub_view_cfg.h"
 #include "player/activity/operator_events.h"
@@ -86,8 +87,10 @@ void ServerActivityCtrl::RegisterDrawPages() {
   scope_ +=
       data_->draws.crazy_high.Connect([this](const SCRACrazyHighInfo&) { UpdataViewAndRemind(); });
   RegisterMirror(data_->draws.online_lottery, {RemindId::act_online_lottery});
-  scope_ += data_->draws.online_lottery.Connect(
-      [this](const SCRADailyOnlineLotteryInfo&) { UpdataViewAndRemind(); });
+  scope_ += data_->draws.online_lottery.Connect([this](const SCRADailyOnlineLotteryInfo&) {
+    data_->draws.online_lottery_at = TimeCtrl::GetServerTime();
+    UpdataViewAndRemind();
+  });
   // Each result reaches the ring once; the info that follows it redraws the counts.
   RegisterProtocol<SCRADailyOnlineLotteryResult>(
       [this](const SCRADailyOnlineLotteryResult& result) {
