@@ -307,26 +307,32 @@ TEST_F(DrawPagesTest, TheLotteryRingStopsOnTheServersPrizeOnceAndADrawPaysOnce) 
   EXPECT_TRUE(ButtonAt("btn_daily_online_lottery").IsEnabled());
 }
 
-// A button of the hall lights its dot only by the reminder of the row it holds now: a button
-// that held a lit row before the list grew (the lucky numbers arrive after the hall is built)
-// and now holds one with nothing to claim shows none.
+// A button of the hall lights its dot only by the reminder of the row it holds now: the list
+// lends its buttons to other rows as it scrolls, and a button that held a lit row and now holds
+// one with nothing to claim (the boss slayer, the double rewards) shows none.
 TEST_F(DrawPagesTest, EveryHallButtonLightsItsDotByItsOwnRowOnly) {
-  Play("enter veteran\nwait 2\nroute open_server\nwait 2");
-  ASSERT_TRUE(WaitFor([] { return IsShown(InHall("ph_btn_select_list_1")); }, 5));
-  int checked = 0;
-  for (int place = 1;; ++place) {
-    const std::string button = InHall(Format("ph_btn_select_list_%d", place));
-    if (!FindNode(button + "/lbl_act_name")) break;
-    const Node* dot = FindNode(button + "/img_remind");
-    const std::string title = TextOf(button + "/lbl_act_name");
-    const std::vector<ClientActivityRow> rows = Data().GetShowOpenActList();
-    const auto row = std::ranges::find(rows, title, &ClientActivityRow::act_name);
-    ASSERT_NE(row, rows.end()) << title;
-    const bool lit = !row->remind_id.empty() && Remind::Instance().GetRemidNum(row->remind_id) > 0;
-    EXPECT_EQ(dot && dot->IsVisible(), lit) << title;
-    ++checked;
+  Play("enter veteran\ntap btn_open_server_act\nuntil ActOpenServerView/ph_btn_select_list_1");
+  std::set<std::string> checked;
+  for (int page = 0; page < 7; ++page) {
+    // The buttons are named by their rows; only those in view are built.
+    for (int place = 1; place <= static_cast<int>(Data().GetShowOpenActList().size()); ++place) {
+      const std::string button = InHall(Format("ph_btn_select_list_%d", place));
+      if (!FindNode(button + "/lbl_act_name")) continue;
+      const Node* dot = FindNode(button + "/img_remind");
+      const std::string title = TextOf(button + "/lbl_act_name");
+      const std::vector<ClientActivityRow> rows = Data().GetShowOpenActList();
+      const auto row = std::ranges::find(rows, title, &ClientActivityRow::act_name);
+      ASSERT_NE(row, rows.end()) << title;
+      const bool lit =
+          !row->remind_id.empty() && Remind::Instance().GetRemidNum(row->remind_id) > 0;
+      EXPECT_EQ(dot && dot->IsVisible(), lit) << title;
+      checked.insert(title);
+    }
+    Play("drag 150 120 150 640 0.3\nwait 0.5");
   }
-  EXPECT_GT(checked, 5);
+  for (const std::string_view title : {"Month Card", "Boss Slayer", "Double Drops"}) {
+    EXPECT_TRUE(checked.contains(std::string(title))) << title << " among " << checked.size();
+  }
 }
 
 // The seconds of an "Online today: HH:MM:SS" label.
