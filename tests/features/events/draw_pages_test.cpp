@@ -12,6 +12,7 @@
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/language.h"
+#include "player/activity/operator_events.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
@@ -323,8 +324,12 @@ TEST_F(DrawPagesTest, EveryHallButtonLightsItsDotByItsOwnRowOnly) {
       const std::vector<ClientActivityRow> rows = Data().GetShowOpenActList();
       const auto row = std::ranges::find(rows, title, &ClientActivityRow::act_name);
       ASSERT_NE(row, rows.end()) << title;
+      // Events that share a red dot count their own buttons.
+      const OperatorEventKind* kind = OperatorEvents::Instance().kinds.Find(row->id);
       const bool lit =
-          !row->remind_id.empty() && Remind::Instance().GetRemidNum(row->remind_id) > 0;
+          kind && kind->remind_num
+              ? kind->remind_num() > 0
+              : !row->remind_id.empty() && Remind::Instance().GetRemidNum(row->remind_id) > 0;
       EXPECT_EQ(dot && dot->IsVisible(), lit) << title;
       checked.insert(title);
     }

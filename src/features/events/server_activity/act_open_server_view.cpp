@@ -14,6 +14,7 @@
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "player/activity/activity_data.h"
+#include "player/activity/operator_events.h"
 #include "player/remind/remind.h"
 #include "protocol/activity_type.h"
 #include "protocol/server_activity.h"
@@ -46,9 +47,15 @@ void VersionBtnItem::OnFlush() {
 }
 
 void VersionBtnItem::FlushRemind() {
-  const std::string& id = HasData() ? GetData().remind_id : std::string();
-  const Remind::RemindVo* vo = id.empty() ? nullptr : Remind::Instance().GetRemindVo(id);
-  remind_num_ = vo ? vo->num : 0;
+  const OperatorEventKind* kind =
+      HasData() ? OperatorEvents::Instance().kinds.Find(GetData().id) : nullptr;
+  if (kind && kind->remind_num) {
+    remind_num_ = kind->remind_num();
+  } else {
+    const std::string& id = HasData() ? GetData().remind_id : std::string();
+    const Remind::RemindVo* vo = id.empty() ? nullptr : Remind::Instance().GetRemindVo(id);
+    remind_num_ = vo ? vo->num : 0;
+  }
   Show("img_remind", remind_num_ > 0);
 }
 

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "features/events/server_activity/act_crazy_high_view.h"
 #include "features/events/server_activity/act_gobal_xunbao_view.h"
@@ -43,18 +45,22 @@ constexpr std::array<std::pair<std::string_view, int>, 11> kTourPages = {{
     {"ActKillBossPage", ServerActClientId::RAND_KILL_BOSS},
 }};
 
-// A number whose digits all show and whose reward waits, or a gold digit that may be rolled now.
-int LuckyRollRemindNum(const ServerActivityData& data) {
-  using namespace RollMoneyEnum;
-  for (const int kind : {ROLL_MONEY_OPERA_TYPE_ROLL_COIN, ROLL_MONEY_OPERA_TYPE_ROLL_GOLD}) {
-    const std::optional<RollMoneyData> record = data.GetRollMoneyDataList(kind);
-    if (!record || record->is_gotten || record->number_data_list.empty()) continue;
-    if (record->number_data_list.back().is_open) return 1;
-    for (const LuckyRollDigit& digit : record->number_data_list) {
-      if (digit.is_canroll) return 1;
-    }
+// A number whose digits all show and whose reward waits, or a digit that may be rolled now.
+int LuckyRollRemindNum(const ServerActivityData& data, int kind) {
+  const std::optional<RollMoneyData> record = data.GetRollMoneyDataList(kind);
+  if (!record || record->is_gotten || record->number_data_list.empty()) return 0;
+  if (record->number_data_list.back().is_open) return 1;
+  for (const LuckyRollDigit& digit : record->number_data_list) {
+    if (digit.is_canroll) return 1;
   }
   return 0;
+}
+
+// The red dot that the two numbers share: either may be claimed or rolled.
+int LuckyRollRemindNum(const ServerActivityData& data) {
+  using namespace RollMoneyEnum;
+  return std::max(LuckyRollRemindNum(data, ROLL_MONEY_OPERA_TYPE_ROLL_COIN),
+                  LuckyRollRemindNum(data, ROLL_MONEY_OPERA_TYPE_ROLL_GOLD));
 }
 
 }  // namespace
@@ -65,18 +71,22 @@ void ServerActivityCtrl::RegisterDrawPages() {
                                   MakerOf<ActLuckyRollCoinView>());
   scope_ += events.pages.Register(ActivitySubViewCfg::ACT_LUCKY_ROLL_GOLD,
                                   MakerOf<ActLuckyRollGoldView>());
-  // The lucky numbers run in the opening week, listed once the server has sent them.
-  for (const int act_id :
-       {ServerActClientId::LUCKY_ROLL_COIN, ServerActClientId::LUCKY_ROLL_GOLD}) {
-    scope_ +=
-        events.kinds.Register(act_id, {.is_open =
-                                           [this] {
-                                             return ActivityData::Instance().GetActivityIsOpen(
-                                                        ACTIVITY_TYPE::OPEN_SERVER) &&
-                                                    data_->roll_money.Received();
-                                           },
-                                       .remind_id = std::string(RemindId::act_lucky_roll),
-                                       .classify = kOpeningWeekGroup});
+  // The lucky numbers run in the opening week, listed once the server has sent them. They share
+  // one red dot, and each button lights for its own number only.
+  using namespace RollMoneyEnum;
+  for (const auto& [act_id, kind] :
+       {std::pair{ServerActClientId::LUCKY_ROLL_COIN, ROLL_MONEY_OPERA_TYPE_ROLL_COIN},
+        std::pair{ServerActClientId::LUCKY_ROLL_GOLD, ROLL_MONEY_OPERA_TYPE_ROLL_GOLD}}) {
+    scope_ += events.kinds.Register(
+        act_id,
+        {.is_open =
+             [this] {
+               return ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::OPEN_SERVER) &&
+                      data_->roll_money.Received();
+             },
+         .remind_id = std::string(RemindId::act_lucky_roll),
+         .remind_num = [this, roll = kind] { return LuckyRollRemindNum(*data_, roll); },
+         .classify = kOpeningWeekGroup});
   }
   Remind& remind = Remind::Instance();
   scope_ += remind.RegisterOneRemind(RemindId::act_lucky_roll,
