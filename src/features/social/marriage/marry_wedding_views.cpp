@@ -127,23 +127,24 @@ void MarryYuYueView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_go_yuyue", [this] { OnBook(); });
 }
 
-// The list is rebuilt without a selection, so nothing unseen stays chosen.
-void MarryYuYueView::ShowIndexCallBack(int) {
-  yuyue_seq_ = -1;
-  slots_->CancelSelect();
-}
-
 void MarryYuYueView::OnFlush(const FlushRequests&, int) {
   const std::vector<ItemDataWrapper>& rewards = data_.GetRewardItemData();
   rewards.empty() ? reward_->ClearData() : reward_->SetData(rewards.front());
   const YuYueRoleInfo& role = data_.GetYuYueRoleInfo();
   Rich("rich_wedding_count").Set(Lang(kModule, "WeddingCount", role.marry_count));
-  std::vector<YuYueSlot> slots = data_.GetMarryYuYueCfg();
-  if (role.param_ch4 > -1) {
-    std::erase_if(slots, [&](const YuYueSlot& slot) { return slot.row.seq != role.param_ch4; });
+  slots_->SetDataList(role.param_ch4 > -1 ? data_.GetMarryIsYuYueCfg(role.param_ch4)
+                                          : data_.GetMarryYuYueCfg());
+  slots_->JumpToIndex(1);
+  MarkChosenSlot();
+}
+
+// The rows are sorted afresh at each redraw, so the mark follows the chosen slot, not its row.
+void MarryYuYueView::MarkChosenSlot() {
+  slots_->CancelSelect();
+  const std::vector<YuYueSlot> slots = slots_->GetDataList();
+  for (size_t k = 0; k < slots.size(); ++k) {
+    if (slots[k].row.seq == yuyue_seq_) slots_->SetSelected(static_cast<int>(k) + 1);
   }
-  slots_->SetDataList(std::move(slots));
-  if (yuyue_seq_ < 0) slots_->CancelSelect();
 }
 
 void MarryYuYueView::OnBook() {
