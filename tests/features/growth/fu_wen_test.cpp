@@ -339,7 +339,14 @@ TEST_F(FuWenTest, TheResultListIsPlacedByItsCount) {
     const Node* first = FindNode("FuWenResultView/ph_ten_list_1");
     const Node* last = FindNode(Format("FuWenResultView/ph_ten_list_%d", count));
     ASSERT_TRUE(first && last);
-    EXPECT_EQ(last->BoundsOnScreen().y<first->BoundsOnScreen().y, count> 5) << "rows of five";
+    const bool two_rows = last->BoundsOnScreen().y < first->BoundsOnScreen().y;
+    EXPECT_EQ(two_rows, count > 5) << "rows of five";
+    auto* rows = dynamic_cast<ScrollView*>(holder->Children().front().get());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(std::ranges::count_if(rows->Inner().Children(),
+                                    [](const auto& row) { return row->IsVisible(); }),
+              count)
+        << "no row of the list before stays";
     SaveShot(Format("rune_hunt_results_%d", count));
   }
 }

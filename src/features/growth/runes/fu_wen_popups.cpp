@@ -1,5 +1,7 @@
 #include "features/growth/runes/fu_wen_popups.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
@@ -36,7 +38,7 @@ constexpr float kEntryExtra = 70;
 constexpr float kCellSize = 80;
 // The name below each cell, and the badge of a rune that only bosses drop.
 constexpr Rect kNameBelow{-30, -22, kCellSize + 60, 20};
-constexpr int kNameFont = 16;
+constexpr int kNameFont = 15;
 constexpr std::string_view kBossBadge = "img_jueban";
 constexpr float kBadgeScale = 0.85F;
 // The group's title, centred over its plate, above the cells.
@@ -152,6 +154,7 @@ class ZongLanItemRender : public Node {
                      TextStyle{.size = kNameFont, .color = ITEM_COLOR[data.ColorOf(item_id)]});
       name.SetFrame(
           {corner.x + kNameBelow.x, corner.y + kNameBelow.y, kNameBelow.width, kNameBelow.height});
+      name.SetBox(kNameBelow.GetSize());
       name.SetAlign(HAlign::kCenter);
       if (row.boss_fuwen == 1) AddBossBadge(cell);
     }
@@ -194,9 +197,11 @@ void FuWenZongLanView::Redraw() {
   }
   // Y runs up: the first group stands at the top.
   float top = height;
+  // The entries stand in the middle of the scroll, so that the names of the outer cells show.
+  const float left = std::max(0.0F, (scroll.ContentSize().width - kEntryWidth) / 2);
   for (Node* entry : entries) {
     top -= entry->ContentSize().height;
-    entry->SetPosition({0, top});
+    entry->SetPosition({left, top});
   }
   column.SetContentSize({kEntryWidth, height});
   scroll.SetInnerLength(height);

@@ -70,7 +70,8 @@ void Reveal(RenderNode& row, int quality) {
   row.RunAction(actions::Sequence(
                     {actions::Delay(wait), actions::Call([shown, quality] {
                        RenderNode* target = shown.Get();
-                       if (!target) return;
+                       // A row that the list put away has lost its name.
+                       if (!target || target->Name().empty()) return;
                        if (quality >= kListGlowQuality) {
                          Node& picture = target->GetNode("img_rune");
                          const Size size = picture.ContentSize();
@@ -154,9 +155,9 @@ void FuWenResultView::OnFlush(const FlushRequests&, int) {
   Show("layout_xunbao_ten", several);
   Show("layout_xunbao_one", results.size() == 1);
   if (several && ten_list_view_) {
-    // Rows that the new list leaves empty would keep an old glow.
-    for (RenderNode* row : ten_list_view_->GetItems()) ClearReveal(*row);
+    // Placing the list draws its rows again; those that the new list leaves out keep no reveal.
     PlaceTenList(static_cast<int>(results.size()));
+    for (RenderNode* row : ten_list_view_->GetItems()) ClearReveal(*row);
     ten_list_view_->SetDataList(results);
     ten_list_view_->JumpToIndex(1);
     Text("lbl_hunjing").Set(Format("%d", other.xunbao_one_magic_crystal * kTenHunts));
