@@ -67,9 +67,11 @@ class YuYueRender : public BaseRender<YuYueSlot> {
   }
   void OnSelectChange(bool selected) override { ShowBackground(selected); }
   Node* CreateSelectEffect() override { return nullptr; }
+  // The couple's own slot stands on the open slots' ground.
   void ShowBackground(bool selected) {
     const YuYueSlot& slot = GetData();
-    std::string_view bg = IsBookable(slot) ? "yueyu_bg1" : "yueyu_bg3";
+    const bool ours = slot.row.seq == MarryData::Instance().GetYuYueRoleInfo().param_ch4;
+    std::string_view bg = IsBookable(slot) || ours ? "yueyu_bg1" : "yueyu_bg3";
     if (selected) bg = "yueyu_bg2";
     Image("img_bg").SetPicture(ResPath::GetMarryResPath(bg));
   }

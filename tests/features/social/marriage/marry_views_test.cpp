@@ -187,6 +187,8 @@ TEST_F(MarryViewsTest, ACoupleThatHasBookedSeesTheDaysWholeListWithItsOwnSlotFir
   ASSERT_TRUE(IsShown("MarryYuYueView"));
   EXPECT_EQ(TextOf("MarryYuYueView/ph_yuyue_list_1/lbl_state"), Lang("Marry", "MyYuYueTips"));
   EXPECT_TRUE(IsShown("MarryYuYueView/ph_yuyue_list_1/img_heart"));
+  EXPECT_EQ(Background(1), ResPath::GetMarryResPath("yueyu_bg1")) << "its own slot";
+  EXPECT_EQ(Background(2), ResPath::GetMarryResPath("yueyu_bg3")) << "another's";
   EXPECT_EQ(TextOf("MarryYuYueView/ph_yuyue_list_2/lbl_state"), Lang("Marry", "YiYuYue"));
   EXPECT_EQ(TextOf("MarryYuYueView/ph_yuyue_list_3/lbl_state"), Lang("Marry", "CanYuYue"));
   std::vector<int> seqs;
