@@ -41,11 +41,9 @@ constexpr std::pair<int, std::string_view> kTabButtons[] = {
 
 bool IsBookable(const YuYueSlot& slot) { return slot.is_yuyue != 1 && slot.yuyue_time == 0; }
 
-// The dark rows take light words: green while a slot is open, pink for the couple's own.
+// On the rows' parchment a slot taken by another couple reads in red, every other in brown.
 Color StateColor(std::string_view state) {
-  if (state == "CanYuYue") return COLOR3B::LIGHT_GREEN;
-  if (state == "MyYuYueTips") return COLOR3B::QUAL_PINK;
-  return state == "YiYuYue" ? COLOR3B::DARK_RED : COLOR3B::GRAY;
+  return state == "YiYuYue" ? COLOR3B::DARK_RED : COLOR3B::DARK_BROWN;
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <string>
 
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/social/marriage/marry_banquet_views.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/marry_data.h"
 #include "features/social/marriage/marry_view.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
@@ -191,6 +193,15 @@ TEST_F(MarryViewsTest, ACoupleThatHasBookedSeesTheDaysWholeListWithItsOwnSlotFir
   EXPECT_EQ(Background(2), ResPath::GetMarryResPath("yueyu_bg3")) << "another's";
   EXPECT_EQ(TextOf("MarryYuYueView/ph_yuyue_list_2/lbl_state"), Lang("Marry", "YiYuYue"));
   EXPECT_EQ(TextOf("MarryYuYueView/ph_yuyue_list_3/lbl_state"), Lang("Marry", "CanYuYue"));
+  const auto color = [](int row) {
+    const auto* state =
+        dynamic_cast<Label*>(FindNode(Format("MarryYuYueView/ph_yuyue_list_%d/lbl_state", row)));
+    return state ? state->Style().color : Color{};
+  };
+  EXPECT_EQ(color(1), COLOR3B::DARK_BROWN);
+  EXPECT_EQ(color(2), COLOR3B::DARK_RED);
+  EXPECT_EQ(color(3), COLOR3B::DARK_BROWN);
+  SaveShot("wedding_booking");
   std::vector<int> seqs;
   for (const YuYueSlot& slot : MarryData::Instance().GetMarryIsYuYueCfg(4)) {
     seqs.push_back(slot.row.seq);
