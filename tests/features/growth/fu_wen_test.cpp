@@ -379,6 +379,17 @@ class FuWenWindowTest : public FuWenTest {
   }
 };
 
+// Of the runes a hunt may bring, every fourth stands on the list's plate.
+TEST_F(FuWenWindowTest, EveryFourthRuneOfTheHuntGridStandsOnAPlate) {
+  PushOther(85);
+  OpenTab(FuWenView::XB, "ph_xunbao_list_1");
+  for (const int cell : {1, 2, 3, 4, 5, 8}) {
+    EXPECT_EQ(IsShown(Format("FuWenView/ph_xunbao_list_%d/img_list_bg", cell)), cell % 4 == 0)
+        << cell;
+  }
+  SaveShot("rune_hunt_tab");
+}
+
 // The equip bag opens on a tap of an empty slot, and a redraw only keeps the selection.
 TEST_F(FuWenWindowTest, ARedrawKeepsAnEmptySelectedSlotWithoutOpeningTheBagAgain) {
   PushOther(85, 0, 0b11);
