@@ -51,6 +51,8 @@ constexpr int kQuickCalmRounds = 2;
 constexpr double kLevelSeconds = 2;
 constexpr int kUncoverTries = 3;
 constexpr int kIntroductions = 12;
+// Pop-ups that the game held back while a window stood, let through one after another.
+constexpr int kHeldPopups = 6;
 // The taps that the ways from one window of the HUD may take, its pop-ups and their pop-ups
 // included, before the other windows have had theirs; what is left of it waits for the last round.
 constexpr int kTapsPerWindow = 36;
@@ -610,7 +612,7 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
   // Closing what the tap opened, or tapping a fold again, is cheaper than playing the way here
   // again.
   if (!changed && !covers) return false;
-  if (changed) CloseAllBut(open_before);
+  if (changed) CloseAndMeetHeldPopups(way, open_before);
   if (covers && scan_.IsReachable(way.back())) Tap(way.back());
   return scan_.Names() != open_before || scan_.ReachablePaths() != reachable_before;
 }
@@ -751,6 +753,20 @@ void Reacher::CloseAllBut(const std::set<std::string>& kept) {
   }
   scan_.Forget();
   driver_.Wait(kSettleSeconds);
+}
+
+// What the game holds back while the player has a window up, such as the notice of an item that
+// the window paid out, comes up once it is closed: reached by the way, and put away in its turn.
+void Reacher::CloseAndMeetHeldPopups(const Taps& way, const std::set<std::string>& kept) {
+  CloseAllBut(kept);
+  for (int turn = 0; turn < kHeldPopups && scan_.Names() != kept; ++turn) {
+    for (const std::string& window : scan_.Names()) {
+      if (kept.contains(window)) continue;
+      found_.reached.try_emplace(
+          window, Format("%s, then closing what it opened (%s)", Describe(way), role_));
+    }
+    CloseAllBut(kept);
+  }
 }
 
 void Reacher::CloseWindows() {
