@@ -15,6 +15,7 @@
 #include "protocol/activity_type.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/widgets/button.h"
+#include "ui/windows/popup_queue.h"
 #include "ui/windows/view_core.h"
 #include "ui/windows/view_manager.h"
 #include "world/actors/main_role.h"
@@ -196,6 +197,9 @@ void Reacher::SettleAtHud() {
   for (int tries = 0; tries < kIntroductions && scan_.Top() && scan_.Top()->Name() != kHud;
        ++tries) {
     ViewCore* top = scan_.Top();
+    if (PopupQueue::IsPopup(*top)) {
+      found_.reached.try_emplace(top->Name(), Format("met on arrival (%s)", role_));
+    }
     const std::vector<Control> controls = scan_.ControlsOf(top);
     if (controls.empty() || !Tap(controls.front())) top->Dismiss();
     driver_.Wait(kSettleSeconds);
@@ -759,12 +763,15 @@ void Reacher::CloseAllBut(const std::set<std::string>& kept) {
 // the window paid out, comes up once it is closed: reached by the way, and put away in its turn.
 void Reacher::CloseAndMeetHeldPopups(const Taps& way, const std::set<std::string>& kept) {
   CloseAllBut(kept);
-  for (int turn = 0; turn < kHeldPopups && scan_.Names() != kept; ++turn) {
-    for (const std::string& window : scan_.Names()) {
-      if (kept.contains(window)) continue;
+  for (int turn = 0; turn < kHeldPopups; ++turn) {
+    bool met = false;
+    for (const Handle<ViewCore>& view : scan_.Views()) {
+      if (!view || kept.contains(view->Name()) || !PopupQueue::IsPopup(*view)) continue;
       found_.reached.try_emplace(
-          window, Format("%s, then closing what it opened (%s)", Describe(way), role_));
+          view->Name(), Format("%s, then closing what it opened (%s)", Describe(way), role_));
+      met = true;
     }
+    if (!met) return;
     CloseAllBut(kept);
   }
 }
