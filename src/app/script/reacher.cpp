@@ -776,10 +776,18 @@ void Reacher::CloseAndMeetHeldPopups(const Taps& way, const std::set<std::string
   }
 }
 
+// Every window, and the pop-ups that the game lets through one after another once they are gone.
 void Reacher::CloseWindows() {
-  ViewManager::Instance().CloseAllView();
-  scan_.Forget();
-  CloseAllBut(hud_views_);
+  for (int turn = 0; turn <= kHeldPopups; ++turn) {
+    ViewManager::Instance().CloseAllView();
+    scan_.Forget();
+    CloseAllBut(hud_views_);
+    if (std::ranges::none_of(scan_.Views(), [](const Handle<ViewCore>& view) {
+          return view && PopupQueue::IsPopup(*view);
+        })) {
+      return;
+    }
+  }
 }
 
 void Reacher::GoHome() {
