@@ -15,6 +15,7 @@
 #include "protocol/activity_type.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/widgets/button.h"
+#include "ui/windows/popup_queue.h"
 #include "ui/windows/view_core.h"
 #include "ui/windows/view_manager.h"
 #include "world/actors/main_role.h"
@@ -51,6 +52,8 @@ constexpr int kQuickCalmRounds = 2;
 constexpr double kLevelSeconds = 2;
 constexpr int kUncoverTries = 3;
 constexpr int kIntroductions = 12;
+// Pop-ups that the game held back while a window stood, let through one after another.
+constexpr int kHeldPopups = 6;
 // The taps that the ways from one window of the HUD may take, its pop-ups and their pop-ups
 // included, before the other windows have had theirs; what is left of it waits for the last round.
 constexpr int kTapsPerWindow = 36;
@@ -194,6 +197,9 @@ void Reacher::SettleAtHud() {
   for (int tries = 0; tries < kIntroductions && scan_.Top() && scan_.Top()->Name() != kHud;
        ++tries) {
     ViewCore* top = scan_.Top();
+    if (PopupQueue::IsPopup(*top)) {
+      found_.reached.try_emplace(top->Name(), Format("met on arrival (%s)", role_));
+    }
     const std::vector<Control> controls = scan_.ControlsOf(top);
     if (controls.empty() || !Tap(controls.front())) top->Dismiss();
     driver_.Wait(kSettleSeconds);
@@ -615,7 +621,7 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
   // Closing what the tap opened, or tapping a fold again, is cheaper than playing the way here
   // again.
   if (!changed && !covers) return false;
-  if (changed) CloseAllBut(open_before);
+  if (changed) CloseAndMeetHeldPopups(way, open_before);
   if (covers && scan_.IsReachable(way.back())) Tap(way.back());
   return scan_.Names() != open_before || scan_.ReachablePaths() != reachable_before;
 }
@@ -758,10 +764,35 @@ void Reacher::CloseAllBut(const std::set<std::string>& kept) {
   driver_.Wait(kSettleSeconds);
 }
 
+// What the game holds back while the player has a window up, such as the notice of an item that
+// the window paid out, comes up once it is closed: reached by the way, and put away in its turn.
+void Reacher::CloseAndMeetHeldPopups(const Taps& way, const std::set<std::string>& kept) {
+  CloseAllBut(kept);
+  for (int turn = 0; turn < kHeldPopups; ++turn) {
+    bool met = false;
+    for (const Handle<ViewCore>& view : scan_.Views()) {
+      if (!view || kept.contains(view->Name()) || !PopupQueue::IsPopup(*view)) continue;
+      found_.reached.try_emplace(
+          view->Name(), Format("%s, then closing what it opened (%s)", Describe(way), role_));
+      met = true;
+    }
+    if (!met) return;
+    CloseAllBut(kept);
+  }
+}
+
+// Every window, and the pop-ups that the game lets through one after another once they are gone.
 void Reacher::CloseWindows() {
-  ViewManager::Instance().CloseAllView();
-  scan_.Forget();
-  CloseAllBut(hud_views_);
+  for (int turn = 0; turn <= kHeldPopups; ++turn) {
+    ViewManager::Instance().CloseAllView();
+    scan_.Forget();
+    CloseAllBut(hud_views_);
+    if (std::ranges::none_of(scan_.Views(), [](const Handle<ViewCore>& view) {
+          return view && PopupQueue::IsPopup(*view);
+        })) {
+      return;
+    }
+  }
 }
 
 void Reacher::GoHome() {

@@ -75,6 +75,7 @@ class Reacher {
   void Uncover();
   std::string WhatCovers();
   void CloseAllBut(const std::set<std::string>& kept);
+  void CloseAndMeetHeldPopups(const Taps& way, const std::set<std::string>& kept);
   void CloseWindows();
   void GoHome();
   int CoveredAmong(const std::set<std::string>& paths);

@@ -86,6 +86,15 @@ Result<> Until(Driver& driver, std::string_view arguments) {
   return driver.Until(path, text);
 }
 
+// A step that must come soon: `within SECONDS NODE [TEXT]`.
+Result<> Within(Driver& driver, std::string_view arguments) {
+  const auto [seconds, rest] = SplitFirstWord(arguments);
+  const std::optional<double> patience = ParseNumber(seconds);
+  if (!patience || rest.empty()) return Fail("expected SECONDS NODE [TEXT]");
+  const auto [path, text] = SplitFirstWord(rest);
+  return driver.Until(path, text, *patience);
+}
+
 Result<> Gone(Driver& driver, std::string_view path) { return driver.UntilGone(path); }
 
 Result<> OpenRoute(Driver& driver, std::string_view text) {
@@ -237,6 +246,7 @@ constexpr Step kSteps[] = {
     {"key", PressKey},
     {"wait", Wait},
     {"until", Until},
+    {"within", Within},
     {"gone", Gone},
     {"route", OpenRoute},
     {"tree", Tree},

@@ -9,6 +9,7 @@
 #include "framework/language.h"
 #include "player/items/bag_ctrl.h"
 #include "player/shop/operate_results.h"
+#include "player/shop/shop_data.h"
 #include "protocol/game_enum.h"
 #include "protocol/mount_lines.h"
 #include "protocol/recharge.h"
@@ -135,6 +136,24 @@ TEST_F(GrowthOneKeyTest, RunningDryOnTheSecondCellOffersToFillTheStarByRecharge)
   ASSERT_EQ(quick_buys.size(), 1u) << "at the threshold, the quick-buy view";
   EXPECT_EQ(quick_buys.front(), std::pair(kSmall, 39));
   EXPECT_FALSE(Shows("You have no star items left."));
+}
+
+// The offer is the shop's own: every line's star items are for sale, and a role that never topped
+// up sees the offer itself, not only its request.
+TEST_F(GrowthOneKeyTest, EveryLinesStarItemsAreOfferedForSale) {
+  for (const int tab : {View::Mount, View::LingChong, View::PKMount, View::LingQi}) {
+    for (const MountLineItemRow& row :
+         MountLingChongData::Instance().GetBaseImageUpgradeItem(*View::LineOfTab(tab))) {
+      EXPECT_GT(ShopData::GetItemGold(row.item_id), 0) << tab << " " << row.item_id;
+    }
+  }
+  Push(SCChongZhiInfo{.history_recharge = 0});
+  PushMount(99, 35);
+  Stock(0, 1);
+  Open(View::Mount);
+  Tap("MountLingChongView/btn_mount_upstar");
+  Stock(0, 0);
+  EXPECT_TRUE(WaitFor([] { return IsShown("QuickBuyNoFirstRecharge/btn_recharge"); }, 2));
 }
 
 TEST_F(GrowthOneKeyTest, RunningDryOnTheFirstCellOnlySaysSoAndALostTabSaysNothing) {
