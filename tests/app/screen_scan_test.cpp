@@ -63,6 +63,25 @@ TEST_F(ScreenScanTest, LooksAgainOnceAFrameHasRun) {
 // A panel placed in a holder with no name of its own, such as the chat window's side strip, is
 // offered by its holder's name and a tap there acts; and the icons of the HUD over the scene take
 // the touches that a figure below them would otherwise get.
+// A page that no tab of its window shows counts as a window of its own, so that the check lists
+// why nothing reaches it; the scan names it while it shows, and a page of the bar not at all.
+TEST_F(ScreenScanTest, NamesThePagesThatNoTabShows) {
+  Play("enter veteran\nwait 1");
+  const std::set<std::string> names = ScreenScan::AllWindowNames();
+  EXPECT_TRUE(names.contains("MarryView"));
+  EXPECT_TRUE(names.contains("MarryView.page_9")) << "the love stamp's page";
+  EXPECT_TRUE(names.contains("MarryView.page_10"));
+  EXPECT_FALSE(names.contains("MarryView.page_1")) << "the bar's first tab";
+  ScreenScan scan(GetDriver());
+  Play("route love_stamp\nwait 1");
+  ASSERT_NE(scan.Top(), nullptr);
+  EXPECT_EQ(ScreenScan::PageOffTheBar(*scan.Top()), "MarryView.page_9");
+  Play("tap MarryView/tab_1\nwait 1");
+  ASSERT_NE(scan.Top(), nullptr);
+  EXPECT_EQ(scan.Top()->Name(), "MarryView");
+  EXPECT_EQ(ScreenScan::PageOffTheBar(*scan.Top()), std::nullopt);
+}
+
 TEST_F(ScreenScanTest, OffersPlacedPanelsAndKnowsWhatLiesOverTheScene) {
   Play("enter veteran\nwait 1");
   ScreenScan scan(GetDriver());

@@ -589,6 +589,11 @@ bool Reacher::TryTap(const Taps& way, const Taps& from) {
   if (!tab.empty() && scan_.Top() && scan_.Top()->Name() == top_before) {
     Reach(top_before + "." + tab, way, from, top_before);
   }
+  if (const ViewCore* top = scan_.Top()) {
+    if (const std::optional<std::string> page = ScreenScan::PageOffTheBar(*top)) {
+      Reach(*page, way, from, top_before);
+    }
+  }
   for (const auto& [module, answered] : asked_) {
     found_.asked_routes.insert(module);
     if (!answered) found_.unregistered.try_emplace(module, Format("%s (%s)", Describe(way), role_));

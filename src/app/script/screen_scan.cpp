@@ -5,10 +5,12 @@
 
 #include "app/script/driver.h"
 #include "app/script/node_query.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "engine/stage/stage.h"
 #include "ui/widgets/joystick.h"
 #include "ui/widgets/scroll_view.h"
+#include "ui/windows/tabbed_view.h"
 #include "ui/windows/view_core.h"
 #include "ui/windows/view_manager.h"
 
@@ -167,12 +169,33 @@ void ScreenScan::Refresh() {
   frame_ = driver_.Frames();
 }
 
+namespace {
+
+std::string PageName(const ViewCore& view, int index) {
+  return view.Name() + Format(".page_%d", index);
+}
+
+}  // namespace
+
 std::set<std::string> ScreenScan::AllWindowNames() {
   std::set<std::string> names;
   for (const Handle<ViewCore>& view : ViewManager::Instance().AllViews()) {
-    if (view) names.insert(view->Name());
+    if (!view) continue;
+    names.insert(view->Name());
+    if (const auto* tabbed = dynamic_cast<const TabbedView*>(view.Get())) {
+      for (const int page : tabbed->PagesOffTheBar()) names.insert(PageName(*view, page));
+    }
   }
   return names;
+}
+
+std::optional<std::string> ScreenScan::PageOffTheBar(const ViewCore& view) {
+  const auto* tabbed = dynamic_cast<const TabbedView*>(&view);
+  if (!tabbed) return std::nullopt;
+  const int shown = tabbed->GetShowIndex();
+  const std::vector<int> pages = tabbed->PagesOffTheBar();
+  if (std::ranges::find(pages, shown) == pages.end()) return std::nullopt;
+  return PageName(view, shown);
 }
 
 const Node& ScreenScan::RootOf(const ViewCore& view) { return *view.GetRealRootNode(); }

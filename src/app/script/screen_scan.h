@@ -31,8 +31,11 @@ class ScreenScan {
 
   void Forget();
 
-  // Every window that the client made, open or not.
+  // Every window that the client made, open or not, and every page that no tab of its window
+  // shows ("MarryView.page_9").
   static std::set<std::string> AllWindowNames();
+  // The name of the page that the window shows, if no tab of its bar shows it.
+  static std::optional<std::string> PageOffTheBar(const ViewCore& view);
   static const Node& RootOf(const ViewCore& view);
 
   // The open windows that show, in the order the window manager keeps them.

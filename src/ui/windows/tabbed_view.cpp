@@ -99,6 +99,14 @@ void TabbedView::AfterBuild() {
   TabRegistry::Instance().on_built.Emit(this);
 }
 
+std::vector<int> TabbedView::PagesOffTheBar() const {
+  std::vector<int> pages;
+  for (const auto& [index, tab] : AllTabs()) {
+    if (!tab.in_bar) pages.push_back(index);
+  }
+  return pages;
+}
+
 void TabbedView::FillTabbar() {
   const std::map<int, TabSpec> tabs = AllTabs();
   std::vector<TabLabel> labels;

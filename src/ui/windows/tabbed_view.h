@@ -29,6 +29,8 @@ class TabbedView : public XuiBaseView {
   std::vector<int> OpenTabs() const;
   // Whether a page stands at that index, shown in the bar or not.
   bool HasTab(int index) const { return AllTabs().contains(index); }
+  // The tabs whose page shows with no entry in the bar.
+  std::vector<int> PagesOffTheBar() const;
   // Null until the window is built.
   Tabbar* GetTabbar() const { return tabbar_.Get(); }
 

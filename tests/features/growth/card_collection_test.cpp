@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "base/format.h"
+#include "engine/nodes/animate_sprite.h"
 #include "features/common/tips/tips_ctrl.h"
 #include "features/growth/achievement/achievement_ctrl.h"
 #include "features/growth/achievement/achievement_view.h"
@@ -6,8 +10,10 @@
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
 #include "player/unlock/route.h"
 #include "support/item_fixture.h"
+#include "ui/controls/progress_bar.h"
 
 namespace corvanth {
 namespace {
@@ -117,6 +123,58 @@ TEST_F(CardCollectionTest, TiersAndTotalsUseTheHighestTierReached) {
   const auto [last, after] = Data().GetHeShenLuoShuSuitAttrCfg(16);
   EXPECT_EQ(last->suit_num, 16);
   EXPECT_EQ(after, nullptr);
+}
+
+// The upgrade bar fills in two seconds with its tail effect; rows keep their bound names, and a
+// role that fights with magic reads its attack as magic attack.
+TEST_F(CardCollectionTest, TheUpgradeTabFillsItsBarInTwoSecondsAndNamesAttackByProfession) {
+  Push(Suit({{0, 10}, {1, 10}}, 0, 1155));
+  Ctrl().Open(AchievementView::HSUP);
+  ASSERT_TRUE(WaitFor([] { return IsShown("AchievementView/prog9_process"); }, 5));
+  const Node* holder = FindNode("AchievementView/prog9_process");
+  const ProgressBar* bar = nullptr;
+  for (const auto& child : holder->Children()) {
+    if (!bar) bar = dynamic_cast<const ProgressBar*>(child.get());
+  }
+  ASSERT_NE(bar, nullptr);
+  const bool has_tail = std::ranges::any_of(bar->Children(), [](const auto& child) {
+    return dynamic_cast<const AnimateSprite*>(child.get()) != nullptr;
+  });
+  EXPECT_TRUE(has_tail);
+  // 1155 of 1650 is 70%: two seconds for a full bar take 1.4 s for it.
+  Wait(1);
+  EXPECT_LT(bar->GetCurPercent(), 65);
+  Wait(1);
+  EXPECT_DOUBLE_EQ(bar->GetCurPercent(), 70);
+  SaveShot("card_upgrade_tab");
+
+  for (const auto& [prof, attack] :
+       {std::pair{1, "Attack"}, {3, "Magic Attack"}, {14, "Magic Attack"}}) {
+    SCOPED_TRACE(prof);
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, prof);
+    Push(Suit({{0, 10}, {1, 10}}, 0, 1155));
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("AchievementView/lbl_attr_val_1"));
+    bool reads_attack = false;
+    for (int row = 1; row <= 5; ++row) {
+      reads_attack |=
+          TextOf(Format("AchievementView/lbl_attr_name_%d", row)) == std::string(attack) + ": ";
+    }
+    EXPECT_TRUE(reads_attack);
+    EXPECT_TRUE(IsShown("AchievementView/img_attr_add_1"));
+    EXPECT_TRUE(IsShown("AchievementView/lbl_attr_add_1"));
+  }
+}
+
+TEST_F(CardCollectionTest, TheMainTabDrawsItsCardsSmallerAndItsAttributeButtonsAtFourFifths) {
+  Push(Suit({{0, 6}, {1, 0}}));
+  Ctrl().Open(AchievementView::HSMV);
+  ASSERT_TRUE(WaitFor([] { return IsShown("AchievementView/ph_main_grid_1"); }, 5));
+  EXPECT_FLOAT_EQ(FindNode("AchievementView/ph_main_grid_1")->Scale().x, 0.85F);
+  for (const std::string_view button :
+       {"AchievementView/btn_suit_attr_info", "AchievementView/btn_total_attr_info"}) {
+    EXPECT_FLOAT_EQ(FindNode(button)->Scale().x, 0.8F) << button;
+  }
 }
 
 TEST_F(CardCollectionTest, OpeningForACardSelectsItsSuitAndCardAndItsButtonAsks) {

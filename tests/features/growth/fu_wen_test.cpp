@@ -1,7 +1,15 @@
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 #include "base/format.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "features/common/items/base_cell.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
+#include "ui/widgets/scroll_view.h"
 
 #include "features/growth/runes/fu_wen_ctrl.h"
 #include "features/growth/runes/fu_wen_decompose_page.h"
@@ -193,6 +201,60 @@ TEST_F(FuWenTest, TheOverviewsPopUpShowsOnlyAttributesThatARuneHas) {
   EXPECT_EQ(fuwen_text::AttrLine(0, 0), "") << "the lists' line for the essence rune";
 }
 
+// The overview's entries: each holds its group's title over the common plate, and its cells.
+TEST_F(FuWenTest, TheOverviewNamesEachRuneAtLevelOneBadgesBossRunesAndTitlesEachFloor) {
+  Ctrl().OpenFuWenZongLan();
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenZongLanView/ph_zonglan_grid"); }, 5));
+  Wait(0.2);
+  auto* scroll = dynamic_cast<ScrollView*>(FindNode("FuWenZongLanView/ph_zonglan_grid"));
+  ASSERT_TRUE(scroll && !scroll->Inner().Children().empty());
+  const Node& column = *scroll->Inner().Children().back();
+  const std::vector<std::vector<RuneFetchCfgRow>> groups = Data().GetRuneFetchList();
+  ASSERT_EQ(column.Children().size(), groups.size());
+  int checked_badges = 0;
+  for (size_t g = 0; g < groups.size(); ++g) {
+    const Node& entry = *column.Children()[g];
+    const std::vector<RuneFetchCfgRow>& runes = groups[g];
+    const int floor = runes.front().in_layer_open;
+    SCOPED_TRACE(floor);
+    const float rows = static_cast<float>((runes.size() + 2) / 3);
+    const std::string title_text =
+        floor == 0 ? Lang("FuWen", "Default") : Lang("FuWen", "ZongLanTips", floor);
+    int names = 0;
+    const Label* title = nullptr;
+    const Sprite* plate = nullptr;
+    std::vector<const BaseCell*> cells;
+    for (const auto& child : entry.Children()) {
+      if (const auto* label = dynamic_cast<const Label*>(child.get())) {
+        if (label->Text() == title_text) title = label;
+        if (label->Text().ends_with(" Lv.1")) ++names;
+      } else if (const auto* cell = dynamic_cast<const BaseCell*>(child.get())) {
+        cells.push_back(cell);
+      } else if (const auto* sprite = dynamic_cast<const Sprite*>(child.get())) {
+        if (sprite->PicturePath() == "res/xui/common/img9_166.png") plate = sprite;
+      }
+    }
+    EXPECT_EQ(names, static_cast<int>(runes.size()));
+    ASSERT_TRUE(title && plate);
+    EXPECT_EQ(title->Style().color, COLOR3B::DARK_BROWN);
+    EXPECT_NEAR(title->BoundsInParent().Center().y, rows * 105 + 24, 0.5);
+    EXPECT_NEAR(title->BoundsInParent().Center().x, 225, 0.5);
+    EXPECT_NEAR(plate->BoundsInParent().Center().y, rows * 105 + 25, 0.5);
+    EXPECT_NEAR(plate->BoundsInParent().width, 250, 0.5);
+    ASSERT_EQ(cells.size(), runes.size());
+    for (size_t k = 0; k < runes.size(); ++k) {
+      const bool badged = std::ranges::any_of(cells[k]->Children(), [](const auto& child) {
+        const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+        return sprite && sprite->PicturePath() == "res/xui/common/img_jueban.png";
+      });
+      EXPECT_EQ(badged, runes[k].boss_fuwen == 1) << runes[k].rune_id;
+      checked_badges += badged ? 1 : 0;
+    }
+  }
+  EXPECT_GT(checked_badges, 0) << "the shipped table has boss runes";
+  SaveShot("rune_overview");
+}
+
 TEST_F(FuWenTest, TheFirstHuntResultOffersNoGoldHuntAgain) {
   EXPECT_TRUE(Data().GetOnceResultBool());
   Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_RUNE_XUNBAO_INFO,
@@ -239,14 +301,53 @@ TEST_F(FuWenTest, TenResultsRevealInTurnAndOnlyFineRunesGlow) {
   for (int hunt = 0; hunt < 10; ++hunt) results.push_back(Rune(hunt, 1 + hunt % 8, hunt % 4));
   Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_RUNE_XUNBAO_INFO,
                            .bag_list = results});
-  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenResultView/ph_ten_list_1"); }, 2));
-  EXPECT_FALSE(IsShown("FuWenResultView/ph_ten_list_10"));
-  Wait(2.2);
+  // When the list shows, and when its first and last rows do.
+  constexpr double kTick = 0.05;
+  std::optional<double> list, first, tenth;
+  for (double clock = 0; clock < 4 && !tenth; clock += kTick) {
+    if (!list && IsShown("FuWenResultView/layout_xunbao_ten")) list = clock;
+    if (!first && IsShown("FuWenResultView/ph_ten_list_1")) first = clock;
+    if (!tenth && IsShown("FuWenResultView/ph_ten_list_10")) tenth = clock;
+    Wait(kTick);
+  }
+  ASSERT_TRUE(list && first && tenth);
+  EXPECT_NEAR(*first - *list, 0.2, kTick + 0.01) << "the first after one step of 0.2 s";
+  EXPECT_NEAR(*tenth - *list, 2.0, kTick + 0.01) << "the tenth after ten";
   for (int row = 1; row <= 10; ++row) {
     SCOPED_TRACE(row);
     EXPECT_TRUE(IsShown(Format("FuWenResultView/ph_ten_list_%d", row)));
     const int quality = (row - 1) % 4;
     EXPECT_EQ(IsShown(Format("FuWenResultView/ph_ten_list_%d/effect_glow", row)), quality >= 2);
+  }
+}
+
+// Fewer results stand further right, in rows of five whose middle depends on their count.
+TEST_F(FuWenTest, TheResultListIsPlacedByItsCount) {
+  for (const auto& [count, middle] :
+       {std::pair{10, 520.0F}, {7, 600.0F}, {6, 700.0F}, {5, 750.0F}, {4, 520.0F}}) {
+    SCOPED_TRACE(count);
+    std::vector<RuneBagRecord> results;
+    for (int hunt = 0; hunt < count; ++hunt) results.push_back(Rune(hunt, 1 + hunt % 8));
+    Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_RUNE_XUNBAO_INFO,
+                             .bag_list = results});
+    Wait(2.5);
+    const Node* holder = FindNode("FuWenResultView/ph_ten_list");
+    ASSERT_TRUE(holder && !holder->Children().empty());
+    const Rect list = holder->Children().front()->BoundsInParent();
+    EXPECT_NEAR(list.x + list.width / 2, middle, 0.5);
+    EXPECT_NEAR(list.y, 100, 0.5);
+    const Node* first = FindNode("FuWenResultView/ph_ten_list_1");
+    const Node* last = FindNode(Format("FuWenResultView/ph_ten_list_%d", count));
+    ASSERT_TRUE(first && last);
+    const bool two_rows = last->BoundsOnScreen().y < first->BoundsOnScreen().y;
+    EXPECT_EQ(two_rows, count > 5) << "rows of five";
+    auto* rows = dynamic_cast<ScrollView*>(holder->Children().front().get());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(std::ranges::count_if(rows->Inner().Children(),
+                                    [](const auto& row) { return row->IsVisible(); }),
+              count)
+        << "no row of the list before stays";
+    SaveShot(Format("rune_hunt_results_%d", count));
   }
 }
 
@@ -277,6 +378,17 @@ class FuWenWindowTest : public FuWenTest {
     return count;
   }
 };
+
+// Of the runes a hunt may bring, every fourth stands on the list's plate.
+TEST_F(FuWenWindowTest, EveryFourthRuneOfTheHuntGridStandsOnAPlate) {
+  PushOther(85);
+  OpenTab(FuWenView::XB, "ph_xunbao_list_1");
+  for (const int cell : {1, 2, 3, 4, 5, 8}) {
+    EXPECT_EQ(IsShown(Format("FuWenView/ph_xunbao_list_%d/img_list_bg", cell)), cell % 4 == 0)
+        << cell;
+  }
+  SaveShot("rune_hunt_tab");
+}
 
 // The equip bag opens on a tap of an empty slot, and a redraw only keeps the selection.
 TEST_F(FuWenWindowTest, ARedrawKeepsAnEmptySelectedSlotWithoutOpeningTheBagAgain) {

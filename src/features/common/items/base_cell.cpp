@@ -212,7 +212,7 @@ void BaseCell::OnFlush() {
   ShowEmptyLook();
   if (config) {
     ShowIcon(config->icon_id > 0 ? ResPath::GetItem(config->icon_id) : "");
-    ShowPicture(Layer::kQuality, ItemFacts::QualityFrame(config->color));
+    ShowPicture(Layer::kQuality, shows_quality_ ? ItemFacts::QualityFrame(config->color) : "");
   }
   const bool has_grade = config && config->IsEquipment() && config->order > 0;
   ShowText(Layer::kGrade, has_grade ? Lang("Tip", "CellGrade", config->order) : "",

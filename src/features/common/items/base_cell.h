@@ -33,6 +33,8 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   // ---- Looks ----
 
   void SetCellBg(std::string_view path);
+  // Whether an item shows the frame of its quality.
+  void SetShowsQuality(bool shows) { shows_quality_ = shows; }
   // What an empty cell shows: a faint picture of what belongs there, or a few words.
   void SetBgTa(std::string_view path);
   void SetHint(std::string_view words);
@@ -119,6 +121,7 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   Color corner_color_;
   int64_t least_shown_count_ = 2;
   bool shows_tips_ = true;
+  bool shows_quality_ = true;
   bool is_open_ = true;
   bool marks_useless_ = true;
   bool loads_in_background_ = false;

@@ -11,6 +11,7 @@
 #include "framework/resources/ui_folders.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
+#include "player/role/role_data.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
@@ -25,6 +26,10 @@ constexpr std::string_view kModule = "HeShenLuoShu";
 constexpr int kStars = 5;
 constexpr float kDigitSpace = -2;
 constexpr double kFull = 100;
+constexpr int kBarTailEffect = 3047;
+constexpr double kBarFillSeconds = 2;
+// The main tab's cards are drawn smaller than their place.
+constexpr float kCardScale = 0.85F;
 
 std::vector<AccordionGroup<CardSuitNode>> Tree(const HeShenLuoShuTable& rows) {
   std::vector<AccordionGroup<CardSuitNode>> tree;
@@ -90,6 +95,7 @@ void HeShenLuoShuCardItemRender::CreateChild() {
 // Stars 1-5 light one to five, 6-10 turn one to five of them into the second picture.
 void HeShenLuoShuCardItemRender::OnFlush() {
   const HeShenStarRow& row = GetData();
+  if (!upgrade_) SetScale(kCardScale);
   const bool active = row.star_level >= 0;
   const ItemConfig* item = ItemData::GetItemConfig(row.item_id);
   Text("lbl_name").Set(item ? item->name : "");
@@ -202,8 +208,12 @@ void CardMainPage::SelectItemByIndex(int position) {
   if (card_grid_) card_grid_->SelectIndex(position);
 }
 
+// A chosen card keeps the grid where it was; without one the grid starts at its top.
 void CardMainPage::OnFlush(const FlushRequests&) {
-  if (card_grid_) card_grid_->SetDataList(data_.GetHeShenLuoShuAllDataByTypeAndSeq());
+  if (card_grid_) {
+    card_grid_->SetDataList(data_.GetHeShenLuoShuAllDataByTypeAndSeq());
+    if (!card_grid_->GetSelectIndex()) card_grid_->JumpToIndex(1);
+  }
   if (capacity_ && data_.select_seq) {
     capacity_->SetNumber(data_.GetTotalCapability(*data_.select_seq));
   }
@@ -226,6 +236,8 @@ void CardUpgradePage::LoadCallBack() {
       [this](const HeShenStarRow& row, int position) { Choose(row, position); });
   upgrade_cell_ = Place<BaseCell>("ph_cell_upgrade");
   jinjie_bar_ = Place<ProgressBar>("prog9_process");
+  jinjie_bar_->SetTailEffect(kBarTailEffect);
+  jinjie_bar_->SetTotalTime(kBarFillSeconds);
   jinjie_bar_->SetPercent(0);
   OnClick("btn_upgrade", [this] {
     AchievementCtrl::SendHeShenLuoShuReq(HESHENLUOSHU_REQ_TYPE_DECOMPOSE, upgrade_itemid_);
@@ -272,11 +284,12 @@ void CardUpgradePage::FlushAttributes(double factor, double next_factor) {
     if (line.value <= 0 && line.gain <= 0) continue;
     ++shown;
     Show(Format("layout_attr_%d", shown), true);
-    Text(Format("lbl_attr_name_%d", shown)).Set(line.attr_name + ": ");
-    Text(Format("lbl_attr_value_%d", shown)).Set(line.ValueText());
-    Show(Format("img_attr_up_%d", shown), line.gain > 0);
-    Show(Format("lbl_attr_up_%d", shown), line.gain > 0);
-    Text(Format("lbl_attr_up_%d", shown)).Set(line.GainText());
+    Text(Format("lbl_attr_name_%d", shown))
+        .Set(CommonDataManager::GetAttrName(line.key, RoleData::BaseProf()) + ": ");
+    Text(Format("lbl_attr_val_%d", shown)).Set(line.ValueText());
+    Show(Format("img_attr_add_%d", shown), line.gain > 0);
+    Show(Format("lbl_attr_add_%d", shown), line.gain > 0);
+    Text(Format("lbl_attr_add_%d", shown)).Set(line.GainText());
   }
   for (int row = shown + 1; row <= kAttrRows; ++row) Show(Format("layout_attr_%d", row), false);
   if (upgrade_capacity_) upgrade_capacity_->SetNumber(CommonDataManager::GetCapability(bonus));
@@ -295,11 +308,11 @@ void CardUpgradePage::OnFlush(const FlushRequests&) {
   // A level whose need is 0 or unknown shows full, as the top level does.
   if (!next || need <= 0 || level >= CardCollectionState::kMaxLevel) {
     Text("lbl_proess").Set("-- / --");
-    if (jinjie_bar_) jinjie_bar_->SetPercent(kFull);
+    if (jinjie_bar_) jinjie_bar_->SetPercent(kFull, true);
   } else {
     Text("lbl_proess").Set(Format("%d/%d", gathered, need));
     if (jinjie_bar_) {
-      jinjie_bar_->SetPercent(std::min(kFull, kFull * static_cast<double>(gathered) / need));
+      jinjie_bar_->SetPercent(std::min(kFull, kFull * static_cast<double>(gathered) / need), true);
     }
   }
   FlushAttributes(now ? now->first : 0, next ? next->first : 0);
@@ -312,8 +325,12 @@ void CardUpgradePage::OnFlush(const FlushRequests&) {
     upgrade_cell_->SetRightBottomText(Format("%d/1", have),
                                       have >= 1 ? COLOR3B::LIGHT_GREEN : COLOR3B::RED);
   }
-  if (upgrade_grid_ && !list.empty() && (is_fresh_ || upgrade_itemid_ == 0)) {
+  const bool fresh = is_fresh_;
+  if (upgrade_grid_ && !list.empty() && (fresh || !upgrade_grid_->GetSelectIndex())) {
     upgrade_grid_->SelectIndex(1);
+    upgrade_grid_->JumpToIndex(1);
+  } else if (upgrade_grid_ && fresh) {
+    upgrade_grid_->JumpToIndex(1);
   }
   Button("btn_upgrade").SetEnabled(!list.empty());
   if (list.empty()) {

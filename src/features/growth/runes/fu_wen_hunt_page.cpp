@@ -35,6 +35,8 @@ std::string ItemName(int item_id) {
 
 // The digit pictures of a hunt's yields.
 constexpr std::string_view kYieldDigits = "num_100_";
+// Every fourth rune of the grid stands on a plate.
+constexpr int kListBgEvery = 4;
 
 }  // namespace
 
@@ -46,6 +48,7 @@ void FuWenHuntPage::LoadCallBack() {
   xunbao_scroll_ = Place<GridScroll<RuneFetchCfgRow>>(
       "ph_xunbao_list", [this](RenderNode& row, const RuneFetchCfgRow& rune) {
         const ItemConfig* item = ItemCatalogue::GetItemConfig(rune.rune_id);
+        row.Show("img_list_bg", row.GetIndex() % kListBgEvery == 0);
         row.Image("img_rune").SetPicture(ResPath::GetItem(rune.rune_id));
         row.Text("lbl_rune_name")
             .Set(item ? Format("%s Lv.%d", item->name, item->limit_level) : "",

@@ -1,7 +1,10 @@
 #include "features/growth/runes/fu_wen_popups.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
 #include "features/growth/runes/fu_wen_text.h"
@@ -32,7 +35,31 @@ constexpr float kCellX = 20;
 constexpr float kCellY = 25;
 constexpr float kEntryWidth = 450;
 constexpr float kEntryExtra = 70;
-constexpr float kCellSize = 90;
+constexpr float kCellSize = 80;
+// The name below each cell, and the badge of a rune that only bosses drop.
+constexpr Rect kNameBelow{-30, -22, kCellSize + 60, 20};
+constexpr int kNameFont = 15;
+constexpr std::string_view kBossBadge = "img_jueban";
+constexpr float kBadgeScale = 0.85F;
+// The group's title, centred over its plate, above the cells.
+constexpr float kTitleX = 225;
+constexpr Size kTitleBox{200, 30};
+constexpr int kTitleFont = 20;
+constexpr std::string_view kTitlePlate = "img9_166";
+constexpr Size kTitlePlateSize{250, 35};
+constexpr float kTitleY = 24;
+constexpr float kTitlePlateY = 25;
+
+Rect CentredAt(Vec2 middle, Size size) {
+  return {middle.x - size.width / 2, middle.y - size.height / 2, size.width, size.height};
+}
+
+void AddBossBadge(BaseCell& cell) {
+  Sprite& badge = cell.Add<Sprite>(ResPath::GetCommon(kBossBadge));
+  badge.SetScale(kBadgeScale);
+  badge.SetAnchor({1, 1});
+  badge.SetPosition({kCellSize, kCellSize});
+}
 
 // A bag rune's icon, name and two attribute lines, as the bag pop-ups show it.
 void DrawBagRune(const FuWenData& data, RenderNode& row, const FuWenBagEntry& entry) {
@@ -109,8 +136,10 @@ class ZongLanItemRender : public Node {
       const int column = static_cast<int>(i) % kColumns;
       const int line = static_cast<int>(i) / kColumns;
       BaseCell& cell = Add<BaseCell>();
-      cell.SetFrame({column * kCellStepX + kCellX, (rows - line - 1) * kCellStepY + kCellY,
-                     kCellSize, kCellSize});
+      const Vec2 corner{column * kCellStepX + kCellX, (rows - line - 1) * kCellStepY + kCellY};
+      cell.SetFrame({corner.x, corner.y, kCellSize, kCellSize});
+      cell.SetCellBg("");
+      cell.SetShowsQuality(false);
       cell.SetData({.item_id = row.rune_id, .num = 1});
       cell.SetIsShowTips(false);
       const int item_id = row.rune_id;
@@ -120,14 +149,23 @@ class ZongLanItemRender : public Node {
         }
       });
       const RuneRealIdRow* rune = data.GetIsFuWenItem(row.rune_id);
-      cell.SetHint(Format("%s Lv.1", rune ? rune->fu_name : ""));
-      if (row.boss_fuwen == 1) cell.SetBgTa(ResPath::GetCommon("img_jueban"));
+      Label& name =
+          Add<Label>(Format("%s Lv.1", rune ? rune->fu_name : ""),
+                     TextStyle{.size = kNameFont, .color = ITEM_COLOR[data.ColorOf(item_id)]});
+      name.SetFrame(
+          {corner.x + kNameBelow.x, corner.y + kNameBelow.y, kNameBelow.width, kNameBelow.height});
+      name.SetBox(kNameBelow.GetSize());
+      name.SetAlign(HAlign::kCenter);
+      if (row.boss_fuwen == 1) AddBossBadge(cell);
     }
     const int floor = runes.empty() ? 0 : runes.front().in_layer_open;
+    const float above = rows * kCellStepY;
+    Add<Sprite>(ResPath::GetCommon(kTitlePlate))
+        .SetFrame(CentredAt({kTitleX, above + kTitlePlateY}, kTitlePlateSize));
     Label& title =
-        Add<Label>(floor == 0 ? Lang(kModule, "Default") : Lang(kModule, "ZongLanTips", floor));
-    title.SetColor(COLOR3B::LIGHT_BROWN);
-    title.SetFrame({0, rows * kCellStepY + kCellY, kEntryWidth, kCellStepY / 3});
+        Add<Label>(floor == 0 ? Lang(kModule, "Default") : Lang(kModule, "ZongLanTips", floor),
+                   TextStyle{.size = kTitleFont, .color = COLOR3B::DARK_BROWN});
+    title.SetFrame(CentredAt({kTitleX, above + kTitleY}, kTitleBox));
     title.SetAlign(HAlign::kCenter);
   }
 };
@@ -159,9 +197,11 @@ void FuWenZongLanView::Redraw() {
   }
   // Y runs up: the first group stands at the top.
   float top = height;
+  // The entries stand in the middle of the scroll, so that the names of the outer cells show.
+  const float left = std::max(0.0F, (scroll.ContentSize().width - kEntryWidth) / 2);
   for (Node* entry : entries) {
     top -= entry->ContentSize().height;
-    entry->SetPosition({0, top});
+    entry->SetPosition({left, top});
   }
   column.SetContentSize({kEntryWidth, height});
   scroll.SetInnerLength(height);

@@ -1,5 +1,6 @@
 #include "features/growth/runes/fu_wen_result_view.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "base/format.h"
@@ -31,6 +32,23 @@ constexpr double kRevealStep = 0.2;
 constexpr int kListGlowQuality = 2;
 constexpr float kListGlowShift = 23;
 constexpr int kRevealTag = 1;
+// The several results' rows, and where their middle stands by how many there are.
+constexpr int kListColumns = 5;
+constexpr Size kListCell{130, 120};
+constexpr float kListGap = 10;
+constexpr float kListBottom = 100;
+constexpr float ListMiddle(int count) {
+  switch (count) {
+    case 5:
+      return 750;
+    case 6:
+      return 700;
+    case 7:
+      return 600;
+    default:
+      return 520;
+  }
+}
 constexpr int kGlowTag = 2;
 
 int GlowOf(int quality) { return ClampToInt(int64_t{kQualityGlowBase} + quality); }
@@ -46,12 +64,14 @@ void ClearReveal(RenderNode& row) {
 void Reveal(RenderNode& row, int quality) {
   ClearReveal(row);
   row.SetVisible(false);
-  const double wait = kRevealStep * (row.GetIndex() + 1);
+  // The first result shows after one step, the tenth after ten.
+  const double wait = kRevealStep * row.GetIndex();
   Handle<RenderNode> shown(&row);
   row.RunAction(actions::Sequence(
                     {actions::Delay(wait), actions::Call([shown, quality] {
                        RenderNode* target = shown.Get();
-                       if (!target) return;
+                       // A row that the list put away has lost its name.
+                       if (!target || target->Name().empty()) return;
                        if (quality >= kListGlowQuality) {
                          Node& picture = target->GetNode("img_rune");
                          const Size size = picture.ContentSize();
@@ -135,9 +155,11 @@ void FuWenResultView::OnFlush(const FlushRequests&, int) {
   Show("layout_xunbao_ten", several);
   Show("layout_xunbao_one", results.size() == 1);
   if (several && ten_list_view_) {
-    // Rows that the new list leaves empty would keep an old glow.
+    // Placing the list draws its rows again; those that the new list leaves out keep no reveal.
+    PlaceTenList(static_cast<int>(results.size()));
     for (RenderNode* row : ten_list_view_->GetItems()) ClearReveal(*row);
     ten_list_view_->SetDataList(results);
+    ten_list_view_->JumpToIndex(1);
     Text("lbl_hunjing").Set(Format("%d", other.xunbao_one_magic_crystal * kTenHunts));
   } else if (results.size() == 1 && result_cell_) {
     const RuneRealIdRow* rune = data_.GetFuWenIdByType(results[0].type, results[0].quality);
@@ -160,6 +182,16 @@ void FuWenResultView::OnFlush(const FlushRequests&, int) {
     type_ = -1;
     SetUseFuWenView();
   }
+}
+
+void FuWenResultView::PlaceTenList(int count) {
+  const int columns = std::clamp(count, 1, kListColumns);
+  const int rows = (count + kListColumns - 1) / kListColumns;
+  const Size size{columns * (kListCell.width + kListGap) - kListGap,
+                  rows * (kListCell.height + kListGap) - kListGap};
+  ten_list_view_->SetColumns(columns);
+  ten_list_view_->SetFrame(
+      {ListMiddle(count) - size.width / 2, kListBottom, size.width, size.height});
 }
 
 int64_t FuWenResultView::BoxesHeld() const {

@@ -31,6 +31,8 @@ class FuWenResultView : public XuiBaseView {
   void OnClinkCloseHandler();
   void OnClinkXunBaoHandler();
   int64_t BoxesHeld() const;
+  // Fewer results stand further right; rows of five, their middle at a place by count.
+  void PlaceTenList(int count);
 
   FuWenData& data_;
   int type_ = -1;

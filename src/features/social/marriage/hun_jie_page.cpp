@@ -115,9 +115,14 @@ void HunJiePage::ReleaseCallBack() {
 void HunJiePage::OnFlush(const FlushRequests&) {
   FlushRingCells();
   FlushBuyableSlot();
-  // The selection is drawn again without its tap: a single player hears of the locked rings only
-  // when tapping one.
-  if (rings_.WornCount() > 0) SelectRing(cur_ring_);
+  // The selected ring is handled as a tap on it: a single player hears again that rings are locked.
+  if (rings_.WornCount() > 0) {
+    if (IsMarried()) {
+      SelectRing(cur_ring_);
+    } else {
+      SysMsgCtrl::ErrorRemind(Lang(kModule, "LockRing"));
+    }
+  }
   ChangeUpQuality();
 }
 

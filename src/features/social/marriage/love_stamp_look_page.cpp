@@ -49,7 +49,10 @@ void LoveStampLookPage::ReleaseCallBack() {
 
 void LoveStampLookPage::SelectPListItemCallBack(const LoveStampImgRow& row) {
   data_ = row;
-  if (!preview_) preview_ = RenderUnit::CreateEffect(std::nullopt, GetNode("ph_mark_preview"));
+  if (!preview_) {
+    preview_ = RenderUnit::CreateEffect(std::nullopt, GetNode("ph_mark_preview"));
+    LoveStampPage::Bob(*preview_);
+  }
   preview_->Play(ResPath::GetEffectAnimPath(LoveStampPage::kEffectBase + row.img_id));
   Text("lbl_mark_name").Set(row.img_name);
   Flush();

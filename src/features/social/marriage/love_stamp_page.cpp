@@ -2,13 +2,16 @@
 
 #include "base/format.h"
 #include "base/maths.h"
+#include "engine/actions/actions.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "features/common/grade_view.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
 #include "ui/controls/desc_tip.h"
+#include "ui/controls/number_bar.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/render_unit.h"
 #include "ui/widgets/button.h"
@@ -23,6 +26,21 @@ constexpr std::string_view kModule = "Marry";
 constexpr int kTailEffect = 3047;
 constexpr std::string_view kStarLit = "res/xui/common/start_3_select.png";
 constexpr std::string_view kStarDark = "res/xui/common/start_1_lock.png";
+constexpr std::string_view kPowerDigits = "res/xui/common/num_107_";
+constexpr Vec2 kBob{0, 15};
+constexpr double kBobSeconds = 1;
+// When one stamp stands alone, what moves to the middle and what leaves the view.
+struct StagePart {
+  std::string_view name;
+  bool to_middle;
+};
+constexpr StagePart kStageParts[] = {{"img_stage_left", true},
+                                     {"ph_love_mark_stage_right", true},
+                                     {"layout_right_grade", true},
+                                     {"ph_love_mark_stage_left", false},
+                                     {"layout_left_grade", false}};
+// Far enough left of the stage to be out of its view.
+constexpr float kOutOfView = -2000;
 
 }  // namespace
 
@@ -33,6 +51,13 @@ void LoveStampPage::LoadCallBack() {
   progress_->SetTailEffect(kTailEffect);
   progress_->SetPercent(0);
   attrs_ = Place<AttrList>("ph_love_mark_attrs");
+  power_ = Place<NumberBar>("ph_love_mark_power", kPowerDigits);
+  beside_.clear();
+  for (size_t part = 0; part < std::size(kStageParts); ++part) {
+    if (const Node* node = FindNode(kStageParts[part].name)) {
+      beside_.push_back({part, node->Position()});
+    }
+  }
   OnClick("btn_love_mark_upgrade",
           [] { LoveStamp::SendLoveStampUpStarReq(Opera::LOVE_STAMP_OPERA_TYPE_NORMAL_UP_STAR); });
   OnClick("btn_love_mark_autoup", [this] {
@@ -57,6 +82,7 @@ void LoveStampPage::CloseCallBack() {
 void LoveStampPage::ReleaseCallBack() {
   progress_ = {};
   attrs_ = {};
+  power_ = {};
   left_display_ = {};
   right_display_ = {};
   is_upgrading_ = false;
@@ -86,7 +112,7 @@ void LoveStampPage::FlushMarkAttr(int total_star) {
   const Attribute next = at_top ? current : stamp_.GetAttrByTotalStar(total_star + 1);
   const int64_t gain =
       CommonDataManager::GetCapability(CommonDataManager::LerpAttributeAttr(current, next));
-  Text("lbl_love_mark_power").Set(Format("%d", CommonDataManager::GetCapability(current)));
+  power_->SetNumber(CommonDataManager::GetCapability(current));
   Show("label_love_mark_capabilityup_cav", gain != 0);
   Show("img_love_mark_add_cap", gain != 0);
   Text("label_love_mark_capabilityup_cav").Set(Format("+%d", gain));
@@ -104,15 +130,19 @@ void LoveStampPage::FlushMarkAttr(int total_star) {
 void LoveStampPage::FlushLoveMarkGradeDisplay() {
   const int level = stamp_.Level();
   const int top = stamp_.GetMaxLoveMarkLevel();
-  const std::string jie = Lang("Common", "Jie", level);
+  const auto grade = [this](std::string_view side, int shown) {
+    FlushUiGradeView(Image(Format("img_%s_grade_tens", side)),
+                     Image(Format("img_%s_grade_units", side)), shown);
+    Arrange(Format("layout_%s_grade", side));
+  };
   if (level < top) {
-    Show("lbl_left_grade", level > 0);
-    Text("lbl_left_grade").Set(jie);
-    Text("lbl_right_grade").Set(Lang("Common", "Jie", level > 0 ? level + 1 : 1));
+    Show("layout_left_grade", level > 0);
+    grade("left", level);
+    grade("right", level > 0 ? level + 1 : 1);
     return;
   }
-  Show("lbl_left_grade", false);
-  Text("lbl_right_grade").Set(jie);
+  Show("layout_left_grade", false);
+  grade("right", level);
   if (stamp_.GetLoveMarkCurrentTotalStar() >= stamp_.GetMaxLoveMarkTotalStar()) {
     for (const std::string_view name : {"btn_love_mark_upgrade", "btn_love_mark_autoup"}) {
       Button(name).SetCaption(Lang("Common", "MaxGrade"));
@@ -155,9 +185,18 @@ void LoveStampPage::FlushLoveMarkProgressbar(int total_star) {
   old_progress_ = progress;
 }
 
+void LoveStampPage::Bob(Node& display) {
+  using namespace actions;
+  display.RunAction(
+      RepeatForever(Sequence({MoveBy(kBobSeconds, kBob), MoveBy(kBobSeconds, -kBob)})));
+}
+
 void LoveStampPage::PlayStamp(Handle<AnimateSprite>& display, std::string_view placeholder,
                               int img_id) {
-  if (!display) display = RenderUnit::CreateEffect(std::nullopt, GetNode(placeholder));
+  if (!display) {
+    display = RenderUnit::CreateEffect(std::nullopt, GetNode(placeholder));
+    Bob(*display);
+  }
   display->SetVisible(img_id != 0);
   if (img_id != 0) display->Play(ResPath::GetEffectAnimPath(kEffectBase + img_id));
 }
@@ -169,10 +208,26 @@ void LoveStampPage::FlushMarkDisplay() {
   const bool at_top = level >= stamp_.GetMaxLoveMarkLevel();
   Show("img_stage_right", !at_top);
   Show("img_love_mark_arrow", !at_top);
-  Show("ph_love_mark_stage_left", !at_top);
+  PlaceStage(at_top);
   if (at_top) return PlayStamp(right_display_, "ph_love_mark_stage_right", current);
   PlayStamp(left_display_, "ph_love_mark_stage_left", current);
   PlayStamp(right_display_, "ph_love_mark_stage_right", stamp_.GetLoveMarkImgIDByLevel(level + 1));
+}
+
+void LoveStampPage::PlaceStage(bool alone) {
+  for (const auto& [index, beside] : beside_) {
+    const StagePart& part = kStageParts[index];
+    Node* node = FindNode(part.name);
+    if (!node) continue;
+    node->SetPosition(beside);
+    if (!alone) continue;
+    if (!part.to_middle) {
+      node->SetPosition({kOutOfView, beside.y});
+    } else if (const Node* stage = node->Parent()) {
+      const float middle = stage->ContentSize().width / 2;
+      node->SetPosition({beside.x + middle - node->BoundsInParent().Center().x, beside.y});
+    }
+  }
 }
 
 }  // namespace corvanth

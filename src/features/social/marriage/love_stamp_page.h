@@ -12,6 +12,7 @@
 namespace corvanth {
 
 class AnimateSprite;
+class NumberBar;
 
 // The love stamp's stars: what a star-up costs, the progress towards the next star, the stamp of
 // this level beside the next one, and what the next star adds.
@@ -24,6 +25,9 @@ class LoveStampPage : public TabPage {
   // Every gain of score floated up since the page was built.
   const std::vector<int64_t>& Floats() const { return floats_; }
 
+  // A stamp on show rises and sinks without end.
+  static void Bob(Node& display);
+
  private:
   void LoadCallBack() override;
   void OnFlush(const FlushRequests&) override;
@@ -35,6 +39,8 @@ class LoveStampPage : public TabPage {
   void FlushMarkDisplay();
   void SetButtonsEnabled(bool enabled);
   void PlayStamp(Handle<AnimateSprite>& display, std::string_view placeholder, int img_id);
+  // At the last level the one stamp, its stage and its grade stand in the middle.
+  void PlaceStage(bool alone);
 
   LoveStamp& stamp_;
   bool is_upgrading_ = false;
@@ -44,6 +50,13 @@ class LoveStampPage : public TabPage {
   std::vector<int64_t> floats_;
   Handle<ProgressBar> progress_;
   Handle<AttrList> attrs_;
+  Handle<NumberBar> power_;
+  // Where the layout puts the stage's parts when two stamps stand side by side.
+  struct Beside {
+    size_t part = 0;  // Of the parts that move.
+    Vec2 position;
+  };
+  std::vector<Beside> beside_;
   Handle<AnimateSprite> left_display_;
   Handle<AnimateSprite> right_display_;
 };

@@ -117,6 +117,13 @@ std::vector<YuYueSlot> MarryData::GetMarryYuYueCfg() const {
   return slots;
 }
 
+std::vector<YuYueSlot> MarryData::GetMarryIsYuYueCfg(int seq) const {
+  std::vector<YuYueSlot> slots = GetMarryYuYueCfg();
+  std::stable_partition(slots.begin(), slots.end(),
+                        [seq](const YuYueSlot& slot) { return slot.row.seq == seq; });
+  return slots;
+}
+
 const WeddingLivenessRow* MarryData::GetHunYanCfgByReDu(int liveness) const {
   const std::vector<WeddingLivenessRow>& rows = table_->wedding_liveness;
   for (const WeddingLivenessRow& row : rows) {

@@ -114,6 +114,8 @@ class MarryData : public Singleton<MarryData> {
   const WeddingSlotRow* GetYuYueTime(int seq) const;
   // Open slots first, then booked, free and unknown ones, then by seq.
   std::vector<YuYueSlot> GetMarryYuYueCfg() const;
+  // The same list with the couple's own slot first.
+  std::vector<YuYueSlot> GetMarryIsYuYueCfg(int seq) const;
   const WeddingLivenessRow* GetHunYanCfgByReDu(int liveness) const;
   const std::vector<ItemDataWrapper>& GetRewardItemData() const {
     return table_->hunyan_cfg.wedding_owner_reward;

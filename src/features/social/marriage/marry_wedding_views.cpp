@@ -41,11 +41,9 @@ constexpr std::pair<int, std::string_view> kTabButtons[] = {
 
 bool IsBookable(const YuYueSlot& slot) { return slot.is_yuyue != 1 && slot.yuyue_time == 0; }
 
-// The dark rows take light words: green while a slot is open, pink for the couple's own.
+// On the rows' parchment a slot taken by another couple reads in red, every other in brown.
 Color StateColor(std::string_view state) {
-  if (state == "CanYuYue") return COLOR3B::LIGHT_GREEN;
-  if (state == "MyYuYueTips") return COLOR3B::QUAL_PINK;
-  return state == "YiYuYue" ? COLOR3B::DARK_RED : COLOR3B::GRAY;
+  return state == "YiYuYue" ? COLOR3B::DARK_RED : COLOR3B::DARK_BROWN;
 }
 
 }  // namespace
@@ -67,9 +65,11 @@ class YuYueRender : public BaseRender<YuYueSlot> {
   }
   void OnSelectChange(bool selected) override { ShowBackground(selected); }
   Node* CreateSelectEffect() override { return nullptr; }
+  // The couple's own slot stands on the open slots' ground.
   void ShowBackground(bool selected) {
     const YuYueSlot& slot = GetData();
-    std::string_view bg = IsBookable(slot) ? "yueyu_bg1" : "yueyu_bg3";
+    const bool ours = slot.row.seq == MarryData::Instance().GetYuYueRoleInfo().param_ch4;
+    std::string_view bg = IsBookable(slot) || ours ? "yueyu_bg1" : "yueyu_bg3";
     if (selected) bg = "yueyu_bg2";
     Image("img_bg").SetPicture(ResPath::GetMarryResPath(bg));
   }
@@ -127,23 +127,24 @@ void MarryYuYueView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_go_yuyue", [this] { OnBook(); });
 }
 
-// The list is rebuilt without a selection, so nothing unseen stays chosen.
-void MarryYuYueView::ShowIndexCallBack(int) {
-  yuyue_seq_ = -1;
-  slots_->CancelSelect();
-}
-
 void MarryYuYueView::OnFlush(const FlushRequests&, int) {
   const std::vector<ItemDataWrapper>& rewards = data_.GetRewardItemData();
   rewards.empty() ? reward_->ClearData() : reward_->SetData(rewards.front());
   const YuYueRoleInfo& role = data_.GetYuYueRoleInfo();
   Rich("rich_wedding_count").Set(Lang(kModule, "WeddingCount", role.marry_count));
-  std::vector<YuYueSlot> slots = data_.GetMarryYuYueCfg();
-  if (role.param_ch4 > -1) {
-    std::erase_if(slots, [&](const YuYueSlot& slot) { return slot.row.seq != role.param_ch4; });
+  slots_->SetDataList(role.param_ch4 > -1 ? data_.GetMarryIsYuYueCfg(role.param_ch4)
+                                          : data_.GetMarryYuYueCfg());
+  slots_->JumpToIndex(1);
+  MarkChosenSlot();
+}
+
+// The rows are sorted afresh at each redraw, so the mark follows the chosen slot, not its row.
+void MarryYuYueView::MarkChosenSlot() {
+  slots_->CancelSelect();
+  const std::vector<YuYueSlot> slots = slots_->GetDataList();
+  for (size_t k = 0; k < slots.size(); ++k) {
+    if (slots[k].row.seq == yuyue_seq_) slots_->SetSelected(static_cast<int>(k) + 1);
   }
-  slots_->SetDataList(std::move(slots));
-  if (yuyue_seq_ < 0) slots_->CancelSelect();
 }
 
 void MarryYuYueView::OnBook() {

@@ -17,16 +17,16 @@ struct InviteCandidate {
 };
 
 // Books one of the day's wedding slots. A slot booked already, or past its last moment to book,
-// cannot be chosen; the choice starts afresh at each showing.
+// cannot be chosen; the choice stays while the window lives.
 class MarryYuYueView : public XuiBaseView {
  public:
   explicit MarryYuYueView(MarryData& data);
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void ShowIndexCallBack(int index) override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void OnBook();
+  void MarkChosenSlot();
 
   MarryData& data_;
   ListView<YuYueRender>* slots_ = nullptr;

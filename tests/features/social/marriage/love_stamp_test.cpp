@@ -1,12 +1,17 @@
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "engine/nodes/sprite.h"
 #include "features/social/marriage/love_stamp.h"
 #include "features/social/marriage/love_stamp_page.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/marry_view.h"
 #include "framework/language.h"
+#include "framework/util/common_data_manager.h"
 #include "protocol/love_stamp.h"
 #include "support/scene_fixture.h"
+#include "ui/controls/number_bar.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -34,6 +39,37 @@ class LoveStampTest : public SceneTest {
                                 .current_score = progress,
                                 .own_love_stamp_score = 900});
     Wait(0.3);
+  }
+  // The first node of that kind below the named one.
+  template <typename T>
+  static T* Inside(std::string_view path) {
+    Node* holder = FindNode(path);
+    if (!holder) return nullptr;
+    for (const auto& child : holder->Children()) {
+      if (auto* found = dynamic_cast<T*>(child.get())) return found;
+    }
+    return nullptr;
+  }
+  static std::string Picture(std::string_view path) {
+    const auto* sprite = dynamic_cast<Sprite*>(FindNode(path));
+    return sprite && sprite->IsVisible() ? sprite->PicturePath() : "";
+  }
+  static float MiddleInStage(std::string_view path) {
+    const Node* node = FindNode(path);
+    return node ? node->BoundsInParent().Center().x - node->Parent()->ContentSize().width / 2 : -1;
+  }
+  // How far the stamp travels up and down over two of its rounds, looked at 50 times a second.
+  float BobHeight(std::string_view holder) {
+    float lowest = std::numeric_limits<float>::max();
+    float highest = std::numeric_limits<float>::lowest();
+    for (int k = 0; k < 200; ++k) {
+      const Node* display = Inside<Node>(holder);
+      if (!display) return 0;
+      lowest = std::min(lowest, display->Position().y);
+      highest = std::max(highest, display->Position().y);
+      Wait(0.02);
+    }
+    return highest - lowest;
   }
 };
 
@@ -80,6 +116,44 @@ TEST_F(LoveStampTest, TheLastStarLocksBothButtons) {
   ASSERT_NE(button, nullptr);
   EXPECT_FALSE(button->IsEnabled());
   EXPECT_FALSE(IsShown("MarryView/label_love_mark_capabilityup_cav"));
+}
+
+TEST_F(LoveStampTest, TheStampsBobTheirGradesAndPowerShowInDigitsAndTheLastStandsAlone) {
+  PushStamp(3, 4, 0);
+  OpenPage();
+  const auto* power = Inside<NumberBar>("MarryView/ph_love_mark_power");
+  ASSERT_NE(power, nullptr);
+  EXPECT_EQ(power->GetRootPath(), "res/xui/common/num_107_");
+  EXPECT_EQ(power->GetNumber(), CommonDataManager::GetCapability(Stamp().GetAttrByTotalStar(24)));
+  EXPECT_EQ(Picture("MarryView/img_left_grade_units"), "res/xui/common/num_gold_3.png");
+  EXPECT_EQ(Picture("MarryView/img_right_grade_units"), "res/xui/common/num_gold_4.png");
+  EXPECT_EQ(Picture("MarryView/img_right_grade_tens"), "") << "one digit below ten";
+  EXPECT_NEAR(BobHeight("MarryView/ph_love_mark_stage_left"), 15, 0.5);
+  EXPECT_NEAR(BobHeight("MarryView/ph_love_mark_stage_right"), 15, 0.5);
+  EXPECT_GT(std::abs(MiddleInStage("MarryView/ph_love_mark_stage_right")), 50);
+  SaveShot("love_stamp_two");
+
+  PushStamp(7, 3, 0);
+  for (const std::string_view centred :
+       {"MarryView/ph_love_mark_stage_right", "MarryView/img_stage_left"}) {
+    EXPECT_NEAR(MiddleInStage(centred), 0, 0.5) << centred;
+  }
+  EXPECT_FALSE(IsShown("MarryView/img_stage_right"));
+  EXPECT_FALSE(IsShown("MarryView/img_love_mark_arrow"));
+  const Node* gone = FindNode("MarryView/ph_love_mark_stage_left");
+  EXPECT_TRUE(gone == nullptr || gone->BoundsInParent().Right() < 0) << "moved out of view";
+  EXPECT_EQ(Picture("MarryView/img_right_grade_units"), "res/xui/common/num_gold_7.png");
+  EXPECT_NEAR(BobHeight("MarryView/ph_love_mark_stage_right"), 15, 0.5);
+  SaveShot("love_stamp_alone");
+}
+
+TEST_F(LoveStampTest, TheAppearancePreviewBobsAsTheStampsDo) {
+  PushStamp(3, 4, 0);
+  MarryCtrl::Instance().Open(MARRY_HIDDEN_PAGE::LOVE_STAMP_LOOK);
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("MarryView/ph_mark_preview"));
+  EXPECT_NEAR(BobHeight("MarryView/ph_mark_preview"), 15, 0.5);
+  SaveShot("love_stamp_look");
 }
 
 // The page adds the need of every star between the last one drawn and the new one, so a hostile

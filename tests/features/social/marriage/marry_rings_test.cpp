@@ -89,14 +89,19 @@ TEST_F(MarryRingsTest, TheRingShowsItsHeartsAttributesAndTheGainWithTheLoveBonus
   EXPECT_FALSE(ItemData::Instance().ring_attributes(kStuff, 1).has_value());
 }
 
-TEST_F(MarryRingsTest, ASinglePlayerHearsOfTheLockedRingsOnlyOnATap) {
-  Wear({Ring(kBondRing, 3, 20)});
+TEST_F(MarryRingsTest, ASinglePlayerHearsOfTheLockedRingsOnEachRedrawWhileOneIsWorn) {
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::lover_uid, 0);
+  Wear({});
   OpenRings();
   const std::string locked = Lang("Marry", "LockRing");
-  Wait(1.5);
+  EXPECT_FALSE(Shows(locked)) << "without a ring the redraw selects nothing";
+  Wear({Ring(kBondRing, 3, 20)});
+  EXPECT_TRUE(Shows(locked)) << "the redraw handles the selected ring as a tap does";
+  Wait(4);
+  ASSERT_FALSE(Shows(locked));
   Wear({Ring(kBondRing, 3, 30)});
-  EXPECT_FALSE(Shows(locked)) << "a redraw taps nothing";
+  EXPECT_TRUE(Shows(locked)) << "and again at the next";
+  Wait(4);
   Tap(Path("ph_hunjie_cell_0"));
   EXPECT_TRUE(Shows(locked));
 }

@@ -1,9 +1,15 @@
 #include <string>
 
+#include "base/format.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/social/marriage/marry_banquet_views.h"
 #include "features/social/marriage/marry_ctrl.h"
+#include "features/social/marriage/marry_data.h"
 #include "features/social/marriage/marry_view.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/shop/operate_results.h"
@@ -35,6 +41,11 @@ class MarryViewsTest : public SceneTest {
     Push(SCRoleMarryInfoChange{
         .obj_id = RoleData::Vo().obj_id, .lover_uid = lover_uid, .lover_name = std::move(name)});
     Step(2);
+  }
+  static std::string Background(int row) {
+    const auto* bg =
+        dynamic_cast<Sprite*>(FindNode(Format("MarryYuYueView/ph_yuyue_list_%d/img_bg", row)));
+    return bg ? bg->PicturePath() : "";
   }
 };
 
@@ -130,7 +141,7 @@ TEST_F(MarryViewsTest, MarryingRedrawsTheTabAndTheDivorceNamesTheLoverOfNow) {
   EXPECT_EQ(TextOf("MarryView/label_lover_name"), Lang("Marry", "NoLover"));
 }
 
-TEST_F(MarryViewsTest, ABookingNeedsASlotChosenInThisShowingAndAWeddingLeft) {
+TEST_F(MarryViewsTest, ABookingNeedsASlotChosenAndAWeddingLeftAndTheChoiceOutlastsClosing) {
   // At eight in the morning every slot of the day is open.
   const CalendarTime day = TimeUtil::ToCalendar(kSomeDay);
   TimeCtrl::SetServerTime(kSomeDay + ((8 - day.hour) * 60 - day.min) * 60 - day.sec);
@@ -143,18 +154,59 @@ TEST_F(MarryViewsTest, ABookingNeedsASlotChosenInThisShowingAndAWeddingLeft) {
   Wait(0.5);
   ASSERT_TRUE(IsShown("MarryYuYueView")) << "a couple with a wedding left is asked to book";
   Sent().Clear();
-  Tap("MarryYuYueView/ph_yuyue_list_1");
+  Tap("MarryYuYueView/btn_go_yuyue");
+  EXPECT_EQ(Sent().Count<CSQingYuanOperaReq>(), 0) << "no slot chosen yet";
+  Tap("MarryYuYueView/ph_yuyue_list_2");
   Play("key escape");
   MarryCtrl::Instance().OpenYuYueView();
   Wait(0.5);
   Sent().Clear();
   Tap("MarryYuYueView/btn_go_yuyue");
-  EXPECT_EQ(Sent().Count<CSQingYuanOperaReq>(), 0) << "the slot chosen before closing is gone";
-  Tap("MarryYuYueView/ph_yuyue_list_1");
-  Tap("MarryYuYueView/btn_go_yuyue");
   const std::vector<CSQingYuanOperaReq> sent = Sent().All<CSQingYuanOperaReq>();
-  ASSERT_FALSE(sent.empty());
-  EXPECT_EQ(sent.front().opera_type, Opera::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE);
+  ASSERT_FALSE(sent.empty()) << "the slot chosen before closing is kept";
+  EXPECT_EQ(std::pair(sent.front().opera_type, sent.front().param1),
+            std::pair(Opera::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE, int64_t{1}));
+
+  // Another couple books slot 1 and it moves to the top; the mark goes with the slot chosen.
+  Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_WEDDING_YUYUE_FLAG,
+                         .param2 = 1 << 1});
+  Wait(0.5);
+  EXPECT_EQ(Background(1), ResPath::GetMarryResPath("yueyu_bg2"));
+  EXPECT_EQ(Background(2), ResPath::GetMarryResPath("yueyu_bg1"));
+}
+
+TEST_F(MarryViewsTest, ACoupleThatHasBookedSeesTheDaysWholeListWithItsOwnSlotFirst) {
+  const CalendarTime day = TimeUtil::ToCalendar(kSomeDay);
+  TimeCtrl::SetServerTime(kSomeDay + ((8 - day.hour) * 60 - day.min) * 60 - day.sec);
+  Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_ROLE_INFO,
+                         .param_ch1 = 1,
+                         .param_ch2 = 1,
+                         .param_ch3 = MARRY_STATE::BOOK,
+                         .param_ch4 = 4});
+  Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_WEDDING_YUYUE_FLAG,
+                         .param2 = (1 << 4) | (1 << 2)});
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("MarryYuYueView"));
+  EXPECT_EQ(TextOf("MarryYuYueView/ph_yuyue_list_1/lbl_state"), Lang("Marry", "MyYuYueTips"));
+  EXPECT_TRUE(IsShown("MarryYuYueView/ph_yuyue_list_1/img_heart"));
+  EXPECT_EQ(Background(1), ResPath::GetMarryResPath("yueyu_bg1")) << "its own slot";
+  EXPECT_EQ(Background(2), ResPath::GetMarryResPath("yueyu_bg3")) << "another's";
+  EXPECT_EQ(TextOf("MarryYuYueView/ph_yuyue_list_2/lbl_state"), Lang("Marry", "YiYuYue"));
+  EXPECT_EQ(TextOf("MarryYuYueView/ph_yuyue_list_3/lbl_state"), Lang("Marry", "CanYuYue"));
+  const auto color = [](int row) {
+    const auto* state =
+        dynamic_cast<Label*>(FindNode(Format("MarryYuYueView/ph_yuyue_list_%d/lbl_state", row)));
+    return state ? state->Style().color : Color{};
+  };
+  EXPECT_EQ(color(1), COLOR3B::DARK_BROWN);
+  EXPECT_EQ(color(2), COLOR3B::DARK_RED);
+  EXPECT_EQ(color(3), COLOR3B::DARK_BROWN);
+  SaveShot("wedding_booking");
+  std::vector<int> seqs;
+  for (const YuYueSlot& slot : MarryData::Instance().GetMarryIsYuYueCfg(4)) {
+    seqs.push_back(slot.row.seq);
+  }
+  EXPECT_THAT(seqs, testing::ElementsAre(4, 2, 0, 1, 3, 5, 6, 7));
 }
 
 TEST_F(MarryViewsTest, TheLoversBookingAsksForConsentToThatSlot) {
