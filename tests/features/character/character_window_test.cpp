@@ -6,6 +6,7 @@
 #include "protocol/game_enum.h"
 #include "protocol/knapsack.h"
 #include "support/client_fixture.h"
+#include "support/digit_bars.h"
 #include "ui/lists/list_core.h"
 
 namespace corvanth {
@@ -66,6 +67,27 @@ TEST_F(CharacterWindowTest, FollowsTheGuildAndTheExperienceBonus) {
   Set(&RoleVo::guild_name, "Cranes");
   EXPECT_EQ(TextOf("exp_txt"), "15%");
   EXPECT_EQ(TextOf("guild_name_txt"), "Cranes");
+}
+
+// The VIP level and the power are digit pictures; the ranks with a title show it instead.
+TEST_F(CharacterWindowTest, TheVipLevelAndThePowerStandInDigits) {
+  Set(&RoleVo::capability, 40321);
+  Play("route role_view\nuntil ph_vipdata_name");
+  const NumberBar* power = DigitBarIn(FindNode("ph_capability"));
+  ASSERT_NE(power, nullptr);
+  EXPECT_THAT(power->GetRootPath(), HasSubstr("common/num_107_"));
+  EXPECT_EQ(power->GetNumber(), 40321);
+  for (const int level : {18, 19, 24, 25}) {
+    Set(&RoleVo::vip_level, level);
+    const bool has_title = level >= 19 && level <= 24;
+    EXPECT_EQ(IsShown("ph_vipdata_name"), !has_title) << level;
+    EXPECT_EQ(IsShown("img_super_vip_font"), has_title) << level;
+    if (has_title) continue;
+    const NumberBar* vip = DigitBarIn(FindNode("ph_vipdata_name"));
+    ASSERT_NE(vip, nullptr);
+    EXPECT_THAT(vip->GetRootPath(), HasSubstr("vip/num_101_"));
+    EXPECT_EQ(vip->GetNumber(), level);
+  }
 }
 
 TEST_F(CharacterWindowTest, ABetterPieceLightsTheDotAndAWornOneComesOff) {

@@ -57,6 +57,13 @@ TEST_F(TalentTest, DescribesATalentByHowFarItIsRaised) {
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::role_transfer), 1);
 }
 
+// A category's row carries the levels raised in its trees as a bare count on its badge.
+TEST_F(TalentTest, EachCategoryCountsTheLevelsOfItsTrees) {
+  Step(2);
+  EXPECT_EQ(TextOf("ph_role_talent_list_1/lbl_act_talent_count"), "6");
+  EXPECT_EQ(TextOf("ph_role_talent_list_2/lbl_act_talent_count"), "0");
+}
+
 TEST_F(TalentTest, MasteryIsListedOnceItsTaskIsDone) {
   EXPECT_FALSE(Shows("Mastery"));
   Push(SCTaskListAck{.completed_ids = {150}});

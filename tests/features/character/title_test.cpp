@@ -121,7 +121,12 @@ TEST_F(TitleTest, ShowsTheSummedBonusAndTheTimeLeft) {
   Push(lapsing);
   OpenTab({{kWanderer, kRisingBlade, 424242}, {kWanderer}});
   Play("until lbl_title_expiredtime Expires in\ntap btn_title_add");
-  Play("until layout_addition_tips Health 1500\nwait 7");
+  Play("until layout_addition_tips Health");
+  // Every bonus has its row, a zero too, and reads "+ value"; the defences go by their short names.
+  EXPECT_EQ(TextOf("label_addition_nummaxhp"), "+ 1500");
+  EXPECT_EQ(TextOf("label_addition_namefangyu"), "Def.");
+  EXPECT_EQ(TextOf("label_addition_numpojia"), "+ 0");
+  Play("wait 7");
   EXPECT_FALSE(Shows("Expires in"));
 }
 

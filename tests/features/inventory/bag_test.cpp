@@ -57,6 +57,18 @@ TEST_F(BagTest, OnlyAnAnnouncedFirstStackIsMarkedNew) {
   Play("gone ph_bag_grid_0/img_new");
 }
 
+// Looking at a new stack's tip does not take its mark away; the whole list arriving again does.
+TEST_F(BagTest, ANewStackKeepsItsMarkThroughATapOfItsCell) {
+  OpenTab(ROLEBAG_TAB_TYPE::BB);
+  Put(4, {kWhetstone, 3}, PUT_REASON_PICK);
+  Wait(0.5);
+  Play("tap ph_bag_grid_4\nuntil ItemTip\nkey escape\ngone ItemTip");
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("ph_bag_grid_4/img_new"));
+  Deal({{4, {kWhetstone, 3}}});
+  Play("gone ph_bag_grid_4/img_new");
+}
+
 TEST_F(BagTest, GridsOpenOnlyAtThePriceThatWasShown) {
   Deal({{0, {kBagKey, 9}}});
   OpenTab(ROLEBAG_TAB_TYPE::BB);

@@ -4,6 +4,7 @@
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "support/client_fixture.h"
+#include "support/digit_bars.h"
 
 namespace corvanth {
 namespace {
@@ -27,11 +28,24 @@ TEST_F(DragonSoulTest, ACompletedGradeLingers) {
   Tap("btn_longhun_uplevel");
   EXPECT_TRUE(Sent().Last<CSLongHunUplevel>());
   Reach(8, 0);
-  EXPECT_EQ(TextOf("lbl_longhun_grade"), "Grade 0");
+  EXPECT_EQ(TextOf("ph_longhun_grade"), "0");
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::rolebag_longhun), 0);
   Wait(0.6);
-  EXPECT_EQ(TextOf("lbl_longhun_grade"), "Grade 1");
+  EXPECT_EQ(TextOf("ph_longhun_grade"), "1");
   EXPECT_EQ(TextOf("lbl_longhun_need"), "300");
+}
+
+TEST_F(DragonSoulTest, ThePowerAndTheGradeStandInDigits) {
+  Reach(8, 0);
+  Wait(0.6);
+  const NumberBar* power = DigitBarIn(FindNode("ph_longhun_power"));
+  ASSERT_NE(power, nullptr);
+  EXPECT_THAT(power->GetRootPath(), testing::HasSubstr("common/num_107_"));
+  EXPECT_EQ(power->GetNumber(), DragonSoulData::Instance().GetLonghunCapability());
+  const NumberBar* grade = DigitBarIn(FindNode("ph_longhun_grade"));
+  ASSERT_NE(grade, nullptr);
+  EXPECT_THAT(grade->GetRootPath(), testing::HasSubstr("common/num_133_"));
+  EXPECT_EQ(grade->GetNumber(), 1);
 }
 
 TEST_F(DragonSoulTest, OnlyGainsAfterTheFirstMessageFloat) {

@@ -4,6 +4,7 @@
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "support/client_fixture.h"
+#include "support/digit_bars.h"
 
 namespace corvanth {
 namespace {
@@ -97,6 +98,11 @@ TEST_F(SealTest, SuitThresholdsAddUpAndLevelsMultiplyPower) {
   const int64_t plain = SealData::Instance().Capability();
   Wear({Piece(1, 1, 2)});
   EXPECT_NEAR(SealData::Instance().Capability(), 3 * plain, 3);
+  Step(2);
+  const NumberBar* power = DigitBarIn(FindNode("ph_seal_power"));
+  ASSERT_NE(power, nullptr);
+  EXPECT_THAT(power->GetRootPath(), testing::HasSubstr("common/num_107_"));
+  EXPECT_EQ(power->GetNumber(), SealData::Instance().Capability());
   EXPECT_EQ(TotalOf("gongji"), 20);
   Wear({Piece(1, 1), Piece(1, 2), Piece(1, 3)});
   EXPECT_EQ(TotalOf("gongji"), 20 + 20 + 20);

@@ -61,7 +61,7 @@ void TalentPage::PlaceCategories() {
     row.Image("img_talent_item_icon")
         .SetPicture(ResPath::GetRole(Format("role_talent_item_icon_%d", row.GetIndex())));
     row.Text("lbl_talent_item_name").Set(name);
-    row.Text("lbl_talent_item_count").Set(Lang("RoleTalent", "Spent", level));
+    row.Text("lbl_act_talent_count").Set(Format("%d", level));
   };
   role_talent_list_ = Place<ListView<std::string>>("ph_role_talent_list", draw);
   role_talent_list_->SetSelectCallBack([this](const std::string&, int category) {

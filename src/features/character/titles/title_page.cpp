@@ -10,9 +10,21 @@
 namespace corvanth {
 namespace {
 
-constexpr int64_t Attribute::*kBonuses[] = {&Attribute::max_hp, &Attribute::gong_ji,
-                                            &Attribute::fang_yu, &Attribute::fa_fang_yu,
-                                            &Attribute::po_jia};
+// The summed bonus in its order: the key of its labels, the field, and where its name is found.
+struct Bonus {
+  std::string_view key;
+  int64_t Attribute::*value;
+  std::string_view names;
+  std::string_view name_key;
+};
+
+constexpr Bonus kBonuses[] = {
+    {"maxhp", &Attribute::max_hp, "AttrNameList", "max_hp"},
+    {"gongji", &Attribute::gong_ji, "AttrNameList", "gong_ji"},
+    {"fangyu", &Attribute::fang_yu, "ShortAttrName", "fang_yu"},
+    {"fa_fangyu", &Attribute::fa_fang_yu, "ShortAttrName", "fa_fang_yu"},
+    {"pojia", &Attribute::po_jia, "AttrNameList", "po_jia"},
+};
 
 }  // namespace
 
@@ -24,7 +36,6 @@ void TitlePage::LoadCallBack() {
   role_model_->FollowMainRole();
   panel_ui_title_ = Place<TitleBadge>("ph_title_discr");
   attrs_ = Place<AttrList>("ph_title_attr");
-  addition_ = Place<AttrList>("ph_addition_attr");
 
   OnClick("btn_show_title", [this] { OnClickSaveTitle(); });
   OnClick("btn_title_add", [this] { OnClickAddition(); });
@@ -124,13 +135,14 @@ void TitlePage::OnClickSaveTitle() const {
 
 void TitlePage::OnClickAddition() {
   const Attribute total = data_.GetTitleAttribute();
-  if (total == Attribute{}) return SysMsgCtrl::ErrorRemind(Lang("Role", "NotHaveTitle"));
-  std::vector<AttrLine> lines;
-  for (const auto& [key, member] : AttributeFields()) {
-    if (!Contains(kBonuses, member)) continue;
-    lines.push_back({key, CommonDataManager::GetAttrName(key), total.*member});
+  int64_t sum = 0;
+  for (const Bonus& bonus : kBonuses) sum += total.*bonus.value;
+  if (sum == 0) return SysMsgCtrl::ErrorRemind(Lang("Role", "NotHaveTitle"));
+  for (const Bonus& bonus : kBonuses) {
+    Text(Format("label_addition_name%s", bonus.key))
+        .Set(LangAt("Common", bonus.names, bonus.name_key));
+    Text(Format("label_addition_num%s", bonus.key)).Set(Format("+ %d", total.*bonus.value));
   }
-  addition_->SetDataList(std::move(lines));
   Show("layout_addition_tips");
 }
 

@@ -41,7 +41,6 @@ class TitlePage : public TabPage {
   Handle<RoleDisplay> role_model_;
   Handle<TitleBadge> panel_ui_title_;
   Handle<AttrList> attrs_;
-  Handle<AttrList> addition_;
 };
 
 }  // namespace corvanth

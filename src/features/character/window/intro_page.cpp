@@ -32,6 +32,9 @@ constexpr std::pair<std::string_view, EquipTotalsKind> kTotalsButtons[] = {
     {"btn_strength_attr", EquipTotalsKind::kStrength}};
 
 constexpr float kHopHeight = 12;
+constexpr float kCapabilitySpace = -2;
+constexpr float kVipScale = 0.8f;
+constexpr float kVipSpace = -1;
 constexpr double kHopSeconds = 0.6;
 constexpr double kRestSeconds = 1.6;
 
@@ -66,7 +69,13 @@ bool IsOnThisTab(const RoleChange& change) {
 void RoleIntroPage::LoadCallBack() {
   role_info_ = Place<RoleInfoView>("ph_role_info_widget");
   role_info_->FollowMainRole();
-  capability_ = Place<NumberBar>("ph_capability");
+  capability_ = Place<NumberBar>("ph_capability", ResPath::GetCommon("num_107_"));
+  capability_->SetSpace(kCapabilitySpace);
+  vip_number_ = Place<NumberBar>("ph_vipdata_name", ResPath::GetVipResPath("num_101_"),
+                                 NumberBarGravity::Center);
+  vip_number_->SetScale(kVipScale);
+  vip_number_->SetSpace(kVipSpace);
+  vip_number_->SetNumber(0);
   // The list takes whatever room these buttons leave.
   Show("layout_totals", CharacterCtrl::Instance().open_equip_totals.Provided());
   Arrange("layout_right");
@@ -133,10 +142,11 @@ void RoleIntroPage::FlushVip() {
   const int level = RoleData::Vo().vip_level;
   const std::optional<std::string> title = recharge::GetVipLevelRes(level);
   Show("layout_vip", !IS_AUDIT_VERSION() && !IS_FREE_VERSION());
+  // The ranks with a title picture show it in place of the number.
   Show("img_super_vip_font", title.has_value());
-  Show("lbl_vip", !title);
+  Show("layout_vip_number", !title);
   if (title) Image("img_super_vip_font").SetPicture(*title);
-  Text("lbl_vip").Set(Lang("RoleView", "VipLevel", level));
+  vip_number_->SetNumber(level);
 }
 
 void RoleIntroPage::FlushButtons() {

@@ -29,6 +29,7 @@ class RoleIntroPage : public TabPage {
 
   Handle<RoleInfoView> role_info_;
   Handle<NumberBar> capability_;
+  Handle<NumberBar> vip_number_;
   Handle<GridScroll<std::string_view>> attr_grid_;
 };
 

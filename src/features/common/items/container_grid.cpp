@@ -127,7 +127,7 @@ void ContainerGrid::OnTap(int cell) {
   // The cell may be a frame behind the model.
   const ItemDataWrapper* item = shown ? ItemData::Instance().GetGridData(shown->index) : nullptr;
   if (!item) return;
-  if (new_grids_.erase(item->index) > 0) FlushItem(cell);
+  // A new stack stays marked until its page is left or the whole list changes, not when tapped.
   TipsCtrl::OpenItem(*item, OriginOf(*item, origin_));
 }
 

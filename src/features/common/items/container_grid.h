@@ -13,7 +13,7 @@ enum class BAG_SHOW_TAB { ALL = 1, EQUIP, OTHER };
 
 // The knapsack or the storage as a grid that keeps itself up to date. A tap on an item opens its
 // tip, and one on a locked cell offers to open it. The knapsack shows its new stacks marked until
-// they are tapped or scrolled (or paged) away from.
+// they are scrolled (or paged) away from or the whole list arrives again.
 class ContainerGrid : public BaseGrid<BaseCell> {
  public:
   // How many cells the grid shows; it grows when the count does and never shrinks.

@@ -3,6 +3,7 @@
 #include "features/inventory/dragon_soul/dragon_soul_ctrl.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/resources/ui_folders.h"
 #include "ui/controls/desc_tip.h"
 
 namespace corvanth {
@@ -12,12 +13,21 @@ constexpr int kNodeCount = DragonSoulData::kNodeCount;
 constexpr int kGlowEffect = 21;
 constexpr int kBurstEffect = 22;
 constexpr int kMarkerEffect = 23;
+constexpr float kMarkerScale = 1.1f;
+constexpr float kDigitSpace = -2;
+constexpr float kGradeScale = 0.8f;
 
 }  // namespace
 
 void DragonSoulPage::LoadCallBack() {
   attrs_ = Place<AttrList>("ph_longhun_attrs");
-  capability_ = Place<NumberBar>("ph_longhun_power");
+  capability_ = Place<NumberBar>("ph_longhun_power", ResPath::GetCommon("num_107_"));
+  capability_->SetSpace(kDigitSpace);
+  capability_->SetNumber(0);
+  grade_ = Place<NumberBar>("ph_longhun_grade", ResPath::GetCommon("num_133_"),
+                            NumberBarGravity::Center);
+  grade_->SetSpace(kDigitSpace);
+  grade_->SetScale(kGradeScale);
   for (int node = 1; node <= kNodeCount; ++node) {
     if (node > 1) JoinToPrevious(node);
     glows_[node - 1] = AddEffect(node);
@@ -26,6 +36,7 @@ void DragonSoulPage::LoadCallBack() {
     });
   }
   marker_ = AddEffect(1);
+  marker_->SetScale(kMarkerScale);
   burst_ = AddEffect(1);
   OnClick("btn_longhun_bonus", [] { DragonSoulCtrl::Instance().OpenLongHunAttrView(); });
   OnClick("btn_longhun_uplevel", [this] { OnClickLevelUpLongHun(); });
@@ -64,7 +75,7 @@ void DragonSoulPage::OnFlush(const FlushRequests&) {
   if (!current) return;
   attrs_->FlushAttrView(current, data_.Next());
   capability_->SetNumber(data_.GetLonghunCapability());
-  Text("lbl_longhun_grade").Set(Lang("LongHun", "Grade", current->grade));
+  grade_->SetNumber(current->grade);
   Image("img_longhun_name")
       .SetPicture(ResPath::GetLongHun(Format("longhun_name_%d", current->grade)));
   LightNodes(data_.GetLongHunFlag(current->level));

@@ -26,6 +26,7 @@ class DragonSoulPage : public TabPage {
   const DragonSoulData& data_ = DragonSoulData::Instance();
   Handle<AttrList> attrs_;
   Handle<NumberBar> capability_;
+  Handle<NumberBar> grade_;
   std::array<Handle<ModelAnimate>, DragonSoulData::kNodeCount> glows_;
   Handle<ModelAnimate> marker_;
   Handle<ModelAnimate> burst_;

@@ -4,6 +4,7 @@
 #include "features/common/money_bar.h"
 #include "features/inventory/seals/seal_ctrl.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "player/role/role_data.h"
 #include "ui/controls/desc_tip.h"
 
@@ -14,7 +15,7 @@ void SealPage::LoadCallBack() {
   bag_ = Place<ScrollGrid<BaseCell>>("ph_seal_bag");
   bag_->SetRowFactory([] { return std::make_unique<BaseCell>(ItemTip::FROM_SHENGYIN); });
   bag_->CreateCells(kSealBagSize);
-  capability_ = Place<NumberBar>("ph_seal_power");
+  capability_ = Place<NumberBar>("ph_seal_power", ResPath::GetCommon("num_107_"));
   Place<MoneyBar>("ph_seal_gold", std::vector<std::string>{"gold"});
 
   SealCtrl& ctrl = SealCtrl::Instance();

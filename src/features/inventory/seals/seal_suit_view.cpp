@@ -5,6 +5,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "player/unlock/fun_open.h"
 
 namespace corvanth {
@@ -15,7 +16,7 @@ ShengYinSuitPreview::ShengYinSuitPreview()
 
 void ShengYinSuitPreview::LoadCallBack(int, int) {
   ring_ = PlaceSealRing(*this);
-  capability_ = Place<NumberBar>("ph_suit_power");
+  capability_ = Place<NumberBar>("ph_suit_power", ResPath::GetCommon("num_107_"));
   bonuses_ = Place<ListView<SealAttrRow>>(
       "ph_bonus_list",
       [this](RenderNode& row, const SealAttrRow& bonus) { DrawBonus(row, bonus); });
