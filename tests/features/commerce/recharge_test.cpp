@@ -190,7 +190,7 @@ TEST_F(RechargeWindowTest, APlanClaimsEveryReachedRewardAndAnotherIsBoughtAfterA
 
 // Each plan's words name what its rows pay back, bound gold included.
 TEST_F(RechargeWindowTest, EachPlanSaysTheMultipleThatItsRewardsPayBack) {
-  Play("route invest_plan\nuntil RechargeView/lbl_plan_state");
+  Play("route invest_plan\nuntil RechargeView/img_plan");
   for (int plan = 1; plan <= 3; ++plan) {
     Tap(Format("RechargeView/ph_plan_list_%d", plan));
     const std::optional<InvestPlanOffer> offer = RechargeData::Instance().PlanOffer(plan - 1);

@@ -26,6 +26,7 @@ constexpr std::string_view kHall = "ActOpenServerView";
 
 ServerActivityData& Data() { return ServerActivityData::Instance(); }
 int64_t Gold() { return RoleData::Instance().GetRoleInfo().gold; }
+int64_t BoundGold() { return RoleData::Instance().GetRoleInfo().bind_gold; }
 int64_t Held(int item_id) { return ItemData::Instance().GetItemNumInBagById(item_id); }
 
 void OpenAt(int act_id) { ServerActivityCtrl::Instance().OpenOpenserverAt(act_id); }
@@ -113,12 +114,12 @@ TEST_F(PracticeTest, APlanIsBoughtOnceConfirmedAndEachTierPaysOnce) {
   // Two tiers are collected: the first row is the next one reached, at level 40.
   const std::string button = Node("ph_invest2_item_render_1/btn_invest_receive");
   ASSERT_TRUE(IsShown(button));
-  const int64_t gold = Gold();
+  const int64_t bound = BoundGold();
   Tap(button);
   ServerActivityCtrl::Instance().SetFetchTouZiJiHuaReward(0, 2);
   ASSERT_TRUE(WaitFor([] { return Data().opening.GetRewardFlag(0, 2) == 1; }, 5));
   Wait(1);
-  EXPECT_EQ(Gold(), gold + 100) << "paid once";
+  EXPECT_EQ(BoundGold(), bound + 100) << "paid once, in the bound gold that its row names";
 
   // The second plan is bought through the confirmation.
   ServerActivityCtrl::Instance().ClickBuyTouZiJiHua(false);
@@ -139,10 +140,11 @@ TEST_F(PracticeTest, APlanNotBoughtShowsItsTiersAndAsksForItsVipLevel) {
   ASSERT_TRUE(WaitFor([] { return IsShown(Node("layout_invest_one_panel")); }, 5));
   EXPECT_TRUE(IsShown(Node("img_invest1")));
   EXPECT_TRUE(IsShown(Node("img_invest2")));
-  // The seven slots show tiers 1 to 7; the lock stays on those that pay bound gold.
+  // The seven slots show tiers 1 to 7; the lock stays on those that pay bound gold, which every
+  // tier of the plans pays.
   EXPECT_EQ(TextOf(Node("lbl_level_0")), "30 levels");
   EXPECT_EQ(TextOf(Node("lbl_gold_6")), "580");
-  EXPECT_FALSE(IsShown(Node("img_invest_lock_3")));
+  EXPECT_TRUE(IsShown(Node("img_invest_lock_3")));
   EXPECT_TRUE(IsShown(Node("img_invest_lock_4")));
   Tap(Node("img_invest2"));
   EXPECT_EQ(TextOf(Node("lbl_gold_6")), "2900") << "the second plan's tiers";
