@@ -153,7 +153,8 @@ TEST_F(TourTest, WordsMayCrossTheEdgeOfAGlowBehindThem) {
     if (opacity < 255) {
       EXPECT_THAT(faults, Not(HasSubstr("img_probe_glow")));
     } else {
-      EXPECT_THAT(faults, HasSubstr("crosses the edge of ui_root/Alert/layout_alert/img_probe_glow"));
+      EXPECT_THAT(faults,
+                  HasSubstr("crosses the edge of ui_root/Alert/layout_alert/img_probe_glow"));
     }
   }
 }
