@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "base/maths.h"
 #include "base/timers.h"
+#include "engine/nodes/label.h"
 #include "features/social/guild/guild_api.h"
 #include "features/social/team/new_team_controller.h"
 #include "framework/constants/fun_name.h"
@@ -36,7 +37,10 @@ void FollowKnob(Node& holder, const Slider& slider) {
   if (pieces.empty() || parent == nullptr) return;
   const float knob = parent->ConvertFromScreen(pieces.back()->BoundsOnScreen().Center()).x;
   const float centre = parent->ConvertFromScreen(holder.BoundsOnScreen().Center()).x;
-  const float half = holder.ContentSize().width / 2;
+  const auto* words = holder.Children().empty()
+                          ? nullptr
+                          : dynamic_cast<const Label*>(holder.Children().front().get());
+  const float half = (words ? words->TextSize().width : holder.ContentSize().width) / 2;
   const float room = parent->ContentSize().width;
   const float wanted = half * 2 < room ? std::clamp(knob, half, room - half) : knob;
   holder.SetPosition({holder.Position().x + wanted - centre, holder.Position().y});
