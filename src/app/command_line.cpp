@@ -20,6 +20,10 @@ std::variant<CommandLine, int> CommandLine::Parse(int argc, char** argv) {
   app.add_option("--width", line.width, "The screen's width; its height is 768")
       ->check(CLI::Range(Stage::kMinWidth, Stage::kMaxWidth));
   app.add_flag("--verbose", line.verbose, "Log everything, messages included");
+  app.add_option("--merged-days-ago", line.merged_days_ago,
+                 "The practice server starts as a realm merged with others that many days ago")
+      ->check(CLI::NonNegativeNumber)
+      ->excludes("--settings");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

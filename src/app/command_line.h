@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +17,8 @@ struct CommandLine {
   bool verbose = false;
   uint64_t seed = 0;  // 0 means 1 when headless, and otherwise the clock.
   int width = 1334;
+  // The practice server starts as a realm merged with others that many days ago.
+  std::optional<int> merged_days_ago;
 
   // The options, or the exit status once the help or a complaint has been printed.
   static std::variant<CommandLine, int> Parse(int argc, char** argv);

@@ -48,11 +48,13 @@ std::filesystem::path PracticeSaveFile(const ClientOptions& client) {
   return folder / "practice_save.json";
 }
 
-Result<std::unique_ptr<practice::Server>> StartPracticeServer(const ClientOptions& client) {
+Result<std::unique_ptr<practice::Server>> StartPracticeServer(const ClientOptions& client,
+                                                              const CommandLine& line) {
   return practice::Server::Start({.save_file = PracticeSaveFile(client),
                                   .content_roots = client.base.content_roots,
                                   .seed = client.base.seed,
-                                  .start_unix_time = client.base.start_unix_time});
+                                  .start_unix_time = client.base.start_unix_time,
+                                  .merged_days_ago = line.merged_days_ago});
 }
 
 // The settings of the server that another game runs on the same save folder, so that a second
@@ -100,7 +102,7 @@ Result<> Play(const CommandLine& line) {
 
   std::unique_ptr<practice::Server> server;
   if (line.settings_file.empty()) {
-    auto started = StartPracticeServer(options);
+    auto started = StartPracticeServer(options, line);
     if (started) {
       server = std::move(*started);
       options.settings = server->Settings();

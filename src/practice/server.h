@@ -47,6 +47,9 @@ struct ServerOptions {
   int connections = 128;
   // A server for a public test keeps the GM commands to itself; otherwise every role may use them.
   bool public_test = false;
+  // The realm starts as one merged with others that many days before the start (0: at the
+  // start), whatever its save says; absent, a merge is only what the save or a GM command made.
+  std::optional<int> merged_days_ago;
   std::function<void(Server&)> add_features = AddAllFeatures;
 };
 
@@ -92,6 +95,7 @@ class Server {
   // False when no feature knows the command.
   bool RunGmCommand(Player& player, std::string_view type, std::string_view text);
   bool IsPublicTest() const { return public_test_; }
+  std::optional<int> MergedDaysAgo() const { return merged_days_ago_; }
   // The request types that some feature handles, in order.
   std::vector<MessageType> HandledTypes() const;
 
@@ -156,6 +160,7 @@ class Server {
   double now_;
   double next_save_time_ = 0;
   bool public_test_;
+  std::optional<int> merged_days_ago_;
   int most_connections_;
   std::optional<SaveLock> save_lock_;
   Database database_;

@@ -59,6 +59,9 @@ int RunStandAlone(int argc, char** argv) {
   app.add_option("--http-port", options.http_port, "Default: a free port");
   app.add_flag("--public-test", options.public_test,
                "Refuse the GM commands and the stand-in channel's free top-ups");
+  app.add_option("--merged-days-ago", options.merged_days_ago,
+                 "Start as a realm merged with others that many days ago (0: now)")
+      ->check(CLI::NonNegativeNumber);
   CLI11_PARSE(app, argc, argv);
   options.save_file = save_file;
 

@@ -298,6 +298,23 @@ TEST(ShippedSkinTest, EachLookSealShowsItsOwnLook) {
   }
 }
 
+// Each of the couple's babies has a portrait of its own face, as its figure wears it, not one
+// figure for all.
+TEST(ShippedSkinTest, EachBabyHasAPortraitOfItsOwn) {
+  constexpr float kDensity = 0.5F;
+  const Skin skin{ContentRoot()};
+  std::vector<std::vector<Color>> seen;
+  for (const auto& [line, babies] : {std::pair{0, 6}, {1, 3}}) {
+    for (int baby = 0; baby < babies; ++baby) {
+      const std::string path = Format("res/xui/baby/baby_%d_%d.png", line, baby);
+      const Result<SkinPicture> picture = skin.Draw(path, kDensity);
+      ASSERT_TRUE(picture) << picture.Message();
+      EXPECT_THAT(seen, testing::Not(testing::Contains(picture->bitmap.pixels))) << path;
+      seen.push_back(picture->bitmap.pixels);
+    }
+  }
+}
+
 TEST(ShippedSkinTest, ThreadsDrawTheSamePixels) {
   const Skin skin{ContentRoot()};
   const auto draw = [&] { return skin.Draw("res/samples/item_icon.png", 1)->bitmap.pixels; };

@@ -4,7 +4,10 @@
 #include "protocol/fuben.h"
 #include "protocol/marry.h"
 #include "protocol/marry_dungeon.h"
+#include "protocol/role.h"
 #include "protocol/scene_exit.h"
+#include "protocol/society.h"
+#include "protocol/system.h"
 #include "support/practice_bot.h"
 
 namespace corvanth {
@@ -55,6 +58,8 @@ TEST_F(CoupleGamesServerTest, APassedRunWaitsForBothMarksAndRewardsOnce) {
   const SCQingyuanFBInfo finished = *me_.Last<SCQingyuanFBInfo>();
   EXPECT_EQ(finished.is_choose_finish, 1);
   EXPECT_GT(finished.get_exp, 0);
+  ASSERT_TRUE(me_.Last<SCChaExpChange>());
+  EXPECT_EQ(me_.Last<SCChaExpChange>()->delta, finished.get_exp) << "the experience it says";
   const int finishes = me_.Count<SCQingyuanFBInfo>();
   me_.Send(CSQingYuanFBChooseInfo{passed.rand_num_list[1]});
   me_.Wait();
@@ -65,6 +70,45 @@ TEST_F(CoupleGamesServerTest, APassedRunWaitsForBothMarksAndRewardsOnce) {
   me_.Send(CSEnterFB{.fb_type = FBCT_QINGYUAN});
   me_.Wait();
   EXPECT_EQ(Counts().join_fb_times, 1);
+}
+
+// Two team mates who enter one after the other play one grove: the second one's kills count for
+// both, both are offered the same marks, and the reward of each follows both choices.
+TEST(CoupleDungeonPartnersTest, PartnersShareTheGroveAndTheRewardFollowsBothMarks) {
+  std::unique_ptr<practice::Server> server = StartPracticeServer();
+  PracticeBot ann(*server, "ann");
+  PracticeBot bo(*server, "bo");
+  ann.Send(CSGMCommand{"jointeam", "7"});
+  ann.Send(CSChangeMustCheck{0});
+  bo.Send(CSGMCommand{"jointeam", "7"});
+  ann.Send(CSEnterFB{.fb_type = FBCT_QINGYUAN});
+  bo.Send(CSEnterFB{.fb_type = FBCT_QINGYUAN});
+  ann.Wait();
+  bo.Wait();
+  ASSERT_TRUE(ann.Last<SCQingyuanFBInfo>());
+  ASSERT_TRUE(bo.Last<SCQingyuanFBInfo>());
+  practice::Player& bo_player = *server->FindPlayer(bo.GetRole().role_id);
+  ASSERT_TRUE(server->RunGmCommand(bo_player, "qyfbclear", ""));
+  ann.Wait();
+  bo.Wait();
+  const SCQingyuanFBInfo passed = *ann.Last<SCQingyuanFBInfo>();
+  ASSERT_EQ(passed.is_pass, 1) << "the grove that bo cleared is ann's too";
+  EXPECT_EQ(bo.Last<SCQingyuanFBInfo>()->rand_num_list, passed.rand_num_list);
+
+  ann.Send(CSQingYuanFBChooseInfo{passed.rand_num_list[1]});
+  server->Advance(10);
+  ann.Wait();
+  EXPECT_EQ(ann.Last<SCQingyuanFBInfo>()->is_choose_finish, 0) << "no bot chooses for bo";
+  bo.Send(CSQingYuanFBChooseInfo{passed.rand_num_list[1]});
+  ann.Wait();
+  bo.Wait();
+  for (PracticeBot* partner : {&ann, &bo}) {
+    const SCQingyuanFBInfo finished = *partner->Last<SCQingyuanFBInfo>();
+    EXPECT_EQ(finished.is_choose_finish, 1);
+    EXPECT_EQ(finished.is_same, 1);
+    ASSERT_TRUE(partner->Last<SCChaExpChange>());
+    EXPECT_EQ(partner->Last<SCChaExpChange>()->delta, finished.get_exp);
+  }
 }
 
 TEST_F(CoupleGamesServerTest, AThrowRollsBothRowsAndItsRewardIsClaimedOnce) {

@@ -2,6 +2,8 @@
 
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "framework/time_ctrl.h"
+#include "player/activity/activity_data.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/activity_type.h"
@@ -88,6 +90,25 @@ TEST_F(PracticeTest, AnExchangeKeepsItsLimitAndARebatePaysOnceOnTheEighthDay) {
   EXPECT_EQ(Gold(), gold + kVeteranDay1Spent / 10) << "paid once";
   EXPECT_EQ(Hall().GetFetchFlagByIndex(2), 0);
   EXPECT_EQ(Hall().SevenDayRemindNum(), 5);
+}
+
+// The opening week's events are told as opened at the server's opening, so that a page dating
+// them counts the same day as the calendar and the seven-day rebate.
+TEST_F(PracticeTest, TheWeeksEventsStartAtTheServersOpeningAndCountItsDays) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return Hall().GetQitianXiaofeiInfo() != nullptr; }, 5));
+  const int64_t opened = TimeCtrl::GetServerRealStartTime();
+  ASSERT_GT(opened, 0);
+  for (const int type : {ACTIVITY_TYPE::OPEN_SERVER, ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_SEVENDAY,
+                         ACTIVITY_TYPE::RAND_CORNUCOPIA}) {
+    const std::optional<ActivityStatus> status =
+        ActivityData::Instance().GetActivityStatuByType(type);
+    ASSERT_TRUE(status && status->start_time) << type;
+    EXPECT_EQ(*status->start_time, opened) << type;
+    const int day = 1 + static_cast<int>((TimeCtrl::GetServerTime() - *status->start_time) / 86400);
+    EXPECT_EQ(day, TimeCtrl::GetCurOpenServerDay()) << type;
+  }
+  EXPECT_EQ(Hall().GetQitianXiaofeiInfo()->activity_day_index, TimeCtrl::GetCurOpenServerDay());
 }
 
 }  // namespace

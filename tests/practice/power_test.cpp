@@ -143,5 +143,26 @@ TEST_F(PowerTest, TheVeteransPowerRisesWithEachUpgrade) {
   }
 }
 
+// The rings count while married: a divorce takes their share off the total at once, and nothing
+// else moves (the babies, in the same share, stay).
+TEST_F(PowerTest, ADivorceTakesTheRingsShareOffAtOnce) {
+  const SCCapabilityChange married = *bot_->Last<SCCapabilityChange>();
+  server_->Use<Roles>().Give(Me(), Money::kCoin, 1'000'000);
+  bot_->Send(CSQingyuanDivorceReqCS{});
+  const SCCapabilityChange single = *bot_->Last<SCCapabilityChange>();
+  const auto share = [](const SCCapabilityChange& power, CapabilityType type) {
+    const auto found = power.capability_list.find(type);
+    return found == power.capability_list.end() ? 0 : found->second;
+  };
+  const int64_t rings =
+      share(married, CapabilityType::kMarriage) - share(single, CapabilityType::kMarriage);
+  EXPECT_GT(rings, 0);
+  EXPECT_EQ(single.capability, married.capability - rings);
+  for (const auto& [type, power] : married.capability_list) {
+    if (type != CapabilityType::kMarriage) EXPECT_EQ(share(single, type), power);
+  }
+  EXPECT_EQ(server_->Use<Roles>().Vo(Me()).capability, single.capability);
+}
+
 }  // namespace
 }  // namespace corvanth::practice

@@ -133,6 +133,10 @@ TEST_F(RedPacketServerTest, AFallenWorldBossHandsAPacketToThoseOnItsGround) {
   server_->Use<practice::Combat>().monster_killed.Emit(Of(ann_), {.monster_id = kWorldBoss + 100});
   ann_.Wait();
   EXPECT_EQ(ann_.Count<SCRedPaperDetailInfo>(), 1) << "no packet for another monster";
+  // The couple dungeon's boss is a world boss's kin, fought in a grove of its own.
+  server_->Use<practice::Combat>().monster_killed.Emit(Of(bo_), {.monster_id = kWorldBoss});
+  bo_.Wait();
+  EXPECT_EQ(bo_.Count<SCRedPaperDetailInfo>(), 0) << "not away from the boss's ground";
 }
 
 }  // namespace

@@ -75,17 +75,41 @@ TEST_F(PracticeTest, ADayJumpPastTheOpeningWeekEndsItsEvents) {
   Play("/gm setopenday:9");
   ASSERT_TRUE(WaitFor([] { return !ActivityData::Instance().GetActivityIsOpen(kCollectType); }, 5));
   EXPECT_FALSE(ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::OPEN_SERVER));
-  // Only the collector runs again, opened by hand, beside the store-review gift of every day and
-  // the standings of the battlefields and the titles, which outlast the week.
+  // Only the collector runs again, opened by hand, beside the store-review gift of every day,
+  // the standings of the battlefields and the titles, which outlast the week, and the stepping
+  // board, which opens on the eighth day.
   Play("/gm randact:2073 3600");
   ASSERT_TRUE(WaitFor([] { return ActivityData::Instance().GetActivityIsOpen(kCollectType); }, 5));
   std::vector<int> ids;
   for (const ClientActivityRow& row : Data().GetShowOpenActList()) ids.push_back(row.id);
   EXPECT_THAT(ids, testing::UnorderedElementsAre(2002, ServerActClientId::STORE_REVIEW_GIFT,
                                                  ServerActClientId::BATTLE_ZHENGBA,
-                                                 ServerActClientId::CELEBRITY_TITLE));
+                                                 ServerActClientId::CELEBRITY_TITLE,
+                                                 ServerActClientId::MOLONG_LINK));
   Play("/gm mergeday:2");
   EXPECT_TRUE(WaitFor([] { return TimeCtrl::GetServerRealCombineTime().has_value(); }, 5));
+}
+
+// A realm started as merged the day before: the celebration's buttons stand in the events hall
+// that the HUD opens, from the first entry, with no GM command.
+class MergedRealmTest : public ClientTest {
+ protected:
+  MergedRealmTest() { StartServer(/*merged_days_ago=*/1); }
+};
+
+TEST_F(MergedRealmTest, TheHallThatTheHudOpensListsTheCelebrationsButtons) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return TimeCtrl::GetServerRealCombineTime().has_value(); }, 5));
+  Play("tap btn_open_server_act");
+  ASSERT_TRUE(WaitFor([] { return IsShown("ActOpenServerView"); }, 5));
+  std::vector<int> ids;
+  for (const ClientActivityRow& row : Data().GetShowOpenActList()) ids.push_back(row.id);
+  for (const int id : {ServerActClientId::CS_COLLECT_WORD, ServerActClientId::CS_TYPE_CONSUME,
+                       ServerActClientId::CS_TYPE_DOUBLE_EXP, ServerActClientId::CS_GUILD_BATTLE1,
+                       ServerActClientId::CS_LIMIT_BUY, ServerActClientId::CS_RECHARGE_RANK,
+                       ServerActClientId::CS_RECHARGE_CHOU, ServerActClientId::CS_GROUP_BUY}) {
+    EXPECT_THAT(ids, testing::Contains(id));
+  }
 }
 
 TEST_F(PracticeTest, TheEquipmentChestsOpenByLevelAndTheExchangeTakesItsPieceOnce) {

@@ -42,8 +42,9 @@ struct ClientTest::Rig {
 ClientTest::ClientTest() : rig_(std::make_unique<Rig>()) {}
 ClientTest::~ClientTest() = default;
 
-void ClientTest::StartServer() {
-  auto started = practice::Server::Start({.content_roots = rig_->ContentRoots()});
+void ClientTest::StartServer(std::optional<int> merged_days_ago) {
+  auto started = practice::Server::Start(
+      {.content_roots = rig_->ContentRoots(), .merged_days_ago = merged_days_ago});
   ASSERT_TRUE(started) << started.Message();
   rig_->server = std::move(*started);
 }

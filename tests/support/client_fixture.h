@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,7 +61,8 @@ class ClientTest : public testing::Test {
   // Lays a file over the shipped content. It takes effect for whatever has not been loaded yet.
   void WriteContent(std::string_view path, std::string_view bytes);
 
-  void StartServer();
+  // The practice realm may start as one merged with others that many days ago.
+  void StartServer(std::optional<int> merged_days_ago = {});
   practice::Server& Server();
 
  private:

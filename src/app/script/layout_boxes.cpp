@@ -1,6 +1,7 @@
 #include "app/script/layout_boxes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "app/script/node_query.h"
@@ -20,6 +21,9 @@ constexpr float kTouch = 4;
 // which is meant to sit on a corner of it.
 constexpr float kBadgeSide = 32;
 constexpr int kFullOpacity = 255;
+// How far inside a picture's box its edge is looked at, and how often along it.
+constexpr float kEdgeInside = 1.5F;
+constexpr float kEdgeStep = 2;
 
 struct Drawn {
   const Node* node;
@@ -70,6 +74,34 @@ bool Covers(const Node& box, const Rect& on_screen) {
   if (whole.width <= kBadgeSide && whole.height <= kBadgeSide) return false;
   const Vec2 middle{on_screen.x + on_screen.width / 2, on_screen.y + on_screen.height / 2};
   return sprite->IsOpaqueAt(sprite->ConvertFromScreen(middle));
+}
+
+// Whether the picture shows along the stretch of its edges that runs through the words: a glow, a
+// ring or a sign leaves the edges of its box bare, and words there cross nothing that is seen.
+bool EdgeShowsUnder(const Node& box, const Rect& box_on_screen, const Rect& words) {
+  const auto* sprite = dynamic_cast<const Sprite*>(&box);
+  if (!sprite) return true;
+  const Rect shared = words.Intersection(box_on_screen);
+  const auto shows_between = [sprite](Vec2 from, Vec2 to) {
+    const float length = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+    for (float step = 0; step <= length; step += kEdgeStep) {
+      const float along = length > 0 ? step / length : 0;
+      const Vec2 point{from.x + (to.x - from.x) * along, from.y + (to.y - from.y) * along};
+      if (sprite->IsOpaqueAt(sprite->ConvertFromScreen(point))) return true;
+    }
+    return false;
+  };
+  const auto crosses = [](float edge, float low, float high) { return low < edge && high > edge; };
+  const float left = box_on_screen.x + kEdgeInside, right = box_on_screen.Right() - kEdgeInside;
+  const float bottom = box_on_screen.y + kEdgeInside, top = box_on_screen.Top() - kEdgeInside;
+  return (crosses(box_on_screen.x, words.x, words.Right()) &&
+          shows_between({left, shared.y}, {left, shared.Top()})) ||
+         (crosses(box_on_screen.Right(), words.x, words.Right()) &&
+          shows_between({right, shared.y}, {right, shared.Top()})) ||
+         (crosses(box_on_screen.y, words.y, words.Top()) &&
+          shows_between({shared.x, bottom}, {shared.Right(), bottom})) ||
+         (crosses(box_on_screen.Top(), words.y, words.Top()) &&
+          shows_between({shared.x, top}, {shared.Right(), top}));
 }
 
 // Whether the label's words lost their ends to "…": they take the room that its box gives words
@@ -167,7 +199,8 @@ class Finder {
         if (Covers(*box.node, words.Intersection(box.on_screen))) {
           Find(Format("\"%s\" at %s is hidden under %s", text, path, Describe(*box.node)));
         }
-      } else if (turn > frame_turn && !IsGlow(*box.node) && !Within(words, box.on_screen)) {
+      } else if (turn > frame_turn && !IsGlow(*box.node) && !Within(words, box.on_screen) &&
+                 Crosses(box, words, label)) {
         // Words on a frame drawn over the box, such as a title on its plate, do not cross it.
         Find(Format("\"%s\" at %s crosses the edge of %s", text, path, Describe(*box.node)));
       }
@@ -175,6 +208,24 @@ class Finder {
     if (frame && !Within(words, UnclippedOnScreen(*frame, frame->BoundsOnScreen()))) {
       Find(Format("\"%s\" at %s leaves its frame %s", text, path, Describe(*frame)));
     }
+  }
+
+  // Whether words that leave the box cross an edge of it that is seen: not where the picture is
+  // bare, nor where a plate of theirs drawn after the box lies under them all (a cell's own
+  // background under its grade), nor on a control that they lie wholly on (a bar under its count,
+  // across the end of its fill).
+  bool Crosses(const Drawn& box, const Rect& words, const Label& label) const {
+    if (!EdgeShowsUnder(*box.node, box.on_screen, words)) return false;
+    for (const Node* above = box.node->Parent(); above; above = above->Parent()) {
+      if (IsControl(*above) && Within(words, UnclippedOnScreen(*above, above->BoundsOnScreen())))
+        return false;
+    }
+    const size_t box_turn = turns_.at(box.node), label_turn = turns_.at(&label);
+    return std::ranges::none_of(boxes_, [&](const Drawn& plate) {
+      const size_t turn = turns_.at(plate.node);
+      return turn > box_turn && turn < label_turn && Within(words, plate.on_screen) &&
+             Covers(*plate.node, words);
+    });
   }
 
   void Find(std::string finding) { findings_.push_back(std::move(finding)); }

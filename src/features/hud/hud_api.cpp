@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_icon.h"
 #include "ui/screen_covers.h"
 
 namespace corvanth {
@@ -112,6 +113,8 @@ void CreateFbIconByList(std::string_view names) { MainuiCtrl::CreateFbIconByList
 void SetIconPEVisibleByName(bool visible, std::string_view name) {
   MainuiCtrl::SetIconPEVisibleByName(visible, name);
 }
+void SetIconPEVisible(MainUiIcon& icon, bool visible) { icon.SetPEVisible(visible); }
+void SetIconBottomText(MainUiIcon& icon, std::string_view text) { icon.SetBottomContent(text); }
 
 std::string GetOpenHallType() { return MainuiCtrl::GetOpenHallType(); }
 std::vector<HudActivityIcon> GetRandActIcons() { return MainuiCtrl::GetRandActIcons(); }

@@ -69,6 +69,10 @@ std::optional<GuideTarget> GetGuideHangup();
 void CreateFbIconByList(std::string_view names);
 // Shows or hides the looping effect that calls attention to the icon.
 void SetIconPEVisibleByName(bool visible, std::string_view name);
+// The same, and the line below an icon (empty clears it), for an icon in hand, as HudIconSpec's
+// on_built gives it.
+void SetIconPEVisible(MainUiIcon& icon, bool visible);
+void SetIconBottomText(MainUiIcon& icon, std::string_view text);
 
 // ---- Group buttons (Hud::AddGroupPopup) ----
 // The name of the group button tapped last; empty before the first.

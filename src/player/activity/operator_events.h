@@ -57,6 +57,9 @@ struct OperatorEventKind {
   std::string icon;
   // The red dot counted on its button and icon; empty for none.
   std::string remind_id;
+  // The count on its own button, where events that share one red dot claim apart; empty to show
+  // the red dot's count.
+  std::function<int()> remind_num;
   int classify = 0;     // The group of buttons it is listed in.
   std::string picture;  // The hall's banner beside its page; empty for none.
 };

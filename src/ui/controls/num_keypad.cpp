@@ -12,7 +12,9 @@ Token NumKeypad::Ask(NumKeypadOptions options) {
 }
 
 NumKeypad::NumKeypad(NumKeypadOptions options)
-    : XuiBaseView(DialogSettings(Lang("Common", "EnterNumber"), "layout_num_keypad")),
+    : XuiBaseView(
+          DialogSettings(options.prompt.empty() ? Lang("Common", "EnterNumber") : options.prompt,
+                         "layout_num_keypad")),
       options_(std::move(options)) {}
 
 void NumKeypad::SetText(int64_t value) {

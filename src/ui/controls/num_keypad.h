@@ -13,6 +13,7 @@ struct NumKeypadOptions {
   int64_t min = 0;
   int64_t max = 999'999'999;
   std::function<void(int64_t)> on_ok = {};
+  std::string prompt = {};  // The title, in place of the usual one.
 };
 
 // Asks for a whole number within limits:

@@ -11,6 +11,8 @@ namespace {
 
 // Windows count up from 1; the HUD stands at -2.
 constexpr int kUnderWindows = -1;
+// Just below the HUD's lowest row of top icons and the target's bar, so that both stay readable.
+constexpr float kRollingRow = 0.62F;
 // Over an unlock's showcase, which stands above the ordinary windows.
 constexpr int kOverPopups = COMMON_CONSTS::ZORDER_GUIDE + 1;
 
@@ -23,7 +25,7 @@ SystemHint::SystemHint()
                                              ToastColumn::Options{.anchor_x = 1, .most_shown = 5})),
       tips_(layer_.Add<ToastColumn>("tips", {0.5, 0.66},
                                     ToastColumn::Options{.most_shown = 3, .merges_repeats = true})),
-      rolling_(under_windows_.Add<RollingNotice>("rolling", {0.5, 0.87})) {
+      rolling_(under_windows_.Add<RollingNotice>("rolling", {0.5, kRollingRow})) {
   PopupQueue& popups = PopupQueue::Instance();
   under_windows_.SetZOrder(popups.IsPlayerBusy() ? kUnderWindows : kOverPopups);
   scope_ += popups.player_busy.Connect([this] { under_windows_.SetZOrder(kUnderWindows); });

@@ -20,13 +20,14 @@ struct Placement {
   Vec2 fraction;  // Of the screen.
 };
 
-// In the order of UiInstanceMgr::Slot.
+// In the order of UiInstanceMgr::Slot. What shows in the open world keeps to the band over the
+// role that the HUD leaves free.
 constexpr Placement kPlacements[] = {
     {"normal_count_down", {0.5, 0.78}}, {"leave_count_down", {0.5, 0.58}},
     {"start_count_down", {0.5, 0.62}},  {"wave_count_down", {0.5, 0.78}},
     {"reward_counter", {0.5, 0.42}},    {"melee_counter", {0.5, 0.37}},
     {"scene_tip", {0.5, 0.7}},          {"floor_change", {0.5, 0.55}},
-    {"skill_banner", {0.27, 0.58}},     {"auto_state", {0.5, 0.3}},
+    {"skill_banner", {0.5, 0.56}},      {"auto_state", {0.5, 0.3}},
     {"btn_fly_hint", {0.5, 0.24}},      {"efficiency", {0.5, 0.19}},
     {"hang_up_tip", {0.5, 0.36}},
 };

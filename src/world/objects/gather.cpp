@@ -21,6 +21,9 @@ namespace corvanth {
 namespace {
 
 constexpr int kOverBody = InnerLayerType::Main + 1;
+// What is gathered stands on the ground: a figure on the same row, such as the gatherer, is in
+// front of it.
+constexpr int kBehindFiguresOnItsRow = -1;
 constexpr float kPictureLift = 30;
 constexpr float kMaxHeight = 250;
 constexpr int kGlitter = 10017;
@@ -64,6 +67,7 @@ Gather::Gather(std::shared_ptr<GatherVo> vo) : Character(SceneObjType::GatherObj
 
 void Gather::LoadInfoFromVo() {
   GatherVo& vo = GetVo();
+  GetModel().SetZorderOffest(kBehindFiguresOnItsRow);
   SetLogicPos(vo.Tile());
   const auto table = ConfigManager::GetAutoConfig<GatherTable>();
   const GatherRow* row = Find(table->gather_list, vo.gather_id);

@@ -36,6 +36,8 @@ class Gather : public Character {
   // It fades while the main role gathers it, and is made whole when that stops.
   void SetGatherBodySprite(double gather_seconds);
   void InitGatherBodySprite();
+  // Its picture or its effect; null until drawn.
+  const Node* GetGatherBodySprite() const { return gather_body_sprite_.Get(); }
 
  protected:
   void LoadInfoFromVo() override;

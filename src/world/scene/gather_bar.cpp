@@ -3,10 +3,18 @@
 #include "ui/controls/progress_bar.h"
 
 namespace corvanth {
+namespace {
+
+// Over the HUD, which stands at -2, and under every window that the player opens, before the
+// gathering starts or while it goes on.
+constexpr int kUnderWindows = -1;
+
+}  // namespace
 
 GatherBar::GatherBar()
     : XuiBaseView({.config_tab = {{"scene_ui_cfg", "layout_gather_bar"}},
                    .can_penetrate = true,
+                   .zodaer = kUnderWindows,
                    .align = {0.5, 0.28},
                    .close_mode = CloseMode::CloseVisible,
                    .is_async_load = false}) {}

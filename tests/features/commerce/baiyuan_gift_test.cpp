@@ -17,6 +17,9 @@
 namespace corvanth {
 namespace {
 
+// The month-card tier stands first, then the tiers by price: 6, 30, 68, 98 and the offer's 100.
+constexpr int kOfferPlace = 6;
+
 class BaiYuanGiftTest : public PracticeTest {
  protected:
   void SetUp() override {
@@ -77,15 +80,37 @@ TEST_F(BaiYuanGiftTest, TheOfferIsBoughtOnceADayThroughTheOnePaidPath) {
   EXPECT_TRUE(IsShown("BaiYuanGiftView/img_has_complet"));
   SaveShot("baiyuan_gift_bought");
 
-  // The same order again, and a second one today: neither pays.
+  // The same order again pays nothing; a second top-up of as much today is a plain top-up.
   const std::string again = orders_.front();  // Paying again adds to the list.
   SdkBridge::Instance().Pay(again);
-  recharge::Pay(PayKind::kGold, Data().GetPayMoney());
-  EXPECT_TRUE(WaitFor([] { return Shows("The payment did not go through"); }, 5))
-      << "the second is refused";
   Wait(2);
-  EXPECT_EQ(Chests(), chests + 1);
   EXPECT_EQ(History(), history + Data().GetRechargeMoney());
+  recharge::Pay(PayKind::kGold, Data().GetPayMoney());
+  ASSERT_TRUE(WaitFor([&] { return History() == history + 2 * Data().GetRechargeMoney(); }, 10));
+  Wait(2);
+  EXPECT_EQ(Chests(), chests + 1) << "one chest a day";
+}
+
+// The offer asks for a top-up that the top-up list offers, and that tier, bought there, is
+// today's offer: its gold once, and the chest.
+TEST_F(BaiYuanGiftTest, TheTopUpListOffersTheOffersAmountAndBuyingItThereBringsTheChest) {
+  const int64_t history = History();
+  const int64_t chests = Chests();
+  const std::string price = Format("¥%d", Data().GetPayMoney());
+  Play("route recharge\nuntil RechargeView/ph_top_up_list_1");
+  ASSERT_TRUE(WaitFor([&] { return IsShown(Format("RechargeView/\"%s\"", price)); }, 5))
+      << "the top-up list offers " << price;
+  SaveShot("baiyuan_gift_tier");
+  Tap(Format("RechargeView/ph_top_up_list_%d", kOfferPlace));
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr(price));
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([] { return Data().IsBought(); }, 10));
+  ASSERT_TRUE(WaitFor([&] { return Chests() == chests + 1; }, 10));
+  Wait(2);
+  EXPECT_EQ(History(), history + Data().GetRechargeMoney());
+  EXPECT_EQ(orders_.size(), 1u);
+  Play("route bai_yuan_gift\nuntil BaiYuanGiftView/img_has_complet");
+  EXPECT_FALSE(IsShown("BaiYuanGiftView/btn_recharge"));
 }
 
 }  // namespace

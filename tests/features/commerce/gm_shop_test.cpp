@@ -278,27 +278,36 @@ TEST_F(GiftBagShopTest, ABagBoughtOnceIsGrantedOnceHoweverOftenItIsPaid) {
   EXPECT_TRUE(GmShopData::IsBought(1));
 }
 
-// The gift payment takes the refusals of every paid path, and the channel is not called.
-TEST_F(GiftBagShopTest, OnACrossServerOrWithTopUpsOffTheBagIsNotPaid) {
+// A gift bag is paid without the top-up's cross-server and switch checks: the channel is called
+// in both cases, after the one question.
+TEST_F(GiftBagShopTest, OnACrossServerOrWithTopUpsOffTheBagIsStillPaid) {
   Play("route GmShop\nuntil GmShopView/btn_buy");
   const struct {
+    int bag;
     bool cross_server;
     bool recharge_on;
-    std::string_view told;
-  } cases[] = {{true, true, "You cannot top up on a cross server."},
-               {false, false, "Top-ups are not open during the closed test."}};
+    std::string_view refusal;
+  } cases[] = {{1, true, true, "You cannot top up on a cross server."},
+               {3, false, false, "Top-ups are not open during the closed test."}};
   GlobalConfig& config = GLOBAL_CONFIG();
+  size_t paid = 0;
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
     config.is_on_cross_server = c.cross_server;
     config.param_list.switch_list.open_chongzhi = c.recharge_on;
+    Tap(Bag(c.bag));
     Tap(kBuy);
     Step();
-    EXPECT_TRUE(Shows(c.told)) << c.told;
-    Wait(4);
+    EXPECT_FALSE(Shows(c.refusal));
+    ASSERT_TRUE(IsShown("Alert"));
+    Tap("Alert/btn_ok");
+    ASSERT_TRUE(WaitFor([&] { return orders_.size() > paid; }, 5));
+    paid = orders_.size();
+    Wait(1);
   }
   config.is_on_cross_server = false;
   config.param_list.switch_list.open_chongzhi = true;
-  EXPECT_TRUE(orders_.empty());
+  EXPECT_EQ(orders_.size(), 2u);
 }
 
 // The strip shows what a bag holds: a gift inside by its own icon, else the first content; a bag

@@ -1,11 +1,14 @@
 #include <limits>
 
+#include "base/format.h"
 #include "engine/nodes/label.h"
 #include "features/commerce/market/market_ctrl.h"
 #include "features/commerce/market/market_data.h"
+#include "features/common/items/base_cell.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
+#include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/unlock/route_watch.h"
@@ -121,6 +124,48 @@ TEST_F(MarketTest, AFullSetOfSlotsRefusesTheListingInsteadOfSendingNoSlot) {
       "MarketTipItemView/btn_confirm");
   EXPECT_EQ(Sent().Count<CSAddPublicSaleItem>(), 0);
   EXPECT_TRUE(Shows("All your listing slots are taken."));
+}
+
+// From VIP 4 a sale is locked with a password typed on the number keypad: fewer than six digits
+// are refused, and the confirm names the password before anything is sent. The seller's own
+// listings carry no lock label, and the bag's cells past the opened slots are locked.
+TEST_F(MarketTest, ASalePasswordIsTypedOnTheKeypadAndNamedInTheConfirm) {
+  RoleData::Instance().role_vo.vip_level = 4;
+  Deal({{0, {kHerb, 5}}});
+  ItemData::Instance().max_knapsack_valid_num = 5;  // The bag's record said 40.
+  SaleItem locked = Herbs(kMe, 0);
+  locked.is_need_password = 1;
+  Push(SCGetPublicSaleItemListAck{{locked}, 1});
+  MarketCtrl::Instance().Open();
+  Wait(1);
+  Play("tap Market/tabbar/tab_2\nwait 0.5");
+  const auto cell_open = [](int cell) {
+    const auto* found = dynamic_cast<const BaseCell*>(FindNode(Format("Market/ph_bag_%d", cell)));
+    return found && found->IsOpen();
+  };
+  EXPECT_TRUE(cell_open(4));
+  EXPECT_FALSE(cell_open(5));
+  EXPECT_TRUE(IsShown("Market/ph_own_1"));
+  EXPECT_FALSE(IsShown("Market/ph_own_1/img_password"));
+
+  Play("tap Market/ph_bag_0\nwait 0.5\ntap MarketTipItemView/btn_password\nwait 0.3");
+  EXPECT_TRUE(Shows("Sale password (six digits)"));
+  Play("type 99999\ntap NumKeypad/btn_ok\nwait 0.2");
+  EXPECT_TRUE(Shows("A password is six digits and cannot start with 0."));
+  EXPECT_FALSE(IsShown("MarketTipItemView/lbl_password_set"));
+  Play("tap MarketTipItemView/btn_password\nwait 0.3\ntype 1000000\nwait 0.1");
+  EXPECT_EQ(TextOf("NumKeypad/lbl_number"), "999999");  // The keypad's ceiling.
+  Play("tap NumKeypad/btn_delete\ntype 0\ntap NumKeypad/btn_ok\nwait 0.2");
+  EXPECT_TRUE(IsShown("MarketTipItemView/lbl_password_set"));
+  SaveShot("market_sale_dialog");
+  Tap("MarketTipItemView/btn_confirm");
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("999990"));
+  EXPECT_EQ(Sent().Count<CSAddPublicSaleItem>(), 0);
+  SaveShot("market_sale_confirm");
+  Tap("Alert/btn_ok");
+  const auto sent = Sent().Last<CSAddPublicSaleItem>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->sale_password.Reveal(), "999990");
 }
 
 // The table asks 60 gold topped up: below it, or before the server has said, the way in is the

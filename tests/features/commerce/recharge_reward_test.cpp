@@ -242,26 +242,26 @@ TEST_F(RechargeRewardTest, AWeekdayStagePaysItsGiftOnceWhenItsTotalIsReached) {
   EXPECT_FALSE(HasBit(Data::GetRechargeFetchFlag(), 4));
 }
 
-// The repeat reward opens at its total and is claimed once; the third waits for it.
+// The veteran's top-ups have reached the repeat reward, which is claimed once; the third waits
+// for it.
 TEST_F(RechargeRewardTest, TheRepeatAndThirdRewardsRunFromReachedToClaimedOnce) {
   EXPECT_FALSE(Data::GetZaiRechargeExtraReward().empty());
   const auto sheets = ConfigManager::GetAutoConfig<RechargeRewardSheets>();
   ASSERT_FALSE(sheets->other.empty());
   const int again = sheets->other.front().zai_chongzhi_reward_item.item_id;
   const int third = sheets->other.front().third_chongzhi_reward_item.item_id;
-  EXPECT_FALSE(Data::CanGetRechargeAgainReward());
-  TopUp(200'000);
   EXPECT_TRUE(Data::CanGetRechargeAgainReward());
-  EXPECT_TRUE(Data::CanGetRechargeThirdReward());
+  EXPECT_FALSE(Data::CanGetRechargeThirdReward());
 
   const int64_t held = Held(again);
   RechargeRewardCtrl::SendZaiChongzhiFetchReward(1);  // Not before the repeat reward.
   Wait(2);
-  EXPECT_EQ(Data::ThirdState(), Data::kClaimable);
+  EXPECT_EQ(Data::ThirdState(), Data::kNotReached);
+  EXPECT_EQ(Held(third), 0);
   ClaimTwice([] { RechargeRewardCtrl::SendZaiChongzhiFetchReward(); });
   EXPECT_EQ(Data::AgainState(), Data::kClaimed);
   EXPECT_EQ(Held(again), held + 1);
-  EXPECT_EQ(Held(third), 0);
+  EXPECT_EQ(Data::ThirdState(), Data::kClaimable);
   ClaimTwice([] { RechargeRewardCtrl::SendZaiChongzhiFetchReward(1); });
   EXPECT_EQ(Data::ThirdState(), Data::kClaimed);
   EXPECT_EQ(Held(third), 1);

@@ -206,6 +206,46 @@ TEST_F(RechargeRewardWindowsTest, AClaimShowsOnlyWithTheServersRecordAndTheIconG
   EXPECT_FALSE(IsShown("btn_firstCharge"));
 }
 
+// Each record lights the first-recharge and daily icons' attention effect while a reward waits on
+// them; opening the window puts it out until the next record.
+TEST_F(RechargeRewardWindowsTest, TheRechargeIconsCallForAttentionUntilTheirWindowOpens) {
+  SCChongZhiInfo record = Record();
+  record.today_recharge = 680;
+  record.daily_total_recharge_fetch_reward_flag = 0;
+  Push(record);
+  Wait(0.2);
+  const struct {
+    std::string_view icon;
+    std::string_view window;
+  } icons[] = {{"btn_firstCharge", kFirst}, {"btn_daily_recharge", kDaily}};
+  const std::string_view shots[][2] = {{"first_recharge_icon_before", "first_recharge_icon_after"},
+                                       {"daily_recharge_icon_before", "daily_recharge_icon_after"}};
+  for (size_t i = 0; i < std::size(icons); ++i) {
+    const auto& icon = icons[i];
+    SCOPED_TRACE(icon.icon);
+    ASSERT_TRUE(IsShown(icon.icon));
+    EXPECT_TRUE(IsShown(Format("%s/effect_attention", icon.icon)));
+    SaveShot(shots[i][0]);
+    Tap(icon.icon);
+    ASSERT_TRUE(WaitFor([&] { return IsShown(Format("%s/btn_close_window", icon.window)); }, 5));
+    Wait(0.2);
+    Close(icon.window);
+    EXPECT_FALSE(IsShown(Format("%s/effect_attention", icon.icon)));
+    SaveShot(shots[i][1]);
+  }
+  Push(record);
+  Wait(0.2);
+  EXPECT_TRUE(IsShown("btn_firstCharge/effect_attention"));
+  EXPECT_TRUE(IsShown("btn_daily_recharge/effect_attention"));
+  // Nothing waits: no effect.
+  record.daily_total_recharge_fetch_reward_flag = 0b111;
+  record.daily_total_recharge_total_day_fetch_reward_flag = 0xFFFF;
+  record.special_first_chongzhi_fetch_reward_flag = (1u << 1) | (1u << 2) | (1u << 3);
+  Push(record);
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("btn_daily_recharge/effect_attention"));
+}
+
 // The daily tiers: a record selects the lowest tier to claim, or keeps the selection while none
 // is; the dots mark each tier to claim.
 TEST_F(RechargeRewardWindowsTest, TheDailyWindowSelectsTheLowestTierToClaimOrKeepsItsOwn) {

@@ -2,13 +2,16 @@
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "engine/skin/skin.h"
+#include "features/commerce/recharge/invest_plan_page.h"
 #include "features/commerce/recharge/recharge_api.h"
 #include "features/commerce/recharge/recharge_data.h"
+#include "features/commerce/recharge/recharge_reward_ctrl.h"
 #include "features/commerce/recharge/recharge_reward_data.h"
 #include "features/commerce/recharge/vip_page.h"
 #include "features/commerce/recharge/vip_showcase.h"
 #include "features/common/items/base_cell.h"
 #include "features/events/server_activity/server_activity_api.h"
+#include "features/events/server_activity/server_activity_ctrl.h"
 #include "framework/constants/fun_name.h"
 #include "framework/global_config.h"
 #include "platform/sdk_bridge.h"
@@ -17,6 +20,7 @@
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/vip/money_path.h"
+#include "protocol/common_struct.h"
 #include "protocol/server_activity.h"
 #include "support/client_fixture.h"
 #include "ui/controls/number_bar.h"
@@ -64,7 +68,7 @@ class RechargeWindowTest : public PracticeTest {
 TEST_F(RechargeWindowTest, APaymentOfSixArrivesOnceAfterTheServersWordAndTheTierLosesItsBonusMark) {
   const int64_t gold = Gold();
   const int64_t history = History();
-  Play("route recharge\nuntil RechargeView/\"¥648\"");
+  Play("route recharge\nuntil RechargeView/\"¥328\"");
   EXPECT_THAT(TextOf(kSixTier), testing::HasSubstr(kSixMark));
   SaveShot("recharge_top_up");
 
@@ -138,22 +142,69 @@ TEST_F(RechargeWindowTest, TheVipTabShowsTheProgressAndSellsALevelsGiftBagAfterA
   EXPECT_FALSE(IsShown("Alert"));
 }
 
-// The veteran bought the bronze plan and claimed its first two rewards.
+// The veteran bought the bronze plan and claimed its first two rewards. Every cell shows the bound
+// gold that its slot pays, and the button's word picture follows the plan: claim, all claimed
+// (grey, disabled), invest.
 TEST_F(RechargeWindowTest, APlanClaimsEveryReachedRewardAndAnotherIsBoughtAfterAsking) {
-  Play("/gm setrolelevel:200\nwait 1\nroute invest_plan\nuntil RechargeView/lbl_plan_state Claim");
+  const auto word = [] {
+    const auto* sprite = dynamic_cast<const Sprite*>(FindNode("RechargeView/img_plan"));
+    if (!sprite) return std::string("<not shown>");
+    const std::string& path = sprite->PicturePath();
+    return path.substr(path.rfind('/') + 1);
+  };
+  const auto bind_gold = [] { return RoleData::Instance().GetRoleInfo().bind_gold; };
+  Play("/gm setrolelevel:200\nwait 1\nroute invest_plan\nuntil RechargeView/img_plan");
+  ASSERT_TRUE(WaitFor([&] { return word() == "invest_plan_word3.png"; }, 5));
+  for (int slot = 1; slot <= InvestPlanPage::kSlots; ++slot) {
+    SCOPED_TRACE(slot);
+    const Node* holder = FindNode(Format("RechargeView/ph_plan_cell_%d", slot));
+    ASSERT_TRUE(holder);
+    const BaseCell* cell = nullptr;
+    for (const auto& child : holder->Children()) {
+      if (!cell) cell = dynamic_cast<const BaseCell*>(child.get());
+    }
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->GetData().item_id, COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL);
+  }
+  EXPECT_THAT(TextOf("RechargeView/ph_plan_cell_1"), testing::HasSubstr("300"));
   SaveShot("recharge_plan");
   const int64_t gold = Gold();
+  const int64_t bound = bind_gold();
   Tap("RechargeView/btn_get_plan");
-  ASSERT_TRUE(WaitFor([] { return TextOf("RechargeView/lbl_plan_state") == "All claimed"; }, 5));
-  EXPECT_EQ(Gold(), gold + 100 + 200 + 300);  // The three gold rewards that were left.
+  ASSERT_TRUE(WaitFor([&] { return word() == "invest_plan_word4.png"; }, 5));
+  EXPECT_EQ(bind_gold(), bound + 100 + 200 + 300 + 300 + 400 + 580);  // The six left.
+  EXPECT_EQ(Gold(), gold);
+  const auto* button = dynamic_cast<const PushButton*>(FindNode("RechargeView/btn_get_plan"));
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->IsEnabled());
+  SaveShot("recharge_plan_all_claimed");
 
   Tap("RechargeView/ph_plan_list_2");
-  EXPECT_EQ(TextOf("RechargeView/lbl_plan_state"), "Invest");
+  EXPECT_EQ(word(), "invest_plan_word.png");
   Tap("RechargeView/btn_get_plan");
   EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("5000 gold"));
   Tap("Alert/btn_ok");
-  ASSERT_TRUE(WaitFor([] { return TextOf("RechargeView/lbl_plan_state") == "Claim"; }, 5));
-  EXPECT_EQ(Gold(), gold + 600 - 5000);
+  ASSERT_TRUE(WaitFor([&] { return word() == "invest_plan_word3.png"; }, 5));
+  EXPECT_EQ(Gold(), gold - 5000);
+}
+
+// Each plan's words name what its rows pay back, bound gold included.
+TEST_F(RechargeWindowTest, EachPlanSaysTheMultipleThatItsRewardsPayBack) {
+  Play("route invest_plan\nuntil RechargeView/lbl_plan_state");
+  for (int plan = 1; plan <= 3; ++plan) {
+    Tap(Format("RechargeView/ph_plan_list_%d", plan));
+    const std::optional<InvestPlanOffer> offer = RechargeData::Instance().PlanOffer(plan - 1);
+    ASSERT_TRUE(offer) << plan;
+    int64_t paid = 0;
+    for (const server_activity::InvestPlanRow& row : server_activity::GetInvestPlanCfg(plan - 1)) {
+      paid += row.reward_gold + row.reward_gold_bind;
+    }
+    EXPECT_GE(paid, offer->price * offer->multiple) << plan;
+    EXPECT_LT(paid, offer->price * (offer->multiple + 1)) << plan;
+    EXPECT_EQ(TextOf("RechargeView/lbl_plan_multiple"),
+              Format("Returns over %d times its price", offer->multiple))
+        << plan;
+  }
 }
 
 // A card's day index comes from the server: only days below 32 that have a row are counted.
@@ -246,6 +297,24 @@ TEST_F(RechargeWindowTest, ClosingTheWindowMidSpinGivesTheMoneyDisplayAndTheButt
   EXPECT_TRUE(dynamic_cast<PushButton&>(*FindNode("RechargeView/btn_begin")).IsEnabled());
 }
 
+// Both cornucopia windows promise the stake at the wheel's best cell, which is what the server
+// pays when the pointer stops there.
+TEST_F(RechargeWindowTest, BothCornucopiaWindowsPromiseTheTopPrizeOfTheirWheel) {
+  int top_rate = 0;
+  for (const server_activity::CornucopiaCell& cell : server_activity::GetIWGRollerCfg()) {
+    top_rate = std::max(top_rate, cell.reward_rate);
+  }
+  ASSERT_GT(top_rate, 0);
+  const std::string promise = Format("win up to %d gold back", kFirstStake * top_rate / 100);
+  Play("/gm randact:2163 0\nroute recharge#recharge_jbp\nuntil RechargeView/lbl_need_gold 60");
+  EXPECT_THAT(TextOf("RechargeView/rich_bet_condition"), testing::HasSubstr(promise));
+  Play("tap RechargeView/btn_close_window");
+  ServerActivityCtrl::Instance().OpenCornucopiaView();
+  ASSERT_TRUE(WaitFor([] { return IsShown("ActIWantGoldView/btn_begin"); }, 5));
+  ASSERT_TRUE(WaitFor([] { return !TextOf("ActIWantGoldView/rich_bet_condition").empty(); }, 5));
+  EXPECT_THAT(TextOf("ActIWantGoldView/rich_bet_condition"), testing::HasSubstr(promise));
+}
+
 // The client's check of the top-ups is a courtesy: a role with none that asks anyway is refused.
 TEST_F(PracticeTest, TheServerRefusesACornucopiaDrawToARoleWhoseTopUpsAreBelowTheStake) {
   Play("enter newcomer\nwait 1\n/gm addmoney:1000\nwait 1");
@@ -259,16 +328,16 @@ TEST_F(PracticeTest, TheServerRefusesACornucopiaDrawToARoleWhoseTopUpsAreBelowTh
   EXPECT_EQ(server_activity::GetIWGInfo()->reward_lun, 1);
 }
 
-// The functions that read the top-up record open by the server's record: the veteran's top-ups
-// reach the repeat reward once it has paid 60000 gold in all, and the third reward waits until
-// the repeat one is claimed.
+// The functions that read the top-up record open by the server's record: the veteran's dozen
+// top-ups have reached the repeat reward, and the third reward waits until the repeat one is
+// claimed.
 TEST_F(RechargeWindowTest, TheRecordsRewardsOpenTheFunctionsThatReadThem) {
   const auto open = [](std::string_view name) {
     return FunOpen::Instance().special_rules.Check({.name = std::string(name)}, false).is_open;
   };
   ASSERT_TRUE(RechargeRewardData::HasRecord());
   EXPECT_EQ(RechargeRewardData::GetDailyRechargeTotalDays(), 5);
-  EXPECT_EQ(RechargeRewardData::AgainState(), RechargeRewardData::kNotReached);
+  EXPECT_EQ(RechargeRewardData::AgainState(), RechargeRewardData::kClaimable);
   for (const std::string_view name :
        {FunName::ShouChong, FunName::RechargeAgain, FunName::InvestPlan, FunName::DailyRecharge,
         FunName::DailyTotalRecharge}) {
@@ -277,10 +346,10 @@ TEST_F(RechargeWindowTest, TheRecordsRewardsOpenTheFunctionsThatReadThem) {
   EXPECT_FALSE(open(FunName::RechargeThird));
 
   Play("/gm addchongzhi:60000");
-  ASSERT_TRUE(WaitFor([] { return RechargeRewardData::AgainState() != 0; }, 5));
+  // Today's first top-up.
+  ASSERT_TRUE(WaitFor([] { return RechargeRewardData::GetDailyRechargeTotalDays() == 6; }, 5));
   EXPECT_EQ(RechargeRewardData::AgainState(), RechargeRewardData::kClaimable);
   EXPECT_EQ(RechargeRewardData::ThirdState(), RechargeRewardData::kNotReached);
-  EXPECT_EQ(RechargeRewardData::GetDailyRechargeTotalDays(), 6);  // Today's first top-up.
   EXPECT_TRUE(open(FunName::RechargeAgain));
 
   // With recharge switched off, none of them opens.
@@ -288,6 +357,29 @@ TEST_F(RechargeWindowTest, TheRecordsRewardsOpenTheFunctionsThatReadThem) {
   EXPECT_FALSE(open(FunName::ShouChong));
   EXPECT_FALSE(open(FunName::DailyRecharge));
   GLOBAL_CONFIG().param_list.switch_list.open_chongzhi = true;
+}
+
+// The repeat reward is the second top-up's and the third the third's, however small each was; the
+// third waits for the repeat one's claim.
+TEST_F(PracticeTest, TheRepeatAndThirdRewardsComeWithTheSecondAndThirdTopUps) {
+  namespace Data = RechargeRewardData;
+  Play("enter newcomer\nwait 1");
+  const struct {
+    int top_ups;
+    int again;
+    int third;
+  } cases[] = {{1, Data::kNotReached, Data::kNotReached},
+               {2, Data::kClaimable, Data::kNotReached},
+               {3, Data::kClaimable, Data::kNotReached}};
+  for (const auto& c : cases) {
+    Play("/gm addchongzhi:6");
+    ASSERT_TRUE(WaitFor([&] { return MoneyPath::HistoryRecharge() == 6 * c.top_ups; }, 5));
+    EXPECT_EQ(Data::AgainState(), c.again) << c.top_ups;
+    EXPECT_EQ(Data::ThirdState(), c.third) << c.top_ups;
+  }
+  RechargeRewardCtrl::SendZaiChongzhiFetchReward();
+  ASSERT_TRUE(WaitFor([] { return Data::AgainState() == Data::kClaimed; }, 5));
+  EXPECT_EQ(Data::ThirdState(), Data::kClaimable);
 }
 
 // The tab asks for the record when the event opens only while it is built: each build's listener
@@ -435,7 +527,7 @@ TEST_F(RechargeWindowTest, TheShortcutPanelOffersTheTiersWhoseBonusWaitsAndGoesW
 // While the double top-up runs, the confirmation tells the doubled gold, and the server pays it.
 TEST_F(RechargeWindowTest, TheDoubleTopUpIsToldInTheConfirmationAndPaidByTheServer) {
   const int64_t gold = Gold();
-  Play("route recharge\nuntil RechargeView/\"¥648\"");
+  Play("route recharge\nuntil RechargeView/\"¥328\"");
   Tap(kSixTier);
   EXPECT_FALSE(Shows("Double top-up is on"));
   Tap("Alert/btn_cancel");

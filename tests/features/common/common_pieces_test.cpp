@@ -11,6 +11,7 @@
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "support/item_fixture.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
@@ -118,6 +119,17 @@ TEST_F(CommonPiecesTest, TipComparesWithTheWornPieceAndOffersWhatItsOriginAllows
   TipsCtrl::OpenItem({5100, 1}, ItemTip::FROM_BAG_EQUIP);
   Tap("ItemTip/btn_take_off");
   EXPECT_EQ(Sent().Last<CSTakeOffEquip>()->index, GameEnum::EQUIP_INDEX_WUQI);
+}
+
+// A tutorial's step, or a change of scene, closes every window: the tip goes with them.
+TEST_F(CommonPiecesTest, ATipGoesWhenEveryWindowIsClosed) {
+  Deal({{0, {kWhetstone, 5}}});
+  OpenTip(0);
+  ASSERT_TRUE(IsShown("ItemTip"));
+  ViewManager::Instance().CloseAllView();
+  Step(2);
+  EXPECT_FALSE(IsShown("ItemTip"));
+  EXPECT_FALSE(IsShown("Stand"));
 }
 
 TEST_F(CommonPiecesTest, NothingIsSpentFromAGridThatChangedUnderTheTipOrItsQuestions) {

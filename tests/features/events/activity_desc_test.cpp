@@ -7,7 +7,11 @@
 #include "features/events/day_activity/day_activity_windows.h"
 #include "framework/constants/colors.h"
 #include "framework/time_ctrl.h"
+#include "player/activity/activity_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "protocol/activity_type.h"
 #include "protocol/daily_activity.h"
 #include "protocol/day_counter.h"
 #include "protocol/knapsack.h"
@@ -194,6 +198,82 @@ TEST_F(ActivityDescTest, OnlyTheRealmOfIllusionsNamesItsFourPlaces) {
   windows.Open(ActivityViewIndex::GuiTask);
   Wait(1);
   EXPECT_FALSE(IsShown("ActivityView/page_10/layout_sj_box_1"));
+}
+
+// The ring groups left, the reward for ten rings and the crystal gathers left each light their
+// red dot; nothing counts for the rings before their record.
+TEST_F(ActivityDescTest, TheRingsAndTheCrystalGathersCountTheirRedDots) {
+  Remind& remind = Remind::Instance();
+  EXPECT_EQ(remind.GetRemidNum(RemindId::daily_huan), 0);
+  Push(SCPaohuanTaskInfo{.commit_times = 25, .has_fetch_complete_all_reward = 1});
+  Wait(0.1);
+  EXPECT_EQ(remind.GetRemidNum(RemindId::daily_huan), 8);
+  EXPECT_EQ(remind.GetRemidNum(RemindId::daily_huan_reward), 1);
+  Push(SCPaohuanTaskInfo{.commit_times = 100, .has_fetch_complete_all_reward = 10});
+  Wait(0.1);
+  EXPECT_EQ(remind.GetRemidNum(RemindId::daily_huan), 0);
+  EXPECT_EQ(remind.GetRemidNum(RemindId::daily_huan_reward), 0);
+
+  Used(DAYCOUNT_ID_SHUIJING_GATHER, 0);
+  const int all = remind.GetRemidNum(RemindId::act_shuijing);
+  EXPECT_GT(all, 4);
+  Used(DAYCOUNT_ID_SHUIJING_GATHER, 4);
+  EXPECT_EQ(remind.GetRemidNum(RemindId::act_shuijing), all - 4);
+  Used(DAYCOUNT_ID_SHUIJING_GATHER, all + 10);
+  EXPECT_EQ(remind.GetRemidNum(RemindId::act_shuijing), 0);
+}
+
+// The plaza's icon: waiting, it counts down in minutes and seconds with no effect, and the
+// registry holds the plaza as standing by; at the end the effect calls while a free entry is left.
+// Running, the registry holds it closed. The tower's state goes into the registry the same way.
+class PlazaIconTest : public PracticeTest {
+ protected:
+  void SetUp() override {
+    PracticeTest::SetUp();
+    Play("enter veteran");
+    ASSERT_TRUE(WaitFor([] { return IsShown("btn_yaoshouplaza"); }, 10));
+  }
+  static ACTIVITY_STATUS Registry(int type) {
+    const std::optional<ActivityStatus> status =
+        ActivityData::Instance().GetActivityStatuByType(type);
+    return status ? status->status : ACTIVITY_STATUS::OPEN;
+  }
+};
+
+TEST_F(PlazaIconTest, TheIconCountsDownToTheStartAndThenCallsWhileAFreeEntryIsLeft) {
+  const auto now = [] { return static_cast<int64_t>(TimeCtrl::GetServerTime()); };
+  Push(SCDayCounterItemInfo{.day_counter_id = DAYCOUNT_ID_JOIN_YAOSHOUGUANGCHANG,
+                            .day_counter_value = 0});
+  Push(SCYaoShouGuangChangState{{.status = 1, .next_status_time = now() + 90}});
+  Wait(0.2);
+  EXPECT_THAT(TextOf("btn_yaoshouplaza/lbl_bottom"), testing::HasSubstr("01:"));
+  EXPECT_FALSE(IsShown("btn_yaoshouplaza/effect_attention"));
+  EXPECT_TRUE(CountDownManager::HasCountDown("yaoshou_fb_countdown"));
+  EXPECT_EQ(Registry(ACTIVITY_TYPE::YAOSHOUPLAZA), ACTIVITY_STATUS::STANDY);
+  SaveShot("plaza_icon_count_down");
+  const std::string before = TextOf("btn_yaoshouplaza/lbl_bottom");
+  Wait(2);
+  EXPECT_NE(TextOf("btn_yaoshouplaza/lbl_bottom"), before);
+  Wait(90);
+  EXPECT_FALSE(CountDownManager::HasCountDown("yaoshou_fb_countdown"));
+  EXPECT_EQ(TextOf("btn_yaoshouplaza/lbl_bottom"), "");
+  EXPECT_TRUE(IsShown("btn_yaoshouplaza/effect_attention"));
+  SaveShot("plaza_icon_effect");
+
+  // Every free entry used: the end of the next count-down leaves the effect off.
+  Push(SCDayCounterItemInfo{.day_counter_id = DAYCOUNT_ID_JOIN_YAOSHOUGUANGCHANG,
+                            .day_counter_value = 5});
+  Push(SCYaoShouGuangChangState{{.status = 2, .next_standby_time = now() - 1}});
+  Wait(0.2);
+  EXPECT_EQ(Registry(ACTIVITY_TYPE::YAOSHOUPLAZA), ACTIVITY_STATUS::CLOSE);
+  EXPECT_FALSE(IsShown("btn_yaoshouplaza/effect_attention"));
+
+  Push(SCSuoYaoTaState{{.status = 1, .next_status_time = now() + 60}});
+  Wait(0.2);
+  EXPECT_EQ(Registry(ACTIVITY_TYPE::SUOYAOTA), ACTIVITY_STATUS::STANDY);
+  Push(SCSuoYaoTaState{{.status = 2, .next_standby_time = now() + 600}});
+  Wait(0.2);
+  EXPECT_EQ(Registry(ACTIVITY_TYPE::SUOYAOTA), ACTIVITY_STATUS::CLOSE);
 }
 
 }  // namespace

@@ -261,14 +261,17 @@ TEST(HotSellSpinTest, ADrawGoesOutOnceAfterSixTurnsAndThePointerStopsOnThePrize)
   EXPECT_LE(steps, 16);
 }
 
-TEST(HotSellSpinTest, APrizeOffTheWheelOrNoAnswerEndsTheSpin) {
+// A prize off the wheel is never met: the wheel turns on, slowing, for the whole 800 steps counted
+// from the result, and then fails.
+TEST(HotSellSpinTest, APrizeOffTheWheelOrNoAnswerEndsTheSpinAtTheLastStep) {
   for (const int value : {-1, 8, 100}) {
     SpinLog log;
     HotSellSpin spin = MakeSpin(log);
     spin.Start();
-    RunSpin(spin, 10);
+    RunSpin(spin, HotSellSpin::kDrawStep);
     spin.SetTarget(value);
-    EXPECT_FALSE(spin.Spinning()) << value;
+    EXPECT_TRUE(spin.Spinning()) << value;
+    EXPECT_EQ(RunSpin(spin, 2000), HotSellSpin::kFailStep) << value;
     EXPECT_THAT(log.ends, ElementsAre(HotSellSpin::End::kFailed)) << value;
   }
   SpinLog log;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "base/format.h"
@@ -10,8 +12,10 @@
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/language.h"
+#include "player/activity/operator_events.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/items/item_data.h"
+#include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "protocol/activity_type.h"
 #include "protocol/hall_draws.h"
@@ -302,6 +306,71 @@ TEST_F(DrawPagesTest, TheLotteryRingStopsOnTheServersPrizeOnceAndADrawPaysOnce) 
   Push(SCRADailyOnlineLotteryResult{.slot = 13});
   EXPECT_FALSE(page->IsTurning());
   EXPECT_TRUE(ButtonAt("btn_daily_online_lottery").IsEnabled());
+}
+
+// A button of the hall lights its dot only by the reminder of the row it holds now: the list
+// lends its buttons to other rows as it scrolls, and a button that held a lit row and now holds
+// one with nothing to claim (the boss slayer, the double rewards) shows none.
+TEST_F(DrawPagesTest, EveryHallButtonLightsItsDotByItsOwnRowOnly) {
+  Play("enter veteran\ntap btn_open_server_act\nuntil ActOpenServerView/ph_btn_select_list_1");
+  std::set<std::string> checked;
+  for (int page = 0; page < 7; ++page) {
+    // The buttons are named by their rows; only those in view are built.
+    for (int place = 1; place <= static_cast<int>(Data().GetShowOpenActList().size()); ++place) {
+      const std::string button = InHall(Format("ph_btn_select_list_%d", place));
+      if (!FindNode(button + "/lbl_act_name")) continue;
+      const Node* dot = FindNode(button + "/img_remind");
+      const std::string title = TextOf(button + "/lbl_act_name");
+      const std::vector<ClientActivityRow> rows = Data().GetShowOpenActList();
+      const auto row = std::ranges::find(rows, title, &ClientActivityRow::act_name);
+      ASSERT_NE(row, rows.end()) << title;
+      // Events that share a red dot count their own buttons.
+      const OperatorEventKind* kind = OperatorEvents::Instance().kinds.Find(row->id);
+      const bool lit =
+          kind && kind->remind_num
+              ? kind->remind_num() > 0
+              : !row->remind_id.empty() && Remind::Instance().GetRemidNum(row->remind_id) > 0;
+      EXPECT_EQ(dot && dot->IsVisible(), lit) << title;
+      checked.insert(title);
+    }
+    Play("drag 150 120 150 640 0.3\nwait 0.5");
+  }
+  for (const std::string_view title : {"Month Card", "Boss Slayer", "Double Drops"}) {
+    EXPECT_TRUE(checked.contains(std::string(title))) << title << " among " << checked.size();
+  }
+}
+
+// The seconds of an "Online today: HH:MM:SS" label.
+int64_t OnlineSecondsOf(const std::string& label) {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+  const size_t digits = label.find_first_of("0123456789");
+  if (digits == std::string::npos ||
+      std::sscanf(label.c_str() + digits, "%d:%d:%d", &hours, &minutes, &seconds) != 3) {
+    return -1;
+  }
+  return (hours * 3600) + (minutes * 60) + seconds;
+}
+
+// The time online runs on from when the server counted it: a page opened a while after the
+// record came shows the same time as a fresh record does, with no jump when one arrives.
+TEST_F(DrawPagesTest, OnlineTodayRunsOnFromTheServersCountWithoutJumping) {
+  Play("enter veteran\nwait 40");
+  OpenAt(ServerActClientId::ONLINE_LOTTERY);
+  const std::string label = InHall("lbl_cumulative_time");
+  const int64_t shown = OnlineSecondsOf(TextOf(label));
+  ASSERT_GT(shown, 0) << TextOf(label);
+  int records = 0;
+  const Token heard =
+      Data().draws.online_lottery.Connect([&](const SCRADailyOnlineLotteryInfo&) { ++records; });
+  ServerActivityCtrl::Instance().SendRandActivityOperaReq(
+      {.rand_activity_type = ACTIVITY_TYPE::RAND_DAILY_ONLINE_LOTTERY,
+       .opera_type = DAILY_ONLINE_LOTTERY_OPERATE::RA_DAILY_ONLINE_LOTTERY_QUERY});
+  ASSERT_TRUE(WaitFor([&] { return records > 0; }, 5));
+  const int64_t fresh = Data().draws.online_lottery->dailyonlinelottery_online_time;
+  EXPECT_LE(std::abs(OnlineSecondsOf(TextOf(label)) - fresh), 1) << TextOf(label);
+  EXPECT_LE(std::abs(shown - fresh), 2) << "shown at opening " << shown << ", counted " << fresh;
 }
 
 }  // namespace

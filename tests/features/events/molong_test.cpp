@@ -4,12 +4,14 @@
 #include "base/format.h"
 #include "features/events/molong/molong_ctrl.h"
 #include "features/events/molong/molong_data.h"
+#include "features/events/server_activity/server_activity_data.h"
 #include "player/activity/activity_data.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "protocol/activity_type.h"
+#include "protocol/hall_records.h"
 #include "protocol/molong.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
@@ -127,6 +129,8 @@ TEST_F(MolongTest, TheBoardShowsTheRewardsAheadAndTheStepsToThem) {
 
 class MolongPlayTest : public PracticeTest {};
 
+constexpr int64_t kVeteranFirstWeek = 1200 + 680 + 2400 + 300 + 990 + 1500;
+
 // Spending is the practice server's to count: 500 and 2000 gold make two steps, and the day's
 // fifth step is its last.
 TEST_F(MolongPlayTest, SpendingGoldMovesTheBoardFiveStepsADay) {
@@ -138,10 +142,32 @@ TEST_F(MolongPlayTest, SpendingGoldMovesTheBoardFiveStepsADay) {
   Play("/gm molongspend:40000");
   ASSERT_TRUE(WaitFor([] { return Data().GetMolongInfo().today_move_step == 5; }, 5));
   EXPECT_EQ(Data().GetMolongInfo().total_move_step, 5);
-  EXPECT_EQ(Data().GetMolongInfo().accumulate_consume_gold, 42100);
+  // The board's total is the role's spending since the opening: the veteran's first week, then
+  // today's.
+  EXPECT_EQ(Data().GetMolongInfo().accumulate_consume_gold, kVeteranFirstWeek + 42100);
   Play("/gm molongspend:40000\nwait 1");
   EXPECT_EQ(Data().GetMolongInfo().total_move_step, 5) << "no sixth step today";
   EXPECT_EQ(ItemData::Instance().GetItemNumInBagById(26344), charms + 10) << "grid 1 paid once";
+}
+
+// Before the board opens, its page still counts the gold as the seven-day rebate does: both read
+// the server's one count of the days' spending.
+TEST_F(MolongPlayTest, TheBoardCountsTheGoldThatTheRebateCounts) {
+  constexpr int64_t kSpent = 728;
+  Play(Format("enter veteran\nwait 1\n/gm molongspend:%d", kSpent));
+  const auto rebate = [] { return ServerActivityData::Instance().hall.GetQitianXiaofeiInfo(); };
+  ASSERT_TRUE(WaitFor(
+      [&] { return rebate() && rebate()->consume_data.size() == 3 && rebate()->consume_data[2]; },
+      5));
+  EXPECT_EQ(rebate()->consume_data[2], kSpent);
+  ASSERT_TRUE(WaitFor([] { return Data().GetMolongInfo().today_consume_gold == kSpent; }, 5));
+  int64_t week = 0;
+  for (const int64_t day : rebate()->consume_data) week += day;
+  EXPECT_EQ(Data().GetMolongInfo().accumulate_consume_gold, week);
+  EXPECT_EQ(Data().GetMolongInfo().total_move_step, 0) << "the board has not opened";
+  MolongCtrl::Instance().Open();
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("rich_consume_gold")); }, 5));
+  EXPECT_EQ(TextOf(Node("rich_consume_gold")), std::to_string(week));
 }
 
 }  // namespace

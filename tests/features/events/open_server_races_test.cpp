@@ -2,11 +2,13 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/act_rank_view.h"
 #include "features/events/server_activity/open_server_competition_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
@@ -137,6 +139,19 @@ TEST_F(OpenServerRacesTest, TheDaysRacePageShowsOnlyItsOwnRace) {
   EXPECT_FALSE(IsShown(At("img_icon_2"))) << "a shortcut without a picture";
   EXPECT_FALSE(IsShown(At("lbl_icon_name_3")));
   SaveShot("open_server_competition");
+  // Placed and short of the reach value: the rank in light brown, the value in red; past it, the
+  // value in light brown too.
+  const auto colour = [](std::string_view node) {
+    const auto* label = dynamic_cast<const Label*>(FindNode(At(node)));
+    return label ? label->Style().color : Color{};
+  };
+  EXPECT_EQ(colour("lbl_my_rank"), COLOR3B::SKIN_PINK);
+  EXPECT_EQ(colour("lbl_my_value"), COLOR3B::RED);
+  Push(SCOpenGameActivityInfo{.oga_today_rush_type = RUSH_TYPE::RUSH_TYPE_RECHARGE,
+                              .oga_today_rush_rank = 5,
+                              .oga_today_rush_value = 100000});
+  Wait(0.1);
+  EXPECT_EQ(colour("lbl_my_value"), COLOR3B::SKIN_PINK);
 
   // Unranked shows the no-rank text.
   Push(SCOpenGameActivityInfo{.oga_today_rush_type = RUSH_TYPE::RUSH_TYPE_RECHARGE});

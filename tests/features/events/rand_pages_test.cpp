@@ -5,6 +5,9 @@
 #include "features/events/server_activity/act_rand_pages.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "framework/time_ctrl.h"
+#include "framework/util/time_util.h"
+#include "player/activity/activity_data.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/role/role_data.h"
 #include "protocol/activity.h"
@@ -139,34 +142,43 @@ TEST_F(RandPagesTest, LoginGiftsListUnclaimedDaysFirstAndClaimTheirDay) {
 
 class RandPagesPracticeTest : public PracticeTest {};
 
-// Each day's gift is paid once however often it is asked for; a draw takes one of the draws.
-TEST_F(RandPagesPracticeTest, LoginGiftsPayOnceAndDrawsRunOut) {
+// Each day's gift is paid once however often it is asked for, and only on its own day, the one
+// its row is dated (the third day of the calendar holds the gift of day 2); a draw takes one of
+// the draws.
+TEST_F(RandPagesPracticeTest, LoginGiftsPayOnceOnTheirOwnDayAndDrawsRunOut) {
+  constexpr int kToday = 2;  // The gift of the calendar's third day.
+  constexpr int64_t kTodaysGold = 80;
   Play("enter veteran");
   ServerActivityCtrl& ctrl = ServerActivityCtrl::Instance();
   ASSERT_TRUE(WaitFor([] { return Data().tomorrow_info.Received(); }, 10));
+  const auto record = [] {
+    return Data().GetCacheActRewardData(ServerActClientId::RAND_LOGIN_GIFT);
+  };
+  ASSERT_TRUE(WaitFor([&] { return record() != nullptr; }, 10));
+  EXPECT_EQ(record()->can_reward_flag, 1 << kToday) << "neither the days gone nor those to come";
+  const std::optional<ActivityStatus> status =
+      ActivityData::Instance().GetActivityStatuByType(ACTIVITY_TYPE::RAND_LOGIN_GIFT);
+  ASSERT_TRUE(status && status->start_time);
+  EXPECT_EQ(TimeUtil::FormatSecond2MY(static_cast<double>(*status->start_time + kToday * kDay)),
+            TimeUtil::FormatSecond2MY(TimeCtrl::GetServerTime()))
+      << "the claimable gift is dated today";
   const int64_t gold = RoleData::Instance().GetRoleInfo().gold;
-  for (int twice = 0; twice < 2; ++twice) {
+  const auto claim = [&ctrl](int day) {
     ctrl.SendRandActivityOperaReq(
         {.rand_activity_type = ACTIVITY_TYPE::RAND_LOGIN_GIFT,
          .opera_type =
              RA_TOTAL_CHONGZHI_DAY_OPERA_TYPE::RA_TOTAL_CHONGZHI_DAY_OPERA_TYPE_FETCH_REWARD,
-         .param_1 = 0});
-  }
-  ctrl.SendRandActivityOperaReq(
-      {.rand_activity_type = ACTIVITY_TYPE::RAND_LOGIN_GIFT,
-       .opera_type =
-           RA_TOTAL_CHONGZHI_DAY_OPERA_TYPE::RA_TOTAL_CHONGZHI_DAY_OPERA_TYPE_FETCH_REWARD,
-       .param_1 = 6});  // Its day has not come.
-  ASSERT_TRUE(WaitFor(
-      [] {
-        const SCRandActivityRewardInfo* record =
-            Data().GetCacheActRewardData(ServerActClientId::RAND_LOGIN_GIFT);
-        return record && record->fetch_flag != 0;
-      },
-      10));
+         .param_1 = day});
+  };
+  claim(kToday);
+  claim(kToday);
+  claim(0);  // Its day has gone.
+  claim(3);  // Its day has not come.
+  ASSERT_TRUE(WaitFor([&] { return record()->fetch_flag != 0; }, 10));
   Play("wait 1");
-  EXPECT_EQ(Data().GetCacheActRewardData(ServerActClientId::RAND_LOGIN_GIFT)->fetch_flag, 1);
-  EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold + 50) << "paid once";
+  EXPECT_EQ(record()->fetch_flag, 1 << kToday);
+  EXPECT_EQ(record()->can_reward_flag, 0);
+  EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold + kTodaysGold) << "paid once";
 
   const int draws = Data().tomorrow_info->reword_count;
   ASSERT_GT(draws, 0);

@@ -1,10 +1,15 @@
 #include "app/client.h"
+#include "app/script/node_query.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/hud_geometry.h"
 #include "features/hud/mainui_icon.h"
 #include "protocol/mainui.h"
 #include "support/client_fixture.h"
+#include "ui/notices/system_hint.h"
+#include "ui/notices/ui_instance_mgr.h"
+#include "ui/widgets/button.h"
+#include "world/actors/boards/scene_text.h"
 
 namespace corvanth {
 namespace {
@@ -100,6 +105,48 @@ TEST_P(CrowdedHudTest, EveryControlCanBeTapped) {
       "tap btn_setting\ntap btn_atk_mode\nwait 0.5");
   SaveShot(Format("hud_menu_%d", GetParam()));
   Play("tap layout_mode_1\nuntil btn_atk_mode Allied");
+}
+
+void AddShownControls(const Node& node, std::vector<const Node*>& controls) {
+  if (!node.IsVisible() || node.Opacity() == 0) return;
+  if (dynamic_cast<const PushButton*>(&node) || dynamic_cast<const MainUiIcon*>(&node)) {
+    controls.push_back(&node);
+    return;
+  }
+  for (const auto& child : node.Children()) AddShownControls(*child, controls);
+}
+
+// The notices that float over the world ("In combat", a rolling notice, a skill's banner) are
+// drawn over the HUD, so they must keep clear of its icons, its buttons and the target's bar.
+TEST_P(CrowdedHudTest, TheWorldsNoticesCoverNoControlOfTheHud) {
+  Play("enter veteran");
+  AddIcons(HudIconArea::kTop,
+           {Boss, FuBenPanel, Daily, Welfare, Shop, Market, Rank, ActJjc, Xunbao});
+  AddIcons(HudIconArea::kActivity, {ActHall, FirstCharge, CaiShen, RebateReel});
+  Hud::Refresh();
+  SceneText scene_text;
+  scene_text.LeaveSafe();
+  SystemHint::Roll("The Grand Opening has begun! Come to the square.",
+                   GUNDONGYOUXIAN::ACTIVITY_TYPE);
+  UiInstanceMgr::Instance().AdvancedSkillTipShow("Crescent Wave");
+  Wait(0.3);
+
+  const Node* hud = FindNode("MainuiView");
+  ASSERT_NE(hud, nullptr);
+  std::vector<const Node*> controls;
+  AddShownControls(*hud, controls);
+  ASSERT_GT(controls.size(), 20U);
+  const Size screen{static_cast<float>(GetParam()), 768};
+  const Rect target_bar = HudGeometry::PlaceOf(HudSlot::kTarget, screen).frame;
+  for (const std::string_view notice : {"scene_text", "rolling", "skill_banner"}) {
+    SCOPED_TRACE(notice);
+    const Node* node = FindNode(notice);
+    ASSERT_NE(node, nullptr);
+    const Rect words = node->BoundsOnScreen().Expanded(-2);
+    EXPECT_FALSE(words.Intersects(target_bar));
+    for (const Node* control : controls)
+      EXPECT_FALSE(words.Intersects(control->BoundsOnScreen())) << PathOf(*control);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, CrowdedHudTest, testing::Values(1024, 1334, 1800));

@@ -59,12 +59,14 @@ TEST(RankDataTest, APageHoldsFortySevenPlacesAndTheTopThreeStandApart) {
   }
 }
 
-TEST(RankDataTest, AnUncachedListEmptiesTheTopThreeInsteadOfShowingTheLastList) {
+// A list not yet arrived pages nothing and keeps the top three of the list paged before it.
+TEST(RankDataTest, AnUncachedListKeepsTheTopThreeOfTheLastList) {
   RankData data;
   data.SetPersonRankData(T::Level, Numbered(10), {});
   data.GetRankPageData(RankKind::Person, T::Level);
   EXPECT_TRUE(data.GetRankPageData(RankKind::Person, T::MeiLi).empty());
-  EXPECT_TRUE(data.GetDaLaoData().empty());
+  ASSERT_EQ(data.GetDaLaoData().size(), 3U);
+  EXPECT_EQ(data.GetDaLaoData().front().place, 1);
 }
 
 TEST(RankDataTest, TheMainRolesPlaceFollowsEachNewListAndIsFoundPastFifty) {
@@ -244,7 +246,8 @@ TEST_F(RankViewTest, OpeningAsksForThePowerListAndTheMainRoleBeyondFiftyReadsFif
   EXPECT_EQ(TextOf("RankView/rich_my_rank"), "");
 }
 
-TEST_F(RankViewTest, AListNeverHeardShowsNoHeaderAndTheNotRankedLine) {
+// Before its first list a page keeps the top three that the window showed last.
+TEST_F(RankViewTest, AListNeverHeardKeepsTheLastTopThreeAndShowsTheNotRankedLine) {
   OpenOn(1);
   Push(SCGetPersonRankListAck{.rank_type = T::ZhanLi, .rank_list = People(5)});
   Wait(0.2);
@@ -252,7 +255,7 @@ TEST_F(RankViewTest, AListNeverHeardShowsNoHeaderAndTheNotRankedLine) {
   OpenOn(3);
   EXPECT_EQ(Sent().Last<CSGetPersonRankListReq>()->rank_type, T::MeiLi);
   Wait(0.2);
-  EXPECT_EQ(TextOf("RankView/lbl_name_1"), "");
+  EXPECT_EQ(TextOf("RankView/lbl_name_1"), "Player 1");
   EXPECT_EQ(TextOf("RankView/rich_my_rank"), "My rank: Unranked");
 }
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -6,11 +8,17 @@
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
 #include "features/social/chat/chat_seams.h"
+#include "features/social/guild/guild_ctrl.h"
 #include "features/social/redenvelopes/redenvelopes_ctrl.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
+#include "practice/features/character/roles.h"
+#include "practice/features/social/guild/guild.h"
+#include "protocol/chat.h"
+#include "protocol/guild.h"
 #include "protocol/red_envelope.h"
+#include "support/practice_bot.h"
 #include "support/scene_fixture.h"
 
 namespace corvanth {
@@ -107,6 +115,47 @@ TEST_F(RedPacketTest, EachWorldBossPacketKeepsItsOwnRecordAndCountsDownPastItsTi
   EXPECT_EQ(TextOf("RedenvelopesBossView/lbl_time_num"), "10");
   Wait(15);
   EXPECT_FALSE(IsShown("RedenvelopesBossView")) << "closed at its time-out and ten seconds";
+}
+
+using RedPacketPracticeTest = PracticeTest;
+
+// The veteran's packet shows in the guild's channel for a member who was away when it was made,
+// who grabs it there; a member's packet is grabbed by a tap on its line.
+TEST_F(RedPacketPracticeTest, APacketShowsInTheGuildsChannelAndIsGrabbedThere) {
+  constexpr int kLotus = practice::Guild::kVeteranGuild;
+  Play("enter veteran");
+  int64_t bo_id = 0;
+  {
+    PracticeBot bo(Server(), "Bo");
+    bo_id = bo.GetRole().role_id;
+    bo.Send(CSApplyForJoinGuild{kLotus});
+    const std::vector<int64_t> applicants{bo_id};
+    GuildCtrl::Instance().SendGuildApplyforJoinReq(kLotus, 0, &applicants);
+    Wait(0.2);
+  }
+  Wait(0.2);
+  RedenvelopesCtrl::SendRedPaperCreateReq(RED_PAPER_TYPE::RED_PAPER_TYPE_RAND, 100, 5);
+  Play("tap btn_open_chat\ntap ChatWindow/tab_4\nuntil chat_list 100 gold in 5 shares");
+
+  PracticeBot back(Server(), "Bo");
+  const auto line = back.Last<SCChannelChatAck>();
+  ASSERT_TRUE(line) << "shown to a member who was away";
+  EXPECT_EQ(line->channel_type, CHANNEL_TYPE::GUILD);
+  EXPECT_THAT(line->content, testing::EndsWith("||red"));
+  EXPECT_EQ(line->sender.from_uid, RoleData::Vo().role_id);
+  back.Send(CSRedPaperFetchReq{back.Last<SCRedPaperDetailInfo>()->id});
+  ASSERT_TRUE(back.Last<SCRedPaperFetchResult>());
+  EXPECT_EQ(back.Last<SCRedPaperFetchResult>()->notify_reason, 0);
+
+  // Bo's packet, grabbed by a tap on its line.
+  Server().Use<practice::Roles>().Give(*Server().FindPlayer(bo_id), practice::Money::kGold, 500);
+  back.Send(CSRedPaperCreateReq{RED_PAPER_TYPE::RED_PAPER_TYPE_COMMON, 30, 2});
+  Play("until chat_list 30 gold in 2 equal shares");
+  Sent().Clear();
+  Play("tap chat_list/\"30 gold in 2 equal shares\"\nuntil RedenvelopesTipsView/label_gold 15");
+  ASSERT_TRUE(Sent().Last<CSRedPaperFetchReq>());
+  EXPECT_EQ(Sent().Last<CSRedPaperFetchReq>()->red_paper_id, back.Last<SCRedPaperDetailInfo>()->id);
+  SaveShot("red_packet_grabbed_in_channel");
 }
 
 }  // namespace

@@ -172,6 +172,38 @@ TEST_F(WorldObjectTest, TheNoticeBoardAlternatesItsPaintingsUntilItGoes) {
   EXPECT_LE(Census::Count(Registration::Kind::kTimer), timers);
 }
 
+// How far below its foot, on the screen, the lowest opaque point of a drawn body is: the search
+// runs up from below the foot across a box as wide and as tall as the largest crystal.
+float InkBelowFoot(const Node& body) {
+  constexpr float kStep = 2;
+  constexpr float kHalfWidth = 160;
+  constexpr float kBelow = 60;
+  constexpr float kAbove = 320;
+  const Vec2 foot = body.Parent()->ToScreen().Apply(Vec2{});
+  for (float y = foot.y - kBelow; y < foot.y + kAbove; y += kStep) {
+    for (float x = foot.x - kHalfWidth; x < foot.x + kHalfWidth; x += kStep) {
+      if (body.HitTest(body.ConvertFromScreen({x, y}))) return foot.y - y;
+    }
+  }
+  return -kAbove;
+}
+
+// The rift's crystals are drawn by their depth like any figure: they stand on their tile, not over
+// the heads of those in front of them, and the hero on the same row stands in front of them.
+TEST_F(WorldObjectTest, ARiftCrystalStandsOnItsTileBehindTheHeroOnItsRow) {
+  constexpr float kFootRoom = 14;
+  for (const int gather_id : {125, 126, 127}) {
+    SCOPED_TRACE(gather_id);
+    Gather& crystal = MakeGather(gather_id, Near(2, 0));
+    Step(2);
+    const Node* body = crystal.GetGatherBodySprite();
+    ASSERT_NE(body, nullptr);
+    EXPECT_NEAR(InkBelowFoot(*body), 0, kFootRoom);
+    EXPECT_LT(crystal.GetModel().GetLocalZOrder(), Hero().GetModel().GetLocalZOrder());
+  }
+  SaveShot("rift_crystals");
+}
+
 TEST_F(WorldObjectTest, EveryKindIsDrawn) {
   scope_ += Services().bonfire_reward_range.Override(
       [](int gather_id) { return gather_id == 195 ? std::optional(5) : std::nullopt; });

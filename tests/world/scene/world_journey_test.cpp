@@ -69,6 +69,32 @@ TEST_F(WorldJourney, GathersAHerbPicksUpADropAndGoesThroughADoorAndBack) {
   EXPECT_EQ(Hero().GetLogicPos(), (TilePos{123, 46}));
 }
 
+// Both stand in the UI's root: whether `over` is drawn after `under`.
+bool IsDrawnOver(const Node& over, const Node& under) {
+  if (over.ZOrder() != under.ZOrder()) return over.ZOrder() > under.ZOrder();
+  for (const auto& child : over.Parent()->Children()) {
+    if (child.get() == &under) return true;
+    if (child.get() == &over) return false;
+  }
+  return false;
+}
+
+TEST_F(WorldJourney, AWindowOpenedBeforeTheGatheringCoversItsBar) {
+  Play("enter veteran");
+  WalkTo({104, 62}, 2);
+  Play("route quintuple_exp\nuntil ActIvityHallView");
+  // What the server says when the hero, already by the bush, begins to gather it.
+  const int bush = SelectMinDisGather(kSunberryBush)->GetObjId();
+  Push(SCStartGather{.role_obj_id = Hero().GetObjId(), .gather_obj_id = bush});
+  Push(SCStartGatherTimer{.gather_time = 2000});
+  Play("until GatherBar");
+  const Node* hall = FindNode("ActIvityHallView");
+  const Node* bar = FindNode("GatherBar");
+  ASSERT_TRUE(hall && bar);
+  EXPECT_TRUE(IsDrawnOver(*hall, *bar));
+  SaveShot("gathering_under_the_hall");
+}
+
 TEST_F(WorldJourney, TheRoleIsFoundWhereItWasLeft) {
   Play("enter veteran");
   GoTo(kField, "40 32");

@@ -27,6 +27,9 @@ constexpr std::array kColours = {GameEnum::ITEM_COLOR_GREEN, GameEnum::ITEM_COLO
                                  GameEnum::ITEM_COLOR_PURPLE, GameEnum::ITEM_COLOR_ORANGE};
 
 // A sale password is six digits, the first of them not 0.
+constexpr int kLeastPassword = 100'000;
+constexpr int kMostPassword = 999'999;
+
 bool IsPassword(const std::string& text) {
   return text.size() == 6 && text[0] != '0' &&
          std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -83,7 +86,7 @@ void MarketListingView::OnFlush(const FlushRequests&, int) {
   const int vip = VipData::GetRoleVipLevel();
   const bool may_lock = vip >= MarketData::kPasswordVipLevel;
   Button("btn_password").SetEnabled(may_lock && item_.item_id != 0);
-  Edit("edit_password").SetVisible(may_lock);
+  Image("img_password").SetGray(!may_lock);
   Text("lbl_fee").Set(Lang("Market", "VipShui", vip, vip == 0 ? kFeeBelowVip : kFeeWithVip));
   Button("btn_count").SetCaption(std::to_string(count_));
   Button("btn_price").SetCaption(std::to_string(price_));
@@ -104,13 +107,22 @@ void MarketListingView::SetCount(int64_t count) {
   Flush();
 }
 
-// The typed digits stay in the box, masked, and leave it only for the request.
+// Typed on the number keypad; a number below six digits leaves the password as it was.
 void MarketListingView::AskPassword() {
-  const std::string typed = Edit("edit_password").GetText();
-  Edit("edit_password").SetText("");
-  if (!IsPassword(typed)) return SysMsgCtrl::ErrorRemind(Lang("Market", "ErrorMiMa"));
-  password_ = typed;
-  Flush();
+  if (item_.item_id == 0) return;
+  UntilClose() +=
+      NumKeypad::Ask({.value = 0,
+                      .min = 0,
+                      .max = kMostPassword,
+                      .on_ok =
+                          [this](int64_t value) {
+                            if (value < kLeastPassword) {
+                              return SysMsgCtrl::ErrorRemind(Lang("Market", "ErrorMiMa"));
+                            }
+                            password_ = static_cast<int>(value);
+                            Flush();
+                          },
+                      .prompt = Lang("Market", "ScaleMiMa")});
 }
 
 void MarketListingView::Confirm() {
@@ -121,7 +133,7 @@ void MarketListingView::Confirm() {
   if (!slot) return SysMsgCtrl::ErrorRemind(Lang("Market", "JiShouCountLimit"));
   if (item_.item_id == 0) return;
   if (!password_) return Send(*slot, count_, price_);
-  UntilClose() += Alert::Ask({.text = Lang("Market", "SetMiMaText"),
+  UntilClose() += Alert::Ask({.text = Lang("Market", "SetMiMaText", *password_),
                               .on_ok = [this, slot = *slot, count = count_, price = price_] {
                                 Send(slot, count, price);
                               }});
@@ -129,7 +141,7 @@ void MarketListingView::Confirm() {
 
 void MarketListingView::Send(int slot, int count, int64_t price) {
   MarketCtrl::SendddPublicSaleItem(slot, item_.index, count, price, MarketData::PriceTypeGold,
-                                   password_.value_or(""));
+                                   password_ ? std::to_string(*password_) : "");
   password_.reset();
 }
 

@@ -35,7 +35,7 @@ class MarketListingView : public XuiBaseView {
   int count_ = 1;
   int64_t price_ = 2;
   // Held only until the request goes out or the dialog closes.
-  std::optional<std::string> password_;
+  std::optional<int> password_;  // 100000 to 999999.
   BaseCell* cell_ = nullptr;
 };
 

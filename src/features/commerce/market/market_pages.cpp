@@ -201,13 +201,18 @@ void MarketSellPage::LoadCallBack() {
   const std::vector<ItemDataWrapper> goods = ItemData::Instance().GetMarketItemDataList();
   const int cells = std::max(kCellsPerPage, (static_cast<int>(goods.size()) + kCellsPerPage - 1) /
                                                 kCellsPerPage * kCellsPerPage);
+  // The bag's open cells are counted once, as the tab is built.
   grid_ = Place<BaseGrid<BaseCell>>(
-      "ph_bag", [](BaseCell& cell, const ItemDataWrapper&) { cell.SetIsShowTips(false); });
+      "ph_bag", [open_cells = ItemData::Instance().max_knapsack_valid_num](BaseCell& cell,
+                                                                           const ItemDataWrapper&) {
+        cell.SetIsShowTips(false);
+        cell.SetOpen(cell.GetIndex() < open_cells);
+      });
   grid_->CreateCells(cells);
   grid_->SetSelectCallBack([this](const ItemDataWrapper& item, int) {
     if (item.item_id != 0) view_.OpenListing(item);
   });
-  own_ = Place<ListView<MarketListingRender>>("ph_own");
+  own_ = Place<ListView<MarketOwnListingRender>>("ph_own");
   own_->SetSelectCallBack([this](const SaleItem& listing, int) {
     data_.SetTipListing(listing);
     TipsCtrl::OpenItem(listing.item, ItemTipOrigin::FROM_MARKET_JISHOU);

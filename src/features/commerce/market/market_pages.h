@@ -64,7 +64,7 @@ class MarketSellPage : public TabPage {
   MarketData& data_;
   MarketView& view_;
   Handle<BaseGrid<BaseCell>> grid_;
-  Handle<ListView<MarketListingRender>> own_;
+  Handle<ListView<MarketOwnListingRender>> own_;
 };
 
 }  // namespace corvanth

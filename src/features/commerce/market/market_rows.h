@@ -10,11 +10,20 @@ class BaseCell;
 // A listing in the result list or among the player's own: its goods, unit and whole price, and
 // for a search result whether it asks for a password.
 class MarketListingRender : public BaseRender<SaleItem> {
+ protected:
+  virtual bool ShowsPasswordLabel() const { return true; }
+
  private:
   void CreateChild() override;
   void OnFlush() override;
 
   BaseCell* cell_ = nullptr;
+};
+
+// One of the player's own listings: the seller knows whether it is locked.
+class MarketOwnListingRender final : public MarketListingRender {
+ private:
+  bool ShowsPasswordLabel() const override { return false; }
 };
 
 }  // namespace corvanth

@@ -23,8 +23,7 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kCountDown = "act_cornucopia";
-constexpr int kMostPayingTimes = 6;  // What the condition text says a stake may win back.
-constexpr double kRateUnit = 100;    // Rates are in hundredths.
+constexpr double kRateUnit = 100;  // Rates are in hundredths.
 constexpr int64_t kDay = 86400;
 constexpr int64_t kHour = 3600;
 constexpr int64_t kMinute = 60;
@@ -106,7 +105,7 @@ void CornucopiaPage::OnFlush(const FlushRequests&) {
   Rich("rich_bet_condition")
       .Set(AllLunOver(*info)
                ? Format("<font color='#01ab24'>%s</font>", Lang("ActCornucopia", "AllLunOver"))
-               : Lang("ActCornucopia", "HasGold", stake, stake * kMostPayingTimes));
+               : Lang("ActCornucopia", "HasGold", stake, server_activity::CornucopiaTopWin(stake)));
   Text("lbl_have_gold")
       .Set(CommonDataManager::ConverMoney(RoleData::Instance().GetRoleInfo().gold));
   const Color color = info->history_chongzhi >= stake ? COLOR3B::DARK_PURPLE : COLOR3B::DARK_RED;

@@ -16,6 +16,10 @@
 namespace corvanth {
 namespace {
 
+// The button's word pictures: buy, claim, all claimed.
+constexpr std::string_view kWordBuy = "invest_plan_word";
+constexpr std::string_view kWordClaim = "invest_plan_word3";
+constexpr std::string_view kWordDone = "invest_plan_word4";
 constexpr uint32_t kSlotBits = (1u << InvestPlanPage::kSlots) - 1;
 
 int ClaimedCount(uint32_t fetched) { return std::popcount(fetched & kSlotBits); }
@@ -76,11 +80,8 @@ void InvestPlanPage::OnFlush(const FlushRequests&) {
     const server_activity::InvestPlanRow* row = At(rows, slot - 1);
     Show(Format("layout_slot_%d", slot), row != nullptr);
     if (!row) continue;
-    // A slot that pays gold shows gold; one that pays bound gold shows that.
-    const bool bound = row->reward_gold_bind > 0;
     cells_[slot - 1]->SetData(
-        {.item_id = bound ? COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL : COMMON_CONSTS::VIRTUAL_ITEM_GOLD,
-         .num = bound ? row->reward_gold_bind : row->reward_gold});
+        {.item_id = COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL, .num = row->reward_gold_bind});
     Text(Format("lbl_gold_%d", slot)).Set(Format("Lv%d", row->need_level));
     const bool fetched = state.bought && HasBit(state.fetched, row->seq);
     Show(Format("img_effect_%d", slot), IsClaimable(state, *row));
@@ -89,10 +90,11 @@ void InvestPlanPage::OnFlush(const FlushRequests&) {
         .SetPicture(ResPath::GetRechargePath(slot <= claimed ? "invest_cell_2" : "invest_cell_1"));
   }
   const bool done = state.bought && claimed >= kSlots;
-  Text("lbl_plan_state")
-      .Set(Lang("Recharge", !state.bought ? "PlanBuy"
-                            : done        ? "PlanDone"
-                                          : "PlanClaim"));
+  Image("img_plan")
+      .SetPicture(ResPath::GetRechargePath(!state.bought ? kWordBuy
+                                           : done        ? kWordDone
+                                                         : kWordClaim));
+  Image("img_plan").SetGray(done);
   Show("layout_button_price", !state.bought);
   Image("img_bg").SetGray(done);
   Button("btn_get_plan").SetEnabled(!done);

@@ -112,7 +112,9 @@ void RechargeCtrl::SendFetchInvestCardReward(int card_type, int day) {
 
 void RechargeCtrl::SendMonthCardFetchDayReward() { Send(CSMonthCardFetchDayReward{}); }
 
-bool RechargeCtrl::CanPay(int money) {
+bool RechargeCtrl::CanPay(PayKind kind, int money) {
+  // A gift bag goes to the channel wherever the role stands and whatever the top-up switch says.
+  if (kind == PayKind::kGift) return HasPayingRole(money);
   if (IS_ON_CROSSSERVER()) {
     SysMsgCtrl::ErrorRemind(Lang("Recharge", "OnCrossServer"));
     return false;
@@ -121,6 +123,10 @@ bool RechargeCtrl::CanPay(int money) {
     SysMsgCtrl::ErrorRemind(Lang("OpenServer", "NotOpenCloseBeta"));
     return false;
   }
+  return HasPayingRole(money);
+}
+
+bool RechargeCtrl::HasPayingRole(int money) {
   const RoleVo& role = VoStore::MainRole();
   if (money == 0 || role.role_id == 0 || role.role_name.empty() || role.server_id == 0 ||
       !login::CanPay()) {
@@ -131,7 +137,7 @@ bool RechargeCtrl::CanPay(int money) {
 }
 
 void RechargeCtrl::Pay(PayKind kind, int money, int param) {
-  if (CanPay(money)) login::Pay(kind, money, param);
+  if (CanPay(kind, money)) login::Pay(kind, money, param);
 }
 
 // The window is not redrawn: an open top-up list keeps its marks until the tab is shown again.
@@ -161,7 +167,7 @@ void Pay(PayKind kind, int money, int param) { RechargeCtrl::Instance().Pay(kind
 
 Token AskToPay(std::string offer, PayKind kind, int money, int param) {
   // A payment that would be refused is refused at once, not after the question.
-  if (!RechargeCtrl::CanPay(money)) return {};
+  if (!RechargeCtrl::CanPay(kind, money)) return {};
   if (!login::PaysRealMoney()) offer += "<br>" + Lang("Recharge", "NoRealMoney");
   return Alert::Ask({.text = std::move(offer),
                      .on_ok = [kind, money, param] { Pay(kind, money, param); },

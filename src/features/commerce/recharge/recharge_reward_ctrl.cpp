@@ -63,6 +63,10 @@ bool RuleIsOpen(std::string_view fun_name) {
 
 int Dot(bool lit) { return lit ? 1 : 0; }
 
+bool IsAttentionIcon(std::string_view name) {
+  return name == MainuiIconName::FirstCharge || name == MainuiIconName::DailyRecharge;
+}
+
 }  // namespace
 
 RechargeRewardCtrl::RechargeRewardCtrl()
@@ -87,9 +91,10 @@ RechargeRewardCtrl::RechargeRewardCtrl()
                                      [] { return Dot(Data::CanGetRechargeTotalDailyReward()); });
   // The record moves the claims, and the icons whose rewards are all claimed go. The windows
   // follow the record themselves.
-  scope_ += MoneyPath::Record().Connect([] {
+  scope_ += MoneyPath::Record().Connect([this] {
     Recount();
     Hud::Refresh();
+    UpdateRechargeEffect();
   });
   // The level moves the band, and the day the weekday's stages; neither undoes the tier that the
   // player looks at.
@@ -174,15 +179,33 @@ void RechargeRewardCtrl::RegisterIcons() {
        FunName::DailyTotalRecharge, kTotalRechargeRemind},
   };
   for (const auto& icon : kIcons) {
-    scope_ +=
-        Hud::AddIcon({.name = icon.name,
-                      .area = HudIconArea::kTop,
-                      .order = icon.order,
-                      .route = icon.route,
-                      .fun_name = icon.fun_name,
-                      .remind_ids = {icon.remind},
-                      .shown_if = [fun_name = icon.fun_name] { return RuleIsOpen(fun_name); }});
+    scope_ += Hud::AddIcon({.name = icon.name,
+                            .area = HudIconArea::kTop,
+                            .order = icon.order,
+                            .route = icon.route,
+                            .fun_name = icon.fun_name,
+                            .remind_ids = {icon.remind},
+                            .shown_if = [fun_name = icon.fun_name] { return RuleIsOpen(fun_name); },
+                            .on_built =
+                                [this, name = icon.name](MainUiIcon& built) {
+                                  if (IsAttentionIcon(name))
+                                    hud::SetIconPEVisible(built, Attention(name));
+                                }});
   }
+}
+
+bool& RechargeRewardCtrl::Attention(std::string_view icon) {
+  return icon == MainuiIconName::FirstCharge ? first_charge_attention_ : daily_recharge_attention_;
+}
+
+void RechargeRewardCtrl::ShowAttention(std::string_view icon, bool shown) {
+  Attention(icon) = shown;
+  hud::SetIconPEVisibleByName(shown, icon);
+}
+
+void RechargeRewardCtrl::UpdateRechargeEffect() {
+  ShowAttention(MainuiIconName::FirstCharge, RechargeRewardData::CanGetFirstRechargeReward());
+  ShowAttention(MainuiIconName::DailyRecharge, RechargeRewardData::GetDailyTotalRechargeRemind());
 }
 
 void RechargeRewardCtrl::Recount() {
@@ -200,10 +223,16 @@ void RechargeRewardCtrl::Open(const RouteParams& params) {
     selected_tier_ = tier;
   }
   if (!hud::GetUiIcon(MainuiIconName::FirstCharge)) return;
+  ShowAttention(MainuiIconName::FirstCharge, false);
   OpenOrTell(windows.open_first_recharge);
 }
 
-void RechargeRewardCtrl::OpenDailyRechargeView() { OpenOrTell(windows.open_daily_recharge); }
+void RechargeRewardCtrl::OpenDailyRechargeView() {
+  if (hud::GetUiIcon(MainuiIconName::DailyRecharge)) {
+    ShowAttention(MainuiIconName::DailyRecharge, false);
+  }
+  OpenOrTell(windows.open_daily_recharge);
+}
 void RechargeRewardCtrl::OpenAgainRechargeView() { OpenOrTell(windows.open_again_recharge); }
 void RechargeRewardCtrl::OpenThirdRechargeView() { OpenOrTell(windows.open_third_recharge); }
 void RechargeRewardCtrl::OpenTotalRechargeView() { OpenOrTell(windows.open_total_recharge); }

@@ -55,7 +55,14 @@ class RechargeRewardCtrl : public BaseController, public Singleton<RechargeRewar
   void RegisterIcons();
   void AnswerWindows();
   static void Recount();
+  // The first-recharge and daily icons call for attention while a reward waits on them, from
+  // each record until their window is opened.
+  void UpdateRechargeEffect();
+  void ShowAttention(std::string_view icon, bool shown);
+  bool& Attention(std::string_view icon);
 
+  bool first_charge_attention_ = false;
+  bool daily_recharge_attention_ = false;
   std::optional<int> selected_tier_;
   std::unique_ptr<RechargeRewardView> view_;
   std::unique_ptr<RechargeRewardDailyView> daily_recharge_view_;

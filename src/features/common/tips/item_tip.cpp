@@ -3,6 +3,7 @@
 #include "features/common/items/item_facts.h"
 #include "features/common/tips/item_card.h"
 #include "player/items/equip_data.h"
+#include "ui/windows/view_manager.h"
 #include "ui/windows/zorders.h"
 
 namespace corvanth {
@@ -41,6 +42,9 @@ void ItemTip::SetData(TipItem tip, std::vector<ItemTipButton> extra_buttons) {
 }
 
 void ItemTip::OpenCallBack() {
+  // A tip has no close button of its own; it goes with the windows it was opened over, such as a
+  // bag that a tutorial's step closes, rather than float over the world by itself.
+  UntilClose() += ViewManager::Instance().on_close_all.Connect([this] { Close(); });
   UntilClose() += ItemData::Instance().NotifyAnyChange([this] { FollowItem(); });
   UntilClose() += EquipData::Instance().NotifyAnyChange([this] {
     if (IsWorn(tip_)) return Close();

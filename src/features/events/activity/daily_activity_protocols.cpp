@@ -46,6 +46,11 @@ DailyActivityProtocols::DailyActivityProtocols() {
   RegisterProtocol(&DailyActivityProtocols::OnYaoShouGuangChangState);
   RegisterProtocol(&DailyActivityProtocols::OnSuoYaoTaState);
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::daily_task, CheckDailyTaskRemind);
+  // The ring groups left today, and the reward for ten rings.
+  scope_ += Remind::Instance().RegisterOneRemind(
+      RemindId::daily_huan, [this] { return paohuan.Received() ? GetPaohuanRemind() : 0; });
+  scope_ += Remind::Instance().RegisterOneRemind(RemindId::daily_huan_reward,
+                                                 [this] { return GetHuanRewardRemind(); });
 }
 
 DailyActivityProtocols::~DailyActivityProtocols() { EndRegistrations(); }

@@ -1,15 +1,28 @@
 #include "features/events/daily_activity/daily_act_ctrl.h"
 
+#include "base/count_down_manager.h"
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/events/activity/activity_api.h"
 #include "features/events/activity/daily_activity_protocols.h"
+#include "features/hud/hud.h"
+#include "features/hud/hud_api.h"
+#include "framework/time_ctrl.h"
+#include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
+#include "player/day_counter/day_counter_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "protocol/activity_type.h"
+#include "protocol/day_counter.h"
 #include "world/logic/instance_logics.h"
 #include "world/logic/scene_logic.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
+
+constexpr int kPlazaIconOrder = 40;
+constexpr std::string_view kPlazaCountDown = "yaoshou_fb_countdown";
 
 // Demon slaying's shared scene: its follow panel stands for the task list while the role is there.
 class ZhuXieSceneLogic : public CommonActivityLogic {
@@ -30,12 +43,12 @@ DailyActCtrl::DailyActCtrl() {
   scope_ += activities::Daily()->zhuxie_scene_info.Connect(
       [this](const SCZhuxieSceneInfo& message) { OnZhuxieSceneInfo(message); });
   DailyActivityProtocols& daily = *activities::Daily();
-  scope_ += daily.plaza_state.Connect([this](const DailyActState& message) {
-    data_.SetDailyActStatus(Day_Act_Type::YaoShouPlaza, message);
-  });
-  scope_ += daily.tower_state.Connect([this](const DailyActState& message) {
-    data_.SetDailyActStatus(Day_Act_Type::SuoYaoTa, message);
-  });
+  scope_ +=
+      daily.plaza_state.Connect([this](const DailyActState& message) { OnPlazaState(message); });
+  scope_ +=
+      daily.tower_state.Connect([this](const DailyActState& message) { OnTowerState(message); });
+  RegisterPlazaIcon();
+  WatchCrystalGathers();
   scope_ += SceneLogic::Register<ZhuXieSceneLogic>(SceneType::ZhuXie);
   // The red dots of the daily list's activities count in the activities' group.
   for (const auto& [act_id, row] : ActivityData::Instance().Config().Rows()) {
@@ -43,6 +56,95 @@ DailyActCtrl::DailyActCtrl() {
       Remind::Instance().Groups().Append(RemindGroupId::Activity, row.remind_id);
     }
   }
+}
+
+// ---- The beast plaza and the tower of demons ----
+
+void DailyActCtrl::RegisterPlazaIcon() {
+  scope_ += Hud::AddIcon(
+      {.name = MainuiIconName::YaoShouPlaza,
+       .area = HudIconArea::kActivity,
+       .order = kPlazaIconOrder,
+       .on_click =
+           [this] {
+             if (const DailyActShowRow* row = data_.GetActDataByActType(Day_Act_Type::YaoShouPlaza))
+               activities::OpenActDescView(*row);
+           },
+       .shown_if =
+           [this] { return data_.GetDailyActStatus(Day_Act_Type::YaoShouPlaza) != nullptr; },
+       .on_built = [this](MainUiIcon& icon) { ShowPlazaIcon(icon); }});
+}
+
+void DailyActCtrl::ShowPlazaIcon(MainUiIcon& icon) const {
+  if (plaza_counting_) {
+    hud::SetIconBottomText(
+        icon, TimeUtil::FormatSecond2MS(CountDownManager::GetRemainTime(kPlazaCountDown)));
+  }
+  hud::SetIconPEVisible(icon, !plaza_counting_ && plaza_effect_);
+}
+
+// Waiting, the registry holds it as standing by until it starts; once it runs, as closed: the
+// plaza is entered through its own state, not the registry's.
+static void RecordInRegistry(int activity_type, const DailyActState& message) {
+  const auto status = static_cast<Daily_Fb_Status>(message.status);
+  if (status == Daily_Fb_Status::Standby) {
+    ActivityData::Instance().SetActivityStatus(activity_type, ACTIVITY_STATUS::STANDY,
+                                               message.next_status_time);
+  } else if (status == Daily_Fb_Status::Start) {
+    ActivityData::Instance().SetActivityStatus(activity_type, ACTIVITY_STATUS::CLOSE);
+    dungeon::UpdataTaskFollow();
+  }
+}
+
+void DailyActCtrl::OnPlazaState(const DailyActState& message) {
+  data_.SetDailyActStatus(Day_Act_Type::YaoShouPlaza, message);
+  RecordInRegistry(ACTIVITY_TYPE::YAOSHOUPLAZA, message);
+  const bool waiting = static_cast<Daily_Fb_Status>(message.status) == Daily_Fb_Status::Standby;
+  const auto end =
+      static_cast<double>(waiting ? message.next_status_time : message.next_standby_time);
+  const double left = end - TimeCtrl::GetServerTime();
+  Hud::Refresh();
+  if (left <= 0) return CompletePlazaCountDown();
+  plaza_counting_ = true;
+  const auto show = [this] {
+    if (MainUiIcon* icon = hud::GetUiIcon(MainuiIconName::YaoShouPlaza)) ShowPlazaIcon(*icon);
+  };
+  plaza_count_down_ = CountDownManager::AddCountDown(
+      kPlazaCountDown, {.total_time = left,
+                        .interval = 1,
+                        .on_update = [show](double, double) { show(); },
+                        .on_complete = [this] { CompletePlazaCountDown(); }});
+  show();
+}
+
+void DailyActCtrl::CompletePlazaCountDown() {
+  plaza_count_down_ = {};
+  plaza_counting_ = false;
+  plaza_effect_ = data_.GetEnterCount(Day_Act_Type::YaoShouPlaza) < data_.GetPlazaFreeJoinTimes();
+  MainUiIcon* icon = hud::GetUiIcon(MainuiIconName::YaoShouPlaza);
+  if (!icon) return;
+  hud::SetIconBottomText(*icon, "");
+  ShowPlazaIcon(*icon);
+}
+
+void DailyActCtrl::OnTowerState(const DailyActState& message) {
+  data_.SetDailyActStatus(Day_Act_Type::SuoYaoTa, message);
+  RecordInRegistry(ACTIVITY_TYPE::SUOYAOTA, message);
+}
+
+// ---- The crystal gathers left today ----
+
+void DailyActCtrl::WatchCrystalGathers() {
+  scope_ += Remind::Instance().RegisterOneRemind(RemindId::act_shuijing,
+                                                 [this] { return data_.GetShuiJingGatherLeft(); });
+  scope_ += Bind(OtherEventType::DAY_COUNT_CHANGE, [](int counter_id) {
+    if (counter_id != DAYCOUNT_ID_SHUIJING_GATHER && counter_id != kAnyDayCounter) return;
+    if (counter_id == DAYCOUNT_ID_SHUIJING_GATHER &&
+        Scene::Instance().GetSceneType() == SceneType::ShuiJing) {
+      dungeon::UpdataTaskFollow();
+    }
+    Remind::Instance().DoRemind(RemindId::act_shuijing);
+  });
 }
 
 void DailyActCtrl::OnZhuxieSceneInfo(const SCZhuxieSceneInfo& message) {

@@ -6,6 +6,8 @@
 
 namespace corvanth {
 
+class MainUiIcon;
+
 // The day's scene activities: it keeps what their messages say in the daily model, and builds demon
 // slaying's follow panel in its scene.
 class DailyActCtrl : public BaseController, public Singleton<DailyActCtrl> {
@@ -19,9 +21,21 @@ class DailyActCtrl : public BaseController, public Singleton<DailyActCtrl> {
 
  private:
   void OnZhuxieSceneInfo(const SCZhuxieSceneInfo& message);
+  // The plaza's and the tower's states go into the activity registry; the plaza's icon counts
+  // down to the next change and otherwise calls for attention while a free entry is left.
+  void OnPlazaState(const DailyActState& message);
+  void OnTowerState(const DailyActState& message);
+  void CompletePlazaCountDown();
+  void ShowPlazaIcon(MainUiIcon& icon) const;
+  void RegisterPlazaIcon();
+  void WatchCrystalGathers();
 
   DailyActivityData data_;
   ZhuXieFollow zhuxie_follow_;
+  Token plaza_count_down_;
+  // While the count-down runs the icon shows the time and no effect; after it, the effect.
+  bool plaza_counting_ = false;
+  bool plaza_effect_ = false;
 };
 
 }  // namespace corvanth

@@ -178,12 +178,20 @@ TaskFollowPages DailyActivityData::GetSuoYaoTaData() const {
   return {block};
 }
 
-TaskFollowPages DailyActivityData::GetShuiJingData() const {
+int DailyActivityData::GetShuiJingGatherLeft() const {
   const int gathered = DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_SHUIJING_GATHER);
-  const int left =
-      ClampToInt(std::max<int64_t>(0, int64_t{shuijing_table_->other.gather_max_times} - gathered));
+  return ClampToInt(
+      std::max<int64_t>(0, int64_t{shuijing_table_->other.gather_max_times} - gathered));
+}
+
+int DailyActivityData::GetPlazaFreeJoinTimes() const {
+  const std::vector<DailyEntryOtherRow>& rows = plaza_entry_table_->other_cfg;
+  return rows.empty() ? 0 : rows.front().free_join_times;
+}
+
+TaskFollowPages DailyActivityData::GetShuiJingData() const {
   TaskFollowPage page;
-  page.text_t = {Line(Lang("FuBen", "LeaveCount", left))};
+  page.text_t = {Line(Lang("FuBen", "LeaveCount", GetShuiJingGatherLeft()))};
   return {page};
 }
 

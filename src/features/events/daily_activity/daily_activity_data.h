@@ -145,6 +145,10 @@ class DailyActivityData : public Singleton<DailyActivityData> {
   TaskFollowPages GetYaoShouPlazaData() const;
   TaskFollowPages GetSuoYaoTaData() const;
   TaskFollowPages GetShuiJingData() const;
+  // The crystal gathers left today, not below 0.
+  int GetShuiJingGatherLeft() const;
+  // The plaza's free entries a day.
+  int GetPlazaFreeJoinTimes() const;
   // The ghost hunt's goals: the ghosts left and, where the run has its special ghost, whether it
   // still walks. Nothing before the run's first record.
   TaskFollowPages GetZhongKuiSceneTaskInfo() const;
@@ -172,6 +176,7 @@ class DailyActivityData : public Singleton<DailyActivityData> {
 
   Table<DailyActCfgTable> show_table_;
   Table<ActivityShuiJingTable> shuijing_table_;
+  Table<YaoShouGuangChangEntryTable> plaza_entry_table_;
   Table<ZhuXieConfigTable> zhuxie_table_;
   mutable std::optional<std::vector<DailyActTab>> tabs_;  // Built on first use.
   std::map<int, DailyActStatus> daily_status_;

@@ -96,11 +96,7 @@ void ActCloseBetaView::RefreshView(std::string_view flush_param) { pages_.Refres
 
 void ActCloseBetaView::RefreshButtonRemind() {
   if (!buttons_) return;
-  for (VersionBtnItem* button : buttons_->GetItems()) {
-    if (!button->HasData() || button->GetData().remind_id.empty()) continue;
-    const Remind::RemindVo* vo = Remind::Instance().GetRemindVo(button->GetData().remind_id);
-    button->SetRemindNum(vo ? vo->num : 0);
-  }
+  for (VersionBtnItem* button : buttons_->GetItems()) button->FlushRemind();
 }
 
 int ActCloseBetaView::RemindOf(int index) const {

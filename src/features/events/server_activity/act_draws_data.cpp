@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/maths.h"
+#include "framework/time_ctrl.h"
 
 namespace corvanth {
 namespace {
@@ -84,7 +85,12 @@ int ActDrawsData::LotteryDrawsLeft(int64_t online_seconds) const {
 
 int ActDrawsData::GetOnlineLotteryRemindNum() const {
   if (!online_lottery.Received()) return 0;
-  return LotteryDrawsLeft(online_lottery->dailyonlinelottery_online_time) > 0 ? 1 : 0;
+  return LotteryDrawsLeft(LotteryOnlineSeconds()) > 0 ? 1 : 0;
+}
+
+int64_t ActDrawsData::LotteryOnlineSeconds() const {
+  const double since = std::max(TimeCtrl::GetServerTime() - online_lottery_at, 0.0);
+  return SaturatingAdd(online_lottery->dailyonlinelottery_online_time, FloorToInt64(since));
 }
 
 std::vector<LuckyDrawRow> ActDrawsData::LuckyDrawPrizes() const {

@@ -73,6 +73,8 @@ class ActDrawsData {
  public:
   Mirror<SCRACrazyHighInfo> crazy_high;
   Mirror<SCRADailyOnlineLotteryInfo> online_lottery;
+  // The server time at which the last lottery record arrived; its seconds online run on from it.
+  double online_lottery_at = 0;
   // The slot from 1 of a draw's prize, once per result that names a slot of the ring.
   Signal<int> online_lottery_drawn;
   Mirror<SCRALuckyDrawInfo> lucky_draw;
@@ -104,6 +106,8 @@ class ActDrawsData {
   static int DrawsLeft(const std::vector<DailyOnlineLotteryRow>& steps, int64_t online_seconds,
                        int made);
   int GetOnlineLotteryRemindNum() const;
+  // The seconds online today as of now: the server's count when it was sent and the time since.
+  int64_t LotteryOnlineSeconds() const;
 
   // ---- The lucky stars ----
 

@@ -43,7 +43,8 @@ class HotSellSpin {
   void Advance();
   // True while another step follows.
   bool Arrived();
-  // The server's prize, from 0. One outside the wheel ends the spin at once as failed.
+  // The server's prize, from 0. One outside the wheel is never landed on: the spin fails at its
+  // last step.
   void SetTarget(int index);
   bool Spinning() const { return spinning_; }
   int Percent() const { return percent_; }

@@ -27,7 +27,6 @@ namespace {
 
 constexpr std::string_view kCountDown = "act_cornucopia";
 constexpr double kRateUnit = 100;  // Rates are in hundredths.
-constexpr int kStakeTimes = 3;     // What the bet line says a stake may win back.
 constexpr float kFlyGrowth = 2;
 constexpr float kFlyShrink = 0.5F;
 constexpr double kFlyGrowSeconds = 0.5;
@@ -116,7 +115,8 @@ void ActIWantGoldView::OnFlush(const FlushRequests&, int) {
     Rich("rich_bet_condition").Set(Colored(Lang("ActCornucopia", "AllLunOver"), COLOR3B::GREEN));
   } else {
     const int64_t stake = server_activity::GetIwgChargeByLun(info->reward_lun).value_or(0);
-    Rich("rich_bet_condition").Set(Lang("ActCornucopia", "HasGold", stake, stake * kStakeTimes));
+    Rich("rich_bet_condition")
+        .Set(Lang("ActCornucopia", "HasGold", stake, server_activity::CornucopiaTopWin(stake)));
   }
   if (!winners_filled_) FlushWinners();
 }

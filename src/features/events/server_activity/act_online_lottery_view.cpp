@@ -94,7 +94,7 @@ void ActDailyOnlineLotteryView::RefreshView(std::string_view) {
     if (cell && prize) cell->SetData(*prize);
   }
   const int64_t full = data_.draws.LotteryFullSeconds();
-  counted_from_ = data_.draws.online_lottery->dailyonlinelottery_online_time;
+  counted_from_ = data_.draws.LotteryOnlineSeconds();
   elapsed_ = 0;
   countdown_ = {};
   DrawTick(counted_from_);

@@ -47,7 +47,7 @@ class ActDailyOnlineLotteryView : public ActBaseView {
   Token countdown_;
   Token ring_timer_;
   Token drawn_;
-  int64_t counted_from_ = 0;  // The server's seconds online at the last refresh.
+  int64_t counted_from_ = 0;  // The seconds online at the last refresh.
   int64_t elapsed_ = 0;       // Seconds counted since.
   int position_ = 1;
   int turn_ = 1;

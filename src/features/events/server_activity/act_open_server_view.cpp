@@ -14,6 +14,7 @@
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "player/activity/activity_data.h"
+#include "player/activity/operator_events.h"
 #include "player/remind/remind.h"
 #include "protocol/activity_type.h"
 #include "protocol/server_activity.h"
@@ -42,12 +43,20 @@ void VersionBtnItem::OnFlush() {
   if (!HasData()) return SetVisible(false);
   SetVisible(true);
   Text("lbl_act_name").Set(GetData().act_name);
-  SetRemindNum(remind_num_);
+  FlushRemind();
 }
 
-void VersionBtnItem::SetRemindNum(int count) {
-  remind_num_ = count;
-  Show("img_remind", count > 0);
+void VersionBtnItem::FlushRemind() {
+  const OperatorEventKind* kind =
+      HasData() ? OperatorEvents::Instance().kinds.Find(GetData().id) : nullptr;
+  if (kind && kind->remind_num) {
+    remind_num_ = kind->remind_num();
+  } else {
+    const std::string& id = HasData() ? GetData().remind_id : std::string();
+    const Remind::RemindVo* vo = id.empty() ? nullptr : Remind::Instance().GetRemindVo(id);
+    remind_num_ = vo ? vo->num : 0;
+  }
+  Show("img_remind", remind_num_ > 0);
 }
 
 ActOpenServerView::ActOpenServerView(ServerActivityCtrl& ctrl, ServerActivityData& data)
@@ -180,11 +189,7 @@ void ActOpenServerView::RefreshView(std::string_view flush_param) { pages_.Refre
 
 void ActOpenServerView::RefreshButtonRemind() {
   if (!btn_select_list_) return;
-  for (VersionBtnItem* button : btn_select_list_->GetItems()) {
-    if (!button->HasData() || button->GetData().remind_id.empty()) continue;
-    const Remind::RemindVo* vo = Remind::Instance().GetRemindVo(button->GetData().remind_id);
-    button->SetRemindNum(vo ? vo->num : 0);
-  }
+  for (VersionBtnItem* button : btn_select_list_->GetItems()) button->FlushRemind();
 }
 
 int ActOpenServerView::RemindOf(int index) const {

@@ -19,7 +19,9 @@ class ServerActivityData;
 // One button of the events hall: the client activity row it stands for and its red dot.
 class VersionBtnItem : public BaseRender<ClientActivityRow> {
  public:
-  void SetRemindNum(int count);
+  // Lights the dot by the reminder that the button's own row names; a row that names none has
+  // nothing to claim, whatever the button showed for the row it held before.
+  void FlushRemind();
   int RemindNum() const { return remind_num_; }
 
  private:

@@ -236,10 +236,11 @@ void OpenServerCompetitionView::FlushViewInfo(const OpenServerRaceState& state) 
   }
   const std::vector<OpenServerRushRewardRow> rows = Races().GetOpenServerActivityRewardConfig(type);
   const bool placed = rank != -1 && !rows.empty() && rank <= rows.back().min_rank;
-  rank_label.SetColor(placed ? COLOR3B::YELLOW : COLOR3B::RED);
+  // Light brown, in the shade that reads on the dark panel.
+  rank_label.SetColor(placed ? COLOR3B::SKIN_PINK : COLOR3B::RED);
   Label& value_label = Text("lbl_my_value");
   value_label.Set(std::to_string(CompetitionShownValue(type, value)));
-  value_label.SetColor(race && value < race->reach_value ? COLOR3B::RED : COLOR3B::YELLOW);
+  value_label.SetColor(race && value < race->reach_value ? COLOR3B::RED : COLOR3B::SKIN_PINK);
   Show("btn_rank", type == RUSH_TYPE::RUSH_TYPE_RECHARGE);
   Text("lbl_title_2").Set(LangAt("OpenServer", "ILevel", type));
   Text("lbl_title_3").Set(LangAt("OpenServer", "IWant", type));

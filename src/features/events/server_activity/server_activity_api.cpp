@@ -1,5 +1,7 @@
 #include "features/events/server_activity/server_activity_api.h"
 
+#include <algorithm>
+
 #include "base/maths.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
@@ -41,6 +43,13 @@ Signal<int>& CornucopiaRolled() { return ServerActivityData::Instance().cornucop
 
 std::vector<CornucopiaCell> GetIWGRollerCfg() {
   return ServerActivityData::Instance().GetIWGRollerCfg();
+}
+
+int64_t CornucopiaTopWin(int64_t stake) {
+  constexpr int64_t kRateUnit = 100;
+  int top = 0;
+  for (const CornucopiaCell& cell : GetIWGRollerCfg()) top = std::max(top, cell.reward_rate);
+  return FloorDiv(stake * top, kRateUnit);
 }
 
 const SCRACornucopiaInfo* GetIWGInfo() {

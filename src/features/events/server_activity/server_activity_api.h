@@ -41,6 +41,9 @@ struct CornucopiaCell {
 
 // The wheel's cells in wheel order.
 std::vector<CornucopiaCell> GetIWGRollerCfg();
+// The most that a stake can win back: the stake at the wheel's highest rate, as the server pays
+// it (rounded down to whole gold); 0 for an empty wheel.
+int64_t CornucopiaTopWin(int64_t stake);
 // The role's record; null before the server's first word.
 const SCRACornucopiaInfo* GetIWGInfo();
 int GetIwgMaxLun();

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "features/events/server_activity/act_crazy_high_view.h"
 #include "features/events/server_activity/act_gobal_xunbao_view.h"
@@ -8,6 +10,7 @@
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/activity_sub_view_cfg.h"
 #include "player/activity/operator_events.h"
@@ -42,18 +45,22 @@ constexpr std::array<std::pair<std::string_view, int>, 11> kTourPages = {{
     {"ActKillBossPage", ServerActClientId::RAND_KILL_BOSS},
 }};
 
-// A number whose digits all show and whose reward waits, or a gold digit that may be rolled now.
-int LuckyRollRemindNum(const ServerActivityData& data) {
-  using namespace RollMoneyEnum;
-  for (const int kind : {ROLL_MONEY_OPERA_TYPE_ROLL_COIN, ROLL_MONEY_OPERA_TYPE_ROLL_GOLD}) {
-    const std::optional<RollMoneyData> record = data.GetRollMoneyDataList(kind);
-    if (!record || record->is_gotten || record->number_data_list.empty()) continue;
-    if (record->number_data_list.back().is_open) return 1;
-    for (const LuckyRollDigit& digit : record->number_data_list) {
-      if (digit.is_canroll) return 1;
-    }
+// A number whose digits all show and whose reward waits, or a digit that may be rolled now.
+int LuckyRollRemindNum(const ServerActivityData& data, int kind) {
+  const std::optional<RollMoneyData> record = data.GetRollMoneyDataList(kind);
+  if (!record || record->is_gotten || record->number_data_list.empty()) return 0;
+  if (record->number_data_list.back().is_open) return 1;
+  for (const LuckyRollDigit& digit : record->number_data_list) {
+    if (digit.is_canroll) return 1;
   }
   return 0;
+}
+
+// The red dot that the two numbers share: either may be claimed or rolled.
+int LuckyRollRemindNum(const ServerActivityData& data) {
+  using namespace RollMoneyEnum;
+  return std::max(LuckyRollRemindNum(data, ROLL_MONEY_OPERA_TYPE_ROLL_COIN),
+                  LuckyRollRemindNum(data, ROLL_MONEY_OPERA_TYPE_ROLL_GOLD));
 }
 
 }  // namespace
@@ -64,18 +71,22 @@ void ServerActivityCtrl::RegisterDrawPages() {
                                   MakerOf<ActLuckyRollCoinView>());
   scope_ += events.pages.Register(ActivitySubViewCfg::ACT_LUCKY_ROLL_GOLD,
                                   MakerOf<ActLuckyRollGoldView>());
-  // The lucky numbers run in the opening week, listed once the server has sent them.
-  for (const int act_id :
-       {ServerActClientId::LUCKY_ROLL_COIN, ServerActClientId::LUCKY_ROLL_GOLD}) {
-    scope_ +=
-        events.kinds.Register(act_id, {.is_open =
-                                           [this] {
-                                             return ActivityData::Instance().GetActivityIsOpen(
-                                                        ACTIVITY_TYPE::OPEN_SERVER) &&
-                                                    data_->roll_money.Received();
-                                           },
-                                       .remind_id = std::string(RemindId::act_lucky_roll),
-                                       .classify = kOpeningWeekGroup});
+  // The lucky numbers run in the opening week, listed once the server has sent them. They share
+  // one red dot, and each button lights for its own number only.
+  using namespace RollMoneyEnum;
+  for (const auto& [act_id, kind] :
+       {std::pair{ServerActClientId::LUCKY_ROLL_COIN, ROLL_MONEY_OPERA_TYPE_ROLL_COIN},
+        std::pair{ServerActClientId::LUCKY_ROLL_GOLD, ROLL_MONEY_OPERA_TYPE_ROLL_GOLD}}) {
+    scope_ += events.kinds.Register(
+        act_id,
+        {.is_open =
+             [this] {
+               return ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::OPEN_SERVER) &&
+                      data_->roll_money.Received();
+             },
+         .remind_id = std::string(RemindId::act_lucky_roll),
+         .remind_num = [this, roll = kind] { return LuckyRollRemindNum(*data_, roll); },
+         .classify = kOpeningWeekGroup});
   }
   Remind& remind = Remind::Instance();
   scope_ += remind.RegisterOneRemind(RemindId::act_lucky_roll,
@@ -86,8 +97,10 @@ void ServerActivityCtrl::RegisterDrawPages() {
   scope_ +=
       data_->draws.crazy_high.Connect([this](const SCRACrazyHighInfo&) { UpdataViewAndRemind(); });
   RegisterMirror(data_->draws.online_lottery, {RemindId::act_online_lottery});
-  scope_ += data_->draws.online_lottery.Connect(
-      [this](const SCRADailyOnlineLotteryInfo&) { UpdataViewAndRemind(); });
+  scope_ += data_->draws.online_lottery.Connect([this](const SCRADailyOnlineLotteryInfo&) {
+    data_->draws.online_lottery_at = TimeCtrl::GetServerTime();
+    UpdataViewAndRemind();
+  });
   // Each result reaches the ring once; the info that follows it redraws the counts.
   RegisterProtocol<SCRADailyOnlineLotteryResult>(
       [this](const SCRADailyOnlineLotteryResult& result) {

@@ -92,8 +92,9 @@ void MeridianJieZhenInviteView::OnFlush(const FlushRequests&, int) {
   } else {
     guild_list_view_->SetDataList(FlushMemberListDatasource());
   }
-  friends_list_view_->SetVisible(friends);
-  guild_list_view_->SetVisible(!friends);
+  // The lists lie one over the other, each on its own inset: only the chosen one shows.
+  Show("ph_jiezhen_invite_list", friends);
+  Show("ph_jiezhen_invite_list_guild", !friends);
   const auto toggle = [](bool chosen) {
     return chosen ? "res/xui/common/toggle_115_select.png" : "res/xui/common/toggle_115_normal.png";
   };

@@ -110,7 +110,11 @@ void ChatItemRender::CreateChild() {
   name_bar_->SetMaxLines(1);
   content_ = &Add<RichText>();
   content_->SetName("rich_content");
-  SetOnClick([] { ChatSeams::Instance().open_red_packets(); });
+  SetOnClick([this] {
+    ChatSeams& seams = ChatSeams::Instance();
+    if (GetData() && seams.grab_red_packet(GetData()->from_uid)) return;
+    seams.open_red_packets();
+  });
 }
 
 void ChatItemRender::OnFlush() {

@@ -43,7 +43,6 @@ constexpr double kRollFrame = 0.1;
 constexpr float kRollScale = 1.5F;
 constexpr int kClaimEffect = 3042;
 constexpr double kClaimFrame = 0.15;
-constexpr float kFereGap = 64;
 constexpr float kRewardCellGap = 65;
 constexpr float kRewardCellScale = 0.7F;
 constexpr float kArrowTurned = -180;
@@ -162,12 +161,9 @@ void DianChunPage::LoadCallBack() {
     OnClick(Format("ph_dice_%d", place), [this, place] { OnClickSelfChun(place); });
     self_dice_.push_back(&die);
   }
-  Node& fere_row = GetNode("ph_fere_chun");
+  // Each of the partner's dice sits in its own slot, so that none can drift from it.
   for (int place = 1; place <= kDice; ++place) {
-    FereChunNumRender& die = fere_row.Add<FereChunNumRender>();
-    die.SetPosition({kFereDieSize.width / 2 + kFereGap * static_cast<float>(place - 1),
-                     kFereDieSize.height / 2});
-    fere_dice_.push_back(&die);
+    fere_dice_.push_back(&Place<FereChunNumRender>(Format("ph_fere_dice_%d", place)));
   }
   Show("img_double", false);
   OnClick("btn_chun_invite", [this] { OnClickBtnChunInvite(); });

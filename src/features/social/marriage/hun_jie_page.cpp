@@ -100,6 +100,7 @@ void HunJiePage::BuildRingCells() {
     // A tap on an empty cell falls through to its place.
     OnClick(place, [this, slot] { ClickRingCallBack(slot); });
     cells_[static_cast<size_t>(slot)] = &cell;
+    cell_homes_[static_cast<size_t>(slot)] = cell.Position();
   }
 }
 
@@ -125,7 +126,9 @@ void HunJiePage::FlushRingCells() {
   for (int slot = 0; slot < MarryRingData::kSlots; ++slot) {
     BaseCell& cell = *cells_[static_cast<size_t>(slot)];
     const ItemDataWrapper& ring = rings_.GetRingInfo(slot);
+    // A jump stopped in the air would leave the cell there, and the next would start from it.
     cell.StopAllActions();
+    cell.SetPosition(cell_homes_[static_cast<size_t>(slot)]);
     cell.SetBgTa(ResPath::GetMarryResPath(Format("marry_eq_%d", slot)));
     Show(Format("img_hunjie_buy_%d", slot), false);
     if (ring.item_id > 0) {

@@ -68,6 +68,7 @@ class HunJiePage : public TabPage {
   bool is_auto_up_ = false;
   std::optional<DrawnRing> drawn_;
   std::array<BaseCell*, 4> cells_{};
+  std::array<Vec2, 4> cell_homes_{};  // Where each cell rests between its jumps.
   BaseCell* stuff_cell_ = nullptr;
   ProgressBar* bar_ = nullptr;
   NumberBar* power_ = nullptr;

@@ -175,6 +175,8 @@ void MarryTiQinView::LoadCallBack(int, int loaded_times) {
   types.SelectIndex(std::min<int>(2, static_cast<int>(data_.GetMarryCfg().size())));
   OnClick("img_open_friend_list", [this] { ToggleFriendList(); });
   OnClick("btn_tiqin", [this] { OnPropose(); });
+  // Any friend, whatever the closeness, through the friends' own picker.
+  OnClick("btn_select_lover", [] { MarryCtrl::Instance().OpenSelectLoverView(); });
   OnClick("btn_tiqin_tips",
           [] { DescTip::SetContent(Lang(kModule, "TiQinAfterTips"), Lang(kModule, "TiQinTips")); });
 }
@@ -213,6 +215,7 @@ void MarryTiQinView::ShowIndexCallBack(int) {
 
 void MarryTiQinView::OnFlush(const FlushRequests&, int) {
   const RoleVo& me = RoleData::Vo();
+  Show("btn_select_lover", !IsMarried());
   if (IsMarried()) {
     target_head_->SetRoleInfo(me.lover_uid, me.lover_name, data_.GetLoverInfo());
     Show("ph_target_head", true);

@@ -173,9 +173,10 @@ const RankLines& RankData::GetRankData(RankKind kind, int type) const {
 }
 
 RankLines RankData::GetRankPageData(RankKind kind, int type, bool from_top) {
-  top_three_.clear();
+  // A list not yet arrived pages nothing and leaves the top three as they were.
   const auto found = lists_.find(GetRankKey(kind, type));
   if (found == lists_.end()) return {};
+  top_three_.clear();
   const RankLines& lines = found->second;
   const size_t shown = std::min<size_t>(lines.size(), kPageRows);
   top_three_.assign(lines.begin(), lines.begin() + std::min<size_t>(lines.size(), kTopCount));

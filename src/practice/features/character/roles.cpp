@@ -1,5 +1,9 @@
 #include "practice/features/character/roles.h"
 
+#include <map>
+
+#include "base/maths.h"
+#include "practice/features/events/calendar.h"
 #include "protocol/common_struct.h"
 #include "protocol/game_enum.h"
 #include "protocol/role_attributes.h"
@@ -33,6 +37,22 @@ constexpr AttributeCommand kAttributeCommands[] = {
     {"changefangyu", &Attribute::fang_yu},  {"changemingzhong", &Attribute::ming_zhong},
     {"changeshanbi", &Attribute::shan_bi},  {"changebaoji", &Attribute::bao_ji},
     {"changejianren", &Attribute::jian_ren}};
+
+// What the veteran spent in the first week, day by day.
+constexpr int64_t kVeteranSpending[] = {1200, 680, 0, 2400, 300, 990, 1500};
+
+// Gold spent by the day of the calendar it was spent on.
+struct GoldSpentState {
+  static constexpr std::string_view kSaveName = "gold_spent";
+  std::map<int, int64_t> by_day;
+  FIELDS(by_day)
+
+  void Init(Role& role) {
+    if (!role.is_veteran) return;
+    int day = 1;
+    for (const int64_t gold : kVeteranSpending) by_day[day++] = gold;
+  }
+};
 
 struct RoleState {
   static constexpr std::string_view kSaveName = "role";
@@ -272,8 +292,18 @@ bool Roles::Spend(Player& player, int currency, int64_t amount) {
   SendBalance(player, currency, 0);
   const int64_t gold =
       (currency == Money::kGold ? first : 0) + (unbound == Money::kGold ? rest : 0);
-  if (gold > 0) gold_spent.Emit(player, gold);
+  if (gold > 0) {
+    int64_t& today = player.State<GoldSpentState>().by_day[Use<Calendar>().OpenDay()];
+    today = SaturatingAdd(today, gold);
+    gold_spent.Emit(player, gold);
+  }
   return true;
+}
+
+int64_t Roles::SpentOn(Player& player, int open_day) {
+  const std::map<int, int64_t>& by_day = player.State<GoldSpentState>().by_day;
+  const auto found = by_day.find(open_day);
+  return found == by_day.end() ? 0 : found->second;
 }
 
 void Roles::SendBalance(Player& player, int currency, int64_t gain) {

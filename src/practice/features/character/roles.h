@@ -39,6 +39,9 @@ class Roles : public Feature {
   void Give(Player& player, int currency, int64_t amount);
   // Takes all of it or refuses. A price in bound money may be made up with the unbound kind.
   [[nodiscard]] bool Spend(Player& player, int currency, int64_t amount);
+  // The gold (not bound gold) spent on a day of the calendar, 1 being the opening day: the one
+  // count that every event measuring spending reads.
+  static int64_t SpentOn(Player& player, int open_day);
 
   // A feature adds its source of attributes once, and calls Recalculate when that has changed.
   Token AddBonus(CapabilityType type, std::function<Attribute(Player&)> attributes);

@@ -46,14 +46,18 @@ bool BaiYuanGift::IsOfferPrice(int money) {
 }
 
 std::optional<int64_t> BaiYuanGift::Sell(Player& player, int money) {
-  if (!IsOfferPrice(money)) return std::nullopt;
-  const int64_t gold = Table<OfferTable>().other.front().hundred_recharge;
+  if (!TakeWithTier(player, money)) return std::nullopt;
+  return Table<OfferTable>().other.front().hundred_recharge;
+}
+
+bool BaiYuanGift::TakeWithTier(Player& player, int money) {
+  if (!IsOfferPrice(money)) return false;
   GiftState& state = StateOf(player);
   const int today = Use<Calendar>().OpenDay();
-  if (state.bought_day == today) return std::nullopt;
+  if (state.bought_day == today) return false;
   state.bought_day = today;
   state.owes_gift = true;
-  return gold;
+  return true;
 }
 
 void BaiYuanGift::HandOver(Player& player) {

@@ -428,10 +428,11 @@ class Recharge : public Feature {
     state.owed_bind_gold += bonus_bind_gold;
     AddToRecord(player, tier->gold);
     if (order.money == kMonthCardMoney) StartMonthCard(player);
+    Use<BaiYuanGift>().TakeWithTier(player, order.money);
     return true;
   }
 
-  // A top-up at an offer's own price, outside the tiers: it tops up its gold as any other.
+  // A top-up at an offer's own price, where no tier costs as much: it tops up the offer's gold.
   bool BuyOffer(Player& player, int money) {
     const std::optional<int64_t> gold = Use<BaiYuanGift>().Sell(player, money);
     if (!gold) return false;

@@ -21,6 +21,8 @@ constexpr int kStarredPlace = 1;  // Of the first tier's rewards, the one that c
 constexpr int kNotReached = 0;
 constexpr int kClaimable = 1;
 constexpr int kClaimed = 2;
+constexpr int kAgainTopUps = 2;
+constexpr int kThirdTopUps = 3;
 
 struct FirstTable {
   struct Tier {
@@ -62,10 +64,7 @@ struct RewardTable {
   struct Other {
     ItemDataWrapper zai_chongzhi_reward_item;
     ItemDataWrapper third_chongzhi_reward_item;
-    int64_t zai_chongzhi_need_chongzhi = 0;
-    int64_t third_chongzhi_need_chongzhi = 0;
-    FIELDS(zai_chongzhi_reward_item, third_chongzhi_reward_item, zai_chongzhi_need_chongzhi,
-           third_chongzhi_need_chongzhi)
+    FIELDS(zai_chongzhi_reward_item, third_chongzhi_reward_item)
   };
   struct Stage {
     int day_of_week = 0;
@@ -181,18 +180,21 @@ RewardState& StateOf(Player& player, int calendar_day, int stage_day) {
 void RechargeReward::Fill(Player& player, SCChongZhiInfo& record) {
   const RewardState& state = StateOf(player, Use<Calendar>().OpenDay(), StageDay());
   const auto& other = Table<RewardTable>().other;
-  const auto reached = [&](int64_t need) {
-    return need > 0 && record.history_recharge >= need ? kClaimable : kNotReached;
+  // The repeat reward is the second top-up's and the third reward the third's, as their windows
+  // say: counted in top-ups, whatever each brought.
+  const auto reached = [&](int top_ups) {
+    return !other.empty() && record.history_recharge_count >= top_ups ? kClaimable : kNotReached;
   };
-  const int64_t again_need = other.empty() ? 0 : other.front().zai_chongzhi_need_chongzhi;
-  const int64_t third_need = other.empty() ? 0 : other.front().third_chongzhi_need_chongzhi;
   record.special_first_chongzhi_fetch_reward_flag = state.first_fetched;
   record.daily_total_recharge_fetch_reward_flag = state.daily_fetched;
   record.daily_total_recharge_total_day_fetch_reward_flag = state.days_fetched;
   record.daily_total_chongzhi_fetch_reward_flag = state.stages_fetched;
   record.diff_wd_chongzhi_value = state.stage_total;
-  record.zai_chongzhi_fetch_reward_flag = state.again_claimed ? kClaimed : reached(again_need);
-  record.third_chongzhi_reward_flag = state.third_claimed ? kClaimed : reached(third_need);
+  record.zai_chongzhi_fetch_reward_flag = state.again_claimed ? kClaimed : reached(kAgainTopUps);
+  // The third waits for the repeat reward's claim, as its window does.
+  record.third_chongzhi_reward_flag = state.third_claimed   ? kClaimed
+                                      : state.again_claimed ? reached(kThirdTopUps)
+                                                            : kNotReached;
 }
 
 void RechargeReward::OnTopUp(Player& player, int64_t gold) {

@@ -4,6 +4,7 @@
 
 #include "base/local_time.h"
 #include "base/text.h"
+#include "practice/features/events/calendar.h"
 #include "practice/features/world/world.h"
 
 namespace corvanth::practice {
@@ -16,6 +17,9 @@ constexpr int64_t kStandbySeconds = 5 * 60;
 constexpr int64_t kForcedOpenSeconds = 30 * 60;
 constexpr int64_t kForcedStandbySeconds = 60;
 constexpr int kDaysAhead = 8;
+constexpr int64_t kDaySeconds = 86400;
+// How far a stretch of whole days of the calendar of events is followed, either way.
+constexpr int kStretchDays = 62;
 constexpr int64_t kInvasionInterval = 120;
 constexpr int kRoomUserMax = 30;
 // Where monsters invade.
@@ -43,6 +47,23 @@ struct DailyActivityTable {
   FIELDS(daily)
 };
 
+// The operator's dates for the events that no table of the client dates.
+struct EventDatesRow {
+  int act_type = 0;
+  std::string name;
+  int begin_day = 1;  // Open days of the server, from 1.
+  int end_day = 0;    // 0: no last day.
+  std::string open_day = "1:2:3:4:5:6:7";
+  std::string open_time = "00:00-24:00";
+  FIELDS(act_type, name, begin_day, end_day, open_day, open_time)
+};
+
+struct EventCalendarTable {
+  static constexpr TableName kTable{"event_calendar", "scripts/config/practice/"};
+  std::vector<EventDatesRow> events;
+  FIELDS(events)
+};
+
 // Seconds after midnight of "HH:MM".
 std::optional<int64_t> TimeOfDay(std::string_view text) {
   const std::vector<int> parts = SplitInts(text, ":");
@@ -55,8 +76,8 @@ struct Window {
   int64_t end = 0;
 };
 
-std::optional<Window> WindowOf(const ActivityRow& row) {
-  const std::vector<std::string> times = Split(row.open_time, "-");
+std::optional<Window> WindowOf(std::string_view open_time) {
+  const std::vector<std::string> times = Split(std::string(open_time), "-");
   if (times.size() != 2) return std::nullopt;
   const std::optional<int64_t> start = TimeOfDay(times[0]);
   const std::optional<int64_t> end = TimeOfDay(times[1]);
@@ -72,6 +93,8 @@ int WeekdayOf(int64_t time) {
   return date.tm_wday == 0 ? 7 : date.tm_wday;
 }
 
+std::optional<Window> WindowOf(const ActivityRow& row) { return WindowOf(row.open_time); }
+
 bool IsRoomActivity(int type) { return Contains(kRoomActivities, type); }
 
 }  // namespace
@@ -80,6 +103,11 @@ Activities::Activities(Server& server) : Feature(server) {
   for (const auto& [act_id, row] : Table<DailyActivityTable>().daily) {
     if (WindowOf(row)) phases_[row.act_type] = Planned(row.act_type);
   }
+  for (const EventDatesRow& row : Table<EventCalendarTable>().events) {
+    phases_[row.act_type] = Planned(row.act_type);
+  }
+  // A day moved by hand moves the calendar's stretches with it.
+  scope_ += Use<Calendar>().day_passed.Connect([this] { FollowCalendar(); });
   On<CSActivityRoomStatusReq>([this](Player& player, const CSActivityRoomStatusReq& req) {
     SendRooms(player, req.activity_type);
   });
@@ -142,6 +170,7 @@ bool Activities::IsOpen(int type) const {
 
 Activities::Phase Activities::Planned(int type) const {
   const auto now = static_cast<int64_t>(server_.Now());
+  if (const Phase dated = PlannedByCalendar(type); dated.next_time != 0) return dated;
   for (const auto& [act_id, row] : Table<DailyActivityTable>().daily) {
     const std::optional<Window> window = row.act_type == type ? WindowOf(row) : std::nullopt;
     if (!window) continue;
@@ -149,16 +178,72 @@ Activities::Phase Activities::Planned(int type) const {
     for (int ahead = 0; ahead < kDaysAhead; ++ahead) {
       const int64_t midnight = LocalMidnight(server_.Now(), ahead);
       if (!Contains(days, WeekdayOf(midnight))) continue;
-      const int64_t start = midnight + window->start;
       const int64_t end = midnight + window->end;
-      if (now < start - kStandbySeconds) {
-        return {ACTIVITY_STATUS::CLOSE, start - kStandbySeconds, start, end};
-      }
-      if (now < start) return {ACTIVITY_STATUS::STANDY, start, start, end};
-      if (now < end) return {ACTIVITY_STATUS::OPEN, end, start, end};
+      if (now < end) return PhaseBetween(now, midnight + window->start, end);
     }
   }
   return {};
+}
+
+Activities::Phase Activities::PhaseBetween(int64_t now, int64_t start, int64_t end) {
+  if (now < start - kStandbySeconds) {
+    return {ACTIVITY_STATUS::CLOSE, start - kStandbySeconds, start, end};
+  }
+  if (now < start) return {ACTIVITY_STATUS::STANDY, start, start, end};
+  return {ACTIVITY_STATUS::OPEN, end, start, end};
+}
+
+Activities::Phase Activities::PlannedByCalendar(int type) const {
+  const double now = server_.Now();
+  const int today = Use<Calendar>().OpenDay();
+  for (const EventDatesRow& row : Table<EventCalendarTable>().events) {
+    const std::optional<Window> window =
+        row.act_type == type ? WindowOf(row.open_time) : std::nullopt;
+    if (!window) continue;
+    const std::vector<int> weekdays = SplitInts(row.open_day, ":");
+    const auto runs_on = [&](int ahead) {
+      const int day = today + ahead;
+      return day >= row.begin_day && (row.end_day == 0 || day <= row.end_day) &&
+             Contains(weekdays, WeekdayOf(LocalMidnight(now, ahead)));
+    };
+    const bool whole_days = window->start == 0 && window->end == kDaySeconds;
+    for (int ahead = 0; ahead < kStretchDays; ++ahead) {
+      if (!runs_on(ahead)) continue;
+      int64_t start = LocalMidnight(now, ahead) + window->start;
+      int64_t end = LocalMidnight(now, ahead) + window->end;
+      if (now >= static_cast<double>(end)) continue;
+      for (int back = ahead - 1; whole_days && back > ahead - kStretchDays && runs_on(back);
+           --back) {
+        start = LocalMidnight(now, back);
+      }
+      for (int next = ahead + 1; whole_days && next < ahead + kStretchDays && runs_on(next);
+           ++next) {
+        end = LocalMidnight(now, next + 1);
+      }
+      return PhaseBetween(static_cast<int64_t>(now), start, end);
+    }
+  }
+  return {};
+}
+
+// What was opened or closed by hand stays so until its time is up.
+void Activities::FollowCalendar() {
+  for (const EventDatesRow& row : Table<EventCalendarTable>().events) {
+    Phase& current = phases_[row.act_type];
+    if (current.is_forced) continue;
+    const Phase planned = Planned(row.act_type);
+    const bool retimed =
+        current.status == planned.status &&
+        (current.start_time != planned.start_time || current.end_time != planned.end_time);
+    if (!retimed) {
+      Switch(row.act_type, planned);
+      continue;
+    }
+    // A client keeps the times of a status told again: new times follow a close.
+    if (current.status == ACTIVITY_STATUS::OPEN) server_.Broadcast(StatusOf(row.act_type, {}));
+    current = planned;
+    server_.Broadcast(StatusOf(row.act_type, current));
+  }
 }
 
 void Activities::Switch(int type, Phase phase) {
@@ -177,7 +262,7 @@ void Activities::ForceOpen(int type, int64_t seconds) {
     const Phase planned = Planned(type);
     return Switch(type, planned.status == ACTIVITY_STATUS::CLOSE
                             ? planned
-                            : Phase{.next_time = planned.end_time});
+                            : Phase{.next_time = planned.end_time, .is_forced = true});
   }
   Switch(type, {.status = ACTIVITY_STATUS::OPEN,
                 .next_time = now + seconds,

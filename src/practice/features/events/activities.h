@@ -11,7 +11,8 @@
 namespace corvanth::practice {
 
 // The timed activities: each goes from closed to standby, open and closed again by the times of
-// its row in the daily list, on its weekdays. A GM command moves any of them on at once.
+// its row in the daily list, on its weekdays, or of its row in the operator's calendar of events,
+// on its open days and weekdays. A GM command moves any of them on at once.
 class Activities : public Feature {
  public:
   explicit Activities(Server& server);
@@ -46,6 +47,11 @@ class Activities : public Feature {
   };
 
   Phase Planned(int type) const;
+  // The phase of a run from `start` to `end` at `now`, which is before the end.
+  static Phase PhaseBetween(int64_t now, int64_t start, int64_t end);
+  // By the operator's calendar of events: closed with nothing planned for a type it lacks.
+  Phase PlannedByCalendar(int type) const;
+  void FollowCalendar();
   void Switch(int type, Phase phase);
   void MoveOn(int type);
   SCActivityStatus StatusOf(int type, const Phase& phase) const;

@@ -32,6 +32,9 @@ Calendar::Calendar(Server& server) : Feature(server) {
   On<CSTimeReq>([this](Player& player) { SendTime(player); });
   OnGm("setopenday", [this](Player&, const GmArguments& words) { SetOpenDay(words.Int(0)); });
   CountDays();
+  if (const std::optional<int> days = server.MergedDaysAgo(); days && *days >= 0) {
+    SetCombineTime(static_cast<int64_t>(server.Now() - *days * kDayLength));
+  }
 }
 
 int64_t Calendar::OpenTime() const { return server_.Shared<CalendarState>().open_time; }

@@ -138,6 +138,12 @@ class HallDraws : public Feature {
     });
   }
 
+  void OnLeave(Player& player) override {
+    HallDrawsRole& state = Today(player);
+    state.online_before = OnlineSeconds(player);
+    state.session_start = server_.Now();
+  }
+
   void OnEnter(Player& player) override {
     HallDrawsRole& state = Today(player);
     state.session_start = server_.Now();

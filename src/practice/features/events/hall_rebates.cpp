@@ -27,18 +27,12 @@ constexpr int64_t kDaySeconds = 86400;
 constexpr int kConsumeFanliType = 2163;  // The consumption rebate's random activity.
 constexpr int kConsumePercent = 10;
 constexpr int kPercent = 100;
-// What the veteran spent in the first week, day by day: something to claim on the eighth day.
-constexpr int64_t kVeteranSpending[kRebateDays] = {1200, 680, 0, 2400, 300, 990, 1500};
-
+// The days' spending is the role's own count (the veteran's first week has something to claim on
+// the eighth day).
 struct SevenDayRole {
   static constexpr std::string_view kSaveName = "seven_day_rebate";
-  std::vector<int64_t> spent = std::vector<int64_t>(kRebateDays, 0);  // By day from 1.
   int64_t fetched = 0;  // Bit i: the card of day i + 1 has paid.
-  FIELDS(spent, fetched)
-
-  void Init(Role& role) {
-    if (role.is_veteran) spent.assign(std::begin(kVeteranSpending), std::end(kVeteranSpending));
-  }
+  FIELDS(fetched)
 };
 
 // The consumption rebate: gold spent while its event runs, and the bound gold it will pay back.
@@ -89,10 +83,7 @@ class HallRebates : public Feature {
     scope_ += Use<Roles>().gold_spent.Connect([this](Player& player, int64_t gold) {
       CountConsumeRebate(player, gold);
       const int day = Use<Calendar>().OpenDay();
-      if (day < 1 || day > kRebateDays) return;
-      int64_t& spent = player.State<SevenDayRole>().spent[static_cast<size_t>(day - 1)];
-      spent = SaturatingAdd(spent, gold);
-      SendSevenDay(player);
+      if (day >= 1 && day <= kRebateDays) SendSevenDay(player);
     });
     scope_ += Use<Calendar>().day_passed.Connect([this] {
       OpenClaimDay();
@@ -130,7 +121,7 @@ class HallRebates : public Feature {
     SCRAQitianXiaofeiInfo info{.activity_day_index = day, .fetch_flag = state.fetched};
     // Only the days that have come.
     for (int d = 1; d <= std::min(day, kRebateDays); ++d) {
-      info.consume_data.push_back(state.spent[static_cast<size_t>(d - 1)]);
+      info.consume_data.push_back(Roles::SpentOn(player, d));
     }
     player.Send(info);
   }
@@ -146,7 +137,7 @@ class HallRebates : public Feature {
     if (index < 0 || index >= kRebateDays) return player.Refuse("No such day.");
     SevenDayRole& state = player.State<SevenDayRole>();
     if (bit::Flag(state.fetched, index)) return player.Refuse("That day's rebate has been paid.");
-    const int64_t rebate = state.spent[static_cast<size_t>(index)] / kRebateDivisor;
+    const int64_t rebate = Roles::SpentOn(player, index + 1) / kRebateDivisor;
     if (rebate <= 0) return player.Refuse("Nothing was spent that day.");
     state.fetched |= int64_t{1} << index;
     Use<Roles>().Give(player, Money::kGold, rebate);

@@ -1,5 +1,6 @@
 // Two random activities of the events hall with rules of their own. The login gifts open a gift
-// for each day of the event (day d from the calendar's day d + 1), each claimed once. The
+// for each day of the event (day d on the calendar's day d + 1, the day its page dates it), each
+// claimed once, on its own day. The
 // tomorrow reward draws one of eight prizes while the role has draws: two each day, three for
 // the veteran at its first entry; "/gm tomorrowdraws:N" sets them.
 
@@ -90,13 +91,13 @@ class RandomGifts : public Feature {
     return state;
   }
 
-  // Day d opens on the calendar's day d + 1.
+  // Day d is the calendar's day d + 1, and its gift is claimed on that day only.
   int64_t Claimable(Player& player) {
     const int64_t fetched = State(player).login_fetched;
     const int today = Use<Calendar>().OpenDay();
     int64_t can = 0;
     for (const GiftRows::Day& day : Table<GiftRows>().login_gift) {
-      if (day.seq < 0 || day.seq >= bit::kFlagBits || day.seq >= today) continue;
+      if (day.seq < 0 || day.seq >= bit::kFlagBits || day.seq != today - 1) continue;
       if (!bit::Flag(fetched, day.seq)) can |= int64_t{1} << day.seq;
     }
     return can;

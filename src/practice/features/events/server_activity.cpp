@@ -249,18 +249,23 @@ class ServerActivity : public Feature {
 
  private:
   // The week's events open on day 1 and close after day 7, with the random activities of the
-  // rows; a GM opener keeps what it set until the next day.
+  // rows; a GM opener keeps what it set until the next day. They are told as opened at the
+  // server's opening, so that every page dates them by the calendar's one day count. One that
+  // runs already keeps its times through the week: telling them anew would close it first.
   void OnDayPassed() {
     started_ = true;
     Activities& activities = Use<Activities>();
-    const int day = Use<Calendar>().OpenDay();
-    const auto now = static_cast<int64_t>(server_.Now());
-    const int64_t week_end = Use<Calendar>().OpenTime() + kOpenServerDays * kDaySeconds;
-    const int64_t left = day <= kOpenServerDays ? std::max<int64_t>(1, week_end - now) : 0;
-    activities.ForceOpen(ACTIVITY_TYPE::OPEN_SERVER, left);
-    for (const int type : RandomTypes()) activities.ForceOpen(type, left);
+    const Calendar& calendar = Use<Calendar>();
+    const int64_t opened = calendar.OpenTime();
+    const bool week = calendar.OpenDay() <= kOpenServerDays;
+    const int64_t week_end = week ? opened + kOpenServerDays * kDaySeconds : 0;
+    const auto run_in_week = [&](int type) {
+      if (!week || !activities.IsOpen(type)) activities.OpenBetween(type, opened, week_end);
+    };
+    run_in_week(ACTIVITY_TYPE::OPEN_SERVER);
+    for (const int type : RandomTypes()) run_in_week(type);
     // A random activity of the recharge window, which no row of the hall names.
-    activities.ForceOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA, left);
+    run_in_week(ACTIVITY_TYPE::RAND_CORNUCOPIA);
     // The operator offers the store-review gift every day.
     activities.ForceOpen(ACTIVITY_TYPE::STORE_REVIEW, kDaySeconds);
     for (Player* player : server_.Players()) SendInfo(*player);

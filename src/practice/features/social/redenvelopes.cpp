@@ -2,12 +2,15 @@
 #include <map>
 #include <vector>
 
+#include "base/format.h"
 #include "base/maths.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
+#include "practice/features/social/chat.h"
 #include "practice/features/social/guild/guild.h"
 #include "practice/features/world/world.h"
+#include "protocol/chat.h"
 #include "protocol/guild_records.h"
 #include "protocol/red_envelope.h"
 
@@ -23,12 +26,16 @@ constexpr int kBossPacketShares = 10;
 // The lucky packet a guild mate of the veteran's has handed out, waiting to be grabbed.
 constexpr int64_t kWelcomeGold = 88;
 constexpr int kWelcomeShares = 8;
+// A channel line that ends with these announces a red packet.
+constexpr std::string_view kSeparator = "||";
+constexpr std::string_view kMarker = "red";
 
 // Only which monsters are world bosses.
 struct WorldBossTable {
   struct Boss {
     int boss_id = 0;
-    FIELDS(boss_id)
+    int scene_id = 0;
+    FIELDS(boss_id, scene_id)
   };
   static constexpr TableName kTable{.name = "worldboss_auto", .partial = true};
   std::vector<Boss> world_boss_boss_info;
@@ -48,7 +55,9 @@ struct Packet {
   std::vector<int64_t> grabbed;
   // Made of its maker's gold, which is owed back if nobody grabs it; the others are gifts.
   bool paid = false;
-  FIELDS(info, gold_left, shares_left, recipients, grabbed, paid)
+  // Who hands it out in the guild's channel; a packet with no guild is announced nowhere.
+  ChatSender sender;
+  FIELDS(info, gold_left, shares_left, recipients, grabbed, paid, sender)
 };
 
 // Every packet until it times out, and the rest of those timed out that waits for a maker who was
@@ -65,7 +74,8 @@ struct PacketBook {
 }  // namespace
 
 // Red packets: the gold is taken once, when the packet is made, and pushed to the maker's guild,
-// or to everybody online without one; each recipient grabs one share, equal or at random, until
+// whose channel shows it to each member online then or later while it lasts, or to everybody
+// online without one; each recipient grabs one share, equal or at random, until
 // none is left, and one who comes back finds those still waiting. Packets are saved; one that
 // times out hands what nobody grabbed back to its maker. A world boss that falls hands
 // a packet to everybody on its ground, and one comes by GM.
@@ -81,10 +91,14 @@ class Redenvelopes : public Feature {
           Grab(player, request.red_paper_id, true);
         });
     OnGm("bossredpacket", [this](Player&, const GmArguments&) { BossPacket(server_.Players()); });
+    // Only on a world boss's own ground: a dungeon may field the same monster.
     scope_ += Use<Combat>().monster_killed.Connect([this](Player& player, MonsterKill kill) {
-      if (FindBy(Table<WorldBossTable>().world_boss_boss_info, &WorldBossTable::Boss::boss_id,
-                 kill.monster_id)) {
-        BossPacket(World::PlaceOf(player).Players());
+      Place& place = World::PlaceOf(player);
+      const auto& bosses = Table<WorldBossTable>().world_boss_boss_info;
+      if (std::ranges::any_of(bosses, [&](const WorldBossTable::Boss& boss) {
+            return boss.boss_id == kill.monster_id && boss.scene_id == place.SceneId();
+          })) {
+        BossPacket(place.Players());
       }
     });
   }
@@ -99,8 +113,9 @@ class Redenvelopes : public Feature {
     }
     for (const auto& [id, packet] : book.packets) {
       const int64_t role_id = player.role.role_id;
-      if (Contains(packet.recipients, role_id) && !Contains(packet.grabbed, role_id) &&
-          packet.info.creater_uid != role_id && IsLive(packet)) {
+      if (!Contains(packet.recipients, role_id) || !IsLive(packet)) continue;
+      Announce(player, packet);
+      if (!Contains(packet.grabbed, role_id) && packet.info.creater_uid != role_id) {
         player.Send(packet.info);
       }
     }
@@ -165,6 +180,7 @@ class Redenvelopes : public Feature {
     packet.paid = true;
     if (const GuildRecord* guild = Use<Guild>().GuildOf(player.role.role_id)) {
       packet.info.creater_guild_id = guild->guild_id;
+      packet.sender = Use<ChatRelay>().SenderOf(player);
       for (const GuildMemberEntry& member : guild->members) AddOnce(packet.recipients, member.uid);
     } else {
       for (Player* other : server_.Players()) AddOnce(packet.recipients, other->role.role_id);
@@ -197,7 +213,29 @@ class Redenvelopes : public Feature {
                    .creater_guild_id = guild->guild_id};
     packet.gold_left = kWelcomeGold;
     packet.shares_left = kWelcomeShares;
+    packet.sender = {.from_uid = mate->uid,
+                     .username = mate->role_name,
+                     .sex = mate->sex,
+                     .prof = mate->prof,
+                     .level = mate->level,
+                     .vip_level = mate->vip_level};
     for (const GuildMemberEntry& member : guild->members) AddOnce(packet.recipients, member.uid);
+  }
+
+  // The guild's channel shows the packet as a line of its maker's, which the client offers to
+  // grab.
+  void Announce(Player& listener, const Packet& packet) const {
+    if (packet.info.creater_guild_id == 0 || packet.sender.from_uid == 0) return;
+    const bool lucky = packet.info.type == RED_PAPER_TYPE::RED_PAPER_TYPE_RAND;
+    const std::string words =
+        Format(lucky ? "A lucky red packet: %d gold in %d shares. Tap to grab!"
+                     : "A red packet: %d gold in %d equal shares. Tap to grab!",
+               packet.info.total_gold_num, packet.info.can_fetch_times);
+    listener.Send(
+        SCChannelChatAck{.sender = packet.sender,
+                         .channel_type = CHANNEL_TYPE::GUILD,
+                         .content = Format("%s%s%s", words, kSeparator, kMarker),
+                         .msg_timestamp = packet.info.timeount_timestamp - kPacketSeconds});
   }
 
   void BossPacket(const std::vector<Player*>& players) {
@@ -216,7 +254,10 @@ class Redenvelopes : public Feature {
 
   void Push(const Packet& packet) {
     for (const int64_t role_id : packet.recipients) {
-      if (Player* online = server_.FindPlayer(role_id)) online->Send(packet.info);
+      Player* online = server_.FindPlayer(role_id);
+      if (!online) continue;
+      Announce(*online, packet);
+      online->Send(packet.info);
     }
   }
 

@@ -12,8 +12,9 @@ constexpr Color kCalm{150, 240, 150};
 constexpr Color kAlarm{255, 140, 110};
 constexpr int kUnderWindows = -1;
 
-// A fraction of the screen's height: under the target's panel, over the skill names.
-constexpr double kRow = 0.85;
+// A fraction of the screen's height: in the band over the role's feet that the HUD leaves free at
+// any width, below the top icons and the target's bar and above the auto-battle state.
+constexpr double kRow = 0.42;
 
 void Show(Handle<Node>& slot, std::string_view key, Color color) {
   if (slot) slot->RemoveFromParent();

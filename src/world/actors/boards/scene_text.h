@@ -6,8 +6,8 @@
 
 namespace corvanth {
 
-// Short notices over the scene, high above the role's head, where skill names and numbers never
-// rise. They share one line: a new notice replaces the one still showing.
+// Short notices over the scene, below the role, where no control of the HUD stands. They share one
+// line: a new notice replaces the one still showing.
 class SceneText {
  public:
   void EnterSafe();

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/random.h"
+#include "engine/nodes/sprite.h"
 #include "features/hud/hud_api.h"
 #include "features/social/marriage/dice_reel.h"
 #include "features/social/marriage/marry_ctrl.h"
@@ -380,6 +383,40 @@ TEST_F(MarryGamesTest, PresenceIsToldOnShowingAndLeavingAndTheInvitationEscapesT
   Wait(5);
   EXPECT_FALSE(IsShown("Alert"));
   EXPECT_EQ(Sent().Last<CSInviteLoverReq>()->type, INVITE_LOVER_TYPE::DECLINE);
+}
+
+// Every shown sprite below the node whose picture path holds the words, on the screen; a picture
+// whose centre lies outside its parent is clipped away there.
+void CollectPictures(const Node& node, std::string_view words, std::vector<Rect>& found) {
+  if (!node.IsVisible()) return;
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      sprite && sprite->PicturePath().find(words) != std::string::npos) {
+    const Rect bounds = sprite->BoundsOnScreen();
+    const Node* parent = sprite->Parent();
+    if (!parent || parent->BoundsOnScreen().Contains(bounds.Center())) found.push_back(bounds);
+  }
+  for (const auto& child : node.Children()) CollectPictures(*child, words, found);
+}
+
+TEST_F(MarryGamesTest, ThePartnersDiceRestInsideTheirSlots) {
+  Push(SCCoupleDianChunInfo{.qingyuan_dice_data = {1, 2, 3, 4, 5}, .couple_dianchun_count = 1});
+  OpenTab(MARRY_TAB_TYPE::DC, "ph_dice_1");
+  Wait(15);  // The last die rests after some 8 s.
+  std::vector<Rect> faces;
+  std::vector<Rect> slots;
+  CollectPictures(*FindNode("MarryView"), "marry_end_", faces);
+  CollectPictures(*FindNode("MarryView"), "dice_slot", slots);
+  ASSERT_EQ(faces.size(), 5U);
+  constexpr float kPartnerSlot = 60;
+  std::erase_if(slots, [](const Rect& slot) { return slot.width != kPartnerSlot; });
+  ASSERT_EQ(slots.size(), 5U);
+  std::ranges::sort(faces, {}, &Rect::x);
+  std::ranges::sort(slots, {}, &Rect::x);
+  for (size_t k = 0; k < faces.size(); ++k) {
+    EXPECT_NEAR(faces[k].Center().x, slots[k].Center().x, 1) << "die " << k + 1;
+    EXPECT_NEAR(faces[k].Center().y, slots[k].Center().y, 1) << "die " << k + 1;
+  }
+  SaveShot("marry_dice_partner_slots");
 }
 
 TEST(DiceReelTest, TheThirdDieSlowsAfterTwoAndAHalfSecondsAndRestsOnItsFace) {

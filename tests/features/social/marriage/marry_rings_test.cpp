@@ -182,6 +182,32 @@ TEST_F(MarryRingsTest, EmptySlotsOfferTheirRingOnlyOnceTheLevelSumIsReached) {
             std::tuple(Opera::QINGYUAN_OPERA_TYPE_BUY_AND_PUTON_EQUIP, 2));
 }
 
+// The slot that may be bought next jumps; each star-up redraws the cells mid-jump, and the slot
+// must come back to its place each time rather than climb over the bar and hide its count.
+TEST_F(MarryRingsTest, AJumpingSlotKeepsItsPlaceAndTheBarItsCountThroughTheStarUp) {
+  constexpr float kJump = 9;
+  Wear({Ring(kBondRing, 3, 20), Ring(kVowRing, 1, 0)});
+  OpenRings();
+  const Node* place = FindNode(Path("ph_hunjie_cell_2"));
+  ASSERT_TRUE(place && !place->Children().empty());
+  const Node& cell = *place->Children().front();
+  const Rect home = place->BoundsOnScreen();
+  for (int progress = 30; progress <= 60; progress += 10) {
+    Wait(0.17);  // Well into a jump.
+    Wear({Ring(kBondRing, 3, progress), Ring(kVowRing, 1, 0)});
+    Result(1);
+  }
+  EXPECT_EQ(TextOf(Path("lbl_process_text")), "60/70");
+  const Rect count = FindNode(Path("lbl_process_text"))->BoundsOnScreen();
+  for (int frame = 0; frame < 40; ++frame) {
+    const Rect now = cell.BoundsOnScreen();
+    EXPECT_GE(now.y, home.y - 0.5F) << frame;
+    EXPECT_LE(now.y, home.y + kJump) << frame;
+    EXPECT_FALSE(now.Intersects(count)) << frame;
+    Step();
+  }
+}
+
 class MarryRingTableTest : public TableTest {};
 
 // A table may name no progress or no pace: the bar is full and the loop keeps its floor.

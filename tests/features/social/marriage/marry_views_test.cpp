@@ -106,6 +106,35 @@ TEST_F(MarryViewsTest, TheProposeListPicksTheBestFriendAboveTheLimitAndOffersFlo
   EXPECT_EQ(Sent().Last<CSMarryReq>()->target_uid, 34);
 }
 
+// The propose list leads to the lover picker, which offers every friend and proposes to the one
+// picked; a married role is offered no picker.
+TEST_F(MarryViewsTest, TheProposeListOpensTheLoverPickerWhichProposesToTheFriendPicked) {
+  Push(SCFriendInfoAck{
+      {{.user_id = 41, .gamename = "Rowan", .sex = 0, .level = 200, .is_online = true}}});
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::sex, 1);
+  MarryCtrl::Instance().OpenTiQinView();
+  Wait(0.5);
+  Tap("MarryTiQinView/btn_select_lover");
+  Wait(0.5);
+  Tap("MarrySelectLoverView/layout_selectfriend");
+  Wait(0.3);
+  Tap("\"Rowan\"");
+  EXPECT_EQ(TextOf("MarrySelectLoverView/lbl_friend_name"), "Rowan");
+  Tap("MarrySelectLoverView/btn_select_ring");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("MarrySelectLoverView"));
+  Tap("MarryProposeView/btn_marry_qiuhun");
+  ASSERT_TRUE(Sent().Last<CSMarryReq>());
+  EXPECT_EQ(Sent().Last<CSMarryReq>()->target_uid, 41);
+
+  Play("key escape\nwait 0.5");
+  ASSERT_FALSE(IsShown("MarryTiQinView"));
+  Marry(41, "Rowan");
+  MarryCtrl::Instance().OpenTiQinView();
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("MarryTiQinView/btn_select_lover"));
+}
+
 TEST_F(MarryViewsTest, MarryingRedrawsTheTabAndTheDivorceNamesTheLoverOfNow) {
   MarryCtrl::Instance().Open(MARRY_TAB_TYPE::JH);
   Wait(0.5);

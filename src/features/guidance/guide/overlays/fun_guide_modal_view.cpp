@@ -118,13 +118,14 @@ void FunGuideModalView::DoStartPlayEffect() {
   outline_update_ = Runner::AddRunObj([this] { ShrinkOutline(); });
 }
 
+// From the screen's edges to the hole's rim, whose last frame it draws before it goes.
 void FunGuideModalView::ShrinkOutline() {
-  if (++outline_frame_ >= kOutlineFrames || !outline_) return StopPlayEffect();
-  const Vec2 half = Lerp(HandleRenderUnit().GetSize().Center(), hole_.GetSize().Center(),
-                         static_cast<double>(outline_frame_) / kOutlineFrames);
+  if (++outline_frame_ > kOutlineFrames || !outline_) return StopPlayEffect();
+  const double progress = static_cast<double>(outline_frame_) / kOutlineFrames;
   outline_->Clear();
-  outline_->AddRect({hole_.Center() - half, Size{2 * half.x, 2 * half.y}}, kTransparent,
-                    kOutlineWidth, kOutlineColor);
+  outline_->AddRect(
+      GuideArt::ClosingOutline(HandleRenderUnit().GetSize(), hole_.Expanded(kRimMargin), progress),
+      kTransparent, kOutlineWidth, kOutlineColor);
 }
 
 void FunGuideModalView::StopPlayEffect() {

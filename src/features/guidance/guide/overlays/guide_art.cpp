@@ -1,4 +1,7 @@
 #include "features/guidance/guide/overlays/guide_art.h"
+
+#include <algorithm>
+
 #include "ui/windows/zorders.h"
 
 namespace corvanth {
@@ -21,6 +24,15 @@ ViewSettings GuideArt::OverlaySettings(ViewSettings settings) {
   settings.texture_path_list = {kAtlas};
   settings.zodaer = COMMON_CONSTS::ZORDER_GUIDE;
   return settings;
+}
+
+Rect GuideArt::ClosingOutline(Size screen, const Rect& hole, double progress) {
+  const Rect whole{Vec2{}, screen};
+  const Rect target = hole.Intersects(whole) ? hole.Intersection(whole) : whole;
+  const double t = std::clamp(progress, 0.0, 1.0);
+  const Vec2 low = Lerp(whole.Corner(), target.Corner(), t);
+  const Vec2 high = Lerp(Vec2{whole.Right(), whole.Top()}, Vec2{target.Right(), target.Top()}, t);
+  return {low, Size{high.x - low.x, high.y - low.y}};
 }
 
 }  // namespace corvanth

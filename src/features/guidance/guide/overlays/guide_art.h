@@ -20,6 +20,9 @@ inline constexpr Vec2 kHandOffset{27, -40};
 AnimateSprite& AddHand(Node& parent, int loops);
 // For a window that lies above all the ordinary ones.
 ViewSettings OverlaySettings(ViewSettings settings);
+// The outline that closes in on a tutorial's hole, from the screen's edges (progress 0) to the
+// hole's part on the screen (progress 1): it never leaves the screen.
+Rect ClosingOutline(Size screen, const Rect& hole, double progress);
 }  // namespace GuideArt
 
 }  // namespace corvanth

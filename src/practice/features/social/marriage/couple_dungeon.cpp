@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/maths.h"
 #include "base/random.h"
 #include "practice/core/timed_runs.h"
 #include "practice/features/character/roles.h"
@@ -26,8 +27,9 @@ constexpr int kSceneId = 7410;
 constexpr int kWaveMonster = 1017;
 constexpr int kBoss = 3003;
 constexpr int kWaves = 4;
-constexpr TilePos kWaveTile{60, 30};
-constexpr TilePos kBossTile{66, 32};
+// Within sight of the way in (20, 25), where the automatic battle finds them.
+constexpr TilePos kWaveTile{28, 23};
+constexpr TilePos kBossTile{32, 25};
 constexpr int64_t kRunSeconds = 600;
 constexpr int64_t kChooseSeconds = 15;
 constexpr int64_t kKickOutSeconds = 12;
@@ -80,7 +82,7 @@ CoupleDungeon::CoupleDungeon(Server& server) : Feature(server) {
   On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
     if (request.fb_type == FBCT_QINGYUAN) Enter(player);
   });
-  On<CSLeaveFB>([this](Player& player) { runs_.erase(&player); });
+  On<CSLeaveFB>([this](Player& player) { Forget(player); });
   On<CSQingyuanBuyJoinTimes>([this](Player& player) { Buy(player); });
   On<CSQingYuanFBChooseInfo>([this](Player& player, const CSQingYuanFBChooseInfo& request) {
     Choose(player, request.choose_index);
@@ -90,12 +92,14 @@ CoupleDungeon::CoupleDungeon(Server& server) : Feature(server) {
   // "qyfbclear": the waves and the boss fall at once. "qyfbfail": the run's time is up.
   // "qyfbask": the lover asks the player to buy an entry.
   OnGm("qyfbclear", [this](Player& player, const GmArguments&) {
-    const auto found = runs_.find(&player);
-    if (found == runs_.end() || found->second.info.is_pass == 1) {
+    if (!runs_.contains(&player)) {
       return player.Refuse("You are not fighting in the couple dungeon.");
     }
-    found->second.info.kill_monster_num = Table<CoupleRules>().other.lovers_fb_total_monster;
-    Pass(player, found->second);
+    Player& lead = LeadOf(player);
+    CoupleRun& run = runs_.at(&lead);
+    if (run.info.is_pass == 1) return player.Refuse("You are not fighting in the couple dungeon.");
+    run.info.kill_monster_num = Table<CoupleRules>().other.lovers_fb_total_monster;
+    Pass(lead, run);
   });
   OnGm("qyfbfail", [this](Player& player, const GmArguments&) { Fail(player); });
   OnGm("qyfbask", [](Player& player, const GmArguments&) {
@@ -199,14 +203,72 @@ void CoupleDungeon::Enter(Player& player) {
     return player.Refuse("No entries are left today.");
   }
   World& world = Use<World>();
-  const int key = world.NewSceneKey();
+  Player* partner = PartnerFighting(player);
+  const int key = partner ? runs_.at(partner).key : world.NewSceneKey();
   if (!world.Teleport(player, kSceneId, {}, key)) return player.Refuse("The grove is shut.");
   ++state.counts.join_fb_times;
   SendCounts(player);
   player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_QINGYUAN});
   CoupleRun& run = runs_[&player] = {.key = key, .start = Now()};
+  if (partner) {
+    CoupleRun& lead = runs_.at(partner);
+    run.start = lead.start;
+    run.partner = partner;
+    run.follows = true;
+    lead.partner = &player;
+    CopyToPartner(lead);
+  }
   player.Send(SCSceneFbTimeOut{.time_out = run.start + kRunSeconds});
   player.Send(run.info);
+}
+
+Player* CoupleDungeon::PartnerFighting(Player& player) {
+  const int64_t lover = Use<Roles>().Vo(player).lover_uid;
+  const std::vector<int64_t> team = Use<Society>().TeamOf(player);
+  for (auto& [other, run] : runs_) {
+    if (other == &player || run.partner || run.info.is_pass == 1 || run.kick_out != 0) continue;
+    const int64_t other_id = other->role.role_id;
+    if (other_id == lover || Contains(team, other_id)) return other;
+  }
+  return nullptr;
+}
+
+Player& CoupleDungeon::LeadOf(Player& player) {
+  const CoupleRun& run = runs_.at(&player);
+  return run.follows && run.partner ? *run.partner : player;
+}
+
+void CoupleDungeon::CopyToPartner(const CoupleRun& run) {
+  const auto other = run.partner ? runs_.find(run.partner) : runs_.end();
+  if (other == runs_.end()) return;
+  CoupleRun& copy = other->second;
+  copy.info = run.info;
+  copy.wave = run.wave;
+  copy.wave_left = run.wave_left;
+  copy.boss_up = run.boss_up;
+}
+
+void CoupleDungeon::SendRecord(Player& player, CoupleRun& run) {
+  player.Send(run.info);
+  if (!run.partner || !runs_.contains(run.partner)) return;
+  CopyToPartner(run);
+  run.partner->Send(runs_.at(run.partner).info);
+}
+
+int CoupleDungeon::PartnerMark(const CoupleRun& run) const {
+  if (!run.partner) return run.bot_chosen;
+  const auto other = runs_.find(run.partner);
+  return other == runs_.end() ? 0 : other->second.chosen;
+}
+
+// A partner left behind goes on alone, with the bot to choose.
+void CoupleDungeon::Forget(Player& player) {
+  runs_.erase(&player);
+  for (auto& [other, run] : runs_) {
+    if (run.partner != &player) continue;
+    run.partner = nullptr;
+    run.follows = false;
+  }
 }
 
 void CoupleDungeon::SpawnWave(Player& player, CoupleRun& run) {
@@ -224,21 +286,25 @@ void CoupleDungeon::SpawnWave(Player& player, CoupleRun& run) {
     const TilePos tile{kWaveTile.x + k % kBotSpread * 2, kWaveTile.y + k / kBotSpread * 2};
     if (inhabitants.SpawnMonster(*place, kWaveMonster, tile)) ++run.wave_left;
   }
+  CopyToPartner(run);
   player.Notify("A wave of thorn-beasts comes out of the grove.");
+  if (run.partner) run.partner->Notify("A wave of thorn-beasts comes out of the grove.");
 }
 
+// A kill by either partner counts for the grove.
 void CoupleDungeon::OnKill(Player& player, int monster_id) {
-  const auto found = runs_.find(&player);
-  if (found == runs_.end() || found->second.info.is_pass == 1) return;
-  CoupleRun& run = found->second;
+  if (!runs_.contains(&player)) return;
+  Player& lead = LeadOf(player);
+  CoupleRun& run = runs_.at(&lead);
+  if (run.info.is_pass == 1) return;
   if (monster_id == kBoss) {
     ++run.info.kill_boss_num;
-    return Pass(player, run);
+    return Pass(lead, run);
   }
   if (monster_id != kWaveMonster) return;
   ++run.info.kill_monster_num;
   run.wave_left = std::max(0, run.wave_left - 1);
-  player.Send(run.info);
+  SendRecord(lead, run);
 }
 
 void CoupleDungeon::Pass(Player& player, CoupleRun& run) {
@@ -250,7 +316,7 @@ void CoupleDungeon::Pass(Player& player, CoupleRun& run) {
   Dice().Shuffle(marks);
   run.info.rand_num_list.assign(marks.begin(), marks.begin() + kMarks);
   run.bot_chooses_at = Now() + Dice().Int(kBotThinksLeast, kBotThinksMost);
-  player.Send(run.info);
+  SendRecord(player, run);
 }
 
 // A mark that the run did not offer counts as none.
@@ -261,17 +327,25 @@ void CoupleDungeon::Choose(Player& player, int mark) {
   if (run.info.is_pass != 1 || run.info.is_choose_finish == 1 || run.chosen >= 0) return;
   const std::vector<int>& offered = run.info.rand_num_list;
   run.chosen = std::ranges::find(offered, mark) == offered.end() ? 0 : mark;
-  if (run.bot_chosen >= 0) FinishChoice(player, run);
+  if (PartnerMark(run) >= 0) Finish(player, run);
+}
+
+void CoupleDungeon::Finish(Player& player, CoupleRun& run) {
+  FinishChoice(player, run);
+  if (run.partner && runs_.contains(run.partner)) {
+    FinishChoice(*run.partner, runs_.at(run.partner));
+  }
 }
 
 // The reward is given here, once per run.
 void CoupleDungeon::FinishChoice(Player& player, CoupleRun& run) {
   if (run.info.is_choose_finish == 1) return;
-  const bool same = run.chosen > 0 && run.chosen == run.bot_chosen;
+  const bool same = run.chosen > 0 && run.chosen == PartnerMark(run);
   run.info.is_choose_finish = 1;
   run.info.is_finish = 1;
   run.info.is_same = same ? 1 : 0;
   run.info.get_exp = kPassExp;
+  Use<Roles>().AddExp(player, kPassExp);
   const CoupleRules::Other& rules = Table<CoupleRules>().other;
   Use<Bag>().GiveOrKeep(player, same ? rules.lovers_fb_item1 : rules.lovers_fb_item2);
   run.kick_out = Now() + kKickOutSeconds;
@@ -293,21 +367,25 @@ void CoupleDungeon::Fail(Player& player) {
 
 void CoupleDungeon::Advance(Player& player, CoupleRun& run) {
   if (run.info.is_pass != 1) {
-    if (run.wave_left == 0) SpawnWave(player, run);
+    if (!run.follows && run.wave_left == 0) SpawnWave(player, run);
     return;
   }
   const int64_t now = Now();
-  if (run.bot_chosen < 0 && now >= run.bot_chooses_at) {
+  if (!run.partner && run.bot_chosen < 0 && now >= run.bot_chooses_at) {
     run.bot_chosen = Dice().Pick(run.info.rand_num_list);
     if (run.chosen >= 0) return FinishChoice(player, run);
   }
   if (now >= run.info.choose_end_timestamp) {
     if (run.chosen < 0) run.chosen = 0;
-    FinishChoice(player, run);
+    if (run.partner && runs_.contains(run.partner)) {
+      int& other = runs_.at(run.partner).chosen;
+      if (other < 0) other = 0;
+    }
+    Finish(player, run);
   }
 }
 
-void CoupleDungeon::OnLeave(Player& player) { runs_.erase(&player); }
+void CoupleDungeon::OnLeave(Player& player) { Forget(player); }
 
 void CoupleDungeon::OnTick(double) {
   TickTimedRuns<CoupleRun>(
@@ -318,7 +396,11 @@ void CoupleDungeon::OnTick(double) {
              return run.info.is_pass != 1 && Now() >= run.start + kRunSeconds;
            },
        .time_up = [this](Player& player) { Fail(player); },
-       .put_out = Use<World>().PutOut()});
+       .put_out =
+           [this, put_out = Use<World>().PutOut()](Player& player) {
+             Forget(player);
+             put_out(player);
+           }});
 }
 
 REGISTER_FEATURE(CoupleDungeon);

@@ -331,6 +331,8 @@ class Marry : public Feature {
     Unmarry(player.role);
     TellCouple(player);
     SendRoleInfo(player);
+    // The rings count only while married.
+    Use<Roles>().Recalculate(player);
     // The spouse's record changes in the same step, online or not, so that neither is left
     // naming the other.
     Role* other_role = server_.Db().FindRole(former);
@@ -341,6 +343,7 @@ class Marry : public Feature {
     if (Player* other = server_.FindPlayer(former)) {
       TellCouple(*other);
       SendRoleInfo(*other);
+      Use<Roles>().Recalculate(*other);
     }
   }
 
