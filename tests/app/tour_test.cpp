@@ -142,7 +142,7 @@ TEST_F(TourTest, ACountOnABadgeOverAButtonsCornerStandsOnTheBadge) {
 TEST_F(TourTest, WordsMayCrossTheEdgeOfAGlowBehindThem) {
   for (const int opacity : {120, 255}) {
     const Token stop = AddLabelStop([opacity](Label& label, Node& ok) {
-      Node& glow = ok.Parent()->Add<Sprite>("res/xui/common/glow.png", Size(60, 60));
+      Node& glow = ok.Parent()->Add<Sprite>("res/xui/common/shade.png", Size(60, 60));
       glow.SetName("img_probe_glow");
       glow.SetOpacity(opacity);
       glow.SetZOrder(-1);
