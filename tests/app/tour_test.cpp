@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "support/client_fixture.h"
 #include "ui/controls/alert.h"
 #include "ui/windows/tour.h"
@@ -100,6 +101,60 @@ TEST_F(TourTest, WordsOffTheirBoxesAreAFault) {
       EXPECT_THAT(faults, HasSubstr(each.finding)) << each.what;
     } else {
       EXPECT_THAT(faults, Not(HasSubstr("Probe words"))) << each.what;
+    }
+  }
+}
+
+// A count that hangs over a button's corner stands on the badge drawn behind it, not on the
+// button; with no badge behind it, or with the badge drawn over it, it is a fault.
+TEST_F(TourTest, ACountOnABadgeOverAButtonsCornerStandsOnTheBadge) {
+  enum class Badge { kBehind, kNone, kInFront };
+  const auto stop = [this](Badge badge) {
+    return Tour::Add("ProbeDialog", [this, badge] {
+      dialog_ = Alert::Ask({.text = "Are you sure?", .on_ok = [] {}});
+      Wait(0.5);
+      Node& ok = *FindNode("Alert/btn_ok");
+      const Vec2 corner{ok.ContentSize().width - 20, ok.ContentSize().height - 20};
+      if (badge != Badge::kNone) {
+        Node& picture = ok.Add<Sprite>("res/xui/common/remind_bg.png", Size(40, 40));
+        picture.SetAnchor(kAnchorBottomLeft);
+        picture.SetPosition(corner);
+        if (badge == Badge::kInFront) picture.SetZOrder(2);
+      }
+      Label& count = ok.Add<Label>("7");
+      count.SetName("lbl_probe");
+      count.SetAnchor(kAnchorBottomLeft);
+      count.SetPosition(corner + Vec2{12, 4});
+      count.SetZOrder(1);
+    });
+  };
+  {
+    const Token behind = stop(Badge::kBehind);
+    EXPECT_THAT(FaultsOfTheStop(), Not(HasSubstr("lbl_probe")));
+  }
+  for (const Badge badge : {Badge::kNone, Badge::kInFront}) {
+    const Token other = stop(badge);
+    EXPECT_THAT(FaultsOfTheStop(), HasSubstr("lbl_probe leaves its frame ui_root/Alert/"));
+  }
+}
+
+// Words may cross the edge of a glow laid at part opacity behind them, not that of a plate.
+TEST_F(TourTest, WordsMayCrossTheEdgeOfAGlowBehindThem) {
+  for (const int opacity : {120, 255}) {
+    const Token stop = AddLabelStop([opacity](Label& label, Node& ok) {
+      Node& glow = ok.Parent()->Add<Sprite>("res/xui/common/shade.png", Size(60, 60));
+      glow.SetName("img_probe_glow");
+      glow.SetOpacity(opacity);
+      glow.SetZOrder(-1);
+      glow.SetPosition(ok.Position() + Vec2{0, 80});
+      label.SetPosition(glow.Position() + Vec2{30, 0});
+    });
+    const std::string faults = FaultsOfTheStop();
+    if (opacity < 255) {
+      EXPECT_THAT(faults, Not(HasSubstr("img_probe_glow")));
+    } else {
+      EXPECT_THAT(faults,
+                  HasSubstr("crosses the edge of ui_root/Alert/layout_alert/img_probe_glow"));
     }
   }
 }

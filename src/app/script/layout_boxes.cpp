@@ -20,6 +20,7 @@ constexpr float kTouch = 4;
 // A picture no larger than this drawn over words is a badge on its control (a red dot, a mark),
 // which is meant to sit on a corner of it.
 constexpr float kBadgeSide = 32;
+constexpr int kFullOpacity = 255;
 // How far inside a picture's box its edge is looked at, and how often along it.
 constexpr float kEdgeInside = 1.5F;
 constexpr float kEdgeStep = 2;
@@ -56,6 +57,12 @@ std::string Describe(const Node& box) {
   const auto* sprite = dynamic_cast<const Sprite*>(&box);
   if (!box.Name().empty() || !sprite) return PathOf(box);
   return Format("%s/(%s)", PathOf(box), sprite->PicturePath());
+}
+
+// Whether the box is a picture laid at part opacity, a glow or a ring behind the words rather than
+// a plate: words may cross its edge, which does not show.
+bool IsGlow(const Node& box) {
+  return dynamic_cast<const Sprite*>(&box) && box.Opacity() < kFullOpacity;
 }
 
 // Whether the box covers the middle of a rectangle on the screen: a picture only where its pixels
@@ -125,14 +132,6 @@ bool Within(const Rect& inner, const Rect& outer) {
          inner.y >= outer.y - kTouch && inner.Top() <= outer.Top() + kTouch;
 }
 
-// The nearest picture that the words stand on.
-const Node* FrameOf(const Label& label) {
-  for (const Node* above = label.Parent(); above && above->Parent(); above = above->Parent()) {
-    if (IsBox(*above)) return above;
-  }
-  return nullptr;
-}
-
 // Whether the box is a part of a control that the words belong to: a bar's fill, a button's face.
 bool IsPartOfOwnControl(const Node& box, const Label& label) {
   for (const Node* above = box.Parent(); above; above = above->Parent()) {
@@ -167,11 +166,30 @@ class Finder {
   }
 
  private:
+  // The nearest picture that the words stand on: the nearest one above them, or a picture beside
+  // them or beside a node between, drawn before them, that holds them whole, such as a badge
+  // behind its count on a button's corner or a slot behind its rate on a wheel.
+  const Node* FrameOf(const Label& label, const Rect& words) const {
+    const size_t label_turn = turns_.at(&label);
+    const Node* below = &label;
+    for (const Node* above = label.Parent(); above && above->Parent();
+         below = above, above = above->Parent()) {
+      for (const auto& child : above->Children()) {
+        const auto turn = turns_.find(child.get());
+        if (child.get() == below || !IsBox(*child) || turn == turns_.end()) continue;
+        if (turn->second > label_turn) continue;
+        if (Within(words, UnclippedOnScreen(*child, child->BoundsOnScreen()))) return child.get();
+      }
+      if (IsBox(*above)) return above;
+    }
+    return nullptr;
+  }
+
   void Judge(const Label& label, const Rect& words) {
     const std::string& text = label.ShownText();
     const std::string path = PathOf(label);
     if (IsCutShort(label)) Find(Format("\"%s\" is cut short at %s", text, path));
-    const Node* frame = FrameOf(label);
+    const Node* frame = FrameOf(label, words);
     const size_t frame_turn = frame ? turns_.at(frame) : 0;
     for (const Drawn& box : boxes_) {
       if (IsAbove(*box.node, label) || IsPartOfOwnControl(*box.node, label)) continue;
@@ -181,7 +199,8 @@ class Finder {
         if (Covers(*box.node, words.Intersection(box.on_screen))) {
           Find(Format("\"%s\" at %s is hidden under %s", text, path, Describe(*box.node)));
         }
-      } else if (turn > frame_turn && !Within(words, box.on_screen) && Crosses(box, words, label)) {
+      } else if (turn > frame_turn && !IsGlow(*box.node) && !Within(words, box.on_screen) &&
+                 Crosses(box, words, label)) {
         // Words on a frame drawn over the box, such as a title on its plate, do not cross it.
         Find(Format("\"%s\" at %s crosses the edge of %s", text, path, Describe(*box.node)));
       }

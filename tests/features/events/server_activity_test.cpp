@@ -146,6 +146,15 @@ TEST_F(ServerActivityTest, AnOddPushStaysInRange) {
   EXPECT_EQ(data.GetRewardIsGeted(ServerActClientId::COLLECT_ITEMS, 32), false) << "no such flag";
 }
 
+// The banner beside the hall shows only for a page with a painting: every page of the opening
+// week has one, so the hall keeps one width from page to page.
+TEST_F(ServerActivityTest, EveryPageOfTheOpeningWeekHasItsBanner) {
+  const Table<ClientActivityTable> table;
+  for (const ClientActivityRow& row : table->client_activity_list) {
+    if (row.classify == 1) EXPECT_FALSE(row.picture.empty()) << row.act_name;
+  }
+}
+
 TEST_F(ServerActivityTest, TheHallBuildsEachPageOnceAndAsksForNewsAtEachSwitch) {
   Push(Phases());
   OpenHall();

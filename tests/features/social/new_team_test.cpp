@@ -2,6 +2,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "features/social/team/new_team_controller.h"
 #include "features/social/team/new_team_popups.h"
 #include "features/social/team/new_team_view.h"
@@ -261,6 +262,11 @@ TEST_F(NewTeamWindowTest, TheGoalsLevelStandsOverTheKnobOfItsSlider) {
   SaveShot("new_team_goal_slider");
   Play("tap NewTeamChangeGoalView/btn_add");
   EXPECT_NEAR(level_centre(), knob_on_screen(), 1);
+  // At the top of its slider the highest level keeps clear of the button beside it.
+  const auto* top = dynamic_cast<const Label*>(FindNode("NewTeamChangeGoalView/lbl_max_level"));
+  ASSERT_NE(top, nullptr);
+  const Rect words = top->ToScreen().Apply(top->TextBounds());
+  EXPECT_LT(words.Right(), FindNode("NewTeamChangeGoalView/btn_add1")->BoundsOnScreen().x);
 }
 
 }  // namespace

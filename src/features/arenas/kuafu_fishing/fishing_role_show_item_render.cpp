@@ -12,9 +12,10 @@ namespace corvanth {
 namespace {
 
 constexpr int kMirroredFromSlot = 3;
-constexpr Vec2 kMirroredFigure{100, 76};
+// The figure sits on its base, its name just above its head.
+constexpr Vec2 kMirroredFigure{100, 40};
 constexpr Vec2 kMirroredSteal{210, 115};
-constexpr Vec2 kFigure{160, 76};
+constexpr Vec2 kFigure{160, 40};
 constexpr Vec2 kSteal{50, 115};
 constexpr float kFloatBelowName = 20;
 // A profession's base is its last digit; these fish as the boy.

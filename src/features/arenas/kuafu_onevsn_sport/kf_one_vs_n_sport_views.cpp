@@ -24,6 +24,7 @@ constexpr double kStep = 1;
 constexpr int kTipFont = 26;
 constexpr float kFigureAbove = 50;
 constexpr int kHintOpacity = 200;
+constexpr float kCountDownTop = 96;  // From the frame's foot to the count-down's top.
 
 int WholeSeconds(double seconds) { return static_cast<int>(std::max(0.0, std::floor(seconds))); }
 
@@ -196,7 +197,8 @@ void KFOneVsNSportFisish::LoadCallBack(int, int loaded_times) {
   count_down.SetName("rich_count_down");
   count_down.SetBox({body.ContentSize().width, 40});
   count_down.SetAlign(HAlign::kCenter);
-  count_down.SetPosition({body.ContentSize().width / 2, 60});
+  // Across the whole frame, centred, above the closing hint.
+  count_down.SetPosition({0, kCountDownTop});
   count_down_text_ = count_down;
   Node& beauty = GetNode("ph_win_beauty");
   AnimateSprite& figure = body.Add<AnimateSprite>();

@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view kMarkName = "img_notsell";
 // Above the item's icon, its frame and its count.
 constexpr int kMarkZ = 50;
+// How far the mark comes down over the cell.
+constexpr float kMarkOnCell = 4;
 
 }  // namespace
 
@@ -48,8 +50,9 @@ void MarkNotForSale(BaseCell& cell, bool shown) {
   if (!mark) {
     auto& made = cell.Add<Sprite>(ResPath::GetCommon("notsell"));
     made.SetName(std::string(kMarkName));
-    made.SetAnchor({1, 1});
-    made.SetPosition({cell.ContentSize().width, cell.ContentSize().height});
+    // Hung from the cell's top edge, clear of the grade in its corner.
+    made.SetAnchor({1, 0});
+    made.SetPosition({cell.ContentSize().width, cell.ContentSize().height - kMarkOnCell});
     made.SetZOrder(kMarkZ);
     mark = &made;
   }

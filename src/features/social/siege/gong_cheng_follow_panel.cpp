@@ -30,7 +30,8 @@ constexpr int kIconTag = 233;
 constexpr int kTextTag = 888;
 constexpr float kButtonSide = 100;
 constexpr Vec2 kWordAt{50, 20};
-constexpr Vec2 kTextAt{50, 0};
+// The flag's share stands just below its round button, clear of its rim.
+constexpr Vec2 kTextAt{50, -10};
 constexpr Size kTextBox{200, 20};
 constexpr int kFlagTextEntry = 2;
 

@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "base/maths.h"
 #include "base/timers.h"
+#include "engine/nodes/label.h"
 #include "features/social/guild/guild_api.h"
 #include "features/social/team/new_team_controller.h"
 #include "framework/constants/fun_name.h"
@@ -28,13 +29,21 @@ namespace {
 
 // Moves the holder sideways until it stands centred over the slider's knob, the slider's last
 // piece, whatever scale either is drawn at.
+// The level stands over the knob, but never past the ends of the slider's box, where the buttons
+// beside it stand.
 void FollowKnob(Node& holder, const Slider& slider) {
   const auto pieces = slider.Children();
   Node* parent = holder.Parent();
   if (pieces.empty() || parent == nullptr) return;
   const float knob = parent->ConvertFromScreen(pieces.back()->BoundsOnScreen().Center()).x;
   const float centre = parent->ConvertFromScreen(holder.BoundsOnScreen().Center()).x;
-  holder.SetPosition({holder.Position().x + knob - centre, holder.Position().y});
+  const auto* words = holder.Children().empty()
+                          ? nullptr
+                          : dynamic_cast<const Label*>(holder.Children().front().get());
+  const float half = (words ? words->TextSize().width : holder.ContentSize().width) / 2;
+  const float room = parent->ContentSize().width;
+  const float wanted = half * 2 < room ? std::clamp(knob, half, room - half) : knob;
+  holder.SetPosition({holder.Position().x + wanted - centre, holder.Position().y});
 }
 
 constexpr std::string_view kModule = "NewTeam";
