@@ -187,6 +187,20 @@ TEST_F(AppearanceTest, ARoutesRowIsSelectedOnceAndTheSecondItemComingBackRedraws
   EXPECT_EQ(TextOf("AppearanceView/ph_ml_upgrade_cell_2"), "5");
 }
 
+// A look not yet awakened reads grade 0 above its activation panel; an awakened one its own.
+TEST_F(AppearanceTest, ALookNotYetAwakenedShowsGradeNought) {
+  PushMount({{.special_img_grade = 3}, {}});
+  FunOpen::Instance().OpenViewByName("appearance", TabIndex::appearance_mount,
+                                     {.to_ui_param = "2"});
+  ASSERT_TRUE(WaitFor([] { return IsShown("AppearanceView/btn_ml_activate_btn"); }, 5));
+  Wait(0.2);
+  EXPECT_EQ(TextOf("AppearanceView/ph_ml_grade_num"), "Grade 0");
+  SaveShot("appearance_mount_not_awakened");
+  Tap("AppearanceView/ph_ml_image_list_1");
+  Wait(0.1);
+  EXPECT_EQ(TextOf("AppearanceView/ph_ml_grade_num"), "Grade 3");
+}
+
 TEST_F(AppearanceTest, ThePluggedWeaponTabTellsTheServerEachTimeItIsShownAndClosingStopsTheLoop) {
   PushMount({{.special_img_grade = 1}});
   Stock(0, 30);

@@ -1,6 +1,9 @@
 #include <string>
 
+#include "base/content.h"
+#include "base/files.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "engine/nodes/label.h"
 #include "features/social/guild/build/guild_juanxian_page.h"
 #include "features/social/guild/guild_ctrl.h"
@@ -114,6 +117,29 @@ TEST_F(GuildBuildTest, TheHighestLevelKeepsWhatTheNextGroupShowed) {
   Wait(0.2);
   EXPECT_EQ(TextOf("lbl_buff_gongji"), percent(top));
   EXPECT_EQ(TextOf("lbl_buff_gongji_add"), percent(2));
+}
+
+// The buff is given in hundredths of a percent and reads as the real quotient: a part of a percent
+// shows, a whole one shows no decimals.
+TEST_F(GuildBuildTest, TheBuffReadsItsHundredthsOfAPercentAsTheyAre) {
+  const std::string_view sheet = "scripts/config/auto_new/guildconfig_auto.json";
+  const std::string shipped = *ReadFile(ContentRoot::ShippedFolder() / sheet);
+  const std::string_view first = R"("level": 1, "max_exp": 1200, "max_member": 20, )"
+                                 R"("open_guwu_need_money": 5000, "guwu_add_per_gongji": 500, )"
+                                 R"("guwu_add_per_maxhp": 500, "guwu_add_per_fangyu": 500)";
+  ASSERT_NE(shipped.find(first), std::string::npos);
+  WriteContent(sheet, ReplaceAll(shipped, first,
+                                 R"("level": 1, "max_exp": 1200, "max_member": 20, )"
+                                 R"("open_guwu_need_money": 5000, "guwu_add_per_gongji": 1450, )"
+                                 R"("guwu_add_per_maxhp": 1425, "guwu_add_per_fangyu": 1400)"));
+  SetUp();  // A client made afresh reads the sheet.
+  Ctrl().Data().GUILDVO.guild_level = 1;
+  OpenAt(GuildViewIndex::JS);
+  EXPECT_EQ(TextOf("lbl_buff_gongji"), "+14.5%");
+  EXPECT_EQ(TextOf("lbl_buff_hp"), "+14.25%");
+  EXPECT_EQ(TextOf("lbl_buff_fangyu"), "+14%");
+  EXPECT_EQ(TextOf("lbl_buff_gongji_add"), "+6%");
+  SaveShot("guild_build_buff_fractions");
 }
 
 // Against the practice server: the gold that the page offers first yields what the page shows

@@ -197,8 +197,7 @@ void MountLingChongImagePage::OnFlushMountLingChongView() {
       .Set(image->IsActive()
                ? ""
                : Lang(kModule, "MLSkillOpetFangFa", ItemName(image->row.active_item_id)));
-  grade_digits_->SetNumber(image->Grade());
-  grade_digits_->SetVisible(image->IsActive());  // A look not yet awakened has no grade.
+  grade_digits_->SetNumber(image->Grade());  // Grade 0 for a look not yet awakened.
   FlushSkills(*image);
 
   const bool at_top =

@@ -29,7 +29,7 @@ constexpr std::array<BuffAttr, 3> BUFF_ATTR{{
     {&GuildLevelRow::guwu_add_per_maxhp, "lbl_buff_hp"},
     {&GuildLevelRow::guwu_add_per_fangyu, "lbl_buff_fangyu"},
 }};
-constexpr int kPerPercent = 100;
+constexpr double kPerPercent = 100;
 
 }  // namespace
 
@@ -73,7 +73,9 @@ void GuildBuildPage::UpdateBuffAttr(const GuildLevelRow* row, bool is_next) {
   for (const BuffAttr& attr : BUFF_ATTR) count += row->*attr.value > 0 ? 1 : 0;
   if (count > 0) {
     for (const BuffAttr& attr : BUFF_ATTR) {
-      Text(Format("%s%s", attr.label, suffix)).Set(Format("+%d%%", row->*attr.value / kPerPercent));
+      // 1400 reads "+14%", 1450 "+14.5%".
+      Text(Format("%s%s", attr.label, suffix))
+          .Set(Format("+%s%%", NumberText(row->*attr.value / kPerPercent)));
     }
   } else {
     Show("layout_buff_attr", false);
