@@ -35,7 +35,7 @@ constexpr int kPowerEffect = 200;
 constexpr int kVipEffect = 3092;
 constexpr float kVipEffectScale = 0.6F;
 // The badge's right part, beside the word on its picture.
-constexpr Rect kVipDigits{Vec2{28, 0}, Size{34, 26}};
+constexpr Rect kVipDigits{Vec2{31, 0}, Size{31, 26}};
 constexpr double kEffectFrameTime = 0.17;
 constexpr double kCapabilityDelay = 0.5;
 constexpr int kExpPoolReminderLevel = 120;
