@@ -106,7 +106,7 @@ void MainuiView::Refresh() {
 
 void MainuiView::ChangeMainuiBySceneType() {
   if (!IsOpen()) return;
-  Find<MainUiIconbar>()->OnChangeScene();
+  for (const Handle<HudPiece>& piece : pieces_) piece->OnChangeScene();
   Refresh();
 }
 

@@ -87,15 +87,15 @@ TEST_F(SacredBossPageTest, TheSuggestedLayerIsTheLastThatLevelAndCapabilityBothR
   EXPECT_EQ(page->ChosenLayer(), 2);
 }
 
-TEST_F(SacredBossPageTest, OpeningTheLobbyAsksForThePlayerTheDropsAndEveryLayersFlushTimes) {
+TEST_F(SacredBossPageTest, OpeningTheLobbyAsksForTheDropsThePlayerAndEveryLayersFlushTimes) {
   Sent().Clear();
   ASSERT_NE(OpenPage(), nullptr);
   std::vector<std::pair<int, int>> asked;
   for (const CSSacredBossReq& request : Sent().All<CSSacredBossReq>()) {
     asked.emplace_back(request.type, request.param1);
   }
-  const std::vector<std::pair<int, int>> expected = {{SACRED_BOSS_OPERA_TYPE_PLAYER_INFO, 1},
-                                                     {SACRED_BOSS_OPERA_TYPE_DROP_RECORD, 0},
+  const std::vector<std::pair<int, int>> expected = {{SACRED_BOSS_OPERA_TYPE_DROP_RECORD, 1},
+                                                     {SACRED_BOSS_OPERA_TYPE_PLAYER_INFO, 1},
                                                      {SACRED_BOSS_OPERA_TYPE_GET_FLUSH_INFO, 1},
                                                      {SACRED_BOSS_OPERA_TYPE_GET_FLUSH_INFO, 2},
                                                      {SACRED_BOSS_OPERA_TYPE_GET_FLUSH_INFO, 3}};

@@ -71,6 +71,21 @@ TEST_F(CombatHudTest, TheBossBarShowsLayersDrainsAfterAHitAndClimbsAfterAHeal) {
   EXPECT_FALSE(IsShown("layout_monster"));
 }
 
+// A new target and every reported hit, one that changed nothing too, spark at the bar's end.
+TEST_F(CombatHudTest, TheBossBarSparksForANewTargetAndForEachHitReported) {
+  Target(kBoss);
+  EXPECT_TRUE(IsShown("monster_hp_effect"));
+  EXPECT_DOUBLE_EQ(PercentOf("monster_hp_atten"), PercentOf("monster_hpbar"));
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("monster_hp_effect"));
+  ChangeHp(kBoss, 0);
+  EXPECT_TRUE(IsShown("monster_hp_effect"));
+  Wait(0.5);
+  ChangeHp(kBoss, -50);
+  EXPECT_TRUE(IsShown("monster_hp_effect"));
+  EXPECT_EQ(TextOf("text_hpbar_num"), "X100");
+}
+
 TEST_F(CombatHudTest, OnlyTheTargetsOwnShieldMovesItsShieldBar) {
   Target(kBoss);
   Push(SCHpStoreChangeBlood{.obj_id = kBoss, .max_hp = 1000, .left_hp = 379});

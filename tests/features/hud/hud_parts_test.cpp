@@ -97,6 +97,31 @@ TEST_F(HudPartsTest, TheLowHealthWarningStartsOnceBelowThirtyPercent) {
   EXPECT_FALSE(warning);
 }
 
+// The level is looked at on entering a scene: the button comes with the next scene, not the level.
+TEST_F(HudPartsTest, TheNearbyButtonComesWithTheSceneAfterLevel150) {
+  Set(&RoleVo::level, 149);
+  EnterScene();
+  EXPECT_FALSE(IsShown("btn_near"));
+  Set(&RoleVo::level, 150);
+  EXPECT_FALSE(IsShown("btn_near"));
+  EnterScene();
+  EXPECT_TRUE(IsShown("btn_near"));
+  Set(&RoleVo::level, 149);
+  EXPECT_TRUE(IsShown("btn_near"));
+}
+
+TEST_F(HudPartsTest, TheVipBadgeShowsTheLevelInDigitsUnlessTheLevelHasABadgeOfItsOwn) {
+  Set(&RoleVo::vip_level, 0);
+  EXPECT_EQ(TextOf("btn_vip/number_vip"), "0");
+  Set(&RoleVo::vip_level, 5);
+  EXPECT_EQ(TextOf("btn_vip/number_vip"), "5");
+  Set(&RoleVo::vip_level, 19);
+  EXPECT_FALSE(IsShown("btn_vip/number_vip"));
+  Set(&RoleVo::vip_level, 25);
+  EXPECT_EQ(TextOf("btn_vip/number_vip"), "25");
+  SaveShot("hud_vip_badge");
+}
+
 TEST_F(HudPartsTest, ABurstOfPowerChangesShowsAsOne) {
   const int64_t power = RoleData::Vo().capability;
   Set(&RoleVo::capability, power + 100);

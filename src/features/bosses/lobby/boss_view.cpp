@@ -24,6 +24,8 @@ namespace {
 constexpr int kTabsPerGroup = 10;
 // The two cross-server layers whose bosses the lobby asks for.
 constexpr int kCrossLayersAsked = 2;
+// The first argument that the sacred drop record is asked for with.
+constexpr int kSacredDropArgument = 1;
 
 constexpr std::string_view kFatigueNode = "layout_fatigue";
 
@@ -145,12 +147,12 @@ void BossView::SendOpenQueries() {
   opened.Emit();
 }
 
-// The last chosen sacred layer's player information, its drops, and every layer's flush times.
+// The drops, the last chosen sacred layer's player information, and every layer's flush times.
 void BossView::SendSacredQueries() {
   using namespace SACRED_BOSS_OPERA_TYPE;
+  boss::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_DROP_RECORD, kSacredDropArgument);
   boss::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_PLAYER_INFO,
                           data_.GetShengyuBossBossLayer().value_or(1));
-  boss::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_DROP_RECORD);
   const int layers = static_cast<int>(data_.GetShengyuBossBossList().size());
   for (int layer = 1; layer <= layers; ++layer) {
     boss::SendSacredBossReq(SACRED_BOSS_OPERA_TYPE_GET_FLUSH_INFO, layer);

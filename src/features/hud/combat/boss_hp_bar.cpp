@@ -14,6 +14,8 @@ namespace corvanth {
 namespace {
 
 constexpr int kLayers = 100;
+// Above any percentage, so that a new target is always drawn.
+constexpr double kAboveAny = 110;
 constexpr int kLayerPictures = 5;
 constexpr int kRunPriority = 1;
 constexpr double kDrainPerFrame = 2;
@@ -48,6 +50,7 @@ BossHpBar::BossHpBar()
   trail_.SetName("monster_hp_atten");
   bar_.SetName("monster_hpbar");
   counter_.SetName("text_hpbar_num");
+  spark_.SetName("monster_hp_effect");
   counter_.SetAnchor({1, 0.5});
   spark_.SetVisible(false);
   GetScope() += Runner::AddRunObj([this](double now, double) { Update(now); }, kRunPriority);
@@ -62,15 +65,14 @@ void BossHpBar::OnResize() {
 }
 
 void BossHpBar::Reset(double percent) {
-  percent_ = shown_percent_ = percent;
-  ShowLayer();
+  shown_percent_ = kAboveAny;
+  SetPercent(percent);
   trail_.SetPercent(bar_.Percent());
 }
 
 void BossHpBar::SetPercent(double percent) {
-  const bool is_hit = percent < percent_;
   percent_ = percent;
-  if (is_hit && percent <= shown_percent_) StartAtten();
+  if (percent <= shown_percent_) StartAtten();
 }
 
 void BossHpBar::Update(double now) {

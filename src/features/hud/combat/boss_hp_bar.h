@@ -16,8 +16,9 @@ class BossHpBar : public Node {
 
   BossHpBar();
 
-  // For a new target: at once, and without a trail.
+  // For a new target: drawn as a hit, the trail then put level with the bar so nothing drains.
   void Reset(double percent);
+  // A value at or below the one shown is drawn as a hit, a repeated one too; a higher one climbs.
   void SetPercent(double percent);
 
  private:

@@ -31,7 +31,7 @@ class MainUiIconbar : public HudPiece {
   void ChangeBottomOnOffBtnState();
   void SetTopUnfolded(bool unfolded);
   // Opens or folds the top rows, as suits the new scene.
-  void OnChangeScene();
+  void OnChangeScene() override;
   // The menu closed, the top rows as the scene began, the activity row shown. Says whether any
   // of them moved.
   bool ResetFolds();

@@ -12,6 +12,8 @@ class HudPiece : public Node, public LayoutNodes {
   virtual void Refresh() {}
   // The world is ready, and the role's record is filled.
   virtual void OpenCallback() {}
+  // A scene was entered: what a piece looks at only then, it looks at here, before Refresh.
+  virtual void OnChangeScene() {}
 
  protected:
   HudPiece() = default;

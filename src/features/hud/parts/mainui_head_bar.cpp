@@ -34,6 +34,8 @@ constexpr int kLowHpEffect = 513;
 constexpr int kPowerEffect = 200;
 constexpr int kVipEffect = 3092;
 constexpr float kVipEffectScale = 0.6F;
+// The badge's right part, beside the word on its picture.
+constexpr Rect kVipDigits{Vec2{31, 0}, Size{31, 26}};
 constexpr double kEffectFrameTime = 0.17;
 constexpr double kCapabilityDelay = 0.5;
 constexpr int kExpPoolReminderLevel = 120;
@@ -50,6 +52,8 @@ MainuiHeadBar::MainuiHeadBar()
     : HudPiece("layout_head"),
       hp_bar_(Place<ProgressBar>("ph_hp", "progress_red")),
       capability_(Place<NumberBar>("ph_capability", ResPath::GetMainuiRoot() + "num1_")),
+      vip_number_(GetNode("btn_vip").Add<NumberBar>(ResPath::GetMainuiRoot() + "num5_",
+                                                    NumberBarGravity::Center)),
       exp_pool_(Place<ExpPoolIcon>("ph_exp_pool")) {
   auto avatar = std::make_unique<Sprite>(AvatarManager::GetDefAvatar(1),
                                          Size{2 * kAvatarRadius, 2 * kAvatarRadius});
@@ -59,6 +63,10 @@ MainuiHeadBar::MainuiHeadBar()
       .SetPosition(portrait.ContentSize().Center());
 
   capability_.SetSpace(-3);
+  vip_number_.SetName("number_vip");
+  vip_number_.SetFrame(kVipDigits);
+  vip_number_.SetSpace(0);
+  vip_number_.SetNumber(0);
   RenderUnit::CreateEffect(kPowerEffect, GetNode("img_power"), {.z_order = -1});
   vip_effect_ = RenderUnit::CreateEffect(kVipEffect, GetNode("btn_vip"));
   vip_effect_->SetScale(kVipEffectScale);
@@ -195,7 +203,8 @@ void MainuiHeadBar::SetMainRoleVip() {
   const int level = VipData::GetRoleVipLevel();
   const std::optional<std::string> own_badge = MainuiData::GetVipLevelRes(level);
   Button("btn_vip").SetPicture(own_badge.value_or(ResPath::GetMainui("role_head_mainui_vip")));
-  Button("btn_vip").SetCaption(own_badge ? "" : Lang("Mainui", "Vip", level));
+  vip_number_.SetVisible(!own_badge);
+  vip_number_.SetNumber(level);
   if (!vip_effect_) return;
   vip_effect_->SetVisible(!VipData::IsVip() && FunOpen::Instance().HasRoute(GuideModuleName::Vip));
 }

@@ -36,6 +36,8 @@ class MainuiHeadBar : public HudPiece {
 
   ProgressBar& hp_bar_;
   NumberBar& capability_;
+  NumberBar&
+      vip_number_;  // The level's digits on the badge, for levels with no badge of their own.
   ExpPoolIcon& exp_pool_;
   Sprite* avatar_ = nullptr;
   Handle<Node> low_hp_effect_;

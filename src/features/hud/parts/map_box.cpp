@@ -27,12 +27,14 @@ MapBox::MapBox() : HudPiece("layout_map"), near_(Add<MainUiIcon>()) {
 
 void MapBox::Refresh() {
   Show("layout_map", MainuiData::CanShowPartsMap());
-  near_.SetVisible(Hud::Instance().open_nearby.Provided() && MainuiData::CanShowNearby());
+  near_.SetVisible(Hud::Instance().open_nearby.Provided() && near_allowed_);
   const Scene* scene = Scene::TryInstance();
   if (!scene || !scene->HasMainRole()) return;
   Text("lbl_map_name").Set(scene->GetSceneName());
   OnMainRolePosChange(scene->GetMainRole().GetLogicPos());
 }
+
+void MapBox::OnChangeScene() { near_allowed_ = MainuiData::CanShowNearby(); }
 
 void MapBox::OnResize() {
   HudPiece::OnResize();

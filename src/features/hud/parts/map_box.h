@@ -11,12 +11,16 @@ class MapBox : public HudPiece {
  public:
   MapBox();
   void Refresh() override;
+  void OnChangeScene() override;
 
  private:
   void OnResize() override;
   void OnMainRolePosChange(TilePos tile);
 
   MainUiIcon& near_;
+  // The role's level and the scene's rule are looked at on entering a scene only: a role that
+  // reaches the level sees the button from its next scene on.
+  bool near_allowed_ = false;
 };
 
 }  // namespace corvanth
