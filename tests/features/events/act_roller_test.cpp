@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "engine/nodes/sprite.h"
 #include "features/events/act_roller/act_roller_ctrl.h"
 #include "features/events/act_roller/act_roller_view.h"
 #include "framework/language.h"
@@ -188,21 +187,9 @@ TEST_F(ActRollerTest, AnEmptyWheelRefusesBeforeAnythingIsSent) {
   EXPECT_TRUE(BeginEnabled());
 }
 
-// The pictures on the frame's title plate; the title's stands there in place of its words.
-std::vector<std::string> TitlePictures(const class Node* plate) {
-  std::vector<std::string> pictures;
-  for (const std::unique_ptr<class Node>& child : plate->Children()) {
-    if (const auto* sprite = dynamic_cast<const Sprite*>(child.get()))
-      pictures.push_back(sprite->PicturePath());
-  }
-  return pictures;
-}
-
 TEST_F(ActRollerTest, TheTitleIsTheRollsPicture) {
   OpenWindow();
-  const class Node* plate = FindNode(Node("layout_commmon_panel3"));
-  ASSERT_NE(plate, nullptr);
-  EXPECT_THAT(TitlePictures(plate), testing::Contains("res/xui/actroller/act_roller_title.png"));
+  EXPECT_THAT(TitlePictures(kView), testing::Contains("res/xui/actroller/act_roller_title.png"));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "base/format.h"
-#include "engine/nodes/sprite.h"
 #include "features/events/light_tower/light_tower_ctrl.h"
 #include "features/events/light_tower/light_tower_data.h"
 #include "features/events/light_tower/light_tower_view.h"
@@ -245,21 +244,9 @@ TEST_F(LightTowerTest, ADrawCountRewardIsClaimableExactlyWhenTheCountReachesIt) 
   SaveShot("light_tower_rewards");
 }
 
-// The pictures on the frame's title plate; the title's stands there in place of its words.
-std::vector<std::string> TitlePictures(const class Node* plate) {
-  std::vector<std::string> pictures;
-  for (const std::unique_ptr<class Node>& child : plate->Children()) {
-    if (const auto* sprite = dynamic_cast<const Sprite*>(child.get()))
-      pictures.push_back(sprite->PicturePath());
-  }
-  return pictures;
-}
-
 TEST_F(LightTowerTest, TheTitleIsTheTowersPicture) {
   OpenWindow();
-  const class Node* plate = FindNode(Node("layout_commmon_panel3"));
-  ASSERT_NE(plate, nullptr);
-  EXPECT_THAT(TitlePictures(plate), testing::Contains("res/xui/lighttower/title.png"));
+  EXPECT_THAT(TitlePictures(kView), testing::Contains("res/xui/lighttower/title.png"));
 }
 
 }  // namespace
