@@ -207,6 +207,45 @@ struct CSEnterSuoYaoTa {
   FIELDS(is_buy_times)
 };
 
+// A role's score in the plaza or the tower.
+struct DailySceneScore {
+  int64_t uid = 0;
+  int score = 0;
+  FIELDS(uid, score)
+};
+
+// The plaza's run: its wave, its monsters left and everybody's scores.
+struct SCYaoShouGuangChangFBInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 60;
+  int reason = 0;
+  int wave_index = 0;
+  int fb_lv = 0;
+  int role_num = 0;
+  int monster_num = 0;
+  std::vector<DailySceneScore> user_list;
+  FIELDS(reason, wave_index, fb_lv, role_num, monster_num, user_list)
+};
+
+// One stage of the tower; `task_index` counts from 1, `task_type` 1 slays and 2 gathers.
+struct SuoYaoTaTaskEntry {
+  int task_index = 0;
+  int task_type = 1;
+  int param_id = 0;
+  int param_num = 0;
+  int param_max = 0;
+  FIELDS(task_index, task_type, param_id, param_num, param_max)
+};
+
+// The tower's run: its stages in order and everybody's scores.
+struct SCSuoYaoTaFBInfo {
+  static constexpr MessageType kType = MessageBlock::kDailyTask + 61;
+  int reason = 0;
+  int fb_lv = 0;
+  std::vector<SuoYaoTaTaskEntry> task_list;
+  std::vector<DailySceneScore> user_list;
+  FIELDS(reason, fb_lv, task_list, user_list)
+};
+
 struct SceneActivityReward {
   int64_t score = 0;
   int64_t exp = 0;

@@ -5,6 +5,8 @@
 #include "player/role/role_data.h"
 #include "protocol/day_counter.h"
 #include "support/client_fixture.h"
+#include "world/scene/game_map_helper.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -31,13 +33,30 @@ TEST_F(PracticeScoredActivitiesTest, StatesCarryTheBestRunsAndAnEntryIsAnsweredW
   EXPECT_GT(static_cast<double>(target), now);
 
   const int64_t gold = RoleData::Instance().GetRoleInfo().gold;
-  DailyActivityProtocols::SendEnterSuoYaoTa(0);
-  ASSERT_TRUE(WaitFor([] { return Shows("The tower of demons is not open today."); }, 5));
   DailyActivityProtocols::SendEnterYaoShouGuangChang(1);
   ASSERT_TRUE(WaitFor([] { return Shows("The beast plaza is not open today."); }, 5));
   Wait(1);
   EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold);
-  EXPECT_EQ(DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_JOIN_SUOYAOTA), 0);
+  EXPECT_EQ(DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_JOIN_YAOSHOUGUANGCHANG), 0);
+}
+
+// The tower is entered on a free entry; its first stage walls every band, and a cleared stage
+// opens the band above it.
+TEST_F(PracticeScoredActivitiesTest, TheTowerIsEnteredAndEachClearedStageOpensABand) {
+  constexpr TilePos kFirstBand{50, 25};
+  constexpr TilePos kSecondBand{50, 47};
+  Play("enter veteran");
+  const int64_t gold = RoleData::Instance().GetRoleInfo().gold;
+  DailyActivityProtocols::SendEnterSuoYaoTa(0);
+  ASSERT_TRUE(WaitFor([] { return Scene::Instance().GetSceneType() == SceneType::SuoYaoTa; }, 10));
+  ASSERT_TRUE(WaitFor([&] { return HandleGameMapHandler().GetIsBlockZone(kFirstBand); }, 5));
+  EXPECT_TRUE(HandleGameMapHandler().GetIsBlockZone(kSecondBand));
+  EXPECT_EQ(DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_JOIN_SUOYAOTA), 1);
+  EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold);
+
+  Play("/gm towerstage:2");
+  ASSERT_TRUE(WaitFor([&] { return !HandleGameMapHandler().GetIsBlockZone(kFirstBand); }, 5));
+  EXPECT_TRUE(HandleGameMapHandler().GetIsBlockZone(kSecondBand));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/script/node_query.h"
 #include "app/script/script_runner.h"
 #include "base/files.h"
+#include "engine/nodes/sprite.h"
 #include "engine/stage/stage.h"
 #include "framework/game_net.h"
 #include "practice/server.h"
@@ -88,6 +89,17 @@ bool ClientTest::WaitFor(const std::function<bool()>& condition, double seconds)
 Driver& ClientTest::GetDriver() { return rig_->driver; }
 
 Node* ClientTest::FindNode(std::string_view path) { return FindShownNode(path); }
+
+std::vector<std::string> ClientTest::TitlePictures(std::string_view view) {
+  std::vector<std::string> pictures;
+  const Node* plate = FindShownNode(std::string(view) + "/layout_commmon_panel3");
+  if (!plate) return pictures;
+  for (const std::unique_ptr<Node>& child : plate->Children()) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(child.get()))
+      pictures.push_back(sprite->PicturePath());
+  }
+  return pictures;
+}
 
 std::string ClientTest::TextOf(std::string_view path) {
   const Node* node = FindShownNode(path);

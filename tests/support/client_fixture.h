@@ -55,6 +55,8 @@ class ClientTest : public testing::Test {
   static std::string TextOf(std::string_view path);
   // Whether any node on the screen shows these words.
   static bool Shows(std::string_view words);
+  // The pictures on a window's title plate; a title drawn as a picture stands there.
+  static std::vector<std::string> TitlePictures(std::string_view view);
 
   // Saves NAME.png into the folder that CORVANTH_SHOTS names, if that is set.
   static void SaveShot(std::string_view name);

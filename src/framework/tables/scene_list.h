@@ -14,7 +14,10 @@ struct SceneListRow {
   std::string name;
   std::optional<int> res_id;
   SceneType sceneType = SceneType::Common;
-  FIELDS(id, name, res_id, sceneType)
+  // Where the map's picture starts, in tiles: tables that draw on the picture count from there.
+  int res_x = 0;
+  int res_y = 0;
+  FIELDS(id, name, res_id, sceneType, res_x, res_y)
 };
 
 // Every scene there is, by scene id.

@@ -187,5 +187,10 @@ TEST_F(ActRollerTest, AnEmptyWheelRefusesBeforeAnythingIsSent) {
   EXPECT_TRUE(BeginEnabled());
 }
 
+TEST_F(ActRollerTest, TheTitleIsTheRollsPicture) {
+  OpenWindow();
+  EXPECT_THAT(TitlePictures(kView), testing::Contains("res/xui/actroller/act_roller_title.png"));
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -244,5 +244,10 @@ TEST_F(LightTowerTest, ADrawCountRewardIsClaimableExactlyWhenTheCountReachesIt) 
   SaveShot("light_tower_rewards");
 }
 
+TEST_F(LightTowerTest, TheTitleIsTheTowersPicture) {
+  OpenWindow();
+  EXPECT_THAT(TitlePictures(kView), testing::Contains("res/xui/lighttower/title.png"));
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -17,6 +17,7 @@
 namespace corvanth {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 std::vector<int> Seqs(const std::vector<RechargeGiftTier>& tiers) {
@@ -103,6 +104,15 @@ TEST_F(RechargeGiftTest, TheRebateKeepsSheetOrderAndAFetchedTierOffersATopUp) {
   EXPECT_TRUE(IsShown(Row("RechargeGiftTwoView", 2, "img_remind")));
   Push(SCRADanbiChongzhi2Info{.reward_can_fetch_flag = 0b011, .reward_fetch_flag = 0b011});
   EXPECT_EQ(Dot(RemindId::RechargeGift2), 0);
+}
+
+TEST_F(RechargeGiftTest, EachWindowsTitleIsItsWordPicture) {
+  ChargeGiftCtrl::Instance().Open();
+  ASSERT_TRUE(WaitFor([] { return IsShown("RechargeGiftView/ph_total_recharge_list"); }, 5));
+  EXPECT_THAT(TitlePictures("RechargeGiftView"), Contains("res/xui/word/t_recharge_gift.png"));
+  ChargeGiftTwoCtrl::Instance().Open();
+  ASSERT_TRUE(WaitFor([] { return IsShown("RechargeGiftTwoView/ph_total_recharge_list"); }, 5));
+  EXPECT_THAT(TitlePictures("RechargeGiftTwoView"), Contains("res/xui/word/t_recharge_gift2.png"));
 }
 
 class RechargeGiftPlayTest : public PracticeTest {};

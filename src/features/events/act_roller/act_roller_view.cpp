@@ -14,6 +14,7 @@
 #include "features/events/act_roller/act_roller_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
@@ -93,6 +94,7 @@ ActRollerView::~ActRollerView() = default;
 
 void ActRollerView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetActRoller("act_roller_title"));
   BuildWheel();
   winner_list_ = &Place<ListView<LuckyRollWinner>>("ph_winner_list", &DrawWinner);
   RenderUnit::CreateEffect(kPoolEffect, GetNode("img_gold_box"), {.z_order = -1});

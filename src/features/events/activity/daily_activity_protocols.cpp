@@ -45,6 +45,8 @@ DailyActivityProtocols::DailyActivityProtocols() {
   RegisterProtocol<CSEnterSuoYaoTa>();
   RegisterProtocol(&DailyActivityProtocols::OnYaoShouGuangChangState);
   RegisterProtocol(&DailyActivityProtocols::OnSuoYaoTaState);
+  RegisterProtocol(&DailyActivityProtocols::OnYaoShouGuangChangFBInfo);
+  RegisterProtocol(&DailyActivityProtocols::OnSuoYaoTaFBInfo);
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::daily_task, CheckDailyTaskRemind);
   // The ring groups left today, and the reward for ten rings.
   scope_ += Remind::Instance().RegisterOneRemind(
@@ -132,6 +134,14 @@ void DailyActivityProtocols::OnYaoShouGuangChangState(const SCYaoShouGuangChangS
 
 void DailyActivityProtocols::OnSuoYaoTaState(const SCSuoYaoTaState& message) {
   tower_state.Emit(message);
+}
+
+void DailyActivityProtocols::OnYaoShouGuangChangFBInfo(const SCYaoShouGuangChangFBInfo& message) {
+  plaza_scene_info.Emit(message);
+}
+
+void DailyActivityProtocols::OnSuoYaoTaFBInfo(const SCSuoYaoTaFBInfo& message) {
+  tower_scene_info.Emit(message);
 }
 
 bool DailyActivityProtocols::IsSceneRewardOffered(const SceneActivityReward& reward) {

@@ -73,6 +73,8 @@ class DailyActivityProtocols : public BaseController {
   Signal<const SCZhuxieSceneInfo&> zhuxie_scene_info;
   Signal<const DailyActState&> plaza_state;
   Signal<const DailyActState&> tower_state;
+  Signal<const SCYaoShouGuangChangFBInfo&> plaza_scene_info;
+  Signal<const SCSuoYaoTaFBInfo&> tower_scene_info;
 
  private:
   void OnPaoHuanRollInfo(const SCPaoHuanRollInfo& message);
@@ -82,6 +84,8 @@ class DailyActivityProtocols : public BaseController {
   static void OnSceneReward(int kind, const SceneActivityReward& reward);
   void OnYaoShouGuangChangState(const SCYaoShouGuangChangState& message);
   void OnSuoYaoTaState(const SCSuoYaoTaState& message);
+  void OnYaoShouGuangChangFBInfo(const SCYaoShouGuangChangFBInfo& message);
+  void OnSuoYaoTaFBInfo(const SCSuoYaoTaFBInfo& message);
   static int CheckDailyTaskRemind();
 };
 

@@ -6,6 +6,7 @@
 #include "features/events/activity/daily_activity_protocols.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
+#include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
@@ -49,6 +50,7 @@ DailyActCtrl::DailyActCtrl() {
       daily.tower_state.Connect([this](const DailyActState& message) { OnTowerState(message); });
   RegisterPlazaIcon();
   WatchCrystalGathers();
+  WatchSceneRuns();
   scope_ += SceneLogic::Register<ZhuXieSceneLogic>(SceneType::ZhuXie);
   // The red dots of the daily list's activities count in the activities' group.
   for (const auto& [act_id, row] : ActivityData::Instance().Config().Rows()) {
@@ -130,6 +132,77 @@ void DailyActCtrl::CompletePlazaCountDown() {
 void DailyActCtrl::OnTowerState(const DailyActState& message) {
   data_.SetDailyActStatus(Day_Act_Type::SuoYaoTa, message);
   RecordInRegistry(ACTIVITY_TYPE::SUOYAOTA, message);
+}
+
+namespace {
+
+std::vector<DailyScore> ScoresOf(const std::vector<DailySceneScore>& users) {
+  std::vector<DailyScore> scores;
+  for (const DailySceneScore& user : users) scores.push_back({user.uid, user.score});
+  return scores;
+}
+
+SuoYaoTaInfo TowerInfoOf(const SCSuoYaoTaFBInfo& message) {
+  SuoYaoTaInfo info{
+      .fb_lv = message.fb_lv, .reason = message.reason, .user_list = ScoresOf(message.user_list)};
+  for (const SuoYaoTaTaskEntry& task : message.task_list) {
+    info.task_list.push_back({.task_index = task.task_index,
+                              .task_type = task.task_type == static_cast<int>(SYT_Task_Type::Gather)
+                                               ? SYT_Task_Type::Gather
+                                               : SYT_Task_Type::Monster,
+                              .param_id = task.param_id,
+                              .param_num = task.param_num,
+                              .param_max = task.param_max});
+  }
+  return info;
+}
+
+}  // namespace
+
+void DailyActCtrl::WatchSceneRuns() {
+  DailyActivityProtocols& daily = *activities::Daily();
+  scope_ += daily.plaza_scene_info.Connect(
+      [this](const SCYaoShouGuangChangFBInfo& message) { OnPlazaSceneInfo(message); });
+  scope_ += daily.tower_scene_info.Connect(
+      [this](const SCSuoYaoTaFBInfo& message) { OnTowerSceneInfo(message); });
+  scope_ +=
+      Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](SceneType old_type, SceneType new_type) {
+        OnSceneChangeComplete(old_type, new_type);
+      });
+}
+
+void DailyActCtrl::OnPlazaSceneInfo(const SCYaoShouGuangChangFBInfo& message) {
+  data_.SetYaoShouPlazaInfo({.fb_lv = message.fb_lv,
+                             .monster_num = message.monster_num,
+                             .reason = message.reason,
+                             .role_num = message.role_num,
+                             .wave_index = message.wave_index,
+                             .user_list = ScoresOf(message.user_list)});
+  dungeon::UpdataTaskFollow();
+}
+
+void DailyActCtrl::OnTowerSceneInfo(const SCSuoYaoTaFBInfo& message) {
+  const SuoYaoTaTask* before = data_.GetCurSYTTaskInfo();
+  const std::optional<int> stage_before = before ? std::optional(before->task_index) : std::nullopt;
+  data_.SetSuoYaoTaInfo(TowerInfoOf(message));
+  dungeon::UpdataTaskFollow();
+  const SuoYaoTaTask* now = data_.GetCurSYTTaskInfo();
+  const std::optional<int> stage = now ? std::optional(now->task_index) : std::nullopt;
+  if (stage_before && stage_before == stage) return;
+  // Walls laid on another scene's map would stay there; the tower's own are laid on entering.
+  if (Scene::Instance().GetSceneType() != SceneType::SuoYaoTa) return;
+  tower_gates_.CheckBlockZone(now);
+  tower_gates_.CheckSytEff(now);
+}
+
+// The map is read afresh on entering, so the walls of the stage reached go up again with the gates.
+void DailyActCtrl::OnSceneChangeComplete(SceneType old_type, SceneType new_type) {
+  if (new_type == SceneType::SuoYaoTa) {
+    tower_gates_.CheckBlockZone(data_.GetCurSYTTaskInfo());
+    tower_gates_.CheckSytEff(data_.GetCurSYTTaskInfo());
+  } else if (old_type == SceneType::SuoYaoTa) {
+    tower_gates_.Clear();
+  }
 }
 
 // ---- The crystal gathers left today ----

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "features/events/daily_activity/daily_activity_data.h"
+#include "features/events/daily_activity/tower_gates.h"
 #include "features/events/daily_activity/zhuxie_follow.h"
 #include "framework/base_controller.h"
+#include "protocol/scene_type.h"
 
 namespace corvanth {
 
@@ -29,9 +31,15 @@ class DailyActCtrl : public BaseController, public Singleton<DailyActCtrl> {
   void ShowPlazaIcon(MainUiIcon& icon) const;
   void RegisterPlazaIcon();
   void WatchCrystalGathers();
+  // The scene messages of the plaza and the tower; a new stage of the tower moves its walls.
+  void WatchSceneRuns();
+  void OnPlazaSceneInfo(const SCYaoShouGuangChangFBInfo& message);
+  void OnTowerSceneInfo(const SCSuoYaoTaFBInfo& message);
+  void OnSceneChangeComplete(SceneType old_type, SceneType new_type);
 
   DailyActivityData data_;
   ZhuXieFollow zhuxie_follow_;
+  TowerGates tower_gates_;
   Token plaza_count_down_;
   // While the count-down runs the icon shows the time and no effect; after it, the effect.
   bool plaza_counting_ = false;

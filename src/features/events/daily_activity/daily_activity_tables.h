@@ -69,6 +69,37 @@ struct SuoYaoTaEntryTable {
   FIELDS(other_cfg)
 };
 
+// A band of the tower walled until its stage: four corners, each "x:y" in tiles from the origin
+// of the map's picture.
+struct SuoYaoTaAreaRow {
+  std::string point1;
+  std::string point2;
+  std::string point3;
+  std::string point4;
+  FIELDS(point1, point2, point3, point4)
+};
+
+// The gates that burn across a band while it is walled: up to six points, "x:y" in tiles of the
+// map, an empty one standing for none.
+struct SuoYaoTaEffRow {
+  int eff_id = 0;
+  std::string point1;
+  std::string point2;
+  std::string point3;
+  std::string point4;
+  std::string point5;
+  std::string point6;
+  FIELDS(eff_id, point1, point2, point3, point4, point5, point6)
+};
+
+// The tower's walls and gates, in stage order.
+struct SuoYaoTaLayoutTable {
+  static constexpr TableName kTable{"suoyaota_auto", TableFolder::kAuto, /*partial=*/true};
+  std::vector<SuoYaoTaAreaRow> area_limit;
+  std::vector<SuoYaoTaEffRow> eff_pos;
+  FIELDS(area_limit, eff_pos)
+};
+
 struct ShuiJingOtherRow {
   int gather_max_times = 30;  // A day.
   int scene_id = 0;

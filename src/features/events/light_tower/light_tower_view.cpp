@@ -11,6 +11,7 @@
 #include "features/events/light_tower/light_tower_ctrl.h"
 #include "features/events/light_tower/light_tower_data.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
@@ -66,6 +67,7 @@ std::optional<int> LightTowerView::HighlightCell() const {
 
 void LightTowerView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetLightTower("title"));
   OnClick("btn_seek_one", [this] { Confirm(1); });
   OnClick("btn_seek_ten", [this] { Confirm(kTenDraws); });
   OnClick("btn_reward_seek", [] { LightTowerCtrl::Instance().OpenExchangeView(); });

@@ -27,6 +27,7 @@ ChargeGiftCtrl::ChargeGiftCtrl()
     : view_(std::make_unique<RechargeGiftView>(
           RechargeGiftWindowSpec{.name = "RechargeGiftView",
                                  .title = Lang("RechargeGift", "Title"),
+                                 .title_picture = "t_recharge_gift",
                                  .layout = "recharge_gift_ui_cfg",
                                  .count_down_key = "recharge_gift",
                                  .activity_type = kType,

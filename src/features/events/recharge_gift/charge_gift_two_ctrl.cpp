@@ -27,6 +27,7 @@ ChargeGiftTwoCtrl::ChargeGiftTwoCtrl()
     : view_(std::make_unique<RechargeGiftTwoView>(
           RechargeGiftWindowSpec{.name = "RechargeGiftTwoView",
                                  .title = Lang("RechargeGift", "TitleTwo"),
+                                 .title_picture = "t_recharge_gift2",
                                  .layout = "recharge_gifttwo_ui_cfg",
                                  .count_down_key = "recharge_gift2",
                                  .activity_type = kType,

@@ -9,6 +9,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
@@ -83,6 +84,7 @@ RechargeGiftWindow<Row>::RechargeGiftWindow(RechargeGiftWindowSpec spec)
 template <typename Row>
 void RechargeGiftWindow<Row>::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetWord(spec_.title_picture));
   list_ = Place<ListView<Row>>("ph_total_recharge_list");
 }
 

@@ -41,6 +41,7 @@ class RechargeGiftItemTwoRender : public RechargeGiftRowBase {
 struct RechargeGiftWindowSpec {
   std::string name;
   std::string title;
+  std::string title_picture;  // Of the word pictures; it stands in place of the title's words.
   std::string layout;
   std::string count_down_key;
   int activity_type = 0;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/vip_rights.h"
+#include "practice/features/world/world.h"
 #include "protocol/daily_activity.h"
 
 namespace corvanth::practice {
@@ -16,7 +18,8 @@ enum Status { kStandby = 1, kStart = 2 };
 // Free entries a day, from the first row of each activity's table.
 struct EntryRow {
   int free_join_times = 0;
-  FIELDS(free_join_times)
+  int buy_times_cost = 0;  // Gold.
+  FIELDS(free_join_times, buy_times_cost)
 };
 
 struct PlazaEntryTable {
@@ -34,6 +37,30 @@ struct TowerEntryTable {
 int FreeTimesOf(const std::vector<EntryRow>& rows) {
   return rows.empty() ? 0 : rows.front().free_join_times;
 }
+
+int BuyCostOf(const std::vector<EntryRow>& rows) {
+  return rows.empty() ? 0 : rows.front().buy_times_cost;
+}
+
+// The tower's map, and its three halls' tasks: each band between two halls stays walled until the
+// hall below it is cleared.
+constexpr int kTowerScene = 7240;
+constexpr int kTowerLevel = 1;
+constexpr int kSlay = 1;
+constexpr int kGather = 2;
+const SuoYaoTaTaskEntry kTowerStages[] = {
+    {.task_index = 1, .task_type = kSlay, .param_id = 1008, .param_max = 20},
+    {.task_index = 2, .task_type = kSlay, .param_id = 1020, .param_max = 12},
+    {.task_index = 3, .task_type = kGather, .param_id = 106, .param_max = 3},
+    {.task_index = 4, .task_type = kSlay, .param_id = 1021, .param_max = 1},
+};
+constexpr int kTowerStageCount = static_cast<int>(std::size(kTowerStages));
+
+// A run of the tower: the stage being played, from 1, and the score so far.
+struct TowerRun {
+  int stage = 1;
+  int score = 0;
+};
 
 // A run of the day, in seconds after local midnight.
 struct Window {
@@ -103,8 +130,9 @@ DailyActState StateAt(const Kind& kind, int64_t now) {
 }  // namespace
 
 // The beast plaza and the tower of demons: their day's runs and best scores, and their entries,
-// free or bought within the VIP allowance. No map of either ships, so an entry that may go is
-// answered that the activity is not open today, and nothing is taken.
+// free or bought within the VIP allowance. The tower is entered, the entry counted and a bought
+// one paid for; its run is not fought here: a GM command clears a stage. No map of the plaza
+// ships, so an entry that may go is answered that it is not open today, and nothing is taken.
 class ScoredActivities : public Feature {
  public:
   explicit ScoredActivities(Server& server) : Feature(server) {
@@ -115,6 +143,14 @@ class ScoredActivities : public Feature {
     });
     On<CSEnterSuoYaoTa>([this](Player& player, const CSEnterSuoYaoTa& request) {
       Enter(player, kTower, request.is_buy_times);
+    });
+    OnGm("towerstage", [this](Player& player, const GmArguments& words) {
+      if (World::PlaceOf(player).SceneId() != kTowerScene)
+        return player.Refuse("You are not in the tower.");
+      TowerRun& run = player.Temporary<TowerRun>();
+      run.stage = std::clamp(words.Int(0, run.stage + 1), 1, kTowerStageCount);
+      run.score = 120 * (run.stage - 1);
+      SendTowerRun(player);
     });
   }
 
@@ -155,7 +191,29 @@ class ScoredActivities : public Feature {
           VipRightAt(Table<VipRightsTable>(), kind.right, Use<Roles>().Vo(player).vip_level);
       if (bought >= allowed) return player.Refuse("Your VIP level allows no more entries today.");
     }
-    player.Refuse(std::string(kind.name) + " is not open today.");
+    if (&kind != &kTower) return player.Refuse(std::string(kind.name) + " is not open today.");
+    EnterTower(player, is_buy_times != 0);
+  }
+
+  void EnterTower(Player& player, bool bought) {
+    const int cost = BuyCostOf(Table<TowerEntryTable>().other_cfg);
+    if (bought && cost > 0 && !Use<Roles>().Spend(player, Money::kGold, cost)) return;
+    if (!Use<World>().Teleport(player, kTowerScene)) return;
+    Use<DayCounters>().Add(player, kTower.counter);
+    player.Temporary<TowerRun>() = {};
+    SendTowerRun(player);
+  }
+
+  // The stages before the run's are done, the run's has begun.
+  void SendTowerRun(Player& player) {
+    const TowerRun& run = player.Temporary<TowerRun>();
+    SCSuoYaoTaFBInfo info{.fb_lv = kTowerLevel};
+    for (SuoYaoTaTaskEntry task : kTowerStages) {
+      if (task.task_index < run.stage) task.param_num = task.param_max;
+      info.task_list.push_back(task);
+    }
+    info.user_list.push_back({.uid = Use<Roles>().Vo(player).role_id, .score = run.score});
+    player.Send(info);
   }
 };
 
