@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "base/content.h"
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
@@ -16,10 +18,12 @@
 #include "framework/global_config.h"
 #include "platform/sdk_bridge.h"
 #include "player/activity/activity_data.h"
+#include "player/items/item_catalogue.h"
 #include "player/role/role_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/vip/money_path.h"
+#include "player/vip/vip_data.h"
 #include "protocol/common_struct.h"
 #include "protocol/server_activity.h"
 #include "support/client_fixture.h"
@@ -33,6 +37,12 @@ namespace {
 constexpr int64_t kSixGold = 60;
 constexpr int64_t kSixFirstBonus = 60;
 constexpr std::string_view kSixMark = "First top-up +60";
+
+// The days of "VIP time left: N days M hours".
+int VipDaysLeft(const std::string& text) {
+  const size_t colon = text.find(": ");
+  return colon == std::string::npos ? -1 : std::atoi(text.c_str() + colon + 2);
+}
 // The month-card tier stands first, then the tiers by price.
 constexpr std::string_view kSixTier = "RechargeView/ph_top_up_list_2";
 
@@ -140,6 +150,37 @@ TEST_F(RechargeWindowTest, TheVipTabShowsTheProgressAndSellsALevelsGiftBagAfterA
   EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Buy");
   Tap("RechargeView/btn_gift_bag");
   EXPECT_FALSE(IsShown("Alert"));
+}
+
+// Each card's row shows its own item, whose words and use give what the row sells; a VIP 6 keeps
+// the level and gains the days, and sees them on the privileges page once the server has sold it.
+TEST_F(RechargeWindowTest, AVipCardShowsItsOwnItemAndABoughtCardsDaysAreSeen) {
+  const VipData& vip = VipData::Instance();
+  for (const VipCardRow& card : vip.GetVipCardCfg()) {
+    SCOPED_TRACE(card.name);
+    const ItemConfig* item = ItemCatalogue::GetItemConfig(vip.CardItemOf(card.card_type));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->name, card.name);
+    EXPECT_THAT(item->description,
+                testing::HasSubstr(Format("%d days of VIP %d", card.days, card.min_vip_level)));
+    EXPECT_EQ(item->param1, card.days);
+    EXPECT_EQ(item->param2, card.min_vip_level);
+  }
+  Play("route vip\nuntil RechargeView/lbl_vip_progress 6480/10000");
+  const auto days_left = [] { return VipDaysLeft(TextOf("RechargeView/rich_vip_condition")); };
+  const int before = days_left();
+  Tap("RechargeView/btn_to_cards");
+  Tap("RechargeView/\"Silver VIP Card\"");
+  const int64_t gold = Gold();
+  Tap("RechargeView/btn_dredge");
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("300 gold"));
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([] { return IsShown("RechargeView/rich_vip_condition"); }, 5));
+  EXPECT_EQ(days_left(), before + 7);
+  EXPECT_EQ(Gold(), gold - 300);
+  EXPECT_EQ(RoleData::Vo().vip_level, 6);
+  EXPECT_TRUE(WaitFor([] { return Shows("7 days of VIP 6 added"); }, 5));
+  SaveShot("recharge_vip_card_bought");
 }
 
 // The veteran bought the bronze plan and claimed its first two rewards. Every cell shows the bound

@@ -93,7 +93,10 @@ void VipPage::LoadCallBack() {
     Flush();
   });
   OnClick("btn_gift_bag", [this] { OnClickBugGiftBag(); });
-  UntilRelease() += GlobalEventSystem::Bind(VipEventType::VIP_INFO_CHANGE, [this] { Flush(); });
+  UntilRelease() += GlobalEventSystem::Bind(VipEventType::VIP_INFO_CHANGE, [this] {
+    ShowBoughtTime();
+    Flush();
+  });
 }
 
 void VipPage::OnFlush(const FlushRequests&) {
@@ -218,11 +221,20 @@ void VipPage::OnClickVipCard(const VipCardRow& card) {
 void VipPage::OnClickOpenVip() {
   if (!card_) return;
   const int card_type = card_->card_type;
-  if (RoleData::Instance().GetRoleInfo().gold < card_->price) {
-    return VipCtrl::SendBuyVipTimeCard(card_type);
-  }
-  UntilClose() += Alert::Ask({.text = Lang("Vip", "VipOpenTips", card_->price, card_->name),
-                              .on_ok = [card_type] { VipCtrl::SendBuyVipTimeCard(card_type); }});
+  const auto buy = [this, card_type] {
+    card_asked_at_end_ = data_.GetVipEndTime();
+    VipCtrl::SendBuyVipTimeCard(card_type);
+  };
+  if (RoleData::Instance().GetRoleInfo().gold < card_->price) return buy();
+  UntilClose() +=
+      Alert::Ask({.text = Lang("Vip", "VipOpenTips", card_->price, card_->name), .on_ok = buy});
+}
+
+// A bought card shows what it gave: the privileges page with the VIP time left, now longer.
+void VipPage::ShowBoughtTime() {
+  if (!card_asked_at_end_ || data_.GetVipEndTime() <= *card_asked_at_end_) return;
+  card_asked_at_end_.reset();
+  shows_cards_ = false;
 }
 
 }  // namespace corvanth

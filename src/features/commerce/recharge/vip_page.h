@@ -45,6 +45,7 @@ class VipPage : public TabPage {
 
   void OnClickVipCard(const VipCardRow& card);
   void OnClickOpenVip();
+  void ShowBoughtTime();
   void OnClickVipType(int level);
   void OnClickBugGiftBag();
   void StartCountDown();
@@ -60,6 +61,8 @@ class VipPage : public TabPage {
   std::optional<VipCardRow> card_;
   int vip_index_ = 1;
   bool shows_cards_ = false;
+  // The VIP end time when a card was asked for; the card page gives way once the server adds days.
+  std::optional<int64_t> card_asked_at_end_;
   Handle<ListView<VipCardItemRender>> cards_;
   Handle<ListView<VipTypeItemRender>> strip_;
   Handle<ProgressBar> progress_;

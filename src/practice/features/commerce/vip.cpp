@@ -1,5 +1,6 @@
 #include "practice/features/commerce/vip.h"
 
+#include "base/format.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/vip_rights.h"
 #include "practice/features/inventory/bag.h"
@@ -52,9 +53,10 @@ struct VipLevelsTable {
   struct Card {
     int card_type = 0;
     int64_t price = 0;
+    std::string name;
     int min_vip_level = 0;
     int days = 0;
-    FIELDS(card_type, price, min_vip_level, days)
+    FIELDS(card_type, price, name, min_vip_level, days)
   };
   static constexpr TableName kTable{.name = "vip_auto", .partial = true};
   std::vector<UpLevel> uplevel;
@@ -226,6 +228,10 @@ void Vip::OnBuyCard(Player& player, const CSBuyVipTimeCard& request) {
   if (!card) return player.Refuse("No such VIP card.");
   if (!Use<Roles>().Spend(player, Money::kGold, card->price)) return;
   Grant(player, std::max(player.State<VipState>().level, card->min_vip_level), card->days);
+  const VipState& state = player.State<VipState>();
+  const int64_t days_left = (state.end_time - FloorToInt64(server_.Now())) / kSecondsPerDay;
+  player.Tell(Format("%s: %d days of VIP %d added, %d days left.", card->name, card->days,
+                     state.level, days_left));
 }
 
 // Sold once, to a role that has reached the level and whose VIP is not a temporary one.
