@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "engine/nodes/label.h"
 #include "features/events/server_activity/act_open_server_view.h"
 #include "features/events/server_activity/act_rank_view.h"
 #include "features/events/server_activity/open_server_competition_view.h"
+#include "features/events/server_activity/open_server_race_pages.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/constants/colors.h"
@@ -118,6 +121,20 @@ TEST(CompetitionValue, EachRaceShowsItsValueAsThePlayerReadsIt) {
 
 // Day 2 is the top-up race: its page lists the bands with what each needs, and a page of another
 // day's race never shows this one.
+// A race's days count from the server's day, whatever number the server sends.
+TEST(LoversRaceTimes, RunFromTheFirstMidnightToTheLastSecondForAnyOpenDay) {
+  constexpr int64_t kSecondsADay = 24 * 3600;
+  const OpenServerRushRow race{.open_day_index = 2, .close_day_index = 3};
+  const double now = 1'800'000'000;
+  const int64_t today = TimeCtrl::NowDayTimeStart(now);
+  EXPECT_EQ(OpenServerLovers::RaceTimes(race, 2, now),
+            std::pair(today, today + 2 * kSecondsADay - 1));
+  const int lowest = std::numeric_limits<int>::min();
+  const auto [start, end] = OpenServerLovers::RaceTimes(race, lowest, now);
+  EXPECT_EQ(start, today + (2 - int64_t{lowest}) * kSecondsADay);
+  EXPECT_EQ(end, start + 2 * kSecondsADay - 1);
+}
+
 TEST_F(OpenServerRacesTest, TheDaysRacePageShowsOnlyItsOwnRace) {
   Push(SCOpenGameActivityInfo{.oga_today_rush_type = RUSH_TYPE::RUSH_TYPE_RECHARGE,
                               .oga_today_rush_rank = 5,

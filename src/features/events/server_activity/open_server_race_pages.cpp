@@ -157,8 +157,9 @@ int OpenServerLovers::TitleItem() const {
 std::pair<int64_t, int64_t> OpenServerLovers::RaceTimes(const OpenServerRushRow& race, int open_day,
                                                         double now) {
   const int64_t today = TimeCtrl::NowDayTimeStart(now);
-  const int64_t start = today + int64_t{race.open_day_index - open_day} * kDaySeconds;
-  const int64_t end = today + int64_t{race.close_day_index + 1 - open_day} * kDaySeconds - 1;
+  // In 64 bits: a server's day can be any number.
+  const int64_t start = today + (int64_t{race.open_day_index} - open_day) * kDaySeconds;
+  const int64_t end = today + (int64_t{race.close_day_index} + 1 - open_day) * kDaySeconds - 1;
   return {start, end};
 }
 
