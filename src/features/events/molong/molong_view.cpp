@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/maths.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/roles/role_display.h"
 #include "framework/constants/colors.h"
@@ -21,9 +22,27 @@ constexpr int kGrids = MolongData::Grid_Count;
 constexpr int kStepsFont = 22;
 constexpr int kTodayFont = 20;
 constexpr float kFigureScale = 0.7F;
+constexpr std::string_view kRebateWord = "word_fanli";
+constexpr std::string_view kRebateWordNode = "img_special";
+constexpr int kRebateWordOrder = 20;  // Over the icon, its frame and its count.
 
 std::string GridNode(std::string_view node, int grid) {
   return Format("%s_%d", std::string(node), grid);
+}
+
+// A rebate cell wears the rebate's word over its gold; an item cell shows none.
+void ShowRebateWord(BaseCell& cell, bool shown) {
+  Node* word = cell.FindByName(kRebateWordNode);
+  if (!word && !shown) return;
+  if (!word) {
+    auto& picture = cell.Add<Sprite>(ResPath::GetWord(kRebateWord));
+    picture.SetName(std::string(kRebateWordNode));
+    picture.SetAnchor({0, 1});
+    picture.SetPosition({0, cell.ContentSize().height});
+    picture.SetZOrder(kRebateWordOrder);
+    word = &picture;
+  }
+  word->SetVisible(shown);
 }
 
 std::string NeedSteps(int steps) {
@@ -89,6 +108,7 @@ void MolongView::ShowReward(BaseCell& cell, const MolongRewardRow& row,
                             std::string_view rate_label) {
   const bool rebate = !row.HasItem();
   Show(rate_label, rebate);
+  ShowRebateWord(cell, rebate);
   if (!rebate) return cell.SetData(row.reward_item);
   cell.SetData({.item_id = COMMON_CONSTS::VIRTUAL_ITEM_GOLD});
   Text(rate_label).Set(Format("%d%%", row.fanli_rate), COLOR3B::GREEN);
