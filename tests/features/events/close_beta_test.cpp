@@ -161,6 +161,10 @@ TEST_F(CloseBetaTest, TheWindowListsThePagesByOrderAndLeavesThemOutOfTheHall) {
               testing::Contains("res/xui/openserver/t_open_server3.png"))
       << "the title is the window's word picture";
   EXPECT_FALSE(IsShown(Format("%s/img_close_beta_title", kWindow)));
+  EXPECT_THAT(
+      PicturesUnder(FindNode(Format("%s/scroll_btnlist_1_2", kWindow))),
+      testing::IsSupersetOf({"res/xui/common/btn_107.png", "res/xui/common/btn_107_select.png"}))
+      << "a page's button and its chosen look";
   ActCloseBetaView& window = ServerActivityCtrl::Instance().close_beta_view();
   EXPECT_EQ(window.RemindOf(7), 1) << "the login page's button shows its dot";
   OpenWindow(2);
