@@ -25,6 +25,10 @@ constexpr float kFigureScale = 0.7F;
 constexpr std::string_view kRebateWord = "word_fanli";
 constexpr std::string_view kRebateWordNode = "img_special";
 constexpr int kRebateWordOrder = 20;  // Over the icon, its frame and its count.
+constexpr std::string_view kRewardCellBg = "cell_bg";
+constexpr std::string_view kShadow = "shadow";
+constexpr std::string_view kShadowNode = "img_shadow";
+constexpr int kShadowOrder = -1;  // Under the cell's own pictures.
 
 std::string GridNode(std::string_view node, int grid) {
   return Format("%s_%d", std::string(node), grid);
@@ -61,13 +65,13 @@ MolongView::MolongView(const MolongData& data)
 
 void MolongView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
-  for (int grid = 1; grid <= kGrids; ++grid) {
-    BaseCell& cell = Place<BaseCell>(GridNode("ph_pos", grid));
-    cell.SetVisible(false);
-    grid_cells_[static_cast<size_t>(grid - 1)] = cell;
+  for (int grid = 1; grid <= kGrids; ++grid)
+    grid_cells_[static_cast<size_t>(grid - 1)] = MakeGridCell(grid);
+  for (const std::string_view place : {"ph_next_reward", "ph_over_reward"}) {
+    BaseCell& cell = Place<BaseCell>(place);
+    cell.SetCellBg(ResPath::GetMoLong(kRewardCellBg));
+    (place == "ph_next_reward" ? next_cell_ : over_cell_) = cell;
   }
-  next_cell_ = Place<BaseCell>("ph_next_reward");
-  over_cell_ = Place<BaseCell>("ph_over_reward");
   step_digits_ = Place<NumberBar>("ph_step", ResPath::GetMoLong("num_"), NumberBarGravity::Center);
   figure_ = Place<RoleDisplay>("ph_figure");
   figure_->SetScale(kFigureScale);
@@ -75,6 +79,19 @@ void MolongView::LoadCallBack(int, int loaded_times) {
   OnClick("layout_molong_tips", [] {
     DescTip::SetContent(Lang("Molong", "MolongtipsContent"), Lang("Molong", "MolongTipsTitle"));
   });
+}
+
+// A grid's reward stands bare on the board, on a shadow: no background, frame or quality glow.
+BaseCell& MolongView::MakeGridCell(int grid) {
+  BaseCell& cell = Place<BaseCell>(GridNode("ph_pos", grid));
+  cell.SetCellBg({});
+  cell.SetShowsQuality(false);
+  auto& shadow = cell.Add<Sprite>(ResPath::GetScene(kShadow));
+  shadow.SetName(std::string(kShadowNode));
+  shadow.SetPosition({cell.ContentSize().width / 2, 0});
+  shadow.SetZOrder(kShadowOrder);
+  cell.SetVisible(false);
+  return cell;
 }
 
 void MolongView::OnFlush(const FlushRequests&, int) {

@@ -25,6 +25,7 @@ class MolongView : public XuiBaseView {
   void OpenCallBack() override { Flush(); }
   void OnFlush(const FlushRequests& requests, int index) override;
 
+  BaseCell& MakeGridCell(int grid);
   void FlushBoard(const MolongInfo& info);
   void FlushSteps(const MolongInfo& info);
   void FlushToday(const MolongInfo& info);
