@@ -65,13 +65,11 @@ MolongView::MolongView(const MolongData& data)
 
 void MolongView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
-  for (int grid = 1; grid <= kGrids; ++grid)
+  for (int grid = 1; grid <= kGrids; ++grid) {
     grid_cells_[static_cast<size_t>(grid - 1)] = MakeGridCell(grid);
-  for (const std::string_view place : {"ph_next_reward", "ph_over_reward"}) {
-    BaseCell& cell = Place<BaseCell>(place);
-    cell.SetCellBg(ResPath::GetMoLong(kRewardCellBg));
-    (place == "ph_next_reward" ? next_cell_ : over_cell_) = cell;
   }
+  next_cell_ = MakeRewardCell("ph_next_reward");
+  over_cell_ = MakeRewardCell("ph_over_reward");
   step_digits_ = Place<NumberBar>("ph_step", ResPath::GetMoLong("num_"), NumberBarGravity::Center);
   figure_ = Place<RoleDisplay>("ph_figure");
   figure_->SetScale(kFigureScale);
@@ -91,6 +89,13 @@ BaseCell& MolongView::MakeGridCell(int grid) {
   shadow.SetPosition({cell.ContentSize().width / 2, 0});
   shadow.SetZOrder(kShadowOrder);
   cell.SetVisible(false);
+  return cell;
+}
+
+// The next and the grand reward sit on the board's own cell back.
+BaseCell& MolongView::MakeRewardCell(std::string_view place) {
+  BaseCell& cell = Place<BaseCell>(place);
+  cell.SetCellBg(ResPath::GetMoLong(kRewardCellBg));
   return cell;
 }
 
