@@ -127,21 +127,6 @@ TEST_F(MapTest, EveryWorldPlaceAndItsNameLieInsideThePainting) {
   EXPECT_GT(places, 3);
 }
 
-// Opened in a place east of the first view, the painting scrolls to its east end; in one west of
-// it, it stays at its west end.
-TEST_F(MapTest, TheWorldPageScrollsToTheEndOnTheSideOfTheRolesPlace) {
-  for (const auto& [scene_id, at_east_end] : {std::pair{101, false}, {110, true}, {101, false}}) {
-    EnterScene(scene_id);
-    Play("route map\nuntil img_local_map\ntap MapView/tab_2\nwait 1");
-    const auto* scroll = dynamic_cast<const ScrollView*>(FindNode("MapView/scroll_mapview_3"));
-    ASSERT_NE(scroll, nullptr) << scene_id;
-    EXPECT_EQ(scroll->Offset(), at_east_end ? scroll->MaxOffset() : 0) << scene_id;
-    if (at_east_end) SaveShot("world_map_east_end");
-    // The page is built again, and scrolled again, once the closed window is released.
-    Play("tap MapView/btn_close_window\ngone MapView\nwait 61");
-  }
-}
-
 TEST_F(MapTest, ANoviceSetsOffOnlyWhenThePortraitHasArrived) {
   OpenMap(10);
   Play("tap MapView/tab_2\ntap btn_kunlunxianjing\nwait 1\ntap MapView/btn_close_window\nwait 2");

@@ -20,6 +20,7 @@ namespace corvanth {
 namespace {
 
 constexpr float kEastOfFirstView = 973;
+constexpr float kPlaceMargin = 320;  // Kept in view to the east of where the role is.
 constexpr double kTravelSeconds = 1.5;
 constexpr Vec2 kPortraitAnchor{0.5, -0.42};  // It hovers over the landmark.
 
@@ -75,9 +76,8 @@ void WorldMapPage::LoadCallBack() {
   OnClick("btn_map_right", [&scroll] { scroll.ScrollTo(scroll.MaxOffset()); });
   UntilRelease() +=
       scroll.Scrolled().Connect([this, &scroll] { Show("btn_map_right", scroll.Offset() == 0); });
-  // A place east of the first view brings the painting's east end in, any other its west end.
-  if (const WorldMapRow* here = data_.FindWorldPlace(Here())) {
-    scroll.ScrollTo(here->x > kEastOfFirstView ? scroll.MaxOffset() : 0);
+  if (const WorldMapRow* here = data_.FindWorldPlace(Here()); here && here->x > kEastOfFirstView) {
+    scroll.ScrollTo(std::min(scroll.MaxOffset(), here->x - kPlaceMargin));
   }
 }
 
