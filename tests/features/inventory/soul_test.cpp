@@ -12,10 +12,12 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 constexpr int kFaintTiger = 1;
 constexpr int kBrightTiger = 2;
 constexpr int kRadiantTiger = 3;
+constexpr int kBlazingTiger = 4;
 constexpr int kFaintTortoise = 5;
 constexpr int kMoonhunt = 41;
 constexpr int kDragonCore = 51;
@@ -100,6 +102,30 @@ TEST_F(SoulTest, ASparedSoulStaysOutThroughRedrawsAndRenumbering) {
   EXPECT_THAT(Decompose(), ElementsAre(0));
   Tap("ph_fj_grid_0");
   EXPECT_THAT(Decompose(), ElementsAre());
+}
+
+TEST_F(SoulTest, TheGradeDropDownFoldsUnderItsArrowAndAnEmptiedCellLeavesNoSocket) {
+  Hold({{0, kFaintTiger, 1}, {1, kBrightTiger, 1}, {2, kBlazingTiger, 1}});
+  Play("route bag_view#rolebag_fenjie");
+  const auto arrow = [] { return FindNode("img_pinzhi_flag")->Rotation(); };
+  EXPECT_FALSE(IsShown("layout_choosebtn"));
+  EXPECT_EQ(TextOf("lbl_select"), "Up to purple");
+  EXPECT_THAT(Decompose(), UnorderedElementsAre(0, 1));
+
+  Tap("layout_btn_pinzhi");
+  EXPECT_TRUE(IsShown("layout_choosebtn"));
+  EXPECT_FLOAT_EQ(arrow(), -180);
+  Tap("ph_pinzhi_list_5");
+  EXPECT_FALSE(IsShown("layout_choosebtn"));
+  EXPECT_FLOAT_EQ(arrow(), 0);
+  EXPECT_EQ(TextOf("lbl_select"), "Every grade");
+  EXPECT_THAT(Decompose(), UnorderedElementsAre(0, 1, 2));
+
+  EXPECT_TRUE(IsShown("ph_fj_grid_0/img_itembg"));
+  EXPECT_FALSE(IsShown("ph_fj_grid_3/img_itembg"));
+  Tap("ph_fj_grid_0");
+  EXPECT_FALSE(IsShown("ph_fj_grid_0/img_itembg"));
+  EXPECT_EQ(Decompose().size(), 2U);
 }
 
 TEST_F(SoulTest, NoMoreIsDecomposedThanTheGridHolds) {
