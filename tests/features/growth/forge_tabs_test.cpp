@@ -15,6 +15,7 @@
 #include "protocol/operate_result.h"
 #include "support/client_fixture.h"
 #include "support/item_fixture.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -246,6 +247,27 @@ TEST_F(BaptizePageTest, TheWarningWeighsTheShownPartsUnlockedRollsWhenPressed) {
   EXPECT_EQ(Begun(), 1);
   Tap("Alert/btn_ok");
   EXPECT_EQ(Begun(), 2);
+}
+
+TEST_F(BaptizePageTest, ACancelledWarningClearsItsDontAskBox) {
+  Push(WeaponRolls({640, 800, 960, 1120}, kFourthLocked));
+  const auto ticked = [] {
+    return static_cast<const ToggleButton*>(FindNode("Alert/check_dont_ask"))->IsOn();
+  };
+  Tap("btn_begin_baptize");
+  ASSERT_FALSE(ticked());
+  Tap("Alert/check_dont_ask");
+  ASSERT_TRUE(ticked());
+  Tap("Alert/btn_cancel");
+  EXPECT_EQ(Begun(), 0);
+
+  Tap("btn_begin_baptize");
+  EXPECT_FALSE(ticked()) << "the cancel cleared the box";
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(Begun(), 1);
+  Tap("btn_begin_baptize");
+  EXPECT_EQ(Begun(), 1) << "an OK with the box clear asks again next time";
+  EXPECT_TRUE(IsShown("Alert"));
 }
 
 constexpr int kHelmet = GameEnum::EQUIP_INDEX_TOUKUI;

@@ -52,6 +52,7 @@ class EquipBaptizePage : public TabPage {
   void OnBaptizeConsume();
   void OnBeginBaptize();
   void AlertOnBeginBaptize();
+  void CloseAlert();
   void SendBeginBaptize();
 
   EquipmentData& data_;
