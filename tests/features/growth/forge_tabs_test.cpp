@@ -1,7 +1,9 @@
 #include <functional>
 #include <string>
 
+#include "base/format.h"
 #include "engine/nodes/node.h"
+#include "engine/nodes/sprite.h"
 #include "features/growth/equipment/equipment_baptize.h"
 #include "features/growth/equipment/equipment_ctrl.h"
 #include "features/growth/equipment/equipment_data.h"
@@ -165,8 +167,11 @@ TEST_F(ForgeAgainstServerTest, AutomaticRefiningSpendsNothingAfterItStops) {
 namespace corvanth::rerolls_suits {
 namespace {
 
+using testing::HasSubstr;
+
 constexpr int kWeapon = GameEnum::EQUIP_INDEX_WUQI;
 constexpr int kAttack = 1;  // White 100-480, blue -640, purple -800, orange -960, red -1120.
+constexpr int kFirstPart = 0;
 constexpr uint32_t kAllOpen = 0b1111;
 constexpr uint32_t kFourthLocked = 0b1000;
 
@@ -219,6 +224,7 @@ class BaptizePageTest : public ItemTest {
   void SetUp() override {
     ItemTest::SetUp();
     Wear(kWeapon, {.item_id = 5160, .num = 1});
+    Wear(kFirstPart, {.item_id = 5160, .num = 1});
     EquipmentCtrl::Instance().Open(EquipmentView::XL);
     Wait(1);
   }
@@ -268,6 +274,19 @@ TEST_F(BaptizePageTest, ACancelledWarningClearsItsDontAskBox) {
   Tap("btn_begin_baptize");
   EXPECT_EQ(Begun(), 1) << "an OK with the box clear asks again next time";
   EXPECT_TRUE(IsShown("Alert"));
+}
+
+// The weapon leads the list; the chosen row has its own background and no frame over it.
+TEST_F(BaptizePageTest, TheChosenPartIsToldByItsBackground) {
+  const auto background = [](int row) {
+    const auto* image = static_cast<const Sprite*>(FindNode(Format("ph_parts_%d/img_row_bg", row)));
+    return image ? image->PicturePath() : "";
+  };
+  EXPECT_THAT(background(1), HasSubstr("img9_123"));
+  EXPECT_THAT(background(2), HasSubstr("img9_122"));
+  Tap("ph_parts_2");
+  EXPECT_THAT(background(1), HasSubstr("img9_122"));
+  EXPECT_THAT(background(2), HasSubstr("img9_123"));
 }
 
 constexpr int kHelmet = GameEnum::EQUIP_INDEX_TOUKUI;

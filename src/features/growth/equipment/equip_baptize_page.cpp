@@ -46,6 +46,11 @@ void EquipBaptizeItemRender::OnFlush() {
   Text("lbl_locked")
       .Set(entry.can_baptize ? "" : Lang("Equip", "BaptizeNotOpen", entry.can_role_level));
   Show("lbl_locked", !entry.can_baptize);
+  OnSelectChange(IsSelect());
+}
+
+void EquipBaptizeItemRender::OnSelectChange(bool selected) {
+  Image("img_row_bg").SetPicture(ResPath::GetCommon(selected ? "img9_123" : "img9_122"));
 }
 
 // ---- The tab ----

@@ -21,6 +21,9 @@ class EquipBaptizeItemRender : public BaseRender<BaptizePartEntry> {
  private:
   void CreateChild() override;
   void OnFlush() override;
+  // The chosen row is told by its background alone.
+  void OnSelectChange(bool selected) override;
+  Node* CreateSelectEffect() override { return nullptr; }
 
   Handle<BaseCell> cell_;
 };
