@@ -1,4 +1,6 @@
 #include "protocol/soul.h"
+#include "base/format.h"
+#include "engine/nodes/label.h"
 #include "features/common/items/held_items.h"
 #include "features/common/tips/tips_ctrl.h"
 #include "features/guidance/reminders/remind_ctrl.h"
@@ -6,6 +8,7 @@
 #include "player/role/role_data.h"
 #include "support/client_fixture.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -126,6 +129,22 @@ TEST_F(SoulTest, TheGradeDropDownFoldsUnderItsArrowAndAnEmptiedCellLeavesNoSocke
   Tap("ph_fj_grid_0");
   EXPECT_FALSE(IsShown("ph_fj_grid_0/img_itembg"));
   EXPECT_EQ(Decompose().size(), 2U);
+}
+
+// The chosen recipe is told by its lit row and white name; the others keep the plain row.
+TEST_F(SoulTest, TheChosenRecipeLightsItsRowAndWhitensItsName) {
+  Play("route bag_view#rolebag_ningju");
+  const auto name_color = [](std::string_view row) {
+    return static_cast<const Label*>(FindNode(Format("%s/lbl_recipe", row)))->Style().color;
+  };
+  EXPECT_TRUE(IsShown("ph_ningju_list_1_1/img_select")) << "opening the group chose its first";
+  EXPECT_EQ(name_color("ph_ningju_list_1_1"), Theme::GetColor("white"));
+  EXPECT_EQ(name_color("ph_ningju_list_1_2"), Theme::GetColor("text"));
+  Tap("ph_ningju_list_1_2");
+  EXPECT_FALSE(IsShown("ph_ningju_list_1_1/img_select"));
+  EXPECT_TRUE(IsShown("ph_ningju_list_1_2/img_select"));
+  EXPECT_EQ(name_color("ph_ningju_list_1_1"), Theme::GetColor("text"));
+  EXPECT_EQ(name_color("ph_ningju_list_1_2"), Theme::GetColor("white"));
 }
 
 TEST_F(SoulTest, NoMoreIsDecomposedThanTheGridHolds) {
