@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -22,6 +23,7 @@
 #include "player/remind/remind_id.h"
 #include "protocol/knapsack.h"
 #include "support/item_fixture.h"
+#include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -361,6 +363,25 @@ TEST_F(FuWenTest, TheResultsFragmentsHoldAtTheLargestCount) {
   EXPECT_EQ(TextOf("FuWenResultView/lbl_suipian"), Format("%d", kHighest));
 }
 
+// The room that a rich text's words leave on their left and on their right.
+std::pair<float, float> Margins(const Node& rich) {
+  float left = rich.ContentSize().width;
+  float right = 0;
+  const float origin = rich.ConvertToScreen({0, 0}).x;
+  const std::function<void(const Node&)> walk = [&](const Node& node) {
+    for (const auto& child : node.Children()) {
+      if (dynamic_cast<const Label*>(child.get())) {
+        const float start = child->ConvertToScreen({0, 0}).x - origin;
+        left = std::min(left, start);
+        right = std::max(right, start + child->ContentSize().width);
+      }
+      walk(*child);
+    }
+  };
+  walk(rich);
+  return {left, rich.ContentSize().width - right};
+}
+
 class FuWenWindowTest : public FuWenTest {
  protected:
   void OpenTab(int tab, std::string_view shown) {
@@ -388,6 +409,25 @@ TEST_F(FuWenWindowTest, EveryFourthRuneOfTheHuntGridStandsOnAPlate) {
         << cell;
   }
   SaveShot("rune_hunt_tab");
+}
+
+// Each row of the decompose grid starts with a separator: cells 1, 5, 9 and so on; a rune's
+// attribute stands in the middle of its cell.
+TEST_F(FuWenWindowTest, EachRowOfTheDecomposeGridStartsWithASeparator) {
+  PushOther(85);
+  std::vector<RuneBagRecord> runes;
+  for (int index = 0; index < 9; ++index) runes.push_back(Rune(index, 1 + index % 3));
+  Push(Bag(runes));
+  OpenTab(FuWenView::FJ, "ph_fenjie_list_1");
+  for (int cell = 1; cell <= 9; ++cell) {
+    EXPECT_EQ(IsShown(Format("FuWenView/ph_fenjie_list_%d/img_line", cell)), cell % 4 == 1) << cell;
+  }
+  const Node* desc = FindNode("FuWenView/ph_fenjie_list_1/rich_fenjie_des");
+  ASSERT_NE(desc, nullptr);
+  const auto [left, right] = Margins(*desc);
+  EXPECT_GT(left, 10);
+  EXPECT_NEAR(left, right, 2);
+  SaveShot("rune_decompose_tab");
 }
 
 // The equip bag opens on a tap of an empty slot, and a redraw only keeps the selection.
@@ -442,6 +482,23 @@ TEST_F(FuWenWindowTest, OnlyTheFirstRecipeChosenPlaysTheIntroBeforeTheIdleGlow) 
   Tap("FuWenView/ph_hecheng_list_1_2");
   Wait(0.2);
   EXPECT_TRUE(IsShown("FuWenView/fuwen_effect_state"));
+}
+
+// The product's two attributes at level one read in orange at 22.
+TEST_F(FuWenWindowTest, TheRecipesProductReadsItsAttributesInOrange) {
+  PushOther(85);
+  OpenTab(FuWenView::HC, "ph_hecheng_list_1");
+  Tap("FuWenView/ph_hecheng_list_1");
+  Wait(0.2);
+  Tap("FuWenView/ph_hecheng_list_1_1");
+  Wait(0.2);
+  for (const std::string_view line : {"FuWenView/rich_attr_1", "FuWenView/rich_attr_2"}) {
+    const auto* rich = dynamic_cast<const RichText*>(FindNode(line));
+    ASSERT_NE(rich, nullptr) << line;
+    EXPECT_EQ(rich->Style().color, COLOR3B::Y_ORANGE) << line;
+    EXPECT_EQ(rich->Style().size, 22) << line;
+  }
+  SaveShot("rune_compose_tab");
 }
 
 // An answer that names no place on the wheel ends the spin with nothing marked.

@@ -11,6 +11,7 @@
 #include "ui/controls/alert.h"
 #include "ui/notices/system_hint.h"
 #include "ui/render_unit.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -25,6 +26,8 @@ constexpr int kIntroEffect = 3315;
 constexpr int kIdleEffect = 3316;
 // The glow shines round the product cell, not over its icon.
 constexpr int kBehindCell = -1;
+// The product's attributes at level one read in orange.
+constexpr float kPreviewFont = 22;
 
 }  // namespace
 
@@ -128,12 +131,15 @@ void FuWenComposePage::SetFuWenComposeState() {
   const RuneRealIdRow* product = data_.GetIsFuWenItem(recipe->get_rune_id);
   const RuneAttrRow* row =
       product ? data_.GetRuneAttrCfg(product->type, 1, product->quality) : nullptr;
-  Rich("rich_attr_1")
-      .Set(row ? fuwen_text::AttrLine(row->attr_type_0, row->add_attributes_0, "AttrDesc3",
-                                      "AttrDesc4")
-               : "");
-  Rich("rich_attr_2")
-      .Set(row ? fuwen_text::SecondAttrLine(*row, "", "AttrDesc3", "AttrDesc4") : "");
+  RichTextUtil::ParseRichText(
+      Rich("rich_attr_1"),
+      row ? fuwen_text::AttrLine(row->attr_type_0, row->add_attributes_0, "AttrDesc3", "AttrDesc4")
+          : "",
+      kPreviewFont, COLOR3B::Y_ORANGE);
+  RichTextUtil::ParseRichText(
+      Rich("rich_attr_2"),
+      row ? fuwen_text::SecondAttrLine(*row, "", "AttrDesc3", "AttrDesc4") : "", kPreviewFont,
+      COLOR3B::Y_ORANGE);
 }
 
 void FuWenComposePage::OnClinkHeChengHandler() {
