@@ -22,6 +22,8 @@ namespace {
 
 constexpr std::string_view kModule = "MagicBook";
 constexpr int kTailEffect = 3047;
+// The cost of the next step, in light brown but for its coloured figures.
+constexpr float kCostFont = 22;
 constexpr int kReadyEffect = 3018;
 constexpr int kStages = 4;
 constexpr float kCentreDrop = 50;
@@ -172,7 +174,7 @@ void MagicBookXinfaPage::FlushCost(const DianjiLevelRow* step, int64_t neixi) {
                   item ? item->name : "", C3b2Str(item_color), held, step->need_item_num);
     }
   }
-  Rich("rich_jinjieneed_neixi").Set(text);
+  RichTextUtil::ParseRichText(Rich("rich_jinjieneed_neixi"), text, kCostFont, COLOR3B::LIGHT_BROWN);
 }
 
 void MagicBookXinfaPage::NeixiJinJieEffect(bool shown, int grades) {
