@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -23,6 +22,7 @@
 #include "player/remind/remind_id.h"
 #include "protocol/knapsack.h"
 #include "support/item_fixture.h"
+#include "support/text_margins.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
 
@@ -363,25 +363,6 @@ TEST_F(FuWenTest, TheResultsFragmentsHoldAtTheLargestCount) {
   EXPECT_EQ(TextOf("FuWenResultView/lbl_suipian"), Format("%d", kHighest));
 }
 
-// The room that a rich text's words leave on their left and on their right.
-std::pair<float, float> Margins(const Node& rich) {
-  float left = rich.ContentSize().width;
-  float right = 0;
-  const float origin = rich.ConvertToScreen({0, 0}).x;
-  const std::function<void(const Node&)> walk = [&](const Node& node) {
-    for (const auto& child : node.Children()) {
-      if (dynamic_cast<const Label*>(child.get())) {
-        const float start = child->ConvertToScreen({0, 0}).x - origin;
-        left = std::min(left, start);
-        right = std::max(right, start + child->ContentSize().width);
-      }
-      walk(*child);
-    }
-  };
-  walk(rich);
-  return {left, rich.ContentSize().width - right};
-}
-
 class FuWenWindowTest : public FuWenTest {
  protected:
   void OpenTab(int tab, std::string_view shown) {
@@ -424,7 +405,7 @@ TEST_F(FuWenWindowTest, EachRowOfTheDecomposeGridStartsWithASeparator) {
   }
   const Node* desc = FindNode("FuWenView/ph_fenjie_list_1/rich_fenjie_des");
   ASSERT_NE(desc, nullptr);
-  const auto [left, right] = Margins(*desc);
+  const auto [left, right] = TextMargins(*desc);
   EXPECT_GT(left, 10);
   EXPECT_NEAR(left, right, 2);
   SaveShot("rune_decompose_tab");
