@@ -20,6 +20,7 @@
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "protocol/fuben_panel.h"
 #include "protocol/knapsack.h"
 #include "support/item_fixture.h"
 #include "support/text_margins.h"
@@ -480,6 +481,62 @@ TEST_F(FuWenWindowTest, TheRecipesProductReadsItsAttributesInOrange) {
     EXPECT_EQ(rich->Style().size, 22) << line;
   }
   SaveShot("rune_compose_tab");
+}
+
+// An offer's two attributes stand in the middle of its row at 22, as does its floor tip.
+TEST_F(FuWenWindowTest, TheExchangeRowsCentreTheirAttributesAt22) {
+  PushOther(1);
+  OpenTab(FuWenView::DH, "ph_duihuan_grid_1");
+  const auto* desc =
+      dynamic_cast<const RichText*>(FindNode("FuWenView/ph_duihuan_grid_1/rich_duihuan_des"));
+  ASSERT_NE(desc, nullptr);
+  EXPECT_EQ(desc->Style().size, 22);
+  const auto [left, right] = TextMargins(*desc);
+  EXPECT_GT(left, 10);
+  EXPECT_NEAR(left, right, 2);
+  const auto* tip =
+      dynamic_cast<const RichText*>(FindNode("FuWenView/ph_duihuan_grid_1/rich_duihuan_tips"));
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->Style().size, 22);
+  SaveShot("rune_exchange_tab");
+}
+
+// The tower tip of the inlay tab and the runes of the equip bag read at 22.
+TEST_F(FuWenWindowTest, TheInlayTipAndTheEquipBagReadAt22) {
+  PushOther(1, 0, 0b11);
+  SCRuneSystemRuneGridInfo grid;
+  grid.rune_grid.assign(9, RuneGridRecord{});
+  Push(grid);
+  Push(Bag({Rune(0, 1), Rune(1, 2)}));
+  OpenTab(FuWenView::XQ, "ph_fuwen_1");
+  const auto* tip = dynamic_cast<const RichText*>(FindNode("FuWenView/rich_xiangqian_tip"));
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->Style().size, 22);
+  Tap("FuWenView/ph_fuwen_1");
+  Push(Bag({Rune(0, 1), Rune(1, 2)}));
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenEquipBagView/ph_bag_list_1"); }, 5));
+  const auto* attr =
+      dynamic_cast<const RichText*>(FindNode("FuWenEquipBagView/ph_bag_list_1/rich_fuwen_attr"));
+  ASSERT_NE(attr, nullptr);
+  EXPECT_EQ(attr->Style().size, 22);
+  SaveShot("rune_equip_bag");
+}
+
+// The awakening tab's tower tip stands in the middle of its plate.
+TEST_F(FuWenWindowTest, TheAwakeningTipIsCentred) {
+  PushOther(1);
+  Push(SCTianxiangeInfo{.level = 30, .fetch_level = 30});
+  SCRuneSystemRuneGridInfo grid;
+  for (int slot = 0; slot < 9; ++slot) grid.rune_grid.push_back({.type = slot + 1, .level = 2});
+  Push(grid);
+  OpenTab(FuWenView::AW, "btn_begin");
+  const Node* tip = FindNode("FuWenView/rich_up_tip");
+  ASSERT_NE(tip, nullptr);
+  ASSERT_NE(TextOf("FuWenView/rich_up_tip"), "");
+  const auto [left, right] = TextMargins(*tip);
+  EXPECT_GT(left, 2);
+  EXPECT_NEAR(left, right, 2);
+  SaveShot("rune_awaken_tab");
 }
 
 // An answer that names no place on the wheel ends the spin with nothing marked.
