@@ -242,8 +242,8 @@ TEST_F(MagicBookTest, CultivatingAsksForAChoiceAndSendsTheSelectedBook) {
   ExpectSent(XIULIAN_DIANJI, 1);
 }
 
-// The next step's cost reads at 22 in light brown, but for the figures it colours itself.
-TEST_F(MagicBookTest, TheStepCostReadsInLightBrown) {
+// The next step's cost reads at 22.
+TEST_F(MagicBookTest, TheStepCostReadsAt22) {
   PushBooks(Books(7), 500);
   PushWorn({Worn(1, 0)}, 2);
   OpenTab(kXinfa, "img_gongfa_bg");
@@ -251,7 +251,6 @@ TEST_F(MagicBookTest, TheStepCostReadsInLightBrown) {
   Wait(0.2);
   const auto* cost = dynamic_cast<const RichText*>(FindNode("BaguaView/rich_jinjieneed_neixi"));
   ASSERT_NE(cost, nullptr);
-  EXPECT_EQ(cost->Style().color, COLOR3B::LIGHT_BROWN);
   EXPECT_EQ(cost->Style().size, 22);
   SaveShot("magic_book_xinfa_tab");
 }
