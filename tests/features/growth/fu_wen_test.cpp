@@ -26,6 +26,7 @@
 #include "support/text_margins.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -466,12 +467,25 @@ TEST_F(FuWenWindowTest, OnlyTheFirstRecipeChosenPlaysTheIntroBeforeTheIdleGlow) 
   EXPECT_TRUE(IsShown("FuWenView/fuwen_effect_state"));
 }
 
-// The product's two attributes at level one read in orange at 22.
-TEST_F(FuWenWindowTest, TheRecipesProductReadsItsAttributesInOrange) {
+// The chosen recipe reads in white, and its product's two attributes at level one in orange at 22.
+TEST_F(FuWenWindowTest, TheChosenRecipeReadsInWhiteAndItsProductInOrange) {
   PushOther(85);
   OpenTab(FuWenView::HC, "ph_hecheng_list_1");
   Tap("FuWenView/ph_hecheng_list_1");
   Wait(0.2);
+  Tap("FuWenView/ph_hecheng_list_1_1");
+  Wait(0.2);
+  const auto name_colour = [](int recipe) {
+    const auto* name = dynamic_cast<const Label*>(
+        FindNode(Format("FuWenView/ph_hecheng_list_1_%d/lbl_recipe", recipe)));
+    return name ? name->Style().color : Color{};
+  };
+  EXPECT_EQ(name_colour(1), COLOR3B::WHITE);
+  EXPECT_EQ(name_colour(2), Theme::GetColor("text"));
+  Tap("FuWenView/ph_hecheng_list_1_2");
+  Wait(0.2);
+  EXPECT_EQ(name_colour(1), Theme::GetColor("text"));
+  EXPECT_EQ(name_colour(2), COLOR3B::WHITE);
   Tap("FuWenView/ph_hecheng_list_1_1");
   Wait(0.2);
   for (const std::string_view line : {"FuWenView/rich_attr_1", "FuWenView/rich_attr_2"}) {

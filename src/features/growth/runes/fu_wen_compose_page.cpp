@@ -12,6 +12,7 @@
 #include "ui/notices/system_hint.h"
 #include "ui/render_unit.h"
 #include "ui/text/rich_text.h"
+#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -39,7 +40,12 @@ void FuWenComposePage::LoadCallBack() {
       "ph_hecheng_list",
       [this](AccordionItemRender<FuWenComposeEntry>& row, const FuWenComposeEntry& entry) {
         row.Text(row.IsChild() ? "lbl_recipe" : "lbl_group").Set(entry.name);
-        if (row.IsChild()) row.Show("img_suo_bg", !Unlocked(entry.item_id));
+        if (!row.IsChild()) return;
+        row.Show("img_suo_bg", !Unlocked(entry.item_id));
+        // The chosen recipe reads in white; the others keep the text colour, which reads on the
+        // dark rows where a light brown would not.
+        const bool chosen = child_data_ && child_data_->item_id == entry.item_id;
+        row.Text("lbl_recipe").SetColor(chosen ? COLOR3B::WHITE : Theme::GetColor("text"));
       });
   accordion_view_->SetSelectFilter([this](const FuWenComposeEntry& entry) {
     if (Unlocked(entry.item_id)) return true;
@@ -78,6 +84,7 @@ void FuWenComposePage::OnClickComposeList(const FuWenComposeEntry& entry) {
   if (entry.item_id == 0) return;
   Show("layout_compose_state", true);
   child_data_ = entry;
+  if (accordion_view_) accordion_view_->FlushAllItems();
   SetFuWenComposeState();
   if (!is_frist_time_) ShowFuWenEffect();
 }
