@@ -29,6 +29,8 @@ constexpr double kStarFirstWait = 0.4;
 constexpr double kStarStagger = 0.1;
 constexpr double kStarFlight = 0.6;
 constexpr int kOnTop = 100;
+// Every row of the grid starts with a separator.
+constexpr int kGridColumns = 4;
 // Where the five stars start, about the middle of the grid: three abreast, one above, one below.
 constexpr std::array<Vec2, 5> kStarOffsets{{{-90, 0}, {0, 0}, {90, 0}, {0, 80}, {0, -80}}};
 
@@ -48,6 +50,7 @@ std::optional<GuideTarget> FuWenDecomposePage::GetGuideUi() {
 void FuWenDecomposePage::LoadCallBack() {
   fenjie_grid_ = Place<GridScroll<FuWenBagEntry>>(
       "ph_fenjie_list", [this](RenderNode& row, const FuWenBagEntry& entry) {
+        row.Show("img_line", row.GetIndex() % kGridColumns == 1);
         row.Image("img_rune").SetPicture(ResPath::GetItem(entry.rune_id));
         row.Text("lbl_rune_name")
             .Set(fuwen_text::NameLevel(entry.fu_name, entry.level), ITEM_COLOR[entry.color]);
