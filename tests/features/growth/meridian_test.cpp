@@ -5,17 +5,22 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "engine/nodes/animate_sprite.h"
 #include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/meridian/meridian_invite_view.h"
 #include "features/growth/meridian/meridian_tips_view.h"
 #include "features/growth/meridian/meridian_view.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/society/lookup_seams.h"
 #include "protocol/guild.h"
 #include "protocol/role.h"
+#include "protocol/society.h"
 #include "support/client_fixture.h"
 #include "ui/controls/alert.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -184,6 +189,71 @@ TEST_F(MeridianTest, GuildRowsStopAtTheListsLengthWhateverItsCount) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].role_name, "Cedar");
   EXPECT_EQ(rows[1].role_name, "Aster");
+}
+
+// The lights show the progress within the current ten levels in the tier's effect; a level-up of
+// the chosen kind plays the success effect once, and its words read at 22 points.
+TEST_F(MeridianTest, TheRootBoneLightsCountTheLevelsOfTheTierAndALevelUpShines) {
+  const auto lights = [] {
+    std::vector<AnimPath> lit;
+    const Node* row = FindNode("MeridianView/layout_gengu_lights");
+    if (!row) return lit;
+    for (const auto& child : row->Children()) {
+      const auto* glow = dynamic_cast<const AnimateSprite*>(child.get());
+      if (glow && glow->IsVisible()) lit.push_back(glow->Path());
+    }
+    return lit;
+  };
+  const auto shines = [] {
+    std::vector<const Node*> nodes{FindNode("MeridianView")};
+    while (!nodes.empty()) {
+      const Node* node = nodes.back();
+      nodes.pop_back();
+      if (!node) continue;
+      const auto* effect = dynamic_cast<const AnimateSprite*>(node);
+      if (effect && effect->IsPlaying() && effect->Path() == ResPath::GetEffectAnimPath(3006)) {
+        return true;
+      }
+      for (const auto& child : node->Children()) nodes.push_back(child.get());
+    }
+    return false;
+  };
+  const auto kind_one_at = [this](int level) {
+    std::vector<MentalityRecord> records = AllAt(0, 0);
+    records[0] = {0, level, level};
+    Train(records);
+    Wait(0.1);
+  };
+  kind_one_at(23);
+  Ctrl().Open(MeridianView::GG);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_gengu_up"); }, 5));
+  EXPECT_EQ(lights(), std::vector<AnimPath>(3, ResPath::GetEffectAnimPath(10045)));
+  EXPECT_FALSE(shines());
+  kind_one_at(24);
+  EXPECT_EQ(lights().size(), 4u);
+  EXPECT_TRUE(shines()) << "one level up";
+  kind_one_at(30);
+  EXPECT_TRUE(lights().empty()) << "a new tier starts unlit";
+  kind_one_at(50);
+  EXPECT_EQ(lights(), std::vector<AnimPath>(10, ResPath::GetEffectAnimPath(10048)));
+  for (const std::string_view text : {"rich_cur_prop", "rich_suc_per", "rich_gengu_tips"}) {
+    const auto* rich = dynamic_cast<const RichText*>(FindNode("MeridianView/" + std::string(text)));
+    ASSERT_NE(rich, nullptr) << text;
+    EXPECT_FLOAT_EQ(rich->Style().size, 22) << text;
+  }
+}
+
+// Each candidate reads its place in the list and its level as the role's level line.
+TEST_F(MeridianTest, AnInviteRowReadsItsPlaceAndTheRoleLevelLine) {
+  Push(SCFriendInfoAck{{{.user_id = 60, .gamename = "Pal", .level = 52, .is_online = true},
+                        {.user_id = 61, .gamename = "Away", .level = 70, .is_online = false}}});
+  Ctrl().OpenJieZhenInviteView(1);
+  Wait(0.5);
+  const std::string row = "MeridianJieZhenInviteView/ph_jiezhen_invite_list_1/";
+  EXPECT_EQ(TextOf(row + "lbl_rank"), "1");
+  EXPECT_EQ(TextOf(row + "lbl_name"), "Pal");
+  EXPECT_EQ(TextOf(row + "lbl_level"), Lang("Common", "RoleLevel") + ":52");
+  EXPECT_FALSE(IsShown("MeridianJieZhenInviteView/ph_jiezhen_invite_list_2")) << "offline";
 }
 
 // Worth of one point (combat power): max_hp 0.5, gong_ji and fa_gong_ji 10, ming_zhong, shan_bi,
