@@ -243,6 +243,23 @@ TEST_F(MeridianTest, TheRootBoneLightsCountTheLevelsOfTheTierAndALevelUpShines) 
   }
 }
 
+// The tab bar holds the training, root bone and formation; the window's other pages have no tab,
+// and their routes open them.
+TEST_F(MeridianTest, TheTabBarHoldsThreePagesAndTheOthersOpenByTheirRoutes) {
+  Ctrl().Open(MeridianView::JM);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jm_up"); }, 5));
+  for (const int tab : {MeridianView::JM, MeridianView::GG, MeridianView::JZ}) {
+    EXPECT_TRUE(IsShown(Format("MeridianView/tab_%d", tab))) << tab;
+  }
+  for (int tab = 40; tab <= 110; tab += 10) {
+    EXPECT_FALSE(IsShown(Format("MeridianView/tab_%d", tab))) << tab;
+  }
+  Play("route jingmai#meridian_huashen");
+  EXPECT_TRUE(WaitFor([] { return IsShown("MeridianView/page_40"); }, 5));
+  Play("route jingmai#meridian_yuhun_exchange");
+  EXPECT_TRUE(WaitFor([] { return IsShown("MeridianView/page_110"); }, 5));
+}
+
 // Each candidate reads its place in the list and its level as the role's level line.
 TEST_F(MeridianTest, AnInviteRowReadsItsPlaceAndTheRoleLevelLine) {
   Push(SCFriendInfoAck{{{.user_id = 60, .gamename = "Pal", .level = 52, .is_online = true},
