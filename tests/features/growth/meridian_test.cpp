@@ -55,14 +55,17 @@ TEST_F(MeridianTest, TitlesFollowKindFiveAndTheRootBoneTotal) {
   EXPECT_EQ(Data().GetGenGuTitle(480).second, nullptr);
 }
 
-// Below level 10 there is only a next title, at the top only a current one.
+// Below level 10 there is only a next title, at the top only a current one; the panel takes the
+// form's size, and its close button stands on the panel's top-right corner.
 TEST_F(MeridianTest, TheTitleTipsShowTheSectionsThatTheTitlesCallFor) {
   struct Case {
     int level;
     bool current;
     bool next;
+    float height;
   };
-  for (const Case& c : {Case{5, false, true}, Case{15, true, true}, Case{30, true, false}}) {
+  for (const Case& c :
+       {Case{5, false, true, 350}, Case{15, true, true, 680}, Case{30, true, false, 340}}) {
     SCOPED_TRACE(c.level);
     Train(AllAt(c.level, 0));
     Ctrl().Open(MeridianView::JM);
@@ -70,6 +73,14 @@ TEST_F(MeridianTest, TheTitleTipsShowTheSectionsThatTheTitlesCallFor) {
     ASSERT_TRUE(WaitFor([] { return IsShown("MeridianTipsView"); }, 5));
     EXPECT_EQ(IsShown("MeridianTipsView/layout_cur_jingjie"), c.current);
     EXPECT_EQ(IsShown("MeridianTipsView/layout_next_jingjie"), c.next);
+    const Node* panel = FindNode("MeridianTipsView/layout_meridian_tips");
+    const Node* close = FindNode("MeridianTipsView/layout_meridian_tips/btn_close_window");
+    ASSERT_TRUE(panel && close);
+    EXPECT_EQ(panel->ContentSize(), (Size{396, c.height}));
+    const Vec2 middle = close->BoundsInParent().Center();
+    EXPECT_NEAR(middle.x, panel->ContentSize().width, 16);
+    EXPECT_NEAR(middle.y, panel->ContentSize().height, 16);
+    SaveShot(Format("meridian_titles_%d", c.level));
     Ctrl().GetTipsView().Close();
     Wait(0.3);
   }
