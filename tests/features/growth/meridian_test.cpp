@@ -259,6 +259,7 @@ TEST_F(MeridianTest, TheRootBoneLightsCountTheLevelsOfTheTierAndALevelUpShines) 
 TEST_F(MeridianTest, TheTabBarHoldsThreePagesAndTheOthersOpenByTheirRoutes) {
   Ctrl().Open(MeridianView::JM);
   ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jm_up"); }, 5));
+  EXPECT_THAT(TitlePictures("MeridianView"), testing::Contains("res/xui/meridian/t_meridian.png"));
   for (const int tab : {MeridianView::JM, MeridianView::GG, MeridianView::JZ}) {
     EXPECT_TRUE(IsShown(Format("MeridianView/tab_%d", tab))) << tab;
   }

@@ -167,6 +167,7 @@ void MarryTiQinView::SetSelectRoleId(int64_t role_id, std::string name) {
 
 void MarryTiQinView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetMarryResPath("marry_title_2"));
   Show("layout_friend_list", false);
   const RoleVo& me = RoleData::Vo();
   Place<RoleHeadCell>("ph_my_head").SetRoleInfo(me.role_id, me.name, me.prof);

@@ -124,6 +124,8 @@ TEST_F(MarryViewsTest, TheProposeListPicksTheBestFriendAboveTheLimitAndOffersFlo
 TEST_F(MarryViewsTest, EachKindOfMarriageShowsThePicturesOfItsPlaceItsTitleAndItsBanquetsInDigits) {
   MarryCtrl::Instance().OpenTiQinView();
   Wait(0.5);
+  EXPECT_THAT(TitlePictures("MarryTiQinView"),
+              testing::Contains("res/xui/marry/marry_title_2.png"));
   const std::vector<MarryTypeRow>& kinds = MarryCtrl::Instance().Data().GetMarryCfg();
   ASSERT_GE(kinds.size(), 2u);
   for (int place = 1; place <= static_cast<int>(kinds.size()); ++place) {
