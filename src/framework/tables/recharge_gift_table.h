@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,15 @@ struct RechargeGiftTable {
 
 // The tiers of the current period: from the first row whose period has not ended, the rows of
 // that period up to the first row of another.
-std::vector<RechargeGiftRow> RowsOfPeriod(const std::vector<RechargeGiftRow>& sheet, int open_day);
+inline std::vector<RechargeGiftRow> RowsOfPeriod(const std::vector<RechargeGiftRow>& sheet,
+                                                 int open_day) {
+  std::vector<RechargeGiftRow> rows;
+  const auto first = std::ranges::find_if(
+      sheet, [open_day](const RechargeGiftRow& row) { return row.opengame_day >= open_day; });
+  for (auto row = first; row != sheet.end() && row->opengame_day == first->opengame_day; ++row) {
+    rows.push_back(*row);
+  }
+  return rows;
+}
 
 }  // namespace corvanth
