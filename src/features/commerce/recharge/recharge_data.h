@@ -10,6 +10,7 @@
 #include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/invest_plan_table.h"
 #include "framework/tables/table.h"
 #include "protocol/recharge.h"
 
@@ -56,43 +57,6 @@ struct RechargeTierTable {
 struct RechargeRewardTable {
   std::vector<RechargeRewardRow> reward;
   FIELDS(reward)
-};
-
-// One day of an investment card's run.
-struct InvestCardDayRow {
-  int card_type = 0;
-  int day = 0;  // From 0.
-  int64_t reward_gold = 0;
-  int64_t reward_gold_bind = 0;  // Above 0: the day pays bound gold instead.
-  std::string description;
-  FIELDS(card_type, day, reward_gold, reward_gold_bind, description)
-};
-
-struct InvestPlanTable {
-  struct Other {
-    int invest_card_0_price = 0;
-    int invest_card_1_price = 0;
-    int64_t plan_0_price = 0;
-    int plan_0_need_vip_lv = 0;
-    int plan_0_need_role_lv = 0;
-    int plan_0_multiple = 0;
-    int64_t plan_1_price = 0;
-    int plan_1_need_vip_lv = 0;
-    int plan_1_need_role_lv = 0;
-    int plan_1_multiple = 0;
-    int64_t plan_2_price = 0;
-    int plan_2_need_vip_lv = 0;
-    int plan_2_need_role_lv = 0;
-    int plan_2_multiple = 0;
-    FIELDS(invest_card_0_price, invest_card_1_price, plan_0_price, plan_0_need_vip_lv,
-           plan_0_need_role_lv, plan_0_multiple, plan_1_price, plan_1_need_vip_lv,
-           plan_1_need_role_lv, plan_1_multiple, plan_2_price, plan_2_need_vip_lv,
-           plan_2_need_role_lv, plan_2_multiple)
-  };
-  static constexpr TableName kTable{.name = "touzijihua_auto", .partial = true};
-  std::vector<Other> other;
-  std::vector<InvestCardDayRow> invest_card;
-  FIELDS(other, invest_card)
 };
 
 // What an investment plan costs, in gold, and who may buy it.

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "base/singleton.h"
-#include "features/dungeons/daily/daily_tables.h"
 #include "features/dungeons/daily/juqing/story_fb_table.h"
 #include "features/dungeons/tower/welkin_rows.h"
 #include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/day_activity/task_chain_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/daily_dungeon_tables.h"
 #include "player/activity/daily_activity_config.h"
 #include "protocol/daily_activity.h"
 #include "protocol/daily_fb.h"

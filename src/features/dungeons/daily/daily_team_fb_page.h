@@ -7,7 +7,7 @@
 
 #include "base/handle.h"
 #include "base/token.h"
-#include "features/dungeons/daily/daily_tables.h"
+#include "framework/tables/daily_dungeon_tables.h"
 #include "protocol/chat.h"
 #include "protocol/society.h"
 #include "protocol/team_room.h"

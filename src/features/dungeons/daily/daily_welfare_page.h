@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "base/handle.h"
-#include "features/dungeons/daily/daily_tables.h"
+#include "framework/tables/daily_dungeon_tables.h"
 #include "protocol/daily_fb.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"

@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "features/events/server_activity/server_activity_tables.h"
 #include "framework/mirror.h"
+#include "framework/tables/config_manager.h"
+#include "framework/tables/server_activity_tables.h"
 #include "protocol/server_activity.h"
 
 namespace corvanth {

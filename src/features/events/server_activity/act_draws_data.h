@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/signal.h"
-#include "features/events/server_activity/server_activity_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/server_activity_tables.h"
 #include "protocol/hall_draws.h"
 
 namespace corvanth {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "features/events/server_activity/server_activity_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/server_activity_tables.h"
 #include "protocol/treasure_hunt.h"
 
 namespace corvanth {

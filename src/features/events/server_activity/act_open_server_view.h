@@ -6,7 +6,7 @@
 
 #include "base/handle.h"
 #include "features/events/server_activity/act_page_host.h"
-#include "features/events/server_activity/server_activity_tables.h"
+#include "framework/tables/server_activity_tables.h"
 #include "player/activity/operator_events.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/xui_base_view.h"

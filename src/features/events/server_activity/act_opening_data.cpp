@@ -30,7 +30,7 @@ std::optional<int> ActOpeningData::GetRewardFlag(int plan, int seq) const {
 
 std::optional<InvestPlanPrice> ActOpeningData::GetPlanPrice(int plan) const {
   if (plans_->other.empty()) return std::nullopt;
-  const PlanRows::Other& other = plans_->other.front();
+  const InvestPlanTable::Other& other = plans_->other.front();
   if (plan == 0) {
     return InvestPlanPrice{other.plan_0_price, other.plan_0_need_vip_lv, other.plan_0_need_role_lv};
   }
@@ -43,7 +43,7 @@ std::optional<InvestPlanPrice> ActOpeningData::GetPlanPrice(int plan) const {
 std::vector<GuildFoundingRow> ActOpeningData::GetOpenInneglectableList() const {
   const SCOpenGameGuildFoundingInfo& guild = *guild_founding;
   std::vector<GuildFoundingRow> rows;
-  for (const GuildRows::Row& row : guild_rows_->create_guild) {
+  for (const GuildFoundingRewardRow& row : guild_rows_->create_guild) {
     rows.push_back({.reward_level = row.reward_level,
                     .reward_condition = row.reward_condition,
                     .guild_level = guild.guild_level,

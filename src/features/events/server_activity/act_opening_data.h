@@ -8,6 +8,8 @@
 #include "base/fields.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/invest_plan_table.h"
+#include "framework/tables/server_activity_tables.h"
 #include "protocol/common_struct.h"
 #include "protocol/server_activity.h"
 
@@ -37,15 +39,6 @@ struct GuildFoundingRow {
   int guild_member_count = 0;
   int create_guild_reward = 0;  // 1: the role may take the founder's reward (the first row).
   std::vector<ItemDataWrapper> reward_item;  // Up to three.
-};
-
-// A reward of a group buy: unlocked for the buyers once the server counts enough of them.
-struct GroupBuyingRow {
-  int seq = 0;  // reward_seq, from 0.
-  int groupbuy_active_need_person = 0;
-  std::vector<ItemDataWrapper> reward_item;
-  std::string des;  // Markup.
-  FIELDS(seq, groupbuy_active_need_person, reward_item, des)
 };
 
 // The rows of the opening week's pages that the shared sheets do not hold: the investment plans'
@@ -88,44 +81,10 @@ class ActOpeningData {
   std::vector<ActRewardRecord> GetActivityItemDataList(int act_id, int need_person) const;
 
  private:
-  struct PlanRows {
-    struct Other {
-      int64_t plan_0_price = 0;
-      int plan_0_need_vip_lv = 0;
-      int plan_0_need_role_lv = 0;
-      int64_t plan_1_price = 0;
-      int plan_1_need_vip_lv = 0;
-      int plan_1_need_role_lv = 0;
-      FIELDS(plan_0_price, plan_0_need_vip_lv, plan_0_need_role_lv, plan_1_price,
-             plan_1_need_vip_lv, plan_1_need_role_lv)
-    };
-    static constexpr TableName kTable{.name = "touzijihua_auto", .partial = true};
-    std::vector<Other> other;
-    FIELDS(other)
-  };
-
-  struct GuildRows {
-    struct Row {
-      int reward_level = 1;
-      int reward_condition = 1;
-      std::vector<ItemDataWrapper> reward_item;
-      FIELDS(reward_level, reward_condition, reward_item)
-    };
-    static constexpr TableName kTable{.name = "opengameactivity_auto", .partial = true};
-    std::vector<Row> create_guild;
-    FIELDS(create_guild)
-  };
-
-  struct GroupBuyingRows {
-    static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-    std::vector<GroupBuyingRow> group_buying;
-    FIELDS(group_buying)
-  };
-
   const ServerActivityData& owner_;
-  Table<PlanRows> plans_;
-  Table<GuildRows> guild_rows_;
-  Table<GroupBuyingRows> group_buying_;
+  Table<InvestPlanTable> plans_;
+  Table<OpeningWeekTable> guild_rows_;
+  Table<GroupBuyingTable> group_buying_;
 };
 
 }  // namespace corvanth

@@ -1,7 +1,7 @@
 #include "features/events/server_activity/act_page_host.h"
 
 #include "base/log.h"
-#include "features/events/server_activity/server_activity_tables.h"
+#include "framework/tables/server_activity_tables.h"
 
 namespace corvanth {
 

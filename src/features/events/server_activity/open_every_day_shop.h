@@ -3,7 +3,7 @@
 #include "base/handle.h"
 #include "base/token.h"
 #include "features/events/server_activity/act_page_bases.h"
-#include "features/events/server_activity/server_activity_tables.h"
+#include "framework/tables/server_activity_tables.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "features/events/server_activity/open_server_race_tables.h"
 #include "features/events/server_activity/server_activity_seams.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/open_server_race_tables.h"
 #include "protocol/server_activity.h"
 
 namespace corvanth {

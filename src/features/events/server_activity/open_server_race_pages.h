@@ -4,7 +4,7 @@
 
 #include "base/handle.h"
 #include "features/events/server_activity/act_page_bases.h"
-#include "features/events/server_activity/open_server_race_tables.h"
+#include "framework/tables/open_server_race_tables.h"
 #include "protocol/server_activity.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"

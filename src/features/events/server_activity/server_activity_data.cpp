@@ -328,7 +328,7 @@ bool ServerActivityData::GetGroupBuyingTitleFlag(int need_person) const {
 std::vector<server_activity::InvestPlanRow> ServerActivityData::GetInvestPlanCfg(
     int plan_type) const {
   std::vector<server_activity::InvestPlanRow> rows;
-  for (const InvestPlanRows::Row& row : invest_plans_->plan) {
+  for (const InvestPlanSlotRow& row : invest_plans_->plan) {
     if (row.type != plan_type) continue;
     rows.push_back({.type = row.type,
                     .seq = row.seq,
@@ -355,15 +355,15 @@ int ServerActivityData::GetInvestPlanRemindNum() const {
 }
 
 std::vector<server_activity::CornucopiaCell> ServerActivityData::GetIWGRollerCfg() const {
-  std::vector<CornucopiaRows::Cell> rows = cornucopia_table_->cornucopia_roller;
-  std::ranges::sort(rows, {}, &CornucopiaRows::Cell::seq);
+  std::vector<CornucopiaCellRow> rows = cornucopia_table_->cornucopia_roller;
+  std::ranges::sort(rows, {}, &CornucopiaCellRow::seq);
   std::vector<server_activity::CornucopiaCell> cells;
-  for (const CornucopiaRows::Cell& row : rows) cells.push_back({.reward_rate = row.reward_rate});
+  for (const CornucopiaCellRow& row : rows) cells.push_back({.reward_rate = row.reward_rate});
   return cells;
 }
 
 std::optional<int64_t> ServerActivityData::GetIwgChargeByLun(int lun) const {
-  for (const CornucopiaRows::Lun& row : cornucopia_table_->cornucopia_lun) {
+  for (const CornucopiaLunRow& row : cornucopia_table_->cornucopia_lun) {
     if (row.lun == lun) return row.need_put_gold;
   }
   return std::nullopt;

@@ -19,9 +19,10 @@
 #include "features/events/server_activity/act_want_money.h"
 #include "features/events/server_activity/open_server_race_data.h"
 #include "features/events/server_activity/server_activity_api.h"
-#include "features/events/server_activity/server_activity_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/invest_plan_table.h"
+#include "framework/tables/server_activity_tables.h"
 #include "protocol/server_activity.h"
 #include "protocol/tomorrow_reward.h"
 
@@ -266,38 +267,9 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   bool shop_seen_ = false;
   bool group_buy_seen_ = false;
 
-  struct InvestPlanRows {
-    struct Row {
-      int type = 0;
-      int seq = 0;
-      int need_level = 0;
-      int64_t reward_gold = 0;
-      int64_t reward_gold_bind = 0;
-      FIELDS(type, seq, need_level, reward_gold, reward_gold_bind)
-    };
-    static constexpr TableName kTable{.name = "touzijihua_auto", .partial = true};
-    std::vector<Row> plan;
-    FIELDS(plan)
-  };
-  Table<InvestPlanRows> invest_plans_;
+  Table<InvestPlanTable> invest_plans_;
 
-  struct CornucopiaRows {
-    struct Lun {
-      int lun = 0;
-      int64_t need_put_gold = 0;
-      FIELDS(lun, need_put_gold)
-    };
-    struct Cell {
-      int seq = 0;
-      int reward_rate = 0;
-      FIELDS(seq, reward_rate)
-    };
-    static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-    std::vector<Lun> cornucopia_lun;
-    std::vector<Cell> cornucopia_roller;
-    FIELDS(cornucopia_lun, cornucopia_roller)
-  };
-  Table<CornucopiaRows> cornucopia_table_;
+  Table<CornucopiaTable> cornucopia_table_;
 };
 
 }  // namespace corvanth

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "features/growth/achievement/achievement_table.h"
+#include "framework/tables/achievement_table.h"
+#include "framework/tables/config_manager.h"
 #include "protocol/achievement.h"
 
 namespace corvanth {

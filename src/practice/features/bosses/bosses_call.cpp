@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/call_boss_table.h"
 #include "framework/tables/monster_table.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
@@ -15,34 +16,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct CallBossTable {
-  struct Other {
-    int day_max_call_num = 0;
-    FIELDS(day_max_call_num)
-  };
-  struct BossInfo {
-    int item_id = 0;
-    int boss_id = 0;
-    FIELDS(item_id, boss_id)
-  };
-  struct AllowScene {
-    int scene_id = 0;
-    FIELDS(scene_id)
-  };
-  struct AllowBracket {
-    int item_id = 0;
-    std::string confine_level;
-    FIELDS(item_id, confine_level)
-  };
-
-  static constexpr TableName kTable{.name = "call_boss_auto", .partial = true};
-  Other other;
-  std::vector<BossInfo> boss_info;
-  std::vector<AllowScene> allow_scene;
-  std::vector<AllowBracket> allow_bracket;
-  FIELDS(other, boss_info, allow_scene, allow_bracket)
-};
 
 // A called boss comes this far in front of its caller.
 constexpr int kCallDistance = 3;

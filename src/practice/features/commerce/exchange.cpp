@@ -8,6 +8,7 @@
 
 #include "base/json.h"
 #include "base/maths.h"
+#include "framework/tables/exchange_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
@@ -20,48 +21,6 @@ constexpr int kDaysPerWeek = 7;
 constexpr int kEveryProf = 5;
 constexpr int kProfCodesPerTransfer = 10;
 constexpr int kMostAtOnce = 999;
-
-struct ClientRow {
-  int conver_type = 0;
-  int vir_item_id = 0;
-  FIELDS(conver_type, vir_item_id)
-};
-
-struct OfferRow {
-  int seq = 0;
-  int conver_type = 0;
-  int item_id = 0;
-  int is_bind = 0;
-  Json price;
-  int need_stuff_id = 0;
-  int need_stuff_count = 0;
-  int limit_convert_count = 0;
-  int week_limit_convert_count = 0;
-  int multiple_cost_id = 0;
-  int show_limit = kEveryProf;
-  int require_value = 0;
-  int role_level = 0;
-  int role_level_2 = 0;
-  FIELDS(seq, conver_type, item_id, is_bind, price, need_stuff_id, need_stuff_count,
-         limit_convert_count, week_limit_convert_count, multiple_cost_id, show_limit, require_value,
-         role_level, role_level_2)
-};
-
-struct BandRow {
-  int multiple_cost_id = 0;
-  int times_min = 0;
-  int times_max = 0;
-  int price_multile = 1;
-  FIELDS(multiple_cost_id, times_min, times_max, price_multile)
-};
-
-struct ExchangeTable {
-  static constexpr TableName kTable{.name = "convertshop_auto", .partial = true};
-  std::vector<ClientRow> client_cfg;
-  std::vector<OfferRow> convert_shop;
-  std::vector<BandRow> multiple_cost_cfg;
-  FIELDS(client_cfg, convert_shop, multiple_cost_cfg)
-};
 
 // What a role exchanged on one day and in one week of the calendar.
 struct ExchangeRecords {
@@ -125,7 +84,7 @@ class Exchange : public Feature {
 
   int64_t Multiple(int group, int ordinal) const {
     int multiple = 1;
-    for (const BandRow& band : Table<ExchangeTable>().multiple_cost_cfg) {
+    for (const MultipleCostRow& band : Table<ExchangeTable>().multiple_cost_cfg) {
       if (band.multiple_cost_id != group || band.times_min > ordinal) continue;
       multiple = std::max(multiple, band.price_multile);
       if (ordinal <= band.times_max) break;
@@ -135,7 +94,7 @@ class Exchange : public Feature {
 
   // The cost of `num` more exchanges: each at the multiple of its place in the period, but
   // medicine at its plain price.
-  int64_t Cost(Player& player, const OfferRow& row, int64_t per, int num) {
+  int64_t Cost(Player& player, const ConvertOfferRow& row, int64_t per, int num) {
     if (row.conver_type == SCORE_TO_ITEM_TYPE::CS_MEDCHINE) return per * num;
     const int done = Done(player, row, row.conver_type == SCORE_TO_ITEM_TYPE::CS_WEEK_LIMIT);
     int64_t cost = 0;
@@ -143,7 +102,7 @@ class Exchange : public Feature {
     return cost;
   }
 
-  int Done(Player& player, const OfferRow& row, bool this_week) {
+  int Done(Player& player, const ConvertOfferRow& row, bool this_week) {
     ExchangeRecords& records = Records(player);
     return CountOf(this_week ? records.this_week : records.today, row.conver_type, row.item_id);
   }
@@ -151,18 +110,18 @@ class Exchange : public Feature {
   // The currency that a kind is paid in: its client row's, coin for medicine, gold otherwise.
   int Currency(int convert_type) const {
     if (convert_type == SCORE_TO_ITEM_TYPE::CS_MEDCHINE) return Money::kCoin;
-    const ClientRow* client =
-        FindBy(Table<ExchangeTable>().client_cfg, &ClientRow::conver_type, convert_type);
+    const ExchangeClientRow* client =
+        FindBy(Table<ExchangeTable>().client_cfg, &ExchangeClientRow::conver_type, convert_type);
     return client && client->vir_item_id != 0 ? client->vir_item_id : Money::kGold;
   }
 
-  const OfferRow* Offer(int convert_type, int seq) const {
-    return FindIf(Table<ExchangeTable>().convert_shop, [&](const OfferRow& row) {
+  const ConvertOfferRow* Offer(int convert_type, int seq) const {
+    return FindIf(Table<ExchangeTable>().convert_shop, [&](const ConvertOfferRow& row) {
       return row.conver_type == convert_type && row.seq == seq;
     });
   }
 
-  bool MaySee(Player& player, const OfferRow& row) {
+  bool MaySee(Player& player, const ConvertOfferRow& row) {
     const RoleVo& vo = Use<Roles>().Vo(player);
     const int prof = vo.prof % kProfCodesPerTransfer;
     return (row.show_limit == kEveryProf || row.show_limit == prof) &&
@@ -171,7 +130,7 @@ class Exchange : public Feature {
   }
 
   void OnPriceRequest(Player& player, const CSConvertItemPriceInfo& request) {
-    const OfferRow* row = Offer(request.scoretoitem_type, request.index);
+    const ConvertOfferRow* row = Offer(request.scoretoitem_type, request.index);
     const int num = std::clamp(request.num, 1, kMostAtOnce);
     player.Send(SCConvertItemPriceInfo{row ? Cost(player, *row, PriceOf(row->price), num) : 0});
   }
@@ -182,7 +141,7 @@ class Exchange : public Feature {
   }
 
   void Convert(Player& player, const CSScoreToItemConvert& request) {
-    const OfferRow* row = Offer(request.scoretoitem_type, request.index);
+    const ConvertOfferRow* row = Offer(request.scoretoitem_type, request.index);
     if (!row || !MaySee(player, *row)) return player.Refuse("That cannot be exchanged now.");
     const int num = request.num;
     if (num <= 0 || num > kMostAtOnce) return player.Refuse("Enter another amount.");

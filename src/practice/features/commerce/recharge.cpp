@@ -16,6 +16,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/maths.h"
+#include "framework/tables/invest_plan_table.h"
 #include "platform/digests.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/baiyuan_gift.h"
@@ -80,25 +81,6 @@ struct RechargeRewardTable {
   FIELDS(reward)
 };
 
-struct InvestTable {
-  struct Other {
-    int invest_card_0_price = 0;
-    int invest_card_1_price = 0;
-    FIELDS(invest_card_0_price, invest_card_1_price)
-  };
-  struct Day {
-    int card_type = 0;
-    int day = 0;
-    int64_t reward_gold = 0;
-    int64_t reward_gold_bind = 0;
-    FIELDS(card_type, day, reward_gold, reward_gold_bind)
-  };
-  static constexpr TableName kTable{.name = "touzijihua_auto", .partial = true};
-  std::vector<Other> other;
-  std::vector<Day> invest_card;
-  FIELDS(other, invest_card)
-};
-
 // The month card and the two investment cards. A card's day counts calendar days from its buying.
 struct CardState {
   static constexpr std::string_view kSaveName = "recharge_cards";
@@ -115,34 +97,6 @@ struct CardState {
     card_open_day[1] = std::max(server.Use<Calendar>().OpenDay() - 2, 1);
     card_fetched[1] = 1;
   }
-};
-
-struct PlanTable {
-  struct Other {
-    int64_t plan_0_price = 0;
-    int plan_0_need_vip_lv = 0;
-    int plan_0_need_role_lv = 0;
-    int64_t plan_1_price = 0;
-    int plan_1_need_vip_lv = 0;
-    int plan_1_need_role_lv = 0;
-    int64_t plan_2_price = 0;
-    int plan_2_need_vip_lv = 0;
-    int plan_2_need_role_lv = 0;
-    FIELDS(plan_0_price, plan_0_need_vip_lv, plan_0_need_role_lv, plan_1_price, plan_1_need_vip_lv,
-           plan_1_need_role_lv, plan_2_price, plan_2_need_vip_lv, plan_2_need_role_lv)
-  };
-  struct Slot {
-    int type = 0;
-    int seq = 0;
-    int need_level = 0;
-    int64_t reward_gold = 0;
-    int64_t reward_gold_bind = 0;
-    FIELDS(type, seq, need_level, reward_gold, reward_gold_bind)
-  };
-  static constexpr TableName kTable{.name = "touzijihua_auto", .partial = true};
-  std::vector<Other> other;
-  std::vector<Slot> plan;
-  FIELDS(other, plan)
 };
 
 constexpr int kPlanTypes = 3;
@@ -396,7 +350,7 @@ class Recharge : public Feature {
   }
 
   int CardPrice(int card_type) {
-    const auto& other = Table<InvestTable>().other;
+    const auto& other = Table<InvestPlanTable>().other;
     if (other.empty() || card_type < 0 || card_type >= kCardTypes) return 0;
     return card_type == 0 ? other.front().invest_card_0_price : other.front().invest_card_1_price;
   }
@@ -477,7 +431,7 @@ class Recharge : public Feature {
   int CardDay(const CardState& cards, int card_type) {
     if (cards.card_open_day[card_type] <= 0) return -1;
     int last = -1;
-    for (const InvestTable::Day& row : Table<InvestTable>().invest_card) {
+    for (const InvestCardDayRow& row : Table<InvestPlanTable>().invest_card) {
       if (row.card_type == card_type) last = std::max(last, row.day);
     }
     return std::min(Use<Calendar>().OpenDay() - cards.card_open_day[card_type], last);
@@ -487,9 +441,10 @@ class Recharge : public Feature {
     CardState& cards = CardsOf(player);
     if (request.card_type < 0 || request.card_type >= kCardTypes) return;
     const int day = request.day;
-    const auto* row = FindIf(Table<InvestTable>().invest_card, [&](const InvestTable::Day& row) {
-      return row.card_type == request.card_type && row.day == day;
-    });
+    const auto* row =
+        FindIf(Table<InvestPlanTable>().invest_card, [&](const InvestCardDayRow& row) {
+          return row.card_type == request.card_type && row.day == day;
+        });
     uint32_t& fetched = cards.card_fetched[request.card_type];
     if (!row || day < 0 || day >= kFlagBits || day > CardDay(cards, request.card_type) ||
         (fetched & (1u << day))) {
@@ -530,12 +485,12 @@ class Recharge : public Feature {
   // The price, the VIP level and the role level are all checked here, whatever the client did.
   void OnBuyPlan(Player& player, const CSTouzijihuaActive& request) {
     const int type = request.plan_type;
-    const auto& other = Table<PlanTable>().other;
+    const auto& other = Table<InvestPlanTable>().other;
     PlanState& plans = PlansOf(player);
     if (other.empty() || type < 0 || type >= kPlanTypes || plans.bought[type] == 1) {
       return player.Refuse("That plan cannot be bought.");
     }
-    const PlanTable::Other& o = other.front();
+    const InvestPlanTable::Other& o = other.front();
     const int64_t prices[] = {o.plan_0_price, o.plan_1_price, o.plan_2_price};
     const int vips[] = {o.plan_0_need_vip_lv, o.plan_1_need_vip_lv, o.plan_2_need_vip_lv};
     const int levels[] = {o.plan_0_need_role_lv, o.plan_1_need_role_lv, o.plan_2_need_role_lv};
@@ -552,7 +507,7 @@ class Recharge : public Feature {
     PlanState& plans = PlansOf(player);
     const int type = request.plan_type;
     const int seq = request.seq;
-    const auto* slot = FindIf(Table<PlanTable>().plan, [&](const PlanTable::Slot& row) {
+    const auto* slot = FindIf(Table<InvestPlanTable>().plan, [&](const InvestPlanSlotRow& row) {
       return row.type == type && row.seq == seq;
     });
     if (!slot || type < 0 || type >= kPlanTypes || plans.bought[type] != 1 || seq < 0 ||

@@ -26,20 +26,6 @@ constexpr int kOpen = 1;
 constexpr int kNotYetOpen = -1;
 constexpr int kNoRun = -1;
 
-// What the wushuang entries read of the client's table.
-struct WushuangTable {
-  struct Floor {
-    int fb_level = 0;
-    int need_role_level = 0;
-    int monster_id = 0;
-    std::string reward_kill;  // "item:count:bound".
-    FIELDS(fb_level, need_role_level, monster_id, reward_kill)
-  };
-  static constexpr TableName kTable{.name = "wushuangfbconfig_auto", .partial = true};
-  std::vector<Floor> fb_level_cfg;
-  FIELDS(fb_level_cfg)
-};
-
 std::vector<ItemDataWrapper> KillReward(const std::string& text) {
   std::vector<int> parts;
   size_t from = 0;
@@ -67,7 +53,7 @@ void DailyChalRuns::EnterChallenge(Player& player, ChallengeRecord record, const
   if (buys && !BuyEntry(player, record)) return;
   ChallengeFbChapter& progress = record.chapters[chapter];
   const bool new_run = progress.fight_layer == kNoRun;
-  const int allowed = server_.Table<ChallengeTable>().other.canchallenge_num + record.bought;
+  const int allowed = server_.Table<ChallengeFbTable>().other.canchallenge_num + record.bought;
   if (new_run && record.joined >= allowed) {
     if (buys) changed();
     return player.Refuse("No entries left today.");
@@ -95,9 +81,9 @@ void DailyChalRuns::EnterChallenge(Player& player, ChallengeRecord record, const
 }
 
 bool DailyChalRuns::BuyEntry(Player& player, ChallengeRecord& record) {
-  const std::vector<ChallengeTable::BuyCost>& costs = server_.Table<ChallengeTable>().buy_cost;
+  const std::vector<ChallengeFbTable::BuyCost>& costs = server_.Table<ChallengeFbTable>().buy_cost;
   const auto cost =
-      std::ranges::find(costs, record.bought + 1, &ChallengeTable::BuyCost::buy_times);
+      std::ranges::find(costs, record.bought + 1, &ChallengeFbTable::BuyCost::buy_times);
   if (cost == costs.end()) {
     player.Refuse("No more purchases today.");
     return false;
@@ -137,9 +123,9 @@ void DailyChalRuns::EndLayer(Player& player, ChallengeRecord record, int chapter
 
 void DailyChalRuns::EnterWushuang(Player& player, int passed_level,
                                   std::function<void(int floor)> passed) {
-  const std::vector<WushuangTable::Floor>& floors = server_.Table<WushuangTable>().fb_level_cfg;
+  const std::vector<WushuangLevelRow>& floors = server_.Table<WushuangTable>().fb_level_cfg;
   const int floor = passed_level + 1;
-  const auto row = std::ranges::find(floors, floor, &WushuangTable::Floor::fb_level);
+  const auto row = std::ranges::find(floors, floor, &WushuangLevelRow::fb_level);
   if (row == floors.end()) return player.Refuse("Every floor is conquered.");
   if (server_.Use<Roles>().Vo(player).level < row->need_role_level) {
     return player.Refuse("Your level is too low for this floor.");

@@ -4,32 +4,13 @@
 #include <map>
 #include <vector>
 
+#include "framework/tables/daily_dungeon_tables.h"
 #include "practice/feature.h"
 #include "practice/features/dungeons/guardian_runs.h"
 #include "protocol/daily_fb.h"
 #include "protocol/fuben.h"
 
 namespace corvanth::practice {
-
-// What the practice server reads of the challenge dungeon's table.
-struct ChallengeTable {
-  struct Other {
-    int canchallenge_num = 0;
-    int64_t reset_cost = 0;
-    int auto_item_id = 0;
-    int auto_item_num = 0;
-    FIELDS(canchallenge_num, reset_cost, auto_item_id, auto_item_num)
-  };
-  struct BuyCost {
-    int buy_times = 0;
-    int64_t gold_cost = 0;
-    FIELDS(buy_times, gold_cost)
-  };
-  static constexpr TableName kTable{.name = "challengefbcfg_auto", .partial = true};
-  Other other;
-  std::vector<BuyCost> buy_cost;
-  FIELDS(other, buy_cost)
-};
 
 // The parts of a role's daily record that the challenge entries change.
 struct ChallengeRecord {

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/daily_dungeon_tables.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/commerce/vip_rights.h"
 #include "practice/features/dungeons/daily_boss_runs.h"
 #include "practice/features/dungeons/daily_chal_runs.h"
+#include "practice/features/dungeons/daily_dungeon_state.h"
 #include "practice/features/dungeons/daily_resource_runs.h"
 #include "practice/features/dungeons/daily_weapon_runs.h"
 #include "practice/features/dungeons/team_fb_day_counts.h"
@@ -22,192 +24,7 @@
 namespace corvanth::practice {
 namespace {
 
-constexpr int kEquipChapters = 10;
-constexpr int kChallengeChapters = 6;
-constexpr int kWeaponChapters = 3;
-constexpr int kWeaponLevels = 10;
-constexpr int kWeaponChests = 3;
-constexpr int kWeaponDayTimes = 3;
-// A new free weapon entry comes this long after the last one.
-constexpr int64_t kWeaponRefillSeconds = 2 * 3600;
-constexpr int64_t kWelfareBuyGold = 20;
-
-// What the records read of the client's tables.
-struct EquipTable {
-  struct Level {
-    int level = 0;
-    int day_times = 0;
-    int auto_stuff_id = 0;
-    int auto_stuff_num = 0;
-    int64_t buy_count_cost = 0;
-    int role_level = 0;
-    int stuff_id = 0;
-    int stuff_num = 0;
-    int scene_id = 0;
-    int boss_id = 0;
-    int drop_item_1 = 0;
-    int drop_item_2 = 0;
-    int drop_item_3 = 0;
-    int drop_item_4 = 0;
-    int drop_item_5 = 0;
-    int drop_item_6 = 0;
-    FIELDS(level, day_times, auto_stuff_id, auto_stuff_num, buy_count_cost, role_level, stuff_id,
-           stuff_num, scene_id, boss_id, drop_item_1, drop_item_2, drop_item_3, drop_item_4,
-           drop_item_5, drop_item_6)
-
-    std::vector<int> Drops() const {
-      return {drop_item_1, drop_item_2, drop_item_3, drop_item_4, drop_item_5, drop_item_6};
-    }
-  };
-  static constexpr TableName kTable{.name = "equipfbconfig_auto", .partial = true};
-  std::vector<Level> level;
-  FIELDS(level)
-};
-
-struct WelfareTable {
-  struct Dungeon {
-    int fb_index = 0;
-    int day_times = 0;
-    std::vector<ItemDataWrapper> fb_reward;
-    int auto_stuff_id = 0;
-    int auto_stuff_num = 0;
-    int64_t double_cost_gold = 0;
-    FIELDS(fb_index, day_times, fb_reward, auto_stuff_id, auto_stuff_num, double_cost_gold)
-  };
-  static constexpr TableName kTable{.name = "welfarefb_auto", .partial = true};
-  std::vector<Dungeon> fb_list;
-  FIELDS(fb_list)
-};
-
-struct WeaponTable {
-  struct Level {
-    int chapter = 0;
-    int level = 0;
-    int role_level = 0;
-    int scene_id = 0;
-    int sec_3_star = 0;
-    int sec_2_star = 0;
-    int sec_1_star = 0;
-    std::vector<ItemDataWrapper> reward_show;
-    FIELDS(chapter, level, role_level, scene_id, sec_3_star, sec_2_star, sec_1_star, reward_show)
-  };
-  struct StarReward {
-    int chapter = 0;
-    int star = 0;
-    std::vector<ItemDataWrapper> reward_item;
-    FIELDS(chapter, star, reward_item)
-  };
-  struct Other {
-    int auto_stuff_id = 0;
-    int auto_stuff_num = 0;
-    int add_day_times_stuff_id = 0;
-    int64_t buy_day_times_gold = 0;
-    FIELDS(auto_stuff_id, auto_stuff_num, add_day_times_stuff_id, buy_day_times_gold)
-  };
-  static constexpr TableName kTable{.name = "weaponfbconfig_auto", .partial = true};
-  std::vector<Level> level;
-  std::vector<StarReward> star_reward;
-  Other other;
-  FIELDS(level, star_reward, other)
-
-  const Level* Find(int chapter_of, int level_of) const {
-    const auto it = std::ranges::find_if(level, [&](const Level& row) {
-      return row.chapter == chapter_of && row.level == level_of;
-    });
-    return it == level.end() ? nullptr : &*it;
-  }
-};
-
-struct HighTable {
-  struct Level {
-    int level = 0;
-    std::optional<ItemDataWrapper> daily_reward_item;
-    int boss_id = 0;
-    int scene_id = 0;
-    std::optional<ItemDataWrapper> pass_reward_item;
-    FIELDS(level, daily_reward_item, boss_id, scene_id, pass_reward_item)
-  };
-  static constexpr TableName kTable{.name = "gaozhanfbcfg_auto", .partial = true};
-  std::vector<Level> level_cfg;
-  FIELDS(level_cfg)
-};
-
-struct WushuangTable {
-  struct Floor {
-    int fb_level = 0;
-    std::vector<ItemDataWrapper> reward_item_list;
-    FIELDS(fb_level, reward_item_list)
-  };
-  static constexpr TableName kTable{.name = "wushuangfbconfig_auto", .partial = true};
-  std::vector<Floor> fb_level_cfg;
-  FIELDS(fb_level_cfg)
-};
-
-// How many times a day the team experience dungeon pays those who come to help another through.
-struct TeamExpAssistTable {
-  struct Other {
-    int assist_reward_times = 0;
-    FIELDS(assist_reward_times)
-  };
-  static constexpr TableName kTable{.name = "teamwujinjitanfbconfig_auto", .partial = true};
-  Other other;
-  FIELDS(other)
-};
-
-// One role's daily dungeon records. The day's counts start again with the calendar's day.
-struct DailyDungeonState {
-  static constexpr std::string_view kSaveName = "daily_dungeons";
-  int open_day = -1;
-  int equip_open_level = 0;
-  std::vector<EquipFbChapter> equip_levels;
-  std::vector<EquipFbBuyTimes> equip_buys;
-  std::vector<WelfareFbRecord> welfare;
-  int challenge_join = 0;
-  int challenge_buy = 0;
-  std::vector<ChallengeFbChapter> challenge_chapters;
-  int weapon_remain = kWeaponDayTimes;
-  int weapon_buys = 0;
-  int weapon_open_chapter = 0;
-  int weapon_open_level = 0;
-  int64_t weapon_next_refill = 0;
-  std::vector<std::vector<WeaponFbLevel>> weapon_levels;
-  std::vector<std::vector<WeaponFbChest>> weapon_chests;
-  int high_level = 0;
-  int high_auto_level = 0;
-  int wushuang_level = 0;
-  std::vector<TeamFbDayCount> team_counts;
-  FIELDS(open_day, equip_open_level, equip_levels, equip_buys, welfare, challenge_join,
-         challenge_buy, challenge_chapters, weapon_remain, weapon_buys, weapon_open_chapter,
-         weapon_open_level, weapon_next_refill, weapon_levels, weapon_chests, high_level,
-         high_auto_level, wushuang_level, team_counts)
-
-  void Init(Role& role) {
-    challenge_chapters.assign(kChallengeChapters, {.open_type = -1});
-    challenge_chapters[0].open_type = 1;
-    weapon_levels.assign(kWeaponChapters, {});
-    weapon_chests.assign(kWeaponChapters, std::vector<WeaponFbChest>(kWeaponChests));
-    if (role.is_veteran) InitVeteran();
-  }
-
-  // A role well into the dailies: an equipment chapter three, a challenge run half-way through
-  // its second chapter, a weapon chapter with stars to show and a high dungeon at level five.
-  void InitVeteran() {
-    equip_open_level = 3;
-    challenge_chapters[0] = {.open_type = 1, .is_pass = 1, .fight_layer = -1};
-    challenge_chapters[1] = {.open_type = 1, .is_pass = 0, .fight_layer = 4};
-    weapon_open_chapter = 1;
-    weapon_open_level = 3;
-    for (int level = 0; level < kWeaponLevels; ++level) {
-      weapon_levels[0].push_back({.chapter = 0, .level = level, .star = 3 - level % 2});
-    }
-    for (int level = 0; level <= weapon_open_level; ++level) {
-      weapon_levels[1].push_back({.chapter = 1, .level = level, .star = 2});
-    }
-    weapon_chests[0][0].is_fetched = 1;
-    high_level = 5;
-    wushuang_level = 3;
-  }
-};
+using namespace daily_dungeons;
 
 template <typename Record>
 Record& Entry(std::vector<Record>& records, int key, int Record::*field) {
@@ -274,7 +91,7 @@ class Daily : public Feature {
 
   bool TakeAssistReward(Player& player, int team_type) {
     const int allowed = team_type == TEAM_TYPE::WUJINJITAN
-                            ? Table<TeamExpAssistTable>().other.assist_reward_times
+                            ? Table<TeamWujinJitanTable>().other.assist_reward_times
                             : 0;
     if (allowed <= 0) return false;
     TeamFbDayCount& count = Entry(State(player).team_counts, team_type, &TeamFbDayCount::team_type);
@@ -315,8 +132,8 @@ class Daily : public Feature {
   // What the veteran has already done today: one welfare dungeon used up, one weapon entry spent
   // with the next one on its way, a team altar run.
   void UseVeteransDay(Player& player, DailyDungeonState& state) {
-    const std::vector<WelfareTable::Dungeon>& dungeons = Table<WelfareTable>().fb_list;
-    for (const WelfareTable::Dungeon& dungeon : dungeons) {
+    const std::vector<WelfareFbRow>& dungeons = Table<WelfareFbTable>().fb_list;
+    for (const WelfareFbRow& dungeon : dungeons) {
       const bool first = &dungeon == &dungeons.front();
       state.welfare.push_back(
           {.fb_index = dungeon.fb_index, .day_times = first ? dungeon.day_times : 0});
@@ -335,7 +152,7 @@ class Daily : public Feature {
 
   void OnEquip(Player& player, const CSEquipFbOperate& request) {
     DailyDungeonState& state = State(player);
-    const std::vector<EquipTable::Level>& rows = Table<EquipTable>().level;
+    const std::vector<EquipFbLevelRow>& rows = Table<EquipFbTable>().level;
     const int chapter = request.param1;
     const bool known = chapter >= 0 && chapter < static_cast<int>(rows.size());
     if (request.operate == EQUIPFB_AUTO) {
@@ -386,7 +203,7 @@ class Daily : public Feature {
   }
 
   void SweepWelfare(Player& player, DailyDungeonState& state, const CSWelfareFbOperate& request) {
-    const WelfareTable::Dungeon* dungeon = FindWelfare(request.param1);
+    const WelfareFbRow* dungeon = FindWelfare(request.param1);
     if (!dungeon) return player.Refuse("No such dungeon.");
     WelfareFbRecord& record = Entry(state.welfare, dungeon->fb_index, &WelfareFbRecord::fb_index);
     if (record.day_times >= dungeon->day_times + record.vip_buy_times) {
@@ -405,9 +222,9 @@ class Daily : public Feature {
       Use<Bag>().GiveOrKeep(player, dungeon->fb_reward);
   }
 
-  const WelfareTable::Dungeon* FindWelfare(int fb_index) {
-    const std::vector<WelfareTable::Dungeon>& dungeons = Table<WelfareTable>().fb_list;
-    const auto it = std::ranges::find(dungeons, fb_index, &WelfareTable::Dungeon::fb_index);
+  const WelfareFbRow* FindWelfare(int fb_index) {
+    const std::vector<WelfareFbRow>& dungeons = Table<WelfareFbTable>().fb_list;
+    const auto it = std::ranges::find(dungeons, fb_index, &WelfareFbRow::fb_index);
     return it == dungeons.end() ? nullptr : &*it;
   }
 
@@ -415,12 +232,12 @@ class Daily : public Feature {
 
   void OnChallenge(Player& player, const CSChallengeFbOperate& request) {
     DailyDungeonState& state = State(player);
-    const ChallengeTable& table = Table<ChallengeTable>();
+    const ChallengeFbTable& table = Table<ChallengeFbTable>();
     const int chapter = request.param1;
     const bool known = chapter >= 0 && chapter < static_cast<int>(state.challenge_chapters.size());
     if (request.operate == BUYJOINTIMES) {
       const auto cost = std::ranges::find(table.buy_cost, state.challenge_buy + 1,
-                                          &ChallengeTable::BuyCost::buy_times);
+                                          &ChallengeFbTable::BuyCost::buy_times);
       if (cost == table.buy_cost.end()) return player.Refuse("No more purchases today.");
       if (!Use<Roles>().Spend(player, Money::kGold, cost->gold_cost)) {
         return player.Refuse("Not enough gold.");
@@ -495,9 +312,9 @@ class Daily : public Feature {
   }
 
   // A level is open once the one before it was passed, and the role is of its level.
-  const WeaponTable::Level* OpenWeaponLevel(Player& player, const DailyDungeonState& state,
-                                            int chapter, int level) {
-    const WeaponTable::Level* row = Table<WeaponTable>().Find(chapter, level);
+  const WeaponFbTable::Level* OpenWeaponLevel(Player& player, const DailyDungeonState& state,
+                                              int chapter, int level) {
+    const WeaponFbTable::Level* row = Table<WeaponFbTable>().Find(chapter, level);
     if (row == nullptr || chapter > state.weapon_open_chapter) return nullptr;
     if (chapter == state.weapon_open_chapter && level > state.weapon_open_level) return nullptr;
     return Use<Roles>().Vo(player).level >= row->role_level ? row : nullptr;
@@ -506,7 +323,7 @@ class Daily : public Feature {
   void EnterWeapon(Player& player, int chapter, int level) {
     DailyDungeonState& state = State(player);
     RefillWeaponIfDue(state);
-    const WeaponTable::Level* row = OpenWeaponLevel(player, state, chapter, level);
+    const WeaponFbTable::Level* row = OpenWeaponLevel(player, state, chapter, level);
     if (row == nullptr) return player.Refuse("That level is not open to you yet.");
     if (state.weapon_remain <= 0) return player.Refuse("No entries left today.");
     const WeaponLevelRun run{.chapter = chapter,
@@ -552,8 +369,8 @@ class Daily : public Feature {
 
   // Only a level passed before can be swept; it takes the sweep items and an entry.
   bool SweepWeapon(Player& player, DailyDungeonState& state, int chapter, int level) {
-    const WeaponTable& table = Table<WeaponTable>();
-    const WeaponTable::Level* row = OpenWeaponLevel(player, state, chapter, level);
+    const WeaponFbTable& table = Table<WeaponFbTable>();
+    const WeaponFbTable::Level* row = OpenWeaponLevel(player, state, chapter, level);
     if (row == nullptr || WeaponStars(state, chapter, level) <= 0) {
       player.Refuse("Pass that level before sweeping it.");
       return false;
@@ -573,7 +390,7 @@ class Daily : public Feature {
 
   // An entry item is used first; without one, the entry is bought for gold.
   bool BuyWeaponEntry(Player& player, DailyDungeonState& state) {
-    const WeaponTable::Other& other = Table<WeaponTable>().other;
+    const WeaponFbTable::Other& other = Table<WeaponFbTable>().other;
     if (!Use<Bag>().Take(player, other.add_day_times_stuff_id, 1)) {
       if (!Use<Roles>().Spend(player, Money::kGold, other.buy_day_times_gold)) {
         player.Refuse("Not enough gold.");
@@ -605,8 +422,8 @@ class Daily : public Feature {
     if (chapter < 0 || chapter >= kWeaponChapters || chest < 0 || chest >= kWeaponChests) {
       return player.Refuse("No such chest.");
     }
-    std::vector<WeaponTable::StarReward> rows;
-    for (const WeaponTable::StarReward& row : Table<WeaponTable>().star_reward) {
+    std::vector<WeaponFbTable::StarReward> rows;
+    for (const WeaponFbTable::StarReward& row : Table<WeaponFbTable>().star_reward) {
       if (row.chapter == chapter) rows.push_back(row);
     }
     int stars = 0;
@@ -626,7 +443,7 @@ class Daily : public Feature {
     // The swept level is the highest swept today: a sweep takes the levels passed above it.
     if (request.operate == GAOZHANFB_AUTO) {
       if (state.high_auto_level >= state.high_level) return player.Refuse("Nothing left to sweep.");
-      for (const HighTable::Level& row : Table<HighTable>().level_cfg) {
+      for (const GaoZhanLevelRow& row : Table<GaoZhanTable>().level_cfg) {
         const bool swept = row.level > state.high_auto_level && row.level <= state.high_level;
         if (swept && row.daily_reward_item) Use<Bag>().GiveOrKeep(player, {*row.daily_reward_item});
       }
@@ -645,10 +462,11 @@ class Daily : public Feature {
           counters.Get(player, DAYCOUNT_ID_WUSHUANGFB_FETCH_REWARD) != 0) {
         return player.Refuse("Nothing to take today.");
       }
-      const std::vector<WushuangTable::Floor>& floors = Table<WushuangTable>().fb_level_cfg;
+      const std::vector<WushuangLevelRow>& floors = Table<WushuangTable>().fb_level_cfg;
       const auto floor =
-          std::ranges::find(floors, state.wushuang_level, &WushuangTable::Floor::fb_level);
-      if (floor != floors.end()) Use<Bag>().GiveOrKeep(player, floor->reward_item_list);
+          std::ranges::find(floors, state.wushuang_level, &WushuangLevelRow::fb_level);
+      if (floor != floors.end() && floor->reward_item_list)
+        Use<Bag>().GiveOrKeep(player, *floor->reward_item_list);
       counters.Set(player, DAYCOUNT_ID_WUSHUANGFB_FETCH_REWARD, 1);
     }
     player.Send(SCWushuangFbInfo{.level = state.wushuang_level});
@@ -664,8 +482,8 @@ class Daily : public Feature {
     if (boss_runs_.IsRunning(player)) return player.Refuse("You are in a dungeon already.");
     if (request.fb_type == FBCT_EQUIPFB) return EnterEquip(player, request.param_1);
     const int level = State(player).high_level + 1;
-    const std::vector<HighTable::Level>& levels = Table<HighTable>().level_cfg;
-    const auto row = std::ranges::find(levels, level, &HighTable::Level::level);
+    const std::vector<GaoZhanLevelRow>& levels = Table<GaoZhanTable>().level_cfg;
+    const auto row = std::ranges::find(levels, level, &GaoZhanLevelRow::level);
     if (row == levels.end()) return player.Refuse("Every level of the challenge is passed.");
     boss_runs_.Enter(
         player,
@@ -676,12 +494,12 @@ class Daily : public Feature {
   // An entry is spent, with its material, as the chapter is entered.
   void EnterEquip(Player& player, int chapter) {
     DailyDungeonState& state = State(player);
-    const std::vector<EquipTable::Level>& rows = Table<EquipTable>().level;
+    const std::vector<EquipFbLevelRow>& rows = Table<EquipFbTable>().level;
     if (chapter < 0 || chapter >= static_cast<int>(rows.size()) ||
         chapter > state.equip_open_level) {
       return player.Refuse("Chapter not open.");
     }
-    const EquipTable::Level& row = rows[static_cast<size_t>(chapter)];
+    const EquipFbLevelRow& row = rows[static_cast<size_t>(chapter)];
     if (Use<Roles>().Vo(player).level < row.role_level) {
       return player.Refuse("Your level is too low for that chapter.");
     }
@@ -708,7 +526,7 @@ class Daily : public Feature {
   void OnRunEnd(Player& player, const DailyBossRuns::Spec& run, bool passed, int seconds) {
     if (run.kind == GAOZHANFB) return EndHigh(player, run.level, passed, seconds);
     if (!passed) return player.Notify("The guardian holds the chapter. Try again.");
-    const std::vector<EquipTable::Level>& rows = Table<EquipTable>().level;
+    const std::vector<EquipFbLevelRow>& rows = Table<EquipFbTable>().level;
     if (run.level < 0 || run.level >= static_cast<int>(rows.size())) return;
     std::vector<ItemDataWrapper> drops;
     for (const int item_id : rows[static_cast<size_t>(run.level)].Drops()) {
@@ -723,8 +541,8 @@ class Daily : public Feature {
         SCGaozhanSceneInfo{.is_finish = 1, .is_pass = passed ? 1 : 0, .pass_time_s = seconds});
     if (!passed) return;
     DailyDungeonState& state = State(player);
-    const std::vector<HighTable::Level>& levels = Table<HighTable>().level_cfg;
-    const auto row = std::ranges::find(levels, level, &HighTable::Level::level);
+    const std::vector<GaoZhanLevelRow>& levels = Table<GaoZhanTable>().level_cfg;
+    const auto row = std::ranges::find(levels, level, &GaoZhanLevelRow::level);
     if (level > state.high_level && row != levels.end() && row->pass_reward_item) {
       Use<Bag>().GiveOrKeep(player, {*row->pass_reward_item});
     }

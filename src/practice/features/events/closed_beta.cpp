@@ -8,6 +8,7 @@
 #include <map>
 
 #include "base/bit.h"
+#include "framework/tables/closed_beta_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
@@ -21,48 +22,6 @@ namespace {
 constexpr int64_t kRunSeconds = 30 * 86400;
 constexpr int kOtherKey = 1;
 constexpr int64_t kVeteranOnline = 5400;
-
-struct LevelRow {
-  int seq = 0;
-  int need_level = 0;
-  int64_t reward_gold = 0;
-  FIELDS(seq, need_level, reward_gold)
-};
-
-struct OnlineRow {
-  int seq = 0;
-  int64_t need_online_time_s = 0;
-  int64_t reward_gold = 0;
-  FIELDS(seq, need_online_time_s, reward_gold)
-};
-
-struct JoinRow {
-  int seq = 0;
-  int64_t reward_gold = 0;
-  FIELDS(seq, reward_gold)
-};
-
-struct LoginRow {
-  int logn_day = 0;
-  int64_t reward_gold = 0;
-  FIELDS(logn_day, reward_gold)
-};
-
-struct OtherRow {
-  ItemDataWrapper guild_item;
-  ItemDataWrapper marry_item;
-  FIELDS(guild_item, marry_item)
-};
-
-struct ClosedBetaRows {
-  static constexpr TableName kTable{.name = "closedbetaconfig_auto", .partial = true};
-  std::map<int, LevelRow> uplevel_reward;
-  std::map<int, OnlineRow> online_time_s_reward;
-  std::map<int, JoinRow> join_activity_reward;
-  std::map<int, LoginRow> login_reward;
-  std::map<int, OtherRow> other;
-  FIELDS(uplevel_reward, online_time_s_reward, join_activity_reward, login_reward, other)
-};
 
 // The role's record of the closed test.
 struct ClosedBetaRole {
@@ -188,13 +147,13 @@ class ClosedBeta : public Feature {
     const int seq = request.param_1;
     switch (request.opera_type) {
       case CBA_OPERA_TYPE::FETCH_UPLEVEL_REWARD: {
-        const LevelRow* row = RowOf(Rows().uplevel_reward, seq);
+        const CloseBetaLevelRow* row = RowOf(Rows().uplevel_reward, seq);
         if (!row || IsSet(state.uplevel_flag, seq)) return "That reward is not yours to claim.";
         if (player.role.level < row->need_level) return "Your level is not high enough yet.";
         return Pay(player, state.uplevel_flag, seq, row->reward_gold);
       }
       case CBA_OPERA_TYPE::FETCH_ONLINE_REWARD: {
-        const OnlineRow* row = RowOf(Rows().online_time_s_reward, seq);
+        const CloseBetaOnlineRow* row = RowOf(Rows().online_time_s_reward, seq);
         if (!row || IsSet(state.online_flag, seq)) return "That reward is not yours to claim.";
         if (OnlineTime(player) < row->need_online_time_s) return "Stay online a little longer.";
         return Pay(player, state.online_flag, seq, row->reward_gold);
@@ -217,16 +176,16 @@ class ClosedBeta : public Feature {
       }
       case CBA_OPERA_TYPE::FETCH_GUILD_REWARD:
         if (Use<Roles>().Vo(player).guild_id == 0) return "Join a guild first.";
-        return GiveOnce(player, state.guild_claimed, &OtherRow::guild_item);
+        return GiveOnce(player, state.guild_claimed, &CloseBetaOtherRow::guild_item);
       case CBA_OPERA_TYPE::FETCH_MARRY_REWARD:
         if (Use<Roles>().Vo(player).last_marry_time <= 0) return "Marry first.";
-        return GiveOnce(player, state.marry_claimed, &OtherRow::marry_item);
+        return GiveOnce(player, state.marry_claimed, &CloseBetaOtherRow::marry_item);
       default:
         return "That reward is not handed out in this test.";
     }
   }
 
-  const ClosedBetaRows& Rows() { return Table<ClosedBetaRows>(); }
+  const ClosedBetaTable& Rows() { return Table<ClosedBetaTable>(); }
 
   template <typename Row>
   static const Row* RowOf(const std::map<int, Row>& rows, int key) {
@@ -240,9 +199,9 @@ class ClosedBeta : public Feature {
     return nullptr;
   }
 
-  const char* GiveOnce(Player& player, int& claimed, ItemDataWrapper OtherRow::*item) {
+  const char* GiveOnce(Player& player, int& claimed, ItemDataWrapper CloseBetaOtherRow::*item) {
     if (claimed != 0) return "That reward has been claimed.";
-    const OtherRow* other = RowOf(Rows().other, kOtherKey);
+    const CloseBetaOtherRow* other = RowOf(Rows().other, kOtherKey);
     if (!other) return "That reward is not handed out in this test.";
     const std::vector<ItemDataWrapper> items = {other->*item};
     if (!Use<Bag>().HasRoomFor(player, items)) return "Bag full.";

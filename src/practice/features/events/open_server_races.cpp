@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/bit.h"
+#include "framework/tables/open_server_race_tables.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/recharge.h"
 #include "practice/features/events/activities.h"
@@ -46,52 +47,6 @@ std::optional<int> RankingOfRace(int rush_type) {
   }
 }
 
-struct RushRow {
-  int rush_type = 0;
-  int open_day_index = 1;
-  int close_day_index = 1;
-  FIELDS(rush_type, open_day_index, close_day_index)
-};
-
-struct GuildBattleRow {
-  int type = 0;
-  ItemDataWrapper reward_item;
-  FIELDS(type, reward_item)
-};
-
-struct LoverRow {
-  ItemDataWrapper reward_item;
-  FIELDS(reward_item)
-};
-
-struct MarryRow {
-  int seq = 0;  // The kind of wedding, 1 to 3.
-  std::vector<ItemDataWrapper> reward_item;
-  FIELDS(seq, reward_item)
-};
-
-// The races' part of the open-game table; the client reads the same rows.
-struct RaceTable {
-  static constexpr TableName kTable{.name = "opengameactivity_auto", .partial = true};
-  std::vector<RushRow> open_server_rush;
-  std::vector<GuildBattleRow> guild_battle;
-  std::vector<LoverRow> perfect_lover;
-  std::vector<MarryRow> quanming_marry;
-  FIELDS(open_server_rush, guild_battle, perfect_lover, quanming_marry)
-};
-
-struct GiftRow {
-  int64_t chongzhi_edu = 0;
-  std::vector<ItemDataWrapper> reward_item;
-  FIELDS(chongzhi_edu, reward_item)
-};
-
-struct GiftSheet {
-  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<GiftRow> chongzhi_youli;
-  FIELDS(chongzhi_youli)
-};
-
 // The role's record of the races.
 struct RacesRole {
   static constexpr std::string_view kSaveName = "open_server_races";
@@ -114,7 +69,7 @@ OpenServerRaces::OpenServerRaces(Server& server) : Feature(server) {
 // The race of a single day whose day it is; 0 on a day without one.
 int OpenServerRaces::TodayRace() const {
   const int day = Use<Calendar>().OpenDay();
-  for (const RushRow& row : Table<RaceTable>().open_server_rush) {
+  for (const OpenServerRushRow& row : Table<OpenGameRaceTable>().open_server_rush) {
     if (row.open_day_index == day && row.close_day_index == day) return row.rush_type;
   }
   return 0;
@@ -182,8 +137,8 @@ bool OpenServerRaces::FetchGuildReward(Player& player, int type) {
     player.Refuse("That reward has been claimed.");
     return false;
   }
-  const std::vector<GuildBattleRow>& rows = Table<RaceTable>().guild_battle;
-  const auto row = std::ranges::find(rows, type, &GuildBattleRow::type);
+  const std::vector<GuildBattleRewardRow>& rows = Table<OpenGameRaceTable>().guild_battle;
+  const auto row = std::ranges::find(rows, type, &GuildBattleRewardRow::type);
   if (row == rows.end()) {
     player.Refuse("No such reward.");
     return false;
@@ -212,8 +167,8 @@ bool OpenServerRaces::FetchMarryTitle(Player& player, int kind) {
     player.Refuse("That title has been claimed.");
     return false;
   }
-  const std::vector<MarryRow>& rows = Table<RaceTable>().quanming_marry;
-  const auto row = std::ranges::find(rows, kind + 1, &MarryRow::seq);
+  const std::vector<QuanmingMarryRow>& rows = Table<OpenGameRaceTable>().quanming_marry;
+  const auto row = std::ranges::find(rows, kind + 1, &QuanmingMarryRow::seq);
   if (row == rows.end() || row->reward_item.empty()) {
     player.Refuse("No such title.");
     return false;
@@ -235,7 +190,7 @@ void OpenServerRaces::Wed(Player& player, int kind) {
   RacesRole& state = player.State<RacesRole>();
   state.marry_kinds |= int64_t{1} << (kind - 1);
   if (state.wedding_kind < 0) state.wedding_kind = kind - 1;
-  const std::vector<LoverRow>& lovers = Table<RaceTable>().perfect_lover;
+  const std::vector<PerfectLoverRow>& lovers = Table<OpenGameRaceTable>().perfect_lover;
   if (bit::d2b1n(state.marry_kinds) >= kMarryKinds && state.lover_title_given == 0 &&
       !lovers.empty()) {
     state.lover_title_given = 1;
@@ -265,7 +220,7 @@ bool OpenServerRaces::Operate(Player& player, const CSRandActivityOperaReq& requ
 
 // Once the role's top-ups reach the gift's mark, the gift is paid once.
 void OpenServerRaces::FetchRechargeGift(Player& player) {
-  const std::vector<GiftRow>& rows = Table<GiftSheet>().chongzhi_youli;
+  const std::vector<ChongzhiYouliRow>& rows = Table<RandRankSheets>().chongzhi_youli;
   RacesRole& state = player.State<RacesRole>();
   if (rows.empty()) return player.Refuse("No such reward.");
   if (state.recharge_gift_claimed != 0) return player.Refuse("That gift has been claimed.");
@@ -281,7 +236,7 @@ void OpenServerRaces::FetchRechargeGift(Player& player) {
 void OpenServerRaces::SendRewards(Player& player, int rand_activity_type) {
   const RacesRole& state = player.State<RacesRole>();
   if (rand_activity_type == kRechargeGift) {
-    const std::vector<GiftRow>& rows = Table<GiftSheet>().chongzhi_youli;
+    const std::vector<ChongzhiYouliRow>& rows = Table<RandRankSheets>().chongzhi_youli;
     const int64_t topped_up = HistoryRecharge(player);
     const bool reached = !rows.empty() && topped_up >= rows.front().chongzhi_edu;
     player.Send(SCRandActivityRewardInfo{

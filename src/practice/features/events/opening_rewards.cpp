@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/bit.h"
+#include "framework/tables/server_activity_tables.h"
 #include "practice/features/commerce/recharge.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/inventory/bag.h"
@@ -12,31 +13,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct GuildFoundingTable {
-  struct Row {
-    int reward_level = 1;
-    int reward_condition = 1;
-    int reward_num = 0;  // The server's whole stock.
-    std::vector<ItemDataWrapper> reward_item;
-    FIELDS(reward_level, reward_condition, reward_num, reward_item)
-  };
-  static constexpr TableName kTable{.name = "opengameactivity_auto", .partial = true};
-  std::vector<Row> create_guild;
-  FIELDS(create_guild)
-};
-
-struct GroupBuyingTable {
-  struct Row {
-    int seq = 0;
-    int groupbuy_active_need_person = 0;
-    std::vector<ItemDataWrapper> reward_item;
-    FIELDS(seq, groupbuy_active_need_person, reward_item)
-  };
-  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<Row> group_buying;
-  FIELDS(group_buying)
-};
 
 // What every role has taken of each founding reward, by its place from 1.
 struct GuildFoundingStock {
@@ -55,8 +31,7 @@ struct OpeningRewardsRole {
 }  // namespace
 
 void OpeningRewards::SendGuildFounding(Player& player) {
-  const std::vector<GuildFoundingTable::Row>& rows =
-      server_.Table<GuildFoundingTable>().create_guild;
+  const std::vector<GuildFoundingRewardRow>& rows = server_.Table<OpeningWeekTable>().create_guild;
   GuildFoundingStock& stock = server_.Shared<GuildFoundingStock>();
   stock.taken.resize(rows.size() + 1, 0);
   SCOpenGameGuildFoundingInfo info{.fetch_flag = player.State<OpeningRewardsRole>().guild_fetched};
@@ -74,13 +49,12 @@ void OpeningRewards::SendGuildFounding(Player& player) {
 }
 
 bool OpeningRewards::FetchGuildFounding(Player& player, int position) {
-  const std::vector<GuildFoundingTable::Row>& rows =
-      server_.Table<GuildFoundingTable>().create_guild;
+  const std::vector<GuildFoundingRewardRow>& rows = server_.Table<OpeningWeekTable>().create_guild;
   if (position < 1 || static_cast<size_t>(position) > rows.size() || position >= bit::kFlagBits) {
     player.Refuse("No such reward.");
     return false;
   }
-  const GuildFoundingTable::Row& row = rows[static_cast<size_t>(position) - 1];
+  const GuildFoundingRewardRow& row = rows[static_cast<size_t>(position) - 1];
   int64_t& fetched = player.State<OpeningRewardsRole>().guild_fetched;
   GuildFoundingStock& stock = server_.Shared<GuildFoundingStock>();
   stock.taken.resize(rows.size() + 1, 0);
@@ -119,7 +93,7 @@ void OpeningRewards::SendGroupBuying(Player& player) {
   const bool bought = HasBought(player);
   const int buyers = buyers_ + (bought ? 1 : 0);
   int64_t can = 0;
-  for (const GroupBuyingTable::Row& row : server_.Table<GroupBuyingTable>().group_buying) {
+  for (const GroupBuyingRow& row : server_.Table<GroupBuyingTable>().group_buying) {
     if (row.seq < 0 || row.seq >= bit::kFlagBits || bit::Flag(fetched, row.seq)) continue;
     if (bought && buyers >= row.groupbuy_active_need_person) can |= int64_t{1} << row.seq;
   }
@@ -135,9 +109,9 @@ void OpeningRewards::OperateGroupBuying(Player& player, const CSRandActivityOper
   if (!server_.Use<Activities>().IsOpen(kGroupBuyingType)) {
     return player.Refuse("The event has ended.");
   }
-  const std::vector<GroupBuyingTable::Row>& rows = server_.Table<GroupBuyingTable>().group_buying;
+  const std::vector<GroupBuyingRow>& rows = server_.Table<GroupBuyingTable>().group_buying;
   const int seq = request.param_1;
-  const auto row = std::ranges::find(rows, seq, &GroupBuyingTable::Row::seq);
+  const auto row = std::ranges::find(rows, seq, &GroupBuyingRow::seq);
   if (row == rows.end() || seq < 0 || seq >= bit::kFlagBits) {
     return player.Refuse("No such reward.");
   }

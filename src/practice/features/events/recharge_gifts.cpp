@@ -7,6 +7,7 @@
 
 #include "base/bit.h"
 #include "base/maths.h"
+#include "framework/tables/recharge_gift_table.h"
 #include "practice/features/commerce/recharge.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
@@ -17,23 +18,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct GiftRow {
-  int opengame_day = 0;
-  int seq = 0;
-  int64_t chongzhi_edu = 0;
-  int64_t need_chongzhi_num = 0;
-  std::vector<ItemDataWrapper> reward_item;
-  FIELDS(opengame_day, seq, chongzhi_edu, need_chongzhi_num, reward_item)
-};
-
-// The client reads the same sheets.
-struct GiftTable {
-  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<GiftRow> recharge_get_gift;
-  std::vector<GiftRow> danbi_chonghzi2;
-  FIELDS(recharge_get_gift, danbi_chonghzi2)
-};
 
 // A role's gift: its counts since the event opened.
 struct GiftRole {
@@ -51,17 +35,6 @@ struct ChargeGiftRole : GiftRole {
 struct ChargeGiftTwoRole : GiftRole {
   static constexpr std::string_view kSaveName = "charge_gift_two";
 };
-
-// The tiers of the period that the calendar's day falls in.
-std::vector<GiftRow> PeriodOf(const std::vector<GiftRow>& sheet, int day) {
-  std::vector<GiftRow> rows;
-  const auto first =
-      std::ranges::find_if(sheet, [day](const GiftRow& row) { return row.opengame_day >= day; });
-  for (auto row = first; row != sheet.end() && row->opengame_day == first->opengame_day; ++row) {
-    rows.push_back(*row);
-  }
-  return rows;
-}
 
 // What the two gifts share: the counts, the grants and the fetch.
 template <typename RoleState, bool kSingle>
@@ -104,10 +77,10 @@ class RechargeGift : public Feature {
     return state;
   }
 
-  std::vector<GiftRow> Tiers() {
-    const GiftTable& table = Table<GiftTable>();
-    return PeriodOf(kSingle ? table.danbi_chonghzi2 : table.recharge_get_gift,
-                    Use<Calendar>().OpenDay());
+  std::vector<RechargeGiftRow> Tiers() {
+    const RechargeGiftTable& table = Table<RechargeGiftTable>();
+    return RowsOfPeriod(kSingle ? table.danbi_chonghzi2 : table.recharge_get_gift,
+                        Use<Calendar>().OpenDay());
   }
 
   int64_t Counted(Player& player) {
@@ -121,7 +94,7 @@ class RechargeGift : public Feature {
     const int64_t top_up = history - state.seen;
     state.seen = history;
     const uint32_t before = state.granted;
-    for (const GiftRow& row : Tiers()) {
+    for (const RechargeGiftRow& row : Tiers()) {
       if (row.seq < 0 || row.seq >= bit::kFlagBits) continue;
       const bool reached = kSingle ? top_up > 0 && top_up >= row.need_chongzhi_num
                                    : Counted(player) >= row.chongzhi_edu;
@@ -132,8 +105,8 @@ class RechargeGift : public Feature {
 
   void Fetch(Player& player, int seq) {
     if (!Use<Activities>().IsOpen(type_)) return player.Refuse("The event has ended.");
-    const std::vector<GiftRow> tiers = Tiers();
-    const auto row = std::ranges::find(tiers, seq, &GiftRow::seq);
+    const std::vector<RechargeGiftRow> tiers = Tiers();
+    const auto row = std::ranges::find(tiers, seq, &RechargeGiftRow::seq);
     if (row == tiers.end() || seq < 0 || seq >= bit::kFlagBits)
       return player.Refuse("No such tier.");
     RoleState& state = StateOf(player);

@@ -8,6 +8,7 @@
 #include "base/bit.h"
 #include "base/maths.h"
 #include "base/random.h"
+#include "framework/tables/server_activity_tables.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/recharge.h"
 #include "practice/features/events/activities.h"
@@ -30,26 +31,6 @@ constexpr int kSeededFirstCharges = 12;  // The server's other first top-ups, fo
 constexpr int kRateUnit = 100;  // Cornucopia rates are in hundredths.
 constexpr size_t kShownWinners = 20;
 
-// The cornucopia's stages and wheel; the client reads the same sheets.
-struct CornucopiaTable {
-  struct Lun {
-    int lun = 0;
-    int64_t need_put_gold = 0;
-    int64_t reward_bind_gold = 0;  // Paid with every draw of the stage, besides the rate.
-    FIELDS(lun, need_put_gold, reward_bind_gold)
-  };
-  struct Cell {
-    int seq = 0;
-    int reward_rate = 0;
-    int weight = 1;  // Its share of the draws.
-    FIELDS(seq, reward_rate, weight)
-  };
-  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<Lun> cornucopia_lun;
-  std::vector<Cell> cornucopia_roller;
-  FIELDS(cornucopia_lun, cornucopia_roller)
-};
-
 struct CornucopiaRole {
   static constexpr std::string_view kSaveName = "cornucopia";
   int reward_lun = 1;
@@ -57,128 +38,13 @@ struct CornucopiaRole {
   FIELDS(reward_lun, reward_all_bind_gold)
 };
 
-// What the client's rows say of each event, as far as the server needs it.
-struct ClientActivityRow {
-  int id = 0;
-  int open_type = 0;
-  std::string big_type;
-  FIELDS(id, open_type, big_type)
-};
-
-struct ClientActivityTable {
-  static constexpr TableName kTable{.name = "client_activity_auto", .partial = true};
-  std::vector<ClientActivityRow> client_activity_list;
-  FIELDS(client_activity_list)
-};
-
-struct RandRewardRow {
-  int seq = 0;
-  std::vector<int> need_item;  // Handed in, one of each.
-  int need_level = 0;          // The role's least level.
-  std::vector<ItemDataWrapper> reward_item;
-  FIELDS(seq, need_item, need_level, reward_item)
-};
-
-struct RandActivityTable {
-  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<RandRewardRow> collect_items;
-  std::vector<RandRewardRow> equip_exchange;
-  std::vector<RandRewardRow> equip_jifen;
-  std::vector<RandRewardRow> equip_gift;
-  std::vector<RandRewardRow> level_gift;
-  std::vector<RandRewardRow> boss_prize;
-  FIELDS(collect_items, equip_exchange, equip_jifen, equip_gift, level_gift, boss_prize)
-
-  const std::vector<RandRewardRow>* Sheet(std::string_view name) const {
-    if (name == "collect_items") return &collect_items;
-    if (name == "equip_exchange") return &equip_exchange;
-    if (name == "equip_jifen") return &equip_jifen;
-    if (name == "equip_gift") return &equip_gift;
-    if (name == "level_gift") return &level_gift;
-    if (name == "boss_prize") return &boss_prize;
-    return nullptr;
-  }
-};
-
-// An exchange of the atlas exchange, at its position in the table.
-struct ConvertRow {
-  int limit_times = 1;
-  int stuff_id1 = 0;
-  int stuff_id2 = 0;
-  int stuff_id3 = 0;
-  int stuff_id4 = 0;
-  int stuff_num1 = 0;
-  int stuff_num2 = 0;
-  int stuff_num3 = 0;
-  int stuff_num4 = 0;
-  ItemDataWrapper reward_item;
-  FIELDS(limit_times, stuff_id1, stuff_id2, stuff_id3, stuff_id4, stuff_num1, stuff_num2,
-         stuff_num3, stuff_num4, reward_item)
-
-  std::vector<std::pair<int, int>> Stuff() const {
-    std::vector<std::pair<int, int>> stuff;
-    for (const auto& slot : {std::pair{stuff_id1, stuff_num1}, std::pair{stuff_id2, stuff_num2},
-                             std::pair{stuff_id3, stuff_num3}, std::pair{stuff_id4, stuff_num4}}) {
-      if (slot.first != 0) stuff.push_back(slot);
-    }
-    return stuff;
-  }
-};
-
-struct ActivityConvertTable {
-  static constexpr TableName kTable{.name = "activityconvert_auto", .partial = true};
-  std::vector<ConvertRow> plates_convert;
-  FIELDS(plates_convert)
-};
-
-struct DailyLimitBuyRow {
-  int seq = 0;
-  std::vector<ItemDataWrapper> reward_item;
-  int need_gold = 0;
-  int limit_buy = 1;
-  FIELDS(seq, reward_item, need_gold, limit_buy)
-};
-
-struct GroupBuyRow {
-  int seq = 0;
-  int groupbuy_active_need_person = 0;
-  std::vector<ItemDataWrapper> reward_item;
-  FIELDS(seq, groupbuy_active_need_person, reward_item)
-};
-
-struct OpenGameActivityTable {
-  static constexpr TableName kTable{.name = "opengameactivity_auto", .partial = true};
-  std::vector<DailyLimitBuyRow> daily_limit_buy;
-  std::vector<GroupBuyRow> first_chongzhi_group_buy;
-  FIELDS(daily_limit_buy, first_chongzhi_group_buy)
-};
-
 // The sheet that names the atlas exchange instead of reward tiers.
 constexpr std::string_view kConvertSheet = "plates_convert";
 
-struct DiscountPhaseRow {
-  int phase = 1;
-  int active_level = 88;
-  int last_time = 172800;
-  FIELDS(phase, active_level, last_time)
-};
-
-struct DiscountItemRow {
-  int seq = 1;
-  int phase = 1;
-  int item_seq = 0;
-  int price = 500;
-  int buy_limit_count = 1;
-  ItemDataWrapper reward_item;
-  FIELDS(seq, phase, item_seq, price, buy_limit_count, reward_item)
-};
-
-struct DiscountBuyTable {
-  static constexpr TableName kTable{.name = "discountbuycfg_auto", .partial = true};
-  std::vector<DiscountPhaseRow> phase_cfg;
-  std::vector<DiscountItemRow> item_cfg;
-  FIELDS(phase_cfg, item_cfg)
-};
+// The sheets whose tiers are handed in for here; the ranked tiers and the login gifts are other
+// features'.
+constexpr std::string_view kHandInSheets[] = {"collect_items", "equip_exchange", "equip_jifen",
+                                              "equip_gift",    "level_gift",     "boss_prize"};
 
 // The role's record of the operator's events.
 struct OperatorEventsRole {
@@ -287,7 +153,9 @@ class ServerActivity : public Feature {
 
   const std::vector<RandRewardRow>* TiersOf(int type) const {
     for (const ClientActivityRow& row : Table<ClientActivityTable>().client_activity_list) {
-      if (row.open_type == type) return Table<RandActivityTable>().Sheet(row.big_type);
+      if (row.open_type != type) continue;
+      if (std::ranges::find(kHandInSheets, row.big_type) == std::end(kHandInSheets)) return nullptr;
+      return Table<RandActivityTable>().Sheet(row.big_type);
     }
     return nullptr;
   }
@@ -319,7 +187,7 @@ class ServerActivity : public Feature {
       state.shop_day = today;
       state.shop_bought.clear();
     }
-    state.shop_bought.resize(Table<OpenGameActivityTable>().daily_limit_buy.size(), 0);
+    state.shop_bought.resize(Table<OpeningWeekTable>().daily_limit_buy.size(), 0);
     return state.shop_bought;
   }
 
@@ -342,7 +210,7 @@ class ServerActivity : public Feature {
 
   // Gold is taken once for each purchase that the day's limit allows.
   bool BuyDaily(Player& player, int seq) {
-    const std::vector<DailyLimitBuyRow>& rows = Table<OpenGameActivityTable>().daily_limit_buy;
+    const std::vector<DailyLimitBuyRow>& rows = Table<OpeningWeekTable>().daily_limit_buy;
     const auto row = std::ranges::find(rows, seq, &DailyLimitBuyRow::seq);
     if (row == rows.end() || row->reward_item.empty()) return Refused(player, "No such good.");
     std::vector<int>& bought = ShopBought(player.State<OperatorEventsRole>());
@@ -359,7 +227,7 @@ class ServerActivity : public Feature {
 
   // Once enough roles of the server have made a first top-up, each reward is fetched once.
   bool FetchGroupBuy(Player& player, int seq) {
-    const std::vector<GroupBuyRow>& rows = Table<OpenGameActivityTable>().first_chongzhi_group_buy;
+    const std::vector<GroupBuyRow>& rows = Table<OpeningWeekTable>().first_chongzhi_group_buy;
     const auto row = std::ranges::find(rows, seq, &GroupBuyRow::seq);
     if (row == rows.end() || seq < 0 || seq >= bit::kFlagBits) {
       return Refused(player, "No such reward.");
@@ -466,7 +334,7 @@ class ServerActivity : public Feature {
     const CornucopiaTable& table = Table<CornucopiaTable>();
     CornucopiaRole& state = player.State<CornucopiaRole>();
     const auto stage =
-        std::ranges::find(table.cornucopia_lun, state.reward_lun, &CornucopiaTable::Lun::lun);
+        std::ranges::find(table.cornucopia_lun, state.reward_lun, &CornucopiaLunRow::lun);
     if (stage == table.cornucopia_lun.end() || stage->need_put_gold < 1) {
       return player.Refuse("Every stage has been played.");
     }
@@ -475,7 +343,7 @@ class ServerActivity : public Feature {
     const std::optional<size_t> cell = DrawCell(table.cornucopia_roller);
     if (!cell) return player.Refuse("The wheel has no cells.");
     if (!Use<Roles>().Spend(player, Money::kGold, stake)) return;
-    const CornucopiaTable::Cell& won = table.cornucopia_roller[*cell];
+    const CornucopiaCellRow& won = table.cornucopia_roller[*cell];
     ++state.reward_lun;
     Use<Roles>().Give(player, Money::kGold, stake * won.reward_rate / kRateUnit);
     if (stage->reward_bind_gold > 0) {
@@ -491,9 +359,9 @@ class ServerActivity : public Feature {
   }
 
   // The cells stand in the wheel's order of their rows; each is drawn by its weight.
-  std::optional<size_t> DrawCell(const std::vector<CornucopiaTable::Cell>& cells) {
+  std::optional<size_t> DrawCell(const std::vector<CornucopiaCellRow>& cells) {
     int total = 0;
-    for (const CornucopiaTable::Cell& cell : cells) total += std::max(cell.weight, 0);
+    for (const CornucopiaCellRow& cell : cells) total += std::max(cell.weight, 0);
     if (total <= 0) return std::nullopt;
     int pick = draws_.Int(1, total);
     for (size_t at = 0; at < cells.size(); ++at) {
@@ -545,7 +413,7 @@ class ServerActivity : public Feature {
     Bag& bag = Use<Bag>();
     // One kind of item may fill several slots: count what the whole exchange takes of it.
     std::map<int, int64_t> needed;
-    for (const auto& [id, num] : row.Stuff()) needed[id] += num;
+    for (const ItemDataWrapper& stuff : row.Stuff()) needed[stuff.item_id] += stuff.num;
     for (const auto& [id, num] : needed) {
       if (bag.Held(player, id) < num) return player.Refuse("You lack the items to hand in.");
     }

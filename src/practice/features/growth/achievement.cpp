@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include "framework/tables/achievement_table.h"
+#include "framework/tables/zodiac_table.h"
 #include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
@@ -28,28 +30,6 @@ constexpr int64_t kTenThousand = 10000;
 constexpr int64_t kVeteranKills = 99;
 constexpr int64_t kVeteranOtherCounter = 12;
 constexpr int64_t kVeteranCoinPurses = 40;
-
-struct AchieveRow {
-  int id = 0;
-  int type_sort = 0;
-  int chengjiu = 0;
-  int64_t param1 = 0;
-  int progress_show = 0;
-  std::vector<ItemDataWrapper> reward_item;
-  FIELDS(id, type_sort, chengjiu, param1, progress_show, reward_item)
-};
-
-struct AchieveOther {
-  int max_type = 0;
-  FIELDS(max_type)
-};
-
-struct AchievementRows {
-  static constexpr TableName kTable{"achievement_cfg_auto"};
-  AchieveOther other;
-  std::vector<AchieveRow> achieve_info;
-  FIELDS(other, achieve_info)
-};
 
 struct MedalLevel {
   int medal_type = 0;
@@ -102,62 +82,6 @@ constexpr int64_t kCopyExp[] = {20, 50, 100, 200};
 // The veteran's first suit: stars by slot, two at the top; and spare copies of a few cards.
 constexpr int kVeteranStars[kCardSlots] = {10, 10, 7, 5, 3, 2, 1, 0, 0, -1, -1, -1, -1, -1, -1, -1};
 constexpr int kVeteranCopies = 12;
-
-struct ZodiacSign {
-  int seq = 0;
-  std::string name;
-  int item_id = 0;
-  int item_num = 0;
-  int64_t gongji = 0;  // Each level of the sign.
-  int64_t fangyu = 0;
-  int64_t maxhp = 0;
-  FIELDS(seq, name, item_id, item_num, gongji, fangyu, maxhp)
-};
-
-struct ZodiacSlot {
-  int slot = 0;
-  int consume_stuff_id = 0;
-  int consume_stuff_num = 0;
-  int64_t gongji = 0;  // Each level of the piece.
-  int64_t fangyu = 0;
-  int64_t maxhp = 0;
-  FIELDS(slot, consume_stuff_id, consume_stuff_num, gongji, fangyu, maxhp)
-};
-
-struct ZodiacSoul {
-  int seq = 0;
-  int level = 0;
-  int consume_stuff_id = 0;
-  int consume_stuff_num = 0;
-  int64_t gongji = 0;  // A star soul standing at the level.
-  int64_t fangyu = 0;
-  int64_t maxhp = 0;
-  FIELDS(seq, level, consume_stuff_id, consume_stuff_num, gongji, fangyu, maxhp)
-};
-
-struct ZodiacPrize {
-  int seq = 0;
-  int weight = 0;
-  ItemDataWrapper reward_item;
-  FIELDS(seq, weight, reward_item)
-};
-
-struct ZodiacOther {
-  int choujiang_free_cd_h = 0;
-  int64_t choujiang_one_times_need_gold = 0;
-  int64_t choujiang_ten_times_need_gold = 0;
-  FIELDS(choujiang_free_cd_h, choujiang_one_times_need_gold, choujiang_ten_times_need_gold)
-};
-
-struct ZodiacRows {
-  static constexpr TableName kTable{"chinese_zodiac_cfg_auto"};
-  ZodiacOther other;
-  std::vector<ZodiacSign> single_info;
-  std::vector<ZodiacSlot> equip;
-  std::vector<ZodiacSoul> xinghun;
-  std::vector<ZodiacPrize> choujiangcfg;
-  FIELDS(other, single_info, equip, xinghun, choujiangcfg)
-};
 
 constexpr int kSigns = 12;
 constexpr int kTopStarSoul = 12;
@@ -241,7 +165,7 @@ class Achievement : public Feature {
   }
 
  private:
-  const AchievementRows& Rows() const { return Table<AchievementRows>(); }
+  const AchievementTable& Rows() const { return Table<AchievementTable>(); }
 
   // The medals at their levels, and the signs, their pieces and their star souls.
   Attribute Attributes(Player& player) {
@@ -250,20 +174,20 @@ class Achievement : public Feature {
     for (const MedalRecord& medal : state.medals) {
       if (const MedalLevel* row = MedalRow(medal.type, medal.level)) total += RowAttributes(*row);
     }
-    const ZodiacRows& rows = Table<ZodiacRows>();
+    const ZodiacTable& rows = Table<ZodiacTable>();
     const SCChineseZodiacAllInfo& zodiac = state.zodiac;
     for (int seq = 0; seq < std::min<int>(kSigns, std::ssize(zodiac.zodiac_level_list)); ++seq) {
-      if (const ZodiacSign* sign = At(rows.single_info, seq))
+      if (const ZodiacSingleRow* sign = At(rows.single_info, seq))
         total += RowAttributes(*sign, zodiac.zodiac_level_list[seq]);
     }
     for (const auto& [index, slots] : zodiac.chinesezodiac_equip_list) {
       for (const auto& [slot, level] : slots) {
-        if (const ZodiacSlot* row = FindBy(rows.equip, &ZodiacSlot::slot, slot))
+        if (const ZodiacEquipRow* row = FindBy(rows.equip, &ZodiacEquipRow::slot, slot))
           total += RowAttributes(*row, level);
       }
     }
     for (const auto& [index, level] : zodiac.xinghun_level_list) {
-      for (const ZodiacSoul& row : rows.xinghun) {
+      for (const ZodiacStarSoulRow& row : rows.xinghun) {
         if (row.seq == index - 1 && row.level == level) total += RowAttributes(row);
       }
     }
@@ -284,12 +208,12 @@ class Achievement : public Feature {
         state.cards.upgrade_data[row.type][row.seq] = {.level = first ? 3 : 0,
                                                        .exp = first ? 400 : 0};
       }
-      const ZodiacRows& zodiac = Table<ZodiacRows>();
+      const ZodiacTable& zodiac = Table<ZodiacTable>();
       for (int seq = 0; seq < kSigns; ++seq) {
         const bool veteran = player.role.is_veteran;
         state.zodiac.zodiac_level_list.push_back(veteran ? kVeteranSignLevels[seq] : 0);
         state.zodiac.xinghun_level_list[seq + 1] = veteran ? kVeteranStarSouls[seq] : 0;
-        for (const ZodiacSlot& slot : zodiac.equip) {
+        for (const ZodiacEquipRow& slot : zodiac.equip) {
           state.zodiac.chinesezodiac_equip_list[seq + 1][slot.slot] =
               veteran ? (seq + slot.slot) % 6 : 0;
         }
@@ -308,15 +232,17 @@ class Achievement : public Feature {
     return state;
   }
 
-  bool IsMilestone(const AchieveRow& row) const { return row.type_sort == Rows().other.max_type; }
+  bool IsMilestone(const AchieveInfoRow& row) const {
+    return row.type_sort == Rows().other.max_type;
+  }
 
-  int64_t Target(const AchieveRow& row) const {
+  int64_t Target(const AchieveInfoRow& row) const {
     return row.progress_show == kTenThousandsKind ? row.param1 * kTenThousand : row.param1;
   }
 
   int64_t Points(const AchievementSave& state) const {
     int64_t points = 0;
-    for (const AchieveRow& row : Rows().achieve_info) {
+    for (const AchieveInfoRow& row : Rows().achieve_info) {
       if (!IsMilestone(row) && state.active.contains(row.id)) points += row.chengjiu;
     }
     return points;
@@ -325,7 +251,7 @@ class Achievement : public Feature {
   // Marks whatever the counters reach; answers the ids newly reached.
   std::vector<int> Reach(Player&, AchievementSave& state) {
     std::vector<int> reached;
-    for (const AchieveRow& row : Rows().achieve_info) {
+    for (const AchieveInfoRow& row : Rows().achieve_info) {
       if (IsMilestone(row) || row.progress_show <= 0 || state.active.contains(row.id)) continue;
       if (state.counters[row.progress_show] >= Target(row)) {
         state.active[row.id] = 1;
@@ -333,7 +259,7 @@ class Achievement : public Feature {
       }
     }
     const int64_t points = Points(state);
-    for (const AchieveRow& row : Rows().achieve_info) {
+    for (const AchieveInfoRow& row : Rows().achieve_info) {
       if (IsMilestone(row) && !state.active.contains(row.id) && points >= row.param1) {
         state.active[row.id] = 1;
         reached.push_back(row.id);
@@ -346,7 +272,7 @@ class Achievement : public Feature {
     AchievementSave& state = State(player);
     std::vector<int> changed = Reach(player, state);
     // Counters move the progress of what is not reached yet too.
-    for (const AchieveRow& row : Rows().achieve_info) {
+    for (const AchieveInfoRow& row : Rows().achieve_info) {
       if (row.progress_show > 0 && !state.active.contains(row.id) &&
           std::find(changed.begin(), changed.end(), row.id) == changed.end()) {
         changed.push_back(row.id);
@@ -358,7 +284,7 @@ class Achievement : public Feature {
   void SendChange(Player& player, AchievementSave& state, const std::vector<int>& ids) {
     SCAchievementInfoChange change;
     for (int id : ids) {
-      const AchieveRow* row = Find(id);
+      const AchieveInfoRow* row = Find(id);
       if (!row) continue;
       change.item_list.push_back(
           {.achievement_id = id,
@@ -370,8 +296,8 @@ class Achievement : public Feature {
     if (change.item_count > 0) player.Send(change);
   }
 
-  const AchieveRow* Find(int id) const {
-    for (const AchieveRow& row : Rows().achieve_info) {
+  const AchieveInfoRow* Find(int id) const {
+    for (const AchieveInfoRow& row : Rows().achieve_info) {
       if (row.id == id) return &row;
     }
     return nullptr;
@@ -396,7 +322,7 @@ class Achievement : public Feature {
   // Pays once: a claim for what is not reached, or already fetched, is refused.
   void OnFetch(Player& player, const CSAchievementFetchReward& request) {
     AchievementSave& state = State(player);
-    const AchieveRow* row = Find(request.achievement_id);
+    const AchieveInfoRow* row = Find(request.achievement_id);
     if (!row || !state.active.contains(row->id) || state.fetched.contains(row->id)) return;
     if (!Use<Bag>().Give(player, row->reward_item)) return;
     state.fetched[row->id] = 1;
@@ -427,9 +353,9 @@ class Achievement : public Feature {
 
   void OnUseSoul(Player& player, const CSChineseZodiacUseSoul& request) {
     AchievementSave& state = State(player);
-    const ZodiacRows& rows = Table<ZodiacRows>();
+    const ZodiacTable& rows = Table<ZodiacTable>();
     if (request.zodiac_type < 0 || request.zodiac_type >= kSigns) return;
-    const ZodiacSign* sign = At(rows.single_info, request.zodiac_type);
+    const ZodiacSingleRow* sign = At(rows.single_info, request.zodiac_type);
     if (!sign || !Use<Bag>().Take(player, sign->item_id, sign->item_num)) return;
     ++state.zodiac.zodiac_level_list[request.zodiac_type];
     player.Send(state.zodiac);
@@ -443,7 +369,7 @@ class Achievement : public Feature {
     auto& slots = state.zodiac.chinesezodiac_equip_list[request.zodiac_type + 1];
     const auto slot = slots.find(request.equip_slot);
     if (slot == slots.end() || slot->second >= GameEnum::SHENGXIAO_EQUIP_MAX_LEVEL) return;
-    for (const ZodiacSlot& row : Table<ZodiacRows>().equip) {
+    for (const ZodiacEquipRow& row : Table<ZodiacTable>().equip) {
       if (row.slot != request.equip_slot) continue;
       if (!Use<Bag>().Take(player, row.consume_stuff_id, row.consume_stuff_num)) return;
       ++slot->second;
@@ -460,7 +386,7 @@ class Achievement : public Feature {
     if (request.zodiac_type < 0 || request.zodiac_type >= kSigns) return;
     int& level = state.zodiac.xinghun_level_list[request.zodiac_type + 1];
     if (level >= kTopStarSoul) return;
-    for (const ZodiacSoul& row : Table<ZodiacRows>().xinghun) {
+    for (const ZodiacStarSoulRow& row : Table<ZodiacTable>().xinghun) {
       if (row.seq != request.zodiac_type || row.level != level) continue;
       if (!Use<Bag>().Take(player, row.consume_stuff_id, row.consume_stuff_num)) return;
       ++level;
@@ -473,7 +399,7 @@ class Achievement : public Feature {
   // One draw is free when due, then moves the free time on; otherwise draws are paid in gold.
   void OnDraw(Player& player, const CSChineseZodiacChouJiangOpera& request) {
     AchievementSave& state = State(player);
-    const ZodiacRows& rows = Table<ZodiacRows>();
+    const ZodiacTable& rows = Table<ZodiacTable>();
     if (state.draws.size() > kDrawsKept) state.draws.resize(kDrawsKept);
     if (request.choujiang_type == CHINESE_ZODIAC_CHOUJIANG_TYPE_GET_RECORD) {
       player.Send(SCChineseZodiacChouJiangRecordInfo{state.draws});
@@ -493,7 +419,7 @@ class Achievement : public Feature {
     }
     SCChineseZodiacChouJiangResultInfo result;
     for (int draw = 0; draw < (ten ? kTenDraws : 1); ++draw) {
-      const ZodiacPrize& prize =
+      const ZodiacPrizeRow& prize =
           rows.choujiangcfg[server_.Rng().Int(0, static_cast<int>(rows.choujiangcfg.size()) - 1)];
       result.index_list.push_back(prize.seq);
       Use<Bag>().GiveOrKeep(player, {prize.reward_item});

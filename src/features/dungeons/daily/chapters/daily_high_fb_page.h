@@ -2,7 +2,7 @@
 
 #include "base/handle.h"
 #include "features/dungeons/daily/chapters/daily_chapter_pager.h"
-#include "features/dungeons/daily/daily_tables.h"
+#include "framework/tables/daily_dungeon_tables.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
 

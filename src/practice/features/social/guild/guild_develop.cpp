@@ -1,6 +1,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/tables/guild_config_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/guild/guild.h"
@@ -17,46 +18,21 @@ constexpr int64_t kGoldStep = 10;
 constexpr int64_t kGoldOfTheRow = 200;
 constexpr int64_t kMostDonation = 99'990;
 
-// What donations yield and what the levels ask, from the table that the client reads too.
-struct DevelopOtherConfig {
-  int jianshe_item_id = 0;
-  FIELDS(jianshe_item_id)
-};
-struct ContributeRow {
-  int64_t add_guild_exp = 0;
-  int64_t add_guild_money = 0;
-  int64_t add_longhun = 0;
-  FIELDS(add_guild_exp, add_guild_money, add_longhun)
-};
-struct LevelRow {
-  int level = 1;
-  int64_t max_exp = 0;
-  int64_t open_guwu_need_money = 0;
-  FIELDS(level, max_exp, open_guwu_need_money)
-};
-struct GuildDevelopTable {
-  static constexpr TableName kTable{.name = "guildconfig_auto", .partial = true};
-  DevelopOtherConfig other_config;
-  std::vector<ContributeRow> contribute;
-  std::vector<LevelRow> guild_level;
-  FIELDS(other_config, contribute, guild_level)
-};
-
-const ContributeRow* RowOfKind(const GuildDevelopTable& table, int kind) {
+const GuildContributeRow* RowOfKind(const GuildConfigTable& table, int kind) {
   const auto& rows = table.contribute;
   const size_t index = kind == GUILD_CONTRIBUTE_TYPE::ITEM ? 0 : 1;
   return index < rows.size() ? &rows[index] : nullptr;
 }
 
-const LevelRow* RowOfLevel(const GuildDevelopTable& table, int level) {
-  for (const LevelRow& row : table.guild_level)
+const GuildLevelRow* RowOfLevel(const GuildConfigTable& table, int level) {
+  for (const GuildLevelRow& row : table.guild_level)
     if (row.level == level) return &row;
   return nullptr;
 }
 
 // Experience carries the guild up while the next level has a row.
-void RaiseLevel(const GuildDevelopTable& table, GuildRecord& guild) {
-  for (const LevelRow* row = RowOfLevel(table, guild.level);
+void RaiseLevel(const GuildConfigTable& table, GuildRecord& guild) {
+  for (const GuildLevelRow* row = RowOfLevel(table, guild.level);
        row && RowOfLevel(table, guild.level + 1); row = RowOfLevel(table, guild.level)) {
     if (guild.exp < row->max_exp) return;
     guild.exp -= row->max_exp;
@@ -76,8 +52,8 @@ void Guild::OnDevelop(Player& player, const CSGuildDevelopOperate& request) {
 }
 
 void Guild::Donate(Player& player, GuildRecord& guild, int kind, int64_t amount) {
-  const GuildDevelopTable& table = Table<GuildDevelopTable>();
-  const ContributeRow* row = RowOfKind(table, kind);
+  const GuildConfigTable& table = Table<GuildConfigTable>();
+  const GuildContributeRow* row = RowOfKind(table, kind);
   if (!row || amount < 1 || amount > kMostDonation) return player.Refuse("That donation is wrong.");
   // The yield of the row times `given`, out of `of_row`.
   int64_t given = amount;
@@ -114,7 +90,7 @@ void Guild::Donate(Player& player, GuildRecord& guild, int kind, int64_t amount)
 void Guild::OpenInspire(Player& player, GuildRecord& guild) {
   if (!IsLeaderOrDeputy(guild.FindMember(player.role.role_id)->post))
     return player.Refuse("Only the guild leader or the deputy may do that.");
-  const LevelRow* row = RowOfLevel(Table<GuildDevelopTable>(), guild.level);
+  const GuildLevelRow* row = RowOfLevel(Table<GuildConfigTable>(), guild.level);
   if (!row) return player.Refuse("This guild level has no inspiration.");
   if (guild.money < row->open_guwu_need_money) return player.Refuse("The guild lacks the funds.");
   guild.money -= row->open_guwu_need_money;

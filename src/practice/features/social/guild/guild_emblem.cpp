@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/guild_config_table.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/social/guild/guild.h"
 #include "practice/server.h"
@@ -42,16 +43,6 @@ struct EmblemTable {
   static constexpr TableName kTable{.name = "guild_xianshu_auto", .partial = true};
   std::vector<EmblemRow> uplevel_config;
   FIELDS(uplevel_config)
-};
-
-struct BlessingLimitRow {
-  int guild_lucky_zhufu_times = 0;
-  FIELDS(guild_lucky_zhufu_times)
-};
-struct BlessingTable {
-  static constexpr TableName kTable{.name = "guildconfig_auto", .partial = true};
-  BlessingLimitRow other_config;
-  FIELDS(other_config)
 };
 
 struct GuildEmblem {
@@ -209,7 +200,7 @@ void Guild::OnBless(Player& player, const CSGuildZhuLuckyReq& request) {
 // False, with a refusal, when the day's blessings are spent.
 bool Guild::Bless(Player& player, const GuildMemberEntry& member) {
   DayCounters& counters = Use<DayCounters>();
-  const int limit = Table<BlessingTable>().other_config.guild_lucky_zhufu_times;
+  const int limit = Table<GuildConfigTable>().other_config.guild_lucky_zhufu_times;
   if (counters.Get(player, DAYCOUNT_ID_GUILD_ZHUFU_TIMES) >= limit) {
     player.Refuse("You have given all of today's blessings.");
     return false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/maths.h"
+#include "framework/tables/guild_config_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/social/guild/guild.h"
 #include "practice/features/world/world.h"
@@ -20,18 +21,6 @@ constexpr int kLeastShares = 10;
 // The packet kinds, as the table that the client reads too lists them.
 constexpr int kDailyTopUp = 1;
 constexpr int kVipPacket = 2;
-
-struct RedPocketRow {
-  int type = 0;
-  int level = 0;
-  int64_t bind_gold = 0;
-  FIELDS(type, level, bind_gold)
-};
-struct RedPocketTable {
-  static constexpr TableName kTable{.name = "guildconfig_auto", .partial = true};
-  std::vector<RedPocketRow> red_pocket;
-  FIELDS(red_pocket)
-};
 
 // A packet with the shares taken of it, and what is left of its gold.
 struct RedPocketRecord {
@@ -52,8 +41,8 @@ struct RedPocketWorld {
   FIELDS(pockets, last_id, seeded)
 };
 
-int64_t GoldOf(const RedPocketTable& table, int type, int level) {
-  for (const RedPocketRow& row : table.red_pocket)
+int64_t GoldOf(const GuildConfigTable& table, int type, int level) {
+  for (const GuildRedPocketRow& row : table.red_pocket)
     if (row.type == type && row.level == level) return row.bind_gold;
   return 0;
 }
@@ -77,7 +66,7 @@ void Guild::OnRedPocket(Player& player, const CSGuildRedPocketOperate& request) 
   GuildRecord* guild = MemberGuild(player);
   if (!guild) return;
   RedPocketWorld& world = server_.Shared<RedPocketWorld>();
-  const RedPocketTable& table = Table<RedPocketTable>();
+  const GuildConfigTable& table = Table<GuildConfigTable>();
   const int64_t self = player.role.role_id;
   const auto now = static_cast<int64_t>(server_.Now());
 
@@ -205,7 +194,7 @@ void Guild::AddRedPocketGmCommands() {
                                      .owner_role_name = player.role.role_name,
                                      .owner_prof = player.role.prof,
                                      .create_timestamp = static_cast<int64_t>(server_.Now())}};
-    record.gold_left = GoldOf(Table<RedPocketTable>(), kVipPacket, level);
+    record.gold_left = GoldOf(Table<GuildConfigTable>(), kVipPacket, level);
     world.pockets.push_back(std::move(record));
     OnRedPocket(player, {});
   });

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "framework/tables/guild_config_table.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/guild/guild.h"
@@ -30,27 +31,6 @@ constexpr int64_t kScorePerPiece = 40;
 constexpr int kMostExchanges = 99;
 constexpr int kLeaderSeq = 0;
 constexpr int kLingdiFlags = 10;
-
-struct ExchangeRow {
-  int item_id = 0;
-  int guild_level_limit = 0;
-  int64_t cost_gongxian = 0;
-  int max_day_times = 0;
-  FIELDS(item_id, guild_level_limit, cost_gongxian, max_day_times)
-};
-struct LingdiRow {
-  int need_gongxian = 0;
-  int need_rank = 0;
-  int seq = 1;
-  ItemDataWrapper reward_item;
-  FIELDS(need_gongxian, need_rank, seq, reward_item)
-};
-struct StorageConfigTable {
-  static constexpr TableName kTable{.name = "guildconfig_auto", .partial = true};
-  std::vector<ExchangeRow> exchange_config;
-  std::vector<LingdiRow> guild_lingdi_reward;
-  FIELDS(exchange_config, guild_lingdi_reward)
-};
 
 // The territory stars of a member: by slot, a level per colour.
 struct GuildLingyuStars {
@@ -266,8 +246,8 @@ void Guild::OnStorgeDiscard(Player& player, const CSGuildStorgeDiscardItem& requ
 void Guild::OnGuildExchange(Player& player, const CSGuildExchange& request) {
   GuildRecord* guild = MemberGuild(player);
   if (!guild) return;
-  const auto& rows = Table<StorageConfigTable>().exchange_config;
-  const auto row = std::ranges::find(rows, request.item_id, &ExchangeRow::item_id);
+  const auto& rows = Table<GuildConfigTable>().exchange_config;
+  const auto row = std::ranges::find(rows, request.item_id, &GuildExchangeRow::item_id);
   if (row == rows.end() || request.item_num < 1 || request.item_num > kMostExchanges)
     return player.Refuse("That cannot be exchanged.");
   if (guild->level < row->guild_level_limit) return player.Refuse("The guild's level is too low.");
@@ -291,8 +271,8 @@ void Guild::OnGuildExchange(Player& player, const CSGuildExchange& request) {
 void Guild::OnLingdiReward(Player& player, const CSGuildLingdiReward& request) {
   GuildRecord* guild = MemberGuild(player);
   if (!guild) return;
-  const auto& rows = Table<StorageConfigTable>().guild_lingdi_reward;
-  const auto row = std::ranges::find(rows, request.seq, &LingdiRow::seq);
+  const auto& rows = Table<GuildConfigTable>().guild_lingdi_reward;
+  const auto row = std::ranges::find(rows, request.seq, &GuildLingdiRewardRow::seq);
   if (row == rows.end() || request.seq < 0 || request.seq >= kLingdiFlags)
     return player.Refuse("There is no such reward.");
   if (request.seq == kLeaderSeq && PostOf(player.role.role_id) != GuildPost::kLeader)

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "framework/tables/config_manager.h"
+#include "framework/tables/table.h"
 #include "protocol/common_struct.h"
+
+// The opening week's races and the ranked random activities: what their pages show and what the
+// practice server ranks and pays by.
 
 namespace corvanth {
 

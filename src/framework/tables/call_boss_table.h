@@ -6,6 +6,8 @@
 #include "base/fields.h"
 #include "framework/tables/table.h"
 
+// Read by the bosses' windows and by the practice server, which brings the boss.
+
 namespace corvanth {
 
 // The rules of calling a boss with an item: how often a day, where, and for which levels.
@@ -21,6 +23,12 @@ struct CallBossTable {
     FIELDS(day_max_call_num, boss_disappear_time, boss_owner_time_length, drop_disappear_time,
            drop_lost_owner_time)
   };
+  // The boss that a call item brings.
+  struct BossInfo {
+    int item_id = 0;
+    int boss_id = 0;
+    FIELDS(item_id, boss_id)
+  };
   struct AllowScene {
     int scene_id = 0;
     FIELDS(scene_id)
@@ -34,9 +42,10 @@ struct CallBossTable {
 
   static constexpr TableName kTable{.name = "call_boss_auto", .partial = true};
   Other other;
+  std::vector<BossInfo> boss_info;
   std::vector<AllowScene> allow_scene;
   std::vector<AllowBracket> allow_bracket;
-  FIELDS(other, allow_scene, allow_bracket)
+  FIELDS(other, boss_info, allow_scene, allow_bracket)
 };
 
 }  // namespace corvanth

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "framework/tables/config_manager.h"
+#include "framework/tables/table.h"
 #include "protocol/common_struct.h"
+
+// The achievements of achievement_cfg_auto, which their window lists and the practice server counts
+// and pays.
 
 namespace corvanth {
 

@@ -1,4 +1,4 @@
-#include "features/growth/achievement/achievement_table.h"
+#include "framework/tables/achievement_table.h"
 
 #include "framework/tables/row_check.h"
 

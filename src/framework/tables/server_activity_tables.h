@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/fields.h"
-#include "framework/tables/config_manager.h"
+#include "framework/tables/table.h"
 #include "protocol/common_struct.h"
+
+// The operator's events that the events hall shows and the practice server runs: the hall's rows,
+// the random activities' reward tiers, the cornucopia, the atlas exchange, the opening week's shop
+// and group buy, and the discount sale.
 
 namespace corvanth {
 
@@ -50,11 +55,12 @@ struct ClientActivityTable {
 struct RandRewardRow {
   int seq = 0;                               // reward_seq, from 0.
   std::vector<int> need_item;                // Items that the tier takes, one of each.
+  int need_level = 0;                        // The role's least level.
   std::vector<ItemDataWrapper> reward_item;  // As many as the page's row has cells.
   int rank = 0;                              // A ranked tier's last place.
   int min_gold = 0;                          // The least gold that a ranked tier asks for.
   int add_attr_item_id = 0;                  // The item that a synthesis event makes.
-  FIELDS(seq, need_item, reward_item, rank, min_gold, add_attr_item_id)
+  FIELDS(seq, need_item, need_level, reward_item, rank, min_gold, add_attr_item_id)
 };
 
 // A step of the daily online lottery: a draw for so long online.
@@ -69,6 +75,29 @@ struct DailyOnlineLotteryRow {
 struct TomorrowRewardRow {
   ItemDataWrapper reward_item;
   FIELDS(reward_item)
+};
+
+// A stage of the cornucopia: what it takes put in, and the bound gold each of its draws pays.
+struct CornucopiaLunRow {
+  int lun = 0;
+  int64_t need_put_gold = 0;
+  int64_t reward_bind_gold = 0;
+  FIELDS(lun, need_put_gold, reward_bind_gold)
+};
+
+// A cell of the cornucopia's wheel.
+struct CornucopiaCellRow {
+  int seq = 0;
+  int reward_rate = 0;  // Hundredths of what was put in.
+  int weight = 1;       // Its share of the draws.
+  FIELDS(seq, reward_rate, weight)
+};
+
+struct CornucopiaTable {
+  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
+  std::vector<CornucopiaLunRow> cornucopia_lun;
+  std::vector<CornucopiaCellRow> cornucopia_roller;
+  FIELDS(cornucopia_lun, cornucopia_roller)
 };
 
 struct RandActivityTable {
@@ -161,11 +190,36 @@ struct GroupBuyRow {
   FIELDS(seq, groupbuy_active_need_person, reward_item, des)
 };
 
+// A reward of the guild founding event, for a guild of so many members at so high a level.
+struct GuildFoundingRewardRow {
+  int reward_level = 1;
+  int reward_condition = 1;
+  int reward_num = 0;  // The server's whole stock.
+  std::vector<ItemDataWrapper> reward_item;
+  FIELDS(reward_level, reward_condition, reward_num, reward_item)
+};
+
 struct OpeningWeekTable {
   static constexpr TableName kTable{.name = "opengameactivity_auto", .partial = true};
   std::vector<DailyLimitBuyRow> daily_limit_buy;
   std::vector<GroupBuyRow> first_chongzhi_group_buy;  // In tab order.
-  FIELDS(daily_limit_buy, first_chongzhi_group_buy)
+  std::vector<GuildFoundingRewardRow> create_guild;   // By place, from 1.
+  FIELDS(daily_limit_buy, first_chongzhi_group_buy, create_guild)
+};
+
+// A reward of a group buy: unlocked for the buyers once the server counts enough of them.
+struct GroupBuyingRow {
+  int seq = 0;  // reward_seq, from 0.
+  int groupbuy_active_need_person = 0;
+  std::vector<ItemDataWrapper> reward_item;
+  std::string des;  // Markup.
+  FIELDS(seq, groupbuy_active_need_person, reward_item, des)
+};
+
+struct GroupBuyingTable {
+  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
+  std::vector<GroupBuyingRow> group_buying;
+  FIELDS(group_buying)
 };
 
 // A phase of the discount sale.

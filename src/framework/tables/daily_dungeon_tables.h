@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "framework/tables/config_manager.h"
+#include "framework/tables/table.h"
 #include "protocol/common_struct.h"
+
+// The daily dungeons' tables, which the dungeon windows show and the practice server runs by.
 
 namespace corvanth {
 
@@ -86,6 +88,10 @@ struct EquipFbLevelRow {
   FIELDS(level, name, role_level, capability, boss_id, res_id, scene_id, day_times, stuff_id,
          stuff_num, auto_stuff_id, auto_stuff_num, buy_count_cost, drop_item_1, drop_item_2,
          drop_item_3, drop_item_4, drop_item_5, drop_item_6, s_drop_item_1)
+
+  std::vector<int> Drops() const {
+    return {drop_item_1, drop_item_2, drop_item_3, drop_item_4, drop_item_5, drop_item_6};
+  }
 };
 
 struct EquipFbTable {
@@ -200,6 +206,14 @@ struct WeaponFbTable {
   std::vector<StarReward> star_reward;
   Other other;
   FIELDS(level, star_reward, other)
+
+  // Null for a level that no row names.
+  const Level* Find(int chapter_of, int level_of) const {
+    for (const Level& row : level) {
+      if (row.chapter == chapter_of && row.level == level_of) return &row;
+    }
+    return nullptr;
+  }
 };
 
 // ---- High dungeon ----
