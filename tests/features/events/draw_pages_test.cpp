@@ -5,10 +5,10 @@
 #include <set>
 
 #include "base/format.h"
-#include "features/events/server_activity/act_lucky_roll_views.h"
-#include "features/events/server_activity/act_online_lottery_view.h"
-#include "features/events/server_activity/act_open_server_view.h"
-#include "features/events/server_activity/gold_roll_wheel.h"
+#include "features/events/server_activity/draws/act_lucky_roll_views.h"
+#include "features/events/server_activity/draws/act_online_lottery_view.h"
+#include "features/events/server_activity/draws/gold_roll_wheel.h"
+#include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/language.h"
