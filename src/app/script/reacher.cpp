@@ -9,7 +9,7 @@
 #include "base/maths.h"
 #include "base/text.h"
 #include "features/guidance/tasks/task_guide.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/login/login_controller.h"
 #include "framework/restart.h"
 #include "protocol/activity_type.h"
@@ -703,7 +703,7 @@ bool Reacher::ReplayFromHud(const Taps& state) {
 
 // Every way begins with the HUD's folds as a scene leaves them, whatever the last way did.
 void Reacher::UnfoldHud() {
-  if (!MainuiCtrl::ResetFolds()) return;
+  if (!hud::ResetFolds()) return;
   scan_.Forget();
   driver_.Wait(kSettleSeconds);
 }

@@ -1,6 +1,6 @@
 #include "features/hud/parts/attack_mode_picker.h"
 
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
 #include "protocol/game_enum.h"
@@ -24,7 +24,7 @@ AttackModePicker::AttackModePicker() : HudPiece("layout_modes") {
   for (const int mode : kModes) {
     OnClick(RowName(mode), [this, mode] {
       SetVisible(false);
-      MainuiCtrl::SendSetAttackMode(mode);
+      hud::SendSetAttackMode(mode);
     });
   }
 }

@@ -5,7 +5,7 @@
 
 #include "base/count_down_manager.h"
 #include "features/common/items/base_cell.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/tips_api.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/constants/colors.h"
@@ -111,13 +111,13 @@ void OpenEveryDayShop::OnSelectShopItemHandler(const DailyLimitBuyRow& row) cons
   const ItemDataWrapper* goods = At(row.reward_item, 0);
   if (!goods) return;
   const int seq = row.seq;
-  TipsCtrl::OpenItem({.item_id = goods->item_id, .num = goods->num, .is_bind = goods->is_bind},
-                     ItemTip::FROM_NORMAL,
-                     {{.btn_text = Lang("Common", "CanPurchase"), .callback = [seq] {
-                         TipsCtrl::CloseItem();
-                         ServerActivityCtrl::Instance().SendOpenGameActivityFetchReward(
-                             OPEN_SERVER_REWARD_TYPE::REWARD_TYPE_DAILY_LIMIT_BUY, seq);
-                       }}});
+  tips::OpenItem({.item_id = goods->item_id, .num = goods->num, .is_bind = goods->is_bind},
+                 ItemTipOrigin::FROM_NORMAL,
+                 {{.btn_text = Lang("Common", "CanPurchase"), .callback = [seq] {
+                     tips::CloseItem();
+                     ServerActivityCtrl::Instance().SendOpenGameActivityFetchReward(
+                         OPEN_SERVER_REWARD_TYPE::REWARD_TYPE_DAILY_LIMIT_BUY, seq);
+                   }}});
 }
 
 }  // namespace corvanth

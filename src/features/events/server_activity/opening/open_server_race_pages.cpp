@@ -9,7 +9,7 @@
 #include "features/arenas/field1v1/field1v1_api.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/roles/title_badge.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/tips_api.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/constants/colors.h"
@@ -193,7 +193,7 @@ void OpenServerLovers::RefreshView(std::string_view) {
 
 void OpenServerLovers::OnClickTitle() const {
   if (const int item = TitleItem(); item > 0) {
-    TipsCtrl::OpenItem({.item_id = item}, ItemTip::FROME_BROWSE_ROLE);
+    tips::OpenItem({.item_id = item}, ItemTipOrigin::FROME_BROWSE_ROLE);
   }
 }
 
