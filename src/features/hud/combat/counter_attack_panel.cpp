@@ -5,6 +5,7 @@
 #include "engine/actions/actions.h"
 #include "features/hud/hud_api.h"
 #include "protocol/game_enum.h"
+#include "protocol/scene_type.h"
 #include "ui/layout/xui.h"
 #include "ui/notices/avatar_manager.h"
 #include "ui/render_unit.h"

@@ -1,6 +1,9 @@
 #include "features/hud/icons/scene_icons.h"
 
+#include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
+#include "features/hud/mainui_data.h"
+#include "features/hud/mainui_icon.h"
 #include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
 #include "framework/tables/fb_scene_config_table.h"
