@@ -7,7 +7,7 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "base/maths.h"
-#include "engine/actions/actions.h"
+#include "features/common/wheels/cornucopia_show.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -27,10 +27,6 @@ namespace {
 
 constexpr std::string_view kCountDown = "act_cornucopia";
 constexpr double kRateUnit = 100;  // Rates are in hundredths.
-constexpr float kFlyGrowth = 2;
-constexpr float kFlyShrink = 0.5F;
-constexpr double kFlyGrowSeconds = 0.5;
-constexpr double kFlyAwaySeconds = 1;
 constexpr double kQuarterTurn = 90;
 
 std::string SlotNode(std::string_view node, int position) {
@@ -131,14 +127,7 @@ void ActIWantGoldView::OnClickBegin() {
   if (spin_.Spinning()) return;
   const SCRACornucopiaInfo* info = server_activity::GetIWGInfo();
   if (AllLunOver(info)) return SysMsgCtrl::ErrorRemind(Lang("ActCornucopia", "AllLunOver"));
-  const std::optional<int64_t> stake = server_activity::GetIwgChargeByLun(info->reward_lun);
-  if (!stake || *stake < 1) return;
-  if (info->history_chongzhi < *stake) {
-    return SysMsgCtrl::ErrorRemind(Lang("ActCornucopia", "RechargeLimit"));
-  }
-  if (!RoleData::GetIsEnoughUseGold(*stake)) {
-    return SysMsgCtrl::ErrorRemind(Lang("ActCornucopia", "BetGoldLimit"));
-  }
+  if (!server_activity::MayStakeCornucopia(*info)) return;
   SelectSlot(0);
   // An empty wheel refuses here, as a failed spin.
   if (!spin_.Start()) return;
@@ -147,14 +136,7 @@ void ActIWantGoldView::OnClickBegin() {
 }
 
 void ActIWantGoldView::Turning() {
-  spin_.Advance();
-  Node& pointer = GetNode("layout_turn");
-  pointer.StopAllActions();
-  pointer.RunAction(
-      actions::Sequence({actions::RotateTo(spin_.Duration(), spin_.Angle()), actions::Call([this] {
-                           if (spin_.AfterStep()) return Turning();
-                           if (spin_.Landed()) StartFly();
-                         })}));
+  cornucopia_show::Turn(GetNode("layout_turn"), spin_, [this] { StartFly(); });
 }
 
 void ActIWantGoldView::OnRollResult(int position) { spin_.SetIndex(position); }
@@ -163,17 +145,9 @@ void ActIWantGoldView::StartFly() {
   const std::optional<int> winner = spin_.Winner();
   const server_activity::CornucopiaCell* slot = winner ? At(slots_, *winner - 1) : nullptr;
   if (!slot) return spin_.Finish();
-  Node& fly = GetNode("img_fly");
-  fly.StopAllActions();
-  fly.SetPosition(GetNode(SlotNode("layout_slot", *winner)).Position());
-  fly.SetScale(1);
-  fly.SetVisible(true);
   Text("lbl_fly_rate").Set("×" + RateText(slot->reward_rate));
-  const Vec2 corner = GetNode("layout_fly_to").Position();
-  fly.RunAction(actions::Sequence({actions::ScaleTo(kFlyGrowSeconds, kFlyGrowth),
-                                   actions::Spawn({actions::MoveTo(kFlyAwaySeconds, corner),
-                                                   actions::ScaleTo(kFlyAwaySeconds, kFlyShrink)}),
-                                   actions::Call([this] { spin_.Finish(); })}));
+  cornucopia_show::Fly(GetNode("img_fly"), GetNode(SlotNode("layout_slot", *winner)).Position(),
+                       GetNode("layout_fly_to").Position(), [this] { spin_.Finish(); });
 }
 
 // However a spin ends, the button comes back and the money display is released (by the spin).
