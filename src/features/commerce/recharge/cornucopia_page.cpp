@@ -147,14 +147,8 @@ void CornucopiaPage::StartFly() {
 
 // Every way a spin ends gives the button back, and the money display is no longer held.
 void CornucopiaPage::OnSpinEnded(CornucopiaSpin::End end) {
-  GetNode("layout_turn").StopAllActions();
-  Node& fly = GetNode("img_fly");
-  fly.StopAllActions();
-  fly.SetVisible(false);
+  cornucopia_show::Ended(GetNode("layout_turn"), GetNode("img_fly"), end);
   Button("btn_begin").SetEnabled(true);
-  if (end == CornucopiaSpin::End::kFailed) {
-    SysMsgCtrl::ErrorRemind(Lang("ActRollerView", "TurningFail"));
-  }
   if (end == CornucopiaSpin::End::kLanded) {
     SetItemListSelect(spin_.Winner().value_or(0));
     FlushWinners();

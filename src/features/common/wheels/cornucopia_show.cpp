@@ -4,7 +4,8 @@
 
 #include "engine/actions/actions.h"
 #include "engine/nodes/node.h"
-#include "features/common/wheels/cornucopia_spin.h"
+#include "framework/language.h"
+#include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth::cornucopia_show {
 namespace {
@@ -36,6 +37,15 @@ void Fly(Node& picture, Vec2 from, Vec2 to, std::function<void()> done) {
                          actions::Spawn({actions::MoveTo(kFlyAwaySeconds, to),
                                          actions::ScaleTo(kFlyAwaySeconds, kFlyShrink)}),
                          actions::Call(std::move(done))}));
+}
+
+void Ended(Node& pointer, Node& picture, CornucopiaSpin::End end) {
+  pointer.StopAllActions();
+  picture.StopAllActions();
+  picture.SetVisible(false);
+  if (end == CornucopiaSpin::End::kFailed) {
+    SysMsgCtrl::ErrorRemind(Lang("ActRollerView", "TurningFail"));
+  }
 }
 
 }  // namespace corvanth::cornucopia_show

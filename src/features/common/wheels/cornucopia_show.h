@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "base/geometry.h"
+#include "features/common/wheels/cornucopia_spin.h"
 
 namespace corvanth {
 
-class CornucopiaSpin;
 class Node;
 
 // What the cornucopia's wheels show of a spin: the pointer turned a cell at a time, and the rate
@@ -18,6 +18,9 @@ namespace cornucopia_show {
 void Turn(Node& pointer, CornucopiaSpin& spin, std::function<void()> landed);
 // The picture grows where it stands at `from`, then flies, shrinking, to `to`; `done` runs then.
 void Fly(Node& picture, Vec2 from, Vec2 to, std::function<void()> done);
+// However a spin ends: the pointer stops, the flying picture is put away, and a failed spin says
+// so on the screen.
+void Ended(Node& pointer, Node& picture, CornucopiaSpin::End end);
 
 }  // namespace cornucopia_show
 }  // namespace corvanth

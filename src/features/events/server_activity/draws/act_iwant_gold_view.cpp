@@ -153,14 +153,8 @@ void ActIWantGoldView::StartFly() {
 // However a spin ends, the button comes back and the money display is released (by the spin).
 void ActIWantGoldView::OnSpinEnded(CornucopiaSpin::End end) {
   if (!IsLoadedIndex(0)) return;
-  GetNode("layout_turn").StopAllActions();
-  Node& fly = GetNode("img_fly");
-  fly.StopAllActions();
-  fly.SetVisible(false);
+  cornucopia_show::Ended(GetNode("layout_turn"), GetNode("img_fly"), end);
   Button("btn_begin").SetEnabled(true);
-  if (end == CornucopiaSpin::End::kFailed) {
-    SysMsgCtrl::ErrorRemind(Lang("ActRollerView", "TurningFail"));
-  }
   if (end == CornucopiaSpin::End::kLanded) {
     SelectSlot(spin_.Winner().value_or(0));
     FlushWinners();
