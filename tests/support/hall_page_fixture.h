@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/nodes/sprite.h"
-#include "features/events/server_activity/act_open_server_view.h"
+#include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "support/client_fixture.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
-#include "features/events/server_activity/act_close_beta_data.h"
-#include "features/events/server_activity/act_close_beta_view.h"
+#include "features/events/server_activity/close_beta/act_close_beta_data.h"
+#include "features/events/server_activity/close_beta/act_close_beta_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/nodes/sprite.h"
-#include "features/events/server_activity/act_combine_data.h"
-#include "features/events/server_activity/act_common_views.h"
-#include "features/events/server_activity/act_hot_sell_view.h"
-#include "features/events/server_activity/act_open_server_view.h"
+#include "features/events/server_activity/combine/act_combine_data.h"
+#include "features/events/server_activity/combine/act_hot_sell_view.h"
+#include "features/events/server_activity/hall/act_common_views.h"
+#include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "features/inventory/compose/compose_api.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "features/events/server_activity/act_iwant_gold_view.h"
+#include "features/events/server_activity/draws/act_iwant_gold_view.h"
 #include "features/events/server_activity/server_activity_api.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "player/role/role_ctrl.h"

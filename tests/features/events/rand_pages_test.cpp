@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
-#include "features/events/server_activity/act_open_server_view.h"
-#include "features/events/server_activity/act_rand_pages.h"
+#include "features/events/server_activity/close_beta/act_rand_pages.h"
+#include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/time_ctrl.h"

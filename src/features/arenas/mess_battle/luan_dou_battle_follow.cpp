@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "features/arenas/mess_battle/luan_dou_battle_data.h"
+#include "features/common/arenas/rank_medal.h"
 #include "features/hud/hud.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -25,7 +26,6 @@ constexpr std::string_view kLayouts = "luandou_ui_cfg";
 constexpr std::string_view kInfoRecord = "layout_luandou_info";
 constexpr std::string_view kRankRecord = "layout_luandou_rank";
 constexpr Size kTabSize = {100, 40};
-constexpr int kMedalZOrder = 200;
 constexpr int kStripZOrder = 999;
 constexpr double kTickSeconds = 1;
 constexpr int kSecondsPerMinute = 60;
@@ -63,16 +63,8 @@ void LuanDouRankRowRender<Entry>::OnFlush() {
 // The medal is made once and kept: a row keeps its place in its list.
 template <typename Entry>
 void LuanDouRankRowRender<Entry>::AddMedal() {
-  const Node& place = this->GetNode("lbl_rank");
-  Sprite& medal =
-      this->template Add<Sprite>(ResPath::GetMainui("img_rank" + std::to_string(this->GetIndex())));
-  medal.SetName("img_medal");
-  medal.SetScale(kMedalScale);
-  medal.SetZOrder(kMedalZOrder);
-  const float left = place.Position().x - place.ContentSize().width * place.Anchor().x;
-  const float middle = place.Position().y + place.ContentSize().height * (0.5F - place.Anchor().y);
-  medal.SetPosition({left + kMedalOffset.x, middle + kMedalOffset.y});
-  medal_ = medal;
+  medal_ =
+      AddRankMedal(*this, this->GetNode("lbl_rank"), this->GetIndex(), kMedalScale, kMedalOffset);
 }
 
 template class LuanDouRankRowRender<MessBattleHurtEntry>;
