@@ -1,7 +1,10 @@
 #include "app/script/driver.h"
+#include "engine/nodes/sprite.h"
 #include "features/hud/map/map_ctrl.h"
 #include "features/hud/map/map_picture_panel.h"
 #include "features/hud/map/map_seams.h"
+#include "protocol/activity.h"
+#include "protocol/activity_type.h"
 #include "protocol/scene.h"
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
@@ -104,6 +107,34 @@ TEST_F(MapTest, MarkersComeAndGo) {
   Wait(0.5);
   EXPECT_FALSE(Shows("Old Horn") || Shows("Ash"));
   EXPECT_TRUE(Shows("Birch"));
+}
+
+// Each shown picture of `path` below `node`.
+int CountShown(const Node& node, std::string_view path) {
+  if (!node.IsShown()) return 0;
+  const auto* sprite = dynamic_cast<const Sprite*>(&node);
+  int count = sprite && sprite->PicturePath() == path ? 1 : 0;
+  for (const auto& child : node.Children()) count += CountShown(*child, path);
+  return count;
+}
+
+TEST_F(MapTest, TheInvasionMarksShowWhileMonstersInvadeTheirScene) {
+  constexpr int kInvadedScene = 103;
+  constexpr std::string_view kMark = "res/xui/mainui/btn_monsterinvade.png";
+  const auto invasion = [this](int status) {
+    Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::MONSTER_INVADE, .status = status});
+    Wait(0.5);
+  };
+  EnterScene(kInvadedScene, {60, 60});
+  Hero().SetRoleVoValue(&RoleVo::level, 100);
+  invasion(0);
+  Play("route map\nuntil img_local_map\nwait 0.5");
+  const Node& map = *FindNode("ph_img_bg");
+  EXPECT_EQ(CountShown(map, kMark), 0);
+  invasion(2);
+  EXPECT_EQ(CountShown(map, kMark), 4) << "the open invasion redraws the open map";
+  invasion(0);
+  EXPECT_EQ(CountShown(map, kMark), 0);
 }
 
 TEST_F(MapTest, EveryWorldPlaceAndItsNameLieInsideThePainting) {
