@@ -341,5 +341,38 @@ TEST_F(SuitTest, TiersPiecesAndRequirementsDecideWhatAPartOffers) {
   EXPECT_EQ(First(kRising).complete_suit_num, 6);
 }
 
+// The suit tab: the chosen row told by its background, the pieces as a bare "held/full" and a
+// percent bonus in its hundredths as they are.
+TEST_F(SuitTest, TheTabShowsItsRowsPiecesAndPercentBonusesAsTheyRead) {
+  ItemDataWrapper weapon{.item_id = 5164, .num = 1, .has_param = 1};
+  weapon.param.star_level = 2;
+  Wear(kWeapon, weapon);
+  Wear(kHelmet, {.item_id = 1, .num = 1});
+  Push(SCSuitAllInfo{.part_is_suit = {{kWeapon, 1}}, .part_order = {{kWeapon, 11}}});
+  EquipmentCtrl::Instance().Open(EquipmentView::SU_OEN);
+  Wait(1);
+
+  const auto background = [](int row) {
+    const auto* image =
+        static_cast<const Sprite*>(FindNode(Format("ph_suit_parts_%d/img_row_bg", row)));
+    return image ? image->PicturePath() : "";
+  };
+  EXPECT_THAT(background(1), HasSubstr("img9_123"));
+  EXPECT_THAT(background(2), HasSubstr("img9_122"));
+  EXPECT_EQ(TextOf("lbl_suit_count"), "1/6");
+  // The full suit's row: per_maxhp 150 is one and a half percent.
+  EXPECT_THAT(TextOf("ph_suit_bonus_3/lbl_attr_1"), HasSubstr("+1.5%"));
+  Tap("ph_suit_parts_2");
+  EXPECT_THAT(background(1), HasSubstr("img9_122"));
+  EXPECT_THAT(background(2), HasSubstr("img9_123"));
+
+  // The other tier keeps the chosen row and shows its entry there.
+  EquipmentCtrl::Instance().Open(EquipmentView::SU_TWO);
+  Wait(1);
+  EXPECT_THAT(background(2), HasSubstr("img9_123"));
+  EXPECT_THAT(background(1), HasSubstr("img9_122"));
+  EXPECT_EQ(TextOf("lbl_part_name"), TextOf("ph_suit_parts_2/lbl_name"));
+}
+
 }  // namespace
 }  // namespace corvanth::rerolls_suits
