@@ -1,5 +1,6 @@
 #include "features/common/arenas/field_head_panel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/count_down_manager.h"
@@ -7,8 +8,11 @@
 #include "base/runner.h"
 #include "base/timers.h"
 #include "engine/actions/actions.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
+#include "protocol/game_enum.h"
 #include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
 #include "world/actors/character.h"
@@ -84,6 +88,22 @@ void FieldHeadPanel::CloseCallBack(CloseReason) {
 void FieldHeadPanel::SetData(std::vector<FieldHeadUser> users) {
   user_list_ = std::move(users);
   Flush();
+  PlayFallSound();
+}
+
+// The first fighter at no life decides: the player's own fall is a loss, the other's a win.
+void FieldHeadPanel::PlayFallSound() const {
+  if (user_list_.empty()) return;
+  const auto fallen =
+      std::ranges::find_if(user_list_, [](const FieldHeadUser& user) { return user.hp == 0; });
+  if (fallen == user_list_.end()) return;
+  const bool man = user_list_.front().sex == GameEnum::MALE;
+  const bool lost = fallen == user_list_.begin();
+  const std::string& name = lost ? (man ? fall_sounds_.men_fail : fall_sounds_.women_fail)
+                                 : (man ? fall_sounds_.men_win : fall_sounds_.women_win);
+  if (name.empty()) return;
+  AudioManager::Instance().PlayEffect(ResPath::GetOtherAudioEffectResPath(name),
+                                      AudioInterval::Common);
 }
 
 void FieldHeadPanel::OnFlush(const FlushRequests& requests, int) {
