@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "engine/sound/sound_device.h"
 #include "features/arenas/field1v1/field1v1_ctrl.h"
 #include "features/arenas/field1v1/field1v1_ji_lu_view.h"
@@ -18,6 +19,7 @@
 #include "protocol/scene_exit.h"
 #include "support/scene_fixture.h"
 #include "ui/controls/number_bar.h"
+#include "ui/notices/avatar_manager.h"
 #include "ui/text/markup.h"
 #include "world/logic/base_scene_logic.h"
 
@@ -384,6 +386,32 @@ TEST_F(Field1v1Test, TheFightSceneHoldsTheRoleUntilTheFightAndLeavingBringsTheWi
   EnterScene();
   Step(3);
   EXPECT_TRUE(IsShown("Field1v1TiaoZhanView"));
+}
+
+// Each fighter's head stands in a circle at the top corners: the player's at its own place, the
+// opponent's at the other, each the picture of its profession until an upload comes.
+TEST_F(Field1v1Test, EachFighterShowsItsHeadInItsCorner) {
+  EnterScene(kFieldScene, {15, 15});
+  PushInfo(Info());
+  Push(SCChallengeFieldStatus{
+      .scene_user_list = {{.obj_id = kMainObjId, .name = RoleData::Vo().role_name, .prof = 2},
+                          {.obj_id = 7, .name = "Shadow", .prof = 3, .hp = 100}},
+      .status = FIELD1V1_STATUS::PREPARE,
+      .next_time = Now() + 30});
+  Step(2);
+  const struct {
+    const char* head;
+    const char* place;
+    int prof;
+  } heads[] = {{"img_head_1", "layout_headpanel_1/ph_fieldrole1", 2},
+               {"img_head_2", "layout_headpanel_2/ph_fieldrole2", 3}};
+  for (const auto& [head, place, prof] : heads) {
+    const auto* picture = dynamic_cast<const Sprite*>(
+        FindNode(Format("FieldHeadPanel/%s/%s", std::string(place), std::string(head))));
+    ASSERT_NE(picture, nullptr) << head;
+    EXPECT_TRUE(IsShown(Format("FieldHeadPanel/%s", std::string(head))));
+    EXPECT_EQ(picture->PicturePath(), AvatarManager::GetDefAvatar(prof)) << head;
+  }
 }
 
 // Who fell is heard by the player's sex: the opponent's fall a win, the player's own a loss, and

@@ -79,10 +79,12 @@ class FieldHeadPanel : public XuiBaseView {
  private:
   void DrawFighters();
   void PlayFallSound() const;
+  Sprite* HeadPicture(int fighter, const FieldHeadUser& user);
 
   FieldFallSounds fall_sounds_;
   bool is_loaded_ = false;
   Token update_;
+  std::array<Handle<Sprite>, kFighters> head_img_list_;
   std::array<Handle<NumberBar>, kFighters> cap_list_;
   std::array<Handle<ProgressBar>, kFighters> hp_list_;
   Handle<NumberBar> tine_num1_;
