@@ -108,20 +108,23 @@ void LuanDouBattleFollow::BuildStrip(MainuiMultiLayout& panel) {
   strip.SetAnchor({0, 1});
   strip.SetPosition({0, Height});
   strip.SetZOrder(kStripZOrder);
-  const auto tab = [&](const char* name, const char* caption, float x) -> PushButton& {
+  // Each tab's caption is the HUD's word picture that the follow panels share.
+  const auto tab = [&](const char* name, const char* word, float x) -> PushButton& {
     PushButton& button = strip.Add<PushButton>();
     button.SetName(name);
     button.SetPicture(ResPath::GetCommon(kOtherTab));
     button.SetContentSize(kTabSize);
-    button.SetCaption(Lang("LuanDouBattle", caption));
+    Sprite& caption = button.Add<Sprite>(ResPath::GetMainui(word));
+    caption.SetName("img_word");
+    caption.SetPosition({kTabSize.width / 2, kTabSize.height / 2});
     button.SetAnchor({0, 0.5});
     button.SetPosition({x, kStripHeight / 2});
     return button;
   };
-  PushButton& info = tab("btn_luandou_info", "TabInfo", 0);
+  PushButton& info = tab("btn_luandou_info", "word_info1", 0);
   info.SetOnClick([this] { OnClickInfo(); });
   info_tab_ = info;
-  PushButton& rank = tab("btn_luandou_rank", "TabRank", kTabSize.width);
+  PushButton& rank = tab("btn_luandou_rank", "word_rank1", kTabSize.width);
   rank.SetOnClick([this] { OnClickRank(); });
   rank_tab_ = rank;
   PushButton& hide = strip.Add<PushButton>();
