@@ -342,6 +342,12 @@ TEST_F(CombinePracticeTest, TheRechargeDrawSpinsToThePrizeAndCountsDown) {
   const int hit = *Combine().combine_roll_result;
   EXPECT_TRUE(IsShown(Node("hot_sell_item_" + std::to_string(hit + 1) + "/img_select_effect")));
   SaveShot("combine_recharge_draw_landed");
+
+  // The skip box ticks from its words as from the box itself, and each tap flips it.
+  Tap(Node("layout_hook"));
+  EXPECT_TRUE(IsShown(Node("img_hide_hook")));
+  Tap(Node("btn_hide_checkbox"));
+  EXPECT_FALSE(IsShown(Node("img_hide_hook")));
 }
 
 TEST_F(CombinePracticeTest, ExchangeGroupBuyAndWordsWork) {

@@ -4,13 +4,23 @@
 
 #include "base/format.h"
 #include "base/maths.h"
+#include "engine/actions/actions.h"
 #include "engine/nodes/sprite.h"
+#include "features/character/titles/titles_api.h"
 #include "features/common/items/base_cell.h"
+#include "features/common/model_animate.h"
 #include "features/common/roles/role_display.h"
+#include "features/common/roles/title_badge.h"
+#include "features/growth/appearance/appearance_api.h"
 #include "framework/constants/colors.h"
+#include "framework/constants/frame_time.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
+#include "framework/util/game_math.h"
+#include "player/items/item_data.h"
 #include "protocol/common_struct.h"
+#include "protocol/mount_lines.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/controls/number_bar.h"
 #include "ui/text/markup.h"
@@ -29,6 +39,13 @@ constexpr std::string_view kRewardCellBg = "cell_bg";
 constexpr std::string_view kShadow = "shadow";
 constexpr std::string_view kShadowNode = "img_shadow";
 constexpr int kShadowOrder = -1;  // Under the cell's own pictures.
+constexpr std::string_view kGrandPlace = "ph_pos_30";
+constexpr float kTitleDisplayScale = 1.3F;
+constexpr int kLookOrder = 10;  // Over the last grid's cell.
+constexpr float kJumpHeight = 6;
+constexpr double kJumpSeconds = 0.5;
+constexpr std::string_view kPowerDigits = "num_107_";
+constexpr float kPowerDigitSpace = -2;
 
 std::string GridNode(std::string_view node, int grid) {
   return Format("%s_%d", std::string(node), grid);
@@ -71,6 +88,14 @@ void MolongView::LoadCallBack(int, int loaded_times) {
   next_cell_ = MakeRewardCell("ph_next_reward");
   over_cell_ = MakeRewardCell("ph_over_reward");
   step_digits_ = Place<NumberBar>("ph_step", ResPath::GetMoLong("num_"), NumberBarGravity::Center);
+  power_digits_ = Place<NumberBar>("ph_zhandouli_num", ResPath::GetCommon(kPowerDigits));
+  power_digits_->SetSpace(kPowerDigitSpace);
+  power_digits_->SetHasPlus(true);
+  grand_model_ = Place<ModelAnimate>(kGrandPlace, ResPath::GetMountAnimPath, GameMath::DirRight);
+  grand_model_->SetName("model_grand");
+  grand_model_->SetFrameInterval(FrameTime::MountStand);
+  grand_model_->SetZOrder(kLookOrder);
+  grand_model_->SetVisible(false);
   figure_ = Place<RoleDisplay>("ph_figure");
   figure_->SetScale(kFigureScale);
   figure_->FollowMainRole();
@@ -102,6 +127,7 @@ BaseCell& MolongView::MakeRewardCell(std::string_view place) {
 void MolongView::OnFlush(const FlushRequests&, int) {
   const MolongInfo& info = data_.GetMolongInfo();
   FlushBoard(info);
+  FlushGrandLook(info);
   FlushSteps(info);
   FlushToday(info);
 }
@@ -124,6 +150,58 @@ void MolongView::FlushBoard(const MolongInfo& info) {
     const Node& foot = GetNode(GridNode("layout_grid", stands_on));
     GetNode("ph_figure").SetPosition(foot.Position());
   }
+}
+
+// The lap's grand reward shows what it grants on the last grid, with that look's combat power.
+void MolongView::FlushGrandLook(const MolongInfo& info) {
+  const MolongRewardRow* row = data_.GetRewardByGrid(ClampToInt(int64_t{kGrids} + info.curr_loop));
+  grand_model_->SetVisible(false);
+  if (jumping_title_) jumping_title_->SetVisible(false);
+  if (title_display_) title_display_->SetVisible(false);
+  const int item_id = row ? row->reward_item.item_id : 0;
+  const std::optional<appearance::ItemLook> look = appearance::GetFashionResByItemId(item_id);
+  bool shows_look = false;
+  if (look && look->line == MOUTN_LINGCHONG_APPE_TYPE::CHENGHAO) {
+    TitleDisplay().SetTitleId(look->title_id);
+    shows_look = true;
+  } else if (look) {
+    grand_model_->Show(look->look_id);
+    grand_model_->SetVisible(is_show_display_);
+    shows_look = is_show_display_;
+  } else if (const ItemConfig* config = ItemData::GetItemConfig(item_id);
+             config && titles::TitleDesc(ClampToInt(config->param1))) {
+    JumpingTitle().SetTitleId(ClampToInt(config->param1));
+    jumping_title_->SetVisible(is_show_display_);
+    shows_look = is_show_display_;
+  }
+  const std::optional<int64_t> power = look ? look->power : std::nullopt;
+  Show("layout_zhandouli", power.has_value());
+  if (power) power_digits_->SetNumber(*power);
+  // Only a look takes the cell's place: a reward with none keeps its cell.
+  BaseCell& last_cell = *grid_cells_[static_cast<size_t>(kGrids - 1)];
+  if (shows_look) last_cell.SetVisible(false);
+}
+
+TitleBadge& MolongView::TitleDisplay() {
+  if (!title_display_) {
+    title_display_ = Place<TitleBadge>(kGrandPlace);
+    title_display_->SetName("title_display");
+    title_display_->SetScale(kTitleDisplayScale);
+    title_display_->SetZOrder(kLookOrder);
+  }
+  return *title_display_;
+}
+
+TitleBadge& MolongView::JumpingTitle() {
+  if (!jumping_title_) {
+    using namespace actions;
+    jumping_title_ = Place<TitleBadge>(kGrandPlace);
+    jumping_title_->SetName("title_jumping");
+    jumping_title_->SetZOrder(kLookOrder);
+    jumping_title_->RunAction(RepeatForever(Sequence(
+        {MoveBy(kJumpSeconds, {0, kJumpHeight}), MoveBy(kJumpSeconds, {0, -kJumpHeight})})));
+  }
+  return *jumping_title_;
 }
 
 void MolongView::ShowReward(BaseCell& cell, const MolongRewardRow& row,

@@ -13,6 +13,7 @@
 #include "features/common/items/base_cell.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/constants/colors.h"
+#include "framework/constants/frame_time.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/items/item_data.h"
@@ -31,7 +32,6 @@ constexpr float kTopAngle = 90;
 constexpr float kNudgeLeft = 5;
 constexpr int kSelectEffect = 109;
 constexpr int kGoldBoxEffect = 1310;
-constexpr double kEffectFrame = 0.1;
 constexpr float kEffectScale = 1.4F;
 constexpr float kEffectNudge = 3;
 constexpr int kPointerOrder = 50;
@@ -94,7 +94,7 @@ void ActCombineActrollerItem::CreateChild() {
   cell.SetIsShowTips(true);
   cell_ = cell;
   auto& effect = Add<AnimateSprite>(ResPath::GetEffectAnimPath(kSelectEffect),
-                                    AnimOptions{.frame_interval = kEffectFrame});
+                                    AnimOptions{.frame_interval = FrameTime::Effect});
   effect.SetName("img_select_effect");
   effect.SetPosition(
       {ContentSize().width / 2 + kEffectNudge, ContentSize().height / 2 + kEffectNudge});
@@ -160,16 +160,19 @@ void ActHotSellView::InitView() {
   winner_list_ = winners;
   auto& box = GetNode("img_gold_box")
                   .Add<AnimateSprite>(ResPath::GetEffectAnimPath(kGoldBoxEffect),
-                                      AnimOptions{.frame_interval = kEffectFrame});
+                                      AnimOptions{.frame_interval = FrameTime::Effect});
   box.SetName("img_gold_box_effect");
   box.SetPosition({GetNode("img_gold_box").ContentSize().width / 2,
                    GetNode("img_gold_box").ContentSize().height / 2});
   GetNode("layout_pointer").SetZOrder(kPointerOrder);
   OnClick("btn_begin", [this] { TurnrollerHandler(); });
-  OnClick("btn_hide_checkbox", [this] {
-    is_checkbox_ = !is_checkbox_;
-    Show("img_hide_hook", is_checkbox_);
-  });
+  // The box's words tick it as the box does.
+  for (const std::string_view hook : {"layout_hook", "btn_hide_checkbox"}) {
+    OnClick(hook, [this] {
+      is_checkbox_ = !is_checkbox_;
+      Show("img_hide_hook", is_checkbox_);
+    });
+  }
   OnClick("btn_howplay", [] {
     DescTip::SetContent(Lang("ActRollerView", "ActHotsellTips"),
                         Lang("ActRollerView", "ActHotsellTitleTips"));

@@ -7,9 +7,13 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "base/maths.h"
+#include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/wheels/cornucopia_show.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
@@ -28,12 +32,20 @@ namespace {
 constexpr std::string_view kCountDown = "act_cornucopia";
 constexpr double kRateUnit = 100;  // Rates are in hundredths.
 constexpr double kQuarterTurn = 90;
+constexpr int kSelectEffect = 3037;
+constexpr AnimOptions kSelectPlay{.frame_interval = 0.15, .loops = 20};
+constexpr float kSelectScale = 1.5F;
+constexpr float kSelectDrop = 2;
+constexpr int kSelectOrder = 10;  // Over all that the cell shows.
 
 std::string SlotNode(std::string_view node, int position) {
   return Format("%s_%d", std::string(node), position);
 }
 
 std::string RateText(int rate) { return Format("%g", rate / kRateUnit); }
+
+// The rate's own medallion: "act_iwg_150" reads ×1.5.
+std::string RatePicture(int rate) { return ResPath::GetActRoller(Format("act_iwg_%d", rate)); }
 
 // Days and hours only when there are any; minutes always.
 std::string CountDownText(int64_t seconds) {
@@ -54,6 +66,7 @@ ActIWantGoldView::ActIWantGoldView()
     : XuiBaseView({.name = "ActIWantGoldView",
                    .title = Lang("ActCornucopia", "WindowTitle"),
                    .config_tab = {{"act_iwg_cfg", 1}},
+                   .texture_path_list = {ResPath::GetActRoller.Atlas()},
                    .is_modal = true}),
       spin_({.send_draw = [] { server_activity::SendCornucopiaReq(RendActOperaType::GET_ITEM); },
              .hold_money = [](bool held) { RoleCtrl::Instance().SetHasDelayShowMoney(held); },
@@ -85,12 +98,17 @@ void ActIWantGoldView::MakeSlots() {
     const server_activity::CornucopiaCell* slot = At(slots_, position - 1);
     Node& node = GetNode(SlotNode("layout_slot", position));
     node.SetVisible(slot != nullptr);
-    Show(SlotNode("img_slot_select", position), false);
     if (!slot) continue;
     const double angle = (kQuarterTurn + (position - 1) * 360.0 / count) * std::numbers::pi / 180.0;
     node.SetPosition({static_cast<float>(-kRadius * std::cos(angle) + button.width / 2 - 1),
                       static_cast<float>(kRadius * std::sin(angle) + button.height / 2 - 2)});
-    Text(SlotNode("lbl_slot_rate", position)).Set("×" + RateText(slot->reward_rate));
+    Image(SlotNode("img_slot_rate", position)).SetPicture(RatePicture(slot->reward_rate));
+    auto& effect = node.Add<AnimateSprite>();
+    effect.SetName(SlotNode("img_slot_select", position));
+    effect.SetPosition({node.ContentSize().width / 2, node.ContentSize().height / 2 - kSelectDrop});
+    effect.SetScale(kSelectScale);
+    effect.SetZOrder(kSelectOrder);
+    effect.SetVisible(false);
   }
 }
 
@@ -145,7 +163,7 @@ void ActIWantGoldView::StartFly() {
   const std::optional<int> winner = spin_.Winner();
   const server_activity::CornucopiaCell* slot = winner ? At(slots_, *winner - 1) : nullptr;
   if (!slot) return spin_.Finish();
-  Text("lbl_fly_rate").Set("×" + RateText(slot->reward_rate));
+  Image("img_fly_rate").SetPicture(RatePicture(slot->reward_rate));
   cornucopia_show::Fly(GetNode("img_fly"), GetNode(SlotNode("layout_slot", *winner)).Position(),
                        GetNode("layout_fly_to").Position(), [this] { spin_.Finish(); });
 }
@@ -161,9 +179,17 @@ void ActIWantGoldView::OnSpinEnded(CornucopiaSpin::End end) {
   }
 }
 
+// The chosen cell's effect plays its loops afresh; the others are hidden.
 void ActIWantGoldView::SelectSlot(int position) {
   for (int slot = 1; slot <= kSlots; ++slot) {
-    Show(SlotNode("img_slot_select", slot), slot == position);
+    auto* effect = dynamic_cast<AnimateSprite*>(
+        GetNode(SlotNode("layout_slot", slot)).FindByName(SlotNode("img_slot_select", slot)));
+    if (!effect) continue;
+    const bool selected = slot == position;
+    if (selected && !effect->IsVisible()) {
+      effect->Play(ResPath::GetEffectAnimPath(kSelectEffect), kSelectPlay);
+    }
+    effect->SetVisible(selected);
   }
 }
 

@@ -20,6 +20,8 @@ constexpr int64_t kDaySeconds = 86400;
 constexpr int kHeadingOrder = 300;
 constexpr int kListOrder = 300;
 constexpr int kTabOrder = 999;
+constexpr std::string_view kTabPicture = "toggle_115";
+constexpr float kTabTitleSize = 24;
 
 }  // namespace
 
@@ -77,6 +79,8 @@ void ActGroupBuyingView::InitSubView(const ClientActivityRow& row) {
   auto& tabbar = Place<Tabbar>("ph_tabbar");
   std::vector<std::string> names;
   for (const int need : tab_list_) names.push_back(Lang("OpenServer", "GroupBuying", need));
+  tabbar.SetToggleImage(ResPath::GetCommon(kTabPicture));
+  tabbar.SetTitleSize(kTabTitleSize);
   tabbar.CreateWithNameList(names);
   tabbar.SetSpaceInterval(kTabSpacing);
   tabbar.SetZOrder(kTabOrder);
