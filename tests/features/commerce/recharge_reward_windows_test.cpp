@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "base/maths.h"
 #include "engine/nodes/sprite.h"
+#include "features/commerce/recharge/recharge_data.h"
 #include "features/commerce/recharge/recharge_reward_ctrl.h"
 #include "features/commerce/recharge/recharge_reward_data.h"
 #include "features/common/items/base_cell.h"
@@ -509,6 +510,30 @@ TEST_F(RechargeRewardWindowsTest, AWeekdayStageIsClaimedFromItsPage) {
   EXPECT_EQ(TextOf(Format("%s/lbl_stage", kTotal)), "Stage 2 of 4");
   EXPECT_EQ(Caption(kTotal, "layout_recharge"), "btn_name_lqjl");
   SaveShot("total_recharge_stage_2");
+}
+
+// A role short of the top first-recharge tier is pointed to its icon on reaching level 30 or 52,
+// two seconds later and for ten, and opening the window takes the hint down.
+TEST_F(PracticeTest, TheFirstRechargeHintComesAtLevelsThirtyAndFiftyTwo) {
+  constexpr std::string_view kHint = "layout_first_recharge_tips";
+  Play("enter hint_newcomer\n/gm jumptotrunk:999\nuntil WelcomeView\nkey back\nuntil btn_head");
+  ASSERT_LT(RechargeData::Instance().GetHistoryRecharge(), *Data::GetFirstRechargeMaxNeedGold());
+  Play("/gm setrolelevel:30");
+  Wait(1.5);
+  EXPECT_FALSE(IsShown(kHint));
+  Wait(1);
+  EXPECT_TRUE(IsShown(kHint));
+  SaveShot("first_recharge_hint");
+  Wait(10);
+  EXPECT_FALSE(IsShown(kHint));
+  Play("/gm setrolelevel:31");
+  Wait(3);
+  EXPECT_FALSE(IsShown(kHint));
+  Play("/gm setrolelevel:52");
+  Wait(2.5);
+  EXPECT_TRUE(IsShown(kHint));
+  RechargeRewardCtrl::Instance().Open();
+  EXPECT_FALSE(IsShown(kHint));
 }
 
 }  // namespace

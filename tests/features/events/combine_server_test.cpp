@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/nodes/sprite.h"
 #include "features/events/server_activity/act_combine_data.h"
 #include "features/events/server_activity/act_common_views.h"
 #include "features/events/server_activity/act_hot_sell_view.h"
@@ -368,6 +369,10 @@ TEST_F(CombinePracticeTest, ExchangeGroupBuyAndWordsWork) {
   Wait(1);
   OpenAt(ServerActClientId::CS_GROUP_BUY);
   ASSERT_TRUE(WaitFor([] { return IsShown(Node("img_heading")); }, 5));
+  const auto* painting = dynamic_cast<const Sprite*>(FindNode(Node("img_page_painting")));
+  ASSERT_NE(painting, nullptr);
+  EXPECT_EQ(painting->PicturePath(), "res/xui/painting/openserve_bg_6.png")
+      << "the merged servers' group buying has its own painting";
   SaveShot("combine_group_buy");
 }
 

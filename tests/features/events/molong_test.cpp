@@ -110,6 +110,11 @@ TEST_F(MolongTest, TheBoardShowsTheRewardsAheadAndTheStepsToThem) {
   EXPECT_EQ(TextOf(Node("rich_over_steps")), "Steps to go: 30");
   EXPECT_EQ(TextOf(Node("ph_step")), "5");
   EXPECT_EQ(TextOf(Node("img_rate_10")), "5%");
+  EXPECT_TRUE(IsShown(Node("ph_pos_10/img_special"))) << "a rebate wears its word";
+  EXPECT_FALSE(IsShown(Node("ph_pos_1/img_special"))) << "an item wears none";
+  EXPECT_TRUE(IsShown(Node("ph_pos_1/img_shadow"))) << "a grid's reward stands on a shadow";
+  EXPECT_FALSE(IsShown(Node("ph_pos_1/img_quality"))) << "and shows no quality frame";
+  EXPECT_TRUE(IsShown(Node("ph_next_reward/img_cell_bg"))) << "the next reward has its back";
 
   Board({.today_consume_gold = 3000, .today_move_step = 2, .total_move_step = 6});
   EXPECT_FALSE(CellShown(6)) << "a grid stepped on has paid out";

@@ -1,7 +1,9 @@
 #include <functional>
 #include <string>
 
+#include "base/format.h"
 #include "engine/nodes/node.h"
+#include "engine/nodes/sprite.h"
 #include "features/growth/equipment/equipment_baptize.h"
 #include "features/growth/equipment/equipment_ctrl.h"
 #include "features/growth/equipment/equipment_data.h"
@@ -15,6 +17,7 @@
 #include "protocol/operate_result.h"
 #include "support/client_fixture.h"
 #include "support/item_fixture.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -164,8 +167,11 @@ TEST_F(ForgeAgainstServerTest, AutomaticRefiningSpendsNothingAfterItStops) {
 namespace corvanth::rerolls_suits {
 namespace {
 
+using testing::HasSubstr;
+
 constexpr int kWeapon = GameEnum::EQUIP_INDEX_WUQI;
 constexpr int kAttack = 1;  // White 100-480, blue -640, purple -800, orange -960, red -1120.
+constexpr int kFirstPart = 0;
 constexpr uint32_t kAllOpen = 0b1111;
 constexpr uint32_t kFourthLocked = 0b1000;
 
@@ -218,6 +224,7 @@ class BaptizePageTest : public ItemTest {
   void SetUp() override {
     ItemTest::SetUp();
     Wear(kWeapon, {.item_id = 5160, .num = 1});
+    Wear(kFirstPart, {.item_id = 5160, .num = 1});
     EquipmentCtrl::Instance().Open(EquipmentView::XL);
     Wait(1);
   }
@@ -246,6 +253,40 @@ TEST_F(BaptizePageTest, TheWarningWeighsTheShownPartsUnlockedRollsWhenPressed) {
   EXPECT_EQ(Begun(), 1);
   Tap("Alert/btn_ok");
   EXPECT_EQ(Begun(), 2);
+}
+
+TEST_F(BaptizePageTest, ACancelledWarningClearsItsDontAskBox) {
+  Push(WeaponRolls({640, 800, 960, 1120}, kFourthLocked));
+  const auto ticked = [] {
+    return static_cast<const ToggleButton*>(FindNode("Alert/check_dont_ask"))->IsOn();
+  };
+  Tap("btn_begin_baptize");
+  ASSERT_FALSE(ticked());
+  Tap("Alert/check_dont_ask");
+  ASSERT_TRUE(ticked());
+  Tap("Alert/btn_cancel");
+  EXPECT_EQ(Begun(), 0);
+
+  Tap("btn_begin_baptize");
+  EXPECT_FALSE(ticked()) << "the cancel cleared the box";
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(Begun(), 1);
+  Tap("btn_begin_baptize");
+  EXPECT_EQ(Begun(), 1) << "an OK with the box clear asks again next time";
+  EXPECT_TRUE(IsShown("Alert"));
+}
+
+// The weapon leads the list; the chosen row has its own background and no frame over it.
+TEST_F(BaptizePageTest, TheChosenPartIsToldByItsBackground) {
+  const auto background = [](int row) {
+    const auto* image = static_cast<const Sprite*>(FindNode(Format("ph_parts_%d/img_row_bg", row)));
+    return image ? image->PicturePath() : "";
+  };
+  EXPECT_THAT(background(1), HasSubstr("img9_123"));
+  EXPECT_THAT(background(2), HasSubstr("img9_122"));
+  Tap("ph_parts_2");
+  EXPECT_THAT(background(1), HasSubstr("img9_122"));
+  EXPECT_THAT(background(2), HasSubstr("img9_123"));
 }
 
 constexpr int kHelmet = GameEnum::EQUIP_INDEX_TOUKUI;

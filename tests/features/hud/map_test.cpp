@@ -127,6 +127,25 @@ TEST_F(MapTest, EveryWorldPlaceAndItsNameLieInsideThePainting) {
   EXPECT_GT(places, 3);
 }
 
+// Opened in a place east of the first view, the painting scrolls until that place, its name
+// too, stands wholly in view.
+TEST_F(MapTest, TheWorldPageScrollsTheRolesPlaceWhollyIntoView) {
+  EnterScene(110);
+  Play("route map\nuntil img_local_map\ntap MapView/tab_2\nwait 1");
+  const auto* scroll = dynamic_cast<const ScrollView*>(FindNode("MapView/scroll_mapview_3"));
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_GT(scroll->Offset(), 0);
+  const Rect view = scroll->BoundsOnScreen();
+  const Node* place = FindNode("MapView/btn_mojie");
+  ASSERT_NE(place, nullptr);
+  for (const Rect part :
+       {place->BoundsOnScreen(), place->FindByName("lbl_place")->BoundsOnScreen()}) {
+    EXPECT_GE(part.x, view.x);
+    EXPECT_LE(part.Right(), view.Right());
+  }
+  SaveShot("world_map_role_place");
+}
+
 TEST_F(MapTest, ANoviceSetsOffOnlyWhenThePortraitHasArrived) {
   OpenMap(10);
   Play("tap MapView/tab_2\ntap btn_kunlunxianjing\nwait 1\ntap MapView/btn_close_window\nwait 2");

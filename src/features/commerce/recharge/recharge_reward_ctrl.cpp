@@ -1,6 +1,10 @@
 #include "features/commerce/recharge/recharge_reward_ctrl.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/text.h"
+#include "base/timers.h"
 #include "features/commerce/recharge/recharge_data.h"
 #include "features/commerce/recharge/recharge_reward_again_view.h"
 #include "features/commerce/recharge/recharge_reward_daily_view.h"
@@ -16,12 +20,14 @@
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
+#include "player/role/role_data.h"
 #include "player/role/role_events.h"
 #include "player/unlock/fun_open.h"
 #include "player/vip/money_path.h"
 #include "protocol/recharge_reward.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -63,6 +69,10 @@ bool RuleIsOpen(std::string_view fun_name) {
 
 int Dot(bool lit) { return lit ? 1 : 0; }
 
+// The levels at which the first-recharge hint is shown, a moment after the level is reached.
+constexpr std::array kFirstRechargeTipsLevels{30, 52};
+constexpr double kFirstRechargeTipsDelay = 2;
+
 bool IsAttentionIcon(std::string_view name) {
   return name == MainuiIconName::FirstCharge || name == MainuiIconName::DailyRecharge;
 }
@@ -103,6 +113,11 @@ RechargeRewardCtrl::RechargeRewardCtrl()
     daily_recharge_view_->Flush(kEveryTab, RechargeRewardDailyView::kKeepTier);
   };
   scope_ += Bind(RoleEventType::MAIN_ROLE_LEVEL_CHANGE, redraw_days);
+  // The level that the role enters with counts as reached.
+  scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::level, [this] {
+    first_recharge_tips_delay_ = GlobalTimerQuest::AddDelayTimer(
+        [this] { FlushFirstRechargeTipsVisible(); }, kFirstRechargeTipsDelay);
+  });
   scope_ += Bind(OtherEventType::PASS_DAY, redraw_days);
   RegisterRoutes();
   RegisterIcons();
@@ -113,6 +128,7 @@ RechargeRewardCtrl::~RechargeRewardCtrl() = default;
 
 void RechargeRewardCtrl::AnswerWindows() {
   scope_ += windows.open_first_recharge.Provide([this] {
+    first_recharge_tips_ = {};
     if (const std::optional<int> tier = TakeSelectedTier()) view_->SetSelectIndex(*tier);
     view_->Open();
   });
@@ -206,6 +222,18 @@ void RechargeRewardCtrl::ShowAttention(std::string_view icon, bool shown) {
 void RechargeRewardCtrl::UpdateRechargeEffect() {
   ShowAttention(MainuiIconName::FirstCharge, RechargeRewardData::CanGetFirstRechargeReward());
   ShowAttention(MainuiIconName::DailyRecharge, RechargeRewardData::GetDailyTotalRechargeRemind());
+}
+
+void RechargeRewardCtrl::FlushFirstRechargeTipsVisible() {
+  if (view_->IsOpen() || Scene::Instance().GetSceneType() != SceneType::Common) return;
+  if (std::ranges::find(kFirstRechargeTipsLevels, RoleData::Level()) ==
+      kFirstRechargeTipsLevels.end()) {
+    return;
+  }
+  const std::optional<int64_t> top = RechargeRewardData::GetFirstRechargeMaxNeedGold();
+  if (!top || *top <= RechargeData::Instance().GetHistoryRecharge()) return;
+  first_recharge_tips_ =
+      Hud::HangHint({.icon = MainuiIconName::FirstCharge, .record = "layout_first_recharge_tips"});
 }
 
 void RechargeRewardCtrl::Recount() {

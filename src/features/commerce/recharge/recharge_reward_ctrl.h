@@ -60,10 +60,15 @@ class RechargeRewardCtrl : public BaseController, public Singleton<RechargeRewar
   void UpdateRechargeEffect();
   void ShowAttention(std::string_view icon, bool shown);
   bool& Attention(std::string_view icon);
+  // A role that reaches one of a few levels short of the top first-recharge tier is pointed to
+  // the first-recharge icon for a while; opening that window takes the hint down.
+  void FlushFirstRechargeTipsVisible();
 
   bool first_charge_attention_ = false;
   bool daily_recharge_attention_ = false;
   std::optional<int> selected_tier_;
+  Token first_recharge_tips_delay_;
+  Token first_recharge_tips_;
   std::unique_ptr<RechargeRewardView> view_;
   std::unique_ptr<RechargeRewardDailyView> daily_recharge_view_;
   std::unique_ptr<RechargeRewardAgainView> again_recharge_view_;

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/maths.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/roles/role_display.h"
 #include "framework/constants/colors.h"
@@ -21,9 +22,31 @@ constexpr int kGrids = MolongData::Grid_Count;
 constexpr int kStepsFont = 22;
 constexpr int kTodayFont = 20;
 constexpr float kFigureScale = 0.7F;
+constexpr std::string_view kRebateWord = "word_fanli";
+constexpr std::string_view kRebateWordNode = "img_special";
+constexpr int kRebateWordOrder = 20;  // Over the icon, its frame and its count.
+constexpr std::string_view kRewardCellBg = "cell_bg";
+constexpr std::string_view kShadow = "shadow";
+constexpr std::string_view kShadowNode = "img_shadow";
+constexpr int kShadowOrder = -1;  // Under the cell's own pictures.
 
 std::string GridNode(std::string_view node, int grid) {
   return Format("%s_%d", std::string(node), grid);
+}
+
+// A rebate cell wears the rebate's word over its gold; an item cell shows none.
+void ShowRebateWord(BaseCell& cell, bool shown) {
+  Node* word = cell.FindByName(kRebateWordNode);
+  if (!word && !shown) return;
+  if (!word) {
+    auto& picture = cell.Add<Sprite>(ResPath::GetWord(kRebateWord));
+    picture.SetName(std::string(kRebateWordNode));
+    picture.SetAnchor({0, 1});
+    picture.SetPosition({0, cell.ContentSize().height});
+    picture.SetZOrder(kRebateWordOrder);
+    word = &picture;
+  }
+  word->SetVisible(shown);
 }
 
 std::string NeedSteps(int steps) {
@@ -43,12 +66,10 @@ MolongView::MolongView(const MolongData& data)
 void MolongView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   for (int grid = 1; grid <= kGrids; ++grid) {
-    BaseCell& cell = Place<BaseCell>(GridNode("ph_pos", grid));
-    cell.SetVisible(false);
-    grid_cells_[static_cast<size_t>(grid - 1)] = cell;
+    grid_cells_[static_cast<size_t>(grid - 1)] = MakeGridCell(grid);
   }
-  next_cell_ = Place<BaseCell>("ph_next_reward");
-  over_cell_ = Place<BaseCell>("ph_over_reward");
+  next_cell_ = MakeRewardCell("ph_next_reward");
+  over_cell_ = MakeRewardCell("ph_over_reward");
   step_digits_ = Place<NumberBar>("ph_step", ResPath::GetMoLong("num_"), NumberBarGravity::Center);
   figure_ = Place<RoleDisplay>("ph_figure");
   figure_->SetScale(kFigureScale);
@@ -56,6 +77,26 @@ void MolongView::LoadCallBack(int, int loaded_times) {
   OnClick("layout_molong_tips", [] {
     DescTip::SetContent(Lang("Molong", "MolongtipsContent"), Lang("Molong", "MolongTipsTitle"));
   });
+}
+
+// A grid's reward stands bare on the board, on a shadow: no background, frame or quality glow.
+BaseCell& MolongView::MakeGridCell(int grid) {
+  BaseCell& cell = Place<BaseCell>(GridNode("ph_pos", grid));
+  cell.SetCellBg({});
+  cell.SetShowsQuality(false);
+  auto& shadow = cell.Add<Sprite>(ResPath::GetScene(kShadow));
+  shadow.SetName(std::string(kShadowNode));
+  shadow.SetPosition({cell.ContentSize().width / 2, 0});
+  shadow.SetZOrder(kShadowOrder);
+  cell.SetVisible(false);
+  return cell;
+}
+
+// The next and the grand reward sit on the board's own cell back.
+BaseCell& MolongView::MakeRewardCell(std::string_view place) {
+  BaseCell& cell = Place<BaseCell>(place);
+  cell.SetCellBg(ResPath::GetMoLong(kRewardCellBg));
+  return cell;
 }
 
 void MolongView::OnFlush(const FlushRequests&, int) {
@@ -89,6 +130,7 @@ void MolongView::ShowReward(BaseCell& cell, const MolongRewardRow& row,
                             std::string_view rate_label) {
   const bool rebate = !row.HasItem();
   Show(rate_label, rebate);
+  ShowRebateWord(cell, rebate);
   if (!rebate) return cell.SetData(row.reward_item);
   cell.SetData({.item_id = COMMON_CONSTS::VIRTUAL_ITEM_GOLD});
   Text(rate_label).Set(Format("%d%%", row.fanli_rate), COLOR3B::GREEN);

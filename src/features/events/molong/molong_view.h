@@ -25,6 +25,8 @@ class MolongView : public XuiBaseView {
   void OpenCallBack() override { Flush(); }
   void OnFlush(const FlushRequests& requests, int index) override;
 
+  BaseCell& MakeGridCell(int grid);
+  BaseCell& MakeRewardCell(std::string_view place);
   void FlushBoard(const MolongInfo& info);
   void FlushSteps(const MolongInfo& info);
   void FlushToday(const MolongInfo& info);

@@ -5,6 +5,7 @@
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/resources/ui_folders.h"
 #include "player/remind/remind.h"
 #include "protocol/server_activity.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr std::string_view kTable = "rand_border_ui_cfg";
 constexpr int kButtonsOrder = 100;
+constexpr std::string_view kTitlePicture = "t_open_server3";
+constexpr std::string_view kTitleLabel = "img_close_beta_title";
 
 }  // namespace
 
@@ -38,6 +41,11 @@ LayoutRef ActCloseBetaView::RowTemplate(std::string_view name) const {
 
 void ActCloseBetaView::LoadCallBack(int, int loaded_times) {
   if (loaded_times != 1) return;
+  // The title is the window's word picture, where the plate's heading stands.
+  const Node& heading = GetNode(kTitleLabel);
+  CreateTopTitle(ResPath::GetOpenserver(kTitlePicture), heading.BoundsInParent().Center(),
+                 heading.Parent());
+  Show(kTitleLabel, false);
   btns_change_flag_ = false;
   BuildList();
   OnOpenViewType(1);

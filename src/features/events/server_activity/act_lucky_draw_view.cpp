@@ -6,11 +6,13 @@
 #include "base/timers.h"
 #include "base/xml_util.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "player/items/item_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
@@ -24,6 +26,8 @@ namespace {
 
 constexpr std::string_view kSubviewTable = "act_subview_ui_cfg";
 constexpr std::string_view kPainting = "openserve_bg_1";
+constexpr std::string_view kTitlePicture = "text_lucky_roll";
+constexpr int kTitleOrder = 10;
 constexpr std::string_view kDrawButton = "btn_begin_roll";
 constexpr int kPageOrder = 999;
 constexpr int kHighlightEffect = 109;
@@ -40,7 +44,11 @@ void SendLuckyDraw(int opera_type) {
 ActLotteryDrawView::ActLotteryDrawView(const OperatorPageArgs& args) : ActBaseView(args) {
   Generate(FindLayout(kSubviewTable, kLayout)).SetZOrder(kPageOrder);
   if (const ClientActivityRow* row = data_.GetClientActCfg(act_id_)) {
-    Text("label_title_name").Set(row->act_name);
+    Node& plate = GetNode("layout_little_title");
+    RenderUnit::CreateImageInLayout(plate.ContentSize().Center(),
+                                    ResPath::GetOpenserver(kTitlePicture), plate, kTitleOrder)
+        .SetName("img_title");
+    Show("label_title_name", false);
     const std::vector<std::string> desc = Split(row->top_desc, "@");
     Rich("rich_text_one").Set(desc.empty() ? std::string() : desc.front());
     open_param_ = Split(row->top_btn, "#");

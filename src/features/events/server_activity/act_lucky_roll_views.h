@@ -55,7 +55,7 @@ class ActLuckyRollCoinView final : public ActLuckyRollBase {
 class ActLuckyRollGoldView final : public ActLuckyRollBase {
  public:
   static constexpr std::string_view kLayout = "layout_lucky_roll_gold";
-  static constexpr std::string_view kPainting = "lucky_gold_bg";
+  static constexpr std::string_view kPainting = "lucky_glod";
   static constexpr int kDigits = 2;
   static constexpr float kRingRadius = 125;
   static constexpr float kFirstPointer = 15;

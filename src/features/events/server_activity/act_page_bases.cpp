@@ -69,6 +69,7 @@ ActBaseListView::ActBaseListView(const OperatorPageArgs& args, std::string_view 
 std::string ActBaseListView::PaintingFor(int act_id) {
   using namespace ServerActClientId;
   if (act_id == BOSS_PRIZE) return "openserve_bg_5";
+  if (act_id == CS_GROUP_BUY) return "openserve_bg_6";
   const bool ranked = act_id == ADVANCED_REWARD || act_id == ALL_RANK || act_id == SEVENDAY_GOAL ||
                       act_id == GUILD_RANK_XIANGMENGZHAN;
   return ranked ? "openserve_bg_2" : "openserve_bg_1";

@@ -56,7 +56,8 @@ class ActBaseListView : public ActBaseView {
 
   explicit ActBaseListView(const OperatorPageArgs& args);
 
-  // The painting for the activity: the second for the four ranked events, else the first.
+  // The painting for the activity: the second for the four ranked events, the boss prize's and
+  // the merged servers' group buying their own, else the first.
   static std::string PaintingFor(int act_id);
 
  protected:

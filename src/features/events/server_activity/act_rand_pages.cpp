@@ -15,6 +15,7 @@
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/activity_sub_view_cfg.h"
@@ -33,6 +34,7 @@ constexpr std::string_view kSubviewTable = "act_subview_ui_cfg";
 constexpr std::string_view kGetButton = "btn_get_reward";
 constexpr std::string_view kStartKey = "turningstart";
 constexpr std::string_view kStopKey = "turningstop";
+constexpr std::string_view kCheckPicture = "btn_104";
 constexpr float kCellPitch = 101;  // A cell of 96 and a gap of 5.
 constexpr float kCellSize = 96;
 constexpr int kStateSize = 22;
@@ -61,7 +63,9 @@ ActMorrowWelfareView::ActMorrowWelfareView(const OperatorPageArgs& args) : ActBa
   Button(kGetButton).SetCaption(row->top_btn);
   OnClick(kGetButton, [this] { OnClickGetButton(); });
   Rich("rich_normal_descrip1").Set(row->top_desc);
-  Button("btn_check").SetCaption(Lang("Rank", "ChaKan"));
+  PushButton& check = Button("btn_check");
+  check.SetPicture(ResPath::GetCommon(kCheckPicture));
+  check.SetCaption(Lang("Rank", "ChaKan"));
   OnClick("btn_check", [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Award); });
   Rich("rich_draws").Set(Lang("OpenServer", "CurHaveNum", 0));
   ServerActivityCtrl::Instance().SendRandActivityOperaReq(
