@@ -118,6 +118,7 @@ TEST_F(CoupleHaloTest, EachRowShowsItsHaloAndTheChosenOneItsPlate) {
   EXPECT_THAT(picture(1, "img_row_bg"), testing::HasSubstr("img9_122"));
   EXPECT_THAT(picture(2, "img_row_bg"), testing::HasSubstr("img9_123"));
   EXPECT_EQ(name_colour(2), COLOR3B::WHITE);
+  SaveShot("couple_halo_rows");
   (void)page;
 }
 
