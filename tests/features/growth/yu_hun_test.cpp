@@ -199,6 +199,7 @@ TEST_F(YuHunTest, TheClaimGlowPlaysTwentyLoopsAndStops) {
     return nullptr;
   };
   ASSERT_TRUE(WaitFor([&] { return glow() != nullptr; }, 2));
+  SaveShot("mitama_claim_glow");
   Wait(15);
   ASSERT_NE(glow(), nullptr);
   EXPECT_TRUE(glow()->IsPlaying()) << "fifteen loops in";
