@@ -7,11 +7,12 @@
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "features/social/marriage/marry_ctrl.h"
+#include "features/social/marriage/total_attr_tip_view.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/frame_time.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
-#include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/render_unit.h"
@@ -167,13 +168,8 @@ void CoupleHaloPage::SendCoupleHaloOperaReq() const {
 }
 
 void CoupleHaloPage::OnClickToTotalAttr() const {
-  const Attribute total = halo_.GetTotalAttr();
-  std::string lines;
-  for (const AttrLine& line : CommonDataManager::GetAttrLines(total)) {
-    lines += line.attr_name + "  " + line.ValueText() + "\n";
-  }
-  lines += Lang(kModule, "Power", CommonDataManager::GetCapability(total));
-  DescTip::SetContent(lines, Lang(kModule, "TotalAttr"));
+  MarryCtrl::Instance().OpenTotalTipView(
+      {.attr = halo_.GetTotalAttr(), .title = Lang(kModule, "TotalAttr"), .model = true});
 }
 
 }  // namespace corvanth

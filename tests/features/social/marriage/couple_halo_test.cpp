@@ -9,9 +9,13 @@
 #include "features/social/marriage/couple_halo_page.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/marry_view.h"
+#include "features/social/marriage/total_attr_tip_view.h"
 #include "framework/constants/tab_index.h"
+#include "framework/language.h"
+#include "framework/util/common_data_manager.h"
 #include "protocol/marry_halo.h"
 #include "support/scene_fixture.h"
+#include "ui/controls/number_bar.h"
 #include "world/scene/look_seams.h"
 
 namespace corvanth {
@@ -120,6 +124,23 @@ TEST_F(CoupleHaloTest, EachRowShowsItsHaloAndTheChosenOneItsPlate) {
   EXPECT_EQ(name_colour(2), COLOR3B::WHITE);
   SaveShot("couple_halo_rows");
   (void)page;
+}
+
+// The sum of every lit icon opens as an attribute tip: its title, its lines and the power in
+// digits.
+TEST_F(CoupleHaloTest, TheTotalOpensAsAnAttributeTipWithItsPower) {
+  OpenPage();
+  Tap("MarryView/btn_total_attr");
+  Wait(0.5);
+  EXPECT_EQ(TextOf("TotalAttrTipView/lbl_title"), Lang("CoupleHalo", "TotalAttr"));
+  const Node* holder = FindNode("TotalAttrTipView/ph_starsoul_capability");
+  ASSERT_TRUE(holder && !holder->Children().empty());
+  const auto* power = dynamic_cast<const NumberBar*>(holder->Children().front().get());
+  ASSERT_NE(power, nullptr);
+  const Attribute total = Halo().GetTotalAttr();
+  ASSERT_GT(CommonDataManager::GetCapability(total), 0);
+  EXPECT_EQ(power->GetNumber(), CommonDataManager::GetCapability(total));
+  SaveShot("couple_halo_total");
 }
 
 }  // namespace
