@@ -246,6 +246,50 @@ TEST_F(RechargeRewardWindowsTest, TheRechargeIconsCallForAttentionUntilTheirWind
   EXPECT_FALSE(IsShown("btn_daily_recharge/effect_attention"));
 }
 
+// Reaching level 30 or 52 hangs the first-recharge hint below its icon two seconds later, for ten
+// seconds, while the highest tier is not topped up; opening the window takes it down.
+TEST_F(RechargeRewardWindowsTest, LevelThirtyOrFiftyTwoHangsTheFirstTopUpHintForTenSeconds) {
+  constexpr std::string_view kHint = "layout_first_recharge_tips";
+  SCChongZhiInfo record = Record();
+  record.history_recharge = 0;
+  Push(record);
+  Wait(0.2);
+  ASSERT_TRUE(IsShown("btn_firstCharge"));
+  const auto reach = [this](int level) {
+    Play(Format("/gm setrolelevel:%d", level));
+    ASSERT_TRUE(WaitFor([level] { return RoleData::Level() == level; }, 5));
+  };
+  reach(31);
+  Wait(3);
+  EXPECT_FALSE(IsShown(kHint)) << "not at other levels";
+  reach(30);
+  Wait(1.5);
+  EXPECT_FALSE(IsShown(kHint)) << "two seconds after the level";
+  Wait(1);
+  EXPECT_TRUE(IsShown(kHint));
+  SaveShot("first_recharge_hint");
+  Wait(8);
+  EXPECT_TRUE(IsShown(kHint));
+  Wait(2.5);
+  EXPECT_FALSE(IsShown(kHint));
+  reach(52);
+  Wait(2.5);
+  EXPECT_TRUE(IsShown(kHint));
+  Tap("btn_firstCharge");
+  ASSERT_TRUE(WaitFor([] { return IsShown(Format("%s/btn_close_window", kFirst)); }, 5));
+  EXPECT_FALSE(IsShown(kHint));
+  reach(30);
+  Wait(2.5);
+  EXPECT_FALSE(IsShown(kHint)) << "not while the window is open";
+  Close(kFirst);
+  // Topped up to the highest tier: no hint.
+  record.history_recharge = Data::GetFirstRechargeMaxNeedGold().value_or(0);
+  Push(record);
+  reach(52);
+  Wait(2.5);
+  EXPECT_FALSE(IsShown(kHint));
+}
+
 // The daily tiers: a record selects the lowest tier to claim, or keeps the selection while none
 // is; the dots mark each tier to claim.
 TEST_F(RechargeRewardWindowsTest, TheDailyWindowSelectsTheLowestTierToClaimOrKeepsItsOwn) {

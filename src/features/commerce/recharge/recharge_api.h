@@ -37,6 +37,8 @@ void OpenCheck(std::optional<int> above_z_order = std::nullopt);
 // The shining title picture that stands for VIP levels 19 to 24 wherever a VIP level is shown;
 // nothing for the other levels, which show their number.
 std::optional<std::string> GetVipLevelRes(int vip_level);
+// The player uses the item: a VIP card opens the window at its VIP tab; any other item nothing.
+void UseVipCardOpenVip(int item_id);
 
 // The month card as the server last told it: `buy_times` is 1 while a card runs, else 0;
 // `reward_num` is 1 while the running card's reward of today waits to be fetched.

@@ -186,6 +186,8 @@ std::optional<std::string> GetVipLevelRes(int vip_level) {
   return RechargeData::GetVipLevelRes(vip_level);
 }
 
+void UseVipCardOpenVip(int item_id) { RechargeData::UseVipCardOpenVip(item_id); }
+
 std::optional<MonthCardInfo> GetMonthCardInfo() {
   const RechargeData& data = RechargeData::Instance();
   if (!data.month_card.Received()) return std::nullopt;
