@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/roles/role_menu.h"
 #include "features/common/tips/tips_ctrl.h"
 #include "features/growth/equipment/equipment_api.h"
@@ -12,6 +13,7 @@
 #include "player/society/lookup_seams.h"
 #include "protocol/browse.h"
 #include "support/client_fixture.h"
+#include "support/digit_bars.h"
 
 namespace corvanth {
 namespace {
@@ -112,6 +114,12 @@ TEST_F(ProfileTest, TheFirstPageDrawsTheRecordsLinesAndTheMenuOffersTheView) {
   EXPECT_EQ(TextOf("BrowseView/lbl_lover"), "Daria");
   EXPECT_EQ(TextOf("BrowseView/lbl_master"), "None");
   EXPECT_EQ(TextOf("BrowseView/lbl_guild"), "No guild");
+  const NumberBar* vip = DigitBarIn(FindNode("BrowseView/ph_vipdata_name"));
+  ASSERT_TRUE(vip);
+  EXPECT_EQ(vip->GetRootPath(), "res/xui/vip/num_101_");
+  const auto* icon = dynamic_cast<const Sprite*>(FindNode("BrowseView/img_attr_icon"));
+  ASSERT_TRUE(icon) << "each attribute row shows its icon";
+  EXPECT_TRUE(icon->PicturePath().starts_with("res/xui/role/icon_")) << icon->PicturePath();
 }
 
 struct ProfCase {

@@ -47,8 +47,12 @@ ModelAnimate::PathFunc AnimPathOf(int line_type) {
   }
 }
 
-// One attribute row: its name, its value (a rate as a percentage) and the next level's gain.
+// One attribute row: its icon on the profile's own page, its name, its value (a rate as a
+// percentage) and the next level's gain.
 void DrawAttr(RenderNode& row, const BrowseAttrRow& attr) {
+  if (row.FindNode("img_attr_icon")) {
+    row.Image("img_attr_icon").SetPicture(ResPath::GetRole(Format("icon_%s", attr.attr_name)));
+  }
   row.Text("lbl_attr")
       .Set(CommonDataManager::GetAttrName(attr.attr_name) + ": " +
            CommonDataManager::GetAttrValueText(attr.attr_name, attr.attr_value));
@@ -134,8 +138,8 @@ void BrowseHeadView::ReleaseCallBack() {
 
 void BrowseAttrPage::LoadCallBack() {
   power_ = Place<NumberBar>("ph_capability", ResPath::GetCommon("num_107_"));
-  vip_ =
-      Place<NumberBar>("ph_vipdata_name", ResPath::GetCommon("num_108_"), NumberBarGravity::Center);
+  vip_ = Place<NumberBar>("ph_vipdata_name", ResPath::GetVipResPath("num_101_"),
+                          NumberBarGravity::Center);
   vip_->SetScale(kVipDigitScale);
   vip_->SetNumber(0);
   display_ = Place<RoleDisplay>("ph_role_display");
