@@ -272,9 +272,20 @@ TEST_F(ProfileTest, TheGuardianAndEachLinesSlotsShowTheBrowsedRecord) {
   Ctrl().OpenWithUid(9, BrowseViewIndex::Mount);
   Reply(ack);
   EXPECT_EQ(TextOf("BrowseView/ph_shuxingdan_pos_1/lbl_sx_ban_use_num"), "4");
+  // The mount's grade stands in digit pictures; a plain line shows none.
+  const std::optional<BrowseLine> mount =
+      Ctrl().GetBrowseData().GetAdvancedData(BrowseLineType::Mount);
+  ASSERT_TRUE(mount && mount->grade_num);
+  ASSERT_TRUE(IsShown("BrowseView/layout_line_grade"));
+  const auto* units = dynamic_cast<const Sprite*>(FindNode("BrowseView/img_jie2"));
+  ASSERT_TRUE(units);
+  EXPECT_EQ(units->PicturePath(), Format("res/xui/common/num_gold_%d.png", *mount->grade_num % 10));
+  EXPECT_EQ(TextOf("BrowseView/lbl_line_level"), Format("%d stars", mount->star_num.value_or(0)));
+  SaveShot("browse_mount_grade");
   Ctrl().OpenWithUid(9, BrowseViewIndex::Wing);
   Reply(ack);
   EXPECT_EQ(TextOf("BrowseView/ph_shuxingdan_pos_1/lbl_sx_ban_use_num"), "6");
+  EXPECT_FALSE(IsShown("BrowseView/layout_line_grade"));
 }
 
 // The tip of a worn piece tells its refinings and its gems; the player's own piece of the same kind
@@ -297,10 +308,10 @@ TEST_F(ProfileTest, AWornPiecesTipTellsItsRefiningsAndItsGems) {
   ASSERT_TRUE(WaitFor([] { return IsShown("ItemTip"); }, 5));
   const std::string tip = TextOf("ItemTip");
   EXPECT_NE(tip.find("Refinement"), std::string::npos) << tip;
-  EXPECT_NE(tip.find(Format("Attack  +%d   (refined 2 times)", 2 * settings->gongji_attr_val)),
+  EXPECT_NE(tip.find(Format("Attack  +%d   (refines: 2)", 2 * settings->gongji_attr_val)),
             std::string::npos)
       << tip;
-  EXPECT_NE(tip.find(Format("Health  +%d   (refined 1 times)", settings->maxhp_attr_val)),
+  EXPECT_NE(tip.find(Format("Health  +%d   (refines: 1)", settings->maxhp_attr_val)),
             std::string::npos)
       << tip;
   EXPECT_EQ(tip.find("Min. Attack"), std::string::npos) << "a kind never refined shows no line";

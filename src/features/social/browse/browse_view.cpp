@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "features/common/grade_view.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/line_slots.h"
 #include "features/common/model_animate.h"
@@ -251,14 +252,18 @@ void BrowseAdvancedPage::OnFlush(const FlushRequests&) {
   }
   const std::string line_name = LangAt(kModule, "LineName", *type);
   Text("lbl_mount_name").Set(line->grade_name.empty() ? line_name : line->grade_name);
+  // A mount line's grade stands in digit pictures beside its stars; the others count levels.
+  Show("layout_line_grade", line->grade_num.has_value());
   Text("lbl_line_level")
-      .Set(line->grade_num
-               ? Lang(kModule, "GradeStar", *line->grade_num, line->star_num.value_or(0))
-               : Lang(kModule, "LineLevel", line->level));
+      .Set(line->grade_num ? Lang(kModule, "Stars", line->star_num.value_or(0))
+                           : Lang(kModule, "LineLevel", line->level));
   power_->SetNumber(line->capability);
   attrs_->SetDataList(LinesOf(line->total, line->next));
-  // Without an image row the model and its name stay as they were.
+  // Without an image row the model, its name and its grade stay as they were.
   if (line->look) FlushModel(*type, *line->look);
+  if (line->look && line->grade_num) {
+    FlushUiGradeView(Image("img_jie1"), Image("img_jie2"), *line->grade_num);
+  }
   FlushSlots(*type, *line);
 }
 
