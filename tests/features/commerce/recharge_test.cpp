@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/content.h"
 #include "base/format.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "engine/skin/skin.h"
 #include "features/commerce/recharge/invest_plan_page.h"
@@ -28,6 +30,7 @@
 #include "protocol/server_activity.h"
 #include "support/client_fixture.h"
 #include "ui/controls/number_bar.h"
+#include "ui/controls/progress_bar.h"
 #include "ui/widgets/button.h"
 #include "ui/windows/view_manager.h"
 
@@ -131,6 +134,20 @@ TEST_F(RechargeWindowTest, AnInvestmentCardIsBoughtThroughTheChannelAndClaimedDa
 // The veteran is VIP 6 and has bought the gift bags of levels 1 and 2.
 TEST_F(RechargeWindowTest, TheVipTabShowsTheProgressAndSellsALevelsGiftBagAfterAsking) {
   Play("route vip\nuntil RechargeView/lbl_vip_progress 6480/10000");
+  // The bar fills over two seconds with a spark at its end.
+  const Node* holder = FindNode("RechargeView/prog_vip_progress");
+  ASSERT_TRUE(holder);
+  const auto* bar = dynamic_cast<const ProgressBar*>(holder);
+  for (const auto& child : holder->Children()) {
+    if (!bar) bar = dynamic_cast<const ProgressBar*>(child.get());
+  }
+  ASSERT_TRUE(bar);
+  EXPECT_TRUE(std::ranges::any_of(bar->Children(), [](const auto& child) {
+    return dynamic_cast<const AnimateSprite*>(child.get()) != nullptr;
+  }));
+  EXPECT_LT(bar->GetCurPercent(), 60);
+  Wait(2);
+  EXPECT_DOUBLE_EQ(bar->GetCurPercent(), 64.8);
   EXPECT_EQ(TextOf("RechargeView/ph_num_now"), "6");
   EXPECT_EQ(TextOf("RechargeView/ph_num_next"), "7");
   EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Bought");
