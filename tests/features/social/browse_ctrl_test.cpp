@@ -114,6 +114,8 @@ TEST_F(ProfileTest, TheFirstPageDrawsTheRecordsLinesAndTheMenuOffersTheView) {
   EXPECT_EQ(TextOf("BrowseView/lbl_lover"), "Daria");
   EXPECT_EQ(TextOf("BrowseView/lbl_master"), "None");
   EXPECT_EQ(TextOf("BrowseView/lbl_guild"), "No guild");
+  const std::vector<std::string> titles = TitlePictures("BrowseView");
+  EXPECT_NE(std::ranges::find(titles, "res/xui/browse/word_title.png"), titles.end());
   const NumberBar* vip = DigitBarIn(FindNode("BrowseView/ph_vipdata_name"));
   ASSERT_TRUE(vip);
   EXPECT_EQ(vip->GetRootPath(), "res/xui/vip/num_101_");

@@ -159,6 +159,8 @@ TEST_F(NewTeamWindowTest, RowsShowTheLeaderFirstThenTheMainRoleAndPlacesBeingMat
 TEST_F(NewTeamWindowTest, AMemberSeesNeitherMatchNorEnterAndALeaderEntersTheGoalsDungeon) {
   PushTeam({Member(kOther, true), Member(Own())}, 3, 1);
   OpenFinder();
+  const std::vector<std::string> titles = TitlePictures("NewTeamView");
+  EXPECT_NE(std::ranges::find(titles, "res/xui/new_team/title.png"), titles.end());
   EXPECT_FALSE(IsShown("NewTeamView/btn_match"));
   EXPECT_FALSE(IsShown("NewTeamView/btn_create_team"));
   EXPECT_FALSE(IsShown("NewTeamView/btn_apply"));

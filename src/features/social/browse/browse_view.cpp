@@ -113,6 +113,10 @@ void BrowseView::OpenOn(std::optional<int> page) {
 
 void BrowseView::FlushAllPages() { Flush({1, 2, 3, 4, 5, 6}); }
 
+void BrowseView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times == 1) CreateTopTitle(ResPath::GetBrowse("word_title"));
+}
+
 void BrowseView::ShowIndexCallBack(int index) { Flush({index}); }
 
 // ---- The head picture
