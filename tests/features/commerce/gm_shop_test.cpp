@@ -122,6 +122,9 @@ class VipGoldShopTest : public PracticeTest {
 // two gold and shows 10 of 12.
 TEST_F(VipGoldShopTest, BuyingVipTwentyGoodsTakesTheGoldAndTheCountDrops) {
   Play("route gm_shop2\nuntil GmShop2View/tab_2\ntap GmShop2View/tab_2");
+  const std::vector<std::string> titles = TitlePictures("GmShop2View");
+  EXPECT_NE(std::ranges::find(titles, "res/xui/shop/t_gm_shop.png"), titles.end());
+
   const std::string item = "GmShop2View/grid_2/ph_scroll_shop_2";
   ASSERT_THAT(TextOf(item), testing::HasSubstr("Steed Charm"));
   EXPECT_THAT(TextOf(item), testing::HasSubstr("12/12"));
