@@ -284,6 +284,8 @@ TEST_F(ProfileTest, TheGuardianAndEachLinesSlotsShowTheBrowsedRecord) {
   EXPECT_EQ(units->PicturePath(), Format("res/xui/common/num_gold_%d.png", *mount->grade_num % 10));
   EXPECT_EQ(TextOf("BrowseView/lbl_line_level"), Format("%d stars", mount->star_num.value_or(0)));
   SaveShot("browse_mount_grade");
+  // Each gain stands beside its arrow.
+  EXPECT_TRUE(IsShown("BrowseView/img_next_arrow"));
   Ctrl().OpenWithUid(9, BrowseViewIndex::Wing);
   Reply(ack);
   EXPECT_EQ(TextOf("BrowseView/ph_shuxingdan_pos_1/lbl_sx_ban_use_num"), "6");

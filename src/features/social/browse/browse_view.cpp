@@ -49,7 +49,7 @@ ModelAnimate::PathFunc AnimPathOf(int line_type) {
 }
 
 // One attribute row: its icon on the profile's own page, its name, its value (a rate as a
-// percentage) and the next level's gain.
+// percentage) and, beside an arrow, the next level's gain.
 void DrawAttr(RenderNode& row, const BrowseAttrRow& attr) {
   if (row.FindNode("img_attr_icon")) {
     row.Image("img_attr_icon").SetPicture(ResPath::GetRole(Format("icon_%s", attr.attr_name)));
@@ -57,6 +57,7 @@ void DrawAttr(RenderNode& row, const BrowseAttrRow& attr) {
   row.Text("lbl_attr")
       .Set(CommonDataManager::GetAttrName(attr.attr_name) + ": " +
            CommonDataManager::GetAttrValueText(attr.attr_name, attr.attr_value));
+  if (row.FindNode("img_next_arrow")) row.Show("img_next_arrow", attr.next_value > 0);
   if (row.FindNode("lbl_next")) {
     row.Text("lbl_next")
         .Set(attr.next_value > 0
