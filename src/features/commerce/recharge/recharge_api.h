@@ -20,9 +20,9 @@ bool IsOpenRecharge();
 // Opens the recharge window at that tab, or at the one it showed last.
 void Open(std::optional<RechargeTab> tab = std::nullopt);
 // Pays through the channel, unless the role is on a cross server, recharge is switched off or the
-// role's record is not there yet; each refusal is told to the player. A gift bag (PayKind::kGift)
-// is paid on a cross server and with recharge off too. Nothing is credited here:
-// what was paid shows when the server's next top-up record carries it.
+// role's record is not there yet; each refusal is told to the player, whatever the kind of
+// payment. Nothing is credited here: what was paid shows when the server's next top-up record
+// carries it.
 void Pay(PayKind kind, int money, int param = 0);
 // Every purchase with real money asks here, once and in the same words: the offer's own lines,
 // then, on a channel that moves no real money, that none moves. OK pays as Pay does; the token
