@@ -109,6 +109,30 @@ TEST_F(RechargeWindowTest, APaymentOfSixArrivesOnceAfterTheServersWordAndTheTier
   EXPECT_FALSE(Shows("The payment did not go through"));
 }
 
+// A tapped tier only asks: no selection frame is left on it, whatever was tapped before.
+TEST_F(RechargeWindowTest, ATappedTierAsksAndKeepsNoSelectionMark) {
+  Play("route recharge\nuntil RechargeView/\"¥328\"");
+  const auto visible_nodes = [](const Node& root) {
+    int count = 0;
+    const auto walk = [&count](const auto& self, const Node& node) -> void {
+      if (!node.IsVisible()) return;
+      ++count;
+      for (const auto& child : node.Children()) self(self, *child);
+    };
+    walk(walk, root);
+    return count;
+  };
+  const Node* tier = FindNode(kSixTier);
+  ASSERT_TRUE(tier);
+  const int before = visible_nodes(*tier);
+  Tap(kSixTier);
+  ASSERT_TRUE(IsShown("Alert"));
+  Tap("Alert/btn_cancel");
+  Step();
+  EXPECT_EQ(visible_nodes(*tier), before);
+  EXPECT_TRUE(orders_.empty());
+}
+
 // The veteran bought the gold card two days ago and claimed its first day.
 TEST_F(RechargeWindowTest, AnInvestmentCardIsBoughtThroughTheChannelAndClaimedDayByDay) {
   Play("route recharge#recharge_card\nuntil RechargeView/\"Day 2\"");
