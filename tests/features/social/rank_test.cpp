@@ -244,6 +244,8 @@ TEST_F(RankViewTest, OpeningAsksForThePowerListAndTheMainRoleBeyondFiftyReadsFif
   EXPECT_EQ(TextOf("RankView/lbl_name_1"), "Player 1");
   EXPECT_EQ(TextOf("RankView/ph_rankitem_pos/label_1"), "50+");
   EXPECT_EQ(TextOf("RankView/rich_my_rank"), "");
+  const std::vector<std::string> titles = TitlePictures("RankView");
+  EXPECT_NE(std::ranges::find(titles, "res/xui/rank/t_rank.png"), titles.end());
 }
 
 // Before its first list a page keeps the top three that the window showed last.

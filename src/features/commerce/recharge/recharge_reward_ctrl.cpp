@@ -1,7 +1,6 @@
 #include "features/commerce/recharge/recharge_reward_ctrl.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/text.h"
 #include "base/timers.h"
@@ -47,6 +46,13 @@ constexpr int kAgainRechargeIconOrder = 101;
 constexpr int kThirdRechargeIconOrder = 102;
 constexpr int kTotalRechargeIconOrder = 103;
 
+// The first-recharge hint: the levels that bring it, how long after the level it comes, and how
+// long it stays.
+constexpr int kFirstTipLevels[] = {30, 52};
+constexpr double kFirstTipDelaySeconds = 2;
+constexpr double kFirstTipSeconds = 10;
+constexpr std::string_view kFirstTipRecord = "layout_first_recharge_tips";
+
 // None in the free build; while recharge is off the player hears why.
 bool MayOpen() {
   if (IS_FREE_VERSION()) return false;
@@ -68,10 +74,6 @@ bool RuleIsOpen(std::string_view fun_name) {
 }
 
 int Dot(bool lit) { return lit ? 1 : 0; }
-
-// The levels at which the first-recharge hint is shown, a moment after the level is reached.
-constexpr std::array kFirstRechargeTipsLevels{30, 52};
-constexpr double kFirstRechargeTipsDelay = 2;
 
 bool IsAttentionIcon(std::string_view name) {
   return name == MainuiIconName::FirstCharge || name == MainuiIconName::DailyRecharge;
@@ -113,10 +115,10 @@ RechargeRewardCtrl::RechargeRewardCtrl()
     daily_recharge_view_->Flush(kEveryTab, RechargeRewardDailyView::kKeepTier);
   };
   scope_ += Bind(RoleEventType::MAIN_ROLE_LEVEL_CHANGE, redraw_days);
-  // The level that the role enters with counts as reached.
-  scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::level, [this] {
-    first_recharge_tips_delay_ = GlobalTimerQuest::AddDelayTimer(
-        [this] { FlushFirstRechargeTipsVisible(); }, kFirstRechargeTipsDelay);
+  scope_ += Bind(RoleEventType::MAIN_ROLE_LEVEL_CHANGE, [this] {
+    level_tip_delay_ = GlobalTimerQuest::AddDelayTimer(
+        [this, level = RoleData::Level()] { FlushFirstRechargeTipsVisible({.level = level}); },
+        kFirstTipDelaySeconds);
   });
   scope_ += Bind(OtherEventType::PASS_DAY, redraw_days);
   RegisterRoutes();
@@ -128,9 +130,9 @@ RechargeRewardCtrl::~RechargeRewardCtrl() = default;
 
 void RechargeRewardCtrl::AnswerWindows() {
   scope_ += windows.open_first_recharge.Provide([this] {
-    first_recharge_tips_ = {};
     if (const std::optional<int> tier = TakeSelectedTier()) view_->SetSelectIndex(*tier);
     view_->Open();
+    FlushFirstRechargeTipsVisible({.visible = false});
   });
   const struct {
     Seam<void()>& seam;
@@ -224,18 +226,6 @@ void RechargeRewardCtrl::UpdateRechargeEffect() {
   ShowAttention(MainuiIconName::DailyRecharge, RechargeRewardData::GetDailyTotalRechargeRemind());
 }
 
-void RechargeRewardCtrl::FlushFirstRechargeTipsVisible() {
-  if (view_->IsOpen() || Scene::Instance().GetSceneType() != SceneType::Common) return;
-  if (std::ranges::find(kFirstRechargeTipsLevels, RoleData::Level()) ==
-      kFirstRechargeTipsLevels.end()) {
-    return;
-  }
-  const std::optional<int64_t> top = RechargeRewardData::GetFirstRechargeMaxNeedGold();
-  if (!top || *top <= RechargeData::Instance().GetHistoryRecharge()) return;
-  first_recharge_tips_ =
-      Hud::HangHint({.icon = MainuiIconName::FirstCharge, .record = "layout_first_recharge_tips"});
-}
-
 void RechargeRewardCtrl::Recount() {
   Remind& remind = Remind::Instance();
   for (const std::string_view id : {kFirstChargeRemind, kDailyRechargeRemind, kAgainRechargeRemind,
@@ -264,6 +254,23 @@ void RechargeRewardCtrl::OpenDailyRechargeView() {
 void RechargeRewardCtrl::OpenAgainRechargeView() { OpenOrTell(windows.open_again_recharge); }
 void RechargeRewardCtrl::OpenThirdRechargeView() { OpenOrTell(windows.open_third_recharge); }
 void RechargeRewardCtrl::OpenTotalRechargeView() { OpenOrTell(windows.open_total_recharge); }
+
+void RechargeRewardCtrl::FlushFirstRechargeTipsVisible(const TipsVisibility& asked) {
+  if (asked.visible == false) {
+    first_recharge_tip_.Reset();
+    first_recharge_tip_end_.Reset();
+  }
+  if (view_->IsOpen() || Scene::Instance().GetSceneType() != SceneType::Common) return;
+  if (!asked.level || std::ranges::find(kFirstTipLevels, *asked.level) == std::end(kFirstTipLevels))
+    return;
+  const std::optional<int64_t> top = RechargeRewardData::GetFirstRechargeMaxNeedGold();
+  if (!top || *top <= MoneyPath::HistoryRecharge().value_or(0)) return;
+  if (first_recharge_tip_.Active() || !hud::GetUiIcon(MainuiIconName::FirstCharge)) return;
+  first_recharge_tip_ =
+      Hud::HangHint({.icon = MainuiIconName::FirstCharge, .record = kFirstTipRecord});
+  first_recharge_tip_end_ =
+      GlobalTimerQuest::AddDelayTimer([this] { first_recharge_tip_.Reset(); }, kFirstTipSeconds);
+}
 
 void RechargeRewardCtrl::SendChongzhiFetchReward(int type, int param, int param2) {
   Send(CSChongzhiFetchReward{.type = type, .param = param, .param2 = param2});

@@ -80,6 +80,7 @@ GmShop2View::GmShop2View(const GmShop2Data& data)
 
 void GmShop2View::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetShop("t_gm_shop"));
   tabbar_ = Place<Tabbar>("ph_tabs");
   tabbar_->CreateWithNameList(LangList("GmShop", "TabGrop"));
   tabbar_->SetSelectCallback([this](int tab) { ChangeToIndex(tab); });

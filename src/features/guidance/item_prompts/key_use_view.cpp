@@ -5,6 +5,7 @@
 #include "base/count_down_manager.h"
 #include "base/maths.h"
 #include "base/status.h"
+#include "features/commerce/recharge/recharge_api.h"
 #include "features/common/tips/tips_api.h"
 #include "features/guidance/item_prompts/prompt_card.h"
 #include "framework/language.h"
@@ -108,6 +109,7 @@ void KeyUseView::ClickHandler(bool is_clicked) {
   if (offer.click_callback && offer.is_end_callback) offer.click_callback();
   if (!is_clicked) return;
   ItemPrompts::Instance().offer_accepted.Emit(offer.id);
+  recharge::UseVipCardOpenVip(offer.id);
   Accept(offer, *ItemData::GetItemConfig(offer.id));
 }
 
