@@ -3,6 +3,7 @@
 #include "features/hud/hud_api.h"
 #include "features/social/chat/chat_api.h"
 #include "features/social/guild/activity/guild_activities.h"
+#include "features/social/guild/activity/guild_party.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/window/guild_view.h"
 #include "world/scene/scene.h"
@@ -25,6 +26,10 @@ void RecountReminds() {
 
 void OpenTempBag(std::optional<int> grid_kind) {
   if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->OpenTempBagView(grid_kind);
+}
+
+void StartParty(int64_t end_time) {
+  if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->Party().OnJiuHuStart(end_time);
 }
 
 void SendGetGuildInfoReq(int info_type, int guild_id) {

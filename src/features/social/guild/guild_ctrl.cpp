@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/count_down_manager.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
@@ -10,6 +9,7 @@
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_seams.h"
 #include "features/social/guild/activity/guild_activities.h"
+#include "features/social/guild/activity/guild_party.h"
 #include "features/social/guild/build/guild_donation.h"
 #include "features/social/guild/chat/guild_chat.h"
 #include "features/social/guild/emblem/guild_emblem.h"
@@ -40,9 +40,7 @@
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/scene_events.h"
-#include "framework/time_ctrl.h"
 #include "framework/util/frequency_limiter.h"
-#include "player/activity/activity_data.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/guild/guild_posts.h"
 #include "player/remind/remind.h"
@@ -72,13 +70,6 @@ namespace InfoType = GuildDataConst::GUILD_INFO_TYPE;
 constexpr int kHudIconOrder = 8;
 constexpr int kCreateWithToken = 2;
 
-// The guild party's count-down and the HUD icon that glows while it runs.
-constexpr std::string_view kPartyCountDown = "guildparty_activity";
-
-void SetPartyGlow(bool on) {
-  if (MainUiIcon* icon = hud::GetUiIcon(ACTIVITY_TYPE::JIUHUI)) icon->SetPEVisible(on);
-}
-
 // The guild-war ranking's places that count.
 constexpr int kGuildWarRewardPlaces = 5;
 
@@ -102,7 +93,8 @@ GuildCtrl::GuildCtrl()
       activities_(std::make_unique<GuildActivities>(data_)),
       liekun_(std::make_unique<GuildLieKun>(data_, *activities_)),
       realm_(std::make_unique<GuildRealm>(data_, *activities_)),
-      wars_(std::make_unique<GuildWars>(data_, *activities_, *view_)) {
+      wars_(std::make_unique<GuildWars>(data_, *activities_, *view_)),
+      party_(std::make_unique<GuildParty>(data_, [this] { return IsViewOpen(); })) {
   RegisterAllEvents();
   RegisterAllProtocols();
   RegisterWindows();
@@ -426,50 +418,6 @@ void GuildCtrl::OpenGuildHeBingShowView() {
 void GuildCtrl::OpenMergeView() {
   OpenGuildHeBingShowView();
   merge_tip_.Reset();
-}
-
-std::optional<bool> GuildCtrl::OpenJiuhuiView() {
-  if (IsViewOpen()) return true;
-  return FunOpen::Instance().OpenViewNameByCfg("guild#guild_activity#uin=guild_act_item,uip=4");
-}
-
-// ---- The guild party ----
-
-void GuildCtrl::OnJiuHuStart(int64_t end_time) {
-  ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::JIUHUI, ACTIVITY_STATUS::OPEN,
-                                             end_time);
-  is_jiuhui_glow_ = false;
-  is_jiuhui_view_flag_ = false;
-  jiuhui_countdown_ = CountDownManager::AddCountDown(
-      kPartyCountDown, {.total_time = static_cast<double>(end_time) - TimeCtrl::GetServerTime(),
-                        .interval = 1,
-                        .on_update = [this](double, double) { OnJiuhuiTick(); },
-                        .on_complete = [this] { StopJiuhuiAct(); }});
-  SetPartyGlow(true);
-}
-
-void GuildCtrl::OnJiuhuiTick() {
-  if (!is_jiuhui_glow_ && hud::GetUiIcon(ACTIVITY_TYPE::JIUHUI)) {
-    SetPartyGlow(true);
-    is_jiuhui_glow_ = true;
-  }
-  if (!is_jiuhui_view_flag_) {
-    if (Scene::Instance().GetSceneType() == SceneType::GuildStation) {
-      is_jiuhui_view_flag_ = true;
-    } else if (FunOpen::Instance().GetFunIsOpenedByMouduleName(GuideModuleName::Guild).is_open) {
-      // Asked only when the router would let the window open, so that a locked window is tried
-      // again at the next tick without a refusal every second.
-      is_jiuhui_view_flag_ = OpenJiuhuiView().value_or(false);
-    }
-  }
-  if (OwnGuildId() == 0) StopJiuhuiAct();
-}
-
-void GuildCtrl::StopJiuhuiAct() {
-  data_.SetGuildPartyStatus(1, 1);
-  SetPartyGlow(false);
-  ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::JIUHUI, ACTIVITY_STATUS::CLOSE, 0);
-  jiuhui_countdown_.Reset();
 }
 
 // ---- Rankings -----------------------------------------------------------------------------------

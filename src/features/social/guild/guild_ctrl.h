@@ -43,6 +43,7 @@ class GuildActivities;
 class GuildLieKun;
 class GuildRealm;
 class GuildWars;
+class GuildParty;
 class GuildRedPockets;
 class GuildStorage;
 class GuildDonation;
@@ -112,9 +113,6 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void OpenGuildHeBingShowView();
   // The merge request received, with the HUD's merge tips taken away.
   void OpenMergeView();
-  // Through the router, at the guild party's activity page: the router's answer, or true when the
-  // window is open already.
-  std::optional<bool> OpenJiuhuiView();
   void OpenLkBossListView();
   // The hunting ground's follow panel on the HUD, from entering the ground until leaving it.
   void OpenLieKunFollow();
@@ -156,11 +154,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   int CheckGuildRemind(std::string_view remind_id);
   void GoToTaskTarget(int task_id);
 
-  // ---- The guild party ----
-
-  // Counts down to the party's end, in server seconds, and opens its page once.
-  void OnJiuHuStart(int64_t end_time);
-  void StopJiuhuiAct();
+  // The guild party's count-down.
+  GuildParty& Party() { return *party_; }
 
   // ---- Requests ----
 
@@ -230,7 +225,6 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void RedrawEveryPage();
   bool IsViewOpen() const;
   void OnJoinedOrLeft(bool joined);
-  void OnJiuhuiTick();
 
   GuildData data_;
   std::unique_ptr<GuildView> view_;
@@ -249,21 +243,17 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   std::unique_ptr<GuildLieKun> liekun_;
   std::unique_ptr<GuildRealm> realm_;
   std::unique_ptr<GuildWars> wars_;
+  std::unique_ptr<GuildParty> party_;
 
   bool is_can_get_tax_ = false;
   bool guild_reward_ = false;
   std::optional<int> my_guild_lv_rank_;
   std::optional<int> my_guild_lingdi_lv_rank_;
-  // The party count-down, and whether the HUD icon glows and the page was opened for it.
-  Token jiuhui_countdown_;
-  bool is_jiuhui_glow_ = false;
-  bool is_jiuhui_view_flag_ = false;
   // The invitation dialog, made on first use and reused.
   std::unique_ptr<Alert> invite_alert_;
   // The HUD's tips: the single ones, and the invitations by inviter.
   Token apply_tip_;
   Token merge_tip_;
-  Token red_pocket_tip_;
   std::map<int64_t, Token> invite_tips_;
   // The parts that plug in on their own: each binds its messages and adds its pages.
   std::unique_ptr<GuildStorage> storage_;

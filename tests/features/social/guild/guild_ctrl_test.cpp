@@ -1,4 +1,5 @@
 #include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_api.h"
 
 #include <gmock/gmock.h>
 
@@ -349,7 +350,7 @@ TEST_F(GuildCtrlTest, ThePartyCountDownOpensItsPageOnceAndEndsWhenTheGuildIsLeft
   JoinOwnGuild();
   View().Close();
   Step();
-  Ctrl().OnJiuHuStart(static_cast<int64_t>(TimeCtrl::GetServerTime()) + 60);
+  guild::StartParty(static_cast<int64_t>(TimeCtrl::GetServerTime()) + 60);
   EXPECT_TRUE(ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::JIUHUI));
   Wait(1.5);
   ASSERT_TRUE(View().IsOpen());
