@@ -31,17 +31,16 @@
 #include "features/social/guild/red_pocket/guild_red_pockets.h"
 #include "features/social/guild/storage/guild_storage.h"
 #include "features/social/guild/task/guild_tasks.h"
+#include "features/social/guild/war/guild_rankings.h"
 #include "features/social/guild/war/guild_wars.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
-#include "features/social/rank/rank_api.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/scene_events.h"
 #include "framework/util/frequency_limiter.h"
-#include "player/day_counter/day_counter_data.h"
 #include "player/guild/guild_posts.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -70,9 +69,6 @@ namespace InfoType = GuildDataConst::GUILD_INFO_TYPE;
 constexpr int kHudIconOrder = 8;
 constexpr int kCreateWithToken = 2;
 
-// The guild-war ranking's places that count.
-constexpr int kGuildWarRewardPlaces = 5;
-
 int OwnGuildId() { return RoleData::Vo().guild_id; }
 
 }  // namespace
@@ -94,7 +90,9 @@ GuildCtrl::GuildCtrl()
       liekun_(std::make_unique<GuildLieKun>(data_, *activities_)),
       realm_(std::make_unique<GuildRealm>(data_, *activities_)),
       wars_(std::make_unique<GuildWars>(data_, *activities_, *view_)),
-      party_(std::make_unique<GuildParty>(data_, [this] { return IsViewOpen(); })) {
+      party_(std::make_unique<GuildParty>(data_, [this] { return IsViewOpen(); })),
+      rankings_(
+          std::make_unique<GuildRankings>(*wars_, [this] { GuildViewFlush(GuildViewIndex::XX); })) {
   RegisterAllEvents();
   RegisterAllProtocols();
   RegisterWindows();
@@ -121,17 +119,6 @@ void GuildCtrl::RegisterAllEvents() {
   UpdataRemindNum();
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [this] { MainuiOpenCreate(); });
   scope_ += data_.flush_wanted.Connect([this](int tab) { GuildViewFlush(tab); });
-  scope_ += wars_->guild_war_ranking_arrived.Connect([this](const auto& ranking) {
-    std::vector<int> guild_ids;
-    for (const GuildWarRankRow& guild : ranking) guild_ids.push_back(guild.guild_id);
-    AckGuildRankList(guild_ids);
-  });
-  // The guild's places on the level and war rankings, as each list arrives.
-  for (const int rank_type : {GuildRankType::Level, GuildRankType::XianmengZhan}) {
-    const RankKey key{RankKind::Guild, rank_type};
-    scope_ += RankApi::OnList(
-        key, [this, rank_type, key] { GuildInfoFlush(rank_type, RankApi::MyPlace(key)); });
-  }
 }
 
 void GuildCtrl::RegisterWindows() {
@@ -256,7 +243,7 @@ void GuildCtrl::MainuiOpenCreate() {
     GuildFortune::SendGetAllGuildMemberLuckyInfo();
     UpdataRemindNum();
   }
-  RequestGuildWarRanking();
+  GuildRankings::RequestGuildWarRanking();
   GuildRedPockets::SendGuildRedPocketOperate(
       GUILD_RED_POCKET_OPERATE_TYPE::GUILD_RED_POCKET_OPERATE_INFO_LIST);
 }
@@ -273,10 +260,6 @@ void GuildCtrl::GetAllGuildData() {
   GuildEmblem::SendXianshuInfo();
   UpdataRemindNum();
 }
-
-// The ranking feature answers with the guild war's guild ranking, which decides the tax and the
-// battle's red dots (AckGuildRankList).
-void GuildCtrl::RequestGuildWarRanking() { GuildWars::SendGuildWarRankListReq(); }
 
 // ---- Red dots -----------------------------------------------------------------------------------
 
@@ -418,33 +401,6 @@ void GuildCtrl::OpenGuildHeBingShowView() {
 void GuildCtrl::OpenMergeView() {
   OpenGuildHeBingShowView();
   merge_tip_.Reset();
-}
-
-// ---- Rankings -----------------------------------------------------------------------------------
-
-void GuildCtrl::GuildInfoFlush(int rank_type, std::optional<int> my_rank) {
-  if (rank_type == GuildRankType::Level) {
-    my_guild_lv_rank_ = my_rank;
-    GuildViewFlush(GuildViewIndex::XX);
-  } else if (rank_type == GuildRankType::XianmengZhan) {
-    // The territory page is no page of this window, so nothing redraws.
-    my_guild_lingdi_lv_rank_ = my_rank;
-  }
-}
-
-void GuildCtrl::SetXianMengZhanRewardCounter(int /*counter_value*/) { RequestGuildWarRanking(); }
-
-void GuildCtrl::AckGuildRankList(const std::vector<int>& ranked_guild_ids) {
-  const int reward_times =
-      DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_XIANMENGZHAN_RANK_REWARD_TIMES);
-  const int guild_id = OwnGuildId();
-  const auto places = std::min<size_t>(ranked_guild_ids.size(), kGuildWarRewardPlaces);
-  const bool ranked = std::find(ranked_guild_ids.begin(), ranked_guild_ids.begin() + places,
-                                guild_id) != ranked_guild_ids.begin() + places;
-  guild_reward_ = ranked;
-  is_can_get_tax_ = ranked && reward_times < 1;
-  Remind::Instance().DoRemind(RemindId::guild_can_get_tax);
-  Remind::Instance().DoRemind(RemindId::guild_battle);
 }
 
 REGISTER_CONTROLLER(GuildCtrl);

@@ -44,6 +44,7 @@ class GuildLieKun;
 class GuildRealm;
 class GuildWars;
 class GuildParty;
+class GuildRankings;
 class GuildRedPockets;
 class GuildStorage;
 class GuildDonation;
@@ -129,21 +130,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   EditBox* GetEditText();
   bool IsGuildChatOpen() const;
 
-  // ---- Rankings ----
-
-  // The ranking controller's word after a guild ranking reply, with the guild's place in it: rank
-  // type 0 is the level ranking, 1 the territory ranking.
-  // Keeps the guild's place on the level ranking (0) or the war ranking (1) and redraws.
-  void GuildInfoFlush(int rank_type, std::optional<int> my_rank);
-  int MyGuildRankLevel() const { return my_guild_lv_rank_.value_or(0); }
-  int MyGuildLingDiRankLevel() const { return my_guild_lingdi_lv_rank_.value_or(0); }
-  // The day counter of the guild-war reward changed: the ranking is asked again.
-  void SetXianMengZhanRewardCounter(int counter_value);
-  // The guild-war ranking's answer: whether the guild stands in the first five, and whether
-  // today's reward is still to take.
-  void AckGuildRankList(const std::vector<int>& ranked_guild_ids);
-  bool IsCanGetTax() const { return is_can_get_tax_; }
-  bool HasGuildReward() const { return guild_reward_; }
+  // The guild's places on the rankings, the tax and the battle's red dots.
+  GuildRankings& Rankings() { return *rankings_; }
 
   // ---- Data and red dots ----
 
@@ -221,7 +209,6 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void RegisterGuildChat();
   void RegisterRedPockets();
   void MainuiOpenCreate();
-  void RequestGuildWarRanking();
   void RedrawEveryPage();
   bool IsViewOpen() const;
   void OnJoinedOrLeft(bool joined);
@@ -244,11 +231,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   std::unique_ptr<GuildRealm> realm_;
   std::unique_ptr<GuildWars> wars_;
   std::unique_ptr<GuildParty> party_;
+  std::unique_ptr<GuildRankings> rankings_;
 
-  bool is_can_get_tax_ = false;
-  bool guild_reward_ = false;
-  std::optional<int> my_guild_lv_rank_;
-  std::optional<int> my_guild_lingdi_lv_rank_;
   // The invitation dialog, made on first use and reused.
   std::unique_ptr<Alert> invite_alert_;
   // The HUD's tips: the single ones, and the invitations by inviter.

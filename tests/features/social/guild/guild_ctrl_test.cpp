@@ -15,6 +15,7 @@
 #include "features/hud/hud_tip.h"
 #include "features/hud/mainui_icon.h"
 #include "features/social/guild/popups/guild_pop_create.h"
+#include "features/social/guild/war/guild_rankings.h"
 #include "features/social/guild/war/guild_wars.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
@@ -326,9 +327,9 @@ TEST_F(GuildCtrlTest, TheGuildWarRankingTellsWhetherTheTaxWaits) {
     Ctrl().Wars().AckGuildWarRanking(rows);
   };
   answer({1, 2, 3, 4, 5, kOwnGuild});
-  EXPECT_FALSE(Ctrl().IsCanGetTax());
+  EXPECT_FALSE(Ctrl().Rankings().IsCanGetTax());
   answer({1, 2, 3, 4, kOwnGuild});
-  EXPECT_TRUE(Ctrl().IsCanGetTax());
+  EXPECT_TRUE(Ctrl().Rankings().IsCanGetTax());
 }
 
 TEST_F(GuildCtrlTest, TheHuntingGroundsBossesAnswerForTheGuildThatHoldsTheirDrops) {
