@@ -3,7 +3,9 @@
 #include "features/hud/hud_api.h"
 #include "features/social/chat/chat_api.h"
 #include "features/social/guild/activity/guild_activities.h"
+#include "features/social/guild/activity/guild_party.h"
 #include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/war/guild_rankings.h"
 #include "features/social/guild/window/guild_view.h"
 #include "world/scene/scene.h"
 
@@ -25,6 +27,15 @@ void RecountReminds() {
 
 void OpenTempBag(std::optional<int> grid_kind) {
   if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->OpenTempBagView(grid_kind);
+}
+
+void StartParty(int64_t end_time) {
+  if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->Party().OnJiuHuStart(end_time);
+}
+
+int LevelRankPlace() {
+  GuildCtrl* ctrl = GuildCtrl::TryInstance();
+  return ctrl ? ctrl->Rankings().MyGuildRankLevel() : 0;
 }
 
 void SendGetGuildInfoReq(int info_type, int guild_id) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/count_down_manager.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
@@ -10,6 +9,7 @@
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_seams.h"
 #include "features/social/guild/activity/guild_activities.h"
+#include "features/social/guild/activity/guild_party.h"
 #include "features/social/guild/build/guild_donation.h"
 #include "features/social/guild/chat/guild_chat.h"
 #include "features/social/guild/emblem/guild_emblem.h"
@@ -31,19 +31,16 @@
 #include "features/social/guild/red_pocket/guild_red_pockets.h"
 #include "features/social/guild/storage/guild_storage.h"
 #include "features/social/guild/task/guild_tasks.h"
+#include "features/social/guild/war/guild_rankings.h"
 #include "features/social/guild/war/guild_wars.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
-#include "features/social/rank/rank_api.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/scene_events.h"
-#include "framework/time_ctrl.h"
 #include "framework/util/frequency_limiter.h"
-#include "player/activity/activity_data.h"
-#include "player/day_counter/day_counter_data.h"
 #include "player/guild/guild_posts.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -72,16 +69,6 @@ namespace InfoType = GuildDataConst::GUILD_INFO_TYPE;
 constexpr int kHudIconOrder = 8;
 constexpr int kCreateWithToken = 2;
 
-// The guild party's count-down and the HUD icon that glows while it runs.
-constexpr std::string_view kPartyCountDown = "guildparty_activity";
-
-void SetPartyGlow(bool on) {
-  if (MainUiIcon* icon = hud::GetUiIcon(ACTIVITY_TYPE::JIUHUI)) icon->SetPEVisible(on);
-}
-
-// The guild-war ranking's places that count.
-constexpr int kGuildWarRewardPlaces = 5;
-
 int OwnGuildId() { return RoleData::Vo().guild_id; }
 
 }  // namespace
@@ -102,7 +89,10 @@ GuildCtrl::GuildCtrl()
       activities_(std::make_unique<GuildActivities>(data_)),
       liekun_(std::make_unique<GuildLieKun>(data_, *activities_)),
       realm_(std::make_unique<GuildRealm>(data_, *activities_)),
-      wars_(std::make_unique<GuildWars>(data_, *activities_, *view_)) {
+      wars_(std::make_unique<GuildWars>(data_, *activities_, *view_)),
+      party_(std::make_unique<GuildParty>(data_, [this] { return IsViewOpen(); })),
+      rankings_(
+          std::make_unique<GuildRankings>(*wars_, [this] { GuildViewFlush(GuildViewIndex::XX); })) {
   RegisterAllEvents();
   RegisterAllProtocols();
   RegisterWindows();
@@ -129,17 +119,6 @@ void GuildCtrl::RegisterAllEvents() {
   UpdataRemindNum();
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [this] { MainuiOpenCreate(); });
   scope_ += data_.flush_wanted.Connect([this](int tab) { GuildViewFlush(tab); });
-  scope_ += wars_->guild_war_ranking_arrived.Connect([this](const auto& ranking) {
-    std::vector<int> guild_ids;
-    for (const GuildWarRankRow& guild : ranking) guild_ids.push_back(guild.guild_id);
-    AckGuildRankList(guild_ids);
-  });
-  // The guild's places on the level and war rankings, as each list arrives.
-  for (const int rank_type : {GuildRankType::Level, GuildRankType::XianmengZhan}) {
-    const RankKey key{RankKind::Guild, rank_type};
-    scope_ += RankApi::OnList(
-        key, [this, rank_type, key] { GuildInfoFlush(rank_type, RankApi::MyPlace(key)); });
-  }
 }
 
 void GuildCtrl::RegisterWindows() {
@@ -264,7 +243,7 @@ void GuildCtrl::MainuiOpenCreate() {
     GuildFortune::SendGetAllGuildMemberLuckyInfo();
     UpdataRemindNum();
   }
-  RequestGuildWarRanking();
+  GuildRankings::RequestGuildWarRanking();
   GuildRedPockets::SendGuildRedPocketOperate(
       GUILD_RED_POCKET_OPERATE_TYPE::GUILD_RED_POCKET_OPERATE_INFO_LIST);
 }
@@ -281,10 +260,6 @@ void GuildCtrl::GetAllGuildData() {
   GuildEmblem::SendXianshuInfo();
   UpdataRemindNum();
 }
-
-// The ranking feature answers with the guild war's guild ranking, which decides the tax and the
-// battle's red dots (AckGuildRankList).
-void GuildCtrl::RequestGuildWarRanking() { GuildWars::SendGuildWarRankListReq(); }
 
 // ---- Red dots -----------------------------------------------------------------------------------
 
@@ -426,77 +401,6 @@ void GuildCtrl::OpenGuildHeBingShowView() {
 void GuildCtrl::OpenMergeView() {
   OpenGuildHeBingShowView();
   merge_tip_.Reset();
-}
-
-std::optional<bool> GuildCtrl::OpenJiuhuiView() {
-  if (IsViewOpen()) return true;
-  return FunOpen::Instance().OpenViewNameByCfg("guild#guild_activity#uin=guild_act_item,uip=4");
-}
-
-// ---- The guild party ----
-
-void GuildCtrl::OnJiuHuStart(int64_t end_time) {
-  ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::JIUHUI, ACTIVITY_STATUS::OPEN,
-                                             end_time);
-  is_jiuhui_glow_ = false;
-  is_jiuhui_view_flag_ = false;
-  jiuhui_countdown_ = CountDownManager::AddCountDown(
-      kPartyCountDown, {.total_time = static_cast<double>(end_time) - TimeCtrl::GetServerTime(),
-                        .interval = 1,
-                        .on_update = [this](double, double) { OnJiuhuiTick(); },
-                        .on_complete = [this] { StopJiuhuiAct(); }});
-  SetPartyGlow(true);
-}
-
-void GuildCtrl::OnJiuhuiTick() {
-  if (!is_jiuhui_glow_ && hud::GetUiIcon(ACTIVITY_TYPE::JIUHUI)) {
-    SetPartyGlow(true);
-    is_jiuhui_glow_ = true;
-  }
-  if (!is_jiuhui_view_flag_) {
-    if (Scene::Instance().GetSceneType() == SceneType::GuildStation) {
-      is_jiuhui_view_flag_ = true;
-    } else if (FunOpen::Instance().GetFunIsOpenedByMouduleName(GuideModuleName::Guild).is_open) {
-      // Asked only when the router would let the window open, so that a locked window is tried
-      // again at the next tick without a refusal every second.
-      is_jiuhui_view_flag_ = OpenJiuhuiView().value_or(false);
-    }
-  }
-  if (OwnGuildId() == 0) StopJiuhuiAct();
-}
-
-void GuildCtrl::StopJiuhuiAct() {
-  data_.SetGuildPartyStatus(1, 1);
-  SetPartyGlow(false);
-  ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::JIUHUI, ACTIVITY_STATUS::CLOSE, 0);
-  jiuhui_countdown_.Reset();
-}
-
-// ---- Rankings -----------------------------------------------------------------------------------
-
-void GuildCtrl::GuildInfoFlush(int rank_type, std::optional<int> my_rank) {
-  if (rank_type == GuildRankType::Level) {
-    my_guild_lv_rank_ = my_rank;
-    GuildViewFlush(GuildViewIndex::XX);
-  } else if (rank_type == GuildRankType::XianmengZhan) {
-    // The territory page is no page of this window, so nothing redraws.
-    my_guild_lingdi_lv_rank_ = my_rank;
-  }
-}
-
-void GuildCtrl::SetXianMengZhanRewardCounter(int /*counter_value*/) { RequestGuildWarRanking(); }
-
-void GuildCtrl::AckGuildRankList(const std::vector<int>& ranked_guild_ids) {
-  const int reward_times =
-      DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_XIANMENGZHAN_RANK_REWARD_TIMES);
-  const int guild_id = OwnGuildId();
-  const auto places = std::min<size_t>(ranked_guild_ids.size(), kGuildWarRewardPlaces);
-  const bool ranked = std::find(ranked_guild_ids.begin(), ranked_guild_ids.begin() + places,
-                                guild_id) != ranked_guild_ids.begin() + places;
-  guild_reward_ = ranked;
-  is_can_get_tax_ = ranked && reward_times < 1;
-  Remind::Instance().DoRemind(RemindId::guild_can_get_tax);
-  Remind::Instance().DoRemind(RemindId::guild_battle);
 }
 
 REGISTER_CONTROLLER(GuildCtrl);

@@ -1,6 +1,7 @@
 // The guild controller's requests, and the server's word on membership, the guild's
 // information and invitations.
 #include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/war/guild_rankings.h"
 
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
@@ -163,7 +164,7 @@ void GuildCtrl::OnGuildInfoChange(const SCRoleGuildInfoChange& message) {
   }
   UpdataRemindNum();
   GuildRedPockets::AskForRedPocketList();
-  RequestGuildWarRanking();
+  GuildRankings::RequestGuildWarRanking();
 }
 
 void GuildCtrl::OnCreateGuild(const SCCreateGuild& message) {
