@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/plaza_tower_tables.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 
@@ -48,57 +49,10 @@ struct DailyActCfgTable {
   FIELDS(show_cfg, level_cfg)
 };
 
-// How the beast plaza or the tower of demons is entered: free entries a day, the ticket shown at
-// the gate, and the gold of an entry bought beyond the free ones.
-struct DailyEntryOtherRow {
-  int free_join_times = 0;
-  int juanzhou_itemid = 0;  // 0 for none.
-  int buy_times_cost = 0;
-  FIELDS(free_join_times, juanzhou_itemid, buy_times_cost)
-};
-
-struct YaoShouGuangChangEntryTable {
-  static constexpr TableName kTable{"yaoshouguangchang_auto", TableFolder::kAuto, /*partial=*/true};
-  std::vector<DailyEntryOtherRow> other_cfg;
-  FIELDS(other_cfg)
-};
-
-struct SuoYaoTaEntryTable {
-  static constexpr TableName kTable{"suoyaota_auto", TableFolder::kAuto, /*partial=*/true};
-  std::vector<DailyEntryOtherRow> other_cfg;
-  FIELDS(other_cfg)
-};
-
-// A band of the tower walled until its stage: four corners, each "x:y" in tiles from the origin
-// of the map's picture.
-struct SuoYaoTaAreaRow {
-  std::string point1;
-  std::string point2;
-  std::string point3;
-  std::string point4;
-  FIELDS(point1, point2, point3, point4)
-};
-
-// The gates that burn across a band while it is walled: up to six points, "x:y" in tiles of the
-// map, an empty one standing for none.
-struct SuoYaoTaEffRow {
-  int eff_id = 0;
-  std::string point1;
-  std::string point2;
-  std::string point3;
-  std::string point4;
-  std::string point5;
-  std::string point6;
-  FIELDS(eff_id, point1, point2, point3, point4, point5, point6)
-};
-
-// The tower's walls and gates, in stage order.
-struct SuoYaoTaLayoutTable {
-  static constexpr TableName kTable{"suoyaota_auto", TableFolder::kAuto, /*partial=*/true};
-  std::vector<SuoYaoTaAreaRow> area_limit;
-  std::vector<SuoYaoTaEffRow> eff_pos;
-  FIELDS(area_limit, eff_pos)
-};
+// The beast plaza's and the tower of demons' tables, by the names their readers give them.
+using YaoShouGuangChangEntryTable = YaoShouGuangChangTable;
+using SuoYaoTaEntryTable = SuoYaoTaTable;
+using SuoYaoTaLayoutTable = SuoYaoTaTable;
 
 struct ShuiJingOtherRow {
   int gather_max_times = 30;  // A day.
