@@ -1,9 +1,9 @@
 #include <string>
 
-#include "features/dungeons/daily/pop/daily_fb_rows.h"
 #include "features/dungeons/mijing/mijing_data.h"
 #include "features/dungeons/team_tower/team_climb_tower_data.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/daily_fb_table.h"
 #include "framework/tables/pending/camp_war_tables.h"
 #include "framework/tables/pending/cross_battle_tables.h"
 #include "framework/tables/pending/cross_leisure_tables.h"

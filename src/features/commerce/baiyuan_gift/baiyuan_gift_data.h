@@ -7,23 +7,15 @@
 #include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/recharge_table.h"
 #include "protocol/baiyuan_gift.h"
 #include "protocol/common_struct.h"
 
 namespace corvanth {
 
 // The offer's figures, which the recharge rewards' table carries.
-struct BaiYuanGiftRow {
-  int64_t hundred_recharge = 0;  // In gold; the channel is asked for RECHARGE_SCALE times less.
-  ItemDataWrapper hundred_gift;  // A gift package.
-  FIELDS(hundred_recharge, hundred_gift)
-};
-
-struct BaiYuanGiftTable {
-  static constexpr TableName kTable{.name = "chongzhireward_auto", .partial = true};
-  std::vector<BaiYuanGiftRow> other;
-  FIELDS(other)
-};
+using BaiYuanGiftRow = RechargeRewardOtherRow;
+using BaiYuanGiftTable = RechargeRewardTable;
 
 // The hundred-yuan offer: bought today or not, as the server last said.
 class BaiYuanGiftData : public Singleton<BaiYuanGiftData> {

@@ -6,25 +6,13 @@
 
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/recharge_table.h"
 #include "protocol/common_struct.h"
 
 namespace corvanth {
 
-// One paid gift bag. Its place in the sheet (from 1) is expected to be its seq, which names its
-// pictures and its bought mark in the top-up record.
-struct GmGiftBagRow {
-  int seq = 0;
-  int money = 0;  // In the channel's money units: what the gift payment is asked for.
-  ItemDataWrapper reward_item;
-  FIELDS(seq, money, reward_item)
-};
-
 // The paid gift bags of the top-up rewards' table; every package reads this one.
-struct GmGiftBagTable {
-  static constexpr TableName kTable{.name = "chongzhireward_auto", .partial = true};
-  std::vector<GmGiftBagRow> gm_giftbag;
-  FIELDS(gm_giftbag)
-};
+using GmGiftBagTable = RechargeRewardTable;
 
 // The pictures of a bag by its seq: the name on its strip item, the caption over its contents,
 // and the item picture that stands for a bag with nothing in it.

@@ -11,53 +11,11 @@
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/invest_plan_table.h"
+#include "framework/tables/recharge_table.h"
 #include "framework/tables/table.h"
 #include "protocol/recharge.h"
 
 namespace corvanth {
-
-// One top-up tier. Its place in the sheet (from 1) names its first bonus in the top-up record.
-struct RechargeTierRow {
-  int id = 0;
-  int money = 0;  // In the channel's money units: what the payment is asked for.
-  int64_t gold = 0;
-  int show_ui = 0;           // 1: listed.
-  int show_overbalance = 0;  // 1: listed as super value while its first bonus is to be had.
-  std::string gold_icon;
-  std::string first_r_reward_icon;
-  std::string show_word;
-  FIELDS(id, money, gold, show_ui, show_overbalance, gold_icon, first_r_reward_icon, show_word)
-};
-
-struct RechargeCardRow {
-  int id = 0;
-  int price = 0;
-  std::string description;
-  std::string icon;
-  FIELDS(id, price, description, icon)
-};
-
-// What the first purchase of the tier whose gold is `chongzhi` adds.
-struct RechargeRewardRow {
-  int64_t chongzhi = 0;
-  int reward_type = 0;  // 2: a tier for the shortcut panel.
-  int64_t extra_gold = 0;
-  int64_t extra_bind_gold = 0;
-  int show_rule = 0;            // 1: the bonus is told as bound gold.
-  std::string show_discretion;  // Markup added to the confirmation.
-  FIELDS(chongzhi, reward_type, extra_gold, extra_bind_gold, show_rule, show_discretion)
-};
-
-struct RechargeTierTable {
-  std::vector<RechargeTierRow> recharge_list;
-  std::vector<RechargeCardRow> card_list;
-  FIELDS(recharge_list, card_list)
-};
-
-struct RechargeRewardTable {
-  std::vector<RechargeRewardRow> reward;
-  FIELDS(reward)
-};
 
 // What an investment plan costs, in gold, and who may buy it.
 struct InvestPlanOffer {

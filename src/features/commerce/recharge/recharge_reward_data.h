@@ -8,6 +8,7 @@
 
 #include "base/fields.h"
 #include "base/token.h"
+#include "framework/tables/recharge_table.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 
@@ -82,33 +83,8 @@ struct DailyTotalRechargeTable {
   FIELDS(daily_total_recharge_reward, total_recharge_day_reward)
 };
 
-// ---- chongzhireward_auto, the sheets of the rewards ----
-
-struct RechargeRewardOtherRow {
-  ItemDataWrapper zai_chongzhi_reward_item;
-  ItemDataWrapper third_chongzhi_reward_item;
-  ItemDataWrapper daily_first_recharge_extra_reward_item;
-  int64_t zai_chongzhi_need_chongzhi = 0;
-  int64_t third_chongzhi_need_chongzhi = 0;
-  FIELDS(zai_chongzhi_reward_item, third_chongzhi_reward_item,
-         daily_first_recharge_extra_reward_item, zai_chongzhi_need_chongzhi,
-         third_chongzhi_need_chongzhi)
-};
-
-struct WeekdayStageRow {
-  int day_of_week = 0;  // 0 for Sunday to 6 for Saturday.
-  int seq = 0;          // The stage, 0 to 3.
-  int64_t need_total_chongzhi = 0;
-  ItemDataWrapper reward_item;  // A gift whose contents are the stage's reward.
-  FIELDS(day_of_week, seq, need_total_chongzhi, reward_item)
-};
-
-struct RechargeRewardSheets {
-  static constexpr TableName kTable{.name = "chongzhireward_auto", .partial = true};
-  std::vector<RechargeRewardOtherRow> other;
-  std::vector<WeekdayStageRow> weekday_total_chongzhi;
-  FIELDS(other, weekday_total_chongzhi)
-};
+// The sheets of chongzhireward_auto that the rewards read.
+using RechargeRewardSheets = RechargeRewardTable;
 
 // One reward for the days with a top-up, of the role's band.
 struct RechargeDayEntry {

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "features/common/items/base_cell.h"
-#include "features/dungeons/hall/copper_tables.h"
 #include "features/dungeons/hall/layer_card.h"
+#include "framework/tables/copper_fb_table.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
 

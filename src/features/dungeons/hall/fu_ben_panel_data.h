@@ -7,7 +7,6 @@
 
 #include "base/seam.h"
 #include "base/singleton.h"
-#include "features/dungeons/hall/copper_tables.h"
 #include "features/dungeons/hall/demons_table.h"
 #include "features/dungeons/hall/double_gain_seams.h"
 #include "features/dungeons/hall/fight_mount_tables.h"
@@ -15,6 +14,7 @@
 #include "features/dungeons/hall/zhu_shen_ta_table.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/copper_fb_table.h"
 #include "protocol/fuben.h"
 #include "protocol/fuben_panel.h"
 #include "protocol/vip.h"

@@ -5,38 +5,19 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
-#include "framework/tables/table.h"
+#include "framework/tables/plaza_tower_tables.h"
 
 namespace corvanth {
 namespace {
 
-// The gold prices of the double and triple rewards, from the first row.
-struct SceneRewardCostRow {
-  int reward_double_cost = 0;
-  int reward_three_cost = 0;
-  FIELDS(reward_double_cost, reward_three_cost)
-};
-
-struct YaoShouGuangChangTable {
-  static constexpr TableName kTable{"yaoshouguangchang_auto", TableFolder::kAuto, /*partial=*/true};
-  std::vector<SceneRewardCostRow> other_cfg;
-  FIELDS(other_cfg)
-};
-
-struct SuoYaoTaTable {
-  static constexpr TableName kTable{"suoyaota_auto", TableFolder::kAuto, /*partial=*/true};
-  std::vector<SceneRewardCostRow> other_cfg;
-  FIELDS(other_cfg)
-};
-
 template <typename Sheet>
-SceneRewardCostRow FirstCosts() {
+DailyEntryOtherRow FirstCosts() {
   const Table<Sheet> table;
-  return table->other_cfg.empty() ? SceneRewardCostRow{} : table->other_cfg.front();
+  return table->other_cfg.empty() ? DailyEntryOtherRow{} : table->other_cfg.front();
 }
 
 // Another activity has no prices.
-SceneRewardCostRow CostsOf(int type) {
+DailyEntryOtherRow CostsOf(int type) {
   if (type == Day_Act_Type::YaoShouPlaza) return FirstCosts<YaoShouGuangChangTable>();
   if (type == Day_Act_Type::SuoYaoTa) return FirstCosts<SuoYaoTaTable>();
   return {};
@@ -74,7 +55,7 @@ void FuBenEndView::ShowIndexCallBack(int) {
       .SetPicture(plaza   ? ResPath::GetFuBen("word_ysgc")
                   : tower ? ResPath::GetFuBen("word_syt")
                           : std::string());
-  const SceneRewardCostRow costs = CostsOf(data_->type);
+  const DailyEntryOtherRow costs = CostsOf(data_->type);
   Text("text_double").Set(Lang("Activity", "NeedGold", costs.reward_double_cost));
   Text("text_triple").Set(Lang("Activity", "NeedGold", costs.reward_three_cost));
 }

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/plaza_tower_tables.h"
 #include "framework/tables/table.h"
+#include "framework/tables/zhu_xie_table.h"
 #include "protocol/common_struct.h"
 
 namespace corvanth {
@@ -48,57 +50,10 @@ struct DailyActCfgTable {
   FIELDS(show_cfg, level_cfg)
 };
 
-// How the beast plaza or the tower of demons is entered: free entries a day, the ticket shown at
-// the gate, and the gold of an entry bought beyond the free ones.
-struct DailyEntryOtherRow {
-  int free_join_times = 0;
-  int juanzhou_itemid = 0;  // 0 for none.
-  int buy_times_cost = 0;
-  FIELDS(free_join_times, juanzhou_itemid, buy_times_cost)
-};
-
-struct YaoShouGuangChangEntryTable {
-  static constexpr TableName kTable{"yaoshouguangchang_auto", TableFolder::kAuto, /*partial=*/true};
-  std::vector<DailyEntryOtherRow> other_cfg;
-  FIELDS(other_cfg)
-};
-
-struct SuoYaoTaEntryTable {
-  static constexpr TableName kTable{"suoyaota_auto", TableFolder::kAuto, /*partial=*/true};
-  std::vector<DailyEntryOtherRow> other_cfg;
-  FIELDS(other_cfg)
-};
-
-// A band of the tower walled until its stage: four corners, each "x:y" in tiles from the origin
-// of the map's picture.
-struct SuoYaoTaAreaRow {
-  std::string point1;
-  std::string point2;
-  std::string point3;
-  std::string point4;
-  FIELDS(point1, point2, point3, point4)
-};
-
-// The gates that burn across a band while it is walled: up to six points, "x:y" in tiles of the
-// map, an empty one standing for none.
-struct SuoYaoTaEffRow {
-  int eff_id = 0;
-  std::string point1;
-  std::string point2;
-  std::string point3;
-  std::string point4;
-  std::string point5;
-  std::string point6;
-  FIELDS(eff_id, point1, point2, point3, point4, point5, point6)
-};
-
-// The tower's walls and gates, in stage order.
-struct SuoYaoTaLayoutTable {
-  static constexpr TableName kTable{"suoyaota_auto", TableFolder::kAuto, /*partial=*/true};
-  std::vector<SuoYaoTaAreaRow> area_limit;
-  std::vector<SuoYaoTaEffRow> eff_pos;
-  FIELDS(area_limit, eff_pos)
-};
+// The beast plaza's and the tower of demons' tables, by the names their readers give them.
+using YaoShouGuangChangEntryTable = YaoShouGuangChangTable;
+using SuoYaoTaEntryTable = SuoYaoTaTable;
+using SuoYaoTaLayoutTable = SuoYaoTaTable;
 
 struct ShuiJingOtherRow {
   int gather_max_times = 30;  // A day.
@@ -124,49 +79,6 @@ struct ActivityShuiJingTable {
   ShuiJingOtherRow other;
   std::vector<ShuiJingGatherRow> gather;
   FIELDS(other, gather)
-};
-
-// A task of demon slaying.
-struct ZhuXieTaskRow {
-  int task_id = 0;
-  std::string item_name;  // Its title.
-  std::string task_name;  // What to do.
-  int task_type = 0;      // A ZhuXieFollow::Task_Type.
-  int param_id = 0;       // The monster's or the gather's id.
-  int param_max_value = 0;
-  int event = 0;  // The SceneObjType to look for.
-  int x = -1;     // Where to walk when none is in sight.
-  int y = -1;
-  FIELDS(task_id, item_name, task_name, task_type, param_id, param_max_value, event, x, y)
-};
-
-struct ZhuXieShowRewardRow {
-  int index = 0;
-  int item_id = 0;
-  FIELDS(index, item_id)
-};
-
-struct ZhuXieTaskRewardRow {
-  int task_id = 0;
-  int role_level = 0;  // Only this exact level.
-  std::vector<ItemDataWrapper> item;
-  FIELDS(task_id, role_level, item)
-};
-
-struct ZhuXieOtherRow {
-  int boss_id = 0;
-  int boss_x = 0;
-  int boss_y = 0;
-  FIELDS(boss_id, boss_x, boss_y)
-};
-
-struct ZhuXieConfigTable {
-  static constexpr TableName kTable{"zhuxieconfig_auto"};
-  std::vector<ZhuXieTaskRow> task;
-  std::vector<ZhuXieShowRewardRow> show_reward;
-  std::vector<ZhuXieTaskRewardRow> task_reward;
-  ZhuXieOtherRow other;
-  FIELDS(task, show_reward, task_reward, other)
 };
 
 }  // namespace corvanth

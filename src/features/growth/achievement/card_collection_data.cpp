@@ -5,7 +5,6 @@
 
 #include "base/log.h"
 #include "base/maths.h"
-#include "framework/tables/row_check.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
 
@@ -13,7 +12,7 @@ namespace corvanth {
 namespace {
 
 constexpr double kTenThousand = 10000;
-constexpr int kNotActive = -1;
+constexpr int kNotActive = HeShenLuoShuLimits::kNotActive;
 
 template <typename Map, typename Key>
 const typename Map::mapped_type* Find(const Map& map, const Key& key) {
@@ -22,21 +21,6 @@ const typename Map::mapped_type* Find(const Map& map, const Key& key) {
 }
 
 }  // namespace
-
-Result<> HeShenStarRow::AfterRead() const {
-  return RowCheck()
-      .Range("index", index, 0, CardCollectionState::kSlots - 1)
-      .Range("star_level", star_level, kNotActive, CardCollectionState::kTopStar)
-      .AtLeast("consume_jinghua", consume_jinghua, 0)
-      .Done();
-}
-
-Result<> HeShenUpgradeRow::AfterRead() const {
-  return RowCheck()
-      .Range("level", level, 1, CardCollectionState::kMaxLevel)
-      .AtLeast("exp", exp, 0)
-      .Done();
-}
 
 void CardCollectionState::SetHeShenLuoShuAllInfo(const SCHeShenLuoShuAllInfo& info) {
   all_info_ = info;

@@ -5,26 +5,10 @@
 #include <limits>
 
 #include "base/maths.h"
-#include "framework/tables/row_check.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
 
 namespace corvanth {
-
-Result<> MedalStageRow::AfterRead() const {
-  return RowCheck()
-      .AtLeast("total_level", total_level, 0)
-      .AtLeast("quality_grade", quality_grade, 0)
-      .Done();
-}
-
-Result<> MedalLevelRow::AfterRead() const {
-  return RowCheck()
-      .AtLeast("medal_type", medal_type, 0)
-      .AtLeast("level", level, 0)
-      .AtLeast("stuff_num", stuff_num, 0)
-      .Done();
-}
 
 void MedalState::SetMedalAllInfo(const std::vector<MedalRecord>& medal_list) {
   const size_t both = std::min(medal_list.size(), all_medal_list_.size());

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "base/singleton.h"
-#include "features/social/cosmetics/chat_win_tables.h"
+#include "framework/tables/chat_cosmetic_tables.h"
+#include "framework/tables/config_manager.h"
 #include "protocol/bubble_suit.h"
 
 namespace corvanth {

@@ -4,7 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "features/social/cosmetics/chat_win_tables.h"
+#include "framework/tables/chat_cosmetic_tables.h"
+#include "framework/tables/config_manager.h"
 #include "protocol/attribute.h"
 #include "protocol/chat_cosmetic.h"
 

@@ -11,6 +11,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/tables/wu_jin_ji_tan_table.h"
 #include "framework/util/frequency_limiter.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
@@ -35,18 +36,6 @@ constexpr double kWorldInviteInterval = 10;
 constexpr float kAvatarScale = 1.2F;
 // The entry of a whole team, as the dungeons take it.
 constexpr int kEnterAsTeam = 1;
-
-// Only the ticket of the team experience dungeon, read from that dungeon's table.
-struct TicketTable {
-  struct Other {
-    int pass_item_id = 0;
-    int64_t buy_pass_item_gold = 0;
-    FIELDS(pass_item_id, buy_pass_item_gold)
-  };
-  static constexpr TableName kTable{.name = "wujinjitan_cfg_auto", .partial = true};
-  Other other;
-  FIELDS(other)
-};
 
 const SocietyData& Society() { return SocietyData::Instance(); }
 
@@ -226,8 +215,8 @@ void NewTeamView::Enter() {
   const TeamTargetRow* row = data_.GoalRow();
   if (!row) return;
   if (row->fb_type == FBCT_WUJINJITAN) {
-    const Table<TicketTable> tickets;
-    const TicketTable::Other& ticket = tickets->other;
+    const Table<WuJinJiTanTable> tickets;
+    const WuJinJiTanTable::Other& ticket = tickets->other;
     if (ItemData::Instance().GetItemNumInBagById(ticket.pass_item_id) <= 0) {
       ask_ =
           Alert::Ask({.text = Lang("FuBenPanel", "TicketsInsufficient", ticket.buy_pass_item_gold),

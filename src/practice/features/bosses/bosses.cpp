@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 
+#include "framework/tables/world_boss_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/events/calendar.h"
@@ -14,19 +15,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct WorldBossTable {
-  static constexpr TableName kTable{.name = "worldboss_auto", .partial = true};
-  std::vector<BossSheetRow> world_boss_boss_info;
-  std::vector<BossSheetRow> dabao_boss_boss_info;
-  std::vector<DabaoConsumeRow> dabao_boss_consume_cfg;
-  std::vector<DabaoVipEnterRow> dabao_boss_vip_enter_times;
-  std::vector<BossSheetRow> vipBoss_boss_info;
-  std::vector<VipBossEnterRow> vipBoss_enter_cfg;
-  WorldBossOtherRow other;
-  FIELDS(world_boss_boss_info, dabao_boss_boss_info, dabao_boss_consume_cfg,
-         dabao_boss_vip_enter_times, vipBoss_boss_info, vipBoss_enter_cfg, other)
-};
 
 // The requests' operations, as the client numbers them.
 constexpr int kEnter = 0;

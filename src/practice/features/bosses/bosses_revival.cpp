@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "framework/tables/world_boss_table.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/world/world.h"
@@ -8,13 +9,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct WorldBossTable {
-  static constexpr TableName kTable{.name = "worldboss_auto", .partial = true};
-  std::vector<BossSheetRow> world_boss_boss_info;
-  WorldBossOtherRow other;
-  FIELDS(world_boss_boss_info, other)
-};
 
 // Once weary, a role stays so for this long, and each death keeps it waiting before going home.
 constexpr int64_t kWearySeconds = 300;

@@ -2,6 +2,7 @@
 #include <set>
 #include <vector>
 
+#include "framework/tables/world_boss_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/vip_rights.h"
 #include "practice/features/inventory/bag.h"
@@ -21,22 +22,6 @@ constexpr int kAllInfo = 1;
 constexpr int kSingleInfo = 2;
 constexpr int kConcern = 3;
 constexpr int kLayers = 2;
-
-struct ShangGuOther {
-  int shanggu_day_free_times = 0;
-  int shanggu_day_max_tire = 0;
-  int shanggu_tiky_item_id = 0;
-  FIELDS(shanggu_day_free_times, shanggu_day_max_tire, shanggu_tiky_item_id)
-};
-
-struct ShangGuTable {
-  static constexpr TableName kTable{.name = "worldboss_auto", .partial = true};
-  std::vector<ShangGuOther> other;
-  std::vector<ShangGuLayerRow> shanggu_boss_layer;
-  std::vector<BossSheetRow> shanggu_boss_info;
-  std::vector<DabaoConsumeRow> shanggu_boss_tiky_consume;
-  FIELDS(other, shanggu_boss_layer, shanggu_boss_info, shanggu_boss_tiky_consume)
-};
 
 struct Visitor {
   int enter_times = 0;
@@ -65,12 +50,9 @@ class BossShangGu : public Feature {
   void OnLeave(Player& player) override { visitors_.erase(&player); }
 
  private:
-  const ShangGuTable& Sheets() const { return Table<ShangGuTable>(); }
+  const WorldBossTable& Sheets() const { return Table<WorldBossTable>(); }
 
-  const ShangGuOther& Other() const {
-    static const ShangGuOther kNone;
-    return Sheets().other.empty() ? kNone : Sheets().other.front();
-  }
+  const WorldBossOtherRow& Other() const { return Sheets().other; }
 
   // The entries that the role's VIP level adds to the free ones.
   int VipEntries(Player& player) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/tables/world_boss_table.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/world/world.h"
@@ -17,13 +18,6 @@ namespace {
 constexpr int kFullAnger = 100;
 // Once its anger is full, a role has this long before it is put out of the ground.
 constexpr int64_t kKickOutSeconds = 10;
-
-struct ShangGuAngerSheets {
-  static constexpr TableName kTable{.name = "worldboss_auto", .partial = true};
-  std::vector<ShangGuLayerRow> shanggu_boss_layer;
-  std::vector<BossSheetRow> shanggu_boss_info;
-  FIELDS(shanggu_boss_layer, shanggu_boss_info)
-};
 
 struct Anger {
   int angry_value = 0;
@@ -51,7 +45,7 @@ class BossShangGuAnger : public Feature {
 
  private:
   int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
-  const ShangGuAngerSheets& Sheets() const { return Table<ShangGuAngerSheets>(); }
+  const WorldBossTable& Sheets() const { return Table<WorldBossTable>(); }
 
   bool InGround(Player& player) const {
     const int scene_id = World::PlaceOf(player).SceneId();

@@ -1,6 +1,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/tables/world_boss_table.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
@@ -15,18 +16,12 @@ constexpr int kEliteType = 1;
 // How long a fallen elite of the ancient grounds stays down.
 constexpr int64_t kEliteRespawnSeconds = 300;
 
-struct ShangGuEliteTable {
-  static constexpr TableName kTable{.name = "worldboss_auto", .partial = true};
-  std::vector<BossSheetRow> shanggu_boss_info;
-  FIELDS(shanggu_boss_info)
-};
-
 // The elite monsters of the ancient grounds: each stays down a while when killed and then rises
 // again where its sheet stands it, and every player hears when one falls or rises.
 class BossShangGuElites : public Feature {
  public:
   explicit BossShangGuElites(Server& server) : Feature(server) {
-    for (const BossSheetRow& row : Table<ShangGuEliteTable>().shanggu_boss_info) {
+    for (const BossSheetRow& row : Table<WorldBossTable>().shanggu_boss_info) {
       if (row.type == kEliteType) elites_.emplace(row.boss_id, Elite{.row = row});
     }
     scope_ += Use<Combat>().monster_killed.Connect(

@@ -1,6 +1,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/tables/zhu_xie_table.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
@@ -18,32 +19,6 @@ constexpr int kValeScene = 601;
 constexpr int64_t kBossInterval = 10 * 60;
 
 enum class TaskType { kGather = 1, kMonster = 2, kRole = 3 };
-
-struct ZhuXieTables {
-  struct Task {
-    int task_id = 0;
-    int task_type = 0;
-    int param_id = 0;
-    int param_max_value = 0;
-    FIELDS(task_id, task_type, param_id, param_max_value)
-  };
-  struct Reward {
-    int task_id = 0;
-    int role_level = 0;
-    std::vector<ItemDataWrapper> item;
-    FIELDS(task_id, role_level, item)
-  };
-  struct Other {
-    int boss_id = 0;
-    FIELDS(boss_id)
-  };
-
-  static constexpr TableName kTable{.name = "zhuxieconfig_auto", .partial = true};
-  std::vector<Task> task;
-  std::vector<Reward> task_reward;
-  Other other;
-  FIELDS(task, task_reward, other)
-};
 
 // A role's tasks of the day.
 struct DemonSlayingState {
@@ -79,7 +54,7 @@ class DemonSlaying : public Feature {
     DemonSlayingState& state = player.State<DemonSlayingState>();
     const int today = Use<Calendar>().OpenDay();
     if (state.open_day != today) state = {.open_day = today};
-    for (const ZhuXieTables::Task& task : Table<ZhuXieTables>().task) {
+    for (const ZhuXieTaskRow& task : Table<ZhuXieConfigTable>().task) {
       state.tasks.try_emplace(
           task.task_id, ZhuxieTaskInfo{.task_id = task.task_id, .max_value = task.param_max_value});
     }
@@ -88,7 +63,7 @@ class DemonSlaying : public Feature {
 
   void SendInfo(Player& player) {
     const auto now = static_cast<int64_t>(server_.Now());
-    SCZhuxieSceneInfo info{.boss_id = Table<ZhuXieTables>().other.boss_id,
+    SCZhuxieSceneInfo info{.boss_id = Table<ZhuXieConfigTable>().other.boss_id,
                            .next_boss_refresh_time = (now / kBossInterval + 1) * kBossInterval};
     for (const auto& [id, task] : TasksOf(player)) info.taskinfo_list.push_back(task);
     player.Send(info);
@@ -97,7 +72,7 @@ class DemonSlaying : public Feature {
   void Count(Player& player, TaskType type, int target_id) {
     if (!IsInVale(player)) return;
     bool changed = false;
-    for (const ZhuXieTables::Task& row : Table<ZhuXieTables>().task) {
+    for (const ZhuXieTaskRow& row : Table<ZhuXieConfigTable>().task) {
       if (row.task_type != static_cast<int>(type) || row.param_id != target_id) continue;
       ZhuxieTaskInfo& task = TasksOf(player)[row.task_id];
       if (task.param_value >= task.max_value) continue;
@@ -114,7 +89,7 @@ class DemonSlaying : public Feature {
     ZhuxieTaskInfo& task = found->second;
     if (task.is_fetch_reward != 0) return;
     if (task.param_value < task.max_value) return player.Refuse("That task is not done yet.");
-    for (const ZhuXieTables::Reward& reward : Table<ZhuXieTables>().task_reward) {
+    for (const ZhuXieTaskRewardRow& reward : Table<ZhuXieConfigTable>().task_reward) {
       const bool fits = reward.task_id == task.task_id && reward.role_level == player.role.level;
       if (fits && !Use<Bag>().Give(player, reward.item)) return;
     }

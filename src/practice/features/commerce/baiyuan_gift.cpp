@@ -2,26 +2,13 @@
 
 #include <utility>
 
+#include "framework/tables/recharge_table.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/baiyuan_gift.h"
 #include "protocol/common_struct.h"
 
 namespace corvanth::practice {
-namespace {
-
-struct OfferTable {
-  struct Offer {
-    int64_t hundred_recharge = 0;
-    ItemDataWrapper hundred_gift;
-    FIELDS(hundred_recharge, hundred_gift)
-  };
-  static constexpr TableName kTable{.name = "chongzhireward_auto", .partial = true};
-  std::vector<Offer> other;
-  FIELDS(other)
-};
-
-}  // namespace
 
 struct BaiYuanGift::GiftState {
   static constexpr std::string_view kSaveName = "hundred_gift";
@@ -39,7 +26,7 @@ BaiYuanGift::BaiYuanGift(Server& server) : Feature(server) {
 BaiYuanGift::GiftState& BaiYuanGift::StateOf(Player& player) { return player.State<GiftState>(); }
 
 bool BaiYuanGift::IsOfferPrice(int money) {
-  const auto& offers = Table<OfferTable>().other;
+  const auto& offers = Table<RechargeRewardTable>().other;
   if (offers.empty()) return false;
   const int64_t gold = offers.front().hundred_recharge;
   return gold > 0 && money == gold / COMMON_CONSTS::RECHARGE_SCALE;
@@ -47,7 +34,7 @@ bool BaiYuanGift::IsOfferPrice(int money) {
 
 std::optional<int64_t> BaiYuanGift::Sell(Player& player, int money) {
   if (!TakeWithTier(player, money)) return std::nullopt;
-  return Table<OfferTable>().other.front().hundred_recharge;
+  return Table<RechargeRewardTable>().other.front().hundred_recharge;
 }
 
 bool BaiYuanGift::TakeWithTier(Player& player, int money) {
@@ -63,7 +50,7 @@ bool BaiYuanGift::TakeWithTier(Player& player, int money) {
 void BaiYuanGift::HandOver(Player& player) {
   GiftState& state = StateOf(player);
   if (!std::exchange(state.owes_gift, false)) return;
-  const auto& offers = Table<OfferTable>().other;
+  const auto& offers = Table<RechargeRewardTable>().other;
   if (!offers.empty()) Use<Bag>().GiveOrKeep(player, {offers.front().hundred_gift});
   SendInfo(player);
 }

@@ -5,6 +5,7 @@
 #include "practice/features/commerce/gift_bags.h"
 
 #include "base/maths.h"
+#include "framework/tables/recharge_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 
@@ -14,18 +15,6 @@ namespace {
 constexpr int kFlagBits = 32;
 // The veteran bought the second bag on an earlier visit.
 constexpr uint32_t kVeteranBought = 1u << 2;
-
-struct GiftBagTable {
-  struct Bag {
-    int seq = 0;
-    int money = 0;
-    ItemDataWrapper reward_item;
-    FIELDS(seq, money, reward_item)
-  };
-  static constexpr TableName kTable{.name = "chongzhireward_auto", .partial = true};
-  std::vector<Bag> gm_giftbag;
-  FIELDS(gm_giftbag)
-};
 
 struct GiftBagState {
   static constexpr std::string_view kSaveName = "gift_bags";
@@ -42,13 +31,13 @@ class GmShop : public Feature {
   explicit GmShop(Server& server) : Feature(server) {}
 
   bool Sells(int seq, int money) {
-    const auto* bag = FindBy(Table<GiftBagTable>().gm_giftbag, &GiftBagTable::Bag::seq, seq);
+    const auto* bag = FindBy(Table<RechargeRewardTable>().gm_giftbag, &GmGiftBagRow::seq, seq);
     return bag && bag->money == money && seq >= 0 && seq < kFlagBits && bag->reward_item.item_id;
   }
 
   bool Credit(Player& player, const PayOrder& order) {
     const auto* bag =
-        FindBy(Table<GiftBagTable>().gm_giftbag, &GiftBagTable::Bag::seq, order.param);
+        FindBy(Table<RechargeRewardTable>().gm_giftbag, &GmGiftBagRow::seq, order.param);
     uint32_t& bought = player.State<GiftBagState>().bought;
     if (!bag || bag->money != order.money || order.param < 0 || order.param >= kFlagBits ||
         HasBit(bought, order.param) || bag->reward_item.item_id == 0) {

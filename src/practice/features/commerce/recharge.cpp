@@ -17,6 +17,7 @@
 #include "base/log.h"
 #include "base/maths.h"
 #include "framework/tables/invest_plan_table.h"
+#include "framework/tables/recharge_table.h"
 #include "platform/digests.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/baiyuan_gift.h"
@@ -56,30 +57,6 @@ constexpr int kMonthCardDays = 30;
 constexpr int64_t kMonthCardDailyBindGold = 100;
 constexpr int kRechargeScale = 10;
 constexpr int kCardTypes = 2;
-
-struct RechargeTable {
-  struct Tier {
-    int id = 0;
-    int money = 0;
-    int64_t gold = 0;
-    FIELDS(id, money, gold)
-  };
-  static constexpr TableName kTable{.name = "recharge_auto", .partial = true};
-  std::vector<Tier> recharge_list;
-  FIELDS(recharge_list)
-};
-
-struct RechargeRewardTable {
-  struct Reward {
-    int64_t chongzhi = 0;
-    int64_t extra_gold = 0;
-    int64_t extra_bind_gold = 0;
-    FIELDS(chongzhi, extra_gold, extra_bind_gold)
-  };
-  static constexpr TableName kTable{.name = "chongzhireward_auto", .partial = true};
-  std::vector<Reward> reward;
-  FIELDS(reward)
-};
 
 // The month card and the two investment cards. A card's day counts calendar days from its buying.
 struct CardState {
@@ -338,7 +315,7 @@ class Recharge : public Feature {
   bool Sells(const PayOrder& order) {
     switch (order.kind) {
       case PayKind::kGold:
-        return FindBy(Table<RechargeTable>().recharge_list, &RechargeTable::Tier::money,
+        return FindBy(Table<RechargeTierTable>().recharge_list, &RechargeTierRow::money,
                       order.money) ||
                Use<BaiYuanGift>().IsOfferPrice(order.money);
       case PayKind::kCard:
@@ -360,8 +337,8 @@ class Recharge : public Feature {
     if (order.kind == PayKind::kCard) return BuyCard(player, order);
     if (order.kind == PayKind::kGift) return CreditGiftBag(server_, player, order);
     if (order.kind != PayKind::kGold) return false;
-    const auto& tiers = Table<RechargeTable>().recharge_list;
-    const auto tier = std::ranges::find(tiers, order.money, &RechargeTable::Tier::money);
+    const auto& tiers = Table<RechargeTierTable>().recharge_list;
+    const auto tier = std::ranges::find(tiers, order.money, &RechargeTierRow::money);
     if (tier == tiers.end()) return BuyOffer(player, order.money);
     RechargeState& state = StateOf(player);
     const int place = static_cast<int>(tier - tiers.begin());
@@ -369,8 +346,8 @@ class Recharge : public Feature {
     int64_t bonus_bind_gold = 0;
     if (place < kFlagBits && !(state.reward_flag & (1u << place))) {
       state.reward_flag |= 1u << place;
-      const auto* reward = FindBy(Table<RechargeRewardTable>().reward,
-                                  &RechargeRewardTable::Reward::chongzhi, tier->gold);
+      const auto* reward =
+          FindBy(Table<RechargeRewardTable>().reward, &RechargeRewardRow::chongzhi, tier->gold);
       if (reward) {
         bonus_gold = reward->extra_gold;
         bonus_bind_gold = reward->extra_bind_gold;

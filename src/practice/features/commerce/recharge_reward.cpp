@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "base/maths.h"
+#include "framework/tables/recharge_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/recharge.h"
 #include "practice/features/events/calendar.h"
@@ -58,25 +59,6 @@ struct DailyTable {
   std::vector<Tier> daily_total_recharge_reward;
   std::vector<Days> total_recharge_day_reward;
   FIELDS(daily_total_recharge_reward, total_recharge_day_reward)
-};
-
-struct RewardTable {
-  struct Other {
-    ItemDataWrapper zai_chongzhi_reward_item;
-    ItemDataWrapper third_chongzhi_reward_item;
-    FIELDS(zai_chongzhi_reward_item, third_chongzhi_reward_item)
-  };
-  struct Stage {
-    int day_of_week = 0;
-    int seq = 0;
-    int64_t need_total_chongzhi = 0;
-    ItemDataWrapper reward_item;
-    FIELDS(day_of_week, seq, need_total_chongzhi, reward_item)
-  };
-  static constexpr TableName kTable{.name = "chongzhireward_auto", .partial = true};
-  std::vector<Other> other;
-  std::vector<Stage> weekday_total_chongzhi;
-  FIELDS(other, weekday_total_chongzhi)
 };
 
 // Claims by bit. The daily tiers count the calendar's day, the stages their own day.
@@ -179,7 +161,7 @@ RewardState& StateOf(Player& player, int calendar_day, int stage_day) {
 
 void RechargeReward::Fill(Player& player, SCChongZhiInfo& record) {
   const RewardState& state = StateOf(player, Use<Calendar>().OpenDay(), StageDay());
-  const auto& other = Table<RewardTable>().other;
+  const auto& other = Table<RechargeRewardTable>().other;
   // The repeat reward is the second top-up's and the third reward the third's, as their windows
   // say: counted in top-ups, whatever each brought.
   const auto reached = [&](int top_ups) {
@@ -290,10 +272,9 @@ bool RechargeReward::FetchDayCount(Player& player, const SCChongZhiInfo& record,
 bool RechargeReward::FetchStage(Player& player, int stage) {
   RewardState& state = StateOf(player, Use<Calendar>().OpenDay(), StageDay());
   const int weekday = Weekday();
-  const auto* row =
-      FindIf(Table<RewardTable>().weekday_total_chongzhi, [&](const RewardTable::Stage& row) {
-        return row.day_of_week == weekday && row.seq == stage;
-      });
+  const auto* row = FindIf(
+      Table<RechargeRewardTable>().weekday_total_chongzhi,
+      [&](const WeekdayStageRow& row) { return row.day_of_week == weekday && row.seq == stage; });
   if (!row || stage < 0 || stage >= kStages || Marked(state.stages_fetched, stage)) {
     player.Refuse("That stage's reward cannot be claimed.");
     return false;
@@ -311,7 +292,7 @@ bool RechargeReward::FetchStage(Player& player, int stage) {
 void RechargeReward::OnFetchAgain(Player& player, const CSZaiChongzhiFetchReward& request) {
   RewardState& state = StateOf(player, Use<Calendar>().OpenDay(), StageDay());
   const SCChongZhiInfo record = RechargeRecord(server_, player);
-  const auto& other = Table<RewardTable>().other;
+  const auto& other = Table<RechargeRewardTable>().other;
   const bool third = request.is_third == 1;
   const int reward_state =
       third ? record.third_chongzhi_reward_flag : record.zai_chongzhi_fetch_reward_flag;

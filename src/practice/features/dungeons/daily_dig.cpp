@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "framework/tables/wabao_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/vip_rights.h"
 #include "practice/features/events/calendar.h"
@@ -21,19 +22,6 @@ constexpr int kFarthest = 10;
 // The client and the server may disagree by a tile about where a role stands.
 constexpr int kDigReach = 1;
 constexpr uint64_t kSpotSeed = 7;
-
-struct DigTable {
-  struct Other {
-    int free_times = 0;
-    int64_t buy_times_cost = 0;
-    int64_t quick_complete_cost = 0;
-    std::vector<ItemDataWrapper> reward_item;
-    FIELDS(free_times, buy_times_cost, quick_complete_cost, reward_item)
-  };
-  static constexpr TableName kTable{.name = "wabaoconfig_auto", .partial = true};
-  std::vector<Other> other;
-  FIELDS(other)
-};
 
 // One role's digs today, and the treasure that waits for it. A scene of 0 means none waits.
 struct DigState {
@@ -64,9 +52,9 @@ class DailyDig : public Feature {
   }
 
  private:
-  const DigTable::Other& Rules() {
-    static const DigTable::Other kNone;
-    const std::vector<DigTable::Other>& rows = Table<DigTable>().other;
+  const WaBaoTable::Other& Rules() {
+    static const WaBaoTable::Other kNone;
+    const std::vector<WaBaoTable::Other>& rows = Table<WaBaoTable>().other;
     return rows.empty() ? kNone : rows.front();
   }
 

@@ -4,25 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/daily_fb_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/vip_rights.h"
 #include "protocol/vip.h"
 
 namespace corvanth::practice {
 namespace {
-
-// What the entries read of the client's table.
-struct ResourceTable {
-  struct Dungeon {
-    int dailyfb_type = 0;
-    int day_times = 0;
-    int64_t cost_gold = 0;
-    FIELDS(dailyfb_type, day_times, cost_gold)
-  };
-  static constexpr TableName kTable{.name = "dailyfbconfig_auto", .partial = true};
-  std::vector<Dungeon> dailyfb;
-  FIELDS(dailyfb)
-};
 
 struct ResourceState {
   static constexpr std::string_view kSaveName = "daily_resource";
@@ -67,7 +55,7 @@ VipPowerId BuyRightOf(int kind) {
 // Every dungeon of the table has a record, used or not.
 void DailyResourceRuns::SendInfo(Player& player) {
   ResourceState& state = player.State<ResourceState>();
-  for (const ResourceTable::Dungeon& dungeon : server_.Table<ResourceTable>().dailyfb) {
+  for (const DailyFbRow& dungeon : server_.Table<DailyFbConfigTable>().dailyfb) {
     ProgressOf(state, dungeon.dailyfb_type);
   }
   player.Send(SCDailyFbRoleInfo{.fb_list = state.fb_list});
@@ -81,9 +69,8 @@ void DailyResourceRuns::StartDay(Player& player) {
 }
 
 void DailyResourceRuns::Enter(Player& player, const CSEnterFB& request) {
-  const std::vector<ResourceTable::Dungeon>& dungeons = server_.Table<ResourceTable>().dailyfb;
-  const auto row =
-      std::ranges::find(dungeons, request.param_1, &ResourceTable::Dungeon::dailyfb_type);
+  const std::vector<DailyFbRow>& dungeons = server_.Table<DailyFbConfigTable>().dailyfb;
+  const auto row = std::ranges::find(dungeons, request.param_1, &DailyFbRow::dailyfb_type);
   if (row == dungeons.end()) return player.Refuse("There is no such dungeon.");
   DailyFbProgress& progress = ProgressOf(player.State<ResourceState>(), row->dailyfb_type);
   if (request.param_2 != 1) {

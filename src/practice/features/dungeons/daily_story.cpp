@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/tables/story_fb_table.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/fuben.h"
@@ -30,31 +31,6 @@ struct StoryState {
     open_chapter = kVeteranOpenChapter;
     open_level = kVeteranOpenLevel;
   }
-};
-
-// What a sweep reads of the client's table: the day's entries and the drops of each difficulty.
-struct StoryTable {
-  struct Level {
-    int chapter = 0;
-    int level = 0;
-    int day_times = 0;
-    std::optional<ItemDataWrapper> drop_item_1;
-    std::optional<ItemDataWrapper> drop_item_2;
-    std::optional<ItemDataWrapper> drop_item_3;
-    std::optional<ItemDataWrapper> drop_item_4;
-    FIELDS(chapter, level, day_times, drop_item_1, drop_item_2, drop_item_3, drop_item_4)
-
-    std::vector<ItemDataWrapper> Drops() const {
-      std::vector<ItemDataWrapper> drops;
-      for (const auto& drop : {drop_item_1, drop_item_2, drop_item_3, drop_item_4}) {
-        if (drop) drops.push_back(*drop);
-      }
-      return drops;
-    }
-  };
-  static constexpr TableName kTable{.name = "storyfbconfig_auto", .partial = true};
-  std::vector<Level> level;
-  FIELDS(level)
 };
 
 // A difficulty below the furthest one open has been cleared.
@@ -97,8 +73,8 @@ class DailyStory : public Feature {
   // A quick pass of a cleared difficulty: one of the day's entries, and its drops at once.
   void OnSweep(Player& player, const CSStoryFBAutoReq& request) {
     StoryState& state = PlayerState(player);
-    const std::vector<StoryTable::Level>& rows = Table<StoryTable>().level;
-    const auto row = std::ranges::find_if(rows, [&](const StoryTable::Level& level) {
+    const std::vector<StoryFbTable::Level>& rows = Table<StoryFbTable>().level;
+    const auto row = std::ranges::find_if(rows, [&](const StoryFbTable::Level& level) {
       return level.chapter == request.chapter && level.level == request.level;
     });
     if (row == rows.end() || !IsCleared(state, request.chapter, request.level)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/tables/copper_fb_table.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/vip_rights.h"
@@ -16,28 +17,6 @@ namespace {
 
 constexpr int kCopperLayers = 5;
 constexpr int kCopperCoinBuyRight = 5;  // The VIP right of copper entries bought a day.
-
-// What the hall reads of the copper table: the price, the free entries and the sweep.
-struct CopperTable {
-  struct Other {
-    int64_t buy_times_need_gold = 0;
-    int fb_day_free_times = 0;
-    int sweep_item_id = 0;
-    int sweep_consum_item_num = 0;
-    FIELDS(buy_times_need_gold, fb_day_free_times, sweep_item_id, sweep_consum_item_num)
-  };
-  struct Layer {
-    int layer = 0;
-    int star_num = 0;
-    int reward_coin_num = 0;
-    std::vector<ItemDataWrapper> reward_item;
-    FIELDS(layer, star_num, reward_coin_num, reward_item)
-  };
-  static constexpr TableName kTable{.name = "coinfb_cfg_auto", .partial = true};
-  Other other;
-  std::vector<Layer> layer;
-  FIELDS(other, layer)
-};
 
 // The coin that a sweep's reward row gives, in tens of thousands as the table counts it.
 constexpr int64_t kCoinUnit = 10'000;
@@ -81,7 +60,7 @@ FuBenPanel::FuBenPanel(Server& server) : Feature(server) {
 
 int FuBenPanel::CopperEntriesLeft(Player& player) {
   const int used = Use<DayCounters>().Get(player, DAYCOUNT_ID_FB_COIN);
-  return Table<CopperTable>().other.fb_day_free_times + BoughtToday(player) - used;
+  return Table<CopperFbTable>().other.fb_day_free_times + BoughtToday(player) - used;
 }
 
 void FuBenPanel::RecordCopperPass(Player& player, int layer, int stars) {
@@ -120,7 +99,7 @@ void FuBenPanel::BuyCopperEntry(Player& player) {
   if (BoughtToday(player) >= BuysAllowed(player)) {
     return player.Refuse("Your VIP level allows no more entries today.");
   }
-  const int64_t price = Table<CopperTable>().other.buy_times_need_gold;
+  const int64_t price = Table<CopperFbTable>().other.buy_times_need_gold;
   if (!Use<Roles>().Spend(player, Money::kGold, price)) return;
   ++player.State<CopperState>().day_buy_times;
   SendCopperInfo(player);
@@ -133,12 +112,12 @@ void FuBenPanel::SweepCopper(Player& player, int layer) {
                    state.stars[static_cast<size_t>(layer)] > 0;
   if (!won) return player.Refuse("Win that layer before you sweep it.");
   if (CopperEntriesLeft(player) <= 0) return player.Refuse("No entries are left today.");
-  const CopperTable::Other& other = Table<CopperTable>().other;
+  const CopperFbTable::Other& other = Table<CopperFbTable>().other;
   if (!Use<Bag>().Take(player, other.sweep_item_id, other.sweep_consum_item_num)) return;
   const int stars = state.stars[static_cast<size_t>(layer)];
   SCCoinFBInfo result{
       .is_leave_fb = 1, .is_pass = 1, .cur_star_num = stars, .cur_layer = layer, .is_sweep = 1};
-  for (const CopperTable::Layer& row : Table<CopperTable>().layer) {
+  for (const CopperFbTable::Layer& row : Table<CopperFbTable>().layer) {
     if (row.layer != layer || row.star_num != stars) continue;
     result.get_coin = row.reward_coin_num * kCoinUnit;
     result.item_list = row.reward_item;

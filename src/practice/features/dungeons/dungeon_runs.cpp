@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/maths.h"
+#include "framework/tables/copper_fb_table.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
@@ -32,16 +33,6 @@ constexpr int kCoinGoblin = 3705;
 constexpr TilePos kGoblinOffsets[] = {{6, 0}, {4, 4}, {0, 6}, {-4, 4}, {-6, 0}};
 // A run of a layer lasts this long before the player is put out.
 constexpr int64_t kCopperRunSeconds = 600;
-// How long a player stays in a layer whose last wave is down before being led out to the result.
-struct CopperDelayTable {
-  struct Other {
-    int64_t fb_delay_out_time = 0;
-    FIELDS(fb_delay_out_time)
-  };
-  static constexpr TableName kTable{.name = "coinfb_cfg_auto", .partial = true};
-  Other other;
-  FIELDS(other)
-};
 // From the start of a run, the stars fall at these times: three until the first, none after
 // the last.
 constexpr int64_t kStarFalls[] = {60, 120, 180};
@@ -212,7 +203,7 @@ class FuBen : public Feature {
     if (run.wave < kCopperWaves) {
       BringWave(run);
     } else {
-      run.leave_at = Now() + Table<CopperDelayTable>().other.fb_delay_out_time;
+      run.leave_at = Now() + Table<CopperFbTable>().other.fb_delay_out_time;
     }
     SendCopper(player, run, false);
   }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/tables/wu_jin_ji_tan_table.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/calendar.h"
@@ -14,16 +15,6 @@ namespace {
 constexpr int kHolyCity = 1;
 constexpr int kAltar = 5;
 constexpr int kHolyCityEntries = 1;  // A day, as its room window counts them.
-
-struct AltarTable {
-  struct Other {
-    int everyday_times = 0;
-    FIELDS(everyday_times)
-  };
-  static constexpr TableName kTable{.name = "wujinjitan_cfg_auto", .partial = true};
-  Other other;
-  FIELDS(other)
-};
 
 struct SecretRealmTable {
   struct Module {
@@ -146,7 +137,7 @@ class MiJing : public Feature {
       return kHolyCityEntries - counters.Get(player, DAYCOUNT_ID_TEAM_TOWERDEFEND_JOIN_TIMES);
     }
     if (module_type != kAltar) return 0;
-    return Table<AltarTable>().other.everyday_times +
+    return Table<WuJinJiTanTable>().other.everyday_times +
            counters.Get(player, DAYCOUNT_ID_TEAM_WUJINJITAN_BUY_TIMES) +
            counters.Get(player, DAYCOUNT_ID_TEAM_WUJINJITAN_USE_TICKET_TIMES) -
            counters.Get(player, DAYCOUNT_ID_TEAM_WUJINJITAN_OPEN_TIMES);

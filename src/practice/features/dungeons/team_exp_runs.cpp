@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/tables/wu_jin_ji_tan_table.h"
 #include "practice/core/timed_runs.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
@@ -26,21 +27,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct AltarTable {
-  struct Other {
-    int everyday_times = 0;
-    int pass_item_id = 0;
-    int64_t buy_once_need_gold = 0;
-    int wave = 0;
-    int64_t coin_guwu_cost = 0;
-    int64_t gold_guwu_cost = 0;
-    FIELDS(everyday_times, pass_item_id, buy_once_need_gold, wave, coin_guwu_cost, gold_guwu_cost)
-  };
-  static constexpr TableName kTable{.name = "wujinjitan_cfg_auto", .partial = true};
-  Other other;
-  FIELDS(other)
-};
 
 // What reaching each wave gives: the opener of the run one reward, those who came to assist
 // another.
@@ -139,7 +125,7 @@ class Wujinjitan : public Feature {
 
  private:
   int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
-  const AltarTable::Other& Cfg() const { return Table<AltarTable>().other; }
+  const WuJinJiTanTable::Other& Cfg() const { return Table<WuJinJiTanTable>().other; }
 
   DayCounters& Counters() const { return Use<DayCounters>(); }
 

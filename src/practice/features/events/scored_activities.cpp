@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/local_time.h"
+#include "framework/tables/plaza_tower_tables.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/vip_rights.h"
@@ -15,30 +16,11 @@ namespace {
 
 enum Status { kStandby = 1, kStart = 2 };
 
-// Free entries a day, from the first row of each activity's table.
-struct EntryRow {
-  int free_join_times = 0;
-  int buy_times_cost = 0;  // Gold.
-  FIELDS(free_join_times, buy_times_cost)
-};
-
-struct PlazaEntryTable {
-  static constexpr TableName kTable{"yaoshouguangchang_auto", TableFolder::kAuto, /*partial=*/true};
-  std::vector<EntryRow> other_cfg;
-  FIELDS(other_cfg)
-};
-
-struct TowerEntryTable {
-  static constexpr TableName kTable{"suoyaota_auto", TableFolder::kAuto, /*partial=*/true};
-  std::vector<EntryRow> other_cfg;
-  FIELDS(other_cfg)
-};
-
-int FreeTimesOf(const std::vector<EntryRow>& rows) {
+int FreeTimesOf(const std::vector<DailyEntryOtherRow>& rows) {
   return rows.empty() ? 0 : rows.front().free_join_times;
 }
 
-int BuyCostOf(const std::vector<EntryRow>& rows) {
+int BuyCostOf(const std::vector<DailyEntryOtherRow>& rows) {
   return rows.empty() ? 0 : rows.front().buy_times_cost;
 }
 
@@ -180,8 +162,8 @@ class ScoredActivities : public Feature {
 
   void Enter(Player& player, const Kind& kind, int is_buy_times) {
     const int used = Use<DayCounters>().Get(player, kind.counter);
-    const int free_times = &kind == &kPlaza ? FreeTimesOf(Table<PlazaEntryTable>().other_cfg)
-                                            : FreeTimesOf(Table<TowerEntryTable>().other_cfg);
+    const int free_times = &kind == &kPlaza ? FreeTimesOf(Table<YaoShouGuangChangTable>().other_cfg)
+                                            : FreeTimesOf(Table<SuoYaoTaTable>().other_cfg);
     if (is_buy_times == 0 && used >= free_times) {
       return player.Refuse("No free entries are left today.");
     }
@@ -196,7 +178,7 @@ class ScoredActivities : public Feature {
   }
 
   void EnterTower(Player& player, bool bought) {
-    const int cost = BuyCostOf(Table<TowerEntryTable>().other_cfg);
+    const int cost = BuyCostOf(Table<SuoYaoTaTable>().other_cfg);
     if (bought && cost > 0 && !Use<Roles>().Spend(player, Money::kGold, cost)) return;
     if (!Use<World>().Teleport(player, kTowerScene)) return;
     Use<DayCounters>().Add(player, kTower.counter);

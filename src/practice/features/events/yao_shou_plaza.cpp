@@ -1,26 +1,9 @@
+#include "framework/tables/plaza_tower_tables.h"
 #include "practice/features/character/roles.h"
 #include "protocol/daily_activity.h"
 
 namespace corvanth::practice {
 namespace {
-
-struct SceneRewardCosts {
-  int reward_double_cost = 0;
-  int reward_three_cost = 0;
-  FIELDS(reward_double_cost, reward_three_cost)
-};
-
-struct PlazaTable {
-  static constexpr TableName kTable{"yaoshouguangchang_auto", TableFolder::kAuto, /*partial=*/true};
-  std::vector<SceneRewardCosts> other_cfg;
-  FIELDS(other_cfg)
-};
-
-struct TowerTable {
-  static constexpr TableName kTable{"suoyaota_auto", TableFolder::kAuto, /*partial=*/true};
-  std::vector<SceneRewardCosts> other_cfg;
-  FIELDS(other_cfg)
-};
 
 // A reward waiting to be taken, of the plaza or of the tower.
 struct PendingSceneReward {
@@ -28,7 +11,7 @@ struct PendingSceneReward {
   SceneActivityReward tower;
 };
 
-int64_t Price(const std::vector<SceneRewardCosts>& costs, int times) {
+int64_t Price(const std::vector<DailyEntryOtherRow>& costs, int times) {
   if (costs.empty()) return 0;
   if (times == 2) return costs.front().reward_double_cost;
   if (times == 3) return costs.front().reward_three_cost;
@@ -70,15 +53,15 @@ class YaoShouPlaza : public Feature {
   }
 
   void OnPlazaReward(Player& player, const CSGetYaoShouGuangChangReward& request) {
-    Take<SCNotifyYaoShouGuangChangReward>(player, player.Temporary<PendingSceneReward>().plaza,
-                                          request.times,
-                                          Price(Table<PlazaTable>().other_cfg, request.times));
+    Take<SCNotifyYaoShouGuangChangReward>(
+        player, player.Temporary<PendingSceneReward>().plaza, request.times,
+        Price(Table<YaoShouGuangChangTable>().other_cfg, request.times));
   }
 
   void OnTowerReward(Player& player, const CSGetSuoYaoTaReward& request) {
     Take<SCNotifySuoYaoTaReward>(player, player.Temporary<PendingSceneReward>().tower,
                                  request.times,
-                                 Price(Table<TowerTable>().other_cfg, request.times));
+                                 Price(Table<SuoYaoTaTable>().other_cfg, request.times));
   }
 };
 

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "framework/tables/achievement_table.h"
+#include "framework/tables/heshen_luoshu_table.h"
+#include "framework/tables/medal_table.h"
 #include "framework/tables/zodiac_table.h"
 #include "practice/core/row_attributes.h"
 #include "practice/feature.h"
@@ -31,51 +33,9 @@ constexpr int64_t kVeteranKills = 99;
 constexpr int64_t kVeteranOtherCounter = 12;
 constexpr int64_t kVeteranCoinPurses = 40;
 
-struct MedalLevel {
-  int medal_type = 0;
-  int level = 0;
-  int stuff_id = 0;
-  int stuff_num = 0;
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  int64_t maxhp = 0;
-  FIELDS(medal_type, level, stuff_id, stuff_num, gongji, fangyu, maxhp)
-};
-
-struct MedalRows {
-  static constexpr TableName kTable{"medal_auto"};
-  std::vector<MedalLevel> medal_level;
-  FIELDS(medal_level)
-};
-
-struct CardStar {
-  int type = 0;
-  int seq = 0;
-  int index = 0;
-  int star_level = 0;
-  int item_id = 0;
-  int consume_jinghua = 0;
-  FIELDS(type, seq, index, star_level, item_id, consume_jinghua)
-};
-
-struct CardUpgradeRow {
-  int type = 0;
-  int seq = 0;
-  int level = 0;
-  int64_t exp = 0;
-  FIELDS(type, seq, level, exp)
-};
-
-struct CardRows {
-  static constexpr TableName kTable{"heshen_luoshu_cfg_auto"};
-  std::vector<CardStar> upgrade_star;
-  std::vector<CardUpgradeRow> shenhua_add;
-  FIELDS(upgrade_star, shenhua_add)
-};
-
-constexpr int kCardSlots = 16;
-constexpr int kCardTopStar = 10;
-constexpr int kSuitMaxLevel = 100;
+constexpr int kCardSlots = HeShenLuoShuLimits::kSlots;
+constexpr int kCardTopStar = HeShenLuoShuLimits::kTopStar;
+constexpr int kSuitMaxLevel = HeShenLuoShuLimits::kMaxLevel;
 // Experience of one copy of a card fed to its suit, by suit: the suits' cards are green, blue,
 // purple and orange, and the table pays 20, 50, 100 and 200 for those colours.
 constexpr int64_t kCopyExp[] = {20, 50, 100, 200};
@@ -172,7 +132,8 @@ class Achievement : public Feature {
     const AchievementSave& state = State(player);
     Attribute total;
     for (const MedalRecord& medal : state.medals) {
-      if (const MedalLevel* row = MedalRow(medal.type, medal.level)) total += RowAttributes(*row);
+      if (const MedalLevelRow* row = MedalRow(medal.type, medal.level))
+        total += RowAttributes(*row);
     }
     const ZodiacTable& rows = Table<ZodiacTable>();
     const SCChineseZodiacAllInfo& zodiac = state.zodiac;
@@ -202,7 +163,7 @@ class Achievement : public Feature {
         state.medals.push_back({.type = static_cast<int>(type),
                                 .level = player.role.is_veteran ? kVeteranMedals[type] : 0});
       }
-      for (const CardStar& row : Table<CardRows>().upgrade_star) {
+      for (const HeShenStarRow& row : Table<HeShenLuoShuTable>().upgrade_star) {
         const bool first = player.role.is_veteran && row.type == 0 && row.seq == 0;
         state.cards.data[row.type][row.seq][row.index] = first ? kVeteranStars[row.index] : -1;
         state.cards.upgrade_data[row.type][row.seq] = {.level = first ? 3 : 0,
@@ -329,8 +290,8 @@ class Achievement : public Feature {
     SendChange(player, state, {row->id});
   }
 
-  const MedalLevel* MedalRow(int type, int level) const {
-    for (const MedalLevel& row : Table<MedalRows>().medal_level) {
+  const MedalLevelRow* MedalRow(int type, int level) const {
+    for (const MedalLevelRow& row : Table<MedalTable>().medal_level) {
       if (row.medal_type == type && row.level == level) return &row;
     }
     return nullptr;
@@ -342,7 +303,7 @@ class Achievement : public Feature {
     auto medal = std::find_if(state.medals.begin(), state.medals.end(),
                               [&](const MedalRecord& m) { return m.type == request.medal_type; });
     if (medal == state.medals.end() || medal->level >= kMedalMaxLevel) return;
-    const MedalLevel* next = MedalRow(medal->type, medal->level + 1);
+    const MedalLevelRow* next = MedalRow(medal->type, medal->level + 1);
     if (!next || !Use<Bag>().Take(player, next->stuff_id, next->stuff_num)) return;
     ++medal->level;
     player.Send(SCMedalAllInfo{state.medals});
@@ -435,21 +396,21 @@ class Achievement : public Feature {
   }
 
   int CardItem(int seq, int index) const {
-    for (const CardStar& row : Table<CardRows>().upgrade_star) {
+    for (const HeShenStarRow& row : Table<HeShenLuoShuTable>().upgrade_star) {
       if (row.type == 0 && row.seq == seq && row.index == index) return row.item_id;
     }
     return 0;
   }
 
-  const CardStar* CardRow(int item_id, std::optional<int> star = {}) const {
-    for (const CardStar& row : Table<CardRows>().upgrade_star) {
+  const HeShenStarRow* CardRow(int item_id, std::optional<int> star = {}) const {
+    for (const HeShenStarRow& row : Table<HeShenLuoShuTable>().upgrade_star) {
       if (row.item_id == item_id && (!star || row.star_level == *star)) return &row;
     }
     return nullptr;
   }
 
   int64_t NeedOf(int type, int seq, int level) const {
-    for (const CardUpgradeRow& row : Table<CardRows>().shenhua_add) {
+    for (const HeShenUpgradeRow& row : Table<HeShenLuoShuTable>().shenhua_add) {
       if (row.type == type && row.seq == seq && row.level == level) return row.exp;
     }
     return 0;
@@ -459,7 +420,7 @@ class Achievement : public Feature {
   // the suit; each answers with the card and its suit.
   void OnCard(Player& player, const CSHeShenLuoShuReq& request) {
     AchievementSave& state = State(player);
-    const CardStar* card = CardRow(request.param1);
+    const HeShenStarRow* card = CardRow(request.param1);
     if (!card) return;
     int& star = state.cards.data[card->type][card->seq][card->index];
     HeShenLuoShuUpgrade& suit = state.cards.upgrade_data[card->type][card->seq];
@@ -470,7 +431,7 @@ class Achievement : public Feature {
         star = 0;
         break;
       case HESHENLUOSHU_REQ_TYPE_UPGRADELEVEL: {
-        const CardStar* next = star >= 0 ? CardRow(card->item_id, star + 1) : nullptr;
+        const HeShenStarRow* next = star >= 0 ? CardRow(card->item_id, star + 1) : nullptr;
         if (!next || !bag.Take(player, card->item_id, next->consume_jinghua)) return;
         ++star;
         break;

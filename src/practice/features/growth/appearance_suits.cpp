@@ -4,6 +4,7 @@
 #include <set>
 
 #include "base/maths.h"
+#include "framework/tables/chat_cosmetic_tables.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/growth/appearance_suits.h"
 #include "practice/features/inventory/bag.h"
@@ -13,19 +14,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct SuitPartRow {
-  int seq = 0;
-  int part = 0;
-  int active_stuff = 0;
-  FIELDS(seq, part, active_stuff)
-};
-
-struct SuitTable {
-  static constexpr TableName kTable{"personalize_window_auto"};
-  std::vector<SuitPartRow> bubble_rim_suit;
-  FIELDS(bubble_rim_suit)
-};
 
 constexpr int kWholeSuit = (1 << kBubbleSuitParts) - 1;
 
@@ -53,7 +41,8 @@ class AppearanceSuits : public Feature {
  private:
   std::set<int> Suits() const {
     std::set<int> suits;
-    for (const SuitPartRow& row : Table<SuitTable>().bubble_rim_suit) suits.insert(row.seq);
+    for (const BubbleRimSuitRow& row : Table<PersonalizeWindowTable>().bubble_rim_suit)
+      suits.insert(row.seq);
     return suits;
   }
 
@@ -74,9 +63,9 @@ class AppearanceSuits : public Feature {
     if (request.req_type != CHAT_WIN_REQ_TYPE::PERSONALIZE_WINDOW_ACTIVE_BUBBLE_RIM_SUIT) return;
     const int seq = request.param_1;
     const int part = request.param_2;
-    const SuitPartRow* row = FindIf(Table<SuitTable>().bubble_rim_suit, [&](const auto& each) {
-      return each.seq == seq && each.part == part;
-    });
+    const BubbleRimSuitRow* row =
+        FindIf(Table<PersonalizeWindowTable>().bubble_rim_suit,
+               [&](const auto& each) { return each.seq == seq && each.part == part; });
     if (!row || part < 0 || part >= kBubbleSuitParts) return player.Refuse("No such suit part.");
     int& parts = player.State<SuitState>().parts[seq];
     const int bit = 1 << part;

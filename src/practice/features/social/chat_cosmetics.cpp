@@ -1,5 +1,6 @@
 #include "practice/features/social/chat_cosmetics.h"
 #include "base/maths.h"
+#include "framework/tables/chat_cosmetic_tables.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/growth/appearance_suits.h"
 #include "practice/features/inventory/bag.h"
@@ -11,26 +12,6 @@ namespace corvanth::practice {
 namespace {
 
 using enum CHAT_WIN_REQ_TYPE;
-
-struct GoldTextLevels {
-  static constexpr TableName kTable{"tuhaojin_auto"};
-  std::vector<GoldTextLevelRow> level_cfg;
-  FIELDS(level_cfg)
-};
-
-struct BigFaceLevels {
-  static constexpr TableName kTable{"bigchatface_auto"};
-  std::vector<BigFaceLevelRow> level_cfg;
-  FIELDS(level_cfg)
-};
-
-struct BubbleTable {
-  static constexpr TableName kTable{"personalize_window_auto"};
-  std::vector<ChatFashionRow> comsume_item;
-  std::vector<ChatFrameRow> bubble_rim;
-  std::vector<BubbleLevelRow> bubble_level_cfg;
-  FIELDS(comsume_item, bubble_rim, bubble_level_cfg)
-};
 
 struct CosmeticsState {
   static constexpr std::string_view kSaveName = "chat_cosmetics";
@@ -93,7 +74,7 @@ class ChatCosmetics : public Feature {
     SCPersonalizeWindowBubbleRimInfo frames{.rim_suit_active_count = WholeBubbleSuits(player),
                                             .cur_use_seq = state.frame_seq,
                                             .consume_list = state.frame_items};
-    for (const ChatFrameRow& row : Table<BubbleTable>().bubble_rim) {
+    for (const ChatFrameRow& row : Table<PersonalizeWindowTable>().bubble_rim) {
       bubbles.bubble_level.push_back(BubbleLevel(player, row.seq - 1));
       if (HasFrame(player, row)) frames.rim_active_flag |= int64_t{1} << row.seq;
     }
@@ -103,16 +84,16 @@ class ChatCosmetics : public Feature {
 
   Attribute Bonus(Player& player) const {
     Attribute bonus;
-    if (const auto* row = At(Table<GoldTextLevels>().level_cfg, StateOf(player).text_level)) {
+    if (const auto* row = At(Table<GoldTextTable>().level_cfg, StateOf(player).text_level)) {
       bonus += {.max_hp = row->maxhp, .gong_ji = row->gongji};
     }
-    if (const auto* row = At(Table<BigFaceLevels>().level_cfg, StateOf(player).face_level)) {
+    if (const auto* row = At(Table<BigFaceTable>().level_cfg, StateOf(player).face_level)) {
       bonus += {.fang_yu = row->fangyu, .po_jia = row->pojia, .fa_fang_yu = row->fa_fangyu};
     }
-    for (const BubbleLevelRow& row : Table<BubbleTable>().bubble_level_cfg) {
+    for (const BubbleLevelRow& row : Table<PersonalizeWindowTable>().bubble_level_cfg) {
       if (row.bubble_level <= BubbleLevel(player, row.bubble_type)) bonus.bao_ji += row.baoji;
     }
-    for (const ChatFrameRow& row : Table<BubbleTable>().bubble_rim) {
+    for (const ChatFrameRow& row : Table<PersonalizeWindowTable>().bubble_rim) {
       if (!HasFrame(player, row)) continue;
       bonus += {.max_hp = row.maxhp, .gong_ji = row.gongji, .fang_yu = row.fangyu};
     }
@@ -132,7 +113,7 @@ class ChatCosmetics : public Feature {
 
   int HighestColor(Player& player) const {
     int highest = 0;
-    for (const GoldTextLevelRow& row : Table<GoldTextLevels>().level_cfg) {
+    for (const GoldTextLevelRow& row : Table<GoldTextTable>().level_cfg) {
       if (row.tuhaojin_level > StateOf(player).text_level) break;
       highest = std::max(highest, row.tuhaojin_color_id);
     }
@@ -147,13 +128,13 @@ class ChatCosmetics : public Feature {
   }
 
   void OnRaiseText(Player& player, const CSTuhaojinUpLevelReq&) {
-    const auto& rows = Table<GoldTextLevels>().level_cfg;
+    const auto& rows = Table<GoldTextTable>().level_cfg;
     int& level = StateOf(player).text_level;
     Raise(player, level, At(rows, level), At(rows, level + 1));
   }
 
   void OnRaiseFaces(Player& player, const CSBigChatFaceUpLevelReq&) {
-    const auto& rows = Table<BigFaceLevels>().level_cfg;
+    const auto& rows = Table<BigFaceTable>().level_cfg;
     int& level = StateOf(player).face_level;
     Raise(player, level, At(rows, level), At(rows, level + 1));
   }
@@ -186,7 +167,7 @@ class ChatCosmetics : public Feature {
   }
 
   const BubbleLevelRow* BubbleRow(int type, int level) const {
-    return FindIf(Table<BubbleTable>().bubble_level_cfg, [=](const BubbleLevelRow& row) {
+    return FindIf(Table<PersonalizeWindowTable>().bubble_level_cfg, [=](const BubbleLevelRow& row) {
       return row.bubble_type == type && row.bubble_level == level;
     });
   }
@@ -202,7 +183,8 @@ class ChatCosmetics : public Feature {
       return row.bubble_type == type && row.is_active == 1 &&
              row.bubble_level <= BubbleLevel(player, type);
     };
-    if (type != kNoBubbleType && !FindIf(Table<BubbleTable>().bubble_level_cfg, activates)) {
+    if (type != kNoBubbleType &&
+        !FindIf(Table<PersonalizeWindowTable>().bubble_level_cfg, activates)) {
       return player.Refuse("Raise that bubble further first.");
     }
     StateOf(player).bubble_type = type;
@@ -215,7 +197,7 @@ class ChatCosmetics : public Feature {
   }
 
   void FeedFrame(Player& player, int seq, int item_id) {
-    const BubbleTable& table = Table<BubbleTable>();
+    const PersonalizeWindowTable& table = Table<PersonalizeWindowTable>();
     const ChatFrameRow* frame = FindBy(table.bubble_rim, &ChatFrameRow::seq, seq);
     if (!frame || !FindBy(table.comsume_item, &ChatFashionRow::consume_item_id, item_id)) return;
     if (HasFrame(player, *frame)) return player.Refuse("That frame is active already.");
@@ -226,7 +208,8 @@ class ChatCosmetics : public Feature {
   }
 
   void UseFrame(Player& player, int seq) {
-    const ChatFrameRow* frame = FindBy(Table<BubbleTable>().bubble_rim, &ChatFrameRow::seq, seq);
+    const ChatFrameRow* frame =
+        FindBy(Table<PersonalizeWindowTable>().bubble_rim, &ChatFrameRow::seq, seq);
     if (seq != 0 && !(frame && HasFrame(player, *frame))) return;
     StateOf(player).frame_seq = seq;
     SendAll(player);

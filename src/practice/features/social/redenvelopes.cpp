@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/maths.h"
+#include "framework/tables/world_boss_table.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
@@ -29,18 +30,6 @@ constexpr int kWelcomeShares = 8;
 // A channel line that ends with these announces a red packet.
 constexpr std::string_view kSeparator = "||";
 constexpr std::string_view kMarker = "red";
-
-// Only which monsters are world bosses.
-struct WorldBossTable {
-  struct Boss {
-    int boss_id = 0;
-    int scene_id = 0;
-    FIELDS(boss_id, scene_id)
-  };
-  static constexpr TableName kTable{.name = "worldboss_auto", .partial = true};
-  std::vector<Boss> world_boss_boss_info;
-  FIELDS(world_boss_boss_info)
-};
 
 void AddOnce(std::vector<int64_t>& role_ids, int64_t role_id) {
   if (!Contains(role_ids, role_id)) role_ids.push_back(role_id);
@@ -95,7 +84,7 @@ class Redenvelopes : public Feature {
     scope_ += Use<Combat>().monster_killed.Connect([this](Player& player, MonsterKill kill) {
       Place& place = World::PlaceOf(player);
       const auto& bosses = Table<WorldBossTable>().world_boss_boss_info;
-      if (std::ranges::any_of(bosses, [&](const WorldBossTable::Boss& boss) {
+      if (std::ranges::any_of(bosses, [&](const BossSheetRow& boss) {
             return boss.boss_id == kill.monster_id && boss.scene_id == place.SceneId();
           })) {
         BossPacket(place.Players());

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "base/handle.h"
-#include "features/dungeons/daily/pop/daily_fb_rows.h"
+#include "framework/tables/daily_fb_table.h"
 #include "ui/windows/xui_base_view.h"
 
 namespace corvanth {

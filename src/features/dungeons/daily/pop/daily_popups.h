@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "base/token.h"
-#include "features/dungeons/daily/pop/daily_fb_rows.h"
 #include "features/dungeons/daily/pop/story_chapter_source.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/daily_fb_table.h"
 
 namespace corvanth {
 

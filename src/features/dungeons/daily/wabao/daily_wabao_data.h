@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "base/geometry.h"
-#include "framework/tables/table.h"
-#include "protocol/common_struct.h"
+#include "framework/tables/wabao_table.h"
 #include "protocol/wabao.h"
 
 namespace corvanth {
@@ -17,20 +16,6 @@ inline constexpr int WABAO_MAP_HEIGHT = 391;
 enum class WABAO_STATUS : int {
   DEFAULT = 1,  // No treasure placed.
   DIG = 2,      // A treasure waits to be dug.
-};
-
-struct WaBaoTable {
-  struct Other {
-    int free_times = 0;
-    int64_t buy_times_cost = 0;
-    int64_t quick_complete_cost = 0;
-    // What a dig gives; the client shows nothing of it.
-    std::vector<ItemDataWrapper> reward_item;
-    FIELDS(free_times, buy_times_cost, quick_complete_cost, reward_item)
-  };
-  static constexpr TableName kTable{"wabaoconfig_auto"};
-  std::vector<Other> other;
-  FIELDS(other)
 };
 
 // A map block, in block coordinates.

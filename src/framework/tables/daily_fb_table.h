@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "base/fields.h"
-#include "framework/tables/config_manager.h"
+#include "framework/tables/table.h"
+
+// The resource dungeons of dailyfbconfig_auto: what their window shows, and what the practice
+// server lets a role enter and charges.
 
 namespace corvanth {
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
+
+// The copper dungeon's table, coinfb_cfg_auto: what the dungeon hall's copper page and the run's
+// panel show, and what the practice server charges, sweeps and pays.
 
 namespace corvanth {
 

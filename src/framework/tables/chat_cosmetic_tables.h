@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "framework/tables/config_manager.h"
+#include "framework/tables/table.h"
 #include "protocol/chat_cosmetic_rows.h"
+
+// The chat cosmetics' tables: gold text (tuhaojin_auto), big faces (bigchatface_auto) and the
+// bubbles, frames and bubble-rim suits (personalize_window_auto), which the chat windows and the
+// appearance suits show and the practice server raises and charges by.
 
 namespace corvanth {
 
