@@ -4,6 +4,9 @@
 #include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
 #include "features/growth/mount_lines/mount_ling_chong_display_box.h"
 #include "features/growth/mount_lines/mount_ling_chong_view.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
+#include "player/guide/guide_targets.h"
 #include "protocol/mount_lines.h"
 #include "support/item_fixture.h"
 
@@ -55,6 +58,20 @@ TEST_F(GrowthWindowTest, TheFirstOpenShowsThePetAndAReopenTheTabShownLast) {
   Ctrl().Open();
   Wait(0.2);
   EXPECT_EQ(Ctrl().GetView().GetShowIndex(), View::Mount);
+}
+
+TEST_F(GrowthWindowTest, ATutorialFindsTheDevourButtonOnceThePetTabIsLoaded) {
+  PushPet(5);
+  PushMount(5);
+  Open(View::Mount);
+  EXPECT_FALSE(GuideTargets::Instance().Find(GuideModuleName::MountLingChong,
+                                             GuideUIName::OpenLingchongDevour));
+  Open(View::LingChong);
+  const std::optional<GuideTarget> target = GuideTargets::Instance().Find(
+      GuideModuleName::MountLingChong, GuideUIName::OpenLingchongDevour);
+  ASSERT_TRUE(target);
+  target->Press();
+  EXPECT_TRUE(WaitFor([] { return IsShown("LingChongDevourView"); }, 5));
 }
 
 TEST_F(GrowthWindowTest, TheFirstStockedItemIsChosenElseTheSecond) {

@@ -371,7 +371,14 @@ TEST_F(GuildPopupsTest, TheMergeListShowsAnotherGuildsNoticeAsWritten) {
   EXPECT_EQ(Sent().Last<CSGuildCombineReq>()->target_guild_id, kOtherGuild);
 }
 
-TEST_F(GuildPopupsTest, AMergeRequestIsAnsweredOnceThenForgotten) {
+TEST_F(GuildPopupsTest, AMergeRequestIsAnsweredOnceAndKeptTillAnotherReplacesIt) {
+  Ctrl().OpenMergeView();
+  Step(3);
+  EXPECT_FALSE(IsShown("GuildHeBingShow")) << "nothing is pending yet";
+  ASSERT_EQ(Sent().Count<CSGuildCombineAck>(), 1) << "closing refuses guild 0";
+  EXPECT_EQ(Sent().Last<CSGuildCombineAck>()->target_guild_id, 0);
+  EXPECT_EQ(Sent().Last<CSGuildCombineAck>()->is_agree, 0);
+
   struct Case {
     const char* answer;
     int agree;
@@ -379,10 +386,12 @@ TEST_F(GuildPopupsTest, AMergeRequestIsAnsweredOnceThenForgotten) {
   const Case cases[] = {{"GuildHeBingShow/btn_guild_heping_show_yes", 1},
                         {"GuildHeBingShow/btn_guild_heping_show_no", 0},
                         {"GuildHeBingShow/btn_close_window", 0}};
+  Push(SCGuildCombineReq{.target_guild_id = kOtherGuild, .target_guild_name = "Jade"});
   for (const Case& c : cases) {
-    Push(SCGuildCombineReq{.target_guild_id = kOtherGuild, .target_guild_name = "Jade"});
     Ctrl().OpenMergeView();
     Step(3);
+    ASSERT_TRUE(IsShown("GuildHeBingShow")) << c.answer << ": the request is still pending";
+    EXPECT_EQ(Sent().Last<CSGetGuildInfo>()->guild_id, kOtherGuild);
     Sent().Clear();
     Tap(c.answer);
     Step(2);
@@ -390,11 +399,6 @@ TEST_F(GuildPopupsTest, AMergeRequestIsAnsweredOnceThenForgotten) {
     EXPECT_EQ(Sent().Last<CSGuildCombineAck>()->target_guild_id, kOtherGuild);
     EXPECT_EQ(Sent().Last<CSGuildCombineAck>()->is_agree, c.agree);
     EXPECT_FALSE(IsShown("GuildHeBingShow"));
-
-    Ctrl().OpenMergeView();
-    Step(3);
-    EXPECT_FALSE(IsShown("GuildHeBingShow")) << "nothing is pending";
-    EXPECT_EQ(Sent().Count<CSGuildCombineAck>(), 1) << c.answer << ": answered twice";
   }
 }
 

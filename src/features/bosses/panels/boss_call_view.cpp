@@ -110,14 +110,11 @@ std::optional<bool> BossCallView::CallBoss(int mode) {
     SysMsgCtrl::ErrorRemind(Lang("CallBoss", "EnoughTimesToCall"));
     return std::nullopt;
   }
+  // Without the horn in the bag the request still goes out, as -1, and the server says why it
+  // is refused; the popup stays for another try.
   const int index = ItemData::Instance().GetItemIndex(call_item_);
-  // Without the item there is nothing to use: the player is told, and nothing goes out.
-  if (index < 0) {
-    SysMsgCtrl::ErrorRemind(Lang("CallBoss", "NoCallItem"));
-    return std::nullopt;
-  }
   BagCtrl::Instance().SendUseItem(index, 1);
-  Close();
+  if (index >= 0) Close();
   return std::nullopt;
 }
 

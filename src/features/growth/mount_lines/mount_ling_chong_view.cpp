@@ -106,9 +106,17 @@ void MountLingChongView::OnItemDataChange(const ItemChange& change) {
   if (items.size() > kSecondItem && items[kSecondItem] == change.item_id) Flush(GetShowIndex());
 }
 
-// A step that points at the tab already shown is done already.
+// A step that points at the tab already shown is done already. The devour button is there once
+// the spirit-pet tab has been loaded.
 std::optional<GuideTarget> MountLingChongView::GetGuideUiCallBack(
     std::string_view ui_name, const GuideTargets::Params& params) {
+  if (ui_name == GuideUIName::OpenLingchongDevour) {
+    const auto* pet = FindPage<MountLingChongBodyPage>(LingChong);
+    Node* button = pet ? pet->FindNode("btn_lingchong_devour") : nullptr;
+    if (!button) return std::nullopt;
+    return GuideTarget{.node = *button,
+                       .action = [] { MountLingChongCtrl::Instance().LingchongDevourOpen(); }};
+  }
   if (ui_name != GuideUIName::Tab || !GetTabbar() || params.empty()) return std::nullopt;
   const std::optional<int> value = TabIndex::ByName(params.front());
   if (!value) return std::nullopt;

@@ -302,8 +302,6 @@ class GuildData : public Singleton<GuildData> {
 
   void SetGuildCombineReq(int target_guild_id, std::string target_guild_name);
   const std::optional<GuildCombineReq>& GetGuildCombineReq() const { return combine_req_; }
-  // Forgets the request once it has been answered.
-  void ClearGuildCombineReq() { combine_req_.reset(); }
 
   // ---- Guild battle ----
 

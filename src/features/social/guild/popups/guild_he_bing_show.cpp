@@ -49,17 +49,18 @@ void GuildHeBingShow::FlushGuildListShow(const GuildInfoRecord& record) {
 
 void GuildHeBingShow::OnClickAgree() {
   Answer(kAgree);
+  agreed_ = true;
   Close();
 }
 
-void GuildHeBingShow::CloseCallBack(CloseReason) { Answer(kRefuse); }
+void GuildHeBingShow::CloseCallBack(CloseReason) {
+  if (!agreed_) Answer(kRefuse);
+  agreed_ = false;
+}
 
 void GuildHeBingShow::Answer(int agree) {
   const std::optional<GuildCombineReq>& pending = data_.GetGuildCombineReq();
-  if (!pending) return;
-  const int target = pending->target_guild_id;
-  data_.ClearGuildCombineReq();
-  GuildCtrl::SendGuildMergeAck(target, agree);
+  GuildCtrl::SendGuildMergeAck(pending ? pending->target_guild_id : 0, agree);
 }
 
 }  // namespace corvanth

@@ -7,8 +7,9 @@ namespace corvanth {
 class GuildData;
 struct GuildInfoRecord;
 
-// Another guild asks to merge with the player's: its card, and the answer. The request is answered
-// once, yes or no, and then forgotten; a window opened with nothing pending closes itself.
+// Another guild asks to merge with the player's: its card, and the answer. Every close that is not
+// the yes button refuses; a window opened with nothing pending closes itself, refusing guild 0. The
+// request stays stored after an answer until another guild's request replaces it.
 class GuildHeBingShow : public XuiBaseView {
  public:
   explicit GuildHeBingShow(GuildData& data);
@@ -20,10 +21,11 @@ class GuildHeBingShow : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void CloseCallBack(CloseReason reason) override;
-  // Sends the answer to the pending request, if there is one, and forgets the request.
+  // Answers the pending request, or guild 0 when none is pending.
   void Answer(int agree);
 
   GuildData& data_;
+  bool agreed_ = false;  // the yes button closes without a refusal
 };
 
 }  // namespace corvanth
