@@ -1,6 +1,7 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
 #include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/meridian/meridian_view.h"
 #include "features/growth/meridian/yuhun/yu_hun_ctrl.h"
@@ -206,6 +207,28 @@ TEST_F(YuHunTest, TheClaimGlowPlaysTwentyLoopsAndStops) {
   Wait(10);
   ASSERT_NE(glow(), nullptr);
   EXPECT_FALSE(glow()->IsPlaying()) << "the twentieth loop has ended";
+}
+
+// A mitama back with its reward reads the whole state, inside its row and the list that clips it.
+TEST_F(YuHunTest, TheRewardWaitsStateReadsWholeInItsRow) {
+  Push(SCMitamaAllInfo{
+      .info_list = {{0, {.task_status = MitamaTask::kRewardWaits, .task_seq = 0}}}});
+  MeridianCtrl::Instance().Open(YuHunYuanZhengPage::kTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/lbl_mission_state"); }, 5));
+  Wait(0.1);
+  const auto* label = dynamic_cast<const Label*>(FindNode("MeridianView/lbl_mission_state"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->ShownText(), "Back: reward waits");
+  EXPECT_LE(label->TextSize().width, label->ContentSize().width)
+      << "the words are wider than the label";
+  const Rect words = label->ToScreen().Apply(label->TextBounds());
+  for (const char* box :
+       {"MeridianView/ph_yuanzheng_item", "MeridianView/ph_yuhun_yuanzheng_list"}) {
+    const Node* node = FindNode(box);
+    ASSERT_NE(node, nullptr) << box;
+    EXPECT_EQ(words.Intersection(node->BoundsOnScreen()), words) << "cut at the edge of " << box;
+  }
+  SaveShot("mitama_reward_waits");
 }
 
 }  // namespace
