@@ -350,7 +350,7 @@ void BossCtrl::AppendMarkers(int scene_id, std::vector<MapMarker>& markers) cons
   for (const BossListRow& entry : bosses) {
     if (entry.type() != MonsterType::Boss) continue;
     markers.push_back({.tile = {entry.row.x_pos, entry.row.y_pos},
-                       .picture = ResPath::GetMap("boss"),
+                       .picture = ResPath::GetMap("monster"),
                        .label = BossNameWithLevel(entry.boss_name, entry.boss_level)});
   }
   const SacredBossLayerRow* sacred = data_.GetSacredBossLayerOfScene(scene_id);
@@ -358,7 +358,7 @@ void BossCtrl::AppendMarkers(int scene_id, std::vector<MapMarker>& markers) cons
   const MonsterRow* monster = sacred ? BossData::GetMonsterInfo(sacred->boss_id) : nullptr;
   if (pos && monster) {
     markers.push_back({.tile = {pos->first, pos->second},
-                       .picture = ResPath::GetMap("boss"),
+                       .picture = ResPath::GetMap("monster"),
                        .label = BossNameWithLevel(monster->name, monster->level)});
   }
 }

@@ -9,6 +9,7 @@
 #include "features/common/items/base_cell.h"
 #include "features/hud/map/map_seams.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "protocol/boss.h"
 #include "protocol/boss_cross.h"
@@ -109,6 +110,7 @@ TEST_F(EliteSwitchTest, TheSanctumMarksItsBossAndTappingAnEliteWalksToItAsAMonst
   MapSeams::Instance().markers.CallAll(kSanctum, markers);
   ASSERT_EQ(markers.size(), 1u);
   EXPECT_EQ(markers[0].label, "Sanctum Colossus Lv.135");
+  EXPECT_EQ(markers[0].picture, ResPath::GetMap("monster")) << "a boss wears the monster mark";
 
   Tap("BossEliteView/btn_switch");
   Tap("BossFollow/ph_boss_list_1/lbl_boss_name");

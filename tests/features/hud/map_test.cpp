@@ -1,4 +1,5 @@
 #include "app/script/driver.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/hud/map/map_ctrl.h"
 #include "features/hud/map/map_picture_panel.h"
@@ -118,6 +119,18 @@ int CountShown(const Node& node, std::string_view path) {
   return count;
 }
 
+// The shown nodes below `node`, the main role's marker left out, in the order they draw.
+void InDrawOrder(const Node& node, std::vector<const Node*>& drawn) {
+  if (!node.IsShown() || node.Name() == "img_main_role") return;
+  std::vector<const Node*> children;
+  for (const auto& child : node.Children()) children.push_back(child.get());
+  std::ranges::stable_sort(children, {}, &Node::ZOrder);
+  const auto front = std::ranges::find_if(children, [](const Node* c) { return c->ZOrder() >= 0; });
+  for (auto it = children.begin(); it != front; ++it) InDrawOrder(**it, drawn);
+  drawn.push_back(&node);
+  for (auto it = front; it != children.end(); ++it) InDrawOrder(**it, drawn);
+}
+
 TEST_F(MapTest, TheInvasionMarksShowWhileMonstersInvadeTheirScene) {
   constexpr int kInvadedScene = 103;
   constexpr std::string_view kMark = "res/xui/mainui/btn_monsterinvade.png";
@@ -133,6 +146,22 @@ TEST_F(MapTest, TheInvasionMarksShowWhileMonstersInvadeTheirScene) {
   EXPECT_EQ(CountShown(map, kMark), 0);
   invasion(2);
   EXPECT_EQ(CountShown(map, kMark), 4) << "the open invasion redraws the open map";
+  // No mark covers a neighbour's words: every marker's words draw over every marker.
+  std::vector<const Node*> drawn;
+  InDrawOrder(*FindNode("img_local_map"), drawn);
+  const auto is_mark = [&](const Node* node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    return sprite && sprite->PicturePath() == kMark;
+  };
+  const auto is_words = [](const Node* node) {
+    const auto* label = dynamic_cast<const Label*>(node);
+    return label && !label->Text().empty();
+  };
+  const auto last_mark = std::ranges::find_if(drawn.rbegin(), drawn.rend(), is_mark).base();
+  const auto first_words = std::ranges::find_if(drawn, is_words);
+  ASSERT_NE(first_words, drawn.end());
+  EXPECT_GE(first_words, last_mark) << dynamic_cast<const Label*>(*first_words)->Text();
+  SaveShot("map_invasion");
   invasion(0);
   EXPECT_EQ(CountShown(map, kMark), 0);
 }

@@ -54,7 +54,7 @@ TEST_F(BlockingTest, ABlockedPlayerIsNotHeardUntilUnblocked) {
 
   Play("tap AddBlacklistView/btn_close_window\nwait 4\ntap btn_removeblack");
   EXPECT_EQ(Sent().Count<CSDeleteBlackReq>(), 0);
-  EXPECT_TRUE(Shows("Tick the players to unblock first."));
+  EXPECT_FALSE(Shows("Tick the players to unblock first.")) << "nothing chosen, nothing done";
   Tap("check_choose");
   SaveShot("blacklist");
   Play("tap btn_removeblack\nwait 0.3");

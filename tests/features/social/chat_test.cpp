@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/nodes/label.h"
+#include "features/common/items/base_cell.h"
 #include "features/hud/hud_api.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_data.h"
@@ -457,8 +458,8 @@ TEST_F(ChatTest, TheStripStepsAsideWhileTheWindowIsOpen) {
   EXPECT_TRUE(IsShown("btn_open_chat"));
 }
 
-TEST_F(ChatTest, TheItemPickerHasAPageForEachPageOfItsTab) {
-  ItemData::Instance().max_knapsack_valid_num = 60;
+TEST_F(ChatTest, TheItemPickerHasTenPagesOnEitherTabWithTheBagsOpenCellsOpen) {
+  ItemData::Instance().max_knapsack_valid_num = 20;
   Chat().OpenItem();
   Wait(0.5);
   const auto pages = [] {
@@ -466,9 +467,16 @@ TEST_F(ChatTest, TheItemPickerHasAPageForEachPageOfItsTab) {
     while (IsShown(Format("ChatItemView/page_dot_%d", count + 1))) ++count;
     return count;
   };
-  EXPECT_EQ(pages(), 3);
+  EXPECT_EQ(pages(), 10);
+  const auto open = [](int index) {
+    const auto* cell = dynamic_cast<const BaseCell*>(FindNode(Format("ph_items_%d", index)));
+    return cell && cell->IsOpen();
+  };
+  EXPECT_TRUE(open(19));
+  EXPECT_FALSE(open(20));
+  SaveShot("chat_item_picker");
   Tap("ChatItemView/tab_2");
-  EXPECT_LT(pages(), 2);
+  EXPECT_EQ(pages(), 10);
 }
 
 TEST_F(ChatTest, AChosenCityIsSentWhenThePickerCloses) {

@@ -26,22 +26,30 @@ constexpr int kMainRoleEffect = 3009;
 
 }  // namespace
 
-// One marker.
+// One marker. Its words lie on `words`, a layer over every marker's picture, so that no
+// neighbour's picture hides them.
 class MapPin : public Node {
  public:
-  MapPin()
+  explicit MapPin(Node& words)
       : picture_(Add<Sprite>()),
-        label_(Add<Label>("", TextStyle{.size = 15, .outline = 1.5, .outline_color = kInk})) {}
+        label_(words.Add<Label>("", TextStyle{.size = 15, .outline = 1.5, .outline_color = kInk})) {
+  }
 
   // Its words are shifted to stay on a map that is `room` wide.
   void Show(const MapMarker& marker, Vec2 point, float room) {
     SetVisible(true);
     SetPosition(point);
     picture_.SetPicture(marker.picture);
+    label_.SetVisible(true);
     label_.Set(marker.label, marker.color);
     const float half = label_.TextSize().width / 2 + kLabelMargin;
     const float x = std::max(half, std::min(point.x, room - half));
-    label_.SetPosition({x - point.x, picture_.ContentSize().height / 2 + kLabelRise});
+    label_.SetPosition({x, point.y + picture_.ContentSize().height / 2 + kLabelRise});
+  }
+
+  void Hide() {
+    SetVisible(false);
+    label_.SetVisible(false);
   }
 
  private:
@@ -62,7 +70,8 @@ MapPicturePanel::MapPicturePanel(std::function<void(TilePos)> on_tap,
       path_(&picture_->Add<DrawNode>()),
       places_{&picture_->Add()},
       team_{&picture_->Add()},
-      main_role_(&picture_->Add<MapPin>()),
+      words_(&picture_->Add()),
+      main_role_(&picture_->Add<MapPin>(picture_->Add())),
       fly_shoe_(&picture_->Add<Sprite>(ResPath::GetMap("flyshoe"))),
       path_end_(&picture_->Add<Sprite>(ResPath::GetMap("target"))) {
   SetContentSize(kArea);
@@ -123,8 +132,10 @@ void MapPicturePanel::ShowScene(int scene_id, std::vector<MapMarker> markers) {
 }
 
 void MapPicturePanel::Pin(Pool& pool, const std::vector<MapMarker>& markers) {
-  while (pool.pins.size() < markers.size()) pool.pins.push_back(&pool.layer->Add<MapPin>());
-  for (MapPin* pin : pool.pins) pin->SetVisible(false);
+  while (pool.pins.size() < markers.size()) {
+    pool.pins.push_back(&pool.layer->Add<MapPin>(*words_));
+  }
+  for (MapPin* pin : pool.pins) pin->Hide();
   for (size_t i = 0; i < markers.size(); ++i) {
     pool.pins[i]->Show(markers[i], PointOf(markers[i].tile), picture_->ContentSize().width);
   }

@@ -49,6 +49,7 @@ class MapPicturePanel : public Node {
   DrawNode* path_;
   Pool places_;
   Pool team_;
+  Node* words_;  // Every marker's words but the main role's.
   MapPin* main_role_;
   Sprite* fly_shoe_;
   Sprite* path_end_;

@@ -88,7 +88,6 @@ void BlacklistView::OnFlush(const FlushRequests&, int) {
 }
 
 void BlacklistView::RemoveBlackHandler() const {
-  if (chosen_.empty()) return Refuse("ChooseFirst");
   for (const int64_t role_id : chosen_) chat::SendDeleteBlackReq(role_id);
 }
 

@@ -9,14 +9,8 @@
 namespace corvanth {
 namespace {
 
-// The layout's page: five rows of five.
-constexpr int kCellsPerPage = 25;
-
-// Whole pages, and at least one.
-int CellsFor(size_t count) {
-  const int pages = std::max(1, (static_cast<int>(count) + kCellsPerPage - 1) / kCellsPerPage);
-  return pages * kCellsPerPage;
-}
+// Ten pages of five rows of five, whichever tab shows; the bag's open cells are open.
+constexpr int kCells = 250;
 
 std::vector<ItemDataWrapper> Packed(const ItemGrids& grids) {
   std::vector<ItemDataWrapper> items;
@@ -53,18 +47,15 @@ void ChatItemView::LoadCallBack(int, int) {
     cell.SetIsShowTips(false);
     cell.SetOpen(cell.HasData() || cell.GetIndex() < ItemData::Instance().max_knapsack_valid_num);
   });
+  grid_->CreateCells(kCells);
   grid_->CreateRadioBtn();
   grid_->SetSelectCallBack([this](const ItemDataWrapper& item, int) { OnPick(item); });
   UntilRelease() += ItemData::Instance().NotifyAnyChange([this] { Flush(); });
 }
 
-// The bag shows its open cells; what is worn fills a page, not the bag's ten.
 void ChatItemView::OnFlush(const FlushRequests&, int) {
-  std::vector<ItemDataWrapper> items =
-      tab_ == kBag ? Packed(ItemData::Instance().GetBagItemDataList()) : WornItems();
-  const auto open_cells = static_cast<size_t>(ItemData::Instance().max_knapsack_valid_num);
-  grid_->CreateCells(CellsFor(tab_ == kBag ? std::max(items.size(), open_cells) : items.size()));
-  grid_->SetDataList(std::move(items));
+  grid_->SetDataList(tab_ == kBag ? Packed(ItemData::Instance().GetBagItemDataList())
+                                  : WornItems());
 }
 
 void ChatItemView::OnPick(const ItemDataWrapper& item) {
