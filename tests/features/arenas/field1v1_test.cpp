@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -421,6 +422,14 @@ TEST_F(Field1v1Test, TheLifeBarsWearTheFieldsPicturesAndTheRightOneIsMirrored) {
     ASSERT_NE(bar, nullptr) << path;
     EXPECT_THAT(PicturesUnder(*bar), testing::Contains(picture)) << path;
     EXPECT_FLOAT_EQ(bar->Scale().x, scale_x) << path;
+    const Transform to_screen = bar->ToScreen();
+    const float ends[] = {to_screen.Apply({0, 0}).x,
+                          to_screen.Apply({bar->ContentSize().width, 0}).x};
+    const Node& block = *bar->Parent();
+    const Transform block_to_screen = block.ToScreen();
+    EXPECT_GE(std::min(ends[0], ends[1]), block_to_screen.Apply({0, 0}).x) << path;
+    EXPECT_LE(std::max(ends[0], ends[1]), block_to_screen.Apply({block.ContentSize().width, 0}).x)
+        << path;
     EXPECT_DOUBLE_EQ(dynamic_cast<const ProgressBar&>(*bar).GetCurPercent(), 100) << path;
   }
 }

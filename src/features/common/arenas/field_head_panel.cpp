@@ -41,6 +41,12 @@ constexpr float kHeadRadius = 39;
 // What the hidden box at the top holds until the fight starts.
 constexpr int64_t kOutTimePreset = 60;
 
+// Turned about its own vertical middle, so that it keeps its box.
+void MirrorInPlace(Node& node) {
+  node.SetScale(Vec2{-1, 1});
+  node.SetAnchor({1 - node.Anchor().x, node.Anchor().y});
+}
+
 std::string Numbered(const char* name, int fighter) { return Format("%s%d", name, fighter + 1); }
 
 }  // namespace
@@ -64,7 +70,7 @@ void FieldHeadPanel::LoadCallBack(int, int loaded_times) {
     cap_list_[static_cast<size_t>(k)] = cap;
     auto& bar = Place<ProgressBar>(Numbered("ph_hp_", k));
     bar.SetFillPicture(kLifeBars[static_cast<size_t>(k)]);
-    if (k == 1) bar.SetScale(Vec2{-1, 1});
+    if (k == 1) MirrorInPlace(bar);
     bar.SetName(Numbered("bar_hp_", k));
     bar.SetPercent(100);
     hp_list_[static_cast<size_t>(k)] = bar;
