@@ -52,6 +52,8 @@ void ProgressBar::SetText(std::string_view text) { label_.Set(text); }
 
 void ProgressBar::SetFillPicture(std::string_view path) { fill_.SetPicture(path); }
 
+void ProgressBar::SetTrackVisible(bool visible) { track_.SetVisible(visible); }
+
 void ProgressBar::SetTailEffect(int effect_id) {
   if (tail_) tail_->RemoveFromParent();
   tail_ = RenderUnit::CreateEffect(effect_id, *this, {.z_order = 0});

@@ -25,6 +25,8 @@ class ProgressBar : public Node {
   double GetCurPercent() const { return shown_; }
   void SetText(std::string_view text);
   void SetFillPicture(std::string_view path);
+  // A loading picture that fills over itself shows no track.
+  void SetTrackVisible(bool visible);
 
   // The seconds that it takes to fill from empty.
   void SetTotalTime(double seconds) { total_time_ = seconds; }

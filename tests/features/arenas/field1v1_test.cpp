@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "protocol/scene_exit.h"
 #include "support/scene_fixture.h"
 #include "ui/controls/number_bar.h"
+#include "ui/controls/progress_bar.h"
 #include "ui/notices/avatar_manager.h"
 #include "ui/text/markup.h"
 #include "world/logic/base_scene_logic.h"
@@ -78,13 +80,28 @@ class Field1v1Test : public SceneTest {
   }
 
   // The big digits of the last seconds before the fight.
-  static std::optional<int64_t> PrepareDigits() {
-    const Node* place = FindNode("FieldHeadPanel/ph_timenum2");
+  static std::optional<int64_t> PrepareDigits() { return Digits("FieldHeadPanel/ph_timenum2"); }
+
+  // The digits at a place, shown or not.
+  static std::optional<int64_t> Digits(const std::string& path) {
+    const Node* place = FindNode(path);
     if (place == nullptr) return std::nullopt;
     for (const auto& child : place->Children()) {
       if (const auto* digits = dynamic_cast<const NumberBar*>(&*child)) return digits->GetNumber();
     }
     return std::nullopt;
+  }
+
+  static std::vector<std::string> PicturesUnder(const Node& node) {
+    std::vector<std::string> pictures;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+      pictures.push_back(sprite->PicturePath());
+    }
+    for (const auto& child : node.Children()) {
+      const std::vector<std::string> below = PicturesUnder(*child);
+      pictures.insert(pictures.end(), below.begin(), below.end());
+    }
+    return pictures;
   }
 
   void OpenChallengeWindow() {
@@ -388,6 +405,35 @@ TEST_F(Field1v1Test, TheFightSceneHoldsTheRoleUntilTheFightAndLeavingBringsTheWi
   EXPECT_TRUE(IsShown("Field1v1TiaoZhanView"));
 }
 
+// The player's life bar fills from its corner; the opponent's, mirrored, from the other, full
+// before its fighter is seen.
+TEST_F(Field1v1Test, TheLifeBarsWearTheFieldsPicturesAndTheRightOneIsMirrored) {
+  EnterScene(kFieldScene, {15, 15});
+  PushInfo(Info());
+  PushStatus(FIELD1V1_STATUS::PREPARE);
+  const struct {
+    const char* bar;
+    const char* picture;
+    float scale_x;
+  } bars[] = {{"FieldHeadPanel/bar_hp_1", "res/xui/field1v1/lifebar.png", 1},
+              {"FieldHeadPanel/bar_hp_2", "res/xui/field1v1/rightbar.png", -1}};
+  for (const auto& [path, picture, scale_x] : bars) {
+    const Node* bar = FindNode(path);
+    ASSERT_NE(bar, nullptr) << path;
+    EXPECT_THAT(PicturesUnder(*bar), testing::Contains(picture)) << path;
+    EXPECT_FLOAT_EQ(bar->Scale().x, scale_x) << path;
+    const Transform to_screen = bar->ToScreen();
+    const float ends[] = {to_screen.Apply({0, 0}).x,
+                          to_screen.Apply({bar->ContentSize().width, 0}).x};
+    const Node& block = *bar->Parent();
+    const Transform block_to_screen = block.ToScreen();
+    EXPECT_GE(std::min(ends[0], ends[1]), block_to_screen.Apply({0, 0}).x) << path;
+    EXPECT_LE(std::max(ends[0], ends[1]), block_to_screen.Apply({block.ContentSize().width, 0}).x)
+        << path;
+    EXPECT_DOUBLE_EQ(dynamic_cast<const ProgressBar&>(*bar).GetCurPercent(), 100) << path;
+  }
+}
+
 // Each fighter's head stands in a circle at the top corners: the player's at its own place, the
 // opponent's at the other, each the picture of its profession until an upload comes.
 TEST_F(Field1v1Test, EachFighterShowsItsHeadInItsCorner) {
@@ -445,24 +491,25 @@ TEST_F(Field1v1Test, AFallIsHeardAsAWinOrALossInThePlayersVoice) {
   }
 }
 
-// The box at the top counts the whole wait from its first second; the big digits only its end.
-TEST_F(Field1v1Test, TheWaitIsCountedFromItsFirstSecondAndThePrepareDigitsCountItsLast) {
+// The box at the top stays hidden through the wait, holding a full minute, and counts only the
+// fight; the big digits count the wait's last seconds.
+TEST_F(Field1v1Test, TheTopBoxWaitsHiddenAtAMinuteAndThePrepareDigitsCountTheLastSeconds) {
   EnterScene(kFieldScene, {15, 15});
   PushInfo(Info());
   PushStatus(FIELD1V1_STATUS::PREPARE);  // Thirty seconds away: the digits start 25 s later.
-  ASSERT_TRUE(IsShown("FieldHeadPanel/num_out_time"));
-  const auto box = [] {
-    return dynamic_cast<const NumberBar&>(*FindNode("FieldHeadPanel/num_out_time")).GetNumber();
-  };
-  EXPECT_THAT(box(), testing::AllOf(testing::Ge(29), testing::Le(30)));
+  const auto box = [] { return Digits("FieldHeadPanel/ph_timenum1"); };
+  EXPECT_FALSE(IsShown("FieldHeadPanel/num_out_time"));
+  EXPECT_EQ(box(), 60);
   Wait(10);
-  EXPECT_THAT(box(), testing::AllOf(testing::Ge(19), testing::Le(20)));
+  EXPECT_FALSE(IsShown("FieldHeadPanel/num_out_time"));
+  EXPECT_EQ(box(), 60);
   Wait(16);
   EXPECT_GT(PrepareDigits(), 0);
   Wait(4);
   EXPECT_EQ(PrepareDigits(), 0);
-  PushStatus(FIELD1V1_STATUS::PROCEED, 100, 60);
-  EXPECT_THAT(box(), testing::AllOf(testing::Ge(59), testing::Le(60)));
+  PushStatus(FIELD1V1_STATUS::PROCEED, 100, 45);
+  EXPECT_TRUE(IsShown("FieldHeadPanel/num_out_time"));
+  EXPECT_THAT(box(), testing::AllOf(testing::Ge(44), testing::Le(45)));
 }
 
 TEST_F(Field1v1Test, ReportsReadByWinnerSponsorAndMoveWithEscapedNames) {

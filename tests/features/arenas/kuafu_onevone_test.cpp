@@ -232,6 +232,10 @@ TEST_F(KuafuOnevoneTest, TheDelayedReadyRequestEndsWithThePanelsClose) {
   ctrl.OpenHeadView();
   Step(2);
   ctrl.HeadView().SetPrepareTime(TimeCtrl::GetServerTime() + 3);
+  Step();
+  // Unlike the challenge field's, this wait shows neither number.
+  EXPECT_FALSE(IsShown("FieldHeadPanel/num_out_time"));
+  EXPECT_FALSE(IsShown("FieldHeadPanel/num_prepare_time"));
   Wait(4);
   EXPECT_EQ(Sent().Count<CSCross1v1FightReady>(), 1);
 }

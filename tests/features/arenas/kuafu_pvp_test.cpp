@@ -1,11 +1,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_pvp/kf_pvp_info.h"
 #include "features/arenas/kuafu_pvp/kuafu_pvp_ctrl.h"
 #include "features/arenas/kuafu_pvp/kuafu_pvp_view.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "framework/time_ctrl.h"
 #include "player/activity/activity_seams.h"
 #include "player/role/role_data.h"
 #include "protocol/activity.h"
@@ -146,6 +149,37 @@ TEST_F(KuafuPVPTest, TheFightPanelShowsScoresAndGoesWithoutTrace) {
   info.DestroyTaskView();
   EXPECT_FALSE(info.IsBuilt());
   EXPECT_FALSE(IsShown("label_war_red_score"));
+}
+
+// A capture fills the stronghold itself with the taking side's gem, over the gem's own box.
+TEST_F(KuafuPVPTest, ACaptureFillsTheStrongholdWithTheTakingSidesGem) {
+  KfPVPInfo& info = KuafuPVPCtrl::Instance().InfoView();
+  info.DestroyTaskView();
+  Push(SCCrossMultiuserChallengeMatchState{.match_state = 1});
+  const auto end = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 10;
+  Push(SCCrossMultiuserChallengeMatchInfoRefresh{
+      .side_score_list = {0, 0},
+      .stronghold_list = {{.obj_id = 11, .cur_gather_side = 0, .cur_gather_end_time = end},
+                          {.obj_id = 12, .cur_gather_side = 1, .cur_gather_end_time = end}}});
+  Step();
+  const char* gems[] = {"kf_jing_1", "kf_jing_2"};
+  for (int stronghold = 1; stronghold <= 2; ++stronghold) {
+    const ProgressBar* bar = info.CaptureBar(stronghold);
+    ASSERT_NE(bar, nullptr) << stronghold;
+    EXPECT_TRUE(bar->IsVisible()) << stronghold;
+    std::vector<std::string> pictures;
+    for (const auto& child : bar->Children()) {
+      for (const auto& inner : child->Children()) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&*inner)) {
+          pictures.push_back(sprite->PicturePath());
+        }
+      }
+    }
+    EXPECT_THAT(pictures, testing::Contains(ResPath::GetKf3V3(gems[stronghold - 1]))) << stronghold;
+    const Node& gem = *FindNode("img_gem" + std::to_string(stronghold));
+    EXPECT_EQ(bar->BoundsInParent(), gem.BoundsInParent()) << stronghold;
+  }
+  info.DestroyTaskView();
 }
 
 // The window first loaded on the clash grounds still matches once the player is home again, and

@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <memory>
+
+#include "engine/nodes/animate_sprite.h"
+#include "features/common/roles/role_display.h"
+#include "features/events/hot_spring/game/hot_role.h"
 #include "features/events/hot_spring/game/hot_spring_san_xiao_view.h"
 #include "features/events/hot_spring/game/san_xiao_rules.h"
 #include "features/events/hot_spring/hot_spring_ctrl.h"
@@ -132,6 +138,36 @@ TEST_F(HotSpringGameTest, AMonsterFallsAtTheEndOfTheFifthStrikeAndItsKillIsRepor
   EXPECT_THAT(Requests(), ElementsAre(std::pair{0, 4}));
   EXPECT_EQ(monster.GetHp(), HotMonster::kFullHp);
   EXPECT_EQ(View().Replay().SendReqNum(), 1);
+}
+
+// Whether any layer of the figure still moves.
+bool FigureMoves(const Node& node) {
+  if (const auto* sprite = dynamic_cast<const AnimateSprite*>(&node)) {
+    if (sprite->IsPlaying()) return true;
+  }
+  return std::ranges::any_of(
+      node.Children(), [](const std::unique_ptr<Node>& child) { return FigureMoves(*child); });
+}
+
+// After a kill the figure rests ten rounds and then holds still; after a plain walk it stands
+// breathing for good.
+TEST_F(HotSpringGameTest, TheRestAfterAKillEndsButTheStandAfterAWalkGoesOn) {
+  OpenRunning();
+  HotRole& figure = *View().Figure();
+  HotMonster& monster = *View().Monster(4);
+  figure.SetPosition(monster.GetPosition() + Vec2{100, 0});
+  figure.DoAtk(monster);
+  ASSERT_TRUE(WaitFor([&] { return !Requests().empty(); }, 10));
+  ASSERT_NE(figure.Display(), nullptr);
+  EXPECT_EQ(figure.ActionName(), "stand");
+  EXPECT_TRUE(FigureMoves(*figure.Display()));
+  EXPECT_TRUE(WaitFor([&] { return !FigureMoves(*figure.Display()); }, 60));
+
+  figure.DoMove(monster.GetPosition() + Vec2{200, 0});
+  Wait(2);
+  EXPECT_EQ(figure.ActionName(), "stand");
+  Wait(60);
+  EXPECT_TRUE(FigureMoves(*figure.Display()));
 }
 
 TEST_F(HotSpringGameTest, AFarMonsterIsWalkedTowardsAndAWalkCancelsTheStrike) {

@@ -20,7 +20,6 @@ void KfFieldHeadPanel::SetPrepareTime(double time) {
   prepare_start_ = {};
   UntilClose() += GlobalTimerQuest::AddDelayTimer(
       [this] { StartPrepareCountDown([this] { PrepareCompare(); }); }, std::max(0.0, delay));
-  CountToStart(time);
 }
 
 void KfFieldHeadPanel::PrepareCompare() { KuafuOnevoneCtrl::SendCross1v1FightReady(); }

@@ -21,7 +21,6 @@ constexpr float kFromTop = 225;
 // A capture bar is drawn only with more than this many seconds left.
 constexpr double kLeastCaptureSeconds = 1;
 constexpr double kFull = 100;
-constexpr float kCaptureBarHeight = 12;
 
 std::string Numbered(const char* name, int stronghold) { return Format("%s%d", name, stronghold); }
 
@@ -31,10 +30,9 @@ const char* StrongholdPicture(int owner) {
   return "kf_jing_0";
 }
 
-// The capture bar's fill, by the side taking the stronghold.
-const char* CaptureFill(int side) {
-  return side == KF3V3_SIDE::SIDE_0 ? "res/xui/common/progress_red.png"
-                                    : "res/xui/common/progress_blue.png";
+// The capture fills the stronghold with the taking side's own gem.
+std::string CaptureFill(int side) {
+  return ResPath::GetKf3V3(side == KF3V3_SIDE::SIDE_0 ? "kf_jing_1" : "kf_jing_2");
 }
 
 const CrossMultiuserStronghold* Entry(const KuafuPVPData& data, int stronghold) {
@@ -151,10 +149,11 @@ void KfPVPInfo::FlushCaptureBar(int stronghold) {
     LayoutPanel& content = *content_;
     Node& gem = content.GetNode(Numbered("img_gem", stronghold));
     ProgressBar& made = gem.Parent()->Add<ProgressBar>();
-    made.SetContentSize({gem.ContentSize().width, kCaptureBarHeight});
+    made.SetTrackVisible(false);
+    made.SetContentSize(gem.ContentSize());
     made.SetAnchor({0.5, 0.5});
-    const Rect under = gem.BoundsInParent();
-    made.SetPosition({under.x + under.width / 2, under.y});
+    const Rect over = gem.BoundsInParent();
+    made.SetPosition(over.Center());
     made.SetZOrder(gem.ZOrder() + 1);
     made.SetName(Numbered("bar_capture_", stronghold));
     made.SetFillPicture(picture);

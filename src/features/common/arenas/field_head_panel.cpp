@@ -1,6 +1,7 @@
 #include "features/common/arenas/field_head_panel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/count_down_manager.h"
@@ -28,12 +29,23 @@ namespace {
 constexpr const char* kCapDigits = "res/xui/common/num_107_";
 constexpr const char* kOutDigits = "res/xui/common/num_128_";
 constexpr const char* kPrepareDigits = "res/xui/common/num_137_";
+// The player's bar fills from the left corner, the opponent's, mirrored, from the right.
+constexpr std::array<const char*, 2> kLifeBars = {"res/xui/field1v1/lifebar.png",
+                                                  "res/xui/field1v1/rightbar.png"};
 // The digits count only the last seconds before the start.
 constexpr double kPrepareShownSeconds = 5;
 constexpr float kPrepareScale = 3;
 constexpr float kPulseScale = 1;
 constexpr double kPulseSeconds = 0.3;
 constexpr float kHeadRadius = 39;
+// What the hidden box at the top holds until the fight starts.
+constexpr int64_t kOutTimePreset = 60;
+
+// Turned about its own vertical middle, so that it keeps its box.
+void MirrorInPlace(Node& node) {
+  node.SetScale(Vec2{-1, 1});
+  node.SetAnchor({1 - node.Anchor().x, node.Anchor().y});
+}
 
 std::string Numbered(const char* name, int fighter) { return Format("%s%d", name, fighter + 1); }
 
@@ -56,7 +68,9 @@ void FieldHeadPanel::LoadCallBack(int, int loaded_times) {
     auto& cap = Place<NumberBar>(Numbered("ph_cap_", k), kCapDigits);
     cap.SetName(Numbered("num_cap_", k));
     cap_list_[static_cast<size_t>(k)] = cap;
-    auto& bar = Place<ProgressBar>(Numbered("ph_hp_", k), "progress_red");
+    auto& bar = Place<ProgressBar>(Numbered("ph_hp_", k));
+    bar.SetFillPicture(kLifeBars[static_cast<size_t>(k)]);
+    if (k == 1) MirrorInPlace(bar);
     bar.SetName(Numbered("bar_hp_", k));
     bar.SetPercent(100);
     hp_list_[static_cast<size_t>(k)] = bar;
@@ -175,14 +189,13 @@ void FieldHeadPanel::SetPrepareTime(double time) {
         if (IsOpen()) StartPrepareCountDown({});
       },
       std::max(0.0, delay));
-  CountToStart(time);
+  PresetOutTime();
 }
 
-// The box at the top counts the wait from its first second, so it never stands empty; the big
-// digits join in for the last seconds.
-void FieldHeadPanel::CountToStart(double start) {
-  SetOutTime(start);
-  if (tine_num1_) tine_num1_->SetVisible(true);
+// The box at the top stays hidden through the wait and shows a full minute when the fight starts,
+// until the first tick of the fight's own count-down.
+void FieldHeadPanel::PresetOutTime() {
+  if (tine_num1_) tine_num1_->SetNumber(kOutTimePreset);
 }
 
 // The count-down's completion takes the place of its last tick, so the panel shows the 0 itself.

@@ -66,7 +66,7 @@ class FieldHeadPanel : public XuiBaseView {
   void OutTimerFunc();
   void PrepareTimerFunc(double seconds_left);
   void StartPrepareCountDown(std::function<void()> on_complete);
-  void CountToStart(double start);
+  void PresetOutTime();
   bool IsLoadedPanel() const { return is_loaded_; }
 
   std::vector<FieldHeadUser> user_list_;

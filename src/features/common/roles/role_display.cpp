@@ -84,10 +84,11 @@ void RoleDisplay::SetIsShowBigDispaly(bool is_big) {
   Dress();
 }
 
-void RoleDisplay::SetDirectionAction(int direction, std::string_view action) {
+void RoleDisplay::SetDirectionAction(int direction, std::string_view action, int loops) {
   action_end_.Reset();
   direction_ = direction;
   action_ = action;
+  loops_ = loops;
   Dress();
 }
 

@@ -47,14 +47,17 @@ class RoleDisplay : public Node {
 
   // The large sheets, which only a figure that stands on its own feet has. On by default.
   void SetIsShowBigDispaly(bool is_big);
-  void SetDirectionAction(int direction, std::string_view action = SceneObjState::Stand);
+  // The action repeats `loops` times and then holds its last frame.
+  void SetDirectionAction(int direction, std::string_view action = SceneObjState::Stand,
+                          int loops = kEndlessLoops);
   int GetDirection() const { return direction_; }
   // Plays the action once, stands again, and then runs `on_end`.
   void PlayOnce(std::string_view action, std::function<void()> on_end = {});
 
  private:
   void OnResize() override;
-  void Dress(int loops = kEndlessLoops);
+  void Dress() { Dress(loops_); }
+  void Dress(int loops);
   void Play(int layer, const AnimPath& path, const AnimOptions& options, Vec2 position = {});
   void Change(int RoleResIds::*part, int res_id);
   bool UsesBigSheets() const;
@@ -65,6 +68,7 @@ class RoleDisplay : public Node {
   int footprint_ = 0;
   int direction_ = GameMath::DirDown;
   std::string action_{SceneObjState::Stand};
+  int loops_ = kEndlessLoops;
   bool is_big_ = true;
   Node& figure_ = Add();
   std::map<int, AnimateSprite*> layers_;

@@ -1,6 +1,7 @@
 #include "features/events/hot_spring/game/hot_role.h"
 
 #include "engine/actions/actions.h"
+#include "engine/nodes/animate_sprite.h"
 #include "features/common/roles/role_display.h"
 #include "features/events/hot_spring/game/hot_monster.h"
 #include "framework/constants/scene_obj_state.h"
@@ -10,13 +11,15 @@ namespace {
 
 constexpr int kFigureZOrder = 1000;
 constexpr int kMoveTag = 31;
+// A walk, and the rest after a kill, play this many rounds and then hold still.
+constexpr int kActionLoops = 10;
 
 }  // namespace
 
 HotRole::HotRole(Node& arena, Events events) : events_(std::move(events)) {
   display_ = arena.AddChild(std::make_unique<RoleDisplay>(), kFigureZOrder);
   SetRole();
-  DoAciton(SceneObjState::Stand);
+  DoAciton(SceneObjState::Stand, kEndlessLoops);
 }
 
 HotRole::~HotRole() {
@@ -72,27 +75,28 @@ void HotRole::DoMove(Vec2 point) {
 
 void HotRole::MoveHelper(Vec2 point) {
   if (!display_) return;
-  DoAciton(SceneObjState::Move);
+  DoAciton(SceneObjState::Move, kActionLoops);
   display_->StopActionByTag(kMoveTag);
   const double seconds = Distance(GetPosition(), point) / kWalkSpeed;
   using namespace actions;
   display_->RunAction(Sequence({MoveTo(seconds, point), Call([this] {
                                   if (is_atk_) return AtkHelper();
-                                  DoAciton(SceneObjState::Stand);
+                                  DoAciton(SceneObjState::Stand, kEndlessLoops);
                                 })}),
                       kMoveTag);
 }
 
 void HotRole::AtkHelper() {
   const int strike = ++action_index_;
-  DoAciton(SceneObjState::Atk, [this, strike] { OnActionCallback(strike); });
+  DoAciton(SceneObjState::Atk, 1, [this, strike] { OnActionCallback(strike); });
 }
 
-void HotRole::DoAciton(std::string_view action, std::function<void()> on_end) {
+void HotRole::DoAciton(std::string_view action, int loops, std::function<void()> on_end) {
   action_name_ = action;
+  action_loops_ = loops;
   if (!display_) return;
   if (on_end) return display_->PlayOnce(action, std::move(on_end));
-  display_->SetDirectionAction(dir_number_, action);
+  display_->SetDirectionAction(dir_number_, action, loops);
 }
 
 void HotRole::OnActionCallback(int n) {
@@ -102,7 +106,7 @@ void HotRole::OnActionCallback(int n) {
   if (target->GetHp() <= 1) {
     target->SetDead();
     target->SetHp(HotMonster::kFullHp);
-    DoAciton(SceneObjState::Stand);
+    DoAciton(SceneObjState::Stand, kActionLoops);
     if (events_.on_kill) events_.on_kill(target->GetIndex());
     return;
   }
@@ -114,8 +118,9 @@ void HotRole::OnActionCallback(int n) {
 void HotRole::TurnTowards(Vec2 point) {
   const Vec2 delta = point - GetPosition();
   if (delta.LengthSquared() > 0) dir_number_ = GameMath::GetDirectionNumber(delta);
+  if (action_name_.empty()) action_loops_ = kEndlessLoops;
   const std::string_view action = action_name_.empty() ? SceneObjState::Stand : action_name_;
-  if (display_) display_->SetDirectionAction(dir_number_, action);
+  if (display_) display_->SetDirectionAction(dir_number_, action, action_loops_);
 }
 
 }  // namespace corvanth

@@ -44,19 +44,22 @@ class HotRole {
   void Forget(const HotMonster& monster);
   const std::string& ActionName() const { return action_name_; }
   int ActionIndex() const { return action_index_; }
+  const RoleDisplay* Display() const { return display_.Get(); }
   // The end of strike number `n`; an interrupted strike's end does nothing.
   void OnActionCallback(int n);
 
  private:
   void MoveHelper(Vec2 point);
   void AtkHelper();
-  void DoAciton(std::string_view action, std::function<void()> on_end = {});
+  // An end callback plays the action once.
+  void DoAciton(std::string_view action, int loops, std::function<void()> on_end = {});
   void TurnTowards(Vec2 point);
 
   Handle<RoleDisplay> display_;
   Events events_;
   int dir_number_ = GameMath::DirDown;
   std::string action_name_;
+  int action_loops_ = 0;
   int action_index_ = 0;
   HotMonster* target_hot_monster_ = nullptr;
   bool is_atk_ = false;
