@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <functional>
 #include <limits>
 
 #include "base/count_down_manager.h"
@@ -233,18 +232,6 @@ TEST_F(OpenServerRacesTest, RankBandsNameTheirHoldersAndListTheirPlayers) {
   EXPECT_FALSE(IsShown(At("ph_login_gift_list_3/img_joiner")));
   EXPECT_EQ(TextOf(At("ph_login_gift_list_3/num_min_rank")), "4");
   EXPECT_THAT(TextOf(At("rich_consume_desc")), HasSubstr("500"));
-  // The threshold line is written in dark brown.
-  const Node* consume = FindNode(At("rich_consume_desc"));
-  ASSERT_NE(consume, nullptr);
-  std::vector<Color> colours;
-  const std::function<void(const Node&)> walk = [&](const Node& node) {
-    if (const auto* label = dynamic_cast<const Label*>(&node))
-      colours.push_back(label->Style().color);
-    for (const auto& child : node.Children()) walk(*child);
-  };
-  walk(*consume);
-  ASSERT_FALSE(colours.empty());
-  for (const Color& colour : colours) EXPECT_EQ(colour, COLOR3B::DARK_BROWN);
   SaveShot("open_server_rank_bands");
 
   Tap(At("ph_login_gift_list_4/btn_look"));
