@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/dungeons/hall/double_gain_seams.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
@@ -197,6 +200,21 @@ TEST_F(HallPagesTest, ADailyRankingShowsItsHoldersEscapedAndItsOverlayOnlyWhenAs
   // While the opening week runs, the banner stands in for the description.
   EXPECT_FALSE(IsShown(InHall("rich_text_one")));
   EXPECT_TRUE(IsShown(InHall("img_daily_consume")));
+  // The state line stands in the middle of its box, both ways.
+  const ClientActivityRow* row = Data().GetClientActCfg(ServerActClientId::RAND_DAILY_CONSUME_RANK);
+  ASSERT_NE(row, nullptr);
+  Push(SCRandActivityRewardInfo{.rand_activity_type = row->open_type, .cur_value = 9000});
+  Wait(0.5);
+  const Node* state = FindNode(InHall("rich_text_three"));
+  ASSERT_NE(state, nullptr);
+  const Label* words = nullptr;
+  const std::function<void(const Node&)> find = [&](const Node& node) {
+    if (!words) words = dynamic_cast<const Label*>(&node);
+    for (const auto& child : node.Children()) find(*child);
+  };
+  find(*state);
+  ASSERT_NE(words, nullptr) << TextOf(InHall("rich_text_three"));
+  EXPECT_NEAR(words->Position().y, state->ContentSize().height / 2, 0.5);
   EXPECT_THAT(TextOf(InHall("ph_list_view_2/rich_instruction")), testing::HasSubstr("2"));
   EXPECT_THAT(TextOf(InHall("ph_list_view_4/rich_instruction")), testing::HasSubstr("4-10"));
   Push(SCGetPersonRankListAck{

@@ -45,7 +45,7 @@ std::vector<ActRewardRecord> DailyRankBoard::Tiers() const {
 void DailyRankBoard::SetUp() {
   const ClientActivityRow* row = Data().GetClientActCfg(act_id_);
   if (!row) return;
-  nodes_.Rich("rich_text_three").SetHAlign(HAlign::kCenter);
+  nodes_.Rich("rich_text_three").SetAlign(HAlign::kCenter, VAlign::kCenter);
   nodes_.Rich("rich_text_one").Set(row->top_desc);
   // While the opening week runs, the day's biggest spenders show their banner instead.
   const bool banner = act_id_ == ServerActClientId::RAND_DAILY_CONSUME_RANK &&
