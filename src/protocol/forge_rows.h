@@ -80,6 +80,20 @@ struct RefineMaxCountRow {
   FIELDS(level, seq, refine_max_count)
 };
 
+// What one refining of a piece adds to each of its four attributes, and the material it takes.
+struct EquipRefineSettingsRow {
+  int64_t min_gongji_attr_val = 0;
+  int64_t gongji_attr_val = 0;
+  int64_t fangyu_attr_val = 0;
+  int64_t maxhp_attr_val = 0;
+  int min_gongji_stuff_id = 0;
+  int gongji_stuff_id = 0;
+  int fangyu_stuff_id = 0;
+  int maxhp_stuff_id = 0;
+  FIELDS(min_gongji_attr_val, gongji_attr_val, fangyu_attr_val, maxhp_attr_val, min_gongji_stuff_id,
+         gongji_stuff_id, fangyu_stuff_id, maxhp_stuff_id)
+};
+
 struct ForgeSheets {
   std::vector<StrengthGradeLevelRow> strength_grade_level;
   std::vector<NewStrengthRow> new_strength;

@@ -131,14 +131,16 @@ class DeveloperTest : public ClientTest {
  protected:
   void Configure(ClientOptions& options) override {
     options.settings.developer_mode = true;
-    options.settings.remote_console_port = port_;
+    // Port 0: the system picks a free one as the console opens, so no other process on a busy
+    // machine can take it in between.
+    options.settings.remote_console_port = 0;
   }
-
-  int port_ = TcpListener::Open(0)->Port();
 };
 
 TEST_F(DeveloperTest, TheRemoteConsoleAnswersOnLoopback) {
-  TcpConnection terminal(std::string(kLoopbackAddress), port_, /*deadline=*/1);
+  const int port = ClientCmdCtrl::Instance().RemoteConsolePort();
+  ASSERT_NE(port, 0);
+  TcpConnection terminal(std::string(kLoopbackAddress), port, /*deadline=*/1);
   terminal.Send("mem on\nnodecount\n");
   std::string heard;
   EXPECT_TRUE(WaitFor([&] { return (heard += terminal.Poll(0)).ends_with('\n'); }, 600));

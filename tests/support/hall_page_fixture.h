@@ -2,14 +2,30 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "features/events/server_activity/act_open_server_view.h"
+#include "engine/nodes/sprite.h"
+#include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "support/client_fixture.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
+
+// Every picture drawn under a node, its own first: a button's face, an image, a painting.
+inline void CollectPictures(const Node& node, std::vector<std::string>& pictures) {
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+    if (!sprite->PicturePath().empty()) pictures.push_back(sprite->PicturePath());
+  }
+  for (const std::unique_ptr<Node>& child : node.Children()) CollectPictures(*child, pictures);
+}
+
+inline std::vector<std::string> PicturesUnder(const Node* node) {
+  std::vector<std::string> pictures;
+  if (node) CollectPictures(*node, pictures);
+  return pictures;
+}
 
 // A page of the events hall, opened by its button among the opening week's, as the player does.
 class HallPageTest : public PracticeTest {
@@ -38,8 +54,14 @@ class HallPageTest : public PracticeTest {
     const std::string title = Data().GetClientActCfg(act_id)->act_name;
     ServerActivityCtrl::Instance().server_activity_view().SelectHandler(PlaceOf(act_id));
     Play("route open_server");
+    // A page names its event on its title plate, in words or as the event's word picture.
     const std::string label = InHall("label_title_name");
-    ASSERT_TRUE(WaitFor([&] { return IsShown(label) && TextOf(label) == title; }, 5));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          return (IsShown(label) && TextOf(label) == title) ||
+                 (Shown<OperatorEventPage>() && IsShown(InHall("img_title")));
+        },
+        5));
     Wait(0.5);
   }
 

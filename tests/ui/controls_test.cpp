@@ -257,6 +257,31 @@ TEST_F(ControlsTest, BarsShowTheirValues) {
   SaveShot("bars");
 }
 
+// A bar given a picture dresses every tab in it, the chosen one in its "_select" twin, and gives
+// their titles the size asked for; a group's folded tabs keep the theme's row look.
+TEST_F(ControlsTest, TabsWearTheBarsOwnPictureAndTheChosenOneItsTwin) {
+  constexpr std::string_view kPicture = "res/xui/common/toggle_115.png";
+  constexpr std::string_view kChosen = "res/xui/common/toggle_115_select.png";
+  Tabbar& tabs = Put<Tabbar>({400, 300, 400, 48});
+  tabs.SetToggleImage(kPicture);
+  tabs.SetTitleSize(24);
+  tabs.Init({{1, "10 buyers"}, {2, "50 buyers"}, {3, "Gems", "More"}, {4, "Pills", "More"}});
+  tabs.ChangeToIndex(1);
+  const auto face = [&](std::string_view name) {
+    auto& button = dynamic_cast<ToggleButton&>(*tabs.Inner().FindByName(name));
+    const auto& back = dynamic_cast<const Sprite&>(*button.Children().front()->Children().front());
+    return std::pair{back.PicturePath(), button.Caption().Style().size};
+  };
+  EXPECT_EQ(face("tab_1"), std::pair(std::string(kChosen), 24.0F));
+  EXPECT_EQ(face("tab_2"), std::pair(std::string(kPicture), 24.0F));
+  EXPECT_EQ(face("tab_group_3").first, kPicture);
+  EXPECT_NE(face("tab_3").first, kPicture) << "a folded tab keeps its row look";
+  tabs.ChangeToIndex(2);
+  EXPECT_EQ(face("tab_1").first, kPicture);
+  EXPECT_EQ(face("tab_2").first, kChosen);
+  SaveShot("tabs_with_a_picture");
+}
+
 TEST_F(ControlsTest, ADraggedNodeTellsBothSidesOrFliesBack) {
   Node& item = Put<ColorRect>({100, 100, 80, 80});
   Node& slot = Put<ColorRect>({400, 100, 80, 80});

@@ -31,6 +31,8 @@ ClientCmdCtrl::ClientCmdCtrl()
 
 ClientCmdCtrl::~ClientCmdCtrl() = default;
 
+int ClientCmdCtrl::RemoteConsolePort() const { return remote_ ? remote_->Port() : 0; }
+
 void ClientCmdCtrl::InitConsoleCmd() {
   RegCmdFunc("open", "open cmd view", [this] { view_->Open(); });
   AddChatCommands(*this);

@@ -43,6 +43,9 @@ class ClientCmdCtrl : public BaseController, public Singleton<ClientCmdCtrl> {
   Signal<std::string> printed;
 
   bool IsMemoryLack() const { return watchdog_.IsMemoryLack(); }
+  // The port the remote console listens on (the system's choice when the settings ask for 0),
+  // or 0 when it is not open.
+  int RemoteConsolePort() const;
 
  private:
   struct Command {

@@ -61,6 +61,12 @@ class Reacher {
   // The HUD, where every way begins.
   static constexpr std::string_view kHud = "MainuiView";
   static constexpr std::string_view kSignIn = "LoginView";
+  // Rows of one kind after the first are tapped on while each leads somewhere the rows before did
+  // not, until that many in a row led nowhere new, and no further than the last.
+  static constexpr int kRowMisses = 3;
+  static constexpr int kRowsPerKind = 40;
+  // At most this many windows in turn are put away to bring the HUD back in front.
+  static constexpr int kIntroductions = 12;
 
   static bool IsLoading();
 

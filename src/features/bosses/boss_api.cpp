@@ -80,14 +80,6 @@ void SetEnterBossComsunData(int item_id, int count, std::string map_tip, std::st
   });
 }
 
-void SetSYBossComsunData(int mode, int item_id, int need, std::string text, std::string cost_text,
-                         std::function<void()> ok_func) {
-  WithBosses([&](BossCtrl& c) {
-    c.SetSYBossComsunData(mode, item_id, need, std::move(text), std::move(cost_text),
-                          std::move(ok_func));
-  });
-}
-
 void OnEnterVipBoss() {
   WithBosses([](BossCtrl& c) { c.OnEnterVipBoss(); });
 }
@@ -112,14 +104,6 @@ void MoveToSacredBoss(int layer) {
 
 void SetEliteMonsterList(bool flag) {
   WithBosses([&](BossCtrl& c) { c.SetEliteMonsterList(flag); });
-}
-
-void OpenAngryView() {
-  WithBosses([](BossCtrl& c) { c.OpenAngryView(); });
-}
-
-void OpenBossEliteView() {
-  WithBosses([](BossCtrl& c) { c.OpenBossEliteView(); });
 }
 
 void OpenDriveView(SceneType scene_type) {

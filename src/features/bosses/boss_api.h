@@ -51,9 +51,6 @@ void OpenKillRecordView();
 // Fills the ticket panel of a ground's entry and opens it; `ok_func` enters.
 void SetEnterBossComsunData(int item_id, int count, std::string map_tip, std::string consum_tip,
                             std::function<void()> ok_func);
-// Fills the ShengYin ticket dialog in that mode and opens it; `ok_func` goes on.
-void SetSYBossComsunData(int mode, int item_id, int need, std::string text, std::string cost_text,
-                         std::function<void()> ok_func);
 // The gate before the VIP ground of the boss chosen in the lobby.
 void OnEnterVipBoss();
 // The ShengYin ticket dialog in its energy mode: OK buys energy and closes it.
@@ -67,8 +64,6 @@ void MoveToBoss(int boss_id);
 void MoveToSacredBoss(int layer);
 // With the flag, the follow list shows the ground's elite monsters; without it, its bosses.
 void SetEliteMonsterList(bool flag);
-void OpenAngryView();
-void OpenBossEliteView();
 // Says why the player was put out of that ground. While it shows, it is left as it is.
 void OpenDriveView(SceneType scene_type);
 void OpenFatigueCountView();

@@ -91,9 +91,6 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
 
   // ---- The ShengYin grounds.
   ShengYinBoss& ShengYin() { return *shengyin_; }
-  // Fills the ShengYin ticket dialog in that mode and opens it; `ok_func` goes on.
-  void SetSYBossComsunData(int mode, int item_id, int need, std::string text, std::string cost_text,
-                           std::function<void()> ok_func);
   // The ticket dialog in its energy mode: OK buys energy and closes it.
   void GetXuShiCallback();
   // Inside a ground: the panel of energy and spawn points, built and torn down with the scene.

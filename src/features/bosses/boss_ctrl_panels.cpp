@@ -20,12 +20,7 @@ void BossCtrl::OpenBossEliteView() { panels_->elite.Open(); }
 
 void BossCtrl::CloseBossEliteView() { panels_->elite.Close(); }
 
-void BossCtrl::OpenDriveView(SceneType scene_type) {
-  DabaoBossDriveView& drive = panels_->drive;
-  if (drive.IsOpen()) return;  // Its count-down goes on.
-  drive.setFromBossType(scene_type);
-  drive.Open();
-}
+void BossCtrl::OpenDriveView(SceneType scene_type) { panels_->OpenDrive(scene_type); }
 
 void BossCtrl::OpenBeKilledView() { panels_->be_killed.Open(); }
 

@@ -144,12 +144,6 @@ void BossCtrl::RegisterShengYinProtocols() {
   });
 }
 
-void BossCtrl::SetSYBossComsunData(int mode, int item_id, int need, std::string text,
-                                   std::string cost_text, std::function<void()> ok_func) {
-  shengyin_->SetSYBossComsunData(mode, item_id, need, std::move(text), std::move(cost_text),
-                                 std::move(ok_func));
-}
-
 // Buying energy takes tickets as entering does; the dialog closes once the purchase is asked.
 // Once the day's entries reach the allowance, or while either is unknown, it is refused.
 void BossCtrl::GetXuShiCallback() {
@@ -158,12 +152,12 @@ void BossCtrl::GetXuShiCallback() {
   }
   const ShengYinTicketRow* next = data_.GetTicketNeed();
   const int need = next != nullptr ? next->need_ticket : 0;
-  SetSYBossComsunData(ShengYinBoss::kBuyEnergyMode, data_.GetShenYunTicketID(), need,
-                      Lang("Boss", "XuShiSYBoss"), Lang("Boss", "XuShiBossConsum"), [this] {
-                        boss::SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_BUY_JINGLI,
-                                                 kEnergyPurchase);
-                        shengyin_->CloseTicket();
-                      });
+  shengyin_->SetSYBossComsunData(
+      ShengYinBoss::kBuyEnergyMode, data_.GetShenYunTicketID(), need, Lang("Boss", "XuShiSYBoss"),
+      Lang("Boss", "XuShiBossConsum"), [this] {
+        boss::SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_BUY_JINGLI, kEnergyPurchase);
+        shengyin_->CloseTicket();
+      });
 }
 
 void BossCtrl::OpenSyFbTask() {

@@ -54,7 +54,7 @@ bool WheelSpin::AfterStep() {
     return false;
   }
   if (!result_) {
-    pace_.SpeedUp(kSpeedUp);
+    pace_.SpeedUp(speed_up_);
     return true;
   }
   pace_.SlowDown();

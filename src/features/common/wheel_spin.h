@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "features/common/wheels/spin_pace.h"
 
@@ -28,7 +29,9 @@ class WheelSpin {
   static constexpr int kTurnsBeforeDraw = 6;
   static constexpr int kTurnsBeforeFailing = 100;
 
-  explicit WheelSpin(Hooks hooks) : hooks_(std::move(hooks)) {}
+  // Each step before the answer is shorter by `speed_up`.
+  explicit WheelSpin(Hooks hooks, double speed_up = kSpeedUp)
+      : hooks_(std::move(hooks)), speed_up_(speed_up) {}
 
   // A new wheel: the pointer goes back to the first cell.
   void SetCells(int count);
@@ -66,6 +69,7 @@ class WheelSpin {
   void EndSpin(End end);
 
   Hooks hooks_;
+  double speed_up_;
   int cells_ = 0;
   int cell_ = 0;
   int steps_ = 0;

@@ -1,9 +1,12 @@
 #include "features/hud/hud_api.h"
 
 #include <memory>
+#include <utility>
 
+#include "features/hud/combat/combat_hud_ctrl.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_icon.h"
+#include "features/hud/revive/fuhuo_ctrl.h"
 #include "ui/screen_covers.h"
 
 namespace corvanth {
@@ -83,6 +86,13 @@ void SendSetAttackMode(int mode, int is_fanji, bool force) {
   MainuiCtrl::SendSetAttackMode(mode, is_fanji, force);
 }
 
+void FlushLootOwner() { CombatHudCtrl::FlushLootOwner(); }
+void SetKillerName(std::string name, const std::string& level) {
+  if (FuhuoCtrl* revive = FuhuoCtrl::TryInstance()) {
+    revive->SetKillerName(std::move(name));
+    revive->SetKillerLevel(level);
+  }
+}
 void UpdateMainRoleEffectIcon() { MainuiCtrl::UpdateMainRoleEffectIcon(); }
 
 MainUiIcon* GetUiIcon(std::string_view name) { return MainuiCtrl::GetUiIcon(name); }
@@ -131,6 +141,7 @@ std::vector<MainUiIcon*> GetTipIconList(MAINUI_TIP_TYPE type) {
 void UpdateAllTipIconPos(Vec2 in_chat_slot) { MainuiCtrl::UpdateAllTipIconPos(in_chat_slot); }
 void OnTeamInfoChange() { MainuiCtrl::OnTeamInfoChange(); }
 void UpdateExpPoolTime(double end_time) { MainuiCtrl::UpdateExpPoolTime(end_time); }
+bool ResetFolds() { return MainuiCtrl::ResetFolds(); }
 
 }  // namespace hud
 }  // namespace corvanth

@@ -48,6 +48,10 @@ Part* GetPart() {
 void SetTargetObj(SceneObj* object);
 SceneObj* GetTargetObj();
 void SendSetAttackMode(int mode, int is_fanji = 0, bool force = false);
+// The target's head bar names again who holds a hunted boss's drops.
+void FlushLootOwner();
+// Whoever killed the main role, as the revive panel shows it.
+void SetKillerName(std::string name, const std::string& level);
 // Counts Hud::buffs again.
 void UpdateMainRoleEffectIcon();
 
@@ -92,6 +96,10 @@ void OnTeamInfoChange();
 
 // ---- The head bar ----
 void UpdateExpPoolTime(double end_time);
+
+// ---- Folds ----
+// Unfolds the icon bar and shows the follow panel; true when anything moved.
+bool ResetFolds();
 
 }  // namespace hud
 }  // namespace corvanth

@@ -1,5 +1,7 @@
 #include "player/vip/vip_data.h"
 
+#include <algorithm>
+
 #include "base/maths.h"
 #include "base/text.h"
 #include "framework/language.h"
@@ -44,6 +46,11 @@ int VipData::CardItemOf(int card_type) const {
   const int place = kCards - card_type;
   if (card_type < 1 || card_type > kCards || !At(ids, place)) return 0;
   return ParseInt(ids[place]).value_or(0);
+}
+
+bool VipData::IsVipCard(int item_id) const {
+  return std::ranges::any_of(Split(table_->other.vip_card_id, "|"),
+                             [item_id](const auto& id) { return ParseInt(id) == item_id; });
 }
 
 std::optional<std::string> VipData::GetVipLevelDesribe(int level) const {

@@ -100,6 +100,7 @@ class VipData : public Singleton<VipData> {
   const std::vector<VipCardRow>& GetVipCardCfg() const { return table_->vip_card; }
   // The item of a card type (1 to 3): the card ids stand in the table in reverse. 0 for none.
   int CardItemOf(int card_type) const;
+  bool IsVipCard(int item_id) const;
   // The level's privileges with line breaks; nothing for a level without a row.
   std::optional<std::string> GetVipLevelDesribe(int level) const;
   // Nothing before the server's first word.

@@ -81,6 +81,11 @@ void Alert::SetShowCheckBox(bool shown) {
   Redraw();
 }
 
+void Alert::SetChecked(bool ticked) {
+  options_.is_checked = ticked;
+  Redraw();
+}
+
 bool Alert::GetIsShowTips() const {
   if (!HasCheckBox()) return true;
   return !record_not_tip_ && !SilencedAlerts::Instance().names.contains(options_.remember_as);

@@ -53,6 +53,8 @@ class Alert : public XuiBaseView {
   void SetCheckvisibleOnOpen(bool checks) { EditSettings().is_checkvisible_onopen = checks; }
 
   void SetShowCheckBox(bool shown);
+  // Ticks or clears the "don't ask again" box.
+  void SetChecked(bool ticked);
   // Whether the box is ticked.
   bool GetIsNolongerTips() const { return HasCheckBox() && options_.is_checked; }
   // False once the player has asked not to be asked.

@@ -27,6 +27,14 @@ void ShowLock(Node& button, bool locked) {
   button.AddChild(std::move(lock), 1, kLockTag);
 }
 
+// "res/xui/common/toggle_115.png" is chosen as "res/xui/common/toggle_115_select.png".
+std::string SelectedPicture(std::string_view path) {
+  constexpr std::string_view kSuffix = ".png";
+  const std::string_view stem =
+      path.ends_with(kSuffix) ? path.substr(0, path.size() - kSuffix.size()) : path;
+  return Format("%s_select%s", std::string(stem), std::string(kSuffix));
+}
+
 }  // namespace
 
 Tabbar::Tabbar(ScrollDir direction) : ScrollView(direction) {
@@ -45,10 +53,12 @@ void Tabbar::Init(std::vector<TabLabel> tabs) {
       tab.group_button = tabs_.back().group_button;
     } else if (!group.empty()) {
       ToggleButton& head = AddButton(group, main_style, Format("tab_group_%d", index));
+      Dress(head);
       head.SetOnChange([this, &head](bool) { SelectGroup(head); });
       tab.group_button = head;
     }
     tab.button = AddButton(words, group.empty() ? main_style : "sub_tab", Format("tab_%d", index));
+    if (group.empty()) Dress(*tab.button);
     tab.button->SetOnChange([this, chosen = index](bool) { SelectIndex(chosen); });
     tabs_.push_back(std::move(tab));
   }
@@ -68,6 +78,39 @@ void Tabbar::SetSelectCallback(std::function<void(int)> on_select) {
 void Tabbar::SetSpaceInterval(float gap) {
   gap_ = gap;
   Arrange();
+}
+
+void Tabbar::SetToggleImage(std::string_view path) {
+  toggle_image_ = path;
+  for (ToggleButton* button : MainButtons()) Dress(*button);
+}
+
+void Tabbar::SetTitleSize(float size) {
+  title_size_ = size;
+  for (ToggleButton* button : MainButtons()) Dress(*button);
+}
+
+std::vector<ToggleButton*> Tabbar::MainButtons() const {
+  std::vector<ToggleButton*> buttons;
+  for (const Tab& tab : tabs_) {
+    if (!tab.group_button) {
+      buttons.push_back(tab.button.Get());
+    } else if (buttons.empty() || buttons.back() != tab.group_button.Get()) {
+      buttons.push_back(tab.group_button.Get());
+    }
+  }
+  return buttons;
+}
+
+void Tabbar::Dress(ToggleButton& button) const {
+  if (!toggle_image_.empty()) {
+    button.SetPicture(toggle_image_, SelectedPicture(toggle_image_));
+  }
+  if (title_size_) {
+    TextStyle style = button.Caption().Style();
+    style.size = *title_size_;
+    button.Caption().SetStyle(style);
+  }
 }
 
 void Tabbar::ChangeToIndex(int index) {

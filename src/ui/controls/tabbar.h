@@ -37,6 +37,10 @@ class Tabbar : public ScrollView {
   // In a row, how narrow the tabs may get before the bar scrolls; a bar of long names that is
   // meant to scroll keeps them at their full width.
   void SetLeastTabWidth(float width) { least_width_ = width; }
+  // The tabs wear this picture, and its "_select" twin while chosen, in place of the theme's.
+  // The tabs folded under a group keep theirs.
+  void SetToggleImage(std::string_view path);
+  void SetTitleSize(float size);
 
   // Marks a tab as chosen. SelectIndex runs the callback too, as a tap does.
   void ChangeToIndex(int index);
@@ -66,6 +70,9 @@ class Tabbar : public ScrollView {
   };
 
   ToggleButton& AddButton(std::string_view label, std::string_view style, std::string name);
+  // The tabs that stand in the bar itself, group buttons included.
+  std::vector<ToggleButton*> MainButtons() const;
+  void Dress(ToggleButton& button) const;
   void SelectGroup(const Node& group_button);
   void Edit(int index, const std::function<void(TabState&)>& change);
   // Gives each button its look, and returns those that show, in order.
@@ -77,6 +84,8 @@ class Tabbar : public ScrollView {
   int selected_ = 0;
   float gap_ = 4;
   std::optional<float> least_width_;
+  std::string toggle_image_;  // Empty for the theme's.
+  std::optional<float> title_size_;
   std::function<void(int)> on_select_;
   std::function<void(int)> adapter_;
 };

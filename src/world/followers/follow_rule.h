@@ -24,6 +24,13 @@ struct FollowRule {
   int wander_reach = 0;  // From the owner to the side of the box; 0 for one that never wanders.
 };
 
+// The divine general's and the small pet's way of following: near, and wandering a little.
+inline constexpr FollowRule kCompanionRule{.teleport_beyond = 20,
+                                           .teleport_beyond_flying = 45,
+                                           .speed_factor = 1.15,
+                                           .idle_delay = 3.1,
+                                           .wander_reach = 7};
+
 inline Vec2 InTiles(TilePos tile) { return {tile.x, tile.y}; }
 
 // A follower's points are in tiles and keep their fractions; they are drawn at the centre of the

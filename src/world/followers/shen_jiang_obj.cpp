@@ -8,18 +8,9 @@
 #include "world/followers/follower_tables.h"
 
 namespace corvanth {
-namespace {
-
-constexpr FollowRule kRule{.teleport_beyond = 20,
-                           .teleport_beyond_flying = 45,
-                           .speed_factor = 1.15,
-                           .idle_delay = 3.1,
-                           .wander_reach = 7};
-
-}  // namespace
 
 ShenJiangObj::ShenJiangObj(std::shared_ptr<ShenJiangObjVo> vo)
-    : Follower(SceneObjType::ShenJiangObj, std::move(vo), kRule) {}
+    : Follower(SceneObjType::ShenJiangObj, std::move(vo), kCompanionRule) {}
 
 void ShenJiangObj::InitResId() {
   const ShenJiangObjVo& vo = GetVo();

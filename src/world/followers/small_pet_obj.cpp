@@ -8,18 +8,9 @@
 #include "world/followers/follower_tables.h"
 
 namespace corvanth {
-namespace {
-
-constexpr FollowRule kRule{.teleport_beyond = 20,
-                           .teleport_beyond_flying = 45,
-                           .speed_factor = 1.15,
-                           .idle_delay = 3.1,
-                           .wander_reach = 7};
-
-}  // namespace
 
 SmallPetObj::SmallPetObj(std::shared_ptr<SmallPetObjVo> vo)
-    : Follower(SceneObjType::SmallPetObj, std::move(vo), kRule) {}
+    : Follower(SceneObjType::SmallPetObj, std::move(vo), kCompanionRule) {}
 
 void SmallPetObj::InitResId() {
   const SmallPetObjVo& vo = GetVo();

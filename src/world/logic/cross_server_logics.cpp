@@ -1,8 +1,11 @@
 #include "world/logic/cross_server_logics.h"
 
+#include <utility>
+
 #include "base/count_down_manager.h"
 #include "base/maths.h"
 #include "engine/nodes/sprite.h"
+#include "framework/resources/res_path.h"
 #include "player/role/role_data.h"
 #include "ui/controls/number_bar.h"
 #include "ui/render_unit.h"
@@ -126,6 +129,19 @@ void KeptAttackMode::Restore(bool force) {
 }
 
 // ---- The count-down badge ---------------------------------------------------------------------
+
+SceneCountDownBadge::Look SceneCountDownBadge::AboveMiddle(std::string_view key,
+                                                           std::string picture, Vec2 digits_at,
+                                                           float height) {
+  return {.key = std::string(key),
+          .picture = std::move(picture),
+          .digit_root = ResPath::GetCommon("num_147_"),
+          .digits_at = digits_at,
+          .place = [height] {
+            const RenderUnit& unit = HandleRenderUnit();
+            return Vec2{unit.GetWidth() / 2, unit.GetHeight() / 2 + height};
+          }};
+}
 
 SceneCountDownBadge::SceneCountDownBadge(Look look) : look_(std::move(look)) {}
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/geometry.h"
 #include "base/handle.h"
@@ -107,6 +108,9 @@ class SceneCountDownBadge {
   };
 
   explicit SceneCountDownBadge(Look look);
+  // A look whose digits are the common large ones and which stands `height` above the middle of
+  // the screen.
+  static Look AboveMiddle(std::string_view key, std::string picture, Vec2 digits_at, float height);
   ~SceneCountDownBadge();
   SceneCountDownBadge(const SceneCountDownBadge&) = delete;
   SceneCountDownBadge& operator=(const SceneCountDownBadge&) = delete;

@@ -4,6 +4,8 @@
 
 #include "base/format.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "engine/sound/sound_device.h"
 #include "features/arenas/field1v1/field1v1_ctrl.h"
 #include "features/arenas/field1v1/field1v1_ji_lu_view.h"
 #include "features/arenas/field1v1/field1v1_tiao_zhan_view.h"
@@ -13,9 +15,11 @@
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "protocol/field_1v1.h"
+#include "protocol/game_enum.h"
 #include "protocol/scene_exit.h"
 #include "support/scene_fixture.h"
 #include "ui/controls/number_bar.h"
+#include "ui/notices/avatar_manager.h"
 #include "ui/text/markup.h"
 #include "world/logic/base_scene_logic.h"
 
@@ -382,6 +386,63 @@ TEST_F(Field1v1Test, TheFightSceneHoldsTheRoleUntilTheFightAndLeavingBringsTheWi
   EnterScene();
   Step(3);
   EXPECT_TRUE(IsShown("Field1v1TiaoZhanView"));
+}
+
+// Each fighter's head stands in a circle at the top corners: the player's at its own place, the
+// opponent's at the other, each the picture of its profession until an upload comes.
+TEST_F(Field1v1Test, EachFighterShowsItsHeadInItsCorner) {
+  EnterScene(kFieldScene, {15, 15});
+  PushInfo(Info());
+  Push(SCChallengeFieldStatus{
+      .scene_user_list = {{.obj_id = kMainObjId, .name = RoleData::Vo().role_name, .prof = 2},
+                          {.obj_id = 7, .name = "Shadow", .prof = 3, .hp = 100}},
+      .status = FIELD1V1_STATUS::PREPARE,
+      .next_time = Now() + 30});
+  Step(2);
+  const struct {
+    const char* head;
+    const char* place;
+    int prof;
+  } heads[] = {{"img_head_1", "layout_headpanel_1/ph_fieldrole1", 2},
+               {"img_head_2", "layout_headpanel_2/ph_fieldrole2", 3}};
+  for (const auto& [head, place, prof] : heads) {
+    const auto* picture = dynamic_cast<const Sprite*>(
+        FindNode(Format("FieldHeadPanel/%s/%s", std::string(place), std::string(head))));
+    ASSERT_NE(picture, nullptr) << head;
+    EXPECT_TRUE(IsShown(Format("FieldHeadPanel/%s", std::string(head))));
+    EXPECT_EQ(picture->PicturePath(), AvatarManager::GetDefAvatar(prof)) << head;
+  }
+}
+
+// Who fell is heard by the player's sex: the opponent's fall a win, the player's own a loss, and
+// nothing while both stand.
+TEST_F(Field1v1Test, AFallIsHeardAsAWinOrALossInThePlayersVoice) {
+  std::vector<std::string> heard;
+  const Token listening = SoundDevice::Instance().on_effect.Connect(
+      [&heard](const std::string& path) { heard.push_back(path); });
+  EnterScene(kFieldScene, {15, 15});
+  PushInfo(Info());
+  PushStatus(FIELD1V1_STATUS::PROCEED, 100, 60);
+  EXPECT_TRUE(heard.empty());
+  const struct {
+    int sex;
+    int64_t own_hp;
+    int64_t opponent_hp;
+    const char* sound;
+  } cases[] = {{GameEnum::MALE, 100, 0, "res/audio/other/win_male.mp3"},
+               {GameEnum::FEMALE, 100, 0, "res/audio/other/win_female.mp3"},
+               {GameEnum::MALE, 0, 0, "res/audio/other/fall_male.mp3"},
+               {GameEnum::FEMALE, 0, 40, "res/audio/other/fall_female.mp3"}};
+  for (const auto& c : cases) {
+    heard.clear();
+    Push(SCChallengeFieldStatus{
+        .scene_user_list = {{.obj_id = kMainObjId, .name = "Me", .sex = c.sex, .hp = c.own_hp},
+                            {.obj_id = 7, .name = "Shadow", .hp = c.opponent_hp}},
+        .status = FIELD1V1_STATUS::OVER,
+        .next_time = Now() + 5});
+    Step(2);
+    EXPECT_EQ(heard, std::vector<std::string>{c.sound}) << c.sex << " " << c.own_hp;
+  }
 }
 
 // The box at the top counts the whole wait from its first second; the big digits only its end.

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/nodes/sprite.h"
@@ -255,9 +256,14 @@ TEST_F(MessBattleTest, TheBattleTabShowsTurnBossScoreAndPlaceFromOne) {
   const std::string place_one = RichText(Lang("LuanDouBattle", "JiFenStr", 75, 1)).ShownText();
   EXPECT_EQ(Follow().InfoPage()->Rich("rich_role_cur_jifen").ShownText(), place_one);
   EXPECT_EQ(Follow().RankPage()->Rich("rich_role_jifen").ShownText(), place_one);
-  // Its tabs say this battle's own words.
-  EXPECT_EQ(TextOf("btn_luandou_info"), Lang("LuanDouBattle", "TabInfo"));
-  EXPECT_EQ(TextOf("btn_luandou_rank"), Lang("LuanDouBattle", "TabRank"));
+  // Its tabs wear the HUD's word pictures, and no words of their own.
+  for (const auto& [tab, word] : {std::pair{"btn_luandou_info", "res/xui/mainui/word_info1.png"},
+                                  std::pair{"btn_luandou_rank", "res/xui/mainui/word_rank1.png"}}) {
+    const auto* caption = dynamic_cast<const Sprite*>(FindNode(std::string(tab) + "/img_word"));
+    ASSERT_NE(caption, nullptr) << tab;
+    EXPECT_EQ(caption->PicturePath(), word);
+    EXPECT_EQ(TextOf(tab), "");
+  }
 }
 
 TEST_F(MessBattleTest, TheRedistributionCountsDownInMinutesAndSecondsAndEndsOnZero) {

@@ -74,6 +74,8 @@ TEST_F(PersonalBossTest, TheRoleOfALairsLevelFindsItChosenAndEntersThroughTheTic
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->CurrentBossId(), 3404);
   EXPECT_TRUE(Shows(Lang("Boss", "LeftPerBossEnterTip", kEntriesAllowed - 1, kEntriesAllowed)));
+  // A row is its picture and its name; the name's colour tells whether the role may enter.
+  EXPECT_EQ(FindNode("BossView/ph_per_boss_list_1/lbl_need_level"), nullptr);
   Sent().Clear();
   Tap("BossView/btn_per_go_kill");
   EXPECT_EQ(Sent().Count<CSEnterFB>(), 0);  // The dialog asks first.

@@ -237,16 +237,18 @@ class SYTicketTest : public ItemTest {
 TEST_F(SYTicketTest, OwningOneOfThreeShowsDarkRedAndTheShortfallsCostAndTheNeedStays) {
   Deal({{0, {.item_id = kTicket, .num = 1}}});
   for (int shown = 0; shown < 2; ++shown) {
-    Ctrl().SetSYBossComsunData(ShengYinBoss::kEnterMode, kTicket, 3, Lang("Boss", "EnterSYBoss"),
-                               Lang("Boss", "EnterBossConsum"), [] {});
+    Ctrl().ShengYin().SetSYBossComsunData(ShengYinBoss::kEnterMode, kTicket, 3,
+                                          Lang("Boss", "EnterSYBoss"),
+                                          Lang("Boss", "EnterBossConsum"), [] {});
     Wait(0.1);
     EXPECT_EQ(Ctrl().ShengYin().TicketView().Need(), 3);
     EXPECT_TRUE(Shows("1/3"));
     EXPECT_EQ(CostLine(), Format("Worth %d bound gold at the shop.", 2 * kTicketPrice)) << shown;
   }
   Deal({{0, {.item_id = kTicket, .num = 3}}});
-  Ctrl().SetSYBossComsunData(ShengYinBoss::kEnterMode, kTicket, 3, Lang("Boss", "EnterSYBoss"),
-                             Lang("Boss", "EnterBossConsum"), [] {});
+  Ctrl().ShengYin().SetSYBossComsunData(ShengYinBoss::kEnterMode, kTicket, 3,
+                                        Lang("Boss", "EnterSYBoss"),
+                                        Lang("Boss", "EnterBossConsum"), [] {});
   Wait(0.1);
   EXPECT_TRUE(Shows("3/3"));
   EXPECT_EQ(CostLine(), Format("Worth %d bound gold at the shop.", 3 * kTicketPrice));

@@ -1,13 +1,18 @@
+#include "base/event_bus.h"
 #include "features/character/strategy/equip_strategy_data.h"
+#include "framework/scene_events.h"
 #include "player/guide/guide_targets.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "protocol/equip.h"
 #include "protocol/game_enum.h"
 #include "protocol/knapsack.h"
+#include "protocol/meridian.h"
 #include "support/client_fixture.h"
 #include "support/digit_bars.h"
 #include "ui/lists/list_core.h"
+#include "ui/windows/tabbed_view.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
@@ -17,6 +22,8 @@ using testing::Not;
 
 constexpr int kPlainSword = 5100;
 constexpr int kFineSword = 5103;
+constexpr int kRealmCrystal = 27493;
+constexpr int kIntroTab = 11;
 
 class CharacterWindowTest : public ClientTest {
  protected:
@@ -105,6 +112,41 @@ TEST_F(CharacterWindowTest, ABetterPieceLightsTheDotAndAWornOneComesOff) {
   EXPECT_EQ(target->node->Parent(), FindNode("ph_equip_cell_5"));
   Play("tap ph_equip_cell_5\ntap ItemTip/\"Take Off\"");
   EXPECT_EQ(Sent().Last<CSTakeOffEquip>()->index, GameEnum::EQUIP_INDEX_WUQI);
+}
+
+// The intro toggle follows whichever of the equipment and realm dots changed last.
+TEST_F(CharacterWindowTest, TheIntroToggleShowsTheDotThatChangedLast) {
+  GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
+  WearSword();
+  Play("route role_view\nuntil ph_equip_cell_5");
+  const auto intro_count = [] {
+    for (const Handle<ViewCore>& view : ViewManager::Instance().AllViews()) {
+      const auto* tabbed = dynamic_cast<const TabbedView*>(view.Get());
+      if (tabbed && view->GetViewName() == "role_view" && tabbed->GetTabbar()) {
+        return tabbed->GetTabbar()->GetRemindNumByIndex(kIntroTab);
+      }
+    }
+    return -1;
+  };
+  RoleData::Instance().role_vo.capability = 1'000'000;
+  RoleData::Instance().RoleInfoOk();
+  Push(SCRoleJingJie{.jingjie_level = 0});
+  const auto put = [this](int index, int item_id, int64_t num) {
+    SCKnapsackItemChange change;
+    change.index = index;
+    change.item_id = item_id;
+    change.num = num;
+    Push(change);
+    Step(2);
+  };
+  put(3, kRealmCrystal, 5);
+  ASSERT_EQ(Remind::Instance().GetRemidNum(RemindId::role_jingjie), 1);
+  put(4, kFineSword, 1);
+  ASSERT_EQ(Remind::Instance().GetRemidNum(RemindId::equip_can_operate), 1);
+  EXPECT_EQ(intro_count(), 1) << "the last one to change, not the sum";
+  put(3, kRealmCrystal, 0);
+  ASSERT_EQ(Remind::Instance().GetRemidNum(RemindId::role_jingjie), 0);
+  EXPECT_EQ(intro_count(), 0) << "the realm dot went out last";
 }
 
 TEST_F(CharacterWindowTest, OnlyARouteLeadsToTheMoneyTab) {

@@ -54,6 +54,8 @@ TEST_F(DrugstoreTest, OnlyAVipOrAVisitorOfTheApothecaryGetsTheCounter) {
 TEST_F(DrugstoreTest, TheBagBesideTheMedicinesTipsOpensCellsAndSorts) {
   Deal({{0, {kBagKey, 9}}, {3, {kWhetstone, 5}}});
   OpenShop();
+  const std::vector<std::string> titles = TitlePictures("Drugstore");
+  EXPECT_NE(std::ranges::find(titles, "res/xui/trade/t_yaodian.png"), titles.end());
   EXPECT_TRUE(IsShown("Drugstore/page_dot_5"));
   EXPECT_FALSE(IsShown("Drugstore/page_dot_6"));
 

@@ -122,6 +122,9 @@ class VipGoldShopTest : public PracticeTest {
 // two gold and shows 10 of 12.
 TEST_F(VipGoldShopTest, BuyingVipTwentyGoodsTakesTheGoldAndTheCountDrops) {
   Play("route gm_shop2\nuntil GmShop2View/tab_2\ntap GmShop2View/tab_2");
+  const std::vector<std::string> titles = TitlePictures("GmShop2View");
+  EXPECT_NE(std::ranges::find(titles, "res/xui/shop/t_gm_shop.png"), titles.end());
+
   const std::string item = "GmShop2View/grid_2/ph_scroll_shop_2";
   ASSERT_THAT(TextOf(item), testing::HasSubstr("Steed Charm"));
   EXPECT_THAT(TextOf(item), testing::HasSubstr("12/12"));
@@ -278,9 +281,9 @@ TEST_F(GiftBagShopTest, ABagBoughtOnceIsGrantedOnceHoweverOftenItIsPaid) {
   EXPECT_TRUE(GmShopData::IsBought(1));
 }
 
-// A gift bag is paid without the top-up's cross-server and switch checks: the channel is called
-// in both cases, after the one question.
-TEST_F(GiftBagShopTest, OnACrossServerOrWithTopUpsOffTheBagIsStillPaid) {
+// A gift bag is paid with real money: on a cross server or with top-ups off it is refused as a
+// top-up is, before any question and without reaching the channel.
+TEST_F(GiftBagShopTest, OnACrossServerOrWithTopUpsOffTheBagIsRefused) {
   Play("route GmShop\nuntil GmShopView/btn_buy");
   const struct {
     int bag;
@@ -290,7 +293,6 @@ TEST_F(GiftBagShopTest, OnACrossServerOrWithTopUpsOffTheBagIsStillPaid) {
   } cases[] = {{1, true, true, "You cannot top up on a cross server."},
                {3, false, false, "Top-ups are not open during the closed test."}};
   GlobalConfig& config = GLOBAL_CONFIG();
-  size_t paid = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.refusal);
     config.is_on_cross_server = c.cross_server;
@@ -298,16 +300,20 @@ TEST_F(GiftBagShopTest, OnACrossServerOrWithTopUpsOffTheBagIsStillPaid) {
     Tap(Bag(c.bag));
     Tap(kBuy);
     Step();
-    EXPECT_FALSE(Shows(c.refusal));
-    ASSERT_TRUE(IsShown("Alert"));
-    Tap("Alert/btn_ok");
-    ASSERT_TRUE(WaitFor([&] { return orders_.size() > paid; }, 5));
-    paid = orders_.size();
+    EXPECT_TRUE(Shows(c.refusal));
+    EXPECT_FALSE(IsShown("Alert"));
     Wait(1);
   }
   config.is_on_cross_server = false;
   config.param_list.switch_list.open_chongzhi = true;
-  EXPECT_EQ(orders_.size(), 2u);
+  EXPECT_TRUE(orders_.empty());
+  // Back on the home server with top-ups on, the same bag is asked and paid.
+  Tap(Bag(1));
+  Tap(kBuy);
+  Step();
+  ASSERT_TRUE(IsShown("Alert"));
+  Tap("Alert/btn_ok");
+  EXPECT_TRUE(WaitFor([&] { return orders_.size() == 1; }, 5));
 }
 
 // The strip shows what a bag holds: a gift inside by its own icon, else the first content; a bag

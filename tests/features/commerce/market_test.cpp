@@ -96,6 +96,8 @@ TEST_F(MarketTest, OwnListingsAreNotBoughtAndARecallAsksForTheListAgain) {
 TEST_F(MarketTest, TheBuyTabSearchesFromPageOneAndThePageKeypadSendsOnlyRealPages) {
   MarketCtrl::Instance().Open();
   Wait(1);
+  const std::vector<std::string> titles = TitlePictures("Market");
+  EXPECT_NE(std::ranges::find(titles, "res/xui/market/t_market.png"), titles.end());
   ASSERT_GE(Sent().Count<CSPublicSaleSearch>(), 1);
   EXPECT_EQ(Sent().Last<CSPublicSaleSearch>()->req_page, 1);
   EXPECT_EQ(Sent().Last<CSPublicSaleSearch>()->item_type, 0);

@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "base/maths.h"
 #include "engine/nodes/sprite.h"
+#include "features/commerce/recharge/recharge_data.h"
 #include "features/commerce/recharge/recharge_reward_ctrl.h"
 #include "features/commerce/recharge/recharge_reward_data.h"
 #include "features/common/items/base_cell.h"
@@ -51,12 +52,15 @@ class RechargeRewardWindowsTest : public PracticeTest {
 
   // The caption picture's name on the window's button, and whether the button takes taps.
   static std::string Caption(std::string_view window, std::string_view button) {
-    const auto* caption =
-        dynamic_cast<const Sprite*>(FindNode(Format("%s/%s/img_btn_name", window, button)));
-    if (!caption) return "<not shown>";
-    const std::string& path = caption->PicturePath();
-    const size_t slash = path.rfind('/');
-    return path.substr(slash + 1, path.size() - slash - 1 - std::string_view(".png").size());
+    return PictureName(Format("%s/%s/img_btn_name", window, button));
+  }
+  // The picture's own name, without its folder and ending.
+  static std::string PictureName(std::string_view path) {
+    const auto* picture = dynamic_cast<const Sprite*>(FindNode(path));
+    if (!picture) return "<not shown>";
+    const std::string& file = picture->PicturePath();
+    const size_t slash = file.rfind('/');
+    return file.substr(slash + 1, file.size() - slash - 1 - std::string_view(".png").size());
   }
   static bool Pressable(std::string_view window, std::string_view button) {
     const Node* node = FindNode(Format("%s/%s", window, button));
@@ -244,6 +248,50 @@ TEST_F(RechargeRewardWindowsTest, TheRechargeIconsCallForAttentionUntilTheirWind
   Push(record);
   Wait(0.2);
   EXPECT_FALSE(IsShown("btn_daily_recharge/effect_attention"));
+}
+
+// Reaching level 30 or 52 hangs the first-recharge hint below its icon two seconds later, for ten
+// seconds, while the highest tier is not topped up; opening the window takes it down.
+TEST_F(RechargeRewardWindowsTest, LevelThirtyOrFiftyTwoHangsTheFirstTopUpHintForTenSeconds) {
+  constexpr std::string_view kHint = "layout_first_recharge_tips";
+  SCChongZhiInfo record = Record();
+  record.history_recharge = 0;
+  Push(record);
+  Wait(0.2);
+  ASSERT_TRUE(IsShown("btn_firstCharge"));
+  const auto reach = [this](int level) {
+    Play(Format("/gm setrolelevel:%d", level));
+    ASSERT_TRUE(WaitFor([level] { return RoleData::Level() == level; }, 5));
+  };
+  reach(31);
+  Wait(3);
+  EXPECT_FALSE(IsShown(kHint)) << "not at other levels";
+  reach(30);
+  Wait(1.5);
+  EXPECT_FALSE(IsShown(kHint)) << "two seconds after the level";
+  Wait(1);
+  EXPECT_TRUE(IsShown(kHint));
+  SaveShot("first_recharge_hint");
+  Wait(8);
+  EXPECT_TRUE(IsShown(kHint));
+  Wait(2.5);
+  EXPECT_FALSE(IsShown(kHint));
+  reach(52);
+  Wait(2.5);
+  EXPECT_TRUE(IsShown(kHint));
+  Tap("btn_firstCharge");
+  ASSERT_TRUE(WaitFor([] { return IsShown(Format("%s/btn_close_window", kFirst)); }, 5));
+  EXPECT_FALSE(IsShown(kHint));
+  reach(30);
+  Wait(2.5);
+  EXPECT_FALSE(IsShown(kHint)) << "not while the window is open";
+  Close(kFirst);
+  // Topped up to the highest tier: no hint.
+  record.history_recharge = Data::GetFirstRechargeMaxNeedGold().value_or(0);
+  Push(record);
+  reach(52);
+  Wait(2.5);
+  EXPECT_FALSE(IsShown(kHint));
 }
 
 // The daily tiers: a record selects the lowest tier to claim, or keeps the selection while none
@@ -453,7 +501,8 @@ TEST_F(RechargeRewardWindowsTest, TheRepeatRewardIsClaimedOnceFromItsIconAndTheI
 // The weekday stages: each record turns to the first stage not claimed, the arrows stop at the
 // ends, and a page out of reach sends the player to top up.
 TEST_F(RechargeRewardWindowsTest, TheStagesWindowTurnsToTheFirstUnclaimedStage) {
-  const auto page = [] { return TextOf(Format("%s/lbl_stage", kTotal)); };
+  // The page shows which stage it is by its amount picture alone.
+  const auto page = [] { return PictureName(Format("%s/img_goldnum_bg", kTotal)); };
   const struct {
     int64_t total;
     uint32_t claimed;
@@ -462,10 +511,10 @@ TEST_F(RechargeRewardWindowsTest, TheStagesWindowTurnsToTheFirstUnclaimedStage) 
     bool left;
     bool right;
   } cases[] = {
-      {0, 0, "Stage 1 of 4", "btn_name_cdxq", false, true},
-      {5000, 0b0011, "Stage 3 of 4", "btn_name_lqjl", true, true},
-      {20000, 0b1111, "Stage 1 of 4", "btn_name_ylq", false, true},
-      {1200, 0, "Stage 1 of 4", "btn_name_lqjl", false, true},
+      {0, 0, "gold_num_bg1", "btn_name_cdxq", false, true},
+      {5000, 0b0011, "gold_num_bg3", "btn_name_lqjl", true, true},
+      {20000, 0b1111, "gold_num_bg1", "btn_name_ylq", false, true},
+      {1200, 0, "gold_num_bg1", "btn_name_lqjl", false, true},
   };
   Open(Ctrl().windows.open_total_recharge, kTotal);
   for (const auto& c : cases) {
@@ -483,10 +532,10 @@ TEST_F(RechargeRewardWindowsTest, TheStagesWindowTurnsToTheFirstUnclaimedStage) 
   // Between the second and third stages' needs: turning right twice reaches a page to top up for.
   Tap(Format("%s/btn_right_page", kTotal));
   Tap(Format("%s/btn_right_page", kTotal));
-  EXPECT_EQ(page(), "Stage 3 of 4");
+  EXPECT_EQ(page(), "gold_num_bg3");
   EXPECT_EQ(Caption(kTotal, "layout_recharge"), "btn_name_cdxq");
   Tap(Format("%s/btn_right_page", kTotal));
-  EXPECT_EQ(page(), "Stage 4 of 4");
+  EXPECT_EQ(page(), "gold_num_bg4");
   EXPECT_FALSE(IsShown(Format("%s/btn_right_page", kTotal)));
   Sent().Clear();
   Tap(Format("%s/layout_recharge", kTotal));
@@ -506,9 +555,34 @@ TEST_F(RechargeRewardWindowsTest, AWeekdayStageIsClaimedFromItsPage) {
   ASSERT_TRUE(WaitFor([] { return HasBit(Data::GetRechargeFetchFlag(), 0); }, 10));
   Wait(0.2);
   // On to the second stage, which 1000 reaches too.
-  EXPECT_EQ(TextOf(Format("%s/lbl_stage", kTotal)), "Stage 2 of 4");
+  EXPECT_EQ(PictureName(Format("%s/img_goldnum_bg", kTotal)), "gold_num_bg2");
+  EXPECT_FALSE(FindNode(Format("%s/lbl_stage", kTotal))) << "no figure beside the picture";
   EXPECT_EQ(Caption(kTotal, "layout_recharge"), "btn_name_lqjl");
   SaveShot("total_recharge_stage_2");
+}
+
+// A role short of the top first-recharge tier is pointed to its icon on reaching level 30 or 52,
+// two seconds later and for ten, and opening the window takes the hint down.
+TEST_F(PracticeTest, TheFirstRechargeHintComesAtLevelsThirtyAndFiftyTwo) {
+  constexpr std::string_view kHint = "layout_first_recharge_tips";
+  Play("enter hint_newcomer\n/gm jumptotrunk:999\nuntil WelcomeView\nkey back\nuntil btn_head");
+  ASSERT_LT(RechargeData::Instance().GetHistoryRecharge(), *Data::GetFirstRechargeMaxNeedGold());
+  Play("/gm setrolelevel:30");
+  Wait(1.5);
+  EXPECT_FALSE(IsShown(kHint));
+  Wait(1);
+  EXPECT_TRUE(IsShown(kHint));
+  SaveShot("first_recharge_hint");
+  Wait(10);
+  EXPECT_FALSE(IsShown(kHint));
+  Play("/gm setrolelevel:31");
+  Wait(3);
+  EXPECT_FALSE(IsShown(kHint));
+  Play("/gm setrolelevel:52");
+  Wait(2.5);
+  EXPECT_TRUE(IsShown(kHint));
+  RechargeRewardCtrl::Instance().Open();
+  EXPECT_FALSE(IsShown(kHint));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/content.h"
 #include "base/format.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "engine/skin/skin.h"
 #include "features/commerce/recharge/invest_plan_page.h"
@@ -28,6 +30,7 @@
 #include "protocol/server_activity.h"
 #include "support/client_fixture.h"
 #include "ui/controls/number_bar.h"
+#include "ui/controls/progress_bar.h"
 #include "ui/widgets/button.h"
 #include "ui/windows/view_manager.h"
 
@@ -106,6 +109,30 @@ TEST_F(RechargeWindowTest, APaymentOfSixArrivesOnceAfterTheServersWordAndTheTier
   EXPECT_FALSE(Shows("The payment did not go through"));
 }
 
+// A tapped tier only asks: no selection frame is left on it, whatever was tapped before.
+TEST_F(RechargeWindowTest, ATappedTierAsksAndKeepsNoSelectionMark) {
+  Play("route recharge\nuntil RechargeView/\"¥328\"");
+  const auto visible_nodes = [](const Node& root) {
+    int count = 0;
+    const auto walk = [&count](const auto& self, const Node& node) -> void {
+      if (!node.IsVisible()) return;
+      ++count;
+      for (const auto& child : node.Children()) self(self, *child);
+    };
+    walk(walk, root);
+    return count;
+  };
+  const Node* tier = FindNode(kSixTier);
+  ASSERT_TRUE(tier);
+  const int before = visible_nodes(*tier);
+  Tap(kSixTier);
+  ASSERT_TRUE(IsShown("Alert"));
+  Tap("Alert/btn_cancel");
+  Step();
+  EXPECT_EQ(visible_nodes(*tier), before);
+  EXPECT_TRUE(orders_.empty());
+}
+
 // The veteran bought the gold card two days ago and claimed its first day.
 TEST_F(RechargeWindowTest, AnInvestmentCardIsBoughtThroughTheChannelAndClaimedDayByDay) {
   Play("route recharge#recharge_card\nuntil RechargeView/\"Day 2\"");
@@ -131,6 +158,20 @@ TEST_F(RechargeWindowTest, AnInvestmentCardIsBoughtThroughTheChannelAndClaimedDa
 // The veteran is VIP 6 and has bought the gift bags of levels 1 and 2.
 TEST_F(RechargeWindowTest, TheVipTabShowsTheProgressAndSellsALevelsGiftBagAfterAsking) {
   Play("route vip\nuntil RechargeView/lbl_vip_progress 6480/10000");
+  // The bar fills over two seconds with a spark at its end.
+  const Node* holder = FindNode("RechargeView/prog_vip_progress");
+  ASSERT_TRUE(holder);
+  const auto* bar = dynamic_cast<const ProgressBar*>(holder);
+  for (const auto& child : holder->Children()) {
+    if (!bar) bar = dynamic_cast<const ProgressBar*>(child.get());
+  }
+  ASSERT_TRUE(bar);
+  EXPECT_TRUE(std::ranges::any_of(bar->Children(), [](const auto& child) {
+    return dynamic_cast<const AnimateSprite*>(child.get()) != nullptr;
+  }));
+  EXPECT_LT(bar->GetCurPercent(), 60);
+  Wait(2);
+  EXPECT_DOUBLE_EQ(bar->GetCurPercent(), 64.8);
   EXPECT_EQ(TextOf("RechargeView/ph_num_now"), "6");
   EXPECT_EQ(TextOf("RechargeView/ph_num_next"), "7");
   EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Bought");

@@ -117,6 +117,20 @@ TEST_F(DungeonHallTest, AChosenLayerPastTheThirdStandsThirdInView) {
   for (const int position : {3, 4, 5}) EXPECT_TRUE(in_view(position)) << position;
 }
 
+// The chosen layer is told only by standing clear of the shade over the others.
+TEST_F(DungeonHallTest, TheChosenLayerStandsOutOfTheShadeWithNoFrame) {
+  SetLevel(400);
+  PushCopper(1, {3, 3, 0, 0, 0});
+  OpenCopperTab();
+  for (const int position : {1, 2, 3}) {
+    const std::string card = Format("FuBenPanelView/ph_tongbi_list_%d", position);
+    const bool chosen = position == 3;
+    EXPECT_EQ(IsShown(card + "/img_dim"), !chosen) << position;
+    EXPECT_EQ(FindNode(card)->ZOrder(), chosen ? 100 : 98) << position;
+    EXPECT_FALSE(IsShown(card + "/img_chosen")) << position;
+  }
+}
+
 TEST_F(DungeonHallTest, ALayerOpensOnlyWithThreeStarsOnTheOneBefore) {
   SetLevel(350);
   PushCopper(2, {3, 3, 2, 0, 0});

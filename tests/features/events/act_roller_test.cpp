@@ -98,15 +98,16 @@ TEST_F(ActRollerTest, ASpinSendsOneRollAndStopsOnTheServersCellHoweverLateTheAns
 TEST_F(ActRollerTest, TenRollsAndASkippedSpinSendOneRequestAndTurnNothing) {
   OpenWindow();
   Sent().Clear();
-  Tap(Node("btn_ten_checkbox"));
-  EXPECT_TRUE(IsShown(Node("img_ten_hook")));
+  Tap(Node("layout_hook"));
+  EXPECT_TRUE(IsShown(Node("img_ten_hook"))) << "a tick box ticks from its words too";
   Roll();
   EXPECT_EQ(Rolls(1), 1);
   EXPECT_FALSE(Spin().Spinning());
   EXPECT_TRUE(BeginEnabled());
 
   Tap(Node("btn_ten_checkbox"));
-  Tap(Node("btn_hide_checkbox"));
+  EXPECT_FALSE(IsShown(Node("img_ten_hook")));
+  Tap(Node("layout_hide_hook"));
   Roll();
   EXPECT_EQ(Rolls(), 1);
   EXPECT_FALSE(Spin().Spinning());

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
-#include "features/events/server_activity/act_close_beta_data.h"
-#include "features/events/server_activity/act_close_beta_view.h"
+#include "features/events/server_activity/close_beta/act_close_beta_data.h"
+#include "features/events/server_activity/close_beta/act_close_beta_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -16,6 +16,7 @@
 #include "protocol/server_activity.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
+#include "support/hall_page_fixture.h"
 
 namespace corvanth {
 namespace {
@@ -156,6 +157,14 @@ TEST_F(CloseBetaTest, TheWindowListsThePagesByOrderAndLeavesThemOutOfTheHall) {
   EXPECT_EQ(Sent().Last<CSCloseBetaActivityOperaReq>()->opera_type, CBA_OPERA_TYPE::REQ_INFO)
       << "opening asks for the record";
   EXPECT_EQ(TextOf(Format("%s/scroll_btnlist_1_2", kWindow)), rows[1].act_name);
+  EXPECT_THAT(PicturesUnder(FindNode(Format("%s/layout_close_beta_panel", kWindow))),
+              testing::Contains("res/xui/openserver/t_open_server3.png"))
+      << "the title is the window's word picture";
+  EXPECT_FALSE(IsShown(Format("%s/img_close_beta_title", kWindow)));
+  EXPECT_THAT(
+      PicturesUnder(FindNode(Format("%s/scroll_btnlist_1_2", kWindow))),
+      testing::IsSupersetOf({"res/xui/common/btn_107.png", "res/xui/common/btn_107_select.png"}))
+      << "a page's button and its chosen look";
   ActCloseBetaView& window = ServerActivityCtrl::Instance().close_beta_view();
   EXPECT_EQ(window.RemindOf(7), 1) << "the login page's button shows its dot";
   OpenWindow(2);

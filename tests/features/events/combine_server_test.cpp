@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "features/events/server_activity/act_combine_data.h"
-#include "features/events/server_activity/act_common_views.h"
-#include "features/events/server_activity/act_hot_sell_view.h"
-#include "features/events/server_activity/act_open_server_view.h"
+#include "engine/nodes/sprite.h"
+#include "features/events/server_activity/combine/act_combine_data.h"
+#include "features/events/server_activity/combine/act_hot_sell_view.h"
+#include "features/events/server_activity/hall/act_common_views.h"
+#include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "features/inventory/compose/compose_api.h"
@@ -341,6 +342,12 @@ TEST_F(CombinePracticeTest, TheRechargeDrawSpinsToThePrizeAndCountsDown) {
   const int hit = *Combine().combine_roll_result;
   EXPECT_TRUE(IsShown(Node("hot_sell_item_" + std::to_string(hit + 1) + "/img_select_effect")));
   SaveShot("combine_recharge_draw_landed");
+
+  // The skip box ticks from its words as from the box itself, and each tap flips it.
+  Tap(Node("layout_hook"));
+  EXPECT_TRUE(IsShown(Node("img_hide_hook")));
+  Tap(Node("btn_hide_checkbox"));
+  EXPECT_FALSE(IsShown(Node("img_hide_hook")));
 }
 
 TEST_F(CombinePracticeTest, ExchangeGroupBuyAndWordsWork) {
@@ -368,6 +375,10 @@ TEST_F(CombinePracticeTest, ExchangeGroupBuyAndWordsWork) {
   Wait(1);
   OpenAt(ServerActClientId::CS_GROUP_BUY);
   ASSERT_TRUE(WaitFor([] { return IsShown(Node("img_heading")); }, 5));
+  const auto* painting = dynamic_cast<const Sprite*>(FindNode(Node("img_page_painting")));
+  ASSERT_NE(painting, nullptr);
+  EXPECT_EQ(painting->PicturePath(), "res/xui/painting/openserve_bg_6.png")
+      << "the merged servers' group buying has its own painting";
   SaveShot("combine_group_buy");
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "features/events/server_activity/act_iwant_gold_view.h"
+#include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/sprite.h"
+#include "features/events/server_activity/draws/act_iwant_gold_view.h"
 #include "features/events/server_activity/server_activity_api.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "player/role/role_ctrl.h"
@@ -67,6 +69,27 @@ TEST_F(CornucopiaWindowTest, OneSpinSendsOneDrawWhateverTheResultsTiming) {
   EXPECT_EQ(Spin().Cell(), 3);
   EXPECT_FLOAT_EQ(Spin().Angle(), 90);
   EXPECT_TRUE(ButtonEnabled());
+}
+
+// Each cell wears its rate's medallion, and the cell won lights with the selection effect.
+TEST_F(CornucopiaWindowTest, TheCellsWearTheirRatesAndTheWonCellLights) {
+  const auto picture = [](std::string_view node) {
+    const auto* sprite =
+        dynamic_cast<const Sprite*>(FindNode(std::string(kView) + "/" + std::string(node)));
+    return sprite ? sprite->PicturePath() : std::string("<not shown>");
+  };
+  EXPECT_EQ(picture("img_slot_rate_1"), "res/xui/actroller/act_iwg_150.png");
+  EXPECT_EQ(picture("img_slot_rate_3"), "res/xui/actroller/act_iwg_300.png");
+  const std::string lit = std::string(kView) + "/img_slot_select_3";
+  EXPECT_FALSE(IsShown(lit));
+  SpinToTheDraw();
+  Push(SCRACornucopiaRollResult{.index = 3});
+  ASSERT_TRUE(WaitFor([] { return !Held(); }, 60));
+  const auto* effect = dynamic_cast<const AnimateSprite*>(FindNode(lit));
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->Path().name, "effect_3037");
+  EXPECT_FALSE(IsShown(std::string(kView) + "/img_slot_select_1"));
+  SaveShot("cornucopia_won");
 }
 
 TEST_F(CornucopiaWindowTest, AnAnswerThatNeverComesOrNamesNoCellEndsTheSpinAsFailed) {

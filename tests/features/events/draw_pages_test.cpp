@@ -5,10 +5,11 @@
 #include <set>
 
 #include "base/format.h"
-#include "features/events/server_activity/act_lucky_roll_views.h"
-#include "features/events/server_activity/act_online_lottery_view.h"
-#include "features/events/server_activity/act_open_server_view.h"
-#include "features/events/server_activity/gold_roll_wheel.h"
+#include "engine/nodes/sprite.h"
+#include "features/events/server_activity/draws/act_lucky_roll_views.h"
+#include "features/events/server_activity/draws/act_online_lottery_view.h"
+#include "features/events/server_activity/draws/gold_roll_wheel.h"
+#include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/language.h"
@@ -162,6 +163,22 @@ TEST_F(DrawPagesTest, EachSpinRollsOneGoldDigitAndStopsOnItThenTheNumberIsFetche
   Play("enter veteran\nwait 2");
   OpenAt(ServerActClientId::LUCKY_ROLL_GOLD);
   SaveShot("draw_pages_gold");
+  // The page's painting, the wheel's own behind it, and the roller's pointer.
+  for (const auto& [node, picture] : std::vector<std::pair<std::string, std::string>>{
+           {"img_page_painting", "res/xui/painting/lucky_glod.png"},
+           {"layout_gold_wheel", "res/xui/painting/lucky_gold_bg.png"},
+           {"img_roll_pointer", "res/xui/actroller/act_roller_pointer.png"}}) {
+    const auto* sprite = dynamic_cast<const Sprite*>(FindNode(std::string(kHall) + "/" + node));
+    ASSERT_NE(sprite, nullptr) << node;
+    EXPECT_EQ(sprite->PicturePath(), picture) << node;
+  }
+  for (const auto& [node, picture] : std::vector<std::pair<std::string, std::string>>{
+           {"btn_roll", "res/xui/actroller/btn_roll.png"},
+           {"btn_check", "res/xui/common/btn_104.png"}}) {
+    EXPECT_THAT(PicturesUnder(FindNode(std::string(kHall) + "/" + node)),
+                testing::Contains(picture))
+        << node;
+  }
   const std::string roll = std::string(kHall) + "/btn_roll";
   for (int digit = 0; digit < ActLuckyRollGoldView::kDigits + 1; ++digit) {
     Sent().Clear();

@@ -5,9 +5,9 @@
 
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
-#include "features/events/server_activity/act_goldingot_view.h"
-#include "features/events/server_activity/act_lucky_rows.h"
-#include "features/events/server_activity/act_open_server_view.h"
+#include "features/events/server_activity/draws/act_goldingot_view.h"
+#include "features/events/server_activity/draws/act_lucky_rows.h"
+#include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/language.h"

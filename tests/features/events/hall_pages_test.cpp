@@ -1,12 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/dungeons/hall/double_gain_seams.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
-#include "features/events/server_activity/act_daily_rank_views.h"
-#include "features/events/server_activity/act_double_gain_view.h"
-#include "features/events/server_activity/act_gobal_xunbao_view.h"
-#include "features/events/server_activity/act_lucky_draw_view.h"
+#include "features/events/server_activity/draws/act_gobal_xunbao_view.h"
+#include "features/events/server_activity/draws/act_lucky_draw_view.h"
+#include "features/events/server_activity/hall/act_double_gain_view.h"
+#include "features/events/server_activity/ranks/act_daily_rank_views.h"
 #include "features/social/rank/rank_api.h"
 #include "framework/language.h"
 #include "player/activity/server_act_client_id.h"
@@ -85,6 +86,10 @@ TEST_F(HallPagesTest, ALuckyStarRunLightsThreeLapsAndStopsOnTheDrawnPrizeWhichIs
   Play("enter veteran\nwait 2");
   OpenAt(ServerActClientId::LUCKY_DRAW);
   SaveShot("hall_pages_lucky_stars");
+  const auto* title = dynamic_cast<const Sprite*>(FindNode(InHall("img_title")));
+  ASSERT_NE(title, nullptr) << "the page's title is its word picture";
+  EXPECT_EQ(title->PicturePath(), "res/xui/openserver/text_lucky_roll.png");
+  EXPECT_FALSE(IsShown(InHall("label_title_name")));
   EXPECT_THAT(TextOf(InHall("rich_text_count")), testing::HasSubstr(": 2"));
   EXPECT_THAT(TextOf(InHall("rich_text_addcount")), testing::HasSubstr(" 150 "));
   ActLotteryDrawView* page = Shown<ActLotteryDrawView>();

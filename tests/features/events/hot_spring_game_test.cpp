@@ -52,10 +52,12 @@ TEST_F(SanXiaoReplayTest, TheFirstGridSaysNothingAndAKillsSingleLineSaysNothing)
   EXPECT_EQ(step.notice, "");
 }
 
-TEST_F(SanXiaoReplayTest, LinesAreCountedSoParallelLinesAreADouble) {
+// Five cells cleared make a double and seven a triple; two parallel lines clear six and are
+// neither, though both their effects play.
+TEST_F(SanXiaoReplayTest, TheCellsClearedMakeTheDoubleAndTheTripleSoParallelLinesAreNeither) {
   replay_.Step(full_);
   const std::pair<SanXiaoGrid, std::string> cases[] = {
-      {two_rows_, "D"}, {cross_, "D"}, {row_column_diagonal_, "T"}, {top_row_, ""}};
+      {two_rows_, ""}, {cross_, "D"}, {row_column_diagonal_, "T"}, {top_row_, ""}};
   for (const auto& [grid, notice] : cases) {
     replay_.KillSent();
     EXPECT_EQ(replay_.Step(grid).notice, notice) << testing::PrintToString(grid);
@@ -66,7 +68,8 @@ TEST_F(SanXiaoReplayTest, AClearWithNoKillSinceTheLastIsAChain) {
   replay_.Step(full_);
   replay_.KillSent();
   EXPECT_EQ(replay_.Step(top_row_).notice, "");
-  EXPECT_EQ(replay_.Step(two_rows_).notice, "DC");
+  EXPECT_EQ(replay_.Step(cross_).notice, "DC");
+  EXPECT_EQ(replay_.Step(two_rows_).notice, "C");
   replay_.ResetCounts();
   EXPECT_EQ(replay_.SendReqNum(), 0);
 }
@@ -75,7 +78,7 @@ TEST_F(SanXiaoReplayTest, AnEmptiedGridIsSkippedAndTheNextIsJudgedAgainstTheOneB
   replay_.Step(full_);
   EXPECT_TRUE(replay_.Step(nothing_left_).skipped);
   EXPECT_EQ(replay_.LastGrid(), full_);
-  EXPECT_EQ(replay_.Step(two_rows_).notice, "DC");
+  EXPECT_EQ(replay_.Step(cross_).notice, "DC");
 }
 
 constexpr double kNow = 1'800'000'000;

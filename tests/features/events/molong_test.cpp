@@ -5,12 +5,14 @@
 #include "features/events/molong/molong_ctrl.h"
 #include "features/events/molong/molong_data.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "framework/util/common_data_manager.h"
 #include "player/activity/activity_data.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "protocol/activity_type.h"
+#include "protocol/attribute.h"
 #include "protocol/hall_records.h"
 #include "protocol/molong.h"
 #include "protocol/server_time.h"
@@ -100,16 +102,20 @@ TEST_F(AuditMolongTest, AnAuditBuildNeverOpensTheBoard) {
 TEST_F(MolongTest, TheBoardShowsTheRewardsAheadAndTheStepsToThem) {
   OpenBoard();
   Board({});
-  for (const int grid :
-       {1, 3, 5, 6, 7, 9, 10, 11, 13, 15, 16, 17, 19, 20, 21, 23, 25, 26, 27, 30}) {
+  for (const int grid : {1, 3, 5, 6, 7, 9, 10, 11, 13, 15, 16, 17, 19, 20, 21, 23, 25, 26, 27}) {
     EXPECT_TRUE(CellShown(grid)) << grid;
   }
-  for (const int grid : {2, 4, 8, 12, 14, 18, 22, 24, 28, 29})
+  for (const int grid : {2, 4, 8, 12, 14, 18, 22, 24, 28, 29, 30})
     EXPECT_FALSE(CellShown(grid)) << grid;
   EXPECT_EQ(TextOf(Node("rich_next_steps")), "Steps to go: 1");
   EXPECT_EQ(TextOf(Node("rich_over_steps")), "Steps to go: 30");
   EXPECT_EQ(TextOf(Node("ph_step")), "5");
   EXPECT_EQ(TextOf(Node("img_rate_10")), "5%");
+  EXPECT_TRUE(IsShown(Node("ph_pos_10/img_special"))) << "a rebate wears its word";
+  EXPECT_FALSE(IsShown(Node("ph_pos_1/img_special"))) << "an item wears none";
+  EXPECT_TRUE(IsShown(Node("ph_pos_1/img_shadow"))) << "a grid's reward stands on a shadow";
+  EXPECT_FALSE(IsShown(Node("ph_pos_1/img_quality"))) << "and shows no quality frame";
+  EXPECT_TRUE(IsShown(Node("ph_next_reward/img_cell_bg"))) << "the next reward has its back";
 
   Board({.today_consume_gold = 3000, .today_move_step = 2, .total_move_step = 6});
   EXPECT_FALSE(CellShown(6)) << "a grid stepped on has paid out";
@@ -125,6 +131,34 @@ TEST_F(MolongTest, TheBoardShowsTheRewardsAheadAndTheStepsToThem) {
   Board({.curr_loop = 3});
   EXPECT_THAT(TextOf(Node("rich_nextstep_gold")), testing::HasSubstr("three laps"));
   EXPECT_FALSE(IsShown(Node("rich_consume_gold")));
+}
+
+// The first grade of the mount images that the laps' grand rewards grant.
+std::string PowerOf(int64_t attack, int64_t hp, int64_t defence) {
+  const Attribute first{.max_hp = hp, .gong_ji = attack, .fang_yu = defence};
+  return Format("+%d", CommonDataManager::GetCapability(first));
+}
+
+// The lap's grand reward grants a mount image: the last grid shows the image itself, not the
+// token's cell, and the image's combat power at its first grade stands beside it.
+TEST_F(MolongTest, TheLastGridShowsTheLapsGrandRewardAsTheLookItGrants) {
+  OpenBoard();
+  Board({});
+  EXPECT_TRUE(IsShown(Node("ph_pos_30/model_grand")));
+  EXPECT_FALSE(CellShown(30)) << "the look stands in place of the token";
+  EXPECT_TRUE(IsShown(Node("ph_over_reward/img_item"))) << "the top strip keeps the token";
+  EXPECT_TRUE(IsShown(Node("img_zhandouli")));
+  EXPECT_EQ(TextOf(Node("ph_zhandouli_num")), PowerOf(300, 6000, 240));
+  Wait(0.2);
+  SaveShot("molong_grand_look");
+
+  Board({.total_move_step = 12, .curr_loop = 1});
+  EXPECT_TRUE(IsShown(Node("ph_pos_30/model_grand")));
+  EXPECT_EQ(TextOf(Node("ph_zhandouli_num")), PowerOf(450, 9000, 360)) << "the second lap's";
+
+  Board({.curr_loop = 3});
+  EXPECT_FALSE(IsShown(Node("ph_pos_30/model_grand"))) << "no lap is left to win";
+  EXPECT_FALSE(IsShown(Node("img_zhandouli")));
 }
 
 class MolongPlayTest : public PracticeTest {};

@@ -112,6 +112,28 @@ TEST_F(MysteryHouseTest, APurchaseShowsTheListPriceTheAskedPriceAndTheTimeLeft) 
   EXPECT_TRUE(WindowShown()) << "the server's next info closes it";
 }
 
+// The list price is struck through, not covered: a thin line across the middle of its digits,
+// as long as the digits are, for a short price and a long one alike.
+TEST_F(MysteryHouseTest, TheStruckLineSpansTheListPricesDigitsAndLeavesThemReadable) {
+  for (const int task : {1, 5}) {
+    SCOPED_TRACE(task);
+    AskAndAnswer(Info(3, kBuyTask, 18, task));
+    ASSERT_TRUE(WindowShown());
+    const auto* price = dynamic_cast<const Label*>(FindNode("MysteryHouseView/lbl_gold_old"));
+    const Node* strike = FindNode("MysteryHouseView/img_strike");
+    ASSERT_TRUE(price && strike);
+    const Rect words = price->ToScreen().Apply(price->TextBounds());
+    const Rect line = strike->BoundsOnScreen();
+    EXPECT_LE(line.x, words.x);
+    EXPECT_GE(line.Right(), words.Right());
+    EXPECT_LE(line.width, words.width + 8) << "the line stops at the digits";
+    EXPECT_LE(line.height, words.height / 4) << "a line, not a bar over the digits";
+    EXPECT_NEAR(line.y + line.height / 2, words.y + words.height / 2, 3);
+    Push(Info(2, 0));
+    Wait(0.5);
+  }
+}
+
 TEST_F(MysteryHouseTest, ARowLackingItsTaskNumberIsTaskOneOfTheDefaultRow) {
   const MysteryBuyItemRow* row = Ctrl().Data().GetBuyItemCfg(1);
   ASSERT_NE(row, nullptr);

@@ -1,9 +1,10 @@
 #include "app/script/driver.h"
 #include "base/format.h"
 #include "base/local_time.h"
-#include "features/events/server_activity/act_login_view.h"
-#include "features/events/server_activity/act_open_server_view.h"
-#include "features/events/server_activity/open_first_group_buying.h"
+#include "engine/nodes/sprite.h"
+#include "features/events/server_activity/combine/act_login_view.h"
+#include "features/events/server_activity/hall/act_open_server_view.h"
+#include "features/events/server_activity/opening/open_first_group_buying.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "player/activity/server_act_client_id.h"
@@ -209,6 +210,15 @@ TEST_F(PracticeTest, TheGroupBuyOpensItsTiersAsTheServerCountsBuyers) {
   OpenAt(ServerActClientId::GROUP_BUYING);
   const std::string claim = Node("ph_list_view_1/btn_item_operate");
   ASSERT_TRUE(WaitFor([&] { return IsShown(claim); }, 5));
+  // The tiers' tabs wear the page's own tab picture.
+  const auto tab_picture = [](int tab) {
+    const ::corvanth::Node* button = FindNode(Node(Format("ph_tabbar/tab_%d", tab)));
+    if (!button) return std::string("<not shown>");
+    return dynamic_cast<const Sprite&>(*button->Children().front()->Children().front())
+        .PicturePath();
+  };
+  EXPECT_EQ(tab_picture(1), "res/xui/common/toggle_115_select.png");
+  EXPECT_EQ(tab_picture(2), "res/xui/common/toggle_115.png");
   const int64_t pages = Held(22000);
   Tap(claim);
   ServerActivityCtrl::Instance().SendGetReward(ServerActClientId::GROUP_BUYING, 0);

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
-#include "features/events/server_activity/act_open_server_view.h"
-#include "features/events/server_activity/act_rand_pages.h"
+#include "features/events/server_activity/close_beta/act_rand_pages.h"
+#include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/time_ctrl.h"
@@ -17,6 +17,7 @@
 #include "protocol/server_time.h"
 #include "protocol/tomorrow_reward.h"
 #include "support/client_fixture.h"
+#include "support/hall_page_fixture.h"
 
 namespace corvanth {
 namespace {
@@ -75,6 +76,9 @@ TEST_F(RandPagesTest, TheTomorrowWheelDrawsOnceASpinAndStopsOnTheCellWon) {
       OpenPage<ActMorrowWelfareView>(ServerActClientId::RAND_TOMORROW_REWARD);
   EXPECT_EQ(Sent().Last<CSRandActivityOperaReq>()->opera_type, RendActOperaType::QUERY_INFO);
   const std::string button = Format("%s/btn_get_reward", kHall);
+  EXPECT_THAT(PicturesUnder(FindNode(Format("%s/btn_check", kHall))),
+              testing::Contains("res/xui/common/btn_104.png"))
+      << "the view button's own picture";
   Push(SCRATomorrowRewardInfo{.reword_count = 0});
   Tap(button);
   EXPECT_FALSE(wheel.Spinning()) << "no draws: refused";

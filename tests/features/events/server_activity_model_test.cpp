@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "features/events/server_activity/act_open_server_view.h"
+#include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/language.h"

@@ -1,7 +1,9 @@
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "features/growth/achievement/achievement_ctrl.h"
 #include "features/growth/achievement/achievement_tip_view.h"
 #include "features/growth/achievement/achievement_view.h"
+#include "framework/constants/colors.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -10,6 +12,7 @@
 #include "practice/features/combat/combat.h"
 #include "practice/server.h"
 #include "support/client_fixture.h"
+#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -204,6 +207,26 @@ TEST_F(AchievementTest, ARowsFetchButtonAsksForItsOwnReward) {
   EXPECT_EQ(sent->achievement_id, kHunter);
   // Nothing changes until the server answers.
   EXPECT_TRUE(IsShown("AchievementView/ph_achievement_list_1/btn_item_get"));
+}
+
+// The chosen sub-type reads in white, the others in the text colour.
+TEST_F(AchievementTest, TheChosenSubTypeReadsInWhite) {
+  Push(SCAchievementAllInfo{.achieve_has_active_flag = Flags({}),
+                            .achieve_has_fatch_reward_flag = Flags({})});
+  Ctrl().Open(AchievementView::CJ);
+  ASSERT_TRUE(WaitFor([] { return IsShown("AchievementView/ph_left_achievement_list_1"); }, 5));
+  Tap("AchievementView/ph_left_achievement_list_1");
+  Wait(0.2);
+  Tap("AchievementView/ph_left_achievement_list_1_1");
+  Wait(0.2);
+  const auto colour = [](std::string_view row) {
+    const auto* name =
+        dynamic_cast<const Label*>(FindNode(Format("AchievementView/%s/lbl_name", row)));
+    return name ? name->Style().color : Color{};
+  };
+  EXPECT_EQ(colour("ph_left_achievement_list_1_1"), COLOR3B::WHITE);
+  EXPECT_EQ(colour("ph_left_achievement_list_1_2"), Theme::GetColor("text"));
+  SaveShot("achievement_tab");
 }
 
 // Two reached at once show two banners in turn; at level 40 a tap does nothing, above it opens

@@ -189,14 +189,15 @@ TEST_F(AppearanceTest, ARoutesRowIsSelectedOnceAndTheSecondItemComingBackRedraws
 
 // A look not yet awakened reads grade 0 above its activation panel; an awakened one its own.
 TEST_F(AppearanceTest, ALookNotYetAwakenedShowsGradeNought) {
-  PushMount({{.special_img_grade = 3}, {}});
+  PushMount({{.special_img_grade = 3}, {}, {.special_img_grade = 3}});
   FunOpen::Instance().OpenViewByName("appearance", TabIndex::appearance_mount,
                                      {.to_ui_param = "2"});
   ASSERT_TRUE(WaitFor([] { return IsShown("AppearanceView/btn_ml_activate_btn"); }, 5));
   Wait(0.2);
   EXPECT_EQ(TextOf("AppearanceView/ph_ml_grade_num"), "Grade 0");
   SaveShot("appearance_mount_not_awakened");
-  Tap("AppearanceView/ph_ml_image_list_1");
+  // The list has scrolled the chosen row to its top; the one below it is awakened.
+  Tap("AppearanceView/ph_ml_image_list_3");
   Wait(0.1);
   EXPECT_EQ(TextOf("AppearanceView/ph_ml_grade_num"), "Grade 3");
 }

@@ -14,6 +14,7 @@
 #include "player/unlock/route.h"
 #include "support/item_fixture.h"
 #include "ui/controls/progress_bar.h"
+#include "ui/widgets/scroll_view.h"
 
 namespace corvanth {
 namespace {
@@ -30,6 +31,16 @@ SCHeShenLuoShuAllInfo Suit(std::map<int, int> stars, int level = 0, int64_t exp 
   }
   info.upgrade_data[0][0] = {.level = level, .exp = exp};
   return info;
+}
+
+// The scrolling list that a placeholder holds, or the placeholder itself.
+ScrollView* ListIn(Node* node) {
+  if (!node) return nullptr;
+  if (auto* list = dynamic_cast<ScrollView*>(node)) return list;
+  for (const auto& child : node->Children()) {
+    if (ScrollView* list = ListIn(child.get())) return list;
+  }
+  return nullptr;
 }
 
 class CardCollectionTest : public ItemTest {
@@ -175,6 +186,46 @@ TEST_F(CardCollectionTest, TheMainTabDrawsItsCardsSmallerAndItsAttributeButtonsA
        {"AchievementView/btn_suit_attr_info", "AchievementView/btn_total_attr_info"}) {
     EXPECT_FLOAT_EQ(FindNode(button)->Scale().x, 0.8F) << button;
   }
+}
+
+// Without a chosen card the main grid starts at its top whenever it redraws, and a chosen card
+// keeps it where it was; the upgrade grid goes back to its top when another suit is chosen.
+TEST_F(CardCollectionTest, TheGridsGoBackToTheirTopWithNoCardChosenAndOnAnotherSuit) {
+  std::map<int, int> all_top;
+  for (int index = 0; index < CardCollectionState::kSlots; ++index) all_top[index] = 10;
+  SCHeShenLuoShuAllInfo info = Suit(all_top);
+  for (int index = 0; index < CardCollectionState::kSlots; ++index) info.data[0][1][index] = 10;
+  info.upgrade_data[0][1] = {};
+  Push(info);
+  Ctrl().Open(AchievementView::HSMV);
+  ASSERT_TRUE(WaitFor([] { return IsShown("AchievementView/ph_main_grid_1"); }, 5));
+  ScrollView* cards = ListIn(FindNode("AchievementView/ph_main_grid"));
+  ASSERT_NE(cards, nullptr);
+  ASSERT_GT(cards->MaxOffset(), 0);
+  cards->JumpToBottom();
+  Push(info);
+  Step();
+  EXPECT_EQ(cards->Offset(), 0);
+
+  Tap("AchievementView/ph_main_grid_1");
+  Step();
+  Play("key escape");
+  cards->JumpToBottom();
+  const float kept = cards->Offset();
+  Push(info);
+  Step();
+  EXPECT_EQ(cards->Offset(), kept);
+
+  Ctrl().Open(AchievementView::HSUP);
+  ASSERT_TRUE(WaitFor([] { return IsShown("AchievementView/ph_upgrade_grid_1"); }, 5));
+  ScrollView* upgrades = ListIn(FindNode("AchievementView/ph_upgrade_grid"));
+  ASSERT_NE(upgrades, nullptr);
+  ASSERT_GT(upgrades->MaxOffset(), 0);
+  upgrades->JumpToBottom();
+  Tap("AchievementView/ph_hecheng_list_1_2");
+  Step();
+  EXPECT_EQ(Data().select_seq, 1);
+  EXPECT_EQ(upgrades->Offset(), 0);
 }
 
 TEST_F(CardCollectionTest, OpeningForACardSelectsItsSuitAndCardAndItsButtonAsks) {

@@ -6,6 +6,7 @@
 #include "features/growth/runes/fu_wen_ctrl.h"
 #include "features/growth/runes/fu_wen_text.h"
 #include "support/item_fixture.h"
+#include "support/text_margins.h"
 
 namespace corvanth {
 namespace {
@@ -80,6 +81,22 @@ TEST_F(CardDecomposeTest, AHookTickedAndUntickedLeavesItsColourOutAndEssenceIn) 
 }
 
 // With nothing picked the button only complains; a new bag reloads the open page.
+// Each row starts with a separator, and a rune's attribute stands in the middle of its cell.
+TEST_F(CardDecomposeTest, EachRowStartsWithASeparatorAndCentresItsAttributes) {
+  std::vector<RuneBagRecord> bag;
+  for (int index = 0; index < 6; ++index) bag.push_back(Rune(index, 1 + index % 3, 0));
+  Open(10, bag);
+  for (int cell = 1; cell <= 6; ++cell) {
+    EXPECT_EQ(IsShown(Format("AchievementView/ph_fenjie_grid_%d/img_line", cell)), cell % 4 == 1)
+        << cell;
+  }
+  const Node* desc = FindNode("AchievementView/ph_fenjie_grid_1/rich_fenjie_des");
+  ASSERT_NE(desc, nullptr);
+  const auto [left, right] = TextMargins(*desc);
+  EXPECT_GT(left, 10);
+  EXPECT_NEAR(left, right, 2);
+}
+
 TEST_F(CardDecomposeTest, AnEmptyPickSendsNothingAndANewBagReloadsThePage) {
   Open(10, {Rune(0, 2, 1)});
   EXPECT_EQ(Decompose(), std::vector<int>{});

@@ -118,24 +118,29 @@ TEST_F(DivineWindowTest, ADontAskAgainHoldsOnlyUntilATabIsShown) {
   EXPECT_EQ(Advances(), 2);
 }
 
+// The gain floats as a bare number.
 TEST_F(DivineWindowTest, EachRiseOfTheBlessingFloatsOnce) {
+  constexpr std::string_view kFloat = "EquipmentShenView/ph_jj_float/rich_floating";
+  const auto floats = [&](std::string_view words) {
+    return IsShown(kFloat) && TextOf(kFloat) == words;
+  };
   OpenAdvance(20);
   PushParts({{1, {.index = 1, .level = 1, .jinjie_bless_val = 27}}});
-  EXPECT_TRUE(Shows("+7"));
+  EXPECT_TRUE(floats("7"));
   Wait(2);
   PushParts({{1, {.index = 1, .level = 1, .jinjie_bless_val = 27}}});
-  EXPECT_FALSE(Shows("+7"));
+  EXPECT_FALSE(floats("7"));
   // A new grade starts again from 0, and so does nothing float.
   PushParts({{1, {.index = 1, .level = 1, .grade = 1, .jinjie_bless_val = 0}}});
   PushParts({{0, {.index = 0, .level = 2}},
              {1, {.index = 1, .level = 1, .grade = 1, .jinjie_bless_val = 10}}});
-  EXPECT_TRUE(Shows("+10"));
+  EXPECT_TRUE(floats("10"));
   Wait(2);
   Tap("EquipmentShenView/ph_equip_cell_0");
   Step();
   Tap("EquipmentShenView/ph_equip_cell_1");
   Step();
-  EXPECT_FALSE(Shows("+10"));
+  EXPECT_FALSE(floats("10"));
   EXPECT_EQ(TextOf("EquipmentShenView/lbl_jj_progress"), "10/100");
 }
 

@@ -316,6 +316,8 @@ TEST_F(SpiritTabsTest, TheTipPutsOnIntoTheFirstEmptySlotAndTakesOffTheOneTouched
       "until EquipZhulingBagView/ph_bag_slot_1\ntap ph_zhuling_bag_5");
   ASSERT_TRUE(IsShown("EquipZhulingTipView/btn_tip_use"));
   EXPECT_TRUE(IsShown("EquipZhulingTipView/btn_tip_recycle"));
+  EXPECT_EQ(TextOf("EquipZhulingTipView/lbl_attr_value_1"), "60") << "the roll as it is";
+  EXPECT_EQ(TextOf("EquipZhulingTipView/lbl_attr_value_2"), "");
   Sent().Clear();
   Tap("EquipZhulingTipView/btn_tip_use");
   const auto put_on = Sent().Last<CSEquipZhuLingOperaReq>();

@@ -1,7 +1,9 @@
 #include <functional>
 #include <string>
 
+#include "base/format.h"
 #include "engine/nodes/node.h"
+#include "engine/nodes/sprite.h"
 #include "features/growth/equipment/equipment_baptize.h"
 #include "features/growth/equipment/equipment_ctrl.h"
 #include "features/growth/equipment/equipment_data.h"
@@ -15,6 +17,7 @@
 #include "protocol/operate_result.h"
 #include "support/client_fixture.h"
 #include "support/item_fixture.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -164,8 +167,11 @@ TEST_F(ForgeAgainstServerTest, AutomaticRefiningSpendsNothingAfterItStops) {
 namespace corvanth::rerolls_suits {
 namespace {
 
+using testing::HasSubstr;
+
 constexpr int kWeapon = GameEnum::EQUIP_INDEX_WUQI;
 constexpr int kAttack = 1;  // White 100-480, blue -640, purple -800, orange -960, red -1120.
+constexpr int kFirstPart = 0;
 constexpr uint32_t kAllOpen = 0b1111;
 constexpr uint32_t kFourthLocked = 0b1000;
 
@@ -218,6 +224,7 @@ class BaptizePageTest : public ItemTest {
   void SetUp() override {
     ItemTest::SetUp();
     Wear(kWeapon, {.item_id = 5160, .num = 1});
+    Wear(kFirstPart, {.item_id = 5160, .num = 1});
     EquipmentCtrl::Instance().Open(EquipmentView::XL);
     Wait(1);
   }
@@ -246,6 +253,40 @@ TEST_F(BaptizePageTest, TheWarningWeighsTheShownPartsUnlockedRollsWhenPressed) {
   EXPECT_EQ(Begun(), 1);
   Tap("Alert/btn_ok");
   EXPECT_EQ(Begun(), 2);
+}
+
+TEST_F(BaptizePageTest, ACancelledWarningClearsItsDontAskBox) {
+  Push(WeaponRolls({640, 800, 960, 1120}, kFourthLocked));
+  const auto ticked = [] {
+    return static_cast<const ToggleButton*>(FindNode("Alert/check_dont_ask"))->IsOn();
+  };
+  Tap("btn_begin_baptize");
+  ASSERT_FALSE(ticked());
+  Tap("Alert/check_dont_ask");
+  ASSERT_TRUE(ticked());
+  Tap("Alert/btn_cancel");
+  EXPECT_EQ(Begun(), 0);
+
+  Tap("btn_begin_baptize");
+  EXPECT_FALSE(ticked()) << "the cancel cleared the box";
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(Begun(), 1);
+  Tap("btn_begin_baptize");
+  EXPECT_EQ(Begun(), 1) << "an OK with the box clear asks again next time";
+  EXPECT_TRUE(IsShown("Alert"));
+}
+
+// The weapon leads the list; the chosen row has its own background and no frame over it.
+TEST_F(BaptizePageTest, TheChosenPartIsToldByItsBackground) {
+  const auto background = [](int row) {
+    const auto* image = static_cast<const Sprite*>(FindNode(Format("ph_parts_%d/img_row_bg", row)));
+    return image ? image->PicturePath() : "";
+  };
+  EXPECT_THAT(background(1), HasSubstr("img9_123"));
+  EXPECT_THAT(background(2), HasSubstr("img9_122"));
+  Tap("ph_parts_2");
+  EXPECT_THAT(background(1), HasSubstr("img9_122"));
+  EXPECT_THAT(background(2), HasSubstr("img9_123"));
 }
 
 constexpr int kHelmet = GameEnum::EQUIP_INDEX_TOUKUI;
@@ -298,6 +339,39 @@ TEST_F(SuitTest, TiersPiecesAndRequirementsDecideWhatAPartOffers) {
                      .part_order = {{0, 11}, {1, 11}, {kWeapon, 11}, {3, 9}}});
   EXPECT_EQ(First(kRising).suit_open_num, 3);
   EXPECT_EQ(First(kRising).complete_suit_num, 6);
+}
+
+// The suit tab: the chosen row told by its background, the pieces as a bare "held/full" and a
+// percent bonus in its hundredths as they are.
+TEST_F(SuitTest, TheTabShowsItsRowsPiecesAndPercentBonusesAsTheyRead) {
+  ItemDataWrapper weapon{.item_id = 5164, .num = 1, .has_param = 1};
+  weapon.param.star_level = 2;
+  Wear(kWeapon, weapon);
+  Wear(kHelmet, {.item_id = 1, .num = 1});
+  Push(SCSuitAllInfo{.part_is_suit = {{kWeapon, 1}}, .part_order = {{kWeapon, 11}}});
+  EquipmentCtrl::Instance().Open(EquipmentView::SU_OEN);
+  Wait(1);
+
+  const auto background = [](int row) {
+    const auto* image =
+        static_cast<const Sprite*>(FindNode(Format("ph_suit_parts_%d/img_row_bg", row)));
+    return image ? image->PicturePath() : "";
+  };
+  EXPECT_THAT(background(1), HasSubstr("img9_123"));
+  EXPECT_THAT(background(2), HasSubstr("img9_122"));
+  EXPECT_EQ(TextOf("lbl_suit_count"), "1/6");
+  // The full suit's row: per_maxhp 150 is one and a half percent.
+  EXPECT_THAT(TextOf("ph_suit_bonus_3/lbl_attr_1"), HasSubstr("+1.5%"));
+  Tap("ph_suit_parts_2");
+  EXPECT_THAT(background(1), HasSubstr("img9_122"));
+  EXPECT_THAT(background(2), HasSubstr("img9_123"));
+
+  // The other tier keeps the chosen row and shows its entry there.
+  EquipmentCtrl::Instance().Open(EquipmentView::SU_TWO);
+  Wait(1);
+  EXPECT_THAT(background(2), HasSubstr("img9_123"));
+  EXPECT_THAT(background(1), HasSubstr("img9_122"));
+  EXPECT_EQ(TextOf("lbl_part_name"), TextOf("ph_suit_parts_2/lbl_name"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "support/expected_log.h"
 #include "support/item_fixture.h"
 #include "ui/controls/number_bar.h"
+#include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -164,6 +165,21 @@ TEST_F(FuWenGTest, InlayAndComposeListsTakeTheirRunesFromTheBag) {
   EXPECT_EQ(Data().GetComposeBagData().size(), 5U);
   Data().SetComposeData(FuWenGData::kClearCompose);
   EXPECT_TRUE(Data().GetComposeData().empty());
+}
+
+// The inlay list describes each rune at 18 with a black outline of one point.
+TEST_F(FuWenGTest, TheInlayListOutlinesItsDescriptions) {
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO, {Rune(0, 0), Rune(3, 1)}));
+  Ctrl().OpenXiangQian(Rune(0, 0, 0, 0), Const::OpenFromEquip);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGXiangQian/ph_xiangqian_list_1"); }, 5));
+  Wait(0.2);
+  const auto* desc =
+      dynamic_cast<const RichText*>(FindNode("FuWenGXiangQian/ph_xiangqian_list_1/rich_desc"));
+  ASSERT_NE(desc, nullptr);
+  EXPECT_EQ(desc->Style().size, 18);
+  EXPECT_EQ(desc->Style().outline, 1);
+  EXPECT_EQ(desc->Style().outline_color, kBlack);
+  SaveShot("rune_g_inlay_list");
 }
 
 TEST_F(FuWenGTest, MarkedRunesAskForConfirmationAboveLevelThreeOrPurple) {

@@ -20,9 +20,13 @@
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "protocol/fuben_panel.h"
 #include "protocol/knapsack.h"
 #include "support/item_fixture.h"
+#include "support/text_margins.h"
+#include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -390,6 +394,25 @@ TEST_F(FuWenWindowTest, EveryFourthRuneOfTheHuntGridStandsOnAPlate) {
   SaveShot("rune_hunt_tab");
 }
 
+// Each row of the decompose grid starts with a separator: cells 1, 5, 9 and so on; a rune's
+// attribute stands in the middle of its cell.
+TEST_F(FuWenWindowTest, EachRowOfTheDecomposeGridStartsWithASeparator) {
+  PushOther(85);
+  std::vector<RuneBagRecord> runes;
+  for (int index = 0; index < 9; ++index) runes.push_back(Rune(index, 1 + index % 3));
+  Push(Bag(runes));
+  OpenTab(FuWenView::FJ, "ph_fenjie_list_1");
+  for (int cell = 1; cell <= 9; ++cell) {
+    EXPECT_EQ(IsShown(Format("FuWenView/ph_fenjie_list_%d/img_line", cell)), cell % 4 == 1) << cell;
+  }
+  const Node* desc = FindNode("FuWenView/ph_fenjie_list_1/rich_fenjie_des");
+  ASSERT_NE(desc, nullptr);
+  const auto [left, right] = TextMargins(*desc);
+  EXPECT_GT(left, 10);
+  EXPECT_NEAR(left, right, 2);
+  SaveShot("rune_decompose_tab");
+}
+
 // The equip bag opens on a tap of an empty slot, and a redraw only keeps the selection.
 TEST_F(FuWenWindowTest, ARedrawKeepsAnEmptySelectedSlotWithoutOpeningTheBagAgain) {
   PushOther(85, 0, 0b11);
@@ -442,6 +465,92 @@ TEST_F(FuWenWindowTest, OnlyTheFirstRecipeChosenPlaysTheIntroBeforeTheIdleGlow) 
   Tap("FuWenView/ph_hecheng_list_1_2");
   Wait(0.2);
   EXPECT_TRUE(IsShown("FuWenView/fuwen_effect_state"));
+}
+
+// The chosen recipe reads in white, and its product's two attributes at level one in orange at 22.
+TEST_F(FuWenWindowTest, TheChosenRecipeReadsInWhiteAndItsProductInOrange) {
+  PushOther(85);
+  OpenTab(FuWenView::HC, "ph_hecheng_list_1");
+  Tap("FuWenView/ph_hecheng_list_1");
+  Wait(0.2);
+  Tap("FuWenView/ph_hecheng_list_1_1");
+  Wait(0.2);
+  const auto name_colour = [](int recipe) {
+    const auto* name = dynamic_cast<const Label*>(
+        FindNode(Format("FuWenView/ph_hecheng_list_1_%d/lbl_recipe", recipe)));
+    return name ? name->Style().color : Color{};
+  };
+  EXPECT_EQ(name_colour(1), COLOR3B::WHITE);
+  EXPECT_EQ(name_colour(2), Theme::GetColor("text"));
+  Tap("FuWenView/ph_hecheng_list_1_2");
+  Wait(0.2);
+  EXPECT_EQ(name_colour(1), Theme::GetColor("text"));
+  EXPECT_EQ(name_colour(2), COLOR3B::WHITE);
+  Tap("FuWenView/ph_hecheng_list_1_1");
+  Wait(0.2);
+  for (const std::string_view line : {"FuWenView/rich_attr_1", "FuWenView/rich_attr_2"}) {
+    const auto* rich = dynamic_cast<const RichText*>(FindNode(line));
+    ASSERT_NE(rich, nullptr) << line;
+    EXPECT_EQ(rich->Style().color, COLOR3B::Y_ORANGE) << line;
+    EXPECT_EQ(rich->Style().size, 22) << line;
+  }
+  SaveShot("rune_compose_tab");
+}
+
+// An offer's two attributes stand in the middle of its row at 22, as does its floor tip.
+TEST_F(FuWenWindowTest, TheExchangeRowsCentreTheirAttributesAt22) {
+  PushOther(1);
+  OpenTab(FuWenView::DH, "ph_duihuan_grid_1");
+  const auto* desc =
+      dynamic_cast<const RichText*>(FindNode("FuWenView/ph_duihuan_grid_1/rich_duihuan_des"));
+  ASSERT_NE(desc, nullptr);
+  EXPECT_EQ(desc->Style().size, 22);
+  const auto [left, right] = TextMargins(*desc);
+  EXPECT_GT(left, 10);
+  EXPECT_NEAR(left, right, 2);
+  const auto* tip =
+      dynamic_cast<const RichText*>(FindNode("FuWenView/ph_duihuan_grid_1/rich_duihuan_tips"));
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->Style().size, 22);
+  SaveShot("rune_exchange_tab");
+}
+
+// The tower tip of the inlay tab and the runes of the equip bag read at 22.
+TEST_F(FuWenWindowTest, TheInlayTipAndTheEquipBagReadAt22) {
+  PushOther(1, 0, 0b11);
+  SCRuneSystemRuneGridInfo grid;
+  grid.rune_grid.assign(9, RuneGridRecord{});
+  Push(grid);
+  Push(Bag({Rune(0, 1), Rune(1, 2)}));
+  OpenTab(FuWenView::XQ, "ph_fuwen_1");
+  const auto* tip = dynamic_cast<const RichText*>(FindNode("FuWenView/rich_xiangqian_tip"));
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->Style().size, 22);
+  Tap("FuWenView/ph_fuwen_1");
+  Push(Bag({Rune(0, 1), Rune(1, 2)}));
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenEquipBagView/ph_bag_list_1"); }, 5));
+  const auto* attr =
+      dynamic_cast<const RichText*>(FindNode("FuWenEquipBagView/ph_bag_list_1/rich_fuwen_attr"));
+  ASSERT_NE(attr, nullptr);
+  EXPECT_EQ(attr->Style().size, 22);
+  SaveShot("rune_equip_bag");
+}
+
+// The awakening tab's tower tip stands in the middle of its plate.
+TEST_F(FuWenWindowTest, TheAwakeningTipIsCentred) {
+  PushOther(1);
+  Push(SCTianxiangeInfo{.level = 30, .fetch_level = 30});
+  SCRuneSystemRuneGridInfo grid;
+  for (int slot = 0; slot < 9; ++slot) grid.rune_grid.push_back({.type = slot + 1, .level = 2});
+  Push(grid);
+  OpenTab(FuWenView::AW, "btn_begin");
+  const Node* tip = FindNode("FuWenView/rich_up_tip");
+  ASSERT_NE(tip, nullptr);
+  ASSERT_NE(TextOf("FuWenView/rich_up_tip"), "");
+  const auto [left, right] = TextMargins(*tip);
+  EXPECT_GT(left, 2);
+  EXPECT_NEAR(left, right, 2);
+  SaveShot("rune_awaken_tab");
 }
 
 // An answer that names no place on the wheel ends the spin with nothing marked.

@@ -66,6 +66,7 @@ TEST_F(JingJieTest, AtTheTopNothingIsSentAndTheNextLinesSayMax) {
   EXPECT_EQ(Sent().Count<CSPromoteJingJie>(), 0);
   EXPECT_EQ(TextOf("JingJieView/lbl_hp1"), "Max level");
   EXPECT_FALSE(IsShown("JingJieView/img_jingjie2"));
+  EXPECT_THAT(TitlePictures("JingJieView"), testing::Contains("res/xui/jingjie/img_title.png"));
 }
 
 // A realm past the table reads as none reached, and draws no effect.

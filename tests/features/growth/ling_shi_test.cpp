@@ -146,6 +146,9 @@ TEST_F(LingShiTest, TheSaveButtonFollowsTheSpecialSkillAndAnOpenTipRedraws) {
   page->OnsSelectSkillItemCallBack(0);
   EXPECT_FALSE(save()) << "not the special skill";
   EXPECT_TRUE(FindNode("MeridianView/img_skill_13")->IsGray()) << "type 1 stands at 0";
+  const Node* level = FindNode("MeridianView/ph_skill_level_13");
+  ASSERT_TRUE(level && !level->Children().empty());
+  EXPECT_FLOAT_EQ(level->Children().front()->Scale().x, 0.8F) << "the level's digits are smaller";
 
   Tap("MeridianView/layout_skill_2");
   ASSERT_TRUE(WaitFor([] { return IsShown("MeridianLingShiSKillTipView/btn_skill_upgrade"); }, 5));

@@ -8,6 +8,7 @@
 #include "features/growth/magic_book/magic_book_jingjie_page.h"
 #include "features/growth/magic_book/magic_book_xinfa_page.h"
 #include "features/inventory/bag/bag_seams.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/tab_index.h"
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
@@ -15,6 +16,7 @@
 #include "player/remind/remind_id.h"
 #include "protocol/appearance.h"
 #include "support/item_fixture.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -212,6 +214,14 @@ TEST_F(MagicBookTest, ALinkCountsItsBooksAroundTheMainOneAndShowsItsBonus) {
   OpenTab(kJingjie, "layout_friar_view");
   EXPECT_EQ(TextOf("BaguaView/rich_activity_yuanfen"), "Bond awakened: Three Rivers");
   EXPECT_FALSE(IsShown("BaguaView/img_zhu"));
+  for (const std::string_view line :
+       {"BaguaView/rich_activity_yuanfen", "BaguaView/rich_plan_yuanfen"}) {
+    const auto* rich = dynamic_cast<const RichText*>(FindNode(line));
+    ASSERT_NE(rich, nullptr) << line;
+    EXPECT_EQ(rich->Style().color, COLOR3B::ORANGE) << line;
+    EXPECT_EQ(rich->Style().size, 22) << line;
+  }
+  SaveShot("magic_book_jingjie_tab");
   PushWorn({Worn(1, 0), Worn(2, 1)});
   EXPECT_EQ(TextOf("BaguaView/rich_activity_yuanfen"), "Bond not awakened");
   EXPECT_EQ(TextOf("BaguaView/rich_plan_yuanfen"), "");
@@ -230,6 +240,33 @@ TEST_F(MagicBookTest, CultivatingAsksForAChoiceAndSendsTheSelectedBook) {
   EXPECT_EQ(TextOf("BaguaView/lbl_dianji_name"), "Sutra of Flowing Water");
   Tap("BaguaView/img_gongfa_bg");
   ExpectSent(XIULIAN_DIANJI, 1);
+}
+
+// The next step's cost reads at 22.
+TEST_F(MagicBookTest, TheStepCostReadsAt22) {
+  PushBooks(Books(7), 500);
+  PushWorn({Worn(1, 0)}, 2);
+  OpenTab(kXinfa, "img_gongfa_bg");
+  Tap("BaguaView/ph_dianji_area_2/lbl_book_text");
+  Wait(0.2);
+  const auto* cost = dynamic_cast<const RichText*>(FindNode("BaguaView/rich_jinjieneed_neixi"));
+  ASSERT_NE(cost, nullptr);
+  EXPECT_EQ(cost->Style().size, 22);
+  SaveShot("magic_book_xinfa_tab");
+}
+
+// The swap list draws each book at four fifths; the cultivation list keeps them whole.
+TEST_F(MagicBookTest, TheSwapListDrawsItsBooksAtFourFifths) {
+  PushBooks(Books(7), 0);
+  PushWorn({Worn(1, 0)});
+  Ctrl().OpenNewTihuanView(2);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FriarDianjiTihuanView/ph_tihuan_area_4"); }, 5));
+  Wait(0.2);
+  EXPECT_FLOAT_EQ(FindNode("FriarDianjiTihuanView/ph_tihuan_area_4/img_eff")->Scale().x, 0.8F);
+  SaveShot("magic_book_swap");
+  Play("key escape");
+  OpenTab(kXinfa, "ph_dianji_area_2");
+  EXPECT_FLOAT_EQ(FindNode("BaguaView/ph_dianji_area_2/img_eff")->Scale().x, 1);
 }
 
 TEST_F(MagicBookTest, TheSwapNoticeFollowsOnlyASwapThatTook) {

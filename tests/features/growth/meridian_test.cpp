@@ -5,17 +5,22 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "engine/nodes/animate_sprite.h"
 #include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/meridian/meridian_invite_view.h"
 #include "features/growth/meridian/meridian_tips_view.h"
 #include "features/growth/meridian/meridian_view.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/society/lookup_seams.h"
 #include "protocol/guild.h"
 #include "protocol/role.h"
+#include "protocol/society.h"
 #include "support/client_fixture.h"
 #include "ui/controls/alert.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -50,14 +55,17 @@ TEST_F(MeridianTest, TitlesFollowKindFiveAndTheRootBoneTotal) {
   EXPECT_EQ(Data().GetGenGuTitle(480).second, nullptr);
 }
 
-// Below level 10 there is only a next title, at the top only a current one.
+// Below level 10 there is only a next title, at the top only a current one; the panel takes the
+// form's size, and its close button stands on the panel's top-right corner.
 TEST_F(MeridianTest, TheTitleTipsShowTheSectionsThatTheTitlesCallFor) {
   struct Case {
     int level;
     bool current;
     bool next;
+    float height;
   };
-  for (const Case& c : {Case{5, false, true}, Case{15, true, true}, Case{30, true, false}}) {
+  for (const Case& c :
+       {Case{5, false, true, 350}, Case{15, true, true, 680}, Case{30, true, false, 340}}) {
     SCOPED_TRACE(c.level);
     Train(AllAt(c.level, 0));
     Ctrl().Open(MeridianView::JM);
@@ -65,6 +73,14 @@ TEST_F(MeridianTest, TheTitleTipsShowTheSectionsThatTheTitlesCallFor) {
     ASSERT_TRUE(WaitFor([] { return IsShown("MeridianTipsView"); }, 5));
     EXPECT_EQ(IsShown("MeridianTipsView/layout_cur_jingjie"), c.current);
     EXPECT_EQ(IsShown("MeridianTipsView/layout_next_jingjie"), c.next);
+    const Node* panel = FindNode("MeridianTipsView/layout_meridian_tips");
+    const Node* close = FindNode("MeridianTipsView/layout_meridian_tips/btn_close_window");
+    ASSERT_TRUE(panel && close);
+    EXPECT_EQ(panel->ContentSize(), (Size{396, c.height}));
+    const Vec2 middle = close->BoundsInParent().Center();
+    EXPECT_NEAR(middle.x, panel->ContentSize().width, 16);
+    EXPECT_NEAR(middle.y, panel->ContentSize().height, 16);
+    SaveShot(Format("meridian_titles_%d", c.level));
     Ctrl().GetTipsView().Close();
     Wait(0.3);
   }
@@ -184,6 +200,89 @@ TEST_F(MeridianTest, GuildRowsStopAtTheListsLengthWhateverItsCount) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].role_name, "Cedar");
   EXPECT_EQ(rows[1].role_name, "Aster");
+}
+
+// The lights show the progress within the current ten levels in the tier's effect; a level-up of
+// the chosen kind plays the success effect once, and its words read at 22 points.
+TEST_F(MeridianTest, TheRootBoneLightsCountTheLevelsOfTheTierAndALevelUpShines) {
+  const auto lights = [] {
+    std::vector<AnimPath> lit;
+    const Node* row = FindNode("MeridianView/layout_gengu_lights");
+    if (!row) return lit;
+    for (const auto& child : row->Children()) {
+      const auto* glow = dynamic_cast<const AnimateSprite*>(child.get());
+      if (glow && glow->IsVisible()) lit.push_back(glow->Path());
+    }
+    return lit;
+  };
+  const auto shines = [] {
+    std::vector<const Node*> nodes{FindNode("MeridianView")};
+    while (!nodes.empty()) {
+      const Node* node = nodes.back();
+      nodes.pop_back();
+      if (!node) continue;
+      const auto* effect = dynamic_cast<const AnimateSprite*>(node);
+      if (effect && effect->IsPlaying() && effect->Path() == ResPath::GetEffectAnimPath(3006)) {
+        return true;
+      }
+      for (const auto& child : node->Children()) nodes.push_back(child.get());
+    }
+    return false;
+  };
+  const auto kind_one_at = [this](int level) {
+    std::vector<MentalityRecord> records = AllAt(0, 0);
+    records[0] = {0, level, level};
+    Train(records);
+    Wait(0.1);
+  };
+  kind_one_at(23);
+  Ctrl().Open(MeridianView::GG);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_gengu_up"); }, 5));
+  EXPECT_EQ(lights(), std::vector<AnimPath>(3, ResPath::GetEffectAnimPath(10045)));
+  EXPECT_FALSE(shines());
+  kind_one_at(24);
+  EXPECT_EQ(lights().size(), 4u);
+  EXPECT_TRUE(shines()) << "one level up";
+  kind_one_at(30);
+  EXPECT_TRUE(lights().empty()) << "a new tier starts unlit";
+  kind_one_at(50);
+  EXPECT_EQ(lights(), std::vector<AnimPath>(10, ResPath::GetEffectAnimPath(10048)));
+  for (const std::string_view text : {"rich_cur_prop", "rich_suc_per", "rich_gengu_tips"}) {
+    const auto* rich = dynamic_cast<const RichText*>(FindNode("MeridianView/" + std::string(text)));
+    ASSERT_NE(rich, nullptr) << text;
+    EXPECT_FLOAT_EQ(rich->Style().size, 22) << text;
+  }
+}
+
+// The tab bar holds the training, root bone and formation; the window's other pages have no tab,
+// and their routes open them.
+TEST_F(MeridianTest, TheTabBarHoldsThreePagesAndTheOthersOpenByTheirRoutes) {
+  Ctrl().Open(MeridianView::JM);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jm_up"); }, 5));
+  EXPECT_THAT(TitlePictures("MeridianView"), testing::Contains("res/xui/meridian/t_meridian.png"));
+  for (const int tab : {MeridianView::JM, MeridianView::GG, MeridianView::JZ}) {
+    EXPECT_TRUE(IsShown(Format("MeridianView/tab_%d", tab))) << tab;
+  }
+  for (int tab = 40; tab <= 110; tab += 10) {
+    EXPECT_FALSE(IsShown(Format("MeridianView/tab_%d", tab))) << tab;
+  }
+  Play("route jingmai#meridian_huashen");
+  EXPECT_TRUE(WaitFor([] { return IsShown("MeridianView/page_40"); }, 5));
+  Play("route jingmai#meridian_yuhun_exchange");
+  EXPECT_TRUE(WaitFor([] { return IsShown("MeridianView/page_110"); }, 5));
+}
+
+// Each candidate reads its place in the list and its level as the role's level line.
+TEST_F(MeridianTest, AnInviteRowReadsItsPlaceAndTheRoleLevelLine) {
+  Push(SCFriendInfoAck{{{.user_id = 60, .gamename = "Pal", .level = 52, .is_online = true},
+                        {.user_id = 61, .gamename = "Away", .level = 70, .is_online = false}}});
+  Ctrl().OpenJieZhenInviteView(1);
+  Wait(0.5);
+  const std::string row = "MeridianJieZhenInviteView/ph_jiezhen_invite_list_1/";
+  EXPECT_EQ(TextOf(row + "lbl_rank"), "1");
+  EXPECT_EQ(TextOf(row + "lbl_name"), "Pal");
+  EXPECT_EQ(TextOf(row + "lbl_level"), Lang("Common", "RoleLevel") + ":52");
+  EXPECT_FALSE(IsShown("MeridianJieZhenInviteView/ph_jiezhen_invite_list_2")) << "offline";
 }
 
 // Worth of one point (combat power): max_hp 0.5, gong_ji and fa_gong_ji 10, ming_zhong, shan_bi,

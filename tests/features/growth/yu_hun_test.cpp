@@ -1,11 +1,13 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "engine/nodes/animate_sprite.h"
 #include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/meridian/meridian_view.h"
 #include "features/growth/meridian/yuhun/yu_hun_ctrl.h"
 #include "features/growth/meridian/yuhun/yu_hun_exchange_page.h"
 #include "features/growth/meridian/yuhun/yu_hun_soul_page.h"
 #include "features/growth/meridian/yuhun/yu_hun_yuanzheng_page.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/common_data_manager.h"
 #include "support/client_fixture.h"
@@ -174,6 +176,36 @@ TEST_F(YuHunTest, TheSoulPageDrawsTheSpiritsLevelsInDigits) {
   EXPECT_EQ(digits(0), 7);
   EXPECT_EQ(digits(3), 12);
   EXPECT_EQ(digits(1), std::nullopt) << "no level came for that spirit";
+}
+
+// The claim glow plays its twenty loops (about 19 s of shimmer) and then stops for good.
+TEST_F(YuHunTest, TheClaimGlowPlaysTwentyLoopsAndStops) {
+  Push(SCMitamaAllInfo{
+      .info_list = {{0, {.task_status = MitamaTask::kRewardWaits, .task_seq = 0}}}});
+  MeridianCtrl::Instance().Open(YuHunYuanZhengPage::kTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_chuzheng"); }, 5));
+  const auto glow = []() -> const AnimateSprite* {
+    std::vector<const Node*> nodes{FindNode("MeridianView/ph_mission_list")};
+    while (!nodes.empty()) {
+      const Node* node = nodes.back();
+      nodes.pop_back();
+      if (!node) continue;
+      const auto* effect = dynamic_cast<const AnimateSprite*>(node);
+      if (effect && effect->IsVisible() && effect->Path() == ResPath::GetEffectAnimPath(3042)) {
+        return effect;
+      }
+      for (const auto& child : node->Children()) nodes.push_back(child.get());
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(WaitFor([&] { return glow() != nullptr; }, 2));
+  SaveShot("mitama_claim_glow");
+  Wait(15);
+  ASSERT_NE(glow(), nullptr);
+  EXPECT_TRUE(glow()->IsPlaying()) << "fifteen loops in";
+  Wait(10);
+  ASSERT_NE(glow(), nullptr);
+  EXPECT_FALSE(glow()->IsPlaying()) << "the twentieth loop has ended";
 }
 
 }  // namespace

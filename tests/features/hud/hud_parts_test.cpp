@@ -11,10 +11,12 @@
 #include "framework/resources/res_path.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "support/digit_bars.h"
 #include "support/message_log.h"
 #include "support/scene_fixture.h"
 #include "ui/controls/progress_bar.h"
 #include "ui/layout/xui.h"
+#include "ui/lists/list_view.h"
 #include "ui/render_unit.h"
 #include "ui/widgets/button.h"
 #include "world/scene/game_map_helper.h"
@@ -156,7 +158,20 @@ TEST_F(HudPartsTest, TheExperienceBarStartsOverOnANewLevel) {
   EXPECT_LT(bar.GetCurPercent(), 5);
   Wait(1);
   EXPECT_EQ(bar.GetCurPercent(), 5);
-  EXPECT_EQ(TextOf("lbl_exp"), "EXP 10 / 200");
+  EXPECT_EQ(TextOf("lbl_exp"), "10 / 200");
+}
+
+// Nine marks read the bar in tenths; none stands on its right end.
+TEST_F(HudPartsTest, TheExperienceBarIsMarkedInTenths) {
+  const Rect bar = FindNode("layout_exp")->BoundsOnScreen();
+  for (int tenth = 1; tenth <= 9; ++tenth) {
+    const Node* tick = FindNode(Format("img_exp_tick_%d", tenth));
+    ASSERT_NE(tick, nullptr) << tenth;
+    const Rect at = tick->BoundsOnScreen();
+    EXPECT_NEAR(at.x + at.width / 2, bar.x + bar.width * static_cast<float>(tenth) / 10, 3)
+        << tenth;
+  }
+  EXPECT_EQ(FindNode("img_exp_tick_10"), nullptr);
 }
 
 // A buff that appears without an effect change of its own shows once any of these happens.
@@ -173,13 +188,43 @@ TEST_F(HudPartsTest, TheBuffCounterRecountsOnWorldLevelVipAndLevel) {
   for (const auto& [name, trigger] : triggers) {
     ++shown;
     trigger();
-    EXPECT_EQ(TextOf("btn_buffs"), Format("Buffs %d", shown)) << name;
+    EXPECT_EQ(TextOf("btn_buffs/number_buffs"), Format("%d", shown)) << name;
+  }
+}
+
+// The counter is a word and a digit bar; the list below it grows 80 px a row up to 300.
+TEST_F(HudPartsTest, TheBuffCounterShowsDigitsAndTheListGrowsByItsRows) {
+  const NumberBar* digits = DigitBarIn(FindNode("btn_buffs"));
+  ASSERT_NE(digits, nullptr);
+  EXPECT_EQ(digits->GetRootPath(), ResPath::GetMainuiRoot() + "num3_");
+  EXPECT_EQ(digits->GetNumber(), 0);
+  int shown = 0;
+  plugged_ += Hud::Instance().buffs.Add([&shown](std::vector<HudBuff>& buffs) {
+    for (int k = 0; k < shown; ++k) buffs.push_back({0, "Monsters give 50% more EXP.", 30});
+  });
+  for (const auto& [rows, list_height] : {std::pair{1, 80.F}, {3, 240.F}, {4, 300.F}, {6, 300.F}}) {
+    shown = rows;
+    hud::UpdateMainRoleEffectIcon();
+    EXPECT_EQ(digits->GetNumber(), rows);
+    Tap("btn_buffs");
+    ASSERT_TRUE(IsShown("layout_buffs")) << rows;
+    const auto& holder = FindNode("ph_buff_list")->Children();
+    const auto is_list = [](const auto& child) { return dynamic_cast<ListCore*>(child.get()); };
+    const auto found = std::ranges::find_if(holder, is_list);
+    ASSERT_NE(found, holder.end());
+    const Node& list = **found;
+    const Node& plate = *FindNode("img_buff_plate");
+    EXPECT_EQ(list.ContentSize().height, list_height) << rows;
+    EXPECT_EQ(plate.ContentSize().height, list_height + 5) << rows;
+    EXPECT_EQ(list.BoundsOnScreen().Top(), plate.BoundsOnScreen().Top()) << rows;
+    if (rows == 3) SaveShot("hud_buff_list_three");
+    Play("tap 900 400\ngone layout_buffs");
   }
 }
 
 TEST_F(HudPartsTest, TheBuffListOpensOnlyWithBuffsAndCountsThemDown) {
   const auto& counter = static_cast<const PushButton&>(*FindNode("btn_buffs"));
-  EXPECT_FALSE(counter.IsEnabled()) << "with no effects it is drawn as no live button";
+  EXPECT_TRUE(counter.IsEnabled()) << "with no effects a tap opens nothing, as a live button";
   Tap("btn_buffs");
   EXPECT_FALSE(IsShown("layout_buffs"));
   plugged_ += Hud::Instance().buffs.Add([](std::vector<HudBuff>& buffs) {
@@ -187,8 +232,7 @@ TEST_F(HudPartsTest, TheBuffListOpensOnlyWithBuffsAndCountsThemDown) {
     buffs.push_back({0, "World level: monsters give 120% more EXP until you catch up with it.", 0});
   });
   hud::UpdateMainRoleEffectIcon();
-  EXPECT_EQ(TextOf("btn_buffs"), "Buffs 2");
-  EXPECT_TRUE(counter.IsEnabled());
+  EXPECT_EQ(TextOf("btn_buffs/number_buffs"), "2");
   Tap("btn_buffs");
   EXPECT_TRUE(Shows("01:06"));
   SaveShot("hud_buffs");
@@ -208,6 +252,10 @@ TEST_F(HudPartsTest, TheSignalGradesTheDelay) {
 
 TEST_F(HudPartsTest, ThePotionButtonKeepsToWhatIsInStock) {
   FillBag({{22903, 2}});
+  // The switch stands beside the button even when it has nothing else to offer.
+  EXPECT_TRUE(IsShown("btn_potion_switch"));
+  Tap("btn_potion_switch");
+  EXPECT_EQ(TextOf("lbl_potion_count"), "2");
   FillBag({{22901, 7}, {22903, 2}});
   EXPECT_EQ(TextOf("lbl_potion_count"), "2");
   Play("tap btn_potion_switch\nuntil lbl_potion_count 7\ntap btn_potion");

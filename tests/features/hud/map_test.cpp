@@ -1,7 +1,10 @@
 #include "app/script/driver.h"
+#include "engine/nodes/sprite.h"
 #include "features/hud/map/map_ctrl.h"
 #include "features/hud/map/map_picture_panel.h"
 #include "features/hud/map/map_seams.h"
+#include "protocol/activity.h"
+#include "protocol/activity_type.h"
 #include "protocol/scene.h"
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
@@ -106,6 +109,34 @@ TEST_F(MapTest, MarkersComeAndGo) {
   EXPECT_TRUE(Shows("Birch"));
 }
 
+// Each shown picture of `path` below `node`.
+int CountShown(const Node& node, std::string_view path) {
+  if (!node.IsShown()) return 0;
+  const auto* sprite = dynamic_cast<const Sprite*>(&node);
+  int count = sprite && sprite->PicturePath() == path ? 1 : 0;
+  for (const auto& child : node.Children()) count += CountShown(*child, path);
+  return count;
+}
+
+TEST_F(MapTest, TheInvasionMarksShowWhileMonstersInvadeTheirScene) {
+  constexpr int kInvadedScene = 103;
+  constexpr std::string_view kMark = "res/xui/mainui/btn_monsterinvade.png";
+  const auto invasion = [this](int status) {
+    Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::MONSTER_INVADE, .status = status});
+    Wait(0.5);
+  };
+  EnterScene(kInvadedScene, {60, 60});
+  Hero().SetRoleVoValue(&RoleVo::level, 100);
+  invasion(0);
+  Play("route map\nuntil img_local_map\nwait 0.5");
+  const Node& map = *FindNode("ph_img_bg");
+  EXPECT_EQ(CountShown(map, kMark), 0);
+  invasion(2);
+  EXPECT_EQ(CountShown(map, kMark), 4) << "the open invasion redraws the open map";
+  invasion(0);
+  EXPECT_EQ(CountShown(map, kMark), 0);
+}
+
 TEST_F(MapTest, EveryWorldPlaceAndItsNameLieInsideThePainting) {
   OpenMap();
   Play("tap MapView/tab_2\nwait 0.5");
@@ -125,6 +156,25 @@ TEST_F(MapTest, EveryWorldPlaceAndItsNameLieInsideThePainting) {
     }
   }
   EXPECT_GT(places, 3);
+}
+
+// Opened in a place east of the first view, the painting scrolls until that place, its name
+// too, stands wholly in view.
+TEST_F(MapTest, TheWorldPageScrollsTheRolesPlaceWhollyIntoView) {
+  EnterScene(110);
+  Play("route map\nuntil img_local_map\ntap MapView/tab_2\nwait 1");
+  const auto* scroll = dynamic_cast<const ScrollView*>(FindNode("MapView/scroll_mapview_3"));
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_GT(scroll->Offset(), 0);
+  const Rect view = scroll->BoundsOnScreen();
+  const Node* place = FindNode("MapView/btn_mojie");
+  ASSERT_NE(place, nullptr);
+  for (const Rect part :
+       {place->BoundsOnScreen(), place->FindByName("lbl_place")->BoundsOnScreen()}) {
+    EXPECT_GE(part.x, view.x);
+    EXPECT_LE(part.Right(), view.Right());
+  }
+  SaveShot("world_map_role_place");
 }
 
 TEST_F(MapTest, ANoviceSetsOffOnlyWhenThePortraitHasArrived) {

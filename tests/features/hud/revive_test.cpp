@@ -3,7 +3,9 @@
 #include "features/hud/revive/revive_window.h"
 #include "protocol/fight.h"
 #include "protocol/game_enum.h"
+#include "support/digit_bars.h"
 #include "support/scene_fixture.h"
+#include "ui/controls/number_bar.h"
 
 namespace corvanth {
 namespace {
@@ -92,6 +94,19 @@ TEST_F(ReviveTest, TheSceneTypeChoosesThePanelAndRevivalClosesEachOfThem) {
     EXPECT_FALSE(FuhuoCtrl::Instance().GetFuhuoView().IsOpen());
     EXPECT_EQ(Sent().Count<CSRoleReAliveReq>(), 0);
   }
+}
+
+TEST_F(ReviveTest, TheRingCountsInTheCommonGoldDigits) {
+  WriteContent("scripts/config/scenes/scene_102.json",
+               Format(R"({"id": 102, "scene_type": %d, "width": 3000, "height": 2400})",
+                      SceneType::KfGuildBattle));
+  EnterScene();
+  Die();
+  Wait(0.4);
+  const NumberBar* digits = DigitBarIn(FindNode("FuhuoEquipFbView/ph_seconds"));
+  ASSERT_NE(digits, nullptr);
+  EXPECT_EQ(digits->GetRootPath(), "res/xui/common/num_125_");
+  EXPECT_EQ(digits->GetNumber(), 30);
 }
 
 }  // namespace

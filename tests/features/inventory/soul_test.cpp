@@ -1,4 +1,6 @@
 #include "protocol/soul.h"
+#include "base/format.h"
+#include "engine/nodes/label.h"
 #include "features/common/items/held_items.h"
 #include "features/common/tips/tips_ctrl.h"
 #include "features/guidance/reminders/remind_ctrl.h"
@@ -6,16 +8,19 @@
 #include "player/role/role_data.h"
 #include "support/client_fixture.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 constexpr int kFaintTiger = 1;
 constexpr int kBrightTiger = 2;
 constexpr int kRadiantTiger = 3;
+constexpr int kBlazingTiger = 4;
 constexpr int kFaintTortoise = 5;
 constexpr int kMoonhunt = 41;
 constexpr int kDragonCore = 51;
@@ -100,6 +105,46 @@ TEST_F(SoulTest, ASparedSoulStaysOutThroughRedrawsAndRenumbering) {
   EXPECT_THAT(Decompose(), ElementsAre(0));
   Tap("ph_fj_grid_0");
   EXPECT_THAT(Decompose(), ElementsAre());
+}
+
+TEST_F(SoulTest, TheGradeDropDownFoldsUnderItsArrowAndAnEmptiedCellLeavesNoSocket) {
+  Hold({{0, kFaintTiger, 1}, {1, kBrightTiger, 1}, {2, kBlazingTiger, 1}});
+  Play("route bag_view#rolebag_fenjie");
+  const auto arrow = [] { return FindNode("img_pinzhi_flag")->Rotation(); };
+  EXPECT_FALSE(IsShown("layout_choosebtn"));
+  EXPECT_EQ(TextOf("lbl_select"), "Up to purple");
+  EXPECT_THAT(Decompose(), UnorderedElementsAre(0, 1));
+
+  Tap("layout_btn_pinzhi");
+  EXPECT_TRUE(IsShown("layout_choosebtn"));
+  EXPECT_FLOAT_EQ(arrow(), -180);
+  Tap("ph_pinzhi_list_5");
+  EXPECT_FALSE(IsShown("layout_choosebtn"));
+  EXPECT_FLOAT_EQ(arrow(), 0);
+  EXPECT_EQ(TextOf("lbl_select"), "Every grade");
+  EXPECT_THAT(Decompose(), UnorderedElementsAre(0, 1, 2));
+
+  EXPECT_TRUE(IsShown("ph_fj_grid_0/img_itembg"));
+  EXPECT_FALSE(IsShown("ph_fj_grid_3/img_itembg"));
+  Tap("ph_fj_grid_0");
+  EXPECT_FALSE(IsShown("ph_fj_grid_0/img_itembg"));
+  EXPECT_EQ(Decompose().size(), 2U);
+}
+
+// The chosen recipe is told by its lit row and white name; the others keep the plain row.
+TEST_F(SoulTest, TheChosenRecipeLightsItsRowAndWhitensItsName) {
+  Play("route bag_view#rolebag_ningju");
+  const auto name_color = [](std::string_view row) {
+    return static_cast<const Label*>(FindNode(Format("%s/lbl_recipe", row)))->Style().color;
+  };
+  EXPECT_TRUE(IsShown("ph_ningju_list_1_1/img_select")) << "opening the group chose its first";
+  EXPECT_EQ(name_color("ph_ningju_list_1_1"), Theme::GetColor("white"));
+  EXPECT_EQ(name_color("ph_ningju_list_1_2"), Theme::GetColor("text"));
+  Tap("ph_ningju_list_1_2");
+  EXPECT_FALSE(IsShown("ph_ningju_list_1_1/img_select"));
+  EXPECT_TRUE(IsShown("ph_ningju_list_1_2/img_select"));
+  EXPECT_EQ(name_color("ph_ningju_list_1_1"), Theme::GetColor("text"));
+  EXPECT_EQ(name_color("ph_ningju_list_1_2"), Theme::GetColor("white"));
 }
 
 TEST_F(SoulTest, NoMoreIsDecomposedThanTheGridHolds) {

@@ -135,6 +135,15 @@ TEST_F(LoginTest, EveryLoadingWaitsForItsOwnScene) {
   EXPECT_EQ(quits, 1);
 }
 
+// The first role is chosen as the window shows, and the chosen entry's ring turns about its head.
+TEST_F(LoginTest, TheChosenRoleWearsTheTurningRing) {
+  OpenRoles("veteran");
+  ASSERT_TRUE(IsShown("role_slot_1"));
+  EXPECT_TRUE(IsShown("role_slot_1/effect_select"));
+  EXPECT_FALSE(IsShown("role_slot_2/effect_select"));
+  SaveShot("role_select_ring");
+}
+
 TEST_F(LoginTest, TheLoadingPanelCoversTheScreenUntilTheSceneIsReady) {
   OpenRoles("veteran");
   const Token never_done = LoginSeams::Instance().preload_scene.Override(

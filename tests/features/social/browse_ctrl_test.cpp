@@ -1,13 +1,19 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/roles/role_menu.h"
+#include "features/common/tips/tips_ctrl.h"
+#include "features/growth/equipment/equipment_api.h"
 #include "features/social/browse/browse_api.h"
 #include "features/social/browse/browse_ctrl.h"
 #include "features/social/browse/browse_view.h"
+#include "player/items/item_data.h"
 #include "player/society/lookup_seams.h"
 #include "protocol/browse.h"
 #include "support/client_fixture.h"
+#include "support/digit_bars.h"
 
 namespace corvanth {
 namespace {
@@ -108,6 +114,14 @@ TEST_F(ProfileTest, TheFirstPageDrawsTheRecordsLinesAndTheMenuOffersTheView) {
   EXPECT_EQ(TextOf("BrowseView/lbl_lover"), "Daria");
   EXPECT_EQ(TextOf("BrowseView/lbl_master"), "None");
   EXPECT_EQ(TextOf("BrowseView/lbl_guild"), "No guild");
+  const std::vector<std::string> titles = TitlePictures("BrowseView");
+  EXPECT_NE(std::ranges::find(titles, "res/xui/browse/word_title.png"), titles.end());
+  const NumberBar* vip = DigitBarIn(FindNode("BrowseView/ph_vipdata_name"));
+  ASSERT_TRUE(vip);
+  EXPECT_EQ(vip->GetRootPath(), "res/xui/vip/num_101_");
+  const auto* icon = dynamic_cast<const Sprite*>(FindNode("BrowseView/img_attr_icon"));
+  ASSERT_TRUE(icon) << "each attribute row shows its icon";
+  EXPECT_TRUE(icon->PicturePath().starts_with("res/xui/role/icon_")) << icon->PicturePath();
 }
 
 struct ProfCase {
@@ -194,6 +208,41 @@ TEST_F(BrowseCtrlTest, RefineLinesEndAtTheFirstUnknownRowAndRebirthGearIsAnother
   EXPECT_EQ(rebirth.at(1).item.index, 1);
   EXPECT_EQ(rebirth.at(1).random_attr_type, 4);
   EXPECT_EQ(rebirth.at(1).item.param.fumo_id, 11);
+  EXPECT_TRUE(rebirth.at(0).is_browse && rebirth.at(1).is_browse);
+}
+
+TEST_F(BrowseCtrlTest, ASlotsRefiningsAndGemsComeFromItsForgeRecordAloneAndNeedOne) {
+  BrowseData& data = BrowseCtrl::Instance().GetBrowseData();
+  const std::optional<EquipRefineSettingsRow> settings = equipment::GetEquipJingLianAttrCfg();
+  ASSERT_TRUE(settings);
+  SCGetRoleBaseInfoAck ack;
+  ack.equipforge_data = {{.index = 3,
+                          .min_gongji_refine_count = 1,
+                          .gongji_refine_count = 2,
+                          .fangyu_refine_count = 3,
+                          .maxhp_refine_count = 0,
+                          .stone_ids = {26320, 0}}};
+  data.SetRoleInfo(ack);
+  ASSERT_TRUE(data.GetEquipForgeGridListById(3));
+  EXPECT_EQ(data.GetEquipForgeGridListById(3)->gongji_refine_count, 2);
+  ASSERT_TRUE(data.GetStoneInfoListByIndex(3));
+  EXPECT_EQ(*data.GetStoneInfoListByIndex(3), (std::vector<int>{26320, 0}));
+  const std::optional<BrowseRefinement> refine = data.GetEquipJingLianAttrById(3);
+  ASSERT_TRUE(refine);
+  EXPECT_EQ(refine->attr, (BrowseRefinement::Values{.min_gong_ji = settings->min_gongji_attr_val,
+                                                    .gong_ji = 2 * settings->gongji_attr_val,
+                                                    .fang_yu = 3 * settings->fangyu_attr_val,
+                                                    .max_hp = 0}));
+  EXPECT_EQ(refine->stuff.gong_ji_stuff_id, settings->gongji_stuff_id);
+  EXPECT_EQ(refine->stuff.max_hp_stuff_id, settings->maxhp_stuff_id);
+  EXPECT_EQ(refine->counts, (BrowseRefinement::Counts{.gong_ji_refine_count = 2,
+                                                      .min_gong_ji_refine_count = 1,
+                                                      .fang_yu_refine_count = 3,
+                                                      .max_hp_refine_count = 0}));
+  // A slot without a forge record has neither.
+  EXPECT_FALSE(data.GetEquipForgeGridListById(4));
+  EXPECT_FALSE(data.GetStoneInfoListByIndex(4));
+  EXPECT_FALSE(data.GetEquipJingLianAttrById(4));
 }
 
 TEST_F(BrowseCtrlTest, TheDivineWeaponShowsTheBrowsedProfessionsWeaponAndLinesKeepOneName) {
@@ -225,9 +274,58 @@ TEST_F(ProfileTest, TheGuardianAndEachLinesSlotsShowTheBrowsedRecord) {
   Ctrl().OpenWithUid(9, BrowseViewIndex::Mount);
   Reply(ack);
   EXPECT_EQ(TextOf("BrowseView/ph_shuxingdan_pos_1/lbl_sx_ban_use_num"), "4");
+  // The mount's grade stands in digit pictures; a plain line shows none.
+  const std::optional<BrowseLine> mount =
+      Ctrl().GetBrowseData().GetAdvancedData(BrowseLineType::Mount);
+  ASSERT_TRUE(mount && mount->grade_num);
+  ASSERT_TRUE(IsShown("BrowseView/layout_line_grade"));
+  const auto* units = dynamic_cast<const Sprite*>(FindNode("BrowseView/img_jie2"));
+  ASSERT_TRUE(units);
+  EXPECT_EQ(units->PicturePath(), Format("res/xui/common/num_gold_%d.png", *mount->grade_num % 10));
+  EXPECT_EQ(TextOf("BrowseView/lbl_line_level"), Format("%d stars", mount->star_num.value_or(0)));
+  SaveShot("browse_mount_grade");
+  // Each gain stands beside its arrow.
+  EXPECT_TRUE(IsShown("BrowseView/img_next_arrow"));
   Ctrl().OpenWithUid(9, BrowseViewIndex::Wing);
   Reply(ack);
   EXPECT_EQ(TextOf("BrowseView/ph_shuxingdan_pos_1/lbl_sx_ban_use_num"), "6");
+  EXPECT_FALSE(IsShown("BrowseView/layout_line_grade"));
+}
+
+// The tip of a worn piece tells its refinings and its gems; the player's own piece of the same kind
+// tells none of the browsed role's.
+TEST_F(ProfileTest, AWornPiecesTipTellsItsRefiningsAndItsGems) {
+  constexpr int kHelm = 500;
+  constexpr int kGem = 26320;
+  const std::optional<EquipRefineSettingsRow> settings = equipment::GetEquipJingLianAttrCfg();
+  ASSERT_TRUE(settings);
+  SCGetRoleBaseInfoAck ack = Record(9, "Caelum");
+  ack.equipment_info = {{.index = 0, .equip_id = kHelm}};
+  ack.equipforge_data = {{.index = 0,
+                          .gongji_refine_count = 2,
+                          .maxhp_refine_count = 1,
+                          .stone_ids = {kGem, 0},
+                          .stone_refine_level = 3}};
+  Ctrl().OpenWithUid(9, BrowseViewIndex::Attr);
+  Reply(ack);
+  Tap("BrowseView/ph_equip_cell_0");
+  ASSERT_TRUE(WaitFor([] { return IsShown("ItemTip"); }, 5));
+  const std::string tip = TextOf("ItemTip");
+  EXPECT_NE(tip.find("Refinement"), std::string::npos) << tip;
+  EXPECT_NE(tip.find(Format("Attack  +%d   (refines: 2)", 2 * settings->gongji_attr_val)),
+            std::string::npos)
+      << tip;
+  EXPECT_NE(tip.find(Format("Health  +%d   (refines: 1)", settings->maxhp_attr_val)),
+            std::string::npos)
+      << tip;
+  EXPECT_EQ(tip.find("Min. Attack"), std::string::npos) << "a kind never refined shows no line";
+  EXPECT_NE(tip.find(ItemData::GetItemName(kGem)), std::string::npos) << tip;
+  EXPECT_NE(tip.find("Empty socket"), std::string::npos) << tip;
+  EXPECT_NE(tip.find("Gems refined to level 3"), std::string::npos) << tip;
+  SaveShot("browse_equipment_tip");
+  TipsCtrl::OpenItem({.item_id = kHelm, .num = 1, .index = 0}, ItemTip::FROM_BAG);
+  Wait(0.2);
+  EXPECT_EQ(TextOf("ItemTip").find("Refinement"), std::string::npos);
 }
 
 TEST_F(BrowseCtrlTest, PillsAddTheirLastRowTimesTheCountOfEachSlot) {

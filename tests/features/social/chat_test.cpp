@@ -329,6 +329,21 @@ TEST_F(ChatTest, HornsQueueInTheWindowButReplaceEachOtherOnTheHud) {
   Play("until ChatWindow/rich_horn first\nuntil ChatWindow/rich_horn second\ngone rich_horn");
 }
 
+// A name and its colon run straight into the words; a cross-server horn carries the server.
+TEST_F(ChatTest, TheHornsAndTheStripsLinesRunTheNameAndColonIntoTheWords) {
+  Push(SCSpeaker{.sender = Speaker(73, "Quill"),
+                 .server_id = 12,
+                 .speaker_type = SPEAKER_TYPE::SPEAKER_TYPE_CROSS,
+                 .speaker_msg = "over here"});
+  Wait(0.5);
+  EXPECT_THAT(TextOf("layout_horn_bar"), HasSubstr("12-Quill:over here"));
+  Push(Said("rally"));
+  Wait(0.2);
+  EXPECT_THAT(TextOf("MainuiChat"), HasSubstr("Wren:rally"));
+  Open();
+  Play("until ChatWindow/rich_horn 12-Quill:over here");
+}
+
 TEST_F(ChatTest, AListFollowsTheNewestLineUnlessScrolledBack) {
   Open();
   for (int i = 0; i < MAX_CHANNEL_MSG_NUM; ++i) Push(Said(Format("line %d.", i)));

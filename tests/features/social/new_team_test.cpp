@@ -6,6 +6,7 @@
 #include "features/social/team/new_team_controller.h"
 #include "features/social/team/new_team_popups.h"
 #include "features/social/team/new_team_view.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
@@ -159,6 +160,8 @@ TEST_F(NewTeamWindowTest, RowsShowTheLeaderFirstThenTheMainRoleAndPlacesBeingMat
 TEST_F(NewTeamWindowTest, AMemberSeesNeitherMatchNorEnterAndALeaderEntersTheGoalsDungeon) {
   PushTeam({Member(kOther, true), Member(Own())}, 3, 1);
   OpenFinder();
+  const std::vector<std::string> titles = TitlePictures("NewTeamView");
+  EXPECT_NE(std::ranges::find(titles, "res/xui/new_team/title.png"), titles.end());
   EXPECT_FALSE(IsShown("NewTeamView/btn_match"));
   EXPECT_FALSE(IsShown("NewTeamView/btn_create_team"));
   EXPECT_FALSE(IsShown("NewTeamView/btn_apply"));
@@ -235,6 +238,33 @@ namespace corvanth {
 namespace {
 
 // A drag and the steps both leave the level over the knob.
+// In both pop-ups the chosen goal's name is white and every other light brown; a new choice moves
+// the white along.
+TEST_F(NewTeamWindowTest, TheChosenGoalsNameIsWhiteAndTheOthersLightBrown) {
+  const auto colour = [](std::string_view view, int row) {
+    const auto* name =
+        dynamic_cast<const Label*>(FindNode(Format("%s/ph_goal_list_%d/lbl_goal_name", view, row)));
+    return name ? std::optional(name->Style().color) : std::nullopt;
+  };
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 300);
+  NewTeamController& ctrl = NewTeamController::Instance();
+  for (const std::string_view view : {"NewTeamChangeGoalView", "NewTeamQuickView"}) {
+    SCOPED_TRACE(view);
+    view == "NewTeamQuickView" ? ctrl.OpenQuickView() : ctrl.OpenChangeGoalView();
+    Wait(0.5);
+    ASSERT_TRUE(colour(view, 1) && colour(view, 2));
+    EXPECT_EQ(*colour(view, 1), COLOR3B::WHITE);
+    const Color unchosen = *colour(view, 2);
+    EXPECT_NE(unchosen, COLOR3B::WHITE);
+    EXPECT_GT(unchosen.r, unchosen.b) << "a brown";
+    Tap(Format("%s/ph_goal_list_2", view));
+    EXPECT_EQ(*colour(view, 2), COLOR3B::WHITE);
+    EXPECT_EQ(*colour(view, 1), unchosen);
+    Tap(Format("%s/btn_close_window", view));
+    Wait(0.5);
+  }
+}
+
 TEST_F(NewTeamWindowTest, TheGoalsLevelStandsOverTheKnobOfItsSlider) {
   NewTeamController::Instance().OpenChangeGoalView();
   Wait(0.5);

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_api.h"
 #include "features/social/rank/rank_ctrl.h"
 #include "features/social/rank/rank_view.h"
 #include "player/role/role_data.h"
@@ -204,10 +204,10 @@ TEST_F(RankCtrlTest, GuildPlacesReachTheGuildAndCrossListsReachTheMarriageSeamBe
   const std::vector<GuildRankItem> with_us = {{.guild_id = 5}, {.guild_id = 6}};
   Push(SCGetGuildRankListAck{.rank_type = GuildRankType::Level, .rank_list = with_us});
   Step();
-  EXPECT_EQ(GuildCtrl::Instance().MyGuildRankLevel(), 2);
+  EXPECT_EQ(guild::LevelRankPlace(), 2);
   Push(SCGetGuildRankListAck{.rank_type = GuildRankType::Level, .rank_list = {{.guild_id = 5}}});
   Step();
-  EXPECT_EQ(GuildCtrl::Instance().MyGuildRankLevel(), 0);
+  EXPECT_EQ(guild::LevelRankPlace(), 0);
 
   std::vector<std::pair<int, size_t>> heard;
   const Token listen = GlobalEventSystem::Bind(
@@ -244,6 +244,8 @@ TEST_F(RankViewTest, OpeningAsksForThePowerListAndTheMainRoleBeyondFiftyReadsFif
   EXPECT_EQ(TextOf("RankView/lbl_name_1"), "Player 1");
   EXPECT_EQ(TextOf("RankView/ph_rankitem_pos/label_1"), "50+");
   EXPECT_EQ(TextOf("RankView/rich_my_rank"), "");
+  const std::vector<std::string> titles = TitlePictures("RankView");
+  EXPECT_NE(std::ranges::find(titles, "res/xui/rank/t_rank.png"), titles.end());
 }
 
 // Before its first list a page keeps the top three that the window showed last.

@@ -42,6 +42,12 @@ Field1v1SceneLogic::~Field1v1SceneLogic() = default;
 void Field1v1SceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   Model().SetRoleLevel(RoleData::Level());
+  if (const ChallengeFieldOtherRow* other = Field1v1Data::GetChallengeFieldOtherCfg()) {
+    view_->SetFallSounds({.men_fail = other->men_fail_audio,
+                          .women_fail = other->women_fail_audio,
+                          .men_win = other->men_win_audio,
+                          .women_win = other->women_win_audio});
+  }
   view_->Open();
   BaseView::CloseAllView();
   update_status_event_ =

@@ -3,7 +3,8 @@
 #include "base/format.h"
 #include "base/maths.h"
 #include "features/arenas/kuafu_fishing/fishing_ctrl.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/shop_tip.h"
+#include "features/common/tips/tips_api.h"
 #include "framework/language.h"
 #include "protocol/game_enum.h"
 
@@ -35,7 +36,7 @@ void BaitSelectItemRender::OnFlush() {
 void BaitSelectItemRender::OnClickBuyBait() const {
   const FishBaitRow* row = At(FishingData::Instance().GetBaitCfg(), GetIndex() - 1);
   if (row == nullptr) return;
-  TipsCtrl::GetShopTip().SetData(row->item_id, 0, GameEnum::SHOP, kBuyCount);
+  tips::Shop().SetData(row->item_id, 0, GameEnum::SHOP, kBuyCount);
 }
 
 // A tick on an empty bait selects it too: the tip then says that it is out.

@@ -8,7 +8,7 @@
 #include "engine/nodes/animate_sprite.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_ctrl.h"
 #include "features/common/roles/role_display.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/tips_api.h"
 #include "features/guidance/story/story.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
@@ -264,7 +264,7 @@ void KuafuOnevoneView::OnClickGetReward() {
                                                    cur_reward_seq_);
     return;
   }
-  if (item_data_) TipsCtrl::OpenItem(*item_data_);
+  if (item_data_) tips::OpenItem(*item_data_);
 }
 
 }  // namespace corvanth

@@ -6,7 +6,7 @@
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
 #include "features/arenas/kuafu_pvp/kuafu_pvp_ctrl.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/tips_api.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
@@ -247,7 +247,7 @@ void KuafuPVPView::ClickToPVPGetReward() {
     KuafuPVPCtrl::SendCrossMultiuserChallengeFetchDaycountReward();
     return;
   }
-  if (item_data_) TipsCtrl::OpenItem(*item_data_);
+  if (item_data_) tips::OpenItem(*item_data_);
 }
 
 }  // namespace corvanth

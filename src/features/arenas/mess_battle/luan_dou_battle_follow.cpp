@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "features/arenas/mess_battle/luan_dou_battle_data.h"
+#include "features/common/arenas/rank_medal.h"
 #include "features/hud/hud.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -25,7 +26,6 @@ constexpr std::string_view kLayouts = "luandou_ui_cfg";
 constexpr std::string_view kInfoRecord = "layout_luandou_info";
 constexpr std::string_view kRankRecord = "layout_luandou_rank";
 constexpr Size kTabSize = {100, 40};
-constexpr int kMedalZOrder = 200;
 constexpr int kStripZOrder = 999;
 constexpr double kTickSeconds = 1;
 constexpr int kSecondsPerMinute = 60;
@@ -63,16 +63,8 @@ void LuanDouRankRowRender<Entry>::OnFlush() {
 // The medal is made once and kept: a row keeps its place in its list.
 template <typename Entry>
 void LuanDouRankRowRender<Entry>::AddMedal() {
-  const Node& place = this->GetNode("lbl_rank");
-  Sprite& medal =
-      this->template Add<Sprite>(ResPath::GetMainui("img_rank" + std::to_string(this->GetIndex())));
-  medal.SetName("img_medal");
-  medal.SetScale(kMedalScale);
-  medal.SetZOrder(kMedalZOrder);
-  const float left = place.Position().x - place.ContentSize().width * place.Anchor().x;
-  const float middle = place.Position().y + place.ContentSize().height * (0.5F - place.Anchor().y);
-  medal.SetPosition({left + kMedalOffset.x, middle + kMedalOffset.y});
-  medal_ = medal;
+  medal_ =
+      AddRankMedal(*this, this->GetNode("lbl_rank"), this->GetIndex(), kMedalScale, kMedalOffset);
 }
 
 template class LuanDouRankRowRender<MessBattleHurtEntry>;
@@ -116,20 +108,23 @@ void LuanDouBattleFollow::BuildStrip(MainuiMultiLayout& panel) {
   strip.SetAnchor({0, 1});
   strip.SetPosition({0, Height});
   strip.SetZOrder(kStripZOrder);
-  const auto tab = [&](const char* name, const char* caption, float x) -> PushButton& {
+  // Each tab's caption is the HUD's word picture that the follow panels share.
+  const auto tab = [&](const char* name, const char* word, float x) -> PushButton& {
     PushButton& button = strip.Add<PushButton>();
     button.SetName(name);
     button.SetPicture(ResPath::GetCommon(kOtherTab));
     button.SetContentSize(kTabSize);
-    button.SetCaption(Lang("LuanDouBattle", caption));
+    Sprite& caption = button.Add<Sprite>(ResPath::GetMainui(word));
+    caption.SetName("img_word");
+    caption.SetPosition({kTabSize.width / 2, kTabSize.height / 2});
     button.SetAnchor({0, 0.5});
     button.SetPosition({x, kStripHeight / 2});
     return button;
   };
-  PushButton& info = tab("btn_luandou_info", "TabInfo", 0);
+  PushButton& info = tab("btn_luandou_info", "word_info1", 0);
   info.SetOnClick([this] { OnClickInfo(); });
   info_tab_ = info;
-  PushButton& rank = tab("btn_luandou_rank", "TabRank", kTabSize.width);
+  PushButton& rank = tab("btn_luandou_rank", "word_rank1", kTabSize.width);
   rank.SetOnClick([this] { OnClickRank(); });
   rank_tab_ = rank;
   PushButton& hide = strip.Add<PushButton>();

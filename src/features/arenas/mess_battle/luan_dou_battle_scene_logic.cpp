@@ -22,14 +22,9 @@ constexpr float kBadgeAboveMiddle = 230;
 constexpr Vec2 kDigitsAt = {-35, 5};
 
 SceneCountDownBadge::Look NextWaveLook() {
-  return {.key = std::string(LuanDouBattleSceneLogic::kNextWaveKey),
-          .picture = ResPath::GetScene("luandou_next_word"),
-          .digit_root = ResPath::GetCommon("num_147_"),
-          .digits_at = kDigitsAt,
-          .place = [] {
-            const RenderUnit& unit = HandleRenderUnit();
-            return Vec2{unit.GetWidth() / 2, unit.GetHeight() / 2 + kBadgeAboveMiddle};
-          }};
+  return SceneCountDownBadge::AboveMiddle(LuanDouBattleSceneLogic::kNextWaveKey,
+                                          ResPath::GetScene("luandou_next_word"), kDigitsAt,
+                                          kBadgeAboveMiddle);
 }
 
 }  // namespace

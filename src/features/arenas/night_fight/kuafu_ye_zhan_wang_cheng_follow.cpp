@@ -6,6 +6,7 @@
 #include "engine/nodes/sprite.h"
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_ctrl.h"
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_data.h"
+#include "features/common/arenas/rank_medal.h"
 #include "framework/constants/colors.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr std::string_view kLayouts = "kuafu_yezhanwangcheng_ui_cfg";
 constexpr std::string_view kFollowRecord = "layout_follow";
 constexpr int kStripZOrder = 999;
-constexpr int kMedalZOrder = 200;
 
 Color SideColor(int obj_id) {
   const KuafuYeZhanWangChengCtrl* ctrl = KuafuYeZhanWangChengCtrl::TryInstance();
@@ -49,21 +49,12 @@ void YeZhanWangChengRankItemRender::ShowMedal(int rank_value) {
     if (Sprite* medal = medal_.Get()) medal->SetVisible(false);
     return;
   }
-  const std::string picture = ResPath::GetMainui("img_rank" + std::to_string(rank_value));
   if (Sprite* medal = medal_.Get()) {
-    medal->SetPicture(picture);
+    medal->SetPicture(ResPath::GetMainui("img_rank" + std::to_string(rank_value)));
     medal->SetVisible(true);
     return;
   }
-  const Node& place = GetNode("lbl_rank");
-  Sprite& medal = Add<Sprite>(picture);
-  medal.SetName("img_medal");
-  medal.SetScale(kMedalScale);
-  medal.SetZOrder(kMedalZOrder);
-  const float left = place.Position().x - place.ContentSize().width * place.Anchor().x;
-  const float middle = place.Position().y + place.ContentSize().height * (0.5F - place.Anchor().y);
-  medal.SetPosition({left + kMedalOffset.x, middle + kMedalOffset.y});
-  medal_ = medal;
+  medal_ = AddRankMedal(*this, GetNode("lbl_rank"), rank_value, kMedalScale, kMedalOffset);
 }
 
 // ---- The panel --------------------------------------------------------------------------------

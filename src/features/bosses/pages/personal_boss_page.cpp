@@ -49,9 +49,8 @@ void PerBossItemRender::OnFlush() {
   Image("img_boss").SetPicture(ResPath::GetBoss(Format("world_boss_%d", row.row.big_icon)));
   Label& name = Text("lbl_boss_name");
   name.Set(NameWithLevel(row));
+  // The colour alone tells a lair the role may not enter yet.
   name.SetColor(row.row.need_level <= RoleData::Level() ? COLOR3B::WHITE : COLOR3B::DARK_RED);
-  Text("lbl_need_level")
-      .Set(Lang("Boss", "PerBossNeedLevel", RoleData::GetLevelString(row.row.need_level)));
 }
 
 // The gold frame drawn over the row.

@@ -1,6 +1,5 @@
 #include "features/bosses/panels/boss_panels.h"
 
-#include "features/bosses/boss_api.h"
 #include "features/bosses/boss_data.h"
 #include "features/bosses/panels/boss_ascription_panel.h"
 #include "features/hud/hud.h"
@@ -48,6 +47,12 @@ void BossPanels::ShowSampleAscription() {
   sample_ascription_ = CreateAscriptionView();
 }
 
+void BossPanels::OpenDrive(SceneType scene_type) {
+  if (drive.IsOpen()) return;  // Its count-down goes on.
+  drive.setFromBossType(scene_type);
+  drive.Open();
+}
+
 Token BossPanels::CreateAscriptionView() const {
   return Hud::AddPart<BossAscriptionPanel>({.slot = HudSlot::kSceneFollow, .fills = true},
                                            std::cref(data_));
@@ -68,7 +73,7 @@ void BossPanels::RegisterSamples() {
   const auto angry_sample = [this] {
     // Only while no cavern has said how angry the player is.
     if (!data_.GetDabaoBossAngryValue().second) data_.SetDabaoBossAngryValue(kSampleAnger, {});
-    boss::OpenAngryView();
+    angry.Open();
   };
   const auto fatigue_sample = [this] {
     fatigue.Open();
@@ -84,8 +89,8 @@ void BossPanels::RegisterSamples() {
       {&vip_killed, "boss_vip_killed", revive_sample(vip_killed)},
       {&fatigue, "boss_fatigue", fatigue_sample},
       {&angry, "boss_angry", angry_sample},
-      {&drive, "boss_drive", [] { boss::OpenDriveView(DABAO_BOSS); }},
-      {&elite, "boss_elite", [] { boss::OpenBossEliteView(); }},
+      {&drive, "boss_drive", [this] { OpenDrive(DABAO_BOSS); }},
+      {&elite, "boss_elite", [this] { elite.Open(); }},
   };
   FunOpen& router = FunOpen::Instance();
   scope_ += Tour::Add(

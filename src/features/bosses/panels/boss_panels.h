@@ -25,6 +25,9 @@ class BossPanels {
   DabaoBossDriveView drive;
   BossEliteView elite;
 
+  // Says why the player was put out of that ground. While it shows, it is left as it is.
+  void OpenDrive(SceneType scene_type);
+
   // The sacred ground's hurt shares in place of the task list, for as long as the token lives.
   Token CreateAscriptionView() const;
   void UpdateAscription() const;

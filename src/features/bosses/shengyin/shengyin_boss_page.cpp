@@ -273,9 +273,9 @@ void ShengYinBossPage::OpenSYticket() {
   const int need = row != nullptr ? row->need_ticket : 0;
   const int layer = cur_layer_;
   ShengYinBoss* owner = &owner_;
-  boss::SetSYBossComsunData(ShengYinBoss::kEnterMode, data_.GetShenYunTicketID(), need,
-                            Lang("Boss", "EnterSYBoss"), Lang("Boss", "EnterBossConsum"),
-                            [owner, layer] { owner->HopToGround(layer); });
+  owner_.SetSYBossComsunData(ShengYinBoss::kEnterMode, data_.GetShenYunTicketID(), need,
+                             Lang("Boss", "EnterSYBoss"), Lang("Boss", "EnterBossConsum"),
+                             [owner, layer] { owner->HopToGround(layer); });
 }
 
 }  // namespace corvanth

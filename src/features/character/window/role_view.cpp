@@ -30,9 +30,12 @@ RoleView::RoleView()
 
 void RoleView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
-  UntilRelease() +=
-      Remind::Instance().Watch({RemindId::equip_can_operate, RemindId::role_jingjie},
-                               [this](int count) { SetRemindNumByIndex(RoleIntro, count); });
+  // The intro toggle shows whichever of its two dots changed last, not their sum.
+  UntilRelease() += Remind::Instance().NotifyOneRemindChange([this](const std::string& id, int) {
+    if (id == RemindId::equip_can_operate || id == RemindId::role_jingjie) {
+      SetRemindNumByIndex(RoleIntro, Remind::Instance().ShownNum(id));
+    }
+  });
   UntilRelease() += GuideTargets::RegisteGetGuideUi(
       GuideModuleName::RoleView, std::bind_front(&RoleView::GetGuideUiCallBack, this));
 }

@@ -7,6 +7,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/exchange.h"
@@ -57,6 +58,7 @@ Token DrugstoreView::AddTourStops() {
 
 void DrugstoreView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetTrade("t_yaodian"));
   list_ = Place<ListView<MedicineRender>>("ph_medicine_list");
   list_->SetSelectCallBack([this](const exchange::Offer& offer, int) {
     tip_->SetData(offer);

@@ -3,7 +3,8 @@
 #include "base/event_bus.h"
 #include "base/text.h"
 #include "features/commerce/exchange/exchange_view.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/shop_tip.h"
+#include "features/common/tips/tips_api.h"
 #include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/resources/res_path.h"
@@ -33,10 +34,9 @@ ExchangeCtrl::ExchangeCtrl() : view_(std::make_unique<ExchangeView>(data_)) {
   scope_ += data_.day_records.Connect([this] { FlushViewAndRemind(); });
   scope_ += data_.week_records.Connect([this] { FlushViewAndRemind(); });
   RegisterMirror(data_.price_info);
-  scope_ += data_.price_info.Connect([this] {
-    TipsCtrl::GetShopTip().ComputedValueExchangeShop(data_.GetConvertItemPriceInfo());
-  });
-  scope_ += TipsCtrl::GetShopTip().kinds.Register(
+  scope_ += data_.price_info.Connect(
+      [this] { tips::Shop().ComputedValueExchangeShop(data_.GetConvertItemPriceInfo()); });
+  scope_ += tips::Shop().kinds.Register(
       GameEnum::EXCHANGE_GUILD,
       [this](int item_id, int convert_type) { return Sells(item_id, convert_type); });
   scope_ += GlobalEventSystem::Bind(MainUIEventType::MAINUI_OPEN_COMLETE,

@@ -6,7 +6,7 @@
 #include "features/commerce/market/market_rows.h"
 #include "features/commerce/market/market_view.h"
 #include "features/common/items/base_cell.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/tips_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -60,7 +60,7 @@ void MarketBuyPage::LoadCallBack() {
   results_ = Place<ListView<MarketListingRender>>("ph_results");
   results_->SetSelectCallBack([this](const SaleItem& listing, int) {
     data_.SetTipListing(listing);
-    TipsCtrl::OpenItem(listing.item, ItemTipOrigin::FROME_MARKET_GOUMAI);
+    tips::OpenItem(listing.item, ItemTipOrigin::FROME_MARKET_GOUMAI);
   });
   for (int list = 0; list < 3; ++list) {
     std::vector<int> entries(kFilterCounts[list]);
@@ -215,7 +215,7 @@ void MarketSellPage::LoadCallBack() {
   own_ = Place<ListView<MarketOwnListingRender>>("ph_own");
   own_->SetSelectCallBack([this](const SaleItem& listing, int) {
     data_.SetTipListing(listing);
-    TipsCtrl::OpenItem(listing.item, ItemTipOrigin::FROM_MARKET_JISHOU);
+    tips::OpenItem(listing.item, ItemTipOrigin::FROM_MARKET_JISHOU);
   });
   OnClick("btn_tidy",
           [] { BagCtrl::SendKnapsackStoragePutInOrder(GameEnum::STORAGER_TYPE_BAG, 0); });

@@ -6,6 +6,7 @@
 #include "features/commerce/recharge/recharge_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -35,6 +36,10 @@ MarketView::MarketView(MarketData& data)
       tip_coin_(std::make_unique<MarketCoinListingView>(data)) {}
 
 MarketView::~MarketView() = default;
+
+void MarketView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times == 1) CreateTopTitle(ResPath::GetMarket("t_market"));
+}
 
 void MarketView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 

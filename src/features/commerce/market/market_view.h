@@ -33,6 +33,7 @@ class MarketView : public TabbedView {
   void AskBuy(const SaleItem& listing);
 
  private:
+  void LoadCallBack(int index, int loaded_times) override;
   void OpenCallBack() override;
 
   std::unique_ptr<MarketListingView> tip_item_;

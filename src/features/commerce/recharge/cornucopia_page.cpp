@@ -5,7 +5,7 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "base/maths.h"
-#include "engine/actions/actions.h"
+#include "features/common/wheels/cornucopia_show.h"
 #include "features/events/server_activity/server_activity_mirrors.h"
 #include "framework/constants/colors.h"
 #include "framework/global_config.h"
@@ -27,10 +27,6 @@ constexpr double kRateUnit = 100;  // Rates are in hundredths.
 constexpr int64_t kDay = 86400;
 constexpr int64_t kHour = 3600;
 constexpr int64_t kMinute = 60;
-constexpr float kFlyGrowth = 2;
-constexpr float kFlyShrink = 0.5F;
-constexpr double kFlyGrowSeconds = 0.5;
-constexpr double kFlyAwaySeconds = 1;
 
 std::string Unit(std::string_view unit) { return Lang("Common", Format("TimeList.%s", unit)); }
 
@@ -129,14 +125,7 @@ void CornucopiaPage::TurnrollerHandler() {
   const SCRACornucopiaInfo* info = server_activity::GetIWGInfo();
   if (!info) return;
   if (AllLunOver(*info)) return SysMsgCtrl::ErrorRemind(Lang("ActCornucopia", "AllLunOver"));
-  const std::optional<int64_t> stake = server_activity::GetIwgChargeByLun(info->reward_lun);
-  if (!stake || *stake < 1) return;
-  if (info->history_chongzhi < *stake) {
-    return SysMsgCtrl::ErrorRemind(Lang("ActCornucopia", "RechargeLimit"));
-  }
-  if (!RoleData::GetIsEnoughUseGold(*stake)) {
-    return SysMsgCtrl::ErrorRemind(Lang("ActCornucopia", "BetGoldLimit"));
-  }
+  if (!server_activity::MayStakeCornucopia(*info)) return;
   SetItemListSelect(0);
   if (!spin_.Start()) return;
   Button("btn_begin").SetEnabled(false);
@@ -144,43 +133,22 @@ void CornucopiaPage::TurnrollerHandler() {
 }
 
 void CornucopiaPage::Turning() {
-  spin_.Advance();
-  Node& pointer = GetNode("layout_turn");
-  pointer.StopAllActions();
-  pointer.RunAction(
-      actions::Sequence({actions::RotateTo(spin_.Duration(), spin_.Angle()), actions::Call([this] {
-                           if (spin_.AfterStep()) return Turning();
-                           if (spin_.Landed()) StartFly();
-                         })}));
+  cornucopia_show::Turn(GetNode("layout_turn"), spin_, [this] { StartFly(); });
 }
 
 void CornucopiaPage::StartFly() {
   const std::optional<int> winner = spin_.Winner();
   const server_activity::CornucopiaCell* row = winner ? At(data_, *winner - 1) : nullptr;
   if (!row) return spin_.Finish();
-  Node& fly = GetNode("img_fly");
-  fly.StopAllActions();
-  fly.SetPosition(GetNode(Format("layout_cell_%d", *winner)).Position());
-  fly.SetScale(1);
-  fly.SetVisible(true);
   Text("lbl_fly_rate").Set("×" + RateText(row->reward_rate));
-  const Vec2 corner = GetNode("layout_wheel").Position();
-  fly.RunAction(actions::Sequence({actions::ScaleTo(kFlyGrowSeconds, kFlyGrowth),
-                                   actions::Spawn({actions::MoveTo(kFlyAwaySeconds, corner),
-                                                   actions::ScaleTo(kFlyAwaySeconds, kFlyShrink)}),
-                                   actions::Call([this] { spin_.Finish(); })}));
+  cornucopia_show::Fly(GetNode("img_fly"), GetNode(Format("layout_cell_%d", *winner)).Position(),
+                       GetNode("layout_wheel").Position(), [this] { spin_.Finish(); });
 }
 
 // Every way a spin ends gives the button back, and the money display is no longer held.
 void CornucopiaPage::OnSpinEnded(CornucopiaSpin::End end) {
-  GetNode("layout_turn").StopAllActions();
-  Node& fly = GetNode("img_fly");
-  fly.StopAllActions();
-  fly.SetVisible(false);
+  cornucopia_show::Ended(GetNode("layout_turn"), GetNode("img_fly"), end);
   Button("btn_begin").SetEnabled(true);
-  if (end == CornucopiaSpin::End::kFailed) {
-    SysMsgCtrl::ErrorRemind(Lang("ActRollerView", "TurningFail"));
-  }
   if (end == CornucopiaSpin::End::kLanded) {
     SetItemListSelect(spin_.Winner().value_or(0));
     FlushWinners();

@@ -20,9 +20,9 @@ bool IsOpenRecharge();
 // Opens the recharge window at that tab, or at the one it showed last.
 void Open(std::optional<RechargeTab> tab = std::nullopt);
 // Pays through the channel, unless the role is on a cross server, recharge is switched off or the
-// role's record is not there yet; each refusal is told to the player. A gift bag (PayKind::kGift)
-// is paid on a cross server and with recharge off too. Nothing is credited here:
-// what was paid shows when the server's next top-up record carries it.
+// role's record is not there yet; each refusal is told to the player, whatever the kind of
+// payment. Nothing is credited here: what was paid shows when the server's next top-up record
+// carries it.
 void Pay(PayKind kind, int money, int param = 0);
 // Every purchase with real money asks here, once and in the same words: the offer's own lines,
 // then, on a channel that moves no real money, that none moves. OK pays as Pay does; the token
@@ -37,6 +37,8 @@ void OpenCheck(std::optional<int> above_z_order = std::nullopt);
 // The shining title picture that stands for VIP levels 19 to 24 wherever a VIP level is shown;
 // nothing for the other levels, which show their number.
 std::optional<std::string> GetVipLevelRes(int vip_level);
+// The player uses the item: a VIP card opens the window at its VIP tab; any other item nothing.
+void UseVipCardOpenVip(int item_id);
 
 // The month card as the server last told it: `buy_times` is 1 while a card runs, else 0;
 // `reward_num` is 1 while the running card's reward of today waits to be fetched.

@@ -112,9 +112,9 @@ void RechargeCtrl::SendFetchInvestCardReward(int card_type, int day) {
 
 void RechargeCtrl::SendMonthCardFetchDayReward() { Send(CSMonthCardFetchDayReward{}); }
 
-bool RechargeCtrl::CanPay(PayKind kind, int money) {
-  // A gift bag goes to the channel wherever the role stands and whatever the top-up switch says.
-  if (kind == PayKind::kGift) return HasPayingRole(money);
+// Every payment moves real money, a gift bag's as much as a top-up's: each is refused on a cross
+// server and while top-ups are switched off.
+bool RechargeCtrl::CanPay(int money) {
   if (IS_ON_CROSSSERVER()) {
     SysMsgCtrl::ErrorRemind(Lang("Recharge", "OnCrossServer"));
     return false;
@@ -137,7 +137,7 @@ bool RechargeCtrl::HasPayingRole(int money) {
 }
 
 void RechargeCtrl::Pay(PayKind kind, int money, int param) {
-  if (CanPay(kind, money)) login::Pay(kind, money, param);
+  if (CanPay(money)) login::Pay(kind, money, param);
 }
 
 // The window is not redrawn: an open top-up list keeps its marks until the tab is shown again.
@@ -167,7 +167,7 @@ void Pay(PayKind kind, int money, int param) { RechargeCtrl::Instance().Pay(kind
 
 Token AskToPay(std::string offer, PayKind kind, int money, int param) {
   // A payment that would be refused is refused at once, not after the question.
-  if (!RechargeCtrl::CanPay(kind, money)) return {};
+  if (!RechargeCtrl::CanPay(money)) return {};
   if (!login::PaysRealMoney()) offer += "<br>" + Lang("Recharge", "NoRealMoney");
   return Alert::Ask({.text = std::move(offer),
                      .on_ok = [kind, money, param] { Pay(kind, money, param); },
@@ -185,6 +185,8 @@ void OpenCheck(std::optional<int> above_z_order) {
 std::optional<std::string> GetVipLevelRes(int vip_level) {
   return RechargeData::GetVipLevelRes(vip_level);
 }
+
+void UseVipCardOpenVip(int item_id) { RechargeData::UseVipCardOpenVip(item_id); }
 
 std::optional<MonthCardInfo> GetMonthCardInfo() {
   const RechargeData& data = RechargeData::Instance();

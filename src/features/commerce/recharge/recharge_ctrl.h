@@ -31,8 +31,8 @@ class RechargeCtrl : public BaseController, public Singleton<RechargeCtrl> {
   const RechargeData& Data() const { return data_; }
   void Pay(PayKind kind, int money, int param = 0);
   // False, with the refusal told to the player, on a cross server, with top-ups off, or before
-  // the role's record and the channel are there. A gift bag needs only the last two.
-  static bool CanPay(PayKind kind, int money);
+  // the role's record and the channel are there; a gift bag's payment as any other.
+  static bool CanPay(int money);
   // The role's record is there and the channel takes payments; told to the player when not.
   static bool HasPayingRole(int money);
   static void SendBuyInvestCard(int card_type);

@@ -4,12 +4,16 @@
 
 #include "base/format.h"
 #include "base/maths.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
 #include "framework/global_config.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/tables/config_manager.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
 #include "player/vip/money_path.h"
+#include "player/vip/vip_data.h"
 
 namespace corvanth {
 namespace {
@@ -108,6 +112,11 @@ std::optional<std::string> RechargeData::GetVipLevelRes(int vip_level) {
   const int rank = vip_level - kLastOrdinaryVipLevel;
   return ResPath::GetVipResPath(rank == 1 ? std::string("vip_shine_font_title")
                                           : Format("vip_shine_font_title%d", rank));
+}
+
+void RechargeData::UseVipCardOpenVip(int item_id) {
+  if (!VipData::Instance().IsVipCard(item_id)) return;
+  FunOpen::Instance().OpenViewByName(GuideModuleName::Recharge, TabIndex::recharge_vip);
 }
 
 std::optional<VipRankTitle> RechargeData::GetImgVipPrivilegeTitleRes(int vip_level) {

@@ -104,6 +104,9 @@ class RechargeData : public Singleton<RechargeData> {
   // For a level above 18, the heading of the higher ranks; nothing for the others.
   static std::optional<VipRankTitle> GetImgVipPrivilegeTitleRes(int vip_level);
 
+  // Using a VIP card shows what it buys: the window's VIP tab. Nothing for other items.
+  static void UseVipCardOpenVip(int item_id);
+
   // ---- The month card ----
 
   Mirror<SCMonthCardInfo> month_card;

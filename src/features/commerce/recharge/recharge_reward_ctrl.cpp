@@ -1,6 +1,9 @@
 #include "features/commerce/recharge/recharge_reward_ctrl.h"
 
+#include <algorithm>
+
 #include "base/text.h"
+#include "base/timers.h"
 #include "features/commerce/recharge/recharge_data.h"
 #include "features/commerce/recharge/recharge_reward_again_view.h"
 #include "features/commerce/recharge/recharge_reward_daily_view.h"
@@ -16,12 +19,14 @@
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
+#include "player/role/role_data.h"
 #include "player/role/role_events.h"
 #include "player/unlock/fun_open.h"
 #include "player/vip/money_path.h"
 #include "protocol/recharge_reward.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -40,6 +45,13 @@ constexpr int kDailyRechargeIconOrder = 12;
 constexpr int kAgainRechargeIconOrder = 101;
 constexpr int kThirdRechargeIconOrder = 102;
 constexpr int kTotalRechargeIconOrder = 103;
+
+// The first-recharge hint: the levels that bring it, how long after the level it comes, and how
+// long it stays.
+constexpr int kFirstTipLevels[] = {30, 52};
+constexpr double kFirstTipDelaySeconds = 2;
+constexpr double kFirstTipSeconds = 10;
+constexpr std::string_view kFirstTipRecord = "layout_first_recharge_tips";
 
 // None in the free build; while recharge is off the player hears why.
 bool MayOpen() {
@@ -103,6 +115,11 @@ RechargeRewardCtrl::RechargeRewardCtrl()
     daily_recharge_view_->Flush(kEveryTab, RechargeRewardDailyView::kKeepTier);
   };
   scope_ += Bind(RoleEventType::MAIN_ROLE_LEVEL_CHANGE, redraw_days);
+  scope_ += Bind(RoleEventType::MAIN_ROLE_LEVEL_CHANGE, [this] {
+    level_tip_delay_ = GlobalTimerQuest::AddDelayTimer(
+        [this, level = RoleData::Level()] { FlushFirstRechargeTipsVisible({.level = level}); },
+        kFirstTipDelaySeconds);
+  });
   scope_ += Bind(OtherEventType::PASS_DAY, redraw_days);
   RegisterRoutes();
   RegisterIcons();
@@ -115,6 +132,7 @@ void RechargeRewardCtrl::AnswerWindows() {
   scope_ += windows.open_first_recharge.Provide([this] {
     if (const std::optional<int> tier = TakeSelectedTier()) view_->SetSelectIndex(*tier);
     view_->Open();
+    FlushFirstRechargeTipsVisible({.visible = false});
   });
   const struct {
     Seam<void()>& seam;
@@ -236,6 +254,23 @@ void RechargeRewardCtrl::OpenDailyRechargeView() {
 void RechargeRewardCtrl::OpenAgainRechargeView() { OpenOrTell(windows.open_again_recharge); }
 void RechargeRewardCtrl::OpenThirdRechargeView() { OpenOrTell(windows.open_third_recharge); }
 void RechargeRewardCtrl::OpenTotalRechargeView() { OpenOrTell(windows.open_total_recharge); }
+
+void RechargeRewardCtrl::FlushFirstRechargeTipsVisible(const TipsVisibility& asked) {
+  if (asked.visible == false) {
+    first_recharge_tip_.Reset();
+    first_recharge_tip_end_.Reset();
+  }
+  if (view_->IsOpen() || Scene::Instance().GetSceneType() != SceneType::Common) return;
+  if (!asked.level || std::ranges::find(kFirstTipLevels, *asked.level) == std::end(kFirstTipLevels))
+    return;
+  const std::optional<int64_t> top = RechargeRewardData::GetFirstRechargeMaxNeedGold();
+  if (!top || *top <= MoneyPath::HistoryRecharge().value_or(0)) return;
+  if (first_recharge_tip_.Active() || !hud::GetUiIcon(MainuiIconName::FirstCharge)) return;
+  first_recharge_tip_ =
+      Hud::HangHint({.icon = MainuiIconName::FirstCharge, .record = kFirstTipRecord});
+  first_recharge_tip_end_ =
+      GlobalTimerQuest::AddDelayTimer([this] { first_recharge_tip_.Reset(); }, kFirstTipSeconds);
+}
 
 void RechargeRewardCtrl::SendChongzhiFetchReward(int type, int param, int param2) {
   Send(CSChongzhiFetchReward{.type = type, .param = param, .param2 = param2});

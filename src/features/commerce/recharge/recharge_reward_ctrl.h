@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/seam.h"
+#include "base/token.h"
 #include "framework/base_controller.h"
 #include "player/unlock/route.h"
 
@@ -43,6 +44,16 @@ class RechargeRewardCtrl : public BaseController, public Singleton<RechargeRewar
   // The tier that a link asked the first-recharge window to show, until the window takes it.
   std::optional<int> TakeSelectedTier() { return std::exchange(selected_tier_, std::nullopt); }
 
+  // The hint below the first-recharge icon: visible false takes it down. At level 30 or 52, in an
+  // ordinary scene, with the window shut and the highest tier not yet topped up, it goes up for
+  // ten seconds.
+  struct TipsVisibility {
+    std::optional<bool> visible;
+    std::optional<int> level;
+  };
+  void FlushFirstRechargeTipsVisible(const TipsVisibility& asked);
+  bool IsFirstRechargeTipUp() const { return first_recharge_tip_.Active(); }
+
   // type: of RECHARGEREWARD_REQ_TYPE or CHONGZHI_REWARD_TYPE.
   static void SendChongzhiFetchReward(int type, int param, int param2 = 0);
   // The repeat reward, or the third with is_third 1.
@@ -64,6 +75,9 @@ class RechargeRewardCtrl : public BaseController, public Singleton<RechargeRewar
   bool first_charge_attention_ = false;
   bool daily_recharge_attention_ = false;
   std::optional<int> selected_tier_;
+  Token first_recharge_tip_;
+  Token first_recharge_tip_end_;
+  Token level_tip_delay_;
   std::unique_ptr<RechargeRewardView> view_;
   std::unique_ptr<RechargeRewardDailyView> daily_recharge_view_;
   std::unique_ptr<RechargeRewardAgainView> again_recharge_view_;

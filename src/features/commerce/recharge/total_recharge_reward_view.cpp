@@ -86,7 +86,6 @@ void TotalRechargeRewardView::Turn(int pages) {
 void TotalRechargeRewardView::ShowPage() {
   ShowArrows();
   Image("img_goldnum_bg").SetPicture(ResPath::GetRechargeReward(Format("gold_num_bg%d", page_)));
-  Text("lbl_stage").Set(Lang("RechargeReward", "StageOf", page_, MAX_PAGE_COUNT));
   ShowStage();
 }
 

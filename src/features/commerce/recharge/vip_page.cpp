@@ -24,6 +24,9 @@ constexpr std::string_view kCountDown = "vipcard_end_countdown";
 constexpr int64_t kDaySeconds = 86400;
 constexpr int64_t kHourSeconds = 3600;
 constexpr double kFullBar = 100;
+// The progress fills from empty in two seconds, a spark riding its end.
+constexpr double kBarSeconds = 2;
+constexpr int kBarTailEffect = 3047;
 constexpr std::string_view kBadgeDigits = "res/xui/vip/num_101_";
 constexpr std::string_view kTitleDigits = "res/xui/vip/num_102_";
 constexpr std::string_view kCapabilityDigits = "res/xui/common/num_107_";
@@ -65,6 +68,8 @@ void VipTypeItemRender::OnFlush() {
 
 void VipPage::LoadCallBack() {
   progress_ = Place<ProgressBar>("prog_vip_progress", "progress_gold");
+  progress_->SetTotalTime(kBarSeconds);
+  progress_->SetTailEffect(kBarTailEffect);
   badge_now_ = Place<NumberBar>("ph_num_now", kBadgeDigits, NumberBarGravity::Center);
   badge_next_ = Place<NumberBar>("ph_num_next", kBadgeDigits, NumberBarGravity::Center);
   title_number_ = Place<NumberBar>("ph_title_num", kTitleDigits, NumberBarGravity::Left);
@@ -132,7 +137,7 @@ void VipPage::FlushProgress() {
   if (!progress) return;
   const int level = VipData::GetRoleVipLevel();
   const int top = VipData::GetMaxVIPLevel();
-  progress_->SetPercent(ProgressPercent(*progress));
+  progress_->SetPercent(ProgressPercent(*progress), true);
   Text("lbl_vip_progress").Set(Format("%d/%d", progress->current, progress->needed));
   DrawBadge("now", level);
   DrawBadge("next", level < top ? level + 1 : level);

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "features/commerce/secret_shop/secret_shop_view.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/shop_tip.h"
+#include "features/common/tips/tips_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/shop/shop_ctrl.h"
 #include "player/unlock/fun_open.h"
@@ -29,7 +30,7 @@ SecretShopCtrl::SecretShopCtrl() : view_(std::make_unique<SecretShopView>(data_)
       });
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::MysteriousShop, *view_);
   scope_ += Tour::Add(*view_, [this] { Open(); });
-  scope_ += TipsCtrl::GetShopTip().kinds.Register(
+  scope_ += tips::Shop().kinds.Register(
       GameEnum::SECRET_SHOP, [this](int item_id, int seq) { return Sells(item_id, seq); });
 }
 

@@ -6,7 +6,8 @@
 #include "features/commerce/secret_shop/secret_shop_ctrl.h"
 #include "features/commerce/secret_shop/secret_shop_data.h"
 #include "features/common/items/base_cell.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/shop_tip.h"
+#include "features/common/tips/tips_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
@@ -52,7 +53,7 @@ void SecretShopView::LoadCallBack(int, int loaded_times) {
     grid_ = Place<GridScroll<SecretShopItemRender>>("ph_secretshop_item");
     grid_->SetSelectCallBack([this](const MysteriousSaleItem& item, int) {
       if (const MysteriousShopItemRow* row = data_.GetItemDataListByType(item.seq))
-        TipsCtrl::GetShopTip().SetData(row->itemid, row->seq, GameEnum::SECRET_SHOP);
+        tips::Shop().SetData(row->itemid, row->seq, GameEnum::SECRET_SHOP);
     });
     OnClick("btn_pay", [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Recharge); });
   }

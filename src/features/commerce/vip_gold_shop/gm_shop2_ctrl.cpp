@@ -1,7 +1,8 @@
 #include "features/commerce/vip_gold_shop/gm_shop2_ctrl.h"
 
 #include "features/commerce/vip_gold_shop/gm_shop2_view.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/shop_tip.h"
+#include "features/common/tips/tips_api.h"
 #include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/resources/ui_folders.h"
@@ -23,7 +24,7 @@ GmShop2Ctrl::GmShop2Ctrl() : view_(std::make_unique<GmShop2View>(data_)) {
   RegisterMirror(data_.info);
   RegisterProtocol<CSGMShopOpera>();
   scope_ += data_.info.Follow(*view_);
-  scope_ += data_.info.Connect([] { TipsCtrl::GetShopTip().Refresh(); });
+  scope_ += data_.info.Connect([] { tips::Shop().Refresh(); });
   // The bound-gold tab of the general shop counts its red dot from the bound gold; this shop
   // shows none of its own.
   scope_ += RoleData::Instance().NotifyAttrChange([](const RoleChange& change) {
@@ -35,7 +36,7 @@ GmShop2Ctrl::GmShop2Ctrl() : view_(std::make_unique<GmShop2View>(data_)) {
                           .area = HudIconArea::kTop,
                           .order = kIconOrder,
                           .route = GuideModuleName::GmShop2});
-  scope_ += TipsCtrl::GetShopTip().kinds.Register(
+  scope_ += tips::Shop().kinds.Register(
       kShopTipKind, [this](int item_id, int seq) { return Sells(item_id, seq); });
   scope_ += Tour::Add(*view_, [this] { Open(1); });
 }

@@ -3,7 +3,8 @@
 #include "base/format.h"
 #include "features/commerce/vip_gold_shop/gm_shop2_ctrl.h"
 #include "features/common/items/base_cell.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/shop_tip.h"
+#include "features/common/tips/tips_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
@@ -64,7 +65,7 @@ void GmShop2ItemRender::Press(const GmShop2Row& row) {
     return SysMsgCtrl::ErrorRemind(Lang("GmShop", "BuyFaildRemind", VipLevelName(row.vip_limit)));
   }
   if (!ItemData::GetItemConfig(row.reward_item.item_id)) return;
-  TipsCtrl::GetShopTip().SetData(row.reward_item.item_id, row.seq, GmShop2Ctrl::kShopTipKind);
+  tips::Shop().SetData(row.reward_item.item_id, row.seq, GmShop2Ctrl::kShopTipKind);
 }
 
 GmShop2View::GmShop2View(const GmShop2Data& data)
@@ -79,6 +80,7 @@ GmShop2View::GmShop2View(const GmShop2Data& data)
 
 void GmShop2View::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetShop("t_gm_shop"));
   tabbar_ = Place<Tabbar>("ph_tabs");
   tabbar_->CreateWithNameList(LangList("GmShop", "TabGrop"));
   tabbar_->SetSelectCallback([this](int tab) { ChangeToIndex(tab); });

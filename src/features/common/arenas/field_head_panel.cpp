@@ -1,5 +1,6 @@
 #include "features/common/arenas/field_head_panel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/count_down_manager.h"
@@ -7,10 +8,14 @@
 #include "base/runner.h"
 #include "base/timers.h"
 #include "engine/actions/actions.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
+#include "protocol/game_enum.h"
 #include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
+#include "ui/notices/avatar_manager.h"
 #include "world/actors/character.h"
 #include "world/actors/main_role.h"
 #include "world/actors/role.h"
@@ -28,6 +33,7 @@ constexpr double kPrepareShownSeconds = 5;
 constexpr float kPrepareScale = 3;
 constexpr float kPulseScale = 1;
 constexpr double kPulseSeconds = 0.3;
+constexpr float kHeadRadius = 39;
 
 std::string Numbered(const char* name, int fighter) { return Format("%s%d", name, fighter + 1); }
 
@@ -69,6 +75,10 @@ void FieldHeadPanel::LoadCallBack(int, int loaded_times) {
 }
 
 void FieldHeadPanel::ReleaseCallBack() {
+  for (Handle<Sprite>& head : head_img_list_) {
+    if (const Sprite* picture = head.Get()) AvatarManager::Instance().CancelUpdateAvatar(*picture);
+    head = {};
+  }
   update_ = {};
   out_count_down_ = {};
   prepare_count_down_ = {};
@@ -84,6 +94,22 @@ void FieldHeadPanel::CloseCallBack(CloseReason) {
 void FieldHeadPanel::SetData(std::vector<FieldHeadUser> users) {
   user_list_ = std::move(users);
   Flush();
+  PlayFallSound();
+}
+
+// The first fighter at no life decides: the player's own fall is a loss, the other's a win.
+void FieldHeadPanel::PlayFallSound() const {
+  if (user_list_.empty()) return;
+  const auto fallen =
+      std::ranges::find_if(user_list_, [](const FieldHeadUser& user) { return user.hp == 0; });
+  if (fallen == user_list_.end()) return;
+  const bool man = user_list_.front().sex == GameEnum::MALE;
+  const bool lost = fallen == user_list_.begin();
+  const std::string& name = lost ? (man ? fall_sounds_.men_fail : fall_sounds_.women_fail)
+                                 : (man ? fall_sounds_.men_win : fall_sounds_.women_win);
+  if (name.empty()) return;
+  AudioManager::Instance().PlayEffect(ResPath::GetOtherAudioEffectResPath(name),
+                                      AudioInterval::Common);
 }
 
 void FieldHeadPanel::OnFlush(const FlushRequests& requests, int) {
@@ -96,10 +122,33 @@ void FieldHeadPanel::DrawFighters() {
     Show(Numbered("layout_headpanel_", k), present);
     if (!present) continue;
     const FieldHeadUser& user = user_list_[static_cast<size_t>(k)];
+    if (Sprite* head = HeadPicture(k, user)) {
+      AvatarManager::Instance().UpdateAvatarImg(*head, user.role_id, user.prof, true);
+    }
     Text(Numbered("label_lv_", k)).Set(RoleData::GetLevelString(user.level));
     Text(Numbered("label_name_", k)).Set(user.name);
     if (NumberBar* cap = cap_list_[static_cast<size_t>(k)].Get()) cap->SetNumber(user.capability);
   }
+}
+
+// Made on first need, in a circle: at the player's place when the fighter bears the player's
+// name, else at the opponent's; a block without that place shows no head.
+Sprite* FieldHeadPanel::HeadPicture(int fighter, const FieldHeadUser& user) {
+  Handle<Sprite>& made = head_img_list_[static_cast<size_t>(fighter)];
+  if (Sprite* head = made.Get()) return head;
+  const bool own = user.name == RoleData::Vo().role_name;
+  Node* place = FindNode(own ? "ph_fieldrole1" : "ph_fieldrole2");
+  if (place == nullptr || place->Parent() != FindNode(Numbered("layout_headpanel_", fighter))) {
+    return nullptr;
+  }
+  auto picture = std::make_unique<Sprite>(AvatarManager::GetDefAvatar(user.prof),
+                                          Size{2 * kHeadRadius, 2 * kHeadRadius});
+  Sprite& head = *picture;
+  head.SetName(Numbered("img_head_", fighter));
+  place->AddChild(AvatarManager::AvatarClippingNode(std::move(picture), kHeadRadius))
+      .SetPosition(place->ContentSize().Center());
+  made = head;
+  return &head;
 }
 
 void FieldHeadPanel::SetOutTime(double time) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/handle.h"
@@ -19,6 +20,15 @@ class ProgressBar;
 class SceneObj;
 class Sprite;
 
+// What a fall sounds like, by the player's sex and by who fell: the player (a loss) or the other
+// (a win). Names of files of the "other" sounds; an empty name plays nothing.
+struct FieldFallSounds {
+  std::string men_fail;
+  std::string women_fail;
+  std::string men_win;
+  std::string women_win;
+};
+
 // The in-scene panel of a one-against-one fight: both fighters at the top corners with level,
 // name, power and life bar, the big digits of the last seconds before the start, and the seconds
 // left of the fight. Touches pass through it.
@@ -31,8 +41,9 @@ class FieldHeadPanel : public XuiBaseView {
   FieldHeadPanel();
   ~FieldHeadPanel() override;
 
-  // The player first, then the opponent.
+  // The player first, then the opponent. A fighter already down is heard falling.
   void SetData(std::vector<FieldHeadUser> users);
+  void SetFallSounds(FieldFallSounds sounds) { fall_sounds_ = std::move(sounds); }
   // Server time at which the fight phase ends.
   void SetOutTime(double time);
   virtual void SetPrepareTime(double time);
@@ -67,9 +78,13 @@ class FieldHeadPanel : public XuiBaseView {
 
  private:
   void DrawFighters();
+  void PlayFallSound() const;
+  Sprite* HeadPicture(int fighter, const FieldHeadUser& user);
 
+  FieldFallSounds fall_sounds_;
   bool is_loaded_ = false;
   Token update_;
+  std::array<Handle<Sprite>, kFighters> head_img_list_;
   std::array<Handle<NumberBar>, kFighters> cap_list_;
   std::array<Handle<ProgressBar>, kFighters> hp_list_;
   Handle<NumberBar> tine_num1_;

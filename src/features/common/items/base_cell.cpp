@@ -8,7 +8,7 @@
 #include "engine/resources/resource_mgr.h"
 #include "features/common/items/held_items.h"
 #include "features/common/items/item_facts.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/tips_api.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
@@ -279,7 +279,7 @@ bool BaseCell::HandleTouch(const Touch& touch) {
 }
 
 void BaseCell::OnTap() {
-  if (OpensTip()) TipsCtrl::OpenItem(GetData(), origin_);
+  if (OpensTip()) tips::OpenItem(GetData(), origin_);
 }
 
 }  // namespace corvanth

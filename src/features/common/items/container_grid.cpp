@@ -1,7 +1,7 @@
 #include "features/common/items/container_grid.h"
 
 #include "base/timers.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/tips_api.h"
 #include "framework/time_ctrl.h"
 #include "player/items/bag_ctrl.h"
 #include "player/role/role_data.h"
@@ -11,9 +11,9 @@ namespace corvanth {
 namespace {
 
 ItemTipOrigin OriginOf(const ItemDataWrapper& item, ItemTipOrigin usual) {
-  if (usual != ItemTip::FROM_BAG || !ItemData::GetIsXiaogGui(item.item_id)) return usual;
+  if (usual != ItemTipOrigin::FROM_BAG || !ItemData::GetIsXiaogGui(item.item_id)) return usual;
   const bool has_time = static_cast<double>(item.invalid_time) > TimeCtrl::GetServerTime();
-  return has_time ? ItemTip::FROM_NO_GUOQI : ItemTip::FROM_GUOQI;
+  return has_time ? ItemTipOrigin::FROM_NO_GUOQI : ItemTipOrigin::FROM_GUOQI;
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ void ContainerGrid::OnTap(int cell) {
   const ItemDataWrapper* item = shown ? ItemData::Instance().GetGridData(shown->index) : nullptr;
   if (!item) return;
   // A new stack stays marked until its page is left or the whole list changes, not when tapped.
-  TipsCtrl::OpenItem(*item, OriginOf(*item, origin_));
+  tips::OpenItem(*item, OriginOf(*item, origin_));
 }
 
 }  // namespace corvanth

@@ -51,7 +51,6 @@ void ShowLayerRewards(std::span<const Handle<BaseCell>> cells,
 void ChooseLayerCard(RenderNode& card, bool selected) {
   card.SetZOrder(selected ? kSelectedDepth : kDepth);
   card.Show("img_dim", !selected);
-  card.Show("img_chosen", selected);
 }
 
 }  // namespace corvanth

@@ -25,7 +25,7 @@ struct LayerCardFace {
 
 // Draws a card's picture, its list position's title, its open words, its stars and its lock.
 void DrawLayerCard(RenderNode& card, const LayerCardFace& face);
-// The chosen card stands above the others, which lie under a shade.
+// The chosen card stands above the others, which lie under a shade; it has no frame of its own.
 void ChooseLayerCard(RenderNode& card, bool selected);
 
 // Shows a chosen layer's rewards in its tab's cells, one to a cell; a cell past them is hidden, and

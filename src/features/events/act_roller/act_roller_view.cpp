@@ -107,7 +107,10 @@ void ActRollerView::LoadCallBack(int, int loaded_times) {
     is_checkhidebox_ = !is_checkhidebox_;
     FlushTicks();
   };
+  // Each tick box also ticks from its words.
+  OnClick("layout_hook", toggle_ten);
   OnClick("btn_ten_checkbox", toggle_ten);
+  OnClick("layout_hide_hook", toggle_hide);
   OnClick("btn_hide_checkbox", toggle_hide);
   Text("lbl_roll_cost").Set(Lang("ActRollerView", "RollCost", data_.GetRollCost(false)));
   FlushTicks();

@@ -9,7 +9,7 @@
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/roles/role_head_cell.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/tips_api.h"
 #include "features/events/competition/competition_ctrl.h"
 #include "features/events/competition/competition_data.h"
 #include "framework/audio/audio_manager.h"
@@ -217,7 +217,7 @@ void CompetitionView::OnClickGetReward() const {
 }
 
 void CompetitionView::OnClickModel() const {
-  TipsCtrl::OpenItem({.item_id = kDisplayItems[static_cast<size_t>(cur_page_ - 1)], .num = 1});
+  tips::OpenItem({.item_id = kDisplayItems[static_cast<size_t>(cur_page_ - 1)], .num = 1});
 }
 
 }  // namespace corvanth

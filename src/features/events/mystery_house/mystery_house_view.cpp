@@ -70,7 +70,9 @@ void MysteryHouseView::FlushBuyPanel() {
   const MysteryHouseData& data = ctrl_.Data();
   const MysteryBuyItemRow* row = data.GetBuyItemCfg(data.GetMysteryHouseParam2());
   if (row == nullptr) return;
+  // The struck line spans the list price's digits, however many there are.
   Text("lbl_gold_old").Set(Digits(row->item_price));
+  Arrange("layout_old_price");
   Text("lb_gold_curr").Set(Digits(data.GetMysteryHouseParam1()));
   ShowReward(buy_cell_.Get(), "lbl_buy_item_name", row->reward_item);
 }

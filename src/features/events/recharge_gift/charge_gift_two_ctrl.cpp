@@ -1,68 +1,25 @@
 #include "features/events/recharge_gift/charge_gift_two_ctrl.h"
 
-#include "features/events/server_activity/server_activity_api.h"
-#include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
-#include "framework/scene_events.h"
-#include "player/activity/activity_data.h"
-#include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
-#include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
-#include "ui/windows/tour.h"
 
 namespace corvanth {
-namespace {
-
-constexpr int kType = ACTIVITY_TYPE::RAND_ACTIVITY_SINGLE_REBATE;
-constexpr std::string_view kIconName = "btn_recharge_gift2";
-constexpr int kIconOrder = 43;
-
-bool IsRunning() { return ActivityData::Instance().GetActivityIsOpen(kType); }
-
-}  // namespace
 
 ChargeGiftTwoCtrl::ChargeGiftTwoCtrl()
-    : view_(std::make_unique<RechargeGiftTwoView>(
-          RechargeGiftWindowSpec{.name = "RechargeGiftTwoView",
-                                 .title = Lang("RechargeGift", "TitleTwo"),
-                                 .title_picture = "t_recharge_gift2",
-                                 .layout = "recharge_gifttwo_ui_cfg",
-                                 .count_down_key = "recharge_gift2",
-                                 .activity_type = kType,
-                                 .tiers = [this] { return data_.GetRechargeGiftList(); }})) {
-  RegisterMirror(data_.info, {RemindId::RechargeGift2});
-  scope_ += data_.info.Follow(*view_);
-  scope_ += Remind::Instance().RegisterOneRemind(RemindId::RechargeGift2,
-                                                 [this] { return data_.GetRemindChargeGiftNum(); });
-  scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [this] { MainuiOpenCreate(); });
-  scope_ += ActivityData::Instance().NotifyActChangeCallback([this](const ActivityChange& change) {
-    if (change.activity_type != kType) return;
-    Hud::Refresh();
-    MainuiOpenCreate();
-    view_->Flush();
-  });
-  scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::RechargeGift2,
-                                              [this](auto&&...) { Open(); });
-  scope_ += Hud::AddIcon({.name = kIconName,
-                          .area = HudIconArea::kActivity,
-                          .order = kIconOrder,
-                          .route = GuideModuleName::RechargeGift2,
-                          .remind_ids = {RemindId::RechargeGift2},
-                          .shown_if = [] { return IsRunning(); }});
-  scope_ += Tour::Add(*view_, [this] { Open(); });
-}
-
-ChargeGiftTwoCtrl::~ChargeGiftTwoCtrl() = default;
-
-void ChargeGiftTwoCtrl::Open() { view_->Open(); }
-
-void ChargeGiftTwoCtrl::MainuiOpenCreate() {
-  if (IsRunning())
-    server_activity::SendRandActivityOperaReq(
-        kType, RA_DANBI_CHONGZHI2_OPERA_TYPE::RA_DANBI_CHONGZHI2_OPERA_TYPE_QUERY_INFO);
-}
+    : RechargeGiftCtrlOf(
+          {.activity_type = ACTIVITY_TYPE::RAND_ACTIVITY_SINGLE_REBATE,
+           .icon_name = "btn_recharge_gift2",
+           .icon_order = 43,
+           .remind_id = RemindId::RechargeGift2,
+           .route = GuideModuleName::RechargeGift2,
+           .query_opera = RA_DANBI_CHONGZHI2_OPERA_TYPE::RA_DANBI_CHONGZHI2_OPERA_TYPE_QUERY_INFO},
+          {.name = "RechargeGiftTwoView",
+           .title = Lang("RechargeGift", "TitleTwo"),
+           .title_picture = "t_recharge_gift2",
+           .layout = "recharge_gifttwo_ui_cfg",
+           .count_down_key = "recharge_gift2"}) {}
 
 REGISTER_CONTROLLER(ChargeGiftTwoCtrl);
 

@@ -6,8 +6,11 @@
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "features/events/server_activity/server_activity_mirrors.h"
+#include "framework/language.h"
 #include "player/activity/activity_data.h"
+#include "player/role/role_data.h"
 #include "protocol/activity_type.h"
+#include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth::server_activity {
 
@@ -61,6 +64,20 @@ int GetIwgMaxLun() { return ServerActivityData::Instance().GetIwgMaxLun(); }
 
 std::optional<int64_t> GetIwgChargeByLun(int lun) {
   return ServerActivityData::Instance().GetIwgChargeByLun(lun);
+}
+
+bool MayStakeCornucopia(const SCRACornucopiaInfo& info) {
+  const std::optional<int64_t> stake = GetIwgChargeByLun(info.reward_lun);
+  if (!stake || *stake < 1) return false;
+  if (info.history_chongzhi < *stake) {
+    SysMsgCtrl::ErrorRemind(Lang("ActCornucopia", "RechargeLimit"));
+    return false;
+  }
+  if (!RoleData::GetIsEnoughUseGold(*stake)) {
+    SysMsgCtrl::ErrorRemind(Lang("ActCornucopia", "BetGoldLimit"));
+    return false;
+  }
+  return true;
 }
 
 bool GetCounucopiaIsOpened() {

@@ -49,6 +49,9 @@ const SCRACornucopiaInfo* GetIWGInfo();
 int GetIwgMaxLun();
 // The stage's stake in gold, which is also the top-up total it asks for; none for no such stage.
 std::optional<int64_t> GetIwgChargeByLun(int lun);
+// Whether the role may stake the stage it stands at: a stage with a stake, topped up to it and
+// the gold in hand. A refusal says why on the screen.
+bool MayStakeCornucopia(const SCRACornucopiaInfo& info);
 bool GetCounucopiaIsOpened();
 // A RendActOperaType request of the cornucopia.
 void SendCornucopiaReq(int opera_type);

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "features/common/items/base_cell.h"
 #include "features/growth/achievement/achievement_ctrl.h"
+#include "framework/constants/colors.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/theme.h"
 
@@ -15,10 +16,12 @@ void AchievementListItemRender::OnFlush() {
   OnSelectChange(IsExpanded());
 }
 
+// A chosen sub-type reads in white on its lit row; the others keep the text colour, which reads
+// on the dark rows where a light brown would not.
 void AchievementListItemRender::OnSelectChange(bool selected) {
   if (!IsChild()) return;
   Show("img_selected", selected);
-  Text("lbl_name").SetColor(Theme::GetColor(selected ? "bright" : "text"));
+  Text("lbl_name").SetColor(selected ? COLOR3B::WHITE : Theme::GetColor("text"));
 }
 
 void AchievementItemRender::OnFlush() {

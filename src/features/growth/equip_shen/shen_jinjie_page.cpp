@@ -120,7 +120,7 @@ void ShenJinJiePage::ShowFloatingText() {
   std::optional<int>& base = view_.bless_base;
   if (!base || part->jinjie_bless_val == 0) base = part->jinjie_bless_val;
   if (part->jinjie_bless_val <= *base) return;
-  SysMsgCtrl::FloatingText(GetNode("ph_jj_float"), Format("+%d", part->jinjie_bless_val - *base));
+  SysMsgCtrl::FloatingText(GetNode("ph_jj_float"), Format("%d", part->jinjie_bless_val - *base));
   base = part->jinjie_bless_val;
 }
 

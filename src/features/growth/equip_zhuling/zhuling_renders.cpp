@@ -75,7 +75,7 @@ void ShowSpiritAttrs(const LayoutNodes& nodes, const ZhulingSpirit& spirit, int 
     const ZhulingAttr* attr = At(spirit.rand_attr_list, line - 1);
     const bool shown = attr && attr->attr_type > 0;
     nodes.Text(Format("lbl_attr_name_%d", line)).Set(shown ? ZhulingAttrName(attr->attr_type) : "");
-    nodes.Text(Format("lbl_attr_value_%d", line)).Set(shown ? Format("+%d", attr->attr_value) : "");
+    nodes.Text(Format("lbl_attr_value_%d", line)).Set(shown ? Format("%d", attr->attr_value) : "");
   }
 }
 

@@ -46,6 +46,11 @@ void EquipBaptizeItemRender::OnFlush() {
   Text("lbl_locked")
       .Set(entry.can_baptize ? "" : Lang("Equip", "BaptizeNotOpen", entry.can_role_level));
   Show("lbl_locked", !entry.can_baptize);
+  OnSelectChange(IsSelect());
+}
+
+void EquipBaptizeItemRender::OnSelectChange(bool selected) {
+  Image("img_row_bg").SetPicture(ResPath::GetCommon(selected ? "img9_123" : "img9_122"));
 }
 
 // ---- The tab ----
@@ -62,6 +67,7 @@ void EquipBaptizePage::LoadCallBack() {
   get_color_alert_ =
       std::make_unique<Alert>(AlertOptions{.text = Lang("Equip", "BaptizeGetBestColor"),
                                            .on_ok = [this] { AlertOnBeginBaptize(); },
+                                           .on_cancel = [this] { CloseAlert(); },
                                            .has_check_box = true,
                                            .is_checked = false});
   CreateBaptizeattriList();
@@ -215,6 +221,9 @@ void EquipBaptizePage::OnBeginBaptize() {
 void EquipBaptizePage::AlertOnBeginBaptize() {
   if (baptize_item_data_) SendBeginBaptize();
 }
+
+// A box ticked and then cancelled does not count: the next warning asks again.
+void EquipBaptizePage::CloseAlert() { get_color_alert_->SetChecked(false); }
 
 void EquipBaptizePage::SendBeginBaptize() {
   EquipmentCtrl::SendEquipBaptizeOperaReq(EQUIP_BAPTIZE_OPERA_TYPE_BEGIN_BAPTIZE,

@@ -21,6 +21,9 @@ class EquipBaptizeItemRender : public BaseRender<BaptizePartEntry> {
  private:
   void CreateChild() override;
   void OnFlush() override;
+  // The chosen row is told by its background alone.
+  void OnSelectChange(bool selected) override;
+  Node* CreateSelectEffect() override { return nullptr; }
 
   Handle<BaseCell> cell_;
 };
@@ -52,6 +55,7 @@ class EquipBaptizePage : public TabPage {
   void OnBaptizeConsume();
   void OnBeginBaptize();
   void AlertOnBeginBaptize();
+  void CloseAlert();
   void SendBeginBaptize();
 
   EquipmentData& data_;

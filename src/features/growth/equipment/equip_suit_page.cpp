@@ -7,6 +7,7 @@
 #include "features/growth/equipment/equipment_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
@@ -27,8 +28,8 @@ constexpr std::pair<std::string_view, int SuitAttrRow::*> kAttri[] = {
 
 std::string AttrValue(std::string_view field, int value) {
   if (!field.starts_with("per_")) return Format("%d", value);
-  if (value % kPercentScale == 0) return Format("%d%%", value / kPercentScale);
-  return Format("%.2f%%", static_cast<double>(value) / kPercentScale);
+  // Hundredths of a percent, read as they are: 150 is "1.5%".
+  return NumberText(static_cast<double>(value) / kPercentScale) + "%";
 }
 
 std::string PartName(const SuitEntry& entry) {
@@ -85,7 +86,7 @@ void TaozhuangItemRender::OnFlush() {
     case ACTIVATION_TYPE::RANK_DEFICIENT:
       if (const SuitLimitRow* limit = suit.GetEquipmenSuitActivation(entry.suit_index)) {
         status = Lang("Equip", "SuitRankDeficient", limit->min_order,
-                      LangAt("Equip", "SuitColorName", limit->color), limit->star_num);
+                      LangAt("Common", "ItemQualityColor", limit->color), limit->star_num);
       }
       color = COLOR3B::RED;
       break;
@@ -101,11 +102,18 @@ void TaozhuangItemRender::OnFlush() {
   Text("lbl_status").Set(status);
   Text("lbl_status").SetColor(color);
   Show("img_can_forge", suit.GetSuitCanUpLevelByData(entry));
+  OnSelectChange(IsSelect());
+}
+
+void TaozhuangItemRender::OnSelectChange(bool selected) {
+  Image("img_row_bg").SetPicture(ResPath::GetCommon(selected ? "img9_123" : "img9_122"));
 }
 
 // ---- The tab ----
 
-EquipSuitPage::EquipSuitPage(EquipmentData& data, int tier) : data_(data), suit_index_(tier) {}
+EquipSuitPage::EquipSuitPage(EquipmentData& data, int tier,
+                             std::shared_ptr<SuitSelection> selection)
+    : data_(data), suit_index_(tier), selection_(std::move(selection)) {}
 
 EquipSuitPage::~EquipSuitPage() = default;
 
@@ -129,18 +137,24 @@ void EquipSuitPage::LoadCallBack() {
 
 void EquipSuitPage::OnSelectTaozhuangItemHandler(const SuitEntry& entry, int row) {
   if (entry.item.item_id == 0) return;
-  suit_select_item_ = row;
+  selection_->row = row;
   Flush();
 }
 
 void EquipSuitPage::OnFlush(const FlushRequests&) {
   taozhuang_list_->SetDataList(data_.suit.GetSuitDataListData(*data_.suit_info, suit_index_));
-  if (!suit_select_item_ || !taozhuang_list_->GetData(*suit_select_item_)) {
+  const std::optional<int>& chosen = selection_->row;
+  if (!chosen || !taozhuang_list_->GetData(*chosen)) {
     if (!taozhuang_list_->GetData(1)) return;
     taozhuang_list_->SelectIndex(1);
     return;
   }
-  const SuitEntry& entry = *taozhuang_list_->GetData(*suit_select_item_);
+  // The other tier's tab chose this row; the selection redraws again.
+  if (!taozhuang_list_->IsSelected(*chosen)) {
+    taozhuang_list_->SelectIndex(*chosen);
+    return;
+  }
+  const SuitEntry& entry = *taozhuang_list_->GetData(*chosen);
   const std::string tier = TierName(entry.suit_show_index);
   Text("lbl_part_name").Set(PartName(entry));
   Text("lbl_part_name").SetColor(ITEM_COLOR[entry.color]);
@@ -155,8 +169,7 @@ void EquipSuitPage::OnFlush(const FlushRequests&) {
   }
   FlushStuff(entry);
   Text("lbl_suit_name").Set(Format("[%s]%s", tier, data_.suit.GetEquipmenSuitName(entry.order)));
-  Text("lbl_suit_count")
-      .Set(Lang("Equip", "SuitPieces", entry.suit_open_num, entry.complete_suit_num));
+  Text("lbl_suit_count").Set(Format("%d/%d", entry.suit_open_num, entry.complete_suit_num));
   std::vector<SuitBonus> bonuses;
   for (const SuitAttrRow& row :
        data_.suit.GetEquipmenSuitStoneAttr(entry.suit_show_index, entry.order, entry.item.index)) {
@@ -190,8 +203,7 @@ void EquipSuitPage::LockStuff() {
 }
 
 void EquipSuitPage::OnClickBtnTaoZhuangDuanzao() {
-  const SuitEntry* entry =
-      suit_select_item_ ? taozhuang_list_->GetData(*suit_select_item_) : nullptr;
+  const SuitEntry* entry = selection_->row ? taozhuang_list_->GetData(*selection_->row) : nullptr;
   if (!entry) {
     SysMsgCtrl::ErrorRemind(Lang("Equip", "XuanzeZhuangBei"));
     return;

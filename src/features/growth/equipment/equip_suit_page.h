@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "features/growth/equipment/equipment_suit.h"
@@ -17,6 +18,9 @@ class TaozhuangItemRender : public BaseRender<SuitEntry> {
  private:
   void CreateChild() override;
   void OnFlush() override;
+  void OnSelectChange(bool selected) override;
+  // The chosen row is told by its background alone.
+  Node* CreateSelectEffect() override { return nullptr; }
 
   Handle<BaseCell> cell_;
 };
@@ -27,11 +31,16 @@ struct SuitBonus {
   int suit_open_num = 0;
 };
 
+// The row chosen on the suit tabs: both tiers show the same one, until the window is released.
+struct SuitSelection {
+  std::optional<int> row;  // From 1.
+};
+
 // The two suit tabs: a tier's part list, the chosen part's stuff, its suit name and pieces, the
 // suit's bonus rows and the forge button.
 class EquipSuitPage : public TabPage {
  public:
-  EquipSuitPage(EquipmentData& data, int tier);
+  EquipSuitPage(EquipmentData& data, int tier, std::shared_ptr<SuitSelection> selection);
   ~EquipSuitPage() override;
 
   // The name of a tier in texts; empty for none.
@@ -40,6 +49,7 @@ class EquipSuitPage : public TabPage {
  private:
   void LoadCallBack() override;
   void OnFlush(const FlushRequests&) override;
+  void ReleaseCallBack() override { selection_->row.reset(); }
 
   void OnSelectTaozhuangItemHandler(const SuitEntry& entry, int row);
   void FlushStuff(const SuitEntry& entry);
@@ -52,7 +62,7 @@ class EquipSuitPage : public TabPage {
   Handle<BaseCell> taozhuang_equip_cell_;
   std::array<Handle<BaseCell>, kSuitStuffPlaces> taozhuang_need_cell_;
   Handle<ListView<SuitBonus>> rich_list_view_;
-  std::optional<int> suit_select_item_;  // The selected row, from 1.
+  std::shared_ptr<SuitSelection> selection_;
 };
 
 }  // namespace corvanth

@@ -2,6 +2,8 @@
 
 #include "base/maths.h"
 #include "features/growth/equipment/equipment_baptize.h"
+#include "features/growth/equipment/equipment_tables.h"
+#include "framework/tables/config_manager.h"
 
 namespace corvanth::equipment {
 namespace {
@@ -28,6 +30,12 @@ std::vector<ItemBaptizeAttr> BaptizeLinesOf(const std::vector<int>& attr_seqs,
                      .color = EquipBaptize::GetBaptizeOpenConsumeColorByNum(value, seq).color});
   }
   return lines;
+}
+
+std::optional<EquipRefineSettingsRow> GetEquipJingLianAttrCfg() {
+  const auto table = ConfigManager::GetAutoConfig<ForgeLookupTable>();
+  if (table->refine_attr.empty()) return std::nullopt;
+  return table->refine_attr.front();
 }
 
 }  // namespace corvanth::equipment

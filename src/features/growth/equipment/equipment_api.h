@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "protocol/common_struct.h"
+#include "protocol/forge_rows.h"
 
 // What the equipment feature offers others.
 namespace corvanth::equipment {
@@ -12,5 +14,8 @@ namespace corvanth::equipment {
 // shows none. The colours are graded without touching the main role's good-roll count.
 std::vector<ItemBaptizeAttr> BaptizeLinesOf(const std::vector<int>& attr_seqs,
                                             const std::vector<int>& values);
+
+// What one refining of a piece adds and takes; nothing when the forging table has no such row.
+std::optional<EquipRefineSettingsRow> GetEquipJingLianAttrCfg();
 
 }  // namespace corvanth::equipment

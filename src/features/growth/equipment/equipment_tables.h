@@ -86,8 +86,9 @@ struct ForgeLookupTable {
   std::vector<ForgeBonusRow> fumo;
   std::vector<EquipRandNumRow> equip_rand_num;
   std::vector<EquipDecomposeRow> equip_decompose;
+  std::vector<EquipRefineSettingsRow> refine_attr;  // One row.
   FIELDS(shenhua, strength_base, up_star, compose, shenzhu, equip_fuling, legend, xianpin, fumo,
-         equip_rand_num, equip_decompose)
+         equip_rand_num, equip_decompose, refine_attr)
 };
 
 struct StoneTable : StoneSheets {

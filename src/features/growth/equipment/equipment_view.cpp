@@ -47,6 +47,7 @@ TabSpec OwnTab(int index, std::string_view remind_id, PageFactory page = {},
 
 // The forging lines of this window, each a page object of its own file.
 std::vector<TabSpec> OwnTabs(EquipmentData& data) {
+  const auto suit_selection = std::make_shared<SuitSelection>();
   const auto layout = [](std::string_view root) {
     return std::vector<LayoutEntry>{{"equipment_ui_cfg", std::string(root)}};
   };
@@ -55,10 +56,12 @@ std::vector<TabSpec> OwnTabs(EquipmentData& data) {
           OwnTab(View::XL, RemindId::equipment_xilian, PageOf<EquipBaptizePage>(std::ref(data)),
                  {{"equipment_baptize_ui_cfg", "layout_baptize"}}),
           OwnTab(View::SU_OEN, RemindId::equipment_suit_one,
-                 PageOf<EquipSuitPage>(std::ref(data), EquipSuit::TierOfTab(View::SU_OEN)),
+                 PageOf<EquipSuitPage>(std::ref(data), EquipSuit::TierOfTab(View::SU_OEN),
+                                       suit_selection),
                  {{"equipment_suit_ui_cfg", "layout_suit"}}),
           OwnTab(View::SU_TWO, RemindId::equipment_suit_two,
-                 PageOf<EquipSuitPage>(std::ref(data), EquipSuit::TierOfTab(View::SU_TWO)),
+                 PageOf<EquipSuitPage>(std::ref(data), EquipSuit::TierOfTab(View::SU_TWO),
+                                       suit_selection),
                  {{"equipment_suit_ui_cfg", "layout_suit"}}),
           OwnTab(View::BS, RemindId::equipment_baoshi, PageOf<GemPage>(std::ref(data)),
                  layout("layout_baoshi")),

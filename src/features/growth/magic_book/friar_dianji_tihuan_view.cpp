@@ -5,6 +5,13 @@
 #include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {
+namespace {
+
+// The books of the swap list stand at four fifths of their size.
+constexpr float kPictureScale = 0.8F;
+
+}  // namespace
+
 FriarDianjiTihuanView::FriarDianjiTihuanView(MagicBookData& data)
     : XuiBaseView({.config_tab = {{"magic_book_ui_cfg", "layout_tihuan"}},
                    .texture_path_list = {"res/xui/magicbook.png"},
@@ -20,7 +27,8 @@ void FriarDianjiTihuanView::LoadCallBack(int, int loaded_times) {
       .on_cell = [this](const DianjiRecord& book) { OnClickItemCell(book); },
       .on_picture =
           [](const DianjiRecord& book) { MagicBookCtrl::Instance().OpenDianjiInfo(book); },
-      .selected_id = [this] { return selected_id_; }};
+      .selected_id = [this] { return selected_id_; },
+      .picture_scale = kPictureScale};
   list_ = Place<ListView<MagicBookItemRender>>("ph_tihuan_area");
   list_->SetRowFactory(
       [this, options] { return std::make_unique<MagicBookItemRender>(data_, options); });

@@ -1,6 +1,7 @@
 #include "features/growth/magic_book/magic_book_item_render.h"
 
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -31,7 +32,9 @@ void MagicBookItemRender::OnFlush() {
   name.SetColor(active && row ? DIANJI_BOOK[row->quality] : COLOR3B::WHITE);
   Text("lbl_book_text").Set(Lang(kModule, active ? "BookJihuoState" : "BookWeijihuoState"));
   Text("lbl_book_rank").Set(Lang(kModule, "BookRank", book.level));
-  Image("img_eff").SetPicture(ResPath::GetMagicBookPath(Format("%d", book.dianji_id)));
+  Sprite& picture = Image("img_eff");
+  picture.SetPicture(ResPath::GetMagicBookPath(Format("%d", book.dianji_id)));
+  picture.SetScale(options_.picture_scale);
   Show("img_selected_state", data_.IsEquipDianjiById(book.dianji_id));
   Show("img_zhu_xin", data_.GetZhuDianjiByDianjiId(book.dianji_id));
   Show("img_remind", options_.shows_dots && active && data_.CanImprove(book, neixi));

@@ -17,6 +17,7 @@ class MagicBookItemRender : public BaseRender<DianjiRecord> {
     std::function<void(const DianjiRecord&)> on_cell;
     std::function<void(const DianjiRecord&)> on_picture;
     std::function<std::optional<int>()> selected_id;
+    float picture_scale = 1;  // The swap list draws its books smaller.
   };
 
   MagicBookItemRender(const MagicBookData& data, Options options)

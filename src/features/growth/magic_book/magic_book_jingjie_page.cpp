@@ -33,6 +33,8 @@ constexpr Color kLitLine{51, 189, 239};
 constexpr Color kUnlitLine{96, 92, 88};
 constexpr int kEffectTypePlain = 2;
 constexpr double kHundredths = 100;
+// The bond's two lines read in orange.
+constexpr float kLinkTextFont = 22;
 constexpr int kRankTextFont = 22;
 
 // Slot 1 is the main slot; slots 2-5 carry the link marks.
@@ -224,14 +226,16 @@ void MagicBookJingjiePage::FlushLinkTexts(const std::vector<EquipDianjiRecord>& 
   const std::optional<std::string> name = data_.GetDianjiYuanFenName(worn);
   const DianjiLinkRow* link = data_.GetDianjiYuanFenTable(worn);
   RichText& bonus = Rich("rich_plan_yuanfen");
+  const auto set = [](RichText& node, std::string_view text) {
+    RichTextUtil::ParseRichText(node, text, kLinkTextFont, COLOR3B::ORANGE);
+  };
   if (link) {
-    if (const std::optional<std::string> text = LinkEffectText(*link)) bonus.Set(*text);
+    if (const std::optional<std::string> text = LinkEffectText(*link)) set(bonus, *text);
   }
   const bool complete = progress_.needed > 0 && progress_.lit >= progress_.needed;
-  Rich("rich_activity_yuanfen")
-      .Set(name && complete ? Lang(kModule, "ActivityYuanFen", *name)
-                            : Lang(kModule, "HaiWeiJiHuo"));
-  if (!complete) bonus.Set("");
+  set(Rich("rich_activity_yuanfen"),
+      name && complete ? Lang(kModule, "ActivityYuanFen", *name) : Lang(kModule, "HaiWeiJiHuo"));
+  if (!complete) set(bonus, "");
 }
 
 void MagicBookJingjiePage::FlushAttributes() {

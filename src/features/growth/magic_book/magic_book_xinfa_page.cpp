@@ -22,6 +22,9 @@ namespace {
 
 constexpr std::string_view kModule = "MagicBook";
 constexpr int kTailEffect = 3047;
+// The cost of the next step; its words keep the text colour, which reads on the dark panel where a
+// light brown would not.
+constexpr float kCostFont = 22;
 constexpr int kReadyEffect = 3018;
 constexpr int kStages = 4;
 constexpr float kCentreDrop = 50;
@@ -172,7 +175,7 @@ void MagicBookXinfaPage::FlushCost(const DianjiLevelRow* step, int64_t neixi) {
                   item ? item->name : "", C3b2Str(item_color), held, step->need_item_num);
     }
   }
-  Rich("rich_jinjieneed_neixi").Set(text);
+  RichTextUtil::ParseRichText(Rich("rich_jinjieneed_neixi"), text, kCostFont);
 }
 
 void MagicBookXinfaPage::NeixiJinJieEffect(bool shown, int grades) {

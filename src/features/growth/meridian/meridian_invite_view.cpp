@@ -28,7 +28,7 @@ void Strongest(std::vector<JieZhenCandidate>& rows) {
 
 void DrawRow(RenderNode& row, const JieZhenCandidate& candidate) {
   row.Text("lbl_rank").Set(Format("%d", row.GetIndex()));
-  row.Text("lbl_level").Set(Format(Lang("Common", "LevelFormat"), candidate.level));
+  row.Text("lbl_level").Set(Format("%s:%d", Lang("Common", "RoleLevel"), candidate.level));
   row.Text("lbl_name").Set(candidate.role_name);
   AvatarManager::Instance().UpdateAvatarImg(row.Image("img_head"), candidate.uid, candidate.prof,
                                             false);

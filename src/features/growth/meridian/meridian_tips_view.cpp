@@ -10,9 +10,11 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kModule = "Meridian";
+// The panel's size by the sections it shows; one section of ours needs a little more room than
+// half the panel of both.
 constexpr Size kBoth{396, 680};
-constexpr Size kCurrentOnly{396, 290};
-constexpr Size kNextOnly{396, 320};
+constexpr Size kCurrentOnly{396, 340};
+constexpr Size kNextOnly{396, 350};
 constexpr std::string_view kCurrent = "layout_cur_jingjie";
 constexpr std::string_view kNext = "layout_next_jingjie";
 
@@ -69,8 +71,10 @@ void MeridianTipsView::AdjustTipsWindow() {
   Show(kNext, next != nullptr);
   if (current) ShowTitle("cur", *current);
   if (next) ShowTitle("next", *next);
-  GetNode("layout_meridian_tips").SetContentSize(tips_size_);
-  ArrangeAll();
+  // The panel takes the form's size, and the shown sections share it.
+  Node& panel = GetNode("layout_meridian_tips");
+  if (tips_size_.width > 0 && tips_size_.height > 0) panel.SetContentSize(tips_size_);
+  Arrange("layout_meridian_tips");
 }
 
 void MeridianTipsView::ShowTitle(std::string_view prefix, const MentalityTitleRow& row) {

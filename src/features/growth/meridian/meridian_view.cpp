@@ -8,6 +8,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "player/remind/remind_id.h"
 #include "player/shop/operate_results.h"
 
@@ -46,6 +47,7 @@ MeridianView::MeridianView(MeridianData& data)
 
 void MeridianView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetMeiridian("t_meridian"));
   UntilRelease() += GuideTargets::RegisteGetGuideUi(
       GuideModuleName::Meridian,
       [this](std::string_view ui_name, const GuideTargets::Params& params) {

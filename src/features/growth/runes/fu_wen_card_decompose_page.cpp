@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
+#include "features/growth/runes/fu_wen_decompose_choice.h"
 #include "features/growth/runes/fu_wen_text.h"
 #include "features/growth/runes/runes_api.h"
 #include "framework/constants/colors.h"
@@ -100,11 +101,7 @@ void CardDecomposePage::ResetHooks(bool auto_ticks) {
     ClickHookHandler(1);
     if (data_.PassLayer().value_or(0) >= kSecondHookFloor) ClickHookHandler(2);
   }
-  const int essence = data_.GetFuWenRuneJinghuaTypes();
-  const std::vector<FuWenBagEntry> list = fenjie_grid_->GetDataList();
-  for (size_t item = 0; item < list.size(); ++item) {
-    if (list[item].type == essence) fenjie_grid_->SetSelected(static_cast<int>(item) + 1);
-  }
+  fuwen_decompose::ChooseEssence(*fenjie_grid_, data_.GetFuWenRuneJinghuaTypes());
   SelectFenJieItemCallBack();
 }
 
@@ -113,22 +110,13 @@ void CardDecomposePage::ClickHookHandler(int hook) {
   if (!fenjie_grid_) return;
   const bool ticked = !HookTicked(hook);
   Show(Tick(hook), ticked);
-  const int essence = data_.GetFuWenRuneJinghuaTypes();
-  const std::vector<FuWenBagEntry> list = fenjie_grid_->GetDataList();
-  for (size_t item = 0; item < list.size(); ++item) {
-    if (list[item].type != essence && list[item].color == hook)
-      fenjie_grid_->SetSelected(static_cast<int>(item) + 1, ticked);
-  }
+  fuwen_decompose::ChooseColour(*fenjie_grid_, data_.GetFuWenRuneJinghuaTypes(), hook, ticked);
   SelectFenJieItemCallBack();
 }
 
 std::vector<FuWenBagEntry> CardDecomposePage::Selection() const {
-  std::vector<FuWenBagEntry> chosen;
-  if (!fenjie_grid_) return chosen;
-  for (const int index : fenjie_grid_->GetSelectIndexes()) {
-    if (const FuWenBagEntry* entry = fenjie_grid_->GetData(index)) chosen.push_back(*entry);
-  }
-  return chosen;
+  if (!fenjie_grid_) return {};
+  return fuwen_decompose::Chosen(*fenjie_grid_);
 }
 
 // The essence the chosen runes yield.

@@ -11,6 +11,8 @@
 #include "ui/controls/alert.h"
 #include "ui/notices/system_hint.h"
 #include "ui/render_unit.h"
+#include "ui/text/rich_text.h"
+#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -25,6 +27,8 @@ constexpr int kIntroEffect = 3315;
 constexpr int kIdleEffect = 3316;
 // The glow shines round the product cell, not over its icon.
 constexpr int kBehindCell = -1;
+// The product's attributes at level one read in orange.
+constexpr float kPreviewFont = 22;
 
 }  // namespace
 
@@ -36,7 +40,12 @@ void FuWenComposePage::LoadCallBack() {
       "ph_hecheng_list",
       [this](AccordionItemRender<FuWenComposeEntry>& row, const FuWenComposeEntry& entry) {
         row.Text(row.IsChild() ? "lbl_recipe" : "lbl_group").Set(entry.name);
-        if (row.IsChild()) row.Show("img_suo_bg", !Unlocked(entry.item_id));
+        if (!row.IsChild()) return;
+        row.Show("img_suo_bg", !Unlocked(entry.item_id));
+        // The chosen recipe reads in white; the others keep the text colour, which reads on the
+        // dark rows where a light brown would not.
+        const bool chosen = child_data_ && child_data_->item_id == entry.item_id;
+        row.Text("lbl_recipe").SetColor(chosen ? COLOR3B::WHITE : Theme::GetColor("text"));
       });
   accordion_view_->SetSelectFilter([this](const FuWenComposeEntry& entry) {
     if (Unlocked(entry.item_id)) return true;
@@ -75,6 +84,7 @@ void FuWenComposePage::OnClickComposeList(const FuWenComposeEntry& entry) {
   if (entry.item_id == 0) return;
   Show("layout_compose_state", true);
   child_data_ = entry;
+  if (accordion_view_) accordion_view_->FlushAllItems();
   SetFuWenComposeState();
   if (!is_frist_time_) ShowFuWenEffect();
 }
@@ -128,12 +138,15 @@ void FuWenComposePage::SetFuWenComposeState() {
   const RuneRealIdRow* product = data_.GetIsFuWenItem(recipe->get_rune_id);
   const RuneAttrRow* row =
       product ? data_.GetRuneAttrCfg(product->type, 1, product->quality) : nullptr;
-  Rich("rich_attr_1")
-      .Set(row ? fuwen_text::AttrLine(row->attr_type_0, row->add_attributes_0, "AttrDesc3",
-                                      "AttrDesc4")
-               : "");
-  Rich("rich_attr_2")
-      .Set(row ? fuwen_text::SecondAttrLine(*row, "", "AttrDesc3", "AttrDesc4") : "");
+  RichTextUtil::ParseRichText(
+      Rich("rich_attr_1"),
+      row ? fuwen_text::AttrLine(row->attr_type_0, row->add_attributes_0, "AttrDesc3", "AttrDesc4")
+          : "",
+      kPreviewFont, COLOR3B::Y_ORANGE);
+  RichTextUtil::ParseRichText(
+      Rich("rich_attr_2"),
+      row ? fuwen_text::SecondAttrLine(*row, "", "AttrDesc3", "AttrDesc4") : "", kPreviewFont,
+      COLOR3B::Y_ORANGE);
 }
 
 void FuWenComposePage::OnClinkHeChengHandler() {

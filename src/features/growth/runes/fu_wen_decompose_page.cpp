@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "engine/actions/actions.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
+#include "features/growth/runes/fu_wen_decompose_choice.h"
 #include "features/growth/runes/fu_wen_text.h"
 #include "features/growth/runes/fu_wen_view.h"
 #include "framework/constants/colors.h"
@@ -29,6 +30,8 @@ constexpr double kStarFirstWait = 0.4;
 constexpr double kStarStagger = 0.1;
 constexpr double kStarFlight = 0.6;
 constexpr int kOnTop = 100;
+// Every row of the grid starts with a separator.
+constexpr int kGridColumns = 4;
 // Where the five stars start, about the middle of the grid: three abreast, one above, one below.
 constexpr std::array<Vec2, 5> kStarOffsets{{{-90, 0}, {0, 0}, {90, 0}, {0, 80}, {0, -80}}};
 
@@ -48,6 +51,7 @@ std::optional<GuideTarget> FuWenDecomposePage::GetGuideUi() {
 void FuWenDecomposePage::LoadCallBack() {
   fenjie_grid_ = Place<GridScroll<FuWenBagEntry>>(
       "ph_fenjie_list", [this](RenderNode& row, const FuWenBagEntry& entry) {
+        row.Show("img_line", row.GetIndex() % kGridColumns == 1);
         row.Image("img_rune").SetPicture(ResPath::GetItem(entry.rune_id));
         row.Text("lbl_rune_name")
             .Set(fuwen_text::NameLevel(entry.fu_name, entry.level), ITEM_COLOR[entry.color]);
@@ -93,11 +97,7 @@ void FuWenDecomposePage::ResetHooks() {
   for (int hook = 1; hook <= kHooks; ++hook) Show(Tick(hook), false);
   ClickHookHandler(1);
   if (data_.PassLayer().value_or(0) >= kSecondHookFloor) ClickHookHandler(2);
-  const int essence = data_.GetFuWenRuneJinghuaTypes();
-  const std::vector<FuWenBagEntry> list = fenjie_grid_->GetDataList();
-  for (size_t item = 0; item < list.size(); ++item) {
-    if (list[item].type == essence) fenjie_grid_->SetSelected(static_cast<int>(item) + 1);
-  }
+  fuwen_decompose::ChooseEssence(*fenjie_grid_, data_.GetFuWenRuneJinghuaTypes());
   SetFuWenJingHua();
 }
 
@@ -106,23 +106,13 @@ void FuWenDecomposePage::ClickHookHandler(int hook) {
   if (!fenjie_grid_) return;
   const bool ticked = !HookTicked(hook);
   Show(Tick(hook), ticked);
-  const int essence = data_.GetFuWenRuneJinghuaTypes();
-  const std::vector<FuWenBagEntry> list = fenjie_grid_->GetDataList();
-  for (size_t item = 0; item < list.size(); ++item) {
-    const int index = static_cast<int>(item) + 1;
-    if (list[item].type != essence && list[item].color == hook)
-      fenjie_grid_->SetSelected(index, ticked);
-  }
+  fuwen_decompose::ChooseColour(*fenjie_grid_, data_.GetFuWenRuneJinghuaTypes(), hook, ticked);
   SetFuWenJingHua();
 }
 
 std::vector<FuWenBagEntry> FuWenDecomposePage::Selection() const {
-  std::vector<FuWenBagEntry> chosen;
-  if (!fenjie_grid_) return chosen;
-  for (const int index : fenjie_grid_->GetSelectIndexes()) {
-    if (const FuWenBagEntry* entry = fenjie_grid_->GetData(index)) chosen.push_back(*entry);
-  }
-  return chosen;
+  if (!fenjie_grid_) return {};
+  return fuwen_decompose::Chosen(*fenjie_grid_);
 }
 
 void FuWenDecomposePage::SetFuWenJingHua() {

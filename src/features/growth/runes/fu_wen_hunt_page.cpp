@@ -4,7 +4,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/tips_api.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
 #include "features/growth/runes/fu_wen_text.h"
 #include "framework/constants/colors.h"
@@ -55,7 +55,7 @@ void FuWenHuntPage::LoadCallBack() {
                  ITEM_COLOR[data_.ColorOf(rune.rune_id)]);
       });
   xunbao_scroll_->SetSelectCallBack([](const RuneFetchCfgRow& rune, int) {
-    TipsCtrl::OpenItem({.item_id = rune.rune_id, .num = 1});
+    tips::OpenItem({.item_id = rune.rune_id, .num = 1});
   });
   const FuWenOtherRow& other = data_.GetFuWenOtherCfg();
   const std::pair<std::string_view, int64_t> yields[] = {
@@ -72,7 +72,7 @@ void FuWenHuntPage::LoadCallBack() {
     Image(Format("img_show_%d", i + 1)).SetPicture(ResPath::GetItem(item_id));
     Text(Format("lbl_show_%d", i + 1)).Set(ItemName(item_id), ITEM_COLOR[data_.ColorOf(item_id)]);
     OnClick(Format("img_show_%d", i + 1),
-            [item_id] { TipsCtrl::OpenItem({.item_id = item_id, .num = 1}); });
+            [item_id] { tips::OpenItem({.item_id = item_id, .num = 1}); });
   }
   OnClick("btn_open_bag", [] {
     FuWenCtrl::SendRuneSystemReq(RUNE_SYSTEM_REQ_TYPE_BAG_ALL_INFO);

@@ -7,7 +7,7 @@
 #include "base/maths.h"
 #include "engine/actions/actions.h"
 #include "features/common/items/base_cell.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/tips_api.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -120,7 +120,7 @@ void FuWenResultView::LoadCallBack(int, int loaded_times) {
         // A result the table does not know keeps its laid-out look.
         if (!rune) return;
         row.GetNode("img_rune").SetOnClick([item_id = rune->rune_id] {
-          TipsCtrl::OpenItem({.item_id = item_id, .num = 1});
+          tips::OpenItem({.item_id = item_id, .num = 1});
         });
         Reveal(row, record.quality);
       });

@@ -5,7 +5,8 @@
 #include "base/count_down_manager.h"
 #include "base/maths.h"
 #include "base/status.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/commerce/recharge/recharge_api.h"
+#include "features/common/tips/tips_api.h"
 #include "features/guidance/item_prompts/prompt_card.h"
 #include "framework/language.h"
 #include "player/items/bag_ctrl.h"
@@ -108,6 +109,7 @@ void KeyUseView::ClickHandler(bool is_clicked) {
   if (offer.click_callback && offer.is_end_callback) offer.click_callback();
   if (!is_clicked) return;
   ItemPrompts::Instance().offer_accepted.Emit(offer.id);
+  recharge::UseVipCardOpenVip(offer.id);
   Accept(offer, *ItemData::GetItemConfig(offer.id));
 }
 
@@ -136,7 +138,7 @@ void KeyUseView::ReqUseItem(int index, int item_id, int64_t num, int64_t gold_pr
   const ItemConfig* config = ItemData::GetItemConfig(item_id);
   if (!CheckUnmoved(index, item_id) || !config || (num < 1 && config->ignore_num != 1)) return;
   const ItemDataWrapper item = *ItemData::Instance().GetGridData(index);
-  if (!config->open_panel.empty()) TipsCtrl::OpenPanelByName(config->open_panel, item_id);
+  if (!config->open_panel.empty()) tips::OpenPanelByName(config->open_panel, item_id);
   BagCtrl& bag = BagCtrl::Instance();
   if (!bag.use_handlers.Any(item, *config, num)) bag.SendUseItem(index, num, 0, gold_price);
 }

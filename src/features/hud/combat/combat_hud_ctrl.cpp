@@ -4,7 +4,9 @@
 #include "features/hud/combat/counter_attack_panel.h"
 #include "features/hud/combat/nearby_panel.h"
 #include "features/hud/combat/target_head_panel.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
+#include "features/hud/hud_api.h"
+#include "protocol/scene_type.h"
 #include "world/actors/scene_obj.h"
 #include "world/fight/fight_data.h"
 #include "world/scene/hud_link.h"
@@ -32,13 +34,13 @@ CombatHudCtrl::CombatHudCtrl() {
   scope_ += Hud::AddPart<MainuiNear>({.slot = HudSlot::kScreen, .fills = true});
   scope_ += Hud::Instance().buffs.Add(ListBuffs);
   scope_ += Hud::Instance().open_nearby.Provide([] {
-    if (auto* near = MainuiCtrl::GetPart<MainuiNear>()) near->NearOpen();
+    if (auto* near = hud::GetPart<MainuiNear>()) near->NearOpen();
   });
   scope_ += Bind(ObjectEventType::TARGET_CHANGE, &CombatHudCtrl::OnTargetChange);
 }
 
 void CombatHudCtrl::FlushLootOwner() {
-  if (auto* panel = MainuiCtrl::GetPart<TargetHeadPanel>()) panel->FlushMonsterMonsterAscription();
+  if (auto* panel = hud::GetPart<TargetHeadPanel>()) panel->FlushMonsterMonsterAscription();
 }
 
 void CombatHudCtrl::OnTargetChange(SceneObj* object) {

@@ -3,8 +3,9 @@
 #include "base/status.h"
 #include "base/timers.h"
 #include "engine/actions/actions.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "protocol/game_enum.h"
+#include "protocol/scene_type.h"
 #include "ui/layout/xui.h"
 #include "ui/notices/avatar_manager.h"
 #include "ui/render_unit.h"
@@ -50,7 +51,7 @@ int CounterAttackMode(const RoleVo& attacker) {
 
 void DoAttackOnBeAttacked(Role& attacker) {
   Scene::Instance().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::NOT);
-  MainuiCtrl::SetTargetObj(&attacker);
+  hud::SetTargetObj(&attacker);
   attacker.OnClick();
   FightCtrl::Instance().DoAtkOperate({.tile = attacker.GetLogicPos(), .target_obj = attacker});
 }
@@ -95,7 +96,7 @@ void CounterAttackPanel::ClickBeAttackedIconHandler() {
   int mode = GameEnum::ATTACK_MODE_ALL;
   if (Scene::Instance().GetSceneType() != SceneType::GongChengZhan) {
     mode = CounterAttackMode(attacker->GetVo());
-    MainuiCtrl::SendSetAttackMode(mode, /*is_fanji=*/1);
+    hud::SendSetAttackMode(mode, /*is_fanji=*/1);
   }
   if (mode == RoleData::Vo().attack_mode) return DoAttackOnBeAttacked(*attacker);
   GetScope() += GlobalTimerQuest::AddDelayTimer(

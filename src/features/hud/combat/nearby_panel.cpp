@@ -1,7 +1,7 @@
 #include "features/hud/combat/nearby_panel.h"
 
 #include "base/timers.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "world/actors/role.h"
 #include "world/scene/scene.h"
 #include "world/scene/world_events.h"
@@ -79,7 +79,7 @@ void MainuiNear::OnSelectItemHandler(const Entry& entry) {
   Role* role = scene.GetRoleByObjId(entry.obj_id);
   if (!role) return;
   role->OnClick();
-  MainuiCtrl::OnClickObj(role);
+  hud::SetTargetObj(role);
   scene.GetSceneLogic().SelectTargetObj(*role, false);
 }
 

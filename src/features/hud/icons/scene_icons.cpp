@@ -1,6 +1,9 @@
 #include "features/hud/icons/scene_icons.h"
 
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/mainui_data.h"
+#include "features/hud/mainui_icon.h"
 #include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
 #include "framework/tables/fb_scene_config_table.h"
@@ -19,7 +22,7 @@ bool IsFightingByItself() {
 }
 
 void ShowAutoBattle() {
-  MainUiIcon* icon = MainuiCtrl::GetUiIcon(MainuiIconName::Guaji);
+  MainUiIcon* icon = hud::GetUiIcon(MainuiIconName::Guaji);
   if (!icon) return;
   icon->SetIconPath(ResPath::GetMainui(IsFightingByItself() ? "btn_guaji_on" : "btn_guaji"));
   icon->SetPEVisible(IsFightingByItself());

@@ -6,13 +6,47 @@
 #include "framework/constants/fun_name.h"
 #include "framework/tables/monster_table.h"
 #include "framework/tables/scene_config.h"
+#include "framework/tables/table.h"
+#include "player/activity/activity_data.h"
 #include "player/task/task_data.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/activity_type.h"
 #include "protocol/game_enum.h"
 #include "world/fight/fight_data.h"
 
 namespace corvanth {
 namespace {
+
+// The four marks of the monster invasion, in logic tiles.
+struct MonsterInvadeOtherRow {
+  int mark_pos_x1 = 0;
+  int mark_pos_y1 = 0;
+  int mark_pos_x2 = 0;
+  int mark_pos_y2 = 0;
+  int mark_pos_x3 = 0;
+  int mark_pos_y3 = 0;
+  int mark_pos_x4 = 0;
+  int mark_pos_y4 = 0;
+  FIELDS(mark_pos_x1, mark_pos_y1, mark_pos_x2, mark_pos_y2, mark_pos_x3, mark_pos_y3, mark_pos_x4,
+         mark_pos_y4)
+};
+
+struct MonsterInvadeTable {
+  static constexpr TableName kTable{"monsterinvade_auto", TableFolder::kOlder};
+  MonsterInvadeOtherRow other;
+  FIELDS(other)
+};
+
+std::vector<TilePos> InvasionPoints(int scene_id) {
+  if (scene_id != kMonsterInvadeScene) return {};
+  if (!ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::MONSTER_INVADE)) return {};
+  const Table<MonsterInvadeTable> table;
+  const MonsterInvadeOtherRow& marks = table->other;
+  return {{marks.mark_pos_x1, marks.mark_pos_y1},
+          {marks.mark_pos_x2, marks.mark_pos_y2},
+          {marks.mark_pos_x3, marks.mark_pos_y3},
+          {marks.mark_pos_x4, marks.mark_pos_y4}};
+}
 
 bool IsUnlocked(const std::string& fun_name) {
   return static_cast<bool>(FunOpen::Instance().GetFunIsOpened(fun_name));
@@ -74,6 +108,7 @@ LocalMapEntries LocalMapEntries::Of(const SceneConfig& scene) {
   for (auto* list : {&all.npcs, &all.monsters, &all.doors, &all.gathers}) {
     std::ranges::stable_sort(*list, {}, &MapEntry::id);
   }
+  all.invasion_points = InvasionPoints(scene.id);
   return all;
 }
 

@@ -11,6 +11,9 @@ namespace corvanth {
 
 struct SceneConfig;
 
+// The scene that monsters invade.
+inline constexpr int kMonsterInvadeScene = 103;
+
 // Something that the local map marks and lists.
 struct MapEntry {
   SceneObjType type = SceneObjType::Unknown;
@@ -27,6 +30,8 @@ struct LocalMapEntries {
   std::vector<MapEntry> monsters;
   std::vector<MapEntry> doors;
   std::vector<MapEntry> gathers;
+  // Where monsters come in while the invasion runs in its scene.
+  std::vector<TilePos> invasion_points;
 
   static LocalMapEntries Of(const SceneConfig& scene);
 };

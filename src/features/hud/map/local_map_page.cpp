@@ -10,7 +10,9 @@
 #include "framework/resources/res_path.h"
 #include "framework/tables/scene_config.h"
 #include "framework/util/common_data_manager.h"
+#include "player/activity/activity_data.h"
 #include "player/task/task_data.h"
+#include "protocol/activity_type.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/main_role.h"
@@ -50,6 +52,9 @@ std::vector<MapMarker> MarkersOf(const LocalMapEntries& entries, int scene_id) {
     add(monster, monster.level ? Format("(lv%d)", *monster.level) : "", kMonsterColor);
   }
   for (const MapEntry& door : entries.doors) add(door, door.name, kDoorColor);
+  for (const TilePos& point : entries.invasion_points) {
+    markers.push_back({point, ResPath::GetMainui("btn_monsterinvade")});
+  }
   for (const MapEntry& npc : entries.npcs) {
     if (npc.is_in_task) markers.push_back({npc.tile, ResPath::GetMap("role_flag")});
   }
@@ -123,6 +128,10 @@ void LocalMapPage::LoadCallBack() {
   list_->SetSelectCallBack(OnListSelectEven);
   OnClick("btn_goto_guaji", OnClickGuaJi);
   PlaceLines();
+  UntilRelease() += ActivityData::Instance().NotifyActChangeCallback([this](const auto& change) {
+    const bool invaded = Scene::Instance().GetSceneId() == kMonsterInvadeScene;
+    if (invaded && change.activity_type == ACTIVITY_TYPE::MONSTER_INVADE) Flush();
+  });
 }
 
 void LocalMapPage::ShowIndexCallBack() {

@@ -1,9 +1,11 @@
 #include "features/hud/parts/attack_mode_picker.h"
 
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/mainui_data.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
 #include "protocol/game_enum.h"
+#include "protocol/scene_type.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {
@@ -24,7 +26,7 @@ AttackModePicker::AttackModePicker() : HudPiece("layout_modes") {
   for (const int mode : kModes) {
     OnClick(RowName(mode), [this, mode] {
       SetVisible(false);
-      MainuiCtrl::SendSetAttackMode(mode);
+      hud::SendSetAttackMode(mode);
     });
   }
 }

@@ -7,7 +7,6 @@
 #include "engine/nodes/sprite.h"
 #include "features/hud/mainui_data.h"
 #include "features/social/rank/rank_api.h"
-#include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/util/time_util.h"
 #include "player/role/role_data.h"
@@ -18,9 +17,11 @@
 namespace corvanth {
 namespace {
 
-constexpr float kRowPitch = 76;
-constexpr float kTallestList = 342;  // Half a row shows that there are more.
-constexpr float kListMargin = 10;
+constexpr float kRowPitch = 80;
+constexpr float kTallestList = 300;  // Part of a fourth row shows that there are more.
+constexpr float kPlateBelowList = 5;
+// The counter's right part, beside the word on its picture.
+constexpr Rect kCounterDigits{Vec2{56, 7}, Size{34, 20}};
 constexpr double kClockInterval = 0.25;
 
 std::vector<HudBuff> ShownBuffs() {
@@ -30,6 +31,15 @@ std::vector<HudBuff> ShownBuffs() {
 }
 
 }  // namespace
+
+BuffCounter::BuffCounter()
+    : HudPiece("layout_buff_counter"),
+      number_(GetNode("btn_buffs")
+                  .Add<NumberBar>(ResPath::GetMainuiRoot() + "num3_", NumberBarGravity::Center)) {
+  number_.SetName("number_buffs");
+  number_.SetFrame(kCounterDigits);
+  number_.SetNumber(0);
+}
 
 void BuffCounter::OpenCallback() {
   GetScope() += GlobalEventSystem::Bind(ObjectEventType::FIGHT_EFFECT_CHANGE, [this](bool is_own) {
@@ -43,10 +53,8 @@ void BuffCounter::OpenCallback() {
 
 void BuffCounter::Refresh() {
   SetVisible(MainuiData::CanShowPartsTopLeft());
-  const size_t shown = ShownBuffs().size();
-  // With nothing to list the counter opens nothing, so it is drawn as no live button.
-  Button("btn_buffs").SetCaption(Lang("Mainui", "Buffs", shown));
-  Button("btn_buffs").SetEnabled(shown > 0);
+  // A tap with nothing to list opens nothing.
+  number_.SetNumber(static_cast<int64_t>(ShownBuffs().size()));
 }
 
 void MainuiBuffItem::OnFlush() {
@@ -90,7 +98,7 @@ void MainuiBuff::OnResize() {
     node.SetFrame({0, room.height - to, room.width, to});
   };
   shorten(list_, height);
-  shorten(GetNode("img_buff_plate"), height + 2 * kListMargin);
+  shorten(GetNode("img_buff_plate"), height + kPlateBelowList);
   GetNode("img_buff_plate").SetTouchEnabled(true);
 }
 

@@ -2,17 +2,21 @@
 
 #include "features/hud/hud.h"
 #include "features/hud/parts/hud_piece.h"
+#include "ui/controls/number_bar.h"
 #include "ui/lists/list_view.h"
 
 namespace corvanth {
 
-// The number of the main role's effects, below the head panel.
+// The number of the main role's effects in digits beside its word, below the head panel.
 class BuffCounter : public HudPiece {
  public:
-  BuffCounter() : HudPiece("layout_buff_counter") {}
+  BuffCounter();
 
   void OpenCallback() override;
   void Refresh() override;
+
+ private:
+  NumberBar& number_;
 };
 
 // An effect, and the frame time at which it ends, so that its row may be drawn at any moment.

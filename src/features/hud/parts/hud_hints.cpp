@@ -5,12 +5,16 @@
 #include "engine/actions/actions.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
-#include "features/hud/mainui_ctrl.h"
+#include "features/hud/hud.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/mainui_data.h"
+#include "features/hud/mainui_icon.h"
 #include "framework/global_config.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/config_manager.h"
 #include "player/role/role_data.h"
 #include "player/vip/money_path.h"
+#include "protocol/scene_type.h"
 #include "ui/layout/xui.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
@@ -41,7 +45,7 @@ bool IsCommonScene() { return MainuiData::CurSceneType() == SceneType::Common; }
 
 // Hangs a record below an icon for a while. Null when the icon is not showing.
 LayoutPanel* HangBelow(Node& layer, std::string_view icon_name, std::string_view record) {
-  const Handle<Node> icon = MainuiCtrl::GetUiIcon(icon_name);
+  const Handle<Node> icon = hud::GetUiIcon(icon_name);
   if (!icon || !icon->IsShown() || !IsCommonScene()) return nullptr;
   auto& hint = layer.Add<LayoutPanel>("mainui_ui_cfg", record);
   hint.SetAnchor({0.5, 1});
@@ -100,7 +104,7 @@ void HudHints::TakeDown(int id) {
 
 // Whoever has never paid is led to the first-recharge icon, and does not see the plain one.
 void HudHints::UpdateGivingShow() {
-  MainUiIcon* icon = MainuiCtrl::GetUiIcon(MainuiIconName::Recharge);
+  MainUiIcon* icon = hud::GetUiIcon(MainuiIconName::Recharge);
   if (!icon || IS_FREE_VERSION() || IS_AUDIT_VERSION() || IS_ON_CROSSSERVER()) return;
   if (!GLOBAL_CONFIG().param_list.switch_list.open_chongzhi) return;
   if (RoleData::Level() < kRechargeIconLevel) return;

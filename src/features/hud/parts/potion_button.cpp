@@ -28,6 +28,8 @@ constexpr std::array kMpTonics{22908, 22909};
 constexpr double kSipInterval = 10;
 constexpr double kLowSupplyPercent = 50;
 constexpr double kSweepInterval = 0.05;
+constexpr float kHintLeastScale = 0.9F;
+constexpr double kHintBeat = 0.5;
 
 int64_t Stock(int item_id) { return ItemData::Instance().GetItemNumInBagById(item_id); }
 
@@ -74,8 +76,10 @@ PotionButton::PotionButton()
   sweep_.SetVisible(false);
   OnClick("btn_potion", [this] { OnClickUseDrug(); });
   OnClick("btn_potion_switch", [this] { ChangeUseDrug(); });
-  GetNode("lbl_low_supply")
-      .RunAction(RepeatForever(Sequence({ScaleTo(0.5, 0.9F), ScaleTo(0.5, 1)})));
+  Node& hint = GetNode("lbl_low_supply");
+  hint.SetScale(kHintLeastScale);
+  hint.RunAction(
+      RepeatForever(Sequence({ScaleTo(kHintBeat, 1), ScaleTo(kHintBeat, kHintLeastScale)})));
 }
 
 void PotionButton::OpenCallback() {
@@ -115,7 +119,6 @@ void PotionButton::RefreshUseDrugItem() {
   Image("img_potion").SetPicture(ResPath::GetItem(cur_item_id_));
   Image("img_potion").SetGray(count == 0);
   Text("lbl_potion_count").Set(count > 0 ? Format("%d", count) : "");
-  Show("btn_potion_switch", std::ranges::count_if(kPotions, InStock) > 1);
   ShowCoolDown();
   RefreshDrugHint();
 }

@@ -23,7 +23,8 @@ FuhuoEquipFbView::FuhuoEquipFbView()
 void FuhuoEquipFbView::LoadCallBack(int, int) {
   cd_bar_ = Place<ProgressSprite>("ph_ring", ResPath::GetFuHuo("fuhuo_bg2"));
   cd_bar_->SetReverse(true);
-  fuhuo_time_ = Place<NumberBar>("ph_seconds", ResPath::GetFuHuo("num_"), NumberBarGravity::Center);
+  fuhuo_time_ =
+      Place<NumberBar>("ph_seconds", ResPath::GetCommon("num_125_"), NumberBarGravity::Center);
 }
 
 void FuhuoEquipFbView::OnFlush(const FlushRequests& requests, int) {

@@ -4,7 +4,8 @@
 #include "engine/resources/resource_mgr.h"
 #include "features/common/items/container.h"
 #include "features/common/items/item_facts.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/item_actions.h"
+#include "features/common/tips/tips_api.h"
 #include "features/hud/hud.h"
 #include "features/inventory/bag/auto_sell_view.h"
 #include "features/inventory/bag/bag_quick_use_view.h"
@@ -102,15 +103,15 @@ void RoleBagCtrl::AddHudIcons() {
 void RoleBagCtrl::AddTipActions() {
   scope_ += ItemTipParts::AddAction(
       {"btn_store", Lang("Bag", "Store"), 10,
-       [](const TipItem& tip) { return tip.origin == ItemTip::FROM_BAG_ON_BAG_STORGE; },
+       [](const TipItem& tip) { return tip.origin == ItemTipOrigin::FROM_BAG_ON_BAG_STORGE; },
        [](const TipItem& tip) { MoveInto(Container::Storage(), tip); }});
   scope_ += ItemTipParts::AddAction(
       {"btn_take_out", Lang("Bag", "TakeOut"), 10,
-       [](const TipItem& tip) { return tip.origin == ItemTip::FROM_STORGE_ON_BAG_STORGE; },
+       [](const TipItem& tip) { return tip.origin == ItemTipOrigin::FROM_STORGE_ON_BAG_STORGE; },
        [](const TipItem& tip) { MoveInto(Container::Bag(), tip); }});
   scope_ += ItemTipParts::AddAction({"btn_decompose", Lang("Bag", "Decompose"), 60,
                                      [](const TipItem& tip) {
-                                       return tip.origin == ItemTip::FROM_BAG &&
+                                       return tip.origin == ItemTipOrigin::FROM_BAG &&
                                               RoleBagData::IsCanDecompose(tip.item.item_id);
                                      },
                                      [this](const TipItem& tip) { AskToDecompose(tip); }});
@@ -125,13 +126,12 @@ void RoleBagCtrl::AskToDecompose(const TipItem& tip) const {
       yields.push_back(
           Format("%s × %d", ItemFacts::ColoredName(reward.item_id), reward.num * count));
     }
-    TipsCtrl::Instance().Actions().Confirm(
-        item,
-        Lang("Bag", "DecomposeAsk", ItemFacts::ColoredName(item.item_id), count,
-             Join(yields, ", ")),
-        [index = item.index, count] { SendItemDecompose(index, count); });
+    tips::Actions().Confirm(item,
+                            Lang("Bag", "DecomposeAsk", ItemFacts::ColoredName(item.item_id), count,
+                                 Join(yields, ", ")),
+                            [index = item.index, count] { SendItemDecompose(index, count); });
   };
-  TipsCtrl::Instance().Actions().AskCount(item, ask);
+  tips::Actions().AskCount(item, ask);
 }
 
 REGISTER_CONTROLLER(RoleBagCtrl);

@@ -4,21 +4,23 @@
 #include "framework/language.h"
 #include "framework/util/common_data_manager.h"
 #include "protocol/game_enum.h"
-#include "ui/controls/popup_menu.h"
 
 namespace corvanth {
 namespace {
 
 constexpr int kCellCount = 104;
+// The grade list's entry chosen when the tab is built, from 1.
+constexpr int kFirstGrade = 3;
+constexpr float kArrowShown = -180;
 
 }  // namespace
 
 void SoulDecomposePage::LoadCallBack() {
-  juhun_color_ = GameEnum::JUHUN_COLOR_PURPLE;
-  grid_ = Place<ScrollGrid<SoulRender>>("ph_fj_grid");
+  PlaceGrades();
+  grid_ = Place<ScrollGrid<SoulDecomposeRender>>("ph_fj_grid");
   grid_->CreateCells(kCellCount);
   grid_->SetSelectCallBack([this](const BagSoul& soul, int cell) { Spare(soul, cell); });
-  OnClick("btn_pinzhi", [this] { AskForGrade(); });
+  OnClick("layout_btn_pinzhi", [this] { ToggleGrades(); });
   OnClick("btn_fengjie", [this] { OnClickJuHunFenJie(); });
   OnClick("check_auto", [this] {
     SoulCtrl::SendJuHunOperaReq(JUHUN_REQ_TYPE_BACKPACK_FULL_AUTO_DESTROY, data_.GetZiDongFenJie());
@@ -28,20 +30,34 @@ void SoulDecomposePage::LoadCallBack() {
   UntilRelease() += SoulCtrl::Instance().changed.Connect([this] { Flush(); });
 }
 
-void SoulDecomposePage::AskForGrade() {
-  std::vector<MenuEntry> entries;
-  for (const std::string& label : LangList("JuHun", "FenJieList")) {
-    entries.push_back({label, [this, color = static_cast<int>(entries.size())] {
-                         juhun_color_ = color;
-                         Flush();
-                       }});
-  }
-  UntilHidden() += PopupMenu::Ask(entries, GetNode("btn_pinzhi").BoundsOnScreen().Center());
+// The first choice runs as a tap does, so it also folds the drop-down the layout leaves open.
+void SoulDecomposePage::PlaceGrades() {
+  grades_ = Place<ListView<std::string>>(
+      "ph_pinzhi_list",
+      [](RenderNode& row, const std::string& label) { row.Text("lbl_pinzhi_name").Set(label); });
+  grades_->SetDataList(LangList("JuHun", "FenJieList"));
+  grades_->SetSelectCallBack(
+      [this](const std::string& label, int entry) { ChooseGrade(label, entry); });
+  grades_->SelectIndex(kFirstGrade);
+}
+
+// Entries run from white up, one grade each; past orange every grade is listed.
+void SoulDecomposePage::ChooseGrade(const std::string& label, int entry) {
+  grades_->CancelSelect();
+  juhun_color_ = entry - 1;
+  Text("lbl_select").Set(label);
+  ToggleGrades();
+  Flush();
+}
+
+void SoulDecomposePage::ToggleGrades() {
+  const bool shown = !GetNode("layout_choosebtn").IsVisible();
+  Show("layout_choosebtn", shown);
+  GetNode("img_pinzhi_flag").SetRotation(shown ? kArrowShown : 0);
 }
 
 void SoulDecomposePage::OnFlush(const FlushRequests&) {
   grid_->SetDataList(Candidates());
-  Button("btn_pinzhi").SetCaption(LangAt("JuHun", "FenJieList", juhun_color_ + 1));
   Toggle("check_auto").SetOn(data_.GetZiDongFenJie() != 0);
   Text("lbl_lhs_nun").Set(CommonDataManager::ConverMoney(data_.GetJuHunScore()));
   ShowYield();

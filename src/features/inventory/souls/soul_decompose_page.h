@@ -14,7 +14,9 @@ class SoulDecomposePage : public TabPage {
   void OnFlush(const FlushRequests&) override;
   void CloseCallBack() override { spared_.clear(); }
 
-  void AskForGrade();
+  void PlaceGrades();
+  void ChooseGrade(const std::string& label, int entry);
+  void ToggleGrades();
   std::vector<BagSoul> Candidates() const;
   void Spare(const BagSoul& soul, int cell);
   void ShowYield();
@@ -25,7 +27,8 @@ class SoulDecomposePage : public TabPage {
   // How many of each id and level the player took out. Positions would not do: the server may
   // renumber the bag.
   std::map<std::pair<int, int>, int> spared_;
-  Handle<ScrollGrid<SoulRender>> grid_;
+  Handle<ListView<std::string>> grades_;
+  Handle<ScrollGrid<SoulDecomposeRender>> grid_;
 };
 
 }  // namespace corvanth

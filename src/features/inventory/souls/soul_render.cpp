@@ -27,4 +27,9 @@ void SoulRender::OnFlush() {
   Text("lbl_level").Set(soul ? Lang("JuHun", "Level", soul->level) : "");
 }
 
+void SoulDecomposeRender::OnFlush() {
+  SoulRender::OnFlush();
+  Show("img_itembg", HasData() && GetData().id != 0);
+}
+
 }  // namespace corvanth

@@ -12,11 +12,18 @@ class SoulRender : public BaseRender<BagSoul> {
   // For a soul that is not in the bag. Null empties the cell.
   void ShowSoul(const SoulRow* soul);
 
- private:
+ protected:
   void CreateChild() override;
   void OnFlush() override;
 
+ private:
   Handle<ModelAnimate> picture_;
+};
+
+// A cell of the decomposition grid: a soul taken off the list leaves no socket behind.
+class SoulDecomposeRender : public SoulRender {
+ private:
+  void OnFlush() override;
 };
 
 }  // namespace corvanth

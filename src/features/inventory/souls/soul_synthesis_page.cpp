@@ -59,6 +59,9 @@ void SoulSynthesisPage::DrawEntry(Recipes::Row& row, const SoulOfferRow& offer) 
     return is_covered && data_.GetNingJuChildRemind(each.hun_id);
   };
   row.Text(row.IsChild() ? "lbl_recipe" : "lbl_group").Set(offer.compose_item);
+  if (row.IsChild()) {
+    row.Text("lbl_recipe").SetColor(Theme::GetColor(row.IsSelect() ? "white" : "text"));
+  }
   row.Show(row.IsChild() ? "img_ready" : "img_group_ready",
            std::ranges::any_of(data_.Sheets().compose_table, is_ready));
 }

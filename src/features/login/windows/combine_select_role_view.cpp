@@ -12,6 +12,7 @@
 #include "ui/lists/base_render.h"
 #include "ui/notices/avatar_manager.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/render_unit.h"
 #include "ui/windows/zorders.h"
 
 namespace corvanth {
@@ -25,6 +26,10 @@ constexpr float kColumnMargin = 10;
 constexpr float kCurvePeakY = 190;
 constexpr float kCurvePeakX = 130;
 constexpr float kCurveSpread = 25;
+// The chosen entry's ring, turning about its head.
+constexpr int kSelectEffect = 18;
+constexpr double kSelectEffectFrame = 0.15;
+constexpr float kSelectEffectScale = 0.85F;
 
 int BaseProfession(const RoleListEntry& role) { return RoleData::GetRoleBaseProf(role.prof).base; }
 
@@ -33,6 +38,20 @@ int BaseProfession(const RoleListEntry& role) { return RoleData::GetRoleBaseProf
 // A role, or without data an empty slot.
 class CSRoleSelectItemRender : public BaseRender<RoleListEntry> {
  private:
+  void CreateChild() override {
+    // Beside the head, not in it: the head's own picture takes its children's place.
+    select_effect_ =
+        &RenderUnit::CreateEffect(kSelectEffect, GetNode("layout_role"),
+                                  {.position = GetNode("img_head").BoundsInParent().Center(),
+                                   .frame_interval = kSelectEffectFrame});
+    select_effect_->SetName("effect_select");
+    select_effect_->SetScale(kSelectEffectScale);
+    select_effect_->SetVisible(IsSelect());
+  }
+
+  // The entry draws its own selection.
+  Node* CreateSelectEffect() override { return nullptr; }
+
   void OnFlush() override {
     Show("layout_role", HasData());
     Show("layout_empty", !HasData());
@@ -64,7 +83,10 @@ class CSRoleSelectItemRender : public BaseRender<RoleListEntry> {
   void OnSelectChange(bool selected) override {
     Image("img_name_bg")
         .SetPicture(ResPath::GetRoleCreate(selected ? "img_name_bg_select" : "img_name_bg"));
+    if (select_effect_) select_effect_->SetVisible(selected);
   }
+
+  AnimateSprite* select_effect_ = nullptr;
 };
 
 CombineSelectRoleView::CombineSelectRoleView()

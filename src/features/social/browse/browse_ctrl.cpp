@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "features/common/roles/role_menu.h"
+#include "features/social/browse/browse_tip_sections.h"
 #include "features/social/browse/browse_view.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
@@ -34,6 +35,7 @@ BrowseCtrl::BrowseCtrl()
     OpenWithUid(role_id, page == LookupSeams::kLastPage ? std::nullopt : std::optional(page));
   });
   RegisterMenuEntry();
+  AddBrowseTipSections(scope_, data_);
   scope_ += Tour::Add(*view_, [this] { OpenWithUid(RoleData::Vo().role_id); });
   scope_ += Tour::Add(*head_view_, [this] {
     OpenWithUid(RoleData::Vo().role_id);

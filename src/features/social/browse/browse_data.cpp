@@ -111,9 +111,7 @@ std::map<int, ItemDataWrapper> BrowseData::GetEquipInfoList() const {
     item.param.suit_index = equip.suit_index;
     item.param.suit_open_num = equip.suit_count;
     item.param.baptize_list = equipment::BaptizeLinesOf(equip.attr_seq_list, equip.baptize_list);
-    const auto forge =
-        std::ranges::find(role_info_.equipforge_data, equip.index, &BrowseForge::index);
-    if (forge != role_info_.equipforge_data.end()) {
+    if (const BrowseForge* forge = GetEquipForgeGridListById(equip.index)) {
       for (const int stone : forge->stone_ids) item.param.baoshi_t.push_back({.item_id = stone});
       item.param.stone_baptize_level = forge->stone_refine_level;
       item.param.gongji_refine_count = forge->gongji_refine_count;
@@ -124,6 +122,36 @@ std::map<int, ItemDataWrapper> BrowseData::GetEquipInfoList() const {
     items[equip.index] = item;
   }
   return items;
+}
+
+const BrowseForge* BrowseData::GetEquipForgeGridListById(int index) const {
+  const std::vector<BrowseForge>& forge = role_info_.equipforge_data;
+  const auto found = std::ranges::find(forge, index, &BrowseForge::index);
+  return found == forge.end() ? nullptr : &*found;
+}
+
+const std::vector<int>* BrowseData::GetStoneInfoListByIndex(int index) const {
+  const BrowseForge* forge = GetEquipForgeGridListById(index);
+  return forge ? &forge->stone_ids : nullptr;
+}
+
+std::optional<BrowseRefinement> BrowseData::GetEquipJingLianAttrById(int index) const {
+  const BrowseForge* forge = GetEquipForgeGridListById(index);
+  const std::optional<EquipRefineSettingsRow> settings = equipment::GetEquipJingLianAttrCfg();
+  if (!forge || !settings) return std::nullopt;
+  return BrowseRefinement{
+      .attr = {.min_gong_ji = forge->min_gongji_refine_count * settings->min_gongji_attr_val,
+               .gong_ji = forge->gongji_refine_count * settings->gongji_attr_val,
+               .fang_yu = forge->fangyu_refine_count * settings->fangyu_attr_val,
+               .max_hp = forge->maxhp_refine_count * settings->maxhp_attr_val},
+      .stuff = {.min_gong_ji_stuff_id = settings->min_gongji_stuff_id,
+                .gong_ji_stuff_id = settings->gongji_stuff_id,
+                .fang_yu_stuff_id = settings->fangyu_stuff_id,
+                .max_hp_stuff_id = settings->maxhp_stuff_id},
+      .counts = {.gong_ji_refine_count = forge->gongji_refine_count,
+                 .min_gong_ji_refine_count = forge->min_gongji_refine_count,
+                 .fang_yu_refine_count = forge->fangyu_refine_count,
+                 .max_hp_refine_count = forge->maxhp_refine_count}};
 }
 
 ItemDataWrapper BrowseData::GetMarryEquip() const {

@@ -105,6 +105,36 @@ struct BrowseRebirthItem {
   ItemDataWrapper item;
   int random_arrt_val = 0;   // The first attribute's value.
   int random_attr_type = 0;  // The third attribute's type.
+  bool is_browse = true;     // Another player's, so its tip offers nothing to do with it.
+};
+
+// What a worn piece's refinings give: per attribute, the value they add together, the material one
+// refining takes and how often the piece was refined.
+struct BrowseRefinement {
+  struct Values {
+    int64_t min_gong_ji = 0;
+    int64_t gong_ji = 0;
+    int64_t fang_yu = 0;
+    int64_t max_hp = 0;
+    bool operator==(const Values&) const = default;
+  };
+  struct Stuff {
+    int min_gong_ji_stuff_id = 0;
+    int gong_ji_stuff_id = 0;
+    int fang_yu_stuff_id = 0;
+    int max_hp_stuff_id = 0;
+    bool operator==(const Stuff&) const = default;
+  };
+  struct Counts {
+    int gong_ji_refine_count = 0;
+    int min_gong_ji_refine_count = 0;
+    int fang_yu_refine_count = 0;
+    int max_hp_refine_count = 0;
+    bool operator==(const Counts&) const = default;
+  };
+  Values attr;
+  Stuff stuff;
+  Counts counts;
 };
 
 // The record of the role that the profile window shows, and what its pages read of it.
@@ -119,6 +149,11 @@ class BrowseData : public Singleton<BrowseData> {
 
   // Worn pieces by equipment index; empty without forge data.
   std::map<int, ItemDataWrapper> GetEquipInfoList() const;
+  // An equipment slot's forge record and its gems; nothing when the record has none for it.
+  const BrowseForge* GetEquipForgeGridListById(int index) const;
+  const std::vector<int>* GetStoneInfoListByIndex(int index) const;
+  // Nothing without the slot's forge record or the refining settings.
+  std::optional<BrowseRefinement> GetEquipJingLianAttrById(int index) const;
   ItemDataWrapper GetMarryEquip() const;
   // The guardian imp, worn or not (item 0).
   const ItemDataWrapper& GetXiaoGuiInfoList() const { return role_info_.xiaogui_data; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "features/common/grade_view.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/line_slots.h"
 #include "features/common/model_animate.h"
@@ -47,11 +48,16 @@ ModelAnimate::PathFunc AnimPathOf(int line_type) {
   }
 }
 
-// One attribute row: its name, its value (a rate as a percentage) and the next level's gain.
+// One attribute row: its icon on the profile's own page, its name, its value (a rate as a
+// percentage) and, beside an arrow, the next level's gain.
 void DrawAttr(RenderNode& row, const BrowseAttrRow& attr) {
+  if (row.FindNode("img_attr_icon")) {
+    row.Image("img_attr_icon").SetPicture(ResPath::GetRole(Format("icon_%s", attr.attr_name)));
+  }
   row.Text("lbl_attr")
       .Set(CommonDataManager::GetAttrName(attr.attr_name) + ": " +
            CommonDataManager::GetAttrValueText(attr.attr_name, attr.attr_value));
+  if (row.FindNode("img_next_arrow")) row.Show("img_next_arrow", attr.next_value > 0);
   if (row.FindNode("lbl_next")) {
     row.Text("lbl_next")
         .Set(attr.next_value > 0
@@ -108,6 +114,10 @@ void BrowseView::OpenOn(std::optional<int> page) {
 
 void BrowseView::FlushAllPages() { Flush({1, 2, 3, 4, 5, 6}); }
 
+void BrowseView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times == 1) CreateTopTitle(ResPath::GetBrowse("word_title"));
+}
+
 void BrowseView::ShowIndexCallBack(int index) { Flush({index}); }
 
 // ---- The head picture
@@ -134,8 +144,8 @@ void BrowseHeadView::ReleaseCallBack() {
 
 void BrowseAttrPage::LoadCallBack() {
   power_ = Place<NumberBar>("ph_capability", ResPath::GetCommon("num_107_"));
-  vip_ =
-      Place<NumberBar>("ph_vipdata_name", ResPath::GetCommon("num_108_"), NumberBarGravity::Center);
+  vip_ = Place<NumberBar>("ph_vipdata_name", ResPath::GetVipResPath("num_101_"),
+                          NumberBarGravity::Center);
   vip_->SetScale(kVipDigitScale);
   vip_->SetNumber(0);
   display_ = Place<RoleDisplay>("ph_role_display");
@@ -247,14 +257,18 @@ void BrowseAdvancedPage::OnFlush(const FlushRequests&) {
   }
   const std::string line_name = LangAt(kModule, "LineName", *type);
   Text("lbl_mount_name").Set(line->grade_name.empty() ? line_name : line->grade_name);
+  // A mount line's grade stands in digit pictures beside its stars; the others count levels.
+  Show("layout_line_grade", line->grade_num.has_value());
   Text("lbl_line_level")
-      .Set(line->grade_num
-               ? Lang(kModule, "GradeStar", *line->grade_num, line->star_num.value_or(0))
-               : Lang(kModule, "LineLevel", line->level));
+      .Set(line->grade_num ? Lang(kModule, "Stars", line->star_num.value_or(0))
+                           : Lang(kModule, "LineLevel", line->level));
   power_->SetNumber(line->capability);
   attrs_->SetDataList(LinesOf(line->total, line->next));
-  // Without an image row the model and its name stay as they were.
+  // Without an image row the model, its name and its grade stay as they were.
   if (line->look) FlushModel(*type, *line->look);
+  if (line->look && line->grade_num) {
+    FlushUiGradeView(Image("img_jie1"), Image("img_jie2"), *line->grade_num);
+  }
   FlushSlots(*type, *line);
 }
 

@@ -36,6 +36,7 @@ class BrowseView : public TabbedView {
   void FlushAllPages();
 
  private:
+  void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
   BrowseData& data_;
 };

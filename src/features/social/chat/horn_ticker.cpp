@@ -15,13 +15,18 @@ HornTicker::HornTicker(const Look& look) : look_(look), text_(&Add<RichText>()) 
 }
 
 void HornTicker::Roll(const ChatMsgInfo& horn, std::function<void()> on_passed) {
-  std::string sender = EscapeMarkup(horn.username);
+  std::string server;
   if (horn.speaker_type != SPEAKER_TYPE::SPEAKER_TYPE_LOCAL) {
-    sender = Format("%d%s-%s", horn.server_id, Lang("Login", "Fu"), sender);
+    server = Format("%d%s-", horn.server_id, Lang("Login", "Fu"));
   }
+  std::string name = EscapeMarkup(horn.username);
+  if (look_.colours_server) name = server + name;
+  if (look_.colours_colon) name += ":";
+  std::string sender = Colored(name, look_.name_color);
+  if (!look_.colours_server) sender = server + sender;
+  if (!look_.colours_colon) sender += ":";
   const std::string words = horn.IsAudio() ? "" : WithSmallFaces(horn.content);
-  RichTextUtil::ParseRichText(*text_, Colored(sender + ": ", look_.name_color) + words,
-                              look_.font_size, look_.text_color,
+  RichTextUtil::ParseRichText(*text_, sender + words, look_.font_size, look_.text_color,
                               {.from_player = horn.from_uid != 0});
 
   using namespace actions;

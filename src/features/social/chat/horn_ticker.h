@@ -17,6 +17,10 @@ class HornTicker : public Node {
     Color name_color;
     Color text_color;
     float speed = 0;  // Points a second.
+    // Where the name's colour begins and ends: over the sender's server as well, or over the
+    // colon after the name as well.
+    bool colours_server = false;
+    bool colours_colon = false;
   };
 
   explicit HornTicker(const Look& look);

@@ -64,6 +64,7 @@ void FlowerView::LoadCallBack(int, int loaded_times) {
     BaseCell& cell = Place<BaseCell>(Format("ph_item%d", kind + 1));
     cell.SetIsShowTips(false);
     cell.SetScale(kCellScale);
+    cell.SetShowsQuality(false);
     cell.SetData({.item_id = FlowerOf(kind), .num = 1});
     cell_list_[static_cast<size_t>(kind)] = &cell;
     OnClick(Format("ph_item%d", kind + 1), [this, kind] { SelectFlowerItemHandler(kind); });

@@ -32,6 +32,12 @@ void RefreshTempBag();
 // events or the list of all guilds. This one is sent with or without a controller.
 void SendGetGuildInfoReq(int info_type, int guild_id);
 
+// The guild party began: counts down to its end, in server seconds, and opens its page once.
+void StartParty(int64_t end_time);
+
+// The guild's place on the level ranking; 0 while unknown or without a guild controller.
+int LevelRankPlace();
+
 // ---- The members of the role's guild, as the server last listed them ----
 
 // Asks for the guild's information and member list, as the guild window does on opening.

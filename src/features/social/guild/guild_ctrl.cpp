@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "base/count_down_manager.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
-#include "features/hud/mainui_icon_name.h"
 #include "features/social/chat/chat_api.h"
 #include "features/social/chat/chat_data.h"
-#include "features/social/chat/chat_filter.h"
 #include "features/social/chat/chat_seams.h"
 #include "features/social/guild/activity/guild_activities.h"
+#include "features/social/guild/activity/guild_party.h"
 #include "features/social/guild/build/guild_donation.h"
 #include "features/social/guild/chat/guild_chat.h"
 #include "features/social/guild/emblem/guild_emblem.h"
@@ -33,19 +31,16 @@
 #include "features/social/guild/red_pocket/guild_red_pockets.h"
 #include "features/social/guild/storage/guild_storage.h"
 #include "features/social/guild/task/guild_tasks.h"
+#include "features/social/guild/war/guild_rankings.h"
 #include "features/social/guild/war/guild_wars.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
-#include "features/social/rank/rank_api.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/scene_events.h"
-#include "framework/time_ctrl.h"
 #include "framework/util/frequency_limiter.h"
-#include "player/activity/activity_data.h"
-#include "player/day_counter/day_counter_data.h"
 #include "player/guild/guild_posts.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -70,24 +65,9 @@ namespace {
 
 namespace InfoType = GuildDataConst::GUILD_INFO_TYPE;
 
-// The frequency limiter's key and wait for guild invitations.
-constexpr std::string_view kInviteLimiterKey = "inviteguide";
-constexpr double kInviteInterval = 1;
-// At most this many invitation tips stand on the HUD at once.
-constexpr int kMaxInviteTips = 10;
 // Among the menu's icons: after the character's, equipment's and looks', before the skills'.
 constexpr int kHudIconOrder = 8;
 constexpr int kCreateWithToken = 2;
-// The guild party's count-down and the HUD icon that glows while it runs.
-constexpr std::string_view kPartyCountDown = "guildparty_activity";
-
-void SetPartyGlow(bool on) {
-  if (MainUiIcon* icon = hud::GetUiIcon(ACTIVITY_TYPE::JIUHUI)) icon->SetPEVisible(on);
-}
-// The guild-war ranking's places that count.
-constexpr int kGuildWarRewardPlaces = 5;
-
-void Notice(std::string_view key) { SysMsgCtrl::ErrorRemind(Lang("Guild", key)); }
 
 int OwnGuildId() { return RoleData::Vo().guild_id; }
 
@@ -109,7 +89,10 @@ GuildCtrl::GuildCtrl()
       activities_(std::make_unique<GuildActivities>(data_)),
       liekun_(std::make_unique<GuildLieKun>(data_, *activities_)),
       realm_(std::make_unique<GuildRealm>(data_, *activities_)),
-      wars_(std::make_unique<GuildWars>(data_, *activities_, *view_)) {
+      wars_(std::make_unique<GuildWars>(data_, *activities_, *view_)),
+      party_(std::make_unique<GuildParty>(data_, [this] { return IsViewOpen(); })),
+      rankings_(
+          std::make_unique<GuildRankings>(*wars_, [this] { GuildViewFlush(GuildViewIndex::XX); })) {
   RegisterAllEvents();
   RegisterAllProtocols();
   RegisterWindows();
@@ -136,17 +119,6 @@ void GuildCtrl::RegisterAllEvents() {
   UpdataRemindNum();
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [this] { MainuiOpenCreate(); });
   scope_ += data_.flush_wanted.Connect([this](int tab) { GuildViewFlush(tab); });
-  scope_ += wars_->guild_war_ranking_arrived.Connect([this](const auto& ranking) {
-    std::vector<int> guild_ids;
-    for (const GuildWarRankRow& guild : ranking) guild_ids.push_back(guild.guild_id);
-    AckGuildRankList(guild_ids);
-  });
-  // The guild's places on the level and war rankings, as each list arrives.
-  for (const int rank_type : {GuildRankType::Level, GuildRankType::XianmengZhan}) {
-    const RankKey key{RankKind::Guild, rank_type};
-    scope_ += RankApi::OnList(
-        key, [this, rank_type, key] { GuildInfoFlush(rank_type, RankApi::MyPlace(key)); });
-  }
 }
 
 void GuildCtrl::RegisterWindows() {
@@ -271,7 +243,7 @@ void GuildCtrl::MainuiOpenCreate() {
     GuildFortune::SendGetAllGuildMemberLuckyInfo();
     UpdataRemindNum();
   }
-  RequestGuildWarRanking();
+  GuildRankings::RequestGuildWarRanking();
   GuildRedPockets::SendGuildRedPocketOperate(
       GUILD_RED_POCKET_OPERATE_TYPE::GUILD_RED_POCKET_OPERATE_INFO_LIST);
 }
@@ -289,10 +261,6 @@ void GuildCtrl::GetAllGuildData() {
   UpdataRemindNum();
 }
 
-// The ranking feature answers with the guild war's guild ranking, which decides the tax and the
-// battle's red dots (AckGuildRankList).
-void GuildCtrl::RequestGuildWarRanking() { GuildWars::SendGuildWarRankListReq(); }
-
 // ---- Red dots -----------------------------------------------------------------------------------
 
 void GuildCtrl::UpdataRemindNum() {
@@ -307,6 +275,20 @@ void GuildCtrl::UpdataRemindNum() {
 int GuildCtrl::CheckGuildRemind(std::string_view remind_id) {
   if (OwnGuildId() == 0) return 0;
   return data_.GetRemindNum(remind_id);
+}
+
+// ---- Joining and leaving ----------------------------------------------------------------------
+
+void GuildCtrl::OnJoinedOrLeft(bool joined) {
+  MainuiTipApplyfor(0);
+  if (!joined) {
+    SetGuildChatIsShow(false);
+    guild_chat_->DeleteAllContent();
+    ChatData::Instance().SetGuildChatRemindNum(0);
+  }
+  Open(joined ? GuildViewIndex::XX : GuildViewIndex::XM);
+  GetAllGuildData();
+  if (joined && pop_create_view_->IsOpen()) pop_create_view_->Close();
 }
 
 // ---- Windows ------------------------------------------------------------------------------------
@@ -420,458 +402,6 @@ void GuildCtrl::OpenMergeView() {
   OpenGuildHeBingShowView();
   merge_tip_.Reset();
 }
-
-std::optional<bool> GuildCtrl::OpenJiuhuiView() {
-  if (IsViewOpen()) return true;
-  return FunOpen::Instance().OpenViewNameByCfg("guild#guild_activity#uin=guild_act_item,uip=4");
-}
-
-// ---- The guild party ----
-
-void GuildCtrl::OnJiuHuStart(int64_t end_time) {
-  ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::JIUHUI, ACTIVITY_STATUS::OPEN,
-                                             end_time);
-  is_jiuhui_glow_ = false;
-  is_jiuhui_view_flag_ = false;
-  jiuhui_countdown_ = CountDownManager::AddCountDown(
-      kPartyCountDown, {.total_time = static_cast<double>(end_time) - TimeCtrl::GetServerTime(),
-                        .interval = 1,
-                        .on_update = [this](double, double) { OnJiuhuiTick(); },
-                        .on_complete = [this] { StopJiuhuiAct(); }});
-  SetPartyGlow(true);
-}
-
-void GuildCtrl::OnJiuhuiTick() {
-  if (!is_jiuhui_glow_ && hud::GetUiIcon(ACTIVITY_TYPE::JIUHUI)) {
-    SetPartyGlow(true);
-    is_jiuhui_glow_ = true;
-  }
-  if (!is_jiuhui_view_flag_) {
-    if (Scene::Instance().GetSceneType() == SceneType::GuildStation) {
-      is_jiuhui_view_flag_ = true;
-    } else if (FunOpen::Instance().GetFunIsOpenedByMouduleName(GuideModuleName::Guild).is_open) {
-      // Asked only when the router would let the window open, so that a locked window is tried
-      // again at the next tick without a refusal every second.
-      is_jiuhui_view_flag_ = OpenJiuhuiView().value_or(false);
-    }
-  }
-  if (OwnGuildId() == 0) StopJiuhuiAct();
-}
-
-void GuildCtrl::StopJiuhuiAct() {
-  data_.SetGuildPartyStatus(1, 1);
-  SetPartyGlow(false);
-  ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::JIUHUI, ACTIVITY_STATUS::CLOSE, 0);
-  jiuhui_countdown_.Reset();
-}
-
-// ---- Rankings -----------------------------------------------------------------------------------
-
-void GuildCtrl::GuildInfoFlush(int rank_type, std::optional<int> my_rank) {
-  if (rank_type == GuildRankType::Level) {
-    my_guild_lv_rank_ = my_rank;
-    GuildViewFlush(GuildViewIndex::XX);
-  } else if (rank_type == GuildRankType::XianmengZhan) {
-    // The territory page is no page of this window, so nothing redraws.
-    my_guild_lingdi_lv_rank_ = my_rank;
-  }
-}
-
-void GuildCtrl::SetXianMengZhanRewardCounter(int /*counter_value*/) { RequestGuildWarRanking(); }
-
-void GuildCtrl::AckGuildRankList(const std::vector<int>& ranked_guild_ids) {
-  const int reward_times =
-      DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_XIANMENGZHAN_RANK_REWARD_TIMES);
-  const int guild_id = OwnGuildId();
-  const auto places = std::min<size_t>(ranked_guild_ids.size(), kGuildWarRewardPlaces);
-  const bool ranked = std::find(ranked_guild_ids.begin(), ranked_guild_ids.begin() + places,
-                                guild_id) != ranked_guild_ids.begin() + places;
-  guild_reward_ = ranked;
-  is_can_get_tax_ = ranked && reward_times < 1;
-  Remind::Instance().DoRemind(RemindId::guild_can_get_tax);
-  Remind::Instance().DoRemind(RemindId::guild_battle);
-}
-
-// ---- Requests -----------------------------------------------------------------------------------
-
-void GuildCtrl::SendCreateGuildReq(std::string_view name, int type, int bag_index,
-                                   std::string_view notice) {
-  Send(CSCreateGuild{std::string(name), type, bag_index, std::string(notice)});
-}
-
-void GuildCtrl::SendDismissGuildReq(int guild_id) { Send(CSDismissGuild{guild_id}); }
-void GuildCtrl::SendJoinGuildReq(int guild_id) { Send(CSApplyForJoinGuild{guild_id}); }
-
-void GuildCtrl::SendGuildAppointReq(int guild_id, int64_t role_id, int post) {
-  Send(CSAppointGuild{guild_id, role_id, post});
-}
-
-void GuildCtrl::SendGuildApplyforJoinReq(int guild_id, int result,
-                                         const std::vector<int64_t>* uid_list) {
-  if (!uid_list) return;
-  Send(CSApplyForJoinGuildAck{guild_id, result, static_cast<int>(uid_list->size()), *uid_list});
-}
-
-void GuildCtrl::SendExigGuildReq(int guild_id) { Send(CSQuitGuild{guild_id}); }
-
-void GuildCtrl::SendKickoutGuildReq(int guild_id, const std::vector<int64_t>* uid_list) {
-  if (!uid_list) return;
-  Send(CSKickoutGuild{guild_id, static_cast<int>(uid_list->size()), *uid_list});
-}
-
-void GuildCtrl::SendGuildChangeNoticeReq(int guild_id, std::string_view notice) {
-  Send(CSGuildChangeNotice{guild_id, std::string(notice)});
-}
-
-void GuildCtrl::SendGuildMailReq(int guild_id, std::string_view subject, std::string_view text) {
-  // The length is the text's own, so that a server reading by it keeps the whole mail.
-  Send(CSGuildMailAll{guild_id, std::string(subject), static_cast<int>(text.size()),
-                      std::string(text)});
-}
-
-void GuildCtrl::SendGuildDelateReq(int guild_id, int bag_index) {
-  Send(CSGuildDelate{guild_id, bag_index});
-}
-
-void GuildCtrl::SendSettingGuildReq(int guild_id, int mode, int64_t capability, int level) {
-  Send(CSApplyforSetup{guild_id, mode, capability, level});
-}
-
-void GuildCtrl::SendGuildCallInReq(int guild_id, std::string_view text) {
-  Send(CSGuildCallIn{guild_id, std::string(text)});
-}
-
-void GuildCtrl::SendCheckCanDelateReq(int guild_id) { Send(CSGuildCheckCanDelate{guild_id}); }
-
-void GuildCtrl::SendInviteGuild(int64_t role_id) {
-  FrequencyLimiter::Run(kInviteLimiterKey, kInviteInterval, [role_id] {
-    Send(CSInviteGuild{OwnGuildId(), role_id});
-  });
-}
-
-void GuildCtrl::SendGuildMergeReq(int target_guild_id) { Send(CSGuildCombineReq{target_guild_id}); }
-
-void GuildCtrl::SendGuildMergeAck(int target_guild_id, int agree) {
-  Send(CSGuildCombineAck{target_guild_id, agree, 0});
-}
-
-// ---- Membership ---------------------------------------------------------------------------------
-
-void GuildCtrl::OnGuildInfoChange(const SCRoleGuildInfoChange& message) {
-  if (IS_ON_CROSSSERVER()) return;
-  auto* role = dynamic_cast<Role*>(Scene::Instance().GetObjectByObjId(message.obj_id));
-  if (!role) return;
-  const RoleVo& vo = role->GetVo();
-  const int old_guild_id = vo.guild_id;
-  const int old_post = vo.guild_post;
-  const int64_t old_gongxian = vo.guild_gongxian;
-  role->SetRoleVoValue(&RoleVo::guild_id, message.guild_id);
-  role->SetRoleVoValue(&RoleVo::guild_post, message.guild_post);
-  role->SetRoleVoValue(&RoleVo::guild_name, message.guild_name);
-  role->SetRoleVoValue(&RoleVo::guild_gongxian, message.guild_gongxian);
-  role->SetRoleVoValue(&RoleVo::guild_total_gongxian, message.guild_total_gongxian);
-
-  if (role->IsMainRole()) {
-    GuildVo& own = data_.GUILDVO;
-    own.guild_id = role->GetVo().guild_id;
-    own.guild_name = role->GetVo().guild_name;
-    own.guild_post = role->GetVo().guild_post;
-    own.guild_gongxian = role->GetVo().guild_gongxian;
-    own.guild_total_gongxian = role->GetVo().guild_total_gongxian;
-    own.guild_exp = message.guild_exp;
-    own.guild_money = message.guild_money;
-    own.guild_level = message.guild_level;
-
-    if (message.guild_id != old_guild_id) {
-      OnJoinedOrLeft(message.guild_id != 0);
-    } else if (message.guild_post != old_post) {
-      if (GuildPosts::GUILD_POST_AUTHORITY_LIST(message.guild_post))
-        SysMsgCtrl::ErrorRemind(
-            Lang("Guild", "AppointTip", GuildPosts::PostName(message.guild_post)));
-    }
-    if (old_gongxian != 0 && old_gongxian < message.guild_gongxian)
-      SystemHint::FloatingLabel(
-          Lang("SysRemind", "AddGongXian", message.guild_gongxian - old_gongxian));
-    RedrawEveryPage();
-    if (message.guild_id == 0 || old_guild_id == 0) view_->SetTabVisible();
-  }
-  UpdataRemindNum();
-  GuildRedPockets::AskForRedPocketList();
-  RequestGuildWarRanking();
-}
-
-void GuildCtrl::OnJoinedOrLeft(bool joined) {
-  MainuiTipApplyfor(0);
-  if (!joined) {
-    SetGuildChatIsShow(false);
-    guild_chat_->DeleteAllContent();
-    ChatData::Instance().SetGuildChatRemindNum(0);
-  }
-  Open(joined ? GuildViewIndex::XX : GuildViewIndex::XM);
-  GetAllGuildData();
-  if (joined && pop_create_view_->IsOpen()) pop_create_view_->Close();
-}
-
-void GuildCtrl::OnCreateGuild(const SCCreateGuild& message) {
-  if (message.ret != 0) return;
-  data_.GUILDVO.guild_id = message.guild_id;
-  data_.GUILDVO.guild_name = message.guild_name;
-  Close();
-  Notice("CreateGuildSuccess");
-}
-
-void GuildCtrl::OnNotifyGuildSuper(const SCNotifyGuildSuper& message) {
-  namespace NotifyType = GuildDataConst::GUILD_NOTIFY_TYPE;
-  if (message.notify_type == NotifyType::APPLYFOR) {
-    MainuiTipApplyfor(1);
-    if (pop_apply_for_view_->IsOpen())
-      guild::SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, data_.GUILDVO.guild_id);
-    return;
-  }
-  const bool members_changed = message.notify_type == NotifyType::MEMBER_ADD ||
-                               message.notify_type == NotifyType::MEMBER_REMOVE;
-  if (!members_changed || OwnGuildId() == 0) return;
-  guild::SendGetGuildInfoReq(InfoType::GUILD_MEMBER_LIST, OwnGuildId());
-  guild::SendGetGuildInfoReq(InfoType::GUILD_INFO, data_.GUILDVO.guild_id);
-}
-
-void GuildCtrl::OnApplyForJoinGuild(const SCApplyForJoinGuild& message) {
-  if (message.ret == 0) Notice("ApplyForJoinGuild");
-}
-
-void GuildCtrl::OnApplyForJoinGuildAck(const SCApplyForJoinGuildAck& message) {
-  // Another player chose the guild's name: it shows as written.
-  if (message.result == 1)
-    SysMsgCtrl::ErrorRemind(Lang("Guild", "RefuseJoinGuild", EscapeMarkup(message.guild_name)));
-}
-
-void GuildCtrl::OnExitGuild(const SCQuitGuild&) {
-  if (view_->IsOpen()) view_->OnTabChangeHandler(GuildViewIndex::XM);
-}
-
-void GuildCtrl::OnKickoutGuild(const SCKickoutGuild& message) {
-  if (message.ret == 0) Notice("KickoutGuild");
-}
-
-void GuildCtrl::OnChangeNotice(const SCChangeNotice& message) {
-  if (message.ret != 0) return;
-  Notice("ModNoticeResult");
-  guild::SendGetGuildInfoReq(InfoType::GUILD_INFO, message.guild_id);
-}
-
-void GuildCtrl::OnGuildMailAll(const SCGuildMailAll& message) {
-  if (message.ret != 0) return;
-  pop_mail_view_->Close();
-  Notice("MailSendSuccess");
-}
-
-void GuildCtrl::OnGuildCheckCanDelate(const SCGuildCheckCanDelateAck& message) {
-  if (message.can_delate == 1) return view_->OnConfirmTanHeMengZhuHandler();
-  Notice("DontDelate");
-}
-
-void GuildCtrl::OnAppointGuild(const SCAppointGuild& message) {
-  if (message.ret != 0) return;
-  if (pop_appoint_view_->IsOpen()) pop_appoint_view_->Close();
-  if (message.post == GUILD_POST::TUANGZHANG) view_->DestroyMemberMenuView();
-  Notice("AppointSuccess");
-}
-
-// ---- Information --------------------------------------------------------------------------------
-
-void GuildCtrl::OnGuildInfo(const SCGuildBaseInfo& message) {
-  GuildInfoRecord record{.guild_id = message.guild_id,
-                         .guild_name = message.guild_name,
-                         .guild_level = message.guild_level,
-                         .guild_exp = message.guild_exp,
-                         .guild_max_exp = message.guild_max_exp,
-                         .cur_member_count = message.cur_member_count,
-                         .max_member_count = message.max_member_count,
-                         .tuanzhang_uid = message.tuanzhang_uid,
-                         .tuanzhang_name = message.tuanzhang_name,
-                         .create_time = message.create_time,
-                         .camp = message.camp,
-                         .vip_level = message.vip_level,
-                         .applyfor_setup = message.applyfor_setup,
-                         .guild_notice = ChatFilter::Instance().Filter(message.guild_notice),
-                         .auto_kickout_setup = message.auto_kickout_setup,
-                         .applyfor_need_capability = message.applyfor_need_capability,
-                         .applyfor_need_level = message.applyfor_need_level,
-                         .guild_callin_times = message.callin_times,
-                         .my_lucky_color = message.my_lucky_color,
-                         .guild_money = message.guild_money,
-                         .hall_level_list = message.hall_level_list,
-                         .stuff_list = message.stuff_list};
-  data_.SetGuildActiveDegree(message.active_degree);
-  if (RoleData::Vo().role_id == 0) return;
-  GuildIOpen& routes = data_.GUILD_IOPEN;
-  // A route is taken only by the answer for the guild it asked about, so an own-guild update
-  // that arrives first neither fills another guild's pop-up nor is held back.
-  const bool to_merge_windows = routes.Consume(GuildIOpen::FlushGuildListShow, record.guild_id);
-  if (record.guild_id == OwnGuildId()) {
-    data_.SetOwnGuildInfo(record);
-    if (!to_merge_windows) RedrawEveryPage();
-  }
-  if (routes.Consume(GuildIOpen::InfoView, record.guild_id)) OpenInfoGuildView(record);
-  if (to_merge_windows) FlushGuildListShow(record);
-  UpdataRemindNum();
-  pop_setting_view_->Flush();
-}
-
-void GuildCtrl::OnAllGuildInfoList(const SCAllGuildBaseInfo& message) {
-  data_.SetGuildInfoList(message.is_first, message.count, message.info_list);
-  GuildViewFlush(GuildViewIndex::XM);
-}
-
-void GuildCtrl::OnGuildApplyForList(const SCGuildGetApplyForList& message) {
-  data_.GUILD_APPLYFOR_LIST.Replace(message.count, message.apply_list);
-  if (message.count == 0) MainuiTipApplyfor(0);
-  if (pop_apply_for_view_->IsOpen()) pop_apply_for_view_->Flush();
-  Remind::Instance().DoRemind(RemindId::guild_fuli);
-  GuildViewFlush(GuildViewIndex::XX);
-}
-
-void GuildCtrl::OnGuildEventList(const SCGuildEventList& message) {
-  data_.SetGuildEventList(message.count, message.event_list);
-  GuildViewFlush(GuildViewIndex::LS);
-  view_->FlushCangKuList();
-}
-
-void GuildCtrl::OnGuildMemberList(const SCGuildMemberList& message) {
-  data_.GUILD_MEMBER_LIST.Replace(message.count, message.member_list);
-  for (const GuildMemberEntry& member : data_.GUILD_MEMBER_LIST.list)
-    AvatarManager::Instance().SetAvatarKey(member.uid, member.avatar_key_big,
-                                           member.avatar_key_small);
-  view_->OnFlushMember();
-  member_list_changed.Emit();
-}
-
-void GuildCtrl::OnGuildOperaSucc(const SCGuildOperaSucc& message) {
-  namespace OperaType = GuildDataConst::GUILD_OPERA_TYPE;
-  if (message.opera_type == OperaType::APPLY_SET) {
-    pop_setting_view_->Close();
-    guild::SendGetGuildInfoReq(InfoType::ALL_GUILD_BASE_INFO, data_.GUILDVO.guild_id);
-  } else if (message.opera_type == OperaType::CALL_IN) {
-    pop_enlist_view_->Close();
-  }
-}
-
-void GuildCtrl::OnGuildResetName(const SCGuildResetName& message) {
-  if (message.guild_id != OwnGuildId()) return;
-  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_name, message.new_name);
-  if (Scene::Instance().HasMainRole()) Scene::Instance().GetMainRole().UpdateNameBoard();
-}
-
-void GuildCtrl::OnGuildCombineReq(const SCGuildCombineReq& message) {
-  data_.SetGuildCombineReq(message.target_guild_id, message.target_guild_name);
-  if (guild_hebing_show_->IsOpen()) guild_hebing_show_->Flush();
-  Hud::ShowTip(merge_tip_,
-               {.type = MAINUI_TIP_TYPE::GUILDMERGE, .on_click = [this] { OpenMergeView(); }});
-}
-
-// ---- Invitations --------------------------------------------------------------------------------
-
-void GuildCtrl::OnInviteNotify(const SCInviteNotify& message) {
-  if (data_.invitation_list.contains(message.invite_uid)) return;
-  const GuildInvitation invitation{message.guild_id, message.invite_uid, message.invite_name,
-                                   message.guild_name};
-  data_.invitation_list[message.invite_uid] = invitation;
-  Token tip = Hud::AddTip({.type = MAINUI_TIP_TYPE::TEAM_INVITE,
-                           .most = kMaxInviteTips,
-                           .on_click = [this, invitation] { OpenInvitePanle(invitation); }});
-  if (tip.Active()) invite_tips_[invitation.invite_uid] = std::move(tip);
-}
-
-void GuildCtrl::OpenInvitePanle(const GuildInvitation& invitation) {
-  if (!invite_alert_) {
-    invite_alert_ = std::make_unique<Alert>();
-    invite_alert_->SetCancelString(Lang("Guild", "JUJUE"));
-    invite_alert_->SetOkString(Lang("Guild", "TONGYI"));
-  }
-  const std::string color = CAMP_COLOR[RoleData::Vo().camp].Hex();
-  // The inviter chose both names: they enter the markup escaped.
-  invite_alert_->SetLableString(Lang("Guild", "GUILDINVITE", color,
-                                     EscapeMarkup(invitation.invite_name), color,
-                                     EscapeMarkup(invitation.guild_name)));
-  invite_alert_->SetOkFunc([this, invitation] { InviteHandler(invitation, 0); });
-  invite_alert_->SetCancelFunc([this, invitation] { InviteHandler(invitation, 1); });
-  invite_alert_->Open();
-}
-
-// By value: the invitation may be an entry of the list that this erases.
-void GuildCtrl::InviteHandler(GuildInvitation invitation, int result) {
-  Send(CSInviteGuildAck{invitation.guild_id, invitation.invite_uid, result});
-  if (result == 1) {
-    data_.invitation_list.erase(invitation.invite_uid);
-    invite_tips_.erase(invitation.invite_uid);
-    return;
-  }
-  data_.invitation_list.clear();
-  invite_tips_.clear();
-}
-
-void GuildCtrl::GoToTaskTarget(int task_id) {
-  if (const TaskConfig* task = TaskData::Instance().GetTaskConfig(task_id))
-    TaskCtrl::OperateFollowTask(*task);
-}
-
-// ---- The face that the parts and pages use ----------------------------------------------------
-
-namespace guild {
-
-void Open(std::optional<int> tab) {
-  if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->Open(tab);
-}
-
-void Close() {
-  if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->Close();
-}
-
-void RecountReminds() {
-  if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->UpdataRemindNum();
-}
-
-void OpenTempBag(std::optional<int> grid_kind) {
-  if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->OpenTempBagView(grid_kind);
-}
-
-void SendGetGuildInfoReq(int info_type, int guild_id) {
-  GameNet::Send(CSGetGuildInfo{info_type, guild_id});
-}
-
-void RefreshTempBag() {
-  if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->RefreshTempBagView();
-}
-
-void GetAllGuildData() {
-  if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->GetAllGuildData();
-}
-
-std::vector<GuildMemberEntry> Members() {
-  GuildCtrl* ctrl = GuildCtrl::TryInstance();
-  return ctrl ? ctrl->Data().GUILD_MEMBER_LIST.list : std::vector<GuildMemberEntry>{};
-}
-
-Token OnMemberList(std::function<void()> listener) {
-  GuildCtrl* ctrl = GuildCtrl::TryInstance();
-  return ctrl ? ctrl->member_list_changed.Connect(std::move(listener)) : Token{};
-}
-
-int64_t CityLordId() {
-  GuildCtrl* ctrl = GuildCtrl::TryInstance();
-  return ctrl ? ctrl->Data().GetGuildGongChengId() : 0;
-}
-
-void KeepCityLordRecord(const RoleVo& vo) {
-  if (GuildCtrl* ctrl = GuildCtrl::TryInstance()) ctrl->Data().SetGongChengZhanOwnerVo(vo);
-}
-
-Token OnCityLordChanged(std::function<void(int64_t lord)> listener) {
-  GuildCtrl* ctrl = GuildCtrl::TryInstance();
-  return ctrl ? ctrl->Activities().city_lord_changed.Connect(std::move(listener)) : Token{};
-}
-
-}  // namespace guild
 
 REGISTER_CONTROLLER(GuildCtrl);
 

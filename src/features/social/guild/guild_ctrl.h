@@ -43,6 +43,8 @@ class GuildActivities;
 class GuildLieKun;
 class GuildRealm;
 class GuildWars;
+class GuildParty;
+class GuildRankings;
 class GuildRedPockets;
 class GuildStorage;
 class GuildDonation;
@@ -112,9 +114,6 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void OpenGuildHeBingShowView();
   // The merge request received, with the HUD's merge tips taken away.
   void OpenMergeView();
-  // Through the router, at the guild party's activity page: the router's answer, or true when the
-  // window is open already.
-  std::optional<bool> OpenJiuhuiView();
   void OpenLkBossListView();
   // The hunting ground's follow panel on the HUD, from entering the ground until leaving it.
   void OpenLieKunFollow();
@@ -131,21 +130,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   EditBox* GetEditText();
   bool IsGuildChatOpen() const;
 
-  // ---- Rankings ----
-
-  // The ranking controller's word after a guild ranking reply, with the guild's place in it: rank
-  // type 0 is the level ranking, 1 the territory ranking.
-  // Keeps the guild's place on the level ranking (0) or the war ranking (1) and redraws.
-  void GuildInfoFlush(int rank_type, std::optional<int> my_rank);
-  int MyGuildRankLevel() const { return my_guild_lv_rank_.value_or(0); }
-  int MyGuildLingDiRankLevel() const { return my_guild_lingdi_lv_rank_.value_or(0); }
-  // The day counter of the guild-war reward changed: the ranking is asked again.
-  void SetXianMengZhanRewardCounter(int counter_value);
-  // The guild-war ranking's answer: whether the guild stands in the first five, and whether
-  // today's reward is still to take.
-  void AckGuildRankList(const std::vector<int>& ranked_guild_ids);
-  bool IsCanGetTax() const { return is_can_get_tax_; }
-  bool HasGuildReward() const { return guild_reward_; }
+  // The guild's places on the rankings, the tax and the battle's red dots.
+  GuildRankings& Rankings() { return *rankings_; }
 
   // ---- Data and red dots ----
 
@@ -156,11 +142,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   int CheckGuildRemind(std::string_view remind_id);
   void GoToTaskTarget(int task_id);
 
-  // ---- The guild party ----
-
-  // Counts down to the party's end, in server seconds, and opens its page once.
-  void OnJiuHuStart(int64_t end_time);
-  void StopJiuhuiAct();
+  // The guild party's count-down.
+  GuildParty& Party() { return *party_; }
 
   // ---- Requests ----
 
@@ -226,11 +209,9 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   void RegisterGuildChat();
   void RegisterRedPockets();
   void MainuiOpenCreate();
-  void RequestGuildWarRanking();
   void RedrawEveryPage();
   bool IsViewOpen() const;
   void OnJoinedOrLeft(bool joined);
-  void OnJiuhuiTick();
 
   GuildData data_;
   std::unique_ptr<GuildView> view_;
@@ -249,21 +230,14 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
   std::unique_ptr<GuildLieKun> liekun_;
   std::unique_ptr<GuildRealm> realm_;
   std::unique_ptr<GuildWars> wars_;
+  std::unique_ptr<GuildParty> party_;
+  std::unique_ptr<GuildRankings> rankings_;
 
-  bool is_can_get_tax_ = false;
-  bool guild_reward_ = false;
-  std::optional<int> my_guild_lv_rank_;
-  std::optional<int> my_guild_lingdi_lv_rank_;
-  // The party count-down, and whether the HUD icon glows and the page was opened for it.
-  Token jiuhui_countdown_;
-  bool is_jiuhui_glow_ = false;
-  bool is_jiuhui_view_flag_ = false;
   // The invitation dialog, made on first use and reused.
   std::unique_ptr<Alert> invite_alert_;
   // The HUD's tips: the single ones, and the invitations by inviter.
   Token apply_tip_;
   Token merge_tip_;
-  Token red_pocket_tip_;
   std::map<int64_t, Token> invite_tips_;
   // The parts that plug in on their own: each binds its messages and adds its pages.
   std::unique_ptr<GuildStorage> storage_;

@@ -6,7 +6,7 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/arenas/cross_server/cross_server_ctrl.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/tips_api.h"
 #include "features/social/kuafu_guild_battle/kuafu_guild_battle_ctrl.h"
 #include "features/social/kuafu_guild_battle/kuafu_guild_battle_data.h"
 #include "framework/audio/audio_manager.h"
@@ -86,7 +86,7 @@ void KuafuGuildItemRender::OnTapBox() const {
     return;
   }
   if (const KfGuildBattleOwnRewardRow* reward = data_.GetOwnReward(city)) {
-    TipsCtrl::OpenItem(reward->guild_reward_item);
+    tips::OpenItem(reward->guild_reward_item);
   }
 }
 

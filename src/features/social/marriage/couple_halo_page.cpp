@@ -7,10 +7,12 @@
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "features/social/marriage/marry_ctrl.h"
+#include "features/social/marriage/total_attr_tip_view.h"
 #include "framework/constants/colors.h"
+#include "framework/constants/frame_time.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
-#include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/render_unit.h"
@@ -23,11 +25,20 @@ namespace Req = QINGYUAN_COUPLE_HALO_REQ_TYPE;
 
 constexpr std::string_view kModule = "CoupleHalo";
 constexpr float kEffectScale = 0.5;
+constexpr std::string_view kSelectedBg = "img9_123";
+constexpr std::string_view kUnselectedBg = "img9_122";
 constexpr double kFirstIconDegrees = 90;
 constexpr double kIconStepDegrees = 45;
 
+// The row has no selection effect of its own: its plate and the name's colour tell the chosen one.
 void DrawHalo(RenderNode& row, const CoupleHaloEntry& entry) {
-  row.Text("lbl_halo_name").Set(entry.halo_name);
+  const bool selected = row.IsSelect();
+  row.Image("img_row_bg").SetPicture(ResPath::GetCommon(selected ? kSelectedBg : kUnselectedBg));
+  row.Image("img_halo_head")
+      .SetPicture(ResPath::GetMarryResPath(Format("halo_%d", entry.halo_type)));
+  Label& name = row.Text("lbl_halo_name");
+  name.Set(entry.halo_name);
+  name.SetColor(selected ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN);
   row.Text("lbl_halo_state").Set(LangAt(kModule, "HaloState", entry.complete ? 1 : 0));
   row.Show("img_select_stamp", entry.halo_type == entry.worn);
 }
@@ -83,7 +94,9 @@ void CoupleHaloPage::SelectHalo(int halo_type) {
   OnClickActiveItemCallBack(1);
   FlushIconState();
   const std::optional<int> effect = halo_.GetHaloEffectResID(halo_type);
-  if (effect && effect_) effect_->Play(ResPath::GetEffectAnimPath(*effect));
+  if (effect && effect_) {
+    effect_->Play(ResPath::GetEffectAnimPath(*effect), {.frame_interval = FrameTime::ModuleEffect});
+  }
 }
 
 void CoupleHaloPage::OnClickActiveItemCallBack(int icon) {
@@ -155,13 +168,8 @@ void CoupleHaloPage::SendCoupleHaloOperaReq() const {
 }
 
 void CoupleHaloPage::OnClickToTotalAttr() const {
-  const Attribute total = halo_.GetTotalAttr();
-  std::string lines;
-  for (const AttrLine& line : CommonDataManager::GetAttrLines(total)) {
-    lines += line.attr_name + "  " + line.ValueText() + "\n";
-  }
-  lines += Lang(kModule, "Power", CommonDataManager::GetCapability(total));
-  DescTip::SetContent(lines, Lang(kModule, "TotalAttr"));
+  MarryCtrl::Instance().OpenTotalTipView(
+      {.attr = halo_.GetTotalAttr(), .title = Lang(kModule, "TotalAttr"), .model = true});
 }
 
 }  // namespace corvanth

@@ -68,6 +68,7 @@ void JieHunPage::LoadCallBack() {
   });
   UntilRelease() += data_.rings.Follow(*this);
   UntilRelease() += data_.seeking.Follow(*this);
+  UntilRelease() += data_.love_box.buy_info.Follow(*this);
 }
 
 void JieHunPage::OnFlush(const FlushRequests&) {
@@ -83,9 +84,10 @@ void JieHunPage::FlushJieHunView() {
     ring.item_id > 0 ? cell.SetData(ring) : cell.ClearData();
     cell.SetOpen(ring.item_id > 0);
   }
+  // Each side's mark says whether that partner holds a love box.
   Show("btn_open_nearby_single", !IsMarried());
-  Image("img_bxright_tips").SetPicture(BoxMark(false));
-  Image("img_bxleft_tips").SetPicture(BoxMark(false));
+  Image("img_bxright_tips").SetPicture(BoxMark(IsMarried() && data_.love_box.Gave()));
+  Image("img_bxleft_tips").SetPicture(BoxMark(data_.love_box.Owns()));
   Image("img_sex_0").SetPicture(ResPath::GetCommon(Format("sex_%d", me.sex)));
   Image("img_sex_1").SetPicture(ResPath::GetCommon(Format("sex_%d", me.sex == 0 ? 1 : 0)));
   const int titles = data_.GetMarryTitleRemind(SocietyData::Instance().GetFriendList());

@@ -20,6 +20,17 @@ namespace {
 constexpr std::string_view kModule = "Marry";
 constexpr int kPageNames = 4;  // Pages past the fourth keep the fourth's name.
 constexpr std::string_view kValueColumns[] = {"layout_zuobian_att", "layout_youbian_att"};
+constexpr std::string_view kPowerDigits = "res/xui/common/num_107_";
+constexpr std::string_view kLevelDigits = "res/xui/common/num_103_";
+constexpr float kDigitSpacing = -2;
+
+// A bar of digit pictures at that place.
+NumberBar& DigitsAt(const LayoutNodes& nodes, std::string_view place, std::string_view digits,
+                    NumberBarGravity gravity = NumberBarGravity::Center) {
+  NumberBar& bar = nodes.Place<NumberBar>(place, digits, gravity);
+  bar.SetSpace(kDigitSpacing);
+  return bar;
+}
 
 struct Material {
   int item_id = 0;
@@ -45,15 +56,17 @@ class MarryCardZuRender : public BaseRender<LoveCardEntry> {
   explicit MarryCardZuRender(const LoveCard& cards) : cards_(cards) {}
 
  private:
+  void CreateChild() override { level_ = &DigitsAt(*this, "ph_cardzu_level", kLevelDigits); }
   void OnFlush() override {
     const LoveCardEntry& entry = GetData();
     Image("img_card").SetPicture(ResPath::GetMarryResPath(Format("holy_cardzu_%d", entry.card_id)));
-    Rich("rich_cardzu_level").Set(Format("%d", entry.level));
+    level_->SetNumber(entry.level);
     const QingyuanCardRow* row = cards_.GetCardInfoByIdAndLevel(entry.card_id, entry.level);
     Text("lbl_card_name").Set(row ? row->card_name : "");
   }
 
   const LoveCard& cards_;
+  NumberBar* level_ = nullptr;
 };
 
 void LoveCardPage::LoadCallBack() {
@@ -62,7 +75,9 @@ void LoveCardPage::LoadCallBack() {
   for (int k = 1; k <= LoveCard::kMaterials; ++k) {
     materials_[k - 1] = Place<BaseCell>(Format("ph_card_%d", k));
   }
-  power_ = Place<NumberBar>("ph_card_power");
+  power_ = DigitsAt(*this, "ph_card_power", kPowerDigits, NumberBarGravity::Left);
+  level_now_ = DigitsAt(*this, "ph_level_now", kLevelDigits);
+  level_next_ = DigitsAt(*this, "ph_level_next", kLevelDigits);
   grid_ = Place<BaseGrid<MarryCardZuRender>>("ph_cardzu_list");
   grid_->SetRowFactory([this] { return std::make_unique<MarryCardZuRender>(cards_); });
   grid_->CreateRadioBtn();
@@ -87,6 +102,8 @@ void LoveCardPage::ReleaseCallBack() {
   grid_ = {};
   for (Handle<BaseCell>& cell : materials_) cell = {};
   power_ = {};
+  level_now_ = {};
+  level_next_ = {};
   card_id_ = 0;
   level_ = 0;
 }
@@ -126,9 +143,9 @@ void LoveCardPage::UpdateInfoByIdAndLevel() {
   const bool top = level_ >= LoveCard::kTopLevel;
   Show("img_lv1", next != nullptr || top);
   Show("img_lv2", next != nullptr);
-  Show("lbl_level_now", next != nullptr);
-  Text("lbl_level_now").Set(Format("%d", current->card_level));
-  Text("lbl_level_next").Set(Format("%d", top ? current->card_level : current->card_level + 1));
+  Show("ph_level_now", next != nullptr);
+  level_now_->SetNumber(current->card_level);
+  level_next_->SetNumber(top ? current->card_level : current->card_level + 1);
   // At the top one column shows the values the card has; below it, now and next side by side.
   Show(kValueColumns[0], !top);
   ShowValues(kValueColumns[top ? 1 : 0], *current);

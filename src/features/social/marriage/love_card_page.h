@@ -44,6 +44,8 @@ class LoveCardPage : public TabPage {
   Handle<BaseGrid<MarryCardZuRender>> grid_;
   Handle<BaseCell> materials_[LoveCard::kMaterials];
   Handle<NumberBar> power_;
+  Handle<NumberBar> level_now_;
+  Handle<NumberBar> level_next_;
 };
 
 }  // namespace corvanth

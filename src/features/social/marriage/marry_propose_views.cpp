@@ -1,4 +1,5 @@
 #include "features/social/marriage/marry_propose_views.h"
+
 #include "base/maths.h"
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "player/society/society_ctrl.h"
 #include "player/unlock/fun_open.h"
 #include "ui/controls/desc_tip.h"
+#include "ui/controls/number_bar.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/render_unit.h"
 #include "ui/text/markup.h"
@@ -25,6 +27,8 @@ constexpr std::string_view kModule = "Marry";
 constexpr std::string_view kLayouts = "marry_ui_cfg";
 constexpr int kStepEffect = 3063;
 constexpr float kStepFrameTime = 0.2F;
+constexpr float kTypeCellScale = 0.7F;
+constexpr std::string_view kBanquetDigits = "res/xui/marry/num100_";
 // The step areas of the road, in the order of the states.
 constexpr std::string_view kSteps[] = {"layout_qiuhun", "layout_yuyue", "layout_hunyan",
                                        "layout_gohunyan"};
@@ -42,12 +46,17 @@ void OfferFlowers(const FriendInfo& friend_info) {
       {.open_param = Format("%d", friend_info.user_id), .to_ui_param = friend_info.gamename});
 }
 
-// A row of the kinds of marriage: its gifts, price and banquets.
+// A row of the kinds of marriage: its gifts, price, title and banquets, drawn in the pictures of
+// its place in the list.
 class MarryListItemRender : public BaseRender<MarryTypeRow> {
  private:
   void CreateChild() override {
-    for (int k = 0; k < 3; ++k)
-      cells_[static_cast<size_t>(k)] = &Place<BaseCell>(Format("ph_cell_%d", k + 1));
+    for (int k = 0; k < 3; ++k) {
+      BaseCell& cell = Place<BaseCell>(Format("ph_cell_%d", k + 1));
+      cell.SetScale(kTypeCellScale);
+      cells_[static_cast<size_t>(k)] = &cell;
+    }
+    banquets_ = &Place<NumberBar>("ph_wedding_times", kBanquetDigits, NumberBarGravity::Center);
     Show("img_select", IsSelect());
   }
   void OnFlush() override {
@@ -56,14 +65,23 @@ class MarryListItemRender : public BaseRender<MarryTypeRow> {
     const bool bound = row.need_gold <= 0;
     Image("img_money").SetPicture(ResPath::GetCommon(bound ? "bind_gold" : "glod"));
     Text("lbl_price").Set(Format("%d", bound ? row.need_gold_bind : row.need_gold));
-    Image("img_kind")
-        .SetPicture(ResPath::GetMarryResPath(Format("tiqin_title_%d", row.marry_type + 1)));
-    Text("lbl_wedding_times").Set(Lang(kModule, "Wedding", row.wedding_times));
+    const int place = GetIndex();
+    const auto picture = [place](std::string_view name) {
+      return ResPath::GetMarryResPath(Format("%s%d", name, place));
+    };
+    Image("img_bg").SetPicture(picture("tiqin_bg"));
+    Image("img_kind_item").SetPicture(picture("img_item_"));
+    Image("img_heart_1").SetPicture(picture("marry_heart_"));
+    Image("img_heart_2").SetPicture(picture("marry_heart_"));
+    Image("img_kind").SetPicture(picture("tiqin_title_"));
+    Image("img_title").SetPicture(ResPath::GetTitle(Format("title_%d", row.title_item_id)));
+    banquets_->SetNumber(row.wedding_times);
   }
   void OnSelectChange(bool selected) override { Show("img_select", selected); }
   Node* CreateSelectEffect() override { return nullptr; }
 
   std::array<BaseCell*, 3> cells_{};
+  NumberBar* banquets_ = nullptr;
 };
 
 }  // namespace
@@ -149,6 +167,7 @@ void MarryTiQinView::SetSelectRoleId(int64_t role_id, std::string name) {
 
 void MarryTiQinView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetMarryResPath("marry_title_2"));
   Show("layout_friend_list", false);
   const RoleVo& me = RoleData::Vo();
   Place<RoleHeadCell>("ph_my_head").SetRoleInfo(me.role_id, me.name, me.prof);

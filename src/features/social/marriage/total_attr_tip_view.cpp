@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view kNameColor = "6d5535";  // Grey-brown.
 constexpr std::string_view kValueColor = "01ab24";
+constexpr std::string_view kPowerDigits = "res/xui/common/num_107_";
 // With `model` false the tip lists exactly these, whatever their values.
 constexpr std::string_view kFixedFields[] = {"gong_ji", "max_hp", "fang_yu"};
 
@@ -51,7 +52,7 @@ std::string TotalAttrTipView::AttrText(const TotalAttrTipData& data) {
 
 void TotalAttrTipView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
-  power_ = Place<NumberBar>("ph_starsoul_capability");
+  power_ = Place<NumberBar>("ph_starsoul_capability", kPowerDigits, NumberBarGravity::Center);
 }
 
 void TotalAttrTipView::OnFlush(const FlushRequests&, int) {

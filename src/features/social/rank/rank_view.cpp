@@ -196,6 +196,7 @@ void RankView::SetRankIndex(int tab) {
 
 void RankView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetRankResPath("t_rank"));
   for (int slot = 1; slot <= RankData::kTopCount; ++slot) {
     TopSlot& top = slots_[slot - 1];
     top.head = &Place<RoleHeadCell>(Format("ph_head_%d", slot));

@@ -10,6 +10,7 @@
 #include "engine/nodes/label.h"
 #include "features/social/guild/guild_api.h"
 #include "features/social/team/new_team_controller.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/fun_name.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -66,9 +67,8 @@ bool EquipClosed(const TeamTargetRow& row) {
   return row.fb_type == TEAM_EQUIP && close && OwnLevel() >= *close;
 }
 
-void DrawGoal(RenderNode& node, const TeamTargetRow& row) {
-  node.Text("lbl_goal_name").Set(row.team_type_name);
-}
+// A goal's name on its unchosen button.
+constexpr Color kGoalNameLightBrown{222, 190, 140};
 
 ViewSettings PopUp(std::string name, std::string_view title, std::string_view layout) {
   return {.name = std::move(name),
@@ -78,6 +78,17 @@ ViewSettings PopUp(std::string name, std::string_view title, std::string_view la
 }
 
 }  // namespace
+
+// ---- Goal buttons ----
+
+void TeamGoalRender::OnFlush() { DrawName(IsSelect()); }
+
+void TeamGoalRender::OnSelectChange(bool selected) { DrawName(selected); }
+
+void TeamGoalRender::DrawName(bool selected) {
+  Text("lbl_goal_name")
+      .Set(GetData().team_type_name, selected ? COLOR3B::WHITE : kGoalNameLightBrown);
+}
 
 // ---- Goal ----
 
@@ -94,7 +105,7 @@ std::vector<TeamTargetRow> NewTeamChangeGoalView::Offered(const NewTeamData& dat
 
 void NewTeamChangeGoalView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
-  goals_ = Place<ListView<TeamTargetRow>>("ph_goal_list", DrawGoal);
+  goals_ = Place<ListView<TeamGoalRender>>("ph_goal_list");
   goals_->SetSelectCallBack([this](const TeamTargetRow& row, int) { Choose(row); });
   min_slider_ = Place<Slider>("ph_sliding");
   max_slider_ = Place<Slider>("ph_sliding1");
@@ -169,7 +180,7 @@ std::vector<TeamTargetRow> NewTeamQuickView::Offered(const NewTeamData& data) {
 
 void NewTeamQuickView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
-  goals_ = Place<ListView<TeamTargetRow>>("ph_goal_list", DrawGoal);
+  goals_ = Place<ListView<TeamGoalRender>>("ph_goal_list");
   goals_->SetSelectCallBack([this](const TeamTargetRow& row, int) { Choose(row); });
   teams_ = Place<ListView<ListedTeam>>(
       "ph_quick_list", [this](RenderNode& node, const ListedTeam& team) {

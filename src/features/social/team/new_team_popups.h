@@ -12,6 +12,14 @@ namespace corvanth {
 class ProgressBar;
 class Slider;
 
+// A goal's button in either pop-up: its name light brown, white while it is the chosen one.
+class TeamGoalRender : public BaseRender<TeamTargetRow> {
+ private:
+  void OnFlush() override;
+  void OnSelectChange(bool selected) override;
+  void DrawName(bool selected);
+};
+
 // Picks the goal and level range that the team forms for.
 class NewTeamChangeGoalView : public XuiBaseView {
  public:
@@ -33,7 +41,7 @@ class NewTeamChangeGoalView : public XuiBaseView {
   std::optional<TeamTargetRow> chosen_;
   int min_level_ = 0;
   int max_level_ = 0;
-  Handle<ListView<TeamTargetRow>> goals_;
+  Handle<ListView<TeamGoalRender>> goals_;
   Handle<Slider> min_slider_;
   Handle<Slider> max_slider_;
 };
@@ -52,7 +60,7 @@ class NewTeamQuickView : public XuiBaseView {
 
   NewTeamData& data_;
   std::optional<TeamTargetRow> chosen_;
-  Handle<ListView<TeamTargetRow>> goals_;
+  Handle<ListView<TeamGoalRender>> goals_;
   Handle<ListView<ListedTeam>> teams_;
 };
 

@@ -133,6 +133,7 @@ NewTeamView::NewTeamView(NewTeamData& data)
 
 void NewTeamView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetNewTeam("title"));
   list_ = Place<ListView<TeamListItem>>("ph_team_list");
   bonus_ = Place<NumberBar>("img_exp", ResPath::GetCommon("num_107_"));
   bonus_->SetNumUnit("percent");

@@ -26,7 +26,9 @@ constexpr int kProfessions = 4;
 constexpr int kTransferred = 10;
 constexpr int kWornParts = GameEnum::EQUIP_INDEX_HUFU;
 constexpr int kGemsASlot = 3;
-constexpr int kFirstGem = 26'000;
+// The first gem of three kinds, whose levels follow on.
+constexpr int kFirstGems[] = {26'320, 26'330, 26'611};
+static_assert(std::size(kFirstGems) == kGemsASlot);
 constexpr int kPillSlots = 3;
 constexpr int kUpgradeLines = 3;
 constexpr int kMasterId = 7'199'999;
@@ -93,7 +95,7 @@ void AddGear(SCGetRoleBaseInfoAck& record, const std::map<int, ItemDataWrapper>*
                       .maxhp_refine_count = 3,
                       .stone_refine_level = part % 4};
     for (int gem = 0; gem < kGemsASlot; ++gem) {
-      forge.stone_ids.push_back(gem <= part % kGemsASlot ? kFirstGem + 10 * gem + part % 5 : 0);
+      forge.stone_ids.push_back(gem <= part % kGemsASlot ? kFirstGems[gem] + part % 5 : 0);
     }
     record.equipforge_data.push_back(forge);
   }

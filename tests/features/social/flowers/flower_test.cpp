@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/format.h"
 #include "engine/nodes/node.h"
 #include "features/social/flowers/flower_ctrl.h"
 #include "framework/constants/guide_module_name.h"
@@ -108,6 +109,18 @@ TEST_F(FlowerTest, AStrangerIsAskedAboutAndAFlowerTheBagLacksIsBoughtOnlyWithAut
   Tap("FlowerView/layout_autobuy");
   Tap("FlowerView/btn_send");
   EXPECT_EQ(Sent().Count<CSGiveFlower>(), 1) << "a friend is not asked about";
+}
+
+TEST_F(FlowerTest, ThePickerShowsEachFlowerWithoutItsQualityFrameAndItsCountOfOne) {
+  FlowerCtrl::Instance().OpenSendFlowerView(60, "Pal");
+  Wait(0.5);
+  Tap("FlowerView/layout_selectflower");
+  for (int kind = 1; kind <= FLOWER::FLOWER_TYPE_NUM; ++kind) {
+    SCOPED_TRACE(kind);
+    EXPECT_TRUE(IsShown(Format("FlowerView/ph_item%d/img_item", kind)));
+    EXPECT_FALSE(IsShown(Format("FlowerView/ph_item%d/img_quality", kind)));
+    EXPECT_EQ(TextOf(Format("FlowerView/rich_flower_%d", kind)), "0/1");
+  }
 }
 
 // Any error in the log fails a test: closing before the layout has come must not reach for it.

@@ -1,4 +1,5 @@
 #include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_api.h"
 
 #include <gmock/gmock.h>
 
@@ -14,6 +15,7 @@
 #include "features/hud/hud_tip.h"
 #include "features/hud/mainui_icon.h"
 #include "features/social/guild/popups/guild_pop_create.h"
+#include "features/social/guild/war/guild_rankings.h"
 #include "features/social/guild/war/guild_wars.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
@@ -325,9 +327,9 @@ TEST_F(GuildCtrlTest, TheGuildWarRankingTellsWhetherTheTaxWaits) {
     Ctrl().Wars().AckGuildWarRanking(rows);
   };
   answer({1, 2, 3, 4, 5, kOwnGuild});
-  EXPECT_FALSE(Ctrl().IsCanGetTax());
+  EXPECT_FALSE(Ctrl().Rankings().IsCanGetTax());
   answer({1, 2, 3, 4, kOwnGuild});
-  EXPECT_TRUE(Ctrl().IsCanGetTax());
+  EXPECT_TRUE(Ctrl().Rankings().IsCanGetTax());
 }
 
 TEST_F(GuildCtrlTest, TheHuntingGroundsBossesAnswerForTheGuildThatHoldsTheirDrops) {
@@ -349,7 +351,7 @@ TEST_F(GuildCtrlTest, ThePartyCountDownOpensItsPageOnceAndEndsWhenTheGuildIsLeft
   JoinOwnGuild();
   View().Close();
   Step();
-  Ctrl().OnJiuHuStart(static_cast<int64_t>(TimeCtrl::GetServerTime()) + 60);
+  guild::StartParty(static_cast<int64_t>(TimeCtrl::GetServerTime()) + 60);
   EXPECT_TRUE(ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::JIUHUI));
   Wait(1.5);
   ASSERT_TRUE(View().IsOpen());

@@ -1,12 +1,21 @@
 #include <limits>
 
+#include "base/format.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "framework/constants/colors.h"
+
 #include "features/social/marriage/couple_halo.h"
 #include "features/social/marriage/couple_halo_page.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/marry_view.h"
+#include "features/social/marriage/total_attr_tip_view.h"
 #include "framework/constants/tab_index.h"
+#include "framework/language.h"
+#include "framework/util/common_data_manager.h"
 #include "protocol/marry_halo.h"
 #include "support/scene_fixture.h"
+#include "ui/controls/number_bar.h"
 #include "world/scene/look_seams.h"
 
 namespace corvanth {
@@ -86,6 +95,52 @@ TEST_F(CoupleHaloTest, TheListHoldsNoMoreHalosThanTheTableKnows) {
     Step(2);
     EXPECT_EQ(Halo().GetHaloMaxNum(), shown) << sent;
   }
+}
+
+// A halo row wears its own head; the chosen one stands on the light plate with a white name.
+TEST_F(CoupleHaloTest, EachRowShowsItsHaloAndTheChosenOneItsPlate) {
+  CoupleHaloPage& page = OpenPage();
+  const auto picture = [](int row, std::string_view node) {
+    const auto* image =
+        dynamic_cast<const Sprite*>(FindNode(Format("ph_halo_list_%d/%s", row, node)));
+    return image ? image->PicturePath() : "";
+  };
+  const auto name_colour = [](int row) {
+    const auto* name =
+        dynamic_cast<const Label*>(FindNode(Format("ph_halo_list_%d/lbl_halo_name", row)));
+    return name ? std::optional(name->Style().color) : std::nullopt;
+  };
+  ASSERT_TRUE(WaitFor([&] { return !picture(3, "img_halo_head").empty(); }, 2));
+  for (int row = 1; row <= 3; ++row) {
+    EXPECT_THAT(picture(row, "img_halo_head"), testing::HasSubstr(Format("marry/halo_%d.", row)));
+  }
+  EXPECT_THAT(picture(1, "img_row_bg"), testing::HasSubstr("img9_123"));
+  EXPECT_THAT(picture(2, "img_row_bg"), testing::HasSubstr("img9_122"));
+  EXPECT_EQ(name_colour(1), COLOR3B::WHITE);
+  EXPECT_EQ(name_colour(2), COLOR3B::LIGHT_BROWN);
+  Tap("ph_halo_list_2");
+  EXPECT_THAT(picture(1, "img_row_bg"), testing::HasSubstr("img9_122"));
+  EXPECT_THAT(picture(2, "img_row_bg"), testing::HasSubstr("img9_123"));
+  EXPECT_EQ(name_colour(2), COLOR3B::WHITE);
+  SaveShot("couple_halo_rows");
+  (void)page;
+}
+
+// The sum of every lit icon opens as an attribute tip: its title, its lines and the power in
+// digits.
+TEST_F(CoupleHaloTest, TheTotalOpensAsAnAttributeTipWithItsPower) {
+  OpenPage();
+  Tap("MarryView/btn_total_attr");
+  Wait(0.5);
+  EXPECT_EQ(TextOf("TotalAttrTipView/lbl_title"), Lang("CoupleHalo", "TotalAttr"));
+  const Node* holder = FindNode("TotalAttrTipView/ph_starsoul_capability");
+  ASSERT_TRUE(holder && !holder->Children().empty());
+  const auto* power = dynamic_cast<const NumberBar*>(holder->Children().front().get());
+  ASSERT_NE(power, nullptr);
+  const Attribute total = Halo().GetTotalAttr();
+  ASSERT_GT(CommonDataManager::GetCapability(total), 0);
+  EXPECT_EQ(power->GetNumber(), CommonDataManager::GetCapability(total));
+  SaveShot("couple_halo_total");
 }
 
 }  // namespace

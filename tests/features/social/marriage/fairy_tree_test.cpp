@@ -1,4 +1,6 @@
 #include "protocol/fairy_tree.h"
+#include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/social/marriage/fairy_tree/fairy_tree_ctrl.h"
 #include "features/social/marriage/fairy_tree/fairy_tree_upgrade_page.h"
 #include "features/social/marriage/fairy_tree/fairy_tree_view.h"
@@ -166,6 +168,12 @@ TEST_F(FairyTreeTest, OnlyASmallRiseFloatsAndTheTopGradeLocksBothButtons) {
     Wait(0.3);
   }
   EXPECT_EQ(page->Floats(), (std::vector<int>{50, 30}));
+  const auto picture = [](std::string_view node) {
+    const auto* image = dynamic_cast<const Sprite*>(FindNode(Format("FairyTreeView/%s", node)));
+    return image && image->IsVisible() ? image->PicturePath() : "";
+  };
+  EXPECT_EQ(picture("img_jie2"), "res/xui/common/num_gold_2.png") << "the grade in digits";
+  EXPECT_EQ(picture("img_jie1"), "") << "no tens below ten";
   Push(SCFairyTreeAllInfo{.grade = 10, .grade_val = 0});
   Wait(0.3);
   EXPECT_EQ(TextOf("FairyTreeView/lbl_upgrade_progress"), "-/-");
@@ -173,6 +181,10 @@ TEST_F(FairyTreeTest, OnlyASmallRiseFloatsAndTheTopGradeLocksBothButtons) {
   EXPECT_EQ(TextOf("FairyTreeView/btn_upgrade"), Lang("Common", "MaxGrade"));
   EXPECT_FALSE(Enabled("FairyTreeView/btn_upgrade"));
   EXPECT_FALSE(Enabled("FairyTreeView/btn_onekey_upgrade"));
+  EXPECT_EQ(std::tuple(picture("img_jie1"), picture("img_jie2")),
+            std::tuple(std::string("res/xui/common/num_gold_1.png"),
+                       std::string("res/xui/common/num_gold_0.png")));
+  SaveShot("fairy_tree_grade");
   Ctrl().View().AutoUpgrade().OnTreeUppGradeHandler(false);
   EXPECT_TRUE(Upgrades().empty()) << "no step is sent from the top grade";
 }

@@ -8,6 +8,7 @@
 #include "features/social/marriage/total_attr_tip_view.h"
 #include "framework/language.h"
 #include "framework/scene_events.h"
+#include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
 #include "protocol/guild.h"
 #include "protocol/knapsack.h"
@@ -17,6 +18,7 @@
 #include "protocol/society.h"
 #include "protocol/wedding.h"
 #include "support/scene_fixture.h"
+#include "ui/controls/number_bar.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -116,6 +118,12 @@ TEST_F(MarryCoupleTest, TheTipListsWhatItsKindAsksAndWeighsTheWholeRecord) {
   MarryCtrl::Instance().OpenTotalTipView({.attr = attr, .title = "Sum", .model = false});
   Wait(0.5);
   EXPECT_EQ(TextOf("TotalAttrTipView/lbl_title"), "Sum");
+  const Node* holder = FindNode("TotalAttrTipView/ph_starsoul_capability");
+  ASSERT_TRUE(holder && !holder->Children().empty());
+  const auto* power = dynamic_cast<const NumberBar*>(holder->Children().front().get());
+  ASSERT_NE(power, nullptr);
+  EXPECT_EQ(power->GetRootPath(), "res/xui/common/num_107_") << "the power in its digits";
+  EXPECT_EQ(power->GetNumber(), CommonDataManager::GetCapability(attr));
   Play("tap 20 20");
   Wait(0.3);
   EXPECT_FALSE(IsShown("TotalAttrTipView")) << "any tap closes it";
@@ -136,7 +144,20 @@ TEST_F(MarryCoupleTest, TheLoveCardsFollowTheServerAndTheTopCardShowsOneColumn) 
   Wait(1);
   ASSERT_TRUE(IsShown("MarryView/ph_cardzu_list_0"));
   EXPECT_TRUE(IsShown("MarryView/layout_zuobian_att"));
-  EXPECT_EQ(TextOf("MarryView/lbl_level_next"), "4");
+  EXPECT_EQ(TextOf("MarryView/ph_level_next"), "4");
+  // The levels and the power stand in digit pictures, each card's level too.
+  const auto digits = [](std::string_view holder) -> std::string {
+    const Node* node = FindNode(holder);
+    if (!node || node->Children().empty()) return "";
+    const auto* bar = dynamic_cast<const NumberBar*>(node->Children().front().get());
+    return bar ? bar->GetRootPath() : "";
+  };
+  EXPECT_EQ(digits("MarryView/ph_level_now"), "res/xui/common/num_103_");
+  EXPECT_EQ(digits("MarryView/ph_level_next"), "res/xui/common/num_103_");
+  EXPECT_EQ(digits("MarryView/ph_cardzu_list_0/ph_cardzu_level"), "res/xui/common/num_103_");
+  EXPECT_EQ(TextOf("MarryView/ph_cardzu_list_0/ph_cardzu_level"), "3");
+  EXPECT_EQ(digits("MarryView/ph_card_power"), "res/xui/common/num_107_");
+  SaveShot("love_cards");
   EXPECT_FALSE(IsShown("MarryView/label_holy_tip"));
   Tap("MarryView/btn_upgrade");
   ASSERT_TRUE(Sent().Last<CSQingyuanCardUpgradeReq>());
@@ -145,7 +166,7 @@ TEST_F(MarryCoupleTest, TheLoveCardsFollowTheServerAndTheTopCardShowsOneColumn) 
   Tap("MarryView/ph_cardzu_list_1");
   Wait(0.3);
   EXPECT_FALSE(IsShown("MarryView/layout_zuobian_att")) << "one column at the top";
-  EXPECT_EQ(TextOf("MarryView/lbl_level_next"), "10");
+  EXPECT_EQ(TextOf("MarryView/ph_level_next"), "10");
   EXPECT_EQ(TextOf("MarryView/label_card_num_1"), "-/-");
   EXPECT_TRUE(IsShown("MarryView/label_holy_tip"));
   Push(SCQingyuanCardUpdate{.card_id = 1, .card_level = 9});

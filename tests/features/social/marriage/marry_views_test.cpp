@@ -15,10 +15,12 @@
 #include "player/shop/operate_results.h"
 #include "protocol/knapsack.h"
 #include "protocol/marry.h"
+#include "protocol/marry_love_box.h"
 #include "protocol/shop.h"
 #include "protocol/society.h"
 #include "protocol/wedding.h"
 #include "support/scene_fixture.h"
+#include "ui/controls/number_bar.h"
 
 namespace corvanth {
 namespace {
@@ -117,6 +119,48 @@ TEST_F(MarryViewsTest, TheProposeListPicksTheBestFriendAboveTheLimitAndOffersFlo
   EXPECT_EQ(Sent().Last<CSMarryReq>()->target_uid, 34);
 }
 
+// Each kind of marriage is drawn in the pictures of its place in the list, with the title it gives
+// and its banquets in the marriage digits, its gifts at seven tenths.
+TEST_F(MarryViewsTest, EachKindOfMarriageShowsThePicturesOfItsPlaceItsTitleAndItsBanquetsInDigits) {
+  MarryCtrl::Instance().OpenTiQinView();
+  Wait(0.5);
+  EXPECT_THAT(TitlePictures("MarryTiQinView"),
+              testing::Contains("res/xui/marry/marry_title_2.png"));
+  const std::vector<MarryTypeRow>& kinds = MarryCtrl::Instance().Data().GetMarryCfg();
+  ASSERT_GE(kinds.size(), 2u);
+  for (int place = 1; place <= static_cast<int>(kinds.size()); ++place) {
+    SCOPED_TRACE(place);
+    const std::string row = Format("MarryTiQinView/ph_marry_type_list_%d/", place);
+    const auto picture = [&row](std::string_view node) {
+      const auto* image = dynamic_cast<Sprite*>(FindNode(row + std::string(node)));
+      return image ? image->PicturePath() : "";
+    };
+    const auto ours = [place](std::string_view name) {
+      return ResPath::GetMarryResPath(Format("%s%d", name, place));
+    };
+    EXPECT_EQ(picture("img_bg"), ours("tiqin_bg"));
+    EXPECT_EQ(picture("img_kind_item"), ours("img_item_"));
+    EXPECT_EQ(picture("img_heart_1"), ours("marry_heart_"));
+    EXPECT_EQ(picture("img_heart_2"), ours("marry_heart_"));
+    EXPECT_EQ(picture("img_kind"), ours("tiqin_title_"));
+    const MarryTypeRow& kind = kinds[static_cast<size_t>(place - 1)];
+    EXPECT_EQ(picture("img_title"), ResPath::GetTitle(Format("title_%d", kind.title_item_id)));
+    Node* digits = FindNode(row + "ph_wedding_times");
+    ASSERT_NE(digits, nullptr);
+    const auto* bar = digits->Children().empty()
+                          ? nullptr
+                          : dynamic_cast<NumberBar*>(digits->Children().front().get());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetRootPath(), "res/xui/marry/num100_");
+    EXPECT_EQ(bar->GetNumber(), kind.wedding_times);
+    const Node* cell = FindNode(row + "ph_cell_1");
+    ASSERT_NE(cell, nullptr);
+    ASSERT_FALSE(cell->Children().empty());
+    EXPECT_FLOAT_EQ(cell->Children().front()->Scale().x, 0.7F);
+  }
+  SaveShot("marry_propose_list");
+}
+
 // The propose list leads to the lover picker, which offers every friend and proposes to the one
 // picked; a married role is offered no picker.
 TEST_F(MarryViewsTest, TheProposeListOpensTheLoverPickerWhichProposesToTheFriendPicked) {
@@ -168,6 +212,28 @@ TEST_F(MarryViewsTest, MarryingRedrawsTheTabAndTheDivorceNamesTheLoverOfNow) {
   Marry(0, "");
   Wait(0.3);
   EXPECT_EQ(TextOf("MarryView/label_lover_name"), Lang("Marry", "NoLover"));
+}
+
+// Each partner's side of the tab marks whether that partner holds a love box.
+TEST_F(MarryViewsTest, EachSideOfTheMarriageTabMarksThatPartnersLoveBox) {
+  const auto mark = [](std::string_view side) {
+    const auto* image = dynamic_cast<Sprite*>(FindNode(Format("MarryView/img_bx%s_tips", side)));
+    return image ? image->PicturePath() : "";
+  };
+  const std::string have = ResPath::GetMarryResPath("have_bx_tips");
+  const std::string none = ResPath::GetMarryResPath("no_bx_tips");
+  MarryCtrl::Instance().Open(MARRY_TAB_TYPE::JH);
+  Wait(0.5);
+  EXPECT_EQ(std::tuple(mark("left"), mark("right")), std::tuple(none, none));
+  Push(SCLoveboxBuyInfo{.lovebox_buy_flag = 1, .lovebox_buy_loverflag = 1});
+  Wait(0.3);
+  EXPECT_EQ(std::tuple(mark("left"), mark("right")), std::tuple(have, none)) << "no lover yet";
+  Marry(900, "Ivy");
+  Wait(0.3);
+  EXPECT_EQ(std::tuple(mark("left"), mark("right")), std::tuple(have, have));
+  Push(SCLoveboxBuyInfo{.lovebox_buy_flag = 0, .lovebox_buy_loverflag = 1});
+  Wait(0.3);
+  EXPECT_EQ(std::tuple(mark("left"), mark("right")), std::tuple(none, have));
 }
 
 TEST_F(MarryViewsTest, ABookingNeedsASlotChosenAndAWeddingLeftAndTheChoiceOutlastsClosing) {

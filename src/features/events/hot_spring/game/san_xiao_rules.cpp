@@ -14,8 +14,10 @@ constexpr std::array<std::array<int, 3>, 8> check_pos_list_t = {
 constexpr std::array<SanXiaoLineEffect, 8> check_elimination_effect_t = {
     {{2, -30}, {5, -30}, {8, -30}, {4, 30}, {5, 30}, {6, 30}, {5, 0}, {5, 90}}};
 
-constexpr int kTwoLines = 2;
-constexpr int kThreeLines = 3;
+// Cells cleared by two crossing lines and by three lines through one corner or the middle. Two
+// parallel lines clear six and are not called a double.
+constexpr int kTwoLinesCleared = 5;
+constexpr int kThreeLinesCleared = 7;
 
 // Absent cells are alike.
 std::optional<int> CellOf(const SanXiaoGrid& grid, int cell) {
@@ -48,14 +50,13 @@ SanXiaoReplayStep SanXiaoReplay::Step(const SanXiaoGrid& grid) {
     zero_index = static_cast<int>(i) + 1;
   }
   if (zeros == kSanXiaoCells) return {.skipped = true};
-  SanXiaoReplayStep step{.has_zeros = zeros > 0, .notice = NoticeFor(grid, zero_index)};
+  SanXiaoReplayStep step{.has_zeros = zeros > 0, .notice = NoticeFor(zeros, zero_index)};
   last_monster_list_ = grid;
   return step;
 }
 
-// Only against a remembered grid that has the cell; the lines are counted, not the zeros, so
-// two parallel lines are a double.
-std::string SanXiaoReplay::NoticeFor(const SanXiaoGrid& grid, int zero_index) {
+// Only against a remembered grid that has the cell.
+std::string SanXiaoReplay::NoticeFor(int zeros, int zero_index) {
   if (zero_index <= 0 || !last_monster_list_ ||
       static_cast<size_t>(zero_index) > last_monster_list_->size()) {
     return {};
@@ -63,10 +64,9 @@ std::string SanXiaoReplay::NoticeFor(const SanXiaoGrid& grid, int zero_index) {
   const bool is_chain = last_send_req_num_ == send_req_num_;
   last_send_req_num_ = send_req_num_;
   std::string notice = is_chain ? notices_.chain : std::string();
-  const size_t lines = GetEffectList(grid).size();
-  if (lines >= kThreeLines) {
+  if (zeros == kThreeLinesCleared) {
     notice.insert(0, notices_.three_lines);
-  } else if (lines == kTwoLines) {
+  } else if (zeros == kTwoLinesCleared) {
     notice.insert(0, notices_.two_lines);
   }
   return notice;

@@ -2,8 +2,8 @@
 
 #include "features/growth/meridian/huashen/huashen_level_page.h"
 #include "features/growth/meridian/huashen/huashen_protected_page.h"
+#include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/riding/mount_api.h"
-#include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "framework/scene_events.h"
@@ -34,18 +34,20 @@ HuaShenCtrl::HuaShenCtrl()
 
 HuaShenCtrl::~HuaShenCtrl() = default;
 
+// Pages of the meridian window that its tab bar does not show.
 void HuaShenCtrl::RegisterPages() {
-  const std::string window(GuideModuleName::Meridian);
-  scope_ += TabRegistry::AddPage(
-      window, {.index = HuaShenLevelPage::kTab,
-               .label = Lang("ToBeGod", "TabLevel"),
-               .page = PageOf<HuaShenLevelPage>(std::ref(data_), std::ref(upgrade_)),
-               .config_tab = {{std::string(kLayouts), "layout_huashen_level"}}});
-  scope_ += TabRegistry::AddPage(
-      window, {.index = HuaShenProtectedPage::kTab,
-               .label = Lang("ToBeGod", "TabSpirit"),
-               .page = PageOf<HuaShenProtectedPage>(std::ref(data_), std::ref(upgrade_)),
-               .config_tab = {{std::string(kLayouts), "layout_huashen_protected"}}});
+  MeridianCtrl::AddPageWithoutTab(
+      scope_, "meridian_huashen",
+      {.index = HuaShenLevelPage::kTab,
+       .label = Lang("ToBeGod", "TabLevel"),
+       .page = PageOf<HuaShenLevelPage>(std::ref(data_), std::ref(upgrade_)),
+       .config_tab = {{std::string(kLayouts), "layout_huashen_level"}}});
+  MeridianCtrl::AddPageWithoutTab(
+      scope_, "meridian_shjl",
+      {.index = HuaShenProtectedPage::kTab,
+       .label = Lang("ToBeGod", "TabSpirit"),
+       .page = PageOf<HuaShenProtectedPage>(std::ref(data_), std::ref(upgrade_)),
+       .config_tab = {{std::string(kLayouts), "layout_huashen_protected"}}});
 }
 
 void HuaShenCtrl::SendToBeGodReq(HUASHEN_REQ_TYPE req_type, int param_1, int param_2, int param_3) {

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kPowerDigits = "res/xui/common/num_110_";
 constexpr std::string_view kLevelDigits = "res/xui/common/num_110_";
+constexpr float kLevelScale = 0.8F;
 
 std::string SkillPicture(int position, int crystal) {
   return position == LingShiData::kSkillTypes - 1
@@ -98,6 +99,7 @@ void LingShiSkillPage::LoadCallBack() {
   for (int position = 0; position < LingShiData::kSkillTypes; ++position) {
     levels_[position] = Place<NumberBar>(Format("ph_skill_level_%d", position + 1), kLevelDigits,
                                          NumberBarGravity::Right);
+    levels_[position]->SetScale(kLevelScale);
     OnClick(Format("layout_skill_%d", position + 1), [this, position] {
       OnsSelectSkillItemCallBack(position);
       tip_.SetData(Crystal(), position + 1, skill_level_);

@@ -47,6 +47,7 @@ JingJieView::JingJieView(const JingJieData& data)
 
 void JingJieView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetJingJie("img_title"));
   item_cell_ = Place<BaseCell>("ph_item");
   OnClick("btn_tisheng", [this] { OnClickTiSheng(); });
   UntilRelease() += data_.jingjie_info.Follow(*this);

@@ -10,7 +10,9 @@
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/growth/meridian/yuhun/yu_hun_ctrl.h"
+#include "framework/constants/frame_time.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "ui/render_unit.h"
 #include "ui/text/rich_text.h"
@@ -23,6 +25,9 @@ constexpr std::string_view kModule = "YuHun";
 constexpr int kSecondsEntry = 3;  // The state text that counts the last minute in seconds.
 constexpr int64_t kHour = 3600;
 constexpr int64_t kMinute = 60;
+constexpr int kClaimGlow = 3042;
+// The glow plays this many times and then leaves the button plain, though the reward still waits.
+constexpr int kClaimGlowLoops = 20;
 
 std::string YuHunPicture(std::string_view name) { return Format("res/xui/yuhun/%s.png", name); }
 
@@ -123,8 +128,16 @@ void MissionItemRender::OnFlush() {
   button.SetEnabled(status != MitamaTask::kAway);
   button.SetCaption(LangAt(kModule, "ButtonLabel", status));
   const bool waits = status == MitamaTask::kRewardWaits;
-  if (waits && !claim_glow_) claim_glow_ = RenderUnit::CreateButtonEffect(button);
+  if (waits && !claim_glow_) CreateItemEff(button);
   if (claim_glow_) claim_glow_->SetVisible(waits);
+}
+
+void MissionItemRender::CreateItemEff(Node& button) {
+  // Played here rather than through the effect factory, which would make 20 loops endless.
+  AnimateSprite& glow = RenderUnit::CreateEffect(std::nullopt, button);
+  glow.Play(ResPath::GetEffectAnimPath(kClaimGlow),
+            {.frame_interval = FrameTime::Effect, .loops = kClaimGlowLoops});
+  claim_glow_ = glow;
 }
 
 void MissionItemRender::OnClickBtnChuZheng() {

@@ -58,6 +58,7 @@ class MissionItemRender : public BaseRender<YuHunMission> {
  private:
   bool IsOwnMission() const { return GetData().task.row.seq == GetData().task_seq; }
   void OnClickBtnChuZheng();
+  void CreateItemEff(Node& button);
 
   std::array<Handle<BaseCell>, kRewardCells> cells_;
   Handle<AnimateSprite> claim_glow_;  // Made on the first reward that waits.

@@ -64,7 +64,7 @@ void MainuiChatItem::OnFlush() {
   const ChatMsgInfo& line = *GetData();
   std::string markup = Format("{channelmark;%d}", line.channel_type);
   if (line.channel_type != CHANNEL_TYPE::SYSTEM && !line.username.empty()) {
-    markup += Colored(EscapeMarkup(line.username), CAMP_COLOR[line.camp]) + ": ";
+    markup += Colored(EscapeMarkup(line.username), CAMP_COLOR[line.camp]) + ":";
   }
   ShowChatText(*rtxt_chat_, line, line.IsAudio() ? markup : markup + WithSmallFaces(line.content));
 

@@ -19,8 +19,11 @@ constexpr float kHeightOnScreen = 268;
 MainuiHornBar::MainuiHornBar()
     : bar_(&Add<LayoutPanel>("chat_ui_cfg", "layout_horn_bar")),
       ticker_(&bar_->Place<HornTicker>("ph_ticker",
-                                       HornTicker::Look{kFontSize, Theme::GetColor("green"),
-                                                        Theme::GetColor("yellow"), kSpeed})) {
+                                       HornTicker::Look{.font_size = kFontSize,
+                                                        .name_color = Theme::GetColor("green"),
+                                                        .text_color = Theme::GetColor("yellow"),
+                                                        .speed = kSpeed,
+                                                        .colours_colon = true})) {
   bar_->SetAnchor(kAnchorCenter);
   bar_->SetVisible(false);
   GetScope() +=

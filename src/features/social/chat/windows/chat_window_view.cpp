@@ -91,9 +91,11 @@ void ChatWindow::LoadCallBack(int, int loaded_times) {
   actions_.emplace(*this, *input_view_);
   lists_ = Place<ChatListStack>("ph_lists");
   private_ = Place<ChatPrivatePanel>("ph_private", *input_view_);
-  ticker_ =
-      Place<HornTicker>("ph_ticker", HornTicker::Look{kTickerFontSize, Theme::GetColor("yellow"),
-                                                      Theme::GetColor("text"), kTickerSpeed});
+  ticker_ = Place<HornTicker>("ph_ticker", HornTicker::Look{.font_size = kTickerFontSize,
+                                                            .name_color = Theme::GetColor("yellow"),
+                                                            .text_color = Theme::GetColor("text"),
+                                                            .speed = kTickerSpeed,
+                                                            .colours_server = true});
 
   ChatData& data = ChatData::Instance();
   UntilRelease() += data.channel_changed.Connect([this](CHANNEL_TYPE channel) {

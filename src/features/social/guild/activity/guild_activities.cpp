@@ -5,8 +5,8 @@
 
 #include "base/format.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "features/hud/combat/combat_hud_ctrl.h"
 #include "features/hud/hud.h"
+#include "features/hud/hud_api.h"
 #include "features/social/chat/chat_api.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_links.h"
@@ -356,7 +356,7 @@ void GuildActivities::OnSCCrossLieKunFBSceneInfo(const SCCrossLieKunFBSceneInfo&
                                    .guild_id = message.guild_id,
                                    .boss_next_flush_timestamp = message.boss_next_flush_timestamp});
   liekun_scene_info_arrived.Emit(message);
-  CombatHudCtrl::FlushLootOwner();
+  hud::FlushLootOwner();
 }
 
 // The notice goes to the guild's own channel; the place is a link that the chat's writer builds.

@@ -25,14 +25,9 @@ constexpr float kBadgeAboveMiddle = 200;
 constexpr Vec2 kDigitsAt = {225, 5};
 
 SceneCountDownBadge::Look BossFlushLook() {
-  return {.key = std::string(LieKunSceneLogic::kBossFlushKey),
-          .picture = ResPath::GetScene("liekun_boss_flush"),
-          .digit_root = ResPath::GetCommon("num_147_"),
-          .digits_at = kDigitsAt,
-          .place = [] {
-            const RenderUnit& unit = HandleRenderUnit();
-            return Vec2{unit.GetWidth() / 2, unit.GetHeight() / 2 + kBadgeAboveMiddle};
-          }};
+  return SceneCountDownBadge::AboveMiddle(LieKunSceneLogic::kBossFlushKey,
+                                          ResPath::GetScene("liekun_boss_flush"), kDigitsAt,
+                                          kBadgeAboveMiddle);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "features/social/guild/popups/guild_pop_temp_bag.h"
 
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/tips_api.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/popups/guild_pop_rules.h"
 #include "features/social/guild/popups/guild_pop_settings.h"
@@ -53,7 +53,7 @@ void GuildPopTempBag::LoadCallBack(int, int loaded_times) {
   grid_->CreateCells(kCells);
   grid_->SetSelectCallBack([](const ItemDataWrapper& item, int) {
     if (item.item_id <= 0) return;
-    TipsCtrl::OpenItem(item, ItemTip::FROM_BAG_ON_GUILD_STORGE);
+    tips::OpenItem(item, ItemTipOrigin::FROM_BAG_ON_GUILD_STORGE);
   });
   Text("lbl_juanxian_tips1").Set(Lang("Guild", "JuanXianTips1"));
   Text("lbl_juanxian_tips2").Set(Lang("Guild", "JuanXianTips2"));

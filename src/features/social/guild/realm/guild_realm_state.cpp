@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/format.h"
-#include "features/hud/revive/fuhuo_ctrl.h"
+#include "features/hud/hud_api.h"
 #include "features/social/guild/activity/guild_activities.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/model/guild_scene_tables.h"
@@ -168,10 +168,7 @@ void GuildRealmState::Report(const std::vector<CSJiuSheDaoFBHandler>& reports) {
     GuildActivities::SendJiuSheDaoFBHandler(report.request_reason, report.platform,
                                             report.gold_relive_pos_x, report.gold_relive_pos_y);
     if (report.request_reason != JIUSHEDAOFB_REQUESET_REASON::REQUESET_REASON_DEAD) continue;
-    if (FuhuoCtrl* revive = FuhuoCtrl::TryInstance()) {
-      revive->SetKillerName(Lang("Common", "Trap"));
-      revive->SetKillerLevel("");
-    }
+    hud::SetKillerName(Lang("Common", "Trap"), "");
   }
 }
 

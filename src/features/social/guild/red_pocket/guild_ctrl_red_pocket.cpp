@@ -1,8 +1,6 @@
-// The guild controller's place for its red packets: the HUD's tip of a packet to open, and the
-// chat's way to their page.
+// The guild controller's place for its red packets: the chat's way to their page.
 #include <memory>
 
-#include "features/hud/hud.h"
 #include "features/social/chat/chat_seams.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/red_pocket/guild_red_pockets.h"
@@ -16,16 +14,7 @@ void GuildCtrl::RegisterRedPockets() {
   scope_ += ChatSeams::Instance().open_red_packets.Provide([this] { Open(GuildViewIndex::HB); });
 
   red_pockets_ = std::make_unique<GuildRedPockets>(
-      data_, GuildRedPocketHooks{.flush_page = [this] { GuildViewFlush(GuildViewIndex::HB); },
-                                 .show_tip =
-                                     [this](bool shown) {
-                                       if (!shown) return red_pocket_tip_.Reset();
-                                       Hud::ShowTip(
-                                           red_pocket_tip_,
-                                           {.type = MAINUI_TIP_TYPE::REDPOCKET, .on_click = [] {
-                                              GuildRedPockets::OpenRedPacketPage();
-                                            }});
-                                     }});
+      data_, GuildRedPocketHooks{.flush_page = [this] { GuildViewFlush(GuildViewIndex::HB); }});
 }
 
 }  // namespace corvanth

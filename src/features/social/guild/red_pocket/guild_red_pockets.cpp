@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/hud/hud.h"
 #include "features/social/chat/chat_api.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/red_pocket/guild_red_packet_page.h"
@@ -82,9 +83,14 @@ bool GuildRedPockets::UseRedItemOpenRedPacket(int item_id) {
   return true;
 }
 
+void GuildRedPockets::ShowTip(bool shown) {
+  if (!shown) return tip_.Reset();
+  Hud::ShowTip(tip_, {.type = MAINUI_TIP_TYPE::REDPOCKET, .on_click = [] { OpenRedPacketPage(); }});
+}
+
 void GuildRedPockets::OnGuildRedPocketListInfo(const SCGuildRedPocketListInfo& message) {
   const GuildRedPocketListChange change = data_.red_pockets.SetRedPocketListInfo(message);
-  hooks_.show_tip(change.show_tip);
+  ShowTip(change.show_tip);
   for (const std::string& text : change.announcements) {
     chat::SendChannelChat(CHANNEL_TYPE::GUILD, text);
   }

@@ -12,15 +12,14 @@ namespace corvanth {
 class GuildData;
 class GuildRedPacketTips;
 
-// What the red packets ask of the guild controller, which owns the window and the HUD's tips.
+// What the red packets ask of the guild controller, which owns the window.
 struct GuildRedPocketHooks {
   std::function<void()> flush_page;
-  // Puts up (true) or takes away (false) the HUD's tip of a packet to open.
-  std::function<void(bool shown)> show_tip;
 };
 
 // The guild's red packets: their list and shares from the server, the page of the guild window,
-// the packet pop-up and the bag's red-packet items. The guild controller owns it.
+// the packet pop-up, the HUD's tip of a packet to open and the bag's red-packet items. The guild
+// controller owns it.
 class GuildRedPockets : public Singleton<GuildRedPockets> {
  public:
   GuildRedPockets(GuildData& data, GuildRedPocketHooks hooks);
@@ -40,10 +39,13 @@ class GuildRedPockets : public Singleton<GuildRedPockets> {
  private:
   void OnGuildRedPocketListInfo(const SCGuildRedPocketListInfo& message);
   void OnGuildRedPocketDistributeInfo(const SCGuildRedPocketDistributeInfo& message);
+  // Puts up (true) or takes away (false) the HUD's tip of a packet to open.
+  void ShowTip(bool shown);
 
   GuildData& data_;
   GuildRedPocketHooks hooks_;
   std::unique_ptr<GuildRedPacketTips> tips_;
+  Token tip_;
   Scope scope_;
 };
 

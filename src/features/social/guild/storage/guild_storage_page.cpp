@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "features/common/tips/tips_ctrl.h"
+#include "features/common/tips/tips_api.h"
 #include "features/social/guild/guild_api.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/model/guild_data_const.h"
@@ -87,7 +87,7 @@ GuildStorageGrid::GuildStorageGrid()
         cell.SetOpen(!IsLocked(cell.GetIndex()));
       }) {
   SetRowFactory([] {
-    auto cell = std::make_unique<BaseCell>(ItemTip::FROM_STORGE_ON_GUILD_STORGE);
+    auto cell = std::make_unique<BaseCell>(ItemTipOrigin::FROM_STORGE_ON_GUILD_STORGE);
     cell->SetIsShowTips(false);
     return cell;
   });
@@ -284,9 +284,9 @@ void GuildStoragePage::OnCellTap(int cell) {
   }
   if (cell == 0) {
     // The exchange is bought with warehouse score at the score shop; here it is shown.
-    return TipsCtrl::OpenItem(*item);
+    return tips::OpenItem(*item);
   }
-  TipsCtrl::OpenItem(*item, ItemTip::FROM_STORGE_ON_GUILD_STORGE);
+  tips::OpenItem(*item, ItemTipOrigin::FROM_STORGE_ON_GUILD_STORGE);
 }
 
 void GuildStoragePage::OnToggleBatch() {

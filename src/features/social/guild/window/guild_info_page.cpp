@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "features/common/roles/role_display.h"
-#include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_api.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/storage/guild_storage.h"
 #include "features/social/guild/window/guild_manage_menu.h"
@@ -60,7 +60,7 @@ void GuildInfoPage::OnFlush(const FlushRequests&) {
   Text("lbl_gk_mengzhu").Set(guild.tuanzhang_name);
   Text("lbl_gk_leader_name").Set(guild.tuanzhang_name);
   Text("lbl_gk_guildlv").Set(Format("%d", guild.guild_level));
-  Text("lbl_gk_rank_level").Set(Format("%d", GuildCtrl::Instance().MyGuildRankLevel()));
+  Text("lbl_gk_rank_level").Set(Format("%d", guild::LevelRankPlace()));
   Text("lbl_gk_name").Set(guild.guild_name);
   Text("lbl_gk_consume").Set(ExperienceText(guild.guild_exp, data_, guild.guild_level));
   Text("lbl_gk_member").Set(Format("%d/%d", guild.cur_member_count, guild.max_member_count));

@@ -2,6 +2,8 @@
 
 #include "base/format.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "features/common/grade_view.h"
 #include "features/social/marriage/fairy_tree/fairy_tree_view.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -68,8 +70,7 @@ void FairyTreeUpgradePage::InitGrowInformation() {
 }
 
 void FairyTreeUpgradePage::ShowDisplayStage(bool visible) {
-  for (const std::string_view name :
-       {"img_jie_border", "img_jie1", "img_jie2", "img_jie", "lbl_jie_grade"}) {
+  for (const std::string_view name : {"img_jie_border", "img_jie1", "img_jie2", "img_jie"}) {
     Show(name, visible);
   }
 }
@@ -91,7 +92,7 @@ void FairyTreeUpgradePage::GrowItemGrid() {
   Label& stuff = Text("lbl_upgrade_stuff");
   if (row) {
     ShowDisplayStage(grade > 0);
-    if (grade > 0) Text("lbl_jie_grade").Set(Lang(kModule, "GradeName", grade));
+    if (grade > 0) FlushUiGradeView(Image("img_jie1"), Image("img_jie2"), grade);
     stuff_cell_->SetData({.item_id = row->consume_item, .num = 0, .is_bind = 0});
     const int64_t have = ItemData::Instance().GetItemNumInBagById(row->consume_item);
     stuff.Set(Format("%d/%d", have, row->consume_item_count));

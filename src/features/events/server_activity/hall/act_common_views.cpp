@@ -1,0 +1,202 @@
+#include "features/events/server_activity/hall/act_common_views.h"
+
+#include "base/format.h"
+#include "base/maths.h"
+#include "engine/nodes/sprite.h"
+#include "features/common/items/base_cell.h"
+#include "features/events/server_activity/server_activity_ctrl.h"
+#include "features/events/server_activity/server_activity_data.h"
+#include "features/social/rank/rank_api.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
+#include "ui/text/markup.h"
+#include "ui/text/rich_text.h"
+#include "ui/widgets/button.h"
+
+namespace corvanth {
+namespace {
+
+constexpr std::string_view kSubviewTable = "act_subview_ui_cfg";
+constexpr int kCellOrder = 100;
+constexpr int kListOrder = 100;
+constexpr int kRowFont = 20;
+constexpr int kRankFont = 22;
+constexpr RankKey kRechargeRank{RankKind::Person,
+                                PersonRankType::PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL};
+
+std::string TextAt(const std::vector<std::string>& texts, size_t k) {
+  return k < texts.size() ? texts[k] : std::string();
+}
+
+}  // namespace
+
+void ActCommonCells::Show(const LayoutNodes& row, const std::vector<ItemDataWrapper>& items) {
+  const int wanted = std::min(static_cast<int>(items.size()), kMost);
+  for (int k = Made(); k < wanted; ++k) {
+    BaseCell& cell = row.Place<BaseCell>(Format("ph_cell_%d", k + 1));
+    cell.SetZOrder(kCellOrder);
+    cell.SetScale(kScale);
+    cell.SetHideNumTxtLessNum(0);
+    cell.SetIsShowTips(true);
+    cells_.emplace_back(cell);
+  }
+  for (int k = 0; k < Made(); ++k) {
+    BaseCell* cell = cells_[static_cast<size_t>(k)].Get();
+    if (!cell) continue;
+    cell->SetVisible(k < wanted);
+    if (k < wanted) cell->SetData(items[static_cast<size_t>(k)]);
+  }
+}
+
+// ---- The list page ----
+
+void ActCommonOneItemRender::CreateChild() {
+  OnClick("btn_common_item", [this] {
+    if (HasData() && GetData().btn_click_fun) GetData().btn_click_fun();
+  });
+}
+
+void ActCommonOneItemRender::OnFlush() {
+  if (!HasData()) return;
+  const CombineListRow& row = GetData();
+  cells_.Show(*this, row.item_data_list);
+  PushButton& button = Button("btn_common_item");
+  button.SetCaption(row.btn_text);
+  button.SetEnabled(row.btn_enabled);
+  // Both kinds are the game's own wording and numbers, with no player's words in them.
+  Rich("rich_item_text").Set(HtmlTool::GetHtml(row.item_text, COLOR3B::LIGHT_BROWN, kRowFont));
+}
+
+ActCommonOneView::ActCommonOneView(const OperatorPageArgs& args) : ActBaseViewTwo(args) {
+  LoadView(kSubviewTable, kLayout);
+}
+
+void ActCommonOneView::InitView() {
+  auto& list = Place<ListView<ActCommonOneItemRender>>("ph_list");
+  list.SetZOrder(kListOrder);
+  list_ = list;
+}
+
+void ActCommonOneView::RefreshView(std::string_view flush_param) {
+  RefreshTopDesc();
+  ListView<ActCommonOneItemRender>* list = list_.Get();
+  std::optional<std::vector<CombineListRow>> rows = data_.combine.GetCommonOneViewData(act_id_);
+  if (!rows || !list) return;
+  list->SetDataList(std::move(*rows));
+  if (flush_param == "change_index") list->JumpToIndex(1);
+}
+
+// ---- The ranking page ----
+
+ActCommonTreeListView::ActCommonTreeListView()
+    : XuiBaseView({.name = "ActCommonTreeListView",
+                   .config_tab = {{.table = std::string(kSubviewTable),
+                                   .record = std::string("layout_act_common_tree_list_view")}},
+                   .is_modal = true,
+                   .background_opacity = 200,
+                   .is_any_click_close = true}) {}
+
+void ActCommonTreeListView::SetData(std::vector<CombineRankName> names,
+                                    std::vector<std::string> titles) {
+  names_ = std::move(names);
+  titles_ = std::move(titles);
+}
+
+void ActCommonTreeListView::ShowIndexCallBack(int) { Flush(); }
+
+// Names are shown as the players wrote them, in plain labels.
+void ActCommonTreeListView::OnFlush(const FlushRequests&, int) {
+  if (!FindNode("lbl_top_1")) return;
+  Text("lbl_top_1").Set(TextAt(titles_, 0));
+  Text("lbl_top_2").Set(TextAt(titles_, 1));
+  for (int k = 1; k <= kRows; ++k) {
+    const CombineRankName* name = At(names_, k - 1);
+    Text(Format("lbl_text_t_%d", k)).Set(name ? name->text_t : std::string());
+    Text(Format("lbl_text_w_%d", k)).Set(name ? name->text_w : std::string());
+  }
+}
+
+void ActCommonTreeItemRender::CreateChild() {
+  OnClick("btn_item_text_3", [this] {
+    if (!HasData() || GetData().entry.role_list.empty() || !GetData().open_names) return;
+    GetData().open_names(GetData().entry);
+  });
+}
+
+void ActCommonTreeItemRender::OnFlush() {
+  if (!HasData()) return;
+  const CombineRankEntry& entry = GetData().entry;
+  cells_.Show(*this, entry.item_data_list);
+  Rich("rich_item_text")
+      .Set(HtmlTool::GetHtml(entry.rich_item_text, COLOR3B::LIGHT_BROWN, kRankFont));
+  Text("lbl_item_text_2").Set(entry.lbl_item_text_2);
+  Show("btn_item_text_3", entry.item_text_3_is_btn);
+  Show("rich_item_text_3", !entry.item_text_3_is_btn);
+  if (entry.item_text_3_is_btn) {
+    Button("btn_item_text_3").SetCaption(entry.rich_item_text_3);
+  } else {
+    Rich("rich_item_text_3")
+        .Set(HtmlTool::GetHtml(entry.rich_item_text_3, COLOR3B::LIGHT_BROWN, kRankFont));
+  }
+}
+
+ActCommonThreeView::ActCommonThreeView(const OperatorPageArgs& args) : ActBaseViewTwo(args) {
+  LoadView(kSubviewTable, kLayout);
+  RankApi::AskList(kRechargeRank);
+}
+
+void ActCommonThreeView::InitView() {
+  auto& list = Place<ListView<ActCommonTreeItemRender>>("ph_list");
+  list.SetZOrder(kListOrder);
+  list_ = list;
+}
+
+void ActCommonThreeView::RefreshView(std::string_view flush_param) {
+  RefreshTopDesc();
+  std::optional<CombineRankPage> page = data_.combine.GetCommonTreeViewData(act_id_);
+  ListView<ActCommonTreeItemRender>* list = list_.Get();
+  if (!page || !list) return;
+  std::vector<ActCommonTreeRow> rows;
+  for (CombineRankEntry& entry : page->entries) {
+    rows.push_back({.entry = std::move(entry), .open_names = [](const CombineRankEntry& e) {
+                      ActCommonTreeListView& names =
+                          ServerActivityCtrl::Instance().CombineNameList();
+                      names.SetData(e.role_list, e.top_text);
+                      names.Open();
+                    }});
+  }
+  list->SetDataList(std::move(rows));
+  for (size_t k = 0; k < 3; ++k) {
+    Text(Format("lbl_top_text_%d", k + 1)).Set(TextAt(page->top_text, k));
+  }
+  if (flush_param == "change_index") list->JumpToIndex(1);
+}
+
+// ---- The picture page ----
+
+ActCommonTwoView::ActCommonTwoView(const OperatorPageArgs& args) : ActBaseViewTwo(args) {
+  LoadView(kSubviewTable, kLayout);
+  OnClick("btn_goto", [this] {
+    if (go_) go_();
+  });
+}
+
+void ActCommonTwoView::RefreshView(std::string_view flush_param) {
+  RefreshTopDesc();
+  if (flush_param != "change_index" || !Root()) return;
+  const std::optional<CombinePictureRecord> record = data_.combine.GetCommonTwoViewData(act_id_);
+  if (!record) {
+    Show("btn_goto", false);
+    Show("img_text_pos", false);
+    return;
+  }
+  Image("img_text_pos").SetPicture(record->img_res_path);
+  Show("img_text_pos");
+  if (record->btn_click_fun) {
+    go_ = record->btn_click_fun;
+    Button("btn_goto").SetCaption(record->btn_text);
+    Show("btn_goto");
+  }
+}
+
+}  // namespace corvanth

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "features/growth/runes/fu_wen_data.h"
+#include "ui/lists/list_view.h"
+
+// The choice of runes to break down on a grid of the rune bag, which both decompose pages make:
+// ticks choose a colour, and the essence runes are always among the chosen.
+namespace corvanth::fuwen_decompose {
+
+using RuneGrid = GridScroll<FuWenBagEntry>;
+
+// The runes chosen on the grid.
+std::vector<FuWenBagEntry> Chosen(const RuneGrid& grid);
+// Chooses, or clears, every rune of the colour; the essence runes stay as they are.
+void ChooseColour(RuneGrid& grid, int essence_type, int colour, bool chosen);
+// Chooses every essence rune.
+void ChooseEssence(RuneGrid& grid, int essence_type);
+
+}  // namespace corvanth::fuwen_decompose
