@@ -7,34 +7,11 @@
 #include "base/seam.h"
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/title_table.h"
 #include "protocol/attribute.h"
 #include "protocol/title.h"
 
 namespace corvanth {
-
-enum class TITLE_TYPE { NORMAL = 0, LINGPO = 1 };  // LINGPO is worn by the pet.
-
-struct TitleRow {
-  int title_id = 0;
-  TITLE_TYPE title_type = TITLE_TYPE::NORMAL;
-  int effid = 0;
-  std::string desc;
-  int title_show_level = 0;  // Worn titles stand in this order, the smallest lowest.
-  // What owning it adds.
-  int64_t maxhp = 0;
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  int64_t fa_fangyu = 0;
-  int64_t pojia = 0;
-  FIELDS(title_id, title_type, effid, desc, title_show_level, maxhp, gongji, fangyu, fa_fangyu,
-         pojia)
-};
-
-struct TitleTable {
-  static constexpr TableName kTable{.name = "titleconfig_auto", .partial = true};
-  std::vector<TitleRow> title_list;
-  FIELDS(title_list)
-};
 
 // The titles there are, and those that the main role owns and wears.
 class TitleData : public Singleton<TitleData> {

@@ -10,6 +10,7 @@
 #include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/other_config_table.h"
 #include "protocol/market.h"
 
 namespace corvanth {
@@ -36,16 +37,7 @@ struct MarketTypeTable {
 };
 
 // The market's own settings among the shared ones.
-struct MarketOtherTable {
-  struct Other {
-    int64_t market_open_gold_limit = 0;  // Gold topped up in all before the market opens.
-    FIELDS(market_open_gold_limit)
-  };
-
-  static constexpr TableName kTable{.name = "other_config_auto", .partial = true};
-  Other other;
-  FIELDS(other)
-};
+using MarketOtherTable = OtherConfigTable;
 
 // A group of the buy tab's category tree, in `father_id` order.
 struct MarketGroup {

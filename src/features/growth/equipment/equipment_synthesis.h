@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "features/growth/shen_shou/shen_shou_table.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/shen_shou_table.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 #include "protocol/forge_synthesis_rows.h"

@@ -7,6 +7,7 @@
 
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/title_table.h"
 #include "protocol/attribute.h"
 #include "protocol/fashion.h"
 
@@ -54,26 +55,8 @@ struct FashionTable {
   FIELDS(cfg, uplevel)
 };
 
-// A level of a title that can be raised. The row of the title's current level names the item that
-// gains the title.
-struct TitleUpgradeRow {
-  int seq = 0;  // From 1.
-  int title_id = 0;
-  int title_level = 0;  // From 0.
-  int stuff_id = 0;
-  int stuff_count = 0;
-  std::string title_name;
-  int64_t maxhp = 0;
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  FIELDS(seq, title_id, title_level, stuff_id, stuff_count, title_name, maxhp, gongji, fangyu)
-};
-
-struct TitleUpgradeTable {
-  static constexpr TableName kTable{.name = "titleconfig_auto", .partial = true};
-  std::vector<TitleUpgradeRow> title_upgrade;
-  FIELDS(title_upgrade)
-};
+// The fashion window reads the titles that can be raised.
+using TitleUpgradeTable = TitleTable;
 
 // One entry of a kind's list: a piece, or a title at its current level.
 struct FashionEntry {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "base/singleton.h"
-#include "features/growth/shen_shou/shen_shou_table.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/shen_shou_table.h"
 #include "protocol/shen_shou.h"
 
 namespace corvanth {

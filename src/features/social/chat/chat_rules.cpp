@@ -10,6 +10,7 @@
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/other_config_table.h"
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
 #include "player/vip/money_path.h"
@@ -59,22 +60,7 @@ struct ShieldTable {
   FIELDS(shield)
 };
 
-struct RechargeGateTable {
-  struct Other {
-    int64_t open_chat_recharge_limit = 0;
-    FIELDS(open_chat_recharge_limit)
-  };
-  struct AgentRow {
-    std::string agent_id;
-    int64_t open_chat_recharge_limit2 = 0;
-    FIELDS(agent_id, open_chat_recharge_limit2)
-  };
-
-  static constexpr TableName kTable{.name = "other_config_auto", .partial = true};
-  Other other;
-  std::vector<AgentRow> agent_chat_limit;
-  FIELDS(other, agent_chat_limit)
-};
+using RechargeGateTable = OtherConfigTable;
 
 bool Reaches(int level, int needed) {
   if (level < needed) SysMsgCtrl::ErrorRemind(Lang("Chat", "LevelDeficient", needed));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/tables/cross_liekun_table.h"
 #include "platform/tcp.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
@@ -14,18 +15,6 @@ namespace {
 
 // The id that the cross server goes by.
 constexpr int kCrossServerId = 2001;
-
-// The guild hunting ground's zones, as far as the hop needs them: where each one lies.
-struct HopLieKunZone {
-  int zone = 0;
-  int scene_id = 0;
-  FIELDS(zone, scene_id)
-};
-struct HopLieKunTable {
-  static constexpr TableName kTable{.name = "cross_liekun_auto", .partial = true};
-  std::vector<HopLieKunZone> zone;
-  FIELDS(zone)
-};
 
 }  // namespace
 
@@ -82,7 +71,7 @@ void CrossServer::ArriveAbroad(Player& player) {
 }
 
 void CrossServer::SendToLieKunZone(Player& player, int zone) {
-  for (const HopLieKunZone& row : Table<HopLieKunTable>().zone) {
+  for (const CrossLieKunZoneRow& row : Table<CrossLieKunTable>().zone) {
     if (row.zone == zone) Use<World>().Teleport(player, row.scene_id);
   }
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/maths.h"
+#include "framework/tables/title_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
@@ -16,22 +17,6 @@ struct LevelTitle {
 };
 
 constexpr LevelTitle kLevelTitles[] = {{10, 1000}, {30, 1001}, {100, 1002}, {300, 1003}};
-
-struct TitleTable {
-  struct Row {
-    int title_id = 0;
-    int64_t maxhp = 0;
-    int64_t gongji = 0;
-    int64_t fangyu = 0;
-    int64_t fa_fangyu = 0;
-    int64_t pojia = 0;
-    FIELDS(title_id, maxhp, gongji, fangyu, fa_fangyu, pojia)
-  };
-
-  static constexpr TableName kTable{"titleconfig_auto"};
-  std::vector<Row> title_list;
-  FIELDS(title_list)
-};
 
 struct TitleState {
   static constexpr std::string_view kSaveName = "titles";
@@ -68,7 +53,7 @@ Titles::Titles(Server& server) : Feature(server) {
 void Titles::Grant(Player& player, int title_id) {
   std::vector<int>& owned = player.State<TitleState>().owned;
   if (Contains(owned, title_id)) return;
-  if (!FindBy(Table<TitleTable>().title_list, &TitleTable::Row::title_id, title_id)) return;
+  if (!FindBy(Table<TitleTable>().title_list, &TitleRow::title_id, title_id)) return;
   owned.push_back(title_id);
   SendInfo(player);
   Use<Roles>().Recalculate(player);
@@ -112,7 +97,7 @@ void Titles::ShowWorn(Player& player) {
 
 Attribute Titles::Bonus(Player& player) const {
   Attribute total;
-  for (const TitleTable::Row& row : Table<TitleTable>().title_list) {
+  for (const TitleRow& row : Table<TitleTable>().title_list) {
     if (!Contains(player.State<TitleState>().owned, row.title_id)) continue;
     total += {.max_hp = row.maxhp,
               .gong_ji = row.gongji,

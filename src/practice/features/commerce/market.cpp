@@ -2,6 +2,7 @@
 #include <map>
 
 #include "base/format.h"
+#include "framework/tables/other_config_table.h"
 #include "platform/digests.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/recharge.h"
@@ -39,16 +40,7 @@ struct Listing {
 };
 
 // The gold a role must have topped up before the market deals with it, as the client asks.
-struct MarketGateTable {
-  struct Other {
-    int64_t market_open_gold_limit = 0;
-    FIELDS(market_open_gold_limit)
-  };
-
-  static constexpr TableName kTable{.name = "other_config_auto", .partial = true};
-  Other other;
-  FIELDS(other)
-};
+using MarketGateTable = OtherConfigTable;
 
 struct Trader {
   int64_t uid;

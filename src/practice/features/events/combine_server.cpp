@@ -6,6 +6,7 @@
 
 #include "base/local_time.h"
 #include "base/maths.h"
+#include "framework/tables/combine_activity_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/recharge.h"
 #include "practice/features/events/activities.h"
@@ -28,64 +29,6 @@ constexpr int kVeteranGrade2 = 2;
 // Earlier draws of other players; the braces show that names are drawn as they are.
 const char* const kDrawers[] = {"Lan{Yue}", "Old Zhou", "Harbour Li", "Qing;Yu", "Silverfox"};
 constexpr int kDrawerPrizes[] = {3, 0, 6, 1, 4};
-
-struct TimeRow {
-  int sub_type = 0;
-  int end_day = 1;
-  int end_time = 2400;
-  int is_open = 1;
-  FIELDS(sub_type, end_day, end_time, is_open)
-};
-
-struct OtherRow {
-  int login_gift_need_level = 0;
-  int first_recharge_draw_times = 0;
-  FIELDS(login_gift_need_level, first_recharge_draw_times)
-};
-
-struct RewardRow {
-  int seq = 0;
-  int combine_days = 0;
-  int64_t need_consume_gold = 0;
-  int opengame_day = 0;
-  int batch = 0;
-  int combine_server_day = 0;
-  int groupbuy_active_need_person = 0;
-  int64_t gold_price = 0;  // Panic buying: gold a piece.
-  int limit = 1;           // Panic buying: pieces a role.
-  std::vector<ItemDataWrapper> reward_item;
-  FIELDS(seq, combine_days, need_consume_gold, opengame_day, batch, combine_server_day,
-         groupbuy_active_need_person, gold_price, limit, reward_item)
-};
-
-struct ItemRow {
-  int seq = 0;
-  int type = 0;
-  int item_id_1 = 0;
-  int item_id_2 = 0;
-  int item_id_3 = 0;
-  int item_id_4 = 0;
-  int item_id_5 = 0;
-  int item_id_6 = 0;
-  ItemDataWrapper reward_item;
-  FIELDS(seq, type, item_id_1, item_id_2, item_id_3, item_id_4, item_id_5, item_id_6, reward_item)
-};
-
-struct CombineTable {
-  static constexpr TableName kTable{.name = "combineserveractivity_auto", .partial = true};
-  std::vector<OtherRow> other;
-  std::vector<TimeRow> activity_time;
-  std::vector<RewardRow> login_gift;
-  std::vector<RewardRow> total_consume;
-  std::vector<RewardRow> panic_buy;
-  std::vector<RewardRow> csa_firstchongzhi_groupbuy;
-  std::vector<ItemRow> recharge_chou;
-  std::vector<ItemRow> collect_word;
-  std::vector<ItemRow> guild_battle1;
-  std::vector<ItemRow> guild_battle2;
-  FIELDS(other, activity_time, login_gift, total_consume, panic_buy, csa_firstchongzhi_groupbuy,
-         recharge_chou, collect_word, guild_battle1, guild_battle2)
-};
 
 // The realm's side: the panic buys sold and the draws made.
 struct CombineShared {
@@ -187,7 +130,7 @@ void CombineServer::Follow() {
   int64_t last_end = 0;
   if (merge) {
     const int64_t now = static_cast<int64_t>(server_.Now());
-    for (const TimeRow& row : Table<CombineTable>().activity_time) {
+    for (const CombineActTimeRow& row : Table<CombineActivityTable>().activity_time) {
       if (row.sub_type <= 0 || row.sub_type >= CSActSubType::TYPE_MAX || row.is_open != 1) continue;
       const int64_t end = LocalMidnight(static_cast<double>(*merge), row.end_day - 1) +
                           static_cast<int64_t>(row.end_time / kHhmm) * 3600 +
@@ -225,7 +168,7 @@ void CombineServer::SendInfo(Player& player) {
       mine.consumed = kVeteranConsumed;
       mine.grade1 = kVeteranGrade1;
       mine.grade2 = kVeteranGrade2;
-      const std::vector<OtherRow>& other = Table<CombineTable>().other;
+      const std::vector<CombineOtherRow>& other = Table<CombineActivityTable>().other;
       mine.draws_left = other.empty() ? 0 : other.front().first_recharge_draw_times;
       Use<Bag>().GiveOrKeep(player, {{.item_id = 26957, .num = 6},
                                      {.item_id = 26958, .num = 2},
@@ -282,12 +225,12 @@ void CombineServer::Operate(Player& player, const CSCSARoleOperaReq& request) {
 
 void CombineServer::FetchLoginGift(Player& player) {
   CombineRole& mine = player.State<CombineRole>();
-  const std::vector<OtherRow>& other = Table<CombineTable>().other;
+  const std::vector<CombineOtherRow>& other = Table<CombineActivityTable>().other;
   if (!other.empty() && player.role.level < other.front().login_gift_need_level) {
     return player.Refuse("Your level is too low for the reunion gifts.");
   }
-  const std::vector<RewardRow>& gifts = Table<CombineTable>().login_gift;
-  const auto today = std::ranges::find(gifts, MergedDay(), &RewardRow::combine_days);
+  const std::vector<CombineRewardRow>& gifts = Table<CombineActivityTable>().login_gift;
+  const auto today = std::ranges::find(gifts, MergedDay(), &CombineRewardRow::combine_days);
   if (today == gifts.end() || today->seq < 0 || today->seq >= 32) {
     return player.Refuse("No gift waits today.");
   }
@@ -302,7 +245,7 @@ void CombineServer::FetchLoginGift(Player& player) {
 
 void CombineServer::FetchConsume(Player& player, int seq) {
   CombineRole& mine = player.State<CombineRole>();
-  const RewardRow* tier = BySeq(Table<CombineTable>().total_consume, seq);
+  const CombineRewardRow* tier = BySeq(Table<CombineActivityTable>().total_consume, seq);
   if (!tier || seq < 0 || seq >= 32) return player.Refuse("No such tier.");
   if (HasBit(static_cast<uint64_t>(mine.consume_flag), seq)) return player.Refuse("Claimed.");
   if (mine.consumed < tier->need_consume_gold) return player.Refuse("Spend more gold first.");
@@ -315,11 +258,11 @@ void CombineServer::FetchConsume(Player& player, int seq) {
 void CombineServer::FetchGuildBattle(Player& player, int sub_type, int seq) {
   CombineRole& mine = player.State<CombineRole>();
   const bool first = sub_type == CSActSubType::CSA_SUB_TYPE_GUILD_BATTLE1;
-  const CombineTable& table = Table<CombineTable>();
-  const std::vector<ItemRow>& sheet = first ? table.guild_battle1 : table.guild_battle2;
+  const CombineActivityTable& table = Table<CombineActivityTable>();
+  const std::vector<CombineItemRow>& sheet = first ? table.guild_battle1 : table.guild_battle2;
   const int grade = first ? mine.grade1 : mine.grade2;
   int64_t& flag = first ? mine.guild_flag1 : mine.guild_flag2;
-  const auto row = std::ranges::find(sheet, grade, &ItemRow::type);
+  const auto row = std::ranges::find(sheet, grade, &CombineItemRow::type);
   if (row == sheet.end() || row->seq != seq)
     return player.Refuse("Your guild earned no such reward.");
   if (HasBit(static_cast<uint64_t>(flag), kGuildBattleBit)) return player.Refuse("Claimed.");
@@ -331,7 +274,7 @@ void CombineServer::FetchGuildBattle(Player& player, int sub_type, int seq) {
 
 // The set is handed in whole, or not at all.
 void CombineServer::CollectWord(Player& player, int seq) {
-  const ItemRow* row = BySeq(Table<CombineTable>().collect_word, seq);
+  const CombineItemRow* row = BySeq(Table<CombineActivityTable>().collect_word, seq);
   if (!row) return player.Refuse("No such set.");
   const std::vector<int> ids = {row->item_id_1, row->item_id_2, row->item_id_3,
                                 row->item_id_4, row->item_id_5, row->item_id_6};
@@ -350,7 +293,7 @@ void CombineServer::CollectWord(Player& player, int seq) {
 
 void CombineServer::PanicBuy(Player& player, int seq) {
   CombineRole& mine = player.State<CombineRole>();
-  const RewardRow* row = BySeq(Table<CombineTable>().panic_buy, seq);
+  const CombineRewardRow* row = BySeq(Table<CombineActivityTable>().panic_buy, seq);
   if (!row || seq < 0 || seq >= 32) return player.Refuse("No such goods.");
   if (Slot(mine.panic_bought, seq) >= row->limit) return player.Refuse("You bought your share.");
   if (!Use<Bag>().HasRoomFor(player, row->reward_item)) return player.Refuse("Bag full.");
@@ -365,7 +308,7 @@ void CombineServer::PanicBuy(Player& player, int seq) {
 void CombineServer::RechargeDraw(Player& player) {
   CombineRole& mine = player.State<CombineRole>();
   if (mine.draws_left <= 0) return player.Refuse("Top up to earn a draw.");
-  const std::vector<ItemRow>& sheet = Table<CombineTable>().recharge_chou;
+  const std::vector<CombineItemRow>& sheet = Table<CombineActivityTable>().recharge_chou;
   const int prizes = static_cast<int>(std::min<size_t>(sheet.size(), 8));
   if (prizes == 0) return player.Refuse("The wheel is empty.");
   const int hit = server_.Rng().Int(0, prizes - 1);
@@ -388,8 +331,9 @@ void CombineServer::FetchGroupBuy(Player& player, const CSCSAGroupBuyFetch& requ
   if (!Use<Activities>().IsOpen(ACTIVITY_TYPE::COMBINE_SERVER)) {
     return player.Refuse("The reunion is over.");
   }
-  const std::vector<RewardRow>& sheet = Table<CombineTable>().csa_firstchongzhi_groupbuy;
-  const auto row = std::ranges::find_if(sheet, [&](const RewardRow& each) {
+  const std::vector<CombineRewardRow>& sheet =
+      Table<CombineActivityTable>().csa_firstchongzhi_groupbuy;
+  const auto row = std::ranges::find_if(sheet, [&](const CombineRewardRow& each) {
     return each.seq == request.seq && each.combine_server_day == MergedDay();
   });
   if (row == sheet.end() || request.seq < 0 || request.seq >= 32)

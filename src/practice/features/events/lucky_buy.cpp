@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/combine_activity_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
@@ -19,28 +20,6 @@ constexpr int kOneShare = 1;
 // Other buyers, so that the list of winners has something in it from the start. The braces show
 // that names are drawn as they are.
 const char* const kBuyers[] = {"Mei{Lan}", "Old Zhou", "Silverfox", "Qing;Yu", "Harbour Li"};
-
-struct CloudRow {
-  int opengame_day = 0;
-  int batch = 0;
-  int seq = 0;
-  ItemDataWrapper reward_item;
-  FIELDS(opengame_day, batch, seq, reward_item)
-};
-
-struct CloudOther {
-  int cloud_buy_cost_gold = 0;
-  int cloud_buy_total_times = 0;
-  FIELDS(cloud_buy_cost_gold, cloud_buy_total_times)
-};
-
-struct CloudTable {
-  static constexpr TableName kTable{.name = "combineserveractivity_auto", .partial = true};
-  std::vector<CloudOther> other;
-  std::vector<CloudRow> cloud_buy_item;
-  std::vector<CloudRow> cloud_buy_flush;
-  FIELDS(other, cloud_buy_item, cloud_buy_flush)
-};
 
 // The whole server's limited buying.
 struct CloudBuyState {
@@ -89,9 +68,10 @@ class LuckyBuy : public Feature {
 
   void Buy(Player& player) {
     CloudBuyState& state = server_.Shared<CloudBuyState>();
-    const std::vector<CloudRow> prizes = RowsOf(Table<CloudTable>().cloud_buy_item, state.batch);
+    const std::vector<CloudBuyRow> prizes =
+        RowsOf(Table<CombineActivityTable>().cloud_buy_item, state.batch);
     if (prizes.empty()) return player.Refuse("The treasury has nothing on sale.");
-    const CloudRow& prize = server_.Rng().Pick(prizes);
+    const CloudBuyRow& prize = server_.Rng().Pick(prizes);
     if (!Use<Bag>().HasRoomFor(player, {prize.reward_item})) return player.Refuse("Bag full.");
     if (!Use<Roles>().Spend(player, Money::kGold, Other().cloud_buy_cost_gold)) return;
     Use<Bag>().GiveOrKeep(player, {prize.reward_item}, PUT_REASON_TYPE::PUT_REASON_CAS_CLOUD_BUY);
@@ -104,14 +84,16 @@ class LuckyBuy : public Feature {
 
   // The last buyer of a batch takes its top prize, and the next batch goes on sale.
   void EndBatch(Player& player, CloudBuyState& state) {
-    const std::vector<CloudRow> top = RowsOf(Table<CloudTable>().cloud_buy_flush, state.batch);
+    const std::vector<CloudBuyRow> top =
+        RowsOf(Table<CombineActivityTable>().cloud_buy_flush, state.batch);
     if (!top.empty()) {
       Use<Bag>().GiveOrKeep(player, {top.front().reward_item},
                             PUT_REASON_TYPE::PUT_REASON_CAS_CLOUD_BUY);
       state.last_top = {player.role.role_name, top.front().reward_item.item_id};
     }
     state.sold = 0;
-    const bool has_next = !RowsOf(Table<CloudTable>().cloud_buy_item, state.batch + 1).empty();
+    const bool has_next =
+        !RowsOf(Table<CombineActivityTable>().cloud_buy_item, state.batch + 1).empty();
     state.batch = has_next ? state.batch + 1 : 0;
   }
 
@@ -120,17 +102,17 @@ class LuckyBuy : public Feature {
     if (state.records.size() > kRecordsKept) state.records.resize(kRecordsKept);
   }
 
-  CloudOther Other() const {
-    const std::vector<CloudOther>& other = Table<CloudTable>().other;
-    return other.empty() ? CloudOther{} : other.front();
+  CombineOtherRow Other() const {
+    const std::vector<CombineOtherRow>& other = Table<CombineActivityTable>().other;
+    return other.empty() ? CombineOtherRow{} : other.front();
   }
 
   // The batch's rows of the day group that the celebration began in.
-  std::vector<CloudRow> RowsOf(const std::vector<CloudRow>& sheet, int batch) const {
+  std::vector<CloudBuyRow> RowsOf(const std::vector<CloudBuyRow>& sheet, int batch) const {
     const int day = StartDay();
-    const auto group =
-        std::ranges::find_if(sheet, [day](const CloudRow& row) { return row.opengame_day >= day; });
-    std::vector<CloudRow> rows;
+    const auto group = std::ranges::find_if(
+        sheet, [day](const CloudBuyRow& row) { return row.opengame_day >= day; });
+    std::vector<CloudBuyRow> rows;
     for (auto row = group; row != sheet.end(); ++row) {
       if (row->opengame_day == group->opengame_day && row->batch == batch) rows.push_back(*row);
     }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/maths.h"
+#include "framework/tables/title_table.h"
 #include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
@@ -60,20 +61,6 @@ struct FashionTable {
   std::vector<Piece> cfg;
   std::vector<Level> uplevel;
   FIELDS(cfg, uplevel)
-};
-
-struct TitleLevelTable {
-  struct Row {
-    int seq = 0;
-    int title_id = 0;
-    int title_level = 0;
-    int stuff_id = 0;
-    int stuff_count = 0;
-    FIELDS(seq, title_id, title_level, stuff_id, stuff_count)
-  };
-  static constexpr TableName kTable{.name = "titleconfig_auto", .partial = true};
-  std::vector<Row> title_upgrade;
-  FIELDS(title_upgrade)
 };
 
 struct Piece {
@@ -350,12 +337,12 @@ class Fashion : public Feature {
 
   void RaiseTitle(Player& player, int seq) {
     std::map<int, int>& levels = player.State<FashionState>().title_levels;
-    const std::vector<TitleLevelTable::Row>& rows = Table<TitleLevelTable>().title_upgrade;
-    const auto* first = FindBy(rows, &TitleLevelTable::Row::seq, seq);
+    const std::vector<TitleUpgradeRow>& rows = Table<TitleTable>().title_upgrade;
+    const auto* first = FindBy(rows, &TitleUpgradeRow::seq, seq);
     if (!first) return player.Refuse("There is no such title.");
     if (!Use<Titles>().Owns(player, first->title_id)) return player.Refuse("Gain the title first.");
     const int level = levels[seq];
-    const auto next = std::ranges::find_if(rows, [&](const TitleLevelTable::Row& row) {
+    const auto next = std::ranges::find_if(rows, [&](const TitleUpgradeRow& row) {
       return row.seq == seq && row.title_level == level + 1;
     });
     if (next == rows.end()) return player.Refuse("That title is at its peak.");
@@ -366,7 +353,7 @@ class Fashion : public Feature {
   void SendTitles(Player& player) {
     SCNewTitleUpgradeAllInfo info;
     std::map<int, int>& levels = player.State<FashionState>().title_levels;
-    for (const TitleLevelTable::Row& row : Table<TitleLevelTable>().title_upgrade) {
+    for (const TitleUpgradeRow& row : Table<TitleTable>().title_upgrade) {
       info.new_title_upgrade_level_list[row.seq] = {.index = row.seq, .level = levels[row.seq]};
     }
     player.Send(info);

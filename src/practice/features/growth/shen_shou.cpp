@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "framework/tables/shen_shou_table.h"
 #include "practice/feature.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/operate_result.h"
@@ -11,10 +12,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct BeastTable : ShenShouSheets {
-  static constexpr TableName kTable{"shenshou_cfg_auto"};
-};
 
 constexpr int kPieces = 3;
 // The veteran's pack: four amber pieces without stars, and two crimson ones with a star.
@@ -59,7 +56,7 @@ class ShenShou : public Feature {
   }
 
   const ShenShouEquipRow* Piece(int item_id) const {
-    const auto& rows = Table<BeastTable>().equip_cfg;
+    const auto& rows = Table<ShenShouTable>().equip_cfg;
     const auto found = std::ranges::find(rows, item_id, &ShenShouEquipRow::item_id);
     return found == rows.end() ? nullptr : &*found;
   }
@@ -67,7 +64,7 @@ class ShenShou : public Feature {
   // The last recipe of that target whose pieces the three given meet.
   const ShenShouComposeRow* Recipe(int item_id, int stars, int quality) const {
     const ShenShouComposeRow* found = nullptr;
-    for (const ShenShouComposeRow& row : Table<BeastTable>().compose_cfg) {
+    for (const ShenShouComposeRow& row : Table<ShenShouTable>().compose_cfg) {
       if (row.v_item_id == item_id && row.need_start_num == stars && row.need_qualit == quality) {
         found = &row;
       }

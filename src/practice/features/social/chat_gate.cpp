@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/maths.h"
 #include "base/text.h"
+#include "framework/tables/other_config_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/recharge.h"
 #include "protocol/chat.h"
@@ -37,16 +38,7 @@ struct ChatTable {
   FIELDS(other, wordface)
 };
 
-struct RechargeGateTable {
-  struct Other {
-    int64_t open_chat_recharge_limit = 0;
-    FIELDS(open_chat_recharge_limit)
-  };
-
-  static constexpr TableName kTable{.name = "other_config_auto", .partial = true};
-  Other other;
-  FIELDS(other)
-};
+using RechargeGateTable = OtherConfigTable;
 
 // "/03" as a typed face becomes its markup, as the client's input bar sends it.
 std::string WithFaces(std::string_view typed) {

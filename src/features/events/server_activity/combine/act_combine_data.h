@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/bit.h"
-#include "features/events/server_activity/combine/act_combine_tables.h"
 #include "framework/mirror.h"
+#include "framework/tables/combine_activity_table.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/combine_server.h"
 

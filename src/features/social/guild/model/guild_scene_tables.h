@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/cross_liekun_table.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 
 // The tables of the guild's own scenes, as far as the guild model reads them: the secret realm's
-// waves, the forbidden ground's platforms and rewards, and the cross-server hunting ground.
+// waves and the forbidden ground's platforms and rewards. The cross-server hunting ground's table
+// stands in framework/tables/cross_liekun_table.h.
 namespace corvanth {
 
 struct GuildFbWaveRow {
@@ -68,50 +70,6 @@ struct JiuSheDaoTable {
   std::vector<JiuSheDaoSafeAreaRow> safe_arer;
   std::vector<JiuSheDaoAreaRow> area;
   FIELDS(platform, fuben, other, safe_arer, area)
-};
-
-struct CrossLieKunOtherRow {
-  int portal_id = 210;                         // The portal's gather kind.
-  std::string dec;                             // The activity's description, in HTML-like markup.
-  std::map<int, ItemDataWrapper> reward_item;  // What taking part brings, under keys 0 and 1.
-  FIELDS(portal_id, dec, reward_item)
-};
-
-// One zone of the hunting ground; boss 0 is the zone's chief.
-struct CrossLieKunZoneRow {
-  int zone = 0;
-  int scene_id = 0;
-  std::array<int, 5> boss_ids{};
-  std::array<std::string, 5> boss_pos{};  // Tile x and y joined by ",".
-  static constexpr ColumnName kColumns[] = {{"boss_ids", "boss_id_%d", 0},
-                                            {"boss_pos", "boss_pos_%d", 0}};
-  FIELDS(zone, scene_id, boss_ids, boss_pos)
-};
-
-struct CrossLieKunBossRow {
-  int boss_id = 0;
-  std::string name;
-  int zone = 0;
-  int index = 0;  // 1 the chief, 2 to 5 the others.
-  int scene_id = 0;
-  int big_icon = 0;
-  int view_resouce = 0;
-  double scale = 1;
-  int adjust_x = 0;
-  int adjust_height = 0;
-  std::string drop_item_list;  // Item ids joined by "|".
-  int x_pos = 0;
-  int y_pos = 0;
-  FIELDS(boss_id, name, zone, index, scene_id, big_icon, view_resouce, scale, adjust_x,
-         adjust_height, drop_item_list, x_pos, y_pos)
-};
-
-struct CrossLieKunTable {
-  static constexpr TableName kTable{.name = "cross_liekun_auto", .partial = true};
-  CrossLieKunOtherRow other;
-  std::vector<CrossLieKunZoneRow> zone;
-  std::vector<CrossLieKunBossRow> cross_boss_information;
-  FIELDS(other, zone, cross_boss_information)
 };
 
 }  // namespace corvanth

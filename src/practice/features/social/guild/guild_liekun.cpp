@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "framework/tables/cross_liekun_table.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/social/guild/guild.h"
@@ -21,27 +22,6 @@ constexpr int64_t kBossReturnSeconds = 30;
 constexpr int64_t kHuntSeconds = 60 * 60;
 // The hunters that the other servers send to each zone, besides the players here.
 constexpr std::array<int, kZones> kOtherServersHunters = {18, 7, 11, 4, 9};
-
-// The zones as the client reads them too.
-struct LieKunZone {
-  int zone = 0;
-  int scene_id = 0;
-  int boss_id_0 = 0;
-  int boss_id_1 = 0;
-  int boss_id_2 = 0;
-  int boss_id_3 = 0;
-  int boss_id_4 = 0;
-  FIELDS(zone, scene_id, boss_id_0, boss_id_1, boss_id_2, boss_id_3, boss_id_4)
-
-  std::array<int, kSlots> Bosses() const {
-    return {boss_id_0, boss_id_1, boss_id_2, boss_id_3, boss_id_4};
-  }
-};
-struct LieKunTable {
-  static constexpr TableName kTable{.name = "cross_liekun_auto", .partial = true};
-  std::vector<LieKunZone> zone;
-  FIELDS(zone)
-};
 
 // One zone's bosses: who holds each and when each comes back, in server seconds.
 struct LieKunGround {
@@ -97,14 +77,14 @@ void Guild::RegisterLieKun() {
 // ---- The ground ---------------------------------------------------------------------------------
 
 std::optional<int> Guild::LieKunZoneOf(int scene_id) const {
-  for (const LieKunZone& row : Table<LieKunTable>().zone)
+  for (const CrossLieKunZoneRow& row : Table<CrossLieKunTable>().zone)
     if (row.scene_id == scene_id) return row.zone;
   return std::nullopt;
 }
 
 void Guild::EnterLieKun(Player& player, int zone) {
-  const auto& zones = Table<LieKunTable>().zone;
-  const auto row = std::ranges::find(zones, zone, &LieKunZone::zone);
+  const auto& zones = Table<CrossLieKunTable>().zone;
+  const auto row = std::ranges::find(zones, zone, &CrossLieKunZoneRow::zone);
   if (row == zones.end()) return player.Refuse("There is no such zone.");
   if (!Use<World>().Teleport(player, row->scene_id)) {
     player.Refuse("That zone's ground is closed.");
@@ -129,10 +109,10 @@ void Guild::PushLieKunScene(Place& place) {
   const std::optional<int> zone = LieKunZoneOf(place.SceneId());
   if (!zone) return;
   SettleLieKunReturns(place.SceneId());
-  const auto& zones = Table<LieKunTable>().zone;
-  const auto row = std::ranges::find(zones, *zone, &LieKunZone::zone);
+  const auto& zones = Table<CrossLieKunTable>().zone;
+  const auto row = std::ranges::find(zones, *zone, &CrossLieKunZoneRow::zone);
   LieKunGround& ground = GroundOf(server_.Shared<LieKunWorld>().grounds, *zone);
-  const std::array<int, kSlots> bosses = row->Bosses();
+  const std::array<int, kSlots> bosses = row->boss_ids;
   place.Broadcast(
       SCCrossLieKunFBSceneInfo{.zone = *zone,
                                .is_main_live_flag = ground.returns[0] == 0 ? 1 : 0,
@@ -146,9 +126,9 @@ void Guild::OnLieKunBossKilled(Player& killer, const MonsterKill& kill) {
   Place& place = World::PlaceOf(killer);
   const std::optional<int> zone = LieKunZoneOf(place.SceneId());
   if (!zone) return;
-  const auto& zones = Table<LieKunTable>().zone;
-  const auto row = std::ranges::find(zones, *zone, &LieKunZone::zone);
-  const std::array<int, kSlots> bosses = row->Bosses();
+  const auto& zones = Table<CrossLieKunTable>().zone;
+  const auto row = std::ranges::find(zones, *zone, &CrossLieKunZoneRow::zone);
+  const std::array<int, kSlots> bosses = row->boss_ids;
   const auto boss = std::ranges::find(bosses, kill.monster_id);
   if (boss == bosses.end()) return;
   const auto slot = static_cast<size_t>(boss - bosses.begin());
@@ -167,10 +147,10 @@ void Guild::OnLieKunBossKilled(Player& killer, const MonsterKill& kill) {
 void Guild::FellLieKunBoss(Player& player, int slot) {
   const std::optional<int> zone = LieKunZoneOf(World::PlaceOf(player).SceneId());
   if (!zone) return player.Refuse("You are on no zone of the hunting ground.");
-  const auto& zones = Table<LieKunTable>().zone;
-  const auto row = std::ranges::find(zones, *zone, &LieKunZone::zone);
+  const auto& zones = Table<CrossLieKunTable>().zone;
+  const auto row = std::ranges::find(zones, *zone, &CrossLieKunZoneRow::zone);
   if (slot < 1 || slot > kSlots) return player.Refuse("A zone has five bosses.");
-  const int monster_id = row->Bosses()[static_cast<size_t>(slot - 1)];
+  const int monster_id = row->boss_ids[static_cast<size_t>(slot - 1)];
   OnLieKunBossKilled(player, {.monster_id = monster_id, .tile = World::ObjectOf(player).Tile()});
 }
 
@@ -184,7 +164,7 @@ void Guild::OnLieKunReq(Player& player, const CSCrossLieKunFBReq& request) {
   }
   const GuildRecord* guild = GuildOf(player.role.role_id);
   std::vector<int> role_num(kOtherServersHunters.begin(), kOtherServersHunters.end());
-  for (const LieKunZone& row : Table<LieKunTable>().zone) {
+  for (const CrossLieKunZoneRow& row : Table<CrossLieKunTable>().zone) {
     if (row.zone < 0 || row.zone >= kZones) continue;
     if (const Place* place = Use<World>().FindPlace(row.scene_id, 0)) {
       role_num[static_cast<size_t>(row.zone)] += static_cast<int>(place->Players().size());

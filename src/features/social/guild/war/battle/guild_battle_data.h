@@ -7,6 +7,7 @@
 
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/other_config_table.h"
 #include "protocol/guild_war.h"
 
 namespace corvanth {
@@ -33,19 +34,8 @@ struct XianMengZhanTable {
   FIELDS(other, defend_area)
 };
 
-// Items a revive costs while the revive count lies between the two bounds, both included.
-struct ReliveConsumeRow {
-  int relive_times_min = 0;
-  int relive_times_max = 0;
-  int consume_item_num = 0;
-  FIELDS(relive_times_min, relive_times_max, consume_item_num)
-};
-
-struct ReliveConsumeTable {
-  static constexpr TableName kTable{.name = "other_config_auto", .partial = true};
-  std::vector<ReliveConsumeRow> relive_consume;
-  FIELDS(relive_consume)
-};
+// What a revive costs is read from the shared settings.
+using ReliveConsumeTable = OtherConfigTable;
 
 // Which kind of area a guild holds; a guild holding the centre counts as its holder only.
 enum class GuildWarAreaKind { kNone = 0, kDefend = 1, kCenter = 2 };

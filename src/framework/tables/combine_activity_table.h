@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "framework/tables/config_manager.h"
+#include "framework/tables/table.h"
 #include "protocol/common_struct.h"
+
+// The merged-server celebration's table, of combineserveractivity_auto: what its pages show, and
+// what the practice server sells, draws and gives.
 
 namespace corvanth {
 
@@ -53,9 +56,11 @@ struct CombineRewardRow {
   int batch = 0;
   int combine_server_day = 0;  // Group buy and day-bound consumption.
   int groupbuy_active_need_person = 0;
+  int64_t gold_price = 0;                    // Panic buying: gold a piece.
+  int limit = 1;                             // Panic buying: pieces a role.
   std::vector<ItemDataWrapper> reward_item;  // Keyed from 0.
   FIELDS(seq, combine_days, need_consume_gold, min_chongzhi, min_rank, max_rank, opengame_day,
-         batch, combine_server_day, groupbuy_active_need_person, reward_item)
+         batch, combine_server_day, groupbuy_active_need_person, gold_price, limit, reward_item)
 };
 
 // A row of the sheets whose reward is one item: the recharge draw's prizes, the word collection,
