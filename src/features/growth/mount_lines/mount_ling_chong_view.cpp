@@ -110,13 +110,7 @@ void MountLingChongView::OnItemDataChange(const ItemChange& change) {
 std::optional<GuideTarget> MountLingChongView::GetGuideUiCallBack(
     std::string_view ui_name, const GuideTargets::Params& params) {
   if (ui_name != GuideUIName::Tab || !GetTabbar() || params.empty()) return std::nullopt;
-  const std::optional<int> value = TabIndex::ByName(params.front());
-  if (!value) return std::nullopt;
-  const int tab = TabIndex::TabOf(*value);
-  if (tab == GetShowIndex()) return GuideTarget{.kind = GuideTarget::Kind::NextGuideStepFlag};
-  Node* toggle = GetTabbar()->GetToggleByIndex(tab);
-  if (!toggle) return std::nullopt;
-  return GuideTarget{.node = *toggle};
+  return TabGuideTarget(*this, params);
 }
 
 }  // namespace corvanth
