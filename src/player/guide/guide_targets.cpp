@@ -15,12 +15,10 @@ std::optional<GuideTarget> ShownTarget(Node* node) {
 
 std::optional<GuideTarget> TabTarget(ViewCore& view, const GuideTargets::Params& params) {
   const auto* tabbed = dynamic_cast<TabbedView*>(&view);
-  const std::optional<int> value = params.empty() ? std::nullopt : TabIndex::ByName(params.front());
-  if (!tabbed || !tabbed->GetTabbar() || !value) return std::nullopt;
-  const int tab = TabIndex::TabOf(*value);
-  if (tabbed->GetShowIndex() == tab)
-    return GuideTarget{.kind = GuideTarget::Kind::NextGuideStepFlag};
-  return ShownTarget(tabbed->GetTabbar()->GetToggleByIndex(tab));
+  if (!tabbed) return std::nullopt;
+  std::optional<GuideTarget> target = TabGuideTarget(*tabbed, params);
+  if (target && target->node && !target->node.Get()->IsShown()) return std::nullopt;
+  return target;
 }
 
 std::optional<GuideTarget> OwnTarget(ViewCore& view, std::string_view ui_name,
@@ -31,6 +29,17 @@ std::optional<GuideTarget> OwnTarget(ViewCore& view, std::string_view ui_name,
 }
 
 }  // namespace
+
+std::optional<GuideTarget> TabGuideTarget(const TabbedView& view,
+                                          const GuideTargets::Params& params) {
+  const std::optional<int> value = params.empty() ? std::nullopt : TabIndex::ByName(params.front());
+  if (!view.GetTabbar() || !value) return std::nullopt;
+  const int tab = TabIndex::TabOf(*value);
+  if (view.GetShowIndex() == tab) return GuideTarget{.kind = GuideTarget::Kind::NextGuideStepFlag};
+  Node* toggle = view.GetTabbar()->GetToggleByIndex(tab);
+  if (!toggle) return std::nullopt;
+  return GuideTarget{.node = *toggle};
+}
 
 void GuideTarget::Press() const {
   if (action) return action();

@@ -14,6 +14,7 @@
 namespace corvanth {
 
 class Node;
+class TabbedView;
 
 // A window's answer when a tutorial asks for one of its controls.
 struct GuideTarget {
@@ -52,5 +53,10 @@ class GuideTargets : public Singleton<GuideTargets> {
  private:
   KeyedLists<std::string, Lookup> lookups_{"lookups"};
 };
+
+// A step that points at a tab of the window: the tab's toggle, or done already when that tab is
+// shown. Nothing for a tab the bar lacks.
+std::optional<GuideTarget> TabGuideTarget(const TabbedView& view,
+                                          const GuideTargets::Params& params);
 
 }  // namespace corvanth

@@ -1,6 +1,7 @@
 #include "features/arenas/kuafu_honorhalls/kuafu_honorhall_buy.h"
 
 #include "features/arenas/kuafu_honorhalls/kuafu_honorhall_data.h"
+#include "features/common/arenas/reward_cells.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
@@ -38,18 +39,8 @@ void KuafuHonorhallBuy::LoadCallBack(int, int loaded_times) {
   const Node& placeholder = GetNode("ph_item_cell");
   Node& parent =
       placeholder.Parent() != nullptr ? *placeholder.Parent() : GetNode("layout_xiuluota");
-  for (int k = 0; k < kRewardCells; ++k) {
-    BaseCell& cell = parent.Add<BaseCell>();
-    cell.SetName("cell_reward_" + std::to_string(k));
-    cell.SetAnchor(placeholder.Anchor());
-    cell.SetContentSize(placeholder.ContentSize());
-    cell.SetPosition({placeholder.Position().x + kCellSpacing * static_cast<float>(k),
-                      placeholder.Position().y});
-    if (row != nullptr && k < static_cast<int>(row->reward_item.size())) {
-      cell.SetData(row->reward_item[static_cast<size_t>(k)]);
-    }
-    cells_[k] = cell;
-  }
+  LayRewardCells(parent, placeholder, kCellSpacing,
+                 row != nullptr ? row->reward_item : std::vector<ItemDataWrapper>{}, cells_);
   OnClick("btn_action", [] { OnClickAction(); });
   OnClick("btn_question", [] {
     DescTip::SetContent(Lang("Honorhalls", "HonorhallAfterTips"),

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "features/arenas/kuafu_honorhalls/kuafu_honorhall_data.h"
 #include "features/arenas/kuafu_shuijing/kuafu_shuijing_ctrl.h"
+#include "features/common/arenas/reward_cells.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
@@ -54,18 +55,8 @@ void KuafuShuiJingEntrance::LoadCallBack(int, int loaded_times) {
   const Node& placeholder = GetNode("ph_item_cell");
   Node& parent =
       placeholder.Parent() != nullptr ? *placeholder.Parent() : GetNode("layout_sj_entrance");
-  for (int k = 0; k < kRewardCells; ++k) {
-    BaseCell& cell = parent.Add<BaseCell>();
-    cell.SetName(Format("cell_reward_%d", k));
-    cell.SetAnchor(placeholder.Anchor());
-    cell.SetContentSize(placeholder.ContentSize());
-    cell.SetPosition({placeholder.Position().x + kCellSpacing * static_cast<float>(k),
-                      placeholder.Position().y});
-    if (row != nullptr && k < static_cast<int>(row->reward_item.size())) {
-      cell.SetData(row->reward_item[static_cast<size_t>(k)]);
-    }
-    cells_[static_cast<size_t>(k)] = cell;
-  }
+  LayRewardCells(parent, placeholder, kCellSpacing,
+                 row != nullptr ? row->reward_item : std::vector<ItemDataWrapper>{}, cells_);
   OnClick("btn_question", [] { ShowHelp(); });
   OnClick("btn_go", [] { Hop(); });
   OnClick("layout_gongxun_shop", [] {

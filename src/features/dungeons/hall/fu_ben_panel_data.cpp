@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "base/maths.h"
 #include "base/text.h"
+#include "features/common/dungeons/star_chance.h"
 #include "features/dungeons/hall/pet_fb_rules.h"
 #include "features/dungeons/runtime/guide_flag.h"
 #include "player/activity/activity_data.h"
@@ -57,27 +58,6 @@ const CopperFbTable::Layer* FuBenPanelData::GetCopperItemByLayer(int layer,
   }
   return nullptr;
 }
-
-namespace {
-
-// The rows of the copper settings and of the pet levels name their chances alike.
-template <typename Row>
-std::optional<int> ChanceOfStars(const Row& row, int stars) {
-  switch (stars) {
-    case 0:
-      return row.zero_star_Prob;
-    case 1:
-      return row.one_star_Prob;
-    case 2:
-      return row.two_star_Prob;
-    case 3:
-      return row.three_star_Prob;
-    default:
-      return std::nullopt;
-  }
-}
-
-}  // namespace
 
 std::optional<int> FuBenPanelData::GetCopperFubenProbability() const {
   if (!copper_scence_info_) return std::nullopt;

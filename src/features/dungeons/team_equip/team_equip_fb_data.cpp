@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/maths.h"
+#include "features/common/dungeons/star_chance.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "player/vip/vip_data.h"
 
@@ -25,18 +26,7 @@ std::string TeamEquipFbData::GetTeamEquipProbability() const {
   const std::vector<TeamEquipFbTable::Layer>& layers = team_equip_fb_cfg_->layer;
   if (!info || info->level < 0 || info->level >= static_cast<int>(layers.size())) return {};
   const TeamEquipFbTable::Layer& row = layers[static_cast<size_t>(info->level)];
-  switch (info->cur_star_num) {
-    case 0:
-      return row.zero_star_Prob;
-    case 1:
-      return row.one_star_Prob;
-    case 2:
-      return row.two_star_Prob;
-    case 3:
-      return row.three_star_Prob;
-    default:
-      return {};
-  }
+  return ChanceOfStars(row, info->cur_star_num).value_or(std::string());
 }
 
 std::string TeamEquipFbData::GetTeamEquipFbName() const {

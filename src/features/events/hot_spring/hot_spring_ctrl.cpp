@@ -213,10 +213,8 @@ void HotSpringCtrl::OnHotspringGameRecord(const SCHotspringGameRecord& record) {
 }
 
 void HotSpringCtrl::SetShuangXiuInfo(int is_cancel, const std::vector<HotspringPair>& list) {
-  const Scene& scene = Scene::Instance();
   for (const HotspringPair& pair : list) {
-    Role* first = scene.GetRoleByObjId(pair.role_obj_id1);
-    Role* second = scene.GetRoleByObjId(pair.role_obj_id2);
+    const auto [first, second] = HotSpringData::RolesOf(pair);
     if (is_cancel == 0) {
       if (first) {
         first->SetShuangxiuPartner(pair.role_obj_id2);

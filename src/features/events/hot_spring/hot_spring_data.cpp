@@ -28,11 +28,14 @@ void HotSpringData::SetHotspringShuangxiuInfo(const SCHotspringShuangxiuInfo& in
   SetShuangXiuAllList(info.is_cancel_shuangxiu, info.shuangxiu_list);
 }
 
-void HotSpringData::SetShuangXiuState(int is_cancel, const std::vector<HotspringPair>& list) {
+std::pair<Role*, Role*> HotSpringData::RolesOf(const HotspringPair& pair) {
   const Scene& scene = Scene::Instance();
+  return {scene.GetRoleByObjId(pair.role_obj_id1), scene.GetRoleByObjId(pair.role_obj_id2)};
+}
+
+void HotSpringData::SetShuangXiuState(int is_cancel, const std::vector<HotspringPair>& list) {
   for (const HotspringPair& pair : list) {
-    Role* first = scene.GetRoleByObjId(pair.role_obj_id1);
-    Role* second = scene.GetRoleByObjId(pair.role_obj_id2);
+    const auto [first, second] = RolesOf(pair);
     if (is_cancel == 0) {
       if (first) {
         first->DoStand();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "base/singleton.h"
@@ -13,6 +14,7 @@
 
 namespace corvanth {
 
+class Role;
 struct VipRightRow;
 
 // The constants of one form of the event. Fields the client reads may be missing from a row.
@@ -101,6 +103,8 @@ class HotSpringData : public Singleton<HotSpringData> {
   void SetHotspringShuangxiuInfo(const SCHotspringShuangxiuInfo& info);
   // Marks the roles in view: they stand and are paired, or are paired no more.
   static void SetShuangXiuState(int is_cancel, const std::vector<HotspringPair>& list);
+  // The pair's two roles in view; null for one out of view.
+  static std::pair<Role*, Role*> RolesOf(const HotspringPair& pair);
   void SetShuangXiuAllList(int is_cancel, const std::vector<HotspringPair>& list);
   // Keyed; a removal leaves a gap, so nobody may rely on the order.
   const std::map<int, HotspringPair>& GetShuangXiuAllList() const { return shuangxiu_all_list_; }

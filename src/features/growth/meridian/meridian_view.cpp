@@ -68,13 +68,7 @@ void MeridianView::OpenTrainingTitles() {
 std::optional<GuideTarget> MeridianView::GetGuideUiCallBack(std::string_view ui_name,
                                                             const GuideTargets::Params& params) {
   if (ui_name == GuideUIName::Tab && GetTabbar() && !params.empty()) {
-    const std::optional<int> value = TabIndex::ByName(params.front());
-    if (!value) return std::nullopt;
-    const int tab = TabIndex::TabOf(*value);
-    if (tab == GetShowIndex()) return GuideTarget{.kind = GuideTarget::Kind::NextGuideStepFlag};
-    Node* toggle = GetTabbar()->GetToggleByIndex(tab);
-    if (!toggle) return std::nullopt;
-    return GuideTarget{.node = *toggle};
+    return TabGuideTarget(*this, params);
   }
   if (ui_name == GuideUIName::UpJingmaitBtn) {
     auto* page = FindPage<MeridianTrainPage>(JM);

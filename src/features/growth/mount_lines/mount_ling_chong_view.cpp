@@ -118,13 +118,7 @@ std::optional<GuideTarget> MountLingChongView::GetGuideUiCallBack(
                        .action = [] { MountLingChongCtrl::Instance().LingchongDevourOpen(); }};
   }
   if (ui_name != GuideUIName::Tab || !GetTabbar() || params.empty()) return std::nullopt;
-  const std::optional<int> value = TabIndex::ByName(params.front());
-  if (!value) return std::nullopt;
-  const int tab = TabIndex::TabOf(*value);
-  if (tab == GetShowIndex()) return GuideTarget{.kind = GuideTarget::Kind::NextGuideStepFlag};
-  Node* toggle = GetTabbar()->GetToggleByIndex(tab);
-  if (!toggle) return std::nullopt;
-  return GuideTarget{.node = *toggle};
+  return TabGuideTarget(*this, params);
 }
 
 }  // namespace corvanth

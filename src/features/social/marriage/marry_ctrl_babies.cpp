@@ -58,16 +58,7 @@ void MarryCtrl::RegisterBabies() {
 
   const auto add = [this](std::string_view route, int tab, std::string label, PageFactory page,
                           std::string_view layout) {
-    scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Marry),
-                                   {.index = tab,
-                                    .label = std::move(label),
-                                    .page = std::move(page),
-                                    .config_tab = {{std::string(kLayouts), std::string(layout)}},
-                                    .in_bar = false});
-    scope_ += FunOpen::Instance().RegisterRoute(
-        route, [this, tab](std::optional<int>, const RouteParams&) { Open(tab); });
-    scope_ += Tour::Add(
-        std::string(route), [this, tab] { Open(tab); }, 0, [this] { view_->Close(); });
+    AddHiddenTab(route, tab, std::move(label), std::move(page), kLayouts, layout);
   };
   add(GuideModuleName::MarryBlessSprite, kBlessTab, Lang(kModule, "BabyBlessTitle"),
       PageOf<BabyBlessPage>(std::ref(babies)), "layout_baby_bless");

@@ -25,21 +25,26 @@ constexpr int kLoveStampLookTab = MARRY_HIDDEN_PAGE::LOVE_STAMP_LOOK;
 
 }  // namespace
 
+void MarryCtrl::AddHiddenTab(std::string_view route, int tab, std::string label, PageFactory page,
+                             std::string_view layouts, std::string_view layout) {
+  scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Marry),
+                                 {.index = tab,
+                                  .label = std::move(label),
+                                  .page = std::move(page),
+                                  .config_tab = {{std::string(layouts), std::string(layout)}},
+                                  .in_bar = false});
+  scope_ += FunOpen::Instance().RegisterRoute(
+      route, [this, tab](std::optional<int>, const RouteParams&) { Open(tab); });
+  scope_ += Tour::Add(
+      std::string(route), [this, tab] { Open(tab); }, 0, [this] { view_->Close(); });
+}
+
 void MarryCtrl::RegisterKeepsakes() {
   halo_ = std::make_unique<CoupleHalo>();
   stamp_ = std::make_unique<LoveStamp>();
   const auto add = [this](std::string_view route, int tab, std::string label, PageFactory page,
                           std::string_view layout) {
-    scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Marry),
-                                   {.index = tab,
-                                    .label = std::move(label),
-                                    .page = std::move(page),
-                                    .config_tab = {{std::string(kLayouts), std::string(layout)}},
-                                    .in_bar = false});
-    scope_ += FunOpen::Instance().RegisterRoute(
-        route, [this, tab](std::optional<int>, const RouteParams&) { Open(tab); });
-    scope_ += Tour::Add(
-        std::string(route), [this, tab] { Open(tab); }, 0, [this] { view_->Close(); });
+    AddHiddenTab(route, tab, std::move(label), std::move(page), kLayouts, layout);
   };
   add(GuideModuleName::CoupleHalo, kHaloTab, Lang("CoupleHalo", "Title"),
       PageOf<CoupleHaloPage>(std::ref(*halo_)), "layout_couple_halo");

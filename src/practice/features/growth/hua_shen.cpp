@@ -94,12 +94,8 @@ class HuaShen : public Feature {
   }
 
   bool TakeOrBuy(Player& player, int item_id, int num, bool buys) {
-    const int64_t held = std::min<int64_t>(Bag::Count(player, item_id), num);
-    const int64_t missing = num - held;
-    if (missing > 0 && !buys) return false;
-    if (missing > 0 && Roles::Balance(player, Money::kGold) < missing * kMaterialGold) return false;
-    if (held > 0 && !Use<Bag>().Take(player, item_id, held)) return false;
-    return missing == 0 || Use<Roles>().Spend(player, Money::kGold, missing * kMaterialGold);
+    if (!buys && Bag::Count(player, item_id) < num) return false;
+    return Use<Bag>().TakeOrBuy(player, item_id, num, kMaterialGold);
   }
 
   // True while another request may follow: paid for, and the top not reached.

@@ -78,11 +78,7 @@ class LingShi : public Feature {
   }
 
   bool TakeOrBuy(Player& player, int item_id, int num) {
-    const int64_t held = std::min<int64_t>(Bag::Count(player, item_id), num);
-    const int64_t missing = num - held;
-    if (missing > 0 && Roles::Balance(player, Money::kGold) < missing * kMaterialGold) return false;
-    if (held > 0 && !Use<Bag>().Take(player, item_id, held)) return false;
-    return missing == 0 || Use<Roles>().Spend(player, Money::kGold, missing * kMaterialGold);
+    return Use<Bag>().TakeOrBuy(player, item_id, num, kMaterialGold);
   }
 
   void Upgrade(Player& player, int crystal) {

@@ -244,11 +244,8 @@ void MountLingChong::Stock(Player& player) {
   if (!player.role.is_veteran || state.stocked) return;
   state.stocked = true;
   BagState& bag = player.State<BagState>();
-  int index = 0;
   for (const auto& [item_id, num] : kVeteranStock) {
-    while (bag.IsOpenGrid(index) && bag.grids.contains(index)) ++index;
-    if (!bag.IsOpenGrid(index)) return;
-    bag.grids[index] = {.item_id = item_id, .num = num, .index = index};
+    if (!bag.LayInFreeGrid(item_id, num)) return;
   }
 }
 

@@ -116,11 +116,7 @@ class YuHun : public Feature {
   }
 
   bool TakeOrBuy(Player& player, const ItemDataWrapper& item) {
-    const int64_t held = std::min<int64_t>(Bag::Count(player, item.item_id), item.num);
-    const int64_t missing = item.num - held;
-    if (missing > 0 && Roles::Balance(player, Money::kGold) < missing * kMaterialGold) return false;
-    if (held > 0 && !Use<Bag>().Take(player, item.item_id, held)) return false;
-    return missing == 0 || Use<Roles>().Spend(player, Money::kGold, missing * kMaterialGold);
+    return Use<Bag>().TakeOrBuy(player, item.item_id, item.num, kMaterialGold);
   }
 
   const MitamaLevelRow* LevelRow(int seq, int level) const {

@@ -1,5 +1,7 @@
 #include "practice/features/inventory/bag.h"
 
+#include <algorithm>
+
 #include "practice/features/character/roles.h"
 #include "protocol/common_struct.h"
 #include "protocol/knapsack.h"
@@ -36,6 +38,14 @@ bool IsSameStack(const ItemDataWrapper& first, const ItemDataWrapper& second) {
 bool BagState::IsOpenGrid(int index) const {
   if (IsBagIndex(index)) return index < bag_size;
   return IsStorageIndex(index) && index - COMMON_CONSTS::MAX_BAG_COUNT < storage_size;
+}
+
+bool BagState::LayInFreeGrid(int item_id, int num) {
+  int index = 0;
+  while (IsOpenGrid(index) && grids.contains(index)) ++index;
+  if (!IsOpenGrid(index)) return false;
+  grids[index] = {.item_id = item_id, .num = num, .index = index};
+  return true;
 }
 
 Bag::Bag(Server& server) : Feature(server) {
@@ -186,6 +196,14 @@ void Bag::GiveElsewhere(Player& player, const ItemDataWrapper& item) {
   own_bags.ForEach([&](const OwnBag& bag) {
     if (bag.holds(item.item_id)) bag.receive(player, item);
   });
+}
+
+bool Bag::TakeOrBuy(Player& player, int item_id, int64_t num, int64_t gold_each) {
+  const int64_t held = std::min<int64_t>(Count(player, item_id), num);
+  const int64_t missing = num - held;
+  if (missing > 0 && Roles::Balance(player, Money::kGold) < missing * gold_each) return false;
+  if (held > 0 && !Take(player, item_id, held)) return false;
+  return missing == 0 || Use<Roles>().Spend(player, Money::kGold, missing * gold_each);
 }
 
 bool Bag::Take(Player& player, int item_id, int64_t num) {

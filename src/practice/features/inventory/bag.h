@@ -26,6 +26,8 @@ struct BagState {
 
   void Init(Role& role, Server& server);
   bool IsOpenGrid(int index) const;
+  // Into the first free grid, quietly: the bag's own message carries it. False for a full bag.
+  bool LayInFreeGrid(int item_id, int num);
 };
 
 // The knapsack and the storage: how every other feature gives and takes items.
@@ -58,6 +60,9 @@ class Bag : public Feature {
   bool HasRoomFor(Player& player, const std::vector<ItemDataWrapper>& items) const;
   // Takes all of it, bound pieces first, or tells the client what is lacking.
   [[nodiscard]] bool Take(Player& player, int item_id, int64_t num);
+  // Takes what the bag holds of num and buys the rest at gold_each, or nothing when the gold falls
+  // short.
+  [[nodiscard]] bool TakeOrBuy(Player& player, int item_id, int64_t num, int64_t gold_each);
   // At most what the grid holds.
   void TakeFromGrid(Player& player, int index, int64_t num);
 
