@@ -170,6 +170,21 @@ TEST_F(HotSpringGameTest, TheRestAfterAKillEndsButTheStandAfterAWalkGoesOn) {
   EXPECT_TRUE(FigureMoves(*figure.Display()));
 }
 
+// Tapping the monster already being struck lets the strike run on to its end and the next.
+TEST_F(HotSpringGameTest, TappingTheMonsterBeingStruckKeepsTheStrikesComing) {
+  OpenRunning();
+  HotRole& figure = *View().Figure();
+  HotMonster& monster = *View().Monster(4);
+  figure.SetPosition(monster.GetPosition() + Vec2{100, 0});
+  figure.DoAtk(monster);
+  Wait(0.1);
+  figure.DoAtk(monster);
+  ASSERT_TRUE(WaitFor([&] { return monster.GetHp() <= 3; }, 5)) << "the strikes stopped";
+  figure.DoAtk(monster);
+  ASSERT_TRUE(WaitFor([&] { return !Requests().empty(); }, 10)) << "the monster never fell";
+  EXPECT_THAT(Requests(), ElementsAre(std::pair{0, 4}));
+}
+
 TEST_F(HotSpringGameTest, AFarMonsterIsWalkedTowardsAndAWalkCancelsTheStrike) {
   OpenRunning();
   HotRole& figure = *View().Figure();

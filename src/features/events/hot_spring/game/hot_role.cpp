@@ -55,12 +55,14 @@ void HotRole::DoAtk(HotMonster& monster) {
     monster.OnClick();
   }
   is_atk_ = true;
-  TurnTowards(monster.GetPosition());
   const Vec2 from = GetPosition();
   const Vec2 to = monster.GetPosition();
-  if (Distance(from, to) < kStrikeReach) {
-    const bool striking = action_name_ == SceneObjState::Atk;
-    if (previous == &monster && striking) return;
+  const bool near = Distance(from, to) < kStrikeReach;
+  // A strike under way on this monster goes on: turning would start its animation again and
+  // drop the end that brings the next strike.
+  if (near && previous == &monster && action_name_ == SceneObjState::Atk) return;
+  TurnTowards(to);
+  if (near) {
     if (display_) display_->StopActionByTag(kMoveTag);
     return AtkHelper();
   }
