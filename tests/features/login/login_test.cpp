@@ -148,6 +148,23 @@ TEST_F(LoginTest, TheChosenRoleWearsTheTurningRing) {
   SaveShot("role_select_ring");
 }
 
+TEST_F(LoginTest, TheChosenProfessionWearsTheTurningRingBehindItsRow) {
+  OpenRoles("newcomer");
+  const auto rings_on = [](int chosen) {
+    for (int prof = 1; prof <= kProfessionCount; ++prof) {
+      const Node* ring = FindNode(Format("RoleCreateView/layout_select_%d/effect_select", prof));
+      EXPECT_EQ(ring != nullptr, prof == chosen) << prof;
+      if (ring) EXPECT_LT(ring->ZOrder(), 0) << "behind the head, the ribbon and the name";
+    }
+  };
+  const int first = Login().GetDefaultProf();
+  rings_on(first);
+  const int other = first % kProfessionCount + 1;
+  Tap(Format("RoleCreateView/layout_select_%d", other));
+  rings_on(other);
+  SaveShot("role_create_ring");
+}
+
 TEST_F(LoginTest, TheLoadingPanelCoversTheScreenUntilTheSceneIsReady) {
   OpenRoles("veteran");
   const Token never_done = LoginSeams::Instance().preload_scene.Override(
