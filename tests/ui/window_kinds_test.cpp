@@ -1,6 +1,8 @@
 #include "base/timers.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "framework/constants/colors.h"
 #include "player/role/role_data.h"
 #include "ui/controls/common_bar.h"
 #include "ui/window_fixture.h"
@@ -95,6 +97,31 @@ TEST_F(TabbedViewTest, HiddenAndLockedTabsArePassedOverAndRemindersLightTheirGro
   EXPECT_EQ(Shown("lbl_bind_gold")->ShownText(), "35");
   Wait(0.3);
   SaveShot("tabbed");
+}
+
+TEST_F(TabbedViewTest, TheCurrencyBarStandsRightAlignedWithBrownNumbersOnItsPlates) {
+  view_.Open();
+  Settle();
+  RoleData role;
+  role.SetMainRoleInfoValue(&RoleInfo::gold, 1280);
+  CommonBar::AddTo(*view_.GetRootNode(), {"gold", "bind_gold"});
+  struct Expected {
+    std::string_view label;
+    float x;
+    std::string_view icon;
+  };
+  for (const auto& [label, x, icon] :
+       {Expected{"lbl_gold", 340, "/glod"}, Expected{"lbl_bind_gold", 490, "/bind_gold"}}) {
+    const auto* number = dynamic_cast<const Label*>(Shown(label));
+    ASSERT_NE(number, nullptr) << label;
+    EXPECT_EQ(number->Style().color, COLOR3B::LIGHT_BROWN) << label;
+    const Node& item = *number->Parent();
+    EXPECT_EQ(item.Position().x, x) << label;
+    const auto& plate = dynamic_cast<const Sprite&>(*item.Children()[0]);
+    const auto& picture = dynamic_cast<const Sprite&>(*item.Children()[1]);
+    EXPECT_THAT(plate.PicturePath(), testing::HasSubstr("/img9_111")) << label;
+    EXPECT_THAT(picture.PicturePath(), testing::HasSubstr(icon)) << label;
+  }
 }
 
 TEST_F(TabbedViewTest, APluggedPageGoesWithItsToken) {

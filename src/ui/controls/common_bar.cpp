@@ -1,5 +1,6 @@
 #include "ui/controls/common_bar.h"
 
+#include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
 #include "ui/widgets/theme.h"
@@ -47,10 +48,12 @@ void CommonBar::SetBar(const std::vector<std::string>& attributes) {
 void CommonBar::AddItem(const std::string& attribute, float x) {
   Node& item = Add();
   item.SetPosition({x, 0});
-  item.Add<Sprite>(ResPath::GetCommon("edit_box"), kPlate.GetSize()).SetFrame(kPlate);
+  item.Add<Sprite>(ResPath::GetCommon("img9_111"), kPlate.GetSize()).SetFrame(kPlate);
   item.Add<Sprite>(IconOf(attribute), kIcon.GetSize()).SetFrame(kIcon);
 
-  Label& number = item.Add<Label>("", Theme::Font("value"));
+  TextStyle style = Theme::Font("value");
+  style.color = COLOR3B::LIGHT_BROWN;
+  Label& number = item.Add<Label>("", style);
   number.SetName("lbl_" + attribute);
   number.SetBox(kNumber.GetSize());
   number.SetPosition(kNumber.Center());

@@ -2,6 +2,8 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/maths.h"
+#include "engine/nodes/sprite.h"
+#include "engine/stage/stage.h"
 #include "features/login/boot_stage.h"
 #include "features/login/channels/channel_table.h"
 #include "features/login/channels/local_push.h"
@@ -94,6 +96,23 @@ TEST_F(ChannelTest, EveryChannelSignsInAndNoSecretReachesTheLogOrTheDisk) {
   }
   for (const std::string& secret : secrets) EXPECT_THAT(written, Not(HasSubstr(secret)));
   EXPECT_THAT(written, Not(HasSubstr("wrong signature")));
+}
+
+TEST_F(ChannelTest, TheSdkFormsButtonIsItsPictureWithTheTitleCentredOverIt) {
+  Start("kvn");
+  Tap("LoginView/btn_return");
+  Wait(1);
+  const auto* button = dynamic_cast<const Sprite*>(FindNode("AgentLoginView/layout_btn_login"));
+  const auto* title = dynamic_cast<const Sprite*>(FindNode("layout_btn_login/img_login_title"));
+  ASSERT_TRUE(button && title);
+  EXPECT_THAT(button->PicturePath(), testing::EndsWith("login/btn_bg.png"));
+  EXPECT_THAT(title->PicturePath(), testing::EndsWith("login/login_title.png"));
+  const Rect outer = button->BoundsOnScreen();
+  const Rect inner = title->BoundsOnScreen();
+  EXPECT_NEAR(outer.Center().x, Stage::Instance().ScreenSize().width / 2, 1);
+  EXPECT_NEAR(inner.Center().x, outer.Center().x, 1);
+  EXPECT_NEAR(inner.Center().y, outer.Center().y, 1);
+  SaveShot("sdk_form");
 }
 
 TEST_F(ChannelTest, TheFirstFamilyCountsItsGoodsAndReportsInItsOwnKeys) {

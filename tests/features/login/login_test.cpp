@@ -1,10 +1,13 @@
 #include <climits>
 
 #include "base/random.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "engine/stage/stage.h"
 #include "features/login/login_controller.h"
 #include "features/login/login_record.h"
 #include "features/login/role_names.h"
+#include "framework/constants/colors.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/restart.h"
@@ -15,6 +18,7 @@
 #include "protocol/connection.h"
 #include "support/client_fixture.h"
 #include "ui/widgets/edit_box.h"
+#include "ui/widgets/edit_field.h"
 
 namespace corvanth {
 namespace {
@@ -144,6 +148,23 @@ TEST_F(LoginTest, TheChosenRoleWearsTheTurningRing) {
   SaveShot("role_select_ring");
 }
 
+TEST_F(LoginTest, TheChosenProfessionWearsTheTurningRingBehindItsRow) {
+  OpenRoles("newcomer");
+  const auto rings_on = [](int chosen) {
+    for (int prof = 1; prof <= kProfessionCount; ++prof) {
+      const Node* ring = FindNode(Format("RoleCreateView/layout_select_%d/effect_select", prof));
+      EXPECT_EQ(ring != nullptr, prof == chosen) << prof;
+      if (ring) EXPECT_LT(ring->ZOrder(), 0) << "behind the head, the ribbon and the name";
+    }
+  };
+  const int first = Login().GetDefaultProf();
+  rings_on(first);
+  const int other = first % kProfessionCount + 1;
+  Tap(Format("RoleCreateView/layout_select_%d", other));
+  rings_on(other);
+  SaveShot("role_create_ring");
+}
+
 TEST_F(LoginTest, TheLoadingPanelCoversTheScreenUntilTheSceneIsReady) {
   OpenRoles("veteran");
   const Token never_done = LoginSeams::Instance().preload_scene.Override(
@@ -240,6 +261,57 @@ TEST_F(LoginTest, ARefusedNameKeepsTheWindowAndTheWayBackToTheRoles) {
   Tap("CombineSelectRoleView/btn_return");
   EXPECT_FALSE(GameNet::Instance().IsLoginServerConnected());
   Play("tap LoginView/btn_enter\nuntil CombineSelectRoleView/lbl_prof Swordsman");
+}
+
+TEST_F(LoginTest, TheDevelopmentFormWritesLargeAndItsButtonStandsEnlarged) {
+  Play("until AgentLoginView/edit_idinput_1");
+  const float pitch = LineHeight({.size = 35});
+  for (const std::string_view box : {"edit_idinput_1", "edit_passwordinput_1"}) {
+    const Node* edit = FindNode(Format("AgentLoginView/%s", box));
+    ASSERT_NE(edit, nullptr) << box;
+    const auto words = std::ranges::find_if(edit->Children(), [](const auto& child) {
+      return dynamic_cast<const EditField*>(child.get()) != nullptr;
+    });
+    ASSERT_NE(words, edit->Children().end()) << box;
+    EXPECT_FLOAT_EQ(static_cast<const EditField&>(**words).LinePitch(), pitch) << box;
+  }
+  EXPECT_FLOAT_EQ(FindNode("AgentLoginView/layout_btn_login")->Scale().x, 1.2F);
+  SaveShot("development_form");
+}
+
+TEST_F(LoginTest, TheServerPanelLightsTheChosenTabAndServerAndLeavesTheOtherServersBrown) {
+  SignIn("newcomer");
+  Tap("LoginView/layout_chosen_server");
+  const auto picture = [](const std::string& path) {
+    const auto* sprite = dynamic_cast<const Sprite*>(FindNode(path));
+    return sprite ? sprite->PicturePath() : "<no picture at " + path + ">";
+  };
+  const auto colour = [](const std::string& path) {
+    const auto* label = dynamic_cast<const Label*>(FindNode(path));
+    return label ? label->Style().color : Color{};
+  };
+  for (const int tab : {1, 2}) {
+    const std::string row = Format("LoginView/ph_selectsever_list_%d", tab);
+    EXPECT_THAT(picture(row + "/img_bg"),
+                testing::EndsWith(tab == 1 ? "/btn_107_select.png" : "/btn_107.png"));
+  }
+  EXPECT_EQ(colour("LoginView/ph_selectsever_list_1/lbl_txt"), COLOR3B::WHITE);
+
+  Tap("LoginView/ph_selectsever_list_3");
+  int shown = 0;
+  for (const ServerListEntry& server : GLOBAL_CONFIG().server_info.server_list) {
+    const std::string row = Format("LoginView/layout_all/server_%d", server.id);
+    if (!IsShown(row)) continue;
+    ++shown;
+    const bool chosen = server.id == 1;
+    EXPECT_THAT(picture(row + "/img_bg"),
+                testing::EndsWith(chosen ? "/btn_server_select.png" : "/btn_server_normal.png"))
+        << server.id;
+    EXPECT_EQ(colour(row + "/lbl_name"), chosen ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN)
+        << server.id;
+  }
+  EXPECT_EQ(shown, 10);
+  SaveShot("server_panel");
 }
 
 TEST_F(LoginTest, TheScreensFollowTheWindowsWidth) {

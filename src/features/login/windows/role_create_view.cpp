@@ -14,6 +14,7 @@
 #include "platform/digests.h"
 #include "protocol/game_enum.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/render_unit.h"
 #include "ui/widgets/edit_checks.h"
 #include "ui/windows/zorders.h"
 
@@ -23,6 +24,9 @@ namespace {
 constexpr double kSecondsBetweenRequests = 1;
 constexpr double kArrowSeconds = 0.7;
 constexpr float kArrowTravel = 5;
+constexpr int kMarkerEffect = 18;
+constexpr double kMarkerEffectFrame = 0.15;
+constexpr int kBehindTheRow = -1;
 
 void Sway(Node& arrow, float travel) {
   using namespace actions;
@@ -58,6 +62,9 @@ void RoleCreateView::LoadCallBack(int, int) {
     OnClick(Format("layout_select_%d", prof), [this, prof] { ProfChange(prof); });
     Sway(GetNode(Format("img_select_left_%d", prof)), kArrowTravel);
     Sway(GetNode(Format("img_select_right_%d", prof)), -kArrowTravel);
+    RenderUnit::CreateEffect(kMarkerEffect, GetNode(Format("layout_select_%d", prof)),
+                             {.z_order = kBehindTheRow, .frame_interval = kMarkerEffectFrame})
+        .SetName("effect_select");
   }
   EditBox& name_box = Edit("edit_name");
   name_box.SetOnReturn([&name_box] { ExamineEditNameNum(name_box, kMaxRoleNameUnits); });
@@ -89,6 +96,9 @@ void RoleCreateView::MarkChosenProfession() {
     Image(Format("img_head_%d", prof))
         .SetPicture(ResPath::GetRoleCreate(Format(chosen ? "head%d_1" : "head%d", prof)));
     Show(Format("layout_marker_%d", prof), chosen);
+    if (Node* ring = GetNode(Format("layout_select_%d", prof)).FindByName("effect_select")) {
+      ring->SetVisible(chosen);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "features/login/server_labels.h"
+#include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
 
 namespace corvanth {
@@ -14,16 +15,18 @@ ServerGroup Alone(const ServerListEntry* server) {
   return server ? ServerGroup{*server} : ServerGroup{};
 }
 
-Color LabelColor(bool selected) { return selected ? kWhite : Theme::GetColor("text"); }
+Color EntryColor(bool selected) { return selected ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN; }
+
+// Brown would not read on the dark tab picture.
+Color TabColor(bool selected) { return selected ? COLOR3B::WHITE : Theme::GetColor("text"); }
 
 void ShowFlag(Sprite& sprite, std::optional<int> flag) {
   sprite.SetPicture(flag ? ResPath::GetLogin(Format("img_flag_%d", *flag)) : "");
 }
 
 void DrawTab(RenderNode& row, const ServerGroup& group) {
-  row.Image("img_bg").SetPicture(
-      ResPath::GetCommon(row.IsSelect() ? "side_tab_on" : "side_tab_off"));
-  row.Text("lbl_txt").Set(ServerLabels::Current().Tab(group), LabelColor(row.IsSelect()));
+  row.Image("img_bg").SetPicture(ResPath::GetCommon(row.IsSelect() ? "btn_107_select" : "btn_107"));
+  row.Text("lbl_txt").Set(ServerLabels::Current().Tab(group), TabColor(row.IsSelect()));
 }
 
 }  // namespace
@@ -60,7 +63,7 @@ void ServerPanel::DrawEntry(RenderNode& row, const ServerListEntry& server, bool
   row.Image("img_bg").SetPicture(
       ResPath::GetLogin(marked ? "btn_server_select" : "btn_server_normal"));
   row.Text("lbl_name")
-      .Set(labels.Entry(server) + (tip.empty() ? "" : "\n" + tip), LabelColor(marked));
+      .Set(labels.Entry(server) + (tip.empty() ? "" : "\n" + tip), EntryColor(marked));
   ShowFlag(row.Image("img_badge"), ServerLabels::Badge(server));
   ShowFlag(row.Image("img_state"), ServerLabels::StateIcon(server, choice_.GetServerInfoNum()));
 }
