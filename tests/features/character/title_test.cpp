@@ -120,7 +120,10 @@ TEST_F(TitleTest, ShowsTheSummedBonusAndTheTimeLeft) {
   lapsing.saved_title_list = {{kWanderer, expiry}, {kRisingBlade, expiry}};
   Push(lapsing);
   OpenTab({{kWanderer, kRisingBlade, 424242}, {kWanderer}});
-  Play("until lbl_title_expiredtime Expires in\ntap btn_title_add");
+  // The time left reads as a clock.
+  Play("until lbl_title_expiredtime Expires in");
+  EXPECT_THAT(TextOf("lbl_title_expiredtime"), testing::MatchesRegex("Expires in 00:0[0-5]"));
+  Play("tap btn_title_add");
   Play("until layout_addition_tips Health");
   // Every bonus has its row, a zero too, and reads "+ value"; the defences go by their short names.
   EXPECT_EQ(TextOf("label_addition_nummaxhp"), "+ 1500");

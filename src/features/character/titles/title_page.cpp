@@ -102,7 +102,8 @@ void TitlePage::FlushTitleExpiredtime() {
   const double left = static_cast<double>(expiry) - TimeCtrl::GetServerTime();
   const bool is_running_out = expiry != 0 && left >= 0;
   Text("lbl_title_expiredtime")
-      .Set(is_running_out ? Lang("Role", "TitleExpiredTime", TimeUtil::FormatSecond2Str(left))
+      .Set(is_running_out ? Lang("Role", "TitleExpiredTime",
+                                 TimeUtil::FormatSecond(left, TimeUtil::SecondStyle::kClock))
                           : "");
 }
 
