@@ -115,6 +115,7 @@ TEST_F(MapTest, ARowSendsTheRoleAndTheButtonStartsTheBattle) {
   // The chosen entry stands on the lit row, its name in white.
   EXPECT_EQ(background(), ResPath::GetCommon("img9_123"));
   EXPECT_EQ(name_color(), COLOR3B::WHITE);
+  SaveShot("map_chosen_entry");
   EXPECT_TRUE(Hero().IsAutoMove());
   EXPECT_EQ(GetScene().GetMoveToPosCache().target_cfg_id, 1004);
   Tap("btn_goto_guaji");
