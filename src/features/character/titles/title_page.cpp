@@ -82,7 +82,6 @@ void TitlePage::DrawCell(RenderNode& cell, const TitleRow& row) {
   badge.SetPicture(ResPath::GetTitle(Format("title_%d", shown_id)));
   badge.SetGray(!is_red_name && !data_.IsThisTitleActive(shown_id));
   cell.Show("img_hook", is_red_name || Contains(ticked_, row.title_id));
-  cell.Show("img_described", shown_id == described_);
   cell.AddClickEventListener([this, title_id = row.title_id] { OnClickTitleCell(title_id); });
 }
 
