@@ -1,5 +1,7 @@
 #include "base/event_bus.h"
+#include "engine/nodes/label.h"
 #include "features/character/strategy/equip_strategy_data.h"
+#include "framework/constants/colors.h"
 #include "framework/scene_events.h"
 #include "player/guide/guide_targets.h"
 #include "player/remind/remind.h"
@@ -176,6 +178,22 @@ TEST_F(CharacterWindowTest, TheGuideComparesWithWhatIsWornNow) {
   Play("tap layout_gongnue\nuntil ph_attr_list_1 4.8%\ntap RoleEquipGongNue/ph_cell_6");
   Play("until rich_attr_2 Comes with 3");
   EXPECT_TRUE(IsShown("layout_piece_1"));
+  // Each attribute's name in green and its "+value" in yellow; the promised ones in purple.
+  std::vector<Color> values;
+  int green_names = 0;
+  const std::function<void(const Node&)> read = [&](const Node& node) {
+    if (const auto* words = dynamic_cast<const Label*>(&node)) {
+      const Color colour = words->Style().color;
+      if (words->Text().starts_with("+")) values.push_back(colour);
+      green_names += colour == COLOR3B::DARK_GREEN ? 1 : 0;
+    }
+    for (const auto& child : node.Children()) read(*child);
+  };
+  read(*FindNode("rich_attr_2"));
+  EXPECT_THAT(values, testing::Each(COLOR3B::YELLOW));
+  EXPECT_FALSE(values.empty());
+  EXPECT_EQ(green_names, std::ssize(values));
+  SaveShot("strategy_tips");
 
   WearSword(0);
   Play("tap 20 20\ngone RoleGongLveTips\ntap RoleEquipGongNue/ph_cell_1\nuntil lbl_nothing_1");

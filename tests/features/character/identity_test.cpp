@@ -1,8 +1,10 @@
 #include "base/files.h"
 #include "engine/graphics/imaging.h"
+#include "engine/nodes/animate_sprite.h"
 #include "features/character/identity/identity_ctrl.h"
 #include "framework/global_config.h"
 #include "framework/login_seams.h"
+#include "framework/resources/res_path.h"
 #include "platform/device_bridge.h"
 #include "platform/http_client.h"
 #include "player/role/role_data.h"
@@ -189,6 +191,58 @@ TEST_F(ProfessionTest, AChangeKeepsTheTransferLevelAndSetsTheSex) {
   Push(SCChangeProfResult{kMainObjId, 21, GameEnum::MALE});
   EXPECT_EQ(RoleData::Vo().prof, 21);
   EXPECT_TRUE(WaitFor([] { return Shows("new profession"); }, 1));
+}
+
+// The chosen entry wears the turning ring with its arrows swaying toward it, and each profession's
+// figure stands at its own offset from the placeholder's foot, a little smaller than life.
+TEST_F(ProfessionTest, TheChosenEntryWearsTheRingAndEachFigureStandsAtItsOffset) {
+  EnterScene();
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, 23);
+  Play("route role_change_pro\nuntil lbl_prof");
+  const struct {
+    int prof;
+    Vec2 offset;
+  } cases[] = {{1, {0, -90}}, {2, {20, 5}}, {4, {20, -10}}, {3, {15, 15}}};
+  for (const auto& [prof, offset] : cases) {
+    SCOPED_TRACE(prof);
+    Tap(Format("ph_role_prof_%d", prof));
+    Wait(0.3);
+    auto* figure = dynamic_cast<AnimateSprite*>(FindNode("showcase"));
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->Path(), ResPath::GetEffectAnimPath(20000 + prof - 1));
+    EXPECT_FLOAT_EQ(figure->Scale().x, 0.85F);
+    const Rect stand = FindNode("ph_role_pos")->BoundsInParent();
+    EXPECT_EQ(figure->Position(), (Vec2{stand.Center().x, stand.y} + offset));
+    for (int other = 1; other <= 4; ++other) {
+      EXPECT_EQ(IsShown(Format("ph_role_prof_%d/effect_select", other)), other == prof) << other;
+    }
+    SaveShot(Format("role_change_prof_%d", prof));
+  }
+  const std::string ring = "ph_role_prof_3/effect_select/";
+  EXPECT_FLOAT_EQ(dynamic_cast<AnimateSprite&>(*FindNode("ph_role_prof_3/effect_select")).Scale().x,
+                  0.8F);
+  Node* left = FindNode(ring + "select_left");
+  Node* right = FindNode(ring + "select_right");
+  ASSERT_TRUE(left && right);
+  EXPECT_LT(left->Position().x, 0);
+  EXPECT_GT(right->Position().x, 0);
+  // Mid-way through the first leg: the left arrow goes right, the right one left, 5 px a leg.
+  auto [left_low, left_high] = std::pair(left->Position().x, left->Position().x);
+  auto [right_low, right_high] = std::pair(right->Position().x, right->Position().x);
+  const float left_before = left_low;
+  const float right_before = right_low;
+  Wait(0.1);
+  EXPECT_GT(left->Position().x, left_before);
+  EXPECT_LT(right->Position().x, right_before);
+  for (int tick = 0; tick < 30; ++tick) {
+    Wait(0.05);
+    left_low = std::min(left_low, left->Position().x);
+    left_high = std::max(left_high, left->Position().x);
+    right_low = std::min(right_low, right->Position().x);
+    right_high = std::max(right_high, right->Position().x);
+  }
+  EXPECT_NEAR(left_high - left_low, 5, 0.4);
+  EXPECT_NEAR(right_high - right_low, 5, 0.4);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "protocol/talent.h"
+#include "engine/nodes/sprite.h"
+#include "framework/resources/res_path.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "protocol/game_enum.h"
@@ -62,6 +64,16 @@ TEST_F(TalentTest, EachCategoryCountsTheLevelsOfItsTrees) {
   Step(2);
   EXPECT_EQ(TextOf("ph_role_talent_list_1/lbl_act_talent_count"), "6");
   EXPECT_EQ(TextOf("ph_role_talent_list_2/lbl_act_talent_count"), "0");
+  // The chosen category lies on the lit row, and the chosen talent in the cell's frame.
+  const auto picture = [](std::string_view path) {
+    const auto* sprite = dynamic_cast<const Sprite*>(FindNode(path));
+    return sprite ? sprite->PicturePath() : "<not shown>";
+  };
+  EXPECT_EQ(picture("ph_role_talent_list_1/img_select"), ResPath::GetRole("role_talent_item_bg_1"));
+  EXPECT_FALSE(IsShown("ph_role_talent_list_2/img_select"));
+  EXPECT_EQ(picture("ph_tree_1_1/img_select"), ResPath::GetCommon("cell_select_bg"));
+  EXPECT_FALSE(IsShown("ph_tree_1_2/img_select"));
+  SaveShot("talents");
 }
 
 TEST_F(TalentTest, MasteryIsListedOnceItsTaskIsDone) {

@@ -1,7 +1,9 @@
+#include "engine/nodes/sprite.h"
 #include "features/character/prestige/xianjie_data.h"
 #include "features/character/titles/title_data.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "protocol/fashion.h"
@@ -95,6 +97,12 @@ TEST_F(TitleTest, SavesTheOwnedTicksInTheirShowOrder) {
   TapCells({2, 5, 1});
   EXPECT_TRUE(Shows("three titles at most"));
   EXPECT_EQ(TextOf("label_title_desc"), "Reach level 10.");
+  // A tick in its box is the only mark a cell wears; the described title has no frame.
+  const auto* hook = dynamic_cast<const Sprite*>(FindNode("page_title_list_2/img_hook"));
+  ASSERT_NE(hook, nullptr);
+  EXPECT_EQ(hook->PicturePath(), ResPath::GetCommon("bg_checkbox_hook"));
+  EXPECT_EQ(FindNode("page_title_list_5/img_described"), nullptr);
+  SaveShot("title_tab");
   EXPECT_TRUE(IsShown(Format("ph_title_display/title_%d", kRisingBlade)));
 
   // Another player's change leaves the choice alone.
@@ -120,7 +128,10 @@ TEST_F(TitleTest, ShowsTheSummedBonusAndTheTimeLeft) {
   lapsing.saved_title_list = {{kWanderer, expiry}, {kRisingBlade, expiry}};
   Push(lapsing);
   OpenTab({{kWanderer, kRisingBlade, 424242}, {kWanderer}});
-  Play("until lbl_title_expiredtime Expires in\ntap btn_title_add");
+  // The time left reads as a clock.
+  Play("until lbl_title_expiredtime Expires in");
+  EXPECT_THAT(TextOf("lbl_title_expiredtime"), testing::MatchesRegex("Expires in 00:0[0-5]"));
+  Play("tap btn_title_add");
   Play("until layout_addition_tips Health");
   // Every bonus has its row, a zero too, and reads "+ value"; the defences go by their short names.
   EXPECT_EQ(TextOf("label_addition_nummaxhp"), "+ 1500");

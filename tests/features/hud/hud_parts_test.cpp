@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/status.h"
+#include "engine/input/input.h"
 #include "engine/map/game_map.h"
 #include "engine/nodes/sprite.h"
 #include "features/hud/hud.h"
@@ -271,6 +272,40 @@ TEST_F(HudPartsTest, ThePotionButtonKeepsToWhatIsInStock) {
   Tap("btn_potion");
   EXPECT_EQ(Sent().Count<CSUseItem>(), 1);
   EXPECT_TRUE(FindNode("img_potion")->IsGray());
+}
+
+// The potion and its background grow under the finger and shrink when it leaves; a touch that
+// slid 30 points or more sideways uses nothing.
+TEST_F(HudPartsTest, ThePotionGrowsUnderTheFingerAndASlideUsesNothing) {
+  FillBag({{22901, 7}});
+  Node& background = *FindNode("btn_potion");
+  Node& picture = *FindNode("img_potion");
+  const Vec2 centre = background.ConvertToScreen(background.ContentSize().Center());
+  Input& input = Input::Instance();
+  input.TouchDown(centre);
+  Step(2);
+  EXPECT_FLOAT_EQ(background.Scale().x, 1.1F);
+  EXPECT_FLOAT_EQ(picture.Scale().x, 1.1F);
+  input.TouchMove(centre + Vec2{200, 0});
+  Step(2);
+  EXPECT_FLOAT_EQ(background.Scale().x, 1);
+  EXPECT_FLOAT_EQ(picture.Scale().x, 1);
+  input.TouchUp(centre + Vec2{200, 0});
+  Step(2);
+  EXPECT_EQ(Sent().Count<CSUseItem>(), 0);
+
+  const auto swipe = [&](float from, float to) {
+    input.TouchDown(centre + Vec2{from, 0});
+    Step(2);
+    input.TouchMove(centre + Vec2{to, 0});
+    Step(2);
+    input.TouchUp(centre + Vec2{to, 0});
+    Step(2);
+    EXPECT_FLOAT_EQ(background.Scale().x, 1);
+    return Sent().Count<CSUseItem>();
+  };
+  EXPECT_EQ(swipe(-20, 10), 0);  // 30 points
+  EXPECT_EQ(swipe(-15, 14), 1);  // 29 points
 }
 
 TEST_F(HudPartsTest, TonicsAreSippedEveryTenSecondsWhileHealthIsLow) {

@@ -4,11 +4,14 @@
 #include "features/hud/map/map_ctrl.h"
 #include "features/hud/map/map_picture_panel.h"
 #include "features/hud/map/map_seams.h"
+#include "framework/constants/colors.h"
+#include "framework/resources/res_path.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/scene.h"
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
+#include "ui/lists/base_render.h"
 #include "ui/widgets/scroll_view.h"
 #include "world/logic/known_scenes.h"
 
@@ -87,7 +90,32 @@ TEST_F(MapTest, ListsTheLinesAndSwitches) {
 
 TEST_F(MapTest, ARowSendsTheRoleAndTheButtonStartsTheBattle) {
   OpenMap();
+  // The open group's arrow points down, a closed one's a quarter turn back.
+  // A node beside the words in their row.
+  const auto beside = [](std::string_view words, std::string_view name) {
+    for (Node* node = FindNode(Format("ph_list/\"%s\"", words)); node; node = node->Parent()) {
+      if (auto* row = dynamic_cast<RenderNode*>(node)) return row->FindNode(name);
+    }
+    return static_cast<Node*>(nullptr);
+  };
+  const auto arrow_of = [&](std::string_view group) {
+    return beside(group, "img_arrow")->Rotation();
+  };
+  EXPECT_EQ(arrow_of("Monsters"), 0);
+  EXPECT_EQ(arrow_of("People"), -90);
+  const auto background = [&] {
+    return dynamic_cast<Sprite&>(*beside("Grey Wolf", "img_row_bg")).PicturePath();
+  };
+  const auto name_color = [&] {
+    return dynamic_cast<Label&>(*beside("Grey Wolf", "lbl_name")).Style().color;
+  };
+  EXPECT_EQ(background(), ResPath::GetCommon("img9_121"));
+  EXPECT_NE(name_color(), COLOR3B::WHITE);
   Tap("ph_list/\"Grey Wolf\"");
+  // The chosen entry stands on the lit row, its name in white.
+  EXPECT_EQ(background(), ResPath::GetCommon("img9_123"));
+  EXPECT_EQ(name_color(), COLOR3B::WHITE);
+  SaveShot("map_chosen_entry");
   EXPECT_TRUE(Hero().IsAutoMove());
   EXPECT_EQ(GetScene().GetMoveToPosCache().target_cfg_id, 1004);
   Tap("btn_goto_guaji");

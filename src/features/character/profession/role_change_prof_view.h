@@ -5,6 +5,17 @@
 
 namespace corvanth {
 
+class AnimateSprite;
+
+// A profession's entry: its head on a ribbon, and the turning ring with its swaying arrows while
+// it is chosen.
+class ProfessionItem : public BaseRender<int> {
+ private:
+  void OnFlush() override;
+  void OnSelectChange(bool selected) override;
+  Node* CreateSelectEffect() override;
+};
+
 // The four professions, with the chosen one on show.
 class RoleChangeProfView : public XuiBaseView {
  public:
@@ -15,12 +26,15 @@ class RoleChangeProfView : public XuiBaseView {
   void ShowIndexCallBack(int) override;
   void OnFlush(const FlushRequests&, int) override;
 
-  void DrawItem(RenderNode& item, int base_prof) const;
-  void ShowFigure();
+  void MakeShowcase();
+  // The figure's feet stand at the placeholder's foot, moved by the profession's offset.
+  void PlaceShowcase();
   void ConfirmChangeProf();
 
   int prof_index_ = 1;
-  Handle<ListView<int>> items_;
+  Handle<ListView<ProfessionItem>> items_;
+  Handle<AnimateSprite> showcase_;
+  Vec2 aura_home_;
 };
 
 }  // namespace corvanth

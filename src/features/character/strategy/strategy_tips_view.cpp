@@ -20,8 +20,8 @@ std::string BaseAttributes(const ItemConfig& config) {
   std::string lines = Caption("Attributes");
   for (const AttrLine& line : CommonDataManager::GetAttrNameAndValueByClass(config)) {
     if (line.value <= 0) continue;
-    lines +=
-        line.attr_name + " " + Colored("+" + line.ValueText(), Theme::GetColor("green")) + "\n";
+    lines += Colored(line.attr_name, COLOR3B::DARK_GREEN) + " " +
+             Colored("+" + line.ValueText(), COLOR3B::YELLOW) + "\n";
   }
   return lines;
 }
@@ -70,7 +70,8 @@ std::string RoleGongLveTips::PromisedLegends(const ItemConfig& config) const {
   if (equip_.star <= 0) return {};
   std::string lines = Lang("Role", "EquipDesc", equip_.star) + "\n";
   for (const EquipRandAttrRow& row : data_.GetGongLveLegendAttr(config.color)) {
-    lines += Lang("Role", "EquipDesc1") + Colored(row.desc, Theme::GetColor("purple")) + "\n";
+    lines += Colored(Lang("Role", "EquipDesc1"), COLOR3B::WHITE) +
+             Colored(row.desc, COLOR3B::DARK_PURPLE) + "\n";
   }
   return lines;
 }

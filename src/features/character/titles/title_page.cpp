@@ -82,7 +82,6 @@ void TitlePage::DrawCell(RenderNode& cell, const TitleRow& row) {
   badge.SetPicture(ResPath::GetTitle(Format("title_%d", shown_id)));
   badge.SetGray(!is_red_name && !data_.IsThisTitleActive(shown_id));
   cell.Show("img_hook", is_red_name || Contains(ticked_, row.title_id));
-  cell.Show("img_described", shown_id == described_);
   cell.AddClickEventListener([this, title_id = row.title_id] { OnClickTitleCell(title_id); });
 }
 
@@ -102,7 +101,8 @@ void TitlePage::FlushTitleExpiredtime() {
   const double left = static_cast<double>(expiry) - TimeCtrl::GetServerTime();
   const bool is_running_out = expiry != 0 && left >= 0;
   Text("lbl_title_expiredtime")
-      .Set(is_running_out ? Lang("Role", "TitleExpiredTime", TimeUtil::FormatSecond2Str(left))
+      .Set(is_running_out ? Lang("Role", "TitleExpiredTime",
+                                 TimeUtil::FormatSecond(left, TimeUtil::SecondStyle::kClock))
                           : "");
 }
 

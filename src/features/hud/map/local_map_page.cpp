@@ -6,6 +6,7 @@
 #include "engine/actions/actions.h"
 #include "features/hud/map/map_ctrl.h"
 #include "features/hud/map/map_picture_panel.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/scene_config.h"
@@ -34,6 +35,9 @@ constexpr int kCrowdedBossScenes[] = {111, 114};
 constexpr Color kDoorColor = Color::Rgb(0x9fe8ff);
 constexpr Color kMonsterColor = Color::Rgb(0xffd0b8);
 constexpr Color kTeamColor = Color::Rgb(0x72e06a);
+constexpr float kClosedArrowTurn = -90;
+// Lighter than the usual brown, which the dark rows would swallow.
+constexpr Color kEntryNameColor = Color::Rgb(0xd9b88a);
 
 std::string PictureOf(SceneObjType type) {
   if (type == SceneObjType::Npc) return ResPath::GetMap("npc");
@@ -67,11 +71,17 @@ AccordionGroup<MapEntry> Group(std::string_view title, SceneObjType type,
   return {{.type = type, .name = Lang("Map", title)}, std::move(entries)};
 }
 
+// A header's arrow points down while its group is open and turns a quarter back while closed; the
+// chosen entry stands on the lit row in white.
 void DrawRow(AccordionItemRender<MapEntry>& row, const MapEntry& entry) {
   if (!row.IsChild()) {
     row.Image("img_kind").SetPicture(PictureOf(entry.type));
+    row.GetNode("img_arrow").SetRotation(row.IsExpanded() ? 0 : kClosedArrowTurn);
     return row.Text("lbl_group").Set(entry.name);
   }
+  const bool chosen = row.IsSelect();
+  row.Image("img_row_bg").SetPicture(ResPath::GetCommon(chosen ? "img9_123" : "img9_121"));
+  row.Text("lbl_name").SetColor(chosen ? COLOR3B::WHITE : kEntryNameColor);
   row.Text("lbl_name").Set(entry.name);
   row.Text("lbl_level").Set(entry.level ? Lang("Map", "level", *entry.level) : "");
   row.Show("img_task", entry.is_in_task);

@@ -29,6 +29,9 @@ constexpr double kSipInterval = 10;
 constexpr double kLowSupplyPercent = 50;
 constexpr double kSweepInterval = 0.05;
 constexpr float kHintLeastScale = 0.9F;
+constexpr float kPressedScale = 1.1F;
+// A touch that ends further than this from where it began, sideways, was a slide and uses nothing.
+constexpr float kMostSlide = 30;
 constexpr double kHintBeat = 0.5;
 
 int64_t Stock(int item_id) { return ItemData::Instance().GetItemNumInBagById(item_id); }
@@ -74,7 +77,10 @@ PotionButton::PotionButton()
   sweep_.SetName("potion_sweep");
   sweep_.SetReverse(true);
   sweep_.SetVisible(false);
-  OnClick("btn_potion", [this] { OnClickUseDrug(); });
+  GetNode("btn_potion").SetOnTouch([this](const Touch& touch) { OnTouchPotion(touch); });
+  OnClick("btn_potion", [this] {
+    if (!touch_slid_) OnClickUseDrug();
+  });
   OnClick("btn_potion_switch", [this] { ChangeUseDrug(); });
   Node& hint = GetNode("lbl_low_supply");
   hint.SetScale(kHintLeastScale);
@@ -95,6 +101,16 @@ void PotionButton::Refresh() { SetVisible(MainuiData::CanShowIconbarTop1()); }
 void PotionButton::OnResize() {
   HudPiece::OnResize();
   GetNode("layout_potion").SetPosition(HudGeometry::AboveWheel(ContentSize(), 1));
+}
+
+void PotionButton::OnTouchPotion(const Touch& touch) {
+  Node& background = GetNode("btn_potion");
+  const bool on_it = background.HitTest(background.ConvertFromScreen(touch.location));
+  const bool held = touch.phase == TouchPhase::kBegan || touch.phase == TouchPhase::kMoved;
+  const float scale = held && on_it ? kPressedScale : 1;
+  background.SetScale(scale);
+  GetNode("img_potion").SetScale(scale);
+  touch_slid_ = std::abs(touch.location.x - touch.start.x) >= kMostSlide;
 }
 
 void PotionButton::OnClickUseDrug() const {

@@ -28,6 +28,8 @@ class PotionButton : public HudPiece {
   };
 
   void OnResize() override;
+  // The picture and its background grow under the finger; a touch that slid sideways is no use.
+  void OnTouchPotion(const Touch& touch);
   void OnClickUseDrug() const;
   void ChangeUseDrug();
   void RefreshUseDrugItem();
@@ -37,6 +39,7 @@ class PotionButton : public HudPiece {
 
   ProgressSprite& sweep_;
   int cur_item_id_ = 0;
+  bool touch_slid_ = false;
   Tonic hp_tonic_;
   Tonic mp_tonic_;
   Token sweep_timer_;
