@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -12,6 +13,7 @@
 #include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "features/guidance/tasks/task_guide.h"
 #include "framework/language.h"
 #include "player/activity/operator_events.h"
 #include "player/activity/server_act_client_id.h"
@@ -240,6 +242,22 @@ TEST_F(DrawPagesTest, CrazyHighsDungeonDeedLeadsToTheDungeonHall) {
   Tap(Format("%s/ph_crazy_high_list_1/btn_go", kHall));
   Wait(1);
   EXPECT_TRUE(IsShown("FuBenPanelView"));
+}
+
+// The daily deed opens no window: it takes up the daily chain and sets it running on its own.
+TEST_F(DrawPagesTest, CrazyHighsDailyDeedSetsTheDailyChainRunning) {
+  Play("enter veteran\nwait 2");
+  OpenAt(ServerActClientId::CRAZY_HIGH);
+  const std::vector<CrazyHighTask> tasks = Data().draws.GetCrazyHighTasks();
+  const auto daily = std::find_if(tasks.begin(), tasks.end(),
+                                  [](const CrazyHighTask& task) { return task.row.seq == 12; });
+  ASSERT_NE(daily, tasks.end());
+  ASSERT_FALSE(daily->complete);
+  const TaskChains& chains = TaskGuide::Instance().Chains();
+  ASSERT_FALSE(chains.IsDailyOpen());
+  Tap(Format("%s/ph_crazy_high_list_%d/btn_go", kHall, daily - tasks.begin() + 1));
+  EXPECT_TRUE(chains.IsDailyOpen());
+  EXPECT_TRUE(chains.IsDailyRunning());
 }
 
 TEST_F(DrawPagesTest, CrazyHighListsOpenDeedsAndUnfetchedRewardsFirstAndPaysARewardOnce) {
