@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/format.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "features/events/server_activity/draws/act_lucky_roll_views.h"
 #include "features/events/server_activity/draws/act_online_lottery_view.h"
@@ -148,6 +149,22 @@ TEST_F(DrawPagesTest, TheCoinNumberIsFetchedOnceAllItsDigitsShow) {
       [] { return Record(ROLL_MONEY_OPERA_TYPE_ROLL_COIN).number_data_list.back().is_open; }, 5));
   Wait(1);
   SaveShot("draw_pages_coin");
+  // Every digit shown, the fetch button's light turns a frame each 0.15 s, just below its middle.
+  auto* fetch = FindNode(std::string(kHall) + "/btn_get_reward");
+  AnimateSprite* light = nullptr;
+  for (const auto& child : fetch->Children()) {
+    if (!light) light = dynamic_cast<AnimateSprite*>(child.get());
+  }
+  ASSERT_NE(light, nullptr);
+  ASSERT_TRUE(light->IsVisible() && light->IsPlaying());
+  const Vec2 below_middle = fetch->ContentSize().Center() + Vec2{0, -2};
+  EXPECT_EQ(light->Position(), below_middle);
+  int frames = 0;
+  const Token counting = light->Events().Connect([&frames](AnimateEventType event, int) {
+    if (event == AnimateEventType::Update) ++frames;
+  });
+  Wait(1.5);
+  EXPECT_NEAR(frames, 10, 1);
   const int64_t coins = Money(&RoleInfo::coin);
   const int64_t amount = Amount(Record(ROLL_MONEY_OPERA_TYPE_ROLL_COIN));
   Tap(std::string(kHall) + "/btn_get_reward");
