@@ -83,6 +83,20 @@ TEST_F(RichTextTest, WrapsAcrossRunsAlignsAndCuts) {
               1);
 }
 
+// A run whose last space hangs past the end of its line still starts where the run before ends.
+TEST_F(RichTextTest, AHangingSpaceLeavesItsWordsWhereTheyStart) {
+  RichText& rich =
+      Screen().Add<RichText>("Spend {wordcolor;ffd86a;500} gold. Spent: {wordcolor;7cff6a;9000}");
+  rich.SetBox({TextWidth("Spend 500 gold. Spent:", rich.Style()) + 1, 0});
+  ASSERT_EQ(rich.LineCount(), 2);
+  const auto& pieces = rich.Children()[0]->Children();
+  ASSERT_GE(pieces.size(), 3U);
+  EXPECT_EQ(pieces[2]->ShownText(), " gold. Spent: ");
+  EXPECT_NEAR(pieces[2]->BoundsInParent().x, pieces[1]->BoundsInParent().Right(), 0.5)
+      << "the space before \"gold\" stays";
+  EXPECT_NEAR(pieces[0]->BoundsInParent().x, 0, 0.5);
+}
+
 TEST_F(RichTextTest, LinksCallBack) {
   std::vector<std::string> heard;
   const Token tag = RichTags::Instance().Register("i", [&](RichTag& item) {

@@ -114,8 +114,14 @@ void RichText::AddPiece(RichPiece& piece, Vec2 corner) {
   const RichRun& run = *piece.run;
   Node& node = piece.node ? pieces_->AddChild(std::move(piece.node))
                           : pieces_->Add<Label>(piece.text, run.style);
-  node.SetAnchor(kAnchorCenter);
-  node.SetPosition(corner + piece.size.Center());
+  if (piece.node) {
+    node.SetAnchor(kAnchorCenter);
+    node.SetPosition(corner + piece.size.Center());
+  } else {
+    // Words start at their corner: spaces that hang past the line's end take no room there.
+    node.SetAnchor({0, kAnchorCenter.y});
+    node.SetPosition({corner.x, corner.y + piece.size.height / 2});
+  }
   if (run.on_click) {
     node.SetName("link");
     node.SetOnClick(run.on_click);

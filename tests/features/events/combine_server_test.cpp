@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/touch.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/events/server_activity/combine/act_combine_data.h"
 #include "features/events/server_activity/combine/act_hot_sell_view.h"
@@ -9,6 +11,7 @@
 #include "features/events/server_activity/server_activity_data.h"
 #include "features/inventory/compose/compose_api.h"
 #include "features/social/rank/rank_api.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/server_act_client_id.h"
@@ -322,6 +325,30 @@ TEST_F(CombinePracticeTest, AConsumptionTierIsPaidOnceHoweverOftenItIsClaimed) {
   EXPECT_TRUE(WaitFor(
       [&] { return TextOf(Node("ph_list_1/btn_common_item")) == Lang("Common", "LingQu"); }, 5))
       << "the next reachable tier moves up";
+}
+
+// A bracket's names are behind a green line of text that swells under the finger.
+TEST_F(CombinePracticeTest, ABracketsNamesLineIsGreenTextThatSwellsUnderTheFingerAndOpensThem) {
+  Merge();
+  OpenAt(ServerActClientId::CS_RECHARGE_RANK);
+  const std::string line = Node("ph_list_1/lbl_item_text_3");
+  ASSERT_TRUE(WaitFor([&] { return IsShown(line); }, 5));
+  SaveShot("combine_recharge_rank");
+  auto* names = dynamic_cast<Label*>(FindNode(line));
+  ASSERT_NE(names, nullptr);
+  EXPECT_EQ(names->Text(), Lang("Activity", "RechargeRankItemText3"));
+  EXPECT_EQ(names->Style().color, COLOR3B::DARK_GREEN);
+  EXPECT_EQ(names->Style().size, 20);
+  const Vec2 centre = names->BoundsOnScreen().Center();
+  names->HandleTouch({.phase = TouchPhase::kBegan, .location = centre});
+  EXPECT_FLOAT_EQ(names->Scale().x, 1.05F);
+  names->HandleTouch({.phase = TouchPhase::kMoved, .location = centre + Vec2{400, 0}});
+  EXPECT_FLOAT_EQ(names->Scale().x, 1) << "off the words, it settles";
+  names->HandleTouch({.phase = TouchPhase::kCancelled, .location = centre});
+  Tap(line);
+  ASSERT_TRUE(WaitFor([] { return IsShown("ActCommonTreeListView/lbl_text_t_1"); }, 5));
+  EXPECT_FLOAT_EQ(names->Scale().x, 1);
+  EXPECT_FALSE(TextOf("ActCommonTreeListView/lbl_text_t_1").empty());
 }
 
 TEST_F(CombinePracticeTest, TheRechargeDrawSpinsToThePrizeAndCountsDown) {

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 
 #include "base/format.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "features/events/server_activity/draws/act_lucky_roll_views.h"
 #include "features/events/server_activity/draws/act_online_lottery_view.h"
@@ -12,6 +14,7 @@
 #include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "features/guidance/tasks/task_guide.h"
 #include "framework/language.h"
 #include "player/activity/operator_events.h"
 #include "player/activity/server_act_client_id.h"
@@ -146,6 +149,22 @@ TEST_F(DrawPagesTest, TheCoinNumberIsFetchedOnceAllItsDigitsShow) {
       [] { return Record(ROLL_MONEY_OPERA_TYPE_ROLL_COIN).number_data_list.back().is_open; }, 5));
   Wait(1);
   SaveShot("draw_pages_coin");
+  // Every digit shown, the fetch button's light turns a frame each 0.15 s, just below its middle.
+  auto* fetch = FindNode(std::string(kHall) + "/btn_get_reward");
+  AnimateSprite* light = nullptr;
+  for (const auto& child : fetch->Children()) {
+    if (!light) light = dynamic_cast<AnimateSprite*>(child.get());
+  }
+  ASSERT_NE(light, nullptr);
+  ASSERT_TRUE(light->IsVisible() && light->IsPlaying());
+  const Vec2 below_middle = fetch->ContentSize().Center() + Vec2{0, -2};
+  EXPECT_EQ(light->Position(), below_middle);
+  int frames = 0;
+  const Token counting = light->Events().Connect([&frames](AnimateEventType event, int) {
+    if (event == AnimateEventType::Update) ++frames;
+  });
+  Wait(1.5);
+  EXPECT_NEAR(frames, 10, 1);
   const int64_t coins = Money(&RoleInfo::coin);
   const int64_t amount = Amount(Record(ROLL_MONEY_OPERA_TYPE_ROLL_COIN));
   Tap(std::string(kHall) + "/btn_get_reward");
@@ -240,6 +259,22 @@ TEST_F(DrawPagesTest, CrazyHighsDungeonDeedLeadsToTheDungeonHall) {
   Tap(Format("%s/ph_crazy_high_list_1/btn_go", kHall));
   Wait(1);
   EXPECT_TRUE(IsShown("FuBenPanelView"));
+}
+
+// The daily deed opens no window: it takes up the daily chain and sets it running on its own.
+TEST_F(DrawPagesTest, CrazyHighsDailyDeedSetsTheDailyChainRunning) {
+  Play("enter veteran\nwait 2");
+  OpenAt(ServerActClientId::CRAZY_HIGH);
+  const std::vector<CrazyHighTask> tasks = Data().draws.GetCrazyHighTasks();
+  const auto daily = std::find_if(tasks.begin(), tasks.end(),
+                                  [](const CrazyHighTask& task) { return task.row.seq == 12; });
+  ASSERT_NE(daily, tasks.end());
+  ASSERT_FALSE(daily->complete);
+  const TaskChains& chains = TaskGuide::Instance().Chains();
+  ASSERT_FALSE(chains.IsDailyOpen());
+  Tap(Format("%s/ph_crazy_high_list_%d/btn_go", kHall, daily - tasks.begin() + 1));
+  EXPECT_TRUE(chains.IsDailyOpen());
+  EXPECT_TRUE(chains.IsDailyRunning());
 }
 
 TEST_F(DrawPagesTest, CrazyHighListsOpenDeedsAndUnfetchedRewardsFirstAndPaysARewardOnce) {

@@ -176,6 +176,23 @@ TEST_F(HallLinkPagesTest, TheReadyLightWaitsForTheTierAndStaysOffWhileAResultIsR
   EXPECT_TRUE(light_on());
 }
 
+// Both of the draw button's effects turn a frame each tenth of a second.
+TEST_F(HallLinkPagesTest, TheDrawButtonsLightAndHintRunAtTheModuleEffectPace) {
+  PushRecord(0, 0);
+  OpenAt(ServerActClientId::GOLD_INGOT_DRAW);
+  for (const std::string_view name : {"img_pointing_hint", "img_ready_light"}) {
+    auto* effect = dynamic_cast<AnimateSprite*>(FindNode(At(Format("btn_goldingot/%s", name))));
+    ASSERT_NE(effect, nullptr) << name;
+    ASSERT_TRUE(effect->IsPlaying()) << name;
+    int frames = 0;
+    const Token counting = effect->Events().Connect([&frames](AnimateEventType event, int) {
+      if (event == AnimateEventType::Update) ++frames;
+    });
+    Wait(2);
+    EXPECT_NEAR(frames, 20, 1) << name;
+  }
+}
+
 TEST_F(HallLinkPagesTest, TheMonthCardButtonFollowsTheCardAndLeadsToTheTopUps) {
   struct Case {
     std::string_view what;

@@ -161,6 +161,10 @@ TEST_F(HallPagesTest, TheTreasureHuntTakesAScrapAndPaysAReachedMilestoneOnce) {
   ASSERT_NE(page->MilestoneCell(1), nullptr);
   EXPECT_TRUE(page->MilestoneCell(1)->Glows());
   EXPECT_FALSE(page->MilestoneCell(2)->Glows());
+  const auto* count = dynamic_cast<const Label*>(page->MilestoneCell(1)->FindByName("lbl_cishu"));
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->Text(), "100");
+  EXPECT_EQ(count->Style().size, 24) << "a milestone's count stands out at 24";
   EXPECT_EQ(TextOf(InHall("lbl_item_count")), "3/1");
   const int commits = Data().xunbao.info->commit_times;
   Tap(InHall("btn_turnin"));

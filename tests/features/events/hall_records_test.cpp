@@ -5,6 +5,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/events/server_activity/hall/act_notice_views.h"
@@ -124,11 +125,9 @@ TEST_F(HallRecordsTest, TheBattlefieldsShowTheirWinnerOrTheirTimeAndEndWithThePa
   EXPECT_EQ(title->PicturePath(), "");
   asked_[kWinner](RoleVo{.role_id = kWinner, .role_name = "Old {Champion}"});
   EXPECT_THAT(title->PicturePath(), HasSubstr("title_3005"));
+  // The seats are pictures to look at: a tap on the winner opens nobody.
   Tap(At("img_zhengba_bg1"));
-  EXPECT_EQ(profile_of_, kWinner);
-  profile_of_ = 0;
-  Tap(At("img_zhengba_bg2"));
-  EXPECT_EQ(profile_of_, 0) << "a vacant seat opens nobody";
+  EXPECT_EQ(profile_of_, 0);
 
   Wait(101);
   EXPECT_EQ(TextOf(At("lbl_time2")), Lang("OpenServer", "RollActivityEnd"));
@@ -227,6 +226,19 @@ TEST_F(HallRecordsTest, TheSevenDayCardsSaveTheirDaysAndClaimOnTheEighth) {
               enabled[day - 1]);
   }
   EXPECT_EQ(Data().hall.SevenDayRemindNum(), 4);
+  // A claimable card's light turns a frame each 0.15 s.
+  AnimateSprite* light = nullptr;
+  for (const auto& child : FindNode(card(1, "btn_lingqu"))->Children()) {
+    if (!light) light = dynamic_cast<AnimateSprite*>(child.get());
+  }
+  ASSERT_NE(light, nullptr);
+  ASSERT_TRUE(light->IsVisible() && light->IsPlaying());
+  int frames = 0;
+  const Token counting = light->Events().Connect([&frames](AnimateEventType event, int) {
+    if (event == AnimateEventType::Update) ++frames;
+  });
+  Wait(1.5);
+  EXPECT_NEAR(frames, 10, 1);
   Sent().Clear();
   Tap(card(3, "btn_lingqu"));
   const std::optional<CSRandActivityOperaReq> claim = Sent().Last<CSRandActivityOperaReq>();

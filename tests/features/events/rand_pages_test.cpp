@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "features/events/server_activity/close_beta/act_rand_pages.h"
 #include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
@@ -18,6 +20,7 @@
 #include "protocol/tomorrow_reward.h"
 #include "support/client_fixture.h"
 #include "support/hall_page_fixture.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -79,6 +82,10 @@ TEST_F(RandPagesTest, TheTomorrowWheelDrawsOnceASpinAndStopsOnTheCellWon) {
   EXPECT_THAT(PicturesUnder(FindNode(Format("%s/btn_check", kHall))),
               testing::Contains("res/xui/common/btn_104.png"))
       << "the view button's own picture";
+  auto* view = dynamic_cast<PushButton*>(FindNode(Format("%s/btn_check", kHall)));
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Caption().Text(), Lang("Rank", "ChaKan"));
+  EXPECT_EQ(view->Caption().Style().size, 30) << "the view button speaks up";
   Push(SCRATomorrowRewardInfo{.reword_count = 0});
   Tap(button);
   EXPECT_FALSE(wheel.Spinning()) << "no draws: refused";

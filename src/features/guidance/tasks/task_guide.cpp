@@ -5,6 +5,7 @@
 #include "base/timers.h"
 #include "features/guidance/tasks/npc_dialog.h"
 #include "features/guidance/tasks/task_travel.h"
+#include "features/guidance/tasks/tasks_api.h"
 #include "player/role/role_data.h"
 #include "player/task/task_ctrl.h"
 #include "protocol/game_enum.h"
@@ -286,6 +287,13 @@ void TaskGuide::CheckAutoCommitTask() {
   if (task && task->commit_npc && Tasks().GetTaskIsCanCommint(task->task_id)) {
     TaskCtrl::OperateFollowTask(*task);
   }
+}
+
+void TasksApi::StartAutoDailyTasks() {
+  TaskGuide* guide = TaskGuide::TryInstance();
+  if (!guide) return;
+  guide->Chains().SetIsOpenAutoDailyTask(true);
+  guide->Chains().SetIsAutoDialyTasking(true);
 }
 
 }  // namespace corvanth

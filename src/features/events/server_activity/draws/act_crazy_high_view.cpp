@@ -6,6 +6,7 @@
 #include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "features/guidance/tasks/tasks_api.h"
 #include "framework/language.h"
 #include "player/task/task_ctrl.h"
 #include "player/unlock/fun_open.h"
@@ -41,8 +42,8 @@ void CrazyHighTaskItemRender::OnClickGo() const {
   if (!HasData()) return;
   const CrazyHighTask& task = GetData();
   if (task.row.seq == kDailyTaskSeq) {
-    return TaskCtrl::DoDailyTask(
-        [] { ServerActivityCtrl::Instance().server_activity_view().Close(); });
+    TaskCtrl::DoDailyTask([] { ServerActivityCtrl::Instance().server_activity_view().Close(); });
+    return TasksApi::StartAutoDailyTasks();
   }
   FunOpen::Instance().OpenViewNameByCfg(task.row.open_param);
 }

@@ -71,13 +71,17 @@ void ActGoldingotView::InitSubView() {
   // Both effects ride on the draw button, the light just below its centre and the hint beside it.
   Node& button = GetNode("btn_goldingot");
   const Vec2 centre = button.ContentSize().Center();
-  ready_light_ = RenderUnit::CreateEffect(
-      std::nullopt, button,
-      {.position = centre + kLightOffset, .z_order = kLightOrder, .loops = 10});
+  ready_light_ = RenderUnit::CreateEffect(std::nullopt, button,
+                                          {.position = centre + kLightOffset,
+                                           .z_order = kLightOrder,
+                                           .frame_interval = FrameTime::ModuleEffect,
+                                           .loops = 10});
   ready_light_->SetName("img_ready_light");
-  pointing_hint_ = RenderUnit::CreateEffect(
-      kPointingHint, button,
-      {.position = centre + kHintOffset, .z_order = kHintOrder, .loops = 10});
+  pointing_hint_ = RenderUnit::CreateEffect(kPointingHint, button,
+                                            {.position = centre + kHintOffset,
+                                             .z_order = kHintOrder,
+                                             .frame_interval = FrameTime::ModuleEffect,
+                                             .loops = 10});
   pointing_hint_->SetName("img_pointing_hint");
   DataRefresh();
 }
@@ -127,7 +131,8 @@ void ActGoldingotView::ShowReadyLight(bool shown) {
     // A light that already shows keeps its place in the animation.
     if (light->IsVisible() && light->IsPlaying()) return;
     light->SetVisible(true);
-    light->Play(ResPath::GetEffectAnimPath(kReadyLight), {.frame_interval = FrameTime::Effect});
+    light->Play(ResPath::GetEffectAnimPath(kReadyLight),
+                {.frame_interval = FrameTime::ModuleEffect});
   } else {
     light->Stop();
     light->SetVisible(false);

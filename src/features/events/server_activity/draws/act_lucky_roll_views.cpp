@@ -31,6 +31,8 @@ constexpr int kRingOrder = 1;
 constexpr int kStateFont = 22;
 constexpr float kCoinGap = 72;
 constexpr float kGoldGap = 72;
+constexpr Vec2 kCoinLightDrop{0, -2};
+constexpr double kCoinLightPace = 0.15;
 // The ring's numbers stand a little before the pointer's stop angles.
 constexpr float kRingFirstDegrees = 16;
 
@@ -77,9 +79,14 @@ void ActLuckyRollBase::MakeDigitCells(std::string_view holder, int digits, float
   add_cell(digits + 2, digits + 1);
 }
 
-void ActLuckyRollBase::ShowFetchLight(bool shown) {
+void ActLuckyRollBase::ShowFetchLight(bool shown, const EffectOptions& look) {
   if (!light_ && !shown) return;
-  if (!light_) light_ = RenderUnit::CreateButtonEffect(Button("btn_get_reward"), kButtonLight);
+  if (!light_) {
+    AnimateSprite& light = RenderUnit::CreateButtonEffect(Button("btn_get_reward"), kButtonLight);
+    light.SetFrameInterval(look.frame_interval);
+    if (look.position) light.SetPosition(*look.position);
+    light_ = light;
+  }
   light_->SetVisible(shown);
 }
 
@@ -113,7 +120,10 @@ void ActLuckyRollCoinView::RefreshView(std::string_view) {
   const std::optional<RollMoneyData> record =
       data_.GetRollMoneyDataList(RollMoneyEnum::ROLL_MONEY_OPERA_TYPE_ROLL_COIN);
   if (!record) return;
-  ShowFetchLight(AllRevealed(*record));
+  // The coin page's light sits a little below the button's middle and turns slowly.
+  ShowFetchLight(AllRevealed(*record),
+                 {.position = Button("btn_get_reward").ContentSize().Center() + kCoinLightDrop,
+                  .frame_interval = kCoinLightPace});
   PushButton& button = Button("btn_get_reward");
   button.SetEnabled(!record->is_gotten);
   // A fetched number keeps the digits that the cells show.
@@ -225,7 +235,7 @@ void ActLuckyRollGoldView::RefreshView(std::string_view) {
       .Set(HtmlTool::GetHtml(
           Lang("OpenServer", "FinishProgress", record->today_degree, record->total_need_degree),
           kWhite, kStateFont));
-  ShowFetchLight(AllRevealed(*record) && !turning);
+  ShowFetchLight(AllRevealed(*record) && !turning, {});
   for (size_t k = 0; k < record->number_data_list.size(); ++k) {
     const LuckyRollDigit& digit = record->number_data_list[k];
     // Only the digit that this spin asked for, once the server has revealed it, tells the

@@ -12,6 +12,7 @@ namespace corvanth {
 
 class AnimateSprite;
 class LuckyRollRender;
+struct EffectOptions;
 struct RollMoneyData;
 
 // The lucky-roll pages share their frame: a title, a description, a row of digit cells with the
@@ -27,7 +28,8 @@ class ActLuckyRollBase : public ActBaseView {
   // Digit cells in the row holder: `digits` number digits, the multiplication sign, the
   // multiplier, each `gap` apart.
   void MakeDigitCells(std::string_view holder, int digits, float gap);
-  void ShowFetchLight(bool shown);
+  // The light's pace and place are the page's own; its default is a button glow's.
+  void ShowFetchLight(bool shown, const EffectOptions& look);
   // Sends the fetch of `kind`, or says that a digit is still hidden.
   void Fetch(int roll_kind, int fetch_type) const;
   static bool AllRevealed(const RollMoneyData& record);

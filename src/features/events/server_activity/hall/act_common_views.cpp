@@ -2,6 +2,8 @@
 
 #include "base/format.h"
 #include "base/maths.h"
+#include "engine/input/touch.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
@@ -21,6 +23,8 @@ constexpr int kCellOrder = 100;
 constexpr int kListOrder = 100;
 constexpr int kRowFont = 20;
 constexpr int kRankFont = 22;
+constexpr float kLinkFont = 20;
+constexpr float kLinkSwell = 1.05F;  // The names' line while pressed.
 constexpr RankKey kRechargeRank{RankKind::Person,
                                 PersonRankType::PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL};
 
@@ -116,8 +120,15 @@ void ActCommonTreeListView::OnFlush(const FlushRequests&, int) {
   }
 }
 
+// The third line, when it lists names, is a green text that swells under the finger.
 void ActCommonTreeItemRender::CreateChild() {
-  OnClick("btn_item_text_3", [this] {
+  Label& names = Text("lbl_item_text_3");
+  names.SetStyle({.size = kLinkFont, .color = COLOR3B::DARK_GREEN});
+  names.SetOnTouch([&names](const Touch& touch) {
+    const bool down = touch.phase == TouchPhase::kBegan || touch.phase == TouchPhase::kMoved;
+    names.SetScale(down && names.HitTest(names.ConvertFromScreen(touch.location)) ? kLinkSwell : 1);
+  });
+  names.SetOnClick([this] {
     if (!HasData() || GetData().entry.role_list.empty() || !GetData().open_names) return;
     GetData().open_names(GetData().entry);
   });
@@ -130,10 +141,10 @@ void ActCommonTreeItemRender::OnFlush() {
   Rich("rich_item_text")
       .Set(HtmlTool::GetHtml(entry.rich_item_text, COLOR3B::LIGHT_BROWN, kRankFont));
   Text("lbl_item_text_2").Set(entry.lbl_item_text_2);
-  Show("btn_item_text_3", entry.item_text_3_is_btn);
+  Show("lbl_item_text_3", entry.item_text_3_is_btn);
   Show("rich_item_text_3", !entry.item_text_3_is_btn);
   if (entry.item_text_3_is_btn) {
-    Button("btn_item_text_3").SetCaption(entry.rich_item_text_3);
+    Text("lbl_item_text_3").Set(entry.rich_item_text_3);
   } else {
     Rich("rich_item_text_3")
         .Set(HtmlTool::GetHtml(entry.rich_item_text_3, COLOR3B::LIGHT_BROWN, kRankFont));

@@ -23,7 +23,6 @@ constexpr int kDisplayOrder = 200;
 constexpr int kTitleOrder = 99;
 constexpr float kDisplayLift = 80;  // Above the bottom of its background.
 constexpr float kTitleDrop = 10;    // Below the top of its board.
-constexpr int kProfilePage = 1;
 
 // The three battlefields, in column order.
 constexpr int kEvents[ActBattleZhengBa::kColumns] = {
@@ -74,7 +73,6 @@ void ActBattleZhengBa::SetUp() {
     title.SetAnchor({0.5f, 1});
     title.SetPosition({board_size.width / 2, board_size.height - kTitleDrop});
     state.title = title;
-    OnClick(Named(column, "img_zhengba_bg"), [this, column] { OpenWinner(column); });
   }
 }
 
@@ -163,11 +161,6 @@ void ActBattleZhengBa::SetTime(int column, const std::string& text, const Color&
   Label& label = Text(Named(column, "lbl_time"));
   label.Set(text);
   label.SetColor(color);
-}
-
-void ActBattleZhengBa::OpenWinner(int column) const {
-  const int64_t role_id = columns_[column - 1].role_id;
-  if (role_id > 0) LookupSeams::Instance().open_with_uid(role_id, kProfilePage);
 }
 
 }  // namespace corvanth

@@ -48,7 +48,6 @@ class ActBattleZhengBa final : public ActBaseView {
   void CountDownTo(int column, int64_t end, std::string_view module, std::string_view key);
   void SetTime(int column, const std::string& text, const Color& color) const;
   std::string Named(int column, std::string_view name) const;
-  void OpenWinner(int column) const;
 
   std::array<Column, kColumns> columns_;
   bool set_up_ = false;

@@ -8,6 +8,7 @@
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/constants/colors.h"
+#include "framework/constants/frame_time.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "player/items/item_catalogue.h"
@@ -43,7 +44,10 @@ void ActSevenDayReturnRender::CreateChild() {
   });
   Show("lbl_time_tip", false);
   Show("lbl_save_money", false);
-  effect_ = RenderUnit::CreateButtonEffect(button, kButtonLight);
+  // The card's light turns at the slower pace of the hall's decorations.
+  AnimateSprite& effect = RenderUnit::CreateButtonEffect(button, kButtonLight);
+  effect.SetFrameInterval(FrameTime::Decoration);
+  effect_ = effect;
 }
 
 void ActSevenDayReturnRender::OnFlush() {
