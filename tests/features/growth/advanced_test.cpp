@@ -165,6 +165,8 @@ TEST_F(AdvancedTest, TheOneKeyLoopPacesHandsOverAndStops) {
   Wait(1);
   EXPECT_NEAR(Sent().Count<CSUpgradeReq>(), 10, 1);  // Level 0 takes ten steps a second.
   EXPECT_EQ(Sent().Last<CSUpgradeReq>()->param2, kFeather);
+  // Each step floats what the item adds, the bare number, over the bar.
+  EXPECT_EQ(TextOf("RoleView/prog_upstar_progress/rich_floating"), "10");
 
   // The level rises: the next request waits a second.
   PushWing(1, 0);
