@@ -556,6 +556,25 @@ TEST_F(Field1v1Test, TheRankingRefusesChallengesBeyondTheTopHundredAndFromOnesel
     EXPECT_NEAR(line_box.Center().x - row_box.x, 140, 1) << row;
     EXPECT_NEAR(line_box.y, row_box.y, 1) << row;
   }
+  // Shown again over a ranking it holds, the first row is chosen, told by its background alone:
+  // rows draw no mark of their own.
+  Tap("Field1v1YinXiongView/btn_close_window");
+  Step(1);
+  Field1v1Ctrl::Instance().OpenYinXiongPanel();
+  Step(3);
+  const auto* chosen =
+      dynamic_cast<const Sprite*>(FindNode("Field1v1YinXiongView/ph_yx_list_1/img9_item_bg"));
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(chosen->PicturePath(), "res/xui/common/img9_201.png");
+  for (const Node* row : {FindNode("Field1v1YinXiongView/ph_yx_list_1"),
+                          FindNode("Field1v1YinXiongView/ph_yx_list_2")}) {
+    for (const auto& part : row->Children()) {
+      const auto* sprite = dynamic_cast<const Sprite*>(part.get());
+      EXPECT_FALSE(sprite && sprite->IsVisible() &&
+                   sprite->PicturePath() == "res/xui/common/selection.png")
+          << "a selection mark on " << row->Name();
+    }
+  }
   SaveShot("field1v1_ranking");
   Tap("Field1v1YinXiongView/ph_yx_list_1/btn_tiaozhan");
   EXPECT_TRUE(Shows(Lang("Field1v1", "OtherErrors3")));
