@@ -23,6 +23,7 @@
 #include "ui/controls/progress_bar.h"
 #include "ui/notices/avatar_manager.h"
 #include "ui/text/markup.h"
+#include "ui/widgets/theme.h"
 #include "world/logic/base_scene_logic.h"
 
 namespace corvanth {
@@ -544,6 +545,37 @@ TEST_F(Field1v1Test, TheRankingRefusesChallengesBeyondTheTopHundredAndFromOnesel
                     {.user_id = RoleData::Vo().role_id, .target_name = "Me", .rank = 2}}});
   Field1v1Ctrl::Instance().OpenYinXiongPanel();
   Step(3);
+  // Each row carries its separator, centred 140 points in from the row's left, on its bottom.
+  for (std::string_view row :
+       {"Field1v1YinXiongView/ph_yx_list_1", "Field1v1YinXiongView/ph_yx_list_2"}) {
+    const auto* line = dynamic_cast<const Sprite*>(FindNode(std::string(row) + "/img_line"));
+    ASSERT_NE(line, nullptr) << row;
+    EXPECT_EQ(line->PicturePath(), "res/xui/common/line_120.png");
+    const Rect row_box = FindNode(row)->BoundsOnScreen();
+    const Rect line_box = line->BoundsOnScreen();
+    EXPECT_NEAR(line_box.Center().x - row_box.x, 140, 1) << row;
+    EXPECT_NEAR(line_box.y, row_box.y, 1) << row;
+  }
+  // Shown again over a ranking it holds, the first row is chosen, told by its background alone:
+  // rows draw no mark of their own.
+  Tap("Field1v1YinXiongView/btn_close_window");
+  Step(1);
+  Field1v1Ctrl::Instance().OpenYinXiongPanel();
+  Step(3);
+  const auto* chosen =
+      dynamic_cast<const Sprite*>(FindNode("Field1v1YinXiongView/ph_yx_list_1/img9_item_bg"));
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(chosen->PicturePath(), "res/xui/common/img9_201.png");
+  for (const Node* row : {FindNode("Field1v1YinXiongView/ph_yx_list_1"),
+                          FindNode("Field1v1YinXiongView/ph_yx_list_2")}) {
+    for (const auto& part : row->Children()) {
+      const auto* sprite = dynamic_cast<const Sprite*>(part.get());
+      EXPECT_FALSE(sprite && sprite->IsVisible() &&
+                   sprite->PicturePath() == "res/xui/common/selection.png")
+          << "a selection mark on " << row->Name();
+    }
+  }
+  SaveShot("field1v1_ranking");
   Tap("Field1v1YinXiongView/ph_yx_list_1/btn_tiaozhan");
   EXPECT_TRUE(Shows(Lang("Field1v1", "OtherErrors3")));
   info.rank = 2;
@@ -566,6 +598,13 @@ TEST_F(Field1v1Test, RankRewardRowsShowPlacesFromOneAndTheLastAsAnOpenEnd) {
   const auto last = static_cast<int>(rows.size());
   EXPECT_EQ(TextOf(Format("Field1v1RewardInfoView/ph_item_list_%d/lbl_rank", last)),
             Lang("Answer", "AnswerRank", rows.back().min_rank_pos + 1));
+  // The bracket reads in the plain text colour inside a red outline.
+  const auto* bracket =
+      dynamic_cast<const Label*>(FindNode("Field1v1RewardInfoView/ph_item_list_1/lbl_rank"));
+  ASSERT_NE(bracket, nullptr);
+  EXPECT_EQ(bracket->Style().outline_color, Theme::GetColor("red"));
+  EXPECT_EQ(bracket->Style().color, Theme::GetColor("white"));
+  SaveShot("field1v1_rank_rewards");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/dungeons/daily/chapters/daily_chapter_pager.h"
 #include "features/dungeons/daily/chapters/daily_equip_fb_page.h"
 #include "features/dungeons/daily/chapters/daily_high_fb_page.h"
@@ -152,6 +153,37 @@ TEST_F(DailyChapterPagesTest, TheWindowKeepsTheEquipmentPageTurnedToAndTheArrows
   View().Close();
   View().Release();
   EXPECT_EQ(OpenEquip().CurChapter(), kChapters - 2) << "a new page opens where the last one was";
+}
+
+// Both chapter bars wear the daily chapter tab, the chosen one its twin; enter and sweep stand at
+// seven tenths.
+TEST_F(DailyChapterPagesTest, TheChapterBarsWearTheChapterTabAndEnterAndSweepStandSmaller) {
+  constexpr std::string_view kTab = "res/xui/daily/toggle_eq.png";
+  constexpr std::string_view kChosen = "res/xui/daily/toggle_eq_select.png";
+  const auto face = [](std::string_view tab) {
+    const Node* button = FindNode(tab);
+    if (!button || button->Children().empty()) return std::string("<none>");
+    const Node& plate = *button->Children().front();
+    const auto* back =
+        plate.Children().empty() ? nullptr : dynamic_cast<const Sprite*>(&*plate.Children()[0]);
+    return back ? back->PicturePath() : std::string("<none>");
+  };
+  EquipRecord(3);
+  OpenEquip();
+  Turn("btn_eqfb_right");
+  EXPECT_EQ(face("DailyView/scroll_eq_tab/tab_1"), kTab);
+  EXPECT_EQ(face("DailyView/scroll_eq_tab/tab_2"), kChosen);
+  for (std::string_view button : {"DailyView/btn_equip_enter", "DailyView/btn_saodang_fb"}) {
+    ASSERT_TRUE(IsShown(button)) << button;
+    EXPECT_FLOAT_EQ(FindNode(button)->Scale().x, 0.7F) << button;
+  }
+  SaveShot("daily_equipment_page");
+
+  High(3);
+  OpenHigh();
+  EXPECT_EQ(face("DailyView/scroll_high_tab/tab_2"), kChosen);
+  EXPECT_EQ(face("DailyView/scroll_high_tab/tab_1"), kTab);
+  SaveShot("daily_high_page");
 }
 
 TEST_F(DailyChapterPagesTest, EnteringAChapterUsedUpBuysAnEntryFirstThenEnters) {

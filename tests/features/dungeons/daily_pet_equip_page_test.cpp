@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/sprite.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/daily/weapon/daily_pet_equip_page.h"
@@ -130,9 +131,13 @@ TEST_F(DailyPetEquipPageTest, OnlyTheLowestLockedLevelSaysWhenItOpensAndTheNewes
   EXPECT_EQ(enter.param_1, 0);
   EXPECT_EQ(enter.param_2, 4);
 
-  // A level the player taps is the one swept.
+  // A level the player taps is the one swept, and it wears the common cell mark.
   Tap("DailyView/ph_guang2");
   Wait(0.5);
+  const auto* mark = dynamic_cast<const Sprite*>(FindNode("DailyView/ph_guang2/img_select_mark"));
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->PicturePath(), "res/xui/common/cell_select_bg.png");
+  EXPECT_FALSE(IsShown("DailyView/ph_guang5/img_select_mark"));
   Tap("DailyView/btn_peteq_saodang");
   const CSWeaponFbOperate sweep = *Sent().Last<CSWeaponFbOperate>();
   EXPECT_EQ(sweep.operate, WEAPONFB_AUTO);

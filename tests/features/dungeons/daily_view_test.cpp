@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <vector>
 
+#include "engine/nodes/sprite.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/daily/daily_welfare_page.h"
@@ -172,6 +174,29 @@ TEST_F(DailyViewTest, ADeepLinkSelectsTheCellAndTurnsToItsPage) {
   EXPECT_EQ(View().cur_fl_index, 3);
   Tap("DailyView/btn_fl_enter");
   EXPECT_EQ(Sent().Last<CSEnterFB>()->param_1, 3);
+}
+
+// The chosen dungeon wears the common mark, ten points larger than its frame, breathing up to
+// 1.05; the others wear none.
+TEST_F(DailyViewTest, TheChosenDungeonWearsABreathingMarkJustOutsideItsFrame) {
+  Records(Fresh());
+  Open();
+  Tap("DailyView/ph_richang_fbpage_1");
+  const auto* mark =
+      dynamic_cast<const Sprite*>(FindNode("DailyView/ph_richang_fbpage_1/img_select_mark"));
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->PicturePath(), "res/xui/common/img9_120.png");
+  const Size frame = FindNode("DailyView/ph_richang_fbpage_1/img9_frame")->ContentSize();
+  EXPECT_FLOAT_EQ(mark->ContentSize().width, frame.width + 10);
+  EXPECT_FLOAT_EQ(mark->ContentSize().height, frame.height + 10);
+  float widest = 1;
+  for (int step = 0; step < 20; ++step) {
+    Wait(0.05);
+    widest = std::max(widest, mark->Scale().x);
+  }
+  EXPECT_NEAR(widest, 1.05F, 0.005F);
+  EXPECT_FALSE(IsShown("DailyView/ph_richang_fbpage_0/img_select_mark"));
+  SaveShot("daily_welfare_choice");
 }
 
 TEST_F(DailyViewTest, ALockedDungeonShowsItsLevelInPlaceOfTheCount) {

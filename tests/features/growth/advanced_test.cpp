@@ -1,11 +1,13 @@
 #include <tuple>
 
+#include "engine/nodes/sprite.h"
 #include "features/character/window/character_ctrl.h"
 #include "features/growth/advance/advanced_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "protocol/advance.h"
 #include "support/item_fixture.h"
+#include "ui/controls/number_bar.h"
 
 namespace corvanth {
 namespace {
@@ -165,6 +167,8 @@ TEST_F(AdvancedTest, TheOneKeyLoopPacesHandsOverAndStops) {
   Wait(1);
   EXPECT_NEAR(Sent().Count<CSUpgradeReq>(), 10, 1);  // Level 0 takes ten steps a second.
   EXPECT_EQ(Sent().Last<CSUpgradeReq>()->param2, kFeather);
+  // Each step floats what the item adds, the bare number, over the bar.
+  EXPECT_EQ(TextOf("RoleView/prog_upstar_progress/rich_floating"), "10");
 
   // The level rises: the next request waits a second.
   PushWing(1, 0);
@@ -220,6 +224,21 @@ TEST_F(AdvancedTest, AUsablePillSlotUsesWhatTheBagAndTheLimitAllow) {
   CharacterCtrl::Instance().Open(kWingTab);
   ASSERT_TRUE(WaitFor([] { return IsShown("RoleView/btn_role_advanced_upstar"); }, 5));
   Wait(0.2);
+  // The badge counts the three in its digits, followed by the arrow picture.
+  const auto* badge = dynamic_cast<const NumberBar*>(
+      FindNode("RoleView/ph_shuxingdan_pos_1/img_shuxing_dan_jia")->Children().back().get());
+  ASSERT_NE(badge, nullptr);
+  std::vector<std::string> glyphs;
+  const auto collect = [&glyphs](const Node& node, const auto& self) -> void {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+      if (!sprite->PicturePath().empty()) glyphs.push_back(sprite->PicturePath());
+    }
+    for (const auto& child : node.Children()) self(*child, self);
+  };
+  collect(*badge, collect);
+  EXPECT_EQ(glyphs, (std::vector<std::string>{"res/xui/common/num_135_3.png",
+                                              "res/xui/common/num_135_lookup.png"}));
+  SaveShot("upgrade_tab_pill_badge");
   Sent().Clear();
   Tap("RoleView/ph_shuxingdan_pos_1");
   const std::optional<CSUpgradeReq> sent = Sent().Last<CSUpgradeReq>();

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/nodes/sprite.h"
 #include "features/growth/offline_rest/batch_use.h"
 #include "features/growth/offline_rest/offline_insufficient.h"
 #include "features/growth/offline_rest/offline_rest_ctrl.h"
@@ -171,6 +172,37 @@ TEST_F(OfflineRestTest, TheDialogStartsAtTheCountThatFitsAndUsesItWithoutAsking)
   EXPECT_EQ(use->index, 3);
   EXPECT_EQ(use->num, 3);
   EXPECT_FALSE(IsShown("OffLineOverstepView"));
+}
+
+// The slider is drawn from the settings' pictures at seven tenths, and the count's box keeps above
+// its ball however far the ball goes.
+TEST_F(OfflineRestTest, TheSliderWearsTheSettingsPicturesAndTheCountRidesOverItsBall) {
+  Push(Rest(0));
+  Deal({{3, {.item_id = kTwoHours, .num = 3, .is_bind = 1}}});
+  OpenUse(kTwoHours);
+  const Node* place = FindNode("UserOffLineView/ph_sliding");
+  ASSERT_TRUE(place && !place->Children().empty());
+  const Node& slider = *place->Children().back();
+  EXPECT_FLOAT_EQ(slider.Scale().x, 0.7F);
+  std::vector<std::string> pictures;
+  for (const auto& part : slider.Children()) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(part.get())) {
+      pictures.push_back(sprite->PicturePath());
+    }
+  }
+  EXPECT_EQ(pictures, (std::vector<std::string>{"res/xui/setting/setting_porg_bg.png",
+                                                "res/xui/setting/setting_porg.png",
+                                                "res/xui/setting/offline_btn.png"}));
+  const auto ball_x = [&] { return slider.Children().back()->BoundsOnScreen().Center().x; };
+  const auto box_x = [] { return FindNode("UserOffLineView/layout_num")->BoundsOnScreen().x; };
+  const float ball_at_top = ball_x();
+  const float box_at_top = box_x();
+  for (int taps = 1; taps <= 2; ++taps) {
+    Tap("UserOffLineView/btn_sub");
+    EXPECT_NEAR(box_at_top - box_x(), ball_at_top - ball_x(), 0.5) << taps << " taps down";
+  }
+  EXPECT_EQ(TextOf("UserOffLineView/lbl_num"), "1");
+  SaveShot("batch_use_dialog");
 }
 
 // A breath pill starts at what the classics can still take in, which the classic books answer.

@@ -29,6 +29,8 @@ class Field1v1YinXiongItem : public BaseRender<ChallengeFieldRankEntry> {
  protected:
   void CreateChild() override;
   void OnFlush() override;
+  // The chosen row is told by its background alone.
+  Node* CreateSelectEffect() override { return nullptr; }
   void OnSelectChange(bool selected) override;
 
  private:

@@ -3,6 +3,8 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/maths.h"
+#include "engine/actions/actions.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_data.h"
@@ -10,6 +12,7 @@
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "player/items/item_catalogue.h"
 #include "player/role/role_data.h"
 #include "player/shop/operate_results.h"
@@ -23,6 +26,12 @@ namespace {
 
 constexpr int kCellsPerPage = 3;
 constexpr std::string_view kDoubleHook = "img_fuli_double_hook";
+// The chosen dungeon's mark stands a little outside its frame and breathes.
+constexpr std::string_view kSelectMark = "img9_120";
+constexpr float kSelectMarkMargin = 10;
+constexpr float kSelectMarkPulse = 1.05F;
+constexpr double kSelectMarkPulseSeconds = 0.5;
+constexpr int kSelectMarkZOrder = 999;
 
 // The grid page that shows a position, from 1.
 int PageOfPosition(int position) { return (position + kCellsPerPage) / kCellsPerPage; }
@@ -37,9 +46,21 @@ void DailyRiChangFbTypeRender::CreateChild() {
 }
 
 Node* DailyRiChangFbTypeRender::CreateSelectEffect() {
-  Node* mark = RenderNode::CreateSelectEffect();
-  if (!mark) WarningLog("DailyRiChangFbTypeRender:CreateSelectEffect fail");
-  return mark;
+  const Node* frame = FindNode("img9_frame");
+  if (!frame) {
+    WarningLog("DailyRiChangFbTypeRender:CreateSelectEffect fail");
+    return nullptr;
+  }
+  const Size size = frame->ContentSize();
+  Sprite& mark = Add<Sprite>(ResPath::GetCommon(kSelectMark),
+                             Size{size.width + kSelectMarkMargin, size.height + kSelectMarkMargin});
+  mark.SetName("img_select_mark");
+  mark.SetPosition(ConvertFromScreen(frame->BoundsOnScreen().Center()));
+  mark.SetZOrder(kSelectMarkZOrder);
+  using namespace actions;
+  mark.RunAction(RepeatForever(Sequence(
+      {ScaleTo(kSelectMarkPulseSeconds, kSelectMarkPulse), ScaleTo(kSelectMarkPulseSeconds, 1)})));
+  return &mark;
 }
 
 void DailyRiChangFbTypeRender::OnFlush() {

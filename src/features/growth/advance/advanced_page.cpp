@@ -330,7 +330,7 @@ void RoleAdvancedPage::OneKeyRoleAdvancedUpstar(int cell, double interval) {
     MarkPicked(cell);
   }
   const UpgradeItemRow& item = items_[static_cast<size_t>(cell)];
-  SysMsgCtrl::FloatingText(GetNode("prog_upstar_progress"), Format("+%d", item.add_exp),
+  SysMsgCtrl::FloatingText(GetNode("prog_upstar_progress"), Format("%d", item.add_exp),
                            kFloatOffset, kFloatSeconds);
   AdvancedCtrl::SendUpgradeReq(UPGRADE_REQ_TYPE::UPGRADE_REQ_TYPE_UPLEVEL, type_, item.item_id);
   again(cell, interval);

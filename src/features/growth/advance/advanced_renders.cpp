@@ -26,6 +26,8 @@ constexpr Vec2 kBoxOffset{35, 70};
 constexpr double kBadgeHopSeconds = 0.5;
 constexpr float kBadgeHopHeight = 5;
 constexpr float kBadgeDigitScale = 0.7F;
+// The count on the badge is followed by its arrow picture.
+constexpr std::string_view kBadgeDigitUnit = "lookup";
 
 std::string Colored(std::string_view hex, std::string_view words) {
   return Format("{wordcolor;%s;%s}", hex, words);
@@ -95,6 +97,7 @@ void RoleAdvancedSXDanItem::OnFlush() {
   if (!CanUse()) return;
   if (!badge_digits_) {
     badge_digits_ = badge.Add<NumberBar>(ResPath::GetCommon("num_135_"));
+    badge_digits_->SetNumUnit(kBadgeDigitUnit);
     badge_digits_->SetScale(kBadgeDigitScale);
   }
   badge_digits_->SetNumber(Usable());

@@ -6,6 +6,7 @@
 #include "features/growth/offline_rest/offline_rest_ctrl.h"
 #include "features/inventory/bag/bag_seams.h"
 #include "framework/constants/colors.h"
+#include "framework/resources/ui_folders.h"
 #include "player/items/item_data.h"
 #include "ui/widgets/slider.h"
 
@@ -13,6 +14,24 @@ namespace corvanth {
 namespace {
 
 constexpr int kFullPercent = 100;
+// The slider is drawn from the settings' pictures, at this scale of their own size.
+constexpr float kSliderScale = 0.7F;
+
+WidgetStyle SliderStyle(Size room) {
+  WidgetStyle style = Theme::Style("slider");
+  style.picture.value = ResPath::GetSetting("setting_porg_bg");
+  style.picture_on.value = ResPath::GetSetting("setting_porg");
+  style.icon.value = ResPath::GetSetting("offline_btn");
+  style.w = room.width / kSliderScale;
+  style.h = room.height / kSliderScale;
+  return style;
+}
+
+// The ball is the slider's last picture, drawn over its track and fill.
+float BallX(const Node& slider) {
+  const auto children = slider.Children();
+  return children.empty() ? 0 : children.back()->Position().x;
+}
 
 }  // namespace
 
@@ -32,13 +51,16 @@ void UserOffLineView::SetData(int item_id, std::optional<int64_t> default_num) {
 void UserOffLineView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   cell_ = Place<BaseCell>("ph_offline_cell");
-  slider_ = Place<Slider>("layout_use_offline/ph_sliding");
+  const std::string_view slot = "layout_use_offline/ph_sliding";
+  slider_ = Place<Slider>(slot, SliderStyle(GetNode(slot).ContentSize()));
+  slider_->SetScale(kSliderScale);
   slider_->SetRange(0, kFullPercent);
   slider_->SetOnChange([this](int percent) {
     count_.SetPercent(percent);
     ShowCount();
   });
   num_box_x_ = GetNode("layout_num").Position().x;
+  start_ball_x_ = BallX(*slider_);
   OnClick("btn_sub", [this] {
     count_.Minus();
     ShowCount();
@@ -77,8 +99,8 @@ void UserOffLineView::ShowCount() {
   const double percent = count_.SliderPercent();
   if (!slider_) return;
   slider_->SetValue(static_cast<int>(percent));
-  // The count's box rides above the slider's ball.
-  const float ball_x = slider_->ContentSize().width * static_cast<float>(percent / kFullPercent);
+  // The count's box rides above the slider's ball, which moves at the slider's scale.
+  const float ball_x = (BallX(*slider_) - start_ball_x_) * kSliderScale;
   Node& box = GetNode("layout_num");
   box.SetPosition({num_box_x_ + ball_x, box.Position().y});
 }

@@ -35,7 +35,8 @@ class UserOffLineView : public XuiBaseView {
   BatchUseCount count_{0, std::nullopt, std::nullopt};
   Handle<BaseCell> cell_;
   Handle<Slider> slider_;
-  float num_box_x_ = 0;  // Where the count's box stands with the slider at 0.
+  float num_box_x_ = 0;     // Where the count's box stands with the slider at 0.
+  float start_ball_x_ = 0;  // Where the ball stands then, in the slider's own space.
 };
 
 }  // namespace corvanth

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/resources/ui_folders.h"
 #include "ui/layout/layout_nodes.h"
 
 namespace corvanth {
@@ -9,6 +10,7 @@ namespace {
 
 // Chapter names are long; the bar scrolls rather than squeeze them.
 constexpr float kChapterTabWidth = 140;
+constexpr std::string_view kChapterTabPicture = "toggle_eq";
 
 }  // namespace
 
@@ -28,6 +30,7 @@ void DailyChapterPager::Build(LayoutNodes& nodes, ListCore& grid, Names names,
   on_page_ = std::move(on_page);
   Tabbar& bar = nodes.Place<Tabbar>(names.tabbar, ScrollDir::Horizontal);
   bar.SetLeastTabWidth(kChapterTabWidth);
+  bar.SetToggleImage(ResPath::GetDaily(kChapterTabPicture));
   bar.CreateWithNameList(chapters_);
   bar.SetSelectCallback([this](int tab) { TurnTo(tab); });
   bar_ = bar;

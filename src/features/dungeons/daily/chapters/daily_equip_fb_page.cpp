@@ -17,6 +17,7 @@
 #include "protocol/fuben.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -24,6 +25,8 @@ namespace {
 constexpr int kTab = DailyViewIndex::Equip;
 // The tour shows the second chapter, which the veteran has run once today.
 constexpr int kTourPage = 2;
+// Enter and sweep stand smaller than the page's other buttons.
+constexpr float kActionButtonScale = 0.7F;
 
 int AutoBuy() { return MountDataConst::AutoBuyOf(QuickBuy::GetAutoBuyFlag()); }
 
@@ -65,6 +68,9 @@ void DailyEquipFbPage::LoadCallBack() {
   for (int cell = 0; cell < kDropCells; ++cell) {
     show_rewards_[static_cast<size_t>(cell)] =
         Place<BaseCell>(Format("ph_equipfb_show%d", cell + 1));
+  }
+  for (std::string_view button : {"btn_equip_enter", "btn_saodang_fb"}) {
+    Button(button).SetScale(kActionButtonScale);
   }
   OnClick("btn_equip_enter", [this] { EnterEqFbHandler(kEnter); });
   OnClick("btn_saodang_fb", [this] { EnterEqFbHandler(kSweep); });

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/maths.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_data.h"
@@ -40,6 +41,7 @@ constexpr int kStarsOfLevel = 3;
 constexpr Color kGrey{90, 90, 90};
 constexpr std::string_view kShortColour = "#ff0000";
 constexpr std::string_view kEnoughColour = "#00ff00";
+constexpr int kSelectMarkZOrder = 999;
 
 const SCWeaponFbInfo& Info(const DailyData& data) { return *data.peteqfb_info; }
 
@@ -49,10 +51,17 @@ const SCWeaponFbInfo& Info(const DailyData& data) { return *data.peteqfb_info; }
 
 void PetEqSectionItem::CreateChild() { Image("img_section"); }
 
+// The chosen level wears the common cell mark over its whole section.
 Node* PetEqSectionItem::CreateSelectEffect() {
-  Node* mark = RenderNode::CreateSelectEffect();
-  if (!mark) WarningLog("BaseCell:CreateSelectEffect fail");
-  return mark;
+  if (ContentSize().Empty()) {
+    WarningLog("BaseCell:CreateSelectEffect fail");
+    return nullptr;
+  }
+  Sprite& mark = Add<Sprite>(ResPath::GetCommon("cell_select_bg"), ContentSize());
+  mark.SetName("img_select_mark");
+  mark.SetPosition(ContentSize().Center());
+  mark.SetZOrder(kSelectMarkZOrder);
+  return &mark;
 }
 
 void PetEqSectionItem::OnTap() {
