@@ -504,6 +504,26 @@ TEST_F(ChatTest, ThePrivateHeaderWritesThePartnersNameInTheBrightSexColour) {
   EXPECT_EQ(ColorOfWords(*FindNode("rich_private"), "Wren"), Color::Rgb(0xdb70db));
 }
 
+// Bubbles 15 and 16 move the name and the words 15 points away from the head, and no wider.
+TEST_F(ChatTest, AnOrnamentedBubbleMovesItsWordsButKeepsItsSize) {
+  Open();
+  const auto newest = [this](int bubble_type) {
+    SCChannelChatAck line = Said("hi");
+    line.sender.personalize_window_bubble_type = bubble_type;
+    Push(line);
+    const Node& row = *dynamic_cast<ChatListView&>(*FindNode("chat_list")).GetItems().back();
+    return std::pair(row.FindByName("img_bubble")->ContentSize(),
+                     row.FindByName("rich_content")->Position().x);
+  };
+  const auto [plain_bubble, plain_x] = newest(0);
+  for (const int type : {14, 15}) {
+    const auto [bubble, x] = newest(type);
+    EXPECT_EQ(bubble, plain_bubble) << type;
+    EXPECT_FLOAT_EQ(x - plain_x, 15) << type;
+  }
+  EXPECT_FLOAT_EQ(newest(13).second, plain_x);
+}
+
 TEST_F(ChatTest, ASystemLineHasNoNameBarAndTakesTheFullHeightOfItsRow) {
   Open(ChatWindowIndex::System);
   Push(SCSystemMsg{.msg_type = SYS_MSG_TYPE::SYS_MSG_CENTER_AND_ROLL, .content = "news"});

@@ -64,7 +64,8 @@ bool IsFullHeight(const ChatMsgInfo& line) {
   return line.IsSystem() || line.channel_type == SYSTEM;
 }
 
-// Two bubbles have an ornament that the words must keep clear of.
+// Two bubbles have an ornament that the name and the words step clear of; the bubble keeps its
+// size.
 float InsetOf(int bubble) {
   constexpr float kOrnamentWidth = 15;
   return bubble == 15 || bubble == 16 ? kOrnamentWidth : 0;
@@ -141,8 +142,7 @@ void ChatItemRender::OnFlush() {
   const ChatRowSize size = ChatRowSizeOf(line, text, line.IsSystem() ? 0 : NameBarWidth(line));
   SetContentSize({ContentSize().width, size.row_height});
 
-  const Size outer{size.bubble.width + inset, size.bubble.height};
-  const Rect frame = FromHead(kHeadColumn, IsFullHeight(line) ? 0 : kNameBarTop, outer);
+  const Rect frame = FromHead(kHeadColumn, IsFullHeight(line) ? 0 : kNameBarTop, size.bubble);
   float down = kTextDown;
   if (line.IsSystem()) down = text.height <= kOneLine ? kSystemLineDown : kSystemTextDown;
   const Rect words = FromHead(kTextAcross + inset, down, text);
