@@ -101,7 +101,8 @@ std::optional<Color> GradeColors::Find(int grade) const {
 }
 
 SexSign GetSexSign(int sex) {
-  return sex == MALE ? SexSign{"♂", "00ffff"} : SexSign{"♀", "db70db"};
+  // A sex without a row of its own reads as male.
+  return sex == FEMALE ? SexSign{"♀", "db70db"} : SexSign{"♂", "00ffff"};
 }
 
 Color Str2C3b(std::string_view text) {

@@ -6,6 +6,7 @@
 #include "player/role/role_data.h"
 #include "protocol/knapsack.h"
 #include "support/client_fixture.h"
+#include "support/digit_bars.h"
 
 namespace corvanth {
 namespace {
@@ -110,6 +111,21 @@ TEST_F(ChatCosmeticsTest, BubblesAreUsedByTypeAndTheirCritAddsUp) {
 
   Play("tap btn_attrs\nuntil ChatAttrTip/ph_lines 30");
   EXPECT_EQ(TextOf("ChatAttrTip/ph_power"), "349");
+  EXPECT_EQ(DigitBarIn(FindNode("ChatAttrTip/ph_power"))->GetRootPath(), "res/xui/common/num_107_");
+}
+
+TEST_F(ChatCosmeticsTest, ThePowerCountsInPlainDigitsAndTheBubblesTabShowsNone) {
+  Push(SCTuHaoJinInfo{9, 1, 3});
+  Play("route chat_win_view\nuntil btn_raise");
+  const NumberBar* power = DigitBarIn(FindNode("ph_power"));
+  ASSERT_TRUE(power);
+  EXPECT_EQ(power->GetRootPath(), "res/xui/common/num_107_");
+  EXPECT_TRUE(IsShown("lbl_power"));
+
+  Play("route chat_win_view#bubble_window\nuntil btn_use");
+  Push(SCBubbleWindowInfo{0, {3, 0}});
+  EXPECT_FALSE(IsShown("ph_power"));
+  EXPECT_FALSE(IsShown("lbl_power"));
 }
 
 TEST_F(ChatCosmeticsTest, AFrameIsActivatedFromTheBagAndThenUsed) {

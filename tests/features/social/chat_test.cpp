@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/hud/hud_api.h"
 #include "features/social/chat/chat_ctrl.h"
@@ -330,6 +331,46 @@ TEST_F(ChatTest, HornsQueueInTheWindowButReplaceEachOtherOnTheHud) {
   Play("until ChatWindow/rich_horn first\nuntil ChatWindow/rich_horn second\ngone rich_horn");
 }
 
+// The window's ticker moves its words 3 points every hundredth of a second, and the next horn
+// starts once the words are 50 points past the strip's left edge.
+TEST_F(ChatTest, TheWindowsTickerRollsEachHornWhollyPastTheStripBeforeTheNext) {
+  Open();
+  Push(SCSpeaker{.sender = Speaker(71), .speaker_msg = "first"});
+  Push(SCSpeaker{.sender = Speaker(71), .speaker_msg = "second"});
+  Wait(0.05);
+  const auto& words = dynamic_cast<const RichText&>(*FindNode("ChatWindow/rich_horn"));
+  EXPECT_EQ(words.Style().size, 26);
+  const float width = words.TextSize().width;
+  const float start = words.Position().x;
+  Wait(0.5);
+  EXPECT_NEAR(start - words.Position().x, 150, 1);
+
+  Wait((words.Position().x + width + 30) / 300);
+  EXPECT_LT(words.Position().x, -width) << "the words have left the strip";
+  EXPECT_THAT(TextOf("ChatWindow/rich_horn"), HasSubstr("first"));
+  Wait(0.1);
+  EXPECT_THAT(TextOf("ChatWindow/rich_horn"), HasSubstr("second"));
+}
+
+TEST_F(ChatTest, TheActionAndSideButtonsWearTheirWordPictures) {
+  Open();
+  Tap("btn_add");
+  Wait(0.3);
+  const auto word_of = [](const std::string& button) {
+    return dynamic_cast<const Sprite&>(*FindNode("ChatWindow/" + button + "/img_word"))
+        .PicturePath();
+  };
+  const std::pair<std::string, std::string> buttons[] = {
+      {"ph_action_1", "word_item"},         {"ph_action_2", "word_coordinate"},
+      {"ph_action_3", "word_word_face"},    {"ph_action_4", "word_dice"},
+      {"ph_action_5", "word_redenvelopes"}, {"ph_action_6", "word_call"},
+      {"ph_cosmetics", "chat_win_title"},   {"ph_horn", "word_horn"}};
+  for (const auto& [button, word] : buttons) {
+    EXPECT_EQ(word_of(button), "res/xui/chat/" + word + ".png") << button;
+    EXPECT_FALSE(IsShown("ChatWindow/" + button + "/lbl_word")) << button;
+  }
+}
+
 // A name and its colon run straight into the words; a cross-server horn carries the server.
 TEST_F(ChatTest, TheHornsAndTheStripsLinesRunTheNameAndColonIntoTheWords) {
   Push(SCSpeaker{.sender = Speaker(73, "Quill"),
@@ -398,12 +439,106 @@ TEST_F(ChatTest, ALineTakesItsRoomByTheLeastSizesOfItsRowBubbleAndNameBar) {
   EXPECT_GT(row->ContentSize().height, 80);
 }
 
+// The pictures drawn under a node, in the order that they were laid out.
+void CollectPictures(const Node& node, std::vector<std::string>& pictures) {
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      sprite && !sprite->PicturePath().empty()) {
+    pictures.push_back(sprite->PicturePath());
+  }
+  for (const std::unique_ptr<Node>& child : node.Children()) CollectPictures(*child, pictures);
+}
+
+// The colour of the first run of words under a node that holds `words`.
+std::optional<Color> ColorOfWords(const Node& node, std::string_view words) {
+  if (const auto* label = dynamic_cast<const Label*>(&node); label && label->Text() == words) {
+    return label->Style().color;
+  }
+  for (const std::unique_ptr<Node>& child : node.Children()) {
+    if (std::optional<Color> color = ColorOfWords(*child, words)) return color;
+  }
+  return std::nullopt;
+}
+
+TEST_F(ChatTest, TheNameBarColoursTheNameBySexAndCountsTheVipLevelInDigitPictures) {
+  struct Case {
+    int sex;
+    int vip_level;
+    Color name_color;
+    std::string sign;
+    std::vector<std::string> vip_pictures;
+  };
+  const std::string digits = "res/xui/common/num_108_";
+  const Case cases[] = {
+      {GameEnum::FEMALE,
+       12,
+       {223, 34, 231},
+       "♀",
+       {digits + "v.png", digits + "1.png", digits + "2.png"}},
+      {GameEnum::MALE, 0, {1, 120, 254}, "♂", {}},
+      {7, 5, {1, 120, 254}, "♂", {digits + "v.png", digits + "5.png"}},  // no row: read as male
+  };
+  Open();
+  for (const Case& each : cases) {
+    SCChannelChatAck line = Said("hi");
+    line.sender.sex = each.sex;
+    line.sender.vip_level = each.vip_level;
+    Push(line);
+    const Node& bar = *dynamic_cast<ChatListView&>(*FindNode("chat_list"))
+                           .GetItems()
+                           .back()
+                           ->FindByName("rich_name");
+    EXPECT_EQ(ColorOfWords(bar, "Wren"), each.name_color) << each.sex;
+    EXPECT_EQ(ColorOfWords(bar, each.sign), each.name_color) << each.sex;
+    std::vector<std::string> pictures;
+    CollectPictures(bar, pictures);
+    std::erase_if(pictures, [&](const std::string& path) { return !path.starts_with(digits); });
+    EXPECT_EQ(pictures, each.vip_pictures) << each.sex;
+  }
+}
+
+TEST_F(ChatTest, ThePrivateHeaderWritesThePartnersNameInTheBrightSexColour) {
+  ChatSender she = Speaker(71, "Wren");
+  she.sex = GameEnum::FEMALE;
+  Push(SCSingleChatAck{.sender = she, .content = "psst"});
+  Open(ChatWindowIndex::Private);
+  EXPECT_EQ(ColorOfWords(*FindNode("rich_private"), "Wren"), Color::Rgb(0xdb70db));
+}
+
+// Bubbles 15 and 16 move the name and the words 15 points away from the head, and no wider.
+TEST_F(ChatTest, AnOrnamentedBubbleMovesItsWordsButKeepsItsSize) {
+  Open();
+  const auto newest = [this](int bubble_type) {
+    SCChannelChatAck line = Said("hi");
+    line.sender.personalize_window_bubble_type = bubble_type;
+    Push(line);
+    const Node& row = *dynamic_cast<ChatListView&>(*FindNode("chat_list")).GetItems().back();
+    return std::pair(row.FindByName("img_bubble")->ContentSize(),
+                     row.FindByName("rich_content")->Position().x);
+  };
+  const auto [plain_bubble, plain_x] = newest(0);
+  for (const int type : {14, 15}) {
+    const auto [bubble, x] = newest(type);
+    EXPECT_EQ(bubble, plain_bubble) << type;
+    EXPECT_FLOAT_EQ(x - plain_x, 15) << type;
+  }
+  EXPECT_FLOAT_EQ(newest(13).second, plain_x);
+}
+
 TEST_F(ChatTest, ASystemLineHasNoNameBarAndTakesTheFullHeightOfItsRow) {
   Open(ChatWindowIndex::System);
   Push(SCSystemMsg{.msg_type = SYS_MSG_TYPE::SYS_MSG_CENTER_AND_ROLL, .content = "news"});
   Node& row = *dynamic_cast<ChatListView&>(*FindNode("chat_list")).GetItems().back();
   EXPECT_EQ(row.ContentSize().height, 80);
   EXPECT_EQ(row.FindByName("img_bubble")->ContentSize(), Size(240, 80));
+  EXPECT_FALSE(row.FindByName("img_head_frame")->IsVisible());
+  EXPECT_FALSE(row.FindByName("head")->IsVisible());
+
+  Tap("ChatWindow/tab_2");
+  Push(Said("hi"));
+  const Node& said = *dynamic_cast<ChatListView&>(*FindNode("chat_list")).GetItems().back();
+  EXPECT_TRUE(said.FindByName("img_head_frame")->IsVisible());
+  EXPECT_EQ(dynamic_cast<const Sprite&>(*said.FindByName("img_head_frame")).PicturePath(),
+            "res/xui/common/cell_100.png");
 }
 
 TEST_F(ChatTest, AFloodLeavesTheKeptLinesAndTheNodesFlat) {

@@ -64,7 +64,8 @@ bool IsFullHeight(const ChatMsgInfo& line) {
   return line.IsSystem() || line.channel_type == SYSTEM;
 }
 
-// Two bubbles have an ornament that the words must keep clear of.
+// Two bubbles have an ornament that the name and the words step clear of; the bubble keeps its
+// size.
 float InsetOf(int bubble) {
   constexpr float kOrnamentWidth = 15;
   return bubble == 15 || bubble == 16 ? kOrnamentWidth : 0;
@@ -78,9 +79,19 @@ std::optional<std::string> BubblePicture(int number, std::string_view piece = {}
 
 std::string PictureTag(const std::string& path) { return Format("{image;%s;0}", path); }
 
+// The VIP mark: the "V" picture and the level in digit pictures, side by side.
+std::string VipDigits(int level) {
+  constexpr std::string_view kVipDigits = "num_108_";
+  std::string markup = PictureTag(ResPath::GetCommon(Format("%sv", kVipDigits)));
+  for (const char digit : std::to_string(level)) {
+    markup += PictureTag(ResPath::GetCommon(std::string(kVipDigits) + digit));
+  }
+  return markup;
+}
+
 }  // namespace
 
-Color ChatNameColor(int sex) { return Theme::GetColor(sex == GameEnum::FEMALE ? "pink" : "blue"); }
+Color ChatNameColor(int sex) { return SEX_COLOR.Find(sex).value_or(SEX_COLOR[GameEnum::MALE]); }
 
 void ShowChatText(RichText& node, const ChatMsgInfo& line, std::string_view markup) {
   const std::optional<Color> gold = line.tuhaojin_color > 0
@@ -96,6 +107,8 @@ void ChatItemRender::CreateChild() {
   bubble_ = &Add<Sprite>("", Size{});
   bubble_->SetName("img_bubble");
   decorations_ = &Add();
+  head_frame_ = &Add<Sprite>(ResPath::GetCommon("cell_100"), kHead);
+  head_frame_->SetName("img_head_frame");
   head_ = &Add<RoleHeadCell>();
   head_->SetName("head");
   head_->SetAnchor(kAnchorCenter);
@@ -129,8 +142,7 @@ void ChatItemRender::OnFlush() {
   const ChatRowSize size = ChatRowSizeOf(line, text, line.IsSystem() ? 0 : NameBarWidth(line));
   SetContentSize({ContentSize().width, size.row_height});
 
-  const Size outer{size.bubble.width + inset, size.bubble.height};
-  const Rect frame = FromHead(kHeadColumn, IsFullHeight(line) ? 0 : kNameBarTop, outer);
+  const Rect frame = FromHead(kHeadColumn, IsFullHeight(line) ? 0 : kNameBarTop, size.bubble);
   float down = kTextDown;
   if (line.IsSystem()) down = text.height <= kOneLine ? kSystemLineDown : kSystemTextDown;
   const Rect words = FromHead(kTextAcross + inset, down, text);
@@ -186,6 +198,8 @@ void ChatItemRender::ShowHead(const ChatMsgInfo& line) {
   const Rect frame = FromHead(kHeadAt.x, kHeadAt.y, kHead);
   system_head_->SetVisible(line.IsSystem());
   system_head_->SetFrame(frame);
+  head_frame_->SetVisible(!line.IsSystem());
+  head_frame_->SetFrame(frame);
   head_->SetVisible(!line.IsSystem());
   head_->SetPosition(frame.Center());
   if (!line.IsSystem()) head_->SetRoleInfo(line.from_uid, line.username, line.prof);
@@ -205,7 +219,7 @@ void ChatItemRender::ShowNameBar(const ChatMsgInfo& line, float across) {
   if (const std::optional<std::string> title = ChatData::GetVipRes(line.vip_level)) {
     parts.push_back(PictureTag(*title));
   } else if (line.vip_level > 0) {
-    parts.push_back(Colored(Format("V%d", line.vip_level), Theme::GetColor("gold")));
+    parts.push_back(VipDigits(line.vip_level));
   }
   parts.push_back(Format("[%s]", line.send_time_str));
   if (line.redpacket) parts.push_back(PictureTag(ResPath::GetChat("bubble_999_right")));

@@ -42,6 +42,7 @@ class ChatItemRender : public BaseRender<ChatLine> {
   bool is_own_ = false;
   RoleHeadCell* head_ = nullptr;
   Sprite* system_head_ = nullptr;
+  Sprite* head_frame_ = nullptr;
   Sprite* rank_flag_ = nullptr;
   Sprite* bubble_ = nullptr;
   Node* decorations_ = nullptr;

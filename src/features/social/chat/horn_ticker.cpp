@@ -30,7 +30,7 @@ void HornTicker::Roll(const ChatMsgInfo& horn, std::function<void()> on_passed) 
                               {.from_player = horn.from_uid != 0});
 
   using namespace actions;
-  const float distance = ContentSize().width + text_->TextSize().width;
+  const float distance = ContentSize().width + text_->TextSize().width + look_.trail;
   text_->StopAllActions();
   text_->SetVisible(true);
   text_->SetPosition({ContentSize().width, ContentSize().height / 2});

@@ -17,6 +17,7 @@ class HornTicker : public Node {
     Color name_color;
     Color text_color;
     float speed = 0;  // Points a second.
+    float trail = 0;  // How far the words go on past the strip's left edge before the next start.
     // Where the name's colour begins and ends: over the sender's server as well, or over the
     // colon after the name as well.
     bool colours_server = false;

@@ -27,6 +27,7 @@ void BubblePage::LoadCallBack() {
   OnClick("btn_tips",
           [] { DescTip::SetContent(Lang("ChatWin", "Tips"), Lang("ChatWin", "TipsTitle")); });
   Image("img_emblem").SetPicture(ResPath::GetTuHaoJinPath("emblem_bubbles"));
+  HidePower();
 
   list_ = Place<ListView<ChatWinItemRender>>("ph_list");
   list_->SetSelectCallBack([this](const ChatWinItem&, int row) { SelectBubble(row); });
@@ -63,7 +64,6 @@ void BubblePage::OnFlush(const FlushRequests&) {
   const int level = data_.GetChooseBubbleLevel(seq_).value_or(0);
   FlushRaisePanel({level, data_.GetBubbleCurrInfo(SelectedType(), level),
                    data_.GetBubbleCurrInfo(SelectedType(), int64_t{level} + 1)});
-  ShowPower(ChatAttrTip::PowerOf(data_.GetCurrBubbleCap()));
   Button("btn_use").SetCaption(
       Lang("ChatWin", IsSelectedInUse() ? "BubbleCancelSelect" : "BubbleSelect"));
 }

@@ -8,6 +8,8 @@ namespace corvanth {
 namespace {
 
 constexpr double kPowerPerCrit = 11.66;
+constexpr std::string_view kPowerDigits = "res/xui/common/num_107_";
+constexpr float kPowerDigitSpace = -2;
 constexpr std::string_view kUnlistedKeys[] = {"move_speed", "ming_zhong", "shan_bi"};
 constexpr size_t kSetBonusLines = 3;
 
@@ -45,7 +47,8 @@ int64_t ChatAttrTip::PowerOf(const Attribute& attribute) {
 void ChatAttrTip::LoadCallBack(int, int) {
   lines_ = Place<ListView<AttrLine>>(
       "ph_lines", [this](RenderNode& row, const AttrLine& line) { DrawLine(row, line); });
-  power_ = Place<NumberBar>("ph_power");
+  power_ = Place<NumberBar>("ph_power", kPowerDigits);
+  power_->SetSpace(kPowerDigitSpace);
 }
 
 void ChatAttrTip::DrawLine(RenderNode& row, const AttrLine& line) const {

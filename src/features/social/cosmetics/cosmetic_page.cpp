@@ -11,6 +11,8 @@
 namespace corvanth {
 namespace {
 
+constexpr std::string_view kPowerDigits = "res/xui/common/num_107_";
+constexpr float kPowerDigitSpace = -2;
 constexpr double kHopSeconds = 0.3;
 constexpr float kHopHeight = 10;
 
@@ -18,7 +20,8 @@ constexpr float kHopHeight = 10;
 
 void CosmeticPage::LoadRaisePanel(std::string short_tip, std::function<void()> send_raise) {
   cost_ = Place<BaseCell>("ph_cost");
-  power_ = Place<NumberBar>("ph_power", "res/xui/common/num_gold_", NumberBarGravity::Center);
+  power_ = Place<NumberBar>("ph_power", kPowerDigits, NumberBarGravity::Center);
+  power_->SetSpace(kPowerDigitSpace);
   OnClick("btn_raise", [this, short_tip, send_raise] {
     if (!standing_.current) return;
     if (ChatWinData::CanPay(standing_.current)) return send_raise();
@@ -41,6 +44,12 @@ void CosmeticPage::FlushRaisePanel(const Standing& standing) {
 }
 
 void CosmeticPage::ShowPower(int64_t power) { power_->SetNumber(power); }
+
+void CosmeticPage::HidePower() {
+  Show("lbl_power", false);
+  Show("ph_power", false);
+  power_->SetVisible(false);
+}
 
 void CosmeticPage::OpenAttrTip(std::string_view title_key) const {
   ChatAttrTip::Instance().OpenFor(Lang("ChatWin", title_key), standing_.current, standing_.next);

@@ -25,6 +25,8 @@ class CosmeticPage : public TabPage {
   void LoadRaisePanel(std::string short_tip, std::function<void()> send_raise);
   void FlushRaisePanel(const Standing& standing);
   void ShowPower(int64_t power);
+  // For a cosmetic whose level adds no power of its own to show.
+  void HidePower();
   void OpenAttrTip(std::string_view title_key) const;
 
   const ChatWinData& data_ = ChatWinData::Instance();

@@ -13,8 +13,16 @@ namespace {
 
 using ChatRules::Refuse;
 
-constexpr std::string_view kIcons[] = {"img_chat_item", "img_coordinate",   "img_word_face",
-                                       "img_dice",      "btn_redenvelopes", "img_call"};
+struct Icon {
+  std::string_view picture;
+  std::string_view word;
+};
+constexpr Icon kIcons[] = {{"img_chat_item", "word_item"},
+                           {"img_coordinate", "word_coordinate"},
+                           {"img_word_face", "word_word_face"},
+                           {"img_dice", "word_dice"},
+                           {"btn_redenvelopes", "word_redenvelopes"},
+                           {"img_call", "word_call"}};
 constexpr Vec2 kRise{0, 55};
 constexpr double kSeconds = 0.2;
 
@@ -26,10 +34,10 @@ ChatActionPanel::ChatActionPanel(const LayoutNodes& window, ChatMsgInput& input)
       input_(input),
       lowered_(panel_->Position()) {
   int number = 0;
-  for (const std::string_view icon : kIcons) {
+  for (const Icon& icon : kIcons) {
     ++number;
-    window.Place<ChatViewIcon>(Format("ph_action_%d", number), icon,
-                               LangAt("Chat", "Actions", number),
+    window.Place<ChatViewIcon>(Format("ph_action_%d", number), icon.picture,
+                               ChatWordPicture{icon.word},
                                [this, number] { OnBottomIconClick(Choice{number}); });
   }
   panel_->SetOpacity(0);

@@ -4,6 +4,7 @@
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_msg_input.h"
 #include "features/social/chat/chat_rules.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
 #include "player/society/society_ctrl.h"
@@ -82,7 +83,7 @@ void ChatPrivatePanel::UpdatePrivateView() {
 
 void ChatPrivatePanel::ShowPartner(ChatPartner& partner) {
   Rich("rich_private")
-      .Set(Lang("Chat", "PrivateDesc", ChatNameColor(partner.sex).Hex(),
+      .Set(Lang("Chat", "PrivateDesc", GetSexSign(partner.sex).color_text,
                 EscapeMarkup(partner.username)));
   talks_->ShowList(partner.role_id, partner.msg_list);
   partner.unread_num = 0;

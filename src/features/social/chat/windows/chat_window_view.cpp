@@ -23,8 +23,11 @@ constexpr double kSlideSeconds = 0.3;
 // Reaches across any screen, to catch the taps beside the panel.
 constexpr Size kOutside{10'000, 768};
 constexpr int kBehindLayout = -100;
-constexpr float kTickerFontSize = 24;
-constexpr float kTickerSpeed = 180;
+constexpr float kTabGap = 15;
+constexpr float kTickerFontSize = 26;
+constexpr float kTickerSpeed = 300;  // 3 points every hundredth of a second.
+constexpr float kTickerTrail = 50;
+constexpr Color kTickerNameColor = Color::Rgb(0xffff00);
 
 // Nothing for the tabs that open another window.
 std::optional<CHANNEL_TYPE> ChannelOf(Tab tab) {
@@ -92,9 +95,10 @@ void ChatWindow::LoadCallBack(int, int loaded_times) {
   lists_ = Place<ChatListStack>("ph_lists");
   private_ = Place<ChatPrivatePanel>("ph_private", *input_view_);
   ticker_ = Place<HornTicker>("ph_ticker", HornTicker::Look{.font_size = kTickerFontSize,
-                                                            .name_color = Theme::GetColor("yellow"),
+                                                            .name_color = kTickerNameColor,
                                                             .text_color = Theme::GetColor("text"),
                                                             .speed = kTickerSpeed,
+                                                            .trail = kTickerTrail,
                                                             .colours_server = true});
 
   ChatData& data = ChatData::Instance();
@@ -107,6 +111,7 @@ void ChatWindow::LoadCallBack(int, int loaded_times) {
 
 void ChatWindow::PlaceTabs() {
   tabbar_ = Place<Tabbar>("ph_tabs", ScrollDir::Vertical);
+  tabbar_->SetSpaceInterval(kTabGap);
   tabbar_->CreateWithNameList(LangList("Chat", "TabGroup"));
   tabbar_->SetSelectCallback([this](int index) { SelectTabCallback(Tab{index}); });
 }
@@ -120,9 +125,11 @@ void ChatWindow::PlaceButtons() {
   const ChatSeams& seams = ChatSeams::Instance();
   OnClick("btn_face", [] { ChatCtrl::Instance().OpenBigFace(); });
   OnClick("btn_record", [this] { input_view_->SetIsInputText(!input_view_->IsInputText()); });
-  cosmetics_icon_ = Place<ChatViewIcon>("ph_cosmetics", "img_win_title", Lang("Chat", "Styles"),
-                                        [&seams] { seams.open_cosmetics(); });
-  Place<ChatViewIcon>("ph_horn", "img_horn", Lang("Chat", "Horn"), [&seams] { seams.open_horn(); });
+  cosmetics_icon_ =
+      Place<ChatViewIcon>("ph_cosmetics", "img_win_title", ChatWordPicture{"chat_win_title"},
+                          [&seams] { seams.open_cosmetics(); });
+  Place<ChatViewIcon>("ph_horn", "img_horn", ChatWordPicture{"word_horn"},
+                      [&seams] { seams.open_horn(); });
 }
 
 void ChatWindow::ShowIndexCallBack(int) {
