@@ -29,6 +29,8 @@
 #include "protocol/common_struct.h"
 #include "protocol/server_activity.h"
 #include "support/client_fixture.h"
+#include "support/digit_bars.h"
+#include "support/hall_page_fixture.h"
 #include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
 #include "ui/widgets/button.h"
@@ -222,6 +224,33 @@ TEST_F(RechargeWindowTest, AVipCardShowsItsOwnItemAndABoughtCardsDaysAreSeen) {
   EXPECT_EQ(RoleData::Vo().vip_level, 6);
   EXPECT_TRUE(WaitFor([] { return Shows("7 days of VIP 6 added"); }, 5));
   SaveShot("recharge_vip_card_bought");
+}
+
+// The card page names the level that the chosen card grants twice, large over its privileges and
+// small beside the card's own pictures.
+TEST_F(RechargeWindowTest, TheChosenCardsLevelAndPicturesFollowTheChoice) {
+  Play("route vip\nuntil RechargeView/lbl_vip_progress 6480/10000");
+  Tap("RechargeView/btn_to_cards");
+  const auto bar = [](std::string_view node) {
+    return DigitBarIn(FindNode(Format("RechargeView/%s", node)));
+  };
+  for (const VipCardRow& card : VipData::Instance().GetVipCardCfg()) {
+    SCOPED_TRACE(card.name);
+    Tap(Format("RechargeView/\"%s\"", card.name));
+    ASSERT_TRUE(bar("ph_card_level") && bar("ph_card_grants"));
+    EXPECT_EQ(bar("ph_card_level")->GetRootPath(), "res/xui/vip/num_103_");
+    EXPECT_FLOAT_EQ(bar("ph_card_level")->Scale().x, 1.2F);
+    EXPECT_EQ(bar("ph_card_level")->GetNumber(), card.min_vip_level);
+    EXPECT_EQ(bar("ph_card_grants")->GetRootPath(), "res/xui/vip/num_104_");
+    EXPECT_EQ(bar("ph_card_grants")->GetNumber(), card.min_vip_level);
+    for (const std::string_view picture : {"vip_time_", "vip_icon_", "vip_word_"}) {
+      const std::string node = Format("RechargeView/img_%s", std::string(picture.substr(0, 8)));
+      EXPECT_THAT(PicturesUnder(FindNode(node)),
+                  testing::ElementsAre(
+                      Format("res/xui/vip/%s%d.png", std::string(picture), card.card_type)));
+    }
+  }
+  SaveShot("recharge_vip_card_page");
 }
 
 // The veteran bought the bronze plan and claimed its first two rewards. Every cell shows the bound
@@ -633,6 +662,45 @@ TEST_F(RechargeWindowTest, TheCornucopiaRunsInTheOpeningWeekOnly) {
   EXPECT_FALSE(IsShown("RechargeView/tab_2"));
   Play("/gm setopenday:2\nwait 1");
   EXPECT_TRUE(WaitFor(runs, 5));
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+bool WearsTip(const Node* tab) {
+  return tab &&
+         testing::Matches(testing::Contains("res/xui/common/tab_tip.png"))(PicturesUnder(tab));
+}
+
+// The opening week runs a race a day: the top-ups on the second, the mounts on the third, the
+// spirit pets on the fourth. The tab that a running race concerns wears the bar's tip.
+TEST_F(RechargeWindowTest, TheTabOfTheDaysRaceWearsTheBarsTip) {
+  constexpr std::string_view kTopUpTab = "RechargeView/tab_1";
+  constexpr std::string_view kMountTab = "MountLingChongView/tab_1";
+  constexpr std::string_view kPetTab = "MountLingChongView/tab_2";
+  struct Day {
+    int day;
+    bool top_up, mount, pet;
+  };
+  for (const auto& [day, top_up, mount, pet] :
+       {Day{2, true, false, false}, Day{3, false, true, false}, Day{4, false, false, true},
+        Day{8, false, false, false}}) {
+    SCOPED_TRACE(day);
+    Play(Format("/gm setopenday:%d\nwait 1\nroute recharge\nwait 0.5", day));
+    ASSERT_TRUE(IsShown(kTopUpTab));
+    EXPECT_EQ(WearsTip(FindNode(kTopUpTab)), top_up);
+    EXPECT_FALSE(WearsTip(FindNode("RechargeView/tab_3"))) << "one tab only";
+    if (day == 2) SaveShot("recharge_top_up_race_tip");
+    Play("key escape\nroute mount_lingchong\nwait 0.5");
+    ASSERT_TRUE(IsShown(kMountTab));
+    EXPECT_EQ(WearsTip(FindNode(kMountTab)), mount);
+    EXPECT_EQ(WearsTip(FindNode(kPetTab)), pet);
+    if (day == 3) SaveShot("growth_mount_race_tip");
+    Play("key escape\nwait 0.5");
+  }
 }
 
 }  // namespace

@@ -30,6 +30,12 @@ constexpr int kBarTailEffect = 3047;
 constexpr std::string_view kBadgeDigits = "res/xui/vip/num_101_";
 constexpr std::string_view kTitleDigits = "res/xui/vip/num_102_";
 constexpr std::string_view kCapabilityDigits = "res/xui/common/num_107_";
+constexpr std::string_view kCardLevelDigits = "res/xui/vip/num_103_";
+constexpr float kCardLevelScale = 1.2F;
+constexpr std::string_view kCardGrantsDigits = "res/xui/vip/num_104_";
+// A card's pictures, each its prefix and the card's type.
+constexpr std::pair<std::string_view, const char*> kCardPictures[] = {
+    {"img_vip_time", "vip_time_"}, {"img_vip_icon", "vip_icon_"}, {"img_vip_word", "vip_word_"}};
 
 const VipData& Data() { return VipData::Instance(); }
 
@@ -74,6 +80,9 @@ void VipPage::LoadCallBack() {
   badge_next_ = Place<NumberBar>("ph_num_next", kBadgeDigits, NumberBarGravity::Center);
   title_number_ = Place<NumberBar>("ph_title_num", kTitleDigits, NumberBarGravity::Left);
   capability_ = Place<NumberBar>("ph_capability", kCapabilityDigits, NumberBarGravity::Left);
+  card_level_ = Place<NumberBar>("ph_card_level", kCardLevelDigits, NumberBarGravity::Center);
+  card_level_->SetScale(kCardLevelScale);
+  card_grants_ = Place<NumberBar>("ph_card_grants", kCardGrantsDigits, NumberBarGravity::Left);
   showcase_.Build(*this);
   for (int cell = 0; cell < kGiftCells; ++cell) {
     gift_cells_[cell] = &Place<BaseCell>(Format("ph_gift_%d", cell + 1));
@@ -220,7 +229,11 @@ void VipPage::OnClickBugGiftBag() {
 void VipPage::OnClickVipCard(const VipCardRow& card) {
   card_ = card;
   Rich("rich_card_desc").Set(AsMarkup(data_.GetVipLevelDesribe(card.min_vip_level).value_or("")));
-  Text("lbl_card_level").Set(Format("VIP %d", card.min_vip_level));
+  card_level_->SetNumber(card.min_vip_level);
+  card_grants_->SetNumber(card.min_vip_level);
+  for (const auto& [node, picture] : kCardPictures) {
+    Image(node).SetPicture(ResPath::GetVipResPath(Format("%s%d", picture, card.card_type)));
+  }
 }
 
 void VipPage::OnClickOpenVip() {

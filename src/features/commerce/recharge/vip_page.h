@@ -70,6 +70,9 @@ class VipPage : public TabPage {
   Handle<NumberBar> badge_next_;
   Handle<NumberBar> title_number_;
   Handle<NumberBar> capability_;
+  // The VIP level that the chosen card grants: large over its privileges, small beside the card.
+  Handle<NumberBar> card_level_;
+  Handle<NumberBar> card_grants_;
   VipShowcase showcase_;
   std::array<BaseCell*, kGiftCells> gift_cells_{};
   Token count_down_;
