@@ -139,6 +139,20 @@ TEST_F(RechargeWindowTest, ATappedTierAsksAndKeepsNoSelectionMark) {
 TEST_F(RechargeWindowTest, AnInvestmentCardIsBoughtThroughTheChannelAndClaimedDayByDay) {
   Play("route recharge#recharge_card\nuntil RechargeView/\"Day 2\"");
   SaveShot("recharge_cards");
+  EXPECT_THAT(PicturesUnder(FindNode("RechargeView/ph_card_list_1")),
+              testing::IsSupersetOf(
+                  {"res/xui/recharge/month_card_bg1.png", "res/xui/recharge/month_card_title1.png",
+                   "res/xui/recharge/card_item1.png", "res/xui/common/cell_quality_bg3.png"}));
+  const NumberBar* price = DigitBarIn(FindNode("RechargeView/ph_card_price"));
+  ASSERT_TRUE(price);
+  EXPECT_EQ(price->GetRootPath(), "res/xui/recharge/num_102_");
+  EXPECT_EQ(price->GetNumber(), 198);
+  EXPECT_FLOAT_EQ(price->Scale().x, 1.1F);
+  const auto calls = [] {
+    const Node* effect = FindNode("RechargeView/ph_open_effect");
+    return effect && effect->IsVisible();
+  };
+  EXPECT_FALSE(calls()) << "a bought card calls for nothing";
   EXPECT_EQ(TextOf("RechargeView/ph_day_list_1/btn_lingjiang"), "Claimed");
   const int64_t gold = Gold();
   Tap("RechargeView/ph_day_list_2/btn_lingjiang");
@@ -148,7 +162,10 @@ TEST_F(RechargeWindowTest, AnInvestmentCardIsBoughtThroughTheChannelAndClaimedDa
       WaitFor([] { return TextOf("RechargeView/ph_day_list_2/btn_lingjiang") == "Claimed"; }, 5));
 
   // The bound-gold card is not bought: its price asks first and goes to the channel.
-  Tap("RechargeView/\"Bound Card\"");
+  Tap("RechargeView/ph_card_list_2");
+  EXPECT_TRUE(calls());
+  EXPECT_THAT(PicturesUnder(FindNode("RechargeView/ph_card_list_2")),
+              testing::Contains("res/xui/common/cell_quality_bg2.png"));
   Tap("RechargeView/layout_open_card");
   EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("no real money moves"));
   Tap("Alert/btn_ok");
