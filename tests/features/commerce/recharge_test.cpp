@@ -4,6 +4,7 @@
 #include "base/content.h"
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "engine/skin/skin.h"
 #include "features/commerce/recharge/invest_plan_page.h"
@@ -196,8 +197,24 @@ TEST_F(RechargeWindowTest, TheVipTabShowsTheProgressAndSellsALevelsGiftBagAfterA
   EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Bought");
   SaveShot("recharge_vip");
 
+  // Levels 3 to 6 are reached and their bags not bought: those entries glow.
+  for (int level = 1; level <= 6; ++level) {
+    EXPECT_EQ(IsShown(Format("RechargeView/ph_vip_strip_%d/ph_vip_effect", level)), level >= 3)
+        << level;
+  }
   Tap("RechargeView/ph_vip_strip_3");
   EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Buy");
+  // The chosen entry wears the button's chosen picture and larger words.
+  const auto entry = [](int level) {
+    const auto* title = dynamic_cast<const Label*>(
+        FindNode(Format("RechargeView/ph_vip_strip_%d/lbl_level", level)));
+    return std::pair(PicturesUnder(FindNode(Format("RechargeView/ph_vip_strip_%d", level))),
+                     title ? title->Style().size : 0.0F);
+  };
+  EXPECT_THAT(entry(3).first, testing::Contains("res/xui/vip/btn_vip_1_selected.png"));
+  EXPECT_FLOAT_EQ(entry(3).second, 24);
+  EXPECT_THAT(entry(1).first, testing::Contains("res/xui/vip/btn_vip_1_normal.png"));
+  EXPECT_FLOAT_EQ(entry(1).second, 20);
   const int64_t gold = Gold();
   Tap("RechargeView/btn_gift_bag");
   EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("90 gold"));

@@ -8,7 +8,9 @@
 #include "base/timers.h"
 #include "features/commerce/recharge/recharge_data.h"
 #include "features/common/items/base_cell.h"
+#include "features/common/model_animate.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
@@ -39,6 +41,15 @@ constexpr std::pair<std::string_view, const char*> kCardPictures[] = {
 
 const VipData& Data() { return VipData::Instance(); }
 
+// The strip's glow over a level whose gift bag may be bought, stretched to the button's width.
+constexpr int kStripEffect = 99;
+constexpr double kStripEffectFrameSeconds = 0.05;
+constexpr float kStripEffectWidthScale = 1.2F;
+constexpr float kNamedFont = 16;
+constexpr float kNamedFontSelected = 18;
+constexpr float kFont = 20;
+constexpr float kFontSelected = 24;
+
 std::string LevelName(int level) {
   const std::optional<std::string> name =
       Language::Instance().Find("Vip", Format("VipNameList.%d", level));
@@ -66,10 +77,31 @@ void VipCardItemRender::OnFlush() {
   cell_->SetData({.item_id = Data().CardItemOf(card.card_type), .num = 1});
 }
 
+void VipTypeItemRender::CreateChild() {
+  auto& effect = Place<ModelAnimate>("ph_vip_effect", ResPath::GetEffectAnimPath);
+  effect.SetFrameInterval(kStripEffectFrameSeconds);
+  effect.SetScale(Vec2{kStripEffectWidthScale, 1});
+  effect.Show(kStripEffect);
+}
+
+// A level whose gift bag may be bought glows; without the server's flags it stays as it was.
 void VipTypeItemRender::OnFlush() {
+  DrawButton(IsSelect());
+  if (Data().GetFetchFlag()) Show("ph_vip_effect", Data().CanBuyLevelGift(GetData()));
+}
+
+// The named high ranks take smaller words than the numbered levels.
+void VipTypeItemRender::DrawButton(bool selected) {
   const int level = GetData();
-  Text("lbl_level").Set(LevelName(level));
-  Show("img_glow", Data().CanBuyLevelGift(level));
+  const bool named = Language::Instance().Find("Vip", Format("VipNameList.%d", level)).has_value();
+  Image("img_vip_btn")
+      .SetPicture(ResPath::GetVipResPath(selected ? "btn_vip_1_selected" : "btn_vip_1_normal"));
+  Label& title = Text("lbl_level");
+  title.Set(LevelName(level));
+  TextStyle style = title.Style();
+  style.size =
+      named ? (selected ? kNamedFontSelected : kNamedFont) : (selected ? kFontSelected : kFont);
+  title.SetStyle(style);
 }
 
 void VipPage::LoadCallBack() {

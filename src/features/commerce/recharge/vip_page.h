@@ -26,7 +26,12 @@ class VipCardItemRender : public BaseRender<VipCardRow> {
 // One VIP level of the strip; it glows while its gift bag may be bought.
 class VipTypeItemRender : public BaseRender<int> {
  private:
+  void CreateChild() override;
   void OnFlush() override;
+  void OnSelectChange(bool selected) override { DrawButton(selected); }
+  // The button itself shows the choice.
+  Node* CreateSelectEffect() override { return nullptr; }
+  void DrawButton(bool selected);
 };
 
 // What VIP gives: the card page for a role that is no VIP, the privileges page for one that is,
