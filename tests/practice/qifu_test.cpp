@@ -1,9 +1,11 @@
 #include "protocol/qifu.h"
+#include "base/format.h"
 #include "features/commerce/qifu/qifu_ctrl.h"
 #include "features/commerce/qifu/qifu_data.h"
 #include "player/role/role_data.h"
 #include "player/vip/vip_data.h"
 #include "support/client_fixture.h"
+#include "support/hall_page_fixture.h"
 
 namespace corvanth {
 namespace {
@@ -14,6 +16,15 @@ TEST_F(PracticeTest, PrayersCountOnTheServerAndTheFreeOneWaits) {
   const QiFuData& data = QiFuData::Instance();
   ASSERT_TRUE(data.HasData());
   EXPECT_TRUE(data.IsFreeNow());
+  // Each cell wears its own heading and backdrop.
+  for (const int cell : {1, 2}) {
+    for (const std::string_view picture : {"title", "qifu_bg"}) {
+      EXPECT_THAT(
+          PicturesUnder(FindNode(Format("QiFuView/img_%s_%d", std::string(picture), cell))),
+          testing::ElementsAre(Format("res/xui/qifu/%s%d.png", std::string(picture), cell)));
+    }
+  }
+  SaveShot("qifu");
   Play("tap QiFuView/btn_qifu_receive_1\nwait 1");
   EXPECT_FALSE(data.IsFreeNow());
   EXPECT_EQ(data.GetWelfareQiFuDataList().at(0).gold_buy_times, 0);

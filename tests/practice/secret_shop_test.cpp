@@ -22,6 +22,7 @@ TEST_F(PracticeTest, TheMerchantComesSoonAfterTheStartAndATapOnHimOpensHisShop) 
   const Vec2 body = HandleRenderUnit().WorldToScreen(merchant.GetRealPos() + Vec2{0, kChestHeight});
   Play(Format("tap %d %d\nuntil MysteriousShop/ph_secretshop_item_1", static_cast<int>(body.x),
               static_cast<int>(body.y)));
+  EXPECT_THAT(TitlePictures("MysteriousShop"), testing::Contains("res/xui/shop/t_secretshop.png"));
   const SecretShopData& data = SecretShopData::Instance();
   ASSERT_FALSE(data.GetBuyNumRecordList().empty());
   const MysteriousSaleItem first = data.GetBuyNumRecordList().front();

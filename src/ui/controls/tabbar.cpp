@@ -13,6 +13,8 @@ constexpr float kLeastTabWidth = 104;
 constexpr Size kLockSize{20, 20};
 constexpr float kDotRoom = 3;  // A red dot overhangs its button, and the bar clips.
 constexpr int kLockTag = 1;
+constexpr int kTipTag = 2;
+constexpr Vec2 kTipInset{2, 2};  // Inside the tab's top left corner, clear of its red dot.
 
 auto* FindTab(auto& tabs, int index) {
   return FindIf(tabs, [index](const auto& tab) { return tab.label.index == index; });
@@ -25,6 +27,16 @@ void ShowLock(Node& button, bool locked) {
   auto lock = std::make_unique<Sprite>(ResPath::GetCommon("lock"), kLockSize);
   lock->SetPosition({kLockSize.width * 0.7, button.ContentSize().height - kLockSize.height * 0.7});
   button.AddChild(std::move(lock), 1, kLockTag);
+}
+
+void ShowTip(Node& button, bool shown) {
+  Node* tip = button.ChildByTag(kTipTag);
+  if (tip && !shown) tip->RemoveFromParent();
+  if (tip || !shown) return;
+  auto picture = std::make_unique<Sprite>(ResPath::GetCommon("tab_tip"));
+  picture->SetAnchor({0, 1});
+  picture->SetPosition({kTipInset.x, button.ContentSize().height - kTipInset.y});
+  button.AddChild(std::move(picture), 2, kTipTag);
 }
 
 // "res/xui/common/toggle_115.png" is chosen as "res/xui/common/toggle_115_select.png".
@@ -157,6 +169,11 @@ Node* Tabbar::GetToggleByIndex(int index) const {
   return (folded ? tab->group_button : tab->button).Get();
 }
 
+void Tabbar::SetTipIndex(int index) {
+  tip_index_ = index;
+  Arrange();
+}
+
 void Tabbar::OnResize() {
   ScrollView::OnResize();
   Arrange();
@@ -209,6 +226,11 @@ std::vector<Node*> Tabbar::Restyle() {
     tab.button->SetRedDot(reminds);
     ShowLock(*tab.button, tab.state.lock_tip.has_value());
     if (tab.button->IsVisible()) shown.push_back(tab.button.Get());
+  }
+  const Node* tipped = GetToggleByIndex(tip_index_);
+  for (const Tab& tab : tabs_) {
+    ShowTip(*tab.button, tab.button.Get() == tipped);
+    if (tab.group_button) ShowTip(*tab.group_button, tab.group_button.Get() == tipped);
   }
   return shown;
 }

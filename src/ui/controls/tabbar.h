@@ -57,6 +57,10 @@ class Tabbar : public ScrollView {
   int GetRemindNumByIndex(int index) const;
   // For tutorials. A tab that is folded away gives its group's button.
   Node* GetToggleByIndex(int index) const;
+  // The bar's tip picture sits on the corner of one tab, calling the eye to an event that runs for
+  // it, and stays with that tab as the bar rearranges. 0 takes it off.
+  void SetTipIndex(int index);
+  int GetTipIndex() const { return tip_index_; }
 
  protected:
   void OnResize() override;
@@ -82,6 +86,7 @@ class Tabbar : public ScrollView {
 
   std::vector<Tab> tabs_;
   int selected_ = 0;
+  int tip_index_ = 0;
   float gap_ = 4;
   std::optional<float> least_width_;
   std::string toggle_image_;  // Empty for the theme's.

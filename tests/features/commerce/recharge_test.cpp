@@ -4,6 +4,7 @@
 #include "base/content.h"
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "engine/skin/skin.h"
 #include "features/commerce/recharge/invest_plan_page.h"
@@ -29,6 +30,8 @@
 #include "protocol/common_struct.h"
 #include "protocol/server_activity.h"
 #include "support/client_fixture.h"
+#include "support/digit_bars.h"
+#include "support/hall_page_fixture.h"
 #include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
 #include "ui/widgets/button.h"
@@ -137,6 +140,20 @@ TEST_F(RechargeWindowTest, ATappedTierAsksAndKeepsNoSelectionMark) {
 TEST_F(RechargeWindowTest, AnInvestmentCardIsBoughtThroughTheChannelAndClaimedDayByDay) {
   Play("route recharge#recharge_card\nuntil RechargeView/\"Day 2\"");
   SaveShot("recharge_cards");
+  EXPECT_THAT(PicturesUnder(FindNode("RechargeView/ph_card_list_1")),
+              testing::IsSupersetOf(
+                  {"res/xui/recharge/month_card_bg1.png", "res/xui/recharge/month_card_title1.png",
+                   "res/xui/recharge/card_item1.png", "res/xui/common/cell_quality_bg3.png"}));
+  const NumberBar* price = DigitBarIn(FindNode("RechargeView/ph_card_price"));
+  ASSERT_TRUE(price);
+  EXPECT_EQ(price->GetRootPath(), "res/xui/recharge/num_102_");
+  EXPECT_EQ(price->GetNumber(), 198);
+  EXPECT_FLOAT_EQ(price->Scale().x, 1.1F);
+  const auto calls = [] {
+    const Node* effect = FindNode("RechargeView/ph_open_effect");
+    return effect && effect->IsVisible();
+  };
+  EXPECT_FALSE(calls()) << "a bought card calls for nothing";
   EXPECT_EQ(TextOf("RechargeView/ph_day_list_1/btn_lingjiang"), "Claimed");
   const int64_t gold = Gold();
   Tap("RechargeView/ph_day_list_2/btn_lingjiang");
@@ -146,7 +163,10 @@ TEST_F(RechargeWindowTest, AnInvestmentCardIsBoughtThroughTheChannelAndClaimedDa
       WaitFor([] { return TextOf("RechargeView/ph_day_list_2/btn_lingjiang") == "Claimed"; }, 5));
 
   // The bound-gold card is not bought: its price asks first and goes to the channel.
-  Tap("RechargeView/\"Bound Card\"");
+  Tap("RechargeView/ph_card_list_2");
+  EXPECT_TRUE(calls());
+  EXPECT_THAT(PicturesUnder(FindNode("RechargeView/ph_card_list_2")),
+              testing::Contains("res/xui/common/cell_quality_bg2.png"));
   Tap("RechargeView/layout_open_card");
   EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("no real money moves"));
   Tap("Alert/btn_ok");
@@ -177,8 +197,24 @@ TEST_F(RechargeWindowTest, TheVipTabShowsTheProgressAndSellsALevelsGiftBagAfterA
   EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Bought");
   SaveShot("recharge_vip");
 
+  // Levels 3 to 6 are reached and their bags not bought: those entries glow.
+  for (int level = 1; level <= 6; ++level) {
+    EXPECT_EQ(IsShown(Format("RechargeView/ph_vip_strip_%d/ph_vip_effect", level)), level >= 3)
+        << level;
+  }
   Tap("RechargeView/ph_vip_strip_3");
   EXPECT_EQ(TextOf("RechargeView/btn_gift_bag"), "Buy");
+  // The chosen entry wears the button's chosen picture and larger words.
+  const auto entry = [](int level) {
+    const auto* title = dynamic_cast<const Label*>(
+        FindNode(Format("RechargeView/ph_vip_strip_%d/lbl_level", level)));
+    return std::pair(PicturesUnder(FindNode(Format("RechargeView/ph_vip_strip_%d", level))),
+                     title ? title->Style().size : 0.0F);
+  };
+  EXPECT_THAT(entry(3).first, testing::Contains("res/xui/vip/btn_vip_1_selected.png"));
+  EXPECT_FLOAT_EQ(entry(3).second, 24);
+  EXPECT_THAT(entry(1).first, testing::Contains("res/xui/vip/btn_vip_1_normal.png"));
+  EXPECT_FLOAT_EQ(entry(1).second, 20);
   const int64_t gold = Gold();
   Tap("RechargeView/btn_gift_bag");
   EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("90 gold"));
@@ -222,6 +258,33 @@ TEST_F(RechargeWindowTest, AVipCardShowsItsOwnItemAndABoughtCardsDaysAreSeen) {
   EXPECT_EQ(RoleData::Vo().vip_level, 6);
   EXPECT_TRUE(WaitFor([] { return Shows("7 days of VIP 6 added"); }, 5));
   SaveShot("recharge_vip_card_bought");
+}
+
+// The card page names the level that the chosen card grants twice, large over its privileges and
+// small beside the card's own pictures.
+TEST_F(RechargeWindowTest, TheChosenCardsLevelAndPicturesFollowTheChoice) {
+  Play("route vip\nuntil RechargeView/lbl_vip_progress 6480/10000");
+  Tap("RechargeView/btn_to_cards");
+  const auto bar = [](std::string_view node) {
+    return DigitBarIn(FindNode(Format("RechargeView/%s", node)));
+  };
+  for (const VipCardRow& card : VipData::Instance().GetVipCardCfg()) {
+    SCOPED_TRACE(card.name);
+    Tap(Format("RechargeView/\"%s\"", card.name));
+    ASSERT_TRUE(bar("ph_card_level") && bar("ph_card_grants"));
+    EXPECT_EQ(bar("ph_card_level")->GetRootPath(), "res/xui/vip/num_103_");
+    EXPECT_FLOAT_EQ(bar("ph_card_level")->Scale().x, 1.2F);
+    EXPECT_EQ(bar("ph_card_level")->GetNumber(), card.min_vip_level);
+    EXPECT_EQ(bar("ph_card_grants")->GetRootPath(), "res/xui/vip/num_104_");
+    EXPECT_EQ(bar("ph_card_grants")->GetNumber(), card.min_vip_level);
+    for (const std::string_view picture : {"vip_time_", "vip_icon_", "vip_word_"}) {
+      const std::string node = Format("RechargeView/img_%s", std::string(picture.substr(0, 8)));
+      EXPECT_THAT(PicturesUnder(FindNode(node)),
+                  testing::ElementsAre(
+                      Format("res/xui/vip/%s%d.png", std::string(picture), card.card_type)));
+    }
+  }
+  SaveShot("recharge_vip_card_page");
 }
 
 // The veteran bought the bronze plan and claimed its first two rewards. Every cell shows the bound
@@ -633,6 +696,45 @@ TEST_F(RechargeWindowTest, TheCornucopiaRunsInTheOpeningWeekOnly) {
   EXPECT_FALSE(IsShown("RechargeView/tab_2"));
   Play("/gm setopenday:2\nwait 1");
   EXPECT_TRUE(WaitFor(runs, 5));
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+bool WearsTip(const Node* tab) {
+  return tab &&
+         testing::Matches(testing::Contains("res/xui/common/tab_tip.png"))(PicturesUnder(tab));
+}
+
+// The opening week runs a race a day: the top-ups on the second, the mounts on the third, the
+// spirit pets on the fourth. The tab that a running race concerns wears the bar's tip.
+TEST_F(RechargeWindowTest, TheTabOfTheDaysRaceWearsTheBarsTip) {
+  constexpr std::string_view kTopUpTab = "RechargeView/tab_1";
+  constexpr std::string_view kMountTab = "MountLingChongView/tab_1";
+  constexpr std::string_view kPetTab = "MountLingChongView/tab_2";
+  struct Day {
+    int day;
+    bool top_up, mount, pet;
+  };
+  for (const auto& [day, top_up, mount, pet] :
+       {Day{2, true, false, false}, Day{3, false, true, false}, Day{4, false, false, true},
+        Day{8, false, false, false}}) {
+    SCOPED_TRACE(day);
+    Play(Format("/gm setopenday:%d\nwait 1\nroute recharge\nwait 0.5", day));
+    ASSERT_TRUE(IsShown(kTopUpTab));
+    EXPECT_EQ(WearsTip(FindNode(kTopUpTab)), top_up);
+    EXPECT_FALSE(WearsTip(FindNode("RechargeView/tab_3"))) << "one tab only";
+    if (day == 2) SaveShot("recharge_top_up_race_tip");
+    Play("key escape\nroute mount_lingchong\nwait 0.5");
+    ASSERT_TRUE(IsShown(kMountTab));
+    EXPECT_EQ(WearsTip(FindNode(kMountTab)), mount);
+    EXPECT_EQ(WearsTip(FindNode(kPetTab)), pet);
+    if (day == 3) SaveShot("growth_mount_race_tip");
+    Play("key escape\nwait 0.5");
+  }
 }
 
 }  // namespace

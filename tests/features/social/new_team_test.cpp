@@ -14,6 +14,7 @@
 #include "protocol/fuben.h"
 #include "protocol/new_team.h"
 #include "support/client_fixture.h"
+#include "support/hall_page_fixture.h"
 #include "ui/widgets/slider.h"
 #include "world/scene/scene.h"
 
@@ -213,6 +214,29 @@ TEST_F(NewTeamWindowTest, AMemberWhoWaitsIsAnsweredReadyWhenTheCountDownEnds) {
   EXPECT_EQ(Sent().Count<CSTeamReadyStateChange>(), 0);
   Wait(11);
   EXPECT_EQ(Sent().Last<CSTeamReadyStateChange>()->state, 1);
+}
+
+TEST_F(NewTeamWindowTest, TheRefusalWearsItsPictureAndWordsByTheRolesAnswer) {
+  const auto refusal = [] {
+    auto* button = dynamic_cast<PushButton*>(FindNode("NewTeamPrepareView/btn_refuse"));
+    EXPECT_TRUE(button);
+    return button;
+  };
+  TeamMember own = Member(Own());
+  PushReadyCheck({Member(kOther, true), own});
+  ASSERT_TRUE(refusal());
+  EXPECT_TRUE(refusal()->IsEnabled());
+  EXPECT_THAT(PicturesUnder(refusal()), testing::Contains("res/xui/common/btn_103.png"));
+  EXPECT_NE(refusal()->Caption().Style().color, COLOR3B::WHITE) << "light brown while it may";
+
+  own.fbroom_read = 1;
+  PushReadyCheck({Member(kOther, true), own});
+  ASSERT_TRUE(refusal());
+  EXPECT_FALSE(refusal()->IsEnabled());
+  EXPECT_THAT(PicturesUnder(refusal()), testing::Contains("res/xui/common/btn_104.png"));
+  EXPECT_THAT(PicturesUnder(refusal()),
+              testing::Not(testing::Contains("res/xui/common/btn_103.png")));
+  EXPECT_EQ(refusal()->Caption().Style().color, COLOR3B::WHITE);
 }
 
 // The answered row goes at once, so no second tap can answer it again.

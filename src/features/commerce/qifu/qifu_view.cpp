@@ -8,6 +8,7 @@
 #include "features/common/items/base_cell.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/vip/vip_data.h"
@@ -69,6 +70,8 @@ void QiFuView::DrawCell(const QiFuCell& cell) {
   const int index = cell.index;
   const auto path = [index](std::string_view node) { return CellPath(index, node); };
   const bool is_coin = index == kCoinCell;
+  Image(path("img_title")).SetPicture(ResPath::GetQiFuPath(Format("title%d", index)));
+  Image(path("img_qifu_bg")).SetPicture(ResPath::GetQiFuPath(Format("qifu_bg%d", index)));
   Text(path("lbl_reward"))
       .Set(is_coin ? Lang("Welfare", "CoinReward", data_.GetWelfareQiFuCoinReward())
                    : Lang("Welfare", "ExpReward", data_.GetWelfareQiFuExpReward()));

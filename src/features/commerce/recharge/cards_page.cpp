@@ -2,13 +2,16 @@
 
 #include "features/commerce/recharge/recharge_ctrl.h"
 #include "features/common/items/base_cell.h"
+#include "features/common/model_animate.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "protocol/common_struct.h"
+#include "ui/controls/number_bar.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {
@@ -16,12 +19,25 @@ namespace {
 
 const RechargeData& Data() { return RechargeData::Instance(); }
 
+constexpr std::string_view kPriceDigits = "res/xui/recharge/num_102_";
+constexpr float kPriceScale = 1.1F;
+// Calls the eye to a card not yet bought.
+constexpr int kOpenEffect = 22600;
+constexpr double kOpenEffectFrameSeconds = 0.05;
+// A card's item frame is of the quality two above its type.
+constexpr int kFrameQualityStep = 2;
+
 }  // namespace
 
 void MonthCardTypeItemRender::OnFlush() {
   const int card_type = GetData();
+  Image("img_month_card_bg")
+      .SetPicture(ResPath::GetRechargePath(Format("month_card_bg%d", card_type)));
+  Image("img_month_card_title")
+      .SetPicture(ResPath::GetRechargePath(Format("month_card_title%d", card_type)));
   Image("img_card").SetPicture(ResPath::GetRechargePath(Format("card_item%d", card_type)));
-  Text("lbl_card_name").Set(Lang("Recharge", Format("CardName%d", card_type)));
+  Image("img_card_frame")
+      .SetPicture(ResPath::GetCommon(Format("cell_quality_bg%d", card_type + kFrameQualityStep)));
   Show("img_type_remind", Data().FirstClaimableDay(card_type).has_value());
 }
 
@@ -54,10 +70,15 @@ void MonthCardItemRender::OnFlush() {
 void CardsPage::LoadCallBack() {
   RoleData::Instance().SetDayFirstLoginFlag(false);
   Remind::Instance().DoRemind(RemindId::recharge_card);
+  price_ = Place<NumberBar>("ph_card_price", kPriceDigits, NumberBarGravity::Left);
+  price_->SetScale(kPriceScale);
   days_ = Place<ListView<MonthCardItemRender>>("ph_day_list");
   cards_ = Place<ListView<MonthCardTypeItemRender>>("ph_card_list");
   cards_->SetSelectCallBack([this](const int& card_type, int) { Select(card_type); });
   cards_->SetDataList({std::begin(kCardOrder), std::end(kCardOrder)});
+  auto& open_effect = Place<ModelAnimate>("ph_open_effect", ResPath::GetEffectAnimPath);
+  open_effect.SetFrameInterval(kOpenEffectFrameSeconds);
+  open_effect.Show(kOpenEffect);
   OnClick("layout_open_card", [this] { OnClickOpenMonthCard(); });
   cards_->SelectIndex(1);
 }
@@ -65,7 +86,8 @@ void CardsPage::LoadCallBack() {
 void CardsPage::Select(int card_type) {
   month_card_type_ = card_type;
   const std::optional<int> money = data_.CardMoney(card_type);
-  Text("lbl_card_price").Set(money ? Lang("Recharge", "Price", *money) : "");
+  price_->SetVisible(money.has_value());
+  if (money) price_->SetNumber(*money);
   Flush();
 }
 
@@ -73,7 +95,7 @@ void CardsPage::OnFlush(const FlushRequests&) {
   if (month_card_type_ < 0 || !days_) return;
   const int day_index = data_.GetMonthCardState(month_card_type_);
   const bool bought = day_index >= 0;
-  Show("img_open_effect", !bought);
+  Show("ph_open_effect", !bought);
   Show("lbl_open_tip", !bought);
   Image("img_card_bg").SetGray(bought);
   days_->SetDataList(data_.GetMouthCardCfg(month_card_type_));

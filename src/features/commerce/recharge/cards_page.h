@@ -7,6 +7,7 @@
 namespace corvanth {
 
 class BaseCell;
+class NumberBar;
 
 // One of the two investment cards in the card list, with its red dot.
 class MonthCardTypeItemRender : public BaseRender<int> {
@@ -43,6 +44,7 @@ class CardsPage : public TabPage {
   int month_card_type_ = -1;
   Handle<ListView<MonthCardTypeItemRender>> cards_;
   Handle<ListView<MonthCardItemRender>> days_;
+  Handle<NumberBar> price_;
 };
 
 }  // namespace corvanth

@@ -61,6 +61,7 @@ void RechargeRewardAgainView::Dress() {
   role_->SetRoleVo(RoleData::Vo());
   role_->SetFootPrintResId(kFootprint);
   role_->SetGanghuanResId(kHalo);
+  role_->SetWuQiResId(RoleData::BaseProf());
   role_->SetFashionWuqi(kFashionWeapon);
 }
 

@@ -6,9 +6,11 @@
 #include "features/commerce/recharge/recharge_api.h"
 #include "features/commerce/recharge/top_up_page.h"
 #include "features/commerce/recharge/vip_page.h"
+#include "features/events/server_activity/server_activity_api.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "player/activity/activity_data.h"
+#include "player/activity/server_act_client_id.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "protocol/activity_type.h"
@@ -19,6 +21,12 @@ namespace {
 constexpr int kPlanLevel = 180;
 
 int IndexOf(recharge::RechargeTab tab) { return static_cast<int>(tab); }
+
+// The opening week's top-up race is on.
+bool IsShowActivityImg() {
+  return ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::OPEN_SERVER) &&
+         server_activity::IsOpenSprintAct(ServerActClientId::TODAY_RECHARGE);
+}
 
 }  // namespace
 
@@ -51,8 +59,12 @@ RechargeView::RechargeView(const RechargeData& data)
                    .remind_id = std::string(RemindId::recharge_tzjh)}}) {}
 
 // The plan tab shows from the role's level 180, and the cornucopia's while its event runs, applied
-// at each change of tab.
+// at each change of tab. While the top-up race runs the top-up tab wears the bar's tip.
 void RechargeView::ShowIndexCallBack(int) {
+  // A window kept from an earlier day drops the tip of a race that is over.
+  if (Tabbar* bar = GetTabbar()) {
+    bar->SetTipIndex(IsShowActivityImg() ? IndexOf(recharge::RechargeTab::CZ) : 0);
+  }
   SetToggleVisible(IndexOf(recharge::RechargeTab::TZJH), RoleData::Vo().level >= kPlanLevel);
   SetToggleVisible(IndexOf(recharge::RechargeTab::JBP),
                    ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA));

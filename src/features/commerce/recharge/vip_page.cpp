@@ -8,7 +8,9 @@
 #include "base/timers.h"
 #include "features/commerce/recharge/recharge_data.h"
 #include "features/common/items/base_cell.h"
+#include "features/common/model_animate.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
@@ -30,8 +32,23 @@ constexpr int kBarTailEffect = 3047;
 constexpr std::string_view kBadgeDigits = "res/xui/vip/num_101_";
 constexpr std::string_view kTitleDigits = "res/xui/vip/num_102_";
 constexpr std::string_view kCapabilityDigits = "res/xui/common/num_107_";
+constexpr std::string_view kCardLevelDigits = "res/xui/vip/num_103_";
+constexpr float kCardLevelScale = 1.2F;
+constexpr std::string_view kCardGrantsDigits = "res/xui/vip/num_104_";
+// A card's pictures, each its prefix and the card's type.
+constexpr std::pair<std::string_view, const char*> kCardPictures[] = {
+    {"img_vip_time", "vip_time_"}, {"img_vip_icon", "vip_icon_"}, {"img_vip_word", "vip_word_"}};
 
 const VipData& Data() { return VipData::Instance(); }
+
+// The strip's glow over a level whose gift bag may be bought, stretched to the button's width.
+constexpr int kStripEffect = 99;
+constexpr double kStripEffectFrameSeconds = 0.05;
+constexpr float kStripEffectWidthScale = 1.2F;
+constexpr float kNamedFont = 16;
+constexpr float kNamedFontSelected = 18;
+constexpr float kFont = 20;
+constexpr float kFontSelected = 24;
 
 std::string LevelName(int level) {
   const std::optional<std::string> name =
@@ -60,10 +77,31 @@ void VipCardItemRender::OnFlush() {
   cell_->SetData({.item_id = Data().CardItemOf(card.card_type), .num = 1});
 }
 
+void VipTypeItemRender::CreateChild() {
+  auto& effect = Place<ModelAnimate>("ph_vip_effect", ResPath::GetEffectAnimPath);
+  effect.SetFrameInterval(kStripEffectFrameSeconds);
+  effect.SetScale(Vec2{kStripEffectWidthScale, 1});
+  effect.Show(kStripEffect);
+}
+
+// A level whose gift bag may be bought glows; without the server's flags it stays as it was.
 void VipTypeItemRender::OnFlush() {
+  DrawButton(IsSelect());
+  if (Data().GetFetchFlag()) Show("ph_vip_effect", Data().CanBuyLevelGift(GetData()));
+}
+
+// The named high ranks take smaller words than the numbered levels.
+void VipTypeItemRender::DrawButton(bool selected) {
   const int level = GetData();
-  Text("lbl_level").Set(LevelName(level));
-  Show("img_glow", Data().CanBuyLevelGift(level));
+  const bool named = Language::Instance().Find("Vip", Format("VipNameList.%d", level)).has_value();
+  Image("img_vip_btn")
+      .SetPicture(ResPath::GetVipResPath(selected ? "btn_vip_1_selected" : "btn_vip_1_normal"));
+  Label& title = Text("lbl_level");
+  title.Set(LevelName(level));
+  TextStyle style = title.Style();
+  style.size =
+      named ? (selected ? kNamedFontSelected : kNamedFont) : (selected ? kFontSelected : kFont);
+  title.SetStyle(style);
 }
 
 void VipPage::LoadCallBack() {
@@ -74,6 +112,9 @@ void VipPage::LoadCallBack() {
   badge_next_ = Place<NumberBar>("ph_num_next", kBadgeDigits, NumberBarGravity::Center);
   title_number_ = Place<NumberBar>("ph_title_num", kTitleDigits, NumberBarGravity::Left);
   capability_ = Place<NumberBar>("ph_capability", kCapabilityDigits, NumberBarGravity::Left);
+  card_level_ = Place<NumberBar>("ph_card_level", kCardLevelDigits, NumberBarGravity::Center);
+  card_level_->SetScale(kCardLevelScale);
+  card_grants_ = Place<NumberBar>("ph_card_grants", kCardGrantsDigits, NumberBarGravity::Left);
   showcase_.Build(*this);
   for (int cell = 0; cell < kGiftCells; ++cell) {
     gift_cells_[cell] = &Place<BaseCell>(Format("ph_gift_%d", cell + 1));
@@ -220,7 +261,11 @@ void VipPage::OnClickBugGiftBag() {
 void VipPage::OnClickVipCard(const VipCardRow& card) {
   card_ = card;
   Rich("rich_card_desc").Set(AsMarkup(data_.GetVipLevelDesribe(card.min_vip_level).value_or("")));
-  Text("lbl_card_level").Set(Format("VIP %d", card.min_vip_level));
+  card_level_->SetNumber(card.min_vip_level);
+  card_grants_->SetNumber(card.min_vip_level);
+  for (const auto& [node, picture] : kCardPictures) {
+    Image(node).SetPicture(ResPath::GetVipResPath(Format("%s%d", picture, card.card_type)));
+  }
 }
 
 void VipPage::OnClickOpenVip() {

@@ -26,7 +26,12 @@ class VipCardItemRender : public BaseRender<VipCardRow> {
 // One VIP level of the strip; it glows while its gift bag may be bought.
 class VipTypeItemRender : public BaseRender<int> {
  private:
+  void CreateChild() override;
   void OnFlush() override;
+  void OnSelectChange(bool selected) override { DrawButton(selected); }
+  // The button itself shows the choice.
+  Node* CreateSelectEffect() override { return nullptr; }
+  void DrawButton(bool selected);
 };
 
 // What VIP gives: the card page for a role that is no VIP, the privileges page for one that is,
@@ -70,6 +75,9 @@ class VipPage : public TabPage {
   Handle<NumberBar> badge_next_;
   Handle<NumberBar> title_number_;
   Handle<NumberBar> capability_;
+  // The VIP level that the chosen card grants: large over its privileges, small beside the card.
+  Handle<NumberBar> card_level_;
+  Handle<NumberBar> card_grants_;
   VipShowcase showcase_;
   std::array<BaseCell*, kGiftCells> gift_cells_{};
   Token count_down_;

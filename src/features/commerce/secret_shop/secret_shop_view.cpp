@@ -12,6 +12,7 @@
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/items/item_data.h"
@@ -50,6 +51,7 @@ SecretShopView::SecretShopView(const SecretShopData& data)
 
 void SecretShopView::LoadCallBack(int, int loaded_times) {
   if (loaded_times == 1) {
+    CreateTopTitle(ResPath::GetShop("t_secretshop"));
     grid_ = Place<GridScroll<SecretShopItemRender>>("ph_secretshop_item");
     grid_->SetSelectCallBack([this](const MysteriousSaleItem& item, int) {
       if (const MysteriousShopItemRow* row = data_.GetItemDataListByType(item.seq))

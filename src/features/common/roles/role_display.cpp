@@ -64,6 +64,7 @@ void RoleDisplay::SetFashionWuqi(int look) {
   Change(&RoleResIds::weapon, ResIdsOf(vo).weapon);
 }
 
+void RoleDisplay::SetWuQiResId(int res_id) { Change(&RoleResIds::weapon, res_id); }
 void RoleDisplay::SetChiBangResId(int res_id) { Change(&RoleResIds::wing, res_id); }
 void RoleDisplay::SetMountResId(int res_id) { Change(&RoleResIds::mount, res_id); }
 void RoleDisplay::SetGanghuanResId(int effect_id) { Change(&RoleResIds::halo, effect_id); }

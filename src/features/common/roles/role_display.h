@@ -39,6 +39,8 @@ class RoleDisplay : public Node {
   // For trying things on. Each holds until the next record; 0 is the plain look, or none.
   void SetFashionBody(int look);
   void SetFashionWuqi(int look);
+  // A weapon by its animation number: a profession's plain weapon is numbered by the profession.
+  void SetWuQiResId(int res_id);
   void SetChiBangResId(int res_id);
   void SetMountResId(int res_id);
   void SetGanghuanResId(int effect_id);

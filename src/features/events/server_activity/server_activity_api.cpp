@@ -8,6 +8,7 @@
 #include "features/events/server_activity/server_activity_mirrors.h"
 #include "framework/language.h"
 #include "player/activity/activity_data.h"
+#include "player/activity/server_act_client_id.h"
 #include "player/role/role_data.h"
 #include "protocol/activity_type.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -28,6 +29,15 @@ std::optional<InvestPlanState> GetInvestPlanInfo(int plan_type) {
 
 std::vector<InvestPlanRow> GetInvestPlanCfg(int plan_type) {
   return ServerActivityData::Instance().GetInvestPlanCfg(plan_type);
+}
+
+bool IsOpenSprintAct(int act_id) {
+  if (act_id == ServerActClientId::TODAY_RECHARGE) {
+    act_id = ServerActClientId::OPEN_SERVER_RUSH_RECHARGE;
+  }
+  const ServerActivityData& data = ServerActivityData::Instance();
+  const ClientActivityRow* row = data.GetClientActCfg(act_id);
+  return row && data.IsActOpen(*row);
 }
 
 void SendTouzijihuaActive(int plan_type) {

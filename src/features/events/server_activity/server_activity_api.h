@@ -56,6 +56,10 @@ bool GetCounucopiaIsOpened();
 // A RendActOperaType request of the cornucopia.
 void SendCornucopiaReq(int opera_type);
 
+// Whether the opening week's race of a client activity id runs today. The opening sprint's day
+// of top-ups, TODAY_RECHARGE, is the top-up race.
+bool IsOpenSprintAct(int act_id);
+
 // A request of any random activity: its type, the operation that the activity's own messages
 // name, and the operation's parameter.
 void SendRandActivityOperaReq(int rand_activity_type, int opera_type, int param_1 = 0);

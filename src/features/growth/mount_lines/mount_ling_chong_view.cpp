@@ -1,5 +1,6 @@
 #include "features/growth/mount_lines/mount_ling_chong_view.h"
 
+#include "features/events/server_activity/server_activity_api.h"
 #include "features/growth/mount_lines/mount_ling_chong_body_page.h"
 #include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
 #include "framework/audio/audio_manager.h"
@@ -7,7 +8,10 @@
 #include "framework/constants/guide_ui_name.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
+#include "player/activity/activity_data.h"
+#include "player/activity/server_act_client_id.h"
 #include "player/remind/remind_id.h"
+#include "protocol/activity_type.h"
 
 namespace corvanth {
 namespace {
@@ -29,6 +33,18 @@ constexpr TabLine kTabs[] = {
     {MountLingChongView::PKMount, Line::PKMOUNT, "layout_growth_pkmount"},
     {MountLingChongView::LingQi, Line::LINGQI, "layout_growth_lingqi"},
     {MountLingChongView::LingYi, Line::LINGYI, "layout_growth_lingqi"},
+};
+
+// The opening week's races of the lines, in the order that decides when two run at once. The
+// spirit steed and the spirit wing have no race of their own.
+struct TabRace {
+  int tab;
+  int act_id;
+};
+constexpr TabRace kRaces[] = {
+    {MountLingChongView::Mount, ServerActClientId::OPEN_SERVER_RUSH_MOUNT},
+    {MountLingChongView::LingChong, ServerActClientId::OPEN_SERVER_RUSH_LINGCHONG},
+    {MountLingChongView::PKMount, ServerActClientId::OPEN_SERVER_RUSH_FIGHT_MOUNT},
 };
 
 std::vector<TabSpec> Tabs(MountLingChongData& data) {
@@ -70,6 +86,14 @@ std::optional<int> MountLingChongView::TabOfLine(int line) {
   return std::nullopt;
 }
 
+std::optional<int> MountLingChongView::IsShowActivityImg() {
+  if (!ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::OPEN_SERVER)) return std::nullopt;
+  for (const auto& [tab, act_id] : kRaces) {
+    if (server_activity::IsOpenSprintAct(act_id)) return tab;
+  }
+  return std::nullopt;
+}
+
 std::optional<int> MountLingChongView::TabOfRemindId(std::string_view remind_id) {
   for (const auto& [tab, line, part] : kTabs) {
     if (MountLingChongCtrl::LineRemindId(line) == remind_id) return tab;
@@ -95,6 +119,11 @@ void MountLingChongView::OpenCallBack() {
   audio.PlayOpenCloseUiEffect();
   if (GuideTargets::Instance().is_guiding()) return;
   audio.PlayOtherEffect(&AudioOtherRow::MountChong, AudioInterval::Ui);
+}
+
+void MountLingChongView::ShowIndexCallBack(int) {
+  // A window kept from an earlier day drops the tip of a race that is over.
+  if (Tabbar* bar = GetTabbar()) bar->SetTipIndex(IsShowActivityImg().value_or(0));
 }
 
 void MountLingChongView::OnItemDataChange(const ItemChange& change) {

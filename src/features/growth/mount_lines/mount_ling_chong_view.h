@@ -28,6 +28,8 @@ class MountLingChongView : public TabbedView {
   // The MOUTN_LINGCHONG_APPE_TYPE line of a tab; nothing for any other value.
   static std::optional<int> LineOfTab(int tab);
   static std::optional<int> TabOfLine(int line);
+  // The tab whose line races today in the opening week; nothing while no line race runs.
+  static std::optional<int> IsShowActivityImg();
   // The tab whose dot that reminder lights; nothing for any other id.
   static std::optional<int> TabOfRemindId(std::string_view remind_id);
 
@@ -40,6 +42,7 @@ class MountLingChongView : public TabbedView {
  private:
   void LoadCallBack(int index, int loaded_times) override;
   void OpenCallBack() override;
+  void ShowIndexCallBack(int index) override;
 
   MountLingChongData& data_;
 };

@@ -13,6 +13,7 @@
 #include "framework/constants/colors.h"
 #include "framework/constants/fun_name.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/role/role_data.h"
@@ -67,8 +68,9 @@ bool EquipClosed(const TeamTargetRow& row) {
   return row.fb_type == TEAM_EQUIP && close && OwnLevel() >= *close;
 }
 
-// A goal's name on its unchosen button.
-constexpr Color kGoalNameLightBrown{222, 190, 140};
+// The light brown of words on the pop-ups' dark buttons: a goal's unchosen name, the ready
+// check's refusal while it may be given.
+constexpr Color kLightBrown{222, 190, 140};
 
 ViewSettings PopUp(std::string name, std::string_view title, std::string_view layout) {
   return {.name = std::move(name),
@@ -86,8 +88,7 @@ void TeamGoalRender::OnFlush() { DrawName(IsSelect()); }
 void TeamGoalRender::OnSelectChange(bool selected) { DrawName(selected); }
 
 void TeamGoalRender::DrawName(bool selected) {
-  Text("lbl_goal_name")
-      .Set(GetData().team_type_name, selected ? COLOR3B::WHITE : kGoalNameLightBrown);
+  Text("lbl_goal_name").Set(GetData().team_type_name, selected ? COLOR3B::WHITE : kLightBrown);
 }
 
 // ---- Goal ----
@@ -428,7 +429,11 @@ void NewTeamPrepareView::OnFlush(const FlushRequests&, int) {
   cells_->SetDataList(Society().GetTeamMemberList());
   const TeamMember* own = Society().OwnMember();
   const bool ready = own && own->fbroom_read == 1;
-  Button("btn_refuse").SetEnabled(!ready);
+  // Once the role has said ready, the refusal greys on its own picture, its words white.
+  PushButton& refuse = Button("btn_refuse");
+  refuse.SetEnabled(!ready);
+  refuse.SetPicture(ResPath::GetCommon(ready ? "btn_104" : "btn_103"));
+  refuse.Caption().SetColor(ready ? COLOR3B::WHITE : kLightBrown);
   Button("btn_agree").SetEnabled(!ready);
 }
 
