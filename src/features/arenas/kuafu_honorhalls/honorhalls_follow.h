@@ -65,8 +65,6 @@ class HonorhallsFollow {
  private:
   void BuildStrip(MainuiMultiLayout& panel);
   void BuildPages(MainuiMultiLayout& panel);
-  void FillCells(const std::array<Handle<BaseCell>, kCells>& cells,
-                 const std::vector<ItemDataWrapper>& items);
 
   const KuafuHonorhallData& data_;
   Handle<LayoutPanel> info_page_;
