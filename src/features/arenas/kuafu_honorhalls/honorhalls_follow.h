@@ -18,10 +18,9 @@ class PushButton;
 
 // A row of the tower's ranking: place, name and either the time the climb took or the layer
 // reached. Rows are not chosen.
-class HonorhallRankItemRender : public BaseRender<XiuluoTowerRankEntry> {
+class HonorhallRankItemRender : public UnmarkedRender<XiuluoTowerRankEntry> {
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The panel at the left of the HUD in the honour hall: the player's layer, kills and rewards on

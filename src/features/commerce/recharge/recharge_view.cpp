@@ -6,7 +6,6 @@
 #include "features/commerce/recharge/recharge_api.h"
 #include "features/commerce/recharge/top_up_page.h"
 #include "features/commerce/recharge/vip_page.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "player/activity/activity_data.h"
 #include "player/remind/remind_id.h"
@@ -57,7 +56,5 @@ void RechargeView::ShowIndexCallBack(int) {
   SetToggleVisible(IndexOf(recharge::RechargeTab::JBP),
                    ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA));
 }
-
-void RechargeView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 }  // namespace corvanth

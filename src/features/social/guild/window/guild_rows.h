@@ -58,20 +58,18 @@ std::string MemberStatus(const GuildMemberEntry& member, double now);
 
 // A territory reward of the welfare page, by the contribution earned today. Its taken flag is the
 // day counter's flag `seq` + 1.
-class GuildFuliItem : public BaseRender<const GuildLingdiRewardRow*> {
+class GuildFuliItem : public UnmarkedRender<const GuildLingdiRewardRow*> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   int TakenFlag() const;
 };
 
 // An event of the history list.
-class GuildHistoryItem : public BaseRender<GuildEventEntry> {
+class GuildHistoryItem : public UnmarkedRender<GuildEventEntry> {
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // A guild of the guild list, with its join button while the role has no guild.
