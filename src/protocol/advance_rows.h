@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/fields.h"
+#include "protocol/attr_columns.h"
 
 // The rows of the upgrade lines' table, which the client and the practice server both read. Each
 // row names its line by `type`, an ADVANCED_UPGRADE_TYPE value.
@@ -11,18 +12,11 @@
 namespace corvanth {
 
 // One level of a line; the line is at its last level when no row has the next level.
-struct UpgradeLevelRow {
+struct UpgradeLevelRow : AttrColumns {
   int type = 0;
   int level = 0;
   int64_t need_exp = 0;    // To reach the next level.
   double howlong_per = 0;  // One-key raising: steps a second.
-  int64_t maxhp = 0;
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  int64_t mingzhong = 0;
-  int64_t shanbi = 0;
-  int64_t baoji = 0;
-  int64_t jianren = 0;
   FIELDS(type, level, need_exp, howlong_per, maxhp, gongji, fangyu, mingzhong, shanbi, baoji,
          jianren)
 };
@@ -36,20 +30,13 @@ struct UpgradeItemRow {
 };
 
 // An attribute pill slot. Each pill adds the attributes and raises the line's multiplier.
-struct UpgradePillRow {
+struct UpgradePillRow : AttrColumns {
   int type = 0;
   int slot_idx = 0;
   int shuxingdan_id = 0;  // The pill's item.
   int open_level = 0;
   int64_t attr_per = 0;  // Ten-thousandths, per pill.
   std::string description;
-  int64_t maxhp = 0;
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  int64_t mingzhong = 0;
-  int64_t shanbi = 0;
-  int64_t baoji = 0;
-  int64_t jianren = 0;
   FIELDS(type, slot_idx, shuxingdan_id, open_level, attr_per, description, maxhp, gongji, fangyu,
          mingzhong, shanbi, baoji, jianren)
 };

@@ -5,24 +5,19 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "protocol/attr_columns.h"
 
 // The rows of shenzhuangcfg_auto, shared by the client and the practice server. A row for level
 // (grade, infusion level) N + 1 holds what reaching N + 1 costs and what the part has there.
 
 namespace corvanth {
 
-struct ShenUplevelRow {
+struct ShenUplevelRow : AttrColumns {
   int index = 0;  // The part.
   int level = 0;
   std::string name;
   int stuff_id = 0;
   int stuff_num = 0;
-  int64_t maxhp = 0;
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  int64_t mingzhong = 0;
-  int64_t shanbi = 0;
-  int64_t baoji = 0;
   FIELDS(index, level, name, stuff_id, stuff_num, maxhp, gongji, fangyu, mingzhong, shanbi, baoji)
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "protocol/attr_columns.h"
 #include "protocol/common_struct.h"
 #include "protocol/message.h"
 #include "protocol/message_blocks.h"
@@ -76,19 +77,12 @@ struct FairyTreeLevelRow {
 };
 
 // A grade's attributes are totals, not increments.
-struct FairyTreeGradeRow {
+struct FairyTreeGradeRow : AttrColumns {
   int grade = 0;
   int consume_item = 0;
   int consume_item_count = 0;  // For one step at this grade.
   int need_val = 0;            // Progress that leaves this grade.
   int add_val = 0;             // Progress one step adds.
-  int64_t maxhp = 0;
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  int64_t mingzhong = 0;
-  int64_t shanbi = 0;
-  int64_t baoji = 0;
-  int64_t jianren = 0;
   FIELDS(grade, consume_item, consume_item_count, need_val, add_val, maxhp, gongji, fangyu,
          mingzhong, shanbi, baoji, jianren)
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "protocol/attr_columns.h"
 
 // The rows of the transformation table, which the client and the practice server both read.
 
@@ -16,31 +17,17 @@ struct HuaShenOtherRow {
 };
 
 // A transformation; its attributes count once it is activated.
-struct HuaShenInfoRow {
+struct HuaShenInfoRow : AttrColumns {
   int id = 0;
   std::string name;
   int monster_id = 0;  // The model: a monster of monster_auto.
-  int64_t maxhp = 0;
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  int64_t mingzhong = 0;
-  int64_t shanbi = 0;
-  int64_t baoji = 0;
-  int64_t jianren = 0;
   FIELDS(id, name, monster_id, maxhp, gongji, fangyu, mingzhong, shanbi, baoji, jianren)
 };
 
 // A transformation at a level: its attributes there, and what reaching it takes.
-struct HuaShenLevelRow {
+struct HuaShenLevelRow : AttrColumns {
   int id = 0;
   int level = 0;
-  int64_t maxhp = 0;
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  int64_t mingzhong = 0;
-  int64_t shanbi = 0;
-  int64_t baoji = 0;
-  int64_t jianren = 0;
   int jinhua_val = 0;  // Progress needed to reach this level.
   int stuff_id = 0;    // Paid by each request toward this level.
   int stuff_num = 0;

@@ -5,23 +5,14 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "protocol/attr_columns.h"
 
 // The rows of the role-crystal table, which the client and the practice server both read.
 
 namespace corvanth {
 
-struct ShuijingValues {
-  int64_t maxhp = 0;
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  int64_t mingzhong = 0;
-  int64_t shanbi = 0;
-  int64_t baoji = 0;
-  int64_t jianren = 0;
-};
-
 // A crystal at a level, from 0; raising it from there costs the material.
-struct ShuijingLevelRow : ShuijingValues {
+struct ShuijingLevelRow : AttrColumns {
   int shuijing_id = 0;
   int level = 0;
   std::string name;
@@ -33,7 +24,7 @@ struct ShuijingLevelRow : ShuijingValues {
 
 // A crystal skill at a level. The sheet stands by crystal, then skill type 1 to 13, then level 0
 // to 10, eleven rows a type.
-struct ShuijingSkillRow : ShuijingValues {
+struct ShuijingSkillRow : AttrColumns {
   int shuijing_id = 0;
   int skill_type = 0;
   int skill_level = 0;

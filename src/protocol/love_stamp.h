@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "protocol/attr_columns.h"
 #include "protocol/message.h"
 #include "protocol/message_blocks.h"
 
@@ -49,18 +50,11 @@ struct LoveStampImgRow {
   FIELDS(img_id, img_active_level, img_name)
 };
 
-struct LoveStampRow {
+struct LoveStampRow : AttrColumns {
   int level = 0;
   int star = 0;
   int64_t cost_score = 0;          // Spent by one attempt.
   int64_t up_star_need_score = 0;  // Progress this star needs for the next.
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  int64_t maxhp = 0;
-  int64_t mingzhong = 0;
-  int64_t shanbi = 0;
-  int64_t baoji = 0;
-  int64_t jianren = 0;
   FIELDS(level, star, cost_score, up_star_need_score, gongji, fangyu, maxhp, mingzhong, shanbi,
          baoji, jianren)
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "protocol/attr_columns.h"
 #include "protocol/common_struct.h"
 
 // The rows of the mitama table, which the client and the practice server both read.
@@ -12,17 +13,10 @@
 namespace corvanth {
 
 // A mitama at a level, from 0; raising a spirit from this level costs the items.
-struct MitamaLevelRow {
+struct MitamaLevelRow : AttrColumns {
   int seq = 0;
   int level = 0;
   std::string name;
-  int64_t maxhp = 0;
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  int64_t mingzhong = 0;
-  int64_t shanbi = 0;
-  int64_t baoji = 0;
-  int64_t jianren = 0;
   std::vector<ItemDataWrapper> consume_item;
   FIELDS(seq, level, name, maxhp, gongji, fangyu, mingzhong, shanbi, baoji, jianren, consume_item)
 };

@@ -44,23 +44,11 @@ void Collect(Node& node, std::span<const std::string> steps, std::vector<Node*>&
   for (const auto& child : node.Children()) Collect(*child, steps, found);
 }
 
-bool IsWithin(const Node* node, const Node& ancestor) {
-  while (node && node != &ancestor) node = node->Parent();
-  return node != nullptr;
-}
-
 bool IsClippedAway(const Node& node, Vec2 point) {
   for (const Node* above = node.Parent(); above; above = above->Parent()) {
     if (above->ClipsChildren() && !above->BoundsOnScreen().Contains(point)) return true;
   }
   return false;
-}
-
-// A node that takes no touches itself, such as a caption, is reached through the one it lies on.
-bool Reaches(Vec2 point, const Node& node) {
-  const Node* hit = Input::Instance().NodeAt(point);
-  if (!hit || IsClippedAway(node, point)) return false;
-  return IsWithin(hit, node) || (!node.IsTouchEnabled() && IsWithin(&node, *hit));
 }
 
 void Describe(const Node& node, int depth, std::string& lines) {
@@ -77,6 +65,17 @@ void Describe(const Node& node, int depth, std::string& lines) {
 }
 
 }  // namespace
+
+bool IsWithin(const Node* node, const Node& ancestor) {
+  while (node && node != &ancestor) node = node->Parent();
+  return node != nullptr;
+}
+
+// A node that takes no touches itself, such as a caption, is reached through the one it lies on.
+bool TouchReaches(const Node* hit, const Node& node, Vec2 point) {
+  if (!hit || IsClippedAway(node, point)) return false;
+  return IsWithin(hit, node) || (!node.IsTouchEnabled() && IsWithin(&node, *hit));
+}
 
 std::vector<Node*> FindShownNodes(std::string_view path) {
   std::vector<Node*> found;
@@ -107,7 +106,9 @@ std::optional<Vec2> TapPointOf(const Node& node) {
   const Rect box = node.BoundsOnScreen();
   for (const Vec2 share : kTries) {
     const Vec2 point = box.Corner() + Vec2{box.width * share.x, box.height * share.y};
-    if (screen.Contains(point) && Reaches(point, node)) return point;
+    if (screen.Contains(point) && TouchReaches(Input::Instance().NodeAt(point), node, point)) {
+      return point;
+    }
   }
   return std::nullopt;
 }

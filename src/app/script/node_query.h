@@ -22,6 +22,13 @@ Node* FindShownNode(std::string_view path);
 // The words of a node and of the shown nodes below it, joined by spaces.
 std::string ShownTextOf(const Node& node);
 
+// Whether the node is `ancestor` or lies below it.
+bool IsWithin(const Node* node, const Node& ancestor);
+// Whether a touch at the point, which the screen gives to `hit`, reaches the node: it lands on the
+// node or below it, or on what a node that takes no touches lies on, and no clipping parent of the
+// node cuts the point away.
+bool TouchReaches(const Node* hit, const Node& node, Vec2 point);
+
 // Where a finger reaches the node; nothing while it is covered, clipped or off the screen.
 std::optional<Vec2> TapPointOf(const Node& node);
 

@@ -118,18 +118,6 @@ void CollectWords(const Node& node, std::multiset<std::string>& words) {
   for (const auto& child : node.Children()) CollectWords(*child, words);
 }
 
-bool IsWithin(const Node* node, const Node& ancestor) {
-  while (node && node != &ancestor) node = node->Parent();
-  return node != nullptr;
-}
-
-bool IsClippedAway(const Node& node, Vec2 point) {
-  for (const Node* above = node.Parent(); above; above = above->Parent()) {
-    if (above->ClipsChildren() && !above->BoundsOnScreen().Contains(point)) return true;
-  }
-  return false;
-}
-
 // A path of plain names, which the index of names answers; one with a wildcard or words is
 // searched for in the tree.
 bool IsPlain(std::string_view path) {
@@ -426,9 +414,7 @@ std::optional<Vec2> ScreenScan::TapPointOf(const Node& node) {
   for (const Vec2 share : kTries) {
     const Vec2 point = box.Corner() + Vec2{box.width * share.x, box.height * share.y};
     if (!screen.Contains(point)) continue;
-    const Node* hit = NodeAt(point);
-    if (!hit || IsClippedAway(node, point)) continue;
-    if (IsWithin(hit, node) || (!node.IsTouchEnabled() && IsWithin(&node, *hit))) return point;
+    if (TouchReaches(NodeAt(point), node, point)) return point;
   }
   return std::nullopt;
 }

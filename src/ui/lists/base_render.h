@@ -98,4 +98,12 @@ class BaseRender : public RenderNode {
   bool has_data_ = false;
 };
 
+// A row or a cell that shows no mark of its own while selected: its owner shows the choice, or
+// nothing does.
+template <typename Data>
+class UnmarkedRender : public BaseRender<Data> {
+ protected:
+  Node* CreateSelectEffect() override { return nullptr; }
+};
+
 }  // namespace corvanth

@@ -312,22 +312,22 @@ TEST_F(GuildWindowTest, HistoryTextsTakeTheirKeyAndEscapeNames) {
   const std::string crafted = "Evil{link;x;y}";
   struct Case {
     const char* what;
-    GuildHistoryRecord event;
+    GuildEventEntry event;
     std::string text;
   };
   const Case cases[] = {
       {"a donation of tokens",
-       {.event_type = ADD_EXP, .owner = "Ann", .param0 = 2, .param1 = 40},
+       {.event_type = ADD_EXP, .event_owner = "Ann", .param0 = 2, .param1 = 40},
        Lang("Guild", "Event_Type_17_2", "Ann", 40)},
       {"an appointment to a post",
-       {.event_type = MEMBER_APPOINT, .owner_post = 2, .owner = "Ann"},
+       {.event_type = MEMBER_APPOINT, .event_owner = "Ann", .event_owner_post = 2},
        Lang("Guild", "Event_Type_5", "Ann", GuildPosts::PostName(2))},
       {"an appointment without a post",
-       {.event_type = MEMBER_APPOINT, .owner_post = 0, .owner = "Ann"},
+       {.event_type = MEMBER_APPOINT, .event_owner = "Ann", .event_owner_post = 0},
        ""},
-      {"a kind without words", {.event_type = ADD_EXP, .owner = "Ann", .param0 = 42}, ""},
+      {"a kind without words", {.event_type = ADD_EXP, .event_owner = "Ann", .param0 = 42}, ""},
       {"a crafted name",
-       {.event_type = MEMBER_ADD, .owner = crafted},
+       {.event_type = MEMBER_ADD, .event_owner = crafted},
        Lang("Guild", "Event_Type_2", EscapeMarkup(crafted))},
   };
   for (const Case& c : cases) {

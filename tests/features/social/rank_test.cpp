@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,16 @@ TEST(RankDataTest, TheWeekRecordSortsByScoreThenLevelAndIsReadUnderItsClientType
   EXPECT_EQ(stored[2].user_id, 100);
   EXPECT_EQ(data.GetMyRank(RankKind::Peakathletics, RankClientType::PEAK_FIGHT), 3);
   EXPECT_TRUE(data.GetRankData(RankKind::Peakathletics, 0).empty());
+}
+
+// The grade lists and the opening week's lists have no client name of their own.
+TEST(RankDataTest, ThePersonalListsWithoutAClientNameAreAskedForByTheirOwnNumber) {
+  for (const int type : {T::MountGrade, T::ShenWuGrade, T::OGA_LEVEL, T::OGA_CAPABILITY_ALL,
+                         T::LingqiGrade, T::LingYiGrade, T::TianXianGeRank}) {
+    EXPECT_EQ(RankData::GetRankServerType(type), (RankKey{RankKind::Person, type})) << type;
+    EXPECT_EQ(RankData::ClientTypeOf(RankKind::Person, type), type) << type;
+  }
+  EXPECT_EQ(std::ranges::count(RankServerType, RankKind::Person, &RankServerTypeRow::kind), 37);
 }
 
 TEST(RankDataTest, EveryClientTypeMapsBackToItsOwnListAndTheTwoUnlistedOnesToNone) {

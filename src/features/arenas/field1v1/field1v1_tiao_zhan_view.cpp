@@ -10,7 +10,6 @@
 #include "features/common/roles/role_display.h"
 #include "features/events/icon_hall/act_hall_ctrl.h"
 #include "features/guidance/guide/function_guide.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/frame_time.h"
 #include "framework/constants/guide_module_name.h"
@@ -220,8 +219,6 @@ void Field1v1TiaoZhanView::CreateRoleList() {
     role_list_[static_cast<size_t>(i - 1)] = card;
   }
 }
-
-void Field1v1TiaoZhanView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 // Closing everything, as the leap into the fight does, leaves a tutorial running.
 void Field1v1TiaoZhanView::CloseCallBack(CloseReason reason) {

@@ -59,7 +59,6 @@ class Field1v1TiaoZhanView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void CloseCallBack(CloseReason reason) override;
   void ReleaseCallBack() override;
   void OnFlush(const FlushRequests& requests, int index) override;

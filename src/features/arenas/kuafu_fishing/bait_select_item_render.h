@@ -6,11 +6,10 @@
 namespace corvanth {
 
 // A bait of the bait list: its name, its count, its tick, and a buy button past the first.
-class BaitSelectItemRender : public BaseRender<FishingBaitInfo> {
+class BaitSelectItemRender : public UnmarkedRender<FishingBaitInfo> {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   void OnClickBuyBait() const;

@@ -9,7 +9,7 @@
 namespace corvanth {
 
 // A band of the score ranking and what it earns.
-class FishingRankPanelItemRender : public BaseRender<FishRankRewardRow> {
+class FishingRankPanelItemRender : public UnmarkedRender<FishRankRewardRow> {
  public:
   static constexpr int kCells = 4;
 
@@ -18,7 +18,6 @@ class FishingRankPanelItemRender : public BaseRender<FishRankRewardRow> {
 
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // What each band of the fishing ranking earns.

@@ -11,10 +11,9 @@ namespace corvanth {
 class AnimateSprite;
 
 // A line of the score ranking; the first three wear medals.
-class FishingRankItem : public BaseRender<FishingRankRow> {
+class FishingRankItem : public UnmarkedRender<FishingRankRow> {
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The drawer of the score ranking at the right edge beside the pond. A tap on its tab slides it

@@ -6,17 +6,15 @@
 namespace corvanth {
 
 // A line of the steal news: who took how many of which fish, from the player or for the player.
-class FishingRender : public BaseRender<FishingNews> {
+class FishingRender : public UnmarkedRender<FishingNews> {
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The catch of one angler against its targets, with whose it is.
-class FishingInfoItemRender : public BaseRender<FishInfoEntry> {
+class FishingInfoItemRender : public UnmarkedRender<FishInfoEntry> {
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // Writes a tally into label_type_N, label_type_name_N and label_total_score.

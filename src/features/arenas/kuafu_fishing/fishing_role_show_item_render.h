@@ -11,7 +11,7 @@ class Alert;
 
 // One of the four anglers about, whom the player may steal from. Figures 3 and 4 face the other
 // way.
-class FishingRoleShowItemRender : public BaseRender<FishingRandUser> {
+class FishingRoleShowItemRender : public UnmarkedRender<FishingRandUser> {
  public:
   FishingRoleShowItemRender();
   ~FishingRoleShowItemRender() override;
@@ -23,7 +23,6 @@ class FishingRoleShowItemRender : public BaseRender<FishingRandUser> {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   void OnClickBtnTou();

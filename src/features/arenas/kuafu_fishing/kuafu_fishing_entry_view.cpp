@@ -5,7 +5,6 @@
 #include "features/arenas/cross_server/cross_server_ctrl.h"
 #include "features/common/items/base_cell.h"
 #include "features/events/activity_hall/activity_hall_data.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
@@ -67,8 +66,6 @@ void KuafuFishingEntryView::CreateItemSlot() {
     cells_.emplace_back(cell);
   }
 }
-
-void KuafuFishingEntryView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void KuafuFishingEntryView::ShowIndexCallBack(int) {
   RichText& show_time = Rich("rich_kuafu_fishing_show_time");

@@ -19,7 +19,6 @@ class KuafuFishingEntryView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void ShowIndexCallBack(int index) override;
   void OnFlush(const FlushRequests&, int) override;
   void ReleaseCallBack() override;

@@ -2,6 +2,7 @@
 
 #include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_honorhalls/kuafu_honorhall_data.h"
+#include "features/common/items/cell_row.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -154,19 +155,6 @@ void HonorhallsFollow::SetVisible(bool visible) { slide_.SetVisible(visible); }
 
 bool HonorhallsFollow::GetVisible() const { return slide_.GetVisible(); }
 
-void HonorhallsFollow::FillCells(const std::array<Handle<BaseCell>, kCells>& cells,
-                                 const std::vector<ItemDataWrapper>& items) {
-  for (size_t k = 0; k < cells.size(); ++k) {
-    BaseCell* cell = cells[k].Get();
-    if (cell == nullptr) continue;
-    if (k < items.size()) {
-      cell->SetData(items[k]);
-    } else {
-      cell->ClearData();
-    }
-  }
-}
-
 void HonorhallsFollow::FlushInfoList() {
   LayoutPanel* page = info_page_.Get();
   if (page == nullptr) return;
@@ -176,10 +164,10 @@ void HonorhallsFollow::FlushInfoList() {
   // Above the top layer the cells keep what they show.
   if (layer <= data_.GetMaxLayer()) {
     const std::vector<ItemDataWrapper>* reward = data_.GetRewardItem(layer);
-    FillCells(layer_cells_, reward != nullptr ? *reward : std::vector<ItemDataWrapper>{});
+    FillItemCells(layer_cells_, reward != nullptr ? *reward : std::vector<ItemDataWrapper>{});
   }
   if (const std::vector<ItemDataWrapper>* reward = data_.GetRankRewardAuto(data_.SetRankNum())) {
-    FillCells(rank_cells_, *reward);
+    FillItemCells(rank_cells_, *reward);
   }
   const int need = data_.GetUpLayerKills(layer);
   Label& kills = page->Text("label_curlayer_kill");

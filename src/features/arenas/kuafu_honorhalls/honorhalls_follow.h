@@ -18,10 +18,9 @@ class PushButton;
 
 // A row of the tower's ranking: place, name and either the time the climb took or the layer
 // reached. Rows are not chosen.
-class HonorhallRankItemRender : public BaseRender<XiuluoTowerRankEntry> {
+class HonorhallRankItemRender : public UnmarkedRender<XiuluoTowerRankEntry> {
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The panel at the left of the HUD in the honour hall: the player's layer, kills and rewards on
@@ -65,8 +64,6 @@ class HonorhallsFollow {
  private:
   void BuildStrip(MainuiMultiLayout& panel);
   void BuildPages(MainuiMultiLayout& panel);
-  void FillCells(const std::array<Handle<BaseCell>, kCells>& cells,
-                 const std::vector<ItemDataWrapper>& items);
 
   const KuafuHonorhallData& data_;
   Handle<LayoutPanel> info_page_;

@@ -45,21 +45,19 @@ class AwardCells {
   std::array<Handle<BaseCell>, kCells> cells_;
 };
 
-class AwardListRender : public BaseRender<OneVsNAwardEntry> {
+class AwardListRender : public UnmarkedRender<OneVsNAwardEntry> {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   AwardCells cells_;
 };
 
-class FinalListRender : public BaseRender<Cross1vNRewardRow> {
+class FinalListRender : public UnmarkedRender<Cross1vNRewardRow> {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   AwardCells cells_;
@@ -85,7 +83,6 @@ class KuafuAwardView : public TabbedView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void ReleaseCallBack() override;
   void ShowChampion(const std::vector<ItemDataWrapper>& rewards);

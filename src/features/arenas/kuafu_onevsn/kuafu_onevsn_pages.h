@@ -37,10 +37,9 @@ class KuafuOneVsNEnrollPage : public TabPage {
 };
 
 // One line of the battle report.
-class KuafuOneVsNItemRender : public BaseRender<Cross1vNHistoryEntry> {
+class KuafuOneVsNItemRender : public UnmarkedRender<Cross1vNHistoryEntry> {
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The player's rounds: group, progress, streaks, the battle report, and the two count-downs of

@@ -5,7 +5,6 @@
 
 #include "features/arenas/kuafu_onevsn/kuafu_onevsn_ctrl.h"
 #include "features/arenas/kuafu_onevsn/kuafu_onevsn_pages.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -48,7 +47,5 @@ void KuafuOneVsNView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetKf1VN("t_kf_1vn"));
 }
-
-void KuafuOneVsNView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 }  // namespace corvanth

@@ -14,7 +14,6 @@ class KuafuOneVsNView : public TabbedView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
 };
 
 }  // namespace corvanth

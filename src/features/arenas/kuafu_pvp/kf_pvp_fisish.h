@@ -13,10 +13,9 @@ class KuafuPVPData;
 
 // A fighter's row of the finish view: name, kills, strongholds taken, honour won and assists,
 // on the colour of the fighter's side, with the MVP's mark.
-class Kf3V3ResultItemRender : public BaseRender<CrossMultiuserParticipant> {
+class Kf3V3ResultItemRender : public UnmarkedRender<CrossMultiuserParticipant> {
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The end of a three-against-three: won or lost, and the six fighters' rows. Its two buttons

@@ -17,7 +17,7 @@ using KfPVPMateSlot = std::optional<CrossMultiuserMate>;
 
 // One of the three slots: server, name, power, score, win rate and MVPs of a member, with the
 // member's figure once the lookup has brought the record; dashes and a shadow when empty.
-class KfPVPMateItemRender : public BaseRender<KfPVPMateSlot> {
+class KfPVPMateItemRender : public UnmarkedRender<KfPVPMateSlot> {
  public:
   static constexpr const char* kEmpty = "--";
 
@@ -29,7 +29,6 @@ class KfPVPMateItemRender : public BaseRender<KfPVPMateSlot> {
 
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   void ShowEmpty();

@@ -17,14 +17,13 @@ class ActRankRewardItemRender : public BaseCell {};
 
 // A rank's row: the rank picture or text, the reward's items, and the holder's name and score.
 // A rank nobody holds shows its template's name and score.
-class ActRankPanelItemRender : public BaseRender<CrossShuiJingRankReward> {
+class ActRankPanelItemRender : public UnmarkedRender<CrossShuiJingRankReward> {
  public:
   static constexpr int kRankPictures = 5;
 
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   void SetUpOnce();

@@ -20,7 +20,7 @@ class Sprite;
 // A ranking row: the place from 1, the name and a figure, with a medal on the first three rows.
 // Rows are not chosen.
 template <typename Entry>
-class LuanDouRankRowRender : public BaseRender<Entry> {
+class LuanDouRankRowRender : public UnmarkedRender<Entry> {
  public:
   static constexpr int kMedals = 3;
   static constexpr float kMedalScale = 0.7F;
@@ -31,7 +31,6 @@ class LuanDouRankRowRender : public BaseRender<Entry> {
 
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   // The figure's label and what it shows.
   virtual std::string FigureLabel() const = 0;
   virtual std::string Figure(const Entry& entry) const = 0;

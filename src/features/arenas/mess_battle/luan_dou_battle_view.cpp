@@ -5,7 +5,6 @@
 #include "features/arenas/mess_battle/luan_dou_battle_ctrl.h"
 #include "features/arenas/mess_battle/luan_dou_battle_data.h"
 #include "features/common/items/cell_row.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
@@ -70,8 +69,6 @@ void LuanDouBattleView::CreateItemSlot() {
                                 COLOR3B::GREEN);
   }
 }
-
-void LuanDouBattleView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void LuanDouBattleView::ShowIndexCallBack(int) {
   Text("label_honor").Set(std::to_string(RoleData::Vo().honour));

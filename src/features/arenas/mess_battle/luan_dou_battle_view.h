@@ -25,7 +25,6 @@ class LuanDouBattleView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void ShowIndexCallBack(int index) override;
   void ReleaseCallBack() override;
   void CreateItemSlot();

@@ -15,7 +15,7 @@ class Sprite;
 
 // A row of the fight's ranking: place, name and score in the colour of the role's side, with a
 // medal for the first three. Rows are not chosen.
-class YeZhanWangChengRankItemRender : public BaseRender<NightFightRankEntry> {
+class YeZhanWangChengRankItemRender : public UnmarkedRender<NightFightRankEntry> {
  public:
   static constexpr int kMedals = 3;
   static constexpr float kMedalScale = 0.7F;
@@ -26,7 +26,6 @@ class YeZhanWangChengRankItemRender : public BaseRender<NightFightRankEntry> {
 
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   void ShowMedal(int rank_value);

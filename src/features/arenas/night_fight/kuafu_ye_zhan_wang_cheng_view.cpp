@@ -5,7 +5,6 @@
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_ctrl.h"
 #include "features/arenas/night_fight/kuafu_ye_zhan_wang_cheng_data.h"
 #include "features/common/items/cell_row.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -54,8 +53,6 @@ void KuafuYeZhanWangChengView::CreateRewardCells() {
       {GetNode("ph_item_cell"), static_cast<int>(rewards->size()), kCellStep, kCellZOrder});
   for (size_t k = 0; k < cells_.size(); ++k) cells_[k]->SetData((*rewards)[k]);
 }
-
-void KuafuYeZhanWangChengView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void KuafuYeZhanWangChengView::ReleaseCallBack() {
   for (Handle<BaseCell>& cell : cells_) {

@@ -23,7 +23,6 @@ class KuafuYeZhanWangChengView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void ReleaseCallBack() override;
   void CreateRewardCells();
 

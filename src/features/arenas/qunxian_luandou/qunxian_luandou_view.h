@@ -14,15 +14,14 @@ class Label;
 class Sprite;
 
 // A row of the personal ranking: place, name and score. Rows are not chosen.
-class QunXianLuanDouRankItemRender : public BaseRender<QunXianLuanDouRankRow> {
+class QunXianLuanDouRankItemRender : public UnmarkedRender<QunXianLuanDouRankRow> {
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // A side's row: its place, name and score in one line in the side's colour, with the lead tag
 // over the score of the leading side.
-class QunXianLuanDouSideItemRender : public BaseRender<QunXianLuanDouSideVo> {
+class QunXianLuanDouSideItemRender : public UnmarkedRender<QunXianLuanDouSideVo> {
  public:
   static constexpr float kFontSize = 20;
   static constexpr float kTagScale = 0.8F;
@@ -33,7 +32,6 @@ class QunXianLuanDouSideItemRender : public BaseRender<QunXianLuanDouSideVo> {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   Handle<Label> index_;

@@ -24,11 +24,10 @@ inline constexpr int DONGKU_BOSS_OPERA_TYPE_LAYER_BOSS_INFO = 2;
 
 // One layer in the strip: a picture that brightens while it is chosen, the ground's name, and
 // whether any of its bosses stands.
-class CaveScrollItemRender : public BaseRender<CaveBossLayer> {
+class CaveScrollItemRender : public UnmarkedRender<CaveBossLayer> {
  private:
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
-  Node* CreateSelectEffect() override { return nullptr; }
   void ShowPicture(bool selected);
 };
 
@@ -42,7 +41,7 @@ class CaveBossDataRender : public BaseRender<CaveBossEntry> {
 
 // The panel that unfolds under the chosen layer: its bosses, the chosen one's card with its
 // drops and needs, and the way in.
-class CaveListItemRender : public BaseRender<CaveBossLayer> {
+class CaveListItemRender : public UnmarkedRender<CaveBossLayer> {
  public:
   static constexpr int kDropCells = 3;
 
@@ -51,7 +50,6 @@ class CaveListItemRender : public BaseRender<CaveBossLayer> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   void SelectBossItemCallBack(const CaveBossEntry& entry);
   void OnFlushListData();

@@ -13,7 +13,7 @@ namespace corvanth {
 class BossData;
 
 // One pickup: when, who, where, from which boss, and a link to the item.
-class DropRender : public BaseRender<BossDropHistoryItem> {
+class DropRender : public UnmarkedRender<BossDropHistoryItem> {
  public:
   // The line's markup. The picker's name is another player's words, so it goes in escaped.
   static std::string LineOf(const BossDropHistoryItem& record);
@@ -22,7 +22,6 @@ class DropRender : public BaseRender<BossDropHistoryItem> {
 
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The lobby's drop record tab: who picked up which boss drop, newest first, from the latest

@@ -27,16 +27,15 @@ inline constexpr int OPERA_TYPE_FEIXIAN_BOSS_BUY_REQ = 2;
 void FillFeixianSampleDay(BossData& data);
 
 // One feixian floor in the list: its picture, name and description, bright while chosen.
-class FeixianInfoShowRender : public BaseRender<FeixianBossTable::Floor> {
+class FeixianInfoShowRender : public UnmarkedRender<FeixianBossTable::Floor> {
  private:
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
-  Node* CreateSelectEffect() override { return nullptr; }
   void ShowSelected(bool selected);
 };
 
 // One boss of the chosen floor: how long until it comes back, its name and its rank.
-class BossInfoShowRender : public BaseRender<FeixianBossRecord> {
+class BossInfoShowRender : public UnmarkedRender<FeixianBossRecord> {
  public:
   // The count-down of the row at that place of the list.
   static std::string CountDownKey(int position);
@@ -44,7 +43,6 @@ class BossInfoShowRender : public BaseRender<FeixianBossRecord> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   void WriteTimeLeft(double seconds_left);
 };
 

@@ -17,10 +17,9 @@ class BossData;
 std::string KfDropRecordLine(const CrossBossDropRecord& record);
 
 // One pickup, on a background that alternates with its neighbours.
-class KfDropRender : public BaseRender<CrossBossDropRecord> {
+class KfDropRender : public UnmarkedRender<CrossBossDropRecord> {
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The lobby's tab of what was picked up from the cross-server and sacred bosses, newest first.

@@ -13,11 +13,10 @@ class AnimateSprite;
 class BaseCell;
 
 // A bag of the shop's strip: its name and a picture of what it holds, lit while it is chosen.
-class GmShopRender : public BaseRender<GmGiftBagRow> {
+class GmShopRender : public UnmarkedRender<GmGiftBagRow> {
  private:
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
-  Node* CreateSelectEffect() override { return nullptr; }
   void ShowSelected(bool selected);
 
   Handle<AnimateSprite> effect_;

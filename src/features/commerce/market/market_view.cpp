@@ -4,7 +4,6 @@
 #include "features/commerce/market/market_dialogs.h"
 #include "features/commerce/market/market_pages.h"
 #include "features/commerce/recharge/recharge_api.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "player/items/item_data.h"
@@ -40,8 +39,6 @@ MarketView::~MarketView() = default;
 void MarketView::LoadCallBack(int, int loaded_times) {
   if (loaded_times == 1) CreateTopTitle(ResPath::GetMarket("t_market"));
 }
-
-void MarketView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void MarketView::AddTourStops(Scope& scope) {
   scope += Tour::Add(*tip_search_, [this] { OpenSearch(); });

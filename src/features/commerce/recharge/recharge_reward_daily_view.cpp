@@ -9,7 +9,6 @@
 #include "features/commerce/recharge/reward_parts.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/model_animate.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -91,8 +90,6 @@ void RechargeRewardDailyView::LoadCallBack(int, int loaded_times) {
   days_ = Place<ListView<RechargeRewardDailyRender>>("ph_daily_list");
   OnClick(kButton, [this] { OnPress(); });
 }
-
-void RechargeRewardDailyView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void RechargeRewardDailyView::OnFlush(const FlushRequests& requests, int) {
   if (!Data::HasRecord()) return;

@@ -44,7 +44,6 @@ class RechargeRewardDailyView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void OnFlush(const FlushRequests& requests, int index) override;
 
   void OnTierChange(int tier);

@@ -9,7 +9,6 @@
 #include "features/common/items/base_cell.h"
 #include "features/common/model_animate.h"
 #include "features/common/roles/role_display.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/constants/frame_time.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -82,8 +81,6 @@ void RechargeRewardView::LoadCallBack(int, int loaded_times) {
 }
 
 void RechargeRewardView::ShowIndexCallBack(int) { Radio(kTierButtons).SelectIndex(tab_index_); }
-
-void RechargeRewardView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void RechargeRewardView::CloseCallBack(CloseReason) { is_jump_index_ = false; }
 

@@ -26,7 +26,6 @@ class RechargeRewardView : public XuiBaseView {
  private:
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
-  void OpenCallBack() override;
   void OnFlush(const FlushRequests&, int index) override;
   void CloseCallBack(CloseReason) override;
   void ReleaseCallBack() override;

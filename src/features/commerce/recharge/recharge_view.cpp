@@ -7,7 +7,6 @@
 #include "features/commerce/recharge/top_up_page.h"
 #include "features/commerce/recharge/vip_page.h"
 #include "features/events/server_activity/server_activity_api.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/server_act_client_id.h"
@@ -69,7 +68,5 @@ void RechargeView::ShowIndexCallBack(int) {
   SetToggleVisible(IndexOf(recharge::RechargeTab::JBP),
                    ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA));
 }
-
-void RechargeView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 }  // namespace corvanth

@@ -13,7 +13,6 @@ class RechargeView : public TabbedView {
   explicit RechargeView(const RechargeData& data);
 
  private:
-  void OpenCallBack() override;
   void ShowIndexCallBack(int index) override;
 };
 

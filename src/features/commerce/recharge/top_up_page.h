@@ -8,10 +8,9 @@ namespace corvanth {
 
 // One tier of the top-up list: its price, its gold, its picture and its first-purchase mark.
 // A tier takes taps but shows no selection: each tap only asks.
-class TopUpItemRender : public BaseRender<RechargeEntry> {
+class TopUpItemRender : public UnmarkedRender<RechargeEntry> {
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   void DrawMonthCard(const RechargeEntry& entry);
 };
 

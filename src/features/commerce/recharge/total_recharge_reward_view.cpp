@@ -7,7 +7,6 @@
 #include "features/commerce/recharge/recharge_reward_data.h"
 #include "features/commerce/recharge/reward_parts.h"
 #include "features/common/items/base_cell.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/constants/frame_time.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -65,8 +64,6 @@ void TotalRechargeRewardView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_left_page", [this] { Turn(-1); });
   OnClick("btn_right_page", [this] { Turn(1); });
 }
-
-void TotalRechargeRewardView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void TotalRechargeRewardView::OnFlush(const FlushRequests&, int) {
   const std::optional<int64_t> total = Data::GetTotalRecharge();

@@ -23,7 +23,6 @@ class TotalRechargeRewardView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void OnFlush(const FlushRequests&, int index) override;
 
   void Turn(int pages);

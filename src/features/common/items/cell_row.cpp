@@ -26,4 +26,17 @@ std::vector<Handle<BaseCell>> AddCellRow(Node& parent, const CellRowPlace& place
   return cells;
 }
 
+void FillItemCells(std::span<const Handle<BaseCell>> cells,
+                   const std::vector<ItemDataWrapper>& items) {
+  for (size_t k = 0; k < cells.size(); ++k) {
+    BaseCell* cell = cells[k].Get();
+    if (cell == nullptr) continue;
+    if (k < items.size()) {
+      cell->SetData(items[k]);
+    } else {
+      cell->ClearData();
+    }
+  }
+}
+
 }  // namespace corvanth

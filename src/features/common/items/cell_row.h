@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "base/handle.h"
@@ -21,5 +22,9 @@ struct CellRowPlace {
 
 // Adds the row of cells, each the placeholder's size and showing its tip when tapped, to `parent`.
 std::vector<Handle<BaseCell>> AddCellRow(Node& parent, const CellRowPlace& place);
+
+// Gives each cell the item of its place in `items`; a cell past the last item is emptied.
+void FillItemCells(std::span<const Handle<BaseCell>> cells,
+                   const std::vector<ItemDataWrapper>& items);
 
 }  // namespace corvanth

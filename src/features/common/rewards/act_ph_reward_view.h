@@ -23,7 +23,7 @@ struct PhRewardCard {
 };
 
 // A card of the roll: face down, or turned over on the reward that it won.
-class DailyPHRewardRender : public BaseRender<PhRewardCard> {
+class DailyPHRewardRender : public UnmarkedRender<PhRewardCard> {
  public:
   static constexpr double kHalfFlipSeconds = 0.3;
 
@@ -36,7 +36,6 @@ class DailyPHRewardRender : public BaseRender<PhRewardCard> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   PhRewardPool pool_;
   Handle<BaseCell> cell_;
@@ -57,7 +56,6 @@ class ActPhRewardView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void ShowIndexCallBack(int index) override;
   void CloseCallBack(CloseReason reason) override;
   void ReleaseCallBack() override;

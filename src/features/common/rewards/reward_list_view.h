@@ -21,14 +21,13 @@ struct RewardListRow {
 };
 
 // A row of a reward list. Rows are not chosen.
-class RewardListRender : public BaseRender<RewardListRow> {
+class RewardListRender : public UnmarkedRender<RewardListRow> {
  public:
   const RewardCells& Cells() const { return cells_; }
 
  protected:
   void CreateChild() override { cells_.Create(*this); }
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   RewardCells cells_;

@@ -24,11 +24,10 @@ class RoleHeadCell;
 class Scope;
 
 // One daily team dungeon on the card row: its name, level, entries left and rewards.
-class DailyTeamFbTeamTypeRender : public BaseRender<TeamFubenRow> {
+class DailyTeamFbTeamTypeRender : public UnmarkedRender<TeamFubenRow> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   std::array<Handle<BaseCell>, 3> rewards_;
 };

@@ -16,7 +16,7 @@ class FuBenPanelData;
 class FuBenPanelCtrl;
 
 // One level of the war-mount dungeon: its boss, name, requirement, stars and lock.
-class FightMountFbitemRender : public BaseRender<FightMountFbTable::Level> {
+class FightMountFbitemRender : public UnmarkedRender<FightMountFbTable::Level> {
  public:
   // Reads the requirement, stars and lock again: passes and role level move them.
   void FlushItemIconLock();
@@ -25,7 +25,6 @@ class FightMountFbitemRender : public BaseRender<FightMountFbTable::Level> {
   void CreateChild() override;
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The levels in order; a closed level cannot be selected.

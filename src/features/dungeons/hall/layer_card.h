@@ -35,7 +35,7 @@ void ShowLayerRewards(std::span<const Handle<BaseCell>> cells,
 
 // One layer of a hall tab's list, drawn from the face its tab gives it.
 template <typename Item>
-class LayerCardRender : public BaseRender<Item> {
+class LayerCardRender : public UnmarkedRender<Item> {
  protected:
   virtual LayerCardFace Face(const Item& item, int position) const = 0;
 
@@ -44,7 +44,6 @@ class LayerCardRender : public BaseRender<Item> {
     if (this->HasData()) DrawLayerCard(*this, Face(this->GetData(), this->GetIndex()));
   }
   void OnSelectChange(bool selected) override { ChooseLayerCard(*this, selected); }
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 }  // namespace corvanth

@@ -17,14 +17,13 @@ class FuBenPanelData;
 class ModelAnimate;
 
 // One floor of the god-slaying tower: its god, its number and the stars won there.
-class ZhuShenTaMonsterItem : public BaseRender<KillGodFbTable::Level> {
+class ZhuShenTaMonsterItem : public UnmarkedRender<KillGodFbTable::Level> {
  public:
   static constexpr int kStars = 3;
 
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   Handle<ModelAnimate> model_;

@@ -1,7 +1,6 @@
 #include "features/dungeons/mijing/mi_jing_sao_dang_view.h"
 
 #include "features/dungeons/mijing/mijing_ctrl.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "ui/controls/alert.h"
 
@@ -24,8 +23,6 @@ void MiJingSaoDangView::LoadCallBack(int, int loaded_times) {
                                 .on_ok = [] { MiJingCtrl::SendMijingSweep(0, 1); }});
   });
 }
-
-void MiJingSaoDangView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void MiJingSaoDangView::OnFlush(const FlushRequests&, int) {
   if (list_) list_->SetDataList(data_.GetMijingSweepInfoList());

@@ -16,7 +16,6 @@ class MiJingSaoDangView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void OnFlush(const FlushRequests&, int index) override;
   void ReleaseCallBack() override;
 

@@ -6,7 +6,6 @@
 #include "features/dungeons/pata/pata_babel_page.h"
 #include "features/dungeons/pata/pata_welkin_page.h"
 #include "features/dungeons/tower/welkin_data.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -43,7 +42,5 @@ void PaTaFuBenView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetDaily("pata_title"));
 }
-
-void PaTaFuBenView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 }  // namespace corvanth

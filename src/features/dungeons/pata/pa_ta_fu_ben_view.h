@@ -21,7 +21,6 @@ class PaTaFuBenView : public TabbedView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
 };
 
 }  // namespace corvanth

@@ -19,11 +19,10 @@ class TeamEquipFbData;
 
 // One layer of the team equipment list: its name, the level it needs, its picture, greyed with a
 // hint while the role is below that level. The chosen layer lies above its neighbours.
-class TeamEquipFbitemRender : public BaseRender<TeamEquipFbTable::Layer> {
+class TeamEquipFbitemRender : public UnmarkedRender<TeamEquipFbTable::Layer> {
  protected:
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 using TeamEquipFbListView = ListView<TeamEquipFbitemRender>;

@@ -98,9 +98,9 @@ void TeamExpRecordView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_leave", [this] { OnClickLeave(); });
 }
 
-// The popup stays when its count-down ends: only the button's words change.
+// The popup stays when its count-down ends: only the button's words change. The count-down ends
+// when the popup closes.
 void TeamExpRecordView::ShowIndexCallBack(int) {
-  CountDownManager::RemoveCountDown(kLeaveTimer);
   SetLeaveTitle(kLeaveSeconds);
   UntilClose() += CountDownManager::AddCountDown(
       kLeaveTimer,
@@ -124,10 +124,5 @@ void TeamExpRecordView::OnFlush(const FlushRequests&, int) {
   Text("lbl_kill_monster").Set(Format("%d", role.kill_monster_count));
   Text("lbl_fetch_exp").Set(Format("%d", role.fetch_exp));
 }
-
-void TeamExpRecordView::CloseCallBack(CloseReason) {
-  CountDownManager::RemoveCountDown(kLeaveTimer);
-}
-void TeamExpRecordView::ReleaseCallBack() { CountDownManager::RemoveCountDown(kLeaveTimer); }
 
 }  // namespace corvanth

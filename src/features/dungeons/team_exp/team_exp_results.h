@@ -39,8 +39,7 @@ class TeamExpRecordView : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
   void OnFlush(const FlushRequests& requests, int index) override;
-  void CloseCallBack(CloseReason reason) override;
-  void ReleaseCallBack() override;
+
   void SetLeaveTitle(double seconds_left);
   void OnClickLeave() { Close(); }
 

@@ -36,10 +36,9 @@ class TerraceItemRender : public BaseRender<TerraceRecord> {
 };
 
 // One line of the tower's ranking.
-class FuWenRankItemRender : public BaseRender<PersonRankEntry> {
+class FuWenRankItemRender : public UnmarkedRender<PersonRankEntry> {
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   Handle<NumberBar> vip_;

@@ -11,11 +11,10 @@ namespace corvanth {
 class BaseCell;
 
 // One of today's activities: its times, pictures and first three rewards, a tip and a way in.
-class ActIvityHallItemRender : public BaseRender<HallActivity> {
+class ActIvityHallItemRender : public UnmarkedRender<HallActivity> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   std::array<Handle<BaseCell>, 3> cells_;
 };

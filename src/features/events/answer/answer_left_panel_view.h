@@ -15,10 +15,9 @@ namespace corvanth {
 class AnswerData;
 
 // A row of the top five: the name and score in the colour of the place.
-class AnswerLeftPanelItemRender : public BaseRender<QuestionRankUser> {
+class AnswerLeftPanelItemRender : public UnmarkedRender<QuestionRankUser> {
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // At the left of the quiz ground: the player's score and experience, the time left in the

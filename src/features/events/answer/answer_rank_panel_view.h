@@ -11,7 +11,7 @@
 namespace corvanth {
 
 // A band of ranks and the items it earns. It is drawn once, when it is made.
-class RankPanelItemRender : public BaseRender<QuestionRankRewardRow> {
+class RankPanelItemRender : public UnmarkedRender<QuestionRankRewardRow> {
  public:
   static constexpr int kCells = 4;
 
@@ -20,7 +20,6 @@ class RankPanelItemRender : public BaseRender<QuestionRankRewardRow> {
 
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   bool drawn_ = false;

@@ -10,11 +10,10 @@
 namespace corvanth {
 
 // Work left undone yesterday: the activeness missed and the gold that finds it back.
-class FindWorkItemRender : public BaseRender<BiZuoWorkItem> {
+class FindWorkItemRender : public UnmarkedRender<BiZuoWorkItem> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   int64_t cost_ = 0;  // As last shown.
 };

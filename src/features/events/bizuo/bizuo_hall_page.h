@@ -9,11 +9,10 @@
 namespace corvanth {
 
 // A card of today's hall: when the activity opens, whether it was joined today, and a way in.
-class ActIvityHallBaseRender : public BaseRender<HallActivity> {
+class ActIvityHallBaseRender : public UnmarkedRender<HallActivity> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // Today's activity hall as cards in two columns. The cards are made when the tab is first built

@@ -9,14 +9,13 @@
 namespace corvanth {
 
 // A line of the week calendar: a start time, and what starts then on each day.
-class BiZuoWeekCalendarRender : public BaseRender<DailyWorkWeekRow> {
+class BiZuoWeekCalendarRender : public UnmarkedRender<DailyWorkWeekRow> {
  public:
   // 2030 reads "20:30", 905 "9:05".
   static std::string StartTime(int activity_time);
 
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The week's activities by start time, a column for each day. Filled when first built.

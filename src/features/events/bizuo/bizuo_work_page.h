@@ -15,7 +15,7 @@ class ModelAnimate;
 class ProgressBar;
 
 // One kind of work: what is done of today's target, and the activeness it brings.
-class BiZuoItemRender : public BaseRender<BiZuoWorkItem> {
+class BiZuoItemRender : public UnmarkedRender<BiZuoWorkItem> {
  public:
   // Starts the work, or takes the role to where it is done.
   static void Go(const BiZuoWorkItem& item);
@@ -23,7 +23,6 @@ class BiZuoItemRender : public BaseRender<BiZuoWorkItem> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   float times_y_ = 0;  // Where the count stands in the layout.
 };

@@ -13,7 +13,7 @@ class BaseCell;
 class ZhuXieFollowPanel;
 
 // One task of demon slaying: what to do, how far it is, and what it pays at the role's level.
-class ZhuXieFollowTask : public BaseRender<ZhuXieTaskRow> {
+class ZhuXieFollowTask : public UnmarkedRender<ZhuXieTaskRow> {
  public:
   bool IsTaskCanComplete() const;
   bool HasFetchReward() const;
@@ -23,7 +23,6 @@ class ZhuXieFollowTask : public BaseRender<ZhuXieTaskRow> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   static void AutoFindTarget(const ZhuXieTaskRow& row);
 
   std::array<Handle<BaseCell>, 2> cells_;

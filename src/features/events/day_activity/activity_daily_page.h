@@ -10,7 +10,7 @@ class ActivityView;
 
 // One activity of the daily group: its name, the time to its next start or end, and its two
 // rewards with their stars.
-class ActivityDailyTypeRender : public BaseRender<DailyActShowRow> {
+class ActivityDailyTypeRender : public UnmarkedRender<DailyActShowRow> {
  public:
   static constexpr int kRewards = 2;
   static constexpr int kStars = 5;
@@ -20,7 +20,6 @@ class ActivityDailyTypeRender : public BaseRender<DailyActShowRow> {
 
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   void FlushRewards(const DailyActShowRow& row);
 
   Token countdown_;

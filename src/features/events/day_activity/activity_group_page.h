@@ -9,10 +9,9 @@ namespace corvanth {
 class ActivityView;
 
 // One activity of a group tab: its name and its days and hours.
-class ActivityChildTypeRender : public BaseRender<DailyActShowRow> {
+class ActivityChildTypeRender : public UnmarkedRender<DailyActShowRow> {
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // A group tab: its activities three to a page, each leading to its own page.

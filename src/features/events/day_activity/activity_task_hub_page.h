@@ -11,7 +11,7 @@ namespace corvanth {
 class ActivityView;
 
 // One chain of the task hub: its picture, its name, a way in and how many are left today.
-class ActivityTaskTypeRender : public BaseRender<DailyActShowRow> {
+class ActivityTaskTypeRender : public UnmarkedRender<DailyActShowRow> {
  public:
   static constexpr int kMaxShownRemind = 99;
   static constexpr int kTwoDigitRemind = 10;
@@ -23,7 +23,6 @@ class ActivityTaskTypeRender : public BaseRender<DailyActShowRow> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   std::function<void(int cell)> on_go_;
 };

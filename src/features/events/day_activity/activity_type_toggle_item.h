@@ -10,7 +10,7 @@ class ToggleButton;
 
 // A kind of activity in a list of kinds: a wide toggle captioned with its name, which shows
 // pressed while the item is selected. The list takes the taps, not the toggle.
-class ActivityTypeToggleItem : public BaseRender<std::string> {
+class ActivityTypeToggleItem : public UnmarkedRender<std::string> {
  public:
   static constexpr float kHeight = 80;
   static constexpr float kFontSize = 30;
@@ -21,7 +21,6 @@ class ActivityTypeToggleItem : public BaseRender<std::string> {
   void CreateChild() override;
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   float width_;
   Handle<ToggleButton> toggle_;

@@ -11,7 +11,7 @@
 namespace corvanth {
 
 // One icon of a group: its picture, caption and red dot. A tap opens what it stands for.
-class ActHallItemRender : public BaseRender<HallCell> {
+class ActHallItemRender : public UnmarkedRender<HallCell> {
  public:
   void OnClickActIcon(std::string_view fun_type);
   void SetRemindNum(int count);
@@ -20,7 +20,6 @@ class ActHallItemRender : public BaseRender<HallCell> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The icons behind a HUD group button, a page of twelve at a time. Any tap closes it.

@@ -12,7 +12,7 @@
 namespace corvanth {
 
 // One band of final places: its badge, its label and up to four rewards.
-class WarfareReWardItemRender : public BaseRender<YiZhanDaoDiRankRewardRow> {
+class WarfareReWardItemRender : public UnmarkedRender<YiZhanDaoDiRankRewardRow> {
  public:
   static constexpr int kCells = 4;
   // Rows past the fifth keep the fifth badge.
@@ -24,7 +24,6 @@ class WarfareReWardItemRender : public BaseRender<YiZhanDaoDiRankRewardRow> {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   std::array<Handle<BaseCell>, kCells> cells_;

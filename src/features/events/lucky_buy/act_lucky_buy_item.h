@@ -20,14 +20,13 @@ class ActLuckyBuyItem : public BaseRender<server_activity::LuckyBuyPrize> {
 };
 
 // One purchase in the list of the server's winners.
-class LuckyBuyerItemRender : public BaseRender<CloudBuyRecord> {
+class LuckyBuyerItemRender : public UnmarkedRender<CloudBuyRecord> {
  private:
   static constexpr float kRowMargin = 4;  // Above and below the words, together.
 
   void OnFlush() override;
   void FitToWords(RichText& words);
   // A chosen row looks like any other.
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 }  // namespace corvanth

@@ -7,6 +7,7 @@
 #include "base/event_bus.h"
 #include "base/format.h"
 #include "features/common/items/base_cell.h"
+#include "features/common/items/cell_row.h"
 #include "features/events/mammon_bless/mammon_bless_data.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
@@ -34,19 +35,6 @@ constexpr std::string_view kLayouts = "mammon_bless_ui_cfg";
 constexpr std::string_view kCountDownKey = "mammonbless_countdown";
 // The panel's top stands this far up the screen's height above the panel's own.
 constexpr float kTopShare = 0.65F;
-
-void SetCells(std::array<Handle<BaseCell>, MammonBlessFollow::kCells>& cells,
-              const std::vector<ItemDataWrapper>& items) {
-  for (size_t k = 0; k < cells.size(); ++k) {
-    BaseCell* cell = cells[k].Get();
-    if (cell == nullptr) continue;
-    if (k < items.size()) {
-      cell->SetData(items[k]);
-    } else {
-      cell->ClearData();
-    }
-  }
-}
 
 int GatherIdOf(SceneObj& object) {
   if (object.GetType() != SceneObjType::GatherObj) return 0;
@@ -96,8 +84,8 @@ void MammonBlessFollow::Init() {
 }
 
 void MammonBlessFollow::FillCells() {
-  SetCells(reward_cells_, data_.GetRewardList());
-  SetCells(extra_cells_, data_.GetExtraRewardList());
+  FillItemCells(reward_cells_, data_.GetRewardList());
+  FillItemCells(extra_cells_, data_.GetExtraRewardList());
 }
 
 void MammonBlessFollow::FlushBoxNum() {

@@ -12,14 +12,13 @@ class AnimateSprite;
 class MazeCtrl;
 
 // One score reward: its item and count, the score it needs, its box and its tag.
-class MazeIntegralItemRender : public BaseRender<MazeIntegralVo> {
+class MazeIntegralItemRender : public UnmarkedRender<MazeIntegralVo> {
  public:
   // The box's flash, for a reward that is being claimed.
   void PlayBoxFlash();
 
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   Handle<AnimateSprite> tag_effect_;
   Handle<AnimateSprite> box_flash_;

@@ -11,7 +11,6 @@
 #include "features/events/maze/maze_a_star_logic.h"
 #include "features/events/maze/maze_ctrl.h"
 #include "features/events/maze/maze_tip.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -186,8 +185,6 @@ void MazeView::ToggleHistory() {
   Show("layout_history", shown);
   GetNode("img_arrow").SetRotation(shown ? kArrowShown : kArrowHidden);
 }
-
-void MazeView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 // ---- Taps ----
 

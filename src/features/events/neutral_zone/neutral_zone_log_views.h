@@ -14,11 +14,10 @@
 namespace corvanth {
 
 // A drop record: who won the piece of divine equipment, what it was, and who came second.
-class NeutralLogItemRender : public BaseRender<ShenZhuangDropRecordItem> {
+class NeutralLogItemRender : public UnmarkedRender<ShenZhuangDropRecordItem> {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   Handle<RoleHeadCell> getter_head_;
@@ -27,11 +26,10 @@ class NeutralLogItemRender : public BaseRender<ShenZhuangDropRecordItem> {
 };
 
 // A boss-kill news entry: who killed which boss of the zone, and the gold it gave.
-class NeutralGoldLogItemRender : public BaseRender<NeutralKillBossNews> {
+class NeutralGoldLogItemRender : public UnmarkedRender<NeutralKillBossNews> {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   Handle<RoleHeadCell> head_;

@@ -5,7 +5,6 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/events/neutral_zone/neutral_zone_ctrl.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -106,8 +105,6 @@ void NeutralZoneView::BindControls() {
     DescTip::SetContent(Lang("NeutralZone", "ContentTips"), Lang("NeutralZone", "TitleTips"));
   });
 }
-
-void NeutralZoneView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void NeutralZoneView::ShowIndexCallBack(int) {
   NeutralZoneCtrl::SendNeutralAreaInfoReq();

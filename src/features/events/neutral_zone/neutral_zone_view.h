@@ -28,7 +28,6 @@ class NeutralZoneView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void ShowIndexCallBack(int index) override;
   void ReleaseCallBack() override;
   void OnFlush(const FlushRequests& requests, int index) override;

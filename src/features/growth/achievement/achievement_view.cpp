@@ -6,7 +6,6 @@
 #include "features/growth/achievement/medal_page.h"
 #include "features/growth/achievement/zodiac_pages.h"
 #include "features/growth/runes/runes_api.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "player/remind/remind_id.h"
@@ -78,8 +77,6 @@ AchievementView::AchievementView(AchievementState& achievements, MedalState& med
       cards_(cards) {}
 
 AchievementView::~AchievementView() = default;
-
-void AchievementView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 // Every tab shown asks for the lottery's history, when the role could pay ten draws.
 void AchievementView::ShowIndexCallBack(int) {

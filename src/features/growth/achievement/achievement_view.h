@@ -33,7 +33,6 @@ class AchievementView : public TabbedView {
   ~AchievementView() override;
 
  private:
-  void OpenCallBack() override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void ShowIndexCallBack(int index) override;
 

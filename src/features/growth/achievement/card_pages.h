@@ -33,7 +33,7 @@ class HeShenLuoShuMainItemRender : public AccordionItemRender<CardSuitNode> {
 
 // A card from its row at the current star level (the main tab), or at ten stars (the upgrade
 // tab): picture, name, stars, power and red dot.
-class HeShenLuoShuCardItemRender : public BaseRender<HeShenStarRow> {
+class HeShenLuoShuCardItemRender : public UnmarkedRender<HeShenStarRow> {
  public:
   HeShenLuoShuCardItemRender(const CardCollectionState& data, bool upgrade)
       : data_(data), upgrade_(upgrade) {}
@@ -42,7 +42,6 @@ class HeShenLuoShuCardItemRender : public BaseRender<HeShenStarRow> {
   void CreateChild() override;
   void OnFlush() override;
   void OnSelectChange(bool selected) override { Show("img_selected", selected); }
-  Node* CreateSelectEffect() override { return nullptr; }
 
   const CardCollectionState& data_;
   bool upgrade_;

@@ -14,7 +14,7 @@ class NumberBar;
 class ProgressBar;
 
 // A medal's cell: its icon, level, red dot, and the level-up effect once after a raise.
-class XunZhangItemRender : public BaseRender<MedalRecord> {
+class XunZhangItemRender : public UnmarkedRender<MedalRecord> {
  public:
   explicit XunZhangItemRender(MedalState& data) : data_(data) {}
 
@@ -22,7 +22,6 @@ class XunZhangItemRender : public BaseRender<MedalRecord> {
   void CreateChild() override;
   void OnFlush() override;
   void OnSelectChange(bool selected) override { Show("img_light", selected); }
-  Node* CreateSelectEffect() override { return nullptr; }
 
   MedalState& data_;
   Handle<NumberBar> level_;

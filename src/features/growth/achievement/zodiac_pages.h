@@ -8,19 +8,26 @@
 
 namespace corvanth {
 
+// A page that lists the twelve signs, one row each.
+class ZodiacSignListPage : public TabPage {
+ protected:
+  explicit ZodiacSignListPage(ZodiacState& data) : data_(data) {}
+
+  void ReleaseCallBack() override { list_ = {}; }
+
+  ZodiacState& data_;
+  Handle<ListView<int>> list_;
+};
+
 // The twelve signs, each with its level and the use of its item.
-class ZodiacLevelsPage : public TabPage {
+class ZodiacLevelsPage : public ZodiacSignListPage {
  public:
-  explicit ZodiacLevelsPage(ZodiacState& data) : data_(data) {}
+  explicit ZodiacLevelsPage(ZodiacState& data) : ZodiacSignListPage(data) {}
   ~ZodiacLevelsPage() override;
 
  private:
   void LoadCallBack() override;
   void OnFlush(const FlushRequests& requests) override;
-  void ReleaseCallBack() override { list_ = {}; }
-
-  ZodiacState& data_;
-  Handle<ListView<int>> list_;
 };
 
 // One sign's equipment slots, the sign chosen in the list on the left.
@@ -41,18 +48,14 @@ class ZodiacEquipPage : public TabPage {
 };
 
 // The twelve star souls, each with its level, what the next step adds and costs.
-class ZodiacStarSoulPage : public TabPage {
+class ZodiacStarSoulPage : public ZodiacSignListPage {
  public:
-  explicit ZodiacStarSoulPage(ZodiacState& data) : data_(data) {}
+  explicit ZodiacStarSoulPage(ZodiacState& data) : ZodiacSignListPage(data) {}
   ~ZodiacStarSoulPage() override;
 
  private:
   void LoadCallBack() override;
   void OnFlush(const FlushRequests& requests) override;
-  void ReleaseCallBack() override { list_ = {}; }
-
-  ZodiacState& data_;
-  Handle<ListView<int>> list_;
 };
 
 // The lottery: one or ten draws, the free draw's time, the last result and the history.

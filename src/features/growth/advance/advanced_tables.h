@@ -5,6 +5,7 @@
 
 #include "framework/tables/table.h"
 #include "protocol/advance_rows.h"
+#include "protocol/attr_columns.h"
 #include "protocol/mount_lines_rows.h"
 
 namespace corvanth {
@@ -36,15 +37,10 @@ struct UpgradeSpecialOpenRow {
 };
 
 // What a level of a line's special image adds.
-struct SpecialImageLevelRow {
+struct SpecialImageLevelRow : AttrColumns {
   int type = 0;  // An ADVANCEDDATATYPE number.
   int image_id = 0;
   int level = 0;
-  int64_t maxhp = 0;
-  int64_t gongji = 0;
-  int64_t fangyu = 0;
-  int64_t mingzhong = 0;
-  int64_t shanbi = 0;
   FIELDS(type, image_id, level, maxhp, gongji, fangyu, mingzhong, shanbi)
 };
 

@@ -10,13 +10,12 @@ class BaseCell;
 
 // A row of the image list: the activation item, the name, the grade or "not active", a red dot
 // while the bag can activate or raise it, and a mark on the look in use.
-class MountLingChongImageRender : public BaseRender<AppearanceImage> {
+class MountLingChongImageRender : public UnmarkedRender<AppearanceImage> {
  protected:
   void CreateChild() override;
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
   // The row's background shows the choice.
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   void ShowSelectedLook(bool selected);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/tables/table.h"
+#include "protocol/attr_columns.h"
 
 namespace corvanth {
 
@@ -19,15 +20,8 @@ struct ImageTypeRow {
 };
 
 // What a special image of a kind grants, and the material that promotes it.
-struct ImageAttrRow {
+struct ImageAttrRow : AttrColumns {
   int id = 0;
-  int gongji = 0;
-  int fangyu = 0;
-  int64_t maxhp = 0;
-  int mingzhong = 0;
-  int shanbi = 0;
-  int baoji = 0;
-  int jianren = 0;
   int stuff_id = 0;
   FIELDS(id, gongji, fangyu, maxhp, mingzhong, shanbi, baoji, jianren, stuff_id)
 

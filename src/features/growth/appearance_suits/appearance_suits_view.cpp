@@ -6,7 +6,6 @@
 #include "features/common/items/base_cell.h"
 #include "features/social/cosmetics/chat_win_ctrl.h"
 #include "features/social/cosmetics/chat_win_data.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -92,8 +91,6 @@ void AppearanceSuitsView::LoadCallBack(int, int loaded_times) {
   list_->JumpToIndex(1);
   OnClick("btn_active", [this] { OnClickBtnActive(); });
 }
-
-void AppearanceSuitsView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void AppearanceSuitsView::OnFlush(const FlushRequests&, int) {
   const std::optional<int> chosen = list_->GetSelectIndex();

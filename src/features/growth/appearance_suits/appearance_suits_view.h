@@ -13,11 +13,10 @@ namespace corvanth {
 class BaseCell;
 
 // A suit in the list: yellow once complete.
-class AppearanceSuitsSelectItemRender : public BaseRender<BubbleSuitEntry> {
+class AppearanceSuitsSelectItemRender : public UnmarkedRender<BubbleSuitEntry> {
  private:
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // One part of the chosen suit: its item, greyed until active, and a stamp once it is.
@@ -47,7 +46,6 @@ class AppearanceSuitsView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void ReleaseCallBack() override;
 

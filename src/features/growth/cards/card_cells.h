@@ -21,7 +21,7 @@ std::string CardCountText(int64_t num);
 
 // A card: its picture on the colour of its star level, its stars and how many. Grey when none is
 // owned; cleared for a card the table does not know.
-class CardSumItemRender : public BaseRender<CardRecord> {
+class CardSumItemRender : public UnmarkedRender<CardRecord> {
  public:
   // Counts up to this are not written in the corner; a cell that shows one card passes 1.
   static constexpr int kHiddenCount = 1;
@@ -30,27 +30,25 @@ class CardSumItemRender : public BaseRender<CardRecord> {
 
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   const DaoJianShenYuData& data_;
 };
 
 // A card group on the card tab: open with its power, or locked with what it waits for.
-class CardSelectItemRender : public BaseRender<CardzuState> {
+class CardSelectItemRender : public UnmarkedRender<CardzuState> {
  public:
   explicit CardSelectItemRender(const DaoJianShenYuData& data) : data_(data) {}
 
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   const DaoJianShenYuData& data_;
   Handle<NumberBar> zhanli_;
 };
 
 // A combination of the current group: its cards, level, next attributes and its one button.
-class CardJoinItemRender : public BaseRender<ZuheInfoRow> {
+class CardJoinItemRender : public UnmarkedRender<ZuheInfoRow> {
  public:
   // The row's own "highest level" look; the button follows the table.
   static constexpr int kShownMaxLevel = 11;
@@ -62,7 +60,6 @@ class CardJoinItemRender : public BaseRender<ZuheInfoRow> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   void FlushCards(int level);
   void FlushButton(int level);
@@ -76,7 +73,7 @@ class CardJoinItemRender : public BaseRender<ZuheInfoRow> {
 };
 
 // One star level in the dissolve pop-up: its first card, and how many of that level are owned.
-class DisassembleItemRender : public BaseRender<CardRecord> {
+class DisassembleItemRender : public UnmarkedRender<CardRecord> {
  public:
   explicit DisassembleItemRender(const DaoJianShenYuData& data,
                                  std::function<bool(int star)> is_selected)
@@ -84,14 +81,13 @@ class DisassembleItemRender : public BaseRender<CardRecord> {
 
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   const DaoJianShenYuData& data_;
   std::function<bool(int star)> is_selected_;
 };
 
 // A gained card of the multi-gain pop-up, with its name.
-class GiveTenItemRender : public BaseRender<CardRecord> {
+class GiveTenItemRender : public UnmarkedRender<CardRecord> {
  public:
   explicit GiveTenItemRender(const DaoJianShenYuData& data) : data_(data) {}
   CardSumItemRender* Cell() const { return cell_.Get(); }
@@ -99,7 +95,6 @@ class GiveTenItemRender : public BaseRender<CardRecord> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   const DaoJianShenYuData& data_;
   Handle<CardSumItemRender> cell_;

@@ -5,20 +5,9 @@
 #include <vector>
 
 #include "framework/tables/table.h"
+#include "protocol/attr_columns.h"
 
 namespace corvanth {
-
-// The flat attributes that stones, pieces and levels of equipment grant.
-struct EquipAttrs {
-  int gongji = 0;
-  int fangyu = 0;
-  int64_t maxhp = 0;
-  int mingzhong = 0;
-  int shanbi = 0;
-  int baoji = 0;
-  int jianren = 0;
-  FIELDS(gongji, fangyu, maxhp, mingzhong, shanbi, baoji, jianren)
-};
 
 // ---- god_devil_cfg_auto: suits ----
 
@@ -66,7 +55,7 @@ struct MagicEquipRow {
   Result<> AfterRead() const;
 };
 
-struct MagicStoneRow : EquipAttrs {
+struct MagicStoneRow : AttrColumns {
   int index = 0;
   int item_id = 0;
   FIELDS(index, item_id, gongji, fangyu, maxhp, mingzhong, shanbi, baoji, jianren)
@@ -75,7 +64,7 @@ struct MagicStoneRow : EquipAttrs {
 };
 
 // A level of a piece, with the grade shown beside it and the items the next level needs.
-struct MagicLevelRow : EquipAttrs {
+struct MagicLevelRow : AttrColumns {
   int type = 0;
   int level = 0;  // From 1.
   std::string quality;

@@ -8,7 +8,6 @@
 #include "features/growth/equip_shen/shen_level_page.h"
 #include "features/growth/equip_shen/shen_zhu_page.h"
 #include "features/guidance/guide/function_guide.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -128,8 +127,6 @@ void EquipmentShenView::LoadCallBack(int, int loaded_times) {
   info_->UpdateEquipGrid(data_.GetPartList());
   info_->SelectCellByIndex(select_index_);
 }
-
-void EquipmentShenView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 // Any tab shown ends automatic advance, and forgets a "don't ask again".
 void EquipmentShenView::ShowIndexCallBack(int) {

@@ -45,7 +45,6 @@ class EquipmentShenView : public TabbedView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void ShowIndexCallBack(int index) override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void CloseCallBack(CloseReason reason) override;

@@ -30,7 +30,7 @@ void ShowSpiritAttrs(const LayoutNodes& nodes, const ZhulingSpirit& spirit, int 
 
 // A spirit in its frame: in the bag, the tip, the candidates, the recipes and the product cell. A
 // tap on one that holds a spirit opens its tip, unless the cell takes no taps.
-class EquipZhuLingItem : public BaseRender<ZhulingSpirit> {
+class EquipZhuLingItem : public UnmarkedRender<ZhulingSpirit> {
  public:
   EquipZhuLingItem();
 
@@ -39,7 +39,6 @@ class EquipZhuLingItem : public BaseRender<ZhulingSpirit> {
  protected:
   void OnFlush() override;
   void OnTap() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   void SetBackground(std::string_view path);
   void ShowQuality(bool shown);
@@ -66,7 +65,7 @@ class ZhuLingComposeSelectItem : public EquipZhuLingItem {
 
 // A slot of the chosen part: its spirit or an empty socket, and the arrow when a better spirit is
 // at hand. Its number counts from 1.
-class EquipZhuLingItemRender : public BaseRender<ZhulingSlot> {
+class EquipZhuLingItemRender : public UnmarkedRender<ZhulingSlot> {
  public:
   void SetSlotNumber(int number) { number_ = number; }
   int SlotNumber() const { return number_; }
@@ -75,7 +74,6 @@ class EquipZhuLingItemRender : public BaseRender<ZhulingSlot> {
   void CreateChild() override;
   void OnFlush() override;
   void OnTap() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   int number_ = 0;
@@ -89,24 +87,22 @@ class EquipZhuLingBagItemRender : public EquipZhuLingItemRender {
 };
 
 // A worn part on the spirit tab: its cell, its name, and what it takes or still needs.
-class EquipZhuLingListItem : public BaseRender<ZhulingPart> {
+class EquipZhuLingListItem : public UnmarkedRender<ZhulingPart> {
  private:
   void CreateChild() override;
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   Handle<BaseCell> cell_;
   CanUpMark can_up_;
 };
 
 // A recipe of the synthesis tab: the spirit it makes and that spirit's name.
-class ZhuLingComposeItem : public BaseRender<ZhulingComposeRow> {
+class ZhuLingComposeItem : public UnmarkedRender<ZhulingComposeRow> {
  private:
   void CreateChild() override;
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   Handle<EquipZhuLingItem> cell_;
 };
@@ -119,11 +115,10 @@ struct ZhulingSuitEntry {
 
 // A step of the suit tab: its title, the attributes it gives and, on the skill step, the skill.
 // Its height follows its lines.
-class EquipZhuLingSuitItem : public BaseRender<ZhulingSuitEntry> {
+class EquipZhuLingSuitItem : public UnmarkedRender<ZhulingSuitEntry> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   Label& LineLabel(int line, int column);
 

@@ -17,13 +17,12 @@ class NumberBar;
 
 // A worn part on the re-roll list: its icon, its name in its quality colour, and the level that
 // opens it while that is not reached.
-class EquipBaptizeItemRender : public BaseRender<BaptizePartEntry> {
+class EquipBaptizeItemRender : public UnmarkedRender<BaptizePartEntry> {
  private:
   void CreateChild() override;
   void OnFlush() override;
   // The chosen row is told by its background alone.
   void OnSelectChange(bool selected) override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   Handle<BaseCell> cell_;
 };

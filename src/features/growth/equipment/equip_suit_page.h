@@ -14,13 +14,12 @@ class BaseCell;
 class EquipmentData;
 
 // A worn part on a suit tab: its tier, what stops it, and whether it can be forged now.
-class TaozhuangItemRender : public BaseRender<SuitEntry> {
+class TaozhuangItemRender : public UnmarkedRender<SuitEntry> {
  private:
   void CreateChild() override;
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
   // The chosen row is told by its background alone.
-  Node* CreateSelectEffect() override { return nullptr; }
 
   Handle<BaseCell> cell_;
 };

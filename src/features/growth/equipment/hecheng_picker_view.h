@@ -30,11 +30,10 @@ struct SSHechengPick {
 };
 
 // A candidate of the picker: its cell, its name in its colour, and a tag when it is worn.
-class HechengBagItemRender : public BaseRender<HechengMaterial> {
+class HechengBagItemRender : public UnmarkedRender<HechengMaterial> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   Handle<BaseCell> cell_;
 };
@@ -61,11 +60,10 @@ class EquipmentUpLevelBagView : public XuiBaseView {
 };
 
 // A piece of the beast pack in the picker.
-class SSHechengBagItemRender : public BaseRender<ShenShouEquipItem> {
+class SSHechengBagItemRender : public UnmarkedRender<ShenShouEquipItem> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   Handle<ShenShouEquipCell> cell_;
 };

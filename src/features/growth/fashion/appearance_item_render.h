@@ -12,7 +12,7 @@ class TitleBoard;
 
 // A row of a fashion list: a piece's item, name and state, or a title's picture; its stars; the
 // mark of the look in use; and a mark while the bag can activate or raise it.
-class AppearanceItemRender : public BaseRender<FashionEntry> {
+class AppearanceItemRender : public UnmarkedRender<FashionEntry> {
  public:
   // Re-evaluates the can-act mark alone.
   void ItemDataChangeCallback();
@@ -22,7 +22,6 @@ class AppearanceItemRender : public BaseRender<FashionEntry> {
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
   // The background shows the choice.
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   void SetCanOperateIconVisible(bool shown);

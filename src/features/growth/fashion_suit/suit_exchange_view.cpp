@@ -137,10 +137,8 @@ void SuitExchangeView::LoadCallBack(int, int loaded_times) {
 }
 
 void SuitExchangeView::OpenCallBack() {
-  item_listener_ = ItemData::Instance().NotifyAnyChange([this] { Flush(); });
+  UntilClose() += ItemData::Instance().NotifyAnyChange([this] { Flush(); });
 }
-
-void SuitExchangeView::CloseCallBack(CloseReason) { item_listener_.Reset(); }
 
 void SuitExchangeView::ReleaseCallBack() {
   if (grid_) grid_->RemoveFromParent();

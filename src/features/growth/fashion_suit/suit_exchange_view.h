@@ -50,7 +50,6 @@ class SuitExchangeView : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
   void OpenCallBack() override;
   void OnFlush(const FlushRequests& requests, int index) override;
-  void CloseCallBack(CloseReason reason) override;
   void ReleaseCallBack() override;
 
   void CreateListView();
@@ -63,7 +62,6 @@ class SuitExchangeView : public XuiBaseView {
   std::optional<int> select_seq_;
   Handle<BaseGrid<FashionExchangeSuitItemRender>> grid_;
   Handle<RoleDisplay> role_display_;
-  Token item_listener_;
 };
 
 }  // namespace corvanth

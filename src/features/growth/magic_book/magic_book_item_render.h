@@ -10,7 +10,7 @@ namespace corvanth {
 
 // One book of a shelf: the cultivation tab lays them three a row, the swap pop-up five. The
 // selected book, wherever it lies, shows its frame.
-class MagicBookItemRender : public BaseRender<DianjiRecord> {
+class MagicBookItemRender : public UnmarkedRender<DianjiRecord> {
  public:
   struct Options {
     bool shows_dots = false;  // Only the cultivation tab marks a book that can go on.
@@ -26,7 +26,6 @@ class MagicBookItemRender : public BaseRender<DianjiRecord> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   const MagicBookData& data_;
   Options options_;

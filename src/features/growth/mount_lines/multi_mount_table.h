@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/tables/config_manager.h"
+#include "protocol/attr_columns.h"
 #include "protocol/attribute.h"
 
 namespace corvanth {
@@ -24,7 +25,7 @@ struct MultiMountTable {
     int res_id = 0;
     FIELDS(mount_id, mount_name, res_id)
   };
-  struct Grade {
+  struct Grade : AttrColumns {
     int mount_id = 0;
     int grade = 0;
     int64_t max_bless = 0;  // To leave the grade.
@@ -33,29 +34,15 @@ struct MultiMountTable {
     int active_mount_id = 0;  // The mount unlocked from this grade on; 0 for none.
     int upgrade_stuff_id = 0;
     int upgrade_stuff_num = 0;
-    int64_t gongji = 0;
-    int64_t fangyu = 0;
-    int64_t maxhp = 0;
-    int64_t mingzhong = 0;
-    int64_t shanbi = 0;
-    int64_t baoji = 0;
-    int64_t jianren = 0;
     FIELDS(mount_id, grade, max_bless, movespeed, is_active_image, active_mount_id,
            upgrade_stuff_id, upgrade_stuff_num, gongji, fangyu, maxhp, mingzhong, shanbi, baoji,
            jianren)
   };
-  struct SpecialImage {
+  struct SpecialImage : AttrColumns {
     int image_id = 0;
     int item_id = 0;
     int res_id = 0;
     int64_t move_speed = 0;
-    int64_t gongji = 0;
-    int64_t fangyu = 0;
-    int64_t maxhp = 0;
-    int64_t mingzhong = 0;
-    int64_t shanbi = 0;
-    int64_t baoji = 0;
-    int64_t jianren = 0;
     std::string image_name;
     FIELDS(image_id, item_id, res_id, move_speed, gongji, fangyu, maxhp, mingzhong, shanbi, baoji,
            jianren, image_name)

@@ -32,7 +32,7 @@ std::string SlotPicture(std::string_view name) { return ResPath::GetFuWen(name);
 }  // namespace
 
 // One slot of the inlay tab.
-class FuWenSlotCell : public BaseRender<FuWenSlot> {
+class FuWenSlotCell : public UnmarkedRender<FuWenSlot> {
  public:
   FuWenSlotCell(FuWenData& data, int slot) : data_(data), slot_(slot) {}
 
@@ -65,7 +65,6 @@ class FuWenSlotCell : public BaseRender<FuWenSlot> {
     Show("img_remind", data_.IsSlotOpen(slot_) && data_.GetFuWenIsCanXiangQian(slot_));
   }
   void OnSelectChange(bool selected) override { Show("img_select", selected); }
-  Node* CreateSelectEffect() override { return nullptr; }
 
   FuWenData& data_;
   int slot_;

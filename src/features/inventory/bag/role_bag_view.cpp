@@ -2,7 +2,6 @@
 
 #include "features/inventory/bag/bag_page.h"
 #include "features/inventory/bag/role_bag_data.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 
@@ -20,7 +19,5 @@ RoleBagView::RoleBagView()
                    .label = Lang("Bag", "Storage"),
                    .page = PageOf<StoragePage>(),
                    .config_tab = {{"rolebag_ui_cfg", "layout_storge"}}}}) {}
-
-void RoleBagView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 }  // namespace corvanth

@@ -8,9 +8,6 @@ namespace corvanth {
 class RoleBagView : public TabbedView {
  public:
   RoleBagView();
-
- private:
-  void OpenCallBack() override;
 };
 
 }  // namespace corvanth

@@ -2,7 +2,6 @@
 
 #include "base/maths.h"
 #include "features/inventory/compose/compose_page.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 
@@ -29,7 +28,5 @@ ComposeView::ComposeView(const ComposeData& data)
                   .title = Lang("Compose", "Title"),
                   .def_index = 1},
                  TabsOf(data)) {}
-
-void ComposeView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 }  // namespace corvanth

@@ -17,9 +17,6 @@ inline constexpr FlushKey<int> kChooseRecipe{"choose_recipe"};
 class ComposeView : public TabbedView {
  public:
   explicit ComposeView(const ComposeData& data);
-
- private:
-  void OpenCallBack() override;
 };
 
 }  // namespace corvanth

@@ -36,7 +36,7 @@ int BaseProfession(const RoleListEntry& role) { return RoleData::GetRoleBaseProf
 }  // namespace
 
 // A role, or without data an empty slot.
-class CSRoleSelectItemRender : public BaseRender<RoleListEntry> {
+class CSRoleSelectItemRender : public UnmarkedRender<RoleListEntry> {
  private:
   void CreateChild() override {
     // Beside the head, not in it: the head's own picture takes its children's place.
@@ -50,7 +50,6 @@ class CSRoleSelectItemRender : public BaseRender<RoleListEntry> {
   }
 
   // The entry draws its own selection.
-  Node* CreateSelectEffect() override { return nullptr; }
 
   void OnFlush() override {
     Show("layout_role", HasData());

@@ -9,13 +9,12 @@ namespace corvanth {
 class KuafuGuildBattleData;
 
 // One element city of the scene list: its name and how many guilds fight there.
-class KuafuSceneItemRender : public BaseRender<int> {
+class KuafuSceneItemRender : public UnmarkedRender<int> {
  public:
   explicit KuafuSceneItemRender(const KuafuGuildBattleData& data) : data_(data) {}
 
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   const KuafuGuildBattleData& data_;
 };

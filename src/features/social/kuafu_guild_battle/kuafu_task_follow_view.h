@@ -19,7 +19,7 @@ class ProgressSprite;
 double PillarHpPercent(const CrossGuildBattleFlagInfo& pillar);
 
 // One pillar of the city: its name, its holder, its hit points; a tap flies to it.
-class GuildBattleInfoRender : public BaseRender<CrossGuildBattleFlagInfo> {
+class GuildBattleInfoRender : public UnmarkedRender<CrossGuildBattleFlagInfo> {
  public:
   static constexpr Vec2 kBarPosition{126, 15};
 
@@ -30,7 +30,6 @@ class GuildBattleInfoRender : public BaseRender<CrossGuildBattleFlagInfo> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   void FlyToPillar() const;
 
   const KuafuGuildBattleData& data_;

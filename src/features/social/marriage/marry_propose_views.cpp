@@ -48,7 +48,7 @@ void OfferFlowers(const FriendInfo& friend_info) {
 
 // A row of the kinds of marriage: its gifts, price, title and banquets, drawn in the pictures of
 // its place in the list.
-class MarryListItemRender : public BaseRender<MarryTypeRow> {
+class MarryListItemRender : public UnmarkedRender<MarryTypeRow> {
  private:
   void CreateChild() override {
     for (int k = 0; k < 3; ++k) {
@@ -78,7 +78,6 @@ class MarryListItemRender : public BaseRender<MarryTypeRow> {
     banquets_->SetNumber(row.wedding_times);
   }
   void OnSelectChange(bool selected) override { Show("img_select", selected); }
-  Node* CreateSelectEffect() override { return nullptr; }
 
   std::array<BaseCell*, 3> cells_{};
   NumberBar* banquets_ = nullptr;

@@ -49,7 +49,7 @@ Color StateColor(std::string_view state) {
 }  // namespace
 
 // A slot of the day: its times, and whether it is ours, taken, past or free.
-class YuYueRender : public BaseRender<YuYueSlot> {
+class YuYueRender : public UnmarkedRender<YuYueSlot> {
  private:
   void OnFlush() override {
     const YuYueSlot& slot = GetData();
@@ -64,7 +64,6 @@ class YuYueRender : public BaseRender<YuYueSlot> {
     ShowBackground(IsSelect());
   }
   void OnSelectChange(bool selected) override { ShowBackground(selected); }
-  Node* CreateSelectEffect() override { return nullptr; }
   // The couple's own slot stands on the open slots' ground.
   void ShowBackground(bool selected) {
     const YuYueSlot& slot = GetData();

@@ -96,7 +96,9 @@ inline constexpr int TeamFight = 1;
 inline constexpr int MVP = 2;
 }  // namespace MultiRankType
 
-// The client's one number space over every list of every kind.
+// The client's one number space over every list of every kind. The personal lists from
+// PersonRankType::MountGrade (26) to TianXianGeRank (49) have no name here: their client type is
+// their server type.
 namespace RankClientType {
 inline constexpr int ZHANLI = 1;
 inline constexpr int DENGJI = 2;
@@ -117,25 +119,6 @@ inline constexpr int TEAM_FIGHT = 16;
 inline constexpr int MVP = 17;
 inline constexpr int RAND_CHONGZHI = 19;
 inline constexpr int RAND_CONSUME = 20;
-inline constexpr int MountGrade = 26;
-inline constexpr int FabaoGrade = 27;
-inline constexpr int LingChongGrade = 28;
-inline constexpr int WingGrade = 29;
-inline constexpr int ShenWuGrade = 30;
-inline constexpr int OGA_LEVEL = 31;
-inline constexpr int OGA_MOUNT_GRADE = 32;
-inline constexpr int OGA_LINGCHONG_GRADE = 33;
-inline constexpr int OGA_DAY_CHONGZHI_RANK = 34;
-inline constexpr int OGA_STONE_LEVEL = 35;
-inline constexpr int OGA_CAPABILITY_ALL = 36;
-inline constexpr int LingqiGrade = 42;
-inline constexpr int OGA_LINGQI_GRADE = 43;
-inline constexpr int ZhanqiGrade = 44;
-inline constexpr int OGA_LINGYI_GRADE = 45;
-inline constexpr int LingYiGrade = 46;
-inline constexpr int RA_CHONGZHI_3_NUM = 47;
-inline constexpr int RA_CONSUME_3_NUM = 48;
-inline constexpr int TianXianGeRank = 49;
 inline constexpr int XIANMENG = 100;
 inline constexpr int XIANMENGKILLBOSS = 101;
 inline constexpr int CHONGZHI = 102;

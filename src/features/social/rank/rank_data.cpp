@@ -14,14 +14,22 @@ constexpr RankKind kCross = RankKind::Cross;
 // The cross-server marriage list has no name among the cross types.
 constexpr int kMarriageCrossType = 4;
 
-}  // namespace
-
 namespace P = PersonRankType;
 namespace G = GuildRankType;
 namespace C = RankClientType;
 
-// Kind, then server type, gives the client type; every client type occurs once.
-const std::array<RankServerTypeRow, 49> RankServerType = {{
+// The personal lists whose client type is their server type.
+constexpr std::array kSelfNumbered = {
+    P::MountGrade,       P::FabaoGrade,          P::LingChongGrade,
+    P::WingGrade,        P::ShenWuGrade,         P::OGA_LEVEL,
+    P::OGA_MOUNT_GRADE,  P::OGA_LINGCHONG_GRADE, P::OGA_DAY_CHONGZHI_RANK,
+    P::OGA_STONE_LEVEL,  P::OGA_CAPABILITY_ALL,  P::LingqiGrade,
+    P::OGA_LINGQI_GRADE, P::ZhanqiGrade,         P::OGA_LINGYI_GRADE,
+    P::LingYiGrade,      P::RA_CHONGZHI_3_NUM,   P::RA_CONSUME_3_NUM,
+    P::TianXianGeRank};
+
+// Kind, then server type, gives the client type.
+constexpr std::array<RankServerTypeRow, RankServerType.size() - kSelfNumbered.size()> kNamed = {{
     {kPerson, P::ZhanLi, C::ZHANLI},
     {kPerson, P::Level, C::DENGJI},
     {kPerson, P::Equip, C::ZHUANGBEI},
@@ -37,28 +45,9 @@ const std::array<RankServerTypeRow, 49> RankServerType = {{
     {kPerson, P::RaDayChongzhiNum, C::RAND_CHONGZHI},
     {kPerson, P::RaDayConsumeNum, C::RAND_CONSUME},
     {kPerson, P::SpeedRecharge, C::RAND_CHONGZHI_2},
-    {kPerson, P::MountGrade, C::MountGrade},
-    {kPerson, P::FabaoGrade, C::FabaoGrade},
-    {kPerson, P::LingChongGrade, C::LingChongGrade},
-    {kPerson, P::WingGrade, C::WingGrade},
-    {kPerson, P::ShenWuGrade, C::ShenWuGrade},
-    {kPerson, P::OGA_LEVEL, C::OGA_LEVEL},
-    {kPerson, P::OGA_MOUNT_GRADE, C::OGA_MOUNT_GRADE},
-    {kPerson, P::OGA_LINGCHONG_GRADE, C::OGA_LINGCHONG_GRADE},
-    {kPerson, P::OGA_DAY_CHONGZHI_RANK, C::OGA_DAY_CHONGZHI_RANK},
-    {kPerson, P::OGA_STONE_LEVEL, C::OGA_STONE_LEVEL},
-    {kPerson, P::OGA_CAPABILITY_ALL, C::OGA_CAPABILITY_ALL},
     {kPerson, P::PERSON_RANK_TYPE_CSA_DAY_CONSUME_RANK, C::PERSON_RANK_TYPE_CSA_DAY_CONSUME_RANK},
     {kPerson, P::GUAJI_EFFICIENCY, C::GUAJI_EFFICIENCY},
     {kPerson, P::PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL, C::PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL},
-    {kPerson, P::LingqiGrade, C::LingqiGrade},
-    {kPerson, P::OGA_LINGQI_GRADE, C::OGA_LINGQI_GRADE},
-    {kPerson, P::ZhanqiGrade, C::ZhanqiGrade},
-    {kPerson, P::OGA_LINGYI_GRADE, C::OGA_LINGYI_GRADE},
-    {kPerson, P::LingYiGrade, C::LingYiGrade},
-    {kPerson, P::RA_CHONGZHI_3_NUM, C::RA_CHONGZHI_3_NUM},
-    {kPerson, P::RA_CONSUME_3_NUM, C::RA_CONSUME_3_NUM},
-    {kPerson, P::TianXianGeRank, C::TianXianGeRank},
     {kGuild, G::Level, C::XIANMENG},
     {kGuild, G::XianmengZhan, C::XIANMENGZHAN},
     {kGuild, G::Kill_World_Boss, C::XIANMENGKILLBOSS},
@@ -72,6 +61,20 @@ const std::array<RankServerTypeRow, 49> RankServerType = {{
     {RankKind::MultiPlayer, MultiRankType::TeamFight, C::TEAM_FIGHT},
     {RankKind::MultiPlayer, MultiRankType::MVP, C::MVP},
 }};
+
+constexpr std::array<RankServerTypeRow, RankServerType.size()> AllServerTypes() {
+  std::array<RankServerTypeRow, RankServerType.size()> rows{};
+  std::ranges::copy(kNamed, rows.begin());
+  std::ranges::transform(kSelfNumbered, rows.begin() + kNamed.size(), [](int type) {
+    return RankServerTypeRow{kPerson, type, type};
+  });
+  return rows;
+}
+
+}  // namespace
+
+// Every client type occurs once.
+const std::array<RankServerTypeRow, 49> RankServerType = AllServerTypes();
 
 // In 64 bits, so that no type a server names overflows it.
 int64_t RankData::GetRankKey(RankKind kind, int type) {

@@ -62,14 +62,13 @@ std::optional<RankGrade> RankGradeOf(int type, int64_t star_level);
 std::string GetNameByTypeAndLevel(int type, int64_t star_level);
 
 // The common base of rank rows: a medal for places 1 to 3, and the background by position.
-class BaseRankItem : public BaseRender<RankRow> {
+class BaseRankItem : public UnmarkedRender<RankRow> {
  public:
   static constexpr float RankItemHeight = 65;
 
  protected:
   void FlushMmedal(int place);
   void FlushBackground(std::string_view node);
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // A player's row: place, VIP, realm title, name and two values that depend on the list.

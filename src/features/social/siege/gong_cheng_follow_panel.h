@@ -18,7 +18,7 @@ class Label;
 class PushButton;
 
 // One guild of the siege ranking, with the mark of the side it fights on; an empty row reads "--".
-class GongChengFollowRankRender : public BaseRender<GczRankRow> {
+class GongChengFollowRankRender : public UnmarkedRender<GczRankRow> {
  public:
   explicit GongChengFollowRankRender(const GongChengData& data) : data_(data) {}
   // The colour of the three labels, for the own guild's row.
@@ -26,7 +26,6 @@ class GongChengFollowRankRender : public BaseRender<GczRankRow> {
 
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   const GongChengData& data_;

@@ -21,7 +21,7 @@ void AskToBuyGongChengGoods(std::unique_ptr<Alert>& dialog, const GczShopGoods& 
 
 // A shape or a weapon of the shop: its painting with its monster standing in it, what it does,
 // and its cost against what the bag holds.
-class GongChengWeaponRender : public BaseRender<GczShopGoods> {
+class GongChengWeaponRender : public UnmarkedRender<GczShopGoods> {
  public:
   static constexpr float kMonsterBelowPicture = 90;
   static constexpr double kMonsterFrameSeconds = 0.4;
@@ -35,7 +35,6 @@ class GongChengWeaponRender : public BaseRender<GczShopGoods> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   std::function<void(int index)> on_buy_;
   Handle<ModelAnimate> monster_;

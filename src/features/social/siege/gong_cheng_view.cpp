@@ -5,7 +5,6 @@
 #include "features/common/items/base_cell.h"
 #include "features/common/roles/role_display.h"
 #include "features/social/siege/gong_cheng_ctrl.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "player/activity/activity_data.h"
@@ -154,8 +153,6 @@ void GongChengRewardView::LoadCallBack(int, int loaded_times) {
   UntilRelease() += DayCounterCtrl::WatchCounter(DAY_COUNT::DAYCOUNT_ID_GCZ_DAILY_REWARD_TIMES,
                                                  [this](int) { Flush(); });
 }
-
-void GongChengRewardView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void GongChengRewardView::ReleaseCallBack() { reward_cell_list_ = {}; }
 

@@ -54,7 +54,6 @@ class GongChengRewardView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void ReleaseCallBack() override;
 

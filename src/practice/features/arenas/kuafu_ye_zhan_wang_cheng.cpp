@@ -121,14 +121,11 @@ class KuafuYeZhanWangCheng : public Feature {
     const TilePos entry = place.Config().entry_point;
     int made = 0;
     for (const Rival& rival : kRivals) {
-      RoleVo vo = MakeBot(kFirstRivalNumber + made);
-      vo.name = rival.name;
-      vo.role_name = rival.name;
       const int side = made % 2 == 0 ? 1 : -1;
       const TilePos tile =
           place.FreeTileNear({entry.x + side * (4 + 2 * made), entry.y - 3 + made});
-      WorldObject& object = Use<World>().Spawn(place, vo, tile);
-      object.wander_range = 3;
+      const WorldObject& object =
+          Use<Inhabitants>().SpawnRival(place, kFirstRivalNumber + made, rival.name, tile);
       fight.rival_scores[object.obj_id] = rival.score;
       fight.rival_names[object.obj_id] = rival.name;
       ++made;

@@ -137,14 +137,11 @@ class LuanDouBattle : public Feature {
     const TilePos entry = place.Config().entry_point;
     int made = 0;
     for (const Rival& rival : kRivals) {
-      RoleVo vo = MakeBot(kFirstRivalNumber + made);
-      vo.name = rival.name;
-      vo.role_name = rival.name;
       const int side = made % 2 == 0 ? 1 : -1;
       const TilePos tile =
           place.FreeTileNear({entry.x + side * (3 + 2 * made), entry.y - 4 - made});
-      WorldObject& object = Use<World>().Spawn(place, vo, tile);
-      object.wander_range = 3;
+      const WorldObject& object =
+          Use<Inhabitants>().SpawnRival(place, kFirstRivalNumber + made, rival.name, tile);
       battle.fighters[object.obj_id] = {.name = rival.name, .score = rival.score};
       ++made;
     }

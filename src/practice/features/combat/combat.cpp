@@ -162,6 +162,12 @@ void Combat::Kill(Place& place, WorldObject* killer, WorldObject& victim) {
   }
 }
 
+void Combat::StrikeDown(Place& place, WorldObject* attacker, std::vector<int> obj_ids) {
+  for (const int obj_id : obj_ids) {
+    if (WorldObject* object = place.Find(obj_id)) Hurt(place, attacker, *object, INT32_MAX);
+  }
+}
+
 void Combat::Restore(Place& place, WorldObject& object) {
   CharacterVo& body = *BodyOf(server_, object);
   body.hp = body.max_hp;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "base/seam.h"
 #include "practice/features/combat/statuses.h"
 
@@ -35,6 +37,9 @@ class Combat : public Feature {
   // A fixed amount, whatever the defences. The attacker may be null.
   void Hurt(Place& place, WorldObject* attacker, WorldObject& target, int64_t damage,
             int skill_id = 0, int fight_type = FIGHT_TYPE::NORMAL);
+  // Each of the objects still in the place, at once: a wave that a practice command clears, say.
+  // The ids are a copy, so that kills which change the caller's list change nothing here.
+  void StrikeDown(Place& place, WorldObject* attacker, std::vector<int> obj_ids);
   // To full health, and tells everybody.
   void Restore(Place& place, WorldObject& object);
   // Since it last dealt or took a hit.

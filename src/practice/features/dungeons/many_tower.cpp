@@ -427,12 +427,8 @@ class ManyTower : public Feature {
   void ClearWave(Player& player) {
     const auto found = runs_.find(&player);
     if (found == runs_.end()) return;
-    Place* place = Use<World>().FindPlace(kScene, found->second.key);
-    if (place == nullptr) return;
-    for (const int monster_id : found->second.wave_monsters) {
-      if (WorldObject* monster = place->Find(monster_id)) {
-        Use<Combat>().Hurt(*place, &World::ObjectOf(player), *monster, INT32_MAX);
-      }
+    if (Place* place = Use<World>().FindPlace(kScene, found->second.key)) {
+      Use<Combat>().StrikeDown(*place, &World::ObjectOf(player), found->second.wave_monsters);
     }
   }
 

@@ -10,6 +10,7 @@ constexpr double kMonsterSpeed = 250;
 constexpr int kMonsterRange = 4;
 constexpr double kBotSpeed = 550;
 constexpr int kBotRange = 16;
+constexpr int kRivalRange = 3;
 constexpr int kBotsInTown = 5;
 constexpr int kBotsInWilds = 2;
 constexpr int64_t kFirstBotRoleId = 9'000'000;
@@ -112,6 +113,16 @@ WorldObject& Inhabitants::SpawnBot(Place& place, TilePos tile) {
   WorldObject& bot = Use<World>().Spawn(place, MakeBot(bots_made_++), tile);
   bot.wander_range = kBotRange / 2;
   return bot;
+}
+
+WorldObject& Inhabitants::SpawnRival(Place& place, int number, const std::string& name,
+                                     TilePos tile) {
+  RoleVo vo = MakeBot(number);
+  vo.name = name;
+  vo.role_name = name;
+  WorldObject& rival = Use<World>().Spawn(place, vo, tile);
+  rival.wander_range = kRivalRange;
+  return rival;
 }
 
 WorldObject& Inhabitants::SpawnCompanion(Place& place, TilePos tile, const Player& player) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "practice/features/world/world.h"
 
 namespace corvanth::practice {
@@ -18,6 +20,8 @@ class Inhabitants : public Feature {
   WorldObject* SpawnMonster(Place& place, int monster_id, TilePos tile);
   // Another player, whose name and looks follow from its number.
   WorldObject& SpawnBot(Place& place, TilePos tile);
+  // An arena's rival: bot `number` under the rival's name, wandering a little about the tile.
+  WorldObject& SpawnRival(Place& place, int number, const std::string& name, TilePos tile);
   // A bot on the player's side, standing still until its run moves it.
   WorldObject& SpawnCompanion(Place& place, TilePos tile, const Player& player);
 

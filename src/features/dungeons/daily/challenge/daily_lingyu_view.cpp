@@ -10,7 +10,6 @@
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_data.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
@@ -109,8 +108,6 @@ void DailyLingyuView::LoadCallBack(int, int loaded_times) {
   UntilRelease() += HeldItems::Watch([this] { Flush(); });
   UntilRelease() += data_.lingyufb_info.Connect([this] { Flush(); });
 }
-
-void DailyLingyuView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void DailyLingyuView::CloseCallBack(CloseReason) { QuickBuy::SetAutoBuyFlag(false); }
 

@@ -53,7 +53,6 @@ class DailyLingyuView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void ShowIndexCallBack(int index) override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void CloseCallBack(CloseReason reason) override;

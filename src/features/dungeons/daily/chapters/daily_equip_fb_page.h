@@ -21,10 +21,7 @@ class DailyView;
 class Scope;
 
 // One chapter of the equipment dungeon in the pager. The page draws everything about it.
-class DailyEquipFbTypeRender : public BaseRender<EquipFbChapter> {
- private:
-  Node* CreateSelectEffect() override { return nullptr; }
-};
+class DailyEquipFbTypeRender : public UnmarkedRender<EquipFbChapter> {};
 
 // The equipment dungeon, a chapter to a page: the entry and sweep costs, the entries of the day,
 // the drops, and entries bought for gold within the VIP limit.

@@ -29,14 +29,13 @@ struct HighFbProgress {
 };
 
 // One level of the tower: its boss, the power it asks, and what beating it gives.
-class HighBossRender : public BaseRender<GaoZhanLevelRow> {
+class HighBossRender : public UnmarkedRender<GaoZhanLevelRow> {
  public:
   explicit HighBossRender(const DailyData& data) : data_(data) {}
 
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   void FlushState(const GaoZhanLevelRow& row, const HighFbProgress& progress);
 

@@ -6,7 +6,6 @@
 #include "features/dungeons/daily/daily_data.h"
 #include "features/dungeons/daily/pop/best_time_text.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
@@ -63,8 +62,6 @@ void DailyDailyFbView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_enter_fb", [this] { OnClickEnter(); });
   OnClick("btn_return", [this] { Close(); });
 }
-
-void DailyDailyFbView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void DailyDailyFbView::OnFlush(const FlushRequests&, int) {
   if (!record_) return;

@@ -34,7 +34,6 @@ class DailyDailyFbView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void ReleaseCallBack() override;
 

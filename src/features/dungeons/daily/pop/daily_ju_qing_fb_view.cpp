@@ -6,7 +6,6 @@
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/daily/pop/best_time_text.h"
 #include "features/dungeons/runtime/dungeon_api.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
 #include "framework/language.h"
@@ -117,8 +116,6 @@ void DailyJuQingFbView::LoadCallBack(int, int loaded_times) {
         return std::nullopt;
       });
 }
-
-void DailyJuQingFbView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void DailyJuQingFbView::ShowIndexCallBack(int) {
   if (!record_) return;

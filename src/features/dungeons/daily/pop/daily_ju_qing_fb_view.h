@@ -49,7 +49,6 @@ class DailyJuQingFbView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void ShowIndexCallBack(int index) override;
   void ReleaseCallBack() override;
 

@@ -18,11 +18,10 @@ struct DailyChildEntry {
 };
 
 // A card: the tower's name, and a mark while it is not open yet. A closed card takes no taps.
-class DailyChildTypeRender : public BaseRender<DailyChildEntry> {
+class DailyChildTypeRender : public UnmarkedRender<DailyChildEntry> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The towers of the daily window, three cards to a page: a card turns the window to its own page

@@ -21,23 +21,20 @@ constexpr std::string_view kTitleLabel = "img_close_beta_title";
 
 ActCloseBetaView::ActCloseBetaView(ServerActivityCtrl& ctrl, ServerActivityData& data,
                                    ActCloseBetaData& beta)
-    : XuiBaseView({.name = "ActCloseBetaView",
-                   .view_name = std::string(GuideModuleName::FcActivity),
-                   .config_tab = {{.table = std::string(kTable), .record = 1}},
-                   .texture_path_list = {"res/xui/openserver.png", "res/xui/recharge.png",
-                                         "res/xui/actroller.png", "res/xui/firstrecharge.png",
-                                         "res/xui/rank.png"},
-                   .is_modal = true,
-                   .align = {1, 0.5}}),
+    : ActHostWindow({.name = "ActCloseBetaView",
+                     .view_name = std::string(GuideModuleName::FcActivity),
+                     .config_tab = {{.table = std::string(kTable), .record = 1}},
+                     .texture_path_list = {"res/xui/openserver.png", "res/xui/recharge.png",
+                                           "res/xui/actroller.png", "res/xui/firstrecharge.png",
+                                           "res/xui/rank.png"},
+                     .is_modal = true,
+                     .align = {1, 0.5}},
+                    kTable),
       ctrl_(ctrl),
       data_(data),
       beta_(beta) {}
 
 ActCloseBetaView::~ActCloseBetaView() = default;
-
-LayoutRef ActCloseBetaView::RowTemplate(std::string_view name) const {
-  return FindLayout(kTable, name);
-}
 
 void ActCloseBetaView::LoadCallBack(int, int loaded_times) {
   if (loaded_times != 1) return;

@@ -15,7 +15,7 @@ class ServerActivityData;
 
 // The closed test's window: a column of page buttons, by order, and the chosen page beside it.
 // Pages are made the first time they are shown and kept until the window is released.
-class ActCloseBetaView : public XuiBaseView, public OperatorEventHost {
+class ActCloseBetaView : public ActHostWindow {
  public:
   static constexpr float kButtonPitch = 75;
   static constexpr float kButtonHeight = 71;
@@ -30,12 +30,7 @@ class ActCloseBetaView : public XuiBaseView, public OperatorEventHost {
   // Shows the page of the button at that position, from 1.
   void OnOpenViewType(int index);
 
-  OperatorEventPage* GetCurView() const { return pages_.Current(); }
-  int PagesBuilt() const { return pages_.Built(); }
   int RemindOf(int index) const;
-
-  void CloseHost() override { Close(); }
-  LayoutRef RowTemplate(std::string_view name) const override;
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
@@ -49,7 +44,6 @@ class ActCloseBetaView : public XuiBaseView, public OperatorEventHost {
   ServerActivityCtrl& ctrl_;
   ServerActivityData& data_;
   ActCloseBetaData& beta_;
-  ActPageHost pages_;
   Handle<ListView<VersionBtnItem>> buttons_;
   bool btns_change_flag_ = false;
   int cur_btn_index_ = 1;

@@ -63,14 +63,13 @@ struct LoginGiftDay {
   bool claimed = false;
 };
 
-class PictureItemRender final : public BaseRender<LoginGiftDay> {
+class PictureItemRender final : public UnmarkedRender<LoginGiftDay> {
  public:
   static constexpr int kCells = 4;
 
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   void OnClickLingQu() const;
 
   std::vector<Handle<BaseCell>> cells_;

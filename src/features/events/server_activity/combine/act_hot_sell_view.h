@@ -78,10 +78,9 @@ class ActCombineActrollerItem : public BaseRender<CombineItemRow> {
 };
 
 // One draw of the server's list: who drew and what.
-class ActCombineWinnerItemRender : public BaseRender<FirstRechargeDrawRecord> {
+class ActCombineWinnerItemRender : public UnmarkedRender<FirstRechargeDrawRecord> {
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The recharge draw: eight prizes around the start button, the draws left, the server's recent

@@ -24,7 +24,7 @@ struct ActLoginItemRecord {
 };
 
 // One merged day's gift: its items and date, and the fetch on the day itself.
-class ActLoginItemRender : public BaseRender<ActLoginItemRecord> {
+class ActLoginItemRender : public UnmarkedRender<ActLoginItemRecord> {
  public:
   static constexpr int kCells = 4;
   static constexpr float kCellScale = 0.8863636363636364F;
@@ -32,7 +32,6 @@ class ActLoginItemRender : public BaseRender<ActLoginItemRecord> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   void OnClickLingQu() const;
 
   std::vector<Handle<BaseCell>> cells_;

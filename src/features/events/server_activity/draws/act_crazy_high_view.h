@@ -14,7 +14,7 @@ class BaseCell;
 
 // A task of the crazy-high celebration: what it is, its points, how often it was done, and the
 // way to do it.
-class CrazyHighTaskItemRender : public BaseRender<CrazyHighTask> {
+class CrazyHighTaskItemRender : public UnmarkedRender<CrazyHighTask> {
  public:
   static constexpr int kDailyTaskSeq = 12;  // Starts the daily task chain instead of a window.
   static constexpr int kFont = 18;
@@ -22,19 +22,17 @@ class CrazyHighTaskItemRender : public BaseRender<CrazyHighTask> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   void OnClickGo() const;
 };
 
 // A reward of the crazy-high celebration: its items, its points, and its fetch.
-class CrazyHighItemRender : public BaseRender<CrazyHighReward> {
+class CrazyHighItemRender : public UnmarkedRender<CrazyHighReward> {
  public:
   static constexpr int kCells = 4;
 
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   std::vector<Handle<BaseCell>> cells_;
 };

@@ -15,7 +15,7 @@ class ProgressBar;
 
 // A milestone on the treasure hunt's bar: its icon and name, its count, and a glow while its
 // reward waits. A tap asks for the reward, whatever it shows; the server decides.
-class ActGobalXunbaoCell : public BaseRender<NationalCelebrationProgressRow> {
+class ActGobalXunbaoCell : public UnmarkedRender<NationalCelebrationProgressRow> {
  public:
   static constexpr int kGlowEffect = 3074;
   static constexpr int kCountSize = 24;
@@ -25,7 +25,6 @@ class ActGobalXunbaoCell : public BaseRender<NationalCelebrationProgressRow> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   Handle<AnimateSprite> glow_;
   bool pictured_ = false;

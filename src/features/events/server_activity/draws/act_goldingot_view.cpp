@@ -22,9 +22,7 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kSubviewTable = "act_subview_ui_cfg";
-constexpr std::string_view kDigitTemplate = "ph_luckynum";
 constexpr int kPageOrder = 999;
-constexpr int kDigitOrder = 99;
 constexpr int kLightOrder = 999;
 constexpr int kHintOrder = 1000;
 constexpr int kChargeFont = 22;
@@ -88,16 +86,12 @@ void ActGoldingotView::InitSubView() {
 
 void ActGoldingotView::MakeDigitCells() {
   Node& row = GetNode("ph_goldingot_digits");
-  const LayoutRef digit_template = view_.RowTemplate(kDigitTemplate);
+  const LayoutRef digit_template = view_.RowTemplate(kLuckyDigitTemplate);
   const float middle = row.ContentSize().height / 2;
   const float first = (row.ContentSize().width - kDigitGap * (kDigits - 1)) / 2;
   for (int k = 1; k <= kDigits; ++k) {
-    auto& cell = row.Add<LuckyRollRender>();
-    cell.SetUiConfig(digit_template);
-    cell.SetIndex(k);
-    cell.SetAnchor(kAnchorCenter);
-    cell.SetPosition({first + kDigitGap * static_cast<float>(k - 1), middle});
-    cell.SetZOrder(kDigitOrder);
+    LuckyRollRender& cell = LuckyRollRender::AddTo(
+        row, digit_template, k, {first + kDigitGap * static_cast<float>(k - 1), middle});
     cell.SetTouchEnabled(false);
     cell.CreateRollEndCallBack([this](LuckyRollRender&) { RollEndCallBack(); });
     cell.SetData({.is_open = false, .number = -1, .has_oppertunity = true, .index = k});

@@ -24,7 +24,6 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kSubviewTable = "act_subview_ui_cfg";
-constexpr std::string_view kDigitTemplate = "ph_luckynum";
 constexpr int kPageOrder = 999;
 constexpr int kDigitOrder = 99;
 constexpr int kRingOrder = 1;
@@ -56,19 +55,13 @@ bool ActLuckyRollBase::InitFrame() {
 
 void ActLuckyRollBase::MakeDigitCells(std::string_view holder, int digits, float gap) {
   Node& row = GetNode(holder);
-  const LayoutRef digit_template = view_.RowTemplate(kDigitTemplate);
+  const LayoutRef digit_template = view_.RowTemplate(kLuckyDigitTemplate);
   const float middle = row.ContentSize().height / 2;
   const auto slot_centre = [&](int slot) {
     return Vec2{gap * (static_cast<float>(slot) - 0.5F), middle};
   };
   const auto add_cell = [&](int slot, int index) {
-    auto& cell = row.Add<LuckyRollRender>();
-    cell.SetUiConfig(digit_template);
-    cell.SetIndex(index);
-    cell.SetAnchor(kAnchorCenter);
-    cell.SetPosition(slot_centre(slot));
-    cell.SetZOrder(kDigitOrder);
-    cells_.emplace_back(cell);
+    cells_.emplace_back(LuckyRollRender::AddTo(row, digit_template, index, slot_centre(slot)));
   };
   for (int k = 1; k <= digits; ++k) add_cell(k, k);
   auto& times = row.Add<Sprite>(ResPath::GetOpenServerActivity("roll_mult"));

@@ -30,6 +30,17 @@ Vec2 CentreOf(const Node& node) {
 
 }  // namespace
 
+LuckyRollRender& LuckyRollRender::AddTo(Node& row, const LayoutRef& digit_template, int index,
+                                        Vec2 centre) {
+  auto& cell = row.Add<LuckyRollRender>();
+  cell.SetUiConfig(digit_template);
+  cell.SetIndex(index);
+  cell.SetAnchor(kAnchorCenter);
+  cell.SetPosition(centre);
+  cell.SetZOrder(kDigitOrder);
+  return cell;
+}
+
 void LuckyRollRender::CreateChild() {
   ShowDigitWindow(false);
   GetNode("img_question_bg").SetTouchEnabled(true);

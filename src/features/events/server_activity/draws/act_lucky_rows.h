@@ -2,12 +2,16 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "base/handle.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "ui/lists/base_render.h"
 
 namespace corvanth {
+
+// The digit template of the pages that show a lucky-roll number.
+inline constexpr std::string_view kLuckyDigitTemplate = "ph_luckynum";
 
 class AnimateSprite;
 class BaseCell;
@@ -16,10 +20,14 @@ class Sprite;
 // One digit of a lucky-roll number: a question mark until it is revealed, then the digit. A digit
 // that the row saw unrevealed flips to its number when revealed; one revealed the first time the
 // row sees it shows at once.
-class LuckyRollRender : public BaseRender<LuckyRollDigit> {
+class LuckyRollRender : public UnmarkedRender<LuckyRollDigit> {
  public:
   static constexpr int kGlowEffect = 3093;
   static constexpr double kHalfFlipSeconds = 0.3;
+
+  // A digit of a page's row of them, from the page's digit template ("ph_luckynum"), centred on
+  // the point above the row's own pictures.
+  static LuckyRollRender& AddTo(Node& row, const LayoutRef& digit_template, int index, Vec2 centre);
 
   // Called with the row when a flip has finished.
   void CreateRollEndCallBack(std::function<void(LuckyRollRender&)> callback) {
@@ -35,7 +43,6 @@ class LuckyRollRender : public BaseRender<LuckyRollDigit> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   void ShowDigitWindow(bool shown);
   Sprite& Digit(std::string_view picture);
@@ -72,10 +79,9 @@ class ActDailyOnlineLotteryItemRender : public BaseRender<ItemDataWrapper> {
 };
 
 // A step of the daily online lottery: the minutes online that earn its draw.
-class ActDailyOnlineLotteryTimeRender : public BaseRender<DailyOnlineLotteryRow> {
+class ActDailyOnlineLotteryTimeRender : public UnmarkedRender<DailyOnlineLotteryRow> {
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 }  // namespace corvanth

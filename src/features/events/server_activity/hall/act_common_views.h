@@ -33,14 +33,13 @@ class ActCommonCells {
 };
 
 // A reward row of the list page: its items, its words and one button.
-class ActCommonOneItemRender : public BaseRender<CombineListRow> {
+class ActCommonOneItemRender : public UnmarkedRender<CombineListRow> {
  public:
   const ActCommonCells& Cells() const { return cells_; }
 
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   ActCommonCells cells_;
 };
@@ -82,11 +81,10 @@ struct ActCommonTreeRow {
   std::function<void(const CombineRankEntry&)> open_names;
 };
 
-class ActCommonTreeItemRender : public BaseRender<ActCommonTreeRow> {
+class ActCommonTreeItemRender : public UnmarkedRender<ActCommonTreeRow> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   ActCommonCells cells_;
 };

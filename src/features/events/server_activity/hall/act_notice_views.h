@@ -26,11 +26,10 @@ class ActConsumeView final : public ActBaseView {
 };
 
 // A kind of dungeon that pays double while the event runs, and the way there: row 1 to 3.
-class DouBleItemRender : public BaseRender<int> {
+class DouBleItemRender : public UnmarkedRender<int> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   void OnClickQianWanHandler() const;
 };
 

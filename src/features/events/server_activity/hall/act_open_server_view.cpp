@@ -60,25 +60,22 @@ void VersionBtnItem::FlushRemind() {
 }
 
 ActOpenServerView::ActOpenServerView(ServerActivityCtrl& ctrl, ServerActivityData& data)
-    : XuiBaseView({.name = "ActOpenServerView",
-                   .view_name = std::string(GuideModuleName::OpenServer),
-                   .config_tab = {{.table = std::string(kTable), .record = 1},
-                                  {.table = std::string(kTable), .record = 2}},
-                   .texture_path_list = {"res/xui/openserver.png", "res/xui/recharge.png",
-                                         "res/xui/actroller.png", "res/xui/firstrecharge.png",
-                                         "res/xui/rank.png", "res/xui/open_server_competition.png",
-                                         "res/xui/marry.png", "res/xui/sevendaysrebate.png"},
-                   .is_modal = true,
-                   .align = {1, 0.5}}),
+    : ActHostWindow(
+          {.name = "ActOpenServerView",
+           .view_name = std::string(GuideModuleName::OpenServer),
+           .config_tab = {{.table = std::string(kTable), .record = 1},
+                          {.table = std::string(kTable), .record = 2}},
+           .texture_path_list = {"res/xui/openserver.png", "res/xui/recharge.png",
+                                 "res/xui/actroller.png", "res/xui/firstrecharge.png",
+                                 "res/xui/rank.png", "res/xui/open_server_competition.png",
+                                 "res/xui/marry.png", "res/xui/sevendaysrebate.png"},
+           .is_modal = true,
+           .align = {1, 0.5}},
+          kTable),
       ctrl_(ctrl),
       data_(data) {}
 
 ActOpenServerView::~ActOpenServerView() = default;
-
-// The templates are records of the hall's table, made only by the rows that use them.
-LayoutRef ActOpenServerView::RowTemplate(std::string_view name) const {
-  return FindLayout(kTable, name);
-}
 
 void ActOpenServerView::LoadCallBack(int, int loaded_times) {
   FitScreen();

@@ -33,7 +33,7 @@ class VersionBtnItem : public BaseRender<ClientActivityRow> {
 // The events hall: a column of buttons, one per running event, and the page of the chosen one
 // beside its banner. A page is built the first time its button is chosen and kept, hidden or
 // shown, until the hall is released; switching between pages builds nothing again.
-class ActOpenServerView : public XuiBaseView, public OperatorEventHost {
+class ActOpenServerView : public ActHostWindow {
  public:
   static constexpr float kButtonSpacing = -6;  // Neighbouring buttons overlap.
 
@@ -47,16 +47,11 @@ class ActOpenServerView : public XuiBaseView, public OperatorEventHost {
   void UpdateBtnList();
   void RefreshView(std::string_view flush_param = {});
   void RefreshButtonRemind();
-  OperatorEventPage* GetCurView() const { return pages_.Current(); }
   // The name of the advancement kind that today's race is run on; empty for none.
   std::string GetCurAdvancedActName() const;
   int SelectIndex() const { return select_index_; }
-  int PagesBuilt() const { return pages_.Built(); }
   // The red dot's count on the button at that position, from 1; 0 without one.
   int RemindOf(int index) const;
-
-  void CloseHost() override { Close(); }
-  LayoutRef RowTemplate(std::string_view name) const override;
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
@@ -74,7 +69,6 @@ class ActOpenServerView : public XuiBaseView, public OperatorEventHost {
 
   ServerActivityCtrl& ctrl_;
   ServerActivityData& data_;
-  ActPageHost pages_;
   int select_index_ = 1;
   int classify_ = 1;
   std::vector<ClientActivityRow> data_list_classify_;

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "framework/tables/server_activity_tables.h"
+#include "ui/layout/layout_ref.h"
 
 namespace corvanth {
 
@@ -42,6 +43,14 @@ void ActPageHost::Refresh(std::string_view flush_param) const {
 void ActPageHost::Clear() {
   current_ = nullptr;
   pages_.clear();
+}
+
+ActHostWindow::ActHostWindow(ViewSettings settings, std::string_view layout_table)
+    : XuiBaseView(std::move(settings)), layout_table_(layout_table) {}
+
+// The templates are records of the window's table, made only by the rows that use them.
+LayoutRef ActHostWindow::RowTemplate(std::string_view name) const {
+  return FindLayout(layout_table_, name);
 }
 
 }  // namespace corvanth

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "player/activity/operator_events.h"
+#include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
 
@@ -35,6 +36,25 @@ class ActPageHost {
   std::map<int, std::unique_ptr<OperatorEventPage>> pages_;
   OperatorEventPage* current_ = nullptr;
   int built_ = 0;
+};
+
+// A window that hosts event pages: it keeps them, finds their row templates among the records of
+// its own layout table, and closes when a page asks it to.
+class ActHostWindow : public XuiBaseView, public OperatorEventHost {
+ public:
+  OperatorEventPage* GetCurView() const { return pages_.Current(); }
+  int PagesBuilt() const { return pages_.Built(); }
+
+  void CloseHost() override { Close(); }
+  LayoutRef RowTemplate(std::string_view name) const override;
+
+ protected:
+  ActHostWindow(ViewSettings settings, std::string_view layout_table);
+
+  ActPageHost pages_;
+
+ private:
+  std::string_view layout_table_;
 };
 
 }  // namespace corvanth

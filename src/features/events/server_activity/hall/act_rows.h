@@ -23,7 +23,7 @@ bool ShowClaimButton(PushButton& button, const ActRewardRecord& record);
 // What the event rows that show a reward tier share: item cells at "ph_cell_1" onwards, the two
 // lines that "@" splits, the claim button with its glow, and the claim. Rows are reused, so every
 // flush sets every node that the record draws.
-class ActRewardRow : public BaseRender<ActRewardRecord> {
+class ActRewardRow : public UnmarkedRender<ActRewardRecord> {
  public:
   static constexpr int kClaimEffect = 3042;
   static constexpr float kEffectDrop = 2;  // Below the button's middle.
@@ -35,7 +35,6 @@ class ActRewardRow : public BaseRender<ActRewardRecord> {
   explicit ActRewardRow(int cells) : cell_count_(cells) {}
 
   void CreateChild() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   // For a kind of row that marks its cells as they are made.
   virtual void PrepareCell(BaseCell& /*cell*/) {}
 
@@ -82,11 +81,10 @@ class ActRewardListRender : public ActRewardRow {
 };
 
 // A good of the discount sale: its item, text, prices and buy button.
-class ActOnSellListRender : public BaseRender<DiscountGoods> {
+class ActOnSellListRender : public UnmarkedRender<DiscountGoods> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   void OnClickBuy() const;
 
   Handle<BaseCell> cell_;

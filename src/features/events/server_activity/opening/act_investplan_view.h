@@ -21,7 +21,7 @@ struct InvestTierRecord {
 };
 
 // A tier of a bought plan: its level, its return and the collect button.
-class ActIpTwoRewardListRender : public BaseRender<InvestTierRecord> {
+class ActIpTwoRewardListRender : public UnmarkedRender<InvestTierRecord> {
  public:
   static constexpr int kCollectEffect = 3042;
   static constexpr float kLightRise = 2;
@@ -30,7 +30,6 @@ class ActIpTwoRewardListRender : public BaseRender<InvestTierRecord> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   void OnInvestReceive() const;
 
   Handle<BaseCell> cell_;

@@ -14,7 +14,7 @@ namespace corvanth {
 class BaseCell;
 
 // A guild of the boss hunters' ranking at its place: leader, points and the gold of the place.
-class ActBossHunterItemRender : public BaseRender<BossHunterGuild> {
+class ActBossHunterItemRender : public UnmarkedRender<BossHunterGuild> {
  public:
   static constexpr int64_t kScoreThreshold = 200;  // Below it a guild is still hunting.
   static constexpr int kPicturedPlaces = 3;
@@ -22,7 +22,6 @@ class ActBossHunterItemRender : public BaseRender<BossHunterGuild> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   Handle<BaseCell> cell_;
 };

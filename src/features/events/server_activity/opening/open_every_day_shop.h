@@ -13,14 +13,13 @@ class BaseCell;
 class FuBenTimeNumberBar;
 
 // A good of the daily shop: its item, price, discount and what is left of today's limit.
-class EveryDayShopItemRender : public BaseRender<DailyLimitBuyRow> {
+class EveryDayShopItemRender : public UnmarkedRender<DailyLimitBuyRow> {
  public:
   static constexpr int kTipsSize = 18;
 
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   Handle<BaseCell> cell_;
 };

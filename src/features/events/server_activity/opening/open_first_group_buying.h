@@ -15,7 +15,7 @@ class BaseCell;
 
 // A tab of the first top-up group buy: the first top-ups it needs, and its mark while one of its
 // own rewards can be claimed.
-class ActGroupBuyingRender : public BaseRender<int> {
+class ActGroupBuyingRender : public UnmarkedRender<int> {
  public:
   void SetRoleNum(int number);
   int RoleNum() const { return role_num_; }
@@ -24,13 +24,12 @@ class ActGroupBuyingRender : public BaseRender<int> {
   void CreateChild() override;
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   int role_num_ = 0;
 };
 
 // A reward of the group buy: up to three items and its claim, or the mark once claimed.
-class ActGroupBuyingListRender : public BaseRender<GroupBuyEntry> {
+class ActGroupBuyingListRender : public UnmarkedRender<GroupBuyEntry> {
  public:
   static constexpr int kCells = 3;
   static constexpr int kLightEffect = 3042;
@@ -40,7 +39,6 @@ class ActGroupBuyingListRender : public BaseRender<GroupBuyEntry> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   void OnClickLingQuCallBack() const;
 
   std::vector<Handle<BaseCell>> cells_;

@@ -14,7 +14,7 @@ class BaseCell;
 
 // A guild founding reward: what the guild must reach, its items, what is left on the server, and
 // the claim while the role's guild meets it.
-class ActGuildItemRender : public BaseRender<GuildFoundingRow> {
+class ActGuildItemRender : public UnmarkedRender<GuildFoundingRow> {
  public:
   static constexpr int kCells = 3;
   static constexpr int kTextSize = 20;
@@ -22,7 +22,6 @@ class ActGuildItemRender : public BaseRender<GuildFoundingRow> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   void OnCreateGuildLingQu() const;
   std::string ConditionText(const GuildFoundingRow& row) const;
 

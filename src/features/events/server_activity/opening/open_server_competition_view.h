@@ -27,7 +27,7 @@ int64_t CompetitionShownValue(int rush_type, int64_t value);
 int64_t CompetitionRequirement(int server_rush_type, int64_t value);
 
 // A rank band of the day's race with its reward: the places, what they need, and four cells.
-class OpenServerCompetitionViewItemRender : public BaseRender<CompetitionRewardRow> {
+class OpenServerCompetitionViewItemRender : public UnmarkedRender<CompetitionRewardRow> {
  public:
   static constexpr int kCells = 4;
   static constexpr int kShownAsItself = 1500;
@@ -35,7 +35,6 @@ class OpenServerCompetitionViewItemRender : public BaseRender<CompetitionRewardR
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   std::string RankText() const;
 
   std::array<Handle<BaseCell>, kCells> cells_;
@@ -79,7 +78,7 @@ struct CompetitionRankEntry {
 };
 
 // A line of the recharge ranking: the medal or place, the name, the value, the VIP digits.
-class OpenServerCompetitionRankItemRender : public BaseRender<CompetitionRankEntry> {
+class OpenServerCompetitionRankItemRender : public UnmarkedRender<CompetitionRankEntry> {
  public:
   static constexpr int kMedalRanks = 3;
 
@@ -89,7 +88,6 @@ class OpenServerCompetitionRankItemRender : public BaseRender<CompetitionRankEnt
   void CreateChild() override;
   void OnFlush() override;
   void FlushBg(int rank, int position);
-  Node* CreateSelectEffect() override { return nullptr; }
 
   bool is_my_item_ = false;
   Handle<NumberBar> vip_;

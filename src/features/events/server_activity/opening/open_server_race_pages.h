@@ -18,7 +18,7 @@ class TitleBadge;
 
 // A reward of the guild contention. Only the type that the server granted the role can be fetched,
 // once.
-class OpenServerGuildContendItemRender : public BaseRender<GuildBattleRewardRow> {
+class OpenServerGuildContendItemRender : public UnmarkedRender<GuildBattleRewardRow> {
  public:
   static constexpr int kCells = 5;
   // A gift of this market category is shown as itself, not opened.
@@ -27,7 +27,6 @@ class OpenServerGuildContendItemRender : public BaseRender<GuildBattleRewardRow>
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   void OnClickLingQu() const;
 
   std::array<Handle<BaseCell>, kCells> cells_;
@@ -49,13 +48,12 @@ class GuildContendtitionView : public ActBaseViewTwo {
 };
 
 // A couple of the lovers' race by its place; an empty entry shows that the place is free.
-class OpenServerLoversItemRender : public BaseRender<OpenServerCouple> {
+class OpenServerLoversItemRender : public UnmarkedRender<OpenServerCouple> {
  public:
   static constexpr int kMedalRows = 3;
 
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The lovers' race: its dates, the title it awards, the first couples, and how many kinds of

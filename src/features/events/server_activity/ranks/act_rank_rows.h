@@ -71,11 +71,10 @@ class ActRewardListRanking : public ActRewardRow {
 
 // A place of a ranking and its holder, beside a list of tiers fed with the same records. It shows
 // no selection.
-class ActRightListRanking : public BaseRender<ActRewardRecord> {
+class ActRightListRanking : public UnmarkedRender<ActRewardRecord> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 }  // namespace corvanth

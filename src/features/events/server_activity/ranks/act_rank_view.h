@@ -19,14 +19,13 @@ class Sprite;
 
 // A rank band of a ranked activity: its reward, its places as pictures and digits, and who holds a
 // single place, or a button to the band's players.
-class ActRankItemRender : public BaseRender<ActListRow> {
+class ActRankItemRender : public UnmarkedRender<ActListRow> {
  public:
   static constexpr int kStyles = 3;  // Rows from the third on share the third style.
 
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   // The caption is laid out anew in every flush: a reused row shows its own band.
   void FlushCaption(int style);
   void OnClickLookList() const;
@@ -68,10 +67,9 @@ struct ActRankGetListEntry {
 };
 
 // The players that hold the places of one band.
-class ActRankGetListItemRender : public BaseRender<ActRankGetListEntry> {
+class ActRankGetListItemRender : public UnmarkedRender<ActRankGetListEntry> {
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The pop-up of a band's players; it keeps its band until the next opening names another.

@@ -19,11 +19,10 @@ struct SevenDayCard {
 };
 
 // A day of the seven-day rebate: the gold spent that day and its rebate, claimed on the eighth.
-class ActSevenDayReturnRender : public BaseRender<SevenDayCard> {
+class ActSevenDayReturnRender : public UnmarkedRender<SevenDayCard> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
   void FlushClaimDay(int day, bool done, int64_t rebate);
   void FlushEventDay(int day, int event_day, int64_t spent, int64_t rebate);
 
@@ -46,11 +45,10 @@ class OpenServerreChargeRebateView final : public ActBaseViewTwo {
 };
 
 // An offer of the exchange frenzy: the material it takes, what is left, and the exchange.
-class ConvertCrazyItemRender : public BaseRender<ConvertCrazyRow> {
+class ConvertCrazyItemRender : public UnmarkedRender<ConvertCrazyRow> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   Handle<BaseCell> cell_;
 };

@@ -1,5 +1,6 @@
 #include "features/growth/meridian/yuhun/yu_hun_data.h"
 
+#include "base/format.h"
 #include "base/maths.h"
 #include "framework/util/common_data_manager.h"
 
@@ -11,6 +12,15 @@ constexpr int64_t kSecondsPerMinute = 60;
 Attribute AttrOf(const MitamaLevelRow* row) { return CommonDataManager::GetAttributteByClass(row); }
 
 }  // namespace
+
+int ListPositionOf(std::optional<int> seq, const std::vector<YuHunEntry>& entries) {
+  for (size_t i = 0; seq && i < entries.size(); ++i) {
+    if (entries[i].row.seq == *seq) return static_cast<int>(i) + 1;
+  }
+  return 1;
+}
+
+std::string YuHunPicture(std::string_view name) { return Format("res/xui/yuhun/%s.png", name); }
 
 YuHunData::YuHunData() {
   scope_ += all_info.Connect([this](const SCMitamaAllInfo& msg) {

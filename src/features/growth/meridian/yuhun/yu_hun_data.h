@@ -3,6 +3,8 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/signal.h"
@@ -25,6 +27,12 @@ struct YuHunEntry {
   int task_seq = 0;
   int64_t task_begin_timestamp = 0;
 };
+
+// The list position of that mitama among the entries, from 1; the first when it is not listed or
+// none is chosen.
+int ListPositionOf(std::optional<int> seq, const std::vector<YuHunEntry>& entries);
+// A picture of the mitama window's own folder.
+std::string YuHunPicture(std::string_view name);
 
 // A mission with the rewards it shows.
 struct YuHunTask {

@@ -22,16 +22,6 @@ constexpr std::string_view kModule = "YuHun";
 constexpr int kSpiritGlow = 4501;
 constexpr std::string_view kLevelDigits = "res/xui/common/green_num_";
 
-std::string YuHunPicture(std::string_view name) { return Format("res/xui/yuhun/%s.png", name); }
-
-// The list position of that mitama, from 1; the first when it is not listed or none is chosen.
-int PositionOf(std::optional<int> seq, const std::vector<YuHunEntry>& entries) {
-  for (size_t i = 0; seq && i < entries.size(); ++i) {
-    if (entries[i].row.seq == *seq) return static_cast<int>(i) + 1;
-  }
-  return 1;
-}
-
 }  // namespace
 
 void YuHunItemRender::OnFlush() {
@@ -81,7 +71,7 @@ void YuHunSoulPage::OnFlush(const FlushRequests&) {
   FlushSpiritLevel();
   FlushCap();
   list_->SetDataList(data_.GetYuHunStarList());
-  list_->SelectIndex(PositionOf(yuhun_seq_, data_.GetYuHunStarList()));
+  list_->SelectIndex(ListPositionOf(yuhun_seq_, data_.GetYuHunStarList()));
   FlushConsumeItem();
 }
 

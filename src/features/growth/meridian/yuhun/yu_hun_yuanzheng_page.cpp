@@ -29,16 +29,6 @@ constexpr int kClaimGlow = 3042;
 // The glow plays this many times and then leaves the button plain, though the reward still waits.
 constexpr int kClaimGlowLoops = 20;
 
-std::string YuHunPicture(std::string_view name) { return Format("res/xui/yuhun/%s.png", name); }
-
-// The list position of that mitama, from 1; the first when it is not listed or none is chosen.
-int PositionOf(std::optional<int> seq, const std::vector<YuHunEntry>& entries) {
-  for (size_t i = 0; seq && i < entries.size(); ++i) {
-    if (entries[i].row.seq == *seq) return static_cast<int>(i) + 1;
-  }
-  return 1;
-}
-
 }  // namespace
 
 std::optional<std::string> MissionTimeLeft(const YuHunEntry& entry, int64_t total, double now) {
@@ -175,7 +165,7 @@ void YuHunYuanZhengPage::ReleaseCallBack() {
 
 void YuHunYuanZhengPage::OnFlush(const FlushRequests&) {
   mitama_list_->SetDataList(data_.GetYuHunStarList());
-  mitama_list_->SelectIndex(PositionOf(yuhun_yuanzheng_seq_, data_.GetYuHunStarList()));
+  mitama_list_->SelectIndex(ListPositionOf(yuhun_yuanzheng_seq_, data_.GetYuHunStarList()));
   FlushMissionList();
 }
 

@@ -39,14 +39,13 @@ std::string LockedFrame(int cell) { return cell < kFirstZoneCells ? "aocao" : "a
 }  // namespace
 
 // A cell of the shown page: locked, open and empty, or holding a rune.
-class EquipFuWenCell : public BaseRender<RuneGRecord> {
+class EquipFuWenCell : public UnmarkedRender<RuneGRecord> {
  public:
   EquipFuWenCell(FuWenGData& data, FuWenGView& view, int cell)
       : data_(data), view_(view), cell_(cell) {}
 
  private:
   void CreateChild() override { AddClickEventListener(); }
-  Node* CreateSelectEffect() override { return nullptr; }
 
   void OnFlush() override {
     Text("lbl_hint").Set("");

@@ -15,11 +15,10 @@ class ModelAnimate;
 
 // One guild boss on its card: sealed until its turn, then next, then killed with its killer's
 // name and the member's reward to take once.
-class GuildBossItemRender : public BaseRender<GuildBossRow> {
+class GuildBossItemRender : public UnmarkedRender<GuildBossRow> {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   void ShowKilled(const std::string& killer_name, int key);

@@ -11,10 +11,9 @@ namespace corvanth {
 class GuildAnswerData;
 
 // One guild of the quiz's ranking.
-class GuildAnswerItemRender : public BaseRender<GuildQuestionRankEntry> {
+class GuildAnswerItemRender : public UnmarkedRender<GuildQuestionRankEntry> {
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The quiz's panel at the right edge of the screen: the player's gains and the guilds' ranking. A

@@ -44,7 +44,7 @@ struct ZhuFuRowHooks {
 // A guild member's fortune with buttons to ask them for a blessing and to bless them. Each button
 // cools down for a few seconds after use; the end times stay in the model under the row's
 // position, so a row that is rebuilt goes on counting.
-class YunShiZhuFuItemRender : public BaseRender<YunShiZhuFuEntry> {
+class YunShiZhuFuItemRender : public UnmarkedRender<YunShiZhuFuEntry> {
  public:
   static constexpr int kStars = 5;
   static constexpr double kInviteSeconds = 5;
@@ -59,7 +59,6 @@ class YunShiZhuFuItemRender : public BaseRender<YunShiZhuFuEntry> {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   void OnClickBtnInvite();

@@ -23,14 +23,13 @@ struct LieKunFbBossEntry {
 
 // A boss row of the follow panel: name and level, and the time until the boss comes back,
 // counted down every second by the row's own count-down. A tap walks the role to the boss.
-class LieKunFbBossItemRender : public BaseRender<LieKunFbBossEntry> {
+class LieKunFbBossItemRender : public UnmarkedRender<LieKunFbBossEntry> {
  public:
   LieKunFbBossItemRender();
   ~LieKunFbBossItemRender() override;
 
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   void DrawTime();

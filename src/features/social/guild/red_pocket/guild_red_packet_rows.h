@@ -16,26 +16,23 @@ enum class RedPocketCellState {
 RedPocketCellState CellStateOf(const GuildRedPocketEntry& entry, int64_t role_id);
 
 // One packet of the grid: its owner, its words and its state. A tap opens it.
-class RedPocketGridItemRender : public BaseRender<GuildRedPocketView> {
+class RedPocketGridItemRender : public UnmarkedRender<GuildRedPocketView> {
  private:
   void CreateChild() override;
   void OnFlush() override;
   void OnTap() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // One line of the record of every packet the guild was given.
-class RedPocketJiLuItemRender : public BaseRender<GuildRedPocketEntry> {
+class RedPocketJiLuItemRender : public UnmarkedRender<GuildRedPocketEntry> {
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // One share of the open packet, with the best-luck mark on the largest.
-class RedPocketListItemRender : public BaseRender<GuildRedPocketShare> {
+class RedPocketListItemRender : public UnmarkedRender<GuildRedPocketShare> {
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 }  // namespace corvanth

@@ -14,7 +14,7 @@ class GuildStorageData;
 
 // One item of the guild exchange: its price and today's exchanges left, or the guild level it
 // waits for. The server decides whether an exchange is made, so the button always sends.
-class ExchangeItemRender : public BaseRender<GuildExchangeRow> {
+class ExchangeItemRender : public UnmarkedRender<GuildExchangeRow> {
  public:
   // What is left today, never below 0.
   static int TimesLeft(const GuildStorageData& exchanges, const GuildExchangeRow& row);
@@ -22,7 +22,6 @@ class ExchangeItemRender : public BaseRender<GuildExchangeRow> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   Handle<BaseCell> cell_;
 };

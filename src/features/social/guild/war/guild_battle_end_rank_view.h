@@ -14,14 +14,13 @@ namespace corvanth {
 
 // One member's line of a battle's end ranking: place (a medal for the first three), name, kills,
 // deaths, towers and score.
-class GuildBattleEndRankRender : public BaseRender<GuildBattleEndRankEntry> {
+class GuildBattleEndRankRender : public UnmarkedRender<GuildBattleEndRankEntry> {
  public:
   // The index of the player's own line, below the list.
   static constexpr int kOwnLine = 998;
 
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The ranking at a guild battle's end: every line, the player's own line again at the bottom, a

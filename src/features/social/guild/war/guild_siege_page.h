@@ -19,10 +19,9 @@ class RoleDisplay;
 
 // One town of the siege: its name and picture, the guild that holds it, and whether the player's
 // guild has today's reward to take there or has taken it.
-class GuildBattleItemRender : public BaseRender<GuildRankClientRow> {
+class GuildBattleItemRender : public UnmarkedRender<GuildRankClientRow> {
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The siege: the city lord and the lord's spouse, the guild that holds the city, the towns and

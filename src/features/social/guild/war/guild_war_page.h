@@ -14,21 +14,19 @@ class GuildData;
 
 // One tier of the guild war's final order: its guilds from first to fourth; no guilds when the
 // order has no such tier.
-class RanListItemRender : public BaseRender<std::vector<GuildBattleRankEntry>> {
+class RanListItemRender : public UnmarkedRender<std::vector<GuildBattleRankEntry>> {
  public:
   static constexpr int kPlaces = 4;
 
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // One tier of the guild war's pairings: two matches of two guilds, each with its winner marked
 // once it is decided.
-class GuildWarProgressItemRender : public BaseRender<std::vector<GuildBattleMatch>> {
+class GuildWarProgressItemRender : public UnmarkedRender<std::vector<GuildBattleMatch>> {
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
  private:
   void ShowMatch(int match, const GuildBattleMatch* pairing);

@@ -10,10 +10,7 @@ void GuildHistoryPage::LoadCallBack() {
 }
 
 void GuildHistoryPage::OnFlush(const FlushRequests&) {
-  std::vector<GuildHistoryRecord> rows;
-  for (const GuildEventEntry& event : data_.ShownEvents()) {
-    rows.push_back(GuildHistoryRecord::From(event));
-  }
+  std::vector<GuildEventEntry> rows = data_.ShownEvents();
   Show("lbl_history_empty", rows.empty());
   list_->SetDataList(std::move(rows));
   list_->JumpToIndex(1);

@@ -38,7 +38,7 @@ constexpr std::string_view kTeamInviteEntry = "TeamInvite";
 
 bool UsableOffline(int action) { return action != kPrivate && action != kAddFriend; }
 
-RoleBrief BriefOf(const GuildMemberRecord& member) {
+RoleBrief BriefOf(const GuildMemberEntry& member) {
   return {.role_id = member.uid,
           .role_name = member.role_name,
           .prof = member.prof,
@@ -60,25 +60,21 @@ std::vector<int> GuildMemberPage::MenuActions(int viewer_post) {
 void GuildMemberPage::LoadCallBack() {
   member_list_ = Place<ListView<GuildMemberItem>>("ph_member_list");
   member_list_->SetSelectCallBack(
-      [this](const GuildMemberRecord& member, int) { OnSelectMemberListItemHandler(member); });
+      [this](const GuildMemberEntry& member, int) { OnSelectMemberListItemHandler(member); });
 }
 
 void GuildMemberPage::OnFlush(const FlushRequests&) {
-  std::vector<GuildMemberRecord> rows;
-  for (const GuildMemberEntry& member : data_.SortedMembers()) {
-    rows.push_back(GuildMemberRecord::From(member));
-  }
-  member_list_->SetDataList(std::move(rows));
+  member_list_->SetDataList(data_.SortedMembers());
 }
 
-void GuildMemberPage::OnSelectMemberListItemHandler(const GuildMemberRecord& member) {
+void GuildMemberPage::OnSelectMemberListItemHandler(const GuildMemberEntry& member) {
   member_list_->CancelSelect();
   if (member.uid == 0 || member.uid == RoleData::Vo().role_id) return;
   OpenMemberMenuView(member);
 }
 
 // Actions that need the member online, and those that no feature offers yet, show greyed.
-void GuildMemberPage::OpenMemberMenuView(const GuildMemberRecord& member) {
+void GuildMemberPage::OpenMemberMenuView(const GuildMemberEntry& member) {
   const std::vector<int> actions = MenuActions(RoleData::Vo().guild_post);
   if (actions.empty()) return;
   std::vector<MenuEntry> entries;
@@ -93,7 +89,7 @@ void GuildMemberPage::OpenMemberMenuView(const GuildMemberRecord& member) {
   menu_ = UiInstanceMgr::OpenCustomMenu(std::move(entries));
 }
 
-void GuildMemberPage::OnClikcListMenuItem(int index, const GuildMemberRecord& member) {
+void GuildMemberPage::OnClikcListMenuItem(int index, const GuildMemberEntry& member) {
   const std::string name = EscapeMarkup(member.role_name);
   switch (index) {
     case kLookInfo:

@@ -27,9 +27,9 @@ class GuildMemberPage : public TabPage {
   void LoadCallBack() override;
   void OnFlush(const FlushRequests& requests) override;
 
-  void OnSelectMemberListItemHandler(const GuildMemberRecord& member);
-  void OpenMemberMenuView(const GuildMemberRecord& member);
-  void OnClikcListMenuItem(int index, const GuildMemberRecord& member);
+  void OnSelectMemberListItemHandler(const GuildMemberEntry& member);
+  void OpenMemberMenuView(const GuildMemberEntry& member);
+  void OnClikcListMenuItem(int index, const GuildMemberEntry& member);
   void OnKickoutMemberHandler(int64_t uid) const;
   void OnConfirmMengZhuHandler(int64_t uid) const;
 

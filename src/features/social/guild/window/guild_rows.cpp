@@ -39,7 +39,7 @@ constexpr float kVipPictureShift = 15;
 
 constexpr int kFuliTextSize = 20;
 
-std::string EventKey(const GuildHistoryRecord& event) {
+std::string EventKey(const GuildEventEntry& event) {
   using namespace GuildDataConst::GUILD_EVENT_TYPE;
   if (event.event_type == ADD_EXP || event.event_type == STORAGE_OPERATE) {
     return Format("Event_Type_%d_%d", event.event_type, event.param0);
@@ -48,16 +48,16 @@ std::string EventKey(const GuildHistoryRecord& event) {
 }
 
 // Names that other players chose go into markup escaped, whatever the event.
-std::string HistoryMarkup(const GuildHistoryRecord& event, const std::string& text) {
+std::string HistoryMarkup(const GuildEventEntry& event, const std::string& text) {
   using namespace GuildDataConst::GUILD_EVENT_TYPE;
-  const std::string owner = EscapeMarkup(event.owner);
+  const std::string owner = EscapeMarkup(event.event_owner);
   switch (event.event_type) {
     case ADD_EXP:
       return Format(text, owner, event.param1);
     case STORAGE_OPERATE:
       return Format(text, owner, EscapeMarkup(ItemCatalogue::GetItemName(event.param1)));
     case MEMBER_APPOINT: {
-      const GuildPostRow* post = GuildPosts::GUILD_POST_AUTHORITY_LIST(event.owner_post);
+      const GuildPostRow* post = GuildPosts::GUILD_POST_AUTHORITY_LIST(event.event_owner_post);
       return post ? Format(text, owner, EscapeMarkup(post->post())) : std::string();
     }
     case TRANSFER_TUANZHANG:
@@ -90,39 +90,9 @@ GuildListRecord GuildListRecord::From(const GuildListEntry& entry) {
           .guild_all_capability = entry.guild_all_capability};
 }
 
-GuildHistoryRecord GuildHistoryRecord::From(const GuildEventEntry& entry) {
-  return {.event_type = entry.event_type,
-          .owner_post = entry.event_owner_post,
-          .owner = entry.event_owner,
-          .time = entry.event_time,
-          .big_event = entry.big_event,
-          .param0 = entry.param0,
-          .param1 = entry.param1,
-          .param2 = entry.param2,
-          .param3 = entry.param3,
-          .sparam0 = entry.sparam0};
-}
-
-GuildMemberRecord GuildMemberRecord::From(const GuildMemberEntry& entry) {
-  return {.uid = entry.uid,
-          .role_name = entry.role_name,
-          .level = entry.level,
-          .sex = entry.sex,
-          .prof = entry.prof,
-          .post = entry.post,
-          .vip_type = entry.vip_type,
-          .vip_level = entry.vip_level,
-          .is_online = entry.is_online,
-          .join_time = entry.join_time,
-          .last_login_time = entry.last_login_time,
-          .gongxian = entry.gongxian,
-          .total_gongxian = entry.total_gongxian,
-          .capability = entry.capability};
-}
-
 // ---- Texts ----
 
-std::string GuildRowText::HistoryText(const GuildHistoryRecord& event) {
+std::string GuildRowText::HistoryText(const GuildEventEntry& event) {
   const std::optional<std::string> text = Language::Instance().Find(kModule, EventKey(event));
   if (!text || text->empty()) return {};
   return HistoryMarkup(event, *text);
@@ -157,7 +127,7 @@ std::string GuildRowText::JoinCondition(const GuildListRecord& guild, int role_l
   }
 }
 
-std::string GuildRowText::MemberStatus(const GuildMemberRecord& member, double now) {
+std::string GuildRowText::MemberStatus(const GuildMemberEntry& member, double now) {
   if (member.is_online == 1) return Lang("Common", "OnLine");
   return GuildData::FormatTime(static_cast<int64_t>(now) - member.last_login_time);
 }
@@ -193,11 +163,12 @@ void GuildFuliItem::OnFlush() {
 
 void GuildHistoryItem::OnFlush() {
   if (!HasData()) return;
-  const GuildHistoryRecord& event = GetData();
+  const GuildEventEntry& event = GetData();
   Image("img_bg").SetPicture(GetIndex() % 2 == 1 ? kOddRowPicture : kEvenRowPicture);
   // Rows are reused, so an event without words shows none rather than another event's.
   Rich("rich_history_text").Set(GuildRowText::HistoryText(event));
-  Text("lbl_history_time").Set(GuildRowText::HistoryTime(event.time, TimeCtrl::GetServerTime()));
+  Text("lbl_history_time")
+      .Set(GuildRowText::HistoryTime(event.event_time, TimeCtrl::GetServerTime()));
 }
 
 void GuildListItem::CreateChild() {
@@ -227,7 +198,7 @@ void GuildMemberItem::CreateChild() {
 
 void GuildMemberItem::OnFlush() {
   if (!HasData()) return;
-  const GuildMemberRecord& member = GetData();
+  const GuildMemberEntry& member = GetData();
   FlushVip(member.vip_level);
   AvatarManager::Instance().UpdateAvatarImg(Image("img_head"), member.uid, member.prof, false,
                                             member.is_online == 0);

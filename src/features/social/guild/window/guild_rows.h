@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "protocol/guild_records.h"
 #include "ui/lists/base_render.h"
 
 namespace corvanth {
 
 class NumberBar;
 struct GuildLingdiRewardRow;
-struct GuildEventEntry;
 struct GuildListEntry;
-struct GuildMemberEntry;
 
 // ---- The records that the pages hand their rows ----
 
@@ -34,49 +33,13 @@ struct GuildListRecord {
   static GuildListRecord From(const GuildListEntry& entry);
 };
 
-// One event of the guild's history, as the history page copies it.
-struct GuildHistoryRecord {
-  int event_type = 0;
-  int owner_post = 0;
-  std::string owner;
-  int64_t time = 0;  // Server seconds.
-  int big_event = 0;
-  int param0 = 0;
-  int param1 = 0;
-  int param2 = 0;
-  int param3 = 0;
-  std::string sparam0;
-
-  static GuildHistoryRecord From(const GuildEventEntry& entry);
-};
-
-// One member of the own guild, as the member page copies it.
-struct GuildMemberRecord {
-  int64_t uid = 0;
-  std::string role_name;
-  int level = 0;
-  int sex = 0;
-  int prof = 0;
-  int post = 0;  // A GUILD_POST value.
-  int vip_type = 0;
-  int vip_level = 0;
-  int is_online = 0;  // 1 online.
-  int64_t join_time = 0;
-  int64_t last_login_time = 0;  // Server seconds.
-  int64_t gongxian = 0;
-  int64_t total_gongxian = 0;
-  int64_t capability = 0;
-
-  static GuildMemberRecord From(const GuildMemberEntry& entry);
-};
-
 // ---- What the rows show, apart from their nodes ----
 
 namespace GuildRowText {
 
 // The markup of one event: its owner and any names in it escaped. Empty when the event's text is
 // missing or a value that it needs is missing, such as the post of an appointment.
-std::string HistoryText(const GuildHistoryRecord& event);
+std::string HistoryText(const GuildEventEntry& event);
 
 // Hour and minute for an event of today, month and day for one of any other date. Both times are
 // server seconds, read as local dates.
@@ -87,7 +50,7 @@ std::string HistoryTime(int64_t event_time, double now);
 std::string JoinCondition(const GuildListRecord& guild, int role_level, int64_t role_capability);
 
 // The online word, or how long ago the member was last seen.
-std::string MemberStatus(const GuildMemberRecord& member, double now);
+std::string MemberStatus(const GuildMemberEntry& member, double now);
 
 }  // namespace GuildRowText
 
@@ -95,20 +58,18 @@ std::string MemberStatus(const GuildMemberRecord& member, double now);
 
 // A territory reward of the welfare page, by the contribution earned today. Its taken flag is the
 // day counter's flag `seq` + 1.
-class GuildFuliItem : public BaseRender<const GuildLingdiRewardRow*> {
+class GuildFuliItem : public UnmarkedRender<const GuildLingdiRewardRow*> {
  private:
   void CreateChild() override;
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 
   int TakenFlag() const;
 };
 
 // An event of the history list.
-class GuildHistoryItem : public BaseRender<GuildHistoryRecord> {
+class GuildHistoryItem : public UnmarkedRender<GuildEventEntry> {
  private:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // A guild of the guild list, with its join button while the role has no guild.
@@ -119,7 +80,7 @@ class GuildListItem : public BaseRender<GuildListRecord> {
 };
 
 // A member of the member list. A tap selects it, and the page opens the member menu.
-class GuildMemberItem : public BaseRender<GuildMemberRecord> {
+class GuildMemberItem : public BaseRender<GuildMemberEntry> {
  private:
   void CreateChild() override;
   void OnFlush() override;

@@ -22,14 +22,7 @@ int FairyTreeData::GetMaxGrade() const { return static_cast<int>(table_->upgrade
 
 Attribute FairyTreeData::GetFairyTreeGradeAttr(int grade) const {
   const FairyTreeGradeRow* row = GetFairyTreeGradeCfg(grade);
-  if (!row) return {};
-  return {.max_hp = row->maxhp,
-          .gong_ji = row->gongji,
-          .fang_yu = row->fangyu,
-          .ming_zhong = row->mingzhong,
-          .shan_bi = row->shanbi,
-          .bao_ji = row->baoji,
-          .jian_ren = row->jianren};
+  return row ? row->ToAttribute() : Attribute{};
 }
 
 std::vector<ItemDataWrapper> FairyTreeData::GetRewardShowData() const {

@@ -2,20 +2,17 @@
 
 #include <functional>
 
-#include "base/handle.h"
+#include "features/common/rewards/finish_painting.h"
 #include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
 
 class GuildBattleData;
-class Sprite;
 
 // The guild war's result: the guild's place, its score and the total, beside the painting of the
 // player's profession.
 class GuildBattleFinish : public XuiBaseView {
  public:
-  static constexpr float kPaintingScale = 0.8F;
-
   // The profession is asked each time the view shows, so a changed one shows too.
   GuildBattleFinish(const GuildBattleData& data, std::function<int()> profession);
 
@@ -26,7 +23,7 @@ class GuildBattleFinish : public XuiBaseView {
 
   const GuildBattleData& data_;
   std::function<int()> profession_;
-  Handle<Sprite> painting_;
+  FinishPainting painting_;
 };
 
 }  // namespace corvanth

@@ -15,10 +15,9 @@ class GuildBattleData;
 
 // A guild of the war's ranking: its place, name in its camp's colour, score, and the mark of the
 // area it holds.
-class RankItemRender : public BaseRender<XianMengZhanGuildRank> {
+class RankItemRender : public UnmarkedRender<XianMengZhanGuildRank> {
  protected:
   void OnFlush() override;
-  Node* CreateSelectEffect() override { return nullptr; }
 };
 
 // The guild war's panel at the left of the HUD: the guilds' ranking on one page, the player's own
