@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/stone_table.h"
 #include "framework/tables/table.h"
 #include "protocol/forge_rows.h"
 
@@ -89,10 +90,6 @@ struct ForgeLookupTable {
   std::vector<EquipRefineSettingsRow> refine_attr;  // One row.
   FIELDS(shenhua, strength_base, up_star, compose, shenzhu, equip_fuling, legend, xianpin, fumo,
          equip_rand_num, equip_decompose, refine_attr)
-};
-
-struct StoneTable : StoneSheets {
-  static constexpr TableName kTable{"stoneconfig_auto"};
 };
 
 struct BaptizeOtherTable {

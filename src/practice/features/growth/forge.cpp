@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/maths.h"
+#include "framework/tables/stone_table.h"
 #include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr int kForgePartCount = 10;
 constexpr int kGemSlotCount = 6;
-
-struct StoneTable : StoneSheets {
-  static constexpr TableName kTable{"stoneconfig_auto"};
-};
 
 struct ForgeTable : ForgeSheets {
   static constexpr TableName kTable{"equipforge_auto"};
