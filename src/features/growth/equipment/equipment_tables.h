@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/equip_forge_table.h"
 #include "framework/tables/stone_table.h"
 #include "framework/tables/table.h"
 #include "protocol/forge_rows.h"
@@ -10,11 +11,6 @@
 // The tables that the forging model reads.
 
 namespace corvanth {
-
-// Other readers take their own sheets of the forging table.
-struct EquipForgeTable : ForgeSheets {
-  static constexpr TableName kTable{.name = "equipforge_auto", .partial = true};
-};
 
 // A row of the sheets that add attributes to a piece: strength_base, legend, shenzhu, up_star,
 // equip_fuling and fumo. Each sheet keys its rows by two of these columns, or one.
