@@ -20,6 +20,8 @@
 #include "framework/tables/call_boss_table.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/monster_table.h"
+#include "framework/tables/person_boss_table.h"
+#include "framework/tables/sacred_boss_table.h"
 #include "framework/tables/world_boss_table.h"
 #include "protocol/boss.h"
 #include "protocol/boss_cross.h"
@@ -55,39 +57,6 @@ inline constexpr int kCross = 3;
 inline constexpr int kShangGu = 4;
 inline constexpr int kSacred = 5;
 }  // namespace BossSceneKind
-
-struct PersonBossTable {
-  static constexpr TableName kTable{"personboss_auto"};
-  std::vector<BossSheetRow> boss_scene_cfg;
-  FIELDS(boss_scene_cfg)
-};
-
-struct SacredBossOtherRow {
-  int relive_time = 0;      // Seconds that a role fallen in a sacred ground waits to go home.
-  int daily_boss_tire = 0;  // Kills a day that earn the rare rewards.
-  int daily_join_tire = 0;  // Fights a day that earn the base rewards.
-  FIELDS(relive_time, daily_boss_tire, daily_join_tire)
-};
-
-// One layer of the sacred grounds and its one boss.
-struct SacredBossLayerRow {
-  int layer = 0;  // From 1.
-  int scene_id = 0;
-  int boss_id = 0;
-  std::string boss_pos;  // "x,y", in logic tiles.
-  int level_limit = 0;
-  int64_t combat = 0;
-  std::vector<ItemDataWrapper> kill_reward;  // Rare rewards, for the kill.
-  std::vector<ItemDataWrapper> join_reward;  // Base rewards, for taking part.
-  FIELDS(layer, scene_id, boss_id, boss_pos, level_limit, combat, kill_reward, join_reward)
-};
-
-struct SacredBossTable {
-  static constexpr TableName kTable{"sacred_boss_auto"};
-  std::vector<SacredBossOtherRow> other;
-  std::vector<SacredBossLayerRow> layer_cfg;
-  FIELDS(other, layer_cfg)
-};
 
 struct CrossBossTable {
   static constexpr TableName kTable{"cross_boss_auto"};

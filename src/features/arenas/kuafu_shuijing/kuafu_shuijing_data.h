@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "base/singleton.h"
-#include "features/arenas/kuafu_shuijing/kuafu_shuijing_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/kuafu_shuijing_tables.h"
 #include "protocol/kuafu_crystal.h"
 
 namespace corvanth {

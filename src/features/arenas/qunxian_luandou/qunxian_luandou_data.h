@@ -6,6 +6,7 @@
 
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/qunxian_luandou_table.h"
 #include "protocol/three_side_melee.h"
 
 namespace corvanth {
@@ -35,19 +36,6 @@ inline constexpr int REASON_WIN = 1;
 inline constexpr int REASON_LOSE = 2;
 inline constexpr int REASON_DRAW = 3;
 }  // namespace QUNXIANLUANDOU_NOTIFY_REASON
-
-// An honour step: reached at need_score, giving reward_honor.
-struct QunXianLuanDouScoreRewardRow {
-  int need_score = 0;
-  int reward_honor = 0;
-  FIELDS(need_score, reward_honor)
-};
-
-struct QunXianLuanDouTable {
-  static constexpr TableName kTable{.name = "qunxianluandou_auto", .partial = true};
-  std::map<int, QunXianLuanDouScoreRewardRow> score_reward_cfg;  // Steps by key, growing.
-  FIELDS(score_reward_cfg)
-};
 
 // A side's row as the panel shows it: its place after sorting, from 1, and whether it leads.
 struct QunXianLuanDouSideVo {

@@ -7,28 +7,10 @@
 #include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/fairy_buddha_card_table.h"
 #include "protocol/immortal.h"
 
 namespace corvanth {
-
-// One privilege card; row t of its sheet is card type t.
-struct FairyBuddhaCardRow {
-  int card_type = 0;
-  int64_t use_gold = 0;       // The price in gold.
-  int64_t day_gold_bind = 0;  // Paid out once a day while the card runs.
-  int64_t add_gongji = 0;
-  int title_id = 0;
-  int64_t title_description = 0;  // The figure of the card's second benefit line.
-  int64_t mystery_cabin_count = 0;
-  FIELDS(card_type, use_gold, day_gold_bind, add_gongji, title_id, title_description,
-         mystery_cabin_count)
-};
-
-struct FairyBuddhaCardTable {
-  static constexpr TableName kTable{.name = "fairybuddhacardcfg_auto", .partial = true};
-  std::vector<FairyBuddhaCardRow> fairy_buddha_card;
-  FIELDS(fairy_buddha_card)
-};
 
 // The three privilege cards as the server last told them, and the rules read off them.
 class ImmortalData : public Singleton<ImmortalData> {

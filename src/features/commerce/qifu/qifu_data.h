@@ -5,24 +5,11 @@
 
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/qifu_table.h"
 #include "protocol/qifu.h"
 #include "protocol/vip.h"
 
 namespace corvanth {
-
-struct QiFuCostRow {
-  int min_buy_times = 0;  // The prayer numbers that the row prices, both ends included.
-  int max_buy_times = 0;
-  int64_t buy_coin_cost = 0;  // Gold.
-  int64_t buy_exp_cost = 0;
-  FIELDS(min_buy_times, max_buy_times, buy_coin_cost, buy_exp_cost)
-};
-
-struct QiFuRewardRow {
-  int level = 0;
-  int64_t exp = 0;
-  FIELDS(level, exp)
-};
 
 // One prayer cell: coin (1) or experience (2).
 struct QiFuCell {
@@ -51,18 +38,6 @@ class QiFuData : public Singleton<QiFuData> {
   int RemainQifuTime() const;
 
  private:
-  struct QiFuOther {
-    int64_t qifu_coin_num = 0;
-    FIELDS(qifu_coin_num)
-  };
-  struct QiFuTable {
-    static constexpr TableName kTable{.name = "vip_auto", .partial = true};
-    std::vector<QiFuOther> other;
-    std::vector<QiFuCostRow> qifu_cost;
-    std::vector<QiFuRewardRow> qifu_reward;
-    FIELDS(other, qifu_cost, qifu_reward)
-  };
-
   std::optional<SCVipInfo> info_;
   Table<QiFuTable> table_;
 };

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "base/handle.h"
-#include "features/dungeons/hall/fight_mount_tables.h"
+#include "framework/tables/fight_mount_tables.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "base/handle.h"
-#include "features/dungeons/hall/zhu_shen_ta_table.h"
+#include "framework/tables/zhu_shen_ta_table.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/page_scroll_view.h"
 #include "ui/windows/tab_page.h"

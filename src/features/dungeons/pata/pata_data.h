@@ -7,38 +7,11 @@
 #include "base/fields.h"
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/pata_table.h"
 #include "protocol/common_struct.h"
 #include "protocol/pata.h"
 
 namespace corvanth {
-
-// One level of the climbing tower, with what passing it gives. Any reward may be absent.
-struct PataLevelRow {
-  int level = 0;
-  int64_t capability = 0;  // Recommended.
-  std::optional<ItemDataWrapper> reward_item1;
-  std::optional<ItemDataWrapper> reward_item2;
-  std::optional<ItemDataWrapper> reward_item3;
-  // Given only the first time the level is passed.
-  std::optional<ItemDataWrapper> first_reward_item1;
-  std::optional<ItemDataWrapper> first_reward_item2;
-  std::optional<ItemDataWrapper> first_reward_item3;
-  FIELDS(level, capability, reward_item1, reward_item2, reward_item3, first_reward_item1,
-         first_reward_item2, first_reward_item3)
-
-  std::vector<std::optional<ItemDataWrapper>> PassRewards() const {
-    return {reward_item1, reward_item2, reward_item3};
-  }
-  std::vector<std::optional<ItemDataWrapper>> FirstRewards() const {
-    return {first_reward_item1, first_reward_item2, first_reward_item3};
-  }
-};
-
-struct PataTable {
-  static constexpr TableName kTable{"patafbconfig_auto"};
-  std::vector<PataLevelRow> levelcfg;
-  FIELDS(levelcfg)
-};
 
 // A title that the tower gives from a level on.
 struct PataTitleRow {

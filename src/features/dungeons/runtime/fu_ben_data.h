@@ -8,9 +8,9 @@
 
 #include "base/singleton.h"
 #include "features/dungeons/runtime/fu_ben_records.h"
-#include "features/dungeons/runtime/team_fb_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/team_fb_tables.h"
 #include "protocol/common_struct.h"
 #include "protocol/fuben.h"
 #include "protocol/scene_type.h"

@@ -4,7 +4,7 @@
 
 #include "base/handle.h"
 #include "features/common/items/base_cell.h"
-#include "features/dungeons/team_equip/team_equip_tables.h"
+#include "framework/tables/team_equip_tables.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"

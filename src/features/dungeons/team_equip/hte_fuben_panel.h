@@ -7,7 +7,7 @@
 
 #include "base/handle.h"
 #include "base/token.h"
-#include "features/dungeons/team_equip/team_equip_tables.h"
+#include "framework/tables/team_equip_tables.h"
 #include "protocol/team_equip_fb.h"
 #include "ui/layout/xui.h"
 

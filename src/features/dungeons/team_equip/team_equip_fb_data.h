@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/singleton.h"
-#include "features/dungeons/team_equip/team_equip_tables.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/team_equip_tables.h"
 #include "protocol/team_equip_fb.h"
 
 namespace corvanth {

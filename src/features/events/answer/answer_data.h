@@ -8,42 +8,12 @@
 #include "base/geometry.h"
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/question_table.h"
 #include "framework/tables/table.h"
 #include "protocol/answer.h"
 #include "protocol/common_struct.h"
 
 namespace corvanth {
-
-struct QuestionOtherRow {
-  int answer_1_area_pos_x = 0;
-  int answer_1_area_pos_y = 0;
-  int answer_2_area_pos_x = 0;
-  int answer_2_area_pos_y = 0;
-  FIELDS(answer_1_area_pos_x, answer_1_area_pos_y, answer_2_area_pos_x, answer_2_area_pos_y)
-};
-
-// Experience added at the quiz's end, by role level.
-struct QuestionRewardRow {
-  int rolelevel = 0;
-  int64_t exp = 0;
-  FIELDS(rolelevel, exp)
-};
-
-// What the ranks low_rank to high_rank, both included, earn.
-struct QuestionRankRewardRow {
-  int low_rank = 0;
-  int high_rank = 0;
-  std::vector<ItemDataWrapper> reward_item;  // From 0.
-  FIELDS(low_rank, high_rank, reward_item)
-};
-
-struct QuestionTable {
-  static constexpr TableName kTable{.name = "question_auto", .partial = true};
-  QuestionOtherRow other;
-  std::vector<QuestionRewardRow> reward;
-  std::vector<QuestionRankRewardRow> rank_reward;
-  FIELDS(other, reward, rank_reward)
-};
 
 // The cross server's own copy of the rules; the client reads only its rank rewards.
 struct CrossQuestionTable {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/daily_work_table.h"
 #include "framework/tables/table.h"
 #include "protocol/bizuo.h"
 
@@ -17,8 +18,5 @@ inline constexpr int QIFU = 10;      // Prayers.
 }  // namespace BIZUO_TYPE
 
 // The daily-work sheets; the hall's sheet of activities is read by DailyWorkHallTable.
-struct DailyWorkTable : DailyWorkSheets {
-  static constexpr TableName kTable{"dailywork_auto", TableFolder::kAuto, /*partial=*/true};
-};
 
 }  // namespace corvanth

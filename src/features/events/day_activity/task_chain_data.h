@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "features/events/day_activity/task_chain_tables.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/task_chain_tables.h"
 #include "protocol/daily_activity.h"
 
 namespace corvanth {

@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "base/singleton.h"
-#include "features/events/mystery_house/mystery_house_table.h"
 #include "framework/mirror.h"
+#include "framework/tables/config_manager.h"
+#include "framework/tables/mystery_house_table.h"
 #include "protocol/mystery_cabin.h"
 
 namespace corvanth {

@@ -5,26 +5,11 @@
 
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/wing_rebate_table.h"
 #include "protocol/common_struct.h"
 #include "protocol/yuanbao_rebate.h"
 
 namespace corvanth {
-
-// A reward row of the rebate: reached once both the top-ups and the spending reach its marks.
-struct WingRebateRow {
-  int seq = 0;  // From 0; bit seq of the claimed flags.
-  int64_t recharge_gold_num = 0;
-  int64_t consume_gold_num = 0;
-  int64_t num_gold = 0;  // The number that the row shows.
-  ItemDataWrapper reward_item;
-  FIELDS(seq, recharge_gold_num, consume_gold_num, num_gold, reward_item)
-};
-
-struct WingRebateTable {
-  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<WingRebateRow> gold_reward;
-  FIELDS(gold_reward)
-};
 
 // A row as the window lists it.
 struct WingRebateEntry {

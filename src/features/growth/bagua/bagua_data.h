@@ -7,16 +7,13 @@
 
 #include "base/singleton.h"
 #include "framework/mirror.h"
+#include "framework/tables/bagua_table.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/attribute.h"
 #include "protocol/bagua.h"
 #include "protocol/bagua_rows.h"
 
 namespace corvanth {
-
-struct BaguaTable : BaguaSheets {
-  static constexpr TableName kTable{"ba_gua_cfg_auto"};
-};
 
 // A trigram piece wherever it lies: in the bag (`index`), on a board (`bagua_type`), in a result
 // or an offer. The last three fields come from the piece's row.

@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "framework/tables/cardzu_table.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/attribute.h"
 #include "protocol/cardzu.h"
 #include "protocol/cardzu_rows.h"
 
 namespace corvanth {
-
-struct CardzuTable : CardzuSheets {
-  static constexpr TableName kTable{"cardzu_config_auto"};
-};
 
 // A card and how many of it: owned, needed or gained, as the screen asks.
 struct CardRecord {

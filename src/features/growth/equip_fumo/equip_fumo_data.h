@@ -5,6 +5,7 @@
 
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/equip_fu_mo_table.h"
 #include "protocol/common_struct.h"
 #include "protocol/equip_fumo.h"
 #include "protocol/equip_fumo_rows.h"
@@ -12,10 +13,6 @@
 namespace corvanth {
 
 struct Attribute;
-
-struct EquipFuMoTable : FuMoSheets {
-  static constexpr TableName kTable{.name = "equip_fumo_cfg_auto", .partial = true};
-};
 
 // The enchant and breakthrough state of the worn parts, and every rule the pages show. Spirit
 // power and the tower floor come from the server; the floor caps each part's total level.

@@ -8,14 +8,11 @@
 #include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/shen_zhuang_table.h"
 #include "protocol/equip_shen.h"
 #include "protocol/equip_shen_rows.h"
 
 namespace corvanth {
-
-struct ShenZhuangTable : ShenSheets {
-  static constexpr TableName kTable{"shenzhuangcfg_auto"};
-};
 
 struct HuiZhanRewardItem {
   int item_id = 0;

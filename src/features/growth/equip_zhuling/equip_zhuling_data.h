@@ -8,15 +8,12 @@
 
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/equip_zhuling_table.h"
 #include "protocol/common_struct.h"
 #include "protocol/equip_zhuling.h"
 #include "protocol/equip_zhuling_rows.h"
 
 namespace corvanth {
-
-struct EquipZhulingTable : ZhulingSheets {
-  static constexpr TableName kTable{.name = "equip_zhuling_cfg_auto", .partial = true};
-};
 
 // The attributes of a suit step, in the order the suit tab lists them.
 inline constexpr std::pair<std::string_view, int ZhulingSuitAttrRow::*> kZhulingAttrFields[] = {

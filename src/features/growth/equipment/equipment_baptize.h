@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/baptize_table.h"
 #include "framework/tables/table.h"
 #include "protocol/baptize_rows.h"
 #include "protocol/common_struct.h"
@@ -19,10 +20,6 @@ namespace corvanth {
 inline constexpr int kBaptizeSlotCount = 4;
 // The level asked of a part that has no row: never reached.
 inline constexpr int kBaptizeNeverOpen = 10000000;
-
-struct BaptizeTable : BaptizeSheets {
-  static constexpr TableName kTable{"equip_baptize_cfg_auto"};
-};
 
 // Grades 1 (white) to 5 (red); orange and red are the good ones.
 enum class BaptizeGrade : int { kNone = 0, kWhite = 1, kBlue, kPurple, kOrange, kRed };

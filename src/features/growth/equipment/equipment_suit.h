@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "framework/tables/config_manager.h"
+#include "framework/tables/suit_table.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 #include "protocol/forge.h"
 #include "protocol/suit_rows.h"
 
 namespace corvanth {
-
-struct SuitTable : SuitSheets {
-  static constexpr TableName kTable{"suit_cfg_auto"};
-};
 
 inline constexpr int kMainSuitPieces = 6;
 inline constexpr int kXianqiSuitPieces = 4;

@@ -6,16 +6,13 @@
 #include <vector>
 
 #include "framework/tables/config_manager.h"
+#include "framework/tables/equip_forge_table.h"
 #include "framework/tables/shen_shou_table.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 #include "protocol/forge_synthesis_rows.h"
 
 namespace corvanth {
-
-struct HechengTable : SynthesisSheets {
-  static constexpr TableName kTable{.name = "equipforge_auto", .partial = true};
-};
 
 // A worn piece offered as a material is sent as this plus its worn grid.
 inline constexpr int kWornMaterialBase = 10000;

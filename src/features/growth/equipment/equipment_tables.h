@@ -3,17 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/equip_forge_table.h"
+#include "framework/tables/stone_table.h"
 #include "framework/tables/table.h"
 #include "protocol/forge_rows.h"
 
 // The tables that the forging model reads.
 
 namespace corvanth {
-
-// Other readers take their own sheets of the forging table.
-struct EquipForgeTable : ForgeSheets {
-  static constexpr TableName kTable{.name = "equipforge_auto", .partial = true};
-};
 
 // A row of the sheets that add attributes to a piece: strength_base, legend, shenzhu, up_star,
 // equip_fuling and fumo. Each sheet keys its rows by two of these columns, or one.
@@ -89,10 +86,6 @@ struct ForgeLookupTable {
   std::vector<EquipRefineSettingsRow> refine_attr;  // One row.
   FIELDS(shenhua, strength_base, up_star, compose, shenzhu, equip_fuling, legend, xianpin, fumo,
          equip_rand_num, equip_decompose, refine_attr)
-};
-
-struct StoneTable : StoneSheets {
-  static constexpr TableName kTable{"stoneconfig_auto"};
 };
 
 struct BaptizeOtherTable {

@@ -6,23 +6,9 @@
 #include "base/fields.h"
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/exp_pool_table.h"
 
 namespace corvanth {
-
-// What the pool holds on one of the server's first days.
-struct ExpPoolRow {
-  int open_day = 0;
-  int64_t exp = 0;       // Added to the pool that day.
-  int reward_level = 0;  // A VIP player claims from this level on.
-  FIELDS(open_day, exp, reward_level)
-};
-
-struct OpenGameActivityTable {
-  // The opening week's events read the same table's other sheets.
-  static constexpr TableName kTable{.name = "opengameactivity_auto", .partial = true};
-  std::vector<ExpPoolRow> exp_pool;
-  FIELDS(exp_pool)
-};
 
 // The experience pool of the server's first three days.
 class ExpPoolData : public Singleton<ExpPoolData> {

@@ -9,16 +9,13 @@
 #include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/magic_book_table.h"
 #include "framework/tables/table.h"
 #include "protocol/attribute.h"
 #include "protocol/magic_book.h"
 #include "protocol/magic_book_rows.h"
 
 namespace corvanth {
-
-struct MagicBookTable : DianjiSheets {
-  static constexpr TableName kTable{"dianji_xiulian_auto"};
-};
 
 // A book's next step: its row's place in the sheet.
 struct DianjiStep {

@@ -10,21 +10,14 @@
 
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/jie_zhen_table.h"
+#include "framework/tables/jing_hua_table.h"
+#include "framework/tables/mentality_table.h"
 #include "protocol/attribute.h"
 #include "protocol/meridian.h"
 #include "protocol/meridian_rows.h"
 
 namespace corvanth {
-
-struct MentalityTable : MentalitySheets {
-  static constexpr TableName kTable{"mentality_auto"};
-};
-struct JieZhenTable : JieZhenSheets {
-  static constexpr TableName kTable{"jingmaijiezhen_auto"};
-};
-struct JingHuaTable : JingHuaSheets {
-  static constexpr TableName kTable{"jinghuahusong_auto"};
-};
 
 // The eight meridian kinds, 1 to 8. The server counts the training kind and the root-bone
 // request's kind from 0.

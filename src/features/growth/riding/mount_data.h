@@ -7,9 +7,9 @@
 #include "base/color.h"
 #include "base/seam.h"
 #include "base/singleton.h"
-#include "features/growth/mount_lines/mount_lines_tables.h"
 #include "features/growth/riding/mount_data_const.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/mount_lines_tables.h"
 #include "protocol/attribute.h"
 
 namespace corvanth {

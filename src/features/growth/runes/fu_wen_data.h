@@ -10,6 +10,7 @@
 #include "base/event_bus.h"
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/fu_wen_table.h"
 #include "protocol/fu_wen.h"
 #include "protocol/fu_wen_rows.h"
 
@@ -19,10 +20,6 @@ namespace FuWenEvents {
 // The decompose list or the owned essence changed.
 inline constexpr Event<> FUWEN_FENJIE_CHANGED{"FUWEN_FENJIE_CHANGED"};
 }  // namespace FuWenEvents
-
-struct FuWenTable : FuWenSheets {
-  static constexpr TableName kTable{"rune_system_cfg_auto"};
-};
 
 // A slot as the tabs read it: the server's record and its index from 0.
 struct FuWenSlot : RuneGridRecord {

@@ -5,6 +5,7 @@
 #include "framework/constants/tab_index.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/workshop_tables.h"
 #include "protocol/role_bag.h"
 
 namespace corvanth {
@@ -48,18 +49,6 @@ class RoleBagData : public Singleton<RoleBagData> {
   static std::vector<ItemDataWrapper> GetRecyclable(int color);
 
  private:
-  struct ShenluTable {
-    static constexpr TableName kTable{"shenluconfig_auto"};
-    std::vector<ShenluLevelRow> shenlu_level_cfg;
-    std::vector<ShenluExpRow> equip_exp_cfg;
-    FIELDS(shenlu_level_cfg, equip_exp_cfg)
-  };
-  struct DecomposeTable {
-    static constexpr TableName kTable{"decompose_auto"};
-    std::vector<DecomposeRow> decompose;
-    FIELDS(decompose)
-  };
-
   Table<ShenluTable> shenlu_;
   Table<DecomposeTable> decompose_;
 };

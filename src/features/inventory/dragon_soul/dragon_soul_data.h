@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "framework/tables/config_manager.h"
+#include "framework/tables/long_hun_table.h"
 #include "protocol/attribute.h"
 #include "protocol/dragon_soul.h"
 
@@ -35,10 +36,6 @@ class DragonSoulData : public Singleton<DragonSoulData> {
   bool GetLongHunRemind() const;
 
  private:
-  struct LongHunTable : LongHunSheets {
-    static constexpr TableName kTable{"longhunconfig_auto"};
-  };
-
   Table<LongHunTable> table_;
   std::optional<SCLongHunInfo> info_;
 };

@@ -5,6 +5,7 @@
 
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/seal_table.h"
 #include "protocol/common_struct.h"
 #include "protocol/seal.h"
 
@@ -81,10 +82,6 @@ class SealData : public Singleton<SealData> {
   bool GetSealTotalRemind() const;
 
  private:
-  struct SealTable : SealSheets {
-    static constexpr TableName kTable{"seal_cfg_auto"};
-  };
-
   std::vector<Seal> WornOfSuit(int suit_type) const;
   int64_t CapabilityAt(const Seal& seal, int level) const;
 

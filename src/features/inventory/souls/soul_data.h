@@ -6,6 +6,7 @@
 
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/soul_table.h"
 #include "protocol/soul.h"
 
 namespace corvanth {
@@ -71,10 +72,6 @@ class SoulData : public Singleton<SoulData> {
   bool GetNingJuChildRemind(int id) const;
 
  private:
-  struct SoulTable : SoulSheets {
-    static constexpr TableName kTable{"juhun_cfg_auto"};
-  };
-
   Table<SoulTable> table_;
   std::map<int, BagSoul> bag_;
   mutable std::optional<std::vector<BagSoul>> sorted_bag_;

@@ -23,20 +23,6 @@ namespace {
 constexpr int kLevelInVipTip = 22;
 constexpr int kInvitationLevelPiece = 3;
 
-struct ChatTable {
-  // The lowest VIP levels.
-  struct Other {
-    int chat_person = 0;
-    int chat_world = 0;
-    FIELDS(chat_person, chat_world)
-  };
-
-  static constexpr TableName kTable{"chat_auto"};
-  Other other;
-  std::vector<ChatPhraseRow> wordface;
-  FIELDS(other, wordface)
-};
-
 struct StrangerTable {
   struct Row {
     int chat_id = 0;

@@ -4,17 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/tables/chat_table.h"
 #include "protocol/chat.h"
 
 namespace corvanth {
-
-// A ready-made phrase. Its content is as a player would type it.
-struct ChatPhraseRow {
-  int id = 0;
-  std::string word;
-  std::string content;
-  FIELDS(id, word, content)
-};
 
 // Who may say what, and the tables behind that. A check that fails tells the player why.
 namespace ChatRules {

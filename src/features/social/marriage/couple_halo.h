@@ -5,9 +5,9 @@
 
 #include "base/singleton.h"
 #include "base/token.h"
-#include "features/social/marriage/marry_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/marry_tables.h"
 #include "protocol/attribute.h"
 #include "protocol/marry_halo.h"
 

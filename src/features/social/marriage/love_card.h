@@ -8,16 +8,11 @@
 #include "base/token.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/love_card_table.h"
 #include "protocol/attribute.h"
 #include "protocol/marry_card.h"
 
 namespace corvanth {
-
-struct LoveCardTable {
-  static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
-  std::vector<QingyuanCardRow> qingyuan_card_cfg;
-  FIELDS(qingyuan_card_cfg)
-};
 
 // The couple's love cards: each is raised level by level with three materials. The levels are
 // the server's; the whole list replaces what was known, and a single update sets one card.

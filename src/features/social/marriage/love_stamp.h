@@ -6,14 +6,11 @@
 #include "base/token.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/love_stamp_table.h"
 #include "protocol/attribute.h"
 #include "protocol/love_stamp.h"
 
 namespace corvanth {
-
-struct LoveStampTable : LoveStampSheets {
-  static constexpr TableName kTable{"lovestamp_auto"};
-};
 
 // The couple's love stamp: seven levels of ten stars, each star bought with stamp score, and the
 // appearance that each level unlocks and the role wears.

@@ -1,12 +1,7 @@
 #pragma once
 
+#include "framework/tables/baby_table.h"
 #include "framework/tables/table.h"
 #include "protocol/marry_baby_rows.h"
 
-namespace corvanth {
-
-struct BabyTable : BabySheets {
-  static constexpr TableName kTable{.name = "baby_cfg_auto", .partial = true};
-};
-
-}  // namespace corvanth
+namespace corvanth {}  // namespace corvanth

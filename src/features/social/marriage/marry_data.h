@@ -11,9 +11,9 @@
 #include "features/social/marriage/marry_baby_data.h"
 #include "features/social/marriage/marry_love_box.h"
 #include "features/social/marriage/marry_ring_data.h"
-#include "features/social/marriage/marry_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/marry_tables.h"
 #include "protocol/marry.h"
 #include "protocol/society.h"
 

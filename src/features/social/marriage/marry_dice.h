@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "features/social/marriage/marry_games_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/marry_games_tables.h"
 #include "protocol/marry_dungeon.h"
 
 namespace corvanth {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "features/social/marriage/marry_games_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/marry_games_tables.h"
 #include "protocol/marry.h"
 #include "protocol/marry_dungeon.h"
 #include "protocol/society.h"

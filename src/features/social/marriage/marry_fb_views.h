@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "features/social/marriage/marry_games_tables.h"
+#include "framework/tables/marry_games_tables.h"
 #include "protocol/society.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"

@@ -4,24 +4,11 @@
 
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/love_box_table.h"
 #include "protocol/common_struct.h"
 #include "protocol/marry_love_box.h"
 
 namespace corvanth {
-
-// A love-box row of a kind (BAOXIA_TYPE): its rewards, or the price of a box.
-struct LoveBoxRow {
-  int type = 0;
-  int need_gold = 0;
-  std::vector<ItemDataWrapper> reward_item;
-  FIELDS(type, need_gold, reward_item)
-};
-
-struct LoveBoxTable {
-  static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
-  std::vector<LoveBoxRow> love_box;
-  FIELDS(love_box)
-};
 
 // The love boxes: the one the lover gave the player, the one the player gave, their claims, and
 // how long each still lasts.

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "features/social/marriage/marry_ring_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/marry_ring_tables.h"
 #include "framework/util/common_data_manager.h"
 #include "protocol/common_struct.h"
 #include "protocol/marry.h"

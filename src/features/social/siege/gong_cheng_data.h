@@ -8,9 +8,9 @@
 
 #include "base/fields.h"
 #include "features/social/guild/model/guild_data.h"
-#include "features/social/guild/model/guild_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/guild_tables.h"
 #include "protocol/common_struct.h"
 #include "protocol/gong_cheng.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/honorhall_table.h"
 #include "practice/features/arenas/cross_server.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/world/inhabitants.h"
@@ -28,18 +29,6 @@ constexpr int64_t kExpPerKill = 185'000;
 constexpr int64_t kHonorPerKill = 12;
 constexpr int kVeteranBoughtRevives = 1;
 constexpr int64_t kOpenSeconds = 30 * 60;
-
-struct LayerRow {
-  int show_id = 0;
-  int need_kill_count = 0;
-  FIELDS(show_id, need_kill_count)
-};
-
-struct HallTable {
-  static constexpr TableName kTable{.name = "kuafu_rongyudiantang_auto", .partial = true};
-  std::vector<LayerRow> show_cfg;
-  FIELDS(show_cfg)
-};
 
 // The climbers ahead of and behind the player, with their servers (1501 shows as server 1).
 struct Climber {
@@ -135,7 +124,7 @@ class KuafuHonorhall : public Feature {
   }
 
   int NeedOf(int layer) const {
-    for (const LayerRow& row : Table<HallTable>().show_cfg) {
+    for (const HonorhallLayerRow& row : Table<HonorhallTable>().show_cfg) {
       if (row.show_id == layer + 1) return row.need_kill_count;
     }
     return 0;

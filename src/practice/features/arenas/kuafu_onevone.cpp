@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/tables/cross_1v1_table.h"
 #include "practice/features/arenas/cross_server.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
@@ -43,24 +44,6 @@ constexpr size_t kFightsKept = 5;
 constexpr int kCloseInTiles = 2;
 // The opponent stands about as much as a few dozen of the player's blows.
 constexpr int64_t kOpponentLifeInBlows = 30;
-
-// The fight's part of the arena's table.
-struct DuelOther {
-  int winner_score = 0;
-  int loser_score = 0;
-  int fight_time_s = 0;
-  int scene_id = 0;
-  int pos_1_x = 0;
-  int pos_1_y = 0;
-  int pos_2_x = 0;
-  int pos_2_y = 0;
-  FIELDS(winner_score, loser_score, fight_time_s, scene_id, pos_1_x, pos_1_y, pos_2_x, pos_2_y)
-};
-struct DuelTable {
-  static constexpr TableName kTable{.name = "cross_1v1_auto", .partial = true};
-  DuelOther other;
-  FIELDS(other)
-};
 
 struct KuafuOnevoneState {
   static constexpr std::string_view kSaveName = "kuafu_onevone";
@@ -284,7 +267,7 @@ class KuafuOnevone : public Feature {
   // ---- The fight, on the cross server ----
 
   void StartFight(Player& player) {
-    const DuelOther& duel = Table<DuelTable>().other;
+    const Cross1v1OtherRow& duel = Table<Cross1v1Table>().other;
     World& world = Use<World>();
     if (!world.Teleport(player, duel.scene_id, TilePos{duel.pos_1_x, duel.pos_1_y},
                         world.NewSceneKey())) {
@@ -345,7 +328,7 @@ class KuafuOnevone : public Feature {
 
   void Announce(Player& player, Fight& fight) {
     fight.start_time = server_.Now() + kStartAfterAnnounce;
-    fight.end_time = fight.start_time + Table<DuelTable>().other.fight_time_s;
+    fight.end_time = fight.start_time + Table<Cross1v1Table>().other.fight_time_s;
     player.Send(SCSceneFbTimeOut{.time_out = static_cast<int64_t>(fight.end_time)});
     player.Send(
         SCCross1v1FightStart{.fight_start_timestmap = static_cast<int64_t>(fight.start_time)});
@@ -353,7 +336,7 @@ class KuafuOnevone : public Feature {
 
   void Finish(Player& player, bool won) {
     fights_.erase(&player);
-    const DuelOther& duel = Table<DuelTable>().other;
+    const Cross1v1OtherRow& duel = Table<Cross1v1Table>().other;
     KuafuOnevoneState& state = StateOf(player);
     const int gain = won ? duel.winner_score : duel.loser_score;
     state.score += gain;

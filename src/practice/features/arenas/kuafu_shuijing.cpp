@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/kuafu_shuijing_tables.h"
 #include "practice/features/arenas/cross_server.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/world/harvest.h"
@@ -24,21 +25,6 @@ constexpr int kBonusCap = 50;
 constexpr int kRiseScore = 150;
 constexpr int kGathersAllowed = 10;
 constexpr int64_t kOpenSeconds = 30 * 60;
-
-struct GatherRow {
-  int gather_id = 0;
-  int add_score = 0;
-  int bind_gold = 0;
-  int stone_id = 0;
-  int stone_num = 0;
-  FIELDS(gather_id, add_score, bind_gold, stone_id, stone_num)
-};
-
-struct CrystalTable {
-  static constexpr TableName kTable{.name = "cross_shuijing_auto", .partial = true};
-  std::vector<GatherRow> gather;
-  FIELDS(gather)
-};
 
 // The rivals' scores; the player takes a place among them.
 struct Rival {
@@ -87,7 +73,7 @@ class KuafuShuiJing : public Feature {
       if (what == "close") return Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_SHUIJING, 0);
       if (!GatheringOf(player).inside) return player.Refuse("You are not in the crystal caverns.");
       if (what == "gather")
-        return OnGathered(player, Table<CrystalTable>().gather.front().gather_id);
+        return OnGathered(player, Table<CrossShuiJingTable>().gather.front().gather_id);
       if (what == "drop") return ChangeLayer(player, 0);
       player.Refuse("crystal takes open, close, gather or drop.");
     });
@@ -133,10 +119,10 @@ class KuafuShuiJing : public Feature {
   void OnGathered(Player& player, int gather_id) {
     CavernGathering& gathering = GatheringOf(player);
     if (!gathering.inside) return;
-    const std::vector<GatherRow>& rows = Table<CrystalTable>().gather;
-    const auto row = std::find_if(rows.begin(), rows.end(), [gather_id](const GatherRow& r) {
-      return r.gather_id == gather_id;
-    });
+    const std::vector<CrossShuiJingGatherRow>& rows = Table<CrossShuiJingTable>().gather;
+    const auto row = std::find_if(
+        rows.begin(), rows.end(),
+        [gather_id](const CrossShuiJingGatherRow& r) { return r.gather_id == gather_id; });
     if (row == rows.end()) return;
     SCCrossShuijingSelfActivityInfo& info = gathering.info;
     if (info.gather_times >= kGathersAllowed) return player.Refuse("You have no gathers left.");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/qunxian_luandou_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/world/inhabitants.h"
@@ -30,21 +31,6 @@ constexpr int kVeteranAssists = 4;
 constexpr int kVeteranStreak = 3;
 // The fighters of the ranking stand this far apart at the start.
 constexpr int kRankGap = 100;
-
-struct MeleeOther {
-  int scene_id = 0;
-  int battle_time_s = 0;
-  int kill_score = 0;
-  int assist_score = 0;
-  int shenshi_score = 0;
-  FIELDS(scene_id, battle_time_s, kill_score, assist_score, shenshi_score)
-};
-
-struct MeleeTable {
-  static constexpr TableName kTable{.name = "qunxianluandou_auto", .partial = true};
-  MeleeOther other;
-  FIELDS(other)
-};
 
 // The other fighters of the ranking; one name carries markup characters, as names may.
 constexpr const char* kFighters[] = {"Ironbough",     "Lady Sefa", "<Kestrel>",
@@ -121,7 +107,7 @@ class QunXianLuanDou : public Feature {
 
  private:
   static Battle& BattleOf(Player& player) { return player.Temporary<Battle>(); }
-  const MeleeOther& Other() const { return Table<MeleeTable>().other; }
+  const QunXianLuanDouOtherRow& Other() const { return Table<QunXianLuanDouTable>().other; }
 
   void Enter(Player& player) {
     Use<Activities>().ForceOpen(ACTIVITY_TYPE::QUNXIANLUANDOU, Other().battle_time_s);

@@ -2,6 +2,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/tables/person_boss_table.h"
 #include "practice/core/timed_runs.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
@@ -23,12 +24,6 @@ namespace {
 // The boss must fall within this time; either way the player is put out this long after.
 constexpr int64_t kBossSeconds = 300;
 constexpr int64_t kKickOutSeconds = 8;
-
-struct PersonBossTable {
-  static constexpr TableName kTable{"personboss_auto"};
-  std::vector<BossSheetRow> boss_scene_cfg;
-  FIELDS(boss_scene_cfg)
-};
 
 struct PersonalRun {
   const BossSheetRow* lair = nullptr;

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "framework/tables/sacred_boss_table.h"
 #include "practice/features/arenas/cross_server.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
@@ -17,20 +18,6 @@ namespace {
 
 // The ground is open all day, every day: the client goes home from a cross activity that is not.
 constexpr int64_t kOpenForGood = int64_t{100} * 365 * 24 * 3600;
-
-struct SacredLayerRow {
-  int layer = 0;
-  int scene_id = 0;
-  int boss_id = 0;
-  std::string boss_pos;
-  FIELDS(layer, scene_id, boss_id, boss_pos)
-};
-
-struct SacredBossTable {
-  static constexpr TableName kTable{.name = "sacred_boss_auto", .partial = true};
-  std::vector<SacredLayerRow> layer_cfg;
-  FIELDS(layer_cfg)
-};
 
 // A role may stay this long in a sacred ground, and a fallen boss is back after the other.
 constexpr int64_t kStaySeconds = 300;
@@ -80,38 +67,37 @@ class SacredBoss : public Feature {
         [this](Player& player, MonsterKill kill) { OnKill(player, kill); });
     Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_SHENGYU_BOSS, kOpenForGood);
     // The crossing ends in the ground of the layer asked for.
-    scope_ += Use<CrossServer>().grounds.Register(ACTIVITY_TYPE::KF_SHENGYU_BOSS,
-                                                  [this](Player& player, int layer) {
-                                                    const SacredLayerRow* row = RowOfLayer(layer);
-                                                    if (row == nullptr)
-                                                      return player.Refuse("No such sacred layer.");
-                                                    Use<World>().Teleport(player, row->scene_id);
-                                                  });
+    scope_ += Use<CrossServer>().grounds.Register(
+        ACTIVITY_TYPE::KF_SHENGYU_BOSS, [this](Player& player, int layer) {
+          const SacredBossLayerRow* row = RowOfLayer(layer);
+          if (row == nullptr) return player.Refuse("No such sacred layer.");
+          Use<World>().Teleport(player, row->scene_id);
+        });
   }
 
   void OnTick(double) override {
-    for (const SacredLayerRow& row : Table<SacredBossTable>().layer_cfg) Advance(row);
+    for (const SacredBossLayerRow& row : Table<SacredBossTable>().layer_cfg) Advance(row);
     for (Player* player : server_.Players()) SendOutIfTimeIsUp(*player);
   }
 
  private:
   int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
 
-  const SacredLayerRow* RowOfScene(int scene_id) const {
-    for (const SacredLayerRow& row : Table<SacredBossTable>().layer_cfg) {
+  const SacredBossLayerRow* RowOfScene(int scene_id) const {
+    for (const SacredBossLayerRow& row : Table<SacredBossTable>().layer_cfg) {
       if (row.scene_id == scene_id) return &row;
     }
     return nullptr;
   }
 
-  static TilePos BossTile(const SacredLayerRow& row) {
+  static TilePos BossTile(const SacredBossLayerRow& row) {
     const size_t comma = row.boss_pos.find(',');
     if (comma == std::string::npos) return {};
     return {std::atoi(row.boss_pos.substr(0, comma).c_str()),
             std::atoi(row.boss_pos.substr(comma + 1).c_str())};
   }
 
-  void Spawn(Place& place, const SacredLayerRow& row) {
+  void Spawn(Place& place, const SacredBossLayerRow& row) {
     WorldObject* boss = Use<Inhabitants>().SpawnMonster(place, row.boss_id, BossTile(row));
     const MonsterVo* vo = boss ? boss->As<MonsterVo>() : nullptr;
     SacredLife& life = lives_[row.layer];
@@ -120,12 +106,12 @@ class SacredBoss : public Feature {
   }
 
   void Populate(Place& place) {
-    const SacredLayerRow* row = RowOfScene(place.SceneId());
+    const SacredBossLayerRow* row = RowOfScene(place.SceneId());
     if (row && lives_[row->layer].next_flush_time <= Now()) Spawn(place, *row);
   }
 
-  const SacredLayerRow* RowOfLayer(int layer) const {
-    for (const SacredLayerRow& row : Table<SacredBossTable>().layer_cfg) {
+  const SacredBossLayerRow* RowOfLayer(int layer) const {
+    for (const SacredBossLayerRow& row : Table<SacredBossTable>().layer_cfg) {
       if (row.layer == layer) return &row;
     }
     return nullptr;
@@ -135,7 +121,7 @@ class SacredBoss : public Feature {
   void OnSacredReq(Player& player, const CSSacredBossReq& request) {
     using namespace SACRED_BOSS_OPERA_TYPE;
     if (request.type == SACRED_BOSS_OPERA_TYPE_DROP_RECORD) return;
-    const SacredLayerRow* row = RowOfLayer(request.param1);
+    const SacredBossLayerRow* row = RowOfLayer(request.param1);
     if (!row) return player.Refuse("No such sacred layer.");
     switch (request.type) {
       case SACRED_BOSS_OPERA_TYPE_PLAYER_INFO:
@@ -153,7 +139,7 @@ class SacredBoss : public Feature {
     }
   }
 
-  void Follow(Player& player, const SacredLayerRow& row, bool follows) {
+  void Follow(Player& player, const SacredBossLayerRow& row, bool follows) {
     if (row.layer < 1 || row.layer > kFollowBits)
       return player.Refuse("That layer cannot be followed.");
     const uint32_t bit = 1U << (row.layer - 1);
@@ -171,7 +157,7 @@ class SacredBoss : public Feature {
             .leave_timestamp = found == leave_times_.end() ? 0 : found->second};
   }
 
-  SCSacredBossBossKillRecord KillsOf(const SacredLayerRow& row) {
+  SCSacredBossBossKillRecord KillsOf(const SacredBossLayerRow& row) {
     SCSacredBossBossKillRecord message{.layer = row.layer};
     for (const SacredKill& kill : lives_[row.layer].kills) {
       message.killer_record_list.push_back({.uuid = kill.uuid,
@@ -182,7 +168,7 @@ class SacredBoss : public Feature {
   }
 
   void OnArrived(Player& player) {
-    const SacredLayerRow* row = RowOfScene(World::PlaceOf(player).SceneId());
+    const SacredBossLayerRow* row = RowOfScene(World::PlaceOf(player).SceneId());
     if (!row) return;
     leave_times_[&player] = Now() + kStaySeconds;
     player.Send(PlayerInfoOf(player));
@@ -190,7 +176,7 @@ class SacredBoss : public Feature {
     player.Send(HurtersOf(lives_[row->layer]));
   }
 
-  SCSacredBossSceneInfo SceneInfoOf(const SacredLayerRow& row) {
+  SCSacredBossSceneInfo SceneInfoOf(const SacredBossLayerRow& row) {
     return {.layer = row.layer,
             .boss_info = {.boss_id = row.boss_id,
                           .next_flush_time = lives_[row.layer].next_flush_time}};
@@ -216,7 +202,7 @@ class SacredBoss : public Feature {
   }
 
   void OnHurt(Place& place, WorldObject& attacker, WorldObject& target) {
-    const SacredLayerRow* row = RowOfScene(place.SceneId());
+    const SacredBossLayerRow* row = RowOfScene(place.SceneId());
     MonsterVo* boss = target.As<MonsterVo>();
     if (!row || !boss || boss->monster_id != row->boss_id || !attacker.player) return;
     SacredLife& life = lives_[row->layer];
@@ -228,7 +214,7 @@ class SacredBoss : public Feature {
   }
 
   void OnKill(Player& player, const MonsterKill& kill) {
-    const SacredLayerRow* row = RowOfScene(World::PlaceOf(player).SceneId());
+    const SacredBossLayerRow* row = RowOfScene(World::PlaceOf(player).SceneId());
     if (!row || kill.monster_id != row->boss_id) return;
     SacredLife& life = lives_[row->layer];
     life.next_flush_time = Now() + kRespawnSeconds;
@@ -257,7 +243,7 @@ class SacredBoss : public Feature {
     life.fighters.clear();
   }
 
-  void Advance(const SacredLayerRow& row) {
+  void Advance(const SacredBossLayerRow& row) {
     SacredLife& life = lives_[row.layer];
     if (life.next_flush_time <= 0 || life.next_flush_time > Now()) return;
     life.next_flush_time = 0;

@@ -1,25 +1,12 @@
 #include "protocol/prestige.h"
 
 #include "base/maths.h"
+#include "framework/tables/prestige_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/world/world.h"
 
 namespace corvanth::practice {
 namespace {
-
-struct PrestigeTable {
-  struct Rank {
-    int64_t shengwang = 0;
-    int64_t maxhp = 0;
-    int64_t gongji = 0;
-    int64_t fangyu = 0;
-    FIELDS(shengwang, maxhp, gongji, fangyu)
-  };
-
-  static constexpr TableName kTable{"shengwang_auto"};
-  std::vector<Rank> xianjie;
-  FIELDS(xianjie)
-};
 
 struct PrestigeState {
   static constexpr std::string_view kSaveName = "prestige";

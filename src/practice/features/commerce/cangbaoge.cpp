@@ -2,6 +2,7 @@
 
 #include "base/local_time.h"
 #include "base/maths.h"
+#include "framework/tables/treasure_house_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/recharge.h"
 #include "practice/features/events/calendar.h"
@@ -18,19 +19,6 @@ constexpr double kDaySeconds = 86400;
 // The veteran topped up first two days before the server's today, at ten in the morning.
 constexpr int kVeteranDaysAgo = 2;
 constexpr int64_t kVeteranHour = 10 * 3600;
-
-struct PavilionTable {
-  struct Offer {
-    int open_day = 0;
-    int seq = 0;
-    int64_t need_gold = 0;
-    std::vector<ItemDataWrapper> reward_item;
-    FIELDS(open_day, seq, need_gold, reward_item)
-  };
-  static constexpr TableName kTable{.name = "cangbaoge_auto", .partial = true};
-  std::vector<Offer> treasurehouse_reward;
-  FIELDS(treasurehouse_reward)
-};
 
 }  // namespace
 
@@ -83,9 +71,9 @@ void CangBaoGe::OnFetch(Player& player, const CSFetchTreasureHouseRewardReq& req
   PavilionState& state = StateOf(player);
   const int day = PavilionDay(state);
   const int seq = request.seq;
-  const auto* offer = FindIf(
-      Table<PavilionTable>().treasurehouse_reward,
-      [&](const PavilionTable::Offer& row) { return row.open_day == day && row.seq == seq; });
+  const auto* offer =
+      FindIf(Table<TreasureHouseTable>().treasurehouse_reward,
+             [&](const TreasureHouseRow& row) { return row.open_day == day && row.seq == seq; });
   if (day == 0) return player.Refuse("The treasure pavilion is closed.");
   if (!offer || seq < 0 || seq >= kSeqs) return player.Refuse("Nothing of that is offered today.");
   if (HasBit(state.taken, seq)) return player.Refuse("You have taken that today.");

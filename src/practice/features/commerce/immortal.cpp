@@ -3,6 +3,7 @@
 
 #include "protocol/immortal.h"
 #include <algorithm>
+#include "framework/tables/fairy_buddha_card_table.h"
 
 #include "base/maths.h"
 #include "practice/feature.h"
@@ -18,17 +19,6 @@ constexpr int64_t kCardDays = 30;
 // A card may be bought again while it has at most this many days left.
 constexpr int64_t kMostDaysAhead = 60;
 constexpr int64_t kVeteranDaysLeft = 12;
-
-struct CardTable {
-  struct Card {
-    int64_t use_gold = 0;
-    int64_t day_gold_bind = 0;
-    FIELDS(use_gold, day_gold_bind)
-  };
-  static constexpr TableName kTable{.name = "fairybuddhacardcfg_auto", .partial = true};
-  std::vector<Card> fairy_buddha_card;  // Row t-1 is card type t.
-  FIELDS(fairy_buddha_card)
-};
 
 struct CardsState {
   static constexpr std::string_view kSaveName = "privilege_cards";
@@ -72,14 +62,15 @@ class Immortal : public Feature {
 
   int64_t Now() const { return FloorToInt64(server_.Now()); }
 
-  const CardTable::Card* Row(int type) const {
-    return type >= 1 && type <= kCardTypes ? At(Table<CardTable>().fairy_buddha_card, type - 1)
-                                           : nullptr;
+  const FairyBuddhaCardRow* Row(int type) const {
+    return type >= 1 && type <= kCardTypes
+               ? At(Table<FairyBuddhaCardTable>().fairy_buddha_card, type - 1)
+               : nullptr;
   }
 
   void OnActivate(Player& player, const CSFairyBuddhaCardActivateReq& request) {
     const int type = request.card_type;
-    const CardTable::Card* row = Row(type);
+    const FairyBuddhaCardRow* row = Row(type);
     if (!row || row->use_gold <= 0) return player.Refuse("No such card is sold.");
     CardsState& state = StateOf(player);
     if (HasBit(state.forever, type)) return player.Refuse("That card never ends.");
@@ -95,7 +86,7 @@ class Immortal : public Feature {
 
   void OnFetchGold(Player& player, const CSFairyBuddhaCardGoldBindReq& request) {
     const int type = request.card_type;
-    const CardTable::Card* row = Row(type);
+    const FairyBuddhaCardRow* row = Row(type);
     CardsState& state = StateOf(player);
     if (!row || !Runs(state, type)) return player.Refuse("That card is not running.");
     if (HasBit(state.fetched, type)) return player.Refuse("Today's bound gold is fetched.");

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "base/maths.h"
+#include "framework/tables/recharge_reward_tables.h"
 #include "framework/tables/recharge_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/recharge.h"
@@ -24,42 +25,6 @@ constexpr int kClaimable = 1;
 constexpr int kClaimed = 2;
 constexpr int kAgainTopUps = 2;
 constexpr int kThirdTopUps = 3;
-
-struct FirstTable {
-  struct Tier {
-    int first_chongzhi_type = 0;
-    int64_t need_total_chongzhi = 0;
-    std::vector<ItemDataWrapper> reward_item_prof_1;
-    std::vector<ItemDataWrapper> reward_item_prof_2;
-    std::vector<ItemDataWrapper> reward_item_prof_3;
-    std::vector<ItemDataWrapper> reward_item_prof_4;
-    FIELDS(first_chongzhi_type, need_total_chongzhi, reward_item_prof_1, reward_item_prof_2,
-           reward_item_prof_3, reward_item_prof_4)
-  };
-  static constexpr TableName kTable{.name = "firstchongzhirewardcfg_auto", .partial = true};
-  std::vector<Tier> first_chongzhi_reward;
-  FIELDS(first_chongzhi_reward)
-};
-
-struct DailyTable {
-  struct Tier {
-    int role_level = 0;
-    int seq = 0;
-    int64_t need_recharge_gold = 0;
-    std::vector<ItemDataWrapper> reward_item;
-    FIELDS(role_level, seq, need_recharge_gold, reward_item)
-  };
-  struct Days {
-    int role_level = 0;
-    int total_recharge_day = 0;
-    ItemDataWrapper reward_item;
-    FIELDS(role_level, total_recharge_day, reward_item)
-  };
-  static constexpr TableName kTable{.name = "daily_total_recharge_auto", .partial = true};
-  std::vector<Tier> daily_total_recharge_reward;
-  std::vector<Days> total_recharge_day_reward;
-  FIELDS(daily_total_recharge_reward, total_recharge_day_reward)
-};
 
 // Claims by bit. The daily tiers count the calendar's day, the stages their own day.
 struct RewardState {
@@ -209,8 +174,8 @@ void RechargeReward::OnFetch(Player& player, const CSChongzhiFetchReward& reques
 
 bool RechargeReward::FetchFirst(Player& player, const SCChongZhiInfo& record, int tier) {
   RewardState& state = StateOf(player, Use<Calendar>().OpenDay(), StageDay());
-  const auto* row = FindBy(Table<FirstTable>().first_chongzhi_reward,
-                           &FirstTable::Tier::first_chongzhi_type, tier);
+  const auto* row = FindBy(Table<FirstRechargeTable>().first_chongzhi_reward,
+                           &FirstRechargeRow::first_chongzhi_type, tier);
   if (!row || tier < 1 || tier > kFirstTiers || Marked(state.first_fetched, tier)) {
     player.Refuse("That first top-up reward cannot be claimed.");
     return false;
@@ -235,9 +200,9 @@ bool RechargeReward::FetchFirst(Player& player, const SCChongZhiInfo& record, in
 
 bool RechargeReward::FetchDailyTier(Player& player, const SCChongZhiInfo& record, int seq) {
   RewardState& state = StateOf(player, Use<Calendar>().OpenDay(), StageDay());
-  const auto band =
-      RowsOfBand(Table<DailyTable>().daily_total_recharge_reward, Use<Roles>().Vo(player).level);
-  const auto* row = FindBy(band, &DailyTable::Tier::seq, seq);
+  const auto band = RowsOfBand(Table<DailyTotalRechargeTable>().daily_total_recharge_reward,
+                               Use<Roles>().Vo(player).level);
+  const auto* row = FindBy(band, &DailyTotalRechargeRow::seq, seq);
   if (!row || seq < 0 || seq >= kFlagBits || Marked(state.daily_fetched, seq)) {
     player.Refuse("That daily top-up reward cannot be claimed.");
     return false;
@@ -253,8 +218,8 @@ bool RechargeReward::FetchDailyTier(Player& player, const SCChongZhiInfo& record
 
 bool RechargeReward::FetchDayCount(Player& player, const SCChongZhiInfo& record, int place) {
   RewardState& state = StateOf(player, Use<Calendar>().OpenDay(), StageDay());
-  const auto band =
-      RowsOfBand(Table<DailyTable>().total_recharge_day_reward, Use<Roles>().Vo(player).level);
+  const auto band = RowsOfBand(Table<DailyTotalRechargeTable>().total_recharge_day_reward,
+                               Use<Roles>().Vo(player).level);
   const auto* row = At(band, place);
   if (!row || place >= kFlagBits || Marked(state.days_fetched, place)) {
     player.Refuse("That reward for days of topping up cannot be claimed.");

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "base/maths.h"
+#include "framework/tables/mysterious_shop_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/secret_shop.h"
@@ -18,29 +19,6 @@ constexpr double kSecondsPerHour = 3600;
 constexpr int64_t kComingAfterStart = 5;
 constexpr int kPriceBindGold = 1;
 constexpr int kPriceCoin = 2;
-
-struct ItemRow {
-  int seq = 0;
-  int itemid = 0;
-  int isbind = 0;
-  int64_t price = 0;
-  int count_limit = 0;
-  int price_type = 0;
-  FIELDS(seq, itemid, isbind, price, count_limit, price_type)
-};
-
-struct OtherRow {
-  int existtime = 1;  // Hours.
-  int refreshtime = 7200;
-  FIELDS(existtime, refreshtime)
-};
-
-struct ShopTable {
-  static constexpr TableName kTable{"mysteriousshop_auto"};
-  std::vector<OtherRow> other;
-  std::vector<ItemRow> shopitem;
-  FIELDS(other, shopitem)
-};
 
 // Where the merchant stands this round and what it sells. A round starts at each appearance.
 struct MerchantVisit {
@@ -88,9 +66,10 @@ class SecretShop : public Feature {
   }
 
  private:
-  const OtherRow& Other() const {
-    static const OtherRow kDefault;
-    const auto& rows = Table<ShopTable>().other;
+  const MysteriousShopOtherRow& Other() const {
+    // The merchant stays an hour and comes back every two when the sheet has no row.
+    static const MysteriousShopOtherRow kDefault{.existtime = 1, .refreshtime = 7200};
+    const auto& rows = Table<MysteriousShopTable>().other;
     return rows.empty() ? kDefault : rows.front();
   }
 
@@ -111,7 +90,8 @@ class SecretShop : public Feature {
     visit.leave_time = now + static_cast<int64_t>(Other().existtime * kSecondsPerHour);
     visit.next_time = now + Other().refreshtime;
     std::vector<int> all;
-    for (const ItemRow& row : Table<ShopTable>().shopitem) all.push_back(row.seq);
+    for (const MysteriousShopItemRow& row : Table<MysteriousShopTable>().shopitem)
+      all.push_back(row.seq);
     visit.wares.clear();
     while (!all.empty() && std::ssize(visit.wares) < kWaresOnSale) {
       const int pick = server_.Rng().Int(0, static_cast<int>(all.size()) - 1);
@@ -147,7 +127,8 @@ class SecretShop : public Feature {
 
   void Buy(Player& player, int seq, int count) {
     const MerchantVisit& visit = server_.Shared<MerchantVisit>();
-    const ItemRow* row = FindBy(Table<ShopTable>().shopitem, &ItemRow::seq, seq);
+    const MysteriousShopItemRow* row =
+        FindBy(Table<MysteriousShopTable>().shopitem, &MysteriousShopItemRow::seq, seq);
     if (visit.leave_time == 0 || !row || std::ranges::find(visit.wares, seq) == visit.wares.end())
       return player.Refuse("The merchant does not sell that now.");
     int& bought = Purchases(player).bought[seq];

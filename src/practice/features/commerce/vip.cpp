@@ -1,6 +1,7 @@
 #include "practice/features/commerce/vip.h"
 
 #include "base/format.h"
+#include "framework/tables/qifu_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/vip_rights.h"
 #include "practice/features/inventory/bag.h"
@@ -81,30 +82,6 @@ struct PrayerState {
   FIELDS(day, coin_times, exp_times, free_time, multiple)
 };
 
-struct PrayerTable {
-  struct Cost {
-    int min_buy_times = 0;
-    int max_buy_times = 0;
-    int64_t buy_coin_cost = 0;
-    int64_t buy_exp_cost = 0;
-    FIELDS(min_buy_times, max_buy_times, buy_coin_cost, buy_exp_cost)
-  };
-  struct Reward {
-    int level = 0;
-    int64_t exp = 0;
-    FIELDS(level, exp)
-  };
-  struct Other {
-    int64_t qifu_coin_num = 0;
-    FIELDS(qifu_coin_num)
-  };
-  static constexpr TableName kTable{.name = "vip_auto", .partial = true};
-  std::vector<Other> other;
-  std::vector<Cost> qifu_cost;
-  std::vector<Reward> qifu_reward;
-  FIELDS(other, qifu_cost, qifu_reward)
-};
-
 PrayerState& PrayerOf(Player& player, double now) {
   PrayerState& prayer = player.State<PrayerState>();
   const int64_t today = FloorToInt64(now) / kSecondsPerDay;
@@ -113,10 +90,10 @@ PrayerState& PrayerOf(Player& player, double now) {
 }
 
 // The same rule as the client's: a number past the rows is lowered by one.
-const PrayerTable::Cost* CostOf(const PrayerTable& table, int number) {
+const QiFuCostRow* CostOf(const QiFuTable& table, int number) {
   const auto& rows = table.qifu_cost;
   if (number > std::ssize(rows)) --number;
-  return FindIf(rows, [number](const PrayerTable::Cost& row) {
+  return FindIf(rows, [number](const QiFuCostRow& row) {
     return row.min_buy_times <= number && number <= row.max_buy_times;
   });
 }
@@ -194,7 +171,7 @@ void Vip::OnPray(Player& player, const CSQiFuReq& request) {
   PrayerState& prayer = PrayerOf(player, server_.Now());
   const int64_t now = FloorToInt64(server_.Now());
   const bool is_coin = request.qifu_type == WELFARE_QIFU_TYPE::QIFU_TYPE_BUYCOIN;
-  const PrayerTable& table = Table<PrayerTable>();
+  const QiFuTable& table = Table<QiFuTable>();
   if (is_coin && now > prayer.free_time) {
     prayer.free_time = now + kFreePrayerWait;
   } else {
@@ -202,7 +179,7 @@ void Vip::OnPray(Player& player, const CSQiFuReq& request) {
     const int allowed = VipRightAt(
         Table<VipRightsTable>(), is_coin ? VipPowerId::pray_coin_times : VipPowerId::pray_exp_times,
         player.State<VipState>().level);
-    const PrayerTable::Cost* cost = CostOf(table, made + 1);
+    const QiFuCostRow* cost = CostOf(table, made + 1);
     if (made >= allowed || !cost) return player.Refuse("No prayers of that kind are left today.");
     if (!Use<Roles>().Spend(player, Money::kGold,
                             is_coin ? cost->buy_coin_cost : cost->buy_exp_cost))
@@ -215,7 +192,7 @@ void Vip::OnPray(Player& player, const CSQiFuReq& request) {
     Use<Roles>().Give(player, Money::kCoin, coin * prayer.multiple);
   } else {
     const auto* reward =
-        FindBy(table.qifu_reward, &PrayerTable::Reward::level, Use<Roles>().Vo(player).level);
+        FindBy(table.qifu_reward, &QiFuRewardRow::level, Use<Roles>().Vo(player).level);
     if (reward) Use<Roles>().AddExp(player, reward->exp * prayer.multiple);
   }
   SendInfo(player);

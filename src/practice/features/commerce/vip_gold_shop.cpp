@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/maths.h"
+#include "framework/tables/gm_shop_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
@@ -14,21 +15,6 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int kMostPerPurchase = 999;
-
-struct VipShopTable {
-  struct Goods {
-    int seq = 0;
-    int vip_limit = 0;
-    int opengame_day = 0;
-    int limit_times = 0;  // 0: no limit.
-    int64_t current_price = 0;
-    ItemDataWrapper reward_item;
-    FIELDS(seq, vip_limit, opengame_day, limit_times, current_price, reward_item)
-  };
-  static constexpr TableName kTable{.name = "gmshop_auto", .partial = true};
-  std::vector<Goods> vip_shop;
-  FIELDS(vip_shop)
-};
 
 // Today's purchases, by seq; they start again with each day.
 struct VipShopState {
@@ -63,9 +49,9 @@ class GmShop2 : public Feature {
   }
 
   // The brackets run in rising order: today's is the first that has not ended.
-  const VipShopTable::Goods* SoldToday(int seq) const {
+  const GmShop2Row* SoldToday(int seq) const {
     const int day = Use<Calendar>().OpenDay();
-    return FindIf(Table<VipShopTable>().vip_shop, [&](const VipShopTable::Goods& goods) {
+    return FindIf(Table<GmShop2Table>().vip_shop, [&](const GmShop2Row& goods) {
       return goods.seq == seq && goods.opengame_day >= day;
     });
   }
@@ -76,7 +62,7 @@ class GmShop2 : public Feature {
   }
 
   void Buy(Player& player, int seq, int count) {
-    const VipShopTable::Goods* goods = SoldToday(seq);
+    const GmShop2Row* goods = SoldToday(seq);
     int* bought = At(StateOf(player).bought, seq);
     if (!goods || !bought) return player.Refuse("Those goods are not sold today.");
     if (count <= 0 || count > kMostPerPurchase) return player.Refuse("You cannot buy that many.");

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/pata_table.h"
 #include "practice/core/timed_runs.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/inventory/bag.h"
@@ -27,23 +28,6 @@ constexpr int kVeteranFloor = 7;
 // The server's best, as the veteran finds it.
 constexpr int kServerBest = 9;
 constexpr int64_t kServerBestPower = 1286400;
-
-struct TowerTable {
-  struct Floor {
-    int level = 0;
-    std::optional<ItemDataWrapper> reward_item1;
-    std::optional<ItemDataWrapper> reward_item2;
-    std::optional<ItemDataWrapper> reward_item3;
-    std::optional<ItemDataWrapper> first_reward_item1;
-    std::optional<ItemDataWrapper> first_reward_item2;
-    std::optional<ItemDataWrapper> first_reward_item3;
-    FIELDS(level, reward_item1, reward_item2, reward_item3, first_reward_item1, first_reward_item2,
-           first_reward_item3)
-  };
-  static constexpr TableName kTable{.name = "patafbconfig_auto", .partial = true};
-  std::vector<Floor> levelcfg;
-  FIELDS(levelcfg)
-};
 
 struct ClimbState {
   static constexpr std::string_view kSaveName = "climbing_tower";
@@ -103,7 +87,7 @@ class Pata : public Feature {
 
  private:
   int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
-  const std::vector<TowerTable::Floor>& Floors() const { return Table<TowerTable>().levelcfg; }
+  const std::vector<PataLevelRow>& Floors() const { return Table<PataTable>().levelcfg; }
 
   void SendInfo(Player& player) {
     const ServerBest& best = server_.Shared<ServerBest>();
@@ -164,7 +148,7 @@ class Pata : public Feature {
 
   void GiveRewards(Player& player, int floor, bool first) {
     if (floor < 1 || floor > static_cast<int>(Floors().size())) return;
-    const TowerTable::Floor& row = Floors()[floor - 1];
+    const PataLevelRow& row = Floors()[floor - 1];
     std::vector<ItemDataWrapper> items;
     for (const auto& item : {row.reward_item1, row.reward_item2, row.reward_item3}) {
       if (item) items.push_back(*item);

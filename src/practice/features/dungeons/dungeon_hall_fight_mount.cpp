@@ -1,6 +1,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/tables/fight_mount_tables.h"
 #include "practice/core/timed_runs.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
@@ -29,29 +30,6 @@ constexpr int kFlagBits = 32;
 // The veteran has conquered the first three lairs.
 constexpr uint32_t kVeteranPasses = 0b111;
 
-struct LairTable {
-  struct Other {
-    int free_times = 0;
-    int64_t gold = 0;
-    int sweep_role_level = 0;
-    int sweep_mark_id = 0;
-    int sweep_mark_num = 0;
-    FIELDS(free_times, gold, sweep_role_level, sweep_mark_id, sweep_mark_num)
-  };
-  struct Level {
-    int level = 0;
-    int role_level = 0;
-    int scene_id = 0;
-    int boss_id = 0;
-    std::vector<ItemDataWrapper> reward_item;
-    FIELDS(level, role_level, scene_id, boss_id, reward_item)
-  };
-  static constexpr TableName kTable{.name = "new_fightmountfb_cfg_auto", .partial = true};
-  std::vector<Other> other;
-  std::vector<Level> level;
-  FIELDS(other, level)
-};
-
 struct LairState {
   static constexpr std::string_view kSaveName = "fight_mount_lairs";
   uint32_t pass_flag = 0;  // Bit n: lair n is conquered.
@@ -62,13 +40,10 @@ struct LairState {
   }
 };
 
-const LairTable::Other& SettingsOf(const LairTable& table) {
-  static const LairTable::Other kNone;
-  return table.other.empty() ? kNone : table.other.front();
-}
+const FightMountFbTable::Other& SettingsOf(const FightMountFbTable& table) { return table.other; }
 
-const LairTable::Level* LairOf(const LairTable& table, int level) {
-  for (const LairTable::Level& row : table.level) {
+const FightMountFbTable::Level* LairOf(const FightMountFbTable& table, int level) {
+  for (const FightMountFbTable::Level& row : table.level) {
     if (row.level == level) return &row;
   }
   return nullptr;
@@ -127,14 +102,14 @@ bool FuBenPanel::IsLairPassed(Player& player, int level) const {
 
 // The first lair opens by role level alone, each later one once the one before is conquered.
 bool FuBenPanel::IsLairOpen(Player& player, int level) const {
-  const LairTable::Level* lair = LairOf(Table<LairTable>(), level);
+  const FightMountFbTable::Level* lair = LairOf(Table<FightMountFbTable>(), level);
   if (lair == nullptr || Use<Roles>().Vo(player).level < lair->role_level) return false;
   return level == 0 || IsLairPassed(player, level - 1);
 }
 
 bool FuBenPanel::LairEntryLeft(Player& player) {
   DayCounters& counters = Use<DayCounters>();
-  const int of_the_day = SettingsOf(Table<LairTable>()).free_times +
+  const int of_the_day = SettingsOf(Table<FightMountFbTable>()).free_times +
                          counters.Get(player, DAYCOUNT_ID_FIGHTMOUNT_FB_BUY_TIMES);
   return counters.Get(player, DAYCOUNT_ID_FIGHTMOUNT_FB_ENTER_TIMES) < of_the_day;
 }
@@ -150,15 +125,16 @@ void FuBenPanel::BuyLairEntry(Player& player) {
   if (counters.Get(player, DAYCOUNT_ID_FIGHTMOUNT_FB_BUY_TIMES) >= LairBuysAllowed(player)) {
     return player.Refuse("Your VIP level buys no more entries today.");
   }
-  if (!Use<Roles>().Spend(player, Money::kGold, SettingsOf(Table<LairTable>()).gold)) return;
+  if (!Use<Roles>().Spend(player, Money::kGold, SettingsOf(Table<FightMountFbTable>()).gold))
+    return;
   counters.Add(player, DAYCOUNT_ID_FIGHTMOUNT_FB_BUY_TIMES);
 }
 
 // A sweep clears a conquered lair at once, for an entry of the day and the sweep writs.
 void FuBenPanel::SweepLair(Player& player, int level) {
-  const LairTable& table = Table<LairTable>();
-  const LairTable::Other& settings = SettingsOf(table);
-  const LairTable::Level* lair = LairOf(table, level);
+  const FightMountFbTable& table = Table<FightMountFbTable>();
+  const FightMountFbTable::Other& settings = SettingsOf(table);
+  const FightMountFbTable::Level* lair = LairOf(table, level);
   if (lair == nullptr || !IsLairPassed(player, level)) {
     return player.Refuse("Only a conquered lair can be swept.");
   }
@@ -175,7 +151,7 @@ void FuBenPanel::SweepLair(Player& player, int level) {
 }
 
 void FuBenPanel::EnterLair(Player& player, int level) {
-  const LairTable::Level* lair = LairOf(Table<LairTable>(), level);
+  const FightMountFbTable::Level* lair = LairOf(Table<FightMountFbTable>(), level);
   if (lair == nullptr || !IsLairOpen(player, level)) return player.Refuse("That lair is not open.");
   if (lair_runs_.contains(&player)) return player.Refuse("You are already in a lair.");
   if (!LairEntryLeft(player)) return player.Refuse("No entries are left today.");
@@ -190,7 +166,7 @@ void FuBenPanel::EnterLair(Player& player, int level) {
 }
 
 void FuBenPanel::StandLairBoss(LairRun& run) {
-  const LairTable::Level* lair = LairOf(Table<LairTable>(), run.level);
+  const FightMountFbTable::Level* lair = LairOf(Table<FightMountFbTable>(), run.level);
   Place* place = lair != nullptr ? Use<World>().FindPlace(lair->scene_id, run.key) : nullptr;
   if (place == nullptr) return;
   Inhabitants& inhabitants = Use<Inhabitants>();
@@ -208,7 +184,7 @@ void FuBenPanel::StandLairBoss(LairRun& run) {
 void FuBenPanel::OnLairKill(Player& player, int monster_id) {
   const auto found = lair_runs_.find(&player);
   if (found == lair_runs_.end() || found->second.kick_out != 0) return;
-  const LairTable::Level* lair = LairOf(Table<LairTable>(), found->second.level);
+  const FightMountFbTable::Level* lair = LairOf(Table<FightMountFbTable>(), found->second.level);
   if (lair != nullptr && lair->boss_id == monster_id) FinishLair(player, true);
 }
 
@@ -220,7 +196,7 @@ void FuBenPanel::FinishLair(Player& player, bool passed) {
   run.passed = passed;
   if (passed) {
     player.State<LairState>().pass_flag |= 1U << run.level;
-    if (const LairTable::Level* lair = LairOf(Table<LairTable>(), run.level)) {
+    if (const FightMountFbTable::Level* lair = LairOf(Table<FightMountFbTable>(), run.level)) {
       Use<Bag>().GiveOrKeep(player, lair->reward_item);
     }
   }
@@ -239,7 +215,7 @@ void FuBenPanel::SendLairScene(Player& player, const LairRun& run) {
   info.is_finish = run.kick_out != 0 ? 1 : 0;
   info.is_pass = run.passed ? 1 : 0;
   if (run.passed) {
-    if (const LairTable::Level* lair = LairOf(Table<LairTable>(), run.level)) {
+    if (const FightMountFbTable::Level* lair = LairOf(Table<FightMountFbTable>(), run.level)) {
       info.reward_item_list = lair->reward_item;
     }
   }

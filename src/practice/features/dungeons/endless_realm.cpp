@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/wu_jin_shen_yu_table.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/inhabitants.h"
@@ -17,25 +18,6 @@ constexpr int kFirstFiend = 4701;
 // What the veteran finds at the gate the first time, so that its full bag has room for the rest.
 constexpr int kVeteranSigils = 20;
 constexpr int64_t kFatalBlow = 1'000'000'000;
-
-struct RealmTable {
-  struct Other {
-    int ticket_id = 0;
-    FIELDS(ticket_id)
-  };
-  struct Layer {
-    int boss_layer = 0;
-    std::vector<ItemDataWrapper> reward_item;
-    int consum_tickets_num = 0;
-    int boss_pos_x = 0;
-    int boss_pos_y = 0;
-    FIELDS(boss_layer, reward_item, consum_tickets_num, boss_pos_x, boss_pos_y)
-  };
-  static constexpr TableName kTable{.name = "wujinshenyu_auto", .partial = true};
-  std::vector<Other> other;
-  std::vector<Layer> wujin_boss_scene_cfg;
-  FIELDS(other, wujin_boss_scene_cfg)
-};
 
 struct RealmState {
   static constexpr std::string_view kSaveName = "endless_realm";
@@ -72,8 +54,8 @@ class InfiniteHell : public Feature {
   }
 
  private:
-  const RealmTable::Layer* LayerRow(int layer) const {
-    for (const RealmTable::Layer& row : Table<RealmTable>().wujin_boss_scene_cfg) {
+  const WuJinBossSceneRow* LayerRow(int layer) const {
+    for (const WuJinBossSceneRow& row : Table<WuJinShenYuTable>().wujin_boss_scene_cfg) {
       if (row.boss_layer == layer) return &row;
     }
     return nullptr;
@@ -85,9 +67,9 @@ class InfiniteHell : public Feature {
     if (request.level != 0 && (found == runs_.end() || found->second.layer + 1 != layer)) {
       return player.Refuse("That gate leads nowhere from here.");
     }
-    const RealmTable::Layer* row = LayerRow(layer);
+    const WuJinBossSceneRow* row = LayerRow(layer);
     if (row == nullptr) return player.Refuse("There is no deeper layer.");
-    const int ticket = Table<RealmTable>().other.front().ticket_id;
+    const int ticket = Table<WuJinShenYuTable>().other.front().ticket_id;
     if (request.level == 0) GiveVeteranSigils(player, ticket);
     if (!Use<Bag>().Take(player, ticket, row->consum_tickets_num)) {
       return player.Refuse("You carry too few Abyss Sigils.");
@@ -114,7 +96,7 @@ class InfiniteHell : public Feature {
 
   void StandFiend(LayerRun& run) {
     Place* place = Use<World>().FindPlace(kLayerScenes + run.layer, run.key);
-    const RealmTable::Layer* row = LayerRow(run.layer);
+    const WuJinBossSceneRow* row = LayerRow(run.layer);
     if (place == nullptr || row == nullptr) return;
     const TilePos tile{row->boss_pos_x, row->boss_pos_y};
     if (WorldObject* fiend = Use<Inhabitants>().SpawnMonster(*place, FiendOf(run.layer), tile)) {
@@ -144,7 +126,7 @@ class InfiniteHell : public Feature {
   void Slain(Player& player, LayerRun& run) {
     if (run.boss_status != 1) return;
     run.boss_status = 0;
-    if (const RealmTable::Layer* row = LayerRow(run.layer))
+    if (const WuJinBossSceneRow* row = LayerRow(run.layer))
       Use<Bag>().GiveOrKeep(player, row->reward_item);
     SendInfo(player);
   }

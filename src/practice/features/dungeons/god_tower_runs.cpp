@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/tables/zhu_shen_ta_table.h"
 #include "practice/core/timed_runs.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/inventory/bag.h"
@@ -26,41 +27,6 @@ constexpr TilePos kSecondGodTile{50, 29};
 // The veteran has cleared the first 25 floors, as far as his enchanting has come.
 constexpr int kVeteranPassed = 25;
 
-struct GodTowerTable {
-  struct Other {
-    int cengshu_max = 0;
-    int everyday_times = 0;
-    int enter_next_layer_times = 0;  // Floors that one climb may go up in a row.
-    int fb_time_s = 0;
-    int kick_time_s = 0;
-    int prepare_time_s = 0;
-    int one_star_time_s = 0;
-    int two_star_time_s = 0;
-    int three_star_time_s = 0;
-    FIELDS(cengshu_max, everyday_times, enter_next_layer_times, fb_time_s, kick_time_s,
-           prepare_time_s, one_star_time_s, two_star_time_s, three_star_time_s)
-  };
-  struct Level {
-    int level = 0;
-    int boss_count = 0;
-    int boss_id_1 = 0;
-    int boss_id_2 = 0;
-    int com_monster_id = 0;
-    int com_monster_num = 0;
-    int monster_id = 0;
-    int monster_count = 0;
-    int scene_id = 0;
-    std::vector<ItemDataWrapper> show_list;
-    std::vector<ItemDataWrapper> reward_item;
-    FIELDS(level, boss_count, boss_id_1, boss_id_2, com_monster_id, com_monster_num, monster_id,
-           monster_count, scene_id, show_list, reward_item)
-  };
-  static constexpr TableName kTable{.name = "killgod_fb_cfg_auto", .partial = true};
-  std::vector<Other> other;
-  std::vector<Level> level;
-  FIELDS(other, level)
-};
-
 // Floors passed, the best stars of each, from floor 0.
 struct GodTowerState {
   static constexpr std::string_view kSaveName = "god_tower";
@@ -75,23 +41,20 @@ struct GodTowerState {
   }
 };
 
-const GodTowerTable::Other& SettingsOf(const GodTowerTable& table) {
-  static const GodTowerTable::Other kNone;
-  return table.other.empty() ? kNone : table.other.front();
-}
+const KillGodFbTable::Other& SettingsOf(const KillGodFbTable& table) { return table.other; }
 
-const GodTowerTable::Level* FloorOf(const GodTowerTable& table, int floor) {
-  for (const GodTowerTable::Level& row : table.level) {
+const KillGodFbTable::Level* FloorOf(const KillGodFbTable& table, int floor) {
+  for (const KillGodFbTable::Level& row : table.level) {
     if (row.level == floor) return &row;
   }
   return nullptr;
 }
 
-Place* PlaceOf(World& world, const GodTowerTable::Level* row, int key) {
+Place* PlaceOf(World& world, const KillGodFbTable::Level* row, int key) {
   return row != nullptr ? world.FindPlace(row->scene_id, key) : nullptr;
 }
 
-int64_t SpiritOf(const GodTowerTable::Level& row) {
+int64_t SpiritOf(const KillGodFbTable::Level& row) {
   for (const ItemDataWrapper& item : row.show_list) {
     if (item.item_id == kSpiritItem) return item.num;
   }
@@ -116,8 +79,8 @@ void GodTowerRuns::OnCommonOperate(Player& player, const CSReqCommonOpreate& req
 
 // The floor after the highest passed; the top floor again once it is passed.
 void GodTowerRuns::Enter(Player& player) {
-  const GodTowerTable& table = server_.Table<GodTowerTable>();
-  const GodTowerTable::Other& settings = SettingsOf(table);
+  const KillGodFbTable& table = server_.Table<KillGodFbTable>();
+  const KillGodFbTable::Other& settings = SettingsOf(table);
   if (runs_.contains(&player)) return player.Refuse("You are already in the tower.");
   DayCounters& counters = server_.Use<DayCounters>();
   if (counters.Get(player, DAYCOUNT_ID_KILLGODTOWER_FB_ENTER_TIMES) >= settings.everyday_times) {
@@ -125,7 +88,7 @@ void GodTowerRuns::Enter(Player& player) {
   }
   const int top = std::max(0, settings.cengshu_max - 1);
   const int floor = std::clamp(player.State<GodTowerState>().max_pass_level + 1, 0, top);
-  const GodTowerTable::Level* row = FloorOf(table, floor);
+  const KillGodFbTable::Level* row = FloorOf(table, floor);
   if (row == nullptr) return player.Refuse("That floor of the tower is sealed.");
   World& world = server_.Use<World>();
   const int key = world.NewSceneKey();
@@ -137,8 +100,8 @@ void GodTowerRuns::Enter(Player& player) {
 }
 
 void GodTowerRuns::StartFloor(Player& player, Run& run, int floor) {
-  const GodTowerTable& table = server_.Table<GodTowerTable>();
-  const GodTowerTable::Level* row = FloorOf(table, floor);
+  const KillGodFbTable& table = server_.Table<KillGodFbTable>();
+  const KillGodFbTable::Level* row = FloorOf(table, floor);
   if (row == nullptr) return;
   run = {.floor = floor,
          .key = run.key,
@@ -151,12 +114,12 @@ void GodTowerRuns::StartFloor(Player& player, Run& run, int floor) {
 }
 
 int64_t GodTowerRuns::PrepareEnd(const Run& run) const {
-  return run.start + SettingsOf(server_.Table<GodTowerTable>()).prepare_time_s;
+  return run.start + SettingsOf(server_.Table<KillGodFbTable>()).prepare_time_s;
 }
 
 // Three stars for a quick win, then one fewer after each span of the settings, down to none.
 int GodTowerRuns::StarsAt(const Run& run) const {
-  const GodTowerTable::Other& settings = SettingsOf(server_.Table<GodTowerTable>());
+  const KillGodFbTable::Other& settings = SettingsOf(server_.Table<KillGodFbTable>());
   const int64_t fought = Now() - PrepareEnd(run);
   int64_t until = settings.three_star_time_s;
   int stars = kFullStars;
@@ -169,7 +132,7 @@ int GodTowerRuns::StarsAt(const Run& run) const {
 }
 
 int64_t GodTowerRuns::NextStarFall(const Run& run) const {
-  const GodTowerTable::Other& settings = SettingsOf(server_.Table<GodTowerTable>());
+  const KillGodFbTable::Other& settings = SettingsOf(server_.Table<KillGodFbTable>());
   int64_t at = PrepareEnd(run);
   for (const int span :
        {settings.three_star_time_s, settings.two_star_time_s, settings.one_star_time_s}) {
@@ -186,7 +149,7 @@ void GodTowerRuns::Tick() {
 }
 
 void GodTowerRuns::Advance(Player& player, Run& run) {
-  const GodTowerTable::Other& settings = SettingsOf(server_.Table<GodTowerTable>());
+  const KillGodFbTable::Other& settings = SettingsOf(server_.Table<KillGodFbTable>());
   if (run.next_floor != 0) {
     if (Now() >= run.next_floor) StartFloor(player, run, run.floor + 1);
     return;
@@ -204,7 +167,7 @@ void GodTowerRuns::Advance(Player& player, Run& run) {
 }
 
 void GodTowerRuns::Spawn(Run& run, int monster_id, TilePos tile) {
-  const GodTowerTable::Level* row = FloorOf(server_.Table<GodTowerTable>(), run.floor);
+  const KillGodFbTable::Level* row = FloorOf(server_.Table<KillGodFbTable>(), run.floor);
   Place* place = PlaceOf(server_.Use<World>(), row, run.key);
   if (place == nullptr || monster_id == 0) return;
   if (WorldObject* monster = server_.Use<Inhabitants>().SpawnMonster(*place, monster_id, tile)) {
@@ -214,7 +177,7 @@ void GodTowerRuns::Spawn(Run& run, int monster_id, TilePos tile) {
 
 void GodTowerRuns::SpawnThralls(Run& run) {
   run.spawned = true;
-  const GodTowerTable::Level* row = FloorOf(server_.Table<GodTowerTable>(), run.floor);
+  const KillGodFbTable::Level* row = FloorOf(server_.Table<KillGodFbTable>(), run.floor);
   if (row == nullptr) return;
   const auto spawn = [&](int monster_id, int count) {
     for (int n = 0; n < count; ++n) {
@@ -228,7 +191,7 @@ void GodTowerRuns::SpawnThralls(Run& run) {
 
 void GodTowerRuns::SpawnGods(Player& player, Run& run) {
   run.gods_up = true;
-  const GodTowerTable::Level* row = FloorOf(server_.Table<GodTowerTable>(), run.floor);
+  const KillGodFbTable::Level* row = FloorOf(server_.Table<KillGodFbTable>(), run.floor);
   if (row == nullptr) return;
   Spawn(run, row->boss_id_1, kGodTile);
   if (row->boss_count > 1) Spawn(run, row->boss_id_2, kSecondGodTile);
@@ -236,7 +199,7 @@ void GodTowerRuns::SpawnGods(Player& player, Run& run) {
 }
 
 void GodTowerRuns::ClearMonsters(const Run& run) {
-  const GodTowerTable::Level* row = FloorOf(server_.Table<GodTowerTable>(), run.floor);
+  const KillGodFbTable::Level* row = FloorOf(server_.Table<KillGodFbTable>(), run.floor);
   Place* place = PlaceOf(server_.Use<World>(), row, run.key);
   if (place == nullptr) return;
   for (const int obj_id : run.monsters) {
@@ -248,7 +211,7 @@ void GodTowerRuns::OnKill(Player& player, int monster_id) {
   const auto found = runs_.find(&player);
   if (found == runs_.end() || found->second.kick_out != 0 || found->second.next_floor != 0) return;
   Run& run = found->second;
-  const GodTowerTable::Level* row = FloorOf(server_.Table<GodTowerTable>(), run.floor);
+  const KillGodFbTable::Level* row = FloorOf(server_.Table<KillGodFbTable>(), run.floor);
   if (row == nullptr) return;
   if (!run.gods_up && monster_id == row->com_monster_id) {
     run.thralls_left = std::max(0, run.thralls_left - 1);
@@ -275,9 +238,9 @@ void GodTowerRuns::Clear(Player& player) {
 // A floor won leads on to the one above after the wait, unless it was the top or the climb has
 // gone up as far as one climb may; anything else ends the climb.
 void GodTowerRuns::Finish(Player& player, Run& run, bool passed) {
-  const GodTowerTable& table = server_.Table<GodTowerTable>();
-  const GodTowerTable::Other& settings = SettingsOf(table);
-  const GodTowerTable::Level* row = FloorOf(table, run.floor);
+  const KillGodFbTable& table = server_.Table<KillGodFbTable>();
+  const KillGodFbTable::Other& settings = SettingsOf(table);
+  const KillGodFbTable::Level* row = FloorOf(table, run.floor);
   const int64_t after_wait = Now() + settings.kick_time_s;
   run.stars = passed ? std::max(1, run.stars) : 0;
   SCKillGodTowerSceneInfo result{.is_show_view = 1, .is_pass = passed ? 1 : 0};

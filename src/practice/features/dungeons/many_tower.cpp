@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/maths.h"
+#include "framework/tables/many_tower_table.h"
 #include "practice/core/timed_runs.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/combat/combat.h"
@@ -23,36 +24,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct ManyTowerWaves {
-  struct Wave {
-    int level = 0;
-    int wave = 0;
-    int monster_id_0 = 0;
-    int monster_count_0 = 0;
-    int monster_id_1 = 0;
-    int monster_count_1 = 0;
-    int monster_id_2 = 0;
-    int monster_count_2 = 0;
-    int next_wave_s = 0;
-    FIELDS(level, wave, monster_id_0, monster_count_0, monster_id_1, monster_count_1, monster_id_2,
-           monster_count_2, next_wave_s)
-  };
-  struct Other {
-    int first_wave_s = 0;
-    FIELDS(first_wave_s)
-  };
-  struct SkillCfg {
-    int attr_type = 0;
-    int skill_id = 0;
-    FIELDS(attr_type, skill_id)
-  };
-  static constexpr TableName kTable{.name = "towerdefendteam_auto", .partial = true};
-  std::vector<Wave> wave_list;
-  std::vector<Other> other;
-  std::vector<SkillCfg> skill_cfg;
-  FIELDS(wave_list, other, skill_cfg)
-};
 
 constexpr int kScene = 7301;
 constexpr int kLifeTower = 3871;
@@ -145,7 +116,7 @@ class ManyTower : public Feature {
 
  private:
   int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
-  const ManyTowerWaves& Waves() const { return Table<ManyTowerWaves>(); }
+  const ManyTowerTable& Waves() const { return Table<ManyTowerTable>(); }
   int WaveCount() const {
     return static_cast<int>(std::count_if(Waves().wave_list.begin(), Waves().wave_list.end(),
                                           [](const auto& row) { return row.level == 0; }));
@@ -369,7 +340,7 @@ class ManyTower : public Feature {
 
   void NextWave(Player& player, Place& place, TowerRun& run) {
     ++run.wave;
-    const ManyTowerWaves::Wave* row = WaveRow(run.wave);
+    const ManyTowerTable::Wave* row = WaveRow(run.wave);
     run.next_wave_at = Now() + (row ? row->next_wave_s : 30);
     if (row != nullptr) {
       const std::pair<int, int> groups[] = {{row->monster_id_0, row->monster_count_0},
@@ -383,8 +354,8 @@ class ManyTower : public Feature {
     Push(player, run, kChangeReason);
   }
 
-  const ManyTowerWaves::Wave* WaveRow(int wave) const {
-    for (const ManyTowerWaves::Wave& row : Waves().wave_list) {
+  const ManyTowerTable::Wave* WaveRow(int wave) const {
+    for (const ManyTowerTable::Wave& row : Waves().wave_list) {
       if (row.level == 0 && row.wave == wave) return &row;
     }
     return nullptr;
@@ -457,7 +428,7 @@ class ManyTower : public Feature {
 
   std::vector<ManyTowerSkill> SkillsOf(int attr_type) const {
     std::vector<ManyTowerSkill> skills;
-    for (const ManyTowerWaves::SkillCfg& row : Waves().skill_cfg) {
+    for (const ManyTowerTable::SkillCfg& row : Waves().skill_cfg) {
       if (row.attr_type == attr_type) skills.push_back({.skill_id = row.skill_id});
     }
     return skills;

@@ -2,6 +2,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/tables/tianxiange_table.h"
 #include "practice/core/timed_runs.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/dungeons/dungeon_hall.h"
@@ -31,17 +32,6 @@ constexpr int kVeteranFloor = 30;
 constexpr int kCoinPurse = 22005;
 constexpr int kTemperingSand = 26415;
 constexpr int kEssencePerFloor = 20;
-
-struct TowerTable {
-  struct Floor {
-    int level = 0;
-    int boss_id = 0;
-    FIELDS(level, boss_id)
-  };
-  static constexpr TableName kTable{.name = "tianxiangefbcfg_auto", .partial = true};
-  std::vector<Floor> level_cfg;
-  FIELDS(level_cfg)
-};
 
 struct TowerState {
   static constexpr std::string_view kSaveName = "sky_tower";
@@ -93,7 +83,7 @@ class Welkin : public Feature {
 
  private:
   int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
-  int FloorCount() const { return static_cast<int>(Table<TowerTable>().level_cfg.size()); }
+  int FloorCount() const { return static_cast<int>(Table<TianxiangeTable>().level_cfg.size()); }
 
   void SendInfo(Player& player) {
     const TowerState& state = player.State<TowerState>();
@@ -125,7 +115,7 @@ class Welkin : public Feature {
 
   void StandGuardian(FloorRun& run) {
     Place* place = Use<World>().FindPlace(kTowerScene, run.key);
-    const auto& floors = Table<TowerTable>().level_cfg;
+    const auto& floors = Table<TianxiangeTable>().level_cfg;
     if (place == nullptr || run.floor > static_cast<int>(floors.size())) return;
     const int boss_id = floors[run.floor - 1].boss_id;
     if (WorldObject* guardian = Use<Inhabitants>().SpawnMonster(*place, boss_id, kGuardianTile)) {
@@ -137,7 +127,7 @@ class Welkin : public Feature {
   void OnKill(Player& player, int monster_id) {
     const auto found = runs_.find(&player);
     if (found == runs_.end() || found->second.kick_out != 0) return;
-    const auto& floors = Table<TowerTable>().level_cfg;
+    const auto& floors = Table<TianxiangeTable>().level_cfg;
     const int floor = found->second.floor;
     if (floor <= static_cast<int>(floors.size()) && floors[floor - 1].boss_id == monster_id) {
       Finish(player, true);

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/tables/multi_challenge_table.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/dungeons/team_copies.h"
 #include "practice/features/inventory/bag.h"
@@ -18,20 +19,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct LayerRow {
-  int layer = 0;
-  int scene_id = 0;
-  std::vector<ItemDataWrapper> mvp_reward;
-  std::vector<ItemDataWrapper> join_reward;
-  FIELDS(layer, scene_id, mvp_reward, join_reward)
-};
-
-struct TowerTable {
-  static constexpr TableName kTable{.name = "multi_challengefbconfig_auto", .partial = true};
-  std::vector<LayerRow> levelcfg;
-  FIELDS(levelcfg)
-};
 
 constexpr int kWarden = 31301;
 constexpr int kSentry = 31311;
@@ -82,7 +69,9 @@ class TeamClimbTower : public Feature {
 
  private:
   int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
-  const std::vector<LayerRow>& Layers() const { return Table<TowerTable>().levelcfg; }
+  const std::vector<MultiChallengeLayerRow>& Layers() const {
+    return Table<MultiChallengeTable>().levelcfg;
+  }
 
   void Enter(Player& player) {
     Society& society = Use<Society>();
@@ -108,7 +97,7 @@ class TeamClimbTower : public Feature {
   }
 
   void Climb(TowerRun& run, int layer) {
-    const LayerRow* row = FindBy(Layers(), &LayerRow::layer, layer);
+    const MultiChallengeLayerRow* row = FindBy(Layers(), &MultiChallengeLayerRow::layer, layer);
     if (row == nullptr) return;
     run.layer = layer;
     run.hurt.clear();
@@ -121,7 +110,7 @@ class TeamClimbTower : public Feature {
     Send(run);
   }
 
-  void Stand(TowerRun& run, const LayerRow& row) {
+  void Stand(TowerRun& run, const MultiChallengeLayerRow& row) {
     run.monsters.clear();
     run.last_hp.clear();
     Place* place = Use<World>().FindPlace(row.scene_id, run.key);
@@ -170,14 +159,14 @@ class TeamClimbTower : public Feature {
     });
     if (!run.monsters.empty()) return Send(run);
     Reward(run);
-    const bool top = FindBy(Layers(), &LayerRow::layer, run.layer + 1) == nullptr;
+    const bool top = FindBy(Layers(), &MultiChallengeLayerRow::layer, run.layer + 1) == nullptr;
     if (top) return Finish(run, true);
     Climb(run, run.layer + 1);
   }
 
   // Everyone gets the layer's share; the one who dealt the most also the best fighter's.
   void Reward(const TowerRun& run) {
-    const LayerRow* row = FindBy(Layers(), &LayerRow::layer, run.layer);
+    const MultiChallengeLayerRow* row = FindBy(Layers(), &MultiChallengeLayerRow::layer, run.layer);
     if (row == nullptr) return;
     const auto best =
         std::ranges::max_element(run.hurt, {}, [](const auto& entry) { return entry.second; });

@@ -2,6 +2,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/tables/team_equip_tables.h"
 #include "practice/core/timed_runs.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
@@ -33,66 +34,6 @@ constexpr int kCompanions = 2;
 constexpr int kVeteranArmouryEntries = 1;
 constexpr int kVeteranHallRewards = 2;
 
-struct ArmouryTable {
-  struct Other {
-    int everyday_times = 0;
-    int help_times = 0;
-    int prepare_time_s = 0;
-    int three_star_time_s = 0;
-    int two_star_time_s = 0;
-    int one_star_time_s = 0;
-    int fb_time_s = 0;
-    int kick_time_s = 0;
-    FIELDS(everyday_times, help_times, prepare_time_s, three_star_time_s, two_star_time_s,
-           one_star_time_s, fb_time_s, kick_time_s)
-  };
-  struct Layer {
-    int need_role_level = 0;
-    std::vector<ItemDataWrapper> reward_item;
-    int scene_id = 0;
-    int wave_count = 0;  // The last wave is the warden alone.
-    int monster_id = 0;
-    int monster_num = 0;
-    int boss_id = 0;
-    int64_t exp = 0;
-    int64_t coin = 0;
-    FIELDS(need_role_level, reward_item, scene_id, wave_count, monster_id, monster_num, boss_id,
-           exp, coin)
-  };
-  static constexpr TableName kTable{.name = "team_equipfb_cfg_auto", .partial = true};
-  std::vector<Other> other;
-  std::vector<Layer> layer;
-  FIELDS(other, layer)
-};
-
-struct AncientHallTable {
-  struct Other {
-    int everyday_times = 0;
-    int64_t buy_times_need_gold = 0;
-    int prepare_time_s = 0;
-    int grade_rise_s = 0;
-    int fb_time_s = 0;
-    int kick_time_s = 0;
-    FIELDS(everyday_times, buy_times_need_gold, prepare_time_s, grade_rise_s, fb_time_s,
-           kick_time_s)
-  };
-  struct Layer {
-    int layer = 0;
-    int need_role_level = 0;
-    std::vector<ItemDataWrapper> reward_item;
-    int scene_id = 0;
-    int boss_id = 0;
-    int minion_id = 0;
-    int64_t exp = 0;
-    int64_t coin = 0;
-    FIELDS(layer, need_role_level, reward_item, scene_id, boss_id, minion_id, exp, coin)
-  };
-  static constexpr TableName kTable{.name = "yuangu_equipfb_cfg_auto", .partial = true};
-  std::vector<Other> other;
-  std::vector<Layer> layer;
-  FIELDS(other, layer)
-};
-
 // The day's entries of both dungeons; they start again with the server's day.
 struct TeamEquipState {
   static constexpr std::string_view kSaveName = "team_equip";
@@ -108,10 +49,10 @@ struct TeamEquipState {
   }
 };
 
+// The settings row; all zeros when the sheet has none.
 template <typename Table>
 const typename Table::Other& SettingsOf(const Table& table) {
-  static const typename Table::Other kNone;
-  return table.other.empty() ? kNone : table.other.front();
+  return table.other;
 }
 
 // A run of either dungeon in a private copy, with the companions beside the player.
@@ -199,7 +140,7 @@ class TeamEquipRuns : public Feature {
       info.is_fb_info = 1;
       info.is_pass = finished->passed ? 1 : 0;
       info.star_num = finished->stars;
-      const ArmouryTable::Layer* row = ArmouryLayer(finished->layer);
+      const TeamEquipFbTable::Layer* row = ArmouryLayer(finished->layer);
       if (finished->passed && finished->rewarded && row != nullptr) {
         info.get_exp = row->exp;
         info.get_coin = row->coin;
@@ -209,16 +150,16 @@ class TeamEquipRuns : public Feature {
     player.Send(info);
   }
 
-  const ArmouryTable::Layer* ArmouryLayer(int layer) const {
-    const std::vector<ArmouryTable::Layer>& rows = Table<ArmouryTable>().layer;
+  const TeamEquipFbTable::Layer* ArmouryLayer(int layer) const {
+    const std::vector<TeamEquipFbTable::Layer>& rows = Table<TeamEquipFbTable>().layer;
     if (layer < 0 || layer >= static_cast<int>(rows.size())) return nullptr;
     return &rows[static_cast<size_t>(layer)];
   }
 
   // The day's entries reward; past them a few help entries are still allowed.
   void EnterArmoury(Player& player, int layer) {
-    const ArmouryTable::Other& settings = SettingsOf(Table<ArmouryTable>());
-    const ArmouryTable::Layer* row = ArmouryLayer(layer);
+    const TeamEquipFbTable::Other& settings = SettingsOf(Table<TeamEquipFbTable>());
+    const TeamEquipFbTable::Layer* row = ArmouryLayer(layer);
     if (row == nullptr) return player.Refuse("There is no such layer.");
     if (RoleLevel(player) < row->need_role_level) return player.Refuse("Your level is too low.");
     TeamEquipState& state = Today(player);
@@ -236,12 +177,12 @@ class TeamEquipRuns : public Feature {
   }
 
   int64_t ArmouryPrepareEnd(const Run& run) const {
-    return run.start + SettingsOf(Table<ArmouryTable>()).prepare_time_s;
+    return run.start + SettingsOf(Table<TeamEquipFbTable>()).prepare_time_s;
   }
 
   // Three stars for a quick clear, one fewer after each span of the settings, down to none.
   int StarsAt(const Run& run) const {
-    const ArmouryTable::Other& settings = SettingsOf(Table<ArmouryTable>());
+    const TeamEquipFbTable::Other& settings = SettingsOf(Table<TeamEquipFbTable>());
     const int64_t fought = Now() - ArmouryPrepareEnd(run);
     int64_t until = settings.three_star_time_s;
     int stars = kFullStars;
@@ -254,7 +195,7 @@ class TeamEquipRuns : public Feature {
   }
 
   int64_t NextStarFall(const Run& run) const {
-    const ArmouryTable::Other& settings = SettingsOf(Table<ArmouryTable>());
+    const TeamEquipFbTable::Other& settings = SettingsOf(Table<TeamEquipFbTable>());
     int64_t at = ArmouryPrepareEnd(run);
     for (const int span :
          {settings.three_star_time_s, settings.two_star_time_s, settings.one_star_time_s}) {
@@ -265,7 +206,7 @@ class TeamEquipRuns : public Feature {
   }
 
   void SendArmoury(Player& player, const Run& run) {
-    const ArmouryTable::Other& settings = SettingsOf(Table<ArmouryTable>());
+    const TeamEquipFbTable::Other& settings = SettingsOf(Table<TeamEquipFbTable>());
     const int64_t prepare_end = ArmouryPrepareEnd(run);
     player.Send(SCTeamEquipFBInfo{
         .level = run.layer,
@@ -285,8 +226,8 @@ class TeamEquipRuns : public Feature {
 
   // ---- The ancient hall
 
-  const AncientHallTable::Layer* HallLayer(int layer) const {
-    for (const AncientHallTable::Layer& row : Table<AncientHallTable>().layer) {
+  const HighTeamEquipFbTable::Layer* HallLayer(int layer) const {
+    for (const HighTeamEquipFbTable::Layer& row : Table<HighTeamEquipFbTable>().layer) {
       if (row.layer == layer) return &row;
     }
     return nullptr;
@@ -295,7 +236,7 @@ class TeamEquipRuns : public Feature {
   int HallEntriesLeft(Player& player) {
     const int bought =
         Use<DayCounters>().Get(player, DAYCOUNT_ID_TEAM_YUANGU_XIANDIAN_VIP_BUY_TIME);
-    return SettingsOf(Table<AncientHallTable>()).everyday_times + bought -
+    return SettingsOf(Table<HighTeamEquipFbTable>()).everyday_times + bought -
            Today(player).hall_rewards;
   }
 
@@ -304,7 +245,7 @@ class TeamEquipRuns : public Feature {
     if (finished != nullptr) {
       info.is_fb_info = 1;
       info.is_pass = finished->passed ? 1 : 0;
-      const AncientHallTable::Layer* row = HallLayer(finished->layer);
+      const HighTeamEquipFbTable::Layer* row = HallLayer(finished->layer);
       if (finished->passed && row != nullptr) {
         info.get_exp = row->exp;
         info.get_coin = row->coin;
@@ -321,13 +262,13 @@ class TeamEquipRuns : public Feature {
     if (counters.Get(player, DAYCOUNT_ID_TEAM_YUANGU_XIANDIAN_VIP_BUY_TIME) >= allowed) {
       return player.Refuse("Your VIP level buys no more entries today.");
     }
-    const int64_t price = SettingsOf(Table<AncientHallTable>()).buy_times_need_gold;
+    const int64_t price = SettingsOf(Table<HighTeamEquipFbTable>()).buy_times_need_gold;
     if (!Use<Roles>().Spend(player, Money::kGold, price)) return player.Refuse("Not enough gold.");
     counters.Add(player, DAYCOUNT_ID_TEAM_YUANGU_XIANDIAN_VIP_BUY_TIME);
   }
 
   void EnterHall(Player& player, int layer) {
-    const AncientHallTable::Layer* row = HallLayer(layer);
+    const HighTeamEquipFbTable::Layer* row = HallLayer(layer);
     if (row == nullptr) return player.Refuse("There is no such warden.");
     if (RoleLevel(player) < row->need_role_level) return player.Refuse("Your level is too low.");
     if (HallEntriesLeft(player) <= 0) return player.Refuse("No entries are left today.");
@@ -340,12 +281,12 @@ class TeamEquipRuns : public Feature {
   }
 
   int64_t HallPrepareEnd(const Run& run) const {
-    return run.start + SettingsOf(Table<AncientHallTable>()).prepare_time_s;
+    return run.start + SettingsOf(Table<HighTeamEquipFbTable>()).prepare_time_s;
   }
 
   // The warden rises a grade each span after the preparation, up to the top.
   int GradeAt(const Run& run) const {
-    const int span = std::max(1, SettingsOf(Table<AncientHallTable>()).grade_rise_s);
+    const int span = std::max(1, SettingsOf(Table<HighTeamEquipFbTable>()).grade_rise_s);
     const int64_t fought = Now() - HallPrepareEnd(run);
     if (fought < 0) return 0;
     return static_cast<int>(std::min<int64_t>(kTopGrade, fought / span));
@@ -353,12 +294,12 @@ class TeamEquipRuns : public Feature {
 
   int64_t NextRise(const Run& run) const {
     if (run.stars >= kTopGrade || run.kick_out != 0) return 0;
-    const int span = std::max(1, SettingsOf(Table<AncientHallTable>()).grade_rise_s);
+    const int span = std::max(1, SettingsOf(Table<HighTeamEquipFbTable>()).grade_rise_s);
     return HallPrepareEnd(run) + int64_t{span} * (run.stars + 1);
   }
 
   void SendHall(Player& player, const Run& run) {
-    const AncientHallTable::Other& settings = SettingsOf(Table<AncientHallTable>());
+    const HighTeamEquipFbTable::Other& settings = SettingsOf(Table<HighTeamEquipFbTable>());
     const int64_t prepare_end = HallPrepareEnd(run);
     player.Send(SCYuanGuFBInfo{.level = run.layer,
                                .is_finish = run.kick_out != 0 ? 1 : 0,
@@ -400,8 +341,8 @@ class TeamEquipRuns : public Feature {
 
   void Advance(Player& player, Run& run) {
     const int64_t prepare_end = run.ancient ? HallPrepareEnd(run) : ArmouryPrepareEnd(run);
-    const int fb_time = run.ancient ? SettingsOf(Table<AncientHallTable>()).fb_time_s
-                                    : SettingsOf(Table<ArmouryTable>()).fb_time_s;
+    const int fb_time = run.ancient ? SettingsOf(Table<HighTeamEquipFbTable>()).fb_time_s
+                                    : SettingsOf(Table<TeamEquipFbTable>()).fb_time_s;
     if (Now() >= run.start + fb_time) return Finish(player, run, false);
     if (Now() < prepare_end) return;
     if (run.wave < 0) return StartWave(player, run, 0);
@@ -428,11 +369,11 @@ class TeamEquipRuns : public Feature {
       }
     };
     if (run.ancient) {
-      if (const AncientHallTable::Layer* row = HallLayer(run.layer)) {
+      if (const HighTeamEquipFbTable::Layer* row = HallLayer(run.layer)) {
         spawn(row->boss_id, kWardenTile);
         for (size_t n = 0; n < 4; ++n) spawn(row->minion_id, kFoeTiles[n]);
       }
-    } else if (const ArmouryTable::Layer* row = ArmouryLayer(run.layer)) {
+    } else if (const TeamEquipFbTable::Layer* row = ArmouryLayer(run.layer)) {
       const bool last = wave + 1 >= run.wave_count;
       if (last) {
         spawn(row->boss_id, kWardenTile);
@@ -451,7 +392,7 @@ class TeamEquipRuns : public Feature {
     if (found == runs_.end() || found->second.kick_out != 0 || found->second.wave < 0) return;
     Run& run = found->second;
     if (run.ancient) {
-      const AncientHallTable::Layer* row = HallLayer(run.layer);
+      const HighTeamEquipFbTable::Layer* row = HallLayer(run.layer);
       if (row != nullptr && row->boss_id == monster_id) return Finish(player, run, true);
       ++run.kills;
       return SendHall(player, run);
@@ -472,17 +413,18 @@ class TeamEquipRuns : public Feature {
 
   void Finish(Player& player, Run& run, bool passed) {
     if (run.kick_out != 0) return;
-    const int kick = run.ancient ? SettingsOf(Table<AncientHallTable>()).kick_time_s
-                                 : SettingsOf(Table<ArmouryTable>()).kick_time_s;
+    const int kick = run.ancient ? SettingsOf(Table<HighTeamEquipFbTable>()).kick_time_s
+                                 : SettingsOf(Table<TeamEquipFbTable>()).kick_time_s;
     run.kick_out = Now() + kick;
     run.passed = passed;
     ClearFoes(run);
     if (run.ancient && passed) ++Today(player).hall_rewards;
     const std::vector<ItemDataWrapper>* rewards = nullptr;
     if (passed && run.ancient) {
-      if (const AncientHallTable::Layer* row = HallLayer(run.layer)) rewards = &row->reward_item;
+      if (const HighTeamEquipFbTable::Layer* row = HallLayer(run.layer))
+        rewards = &row->reward_item;
     } else if (passed && run.rewarded) {
-      if (const ArmouryTable::Layer* row = ArmouryLayer(run.layer)) rewards = &row->reward_item;
+      if (const TeamEquipFbTable::Layer* row = ArmouryLayer(run.layer)) rewards = &row->reward_item;
     }
     if (rewards != nullptr) Use<Bag>().GiveOrKeep(player, *rewards);
     Send(player, run);

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/tables/team_fb_tables.h"
 #include "framework/tables/wu_jin_ji_tan_table.h"
 #include "practice/core/timed_runs.h"
 #include "practice/features/character/day_counters.h"
@@ -27,20 +28,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-// What reaching each wave gives: the opener of the run one reward, those who came to assist
-// another.
-struct WaveRewardTable {
-  struct Wave {
-    int wave = 0;  // From 0.
-    ItemDataWrapper open_reward;
-    ItemDataWrapper assist_reward;
-    FIELDS(wave, open_reward, assist_reward)
-  };
-  static constexpr TableName kTable{.name = "teamwujinjitanfbconfig_auto", .partial = true};
-  std::vector<Wave> wave;
-  FIELDS(wave)
-};
 
 constexpr int kScene = 6171;
 constexpr int64_t kPrepareSeconds = 10;
@@ -396,8 +383,8 @@ class Wujinjitan : public Feature {
   void GiveWaveReward(Player& player, const AltarRun& run) {
     const int reached = run.wave - 1;
     if (reached < 0) return;
-    const auto& waves = Table<WaveRewardTable>().wave;
-    const auto row = std::ranges::find(waves, reached, &WaveRewardTable::Wave::wave);
+    const auto& waves = Table<WujinjitanTeamFbTable>().wave;
+    const auto row = std::ranges::find(waves, reached, &WujinjitanWaveRow::wave);
     if (row == waves.end()) return;
     const bool opener = run.host == nullptr;
     if (!opener && !Use<TeamFbDayCounts>().TakeAssistReward(player, TEAM_TYPE::WUJINJITAN)) return;

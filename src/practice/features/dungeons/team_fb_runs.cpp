@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/maths.h"
+#include "framework/tables/team_fb_tables.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/dungeons/team_copies.h"
 #include "practice/features/inventory/bag.h"
@@ -22,52 +23,14 @@
 namespace corvanth::practice {
 namespace {
 
-struct ModeRow {
-  int mode = 0;
-  int boss_id = 0;
-  int time = 0;  // Seconds that a maze run lasts.
-  std::optional<ItemDataWrapper> reward_item1;
-  std::optional<ItemDataWrapper> reward_item2;
-  std::optional<ItemDataWrapper> reward_item3;
-  FIELDS(mode, boss_id, time, reward_item1, reward_item2, reward_item3)
-};
-
-struct LayerRow {
-  int mode = 0;
-  int layer = 0;
-  int layer_type = 0;
-  int scene_id = 0;
-  int boss_id = 0;
-  int boss_pos_x = 0, boss_pos_y = 0, enter_pos_x = 0, enter_pos_y = 0;
-  int door1_x = 0, door1_y = 0, door2_x = 0, door2_y = 0, door3_x = 0, door3_y = 0;
-  int door4_x = 0, door4_y = 0, door5_x = 0, door5_y = 0;
-  FIELDS(mode, layer, layer_type, scene_id, boss_id, boss_pos_x, boss_pos_y, enter_pos_x,
-         enter_pos_y, door1_x, door1_y, door2_x, door2_y, door3_x, door3_y, door4_x, door4_y,
-         door5_x, door5_y)
-
-  std::vector<TilePos> Doors() const {
-    std::vector<TilePos> doors;
-    for (const TilePos door :
-         {TilePos{door1_x, door1_y}, TilePos{door2_x, door2_y}, TilePos{door3_x, door3_y},
-          TilePos{door4_x, door4_y}, TilePos{door5_x, door5_y}}) {
-      if (door.x > 0 && door.y > 0) doors.push_back(door);
-    }
-    return doors;
+// The doors of a maze layer that stand, in order.
+std::vector<TilePos> Doors(const MgxfLayerRow& row) {
+  std::vector<TilePos> doors;
+  for (int index = 0; index < MgxfLayerRow::kDoors; ++index) {
+    if (const std::optional<TilePos> door = row.Door(index)) doors.push_back(*door);
   }
-};
-
-struct MazeTable {
-  static constexpr TableName kTable{.name = "migongxianfuteamfbconfig_auto", .partial = true};
-  std::vector<ModeRow> mode_list;
-  std::vector<LayerRow> layer_list;
-  FIELDS(mode_list, layer_list)
-};
-
-struct AltarTable {
-  static constexpr TableName kTable{.name = "yaoshoujitanteamfbconfig_auto", .partial = true};
-  std::vector<ModeRow> mode_list;
-  FIELDS(mode_list)
-};
+  return doors;
+}
 
 constexpr int kDoorLayers = 5;
 constexpr int kHiddenLayer = 5;
@@ -143,14 +106,15 @@ class Teamfb : public Feature {
     if (request.fb_type == FBCT_TEAMFB) Enter(player, Kind::kAltar, request.param_1);
   }
 
-  const ModeRow* Mode(Kind kind, int mode) const {
-    const std::vector<ModeRow>& rows =
-        kind == Kind::kMaze ? Table<MazeTable>().mode_list : Table<AltarTable>().mode_list;
-    return FindBy(rows, &ModeRow::mode, mode);
+  const TeamFbModeRow* Mode(Kind kind, int mode) const {
+    const std::vector<TeamFbModeRow>& rows = kind == Kind::kMaze
+                                                 ? Table<MgxfTeamFbTable>().mode_list
+                                                 : Table<YsjtTeamFbTable>().mode_list;
+    return FindBy(rows, &TeamFbModeRow::mode, mode);
   }
 
-  const LayerRow* Layer(const TeamRun& run, int layer) const {
-    for (const LayerRow& row : Table<MazeTable>().layer_list) {
+  const MgxfLayerRow* Layer(const TeamRun& run, int layer) const {
+    for (const MgxfLayerRow& row : Table<MgxfTeamFbTable>().layer_list) {
       if (row.mode == run.mode && row.layer == layer) return &row;
     }
     return nullptr;
@@ -163,7 +127,7 @@ class Teamfb : public Feature {
     if (team != 0 && !society.Leads(player, team)) {
       return player.Refuse("Only the leader can take the team in.");
     }
-    const ModeRow* row = Mode(kind, mode);
+    const TeamFbModeRow* row = Mode(kind, mode);
     if (row == nullptr) return player.Refuse("There is no such mode.");
     const std::vector<Player*> players = society.TeamPlayers(player);
     for (Player* member : players) {
@@ -190,8 +154,8 @@ class Teamfb : public Feature {
     run.leads.assign(kLordLayer + 1, {});
     run.found.assign(kLordLayer + 1, {});
     for (int layer = 0; layer <= kLordLayer; ++layer) {
-      const LayerRow* row = Layer(run, layer);
-      const int doors = row != nullptr ? static_cast<int>(row->Doors().size()) : 0;
+      const MgxfLayerRow* row = Layer(run, layer);
+      const int doors = row != nullptr ? static_cast<int>(Doors(*row).size()) : 0;
       std::vector<int>& leads = run.leads[static_cast<size_t>(layer)];
       leads.assign(static_cast<size_t>(doors), MGXF_DOOR_STATUS_TO_HERE);
       run.found[static_cast<size_t>(layer)].assign(static_cast<size_t>(doors),
@@ -212,7 +176,7 @@ class Teamfb : public Feature {
   }
 
   void MoveTo(TeamRun& run, int layer) {
-    const LayerRow* row = Layer(run, layer);
+    const MgxfLayerRow* row = Layer(run, layer);
     if (row == nullptr) return;
     run.layer = layer;
     run.scene_id = row->scene_id;
@@ -225,7 +189,7 @@ class Teamfb : public Feature {
     SendMaze(run);
   }
 
-  void StandBoss(TeamRun& run, const LayerRow& row) {
+  void StandBoss(TeamRun& run, const MgxfLayerRow& row) {
     run.bosses.clear();
     const bool slain = row.layer == kHiddenLayer ? run.killed_hidden > 0 : run.killed_lord > 0;
     if (row.boss_id == 0 || slain) return;
@@ -241,8 +205,8 @@ class Teamfb : public Feature {
     TeamRun* run = RunOf(player);
     if (run == nullptr || run->kind != Kind::kMaze || run->kick_out != 0) return;
     if (request.layer != run->layer) return;
-    const LayerRow* row = Layer(*run, run->layer);
-    const std::vector<TilePos> doors = row != nullptr ? row->Doors() : std::vector<TilePos>{};
+    const MgxfLayerRow* row = Layer(*run, run->layer);
+    const std::vector<TilePos> doors = row != nullptr ? Doors(*row) : std::vector<TilePos>{};
     const TilePos* door = At(doors, request.door_index);
     if (door == nullptr) return;
     const TilePos at = World::ObjectOf(player).Tile();
@@ -285,7 +249,7 @@ class Teamfb : public Feature {
 
   // ---- The altar.
 
-  void StartAltar(TeamRun& run, const ModeRow& row) {
+  void StartAltar(TeamRun& run, const TeamFbModeRow& row) {
     run.scene_id = kAltarScene;
     run.boss_attr = server_.Rng().Int(0, kAttrTypes - 1);
     World& world = Use<World>();
@@ -350,7 +314,7 @@ class Teamfb : public Feature {
     if (run.kick_out != 0) return;
     run.passed = passed;
     run.kick_out = Now() + kKickOutSeconds;
-    const ModeRow* row = Mode(run.kind, run.mode);
+    const TeamFbModeRow* row = Mode(run.kind, run.mode);
     std::vector<ItemDataWrapper> rewards;
     if (passed && row != nullptr) {
       for (const auto* reward : {&row->reward_item1, &row->reward_item2, &row->reward_item3}) {

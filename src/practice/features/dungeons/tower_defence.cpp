@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "framework/tables/build_tower_fb_table.h"
 #include "practice/core/timed_runs.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
@@ -46,39 +47,6 @@ constexpr int kSoulStone = 23100;
 constexpr int kGodSoulStone = 23101;
 constexpr int kCoinSack = 22010;
 
-// What the server reads of the tower-defence table.
-struct TowerTable {
-  struct Tower {
-    int tower_type = 0;
-    int tower_level = 0;
-    int64_t need_douhun = 0;
-    int64_t return_douhun = 0;
-    int monster_id = 0;
-    FIELDS(tower_type, tower_level, need_douhun, return_douhun, monster_id)
-  };
-  struct Spot {
-    int pos_index = 0;
-    int pos_x = 0;
-    int pos_y = 0;
-    FIELDS(pos_index, pos_x, pos_y)
-  };
-  struct Other {
-    int64_t extra_call_gold = 0;
-    int64_t buy_times_gold = 0;
-    int enter_level = 0;
-    int enter_free_times = 0;
-    int sweep_item_id = 0;
-    int sweep_item_num = 0;
-    FIELDS(extra_call_gold, buy_times_gold, enter_level, enter_free_times, sweep_item_id,
-           sweep_item_num)
-  };
-  static constexpr TableName kTable{.name = "build_tower_fb_auto", .partial = true};
-  std::vector<Tower> tower_config;
-  std::vector<Spot> tower_pos;
-  Other other;
-  FIELDS(tower_config, tower_pos, other)
-};
-
 struct DefenceRun {
   int key = 0;
   BuildTowerFbInfo info;
@@ -89,8 +57,8 @@ struct DefenceRun {
   int64_t kick_out = 0;  // Set when the run ends.
 };
 
-const TowerTable::Tower* TowerRow(const TowerTable& table, int type, int level) {
-  for (const TowerTable::Tower& row : table.tower_config) {
+const BuildTowerFbTable::Tower* TowerRow(const BuildTowerFbTable& table, int type, int level) {
+  for (const BuildTowerFbTable::Tower& row : table.tower_config) {
     if (row.tower_type == type && row.tower_level == level) return &row;
   }
   return nullptr;
@@ -134,7 +102,7 @@ class DefenseFb : public Feature {
 
  private:
   int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
-  const TowerTable& Towers() const { return Table<TowerTable>(); }
+  const BuildTowerFbTable& Towers() const { return Table<BuildTowerFbTable>(); }
 
   int EntriesLeft(Player& player) {
     DayCounters& days = Use<DayCounters>();
@@ -233,7 +201,7 @@ class DefenseFb : public Feature {
   void StrikeWithTowers(Player& player, Place& place, DefenceRun& run) {
     if (server_.Now() < run.next_strike) return;
     run.next_strike = server_.Now() + kTowerSeconds;
-    const std::vector<TowerTable::Spot>& spots = Towers().tower_pos;
+    const std::vector<BuildTowerFbTable::Spot>& spots = Towers().tower_pos;
     for (size_t k = 0; k < spots.size() && k < run.info.tower_info_list.size(); ++k) {
       const BuildTowerSpot& tower = run.info.tower_info_list[k];
       if (tower.tower_type < 0) continue;
@@ -313,7 +281,7 @@ class DefenseFb : public Feature {
   void Build(Player& player, DefenceRun& run, int spot, int type) {
     BuildTowerSpot* at = SpotOf(run, spot);
     if (at == nullptr || at->tower_type != -1) return player.Refuse("Nothing can be built there.");
-    const TowerTable::Tower* row = TowerRow(Towers(), type, 1);
+    const BuildTowerFbTable::Tower* row = TowerRow(Towers(), type, 1);
     if (row == nullptr) return player.Refuse("There is no such tower.");
     if (run.info.douhun < row->need_douhun) return player.Refuse("Not enough douhun.");
     run.info.douhun -= row->need_douhun;
@@ -325,7 +293,7 @@ class DefenseFb : public Feature {
   void Upgrade(Player& player, DefenceRun& run, int spot) {
     BuildTowerSpot* at = SpotOf(run, spot);
     if (at == nullptr || at->tower_type < 0) return player.Refuse("No tower stands there.");
-    const TowerTable::Tower* row = TowerRow(Towers(), at->tower_type, at->tower_level + 1);
+    const BuildTowerFbTable::Tower* row = TowerRow(Towers(), at->tower_type, at->tower_level + 1);
     if (row == nullptr) return player.Refuse("That tower is at its highest level.");
     if (run.info.douhun < row->need_douhun) return player.Refuse("Not enough douhun.");
     run.info.douhun -= row->need_douhun;
@@ -337,7 +305,7 @@ class DefenseFb : public Feature {
   void Remove(Player& player, DefenceRun& run, int spot) {
     BuildTowerSpot* at = SpotOf(run, spot);
     if (at == nullptr || at->tower_type < 0) return player.Refuse("No tower stands there.");
-    if (const TowerTable::Tower* row = TowerRow(Towers(), at->tower_type, at->tower_level)) {
+    if (const BuildTowerFbTable::Tower* row = TowerRow(Towers(), at->tower_type, at->tower_level)) {
       run.info.douhun += row->return_douhun;
     }
     *at = BuildTowerSpot{};
@@ -353,7 +321,7 @@ class DefenseFb : public Feature {
     if (obj_id != 0) place->Remove(obj_id);
     obj_id = 0;
     if (monster_id == 0) return;
-    const TowerTable::Spot& row = Towers().tower_pos[static_cast<size_t>(spot)];
+    const BuildTowerFbTable::Spot& row = Towers().tower_pos[static_cast<size_t>(spot)];
     if (WorldObject* tower =
             Use<Inhabitants>().SpawnMonster(*place, monster_id, {row.pos_x, row.pos_y})) {
       tower->wander_range = 0;
@@ -406,7 +374,7 @@ class DefenseFb : public Feature {
   // A sweep pays as a won run would, and calls the extra bosses asked for.
   void Sweep(Player& player, int bosses) {
     if (EntriesLeft(player) <= 0) return player.Refuse("No entries are left today.");
-    const TowerTable::Other& other = Towers().other;
+    const BuildTowerFbTable::Other& other = Towers().other;
     bosses = std::clamp(bosses, 0, 10);
     if (bosses > 0 && Roles::Balance(player, Money::kGold) < other.extra_call_gold * bosses) {
       return player.Refuse("Not enough gold for the extra bosses.");

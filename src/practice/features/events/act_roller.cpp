@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "framework/tables/lucky_roll_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/inventory/bag.h"
@@ -21,26 +22,6 @@ constexpr size_t kWinnersKept = 10;
 constexpr int64_t kStartingPool = 8'000;
 constexpr int kPoolSharePercent = 50;  // Of each roll's gold, what goes into the pool.
 constexpr int kPercent = 100;
-
-struct LuckyRollCellRow {
-  int seq = 0;
-  int reward_type = 0;
-  ItemDataWrapper reward_item;
-  int gold_percent = 0;
-  FIELDS(seq, reward_type, reward_item, gold_percent)
-};
-
-struct LuckyRollOtherRow {
-  int64_t lucky_roll_unit_roll_consume_gold = 0;
-  FIELDS(lucky_roll_unit_roll_consume_gold)
-};
-
-struct LuckyRollTable {
-  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<LuckyRollCellRow> lucky_roll;
-  std::vector<LuckyRollOtherRow> other;
-  FIELDS(lucky_roll, other)
-};
 
 // The role's own count of rolls.
 struct ActRollerRole {

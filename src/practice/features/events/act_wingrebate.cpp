@@ -6,6 +6,7 @@
 
 #include "base/bit.h"
 #include "base/maths.h"
+#include "framework/tables/wing_rebate_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/recharge.h"
 #include "practice/features/events/activities.h"
@@ -18,21 +19,6 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int kType = ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_YUANBAOFANHUAN;
-
-struct RebateRow {
-  int seq = 0;
-  int64_t recharge_gold_num = 0;
-  int64_t consume_gold_num = 0;
-  ItemDataWrapper reward_item;
-  FIELDS(seq, recharge_gold_num, consume_gold_num, reward_item)
-};
-
-// The client reads the same sheet.
-struct RebateTable {
-  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<RebateRow> gold_reward;
-  FIELDS(gold_reward)
-};
 
 struct RebateRole {
   static constexpr std::string_view kSaveName = "yuanbao_rebate";
@@ -92,8 +78,8 @@ class ActWingrebate : public Feature {
 
   void Fetch(Player& player, int seq) {
     if (!Use<Activities>().IsOpen(kType)) return player.Refuse("The event has ended.");
-    const std::vector<RebateRow>& rows = Table<RebateTable>().gold_reward;
-    const auto row = std::ranges::find(rows, seq, &RebateRow::seq);
+    const std::vector<WingRebateRow>& rows = Table<WingRebateTable>().gold_reward;
+    const auto row = std::ranges::find(rows, seq, &WingRebateRow::seq);
     if (row == rows.end() || seq < 0 || seq >= bit::kFlagBits) return player.Refuse("No such row.");
     RebateRole& state = StateOf(player);
     if (HasBit(state.fetched, seq)) return player.Refuse("That row has been claimed.");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/maths.h"
+#include "framework/tables/question_table.h"
 #include "practice/features/arenas/cross_server.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/world/inhabitants.h"
@@ -33,36 +34,6 @@ constexpr int kBots = 5;
 constexpr int kBotHeadStart[kBots] = {40, 30, 30, 20, 10};
 // How likely each bot is to stand in the right area.
 constexpr double kBotWisdom[kBots] = {1.0, 0.8, 0.7, 0.6, 0.5};
-
-struct QuizOtherRow {
-  int answer_1_area_pos_x = 0;
-  int answer_1_area_pos_y = 0;
-  int answer_2_area_pos_x = 0;
-  int answer_2_area_pos_y = 0;
-  int answer_aoi_range = 0;
-  int enter_pos_x = 0;
-  int enter_pos_y = 0;
-  int question_seconds = 15;
-  int ready_seconds = 5;
-  int result_seconds = 4;
-  int question_count = 0;
-  int scene_id = 0;
-  FIELDS(answer_1_area_pos_x, answer_1_area_pos_y, answer_2_area_pos_x, answer_2_area_pos_y,
-         answer_aoi_range, enter_pos_x, enter_pos_y, question_seconds, ready_seconds,
-         result_seconds, question_count, scene_id)
-};
-struct QuestionRow {
-  int id = 0;
-  std::string question;
-  int answer = 0;  // The area that is right.
-  FIELDS(id, question, answer)
-};
-struct QuizTable {
-  static constexpr TableName kTable{.name = "question_auto", .partial = true};
-  QuizOtherRow other;
-  std::vector<QuestionRow> questionlist;
-  FIELDS(other, questionlist)
-};
 
 struct Contestant {
   int64_t uid = 0;
@@ -126,9 +97,9 @@ class Answer : public Feature {
                                                   [this](Player& player, int) { Arrive(player); });
   }
 
-  const QuizOtherRow& Other() const { return Table<QuizTable>().other; }
+  const QuestionOtherRow& Other() const { return Table<QuestionTable>().other; }
   int Count() const {
-    const int rows = static_cast<int>(Table<QuizTable>().questionlist.size());
+    const int rows = static_cast<int>(Table<QuestionTable>().questionlist.size());
     return std::min(rows, Other().question_count > 0 ? Other().question_count : rows);
   }
   bool InCourt(Player& player) const {
@@ -139,7 +110,7 @@ class Answer : public Feature {
   void Arrive(Player& player) {
     if (!Use<Activities>().IsOpen(ACTIVITY_TYPE::KF_ANSWER))
       Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_ANSWER, kOpenSeconds);
-    const QuizOtherRow& other = Other();
+    const QuestionOtherRow& other = Other();
     Use<World>().Teleport(player, other.scene_id, TilePos{other.enter_pos_x, other.enter_pos_y});
     Contestant& me = contestants_[player.role.role_id];
     me.uid = player.role.role_id;
@@ -186,9 +157,9 @@ class Answer : public Feature {
     }
   }
 
-  const QuestionRow& Question() const {
-    const std::vector<QuestionRow>& rows = Table<QuizTable>().questionlist;
-    static const QuestionRow kNone;
+  const QuestionListRow& Question() const {
+    const std::vector<QuestionListRow>& rows = Table<QuestionTable>().questionlist;
+    static const QuestionListRow kNone;
     return rows.empty() ? kNone : rows[static_cast<size_t>(index_) % rows.size()];
   }
 
@@ -219,7 +190,7 @@ class Answer : public Feature {
   }
 
   TilePos AreaTile(int area) const {
-    const QuizOtherRow& other = Other();
+    const QuestionOtherRow& other = Other();
     return area == 0 ? TilePos{other.answer_1_area_pos_x, other.answer_1_area_pos_y}
                      : TilePos{other.answer_2_area_pos_x, other.answer_2_area_pos_y};
   }
@@ -316,9 +287,9 @@ class Answer : public Feature {
   }
 
   void SendSample(Player& player, bool with_question) {
-    const QuestionRow& row = Table<QuizTable>().questionlist.empty()
-                                 ? QuestionRow{}
-                                 : Table<QuizTable>().questionlist.front();
+    const QuestionListRow& row = Table<QuestionTable>().questionlist.empty()
+                                     ? QuestionListRow{}
+                                     : Table<QuestionTable>().questionlist.front();
     KFSCQuestionRankInfo ranking;
     for (int k = 0; k < kBots; ++k) {
       const RoleVo bot = MakeBot(k + 40);

@@ -3,6 +3,7 @@
 
 #include "base/maths.h"
 #include "base/text.h"
+#include "framework/tables/daily_work_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/dungeons/dungeon_hall.h"
 #include "practice/features/events/calendar.h"
@@ -13,10 +14,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct DailyWorkTable : DailyWorkSheets {
-  static constexpr TableName kTable{"dailywork_auto", TableFolder::kAuto, /*partial=*/true};
-};
 
 // The work kinds that the server counts from committed tasks; the rest rise by GM command.
 constexpr int kDailyTaskWork = 1;

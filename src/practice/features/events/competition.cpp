@@ -10,6 +10,7 @@
 #include <set>
 
 #include "base/bit.h"
+#include "framework/tables/bipin_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
@@ -45,21 +46,6 @@ constexpr std::array<RankingKind, 7> kKinds{{
     {ACTIVITY_TYPE::BP_CAPABILITY_FABAO, 9, &Ranker::fabao_level},
     {ACTIVITY_TYPE::BP_CAPABILITY_TOTAL, kPercent, nullptr},
 }};
-
-struct BipinStageRow {
-  int activity_type = 0;
-  int seq = 0;
-  int64_t need_capability = 0;
-  ItemDataWrapper reward_item;
-  int64_t reward_bind_gold = 0;
-  FIELDS(activity_type, seq, need_capability, reward_item, reward_bind_gold)
-};
-
-struct BipinTable {
-  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<BipinStageRow> bipin_all;
-  FIELDS(bipin_all)
-};
 
 // The stages that the role has claimed, by ranking.
 struct CompetitionRole {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "framework/tables/hall_draws_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
@@ -29,48 +30,6 @@ constexpr int64_t kGoldPerLuckyDraw = 200;
 constexpr int kLuckyDrawCells = 8;
 // Two lucky-star draws wait for the veteran, and 150 gold more earns a third.
 constexpr int64_t kVeteranLuckyGold = 450;
-
-struct CrazyHighTaskRow {
-  int seq = 0;
-  int reward_high_count = 0;
-  int allow_count = 0;
-  FIELDS(seq, reward_high_count, allow_count)
-};
-
-struct CrazyHighRewardRow {
-  int index = 0;
-  int64_t exchange_high_count = 0;
-  std::vector<ItemDataWrapper> exchange_item;
-  FIELDS(index, exchange_high_count, exchange_item)
-};
-
-struct LotteryStepRow {
-  int online_time_limit = 0;
-  int max_times = 0;
-  FIELDS(online_time_limit, max_times)
-};
-
-struct LotteryPoolRow {
-  int seq = 0;
-  ItemDataWrapper reward_item;
-  FIELDS(seq, reward_item)
-};
-
-struct LuckyDrawRow {
-  ItemDataWrapper reward_item;
-  FIELDS(reward_item)
-};
-
-struct HallDrawsTable {
-  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<CrazyHighTaskRow> crazy_high_task;
-  std::vector<CrazyHighRewardRow> crazy_high_reward;
-  std::vector<LotteryStepRow> daily_online_lottery;
-  std::vector<LotteryPoolRow> daily_online_lottery_pool;
-  std::vector<LuckyDrawRow> lucky_draw;
-  FIELDS(crazy_high_task, crazy_high_reward, daily_online_lottery, daily_online_lottery_pool,
-         lucky_draw)
-};
 
 // The role's points, deeds by task seq and fetched rewards; its time online and draws today.
 struct HallDrawsRole {
@@ -210,7 +169,7 @@ class HallDraws : public Feature {
   // The draws of the last step whose minutes lie strictly below the time online.
   int DrawsEarned(int64_t online_seconds) const {
     int earned = 0;
-    for (const LotteryStepRow& step : Table<HallDrawsTable>().daily_online_lottery) {
+    for (const DailyOnlineLotteryRow& step : Table<HallDrawsTable>().daily_online_lottery) {
       if (step.online_time_limit * kMinuteSeconds < online_seconds) earned = step.max_times;
     }
     return earned;
@@ -235,15 +194,16 @@ class HallDraws : public Feature {
     if (state.fetch_times >= DrawsEarned(OnlineSeconds(player))) {
       return player.Refuse("Stay online longer for another draw.");
     }
-    const std::vector<LotteryPoolRow>& pool = Table<HallDrawsTable>().daily_online_lottery_pool;
-    std::vector<const LotteryPoolRow*> prizes;
-    for (const LotteryPoolRow& row : pool) {
+    const std::vector<DailyOnlineLotteryPoolRow>& pool =
+        Table<HallDrawsTable>().daily_online_lottery_pool;
+    std::vector<const DailyOnlineLotteryPoolRow*> prizes;
+    for (const DailyOnlineLotteryPoolRow& row : pool) {
       if (row.seq >= 1 && row.seq <= kRingSlots && row.reward_item.item_id != 0) {
         prizes.push_back(&row);
       }
     }
     if (prizes.empty()) return player.Refuse("The ring holds no prizes.");
-    const LotteryPoolRow& won =
+    const DailyOnlineLotteryPoolRow& won =
         *prizes[static_cast<size_t>(draws_.Int(0, static_cast<int>(prizes.size()) - 1))];
     if (!Use<Bag>().HasRoomFor(player, {won.reward_item})) return player.Refuse("Bag full.");
     ++state.fetch_times;

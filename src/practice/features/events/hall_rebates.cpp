@@ -9,6 +9,7 @@
 
 #include "base/bit.h"
 #include "base/maths.h"
+#include "framework/tables/hall_records_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
@@ -41,21 +42,6 @@ struct ConsumeFanliRole {
   int64_t consume_gold = 0;
   int64_t consume_fanli = 0;
   FIELDS(consume_gold, consume_fanli)
-};
-
-struct ConvertOfferRow {
-  int seq = 0;
-  ItemDataWrapper reward_item;
-  int consume_stuff_id = 0;
-  int consume_stuff_num = 0;
-  int limit = 1;  // Exchanges allowed to a role.
-  FIELDS(seq, reward_item, consume_stuff_id, consume_stuff_num, limit)
-};
-
-struct ConvertCrazyTable {
-  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<ConvertOfferRow> convert_crazy;
-  FIELDS(convert_crazy)
 };
 
 struct ConvertCrazyRole {
@@ -169,13 +155,13 @@ class HallRebates : public Feature {
 
   std::vector<int>& Made(Player& player) const {
     std::vector<int>& made = player.State<ConvertCrazyRole>().made;
-    made.resize(Table<ConvertCrazyTable>().convert_crazy.size(), 0);
+    made.resize(Table<HallRecordsTable>().convert_crazy.size(), 0);
     return made;
   }
 
   void SendConverts(Player& player) {
     SCRAConvertCrazyInfo info{.convert_info_list = Made(player)};
-    for (const ConvertOfferRow& row : Table<ConvertCrazyTable>().convert_crazy) {
+    for (const ConvertCrazyRow& row : Table<HallRecordsTable>().convert_crazy) {
       info.can_convert_num_list.push_back(row.limit);
     }
     player.Send(info);
@@ -188,9 +174,9 @@ class HallRebates : public Feature {
     if (!Use<Activities>().IsOpen(ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_CONVERT_CRAZY)) {
       return player.Refuse("The event has ended.");
     }
-    const std::vector<ConvertOfferRow>& rows = Table<ConvertCrazyTable>().convert_crazy;
+    const std::vector<ConvertCrazyRow>& rows = Table<HallRecordsTable>().convert_crazy;
     if (seq < 0 || static_cast<size_t>(seq) >= rows.size()) return player.Refuse("No such offer.");
-    const ConvertOfferRow& row = rows[static_cast<size_t>(seq)];
+    const ConvertCrazyRow& row = rows[static_cast<size_t>(seq)];
     int& made = Made(player)[static_cast<size_t>(seq)];
     if (made >= row.limit) return player.Refuse("That offer is used up.");
     Bag& bag = Use<Bag>();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/maths.h"
+#include "framework/tables/hall_records_table.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/social/guild/guild.h"
@@ -45,17 +46,6 @@ struct BossScores {
   static constexpr std::string_view kSaveName = "hall_boss_scores";
   std::map<int, int64_t> by_guild;
   FIELDS(by_guild)
-};
-
-// The celebrity titles and who holds them: a crowd hero, the first veteran, or nobody.
-struct CelebrityTitles {
-  struct Row {
-    std::string title_name;
-    FIELDS(title_name)
-  };
-  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<Row> celebrity_title;
-  FIELDS(celebrity_title)
 };
 
 }  // namespace
@@ -158,7 +148,7 @@ class HallRecords : public Feature {
   // wait for their heroes.
   void SendTitleOwners(Player& player) {
     SCTitleOwnerInfo info;
-    const std::vector<CelebrityTitles::Row>& titles = Table<CelebrityTitles>().celebrity_title;
+    const std::vector<CelebrityTitleRow>& titles = Table<HallRecordsTable>().celebrity_title;
     for (size_t k = 0; k < titles.size(); ++k) {
       TitleOwner owner{.title_name = titles[k].title_name};
       if (k == 0 && !Rankers().empty()) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/treasure_hunt_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/inventory/bag.h"
@@ -21,27 +22,6 @@ constexpr int kFetchedHere = 2;  // The reward_type of a milestone that each rol
 // The standing crowd has handed in enough for the first milestone and half the second.
 constexpr int64_t kCrowdHandIns = 200;
 constexpr int kVeteranHandIns = 6;
-
-struct ProgressRow {
-  int seq = 0;
-  int64_t need_progress_var = 0;
-  int reward_type = 0;
-  std::vector<ItemDataWrapper> reward_item;
-  FIELDS(seq, need_progress_var, reward_type, reward_item)
-};
-
-struct OtherRow {
-  int national_celebration_commit_item_id = 0;
-  int64_t national_celebration_commit_gold = 0;
-  FIELDS(national_celebration_commit_item_id, national_celebration_commit_gold)
-};
-
-struct TreasureTable {
-  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<ProgressRow> nationa_celebration_progress;
-  std::vector<OtherRow> other;
-  FIELDS(nationa_celebration_progress, other)
-};
 
 // The role's hand-ins and the milestones it has fetched (bit seq).
 struct TreasureRole {
@@ -74,8 +54,8 @@ class HallTreasure : public Feature {
   void OnEnter(Player& player) override { SendInfo(player); }
 
  private:
-  const OtherRow* Other() const {
-    const std::vector<OtherRow>& rows = Table<TreasureTable>().other;
+  const NationalCelebrationOtherRow* Other() const {
+    const std::vector<NationalCelebrationOtherRow>& rows = Table<GobalXunbaoTable>().other;
     return rows.empty() ? nullptr : &rows.front();
   }
 
@@ -93,7 +73,7 @@ class HallTreasure : public Feature {
   // A scrap from the bag, or its price in gold; either counts once for the role and the server.
   void Commit(Player& player, int how) {
     using namespace NATIONAL_CELEBRATION_COMMIT_TYPE;
-    const OtherRow* other = Other();
+    const NationalCelebrationOtherRow* other = Other();
     if (!other) return player.Refuse("Nothing to hand in.");
     if (how == NATIONAL_CELEBRATION_COMMIT_TYPE_ITEM) {
       if (!Use<Bag>().Take(player, other->national_celebration_commit_item_id, 1)) return;
@@ -111,8 +91,9 @@ class HallTreasure : public Feature {
 
   // A milestone that the server has reached pays each role once.
   void Fetch(Player& player, int seq) {
-    const std::vector<ProgressRow>& rows = Table<TreasureTable>().nationa_celebration_progress;
-    const auto row = std::ranges::find(rows, seq, &ProgressRow::seq);
+    const std::vector<NationalCelebrationProgressRow>& rows =
+        Table<GobalXunbaoTable>().nationa_celebration_progress;
+    const auto row = std::ranges::find(rows, seq, &NationalCelebrationProgressRow::seq);
     if (row == rows.end() || seq < 0 || seq >= kFlagBits || row->reward_type != kFetchedHere) {
       return player.Refuse("No such reward.");
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/bit.h"
+#include "framework/tables/light_tower_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/inventory/bag.h"
@@ -28,43 +29,6 @@ constexpr int kTenDraws = 10;
 constexpr int kJump = 1;
 constexpr int kVeteranDraws = 9;  // One short of the first draw-count reward.
 
-struct CellRow {
-  int layer = 0;
-  int index = 0;
-  int reward_type = 0;
-  int goto_layer = 0;
-  ItemDataWrapper reward_item;
-  FIELDS(layer, index, reward_type, goto_layer, reward_item)
-};
-
-struct LayerRewardRow {
-  int layer = 0;
-  ItemDataWrapper reward_item;
-  FIELDS(layer, reward_item)
-};
-
-struct DrawRewardRow {
-  int index = 0;
-  int need_count = 0;
-  ItemDataWrapper reward_item;
-  FIELDS(index, need_count, reward_item)
-};
-
-struct OtherRow {
-  int64_t light_tower_explore_one = 0;
-  int64_t light_tower_explore_ten = 0;
-  FIELDS(light_tower_explore_one, light_tower_explore_ten)
-};
-
-struct LightTowerTable {
-  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<CellRow> light_tower_explore;
-  std::vector<LayerRewardRow> light_tower_exp_ext_reward;
-  std::vector<DrawRewardRow> light_tower_explore_server_reward;
-  std::vector<OtherRow> other;
-  FIELDS(light_tower_explore, light_tower_exp_ext_reward, light_tower_explore_server_reward, other)
-};
-
 struct LightTowerRole {
   static constexpr std::string_view kSaveName = "light_tower";
   int cur_layer = 0;
@@ -79,10 +43,10 @@ struct LightTowerRole {
   void Init(Role& role, Server& server);
 };
 
-const CellRow* CellOf(const LightTowerTable& table, int layer, int index) {
-  const auto row = std::ranges::find_if(table.light_tower_explore, [&](const CellRow& cell) {
-    return cell.layer == layer && cell.index == index;
-  });
+const LightTowerCellRow* CellOf(const LightTowerTable& table, int layer, int index) {
+  const auto row = std::ranges::find_if(
+      table.light_tower_explore,
+      [&](const LightTowerCellRow& cell) { return cell.layer == layer && cell.index == index; });
   return row == table.light_tower_explore.end() ? nullptr : &*row;
 }
 
@@ -92,7 +56,7 @@ void LightTowerRole::Init(Role& role, Server& server) {
   draws = kVeteranDraws;
   const LightTowerTable& table = server.Table<LightTowerTable>();
   for (int index = kCells - 1; index >= 0; --index) {
-    const CellRow* cell = CellOf(table, 0, index);
+    const LightTowerCellRow* cell = CellOf(table, 0, index);
     if (!cell || cell->reward_type == kJump) continue;
     explored[0] &= ~(uint32_t{1} << index);
     return;
@@ -143,8 +107,9 @@ class LightTower : public Feature {
     if (table.other.empty() || table.light_tower_explore.empty()) {
       return player.Refuse("The tower has no cells.");
     }
-    const OtherRow& other = table.other.front();
-    const int64_t cost = count == 1 ? other.light_tower_explore_one : other.light_tower_explore_ten;
+    const LightTowerOtherRow& other = table.other.front();
+    const int64_t cost = count == 1 ? other.light_tower_explore_one.value_or(0)
+                                    : other.light_tower_explore_ten.value_or(0);
     if (cost < 1) return player.Refuse("The tower has no price.");
     if (!Use<Roles>().Spend(player, Money::kGold, cost)) {
       return player.Refuse("You have too little gold for that.");
@@ -160,12 +125,13 @@ class LightTower : public Feature {
 
   LightTowerDrawCell DrawOne(Player& player, LightTowerRole& tower, const LightTowerTable& table) {
     const int index = PickCell(tower, tower.cur_layer);
-    const CellRow* cell = CellOf(table, tower.cur_layer, index);
+    const LightTowerCellRow* cell = CellOf(table, tower.cur_layer, index);
     Explore(player, tower, tower.cur_layer, index, cell);
-    if (cell && cell->reward_type == kJump && cell->goto_layer >= 0 && cell->goto_layer < kLayers) {
-      const int layer = cell->goto_layer;
+    if (cell && cell->reward_type == kJump && cell->goto_layer.value_or(0) >= 0 &&
+        cell->goto_layer.value_or(0) < kLayers) {
+      const int layer = cell->goto_layer.value_or(0);
       const int landing = static_cast<int>(server_.Rng().Int(0, kCells - 1));
-      const CellRow* landed = CellOf(table, layer, landing);
+      const LightTowerCellRow* landed = CellOf(table, layer, landing);
       // A jump ends there, even on another jump cell.
       Explore(player, tower, layer, landing,
               landed && landed->reward_type != kJump ? landed : nullptr);
@@ -186,7 +152,8 @@ class LightTower : public Feature {
     return server_.Rng().Pick(open);
   }
 
-  void Explore(Player& player, LightTowerRole& tower, int layer, int index, const CellRow* cell) {
+  void Explore(Player& player, LightTowerRole& tower, int layer, int index,
+               const LightTowerCellRow* cell) {
     tower.explored[static_cast<size_t>(layer)] |= uint32_t{1} << index;
     if (cell && cell->reward_type != kJump && cell->reward_item.item_id != 0) {
       Use<Bag>().GiveOrKeep(player, {cell->reward_item});
@@ -195,7 +162,7 @@ class LightTower : public Feature {
 
   bool LayerDone(const LightTowerRole& tower, int layer) {
     bool any = false;
-    for (const CellRow& cell : Table<LightTowerTable>().light_tower_explore) {
+    for (const LightTowerCellRow& cell : Table<LightTowerTable>().light_tower_explore) {
       if (cell.layer != layer || cell.reward_type == kJump) continue;
       any = true;
       if (!bit::Flag(tower.explored[static_cast<size_t>(layer)], cell.index)) return false;
@@ -209,8 +176,9 @@ class LightTower : public Feature {
     if (bit::Flag(tower.layer_fetched, layer))
       return player.Refuse("That layer's reward is claimed.");
     if (!LayerDone(tower, layer)) return player.Refuse("Explore the whole layer first.");
-    const std::vector<LayerRewardRow>& rows = Table<LightTowerTable>().light_tower_exp_ext_reward;
-    const auto row = std::ranges::find(rows, layer, &LayerRewardRow::layer);
+    const std::vector<LightTowerLayerRewardRow>& rows =
+        Table<LightTowerTable>().light_tower_exp_ext_reward;
+    const auto row = std::ranges::find(rows, layer, &LightTowerLayerRewardRow::layer);
     if (row == rows.end()) return player.Refuse("That layer has no reward.");
     if (!Use<Bag>().Give(player, {row->reward_item})) return player.Refuse("Bag full.");
     tower.layer_fetched |= uint32_t{1} << layer;
@@ -218,15 +186,15 @@ class LightTower : public Feature {
   }
 
   void FetchDraws(Player& player, int index) {
-    const std::vector<DrawRewardRow>& rows =
+    const std::vector<LightTowerDrawRewardRow>& rows =
         Table<LightTowerTable>().light_tower_explore_server_reward;
-    const auto row = std::ranges::find(rows, index, &DrawRewardRow::index);
+    const auto row = std::ranges::find(rows, index, &LightTowerDrawRewardRow::index);
     if (row == rows.end() || index < 0 || index >= bit::kFlagBits) {
       return player.Refuse("No such reward.");
     }
     LightTowerRole& tower = player.State<LightTowerRole>();
     if (bit::Flag(tower.draw_fetched, index)) return player.Refuse("That reward is claimed.");
-    if (tower.draws < row->need_count) return player.Refuse("Draw more times first.");
+    if (tower.draws < row->need_count.value_or(0)) return player.Refuse("Draw more times first.");
     if (!Use<Bag>().Give(player, {row->reward_item})) return player.Refuse("Bag full.");
     tower.draw_fetched |= uint32_t{1} << index;
     SendInfo(player);

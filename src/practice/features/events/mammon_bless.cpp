@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/blessing_gather_table.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/inventory/bag.h"
@@ -27,28 +28,6 @@ constexpr int kBoxesPerPoint = 2;
 constexpr int kMostScatter = 6;
 // The most boxes that stand at once.
 constexpr size_t kMostBoxes = 36;
-
-struct BlessingTables {
-  struct Other {
-    int box_gather_id = 0;
-    int box_item_id = 0;
-    int finish_reard_item_id = 0;
-    int scene_id = 0;
-    FIELDS(box_gather_id, box_item_id, finish_reard_item_id, scene_id)
-  };
-  struct Point {
-    int pos = 0;
-    int flush_pos_x = 0;
-    int flush_pos_y = 0;
-    int flush_range = 0;
-    FIELDS(pos, flush_pos_x, flush_pos_y, flush_range)
-  };
-
-  static constexpr TableName kTable{.name = "caishencifuconfig_auto", .partial = true};
-  Other other;
-  std::vector<Point> flush_pos;
-  FIELDS(other, flush_pos)
-};
 
 class MammonBless : public Feature {
  public:
@@ -84,7 +63,7 @@ class MammonBless : public Feature {
   }
 
  private:
-  const BlessingTables::Other& Other() const { return Table<BlessingTables>().other; }
+  const BlessingGatherOtherRow& Other() const { return Table<BlessingGatherTable>().other; }
   int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
   Place* Capital() { return Use<World>().FindPlace(Other().scene_id, 0); }
 
@@ -101,14 +80,14 @@ class MammonBless : public Feature {
     Place* capital = Capital();
     if (capital == nullptr) return;
     ForgetTaken(*capital);
-    for (const BlessingTables::Point& point : Table<BlessingTables>().flush_pos) {
+    for (const BlessingGatherPointRow& point : Table<BlessingGatherTable>().flush_pos) {
       for (int k = 0; k < kBoxesPerPoint && boxes_.size() < kMostBoxes; ++k)
         SpawnNear(*capital, point);
     }
     capital->Broadcast(SCCaishencifuNextWaveNotice{.next_flush_time = next_wave_});
   }
 
-  void SpawnNear(Place& capital, const BlessingTables::Point& point) {
+  void SpawnNear(Place& capital, const BlessingGatherPointRow& point) {
     const int scatter = std::clamp(point.flush_range, 0, kMostScatter);
     Random& random = server_.Rng();
     const TilePos tile{point.flush_pos_x + random.Int(-scatter, scatter),

@@ -2,6 +2,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/tables/maze_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
@@ -29,32 +30,6 @@ enum Outcome : int { kNothing = 0, kBomb = 1, kItem = 2, kCoin = 3, kMoves = 4 }
 enum Reason : int { kAnswer = 0, kNewDay = 1, kBought = 2, kMoved = 3 };
 // What lies under a cell.
 enum class Hidden { kEmpty, kBox, kBomb, kCoin, kMoves };
-
-struct MazeOther {
-  int box_item_id = 0;
-  FIELDS(box_item_id)
-};
-
-struct MazePrice {
-  int buy_times = 1;
-  int gold = 500;
-  FIELDS(buy_times, gold)
-};
-
-struct MazeReward {
-  int seq = 1;
-  int need_jifen = 8;
-  ItemDataWrapper reward_item;
-  FIELDS(seq, need_jifen, reward_item)
-};
-
-struct MazeRules {
-  static constexpr TableName kTable{.name = "mazeconfig_auto", .partial = true};
-  std::vector<MazeOther> other;
-  std::vector<MazePrice> buy_times;
-  std::map<int, MazeReward> jifen_reward;
-  FIELDS(other, buy_times, jifen_reward)
-};
 
 // One day's board, kept with the role so that entering again finds the day's hunt as it was left.
 struct Board {
@@ -185,8 +160,7 @@ class Maze : public Feature {
     board.move_times += under == Hidden::kBomb ? kBombCost : 1;
     switch (under) {
       case Hidden::kBox: {
-        const int item =
-            Table<MazeRules>().other.empty() ? 0 : Table<MazeRules>().other[0].box_item_id;
+        const int item = Table<MazeTable>().other.box_item_id;
         if (item != 0) (void)Use<Bag>().Give(player, item, 1);
         ++board.jifen;
         ++board.items_today;
@@ -209,8 +183,8 @@ class Maze : public Feature {
 
   void Buy(Player& player) {
     Board& board = Today(player);
-    const std::vector<MazePrice>& prices = Table<MazeRules>().buy_times;
-    const auto row = std::ranges::find(prices, board.buy_times + 1, &MazePrice::buy_times);
+    const std::vector<MazeBuyTimesRow>& prices = Table<MazeTable>().buy_times;
+    const auto row = std::ranges::find(prices, board.buy_times + 1, &MazeBuyTimesRow::buy_times);
     if (row == prices.end()) return player.Refuse("No more moves can be bought today.");
     if (!Use<Roles>().Spend(player, Money::kBindGold, row->gold)) return;
     ++board.buy_times;
@@ -219,7 +193,7 @@ class Maze : public Feature {
 
   void Fetch(Player& player, const CSFetchMazeJifenReward& request) {
     Board& board = Today(player);
-    const MazeReward* reward = RewardOf(request.seq);
+    const MazeScoreRewardRow* reward = RewardOf(request.seq);
     if (reward == nullptr || request.seq < 0 || request.seq >= kFlagBits) {
       return player.Refuse("There is no such reward.");
     }
@@ -231,8 +205,8 @@ class Maze : public Feature {
     SendInfo(player, kAnswer);
   }
 
-  const MazeReward* RewardOf(int seq) const {
-    for (const auto& [key, reward] : Table<MazeRules>().jifen_reward) {
+  const MazeScoreRewardRow* RewardOf(int seq) const {
+    for (const auto& [key, reward] : Table<MazeTable>().jifen_reward) {
       if (reward.seq == seq) return &reward;
     }
     return nullptr;

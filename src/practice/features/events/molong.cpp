@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "base/maths.h"
+#include "framework/tables/molong_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
@@ -24,27 +25,6 @@ constexpr int kGrids = 30;
 constexpr int kStepsADay = 5;
 constexpr int kFirstDay = 8;  // The client opens the board from this day of the calendar.
 constexpr int kPercent = 100;
-
-struct MoveRow {
-  int step = 1;
-  int64_t consume_gold = 5000;
-  FIELDS(step, consume_gold)
-};
-
-struct RewardRow {
-  int grid = 1;
-  ItemDataWrapper reward_item;
-  int fanli_rate = 0;
-  FIELDS(grid, reward_item, fanli_rate)
-};
-
-// The client reads the same table.
-struct MolongTable {
-  static constexpr TableName kTable{"molong_auto"};
-  std::vector<MoveRow> move;
-  std::vector<RewardRow> reward;
-  FIELDS(move, reward)
-};
 
 struct MolongRole {
   static constexpr std::string_view kSaveName = "molong";
@@ -94,7 +74,7 @@ class Molong : public Feature {
 
   int64_t Threshold(int step) const {
     int64_t gold = 0;
-    for (const MoveRow& row : Table<MolongTable>().move) {
+    for (const MolongMoveRow& row : Table<MolongTable>().move) {
       if (row.step <= step) gold = row.consume_gold;
     }
     return gold;
@@ -122,8 +102,8 @@ class Molong : public Feature {
   }
 
   void Pay(Player& player, int grid, int64_t step_gold) {
-    const std::vector<RewardRow>& rows = Table<MolongTable>().reward;
-    const auto row = std::ranges::find(rows, grid, &RewardRow::grid);
+    const std::vector<MolongRewardRow>& rows = Table<MolongTable>().reward;
+    const auto row = std::ranges::find(rows, grid, &MolongRewardRow::grid);
     if (row == rows.end()) return;
     if (row->reward_item.item_id > 0) Use<Bag>().GiveOrKeep(player, {row->reward_item});
     if (row->fanli_rate > 0) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "framework/tables/mystery_house_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
@@ -18,20 +19,6 @@ constexpr int kTaskNumbers = 13;
 constexpr int64_t kDiscountPercent = 60;
 // A power challenge asks a little more, or a little less, than the role has.
 constexpr int64_t kTargetPercents[] = {95, 105, 110};
-
-struct CabinRow {
-  int task_count = 1;
-  int item_price = 30;
-  ItemDataWrapper reward_item;
-  FIELDS(task_count, item_price, reward_item)
-};
-
-struct CabinTable {
-  static constexpr TableName kTable{.name = "mysterycabincfg_auto", .partial = true};
-  std::vector<CabinRow> buy_item;
-  std::vector<CabinRow> capability_reward;
-  FIELDS(buy_item, capability_reward)
-};
 
 // The day's notices and tasks, kept with the role; a new calendar day starts them anew.
 struct CabinState {
@@ -106,7 +93,7 @@ class MysteryHouse : public Feature {
     cabin.task_number = serial % kTaskNumbers;
     cabin.task_ends = Now() + kTaskSeconds;
     if (cabin.task_type == kBuyTask) {
-      const CabinRow* row = RowOf(Table<CabinTable>().buy_item, cabin.task_number);
+      const MysteryBuyItemRow* row = RowOf(Table<MysteryCabinTable>().buy_item, cabin.task_number);
       cabin.price_or_target = (row ? row->item_price : 0) * kDiscountPercent / 100;
     } else {
       const int64_t own = Use<Roles>().Vo(player).capability;
@@ -116,8 +103,9 @@ class MysteryHouse : public Feature {
     return true;
   }
 
-  static const CabinRow* RowOf(const std::vector<CabinRow>& rows, int task_number) {
-    const auto found = std::ranges::find(rows, task_number, &CabinRow::task_count);
+  template <typename Row>
+  static const Row* RowOf(const std::vector<Row>& rows, int task_number) {
+    const auto found = std::ranges::find(rows, task_number, &Row::task_count);
     return found == rows.end() ? nullptr : &*found;
   }
 
@@ -134,9 +122,9 @@ class MysteryHouse : public Feature {
   }
 
   bool Take(Player& player, const CabinState& cabin) {
-    const CabinTable& table = Table<CabinTable>();
+    const MysteryCabinTable& table = Table<MysteryCabinTable>();
     if (cabin.task_type == kBuyTask) {
-      const CabinRow* row = RowOf(table.buy_item, cabin.task_number);
+      const MysteryBuyItemRow* row = RowOf(table.buy_item, cabin.task_number);
       if (!row) return false;
       if (!Use<Bag>().HasRoomFor(player, {row->reward_item})) {
         player.Refuse("There is not enough room in your bag.");
@@ -145,7 +133,7 @@ class MysteryHouse : public Feature {
       if (!Use<Roles>().Spend(player, Money::kGold, cabin.price_or_target)) return false;
       return Use<Bag>().Give(player, {row->reward_item});
     }
-    const CabinRow* row = RowOf(table.capability_reward, cabin.task_number);
+    const MysteryCapRewardRow* row = RowOf(table.capability_reward, cabin.task_number);
     if (!row) return false;
     if (Use<Roles>().Vo(player).capability < cabin.price_or_target) {
       player.Refuse("Your power falls short of what the cabin asks.");

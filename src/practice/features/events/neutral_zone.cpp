@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "framework/tables/neutral_task_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/social/guild/guild.h"
 #include "practice/features/world/world.h"
@@ -25,30 +26,6 @@ constexpr int64_t kFlagRespawnSeconds = 2400;
 constexpr int kRivalGuildId = 901;
 constexpr const char* kRivalGuildName = "Iron Wolves";
 constexpr const char* kFlagCutter = "Mad{Jack};";
-
-struct NeutralTaskRow {
-  int task_type = 0;
-  int day_count_max = 0;
-  int param = 0;
-  FIELDS(task_type, day_count_max, param)
-};
-
-struct NeutralExpRow {
-  int level = 0;
-  int64_t exp_1 = 0;
-  int64_t exp_2 = 0;
-  int64_t exp_3 = 0;
-  int64_t exp_4 = 0;
-  int64_t exp_5 = 0;
-  FIELDS(level, exp_1, exp_2, exp_3, exp_4, exp_5)
-};
-
-struct NeutralTable {
-  static constexpr TableName kTable{.name = "neutraltaskconfig_auto", .partial = true};
-  std::vector<NeutralTaskRow> task_cfg;
-  std::vector<NeutralExpRow> reward_exp_per;
-  FIELDS(task_cfg, reward_exp_per)
-};
 
 struct NeutralState {
   std::map<int, NeutralTaskItem> tasks;
@@ -192,7 +169,7 @@ class NeutralZone : public Feature {
     if (task == state.tasks.end() || task->second.task_state != COMMIT) {
       return player.Refuse("You carry nothing to hand in for that task.");
     }
-    const NeutralTaskRow* row = RowOf(request.task_type);
+    const NeutralTaskCfgRow* row = RowOf(request.task_type);
     const int done = task->second.day_count.value_or(0);
     if (row == nullptr || done >= row->day_count_max) return player.Refuse("Done for today.");
     task->second.day_count = done + 1;
@@ -213,15 +190,15 @@ class NeutralZone : public Feature {
         .reward_honor = 0});
   }
 
-  const NeutralTaskRow* RowOf(int task_type) const {
-    const std::vector<NeutralTaskRow>& rows = Table<NeutralTable>().task_cfg;
-    const auto found = std::ranges::find(rows, task_type, &NeutralTaskRow::task_type);
+  const NeutralTaskCfgRow* RowOf(int task_type) const {
+    const std::vector<NeutralTaskCfgRow>& rows = Table<NeutralTaskTable>().task_cfg;
+    const auto found = std::ranges::find(rows, task_type, &NeutralTaskCfgRow::task_type);
     return found == rows.end() ? nullptr : &*found;
   }
 
   int64_t ExpOf(int level, int task_type) const {
-    const std::vector<NeutralExpRow>& rows = Table<NeutralTable>().reward_exp_per;
-    const auto found = std::ranges::find(rows, level, &NeutralExpRow::level);
+    const std::vector<NeutralRewardExpRow>& rows = Table<NeutralTaskTable>().reward_exp_per;
+    const auto found = std::ranges::find(rows, level, &NeutralRewardExpRow::level);
     if (found == rows.end()) return 0;
     const int64_t by_type[] = {found->exp_1, found->exp_2, found->exp_3, found->exp_4,
                                found->exp_5};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/bit.h"
+#include "framework/tables/server_activity_tables.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/events/calendar.h"
@@ -23,22 +24,6 @@ namespace {
 
 constexpr int kDailyDraws = 2;
 constexpr int kVeteranDraws = 3;
-
-struct GiftRows {
-  struct Day {
-    int seq = 0;  // The day, from 0.
-    std::vector<ItemDataWrapper> reward_item;
-    FIELDS(seq, reward_item)
-  };
-  struct Cell {
-    ItemDataWrapper reward_item;
-    FIELDS(reward_item)
-  };
-  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<Day> login_gift;
-  std::vector<Cell> tomorrow_reward;  // Cell i + 1.
-  FIELDS(login_gift, tomorrow_reward)
-};
 
 struct RandomGiftsRole {
   static constexpr std::string_view kSaveName = "random_gifts";
@@ -96,7 +81,7 @@ class RandomGifts : public Feature {
     const int64_t fetched = State(player).login_fetched;
     const int today = Use<Calendar>().OpenDay();
     int64_t can = 0;
-    for (const GiftRows::Day& day : Table<GiftRows>().login_gift) {
+    for (const RandRewardRow& day : Table<RandActivityTable>().login_gift) {
       if (day.seq < 0 || day.seq >= bit::kFlagBits || day.seq != today - 1) continue;
       if (!bit::Flag(fetched, day.seq)) can |= int64_t{1} << day.seq;
     }
@@ -120,8 +105,8 @@ class RandomGifts : public Feature {
     if (!Use<Activities>().IsOpen(ACTIVITY_TYPE::RAND_LOGIN_GIFT)) {
       return player.Refuse("The login gifts have ended.");
     }
-    const std::vector<GiftRows::Day>& days = Table<GiftRows>().login_gift;
-    const auto row = std::ranges::find(days, day, &GiftRows::Day::seq);
+    const std::vector<RandRewardRow>& days = Table<RandActivityTable>().login_gift;
+    const auto row = std::ranges::find(days, day, &RandRewardRow::seq);
     if (row == days.end() || !bit::Flag(Claimable(player), day)) {
       return player.Refuse("That gift is not yours to claim yet.");
     }
@@ -140,7 +125,7 @@ class RandomGifts : public Feature {
   }
 
   void Draw(Player& player) {
-    const std::vector<GiftRows::Cell>& cells = Table<GiftRows>().tomorrow_reward;
+    const std::vector<TomorrowRewardRow>& cells = Table<RandActivityTable>().tomorrow_reward;
     RandomGiftsRole& state = State(player);
     if (!Use<Activities>().IsOpen(ACTIVITY_TYPE::RAND_TOMORROW_REWARD)) {
       return player.Refuse("The wheel of gifts has stopped.");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "framework/tables/want_money_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/recharge.h"
 #include "practice/features/events/activities.h"
@@ -18,20 +19,6 @@ namespace corvanth::practice {
 namespace {
 
 constexpr uint64_t kDrawSalt = 7;
-
-struct WantMoneyTier {
-  int reward_state = 0;
-  int64_t charged = 0;
-  int random_min = 0;
-  int random_max = 0;
-  FIELDS(reward_state, charged, random_min, random_max)
-};
-
-struct WantMoneyTable {
-  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<WantMoneyTier> chongzhi_want_money;  // In the order they are drawn.
-  FIELDS(chongzhi_want_money)
-};
 
 struct WantMoneyRole {
   static constexpr std::string_view kSaveName = "want_money";
@@ -58,16 +45,16 @@ class WantMoney : public Feature {
   void OnEnter(Player& player) override { SendInfo(player); }
 
  private:
-  const WantMoneyTier* TierOf(int reward_state) const {
-    const std::vector<WantMoneyTier>& tiers = Table<WantMoneyTable>().chongzhi_want_money;
-    const auto tier = std::ranges::find(tiers, reward_state, &WantMoneyTier::reward_state);
+  const WantMoneyTierRow* TierOf(int reward_state) const {
+    const std::vector<WantMoneyTierRow>& tiers = Table<WantMoneyTable>().chongzhi_want_money;
+    const auto tier = std::ranges::find(tiers, reward_state, &WantMoneyTierRow::reward_state);
     return tier == tiers.end() ? nullptr : &*tier;
   }
 
   // The tier after this one in the table, or a key that names none.
   int NextState(int reward_state) const {
-    const std::vector<WantMoneyTier>& tiers = Table<WantMoneyTable>().chongzhi_want_money;
-    const auto tier = std::ranges::find(tiers, reward_state, &WantMoneyTier::reward_state);
+    const std::vector<WantMoneyTierRow>& tiers = Table<WantMoneyTable>().chongzhi_want_money;
+    const auto tier = std::ranges::find(tiers, reward_state, &WantMoneyTierRow::reward_state);
     if (tier == tiers.end() || tier + 1 == tiers.end()) return reward_state + 1;
     return (tier + 1)->reward_state;
   }
@@ -85,7 +72,7 @@ class WantMoney : public Feature {
     }
     WantMoneyRole& state = player.State<WantMoneyRole>();
     if (reward_state != state.reward_state) return player.Refuse("That tier has been drawn.");
-    const WantMoneyTier* tier = TierOf(state.reward_state);
+    const WantMoneyTierRow* tier = TierOf(state.reward_state);
     if (!tier) return player.Refuse("Every tier has been drawn.");
     if (HistoryRecharge(player) < tier->charged) return player.Refuse("Top up to reach the tier.");
     // The role's own draws, which leave the server's shared ones to those who count on them.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "framework/tables/mount_lines_tables.h"
 #include "practice/features/growth/mount_ling_chong.h"
 #include "practice/features/inventory/item_use.h"
 #include "practice/server.h"
@@ -35,12 +36,7 @@ inline constexpr char kFightMountTable[] = "fightmount_auto";
 inline constexpr char kLingQiTable[] = "lingqi_mount_cfg_auto";
 inline constexpr char kLingYiTable[] = "lingyi_cfg_auto";
 
-struct PetSealTable {
-  static constexpr TableName kTable{.name = "lingchong_auto", .partial = true};
-  std::vector<MountLineSpecialImageRow> special_image_active;
-  std::vector<MountLineImageSkillRow> special_image_skill;
-  FIELDS(special_image_active, special_image_skill)
-
+struct PetSealTable : LingChongTable {
   SealRows Rows() const { return {&special_image_active, &special_image_skill}; }
 };
 

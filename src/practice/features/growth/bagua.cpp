@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/maths.h"
+#include "framework/tables/bagua_table.h"
 #include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
@@ -29,10 +30,6 @@ constexpr double kTenThousand = 10000;
 constexpr int64_t kSecondsPerMinute = 60;
 constexpr int kVeteranLuck = 9600;
 constexpr int kEffectOwnAttributes = 3;  // Raises its own piece's attributes by its share.
-
-struct BaguaTable : BaguaSheets {
-  static constexpr TableName kTable{"ba_gua_cfg_auto"};
-};
 
 struct BoardState {
   int skill_type = 0;

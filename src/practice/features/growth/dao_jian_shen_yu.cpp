@@ -6,6 +6,7 @@
 #include <span>
 
 #include "base/maths.h"
+#include "framework/tables/cardzu_table.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -25,10 +26,6 @@ constexpr double kSecondsPerDay = 86400;
 constexpr int64_t kVeteranLingli = 30000;
 // Draw weights by star level 1 to 6: the rare cards come seldom.
 constexpr std::array<int, kStars> kStarWeights = {40, 25, 16, 10, 6, 3};
-
-struct CardzuTable : CardzuSheets {
-  static constexpr TableName kTable{"cardzu_config_auto"};
-};
 
 struct CardzuState {
   static constexpr std::string_view kSaveName = "cardzu";

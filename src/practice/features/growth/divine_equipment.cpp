@@ -1,6 +1,7 @@
 // Divine equipment: level-up, advance with its blessing, and infusion, each paid in material.
 
 #include "base/maths.h"
+#include "framework/tables/shen_zhuang_table.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -15,10 +16,6 @@ namespace {
 constexpr int kPartCount = 13;
 // What one advance attempt adds to the blessing.
 constexpr int kBlessPerAttempt = 10;
-
-struct ShenTable : ShenSheets {
-  static constexpr TableName kTable{"shenzhuangcfg_auto"};
-};
 
 struct ShenState {
   static constexpr std::string_view kSaveName = "divine_equipment";
@@ -90,7 +87,7 @@ class DivineEquipment : public Feature {
     if (request.operate != SHEN_OPERA_TYPE::UPLEVEL) return;
     ShenZhuangPart* part = Part(player, request.param1);
     if (!part) return;
-    const ShenUplevelRow* next = NextRow(Table<ShenTable>().uplevel, &ShenUplevelRow::index,
+    const ShenUplevelRow* next = NextRow(Table<ShenZhuangTable>().uplevel, &ShenUplevelRow::index,
                                          part->index, &ShenUplevelRow::level, part->level);
     if (!next) return player.Refuse("That part is at its last level.");
     if (!Use<Bag>().Take(player, next->stuff_id, next->stuff_num)) return;
@@ -112,8 +109,9 @@ class DivineEquipment : public Feature {
   }
 
   void Infuse(Player& player, ShenZhuangPart& part) {
-    const ShenShenzhuRow* next = NextRow(Table<ShenTable>().shenzhu, &ShenShenzhuRow::part_index,
-                                         part.index, &ShenShenzhuRow::level, part.szlevel);
+    const ShenShenzhuRow* next =
+        NextRow(Table<ShenZhuangTable>().shenzhu, &ShenShenzhuRow::part_index, part.index,
+                &ShenShenzhuRow::level, part.szlevel);
     if (!next) return player.Refuse("That part is fully infused.");
     if (!Use<Bag>().Take(player, next->stuff_id, next->stuff_num)) return;
     ++part.szlevel;
@@ -124,8 +122,9 @@ class DivineEquipment : public Feature {
   // True while automatic advance may go on: material was there and a grade is left.
   bool Advance(Player& player, ShenZhuangPart& part, int attempts) {
     for (int attempt = 0; attempt < attempts; ++attempt) {
-      const ShenJinjieRow* next = NextRow(Table<ShenTable>().jinjie, &ShenJinjieRow::part_index,
-                                          part.index, &ShenJinjieRow::grade, part.grade);
+      const ShenJinjieRow* next =
+          NextRow(Table<ShenZhuangTable>().jinjie, &ShenJinjieRow::part_index, part.index,
+                  &ShenJinjieRow::grade, part.grade);
       if (!next) return false;
       if (!Use<Bag>().Take(player, next->stuff_id, next->stuff_num)) return false;
       part.jinjie_bless_val += kBlessPerAttempt;

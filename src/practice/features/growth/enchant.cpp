@@ -2,6 +2,7 @@
 // rolls at the last level, with locks and a save.
 
 #include "base/maths.h"
+#include "framework/tables/equip_fu_mo_table.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -29,10 +30,6 @@ const std::vector<int> kVeteranRoll{120, -35, 0, 210, 0};
 // One roll moves an attribute by at most this much either way.
 constexpr int kRollFall = 40;
 constexpr int kRollRise = 120;
-
-struct FuMoTable : FuMoSheets {
-  static constexpr TableName kTable{.name = "equip_fumo_cfg_auto", .partial = true};
-};
 
 struct EnchantState {
   static constexpr std::string_view kSaveName = "enchant";
@@ -95,7 +92,7 @@ class Enchant : public Feature {
 
   // The total level that the floor reached allows the part.
   int Cap(const EnchantState& state, int part) const {
-    const FuMoSheets& table = Table<FuMoTable>();
+    const FuMoSheets& table = Table<EquipFuMoTable>();
     int order = 0;
     for (const FuMoSpecialAttrRow& row : table.fumo_special_attr) {
       if (row.part == part && row.floor <= state.floor) order = row.order;
@@ -111,7 +108,7 @@ class Enchant : public Feature {
     EnchantState& state = player.State<EnchantState>();
     FuMoRecord* record = At(state.parts, request.param_1);
     if (!record) return;
-    const FuMoSheets& table = Table<FuMoTable>();
+    const FuMoSheets& table = Table<EquipFuMoTable>();
     if (record->total_level >= std::ssize(table.fumo_levelup)) {
       return player.Refuse("This piece is enchanted as far as it goes.");
     }
@@ -154,7 +151,7 @@ class Enchant : public Feature {
         break;
       case FUMO_TUPO_PROTO_XILIAN:
       case FUMO_TUPO_PROTO_TEN_XILIAN:
-        if (part->total_level < static_cast<int>(Table<FuMoTable>().fumo_levelup.size())) {
+        if (part->total_level < static_cast<int>(Table<EquipFuMoTable>().fumo_levelup.size())) {
           return player.Refuse("Enchant the part to its last level first.");
         }
         if (!Roll(player, state, *record,
@@ -170,7 +167,7 @@ class Enchant : public Feature {
 
   int MaxOf(int attr_type) const {
     const TuPoLimitRow* limit =
-        FindBy(Table<FuMoTable>().tupo_limit, &TuPoLimitRow::attr_type, attr_type);
+        FindBy(Table<EquipFuMoTable>().tupo_limit, &TuPoLimitRow::attr_type, attr_type);
     return limit ? limit->max_value : 0;
   }
 
@@ -187,7 +184,8 @@ class Enchant : public Feature {
   bool Roll(Player& player, EnchantState& state, TuPoRecord& record, int rolls) {
     int locks = 0;
     for (int i = 0; i < kAttrCount; ++i) locks += HasBit(record.m_tupo_lock, i) ? 1 : 0;
-    const TuPoCostRow* cost = FindBy(Table<FuMoTable>().tupo_cost, &TuPoCostRow::locknum, locks);
+    const TuPoCostRow* cost =
+        FindBy(Table<EquipFuMoTable>().tupo_cost, &TuPoCostRow::locknum, locks);
     const int64_t lingli = cost ? cost->cost_lingli * rolls : 0;
     const int64_t gold = cost ? int64_t{cost->cost_yuanbao} * rolls : 0;
     if (state.lingli < lingli) {

@@ -1,4 +1,5 @@
 #include "protocol/exp_pool.h"
+#include "framework/tables/exp_pool_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/calendar.h"
 
@@ -6,18 +7,6 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int kPoolDays = 3;
-
-struct PoolTable {
-  struct Day {
-    int open_day = 0;
-    int64_t exp = 0;
-    int reward_level = 0;
-    FIELDS(open_day, exp, reward_level)
-  };
-  static constexpr TableName kTable{.name = "opengameactivity_auto", .partial = true};
-  std::vector<Day> exp_pool;
-  FIELDS(exp_pool)
-};
 
 struct ExpPoolState {
   static constexpr std::string_view kSaveName = "exp_pool";
@@ -44,7 +33,7 @@ class ExpPool : public Feature {
     const int day = Use<Calendar>().OpenDay();
     if (player.State<ExpPoolState>().claimed || day < 1 || day > kPoolDays) return -1;
     int64_t total = 0;
-    for (const PoolTable::Day& row : Table<PoolTable>().exp_pool) {
+    for (const ExpPoolRow& row : Table<OpenGameActivityTable>().exp_pool) {
       if (row.open_day <= day) total += row.exp;
     }
     return total;
@@ -52,7 +41,7 @@ class ExpPool : public Feature {
 
   void Claim(Player& player) {
     const int64_t total = Total(player);
-    const auto& rows = Table<PoolTable>().exp_pool;
+    const auto& rows = Table<OpenGameActivityTable>().exp_pool;
     const int least_level = rows.empty() ? 0 : rows.front().reward_level;
     if (total < 0) return player.Refuse("The pool is empty.");
     if (Use<Roles>().Vo(player).vip_level <= 0) return player.Refuse("Only VIPs draw on the pool.");

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/maths.h"
+#include "framework/tables/fashion_table.h"
 #include "framework/tables/title_table.h"
 #include "practice/core/row_attributes.h"
 #include "practice/feature.h"
@@ -31,37 +32,6 @@ namespace Kind = SHIZHUANG_TYPE;
 constexpr int kHalf = 32;
 constexpr int kMostPieces = 64;
 constexpr int kProfCodesPerTransfer = 10;
-
-struct FashionTable {
-  struct Piece {
-    int part_type = 0;
-    int index = 0;
-    int item_id = 0;  // What the suits count.
-    int active_stuff_id = 0;
-    int resouce = 0;
-    int zhuanzhi_level = 0;
-    int64_t maxhp = 0;
-    int64_t gongji = 0;
-    int64_t fangyu = 0;
-    FIELDS(part_type, index, item_id, active_stuff_id, resouce, zhuanzhi_level, maxhp, gongji,
-           fangyu)
-  };
-  struct Level {
-    int part_type = 0;
-    int index = 0;
-    int level = 0;
-    int stuff_id = 0;
-    int stuff_num = 0;
-    int64_t maxhp = 0;
-    int64_t gongji = 0;
-    int64_t fangyu = 0;
-    FIELDS(part_type, index, level, stuff_id, stuff_num, maxhp, gongji, fangyu)
-  };
-  static constexpr TableName kTable{"shizhuangcfg_auto"};
-  std::vector<Piece> cfg;
-  std::vector<Level> uplevel;
-  FIELDS(cfg, uplevel)
-};
 
 struct Piece {
   int level = 0;  // 0 until activated.
@@ -120,14 +90,14 @@ constexpr LineLook kLineLooks[] = {
     {ADVANCED_UPGRADE_TYPE::UPGRADE_TYPE_LINGGONG, Kind::LINGGONG},
 };
 
-const FashionTable::Piece* FindPiece(const FashionTable& table, int kind, int index) {
-  return FindIf(table.cfg, [&](const FashionTable::Piece& row) {
+const FashionPieceRow* FindPiece(const FashionTable& table, int kind, int index) {
+  return FindIf(table.cfg, [&](const FashionPieceRow& row) {
     return row.part_type == kind && row.index == index;
   });
 }
 
 bool IsKnownKind(const FashionTable& table, int kind) {
-  return FindBy(table.cfg, &FashionTable::Piece::part_type, kind) != nullptr;
+  return FindBy(table.cfg, &FashionPieceRow::part_type, kind) != nullptr;
 }
 
 // The level of a piece the role holds, 0 when it holds none; asking adds nothing to the save.
@@ -145,7 +115,7 @@ std::vector<int> ActiveFashionItems(Server& server, Player& player) {
   std::vector<int> items;
   for (const auto& [kind, pieces] : player.State<FashionState>().pieces) {
     for (const auto& [index, piece] : pieces) {
-      const FashionTable::Piece* row = FindPiece(table, kind, index);
+      const FashionPieceRow* row = FindPiece(table, kind, index);
       if (row && piece.level > 0) items.push_back(row->item_id);
     }
   }
@@ -194,10 +164,10 @@ class Fashion : public Feature {
     Attribute total;
     for (const auto& [kind, pieces] : player.State<FashionState>().pieces) {
       for (const auto& [index, piece] : pieces) {
-        const FashionTable::Piece* row = FindPiece(table, kind, index);
+        const FashionPieceRow* row = FindPiece(table, kind, index);
         if (!row || piece.level <= 0) continue;
-        const FashionTable::Level* level =
-            FindIf(table.uplevel, [row, held = piece.level](const FashionTable::Level& up) {
+        const FashionLevelRow* level =
+            FindIf(table.uplevel, [row, held = piece.level](const FashionLevelRow& up) {
               return up.part_type == row->part_type && up.index == row->index && up.level == held;
             });
         total += piece.level > 1 && level ? RowAttributes(*level) : RowAttributes(*row);
@@ -206,12 +176,12 @@ class Fashion : public Feature {
     return total;
   }
 
-  const FashionTable::Piece* Find(int kind, int index) const {
+  const FashionPieceRow* Find(int kind, int index) const {
     return FindPiece(Table<FashionTable>(), kind, index);
   }
 
   void Uplevel(Player& player, int kind, int index) {
-    const FashionTable::Piece* row = Find(kind, index);
+    const FashionPieceRow* row = Find(kind, index);
     if (!row) return player.Refuse("There is no such piece.");
     Piece& piece = player.State<FashionState>().pieces[kind][index];
     if (piece.level == 0) {
@@ -223,8 +193,8 @@ class Fashion : public Feature {
       Use<FashionSuit>().PieceActivated(player, row->item_id);
       return;
     }
-    const FashionTable::Level* next = nullptr;
-    for (const FashionTable::Level& level : Table<FashionTable>().uplevel) {
+    const FashionLevelRow* next = nullptr;
+    for (const FashionLevelRow& level : Table<FashionTable>().uplevel) {
       if (level.part_type == kind && level.index == index && level.level == piece.level + 1) {
         next = &level;
         break;
@@ -248,7 +218,7 @@ class Fashion : public Feature {
   void Dress(Player& player) {
     RoleAppearance look = Use<Roles>().Vo(player).appearance;
     for (const auto& [kind, index] : player.State<FashionState>().used) {
-      const FashionTable::Piece* row = Find(kind, index);
+      const FashionPieceRow* row = Find(kind, index);
       if (int RoleAppearance::*field = LookField(kind); field && row) look.*field = row->resouce;
     }
     RoleVo& vo = Use<Roles>().Vo(player);
@@ -277,7 +247,7 @@ class Fashion : public Feature {
   }
 
   bool IsPieceLook(int kind, int look) const {
-    return std::ranges::any_of(Table<FashionTable>().cfg, [&](const FashionTable::Piece& row) {
+    return std::ranges::any_of(Table<FashionTable>().cfg, [&](const FashionPieceRow& row) {
       return row.part_type == kind && row.resouce == look;
     });
   }
@@ -287,7 +257,7 @@ class Fashion : public Feature {
     const auto pieces = state.pieces.find(kind);
     if (pieces == state.pieces.end()) return std::nullopt;
     for (const auto& [index, piece] : pieces->second) {
-      const FashionTable::Piece* row = Find(kind, index);
+      const FashionPieceRow* row = Find(kind, index);
       if (row && row->resouce == look && piece.level > 0) return index;
     }
     return std::nullopt;
@@ -300,7 +270,7 @@ class Fashion : public Feature {
     FashionState& state = player.State<FashionState>();
     const auto worn = state.used.find(line->kind);
     if (worn == state.used.end()) return 0;
-    const FashionTable::Piece* row = Find(line->kind, worn->second);
+    const FashionPieceRow* row = Find(line->kind, worn->second);
     return row && OwnedLevel(state, line->kind, worn->second) > 0 ? row->resouce : 0;
   }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/maths.h"
+#include "framework/tables/equip_forge_table.h"
+#include "framework/tables/stone_table.h"
 #include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
@@ -21,14 +23,6 @@ namespace {
 
 constexpr int kForgePartCount = 10;
 constexpr int kGemSlotCount = 6;
-
-struct StoneTable : StoneSheets {
-  static constexpr TableName kTable{"stoneconfig_auto"};
-};
-
-struct ForgeTable : ForgeSheets {
-  static constexpr TableName kTable{"equipforge_auto"};
-};
 
 // What a gem's attribute type adds to.
 const std::map<int, int64_t Attribute::*> kGemAttributes = {
@@ -149,7 +143,7 @@ class Forge : public Feature {
   }
 
   const NewStrengthRow* StrengthRow(int part, int level) const {
-    for (const NewStrengthRow& row : Table<ForgeTable>().new_strength) {
+    for (const NewStrengthRow& row : Table<EquipForgeTable>().new_strength) {
       if (row.equip_index == part && row.strength_level == level) return &row;
     }
     return nullptr;
@@ -157,7 +151,7 @@ class Forge : public Feature {
 
   int MaxStrengthLevel(Player& player, int part) const {
     const int order = WornOrder(player, part);
-    const auto& grades = Table<ForgeTable>().strength_grade_level;
+    const auto& grades = Table<EquipForgeTable>().strength_grade_level;
     const StrengthGradeLevelRow* row = FindBy(grades, &StrengthGradeLevelRow::equip_order, order);
     return row ? row->max_strength_level : 0;
   }
@@ -307,7 +301,7 @@ class Forge : public Feature {
         }
       }
     }
-    const ForgeTable& forge = Table<ForgeTable>();
+    const EquipForgeTable& forge = Table<EquipForgeTable>();
     if (const auto* row =
             ReachedRow(forge.total_strength, &TotalStrengthRow::total_level, strength_sum)) {
       total += RowAttributes(*row);

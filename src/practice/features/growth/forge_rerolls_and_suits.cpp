@@ -5,6 +5,8 @@
 #include <bit>
 
 #include "base/maths.h"
+#include "framework/tables/baptize_table.h"
+#include "framework/tables/suit_table.h"
 #include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/day_counters.h"
@@ -20,10 +22,6 @@ namespace {
 constexpr int kSlotCount = 4;
 constexpr int kPartCount = 10;
 constexpr uint32_t kAllSlots = (1u << kSlotCount) - 1;
-
-struct BaptizeTable : BaptizeSheets {
-  static constexpr TableName kTable{"equip_baptize_cfg_auto"};
-};
 
 // What the veteran has rolled already: a blue, a purple, an orange and a red roll on the weapon.
 struct VeteranSlot {
@@ -158,10 +156,6 @@ namespace {
 
 constexpr int kSuitPartCount = 10;
 constexpr int kTierCount = 2;
-
-struct SuitTable : SuitSheets {
-  static constexpr TableName kTable{"suit_cfg_auto"};
-};
 
 struct SuitState {
   static constexpr std::string_view kSaveName = "suits";

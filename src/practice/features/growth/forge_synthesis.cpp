@@ -6,6 +6,7 @@
 #include <set>
 
 #include "base/maths.h"
+#include "framework/tables/equip_forge_table.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -17,10 +18,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct SynthesisTable : SynthesisSheets {
-  static constexpr TableName kTable{.name = "equipforge_auto", .partial = true};
-};
 
 constexpr int kNoMaterial = -1;
 constexpr int kWornMaterialBase = 10000;
@@ -87,7 +84,7 @@ class ForgeSynthesis : public Feature {
   const EquipComposeRecipeRow* CommonRecipe(Player& player, int stars, int item_id) const {
     const int prof = Use<Roles>().Vo(player).prof % 10;
     const EquipComposeRecipeRow* found = nullptr;
-    for (const EquipComposeRecipeRow& row : Table<SynthesisTable>().equip_compose) {
+    for (const EquipComposeRecipeRow& row : Table<HechengTable>().equip_compose) {
       const bool serves = row.limit_prof == kAnyProf || row.limit_prof == prof;
       if (serves && row.compose_equip_best_attr_num == stars && row.compose_equip_id == item_id) {
         found = &row;
@@ -97,7 +94,7 @@ class ForgeSynthesis : public Feature {
   }
 
   const JzSzComposeRow* SpecialRecipe(int item_id, int stars) const {
-    for (const JzSzComposeRow& row : Table<SynthesisTable>().jz_sz_compose) {
+    for (const JzSzComposeRow& row : Table<HechengTable>().jz_sz_compose) {
       if (row.equip_id == item_id && row.new_star_num == stars) return &row;
     }
     return nullptr;
@@ -163,7 +160,7 @@ class ForgeSynthesis : public Feature {
 
   // The target is listed under type 4 at that star count.
   bool IsSureType(int item_id, int stars) const {
-    for (const SpecialComposeShowRow& row : Table<SynthesisTable>().special_equip_compose_show) {
+    for (const SpecialComposeShowRow& row : Table<HechengTable>().special_equip_compose_show) {
       const auto targets = row.Targets();
       if (row.type == kSureType && row.compose_equip_best_attr_num == stars &&
           std::ranges::find(targets, item_id) != targets.end()) {

@@ -1,6 +1,7 @@
 // The forge's upgrades of special pieces, and legends applied to worn pieces.
 
 #include "base/maths.h"
+#include "framework/tables/equip_forge_table.h"
 #include "practice/feature.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
@@ -9,10 +10,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct ForgeTable : ForgeSheets {
-  static constexpr TableName kTable{"equipforge_auto"};
-};
 
 // Legends are applied to the weapon.
 constexpr int kLegendPart = 0;
@@ -32,7 +29,7 @@ class ForgeUpgrade : public Feature {
     const ItemDataWrapper* piece =
         is_worn ? Find(state.worn, request.grid_index) : Bag::Grid(player, request.grid_index);
     const SpecialEquipUpgradeRow* row =
-        piece ? FindBy(Table<ForgeTable>().special_equip_upgrade,
+        piece ? FindBy(Table<EquipForgeTable>().special_equip_upgrade,
                        &SpecialEquipUpgradeRow::old_equip_id, piece->item_id)
               : nullptr;
     if (!row) return player.Refuse("That piece cannot be upgraded.");

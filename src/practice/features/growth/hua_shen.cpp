@@ -6,6 +6,7 @@
 #include <array>
 
 #include "base/maths.h"
+#include "framework/tables/hua_shen_table.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -16,10 +17,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct HuaShenTable : HuaShenSheets {
-  static constexpr TableName kTable{"huashen_cfg_auto"};
-};
 
 constexpr int kForms = GameEnum::HUASHEN_MAX_ID;
 constexpr int kSpirits = GameEnum::HUASHEN_SPIRIT_MAX_ID_LIMIT + 1;

@@ -1,6 +1,7 @@
 // The realm: a promotion takes the next realm's material and needs its combat power; the realm
 // then adds its attack and health to the role.
 
+#include "framework/tables/jing_jie_table.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -9,10 +10,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct RealmTable : JingJieSheets {
-  static constexpr TableName kTable{"rolejingjie_auto"};
-};
 
 constexpr int kRealmCrystal = 27493;
 
@@ -37,7 +34,7 @@ class JingJie : public Feature {
 
  private:
   const JingJieRow* Row(int level) const {
-    for (const JingJieRow& row : Table<RealmTable>().jingjie) {
+    for (const JingJieRow& row : Table<JingJieTable>().jingjie) {
       if (row.jingjie_level == level) return &row;
     }
     return nullptr;

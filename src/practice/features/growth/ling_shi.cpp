@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/maths.h"
+#include "framework/tables/shuijing_table.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -13,10 +14,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct ShuijingTable : ShuijingSheets {
-  static constexpr TableName kTable{"role_shuijing_auto"};
-};
 
 constexpr int kCrystals = 3;
 constexpr int kSkillTypes = 13;

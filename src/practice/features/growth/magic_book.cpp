@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/maths.h"
+#include "framework/tables/magic_book_table.h"
 #include "practice/feature.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
@@ -19,10 +20,6 @@ using enum CS_DIANJI_XIULIAN_OPERA_REQ;
 constexpr int kSlots = 5;
 constexpr int64_t kDefaultMaxNeixi = 100;
 constexpr int64_t kVeteranNeixi = 3000;
-
-struct MagicBookTable : DianjiSheets {
-  static constexpr TableName kTable{"dianji_xiulian_auto"};
-};
 
 struct MagicBookState {
   static constexpr std::string_view kSaveName = "magic_book";

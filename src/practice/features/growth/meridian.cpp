@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "framework/tables/jie_zhen_table.h"
+#include "framework/tables/jing_hua_table.h"
+#include "framework/tables/mentality_table.h"
 #include "practice/feature.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
@@ -19,16 +22,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct MentalityTable : MentalitySheets {
-  static constexpr TableName kTable{"mentality_auto"};
-};
-struct FormationTable : JieZhenSheets {
-  static constexpr TableName kTable{"jingmaijiezhen_auto"};
-};
-struct EscortTable : JingHuaSheets {
-  static constexpr TableName kTable{"jinghuahusong_auto"};
-};
 
 constexpr int kKinds = 8;
 constexpr int kTrainedKinds = 5;  // Training goes round the first five kinds.
@@ -316,7 +309,7 @@ class Meridian : public Feature {
 
   // ---- The essence escort --------------------------------------------------------------------
 
-  const JingHuaOtherRow* Escort() const { return At(Table<EscortTable>().other, 0); }
+  const JingHuaOtherRow* Escort() const { return At(Table<JingHuaTable>().other, 0); }
 
   // The day's gathers are counted; one more is refused, and so is one while carrying.
   void OnGathered(Player& player, int gather_id) {
@@ -375,7 +368,7 @@ class Meridian : public Feature {
   }
 
   int RewardShare(int commits) const {
-    const auto& rows = Table<EscortTable>().reward;
+    const auto& rows = Table<JingHuaTable>().reward;
     for (const JingHuaRewardRow& row : rows) {
       if (row.commit_times >= commits) return row.reward_per;
     }
@@ -391,7 +384,7 @@ class Meridian : public Feature {
   void SendFormation(Player& player) {
     FormationState& formation = player.State<FormationState>();
     SCJiezhenInfo& info = formation.info;
-    const JieZhenOtherRow* other = At(Table<FormationTable>().other, 0);
+    const JieZhenOtherRow* other = At(Table<JieZhenTable>().other, 0);
     const int64_t limit = other ? other->jinghua_limit : 0;
     formation.pooled = std::clamp(formation.pooled, 0.0, static_cast<double>(limit));
     info.total_jinghua = static_cast<int64_t>(formation.pooled);
@@ -403,7 +396,7 @@ class Meridian : public Feature {
 
   int RateOf(int members) const {
     int rate = 0;
-    for (const JieZhenRateRow& row : Table<FormationTable>().jiezhen_cfg) {
+    for (const JieZhenRateRow& row : Table<JieZhenTable>().jiezhen_cfg) {
       if (row.people_num <= members) rate = row.add_rate;
     }
     return rate;
@@ -497,7 +490,7 @@ class Meridian : public Feature {
   void Bless(Player& player, const CSJiezhenOperaReq& request) {
     FormationState& formation = player.State<FormationState>();
     JiezhenMember* slot = Slot(formation, request.index);
-    const JieZhenOtherRow* other = At(Table<FormationTable>().other, 0);
+    const JieZhenOtherRow* other = At(Table<JieZhenTable>().other, 0);
     if (!slot || !other || slot->friend_uid == 0 || slot->friend_uid != request.target_uid) {
       return player.Refuse("Nobody stands there.");
     }
@@ -507,7 +500,7 @@ class Meridian : public Feature {
     if (slot->cd_end_time > server_.Now()) return player.Refuse("Wait a little to bless again.");
     ++formation.info.day_bless_times;
     slot->cd_end_time = static_cast<int64_t>(server_.Now()) + kBlessCoolDown;
-    const JieZhenBlessRow* reward = At(Table<FormationTable>().bless_reward, request.index);
+    const JieZhenBlessRow* reward = At(Table<JieZhenTable>().bless_reward, request.index);
     formation.pooled += reward ? reward->reward_jinghua : 0;
     SendFormation(player);
   }

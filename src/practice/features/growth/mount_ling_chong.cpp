@@ -3,6 +3,7 @@
 // request that the line's state or the bag does not allow is refused.
 
 #include "practice/features/growth/mount_ling_chong.h"
+#include "framework/tables/mount_lines_tables.h"
 
 #include <algorithm>
 
@@ -23,10 +24,6 @@ constexpr int kSecondRebirthStar = 200;
 constexpr int kFirstStar = 1;
 constexpr int kDevourColour = GameEnum::ITEM_COLOR_PURPLE;
 constexpr int kDevourIdLimit = 8100;
-
-struct PetTable : LingChongSheets {
-  static constexpr TableName kTable{.name = "lingchong_auto", .partial = true};
-};
 
 TableName LineTableName(int line) {
   switch (line) {
@@ -156,12 +153,12 @@ void MountLingChong::FollowGrade(Player& player, int line, int old_grade) {
 }
 
 const MountLineSheets& MountLingChong::Sheets(int line) const {
-  if (line == Kind::LINGCHONG) return Table<PetTable>();
+  if (line == Kind::LINGCHONG) return Table<LingChongTable>();
   return server_.Table<MountImageSheets>(LineTableName(line));
 }
 
 MountLineImageSheets MountLingChong::Images(int line) const {
-  if (line == Kind::LINGCHONG) return Table<PetTable>().Images();
+  if (line == Kind::LINGCHONG) return Table<LingChongTable>().Images();
   return server_.Table<MountImageSheets>(LineTableName(line)).Images();
 }
 
@@ -401,7 +398,7 @@ void MountLingChong::UpgradeSpecialImage(Player& player, int line, int image_id,
 
 // Each named grid is eaten whole, if it still holds equipment or pet food.
 void MountLingChong::OnDevour(Player& player, const CSLingChongDevourEquip& request) {
-  const PetTable& pet = Table<PetTable>();
+  const LingChongTable& pet = Table<LingChongTable>();
   Bag& bag = Use<Bag>();
   GrowthLine& state = Line(player, Kind::LINGCHONG);
   for (const int index : request.index_list) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/tables/fu_wen_g_table.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -28,10 +29,6 @@ constexpr int64_t kVeteranMarrow = 5000;
 constexpr int64_t kFreeDrawWait = 4 * 3600;
 // Chances of qualities 0 to 2 for a drawn rune; the rest is quality 3.
 constexpr std::array<double, 3> kQualityChances = {0.6, 0.28, 0.1};
-
-struct FuWenGTable : RuneGSheets {
-  static constexpr TableName kTable{"shenge_system_cfg_auto"};
-};
 
 struct FuWenGState {
   static constexpr std::string_view kSaveName = "fu_wen_g";

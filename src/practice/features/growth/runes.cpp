@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/maths.h"
+#include "framework/tables/fu_wen_table.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -31,10 +32,6 @@ constexpr int kHighestHuntQuality = 3;
 // crystals each. The item table holds the same numbers.
 constexpr int kRuneBoxUse = ItemUseType::kRuneCasket;
 constexpr int kEssenceBoxUse = ItemUseType::kEssenceCasket;
-
-struct FuWenTable : FuWenSheets {
-  static constexpr TableName kTable{"rune_system_cfg_auto"};
-};
 
 struct FuWenState {
   static constexpr std::string_view kSaveName = "fu_wen";

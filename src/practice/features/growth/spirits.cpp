@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/maths.h"
+#include "framework/tables/equip_zhuling_table.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/server.h"
@@ -17,10 +18,6 @@ constexpr int kPartCount = 10;
 constexpr int kSlotsPerPart = 6;
 constexpr int kBagCapacity = 200;
 constexpr int kSpiritTypes = 4;
-
-struct ZhulingTable : ZhulingSheets {
-  static constexpr TableName kTable{.name = "equip_zhuling_cfg_auto", .partial = true};
-};
 
 ZhulingSpirit NewSpirit(Random& random, int type, int level) {
   ZhulingSpirit spirit{.type = type, .level = level};
@@ -113,7 +110,7 @@ class Spirits : public Feature {
     if (type < 0 || type >= kSpiritTypes) return;
     int first_step = 0;
     bool has_step = false;
-    for (const ZhulingSuitAttrRow& row : Table<ZhulingTable>().suit_attr) {
+    for (const ZhulingSuitAttrRow& row : Table<EquipZhulingTable>().suit_attr) {
       if (row.type != type) continue;
       first_step = has_step ? std::min(first_step, row.role_zhuling_lv) : row.role_zhuling_lv;
       has_step = true;
@@ -179,7 +176,7 @@ class Spirits : public Feature {
     const ZhulingSpirit* spirit = Find(state.bag, grid);
     if (!spirit) return;
     const ZhulingRecycleRow* row =
-        FindIf(Table<ZhulingTable>().recycle, [&](const ZhulingRecycleRow& recycle) {
+        FindIf(Table<EquipZhulingTable>().recycle, [&](const ZhulingRecycleRow& recycle) {
           return recycle.type == spirit->type && recycle.level == spirit->level;
         });
     Use<Roles>().Give(player, Money::kCoin, row ? row->coin : 0);
@@ -203,7 +200,7 @@ class Spirits : public Feature {
   // Only the first `need_num` materials count; the rest of the fields are 0 by default.
   void Compose(Player& player, SpiritState& state, const CSEquipZhuLingOperaReq& request) {
     const ZhulingComposeRow* recipe =
-        FindIf(Table<ZhulingTable>().zhuling_stuff_compose, [&](const ZhulingComposeRow& row) {
+        FindIf(Table<EquipZhulingTable>().zhuling_stuff_compose, [&](const ZhulingComposeRow& row) {
           return row.type == request.param_1 && row.compose_level == request.param_2;
         });
     if (!recipe || recipe->need_num <= 0) return;

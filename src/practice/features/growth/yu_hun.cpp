@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/maths.h"
+#include "framework/tables/mitama_table.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -13,10 +14,6 @@
 
 namespace corvanth::practice {
 namespace {
-
-struct MitamaTable : MitamaSheets {
-  static constexpr TableName kTable{"mitama_auto"};
-};
 
 constexpr int kMitama = 4;
 constexpr int kSpirits = 5;

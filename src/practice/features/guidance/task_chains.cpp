@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/tables/task_chain_tables.h"
 #include "framework/tables/task_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/calendar.h"
@@ -23,29 +24,6 @@ constexpr int kDailyTaskId = 9001;
 constexpr int kRingTaskId = 9101;
 // The chains' tasks are handed out from this level.
 constexpr int kChainLevel = 30;
-
-// The prices of the chains; the rewards are the client's to show.
-struct TaskListTable {
-  struct Other {
-    int64_t daily_onekey_gold = 0;
-    int64_t daily_double_gold = 0;
-    int64_t max_star_cost_coin = 0;
-    int one_key_commit_task_count = 0;
-    int64_t one_task_need_gold = 0;
-    FIELDS(daily_onekey_gold, daily_double_gold, max_star_cost_coin, one_key_commit_task_count,
-           one_task_need_gold)
-  };
-  struct ShowRow {
-    ItemDataWrapper item1;
-    ItemDataWrapper item2;
-    ItemDataWrapper item3;
-    FIELDS(item1, item2, item3)
-  };
-  static constexpr TableName kTable{.name = "tasklist_auto", .partial = true};
-  Other other;
-  std::vector<ShowRow> pahuan_reward_show;
-  FIELDS(other, pahuan_reward_show)
-};
 
 // A role's two chains of the day.
 struct TaskChainState {
@@ -95,7 +73,7 @@ class TaskChains : public Feature {
   }
 
  private:
-  const TaskListTable::Other& Prices() const { return Table<TaskListTable>().other; }
+  const TaskListOtherRow& Prices() const { return Table<TaskListTable>().other; }
 
   // Cleared on the first look of each day.
   TaskChainState& StateOf(Player& player) {
@@ -131,7 +109,7 @@ class TaskChains : public Feature {
   // The items of every bonus row, in order: what a roll may win.
   SCPaoHuanRollPool Pool() const {
     SCPaoHuanRollPool pool;
-    for (const TaskListTable::ShowRow& row : Table<TaskListTable>().pahuan_reward_show) {
+    for (const PaohuanRewardShowRow& row : Table<TaskListTable>().pahuan_reward_show) {
       for (const ItemDataWrapper& item : {row.item1, row.item2, row.item3}) {
         if (item.item_id != 0) pool.roll_item_list.push_back({item.item_id, 1, 1});
       }
@@ -203,7 +181,7 @@ class TaskChains : public Feature {
     if (!request.skip_all && request.task_id != kRingTaskId) {
       return player.Refuse("That ring has moved on.");
     }
-    const TaskListTable::Other& prices = Prices();
+    const TaskListOtherRow& prices = Prices();
     const int rings = request.skip_all ? prices.one_key_commit_task_count : 1;
     const int64_t price = request.skip_all
                               ? prices.one_key_commit_task_count * prices.one_task_need_gold * 4 / 5

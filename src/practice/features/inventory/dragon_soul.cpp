@@ -1,13 +1,10 @@
 #include "protocol/dragon_soul.h"
 #include "base/maths.h"
+#include "framework/tables/long_hun_table.h"
 #include "practice/features/character/roles.h"
 
 namespace corvanth::practice {
 namespace {
-
-struct LongHunTable : LongHunSheets {
-  static constexpr TableName kTable{"longhunconfig_auto"};
-};
 
 struct DragonSoulState {
   static constexpr std::string_view kSaveName = "dragon_soul";

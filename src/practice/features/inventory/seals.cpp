@@ -1,3 +1,4 @@
+#include "framework/tables/seal_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/seal.h"
@@ -6,10 +7,6 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int64_t kScorePerOrder = 150;
-
-struct SealTable : SealSheets {
-  static constexpr TableName kTable{"seal_cfg_auto"};
-};
 
 // The item table's numbering.
 Seal MakeSeal(int order, int part, int level = 0) {

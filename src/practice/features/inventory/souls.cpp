@@ -1,3 +1,4 @@
+#include "framework/tables/soul_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/soul.h"
@@ -22,10 +23,6 @@ const std::map<int, int64_t Attribute::*> kAttributes = {{1, &Attribute::gong_ji
                                                          {14, &Attribute::jian_ren},
                                                          {15, &Attribute::per_shanghai_add},
                                                          {16, &Attribute::per_shanghai_reduce}};
-
-struct SoulTable : SoulSheets {
-  static constexpr TableName kTable{"juhun_cfg_auto"};
-};
 
 struct SoulState {
   static constexpr std::string_view kSaveName = "souls";

@@ -1,4 +1,5 @@
 #include "base/maths.h"
+#include "framework/tables/workshop_tables.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/role_bag.h"
@@ -12,19 +13,6 @@ struct ComposeTable {
   static constexpr TableName kTable{.name = "compose_auto", .partial = true};
   std::vector<ComposeRow> compose_list;
   FIELDS(compose_list)
-};
-
-struct DecomposeTable {
-  static constexpr TableName kTable{"decompose_auto"};
-  std::vector<DecomposeRow> decompose;
-  FIELDS(decompose)
-};
-
-struct FurnaceTable {
-  static constexpr TableName kTable{"shenluconfig_auto"};
-  std::vector<ShenluLevelRow> shenlu_level_cfg;
-  std::vector<ShenluExpRow> equip_exp_cfg;
-  FIELDS(shenlu_level_cfg, equip_exp_cfg)
 };
 
 struct FurnaceState : SCShenluInfo {
@@ -74,7 +62,7 @@ class Workshop : public Feature {
   }
 
   void OnSmelt(Player& player, const CSShenluRonglian& request) {
-    const FurnaceTable& table = Table<FurnaceTable>();
+    const ShenluTable& table = Table<ShenluTable>();
     FurnaceState& furnace = player.State<FurnaceState>();
     for (const int index : request.ronglian_equip_index_list) {
       const ItemDataWrapper* item = IsBagIndex(index) ? Bag::Grid(player, index) : nullptr;

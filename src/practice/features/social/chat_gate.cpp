@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/maths.h"
 #include "base/text.h"
+#include "framework/tables/chat_table.h"
 #include "framework/tables/other_config_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/recharge.h"
@@ -20,23 +21,6 @@ using enum CHANNEL_TYPE;
 constexpr double kClockSlackSeconds = 0.5;
 constexpr int kDiceSides = 100;
 constexpr int kFaceDigits = 2;
-
-struct ChatTable {
-  struct Other {
-    int chat_person = 0;
-    int chat_world = 0;
-    FIELDS(chat_person, chat_world)
-  };
-  struct Phrase {
-    std::string content;
-    FIELDS(content)
-  };
-
-  static constexpr TableName kTable{.name = "chat_auto", .partial = true};
-  Other other;
-  std::vector<Phrase> wordface;
-  FIELDS(other, wordface)
-};
 
 using RechargeGateTable = OtherConfigTable;
 
@@ -94,7 +78,7 @@ bool IsRoll(std::string_view format, std::string_view line) {
 
 ChatGate::ChatGate(Server& server) : server_(server) {
   const ChatTable& chat = server.Table<ChatTable>();
-  for (const ChatTable::Phrase& phrase : chat.wordface) phrases_.insert(WithFaces(phrase.content));
+  for (const ChatPhraseRow& phrase : chat.wordface) phrases_.insert(WithFaces(phrase.content));
   world_vip_level_ = chat.other.chat_world;
   private_vip_level_ = chat.other.chat_person;
   free_text_recharge_ = server.Table<RechargeGateTable>().other.open_chat_recharge_limit;

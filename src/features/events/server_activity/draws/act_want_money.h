@@ -7,25 +7,10 @@
 #include "base/signal.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/want_money_table.h"
 #include "protocol/want_money.h"
 
 namespace corvanth {
-
-// A tier of the recharge draw: once the role's top-ups reach `charged`, one draw pays at least
-// `random_min` bound gold.
-struct WantMoneyTierRow {
-  int reward_state = 0;  // The tier's key, as the role's record names it.
-  int64_t charged = 0;
-  int random_min = 0;
-  int random_max = 0;  // The server's to draw within.
-  FIELDS(reward_state, charged, random_min, random_max)
-};
-
-struct WantMoneyTable {
-  static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<WantMoneyTierRow> chongzhi_want_money;
-  FIELDS(chongzhi_want_money)
-};
 
 // The recharge draw as the server last told it, and its tiers. ServerActivityCtrl registers the
 // record and announces each paid draw; the draw's page reads both.

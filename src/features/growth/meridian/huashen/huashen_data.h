@@ -8,16 +8,13 @@
 #include "base/signal.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/hua_shen_table.h"
 #include "protocol/attribute.h"
 #include "protocol/game_enum.h"
 #include "protocol/huashen.h"
 #include "protocol/huashen_rows.h"
 
 namespace corvanth {
-
-struct HuaShenTable : HuaShenSheets {
-  static constexpr TableName kTable{"huashen_cfg_auto"};
-};
 
 // What the server last said of the transformations and their guardian spirits, with the table's
 // look-ups. Transformation ids and spirit ids count from 0.

@@ -7,15 +7,12 @@
 #include "base/signal.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/shuijing_table.h"
 #include "protocol/attribute.h"
 #include "protocol/lingshi.h"
 #include "protocol/lingshi_rows.h"
 
 namespace corvanth {
-
-struct ShuijingTable : ShuijingSheets {
-  static constexpr TableName kTable{"role_shuijing_auto"};
-};
 
 // A crystal as the list shows it: its current level and the material of its next.
 struct ShuijingEntry {

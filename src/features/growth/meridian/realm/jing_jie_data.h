@@ -2,14 +2,11 @@
 
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/jing_jie_table.h"
 #include "protocol/meridian.h"
 #include "protocol/meridian_rows.h"
 
 namespace corvanth {
-
-struct JingJieTable : JingJieSheets {
-  static constexpr TableName kTable{"rolejingjie_auto"};
-};
 
 // The role's realm as the server last said it, and the rule of its red dot.
 class JingJieData {

@@ -10,15 +10,12 @@
 #include "base/signal.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/mitama_table.h"
 #include "protocol/attribute.h"
 #include "protocol/yuhun.h"
 #include "protocol/yuhun_rows.h"
 
 namespace corvanth {
-
-struct MitamaTable : MitamaSheets {
-  static constexpr TableName kTable{"mitama_auto"};
-};
 
 // A mitama as the pages show it: its row at its star level and its mission state.
 struct YuHunEntry {

@@ -10,14 +10,11 @@
 
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/fu_wen_g_table.h"
 #include "protocol/fu_wen_g.h"
 #include "protocol/fu_wen_g_rows.h"
 
 namespace corvanth {
-
-struct FuWenGTable : RuneGSheets {
-  static constexpr TableName kTable{"shenge_system_cfg_auto"};
-};
 
 namespace FuWenGDataConst {
 inline constexpr int CancelFenJie = 0;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/handle.h"
-#include "features/social/guild/model/guild_tables.h"
+#include "framework/tables/guild_tables.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/page_scroll_view.h"
 #include "ui/windows/tab_page.h"

@@ -4,23 +4,11 @@
 
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/guild_question_table.h"
 #include "framework/tables/table.h"
 #include "protocol/guild_answer.h"
 
 namespace corvanth {
-
-// What the client reads of the quiz's rules; the questions and the timing are the server's.
-struct GuildQuestionOtherRow {
-  int guild_score = 0;  // Added to the guild for each right answer.
-  int gather_id = 0;    // The kind of the scene's gather object.
-  FIELDS(guild_score, gather_id)
-};
-
-struct GuildQuestionTable {
-  static constexpr TableName kTable{.name = "guild_question_auto", .partial = true};
-  GuildQuestionOtherRow other;
-  FIELDS(other)
-};
 
 // The guild quiz as the server last told it: the receiver's gains, the current question and the
 // guilds' ranking. Each record is empty until its first message and then replaced by the next.

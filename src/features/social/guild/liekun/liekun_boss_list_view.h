@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/handle.h"
-#include "features/social/guild/model/guild_scene_tables.h"
+#include "framework/tables/guild_scene_tables.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/xui_base_view.h"

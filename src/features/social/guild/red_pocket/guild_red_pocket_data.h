@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "features/social/guild/model/guild_tables.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/guild_tables.h"
 #include "protocol/guild_red_pocket.h"
 
 namespace corvanth {

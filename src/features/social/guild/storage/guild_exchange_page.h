@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/handle.h"
-#include "features/social/guild/model/guild_tables.h"
+#include "framework/tables/guild_tables.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "features/social/guild/model/guild_data.h"
-#include "features/social/guild/model/guild_tables.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/guild_tables.h"
+#include "framework/tables/lingyu_shuishou_table.h"
 #include "protocol/common_struct.h"
 #include "protocol/guild_records.h"
 
@@ -37,22 +38,6 @@ struct GuildWarRankRow {
   int guild_id = 0;
   std::string guild_name;
   int camp = 0;
-};
-
-// The guild war's territory rewards by territory, from 0.
-struct GuildRankRewardRow {
-  int rank = 0;
-  std::string town_name;
-  int64_t coin = 0;
-  int64_t yuanli = 0;
-  ItemDataWrapper reward_item;
-  FIELDS(rank, town_name, coin, yuanli, reward_item)
-};
-
-struct LingyuShuishouTable {
-  static constexpr TableName kTable{.name = "lingyushuishou_auto", .partial = true};
-  std::vector<GuildRankRewardRow> guild_rank_reward;
-  FIELDS(guild_rank_reward)
 };
 
 namespace GuildWarRules {

@@ -6,14 +6,11 @@
 #include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/fairy_tree_table.h"
 #include "protocol/attribute.h"
 #include "protocol/fairy_tree.h"
 
 namespace corvanth {
-
-struct FairyTreeTable : FairyTreeSheets {
-  static constexpr TableName kTable{"fairy_tree_auto"};
-};
 
 // The fairy tree as the server last described it, and the questions its pages ask of it and of
 // its table.

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/tables/guild_tables.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
@@ -26,36 +27,6 @@ constexpr int kVeteranBonfireDistance = 10;
 constexpr int64_t kBonfireGatherExp = 20'000;
 // The veteran's guild has seen off its first two bosses today.
 constexpr int kVeteranKilledBosses = 2;
-
-// What the client reads too: the bosses' order and the bonfire's rules.
-struct BossRow {
-  int key = 0;
-  int boss_id = 0;
-  int64_t member_gongxian = 0;
-  FIELDS(key, boss_id, member_gongxian)
-};
-struct BossTable {
-  static constexpr TableName kTable{.name = "guild_active_auto", .partial = true};
-  std::vector<BossRow> guild_boss;
-  FIELDS(guild_boss)
-};
-struct BonfireRow {
-  int gathar_id = 0;
-  int64_t guildexp_cost = 0;
-  int max_wangshengdu = 0;
-  int mucai_itemid = 0;
-  int init_wangshengdu = 0;
-  int mucai_add_wangshengdu = 0;
-  int gathar_exist_time_s = 0;
-  int gathar_max = 0;
-  FIELDS(gathar_id, guildexp_cost, max_wangshengdu, mucai_itemid, init_wangshengdu,
-         mucai_add_wangshengdu, gathar_exist_time_s, gathar_max)
-};
-struct BonfireTable {
-  static constexpr TableName kTable{.name = "guildbonfire_auto", .partial = true};
-  BonfireRow other_cfg;
-  FIELDS(other_cfg)
-};
 
 // Which bosses' rewards the member has taken today, by key.
 struct GuildBossRewards {
@@ -100,7 +71,7 @@ void Guild::RegisterActivities() {
   scope_ += Use<Combat>().monster_killed.Connect(
       [this](Player& killer, const MonsterKill& kill) { OnGuildBossKilled(killer, kill); });
   scope_ += Use<Harvest>().gathered.Connect([this](Player& player, int gather_id) {
-    if (gather_id == Table<BonfireTable>().other_cfg.gathar_id) OnBonfireGathered(player);
+    if (gather_id == Table<GuildBonfireTable>().other_cfg.gathar_id) OnBonfireGathered(player);
   });
   // "guildbonfire:out" puts the guild's fire out and lets it be lit again today.
   OnGm("guildbonfire", [this](Player& player, const GmArguments& words) {
@@ -145,7 +116,7 @@ GuildActivityRecord& Guild::ActivitiesOf(GuildRecord& guild) {
 void Guild::StartActivityDay(GuildRecord& guild, GuildActivityRecord& record, int64_t today) {
   PutOutBonfire(record);
   record = {.guild_id = guild.guild_id, .day = today};
-  record.bosses.resize(Table<BossTable>().guild_boss.size());
+  record.bosses.resize(Table<GuildActiveTable>().guild_boss.size());
   if (guild.guild_id != kVeteranGuild || guild.members.size() < 2) return;
   for (int key = 0; key < kVeteranKilledBosses && key < std::ssize(record.bosses); ++key) {
     const GuildMemberEntry& killer = guild.members[1 + key % (guild.members.size() - 1)];
@@ -162,7 +133,7 @@ void Guild::PushBosses(Player& player, GuildRecord& guild) {
   GuildBossRewards& rewards = player.State<GuildBossRewards>();
   const int64_t today = Now() / kSecondsPerDay;
   if (rewards.day != today) rewards = {.day = today};
-  rewards.taken.resize(Table<BossTable>().guild_boss.size());
+  rewards.taken.resize(Table<GuildActiveTable>().guild_boss.size());
   player.Send(SCBossRewardInfo{rewards.taken});
 }
 
@@ -191,8 +162,8 @@ void Guild::CallBoss(Player& player, GuildRecord& guild, int key) {
   const auto next = std::ranges::find(record.bosses, 0, &GuildBossEntry::killer_roleid);
   if (next == record.bosses.end()) return player.Refuse("Every guild boss has fallen today.");
   if (key != next - record.bosses.begin()) return player.Refuse("That boss is not next.");
-  const auto& rows = Table<BossTable>().guild_boss;
-  const auto row = std::ranges::find(rows, key, &BossRow::key);
+  const auto& rows = Table<GuildActiveTable>().guild_boss;
+  const auto row = std::ranges::find(rows, key, &GuildBossRow::key);
   if (row == rows.end()) return player.Refuse("That boss is unknown.");
   Place& place = World::PlaceOf(player);
   const TilePos here = World::ObjectOf(player).Tile();
@@ -205,7 +176,7 @@ void Guild::OnGuildBossKilled(Player& killer, const MonsterKill& kill) {
   GuildRecord* guild = GuildOf(killer.role.role_id);
   if (!guild) return;
   GuildActivityRecord& record = ActivitiesOf(*guild);
-  const auto& rows = Table<BossTable>().guild_boss;
+  const auto& rows = Table<GuildActiveTable>().guild_boss;
   const auto next = std::ranges::find(record.bosses, 0, &GuildBossEntry::killer_roleid);
   if (next == record.bosses.end()) return;
   const auto key = next - record.bosses.begin();
@@ -226,7 +197,7 @@ void Guild::FetchBossReward(Player& player, GuildRecord& guild, int key) {
   if (rewards.taken[key] > 0) return player.Refuse("You have taken that reward.");
   rewards.taken[key] = 1;
   if (GuildMemberEntry* member = guild.FindMember(player.role.role_id)) {
-    const auto& rows = Table<BossTable>().guild_boss;
+    const auto& rows = Table<GuildActiveTable>().guild_boss;
     if (key < std::ssize(rows)) member->gongxian += rows[key].member_gongxian;
   }
   player.Send(SCBossRewardInfo{rewards.taken});
@@ -238,7 +209,7 @@ void Guild::FetchBossReward(Player& player, GuildRecord& guild, int key) {
 void Guild::OnBonfireStart(Player& player, const CSGuildBonfireStartReq&) {
   GuildRecord* guild = OfficerGuild(player);
   if (!guild) return;
-  const BonfireRow& config = Table<BonfireTable>().other_cfg;
+  const GuildBonfireOtherRow& config = Table<GuildBonfireTable>().other_cfg;
   GuildActivityRecord& record = ActivitiesOf(*guild);
   if (record.bonfire_open_times > 0) return player.Refuse("The bonfire has burned today.");
   if (guild->money < config.guildexp_cost) return player.Refuse("The guild lacks the funds.");
@@ -250,7 +221,7 @@ void Guild::OnBonfireStart(Player& player, const CSGuildBonfireStartReq&) {
 // The fire is lit beside the member who lit it, and burns for its time.
 void Guild::LightBonfire(Player& player, GuildRecord& guild, GuildActivityRecord& record,
                          int distance) {
-  const BonfireRow& config = Table<BonfireTable>().other_cfg;
+  const GuildBonfireOtherRow& config = Table<GuildBonfireTable>().other_cfg;
   record.bonfire_open_times = 1;
   record.bonfire_finish = Now() + config.gathar_exist_time_s;
   record.vigour = config.init_wangshengdu;
@@ -265,7 +236,7 @@ void Guild::LightBonfire(Player& player, GuildRecord& guild, GuildActivityRecord
 
 // Puts the fire up where it stands, as its record has it.
 void Guild::Kindle(Place& place, GuildRecord& guild, GuildActivityRecord& record) {
-  const BonfireRow& config = Table<BonfireTable>().other_cfg;
+  const GuildBonfireOtherRow& config = Table<GuildBonfireTable>().other_cfg;
   WorldObject& fire =
       Use<Harvest>().SpawnGather(place, config.gathar_id, record.bonfire_tile, false);
   GatherVo& vo = *fire.As<GatherVo>();
@@ -290,7 +261,7 @@ void Guild::OnBonfireGoto(Player& player, const CSGuildBonfireGotoReq&) {
 void Guild::OnBonfireAddWood(Player& player, const CSGuildBonfireAddMucaiReq& request) {
   GuildRecord* guild = MemberGuild(player);
   if (!guild) return;
-  const BonfireRow& config = Table<BonfireTable>().other_cfg;
+  const GuildBonfireOtherRow& config = Table<GuildBonfireTable>().other_cfg;
   GuildActivityRecord& record = ActivitiesOf(*guild);
   WorldObject* fire = BonfireOf(record);
   if (!fire) return player.Refuse("No guild bonfire burns now.");
@@ -316,7 +287,7 @@ void Guild::OnBonfireGathered(Player& player) {
       Kindle(*place, *guild, record);
     }
   }
-  const BonfireRow& config = Table<BonfireTable>().other_cfg;
+  const GuildBonfireOtherRow& config = Table<GuildBonfireTable>().other_cfg;
   DayCounters& counters = Use<DayCounters>();
   if (counters.Get(player, DAYCOUNT_ID_BONFIRE_TOTAl) >= config.gathar_max) {
     return player.Refuse("You have gathered at the bonfire enough today.");

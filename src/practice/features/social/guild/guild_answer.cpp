@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "framework/tables/guild_question_table.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/social/guild/guild.h"
 #include "practice/features/world/harvest.h"
@@ -21,28 +22,6 @@ constexpr double kPauseSeconds = 5;
 constexpr int64_t kExpPerAnswer = 12'000;
 constexpr int kContributionPerAnswer = 5;
 
-struct QuestionRow {
-  int id = 0;
-  std::string question;
-  std::string answer;
-  FIELDS(id, question, answer)
-};
-struct QuizOtherRow {
-  int guild_score = 1;
-  int question_seconds = 20;
-  int scene_id = 0;
-  int enter_pos_x = 0;
-  int enter_pos_y = 0;
-  int gather_id = 0;
-  FIELDS(guild_score, question_seconds, scene_id, enter_pos_x, enter_pos_y, gather_id)
-};
-struct QuizTable {
-  static constexpr TableName kTable{.name = "guild_question_auto", .partial = true};
-  QuizOtherRow other;
-  std::vector<QuestionRow> question;
-  FIELDS(other, question)
-};
-
 }  // namespace
 
 // The guild quiz: questions one after another, answered in the guild channel; the first right
@@ -55,7 +34,7 @@ class GuildAnswer : public Feature {
     OnGm("guildquiz", [this](Player& player, const GmArguments&) { OnEnterQuiz(player, {}); });
     // The court's table is gathered once by each member who takes part.
     scope_ += Use<Harvest>().gathered.Connect([this](Player& player, int gather_id) {
-      if (gather_id != Table<QuizTable>().other.gather_id) return;
+      if (gather_id != Table<GuildQuestionTable>().other.gather_id) return;
       if (!taking_part_.contains(player.role.role_id)) return;
       gathered_.insert(player.role.role_id);
       player.Send(InfoOf(player.role.role_id));
@@ -95,7 +74,7 @@ class GuildAnswer : public Feature {
 
   // The quiz is held in its court; a member already there stays where it stands.
   void GoToCourt(Player& player) {
-    const QuizOtherRow& other = Table<QuizTable>().other;
+    const GuildQuestionOtherRow& other = Table<GuildQuestionTable>().other;
     if (World::PlaceOf(player).SceneId() == other.scene_id) return;
     Use<World>().Teleport(player, other.scene_id, TilePos{other.enter_pos_x, other.enter_pos_y});
   }
@@ -111,8 +90,8 @@ class GuildAnswer : public Feature {
     if (!running_ || question_.question_state != 1 || chat.channel_type != CHANNEL_TYPE::GUILD)
       return;
     if (!taking_part_.contains(player.role.role_id)) return;
-    const QuizTable& table = Table<QuizTable>();
-    const QuestionRow* row = RowOf(question_.question_id);
+    const GuildQuestionTable& table = Table<GuildQuestionTable>();
+    const GuildQuestionRow* row = RowOf(question_.question_id);
     if (!row || ToLower(Trim(chat.content)) != ToLower(row->answer)) return;
     GuildRecord* guild = Use<Guild>().GuildOf(player.role.role_id);
     if (!guild) return;
@@ -150,16 +129,17 @@ class GuildAnswer : public Feature {
     Ask(1);
   }
 
-  const QuestionRow* RowOf(int id) const {
-    for (const QuestionRow& row : Table<QuizTable>().question)
+  const GuildQuestionRow* RowOf(int id) const {
+    for (const GuildQuestionRow& row : Table<GuildQuestionTable>().question)
       if (row.id == id) return &row;
     return nullptr;
   }
 
   void Ask(int index) {
-    const QuizTable& table = Table<QuizTable>();
+    const GuildQuestionTable& table = Table<GuildQuestionTable>();
     if (table.question.empty()) return;
-    const QuestionRow& row = table.question[static_cast<size_t>(index - 1) % table.question.size()];
+    const GuildQuestionRow& row =
+        table.question[static_cast<size_t>(index - 1) % table.question.size()];
     const auto now = static_cast<int64_t>(server_.Now());
     question_ = {.question_state = 1,
                  .question_state_change_timestamp = now,

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/tables/guild_battle_table.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
@@ -29,23 +30,6 @@ constexpr int64_t kOwnSidePerTick = 140;
 constexpr int64_t kOtherSidePerTick = 110;
 constexpr int kMachineLook = 6;  // The role's look as a war machine.
 constexpr int kNoStage = -1;
-
-struct GuildBattleTables {
-  struct Machine {
-    int type = 0;
-    int cost_xiehun = 0;
-    FIELDS(type, cost_xiehun)
-  };
-  struct Stage {
-    int seq = 0;
-    int need_score = 0;
-    FIELDS(seq, need_score)
-  };
-  static constexpr TableName kTable{.name = "guild_battle_auto", .partial = true};
-  std::vector<Machine> machine;
-  std::vector<Stage> score_reward;
-  FIELDS(machine, score_reward)
-};
 
 struct Battle {
   double started = 0;
@@ -112,7 +96,7 @@ class GuildBattleRanked : public Feature {
     battle.role.gongxian += kGongxianPerTick;
     battle.sides[0].total_score += kOwnSidePerTick;
     battle.sides[1].total_score += kOtherSidePerTick;
-    for (const GuildBattleTables::Stage& stage : Table<GuildBattleTables>().score_reward) {
+    for (const GuildBattleScoreRewardRow& stage : Table<GuildBattleTable>().score_reward) {
       if (battle.role.score >= stage.need_score) {
         battle.role.reward_fetch_stage = std::max(battle.role.reward_fetch_stage, stage.seq);
       }
@@ -141,7 +125,7 @@ class GuildBattleRanked : public Feature {
     if (found == battles_.end() || found->second.over) {
       return player.Refuse("There is no battle to fight.");
     }
-    const auto& machines = Table<GuildBattleTables>().machine;
+    const auto& machines = Table<GuildBattleTable>().machine;
     const auto machine = std::find_if(machines.begin(), machines.end(), [&](const auto& row) {
       return row.type == request.machine_type;
     });

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/tables/guild_config_table.h"
+#include "framework/tables/guild_tables.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/social/guild/guild.h"
 #include "practice/server.h"
@@ -33,18 +34,6 @@ constexpr double kRaiseChance = 0.5;
 constexpr int kVeteranEmblem = 4;
 constexpr int64_t kVeteranMerit = 1500;
 
-struct EmblemRow {
-  int xianshu_level = 0;
-  int64_t upgrade_need_gongxian = 0;
-  int need_guild_level = 0;
-  FIELDS(xianshu_level, upgrade_need_gongxian, need_guild_level)
-};
-struct EmblemTable {
-  static constexpr TableName kTable{.name = "guild_xianshu_auto", .partial = true};
-  std::vector<EmblemRow> uplevel_config;
-  FIELDS(uplevel_config)
-};
-
 struct GuildEmblem {
   static constexpr std::string_view kSaveName = "guild_emblem";
   int level = 0;
@@ -69,9 +58,9 @@ struct AskedForBlessing {
   bool asked = false;
 };
 
-const EmblemRow* EmblemAt(const EmblemTable& table, int level) {
+const GuildXianshuRow* EmblemAt(const GuildXianshuTable& table, int level) {
   const auto& rows = table.uplevel_config;
-  const auto found = std::ranges::find(rows, level, &EmblemRow::xianshu_level);
+  const auto found = std::ranges::find(rows, level, &GuildXianshuRow::xianshu_level);
   return found == rows.end() ? nullptr : &*found;
 }
 
@@ -100,8 +89,8 @@ void Guild::OnXianshu(Player& player, const CSXianshuOperate& request) {
     PushMerit(player);
   }
   if (request.operate == XIANSHU_OPERA_TYPE::XIANSHU_UPLEVEL) {
-    const EmblemTable& table = Table<EmblemTable>();
-    const EmblemRow* row = EmblemAt(table, emblem.level);
+    const GuildXianshuTable& table = Table<GuildXianshuTable>();
+    const GuildXianshuRow* row = EmblemAt(table, emblem.level);
     if (!row || !EmblemAt(table, emblem.level + 1))
       return player.Refuse("The emblem is at its height.");
     if (guild->level < row->need_guild_level)

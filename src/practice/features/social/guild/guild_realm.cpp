@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "framework/tables/guild_scene_tables.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/social/guild/guild.h"
@@ -34,43 +35,6 @@ constexpr int64_t kGuardHp = 300'000;
 constexpr int64_t kGuardWoundPerWave = 21'037;
 constexpr int64_t kExpPerBeast = 3'500;
 
-// The realm's waves, as many as the guild's level opens.
-struct RealmWaveRow {
-  int wave = 0;
-  int guild_level_limit = 0;
-  FIELDS(wave, guild_level_limit)
-};
-struct RealmTable {
-  static constexpr TableName kTable{.name = "guildfb_auto", .partial = true};
-  std::vector<RealmWaveRow> wave_cfg;
-  FIELDS(wave_cfg)
-};
-
-// The forbidden ground's rows that the stand-in reads.
-struct GroundPlatformRow {
-  int platform = 0;
-  int has_box = 1;
-  int relive_x = 0;
-  int relive_y = 0;
-  FIELDS(platform, has_box, relive_x, relive_y)
-};
-struct GroundAreaRow {
-  int point_x = 0;
-  int point_y = 0;
-  FIELDS(point_x, point_y)
-};
-struct GroundFubenRow {
-  int pos_x = 0;
-  int pos_y = 0;
-  FIELDS(pos_x, pos_y)
-};
-struct GroundTable {
-  static constexpr TableName kTable{.name = "jiushedao_cfg_auto", .partial = true};
-  std::vector<GroundPlatformRow> platform;
-  GroundFubenRow fuben;
-  std::vector<GroundAreaRow> area;
-  FIELDS(platform, fuben, area)
-};
 // A fresh ground keeps every other springboard; the rest have fallen into traps.
 constexpr int kSpringboardEvery = 2;
 constexpr int kFullBossHealth = 100;
@@ -212,7 +176,7 @@ int GuildRealms::WavesOf(Player& player) {
   const GuildRecord* guild = guild_.GuildOf(player.role.role_id);
   const int level = guild ? guild->level : 0;
   int waves = 1;
-  for (const RealmWaveRow& row : server_.Table<RealmTable>().wave_cfg) {
+  for (const GuildFbWaveRow& row : server_.Table<GuildFbTable>().wave_cfg) {
     if (row.guild_level_limit <= level) waves = row.wave + 1;
   }
   return waves;
@@ -305,7 +269,7 @@ void GuildRealms::OnBackToStation(Player& player, const CSGuildBackToStation&) {
 
 void GuildRealms::OnEnterGround(Player& player, const CSJiuSheDaoFBEnterReq&) {
   if (!guild_.GuildOf(player.role.role_id)) return player.Refuse("You are not in a guild.");
-  const GroundTable& table = server_.Table<GroundTable>();
+  const JiuSheDaoTable& table = server_.Table<JiuSheDaoTable>();
   World& world = server_.Use<World>();
   const int key = world.NewSceneKey();
   const TilePos entry{table.fuben.pos_x, table.fuben.pos_y};
@@ -326,14 +290,14 @@ void GuildRealms::OnGroundReport(Player& player, const CSJiuSheDaoFBHandler& req
   const auto found = grounds_.find(&player);
   if (found == grounds_.end()) return player.Refuse("You are not on the forbidden ground.");
   SCJiuSheDaoFBInfo& info = found->second.info;
-  const GroundTable& table = server_.Table<GroundTable>();
+  const JiuSheDaoTable& table = server_.Table<JiuSheDaoTable>();
   namespace Reason = JIUSHEDAOFB_REQUESET_REASON;
   info.notify_reason = request.request_reason;
   if (request.request_reason == Reason::REQUESET_REASON_BEEN_PLATFORM) {
     if (request.platform < 0 || request.platform >= std::ssize(table.platform)) {
       return player.Refuse("There is no such platform.");
     }
-    const GroundPlatformRow& row = table.platform[static_cast<size_t>(request.platform)];
+    const JiuSheDaoPlatformRow& row = table.platform[static_cast<size_t>(request.platform)];
     const TilePos revive{row.relive_x, row.relive_y};
     if (info.brith_pos == revive) return;
     info.brith_pos = revive;

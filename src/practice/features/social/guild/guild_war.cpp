@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "base/maths.h"
+#include "framework/tables/guild_tables.h"
+#include "framework/tables/lingyu_shuishou_table.h"
+#include "framework/tables/xian_meng_zhan_table.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -29,20 +32,6 @@ constexpr int kFirstFightOn = 1;  // GUILD_BATTLE_STATE_TYPE_FIRST_FIGHT_ON
 constexpr int kRankRequest = 0;   // GUILD_BATTLE_INFO_REQ_TYPE_RANK
 constexpr int kMatchRequest = 1;  // GUILD_BATTLE_INFO_REQ_TYPE_MATCH
 
-struct DayRewardRow {
-  int rank = 1;
-  int is_tuanzhang = 1;
-  ItemDataWrapper item1;
-  ItemDataWrapper item2;
-  ItemDataWrapper item3;
-  FIELDS(rank, is_tuanzhang, item1, item2, item3)
-};
-struct SiegeTable {
-  static constexpr TableName kTable{.name = "gongchengzhanconfig_auto", .partial = true};
-  std::vector<DayRewardRow> day_reward;
-  FIELDS(day_reward)
-};
-
 // The guild that last won the siege holds the capital; none until a siege has been won.
 struct CapitalState {
   static constexpr std::string_view kSaveName = "capital";
@@ -55,17 +44,6 @@ struct GuildWarState {
   static constexpr std::string_view kSaveName = "guild_war";
   int fight_state = kFirstFightOn;
   FIELDS(fight_state)
-};
-
-struct XianMengZhanOtherRow {
-  int guild_call_count_limit = 0;  // Free calls; each further one costs the gold.
-  int64_t guild_call_gold_cost = 0;
-  FIELDS(guild_call_count_limit, guild_call_gold_cost)
-};
-struct XianMengZhanTable {
-  static constexpr TableName kTable{.name = "xianmengzhan_auto", .partial = true};
-  std::vector<XianMengZhanOtherRow> other;
-  FIELDS(other)
 };
 
 // The guild war's scene, while the console keeps it going: each role's figures by role id.
@@ -86,20 +64,6 @@ constexpr int kScoreStep = 170;
 constexpr int kTopScore = 1800;
 constexpr size_t kWarGuilds = 6;
 
-// The guild war's territories: the reward of each place of the final order, from place 0.
-struct TerritoryRewardRow {
-  int rank = 0;
-  int64_t coin = 0;
-  int64_t yuanli = 0;
-  ItemDataWrapper reward_item;
-  FIELDS(rank, coin, yuanli, reward_item)
-};
-struct TerritoryTable {
-  static constexpr TableName kTable{.name = "lingyushuishou_auto", .partial = true};
-  std::vector<TerritoryRewardRow> guild_rank_reward;
-  FIELDS(guild_rank_reward)
-};
-
 }  // namespace
 
 void Guild::RegisterWars() {
@@ -118,9 +82,9 @@ void Guild::RegisterWars() {
       }
       if (placed) break;
     }
-    const TerritoryRewardRow* row =
-        placed ? FindBy(Table<TerritoryTable>().guild_rank_reward, &TerritoryRewardRow::rank, place)
-               : nullptr;
+    const GuildRankRewardRow* row = placed ? FindBy(Table<LingyuShuishouTable>().guild_rank_reward,
+                                                    &GuildRankRewardRow::rank, place)
+                                           : nullptr;
     if (row == nullptr) return player.Refuse("Your guild holds no territory.");
     DayCounters& counters = Use<DayCounters>();
     if (counters.Get(player, DAYCOUNT_ID_XIANMENGZHAN_RANK_REWARD_TIMES) >= 1) {
@@ -219,7 +183,7 @@ void Guild::OnGongchengzhanOperate(Player& player, const CSGongchengzhanOperate&
   DayCounters& counters = Use<DayCounters>();
   if (counters.Get(player, DAYCOUNT_ID_GCZ_DAILY_REWARD_TIMES) >= 1) return;
   const int leader = PostOf(player.role.role_id) == GuildPost::kLeader ? 1 : 0;
-  for (const DayRewardRow& row : Table<SiegeTable>().day_reward) {
+  for (const GuildSiegeDayRewardRow& row : Table<GuildSiegeConfigTable>().day_reward) {
     if (row.rank != held->rank || row.is_tuanzhang != leader) continue;
     if (!Use<Bag>().Give(player, {row.item1, row.item2, row.item3})) return;
     counters.Add(player, DAYCOUNT_ID_GCZ_DAILY_REWARD_TIMES);

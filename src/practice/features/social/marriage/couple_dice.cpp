@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "framework/tables/marry_games_tables.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -29,30 +30,10 @@ constexpr int kDoubled = 2;
 constexpr int kReasonBought = 1;
 constexpr int64_t kBotId = Society::kPenFriendId;
 
-struct DiceRules {
-  struct Other {
-    int couple_dianchun_free_count = 0;
-    int vip_dian_chun_count = 0;
-    int dian_chun_use_gold = 0;
-    int change_life_use_gold = 0;
-    FIELDS(couple_dianchun_free_count, vip_dian_chun_count, dian_chun_use_gold,
-           change_life_use_gold)
-  };
-  struct Cd {
-    int cd_count = 0;
-    int use_gold = 0;
-    FIELDS(cd_count, use_gold)
-  };
-  struct Tier {
-    int dianchun_count = 0;
-    std::vector<ItemDataWrapper> reward_item;
-    FIELDS(dianchun_count, reward_item)
-  };
-  static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
-  Other other;
-  std::vector<Cd> cd_dianchun;
-  std::vector<Tier> couple_dianchun;
-  FIELDS(other, cd_dianchun, couple_dianchun)
+struct DiceRules : CoupleGamesTable {
+  using Other = CoupleGamesOtherRow;
+  using Cd = DiceCdRow;
+  using Tier = DiceRewardRow;
 };
 
 struct DiceState {

@@ -6,6 +6,7 @@
 
 #include "base/maths.h"
 #include "base/random.h"
+#include "framework/tables/marry_games_tables.h"
 #include "practice/core/timed_runs.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
@@ -43,20 +44,8 @@ constexpr int64_t kDaySeconds = 86400;
 constexpr int64_t kLoverId = Society::kPenFriendId;
 constexpr int kBotSpread = 3;
 
-struct CoupleRules {
-  struct Other {
-    int fb_free_times_limit = 0;
-    int fb_buy_times_limit = 0;
-    int fb_buy_times_gold_cost = 0;
-    std::vector<ItemDataWrapper> lovers_fb_item1;
-    std::vector<ItemDataWrapper> lovers_fb_item2;
-    int lovers_fb_total_monster = 0;
-    FIELDS(fb_free_times_limit, fb_buy_times_limit, fb_buy_times_gold_cost, lovers_fb_item1,
-           lovers_fb_item2, lovers_fb_total_monster)
-  };
-  static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
-  Other other;
-  FIELDS(other)
+struct CoupleRules : CoupleGamesTable {
+  using Other = CoupleGamesOtherRow;
 };
 
 // The lover who waits for an entry that this player buys them; 0 for none.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/tables/marry_ring_tables.h"
 #include "practice/core/row_attributes.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -15,36 +16,10 @@ constexpr int kTopStar = 10;
 // What a missing piece of material costs when the client lets the server buy it.
 constexpr int64_t kStuffGold = 5;
 
-struct RingRules {
-  struct Level {
-    int equip_id = 0;
-    int star = 0;
-    int level = 0;
-    int eq_type = 0;
-    int exp = 0;
-    int64_t gongji = 0;  // What the ring adds while worn.
-    int64_t maxhp = 0;
-    int64_t fangyu = 0;
-    int64_t fa_fangyu = 0;
-    int64_t pojia = 0;
-    FIELDS(equip_id, star, level, eq_type, exp, gongji, maxhp, fangyu, fa_fangyu, pojia)
-  };
-  struct Stuff {
-    int stuff_id = 0;
-    int add_exp = 0;
-    FIELDS(stuff_id, add_exp)
-  };
-  struct Slot {
-    int index = 0;
-    int buy_gold = 0;
-    int need_level_sum = 0;
-    FIELDS(index, buy_gold, need_level_sum)
-  };
-  static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
-  std::vector<Level> uplevel;
-  std::vector<Stuff> uplevel_stuff;
-  std::vector<Slot> equip_buy_puton_limit;
-  FIELDS(uplevel, uplevel_stuff, equip_buy_puton_limit)
+struct RingRules : RingTable {
+  using Level = RingLevelRow;
+  using Stuff = RingStuffRow;
+  using Slot = RingSlotRow;
 
   const Level* Row(int item_id, int star) const {
     const auto found = std::find_if(uplevel.begin(), uplevel.end(), [&](const Level& row) {

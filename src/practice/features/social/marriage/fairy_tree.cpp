@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/maths.h"
+#include "framework/tables/fairy_tree_table.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -13,10 +14,6 @@ namespace corvanth::practice {
 namespace {
 
 namespace Req = FAIRY_TREE_REQ_TYPE;
-
-struct TreeTable : FairyTreeSheets {
-  static constexpr TableName kTable{"fairy_tree_auto"};
-};
 
 // What one grade step adds to the progress.
 constexpr int kProgressPerStep = 100;
@@ -58,7 +55,7 @@ class FairyTree : public Feature {
   static void Send(Player& player) { player.Send(player.State<TreeState>().info); }
 
   const FairyTreeLevelRow* LevelRow(int level) const {
-    return FindBy(Table<TreeTable>().online_reward, &FairyTreeLevelRow::level, level);
+    return FindBy(Table<FairyTreeTable>().online_reward, &FairyTreeLevelRow::level, level);
   }
 
   // Online time counts towards the gift and, interval by interval, fills the yields up to their
@@ -131,7 +128,7 @@ class FairyTree : public Feature {
 
   void Draw(Player& player, int times) {
     TreeState& state = player.State<TreeState>();
-    const TreeTable& table = Table<TreeTable>();
+    const FairyTreeTable& table = Table<FairyTreeTable>();
     if (table.other.empty() || table.draw_reward_info.empty()) return;
     const FairyTreeOtherRow& other = table.other.front();
     const int64_t cost = times == 1 ? other.draw_once_need_score : other.draw_ten_times_need_score;
@@ -159,7 +156,7 @@ class FairyTree : public Feature {
   // A step that brings a new grade ends an automatic run, so that the player sees it.
   void Upgrade(Player& player) {
     SCFairyTreeAllInfo& info = player.State<TreeState>().info;
-    const auto& grades = Table<TreeTable>().upgrade;
+    const auto& grades = Table<FairyTreeTable>().upgrade;
     const FairyTreeGradeRow* row = FindBy(grades, &FairyTreeGradeRow::grade, info.grade);
     const bool below_top = row && FindBy(grades, &FairyTreeGradeRow::grade, info.grade + 1);
     bool go_on = false;

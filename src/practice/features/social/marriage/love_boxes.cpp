@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/tables/love_box_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/common_struct.h"
@@ -14,16 +15,8 @@ namespace {
 constexpr int64_t kDaySeconds = 86400;
 constexpr int64_t kBoxSeconds = 30 * kDaySeconds;
 
-struct LoveBoxRules {
-  struct Row {
-    int type = 0;
-    int need_gold = 0;
-    std::vector<ItemDataWrapper> reward_item;
-    FIELDS(type, need_gold, reward_item)
-  };
-  static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
-  std::vector<Row> love_box;
-  FIELDS(love_box)
+struct LoveBoxRules : LoveBoxTable {
+  using Row = LoveBoxRow;
 
   const Row* Find(int type) const {
     const auto found = std::find_if(love_box.begin(), love_box.end(),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/maths.h"
+#include "framework/tables/marry_tables.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -41,39 +42,11 @@ constexpr int64_t kSeekingSeconds = 60;
 constexpr int kHhmm = 100;
 
 // Only what the server judges: the limits, the prices and the slots.
-struct MarryRules {
-  struct Other {
-    int marry_limit_level = 0;
-    int marry_limit_intimacy = 0;
-    int64_t divorce_coin_cost = 0;
-    int wedding_buy_guest_price = 0;
-    FIELDS(marry_limit_level, marry_limit_intimacy, divorce_coin_cost, wedding_buy_guest_price)
-  };
-  struct Kind {
-    int marry_type = 0;
-    int need_gold = 0;
-    int need_gold_bind = 0;
-    int wedding_times = 0;
-    FIELDS(marry_type, need_gold, need_gold_bind, wedding_times)
-  };
-  struct Slot {
-    int seq = 0;
-    int apply_time = 0;
-    FIELDS(seq, apply_time)
-  };
-  struct Title {
-    int index = 0;
-    int baby_limit = 2;  // 2 asks for no baby; else the type of the baby it asks for.
-    int baby_id = 0;
-    int need_intimacy = 0;
-    FIELDS(index, baby_limit, baby_id, need_intimacy)
-  };
-  static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
-  Other other;
-  std::vector<Kind> marry_cfg;
-  std::vector<Slot> wedding_yuyue_time;
-  std::vector<Title> lover_title;
-  FIELDS(other, marry_cfg, wedding_yuyue_time, lover_title)
+struct MarryRules : MarryTable {
+  using Other = MarryOtherRow;
+  using Kind = MarryTypeRow;
+  using Slot = WeddingSlotRow;
+  using Title = LoverTitleRow;
 };
 
 // The couple titles claimed: bit n for the title at table position n, from 0.

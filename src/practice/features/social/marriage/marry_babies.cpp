@@ -8,6 +8,8 @@
 
 #include "base/maths.h"
 #include "base/text.h"
+#include "framework/tables/baby_table.h"
+#include "framework/tables/marry_ring_tables.h"
 #include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
@@ -38,9 +40,7 @@ constexpr int kGmPills = 10;
 constexpr int kVeteranGrowingGrade = 2;
 constexpr int kVeteranGrowingBless = 120;
 
-struct BabyRules : BabySheets {
-  static constexpr TableName kTable{.name = "baby_cfg_auto", .partial = true};
-
+struct BabyRules : BabyTable {
   int Babies(int type) const {
     return static_cast<int>(std::ranges::count(active, type, &BabyActiveRow::type));
   }
@@ -56,16 +56,8 @@ struct BabyRules : BabySheets {
   }
 };
 
-struct RingLevels {
-  struct Level {
-    int equip_id = 0;
-    int star = 0;
-    int level = 0;
-    FIELDS(equip_id, star, level)
-  };
-  static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
-  std::vector<Level> uplevel;
-  FIELDS(uplevel)
+struct RingLevels : RingTable {
+  using Level = RingLevelRow;
 };
 
 bool Refused(Player& player, std::string_view why) {

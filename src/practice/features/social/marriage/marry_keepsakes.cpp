@@ -5,6 +5,9 @@
 #include <map>
 
 #include "base/maths.h"
+#include "framework/tables/love_card_table.h"
+#include "framework/tables/love_stamp_table.h"
+#include "framework/tables/marry_tables.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -33,14 +36,6 @@ constexpr int kStarsPerLevel = 10;
 constexpr int kCardMaterials[] = {61800, 61801, 61802};
 constexpr int kCardStuffGift = 20;
 
-struct HaloRules : CoupleHaloSheets {
-  static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
-};
-
-struct StampRules : LoveStampSheets {
-  static constexpr TableName kTable{"lovestamp_auto"};
-};
-
 struct KeepsakeState {
   static constexpr std::string_view kSaveName = "marry_keepsakes";
   SCQingyuanCoupleHaloInfo halo;
@@ -55,12 +50,6 @@ struct KeepsakeState {
              .own_love_stamp_score = 5200,
              .img_id = 2};
   }
-};
-
-struct CardRules {
-  static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
-  std::vector<QingyuanCardRow> qingyuan_card_cfg;
-  FIELDS(qingyuan_card_cfg)
 };
 
 // The love cards' levels by card id; a card not listed stands at 0.
@@ -126,7 +115,7 @@ class MarryKeepsakes : public Feature {
  private:
   int HaloCount() const {
     int count = 0;
-    for (const CoupleHaloRow& row : Table<HaloRules>().couple_halo) {
+    for (const CoupleHaloRow& row : Table<MarryTable>().couple_halo) {
       count = std::max(count, row.halo_type);
     }
     return count;
@@ -134,7 +123,7 @@ class MarryKeepsakes : public Feature {
 
   int IconCount(int halo_type) const {
     return static_cast<int>(
-        std::ranges::count(Table<HaloRules>().couple_halo, halo_type, &CoupleHaloRow::halo_type));
+        std::ranges::count(Table<MarryTable>().couple_halo, halo_type, &CoupleHaloRow::halo_type));
   }
 
   // The veteran wears the first halo whole and has lit half of the second.
@@ -153,7 +142,7 @@ class MarryKeepsakes : public Feature {
   }
 
   const QingyuanCardRow* CardRow(int card_id, int level) const {
-    return FindIf(Table<CardRules>().qingyuan_card_cfg, [&](const QingyuanCardRow& row) {
+    return FindIf(Table<LoveCardTable>().qingyuan_card_cfg, [&](const QingyuanCardRow& row) {
       return row.card_id == card_id && row.card_level == level;
     });
   }
@@ -200,7 +189,7 @@ class MarryKeepsakes : public Feature {
       if (!flag) return;
       if (*flag == 1) return player.Refuse("That icon is lit already.");
       const CoupleHaloRow* row =
-          FindIf(Table<HaloRules>().couple_halo, [&](const CoupleHaloRow& r) {
+          FindIf(Table<MarryTable>().couple_halo, [&](const CoupleHaloRow& r) {
             return r.halo_type == request.param_1 && r.icon_index == request.param_2;
           });
       if (!row || !Use<Bag>().Take(player, row->stuff_id, row->stuff_count)) return;
@@ -231,7 +220,7 @@ class MarryKeepsakes : public Feature {
   }
 
   const LoveStampRow* StampRow(int level, int star) const {
-    return FindIf(Table<StampRules>().stamp,
+    return FindIf(Table<LoveStampTable>().stamp,
                   [&](const LoveStampRow& row) { return row.level == level && row.star == star; });
   }
 
@@ -259,7 +248,8 @@ class MarryKeepsakes : public Feature {
   }
 
   void Wear(Player& player, SCLoveStampSendAllInfo& stamp, int img_id) {
-    const LoveStampImgRow* row = FindBy(Table<StampRules>().img, &LoveStampImgRow::img_id, img_id);
+    const LoveStampImgRow* row =
+        FindBy(Table<LoveStampTable>().img, &LoveStampImgRow::img_id, img_id);
     if (!row || row->img_active_level > stamp.love_stamp_level) {
       return player.Refuse("The stamp has not reached that appearance's level.");
     }

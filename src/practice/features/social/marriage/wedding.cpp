@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/marry_tables.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -29,26 +30,10 @@ constexpr int kLivenessPerSparkler = 60;
 constexpr int kLivenessPerFirework = 200;
 
 // Only what the server judges: the gathers of the banquet and the couple's gift.
-struct BanquetRules {
-  struct Other {
-    int gather_rb_id = 0;
-    FIELDS(gather_rb_id)
-  };
-  struct Liveness {
-    int every_turn_gather_limit = 0;
-    FIELDS(every_turn_gather_limit)
-  };
-  struct Hunyan {
-    std::vector<ItemDataWrapper> wedding_owner_reward;
-    int gather_id = 0;
-    int gather_max = 0;
-    FIELDS(wedding_owner_reward, gather_id, gather_max)
-  };
-  static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
-  Other other;
-  std::vector<Liveness> wedding_liveness;
-  Hunyan hunyan_cfg;
-  FIELDS(other, wedding_liveness, hunyan_cfg)
+struct BanquetRules : MarryTable {
+  using Other = MarryOtherRow;
+  using Liveness = WeddingLivenessRow;
+  using Hunyan = HunyanRow;
 };
 
 }  // namespace

@@ -6,8 +6,10 @@
 
 #include "base/fields.h"
 #include "base/geometry.h"
-#include "framework/tables/config_manager.h"
+#include "framework/tables/table.h"
 #include "protocol/common_struct.h"
+
+// The team dungeons' tables, as their panels show them and the practice server runs them.
 
 namespace corvanth {
 
@@ -15,10 +17,11 @@ namespace corvanth {
 struct TeamFbModeRow {
   int mode = 0;
   int boss_id = 0;  // The altar's boss; the maze names its bosses by layer.
+  int time = 0;     // Seconds that a maze run lasts.
   std::optional<ItemDataWrapper> reward_item1;
   std::optional<ItemDataWrapper> reward_item2;
   std::optional<ItemDataWrapper> reward_item3;
-  FIELDS(mode, boss_id, reward_item1, reward_item2, reward_item3)
+  FIELDS(mode, boss_id, time, reward_item1, reward_item2, reward_item3)
 };
 
 // A layer of the team maze: up to five doors, at tile positions; 0 for a door the layer lacks.

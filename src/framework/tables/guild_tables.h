@@ -65,7 +65,13 @@ struct GuildBonfireOtherRow {
   int64_t guildexp_cost = 0;  // Guild funds that light it.
   int mucai_itemid = 0;       // The wood that feeds it.
   int gathar_max = 0;         // Gathers at it a day.
-  FIELDS(gathar_id, timereward_range, max_wangshengdu, guildexp_cost, mucai_itemid, gathar_max)
+  // The server's: the fire's warmth when lit and what each piece of wood adds, and the seconds it
+  // burns.
+  int init_wangshengdu = 0;
+  int mucai_add_wangshengdu = 0;
+  int gathar_exist_time_s = 0;
+  FIELDS(gathar_id, timereward_range, max_wangshengdu, guildexp_cost, mucai_itemid, gathar_max,
+         init_wangshengdu, mucai_add_wangshengdu, gathar_exist_time_s)
 };
 
 struct GuildBonfireTable {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,16 @@ struct TeamEquipFbTable {
   struct Other {
     int everyday_times = 0;  // Entries a day that reward.
     int help_times = 0;      // Entries a day beyond those, to help a party.
-    FIELDS(everyday_times, help_times)
+    // The run's clock, in seconds: the wait before the first wave, the stars' marks, the whole run
+    // and the wait before the party is sent out.
+    int prepare_time_s = 0;
+    int three_star_time_s = 0;
+    int two_star_time_s = 0;
+    int one_star_time_s = 0;
+    int fb_time_s = 0;
+    int kick_time_s = 0;
+    FIELDS(everyday_times, help_times, prepare_time_s, three_star_time_s, two_star_time_s,
+           one_star_time_s, fb_time_s, kick_time_s)
   };
   struct Layer {
     std::string name;
@@ -25,8 +35,17 @@ struct TeamEquipFbTable {
     std::string one_star_Prob;
     std::string two_star_Prob;
     std::string three_star_Prob;
+    // What the server stands in the layer's scene: its waves (the last the warden alone) and what
+    // clearing them pays.
+    int scene_id = 0;
+    int wave_count = 0;
+    int monster_id = 0;
+    int monster_num = 0;
+    int boss_id = 0;
+    int64_t exp = 0;
+    int64_t coin = 0;
     FIELDS(name, need_role_level, reward_item, zero_star_Prob, one_star_Prob, two_star_Prob,
-           three_star_Prob)
+           three_star_Prob, scene_id, wave_count, monster_id, monster_num, boss_id, exp, coin)
   };
 
   static constexpr TableName kTable{.name = "team_equipfb_cfg_auto", .partial = true};
@@ -41,7 +60,14 @@ struct HighTeamEquipFbTable {
   struct Other {
     int everyday_times = 0;
     int64_t buy_times_need_gold = 0;
-    FIELDS(everyday_times, buy_times_need_gold)
+    // The run's clock, in seconds: the wait before the boss, each step of its grade, the whole run
+    // and the wait before the party is sent out.
+    int prepare_time_s = 0;
+    int grade_rise_s = 0;
+    int fb_time_s = 0;
+    int kick_time_s = 0;
+    FIELDS(everyday_times, buy_times_need_gold, prepare_time_s, grade_rise_s, fb_time_s,
+           kick_time_s)
   };
   struct Layer {
     int layer = 0;  // Sent as the mode of the party's goal.
@@ -53,8 +79,13 @@ struct HighTeamEquipFbTable {
     int adjust_x = 0;
     int adjust_height = 0;
     double scale = 1;
+    int scene_id = 0;  // What the server stands in the layer's scene, and what clearing it pays.
+    int boss_id = 0;
+    int minion_id = 0;
+    int64_t exp = 0;
+    int64_t coin = 0;
     FIELDS(layer, name, need_role_level, reward_item, big_icon, view_resouce, adjust_x,
-           adjust_height, scale)
+           adjust_height, scale, scene_id, boss_id, minion_id, exp, coin)
   };
 
   static constexpr TableName kTable{.name = "yuangu_equipfb_cfg_auto", .partial = true};
