@@ -1,3 +1,6 @@
+#include <cmath>
+#include <set>
+
 #include "app/script/driver.h"
 #include "base/maths.h"
 #include "engine/nodes/node.h"
@@ -348,7 +351,22 @@ TEST_F(SceneTest, ARollingBackgroundReplacesTheFarOneAndCyclesItsColours) {
   const Node* rolling = FindNode("rolling_background");
   ASSERT_NE(rolling, nullptr);
   EXPECT_EQ(rolling->Tint(), (Color{255, 0, 0}));
-  Wait(12);
+  Wait(9);
+  EXPECT_EQ(rolling->Tint(), (Color{255, 0, 0}));
+  // The two-second fade moves in steps a twentieth of a second apart, each at whole hundredths
+  // of the way, rather than at every frame.
+  for (int frame = 0; rolling->Tint() == Color{255, 0, 0} && frame < 180; ++frame) Step();
+  std::set<uint8_t> greens{rolling->Tint().g};
+  for (int frame = 0; frame < 150; ++frame) {
+    Step();
+    greens.insert(rolling->Tint().g);
+  }
+  EXPECT_LE(greens.size(), 42u);
+  EXPECT_GE(greens.size(), 30u);
+  for (const uint8_t green : greens) {
+    const double hundredths = green / 2.55;
+    EXPECT_NEAR(hundredths, std::round(hundredths), 0.2) << int(green);
+  }
   EXPECT_EQ(rolling->Tint(), (Color{0, 255, 0}));
   EnterScene(101, {52, 42});
   EXPECT_TRUE(IsShown("far_background"));
