@@ -4,10 +4,12 @@
 #include "app/script/driver.h"
 #include "base/maths.h"
 #include "engine/nodes/node.h"
+#include "framework/tables/scene_config.h"
 #include "framework/time_ctrl.h"
 #include "player/settings/setting_ctrl.h"
 #include "protocol/role.h"
 #include "support/scene_fixture.h"
+#include "ui/render_unit.h"
 #include "world/actors/monster.h"
 #include "world/actors/robert.h"
 #include "world/scene/couple_halos.h"
@@ -237,13 +239,28 @@ TEST_F(SceneTest, ADoorFiresOnceOnComingWithinReachAndNotOnArrival) {
   EXPECT_EQ(Sent().Last<CSTransportReq>()->transport_index, 2);
 }
 
-TEST_F(SceneTest, TablePlacedNpcsExistOnlyNearTheView) {
+TEST_F(SceneTest, TablePlacedNpcsExistOnlyWhileTheirTileIsOnTheScreen) {
   EnterScene(101, {52, 42});
   EXPECT_NE(GetScene().GetNpcByNpcId(10101), nullptr);
   EXPECT_EQ(GetScene().GetNpcByNpcId(10103), nullptr);
   Push(SCResetPost{.pos_x = 110, .pos_y = 46});
   EXPECT_EQ(GetScene().GetNpcByNpcId(10101), nullptr);
   EXPECT_NE(GetScene().GetNpcByNpcId(10103), nullptr);
+
+  // Walked across the town, each placed figure comes exactly when its tile's middle is in view.
+  int beside_the_edge = 0;
+  for (int x = 20; x <= 140; x += 6) {
+    Push(SCResetPost{.pos_x = x, .pos_y = 44});
+    Step();
+    const Rect view = HandleRenderUnit().GetCoreScene().VisibleRect();
+    for (const ScenePlacement& npc : GetScene().GetSceneConfig()->npcs) {
+      const Vec2 middle = RenderUnit::LogicToWorld(npc.Tile());
+      EXPECT_EQ(GetScene().GetNpcByNpcId(npc.id) != nullptr, view.Contains(middle))
+          << "npc " << npc.id << " with the role at " << x;
+      if (!view.Contains(middle) && view.Expanded(240).Contains(middle)) ++beside_the_edge;
+    }
+  }
+  EXPECT_GT(beside_the_edge, 0) << "no figure came near the screen's edge";
 }
 
 TEST_F(SceneTest, DropsComeOneAtATimeAndAreOwnedAndFiltered) {
