@@ -27,7 +27,9 @@ TEST_F(PracticeTest, TheConsoleWindowsTestObjectsComeAndGo) {
 
   Sent().Clear();
   Play("tap EditInput\nuntil \"Please enter the activity ID\"");
-  Play("tap edit_node\ntype 2001\ntap EditInput");
+  Play("tap edit_node\ntype 2001");
+  SaveShot("console_activity_id");
+  Play("tap EditInput");
   ASSERT_EQ(Sent().Count<CSGMCommand>(), 1);
   EXPECT_EQ(Sent().Last<CSGMCommand>()->command, "2001");
 }

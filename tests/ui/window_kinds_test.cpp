@@ -3,8 +3,10 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "framework/constants/colors.h"
+#include "framework/resources/res_path.h"
 #include "player/role/role_data.h"
 #include "ui/controls/common_bar.h"
+#include "ui/render_unit.h"
 #include "ui/window_fixture.h"
 #include "ui/windows/activity_base_view.h"
 #include "ui/windows/full_base_view.h"
@@ -135,6 +137,13 @@ TEST_F(TabbedViewTest, APluggedPageGoesWithItsToken) {
   EXPECT_FALSE(Shown("tab_25") || Shown("btn_go"));
 }
 
+bool WearsPicture(const Node& node, const std::string& picture) {
+  const auto* sprite = dynamic_cast<const Sprite*>(&node);
+  if (sprite && sprite->PicturePath() == picture) return true;
+  return std::ranges::any_of(node.Children(),
+                             [&](const auto& child) { return WearsPicture(*child, picture); });
+}
+
 TEST_F(WindowTest, AFullScreenWindowIsClosableByItsDefaultButtonAfterEveryBuild) {
   struct Fishing : FullBaseView {
     Fishing() : FullBaseView({.config_tab = {{"test", "layout_one"}}}) {
@@ -148,7 +157,14 @@ TEST_F(WindowTest, AFullScreenWindowIsClosableByItsDefaultButtonAfterEveryBuild)
     view.Open();
     Settle();
     SaveShot("full_screen");
-    EXPECT_GT(view.GetCloseBtn()->BoundsOnScreen().x, 1200);
+    // The close picture at its own size, against the top edge, 10 in from the right one.
+    const Size screen = RenderUnit::Instance().GetSize();
+    const Rect close = view.GetCloseBtn()->BoundsOnScreen();
+    EXPECT_EQ(close.Right(), screen.width - 10);
+    EXPECT_EQ(close.Top(), screen.height);
+    const std::string picture = ResPath::GetCommon("btn_100");
+    EXPECT_EQ(close.GetSize(), Sprite(picture).PictureSize());
+    EXPECT_TRUE(WearsPicture(*view.GetCloseBtn(), picture));
     EXPECT_TRUE(Shown("tab_2"));
     ViewManager::Instance().CloseAndDestoryNowAllView();
     EXPECT_FALSE(view.GetRootNode());

@@ -16,7 +16,7 @@ namespace {
 
 constexpr Size kButtonSize{120, 50};
 constexpr Size kButtonPitch{130, 60};
-constexpr Size kBoxSize{70, 48};
+constexpr Size kBoxSize{70, 48};  // Four digits of the edit style, with its padding.
 constexpr float kScreenMargin = 180;
 constexpr float kScaleStep = 0.1F;
 constexpr int kActivityIdLength = 4;

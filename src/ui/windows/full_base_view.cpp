@@ -11,13 +11,15 @@ constexpr int kTabbarZOrder = 999;
 constexpr int kCloseZOrder = 9999;
 constexpr float kStripWidth = 184;
 constexpr float kMargin = 10;
-constexpr float kCloseSide = 60;
+constexpr float kCloseSide = 60;  // The room that the tab column leaves for the close button.
+constexpr std::string_view kCloseButtonPicture = "btn_100";
 
 Rect WholeScreen(Size screen) { return {Vec2{}, screen}; }
 
-Rect CloseCorner(Size screen) {
-  const float reach = kCloseSide + kMargin;
-  return {screen.width - reach, screen.height - reach, kCloseSide, kCloseSide};
+// At its picture's size, against the top edge and a margin in from the right one.
+Rect CloseCorner(Size screen, Size button) {
+  return {screen.width - kMargin - button.width, screen.height - button.height, button.width,
+          button.height};
 }
 
 Rect RightStrip(Size screen) { return {screen.width - kStripWidth, 0, kStripWidth, screen.height}; }
@@ -49,8 +51,12 @@ void FullBaseView::AfterBuild() {
 
 void FullBaseView::CreateDefCloseBtn() {
   if (!GetRealRootNode() || def_close_btn_) return;
-  def_close_btn_ =
-      Pin(std::make_unique<PushButton>("", Theme::Style("close")), kCloseZOrder, CloseCorner);
+  const std::string picture = ResPath::GetCommon(kCloseButtonPicture);
+  auto button = std::make_unique<PushButton>();
+  button->SetPicture(picture);
+  const Size size = Sprite(picture).PictureSize();
+  def_close_btn_ = Pin(std::move(button), kCloseZOrder,
+                       [size](Size screen) { return CloseCorner(screen, size); });
   def_close_btn_->SetName(kCloseButtonName);
   def_close_btn_->SetOnClick([this] { Close(); });
 }
@@ -73,9 +79,9 @@ Tabbar* FullBaseView::CreateDefTabbar(std::function<void(int)> on_select,
   return tabbar_.Get();
 }
 
-Node& FullBaseView::Pin(std::unique_ptr<Node> node, int z_order, Rect (*place)(Size)) {
+Node& FullBaseView::Pin(std::unique_ptr<Node> node, int z_order, std::function<Rect(Size)> place) {
   Node& pinned = GetRealRootNode()->AddChild(std::move(node), z_order);
-  const auto arrange = [&pinned, place](Size screen) {
+  const auto arrange = [&pinned, place = std::move(place)](Size screen) {
     pinned.SetFrame(pinned.Parent()->ToScreen().Inverse().Apply(place(screen)));
   };
   arrange(RenderUnit::Instance().GetSize());

@@ -27,7 +27,7 @@ class FullBaseView : public XuiBaseView {
  private:
   void AfterBuild() final;
   // Adds a node to the real root, and keeps it on a rectangle of the screen.
-  Node& Pin(std::unique_ptr<Node> node, int z_order, Rect (*place)(Size screen));
+  Node& Pin(std::unique_ptr<Node> node, int z_order, std::function<Rect(Size screen)> place);
 
   bool has_common_bg_ = false;
   bool has_tabbar_bg_ = false;

@@ -18,8 +18,6 @@ namespace corvanth {
 namespace {
 
 constexpr int kIndexesPerKind = 100'000;
-// Figures are made this far beyond the screen's edge, so that they slide in instead of popping up.
-constexpr float kViewMargin = 240;
 constexpr int kMotionTag = 1000;
 
 // These roam or loom far from where they are placed.
@@ -34,7 +32,8 @@ struct DecorationMotion {
 constexpr DecorationMotion kMotions[] = {
     {101, 27, "xianhe_1"}, {102, 31, "dog_move"}, {104, 27, "xianhe_2"}};
 
-Rect ViewRect() { return HandleRenderUnit().GetCoreScene().VisibleRect().Expanded(kViewMargin); }
+// A placed figure exists while the middle of its tile is on the screen.
+Rect ViewRect() { return HandleRenderUnit().GetCoreScene().VisibleRect(); }
 bool IsIn(const Rect& view, TilePos tile) { return view.Contains(RenderUnit::LogicToWorld(tile)); }
 bool IsUnlocked(std::string_view key) { return FunOpen::Instance().GetFunIsOpened(key).is_open; }
 

@@ -1,5 +1,8 @@
 #include "world/scene/scene_backdrop.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/maths.h"
 #include "base/status.h"
 #include "engine/actions/actions.h"
@@ -24,6 +27,7 @@ constexpr double kParallax = 1.0 / 6;  // Of the camera's movement.
 constexpr double kRollSeconds = 30;
 constexpr double kColorSeconds = 10;
 constexpr double kCrossFadeSeconds = 2;
+constexpr double kCrossFadeStepSeconds = 0.05;
 
 // A dungeon's background steps through these with the days.
 constexpr int kFirstDailyBackground = 501;
@@ -40,9 +44,10 @@ Node& UnderTheMap() { return World().RenderGroup(GRQ_TERRAIN - 1); }
 
 Vec2 MiddleOf(const SceneConfig& config) { return Size(config.width, config.height).Center(); }
 
+// The fade's last step may pass 1 a little; the channels stay in range.
 Color Mix(Color from, Color to, double progress) {
   const auto channel = [&](uint8_t a, uint8_t b) {
-    return static_cast<uint8_t>(RoundToInt(a + (b - a) * progress));
+    return static_cast<uint8_t>(std::clamp(RoundToInt(a + (b - a) * progress), 0, 255));
   };
   return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)};
 }
@@ -78,8 +83,9 @@ void SceneBackdrop::SafeCheckRollScene(int scene_id) {
   const Table<SceneConstantsTable> constants;
   if (const RollSceneRow* row = Find(constants->RollSceneList, scene_id)) {
     Roll(row->res_id, {1, 0});
-    color_cycle_ = ColorCycle{row->colors, Status::NowTime()};
-    UpdateSceneColor(Status::NowTime());
+    const double now = Status::NowTime();
+    color_cycle_ = ColorCycle{.colors = row->colors, .last_change_time = now};
+    roll_images_->SetTint(row->colors[0]);
   } else if (const int* background_id = Find(constants->UpDownRollSceneList, scene_id)) {
     const std::optional<int> day = PlaceSeams::Instance().dungeon_day();
     Roll(day ? kFirstDailyBackground +
@@ -107,12 +113,21 @@ void SceneBackdrop::Roll(int background_id, Vec2 axis) {
 
 void SceneBackdrop::UpdateSceneColor(double now) {
   if (!color_cycle_ || !roll_images_) return;
-  const auto& [colors, start_time] = *color_cycle_;
-  const int64_t changes = FloorToInt64((now - start_time) / kColorSeconds);
-  const double since_change = now - start_time - changes * kColorSeconds;
-  const Color from = colors[std::max<int64_t>(0, changes - 1) % colors.size()];
-  roll_images_->SetTint(
-      Mix(from, colors[changes % colors.size()], std::min(1.0, since_change / kCrossFadeSeconds)));
+  ColorCycle& cycle = *color_cycle_;
+  const size_t count = cycle.colors.size();
+  if (now - cycle.last_change_time > kColorSeconds) {
+    cycle.last_change_time = now;
+    cycle.index = (cycle.index + 1) % count;
+    cycle.fading = true;
+  }
+  if (!cycle.fading || now - cycle.last_step_time <= kCrossFadeStepSeconds) return;
+  cycle.last_step_time = now;
+  // Cut to hundredths, so the fade moves in visible steps.
+  const double progress =
+      std::floor((now - cycle.last_change_time) / kCrossFadeSeconds * 100) / 100;
+  const Color from = cycle.colors[(cycle.index + count - 1) % count];
+  roll_images_->SetTint(Mix(from, cycle.colors[cycle.index], progress));
+  if (now - cycle.last_change_time > kCrossFadeSeconds) cycle.fading = false;
 }
 
 void SceneBackdrop::UpdateMapUpDownMove() {

@@ -30,9 +30,13 @@ class SceneBackdrop {
   void Clear();
 
  private:
+  // The cycle holds each colour for a while, then cross-fades to the next in small steps.
   struct ColorCycle {
     std::array<Color, 3> colors;
-    double start_time = 0;
+    size_t index = 0;
+    double last_change_time = 0;
+    double last_step_time = 0;
+    bool fading = false;
   };
 
   void UpdateBackgroupMapPos(float camera_scale);

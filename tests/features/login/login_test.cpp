@@ -1,6 +1,8 @@
 #include <climits>
 
+#include "base/maths.h"
 #include "base/random.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "engine/stage/stage.h"
@@ -296,6 +298,13 @@ TEST_F(LoginTest, TheServerPanelLightsTheChosenTabAndServerAndLeavesTheOtherServ
                 testing::EndsWith(tab == 1 ? "/btn_107_select.png" : "/btn_107.png"));
   }
   EXPECT_EQ(colour("LoginView/ph_selectsever_list_1/lbl_txt"), COLOR3B::WHITE);
+  // The panel's title is the login title picture, set on its plate.
+  const Node* plate = FindNode("LoginView/layout_commmon_panel3");
+  ASSERT_NE(plate, nullptr);
+  ASSERT_EQ(plate->Children().size(), 1u);
+  const auto* title = dynamic_cast<const Sprite*>(plate->Children().front().get());
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->PicturePath(), "res/xui/login/title.png");
 
   Tap("LoginView/ph_selectsever_list_3");
   int shown = 0;
@@ -312,6 +321,41 @@ TEST_F(LoginTest, TheServerPanelLightsTheChosenTabAndServerAndLeavesTheOtherServ
   }
   EXPECT_EQ(shown, 10);
   SaveShot("server_panel");
+}
+
+// Every tap is marked by a brief ring above the windows; its middle stays clear, so the words
+// just tapped read through it at every frame.
+TEST_F(LoginTest, TheTapsMarkLeavesTheTappedWordsReadable) {
+  SignIn("newcomer");
+  Tap("LoginView/layout_chosen_server");
+  Tap("LoginView/ph_selectsever_list_3");
+  Wait(1);
+  const Vec2 words = FindNode("LoginView/ph_selectsever_list_3/lbl_txt")->BoundsOnScreen().Center();
+  const auto middle = [&] {
+    Stage& stage = Stage::Instance();
+    const Bitmap shot = stage.Screenshot();
+    std::vector<Color> pixels;
+    for (int dx = -8; dx <= 8; dx += 4) {
+      for (int dy = -5; dy <= 5; dy += 5) {
+        pixels.push_back(shot.At(FloorToInt((words.x + dx) * stage.Density()),
+                                 shot.height - 1 - FloorToInt((words.y + dy) * stage.Density())));
+      }
+    }
+    return pixels;
+  };
+  const std::vector<Color> plain = middle();
+  Tap("LoginView/ph_selectsever_list_3");
+  ASSERT_TRUE(IsShown("click_effect"));
+  for (int frame = 0; frame < 30; ++frame) {
+    const std::vector<Color> marked = middle();
+    for (size_t i = 0; i < plain.size(); ++i) {
+      const int change = std::abs(marked[i].r - plain[i].r) + std::abs(marked[i].g - plain[i].g) +
+                         std::abs(marked[i].b - plain[i].b);
+      EXPECT_LE(change, 30) << "frame " << frame << ", point " << i;
+    }
+    if (frame == 2) SaveShot("server_panel_tapped");
+    Step();
+  }
 }
 
 TEST_F(LoginTest, TheScreensFollowTheWindowsWidth) {

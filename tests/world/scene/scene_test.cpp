@@ -1,10 +1,15 @@
+#include <cmath>
+#include <set>
+
 #include "app/script/driver.h"
 #include "base/maths.h"
 #include "engine/nodes/node.h"
+#include "framework/tables/scene_config.h"
 #include "framework/time_ctrl.h"
 #include "player/settings/setting_ctrl.h"
 #include "protocol/role.h"
 #include "support/scene_fixture.h"
+#include "ui/render_unit.h"
 #include "world/actors/monster.h"
 #include "world/actors/robert.h"
 #include "world/scene/couple_halos.h"
@@ -234,13 +239,28 @@ TEST_F(SceneTest, ADoorFiresOnceOnComingWithinReachAndNotOnArrival) {
   EXPECT_EQ(Sent().Last<CSTransportReq>()->transport_index, 2);
 }
 
-TEST_F(SceneTest, TablePlacedNpcsExistOnlyNearTheView) {
+TEST_F(SceneTest, TablePlacedNpcsExistOnlyWhileTheirTileIsOnTheScreen) {
   EnterScene(101, {52, 42});
   EXPECT_NE(GetScene().GetNpcByNpcId(10101), nullptr);
   EXPECT_EQ(GetScene().GetNpcByNpcId(10103), nullptr);
   Push(SCResetPost{.pos_x = 110, .pos_y = 46});
   EXPECT_EQ(GetScene().GetNpcByNpcId(10101), nullptr);
   EXPECT_NE(GetScene().GetNpcByNpcId(10103), nullptr);
+
+  // Walked across the town, each placed figure comes exactly when its tile's middle is in view.
+  int beside_the_edge = 0;
+  for (int x = 20; x <= 140; x += 6) {
+    Push(SCResetPost{.pos_x = x, .pos_y = 44});
+    Step();
+    const Rect view = HandleRenderUnit().GetCoreScene().VisibleRect();
+    for (const ScenePlacement& npc : GetScene().GetSceneConfig()->npcs) {
+      const Vec2 middle = RenderUnit::LogicToWorld(npc.Tile());
+      EXPECT_EQ(GetScene().GetNpcByNpcId(npc.id) != nullptr, view.Contains(middle))
+          << "npc " << npc.id << " with the role at " << x;
+      if (!view.Contains(middle) && view.Expanded(240).Contains(middle)) ++beside_the_edge;
+    }
+  }
+  EXPECT_GT(beside_the_edge, 0) << "no figure came near the screen's edge";
 }
 
 TEST_F(SceneTest, DropsComeOneAtATimeAndAreOwnedAndFiltered) {
@@ -348,7 +368,22 @@ TEST_F(SceneTest, ARollingBackgroundReplacesTheFarOneAndCyclesItsColours) {
   const Node* rolling = FindNode("rolling_background");
   ASSERT_NE(rolling, nullptr);
   EXPECT_EQ(rolling->Tint(), (Color{255, 0, 0}));
-  Wait(12);
+  Wait(9);
+  EXPECT_EQ(rolling->Tint(), (Color{255, 0, 0}));
+  // The two-second fade moves in steps a twentieth of a second apart, each at whole hundredths
+  // of the way, rather than at every frame.
+  for (int frame = 0; rolling->Tint() == Color{255, 0, 0} && frame < 180; ++frame) Step();
+  std::set<uint8_t> greens{rolling->Tint().g};
+  for (int frame = 0; frame < 150; ++frame) {
+    Step();
+    greens.insert(rolling->Tint().g);
+  }
+  EXPECT_LE(greens.size(), 42u);
+  EXPECT_GE(greens.size(), 30u);
+  for (const uint8_t green : greens) {
+    const double hundredths = green / 2.55;
+    EXPECT_NEAR(hundredths, std::round(hundredths), 0.2) << int(green);
+  }
   EXPECT_EQ(rolling->Tint(), (Color{0, 255, 0}));
   EnterScene(101, {52, 42});
   EXPECT_TRUE(IsShown("far_background"));

@@ -47,6 +47,7 @@ void LoginView::LoadCallBack(int, int) {
   OnClick("btn_return", [this] { OnLoginBack(); });
   OnClick("btn_enter", [this] { OnLoginConfirm(); });
   SetLoginVisible(false);
+  CreateTopTitle(ResPath::GetLogin("title"));
   AudioManager::Instance().PlayMusic(ResPath::GetAudioBgResPath(AudioBg::LoginView));
 }
 
