@@ -102,6 +102,13 @@ TEST_F(TitleTest, SavesTheOwnedTicksInTheirShowOrder) {
   ASSERT_NE(hook, nullptr);
   EXPECT_EQ(hook->PicturePath(), ResPath::GetCommon("bg_checkbox_hook"));
   EXPECT_EQ(FindNode("page_title_list_5/img_described"), nullptr);
+  // The described badge stands at 1.3 and still clears the description beneath it.
+  const Node& badge = *FindNode("ph_title_discr")->Children().front();
+  EXPECT_FLOAT_EQ(badge.Scale().x, 1.3F);
+  const Rect drawn = badge.BoundsOnScreen();
+  EXPECT_FALSE(drawn.Intersects(FindNode("label_title_desc")->BoundsOnScreen()));
+  EXPECT_TRUE(FindNode("layout_title_attr")->BoundsOnScreen().Intersection(drawn).width ==
+              drawn.width);
   SaveShot("title_tab");
   EXPECT_TRUE(IsShown(Format("ph_title_display/title_%d", kRisingBlade)));
 
