@@ -177,6 +177,7 @@ TEST_F(PrestigeTest, TheRanksPageShowsTheNextRankUntilAnotherIsChosen) {
   EXPECT_EQ(TextOf("next_xj_txt"), "Next rank");
   EXPECT_EQ(TextOf("lbl_level_val"), "3");
   EXPECT_EQ(TextOf("lbl_xj_sw"), "5000");
+  EXPECT_THAT(TextOf("rich_curShenji_content"), testing::HasSubstr("Divine Bearing"));
   const auto colour_of = [](std::string_view name) {
     return dynamic_cast<const Label&>(*FindNode(name)).Style().color;
   };

@@ -7,10 +7,15 @@
 #include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
+#include "player/skills/skill_data.h"
 #include "ui/controls/desc_tip.h"
+#include "ui/text/markup.h"
 
 namespace corvanth {
 namespace {
+
+// The skill whose description the page carries.
+constexpr int kShenjiSkillId = 10;
 
 std::string RankIcon(int level) { return ResPath::GetShengwang(Format("xianjie_icon_%d", level)); }
 
@@ -41,6 +46,7 @@ void XianjiePage::ReleaseCallBack() {
 
 void XianjiePage::OnFlush(const FlushRequests&) {
   const int current = CurrentRank();
+  FlushShenjiSkill();
   std::vector<XianjieRow> ranks;
   for (int level = 1; level <= data_.GetMaxXianJieLv(); ++level)
     ranks.push_back(*data_.GetXianJieCfgByLv(level));
@@ -64,6 +70,15 @@ void XianjiePage::OnFlush(const FlushRequests&) {
   const bool short_of = next && RoleData::Vo().shengwang < next->shengwang;
   Text("lbl_xj_need_sw").Set(Format("%d", next ? next->shengwang : 0));
   Text("lbl_xj_need_sw").SetColor(short_of ? COLOR3B::RED : COLOR3B::YELLOW);
+}
+
+void XianjiePage::FlushShenjiSkill() {
+  const SkillData& skills = SkillData::Instance();
+  const SkillClientRow* client = skills.GetSkillClientConfig(kShenjiSkillId);
+  const SkillLevelRow* level =
+      skills.GetSkillConfigByIdLevel(kShenjiSkillId, skills.LevelOf(kShenjiSkillId));
+  const std::string text = SkillData::RepleCfgContent(client ? client->description : "", level);
+  Rich("rich_curShenji_content").Set(Colored(text, COLOR3B::WHITE));
 }
 
 void XianjiePage::DrawCell(RenderNode& cell, const XianjieRow& row) const {
@@ -90,9 +105,7 @@ void XianjiePage::UpdateRightAttr() {
   const int current = CurrentRank();
   const bool is_next = select_xianjie_lv_ == current || select_xianjie_lv_ == 0;
   const int shown = is_next ? current + 1 : select_xianjie_lv_;
-  const std::vector<std::string> titles = LangList("Shengwang", "ShowXianjieTitle");
-  const size_t title = is_next ? 0 : 1;
-  Text("next_xj_txt").Set(title < titles.size() ? titles[title] : "");
+  Text("next_xj_txt").Set(LangAt("Shengwang", "ShowXianjieTitle", is_next ? 1 : 2));
   Text("lbl_level_val").Set(Format("%d", shown));
   const XianjieRow* row = data_.GetXianJieCfgByLv(shown);
   Show("layout_xj_next_attr", row != nullptr);

@@ -20,6 +20,7 @@ class XianjiePage : public TabPage {
   void ReleaseCallBack() override;
   void OnFlush(const FlushRequests&) override;
 
+  void FlushShenjiSkill();
   void DrawCell(RenderNode& cell, const XianjieRow& row) const;
   void SelectXianjieGridHandler(const XianjieRow& row);
   void OnXianjieGridPage(int direction);
