@@ -131,6 +131,9 @@ TEST_F(StoryTest, TheDialogNamesItsSpeakerAndGoesWithTheStory) {
   // The line's skip button lies on the story's, so that the player sees only one.
   EXPECT_EQ(FindNode("StoryDialogView/btn_skip")->BoundsOnScreen(),
             FindNode("StoryModal/btn_skip")->BoundsOnScreen());
+  // The line reads large in its box.
+  EXPECT_EQ(FindNode(kLine)->ContentSize(), (Size{630, 70}));
+  SaveShot("story_dialog");
   Tap("StoryDialogView/btn_skip");
   EXPECT_FALSE(IsShown(kLine));
   Play("until StoryDialogView two");
