@@ -1,5 +1,6 @@
 #include "base/event_bus.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/character/strategy/equip_strategy_data.h"
 #include "framework/constants/colors.h"
 #include "framework/scene_events.h"
@@ -176,8 +177,17 @@ TEST_F(CharacterWindowTest, TheGuideComparesWithWhatIsWornNow) {
   EXPECT_FALSE(IsShown("layout_gongnue"));
   WearSword();
   Play("tap layout_gongnue\nuntil ph_attr_list_1 4.8%\ntap RoleEquipGongNue/ph_cell_6");
-  Play("until rich_attr_2 Comes with 3");
+  Play("until rich_legend_2 Comes with 3");
   EXPECT_TRUE(IsShown("layout_piece_1"));
+  // Each caption lies on its plate; the halves stand on their quality's glow.
+  const auto PictureOf = [](std::string_view name) {
+    return dynamic_cast<const Sprite&>(*FindNode(name)).PicturePath();
+  };
+  EXPECT_EQ(PictureOf("layout_caption_base_2"), "res/xui/common/bg_136.png");
+  EXPECT_TRUE(IsShown("layout_legend_2"));
+  EXPECT_FALSE(IsShown("layout_legend_1"));
+  EXPECT_THAT(PictureOf("img_equip_bg_2"), HasSubstr("equipment/equipcolor_bg_"));
+  EXPECT_NE(PictureOf("img_equip_bg_1"), PictureOf("img_equip_bg_2"));
   // Each attribute's name in green and its "+value" in yellow; the promised ones in purple.
   std::vector<Color> values;
   int green_names = 0;
@@ -197,7 +207,7 @@ TEST_F(CharacterWindowTest, TheGuideComparesWithWhatIsWornNow) {
 
   WearSword(0);
   Play("tap 20 20\ngone RoleGongLveTips\ntap RoleEquipGongNue/ph_cell_1\nuntil lbl_nothing_1");
-  EXPECT_THAT(TextOf("rich_attr_2"), Not(HasSubstr("Legendary")));
+  EXPECT_FALSE(IsShown("layout_legend_2"));
 }
 
 }  // namespace

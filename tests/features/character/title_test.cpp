@@ -1,8 +1,10 @@
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/character/prestige/xianjie_data.h"
 #include "features/character/titles/title_data.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
+#include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
@@ -102,6 +104,13 @@ TEST_F(TitleTest, SavesTheOwnedTicksInTheirShowOrder) {
   ASSERT_NE(hook, nullptr);
   EXPECT_EQ(hook->PicturePath(), ResPath::GetCommon("bg_checkbox_hook"));
   EXPECT_EQ(FindNode("page_title_list_5/img_described"), nullptr);
+  // The described badge stands at 1.3 and still clears the description beneath it.
+  const Node& badge = *FindNode("ph_title_discr")->Children().front();
+  EXPECT_FLOAT_EQ(badge.Scale().x, 1.3F);
+  const Rect drawn = badge.BoundsOnScreen();
+  EXPECT_FALSE(drawn.Intersects(FindNode("label_title_desc")->BoundsOnScreen()));
+  EXPECT_TRUE(FindNode("layout_title_attr")->BoundsOnScreen().Intersection(drawn).width ==
+              drawn.width);
   SaveShot("title_tab");
   EXPECT_TRUE(IsShown(Format("ph_title_display/title_%d", kRisingBlade)));
 
@@ -157,6 +166,40 @@ TEST_F(PrestigeTest, TheDotShowsWhileTheNextRankIsAffordable) {
   Push(SCXianJieViewChange{7, 4});
   EXPECT_EQ(GetScene().GetRoleByObjId(7)->GetVo().xianjie_level, 4);
   EXPECT_EQ(RoleData::Vo().xianjie_level, 0);
+}
+
+TEST_F(PrestigeTest, TheRanksPageShowsTheNextRankUntilAnotherIsChosen) {
+  EnterScene();
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::shengwang, 5000);
+  Push(SCShengWangInfo{.xianjie_level = 2});
+  Play("route role_view#role_xianjie\nuntil prof_xj_xj Disciple");
+  EXPECT_FALSE(Shows("Prestige")) << "the ranks keep off the tab bar";
+  EXPECT_EQ(TextOf("next_xj_txt"), "Next rank");
+  EXPECT_EQ(TextOf("lbl_level_val"), "3");
+  EXPECT_EQ(TextOf("lbl_xj_sw"), "5000");
+  EXPECT_THAT(TextOf("rich_curShenji_content"), testing::HasSubstr("Divine Bearing"));
+  const auto colour_of = [](std::string_view name) {
+    return dynamic_cast<const Label&>(*FindNode(name)).Style().color;
+  };
+  // Short of the next rank's 9000, the requirement reads red; the ranks above the held one are
+  // grey.
+  EXPECT_EQ(TextOf("lbl_xj_need_sw"), "9000");
+  EXPECT_EQ(colour_of("lbl_xj_need_sw"), COLOR3B::RED);
+  EXPECT_EQ(colour_of("ph_xj_list_2/lbl_xianjie_name"), COLOR3B::YELLOW);
+  EXPECT_EQ(colour_of("ph_xj_list_3/lbl_xianjie_name"), COLOR3B::WHITE);
+  SaveShot("prestige_tab");
+
+  Play("tap ph_xj_list_1");
+  EXPECT_EQ(TextOf("next_xj_txt"), "Chosen rank");
+  EXPECT_EQ(TextOf("lbl_level_val"), "1");
+  Play("tap btn_up_xianjie");
+  EXPECT_EQ(Sent().Last<CSShengWangOpera>()->opera_type, SHENGWANG_OPERA_XIANJIE_UPLEVEL);
+
+  // At the top rank the next panel gives way to its notice, and nothing more is needed.
+  Push(SCShengWangInfo{.xianjie_level = XianjieData::Instance().GetMaxXianJieLv()});
+  EXPECT_TRUE(IsShown("lbl_max_jie_tips"));
+  EXPECT_FALSE(IsShown("layout_xj_next_attr"));
+  EXPECT_EQ(TextOf("lbl_xj_need_sw"), "0");
 }
 
 TEST_F(PrestigeTest, PillsAddUpLevelByLevel) {

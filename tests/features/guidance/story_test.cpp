@@ -8,6 +8,7 @@
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
 #include "ui/render_unit.h"
+#include "ui/text/rich_text.h"
 #include "world/actors/actor_services.h"
 #include "world/actors/main_role.h"
 #include "world/actors/monster.h"
@@ -131,6 +132,10 @@ TEST_F(StoryTest, TheDialogNamesItsSpeakerAndGoesWithTheStory) {
   // The line's skip button lies on the story's, so that the player sees only one.
   EXPECT_EQ(FindNode("StoryDialogView/btn_skip")->BoundsOnScreen(),
             FindNode("StoryModal/btn_skip")->BoundsOnScreen());
+  // The line reads large, 630 wide, with room for three lines of it.
+  EXPECT_EQ(FindNode(kLine)->ContentSize().width, 630);
+  EXPECT_FLOAT_EQ(dynamic_cast<const RichText&>(*FindNode(kLine)).Style().size, 32);
+  SaveShot("story_dialog");
   Tap("StoryDialogView/btn_skip");
   EXPECT_FALSE(IsShown(kLine));
   Play("until StoryDialogView two");

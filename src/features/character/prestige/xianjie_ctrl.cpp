@@ -1,8 +1,15 @@
 #include "features/character/prestige/xianjie_ctrl.h"
 
+#include "features/character/prestige/xianjie_page.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
+#include "framework/language.h"
 #include "framework/scene_events.h"
 #include "player/remind/remind.h"
+#include "player/unlock/fun_open.h"
+#include "ui/windows/tabbed_view.h"
+#include "ui/windows/tour.h"
+#include "ui/windows/view_manager.h"
 #include "world/actors/role.h"
 #include "world/scene/scene.h"
 
@@ -19,6 +26,22 @@ XianjieCtrl::XianjieCtrl() {
        .is_update_check = true});
   scope_ +=
       GlobalEventSystem::Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [] { SendReqShengWangInfo(); });
+  AddPrestigeTab();
+}
+
+// The character window keeps the ranks off its tab bar: they open by their route alone.
+void XianjieCtrl::AddPrestigeTab() {
+  scope_ += TabRegistry::AddPage(std::string(GuideModuleName::RoleView),
+                                 {.index = TabIndex::TabOf(TabIndex::role_xianjie),
+                                  .label = Lang("Shengwang", "Tab"),
+                                  .page = PageOf<XianjiePage>(std::cref(data_)),
+                                  .config_tab = {{"role_xianjie_ui_cfg", "layout_xianjie"}},
+                                  .remind_id = std::string(RemindId::xianjie_up),
+                                  .in_bar = false});
+  scope_ += Tour::Add(
+      "RoleView.prestige",
+      [] { FunOpen::Instance().OpenViewByName(GuideModuleName::RoleView, TabIndex::role_xianjie); },
+      0, [] { ViewManager::Instance().CloseOneView(GuideModuleName::RoleView); });
 }
 
 void XianjieCtrl::SendShengWangOpera(SHENGWANG_OPERA_TYPE type, int param1) {

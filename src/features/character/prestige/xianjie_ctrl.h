@@ -5,7 +5,8 @@
 
 namespace corvanth {
 
-// The prestige messages, and the red dot for an affordable rank. No window offers the ranks.
+// The prestige messages, the red dot for an affordable rank, and the ranks' page of the character
+// window, which opens by its route.
 class XianjieCtrl : public BaseController, public Singleton<XianjieCtrl> {
  public:
   XianjieCtrl();
@@ -16,6 +17,7 @@ class XianjieCtrl : public BaseController, public Singleton<XianjieCtrl> {
   static void SendXianDanUpLevel() { SendShengWangOpera(SHENGWANG_OPERA_XIANDAN_UPLEVEL); }
 
  private:
+  void AddPrestigeTab();
   void OnShengWangViewChange(const SCXianJieViewChange& change);
 
   XianjieData data_;

@@ -4,6 +4,7 @@
 #include "features/common/items/item_facts.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/equip_data.h"
 #include "player/role/role_data.h"
@@ -12,12 +13,13 @@
 namespace corvanth {
 namespace {
 
-std::string Caption(std::string_view key) {
-  return "<b>" + Colored(Lang("Tip", key), Theme::GetColor("gold")) + "</b>\n";
+std::string TrimTrailingNewline(std::string lines) {
+  if (lines.ends_with('\n')) lines.pop_back();
+  return lines;
 }
 
 std::string BaseAttributes(const ItemConfig& config) {
-  std::string lines = Caption("Attributes");
+  std::string lines;
   for (const AttrLine& line : CommonDataManager::GetAttrNameAndValueByClass(config)) {
     if (line.value <= 0) continue;
     lines += Colored(line.attr_name, COLOR3B::DARK_GREEN) + " " +
@@ -90,9 +92,12 @@ void RoleGongLveTips::ShowHalf(Half half, const ItemDataWrapper& item, const std
       .Set(Join(std::array{RoleData::GetProfNameByType(config->limit_prof).value_or(""),
                            EquipData::GetEquipPartNameByType(config->sub_type)},
                 " "));
-  Rich(node("rich_attr"))
-      .Set(BaseAttributes(*config) +
-           (legends.empty() ? "" : "\n" + Caption("Legendary") + legends));
+  Image(node("img_equip_bg"))
+      .SetPicture(ResPath::GetEquipment(Format("equipcolor_bg_%d", config->color)));
+  Rich(node("rich_attr")).Set(TrimTrailingNewline(BaseAttributes(*config)));
+  // The legendary section, on its own caption plate, follows one empty row.
+  Show(node("layout_legend"), !legends.empty());
+  Rich(node("rich_legend")).Set(TrimTrailingNewline(legends));
   Arrange(node("scroll_attr"));
   Scroll(node("scroll_attr")).JumpToTop();
 }

@@ -10,6 +10,8 @@
 namespace corvanth {
 namespace {
 
+constexpr float kDescribedBadgeScale = 1.3F;
+
 // The summed bonus in its order: the key of its labels, the field, and where its name is found.
 struct Bonus {
   std::string_view key;
@@ -35,6 +37,8 @@ void TitlePage::LoadCallBack() {
   role_model_ = Place<RoleDisplay>("ph_title_display");
   role_model_->FollowMainRole();
   panel_ui_title_ = Place<TitleBadge>("ph_title_discr");
+  // The described title stands larger than the cells' badges; its place leaves room for that.
+  panel_ui_title_->SetScale(kDescribedBadgeScale);
   attrs_ = Place<AttrList>("ph_title_attr");
 
   OnClick("btn_show_title", [this] { OnClickSaveTitle(); });

@@ -1,0 +1,121 @@
+#include "features/character/prestige/xianjie_page.h"
+
+#include "base/text.h"
+#include "features/character/prestige/xianjie_ctrl.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "framework/util/common_data_manager.h"
+#include "player/role/role_data.h"
+#include "player/skills/skill_data.h"
+#include "ui/controls/desc_tip.h"
+#include "ui/text/markup.h"
+
+namespace corvanth {
+namespace {
+
+// The skill whose description the page carries.
+constexpr int kShenjiSkillId = 10;
+
+std::string RankIcon(int level) { return ResPath::GetShengwang(Format("xianjie_icon_%d", level)); }
+
+}  // namespace
+
+void XianjiePage::LoadCallBack() {
+  xianjie_grid_ = Place<GridScroll<XianjieRow>>(
+      "ph_xj_list", [this](RenderNode& cell, const XianjieRow& row) { DrawCell(cell, row); });
+  xianjie_grid_->SetSelectCallBack(
+      [this](const XianjieRow& row, int) { SelectXianjieGridHandler(row); });
+  current_attrs_ = Place<AttrList>("ph_xj_attr");
+  next_attrs_ = Place<AttrList>("ph_xj_next_attr");
+  OnClick("btn_up", [this] { OnXianjieGridPage(1); });
+  OnClick("btn_down", [this] { OnXianjieGridPage(-1); });
+  OnClick("btn_up_xianjie", [] { XianjieCtrl::SendXianJieUpLevel(); });
+  OnClick("btn_xianjie_attr", [] {
+    DescTip::SetContent(Lang("Role", "XianjieTips"), Lang("Role", "XianjieAfterTips"));
+  });
+  UntilRelease() += data_.info.Follow(*this);
+  UntilRelease() +=
+      RoleData::Instance().NotifyAttrChange(&RoleVo::shengwang, [this] { UpdateShengwangValue(); });
+}
+
+void XianjiePage::ReleaseCallBack() {
+  select_xianjie_lv_ = 0;
+  page_ = 0;
+}
+
+void XianjiePage::OnFlush(const FlushRequests&) {
+  const int current = CurrentRank();
+  FlushShenjiSkill();
+  std::vector<XianjieRow> ranks;
+  for (int level = 1; level <= data_.GetMaxXianJieLv(); ++level)
+    ranks.push_back(*data_.GetXianJieCfgByLv(level));
+  xianjie_grid_->SetDataList(std::move(ranks));
+
+  const XianjieRow* held = data_.GetXianJieCfgByLv(current);
+  current_attrs_->FlushAttrView(CommonDataManager::GetAttributteByClass(held));
+  Text("lbl_curlevel_val").Set(Format("%d", current));
+  Text("prof_xj_xj").Set(held ? held->name : Lang("Shengwang", "NoXianjie"));
+
+  if (select_xianjie_lv_ != current) {
+    select_xianjie_lv_ = current;
+    if (current > 0) xianjie_grid_->SetSelected(current);
+    page_ = (current + kRanksPerPage - 1) / kRanksPerPage;
+    xianjie_grid_->JumpToIndex(std::max(page_ - 1, 0) * kRanksPerPage + 1);
+  }
+  UpdateRightAttr();
+  UpdateShengwangValue();
+
+  const XianjieRow* next = data_.GetXianJieCfgByLv(current + 1);
+  const bool short_of = next && RoleData::Vo().shengwang < next->shengwang;
+  Text("lbl_xj_need_sw").Set(Format("%d", next ? next->shengwang : 0));
+  Text("lbl_xj_need_sw").SetColor(short_of ? COLOR3B::RED : COLOR3B::YELLOW);
+}
+
+void XianjiePage::FlushShenjiSkill() {
+  const SkillData& skills = SkillData::Instance();
+  const SkillClientRow* client = skills.GetSkillClientConfig(kShenjiSkillId);
+  const SkillLevelRow* level =
+      skills.GetSkillConfigByIdLevel(kShenjiSkillId, skills.LevelOf(kShenjiSkillId));
+  const std::string text = SkillData::RepleCfgContent(client ? client->description : "", level);
+  Rich("rich_curShenji_content").Set(Colored(text, COLOR3B::WHITE));
+}
+
+void XianjiePage::DrawCell(RenderNode& cell, const XianjieRow& row) const {
+  const bool beyond = row.level > CurrentRank();
+  cell.Image("img_xianjie_icon").SetPicture(RankIcon(row.level));
+  cell.Image("img_xianjie_icon").SetGray(beyond);
+  cell.Text("lbl_xianjie_name").Set(row.name);
+  cell.Text("lbl_xianjie_name").SetColor(beyond ? COLOR3B::WHITE : COLOR3B::YELLOW);
+}
+
+void XianjiePage::SelectXianjieGridHandler(const XianjieRow& row) {
+  if (row.level == 0 || row.level == select_xianjie_lv_) return;
+  select_xianjie_lv_ = row.level;
+  UpdateRightAttr();
+}
+
+void XianjiePage::OnXianjieGridPage(int direction) {
+  const int last_page = std::max((data_.GetMaxXianJieLv() - 1) / kRanksPerPage, 0);
+  page_ = std::clamp(page_ + direction, 0, last_page);
+  xianjie_grid_->JumpToIndex(page_ * kRanksPerPage + 1);
+}
+
+void XianjiePage::UpdateRightAttr() {
+  const int current = CurrentRank();
+  const bool is_next = select_xianjie_lv_ == current || select_xianjie_lv_ == 0;
+  const int shown = is_next ? current + 1 : select_xianjie_lv_;
+  Text("next_xj_txt").Set(LangAt("Shengwang", "ShowXianjieTitle", is_next ? 1 : 2));
+  Text("lbl_level_val").Set(Format("%d", shown));
+  const XianjieRow* row = data_.GetXianJieCfgByLv(shown);
+  Show("layout_xj_next_attr", row != nullptr);
+  Show("lbl_max_jie_tips", row == nullptr);
+  if (row) next_attrs_->FlushAttrView(CommonDataManager::GetAttributteByClass(row));
+  Image("img_xianjie_icon2").SetPicture(RankIcon(std::max(select_xianjie_lv_, 1)));
+}
+
+void XianjiePage::UpdateShengwangValue() {
+  Text("lbl_xj_sw").Set(Format("%d", RoleData::Vo().shengwang));
+}
+
+}  // namespace corvanth
