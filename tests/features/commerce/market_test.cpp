@@ -155,6 +155,9 @@ TEST_F(MarketTest, ASalePasswordIsTypedOnTheKeypadAndNamedInTheConfirm) {
   Play("type 99999\ntap NumKeypad/btn_ok\nwait 0.2");
   EXPECT_TRUE(Shows("A password is six digits and cannot start with 0."));
   EXPECT_FALSE(IsShown("MarketTipItemView/lbl_password_set"));
+  // The refusal passes before the next try, so the pictures below show the dialog alone.
+  ASSERT_TRUE(
+      WaitFor([] { return !Shows("A password is six digits and cannot start with 0."); }, 10));
   Play("tap MarketTipItemView/btn_password\nwait 0.3\ntype 1000000\nwait 0.1");
   EXPECT_EQ(TextOf("NumKeypad/lbl_number"), "999999");  // The keypad's ceiling.
   Play("tap NumKeypad/btn_delete\ntype 0\ntap NumKeypad/btn_ok\nwait 0.2");
