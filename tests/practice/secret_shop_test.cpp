@@ -24,7 +24,7 @@ TEST_F(PracticeTest, TheMerchantComesSoonAfterTheStartAndATapOnHimOpensHisShop) 
               static_cast<int>(body.y)));
   EXPECT_THAT(TitlePictures("MysteriousShop"), testing::Contains("res/xui/shop/t_secretshop.png"));
   // One tab, in the bar's own picture and chosen.
-  EXPECT_EQ(TextOf("MysteriousShop/ph_tabbar/tab_1"), "Wares of the Road");
+  EXPECT_EQ(TextOf("MysteriousShop/ph_tabbar/tab_1"), "Wares");
   EXPECT_FALSE(IsShown("MysteriousShop/ph_tabbar/tab_2"));
   const SecretShopData& data = SecretShopData::Instance();
   ASSERT_FALSE(data.GetBuyNumRecordList().empty());
