@@ -74,6 +74,21 @@ TEST_F(MarketTest, PricesSlotsAndCoinListingsReadAsThePlayerExpects) {
   EXPECT_EQ(MarketData::PriceText(shown, shown.gold_price), "20K");
 }
 
+// The shipped tree: four groups by id, the suit materials taking their name and their kinds' group
+// from the default rows.
+TEST_F(MarketTest, TheCategoryTreeNamesItsGroupsAndFillsTheSuitMaterialsFromTheDefaults) {
+  const std::vector<MarketGroup> tree = Data().GetTree();
+  std::vector<std::string> groups;
+  for (const MarketGroup& group : tree) groups.push_back(group.row.father_name);
+  EXPECT_EQ(groups,
+            (std::vector<std::string>{"All", "Equipment", "Suit Materials", "Other Materials"}));
+  ASSERT_EQ(tree.size(), 4U);
+  EXPECT_TRUE(tree[0].child.empty());
+  ASSERT_FALSE(tree[2].child.empty());
+  EXPECT_EQ(tree[2].child.front().child_name, "Suit-stone Fragments");
+  EXPECT_EQ(tree[1].child.back().child_name, "Jewellery");
+}
+
 TEST_F(MarketTest, OwnListingsAreNotBoughtAndARecallAsksForTheListAgain) {
   MarketCtrl::SendBuyPublicSaleItem(Herbs(kMe, 0), "");
   EXPECT_EQ(Sent().Count<CSBuyPublicSaleItem>(), 0);
