@@ -5,6 +5,7 @@
 #include "player/items/item_data.h"
 #include "protocol/agent_promote.h"
 #include "support/client_fixture.h"
+#include "support/hall_page_fixture.h"
 #include "support/practice_bot.h"
 
 namespace corvanth {
@@ -27,6 +28,9 @@ TEST_F(AgentPromoteTest, OnlyAnotherRolesUnusedCodeBringsTheGiftOnce) {
   const std::string own = TextOf(kCodeLabel);
   ASSERT_EQ(own.size(), 16u);
   EXPECT_TRUE(std::ranges::all_of(own, [](unsigned char c) { return std::isxdigit(c) != 0; }));
+  SaveShot("agent_promote");
+  EXPECT_THAT(PicturesUnder(FindNode("AgentPromoteView/ph_2d_code")),
+              testing::ElementsAre("res/painting/2d_code.jpg"));
   Play("tap AgentPromoteView/btn_close_window\nwait 0.2\ntap btn_agentpromote\nwait 0.5");
   EXPECT_EQ(TextOf(kCodeLabel), own);
 

@@ -86,6 +86,10 @@ TEST_F(PracticeTest, TheExchangeOpensAtTheAskedTitleRow) {
   Play("wait 0.5");
   EXPECT_EQ(ExchangeCtrl::Instance().GetExchangeView().CurConverType(), kHonourKind);
   EXPECT_TRUE(Shows("Spirit Jade"));
+  // The title rows read as the table ships them.
+  EXPECT_TRUE(Shows("Weekly Limited Purchases"));
+  EXPECT_TRUE(Shows("A great many fashions to exchange"));
+  SaveShot("exchange_titles");
 }
 
 // The server refuses what the window never checks: no count, a count past the day's allowance,

@@ -1,5 +1,6 @@
 #include "protocol/qifu.h"
 #include "base/format.h"
+#include "engine/stage/stage.h"
 #include "features/commerce/qifu/qifu_ctrl.h"
 #include "features/commerce/qifu/qifu_data.h"
 #include "player/role/role_data.h"
@@ -24,8 +25,14 @@ TEST_F(PracticeTest, PrayersCountOnTheServerAndTheFreeOneWaits) {
           testing::ElementsAre(Format("res/xui/qifu/%s%d.png", std::string(picture), cell)));
     }
   }
+  // The free prayer wears its mark, and the window keeps to the screen's right edge.
+  EXPECT_THAT(PicturesUnder(FindNode("QiFuView/img_free_1")),
+              testing::ElementsAre("res/xui/qifu/img_free.png"));
+  EXPECT_NEAR(FindNode("QiFuView")->BoundsOnScreen().Right(), Stage::Instance().ScreenSize().width,
+              1);
   SaveShot("qifu");
   Play("tap QiFuView/btn_qifu_receive_1\nwait 1");
+  EXPECT_FALSE(IsShown("QiFuView/img_free_1"));
   EXPECT_FALSE(data.IsFreeNow());
   EXPECT_EQ(data.GetWelfareQiFuDataList().at(0).gold_buy_times, 0);
   EXPECT_FALSE(TextOf("QiFuView/lbl_free_1").empty());
@@ -59,6 +66,36 @@ TEST_F(QiFuPriceTest, APrayersMultiplePlaysItsEffectsOnce) {
     Wait(5);
     EXPECT_FALSE(IsShown("QiFuView/effect_95") || IsShown("QiFuView/effect_29")) << multiple;
   }
+}
+
+// Opened from an experience tip, the experience prayer is lit, narrowed to 0.82, while any is left;
+// closing puts the light out and forgets the tip, so the next opening is plain.
+TEST_F(QiFuPriceTest, FromAnExperienceTipTheExperiencePrayerIsLitWhileAnyIsLeft) {
+  constexpr int kVip = 4;
+  RoleData::Instance().role_vo.vip_level = kVip;
+  const int allowed = VipPower::GetParam(VipPowerId::pray_exp_times);
+  ASSERT_GT(allowed, 0);
+  const int own = RoleData::Vo().obj_id;
+  Push(SCVipInfo{.vip_level = kVip, .obj_id = own});
+  QiFuData::Instance().SetOpenFromExpTipView(true);
+  QiFuCtrl::Instance().Open();
+  Wait(0.5);
+  const Node* light = FindNode("QiFuView/layout_cell_2/effect_31001");
+  ASSERT_TRUE(light);
+  EXPECT_FLOAT_EQ(light->Scale().x, 0.82F);
+  SaveShot("qifu_from_exp_tip");
+  Push(SCVipInfo{.vip_level = kVip, .obj_id = own, .gold_buyyuanli_times = allowed});
+  Step(2);
+  EXPECT_FALSE(IsShown("QiFuView/effect_31001"));
+  Push(SCVipInfo{.vip_level = kVip, .obj_id = own, .gold_buyyuanli_times = allowed - 1});
+  Step(2);
+  EXPECT_TRUE(IsShown("QiFuView/effect_31001"));
+
+  Play("tap QiFuView/btn_close_window\nwait 0.5");
+  EXPECT_FALSE(QiFuData::Instance().IsOpenFromExpTipView());
+  QiFuCtrl::Instance().Open();
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("QiFuView/effect_31001"));
 }
 
 // Thirteen rows price prayers 1 to 13; a number past the rows is lowered by one only, and a

@@ -23,6 +23,9 @@ TEST_F(PracticeTest, TheMerchantComesSoonAfterTheStartAndATapOnHimOpensHisShop) 
   Play(Format("tap %d %d\nuntil MysteriousShop/ph_secretshop_item_1", static_cast<int>(body.x),
               static_cast<int>(body.y)));
   EXPECT_THAT(TitlePictures("MysteriousShop"), testing::Contains("res/xui/shop/t_secretshop.png"));
+  // One tab, in the bar's own picture and chosen.
+  EXPECT_EQ(TextOf("MysteriousShop/ph_tabbar/tab_1"), "Wares");
+  EXPECT_FALSE(IsShown("MysteriousShop/ph_tabbar/tab_2"));
   const SecretShopData& data = SecretShopData::Instance();
   ASSERT_FALSE(data.GetBuyNumRecordList().empty());
   const MysteriousSaleItem first = data.GetBuyNumRecordList().front();
@@ -33,6 +36,11 @@ TEST_F(PracticeTest, TheMerchantComesSoonAfterTheStartAndATapOnHimOpensHisShop) 
       "tap MysteriousShop/ph_secretshop_item_1\nwait 0.3\ntap ShopTip/btn_plus\ntap "
       "ShopTip/btn_buy\nwait 1");
   EXPECT_EQ(data.GetBuyNumRecordList().front().buynum, std::min(2, row->count_limit));
+  // The ware's label holds the count left alone; its caption stands beside it.
+  EXPECT_EQ(TextOf("MysteriousShop/ph_secretshop_item_1/label_limitnum"),
+            std::to_string(row->count_limit - std::min(2, row->count_limit)));
+  EXPECT_THAT(TextOf("MysteriousShop/lbl_time"), testing::MatchesRegex("[0-9:]+"));
+  SaveShot("secret_shop");
   // Past the limit the server sells nothing more.
   SecretShopCtrl::SendSecretShopBuy(MYSTERIOUSSHOP_OPERATE_TYPE::MYSTERIOUSSHOP_OPERATE_TYPE_BUY,
                                     first.seq, row->count_limit);

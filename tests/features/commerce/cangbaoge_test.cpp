@@ -142,7 +142,7 @@ TEST_F(CangBaoGeTest, ABoughtLabelGoesWithItsMarkAndTheGiftComesFirst) {
   PushPavilion(0);
   Play("route cang_bao_ge\nuntil CangBaoGeView/layout_btn_cbg_lingqu");
   EXPECT_FALSE(IsShown("CangBaoGeView/layout_shop"));
-  EXPECT_EQ(TextOf("CangBaoGeView/lbl_register_day"), "1 of 7");
+  EXPECT_EQ(TextOf("CangBaoGeView/lbl_register_day"), "1d");
   SaveShot("cangbaoge_gift");
 
   PushPavilion(kGift | kFirst);

@@ -74,6 +74,21 @@ TEST_F(MarketTest, PricesSlotsAndCoinListingsReadAsThePlayerExpects) {
   EXPECT_EQ(MarketData::PriceText(shown, shown.gold_price), "20K");
 }
 
+// The shipped tree: four groups by id, the suit materials taking their name and their kinds' group
+// from the default rows.
+TEST_F(MarketTest, TheCategoryTreeNamesItsGroupsAndFillsTheSuitMaterialsFromTheDefaults) {
+  const std::vector<MarketGroup> tree = Data().GetTree();
+  std::vector<std::string> groups;
+  for (const MarketGroup& group : tree) groups.push_back(group.row.father_name);
+  EXPECT_EQ(groups,
+            (std::vector<std::string>{"All", "Equipment", "Suit Materials", "Other Materials"}));
+  ASSERT_EQ(tree.size(), 4U);
+  EXPECT_TRUE(tree[0].child.empty());
+  ASSERT_FALSE(tree[2].child.empty());
+  EXPECT_EQ(tree[2].child.front().child_name, "Suit-stone Fragments");
+  EXPECT_EQ(tree[1].child.back().child_name, "Jewellery");
+}
+
 TEST_F(MarketTest, OwnListingsAreNotBoughtAndARecallAsksForTheListAgain) {
   MarketCtrl::SendBuyPublicSaleItem(Herbs(kMe, 0), "");
   EXPECT_EQ(Sent().Count<CSBuyPublicSaleItem>(), 0);
@@ -155,6 +170,9 @@ TEST_F(MarketTest, ASalePasswordIsTypedOnTheKeypadAndNamedInTheConfirm) {
   Play("type 99999\ntap NumKeypad/btn_ok\nwait 0.2");
   EXPECT_TRUE(Shows("A password is six digits and cannot start with 0."));
   EXPECT_FALSE(IsShown("MarketTipItemView/lbl_password_set"));
+  // The refusal passes before the next try, so the pictures below show the dialog alone.
+  ASSERT_TRUE(
+      WaitFor([] { return !Shows("A password is six digits and cannot start with 0."); }, 10));
   Play("tap MarketTipItemView/btn_password\nwait 0.3\ntype 1000000\nwait 0.1");
   EXPECT_EQ(TextOf("NumKeypad/lbl_number"), "999999");  // The keypad's ceiling.
   Play("tap NumKeypad/btn_delete\ntype 0\ntap NumKeypad/btn_ok\nwait 0.2");

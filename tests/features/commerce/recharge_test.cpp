@@ -19,6 +19,7 @@
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "framework/constants/fun_name.h"
 #include "framework/global_config.h"
+#include "framework/resources/res_path.h"
 #include "platform/sdk_bridge.h"
 #include "player/activity/activity_data.h"
 #include "player/items/item_catalogue.h"
@@ -418,6 +419,12 @@ TEST_F(RechargeWindowTest, ASpinStakesTheStageOnceAndEndsOnTheServersCellWithIts
   const int cell = LitCell();
   ASSERT_GE(cell, 1);
   const int rate = server_activity::GetIWGRollerCfg().at(static_cast<size_t>(cell - 1)).reward_rate;
+  // The won cell lights with its effect at 1.3 over the cell; each cell wears its rate's picture.
+  const Node& light = *FindNode(Format("RechargeView/img_select_%d", cell));
+  EXPECT_EQ(dynamic_cast<const AnimateSprite&>(light).Path(), ResPath::GetEffectAnimPath(109));
+  EXPECT_FLOAT_EQ(light.Scale().x, 1.3F);
+  EXPECT_THAT(PicturesUnder(FindNode(Format("RechargeView/img_rate_%d", cell))),
+              testing::ElementsAre(Format("res/xui/actroller/act_iwg_%d.png", rate)));
   const int64_t paid = gold - kFirstStake + kFirstStake * rate / 100;
   EXPECT_EQ(Gold(), paid);
   EXPECT_EQ(TextOf("RechargeView/lbl_need_gold"), kSecondStake);

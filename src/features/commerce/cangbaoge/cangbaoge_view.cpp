@@ -55,8 +55,7 @@ void CangBaoGeView::ReleaseCallBack() {
 }
 
 void CangBaoGeView::OnFlush(const FlushRequests&, int) {
-  Text("lbl_register_day")
-      .Set(Lang("CangBaoGe", "DayOf", data_.GetOpenGeDay(), CangBaoGeData::kLastDay));
+  Text("lbl_register_day").Set(Lang("CangBaoGe", "Days", data_.GetOpenGeDay()));
   Text("lbl_refresh_time").Set(data_.GetUpdateTime());
   if (data_.GetRewardState(CangBaoGeData::kFreeGift) == 0) return DrawGift();
   DrawShop();

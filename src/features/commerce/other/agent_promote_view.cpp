@@ -1,10 +1,12 @@
 #include "features/commerce/other/agent_promote_view.h"
 
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "framework/game_net.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "platform/device_bridge.h"
 #include "player/items/item_catalogue.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -14,6 +16,7 @@ namespace corvanth {
 namespace {
 
 constexpr float kDescFont = 22;
+constexpr std::string_view kCodePicture = "2d_code";  // A painting, in its JPEG form.
 
 std::string RewardCell(int index) { return Format("ph_reward%d", index); }
 
@@ -29,6 +32,8 @@ AgentPromoteView::AgentPromoteView(const Mirror<SCAgentPromoteCode>& code)
 
 void AgentPromoteView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  Place<Sprite>("ph_2d_code", ResPath::GetPainting(kCodePicture, true),
+                GetNode("ph_2d_code").ContentSize());
   FillRewards();
   OnClick("btn_copy_name", [this] { OnClickCopyWxName(); });
   OnClick("btn_copy_code", [this] { OnClickSendRewardCode(); });

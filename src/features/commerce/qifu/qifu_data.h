@@ -36,9 +36,13 @@ class QiFuData : public Singleton<QiFuData> {
   bool IsFreeNow() const;
   int RemindTip() const { return IsFreeNow() ? 1 : 0; }
   int RemainQifuTime() const;
+  // Opened from an experience tip, the window lights the experience prayer while any is left.
+  void SetOpenFromExpTipView(bool from_tip) { from_tip_view_ = from_tip; }
+  bool IsOpenFromExpTipView() const { return from_tip_view_; }
 
  private:
   std::optional<SCVipInfo> info_;
+  bool from_tip_view_ = false;
   Table<QiFuTable> table_;
 };
 

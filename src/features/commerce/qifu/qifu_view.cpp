@@ -27,6 +27,10 @@ constexpr int kPrayedEffect = 95;
 constexpr int kMultipleEffectBase = 26;
 constexpr float kMultipleScale = 1.5F;
 constexpr int kEffectDepth = 100;
+// The looping light over the experience prayer, narrowed to the cell.
+constexpr int kTipHighlightEffect = 31001;
+constexpr float kTipHighlightWidth = 0.82F;
+constexpr int kTipHighlightDepth = -1;  // Behind the cell's words, so they stay readable.
 
 std::string CellPath(int index, std::string_view node) {
   return Format("%s_%d", std::string(node), index);
@@ -39,11 +43,12 @@ int Allowed(int index) {
 
 }  // namespace
 
-QiFuView::QiFuView(const QiFuData& data)
+QiFuView::QiFuView(QiFuData& data)
     : XuiBaseView({.name = "QiFuView",
                    .title = Lang("Welfare", "QiFuTitle"),
                    .config_tab = {{"qifu_ui_cfg", "layout_qifu"}},
                    .is_modal = true,
+                   .align = {1, 0.5},
                    .is_async_load = false}),
       data_(data) {}
 
@@ -64,6 +69,24 @@ void QiFuView::OpenCallBack() {
 
 void QiFuView::OnFlush(const FlushRequests&, int) {
   for (const QiFuCell& cell : data_.GetWelfareQiFuDataList()) DrawCell(cell);
+  if (data_.IsOpenFromExpTipView()) ShowTipHighlight();
+}
+
+void QiFuView::ShowTipHighlight() {
+  if (!tip_highlight_) {
+    AnimateSprite& effect =
+        RenderUnit::CreateEffect(kTipHighlightEffect, GetNode(CellPath(kExpCell, "layout_cell")),
+                                 {.z_order = kTipHighlightDepth});
+    effect.SetName(Format("effect_%d", kTipHighlightEffect));
+    effect.SetScale(Vec2{kTipHighlightWidth, 1});
+    tip_highlight_ = Handle(&effect);
+  }
+  tip_highlight_->SetVisible(data_.RemainQifuTime() > 0);
+}
+
+void QiFuView::CloseCallBack(CloseReason) {
+  if (tip_highlight_) tip_highlight_->SetVisible(false);
+  data_.SetOpenFromExpTipView(false);
 }
 
 void QiFuView::DrawCell(const QiFuCell& cell) {
@@ -76,7 +99,7 @@ void QiFuView::DrawCell(const QiFuCell& cell) {
       .Set(is_coin ? Lang("Welfare", "CoinReward", data_.GetWelfareQiFuCoinReward())
                    : Lang("Welfare", "ExpReward", data_.GetWelfareQiFuExpReward()));
   const bool is_free = is_coin && data_.IsFreeNow();
-  Text(path("lbl_free_mark")).SetVisible(is_free);
+  Image(path("img_free")).SetVisible(is_free);
   Image(path("img_red_dot")).SetVisible(is_free);
   const std::optional<QiFuCostRow> cost = data_.GetWelfareQiFuBuyCost(cell.gold_buy_times + 1);
   GetNode(path("layout_price")).SetVisible(!is_free && cost.has_value());

@@ -5,11 +5,14 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "base/maths.h"
+#include "engine/nodes/animate_sprite.h"
 #include "features/common/wheels/cornucopia_show.h"
 #include "features/events/server_activity/server_activity_mirrors.h"
 #include "framework/constants/colors.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/common_data_manager.h"
 #include "player/activity/activity_data.h"
@@ -27,10 +30,22 @@ constexpr double kRateUnit = 100;  // Rates are in hundredths.
 constexpr int64_t kDay = 86400;
 constexpr int64_t kHour = 3600;
 constexpr int64_t kMinute = 60;
+// The chosen cell's light: over the cell, a little larger than it.
+constexpr int kSelectEffect = 109;
+constexpr AnimOptions kSelectPlay{.frame_interval = 0.15, .loops = 20};
+constexpr float kSelectScale = 1.3F;
+constexpr int kSelectOrder = 20;
 
 std::string Unit(std::string_view unit) { return Lang("Common", Format("TimeList.%s", unit)); }
 
 std::string RateText(int rate) { return Format("%g", rate / kRateUnit); }
+
+// The rate's own medallion: "act_iwg_150" reads ×1.5.
+std::string RatePicture(int rate) { return ResPath::GetActRoller(Format("act_iwg_%d", rate)); }
+
+std::string CellNode(std::string_view node, int cell) {
+  return Format("%s_%d", std::string(node), cell);
+}
 
 bool AllLunOver(const SCRACornucopiaInfo& info) {
   return info.reward_lun <= 0 || info.reward_lun > server_activity::GetIwgMaxLun();
@@ -61,8 +76,17 @@ void CornucopiaPage::LoadCallBack() {
   GetNode("layout_turn").SetRotation(0);
   for (int cell = 1; cell <= kCells; ++cell) {
     const server_activity::CornucopiaCell* row = At(data_, cell - 1);
-    Show(Format("layout_cell_%d", cell), row != nullptr);
-    if (row) Text(Format("lbl_rate_%d", cell)).Set("×" + RateText(row->reward_rate));
+    Node& node = GetNode(CellNode("layout_cell", cell));
+    node.SetVisible(row != nullptr);
+    if (!row) continue;
+    Image(CellNode("img_rate", cell)).SetPicture(RatePicture(row->reward_rate));
+    if (node.FindByName(CellNode("img_select", cell))) continue;
+    auto& light = node.Add<AnimateSprite>();
+    light.SetName(CellNode("img_select", cell));
+    light.SetPosition({node.ContentSize().width / 2, node.ContentSize().height / 2});
+    light.SetScale(kSelectScale);
+    light.SetZOrder(kSelectOrder);
+    light.SetVisible(false);
   }
   SetItemListSelect(0);
   Show("img_fly", false);
@@ -140,7 +164,7 @@ void CornucopiaPage::StartFly() {
   const std::optional<int> winner = spin_.Winner();
   const server_activity::CornucopiaCell* row = winner ? At(data_, *winner - 1) : nullptr;
   if (!row) return spin_.Finish();
-  Text("lbl_fly_rate").Set("×" + RateText(row->reward_rate));
+  Image("img_fly_rate").SetPicture(RatePicture(row->reward_rate));
   cornucopia_show::Fly(GetNode("img_fly"), GetNode(Format("layout_cell_%d", *winner)).Position(),
                        GetNode("layout_wheel").Position(), [this] { spin_.Finish(); });
 }
@@ -156,7 +180,16 @@ void CornucopiaPage::OnSpinEnded(CornucopiaSpin::End end) {
 }
 
 void CornucopiaPage::SetItemListSelect(int index) {
-  for (int cell = 1; cell <= kCells; ++cell) Show(Format("img_select_%d", cell), cell == index);
+  for (int cell = 1; cell <= kCells; ++cell) {
+    auto* light = dynamic_cast<AnimateSprite*>(
+        GetNode(CellNode("layout_cell", cell)).FindByName(CellNode("img_select", cell)));
+    if (!light) continue;
+    const bool selected = cell == index;
+    if (selected && !light->IsVisible()) {
+      light->Play(ResPath::GetEffectAnimPath(kSelectEffect), kSelectPlay);
+    }
+    light->SetVisible(selected);
+  }
 }
 
 void CornucopiaPage::UpdataCornucopiaTime() {

@@ -17,8 +17,14 @@
 #include "framework/util/time_util.h"
 #include "player/items/item_data.h"
 #include "player/unlock/fun_open.h"
+#include "ui/controls/tabbar.h"
 
 namespace corvanth {
+namespace {
+constexpr std::string_view kTabPicture = "toggle_115";
+constexpr float kTabTitleSize = 24;
+}  // namespace
+
 void SecretShopItemRender::CreateChild() {
   cell_ = &Place<BaseCell>("ph_cell");
   cell_->SetEventEnabled(false);
@@ -35,8 +41,7 @@ void SecretShopItemRender::OnFlush() {
   Text("lbl_item_name").Set(config->name, ITEM_COLOR[config->color]);
   Text("label_price").Set(std::to_string(row->price));
   Text("label_show_price").Set(std::to_string(row->show_price));
-  Text("label_limitnum")
-      .Set(Lang("SecretShop", "Left", std::max(row->count_limit - GetData().buynum, 0)));
+  Text("label_limitnum").Set(std::to_string(std::max(row->count_limit - GetData().buynum, 0)));
   for (const char* picture : {"img_price", "img_showprice"})
     Image(picture).SetPicture(SecretShopData::PricePicture(row->price_type));
 }
@@ -52,6 +57,13 @@ SecretShopView::SecretShopView(const SecretShopData& data)
 void SecretShopView::LoadCallBack(int, int loaded_times) {
   if (loaded_times == 1) {
     CreateTopTitle(ResPath::GetShop("t_secretshop"));
+    auto& tabbar = Place<Tabbar>("ph_tabbar");
+    tabbar.SetToggleImage(ResPath::GetCommon(kTabPicture));
+    tabbar.SetTitleSize(kTabTitleSize);
+    tabbar.CreateWithNameList({Lang("SecretShop", "Tab1")});
+    // The one page: showing it again refreshes the wares and the count-down.
+    tabbar.SetSelectCallback([this](int) { Flush(); });
+    tabbar.ChangeToIndex(1);
     grid_ = Place<GridScroll<SecretShopItemRender>>("ph_secretshop_item");
     grid_->SetSelectCallBack([this](const MysteriousSaleItem& item, int) {
       if (const MysteriousShopItemRow* row = data_.GetItemDataListByType(item.seq))
@@ -86,13 +98,11 @@ void SecretShopView::StartCountDown() {
   const double left = static_cast<double>(data_.GetMysteriousShopNpcInfo().disappeartime) -
                       TimeCtrl::GetServerTime();
   if (left <= 0) return;
-  Text("lbl_time").Set(Lang("SecretShop", "LeavesIn", TimeUtil::FormatSecond2HMS(left)));
+  Text("lbl_time").Set(TimeUtil::FormatSecond2HMS(left));
   count_down_ = CountDownManager::AddCountDown(
       kCountDown,
       {.total_time = left, .interval = 1, .on_update = [this](double elapsed, double total) {
-         if (total - elapsed > 0)
-           Text("lbl_time")
-               .Set(Lang("SecretShop", "LeavesIn", TimeUtil::FormatSecond2HMS(total - elapsed)));
+         if (total - elapsed > 0) Text("lbl_time").Set(TimeUtil::FormatSecond2HMS(total - elapsed));
        }});
 }
 
