@@ -557,11 +557,11 @@ TEST_F(ChatTest, ABubblesPiecesStandByItsEnds) {
   EXPECT_EQ(near.path, "res/xui/chat/bubble_3_1.png");
   EXPECT_TRUE(near.mirrored);
   EXPECT_FLOAT_EQ(near.at.x, theirs.x + near.width / 4);
-  EXPECT_FLOAT_EQ(near.at.y, theirs.Center().y);
+  EXPECT_FLOAT_EQ(near.at.y, theirs.Center().y - 15) << "the middle of the row below its name";
   EXPECT_EQ(far.path, "res/xui/chat/bubble_3_3.png");
   EXPECT_FALSE(far.mirrored);
   EXPECT_FLOAT_EQ(far.at.x, theirs.Right() + 30 + far.width / 4);
-  EXPECT_FLOAT_EQ(far.at.y, theirs.Center().y + 30);
+  EXPECT_FLOAT_EQ(far.at.y, theirs.Center().y - 15 + 30);
 
   const auto [mine, my_pieces] = newest(kMainRoleId, 1);
   ASSERT_EQ(my_pieces.size(), 2u);
@@ -570,7 +570,7 @@ TEST_F(ChatTest, ABubblesPiecesStandByItsEnds) {
   EXPECT_EQ(my_pieces[1].path, "res/xui/chat/bubble_2_2.png");
   EXPECT_FLOAT_EQ(my_pieces[1].scale.y, 0.8f);
   EXPECT_FLOAT_EQ(my_pieces[1].at.x, mine.x - 20 - my_pieces[1].width / 4 + 10);
-  EXPECT_FLOAT_EQ(my_pieces[1].at.y, mine.Center().y + 30 - 17);
+  EXPECT_FLOAT_EQ(my_pieces[1].at.y, mine.Center().y - 15 + 30 - 17);
 
   EXPECT_TRUE(newest(71, 0).second.size() == 2u) << "the first bubble has its pieces too";
 }

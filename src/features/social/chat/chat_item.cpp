@@ -258,6 +258,8 @@ void ChatItemRender::ShowBubble(int number, const Rect& frame) {
   const float inward = is_own_ ? -1 : 1;
   const float head_end = is_own_ ? frame.Right() : frame.x;
   const float far_end = is_own_ ? frame.x : frame.Right();
+  // The pieces centre on the row's line below the name bar, not on the bubble under it.
+  const float middle = frame.Center().y - (IsFullHeight(line) ? 0 : kNameBarTop / 2);
   const auto place = [&](std::string_view piece, bool mirrored) -> Sprite* {
     const std::optional<std::string> path = BubblePicture(pieces, piece);
     if (!path) return nullptr;
@@ -269,7 +271,7 @@ void ChatItemRender::ShowBubble(int number, const Rect& frame) {
 
   // The head-side piece sits a quarter of its width in over the bubble's near end.
   if (Sprite* near = place("_1", !is_own_)) {
-    near->SetPosition({head_end + inward * near->ContentSize().width / 4, frame.Center().y});
+    near->SetPosition({head_end + inward * near->ContentSize().width / 4, middle});
   }
 
   // The far piece hangs a quarter of its width out past the far end; under a name bar it stands
@@ -281,7 +283,7 @@ void ChatItemRender::ShowBubble(int number, const Rect& frame) {
       !line.IsSystem() && line.channel_type != SPEAKER && line.channel_type != CROSS;
   const float out = far->ContentSize().width / 4 +
                     (has_name_bar ? (is_own_ ? kFarPieceOutOwn : kFarPieceOutOthers) : 0);
-  Vec2 at{far_end + inward * out, frame.Center().y + (has_name_bar ? kFarPieceRise : 0)};
+  Vec2 at{far_end + inward * out, middle + (has_name_bar ? kFarPieceRise : 0)};
   if (pieces == kDroopingBubble && far->PicturePath() == *BubblePicture(pieces, "_2")) {
     far->SetScale({1, kDroopScale});
     at.y -= kDroopDown;
