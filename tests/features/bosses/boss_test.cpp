@@ -1,4 +1,5 @@
 #include "protocol/boss.h"
+#include "engine/nodes/sprite.h"
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/lobby/boss_view_index.h"
 #include "features/hud/hud.h"
@@ -276,6 +277,9 @@ TEST_F(BossCtrlTest, AWorldBossGroundShowsItsBossesAndATombstoneForTheDeadOne) {
   ASSERT_EQ(Ctrl().GetFollowList().size(), 1u);
   EXPECT_EQ(Ctrl().GetFollowList()[0].boss_id(), kWorldBoss);
   EXPECT_EQ(TextOf("BossFollow/lbl_boss_name"), "Ashmaw the Cinder Wolf Lv.60");
+  const auto* title = dynamic_cast<const Sprite*>(FindNode("BossFollow/img_follow_title"));
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->PicturePath(), "res/xui/mainui/word_boss_follow_select.png");
   EXPECT_EQ(GetScene().GetMoveToPosCache().target_cfg_id, kWorldBoss);
   ASSERT_EQ(GetScene().GetBossStoneList().size(), 1u);
   auto& stone = static_cast<BossStoneObj&>(*GetScene().GetBossStoneList().begin());

@@ -1,3 +1,4 @@
+#include <functional>
 #include <utility>
 
 #include "base/format.h"
@@ -76,6 +77,20 @@ class EnchantPagesTest : public ItemTest {
     Node* node = FindNode(path);
     ASSERT_NE(node, nullptr) << path;
     node->Click();
+  }
+
+  // The picture behind a button's caption: the first one drawn.
+  static std::string Picture(std::string_view button) {
+    const std::function<const Sprite*(const Node&)> find = [&](const Node& node) -> const Sprite* {
+      if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return sprite;
+      for (const auto& child : node.Children()) {
+        if (const Sprite* found = find(*child)) return found;
+      }
+      return nullptr;
+    };
+    const Node* node = FindNode(button);
+    const Sprite* picture = node ? find(*node) : nullptr;
+    return picture ? picture->PicturePath() : "";
   }
 
   static bool Enabled(std::string_view button) {
@@ -229,11 +244,20 @@ TEST_F(EnchantPagesTest, TheBreakthroughPanelShowsValuesChangesAndCosts) {
   // Two locks: 20 gold, more than the bound gold, so the gold line names gold.
   EXPECT_EQ(TextOf("lbl_tp_consume"), "Spirit power: 200000");
   EXPECT_EQ(TextOf("lbl_tp_gold"), "Gold: 20");
-  EXPECT_TRUE(Enabled("btn_tupo") && Enabled("btn_tupo_ten") && Enabled("btn_save"));
+  EXPECT_TRUE(Enabled("btn_tupo"));
+  for (std::string_view button : {"btn_tupo_ten", "btn_save"}) {
+    EXPECT_TRUE(Enabled(button) && FindNode(button)->IsTouchEnabled()) << button;
+    EXPECT_EQ(Picture(button), "res/xui/common/btn_103.png");
+  }
 
   Tap("ph_tp_list/\"Fabled Dragon Helm\"");
   EXPECT_EQ(TextOf("ph_tp_list_2/lbl_status"), "Enchant to the last level first");
-  EXPECT_FALSE(Enabled("btn_tupo") || Enabled("btn_tupo_ten") || Enabled("btn_save"));
+  EXPECT_FALSE(Enabled("btn_tupo"));
+  // The save and ten-roll buttons wear the grey picture and let taps through.
+  for (std::string_view button : {"btn_tupo_ten", "btn_save"}) {
+    EXPECT_FALSE(FindNode(button)->IsTouchEnabled()) << button;
+    EXPECT_EQ(Picture(button), "res/xui/common/toggle_115_grey.png");
+  }
 }
 
 TEST_F(EnchantPagesTest, APositionAsksToLockOrUnlockAndSendsTheSameRequest) {

@@ -1,6 +1,10 @@
+#include <functional>
+
+#include "engine/nodes/label.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_seams.h"
 #include "features/social/cosmetics/chat_win_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/scene_events.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
@@ -32,6 +36,20 @@ class ChatCosmeticsTest : public ClientTest {
     change.item_id = item_id;
     change.num = num;
     Push(change);
+  }
+
+  // The "held/needed" count in the corner of the cost cell.
+  static const Label* CostCount() {
+    const std::function<const Label*(const Node&)> find = [&](const Node& node) -> const Label* {
+      const auto* label = dynamic_cast<const Label*>(&node);
+      if (label && label->IsVisible() && label->Text().find('/') != std::string::npos) return label;
+      for (const auto& child : node.Children()) {
+        if (const Label* found = find(*child)) return found;
+      }
+      return nullptr;
+    };
+    const Node* cell = FindNode("ph_cost");
+    return cell ? find(*cell) : nullptr;
   }
 
   static int Dot(std::string_view id) { return Remind::Instance().GetRemidNum(id); }
@@ -98,6 +116,30 @@ TEST_F(ChatCosmeticsTest, RaisingAsksTheBagAsItIsNow) {
   Hold(kInk, 2);
   Tap("btn_raise");
   EXPECT_EQ(Sent().Count<CSTuhaojinUpLevelReq>(), 1);
+}
+
+TEST_F(ChatCosmeticsTest, TheCostCountIsColouredByTabAndTheTopLevelKeepsItsRaise) {
+  constexpr int kTopLevel = 20;
+  Push(SCTuHaoJinInfo{kTopLevel, 0, 7});
+  Hold(kInk, 1);
+  Play("route chat_win_view\nuntil btn_raise");
+  ASSERT_TRUE(CostCount());
+  EXPECT_EQ(CostCount()->Text(), "1/42");
+  EXPECT_EQ(CostCount()->Style().color, COLOR3B::DARK_RED);
+  Hold(kInk, 50);
+  EXPECT_EQ(CostCount()->Style().color, COLOR3B::GREEN);
+  EXPECT_FALSE(FindNode("lbl_top_level"));
+  EXPECT_TRUE(IsShown("btn_raise"));
+  Tap("btn_raise");
+  EXPECT_EQ(Sent().Count<CSTuhaojinUpLevelReq>(), 1) << "the server answers a raise past the top";
+
+  Play("route chat_win_view#bubble_window\nuntil btn_use");
+  Push(SCBubbleWindowInfo{0, {3, 0}});
+  Hold(kDew, 999);
+  ASSERT_TRUE(CostCount());
+  EXPECT_EQ(CostCount()->Style().color, COLOR3B::WHITE);
+  Hold(kDew, 0);
+  EXPECT_EQ(CostCount()->Style().color, COLOR3B::RED);
 }
 
 TEST_F(ChatCosmeticsTest, BubblesAreUsedByTypeAndTheirCritAddsUp) {

@@ -524,6 +524,57 @@ TEST_F(ChatTest, AnOrnamentedBubbleMovesItsWordsButKeepsItsSize) {
   EXPECT_FLOAT_EQ(newest(13).second, plain_x);
 }
 
+// A bubble's near charm sits a quarter of its width in over the head end; the far one hangs a
+// quarter out past the far end, beside the name bar further out and higher. The other side
+// wears its own far piece unmirrored, and the second bubble's far piece droops.
+TEST_F(ChatTest, ABubblesPiecesStandByItsEnds) {
+  Open();
+  struct Piece {
+    std::string path;
+    Vec2 at;
+    bool mirrored;
+    Vec2 scale;
+    float width;
+  };
+  const auto newest = [this](int64_t role_id, int bubble_type) {
+    SCChannelChatAck line = Said("hi", WORLD, role_id);
+    line.sender.personalize_window_bubble_type = bubble_type;
+    Push(line);
+    const Node& row = *dynamic_cast<ChatListView&>(*FindNode("chat_list")).GetItems().back();
+    std::vector<Piece> pieces;
+    for (const auto& child : row.FindByName("layout_bubble_pieces")->Children()) {
+      const auto& sprite = dynamic_cast<const Sprite&>(*child);
+      pieces.push_back({sprite.PicturePath(), sprite.Position(), sprite.FlipX(), sprite.Scale(),
+                        sprite.ContentSize().width});
+    }
+    return std::pair(row.FindByName("img_bubble")->BoundsInParent(), pieces);
+  };
+
+  const auto [theirs, their_pieces] = newest(71, 2);
+  ASSERT_EQ(their_pieces.size(), 2u);
+  const Piece& near = their_pieces[0];
+  const Piece& far = their_pieces[1];
+  EXPECT_EQ(near.path, "res/xui/chat/bubble_3_1.png");
+  EXPECT_TRUE(near.mirrored);
+  EXPECT_FLOAT_EQ(near.at.x, theirs.x + near.width / 4);
+  EXPECT_FLOAT_EQ(near.at.y, theirs.Center().y - 15) << "the middle of the row below its name";
+  EXPECT_EQ(far.path, "res/xui/chat/bubble_3_3.png");
+  EXPECT_FALSE(far.mirrored);
+  EXPECT_FLOAT_EQ(far.at.x, theirs.Right() + 30 + far.width / 4);
+  EXPECT_FLOAT_EQ(far.at.y, theirs.Center().y - 15 + 30);
+
+  const auto [mine, my_pieces] = newest(kMainRoleId, 1);
+  ASSERT_EQ(my_pieces.size(), 2u);
+  EXPECT_FALSE(my_pieces[0].mirrored);
+  EXPECT_FLOAT_EQ(my_pieces[0].at.x, mine.Right() - my_pieces[0].width / 4);
+  EXPECT_EQ(my_pieces[1].path, "res/xui/chat/bubble_2_2.png");
+  EXPECT_FLOAT_EQ(my_pieces[1].scale.y, 0.8f);
+  EXPECT_FLOAT_EQ(my_pieces[1].at.x, mine.x - 20 - my_pieces[1].width / 4 + 10);
+  EXPECT_FLOAT_EQ(my_pieces[1].at.y, mine.Center().y - 15 + 30 - 17);
+
+  EXPECT_TRUE(newest(71, 0).second.size() == 2u) << "the first bubble has its pieces too";
+}
+
 TEST_F(ChatTest, ASystemLineHasNoNameBarAndTakesTheFullHeightOfItsRow) {
   Open(ChatWindowIndex::System);
   Push(SCSystemMsg{.msg_type = SYS_MSG_TYPE::SYS_MSG_CENTER_AND_ROLL, .content = "news"});

@@ -18,6 +18,9 @@ namespace {
 // Position i plays orb animation kOrbEffectBase + i.
 constexpr int kOrbEffectBase = 239;
 constexpr Size kOrbSize{88, 91};
+// The pictures of the save and ten-roll buttons while they work and while they are shut.
+constexpr std::string_view kWorkingPicture = "btn_103";
+constexpr std::string_view kShutPicture = "toggle_115_grey";
 
 int ValueAt(const std::vector<int>& values, int position) {
   const int* value = At(values, position - 1);
@@ -131,10 +134,14 @@ void EquipTuPoPage::ShowCosts(int part) {
       .Set(Lang("EquipFuMo", bound ? "TuPoConsumeBindGold" : "TuPoConsumeGold", gold));
 }
 
-// Only a part at the last total level can roll or keep a roll.
+// Only a part at the last total level can roll or keep a roll. The roll button greys; the save
+// and ten-roll buttons wear the grey picture and let taps through.
 void EquipTuPoPage::SetTuPoButtonEnable(bool enabled) {
-  for (std::string_view button : {"btn_tupo", "btn_tupo_ten", "btn_save"}) {
-    Button(button).SetEnabled(enabled);
+  Button("btn_tupo").SetEnabled(enabled);
+  for (std::string_view name : {"btn_tupo_ten", "btn_save"}) {
+    PushButton& button = Button(name);
+    button.SetPicture(ResPath::GetCommon(enabled ? kWorkingPicture : kShutPicture));
+    button.SetTouchEnabled(enabled);
   }
 }
 

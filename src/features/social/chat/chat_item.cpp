@@ -41,6 +41,16 @@ constexpr float kOneLine = 30;
 constexpr Size kHead{72, 72};
 constexpr Vec2 kHeadAt{7, 4};
 constexpr int kLastBubble = 999;
+// Where a bubble's far ornament stands beside a name bar.
+constexpr float kFarPieceOutOwn = 20;
+constexpr float kFarPieceOutOthers = 30;
+constexpr float kFarPieceRise = 30;
+// The bubble whose far ornament droops: shorter, lower and tucked in toward the bubble.
+constexpr int kDroopingBubble = 2;
+constexpr float kDroopScale = 0.8f;
+constexpr float kDroopDown = 17;
+constexpr float kDroopInOwn = 10;
+constexpr float kDroopInOthers = 20;
 
 // 0 for the plain one.
 int BubbleOf(const ChatMsgInfo& line) {
@@ -107,6 +117,7 @@ void ChatItemRender::CreateChild() {
   bubble_ = &Add<Sprite>("", Size{});
   bubble_->SetName("img_bubble");
   decorations_ = &Add();
+  decorations_->SetName("layout_bubble_pieces");
   head_frame_ = &Add<Sprite>(ResPath::GetCommon("cell_100"), kHead);
   head_frame_->SetName("img_head_frame");
   head_ = &Add<RoleHeadCell>();
@@ -241,19 +252,44 @@ void ChatItemRender::ShowBubble(int number, const Rect& frame) {
   bubble_->SetFlipX(!is_own_);
 
   decorations_->RemoveAllChildren();
-  const int pieces =
-      GetData()->channel_type == SCENE ? ChatSeams::Instance().bubble_frame() : number;
-  const auto decorate = [&](std::string_view piece, bool at_left, bool mirrored) {
+  const ChatMsgInfo& line = *GetData();
+  const int pieces = line.channel_type == SCENE ? ChatSeams::Instance().bubble_frame() : number;
+  // Away from the head: toward the bubble's middle from its near end, and out from its far end.
+  const float inward = is_own_ ? -1 : 1;
+  const float head_end = is_own_ ? frame.Right() : frame.x;
+  const float far_end = is_own_ ? frame.x : frame.Right();
+  // The pieces centre on the row's line below the name bar, not on the bubble under it.
+  const float middle = frame.Center().y - (IsFullHeight(line) ? 0 : kNameBarTop / 2);
+  const auto place = [&](std::string_view piece, bool mirrored) -> Sprite* {
     const std::optional<std::string> path = BubblePicture(pieces, piece);
-    if (!path) return false;
+    if (!path) return nullptr;
     Sprite& picture = decorations_->Add<Sprite>(*path);
     picture.SetAnchor(kAnchorCenter);
-    picture.SetPosition({at_left ? frame.x : frame.Right(), frame.Center().y});
     picture.SetFlipX(mirrored);
-    return true;
+    return &picture;
   };
-  decorate("_1", !is_own_, !is_own_);
-  if (is_own_ || !decorate("_3", false, false)) decorate("_2", is_own_, !is_own_);
+
+  // The head-side piece sits a quarter of its width in over the bubble's near end.
+  if (Sprite* near = place("_1", !is_own_)) {
+    near->SetPosition({head_end + inward * near->ContentSize().width / 4, middle});
+  }
+
+  // The far piece hangs a quarter of its width out past the far end; under a name bar it stands
+  // further out and higher, clear of the name.
+  Sprite* far = is_own_ ? place("_2", false) : place("_3", false);
+  if (!far && !is_own_) far = place("_2", true);
+  if (!far) return;
+  const bool has_name_bar =
+      !line.IsSystem() && line.channel_type != SPEAKER && line.channel_type != CROSS;
+  const float out = far->ContentSize().width / 4 +
+                    (has_name_bar ? (is_own_ ? kFarPieceOutOwn : kFarPieceOutOthers) : 0);
+  Vec2 at{far_end + inward * out, middle + (has_name_bar ? kFarPieceRise : 0)};
+  if (pieces == kDroopingBubble && far->PicturePath() == *BubblePicture(pieces, "_2")) {
+    far->SetScale({1, kDroopScale});
+    at.y -= kDroopDown;
+    at.x -= inward * (is_own_ ? kDroopInOwn : kDroopInOthers);
+  }
+  far->SetPosition(at);
 }
 
 Rect ChatItemRender::FromHead(float across, float down, Size size) const {

@@ -1,6 +1,7 @@
 #include "features/social/cosmetics/big_face_page.h"
 
 #include "features/social/cosmetics/chat_win_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 
@@ -41,7 +42,8 @@ void BigFaceItemRender::OnFlush() {
 }
 
 void BigFacePage::LoadCallBack() {
-  LoadRaisePanel("BigFaceItemTip", ChatWinCtrl::SendCSBigChatFaceUpLevelReq);
+  LoadRaisePanel("BigFaceItemTip", {COLOR3B::DARK_RED, COLOR3B::GREEN},
+                 ChatWinCtrl::SendCSBigChatFaceUpLevelReq);
   OnClick("btn_attrs", [this] { OpenAttrTip("AttrTipTitleExpre"); });
   Image("img_emblem").SetPicture(ResPath::GetTuHaoJinPath("emblem_faces"));
   groups_ = Place<ListView<BigFaceItemRender>>("ph_groups");

@@ -2,6 +2,7 @@
 
 #include "features/social/cosmetics/chat_attr_tip_view.h"
 #include "features/social/cosmetics/chat_win_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "ui/controls/desc_tip.h"
@@ -12,7 +13,7 @@ using enum CHAT_WIN_REQ_TYPE;
 
 void BubblePage::LoadCallBack() {
   ChatWinCtrl::SendCSPersonalizeWindowOperaReq(PERSONALIZE_WINDOW_BUBBLE_INFO);
-  LoadRaisePanel("BubbleItemTip", [this] {
+  LoadRaisePanel("BubbleItemTip", {COLOR3B::RED, COLOR3B::WHITE}, [this] {
     ChatWinCtrl::SendCSPersonalizeWindowOperaReq(PERSONALIZE_WINDOW_BUBBLE_UP_LEVEL,
                                                  SelectedType());
   });

@@ -2,8 +2,10 @@
 
 #include "engine/actions/actions.h"
 #include "features/common/items/base_cell.h"
+#include "features/common/items/held_items.h"
 #include "features/social/cosmetics/chat_attr_tip_view.h"
 #include "framework/language.h"
+#include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
 #include "ui/controls/number_bar.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -18,8 +20,11 @@ constexpr float kHopHeight = 10;
 
 }  // namespace
 
-void CosmeticPage::LoadRaisePanel(std::string short_tip, std::function<void()> send_raise) {
+void CosmeticPage::LoadRaisePanel(std::string short_tip, CountColors colors,
+                                  std::function<void()> send_raise) {
   cost_ = Place<BaseCell>("ph_cost");
+  count_colors_ = colors;
+  UntilRelease() += HeldItems::Watch([this] { ShowCount(); });
   power_ = Place<NumberBar>("ph_power", kPowerDigits, NumberBarGravity::Center);
   power_->SetSpace(kPowerDigitSpace);
   OnClick("btn_raise", [this, short_tip, send_raise] {
@@ -32,15 +37,24 @@ void CosmeticPage::LoadRaisePanel(std::string short_tip, std::function<void()> s
 
 void CosmeticPage::FlushRaisePanel(const Standing& standing) {
   standing_ = standing;
-  const bool is_at_top = standing.current && !standing.next;
   Text("lbl_level").Set(Lang("ChatWin", "CurLevel", standing.level));
-  Show("lbl_top_level", is_at_top);
-  Show("btn_raise", !is_at_top);
-  Show("layout_cost", standing.current && !is_at_top);
+  // The raise button stays at the top level too: the server answers a raise past it.
+  Show("layout_cost", standing.current.has_value());
   if (!standing.current) return;
   cost_->SetCost(standing.current->prof_item);
+  ShowCount();
   Text("lbl_cost_name").Set(ItemData::GetItemName(standing.current->prof_item.item_id));
   ShowPower(CapabilityOf(standing.current->attr));
+}
+
+// Each tab colours the count its own way, and it follows the bag as the cell's own would.
+void CosmeticPage::ShowCount() {
+  if (!cost_ || !standing_.current) return;
+  const ItemDataWrapper& cost = standing_.current->prof_item;
+  const int64_t held = HeldItems::Count(cost.item_id);
+  cost_->SetRightBottomText(
+      CommonDataManager::ConverMoney(held) + "/" + CommonDataManager::ConverMoney(cost.num),
+      held < cost.num ? count_colors_.short_of : count_colors_.enough);
 }
 
 void CosmeticPage::ShowPower(int64_t power) { power_->SetNumber(power); }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/color.h"
 #include "features/social/cosmetics/chat_win_data.h"
 #include "ui/windows/tab_page.h"
 
@@ -21,8 +22,14 @@ class CosmeticPage : public TabPage {
     std::optional<CosmeticLevel> next;
   };
 
+  // The colours of the cost's count when the bag holds too few and when it holds enough.
+  struct CountColors {
+    Color short_of;
+    Color enough;
+  };
+
   // `short_tip` is the key of what the player is told when the items do not suffice.
-  void LoadRaisePanel(std::string short_tip, std::function<void()> send_raise);
+  void LoadRaisePanel(std::string short_tip, CountColors colors, std::function<void()> send_raise);
   void FlushRaisePanel(const Standing& standing);
   void ShowPower(int64_t power);
   // For a cosmetic whose level adds no power of its own to show.
@@ -32,7 +39,10 @@ class CosmeticPage : public TabPage {
   const ChatWinData& data_ = ChatWinData::Instance();
 
  private:
+  void ShowCount();
+
   Standing standing_;
+  CountColors count_colors_;
   Handle<BaseCell> cost_;
   Handle<NumberBar> power_;
 };

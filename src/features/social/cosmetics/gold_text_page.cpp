@@ -2,6 +2,7 @@
 
 #include "base/maths.h"
 #include "features/social/cosmetics/chat_win_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 
 namespace corvanth {
@@ -12,7 +13,8 @@ constexpr int kColorCount = 7;
 }  // namespace
 
 void GoldTextPage::LoadCallBack() {
-  LoadRaisePanel("TuHaoJinItemTip", ChatWinCtrl::SendCSTuhaojinUpLevelReq);
+  LoadRaisePanel("TuHaoJinItemTip", {COLOR3B::DARK_RED, COLOR3B::GREEN},
+                 ChatWinCtrl::SendCSTuhaojinUpLevelReq);
   OnClick("btn_attrs", [this] { OpenAttrTip("AttrTipTitleTuhao"); });
   OnClick("btn_plain", [] { ChatWinCtrl::SendCSUseTuHaoJinReq(0); });
 
