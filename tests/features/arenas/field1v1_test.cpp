@@ -105,6 +105,13 @@ class Field1v1Test : public SceneTest {
     return pictures;
   }
 
+  // The background of a ranking row, counted from 1.
+  static std::string RowBackground(int row) {
+    const auto* bg = dynamic_cast<const Sprite*>(
+        FindNode(Format("Field1v1YinXiongView/ph_yx_list_%d/img9_item_bg", row)));
+    return bg ? bg->PicturePath() : std::string();
+  }
+
   void OpenChallengeWindow() {
     Field1v1Ctrl::Instance().OpenTiaoZhanPanel();
     Step(3);
@@ -536,6 +543,21 @@ TEST_F(Field1v1Test, ReportsReadByWinnerSponsorAndMoveWithEscapedNames) {
   }
 }
 
+TEST_F(Field1v1Test, TheFirstShowingChoosesTheFirstRowOfTheRankingThatArrivesAfterIt) {
+  Field1v1Ctrl::Instance().OpenYinXiongPanel();
+  Step(3);
+  ASSERT_EQ(FindNode("Field1v1YinXiongView/ph_yx_list_1"), nullptr);
+  ASSERT_TRUE(Sent().Last<CSChallengeFieldGetRankInfo>().has_value());
+  Push(SCChallengeFieldRankInfo{
+      .rank_info = {{.user_id = kAbove, .target_name = "Ilsa", .rank = 1},
+                    {.user_id = kAbove + 1, .target_name = "Oren", .rank = 2},
+                    {.user_id = kAbove + 2, .target_name = "Tam", .rank = 3}}});
+  Step(3);
+  EXPECT_EQ(RowBackground(1), "res/xui/common/img9_201.png");
+  EXPECT_EQ(RowBackground(2), "res/xui/common/img9_200.png");
+  EXPECT_EQ(RowBackground(3), "res/xui/common/img9_199.png");
+}
+
 TEST_F(Field1v1Test, TheRankingRefusesChallengesBeyondTheTopHundredAndFromOneself) {
   ChallengeFieldUserInfo info = Info();
   info.rank = 101;
@@ -556,6 +578,8 @@ TEST_F(Field1v1Test, TheRankingRefusesChallengesBeyondTheTopHundredAndFromOnesel
     EXPECT_NEAR(line_box.Center().x - row_box.x, 140, 1) << row;
     EXPECT_NEAR(line_box.y, row_box.y, 1) << row;
   }
+  // Shown over a ranking it already holds, the first showing chooses the first row too.
+  EXPECT_EQ(RowBackground(1), "res/xui/common/img9_201.png");
   // Shown again over a ranking it holds, the first row is chosen, told by its background alone:
   // rows draw no mark of their own.
   Tap("Field1v1YinXiongView/btn_close_window");

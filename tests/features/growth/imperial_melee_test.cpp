@@ -94,8 +94,9 @@ TEST_F(ImperialMeleeTest, ThePanelRanksByNameAsWrittenAndCountsDownToTheEnd) {
   EnterScene(kMeleeScene, kGate);
   SetMelee(ACTIVITY_STATUS::OPEN, 125);
   PushInfo(9, 30, {{"<color=#ff0000>Kestrel</color>", 250000}, {"{wordcolor;00ff00;Pike}", 1200}});
-  EXPECT_TRUE(Shows("1. <color=#ff0000>Kestrel</color>"));
-  EXPECT_TRUE(Shows("2. {wordcolor;00ff00;Pike}"));
+  EXPECT_TRUE(Shows("1.<color=#ff0000>Kestrel</color>"));
+  EXPECT_TRUE(Shows("2.{wordcolor;00ff00;Pike}"));
+  SaveShot("imperial_melee_ranking");
   EXPECT_TRUE(Shows("250K"));
   EXPECT_TRUE(Shows("My damage: 123.4K"));
   EXPECT_EQ(TextOf("ImperialCityFollow/rich_remain_time"), "Ends in 00:02:05");

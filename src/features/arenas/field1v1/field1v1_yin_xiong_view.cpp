@@ -185,7 +185,15 @@ void Field1v1YinXiongView::LoadCallBack(int, int loaded_times) {
 }
 
 void Field1v1YinXiongView::ShowIndexCallBack(int) {
-  if (!list_) return;
+  // The ranking asked for on opening may come after the window shows: the first row it brings is
+  // chosen then.
+  select_first_ = true;
+  SelectFirstRow();
+}
+
+void Field1v1YinXiongView::SelectFirstRow() {
+  if (!list_ || !select_first_ || list_->GetCount() == 0) return;
+  select_first_ = false;
   list_->SelectIndex(1);
   list_->JumpToIndex(1);
 }
@@ -195,6 +203,7 @@ void Field1v1YinXiongView::OnFlush(const FlushRequests&, int) {
     list_->JumpToIndex(1);
     list_->SetDataList(data_.GetRankinfo());
     list_->JumpToIndex(1);
+    SelectFirstRow();
   }
   const std::optional<ChallengeFieldUserInfo>& info = data_.GetUserinfo();
   if (!info) return;

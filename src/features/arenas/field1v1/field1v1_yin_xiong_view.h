@@ -66,6 +66,7 @@ class Field1v1YinXiongView : public XuiBaseView {
   void OnFlush(const FlushRequests& requests, int index) override;
   void ReleaseCallBack() override;
 
+  void SelectFirstRow();
   void ShowOwnRank(int rank);
   void ShowOwnVip();
 
@@ -73,6 +74,8 @@ class Field1v1YinXiongView : public XuiBaseView {
   Handle<ListView<Field1v1YinXiongItem>> list_;
   std::array<Handle<BaseCell>, 2> cells_;
   Handle<NumberBar> vip_;
+  // Set by each showing until a ranking lets the list choose its first row.
+  bool select_first_ = false;
 };
 
 // A bracket of the ranking and what it pays.

@@ -24,10 +24,8 @@ constexpr int kRemainFont = 20;
 
 void HuiZhanRankItemRender::OnFlush() {
   const HuiZhanRankItem& rank = GetData();
-  // A name is another player's own choice: it is shown as written, never read as markup.
-  Rich("rich_name")
-      .Set(Colored(Format("%d.", GetIndex()), COLOR3B::YELLOW) + " " +
-           EscapeMarkup(rank.role_name));
+  // A plain label: another player's name is shown as written, never read as markup.
+  Text("lbl_name").Set(Format("%d.%s", GetIndex(), rank.role_name));
   Text("lbl_shanghai").Set(CommonDataManager::ConverMoney(rank.hurt));
 }
 
