@@ -107,6 +107,8 @@ void Follower::Pin() {
   stroll_.reset();
 }
 
+void Follower::RestartCheckClock() { next_check_time_ = Status::NowTime() + rule_.check_interval; }
+
 void Follower::WalkTo(Vec2 world, double speed) {
   stroll_.reset();
   SetMoveSpeed(speed);

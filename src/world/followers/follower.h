@@ -83,6 +83,8 @@ class Follower : public Character {
     RefreshAnimation();
   }
 
+  // The next check comes a whole interval from now, whatever the cadence's phase.
+  void RestartCheckClock();
   void WalkTo(Vec2 world, double speed);
   AnimateSprite* PlayLayer(int layer, const AnimPath& path, const LayerAnimOptions& options);
   // False in the types of scene where followers go on foot.

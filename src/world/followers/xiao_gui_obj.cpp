@@ -53,8 +53,11 @@ bool XiaoGuiObj::PickAllFallItem() {
   return true;
 }
 
+// Every walk ends with a pause of one whole check before the imp looks again, so that it stands a
+// moment on each drop it asked for.
 void XiaoGuiObj::OnMoveDirEnd() {
   if (target_obj_) Scene::ScenePickItem({GetTargetObjId()});
+  RestartCheckClock();
 }
 
 }  // namespace corvanth

@@ -185,6 +185,23 @@ TEST_F(FollowerTest, TheImpFetchesTheNearestDropThatThePlayerHasNotChosen) {
   EXPECT_EQ(Sent().Count<CSPickItem>(), 0);
 }
 
+TEST_F(FollowerTest, TheImpAsksAgainForARefusedDropHalfASecondAfterEachArrival) {
+  GlobalEventSystem::Fire(SettingEventType::GUAJI_SETTING_CHANGE,
+                          GUAJI_SETTING_TYPE::GUAJI_PICKUP_OTHER, true);
+  Hero().SetRoleVoValue(&RoleVo::xiao_gui_id, 1);
+  Drop(10, {kMeadow.x + 3, kMeadow.y + 1});
+  ASSERT_TRUE(WaitFor([&] { return Sent().Count<CSPickItem>() > 0; }, 5));
+  // The server keeps the drop where it lies: the imp stands on it and asks again at each check,
+  // the first of them a whole half second after it arrived.
+  Sent().Clear();
+  Wait(0.45);
+  EXPECT_EQ(Sent().Count<CSPickItem>(), 0);
+  ASSERT_TRUE(WaitFor([&] { return Sent().Count<CSPickItem>() > 0; }, 0.2));
+  Wait(1.6);
+  EXPECT_GE(Sent().Count<CSPickItem>(), 3);
+  EXPECT_THAT(Sent().Last<CSPickItem>()->item_objid_list, testing::ElementsAre(10));
+}
+
 TEST_F(FollowerTest, ASoulBoyShootsWithItsWingsAwayAndChatsToTheMainRole) {
   std::vector<int> effects;
   Scope scope;
