@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/tables/equipment_star_table.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/equip_data.h"
 #include "player/items/item_data.h"
@@ -16,12 +17,6 @@ namespace {
 using namespace GameEnum;
 
 constexpr int kDecomposeRecipe = 4;
-
-struct StarGiftTable {
-  static constexpr TableName kTable{"equipment_star_auto"};
-  std::map<int, StarGiftRow> gift_equipment_star;
-  FIELDS(gift_equipment_star)
-};
 
 // Beside its named sheets, it may hold items under their ids.
 struct ChestShopTable {

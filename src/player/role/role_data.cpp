@@ -3,6 +3,7 @@
 #include "base/maths.h"
 #include "base/text.h"
 #include "framework/language.h"
+#include "framework/tables/roleexp_table.h"
 #include "framework/values/vo_store.h"
 #include "protocol/game_enum.h"
 #include "protocol/role_attributes.h"

@@ -13,6 +13,10 @@
 
 namespace corvanth {
 
+// The levels' experience (framework/tables/roleexp_table.h).
+struct RoleExpRow;
+struct RoleExpTable;
+
 // The main role's money.
 struct RoleInfo {
   int64_t gold = 0;
@@ -50,12 +54,6 @@ struct ShownLevel {
 struct PeakLevel {
   bool is_peak = false;
   int level = 0;  // Above the threshold when it is a peak level.
-};
-
-struct RoleExpRow {
-  int level = 0;
-  int64_t exp = 0;  // What this level needs to reach the next.
-  FIELDS(level, exp)
 };
 
 // The player's own role: its record, its money, and what everyone asks about them.
@@ -155,12 +153,6 @@ class RoleData : public Singleton<RoleData> {
   RoleVo& role_vo;
 
  private:
-  struct ExpTable {
-    static constexpr TableName kTable{.name = "roleexp_auto", .partial = true};
-    std::vector<RoleExpRow> exp_config;
-    FIELDS(exp_config)
-  };
-
   // What a currency bar shows under that name.
   int64_t Balance(std::string_view name) const;
   void Notify(RoleField field, ValueRef old_value) const;
@@ -177,7 +169,7 @@ class RoleData : public Singleton<RoleData> {
   int longpo_level_ = 0;
   bool day_first_login_flag_ = true;
   std::optional<int> day_revival_times_;
-  Table<ExpTable> exp_table_;
+  Table<RoleExpTable> exp_table_;
   Token balances_;
 };
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/maths.h"
+#include "framework/tables/roleexp_table.h"
 #include "practice/features/events/calendar.h"
 #include "protocol/common_struct.h"
 #include "protocol/game_enum.h"
@@ -77,18 +78,6 @@ struct RoleState {
 struct LiveRole {
   std::optional<RoleVo> vo;
   bool is_informed = false;  // The client has had the full information.
-};
-
-struct ExpTable {
-  struct Row {
-    int level = 0;
-    int64_t exp = 0;
-    FIELDS(level, exp)
-  };
-
-  static constexpr TableName kTable{"roleexp_auto"};
-  std::vector<Row> exp_config;
-  FIELDS(exp_config)
 };
 
 Attribute LevelAttributes(int64_t level) {
@@ -232,7 +221,7 @@ void Roles::SetHp(Player& player, int64_t hp) {
 }
 
 int64_t Roles::MaxExp(int level) const {
-  const ExpTable::Row* row = FindBy(Table<ExpTable>().exp_config, &ExpTable::Row::level, level);
+  const RoleExpRow* row = FindBy(Table<RoleExpTable>().exp_config, &RoleExpRow::level, level);
   return row ? row->exp : kMostOfAnything;
 }
 

@@ -1,26 +1,14 @@
 #include "practice/features/commerce/shop.h"
 
+#include "framework/tables/shop_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
 
 namespace corvanth::practice {
-namespace {
-
-struct ShopTable {
-  static constexpr TableName kTable{"shop_auto"};
-  std::vector<ShopItemRow> item;
-  FIELDS(item)
-};
-
-}  // namespace
-
 Shop::Shop(Server& server) : Feature(server) { On(&Shop::OnBuy); }
 
-ShopItemRow Shop::PriceOf(int item_id) const {
-  const ShopItemRow* row = FindBy(Table<ShopTable>().item, &ShopItemRow::itemid, item_id);
-  return row ? *row : ShopItemRow{item_id};
-}
+ShopItemRow Shop::PriceOf(int item_id) const { return ShopPriceOf(Table<ShopTable>(), item_id); }
 
 void Shop::OnBuy(Player& player, const CSShopBuy& request) {
   const bool is_bound = request.is_use_bind_gold == 1;

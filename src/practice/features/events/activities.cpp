@@ -4,6 +4,7 @@
 
 #include "base/local_time.h"
 #include "base/text.h"
+#include "framework/tables/daily_activity_table.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/world/world.h"
 
@@ -33,19 +34,6 @@ constexpr int kHalls[] = {KF_ONEVONE,  KF_PVP,     KF_HONORHALLS, KF_SHUIJING,
                           KF_ONE_VS_N, kf_FISHING, KUAFU_LUANDOU, YEZHANWANGCHENG};
 // An activity opened by "activityopen" without its minutes.
 constexpr int64_t kGmOpenMinutes = 12 * 60;
-
-struct ActivityRow {
-  int act_type = 0;
-  std::string open_day = "1:2:3:4:5:6:7";
-  std::string open_time;  // "12:00-12:30"
-  FIELDS(act_type, open_day, open_time)
-};
-
-struct DailyActivityTable {
-  static constexpr TableName kTable{.name = "daily_activity_auto", .partial = true};
-  std::map<int, ActivityRow> daily;
-  FIELDS(daily)
-};
 
 // The operator's dates for the events that no table of the client dates.
 struct EventDatesRow {
@@ -93,7 +81,7 @@ int WeekdayOf(int64_t time) {
   return date.tm_wday == 0 ? 7 : date.tm_wday;
 }
 
-std::optional<Window> WindowOf(const ActivityRow& row) { return WindowOf(row.open_time); }
+std::optional<Window> WindowOf(const DailyActivityRow& row) { return WindowOf(row.open_time); }
 
 bool IsRoomActivity(int type) { return Contains(kRoomActivities, type); }
 

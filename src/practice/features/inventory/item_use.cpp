@@ -1,5 +1,7 @@
 #include "practice/features/inventory/item_use.h"
 
+#include "framework/tables/equipment_star_table.h"
+#include "framework/tables/impguard_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/calendar.h"
 
@@ -15,29 +17,8 @@ struct ItemUseState {
   FIELDS(day, times)
 };
 
-struct StarGiftTable {
-  static constexpr TableName kTable{"equipment_star_auto"};
-  std::map<int, StarGiftRow> gift_equipment_star;
-  FIELDS(gift_equipment_star)
-};
-
 // Imps' item ids count their types in hundreds: 10100, 10200.
 int ImpType(int item_id) { return item_id / 100 % 100; }
-
-// What a renewal reads of the imps' table: its price and how many days it buys.
-struct ImpTable {
-  struct Imp {
-    int imp_type = 0;
-    int64_t gold_price = 0;
-    int64_t bind_gold_price = 0;
-    int is_bind_gold = 0;
-    int use_day = 0;
-    FIELDS(imp_type, gold_price, bind_gold_price, is_bind_gold, use_day)
-  };
-  static constexpr TableName kTable{.name = "impguard_auto", .partial = true};
-  std::vector<Imp> imp;
-  FIELDS(imp)
-};
 
 constexpr int64_t kDaySeconds = 86400;
 
@@ -166,13 +147,12 @@ void ItemUse::OnRenewImp(Player& player, const CSImpGuardOperaReq& request) {
   if (!is_worn && request.opera_type != IMP_GUARD_REQ_TYPE_RENEW_KNAPSACK) return;
   const ItemDataWrapper* held =
       is_worn ? &player.State<BagState>().imp.item_wrapper : Bag::Grid(player, request.param1);
-  const std::vector<ImpTable::Imp>& imps = Table<ImpTable>().imp;
-  const ImpTable::Imp* row = held && held->num > 0
-                                 ? FindBy(imps, &ImpTable::Imp::imp_type, ImpType(held->item_id))
-                                 : nullptr;
+  const std::vector<ImpRow>& imps = Table<ImpGuardTable>().imp;
+  const ImpRow* row =
+      held && held->num > 0 ? FindBy(imps, &ImpRow::imp_type, ImpType(held->item_id)) : nullptr;
   if (!row || held->invalid_time == 0) return player.Refuse("There is no imp there to renew.");
 
-  const bool in_bind_gold = request.param2 == 1 && row->is_bind_gold == 1;
+  const bool in_bind_gold = request.param2 == 1 && row->is_bind_gold;
   const int currency = in_bind_gold ? Money::kBindGold : Money::kGold;
   // Bound gold that falls short is made up in gold; a balance short of both is refused there.
   if (!Use<Roles>().Spend(player, currency,
