@@ -149,6 +149,17 @@ TEST_F(RandPagesTest, LoginGiftsListUnclaimedDaysFirstAndClaimTheirDay) {
   EXPECT_TRUE(IsShown(row(2, "img_yes_reward")));
   EXPECT_FALSE(IsShown(row(2, "btn_lingqu")));
   EXPECT_FALSE(IsShown(row(2, "img_no_reward")));
+
+  // Without the activity's start the date label says only that the gift can be claimed.
+  EXPECT_THAT(TextOf(row(1, "lbl_desc")), testing::EndsWith(" can be claimed"));
+  EXPECT_NE(TextOf(row(1, "lbl_desc")), " can be claimed") << "a date comes first";
+  ActivityData::Instance().SetActivityStatus(
+      {.type = ACTIVITY_TYPE::RAND_LOGIN_GIFT, .status = ACTIVITY_STATUS::OPEN});
+  Push(SCRandActivityRewardInfo{.rand_activity_type = ACTIVITY_TYPE::RAND_LOGIN_GIFT,
+                                .fetch_flag = 0b1111110,
+                                .can_reward_flag = 0b1111111});
+  Wait(0.1);
+  EXPECT_EQ(TextOf(row(1, "lbl_desc")), "can be claimed");
 }
 
 class RandPagesPracticeTest : public PracticeTest {};

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/maths.h"
+#include "base/text.h"
 #include "base/xml_util.h"
 #include "features/common/items/base_cell.h"
 #include "features/events/server_activity/hall/act_double_gain_view.h"
@@ -208,7 +209,9 @@ void PictureItemRender::OnFlush() {
     date = TimeUtil::FormatSecond2MY(
         static_cast<double>(*status->start_time + int64_t{day.day_index} * kDaySeconds));
   }
-  Text("lbl_desc").Set(date.empty() ? std::string() : date + Lang("Achieve", "KeLingQu"));
+  // Without a start the line still says the gift can be claimed, with no date before it.
+  const std::string claimable = Lang("Achieve", "KeLingQu");
+  Text("lbl_desc").Set(date.empty() ? std::string(Trim(claimable)) : date + claimable);
 }
 
 void PictureItemRender::OnClickLingQu() const {
