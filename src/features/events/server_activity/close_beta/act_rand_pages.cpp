@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "base/xml_util.h"
 #include "features/common/items/base_cell.h"
+#include "features/dungeons/daily/daily_api.h"
 #include "features/events/server_activity/hall/act_double_gain_view.h"
 #include "features/events/server_activity/ranks/act_daily_rank_views.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
@@ -116,11 +117,9 @@ void ActMorrowWelfareView::RefreshView(std::string_view) {
   if (data_.tomorrow_info.Received()) {
     Rich("rich_draws").Set(Lang("OpenServer", "CurHaveNum", data_.tomorrow_info->reword_count));
   }
-  // The welfare model keeps no degree of its own yet: the line reads 0.
-  constexpr int kTotalDegree = 0;
   Rich("rich_state")
-      .Set(HtmlTool::GetHtml(Lang("OpenServer", "FinishProgress", 1, kTotalDegree), COLOR3B::WHITE,
-                             kStateSize));
+      .Set(HtmlTool::GetHtml(Lang("OpenServer", "FinishProgress", 1, daily::GetTotalDegree()),
+                             COLOR3B::WHITE, kStateSize));
   SetSelectIndex();
 }
 
