@@ -256,6 +256,22 @@ struct SCWushuangSceneInfo {
   FIELDS(level, is_finish, is_pass, pass_time_s)
 };
 
+// ---- Activeness ----
+
+// How often the role did one kind of activeness reward's deed today; `type` is the reward's.
+struct ActiveRewardTimes {
+  int type = 0;
+  int times = 0;
+  FIELDS(type, times)
+};
+
+// Every kind done today, whole; a kind not listed was not done.
+struct SCActiveRewardTimes {
+  static constexpr MessageType kType = MessageBlock::kDailyDungeon + 18;
+  std::vector<ActiveRewardTimes> reward_times;
+  FIELDS(reward_times)
+};
+
 // ---- Resource dungeons (experience, coin, item) ----
 
 // One resource dungeon's day and its best times. Times are in seconds, 0 for none.

@@ -13,6 +13,7 @@
 #include "features/social/rank/rank_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/items/item_data.h"
@@ -224,6 +225,27 @@ TEST_F(CombineTest, SubActivitiesFinishOneByOneAndTheLastClosesTheCelebration) {
   for (const int id : {ServerActClientId::CS_RECHARGE_CHOU, ServerActClientId::CS_LOGIN_REWARD}) {
     EXPECT_FALSE(Data().IsActOpen(*Data().GetClientActCfg(id))) << id;
   }
+}
+
+TEST_F(CombineTest, ADailyActivitysOpeningCountsFromItsMergedDayOrNamesItsStatus) {
+  constexpr int kArena = 4;  // Its daily row opens at 19:00.
+  const auto at_seven = [](int64_t day_time) {
+    return TimeCtrl::NowDayTimeStart(static_cast<double>(day_time)) + 19 * 3600 -
+           static_cast<int64_t>(kNow);
+  };
+  // Day 1 is the day of the merge, a day before now; day 3 is tomorrow.
+  const int64_t tomorrow = at_seven(static_cast<int64_t>(kNow) + 86400);
+  const auto left = Combine().GetCombineActOpenTime(kArena, 3);
+  ASSERT_TRUE(left && std::holds_alternative<ActivityLeftTime>(*left));
+  const ActivityLeftTime& time = std::get<ActivityLeftTime>(*left);
+  EXPECT_EQ(time.day * 86400 + time.hour * 3600 + time.min * 60, tomorrow - tomorrow % 60);
+
+  using Text = std::optional<std::variant<ActivityLeftTime, std::string>>;
+  EXPECT_EQ(Combine().GetCombineActOpenTime(kArena, 1), Text("Ended")) << "past, no status";
+  Push(
+      SCActivityStatus{.activity_type = kArena, .status = static_cast<int>(ACTIVITY_STATUS::OPEN)});
+  EXPECT_EQ(Combine().GetCombineActOpenTime(kArena, 1), Text("open"));
+  EXPECT_EQ(Combine().GetCombineActOpenTime(/*no daily row*/ 99999, 3), std::nullopt);
 }
 
 // ---- The recharge draw's wheel ----

@@ -15,6 +15,7 @@
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/cornucopia.h"
+#include "protocol/daily_fb.h"
 #include "protocol/server_activity.h"
 #include "protocol/server_time.h"
 #include "protocol/tomorrow_reward.h"
@@ -74,6 +75,13 @@ class RandPagesTest : public ClientTest {
 };
 
 TEST_F(RandPagesTest, TheTomorrowWheelDrawsOnceASpinAndStopsOnTheCellWon) {
+  // Donation (needs 1) and quests (10) reach their need, welfare (4) falls short by one, the
+  // equipment dungeons (3) go past it, and a kind without a reward counts for nothing.
+  Push(SCActiveRewardTimes{.reward_times = {{.type = 0, .times = 1},
+                                            {.type = 2, .times = 3},
+                                            {.type = 3, .times = 10},
+                                            {.type = 7, .times = 5},
+                                            {.type = 99, .times = 9}}});
   Sent().Clear();
   ActMorrowWelfareView& wheel =
       OpenPage<ActMorrowWelfareView>(ServerActClientId::RAND_TOMORROW_REWARD);
@@ -86,6 +94,8 @@ TEST_F(RandPagesTest, TheTomorrowWheelDrawsOnceASpinAndStopsOnTheCellWon) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->Caption().Text(), Lang("Rank", "ChaKan"));
   EXPECT_EQ(view->Caption().Style().size, 30) << "the view button speaks up";
+  EXPECT_THAT(TextOf(Format("%s/rich_state", kHall)), testing::HasSubstr("1/3"))
+      << "the rewards whose deeds are done";
   Push(SCRATomorrowRewardInfo{.reword_count = 0});
   Tap(button);
   EXPECT_FALSE(wheel.Spinning()) << "no draws: refused";
@@ -149,6 +159,17 @@ TEST_F(RandPagesTest, LoginGiftsListUnclaimedDaysFirstAndClaimTheirDay) {
   EXPECT_TRUE(IsShown(row(2, "img_yes_reward")));
   EXPECT_FALSE(IsShown(row(2, "btn_lingqu")));
   EXPECT_FALSE(IsShown(row(2, "img_no_reward")));
+
+  // Without the activity's start the date label says only that the gift can be claimed.
+  EXPECT_THAT(TextOf(row(1, "lbl_desc")), testing::EndsWith(" can be claimed"));
+  EXPECT_NE(TextOf(row(1, "lbl_desc")), " can be claimed") << "a date comes first";
+  ActivityData::Instance().SetActivityStatus(
+      {.type = ACTIVITY_TYPE::RAND_LOGIN_GIFT, .status = ACTIVITY_STATUS::OPEN});
+  Push(SCRandActivityRewardInfo{.rand_activity_type = ACTIVITY_TYPE::RAND_LOGIN_GIFT,
+                                .fetch_flag = 0b1111110,
+                                .can_reward_flag = 0b1111111});
+  Wait(0.1);
+  EXPECT_EQ(TextOf(row(1, "lbl_desc")), "can be claimed");
 }
 
 class RandPagesPracticeTest : public PracticeTest {};

@@ -17,6 +17,7 @@
 #include "protocol/rank.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -103,6 +104,11 @@ TEST_F(ActRowsTest, RankRowsNameTheHoldersOfTheFirstPlacesAndTheMainRolesGap) {
   EXPECT_EQ(name(2), "Ash") << "a camp without a colour is white";
   EXPECT_EQ(gap(2), "");
   EXPECT_EQ(rows[0]->Rich("rich_instruction2").ShownText(), "Second");
+  for (ActRewardListRenderB* row : rows) {
+    auto* claim = dynamic_cast<PushButton*>(&row->GetNode("btn_item_operate"));
+    ASSERT_NE(claim, nullptr);
+    EXPECT_EQ(claim->Caption().Style().size, 32) << "claims speak up";
+  }
 
   // A reused row of a later place keeps its lines; an empty place clears them.
   rows[1]->SetData(Tier(5));

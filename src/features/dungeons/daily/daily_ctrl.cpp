@@ -151,6 +151,7 @@ void DailyCtrl::RegisterAllProtocals() {
   RegisterProtocol(&DailyCtrl::OnWushuangInfo);
   RegisterProtocol(&DailyCtrl::OnWushaungSceneInfo);
   RegisterMirror(data_.dailyfb_role_info);
+  RegisterMirror(data_.active_reward_times);
 
   scope_ += data_.equip_fb_info.Connect([this] { flush_requested.Emit(DailyTab::kEquip); });
   scope_ += data_.daily_fb_role_info.Connect([this] {

@@ -218,6 +218,20 @@ std::vector<ActiveRewardEntry> DailyData::GetRewardConditionList() {
   return shown;
 }
 
+int DailyData::GetRewardTime(int type) const {
+  for (const ActiveRewardTimes& kind : active_reward_times->reward_times) {
+    if (kind.type == type) return kind.times;
+  }
+  return 0;
+}
+
+int DailyData::GetTotalDegree() {
+  const std::vector<ActiveRewardEntry>& entries = GetRewardConfigList();
+  return static_cast<int>(std::count_if(entries.begin(), entries.end(), [this](const auto& entry) {
+    return GetRewardTime(entry.row.type) >= entry.row.need_count;
+  }));
+}
+
 std::optional<std::vector<ItemDataWrapper>> DailyData::GetRewardItems(int type) const {
   const std::optional<ActiveRewardEntry> entry = GetRewardConfig(type);
   if (!entry) return std::nullopt;

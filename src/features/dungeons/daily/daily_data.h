@@ -74,6 +74,7 @@ class DailyData : public Singleton<DailyData> {
   Mirror<SCChallengeFbInfo> lingyufb_info;
   Mirror<SCWeaponFbInfo> peteqfb_info;
   Mirror<SCDailyFbRoleInfo> dailyfb_role_info;
+  Mirror<SCActiveRewardTimes> active_reward_times;
 
   // ---- Writers ----
   void SetTeamFbEnterTimes(int key, int count);
@@ -125,6 +126,10 @@ class DailyData : public Singleton<DailyData> {
   std::optional<ActiveRewardEntry> GetRewardConfig(int type) const;
   bool GetRewardIsShow(const ActiveRewardEntry* entry) const;
   std::vector<ActiveRewardEntry> GetRewardConditionList();
+  // How often the kind's deed was done today; 0 before the first count.
+  int GetRewardTime(int type) const;
+  // The activeness rewards whose deed was done as often as they need.
+  int GetTotalDegree();
   // The bound gold and the VIP level's item of that kind; nothing without its row.
   std::optional<std::vector<ItemDataWrapper>> GetRewardItems(int type) const;
   const DailyActivityRow* GetActivityConfig(int act_type) const;

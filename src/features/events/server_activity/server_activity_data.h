@@ -33,6 +33,7 @@ struct ActivityLeftTime {
   int64_t day = 0;
   int hour = 0;
   int min = 0;
+  bool operator==(const ActivityLeftTime&) const = default;
 };
 
 // A reward tier as a reward row draws it.

@@ -87,6 +87,7 @@ class Daily : public Feature {
     StartDayIfDue(player);
     SendTeamCounts(player);
     resource_.SendInfo(player);
+    player.Send(SCActiveRewardTimes{.reward_times = State(player).active_reward_times});
   }
 
   bool TakeAssistReward(Player& player, int team_type) {
@@ -121,6 +122,7 @@ class Daily : public Feature {
     state.weapon_remain = kWeaponDayTimes;
     state.weapon_buys = 0;
     state.team_counts.clear();
+    state.active_reward_times.clear();
     state.high_auto_level = 0;
     state.equip_levels.clear();
     for (int level = 0; level <= std::min(state.equip_open_level, kEquipChapters - 1); ++level) {
@@ -130,7 +132,7 @@ class Daily : public Feature {
   }
 
   // What the veteran has already done today: one welfare dungeon used up, one weapon entry spent
-  // with the next one on its way, a team altar run.
+  // with the next one on its way, a team altar run, and deeds towards the activeness rewards.
   void UseVeteransDay(Player& player, DailyDungeonState& state) {
     const std::vector<WelfareFbRow>& dungeons = Table<WelfareFbTable>().fb_list;
     for (const WelfareFbRow& dungeon : dungeons) {
@@ -146,6 +148,11 @@ class Daily : public Feature {
     state.team_counts.push_back(
         {.team_type = TEAM_TYPE::WUJINJITAN, .enter_times = 1, .assist_times = 1});
     Use<DayCounters>().Set(player, DAYCOUNT_ID_WUSHUANGFB_FETCH_REWARD, 0);
+    // A donation, the welfare dungeons and an escort done; six of the ten daily quests.
+    state.active_reward_times = {{.type = 0, .times = 1},
+                                 {.type = 2, .times = 4},
+                                 {.type = 3, .times = 6},
+                                 {.type = 5, .times = 1}};
   }
 
   // ---- Equipment ----

@@ -6,8 +6,10 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "base/maths.h"
+#include "base/text.h"
 #include "base/xml_util.h"
 #include "features/common/items/base_cell.h"
+#include "features/dungeons/daily/daily_api.h"
 #include "features/events/server_activity/hall/act_double_gain_view.h"
 #include "features/events/server_activity/ranks/act_daily_rank_views.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
@@ -115,11 +117,9 @@ void ActMorrowWelfareView::RefreshView(std::string_view) {
   if (data_.tomorrow_info.Received()) {
     Rich("rich_draws").Set(Lang("OpenServer", "CurHaveNum", data_.tomorrow_info->reword_count));
   }
-  // The welfare model keeps no degree of its own yet: the line reads 0.
-  constexpr int kTotalDegree = 0;
   Rich("rich_state")
-      .Set(HtmlTool::GetHtml(Lang("OpenServer", "FinishProgress", 1, kTotalDegree), COLOR3B::WHITE,
-                             kStateSize));
+      .Set(HtmlTool::GetHtml(Lang("OpenServer", "FinishProgress", 1, daily::GetTotalDegree()),
+                             COLOR3B::WHITE, kStateSize));
   SetSelectIndex();
 }
 
@@ -208,7 +208,9 @@ void PictureItemRender::OnFlush() {
     date = TimeUtil::FormatSecond2MY(
         static_cast<double>(*status->start_time + int64_t{day.day_index} * kDaySeconds));
   }
-  Text("lbl_desc").Set(date.empty() ? std::string() : date + Lang("Achieve", "KeLingQu"));
+  // Without a start the line still says the gift can be claimed, with no date before it.
+  const std::string claimable = Lang("Achieve", "KeLingQu");
+  Text("lbl_desc").Set(date.empty() ? std::string(Trim(claimable)) : date + claimable);
 }
 
 void PictureItemRender::OnClickLingQu() const {

@@ -6,7 +6,9 @@
 
 #include "base/log.h"
 #include "base/maths.h"
+#include "base/text.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
@@ -243,6 +245,33 @@ std::optional<int64_t> ActCombineData::GetCombineServerDay() const {
   const std::optional<int64_t> merged = TimeCtrl::GetServerRealCombineTime();
   if (!merged || *merged <= 0) return std::nullopt;
   return FloorDiv(SaturatingSub(TimeCtrl::GetServerSeconds(), *merged), kDaySeconds);
+}
+
+std::optional<std::variant<ActivityLeftTime, std::string>> ActCombineData::GetCombineActOpenTime(
+    int act_type, int day) const {
+  const DailyActivityRow* row = ActivityData::Instance().Config().GetActivityConfig(act_type);
+  const std::optional<int64_t> merged = TimeCtrl::GetServerRealCombineTime();
+  if (!row || !merged || *merged <= 0) return std::nullopt;
+  // "20:00-20:30": the opening is the hour and minute before the dash.
+  const std::string_view start =
+      std::string_view(row->open_time).substr(0, row->open_time.find('-'));
+  const size_t colon = start.find(':');
+  const std::optional<int> hour = ParseInt(start.substr(0, colon));
+  const std::optional<int> minute =
+      colon == std::string_view::npos ? std::nullopt : ParseInt(start.substr(colon + 1));
+  if (!hour || !minute) return std::nullopt;
+  const int64_t date = *merged + (static_cast<int64_t>(day) - 1) * kDaySeconds;
+  const int64_t opening = TimeCtrl::NowDayTimeStart(static_cast<double>(date)) +
+                          int64_t{*hour} * 3600 + int64_t{*minute} * 60;
+  const int64_t left = opening - TimeCtrl::GetServerSeconds();
+  if (left > 0) {
+    const TimeSpan span = TimeUtil::Format2TableDHM(static_cast<double>(left));
+    return ActivityLeftTime{.day = span.day, .hour = span.hour, .min = span.min};
+  }
+  const std::optional<ActivityStatus> status =
+      ActivityData::Instance().GetActivityStatuByType(act_type);
+  if (!status) return Lang("OpenServer", "RollActivityEnd");
+  return ActivityData::GetActivityStatusName(status->status);
 }
 
 // ---- Flags and red dots ----

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "base/bit.h"
@@ -144,6 +145,11 @@ class ActCombineData {
   std::optional<ActivityLeftTime> GetCombineActTimeLeft(int sub_type) const;
   // Whole days since the merge: 0 during its first 24 hours; none without a merge.
   std::optional<int64_t> GetCombineServerDay() const;
+  // What is left until a daily activity opens on the merged server's `day` (the day of the merge
+  // is day 1), at the start of its row's `open_time`; once that moment has passed, the name of the
+  // activity's status, or "Ended" without one. None without its daily row or without a merge.
+  std::optional<std::variant<ActivityLeftTime, std::string>> GetCombineActOpenTime(int act_type,
+                                                                                   int day) const;
 
   // ---- Flags and red dots ----
 

@@ -20,6 +20,7 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kButton = "btn_item_operate";
+constexpr float kClaimCaptionSize = 32;
 // Between the text and the button: the prices stay readable.
 constexpr Vec2 kSuperMarkAt{505, 84};
 constexpr float kSuperMarkScale = 0.7F;
@@ -70,6 +71,9 @@ bool ShowClaimButton(PushButton& button, const ActRewardRecord& record) {
   if (record.btn_name.empty()) return false;
   const bool claimed = record.is_geted.value_or(false);
   button.SetCaption(claimed ? Lang("Common", "YiLingQu") : record.btn_name);
+  TextStyle style = button.Caption().Style();
+  style.size = kClaimCaptionSize;
+  button.Caption().SetStyle(style);
   if (record.is_geted) button.SetEnabled(!claimed);
   return true;
 }
