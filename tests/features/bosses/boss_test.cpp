@@ -284,6 +284,7 @@ TEST_F(BossCtrlTest, AWorldBossGroundShowsItsBossesAndATombstoneForTheDeadOne) {
   ASSERT_EQ(GetScene().GetBossStoneList().size(), 1u);
   auto& stone = static_cast<BossStoneObj&>(*GetScene().GetBossStoneList().begin());
   EXPECT_EQ(stone.GetVo().live_time, back);
+  Step(60);  // let the task list beneath finish fading out
   SaveShot("boss_follow");
 
   // A second death in the ground moves the tombstone, and asks the list again.

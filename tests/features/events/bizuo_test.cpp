@@ -206,6 +206,18 @@ TEST_F(BiZuoTest, FindingBackAsksFirstAndSendsTheKindOrEverything) {
   EXPECT_EQ(sent->find_all, 1);
 }
 
+// The power digits stand on their plate, 60 to the right of its edge, level with its middle.
+TEST_F(BiZuoTest, TheLevelUpViewsPowerDigitsStandOnTheirPlate) {
+  Push(Info({}, 3));
+  BiZuoCtrl::Instance().UpView().Open();
+  ASSERT_TRUE(WaitFor([] { return IsShown("BiZuoUpView/ph_capability"); }, 5));
+  const Node* digits = FindNode("BiZuoUpView/ph_capability");
+  ASSERT_TRUE(digits->Parent());
+  EXPECT_EQ(digits->Parent()->Name(), "img_zhandoulibg");
+  EXPECT_FLOAT_EQ(digits->Position().x, 60 + 180 / 2);  // its middle: 60 in, 180 wide
+  SaveShot("bizuo_up_view");
+}
+
 TEST_F(BiZuoTest, NothingToFindBackIsRefusedWithoutAsking) {
   Push(Info({{.index = 8, .yesterday_complete_times = 3}}));
   BiZuoCtrl::Instance().OpenFindView();

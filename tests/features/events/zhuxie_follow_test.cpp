@@ -1,4 +1,6 @@
 #include "features/events/daily_activity/zhuxie_follow.h"
+#include "engine/nodes/sprite.h"
+#include "features/events/daily_activity/daily_activity_data.h"
 #include "features/hud/hud_api.h"
 #include "protocol/daily_activity.h"
 #include "support/scene_fixture.h"
@@ -69,6 +71,29 @@ TEST_F(ZhuXieFollowTest, ThePanelGoesWithTheSceneAndComesBackWithItsProgress) {
   EnterScene(kValeScene, {20, 46});
   Wait(1);
   EXPECT_THAT(TextOf("ZhuXieFollow/ph_task_list_2/rich_desc"), testing::HasSubstr("(4/10)"));
+}
+
+TEST_F(ZhuXieFollowTest, TheTabsAreBarsWithWordsAndTheBossBlockItselfWalksToTheBoss) {
+  const auto word = [](std::string_view path) {
+    const auto* sprite = dynamic_cast<const Sprite*>(FindNode(path));
+    return sprite ? sprite->PicturePath() : std::string("none");
+  };
+  EXPECT_EQ(word("ZhuXieFollow/btn_tab_task/img_word_task"), "res/xui/mainui/word_task_v.png");
+  EXPECT_EQ(word("ZhuXieFollow/btn_tab_boss/img_word_boss"), "res/xui/mainui/word_boss.png");
+  EXPECT_EQ(FindNode("ZhuXieFollow/btn_tab_task")->Opacity(), 255);
+  EXPECT_EQ(FindNode("ZhuXieFollow/btn_tab_boss")->Opacity(), 100);
+
+  Tap("ZhuXieFollow/btn_tab_boss");
+  EXPECT_EQ(FindNode("ZhuXieFollow/btn_tab_task")->Opacity(), 100);
+  EXPECT_EQ(FindNode("ZhuXieFollow/btn_tab_boss")->Opacity(), 255);
+  EXPECT_EQ(FindNode("ZhuXieFollow/btn_go_boss"), nullptr);
+  Tap("ZhuXieFollow/ph_boss/lbl_boss_name");
+  const ZhuXieOtherRow& boss = DailyActivityData::Instance().GetZhuXieOther();
+  const MoveToPosCache& cache = GetScene().GetMoveToPosCache();
+  EXPECT_EQ(cache.target_obj_type, SceneObjType::Monster);
+  EXPECT_EQ(cache.target_obj_id, boss.boss_id);
+  EXPECT_EQ(cache.Tile(), (TilePos{boss.boss_x, boss.boss_y}));
+  SaveShot("zhuxie_follow_boss");
 }
 
 }  // namespace

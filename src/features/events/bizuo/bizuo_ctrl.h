@@ -40,6 +40,7 @@ class BiZuoCtrl : public BaseController, public Singleton<BiZuoCtrl> {
   const BiZuoData& Data() const { return data_; }
   BiZuoView& View() { return view_; }
   BiZuoFindView& FindView() { return find_view_; }
+  BiZuoUpView& UpView() { return up_view_; }
 
   // Offline rest comes with the daily dungeons; until then the window shows no time held.
   Seam<int64_t()> offline_rest_time{"offline_rest_time"};

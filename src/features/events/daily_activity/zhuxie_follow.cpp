@@ -127,7 +127,7 @@ void ZhuXieFollowTask::AutoFindTarget(const ZhuXieTaskRow& row) {
 // ---- The boss block ----
 
 ZhuXieFollowBoss::ZhuXieFollowBoss() : LayoutPanel("activity_ui_cfg", "layout_zhuxie_boss") {
-  OnClick("btn_go_boss", [] { WalkToBoss(); });
+  SetOnClick([] { WalkToBoss(); });
 }
 
 ZhuXieFollowBoss::~ZhuXieFollowBoss() { ClearCD(); }
