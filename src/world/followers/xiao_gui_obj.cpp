@@ -37,6 +37,10 @@ void XiaoGuiObj::InitResId() {
 }
 
 void XiaoGuiObj::Think() {
+  // A fetch walk stopped on the way leaves the imp where it stopped for as long as the drop lies
+  // there.
+  const SceneObj* target = target_obj_.Get();
+  if (target && target->GetType() == SceneObjType::FallItem && fetch_unfinished_) return;
   if (!is_auto_pick_ || !PickAllFallItem()) CheckMove();
 }
 
@@ -49,6 +53,7 @@ bool XiaoGuiObj::PickAllFallItem() {
   SceneObj* drop = GetParentScene()->Drops().GetHasOwnLatelyFallItem(GetLogicPos(), selected);
   if (!drop) return false;
   target_obj_ = drop;
+  fetch_unfinished_ = true;
   WalkTo(drop->GetRealPos(), owner->GetFollowerSpeed() * fetch_speed_factor_);
   return true;
 }
@@ -56,6 +61,7 @@ bool XiaoGuiObj::PickAllFallItem() {
 // Every walk ends with a pause of one whole check before the imp looks again, so that it stands a
 // moment on each drop it asked for.
 void XiaoGuiObj::OnMoveDirEnd() {
+  fetch_unfinished_ = false;
   if (target_obj_) Scene::ScenePickItem({GetTargetObjId()});
   RestartCheckClock();
 }

@@ -29,6 +29,9 @@ class XiaoGuiObj : public Follower {
   bool is_auto_pick_ = false;
   double fetch_speed_factor_ = 0;
   Handle<SceneObj> target_obj_;
+  // From setting off for a drop until reaching the end of that walk: a walk stopped on the way
+  // (the stop clears what was left of it) keeps this set.
+  bool fetch_unfinished_ = false;
 };
 
 }  // namespace corvanth

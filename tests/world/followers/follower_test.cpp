@@ -202,6 +202,26 @@ TEST_F(FollowerTest, TheImpAsksAgainForARefusedDropHalfASecondAfterEachArrival) 
   EXPECT_THAT(Sent().Last<CSPickItem>()->item_objid_list, testing::ElementsAre(10));
 }
 
+TEST_F(FollowerTest, AnImpStoppedOnItsWayToADropWaitsThereUntilTheDropIsGone) {
+  GlobalEventSystem::Fire(SettingEventType::GUAJI_SETTING_CHANGE,
+                          GUAJI_SETTING_TYPE::GUAJI_PICKUP_OTHER, true);
+  Hero().SetRoleVoValue(&RoleVo::xiao_gui_id, 1);
+  auto& imp = dynamic_cast<XiaoGuiObj&>(*Hero().GetXiaoGuiObj());
+  Drop(10, {kMeadow.x + 2, kMeadow.y + 12});
+  ASSERT_TRUE(WaitFor([&] { return imp.GetTargetObjId() == 10 && imp.IsMove(); }, 3));
+  Wait(0.1);
+  imp.DoStand();
+  Wait(0.05);
+  const Vec2 stopped = imp.GetRealPos();
+  Wait(3);
+  EXPECT_EQ(imp.GetRealPos(), stopped);
+  EXPECT_EQ(Sent().Count<CSPickItem>(), 0);
+
+  // With the drop gone it takes up following its owner again.
+  Push(SCVisibleObjLeave{.obj_id = 10});
+  EXPECT_TRUE(WaitFor([&] { return imp.GetRealPos() != stopped; }, 4.5));
+}
+
 TEST_F(FollowerTest, ASoulBoyShootsWithItsWingsAwayAndChatsToTheMainRole) {
   std::vector<int> effects;
   Scope scope;
