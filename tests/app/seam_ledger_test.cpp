@@ -40,15 +40,13 @@ TEST_F(PracticeTest, TheLedgerListsWhatNothingAnswersAfterEnteringAsTheVeteran) 
   const std::string ledger = SeamLedger();
   EXPECT_THAT(ledger, HasSubstr("\nPlaceSeams\n"));
   EXPECT_THAT(ledger, HasSubstr("  seam      dungeon_day "));
-  EXPECT_THAT(ledger, HasSubstr("  event     LOW_FPS_WARNING "));
-  // Answered by features that are here.
+  // Answered by features that are here: the HUD hears the frame-rate warning start and end.
+  EXPECT_THAT(ledger, Not(HasSubstr("LOW_FPS_WARNING")));
   EXPECT_THAT(ledger, Not(HasSubstr("is_npc_dialog_open")));
   EXPECT_THAT(ledger, Not(HasSubstr("team_index")));
 
   const Token day = PlaceSeams::Instance().dungeon_day.Provide([] { return std::nullopt; });
-  const Token warning = GlobalEventSystem::Bind(SceneEventType::LOW_FPS_WARNING, [](bool) {});
   EXPECT_THAT(SeamLedger(), Not(HasSubstr("dungeon_day")));
-  EXPECT_THAT(SeamLedger(), Not(HasSubstr("LOW_FPS_WARNING")));
 }
 
 TEST_F(ClientTest, AClientThatIsMadeAgainLeavesNoSeamBehind) {

@@ -95,6 +95,8 @@ void MainuiCtrl::JoinWorld() {
   scope_ += Bind(SceneEventType::SCENE_LOADING_STATE_ENTER,
                  [this] { data_.is_task_follow_wanted = true; });
   scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] { OnSceneChangeComplete(); });
+  // A low frame rate starting and ending both take the shielding hint down.
+  scope_ += Bind(SceneEventType::LOW_FPS_WARNING, [this](bool) { SetIsLowFpsWarn(false); });
 }
 
 void MainuiCtrl::SetTargetObj(SceneObj* object) { HudLink::SetTargetObj(object); }
@@ -312,6 +314,8 @@ void MainuiCtrl::SetShielding() {
                           {SETTING_TYPE::SHIELD_SAME_CAMP, next == ShieldMode::kSameCamp}});
   SysMsgCtrl::ErrorRemind(LangAt("Mainui", "HideBtnCHangeTips", next));
 }
+
+void MainuiCtrl::SetIsLowFpsWarn(bool /*flag*/) { data_.is_shielding_hint_shown = false; }
 
 void MainuiCtrl::OpenStorage() {
   OpenNpcService(GuideModuleName::Storage, COMMON_CONSTS::NPC_STORAGE_ID,

@@ -210,6 +210,24 @@ TEST_F(MainRoleTest, ChargesOnTheServersWordOnly) {
   EXPECT_EQ(Playing(Hero()), "role_1_stand_1");
 }
 
+TEST_F(MainRoleTest, ARiseEndsOneFrameAfterPassingFullHeight) {
+  // A short landing first, so that the rise's steps do not meet full height exactly.
+  Hero().StartFlyingUp();
+  Step();
+  Hero().StartFlyingDown();
+  Step();
+  Hero().StartFlyingUp();
+  double highest = 0;
+  for (int frame = 0; frame < 600 && Hero().GetFlyingProcess() == FLYING_PROCESS_TYPE::FLYING_UP;
+       ++frame) {
+    Step();
+    highest = std::max(highest, Hero().GetFlyingHeight());
+  }
+  EXPECT_EQ(Hero().GetFlyingProcess(), FLYING_PROCESS_TYPE::FLYING_IN_MAX_HEIGHT);
+  EXPECT_GT(highest, COMMON_CONSTS::FLYING_MAX_HEIGHT);
+  EXPECT_EQ(Hero().GetFlyingHeight(), COMMON_CONSTS::FLYING_MAX_HEIGHT);
+}
+
 TEST_F(MainRoleTest, FliesOverWallsAndLandsAsItWas) {
   Hero().StartFlyingUp();
   Wait(COMMON_CONSTS::FLYING_UP_USE_TIME + 0.2);

@@ -48,7 +48,8 @@ void Flight::Update(double elapsed) {
   const bool has_risen = phase_ == FLYING_UP && height_ >= FLYING_MAX_HEIGHT;
   const bool has_landed = phase_ == FLYING_DOWN && height_ <= 0;
   if (phase_ == FLYING_UP) {
-    height_ = std::min(FLYING_MAX_HEIGHT, height_ + elapsed * kRiseSpeed);
+    // The last frame of a rise may carry it past full height; the next one sets it there.
+    height_ = has_risen ? FLYING_MAX_HEIGHT : height_ + elapsed * kRiseSpeed;
     owner_.OnFlyingUpProcess();
   } else if (phase_ == FLYING_DOWN) {
     height_ = std::max(0.0, height_ - elapsed * kLandingSpeed);
