@@ -33,8 +33,8 @@ TEST_F(CangBaoGeClock, TheRefreshTextCountsHoursAndMinutesToMidnight) {
     int hour;
     int minute;
     std::string_view text;
-  } cases[] = {{0, 0, "24h 0m"}, {22, 30, "1h 30m"}, {23, 0, "1h 0m"},
-               {23, 1, "59m"},   {23, 59, "1m"},     {12, 5, "11h 55m"}};
+  } cases[] = {{0, 0, "24h0m"}, {22, 30, "1h30m"}, {23, 0, "1h0m"},
+               {23, 1, "59m"},  {23, 59, "1m"},    {12, 5, "11h55m"}};
   for (const auto& c : cases) {
     EXPECT_EQ(CangBaoGeData::RefreshText(c.hour, c.minute), c.text) << c.hour << ":" << c.minute;
   }

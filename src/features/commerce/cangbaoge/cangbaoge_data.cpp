@@ -92,8 +92,10 @@ std::string CangBaoGeData::GetUpdateTime() const {
 
 std::string CangBaoGeData::RefreshText(int hour, int minute) {
   const int left = kDayMinutes - (kHourMinutes * hour + minute);
-  if (left < kHourMinutes) return Format("%d", left) + Lang("Common", "TimeList.min");
-  return Lang("Common", "TimeStr1", left / kHourMinutes, left % kHourMinutes);
+  const std::string minutes = Format("%d", left % kHourMinutes) + Lang("Common", "TimeList.min");
+  if (left < kHourMinutes) return minutes;
+  // Each number sits directly against its unit, the groups run on with no gap: "1h30m".
+  return Format("%d", left / kHourMinutes) + Lang("Common", "TimeList.h") + minutes;
 }
 
 }  // namespace corvanth
