@@ -12,6 +12,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/daily_activity.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
@@ -216,6 +217,14 @@ TEST_F(BiZuoTest, TheLevelUpViewsPowerDigitsStandOnTheirPlate) {
   EXPECT_EQ(digits->Parent()->Name(), "img_zhandoulibg");
   EXPECT_FLOAT_EQ(digits->Position().x, 60 + 180 / 2);  // its middle: 60 in, 180 wide
   SaveShot("bizuo_up_view");
+}
+
+// Nothing in play opens the level-up view; its own route does.
+TEST_F(BiZuoTest, TheLevelUpViewOpensByItsRoute) {
+  Push(Info({}, 3));
+  ASSERT_TRUE(FunOpen::Instance().HasRoute("BiZuoUpView"));
+  FunOpen::Instance().OpenViewByName("BiZuoUpView");
+  EXPECT_TRUE(WaitFor([] { return IsShown("BiZuoUpView/ph_capability"); }, 5));
 }
 
 TEST_F(BiZuoTest, NothingToFindBackIsRefusedWithoutAsking) {

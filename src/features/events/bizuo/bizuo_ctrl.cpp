@@ -97,6 +97,8 @@ void BiZuoCtrl::AddRoutes() {
   scope_ += router.RegisterRoute(
       GuideModuleName::ActIvityHall,
       [this](std::optional<int>, const RouteParams&) { Open(BiZuoView::kBAH); });
+  // No control opens the level-up view; its route lets the console and scripts reach it.
+  scope_ += router.RegisterRoute(up_view_.Name(), up_view_);
 }
 
 void BiZuoCtrl::AddTourStops() {
