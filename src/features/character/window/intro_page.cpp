@@ -118,6 +118,11 @@ void RoleIntroPage::FollowModels() {
 
 void RoleIntroPage::ShowIndexCallBack() { RoleCtrl::ReqRoleExpExtraPer(); }
 
+// A head picture still on its way must not land on an image that is gone.
+void RoleIntroPage::ReleaseCallBack() {
+  if (FindNode("img_head")) AvatarManager::Instance().CancelUpdateAvatar(Image("img_head"));
+}
+
 void RoleIntroPage::OnFlush(const FlushRequests&) {
   FlushIdentity();
   FlushVip();

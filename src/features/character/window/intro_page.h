@@ -19,6 +19,7 @@ class RoleIntroPage : public TabPage {
  private:
   void LoadCallBack() override;
   void ShowIndexCallBack() override;
+  void ReleaseCallBack() override;
   void OnFlush(const FlushRequests&) override;
 
   void BindButtons();
