@@ -4,10 +4,13 @@
 #include "engine/nodes/label.h"
 #include "features/commerce/market/market_ctrl.h"
 #include "features/commerce/market/market_data.h"
+#include "features/commerce/market/market_rows.h"
 #include "features/common/items/base_cell.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
+#include "framework/language.h"
+#include "player/items/equip_data.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
@@ -286,6 +289,16 @@ TEST_F(MarketTest, TheCoinDialogSellsWholeStepsOfTheCoinHeld) {
   EXPECT_EQ(std::tuple(sent->sale_item_type, sent->sale_value, sent->price_type),
             std::tuple(MarketData::SaleItemTypeCoin, int64_t{10000}, MarketData::PriceTypeGold));
   EXPECT_TRUE(IsShown("MarketTipCoinView"));
+}
+
+TEST_F(MarketTest, AnEquipmentListingsScoreIsItsCapabilityInTheMarketsBrown) {
+  constexpr int kPurpleSword = 5120;
+  const ItemDataWrapper sword{.item_id = kPurpleSword, .num = 1};
+  const int64_t capability = EquipData::GetEquipCapability(sword);
+  ASSERT_GT(capability, 0);
+  EXPECT_EQ(MarketListingRender::ScoreText(sword), Lang("Market", "PingFen", "853d07", capability));
+  EXPECT_NE(MarketListingRender::ScoreText(sword).find(Format("{wordcolor;853d07;%d}", capability)),
+            std::string::npos);
 }
 
 }  // namespace

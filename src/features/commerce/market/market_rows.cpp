@@ -4,6 +4,7 @@
 #include "features/common/items/base_cell.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "player/items/equip_data.h"
 #include "player/items/item_data.h"
 #include "protocol/game_enum.h"
 
@@ -11,8 +12,14 @@ namespace corvanth {
 namespace {
 
 constexpr float kCellScale = 0.9F;
+// The warm brown an equipment listing's score is written in.
+constexpr const char* kScoreColor = "853d07";
 
 }  // namespace
+
+std::string MarketListingRender::ScoreText(const ItemDataWrapper& item) {
+  return Lang("Market", "PingFen", kScoreColor, EquipData::GetEquipCapability(item));
+}
 
 void MarketListingRender::CreateChild() {
   cell_ = &Place<BaseCell>("ph_cell");
@@ -34,6 +41,7 @@ void MarketListingRender::OnFlush() {
   Text("lbl_name").Set(config->name, ITEM_COLOR[config->color]);
   const bool is_equipment = config->big_type == GameEnum::ITEM_BIGTYPE_EQUIPMENT;
   Text("lbl_order").Set(is_equipment ? Lang("Common", "Jie", config->order) : "");
+  Rich("rich_score").Set(is_equipment ? ScoreText(listing.item) : "");
 }
 
 }  // namespace corvanth

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "protocol/market.h"
 #include "ui/lists/base_render.h"
 
@@ -10,6 +12,10 @@ class BaseCell;
 // A listing in the result list or among the player's own: its goods, unit and whole price, and
 // for a search result whether it asks for a password.
 class MarketListingRender : public BaseRender<SaleItem> {
+ public:
+  // An equipment listing's score line, its number in the market's brown.
+  static std::string ScoreText(const ItemDataWrapper& item);
+
  protected:
   virtual bool ShowsPasswordLabel() const { return true; }
 
