@@ -19,6 +19,7 @@
 #include "framework/mirror.h"
 #include "framework/tables/call_boss_table.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/cross_boss_table.h"
 #include "framework/tables/monster_table.h"
 #include "framework/tables/person_boss_table.h"
 #include "framework/tables/sacred_boss_table.h"
@@ -57,15 +58,6 @@ inline constexpr int kCross = 3;
 inline constexpr int kShangGu = 4;
 inline constexpr int kSacred = 5;
 }  // namespace BossSceneKind
-
-struct CrossBossTable {
-  static constexpr TableName kTable{"cross_boss_auto"};
-  std::vector<CrossBossOtherRow> other;
-  std::vector<CrossBossCfgRow> boss_cfg;
-  std::vector<CrossMonsterRow> monster_cfg;
-  std::vector<CrossCrystalRow> layer_cfg;
-  FIELDS(other, boss_cfg, monster_cfg, layer_cfg)
-};
 
 // One boss as the lists show it: its sheet row whole, with the drops split and the monster's
 // figures beside it.

@@ -71,8 +71,8 @@ void DungeonTowerDown::ReleaseCallBack() {
   bar_ = nullptr;
 }
 
-std::optional<TowerDefendTeamTable::Skill> DungeonTowerDown::SkillRow(int skill_index) const {
-  const Table<TowerDefendTeamTable> table;
+std::optional<ManyTowerTable::SkillCfg> DungeonTowerDown::SkillRow(int skill_index) const {
+  const Table<ManyTowerTable> table;
   if (skill_index < 0 || static_cast<size_t>(skill_index) >= table->skill_cfg.size()) {
     return std::nullopt;
   }
@@ -80,14 +80,14 @@ std::optional<TowerDefendTeamTable::Skill> DungeonTowerDown::SkillRow(int skill_
 }
 
 // The energy of the last redraw; the server decides whether the cast succeeds.
-bool DungeonTowerDown::HasEnergyFor(const TowerDefendTeamTable::Skill& row) const {
+bool DungeonTowerDown::HasEnergyFor(const ManyTowerTable::SkillCfg& row) const {
   if (energy_ >= row.energy) return true;
   SysMsgCtrl::ErrorRemind(Lang("Dungeon", "TowerEnergyNotEnough"));
   return false;
 }
 
 void DungeonTowerDown::DoStrengthenSkill() {
-  const std::optional<TowerDefendTeamTable::Skill> row = SkillRow(kStrengthenSkill);
+  const std::optional<ManyTowerTable::SkillCfg> row = SkillRow(kStrengthenSkill);
   if (!row || !HasEnergyFor(*row)) return;
   FightCtrl::Instance().DoAtkOperate({.skill_index = kStrengthenSkill,
                                       .tile = Scene::Instance().GetMainRole().GetLogicPos(),
@@ -96,7 +96,7 @@ void DungeonTowerDown::DoStrengthenSkill() {
 }
 
 void DungeonTowerDown::DoRangeSkill() {
-  const std::optional<TowerDefendTeamTable::Skill> row = SkillRow(kRangeSkill);
+  const std::optional<ManyTowerTable::SkillCfg> row = SkillRow(kRangeSkill);
   if (!row || !HasEnergyFor(*row)) return;
   Scene& scene = Scene::Instance();
   SceneObj* target = HudLink::GetTargetObj();

@@ -5,24 +5,13 @@
 
 #include "base/geometry.h"
 #include "base/handle.h"
+#include "framework/tables/many_tower_table.h"
 #include "framework/tables/table.h"
 #include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
 
 class ProgressBar;
-
-// The team tower defence's special skills, by skill index + 1 from the first row.
-struct TowerDefendTeamTable {
-  struct Skill {
-    int energy = 0;    // What a cast needs, of 100.
-    int distance = 0;  // Its range, in tiles.
-    FIELDS(energy, distance)
-  };
-  static constexpr TableName kTable{.name = "towerdefendteam_auto", .partial = true};
-  std::vector<Skill> skill_cfg;
-  FIELDS(skill_cfg)
-};
 
 // The energy bar at the bottom of the team tower defence, with its two skills: a strengthening
 // one cast where the player stands and a ranged one cast at an enemy. It can be folded down.
@@ -44,8 +33,9 @@ class DungeonTowerDown : public XuiBaseView {
   void OnFlush(const FlushRequests& requests, int index) override;
   void ReleaseCallBack() override;
 
-  std::optional<TowerDefendTeamTable::Skill> SkillRow(int skill_index) const;
-  bool HasEnergyFor(const TowerDefendTeamTable::Skill& row) const;
+  // The special skills, by skill index + 1 from the first row.
+  std::optional<ManyTowerTable::SkillCfg> SkillRow(int skill_index) const;
+  bool HasEnergyFor(const ManyTowerTable::SkillCfg& row) const;
   void PlaceRoot(float height);
 
   int energy_ = 0;

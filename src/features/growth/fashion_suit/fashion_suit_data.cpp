@@ -4,21 +4,6 @@
 
 namespace corvanth {
 
-std::optional<int> SuitPieceIndexes::OfKind(int kind) const {
-  switch (kind) {
-    case 0:
-      return shizhuang_0;
-    case 1:
-      return shizhuang_1;
-    case 2:
-      return shizhuang_2;
-    case 3:
-      return shizhuang_3;
-    default:
-      return std::nullopt;
-  }
-}
-
 std::optional<int> FashionSuitData::GetSuitInfoCount() const {
   if (!info.Received()) return std::nullopt;
   return info->suit_count;

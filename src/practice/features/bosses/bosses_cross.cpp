@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/tables/cross_boss_table.h"
 #include "practice/features/arenas/cross_server.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
@@ -34,51 +35,6 @@ constexpr int64_t kMinute = 60;
 // the table says otherwise.
 constexpr int64_t kCrystalRound = 30 * kMinute;
 constexpr int64_t kEliteBack = 10 * kMinute;
-
-struct CrossBossCfg {
-  int layer = 0;
-  int boss_index = 0;
-  int boss_id = 0;
-  int flush_pos_x = 0;
-  int flush_pos_y = 0;
-  FIELDS(layer, boss_index, boss_id, flush_pos_x, flush_pos_y)
-};
-
-// An elite monster of a layer.
-struct CrossMonsterCfg {
-  int layer = 0;
-  int monster_id = 0;
-  int pos_x = 0;
-  int pos_y = 0;
-  FIELDS(layer, monster_id, pos_x, pos_y)
-};
-
-struct CrossLayerCfg {
-  int layer_index = 0;
-  int scene_id = 0;
-  int entry_x = 0;
-  int entry_y = 0;
-  FIELDS(layer_index, scene_id, entry_x, entry_y)
-};
-
-struct CrossOther {
-  int daily_boss_num = 0;
-  int treasure_crystal_gather_times = 0;
-  int ordinary_crystal_gather_times = 0;
-  int treasure_crystal_flush_num = 0;
-  int monster_flush_time_s = 0;  // A slain boss or elite monster is back this long after.
-  FIELDS(daily_boss_num, treasure_crystal_gather_times, ordinary_crystal_gather_times,
-         treasure_crystal_flush_num, monster_flush_time_s)
-};
-
-struct CrossBossSheets {
-  static constexpr TableName kTable{.name = "cross_boss_auto", .partial = true};
-  std::vector<CrossOther> other;
-  std::vector<CrossBossCfg> boss_cfg;
-  std::vector<CrossMonsterCfg> monster_cfg;
-  std::vector<CrossLayerCfg> layer_cfg;
-  FIELDS(other, boss_cfg, monster_cfg, layer_cfg)
-};
 
 // The boss kills of the day that count, up to the table's daily number.
 struct RiftKillsState {
@@ -128,7 +84,7 @@ class BossCross : public Feature {
         ACTIVITY_TYPE::KF_BOSS, [this](Player& player, int layer) { SendToGround(player, layer); });
     scope_ += Use<World>().place_opened.Connect([this](Place& place) { Populate(place); });
     scope_ += Use<World>().arrived.Connect([this](Player& player) {
-      if (const CrossLayerCfg* ground = GroundOf(World::PlaceOf(player).SceneId())) {
+      if (const CrossCrystalRow* ground = GroundOf(World::PlaceOf(player).SceneId())) {
         player.Send(PlayerInfoOf(player));
         player.Send(SceneInfoOf(ground->layer_index));
       }
@@ -146,7 +102,7 @@ class BossCross : public Feature {
       Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_BOSS, 0);
       is_open_ = false;
     }
-    for (const CrossBossCfg& row : Table<CrossBossSheets>().boss_cfg) {
+    for (const CrossBossCfgRow& row : Table<CrossBossTable>().boss_cfg) {
       int64_t& back_at = DownUntil(row);
       if (back_at == 0 || back_at > Now()) continue;
       back_at = 0;
@@ -155,7 +111,7 @@ class BossCross : public Feature {
       Spawn(*place, row);
       TellGround(*place, row.layer);
     }
-    const std::vector<CrossMonsterCfg>& elites = Table<CrossBossSheets>().monster_cfg;
+    const std::vector<CrossMonsterRow>& elites = Table<CrossBossTable>().monster_cfg;
     for (size_t index = 0; index < elites.size(); ++index) {
       const auto down = elite_back_.find(index);
       if (down == elite_back_.end() || down->second > Now()) continue;
@@ -170,26 +126,26 @@ class BossCross : public Feature {
  private:
   int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
 
-  const CrossOther& Other() const {
-    static const CrossOther kNone;
-    const std::vector<CrossOther>& rows = Table<CrossBossSheets>().other;
+  const CrossBossOtherRow& Other() const {
+    static const CrossBossOtherRow kNone;
+    const std::vector<CrossBossOtherRow>& rows = Table<CrossBossTable>().other;
     return rows.empty() ? kNone : rows.front();
   }
 
-  const CrossLayerCfg* LayerOf(int layer) const {
-    for (const CrossLayerCfg& row : Table<CrossBossSheets>().layer_cfg) {
+  const CrossCrystalRow* LayerOf(int layer) const {
+    for (const CrossCrystalRow& row : Table<CrossBossTable>().layer_cfg) {
       if (row.layer_index == layer) return &row;
     }
     return nullptr;
   }
 
   Place* PlaceOfLayer(int layer) {
-    const CrossLayerCfg* ground = LayerOf(layer);
+    const CrossCrystalRow* ground = LayerOf(layer);
     return ground ? Use<World>().FindPlace(ground->scene_id, 0) : nullptr;
   }
 
-  const CrossLayerCfg* GroundOf(int scene_id) const {
-    for (const CrossLayerCfg& row : Table<CrossBossSheets>().layer_cfg) {
+  const CrossCrystalRow* GroundOf(int scene_id) const {
+    for (const CrossCrystalRow& row : Table<CrossBossTable>().layer_cfg) {
       if (row.scene_id == scene_id) return &row;
     }
     return nullptr;
@@ -197,8 +153,8 @@ class BossCross : public Feature {
 
   // A layer that the ground lacks sends the player to the first.
   void SendToGround(Player& player, int layer) {
-    const std::vector<CrossLayerCfg>& layers = Table<CrossBossSheets>().layer_cfg;
-    const CrossLayerCfg* ground = LayerOf(layer);
+    const std::vector<CrossCrystalRow>& layers = Table<CrossBossTable>().layer_cfg;
+    const CrossCrystalRow* ground = LayerOf(layer);
     if (ground == nullptr && !layers.empty()) ground = &layers.front();
     if (ground == nullptr) return player.Refuse("The rift is closed.");
     if (!std::exchange(is_open_, true)) {
@@ -216,27 +172,27 @@ class BossCross : public Feature {
 
   // When the boss is back, 0 while it stands. The second boss of each layer is down at first and
   // back a while later, so that a fresh ground shows both states.
-  int64_t& DownUntil(const CrossBossCfg& row) {
+  int64_t& DownUntil(const CrossBossCfgRow& row) {
     const auto [found, fresh] = down_until_.try_emplace(row.boss_id, 0);
     if (fresh && row.boss_index > 1) found->second = Now() + kDownFor * kMinute;
     return found->second;
   }
 
-  void Spawn(Place& place, const CrossBossCfg& row) {
+  void Spawn(Place& place, const CrossBossCfgRow& row) {
     Use<Inhabitants>().SpawnMonster(place, row.boss_id, {row.flush_pos_x, row.flush_pos_y});
   }
 
-  void SpawnElite(Place& place, const CrossMonsterCfg& row) {
+  void SpawnElite(Place& place, const CrossMonsterRow& row) {
     Use<Inhabitants>().SpawnMonster(place, row.monster_id, {row.pos_x, row.pos_y});
   }
 
   void Populate(Place& place) {
-    const CrossLayerCfg* ground = GroundOf(place.SceneId());
+    const CrossCrystalRow* ground = GroundOf(place.SceneId());
     if (ground == nullptr || place.Key() != 0) return;
-    for (const CrossBossCfg& row : Table<CrossBossSheets>().boss_cfg) {
+    for (const CrossBossCfgRow& row : Table<CrossBossTable>().boss_cfg) {
       if (row.layer == ground->layer_index && DownUntil(row) == 0) Spawn(place, row);
     }
-    const std::vector<CrossMonsterCfg>& elites = Table<CrossBossSheets>().monster_cfg;
+    const std::vector<CrossMonsterRow>& elites = Table<CrossBossTable>().monster_cfg;
     for (size_t index = 0; index < elites.size(); ++index) {
       const bool stands = !elite_back_.contains(index);
       if (elites[index].layer == ground->layer_index && stands) SpawnElite(place, elites[index]);
@@ -254,13 +210,13 @@ class BossCross : public Feature {
 
   void OnKill(Player& player, int monster_id) {
     Place& place = World::PlaceOf(player);
-    const CrossLayerCfg* ground = GroundOf(place.SceneId());
+    const CrossCrystalRow* ground = GroundOf(place.SceneId());
     if (ground == nullptr) return;
     if (const std::optional<size_t> elite = StandingElite(ground->layer_index, monster_id)) {
       elite_back_[*elite] = Now() + BackAfter();
       return TellGround(place, ground->layer_index);
     }
-    const CrossBossCfg* boss = BossOf(monster_id);
+    const CrossBossCfgRow* boss = BossOf(monster_id);
     if (boss == nullptr || boss->layer != ground->layer_index) return;
     DownUntil(*boss) = Now() + BackAfter();
     CountKill(player);
@@ -275,9 +231,9 @@ class BossCross : public Feature {
 
   // The row of a standing elite monster of the layer.
   std::optional<size_t> StandingElite(int layer, int monster_id) const {
-    const std::vector<CrossMonsterCfg>& elites = Table<CrossBossSheets>().monster_cfg;
+    const std::vector<CrossMonsterRow>& elites = Table<CrossBossTable>().monster_cfg;
     for (size_t index = 0; index < elites.size(); ++index) {
-      const CrossMonsterCfg& row = elites[index];
+      const CrossMonsterRow& row = elites[index];
       if (row.layer == layer && row.monster_id == monster_id && !elite_back_.contains(index)) {
         return index;
       }
@@ -295,8 +251,8 @@ class BossCross : public Feature {
 
   // A boss of the ground felled once the day's number is full drops nothing for its killer.
   bool IsPastAllowance(Player& player, const MonsterKill& kill) {
-    const CrossLayerCfg* ground = GroundOf(World::PlaceOf(player).SceneId());
-    const CrossBossCfg* boss = BossOf(kill.monster_id);
+    const CrossCrystalRow* ground = GroundOf(World::PlaceOf(player).SceneId());
+    const CrossBossCfgRow* boss = BossOf(kill.monster_id);
     return ground && boss && boss->layer == ground->layer_index &&
            KillsToday(player) >= Other().daily_boss_num;
   }
@@ -309,8 +265,8 @@ class BossCross : public Feature {
     player.Send(PlayerInfoOf(player));
   }
 
-  const CrossBossCfg* BossOf(int boss_id) const {
-    for (const CrossBossCfg& row : Table<CrossBossSheets>().boss_cfg) {
+  const CrossBossCfgRow* BossOf(int boss_id) const {
+    for (const CrossBossCfgRow& row : Table<CrossBossTable>().boss_cfg) {
       if (row.boss_id == boss_id) return &row;
     }
     return nullptr;
@@ -321,7 +277,7 @@ class BossCross : public Feature {
   SCCrossBossPlayerInfo PlayerInfoOf(Player& player) {
     std::vector<uint32_t>& words = followed_[&player];
     words.resize(kLayers);
-    const CrossOther& other = Other();
+    const CrossBossOtherRow& other = Other();
     return {.left_ordinary_crystal_gather_times = other.ordinary_crystal_gather_times,
             .left_can_kill_boss_num = KillsToday(player),
             .left_treasure_crystal_gather_times = other.treasure_crystal_gather_times,
@@ -337,7 +293,7 @@ class BossCross : public Feature {
         .left_treasure_crystal_num = Other().treasure_crystal_flush_num,
         .treasure_crystal_next_flush_timestamp = now + kCrystalRound - now % kCrystalRound,
         .monster_next_flush_timestamp = now + BackAfter()};
-    const std::vector<CrossMonsterCfg>& elites = Table<CrossBossSheets>().monster_cfg;
+    const std::vector<CrossMonsterRow>& elites = Table<CrossBossTable>().monster_cfg;
     int64_t first_back = 0;
     for (size_t index = 0; index < elites.size(); ++index) {
       if (elites[index].layer != layer) continue;
@@ -349,7 +305,7 @@ class BossCross : public Feature {
       }
     }
     if (first_back != 0) info.monster_next_flush_timestamp = first_back;
-    for (const CrossBossCfg& row : Table<CrossBossSheets>().boss_cfg) {
+    for (const CrossBossCfgRow& row : Table<CrossBossTable>().boss_cfg) {
       if (row.layer != layer) continue;
       const int64_t back_at = DownUntil(row);
       info.boss_list.push_back(
@@ -359,7 +315,7 @@ class BossCross : public Feature {
   }
 
   void SendKills(Player& player, int boss_id) {
-    const CrossBossCfg* boss = BossOf(boss_id);
+    const CrossBossCfgRow* boss = BossOf(boss_id);
     if (boss == nullptr) return player.Refuse("There is no such realm boss.");
     SCCrossBossBossKillRecord record;
     record.killer_record_list = fresh_kills_[boss_id];
@@ -373,7 +329,7 @@ class BossCross : public Feature {
   }
 
   void Follow(Player& player, int layer, int boss_id, bool following) {
-    const CrossBossCfg* boss = BossOf(boss_id);
+    const CrossBossCfgRow* boss = BossOf(boss_id);
     if (boss == nullptr || boss->layer != layer || layer < 1 || layer > kLayers ||
         boss->boss_index < 1 || boss->boss_index > kFollowBits) {
       return player.Refuse("That realm boss cannot be followed.");

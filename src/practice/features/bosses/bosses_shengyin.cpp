@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/tables/cross_shengyin_table.h"
 #include "practice/features/arenas/cross_server.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
@@ -26,45 +27,6 @@ namespace {
 
 // The ground is open all day, every day: the client goes home from a cross activity that is not.
 constexpr int64_t kOpenForGood = int64_t{100} * 365 * 24 * 3600;
-
-struct SYOther {
-  int ticketid = 0;
-  int init_jingli = 0;
-  int kill_jingli = 0;
-  int refresh_in_minute = 0;
-  int totem_exist_time = 0;  // Seconds.
-  FIELDS(ticketid, init_jingli, kill_jingli, refresh_in_minute, totem_exist_time)
-};
-
-struct SYSpawn {
-  int boss_id = 0;
-  int scene_id = 0;
-  int x_pos = 0;
-  int y_pos = 0;
-  int ui_show = 0;
-  FIELDS(boss_id, scene_id, x_pos, y_pos, ui_show)
-};
-
-struct SYTicket {
-  int enter_count = 0;
-  int need_ticket = 0;
-  FIELDS(enter_count, need_ticket)
-};
-
-struct SYEnter {
-  int vip_level = 0;
-  int enter_times = 0;
-  FIELDS(vip_level, enter_times)
-};
-
-struct SYSheets {
-  static constexpr TableName kTable{.name = "cross_shengyin_auto", .partial = true};
-  std::vector<SYOther> other;
-  std::vector<SYSpawn> Interface_show;
-  std::vector<SYTicket> ticket_cfg;
-  std::vector<SYEnter> enter_cfg;
-  FIELDS(other, Interface_show, ticket_cfg, enter_cfg)
-};
 
 constexpr int kSecondsPerMinute = 60;
 constexpr int kStanding = 0;  // The totems' status while they stand; any other while they are gone.
@@ -145,15 +107,15 @@ class BossShengYin : public Feature {
   void OnLeave(Player& player) override { energy_.erase(&player); }
 
  private:
-  const SYSheets& Sheets() const { return Table<SYSheets>(); }
+  const CrossShengYinTable& Sheets() const { return Table<CrossShengYinTable>(); }
 
-  const SYOther& Other() const {
-    static const SYOther kNone;
+  const ShengYinOtherRow& Other() const {
+    static const ShengYinOtherRow kNone;
     return Sheets().other.empty() ? kNone : Sheets().other.front();
   }
 
   bool IsGround(int scene_id) const {
-    for (const SYSpawn& row : Sheets().Interface_show) {
+    for (const ShengYinSpawnRow& row : Sheets().Interface_show) {
       if (row.scene_id == scene_id) return true;
     }
     return false;
@@ -163,7 +125,7 @@ class BossShengYin : public Feature {
   // is the first.
   void SendToGround(Player& player, int layer) {
     std::vector<int> grounds;
-    for (const SYSpawn& row : Sheets().Interface_show) {
+    for (const ShengYinSpawnRow& row : Sheets().Interface_show) {
       if (std::find(grounds.begin(), grounds.end(), row.scene_id) == grounds.end()) {
         grounds.push_back(row.scene_id);
       }
@@ -225,7 +187,7 @@ class BossShengYin : public Feature {
     totems.clear();
     if (Phase().status != kStanding) return;
     int position = 0;
-    for (const SYSpawn& row : Sheets().Interface_show) {
+    for (const ShengYinSpawnRow& row : Sheets().Interface_show) {
       if (row.scene_id != place.SceneId()) continue;
       ++position;
       if (position > kSilverTotem) break;
@@ -257,7 +219,7 @@ class BossShengYin : public Feature {
 
   // One of each boss stands, at its listed spawn row.
   void StandBosses(Place& place) {
-    for (const SYSpawn& row : Sheets().Interface_show) {
+    for (const ShengYinSpawnRow& row : Sheets().Interface_show) {
       if (row.scene_id != place.SceneId() || row.ui_show != 1) continue;
       if (WorldObject* boss =
               Use<Inhabitants>().SpawnMonster(place, row.boss_id, {row.x_pos, row.y_pos})) {
@@ -278,7 +240,7 @@ class BossShengYin : public Feature {
   }
 
   bool IsGroundBoss(int scene_id, int monster_id) const {
-    for (const SYSpawn& row : Sheets().Interface_show) {
+    for (const ShengYinSpawnRow& row : Sheets().Interface_show) {
       if (row.scene_id == scene_id && row.boss_id == monster_id) return true;
     }
     return false;
@@ -306,7 +268,7 @@ class BossShengYin : public Feature {
 
   int EntriesAllowed(Player& player) const {
     const int vip_level = Use<Roles>().Vo(player).vip_level;
-    for (const SYEnter& row : Sheets().enter_cfg) {
+    for (const ShengYinEnterRow& row : Sheets().enter_cfg) {
       if (row.vip_level == vip_level) return row.enter_times;
     }
     return 0;
@@ -314,10 +276,10 @@ class BossShengYin : public Feature {
 
   // The tokens of the day's next crossing, or of the last row once the day has passed them all.
   int TicketsOfNextEntry(int entries) const {
-    const std::vector<SYTicket>& rows = Sheets().ticket_cfg;
+    const std::vector<ShengYinTicketRow>& rows = Sheets().ticket_cfg;
     if (rows.empty()) return 0;
     const int wanted = std::min(entries + 1, static_cast<int>(rows.size()));
-    for (const SYTicket& row : rows) {
+    for (const ShengYinTicketRow& row : rows) {
       if (row.enter_count == wanted) return row.need_ticket;
     }
     return rows.back().need_ticket;

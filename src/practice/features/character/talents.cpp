@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "base/maths.h"
+#include "framework/tables/talent_table.h"
 #include "practice/feature.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/talent.h"
@@ -10,33 +11,6 @@ namespace {
 
 constexpr int kTreeCount = 4;
 constexpr int kLevelsPerPoint = 10;
-
-struct TalentTable {
-  struct Talent {
-    int talent_type = 0;
-    int talent_id = 0;
-    int max_level = 0;
-    FIELDS(talent_type, talent_id, max_level)
-  };
-  struct Level {
-    int talent_id = 0;
-    int pre_talent_type = 0;
-    int pre_talent_type_level = 0;
-    int pre_talent_id = 0;
-    int pre_talent_level = 0;
-    FIELDS(talent_id, pre_talent_type, pre_talent_type_level, pre_talent_id, pre_talent_level)
-  };
-  struct Other {
-    int reset_consume_item = 0;
-    FIELDS(reset_consume_item)
-  };
-
-  static constexpr TableName kTable{"role_talent_auto"};
-  std::vector<Talent> talent_level_max;
-  std::vector<Level> talent_level_cfg;
-  Other other;
-  FIELDS(talent_level_max, talent_level_cfg, other)
-};
 
 struct TalentState {
   static constexpr std::string_view kSaveName = "talents";
@@ -67,15 +41,15 @@ class Talents : public Feature {
 
   void Raise(Player& player, int talent_id) {
     const TalentTable& table = Table<TalentTable>();
-    const auto* talent = FindBy(table.talent_level_max, &TalentTable::Talent::talent_id, talent_id);
-    const auto* needs = FindBy(table.talent_level_cfg, &TalentTable::Level::talent_id, talent_id);
+    const auto* talent = FindBy(table.talent_level_max, &TalentRow::talent_id, talent_id);
+    const auto* needs = FindBy(table.talent_level_cfg, &TalentLevelRow::talent_id, talent_id);
     if (!talent || !needs) return;
     std::map<int, int>& levels = player.State<TalentState>().levels;
     const SCRoleTelentInfo info = Info(player);
     if (info.talent_point <= 0) return player.Refuse("You have no talent points left.");
     if (levels[talent_id] >= talent->max_level) return player.Refuse("That talent is at its peak.");
 
-    const auto* tree = At(info.talent_level_list, needs->pre_talent_type - 1);
+    const auto* tree = At(info.talent_level_list, static_cast<int>(needs->pre_talent_type) - 1);
     const int tree_level = tree ? std::accumulate(tree->begin(), tree->end(), 0) : 0;
     if (tree_level < needs->pre_talent_type_level ||
         levels[needs->pre_talent_id] < needs->pre_talent_level) {
@@ -93,8 +67,8 @@ class Talents : public Feature {
     std::map<int, int>& levels = player.State<TalentState>().levels;
     SCRoleTelentInfo info{.talent_point = player.role.level / kLevelsPerPoint};
     info.talent_level_list.resize(kTreeCount);
-    for (const TalentTable::Talent& talent : Table<TalentTable>().talent_level_max) {
-      if (auto* tree = At(info.talent_level_list, talent.talent_type - 1)) {
+    for (const TalentRow& talent : Table<TalentTable>().talent_level_max) {
+      if (auto* tree = At(info.talent_level_list, static_cast<int>(talent.talent_type) - 1)) {
         tree->push_back(levels[talent.talent_id]);
         info.talent_point -= tree->back();
       }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/tables/fashion_suit_table.h"
 #include "practice/features/growth/fashion.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/server.h"
@@ -12,42 +13,17 @@
 // the offer's piece.
 
 namespace corvanth::practice {
-namespace {
-
-constexpr int kExchangeToken = 33297;
-
-struct SuitRow {
-  int suit_id = 0;
-  std::vector<ItemDataWrapper> reward_item;
-  FIELDS(suit_id, reward_item)
-};
-
-struct OfferRow {
-  int seq = 0;
-  int need_num = 0;
-  std::vector<ItemDataWrapper> reward_item;
-  FIELDS(seq, need_num, reward_item)
-};
-
-struct SuitTable {
-  static constexpr TableName kTable{.name = "shizhuangsuitcfg_auto", .partial = true};
-  std::vector<SuitRow> suit_cfg;
-  std::vector<OfferRow> exchange_cfg;
-  FIELDS(suit_cfg, exchange_cfg)
-};
-
-}  // namespace
 
 FashionSuit::FashionSuit(Server& server) : Feature(server) { On(&FashionSuit::OnOpera); }
 
 void FashionSuit::OnEnter(Player& player) { SendInfo(player); }
 
 void FashionSuit::PieceActivated(Player& player, int item_id) {
-  const auto holds = [&](const SuitRow& suit) {
+  const auto holds = [&](const FashionSuitRow& suit) {
     return std::ranges::find(suit.reward_item, item_id, &ItemDataWrapper::item_id) !=
            suit.reward_item.end();
   };
-  if (std::ranges::any_of(Table<SuitTable>().suit_cfg, holds)) SendInfo(player);
+  if (std::ranges::any_of(Table<FashionSuitTable>().suit_cfg, holds)) SendInfo(player);
 }
 
 void FashionSuit::OnOpera(Player& player, const CSShiZhuangSuitOperaReq& request) {
@@ -58,11 +34,11 @@ void FashionSuit::OnOpera(Player& player, const CSShiZhuangSuitOperaReq& request
 }
 
 void FashionSuit::Exchange(Player& player, int seq) {
-  const std::vector<OfferRow>& offers = Table<SuitTable>().exchange_cfg;
-  const auto offer = std::ranges::find(offers, seq, &OfferRow::seq);
+  const std::vector<SuitExchangeRow>& offers = Table<FashionSuitTable>().exchange_cfg;
+  const auto offer = std::ranges::find(offers, seq, &SuitExchangeRow::seq);
   if (offer == offers.end()) return player.Refuse("There is no such offer.");
   Bag& bag = Use<Bag>();
-  if (Bag::Count(player, kExchangeToken) < offer->need_num) {
+  if (Bag::Count(player, kSuitExchangeItem) < offer->need_num) {
     return player.Refuse("Too few exchange tokens.");
   }
   for (const ItemDataWrapper& piece : offer->reward_item) {
@@ -70,14 +46,14 @@ void FashionSuit::Exchange(Player& player, int seq) {
   }
   // The piece first: a bag without room for it keeps its tokens.
   if (!bag.Give(player, offer->reward_item)) return;
-  if (!bag.Take(player, kExchangeToken, offer->need_num)) return;
+  if (!bag.Take(player, kSuitExchangeItem, offer->need_num)) return;
   SendInfo(player);
 }
 
 void FashionSuit::SendInfo(Player& player) {
   const std::vector<int> active = ActiveFashionItems(server_, player);
   SCShiZhuangSuitAllInfo info;
-  for (const SuitRow& suit : Table<SuitTable>().suit_cfg) {
+  for (const FashionSuitRow& suit : Table<FashionSuitTable>().suit_cfg) {
     ShiZhuangSuitActiveInfo progress{.suit_id = suit.suit_id};
     for (const ItemDataWrapper& piece : suit.reward_item) {
       if (std::ranges::find(active, piece.item_id) == active.end()) continue;

@@ -8,7 +8,6 @@
 #include "features/social/guild/storage/guild_storage_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
-#include "framework/tables/row_check.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_catalogue.h"
 #include "player/items/item_data.h"
@@ -30,14 +29,6 @@ std::string SlotButton(int slot) { return Format("btn_ll_%d", slot); }
 std::string ColorButton(int color) { return Format("btn_ly_color_%d", color); }
 
 }  // namespace
-
-Result<> LingYuStarRow::AfterRead() const {
-  return RowCheck()
-      .Range("color", color, 0, kColors - 1)
-      .Range("level", level, 1, kStars)
-      .AtLeast("stuff_count", stuff_count, 0)
-      .Done();
-}
 
 std::string GuildLingYuPage::StarPicture(int color) {
   const int number = color >= 0 && color < kColors ? kStarPictures[static_cast<size_t>(color)] : 1;

@@ -6,6 +6,7 @@
 
 #include "base/handle.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/lingyu_table.h"
 #include "framework/tables/table.h"
 #include "ui/windows/tab_page.h"
 
@@ -13,31 +14,6 @@ namespace corvanth {
 
 class AnimateSprite;
 class GuildStorageData;
-
-// One star of a colour: what reaching it costs and what it grants.
-struct LingYuStarRow {
-  static constexpr int kColors = 6;
-  static constexpr int kStars = 10;
-
-  int color = 0;  // From 0.
-  int level = 0;  // From 1.
-  int gongji = 0;
-  int fangyu = 0;
-  int maxhp = 0;
-  int mingzhong = 0;
-  int shanbi = 0;
-  int stuff_id = 0;
-  int stuff_count = 0;
-  FIELDS(color, level, gongji, fangyu, maxhp, mingzhong, shanbi, stuff_id, stuff_count)
-
-  Result<> AfterRead() const;
-};
-
-struct LingYuTable {
-  static constexpr TableName kTable{"lingyucfg_auto"};
-  std::vector<LingYuStarRow> upstar;
-  FIELDS(upstar)
-};
 
 // The territory stars: each of ten equipment slots climbs ten stars in each of six colours.
 class GuildLingYuPage : public TabPage {

@@ -5,6 +5,7 @@
 #include "features/social/guild/task/guild_tasks.h"
 #include "framework/language.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/task_chain_tables.h"
 #include "framework/tables/task_table.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/task/task_ctrl.h"
@@ -16,17 +17,6 @@
 
 namespace corvanth {
 namespace {
-
-// The price of finishing one guild task at once, from the task chains' table.
-struct GuildTaskPriceRow {
-  int64_t guild_task_gold = 0;
-  FIELDS(guild_task_gold)
-};
-struct GuildTaskPriceTable {
-  static constexpr TableName kTable{.name = "tasklist_auto", .partial = true};
-  GuildTaskPriceRow other;
-  FIELDS(other)
-};
 
 const TaskConfig* ActiveGuildTask() {
   return TaskData::Instance().GetOneActiveTask(GameEnum::TASK_TYPE_MENG);
@@ -75,7 +65,7 @@ void GuildTaskPage::OnClickGuildTaskHandler() {
 void GuildTaskPage::OnClickGuildTaskAutoHandler() {
   if (!ActiveGuildTask()) return SysMsgCtrl::ErrorRemind(Lang("Task", "guild_task_complete"));
   if (!confirm_) confirm_ = std::make_unique<Alert>();
-  const int64_t price = ConfigManager::GetAutoConfig<GuildTaskPriceTable>()->other.guild_task_gold;
+  const int64_t price = ConfigManager::GetAutoConfig<TaskListTable>()->other.guild_task_gold;
   confirm_->SetLableString(Lang("Guild", "AutoGuildTaskTip", TasksLeft() * price));
   confirm_->SetOkFunc([] { GuildTasks::SendFinishAllGuildTask(); });
   confirm_->Open();

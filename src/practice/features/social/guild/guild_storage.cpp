@@ -6,6 +6,7 @@
 
 #include "base/format.h"
 #include "framework/tables/guild_config_table.h"
+#include "framework/tables/lingyu_table.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/guild/guild.h"
@@ -41,19 +42,6 @@ struct GuildLingyuStars {
 constexpr int kStarSlots = 10;
 constexpr int kStarColors = 6;
 constexpr int kTopStar = 10;
-
-struct LingyuStarRow {
-  int color = 0;
-  int level = 0;
-  int stuff_id = 0;
-  int stuff_count = 0;
-  FIELDS(color, level, stuff_id, stuff_count)
-};
-struct LingyuTable {
-  static constexpr TableName kTable{.name = "lingyucfg_auto", .partial = true};
-  std::vector<LingyuStarRow> upstar;
-  FIELDS(upstar)
-};
 
 // Today's exchanges of a member, by item.
 struct GuildExchangeToday {
@@ -124,8 +112,8 @@ void Guild::OnLingyu(Player& player, const CSLingyuOperate& request) {
       return player.Refuse("There is no such star.");
     int& level = stars.levels[static_cast<size_t>(slot)][static_cast<size_t>(color)];
     if (level >= kTopStar) return player.Refuse("That star is fully raised.");
-    const auto& rows = Table<LingyuTable>().upstar;
-    const auto row = std::ranges::find_if(rows, [&](const LingyuStarRow& star) {
+    const auto& rows = Table<LingYuTable>().upstar;
+    const auto row = std::ranges::find_if(rows, [&](const LingYuStarRow& star) {
       return star.color == color && star.level == level + 1;
     });
     if (row == rows.end()) return player.Refuse("That star cannot be raised.");
