@@ -1,6 +1,7 @@
 #include "features/arenas/field1v1/field1v1_ji_lu_view.h"
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "features/arenas/field1v1/field1v1_ctrl.h"
 #include "features/common/items/base_cell.h"
 #include "features/social/guild/model/guild_data.h"
@@ -37,9 +38,9 @@ std::string Field1v1JiLuItem::Sentence(const ChallengeFieldReport& report) {
 void Field1v1JiLuItem::OnFlush() {
   if (!HasData()) return;
   const ChallengeFieldReport& report = GetData();
-  const auto age = TimeCtrl::GetServerSeconds() - report.challenge_time;
+  const int64_t age = SaturatingSub(TimeCtrl::GetServerSeconds(), report.challenge_time);
   Show("img9_jilu_bg", GetIndex() % 2 == 0);
-  Rich("rich_jilu").Set(GuildData::FormatTime(age) + "，" + Sentence(report));
+  Rich("rich_jilu").Set(GuildData::FormatTime(age) + ", " + Sentence(report));
 }
 
 Field1v1JiLuView::Field1v1JiLuView(const Field1v1Data& data)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/maths.h"
 #include "features/events/bizuo/activity_hall_rows.h"
 #include "features/events/bizuo/bizuo_tables.h"
 #include "framework/tables/config_manager.h"
@@ -29,7 +30,7 @@ struct BiZuoWorkItem : DailyWorkTimes {
   int sort_layer = 0;  // 999 less the type, so that lower types come first.
 
   // The day's target: what may be done less what may be bought.
-  int Target() const { return complete_max_times - buy_times; }
+  int Target() const { return ClampToInt(int64_t{complete_max_times} - buy_times); }
   // Activeness left undone yesterday.
   int64_t MissedExp() const;
 };

@@ -43,8 +43,8 @@ void BiZuoItemRender::OnFlush() {
   Text("lbl_name").Set(item.name);
   Text("lbl_times").Set(Lang("BiZuo", "CompleteTime", item.complete_times, item.Target()));
   Text("lbl_jinyan")
-      .Set(Lang("BiZuo", "Exp", item.exp_per_times * item.complete_times,
-                item.exp_per_times * item.Target()));
+      .Set(Lang("BiZuo", "Exp", int64_t{item.exp_per_times} * item.complete_times,
+                int64_t{item.exp_per_times} * item.Target()));
   Show("img_add", std::ranges::find(kAddableTypes, item.index) != std::end(kAddableTypes));
   Show("img_finish", item.not_complete == 0);
   // A guild task's activeness is not shown; its count takes that place.
