@@ -181,9 +181,11 @@ struct DailyLimitBuyRow {
   FIELDS(seq, reward_item, need_gold, limit_buy, zheshu)
 };
 
-// A reward of the first top-up group buy, for as many first top-ups on the server.
+// A reward of a group buy, unlocked once the server counts as many buyers: of the first top-up
+// group buy (as many first top-ups; `seq` 0 to 31, the bit of its fetched flag) and of the
+// opening week's group buying (`seq` its reward_seq from 0, `des` markup).
 struct GroupBuyRow {
-  int seq = 0;  // 0 to 31: the bit of its fetched flag.
+  int seq = 0;
   int groupbuy_active_need_person = 0;
   std::vector<ItemDataWrapper> reward_item;  // Up to three.
   std::string des;
@@ -207,18 +209,9 @@ struct OpeningWeekTable {
   FIELDS(daily_limit_buy, first_chongzhi_group_buy, create_guild)
 };
 
-// A reward of a group buy: unlocked for the buyers once the server counts enough of them.
-struct GroupBuyingRow {
-  int seq = 0;  // reward_seq, from 0.
-  int groupbuy_active_need_person = 0;
-  std::vector<ItemDataWrapper> reward_item;
-  std::string des;  // Markup.
-  FIELDS(seq, groupbuy_active_need_person, reward_item, des)
-};
-
 struct GroupBuyingTable {
   static constexpr TableName kTable{.name = "randactivityconfig_auto", .partial = true};
-  std::vector<GroupBuyingRow> group_buying;
+  std::vector<GroupBuyRow> group_buying;
   FIELDS(group_buying)
 };
 

@@ -93,7 +93,7 @@ void OpeningRewards::SendGroupBuying(Player& player) {
   const bool bought = HasBought(player);
   const int buyers = buyers_ + (bought ? 1 : 0);
   int64_t can = 0;
-  for (const GroupBuyingRow& row : server_.Table<GroupBuyingTable>().group_buying) {
+  for (const GroupBuyRow& row : server_.Table<GroupBuyingTable>().group_buying) {
     if (row.seq < 0 || row.seq >= bit::kFlagBits || bit::Flag(fetched, row.seq)) continue;
     if (bought && buyers >= row.groupbuy_active_need_person) can |= int64_t{1} << row.seq;
   }
@@ -109,9 +109,9 @@ void OpeningRewards::OperateGroupBuying(Player& player, const CSRandActivityOper
   if (!server_.Use<Activities>().IsOpen(kGroupBuyingType)) {
     return player.Refuse("The event has ended.");
   }
-  const std::vector<GroupBuyingRow>& rows = server_.Table<GroupBuyingTable>().group_buying;
+  const std::vector<GroupBuyRow>& rows = server_.Table<GroupBuyingTable>().group_buying;
   const int seq = request.param_1;
-  const auto row = std::ranges::find(rows, seq, &GroupBuyingRow::seq);
+  const auto row = std::ranges::find(rows, seq, &GroupBuyRow::seq);
   if (row == rows.end() || seq < 0 || seq >= bit::kFlagBits) {
     return player.Refuse("No such reward.");
   }

@@ -30,8 +30,8 @@ ActGroupBuyingView::ActGroupBuyingView(const OperatorPageArgs& args)
           args, {.needs =
                      [] {
                        std::vector<int> needs;
-                       for (const GroupBuyingRow& tier :
-                            ServerActivityData::Instance().opening.GetGroupBuyingRows()) {
+                       for (const GroupBuyRow& tier :
+                            ServerActivityData::Instance().opening.GetGroupBuyRows()) {
                          needs.push_back(tier.groupbuy_active_need_person);
                        }
                        return needs;

@@ -88,7 +88,7 @@ std::vector<ActRewardRecord> ActOpeningData::GetActivityItemDataList(int act_id,
   const ClientActivityRow* row = owner_.GetClientActCfg(act_id);
   if (!row) return {};
   std::vector<ActRewardRecord> records;
-  for (const GroupBuyingRow& tier : GetGroupBuyingRows()) {
+  for (const GroupBuyRow& tier : GetGroupBuyRows()) {
     if (tier.groupbuy_active_need_person != need_person) continue;
     records.push_back({.act_id = act_id,
                        .reward_seq = tier.seq,

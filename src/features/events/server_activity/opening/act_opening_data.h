@@ -74,9 +74,7 @@ class ActOpeningData {
 
   // ---- The group buy ----
 
-  const std::vector<GroupBuyingRow>& GetGroupBuyingRows() const {
-    return group_buying_->group_buying;
-  }
+  const std::vector<GroupBuyRow>& GetGroupBuyRows() const { return group_buying_->group_buying; }
   // The reward records of the tiers that need so many buyers, in table order.
   std::vector<ActRewardRecord> GetActivityItemDataList(int act_id, int need_person) const;
 

@@ -82,7 +82,7 @@ int FirstGroupBuyRemindNum(const ServerActivityData& data) {
 
 int GroupBuyingRemindNum(const ServerActivityData& data) {
   int count = 0;
-  for (const GroupBuyingRow& tier : data.opening.GetGroupBuyingRows()) {
+  for (const GroupBuyRow& tier : data.opening.GetGroupBuyRows()) {
     count += data.GetRewardIsCanGet(ServerActClientId::GROUP_BUYING, tier.seq) ? 1 : 0;
   }
   return count;
