@@ -127,7 +127,8 @@ bool IsReadable(socket_t socket) {
 // waits apart, holding no worker, and the oldest of those makes room for a new one past the cap.
 class BoundedQueue : public httplib::TaskQueue {
  public:
-  // Closes the oldest connection that has said nothing, if there is one.
+  // Closes the oldest connection that has said nothing, unless room was made meanwhile; false
+  // when there was none to close.
   using MakeRoom = std::function<bool()>;
 
   BoundedQueue(const HttpLimits& limits, MakeRoom make_room)
@@ -268,9 +269,11 @@ class HttpEndpoints::GuardedServer : public httplib::Server {
     return true;
   }
 
+  // Room may have been made meanwhile, by a connection seen silent past the cap: one new
+  // connection never closes two.
   bool DropOldestSilent() {
     const std::lock_guard lock(mutex_);
-    return CloseOldestSilent();
+    return !queue_.IsOverCap() || CloseOldestSilent();
   }
 
   // Under the mutex.
