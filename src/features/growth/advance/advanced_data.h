@@ -9,9 +9,10 @@
 
 #include "base/singleton.h"
 #include "features/common/model_animate.h"
-#include "features/growth/advance/advanced_tables.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/mount_lines_tables.h"
+#include "framework/tables/upgrade_table.h"
 #include "player/items/item_catalogue.h"
 #include "protocol/advance.h"
 #include "protocol/attribute.h"
@@ -213,7 +214,7 @@ class AdvancedData : public Singleton<AdvancedData> {
   const AdvancedTable& Cfg() const { return *table_; }
 
   Table<AdvancedTable> table_;
-  Table<AdvancedMountImages> mount_images_;
+  Table<MountTable> mount_images_;
   FabaoSkillTargets fabao_targets_;
   int fabao_curr_target_ = 0;
   std::vector<int> tip_list_;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/maths.h"
+#include "framework/tables/upgrade_table.h"
 #include "practice/core/row_attributes.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -21,17 +22,6 @@ namespace {
 
 namespace Upgrade = ADVANCED_UPGRADE_TYPE;
 namespace Req = UPGRADE_REQ_TYPE;
-
-struct UpgradeTable {
-  static constexpr TableName kTable{.name = "upgrade_auto", .partial = true};
-  std::vector<UpgradeLevelRow> up_level;
-  std::vector<UpgradeItemRow> item;
-  std::vector<UpgradePillRow> shuxingdan;
-  std::vector<UpgradePillLimitRow> shuxingdan_use_limit;
-  std::vector<UpgradeImageRow> image;
-  std::vector<UpgradeSkillRow> skill;
-  FIELDS(up_level, item, shuxingdan, shuxingdan_use_limit, image, skill)
-};
 
 // The veteran has raised the treasure and the weapon and wears them; the wings wait for their
 // first level, a few feathers short of it.
@@ -113,7 +103,7 @@ Advanced::Advanced(Server& server) : Feature(server) {
 Attribute Advanced::Attributes(Player& player) const {
   Attribute total;
   for (const auto& entry : player.State<UpgradeLinesState>().lines) {
-    const UpgradeLevelRow* row = FindIf(Table<UpgradeTable>().up_level, [&](const auto& level) {
+    const UpgradeLevelRow* row = FindIf(Table<AdvancedTable>().up_level, [&](const auto& level) {
       return level.type == entry.first && level.level == entry.second.level;
     });
     if (row) total += RowAttributes(*row);
@@ -157,7 +147,7 @@ void Advanced::SendInfo(Player& player) {
 // A skill opens at its level.
 int64_t Advanced::SkillFlags(int type, int level) const {
   int64_t flags = 0;
-  for (const UpgradeSkillRow& skill : Table<UpgradeTable>().skill) {
+  for (const UpgradeSkillRow& skill : Table<AdvancedTable>().skill) {
     if (skill.type == type && skill.active_level <= level && skill.skill_id >= 0 &&
         skill.skill_id < 63) {
       flags |= int64_t{1} << skill.skill_id;
@@ -178,7 +168,7 @@ void Advanced::OnUpgradeReq(Player& player, const CSUpgradeReq& request) {
 
 bool Advanced::UpLevel(Player& player, int type, int item_id) {
   if (!IsLine(type)) return false;
-  const UpgradeTable& table = Table<UpgradeTable>();
+  const AdvancedTable& table = Table<AdvancedTable>();
   const auto item = std::ranges::find_if(table.item, [&](const UpgradeItemRow& row) {
     return row.type == type && row.item_id == item_id;
   });
@@ -209,7 +199,7 @@ bool Advanced::UpLevel(Player& player, int type, int item_id) {
 
 bool Advanced::UseImage(Player& player, int type, int image_id) {
   if (!IsLine(type)) return false;
-  const UpgradeTable& table = Table<UpgradeTable>();
+  const AdvancedTable& table = Table<AdvancedTable>();
   const auto image = std::ranges::find_if(table.image, [&](const UpgradeImageRow& row) {
     return row.type == type && row.index == 0 && row.appe_image_id == image_id;
   });
@@ -224,7 +214,7 @@ bool Advanced::UseImage(Player& player, int type, int image_id) {
 
 bool Advanced::UsePills(Player& player, int type, int slot, int count) {
   if (!IsLine(type)) return false;
-  const UpgradeTable& table = Table<UpgradeTable>();
+  const AdvancedTable& table = Table<AdvancedTable>();
   UpgradeLine& line = player.State<UpgradeLinesState>().lines[type];
   const auto pill = std::ranges::find_if(table.shuxingdan, [&](const UpgradePillRow& row) {
     return row.type == type && row.slot_idx == slot;

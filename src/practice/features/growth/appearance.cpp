@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "framework/tables/mount_lines_tables.h"
 #include "practice/features/growth/mount_ling_chong.h"
 #include "practice/features/inventory/item_use.h"
 #include "practice/server.h"
 #include "protocol/appearance.h"
 #include "protocol/item_config.h"
+#include "protocol/mount_lines_rows.h"
 
 // The looks window's side: a seal used from the bag awakens its special image at grade 1, with
 // the skills that grade opens, and the server is told which views the player opens.
@@ -14,31 +14,6 @@ namespace corvanth::practice {
 namespace {
 
 namespace LineType = MOUTN_LINGCHONG_APPE_TYPE;
-
-// The special images of a line and their skills, whatever its table calls the two sheets.
-struct SealRows {
-  const std::vector<MountLineSpecialImageRow>* images = nullptr;
-  const std::vector<MountLineImageSkillRow>* skills = nullptr;
-};
-
-template <const char* kName>
-struct SharedSealTable {
-  static constexpr TableName kTable{.name = kName, .partial = true};
-  std::vector<MountLineSpecialImageRow> mount_image_active;
-  std::vector<MountLineImageSkillRow> mount_image_skill;
-  FIELDS(mount_image_active, mount_image_skill)
-
-  SealRows Rows() const { return {&mount_image_active, &mount_image_skill}; }
-};
-
-inline constexpr char kMountTable[] = "mount_auto";
-inline constexpr char kFightMountTable[] = "fightmount_auto";
-inline constexpr char kLingQiTable[] = "lingqi_mount_cfg_auto";
-inline constexpr char kLingYiTable[] = "lingyi_cfg_auto";
-
-struct PetSealTable : LingChongTable {
-  SealRows Rows() const { return {&special_image_active, &special_image_skill}; }
-};
 
 }  // namespace
 
@@ -58,11 +33,11 @@ class Appearance : public Feature {
   bool Awaken(Player& player, int seal_id) {
     MountLingChong& lines = Use<MountLingChong>();
     for (int line = LineType::kFirstLine; line <= LineType::kLastLine; ++line) {
-      const SealRows images = SealsOf(line);
-      if (!images.images) continue;
+      const MountLineImageSheets images = lines.Images(line);
+      if (!images.active || !images.skill) continue;
       const auto image =
-          std::ranges::find(*images.images, seal_id, &MountLineSpecialImageRow::active_item_id);
-      if (image == images.images->end()) continue;
+          std::ranges::find(*images.active, seal_id, &MountLineSpecialImageRow::active_item_id);
+      if (image == images.active->end()) continue;
       GrowthLine& state = lines.Line(player, line);
       const auto slot = static_cast<size_t>(std::max(image->image_id, 0));
       if (state.specials.size() <= slot) state.specials.resize(slot + 1);
@@ -72,7 +47,7 @@ class Appearance : public Feature {
         return false;
       }
       info.special_img_grade = 1;
-      for (const MountLineImageSkillRow& skill : *images.skills) {
+      for (const MountLineImageSkillRow& skill : *images.skill) {
         if (skill.image_id == image->image_id && skill.active_grade <= 1) {
           info.special_img_skill_active_flag |= 1LL << std::clamp(skill.skill_id, 0, 62);
         }
@@ -82,23 +57,6 @@ class Appearance : public Feature {
     }
     player.Refuse("That seal fits no look.");
     return false;
-  }
-
-  SealRows SealsOf(int line) const {
-    switch (line) {
-      case LineType::MOUNT:
-        return Table<SharedSealTable<kMountTable>>().Rows();
-      case LineType::PKMOUNT:
-        return Table<SharedSealTable<kFightMountTable>>().Rows();
-      case LineType::LINGQI:
-        return Table<SharedSealTable<kLingQiTable>>().Rows();
-      case LineType::LINGYI:
-        return Table<SharedSealTable<kLingYiTable>>().Rows();
-      case LineType::LINGCHONG:
-        return Table<PetSealTable>().Rows();
-      default:
-        return {};
-    }
   }
 };
 

@@ -17,17 +17,6 @@ namespace {
 
 namespace Kind = MOUTN_LINGCHONG_APPE_TYPE;
 
-struct LookSheets {
-  std::vector<MountLineStarRow> upstar_level;
-  FIELDS(upstar_level)
-};
-struct MountLooks : LookSheets {
-  static constexpr TableName kTable{.name = "mount_auto", .partial = true};
-};
-struct FightMountLooks : LookSheets {
-  static constexpr TableName kTable{.name = "fightmount_auto", .partial = true};
-};
-
 }  // namespace
 
 class Mount : public Feature {
@@ -66,9 +55,7 @@ class Mount : public Feature {
     const GrowthLine& state = Use<MountLingChong>().Line(player, line);
     if (state.mount_flag == MountFlag::UnMount) return 0;
     if (state.used_imageid > 0) return state.used_imageid;
-    const std::vector<MountLineStarRow>& stars = line == Kind::MOUNT
-                                                     ? Table<MountLooks>().upstar_level
-                                                     : Table<FightMountLooks>().upstar_level;
+    const std::vector<MountLineStarRow>& stars = Use<MountLingChong>().Sheets(line).upstar_level;
     const MountLineStarRow* row = FindBy(stars, &MountLineStarRow::star_level, state.star_level);
     return row ? row->appe_image_id : 0;
   }

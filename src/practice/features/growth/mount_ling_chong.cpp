@@ -25,16 +25,15 @@ constexpr int kFirstStar = 1;
 constexpr int kDevourColour = GameEnum::ITEM_COLOR_PURPLE;
 constexpr int kDevourIdLimit = 8100;
 
+// The lines that share the mount's form; the mount's own table adds its image list.
 TableName LineTableName(int line) {
   switch (line) {
-    case Kind::MOUNT:
-      return {.name = "mount_auto", .partial = true};
     case Kind::PKMOUNT:
-      return {.name = "fightmount_auto", .partial = true};
+      return MountLineTableName::kFightMount;
     case Kind::LINGQI:
-      return {.name = "lingqi_mount_cfg_auto", .partial = true};
+      return MountLineTableName::kLingQi;
     default:
-      return {.name = "lingyi_cfg_auto", .partial = true};
+      return MountLineTableName::kLingYi;
   }
 }
 
@@ -152,14 +151,19 @@ void MountLingChong::FollowGrade(Player& player, int line, int old_grade) {
   look_changed.Emit(player, line);
 }
 
+const MountImageSheets& MountLingChong::ImageSheets(int line) const {
+  if (line == Kind::MOUNT) return Table<MountTable>();
+  return server_.Table<MountImageSheets>(LineTableName(line));
+}
+
 const MountLineSheets& MountLingChong::Sheets(int line) const {
   if (line == Kind::LINGCHONG) return Table<LingChongTable>();
-  return server_.Table<MountImageSheets>(LineTableName(line));
+  return ImageSheets(line);
 }
 
 MountLineImageSheets MountLingChong::Images(int line) const {
   if (line == Kind::LINGCHONG) return Table<LingChongTable>().Images();
-  return server_.Table<MountImageSheets>(LineTableName(line)).Images();
+  return ImageSheets(line).Images();
 }
 
 GrowthLine& MountLingChong::Line(Player& player, int line) {

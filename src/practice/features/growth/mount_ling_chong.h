@@ -53,6 +53,10 @@ class MountLingChong : public Feature {
   // Sends the line's info message.
   void SendLine(Player& player, int line);
 
+  // The line's sheets and its special images, read from the tables the client reads.
+  const MountLineSheets& Sheets(int line) const;
+  MountLineImageSheets Images(int line) const;
+
   // The line's image in use has changed: whoever shows the role's look may tell the others.
   Signal<Player&, int> look_changed;
 
@@ -71,8 +75,8 @@ class MountLingChong : public Feature {
   void FollowGrade(Player& player, int line, int old_grade);
 
   Attribute Attributes(Player& player) const;
-  const MountLineSheets& Sheets(int line) const;
-  MountLineImageSheets Images(int line) const;
+  // Of every line but the spirit pet, whose sheets have names of their own.
+  const MountImageSheets& ImageSheets(int line) const;
 };
 
 }  // namespace corvanth::practice

@@ -6,7 +6,6 @@
 #include "framework/tables/table.h"
 #include "protocol/advance_rows.h"
 #include "protocol/attr_columns.h"
-#include "protocol/mount_lines_rows.h"
 
 namespace corvanth {
 
@@ -60,13 +59,6 @@ struct AdvancedTable {
   std::vector<SpecialImageLevelRow> special_imp_upgrade;
   FIELDS(up_level, item, shuxingdan, shuxingdan_use_limit, skill, image, client_content,
          advanced_tip, tip_good, special_imp_open, special_imp_upgrade)
-};
-
-// The mount's images of its older grade system, as the upgrade lines list them.
-struct AdvancedMountImages {
-  static constexpr TableName kTable{.name = "mount_auto", .partial = true};
-  std::vector<MountImageListRow> image_list;
-  FIELDS(image_list)
 };
 
 }  // namespace corvanth
