@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/tables/compose_table.h"
 #include "framework/tables/equipment_star_table.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/equip_data.h"
@@ -23,25 +24,6 @@ struct ChestShopTable {
   static constexpr TableName kTable{"chestshop_auto"};
   std::map<std::string, Json> rows;
   FIELDS(rows)
-};
-
-struct RecipeTable {
-  struct Menu {
-    int sub_type = 0;
-    FIELDS(sub_type)
-  };
-  struct Recipe {
-    int type = 0;
-    int sub_type = 0;
-    std::array<int, 4> stuff_ids{};
-    static constexpr ColumnName kColumns[] = {{"stuff_ids", "stuff_id_%d", 1}};
-    FIELDS(type, sub_type, stuff_ids)
-  };
-
-  static constexpr TableName kTable{.name = "compose_auto", .partial = true};
-  std::vector<Menu> compose_menu;
-  std::vector<Recipe> compose_list;
-  FIELDS(compose_menu, compose_list)
 };
 
 struct ForgeRateTable {
@@ -241,28 +223,28 @@ std::optional<ADVANCEDDATATYPE> ItemCatalogue::GetIsJinjieEquip(int sub_type) {
 }
 
 bool ItemCatalogue::IsComposeType(int sub_type) {
-  const auto table = ConfigManager::GetAutoConfig<RecipeTable>();
-  return FindBy(table->compose_menu, &RecipeTable::Menu::sub_type, sub_type) != nullptr;
+  const auto table = ConfigManager::GetAutoConfig<ComposeTable>();
+  return FindBy(table->compose_menu, &ComposeMenuRow::sub_type, sub_type) != nullptr;
 }
 
 bool ItemCatalogue::IsCompose(int item_id) {
-  const auto table = ConfigManager::GetAutoConfig<RecipeTable>();
-  return item_id != 0 && FindIf(table->compose_list, [&](const RecipeTable::Recipe& recipe) {
+  const auto table = ConfigManager::GetAutoConfig<ComposeTable>();
+  return item_id != 0 && FindIf(table->compose_list, [&](const ComposeRow& recipe) {
            return recipe.type != 0 && recipe.type != kDecomposeRecipe &&
                   Contains(recipe.stuff_ids, item_id) && IsComposeType(recipe.sub_type);
          });
 }
 
 bool ItemCatalogue::IsDeCompose(int item_id) {
-  const auto table = ConfigManager::GetAutoConfig<RecipeTable>();
-  return FindIf(table->compose_list, [&](const RecipeTable::Recipe& recipe) {
+  const auto table = ConfigManager::GetAutoConfig<ComposeTable>();
+  return FindIf(table->compose_list, [&](const ComposeRow& recipe) {
     return recipe.type == kDecomposeRecipe && recipe.stuff_ids[0] == item_id;
   });
 }
 
 std::optional<int> ItemCatalogue::ComposeGetTypeById(int item_id) {
-  const auto table = ConfigManager::GetAutoConfig<RecipeTable>();
-  for (const RecipeTable::Recipe& recipe : table->compose_list) {
+  const auto table = ConfigManager::GetAutoConfig<ComposeTable>();
+  for (const ComposeRow& recipe : table->compose_list) {
     if (recipe.stuff_ids[0] == item_id) return recipe.type;
   }
   return std::nullopt;

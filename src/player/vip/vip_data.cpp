@@ -11,10 +11,6 @@
 
 namespace corvanth {
 
-int VipRightRow::AtLevel(int vip_level) const {
-  return At(params, vip_level) ? params[vip_level] : 0;
-}
-
 int VipData::GetRoleVipLevel() { return RoleData::Vo().vip_level; }
 
 int VipData::GetMaxVIPLevel() { return Instance().table_->other.max_vip_level; }
@@ -27,17 +23,6 @@ int VipData::GetNextVipLevel() {
 
 bool VipData::IsVip() {
   return GetRoleVipLevel() > 0 && Instance().GetVipEndTime() > TimeCtrl::GetServerTime();
-}
-
-std::vector<ItemDataWrapper> VipLevelRewardRow::Items() const {
-  std::vector<ItemDataWrapper> items;
-  for (size_t slot = 0; slot < item_ids.size(); ++slot) {
-    if (item_ids[slot] == 0) continue;
-    items.push_back({.item_id = item_ids[slot],
-                     .num = slot < item_nums.size() ? item_nums[slot] : 1,
-                     .is_bind = slot < item_binds.size() ? item_binds[slot] : 0});
-  }
-  return items;
 }
 
 int VipData::CardItemOf(int card_type) const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/compose_table.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/role_bag.h"
 
@@ -14,16 +15,6 @@ inline constexpr int kItems = 2;
 inline constexpr int kSuits = 3;  // Never chosen for the player.
 inline constexpr int kDecomposition = 4;
 }  // namespace ComposeType
-
-// One group of one tab.
-struct ComposeMenuRow {
-  int type = 0;
-  std::string type_name;
-  int sub_type = 0;
-  std::string sub_name;
-  int compose_tabIndex = 0;  // -1 hides the group.
-  FIELDS(type, type_name, sub_type, sub_name, compose_tabIndex)
-};
 
 // The synthesis recipes, and how far the player's materials go.
 class ComposeData : public Singleton<ComposeData> {
@@ -52,13 +43,6 @@ class ComposeData : public Singleton<ComposeData> {
   bool CanComposeAny(int type) const;
 
  private:
-  struct ComposeTable {
-    static constexpr TableName kTable{"compose_auto"};
-    std::vector<ComposeMenuRow> compose_menu;
-    std::vector<ComposeRow> compose_list;
-    FIELDS(compose_menu, compose_list)
-  };
-
   Table<ComposeTable> table_;
 };
 

@@ -77,7 +77,7 @@ class BossPersonal : public Feature {
   }
 
   int EntriesAllowed(Player& player) const {
-    return VipRightAt(Table<VipRightsTable>(), VipPowerId::PERSONAL_BOSS,
+    return VipRightAt(Table<VipTable>(), VipPowerId::PERSONAL_BOSS,
                       Use<Roles>().Vo(player).vip_level);
   }
 

@@ -56,7 +56,7 @@ class BossShangGu : public Feature {
 
   // The entries that the role's VIP level adds to the free ones.
   int VipEntries(Player& player) const {
-    return VipRightAt(Table<VipRightsTable>(), VipPowerId::SG_ENTER_TIMES,
+    return VipRightAt(Table<VipTable>(), VipPowerId::SG_ENTER_TIMES,
                       Use<Roles>().Vo(player).vip_level);
   }
 

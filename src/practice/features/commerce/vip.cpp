@@ -34,38 +34,6 @@ struct VipState {
   }
 };
 
-struct VipLevelsTable {
-  struct UpLevel {
-    int level = 0;
-    int64_t need_gold = 0;
-    FIELDS(level, need_gold)
-  };
-  struct Gift {
-    int level = 0;
-    int64_t cost = 0;
-    std::vector<int> item_ids;
-    std::vector<int64_t> item_nums;
-    std::vector<int> item_binds;
-    static constexpr ColumnName kColumns[] = {{"item_ids", "reward_item_%d_id", 0},
-                                              {"item_nums", "reward_item_%d_num", 0},
-                                              {"item_binds", "reward_item_%d_is_bind", 0}};
-    FIELDS(level, cost, item_ids, item_nums, item_binds)
-  };
-  struct Card {
-    int card_type = 0;
-    int64_t price = 0;
-    std::string name;
-    int min_vip_level = 0;
-    int days = 0;
-    FIELDS(card_type, price, name, min_vip_level, days)
-  };
-  static constexpr TableName kTable{.name = "vip_auto", .partial = true};
-  std::vector<UpLevel> uplevel;
-  std::vector<Gift> level_reward;
-  std::vector<Card> vip_card;
-  FIELDS(uplevel, level_reward, vip_card)
-};
-
 constexpr int64_t kFreePrayerWait = 2 * 3600;
 // Of a hundred prayers, how many are blessed twice and three times over.
 constexpr int kDoubleChance = 20;
@@ -135,7 +103,7 @@ void Vip::AddExp(Player& player, int64_t gold) {
 
 int Vip::LevelOfExp(int64_t exp) {
   int level = 0;
-  for (const VipLevelsTable::UpLevel& row : Table<VipLevelsTable>().uplevel) {
+  for (const VipUpLevelRow& row : Table<VipTable>().uplevel) {
     if (row.level <= kMaxVipLevel && exp >= row.need_gold) level = std::max(level, row.level);
   }
   return level;
@@ -177,7 +145,7 @@ void Vip::OnPray(Player& player, const CSQiFuReq& request) {
   } else {
     int& made = is_coin ? prayer.coin_times : prayer.exp_times;
     const int allowed = VipRightAt(
-        Table<VipRightsTable>(), is_coin ? VipPowerId::pray_coin_times : VipPowerId::pray_exp_times,
+        Table<VipTable>(), is_coin ? VipPowerId::pray_coin_times : VipPowerId::pray_exp_times,
         player.State<VipState>().level);
     const QiFuCostRow* cost = CostOf(table, made + 1);
     if (made >= allowed || !cost) return player.Refuse("No prayers of that kind are left today.");
@@ -200,8 +168,7 @@ void Vip::OnPray(Player& player, const CSQiFuReq& request) {
 
 // A card raises the level to its own, if that is higher, and adds its days.
 void Vip::OnBuyCard(Player& player, const CSBuyVipTimeCard& request) {
-  const auto* card =
-      FindBy(Table<VipLevelsTable>().vip_card, &VipLevelsTable::Card::card_type, request.card_type);
+  const auto* card = FindBy(Table<VipTable>().vip_card, &VipCardRow::card_type, request.card_type);
   if (!card) return player.Refuse("No such VIP card.");
   if (!Use<Roles>().Spend(player, Money::kGold, card->price)) return;
   Grant(player, std::max(player.State<VipState>().level, card->min_vip_level), card->days);
@@ -215,8 +182,7 @@ void Vip::OnBuyCard(Player& player, const CSBuyVipTimeCard& request) {
 void Vip::OnBuyLevelGift(Player& player, const CSFetchVipLevelReward& request) {
   VipState& state = player.State<VipState>();
   const int level = request.level;
-  const auto* gift =
-      FindBy(Table<VipLevelsTable>().level_reward, &VipLevelsTable::Gift::level, level);
+  const auto* gift = FindBy(Table<VipTable>().level_reward, &VipLevelRewardRow::level, level);
   if (!gift || level < 1 || level > kFlagBits || level > state.level ||
       (state.bought_gifts & (1u << (level - 1)))) {
     return player.Refuse("That gift bag cannot be bought.");

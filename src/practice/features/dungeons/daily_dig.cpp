@@ -135,7 +135,7 @@ class DailyDig : public Feature {
 
   void BuyDig(Player& player) {
     DigState& state = State(player);
-    const int allowed = VipRightAt(Table<VipRightsTable>(), VipPowerId::jingling_catch,
+    const int allowed = VipRightAt(Table<VipTable>(), VipPowerId::jingling_catch,
                                    Use<Roles>().Vo(player).vip_level);
     if (state.buy_join_times >= allowed) return player.Refuse("No more digs can be bought today.");
     if (!Use<Roles>().Spend(player, Money::kGold, Rules().buy_times_cost)) {

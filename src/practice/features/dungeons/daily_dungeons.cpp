@@ -190,7 +190,7 @@ class Daily : public Feature {
   }
 
   int EquipBuysAllowed(Player& player) const {
-    return VipRightAt(Table<VipRightsTable>(), VipPowerId::eq_fb_buy_play_times,
+    return VipRightAt(Table<VipTable>(), VipPowerId::eq_fb_buy_play_times,
                       Use<Roles>().Vo(player).vip_level);
   }
 

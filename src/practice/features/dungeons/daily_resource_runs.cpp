@@ -79,7 +79,7 @@ void DailyResourceRuns::Enter(Player& player, const CSEnterFB& request) {
     ++progress.free_times;
   } else {
     Roles& roles = server_.Use<Roles>();
-    const int allowed = VipRightAt(server_.Table<VipRightsTable>(), BuyRightOf(row->dailyfb_type),
+    const int allowed = VipRightAt(server_.Table<VipTable>(), BuyRightOf(row->dailyfb_type),
                                    roles.Vo(player).vip_level);
     if (progress.buy_times >= allowed)
       return player.Refuse("Your VIP level allows no more entries.");

@@ -91,7 +91,7 @@ int FuBenPanel::BoughtToday(Player& player) {
 }
 
 int FuBenPanel::BuysAllowed(Player& player) const {
-  return VipRightAt(Table<VipRightsTable>(), kCopperCoinBuyRight,
+  return VipRightAt(Table<VipTable>(), kCopperCoinBuyRight,
                     Use<Roles>().Vo(player).vip_level);
 }
 

@@ -91,7 +91,7 @@ void FuBenPanel::OnTick(double) {
 }
 
 int FuBenPanel::LairBuysAllowed(Player& player) const {
-  return VipRightAt(Table<VipRightsTable>(), VipPowerId::FMFB_ENTER_TIMES,
+  return VipRightAt(Table<VipTable>(), VipPowerId::FMFB_ENTER_TIMES,
                     Use<Roles>().Vo(player).vip_level);
 }
 

@@ -257,7 +257,7 @@ class TeamEquipRuns : public Feature {
 
   void BuyHallEntry(Player& player) {
     DayCounters& counters = Use<DayCounters>();
-    const int allowed = VipRightAt(Table<VipRightsTable>(), VipPowerId::HIGH_TEAM_EQUIP_BUY_TIMES,
+    const int allowed = VipRightAt(Table<VipTable>(), VipPowerId::HIGH_TEAM_EQUIP_BUY_TIMES,
                                    Use<Roles>().Vo(player).vip_level);
     if (counters.Get(player, DAYCOUNT_ID_TEAM_YUANGU_XIANDIAN_VIP_BUY_TIME) >= allowed) {
       return player.Refuse("Your VIP level buys no more entries today.");

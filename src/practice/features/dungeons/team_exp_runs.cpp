@@ -174,7 +174,7 @@ class Wujinjitan : public Feature {
   void OnReq(Player& player, const CSWuJinJiTanReq& request) {
     if (request.req_type != TEAM_EXP_TYPE::BUY_ENTER_COUNT) return;
     const int vip = Use<Roles>().Vo(player).vip_level;
-    const int allowed = VipRightAt(Table<VipRightsTable>(), VipPowerId::exp_fb_buy_times, vip);
+    const int allowed = VipRightAt(Table<VipTable>(), VipPowerId::exp_fb_buy_times, vip);
     if (Counters().Get(player, DAYCOUNT_ID_TEAM_WUJINJITAN_BUY_TIMES) >= allowed) {
       return player.Refuse("Your VIP level allows no more entries today.");
     }

@@ -399,7 +399,7 @@ class DefenseFb : public Feature {
 
   void Buy(Player& player) {
     DayCounters& days = Use<DayCounters>();
-    const int allowed = VipRightAt(Table<VipRightsTable>(), VipPowerId::tower_defence_buy_times,
+    const int allowed = VipRightAt(Table<VipTable>(), VipPowerId::tower_defence_buy_times,
                                    Use<Roles>().Vo(player).vip_level);
     if (days.Get(player, DAYCOUNT_ID_BUILD_TOWER_FB_BUY_TIMES) >= allowed) {
       return player.Refuse("Your VIP level allows no more entries today.");

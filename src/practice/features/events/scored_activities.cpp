@@ -170,7 +170,7 @@ class ScoredActivities : public Feature {
     if (is_buy_times != 0) {
       const int bought = std::max(used - free_times, 0);
       const int allowed =
-          VipRightAt(Table<VipRightsTable>(), kind.right, Use<Roles>().Vo(player).vip_level);
+          VipRightAt(Table<VipTable>(), kind.right, Use<Roles>().Vo(player).vip_level);
       if (bought >= allowed) return player.Refuse("Your VIP level allows no more entries today.");
     }
     if (&kind != &kTower) return player.Refuse(std::string(kind.name) + " is not open today.");

@@ -1,4 +1,5 @@
 #include "base/maths.h"
+#include "framework/tables/compose_table.h"
 #include "framework/tables/workshop_tables.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -8,12 +9,6 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int64_t kMostAtOnce = 100'000;
-
-struct ComposeTable {
-  static constexpr TableName kTable{.name = "compose_auto", .partial = true};
-  std::vector<ComposeRow> compose_list;
-  FIELDS(compose_list)
-};
 
 struct FurnaceState : SCShenluInfo {
   static constexpr std::string_view kSaveName = "furnace";

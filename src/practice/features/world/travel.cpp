@@ -53,7 +53,7 @@ class Travel : public Feature {
     if (elsewhere && Use<World>().IsAtADoor(request.scene_id, {request.pos_x, request.pos_y}))
       return true;
     const int vip_level = Use<Roles>().Vo(player).vip_level;
-    if (VipRightAt(Table<VipRightsTable>(), VipPowerId::scene_fly, vip_level) > 0) return true;
+    if (VipRightAt(Table<VipTable>(), VipPowerId::scene_fly, vip_level) > 0) return true;
     if (Bag::Count(player, FLY_PROP_ID) > 0) return Use<Bag>().Take(player, FLY_PROP_ID, 1);
     if (request.auto_buy == 0) {
       player.Refuse("You have no flying shoe.");
