@@ -136,11 +136,36 @@ struct GuildSiegeDayRewardRow {
   FIELDS(rank, is_tuanzhang, town_name, item1, item2, item3)
 };
 
+// Where the siege's three monsters stand.
+struct GongChengOtherRow {
+  int flag_id = 0;
+  int flag_x = 0;
+  int flag_y = 0;
+  int gongfang_monster_id = 0;
+  int gongfang_monster_x = 0;
+  int gongfang_monster_y = 0;
+  int shoufang_monster_id = 0;
+  int shoufang_monster_x = 0;
+  int shoufang_monster_y = 0;
+  FIELDS(flag_id, flag_x, flag_y, gongfang_monster_id, gongfang_monster_x, gongfang_monster_y,
+         shoufang_monster_id, shoufang_monster_x, shoufang_monster_y)
+};
+
+// A score the player heads for in the siege, and what reaching it gives.
+struct GongChengScoreRewardRow {
+  int score = 500;
+  std::vector<ItemDataWrapper> reward_item;  // From 0.
+  FIELDS(score, reward_item)
+};
+
+// The siege: where its monsters stand, the scores heading to rewards, the winning guild's days.
 struct GuildSiegeConfigTable {
   static constexpr TableName kTable{.name = "gongchengzhanconfig_auto", .partial = true};
+  std::vector<GongChengOtherRow> other;
+  std::vector<GongChengScoreRewardRow> score_reward;
   std::vector<GuildRankClientRow> guild_rank_client;
   std::vector<GuildSiegeDayRewardRow> day_reward;
-  FIELDS(guild_rank_client, day_reward)
+  FIELDS(other, score_reward, guild_rank_client, day_reward)
 };
 
 }  // namespace corvanth

@@ -59,17 +59,4 @@ struct KillGodFbTable {
   FIELDS(other, level, boss_add_hurt)
 };
 
-// What the hall reads of the enchant table: the attribute that each tower floor unlocks.
-struct TowerEnchantTable {
-  struct SpecialAttr {
-    int part = 0;   // The worn part, as the enchanting counts them.
-    int order = 0;  // The enchant order whose bonus opens.
-    int floor = 0;  // The tower's page, from 1.
-    FIELDS(part, order, floor)
-  };
-  static constexpr TableName kTable{.name = "equip_fumo_cfg_auto", .partial = true};
-  std::vector<SpecialAttr> fumo_special_attr;
-  FIELDS(fumo_special_attr)
-};
-
 }  // namespace corvanth

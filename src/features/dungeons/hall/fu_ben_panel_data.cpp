@@ -211,8 +211,8 @@ std::vector<ItemDataWrapper> FuBenPanelData::GetZhuShenTaLayoutReaward(
 }
 
 std::pair<int, int> FuBenPanelData::GetJieSuoPartByLayout(int page) const {
-  const TowerEnchantTable::SpecialAttr* row =
-      FindBy(tower_enchant_->fumo_special_attr, &TowerEnchantTable::SpecialAttr::floor, page);
+  const FuMoSpecialAttrRow* row =
+      FindBy(tower_enchant_->fumo_special_attr, &FuMoSpecialAttrRow::floor, page);
   return row ? std::pair{row->part, row->order} : std::pair{0, 0};
 }
 

@@ -13,6 +13,7 @@
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/copper_fb_table.h"
+#include "framework/tables/equip_fu_mo_table.h"
 #include "framework/tables/fight_mount_tables.h"
 #include "framework/tables/zhu_shen_ta_table.h"
 #include "protocol/fuben.h"
@@ -238,7 +239,7 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   Table<PetFbTable> pet_;
   Table<FightMountFbTable> fight_mount_;
   Table<KillGodFbTable> kill_god_;
-  Table<TowerEnchantTable> tower_enchant_;
+  Table<EquipFuMoTable> tower_enchant_;
   Table<XinMoFbTable> xinmo_;
 };
 

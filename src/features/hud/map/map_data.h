@@ -8,28 +8,11 @@
 #include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/da_bao_realm_table.h"
 #include "protocol/common_struct.h"
 #include "protocol/map.h"
 
 namespace corvanth {
-
-struct DaBaoTable {
-  struct Other {
-    int item_id = 0;  // The key.
-    int scene_id = 0;
-    FIELDS(item_id, scene_id)
-  };
-  struct Reward {
-    int seq = 0;
-    ItemDataWrapper reward_item;
-    FIELDS(seq, reward_item)
-  };
-
-  static constexpr TableName kTable{.name = "limit_time_dabaofbconfig_auto", .partial = true};
-  Other other;
-  std::vector<Reward> reward;
-  FIELDS(other, reward)
-};
 
 // A scene's button on the painting of the world.
 struct WorldMapRow {

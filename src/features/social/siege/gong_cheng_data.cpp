@@ -11,8 +11,8 @@ namespace corvanth {
 
 namespace {
 
-const GongChengConfigTable& Config() {
-  return *ConfigManager::GetAutoConfig<GongChengConfigTable>();
+const GuildSiegeConfigTable& Config() {
+  return *ConfigManager::GetAutoConfig<GuildSiegeConfigTable>();
 }
 
 bool IsMainRole(int64_t role_id) { return role_id != 0 && role_id == RoleData::Vo().role_id; }

@@ -18,36 +18,6 @@ namespace corvanth {
 
 struct RoleVo;
 
-// Where the siege's three monsters stand.
-struct GongChengOtherRow {
-  int flag_id = 0;
-  int flag_x = 0;
-  int flag_y = 0;
-  int gongfang_monster_id = 0;
-  int gongfang_monster_x = 0;
-  int gongfang_monster_y = 0;
-  int shoufang_monster_id = 0;
-  int shoufang_monster_x = 0;
-  int shoufang_monster_y = 0;
-  FIELDS(flag_id, flag_x, flag_y, gongfang_monster_id, gongfang_monster_x, gongfang_monster_y,
-         shoufang_monster_id, shoufang_monster_x, shoufang_monster_y)
-};
-
-// A score the player heads for in the siege, and what reaching it gives.
-struct GongChengScoreRewardRow {
-  int score = 500;
-  std::vector<ItemDataWrapper> reward_item;  // From 0.
-  FIELDS(score, reward_item)
-};
-
-struct GongChengConfigTable {
-  static constexpr TableName kTable{.name = "gongchengzhanconfig_auto", .partial = true};
-  std::vector<GongChengOtherRow> other;
-  std::vector<GongChengScoreRewardRow> score_reward;
-  std::vector<GuildSiegeDayRewardRow> day_reward;
-  FIELDS(other, score_reward, day_reward)
-};
-
 // One guild of the siege ranking with its place, from 1.
 struct GczRankRow {
   int guild_rank = 0;

@@ -1,6 +1,7 @@
 #include <map>
 #include <vector>
 
+#include "framework/tables/da_bao_realm_table.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
@@ -12,19 +13,6 @@ namespace corvanth::practice {
 namespace {
 
 using enum LIMIT_TIME_DABAO_OPERA_TYPE;
-
-struct RealmTable {
-  struct Other {
-    int item_id = 0;  // The key.
-    int scene_id = 0;
-    int everyday_free_key_count = 0;
-    int use_one_key_add_time = 0;  // Minutes of stay that one key adds.
-    FIELDS(item_id, scene_id, everyday_free_key_count, use_one_key_add_time)
-  };
-  static constexpr TableName kTable{.name = "limit_time_dabaofbconfig_auto", .partial = true};
-  std::vector<Other> other;
-  FIELDS(other)
-};
 
 constexpr int kSecondsPerMinute = 60;
 // The veteran comes with a stay already bought, so that the realm can be entered at once.
@@ -80,11 +68,7 @@ class TreasureRealm : public Feature {
   }
 
  private:
-  const RealmTable::Other& Settings() const {
-    static const RealmTable::Other kNone;
-    const RealmTable& table = Table<RealmTable>();
-    return table.other.empty() ? kNone : table.other.front();
-  }
+  const DaBaoTable::Other& Settings() const { return Table<DaBaoTable>().other; }
 
   bool FetchedToday(Player& player) const {
     return player.State<RealmState>().fetch_day == Use<Calendar>().OpenDay();
@@ -111,13 +95,13 @@ class TreasureRealm : public Feature {
 
   void FetchKeys(Player& player) {
     if (FetchedToday(player)) return player.Refuse("Today's keys are already yours.");
-    const RealmTable::Other& settings = Settings();
+    const DaBaoTable::Other& settings = Settings();
     if (!Use<Bag>().Give(player, settings.item_id, settings.everyday_free_key_count)) return;
     player.State<RealmState>().fetch_day = Use<Calendar>().OpenDay();
   }
 
   void UseKey(Player& player) {
-    const RealmTable::Other& settings = Settings();
+    const DaBaoTable::Other& settings = Settings();
     if (!Use<Bag>().Take(player, settings.item_id, 1)) return;
     player.State<RealmState>().last_time += settings.use_one_key_add_time * kSecondsPerMinute;
   }
@@ -127,7 +111,7 @@ class TreasureRealm : public Feature {
     if (player.State<RealmState>().last_time <= 0) {
       return player.Refuse("Use a key first: your stay in the realm is spent.");
     }
-    const RealmTable::Other& settings = Settings();
+    const DaBaoTable::Other& settings = Settings();
     World& world = Use<World>();
     // At the scene's own entry: the table's spot lies outside our realm's map.
     if (!world.Teleport(player, settings.scene_id, {}, world.NewSceneKey())) {

@@ -108,7 +108,7 @@ TEST_F(GongChengDataTest, TheEndRewardKeepsItsOrderWithEmptyAmounts) {
 }
 
 TEST_F(GongChengDataTest, TheLordGetsTheLeadersDailyRowAndEveryoneElseAMembersRow) {
-  const auto& rows = ConfigManager::GetAutoConfig<GongChengConfigTable>()->day_reward;
+  const auto& rows = ConfigManager::GetAutoConfig<GuildSiegeConfigTable>()->day_reward;
   const auto last_of = [&rows](int is_tuanzhang, std::optional<int> rank = {}) {
     const GuildSiegeDayRewardRow* found = nullptr;
     for (const auto& row : rows) {
