@@ -28,12 +28,6 @@ bool IsRouted(std::string_view module_name) {
 
 }  // namespace
 
-std::string MiJingSweepRow::CellText(const Json& cell) {
-  if (cell.IsString()) return cell.AsString();
-  if (!cell.IsInteger() || cell.AsInteger() == 0) return {};
-  return Format("%d", cell.AsInteger());
-}
-
 Result<> MiJingSweepRow::AfterRead() const {
   for (const Json* cell : {&open_panel_name, &open_time}) {
     if (!cell->IsNull() && !cell->IsString() && !cell->IsInteger()) {

@@ -11,80 +11,20 @@
 #include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/mijing_table.h"
 #include "protocol/mijing.h"
 
 namespace corvanth {
 
-// What a tap on a module of the map does.
-enum class MiJingCaoZuo : int {
-  kOpenWindow = 0,   // open_panel_name is a router string.
-  kFlyToScene = 1,   // To (posi_x, posi_y) of scene_id.
-  kCrossServer = 2,  // open_panel_name is the activity type that the cross server runs.
-};
-
-// The status line under a module's name.
-enum class MiJingTipsMode : int {
-  kOpenTime = 0,
-  kNothing = 1,
-  kFubenEntries = 2,
-  kActivityEntries = 3,
-};
-
-// One module of the secret realm, keyed by its module type from 0.
-struct MiJingSweepRow {
-  int module_type = 0;
-  std::string module_name;
-  int open_level = 0;   // The role level at which the module opens on the map.
-  int limit_level = 0;  // The role level at which it may be swept.
-  int info_type = 0;    // The value of its region in the click mask.
-  MiJingCaoZuo caozuo_type = MiJingCaoZuo::kOpenWindow;
-  Json open_panel_name;  // Designers write a text, a number, or 0 for none: read OpenPanelName().
-  int scene_id = 0;
-  int posi_x = 0;  // Logic tiles.
-  int posi_y = 0;
-  MiJingTipsMode tips_mode = MiJingTipsMode::kNothing;
-  Json open_time;    // Markup, or 0 for none: read OpenTime().
-  int is_sweep = 0;  // 1 lists it in the sweep list.
-  int sweep_need_goldbind = 0;
-  int sweep_buy_count = 0;  // Sweeps a day.
-  int sweep_need_gold = 0;
-  int sweep_free_count = 0;
-  int free_need_gold = 0;
-  int sweep_param1 = 0;  // The server's.
-  FIELDS(module_type, module_name, open_level, limit_level, info_type, caozuo_type, open_panel_name,
-         scene_id, posi_x, posi_y, tips_mode, open_time, is_sweep, sweep_need_goldbind,
-         sweep_buy_count, sweep_need_gold, sweep_free_count, free_need_gold, sweep_param1)
-
-  // A route text (a tap of kind 0) or an activity type (kind 2); empty for none.
-  std::string OpenPanelName() const { return CellText(open_panel_name); }
-  std::string OpenTime() const { return CellText(open_time); }
-  // The text of a column written as a text or a whole number, of which 0 stands for none.
-  static std::string CellText(const Json& cell);
-
+// One module of the secret realm, checked as it loads against the windows the game routes.
+struct MiJingSweepRow : MiJingModuleRow {
   // A module type the map cannot hold, a tap or a status line of no known kind, a window that the
   // game does not know or a cross-server hop without its activity type leave the row out.
   Result<> AfterRead() const;
-
-  bool CountsEntries() const {
-    return tips_mode == MiJingTipsMode::kFubenEntries ||
-           tips_mode == MiJingTipsMode::kActivityEntries;
-  }
 };
 
-// The click mask that says which module of the map picture a point belongs to. Cells are logic
-// tiles of the picture; the rows are written as the picture is seen, the top one first.
-struct MiJingMapInfoRow {
-  int map_height = 0;                 // Rows.
-  int map_width = 0;                  // Cells a row.
-  std::vector<std::string> map_mask;  // One digit a cell: an info_type, or 0 for no module.
-  FIELDS(map_height, map_width, map_mask)
-};
-
-struct MiJingTable {
+struct MiJingTable : MiJingSheets<MiJingSweepRow> {
   static constexpr TableName kTable{"mijingcfg_auto"};
-  std::vector<MiJingSweepRow> sweep_cfg;
-  std::vector<MiJingMapInfoRow> map_info_cfg;
-  FIELDS(sweep_cfg, map_info_cfg)
 };
 
 // A module as the sweep list shows it: its row, with today's sweeps from the server.

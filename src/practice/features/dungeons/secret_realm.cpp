@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/tables/mijing_table.h"
 #include "framework/tables/wu_jin_ji_tan_table.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
@@ -15,20 +16,6 @@ namespace {
 constexpr int kHolyCity = 1;
 constexpr int kAltar = 5;
 constexpr int kHolyCityEntries = 1;  // A day, as its room window counts them.
-
-struct SecretRealmTable {
-  struct Module {
-    int module_type = 0;
-    int limit_level = 0;
-    int is_sweep = 0;
-    int sweep_need_goldbind = 0;
-    int sweep_buy_count = 0;
-    FIELDS(module_type, limit_level, is_sweep, sweep_need_goldbind, sweep_buy_count)
-  };
-  static constexpr TableName kTable{.name = "mijingcfg_auto", .partial = true};
-  std::vector<Module> sweep_cfg;
-  FIELDS(sweep_cfg)
-};
 
 // Today's sweeps, by module type.
 struct SecretRealmState {
@@ -68,13 +55,12 @@ class MiJing : public Feature {
   void OnEnter(Player& player) override { SendInfo(player); }
 
  private:
-  const std::vector<SecretRealmTable::Module>& Modules() const {
-    return Table<SecretRealmTable>().sweep_cfg;
+  const std::vector<MiJingModuleRow>& Modules() const {
+    return Table<MiJingModulesTable>().sweep_cfg;
   }
 
-  const SecretRealmTable::Module* ModuleOf(int module_type) const {
-    const auto found =
-        std::ranges::find(Modules(), module_type, &SecretRealmTable::Module::module_type);
+  const MiJingModuleRow* ModuleOf(int module_type) const {
+    const auto found = std::ranges::find(Modules(), module_type, &MiJingModuleRow::module_type);
     return found == Modules().end() ? nullptr : &*found;
   }
 
@@ -85,7 +71,7 @@ class MiJing : public Feature {
     return state;
   }
 
-  bool MaySweep(Player& player, const SecretRealmTable::Module& module) {
+  bool MaySweep(Player& player, const MiJingModuleRow& module) {
     return module.module_type >= 0 && module.is_sweep == 1 &&
            Use<Roles>().Vo(player).level >= module.limit_level &&
            CountOf(Today(player).sweeps, module.module_type) < module.sweep_buy_count;
@@ -96,7 +82,7 @@ class MiJing : public Feature {
     if (request.opera_type != MIJING_OPERA_TYPE_SWEEP)
       return player.Refuse("There is nothing to buy.");
     if (request.is_all == 1) return SweepAll(player);
-    const SecretRealmTable::Module* module = ModuleOf(request.module_type);
+    const MiJingModuleRow* module = ModuleOf(request.module_type);
     if (module == nullptr || module->is_sweep != 1)
       return player.Refuse("That realm cannot be swept.");
     if (!MaySweep(player, *module))
@@ -108,20 +94,20 @@ class MiJing : public Feature {
   }
 
   void SweepAll(Player& player) {
-    std::vector<const SecretRealmTable::Module*> chosen;
+    std::vector<const MiJingModuleRow*> chosen;
     int64_t price = 0;
-    for (const SecretRealmTable::Module& module : Modules()) {
+    for (const MiJingModuleRow& module : Modules()) {
       if (!MaySweep(player, module)) continue;
       chosen.push_back(&module);
       price += module.sweep_need_goldbind;
     }
     if (chosen.empty()) return player.Refuse("No realm is left to sweep today.");
     if (!Use<Roles>().Spend(player, Money::kBindGold, price)) return;
-    for (const SecretRealmTable::Module* module : chosen) Swept(player, *module);
+    for (const MiJingModuleRow* module : chosen) Swept(player, *module);
     SendInfo(player);
   }
 
-  void Swept(Player& player, const SecretRealmTable::Module& module) {
+  void Swept(Player& player, const MiJingModuleRow& module) {
     ++CountOf(Today(player).sweeps, module.module_type);
     if (EntriesLeft(player, module.module_type) <= 0) return;
     DayCounters& counters = Use<DayCounters>();
@@ -146,7 +132,7 @@ class MiJing : public Feature {
   void SendInfo(Player& player) {
     SecretRealmState& state = Today(player);
     SCMijingSweepInfo info;
-    for (const SecretRealmTable::Module& module : Modules()) {
+    for (const MiJingModuleRow& module : Modules()) {
       if (module.module_type < 0) continue;
       const auto position = static_cast<size_t>(module.module_type);
       if (info.sweep_info_list.size() <= position) info.sweep_info_list.resize(position + 1);
