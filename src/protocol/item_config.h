@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "protocol/common_struct.h"
@@ -118,8 +119,26 @@ struct ItemTable {
   std::map<int, ItemConfig> rows;
 };
 
+// The item table that holds each kind of item; the virtual one holds every other kind.
+constexpr std::string_view ItemTableFileOf(int big_type) {
+  switch (big_type) {
+    case GameEnum::ITEM_BIGTYPE_EQUIPMENT:
+      return "equipment_auto";
+    case GameEnum::ITEM_BIGTYPE_EXPENSE:
+      return "expense_auto";
+    case GameEnum::ITEM_BIGTYPE_GIF:
+      return "gift_auto";
+    case GameEnum::ITEM_BIGTYPE_OTHER:
+      return "other_auto";
+    default:
+      return "virtual_auto";
+  }
+}
+
 template <int kBigType>
 struct ItemTableOf : ItemTable {
+  static constexpr std::string_view kFile = ItemTableFileOf(kBigType);
+
   FIELDS(rows)
 
   Result<> AfterRead() {

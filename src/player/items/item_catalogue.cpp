@@ -52,22 +52,22 @@ struct ForgeRateTable {
 };
 
 template <int kBigType>
-std::shared_ptr<const ItemTable> LoadItems(std::string_view name) {
-  return ConfigManager::GetAutoItemConfig<ItemTableOf<kBigType>>(name);
+std::shared_ptr<const ItemTable> LoadItems() {
+  return ConfigManager::GetAutoItemConfig<ItemTableOf<kBigType>>(ItemTableOf<kBigType>::kFile);
 }
 
 std::shared_ptr<const ItemTable> LoadTable(int big_type) {
   switch (big_type) {
     case ITEM_BIGTYPE_EQUIPMENT:
-      return LoadItems<ITEM_BIGTYPE_EQUIPMENT>("equipment_auto");
+      return LoadItems<ITEM_BIGTYPE_EQUIPMENT>();
     case ITEM_BIGTYPE_EXPENSE:
-      return LoadItems<ITEM_BIGTYPE_EXPENSE>("expense_auto");
+      return LoadItems<ITEM_BIGTYPE_EXPENSE>();
     case ITEM_BIGTYPE_GIF:
-      return LoadItems<ITEM_BIGTYPE_GIF>("gift_auto");
+      return LoadItems<ITEM_BIGTYPE_GIF>();
     case ITEM_BIGTYPE_OTHER:
-      return LoadItems<ITEM_BIGTYPE_OTHER>("other_auto");
+      return LoadItems<ITEM_BIGTYPE_OTHER>();
     default:
-      return LoadItems<ITEM_BIGTYPE_VIRTUAL>("virtual_auto");
+      return LoadItems<ITEM_BIGTYPE_VIRTUAL>();
   }
 }
 

@@ -68,17 +68,18 @@ Bag::Bag(Server& server) : Feature(server) {
 }
 
 template <int kBigType>
-const ItemConfig* Bag::FindIn(std::string_view table, int item_id) const {
-  return Find(server_.Table<ItemTableOf<kBigType>>({table, TableFolder::kItem}).rows, item_id);
+const ItemConfig* Bag::FindIn(int item_id) const {
+  using Items = ItemTableOf<kBigType>;
+  return Find(server_.Table<Items>({Items::kFile, TableFolder::kItem}).rows, item_id);
 }
 
 const ItemConfig* Bag::FindItem(int item_id) const {
   using namespace GameEnum;
-  if (const auto* item = FindIn<ITEM_BIGTYPE_EQUIPMENT>("equipment_auto", item_id)) return item;
-  if (const auto* item = FindIn<ITEM_BIGTYPE_EXPENSE>("expense_auto", item_id)) return item;
-  if (const auto* item = FindIn<ITEM_BIGTYPE_GIF>("gift_auto", item_id)) return item;
-  if (const auto* item = FindIn<ITEM_BIGTYPE_OTHER>("other_auto", item_id)) return item;
-  return FindIn<ITEM_BIGTYPE_VIRTUAL>("virtual_auto", item_id);
+  if (const auto* item = FindIn<ITEM_BIGTYPE_EQUIPMENT>(item_id)) return item;
+  if (const auto* item = FindIn<ITEM_BIGTYPE_EXPENSE>(item_id)) return item;
+  if (const auto* item = FindIn<ITEM_BIGTYPE_GIF>(item_id)) return item;
+  if (const auto* item = FindIn<ITEM_BIGTYPE_OTHER>(item_id)) return item;
+  return FindIn<ITEM_BIGTYPE_VIRTUAL>(item_id);
 }
 
 int64_t Bag::Count(Player& player, int item_id) {

@@ -94,7 +94,7 @@ class Bag : public Feature {
   using Grids = std::map<int, ItemDataWrapper>;
 
   template <int kBigType>
-  const ItemConfig* FindIn(std::string_view table, int item_id) const;
+  const ItemConfig* FindIn(int item_id) const;
   // Empty unless a bag of its own lets the item be paid with.
   OwnBag PayingBagOf(int item_id) const;
   bool GoesIntoGrids(int item_id) const;
