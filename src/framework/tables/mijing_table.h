@@ -53,7 +53,11 @@ struct MiJingModuleRow {
   std::string OpenPanelName() const { return CellText(open_panel_name); }
   std::string OpenTime() const { return CellText(open_time); }
   // The text of a column written as a text or a whole number, of which 0 stands for none.
-  static std::string CellText(const Json& cell);
+  static std::string CellText(const Json& cell) {
+    if (cell.IsString()) return cell.AsString();
+    if (!cell.IsInteger() || cell.AsInteger() == 0) return {};
+    return std::to_string(cell.AsInteger());
+  }
 
   bool CountsEntries() const {
     return tips_mode == MiJingTipsMode::kFubenEntries ||

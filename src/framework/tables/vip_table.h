@@ -18,7 +18,9 @@ struct VipRightRow {
   FIELDS(auth_type, auth_name, params)
 
   // 0 for a level that does not exist.
-  int AtLevel(int vip_level) const;
+  int AtLevel(int vip_level) const {
+    return vip_level >= 0 && vip_level < static_cast<int>(params.size()) ? params[vip_level] : 0;
+  }
 };
 
 // A VIP level: the gold topped up that reaches it, and its privileges as text ("\n" escapes).
@@ -48,7 +50,16 @@ struct VipLevelRewardRow {
   FIELDS(level, cost, former_cost, item_ids, item_nums, item_binds, show_view3, fighting_capacity,
          show_dec2)
 
-  std::vector<ItemDataWrapper> Items() const;
+  std::vector<ItemDataWrapper> Items() const {
+    std::vector<ItemDataWrapper> items;
+    for (size_t slot = 0; slot < item_ids.size(); ++slot) {
+      if (item_ids[slot] == 0) continue;
+      items.push_back({.item_id = item_ids[slot],
+                       .num = slot < item_nums.size() ? item_nums[slot] : 1,
+                       .is_bind = slot < item_binds.size() ? item_binds[slot] : 0});
+    }
+    return items;
+  }
 };
 
 // A VIP card: a VIP level for a time, sold for gold.
