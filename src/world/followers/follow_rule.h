@@ -22,6 +22,9 @@ struct FollowRule {
   double speed_factor = 1;
   double idle_delay = 0;
   int wander_reach = 0;  // From the owner to the side of the box; 0 for one that never wanders.
+  // A wander onto the point where it stands is skipped, and holds off the next one until a walk
+  // ends. Otherwise it counts as a walk that ends at once.
+  bool skips_zero_wander = false;
 };
 
 // The divine general's and the small pet's way of following: near, and wandering a little.

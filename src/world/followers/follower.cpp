@@ -61,7 +61,7 @@ void Follower::InitAnimation() {
 
 void Follower::Update(double now, double elapsed) {
   Character::Update(now, elapsed);
-  if (stroll_ && now >= stroll_->time) Wander();
+  if (stroll_ && !stroll_->has_fired && now >= stroll_->time) Wander();
   if (now < next_check_time_) return;
   next_check_time_ = now + rule_.check_interval;
   if (IsStand()) Think();
@@ -107,10 +107,14 @@ void Follower::Pin() {
   stroll_.reset();
 }
 
+bool Follower::MoveEnd() {
+  CancelWander();
+  return !CheckMove();
+}
+
 void Follower::RestartCheckClock() { next_check_time_ = Status::NowTime() + rule_.check_interval; }
 
 void Follower::WalkTo(Vec2 world, double speed) {
-  stroll_.reset();
   SetMoveSpeed(speed);
   DoMove(world);
 }
@@ -121,14 +125,20 @@ double Follower::SpeedBehind(const Role& owner) const {
 }
 
 void Follower::Wander() {
-  const TilePos around = std::exchange(stroll_, std::nullopt)->around;
+  stroll_->has_fired = true;
+  const TilePos around = stroll_->around;
   const Role* owner = GetOwner();
+  // One that is walking already, after its owner, goes on; the walk's end frees the next wander.
   if (!owner || !IsStand()) return;
   const auto side = [this] { return (GameMath::Rand(0, 1) * 2 - 1) * rule_.wander_reach; };
   const Vec2 corner = InTiles(around) + Vec2{side(), side()};
   const Vec2 goal = StrollGoal(GetLogicPoint(), corner, 2 * rule_.wander_reach);
   const Vec2 world = RenderUnit::LogicToWorldXY(goal.x, goal.y);
-  if (world != RenderUnit::LogicToWorld(GetLogicPos())) WalkTo(world, SpeedBehind(*owner));
+  if (world != RenderUnit::LogicToWorld(GetLogicPos())) {
+    WalkTo(world, SpeedBehind(*owner));
+  } else if (!rule_.skips_zero_wander) {
+    CancelWander();
+  }
 }
 
 // ---- Looks ----

@@ -71,7 +71,7 @@ class Follower : public Character {
   void LoadInfoFromVo() override;
   void InitAnimation() override;
   double GetStandFrameTime() const override { return look_.stand_frame_time; }
-  bool MoveEnd() override { return !CheckMove(); }
+  bool MoveEnd() override;
 
   // Takes what belongs to the kind from `info`, and shows it.
   template <typename Vo>
@@ -85,6 +85,8 @@ class Follower : public Character {
 
   // The next check comes a whole interval from now, whatever the cadence's phase.
   void RestartCheckClock();
+  // A wander stays held from its arming until a walk ends, even after it has fired.
+  void CancelWander() { stroll_.reset(); }
   void WalkTo(Vec2 world, double speed);
   AnimateSprite* PlayLayer(int layer, const AnimPath& path, const LayerAnimOptions& options);
   // False in the types of scene where followers go on foot.
@@ -96,6 +98,7 @@ class Follower : public Character {
   struct Stroll {
     double time = 0;
     TilePos around;
+    bool has_fired = false;
   };
   // A point in tiles, and where that put it in the world. It holds while the follower stays there.
   struct ExactPlace {

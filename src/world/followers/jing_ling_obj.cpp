@@ -16,7 +16,8 @@ constexpr FollowRule kRule{.follow_beyond = 10,
                            .pace = FollowRule::Pace::kSteady,
                            .speed_factor = 1.25,
                            .idle_delay = 3.1,
-                           .wander_reach = 7};
+                           .wander_reach = 7,
+                           .skips_zero_wander = true};
 
 }  // namespace
 

@@ -11,8 +11,11 @@
 namespace corvanth {
 namespace {
 
-constexpr FollowRule kRule{
-    .pace = FollowRule::Pace::kSteady, .speed_factor = 1.1, .idle_delay = 3.1, .wander_reach = 2};
+constexpr FollowRule kRule{.pace = FollowRule::Pace::kSteady,
+                           .speed_factor = 1.1,
+                           .idle_delay = 3.1,
+                           .wander_reach = 2,
+                           .skips_zero_wander = true};
 constexpr float kHover = 170;
 
 }  // namespace
@@ -54,6 +57,7 @@ bool XiaoGuiObj::PickAllFallItem() {
   if (!drop) return false;
   target_obj_ = drop;
   fetch_unfinished_ = true;
+  CancelWander();
   WalkTo(drop->GetRealPos(), owner->GetFollowerSpeed() * fetch_speed_factor_);
   return true;
 }

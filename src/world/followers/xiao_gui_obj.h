@@ -20,7 +20,10 @@ class XiaoGuiObj : public Follower {
   void InitResId() override;
   void Think() override;
   void OnMoveDirEnd() override;
-  bool MoveEnd() override { return true; }
+  bool MoveEnd() override {
+    CancelWander();
+    return true;
+  }
 
  private:
   // True when it set off for a drop.

@@ -132,6 +132,37 @@ TEST_F(FollowerTest, AnIdlePetKeepsVisitingAllCornersButACartOrAPinnedOneStays) 
   EXPECT_EQ(owner.GetSoulBoyObj()->GetLogicPos(), start);
 }
 
+TEST_F(FollowerTest, AFollowerThatDrawsTheCornerItStandsOnWandersNoMoreUntilAWalkEnds) {
+  Push(OwnerOfAll(2, kMeadow));
+  Role& owner = *GetScene().GetRoleByObjId(2);
+  Follower& imp = FollowerOf(owner, Kind::XiaoGuiObj);
+  const TilePos corner{kMeadow.x + 2, kMeadow.y + 2};
+  const auto stays_for = [&](double seconds) {
+    const TilePos tile = imp.GetLogicPos();
+    for (double still = 0; still < seconds; still += 0.5) {
+      Wait(0.5);
+      if (imp.GetLogicPos() != tile || !imp.IsStand()) return false;
+    }
+    return true;
+  };
+  // Put on a corner of its box, sooner or later it draws that corner for its wander.
+  bool drew_its_own_corner = false;
+  for (int tries = 0; tries < 40 && !drew_its_own_corner; ++tries) {
+    ASSERT_TRUE(WaitFor([&] { return imp.IsStand(); }, 10));
+    imp.SetLogicPos(corner);
+    drew_its_own_corner = stays_for(4.5);
+  }
+  ASSERT_TRUE(drew_its_own_corner);
+  EXPECT_TRUE(stays_for(40));
+
+  // A walk after its owner ends, and with it the hold.
+  owner.SetLogicPos({corner.x + 10, corner.y});
+  ASSERT_TRUE(WaitFor([&] { return imp.IsMove(); }, 1));
+  ASSERT_TRUE(WaitFor([&] { return imp.IsStand(); }, 5));
+  const TilePos behind = imp.GetLogicPos();
+  EXPECT_TRUE(WaitFor([&] { return imp.GetLogicPos() != behind; }, 5));
+}
+
 TEST_F(FollowerTest, FollowersComeAndGoWithTheirOwnersRecordAndWithTheOwner) {
   Step(5);
   const int nodes = Node::LiveCount();
