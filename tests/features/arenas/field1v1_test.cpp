@@ -228,18 +228,25 @@ TEST_F(Field1v1Test, LeavingFromTheResultSendsALeaveAfterAFightAndAfterASweep) {
   EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
 }
 
-// Nobody is left standing alone in the field: the result's own count-down leads out too.
-TEST_F(Field1v1Test, AFightsResultLeadsOutOfTheFieldWhenItsCountDownEnds) {
-  EnterScene(kFieldScene, {15, 15});
-  PushInfo(Info());
-  PushStatus(FIELD1V1_STATUS::OVER, 0);
-  Wait(Field1v1Ctrl::kOverDelaySeconds + 0.2);
-  ASSERT_TRUE(IsShown("FieldFinish"));
-  Wait(FieldFinish::kCloseSeconds - 1);
-  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 0);
-  Wait(1.5);
-  EXPECT_FALSE(IsShown("FieldFinish"));
-  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+// The result's count-down only closes it, and the field sends the role back when its time is up;
+// the tutorial's guided first fight alone leads out at once.
+TEST_F(Field1v1Test, AFightsResultClosesItselfAndLeadsOutOnlyAfterTheGuidedFight) {
+  for (const bool guided : {false, true}) {
+    SCOPED_TRACE(guided);
+    EnterScene();
+    EnterScene(kFieldScene, {15, 15});
+    PushInfo(Info());
+    Data().SetGuideFlag(guided);
+    Sent().Clear();
+    PushStatus(FIELD1V1_STATUS::OVER, 0);
+    Wait(Field1v1Ctrl::kOverDelaySeconds + 0.2);
+    ASSERT_TRUE(IsShown("FieldFinish"));
+    Wait(FieldFinish::kCloseSeconds - 1);
+    EXPECT_TRUE(IsShown("FieldFinish"));
+    Wait(1.5);
+    EXPECT_FALSE(IsShown("FieldFinish"));
+    EXPECT_EQ(Sent().Count<CSLeaveFB>(), guided ? 1 : 0);
+  }
 }
 
 // The rank line's picture stands apart from the words on either side of it, by more than its

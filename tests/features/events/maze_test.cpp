@@ -138,9 +138,8 @@ TEST_F(MazeTest, CellsMissingFromTheBoardAreHiddenBarriers) {
   EXPECT_FALSE(open[4][4]);
 }
 
-TEST_F(MazeTest, EachPurchaseHasItsPriceAndTheTwentiethHasNone) {
-  const std::pair<int, std::optional<int>> cases[] = {
-      {0, 300}, {1, 400}, {2, 500}, {18, 500}, {19, std::nullopt}};
+TEST_F(MazeTest, EachPurchaseHasItsPriceAndTheTwentiethCostsNothing) {
+  const std::pair<int, int> cases[] = {{0, 300}, {1, 400}, {2, 500}, {18, 500}, {19, 0}};
   for (const auto& [bought, price] : cases) {
     EXPECT_EQ(Data().GetBuyTimesNeedGold(bought), price) << bought;
   }
@@ -322,22 +321,25 @@ TEST_F(MazePurchaseTest, AStepOntoAnOpenedCellNeedsNoMove) {
   EXPECT_FALSE(IsShown("Alert/btn_ok"));
 }
 
-TEST_F(MazePurchaseTest, APurchaseThatCannotBeMadeSendsNothingAndTells) {
+// The server judges every purchase: one with no price goes out unasked and waits for its board;
+// one the gold cannot pay goes out too, and nothing waits for it.
+TEST_F(MazePurchaseTest, APurchaseIsAlwaysLeftToTheServer) {
   struct Case {
     int buy_times;
     int64_t gold;
-    std::string notice;
+    bool asks;
+    bool waits;
   };
-  const Case cases[] = {{19, 100000, Lang("Maze", "NoBuyTimes")},
-                        {0, 299, Lang("Common", "NoEnoughGold")}};
+  const Case cases[] = {{19, 0, false, true}, {0, 299, true, false}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.buy_times);
     SetGold(c.gold);
     OpenSpent(c.buy_times);
     TapCell({2, 3});
-    if (IsShown("Alert/btn_ok")) Tap("Alert/btn_ok");
-    EXPECT_EQ(Sent().Count<CSBuyMaze>(), 0) << c.notice;
-    EXPECT_TRUE(Shows(c.notice));
-    EXPECT_FALSE(View().IsPurchasePending());
+    EXPECT_EQ(IsShown("Alert/btn_ok"), c.asks);
+    if (c.asks) Tap("Alert/btn_ok");
+    EXPECT_EQ(Sent().Count<CSBuyMaze>(), 1);
+    EXPECT_EQ(View().IsPurchasePending(), c.waits);
     View().Close();
     Wait(0.5);
   }

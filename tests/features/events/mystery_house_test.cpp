@@ -48,15 +48,21 @@ class MysteryHouseTest : public ClientTest {
   static int RedDot() { return Remind::Instance().GetRemidNum(RemindId::mystery_house); }
 };
 
-TEST_F(MysteryHouseTest, BeforeAnyInfoThereIsAPurchaseOfTaskNothingAndNothingToAnswer) {
+TEST_F(MysteryHouseTest, BeforeAnyInfoThereIsAPurchaseOfTaskNothingWhichTheButtonsAnswer) {
   const MysteryHouseData& data = Ctrl().Data();
   EXPECT_EQ(data.GetMysteryHouseTaskType(), kBuyTask);
   EXPECT_EQ(data.GetMysteryHouseParam2(), 0);
   EXPECT_EQ(RedDot(), 0);
+  // The answers name the purchase the model assumes; the server judges them.
   Sent().Clear();
   Ctrl().SendMysteryBuy();
   Ctrl().SendMysteryGiveUp();
-  EXPECT_EQ(Sent().Count<CSMysteryCabinReq>(), 0) << "no task has been named to answer";
+  const std::vector<CSMysteryCabinReq> sent = Sent().All<CSMysteryCabinReq>();
+  ASSERT_EQ(sent.size(), 2U);
+  EXPECT_EQ(sent[0].task_type, kBuyTask);
+  EXPECT_EQ(sent[0].is_get_task, 1);
+  EXPECT_EQ(sent[1].task_type, kBuyTask);
+  EXPECT_EQ(sent[1].is_get_task, 0);
 }
 
 TEST_F(MysteryHouseTest, OnlyTheAnswerToTheOwnRequestOpensTheWindow) {

@@ -139,12 +139,15 @@ void FieldFinish::StartCountDown() {
                       .on_complete = [this] { OnCountDownEnd(); }});
 }
 
-// A fight's result leads out of the field, so nobody stands alone in it once the result is read.
+// The result only goes away: the field sends the role back at its own time, which the head panel
+// counts down. The guided first fight alone leads out at once and moves its tutorial on.
 void FieldFinish::OnCountDownEnd() {
   Rich("rich_time_out").Set("");
-  const bool guided = std::exchange(is_guide_, false);
+  if (!std::exchange(is_guide_, false)) {
+    Close();
+    return;
+  }
   OnOutCloseViewHandler();
-  if (!guided) return;
   if (FunctionGuide* guide = FunctionGuide::TryInstance()) guide->StartNextStep();
 }
 

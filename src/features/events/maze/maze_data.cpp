@@ -91,11 +91,10 @@ int MazeData::GetDayCounter() const {
   return ClampToInt(std::max<int64_t>(0, int64_t{GetDayCounterMax()} - mazevo_.move_times));
 }
 
-std::optional<int> MazeData::GetBuyTimesNeedGold(std::optional<int> bought) const {
+int MazeData::GetBuyTimesNeedGold(std::optional<int> bought) const {
   const int64_t next = int64_t{bought.value_or(mazevo_.buy_times)} + 1;
   const auto found = std::ranges::find(table_->buy_times, next, &MazeBuyTimesRow::buy_times);
-  if (found == table_->buy_times.end()) return std::nullopt;
-  return found->gold;
+  return found == table_->buy_times.end() ? 0 : found->gold;
 }
 
 bool MazeData::IsOibtainIntegral(int seq) const {

@@ -132,9 +132,9 @@ class MazeData : public Singleton<MazeData> {
   int GetDayCounterMax() const { return ClampToInt(int64_t{MAZE_FREE_TIME} + mazevo_.buy_times); }
   // Moves left today, never below 0.
   int GetDayCounter() const;
-  // The price of the purchase after `bought` of them (today's by default); none when no row
-  // prices it, and then nothing more can be bought today.
-  std::optional<int> GetBuyTimesNeedGold(std::optional<int> bought = {}) const;
+  // The price of the purchase after `bought` of them (today's by default); 0 when no row prices
+  // it. The server alone says whether a purchase can be made.
+  int GetBuyTimesNeedGold(std::optional<int> bought = {}) const;
 
   const std::vector<MazeIntegralVo>& GetMazeIntegralConfig() const { return integral_datas_; }
   bool IsOibtainIntegral(int seq) const;

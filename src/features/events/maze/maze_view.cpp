@@ -215,34 +215,29 @@ void MazeView::TakeQueue() {
   MazeCtrl::SendMoveMaze(cell.x, cell.y);
 }
 
-// With no price left for today nothing more can be bought, and nothing is sent.
+// A move with no price is asked for at once; the server says whether it can be bought.
 void MazeView::OpenPurchaseOffer() {
-  const std::optional<int> price = Data().GetBuyTimesNeedGold();
-  if (!price) {
-    SysMsgCtrl::ErrorRemind(Lang("Maze", "NoBuyTimes"));
-    return EndPurchase();
-  }
-  if (*price == 0) return Purchase(0);
-  const std::string text = Lang("Activity", "BuyAction", *price);
+  const int price = Data().GetBuyTimesNeedGold();
+  if (price == 0) return Purchase(0);
+  const std::string text = Lang("Activity", "BuyAction", price);
   if (!pop_alert_) {
     pop_alert_ = std::make_unique<Alert>(AlertOptions{
         .has_check_box = true, .is_checked = false, .check_text = Lang("Common", "DontTip")});
     pop_alert_->SetCancelFunc([this] { EndPurchase(); });
     pop_alert_->SetCloseFunc([this] { EndPurchase(); });
   }
-  pop_alert_->SetOkFunc([this, price = *price] { Purchase(price); });
+  pop_alert_->SetOkFunc([this, price] { Purchase(price); });
   pop_alert_->SetLableString(text);
   pop_alert_->Open();
 }
 
-// Short of gold, the player is told and nothing is sent. A purchase that the server answers with
-// no board of its own stops waiting after a while, so that taps work again.
+// The request goes out either way and the server answers it. Short of gold, nothing waits for a
+// board: the tapped cell is forgotten. A purchase that the server answers with no board of its own
+// stops waiting after a while, so that taps work again.
 void MazeView::Purchase(int price) {
-  if (!RoleData::GetIsEnoughAllGold(price)) {
-    SysMsgCtrl::ErrorRemind(Lang("Common", "NoEnoughGold"));
-    return EndPurchase();
-  }
+  const bool affordable = RoleData::GetIsEnoughAllGold(price);
   MazeCtrl::SendBuyMaze();
+  if (!affordable) return EndPurchase();
   purchase_wait_ = GlobalTimerQuest::AddDelayTimer([this] { EndPurchase(); }, kPurchaseWait);
 }
 

@@ -106,13 +106,13 @@ void MysteryHouseCtrl::SendMysteryCabinReq(int task_type, int is_get_task) const
   Send(CSMysteryCabinReq{.task_type = task_type, .is_get_task = is_get_task});
 }
 
+// Both answer the task the model holds now: a purchase until the server names one. The server
+// judges whether there is a task to answer.
 void MysteryHouseCtrl::SendMysteryBuy() const {
-  if (!data_.HasTask()) return;
   SendMysteryCabinReq(data_.GetMysteryHouseTaskType(), 1);
 }
 
 void MysteryHouseCtrl::SendMysteryGiveUp() const {
-  if (!data_.HasTask()) return;
   SendMysteryCabinReq(data_.GetMysteryHouseTaskType(), 0);
 }
 

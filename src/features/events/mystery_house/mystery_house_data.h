@@ -33,9 +33,6 @@ class MysteryHouseData : public Singleton<MysteryHouseData> {
   int64_t GetMysteryHouseParam1() const { return mystery_house_info->param1; }
   int GetMysteryHouseParam2() const { return mystery_house_info->param2; }
   int GetRemindNum() const { return GetMysteryHouseNoticeTaskCount(); }
-  bool HasTask() const {
-    return mystery_house_info.Received() && mystery_house_info->task_type > 0;
-  }
 
   const MysteryBuyItemRow* GetBuyItemCfg(int task_count) const;
   const MysteryCapRewardRow* GetCapRewardCfg(int task_count) const;
