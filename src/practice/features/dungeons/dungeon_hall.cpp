@@ -91,8 +91,7 @@ int FuBenPanel::BoughtToday(Player& player) {
 }
 
 int FuBenPanel::BuysAllowed(Player& player) const {
-  return VipRightAt(Table<VipTable>(), kCopperCoinBuyRight,
-                    Use<Roles>().Vo(player).vip_level);
+  return VipRightAt(Table<VipTable>(), kCopperCoinBuyRight, Use<Roles>().Vo(player).vip_level);
 }
 
 void FuBenPanel::BuyCopperEntry(Player& player) {
