@@ -9,6 +9,7 @@
 #include "features/common/items/base_cell.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "player/vip/vip_data.h"
@@ -241,7 +242,8 @@ void MarketSearchView::LoadCallBack(int, int loaded_times) {
 
 void MarketSearchView::DrawColours() {
   for (int colour = 1; colour <= std::ssize(kColours); ++colour) {
-    Image("img_colour_check_" + std::to_string(colour)).SetVisible(cur_index_ == colour);
+    Image("img_colour_box_" + std::to_string(colour))
+        .SetPicture(ResPath::GetCommon(cur_index_ == colour ? "part_104_check_box" : "part_104"));
   }
 }
 
