@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/shapes.h"
 #include "features/commerce/market/market_ctrl.h"
 #include "features/commerce/market/market_data.h"
 #include "features/commerce/market/market_rows.h"
@@ -155,6 +156,16 @@ TEST_F(MarketTest, TheSearchDialogsColourBoxesTickOneColourAndSearchWithIt) {
     return boxes;
   };
   EXPECT_EQ(ticked(), "----");
+  // The dialog leaves the market behind it undimmed.
+  const Node* outer = FindNode("MarketTipSearchView");
+  ASSERT_TRUE(outer);
+  int shades = 0;
+  for (const std::unique_ptr<Node>& child : outer->Children()) {
+    if (!dynamic_cast<const ColorRect*>(child.get())) continue;
+    ++shades;
+    EXPECT_EQ(child->Opacity(), 0);
+  }
+  EXPECT_EQ(shades, 1) << "a modal dialog keeps its shade, only clear";
   Play("tap MarketTipSearchView/btn_colour_2\ntap MarketTipSearchView/btn_colour_3");
   EXPECT_EQ(ticked(), "--x-");
   SaveShot("market_search_colours");

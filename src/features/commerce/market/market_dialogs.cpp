@@ -24,6 +24,8 @@ namespace {
 constexpr int64_t kLeastPrice = 2;
 constexpr int kFeeBelowVip = 20;  // Per cent, at VIP 0.
 constexpr int kFeeWithVip = 10;
+// The listing and search dialogs stand over the market without dimming it.
+constexpr int kClearBackground = 0;
 constexpr std::array kColours = {GameEnum::ITEM_COLOR_GREEN, GameEnum::ITEM_COLOR_BLUE,
                                  GameEnum::ITEM_COLOR_PURPLE, GameEnum::ITEM_COLOR_ORANGE};
 
@@ -43,6 +45,7 @@ MarketListingView::MarketListingView(MarketData& data)
                    .title = Lang("Market", "ListTitle"),
                    .config_tab = {{"market_ui_cfg", "layout_tip_item"}},
                    .is_modal = true,
+                   .background_opacity = kClearBackground,
                    .is_any_click_close = true,
                    .is_async_load = false}),
       data_(data) {}
@@ -151,6 +154,7 @@ MarketCoinListingView::MarketCoinListingView(MarketData& data)
                    .title = Lang("Market", "CoinTitle"),
                    .config_tab = {{"market_ui_cfg", "layout_tip_coin"}},
                    .is_modal = true,
+                   .background_opacity = kClearBackground,
                    .is_any_click_close = true,
                    .is_async_load = false}),
       data_(data) {}
@@ -222,6 +226,7 @@ MarketSearchView::MarketSearchView(MarketData& data)
                    .title = Lang("Market", "SearchTitle"),
                    .config_tab = {{"market_ui_cfg", "layout_tip_search"}},
                    .is_modal = true,
+                   .background_opacity = kClearBackground,
                    .is_any_click_close = true,
                    .is_async_load = false}),
       data_(data) {}
