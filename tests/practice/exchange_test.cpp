@@ -3,6 +3,7 @@
 #include "features/commerce/exchange/exchange_data.h"
 #include "features/commerce/exchange/exchange_view.h"
 #include "features/common/tips/tips_ctrl.h"
+#include "player/items/item_data.h"
 #include "support/client_fixture.h"
 
 namespace corvanth {
@@ -90,6 +91,27 @@ TEST_F(PracticeTest, TheExchangeOpensAtTheAskedTitleRow) {
   EXPECT_TRUE(Shows("Weekly Limited Purchases"));
   EXPECT_TRUE(Shows("A great many fashions to exchange"));
   SaveShot("exchange_titles");
+}
+
+// The prestige row, second on the first page, lists what prestige buys and shows the role's
+// prestige; an exchange spends it on the server and the panel follows.
+TEST_F(PracticeTest, ThePrestigeRowExchangesPrestigeThroughTheServer) {
+  constexpr int kPrestigeKind = 3;
+  constexpr int kPrestigeGood = 22000;  // Seq 9: 20 prestige.
+  constexpr int64_t kPrice = 20;
+  Play("enter veteran\nwait 1\nroute exchange\nwait 1\ntap Exchange/ph_title_list_2\nwait 0.3");
+  ASSERT_EQ(ExchangeCtrl::Instance().GetExchangeView().CurConverType(), kPrestigeKind);
+  EXPECT_TRUE(Shows("Prestige Exchange"));
+  const int64_t before = ExchangeData::RoleBalance("shengwang");
+  ASSERT_GT(before, kPrice);
+  EXPECT_EQ(TextOf("Exchange/label_owner_num"), std::to_string(before));
+  const int64_t goods = ItemData::Instance().GetItemNumInBagById(kPrestigeGood);
+  Play("tap Exchange/ph_item_list_1/btn_exchange_now\nwait 0.5");
+  EXPECT_EQ(ExchangeData::RoleBalance("shengwang"), before - kPrice);
+  EXPECT_EQ(TextOf("Exchange/label_owner_num"), std::to_string(before - kPrice));
+  EXPECT_EQ(ItemData::Instance().GetItemNumInBagById(kPrestigeGood), goods + 1);
+  EXPECT_EQ(ExchangeData::Instance().GetExchangeRecord(kPrestigeKind, kPrestigeGood), 1);
+  SaveShot("exchange_prestige");
 }
 
 // The server refuses what the window never checks: no count, a count past the day's allowance,

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/shapes.h"
 #include "features/commerce/market/market_ctrl.h"
 #include "features/commerce/market/market_data.h"
 #include "features/commerce/market/market_rows.h"
@@ -15,8 +16,10 @@
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/unlock/route_watch.h"
+#include "protocol/game_enum.h"
 #include "protocol/market.h"
 #include "protocol/recharge.h"
+#include "support/hall_page_fixture.h"
 #include "support/item_fixture.h"
 #include "ui/windows/tour.h"
 
@@ -112,23 +115,65 @@ TEST_F(MarketTest, OwnListingsAreNotBoughtAndARecallAsksForTheListAgain) {
 }
 
 TEST_F(MarketTest, TheBuyTabSearchesFromPageOneAndThePageKeypadSendsOnlyRealPages) {
+  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::gold, 2468);
   MarketCtrl::Instance().Open();
   Wait(1);
   const std::vector<std::string> titles = TitlePictures("Market");
   EXPECT_NE(std::ranges::find(titles, "res/xui/market/t_market.png"), titles.end());
+  EXPECT_EQ(TextOf("Market/layout_bar/lbl_gold"), "2468");
   ASSERT_GE(Sent().Count<CSPublicSaleSearch>(), 1);
   EXPECT_EQ(Sent().Last<CSPublicSaleSearch>()->req_page, 1);
   EXPECT_EQ(Sent().Last<CSPublicSaleSearch>()->item_type, 0);
   Push(SCPublicSaleSearchAck{.cur_page = 1, .total_page = 3, .saleitem_list = {Herbs(7, 0)}});
   Wait(0.5);
   EXPECT_EQ(TextOf("Market/btn_page"), "1 / 3");
+  SaveShot("market_buy_tab");
   // 0 is no page, and 7 is past the last.
   for (const char* typed : {"0", "7"}) {
-    Play(std::string("tap Market/btn_page\ntap NumKeypad/btn_num_") + typed +
-         "\ntap NumKeypad/btn_ok\nwait 0.3");
+    Play("tap Market/btn_page\nuntil NumKeypad/btn_ok");
+    EXPECT_EQ(TextOf("NumKeypad/lbl_number"), "0") << "the keypad opens blank";
+    Play(std::string("tap NumKeypad/btn_num_") + typed + "\ntap NumKeypad/btn_ok\nwait 0.3");
     const int page = Sent().Last<CSPublicSaleSearch>()->req_page;
     EXPECT_TRUE(page >= 1 && page <= 3) << typed << " sent " << page;
   }
+}
+
+// The colour boxes tick one colour at a time, and a second tap on the ticked one clears it.
+TEST_F(MarketTest, TheSearchDialogsColourBoxesTickOneColourAndSearchWithIt) {
+  MarketCtrl::Instance().Open();
+  Wait(1);
+  Play("tap Market/btn_search\nuntil MarketTipSearchView/btn_search");
+  const auto ticked = [] {
+    std::string boxes;
+    for (int colour = 1; colour <= 4; ++colour) {
+      const std::vector<std::string> pictures =
+          PicturesUnder(FindNode(Format("MarketTipSearchView/img_colour_box_%d", colour)));
+      const bool on =
+          std::ranges::find(pictures, "res/xui/common/part_104_check_box.png") != pictures.end();
+      const bool off = std::ranges::find(pictures, "res/xui/common/part_104.png") != pictures.end();
+      boxes += on && !off ? 'x' : !on && off ? '-' : '?';
+    }
+    return boxes;
+  };
+  EXPECT_EQ(ticked(), "----");
+  // The dialog leaves the market behind it undimmed.
+  const Node* outer = FindNode("MarketTipSearchView");
+  ASSERT_TRUE(outer);
+  int shades = 0;
+  for (const std::unique_ptr<Node>& child : outer->Children()) {
+    if (!dynamic_cast<const ColorRect*>(child.get())) continue;
+    ++shades;
+    EXPECT_EQ(child->Opacity(), 0);
+  }
+  EXPECT_EQ(shades, 1) << "a modal dialog keeps its shade, only clear";
+  Play("tap MarketTipSearchView/btn_colour_2\ntap MarketTipSearchView/btn_colour_3");
+  EXPECT_EQ(ticked(), "--x-");
+  SaveShot("market_search_colours");
+  Play("tap MarketTipSearchView/btn_search\nwait 0.3");
+  EXPECT_EQ(Sent().Last<CSPublicSaleSearch>()->color, GameEnum::ITEM_COLOR_PURPLE);
+  Play("tap MarketTipSearchView/btn_colour_3\ntap MarketTipSearchView/btn_search\nwait 0.3");
+  EXPECT_EQ(ticked(), "----");
+  EXPECT_EQ(Sent().Last<CSPublicSaleSearch>()->color, 0);
 }
 
 TEST_F(MarketTest, AFullSetOfSlotsRefusesTheListingInsteadOfSendingNoSlot) {

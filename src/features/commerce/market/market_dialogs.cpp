@@ -9,6 +9,7 @@
 #include "features/common/items/base_cell.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "player/vip/vip_data.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr int64_t kLeastPrice = 2;
 constexpr int kFeeBelowVip = 20;  // Per cent, at VIP 0.
 constexpr int kFeeWithVip = 10;
+// The listing and search dialogs stand over the market without dimming it.
+constexpr int kClearBackground = 0;
 constexpr std::array kColours = {GameEnum::ITEM_COLOR_GREEN, GameEnum::ITEM_COLOR_BLUE,
                                  GameEnum::ITEM_COLOR_PURPLE, GameEnum::ITEM_COLOR_ORANGE};
 
@@ -42,6 +45,7 @@ MarketListingView::MarketListingView(MarketData& data)
                    .title = Lang("Market", "ListTitle"),
                    .config_tab = {{"market_ui_cfg", "layout_tip_item"}},
                    .is_modal = true,
+                   .background_opacity = kClearBackground,
                    .is_any_click_close = true,
                    .is_async_load = false}),
       data_(data) {}
@@ -150,6 +154,7 @@ MarketCoinListingView::MarketCoinListingView(MarketData& data)
                    .title = Lang("Market", "CoinTitle"),
                    .config_tab = {{"market_ui_cfg", "layout_tip_coin"}},
                    .is_modal = true,
+                   .background_opacity = kClearBackground,
                    .is_any_click_close = true,
                    .is_async_load = false}),
       data_(data) {}
@@ -221,6 +226,7 @@ MarketSearchView::MarketSearchView(MarketData& data)
                    .title = Lang("Market", "SearchTitle"),
                    .config_tab = {{"market_ui_cfg", "layout_tip_search"}},
                    .is_modal = true,
+                   .background_opacity = kClearBackground,
                    .is_any_click_close = true,
                    .is_async_load = false}),
       data_(data) {}
@@ -241,7 +247,8 @@ void MarketSearchView::LoadCallBack(int, int loaded_times) {
 
 void MarketSearchView::DrawColours() {
   for (int colour = 1; colour <= std::ssize(kColours); ++colour) {
-    Image("img_colour_check_" + std::to_string(colour)).SetVisible(cur_index_ == colour);
+    Image("img_colour_box_" + std::to_string(colour))
+        .SetPicture(ResPath::GetCommon(cur_index_ == colour ? "part_104_check_box" : "part_104"));
   }
 }
 

@@ -174,20 +174,17 @@ void MarketBuyPage::DrawPageLine() {
   Button("btn_prev").SetEnabled(shown > 1);
 }
 
-// Only a page that exists goes out: 1 up to the page count.
+// The keypad opens blank at 0; only a page that exists goes out: 1 up to the page count.
 void MarketBuyPage::AskPage() {
   const int most = std::max(data_.GetTotalPage(), 1);
-  UntilClose() += NumKeypad::Ask({.value = data_.GetSearchConfig().req_page,
-                                  .min = 1,
-                                  .max = most,
-                                  .on_ok = [this, most](int64_t value) {
-                                    const int page =
-                                        static_cast<int>(std::clamp<int64_t>(value, 1, most));
-                                    CSPublicSaleSearch& search = data_.GetSearchConfig();
-                                    if (page == search.req_page) return;
-                                    search.req_page = page;
-                                    Search();
-                                  }});
+  UntilClose() +=
+      NumKeypad::Ask({.value = 0, .min = 1, .max = most, .on_ok = [this, most](int64_t value) {
+                        const int page = static_cast<int>(std::clamp<int64_t>(value, 1, most));
+                        CSPublicSaleSearch& search = data_.GetSearchConfig();
+                        if (page == search.req_page) return;
+                        search.req_page = page;
+                        Search();
+                      }});
 }
 
 void MarketBuyPage::SearchFromFirstPage() {

@@ -8,6 +8,7 @@
 #include "framework/resources/ui_folders.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "ui/controls/common_bar.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
 
@@ -37,7 +38,9 @@ MarketView::MarketView(MarketData& data)
 MarketView::~MarketView() = default;
 
 void MarketView::LoadCallBack(int, int loaded_times) {
-  if (loaded_times == 1) CreateTopTitle(ResPath::GetMarket("t_market"));
+  if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetMarket("t_market"));
+  CommonBar::AddTo(*GetRootNode(), {"gold"});
 }
 
 void MarketView::AddTourStops(Scope& scope) {

@@ -11,15 +11,14 @@ namespace {
 struct PrestigeState {
   static constexpr std::string_view kSaveName = "prestige";
   int rank = 0;
-  int64_t shengwang = 0;
-  FIELDS(rank, shengwang)
+  FIELDS(rank)
 
   void Init(Role& role) {
-    if (role.is_veteran) *this = {.rank = 3, .shengwang = 12'000};
+    if (role.is_veteran) rank = 3;
   }
 };
 
-// Prestige ranks. The pills are not offered.
+// Prestige ranks, paid in the role's prestige. The pills are not offered.
 class Prestige : public Feature {
  public:
   explicit Prestige(Server& server) : Feature(server) {
@@ -45,20 +44,18 @@ class Prestige : public Feature {
     PrestigeState& state = player.State<PrestigeState>();
     const auto* next = At(Table<PrestigeTable>().xianjie, state.rank);
     if (!next) return player.Refuse("There is no higher rank.");
-    if (state.shengwang < next->shengwang) return player.Refuse("You need more prestige.");
-    state.shengwang -= next->shengwang;
+    if (Roles::Balance(player, Money::kPrestige) < next->shengwang)
+      return player.Refuse("You need more prestige.");
+    if (!Use<Roles>().Spend(player, Money::kPrestige, next->shengwang)) return;
     ++state.rank;
     FillRecord(player);
-    player.Send(SCRoleShengwang{state.shengwang});
     World::PlaceOf(player).Broadcast(
         SCXianJieViewChange{World::ObjectOf(player).obj_id, state.rank});
     Use<Roles>().Recalculate(player);
   }
 
   void FillRecord(Player& player) {
-    RoleVo& vo = Use<Roles>().Vo(player);
-    vo.xianjie_level = player.State<PrestigeState>().rank;
-    vo.shengwang = player.State<PrestigeState>().shengwang;
+    Use<Roles>().Vo(player).xianjie_level = player.State<PrestigeState>().rank;
   }
 };
 

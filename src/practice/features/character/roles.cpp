@@ -17,6 +17,7 @@ using namespace COMMON_CONSTS;
 
 constexpr double kMoveSpeed = 900;
 constexpr int kVeteranTransfers = 4;
+constexpr int64_t kVeteranPrestige = 12'000;
 constexpr int64_t kMostOfAnything = 1'000'000'000'000'000;
 
 constexpr int kMoneys[] = {Money::kGold, Money::kBindGold, Money::kCoin, Money::kBindCoin};
@@ -26,7 +27,8 @@ constexpr std::pair<int, int64_t RoleVo::*> kCounters[] = {
     {VIRTUAL_ITEM_XIANHUN, &RoleVo::xianhun},
     {VIRTUAL_ITEM_YUANLI, &RoleVo::yuanli},
     {VIRTUAL_ITEM_NVWASHI, &RoleVo::nv_wa_shi},
-    {VIRTUAL_ITEM_HORNOR, &RoleVo::honour}};
+    {VIRTUAL_ITEM_HORNOR, &RoleVo::honour},
+    {Money::kPrestige, &RoleVo::shengwang}};
 
 struct AttributeCommand {
   const char* type;
@@ -72,6 +74,7 @@ struct RoleState {
                 {Money::kCoin, 50'000'000},
                 {Money::kBindCoin, 12'000'000}};
     for (const auto& [currency, field] : kCounters) balances[currency] = 50'000;
+    balances[Money::kPrestige] = kVeteranPrestige;
   }
 };
 
@@ -309,6 +312,8 @@ void Roles::SendBalance(Player& player, int currency, int64_t gain) {
       return player.Send(SCNvWaShi{balance});
     case VIRTUAL_ITEM_HORNOR:
       return player.Send(SCBattleFieldHonorChange{balance, gain});
+    case Money::kPrestige:
+      return player.Send(SCRoleShengwang{balance});
     default:
       return player.Send(Balances(player));
   }

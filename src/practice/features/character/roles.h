@@ -17,6 +17,7 @@ inline constexpr int kGold = COMMON_CONSTS::VIRTUAL_ITEM_GOLD;
 inline constexpr int kBindGold = COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL;
 inline constexpr int kCoin = COMMON_CONSTS::VIRTUAL_ITEM_COIN;
 inline constexpr int kBindCoin = COMMON_CONSTS::VIRTUAL_ITEM_BIND_COIN;
+inline constexpr int kPrestige = 90074;  // The role's prestige, spent on ranks and exchanges.
 }  // namespace Money
 
 // Each player's level, attributes and money, and the reply with the full information.
