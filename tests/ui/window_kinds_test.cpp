@@ -166,6 +166,7 @@ TEST_F(WindowTest, AFullScreenWindowIsClosableByItsDefaultButtonAfterEveryBuild)
     EXPECT_EQ(close.GetSize(), Sprite(picture).PictureSize());
     EXPECT_TRUE(WearsPicture(*view.GetCloseBtn(), picture));
     EXPECT_TRUE(Shown("tab_2"));
+    EXPECT_EQ(Shown("tab_1")->BoundsOnScreen().y - Shown("tab_2")->BoundsOnScreen().Top(), 30);
     ViewManager::Instance().CloseAndDestoryNowAllView();
     EXPECT_FALSE(view.GetRootNode());
   }

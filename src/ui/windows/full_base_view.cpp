@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kPictureZOrder = -2000;  // Under the layouts.
 constexpr int kTabbarZOrder = 999;
+constexpr float kTabGap = 30;
 constexpr int kCloseZOrder = 9999;
 constexpr float kStripWidth = 184;
 constexpr float kMargin = 10;
@@ -74,6 +75,7 @@ Tabbar* FullBaseView::CreateDefTabbar(std::function<void(int)> on_select,
   auto tabbar = std::make_unique<Tabbar>(ScrollDir::Vertical);
   tabbar_ = tabbar.get();
   Pin(std::move(tabbar), kTabbarZOrder, TabColumn).SetName("tabbar");
+  tabbar_->SetSpaceInterval(kTabGap);
   tabbar_->Init(std::move(tabs));
   tabbar_->SetSelectCallback(std::move(on_select));
   return tabbar_.Get();

@@ -26,7 +26,7 @@ struct RelivePointRow {
   FIELDS(scene_id, x, y)
 };
 
-// What sets single scenes apart. The maps are keyed by scene id.
+// What sets single scenes apart. The maps are keyed by scene id, but for MountOffY.
 struct SceneConstantsTable {
   static constexpr TableName kTable{"scene_constants", TableFolder::kOlder};
   std::map<int, std::string> SceneEffectCfgList;  // The names of particle effects.
@@ -37,8 +37,9 @@ struct SceneConstantsTable {
   std::map<int, int> UpDownRollSceneList;  // The id of a background that scrolls vertically.
   std::vector<int> ForbidSceneIdList;      // The flying shoe does not work within them.
   std::map<int, RelivePointRow> BossSceneRelivePoint;
+  std::map<int, int> MountOffY;  // By mount picture: how much higher a flier's cloud rides.
   FIELDS(ForbidSceneIdList, BossSceneRelivePoint, SceneEffectCfgList, PlayEffectSceneType,
-         MountSceneIdList, MapBackgroupSceneList, RollSceneList, UpDownRollSceneList)
+         MountSceneIdList, MapBackgroupSceneList, RollSceneList, UpDownRollSceneList, MountOffY)
 };
 
 }  // namespace corvanth

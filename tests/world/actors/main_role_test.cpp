@@ -1,4 +1,7 @@
+#include "base/format.h"
 #include "base/status.h"
+#include "engine/nodes/sprite.h"
+#include "framework/tables/config_manager.h"
 #include "protocol/game_enum.h"
 #include "ui/render_unit.h"
 #include "world/actors/actor_fixture.h"
@@ -29,6 +32,23 @@ class MainRoleTest : public ActorTest {
       return Hero().IsStand();
     }));
     EXPECT_EQ(Hero().GetLogicPos(), target);
+  }
+
+  // The riding cloud of the one flier in the scene.
+  static const Node* FindCloud() {
+    const Node* root = Hero().GetModel().GetMainAnimate();
+    while (root && root->Parent()) root = root->Parent();
+    const std::function<const Node*(const Node&)> find = [&](const Node& node) -> const Node* {
+      if (node.Tag() == InnerLayerType::JinDouYun && dynamic_cast<const AnimateSprite*>(&node)) {
+        return &node;
+      }
+      for (const auto& child : node.Children()) {
+        if (const Node* found = find(*child)) return found;
+      }
+      return nullptr;
+    };
+    const Node* figures = root ? root->ChildByTag(GRQ_SCENE_OBJ) : nullptr;
+    return figures ? find(*figures) : nullptr;
   }
 };
 
@@ -210,22 +230,64 @@ TEST_F(MainRoleTest, ChargesOnTheServersWordOnly) {
   EXPECT_EQ(Playing(Hero()), "role_1_stand_1");
 }
 
-TEST_F(MainRoleTest, ARiseEndsOneFrameAfterPassingFullHeight) {
+TEST_F(MainRoleTest, ALandingAndARiseEachEndOneFrameAfterPassingTheirMark) {
+  using namespace COMMON_CONSTS;
+  const auto fly_while = [this](FLYING_PROCESS_TYPE phase,
+                                const std::function<void()>& each_frame) {
+    for (int frame = 0; frame < 600 && Hero().GetFlyingProcess() == phase; ++frame) {
+      Step();
+      each_frame();
+    }
+  };
+  // A landing from a few steps up, whose steps do not meet the ground exactly.
+  Hero().StartFlyingUp();
+  Step(3);
+  Hero().StartFlyingDown();
+  double lowest = FLYING_MAX_HEIGHT;
+  float smallest_shadow = 1;
+  fly_while(FLYING_PROCESS_TYPE::FLYING_DOWN, [&] {
+    if (Hero().GetFlyingHeight() >= lowest) return;
+    lowest = Hero().GetFlyingHeight();
+    smallest_shadow = Hero().GetShadow()->Scale().x;
+    // Below the ground the figure is drawn lower, but its shadow is never more than opaque.
+    EXPECT_EQ(Hero().GetModel().GetHightOffest(), std::round(lowest));
+    EXPECT_LE(Hero().GetShadow()->Opacity(), 255);
+  });
+  EXPECT_FALSE(Hero().GetIsFlying());
+  EXPECT_LT(lowest, 0);
+  EXPECT_LT(smallest_shadow, 1);
+  EXPECT_EQ(Hero().GetShadow()->Scale().x, 1);
+  EXPECT_EQ(Hero().GetShadow()->Opacity(), 255);
+  EXPECT_EQ(Hero().GetModel().GetHightOffest(), 0);
+  EXPECT_EQ(Hero().GetModel().GetScale(), 1);
+
   // A short landing first, so that the rise's steps do not meet full height exactly.
   Hero().StartFlyingUp();
-  Step();
+  Step(2);
   Hero().StartFlyingDown();
   Step();
   Hero().StartFlyingUp();
   double highest = 0;
-  for (int frame = 0; frame < 600 && Hero().GetFlyingProcess() == FLYING_PROCESS_TYPE::FLYING_UP;
-       ++frame) {
-    Step();
+  fly_while(FLYING_PROCESS_TYPE::FLYING_UP, [&] {
     highest = std::max(highest, Hero().GetFlyingHeight());
-  }
+    // The shadow never passes its full-height look, not even on the frame past the top.
+    EXPECT_GE(Hero().GetShadow()->Opacity(), FLYING_SHADOW_MIN_OPACITY);
+    EXPECT_LE(Hero().GetShadow()->Scale().x, FLYING_SHADOW_MAX_SCALE + 1e-6);
+  });
   EXPECT_EQ(Hero().GetFlyingProcess(), FLYING_PROCESS_TYPE::FLYING_IN_MAX_HEIGHT);
-  EXPECT_GT(highest, COMMON_CONSTS::FLYING_MAX_HEIGHT);
-  EXPECT_EQ(Hero().GetFlyingHeight(), COMMON_CONSTS::FLYING_MAX_HEIGHT);
+  EXPECT_GT(highest, FLYING_MAX_HEIGHT);
+  EXPECT_EQ(Hero().GetFlyingHeight(), FLYING_MAX_HEIGHT);
+}
+
+TEST_F(MainRoleTest, AFliersCloudRidesHigherByItsMountsLift) {
+  WriteContent("scripts/config/auto/scene_constants.json",
+               Format(R"({"MountOffY": {"%d": 30}})", Hero().GetMountResId()));
+  ConfigManager::Instance().ReloadAll();
+  Hero().StartFlyingUp();
+  Wait(COMMON_CONSTS::FLYING_UP_USE_TIME + 0.2);
+  const Node* cloud = FindCloud();
+  ASSERT_NE(cloud, nullptr);
+  EXPECT_EQ(cloud->Position().y, Hero().GetModel().GetHightOffest() + 30);
 }
 
 TEST_F(MainRoleTest, FliesOverWallsAndLandsAsItWas) {

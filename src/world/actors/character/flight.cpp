@@ -1,11 +1,14 @@
 #include "world/actors/character/flight.h"
 
+#include <algorithm>
+
 #include "base/maths.h"
 #include "engine/nodes/sprite.h"
 #include "framework/resources/res_path.h"
 #include "world/actors/main_role.h"
 #include "world/scene/game_map_helper.h"
 #include "world/scene/scene.h"
+#include "world/scene/scene_constants.h"
 
 namespace corvanth {
 namespace {
@@ -16,6 +19,12 @@ using namespace COMMON_CONSTS;
 constexpr int kAboveTheGround = 20000;
 constexpr double kOnlookerFactor = 0.85;
 constexpr double kSoulBoyScale = 0.8;
+
+float CloudLift(int mount_res_id) {
+  const auto& lifts = Table<SceneConstantsTable>()->MountOffY;
+  const auto found = lifts.find(mount_res_id);
+  return found == lifts.end() ? 0.0F : static_cast<float>(found->second);
+}
 
 float CloudScale(SceneObjType type) {
   return type == SceneObjType::PetObj || type == SceneObjType::ShenJiangObj ? 0.5F : 1.5F;
@@ -52,7 +61,8 @@ void Flight::Update(double elapsed) {
     height_ = has_risen ? FLYING_MAX_HEIGHT : height_ + elapsed * kRiseSpeed;
     owner_.OnFlyingUpProcess();
   } else if (phase_ == FLYING_DOWN) {
-    height_ = std::max(0.0, height_ - elapsed * kLandingSpeed);
+    // Likewise a landing may dip below the ground for a frame.
+    height_ = has_landed ? 0 : height_ - elapsed * kLandingSpeed;
     owner_.OnFlyingDownProcess();
   } else {
     height_ = FLYING_MAX_HEIGHT;
@@ -73,19 +83,22 @@ double Flight::CameraFactor() const {
 
 void Flight::Draw() {
   const double share = height_ / FLYING_MAX_HEIGHT;
-  const double scale = share > 0 ? std::lerp(1, Ratio(1, CameraFactor()), share) : 1;
+  const double scale = share != 0 ? std::lerp(1, Ratio(1, CameraFactor()), share) : 1;
   const bool is_soul_boy = owner_.GetType() == SceneObjType::SoulBoyObj;
   owner_.SetScale(static_cast<float>(is_soul_boy ? scale * kSoulBoyScale : scale), true);
   owner_.ApplyModelHeight();
 
   if (Sprite* shadow = owner_.GetShadow()) {
-    shadow->SetOpacity(RoundToInt(std::lerp(255, FLYING_SHADOW_MIN_OPACITY, share)));
-    shadow->SetScale(static_cast<float>(std::lerp(1, FLYING_SHADOW_MAX_SCALE, share)));
+    // Past either end the shadow keeps its limits, but for a size that may dip under 1.
+    const double opacity = std::lerp(255, FLYING_SHADOW_MIN_OPACITY, share);
+    shadow->SetOpacity(std::clamp(RoundToInt(opacity), FLYING_SHADOW_MIN_OPACITY, 255));
+    const double size = std::lerp(1, FLYING_SHADOW_MAX_SCALE, share);
+    shadow->SetScale(static_cast<float>(std::min(size, FLYING_SHADOW_MAX_SCALE)));
   }
   if (cloud_) {
     const DrawObj& model = owner_.GetModel();
     const float size = model.GetScale() * CloudScale(owner_.GetType());
-    cloud_->SetPosition({0, model.GetHightOffest()});
+    cloud_->SetPosition({0, model.GetHightOffest() + CloudLift(owner_.mount_res_id_)});
     cloud_->SetScale(Vec2{owner_.GetResDirNumAndFlipFlag().flip_x ? -size : size, size});
   }
 }
