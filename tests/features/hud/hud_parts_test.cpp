@@ -6,7 +6,10 @@
 #include "engine/nodes/sprite.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_multi_layout.h"
 #include "features/hud/parts/joystick_area.h"
+#include "features/hud/parts/shielding_hint.h"
 #include "features/social/rank/rank_api.h"
 #include "framework/game_net.h"
 #include "framework/resources/res_path.h"
@@ -21,6 +24,7 @@
 #include "ui/render_unit.h"
 #include "ui/widgets/button.h"
 #include "world/scene/game_map_helper.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {
@@ -359,6 +363,43 @@ TEST_F(HudPartsTest, AHintHangsBelowItsShownIconForAWhileOrUntilItsTokenEnds) {
   plugged_ +=
       Hud::HangHint({.icon = MainuiIconName::RechargeThird, .record = "layout_welfare_show"});
   EXPECT_FALSE(IsShown("layout_welfare_show"));
+}
+
+TEST_F(HudPartsTest, TheShieldingHintIsMadeWhenFirstShownAndEveryFrameRateWarningTakesItDown) {
+  ShieldingHint* hint = nullptr;
+  for (const auto& child : MainuiCtrl::GetRootLayout()->EffectLayout().Children()) {
+    if (auto* found = dynamic_cast<ShieldingHint*>(child.get())) hint = found;
+  }
+  ASSERT_NE(hint, nullptr);
+  hint->SetShieldingDescIconVisble(false);
+  EXPECT_TRUE(hint->Children().empty()) << "taking it down does not make it";
+
+  const auto raise = [&] {
+    hint->SetShieldingDescIconVisble(true);
+    Step();
+    return IsShown("layout_lowfps");
+  };
+  ASSERT_TRUE(raise());
+  const Rect bounds = FindNode("layout_lowfps")->BoundsOnScreen();
+  const float width = HandleRenderUnit().GetWidth();
+  const float height = HandleRenderUnit().GetHeight();
+  EXPECT_NEAR(bounds.Center().x, width - 155, 1);
+  EXPECT_NEAR(bounds.Center().y, height - 210, 1);
+  EXPECT_NEAR(bounds.width, 240, 1);
+  EXPECT_NEAR(bounds.height, 30, 1);
+  EXPECT_EQ(dynamic_cast<const Sprite&>(*FindNode("img_lowfps_bg")).PicturePath(),
+            "res/xui/mainui/bg_tips_1.png");
+  EXPECT_EQ(TextOf("lbl_lowfps"), "Players hidden for speed");
+  SaveShot("hud_shielding_hint");
+
+  for (const bool warned : {true, false}) {
+    ASSERT_TRUE(raise());
+    GlobalEventSystem::Fire(SceneEventType::LOW_FPS_WARNING, warned);
+    EXPECT_FALSE(IsShown("layout_lowfps")) << "the warning " << (warned ? "starting" : "ending");
+  }
+  ASSERT_TRUE(raise());
+  MainuiCtrl::SetShielding();
+  EXPECT_FALSE(IsShown("layout_lowfps")) << "hiding the others by hand takes it down too";
 }
 
 TEST_F(HudPartsTest, APromptFadesAfterItsSecondsOrGoesAtOnceWithItsToken) {

@@ -84,7 +84,27 @@ TEST_F(MapTest, ListsTheLinesAndSwitches) {
   OpenMap();
   Push(SCSceneLineInfoAck{.max_line = 3, .cur_line = 2});
   EXPECT_EQ(TextOf("lbl_scene_line_name"), "Line II");
-  Play("tap layout_open_list\nwait 0.5\ntap ph_lines/\"Line III\"\ngone layout_lines");
+  Play("tap layout_open_list\nwait 0.5");
+  // Each line is a 57-high button picture titled large, the first lowest, in a panel as tall as
+  // the rows and 25 more.
+  const auto line = [](std::string_view name) {
+    return dynamic_cast<const Label*>(FindNode(Format("ph_lines/\"%s\"", name)));
+  };
+  ASSERT_TRUE(line("Line I") && line("Line III"));
+  EXPECT_LT(line("Line I")->BoundsOnScreen().y, line("Line III")->BoundsOnScreen().y);
+  EXPECT_EQ(line("Line I")->Style().size, 28);
+  const RenderNode* row = nullptr;
+  for (const Node* node = line("Line II"); node && !row; node = node->Parent()) {
+    row = dynamic_cast<const RenderNode*>(node);
+  }
+  ASSERT_TRUE(row);
+  const auto* button = dynamic_cast<const Sprite*>(row->FindNode("img_line_bg"));
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->PicturePath(), ResPath::GetCommon("btn_103"));
+  EXPECT_NEAR(row->BoundsOnScreen().height, 57, 0.5);
+  EXPECT_NEAR(FindNode("layout_lines")->BoundsOnScreen().height, 3 * 57 + 25, 0.5);
+  SaveShot("map_lines");
+  Play("tap ph_lines/\"Line III\"\ngone layout_lines");
   EXPECT_EQ(Sent().Last<CSSwitchSceneLineReq>()->scene_line, 3);
 }
 
