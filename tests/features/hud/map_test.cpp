@@ -142,6 +142,8 @@ TEST_F(MapTest, ARowSendsTheRoleAndTheButtonStartsTheBattle) {
   EXPECT_TRUE(GetScene().GetSceneLogic().GetIsGuaiJiing());
 }
 
+int CountShown(const Node& node, std::string_view path);
+
 TEST_F(MapTest, MarkersComeAndGo) {
   Token boss = MapSeams::Instance().markers.Add([](int, std::vector<MapMarker>& markers) {
     markers.push_back({{90, 60}, "res/xui/map/boss.png", "Old Horn"});
@@ -149,6 +151,9 @@ TEST_F(MapTest, MarkersComeAndGo) {
   OpenMap();
   Push(SCTeamMemberPosList{{{1, "Ash", 10, 10}, {2, "Birch", 20, 20}}});
   EXPECT_TRUE(Shows("Old Horn") && Shows("Ash") && Shows("Birch"));
+  // The names of people, the role's own and its team-mates', stand on plates; a boss's does not.
+  const std::string plate = ResPath::GetCommon("bg_img9_33");
+  EXPECT_EQ(CountShown(*FindNode("img_local_map"), plate), 3);
 
   boss.Reset();
   MapSeams::Instance().changed.Emit();
@@ -156,6 +161,7 @@ TEST_F(MapTest, MarkersComeAndGo) {
   Wait(0.5);
   EXPECT_FALSE(Shows("Old Horn") || Shows("Ash"));
   EXPECT_TRUE(Shows("Birch"));
+  EXPECT_EQ(CountShown(*FindNode("img_local_map"), plate), 2);
 }
 
 // Each shown picture of `path` below `node`.

@@ -189,7 +189,8 @@ void LocalMapPage::OnFlushTeamMemberPos(const std::vector<TeamMemberPos>& member
     markers.push_back({{member.pos_x, member.pos_y},
                        ResPath::GetMap("teamate_pos"),
                        member.role_name,
-                       kTeamColor});
+                       kTeamColor,
+                       true});
   }
   picture_->ShowTeam(markers);
 }

@@ -18,6 +18,7 @@ struct MapMarker {
   std::string picture;
   std::string label = {};
   Color color = kWhite;
+  bool name_plate = false;  // The label stands on a dark plate, as a person's name does.
 };
 
 // What a place on the world map does instead of sending the role there.
