@@ -298,6 +298,10 @@ void MainuiCtrl::OnTeamInfoChange() {
 
 // ---- Passing notices ----
 
+void MainuiCtrl::SetRoleRecover(int64_t amount) {
+  if (auto* head = FindPiece<MainuiHeadBar>()) head->SetRoleRecover(amount);
+}
+
 void MainuiCtrl::UpdateExpPoolTime(double end_time) {
   if (auto* head = FindPiece<MainuiHeadBar>()) head->ExpPool().UpdateExpPoolTime(end_time);
 }

@@ -90,6 +90,7 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   static void OnTeamInfoChange();
 
   // ---- The head bar ----
+  static void SetRoleRecover(int64_t amount);
   static void UpdateExpPoolTime(double end_time);
 
   // ---- The rest ----

@@ -15,9 +15,11 @@
 #include "framework/resources/res_path.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "protocol/role.h"
 #include "support/digit_bars.h"
 #include "support/message_log.h"
 #include "support/scene_fixture.h"
+#include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
 #include "ui/layout/xui.h"
 #include "ui/lists/list_view.h"
@@ -400,6 +402,36 @@ TEST_F(HudPartsTest, TheShieldingHintIsMadeWhenFirstShownAndEveryFrameRateWarnin
   ASSERT_TRUE(raise());
   MainuiCtrl::SetShielding();
   EXPECT_FALSE(IsShown("layout_lowfps")) << "hiding the others by hand takes it down too";
+}
+
+TEST_F(HudPartsTest, RegainedHitPointsFloatFromTheRoleAndTheBarsNumberRisesTwiceAndFades) {
+  GameNet::Instance().Deliver(SCRoleRecover{.recover_value = 120});
+  Step();
+  EXPECT_EQ(TextOf("fight_text"), "+120") << "a healing number over the role in the world";
+  EXPECT_FALSE(IsShown("img_recovery")) << "the bar's own number waits for its own call";
+
+  MainuiCtrl::SetRoleRecover(250);
+  const Node& number = *FindNode("img_recovery");
+  const NumberBar* found = nullptr;
+  for (const auto& child : number.Children()) {
+    if (auto* bar = dynamic_cast<const NumberBar*>(child.get())) found = bar;
+  }
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->GetNumber(), 250);
+  EXPECT_EQ(found->GetRootPath(), "res/xui/fight/g_");
+  const float start = number.Position().y;
+  Wait(0.29);
+  EXPECT_NEAR(number.Position().y, start + 22, 1.5) << "the first rise";
+  EXPECT_EQ(number.Opacity(), 255);
+  SaveShot("hud_recovery");
+  Wait(0.55);
+  EXPECT_NEAR(number.Position().y, start + 44, 1) << "the second rise, fading";
+  EXPECT_EQ(number.Opacity(), 0);
+
+  MainuiCtrl::SetRoleRecover(30);
+  EXPECT_EQ(found->GetNumber(), 30);
+  EXPECT_EQ(number.Opacity(), 255) << "a new number starts over";
+  EXPECT_EQ(number.Position().y, start);
 }
 
 TEST_F(HudPartsTest, APromptFadesAfterItsSecondsOrGoesAtOnceWithItsToken) {
