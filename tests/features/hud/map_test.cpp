@@ -222,7 +222,13 @@ TEST_F(MapTest, TheInvasionMarksShowWhileMonstersInvadeTheirScene) {
 
 TEST_F(MapTest, EveryWorldPlaceAndItsNameLieInsideThePainting) {
   OpenMap();
+  // The title's word picture names the page shown.
+  const auto titled = [](std::string_view word) {
+    return CountShown(*FindNode("MapView"), ResPath::GetMap(word)) == 1;
+  };
+  EXPECT_TRUE(titled("map_word_0") && !titled("map_word_2"));
   Play("tap MapView/tab_2\nwait 0.5");
+  EXPECT_TRUE(titled("map_word_2") && !titled("map_word_0"));
   auto* scroll = dynamic_cast<ScrollView*>(FindNode("MapView/scroll_mapview_3"));
   ASSERT_NE(scroll, nullptr);
   const Rect painting = scroll->Inner().BoundsOnScreen();
