@@ -108,6 +108,16 @@ TEST_F(MapTest, ListsTheLinesAndSwitches) {
   EXPECT_EQ(Sent().Last<CSSwitchSceneLineReq>()->scene_line, 3);
 }
 
+// Lines are offered everywhere but in the scenes that hold the role to its line.
+TEST_F(MapTest, TheLineButtonHidesOnlyWhereTheRoleKeepsItsLine) {
+  for (const auto& [scene, offered] : {std::pair{kField, true}, {6101, true}, {6111, false}}) {
+    EnterScene(scene);
+    Play("route map\nuntil img_local_map\nwait 0.5");
+    EXPECT_EQ(IsShown("layout_open_list"), offered) << "scene " << scene;
+    Play("tap MapView/btn_close_window\nwait 0.5");
+  }
+}
+
 TEST_F(MapTest, ARowSendsTheRoleAndTheButtonStartsTheBattle) {
   OpenMap();
   // The open group's arrow points down, a closed one's a quarter turn back.

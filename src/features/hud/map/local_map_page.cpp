@@ -6,6 +6,7 @@
 #include "engine/actions/actions.h"
 #include "features/hud/map/map_ctrl.h"
 #include "features/hud/map/map_picture_panel.h"
+#include "features/hud/map/map_seams.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -209,7 +210,7 @@ void LocalMapPage::PlaceLines() {
 }
 
 void LocalMapPage::FlushLines() {
-  Show("layout_open_list", Scene::Instance().GetSceneType() == SceneType::Common);
+  Show("layout_open_list", !MapSeams::Instance().keeps_line(Scene::Instance().GetSceneType()));
   Text("lbl_scene_line_name").Set(LineName(data_.GetRoleCurLine()));
 }
 
