@@ -133,6 +133,10 @@ TEST_F(MapTest, ARowSendsTheRoleAndTheButtonStartsTheBattle) {
   };
   EXPECT_EQ(arrow_of("Monsters"), 0);
   EXPECT_EQ(arrow_of("People"), -90);
+  // Headers are 60 high, entries 80 with their names at 25.
+  EXPECT_NEAR(beside("Monsters", "img_arrow")->Parent()->BoundsOnScreen().height, 60, 0.5);
+  EXPECT_NEAR(beside("Grey Wolf", "img_row_bg")->BoundsOnScreen().height, 80, 0.5);
+  EXPECT_EQ(dynamic_cast<Label&>(*beside("Grey Wolf", "lbl_name")).Style().size, 25);
   const auto background = [&] {
     return dynamic_cast<Sprite&>(*beside("Grey Wolf", "img_row_bg")).PicturePath();
   };
