@@ -10,6 +10,7 @@
 #include "features/hud/parts/hud_hints.h"
 #include "features/hud/parts/hud_slots.h"
 #include "features/hud/parts/mainui_head_bar.h"
+#include "features/hud/parts/shielding_hint.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
@@ -37,6 +38,7 @@ namespace {
 
 // The bound gold that monsters drop for a role in all.
 constexpr int64_t kBoundGoldAllowance = 666;
+constexpr float kBoundGoldLeftFont = 20;
 
 }  // namespace
 
@@ -96,7 +98,7 @@ void MainuiCtrl::JoinWorld() {
                  [this] { data_.is_task_follow_wanted = true; });
   scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] { OnSceneChangeComplete(); });
   // A low frame rate starting and ending both take the shielding hint down.
-  scope_ += Bind(SceneEventType::LOW_FPS_WARNING, [this](bool) { SetIsLowFpsWarn(false); });
+  scope_ += Bind(SceneEventType::LOW_FPS_WARNING, [](bool) { SetIsLowFpsWarn(false); });
 }
 
 void MainuiCtrl::SetTargetObj(SceneObj* object) { HudLink::SetTargetObj(object); }
@@ -271,7 +273,7 @@ void MainuiCtrl::UpCaiShenBtn() {
   MainUiIcon* icon = GetUiIcon(MainuiIconName::CaiShen);
   if (!icon || data_.GetDropGold() > kBoundGoldAllowance) return;
   const int64_t left = kBoundGoldAllowance - std::max<int64_t>(0, data_.GetDropGold());
-  icon->SetBottomContent(Format("%d", left), {}, COLOR3B::YELLOW);
+  icon->SetBottomContent(Format("%d", left), kBoundGoldLeftFont, COLOR3B::YELLOW);
 }
 
 // ---- Tip icons ----
@@ -296,6 +298,10 @@ void MainuiCtrl::OnTeamInfoChange() {
 
 // ---- Passing notices ----
 
+void MainuiCtrl::SetRoleRecover(int64_t amount) {
+  if (auto* head = FindPiece<MainuiHeadBar>()) head->SetRoleRecover(amount);
+}
+
 void MainuiCtrl::UpdateExpPoolTime(double end_time) {
   if (auto* head = FindPiece<MainuiHeadBar>()) head->ExpPool().UpdateExpPoolTime(end_time);
 }
@@ -303,6 +309,7 @@ void MainuiCtrl::UpdateExpPoolTime(double end_time) {
 // ---- The rest ----
 
 void MainuiCtrl::SetShielding() {
+  if (!Scene::TryInstance()) return;
   SettingCtrl& settings = SettingCtrl::Instance();
   ShieldMode next = ShieldMode::kOthers;
   if (settings.GetSystemSetting(SETTING_TYPE::SHIELD_OTHERS)) {
@@ -313,9 +320,13 @@ void MainuiCtrl::SetShielding() {
   settings.ChangeSetting({{SETTING_TYPE::SHIELD_OTHERS, next == ShieldMode::kOthers},
                           {SETTING_TYPE::SHIELD_SAME_CAMP, next == ShieldMode::kSameCamp}});
   SysMsgCtrl::ErrorRemind(LangAt("Mainui", "HideBtnCHangeTips", next));
+  if (next == ShieldMode::kOthers) SetIsLowFpsWarn(false);
 }
 
-void MainuiCtrl::SetIsLowFpsWarn(bool /*flag*/) { data_.is_shielding_hint_shown = false; }
+// Whatever the warning says, the hint goes: players hidden by it are told so nowhere else.
+void MainuiCtrl::SetIsLowFpsWarn(bool /*flag*/) {
+  if (auto* hint = FindPiece<ShieldingHint>()) hint->SetShieldingDescIconVisble(false);
+}
 
 void MainuiCtrl::OpenStorage() {
   OpenNpcService(GuideModuleName::Storage, COMMON_CONSTS::NPC_STORAGE_ID,

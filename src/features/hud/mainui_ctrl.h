@@ -90,13 +90,14 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   static void OnTeamInfoChange();
 
   // ---- The head bar ----
+  static void SetRoleRecover(int64_t amount);
   static void UpdateExpPoolTime(double end_time);
 
   // ---- The rest ----
   // Steps on: all players shown, the others hidden, the friendly ones hidden.
   static void SetShielding();
   // Takes the frame-rate shielding hint down, whatever the flag.
-  void SetIsLowFpsWarn(bool flag);
+  static void SetIsLowFpsWarn(bool flag);
   // At once for a VIP; anyone else is offered the way to the NPC.
   void OpenStorage();
   void OpenDrugstore();

@@ -91,8 +91,6 @@ class MainuiData : public Singleton<MainuiData> {
   bool is_npc_dialog_open = false;
   bool is_skill_bar_replaced = false;  // By a scene's own panel.
   bool is_task_follow_wanted = true;
-  // The hint that players are hidden to keep the frame rate up; nothing raises it yet.
-  bool is_shielding_hint_shown = false;
   TaskSlideInfo task_info;
 
  private:

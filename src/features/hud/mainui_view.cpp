@@ -11,6 +11,7 @@
 #include "features/hud/parts/mainui_head_bar.h"
 #include "features/hud/parts/map_box.h"
 #include "features/hud/parts/potion_button.h"
+#include "features/hud/parts/shielding_hint.h"
 #include "features/hud/parts/status_bar.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
@@ -55,6 +56,8 @@ void MainuiView::LoadCallBack(int, int) {
   AddPiece<HudHints>(root_->TextLayout());
   AddPiece<AttackModePicker>(root_->EffectLayout());
   AddPiece<MainuiBuff>(root_->EffectLayout());
+  AddPiece<ShieldingHint>(root_->EffectLayout());
+  pieces_.back()->SetZOrder(ShieldingHint::kZOrder);
   Find<MainuiHeadBar>()->OnClick("btn_atk_mode", [this] { Find<AttackModePicker>()->Open(); });
   Find<BuffCounter>()->OnClick("btn_buffs", [this] { Find<MainuiBuff>()->BuffOpen(); });
   ResizeCallBack();

@@ -5,6 +5,7 @@
 #include "framework/language.h"
 #include "framework/scene_events.h"
 #include "framework/tables/fb_scene_config_table.h"
+#include "player/role/role_events.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/config.h"
 #include "protocol/game_enum.h"
@@ -12,6 +13,7 @@
 #include "ui/notices/ui_instance_mgr.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/actor_services.h"
+#include "world/actors/boards/fight_text_mgr.h"
 #include "world/actors/character/flight.h"
 #include "world/scene/game_map_helper.h"
 #include "world/scene/scene.h"
@@ -40,6 +42,16 @@ void MainRole::LoadInfoFromVo() {
   });
   GetScope() += GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_ENTER,
                                         [this] { OnLeaveScene(); });
+  GetScope() += GlobalEventSystem::Bind(RoleEventType::MAIN_ROLE_RECOVER,
+                                        [this](int64_t amount) { FloatRecovery(amount); });
+}
+
+void MainRole::FloatRecovery(int64_t amount) const {
+  FightTextMgr::OnChangeHp({.target_type = SceneObjType::MainRole,
+                            .deliverer_type = SceneObjType::Role,
+                            .target_pos = GetRealPos(),
+                            .deliverer_pos = GetRealPos(),
+                            .value = amount});
 }
 
 // The record is about to describe the next scene, so this object must move and report no more.

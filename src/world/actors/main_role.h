@@ -120,6 +120,8 @@ class MainRole : public Role {
   // From far to the left, where the server does not know it to be.
   void FlyIn(Vec2 home);
   void OnLeaveScene();
+  // Hit points regained out of a fight float up from the role as any healing does.
+  void FloatRecovery(int64_t amount) const;
   void CheckSafeArea();
   void CheckIdleHunting();
   void RestoreZoom() const;

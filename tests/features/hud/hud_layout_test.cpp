@@ -1,5 +1,6 @@
 #include "app/client.h"
 #include "app/script/node_query.h"
+#include "engine/nodes/label.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/hud_geometry.h"
@@ -97,6 +98,9 @@ TEST_P(CrowdedHudTest, EveryControlCanBeTapped) {
   Push(SCKillMonsterDropGoldBindInfo{.drop_gold_bind = 66});
   Wait(1);
   EXPECT_EQ(TextOf("btn_caishen"), "600");
+  const auto* left = dynamic_cast<const Label*>(FindNode("btn_caishen/lbl_bottom"));
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->Style().size, 20) << "the bound gold still to drop counts down large";
   SaveShot(Format("hud_%d", GetParam()));
 
   for (const std::string_view name : {Boss, Xunbao, RebateReel, Bag}) Tap(name);

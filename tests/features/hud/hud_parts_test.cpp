@@ -6,21 +6,27 @@
 #include "engine/nodes/sprite.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
+#include "features/hud/mainui_ctrl.h"
+#include "features/hud/mainui_multi_layout.h"
 #include "features/hud/parts/joystick_area.h"
+#include "features/hud/parts/shielding_hint.h"
 #include "features/social/rank/rank_api.h"
 #include "framework/game_net.h"
 #include "framework/resources/res_path.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "protocol/role.h"
 #include "support/digit_bars.h"
 #include "support/message_log.h"
 #include "support/scene_fixture.h"
+#include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
 #include "ui/layout/xui.h"
 #include "ui/lists/list_view.h"
 #include "ui/render_unit.h"
 #include "ui/widgets/button.h"
 #include "world/scene/game_map_helper.h"
+#include "world/scene/world_events.h"
 
 namespace corvanth {
 namespace {
@@ -359,6 +365,73 @@ TEST_F(HudPartsTest, AHintHangsBelowItsShownIconForAWhileOrUntilItsTokenEnds) {
   plugged_ +=
       Hud::HangHint({.icon = MainuiIconName::RechargeThird, .record = "layout_welfare_show"});
   EXPECT_FALSE(IsShown("layout_welfare_show"));
+}
+
+TEST_F(HudPartsTest, TheShieldingHintIsMadeWhenFirstShownAndEveryFrameRateWarningTakesItDown) {
+  ShieldingHint* hint = nullptr;
+  for (const auto& child : MainuiCtrl::GetRootLayout()->EffectLayout().Children()) {
+    if (auto* found = dynamic_cast<ShieldingHint*>(child.get())) hint = found;
+  }
+  ASSERT_NE(hint, nullptr);
+  hint->SetShieldingDescIconVisble(false);
+  EXPECT_TRUE(hint->Children().empty()) << "taking it down does not make it";
+
+  const auto raise = [&] {
+    hint->SetShieldingDescIconVisble(true);
+    Step();
+    return IsShown("layout_lowfps");
+  };
+  ASSERT_TRUE(raise());
+  const Rect bounds = FindNode("layout_lowfps")->BoundsOnScreen();
+  const float width = HandleRenderUnit().GetWidth();
+  const float height = HandleRenderUnit().GetHeight();
+  EXPECT_NEAR(bounds.Center().x, width - 155, 1);
+  EXPECT_NEAR(bounds.Center().y, height - 210, 1);
+  EXPECT_NEAR(bounds.width, 240, 1);
+  EXPECT_NEAR(bounds.height, 30, 1);
+  EXPECT_EQ(dynamic_cast<const Sprite&>(*FindNode("img_lowfps_bg")).PicturePath(),
+            "res/xui/mainui/bg_tips_1.png");
+  EXPECT_EQ(TextOf("lbl_lowfps"), "Players hidden for speed");
+  SaveShot("hud_shielding_hint");
+
+  for (const bool warned : {true, false}) {
+    ASSERT_TRUE(raise());
+    GlobalEventSystem::Fire(SceneEventType::LOW_FPS_WARNING, warned);
+    EXPECT_FALSE(IsShown("layout_lowfps")) << "the warning " << (warned ? "starting" : "ending");
+  }
+  ASSERT_TRUE(raise());
+  MainuiCtrl::SetShielding();
+  EXPECT_FALSE(IsShown("layout_lowfps")) << "hiding the others by hand takes it down too";
+}
+
+TEST_F(HudPartsTest, RegainedHitPointsFloatFromTheRoleAndTheBarsNumberRisesTwiceAndFades) {
+  GameNet::Instance().Deliver(SCRoleRecover{.recover_value = 120});
+  Step();
+  EXPECT_EQ(TextOf("fight_text"), "+120") << "a healing number over the role in the world";
+  EXPECT_FALSE(IsShown("img_recovery")) << "the bar's own number waits for its own call";
+
+  MainuiCtrl::SetRoleRecover(250);
+  const Node& number = *FindNode("img_recovery");
+  const NumberBar* found = nullptr;
+  for (const auto& child : number.Children()) {
+    if (auto* bar = dynamic_cast<const NumberBar*>(child.get())) found = bar;
+  }
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->GetNumber(), 250);
+  EXPECT_EQ(found->GetRootPath(), "res/xui/fight/g_");
+  const float start = number.Position().y;
+  Wait(0.29);
+  EXPECT_NEAR(number.Position().y, start + 22, 1.5) << "the first rise";
+  EXPECT_EQ(number.Opacity(), 255);
+  SaveShot("hud_recovery");
+  Wait(0.55);
+  EXPECT_NEAR(number.Position().y, start + 44, 1) << "the second rise, fading";
+  EXPECT_EQ(number.Opacity(), 0);
+
+  MainuiCtrl::SetRoleRecover(30);
+  EXPECT_EQ(found->GetNumber(), 30);
+  EXPECT_EQ(number.Opacity(), 255) << "a new number starts over";
+  EXPECT_EQ(number.Position().y, start);
 }
 
 TEST_F(HudPartsTest, APromptFadesAfterItsSecondsOrGoesAtOnceWithItsToken) {

@@ -84,8 +84,38 @@ TEST_F(MapTest, ListsTheLinesAndSwitches) {
   OpenMap();
   Push(SCSceneLineInfoAck{.max_line = 3, .cur_line = 2});
   EXPECT_EQ(TextOf("lbl_scene_line_name"), "Line II");
-  Play("tap layout_open_list\nwait 0.5\ntap ph_lines/\"Line III\"\ngone layout_lines");
+  Play("tap layout_open_list\nwait 0.5");
+  // Each line is a 57-high button picture titled large, the first lowest, in a panel as tall as
+  // the rows and 25 more.
+  const auto line = [](std::string_view name) {
+    return dynamic_cast<const Label*>(FindNode(Format("ph_lines/\"%s\"", name)));
+  };
+  ASSERT_TRUE(line("Line I") && line("Line III"));
+  EXPECT_LT(line("Line I")->BoundsOnScreen().y, line("Line III")->BoundsOnScreen().y);
+  EXPECT_EQ(line("Line I")->Style().size, 28);
+  const RenderNode* row = nullptr;
+  for (const Node* node = line("Line II"); node && !row; node = node->Parent()) {
+    row = dynamic_cast<const RenderNode*>(node);
+  }
+  ASSERT_TRUE(row);
+  const auto* button = dynamic_cast<const Sprite*>(row->FindNode("img_line_bg"));
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->PicturePath(), ResPath::GetCommon("btn_103"));
+  EXPECT_NEAR(row->BoundsOnScreen().height, 57, 0.5);
+  EXPECT_NEAR(FindNode("layout_lines")->BoundsOnScreen().height, 3 * 57 + 25, 0.5);
+  SaveShot("map_lines");
+  Play("tap ph_lines/\"Line III\"\ngone layout_lines");
   EXPECT_EQ(Sent().Last<CSSwitchSceneLineReq>()->scene_line, 3);
+}
+
+// Lines are offered everywhere but in the scenes that hold the role to its line.
+TEST_F(MapTest, TheLineButtonHidesOnlyWhereTheRoleKeepsItsLine) {
+  for (const auto& [scene, offered] : {std::pair{kField, true}, {6101, true}, {6111, false}}) {
+    EnterScene(scene);
+    Play("route map\nuntil img_local_map\nwait 0.5");
+    EXPECT_EQ(IsShown("layout_open_list"), offered) << "scene " << scene;
+    Play("tap MapView/btn_close_window\nwait 0.5");
+  }
 }
 
 TEST_F(MapTest, ARowSendsTheRoleAndTheButtonStartsTheBattle) {
@@ -103,6 +133,10 @@ TEST_F(MapTest, ARowSendsTheRoleAndTheButtonStartsTheBattle) {
   };
   EXPECT_EQ(arrow_of("Monsters"), 0);
   EXPECT_EQ(arrow_of("People"), -90);
+  // Headers are 60 high, entries 80 with their names at 25.
+  EXPECT_NEAR(beside("Monsters", "img_arrow")->Parent()->BoundsOnScreen().height, 60, 0.5);
+  EXPECT_NEAR(beside("Grey Wolf", "img_row_bg")->BoundsOnScreen().height, 80, 0.5);
+  EXPECT_EQ(dynamic_cast<Label&>(*beside("Grey Wolf", "lbl_name")).Style().size, 25);
   const auto background = [&] {
     return dynamic_cast<Sprite&>(*beside("Grey Wolf", "img_row_bg")).PicturePath();
   };
@@ -122,6 +156,8 @@ TEST_F(MapTest, ARowSendsTheRoleAndTheButtonStartsTheBattle) {
   EXPECT_TRUE(GetScene().GetSceneLogic().GetIsGuaiJiing());
 }
 
+int CountShown(const Node& node, std::string_view path);
+
 TEST_F(MapTest, MarkersComeAndGo) {
   Token boss = MapSeams::Instance().markers.Add([](int, std::vector<MapMarker>& markers) {
     markers.push_back({{90, 60}, "res/xui/map/boss.png", "Old Horn"});
@@ -129,6 +165,9 @@ TEST_F(MapTest, MarkersComeAndGo) {
   OpenMap();
   Push(SCTeamMemberPosList{{{1, "Ash", 10, 10}, {2, "Birch", 20, 20}}});
   EXPECT_TRUE(Shows("Old Horn") && Shows("Ash") && Shows("Birch"));
+  // The names of people, the role's own and its team-mates', stand on plates; a boss's does not.
+  const std::string plate = ResPath::GetCommon("bg_img9_33");
+  EXPECT_EQ(CountShown(*FindNode("img_local_map"), plate), 3);
 
   boss.Reset();
   MapSeams::Instance().changed.Emit();
@@ -136,6 +175,7 @@ TEST_F(MapTest, MarkersComeAndGo) {
   Wait(0.5);
   EXPECT_FALSE(Shows("Old Horn") || Shows("Ash"));
   EXPECT_TRUE(Shows("Birch"));
+  EXPECT_EQ(CountShown(*FindNode("img_local_map"), plate), 2);
 }
 
 // Each shown picture of `path` below `node`.
@@ -196,7 +236,13 @@ TEST_F(MapTest, TheInvasionMarksShowWhileMonstersInvadeTheirScene) {
 
 TEST_F(MapTest, EveryWorldPlaceAndItsNameLieInsideThePainting) {
   OpenMap();
+  // The title's word picture names the page shown.
+  const auto titled = [](std::string_view word) {
+    return CountShown(*FindNode("MapView"), ResPath::GetMap(word)) == 1;
+  };
+  EXPECT_TRUE(titled("map_word_0") && !titled("map_word_2"));
   Play("tap MapView/tab_2\nwait 0.5");
+  EXPECT_TRUE(titled("map_word_2") && !titled("map_word_0"));
   auto* scroll = dynamic_cast<ScrollView*>(FindNode("MapView/scroll_mapview_3"));
   ASSERT_NE(scroll, nullptr);
   const Rect painting = scroll->Inner().BoundsOnScreen();

@@ -25,6 +25,7 @@
 #include "features/guidance/guide/function_guide.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "features/hud/hud.h"
+#include "features/hud/map/map_seams.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/game_net.h"
 #include "framework/language.h"
@@ -157,6 +158,7 @@ FuBenCtrl::FuBenCtrl() : parts_(std::make_unique<Parts>()) {
   RegisterProtocol(&FuBenCtrl::OnSCFBDropInfo);
   parts.page_builders.Register(scope_);
   scope_ += parts.results->Seams().open_next_view.Provide(&dungeon::OpenFuBenNextView);
+  scope_ += MapSeams::Instance().keeps_line.Provide(&FuBenData::IsInFuBenScene);
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::FuBenNextView, *parts.next_view);
   scope_ += parts.panels.Register(ScenePanelName::kFuBenNext,
                                   {.close = &dungeon::CloseFuBenNextView,

@@ -6,6 +6,7 @@
 #include "engine/actions/actions.h"
 #include "features/hud/map/map_ctrl.h"
 #include "features/hud/map/map_picture_panel.h"
+#include "features/hud/map/map_seams.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -28,9 +29,14 @@ namespace {
 
 constexpr double kTeamPollSeconds = 0.5;
 constexpr double kSlideSeconds = 0.2;
-constexpr float kLineRowHeight = 50;
+constexpr float kLineRowHeight = 57;
 constexpr float kMostLineRows = 9.1;
-constexpr float kLinePanelPadding = 16;  // Above and below together.
+// Against the height of the rows shown: the list is a little shorter, its plate and the panel
+// a little taller, and the panel starts this much further down than the rows are high.
+constexpr float kLineListTrim = 5;
+constexpr float kLinePlateGrowth = 22;
+constexpr float kLinePanelGrowth = 25;
+constexpr float kLineSlideExtra = 5;
 constexpr int kCrowdedBossScenes[] = {111, 114};
 constexpr Color kDoorColor = Color::Rgb(0x9fe8ff);
 constexpr Color kMonsterColor = Color::Rgb(0xffd0b8);
@@ -184,7 +190,8 @@ void LocalMapPage::OnFlushTeamMemberPos(const std::vector<TeamMemberPos>& member
     markers.push_back({{member.pos_x, member.pos_y},
                        ResPath::GetMap("teamate_pos"),
                        member.role_name,
-                       kTeamColor});
+                       kTeamColor,
+                       true});
   }
   picture_->ShowTeam(markers);
 }
@@ -203,7 +210,7 @@ void LocalMapPage::PlaceLines() {
 }
 
 void LocalMapPage::FlushLines() {
-  Show("layout_open_list", Scene::Instance().GetSceneType() == SceneType::Common);
+  Show("layout_open_list", !MapSeams::Instance().keeps_line(Scene::Instance().GetSceneType()));
   Text("lbl_scene_line_name").Set(LineName(data_.GetRoleCurLine()));
 }
 
@@ -214,23 +221,23 @@ void LocalMapPage::ShowLines(bool open) {
   Node& panel = GetNode("layout_lines");
   panel.StopAllActions();
   if (!open) {
-    const Vec2 below{0, -panel.ContentSize().height};
-    return panel.RunAction(Sequence({MoveTo(kSlideSeconds, below), Hide()}));
+    Text("lbl_scene_line_name").Set(LineName(data_.GetRoleCurLine()));
+    return panel.RunAction(Sequence({MoveTo(kSlideSeconds, {0, -lines_slide_}), Hide()}));
   }
 
   // The first line lies lowest, next to the button.
   std::vector<int> lines(data_.GetMapMaxLineNum());
   std::iota(lines.rbegin(), lines.rend(), 1);
-  const Size list{lines_->ContentSize().width,
-                  std::min<float>(lines.size(), kMostLineRows) * kLineRowHeight};
-  lines_->SetFrame({Vec2{}, list});
+  const float width = panel.ContentSize().width;
+  const float shown = std::min(static_cast<float>(lines.size()), kMostLineRows) * kLineRowHeight;
+  lines_->SetFrame({Vec2{}, Size{width, std::max(0.0F, shown - kLineListTrim)}});
   lines_->SetDataList(std::move(lines));
   lines_->JumpToBottom();
 
-  const Size size{panel.ContentSize().width, list.height + kLinePanelPadding};
-  GetNode("img_lines_bg").SetFrame({Vec2{}, size});
+  GetNode("img_lines_bg").SetFrame({Vec2{}, Size{width, shown + kLinePlateGrowth}});
+  lines_slide_ = shown + kLineSlideExtra;
   panel.SetAnchor(kAnchorBottomLeft);
-  panel.SetFrame({Vec2{0, -size.height}, size});
+  panel.SetFrame({Vec2{0, -lines_slide_}, Size{width, shown + kLinePanelGrowth}});
   panel.SetVisible(true);
   panel.RunAction(MoveTo(kSlideSeconds, {}));
 }

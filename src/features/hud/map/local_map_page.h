@@ -33,7 +33,8 @@ class LocalMapPage : public TabPage {
   Handle<Accordion<MapEntry>> list_;
   Handle<ListView<int>> lines_;
   bool are_lines_open_ = false;
-  int scene_id_ = 0;  // The one that was drawn last.
+  float lines_slide_ = 0;  // How far below its edge the line panel starts its slide up.
+  int scene_id_ = 0;       // The one that was drawn last.
 };
 
 }  // namespace corvanth

@@ -23,6 +23,7 @@ constexpr float kPathEdge = 1;
 constexpr float kLabelRise = 8;
 constexpr float kLabelMargin = 4;
 constexpr int kMainRoleEffect = 3009;
+constexpr Size kNamePlateMargin{14, 6};  // Around the words, both sides together.
 
 }  // namespace
 
@@ -32,7 +33,9 @@ class MapPin : public Node {
  public:
   explicit MapPin(Node& words)
       : picture_(Add<Sprite>()),
+        plate_(words.Add<Sprite>(ResPath::GetCommon("bg_img9_33"))),
         label_(words.Add<Label>("", TextStyle{.size = 15, .outline = 1.5, .outline_color = kInk})) {
+    plate_.SetVisible(false);
   }
 
   // Its words are shifted to stay on a map that is `room` wide.
@@ -45,15 +48,22 @@ class MapPin : public Node {
     const float half = label_.TextSize().width / 2 + kLabelMargin;
     const float x = std::max(half, std::min(point.x, room - half));
     label_.SetPosition({x, point.y + picture_.ContentSize().height / 2 + kLabelRise});
+    plate_.SetVisible(marker.name_plate && !marker.label.empty());
+    const Size words = label_.TextSize();
+    plate_.SetContentSize(
+        {words.width + kNamePlateMargin.width, words.height + kNamePlateMargin.height});
+    plate_.SetPosition(label_.Position());
   }
 
   void Hide() {
     SetVisible(false);
+    plate_.SetVisible(false);
     label_.SetVisible(false);
   }
 
  private:
   Sprite& picture_;
+  Sprite& plate_;
   Label& label_;
 };
 
@@ -144,7 +154,7 @@ void MapPicturePanel::Pin(Pool& pool, const std::vector<MapMarker>& markers) {
 void MapPicturePanel::FollowMainRole() {
   const MainRole& role = Scene::Instance().GetMainRole();
   const MapMarker marker{role.GetLogicPos(), ResPath::GetMap("main_role"), role.GetVo().name,
-                         kOwnNameColor};
+                         kOwnNameColor, true};
   main_role_->Show(marker, PointOf(marker.tile), picture_->ContentSize().width);
   ClearWalkPath();
   if (role.IsMove()) DrawWalkPath();

@@ -9,6 +9,7 @@
 #include "base/seam.h"
 #include "base/signal.h"
 #include "base/singleton.h"
+#include "protocol/scene_type.h"
 
 namespace corvanth {
 
@@ -18,6 +19,7 @@ struct MapMarker {
   std::string picture;
   std::string label = {};
   Color color = kWhite;
+  bool name_plate = false;  // The label stands on a dark plate, as a person's name does.
 };
 
 // What a place on the world map does instead of sending the role there.
@@ -35,6 +37,9 @@ class MapSeams : public Singleton<MapSeams> {
   Signal<> changed;
   // By scene id.
   Registry<int, MapDestination> destinations{"destinations"};
+  // Whether the role is held to its line in scenes of that type, so that the local page offers
+  // no other. The dungeon runtime knows which they are; no list here asks the map a yes or no.
+  Seam<bool(SceneType)> keeps_line{"keeps_line"};
 };
 
 }  // namespace corvanth

@@ -4,6 +4,7 @@
 #include "features/hud/map/world_map_page.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 
 namespace corvanth {
 
@@ -19,5 +20,10 @@ MapView::MapView(const MapData& data, FlyShoe& fly_shoe)
                    .config_tab = {{"map_ui_cfg", "layout_world"}}}}) {}
 
 void MapView::OpenCallBack() { AudioManager::Instance().PlayOtherEffect(&AudioOtherRow::MAP); }
+
+// The title names the page: its word picture is numbered 0 for the scene and 2 for the world.
+void MapView::ShowIndexCallBack(int index) {
+  CreateTopTitle(ResPath::GetMap(Format("map_word_%d", index == kLocalPage ? 0 : 2)));
+}
 
 }  // namespace corvanth

@@ -17,6 +17,7 @@ class MapView : public TabbedView {
 
  private:
   void OpenCallBack() override;
+  void ShowIndexCallBack(int index) override;
 };
 
 }  // namespace corvanth

@@ -31,6 +31,14 @@ namespace {
 constexpr float kAvatarRadius = 42;
 constexpr double kLowHpPercent = 30;
 constexpr int kLowHpEffect = 513;
+// The hit points regained: a plus and green digits that rise twice 22 over the bar, fading on the
+// second rise.
+constexpr float kRecoveryScale = 0.6F;
+constexpr float kRecoveryAcross = 0.75F;  // Of the bar's width, clear of its own numbers.
+constexpr int kRecoveryOrder = 10;
+constexpr float kRecoveryRise = 22;
+constexpr double kRecoveryRiseSeconds = 0.3;
+constexpr double kRecoveryFadeSeconds = 0.5;
 constexpr int kPowerEffect = 200;
 constexpr int kVipEffect = 3092;
 constexpr float kVipEffectScale = 0.6F;
@@ -92,8 +100,6 @@ void MainuiHeadBar::OpenCallback() {
   scope += RoleData::Instance().NotifyAttrChange(
       [this](const RoleChange& change) { RoleDataChangeCallback(change); });
   scope += GlobalEventSystem::Bind(VipEventType::VIP_INFO_CHANGE, [this] { SetMainRoleVip(); });
-  scope += GlobalEventSystem::Bind(RoleEventType::MAIN_ROLE_RECOVER,
-                                   [this](int64_t amount) { SetRoleRecover(amount); });
   scope += Remind::Instance().Watch({RemindId::vip_level_gift},
                                     [this](int count) { Button("btn_vip").SetRedDot(count > 0); });
 }
@@ -221,7 +227,27 @@ void MainuiHeadBar::SetAttackMode() {
 }
 
 void MainuiHeadBar::SetRoleRecover(int64_t amount) {
-  if (amount > 0) SysMsgCtrl::FloatingText(GetNode("ph_hp"), Format("+%d", amount));
+  using namespace actions;
+  Node& bar = GetNode("ph_hp");
+  const Vec2 start{bar.ContentSize().width * kRecoveryAcross, bar.ContentSize().height / 2};
+  if (!recovery_) {
+    recovery_ = &bar.Add<Node>();
+    recovery_->SetName("img_recovery");
+    recovery_->SetZOrder(kRecoveryOrder);
+    auto& plus = recovery_->Add<Sprite>(ResPath::GetFightResPath("g_plus"));
+    plus.SetScale(kRecoveryScale);
+    recovery_digits_ = &recovery_->Add<NumberBar>(ResPath::GetFightResPath("g_"));
+    recovery_digits_->SetScale(kRecoveryScale);
+    recovery_digits_->SetPosition({plus.ContentSize().width * kRecoveryScale / 2, 0});
+  }
+  recovery_digits_->SetNumber(amount);
+  recovery_->StopAllActions();
+  recovery_->SetOpacity(255);
+  recovery_->SetVisible(true);
+  recovery_->SetPosition(start);
+  recovery_->RunAction(Sequence(
+      {MoveBy(kRecoveryRiseSeconds, {0, kRecoveryRise}),
+       Spawn({MoveBy(kRecoveryFadeSeconds, {0, kRecoveryRise}), FadeOut(kRecoveryFadeSeconds)})}));
 }
 
 }  // namespace corvanth

@@ -20,6 +20,8 @@ class MainuiHeadBar : public HudPiece {
   void OpenCallback() override;
   void Refresh() override;
   Node& HeadImg() const { return GetNode("btn_head"); }
+  // The hit points regained rise over the role's bar and fade.
+  void SetRoleRecover(int64_t amount);
   ExpPoolIcon& ExpPool() const { return exp_pool_; }
 
  private:
@@ -31,7 +33,6 @@ class MainuiHeadBar : public HudPiece {
   void PlayCapabilityChangeEffect();
   void SetMainRoleVip();
   void SetAttackMode();
-  void SetRoleRecover(int64_t amount);
   void OnClickVip();
 
   ProgressBar& hp_bar_;
@@ -41,6 +42,8 @@ class MainuiHeadBar : public HudPiece {
   ExpPoolIcon& exp_pool_;
   Sprite* avatar_ = nullptr;
   Handle<Node> low_hp_effect_;
+  Node* recovery_ = nullptr;  // Made on first use.
+  NumberBar* recovery_digits_ = nullptr;
   Handle<Node> vip_effect_;  // Gone for good after the first tap on the badge.
   Token capability_timer_;
   // A gain made while the player has a window up, or a pop-up shows, is shown once the HUD is
