@@ -64,6 +64,23 @@ TEST_F(ItemPromptsTest, AYoungRoleIsDressedWithoutBeingAskedAndNeverInTheWeakerP
   EXPECT_FALSE(IsShown("AutomaticUseEquipmentView"));
 }
 
+// A piece that comes while another flies sends that flight back to its start.
+TEST_F(ItemPromptsTest, APieceArrivingMidFlightStartsTheFlightAgain) {
+  SetLevel(20);
+  Put(3, kFinerHelm);
+  const auto from_start = [start = FindNode("img_flying")->Position()] {
+    return (FindNode("img_flying")->Position() - start).Length();
+  };
+  Wait(0.6);
+  const float half_way = from_start();
+  Put(5, kBoots);
+  EXPECT_LT(from_start(), half_way / 4);
+  Wait(0.8);
+  EXPECT_EQ(Uses(), 0) << "the helm lands a whole flight after the boots came";
+  Wait(0.3);
+  EXPECT_EQ(LastUsedIndex(), 3);
+}
+
 TEST_F(ItemPromptsTest, AnUnansweredOfferIsWornUpToLevel300) {
   for (const auto& [level, item_id, uses] : {std::tuple{301, kHelm, 0}, {300, kBoots, 1}}) {
     SetLevel(level);
