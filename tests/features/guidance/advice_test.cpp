@@ -1,9 +1,11 @@
 // The preview card, the reminder list and the become-stronger window.
+#include "engine/nodes/sprite.h"
 #include "features/guidance/preview/feature_preview.h"
 #include "features/guidance/want/want_helper.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/resources/res_path.h"
 #include "player/remind/remind.h"
 #include "player/task/task_data.h"
 #include "player/unlock/fun_open.h"
@@ -12,6 +14,7 @@
 #include "protocol/game_enum.h"
 #include "protocol/role.h"
 #include "support/scene_fixture.h"
+#include "ui/text/rich_text.h"
 #include "world/logic/base_scene_logic.h"
 
 namespace corvanth {
@@ -39,7 +42,7 @@ constexpr std::string_view kHelpers = R"({
     {"title": "done", "remind_id": "none_left"},
     {"title": "locked", "module": "role_title", "remind_id": "some_left"},
     {"title": "uncounted"},
-    {"title": "to do", "remind_id": "some_left", "condiction": "Left: %s"},
+    {"title": "to do", "remind_id": "some_left", "condiction": "Left: %s", "star": 2},
     {"title": "guild", "remind_id": "act_guild_task"},
     {"title": "unbuilt", "param_1": "no_such_window"},
     {"type": 4, "title": "event", "execute": 3, "param_1": "6", "remind_id": "some_left"},
@@ -101,7 +104,15 @@ TEST_F(AdviceTest, ThePreviewFollowsLevelsRewardsAndHandIns) {
   EXPECT_EQ(PreviewAt(103), 2);
 
   Tap("NoticeView");
-  Play("until NoticeDescView/rich_open_need Soon. Levels to go: 7");
+  Play("until NoticeDescView/rich_open_need Soon. Levels to go: 7\nkey back\ngone NoticeDescView");
+
+  // A card that shows a figure opens its description only from under the figure.
+  EXPECT_EQ(PreviewAt(110), 3);
+  Tap("NoticeView");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("NoticeDescView"));
+  Tap("NoticeView/ph_model");
+  Play("until NoticeDescView");
 }
 
 TEST_F(AdviceTest, TheReminderButtonComesAndGoesWithItsRedDots) {
@@ -176,6 +187,16 @@ TEST_F(AdviceTest, WhatIsLeftToDoComesFirst) {
 
   Play("route want#want_levelup");
   EXPECT_THAT(TextOf("ph_option_list_1"), HasSubstr("Left: 3"));
+  // The row's words and its gold stars.
+  const auto size_of = [](std::string_view name) {
+    return dynamic_cast<const RichText&>(*FindNode(name)).Style().size;
+  };
+  EXPECT_FLOAT_EQ(size_of("ph_option_list_1/rich_condiction"), 22);
+  EXPECT_FLOAT_EQ(size_of("ph_option_list_1/rich_activity_desc"), 20);
+  const auto* star = dynamic_cast<const Sprite*>(FindNode("ph_option_list_1/img_star_2"));
+  ASSERT_TRUE(star);
+  EXPECT_EQ(star->PicturePath(), ResPath::GetCommon("start_100_select"));
+  EXPECT_FALSE(IsShown("ph_option_list_1/img_star_3"));
   EXPECT_FALSE(IsShown("ph_option_list_4/btn_goto"));
   Play("tap ph_option_list_1/btn_goto\nuntil MapView");
 }

@@ -1,5 +1,6 @@
 #include "features/guidance/item_prompts/item_prompts.h"
 
+#include "features/common/items/base_cell.h"
 #include "features/dungeons/scene/counter_scene_logics.h"
 #include "features/dungeons/scene/hud_counter.h"
 #include "player/items/equip_data.h"
@@ -21,6 +22,7 @@ constexpr int kLancersWeapon = 5402;
 constexpr int kHighHelm = 560;
 constexpr int kPotion = 22001;
 constexpr int kBundle = 28000;
+constexpr int kImp = 10100;
 // A young role's bag, which has only some of its cells open.
 constexpr int kOpenCells = 40;
 
@@ -62,6 +64,37 @@ TEST_F(ItemPromptsTest, AYoungRoleIsDressedWithoutBeingAskedAndNeverInTheWeakerP
   EXPECT_EQ(Sent().Last<CSUseItem>()->equip_index, GameEnum::EQUIP_INDEX_XIEZI);
   Wait(2);
   EXPECT_FALSE(IsShown("AutomaticUseEquipmentView"));
+}
+
+// A piece that comes while another flies sends that flight back to its start.
+TEST_F(ItemPromptsTest, APieceArrivingMidFlightStartsTheFlightAgain) {
+  SetLevel(20);
+  Put(3, kFinerHelm);
+  const auto from_start = [start = FindNode("img_flying")->Position()] {
+    return (FindNode("img_flying")->Position() - start).Length();
+  };
+  Wait(0.6);
+  const float half_way = from_start();
+  Put(5, kBoots);
+  EXPECT_LT(from_start(), half_way / 4);
+  Wait(0.8);
+  EXPECT_EQ(Uses(), 0) << "the helm lands a whole flight after the boots came";
+  Wait(0.3);
+  EXPECT_EQ(LastUsedIndex(), 3);
+}
+
+TEST_F(ItemPromptsTest, ANewGuardianShowsInItsCellAsItLands) {
+  SetLevel(20);
+  Put(6, kImp);
+  const auto guardian = [] {
+    const Node& cell = *FindNode("AutomaticUseEquipmentView/ph_imp")->Children().front();
+    return dynamic_cast<const BaseCell&>(cell).GetData().item_id;
+  };
+  Wait(0.5);
+  EXPECT_EQ(guardian(), 0);
+  Wait(0.7);
+  EXPECT_EQ(guardian(), kImp);
+  EXPECT_EQ(LastUsedIndex(), 6);
 }
 
 TEST_F(ItemPromptsTest, AnUnansweredOfferIsWornUpToLevel300) {

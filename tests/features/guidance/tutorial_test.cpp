@@ -151,6 +151,9 @@ TEST_F(TutorialTest, AGestureStepWaitsForALongSwipeTheRightWay) {
 TEST_F(TutorialTest, TheGirlStaysBetweenTwoIntroductions) {
   Play("guide 3\ntap 600 200\nwait 1");  // Too early: she is still walking in.
   EXPECT_EQ(TextOf("rich_speech"), "First.");
+  const TextStyle& speech = dynamic_cast<const RichText&>(*FindNode("rich_speech")).Style();
+  EXPECT_EQ(speech.color, kWhite);
+  EXPECT_FLOAT_EQ(speech.size, 26);
   Play("tap 600 200");
   EXPECT_EQ(TextOf("rich_speech"), "Second.");
   Play("tap 600 200");

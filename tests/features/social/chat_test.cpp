@@ -93,6 +93,17 @@ TEST_F(ChatTest, TypedTextBecomesMarkup) {
   for (const auto& [typed, markup] : kCases) EXPECT_EQ(links.FormattingMsg(typed), markup);
 }
 
+TEST_F(ChatTest, TheFacePickerFillsFromTheBottomRowWithEnlargedFaces) {
+  Open();
+  ChatCtrl::Instance().OpenFace();
+  Play("until ChatFaceView/cell_33");
+  const Node& first = *FindNode("ChatFaceView/cell_1");
+  EXPECT_LT(first.BoundsOnScreen().y, FindNode("ChatFaceView/cell_33")->BoundsOnScreen().y);
+  EXPECT_FLOAT_EQ(first.Children().front()->Scale().x, 1.2F);
+  Tap("ChatFaceView/cell_5");
+  EXPECT_EQ(Box().GetText(), "/05");
+}
+
 TEST_F(ChatTest, PicksAreCappedAndNamesakesKeepTheirOwnLinks) {
   Open();
   for (const char* tag : {"{eq;1;first}", "{eq;1;second}"}) {

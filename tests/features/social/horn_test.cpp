@@ -3,6 +3,7 @@
 #include "player/role/role_data.h"
 #include "support/client_fixture.h"
 #include "support/practice_bot.h"
+#include "ui/text/rich_text.h"
 #include "ui/widgets/edit_box.h"
 
 namespace corvanth {
@@ -24,6 +25,8 @@ class HornTest : public PracticeTest {
 };
 
 TEST_F(HornTest, AHornFromTheBagReachesEveryoneAndRolls) {
+  const auto& desc = dynamic_cast<const RichText&>(*FindNode("ChatTransmitPopView/rich_desc"));
+  EXPECT_FLOAT_EQ(desc.Style().size, 20);
   PracticeBot other(Server(), "Wren");
   Play("tap edit_contentbg_0\ntype Hunt at dusk {now}\ntap ChatTransmitPopView/btn_send\nwait 1");
   EXPECT_EQ(Sent().Last<CSSpeaker>()->is_auto_buy, 0);

@@ -78,8 +78,10 @@ void AutomaticUseEquipmentView::AddItem(Entry entry) {
   };
   if (std::ranges::any_of(item_list_, outdoes)) return;
   item_list_.push_back(std::move(entry));
+  close_timer_.Reset();
   if (!IsOpen()) return Open();
-  if (!flying_icon_) UpdateShow();
+  // A flight under way starts again from its beginning.
+  UpdateShow();
 }
 
 void AutomaticUseEquipmentView::UpdateShow() {
@@ -93,13 +95,14 @@ void AutomaticUseEquipmentView::UpdateShow() {
 
 void AutomaticUseEquipmentView::Fly(const Entry& entry) {
   using namespace actions;
+  if (flying_icon_) flying_icon_->RemoveFromParent();
   const Handle<BaseCell>* cell = Find(cells_, entry.equip_index);
-  if (!cell) return EquipOldest();
+  const int icon_id = ItemData::GetItemConfig(entry.item_data.item_id)->icon_id;
+  if (!cell || icon_id < 0) return EquipOldest();
   Node& panel = *GetRootNode();
   const Vec2 from = entry.start_pos.value_or(HandleRenderUnit().GetSize().Center());
   const Vec2 to = (*cell)->BoundsOnScreen().Center();
-  const int icon_id = ItemData::GetItemConfig(entry.item_data.item_id)->icon_id;
-  flying_icon_ = panel.Add<Sprite>(icon_id > 0 ? ResPath::GetItem(icon_id) : "");
+  flying_icon_ = panel.Add<Sprite>(ResPath::GetItem(icon_id));
   flying_icon_->SetName("img_flying");
   flying_icon_->SetPosition(panel.ConvertFromScreen(from));
   flying_icon_->RunAction(Sequence(
@@ -109,6 +112,11 @@ void AutomaticUseEquipmentView::Fly(const Entry& entry) {
 void AutomaticUseEquipmentView::EquipOldest() {
   if (flying_icon_) flying_icon_->RemoveFromParent();
   const Entry entry = item_list_.front();
+  // The guardian's cell shows the newcomer as soon as it lands.
+  const Handle<BaseCell>* imp_cell = Find(cells_, kImpSlot);
+  if (entry.equip_index == kImpSlot && imp_cell && *imp_cell) {
+    (*imp_cell)->SetData({.item_id = entry.item_data.item_id, .is_bind = 1});
+  }
   item_list_.pop_front();
   const ItemDataWrapper& item = entry.item_data;
   const ItemConfig& config = *ItemData::GetItemConfig(item.item_id);

@@ -23,6 +23,9 @@ constexpr ModelAnimate::PathFunc NoticeViewTwoItemType[] = {
     ResPath::GetLingChongAnimPath,   ResPath::GetLingQiAnimPath,  ResPath::GetLingYiAnimPath,
     ResPath::GetShowLingGongnimPath, ResPath::GetFaBaoAnimPath};
 constexpr int kMountImageType = 5;
+// By a row's is_image.
+constexpr int kWordsCard = 0;
+constexpr int kFigureCard = 1;
 
 float AdjustField(const NoticeRow& row, int field, float fallback) {
   const std::vector<std::string> fields = Split(row.adjust, "|");
@@ -48,12 +51,18 @@ NoticeView::NoticeView()
   RenderUnit::CreateEffect(kIconFrameEffect, GetNode("img_icon"), frame);
   RenderUnit::CreateEffect(kModelFrameEffect, GetNode("ph_model"), frame);
   model_.SetFrameInterval(FrameTime::ModuleEffect);
-  SetOnClick([] {
-    FeaturePreview& preview = FeaturePreview::Instance();
-    if (preview.ShownRow()) preview.OpenDescription(*preview.ShownRow());
-  });
+  // A card with words opens its description from anywhere; a card with a figure, only from under
+  // the figure.
+  SetOnClick([] { OnClickOpenFunDesc(kWordsCard); });
+  GetNode("ph_model").SetOnClick([] { OnClickOpenFunDesc(kFigureCard); });
   GetScope() += FeaturePreview::Instance().changed.Connect([this] { Flush(); });
   Flush();
+}
+
+void NoticeView::OnClickOpenFunDesc(int kind) {
+  FeaturePreview& preview = FeaturePreview::Instance();
+  const NoticeRow* row = preview.ShownRow();
+  if (row && row->is_image == kind) preview.OpenDescription(*row);
 }
 
 void NoticeView::Flush() {

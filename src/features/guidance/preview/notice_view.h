@@ -13,6 +13,7 @@ class NoticeView : public LayoutPanel {
   NoticeView();
 
  private:
+  static void OnClickOpenFunDesc(int kind);
   void Flush();
   void ShowIcon(const NoticeRow& row);
   void ShowModel(const NoticeRow& row);

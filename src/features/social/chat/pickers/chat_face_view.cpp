@@ -18,6 +18,7 @@ constexpr int kColumns = 8;
 constexpr int kRows = kStandardFaceCount / kColumns;
 constexpr float kFaceSide = 50;
 constexpr float kCellGap = 3;
+constexpr float kPlainFaceScale = 1.2F;
 
 void PickFace(int number) { ChatCtrl::Instance().PickLink(ChatLink::Face(number)); }
 
@@ -59,8 +60,11 @@ void DrawSpecialFace(RenderNode& cell, int number) {
 ChatFaceView::ChatFaceView() : XuiBaseView(ChatPickerSettings("FacesTitle", "layout_face")) {}
 
 void ChatFaceView::LoadCallBack(int, int) {
-  FillWithFaces(GetNode("layout_face_img"),
-                [](int number) { return std::make_unique<Sprite>(ResPath::GetFace(number)); });
+  FillWithFaces(GetNode("layout_face_img"), [](int number) {
+    auto face = std::make_unique<Sprite>(ResPath::GetFace(number));
+    face->SetScale(kPlainFaceScale);
+    return face;
+  });
 }
 
 ChatBigFaceView::ChatBigFaceView()
