@@ -14,6 +14,7 @@
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/daily_activity.h"
+#include "protocol/offline_rest.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
 
@@ -171,6 +172,21 @@ TEST_F(BiZuoTest, ALevelThatNeedsNothingShowsAFullBarAtTheTop) {
   OpenWorkTab();
   EXPECT_EQ(TextOf("BiZuoView/lbl_now_level"), TextOf("BiZuoView/lbl_max_level"));
   EXPECT_EQ(TextOf("BiZuoView/lbl_proess"), "Highest level");
+}
+
+// The frame writes the held rest time in the rest windows' own units, and again on each purchase.
+TEST_F(BiZuoTest, TheFrameWritesTheHeldRestTimeInTheRestWindowsUnits) {
+  constexpr int kBought =
+      static_cast<int>(OFFLINE_REST_INFO_NOTIFY_REASON::OFFLINE_REST_INFO_NOTIFY_REASON_BUY_TIME);
+  Push(Info({}));
+  Push(SCOfflineRestInfo{.notify_reson = kBought, .remain_offline_rest_time = 59});
+  OpenWorkTab();
+  EXPECT_THAT(TextOf("BiZuoView/lbl_off_line_time"), testing::EndsWith(": 59s"));
+  for (const auto& [held, text] : {std::pair{3599, ": 59m59s"}, {72000, ": 20h0m0s"}}) {
+    Push(SCOfflineRestInfo{.notify_reson = kBought, .remain_offline_rest_time = held});
+    Step(1);
+    EXPECT_THAT(TextOf("BiZuoView/lbl_off_line_time"), testing::EndsWith(text));
+  }
 }
 
 TEST_F(BiZuoTest, ARisingRoleLosesTheWorkThatClosesAndGainsWhatOpens) {

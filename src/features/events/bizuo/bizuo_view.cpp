@@ -5,12 +5,12 @@
 #include "features/events/bizuo/bizuo_hall_page.h"
 #include "features/events/bizuo/bizuo_week_page.h"
 #include "features/events/bizuo/bizuo_work_page.h"
+#include "features/growth/offline_rest/offline_rest_api.h"
 #include "features/guidance/guide/function_guide.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
-#include "framework/util/time_util.h"
 #include "player/guide/guide_targets.h"
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
@@ -94,7 +94,7 @@ void BiZuoView::CloseCallBack(CloseReason reason) {
 // Whatever the key and the tab, the frame's time is drawn again.
 void BiZuoView::OnFlush(const FlushRequests&, int) {
   const int64_t held = BiZuoCtrl::Instance().offline_rest_time();
-  Text("lbl_off_line_time").Set(Lang("BiZuo", "OfflineTime", TimeUtil::FormatSecond2HMS(held)));
+  Text("lbl_off_line_time").Set(Lang("BiZuo", "OfflineTime", offline_rest::TimeText(held)));
 }
 
 void BiZuoView::OnAddTime() {
