@@ -1,4 +1,5 @@
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/sprite.h"
 #include "engine/stage/stage.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
@@ -11,6 +12,7 @@
 #include "features/dungeons/team_equip/team_equip_fb_data.h"
 #include "framework/constants/fun_name.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/remind/remind.h"
@@ -285,6 +287,41 @@ TEST_F(TeamEquipTabTest, TheHighTabShowsTheFirstBossAndCountsNoneWhenSpent) {
   EXPECT_EQ(CellItemAt("ph_award_3"), 0) << "hidden";
   EXPECT_EQ(TextOf(Format("%slbl_htefb_enter_times", kTab)),
             Lang("FuBenPanel", "HTEFbEnterTimes", 0, 2));
+}
+
+// The chosen warden's row lights its background and wears the frame; the level stands alone.
+TEST_F(TeamEquipTabTest, TheChosenWardenRowLightsUpAndWearsTheFrame) {
+  OpenTab("fubenpanel_equip_high");
+  const auto row = [](int index) { return Format("%sph_list_equip_%d", kTab, index); };
+  const auto background = [&row](int index) {
+    const auto* sprite = dynamic_cast<const Sprite*>(FindNode(row(index) + "/img9_render_bg"));
+    return sprite != nullptr ? sprite->PicturePath() : std::string();
+  };
+  const auto framed = [&row](int index) {
+    const Node* render = FindNode(row(index));
+    if (render == nullptr) return false;
+    for (const auto& child : render->Children()) {
+      const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+      if (sprite && sprite->IsVisible() &&
+          sprite->PicturePath() == ResPath::GetCommon("img9_222")) {
+        return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_EQ(background(1), ResPath::GetCommon("img9_225"));
+  EXPECT_EQ(background(2), ResPath::GetCommon("img9_223"));
+  EXPECT_TRUE(framed(1));
+  Tap(row(2));
+  Wait(0.2);
+  EXPECT_EQ(background(1), ResPath::GetCommon("img9_223"));
+  EXPECT_EQ(background(2), ResPath::GetCommon("img9_225"));
+  EXPECT_TRUE(framed(2));
+  EXPECT_FALSE(framed(1));
+  const HighTeamEquipFbTable::Layer& second = Model().GetHighTeamEquipFbList().at(1);
+  const PeakLevel peak = RoleData::GetDianFengLevel(second.need_role_level);
+  EXPECT_EQ(TextOf(row(2) + "/lbl_boss_level"),
+            Format("%d", peak.is_peak ? peak.level : second.need_role_level));
 }
 
 // The buy button glows while nothing is left and the VIP level may still buy; its dialog buys.
