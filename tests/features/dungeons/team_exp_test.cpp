@@ -212,6 +212,7 @@ TEST_F(TeamExpTest, AnAloneEntryIsConfirmedAndMarksTheRunSolo) {
   Tap("Hall/btn_alone_onter");
   Wait(0.5);
   EXPECT_FALSE(Sent().Last<CSEnterFB>());
+  EXPECT_TRUE(Shows(Lang("FuBenPanel", "AloneEnter")));
   Tap("Alert/btn_ok");
   const auto enter = Sent().Last<CSEnterFB>();
   ASSERT_TRUE(enter);
