@@ -2,7 +2,9 @@
 #include <set>
 #include <tuple>
 
+#include "base/format.h"
 #include "base/text.h"
+#include "engine/nodes/sprite.h"
 #include "features/dungeons/runtime/fu_ben_end_view.h"
 #include "features/events/bizuo/activity_hall_rows.h"
 #include "features/events/bizuo/bizuo_ctrl.h"
@@ -172,6 +174,20 @@ TEST_F(BiZuoTest, ALevelThatNeedsNothingShowsAFullBarAtTheTop) {
   OpenWorkTab();
   EXPECT_EQ(TextOf("BiZuoView/lbl_now_level"), TextOf("BiZuoView/lbl_max_level"));
   EXPECT_EQ(TextOf("BiZuoView/lbl_proess"), "Highest level");
+}
+
+// The tabs wear the event pages' tab picture, lit on the tab shown.
+TEST_F(BiZuoTest, TheTabsWearTheEventPagesTabPicture) {
+  Push(Info({}));
+  OpenWorkTab();
+  const auto tab_picture = [](int tab) {
+    const Node* button = FindNode(Format("BiZuoView/tabbar/tab_%d", tab));
+    if (button == nullptr) return std::string("<not shown>");
+    return dynamic_cast<const Sprite&>(*button->Children().front()->Children().front())
+        .PicturePath();
+  };
+  EXPECT_EQ(tab_picture(BiZuoView::kBB), "res/xui/common/toggle_115_select.png");
+  EXPECT_EQ(tab_picture(BiZuoView::kBAH), "res/xui/common/toggle_115.png");
 }
 
 // The frame writes the held rest time in the rest windows' own units, and again on each purchase.
