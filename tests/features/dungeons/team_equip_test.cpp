@@ -26,6 +26,7 @@
 #include "protocol/fuben.h"
 #include "protocol/team_equip_fb.h"
 #include "support/scene_fixture.h"
+#include "ui/text/rich_text.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -411,6 +412,10 @@ TEST_F(TeamEquipSceneTest, TheTaskPanelFollowsWavesAndStars) {
   EXPECT_FALSE(Contains(Tip(), "Top rating")) << Tip();
   EXPECT_EQ(TextOf(Format("%srich_txt", kTaskView)), Lang("FuBen", "KillBoss"));
   EXPECT_EQ(TextOf(Format("%srich_boshu", kTaskView)), "Last wave 3: slain 0/1");
+  for (const char* line : {"rich_boshu", "rich_txt"}) {
+    const auto& rich = dynamic_cast<const RichText&>(*FindNode(Format("%s%s", kTaskView, line)));
+    EXPECT_EQ(rich.Style().size, 22) << line;
+  }
   EnterScene();
   EXPECT_FALSE(IsShown("EquipTaskView"));
 }
