@@ -453,6 +453,11 @@ TEST_F(TeamEquipSceneTest, TheHighPanelOpensWithItsRecordAndBannersEachRise) {
   Step(2);
   ASSERT_TRUE(IsShown("HteFubenPanel"));
   EXPECT_FALSE(IsShown(Format("%slayout_level_change", kHtePanel)));
+  // Every line of the panel writes at 20.
+  for (const char* line : {"rich_prog", "rich_boss_level", "rich_boss_timer", "rich_fuben_des"}) {
+    const auto& rich = dynamic_cast<const RichText&>(*FindNode(Format("%s%s", kHtePanel, line)));
+    EXPECT_EQ(rich.Style().size, 20) << line;
+  }
   Push(SCYuanGuFBInfo{.cur_level_num = 2, .next_level_timestamp = now + 90});
   Wait(2);
   EXPECT_TRUE(IsShown(Format("%slayout_level_change", kHtePanel)));
