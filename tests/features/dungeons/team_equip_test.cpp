@@ -412,9 +412,10 @@ TEST_F(TeamEquipSceneTest, TheTaskPanelFollowsWavesAndStars) {
   EXPECT_FALSE(Contains(Tip(), "Top rating")) << Tip();
   EXPECT_EQ(TextOf(Format("%srich_txt", kTaskView)), Lang("FuBen", "KillBoss"));
   EXPECT_EQ(TextOf(Format("%srich_boshu", kTaskView)), "Last wave 3: slain 0/1");
-  for (const char* line : {"rich_boshu", "rich_txt"}) {
+  for (const auto& [line, size] :
+       {std::pair{"rich_boshu", 22}, {"rich_txt", 22}, {"rich_star_tips", 20}}) {
     const auto& rich = dynamic_cast<const RichText&>(*FindNode(Format("%s%s", kTaskView, line)));
-    EXPECT_EQ(rich.Style().size, 22) << line;
+    EXPECT_EQ(rich.Style().size, size) << line;
   }
   EnterScene();
   EXPECT_FALSE(IsShown("EquipTaskView"));
