@@ -3,6 +3,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/lobby/boss_lobby.h"
 #include "features/bosses/lobby/boss_view.h"
@@ -17,6 +18,7 @@
 #include "features/hud/mainui_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_seams.h"
 #include "player/role/role_data.h"
@@ -151,6 +153,10 @@ TEST_F(ShengYinTest, ThePageOpensOnTheFirstLayerAndTheFirstBossWithItsFigures) {
   EXPECT_EQ(FindNode("BossView/text_today_crystal")->ShownText(), "Entries left today: 3");
   EXPECT_TRUE(Shows(Lang("Boss", "ChuanDai4")));
   EXPECT_EQ(Model().GetCurSelectBossID().boss_id, kFreeBoss);
+  // The ancient grounds' painting stands behind this tab too.
+  const auto* painting = dynamic_cast<const Sprite*>(FindNode("BossView/img_boss_big_bg"));
+  ASSERT_NE(painting, nullptr);
+  EXPECT_EQ(painting->PicturePath(), ResPath::GetBigPainting("boss_sg_bg"));
 }
 
 // A role with no seals meets the first boss's empty pair, and falls short of the second's.

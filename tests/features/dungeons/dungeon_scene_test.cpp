@@ -77,7 +77,7 @@ TEST_F(DungeonSceneTest, TheCopperPanelStandsForTheLayerAndGoesWithIt) {
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
               testing::HasSubstr("Rare-drop chance now 20%"));
   LetTheStarsSettle();
-  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("down to 1 of 3 stars"));
+  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("then 1 of 3 stars"));
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("01:1"));
   const auto* rating = dynamic_cast<const RichText*>(FindNode("CopperTaskView/rich_star_tips"));
   ASSERT_NE(rating, nullptr);
@@ -508,12 +508,12 @@ TEST_F(CopperRunTest, TheVeteransLayerCountsItsWavesAndItsFallingStars) {
   ASSERT_TRUE(WaitFor([] { return IsShown("CopperTaskView/lbl_boshu"); }, 10));
   EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "1/4");
   ASSERT_TRUE(WaitFor([] { return TextOf("CopperTaskView/lbl_boshu") == "2/4"; }, 55));
-  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("down to 2 of 3 stars"));
+  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("then 2 of 3 stars"));
   SaveShot("dungeon_copper_run");
   Scene::Instance().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::NOT);
   ASSERT_TRUE(WaitFor(
       [] {
-        return TextOf("CopperTaskView/rich_star_tips").find("down to 1 of 3 stars") !=
+        return TextOf("CopperTaskView/rich_star_tips").find("then 1 of 3 stars") !=
                std::string::npos;
       },
       60));

@@ -1,4 +1,5 @@
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/sprite.h"
 #include "engine/stage/stage.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
@@ -11,6 +12,7 @@
 #include "features/dungeons/team_equip/team_equip_fb_data.h"
 #include "framework/constants/fun_name.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/remind/remind.h"
@@ -24,6 +26,7 @@
 #include "protocol/fuben.h"
 #include "protocol/team_equip_fb.h"
 #include "support/scene_fixture.h"
+#include "ui/text/rich_text.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -287,6 +290,41 @@ TEST_F(TeamEquipTabTest, TheHighTabShowsTheFirstBossAndCountsNoneWhenSpent) {
             Lang("FuBenPanel", "HTEFbEnterTimes", 0, 2));
 }
 
+// The chosen warden's row lights its background and wears the frame; the level stands alone.
+TEST_F(TeamEquipTabTest, TheChosenWardenRowLightsUpAndWearsTheFrame) {
+  OpenTab("fubenpanel_equip_high");
+  const auto row = [](int index) { return Format("%sph_list_equip_%d", kTab, index); };
+  const auto background = [&row](int index) {
+    const auto* sprite = dynamic_cast<const Sprite*>(FindNode(row(index) + "/img9_render_bg"));
+    return sprite != nullptr ? sprite->PicturePath() : std::string();
+  };
+  const auto framed = [&row](int index) {
+    const Node* render = FindNode(row(index));
+    if (render == nullptr) return false;
+    for (const auto& child : render->Children()) {
+      const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+      if (sprite && sprite->IsVisible() &&
+          sprite->PicturePath() == ResPath::GetCommon("img9_222")) {
+        return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_EQ(background(1), ResPath::GetCommon("img9_225"));
+  EXPECT_EQ(background(2), ResPath::GetCommon("img9_223"));
+  EXPECT_TRUE(framed(1));
+  Tap(row(2));
+  Wait(0.2);
+  EXPECT_EQ(background(1), ResPath::GetCommon("img9_223"));
+  EXPECT_EQ(background(2), ResPath::GetCommon("img9_225"));
+  EXPECT_TRUE(framed(2));
+  EXPECT_FALSE(framed(1));
+  const HighTeamEquipFbTable::Layer& second = Model().GetHighTeamEquipFbList().at(1);
+  const PeakLevel peak = RoleData::GetDianFengLevel(second.need_role_level);
+  EXPECT_EQ(TextOf(row(2) + "/lbl_boss_level"),
+            Format("%d", peak.is_peak ? peak.level : second.need_role_level));
+}
+
 // The buy button glows while nothing is left and the VIP level may still buy; its dialog buys.
 TEST_F(TeamEquipTabTest, TheBuyButtonGlowsOnlyWhenAnEntryMayBeBoughtAndItsDialogBuysOne) {
   Push(SCYuanGuFBRoleInfo{.have_got_reward_times = 2});
@@ -374,6 +412,11 @@ TEST_F(TeamEquipSceneTest, TheTaskPanelFollowsWavesAndStars) {
   EXPECT_FALSE(Contains(Tip(), "Top rating")) << Tip();
   EXPECT_EQ(TextOf(Format("%srich_txt", kTaskView)), Lang("FuBen", "KillBoss"));
   EXPECT_EQ(TextOf(Format("%srich_boshu", kTaskView)), "Last wave 3: slain 0/1");
+  for (const auto& [line, size] :
+       {std::pair{"rich_boshu", 22}, {"rich_txt", 22}, {"rich_star_tips", 20}}) {
+    const auto& rich = dynamic_cast<const RichText&>(*FindNode(Format("%s%s", kTaskView, line)));
+    EXPECT_EQ(rich.Style().size, size) << line;
+  }
   EnterScene();
   EXPECT_FALSE(IsShown("EquipTaskView"));
 }
@@ -411,6 +454,11 @@ TEST_F(TeamEquipSceneTest, TheHighPanelOpensWithItsRecordAndBannersEachRise) {
   Step(2);
   ASSERT_TRUE(IsShown("HteFubenPanel"));
   EXPECT_FALSE(IsShown(Format("%slayout_level_change", kHtePanel)));
+  // Every line of the panel writes at 20.
+  for (const char* line : {"rich_prog", "rich_boss_level", "rich_boss_timer", "rich_fuben_des"}) {
+    const auto& rich = dynamic_cast<const RichText&>(*FindNode(Format("%s%s", kHtePanel, line)));
+    EXPECT_EQ(rich.Style().size, 20) << line;
+  }
   Push(SCYuanGuFBInfo{.cur_level_num = 2, .next_level_timestamp = now + 90});
   Wait(2);
   EXPECT_TRUE(IsShown(Format("%slayout_level_change", kHtePanel)));

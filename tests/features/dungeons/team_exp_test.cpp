@@ -24,6 +24,7 @@
 #include "protocol/society.h"
 #include "protocol/vip.h"
 #include "support/client_fixture.h"
+#include "ui/text/rich_text.h"
 #include "ui/windows/tabbed_view.h"
 #include "world/fight/fight_data.h"
 
@@ -155,6 +156,7 @@ TEST_F(TeamExpTest, TheTabCountsTheDaysEntriesAndOffersBuysOnlyWhenNoneIsLeft) {
     EXPECT_EQ(IsShown("Hall/img_buy_count_effect"), c.buy_effect);
     EXPECT_EQ(TextOf("Hall/lbl_tickets"), "1/1");
   }
+  EXPECT_EQ(dynamic_cast<const RichText&>(*FindNode("Hall/rich_fuben_desc")).Style().size, 22);
 }
 
 TEST_F(TeamExpTest, WithoutEntriesTheEnterButtonBuysWhileTheVipAllowsAndThenRefuses) {
@@ -212,6 +214,7 @@ TEST_F(TeamExpTest, AnAloneEntryIsConfirmedAndMarksTheRunSolo) {
   Tap("Hall/btn_alone_onter");
   Wait(0.5);
   EXPECT_FALSE(Sent().Last<CSEnterFB>());
+  EXPECT_TRUE(Shows(Lang("FuBenPanel", "AloneEnter")));
   Tap("Alert/btn_ok");
   const auto enter = Sent().Last<CSEnterFB>();
   ASSERT_TRUE(enter);

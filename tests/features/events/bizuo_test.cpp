@@ -2,7 +2,9 @@
 #include <set>
 #include <tuple>
 
+#include "base/format.h"
 #include "base/text.h"
+#include "engine/nodes/sprite.h"
 #include "features/dungeons/runtime/fu_ben_end_view.h"
 #include "features/events/bizuo/activity_hall_rows.h"
 #include "features/events/bizuo/bizuo_ctrl.h"
@@ -14,6 +16,7 @@
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/daily_activity.h"
+#include "protocol/offline_rest.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
 
@@ -171,6 +174,35 @@ TEST_F(BiZuoTest, ALevelThatNeedsNothingShowsAFullBarAtTheTop) {
   OpenWorkTab();
   EXPECT_EQ(TextOf("BiZuoView/lbl_now_level"), TextOf("BiZuoView/lbl_max_level"));
   EXPECT_EQ(TextOf("BiZuoView/lbl_proess"), "Highest level");
+}
+
+// The tabs wear the event pages' tab picture, lit on the tab shown.
+TEST_F(BiZuoTest, TheTabsWearTheEventPagesTabPicture) {
+  Push(Info({}));
+  OpenWorkTab();
+  const auto tab_picture = [](int tab) {
+    const Node* button = FindNode(Format("BiZuoView/tabbar/tab_%d", tab));
+    if (button == nullptr) return std::string("<not shown>");
+    return dynamic_cast<const Sprite&>(*button->Children().front()->Children().front())
+        .PicturePath();
+  };
+  EXPECT_EQ(tab_picture(BiZuoView::kBB), "res/xui/common/toggle_115_select.png");
+  EXPECT_EQ(tab_picture(BiZuoView::kBAH), "res/xui/common/toggle_115.png");
+}
+
+// The frame writes the held rest time in the rest windows' own units, and again on each purchase.
+TEST_F(BiZuoTest, TheFrameWritesTheHeldRestTimeInTheRestWindowsUnits) {
+  constexpr int kBought =
+      static_cast<int>(OFFLINE_REST_INFO_NOTIFY_REASON::OFFLINE_REST_INFO_NOTIFY_REASON_BUY_TIME);
+  Push(Info({}));
+  Push(SCOfflineRestInfo{.notify_reson = kBought, .remain_offline_rest_time = 59});
+  OpenWorkTab();
+  EXPECT_THAT(TextOf("BiZuoView/lbl_off_line_time"), testing::EndsWith(": 59s"));
+  for (const auto& [held, text] : {std::pair{3599, ": 59m59s"}, {72000, ": 20h0m0s"}}) {
+    Push(SCOfflineRestInfo{.notify_reson = kBought, .remain_offline_rest_time = held});
+    Step(1);
+    EXPECT_THAT(TextOf("BiZuoView/lbl_off_line_time"), testing::EndsWith(text));
+  }
 }
 
 TEST_F(BiZuoTest, ARisingRoleLosesTheWorkThatClosesAndGainsWhatOpens) {

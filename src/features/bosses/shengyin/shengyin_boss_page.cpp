@@ -139,7 +139,7 @@ void ShengYinBossPage::DeleteShenYunBossView() {
 
 void ShengYinBossPage::OnFlushSYBossView() {
   if (!built_) return;
-  Image("img_boss_big_bg").SetPicture(ResPath::GetBigPainting("boss_sy_bg"));
+  Image("img_boss_big_bg").SetPicture(ResPath::GetBigPainting("boss_sg_bg"));
   FillList();
   OnFlushSYBossInfo();
   GetNode("layout_sgenter").SetVisible(true);

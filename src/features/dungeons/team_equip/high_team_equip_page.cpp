@@ -18,7 +18,6 @@
 #include "player/role/role_data.h"
 #include "player/vip/vip_data.h"
 #include "ui/render_unit.h"
-#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -50,7 +49,7 @@ void HighTeamEquipFbitemRender::OnFlush() {
   Show("img_boss_lock", locked);
   Text("lbl_boss_name").Set(row.name);
   const PeakLevel peak = RoleData::GetDianFengLevel(row.need_role_level);
-  Text("lbl_boss_level").Set(Format("LV:%d", peak.is_peak ? peak.level : row.need_role_level));
+  Text("lbl_boss_level").Set(Format("%d", peak.is_peak ? peak.level : row.need_role_level));
 }
 
 void HighTeamEquipFbitemRender::OnSelectChange(bool selected) {
@@ -64,7 +63,7 @@ Node* HighTeamEquipFbitemRender::CreateSelectEffect() {
     WarningLog("BaseRender:CreateSelectEffect fail");
     return nullptr;
   }
-  Sprite& frame = Add<Sprite>(Theme::Style("selection").picture.value,
+  Sprite& frame = Add<Sprite>(ResPath::GetCommon("img9_222"),
                               Size{size.width + kFrameWider, size.height + kFrameTaller});
   frame.SetPosition(size.Center() + Vec2{kFrameRight, 0});
   frame.SetZOrder(kFrameDepth);

@@ -135,7 +135,7 @@ void TeamExpPage::OnClickAloneEner() {
   if (OfferTicket(true)) return;
   if (IsGuiding()) return EnterAlone();
   if (!alert_window2_) return;
-  alert_window2_->SetLableString(Lang("FuBenPanel", "AltarAloneEnter"));
+  alert_window2_->SetLableString(Lang("FuBenPanel", "AloneEnter"));
   alert_window2_->SetOkFunc(EnterAlone);
   alert_window2_->Open();
 }

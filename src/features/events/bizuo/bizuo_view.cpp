@@ -5,23 +5,27 @@
 #include "features/events/bizuo/bizuo_hall_page.h"
 #include "features/events/bizuo/bizuo_week_page.h"
 #include "features/events/bizuo/bizuo_work_page.h"
+#include "features/growth/offline_rest/offline_rest_api.h"
 #include "features/guidance/guide/function_guide.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
-#include "framework/util/time_util.h"
+#include "framework/resources/res_path.h"
 #include "player/guide/guide_targets.h"
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "ui/controls/tabbar.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "world/actors/main_role.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
+
+constexpr std::string_view kTabPicture = "toggle_115";
 
 static_assert(BiZuoView::kBB == TabIndex::TabOf(TabIndex::bizuo_bizuo));
 static_assert(BiZuoView::kBAH == TabIndex::TabOf(TabIndex::bizuo_act_hall));
@@ -68,6 +72,7 @@ void BiZuoView::SetTipsFlag(bool flag) { tips_shown_ = flag; }
 void BiZuoView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTopTitle(WorkPicture("", "t_bizuo_title"));
+  if (Tabbar* tabbar = GetTabbar()) tabbar->SetToggleImage(ResPath::GetCommon(kTabPicture));
   OnClick("btn_add_time", &BiZuoView::OnAddTime);
   UntilRelease() += GuideTargets::RegisteGetGuideUi(
       GuideModuleName::BiZuo, std::bind_front(&BiZuoView::GetGuideUiCallBack, this));
@@ -94,7 +99,7 @@ void BiZuoView::CloseCallBack(CloseReason reason) {
 // Whatever the key and the tab, the frame's time is drawn again.
 void BiZuoView::OnFlush(const FlushRequests&, int) {
   const int64_t held = BiZuoCtrl::Instance().offline_rest_time();
-  Text("lbl_off_line_time").Set(Lang("BiZuo", "OfflineTime", TimeUtil::FormatSecond2HMS(held)));
+  Text("lbl_off_line_time").Set(Lang("BiZuo", "OfflineTime", offline_rest::TimeText(held)));
 }
 
 void BiZuoView::OnAddTime() {

@@ -1,5 +1,7 @@
 #include "features/growth/offline_rest/offline_rest_data.h"
 
+#include "features/growth/offline_rest/offline_rest_api.h"
+
 #include "base/format.h"
 #include "framework/language.h"
 #include "protocol/scene_type.h"
@@ -39,6 +41,8 @@ std::string OfflineRestData::GetTimeStr(int64_t seconds) {
   if (minutes > 0 || !text.empty()) text += Format("%d", minutes) + Lang("Common", "TimeList.min");
   return text + Format("%d", rest) + Lang("Common", "TimeList.s");
 }
+
+std::string offline_rest::TimeText(int64_t seconds) { return OfflineRestData::GetTimeStr(seconds); }
 
 int64_t OfflineRestData::NeedUserNum(int item_id) const {
   const std::optional<int64_t> per_item = IsOfflineItem(item_id);
