@@ -1,4 +1,6 @@
 #include "features/guidance/guide/function_guide.h"
+#include "features/guidance/guide/overlays/fun_gesture_view.h"
+#include "features/guidance/guide/overlays/fun_guide_modal_view.h"
 
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
@@ -105,6 +107,49 @@ TEST_F(TutorialTest, TheSkipButtonStandsClearOfWhatTheStepShows) {
   }
 }
 
+// Each direction stands the arrow on its own side of the target, counted from the target's
+// corner by the arrow's unturned size, and swings it 30 further away.
+TEST_F(TutorialTest, TheArrowStandsBesideItsTargetByDirectionAndSwingsAwayFromIt) {
+  FunGuideModalView mask;
+  mask.Open();
+  ASSERT_TRUE(mask.IsOpen());
+  const Rect target{400, 300, 100, 60};
+  mask.SetArrow(target, GuideArrowDir::Down);
+  const Node* arrow = FindNode("FunGuideModalView/guide_arrow");
+  ASSERT_NE(arrow, nullptr);
+  const Size size = arrow->ContentSize();
+  const float aw = size.width;
+  const float ah = size.height;
+  struct Case {
+    GuideArrowDir direction;
+    float rotation;
+    Vec2 rest;  // From the target's corner.
+    Vec2 swing;
+  };
+  const float w = target.width;
+  const float h = target.height;
+  for (const Case& c : {
+           Case{GuideArrowDir::UpRight, -135, {-aw / 2 - 10, -ah / 2}, {-30, -30}},
+           Case{GuideArrowDir::Right, -90, {-aw / 2 - 10, h / 2}, {-30, 0}},
+           Case{GuideArrowDir::DownRight, -45, {-aw / 2, h + ah / 2}, {-30, 30}},
+           Case{GuideArrowDir::Down, 0, {w / 2, h + ah / 2}, {0, 30}},
+           Case{GuideArrowDir::DownLeft, 45, {w + aw / 2 + 30, h + ah / 2}, {30, 30}},
+           Case{GuideArrowDir::Left, 90, {w + aw / 2 + 30, h / 2}, {30, 0}},
+           Case{GuideArrowDir::UpLeft, 135, {w + aw / 2 + 30, -ah / 2}, {30, -30}},
+           Case{GuideArrowDir::Up, 180, {w / 2, -ah / 2}, {0, -30}},
+       }) {
+    SCOPED_TRACE(static_cast<int>(c.direction));
+    mask.SetArrow({}, std::nullopt);
+    mask.SetArrow(target, c.direction);
+    const Vec2 rest = target.Corner() + c.rest;
+    EXPECT_EQ(arrow->Rotation(), c.rotation);
+    EXPECT_EQ(arrow->Position(), rest);
+    Wait(1);
+    EXPECT_NEAR(arrow->Position().x, rest.x + c.swing.x, 1);
+    EXPECT_NEAR(arrow->Position().y, rest.y + c.swing.y, 1);
+  }
+}
+
 TEST_F(TutorialTest, ClosingTheHudPutsItsMenuAwaySoThatTheSkillsShow) {
   for (const bool is_menu_open : {true, false}) {
     if (is_menu_open) hud::ChangeBottomOnOffBtnState();
@@ -146,6 +191,31 @@ TEST_F(TutorialTest, AGestureStepWaitsForALongSwipeTheRightWay) {
   Play("drag 600 300 600 450\nuntil IntroduceView Up you go.");
   EXPECT_FALSE(IsShown("FunGestureView"));
   EXPECT_EQ(mounts, 1);
+}
+
+// The hint stands under the screen's centre; the hand starts beside it, slides 110 up in 0.7 s,
+// rests 0.8 s and starts again from the same point.
+TEST_F(TutorialTest, TheSwipeHandSlidesUpFromBesideTheScreensCentreAgainAndAgain) {
+  FunGestureView gesture;
+  gesture.Open();
+  Step();
+  const Vec2 centre = HandleRenderUnit().GetSize().Center();
+  const Node* hand = FindNode("FunGestureView/guide_hand");
+  const Node* hint = FindNode("FunGestureView/lbl_gesture");
+  ASSERT_NE(hand, nullptr);
+  ASSERT_NE(hint, nullptr);
+  EXPECT_NEAR(hint->BoundsOnScreen().Center().x, centre.x, 0.5);
+  EXPECT_NEAR(hint->BoundsOnScreen().Center().y, centre.y - 35, 0.5);
+  const auto hand_at = [&] { return hand->ToScreen().Apply(Vec2{}); };
+  const Vec2 start = centre + Vec2{16, -30};
+  EXPECT_NEAR(hand_at().x, start.x, 0.5);
+  EXPECT_NEAR(hand_at().y, start.y, 3);
+  Wait(0.7);
+  EXPECT_NEAR(hand_at().y, start.y + 110, 3);
+  Wait(0.7);
+  EXPECT_NEAR(hand_at().y, start.y + 110, 0.5);  // Resting at the top.
+  Wait(0.2);
+  EXPECT_LT(hand_at().y, start.y + 40);  // Back at the start, sliding again.
 }
 
 TEST_F(TutorialTest, TheGirlStaysBetweenTwoIntroductions) {
