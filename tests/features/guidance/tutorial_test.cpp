@@ -1,7 +1,11 @@
 #include "features/guidance/guide/function_guide.h"
+
+#include <algorithm>
+
+#include "base/maths.h"
+#include "engine/stage/stage.h"
 #include "features/guidance/guide/overlays/fun_gesture_view.h"
 #include "features/guidance/guide/overlays/fun_guide_modal_view.h"
-
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/login_event_type.h"
@@ -227,12 +231,24 @@ TEST_F(TutorialTest, TheGirlStaysBetweenTwoIntroductions) {
   ExpectHudIsBack();
 }
 
-TEST_F(TutorialTest, ADragStepKeepsItsFrameOnTheScreenAndEndsByItself) {
-  Play("guide 4\nwait 0.5");
-  const Rect screen{Vec2{}, HandleRenderUnit().GetSize()};
-  const Rect rim = FindNode("FunDragUiView/img_hole_rim")->BoundsOnScreen();
-  EXPECT_EQ(rim.Intersection(screen), rim);  // The bag stands at the screen's edge.
-  Play("wait 4");
+// The hole spans both controls with 20 to spare; once the outline has closed in it is gone, and no
+// frame stays round the hole: just outside it the shade is as dark as anywhere.
+TEST_F(TutorialTest, ADragStepDarkensAllButItsHoleAndEndsByItself) {
+  Play("guide 4\nwait 1");
+  ASSERT_TRUE(IsShown("FunDragUiView"));
+  const Rect hole = FindNode("btn_bag")
+                        ->BoundsOnScreen()
+                        .Union(FindNode("btn_guaji")->BoundsOnScreen())
+                        .Expanded(20);
+  Stage& stage = Stage::Instance();
+  const Bitmap shot = stage.Screenshot();
+  for (const float share : {0.25F, 0.5F, 0.75F}) {
+    const Vec2 outside{hole.x - 2.5F, hole.y + share * hole.height};
+    const Color pixel = shot.At(FloorToInt(outside.x * stage.Density()),
+                                shot.height - 1 - FloorToInt(outside.y * stage.Density()));
+    EXPECT_LE(std::max({pixel.r, pixel.g, pixel.b}), 90) << share;
+  }
+  Play("wait 3.5");
   EXPECT_TRUE(IsShown("FunDragUiView"));
   ExpectHudIsBack();
 }
