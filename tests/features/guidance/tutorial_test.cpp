@@ -243,10 +243,10 @@ TEST_F(TutorialTest, ADragStepDarkensAllButItsHoleAndEndsByItself) {
   Stage& stage = Stage::Instance();
   const Bitmap shot = stage.Screenshot();
   for (const float share : {0.25F, 0.5F, 0.75F}) {
-    const Vec2 outside{hole.x - 2.5F, hole.y + share * hole.height};
+    const Vec2 outside{hole.x - 0.5F, hole.y + share * hole.height};
     const Color pixel = shot.At(FloorToInt(outside.x * stage.Density()),
                                 shot.height - 1 - FloorToInt(outside.y * stage.Density()));
-    EXPECT_LE(std::max({pixel.r, pixel.g, pixel.b}), 90) << share;
+    EXPECT_LE(std::max({int{pixel.r}, int{pixel.g}, int{pixel.b}}), 90) << share;
   }
   Play("wait 3.5");
   EXPECT_TRUE(IsShown("FunDragUiView"));
