@@ -152,6 +152,12 @@ TEST_F(TutorialTest, TheArrowStandsBesideItsTargetByDirectionAndSwingsAwayFromIt
     EXPECT_NEAR(arrow->Position().x, rest.x + c.swing.x, 1);
     EXPECT_NEAR(arrow->Position().y, rest.y + c.swing.y, 1);
   }
+  // At the same place another direction changes nothing, until a completion has let it go.
+  mask.SetArrow(target, GuideArrowDir::Down);
+  EXPECT_EQ(arrow->Rotation(), 180);
+  mask.SetArrow({}, std::nullopt);
+  mask.SetArrow(target, GuideArrowDir::Down);
+  EXPECT_EQ(arrow->Rotation(), 0);
 }
 
 TEST_F(TutorialTest, ClosingTheHudPutsItsMenuAwaySoThatTheSkillsShow) {

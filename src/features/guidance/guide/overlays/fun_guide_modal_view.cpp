@@ -80,10 +80,9 @@ void FunGuideModalView::SetArrow(const Rect& target, std::optional<GuideArrowDir
     arrow_->StopAllActions();
     return arrow_placement_.reset();
   }
-  const std::pair placement{target, *direction};
-  if (std::exchange(arrow_placement_, placement) != placement) {
+  // Placed once for a rectangle: another direction at the same place leaves the arrow as it is.
+  if (std::exchange(arrow_placement_, target) != target)
     arrow_->UpdateArrowView(target, *direction);
-  }
 }
 
 std::vector<Rect> FunGuideModalView::Marks() const {
