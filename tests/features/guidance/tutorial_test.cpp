@@ -109,6 +109,13 @@ TEST_F(TutorialTest, TheSkipButtonStandsClearOfWhatTheStepShows) {
     ASSERT_NE(FindNode(shown), nullptr) << shown;
     EXPECT_FALSE(skip->BoundsOnScreen().Intersects(FindNode(shown)->BoundsOnScreen())) << shown;
   }
+  // The button is the atlas's plate with its word and arrow on it.
+  for (const char* part :
+       {"btn_guide_jump/img_word_guide_jump", "btn_guide_jump/img_arrow_guide"}) {
+    ASSERT_NE(FindNode(part), nullptr) << part;
+    const Rect bounds = FindNode(part)->BoundsOnScreen();
+    EXPECT_EQ(skip->BoundsOnScreen().Intersection(bounds), bounds) << part;
+  }
 }
 
 // Each direction stands the arrow on its own side of the target, counted from the target's
