@@ -19,6 +19,7 @@
 #include "world/logic/cross_server_logics.h"
 #include "world/logic/logic_consts.h"
 #include "world/logic/scene_logic.h"
+#include "world/scene/hud_link.h"
 #include "world/scene/scene.h"
 #include "world/scene/target_selection.h"
 
@@ -31,6 +32,8 @@ constexpr int kUnseenReach = 20;
 constexpr double kMoveObjSeconds = 3;
 // Automatic battle walks towards unseen monsters without its usual pause: the next walk is due.
 constexpr double kWalkAtOnce = 3;
+// How often the sacred grounds look at the time the role must leave.
+constexpr double kLeaveCheckSeconds = 1;
 
 BossCtrl& Ctrl() { return BossCtrl::Instance(); }
 BossData& Model() { return BossCtrl::Instance().Data(); }
@@ -211,7 +214,7 @@ bool ShangGuBossSceneLogic::KindStep(double now, double elapsed) {
 // ---- Sacred bosses ----
 
 void SacredBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
-  BossGroundLogic::Enter(old_type, new_type);
+  CommonFbLogic::Enter(old_type, new_type);
   BossData& model = Model();
   // Entered without the lobby's choice: the layer is the one of this ground.
   if (!model.GetShengyuBossBossLayer()) {
@@ -228,13 +231,28 @@ void SacredBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
 }
 
 void SacredBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
-  BossGroundLogic::Out(old_type, new_type);
+  CommonFbLogic::Out(old_type, new_type);
   Ctrl().OutSceneCallback();
   Ctrl().OutShengyuSceneCallback();
   const std::optional<int64_t> leave = Model().GetShengyuBossBossLeaveTimestamp();
   if (leave && *leave > 0 && TimeCtrl::GetServerTime() >= static_cast<double>(*leave)) {
     Ctrl().OpenDriveView(SceneType::SHENGYU_BOSS);
   }
+}
+
+// Once a second, the leave icon is set to count down to the time the role must go.
+void SacredBossSceneLogic::Update(double now, double elapsed) {
+  CommonFbLogic::Update(now, elapsed);
+  if (now - last_check_time_ <= kLeaveCheckSeconds) return;
+  last_check_time_ = now;
+  const std::optional<int64_t> leave = Model().GetShengyuBossBossLeaveTimestamp();
+  if (leave && static_cast<double>(*leave) > TimeCtrl::GetServerTime()) {
+    HudLink::Instance().set_dungeon_end_time(static_cast<double>(*leave));
+  }
+}
+
+bool SacredBossSceneLogic::IsGuiJiMonsterEnemy(const SceneObj& object) const {
+  return KeepsLiveEnemy(object);
 }
 
 // ---- Cross-server bosses ----

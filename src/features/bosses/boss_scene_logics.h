@@ -66,11 +66,16 @@ class ShangGuBossSceneLogic : public ContestedGroundLogic {
 };
 
 // The sacred grounds: the hurt shares on the layer's boss stand in for the task list, and a role
-// whose time there is up is told why it was put out.
-class SacredBossSceneLogic : public BossGroundLogic {
+// whose time there is up is told why it was put out. The leave icon counts down to that time.
+class SacredBossSceneLogic : public CommonFbLogic {
  public:
   void Enter(SceneType old_type, SceneType new_type) override;
   void Out(SceneType old_type, SceneType new_type) override;
+  void Update(double now, double elapsed) override;
+  bool IsGuiJiMonsterEnemy(const SceneObj& object) const override;
+
+ private:
+  double last_check_time_ = 0;
 };
 
 // A boss of one's own: battle starts by itself, and leaving without the kill shows the loss.

@@ -13,6 +13,7 @@
 #include "protocol/game_enum.h"
 #include "protocol/scene_exit.h"
 #include "support/scene_fixture.h"
+#include "world/scene/hud_link.h"
 
 namespace corvanth {
 namespace {
@@ -186,6 +187,26 @@ TEST_F(BossPanelTest, TheSacredGroundsWaitTheirReviveTimeWithoutAWord) {
   Wait(10.5);
   ASSERT_TRUE(LastRevive());
   EXPECT_EQ(LastRevive()->is_timeout_req, 1);
+}
+
+// The leave icon counts down to the time the server gives the role there, looked at once a second;
+// a time already past is left alone.
+TEST_F(BossPanelTest, TheSacredGroundsLeaveIconCountsDownToTheRolesLeaveTime) {
+  std::vector<double> ends;
+  const Token told = HudLink::Instance().set_dungeon_end_time.Override(
+      [&ends](double end) { ends.push_back(end); });
+  EnterAs(SceneType::SHENGYU_BOSS);
+  Push(SCSacredBossPlayerInfo{.leave_timestamp = Now() - 5});
+  Wait(1.5);
+  EXPECT_TRUE(std::ranges::find(ends, static_cast<double>(Now() - 5)) == ends.end());
+  const int64_t leave = Now() + 300;
+  Push(SCSacredBossPlayerInfo{.leave_timestamp = leave});
+  Wait(1.1);
+  ASSERT_FALSE(ends.empty());
+  EXPECT_EQ(ends.back(), static_cast<double>(leave));
+  const size_t told_times = ends.size();
+  Wait(2.1);
+  EXPECT_GE(ends.size(), told_times + 2);  // Once a second.
 }
 
 // ---- Anger ----

@@ -1,5 +1,11 @@
 #include "features/guidance/guide/function_guide.h"
 
+#include <algorithm>
+
+#include "base/maths.h"
+#include "engine/stage/stage.h"
+#include "features/guidance/guide/overlays/fun_gesture_view.h"
+#include "features/guidance/guide/overlays/fun_guide_modal_view.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/login_event_type.h"
@@ -103,6 +109,62 @@ TEST_F(TutorialTest, TheSkipButtonStandsClearOfWhatTheStepShows) {
     ASSERT_NE(FindNode(shown), nullptr) << shown;
     EXPECT_FALSE(skip->BoundsOnScreen().Intersects(FindNode(shown)->BoundsOnScreen())) << shown;
   }
+  // The button is the atlas's plate with its word and arrow on it.
+  for (const char* part :
+       {"btn_guide_jump/img_word_guide_jump", "btn_guide_jump/img_arrow_guide"}) {
+    ASSERT_NE(FindNode(part), nullptr) << part;
+    const Rect bounds = FindNode(part)->BoundsOnScreen();
+    EXPECT_EQ(skip->BoundsOnScreen().Intersection(bounds), bounds) << part;
+  }
+}
+
+// Each direction stands the arrow on its own side of the target, counted from the target's
+// corner by the arrow's unturned size, and swings it 30 further away.
+TEST_F(TutorialTest, TheArrowStandsBesideItsTargetByDirectionAndSwingsAwayFromIt) {
+  FunGuideModalView mask;
+  mask.Open();
+  ASSERT_TRUE(mask.IsOpen());
+  const Rect target{400, 300, 100, 60};
+  mask.SetArrow(target, GuideArrowDir::Down);
+  const Node* arrow = FindNode("FunGuideModalView/guide_arrow");
+  ASSERT_NE(arrow, nullptr);
+  const Size size = arrow->ContentSize();
+  const float aw = size.width;
+  const float ah = size.height;
+  struct Case {
+    GuideArrowDir direction;
+    float rotation;
+    Vec2 rest;  // From the target's corner.
+    Vec2 swing;
+  };
+  const float w = target.width;
+  const float h = target.height;
+  for (const Case& c : {
+           Case{GuideArrowDir::UpRight, -135, {-aw / 2 - 10, -ah / 2}, {-30, -30}},
+           Case{GuideArrowDir::Right, -90, {-aw / 2 - 10, h / 2}, {-30, 0}},
+           Case{GuideArrowDir::DownRight, -45, {-aw / 2, h + ah / 2}, {-30, 30}},
+           Case{GuideArrowDir::Down, 0, {w / 2, h + ah / 2}, {0, 30}},
+           Case{GuideArrowDir::DownLeft, 45, {w + aw / 2 + 30, h + ah / 2}, {30, 30}},
+           Case{GuideArrowDir::Left, 90, {w + aw / 2 + 30, h / 2}, {30, 0}},
+           Case{GuideArrowDir::UpLeft, 135, {w + aw / 2 + 30, -ah / 2}, {30, -30}},
+           Case{GuideArrowDir::Up, 180, {w / 2, -ah / 2}, {0, -30}},
+       }) {
+    SCOPED_TRACE(static_cast<int>(c.direction));
+    mask.SetArrow({}, std::nullopt);
+    mask.SetArrow(target, c.direction);
+    const Vec2 rest = target.Corner() + c.rest;
+    EXPECT_EQ(arrow->Rotation(), c.rotation);
+    EXPECT_EQ(arrow->Position(), rest);
+    Wait(1);
+    EXPECT_NEAR(arrow->Position().x, rest.x + c.swing.x, 1);
+    EXPECT_NEAR(arrow->Position().y, rest.y + c.swing.y, 1);
+  }
+  // At the same place another direction changes nothing, until a completion has let it go.
+  mask.SetArrow(target, GuideArrowDir::Down);
+  EXPECT_EQ(arrow->Rotation(), 180);
+  mask.SetArrow({}, std::nullopt);
+  mask.SetArrow(target, GuideArrowDir::Down);
+  EXPECT_EQ(arrow->Rotation(), 0);
 }
 
 TEST_F(TutorialTest, ClosingTheHudPutsItsMenuAwaySoThatTheSkillsShow) {
@@ -148,6 +210,31 @@ TEST_F(TutorialTest, AGestureStepWaitsForALongSwipeTheRightWay) {
   EXPECT_EQ(mounts, 1);
 }
 
+// The hint stands under the screen's centre; the hand starts beside it, slides 110 up in 0.7 s,
+// rests 0.8 s and starts again from the same point.
+TEST_F(TutorialTest, TheSwipeHandSlidesUpFromBesideTheScreensCentreAgainAndAgain) {
+  FunGestureView gesture;
+  gesture.Open();
+  Step();
+  const Vec2 centre = HandleRenderUnit().GetSize().Center();
+  const Node* hand = FindNode("FunGestureView/guide_hand");
+  const Node* hint = FindNode("FunGestureView/lbl_gesture");
+  ASSERT_NE(hand, nullptr);
+  ASSERT_NE(hint, nullptr);
+  EXPECT_NEAR(hint->BoundsOnScreen().Center().x, centre.x, 0.5);
+  EXPECT_NEAR(hint->BoundsOnScreen().Center().y, centre.y - 35, 0.5);
+  const auto hand_at = [&] { return hand->ToScreen().Apply(Vec2{}); };
+  const Vec2 start = centre + Vec2{16, -30};
+  EXPECT_NEAR(hand_at().x, start.x, 0.5);
+  EXPECT_NEAR(hand_at().y, start.y, 3);
+  Wait(0.7);
+  EXPECT_NEAR(hand_at().y, start.y + 110, 3);
+  Wait(0.7);
+  EXPECT_NEAR(hand_at().y, start.y + 110, 0.5);  // Resting at the top.
+  Wait(0.2);
+  EXPECT_LT(hand_at().y, start.y + 40);  // Back at the start, sliding again.
+}
+
 TEST_F(TutorialTest, TheGirlStaysBetweenTwoIntroductions) {
   Play("guide 3\ntap 600 200\nwait 1");  // Too early: she is still walking in.
   EXPECT_EQ(TextOf("rich_speech"), "First.");
@@ -160,12 +247,24 @@ TEST_F(TutorialTest, TheGirlStaysBetweenTwoIntroductions) {
   ExpectHudIsBack();
 }
 
-TEST_F(TutorialTest, ADragStepKeepsItsFrameOnTheScreenAndEndsByItself) {
-  Play("guide 4\nwait 0.5");
-  const Rect screen{Vec2{}, HandleRenderUnit().GetSize()};
-  const Rect rim = FindNode("FunDragUiView/img_hole_rim")->BoundsOnScreen();
-  EXPECT_EQ(rim.Intersection(screen), rim);  // The bag stands at the screen's edge.
-  Play("wait 4");
+// The hole spans both controls with 20 to spare; once the outline has closed in it is gone, and no
+// frame stays round the hole: just outside it the shade is as dark as anywhere.
+TEST_F(TutorialTest, ADragStepDarkensAllButItsHoleAndEndsByItself) {
+  Play("guide 4\nwait 1");
+  ASSERT_TRUE(IsShown("FunDragUiView"));
+  const Rect hole = FindNode("btn_bag")
+                        ->BoundsOnScreen()
+                        .Union(FindNode("btn_guaji")->BoundsOnScreen())
+                        .Expanded(20);
+  Stage& stage = Stage::Instance();
+  const Bitmap shot = stage.Screenshot();
+  for (const float share : {0.25F, 0.5F, 0.75F}) {
+    const Vec2 outside{hole.x - 0.5F, hole.y + share * hole.height};
+    const Color pixel = shot.At(FloorToInt(outside.x * stage.Density()),
+                                shot.height - 1 - FloorToInt(outside.y * stage.Density()));
+    EXPECT_LE(std::max({int{pixel.r}, int{pixel.g}, int{pixel.b}}), 90) << share;
+  }
+  Play("wait 3.5");
   EXPECT_TRUE(IsShown("FunDragUiView"));
   ExpectHudIsBack();
 }

@@ -60,6 +60,7 @@ void WeddingSceneLogic::Out(SceneType old_type, SceneType new_type) {
   wedding.WeddingAllViewClose();
   MarryCtrl::Instance().CloseHunYanTask();
   hud::SendSetAttackMode(before_act_mode_);
+  dungeon::Panels().Close(ScenePanelName::kHallCountDown);
 }
 
 // Red bags first while the turn allows more, then the food up to the banquet's most; it never

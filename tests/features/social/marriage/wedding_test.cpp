@@ -4,12 +4,14 @@
 #include <gmock/gmock.h>
 
 #include "base/event_bus.h"
+#include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/events/server_activity/server_activity_seams.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/wedding_ctrl.h"
 #include "features/social/marriage/wedding_views.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/time_ctrl.h"
 #include "player/items/bag_ctrl.h"
 #include "player/role/role_data.h"
 #include "protocol/fight.h"
@@ -89,6 +91,18 @@ TEST_F(WeddingTest, TheStartNoticeLeadsIntoTheHallWhereTheBanquetPanelsStandUnti
   EnterScene();
   EXPECT_FALSE(IsShown("MarryHunYanTask"));
   EXPECT_FALSE(IsShown("WeddingSendGiftView"));
+}
+
+// The dungeon's count-down panel goes with the banquet.
+TEST_F(WeddingTest, LeavingTheHallClosesTheDungeonCountDown) {
+  EnterScene(kHall, kDoor);
+  FuBenPanelCtrl::Instance().SetCountDowmTimer(static_cast<int64_t>(TimeCtrl::GetServerTime()) +
+                                               300);
+  Step(3);
+  ASSERT_TRUE(IsShown("FuBenPanelCountDown"));
+  EnterScene();
+  Step();
+  EXPECT_FALSE(IsShown("FuBenPanelCountDown"));
 }
 
 // Red bags while the turn allows more, wherever they lie; then the food up to the most; then

@@ -3,13 +3,11 @@
 #include "base/timers.h"
 #include "engine/actions/actions.h"
 #include "features/guidance/guide/overlays/guide_art.h"
-#include "ui/render_unit.h"
 
 namespace corvanth {
 namespace {
 
 constexpr float kHoleMargin = 20;
-constexpr float kEdgeGap = 6;  // Keeps the hole's rim clear of the screen's edge.
 constexpr double kStepSeconds = 5;
 
 Action HandPass(Vec2 from, Vec2 to) {
@@ -32,9 +30,7 @@ void FunDragUiView::SetDragBetweenUi(const Node& from, const Node& to,
   const Rect source = from.BoundsOnScreen();
   const Rect destination = to.BoundsOnScreen();
   SetModalEnabled(true);
-  const Rect screen{Vec2{}, HandleRenderUnit().GetSize()};
-  SetHole(source.Union(destination).Expanded(kHoleMargin).Intersection(screen.Expanded(-kEdgeGap)),
-          {});
+  SetHole(source.Union(destination).Expanded(kHoleMargin), {});
   hand_->StopAllActions();
   hand_->RunAction(actions::RepeatForever(HandPass(source.Center(), destination.Center())));
   UntilClose() += GlobalTimerQuest::AddDelayTimer(std::move(on_time_up), kStepSeconds);

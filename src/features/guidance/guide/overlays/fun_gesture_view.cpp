@@ -8,7 +8,10 @@ namespace corvanth {
 namespace {
 
 constexpr float kLeastSwipe = 100;
+constexpr Vec2 kHandStart{16, -30};  // From the screen's centre.
 constexpr Vec2 kHandTravel{0, 110};
+constexpr double kHandSeconds = 0.7;
+constexpr double kHandRest = 0.8;
 constexpr double kTrailFrameSeconds = 0.1;
 
 }  // namespace
@@ -18,13 +21,29 @@ FunGestureView::FunGestureView()
                  GuideArt::OverlaySettings({.is_modal = true})) {}
 
 void FunGestureView::LoadCallBack(int, int) {
-  using namespace actions;
   GetRootNode()->SetOnTouch([this](const Touch& touch) { OnTouch(touch); });
   Node& stage = GetNode("layout_swipe");
   RenderUnit::CreateEffect(GuideArt::kSwipeEffect, stage, {.frame_interval = kTrailFrameSeconds});
-  const Vec2 start = stage.ContentSize().Center() - kHandTravel / 2 + GuideArt::kHandOffset;
-  const Action pass = Sequence({actions::Place(start), MoveBy(0.7, kHandTravel), Delay(0.8)});
-  GuideArt::AddHand(stage, 1).RunAction(RepeatForever(pass));
+  hand_ = GuideArt::AddHand(stage, 1);
+}
+
+// Each pass taps anew from the start, slides up, and rests a moment.
+void FunGestureView::ShowIndexCallBack(int) {
+  using namespace actions;
+  AnimateSprite* hand = hand_.Get();
+  if (hand == nullptr) return;
+  const Vec2 start = hand->Parent()->ContentSize().Center() + kHandStart;
+  const AnimPath path = hand->Path();
+  const Action replay = Call([this, path] {
+    if (AnimateSprite* tapping = hand_.Get()) {
+      tapping->Play(
+          path,
+          {.frame_interval = GuideArt::kFrameSeconds, .loops = 1, .pause_on_last_frame = true});
+    }
+  });
+  hand->StopAllActions();
+  hand->RunAction(RepeatForever(Sequence(
+      {actions::Place(start), replay, MoveBy(kHandSeconds, kHandTravel), Delay(kHandRest)})));
 }
 
 void FunGestureView::SetGestureCallBack(std::optional<int> direction,

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/signal.h"
+#include "engine/nodes/animate_sprite.h"
 #include "ui/windows/screen_view.h"
 
 namespace corvanth {
@@ -22,10 +23,12 @@ class FunGestureView : public ScreenView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
   void OnTouch(const Touch& touch);
 
   std::optional<int> direction_;
   std::function<void()> on_swipe_;
+  Handle<AnimateSprite> hand_;
 };
 
 }  // namespace corvanth

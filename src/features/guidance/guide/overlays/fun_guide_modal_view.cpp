@@ -18,7 +18,7 @@ constexpr double kOutlineDelay = 0.3;
 constexpr int kOutlineFrames = 15;
 constexpr float kOutlineWidth = 2;
 constexpr Color kOutlineColor{228, 189, 35};
-constexpr float kRimMargin = 3;
+constexpr float kMarkMargin = 3;  // Kept clear round the hole by what stands beside it.
 constexpr float kArrowSway = 12;  // How far the arrow's bobbing takes it.
 
 }  // namespace
@@ -37,7 +37,6 @@ void FunGuideModalView::LoadCallBack(int, int) {
     tile.SetOnClick([this] { DoStartPlayEffect(); });
     tiles_.push_back(tile);
   }
-  shade_->Add<Sprite>(ResPath::GetGuide("hole_rim"), Size{}).SetName("img_hole_rim");
   outline_ = shade_->Add<DrawNode>();
   click_area_ = shade_->Add();
   click_area_->SetName("guide_hole");
@@ -63,9 +62,6 @@ void FunGuideModalView::SetHole(const Rect& hole, std::function<void()> on_click
   on_click_ = std::move(on_click);
   const Size screen = HandleRenderUnit().GetSize();
   click_area_->SetFrame(is_whole_screen ? Rect{Vec2{}, screen} : hole);
-  // Whole on the screen, even round a control at its edge.
-  const Rect rim = hole.Expanded(kRimMargin).Intersection({Vec2{}, screen});
-  shade_->FindByName("img_hole_rim")->SetFrame(rim);
 
   const std::array<float, kTilesPerSide + 1> xs{0, hole.x, hole.Right(), screen.width};
   const std::array<float, kTilesPerSide + 1> ys{0, hole.y, hole.Top(), screen.height};
@@ -84,16 +80,15 @@ void FunGuideModalView::SetArrow(const Rect& target, std::optional<GuideArrowDir
     arrow_->StopAllActions();
     return arrow_placement_.reset();
   }
-  const std::pair placement{target, *direction};
-  if (std::exchange(arrow_placement_, placement) != placement) {
+  // Placed once for a rectangle: another direction at the same place leaves the arrow as it is.
+  if (std::exchange(arrow_placement_, target) != target)
     arrow_->UpdateArrowView(target, *direction);
-  }
 }
 
 std::vector<Rect> FunGuideModalView::Marks() const {
   std::vector<Rect> marks;
   if (!IsOpen()) return marks;
-  if (!hole_.Empty()) marks.push_back(hole_.Expanded(kRimMargin));
+  if (!hole_.Empty()) marks.push_back(hole_.Expanded(kMarkMargin));
   if (arrow_ && arrow_->IsVisible()) marks.push_back(arrow_->BoundsOnScreen().Expanded(kArrowSway));
   return marks;
 }
@@ -118,14 +113,13 @@ void FunGuideModalView::DoStartPlayEffect() {
   outline_update_ = Runner::AddRunObj([this] { ShrinkOutline(); });
 }
 
-// From the screen's edges to the hole's rim, whose last frame it draws before it goes.
+// From the screen's edges to the hole's own edge, whose last frame it draws before it goes.
 void FunGuideModalView::ShrinkOutline() {
   if (++outline_frame_ > kOutlineFrames || !outline_) return StopPlayEffect();
   const double progress = static_cast<double>(outline_frame_) / kOutlineFrames;
   outline_->Clear();
-  outline_->AddRect(
-      GuideArt::ClosingOutline(HandleRenderUnit().GetSize(), hole_.Expanded(kRimMargin), progress),
-      kTransparent, kOutlineWidth, kOutlineColor);
+  outline_->AddRect(GuideArt::ClosingOutline(HandleRenderUnit().GetSize(), hole_, progress),
+                    kTransparent, kOutlineWidth, kOutlineColor);
 }
 
 void FunGuideModalView::StopPlayEffect() {

@@ -49,7 +49,7 @@ class FunGuideModalView : public ScreenView {
   Handle<DrawNode> outline_;
   Handle<FunGuideArrowView> arrow_;
   Rect hole_;
-  std::optional<std::pair<Rect, GuideArrowDir>> arrow_placement_;
+  std::optional<Rect> arrow_placement_;
   std::function<void()> on_click_;
   int outline_frame_ = 0;
   Token outline_delay_;
