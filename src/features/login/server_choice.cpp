@@ -26,7 +26,6 @@ int ServerOffset(const OperatorServerInfo& info) {
 void ServerChoice::Load(const OperatorServerInfo& info, std::string_view plat_name,
                         bool is_test_account, std::string_view stored_last_server) {
   last_server_ = LastLoginId(stored_last_server, info.last_server);
-  has_played_ = !stored_last_server.empty();
   recommend_server_ = info.last_server;
   server_list_.clear();
   for (const ServerListEntry& server : info.server_list) {

@@ -38,9 +38,8 @@ class ServerChoice {
 
   // These are null for a server that is not visible.
   const ServerListEntry* FindServer(int id) const;
+  // The account's last server, or the configured one when this device has none stored for it.
   const ServerListEntry* LastLogin() const { return FindServer(last_server_); }
-  // The server that this account last entered; null for an account that never played here.
-  const ServerListEntry* LastPlayed() const { return has_played_ ? LastLogin() : nullptr; }
   const ServerListEntry* Recommended() const { return FindServer(recommend_server_); }
   const ServerListEntry* Chosen() const { return chosen_ ? FindServer(*chosen_) : nullptr; }
 
@@ -54,7 +53,6 @@ class ServerChoice {
   std::map<int, ServerListEntry> server_list_;
   std::string plat_name_;
   int last_server_ = 1;
-  bool has_played_ = false;
   int recommend_server_ = 1;
   std::optional<int> chosen_;
 };

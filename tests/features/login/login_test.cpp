@@ -323,6 +323,25 @@ TEST_F(LoginTest, TheServerPanelLightsTheChosenTabAndServerAndLeavesTheOtherServ
   SaveShot("server_panel");
 }
 
+// A newcomer's first panel is never half empty: the server it will enter stands under both
+// headings, and only the lower one is marked as chosen.
+TEST_F(LoginTest, ANewcomersServerPanelOffersTheConfiguredServerUnderBothHeadings) {
+  SignIn("newcomer");
+  Tap("LoginView/layout_chosen_server");
+  const int configured = GLOBAL_CONFIG().server_info.last_server;
+  for (const std::string_view grid : {"ph_recommond_server_list", "ph_server_list"}) {
+    const std::string row = Format("LoginView/%s/server_%d", grid, configured);
+    ASSERT_TRUE(IsShown(row)) << grid;
+    const auto* background = dynamic_cast<const Sprite*>(FindNode(row + "/img_bg"));
+    ASSERT_NE(background, nullptr) << grid;
+    const bool marked = grid == "ph_server_list";
+    EXPECT_THAT(background->PicturePath(),
+                testing::EndsWith(marked ? "/btn_server_select.png" : "/btn_server_normal.png"))
+        << grid;
+  }
+  SaveShot("server_panel_newcomer");
+}
+
 // Every tap is marked by a brief ring above the windows; its middle stays clear, so the words
 // just tapped read through it at every frame.
 TEST_F(LoginTest, TheTapsMarkLeavesTheTappedWordsReadable) {

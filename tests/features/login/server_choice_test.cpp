@@ -49,21 +49,20 @@ TEST(ServerChoice, TheNextAccountInheritsNeitherHiddenServersNorTheChoice) {
   EXPECT_EQ(choice.Chosen()->id, 3);
 }
 
-// An account that never played here has no "Last played", though its first choice still falls
-// to the configured server.
+// An account that this device has no server for is offered the configured one, and chooses it.
 TEST(ServerChoice, TheFirstChoiceFollowsTheStoredServer) {
   struct Case {
     const char* stored;
     int chosen;
-    int last_played;  // 0 for none.
+    int last_login;  // 0 for none.
   };
-  const Case cases[] = {{"", 3, 0}, {"5", 5, 5}, {"2046", 3, 3}, {"words", 1, 1}, {"99", 1, 0}};
+  const Case cases[] = {{"", 3, 3}, {"5", 5, 5}, {"2046", 3, 3}, {"words", 1, 1}, {"99", 1, 0}};
   for (const Case& c : cases) {
     ServerChoice choice;
     choice.Load(ServersUpTo(5), "a", false, c.stored);
     EXPECT_EQ(choice.Chosen()->id, c.chosen) << c.stored;
-    const ServerListEntry* last = choice.LastPlayed();
-    EXPECT_EQ(last ? last->id : 0, c.last_played) << c.stored;
+    const ServerListEntry* last = choice.LastLogin();
+    EXPECT_EQ(last ? last->id : 0, c.last_login) << c.stored;
   }
   ServerChoice none;
   none.Load({}, "a", false, "");

@@ -84,7 +84,7 @@ void ServerPanel::SelectTabCallback(const ServerGroup& group) {
 
 void ServerPanel::Refresh() {
   recommond_server_list_->SetDataList(Alone(choice_.Recommended()));
-  last_server_list_->SetDataList(Alone(choice_.LastPlayed()));
+  last_server_list_->SetDataList(Alone(choice_.LastLogin()));
   all_server_list_->SetDataList(shown_group_);
 
   const ServerListEntry* chosen = choice_.Chosen();
