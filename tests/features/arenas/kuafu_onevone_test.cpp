@@ -219,6 +219,24 @@ TEST_F(KuafuOnevoneTest, WithMaxTenTwoBoughtAndSevenJoinedFiveAreLeft) {
   EXPECT_EQ(TextOf("KuafuOnevoneView/lbl_surplus_times"), "5");
 }
 
+// Each opening asks for the week's list and the recent fights; the list's arrival redraws.
+TEST_F(KuafuOnevoneTest, OpeningAsksForTheWeeksListWhoseArrivalRedrawsTheArena) {
+  Push(SCCrossActivity1V1SelfInfo{.cross_score_1v1 = 100});
+  for (int opening = 1; opening <= 2; ++opening) {
+    KuafuOnevoneCtrl::Instance().Open();
+    Step(3);
+    EXPECT_EQ(Sent().Count<CSGetCross1V1RankList>(), opening);
+    EXPECT_EQ(Sent().Count<CSCross1v1WeekRecordQuery>(), opening);
+    if (opening == 1) KuafuOnevoneCtrl::Instance().Close();
+  }
+  Data().SetSelfInfo({.cross_score_1v1 = 250});
+  Step(3);
+  EXPECT_EQ(TextOf("KuafuOnevoneView/lbl_jifen"), "100");
+  Push(SCCross1V1RankList{});
+  Step(3);
+  EXPECT_EQ(TextOf("KuafuOnevoneView/lbl_jifen"), "250");
+}
+
 TEST_F(KuafuOnevoneTest, TheDelayedReadyRequestEndsWithThePanelsClose) {
   EnterScene();
   KuafuOnevoneCtrl& ctrl = KuafuOnevoneCtrl::Instance();

@@ -77,11 +77,13 @@ void KuafuOnevoneView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_get_reward", [this] { OnClickGetReward(); });
   OnClick("btn_buy_times", [this] { buy_dialog_->Open(); });
   is_loaded_ = true;
-  OpenWork();
+  // A window that loads as it opens does its opening work once, when the opening ends; one whose
+  // load ends after the opening does it here.
+  if (IsOpen()) OpenWork();
   KuafuOnevoneCtrl::Instance().AskCrossScoreRank();
 }
 
-// Until the window has loaded, its first opening runs from the load.
+// Until the window has loaded, its opening work waits for the load.
 void KuafuOnevoneView::OpenCallBack() {
   if (is_loaded_) OpenWork();
 }
@@ -90,6 +92,7 @@ void KuafuOnevoneView::OpenWork() {
   ShowRole();
   FillNews();
   Flush();
+  KuafuOnevoneCtrl::AskWeekList();
   KuafuOnevoneCtrl::SendCross1v1WeekRecordQuery();
   UpdataActState();
   UntilClose() += ActivityData::Instance().NotifyActChangeCallback(
