@@ -34,7 +34,6 @@ constexpr double kRewardEffectScale = 1.1;
 constexpr int kBuyEffect = 97;
 // The reward effect follows the third join-times reward, whichever row is shown.
 constexpr int kRewardEffectSeq = 2;
-constexpr Vec2 kAboveButton{0, 40};
 
 }  // namespace
 
@@ -174,7 +173,7 @@ void KuafuOnevoneView::RedrawRewardEffect() {
         button.Add<AnimateSprite>(ResPath::GetEffectAnimPath(kRewardEffect),
                                   AnimOptions{.frame_interval = kRewardEffectFrame});
     effect.SetScale(kRewardEffectScale);
-    effect.SetPosition(kAboveButton);
+    effect.SetPosition(button.ContentSize().Center());
     effect.SetName("img_reward_effect");
     reward_effect_ = effect;
   }
@@ -215,8 +214,9 @@ void KuafuOnevoneView::RedrawBuyEffect() {
   const int buys = info ? info->today_buy_times : 0;
   const bool wanted = KuafuOnevoneData::GetMaxJionTimes() - buys > 0;
   if (wanted && !buy_effect_) {
-    AnimateSprite& effect =
-        GetNode("btn_buy_times").Add<AnimateSprite>(ResPath::GetEffectAnimPath(kBuyEffect));
+    Node& button = GetNode("btn_buy_times");
+    AnimateSprite& effect = button.Add<AnimateSprite>(ResPath::GetEffectAnimPath(kBuyEffect));
+    effect.SetPosition(button.ContentSize().Center());
     effect.SetName("img_buy_effect");
     buy_effect_ = effect;
   }
