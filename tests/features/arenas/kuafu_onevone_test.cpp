@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "base/count_down_manager.h"
+#include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_onevone/kf_field_head_panel.h"
 #include "features/arenas/kuafu_onevone/kf_one_vone_fisish.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_ctrl.h"
 #include "features/social/rank/rank_api.h"
 #include "features/social/rank/rank_ctrl.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_seams.h"
 #include "player/role/role_data.h"
@@ -219,6 +221,24 @@ TEST_F(KuafuOnevoneTest, WithMaxTenTwoBoughtAndSevenJoinedFiveAreLeft) {
   EXPECT_EQ(TextOf("KuafuOnevoneView/lbl_surplus_times"), "5");
 }
 
+// Each opening asks for the week's list and the recent fights; the list's arrival redraws.
+TEST_F(KuafuOnevoneTest, OpeningAsksForTheWeeksListWhoseArrivalRedrawsTheArena) {
+  Push(SCCrossActivity1V1SelfInfo{.cross_score_1v1 = 100});
+  for (int opening = 1; opening <= 2; ++opening) {
+    KuafuOnevoneCtrl::Instance().Open();
+    Step(3);
+    EXPECT_EQ(Sent().Count<CSGetCross1V1RankList>(), opening);
+    EXPECT_EQ(Sent().Count<CSCross1v1WeekRecordQuery>(), opening);
+    if (opening == 1) KuafuOnevoneCtrl::Instance().Close();
+  }
+  Data().SetSelfInfo({.cross_score_1v1 = 250});
+  Step(3);
+  EXPECT_EQ(TextOf("KuafuOnevoneView/lbl_jifen"), "100");
+  Push(SCCross1V1RankList{});
+  Step(3);
+  EXPECT_EQ(TextOf("KuafuOnevoneView/lbl_jifen"), "250");
+}
+
 TEST_F(KuafuOnevoneTest, TheDelayedReadyRequestEndsWithThePanelsClose) {
   EnterScene();
   KuafuOnevoneCtrl& ctrl = KuafuOnevoneCtrl::Instance();
@@ -262,6 +282,18 @@ TEST_F(KuafuOnevoneTest, TheFinishViewLeavesOnceAfterFiveSeconds) {
   Wait(KfOneVoneFisish::kCloseSeconds + 1);
   EXPECT_FALSE(IsShown("KfOneVoneFisish"));
   EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+}
+
+// The painting behind the result is a sky; the word over it tells a loss from a win.
+TEST_F(KuafuOnevoneTest, TheFinishViewSaysWhetherTheFightWasWonOrLost) {
+  for (const auto& [result, word] : {std::pair{0, "word_lose"}, std::pair{1, "word_win"}}) {
+    Push(SCCross1v1FightResult{.result = result});
+    Step(2);
+    const auto* picture = dynamic_cast<const Sprite*>(FindNode("KfOneVoneFisish/img_result_word"));
+    ASSERT_NE(picture, nullptr) << result;
+    EXPECT_EQ(picture->PicturePath(), ResPath::GetKf1V1(word)) << result;
+    Wait(KfOneVoneFisish::kCloseSeconds + 1);
+  }
 }
 
 // The arena asks the rank service for its score list and keeps the lines in order; the main

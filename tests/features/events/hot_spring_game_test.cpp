@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/stage/stage.h"
 #include "features/common/roles/role_display.h"
 #include "features/events/hot_spring/game/hot_role.h"
 #include "features/events/hot_spring/game/hot_spring_san_xiao_view.h"
@@ -12,6 +15,7 @@
 #include "protocol/server_time.h"
 #include "support/scene_fixture.h"
 #include "ui/widgets/button.h"
+#include "world/actors/boards/hp_board.h"
 
 namespace corvanth {
 namespace {
@@ -138,6 +142,28 @@ TEST_F(HotSpringGameTest, AMonsterFallsAtTheEndOfTheFifthStrikeAndItsKillIsRepor
   EXPECT_THAT(Requests(), ElementsAre(std::pair{0, 4}));
   EXPECT_EQ(monster.GetHp(), HotMonster::kFullHp);
   EXPECT_EQ(View().Replay().SendReqNum(), 1);
+}
+
+// The HUD keeps the bars of the scene from showing through its panels; those of the spring's
+// monsters lie over the HUD, and show wherever they stand.
+TEST_F(HotSpringGameTest, TheMonstersLifeBarsShowOverTheHudsPanels) {
+  OpenRunning();
+  Node& arena = GetNode("layout_scene");
+  HpBoard* board = nullptr;
+  for (const std::unique_ptr<Node>& child : arena.Children()) {
+    if (auto* found = dynamic_cast<HpBoard*>(child.get())) board = found;
+  }
+  ASSERT_NE(board, nullptr);
+  const Node* head = FindNode("layout_head");
+  ASSERT_NE(head, nullptr);
+  board->SetPosition(arena.ConvertFromScreen(head->BoundsOnScreen().Center()));
+  const Stage& stage = Stage::Instance();
+  const float density = stage.Density();
+  const Transform to_pixels{.a = density, .d = -density, .ty = stage.Viewport().height};
+  DrawList list;
+  Canvas canvas(list, to_pixels * arena.ToScreen(), {Vec2{}, stage.Viewport().GetSize()}, density);
+  canvas.DrawTree(*board);
+  EXPECT_FALSE(list.shapes.empty());
 }
 
 // Whether any layer of the figure still moves.

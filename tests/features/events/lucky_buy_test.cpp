@@ -201,13 +201,25 @@ TEST_F(LuckyBuyTest, ABuyRollsTheWheelToThePrizeAndFreesTheButtonAtTheEnd) {
   EXPECT_TRUE(BuyUsable());
 }
 
-TEST_F(LuckyBuyTest, ClosingEndsTheRollAndTheNextBuildShowsTheSkipChoice) {
+TEST_F(LuckyBuyTest, ARollGoesOnWhileClosedAndEndsWithTheBuildAndTheNextShowsTheSkipChoice) {
   OpenWindow();
   Push(SCCSACloudBuyResult{.reward_seq = 7});
   ASSERT_TRUE(View().IsRolling());
+  Wait(2.5);  // Closed later in the roll, so that the window is not yet let go when it ends.
   View().Close();
-  EXPECT_FALSE(View().IsRolling());
+  EXPECT_TRUE(View().IsRolling()) << "closing leaves the roll to reach its prize";
+  ASSERT_TRUE(WaitFor([] { return !View().IsRolling(); }, 10));
+  ASSERT_TRUE(View().IsLoaded());
+  LuckyBuyCtrl::Instance().Open();
+  ASSERT_TRUE(WaitFor([] { return IsShown("LuckyBuyView/lbl_have_count"); }, 5));
+  EXPECT_TRUE(Lit(8)) << "it opens again on the prize";
+  EXPECT_TRUE(BuyUsable());
+
+  Push(SCCSACloudBuyResult{.reward_seq = 2});
+  ASSERT_TRUE(View().IsRolling());
+  View().Close();
   View().Release();
+  EXPECT_FALSE(View().IsRolling()) << "the roll ends with the nodes it drives";
   Wait(1);
 
   OpenWindow();

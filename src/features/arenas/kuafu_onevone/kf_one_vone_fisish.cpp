@@ -11,6 +11,7 @@
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/resources/ui_folders.h"
 #include "player/items/item_catalogue.h"
 #include "player/role/role_data.h"
 
@@ -53,6 +54,8 @@ void KfOneVoneFisish::ShowIndexCallBack(int) {
   const int result = *end_result_;
   Image("img_word_result")
       .SetPicture(ResPath::GetBigPainting(result == 0 ? "fuben_finish_bg_4" : "fuben_finish_bg_5"));
+  // The painting is a sky, dawn or night; the word over it says which.
+  Image("img_result_word").SetPicture(ResPath::GetKf1V1(result == 0 ? "word_lose" : "word_win"));
   const Cross1v1FinishGain gain = KuafuOnevoneData::GetFinishGetItem(result);
   const int64_t exp = KuafuOnevoneData::FinishExp(result, RoleData::Level());
   Text("lbl_result_score").Set(Lang("Kuafu1V1", "ResultTip1", gain.get_jifen));

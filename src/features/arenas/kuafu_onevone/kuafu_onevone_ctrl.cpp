@@ -31,6 +31,8 @@ namespace {
 
 constexpr RankKey kScoreRank{RankKind::Cross,
                              CROSS_PERSON_RANK_TYPE::CROSS_PERSON_RANK_TYPE_1V1_SCORE};
+// The week's top fighters of the arena, which the rank service keeps.
+constexpr RankKey kWeekList{RankKind::Peakathletics, RankClientType::PEAK_FIGHT};
 
 }  // namespace
 
@@ -118,6 +120,8 @@ void KuafuOnevoneCtrl::SendCSCross1v1BuyTimeReq() { Send(CSCross1v1BuyTimeReq{})
 
 void KuafuOnevoneCtrl::AskCrossScoreRank() { RankApi::AskList(kScoreRank); }
 
+void KuafuOnevoneCtrl::AskWeekList() { RankApi::AskList(kWeekList); }
+
 // The arena keeps its own copy of the score ranking, in the lines it shows.
 void KuafuOnevoneCtrl::FollowTheScoreRank() {
   scope_ += RankApi::OnList(kScoreRank, [this] {
@@ -133,6 +137,7 @@ void KuafuOnevoneCtrl::FollowTheScoreRank() {
     }
     OnCrossScoreRank(std::move(lines));
   });
+  scope_ += RankApi::OnList(kWeekList, [this] { view_->Flush(); });
 }
 
 void KuafuOnevoneCtrl::OnCrossScoreRank(std::vector<Cross1v1RankEntry> rank) {

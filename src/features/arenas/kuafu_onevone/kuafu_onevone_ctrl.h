@@ -49,6 +49,8 @@ class KuafuOnevoneCtrl : public BaseController, public Singleton<KuafuOnevoneCtr
 
   // Asks the rank service for the cross score ranking; OnCrossScoreRank takes it when it comes.
   static void AskCrossScoreRank();
+  // The week's list; the arena redraws when it comes.
+  static void AskWeekList();
   void OnCrossScoreRank(std::vector<Cross1v1RankEntry> rank);
 
  private:
@@ -60,7 +62,7 @@ class KuafuOnevoneCtrl : public BaseController, public Singleton<KuafuOnevoneCtr
   void OnCross1v1WeekRecord(const SCCross1v1WeekRecord& record);
 
   void PlugIntoFightScene();
-  void FollowTheScoreRank();
+  void FollowTheScoreRank();  // And the week's list.
   void ShowNoOpponent();
   void ShowOpponent();
   void StartConfirmCountDown();

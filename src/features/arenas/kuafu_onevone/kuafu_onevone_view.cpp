@@ -34,7 +34,6 @@ constexpr double kRewardEffectScale = 1.1;
 constexpr int kBuyEffect = 97;
 // The reward effect follows the third join-times reward, whichever row is shown.
 constexpr int kRewardEffectSeq = 2;
-constexpr Vec2 kAboveButton{0, 40};
 
 }  // namespace
 
@@ -77,11 +76,13 @@ void KuafuOnevoneView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_get_reward", [this] { OnClickGetReward(); });
   OnClick("btn_buy_times", [this] { buy_dialog_->Open(); });
   is_loaded_ = true;
-  OpenWork();
+  // A window that loads as it opens does its opening work once, when the opening ends; one whose
+  // load ends after the opening does it here.
+  if (IsOpen()) OpenWork();
   KuafuOnevoneCtrl::Instance().AskCrossScoreRank();
 }
 
-// Until the window has loaded, its first opening runs from the load.
+// Until the window has loaded, its opening work waits for the load.
 void KuafuOnevoneView::OpenCallBack() {
   if (is_loaded_) OpenWork();
 }
@@ -90,6 +91,7 @@ void KuafuOnevoneView::OpenWork() {
   ShowRole();
   FillNews();
   Flush();
+  KuafuOnevoneCtrl::AskWeekList();
   KuafuOnevoneCtrl::SendCross1v1WeekRecordQuery();
   UpdataActState();
   UntilClose() += ActivityData::Instance().NotifyActChangeCallback(
@@ -171,7 +173,7 @@ void KuafuOnevoneView::RedrawRewardEffect() {
         button.Add<AnimateSprite>(ResPath::GetEffectAnimPath(kRewardEffect),
                                   AnimOptions{.frame_interval = kRewardEffectFrame});
     effect.SetScale(kRewardEffectScale);
-    effect.SetPosition(kAboveButton);
+    effect.SetPosition(button.ContentSize().Center());
     effect.SetName("img_reward_effect");
     reward_effect_ = effect;
   }
@@ -212,8 +214,9 @@ void KuafuOnevoneView::RedrawBuyEffect() {
   const int buys = info ? info->today_buy_times : 0;
   const bool wanted = KuafuOnevoneData::GetMaxJionTimes() - buys > 0;
   if (wanted && !buy_effect_) {
-    AnimateSprite& effect =
-        GetNode("btn_buy_times").Add<AnimateSprite>(ResPath::GetEffectAnimPath(kBuyEffect));
+    Node& button = GetNode("btn_buy_times");
+    AnimateSprite& effect = button.Add<AnimateSprite>(ResPath::GetEffectAnimPath(kBuyEffect));
+    effect.SetPosition(button.ContentSize().Center());
     effect.SetName("img_buy_effect");
     buy_effect_ = effect;
   }

@@ -178,9 +178,8 @@ void LuckyBuyView::SetBuyUsable(bool usable) {
   Image("img_btn_bug_1_bg").SetGray(!usable);
 }
 
-// The roll drives nodes that go with the window, and must not keep the buy control dead.
-void LuckyBuyView::CloseCallBack(CloseReason) { wheel_.Stop(); }
-
+// A roll goes on while the window is closed, so that it stands on the prize when it opens again;
+// it ends with the nodes it drives.
 void LuckyBuyView::ReleaseCallBack() {
   wheel_.Stop();
   places_.clear();

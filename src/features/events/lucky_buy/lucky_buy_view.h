@@ -38,7 +38,6 @@ class LuckyBuyView : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
   void OnFlush(const FlushRequests&, int index) override;
-  void CloseCallBack(CloseReason reason) override;
   void ReleaseCallBack() override;
 
   void CreateRewardItems(int batch);

@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kBoardZOrder = 1000;
 constexpr float kBoardHeight = 100;
-constexpr float kBoardAboveType = 80;
+// On the ring at the monster's feet: the rows stand too close for a bar over the tallest heads.
+constexpr float kBoardAboveType = -12;
 constexpr double kFullPercent = 100;
 constexpr double kFallSeconds = 0.2;
 constexpr float kFallScale = 0.1F;
@@ -24,6 +25,13 @@ Rect Around(Vec2 feet) {
   return {feet.x - kFigureHalfWidth, feet.y, 2 * kFigureHalfWidth, kFigureHeight};
 }
 
+// The HUD hides the bars of the scene that lie under its buttons; a bar in this window lies over
+// the HUD and always shows.
+class ArenaHpBoard : public HpBoard {
+ public:
+  void DrawWithChildren(Canvas& canvas) const override { Node::DrawWithChildren(canvas); }
+};
+
 }  // namespace
 
 HotMonster::HotMonster(Node& arena, const HotSpringGameTable& table, int index, Vec2 position)
@@ -33,7 +41,7 @@ HotMonster::HotMonster(Node& arena, const HotSpringGameTable& table, int index, 
   display.SetPosition(position);
   display.SetVisible(true);
   monster_display_ = display;
-  HpBoard& board = arena.AddChild(std::make_unique<HpBoard>(), kBoardZOrder);
+  HpBoard& board = arena.AddChild(std::make_unique<ArenaHpBoard>(), kBoardZOrder);
   board.SetProgress(ResPath::GetTitle("hp_board"));
   board.SetBgProgress(ResPath::GetTitle("hp_board_bg"));
   board.SetPercent(kFullPercent);
