@@ -12,6 +12,7 @@
 #include "base/maths.h"
 #include "framework/tables/question_table.h"
 #include "practice/features/arenas/cross_server.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/place.h"
@@ -43,6 +44,7 @@ struct Contestant {
   int prestige = 0;
   int area = -1;
   int64_t kick_ready = 0;
+  bool bot = false;
 };
 
 }  // namespace
@@ -131,7 +133,9 @@ class Answer : public Feature {
   void Start() {
     running_ = true;
     index_ = 0;
-    for (auto& [uid, contestant] : contestants_) contestant = {.uid = uid, .name = contestant.name};
+    for (auto& [uid, contestant] : contestants_) {
+      contestant = {.uid = uid, .name = contestant.name, .bot = contestant.bot};
+    }
     SpawnBots();
     const int64_t start = Now() + Other().ready_seconds;
     SetState({.state = QUESTION_STATE_READY,
@@ -153,7 +157,7 @@ class Answer : public Feature {
       WorldObject& bot = Use<World>().Spawn(*court, vo, court->FreeTileNear(tile));
       bots_.push_back(bot.obj_id);
       contestants_[vo.role_id] = {
-          .uid = vo.role_id, .name = vo.role_name, .score = kBotHeadStart[k]};
+          .uid = vo.role_id, .name = vo.role_name, .score = kBotHeadStart[k], .bot = true};
     }
   }
 
@@ -224,15 +228,18 @@ class Answer : public Feature {
   void Judge() {
     const int right = Question().answer;
     for (auto& [uid, contestant] : contestants_) {
-      const bool is_right = contestant.area == right;
+      Player* player = server_.FindPlayer(uid);
+      // A player who has left the court answers nothing, wherever it last stood.
+      const bool present = contestant.bot || (player && InCourt(*player));
+      const bool is_right = present && contestant.area == right;
       if (is_right) {
         contestant.score += kScorePerAnswer;
         contestant.exp += kExpPerAnswer;
         contestant.prestige += kPrestigePerAnswer;
+        // Judged once a question, so each right answer pays its prestige once.
+        if (player) Use<Roles>().Give(*player, Money::kPrestige, kPrestigePerAnswer);
       }
-      if (Player* player = server_.FindPlayer(uid)) {
-        player->Send(KFSCQuestionResult{.result = is_right ? 1 : 0});
-      }
+      if (player) player->Send(KFSCQuestionResult{.result = is_right ? 1 : 0});
     }
     for (auto& [uid, contestant] : contestants_) {
       if (Player* player = server_.FindPlayer(uid)) player->Send(InfoOf(contestant));

@@ -21,6 +21,8 @@ constexpr int64_t kCheerCoin = 500'000;
 constexpr int64_t kCheerGold = 20;
 constexpr int kNeutralScene = 130;
 constexpr int64_t kFlagRespawnSeconds = 2400;
+// The flag task alone pays prestige.
+constexpr int kFlagPrestige = 120;
 
 // What another guild and a stranger did in the zone before anyone logged in.
 constexpr int kRivalGuildId = 901;
@@ -181,12 +183,14 @@ class NeutralZone : public Feature {
   void Reward(Player& player, int task_type) {
     const int64_t exp = ExpOf(Use<Roles>().Vo(player).level, task_type);
     if (exp > 0) Use<Roles>().AddExp(player, exp);
+    const int prestige = task_type == NEUTRAL_TASK_TYPE_KANQI ? kFlagPrestige : 0;
+    if (prestige > 0) Use<Roles>().Give(player, Money::kPrestige, prestige);
     player.Send(SCNeutralTaskRewardNotice{
         .task_type = task_type,
         .reward_item_list =
             std::vector<ItemDataWrapper>{{.item_id = 26104, .num = 2, .is_bind = 1}},
         .reward_exp = exp,
-        .reward_shengwang = task_type == NEUTRAL_TASK_TYPE_KANQI ? 120 : 0,
+        .reward_shengwang = prestige,
         .reward_honor = 0});
   }
 
