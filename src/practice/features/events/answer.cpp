@@ -14,6 +14,7 @@
 #include "practice/features/arenas/cross_server.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/activities.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/place.h"
 #include "practice/features/world/world.h"
@@ -45,6 +46,7 @@ struct Contestant {
   int area = -1;
   int64_t kick_ready = 0;
   bool bot = false;
+  bool paid = false;  // The end's rewards.
 };
 
 }  // namespace
@@ -236,8 +238,11 @@ class Answer : public Feature {
         contestant.score += kScorePerAnswer;
         contestant.exp += kExpPerAnswer;
         contestant.prestige += kPrestigePerAnswer;
-        // Judged once a question, so each right answer pays its prestige once.
-        if (player) Use<Roles>().Give(*player, Money::kPrestige, kPrestigePerAnswer);
+        // Judged once a question, so each right answer pays its experience and prestige once.
+        if (player) {
+          Use<Roles>().AddExp(*player, kExpPerAnswer);
+          Use<Roles>().Give(*player, Money::kPrestige, kPrestigePerAnswer);
+        }
       }
       if (player) player->Send(KFSCQuestionResult{.result = is_right ? 1 : 0});
     }
@@ -269,10 +274,29 @@ class Answer : public Feature {
       KFSCQuestionInfo info = InfoOf(contestant);
       info.notify_reason = NOTIFY_ANSWER_REASON::NOTIFY_REASON_END;
       player->Send(info);
+      // After the end is told, so that the result reads the level the extra experience is for.
+      PayTheEnd(*player, contestant);
     }
     // The court stays open a little while, so that everyone can read the result.
     Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_ANSWER, kLingerSeconds);
     Stop();
+  }
+
+  // The end pays what the result shows beside the answers' total: the extra experience of the
+  // role's level and the items of its place. A quiz pays its end once.
+  void PayTheEnd(Player& player, Contestant& contestant) {
+    if (contestant.paid) return;
+    contestant.paid = true;
+    const QuestionTable& table = Table<QuestionTable>();
+    const int level = Use<Roles>().Vo(player).level;
+    const auto bonus = std::ranges::find(table.reward, level, &QuestionRewardRow::rolelevel);
+    if (bonus != table.reward.end() && bonus->exp > 0) Use<Roles>().AddExp(player, bonus->exp);
+    const int place = PlaceOf(contestant.uid);
+    for (const QuestionRankRewardRow& row : table.rank_reward) {
+      if (row.low_rank > place || place > row.high_rank) continue;
+      if (!row.reward_item.empty()) Use<Bag>().GiveOrKeep(player, row.reward_item);
+      break;
+    }
   }
 
   void OnKick(Player& player, const KFCSQuestionKickReq& request) {
