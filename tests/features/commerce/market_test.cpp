@@ -156,6 +156,16 @@ TEST_F(MarketTest, TheSearchDialogsColourBoxesTickOneColourAndSearchWithIt) {
     return boxes;
   };
   EXPECT_EQ(ticked(), "----");
+  // The row of boxes stays inside the dialog, clear of its frame.
+  const Node* dialog = FindNode("MarketTipSearchView/layout_tip_search");
+  ASSERT_TRUE(dialog);
+  const Rect inside = dialog->BoundsOnScreen();
+  for (int colour = 1; colour <= 4; ++colour) {
+    const Rect box =
+        FindNode(Format("MarketTipSearchView/btn_colour_%d", colour))->BoundsOnScreen();
+    EXPECT_GE(box.x, inside.x) << colour;
+    EXPECT_LE(box.Right(), inside.Right()) << colour;
+  }
   // The dialog leaves the market behind it undimmed.
   const Node* outer = FindNode("MarketTipSearchView");
   ASSERT_TRUE(outer);

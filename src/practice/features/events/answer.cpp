@@ -12,7 +12,9 @@
 #include "base/maths.h"
 #include "framework/tables/question_table.h"
 #include "practice/features/arenas/cross_server.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/events/activities.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/place.h"
 #include "practice/features/world/world.h"
@@ -43,6 +45,8 @@ struct Contestant {
   int prestige = 0;
   int area = -1;
   int64_t kick_ready = 0;
+  bool bot = false;
+  bool paid = false;  // The end's rewards.
 };
 
 }  // namespace
@@ -131,7 +135,9 @@ class Answer : public Feature {
   void Start() {
     running_ = true;
     index_ = 0;
-    for (auto& [uid, contestant] : contestants_) contestant = {.uid = uid, .name = contestant.name};
+    for (auto& [uid, contestant] : contestants_) {
+      contestant = {.uid = uid, .name = contestant.name, .bot = contestant.bot};
+    }
     SpawnBots();
     const int64_t start = Now() + Other().ready_seconds;
     SetState({.state = QUESTION_STATE_READY,
@@ -153,7 +159,7 @@ class Answer : public Feature {
       WorldObject& bot = Use<World>().Spawn(*court, vo, court->FreeTileNear(tile));
       bots_.push_back(bot.obj_id);
       contestants_[vo.role_id] = {
-          .uid = vo.role_id, .name = vo.role_name, .score = kBotHeadStart[k]};
+          .uid = vo.role_id, .name = vo.role_name, .score = kBotHeadStart[k], .bot = true};
     }
   }
 
@@ -224,15 +230,21 @@ class Answer : public Feature {
   void Judge() {
     const int right = Question().answer;
     for (auto& [uid, contestant] : contestants_) {
-      const bool is_right = contestant.area == right;
+      Player* player = server_.FindPlayer(uid);
+      // A player who has left the court answers nothing, wherever it last stood.
+      const bool present = contestant.bot || (player && InCourt(*player));
+      const bool is_right = present && contestant.area == right;
       if (is_right) {
         contestant.score += kScorePerAnswer;
         contestant.exp += kExpPerAnswer;
         contestant.prestige += kPrestigePerAnswer;
+        // Judged once a question, so each right answer pays its experience and prestige once.
+        if (player) {
+          Use<Roles>().AddExp(*player, kExpPerAnswer);
+          Use<Roles>().Give(*player, Money::kPrestige, kPrestigePerAnswer);
+        }
       }
-      if (Player* player = server_.FindPlayer(uid)) {
-        player->Send(KFSCQuestionResult{.result = is_right ? 1 : 0});
-      }
+      if (player) player->Send(KFSCQuestionResult{.result = is_right ? 1 : 0});
     }
     for (auto& [uid, contestant] : contestants_) {
       if (Player* player = server_.FindPlayer(uid)) player->Send(InfoOf(contestant));
@@ -262,10 +274,29 @@ class Answer : public Feature {
       KFSCQuestionInfo info = InfoOf(contestant);
       info.notify_reason = NOTIFY_ANSWER_REASON::NOTIFY_REASON_END;
       player->Send(info);
+      // After the end is told, so that the result reads the level the extra experience is for.
+      PayTheEnd(*player, contestant);
     }
     // The court stays open a little while, so that everyone can read the result.
     Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_ANSWER, kLingerSeconds);
     Stop();
+  }
+
+  // The end pays what the result shows beside the answers' total: the extra experience of the
+  // role's level and the items of its place. A quiz pays its end once.
+  void PayTheEnd(Player& player, Contestant& contestant) {
+    if (contestant.paid) return;
+    contestant.paid = true;
+    const QuestionTable& table = Table<QuestionTable>();
+    const int level = Use<Roles>().Vo(player).level;
+    const auto bonus = std::ranges::find(table.reward, level, &QuestionRewardRow::rolelevel);
+    if (bonus != table.reward.end() && bonus->exp > 0) Use<Roles>().AddExp(player, bonus->exp);
+    const int place = PlaceOf(contestant.uid);
+    for (const QuestionRankRewardRow& row : table.rank_reward) {
+      if (row.low_rank > place || place > row.high_rank) continue;
+      if (!row.reward_item.empty()) Use<Bag>().GiveOrKeep(player, row.reward_item);
+      break;
+    }
   }
 
   void OnKick(Player& player, const KFCSQuestionKickReq& request) {

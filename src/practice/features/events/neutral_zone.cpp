@@ -3,6 +3,7 @@
 
 #include "framework/tables/neutral_task_table.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/social/guild/guild.h"
 #include "practice/features/world/world.h"
 #include "protocol/fuben.h"
@@ -21,6 +22,8 @@ constexpr int64_t kCheerCoin = 500'000;
 constexpr int64_t kCheerGold = 20;
 constexpr int kNeutralScene = 130;
 constexpr int64_t kFlagRespawnSeconds = 2400;
+// The flag task alone pays prestige.
+constexpr int kFlagPrestige = 120;
 
 // What another guild and a stranger did in the zone before anyone logged in.
 constexpr int kRivalGuildId = 901;
@@ -35,7 +38,7 @@ struct NeutralState {
 
 // The neutral zone: each role's five daily tasks, and the zone that all share: three bosses on
 // their refresh clocks, the flag and who cut it down, and the buildings the guilds fill with
-// bricks. Handing in a carried pig or brick counts the task and pays its experience.
+// bricks. Handing in a carried pig or brick counts the task and pays its reward.
 class NeutralZone : public Feature {
  public:
   explicit NeutralZone(Server& server) : Feature(server) {
@@ -178,16 +181,31 @@ class NeutralZone : public Feature {
     SendTasks(player);
   }
 
+  // Pays a finished task what its row promises: the experience of the role's level (the row's own
+  // amount when the level has none), the row's items, and the flag task's prestige. The notice
+  // tells exactly what was paid.
   void Reward(Player& player, int task_type) {
-    const int64_t exp = ExpOf(Use<Roles>().Vo(player).level, task_type);
+    const NeutralTaskCfgRow* row = RowOf(task_type);
+    std::vector<ItemDataWrapper> items;
+    int64_t exp = ExpOf(Use<Roles>().Vo(player).level, task_type);
+    if (row) {
+      for (const ItemDataWrapper& item : row->reward_item) {
+        if (item.item_id != COMMON_CONSTS::VIRTUAL_ITEM_EXP) {
+          items.push_back(item);
+        } else if (exp == 0) {
+          exp = item.num;
+        }
+      }
+    }
     if (exp > 0) Use<Roles>().AddExp(player, exp);
-    player.Send(SCNeutralTaskRewardNotice{
-        .task_type = task_type,
-        .reward_item_list =
-            std::vector<ItemDataWrapper>{{.item_id = 26104, .num = 2, .is_bind = 1}},
-        .reward_exp = exp,
-        .reward_shengwang = task_type == NEUTRAL_TASK_TYPE_KANQI ? 120 : 0,
-        .reward_honor = 0});
+    if (!items.empty()) Use<Bag>().GiveOrKeep(player, items);
+    const int prestige = task_type == NEUTRAL_TASK_TYPE_KANQI ? kFlagPrestige : 0;
+    if (prestige > 0) Use<Roles>().Give(player, Money::kPrestige, prestige);
+    player.Send(SCNeutralTaskRewardNotice{.task_type = task_type,
+                                          .reward_item_list = items,
+                                          .reward_exp = exp,
+                                          .reward_shengwang = prestige,
+                                          .reward_honor = 0});
   }
 
   const NeutralTaskCfgRow* RowOf(int task_type) const {
