@@ -47,6 +47,7 @@ class AnimateSprite : public Node {
   void Stop();
   bool IsPlaying() const;
   const AnimPath& Path() const;
+  double FrameInterval() const { return options_.frame_interval; }
   void SetFrameInterval(double seconds);
   void SetPauseOnLastFrame(bool pause);
 

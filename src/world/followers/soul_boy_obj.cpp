@@ -37,6 +37,11 @@ const Row& RowOfWing(const std::map<int, Row>& rows, int wing_id) {
   return row ? *row : kPlain;
 }
 
+bool IsAttackAction(std::string_view action) {
+  using namespace SceneObjState;
+  return action == Atk || action == Atk2 || action == Atk3;
+}
+
 // What the rider plays in the saddle instead, for the actions that have a riding form.
 std::optional<std::string> RidingAction(std::string_view action) {
   using namespace SceneObjState;
@@ -106,12 +111,16 @@ bool SoulBoyObj::DoAttack(const Attack& attack) {
 
 void SoulBoyObj::RefreshAnimation() {
   if (anim_.action_name.empty()) return;
+  if (anim_.action_name == SceneObjState::Stand) anim_.delay_per_unit = FrameTime::Stand / 2;
   const GameMath::ResDirection facing = GetResDirNumAndFlipFlag();
-  const Riding riding = GetMountResInfo(anim_.action_name, facing.dir_number);
   const LayerAnimOptions options = CurrentAnimOptions();
+  const Riding riding = GetMountResInfo(anim_.action_name, facing.dir_number);
+  // The new pace lasts until the next action is played: a turn on the spot keeps it.
+  if (riding.frame_time) anim_.delay_per_unit = *riding.frame_time;
 
-  LayerAnimOptions mount_options = options;
-  if (IsAtk()) mount_options.frame_interval = FrameTime::Stand / 2;
+  LayerAnimOptions mount_options = CurrentAnimOptions();
+  if (IsAttackAction(anim_.action_name)) mount_options.frame_interval = FrameTime::Stand / 2;
+  if (anim_.action_name == SceneObjState::Move) mount_options.frame_interval = FrameTime::Move;
   riding.mount.Play(GetModel(), mount_options);
   model_height_offset_ = riding.height_offset;
   GetModel().SetHeightOffset(riding.height_offset + static_cast<float>(GetFlyingHeight()));
@@ -137,7 +146,10 @@ SoulBoyObj::Riding SoulBoyObj::GetMountResInfo(std::string_view action, int res_
     riding.mount =
         MountLayers::Of(mount_res_id_, is_attack ? SceneObjState::Stand : action, res_dir);
     riding.body_action = *saddled;
-    if (mount_res_id_ == MountLayers::kStoodOn) riding.body_action = SceneObjState::Stand;
+    if (mount_res_id_ == MountLayers::kStoodOn) {
+      riding.body_action = SceneObjState::Stand;
+      riding.frame_time = FrameTime::RoleStand;
+    }
   }
   if (mount_res_id_ == MountLayers::kStoodOn) riding.height_offset = kStandingRiderLift;
   riding.mount.offset_y = MountLayers::OffsetOf(mount_res_id_);

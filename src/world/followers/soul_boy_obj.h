@@ -29,6 +29,8 @@ class SoulBoyObj : public Follower {
     MountLayers mount = {};
     std::string body_action;
     float height_offset = 0;
+    // A boy who stands on his mount keeps the pace of a standing role, and so does the mount.
+    std::optional<double> frame_time = {};
   };
 
   Riding GetMountResInfo(std::string_view action, int res_dir) const;

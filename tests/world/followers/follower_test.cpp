@@ -115,6 +115,39 @@ TEST_F(FollowerTest, ARidingSoulBoyStrikesFromTheSaddleAtEveryStage) {
   }
 }
 
+TEST_F(FollowerTest, ASoulBoyOnAFlyingSwordAndHisSwordKeepTheStandingRolesPace) {
+  struct Case {
+    int mount;
+    std::string_view action;
+    double body, mount_pace;
+  };
+  Hero().SetRoleVoValue(&RoleVo::soulboy_lt_id, 1);
+  const auto boy_on = [](int mount) -> Follower& {
+    Hero().SetRoleVoValue(&RoleVo::soulboy_ls_id, mount);
+    Follower& boy = FollowerOf(Hero(), Kind::SoulBoyObj);
+    boy.Pin();
+    return boy;
+  };
+  constexpr double kHalfStand = FrameTime::Stand / 2;
+  for (const Case& c : {Case{999, SceneObjState::Stand, kHalfStand, FrameTime::RoleStand},
+                        Case{999, SceneObjState::Move, FrameTime::Move, FrameTime::Move},
+                        Case{999, SceneObjState::Atk2, FrameTime::Atk, kHalfStand},
+                        Case{1, SceneObjState::Stand, kHalfStand, kHalfStand}}) {
+    SCOPED_TRACE(testing::Message() << c.mount << " " << c.action);
+    Follower& boy = boy_on(c.mount);
+    boy.PlayAnimation(c.action, c.action == SceneObjState::Stand ? kHalfStand : c.body, 1);
+    ASSERT_TRUE(Layer(boy, InnerLayerType::Mount));
+    EXPECT_DOUBLE_EQ(Layer(boy, InnerLayerType::Main)->FrameInterval(), c.body);
+    EXPECT_DOUBLE_EQ(Layer(boy, InnerLayerType::Mount)->FrameInterval(), c.mount_pace);
+  }
+  // Once he has stood on the sword, a turn on the spot plays his figure at that pace too.
+  Follower& boy = boy_on(999);
+  boy.PlayAnimation(SceneObjState::Move, FrameTime::Move);
+  boy.RefreshAnimation();
+  EXPECT_DOUBLE_EQ(Layer(boy, InnerLayerType::Main)->FrameInterval(), FrameTime::RoleStand);
+  EXPECT_DOUBLE_EQ(Layer(boy, InnerLayerType::Mount)->FrameInterval(), FrameTime::Move);
+}
+
 TEST_F(FollowerTest, AnIdlePetKeepsVisitingAllCornersButACartOrAPinnedOneStays) {
   Push(OwnerOfAll(2, kMeadow));
   Role& owner = *GetScene().GetRoleByObjId(2);
