@@ -46,7 +46,8 @@ TEST_F(NoticesTest, ABurstOfGainsStaysShortAndEndsWithTheNewest) {
 }
 
 // A gain or a rolling notice must not cover the window that the player is reading, its title
-// included; a refusal answers a tap in one. Back on the HUD, gains pass over the game's pop-ups.
+// included; a refusal answers a tap in one. Back on the HUD, gains pass over the game's pop-ups,
+// while the rolling line stays under every window, whose words it would run across.
 TEST_F(NoticesTest, GainsAndRollingNoticesPassUnderThePlayersWindowsAndRefusalsOverThem) {
   XuiBaseView reading({.title = "Ledger", .config_tab = {{"test", "layout_one"}}});
   reading.Open();
@@ -63,7 +64,7 @@ TEST_F(NoticesTest, GainsAndRollingNoticesPassUnderThePlayersWindowsAndRefusalsO
   reading.Close();
   Wait(0.2);
   EXPECT_GT(layer_of("gains")->ZOrder(), COMMON_CONSTS::ZORDER_GUIDE);
-  EXPECT_GT(layer_of("rolling")->ZOrder(), COMMON_CONSTS::ZORDER_GUIDE);
+  EXPECT_LT(layer_of("rolling")->ZOrder(), 1);
 }
 
 TEST_F(NoticesTest, RollingNoticesGoByPriority) {

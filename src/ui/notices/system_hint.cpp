@@ -21,11 +21,12 @@ constexpr int kOverPopups = COMMON_CONSTS::ZORDER_GUIDE + 1;
 SystemHint::SystemHint()
     : layer_("SystemHint", COMMON_CONSTS::ZORDER_MAX + 1),
       under_windows_("SystemHintGains", kUnderWindows),
+      rolling_layer_("SystemHintRolling", kUnderWindows),
       gains_(under_windows_.Add<ToastColumn>("gains", {0.78, 0.3},
                                              ToastColumn::Options{.anchor_x = 1, .most_shown = 5})),
       tips_(layer_.Add<ToastColumn>("tips", {0.5, 0.66},
                                     ToastColumn::Options{.most_shown = 3, .merges_repeats = true})),
-      rolling_(under_windows_.Add<RollingNotice>("rolling", {0.5, kRollingRow})) {
+      rolling_(rolling_layer_.Add<RollingNotice>("rolling", {0.5, kRollingRow})) {
   PopupQueue& popups = PopupQueue::Instance();
   under_windows_.SetZOrder(popups.IsPlayerBusy() ? kUnderWindows : kOverPopups);
   scope_ += popups.player_busy.Connect([this] { under_windows_.SetZOrder(kUnderWindows); });

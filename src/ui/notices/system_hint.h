@@ -34,7 +34,10 @@ class SystemHint : public Singleton<SystemHint> {
 
  private:
   ScreenLayer layer_;
+  // The gains: under the player's windows, over the game's pop-ups while the player has none.
   ScreenLayer under_windows_;
+  // The rolling notice, a line of text that would run across any window's words: under them all.
+  ScreenLayer rolling_layer_;
   Scope scope_;
   Handle<ToastColumn> gains_;
   Handle<ToastColumn> tips_;
