@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "base/content.h"
 #include "base/format.h"
@@ -429,6 +430,26 @@ TEST_F(RechargeWindowTest, ASpinStakesTheStageOnceAndEndsOnTheServersCellWithIts
   EXPECT_EQ(Gold(), paid);
   EXPECT_EQ(TextOf("RechargeView/lbl_need_gold"), kSecondStake);
   EXPECT_EQ(TextOf("RechargeView/ph_winner_list_1/text_winner_name"), RoleData::Vo().role_name);
+  // A winner's name and "won ×N" stand on one line, centred in the row.
+  const auto middle_of_words = [](const Node* node) {
+    float low = 1e9F, high = -1e9F;
+    const std::function<void(const Node&)> walk = [&](const Node& at) {
+      if (const auto* label = dynamic_cast<const Label*>(&at);
+          label && !label->ShownText().empty()) {
+        const Rect words = label->ToScreen().Apply(label->TextBounds());
+        low = std::min(low, words.y);
+        high = std::max(high, words.y + words.height);
+      }
+      for (const std::unique_ptr<Node>& child : at.Children()) walk(*child);
+    };
+    walk(*node);
+    return (low + high) / 2;
+  };
+  const Node* row = FindNode("RechargeView/ph_winner_list_1");
+  ASSERT_TRUE(row);
+  const float name_middle = middle_of_words(row->FindByName("text_winner_name"));
+  EXPECT_NEAR(name_middle, middle_of_words(row->FindByName("rich_reward_name")), 1);
+  EXPECT_NEAR(name_middle, row->BoundsOnScreen().y + row->BoundsOnScreen().height / 2, 1);
   // The stage's bound-gold prize comes with the draw, and its total shows.
   EXPECT_EQ(RoleData::Instance().GetRoleInfo().bind_gold, bind_gold + kFirstBindPrize);
   EXPECT_EQ(server_activity::GetIWGInfo()->reward_all_bind_gold, kFirstBindPrize);
