@@ -91,7 +91,7 @@ TEST_F(StoryTest, TakesTheScreenAndSkippingGivesEverythingBack) {
 TEST_F(StoryTest, ShowsHandOverByTimeAtOnceOrOnAReport) {
   Start({Say("skipped", "0"), Say("timed", "1"),
          Act("1##MainRole", "Dialog##walk&&Move##46##32", ""), Act("2##Camera", "Shake##5", ""),
-         Act("2##Camera", "&&DoNothing", "0"), Say("last")});
+         Act("2##Camera", "&&DoNothing", "-1"), Say("last")});
   EXPECT_EQ(TextOf(kLine), "timed");
   Wait(1.1);
   EXPECT_EQ(TextOf(kLine), "walk");
@@ -116,11 +116,22 @@ TEST_F(StoryTest, AJumpOntoPassedOverShowsGoesOnBehindThem) {
   EXPECT_FALSE(IsPlaying());
 }
 
-TEST_F(StoryTest, ALateReportDoesNotEndALaterShow) {
-  Start({Act("2##Camera", "Move##60##32##600", "0.2"), Say("waiting", "")});
+TEST_F(StoryTest, AReportOrAnEndAtOnceActsOnTheShowThatIsCurrentThen) {
+  // A glide that outlasts its timed show ends the next one, which waits for a report.
+  Start({Act("2##Camera", "Move##60##32##600", "0.2"), Say("waiting", ""), Say("next")});
   Wait(3);
   EXPECT_EQ(ViewCentre(), RenderUnit::LogicToWorld({60, 32}));
+  EXPECT_EQ(TextOf(kLine), "next");
+
+  // The main role's walk keeps the end of the show that it set out in: none, for a timed one.
+  Start({Act("1##MainRole", "Move##46##32", "0.1"), Say("waiting", ""), Say("next")});
+  Wait(3);
+  EXPECT_EQ(Hero().GetLogicPos(), (TilePos{46, 32}));
   EXPECT_EQ(TextOf(kLine), "waiting");
+
+  // A show that hands over in the middle and ends at once ends the show it handed over to.
+  Start({Act("2##Camera", "&&DoNothing", "0"), Say("passed"), Say("reached")});
+  EXPECT_EQ(TextOf(kLine), "reached");
 }
 
 TEST_F(StoryTest, TheDialogNamesItsSpeakerAndGoesWithTheStory) {

@@ -1,4 +1,8 @@
+#include "app/script/node_query.h"
+#include "engine/nodes/label.h"
 #include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_data.h"
+#include "framework/constants/colors.h"
 #include "player/role/role_data.h"
 #include "protocol/system.h"
 #include "support/client_fixture.h"
@@ -44,6 +48,11 @@ TEST_F(BlockingTest, ABlockedPlayerIsNotHeardUntilUnblocked) {
       {"Nobody", "no player of that name"},
       {RoleData::Vo().role_name, "cannot block yourself"}};
   Block("Wren");
+  // The first row is striped, and the profession is written in its own colour.
+  EXPECT_EQ(FindShownNodes("BlacklistView/img9_bg").size(), 1U);
+  const int prof = RoleData::GetRoleBaseProf(ChatData::Instance().GetBlacklist()[0].prof).base;
+  EXPECT_EQ(dynamic_cast<const Label&>(*FindNode("BlacklistView/label_prof")).Style().color,
+            PROF_COLOR3B[prof]);
   Block("Rook");
   for (const auto& [name, tip] : refusals) {
     Block(name);

@@ -177,7 +177,7 @@ void Story::EndStory() {
   const bool was_opening = GetIsOpeningAnimatino();
   cur_story_.reset();
   cur_show_ = nullptr;
-  ++show_number_;
+  show_end_callback_ = nullptr;
   delay_next_timer_.Reset();
 
   StoryActions& actions = parts_->actions;
@@ -225,14 +225,15 @@ void Story::DoShow() {
   const std::shared_ptr<const StoryRow> story = cur_story_;
   const StoryShowRow& show = *cur_show_;
   const int prof = RoleData::Vo().prof;
-  const std::function<void()> end = [this, number = ++show_number_] { OnOneShowEnd(number); };
+  const std::function<void()> end = [this] { OnOneShowEnd(); };
   const std::optional<double> seconds = ParseNumber(ForProfession(show.next_time, prof));
-  const std::function<void()> report = seconds ? [] {} : end;
+  show_end_callback_ = seconds ? nullptr : end;
   delay_next_timer_ = seconds > 0 ? GlobalTimerQuest::AddDelayTimer(end, *seconds) : Token();
 
+  // What follows a hand-over within these actions acts on the show that is current then.
   for (const StoryCue& cue : CuesOf(show, prof)) {
     for (const StoryFields& action : cue.actions) {
-      DoAct(cue, action, report);
+      DoAct(cue, action);
       if (cur_story_ != story) return;
     }
   }
@@ -240,16 +241,30 @@ void Story::DoShow() {
   if (seconds == 0) end();
 }
 
-void Story::DoAct(const StoryCue& cue, const StoryFields& action,
-                  const std::function<void()>& report) {
-  if (action.Kind() == ActorAction::FollowOn) return NextShow();
-  if (action.Kind() != ActorAction::Dialog) return parts_->actions.DoAct(cue, action, report);
-  parts_->dialog_view.DoDialog(cue.npc_id, action.Text(2));
-  parts_->dialog_view.Open();
+// A report calls the end held when it comes, so one that outlasts its own show ends a later show
+// that waits. The main role's walk alone keeps the end held when it set out.
+std::function<void()> Story::Report() {
+  return [this] {
+    if (const std::function<void()> signal = show_end_callback_) signal();
+  };
 }
 
-void Story::OnOneShowEnd(int show_number) {
-  if (show_number != show_number_) return;
+void Story::DoAct(const StoryCue& cue, const StoryFields& action) {
+  const ActorAction kind = action.Kind();
+  if (kind == ActorAction::FollowOn) return NextShow();
+  if (kind == ActorAction::Dialog) {
+    parts_->dialog_view.DoDialog(cue.npc_id, action.Text(2));
+    return parts_->dialog_view.Open();
+  }
+  const bool walks = cue.type == ActorType::MainRole &&
+                     (kind == ActorAction::Move || kind == ActorAction::MoveBack);
+  if (!walks) return parts_->actions.DoAct(cue, action, Report());
+  parts_->actions.DoAct(cue, action, [held = show_end_callback_] {
+    if (held) held();
+  });
+}
+
+void Story::OnOneShowEnd() {
   parts_->dialog_view.Close();
   NextShow();
 }

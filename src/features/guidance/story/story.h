@@ -53,9 +53,11 @@ class Story : public Singleton<Story> {
   // Without a show the story ends.
   void StartShow(const StoryShowRow* show);
   void DoShow();
-  void DoAct(const StoryCue& cue, const StoryFields& action, const std::function<void()>& report);
-  // Does nothing for a show that is over already.
-  void OnOneShowEnd(int show_number);
+  void DoAct(const StoryCue& cue, const StoryFields& action);
+  // Ends whichever show is current, and goes on to the next.
+  void OnOneShowEnd();
+  // What an actor that finishes calls: it ends the current show if that waits for a report.
+  std::function<void()> Report();
   void NextShow();
 
   void PlayEndCurtain();
@@ -66,8 +68,9 @@ class Story : public Singleton<Story> {
   std::set<int> story_played_list_;
   std::shared_ptr<const StoryRow> cur_story_;
   const StoryShowRow* cur_show_ = nullptr;
-  int show_number_ = 0;  // Counts every start of a show, and every end of a story.
-  int show_depth_ = 0;   // Shows that hand over at once run inside one another.
+  // The end of the current show, held only while that show waits for a report.
+  std::function<void()> show_end_callback_;
+  int show_depth_ = 0;  // Shows that hand over at once run inside one another.
   Token delay_next_timer_;
   Token delay_remove_end_curtain_;
   Scope hidden_views_;

@@ -6,6 +6,7 @@
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_item.h"
 #include "features/social/chat/chat_markup.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
 #include "player/society/society_ctrl.h"
@@ -53,8 +54,8 @@ void BlacklistRender::OnFlush() {
   head_->SetRoleInfo(entry.user_id, entry.gamename, entry.prof);
   Text("lbl_name").Set(SanitizeChatName(entry.gamename), ChatNameColor(entry.sex));
   Text("label_level").Set(RoleData::GetLevelString(entry.level));
-  Text("label_prof").Set(LangAt("Common", "ProfName", prof));
-  Show("img9_bg", GetIndex() % 2 == 1);
+  Text("label_prof").Set(LangAt("Common", "ProfName", prof), PROF_COLOR3B[prof]);
+  Show("img9_bg", GetIndex() % 2 == 1);  // The list counts from 1: the first row is striped.
   Toggle("check_choose").SetOn(chosen_.contains(entry.user_id));
 }
 
