@@ -424,6 +424,7 @@ TEST_F(HudTest, ATipStandsWhileItsTokenLivesAndTheTipsOfATypeAreBoundedAndReused
   EXPECT_FALSE(blessings[0]->IsVisible());
   EXPECT_TRUE(blessings[1]->IsVisible());
   EXPECT_GT(blessings[1]->Position().x, hud::GetTipIcon(MAINUI_TIP_TYPE::CLEAR_BAG)->Position().x);
+  SaveShot("hud_tip_row");
 }
 
 TEST_F(HudTest, TheVoiceButtonRecordsWhenHeldAndSwitchesChannelWhenTapped) {
