@@ -1,5 +1,10 @@
 #include "ui/lists/accordion_core.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
 #include "base/maths.h"
 
 namespace corvanth {
@@ -42,6 +47,39 @@ void AccordionCore::Refold() {
   SetSelected(ItemOf(chosen_));
 }
 
+bool AccordionCore::IsCut(int item, float offset) const {
+  const auto [start, end] = SpanOf(item);
+  const float view_end = offset + ViewLength();
+  return (start < offset && end > offset) || (start < view_end && end > view_end);
+}
+
+// A scroll that brings a row into view can leave a header half out at an edge. Moves instead to the
+// nearest place, aligned on some row's edge, where no header is cut and the row is still whole.
+void AccordionCore::KeepHeadersWhole(int shown_item) {
+  if (shown_item < 0 || MaxOffset() <= 0) return;
+  const int count = GroupCount() + ChildCount(open_group_);
+  const auto clamped = [this](float offset) { return std::clamp(offset, 0.0F, MaxOffset()); };
+  std::vector<float> places{Offset(), 0, MaxOffset()};
+  for (int item = 0; item < count; ++item) {
+    const auto [start, end] = SpanOf(item);
+    places.push_back(clamped(start));
+    places.push_back(clamped(end - ViewLength()));
+  }
+  const auto fits = [&](float offset) {
+    if (IsCut(shown_item, offset)) return false;
+    for (int item = 0; item < count; ++item) {
+      if (PlaceOf(item).child == 0 && IsCut(item, offset)) return false;
+    }
+    return true;
+  };
+  std::optional<float> best;
+  for (const float offset : places) {
+    if (!fits(offset)) continue;
+    if (!best || std::abs(offset - Offset()) < std::abs(*best - Offset())) best = offset;
+  }
+  if (best && *best != Offset()) JumpTo(*best);
+}
+
 void AccordionCore::SetExpandByIndex(int group) {
   if (group < 0 || group > GroupCount()) return;
   open_group_ = group;
@@ -49,6 +87,7 @@ void AccordionCore::SetExpandByIndex(int group) {
   if (group == 0) return;
   ScrollToIndex(ItemOf({group, ChildCount(group)}));
   ScrollToIndex(ItemOf({group, 0}));
+  KeepHeadersWhole(ItemOf({group, 0}));
   OnExpanded(group);
 }
 
@@ -61,6 +100,7 @@ void AccordionCore::SetSelectChildIndex(int child, int group) {
   chosen_ = place;
   SetSelected(ItemOf(place));
   ScrollToIndex(ItemOf(place));
+  KeepHeadersWhole(ItemOf(place));
   OnChosen(place);
 }
 

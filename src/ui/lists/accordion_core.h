@@ -46,6 +46,8 @@ class AccordionCore : public ListCore {
   int ChildCount(int group) const;
   int GroupCount() const { return static_cast<int>(child_counts_.size()); }
   void Refold();
+  bool IsCut(int item, float offset) const;
+  void KeepHeadersWhole(int shown_item);
 
   std::vector<int> child_counts_;
   int open_group_ = 0;

@@ -172,6 +172,11 @@ void ListCore::ScrollToIndex(int index) {
   if (offset != Offset()) JumpTo(offset);
 }
 
+std::pair<float, float> ListCore::SpanOf(int item) const {
+  const Rect cell = geometry_.CellOf(item);
+  return IsVertical() ? std::pair{cell.y, cell.Top()} : std::pair{cell.x, cell.Right()};
+}
+
 void ListCore::JumpToIndex(int index) {
   const int item = index - first_index_;
   if (geometry_.page_rows > 0 || !At(geometry_.extents, item)) return ScrollToIndex(index);

@@ -82,6 +82,8 @@ class ListCore : public ScrollView {
   void SetFixedCells(const std::vector<Rect>& frames);
   RenderNode* RowOf(int item) const;
   std::vector<RenderNode*> Rows() const;
+  // Where the item lies along the list, from its start: its first and its last pixel.
+  std::pair<float, float> SpanOf(int item) const;
   int FirstIndex() const { return first_index_; }
   const std::string& RowPrefix() const { return row_prefix_; }
 

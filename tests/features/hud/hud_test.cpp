@@ -412,6 +412,19 @@ TEST_F(HudTest, ATipStandsWhileItsTokenLivesAndTheTipsOfATypeAreBoundedAndReused
   EXPECT_EQ(taps, std::vector<int>{2});
   tips.clear();
   EXPECT_FALSE(IsShown("tip_5"));
+
+  // Below its bound a type takes a fresh icon at the row's end, and leaves its hidden one hidden.
+  GLOBAL_CONFIG().is_on_cross_server = false;
+  Token blessing = Hud::AddTip({.type = MAINUI_TIP_TYPE::YUNSHI, .most = 3});
+  const Token bag = Hud::AddTip({.type = MAINUI_TIP_TYPE::CLEAR_BAG});
+  blessing.Reset();
+  const Token another = Hud::AddTip({.type = MAINUI_TIP_TYPE::YUNSHI, .most = 3});
+  const std::vector<MainUiIcon*> blessings = hud::GetTipIconList(MAINUI_TIP_TYPE::YUNSHI);
+  ASSERT_EQ(blessings.size(), 2U);
+  EXPECT_FALSE(blessings[0]->IsVisible());
+  EXPECT_TRUE(blessings[1]->IsVisible());
+  EXPECT_GT(blessings[1]->Position().x, hud::GetTipIcon(MAINUI_TIP_TYPE::CLEAR_BAG)->Position().x);
+  SaveShot("hud_tip_row");
 }
 
 TEST_F(HudTest, TheVoiceButtonRecordsWhenHeldAndSwitchesChannelWhenTapped) {

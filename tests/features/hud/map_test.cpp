@@ -133,6 +133,16 @@ TEST_F(MapTest, ARowSendsTheRoleAndTheButtonStartsTheBattle) {
   };
   EXPECT_EQ(arrow_of("Monsters"), 0);
   EXPECT_EQ(arrow_of("People"), -90);
+  // Opening a long group scrolls the list, but never leaves a header half out at an edge.
+  const Rect list = FindNode("ph_list")->BoundsOnScreen();
+  for (const char* group : {"People", "Monsters", "Doors"}) {
+    Node* arrow = FindNode(Format("ph_list/\"%s\"", group)) ? beside(group, "img_arrow") : nullptr;
+    if (!arrow || !arrow->IsShown()) continue;
+    const Rect box = arrow->Parent()->BoundsOnScreen();
+    const bool out = box.Top() <= list.y || box.y >= list.Top();
+    const bool in = box.y >= list.y - 0.5 && box.Top() <= list.Top() + 0.5;
+    EXPECT_TRUE(out || in) << group << " is cut at the list's edge";
+  }
   // Headers are 60 high, entries 80 with their names at 25.
   EXPECT_NEAR(beside("Monsters", "img_arrow")->Parent()->BoundsOnScreen().height, 60, 0.5);
   EXPECT_NEAR(beside("Grey Wolf", "img_row_bg")->BoundsOnScreen().height, 80, 0.5);

@@ -131,8 +131,11 @@ void TipRow::Show(int entry) {
   };
   if (FindIf(tip_icon_list_, shows)) return;
   const std::vector<MainUiIcon*> of_type = GetTipIconList(spec.type);
+  // Until a type has all its icons, each new tip gets a fresh one at the end of the row; only then
+  // are its hidden icons used again.
   const auto hidden = FindIf(of_type, [](const MainUiIcon* tip) { return !tip->IsVisible(); });
-  MainUiIcon& icon = hidden ? **hidden : CreateIcon(spec.type, spec.effect_id);
+  const bool reuses = hidden && std::ssize(of_type) >= spec.most;
+  MainUiIcon& icon = reuses ? **hidden : CreateIcon(spec.type, spec.effect_id);
   icon.SetVisible(true);
   icon.SetData(TipRecord{.tip_type = spec.type, .entry = entry});
   UpdateTipIconPos();

@@ -27,7 +27,7 @@ class VoiceButton : public MainUiIcon {
 };
 
 // The small notices above the chat strip, one icon for each of Hud::tips. An icon is only ever
-// hidden, and is then used again.
+// hidden, and is used again once its type has as many icons as may stand at once.
 class TipRow : public HudPiece {
  public:
   TipRow();
