@@ -263,6 +263,21 @@ TEST_F(TeamExpTest, TheBuyDialogClosesItselfOnlyWhenItsCounterLeavesNoBuy) {
   EXPECT_TRUE(IsShown("TeamExpBuy"));
 }
 
+// The day's full list, as at a new day, redraws an open dialog with what it now allows.
+TEST_F(TeamExpTest, TheDaysFullListRedrawsTheOpenBuyDialog) {
+  SetCounters(2, 0, 0);
+  TeamExp().OpenTeamExpBuyView(FBCT_WUJINJITAN);
+  Wait(0.5);
+  ASSERT_EQ(TextOf("TeamExpBuy/rich_now_can_buy"),
+            "You may buy 0 more today (2 a day at your VIP level)");
+  std::vector<int> counters(DAYCOUNT_ID_TEAM_WUJINJITAN_BUY_TIMES + 1, 0);
+  counters[DAYCOUNT_ID_TEAM_WUJINJITAN_BUY_TIMES] = 1;
+  Push(SCDayCounterInfo{counters});
+  Wait(0.1);
+  EXPECT_EQ(TextOf("TeamExpBuy/rich_now_can_buy"),
+            "You may buy 1 more today (2 a day at your VIP level)");
+}
+
 TEST_F(TeamExpTest, TheBuyDialogShowsOtherKindsButBuysOnlyForItsOwn) {
   TeamExp().OpenTeamExpBuyView(FBCT_TAFANG);
   Wait(0.5);

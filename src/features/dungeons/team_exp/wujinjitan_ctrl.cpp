@@ -97,8 +97,9 @@ void WujinjitanCtrl::WatchCounters() {
       DayCounterCtrl::WatchCounter(DAYCOUNT_ID_TEAM_WUJINJITAN_USE_TICKET_TIMES,
                                    [this](int times) { data_.SetTeamExpUseTicketTimes(times); });
   scope_ += Bind(OtherEventType::DAY_COUNT_CHANGE, [this](int counter_id) {
-    if (counter_id != DAYCOUNT_ID_TEAM_WUJINJITAN_BUY_TIMES) return;
-    Remind::Instance().DoRemind(RemindId::fb_team_exp);
+    const bool is_full_list = counter_id == kAnyDayCounter;
+    if (!is_full_list && counter_id != DAYCOUNT_ID_TEAM_WUJINJITAN_BUY_TIMES) return;
+    if (!is_full_list) Remind::Instance().DoRemind(RemindId::fb_team_exp);
     if (buy_->IsOpen()) buy_->Flush(kEveryTab, TeamExpBuy::kBuyCountKey);
   });
 }

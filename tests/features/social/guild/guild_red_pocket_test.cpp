@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/script/driver.h"
 #include "base/format.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/hud_tip.h"
@@ -191,6 +192,19 @@ TEST_F(GuildRedPocketTest, TheHudTipFollowsWaitingPacketsAndLeavesWithTheLastLiv
   // Expired: the tip goes with it.
   List({Packet(2, Status::DISTRIBUTED, 99, 0, kTwoDays)});
   EXPECT_EQ(ShownTips(MAINUI_TIP_TYPE::REDPOCKET), 0);
+}
+
+TEST_F(GuildRedPocketTest, TheHudTipOpensTheGuildWindowAtItsRedPacketPage) {
+  List({Packet(1, Status::UN_DISTRIBUTED)});
+  MainUiIcon* tip = nullptr;
+  for (MainUiIcon* icon : hud::GetTipIconList(MAINUI_TIP_TYPE::REDPOCKET)) {
+    if (icon->IsVisible()) tip = icon;
+  }
+  ASSERT_NE(tip, nullptr);
+  GetDriver().Tap(tip->BoundsOnScreen().Center());
+  Wait(0.5);
+  ASSERT_TRUE(Ctrl().GetGuildView().IsOpen());
+  EXPECT_EQ(Ctrl().GetGuildView().GetShowIndex(), GuildViewIndex::HB);
 }
 
 TEST_F(GuildRedPocketTest, TheAuditBuildRaisesNoTipButStillCountsTheRedDot) {

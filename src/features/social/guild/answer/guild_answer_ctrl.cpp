@@ -7,8 +7,8 @@
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_seams.h"
 #include "features/social/guild/answer/guild_answer_rank.h"
-#include "features/social/guild/window/guild_view_index.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "framework/scene_events.h"
 #include "player/activity/activity_data.h"
@@ -44,7 +44,7 @@ void GuildAnswerCtrl::RegisterAnswers() {
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::GuildAnswer, [](std::optional<int>, const RouteParams&) {
         if (RoleData::Vo().guild_id > 0) return SendGuildQuestionEnterReq();
-        FunOpen::Instance().OpenViewByName(GuideModuleName::Guild, GuildViewIndex::XM);
+        FunOpen::Instance().OpenViewByName(GuideModuleName::Guild, TabIndex::guild_guildlist);
       });
   scope_ += FunOpen::Instance().RegisterRoute(
       rank_view_->Name(), [this](std::optional<int>, const RouteParams&) { OpenRankView(); });

@@ -13,6 +13,7 @@
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
 #include "framework/game_net.h"
 #include "player/items/bag_ctrl.h"
 #include "player/remind/remind.h"
@@ -69,7 +70,7 @@ void GuildRedPockets::AskForRedPocketList() {
 }
 
 void GuildRedPockets::OpenRedPacketPage() {
-  FunOpen::Instance().OpenViewByName(GuideModuleName::Guild, GuildViewIndex::HB);
+  FunOpen::Instance().OpenViewByName(GuideModuleName::Guild, TabIndex::guild_redpacket);
 }
 
 void GuildRedPockets::OpenGuildRedPacketView() {
