@@ -65,6 +65,36 @@ TEST_F(HudTest, TheWorldIsAnnouncedOnceAndWithThePartsInPlace) {
   EXPECT_EQ(TextOf("lbl_map_pos"), "(40,32)");
 }
 
+// The box names the scene whole, set smaller if need be; only a name too long for the smallest
+// size is cut short, and none spills out of the box.
+TEST_F(HudTest, TheMapBoxSetsALongSceneNameSmallerToFitIt) {
+  struct Case {
+    int scene_id;
+    const char* name;
+    bool smaller;
+  };
+  const Case cases[] = {{801, "Willowmere", false},
+                        {802, "Copper Vault (Nightmare)", true},
+                        {803, "Hall of Honour: The Summit of Honour, Far Wing", false}};
+  for (const auto& [scene_id, name, smaller] : cases) {
+    WriteContent(
+        Format("scripts/config/scenes/scene_%d.json", scene_id),
+        Format(R"({"id": %d, "name": "%s", "scene_type": 0, "width": 2800, "height": 1750})",
+               scene_id, name));
+  }
+  for (const auto& [scene_id, name, smaller] : cases) {
+    Enter();
+    EnterScene(scene_id, {20, 20});
+    Settle();
+    const auto* label = static_cast<const Label*>(FindNode("lbl_map_name"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text(), name);
+    EXPECT_FALSE(label->TextOverflows()) << name;
+    const float full = LineHeight(label->Style()) - label->Style().line_gap;
+    EXPECT_EQ(label->TextSize().height < full - 1, smaller) << name;
+  }
+}
+
 TEST_F(HudTest, AnIconNeedsItsFeatureAndItsUnlockAndGoesWithItsToken) {
   Enter();
   FunOpen::Instance().ForceOpenFunByName("destiny");
