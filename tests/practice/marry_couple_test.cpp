@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "practice/features/inventory/bag.h"
+#include "practice/features/social/marriage/marry_state.h"
 #include "protocol/flower.h"
 #include "protocol/game_enum.h"
 #include "protocol/marry.h"
 #include "protocol/marry_card.h"
+#include "protocol/scene.h"
+#include "protocol/scene_view.h"
 #include "protocol/society.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"
@@ -50,6 +53,24 @@ TEST_F(PracticeMarryCoupleTest, ACoupleTitleIsClaimedOnceAndOnlyWhenItsNeedsAreM
   EXPECT_EQ(TitleWord(veteran), 0b1);
   Claim(veteran, 1);
   EXPECT_EQ(TitleWord(veteran), 0b11);
+}
+
+// The veteran's wife comes to stand in the open world a few steps to his side, not on his tile,
+// so that their names and those of his followers can be read.
+TEST_F(PracticeMarryCoupleTest, TheWifeStandsAFewStepsFromHerHusband) {
+  PracticeBot veteran(*server_, "veteran");
+  veteran.Wait(2);
+  const std::optional<SCEnterScene> entered = veteran.Last<SCEnterScene>();
+  ASSERT_TRUE(entered.has_value());
+  std::optional<SCVisibleObjEnterRole> wife;
+  for (const SCVisibleObjEnterRole& role : veteran.All<SCVisibleObjEnterRole>()) {
+    if (role.role_name == MarryState::kBrideName) wife = role;
+  }
+  ASSERT_TRUE(wife.has_value());
+  const int apart =
+      std::max(std::abs(wife->pos_x - entered->pos_x), std::abs(wife->pos_y - entered->pos_y));
+  EXPECT_GE(apart, 3);
+  EXPECT_LE(apart, 8) << "still beside him";
 }
 
 // A card rises a level only with all three materials at hand, and never past its top.

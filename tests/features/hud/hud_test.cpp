@@ -1,4 +1,6 @@
 #include "features/hud/hud.h"
+
+#include "base/maths.h"
 #include "engine/nodes/label.h"
 #include "engine/stage/game_scene.h"
 #include "engine/stage/stage.h"
@@ -18,6 +20,7 @@
 #include "support/scene_fixture.h"
 #include "ui/controls/alert.h"
 #include "ui/render_unit.h"
+#include "ui/screen_covers.h"
 #include "world/actors/boards/name_board.h"
 #include "world/actors/monster.h"
 #include "world/scene/hud_link.h"
@@ -60,6 +63,36 @@ TEST_F(HudTest, TheWorldIsAnnouncedOnceAndWithThePartsInPlace) {
   EXPECT_EQ(announcements, 1);
   EXPECT_EQ(TextOf("lbl_map_name"), GetScene().GetSceneName());
   EXPECT_EQ(TextOf("lbl_map_pos"), "(40,32)");
+}
+
+// The box names the scene whole, set smaller if need be; only a name too long for the smallest
+// size is cut short, and none spills out of the box.
+TEST_F(HudTest, TheMapBoxSetsALongSceneNameSmallerToFitIt) {
+  struct Case {
+    int scene_id;
+    const char* name;
+    bool smaller;
+  };
+  const Case cases[] = {{801, "Willowmere", false},
+                        {802, "Copper Vault (Nightmare)", true},
+                        {803, "Hall of Honour: The Summit of Honour, Far Wing", false}};
+  for (const auto& [scene_id, name, smaller] : cases) {
+    WriteContent(
+        Format("scripts/config/scenes/scene_%d.json", scene_id),
+        Format(R"({"id": %d, "name": "%s", "scene_type": 0, "width": 2800, "height": 1750})",
+               scene_id, name));
+  }
+  for (const auto& [scene_id, name, smaller] : cases) {
+    Enter();
+    EnterScene(scene_id, {20, 20});
+    Settle();
+    const auto* label = static_cast<const Label*>(FindNode("lbl_map_name"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text(), name);
+    EXPECT_FALSE(label->TextOverflows()) << name;
+    const float full = LineHeight(label->Style()) - label->Style().line_gap;
+    EXPECT_EQ(label->TextSize().height < full - 1, smaller) << name;
+  }
 }
 
 TEST_F(HudTest, AnIconNeedsItsFeatureAndItsUnlockAndGoesWithItsToken) {
@@ -231,6 +264,57 @@ TEST_F(HudTest, NamesInTheScenePassUnderThePanels) {
   Tap("btn_bottom_state");
   Settle();
   EXPECT_FALSE(covered_at(PlaceOf("btn_bottom_state") + Vec2{-300, 0}));
+}
+
+// An icon over a board's upper line leaves the name below it drawn: the hero, whom the camera
+// keeps in the middle, has his guild line under the top icons and his name in the open.
+TEST_F(HudTest, AnIconOverANamesUpperLineLeavesTheNameDrawn) {
+  plugged_ += Hud::AddIcon({.name = "btn_cover_test",
+                            .area = HudIconArea::kTop,
+                            .picture = "res/xui/mainui/btn_boss.png",
+                            .on_click = [] {}});
+  Enter();
+  Push(PlayerAt(2, kMeadow));
+  Settle();
+  SceneObj* other = GetScene().GetAllObjByObjId(2);
+  ASSERT_NE(other, nullptr);
+  NameBoard* board = other->GetNameBoard();
+  ASSERT_NE(board, nullptr);
+  board->SetUpperLine({{"[Guild] Post", kWhite}});
+  ASSERT_EQ(board->Children().size(), 2U);
+  const Node& name = *board->Children().front();
+  const Node& upper = *board->Children().back();
+
+  // The upper line's middle on the icon's edge that faces the middle of the screen.
+  const Rect icon = FindNode("btn_cover_test")->BoundsOnScreen();
+  const float middle = HandleRenderUnit().GetSize().Center().y;
+  const float edge =
+      std::abs(icon.y - middle) < std::abs(icon.Top() - middle) ? icon.y : icon.Top();
+  const GameScene& world = HandleRenderUnit().GetCoreScene();
+  const Vec2 lift = upper.BoundsOnScreen().Center() - world.WorldToScreen(other->GetRealPos());
+  other->SetRealPos(world.ScreenToWorld(Vec2{icon.Center().x, edge} - lift));
+  ASSERT_TRUE(board->IsUnderCover());
+  ASSERT_FALSE(ScreenCovers::Instance().Covers(name.BoundsOnScreen()));
+
+  // What the board adds to the screen, line by line.
+  Stage& stage = Stage::Instance();
+  const Bitmap with = stage.Screenshot();
+  board->SetVisible(false);
+  const Bitmap without = stage.Screenshot();
+  board->SetVisible(true);
+  const auto changes = [&](const Rect& area) {
+    int changed = 0;
+    const float density = stage.Density();
+    for (int y = FloorToInt(area.y * density); y < FloorToInt(area.Top() * density); ++y) {
+      for (int x = FloorToInt(area.x * density); x < FloorToInt(area.Right() * density); ++x) {
+        const int row = with.height - 1 - y;
+        if (with.At(x, row) != without.At(x, row)) ++changed;
+      }
+    }
+    return changed;
+  };
+  EXPECT_GT(changes(name.BoundsOnScreen()), 0) << "the name in the open is drawn";
+  EXPECT_EQ(changes(upper.BoundsOnScreen().Intersection(icon)), 0) << "the covered line is not";
 }
 
 TEST_F(HudTest, AScenesPanelReplacesTheTaskPanelAndBothSlideAway) {

@@ -30,8 +30,17 @@ void MapBox::Refresh() {
   near_.SetVisible(Hud::Instance().open_nearby.Provided() && near_allowed_);
   const Scene* scene = Scene::TryInstance();
   if (!scene || !scene->HasMainRole()) return;
-  Text("lbl_map_name").Set(scene->GetSceneName());
+  ShowSceneName(scene->GetSceneName());
   OnMainRolePosChange(scene->GetMainRole().GetLogicPos());
+}
+
+// A long name is set smaller to fit the box, and only one too long for that is cut short.
+void MapBox::ShowSceneName(std::string_view name) {
+  Label& label = Text("lbl_map_name");
+  const Size box = label.ContentSize();
+  label.SetBox(box, Label::Overflow::kShrink);
+  label.Set(name);
+  if (label.TextOverflows()) label.SetBox(box, Label::Overflow::kEllipsis);
 }
 
 void MapBox::OnChangeScene() { near_allowed_ = MainuiData::CanShowNearby(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "features/hud/parts/hud_piece.h"
 
 namespace corvanth {
@@ -16,6 +18,7 @@ class MapBox : public HudPiece {
  private:
   void OnResize() override;
   void OnMainRolePosChange(TilePos tile);
+  void ShowSceneName(std::string_view name);
 
   MainUiIcon& near_;
   // The role's level and the scene's rule are looked at on entering a scene only: a role that

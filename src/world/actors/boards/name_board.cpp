@@ -1,6 +1,10 @@
 #include "world/actors/boards/name_board.h"
 
+#include <algorithm>
+
+#include "engine/graphics/canvas.h"
 #include "engine/nodes/label.h"
+#include "ui/screen_covers.h"
 
 namespace corvanth {
 namespace {
@@ -69,7 +73,22 @@ void NameBoard::Rebuild() {
   NameLine line = name_line_;
   line.push_back({suffix_, color_});
   AddLine(*this, line, kNameSize, kNameY);
+  upper_first_ = Children().size();
   AddLine(*this, upper_line_, kUpperSize, kNameY + kLineStep);
+}
+
+void NameBoard::DrawWithChildren(Canvas& canvas) const {
+  if (!IsUnderCover(canvas)) return Node::DrawWithChildren(canvas);
+  const ScreenCovers& covers = ScreenCovers::Instance();
+  const Transform to_screen = ScreenPlacement(canvas);
+  const auto children = Children();
+  for (const auto line : {children.first(upper_first_), children.subspan(upper_first_)}) {
+    const bool covered = std::ranges::any_of(line, [&](const std::unique_ptr<Node>& label) {
+      return covers.CoversAnyOf(*label, to_screen * label->ToParent());
+    });
+    if (covered) continue;
+    for (const std::unique_ptr<Node>& label : line) canvas.DrawTree(*label);
+  }
 }
 
 }  // namespace corvanth

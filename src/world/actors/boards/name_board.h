@@ -32,6 +32,8 @@ class NameBoard : public SceneBoard {
   void SetHeight(float y) { SetPosition({0, y}); }
   // How far its lines reach above its position.
   float Top() const;
+  // A cover over one line leaves the other line in the open.
+  void DrawWithChildren(Canvas& canvas) const override;
 
  private:
   void Rebuild();
@@ -40,6 +42,7 @@ class NameBoard : public SceneBoard {
   NameLine upper_line_;
   std::string suffix_;
   Color color_;
+  size_t upper_first_ = 0;  // The upper line's labels follow the name line's.
 };
 
 // The line that names a summoned boss's owner.

@@ -30,6 +30,8 @@ namespace Stamp = LoveStampOperaType;
 constexpr int kSpouseBot = 40;
 constexpr int kSpouseProf = 2;
 constexpr double kSpouseDelay = 1.5;
+// Far enough to the side that her boards and those of the player and his followers stand apart.
+constexpr int kSpouseApart = 5;
 // Progress that one star-up attempt adds, per point of score spent.
 constexpr int kProgressPerScore = 5;
 constexpr int kStarsPerLevel = 10;
@@ -266,8 +268,8 @@ class MarryKeepsakes : public Feature {
     spouse_due_[player.role.role_id] = server_.Now() + kSpouseDelay;
   }
 
-  // The wife of a married player stands beside the player in the open world, wearing the
-  // couple's halo.
+  // The wife of a married player stands a few steps beside the player in the open world, wearing
+  // the couple's halo.
   void PlaceSpouse(Player& player) {
     RemoveSpouse(player);
     const RoleVo& vo = Use<Roles>().Vo(player);
@@ -287,7 +289,8 @@ class MarryKeepsakes : public Feature {
     // Only the common scenes of the open world: a dungeon is entered alone.
     if (place.Config().scene_type != SceneType::Common) return;
     const TilePos beside = World::ObjectOf(player).Tile();
-    WorldObject& object = Use<World>().Spawn(place, std::move(spouse), {beside.x + 1, beside.y});
+    WorldObject& object =
+        Use<World>().Spawn(place, std::move(spouse), {beside.x + kSpouseApart, beside.y});
     object.wander_range = 0;
     spots_[player.role.role_id] = {place.SceneId(), place.Key(), object.obj_id};
     if (halo.equiped_couple_halo_type > 0) {
