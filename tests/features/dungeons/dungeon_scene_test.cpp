@@ -56,6 +56,18 @@ class DungeonSceneTest : public SceneTest {
   // Long enough for the star block to fly in, settle and start its count-down.
   void LetTheStarsSettle() { Wait(4); }
 
+  // The goal words write at 22, whole, clear of the star block and inside the panel.
+  static void ExpectRoomyGoal(std::string_view view) {
+    const auto& goal = dynamic_cast<const RichText&>(*FindNode(Format("%s/rich_txt", view)));
+    EXPECT_EQ(goal.Style().size, 22) << view;
+    EXPECT_FALSE(goal.WasCut()) << view << ": " << goal.ShownText();
+    const Rect words = goal.BoundsOnScreen();
+    EXPECT_FALSE(words.Intersects(FindNode(Format("%s/layout_star", view))->BoundsOnScreen()))
+        << view;
+    const Rect panel = FindNode(std::string(view))->BoundsOnScreen();
+    EXPECT_EQ(panel.Intersection(words), words) << view;
+  }
+
   void PushCopper(int wave, int stars, int64_t next_star_in = 60) {
     Push(SCCoinFBInfo{.cur_wave = wave,
                       .cur_star_num = stars,
@@ -69,6 +81,7 @@ TEST_F(DungeonSceneTest, TheCopperPanelStandsForTheLayerAndGoesWithIt) {
   EnterScene(kCopperLayer);
   ASSERT_TRUE(IsShown("CopperTaskView"));
   EXPECT_EQ(dungeon::Records().GetEnterFb(), FBCT_TONGBIBEN);
+  ExpectRoomyGoal("CopperTaskView");
   PushCopper(1, 3, 75);
   EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "1/4");
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
@@ -210,6 +223,7 @@ class PetPanelTest : public DungeonSceneTest {
 TEST_F(PetPanelTest, TheRunShowsItsWaveRatingAndTheLevelsDropChance) {
   ASSERT_TRUE(IsShown("PetTaskView"));
   EXPECT_EQ(TextOf("PetTaskView/lbl_boshu"), "");
+  ExpectRoomyGoal("PetTaskView");
   PushRun(1, 3);
   EXPECT_EQ(TextOf("PetTaskView/lbl_boshu"), "1/5");
   EXPECT_THAT(Tip(), testing::HasSubstr("Top rating! Rare-drop chance 27%"));
