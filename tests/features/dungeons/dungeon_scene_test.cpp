@@ -34,6 +34,14 @@ constexpr int kCopperLayer = 801;
 
 class DungeonSceneTest : public SceneTest {
  protected:
+  // The panel's plate, its block's first child, reaches past the words on both sides.
+  static void ExpectOnItsPlate(const Node& words) {
+    constexpr float kMargin = 6;
+    const Rect box = words.BoundsOnScreen();
+    const Rect plate = words.Parent()->Children().front()->BoundsOnScreen();
+    EXPECT_GE(box.x, plate.x + kMargin) << words.Name();
+    EXPECT_LE(box.Right(), plate.Right() - kMargin) << words.Name();
+  }
   // A listed scene made over into one of that type: each type takes the next spare id.
   void EnterSceneOfType(SceneType type) {
     static constexpr int kSpareIds[] = {6129, 6130, 6131, 6132, 6133, 6134,
@@ -56,7 +64,7 @@ class DungeonSceneTest : public SceneTest {
   // Long enough for the star block to fly in, settle and start its count-down.
   void LetTheStarsSettle() { Wait(4); }
 
-  // The goal words write at 22, whole, clear of the star block and inside the panel.
+  // The goal words write at 22, whole, clear of the star block and inside the panel and its plate.
   static void ExpectRoomyGoal(std::string_view view) {
     const auto& goal = dynamic_cast<const RichText&>(*FindNode(Format("%s/rich_txt", view)));
     EXPECT_EQ(goal.Style().size, 22) << view;
@@ -64,8 +72,9 @@ class DungeonSceneTest : public SceneTest {
     const Rect words = goal.BoundsOnScreen();
     EXPECT_FALSE(words.Intersects(FindNode(Format("%s/layout_star", view))->BoundsOnScreen()))
         << view;
-    const Rect panel = FindNode(std::string(view))->BoundsOnScreen();
-    EXPECT_EQ(panel.Intersection(words), words) << view;
+    const Node& panel = *FindNode(std::string(view));
+    EXPECT_EQ(panel.BoundsOnScreen().Intersection(words), words) << view;
+    ExpectOnItsPlate(goal);
   }
 
   void PushCopper(int wave, int stars, int64_t next_star_in = 60) {
@@ -286,6 +295,9 @@ TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {
                             .next_star_timestamp = Now() + 90,
                             .monster_count = 5});
   EXPECT_EQ(TextOf("ZhuShenTaView/lbl_layout_level"), "Floor 1");
+  for (const char* line : {"ZhuShenTaView/rich_boshu", "ZhuShenTaView/rich_txt"}) {
+    ExpectOnItsPlate(*FindNode(line));
+  }
   EXPECT_EQ(TextOf("ZhuShenTaView/rich_boshu"), "Monsters slain: 7/12");
   EXPECT_EQ(TextOf("ZhuShenTaView/rich_txt"), gate->fb_des);
   ASSERT_TRUE(IsShown("ZhuShenTaView/layout_tower_end_time"));
