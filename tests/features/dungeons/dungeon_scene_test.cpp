@@ -295,9 +295,15 @@ TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {
                             .next_star_timestamp = Now() + 90,
                             .monster_count = 5});
   EXPECT_EQ(TextOf("ZhuShenTaView/lbl_layout_level"), "Floor 1");
+  // Both lines write at 22, on the plate, and the floor's description stands whole above the stars.
   for (const char* line : {"ZhuShenTaView/rich_boshu", "ZhuShenTaView/rich_txt"}) {
+    EXPECT_EQ(dynamic_cast<const RichText&>(*FindNode(line)).Style().size, 22) << line;
     ExpectOnItsPlate(*FindNode(line));
   }
+  const auto& description = dynamic_cast<const RichText&>(*FindNode("ZhuShenTaView/rich_txt"));
+  EXPECT_FALSE(description.WasCut()) << description.ShownText();
+  EXPECT_FALSE(description.BoundsOnScreen().Intersects(
+      FindNode("ZhuShenTaView/layout_star")->BoundsOnScreen()));
   EXPECT_EQ(TextOf("ZhuShenTaView/rich_boshu"), "Monsters slain: 7/12");
   EXPECT_EQ(TextOf("ZhuShenTaView/rich_txt"), gate->fb_des);
   ASSERT_TRUE(IsShown("ZhuShenTaView/layout_tower_end_time"));
