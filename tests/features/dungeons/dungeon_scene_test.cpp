@@ -34,6 +34,14 @@ constexpr int kCopperLayer = 801;
 
 class DungeonSceneTest : public SceneTest {
  protected:
+  // The panel's plate, its block's first child, reaches past the words on both sides.
+  static void ExpectOnItsPlate(const Node& words) {
+    constexpr float kMargin = 6;
+    const Rect box = words.BoundsOnScreen();
+    const Rect plate = words.Parent()->Children().front()->BoundsOnScreen();
+    EXPECT_GE(box.x, plate.x + kMargin) << words.Name();
+    EXPECT_LE(box.Right(), plate.Right() - kMargin) << words.Name();
+  }
   // A listed scene made over into one of that type: each type takes the next spare id.
   void EnterSceneOfType(SceneType type) {
     static constexpr int kSpareIds[] = {6129, 6130, 6131, 6132, 6133, 6134,
@@ -56,6 +64,19 @@ class DungeonSceneTest : public SceneTest {
   // Long enough for the star block to fly in, settle and start its count-down.
   void LetTheStarsSettle() { Wait(4); }
 
+  // The goal words write at 22, whole, clear of the star block and inside the panel and its plate.
+  static void ExpectRoomyGoal(std::string_view view) {
+    const auto& goal = dynamic_cast<const RichText&>(*FindNode(Format("%s/rich_txt", view)));
+    EXPECT_EQ(goal.Style().size, 22) << view;
+    EXPECT_FALSE(goal.WasCut()) << view << ": " << goal.ShownText();
+    const Rect words = goal.BoundsOnScreen();
+    EXPECT_FALSE(words.Intersects(FindNode(Format("%s/layout_star", view))->BoundsOnScreen()))
+        << view;
+    const Node& panel = *FindNode(std::string(view));
+    EXPECT_EQ(panel.BoundsOnScreen().Intersection(words), words) << view;
+    ExpectOnItsPlate(goal);
+  }
+
   void PushCopper(int wave, int stars, int64_t next_star_in = 60) {
     Push(SCCoinFBInfo{.cur_wave = wave,
                       .cur_star_num = stars,
@@ -69,6 +90,7 @@ TEST_F(DungeonSceneTest, TheCopperPanelStandsForTheLayerAndGoesWithIt) {
   EnterScene(kCopperLayer);
   ASSERT_TRUE(IsShown("CopperTaskView"));
   EXPECT_EQ(dungeon::Records().GetEnterFb(), FBCT_TONGBIBEN);
+  ExpectRoomyGoal("CopperTaskView");
   PushCopper(1, 3, 75);
   EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "1/4");
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
@@ -210,6 +232,7 @@ class PetPanelTest : public DungeonSceneTest {
 TEST_F(PetPanelTest, TheRunShowsItsWaveRatingAndTheLevelsDropChance) {
   ASSERT_TRUE(IsShown("PetTaskView"));
   EXPECT_EQ(TextOf("PetTaskView/lbl_boshu"), "");
+  ExpectRoomyGoal("PetTaskView");
   PushRun(1, 3);
   EXPECT_EQ(TextOf("PetTaskView/lbl_boshu"), "1/5");
   EXPECT_THAT(Tip(), testing::HasSubstr("Top rating! Rare-drop chance 27%"));
@@ -272,6 +295,15 @@ TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {
                             .next_star_timestamp = Now() + 90,
                             .monster_count = 5});
   EXPECT_EQ(TextOf("ZhuShenTaView/lbl_layout_level"), "Floor 1");
+  // Both lines write at 22, on the plate, and the floor's description stands whole above the stars.
+  for (const char* line : {"ZhuShenTaView/rich_boshu", "ZhuShenTaView/rich_txt"}) {
+    EXPECT_EQ(dynamic_cast<const RichText&>(*FindNode(line)).Style().size, 22) << line;
+    ExpectOnItsPlate(*FindNode(line));
+  }
+  const auto& description = dynamic_cast<const RichText&>(*FindNode("ZhuShenTaView/rich_txt"));
+  EXPECT_FALSE(description.WasCut()) << description.ShownText();
+  EXPECT_FALSE(description.BoundsOnScreen().Intersects(
+      FindNode("ZhuShenTaView/layout_star")->BoundsOnScreen()));
   EXPECT_EQ(TextOf("ZhuShenTaView/rich_boshu"), "Monsters slain: 7/12");
   EXPECT_EQ(TextOf("ZhuShenTaView/rich_txt"), gate->fb_des);
   ASSERT_TRUE(IsShown("ZhuShenTaView/layout_tower_end_time"));

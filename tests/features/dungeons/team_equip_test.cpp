@@ -417,6 +417,13 @@ TEST_F(TeamEquipSceneTest, TheTaskPanelFollowsWavesAndStars) {
     const auto& rich = dynamic_cast<const RichText&>(*FindNode(Format("%s%s", kTaskView, line)));
     EXPECT_EQ(rich.Style().size, size) << line;
   }
+  // The wave and goal lines stand on the plate, some way in from either edge.
+  for (const char* line : {"rich_boshu", "rich_txt"}) {
+    const Node& words = *FindNode(Format("%s%s", kTaskView, line));
+    const Rect plate = words.Parent()->Children().front()->BoundsOnScreen();
+    EXPECT_GE(words.BoundsOnScreen().x, plate.x + 6) << line;
+    EXPECT_LE(words.BoundsOnScreen().Right(), plate.Right() - 6) << line;
+  }
   EnterScene();
   EXPECT_FALSE(IsShown("EquipTaskView"));
 }

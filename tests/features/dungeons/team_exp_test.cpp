@@ -357,6 +357,25 @@ TEST_F(TeamExpTest, TheInspirationTurnsToTheKindLeftAndClosesItselfOnlyOnce) {
 
 class TeamExpSceneTest : public SceneOfTypeTest {
  protected:
+  // Every line of the block stands on its plate, some way in from the plate's edges.
+  static void ExpectWordsInsideThePlate(std::string_view block) {
+    constexpr float kMargin = 6;
+    const Node& node = *FindNode(Format("TeamExpFbInfoView/%s", block));
+    const Rect plate = node.Children().front()->BoundsOnScreen();
+    const auto walk = [&](const Node& parent, const auto& self) -> void {
+      for (const auto& child : parent.Children()) {
+        if (const auto* label = dynamic_cast<const Label*>(child.get())) {
+          const Rect words = label->BoundsOnScreen();
+          EXPECT_GE(words.x, plate.x + kMargin) << block << ": " << label->Text();
+          EXPECT_LE(words.Right(), plate.Right() - kMargin) << block << ": " << label->Text();
+          EXPECT_GE(words.y, plate.y) << block << ": " << label->Text();
+          EXPECT_LE(words.Top(), plate.Top()) << block << ": " << label->Text();
+        }
+        self(*child, self);
+      }
+    };
+    walk(node, walk);
+  }
   void PushRun(int wave, int gold, int coin, int64_t prepare_left = -5) {
     const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
     Push(SCWuJinJiTanRoleInfo{.data = {.kill_monster_count = 12,
@@ -378,6 +397,9 @@ TEST_F(TeamExpSceneTest, ThePanelComesWithTheDungeonAndAnAloneRunIsATeamsAgainAf
   EXPECT_EQ(TextOf("TeamExpFbInfoView/lbl_wave"), "3" + Lang("FuBen", "TeamExpWave", 10));
   EXPECT_EQ(TextOf("TeamExpFbInfoView/lbl_kill"), "12");
   EXPECT_EQ(TextOf("TeamExpFbInfoView/lbl_team_add"), "0%") << "a solo run has no team bonus";
+  for (const char* block : {"layout_team_exp_info", "layout_bonus"}) {
+    ExpectWordsInsideThePlate(block);
+  }
   EnterScene();
   Wait(0.5);
   EXPECT_FALSE(IsShown("TeamExpFbInfoView"));
