@@ -1,5 +1,6 @@
 #include "engine/graphics/imaging.h"
 #include "framework/values/vo_store.h"
+#include "ui/controls/alert.h"
 #include "ui/controls/number_bar.h"
 #include "ui/notices/avatar_manager.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -65,6 +66,30 @@ TEST_F(NoticesTest, GainsAndRollingNoticesPassUnderThePlayersWindowsAndRefusalsO
   Wait(0.2);
   EXPECT_GT(layer_of("gains")->ZOrder(), COMMON_CONSTS::ZORDER_GUIDE);
   EXPECT_LT(layer_of("rolling")->ZOrder(), 1);
+}
+
+// The retry tips that come before a failure's alert must leave its title readable while they
+// last, and a tip after the alert has gone is back in its usual place.
+TEST_F(NoticesTest, TipsStandClearOfAnOpenAlertsTitle) {
+  SysMsgCtrl::ErrorRemind("tip 0");
+  Wait(0.5);
+  const float usual = Shown("tips")->BoundsOnScreen().y;
+  Alert failed({.text = "The server cannot be reached.", .title = "Notice", .only_ok = true});
+  for (const char* tip : {"Retry 2", "Retry 3", "Retry 4"}) SysMsgCtrl::ErrorRemind(tip);
+  failed.Open();
+  Wait(0.6);
+  SaveShot("tips_over_alert");
+  const Rect title = Shown("layout_commmon_panel3")->BoundsOnScreen();
+  ASSERT_FALSE(Shown("tips")->Children().empty());
+  for (const auto& tip : Shown("tips")->Children()) {
+    EXPECT_FALSE(tip->BoundsOnScreen().Intersects(title));
+  }
+
+  failed.Close();
+  Wait(4);
+  SysMsgCtrl::ErrorRemind("tip 5");
+  Wait(0.5);
+  EXPECT_EQ(Shown("tips")->BoundsOnScreen().y, usual);
 }
 
 TEST_F(NoticesTest, RollingNoticesGoByPriority) {

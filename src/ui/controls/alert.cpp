@@ -2,7 +2,9 @@
 
 #include "framework/language.h"
 #include "ui/controls/dialog_settings.h"
+#include "ui/notices/system_hint.h"
 #include "ui/windows/one_shot.h"
+#include "ui/windows/window_frame.h"
 
 namespace corvanth {
 namespace {
@@ -45,7 +47,11 @@ Alert::Alert(AlertOptions options)
 void Alert::Open(std::optional<int> index) {
   if (GetIsShowTips()) {
     answered_ = false;
-    return XuiBaseView::Open(index);
+    XuiBaseView::Open(index);
+    if (WindowFrame* frame = Roots().Frame(); frame && frame->TitlePlate()) {
+      SystemHint::KeepTipsAbove(*frame->TitlePlate());
+    }
+    return;
   }
   if (const auto on_ok = options_.on_ok) on_ok();
 }

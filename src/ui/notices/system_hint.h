@@ -28,11 +28,15 @@ class SystemHint : public Singleton<SystemHint> {
   static void FloatingLayoutText(std::string text);
   static void FloatingError(std::string text);
   static void Roll(std::string text, GUNDONGYOUXIAN priority);
+  // While the node is shown, news and refusals stand above it: an alert's title stays readable.
+  static void KeepTipsAbove(Node& node);
 
   // For notices of other kinds, above every window.
   ScreenLayer& Layer() { return layer_; }
 
  private:
+  void PlaceTips();
+
   ScreenLayer layer_;
   // The gains: under the player's windows, over the game's pop-ups while the player has none.
   ScreenLayer under_windows_;
@@ -41,6 +45,8 @@ class SystemHint : public Singleton<SystemHint> {
   Scope scope_;
   Handle<ToastColumn> gains_;
   Handle<ToastColumn> tips_;
+  Handle<Node> tips_stand_above_;
+  Token tips_placing_;
   Handle<RollingNotice> rolling_;
 };
 

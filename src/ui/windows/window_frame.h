@@ -20,6 +20,8 @@ class WindowFrame : public Node {
   Rect AddSideStrip(float width);
   // Everything that the frame draws.
   Rect OuterBounds() const;
+  // The plate that carries the title.
+  Sprite* TitlePlate() const { return plate_.Get(); }
 
  private:
   void OnResize() override { Arrange(); }

@@ -12,6 +12,8 @@
 #include "framework/global_config.h"
 #include "framework/values/vo_store.h"
 #include "platform/http_client.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/role/role_events.h"
 #include "practice/feature.h"
 #include "protocol/recharge.h"
@@ -212,9 +214,13 @@ TEST_F(ChannelTest, GiftQueriesAreSignedAndSetTheirFlags) {
   AgentMs& services = AgentMs::Instance();
   VoStore::MainRole().name = "名 & co";
   services.qq_day_gift_qurrey_flag_uc = false;
+  // The day gift's red dot is checked again once the answer has come.
+  const Token dot = Remind::Instance().RegisterOneRemind(
+      RemindId::super_vip_day_gift, [&] { return services.qq_day_gift_qurrey_flag_uc ? 1 : 0; });
   services.InquireSuperVipDayGift();
   Step();
   EXPECT_TRUE(services.qq_day_gift_qurrey_flag_uc) << "the practice server checks the signature";
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::super_vip_day_gift), 1);
 
   GLOBAL_CONFIG().param_list.qq_gift_query_url = Server().Url("/scripted/gift");
   // A super VIP has topped up 30000 gold in all.

@@ -1,3 +1,4 @@
+#include "engine/sound/sound_device.h"
 #include "protocol/base_vo.h"
 #include "protocol/scene_view.h"
 #include "ui/render_unit.h"
@@ -86,6 +87,29 @@ TEST_F(CharacterTest, BuffsFollowTheMarkAndIgnoreTypesOutsideIt) {
   EXPECT_EQ(Playing(other, WuqiUp), "");
   other.RemoveBuff(BUFF_TYPE::BIAN_XING);
   EXPECT_EQ(Playing(other), "role_1_stand_1");
+}
+
+// While the main role wears its profession's buff, every change of its buffs sounds the skill
+// again, not only the one that brought it.
+TEST_F(CharacterTest, TheMainRolesProfessionBuffSoundsItsSkillAtEveryChangeOfItsBuffs) {
+  GiveEverySkill({.effect1 = 1, .perform_sound = 9});
+  int sounded = 0;
+  scope_ += SoundDevice::Instance().on_effect.Connect([&](const std::string&) { ++sounded; });
+  Hero().AddBuff(BUFF_TYPE::EBT_ROLE_SKILL115_BUFF);
+  Wait(0.3);
+  Hero().AddBuff(BUFF_TYPE::HUDUN);
+  Wait(0.3);
+  Hero().RemoveBuff(BUFF_TYPE::HUDUN);
+  Wait(0.3);
+  EXPECT_EQ(sounded, 3);
+  Hero().RemoveBuff(BUFF_TYPE::EBT_ROLE_SKILL115_BUFF);
+  Wait(0.3);
+  EXPECT_EQ(sounded, 3);
+
+  Role& other = AddRole(Player(6, {35, 20}));
+  other.AddBuff(BUFF_TYPE::EBT_ROLE_SKILL115_BUFF);
+  Wait(0.3);
+  EXPECT_EQ(sounded, 3) << "only the main role's buff sounds";
 }
 
 TEST_F(CharacterTest, ARoleWearsWhatItsRecordSays) {

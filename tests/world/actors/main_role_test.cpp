@@ -364,6 +364,19 @@ TEST_F(MainRoleTest, LeapsOutAndComesBackWhenTheSceneStays) {
   EXPECT_EQ(requests, 2);
 }
 
+// A rider's mount waits on the ground, a size larger, in the leap's own group behind the body.
+TEST_F(MainRoleTest, ARidersMountWaitsLargerBehindTheLeap) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::mount_appeid, 3);
+  Wait(1);
+  Hero().JumpUpSceneChange([] {});
+  Wait(0.2);
+  const Node* mount =
+      HandleRenderUnit().GetCoreScene().RenderGroup(GRQ_UI - 2).FindByName("leaping_mount");
+  ASSERT_NE(mount, nullptr);
+  EXPECT_FLOAT_EQ(mount->Scale().x, 1.2F);
+  EXPECT_EQ(mount->ZOrder(), Hero().GetLocalZOrder() - 300);
+}
+
 TEST_F(MainRoleTest, ArrivesByDroppingOrByFlyingInUnseenByTheServer) {
   bool has_arrived = false;
   Hero().JumpDownToFuBenSceneChange([&] { has_arrived = true; });

@@ -15,6 +15,8 @@
 #include "platform/http_client.h"
 #include "platform/sdk_bridge.h"
 #include "platform/url.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/vip/money_path.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
@@ -161,6 +163,7 @@ void AgentMs::InquireSuperVipDayGift() {
     if (!json) return;
     qq_day_gift_qurrey_flag_uc = RetOf(*json) == kGiftOpen;
     on_day_gift_answered.Emit();
+    Remind::Instance().DoRemind(RemindId::super_vip_day_gift);
   });
 }
 

@@ -85,10 +85,10 @@ void Buffs::UpdateBuffEffect() {
 }
 
 void Buffs::Show(int buff_type) {
-  const bool is_new = !Has(buff_type);
   Handle<AnimateSprite>& sprite = sprites_[buff_type];
   const BuffRes res = ResOf(owner_, buff_type);
-  if (is_new && res.sound_id > 0 && owner_.IsMainRole()) {
+  // The skill sounds again at every change of the buffs while its buff lasts.
+  if (res.sound_id > 0 && owner_.IsMainRole()) {
     static_cast<Role&>(owner_).DelayAudioEffect(res.sound_id, AudioDelay::RoleAtk);
   }
   if (sprite && !visible_) sprite->RemoveFromParent();

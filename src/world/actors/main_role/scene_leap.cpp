@@ -22,6 +22,10 @@ constexpr int kBehindBodyGroup = GRQ_UI - 3;
 constexpr int kBodyGroup = GRQ_UI - 2;
 constexpr int kBeforeBodyGroup = GRQ_UI - 1;
 
+// The mount left on the ground stands a little larger than in the saddle, behind the body.
+constexpr float kWaitingMountScale = 1.2F;
+constexpr int kWaitingMountBehind = 300;
+
 constexpr Vec2 kPlainLeap{0, 350};
 constexpr Vec2 kPlainDrop{0, 750};
 constexpr int kFirstSceneId = 101;
@@ -140,10 +144,12 @@ void SceneLeap::JumpUpBornMount() {
   const int res_id = two_rider > 0 ? two_rider : role_.GetMountResId();
   const GameMath::ResDirection facing = role_.GetResDirNumAndFlipFlag();
   const MountResInfo info = Role::GetMountResInfo(SceneObjState::Stand, res_id, facing.dir_number);
-  mount_jumpup_obj_ = AddSprite(GRQ_SCENE_OBJ, info.mount,
+  mount_jumpup_obj_ = AddSprite(kBodyGroup, info.mount,
                                 {.frame_interval = FrameTime::MountStand, .flip_x = facing.flip_x});
+  mount_jumpup_obj_->SetName("leaping_mount");
   mount_jumpup_obj_->SetPosition(role_.GetRealPos() + Vec2{0, info.mount_offset_y});
-  mount_jumpup_obj_->SetZOrder(role_.GetLocalZOrder() - 1);
+  mount_jumpup_obj_->SetZOrder(role_.GetLocalZOrder() - kWaitingMountBehind);
+  mount_jumpup_obj_->SetScale(kWaitingMountScale);
 }
 
 void SceneLeap::Begin() {
