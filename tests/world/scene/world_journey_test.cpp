@@ -166,10 +166,19 @@ TEST_F(WorldJourney, AHundredSceneChangesLeaveNothingBehind) {
   EXPECT_EQ(counts_in_dungeon(), before);
 }
 
-TEST_F(WorldJourney, EverySceneCanBeEnteredAndStoodIn) {
+// In two halves of the scene list, so that each stays well within a minute under the sanitizers.
+class EverySceneJourney : public WorldJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(EverySceneJourney, CanBeEnteredAndStoodIn) {
+  constexpr int kHalves = 2;
   Play("enter veteran");
   const Table<SceneListTable> scenes;
+  const auto size = static_cast<int>(scenes->rows.size());
+  const int first = size * GetParam() / kHalves;
+  const int end = size * (GetParam() + 1) / kHalves;
+  int index = 0;
   for (const auto& [scene_id, row] : scenes->rows) {
+    if (const int at = index++; at < first || at >= end) continue;
     SCOPED_TRACE(row.name);
     GoTo(scene_id);
     Wait(0.5);
@@ -177,6 +186,8 @@ TEST_F(WorldJourney, EverySceneCanBeEnteredAndStoodIn) {
     SaveShot(Format("scene_%d", scene_id));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Halves, EverySceneJourney, testing::Values(0, 1));
 
 }  // namespace
 }  // namespace corvanth
