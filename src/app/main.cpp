@@ -21,6 +21,10 @@ constexpr double kShortestFrame = 1.0 / 240;
 // How long a game waits for the server that holds its save folder to say where it listens.
 constexpr double kJoinWait = 5;
 constexpr double kJoinPollInterval = 0.05;
+// A headless run whose folder is thrown away at its end plays far faster than the clock, and a
+// save of the practice server every game second was most of its work. It saves now and then, and
+// as it stops, so that every record is still written.
+constexpr double kScratchSaveInterval = 60;
 
 double UnixTime() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -49,12 +53,15 @@ std::filesystem::path PracticeSaveFile(const ClientOptions& client) {
 }
 
 Result<std::unique_ptr<practice::Server>> StartPracticeServer(const ClientOptions& client,
-                                                              const CommandLine& line) {
-  return practice::Server::Start({.save_file = PracticeSaveFile(client),
+                                                              const CommandLine& line,
+                                                              bool keeps_nothing) {
+  practice::ServerOptions options{.save_file = PracticeSaveFile(client),
                                   .content_roots = client.base.content_roots,
                                   .seed = client.base.seed,
                                   .start_unix_time = client.base.start_unix_time,
-                                  .merged_days_ago = line.merged_days_ago});
+                                  .merged_days_ago = line.merged_days_ago};
+  if (keeps_nothing) options.save_interval = kScratchSaveInterval;
+  return practice::Server::Start(options);
 }
 
 // The settings of the server that another game runs on the same save folder, so that a second
@@ -102,7 +109,7 @@ Result<> Play(const CommandLine& line) {
 
   std::unique_ptr<practice::Server> server;
   if (line.settings_file.empty()) {
-    auto started = StartPracticeServer(options, line);
+    auto started = StartPracticeServer(options, line, scratch.has_value());
     if (started) {
       server = std::move(*started);
       options.settings = server->Settings();

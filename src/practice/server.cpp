@@ -10,12 +10,6 @@
 #include "protocol/connection.h"
 
 namespace corvanth::practice {
-namespace {
-
-constexpr double kSaveInterval = 1;
-
-}  // namespace
-
 Result<std::unique_ptr<Server>> Server::Start(const ServerOptions& options) {
   std::optional<SaveLock> save_lock;
   if (!options.save_file.empty()) {
@@ -47,6 +41,7 @@ Server::Server(const ServerOptions& options, std::optional<SaveLock> save_lock, 
     : content_(options.content_roots),
       random_(options.seed),
       now_(options.start_unix_time),
+      save_interval_(options.save_interval),
       public_test_(options.public_test),
       merged_days_ago_(options.merged_days_ago),
       most_connections_(options.connections),
@@ -83,7 +78,7 @@ void Server::Advance(double seconds) {
     for (const auto& feature : features_) feature->OnTick(seconds);
     RemoveClosedSessions();
     if (now_ < next_save_time_) return;
-    next_save_time_ = now_ + kSaveInterval;
+    next_save_time_ = now_ + save_interval_;
     save = database_.Prepare();
   }
   if (save) database_.Write(std::move(*save));

@@ -50,6 +50,8 @@ struct ServerOptions {
   // The realm starts as one merged with others that many days before the start (0: at the
   // start), whatever its save says; absent, a merge is only what the save or a GM command made.
   std::optional<int> merged_days_ago;
+  // Game seconds between saves of what changed; the server also saves as it stops.
+  double save_interval = 1;
   std::function<void(Server&)> add_features = AddAllFeatures;
 };
 
@@ -158,6 +160,7 @@ class Server {
   ContentRoot content_;
   Random random_;
   double now_;
+  const double save_interval_;
   double next_save_time_ = 0;
   bool public_test_;
   std::optional<int> merged_days_ago_;

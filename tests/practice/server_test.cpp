@@ -73,13 +73,15 @@ void AddNothing(Server&) {}
 
 class PracticeServerTest : public testing::Test {
  protected:
-  std::unique_ptr<Server> Start(const HttpLimits& http_limits = {}) {
+  std::unique_ptr<Server> Start(const HttpLimits& http_limits = {}, double save_interval = 1) {
     const auto add_features = [this](Server& server) {
       AddAllFeatures(server);
       server.Add<Oil>(left_);
     };
-    return StartPracticeServer(
-        {.save_file = file_, .http_limits = http_limits, .add_features = add_features});
+    return StartPracticeServer({.save_file = file_,
+                                .http_limits = http_limits,
+                                .save_interval = save_interval,
+                                .add_features = add_features});
   }
 
   int OilOnEntry(std::string_view account) {
@@ -146,6 +148,30 @@ TEST_F(PracticeServerTest, ChangesAreSavedPromptlyAndOutliveAServerThatDoesNotKn
   StartPracticeServer({.save_file = file_, .add_features = AddNothing});
   EXPECT_EQ(OilOnEntry("ann"), 7);
   EXPECT_EQ(OilOnEntry("bob"), 10);
+}
+
+// A server that saves only now and then still writes each change in time, and the last ones as it
+// stops.
+TEST_F(PracticeServerTest, AServerThatSavesNowAndThenKeepsEachChangeByItsNextSaveOrItsStop) {
+  constexpr double kInterval = 60;
+  std::vector<std::string> saved;
+  {
+    const auto server = Start({}, kInterval);
+    PracticeBot ann(*server, "ann");
+    ann.Send(CSBurnOil{3});
+    ann.Wait(1.5);
+    saved.push_back(*ReadFile(file_));
+    ann.Wait(kInterval);
+    saved.push_back(*ReadFile(file_));
+    ann.Send(CSBurnOil{2});
+    ann.Wait(0.5);
+  }
+  saved.push_back(*ReadFile(file_));
+  const int kOilAfter[] = {10, 7, 5};
+  for (size_t index = 0; index < saved.size(); ++index) {
+    ASSERT_TRUE(WriteFileAtomically(file_, saved[index]));
+    EXPECT_EQ(OilOnEntry("ann"), kOilAfter[index]) << "save " << index;
+  }
 }
 
 TEST_F(PracticeServerTest, ADamagedSaveFileIsSetAside) {
