@@ -31,16 +31,14 @@ void SceneGathering::OnStartGather(const SCStartGather& start) {
   if (!IsMainRole(start.role_obj_id)) return;
   scene_.GetMainRole().SetIsGatherState(true);
   bar_.Open();
-  SceneObj* object = scene_.GetObjectByObjId(start.gather_obj_id);
-  gather_ = object && object->GetType() == SceneObjType::GatherObj ? static_cast<Gather*>(object)
-                                                                   : nullptr;
+  gather_obj_id_ = start.gather_obj_id;
   Fire(ObjectEventType::START_GATHER);
 }
 
 void SceneGathering::OnStartGatherTimer(const SCStartGatherTimer& timer) {
   const double seconds = std::max(0, timer.gather_time) / kMillisecondsPerSecond;
   bar_.SetGatherTime(seconds);
-  if (gather_) gather_->SetGatherBodySprite(seconds);
+  if (Gather* gather = RememberedGather()) gather->SetGatherBodySprite(seconds);
 }
 
 void SceneGathering::OnStopGather(const SCStopGather& stop) {
@@ -50,9 +48,16 @@ void SceneGathering::OnStopGather(const SCStopGather& stop) {
   Fire(ObjectEventType::STOP_GATHER);
 }
 
+Gather* SceneGathering::RememberedGather() const {
+  if (!gather_obj_id_) return nullptr;
+  SceneObj* object = scene_.GetObjectByObjId(*gather_obj_id_);
+  return object && object->GetType() == SceneObjType::GatherObj ? static_cast<Gather*>(object)
+                                                                : nullptr;
+}
+
 void SceneGathering::Clear() {
-  if (gather_) gather_->InitGatherBodySprite();
-  gather_ = nullptr;
+  if (Gather* gather = RememberedGather()) gather->InitGatherBodySprite();
+  gather_obj_id_.reset();
   if (bar_.IsOpen()) bar_.Close();
 }
 

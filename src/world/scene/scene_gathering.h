@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/base_controller.h"
 #include "protocol/scene.h"
 #include "world/scene/gather_bar.h"
@@ -21,10 +23,12 @@ class SceneGathering : public BaseController {
   void OnStartGatherTimer(const SCStartGatherTimer& timer);
   void OnStopGather(const SCStopGather& stop);
   bool IsMainRole(int obj_id) const;
+  // The gather as it is registered now: it may have left view, or come back, since the start.
+  Gather* RememberedGather() const;
 
   Scene& scene_;
   GatherBar bar_;
-  Handle<Gather> gather_;
+  std::optional<int> gather_obj_id_;
 };
 
 }  // namespace corvanth

@@ -12,6 +12,7 @@
 #include "player/unlock/fun_open.h"
 #include "protocol/fuben.h"
 #include "protocol/fuben_panel.h"
+#include "protocol/scene.h"
 #include "protocol/scene_exit.h"
 #include "support/client_fixture.h"
 #include "support/scene_fixture.h"
@@ -210,6 +211,20 @@ TEST_F(RuntimeOfType, TheKickOutTimeCountsDownOnEntryAndGoesWithTheDungeon) {
   end_time.reset();
   EnterSceneOfType(SceneType::ShuiJing);
   EXPECT_FALSE(end_time.has_value());
+}
+
+// A dungeon's exit door asks once to leave, however long the role stands in its reach.
+TEST_F(RuntimeOfType, AnExitDoorAsksToLeaveOnceOnComingWithinReach) {
+  EnterSceneOfType(SceneType::INFINITEHELL_FB, kMeadow,
+                   {.doors = R"([{"id": 1, "name": "Way Out", "type": 1, "x": 50, "y": 32}])"});
+  const auto leaves_after_step_to = [this](int x) {
+    Hero().SetLogicPos({x, 32});
+    return Sent().Count<CSLeaveFB>();
+  };
+  EXPECT_EQ(leaves_after_step_to(46), 0);
+  EXPECT_EQ(leaves_after_step_to(47), 1);
+  EXPECT_EQ(leaves_after_step_to(49), 1);
+  EXPECT_EQ(Sent().Count<CSTransportReq>(), 0);
 }
 
 }  // namespace

@@ -82,6 +82,26 @@ TEST_F(WorldObjectTest, UnknownIdsMakeHarmlessObjects) {
   EXPECT_FALSE(stranger.GetNameBoard());
 }
 
+TEST_F(WorldObjectTest, TheGatheringFindsItsGatherWhenItsTimeComesNotWhenItStarts) {
+  const auto enter = [this] {
+    Push(SCVisibleObjEnterGather{.obj_id = 7, .pos_x = 42, .pos_y = 32, .gather_id = 102});
+    return GetScene().GetObjectByObjId(7)->GetModel().GetLayerNode(GRQ_SCENE_OBJ,
+                                                                   InnerLayerType::Main);
+  };
+  Push(SCStartGather{.role_obj_id = kMainObjId, .gather_obj_id = 7});
+  const Node* body = enter();
+  Push(SCStartGatherTimer{.gather_time = 2000});
+  Wait(1);
+  EXPECT_LT(body->Opacity(), 250);
+  Push(SCVisibleObjLeave{.obj_id = 7});
+  body = enter();
+  Push(SCStartGatherTimer{.gather_time = 2000});
+  Wait(1);
+  EXPECT_LT(body->Opacity(), 250);
+  Push(SCStopGather{.role_obj_id = kMainObjId});
+  EXPECT_EQ(body->Opacity(), 255);
+}
+
 TEST_F(WorldObjectTest, AGatherFadesWhileGatheredAndItsFinaleOutlivesIt) {
   Push(SCVisibleObjEnterGather{.obj_id = 7, .pos_x = 42, .pos_y = 32, .gather_id = 102});
   const Node& body =

@@ -39,7 +39,9 @@
 #include "ui/controls/alert.h"
 #include "ui/windows/tour.h"
 #include "world/logic/logic_seams.h"
+#include "world/scene/place_seams.h"
 #include "world/scene/scene.h"
+#include "world/scene/scene_doors.h"
 
 namespace corvanth {
 namespace {
@@ -174,7 +176,7 @@ FuBenCtrl::FuBenCtrl() : parts_(std::make_unique<Parts>()) {
 FuBenCtrl::~FuBenCtrl() = default;
 
 // A dungeon's logic starts the HUD's count-down from the kick-out time that arrived before it, and
-// leaving any dungeon forgets that dungeon's record and time.
+// leaving any dungeon forgets that dungeon's record and time. Its exit doors lead out of it.
 void FuBenCtrl::PlugIntoSceneLogic() {
   LogicSeams& logic = LogicSeams::Instance();
   scope_ += logic.dungeon_leave_time.Provide([this]() -> std::optional<double> {
@@ -183,6 +185,8 @@ void FuBenCtrl::PlugIntoSceneLogic() {
     return static_cast<double>(out_time);
   });
   scope_ += logic.dungeon_left.Connect([] { dungeon::ClearFbSceneLogicInfo(); });
+  scope_ += PlaceSeams::Instance().door_actions.Register(DoorType::kDungeonExit,
+                                                         [](int) { dungeon::SendLeaveFB(); });
 }
 
 void FuBenCtrl::RegisterTour() {
