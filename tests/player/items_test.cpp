@@ -1,4 +1,5 @@
 #include "base/maths.h"
+#include "base/status.h"
 #include "engine/resources/resource_mgr.h"
 #include "framework/resources/res_path.h"
 #include "player/items/bag_ctrl.h"
@@ -157,6 +158,30 @@ TEST_F(ItemsTest, APricedUseWaitsForAYesAndForTheSameItem) {
   Put(0, kPouch, 9);
   Tap("btn_ok");
   EXPECT_EQ(Sent().Count<CSUseItem>(), 1);
+}
+
+TEST_F(ItemsTest, AUseIsNamedForConsumablesAndGiftsAndStartsTheItemsCooldown) {
+  constexpr int kHerb = 22001;  // Cools down in group 1 for 10 s.
+  constexpr int kCrate = 28001;
+  std::vector<int> cooled;
+  scope_ += Items().NotifyColddownChangeCallBack([&](int group) { cooled.push_back(group); });
+  const struct {
+    int item_id;
+    std::string_view name;
+    bool is_named;
+  } kCases[] = {{kHerb, "Healing Herb", true},
+                {kCrate, "Armoury Crate", true},
+                {kPurpleSword, "Noble Jadewind Sword", false}};
+  double herb_used_at = 0;
+  for (const auto& use : kCases) {
+    if (use.item_id == kHerb) herb_used_at = Status::NowTime();
+    Push(SCUseItemSuc{use.item_id});
+    const std::string name(use.name);
+    EXPECT_EQ(WaitFor([&] { return Shows(name); }, 2), use.is_named) << name;
+  }
+  Push(SCUseItemSuc{1});
+  EXPECT_THAT(cooled, ElementsAre(1));
+  EXPECT_DOUBLE_EQ(Items().GetColddownEndTime(1), herb_used_at + 10);
 }
 
 TEST_F(ItemsTest, OnlyPickedUpEquipmentIsGotRidOfAndOnlyWhenAsked) {

@@ -51,7 +51,9 @@ TEST_F(RoleTest, LevelsNamesAndLabelsReadAsPlayersExpect) {
   for (const auto& [name, shown] : {std::pair("a_s1600_s1600", "a_s1600_s100"),
                                     {"a_s1500", "a_s1500"},
                                     {"a_s2000", "a_s2000"},
-                                    {"a_s", "a_s"}}) {
+                                    {"a_s", "a_s"},
+                                    {"a_s 1600", "a_s 1600"},
+                                    {"a_s+1600", "a_s+1600"}}) {
     EXPECT_EQ(RoleData::ParseCrossServerUserName(name), shown);
   }
   for (const auto& [label, spaced] : {std::pair("攻击", "攻      击:"),

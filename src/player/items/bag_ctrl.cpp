@@ -71,7 +71,7 @@ void BagCtrl::OnUseItemSuc(const SCUseItemSuc& used) {
     SysMsgCtrl::FloatingLabel(
         Lang("Role", "UseItemSucc", C3b2Str(ITEM_COLOR[config->color]), config->name));
   }
-  if (config->colddown_id != 0) {
+  if (config->colddown_id != 0 && config->client_colddown > 0) {
     item_data_.SetColddownInfo(config->colddown_id, Status::NowTime() + config->client_colddown);
   }
   Fire(KnapsackEventType::KNAPSACK_ITEM_USED, used.item_id);

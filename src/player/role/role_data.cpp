@@ -238,7 +238,11 @@ std::string RoleData::ParseCrossServerUserName(std::string_view name) {
   const size_t mark = name.rfind(kMark);
   if (mark == std::string_view::npos) return std::string(name);
   const size_t digits = mark + kMark.size();
-  const int server = ParseInt(name.substr(digits)).value_or(0);
+  const std::string_view number = name.substr(digits);
+  if (!std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::string(name);
+  }
+  const int server = ParseInt(number).value_or(0);
   if (server <= kShortServerFrom || server >= kShortServerTo) return std::string(name);
   return Format("%s%d", name.substr(0, digits), server - kShortServerFrom);
 }

@@ -15,6 +15,8 @@
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/combine_server.h"
+#include "protocol/invest.h"
+#include "protocol/role.h"
 #include "protocol/server_activity.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
@@ -53,6 +55,20 @@ TEST_F(ClientTest, TheDailyShopClockRestartsAtTheDaysEnd) {
   EXPECT_EQ(TextOf(Node("ph_time_bar")), "00:30");
   Wait(31);
   EXPECT_EQ(TextOf(Node("ph_time_bar")).substr(0, 3), "23:") << "the next day's clock";
+}
+
+// The plan's next reward waits for level 30: reaching it lights the plan's dots at once.
+TEST_F(ClientTest, AnInvestmentPlansDotsLightWhenTheRoleReachesItsNextRewardsLevel) {
+  RoleVo& role = RoleData::Instance().role_vo;
+  role.obj_id = 12;
+  role.level = 29;
+  Push(SCTouzijihuaInfo{.plan_bought = {1}, .fetch_flags = {1}});
+  const Remind& remind = Remind::Instance();
+  EXPECT_EQ(remind.GetRemidNum(RemindId::invest_plan), 0);
+  EXPECT_EQ(remind.GetRemidNum(RemindId::recharge_tzjh), 0);
+  Push(SCLevelChange{.obj_id = 12, .level = 30});
+  EXPECT_EQ(remind.GetRemidNum(RemindId::invest_plan), 1);
+  EXPECT_EQ(remind.GetRemidNum(RemindId::recharge_tzjh), 1);
 }
 
 TEST(OpeningWeekPagesTest, GroupBuyTabsAreRunsOfEqualCounts) {

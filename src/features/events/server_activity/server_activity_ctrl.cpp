@@ -27,6 +27,7 @@
 #include "player/activity/server_act_client_id.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
 #include "ui/windows/tour.h"
@@ -129,6 +130,11 @@ void ServerActivityCtrl::RegisterReminders() {
                                      [this] { return data_->discount.GetDiscountRemindNum(); });
   scope_ +=
       remind.RegisterOneRemind(RemindId::act_collection, [this] { return CollectRemindNum(); });
+  // A plan's rewards wait for levels, so each level gained may light the plan's dots.
+  scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::level, [] {
+    Remind::Instance().DoRemind(RemindId::invest_plan);
+    Remind::Instance().DoRemind(RemindId::recharge_tzjh);
+  });
 }
 
 void ServerActivityCtrl::RegisterPages() {
