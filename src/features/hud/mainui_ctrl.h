@@ -91,6 +91,8 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
 
   // ---- The head bar ----
   static void SetRoleRecover(int64_t amount);
+  // On the screen; (0, 0) before the HUD is loaded.
+  static Vec2 GetMainuiImgNearPos();
   static void UpdateExpPoolTime(double end_time);
 
   // ---- The rest ----
