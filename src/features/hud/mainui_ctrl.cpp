@@ -299,11 +299,6 @@ void MainuiCtrl::OnTeamInfoChange() {
 
 // ---- Passing notices ----
 
-Vec2 MainuiCtrl::GetMainuiImgNearPos() {
-  const MapBox* box = FindPiece<MapBox>();
-  return box ? box->GetMainuiImgNearPos() : Vec2{};
-}
-
 void MainuiCtrl::SetRoleRecover(int64_t amount) {
   if (auto* head = FindPiece<MainuiHeadBar>()) head->SetRoleRecover(amount);
 }
@@ -313,6 +308,11 @@ void MainuiCtrl::UpdateExpPoolTime(double end_time) {
 }
 
 // ---- The rest ----
+
+Vec2 MainuiCtrl::GetMainuiImgNearPos() {
+  const MapBox* box = FindPiece<MapBox>();
+  return box ? box->GetMainuiImgNearPos() : Vec2{};
+}
 
 void MainuiCtrl::SetShielding() {
   if (!Scene::TryInstance()) return;
