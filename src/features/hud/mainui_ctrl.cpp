@@ -10,6 +10,7 @@
 #include "features/hud/parts/hud_hints.h"
 #include "features/hud/parts/hud_slots.h"
 #include "features/hud/parts/mainui_head_bar.h"
+#include "features/hud/parts/map_box.h"
 #include "features/hud/parts/shielding_hint.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
@@ -307,6 +308,11 @@ void MainuiCtrl::UpdateExpPoolTime(double end_time) {
 }
 
 // ---- The rest ----
+
+Vec2 MainuiCtrl::GetMainuiImgNearPos() {
+  const MapBox* box = FindPiece<MapBox>();
+  return box ? box->GetMainuiImgNearPos() : Vec2{};
+}
 
 void MainuiCtrl::SetShielding() {
   if (!Scene::TryInstance()) return;

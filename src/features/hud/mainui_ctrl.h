@@ -94,6 +94,9 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   static void UpdateExpPoolTime(double end_time);
 
   // ---- The rest ----
+  // On the screen, the point that the nearby players' list stands over; (0, 0) before the HUD is
+  // loaded.
+  static Vec2 GetMainuiImgNearPos();
   // Steps on: all players shown, the others hidden, the friendly ones hidden.
   static void SetShielding();
   // Takes the frame-rate shielding hint down, whatever the flag.

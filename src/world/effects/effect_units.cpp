@@ -43,7 +43,8 @@ void EffectUnits::CreateEffect() {
   const EffectShowRule::Step step = rule_.StepAt(slot);
   ++curr_index_;
 
-  const bool flies = row_.effect_type == Type::TRACE || row_.effect_type == Type::TRACE_FROM_PERI;
+  const bool flies = !setup_.is_preview &&
+                     (row_.effect_type == Type::TRACE || row_.effect_type == Type::TRACE_FROM_PERI);
   LayerAnimOptions options{.frame_interval = row_.delay_per_unit,
                            .report = !flies,
                            .loops = flies ? kEndlessLoops : 1,
@@ -59,8 +60,8 @@ void EffectUnits::CreateEffect() {
     return draw_(ClampToInt(is_reversal ? order * kOrderSpacing : order),
                  ResPath::GetEffectAnimPath(row_.res_id), options);
   };
-  AnimateSprite* sprite = draw(rule_.is_reversal == 1);
-  if (rule_.is_reversal_copy == 1) sprite = draw(true);
+  AnimateSprite* sprite = draw(!setup_.is_preview && rule_.is_reversal == 1);
+  if (!setup_.is_preview && rule_.is_reversal_copy == 1) sprite = draw(true);
 
   if (sprite) {
     StartMotion(slot, *sprite);
@@ -73,6 +74,7 @@ void EffectUnits::CreateEffect() {
 Vec2 EffectUnits::OffsetOf(int slot, const EffectShowRule::Step& step) {
   const Vec2 offset = step.offset;
   const float facing_x = setup_.is_flip_x ? -offset.x : offset.x;
+  if (setup_.is_preview && row_.effect_type != Type::TUTUTUTUTUTUT) return offset;
   switch (row_.effect_type) {
     case Type::INTERVAL:
       return slot <= row_.effect_count ? setup_.interval_step * slot : Vec2{};
@@ -90,7 +92,8 @@ Vec2 EffectUnits::OffsetOf(int slot, const EffectShowRule::Step& step) {
     case Type::TUTUTUTUTUTUT: {
       const float rotation = step.rotation.value_or(0);
       const bool is_upside_down = rotation >= 90 && rotation <= 270;
-      return motion_ ? Vec2{facing_x, is_upside_down ? -offset.y : offset.y} : Vec2{};
+      if (!motion_) return setup_.is_preview ? offset : Vec2{};
+      return {facing_x, is_upside_down ? -offset.y : offset.y};
     }
     default:
       return offset;
@@ -107,13 +110,14 @@ void EffectUnits::Scatter(LayerAnimOptions& options) const {
 }
 
 void EffectUnits::StartMotion(int slot, Node& sprite) {
-  const bool is_first_of_slot = curr_index_ == slot;
+  const bool starts = curr_index_ == slot || setup_.is_preview;
+  const int number = MotionNumber(slot);
   const Type type = row_.effect_type;
   if (type == Type::MODEL_ROTATE && motion_) {
-    if (is_first_of_slot) orbiters_[slot].degrees = ToDegrees(sprite.Position().Angle());
-    orbiters_[slot].sprite = sprite;
+    if (starts) orbiters_[number].degrees = ToDegrees(sprite.Position().Angle());
+    orbiters_[number].sprite = sprite;
   }
-  if (!is_first_of_slot) return;
+  if (!starts) return;
 
   if (type == Type::TOWARDS_FRONT_SPRINT && motion_) {
     const Vec2 way{setup_.is_flip_x ? -motion_->distance_x : motion_->distance_x,
@@ -123,7 +127,7 @@ void EffectUnits::StartMotion(int slot, Node& sprite) {
     sprite.RunAction(
         Sequence({Delay(motion_->delay_time), ScaleTo(motion_->scale_time, motion_->scale)}));
   } else if (type == Type::SELF_ROUND_ROBIN && points_) {
-    if (const Vec2* way = At(points_->moves, slot - 1)) {
+    if (const Vec2* way = At(points_->moves, number - 1)) {
       sprite.RunAction(Sequence({MoveBy(points_->move_time, *way), Delay(points_->delay_time),
                                  MoveBy(points_->move_time, -*way)}));
     }

@@ -22,6 +22,10 @@ class EffectUnits {
     bool is_flip_x = false;
     std::optional<int> caster_dir = {};
     Vec2 interval_step = {};  // From one unit to the next, where they stand in a line.
+    // A window's preview has no caster and no target: every unit stands where the show rule says,
+    // plays once and is never copied, and each unit makes its type's motion, not only the first of
+    // its slot.
+    bool is_preview = false;
   };
 
   // Shows one unit, wherever the effect is played. Null when it cannot be seen.
@@ -46,6 +50,8 @@ class EffectUnits {
   Vec2 OffsetOf(int slot, const EffectShowRule::Step& step);
   void Scatter(LayerAnimOptions& options) const;
   void StartMotion(int slot, Node& sprite);
+  // The unit drawn last counts from 1.
+  int MotionNumber(int slot) const { return setup_.is_preview ? curr_index_ : slot; }
   void UpdateModelRotate(double now);
 
   Draw draw_;
@@ -59,7 +65,7 @@ class EffectUnits {
   int finish_count_ = 0;
   double last_create_time_;
   double next_orbit_time_ = 0;
-  std::map<int, Orbiter> orbiters_;
+  std::map<int, Orbiter> orbiters_;  // By MotionNumber.
 };
 
 }  // namespace corvanth

@@ -1,13 +1,11 @@
 #include "world/fight/fight_playback.h"
 
 #include "base/maths.h"
-#include "engine/stage/game_scene.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/skills/skill_data.h"
 #include "protocol/base_vo.h"
 #include "ui/notices/system_hint.h"
-#include "ui/render_unit.h"
 #include "ui/text/markup.h"
 #include "world/actors/actor_services.h"
 #include "world/actors/role.h"
@@ -20,8 +18,6 @@ namespace {
 
 constexpr Color kKillerColor = Color::Rgb(0x01ab24);
 constexpr Vec2 kSkillNameOffset{100, 100};
-constexpr double kCriticalShakeSeconds = 0.15;
-constexpr float kCriticalShakePoints = 3;
 
 // In the free-for-all nobody may learn who struck.
 bool AreNamesHidden() { return Scene::Instance().GetSceneType() == SceneType::ChaosWar; }
@@ -93,9 +89,6 @@ void FightPlayback::OnObjChangeBlood(const SCObjChangeBlood& hit) {
                       .fight_type = hit.fighttype,
                       .deliverer = deliverer,
                       .duan = hit.duan_atk});
-  if (hit.fighttype == FIGHT_TYPE::BAOJI && deliverer && deliverer->IsMainRole()) {
-    HandleRenderUnit().GetCoreScene().Shake(kCriticalShakeSeconds, kCriticalShakePoints);
-  }
   if (!target->IsMainRole()) return;
   GlobalEventSystem::Fire(FightEventType::KILLER_CHANGE, KillerTextOf(source));
   if (source && source->IsRole()) OnMainRoleHitBy(static_cast<Role&>(*source), hit.real_blood);

@@ -371,6 +371,16 @@ TEST_F(DungeonSceneTest, TheTeamDungeonsPlayTheirOwnLogics) {
   EXPECT_EQ(end_times.size(), 2U) << "the tower counts nothing down";
 }
 
+// The HUD's menu folds away on the way in, so the tower's panel always comes up.
+TEST_F(DungeonSceneTest, TheClimbingTowerShowsItsPanelThoughTheMenuWasOpen) {
+  hud::Open();
+  hud::ChangeBottomOnOffBtnState();
+  ASSERT_TRUE(hud::IsMenuOpen());
+  EnterSceneOfType(SceneType::MultiChallenge);
+  Wait(0.2);
+  EXPECT_TRUE(IsShown("TeamClimbTowerInfoView"));
+}
+
 TEST_F(DungeonSceneTest, TheEventDungeonsOpenTheirPanelsAndCloseThemOnLeaving) {
   const auto follow = [] { return IsShown("FuBenTaskFollow"); };
   const auto bounty = [] { return dungeon::Panels().IsOpen(ScenePanelName::kBountyTask); };

@@ -1,6 +1,7 @@
 #include "engine/nodes/progress_sprite.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
+#include "player/role/role_data.h"
 #include "protocol/fight.h"
 #include "protocol/game_enum.h"
 #include "protocol/mainui.h"
@@ -99,14 +100,24 @@ TEST_F(CombatHudTest, OnlyTheTargetsOwnShieldMovesItsShieldBar) {
 }
 
 TEST_F(CombatHudTest, TheNearbyListFollowsThePlayersAndPicksATarget) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 150);  // The button's level.
+  EnterScene();
+  Push(PlayerAt(kRival, {42, 32}));
   SCVisibleObjEnterRole shadow = PlayerAt(kOther, {43, 33});
   shadow.role_name = "Shade";
   Push(shadow);
   GetScene().GetRoleByObjId(kOther)->GetVo().is_shadow = 1;
-  Hud::Instance().open_nearby();
+  Tap("btn_near");
   EXPECT_TRUE(IsShown("lbl_nobody"));  // At peace, nobody is an enemy.
+  // Beside the nearby button: its lower edge a little below the button's middle, clear of it.
+  const Rect button = FindNode("btn_near")->BoundsOnScreen();
+  const Rect list = FindNode("layout_near")->BoundsOnScreen();
+  EXPECT_NEAR(list.Center().x, button.Center().x - 180, 1);
+  EXPECT_NEAR(list.y, button.Center().y - 20, 1);
+  EXPECT_FALSE(list.Intersects(button));
   Tap("check_only_atk");
   EXPECT_FALSE(IsShown("MainuiNear/\"Shade\""));
+  SaveShot("nearby_list");
 
   GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
   Tap("lbl_near_name");

@@ -5,6 +5,7 @@
 #include "player/skills/skill_data.h"
 #include "protocol/skill.h"
 #include "support/scene_fixture.h"
+#include "ui/render_unit.h"
 #include "world/actors/boards/name_board.h"
 #include "world/actors/monster.h"
 #include "world/fight/fight_playback.h"
@@ -82,6 +83,22 @@ TEST_F(FightCtrlTest, AMonstersHitStartsItsAttackButTheMainRolesDoesNot) {
   Push(SCObjChangeBlood{.obj_id = kMainObjId, .deliverer = kBoar, .skill = 11, .real_blood = -1});
   EXPECT_TRUE(FindCharacter(kBoar)->IsAtk());
   EXPECT_EQ(Fight().GetAttackKey(), 1);
+}
+
+// A critical hit shakes the target's panel on the HUD, and nothing else.
+TEST_F(FightCtrlTest, TheMainRolesCriticalHitLeavesTheWorldStill) {
+  const GameScene& world = HandleRenderUnit().GetCoreScene();
+  const Vec2 before = world.WorldToScreen(Hero().GetRealPos());
+  Push(SCObjChangeBlood{.obj_id = kBoar,
+                        .deliverer = kMainObjId,
+                        .fighttype = FIGHT_TYPE::BAOJI,
+                        .skill = 1,
+                        .real_blood = -9,
+                        .blood = -9});
+  for (int frame = 0; frame < 3; ++frame) {
+    Step();
+    EXPECT_EQ(world.WorldToScreen(Hero().GetRealPos()), before) << frame;
+  }
 }
 
 TEST_F(FightCtrlTest, ARolesAreaSkillPlaysThoughNoMonsterHasIt) {

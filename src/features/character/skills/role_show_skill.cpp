@@ -9,9 +9,35 @@
 namespace corvanth {
 namespace {
 
-Vec2 OriginOf(SKILL_EFFECT_TYPE type) {
-  if (type == SKILL_EFFECT_TYPE::TARGET) return RoleShowSkill::kTargetPosition;
-  return type == SKILL_EFFECT_TYPE::TOWARDS_FRONT_SPRINT ? EffectUnits::kSprintLift : Vec2{};
+using Type = SKILL_EFFECT_TYPE;
+
+// A line of units is turned to stand upright beside the model.
+constexpr float kIntervalRotation = -90;
+
+struct Placing {
+  Vec2 position;
+  float rotation = 0;
+};
+
+// The types that a preview knows; any other plays where the last effect stood.
+std::optional<Placing> PlacingOf(Type type) {
+  switch (type) {
+    case Type::TARGET:
+      return Placing{RoleShowSkill::kTargetPosition};
+    case Type::INTERVAL:
+      return Placing{{}, kIntervalRotation};
+    case Type::TOWARDS_FRONT_SPRINT:
+      return Placing{EffectUnits::kSprintLift};
+    case Type::SELF:
+    case Type::SYNC_SELF:
+    case Type::SELF_ROUND_ROBIN:
+    case Type::DELAY_AMPLIFICATION:
+    case Type::MODEL_ROTATE:
+    case Type::TUTUTUTUTUTUT:
+      return Placing{};
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -29,11 +55,16 @@ void RoleShowSkill::LoadSkillInfoFromVo(int effect_id) {
   if (!rule) return;
   Stop();
 
-  EffectUnits::Setup setup{variant.effect_id, variant.is_flip_x, GameMath::DirRight};
-  setup.interval_step = kTargetPosition * Ratio(1, row->effect_count);
+  const EffectUnits::Setup setup{.effect_id = variant.effect_id,
+                                 .is_flip_x = variant.is_flip_x,
+                                 .caster_dir = GameMath::DirRight,
+                                 .is_preview = true};
   SetZOrder(kModelOrder + (row->layer == 0 ? -1 : 1));
-  SetScale(row->scale);
-  SetPosition(OriginOf(row->effect_type));
+  unit_scale_ = row->scale;
+  if (const std::optional<Placing> placing = PlacingOf(row->effect_type)) {
+    SetPosition(placing->position);
+    SetRotation(placing->rotation);
+  }
   delay_end_time_ = Status::NowTime() + row->delay;
   units_.emplace(std::bind_front(&RoleShowSkill::CreateSkillEffect, this), *row, *rule, setup);
 }
@@ -49,6 +80,7 @@ AnimateSprite* RoleShowSkill::CreateSkillEffect(int order, const AnimPath& path,
       path,
       AnimOptions{.frame_interval = options.frame_interval, .loops = 1, .flip_x = options.flip_x});
   sprite.SetZOrder(order);
+  sprite.SetScale(unit_scale_);
   sprite.SetPosition(options.position.value_or(Vec2{}));
   sprite.SetRotation(options.rotation.value_or(0));
   return &sprite;

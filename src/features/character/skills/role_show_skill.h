@@ -7,7 +7,8 @@
 
 namespace corvanth {
 
-// Plays one effect of a skill in a window, cast to the right from the origin of its parent.
+// Plays one effect of a skill in a window, cast to the right from the origin of its parent, as the
+// world would show it there: each unit where the show rule puts it, at the effect's scale.
 class RoleShowSkill : public Node {
  public:
   // Effects stand behind or before a model of this order.
@@ -27,6 +28,7 @@ class RoleShowSkill : public Node {
   Table<EffectConfigTable> table_;
   std::optional<EffectUnits> units_;
   double delay_end_time_ = 0;
+  float unit_scale_ = 1;
 };
 
 }  // namespace corvanth

@@ -7,7 +7,6 @@
 #include "features/dungeons/scene/counter_scene_logics.h"
 #include "features/dungeons/team_tower/team_climb_tower_api.h"
 #include "features/guidance/item_prompts/item_prompts.h"
-#include "features/hud/hud_api.h"
 #include "framework/constants/frame_time.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -133,11 +132,7 @@ void TeamClimbTowerSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   old_scene_ = old_type;
   new_scene_ = new_type;
   CloseWindows();
-  if (hud::IsMenuOpen()) {
-    team_climb_tower::CloseInfoView();
-  } else {
-    team_climb_tower::OpenInfoView();
-  }
+  team_climb_tower::OpenInfoView();
 }
 
 void TeamClimbTowerSceneLogic::Out(SceneType old_type, SceneType new_type) {

@@ -2,6 +2,7 @@
 
 #include "base/timers.h"
 #include "features/hud/hud_api.h"
+#include "features/hud/mainui_ctrl.h"
 #include "world/actors/role.h"
 #include "world/scene/scene.h"
 #include "world/scene/world_events.h"
@@ -9,8 +10,8 @@
 namespace corvanth {
 namespace {
 
-// From the lower right corner of the screen to that of the list: over the nearby button.
-constexpr Vec2 kCorner{-90, 372};
+// The list's lower edge stands this far over the point that the nearby button gives.
+constexpr float kAbovePoint = 30;
 
 }  // namespace
 
@@ -27,6 +28,7 @@ MainuiNear::MainuiNear() {
 
 void MainuiNear::NearOpen() {
   if (!view_) Build();
+  OnResize();  // The button may have moved since.
   shade_->SetVisible(true);
   UpdateNearList();
 }
@@ -35,18 +37,18 @@ void MainuiNear::Build() {
   shade_ = Add();
   shade_->SetOnClick([this] { shade_->SetVisible(false); });
   view_ = shade_->Add<LayoutPanel>("combat_hud_ui_cfg", "layout_near");
-  view_->SetAnchor({1, 0});
+  view_->SetAnchor({0.5, 0});
   view_->Toggle("check_only_atk").SetOn(true);
   view_->OnClick("check_only_atk", [this] { UpdateNearList(); });
   list_view_ = view_->Place<ListView<Entry>>("ph_near_list", DrawRow);
   list_view_->SetSelectCallBack([](const Entry& entry, int) { OnSelectItemHandler(entry); });
-  OnResize();
 }
 
 void MainuiNear::OnResize() {
   if (!view_) return;
   shade_->SetFrame(LocalBounds());
-  view_->SetPosition(Vec2{ContentSize().width, 0} + kCorner);
+  const Vec2 point = ConvertFromScreen(MainuiCtrl::GetMainuiImgNearPos());
+  view_->SetPosition(point + Vec2{0, kAbovePoint});
 }
 
 void MainuiNear::UpdateNearList() {

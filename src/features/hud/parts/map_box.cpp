@@ -13,6 +13,12 @@
 #include "world/scene/scene.h"
 
 namespace corvanth {
+namespace {
+
+// From the middle of the nearby button to the point that its list stands over.
+constexpr Vec2 kNearListPoint{-180, -50};
+
+}  // namespace
 
 MapBox::MapBox() : HudPiece("layout_map"), near_(Add<MainUiIcon>()) {
   ScreenCovers::Instance().Add(GetNode("layout_map"));
@@ -41,6 +47,10 @@ void MapBox::ShowSceneName(std::string_view name) {
   label.SetBox(box, Label::Overflow::kShrink);
   label.Set(name);
   if (label.TextOverflows()) label.SetBox(box, Label::Overflow::kEllipsis);
+}
+
+Vec2 MapBox::GetMainuiImgNearPos() const {
+  return near_.ConvertToScreen(near_.ContentSize().Center()) + kNearListPoint;
 }
 
 void MapBox::OnChangeScene() { near_allowed_ = MainuiData::CanShowNearby(); }

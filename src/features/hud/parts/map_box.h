@@ -14,6 +14,9 @@ class MapBox : public HudPiece {
   MapBox();
   void Refresh() override;
   void OnChangeScene() override;
+  // On the screen, where the nearby players' list pops up: beside the nearby button, a little below
+  // its middle.
+  Vec2 GetMainuiImgNearPos() const;
 
  private:
   void OnResize() override;

@@ -1,0 +1,97 @@
+#include <algorithm>
+
+#include "base/status.h"
+#include "engine/nodes/animate_sprite.h"
+#include "engine/stage/game_scene.h"
+#include "features/character/skills/role_show_skill.h"
+#include "framework/resources/res_path.h"
+#include "support/scene_fixture.h"
+#include "ui/render_unit.h"
+#include "world/effects/effect_units.h"
+
+namespace corvanth {
+namespace {
+
+class SkillPreviewTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    EnterScene();
+  }
+
+  static Node& Window() { return HandleRenderUnit().GetCoreScene().RenderGroup(GRQ_UI); }
+};
+
+// A line of units stands upright beside the model on its slots, and a larger effect enlarges its
+// units, not the distances between them.
+TEST_F(SkillPreviewTest, UnitsStandOnTheirSlotsAtTheEffectsScale) {
+  struct Case {
+    int effect_id;
+    Vec2 position;
+    float rotation;
+    float unit_scale;
+    Vec2 first_unit;
+  };
+  const Case cases[] = {
+      {7003, {}, -90, 1, {}},                                 // Four units, all on one point.
+      {1, RoleShowSkill::kTargetPosition, 0, 1.1F, {30, 0}},  // At the target, 1.1 as large.
+  };
+  for (const Case& expected : cases) {
+    RoleShowSkill& preview = Window().Add<RoleShowSkill>();
+    preview.LoadSkillInfoFromVo(expected.effect_id);
+    Wait(0.3);
+    EXPECT_EQ(preview.Position(), expected.position) << expected.effect_id;
+    EXPECT_FLOAT_EQ(preview.Rotation(), expected.rotation) << expected.effect_id;
+    EXPECT_EQ(preview.Scale(), Vec2(1, 1)) << expected.effect_id;
+    ASSERT_FALSE(preview.Children().empty()) << expected.effect_id;
+    EXPECT_TRUE(std::ranges::any_of(preview.Children(), [&](const auto& unit) {
+      return unit->Position() == expected.first_unit;
+    })) << expected.effect_id;
+    for (const auto& unit : preview.Children()) {
+      EXPECT_FLOAT_EQ(unit->Scale().x, expected.unit_scale) << expected.effect_id;
+    }
+    if (expected.effect_id == 7003) {
+      EXPECT_EQ(preview.Children().size(), 4U);
+      for (const auto& unit : preview.Children()) EXPECT_EQ(unit->Position(), Vec2{});
+    }
+    preview.RemoveFromParent();
+  }
+}
+
+// Three units of one slot go out and back: in a preview each by its own way, in the world only
+// the first of the slot.
+TEST_F(SkillPreviewTest, EveryUnitOfAPreviewMakesItsOwnMove) {
+  constexpr int kOutAndBack = 7016;  // Out by (-110, 0), (110, 0) and (0, 70) in 0.2 s.
+  const EffectRow row{.effect_id = kOutAndBack,
+                      .res_id = 222,
+                      .effect_type = SKILL_EFFECT_TYPE::SELF_ROUND_ROBIN,
+                      .effect_count = 3};
+  const EffectShowRule one_slot{.count = 1};
+  for (const bool is_preview : {true, false}) {
+    Node& stage = Window().Add();
+    const EffectUnits::Draw draw = [&stage](int, const AnimPath& path,
+                                            const LayerAnimOptions& options) {
+      auto& unit = stage.Add<AnimateSprite>(path, AnimOptions{.loops = 1});
+      unit.SetPosition(options.position.value_or(Vec2{}));
+      return &unit;
+    };
+    EffectUnits units(draw, row, one_slot, {.effect_id = kOutAndBack, .is_preview = is_preview});
+    for (int frame = 0; frame < 3; ++frame) {
+      units.Update(Status::NowTime());
+      Step();
+    }
+    Wait(0.22);
+    ASSERT_EQ(stage.Children().size(), 3U);
+    const std::vector<Vec2> ways = is_preview ? std::vector<Vec2>{{-110, 0}, {110, 0}, {0, 70}}
+                                              : std::vector<Vec2>{{-110, 0}, {}, {}};
+    for (size_t unit = 0; unit < ways.size(); ++unit) {
+      const Vec2 at = stage.Children()[unit]->Position();
+      EXPECT_NEAR(at.x, ways[unit].x, 0.5) << is_preview << " " << unit;
+      EXPECT_NEAR(at.y, ways[unit].y, 0.5) << is_preview << " " << unit;
+    }
+    stage.RemoveFromParent();
+  }
+}
+
+}  // namespace
+}  // namespace corvanth
