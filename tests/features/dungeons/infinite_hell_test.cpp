@@ -7,6 +7,7 @@
 #include "player/items/item_data.h"
 #include "protocol/knapsack.h"
 #include "support/client_fixture.h"
+#include "support/plate_check.h"
 #include "world/scene/place_seams.h"
 #include "world/scene/scene_doors.h"
 
@@ -69,6 +70,18 @@ TEST_F(InfiniteHellTest, TheDeepestLayerHasNoNextGateAndShowsOnlyTheRewardsThere
   Layer(kLastLayer);
   EXPECT_EQ(TextOf("InfiniteHellTask/lbl_next_layer"), "This is the deepest layer");
   EXPECT_EQ(Ticket(), "");
+}
+
+TEST_F(InfiniteHellTest, EveryLineStandsOnThePanelAndItsGateBlock) {
+  OpenPanel();
+  HoldSigils(3);
+  Layer(1);
+  const Node& gate = *FindNode("InfiniteHellTask/layout_info_bg");
+  ExpectWordsOnThePlate(*FindNode("InfiniteHellTask/layout_boss_task"),
+                        *FindNode("InfiniteHellTask/img9_bg"));
+  ExpectWordsOnThePlate(gate, gate, 4);
+  const Rect panel = FindNode("InfiniteHellTask/img9_bg")->BoundsOnScreen();
+  EXPECT_EQ(panel.Intersection(gate.BoundsOnScreen()), gate.BoundsOnScreen());
 }
 
 TEST_F(InfiniteHellTest, TheBossLivesOnlyWhileItsStatusIsOne) {

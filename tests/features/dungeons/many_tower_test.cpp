@@ -26,6 +26,7 @@
 #include "protocol/skill.h"
 #include "protocol/society.h"
 #include "protocol/team_room.h"
+#include "support/plate_check.h"
 #include "support/scene_fixture.h"
 #include "ui/widgets/button.h"
 
@@ -340,6 +341,14 @@ TEST_F(ManyTowerTest, TheInfoPanelShowsTheRun) {
   PushRun(hit);
   EXPECT_EQ(TextOf("ManyTowerInfo/label_left_percent"), "0%");
   EXPECT_EQ(TextOf("ManyTowerInfo/label_current_wave"), "5");  // A fallen tower stops the redraw.
+}
+
+TEST_F(ManyTowerTest, TheInfoPanelsWordsStandInsideItsPlate) {
+  EnterTower();
+  PushRun(Run(4, 3));
+  const Node* plate = FindNode("ManyTowerInfo/img_plate");
+  ASSERT_NE(plate, nullptr);
+  ExpectWordsOnThePlate(*FindNode("ManyTowerInfo/layout_left_panel"), *plate);
 }
 
 TEST_F(ManyTowerTest, TheNextWaveIsTheLeadersAndNeverPastTheLast) {

@@ -21,6 +21,7 @@
 #include "protocol/fuben.h"
 #include "protocol/tower_defence.h"
 #include "protocol/vip.h"
+#include "support/plate_check.h"
 #include "support/scene_fixture.h"
 #include "ui/render_unit.h"
 #include "world/fight/fight_ctrl.h"
@@ -286,6 +287,14 @@ TEST_F(TowerDefenceTest, AnOrdinaryUpdateLeavesThePreparationCounting) {
   Wait(0.5);
   EXPECT_TRUE(IsShown("DefenseFbView/img_caption_prepare"));
   EXPECT_GT(CountDownManager::GetRemainTime(DefenseFbView::kTimeTipKey), 0);
+}
+
+TEST_F(TowerDefenceTest, TheInfoPanelsWordsStandInsideItsPlate) {
+  EnterBastion();
+  PushRecord(Record(2, 1750));
+  const Node* plate = FindNode("DefenseFbView/img_plate");
+  ASSERT_NE(plate, nullptr);
+  ExpectWordsOnThePlate(*FindNode("DefenseFbView/layout_defense_info"), *plate);
 }
 
 TEST_F(TowerDefenceTest, TheRewardListShowsSixAndCountsAll) {

@@ -1,6 +1,9 @@
 #include <ctime>
+#include <optional>
+#include <set>
 
 #include "features/events/activity_hall/activity_hall_ctrl.h"
+#include "features/events/event_tables/blessing_gather_table.h"
 #include "features/events/icon_hall/act_hall_ctrl.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
@@ -13,6 +16,7 @@
 #include "player/unlock/fun_open.h"
 #include "protocol/activity.h"
 #include "protocol/server_time.h"
+#include "protocol/task.h"
 #include "support/client_fixture.h"
 #include "support/scene_fixture.h"
 
@@ -143,6 +147,63 @@ TEST_F(ActivityHallTest, TheCardShowsBothSlotsAndIsReplacedByTheNextActivity) {
   Tap("ActIvityHallMinPanel/btn_min_cj");
   EXPECT_EQ(Sent().Count<CSActivityRoomStatusReq>(), 2);  // No rooms yet: they are asked for.
   EXPECT_FALSE(IsShown("ActIvityHallMinPanel"));
+}
+
+// An activity that flies to a place, and the blessing, which always flies to one of its spots.
+constexpr int kFlies = 506;
+constexpr int kCapital = 103;
+constexpr TilePos kCapitalGate{16, 128};
+constexpr std::string_view kPlaces = R"({
+  "activity_hall_default_table": {"opengame_day": 999, "open_type": 2, "fun_name": "103#60#61"},
+  "activity_hall": [{"act_type": 506}, {"act_type": 22}]})";
+
+class ActivityHallPlaceTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/dailywork_auto.json", kPlaces);
+    SceneTest::SetUp();
+  }
+
+  // Enters and returns where the flight went, if anywhere.
+  std::optional<TilePos> Enter(int type) {
+    ActivityData::Instance().SetActivityStatus(type, ACTIVITY_STATUS::OPEN);
+    Sent().Clear();
+    ActIvityHallCtrl::Instance().OpenActivity(type);
+    const auto flight = Sent().Last<CSFlyByShoe>();
+    if (!flight) return std::nullopt;
+    EXPECT_EQ(flight->scene_id, kCapital) << "the place's scene";
+    return TilePos{flight->pos_x, flight->pos_y};
+  }
+
+  static std::set<TilePos> GodOfWealthSpots() {
+    std::set<TilePos> spots;
+    for (const BlessingGatherPointRow& row : Table<BlessingGatherTable>()->flush_pos) {
+      spots.insert({row.man_pos_x, row.man_pos_y});
+    }
+    return spots;
+  }
+};
+
+TEST_F(ActivityHallPlaceTest, APlaceMeansTheGodOfWealthsSpotsAwayAndTheMonstersInTheCapital) {
+  EnterScene();
+  Hero().SetRoleVoValue(&RoleVo::level, 400);  // High enough to fly straight there.
+  const std::set<TilePos> spots = GodOfWealthSpots();
+  ASSERT_EQ(spots.size(), 9u);
+  std::set<TilePos> landed;
+  for (int k = 0; k < 40; ++k) {
+    const std::optional<TilePos> landing = Enter(kFlies);
+    ASSERT_TRUE(landing);
+    EXPECT_TRUE(spots.contains(*landing)) << "the place's own tile is not used";
+    landed.insert(*landing);
+  }
+  EXPECT_GT(landed.size(), 4u) << "the spot is drawn each time";
+
+  EnterScene(kCapital, kCapitalGate);
+  EXPECT_FALSE(Enter(kFlies));
+  EXPECT_EQ(GetScene().GetSceneLogic().GetGuaiJiType(), GUAI_JI_TYPE::MONSTER);
+  const std::optional<TilePos> blessing = Enter(MAMMONBLESS);
+  ASSERT_TRUE(blessing);
+  EXPECT_TRUE(spots.contains(*blessing));
 }
 
 class DailyListRemindTest : public ClientTest {

@@ -73,6 +73,28 @@ TEST_F(ZhuXieFollowTest, ThePanelGoesWithTheSceneAndComesBackWithItsProgress) {
   EXPECT_THAT(TextOf("ZhuXieFollow/ph_task_list_2/rich_desc"), testing::HasSubstr("(4/10)"));
 }
 
+TEST_F(ZhuXieFollowTest, ItsOwnButtonsSlideThePanelAwayAndBack) {
+  const auto x = [] { return FindNode("ZhuXieFollow/btn_tab_task")->BoundsOnScreen().x; };
+  const float rest = x();
+  Tap("ZhuXieFollow/btn_left");
+  Wait(ZhuXieFollow::kSlideSeconds / 2);
+  EXPECT_LT(x(), rest);
+  EXPECT_FALSE(IsShown("btn_zhuxie_show")) << "the show button waits for the slide's end";
+  Wait(ZhuXieFollow::kSlideSeconds);
+  EXPECT_FALSE(IsShown("ZhuXieFollow"));
+  ASSERT_TRUE(IsShown("btn_zhuxie_show"));
+  Tap("btn_zhuxie_show");
+  Wait(ZhuXieFollow::kSlideSeconds + 0.1);
+  EXPECT_TRUE(IsShown("ZhuXieFollow"));
+  EXPECT_FALSE(IsShown("btn_zhuxie_show"));
+  EXPECT_EQ(x(), rest);
+
+  Tap("ZhuXieFollow/btn_left");
+  Wait(ZhuXieFollow::kSlideSeconds + 0.1);
+  EnterScene(kField);
+  EXPECT_EQ(FindNode("btn_zhuxie_show"), nullptr) << "leaving takes the show button along";
+}
+
 TEST_F(ZhuXieFollowTest, TheTabsAreBarsWithWordsAndTheBossBlockItselfWalksToTheBoss) {
   const auto word = [](std::string_view path) {
     const auto* sprite = dynamic_cast<const Sprite*>(FindNode(path));

@@ -10,6 +10,7 @@
 #include "features/hud/hud_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/task/task_data.h"
@@ -176,8 +177,8 @@ void ZhuXieFollowBoss::WalkToBoss() {
 
 // ---- The panel ----
 
-ZhuXieFollowPanel::ZhuXieFollowPanel() : LayoutPanel("activity_ui_cfg", "layout_zhuxie_follow") {
-  SetName("ZhuXieFollow");
+ZhuXieFollowPanel::ZhuXieFollowPanel(std::function<void()> on_hide)
+    : LayoutPanel("activity_ui_cfg", "layout_zhuxie_follow") {
   list_ = Place<ListView<ZhuXieFollowTask>>("ph_task_list");
   boss_ = Place<ZhuXieFollowBoss>("ph_boss");
   for (size_t i = 0; i < kBossRewards; ++i) {
@@ -194,6 +195,7 @@ ZhuXieFollowPanel::ZhuXieFollowPanel() : LayoutPanel("activity_ui_cfg", "layout_
   }
   OnClick("btn_tab_task", [this] { OnClickTask(); });
   OnClick("btn_tab_boss", [this] { OnClickBoss(); });
+  OnClick("btn_left", std::move(on_hide));
   UpdateBossListView();
   OnClickTask();
 }
@@ -266,15 +268,29 @@ void ZhuXieFollowPanel::AutoCompleteTasks() {
 // ---- The owner ----
 
 void ZhuXieFollow::Init() {
-  part_ = Hud::AddPart<ZhuXieFollowPanel>({.slot = HudSlot::kSceneFollow, .fills = true});
+  if (IsBuilt()) return;
+  MainuiMultiLayout* built = slide_.Build("ZhuXieFollow", kSize, kFromTop);
+  if (built == nullptr) return;
+  // The show button waits level with the panel's top, on the HUD's own layer.
+  slide_.AddShowButton(
+      slide_.PanelCornerOnHud(),
+      {.name = "btn_zhuxie_show", .picture = ResPath::GetMainui("task_btn_right")});
+  ZhuXieFollowPanel& panel =
+      built->TextureLayout().Add<ZhuXieFollowPanel>([this] { OnClickLeft(); });
+  panel.SetAnchor({0, 0});
+  panel.SetPosition({0, 0});
+  panel_ = panel;
   FlushZhuXieFollowView();
 }
 
-void ZhuXieFollow::DestroyTaskView() { part_.Reset(); }
+void ZhuXieFollow::DestroyTaskView() {
+  slide_.Release();
+  panel_ = {};
+}
 
 void ZhuXieFollow::FlushZhuXieFollowView() {
-  ZhuXieFollowPanel* panel = hud::GetPart<ZhuXieFollowPanel>();
-  if (!IsBuilt() || !panel) return;
+  ZhuXieFollowPanel* panel = panel_.Get();
+  if (!IsBuilt() || panel == nullptr) return;
   panel->UpdateTaskListView();
   panel->UpdateBossListView();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "base/token.h"
+#include "features/common/arenas/follow_slide.h"
 #include "features/events/daily_activity/daily_activity_tables.h"
 #include "ui/layout/xui.h"
 #include "ui/lists/list_view.h"
@@ -48,27 +50,42 @@ class ZhuXieFollowBoss : public LayoutPanel {
 };
 
 // The follow panel of demon slaying, on the HUD while the player is in its scene: its tasks on one
-// tab, its boss on the other. Finished tasks claim their rewards by themselves.
+// tab, its boss on the other. Finished tasks claim their rewards by themselves. Its hide button
+// slides it out of sight to the left, leaving a show button at the screen's edge.
 class ZhuXieFollow {
  public:
   enum class Task_Type { Gather = 1, Monster = 2, Role = 3 };
 
+  static constexpr Size kSize{280, 300};
+  // Where the panel's top stands before the HUD's follow slot takes it: its middle at 0.7 of the
+  // screen's height.
+  static constexpr float kFromTop = 80;
+  static constexpr double kSlideSeconds = 0.3;
+
   // The list position of the task row tapped last; -1 for none. Kept for the whole game.
   static inline int AutoAcceptTaskIndex = -1;
 
+  ZhuXieFollow() : slide_(kSize.width, kSlideSeconds) {}
+
+  // Does nothing while the panel is built.
   void Init();
   void DestroyTaskView();
   void FlushZhuXieFollowView();
-  bool IsBuilt() const { return part_.Active(); }
+  bool IsBuilt() const { return slide_.Panel() != nullptr; }
+  void OnClickLeft() { slide_.SlideOut(); }
+  void OnClickRight() { slide_.SlideIn(); }
+  void SetVisible(bool visible) { slide_.SetVisible(visible); }
+  bool GetVisible() const { return slide_.GetVisible(); }
 
  private:
-  Token part_;
+  FollowSlide slide_;
+  Handle<ZhuXieFollowPanel> panel_;
 };
 
-// The panel's nodes, made by the HUD in its scene-follow slot.
+// The panel's nodes, inside the follow layout.
 class ZhuXieFollowPanel : public LayoutPanel {
  public:
-  ZhuXieFollowPanel();
+  explicit ZhuXieFollowPanel(std::function<void()> on_hide);
 
   void UpdateTaskListView();
   void UpdateBossListView() { boss_->OnFlush(); }
