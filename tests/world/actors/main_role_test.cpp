@@ -97,7 +97,7 @@ TEST_F(MainRoleTest, CameraRestsInsideItsBoxAndThenHoldsTheRoleStill) {
 
   // Put across the field, it keeps its place off the centre.
   const Vec2 off_centre = on_screen();
-  Hero().SetLogicPos({40, 24});
+  Hero().SetLogicPos({48, 30});
   Step();
   EXPECT_EQ(on_screen(), off_centre);
 
