@@ -5,6 +5,7 @@
 #include "base/status.h"
 #include "base/timers.h"
 #include "engine/nodes/sprite.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/config_manager.h"
@@ -16,7 +17,6 @@
 namespace corvanth {
 namespace {
 
-constexpr Color kNameColor{255, 96, 80};  // A red that can be read on grass.
 constexpr float kOwnerBoardGap = 60;
 constexpr int kThrownDieType = 3;
 constexpr double kFirstSpeechSeconds = 10;
@@ -111,7 +111,7 @@ bool Monster::KeepsNameShown() const {
 
 void Monster::CreateBoard() {
   if (name_.empty()) return;
-  SetNameBoard(std::make_unique<NameBoard>(name_, kNameColor)).SetVisible(KeepsNameShown());
+  SetNameBoard(std::make_unique<NameBoard>(name_, COLOR3B::RED)).SetVisible(KeepsNameShown());
 }
 
 void Monster::SetHeight(float height) {

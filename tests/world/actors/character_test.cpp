@@ -1,4 +1,6 @@
+#include "engine/nodes/label.h"
 #include "engine/sound/sound_device.h"
+#include "framework/constants/colors.h"
 #include "protocol/base_vo.h"
 #include "protocol/scene_view.h"
 #include "ui/render_unit.h"
@@ -211,6 +213,9 @@ TEST_F(MonsterTest, ShowsItsNameWhenChosenUnlessItIsABossOrOwned) {
   EXPECT_FALSE(Shows("Hare Lv. 40"));
   hare.OnClick();
   EXPECT_TRUE(Shows("Hare Lv. 40"));
+  ASSERT_FALSE(hare.GetNameBoard()->Children().empty());
+  EXPECT_EQ(static_cast<const Label&>(*hare.GetNameBoard()->Children().front()).Style().color,
+            COLOR3B::RED);
   hare.CancelSelect();
   EXPECT_FALSE(Shows("Hare Lv. 40"));
 
