@@ -434,6 +434,28 @@ TEST_F(MainRoleTest, TheLeapsStandInWearsTheLookOfTheBodyItHides) {
   EXPECT_EQ(leap(), role_anim(500 + Hero().GetRoleBaseProf()));
 }
 
+// From the first town the new player's dungeon is always entered through the second portal, with
+// the role standing in it, whatever portal the last entry used.
+TEST_F(MainRoleTest, TheNewPlayersDungeonIsEnteredFromTheFirstTownThroughTheSecondPortal) {
+  EnterScene(101, kHome);
+  Step(2);
+  ActorServices::Instance().effect_index = 1;
+  EXPECT_EQ(Hero().SpecialJumpUpSceneEffect(42), 42);
+  Hero().JumpUpToFuBenSceneChange([] {});
+  EXPECT_EQ(ActorServices::Instance().effect_index, 2);
+  const Node& behind = HandleRenderUnit().GetCoreScene().RenderGroup(GRQ_UI - 3);
+  ASSERT_EQ(behind.Children().size(), 1U);
+  EXPECT_EQ(static_cast<const AnimateSprite&>(*behind.Children().front()).Path(),
+            ResPath::GetEffectAnimPath(31002));
+  const Node* body =
+      HandleRenderUnit().GetCoreScene().RenderGroup(GRQ_UI - 2).FindByName("leaping_role");
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(static_cast<const AnimateSprite*>(body)->Path().name,
+            ResPath::GetRoleAnimPath(ResIdsOf(Hero().GetVo()).body, SceneObjState::Stand,
+                                     Hero().GetResDirNumAndFlipFlag().dir_number)
+                .name);
+}
+
 TEST_F(MainRoleTest, ArrivesByDroppingOrByFlyingInUnseenByTheServer) {
   bool has_arrived = false;
   Hero().JumpDownToFuBenSceneChange([&] { has_arrived = true; });
