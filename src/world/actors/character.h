@@ -218,7 +218,8 @@ class Character : public SceneObj {
   virtual void OnSpecialMoveEnd() {}
 
   virtual void ReAlive() {}
-  virtual void OnBeHit(int64_t /*real_blood*/, Character& /*deliverer*/, int /*skill_id*/) {}
+  // `deliverer_pos`: where the attacker stands, or stood when it has left the scene since.
+  virtual void OnBeHit(int64_t /*real_blood*/, Vec2 /*deliverer_pos*/, int /*skill_id*/) {}
   virtual void EnterAtkMainRoleState() {}
   virtual void LeaveAtkMainRoleState() { vitals_.atk_mainrole_state_end_time = 0; }
   virtual void OnFlyingUpProcess() {}

@@ -5,6 +5,7 @@
 #include "base/status.h"
 #include "base/timers.h"
 #include "engine/nodes/sprite.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/config_manager.h"
@@ -16,7 +17,6 @@
 namespace corvanth {
 namespace {
 
-constexpr Color kNameColor{255, 96, 80};  // A red that can be read on grass.
 constexpr float kOwnerBoardGap = 60;
 constexpr int kThrownDieType = 3;
 constexpr double kFirstSpeechSeconds = 10;
@@ -111,7 +111,7 @@ bool Monster::KeepsNameShown() const {
 
 void Monster::CreateBoard() {
   if (name_.empty()) return;
-  SetNameBoard(std::make_unique<NameBoard>(name_, kNameColor)).SetVisible(KeepsNameShown());
+  SetNameBoard(std::make_unique<NameBoard>(name_, COLOR3B::RED)).SetVisible(KeepsNameShown());
 }
 
 void Monster::SetHeight(float height) {
@@ -196,19 +196,19 @@ void Monster::SetRoleVoValue(std::string_view key, int64_t value) {
   }
 }
 
-void Monster::OnBeHit(int64_t, Character& deliverer, int skill_id) {
+void Monster::OnBeHit(int64_t, Vec2 deliverer_pos, int skill_id) {
   if (GetHp() > 0) return;
   if (GetNameBoard() && GetVo().is_has_owner == 0) GetNameBoard()->SetVisible(false);
   SetHpBoardVisible(false);
-  BeHitedFlyOnDie(deliverer, skill_id);
+  BeHitedFlyOnDie(deliverer_pos, skill_id);
 }
 
-void Monster::BeHitedFlyOnDie(const Character& deliverer, int skill_id) {
+void Monster::BeHitedFlyOnDie(Vec2 deliverer_pos, int skill_id) {
   if (death_throw_ || !row_ || row_->dietype != kThrownDieType) return;
   const std::optional<SkillLook> look = ActorServices::Instance().skill_look(skill_id, 1);
   const DeathThrow::Style style = DeathThrow::Pick(look ? look->kill_act : "");
   if (style == DeathThrow::Style::kNone) return;
-  death_throw_.emplace(style, GetRealPos(), deliverer.GetRealPos(), GetModel().GetScale());
+  death_throw_.emplace(style, GetRealPos(), deliverer_pos, GetModel().GetScale());
 }
 
 void Monster::UpdateDieAnimi(double elapsed) {

@@ -37,14 +37,14 @@ class Monster : public Character {
  protected:
   void LoadInfoFromVo() override;
   void CreateBoard() override;
-  void OnBeHit(int64_t real_blood, Character& deliverer, int skill_id) override;
+  void OnBeHit(int64_t real_blood, Vec2 deliverer_pos, int skill_id) override;
 
  private:
   void CreateFaZhen();
   void UpdataCallBossName();
   bool KeepsNameShown() const;
   void CheckChatText();
-  void BeHitedFlyOnDie(const Character& deliverer, int skill_id);
+  void BeHitedFlyOnDie(Vec2 deliverer_pos, int skill_id);
   void UpdateDieAnimi(double elapsed);
 
   std::shared_ptr<const MonsterRow> row_;  // Null for an id that the table lacks.

@@ -279,7 +279,7 @@ bool Role::DoAttack(const Attack& attack) {
   return true;
 }
 
-void Role::OnBeHit(int64_t, Character&, int) { be_hit_the_time_ = Status::NowTime(); }
+void Role::OnBeHit(int64_t, Vec2, int) { be_hit_the_time_ = Status::NowTime(); }
 
 void Role::DelayAudioEffect(int sound_id, double delay) {
   if (sound_id <= 0) return;

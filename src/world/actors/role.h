@@ -144,7 +144,7 @@ class Role : public Character {
   std::string_view GetAttackAction() const override;
   void OnLogicPosChange() override;
   void EnterStateSit() override;
-  void OnBeHit(int64_t real_blood, Character& deliverer, int skill_id) override;
+  void OnBeHit(int64_t real_blood, Vec2 deliverer_pos, int skill_id) override;
 
   // Shows a field that has just been stored.
   void OnVoValueChange(RoleField field);

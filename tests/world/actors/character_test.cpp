@@ -1,4 +1,6 @@
+#include "engine/nodes/label.h"
 #include "engine/sound/sound_device.h"
+#include "framework/constants/colors.h"
 #include "protocol/base_vo.h"
 #include "protocol/scene_view.h"
 #include "ui/render_unit.h"
@@ -38,13 +40,18 @@ TEST_F(CharacterTest, ShowsAHitAfterItsDelayWithBothEffects) {
 }
 
 TEST_F(CharacterTest, AHitOutlivesItsAttackerAndIsQuietInAStory) {
-  GiveEverySkill({.hit_effect = 1, .hit_delay = 0.2});
+  GiveEverySkill({.hit_effect = 1, .hit_delay = 0.2, .kill_act = "1"});
   Monster& hare = AddMonster(Beast(5, {33, 20}));
+  Monster& doe = AddMonster(Beast(7, {37, 20}));
   Role& other = AddRole(Player(6, {35, 20}));
   hare.DoHpChange({.atk_key = 7, .real_blood = -100, .blood = -100, .deliverer = &other});
+  doe.DoHpChange({.atk_key = 7, .real_blood = -1000, .blood = -1000, .deliverer = &other});
+  const Vec2 fell = doe.GetRealPos();
   Scene::Instance().DeleteObj(6);
   Wait(0.3);
   EXPECT_EQ(hare.GetHp(), 900);
+  Wait(1);
+  EXPECT_NEAR(doe.GetRealPos().x, fell.x + 400, 0.1) << "thrown away from where its killer stood";
 
   scope_ += ActorServices::Instance().is_story_playing.Override([] { return true; });
   hare.DoHpChange({.real_blood = -33, .blood = -33, .deliverer = &Hero()});
@@ -211,6 +218,9 @@ TEST_F(MonsterTest, ShowsItsNameWhenChosenUnlessItIsABossOrOwned) {
   EXPECT_FALSE(Shows("Hare Lv. 40"));
   hare.OnClick();
   EXPECT_TRUE(Shows("Hare Lv. 40"));
+  ASSERT_FALSE(hare.GetNameBoard()->Children().empty());
+  EXPECT_EQ(static_cast<const Label&>(*hare.GetNameBoard()->Children().front()).Style().color,
+            COLOR3B::RED);
   hare.CancelSelect();
   EXPECT_FALSE(Shows("Hare Lv. 40"));
 

@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "base/status.h"
 #include "engine/nodes/sprite.h"
+#include "framework/resources/res_path.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/game_enum.h"
 #include "ui/render_unit.h"
@@ -8,6 +9,7 @@
 #include "world/actors/actor_services.h"
 #include "world/actors/boards/name_board.h"
 #include "world/actors/character/flight.h"
+#include "world/actors/role/role_res_ids.h"
 
 namespace corvanth {
 namespace {
@@ -86,15 +88,21 @@ TEST_F(MainRoleTest, WalksRoundAWallAtAnEvenPace) {
 }
 
 TEST_F(MainRoleTest, CameraRestsInsideItsBoxAndThenHoldsTheRoleStill) {
+  const auto on_screen = [] {
+    return HandleRenderUnit().WorldToScreen(Hero().GetModel().GetPos());
+  };
   const Vec2 center = HandleGameMapHandler().GetViewCenterPoint();
   WalkTo({31, 21});
   EXPECT_EQ(HandleGameMapHandler().GetViewCenterPoint(), center);
 
+  // Put across the field, it keeps its place off the centre.
+  const Vec2 off_centre = on_screen();
+  Hero().SetLogicPos({48, 30});
+  Step();
+  EXPECT_EQ(on_screen(), off_centre);
+
   ASSERT_TRUE(Hero().DoMoveOperate({46, 16}));
   Wait(0.5);
-  const auto on_screen = [] {
-    return HandleRenderUnit().WorldToScreen(Hero().GetModel().GetPos());
-  };
   const Vec2 spot = on_screen();
   for (int frame = 0; frame < 60; ++frame) {
     Step();
@@ -161,6 +169,26 @@ TEST_F(MainRoleTest, HopsIntoTheSaddleWithoutBreakingItsWalk) {
   EXPECT_EQ(Playing(Hero(), InnerLayerType::Mount), "mount_3_run_1");
   ASSERT_TRUE(WaitUntilStanding(Hero()));
   EXPECT_EQ(Hero().GetLogicPos(), (TilePos{44, 20}));
+}
+
+// The mount is asked for on a half-second clock that runs while the role stands too.
+TEST_F(MainRoleTest, AnAutomaticWalkAsksToMountAtTheNextTickOfItsClock) {
+  std::vector<double> asks;
+  scope_ += GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_WANTS_MOUNT,
+                                    [&] { asks.push_back(Status::NowTime()); });
+  ASSERT_TRUE(Hero().DoMoveOperate({45, 20}, 0, {}, true));
+  ASSERT_TRUE(WaitFor([&] { return !asks.empty(); }));
+  const double first_tick = asks.front();
+  Hero().ClearPathInfo();
+  Hero().ChangeToCommonState();
+  ASSERT_TRUE(WaitFor([&] { return Status::NowTime() >= first_tick + 0.6; }));
+
+  asks.clear();
+  const double start = Status::NowTime();
+  ASSERT_TRUE(Hero().DoMoveOperate({45, 20}, 0, {}, true));
+  ASSERT_TRUE(WaitFor([&] { return !asks.empty(); }));
+  EXPECT_GT(asks.front(), start + 0.3);
+  EXPECT_NEAR(asks.front(), first_tick + 1, 0.05);
 }
 
 TEST_F(MainRoleTest, KeepsAMoveDuringAnAttackButNotWhenOtherwiseHeld) {
@@ -375,6 +403,57 @@ TEST_F(MainRoleTest, ARidersMountWaitsLargerBehindTheLeap) {
   ASSERT_NE(mount, nullptr);
   EXPECT_FLOAT_EQ(mount->Scale().x, 1.2F);
   EXPECT_EQ(mount->ZOrder(), Hero().GetLocalZOrder() - 300);
+}
+
+// The stand-in that leaps wears what the body it hides wears: its own look, a transformation, or
+// the bather's body in the hot spring.
+TEST_F(MainRoleTest, TheLeapsStandInWearsTheLookOfTheBodyItHides) {
+  const auto leap = [this] {
+    Hero().JumpUpSceneChange([] {});
+    const Node* body =
+        HandleRenderUnit().GetCoreScene().RenderGroup(GRQ_SCENE_OBJ).FindByName("leaping_role");
+    const AnimPath path = body ? static_cast<const AnimateSprite*>(body)->Path() : AnimPath{};
+    Wait(3.5);
+    return path;
+  };
+  const auto role_anim = [](int res_id) {
+    return ResPath::GetRoleAnimPath(res_id, SceneObjState::Jump2,
+                                    Hero().GetResDirNumAndFlipFlag().dir_number);
+  };
+  EXPECT_EQ(leap(), role_anim(ResIdsOf(Hero().GetVo()).body));
+
+  Hero().SetBuffMark(0, 1U << BUFF_TYPE::BIAN_XING);
+  Step();
+  EXPECT_EQ(leap(), ResPath::GetMonsterAnimPath(124, SceneObjState::Jump2,
+                                                Hero().GetResDirNumAndFlipFlag().dir_number));
+
+  Hero().SetBuffMark(0, 0);
+  WriteContent("scripts/config/scenes/scene_801.json", R"({"id": 801, "scene_type": 54})");
+  EnterScene(801, kHome);
+  Step(2);
+  EXPECT_EQ(leap(), role_anim(500 + Hero().GetRoleBaseProf()));
+}
+
+// From the first town the new player's dungeon is always entered through the second portal, with
+// the role standing in it, whatever portal the last entry used.
+TEST_F(MainRoleTest, TheNewPlayersDungeonIsEnteredFromTheFirstTownThroughTheSecondPortal) {
+  EnterScene(101, kHome);
+  Step(2);
+  ActorServices::Instance().effect_index = 1;
+  EXPECT_EQ(Hero().SpecialJumpUpSceneEffect(42), 42);
+  Hero().JumpUpToFuBenSceneChange([] {});
+  EXPECT_EQ(ActorServices::Instance().effect_index, 2);
+  const Node& behind = HandleRenderUnit().GetCoreScene().RenderGroup(GRQ_UI - 3);
+  ASSERT_EQ(behind.Children().size(), 1U);
+  EXPECT_EQ(static_cast<const AnimateSprite&>(*behind.Children().front()).Path(),
+            ResPath::GetEffectAnimPath(31002));
+  const Node* body =
+      HandleRenderUnit().GetCoreScene().RenderGroup(GRQ_UI - 2).FindByName("leaping_role");
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(static_cast<const AnimateSprite*>(body)->Path().name,
+            ResPath::GetRoleAnimPath(ResIdsOf(Hero().GetVo()).body, SceneObjState::Stand,
+                                     Hero().GetResDirNumAndFlipFlag().dir_number)
+                .name);
 }
 
 TEST_F(MainRoleTest, ArrivesByDroppingOrByFlyingInUnseenByTheServer) {

@@ -101,6 +101,15 @@ TEST_F(FightCtrlTest, TheMainRolesCriticalHitLeavesTheWorldStill) {
   }
 }
 
+// Only the number floats, even in a story, and it reads as a loss.
+TEST_F(FightCtrlTest, AShieldsLossFloatsAsALoss) {
+  const auto story = ActorServices::Instance().is_story_playing.Override([] { return true; });
+  const int64_t hp = Hero().GetHp();
+  Push(SCHpStoreChangeBlood{.obj_id = kMainObjId, .max_hp = 500, .left_hp = 380, .real_hurt = 120});
+  EXPECT_EQ(TextOf("fight_text"), "-120");
+  EXPECT_EQ(Hero().GetHp(), hp);
+}
+
 TEST_F(FightCtrlTest, ARolesAreaSkillPlaysThoughNoMonsterHasIt) {
   Push(SCPerformAOESkill{.obj_id = kMainObjId,
                          .skill = 112,

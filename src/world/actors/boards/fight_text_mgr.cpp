@@ -39,6 +39,8 @@ Color ColorOf(const FloatingNumber& number) {
 
 std::string TextOf(const FloatingNumber& number) {
   if (number.fight_type == FIGHT_TYPE::SHANBI) return Lang("SceneText", "Dodge");
+  // What a shield took is a loss, whichever sign it comes with: a "+" would read as healing.
+  if (number.fight_type == FIGHT_TYPE::HUDUN) return Format("-%d", std::abs(number.value));
   const std::string digits = Format(number.value > 0 ? "+%d" : "%d", number.value);
   return number.fight_type == FIGHT_TYPE::BAOJI ? Lang("SceneText", "Critical", digits) : digits;
 }

@@ -139,10 +139,12 @@ void Vitals::Show(const Hit& hit) {
   }
   if (!hit.is_store_only && !hit.has_deliverer) return;
 
-  if (!hit.is_store_only && hit.deliverer) {
+  if (!hit.is_store_only) {
+    // An attacker that has left since still struck the blow, from where it stood.
+    const Vec2 from = hit.deliverer ? hit.deliverer->GetRealPos() : hit.number.deliverer_pos;
     if (hit.real_blood < 0) FlashRed(owner_);
-    owner_.OnBeHit(hit.real_blood, *hit.deliverer, hit.skill_id);
-    if (hit.effect_id > 0) {
+    owner_.OnBeHit(hit.real_blood, from, hit.skill_id);
+    if (hit.effect_id > 0 && hit.deliverer) {
       services.effect_requested.Emit({hit.effect_id, hit.deliverer.Get(), owner_.GetObjId(),
                                       owner_.GetLogicPos(), hit.involves_main_role,
                                       owner_.IsMainRole()});

@@ -6,21 +6,17 @@ namespace corvanth {
 namespace {
 
 constexpr Vec2 kSlack{60, 45};
-constexpr float kTeleportDistance = 450;  // Further than any one step.
 
 }  // namespace
 
+// Past the box the centre moves as far as the role did, so the role keeps its place on the screen,
+// after a jump across the scene too. Both points start at the origin: the first frame centres it.
 void FollowCamera::Follow(Vec2 position, double flying_height) {
-  const std::optional<Vec2> last = std::exchange(last_real_pos_, position);
+  const Vec2 last = std::exchange(last_real_pos_, position);
   if (last == position) return;
   const Vec2 offset = position - view_cneter_pos_;
-  if (!last || Distance(*last, position) >= kTeleportDistance) {
-    view_cneter_pos_ = position;
-  } else if (std::abs(offset.x) > kSlack.x || std::abs(offset.y) > kSlack.y) {
-    view_cneter_pos_ += position - *last;
-  } else {
-    return;
-  }
+  if (std::abs(offset.x) <= kSlack.x && std::abs(offset.y) <= kSlack.y) return;
+  view_cneter_pos_ += position - last;
   Apply(flying_height);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "base/geometry.h"
 
 namespace corvanth {
@@ -15,7 +13,7 @@ class FollowCamera {
   Vec2 Center() const { return view_cneter_pos_; }
 
  private:
-  std::optional<Vec2> last_real_pos_;
+  Vec2 last_real_pos_;
   Vec2 view_cneter_pos_;
 };
 

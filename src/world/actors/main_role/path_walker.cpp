@@ -121,15 +121,17 @@ void PathWalker::OnStop() {
 }
 
 void PathWalker::Update(double now, double elapsed) {
-  if (!is_auto_move_) return;
   CheckAutoMount(now);
+  if (!is_auto_move_) return;
   distance_left_ -= elapsed * role_.GetMoveSpeed();
   UiInstanceMgr::Instance().SetFlyShopEffectVisible(ShouldHintFlyShoe());
 }
 
+// The half-second clock runs whether or not the role walks, so a walk waits for its next tick.
 void PathWalker::CheckAutoMount(double now) {
   if (now < last_check_time_ + kMountCheckSeconds) return;
   last_check_time_ = now;
+  if (!is_auto_move_) return;
   const RoleVo& vo = role_.GetVo();
   if (vo.mount_appeid == 0 && !vo.is_in_hot_spring &&
       role_.GetMoveRemainDistance() > kShortestRide && role_.CanMount()) {
