@@ -95,6 +95,7 @@ TEST_F(DungeonSceneTest, TheCopperPanelStandsForTheLayerAndGoesWithIt) {
   EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "1/4");
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
               testing::HasSubstr("Top rating! Drop rate 140%"));
+  SaveShot("dungeon_copper_drop_rate");
   PushCopper(1, 2, 75);
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("Drop rate now 100%"));
   LetTheStarsSettle();
