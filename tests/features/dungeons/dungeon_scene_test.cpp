@@ -95,6 +95,10 @@ TEST_F(DungeonSceneTest, TheCopperPanelStandsForTheLayerAndGoesWithIt) {
   EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "1/4");
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
               testing::HasSubstr("Top rating! Drop rate 140%"));
+  // The longest tip, at the top rating, is read whole in its two lines.
+  const auto* tip = dynamic_cast<const RichText*>(FindNode("CopperTaskView/rich_star_tips"));
+  ASSERT_NE(tip, nullptr);
+  EXPECT_FALSE(tip->WasCut()) << tip->ShownText();
   SaveShot("dungeon_copper_drop_rate");
   PushCopper(1, 2, 75);
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("Drop rate now 100%"));
