@@ -150,8 +150,8 @@ constexpr std::string_view kIntoTheAltar =
     "route fubenpanel#fubenpanel_exp\ntap FuBenPanelView/btn_alone_onter\ntap Alert/btn_ok\n"
     "until lbl_map_name Boundless Altar";
 
-// A run of the altar ends in one result: left early, the account of the waves it came through,
-// which says nothing of a defeat; cleared, the win alone.
+// A run of the altar ends in one result: left early, the account of the waves it came through
+// under the defeat's title; cleared, the win alone.
 TEST_F(DungeonRunsTest, AnAltarRunEndsInOneResult) {
   Play("enter veteran");
   Play(kIntoTheAltar);
@@ -162,7 +162,8 @@ TEST_F(DungeonRunsTest, AnAltarRunEndsInOneResult) {
   EXPECT_TRUE(Shows("Progress: 2 / 10"));
   const auto* title = dynamic_cast<const Sprite*>(FindNode("FuBenStarView/img_title"));
   ASSERT_NE(title, nullptr);
-  EXPECT_THAT(title->PicturePath(), testing::HasSubstr("fuben_end_title")) << "not a defeat";
+  EXPECT_THAT(title->PicturePath(), testing::HasSubstr("fuben_lose_title"));
+  SaveShot("altar_left_early");
   EXPECT_FALSE(IsShown("FuBenLoseView"));
   Tap("FuBenStarView");
   ASSERT_TRUE(WaitFor([] { return !IsShown("FuBenStarView"); }, 3));

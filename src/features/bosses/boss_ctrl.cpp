@@ -210,6 +210,7 @@ void BossCtrl::OpenSYAttInfo() { side_pages_->OpenSYAttInfo(); }
 void BossCtrl::MainuiOpenCreate() {
   boss::SendWorldBossReq(BossReqType::ALLINFO);
   boss::SendDongKuBossReq(BossReqType::ALLINFO);
+  boss::SendShangGuBossReq(SgReqType::ALLINFO);
   boss::SendVipAllReq();
 }
 
@@ -279,7 +280,7 @@ void BossCtrl::EnterSceneCallback() {
   ShowBossPosOnMapView();
   MoveToBoss(data_.GetCurSelectBossID().boss_id);
   const double now = TimeCtrl::GetServerTime();
-  for (const BossListRow& entry : SceneBossEntries()) {
+  for (const BossListRow& entry : StoneEntries()) {
     const std::optional<int64_t> back_at = data_.GetNextRefreshTime(entry.boss_id());
     if (back_at && static_cast<double>(*back_at) > now) CreateBossStone(entry.boss_id());
   }
@@ -307,6 +308,13 @@ std::vector<BossListRow> BossCtrl::SceneBossEntries() const {
     default:
       return data_.GetBossListBySceneId(scene_id);
   }
+}
+
+std::vector<BossListRow> BossCtrl::StoneEntries() const {
+  if (CurrentScene().GetSceneType() != SceneType::SG_BOSS) return SceneBossEntries();
+  const std::vector<BossListRow>* layer =
+      data_.GetSGAllBossByLayer(data_.GetCurSelectBossID().layer);
+  return layer ? *layer : std::vector<BossListRow>{};
 }
 
 const BossListRow* BossCtrl::FindSceneEntry(int boss_id) const {

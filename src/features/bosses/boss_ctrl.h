@@ -136,6 +136,9 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl> {
   void SelectFollowEntry(const BossListRow& entry);
   // The bosses of the ground the role stands in, as the follow list shows them.
   std::vector<BossListRow> SceneBossEntries() const;
+  // What may stand as a tombstone on entering: as the follow list, but in the ancient grounds the
+  // chosen layer's whole list, its box, elite monster and hidden boss too.
+  std::vector<BossListRow> StoneEntries() const;
   // A boss of the current ground's kind; nothing for one of another kind.
   const BossListRow* FindSceneEntry(int boss_id) const;
   void FlushAngryView();

@@ -244,8 +244,10 @@ void BossData::SetVipBossLayer(const std::vector<BossRefreshInfo>& boss_list) {
 
 // ---- Scenes and summaries ----
 
+// A boss of the home grounds' index, or else of the ancient grounds.
 bool BossData::IsInBossSceneByBossId(int boss_id) const {
   const BossListRow* entry = GetBossInfoByBossId(boss_id);
+  if (entry == nullptr) entry = GetSGAllBossByBossId(boss_id);
   return entry && entry->scene_id() == Scene::Instance().GetSceneId();
 }
 
@@ -361,9 +363,10 @@ void BossData::SetDabaoBossAngryValue(int angry_value, int64_t kick_out_time) {
   kick_out_time_ = kick_out_time;
 }
 
+// A cavern boss's own row, or else an ancient boss's anger row.
 int BossData::GetDabaoBossMaxAngry(int boss_id) const {
-  const BossListRow* entry = GetBossInfoByBossId(boss_id);
-  return entry ? entry->row.kill_add_angry : 0;
+  if (const BossListRow* entry = GetBossInfoByBossId(boss_id)) return entry->row.kill_add_angry;
+  return GetSGBossAngryById(boss_id).value_or(0);
 }
 
 bool BossData::GetIsBossCaveScene(int scene_id) const {

@@ -276,6 +276,8 @@ class BossData : public Singleton<BossData> {
   std::vector<double> GetSGBossFlushTimeStr() const;
   // The same times as players read them: "18:30".
   std::vector<std::string> GetSGBossFlushClockTimes() const;
+  // The anger that killing an ancient boss or the hidden boss adds; none for another id.
+  std::optional<int> GetSGBossAngryById(int boss_id) const;
   int GetSgTireValue() const { return sg_tire_value_; }
   int GetSgEnterTimes() const { return sg_enter_times_; }
   // What is left on each layer; BossCtrl registers it.
@@ -471,6 +473,7 @@ class BossData : public Singleton<BossData> {
   mutable std::vector<std::vector<BossListRow>> cross_lists_;
   mutable std::vector<std::vector<BossListRow>> sg_lists_;
   mutable std::map<int, BossListRow> sg_by_id_;
+  mutable std::map<int, int> sg_anger_;
 
   std::map<int, BossRefreshInfo> all_boss_info_;
   BossChoice choice_;

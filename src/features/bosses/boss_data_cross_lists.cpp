@@ -177,6 +177,20 @@ const BossListRow* BossData::GetSGAllBossByBossId(int boss_id) const {
   return found == sg_by_id_.end() ? nullptr : &found->second;
 }
 
+// Built on first use: the sheet's rows by boss id, then the hidden boss by its monster id.
+std::optional<int> BossData::GetSGBossAngryById(int boss_id) const {
+  if (sg_anger_.empty()) {
+    for (const BossSheetRow& sheet : table_->shanggu_boss_info) {
+      sg_anger_[sheet.boss_id] = sheet.kill_add_angry;
+    }
+    for (const ShangGuHideRow& hide : table_->shanggu_boss_hide) {
+      sg_anger_[hide.monster_id] = hide.kill_add_angry;
+    }
+  }
+  const auto found = sg_anger_.find(boss_id);
+  return found == sg_anger_.end() ? std::nullopt : std::optional(found->second);
+}
+
 std::pair<int, int> BossData::GetSgBossTire() const {
   const int extra = VipPower::GetParam(VipPowerId::SG_TIRE_TIMES);
   return {sg_tire_value_, ClampToInt(int64_t{table_->other.shanggu_day_max_tire} + extra)};

@@ -259,6 +259,26 @@ TEST_F(BossPanelTest, TheTargetPanelShowsTheAngerThatAKillAdds) {
   EXPECT_EQ(TextOf("TargetHeadPanel/lbl_angry"), "40");
 }
 
+// The ancient grounds' bosses are not in the home grounds' index: their anger comes from the
+// ancient sheet, and the hidden boss's from its own row.
+TEST_F(BossPanelTest, TheTargetPanelShowsWhatAnAncientKillAddsToTheAnger) {
+  struct Case {
+    int scene_id;
+    int monster_id;
+    const char* anger;
+  };
+  constexpr int kObj = 31;
+  for (const Case c : {Case{2200, 3436, "45"}, Case{2201, 3435, "30"}, Case{2200, 3431, "10"}}) {
+    SCOPED_TRACE(c.monster_id);
+    EnterScene(c.scene_id, {30, 30});
+    Push(MonsterAt(kObj, {32, 30}, c.monster_id));
+    hud::SetTargetObj(GetScene().GetObjectByObjId(kObj));
+    Step(2);
+    EXPECT_EQ(TextOf("TargetHeadPanel/lbl_angry"), c.anger);
+    SaveShot(Format("ancient_target_%d", c.monster_id));
+  }
+}
+
 TEST_F(BossPanelTest, TheAncientGroundsShowAngerAndTheEliteSwitchUntilLeft) {
   EnterAs(SceneType::SG_BOSS);
   ASSERT_TRUE(IsShown("DabaoBossAngryView"));

@@ -1,4 +1,7 @@
 #include "protocol/boss.h"
+
+#include <set>
+
 #include "engine/nodes/sprite.h"
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/lobby/boss_view_index.h"
@@ -237,6 +240,16 @@ TEST_F(BossCtrlTest, WorldReadyAsksEveryListInOrder) {
   }
   EXPECT_EQ(Sent().Last<CSWorldBossReq>()->opera_type, BossReqType::ALLINFO);
   EXPECT_EQ(Sent().Last<CSDongKuBossEnterReq>()->opera_type, BossReqType::ALLINFO);
+  ASSERT_TRUE(Sent().Last<CSShangGuBossEnterReq>());
+  EXPECT_EQ(Sent().Last<CSShangGuBossEnterReq>()->opera_type, SgReqType::ALLINFO);
+  // The world, cavern and ancient lists go first, then the VIP halls.
+  const std::vector<MessageType> types = Sent().Types();
+  const auto first = [&types](MessageType type) {
+    return std::ranges::find(types, type) - types.begin();
+  };
+  EXPECT_LT(first(CSWorldBossReq::kType), first(CSDongKuBossEnterReq::kType));
+  EXPECT_LT(first(CSDongKuBossEnterReq::kType), first(CSShangGuBossEnterReq::kType));
+  EXPECT_LT(first(CSShangGuBossEnterReq::kType), first(CSVipBossEnterReq::kType));
 }
 
 TEST_F(BossCtrlTest, FollowingIsMarkedOnlyWhenItsRequestGoesOut) {
@@ -307,6 +320,45 @@ TEST_F(BossCtrlTest, AnAliveBossGetsNoTombstone) {
   Push(SCWorldBossInfo{.boss_list = {Alive(kWorldBoss)}});
   EnterScene(kWorldGround, {20, 46});
   EXPECT_TRUE(Ctrl().IsFollowListShown());
+  EXPECT_EQ(GetScene().GetBossStoneList().size(), 0u);
+}
+
+// The ancient grounds' bosses are not in the home grounds' index: a death there still raises a
+// tombstone where the boss stood.
+TEST_F(BossCtrlTest, AnAncientBossThatFallsInItsGroundGetsATombstone) {
+  constexpr int kAncientBoss = 3436;  // Of the first ancient layer, scene 2200.
+  EnterScene();
+  Push(SCShangGuBossLayerInfo{.boss_info_list = {Alive(kAncientBoss)}});
+  EnterScene(2200, {30, 30});
+  EXPECT_EQ(GetScene().GetBossStoneList().size(), 0u);
+  const int64_t back = Now() + 90;
+  Push(SCWorldBossOnDie{.boss_id = kAncientBoss, .next_refresh_time = back});
+  ASSERT_EQ(GetScene().GetBossStoneList().size(), 1u);
+  auto& stone = static_cast<BossStoneObj&>(*GetScene().GetBossStoneList().begin());
+  EXPECT_EQ(stone.GetVo().boss_id, kAncientBoss);
+  EXPECT_EQ(stone.GetVo().live_time, back);
+}
+
+// The tombstones of an ancient ground are those of the chosen layer's whole list, the hidden
+// boss's among them; a ground entered without a chosen layer raises none.
+TEST_F(BossCtrlTest, AnAncientGroundRaisesTheTombstonesOfTheChosenLayer) {
+  constexpr int kInnerLayer = 2;  // The second list: scene 2201.
+  constexpr int kInnerBoss = 3438;
+  constexpr int kHiddenBoss = 3435;
+  EnterScene();
+  const int64_t back = Now() + 90;
+  Push(SCShangGuBossLayerInfo{.boss_info_list = {Dead(kInnerBoss, back), Dead(kHiddenBoss, back)}});
+  Model().SetCurSelectBossID(BossViewIndex::SGBOSS, kInnerLayer, kInnerBoss);
+  EnterScene(2201, {30, 30});
+  std::set<int> stones;
+  for (SceneObj& stone : GetScene().GetBossStoneList()) {
+    stones.insert(static_cast<BossStoneObj&>(stone).GetVo().boss_id);
+  }
+  EXPECT_EQ(stones, (std::set<int>{kInnerBoss, kHiddenBoss}));
+
+  EnterScene(103, {20, 20});
+  Model().SetCurSelectBossID(-1, -1, -1);
+  EnterScene(2201, {30, 30});
   EXPECT_EQ(GetScene().GetBossStoneList().size(), 0u);
 }
 

@@ -85,7 +85,7 @@ class DungeonSceneTest : public SceneTest {
   }
 };
 
-// The rare-drop chances are the copper table's, which the hall answers.
+// The drop rates are the copper table's, which the hall answers.
 TEST_F(DungeonSceneTest, TheCopperPanelStandsForTheLayerAndGoesWithIt) {
   EnterScene(kCopperLayer);
   ASSERT_TRUE(IsShown("CopperTaskView"));
@@ -94,10 +94,14 @@ TEST_F(DungeonSceneTest, TheCopperPanelStandsForTheLayerAndGoesWithIt) {
   PushCopper(1, 3, 75);
   EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "1/4");
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
-              testing::HasSubstr("Top rating! Rare-drop chance 30%"));
+              testing::HasSubstr("Top rating! Drop rate 140%"));
+  // The longest tip, at the top rating, is read whole in its two lines.
+  const auto* tip = dynamic_cast<const RichText*>(FindNode("CopperTaskView/rich_star_tips"));
+  ASSERT_NE(tip, nullptr);
+  EXPECT_FALSE(tip->WasCut()) << tip->ShownText();
+  SaveShot("dungeon_copper_drop_rate");
   PushCopper(1, 2, 75);
-  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
-              testing::HasSubstr("Rare-drop chance now 20%"));
+  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("Drop rate now 100%"));
   LetTheStarsSettle();
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("then 1 of 3 stars"));
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("01:1"));
@@ -235,9 +239,9 @@ TEST_F(PetPanelTest, TheRunShowsItsWaveRatingAndTheLevelsDropChance) {
   ExpectRoomyGoal("PetTaskView");
   PushRun(1, 3);
   EXPECT_EQ(TextOf("PetTaskView/lbl_boshu"), "1/5");
-  EXPECT_THAT(Tip(), testing::HasSubstr("Top rating! Rare-drop chance 27%"));
+  EXPECT_THAT(Tip(), testing::HasSubstr("Top rating! Drop rate 27%"));
   PushRun(2, 2);
-  EXPECT_THAT(Tip(), testing::HasSubstr("Rare-drop chance now 16%"));
+  EXPECT_THAT(Tip(), testing::HasSubstr("Drop rate now 16%"));
   EXPECT_TRUE(IsShown("PetTaskView/img_star_2"));
   EXPECT_FALSE(IsShown("PetTaskView/img_star_3"));
   EnterScene();

@@ -256,7 +256,10 @@ TEST_F(Results, OnlyADemonsWinWithASkillFliesItsIconOnClosing) {
 
 TEST_F(Results, APassRecordShowsOnlyTheLinesAndCellsItHas) {
   CommonPassVo pass = FuBenData::CreateCommonPassVo();
+  EXPECT_EQ(pass.tip1, "Cleared in ");
+  EXPECT_EQ(pass.tip2, "Rewards: ");
   pass.is_pass = 1;
+  pass.tip1.clear();
   pass.tip2 = "Second";
   pass.reward_list = {{.item_id = 0, .num = 1}, {.item_id = 0, .num = 2}};
   dungeon::OpenFuBenStarView(pass);

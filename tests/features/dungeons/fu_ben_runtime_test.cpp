@@ -5,6 +5,7 @@
 #include "features/dungeons/scene_of_type_fixture.h"
 #include "features/dungeons/tower_defence/tower_defence_api.h"
 #include "framework/constants/fun_name.h"
+#include "framework/global_config.h"
 #include "framework/login_event_type.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
@@ -16,6 +17,7 @@
 #include "protocol/scene_exit.h"
 #include "support/client_fixture.h"
 #include "support/scene_fixture.h"
+#include "world/logic/logic_seams.h"
 #include "world/scene/hud_link.h"
 
 namespace corvanth {
@@ -150,6 +152,16 @@ TEST_F(Runtime, TheLeaveConfirmAsksThenSendsTheLeave) {
   dungeon::OnLeaveFBHandler();
   EXPECT_TRUE(Shows("Leave the dungeon? The run will end."));
   Tap("Alert/btn_ok");
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+
+  // On a cross server the same answer goes home instead.
+  int went_home = 0;
+  const Token home = LogicSeams::Instance().connect_back.Override([&went_home] { ++went_home; });
+  GLOBAL_CONFIG().is_on_cross_server = true;
+  dungeon::OnLeaveFBHandler();
+  Tap("Alert/btn_ok");
+  GLOBAL_CONFIG().is_on_cross_server = false;
+  EXPECT_EQ(went_home, 1);
   EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
 }
 

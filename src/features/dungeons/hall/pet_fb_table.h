@@ -24,7 +24,7 @@ struct PetFbTable {
     int role_level = 0;  // Role level required to enter.
     int scene_id = 0;
     std::vector<ItemDataWrapper> reward_item;  // Up to three.
-    // The rare-drop chance in percent while the run holds 0 to 3 stars.
+    // The drop rate in percent while the run holds 0 to 3 stars.
     int zero_star_Prob = 0;
     int one_star_Prob = 0;
     int two_star_Prob = 0;

@@ -66,9 +66,7 @@ void FuBenStarView::ShowTips(const CommonPassVo& pass) {
 
 void FuBenStarView::ShowTitle(const CommonPassVo& pass) {
   const bool passed = pass.is_pass == 1;
-  const char* title = passed             ? "fuben_win_title"
-                      : pass.ended_short ? "fuben_end_title"
-                                         : "fuben_lose_title";
+  const char* title = passed ? "fuben_win_title" : "fuben_lose_title";
   Image("img_title").SetPicture(ResPath::GetBigPainting(title));
   if (!win_effect_ && passed) {
     Node& holder = GetNode("ph_win_effect");

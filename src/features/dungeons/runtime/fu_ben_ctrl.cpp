@@ -28,6 +28,7 @@
 #include "features/hud/map/map_seams.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/game_net.h"
+#include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
@@ -149,7 +150,9 @@ void ConsumeGuideFlag(Parts& parts, int step) {
 
 FuBenCtrl::FuBenCtrl() : parts_(std::make_unique<Parts>()) {
   Parts& parts = *parts_;
+  // On a cross server leaving means going home; the home server's dungeons are left by request.
   parts.level_fb_alert->SetOkFunc([] {
+    if (IS_ON_CROSSSERVER()) return LogicSeams::Instance().connect_back();
     dungeon::SendLeaveFB();
     if (TaskGuide* guide = TaskGuide::TryInstance()) guide->SuspendXinshou(kSuspendNewbieSeconds);
   });

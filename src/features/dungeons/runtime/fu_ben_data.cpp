@@ -4,7 +4,9 @@
 
 #include "base/maths.h"
 #include "features/dungeons/runtime/dungeon_api.h"
+#include "framework/language.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/soul_table.h"
 #include "player/items/item_catalogue.h"
 
 namespace corvanth {
@@ -19,8 +21,6 @@ constexpr int kDefenseLastParamMin = 129;
 constexpr int kDefenseLastParamMax = 133;
 constexpr int kDefenseWeightBase = 1000;
 constexpr int kDefenseLastWeight = 100;
-// The soul-gathering stuff, which the tower-defence sweep does not list.
-constexpr int kSoulGatheringStuff = 23100;  // stuff1_id of juhun_cfg_auto.
 
 ItemDataWrapper Amount(int item_id, int64_t num) { return {.item_id = item_id, .num = num}; }
 
@@ -166,9 +166,11 @@ RewardList FuBenData::FiltrateDefenseDrop(const RewardList& items) {
     int weight = 0;
     ItemDataWrapper item;
   };
+  // The soul-gathering stuff, which the tower-defence sweep does not list.
+  const int soul_stuff = Table<SoulTable>()->other.stuff1_id;
   std::vector<Weighted> kept;
   for (const ItemDataWrapper& item : items) {
-    if (item.item_id == kSoulGatheringStuff) continue;
+    if (item.item_id == soul_stuff) continue;
     int weight = kDefenseWeightBase;
     if (const ItemConfig* config = ItemCatalogue::GetItemConfig(item.item_id)) {
       const int64_t sub_type = config->param1;
@@ -186,6 +188,13 @@ RewardList FuBenData::FiltrateDefenseDrop(const RewardList& items) {
     sorted.push_back(entry.item);
   }
   return sorted;
+}
+
+CommonPassVo FuBenData::CreateCommonPassVo() {
+  CommonPassVo pass;
+  pass.tip1 = Lang("FuBen", "TongGuanTime");
+  pass.tip2 = Lang("FuBen", "TongGuanReward");
+  return pass;
 }
 
 FbEndInfo FuBenData::GetFbEndInfo(int64_t get_coin, int64_t get_exp, RewardList get_reward_list) {

@@ -86,7 +86,8 @@ class FuBenData : public Singleton<FuBenData> {
   static RewardList FiltrateDefenseDrop(const RewardList& items);
 
   static TxtPassVo CreatePassVo() { return {}; }
-  static CommonPassVo CreateCommonPassVo() { return {}; }
+  // A fresh record each call, its first two lines the time and reward headings.
+  static CommonPassVo CreateCommonPassVo();
   static FbEndInfo GetFbEndInfo(int64_t get_coin, int64_t get_exp, RewardList get_reward_list);
 
   // Scenes where the map shows the dungeon's own marks.

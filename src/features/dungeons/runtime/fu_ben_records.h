@@ -20,9 +20,6 @@ struct CommonPassVo {
   // Soul crystals gained; only the sky tower's finish sets it, and absent reads as 0.
   std::optional<int> hunjing;
   bool is_title = false;  // Hides the result's title word.
-  // A run that ended short, by the player's leaving or its clock, rather than one that was lost:
-  // its title says that the run is over instead of a defeat.
-  bool ended_short = false;
   int scene_type = 0;
   int star = 0;  // 0 to 3.
   std::string tip1;

@@ -106,8 +106,6 @@ void TeamFbRuns::OnTeamWujinjitanFbInfo(const SCTeamWujinjitanFbInfo& msg) {
   CommonPassVo pass = FuBenData::CreateCommonPassVo();
   pass.scene_type = static_cast<int>(SceneType::Wujinjitan);
   pass.is_pass = msg.is_pass;
-  // Waves are held, not lost: the run is over when the player leaves or its time is up.
-  pass.ended_short = true;
   pass.reward_list = data_.GetWujinjitanTeamFbFinishReward(RoleData::Vo().role_id);
   pass.tip1 = dungeon::Green(
       Lang("FuBen", "FubenJindu", msg.cur_wave + 1, data_.GetWujinjitanMaxWave() + 1));

@@ -22,11 +22,11 @@ using CopperRecordSource = std::function<const SCCoinFBInfo*()>;
 using TowerFloorSource = std::function<const SCKillGodTwoerFBInfo*()>;
 // A floor's row, or absent when the table has none.
 using TowerRowSource = std::function<std::optional<KillGodFloorRow>(int floor)>;
-// The rare-drop chance in percent for a copper rating of so many stars, when known.
+// The drop rate in percent for a copper rating of so many stars, when known.
 using DropChanceSource = std::function<std::optional<int>(int stars)>;
 
 // What the pet dungeon's panel reads of the run and its table: the run's last record (null
-// before the first), whether a level has a row, the rare-drop chance for a level and stars,
+// before the first), whether a level has a row, the drop rate for a level and stars,
 // and whether a wave (from 0) brings a boss.
 struct PetRunSource {
   std::function<const SCNewPetFbSceneInfo*()> record;
