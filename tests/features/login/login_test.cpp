@@ -420,6 +420,21 @@ TEST_F(RoleNamesTest, NamesAreCheckedForLengthAndContent) {
   for (const auto& [name, refusal] : cases) EXPECT_EQ(RoleNameRefusal(name), refusal) << name;
 }
 
+TEST_F(RoleNamesTest, TheOfferedProfessionHasTheFewestRolesBelowTheBound) {
+  const struct {
+    SCProfNumInfo counts;
+    int offered;
+  } cases[] = {{{}, 1},
+               {{5, 3, 3, 9}, 2},
+               {{7, 7, 7, 6}, 4},
+               {{10'000'000, 9'999'999, 12'000'000, 10'000'001}, 1},
+               {{12'000'000, 9'999'998, 10'000'000, 9'999'999}, 2}};
+  for (const auto& [counts, offered] : cases) {
+    Push(counts);
+    EXPECT_EQ(LoginController::Instance().GetDefaultProf(), offered) << counts.prof1_num;
+  }
+}
+
 TEST(RoleNames, ADrawSkipsLongNamesAndEndsWhenThereAreNoOthers) {
   Random random;
   RandomNameRow parts{.common_first = {"Al", "Fifteen-letters"}, .female_last = {"ia"}};
