@@ -18,6 +18,7 @@
 namespace corvanth {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -127,8 +128,9 @@ TEST_F(ClientTest, OnlyATypedLineReachesTheTextureAndFrameCommands) {
   EXPECT_THAT(help, HasSubstr("effect        __flower\n"));
   EXPECT_THAT(help, HasSubstr("gmauto        __gmauto\n"));
   // No role is in the scene yet: these do nothing, and say nothing of a missing colon.
-  Play("mainrole on\n/gm no colon");
-  EXPECT_THAT(printed, testing::SizeIs(1));
+  Play("mainrole on\n/gm no colon\neffect red_flower");
+  EXPECT_THAT(printed,
+              ElementsAre(HasSubstr("texture mem:"), "ShowParticleEffect------red_flower"));
 }
 
 TEST(MemoryWatchdog, HasALimitOnlyOnSmallDevices) {
