@@ -18,7 +18,9 @@
 namespace corvanth {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 auto Leftovers() {
   using enum Registration::Kind;
@@ -103,6 +105,32 @@ TEST_F(ClientTest, TheConsoleSendsGmCommands) {
   Sent().Clear();
   Play("/gm no colon\ngmlist nothing\ngmlist giveitem");
   EXPECT_EQ(Sent().Count<CSGMCommand>(), 124);
+}
+
+TEST_F(ClientTest, OnlyATypedLineReachesTheTextureAndFrameCommands) {
+  ClientCmdCtrl& console = ClientCmdCtrl::Instance();
+  std::vector<std::string> printed;
+  const Token heard =
+      console.printed.Connect([&](const std::string& line) { printed.push_back(line); });
+  EXPECT_FALSE(console.Run("texture", ""));
+  EXPECT_FALSE(console.Run("fps", "on"));
+  EXPECT_THAT(printed, IsEmpty());
+  console.Cmd("texture");
+  console.Cmd("fps on");
+  Step();
+  ASSERT_EQ(printed.size(), 1U);
+  EXPECT_THAT(printed[0], HasSubstr("texture mem:"));
+  EXPECT_THAT(TextOf("frame_info"), HasSubstr("fps"));
+
+  const std::string help = console.HelpText();
+  EXPECT_THAT(help, Not(HasSubstr("texture")));
+  EXPECT_THAT(help, Not(HasSubstr("fps")));
+  EXPECT_THAT(help, HasSubstr("effect        __flower\n"));
+  EXPECT_THAT(help, HasSubstr("gmauto        __gmauto\n"));
+  // No role is in the scene yet: these do nothing, and say nothing of a missing colon.
+  Play("mainrole on\n/gm no colon\neffect red_flower");
+  EXPECT_THAT(printed,
+              ElementsAre(HasSubstr("texture mem:"), "ShowParticleEffect------red_flower"));
 }
 
 TEST(MemoryWatchdog, HasALimitOnlyOnSmallDevices) {

@@ -197,35 +197,62 @@ TEST_F(WindowTest, ATitleWidensItsPlateBeforeItShrinksAndStaysInsideTheBorder) {
 struct OlderView : BaseView {
   OlderView() : BaseView({{"test", 1}}) {}
   void OnFlush(const FlushRequests& requests) override { redraws.push_back(requests); }
-  using BaseView::EditSettings, BaseView::EndOpenAction, BaseView::SetDelayOpenAction;
+  using BaseView::CreateViewTopTitle, BaseView::EditSettings, BaseView::EndOpenAction,
+      BaseView::SetDelayOpenAction;
 
   std::vector<FlushRequests> redraws;
 };
 
 TEST_F(WindowTest, AnOlderWindowRedrawsWhenShownAndNotDuringItsOpeningAnimation) {
+  constexpr FlushKey<int> kWave{"wave"};
+  constexpr FlushKey<int> kLevel{"level"};
   OlderView view;
   view.EditSettings().close_mode = CloseMode::CloseDestroy;
-  view.Flush("a");
-  view.Flush("b");
+  view.Flush(kWave, 1);
+  view.Flush(kLevel, 9);
+  view.Flush(kWave, 2);
   view.Open();
   EXPECT_FALSE(view.IsOpen());
   view.OpenOnly();
   ASSERT_EQ(view.redraws.size(), 1U);
-  EXPECT_TRUE(view.redraws[0].Has("a") && view.redraws[0].Has("b") &&
-              view.redraws[0].Has(kIsFirstFlush));
+  EXPECT_EQ(*view.redraws[0].Get(kWave), 2);
+  EXPECT_EQ(*view.redraws[0].Get(kLevel), 9);
+  EXPECT_TRUE(view.redraws[0].Has(kIsFirstFlush));
 
   view.SetDelayOpenAction(
       actions::Sequence({actions::Delay(1), actions::Call([&] { view.EndOpenAction(); })}));
   Wait(0.5);
-  view.Flush();
+  view.Flush(kWave, 3);
+  view.Flush("whole");
   EXPECT_EQ(view.redraws.size(), 1U);
   Wait(1);
-  EXPECT_EQ(view.redraws.size(), 2U);
+  ASSERT_EQ(view.redraws.size(), 2U);
+  EXPECT_TRUE(view.redraws[1].Has("whole"));
+  EXPECT_FALSE(view.redraws[1].Has("wave"));
 
   BaseView::CloseAllView();
   EXPECT_TRUE(view.IsShown());
   Step();
   EXPECT_FALSE(view.GetRootNode());
+}
+
+TEST_F(WindowTest, AnOlderWindowsTitleWordStandsAboveItsLayoutsWhereverItIsMoved) {
+  OlderView view;
+  view.OpenOnly();
+  Node& root = *view.GetRootNode();
+  const auto titles = [&] {
+    std::vector<std::pair<int, Vec2>> found;
+    for (const auto& child : root.Children()) {
+      if (WearsPicture(*child, ResPath::GetWord("t_gongcheng"))) {
+        found.emplace_back(child->ZOrder(), child->Position());
+      }
+    }
+    return found;
+  };
+  view.CreateViewTopTitle("t_gongcheng", {}, &root);
+  EXPECT_THAT(titles(), ElementsAre(std::pair{10000, Vec2{463, 620}}));
+  view.CreateViewTopTitle("t_gongcheng", Vec2{100, 50}, &root);
+  EXPECT_THAT(titles(), ElementsAre(std::pair{10000, Vec2{100, 50}}));
 }
 
 TEST_F(WindowTest, TheAdapterReplaysAHiddenTabsLastCallAfterBuildingIt) {

@@ -48,23 +48,32 @@ void ClientCmdCtrl::InitConsoleCmd() {
 
 void ClientCmdCtrl::Cmd(std::string_view line) {
   const std::vector<std::string> words = Split(Trim(line), " ");
-  if (!words.empty()) Run(words.front(), Join(std::span(words).subspan(1), ""));
+  if (words.empty()) return;
+  if (const Command* command = Find(cmd_func_list_, words.front())) {
+    command->handler(Join(std::span(words).subspan(1), ""));
+  }
 }
 
 bool ClientCmdCtrl::Run(std::string_view name, std::string_view argument) {
   const Command* command = Find(cmd_func_list_, name);
-  if (command) command->handler(argument);
-  return command != nullptr;
+  if (!command || command->typed_only) return false;
+  command->handler(argument);
+  return true;
 }
 
 void ClientCmdCtrl::RegCmdFunc(std::string name, std::string help, Handler handler) {
   cmd_func_list_.insert_or_assign(std::move(name), Command{std::move(help), std::move(handler)});
 }
 
+void ClientCmdCtrl::RegLineCmd(std::string name, Handler handler) {
+  cmd_func_list_.insert_or_assign(std::move(name), Command{{}, std::move(handler), true});
+}
+
 std::string ClientCmdCtrl::HelpText() const {
   std::string text;
-  for (const auto& [name, command] : cmd_func_list_)
-    text += Format("%-14s__%s\n", name, command.help);
+  for (const auto& [name, command] : cmd_func_list_) {
+    if (!command.typed_only) text += Format("%-14s__%s\n", name, command.help);
+  }
   return text;
 }
 

@@ -33,6 +33,8 @@ class ClientCmdCtrl : public BaseController, public Singleton<ClientCmdCtrl> {
   bool Run(std::string_view name, std::string_view argument);
   // The handler gets everything after the command's name, or takes no argument.
   void RegCmdFunc(std::string name, std::string help, Handler handler);
+  // A command that only a typed line reaches: the remote console neither runs nor lists it.
+  void RegLineCmd(std::string name, Handler handler);
   std::string HelpText() const;
 
   // What commands have to say goes to the terminal, and to whoever is on the remote console.
@@ -51,6 +53,7 @@ class ClientCmdCtrl : public BaseController, public Singleton<ClientCmdCtrl> {
   struct Command {
     std::string help;
     Handler handler;
+    bool typed_only = false;
   };
 
   void InitConsoleCmd();

@@ -10,7 +10,7 @@
 namespace corvanth {
 
 void AddGuidanceCommands(ClientCmdCtrl& console) {
-  console.RegCmdFunc("gmauto", "gm auto",
+  console.RegCmdFunc("gmauto", "gmauto",
                      [](std::string_view) { TaskGuide::Instance().SetGmAuto(); });
   console.RegCmdFunc("story", "force story",
                      [](std::string_view id) { Story::Instance().TriggerStoryById(id); });

@@ -77,7 +77,7 @@ class DebugLogKey {
 void AddInspectionCommands(ClientCmdCtrl& console) {
   const auto frame_info = std::make_shared<Readout>("frame_info", Vec2{0, 0}, FrameStatistics);
   const auto g_deubg_log_key = std::make_shared<DebugLogKey>();
-  console.RegCmdFunc("fps", "frame statistics [on/off]",
+  console.RegLineCmd("fps",
                      [frame_info](std::string_view state) { frame_info->SetOn(state == "on"); });
   console.RegCmdFunc("logkey", "debug log key [key]",
                      [g_deubg_log_key](std::string_view key) { g_deubg_log_key->Set(key); });

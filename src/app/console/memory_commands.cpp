@@ -100,7 +100,7 @@ void AddMemoryCommands(ClientCmdCtrl& console) {
   const auto memory_info = std::make_shared<Readout>("memory_info", Vec2{1, 0}, ProcessMemory);
   console.RegCmdFunc("nodecount", "show all node count", PrintNodeCount);
   console.RegCmdFunc("refcount", "show reference count", PrintLiveObjects);
-  console.RegCmdFunc("texture", "show cached textures", PrintTextures);
+  console.RegLineCmd("texture", PrintTextures);
   console.RegCmdFunc("gc", "call gc [count/collect/step]",
                      [heap](std::string_view argument) { heap->Run(argument); });
   console.RegCmdFunc("mem", "memory [on/off/cls/clsf]", [memory_info](std::string_view argument) {

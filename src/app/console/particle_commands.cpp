@@ -5,19 +5,22 @@
 namespace corvanth {
 namespace {
 
+// Only the test effect and the two flowers; each stops its own earlier showing first.
 void PlayParticles(std::string_view argument) {
-  ParticleEffect effect{argument};
-  if (argument == "Effect_Red_Flower") effect = Effect_Red_Flower;
-  if (argument == "Effect_Blue_Flower") effect = Effect_Blue_Flower;
-  const std::string_view name = argument == Effect_Test.name ? "testeffect" : argument;
-  ParticleEffectSys::Instance().PlayEffect(effect, name, nullptr, name);
+  ClientCmdCtrl::Print("ShowParticleEffect------%s", argument);
+  if (argument == Effect_Test.name) {
+    ParticleEffectSys::Instance().PlayEffect(Effect_Test, "testeffect", nullptr, "testeffect");
+  }
+  for (const auto& [name, effect] : {std::pair{"Effect_Red_Flower", Effect_Red_Flower},
+                                     std::pair{"Effect_Blue_Flower", Effect_Blue_Flower}}) {
+    if (argument == name) ParticleEffectSys::Instance().PlayEffect(effect, name, nullptr, name);
+  }
 }
 
 }  // namespace
 
 void AddParticleCommands(ClientCmdCtrl& console) {
-  console.RegCmdFunc("effect", "plays a particle effect: test, Effect_Red_Flower, ...",
-                     PlayParticles);
+  console.RegCmdFunc("effect", "flower", PlayParticles);
 }
 
 }  // namespace corvanth

@@ -21,13 +21,10 @@ void CloseActivities() {
   }
 }
 
-// "type:text"
+// "type:text"; without the colon it sends nothing.
 void SendGm(std::string_view command) {
   const size_t colon = command.find(':');
-  if (colon == std::string_view::npos) {
-    ClientCmdCtrl::Print("gm command format \"/gm [type:text]\": the colon is missing");
-    return;
-  }
+  if (colon == std::string_view::npos) return;
   SysMsgCtrl::SendGmCommand(std::string(command.substr(0, colon)),
                             std::string(command.substr(colon + 1)));
 }

@@ -47,7 +47,9 @@ void Zoom(std::string_view text) {
 
 void AddWorldCommands(ClientCmdCtrl& console) {
   console.RegCmdFunc("mainrole", "main role [on/off]", [](std::string_view state) {
-    Scene::Instance().GetMainRole().GetModel().SetVisible(state == "on");
+    if (Scene::Instance().HasMainRole()) {
+      Scene::Instance().GetMainRole().GetModel().SetVisible(state == "on");
+    }
   });
   console.RegCmdFunc("pos", "show role pos [on/off]", [](std::string_view state) {
     ActorServices::Instance().is_show_pos = state == "on";

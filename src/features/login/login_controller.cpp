@@ -285,9 +285,18 @@ void LoginController::OnProfNumInfo(const SCProfNumInfo& info) {
   prof_role_num_list_ = {info.prof1_num, info.prof2_num, info.prof3_num, info.prof4_num};
 }
 
+// The profession with the fewest roles, the lower one of a tie. Counts from the bound up never
+// win, so that the first profession is the answer when every count is that high.
 int LoginController::GetDefaultProf() const {
-  const auto fewest = std::ranges::min_element(prof_role_num_list_);
-  return 1 + static_cast<int>(fewest - prof_role_num_list_.begin());
+  constexpr int kBound = 9'999'999;
+  int prof = 1;
+  int fewest = kBound;
+  for (int index = 0; index < kProfessionCount; ++index) {
+    if (prof_role_num_list_[index] >= fewest) continue;
+    prof = index + 1;
+    fewest = prof_role_num_list_[index];
+  }
+  return prof;
 }
 
 void LoginController::SendCreateRole(const std::string& role_name, int prof, int sex) {

@@ -12,6 +12,8 @@ namespace {
 constexpr int kBackgroundOpacity = 64;
 constexpr double kOpenActionDelay = 0.1;
 constexpr Vec2 kTitlePosition{463, 620};
+// Above all that the layouts put on the window.
+constexpr int kTitleZOrder = 10000;
 
 }  // namespace
 
@@ -150,13 +152,14 @@ void BaseView::CreateViewTopTitle(std::string_view word, std::optional<Vec2> pos
   if (!parent) parent = GetRootNode()->FindByName("layout_commmon_panel");
   if (!parent) return ErrorLog("CreateViewTopTitle failed: no parent node");
   const Vec2 place = position.value_or(kTitlePosition);
-  PlaceTitlePicture(ResPath::GetWord(word), place, *parent).SetPosition(place);
+  PlaceTitlePicture(ResPath::GetWord(word), place, *parent, kTitleZOrder).SetPosition(place);
 }
 
 // ---- Redrawing ----
 
-void BaseView::Flush(std::string_view key) {
-  flush_param_t_.Add(key);
+void BaseView::Flush(std::string_view word) {
+  flush_param_t_ = {};
+  flush_param_t_.Add(word);
   OnDataChange();
 }
 

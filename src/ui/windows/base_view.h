@@ -38,8 +38,10 @@ class BaseView : public ViewCore {
   // A hidden window also lets go of its atlases.
   void SetRealRootNodeVisible(bool visible) override;
 
-  // Redraws now if the window is open, and otherwise when it is next shown.
-  void Flush(std::string_view key = kFlushAll);
+  // Redraws now if the window is open, and otherwise when it is next shown. A keyed value joins
+  // what is pending; a plain word replaces all of it, the first redraw's mark included.
+  void Flush() { OnDataChange(); }
+  void Flush(std::string_view word);
   template <typename T>
   void Flush(const FlushKey<T>& key, typename FlushKey<T>::Value value) {
     flush_param_t_.Add(key, std::move(value));

@@ -93,10 +93,10 @@ void ViewCore::BindCloseButton() {
   button->SetOnClick([this] { Dismiss(); });
 }
 
-Sprite& ViewCore::PlaceTitlePicture(std::string_view picture, Vec2 position, Node& parent) {
-  constexpr int kTitleZOrder = 999;
+Sprite& ViewCore::PlaceTitlePicture(std::string_view picture, Vec2 position, Node& parent,
+                                    int z_order) {
   if (!view_top_title_) {
-    view_top_title_ = RenderUnit::CreateImageInLayout(position, picture, parent, kTitleZOrder);
+    view_top_title_ = RenderUnit::CreateImageInLayout(position, picture, parent, z_order);
     if (WindowFrame* frame = root_.Frame()) frame->SetTitle({});
   }
   view_top_title_->SetPicture(picture);

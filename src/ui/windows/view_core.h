@@ -74,7 +74,7 @@ class ViewCore : public Trackable, public LayoutNodes {
   // Gives `btn_close_window` its job, once for each such node.
   void BindCloseButton();
   // Later calls only change the picture.
-  Sprite& PlaceTitlePicture(std::string_view picture, Vec2 position, Node& parent);
+  Sprite& PlaceTitlePicture(std::string_view picture, Vec2 position, Node& parent, int z_order);
 
  private:
   ViewSettings settings_;

@@ -242,7 +242,9 @@ void XuiBaseView::CreateTopTitle(std::string_view image, std::optional<Vec2> pos
   if (!GetRootNode()) return ErrorLog("CreateTopTitle failed: call it after LoadCallBack");
   if (!parent) parent = GetRootNode()->FindByName("layout_commmon_panel3");
   if (!parent) return ErrorLog("CreateTopTitle failed: no parent node -> layout_commmon_panel3");
-  PlaceTitlePicture(image, position.value_or(parent->ContentSize().Center()), *parent);
+  constexpr int kTitleZOrder = 999;
+  PlaceTitlePicture(image, position.value_or(parent->ContentSize().Center()), *parent,
+                    kTitleZOrder);
 }
 
 }  // namespace corvanth

@@ -12,6 +12,7 @@
 #include "framework/constants/colors.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/restart.h"
 #include "framework/scene_events.h"
 #include "framework/values/vo_store.h"
@@ -159,11 +160,24 @@ TEST_F(LoginTest, TheChosenProfessionWearsTheTurningRingBehindItsRow) {
       if (ring) EXPECT_LT(ring->ZOrder(), 0) << "behind the head, the ribbon and the name";
     }
   };
+  // The profession's picture and both of its description pictures follow the choice.
+  const auto descriptions_of = [](int prof) {
+    std::vector<std::string> shown;
+    for (const char* node : {"img_prof", "img_des1", "img_des2"}) {
+      const auto* sprite = dynamic_cast<const Sprite*>(FindNode(Format("RoleCreateView/%s", node)));
+      shown.push_back(sprite ? sprite->PicturePath() : Format("<no %s>", node));
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(ResPath::GetRoleCreate(Format("prof%d", prof)),
+                                            ResPath::GetRoleCreate(Format("prof%d_des1", prof)),
+                                            ResPath::GetRoleCreate(Format("prof%d_des2", prof))));
+  };
   const int first = Login().GetDefaultProf();
   rings_on(first);
+  descriptions_of(first);
   const int other = first % kProfessionCount + 1;
   Tap(Format("RoleCreateView/layout_select_%d", other));
   rings_on(other);
+  descriptions_of(other);
   SaveShot("role_create_ring");
 }
 
@@ -418,6 +432,21 @@ TEST_F(RoleNamesTest, NamesAreCheckedForLengthAndContent) {
       {"Rude", illegal},
       {"", Lang("Login", "EditName")}};
   for (const auto& [name, refusal] : cases) EXPECT_EQ(RoleNameRefusal(name), refusal) << name;
+}
+
+TEST_F(RoleNamesTest, TheOfferedProfessionHasTheFewestRolesBelowTheBound) {
+  const struct {
+    SCProfNumInfo counts;
+    int offered;
+  } cases[] = {{{}, 1},
+               {{5, 3, 3, 9}, 2},
+               {{7, 7, 7, 6}, 4},
+               {{10'000'000, 9'999'999, 12'000'000, 10'000'001}, 1},
+               {{12'000'000, 9'999'998, 10'000'000, 9'999'999}, 2}};
+  for (const auto& [counts, offered] : cases) {
+    Push(counts);
+    EXPECT_EQ(LoginController::Instance().GetDefaultProf(), offered) << counts.prof1_num;
+  }
 }
 
 TEST(RoleNames, ADrawSkipsLongNamesAndEndsWhenThereAreNoOthers) {

@@ -52,8 +52,8 @@ void ShowProfession(const LayoutNodes& nodes, std::optional<int> base_prof) {
   nodes.Image("img_aura").SetPicture(ResPath::GetRoleCreate(Format("aura%d", prof)));
   nodes.Image("img_prof").SetPicture(ResPath::GetRoleCreate(Format("prof%d", prof)));
   nodes.Image("img_des1").SetPicture(ResPath::GetRoleCreate(Format("prof%d_des1", prof)));
+  nodes.Image("img_des2").SetPicture(ResPath::GetRoleCreate(Format("prof%d_des2", prof)));
   nodes.Text("lbl_prof").Set(LangAt("Common", "ProfName", prof));
-  nodes.Text("lbl_motto").Set(LangAt("Login", "ProfMotto", prof));
   nodes.Text("lbl_story").Set(LangAt("Login", "ProfStory", prof));
 }
 
