@@ -135,7 +135,9 @@ class QuickUseTest : public BagTest {
   void SetUp() override {
     WriteContent("scripts/config/auto_new/item/expense_auto.json", R"({
       "default_table": {"choose_use": 1, "name": "Pill"},
-      "22000": {}, "22005": {"need_gold": 10}, "22009": {"need_gold": 7}, "23058": {"param1": 10}})");
+      "22000": {}, "22005": {"need_gold": 10}, "22009": {"need_gold": 7}, "23058": {"param1": 10},
+      "22011": {"name": "Tonic", "use_daytimes": 1},
+      "22012": {"name": "Elixir", "limit_level": 999}})");
     BagTest::SetUp();
   }
 };
@@ -150,6 +152,24 @@ TEST_F(QuickUseTest, UseAllAsksForTheGoldBeforeAnythingIsUsedOrSorted) {
   Tap("Alert/btn_ok");
   EXPECT_EQ(Sent().Count<CSUseItem>(), 2);
   EXPECT_EQ(Sent().Last<CSUseItem>()->index, 9);
+  EXPECT_EQ(Sent().Count<CSKnapsackStoragePutInOrder>(), 1);
+}
+
+// Each close sorts the bag once, the close that follows the last quick use included.
+TEST_F(QuickUseTest, OnlyWhatCanBeUsedTodayIsOfferedAndTheLastUseClosesAndSorts) {
+  Deal({{3, {22000, 2}}, {7, {22011, 1}}, {8, {22012, 1}}});
+  Push(SCRoleNorexItemUseTimes{.use_times_list = {{22011, 1}}});
+  Ctrl().OpenQuickUseView();
+  Play("until BagQuickUseView/label_name Pill");
+  EXPECT_FALSE(Shows("Tonic")) << "its one use today is spent";
+  EXPECT_FALSE(Shows("Elixir")) << "the role is below its level";
+
+  Tap("BagQuickUseView/btn_use");
+  EXPECT_EQ(Sent().Last<CSUseItem>()->index, 3);
+  EXPECT_EQ(Sent().Last<CSUseItem>()->num, 2);
+  EXPECT_EQ(Sent().Count<CSKnapsackStoragePutInOrder>(), 0);
+  Put(3, {});
+  Play("gone BagQuickUseView");
   EXPECT_EQ(Sent().Count<CSKnapsackStoragePutInOrder>(), 1);
 }
 
