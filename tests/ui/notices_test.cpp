@@ -70,7 +70,7 @@ TEST_F(NoticesTest, GainsAndRollingNoticesPassUnderThePlayersWindowsAndRefusalsO
 
 // A notice that comes while a window covers the strip (the newcomer's welcome, or the bag) waits
 // there, however long the window stays, and passes whole once the player is back on the scene.
-// What comes meanwhile rolls after it.
+// What comes meanwhile rolls after it, once however often it came.
 TEST_F(NoticesTest, ARollingNoticeWaitsUnderAWindowAndPassesWholeOnceItCloses) {
   XuiBaseView reading({.title = "Ledger", .config_tab = {{"test", "layout_one"}}});
   reading.Open();
@@ -81,7 +81,8 @@ TEST_F(NoticesTest, ARollingNoticeWaitsUnderAWindowAndPassesWholeOnceItCloses) {
   ASSERT_NE(words, nullptr);
   const float start = words->Position().x;
   Wait(20);
-  SysMsgCtrl::RollingEffect("The boss has come!", GUNDONGYOUXIAN::HEARSAY_TYPE);
+  for (int told = 0; told < 3; ++told)
+    SysMsgCtrl::RollingEffect("The boss has come!", GUNDONGYOUXIAN::HEARSAY_TYPE);
   ASSERT_EQ(Shown("rich_rolling"), words);
   EXPECT_EQ(words->Position().x, start);
 
@@ -91,6 +92,8 @@ TEST_F(NoticesTest, ARollingNoticeWaitsUnderAWindowAndPassesWholeOnceItCloses) {
   EXPECT_TRUE(ShowsText("Grand Opening has begun!"));
   Wait(9);
   EXPECT_TRUE(ShowsText("The boss has come!"));
+  Wait(8);
+  EXPECT_FALSE(ShowsText("The boss has come!"));
 }
 
 // The retry tips that come before a failure's alert must leave its title readable while they

@@ -29,7 +29,9 @@ void RollingNotice::SetWidth(float width) {
 }
 
 void RollingNotice::Push(std::string markup, GUNDONGYOUXIAN priority) {
-  if (markup.empty()) return;
+  // What piled up while a window covered the strip is told once.
+  const auto same = [&](const auto& entry) { return entry.second == markup; };
+  if (markup.empty() || std::ranges::any_of(waiting_, same)) return;
   waiting_.emplace(priority, std::move(markup));
   if (waiting_.size() > kMostWaiting) waiting_.erase(std::prev(waiting_.end()));
   if (!IsVisible()) RollNext();
