@@ -68,6 +68,34 @@ TEST_F(NoticesTest, GainsAndRollingNoticesPassUnderThePlayersWindowsAndRefusalsO
   EXPECT_LT(layer_of("rolling")->ZOrder(), 1);
 }
 
+// A notice that comes while a window covers the strip (the newcomer's welcome, or the bag) waits
+// there, however long the window stays, and passes whole once the player is back on the scene.
+// What comes meanwhile rolls after it, once however often it came.
+TEST_F(NoticesTest, ARollingNoticeWaitsUnderAWindowAndPassesWholeOnceItCloses) {
+  XuiBaseView reading({.title = "Ledger", .config_tab = {{"test", "layout_one"}}});
+  reading.Open();
+  Settle();
+  SysMsgCtrl::RollingEffect("Grand Opening has begun!", GUNDONGYOUXIAN::ACTIVITY_TYPE);
+  Wait(0.5);
+  const Node* words = Shown("rich_rolling");
+  ASSERT_NE(words, nullptr);
+  const float start = words->Position().x;
+  Wait(20);
+  for (int told = 0; told < 3; ++told)
+    SysMsgCtrl::RollingEffect("The boss has come!", GUNDONGYOUXIAN::HEARSAY_TYPE);
+  ASSERT_EQ(Shown("rich_rolling"), words);
+  EXPECT_EQ(words->Position().x, start);
+
+  reading.Close();
+  Wait(1);
+  EXPECT_LT(Shown("rich_rolling")->Position().x, start);
+  EXPECT_TRUE(ShowsText("Grand Opening has begun!"));
+  Wait(9);
+  EXPECT_TRUE(ShowsText("The boss has come!"));
+  Wait(8);
+  EXPECT_FALSE(ShowsText("The boss has come!"));
+}
+
 // The retry tips that come before a failure's alert must leave its title readable while they
 // last, and a tip after the alert has gone is back in its usual place.
 TEST_F(NoticesTest, TipsStandClearOfAnOpenAlertsTitle) {

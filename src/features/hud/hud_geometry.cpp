@@ -36,6 +36,8 @@ constexpr Size kSkipButton{80, 36};
 constexpr float kSkipInset = 6;  // From the right edge, and from the mini-map above.
 // A duel's fighters hold both top corners down to this far from the top edge.
 constexpr float kDuelHeadsDepth = 132;
+// A count-down under an icon's name reaches this far below the icon's cell.
+constexpr float kIconLinesOverhang = 8;
 
 Rect ChatFrame(Size screen) {
   const float width = std::round(screen.width * kChatShare);
@@ -142,6 +144,14 @@ Vec2 AboveWheel(Size screen, int place) {
 
 Vec2 TopFoldButton(Size screen) {
   return {screen.width - kMapWidth - kFoldWidth / 2, screen.height - kCell.width / 2};
+}
+
+Rect NoticeRoom(Size screen) {
+  const float left = kFollow.width + kFoldWidth + kGap;
+  const float right = screen.width - kSidePitch - kGap;
+  const float top = screen.height - kTopRowsHeight - kIconLinesOverhang;
+  const float bottom = kFloor + kWheel.height;
+  return {left, bottom, std::max(0.0F, right - left), top - bottom};
 }
 
 Rect SkipButton(Size screen, std::span<const Rect> kept_clear) {

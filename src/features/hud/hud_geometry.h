@@ -35,6 +35,9 @@ IconCells MenuCells(Size screen, int count);
 // button is 0.
 Vec2 AboveWheel(Size screen, int place);
 Vec2 TopFoldButton(Size screen);
+// The band for the passing notices that run across the screen: below the top rows and the lines
+// under their icons, between the follow panels with their fold tab and the side icons.
+Rect NoticeRoom(Size screen);
 // Where a tutorial or a cut-scene puts its skip button: at the right edge, between the mini-map and
 // the side icons, so that it covers neither the place's name nor a control. Where that would
 // cover one of `kept_clear` (what a tutorial's step shows the player), it goes to the first corner

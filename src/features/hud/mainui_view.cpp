@@ -1,5 +1,6 @@
 #include "features/hud/mainui_view.h"
 
+#include "features/hud/hud_geometry.h"
 #include "features/hud/icons/mainui_iconbar.h"
 #include "features/hud/icons/tip_row.h"
 #include "features/hud/parts/attack_mode_picker.h"
@@ -19,6 +20,7 @@
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/task/task_data.h"
+#include "ui/notices/system_hint.h"
 #include "ui/render_unit.h"
 
 namespace corvanth {
@@ -99,6 +101,7 @@ void MainuiView::ResizeCallBack() {
   GetRootNode()->SetFrame({Vec2{}, screen});
   root_->SetContentSize(screen);
   for (const Handle<HudPiece>& piece : pieces_) piece->SetContentSize(screen);
+  SystemHint::KeepRollingIn(HudGeometry::NoticeRoom(screen));
   Refresh();
 }
 

@@ -6,6 +6,8 @@
 #include "ui/notices/toast_column.h"
 #include "ui/render_unit.h"
 #include "ui/windows/popup_queue.h"
+#include "ui/windows/view_core.h"
+#include "ui/windows/view_manager.h"
 #include "ui/windows/zorders.h"
 
 namespace corvanth {
@@ -13,7 +15,7 @@ namespace {
 
 // Windows count up from 1; the HUD stands at -2.
 constexpr int kUnderWindows = -1;
-// Just below the HUD's lowest row of top icons and the target's bar, so that both stay readable.
+// Until the HUD says where its rows and panels leave room: high over the middle of the screen.
 constexpr float kRollingRow = 0.62F;
 // Over an unlock's showcase, which stands above the ordinary windows.
 constexpr int kOverPopups = COMMON_CONSTS::ZORDER_GUIDE + 1;
@@ -22,6 +24,16 @@ constexpr Vec2 kTipsPlace{0.5, 0.66};
 constexpr float kTipsGap = 8;
 constexpr float kTipsRoom = 150;
 constexpr double kTipsPlacingSeconds = 0.05;
+
+// A window over the strip that the player sees through to the scene does not hide it; one that
+// takes the screen's touches does.
+bool IsCovered(const Rect& strip) {
+  return std::ranges::any_of(ViewManager::Instance().OpenViews().Views(), [&](const auto& view) {
+    const Node* root = view ? view->GetRealRootNode() : nullptr;
+    return root && view->IsShown() && !view->Settings().can_penetrate && root->ZOrder() >= 0 &&
+           root->BoundsOnScreen().Intersects(strip);
+  });
+}
 
 }  // namespace
 
@@ -33,7 +45,11 @@ SystemHint::SystemHint()
                                              ToastColumn::Options{.anchor_x = 1, .most_shown = 5})),
       tips_(layer_.Add<ToastColumn>("tips", kTipsPlace,
                                     ToastColumn::Options{.most_shown = 3, .merges_repeats = true})),
-      rolling_(rolling_layer_.Add<RollingNotice>("rolling", {0.5, kRollingRow})) {
+      rolling_(rolling_layer_.Add<Node>("rolling_row", {0, 0}).Add<RollingNotice>(IsCovered)) {
+  rolling_->SetName("rolling");
+  PlaceRolling();
+  scope_ +=
+      GlobalEventSystem::Bind(LayerEventType::SCREEN_RESIZED, [this](Size) { PlaceRolling(); });
   PopupQueue& popups = PopupQueue::Instance();
   under_windows_.SetZOrder(popups.IsPlayerBusy() ? kUnderWindows : kOverPopups);
   scope_ += popups.player_busy.Connect([this] { under_windows_.SetZOrder(kUnderWindows); });
@@ -82,6 +98,25 @@ void SystemHint::PlaceTips() {
 
 void SystemHint::Roll(std::string text, GUNDONGYOUXIAN priority) {
   Instance().rolling_->Push(std::move(text), priority);
+}
+
+void SystemHint::KeepRollingIn(Rect room) {
+  SystemHint& hint = Instance();
+  hint.rolling_room_ = room;
+  hint.PlaceRolling();
+}
+
+void SystemHint::PlaceRolling() {
+  if (!rolling_) return;
+  const Size screen = RenderUnit::Instance().GetSize();
+  const Size strip = RollingNotice::kStripSize;
+  const Rect room = rolling_room_.value_or(
+      Rect{0.0F, 0.0F, screen.width, std::round(screen.height * kRollingRow + strip.height / 2)});
+  const float width = std::min(strip.width, room.width);
+  const float middle =
+      std::clamp(std::round(screen.width / 2), room.x + width / 2, room.Right() - width / 2);
+  rolling_->SetWidth(width);
+  rolling_->SetPosition({middle, room.Top() - strip.height / 2});
 }
 
 }  // namespace corvanth

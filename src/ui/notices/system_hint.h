@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/singleton.h"
@@ -28,6 +29,9 @@ class SystemHint : public Singleton<SystemHint> {
   static void FloatingLayoutText(std::string text);
   static void FloatingError(std::string text);
   static void Roll(std::string text, GUNDONGYOUXIAN priority);
+  // The HUD gives the rolling strip the room that its rows and panels leave free: the strip stands
+  // at the top of it, as near the screen's middle as it allows, and no wider than it.
+  static void KeepRollingIn(Rect room);
   // While the node is shown, news and refusals stand above it: an alert's title stays readable.
   static void KeepTipsAbove(Node& node);
 
@@ -36,6 +40,7 @@ class SystemHint : public Singleton<SystemHint> {
 
  private:
   void PlaceTips();
+  void PlaceRolling();
 
   ScreenLayer layer_;
   // The gains: under the player's windows, over the game's pop-ups while the player has none.
@@ -48,6 +53,7 @@ class SystemHint : public Singleton<SystemHint> {
   Handle<Node> tips_stand_above_;
   Token tips_placing_;
   Handle<RollingNotice> rolling_;
+  std::optional<Rect> rolling_room_;
 };
 
 }  // namespace corvanth

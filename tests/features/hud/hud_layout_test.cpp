@@ -111,17 +111,21 @@ TEST_P(CrowdedHudTest, EveryControlCanBeTapped) {
   Play("tap layout_mode_1\nuntil btn_atk_mode Allied");
 }
 
+// An icon's count-down stands below its picture, outside its bounds.
 void AddShownControls(const Node& node, std::vector<const Node*>& controls) {
   if (!node.IsVisible() || node.Opacity() == 0) return;
   if (dynamic_cast<const PushButton*>(&node) || dynamic_cast<const MainUiIcon*>(&node)) {
     controls.push_back(&node);
+    const Node* line = node.FindByName("lbl_bottom");
+    if (line && line->IsVisible() && !line->BoundsOnScreen().Empty()) controls.push_back(line);
     return;
   }
   for (const auto& child : node.Children()) AddShownControls(*child, controls);
 }
 
 // The notices that float over the world ("In combat", a rolling notice, a skill's banner) are
-// drawn over the HUD, so they must keep clear of its icons, its buttons and the target's bar.
+// drawn over the HUD, so they must keep clear of its icons with their count-downs, its buttons
+// and the target's bar; the rolling line, of the follow panels with their fold tab too.
 TEST_P(CrowdedHudTest, TheWorldsNoticesCoverNoControlOfTheHud) {
   Play("enter veteran");
   AddIcons(HudIconArea::kTop,
@@ -141,13 +145,18 @@ TEST_P(CrowdedHudTest, TheWorldsNoticesCoverNoControlOfTheHud) {
   AddShownControls(*hud, controls);
   ASSERT_GT(controls.size(), 20U);
   const Size screen{static_cast<float>(GetParam()), 768};
+  constexpr float kFoldTab = 34;
   const Rect target_bar = HudGeometry::PlaceOf(HudSlot::kTarget, screen).frame;
+  Rect follow = HudGeometry::PlaceOf(HudSlot::kTaskFollow, screen).frame;
+  follow.width += kFoldTab;
   for (const std::string_view notice : {"scene_text", "rolling", "skill_banner"}) {
     SCOPED_TRACE(notice);
     const Node* node = FindNode(notice);
     ASSERT_NE(node, nullptr);
     const Rect words = node->BoundsOnScreen().Expanded(-2);
     EXPECT_FALSE(words.Intersects(target_bar));
+    // The line of words that runs across the screen; the others stand in its middle.
+    if (notice == "rolling") EXPECT_FALSE(words.Intersects(follow));
     for (const Node* control : controls)
       EXPECT_FALSE(words.Intersects(control->BoundsOnScreen())) << PathOf(*control);
   }
