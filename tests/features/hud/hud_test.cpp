@@ -582,6 +582,15 @@ TEST_F(HudTest, TheAttackModeFollowsTheServerAndRespectsVetoes) {
   Push(SCSetAttackMode{.attack_mode = GameEnum::ATTACK_MODE_ALL, .obj_id = kMainObjId});
   EXPECT_EQ(TextOf("btn_atk_mode"), "Hostile");
 
+  // A mode the server sets while the list is open moves the list's mark at once.
+  Tap("btn_atk_mode");
+  ASSERT_TRUE(IsShown("layout_modes"));
+  EXPECT_TRUE(IsShown("img_chosen_2"));
+  Push(SCSetAttackMode{.attack_mode = GameEnum::ATTACK_MODE_PEACE, .obj_id = kMainObjId});
+  EXPECT_TRUE(IsShown("img_chosen_0"));
+  EXPECT_FALSE(IsShown("img_chosen_2"));
+  Play("tap 900 400\ngone layout_modes");
+
   Sent().Clear();
   plugged_ += Hud::Instance().attack_mode_vetoes.Add([](int) { return "Not in the bath."; });
   hud::SendSetAttackMode(GameEnum::ATTACK_MODE_PEACE);
