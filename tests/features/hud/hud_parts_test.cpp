@@ -269,6 +269,12 @@ TEST_F(HudPartsTest, TheBuffListsTimeStepsOnWholeSecondsFromTheOpening) {
 }
 
 TEST_F(HudPartsTest, TheSignalGradesTheDelay) {
+  // Until their first ticks the clock is blank and the signal full, whatever the delay.
+  EXPECT_EQ(TextOf("lbl_clock"), "");
+  GameNet::Instance().SetDelayTime(10);
+  Wait(1.05);
+  EXPECT_NE(TextOf("lbl_clock"), "");
+  EXPECT_TRUE(IsShown("img_net1") && IsShown("img_net2") && IsShown("img_net3"));
   for (const auto& [delay, bars] : {std::pair{0.5, 3}, {0.51, 2}, {10.0, 1}, {1.0, 2}}) {
     GameNet::Instance().SetDelayTime(delay);
     Wait(3.1);
