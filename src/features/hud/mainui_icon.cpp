@@ -1,6 +1,7 @@
 #include "features/hud/mainui_icon.h"
 
 #include "base/count_down_manager.h"
+#include "base/format.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
@@ -74,25 +75,35 @@ Label& MainUiIcon::SetBottomContent(std::string_view text, std::optional<float> 
 }
 
 void MainUiIcon::SetEndTime(double end_time, IconCountDown options) {
+  static int count_down_num = 0;
+  if (countdown_key_.empty()) countdown_key_ = Format("icon_countdown%d", ++count_down_num);
   const double seconds = std::max(0.0, end_time - TimeCtrl::GetServerTime());
   // A removed icon lingers until the frame's end, and must stay silent meanwhile.
   const Handle<MainUiIcon> self = this;
   const auto update = [self, on_update = std::move(options.on_update)](double elapsed,
                                                                        double total) {
     if (!self) return;
-    self->ShowTimeLeft(total - elapsed);
+    self->ShowTimeLeft(CountDownManager::GetRemainTime(self->countdown_key_));
     if (on_update) on_update(elapsed, total);
   };
   const auto complete = [self, on_complete = std::move(options.on_complete)] {
     if (!self) return;
+    self->countdown_key_.clear();
     self->ShowTimeLeft(0);
     if (on_complete) on_complete();
   };
-  count_down_ = CountDownManager::AddCountDown({}, {.total_time = seconds,
-                                                    .interval = options.interval,
-                                                    .on_update = update,
-                                                    .on_complete = complete});
   update(0, seconds);
+  count_down_.Reset();
+  count_down_ = CountDownManager::AddCountDown(countdown_key_, {.total_time = seconds,
+                                                                .interval = options.interval,
+                                                                .on_update = update,
+                                                                .on_complete = complete});
+}
+
+void MainUiIcon::RemoveCountDown() {
+  if (!CountDownManager::HasCountDown(countdown_key_)) return;
+  count_down_.Reset();
+  countdown_key_.clear();
 }
 
 void MainUiIcon::ShowTimeLeft(double seconds) {

@@ -41,10 +41,11 @@ class MainUiIcon : public MainuiMultiLayout {
   // ---- The line below it ----
   Label& SetBottomContent(std::string_view text, std::optional<float> font_size = {},
                           Color color = kWhite);
-  // Counts down to a server time, in place of any earlier count-down.
+  // Counts down to a server time, in place of any earlier count-down. The line first shows what
+  // the earlier count had left (nothing for the first), and the new time from its first tick.
   void SetEndTime(double end_time, IconCountDown options = {});
   void SetTimeStrType(IconTimeFormat format) { time_format_ = format; }
-  void RemoveCountDown() { count_down_.Reset(); }
+  void RemoveCountDown();
 
   // ---- Calls for attention ----
   void SetRemindNum(int count);
@@ -80,6 +81,8 @@ class MainUiIcon : public MainuiMultiLayout {
   int remind_num_ = 0;
   IconTimeFormat time_format_ = IconTimeFormat::kMinutes;
   std::any data_;
+  // Numbered across all icons, and kept from one count to the next until a count ends.
+  std::string countdown_key_;
   Token count_down_;
 };
 

@@ -85,6 +85,13 @@ TEST_F(CombatHudTest, TheBossBarSparksForANewTargetAndForEachHitReported) {
   ChangeHp(kBoss, -50);
   EXPECT_TRUE(IsShown("monster_hp_effect"));
   EXPECT_EQ(TextOf("text_hpbar_num"), "X100");
+  // Each hit's spark goes out 0.3 s after that hit, though another hit came in between.
+  Wait(0.2);
+  ChangeHp(kBoss, -50);
+  Wait(0.15);
+  EXPECT_FALSE(IsShown("monster_hp_effect")) << "the first of the two hits was 0.35 s ago";
+  ChangeHp(kBoss, -50);
+  EXPECT_TRUE(IsShown("monster_hp_effect"));
 }
 
 TEST_F(CombatHudTest, OnlyTheTargetsOwnShieldMovesItsShieldBar) {

@@ -249,7 +249,32 @@ TEST_F(HudPartsTest, TheBuffListOpensOnlyWithBuffsAndCountsThemDown) {
   EXPECT_TRUE(Hero().IsStand());
 }
 
+// Each row counts down a whole second at a time from the opening, and empties when its effect ends.
+TEST_F(HudPartsTest, TheBuffListsTimeStepsOnWholeSecondsFromTheOpening) {
+  plugged_ += Hud::Instance().buffs.Add([](std::vector<HudBuff>& buffs) {
+    buffs.push_back({0, "Monsters give 50% more EXP.", 65.2});
+  });
+  hud::UpdateMainRoleEffectIcon();
+  Tap("btn_buffs");
+  EXPECT_TRUE(Shows("01:06"));
+  Wait(0.6);
+  EXPECT_TRUE(Shows("01:06")) << "the first second is not over";
+  Wait(0.5);
+  EXPECT_TRUE(Shows("01:05"));
+  Wait(63.2);
+  EXPECT_TRUE(Shows("00:02"));
+  Wait(1);
+  EXPECT_FALSE(Shows("00:01")) << "the effect ended 65.2 s after the opening";
+  EXPECT_FALSE(Shows("00:00"));
+}
+
 TEST_F(HudPartsTest, TheSignalGradesTheDelay) {
+  // Until their first ticks the clock is blank and the signal full, whatever the delay.
+  EXPECT_EQ(TextOf("lbl_clock"), "");
+  GameNet::Instance().SetDelayTime(10);
+  Wait(1.05);
+  EXPECT_NE(TextOf("lbl_clock"), "");
+  EXPECT_TRUE(IsShown("img_net1") && IsShown("img_net2") && IsShown("img_net3"));
   for (const auto& [delay, bars] : {std::pair{0.5, 3}, {0.51, 2}, {10.0, 1}, {1.0, 2}}) {
     GameNet::Instance().SetDelayTime(delay);
     Wait(3.1);

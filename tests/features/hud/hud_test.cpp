@@ -406,10 +406,17 @@ TEST_F(HudTest, TheLeaveIconCountsDownOnlyWhileItsDungeonLasts) {
   Enter();
   EXPECT_FALSE(IsShown("btn_outfb"));
   HudLink::Instance().set_dungeon_icons("btn_outfb#btn_fbdesc");
-  HudLink::Instance().set_dungeon_end_time(TimeCtrl::GetServerTime() + 3725.4);
+  HudLink::Instance().set_dungeon_end_time(TimeCtrl::GetServerTime() + 3725.9);
+  EXPECT_EQ(TextOf("btn_outfb"), "") << "the line is drawn from the count's first tick";
+  Wait(0.5);
   EXPECT_EQ(TextOf("btn_outfb"), "62:05");
   Wait(10.2);
   EXPECT_EQ(TextOf("btn_outfb"), "61:55");
+  // A new end while the count runs shows what the running count has left until the new one ticks.
+  HudLink::Instance().set_dungeon_end_time(TimeCtrl::GetServerTime() + 59.9);
+  EXPECT_EQ(TextOf("btn_outfb"), "61:55");
+  Wait(0.5);
+  EXPECT_EQ(TextOf("btn_outfb"), "00:59");
   hud::CreateFbIconByList("");
   EXPECT_FALSE(IsShown("btn_fbdesc"));
   hud::CreateFbIconByList("btn_outfb");
@@ -581,6 +588,15 @@ TEST_F(HudTest, TheAttackModeFollowsTheServerAndRespectsVetoes) {
   EXPECT_EQ(TextOf("btn_atk_mode"), "Peace");
   Push(SCSetAttackMode{.attack_mode = GameEnum::ATTACK_MODE_ALL, .obj_id = kMainObjId});
   EXPECT_EQ(TextOf("btn_atk_mode"), "Hostile");
+
+  // A mode the server sets while the list is open moves the list's mark at once.
+  Tap("btn_atk_mode");
+  ASSERT_TRUE(IsShown("layout_modes"));
+  EXPECT_TRUE(IsShown("img_chosen_2"));
+  Push(SCSetAttackMode{.attack_mode = GameEnum::ATTACK_MODE_PEACE, .obj_id = kMainObjId});
+  EXPECT_TRUE(IsShown("img_chosen_0"));
+  EXPECT_FALSE(IsShown("img_chosen_2"));
+  Play("tap 900 400\ngone layout_modes");
 
   Sent().Clear();
   plugged_ += Hud::Instance().attack_mode_vetoes.Add([](int) { return "Not in the bath."; });

@@ -123,11 +123,12 @@ void BossHpBar::FlashTrail(bool then_drain) {
 void BossHpBar::ShowSpark() {
   spark_.SetPosition({ContentSize().width * bar_.Percent() / 100, ContentSize().height / 2});
   spark_.SetVisible(true);
-  hide_spark_ = GlobalTimerQuest::AddDelayTimer(
+  std::erase_if(spark_hides_, [](const Token& hide) { return !hide.Active(); });
+  spark_hides_.push_back(GlobalTimerQuest::AddDelayTimer(
       [spark = Handle<Node>(spark_)] {
         if (spark) spark->SetVisible(false);
       },
-      kSparkSeconds);
+      kSparkSeconds));
 }
 
 }  // namespace corvanth

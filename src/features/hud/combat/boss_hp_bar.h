@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/nodes/node.h"
 
 namespace corvanth {
@@ -41,7 +43,8 @@ class BossHpBar : public Node {
   double shown_percent_ = 0;
   bool is_draining_ = false;
   double next_rise_time_ = 0;
-  Token hide_spark_;
+  // Each hit hides the spark 0.3 s later, whatever hits came after it.
+  std::vector<Token> spark_hides_;
 };
 
 }  // namespace corvanth

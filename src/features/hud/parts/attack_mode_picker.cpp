@@ -37,11 +37,22 @@ void AttackModePicker::Open() {
   }
   Show(RowName(GameEnum::ATTACK_MODE_BANGPAI),
        MainuiData::CurSceneType() == SceneType::CROSS_LIEKUN);
+  OnResize();
+  SetVisible(true);
+  FlushAttackSelectState();
+}
+
+// A mode that changes while the list is open, as on entering a place that sets it, moves the mark.
+void AttackModePicker::OpenCallback() {
+  GetScope() += RoleData::Instance().NotifyAttrChange(&RoleVo::attack_mode, [this] {
+    if (IsVisible()) FlushAttackSelectState();
+  });
+}
+
+void AttackModePicker::FlushAttackSelectState() {
   for (const int mode : kModes) {
     Show(Format("img_chosen_%d", mode), mode == RoleData::Vo().attack_mode);
   }
-  OnResize();
-  SetVisible(true);
 }
 
 // The list ends below its last row that is shown.

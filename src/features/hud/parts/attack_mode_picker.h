@@ -12,7 +12,10 @@ class AttackModePicker : public HudPiece {
   void Open();
 
  private:
+  void OpenCallback() override;
   void OnResize() override;
+  // Marks the row of the mode the server last confirmed.
+  void FlushAttackSelectState();
 };
 
 }  // namespace corvanth

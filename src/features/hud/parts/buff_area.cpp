@@ -1,5 +1,7 @@
 #include "features/hud/parts/buff_area.h"
 
+#include <cmath>
+
 #include "base/maths.h"
 #include "base/status.h"
 #include "base/timers.h"
@@ -23,6 +25,7 @@ constexpr float kPlateBelowList = 5;
 // The counter's right part, beside the word on its picture.
 constexpr Rect kCounterDigits{Vec2{56, 7}, Size{34, 20}};
 constexpr double kClockInterval = 0.25;
+constexpr double kTickTolerance = 1e-6;
 
 std::vector<HudBuff> ShownBuffs() {
   std::vector<HudBuff> buffs;
@@ -66,9 +69,14 @@ void MainuiBuffItem::OnFlush() {
   FlushScope() += GlobalTimerQuest::AddRunQuest([this] { UpdataNextTime(); }, kClockInterval);
 }
 
+// The time left steps once a whole second from the filling, and empties when the effect ends.
 void MainuiBuffItem::UpdataNextTime() {
-  const int seconds = CeilToInt(GetData().end_time - Status::NowTime());
-  Text("lbl_time").Set(seconds > 0 ? TimeUtil::FormatSecond(seconds) : "");
+  const ListedBuff& row = GetData();
+  const double since_filled = Status::NowTime() - row.filled_at;
+  const double whole_seconds = std::floor(since_filled + kTickTolerance);
+  const bool runs = row.buff.cd_time > 0 && since_filled + kTickTolerance < row.buff.cd_time;
+  const int seconds = CeilToInt(row.buff.cd_time - whole_seconds);
+  Text("lbl_time").Set(runs ? TimeUtil::FormatSecond(seconds) : "");
 }
 
 MainuiBuff::MainuiBuff()
@@ -82,7 +90,7 @@ MainuiBuff::MainuiBuff()
 
 void MainuiBuff::BuffOpen() {
   std::vector<ListedBuff> rows;
-  for (const HudBuff& buff : ShownBuffs()) rows.push_back({buff, Status::NowTime() + buff.cd_time});
+  for (const HudBuff& buff : ShownBuffs()) rows.push_back({buff, Status::NowTime()});
   if (rows.empty()) return;
   list_.SetDataList(std::move(rows));
   SetVisible(true);

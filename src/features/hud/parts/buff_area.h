@@ -19,10 +19,11 @@ class BuffCounter : public HudPiece {
   NumberBar& number_;
 };
 
-// An effect, and the frame time at which it ends, so that its row may be drawn at any moment.
+// An effect, and the frame time at which the list was filled, so that its row may be drawn at any
+// moment.
 struct ListedBuff {
   HudBuff buff;
-  double end_time = 0;
+  double filled_at = 0;
 };
 
 class MainuiBuffItem : public BaseRender<ListedBuff> {

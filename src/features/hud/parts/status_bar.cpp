@@ -28,13 +28,15 @@ StatusBar::StatusBar()
     : HudPiece("layout_status"),
       battery_(Place<ProgressSprite>("ph_battery", ResPath::GetMainui("battery_full"),
                                      ProgressSprite::Kind::kHorizontal)) {
+  // Only the battery is read at once: the clock stays blank, and the signal full, until their
+  // first ticks.
+  UpdateBarBatteryPercent();
   Repeat(&StatusBar::UpdateBarSystemTime, kClockInterval);
   Repeat(&StatusBar::UpdateBarBatteryPercent, kBatteryInterval);
   Repeat(&StatusBar::UpdateNetworkSignalInfo, kSignalInterval);
 }
 
 void StatusBar::Repeat(void (StatusBar::*update)(), double interval) {
-  (this->*update)();
   GetScope() += GlobalTimerQuest::AddRunQuest([this, update] { (this->*update)(); }, interval);
 }
 
