@@ -315,6 +315,31 @@ TEST_F(ControlsTest, ADraggedNodeTellsBothSidesOrFliesBack) {
   }
 }
 
+TEST_F(ControlsTest, ADropGoesToTheFirstMadeOfOverlappingTargetsAndTellsAShortDrag) {
+  Node& belt = Put<ColorRect>({100, 100, 300, 80});
+  Node& chest = Put<ColorRect>({100, 100, 300, 80});
+  Node& item = Put<ColorRect>({100, 100, 80, 80});
+  UiDrag first;
+  UiDrag second;
+  UiDrag source;
+  first.SetUi(&belt, {}, "belt");
+  second.SetUi(&chest, {}, "chest");
+  source.SetUi(&item, 7, "bag");
+  source.BindDragComplete([&](const auto& done) {
+    calls_.push_back(done.area_name + (done.is_week_drag ? " short" : " long"));
+  });
+
+  // The press is at (140, 140): 39 pixels away is a short drag, 40 is not.
+  Drag({140, 140}, {179, 140});
+  Drag({140, 140}, {180, 140});
+  EXPECT_THAT(TakeCalls(), ElementsAre("belt short", "belt long"));
+
+  source.SetIsFlybackOnHitNothing(false);
+  Drag({140, 140}, {700, 140});
+  EXPECT_THAT(TakeCalls(), ElementsAre(" long")) << "put back at once, with no fly-back";
+  EXPECT_TRUE(item.Parent() == belt.Parent() && item.Position() == Vec2(100, 100));
+}
+
 TEST(RenderUnit, TilesAndWorldPixelsConvertByFlooring) {
   EXPECT_EQ(RenderUnit::LogicToWorldXY(2.7, 5), RenderUnit::LogicToWorld({2, 5}));
   EXPECT_EQ(RenderUnit::WorldToLogic({-1, -1}), (TilePos{-1, -1}));

@@ -49,6 +49,17 @@ TEST(ServerChoice, TheNextAccountInheritsNeitherHiddenServersNorTheChoice) {
   EXPECT_EQ(choice.Chosen()->id, 3);
 }
 
+// An offset from 1500 up is no offset: it hides nothing.
+TEST(ServerChoice, OnlyAnOffsetBelow1500HidesTheServersUpToIt) {
+  for (const auto& [offset, visible] : {std::pair{1499, 0}, {1500, 5}, {2, 3}}) {
+    OperatorServerInfo info = ServersUpTo(5);
+    info.server_offset = offset;
+    ServerChoice choice;
+    choice.Load(info, "a", false, "");
+    EXPECT_EQ(choice.GetServerInfoNum(), visible) << offset;
+  }
+}
+
 // An account that this device has no server for is offered the configured one, and chooses it.
 TEST(ServerChoice, TheFirstChoiceFollowsTheStoredServer) {
   struct Case {
@@ -56,7 +67,8 @@ TEST(ServerChoice, TheFirstChoiceFollowsTheStoredServer) {
     int chosen;
     int last_login;  // 0 for none.
   };
-  const Case cases[] = {{"", 3, 3}, {"5", 5, 5}, {"2046", 3, 3}, {"words", 1, 1}, {"99", 1, 0}};
+  const Case cases[] = {{"", 3, 3},     {"5", 5, 5},     {"2045", 1, 0},
+                        {"2046", 3, 3}, {"words", 1, 1}, {"99", 1, 0}};
   for (const Case& c : cases) {
     ServerChoice choice;
     choice.Load(ServersUpTo(5), "a", false, c.stored);
