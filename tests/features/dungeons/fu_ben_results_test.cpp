@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "engine/skin/skin.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_runs.h"
 #include "features/dungeons/hall/hall_seams.h"
@@ -290,6 +292,37 @@ TEST_F(Results, APassRecordShowsOnlyTheLinesAndCellsItHas) {
   const Vec2 failed_at = FindNode("FuBenStarView/ph_rewards")->ConvertToScreen({});
   EXPECT_FLOAT_EQ(failed_at.x - passed_at.x, -60);
   EXPECT_FLOAT_EQ(failed_at.y - passed_at.y, 40);
+}
+
+// The light behind the win title fades out well inside its box in every frame: what shows round
+// the title is a glow, never a line that frames it.
+TEST(PassTitleGlow, FadesOutBeforeTheEdgesOfItsBox) {
+  constexpr float kDensity = 0.5F;
+  constexpr float kEdgeBand = 0.1F;
+  constexpr int kMostEdgeShare = 4;
+  const Skin skin{ContentRoot()};
+  const Result<SkinAnimation> glow = skin.Describe("sheet", "effect_10019");
+  ASSERT_TRUE(glow) << glow.Message();
+  for (int frame = 0; frame < glow->frame_count; ++frame) {
+    const Result<Bitmap> picture = skin.DrawFrame("sheet", "effect_10019", frame, kDensity);
+    ASSERT_TRUE(picture) << picture.Message();
+    const int band_x = static_cast<int>(picture->width * kEdgeBand);
+    const int band_y = static_cast<int>(picture->height * kEdgeBand);
+    int peak = 0;
+    int at_edges = 0;
+    for (int y = 0; y < picture->height; ++y) {
+      for (int x = 0; x < picture->width; ++x) {
+        const int alpha = picture->At(x, y).a;
+        peak = std::max(peak, alpha);
+        const bool near_edge = x < band_x || x >= picture->width - band_x || y < band_y ||
+                               y >= picture->height - band_y;
+        if (near_edge) at_edges = std::max(at_edges, alpha);
+      }
+    }
+    EXPECT_GT(peak, 0) << "frame " << frame;
+    EXPECT_LT(at_edges * kMostEdgeShare, peak)
+        << "frame " << frame << ": " << at_edges << " of " << peak;
+  }
 }
 
 TEST_F(Results, PassStarsFollowHalfASecondApartAndClosingStopsTheRest) {
