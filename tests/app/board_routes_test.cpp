@@ -109,6 +109,7 @@ constexpr TabbedWindow kTabbedWindows[] = {
     {22, GuideModuleName::FuWen, GuideModuleName::FuWen},
     {23, GuideModuleName::Achievement, GuideModuleName::Achievement},
     {24, GuideModuleName::Recharge, "RechargeView"},
+    {27, GuideModuleName::ChatWinView, GuideModuleName::ChatWinView},
 };
 
 XuiBaseView* ShownWindow(std::string_view name) {
@@ -155,6 +156,8 @@ TEST_F(BoardRoutesTest, TheRoutesWithRulesOfTheirOwnOpenThePageTheRuleNames) {
       {GuideModuleName::Recharge, "RechargeView", TabIndex::TabOf(TabIndex::recharge_cz)},
       {GuideModuleName::MarryFB, GuideModuleName::Marry, TabIndex::TabOf(TabIndex::marry_fb)},
       {GuideModuleName::ComposeTicket, GuideModuleName::Compose, 2},
+      // A lone tab that another window names.
+      {"want#want_levelup", GuideModuleName::Want, TabIndex::TabOf(TabIndex::want_levelup)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.route));
