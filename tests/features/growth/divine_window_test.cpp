@@ -182,6 +182,9 @@ TEST_F(DivineWindowTest, TheRouteOpensTheDivineWindowAndItsButtonsSendTheSelecte
   EXPECT_TRUE(IsShown("EquipmentShenView"));
   EXPECT_FALSE(IsShown("EquipmentView"));
   Tap("EquipmentShenView/ph_equip_cell_1");
+  // The gain of the next tier is the plain number beside its rise mark.
+  EXPECT_EQ(TextOf("EquipmentShenView/ph_sz_attr_list_1/lbl_attr_add"), "4");
+  EXPECT_TRUE(IsShown("EquipmentShenView/ph_sz_attr_list_1/img_attr_up"));
   Tap("EquipmentShenView/btn_sz");
   ASSERT_EQ(Advances(), 1);
   EXPECT_EQ(Sent().Last<CSShenzhuangOperaReq>()->operate_type,
