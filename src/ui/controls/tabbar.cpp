@@ -92,13 +92,19 @@ void Tabbar::SetSpaceInterval(float gap) {
   Arrange();
 }
 
-void Tabbar::SetToggleImage(std::string_view path) {
+void Tabbar::SetToggleImage(std::string_view path, std::string_view selected) {
   toggle_image_ = path;
+  toggle_image_selected_ = selected.empty() ? SelectedPicture(path) : std::string(selected);
   for (ToggleButton* button : MainButtons()) Dress(*button);
 }
 
 void Tabbar::SetTitleSize(float size) {
   title_size_ = size;
+  for (ToggleButton* button : MainButtons()) Dress(*button);
+}
+
+void Tabbar::SetTitleColors(Color normal, Color selected) {
+  title_colors_ = {normal, selected};
   for (ToggleButton* button : MainButtons()) Dress(*button);
 }
 
@@ -116,8 +122,9 @@ std::vector<ToggleButton*> Tabbar::MainButtons() const {
 
 void Tabbar::Dress(ToggleButton& button) const {
   if (!toggle_image_.empty()) {
-    button.SetPicture(toggle_image_, SelectedPicture(toggle_image_));
+    button.SetPicture(toggle_image_, toggle_image_selected_);
   }
+  if (title_colors_) button.SetCaptionColors(title_colors_->first, title_colors_->second);
   if (title_size_) {
     TextStyle style = button.Caption().Style();
     style.size = *title_size_;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/widgets/button.h"
@@ -37,10 +38,12 @@ class Tabbar : public ScrollView {
   // In a row, how narrow the tabs may get before the bar scrolls; a bar of long names that is
   // meant to scroll keeps them at their full width.
   void SetLeastTabWidth(float width) { least_width_ = width; }
-  // The tabs wear this picture, and its "_select" twin while chosen, in place of the theme's.
-  // The tabs folded under a group keep theirs.
-  void SetToggleImage(std::string_view path);
+  // The tabs wear this picture, and while chosen `selected` (its "_select" twin when not given),
+  // in place of the theme's. The tabs folded under a group keep theirs.
+  void SetToggleImage(std::string_view path, std::string_view selected = {});
   void SetTitleSize(float size);
+  // The titles' colours while not chosen and while chosen, in place of the theme's.
+  void SetTitleColors(Color normal, Color selected);
 
   // Marks a tab as chosen. SelectIndex runs the callback too, as a tap does.
   void ChangeToIndex(int index);
@@ -90,6 +93,8 @@ class Tabbar : public ScrollView {
   float gap_ = 4;
   std::optional<float> least_width_;
   std::string toggle_image_;  // Empty for the theme's.
+  std::string toggle_image_selected_;
+  std::optional<std::pair<Color, Color>> title_colors_;
   std::optional<float> title_size_;
   std::function<void(int)> on_select_;
   std::function<void(int)> adapter_;

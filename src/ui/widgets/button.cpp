@@ -49,6 +49,12 @@ void PushButton::SetPicture(std::string_view normal, std::string_view on) {
   ShowLit(IsLit());
 }
 
+void PushButton::SetCaptionColors(Color normal, Color lit) {
+  color_ = normal;
+  color_on_ = ThemeColor{lit};
+  ShowLit(IsLit());
+}
+
 void PushButton::SetEnabled(bool enabled) {
   enabled_ = enabled;
   face_->SetGray(!enabled);

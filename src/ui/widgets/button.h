@@ -19,6 +19,8 @@ class PushButton : public Node {
   void SetIcon(std::string_view path);
   // Without `on`, the one picture serves for both states.
   void SetPicture(std::string_view normal, std::string_view on = {});
+  // The caption's colour while released and while pressed or switched on.
+  void SetCaptionColors(Color normal, Color lit);
   // A disabled button is grey, and swallows taps without acting on them.
   void SetEnabled(bool enabled);
   bool IsEnabled() const { return enabled_; }

@@ -1,5 +1,8 @@
+#include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/growth/equip_shen/equipment_shen_ctrl.h"
 #include "features/growth/equip_shen/equipment_shen_view.h"
+#include "framework/resources/ui_folders.h"
 #include "player/role/role_data.h"
 #include "protocol/operate_result.h"
 #include "support/client_fixture.h"
@@ -179,6 +182,9 @@ TEST_F(DivineWindowTest, TheRouteOpensTheDivineWindowAndItsButtonsSendTheSelecte
   EXPECT_TRUE(IsShown("EquipmentShenView"));
   EXPECT_FALSE(IsShown("EquipmentView"));
   Tap("EquipmentShenView/ph_equip_cell_1");
+  // The gain of the next tier is the plain number beside its rise mark.
+  EXPECT_EQ(TextOf("EquipmentShenView/ph_sz_attr_list_1/lbl_attr_add"), "4");
+  EXPECT_TRUE(IsShown("EquipmentShenView/ph_sz_attr_list_1/img_attr_up"));
   Tap("EquipmentShenView/btn_sz");
   ASSERT_EQ(Advances(), 1);
   EXPECT_EQ(Sent().Last<CSShenzhuangOperaReq>()->operate_type,
@@ -188,6 +194,20 @@ TEST_F(DivineWindowTest, TheRouteOpensTheDivineWindowAndItsButtonsSendTheSelecte
   Step();
   Tap("EquipmentShenView/btn_sj_up");
   EXPECT_EQ(Sent().Last<CSShenZhuangOperate>()->param1, 1);
+}
+
+// The three tabs wear the common tab plate, the chosen one its lit twin.
+TEST_F(DivineWindowTest, TheTabsWearTheCommonTabPlate) {
+  Play("route shen_equip#equipmentshen_jinjie");
+  const auto plate = [](int tab) {
+    const Node* button = FindNode(Format("EquipmentShenView/tabbar/tab_%d", tab));
+    if (!button) return std::string("<not shown>");
+    return dynamic_cast<const Sprite&>(*button->Children().front()->Children().front())
+        .PicturePath();
+  };
+  EXPECT_EQ(plate(EquipmentShenView::SJ), ResPath::GetCommon("toggle_115"));
+  EXPECT_EQ(plate(EquipmentShenView::JJ), ResPath::GetCommon("toggle_115_select"));
+  EXPECT_EQ(plate(EquipmentShenView::SZ), ResPath::GetCommon("toggle_115"));
 }
 
 TEST_F(DivineWindowTest, TheSuitTipShowsTheSuitInForceAndTheNext) {

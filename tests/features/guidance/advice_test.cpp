@@ -1,10 +1,17 @@
 // The preview card, the reminder list and the become-stronger window.
+#include <limits>
+
+#include "base/format.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/guidance/preview/feature_preview.h"
+#include "features/guidance/want/want_data.h"
 #include "features/guidance/want/want_helper.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/remind/remind.h"
 #include "player/task/task_data.h"
@@ -15,6 +22,7 @@
 #include "protocol/role.h"
 #include "support/scene_fixture.h"
 #include "ui/text/rich_text.h"
+#include "ui/widgets/button.h"
 #include "world/logic/base_scene_logic.h"
 
 namespace corvanth {
@@ -199,6 +207,50 @@ TEST_F(AdviceTest, WhatIsLeftToDoComesFirst) {
   EXPECT_FALSE(IsShown("ph_option_list_1/img_star_3"));
   EXPECT_FALSE(IsShown("ph_option_list_4/btn_goto"));
   Play("tap ph_option_list_1/btn_goto\nuntil MapView");
+}
+
+// The frame: the word picture for a title, and the five tabs in their order, pink words on the
+// plain plate and white ones on the chosen plate, with no red dot.
+TEST_F(AdviceTest, TheTabsStandInOrderAndOnlyTheChosenOneIsLit) {
+  Play("route want#want_levelup");
+  EXPECT_THAT(TitlePictures("WantView"), testing::Contains(ResPath::GetWant("t_want")));
+  struct Face {
+    std::string picture;
+    std::string words;
+    float size;
+    Color color;
+    float top;
+    bool operator==(const Face&) const = default;
+  };
+  const auto face = [](int tab) {
+    auto* button = dynamic_cast<ToggleButton*>(FindNode(Format("WantView/tabbar/tab_%d", tab)));
+    if (!button) return Face{"<not shown>"};
+    EXPECT_FALSE(button->HasRedDot()) << tab;
+    const auto& plate =
+        dynamic_cast<const Sprite&>(*button->Children().front()->Children().front());
+    const Label& caption = button->Caption();
+    return Face{plate.PicturePath(), caption.Text(), caption.Style().size, caption.Style().color,
+                button->BoundsOnScreen().Top()};
+  };
+  const std::string_view labels[] = {"CapCalcul", "WantLevel", "WantMoney", "WantEquip",
+                                     "WantPower"};
+  float above = std::numeric_limits<float>::max();
+  for (int tab = 1; tab <= 5; ++tab) {
+    SCOPED_TRACE(tab);
+    const bool chosen = tab == static_cast<int>(WantTab::kLevel);
+    const Face shown = face(tab);
+    EXPECT_EQ(shown.picture,
+              ResPath::GetCommon(chosen ? "toggle_100_select" : "toggle_100_normal"));
+    EXPECT_EQ(shown.words, Lang("Guide", labels[tab - 1]));
+    EXPECT_FLOAT_EQ(shown.size, 26);
+    EXPECT_EQ(shown.color, chosen ? COLOR3B::WHITE : COLOR3B::SKIN_PINK);
+    EXPECT_LT(shown.top, above) << "each tab stands below the one before";
+    above = shown.top;
+  }
+  Tap("WantView/tabbar/tab_4");
+  EXPECT_EQ(face(4).color, COLOR3B::WHITE);
+  EXPECT_EQ(face(2).color, COLOR3B::SKIN_PINK);
+  EXPECT_EQ(face(2).picture, ResPath::GetCommon("toggle_100_normal"));
 }
 
 // An event of the helper's lists says that it is under way while its activity is open.

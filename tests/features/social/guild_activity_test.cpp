@@ -272,12 +272,16 @@ TEST_F(GuildActivityTest, WarPushesReachTheirListenersAndRealmPushesOutsideTheRe
   EXPECT_TRUE(Data().GetGuildFbIsPass());
 }
 
+// One without a guild is shown the list of guilds instead.
 TEST_F(GuildActivityTest, TheForbiddenGroundsRouteTakesOnlyAGuildMemberIn) {
   Play("route guild_jiu_she_dao_fb");
   EXPECT_EQ(Sent().Count<CSJiuSheDaoFBEnterReq>(), 1);
+  EXPECT_FALSE(GuildCtrl::Instance().GetGuildView().IsOpen());
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
-  Play("route guild_jiu_she_dao_fb");
+  Play("route guild_jiu_she_dao_fb\nwait 0.5");
   EXPECT_EQ(Sent().Count<CSJiuSheDaoFBEnterReq>(), 1);
+  ASSERT_TRUE(GuildCtrl::Instance().GetGuildView().IsOpen());
+  EXPECT_EQ(GuildCtrl::Instance().GetGuildView().GetShowIndex(), GuildViewIndex::XM);
 }
 
 // ---- The bonfire page ---------------------------------------------------------------------------

@@ -55,7 +55,9 @@ RechargeCtrl::RechargeCtrl()
         if (!RechargeData::IsOpenRecharge()) {
           return SysMsgCtrl::ErrorRemind(Lang("OpenServer", "NotOpenCloseBeta"));
         }
-        Open(tab ? std::optional(static_cast<recharge::RechargeTab>(*tab)) : std::nullopt);
+        // Without a tab the window opens on its top-up tab, whichever it showed last.
+        Open(tab && *tab > 0 ? static_cast<recharge::RechargeTab>(*tab)
+                             : recharge::RechargeTab::CZ);
       });
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::Vip,
                                               [this](std::optional<int>, const RouteParams&) {

@@ -20,11 +20,13 @@
 #include "features/guidance/popups/open_server_menu_registry.h"
 #include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/activity_sub_view_cfg.h"
 #include "player/activity/operator_events.h"
 #include "player/activity/server_act_client_id.h"
+#include "player/items/item_catalogue.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
@@ -38,6 +40,32 @@ namespace {
 constexpr std::string_view kHallIcon = "btn_open_server_act";
 constexpr int kHallIconOrder = 40;
 constexpr int kOpeningWeekGroup = 1;  // The classify of the opening week's buttons.
+
+// The character window's tab and the rank list of each line that an opening race can be about.
+struct AdvancedPlace {
+  ADVANCEDDATATYPE type;
+  int role_tab;
+  int rank_tab;
+};
+constexpr AdvancedPlace kAdvancedPlaces[] = {
+    {ADVANCEDDATATYPE::VIEW_TYPE_MOUNT, TabIndex::role_mount, TabIndex::rank_xingxiang_zuoqi},
+    {ADVANCEDDATATYPE::VIEW_TYPE_WING, TabIndex::role_wing, TabIndex::rank_xingxiang_yuyi},
+    {ADVANCEDDATATYPE::VIEW_TYPE_FABAO, TabIndex::role_fabao, TabIndex::rank_xingxiang_fabao},
+    {ADVANCEDDATATYPE::VIEW_TYPE_LINGCHONG, TabIndex::role_lingchong,
+     TabIndex::rank_lingchong_lingchong},
+    {ADVANCEDDATATYPE::VIEW_TYPE_SHENWU, TabIndex::role_shenwu, TabIndex::rank_xingxiang_shengwu},
+    {ADVANCEDDATATYPE::VIEW_TYPE_LINGGONG, TabIndex::role_linggong,
+     TabIndex::rank_lingchong_linggong},
+    {ADVANCEDDATATYPE::VIEW_TYPE_LINGQI, TabIndex::role_lingqi, TabIndex::rank_lingchong_lingqi},
+    {ADVANCEDDATATYPE::VIEW_TYPE_LINGYI, TabIndex::role_lingyi, TabIndex::rank_lingchong_lingyi},
+};
+
+const AdvancedPlace* AdvancedPlaceOf(int type) {
+  for (const AdvancedPlace& place : kAdvancedPlaces) {
+    if (static_cast<int>(place.type) == type) return &place;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -90,6 +118,7 @@ ServerActivityCtrl::ServerActivityCtrl()
                           .remind_ids = {RemindId::act_hotsell, RemindId::act_collection},
                           .shown_if = [this] { return !data_->GetShowOpenActList().empty(); }});
   scope_ += router.RegisterRoute(GuideModuleName::ActAddUpRechargeView, *add_up_view_);
+  RegisterAdvancedRoutes();
   RegisterMenuEntry();
   scope_ += Tour::Add(*view_, [this] { OpenOpenserverView(); });
   scope_ += Tour::Add(*add_up_view_);
@@ -170,6 +199,21 @@ void ServerActivityCtrl::RegisterPages() {
 
 // The open-server menu leads to the opening week's group while the week runs; its dot is lit at
 // each login until the player follows it, and then shows what the week's events hold.
+// Without a race the character window opens nothing, and the rank window opens on its own list.
+void ServerActivityCtrl::RegisterAdvancedRoutes() {
+  FunOpen& router = FunOpen::Instance();
+  scope_ += router.RegisterRoute(GuideModuleName::AdvancedSys, [this] {
+    if (const AdvancedPlace* place = AdvancedPlaceOf(data_->GetOpenServerAdvancedType())) {
+      FunOpen::Instance().OpenViewByName(GuideModuleName::RoleView, place->role_tab);
+    }
+  });
+  scope_ += router.RegisterRoute(GuideModuleName::AdvancedRank, [this] {
+    const AdvancedPlace* place = AdvancedPlaceOf(data_->GetOpenServerAdvancedType());
+    FunOpen::Instance().OpenViewByName(GuideModuleName::Rank,
+                                       place ? std::optional(place->rank_tab) : std::nullopt);
+  });
+}
+
 void ServerActivityCtrl::RegisterMenuEntry() {
   scope_ += OpenServerMenu::Entries().Register(
       OpenServerMenuIndex::kActivities,

@@ -89,6 +89,8 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void RegisterReminders();
   void RegisterPages();
   void RegisterMenuEntry();
+  // The character and rank windows at the line that today's opening race is about.
+  void RegisterAdvancedRoutes();
   void OnRandActivityRewardInfo(const SCRandActivityRewardInfo& info);
   void OnCornucopiaRollResult(const SCRACornucopiaRollResult& result);
   void OnActivityChange(const ActivityChange& change);

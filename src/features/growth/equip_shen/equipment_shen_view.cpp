@@ -13,6 +13,7 @@
 #include "framework/resources/ui_folders.h"
 #include "player/role/role_data.h"
 #include "ui/controls/number_bar.h"
+#include "ui/controls/tabbar.h"
 
 namespace corvanth {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 using View = EquipmentShenView;
 
 constexpr float kPowerSpace = -2;
+constexpr std::string_view kTabPicture = "toggle_115";
 
 std::vector<TabSpec> OwnTabs(View* view) {
   const auto tab = [](int index, PageFactory page, std::string_view root) {
@@ -122,6 +124,7 @@ EquipmentShenView::~EquipmentShenView() = default;
 
 void EquipmentShenView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  if (Tabbar* tabbar = GetTabbar()) tabbar->SetToggleImage(ResPath::GetCommon(kTabPicture));
   info_ =
       std::make_unique<EquipmentShenInfo>(*this, [this](int index) { SelectCellCallBack(index); });
   info_->UpdateEquipGrid(data_.GetPartList());

@@ -15,7 +15,8 @@ void SzAttritemrander::OnFlush() {
   Text("lbl_attr_name").Set(line.attr_name);
   Text("lbl_attr_value").Set(Format("%d", line.attr_value));
   const bool rises = line.attr_add > 0;
-  Text("lbl_attr_add").Set(rises ? Format("+%d", line.attr_add) : "");
+  // The rise mark beside it gives the sign.
+  Text("lbl_attr_add").Set(rises ? Format("%d", line.attr_add) : "");
   Show("img_attr_up", rises);
 }
 

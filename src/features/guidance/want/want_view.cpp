@@ -2,17 +2,24 @@
 
 #include "base/text.h"
 #include "features/guidance/want/want_helper.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
+#include "ui/controls/tabbar.h"
 #include "ui/lists/list_view.h"
 
 namespace corvanth {
 namespace {
 
 constexpr int kMostStars = 5;
+
+// The tabs: pink words on the plain plate, white on the chosen one.
+constexpr std::string_view kTabPicture = "toggle_100_normal";
+constexpr std::string_view kChosenTabPicture = "toggle_100_select";
+constexpr float kTabTitleSize = 26;
 
 std::string WantPicture(std::string_view prefix, const std::string& suffix) {
   return suffix.empty() ? "" : ResPath::GetWant(std::string(prefix) + suffix);
@@ -95,6 +102,16 @@ WantView::WantView(const WantData& data)
            HelperTab(data, WantTab::kMoney, "WantMoney"),
            HelperTab(data, WantTab::kEquip, "WantEquip"),
            HelperTab(data, WantTab::kPower, "WantPower")}) {}
+
+void WantView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetWant("t_want"));
+  Tabbar* tabbar = GetTabbar();
+  if (!tabbar) return;
+  tabbar->SetToggleImage(ResPath::GetCommon(kTabPicture), ResPath::GetCommon(kChosenTabPicture));
+  tabbar->SetTitleSize(kTabTitleSize);
+  tabbar->SetTitleColors(COLOR3B::SKIN_PINK, COLOR3B::WHITE);
+}
 
 void WantView::OpenCallBack() {
   UntilClose() += RoleData::Instance().NotifyAttrChange(&RoleVo::capability, [this] { Flush(); });

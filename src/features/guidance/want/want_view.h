@@ -12,6 +12,7 @@ class WantView : public TabbedView {
   explicit WantView(const WantData& data);
 
  private:
+  void LoadCallBack(int index, int loaded_times) override;
   void OpenCallBack() override;
 };
 

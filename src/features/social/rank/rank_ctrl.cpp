@@ -94,10 +94,6 @@ RankCtrl::RankCtrl() : view_(std::make_unique<RankView>(data_)) {
   scope_ += LookupSeams::Instance().send_guild_rank_list_req.Provide(&SendGetGuildRankListReq);
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::Rank, [this](std::optional<int> tab, const RouteParams&) { Open(tab); });
-  scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::AdvancedRank,
-                                              [this](std::optional<int> tab, const RouteParams&) {
-                                                Open(tab.value_or(RankViewTab::XX_ZQ));
-                                              });
   scope_ +=
       Hud::AddIcon({.name = kHudIcon, .order = kHudIconOrder, .route = GuideModuleName::Rank});
   scope_ += Tour::Add(*view_);

@@ -26,10 +26,17 @@ constexpr std::string_view kVipDigits = "num_108_";
 // The digit pictures are drawn for headings; beside a name they stand at the badge's height.
 constexpr float kVipDigitScale = 0.6F;
 
-// A tab names the button that shows its list; the tabs of lists without a button name none.
+// A tab names the button that shows its list, in the order of the buttons; the tabs of lists
+// without a button (the spirit bows, the cross-server lists) name none.
 std::optional<int> ButtonOfTab(int tab) {
-  if (tab >= RankViewTab::RW_ZL && tab <= RankViewTab::LC_LC) return tab;
-  if (tab == RankViewTab::LC_LQ || tab == RankViewTab::LC_LY) return tab;
+  constexpr int kButtonsByTab[][2] = {
+      {RankViewTab::RW_ZL, 1},  {RankViewTab::RW_DJ, 2},  {RankViewTab::RW_ML, 3},
+      {RankViewTab::RW_BP, 4},  {RankViewTab::KF_GJE, 5}, {RankViewTab::XX_ZQ, 6},
+      {RankViewTab::XX_FB, 7},  {RankViewTab::XX_YY, 8},  {RankViewTab::XX_SW, 9},
+      {RankViewTab::LC_LC, 10}, {RankViewTab::LC_LQ, 12}, {RankViewTab::LC_LY, 13}};
+  for (const auto& [named, button] : kButtonsByTab) {
+    if (named == tab) return button;
+  }
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/handle.h"
 #include "features/social/rank/rank_data.h"
+#include "framework/constants/tab_index.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/xui_base_view.h"
@@ -16,21 +17,25 @@ class NumberBar;
 class RoleHeadCell;
 class Sprite;
 
-// The rank window's tabs: a TabIndex entry divided by 1000.
+// The rank window's tabs: a TabIndex entry divided by 1000, as the router hands them on.
 namespace RankViewTab {
-inline constexpr int RW_ZL = 1;
-inline constexpr int RW_DJ = 2;
-inline constexpr int RW_ML = 3;
-inline constexpr int RW_BP = 4;
-inline constexpr int KF_GJE = 5;
-inline constexpr int XX_ZQ = 6;
-inline constexpr int XX_FB = 7;
-inline constexpr int XX_YY = 8;
-inline constexpr int XX_SW = 9;
-inline constexpr int LC_LC = 10;
-inline constexpr int LC_LG = 11;
-inline constexpr int LC_LQ = 12;
-inline constexpr int LC_LY = 13;
+inline constexpr int RW_ZL = TabIndex::TabOf(TabIndex::rank_role_zhanli);
+inline constexpr int RW_DJ = TabIndex::TabOf(TabIndex::rank_role_dengji);
+inline constexpr int RW_ML = TabIndex::TabOf(TabIndex::rank_role_meili);
+inline constexpr int RW_BP = TabIndex::TabOf(TabIndex::rank_role_bangpai);
+inline constexpr int KF_GJE = TabIndex::TabOf(TabIndex::rank_role_guaji_efficiency);
+inline constexpr int XX_ZQ = TabIndex::TabOf(TabIndex::rank_xingxiang_zuoqi);
+inline constexpr int XX_FB = TabIndex::TabOf(TabIndex::rank_xingxiang_fabao);
+inline constexpr int XX_YY = TabIndex::TabOf(TabIndex::rank_xingxiang_yuyi);
+inline constexpr int XX_SW = TabIndex::TabOf(TabIndex::rank_xingxiang_shengwu);
+inline constexpr int LC_LC = TabIndex::TabOf(TabIndex::rank_lingchong_lingchong);
+inline constexpr int LC_LG = TabIndex::TabOf(TabIndex::rank_lingchong_linggong);
+inline constexpr int LC_LQ = TabIndex::TabOf(TabIndex::rank_lingchong_lingqi);
+inline constexpr int LC_LY = TabIndex::TabOf(TabIndex::rank_lingchong_lingyi);
+inline constexpr int KF_ZL = TabIndex::TabOf(TabIndex::rank_kuafu_zhanli);
+inline constexpr int KF_1V1 = TabIndex::TabOf(TabIndex::rank_kuafu_1v1);
+inline constexpr int KF_3V3 = TabIndex::TabOf(TabIndex::rank_kuafu_3v3);
+inline constexpr int KF_MVP = TabIndex::TabOf(TabIndex::rank_kuafu_mvp);
 }  // namespace RankViewTab
 
 // One button of the rank window: its list and the four column titles of a player list.

@@ -19,6 +19,7 @@
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
 #include "framework/game_net.h"
 #include "framework/language.h"
 #include "framework/scene_events.h"
@@ -143,12 +144,13 @@ void GuildActivities::RegisterPages() {
   scope_ += Tour::Add("GuildBossPage", open_at(GuildViewIndex::BOSS), 0, close);
   scope_ += Tour::Add("GuildBonfirePage", open_at(GuildViewIndex::BONFIRE), 0, close);
   scope_ += Tour::Add(*bonfire_way_, [this] { bonfire_way_->OpenForTour(); });
-  // The forbidden ground has no window: its route takes a member of a guild in.
-  scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::GuildJiuSheDaoFB,
-                                              [](std::optional<int>, const RouteParams&) {
-                                                if (RoleData::Vo().guild_id > 0)
-                                                  SendJiuSheDaoFBEnter();
-                                              });
+  // The forbidden ground has no window: its route takes a member of a guild in, and shows one
+  // without a guild the list of guilds to join.
+  scope_ += FunOpen::Instance().RegisterRoute(
+      GuideModuleName::GuildJiuSheDaoFB, [](std::optional<int>, const RouteParams&) {
+        if (RoleData::Vo().guild_id > 0) return SendJiuSheDaoFBEnter();
+        FunOpen::Instance().OpenViewByName(GuideModuleName::Guild, TabIndex::guild_guildlist);
+      });
   scope_ += FunOpen::Instance().RegisterRoute(
       bonfire_way_->Name(),
       [this](std::optional<int>, const RouteParams&) { bonfire_way_->OpenForTour(); });
