@@ -17,6 +17,9 @@ constexpr int kFramesToLoad = 4;
 constexpr int kChatStripLines = 3;
 constexpr double kSecondsForNoticesToFade = 15;
 constexpr int kMostSettleAttempts = 5;
+// A rolling notice holds still while a window covers its strip, so those that came in while the
+// windows were open pass only afterwards.
+constexpr int kMostSecondsForRollingNotices = 120;
 // The tour's stops are dealt round into this many tests, so that each stays short and they run
 // side by side; every window is in one of them.
 constexpr int kShares = 10;
@@ -69,6 +72,9 @@ class WindowLeakTest : public PracticeTest, public testing::WithParamInterface<i
   // Lets notices fade, and drives the server's chatter off the chat strip with lines of our own.
   void Settle() {
     Wait(kSecondsForNoticesToFade);
+    for (int second = 0; second < kMostSecondsForRollingNotices && IsANoticeRolling(); ++second) {
+      Wait(1);
+    }
     // The server's bots talk at random times; a line of theirs that comes in the last second
     // would change the strip, so the lines are pushed again until the strip holds only them.
     for (int attempt = 0; attempt < kMostSettleAttempts; ++attempt) {
@@ -78,6 +84,10 @@ class WindowLeakTest : public PracticeTest, public testing::WithParamInterface<i
       Wait(1);
       if (StripHoldsOnlyOurLines()) return;
     }
+  }
+
+  static bool IsANoticeRolling() {
+    return Stage::Instance().GetGameScene().FindByName("rich_rolling") != nullptr;
   }
 
   static bool StripHoldsOnlyOurLines() {
