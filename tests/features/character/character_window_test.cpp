@@ -57,11 +57,11 @@ class CharacterWindowTest : public ClientTest {
 TEST_F(CharacterWindowTest, ListsTheAttributesThatMatterToTheRole) {
   Set(&RoleVo::gong_ji, 70);
   Set(&RoleVo::fa_gong_ji, 90);
-  Play("route role_view\nuntil ph_role_info_attri_1 Attack 70");
+  Play("route role_view\nuntil ph_role_info_attri_1 Attack: 70");
   EXPECT_EQ(AttributeCount(), 26);
 
   Set(&RoleVo::prof, 13);
-  EXPECT_EQ(TextOf("ph_role_info_attri_1"), "Magic Attack 90");
+  EXPECT_EQ(TextOf("ph_role_info_attri_1"), "Magic Attack: 90");
   Set(&RoleVo::per_baoji, 1234);
   EXPECT_TRUE(Shows("12.34%"));
   Set(&RoleVo::huo, 5);

@@ -2,6 +2,7 @@
 #include "engine/nodes/sprite.h"
 #include "features/character/prestige/xianjie_data.h"
 #include "features/character/titles/title_data.h"
+#include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
 #include "framework/constants/colors.h"
@@ -10,6 +11,8 @@
 #include "player/remind/remind.h"
 #include "protocol/fashion.h"
 #include "support/scene_fixture.h"
+#include "ui/screen_covers.h"
+#include "world/actors/boards/scene_board.h"
 
 namespace corvanth {
 namespace {
@@ -119,6 +122,23 @@ TEST_F(TitleTest, SavesTheOwnedTicksInTheirShowOrder) {
   Push(SCRoleUsedTitleChange{7, {kWanderer}});
   Tap("btn_show_title");
   EXPECT_THAT(Sent().Last<CSTitleOperate>()->used_title_list, ElementsAre(kSlayer, kLegend));
+}
+
+// The window stands above the HUD, so a panel of the HUD beneath it hides nothing of the titles
+// over the figure, as it hides the boards over figures in the scene.
+TEST_F(TitleTest, TheWornTitlesStandOverTheFigureWhateverTheHudHasBeneath) {
+  Scope plugged;
+  plugged += Hud::AddPart<Label>({.slot = HudSlot::kTaskFollow}, "my tasks");
+  OpenTab({{kWanderer, kLegend}, {kLegend}});
+  const auto* board = dynamic_cast<const SceneBoard*>(FindNode("ph_title_display/title_board"));
+  ASSERT_NE(board, nullptr);
+  ASSERT_TRUE(IsShown(Format("ph_title_display/title_%d", kLegend)));
+  Node& tasks = *FindNode("\"my tasks\"");
+  tasks.SetPosition(
+      tasks.Parent()->ConvertFromScreen(board->Children().front()->BoundsOnScreen().Center()));
+  Step(2);
+  ASSERT_TRUE(ScreenCovers::Instance().CoversAnyOf(*board));
+  EXPECT_FALSE(board->IsUnderCover());
 }
 
 TEST_F(TitleTest, SavesNothingWithoutAnOwnedTick) {

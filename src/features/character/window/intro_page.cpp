@@ -52,9 +52,10 @@ std::vector<std::string_view> GetRoleAttrList() {
   return keys;
 }
 
+// A row reads "Attack: 8658"; the value stands in a column of its own.
 void DrawAttribute(RenderNode& row, std::string_view key) {
   row.Image("img_attr_icon").SetPicture(ResPath::GetRole(Format("icon_%s", key)));
-  row.Text("lbl_attr_name").Set(CommonDataManager::GetAttrName(key));
+  row.Text("lbl_attr_name").Set(CommonDataManager::GetAttrName(key) + ":");
   row.Text("lbl_attr_value").Set(CommonDataManager::GetAttrValueText(key, ValueOf(key)));
 }
 

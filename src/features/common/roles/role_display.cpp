@@ -75,9 +75,17 @@ void RoleDisplay::SetFootPrintResId(int effect_id) {
 }
 
 void RoleDisplay::SetTitleList(std::span<const int> title_ids) {
-  if (!titles_) titles_ = &Add<TitleBoard>();
+  if (!titles_) {
+    titles_ = &Add<TitleBoard>();
+    titles_->SetPassesUnderHud(stands_in_scene_);
+  }
   titles_->SetTitles(title_ids);
   OnResize();
+}
+
+void RoleDisplay::SetStandsInScene(bool in_scene) {
+  stands_in_scene_ = in_scene;
+  if (titles_) titles_->SetPassesUnderHud(in_scene);
 }
 
 void RoleDisplay::SetIsShowBigDispaly(bool is_big) {

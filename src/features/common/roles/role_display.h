@@ -46,6 +46,9 @@ class RoleDisplay : public Node {
   void SetGanghuanResId(int effect_id);
   void SetFootPrintResId(int effect_id);
   void SetTitleList(std::span<const int> title_ids);
+  // A figure standing in the scene has its titles pass under the HUD's panels, as every board
+  // there does. One in a window stands above the HUD. Off by default.
+  void SetStandsInScene(bool in_scene);
 
   // The large sheets, which only a figure that stands on its own feet has. On by default.
   void SetIsShowBigDispaly(bool is_big);
@@ -72,6 +75,7 @@ class RoleDisplay : public Node {
   std::string action_{SceneObjState::Stand};
   int loops_ = kEndlessLoops;
   bool is_big_ = true;
+  bool stands_in_scene_ = false;
   Node& figure_ = Add();
   std::map<int, AnimateSprite*> layers_;
   TitleBoard* titles_ = nullptr;

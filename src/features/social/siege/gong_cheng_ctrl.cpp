@@ -254,6 +254,7 @@ void GongChengCtrl::AddModel() {
   if (!cz_model_) {
     auto& model = group.Add<RoleDisplay>();
     model.SetName("gcz_lord_model");
+    model.SetStandsInScene(true);
     model.SetPosition({base.x, base.y + kLordAbovePedestal});
     model.SetScale(kLordScale);
     cz_model_ = model;

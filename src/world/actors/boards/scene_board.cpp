@@ -12,12 +12,13 @@ void SceneBoard::DrawWithChildren(Canvas& canvas) const {
 
 bool SceneBoard::IsUnderCover() const {
   const ScreenCovers* covers = ScreenCovers::TryInstance();
-  return covers != nullptr && covers->CoversAnyOf(*this);
+  return passes_under_hud_ && covers != nullptr && covers->CoversAnyOf(*this);
 }
 
 bool SceneBoard::IsUnderCover(const Canvas& canvas) const {
   const ScreenCovers* covers = ScreenCovers::TryInstance();
-  return covers != nullptr && covers->CoversAnyOf(*this, ScreenPlacement(canvas));
+  return passes_under_hud_ && covers != nullptr &&
+         covers->CoversAnyOf(*this, ScreenPlacement(canvas));
 }
 
 // The canvas places the board in the stage's pixels, so its place on the screen needs no walk
