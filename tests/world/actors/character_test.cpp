@@ -31,6 +31,7 @@ TEST_F(CharacterTest, ShowsAHitAfterItsDelayWithBothEffects) {
   Wait(0.3);
   EXPECT_EQ(hare.GetHpBoard()->GetPercent(), 75);
   EXPECT_TRUE(Shows("-250"));
+  EXPECT_EQ(hare.GetModel().GetMainAnimate()->Tint(), kWhite) << "the body keeps its colours";
   Wait(0.2);
   EXPECT_THAT(effects, ElementsAre(1, 6));
 
