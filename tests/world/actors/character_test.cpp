@@ -302,9 +302,14 @@ TEST_F(RidingLookTest, ALookChangeSeatsAnyoneInViewAndTakesThemOffAgain) {
 }
 
 TEST_F(RidingLookTest, TheMainRoleHearsItsOwnLookAndItsRecordKeepsIt) {
-  Push(SCRoleAppeChange{
-      .obj_id = kMainObjId, .appe_type = ROLE_APPE_TYPE::ROLE_APPE_TYPE_MOUNT, .appe_image_id = 4});
+  int heard = 0;
+  scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::mount_appeid, [&] { ++heard; });
+  const SCRoleAppeChange mount_up{
+      .obj_id = kMainObjId, .appe_type = ROLE_APPE_TYPE::ROLE_APPE_TYPE_MOUNT, .appe_image_id = 4};
+  Push(mount_up);
+  Push(mount_up);
   EXPECT_EQ(RoleData::Instance().role_vo.mount_appeid, 4);
+  EXPECT_EQ(heard, 1) << "the same look again is no change";
   ASSERT_TRUE(WaitUntilStanding(Hero()));
   EXPECT_EQ(Hero().GetMountResId(), 4);
   EXPECT_EQ(Playing(Hero(), Mount), "mount_4_stand_1");
