@@ -193,6 +193,10 @@ TEST_F(CharacterTest, ARobotSkipsWhatItCannotReachAndEndsOnItsLastTarget) {
   Robert& robot =
       *Scene::Instance().Factory().CreateRobert(Player(COMMON_CONSTS::INVALID_OBJID, {44, 20}));
   robot.StartMoveByTargetPosList({{-50, -50}, {46, 24}, {60, 14}});
+  Wait(0.95);
+  EXPECT_TRUE(robot.IsStand()) << "it stands a second at least";
+  EXPECT_TRUE(WaitFor([&] { return robot.IsMove(); }, 1.1))
+      << "and within two walks on past the target it cannot reach";
   bool has_jumped = false;
   EXPECT_TRUE(WaitFor([&] {
     has_jumped |= robot.IsJumping();
