@@ -178,6 +178,23 @@ TEST_F(CharacterTest, APassengerIsCarried) {
   EXPECT_LT(lines_of(Hero()).y, lines_of(owner).Top()) << "down again, the name comes back down";
 }
 
+TEST_F(CharacterTest, AWalkGivenWhileTheLastSettlesGoesOnWithoutAStop) {
+  Role& other = AddRole(Player(6, {35, 20}));
+  const Vec2 first = RenderUnit::LogicToWorld({37, 20});
+  other.DoMove(first);
+  ASSERT_TRUE(WaitFor([&] { return other.GetRealPos() == first; }, 5));
+  EXPECT_TRUE(other.IsMove()) << "a walk settles a moment before it stands";
+
+  const Vec2 second = RenderUnit::LogicToWorld({39, 20});
+  other.DoMove(second);
+  for (int frame = 0; frame < 600 && other.GetRealPos() != second; ++frame) {
+    Step();
+    ASSERT_TRUE(other.IsMove()) << frame;
+  }
+  EXPECT_EQ(other.GetRealPos(), second);
+  EXPECT_TRUE(WaitUntilStanding(other));
+}
+
 TEST_F(CharacterTest, AnotherPlayersJumpLandsWhereItWasAimed) {
   Role& other = AddRole(Player(6, {47, 20}));
   Push(SCObjMove{.obj_id = 6, .pos_x = 47, .pos_y = 20, .distance = 10});
