@@ -396,8 +396,18 @@ TEST_F(HotSpringTest, APairedRoleIsAskedBeforeMovingAndEndsThePairOnYes) {
   HudLink::SetTargetObj(&RoleOf(kThird));
   Skills().OnClickSkill(1);
   Step();
-  EXPECT_TRUE(Shows(Lang("HotSpring", "CancelShuangXiuAlert")));
+  const std::string question = Lang("HotSpring", "CancelShuangXiuAlert");
+  EXPECT_TRUE(Shows(question));
   EXPECT_TRUE(Skills().IsWaitingForMoveEnd());
+
+  // Staying in the pair keeps the role in place, and each step it tries asks again.
+  Tap("Alert/btn_cancel");
+  Step();
+  EXPECT_FALSE(Shows(question));
+  EXPECT_FALSE(Hero().DoMoveOperate({kPool.x + 3, kPool.y}));
+  Step();
+  EXPECT_TRUE(Shows(question));
+  EXPECT_EQ(Sent().Count<CSHotspringAction>(), 0);
   Tap("Alert/btn_ok");
   Step();
   const std::optional<CSHotspringAction> sent = Sent().Last<CSHotspringAction>();

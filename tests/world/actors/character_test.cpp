@@ -31,6 +31,7 @@ TEST_F(CharacterTest, ShowsAHitAfterItsDelayWithBothEffects) {
   Wait(0.3);
   EXPECT_EQ(hare.GetHpBoard()->GetPercent(), 75);
   EXPECT_TRUE(Shows("-250"));
+  EXPECT_EQ(hare.GetModel().GetMainAnimate()->Tint(), kWhite) << "the body keeps its colours";
   Wait(0.2);
   EXPECT_THAT(effects, ElementsAre(1, 6));
 
@@ -177,6 +178,23 @@ TEST_F(CharacterTest, APassengerIsCarried) {
   EXPECT_LT(lines_of(Hero()).y, lines_of(owner).Top()) << "down again, the name comes back down";
 }
 
+TEST_F(CharacterTest, AWalkGivenWhileTheLastSettlesGoesOnWithoutAStop) {
+  Role& other = AddRole(Player(6, {35, 20}));
+  const Vec2 first = RenderUnit::LogicToWorld({37, 20});
+  other.DoMove(first);
+  ASSERT_TRUE(WaitFor([&] { return other.GetRealPos() == first; }, 5));
+  EXPECT_TRUE(other.IsMove()) << "a walk settles a moment before it stands";
+
+  const Vec2 second = RenderUnit::LogicToWorld({39, 20});
+  other.DoMove(second);
+  for (int frame = 0; frame < 600 && other.GetRealPos() != second; ++frame) {
+    Step();
+    ASSERT_TRUE(other.IsMove()) << frame;
+  }
+  EXPECT_EQ(other.GetRealPos(), second);
+  EXPECT_TRUE(WaitUntilStanding(other));
+}
+
 TEST_F(CharacterTest, AnotherPlayersJumpLandsWhereItWasAimed) {
   Role& other = AddRole(Player(6, {47, 20}));
   Push(SCObjMove{.obj_id = 6, .pos_x = 47, .pos_y = 20, .distance = 10});
@@ -192,6 +210,10 @@ TEST_F(CharacterTest, ARobotSkipsWhatItCannotReachAndEndsOnItsLastTarget) {
   Robert& robot =
       *Scene::Instance().Factory().CreateRobert(Player(COMMON_CONSTS::INVALID_OBJID, {44, 20}));
   robot.StartMoveByTargetPosList({{-50, -50}, {46, 24}, {60, 14}});
+  Wait(0.95);
+  EXPECT_TRUE(robot.IsStand()) << "it stands a second at least";
+  EXPECT_TRUE(WaitFor([&] { return robot.IsMove(); }, 1.1))
+      << "and within two walks on past the target it cannot reach";
   bool has_jumped = false;
   EXPECT_TRUE(WaitFor([&] {
     has_jumped |= robot.IsJumping();
@@ -301,9 +323,14 @@ TEST_F(RidingLookTest, ALookChangeSeatsAnyoneInViewAndTakesThemOffAgain) {
 }
 
 TEST_F(RidingLookTest, TheMainRoleHearsItsOwnLookAndItsRecordKeepsIt) {
-  Push(SCRoleAppeChange{
-      .obj_id = kMainObjId, .appe_type = ROLE_APPE_TYPE::ROLE_APPE_TYPE_MOUNT, .appe_image_id = 4});
+  int heard = 0;
+  scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::mount_appeid, [&] { ++heard; });
+  const SCRoleAppeChange mount_up{
+      .obj_id = kMainObjId, .appe_type = ROLE_APPE_TYPE::ROLE_APPE_TYPE_MOUNT, .appe_image_id = 4};
+  Push(mount_up);
+  Push(mount_up);
   EXPECT_EQ(RoleData::Instance().role_vo.mount_appeid, 4);
+  EXPECT_EQ(heard, 1) << "the same look again is no change";
   ASSERT_TRUE(WaitUntilStanding(Hero()));
   EXPECT_EQ(Hero().GetMountResId(), 4);
   EXPECT_EQ(Playing(Hero(), Mount), "mount_4_stand_1");

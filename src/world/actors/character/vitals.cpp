@@ -2,7 +2,6 @@
 
 #include "base/maths.h"
 #include "base/status.h"
-#include "engine/actions/actions.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/config_manager.h"
@@ -26,16 +25,6 @@ SkillLook LookOf(const HpChange& change) {
   const auto table = ConfigManager::GetAutoConfig<MonsterSkillTable>();
   const MonsterSkillRow* row = Find(table->skill_list, change.skill_id);
   return row ? SkillLook{.hit_effect = row->hit_effect, .hit_delay = row->hit_delay} : SkillLook{};
-}
-
-void FlashRed(const Character& character) {
-  constexpr int kFlashTag = 7;
-  AnimateSprite* body = character.GetModel().GetMainAnimate();
-  if (!body) return;
-  body->StopActionByTag(kFlashTag);
-  body->SetTint({255, 110, 96});
-  body->RunAction(actions::Sequence({actions::Delay(0.06), actions::TintTo(0.16, kWhite)}),
-                  kFlashTag);
 }
 
 // The main role's name on the screen, if it takes part and shows it; empty otherwise.
@@ -142,7 +131,6 @@ void Vitals::Show(const Hit& hit) {
   if (!hit.is_store_only) {
     // An attacker that has left since still struck the blow, from where it stood.
     const Vec2 from = hit.deliverer ? hit.deliverer->GetRealPos() : hit.number.deliverer_pos;
-    if (hit.real_blood < 0) FlashRed(owner_);
     owner_.OnBeHit(hit.real_blood, from, hit.skill_id);
     if (hit.effect_id > 0 && hit.deliverer) {
       services.effect_requested.Emit({hit.effect_id, hit.deliverer.Get(), owner_.GetObjId(),
