@@ -12,6 +12,7 @@
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
 #include "ui/lists/base_render.h"
+#include "ui/notices/avatar_manager.h"
 #include "ui/widgets/scroll_view.h"
 #include "world/logic/known_scenes.h"
 
@@ -288,6 +289,18 @@ TEST_F(MapTest, TheWorldPageScrollsTheRolesPlaceWhollyIntoView) {
     EXPECT_LE(part.Right(), view.Right());
   }
   SaveShot("world_map_role_place");
+}
+
+// The portrait wore the old profession's face until the page was redrawn.
+TEST_F(MapTest, TheWorldPortraitChangesFaceWithTheProfession) {
+  OpenMap();
+  Play("tap MapView/tab_2\nwait 0.5");
+  const auto* avatar = dynamic_cast<const Sprite*>(FindNode("MapView/img_avatar"));
+  ASSERT_NE(avatar, nullptr);
+  const int other = RoleData::Vo().prof == 2 ? 3 : 2;
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, other);
+  Step();
+  EXPECT_EQ(avatar->PicturePath(), AvatarManager::GetDefAvatar(other));
 }
 
 TEST_F(MapTest, ANoviceSetsOffOnlyWhenThePortraitHasArrived) {

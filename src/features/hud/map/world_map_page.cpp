@@ -8,6 +8,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/scene_list.h"
+#include "player/role/role_data.h"
 #include "ui/layout/xui.h"
 #include "ui/notices/avatar_manager.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -72,6 +73,8 @@ void WorldMapPage::LoadCallBack() {
   portrait.SetAnchor(kPortraitAnchor);
   portrait_ = portrait;
   avatar_ = portrait.Image("img_avatar");
+  ShowAvatar();
+  UntilRelease() += RoleData::Instance().NotifyAttrChange(&RoleVo::prof, [this] { ShowAvatar(); });
 
   OnClick("btn_map_right", [&scroll] { scroll.ScrollTo(scroll.MaxOffset()); });
   UntilRelease() +=
@@ -97,8 +100,11 @@ void WorldMapPage::AddPlace(Node& painting, const WorldMapRow& place) {
   });
 }
 
-void WorldMapPage::UpdateWorldMap() {
+void WorldMapPage::ShowAvatar() {
   avatar_->SetPicture(AvatarManager::GetDefAvatar(RoleData::Vo().prof));
+}
+
+void WorldMapPage::UpdateWorldMap() {
   if (is_in_transmit_) return;
   const WorldMapRow* here = data_.FindWorldPlace(Here());
   portrait_->SetVisible(here != nullptr);

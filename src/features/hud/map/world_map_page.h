@@ -26,6 +26,8 @@ class WorldMapPage : public TabPage {
   void CloseCallBack() override { StopGo(); }
 
   void AddPlace(Node& painting, const WorldMapRow& place);
+  // The portrait wears the default face of the role's profession, which may change while open.
+  void ShowAvatar();
   void UpdateWorldMap();
   void OnWorldMap(int scene_id);
   void StartGoTo(int scene_id);
