@@ -24,6 +24,7 @@
 #include "support/plate_check.h"
 #include "support/scene_fixture.h"
 #include "ui/render_unit.h"
+#include "ui/text/rich_text.h"
 #include "world/fight/fight_ctrl.h"
 #include "world/scene/hud_link.h"
 
@@ -392,6 +393,23 @@ TEST_F(TowerDefenceHallTest, TheBuyDialogShowsTheNextVipLevelThatBuysMore) {
     EXPECT_EQ(IsShown("TaFangBuyView/layout_next_vip"), c.next_shown) << c.vip;
     Play("key back");
     Wait(0.3);
+  }
+}
+
+TEST_F(TowerDefenceHallTest, TheTabsAndTheBuyDialogsLinesStandAtTheirSizes) {
+  Push(SCVipInfo{.vip_level = 6});
+  Counts(0, 0);
+  Play("route fubenpanel#fubenpanel_tafang");
+  Wait(0.3);
+  Tap("FuBenPanelView/btn_tafang_add");
+  Wait(0.3);
+  for (const auto& [line, size] : {std::pair{"FuBenPanelView/rich_tafang_des_1", 22},
+                                   {"FuBenPanelView/rich_tafang_des_2", 22},
+                                   {"TaFangBuyView/rich_buy_desc", 22},
+                                   {"TaFangBuyView/rich_buy_des_1", 20}}) {
+    const auto* rich = dynamic_cast<const RichText*>(FindNode(line));
+    ASSERT_NE(rich, nullptr) << line;
+    EXPECT_EQ(rich->Style().size, size) << line;
   }
 }
 
