@@ -194,6 +194,19 @@ TEST_F(TeamEquipTabTest, EveryRedrawChoosesTheRolesLayerAgain) {
   EXPECT_EQ(CellItemAt("ph_award0"), Layer(2).reward_item.at(0).item_id);
 }
 
+// The entry line and the match button, with its red dot, stand inside their panel.
+TEST_F(TeamEquipTabTest, TheMatchButtonStandsInsideItsPanel) {
+  OpenTab("fubenpanel_equip");
+  const Rect panel = FindNode(Format("%slayout_fb_enter", kTab))->BoundsOnScreen();
+  for (const std::string_view name : {"rich_fb_enter_count", "btn_matching", "img_equip_remind"}) {
+    const Node* node = FindNode(Format("%s%s", kTab, name));
+    ASSERT_NE(node, nullptr) << name;
+    const Rect box = node->BoundsOnScreen();
+    EXPECT_GE(box.x, panel.x) << name;
+    EXPECT_LE(box.Right(), panel.Right()) << name;
+  }
+}
+
 // A layer with three rewards keeps the fourth cell's item from the layer shown before.
 TEST_F(TeamEquipTabTest, ALayerWithFewerRewardsKeepsTheCellsItLacks) {
   SetRole(230);
