@@ -301,6 +301,9 @@ TEST_F(TeamEquipTabTest, TheHighTabShowsTheFirstBossAndCountsNoneWhenSpent) {
   EXPECT_EQ(CellItemAt("ph_award_3"), 0) << "hidden";
   EXPECT_EQ(TextOf(Format("%slbl_htefb_enter_times", kTab)),
             Lang("FuBenPanel", "HTEFbEnterTimes", 0, 2));
+  const auto* info = dynamic_cast<const RichText*>(FindNode(Format("%srich_fb_info", kTab)));
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->Style().size, 20);
 }
 
 // The chosen warden's row lights its background and wears the frame; the level stands alone.
