@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <map>
+#include <utility>
+
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "engine/stage/stage.h"
 #include "features/common/items/base_cell.h"
@@ -500,6 +505,28 @@ TEST_F(TeamEquipSceneTest, TheHighTimerNamesTheNextGradeOrSaysThereIsNone) {
   Push(SCYuanGuFBInfo{.cur_level_num = 3, .next_level_timestamp = now + 30});
   Step(2);
   EXPECT_TRUE(Contains(Timer(), "Tyrant")) << Timer();
+  // Each of its lines stands in the middle of the panel's column.
+  const Node* timer = FindNode(Format("%srich_boss_timer", kHtePanel));
+  ASSERT_NE(timer, nullptr);
+  ASSERT_FALSE(timer->Children().empty());
+  std::map<int, std::pair<float, float>> lines;  // Each line's left and right, by its height.
+  const auto walk = [&](const Node& parent, const auto& self) -> void {
+    for (const auto& child : parent.Children()) {
+      if (const auto* run = dynamic_cast<const Label*>(child.get());
+          run != nullptr && !run->Text().empty()) {
+        const Rect words = run->BoundsOnScreen();
+        auto [at, fresh] = lines.try_emplace(static_cast<int>(words.y), words.x, words.Right());
+        at->second = {std::min(at->second.first, words.x),
+                      std::max(at->second.second, words.Right())};
+      }
+      self(*child, self);
+    }
+  };
+  walk(*timer, walk);
+  ASSERT_FALSE(lines.empty());
+  for (const auto& [y, span] : lines) {
+    EXPECT_NEAR((span.first + span.second) / 2, timer->BoundsOnScreen().Center().x, 1) << y;
+  }
   Push(SCYuanGuFBInfo{.cur_level_num = 4, .next_level_timestamp = now + 30});
   Step(2);
   EXPECT_TRUE(Contains(Timer(), "Tyrant")) << "the top grade stays the next";
