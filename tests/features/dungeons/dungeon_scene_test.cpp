@@ -94,10 +94,9 @@ TEST_F(DungeonSceneTest, TheCopperPanelStandsForTheLayerAndGoesWithIt) {
   PushCopper(1, 3, 75);
   EXPECT_EQ(TextOf("CopperTaskView/lbl_boshu"), "1/4");
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
-              testing::HasSubstr("Top rating! Rare-drop chance 30%"));
+              testing::HasSubstr("Top rating! Rare drops 30%"));
   PushCopper(1, 2, 75);
-  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"),
-              testing::HasSubstr("Rare-drop chance now 20%"));
+  EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("Rare drops now 20%"));
   LetTheStarsSettle();
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("then 1 of 3 stars"));
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("01:1"));
@@ -235,9 +234,9 @@ TEST_F(PetPanelTest, TheRunShowsItsWaveRatingAndTheLevelsDropChance) {
   ExpectRoomyGoal("PetTaskView");
   PushRun(1, 3);
   EXPECT_EQ(TextOf("PetTaskView/lbl_boshu"), "1/5");
-  EXPECT_THAT(Tip(), testing::HasSubstr("Top rating! Rare-drop chance 27%"));
+  EXPECT_THAT(Tip(), testing::HasSubstr("Top rating! Rare drops 27%"));
   PushRun(2, 2);
-  EXPECT_THAT(Tip(), testing::HasSubstr("Rare-drop chance now 16%"));
+  EXPECT_THAT(Tip(), testing::HasSubstr("Rare drops now 16%"));
   EXPECT_TRUE(IsShown("PetTaskView/img_star_2"));
   EXPECT_FALSE(IsShown("PetTaskView/img_star_3"));
   EnterScene();

@@ -389,6 +389,11 @@ class TeamEquipSceneTest : public SceneTest {
   }
 
   static std::string Tip() { return TextOf(Format("%srich_star_tips", kTaskView)); }
+  static bool TipCut() {
+    const auto* tip =
+        dynamic_cast<const RichText*>(FindNode(Format("%srich_star_tips", kTaskView)));
+    return tip == nullptr || tip->WasCut();
+  }
   static std::string Timer() { return TextOf(Format("%srich_boss_timer", kHtePanel)); }
 };
 
@@ -422,6 +427,7 @@ TEST_F(TeamEquipSceneTest, TheTaskPanelFollowsWavesAndStars) {
   EXPECT_TRUE(IsShown(Format("%slayout_star", kTaskView)));
   EXPECT_FALSE(IsShown("layout_prepare_digits"));
   EXPECT_TRUE(Contains(Tip(), "Top rating")) << Tip();
+  EXPECT_FALSE(TipCut()) << Tip();
   EXPECT_EQ(TextOf(Format("%srich_txt", kTaskView)), Lang("FuBen", "KillAllMonster"));
   Push(SCTeamEquipFBInfo{.curr_wave_index = 2,
                          .max_wave_count = 3,
@@ -431,6 +437,7 @@ TEST_F(TeamEquipSceneTest, TheTaskPanelFollowsWavesAndStars) {
                          .cur_wave_monster_num = 1});
   Step(2);
   EXPECT_FALSE(Contains(Tip(), "Top rating")) << Tip();
+  EXPECT_FALSE(TipCut()) << Tip();  // The whole chance shows while the block flies in.
   EXPECT_EQ(TextOf(Format("%srich_txt", kTaskView)), Lang("FuBen", "KillBoss"));
   EXPECT_EQ(TextOf(Format("%srich_boshu", kTaskView)), "Last wave 3: slain 0/1");
   for (const auto& [line, size] :
