@@ -89,6 +89,9 @@ TEST_F(PataTest, AtTheTopTheChallengeIsDisabledAndTheNextFloorUnknown) {
   Record(kTopLevel);
   EXPECT_TRUE(PataCtrl::Instance().Data().GetPaTaFBGridDataList().empty());
   EXPECT_EQ(TextOf("PaTaFuBenView/btn_pata_tiaozhan"), "Summit reached");
+  auto* challenge = dynamic_cast<PushButton*>(FindNode("PaTaFuBenView/btn_pata_tiaozhan"));
+  ASSERT_NE(challenge, nullptr);
+  EXPECT_EQ(challenge->Caption().Style().size, 24);  // Smaller than a floor's challenge.
   EXPECT_EQ(TextOf("PaTaFuBenView/text_pata_zhanli"), "??????");
   EXPECT_EQ(TextOf("PaTaFuBenView/text_pata_ceng"), "Coming soon");
   EXPECT_FALSE(IsShown("PaTaFuBenView/img_pata_up_btn"));

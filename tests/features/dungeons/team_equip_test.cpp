@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <map>
+#include <utility>
+
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "engine/stage/stage.h"
 #include "features/common/items/base_cell.h"
@@ -194,6 +199,19 @@ TEST_F(TeamEquipTabTest, EveryRedrawChoosesTheRolesLayerAgain) {
   EXPECT_EQ(CellItemAt("ph_award0"), Layer(2).reward_item.at(0).item_id);
 }
 
+// The entry line and the match button, with its red dot, stand inside their panel.
+TEST_F(TeamEquipTabTest, TheMatchButtonStandsInsideItsPanel) {
+  OpenTab("fubenpanel_equip");
+  const Rect panel = FindNode(Format("%slayout_fb_enter", kTab))->BoundsOnScreen();
+  for (const std::string_view name : {"rich_fb_enter_count", "btn_matching", "img_equip_remind"}) {
+    const Node* node = FindNode(Format("%s%s", kTab, name));
+    ASSERT_NE(node, nullptr) << name;
+    const Rect box = node->BoundsOnScreen();
+    EXPECT_GE(box.x, panel.x) << name;
+    EXPECT_LE(box.Right(), panel.Right()) << name;
+  }
+}
+
 // A layer with three rewards keeps the fourth cell's item from the layer shown before.
 TEST_F(TeamEquipTabTest, ALayerWithFewerRewardsKeepsTheCellsItLacks) {
   SetRole(230);
@@ -288,6 +306,9 @@ TEST_F(TeamEquipTabTest, TheHighTabShowsTheFirstBossAndCountsNoneWhenSpent) {
   EXPECT_EQ(CellItemAt("ph_award_3"), 0) << "hidden";
   EXPECT_EQ(TextOf(Format("%slbl_htefb_enter_times", kTab)),
             Lang("FuBenPanel", "HTEFbEnterTimes", 0, 2));
+  const auto* info = dynamic_cast<const RichText*>(FindNode(Format("%srich_fb_info", kTab)));
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->Style().size, 20);
 }
 
 // The chosen warden's row lights its background and wears the frame; the level stands alone.
@@ -368,6 +389,11 @@ class TeamEquipSceneTest : public SceneTest {
   }
 
   static std::string Tip() { return TextOf(Format("%srich_star_tips", kTaskView)); }
+  static bool TipCut() {
+    const auto* tip =
+        dynamic_cast<const RichText*>(FindNode(Format("%srich_star_tips", kTaskView)));
+    return tip == nullptr || tip->WasCut();
+  }
   static std::string Timer() { return TextOf(Format("%srich_boss_timer", kHtePanel)); }
 };
 
@@ -401,6 +427,7 @@ TEST_F(TeamEquipSceneTest, TheTaskPanelFollowsWavesAndStars) {
   EXPECT_TRUE(IsShown(Format("%slayout_star", kTaskView)));
   EXPECT_FALSE(IsShown("layout_prepare_digits"));
   EXPECT_TRUE(Contains(Tip(), "Top rating")) << Tip();
+  EXPECT_FALSE(TipCut()) << Tip();
   EXPECT_EQ(TextOf(Format("%srich_txt", kTaskView)), Lang("FuBen", "KillAllMonster"));
   Push(SCTeamEquipFBInfo{.curr_wave_index = 2,
                          .max_wave_count = 3,
@@ -410,6 +437,7 @@ TEST_F(TeamEquipSceneTest, TheTaskPanelFollowsWavesAndStars) {
                          .cur_wave_monster_num = 1});
   Step(2);
   EXPECT_FALSE(Contains(Tip(), "Top rating")) << Tip();
+  EXPECT_FALSE(TipCut()) << Tip();  // The whole chance shows while the block flies in.
   EXPECT_EQ(TextOf(Format("%srich_txt", kTaskView)), Lang("FuBen", "KillBoss"));
   EXPECT_EQ(TextOf(Format("%srich_boshu", kTaskView)), "Last wave 3: slain 0/1");
   for (const auto& [line, size] :
@@ -484,6 +512,28 @@ TEST_F(TeamEquipSceneTest, TheHighTimerNamesTheNextGradeOrSaysThereIsNone) {
   Push(SCYuanGuFBInfo{.cur_level_num = 3, .next_level_timestamp = now + 30});
   Step(2);
   EXPECT_TRUE(Contains(Timer(), "Tyrant")) << Timer();
+  // Each of its lines stands in the middle of the panel's column.
+  const Node* timer = FindNode(Format("%srich_boss_timer", kHtePanel));
+  ASSERT_NE(timer, nullptr);
+  ASSERT_FALSE(timer->Children().empty());
+  std::map<int, std::pair<float, float>> lines;  // Each line's left and right, by its height.
+  const auto walk = [&](const Node& parent, const auto& self) -> void {
+    for (const auto& child : parent.Children()) {
+      if (const auto* run = dynamic_cast<const Label*>(child.get());
+          run != nullptr && !run->Text().empty()) {
+        const Rect words = run->BoundsOnScreen();
+        auto [at, fresh] = lines.try_emplace(static_cast<int>(words.y), words.x, words.Right());
+        at->second = {std::min(at->second.first, words.x),
+                      std::max(at->second.second, words.Right())};
+      }
+      self(*child, self);
+    }
+  };
+  walk(*timer, walk);
+  ASSERT_FALSE(lines.empty());
+  for (const auto& [y, span] : lines) {
+    EXPECT_NEAR((span.first + span.second) / 2, timer->BoundsOnScreen().Center().x, 1) << y;
+  }
   Push(SCYuanGuFBInfo{.cur_level_num = 4, .next_level_timestamp = now + 30});
   Step(2);
   EXPECT_TRUE(Contains(Timer(), "Tyrant")) << "the top grade stays the next";

@@ -4,6 +4,7 @@
 
 #include "app/script/driver.h"
 #include "base/count_down_manager.h"
+#include "engine/nodes/label.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
@@ -13,7 +14,9 @@
 #include "features/dungeons/tower_defence/defense_fb_view.h"
 #include "features/dungeons/tower_defence/defense_obj.h"
 #include "features/dungeons/tower_defence/dungeon_tower_down.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/fun_name.h"
+#include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
@@ -24,6 +27,9 @@
 #include "support/plate_check.h"
 #include "support/scene_fixture.h"
 #include "ui/render_unit.h"
+#include "ui/text/markup.h"
+#include "ui/text/rich_text.h"
+#include "ui/windows/view_manager.h"
 #include "world/fight/fight_ctrl.h"
 #include "world/scene/hud_link.h"
 
@@ -392,6 +398,64 @@ TEST_F(TowerDefenceHallTest, TheBuyDialogShowsTheNextVipLevelThatBuysMore) {
     EXPECT_EQ(IsShown("TaFangBuyView/layout_next_vip"), c.next_shown) << c.vip;
     Play("key back");
     Wait(0.3);
+  }
+}
+
+// Below the entry level an entry left still reads green but lights no dot; the sweep waits for
+// its own, higher level.
+TEST_F(TowerDefenceHallTest, TheRolesLevelGatesTheDotAndTheSweepButNotTheCount) {
+  struct Case {
+    int level;
+    bool dot;
+    bool sweep;
+  };
+  for (const Case c : {Case{100, false, false}, Case{130, true, false}, Case{300, true, true}}) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, c.level);
+    Counts(0, 0);
+    Play("route fubenpanel#fubenpanel_tafang");
+    Wait(0.3);
+    EXPECT_EQ(TextOf("FuBenPanelView/lbl_tafang_count"), "1/1") << c.level;
+    const auto* count = dynamic_cast<const Label*>(FindNode("FuBenPanelView/lbl_tafang_count"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->Style().color, COLOR3B::GREEN) << c.level;
+    EXPECT_EQ(IsShown("FuBenPanelView/img_tafang_remind"), c.dot) << c.level;
+    EXPECT_EQ(IsShown("FuBenPanelView/btn_tafang_saodang"), c.sweep) << c.level;
+    ViewManager::Instance().CloseAndDestoryNowAllView();  // The next route loads the tab anew.
+    Wait(0.3);
+  }
+}
+
+// The gold follows the bosses shown; with no entry and no purchase left nothing is sent.
+TEST_F(TowerDefenceHallTest, TheSweepsGoldFollowsItsBossesAndNoEntryNorBuyRefuses) {
+  Push(SCVipInfo{.vip_level = 0});
+  Counts(1, 0);
+  Play("route TaFangSweepMsgView");
+  Wait(0.3);
+  EXPECT_EQ(TextOf("TaFangSweepMsgView/rich_boss_gold"),
+            PlainTextOf(Lang("DefenseFb", "DefenseBossGold", 200)));
+  Tap("TaFangSweepMsgView/btn_minus");
+  EXPECT_EQ(TextOf("TaFangSweepMsgView/rich_boss_gold"),
+            PlainTextOf(Lang("DefenseFb", "DefenseBossGold", 180)));
+  Tap("TaFangSweepMsgView/btn_ok");
+  Wait(0.3);
+  EXPECT_EQ(Sent().Count<CSAutoFB>(), 0);
+  EXPECT_FALSE(IsShown("TaFangBuyView")) << "VIP 0 buys no entry";
+}
+
+TEST_F(TowerDefenceHallTest, TheTabsAndTheBuyDialogsLinesStandAtTheirSizes) {
+  Push(SCVipInfo{.vip_level = 6});
+  Counts(0, 0);
+  Play("route fubenpanel#fubenpanel_tafang");
+  Wait(0.3);
+  Tap("FuBenPanelView/btn_tafang_add");
+  Wait(0.3);
+  for (const auto& [line, size] : {std::pair{"FuBenPanelView/rich_tafang_des_1", 22},
+                                   {"FuBenPanelView/rich_tafang_des_2", 22},
+                                   {"TaFangBuyView/rich_buy_desc", 22},
+                                   {"TaFangBuyView/rich_buy_des_1", 20}}) {
+    const auto* rich = dynamic_cast<const RichText*>(FindNode(line));
+    ASSERT_NE(rich, nullptr) << line;
+    EXPECT_EQ(rich->Style().size, size) << line;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/maths.h"
+#include "engine/nodes/label.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/pata/pata_data.h"
 #include "features/dungeons/runtime/dungeon_api.h"
@@ -9,6 +10,7 @@
 #include "framework/language.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/text/markup.h"
+#include "ui/widgets/button.h"
 #include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int kRewardCells = 3;
 constexpr int kTopFontSize = 40;
+// The summit's words on the challenge button are longer than a floor's, so they stand smaller.
+constexpr float kTopButtonFontSize = 24;
 // Shown for the power of a level that does not exist yet.
 constexpr std::string_view kUnknownPower = "??????";
 
@@ -81,8 +85,12 @@ void PataBabelPage::ShowTopState() {
   Text("text_pata_zhanli").Set(kUnknownPower);
   Rich("rich_pata_tongguan")
       .Set(HtmlTool::GetHtml(Lang("Daily", "TiaoZhanLevelMax"), COLOR3B::YELLOW, kTopFontSize));
-  Button("btn_pata_tiaozhan").SetCaption(Lang("Daily", "MaxTiaoZhanLevel"));
-  Button("btn_pata_tiaozhan").SetEnabled(false);
+  PushButton& challenge = Button("btn_pata_tiaozhan");
+  TextStyle caption = challenge.Caption().Style();
+  caption.size = kTopButtonFontSize;
+  challenge.Caption().SetStyle(caption);
+  challenge.SetCaption(Lang("Daily", "MaxTiaoZhanLevel"));
+  challenge.SetEnabled(false);
 }
 
 void PataBabelPage::OnSelectLevel(const PataLevelRow& row) {
