@@ -21,6 +21,9 @@ constexpr int kTwoDigits = 10;
 constexpr Size kCountBadge{32, 32};
 constexpr Size kWideCountBadge{46, 32};
 constexpr float kCountSize = 22;
+// A count's badge stands over the tab's top edge, clear of its title, and the bar makes room.
+constexpr float kCountRise = 4;
+constexpr float kCountRoom = kCountBadge.height / 2 + kCountRise;
 
 auto* FindTab(auto& tabs, int index) {
   return FindIf(tabs, [index](const auto& tab) { return tab.label.index == index; });
@@ -46,7 +49,7 @@ void ShowCount(Node& button, int count) {
       std::make_unique<Sprite>(ResPath::GetCommon(wide ? "remind_bg2" : "remind_bg"), size);
   badge->SetName("remind_count");
   badge->SetPosition(
-      {button.ContentSize().width - size.width / 2, button.ContentSize().height - size.height / 2});
+      {button.ContentSize().width - size.width / 2, button.ContentSize().height + kCountRise});
   Label& number =
       badge->Add<Label>(Format("%d", shown), TextStyle{.size = kCountSize, .bold = true});
   number.SetName("lbl_remind_count");
@@ -283,12 +286,14 @@ void Tabbar::Arrange() {
   const float widest = Theme::Style("toggle").SizeOr(room).width;
   const float width = std::clamp((room.width - kDotRoom + gap_) / count - gap_,
                                  std::min(least_width_.value_or(kLeastTabWidth), widest), widest);
-  float length = kDotRoom - gap_;
+  // A bar that counts on a tab makes room above for its badge; a dot needs only a little.
+  const float lead = IsVertical() && !counted_.empty() ? kCountRoom : kDotRoom;
+  float length = lead - gap_;
   for (const Node* button : shown)
     length += (IsVertical() ? button->ContentSize().height : width) + gap_;
   SetInnerLength(length);
 
-  float along = IsVertical() ? kDotRoom : 0;
+  float along = IsVertical() ? lead : 0;
   for (Node* button : shown) {
     const float height = button->ContentSize().height;
     if (IsVertical()) {

@@ -60,7 +60,8 @@ class Tabbar : public ScrollView {
   void SetRemindNumByIndex(int index, int count);
   int GetRemindNumByIndex(int index) const;
   // The tab shows its reminder count as a number on a badge (99 at most), where a tab otherwise
-  // shows a plain red dot. A group folding it keeps the dot. It holds across Init.
+  // shows a plain red dot. A group folding it keeps the dot. It holds across Init. In a column
+  // the bar makes room above the tabs for the badge.
   void ShowRemindCount(int index);
   // For tutorials. A tab that is folded away gives its group's button.
   Node* GetToggleByIndex(int index) const;
