@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/nodes/label.h"
 #include "engine/nodes/shapes.h"
 #include "engine/nodes/sprite.h"
 #include "engine/stage/stage.h"
@@ -280,6 +281,43 @@ TEST_F(ControlsTest, TabsWearTheBarsOwnPictureAndTheChosenOneItsTwin) {
   EXPECT_EQ(face("tab_1").first, kPicture);
   EXPECT_EQ(face("tab_2").first, kChosen);
   SaveShot("tabs_with_a_picture");
+}
+
+// A tab told to count wears its number on a badge, capped at 99, where the others keep the dot;
+// a locked tab shows neither, and a bar filled again still counts on that tab.
+TEST_F(ControlsTest, ACountedTabShowsItsNumberWhereOthersShowADot) {
+  Tabbar& tabs = Put<Tabbar>({400, 300, 400, 48});
+  tabs.CreateWithNameList({"Tasks", "Bosses", "Dungeons"});
+  tabs.ShowRemindCount(1);
+  const auto button = [&](int index) {
+    return dynamic_cast<ToggleButton*>(tabs.GetToggleByIndex(index));
+  };
+  const auto badge = [&](int index) -> std::pair<std::string, std::string> {
+    const Node* shown = button(index)->FindByName("remind_count");
+    if (!shown) return {};
+    const auto& picture = dynamic_cast<const Sprite&>(*shown);
+    const auto& number = dynamic_cast<const Label&>(*shown->FindByName("lbl_remind_count"));
+    return {picture.PicturePath(), number.Text()};
+  };
+  const std::string one_digit = "res/xui/common/remind_bg.png";
+  const std::string two_digits = "res/xui/common/remind_bg2.png";
+  const std::tuple<int, std::pair<std::string, std::string>> cases[] = {
+      {0, {}}, {3, {one_digit, "3"}}, {11, {two_digits, "11"}}, {150, {two_digits, "99"}}};
+  for (const auto& [count, shown] : cases) {
+    tabs.SetRemindNumByIndex(1, count);
+    EXPECT_EQ(badge(1), shown) << count;
+    EXPECT_FALSE(button(1)->HasRedDot()) << count;
+  }
+  tabs.SetRemindNumByIndex(2, 5);
+  EXPECT_TRUE(button(2)->HasRedDot());
+  EXPECT_EQ(badge(2), (std::pair<std::string, std::string>{})) << "a plain tab keeps its dot";
+  SaveShot("tab_count_badge");
+
+  tabs.SetTabState(1, {.lock_tip = "Later", .remind_num = 4});
+  EXPECT_EQ(badge(1), (std::pair<std::string, std::string>{}));
+  tabs.CreateWithNameList({"Tasks", "Bosses", "Dungeons"});
+  tabs.SetRemindNumByIndex(1, 7);
+  EXPECT_EQ(badge(1).second, "7");
 }
 
 TEST_F(ControlsTest, ADraggedNodeTellsBothSidesOrFliesBack) {

@@ -15,6 +15,15 @@ constexpr float kDotRoom = 3;  // A red dot overhangs its button, and the bar cl
 constexpr int kLockTag = 1;
 constexpr int kTipTag = 2;
 constexpr Vec2 kTipInset{2, 2};  // Inside the tab's top left corner, clear of its red dot.
+constexpr int kCountTag = 3;
+constexpr int kMostCountShown = 99;
+constexpr int kTwoDigits = 10;
+constexpr Size kCountBadge{32, 32};
+constexpr Size kWideCountBadge{46, 32};
+constexpr float kCountSize = 22;
+// A count's badge stands over the tab's top edge, clear of its title, and the bar makes room.
+constexpr float kCountRise = 4;
+constexpr float kCountRoom = kCountBadge.height / 2 + kCountRise;
 
 auto* FindTab(auto& tabs, int index) {
   return FindIf(tabs, [index](const auto& tab) { return tab.label.index == index; });
@@ -27,6 +36,25 @@ void ShowLock(Node& button, bool locked) {
   auto lock = std::make_unique<Sprite>(ResPath::GetCommon("lock"), kLockSize);
   lock->SetPosition({kLockSize.width * 0.7, button.ContentSize().height - kLockSize.height * 0.7});
   button.AddChild(std::move(lock), 1, kLockTag);
+}
+
+// The number sits on its badge in the tab's top right corner; 0 takes it off.
+void ShowCount(Node& button, int count) {
+  if (Node* badge = button.ChildByTag(kCountTag)) badge->RemoveFromParent();
+  if (count <= 0) return;
+  const int shown = std::min(count, kMostCountShown);
+  const bool wide = shown >= kTwoDigits;
+  const Size size = wide ? kWideCountBadge : kCountBadge;
+  auto badge =
+      std::make_unique<Sprite>(ResPath::GetCommon(wide ? "remind_bg2" : "remind_bg"), size);
+  badge->SetName("remind_count");
+  badge->SetPosition(
+      {button.ContentSize().width - size.width / 2, button.ContentSize().height + kCountRise});
+  Label& number =
+      badge->Add<Label>(Format("%d", shown), TextStyle{.size = kCountSize, .bold = true});
+  number.SetName("lbl_remind_count");
+  number.SetPosition({size.width / 2, size.height / 2});
+  button.AddChild(std::move(badge), 3, kCountTag);
 }
 
 void ShowTip(Node& button, bool shown) {
@@ -164,6 +192,11 @@ void Tabbar::SetRemindNumByIndex(int index, int count) {
   Edit(index, [&](TabState& state) { state.remind_num = count; });
 }
 
+void Tabbar::ShowRemindCount(int index) {
+  counted_.insert(index);
+  Arrange();
+}
+
 int Tabbar::GetRemindNumByIndex(int index) const {
   const Tab* tab = FindTab(tabs_, index);
   return tab ? tab->state.remind_num : 0;
@@ -230,7 +263,9 @@ std::vector<Node*> Tabbar::Restyle() {
     if (group && reminds) group->SetRedDot(true);
     tab.button->SetVisible(tab.state.visible && (!group || group == open_group));
     tab.button->SetOn(&tab == selected);
-    tab.button->SetRedDot(reminds);
+    const bool counted = counted_.contains(tab.label.index);
+    tab.button->SetRedDot(reminds && !counted);
+    ShowCount(*tab.button, reminds && counted ? tab.state.remind_num : 0);
     ShowLock(*tab.button, tab.state.lock_tip.has_value());
     if (tab.button->IsVisible()) shown.push_back(tab.button.Get());
   }
@@ -251,12 +286,14 @@ void Tabbar::Arrange() {
   const float widest = Theme::Style("toggle").SizeOr(room).width;
   const float width = std::clamp((room.width - kDotRoom + gap_) / count - gap_,
                                  std::min(least_width_.value_or(kLeastTabWidth), widest), widest);
-  float length = kDotRoom - gap_;
+  // A bar that counts on a tab makes room above for its badge; a dot needs only a little.
+  const float lead = IsVertical() && !counted_.empty() ? kCountRoom : kDotRoom;
+  float length = lead - gap_;
   for (const Node* button : shown)
     length += (IsVertical() ? button->ContentSize().height : width) + gap_;
   SetInnerLength(length);
 
-  float along = IsVertical() ? kDotRoom : 0;
+  float along = IsVertical() ? lead : 0;
   for (Node* button : shown) {
     const float height = button->ContentSize().height;
     if (IsVertical()) {

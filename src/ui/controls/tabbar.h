@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,10 @@ class Tabbar : public ScrollView {
   void SetToggleVisible(int index, bool visible);
   void SetRemindNumByIndex(int index, int count);
   int GetRemindNumByIndex(int index) const;
+  // The tab shows its reminder count as a number on a badge (99 at most), where a tab otherwise
+  // shows a plain red dot. A group folding it keeps the dot. It holds across Init. In a column
+  // the bar makes room above the tabs for the badge.
+  void ShowRemindCount(int index);
   // For tutorials. A tab that is folded away gives its group's button.
   Node* GetToggleByIndex(int index) const;
   // The bar's tip picture sits on the corner of one tab, calling the eye to an event that runs for
@@ -90,6 +95,7 @@ class Tabbar : public ScrollView {
   std::vector<Tab> tabs_;
   int selected_ = 0;
   int tip_index_ = 0;
+  std::set<int> counted_;  // Tabs whose count shows as a number.
   float gap_ = 4;
   std::optional<float> least_width_;
   std::string toggle_image_;  // Empty for the theme's.

@@ -13,6 +13,7 @@
 #include "protocol/fuben.h"
 #include "protocol/vip.h"
 #include "support/client_fixture.h"
+#include "ui/widgets/button.h"
 #include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
@@ -217,6 +218,10 @@ TEST_F(DailyViewTest, TheWelfareTabCountsFreeEntriesLeft) {
   Records({{0, 2, 0}, {1, 0, 0}, {2, 1, 0}, {3, 0, 0}});
   Wait(0.5);
   EXPECT_EQ(View().GetTabbar()->GetRemindNumByIndex(RiChang), 2);
+  EXPECT_EQ(TextOf("DailyView/tab_1/lbl_remind_count"), "2") << "the count is written out";
+  EXPECT_FALSE(
+      dynamic_cast<PushButton&>(*View().GetTabbar()->GetToggleByIndex(RiChang)).HasRedDot());
+  SaveShot("daily_welfare_tab_count");
 }
 
 // A second tab to show: the team rooms.

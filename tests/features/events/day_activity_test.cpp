@@ -3,6 +3,7 @@
 #include "features/events/day_activity/activity_picture_page.h"
 #include "features/events/day_activity/day_activity_windows.h"
 #include "framework/constants/colors.h"
+#include "framework/scene_events.h"
 #include "player/activity/activity_data.h"
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
@@ -98,6 +99,19 @@ TEST_F(DayActivityTest, PagesFindTheirRowsAndADetailLightsItsGroupTab) {
   const Tabbar* tabbar = Windows().View().GetTabbar();
   ASSERT_NE(tabbar, nullptr);
   EXPECT_EQ(tabbar->GetCurSelectIndex(), 6);
+}
+
+// The task tab writes out the daily tasks and the groups of ten rings still to do.
+TEST_F(DayActivityTest, TheTaskTabCountsWhatIsLeftInFigures) {
+  GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
+  PushRings(27, 0);  // 8 groups left, beside the 20 daily tasks of a fresh day.
+  Open(1);
+  EXPECT_EQ(TextOf("ActivityView/ph_task_grid_0/lbl_remind"), "8");
+  EXPECT_EQ(TextOf("ActivityView/ph_task_grid_1/lbl_remind"), "20");
+  EXPECT_EQ(TextOf("ActivityView/tab_1/lbl_remind_count"), "28");
+  const auto& tab = dynamic_cast<PushButton&>(*Windows().View().GetTabbar()->GetToggleByIndex(1));
+  EXPECT_FALSE(tab.HasRedDot());
+  SaveShot("activity_task_tab_count");
 }
 
 TEST_F(DayActivityTest, GroupPagesShowADotForEachPageOfThree) {

@@ -10,6 +10,9 @@
 #include "features/events/hot_spring/game/hot_spring_san_xiao_view.h"
 #include "features/events/hot_spring/game/san_xiao_rules.h"
 #include "features/events/hot_spring/hot_spring_ctrl.h"
+#include "features/growth/meridian/meridian_ctrl.h"
+#include "features/growth/meridian/meridian_view.h"
+#include "features/growth/meridian/yuhun/yu_hun_soul_page.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "protocol/server_time.h"
@@ -275,6 +278,15 @@ TEST_F(HotSpringGameTest, StartingNeedsAGameLeftAndTheEndOfTheGameHidesTheMonste
   Tap("HotSpringSanXiaoView/btn_start_game");
   EXPECT_THAT(Requests(), ElementsAre(std::pair{1, 0}));
   EXPECT_TRUE(Shows(Lang("Common", "GameStart")));
+}
+
+// The soul-training button leads to the meridian window's soul page, not its first page.
+TEST_F(HotSpringGameTest, TheSoulButtonOpensTheMeridianWindowAtItsSoulPage) {
+  OpenRunning();
+  Tap("HotSpringSanXiaoView/btn_yuhun");
+  ASSERT_TRUE(WaitFor([] { return MeridianCtrl::Instance().IsOpen(); }, 5));
+  EXPECT_EQ(MeridianCtrl::Instance().GetView().GetShowIndex(), YuHunSoulPage::kTab);
+  EXPECT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_upgrade"); }, 5));
 }
 
 }  // namespace

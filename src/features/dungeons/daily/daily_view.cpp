@@ -188,6 +188,8 @@ void DailyView::LoadCallBack(int, int loaded_times) {
           return FindGuideTarget(*this, ui_name, params);
         });
   }
+  // The welfare tab counts the dungeons with free entries left in figures; no other tab counts.
+  if (Tabbar* tabbar = GetTabbar()) tabbar->ShowRemindCount(RiChang);
   SetRemindNumByIndex(RiChang, data_.GetDailyFbRemind());
   // The back key taps the button too, so both go by the guards.
   if (Node* close = GetCloseBtn()) close->SetOnClick([this] { OnClickClose(); });

@@ -174,6 +174,8 @@ int ActivityView::TaskTabRemindNum() const {
 // ---- Callbacks ----
 
 void ActivityView::LoadCallBack(int, int loaded_times) {
+  // The task tab counts what is left to do in figures, not with a bare dot.
+  if (Tabbar* tabbar = GetTabbar()) tabbar->ShowRemindCount(Task);
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetWord("t_open_server2"));
   // The tutorials find every control of the window by its name: nothing needs a lookup.

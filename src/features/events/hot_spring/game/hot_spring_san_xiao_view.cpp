@@ -9,6 +9,7 @@
 #include "engine/nodes/label.h"
 #include "features/events/hot_spring/game/hot_spring_game_feed.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
@@ -30,8 +31,9 @@ constexpr int kHitEffect = 1201;
 constexpr int kEffectZOrder = 1000;
 constexpr double kEffectFrameSeconds = 0.15;
 constexpr float kFlatLineStretch = 2;
-// The meridian window's page that the soul button opens.
-constexpr int kYuHunShowIndex = 53;
+// The soul button opens the meridian window at its soul-training page. The router takes a tab
+// value whole and keeps its thousands; a bare 53 named no page and left the player on the first.
+constexpr int kYuHunTab = TabIndex::meridian_yuhun_soul;
 constexpr int kStartGame = 1;
 constexpr int kReportKill = 0;
 
@@ -60,7 +62,7 @@ void HotSpringSanXiaoView::LoadCallBack(int, int loaded_times) {
   arena.SetOnTouch([this](const Touch& touch) { OnArenaTouch(touch); });
   OnClick("btn_start_game", [this] { OnStartGame(); });
   OnClick("btn_yuhun",
-          [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Meridian, kYuHunShowIndex); });
+          [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Meridian, kYuHunTab); });
   MakeMonsters();
   if (!hot_role_) {
     hot_role_ = std::make_unique<HotRole>(
