@@ -117,6 +117,38 @@ TEST_F(ActivityDescTest, ThePopupShowsEntriesTicketScoresAndTheTimeToTheStart) {
   EXPECT_EQ(Desc("text_daily_buy"), "2");
 }
 
+// A label squeezed into its box reads smaller than its neighbours: every line stands at its size.
+TEST_F(ActivityDescTest, EveryLineOfThePopupStandsAtItsOwnSize) {
+  Push(SCYaoShouGuangChangState{{.status = 2,
+                                 .next_standby_time = In(600),
+                                 .datais_valid = 1,
+                                 .syt_max_score = 1240,
+                                 .quanfu_topscore = 1860,
+                                 .quanfu_topscore_uid = 9001,
+                                 .quanfu_topscore_name = "Lady Wen"}});
+  OpenDesc(Day_Act_Type::YaoShouPlaza);
+  const Node* desc = FindNode(Format("%s/layout_daily_desc", kDesc));
+  ASSERT_NE(desc, nullptr);
+  int lines = 0;
+  const auto walk = [&](const Node& parent, const auto& self) -> void {
+    for (const auto& child : parent.Children()) {
+      const auto* label = dynamic_cast<const Label*>(child.get());
+      if (label != nullptr && label->IsVisible() && !label->Text().empty()) {
+        ++lines;
+        // Words wrapped onto more lines keep their size; a single line must hold them whole.
+        const bool one_line = label->TextSize().height < 1.5f * LineHeight(label->Style());
+        if (one_line) {
+          EXPECT_GE(label->TextSize().width, TextWidth(label->Text(), label->Style()) - 1)
+              << label->Text();
+        }
+      }
+      self(*child, self);
+    }
+  };
+  walk(*desc, walk);
+  EXPECT_GE(lines, 16);
+}
+
 TEST_F(ActivityDescTest, APastTargetLeavesTheTimeAsItWasAndEndsTheCountDown) {
   Push(SCSuoYaoTaState{{.status = 1, .next_status_time = In(3600)}});
   OpenDesc(Day_Act_Type::SuoYaoTa);

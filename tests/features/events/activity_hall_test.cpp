@@ -206,6 +206,24 @@ TEST_F(ActivityHallPlaceTest, APlaceMeansTheGodOfWealthsSpotsAwayAndTheMonstersI
   EXPECT_TRUE(spots.contains(*blessing));
 }
 
+// The hall's own join button goes to the place itself: no god-of-wealth spot, no battle in the
+// capital, and no asking whether the activity is open.
+TEST_F(ActivityHallPlaceTest, TheHallsJoinFliesToThePlacesOwnTileEvenInTheCapitalAndWhileClosed) {
+  EnterScene(kCapital, kCapitalGate);
+  Hero().SetRoleVoValue(&RoleVo::level, 400);
+  ActivityData::Instance().SetActivityStatus(kFlies, ACTIVITY_STATUS::CLOSE);
+  const std::optional<ActivityHallRow> row =
+      ActIvityHallCtrl::Instance().Data().GetActivityCfgByType(kFlies);
+  ASSERT_TRUE(row);
+  Sent().Clear();
+  ActIvityHallCtrl::Instance().JoinFromHall(*row);
+  const auto flight = Sent().Last<CSFlyByShoe>();
+  ASSERT_TRUE(flight);
+  EXPECT_EQ(flight->scene_id, kCapital);
+  EXPECT_EQ((TilePos{flight->pos_x, flight->pos_y}), (TilePos{60, 61}));
+  EXPECT_NE(GetScene().GetSceneLogic().GetGuaiJiType(), GUAI_JI_TYPE::MONSTER);
+}
+
 class DailyListRemindTest : public ClientTest {
  protected:
   void SetUp() override {
