@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "base/files.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/market.h"
@@ -80,10 +81,9 @@ class PracticeMarketTest : public testing::Test {
             .sale_password = Secret(std::move(password))};
   }
 
-  std::filesystem::path file_ =
-      std::filesystem::temp_directory_path() /
-      ("corvanth_market_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
+  // A folder of its own, so that the save and its lock go with the test.
+  TemporaryFolder folder_;
+  std::filesystem::path file_ = folder_.Path() / "market.json";
   std::unique_ptr<Server> server_;
   std::optional<PracticeBot> seller_, buyer_, rival_;
 
@@ -92,7 +92,6 @@ class PracticeMarketTest : public testing::Test {
     buyer_.reset();
     rival_.reset();
     server_.reset();
-    std::filesystem::remove(file_);
   }
 };
 
