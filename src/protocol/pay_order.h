@@ -45,8 +45,10 @@ struct PayNotice {
   FIELDS(order_id, money, time, sign)
 };
 
-// The endpoints' answer, under "ret"; the order endpoint adds "order_id" and "money".
-enum class PayAnswer { kRefused = -1, kCredited = 0, kAlreadyCredited = 1 };
+// The endpoints' answer, under "ret"; the order endpoint adds "order_id" and "money". An order
+// that was paid and buys nothing any more is kept and answered with kRefund each time it is
+// reported, so that the channel gives the money back.
+enum class PayAnswer { kRefused = -1, kCredited = 0, kAlreadyCredited = 1, kRefund = 2 };
 
 // An order id is short and plain: letters, digits, '-' and '_'.
 constexpr size_t kLongestOrderId = 64;

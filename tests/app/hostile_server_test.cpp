@@ -9,8 +9,11 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "engine/stage/stage.h"
+#include "features/events/light_tower/light_tower_data.h"
 #include "framework/game_net.h"
 #include "player/role/role_data.h"
+#include "protocol/daily_fb.h"
+#include "protocol/light_tower.h"
 #include "protocol/role.h"
 #include "support/client_fixture.h"
 #include "ui/windows/tour.h"
@@ -218,6 +221,30 @@ TEST_F(HostileValuesTest, LeaveTheClientStanding) {
         Tour::Instance().Find("NoticeDescView")->open();
         Step(5);
         EXPECT_TRUE(IsShown("NoticeDescView/rich_open_need"));
+      },
+      // The light tower's place, and a draw, past the tower's layers: the walk starts at the
+      // first cell and goes nowhere.
+      [&] {
+        constexpr int kHighest = std::numeric_limits<int>::max();
+        Push(SCRALightTowerExploreInfo{.cur_layer = kHighest, .cur_index = 1});
+        Push(SCRALightTowerExploreDrawInfo{.reward_count = 1, .reward_list = {{kHighest, 2}}});
+        const auto* stop = Tour::Instance().Find("LightTowerView");
+        ASSERT_NE(stop, nullptr);
+        stop->open();
+        Step(5);
+        LightTowerData& tower = LightTowerData::Instance();
+        EXPECT_EQ(tower.GetSeekResultItemIndex(), std::make_pair(1, 1));
+        EXPECT_EQ(tower.GetSeekItemIndex(), LightTowerSeek{});
+        EXPECT_TRUE(tower.GetSeekItemListByIndexList().empty());
+      },
+      // The high dungeon passed to the highest level there is: no level is the next one.
+      [&] {
+        Push(SCGaozhanFbInfo{.level = std::numeric_limits<int>::max()});
+        const auto* stop = Tour::Instance().Find("DailyView.HighChallenge");
+        ASSERT_NE(stop, nullptr);
+        stop->open();
+        Step(5);
+        EXPECT_FALSE(IsShown("lbl_now_level"));
       },
   };
   for (const std::function<void()>& push : pushes) {

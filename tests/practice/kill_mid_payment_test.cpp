@@ -19,9 +19,13 @@
 #include "base/json.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "protocol/combine_server.h"
 #include "protocol/market.h"
 #include "protocol/pay_order.h"
 #include "protocol/recharge.h"
+#include "protocol/role.h"
+#include "protocol/server_time.h"
+#include "protocol/vip.h"
 #include "support/practice_bot.h"
 #include "support/stand_in_payments.h"
 
@@ -230,6 +234,163 @@ TEST_F(KillMidPaymentTest, MarketPurchasesMoveGoldAndGoodsTogetherOrNotAtAll) {
   }
   std::cout << "market: " << Rounds() << " kills, " << answered << " purchases answered, " << found
             << " found after the restarts, " << broken << " rounds where gold and goods parted\n";
+}
+
+constexpr double kStart = 1'800'000'000;
+constexpr double kDay = 86400;
+
+// A realm started as merged, killed round after round right after the veteran entered or claimed
+// the day's gift: every restart finds the same merge, the veteran's kit is handed over once, and a
+// claim found saved stays claimed.
+TEST_F(KillMidPaymentTest, AMergedRealmsCelebrationIsPaidOnceWhateverTheKills) {
+  constexpr int kKitItem = 26957;
+  struct Round {
+    std::atomic<int> step = 0;
+    std::atomic<int> claimed = 0;
+  };
+  const auto options = [&](double start) {
+    return ServerOptions{.save_file = file_, .start_unix_time = start, .merged_days_ago = 1};
+  };
+  std::optional<int64_t> merge;
+  int64_t kit = -1;
+  int answered = 0, moved = 0, kits_again = 0, unclaimed = 0;
+  bool claim_seen = false;
+  for (int round = 0; round < Rounds(); ++round) {
+    Round* shared = SharedWithChild<Round>();
+    const double start = kStart + round * 60.0;
+    KillWhen(shared->step, 1 + round % 2, [&] {
+      const auto server = StartPracticeServer(options(start));
+      PracticeBot bot(*server, "veteran");
+      if (round % 4 == 3) bot.Wait(kSaveSeconds);
+      ++shared->step;
+      bot.Send(CSCSARoleOperaReq{.sub_type = CSActSubType::CSA_SUB_TYPE_LOGIN_REWARD});
+      shared->claimed = bot.Last<SCCSARoleInfo>()->csa_login_gift_fecth_reward_flag != 0;
+      ++shared->step;
+    });
+    answered += shared->claimed;
+    const auto server = StartPracticeServer(options(start + 30));
+    PracticeBot bot(*server, "veteran");
+    const std::optional<int64_t> found = bot.Last<SCTimeAck>()->server_real_combine_time;
+    if (!merge) merge = found;
+    moved += found != merge;
+    const int64_t held = Bag::Count(*server->FindPlayer(bot.GetRole().role_id), kKitItem);
+    if (kit < 0) kit = held;
+    kits_again += held != kit;
+    const bool claimed = bot.Last<SCCSARoleInfo>()->csa_login_gift_fecth_reward_flag != 0;
+    unclaimed += claim_seen && !claimed;
+    claim_seen = claim_seen || claimed;
+    munmap(shared, sizeof(Round));
+  }
+  EXPECT_EQ(moved, 0);
+  EXPECT_EQ(kits_again, 0);
+  EXPECT_EQ(unclaimed, 0);
+  std::cout << "merged starts: " << Rounds() << " kills, " << answered << " claims answered, "
+            << moved << " merges moved, " << kits_again << " kits handed again, " << unclaimed
+            << " claims lost once saved\n";
+}
+
+// A role buys a seven-day VIP card, and is killed right after the answer; each restart falls
+// within the card's days or past them, and finds the level that the saved card gives then, and
+// the gold of whole cards spent.
+TEST_F(KillMidPaymentTest, AVipCardsLevelEndsWithItsDaysWhateverTheKills) {
+  constexpr int kSilverCard = 1, kCardDays = 7;
+  constexpr int64_t kCardPrice = 300;
+  struct Round {
+    std::atomic<int> answered = 0;
+  };
+  int answered = 0, outlasted = 0, odd_spending = 0, ended = 0;
+  int64_t gold_at_start = 0;
+  {
+    const auto server = StartPracticeServer({.save_file = file_, .start_unix_time = kStart});
+    PracticeBot bot(*server, "carder");
+    Player& player = *server->FindPlayer(bot.GetRole().role_id);
+    ASSERT_TRUE(server->RunGmCommand(player, "addmoney", "100000"));
+    gold_at_start = Roles::Balance(player, Money::kGold);
+  }
+  for (int round = 0; round < Rounds(); ++round) {
+    Round* shared = SharedWithChild<Round>();
+    const double start = kStart + round * 10 * kDay;
+    KillWhen(shared->answered, 1, [&] {
+      const auto server = StartPracticeServer({.save_file = file_, .start_unix_time = start});
+      PracticeBot bot(*server, "carder");
+      bot.Send(CSBuyVipTimeCard{.card_type = kSilverCard});
+      ++shared->answered;
+    });
+    answered += shared->answered;
+    const double later = start + (round % 2 == 0 ? kCardDays - 1 : kCardDays + 1) * kDay;
+    const auto server = StartPracticeServer({.save_file = file_, .start_unix_time = later});
+    PracticeBot bot(*server, "carder");
+    bot.Send(CSAllInfoReq{});  // Answered with the VIP record too.
+    ASSERT_TRUE(bot.Last<SCVipInfo>()) << "round " << round;
+    const SCVipInfo vip = *bot.Last<SCVipInfo>();
+    const bool card_runs = later < static_cast<double>(vip.vip_end_time);
+    outlasted += vip.vip_level != (card_runs ? 1 : 0);
+    ended += round % 2 == 1 && vip.vip_level == 0;
+    const int64_t spent =
+        gold_at_start - Roles::Balance(*server->FindPlayer(bot.GetRole().role_id), Money::kGold);
+    odd_spending += spent % kCardPrice != 0;
+    munmap(shared, sizeof(Round));
+  }
+  EXPECT_EQ(outlasted, 0);
+  EXPECT_EQ(odd_spending, 0);
+  std::cout << "VIP cards: " << Rounds() << " kills, " << answered << " purchases answered, "
+            << outlasted << " levels that outlasted their card, " << ended
+            << " restarts past a card's end at VIP 0\n";
+}
+
+// Each round a new role orders an investment card and a gift bag and pays each, killed after
+// one of those answers: after the restart, every order reported again pays at most what was not
+// paid, neither is owned twice, and none opens again.
+TEST_F(KillMidPaymentTest, CardAndGiftOrdersPayOnceWhateverTheKills) {
+  constexpr int kCard = 0, kCardMoney = 98, kGift = 1, kGiftMoney = 6, kGiftItem = 28730;
+  constexpr int kSteps = 4;  // Open and pay, for each.
+  struct Round {
+    std::atomic<int> step = 0;
+    std::array<std::array<char, kLongestOrderId + 1>, 2> ids = {};
+    std::array<std::atomic<int>, 2> credited = {};
+  };
+  int answered = 0, paid_later = 0, doubled = 0, reopened = 0, bags = 0;
+  for (int round = 0; round < Rounds(); ++round) {
+    Round* shared = SharedWithChild<Round>();
+    const std::string account = "orderer" + std::to_string(round);
+    const std::array<PayKind, 2> kinds = {PayKind::kCard, PayKind::kGift};
+    const std::array<int, 2> moneys = {kCardMoney, kGiftMoney}, params = {kCard, kGift};
+    KillWhen(shared->step, 1 + round % kSteps, [&] {
+      const auto server = StartPracticeServer({.save_file = file_});
+      PracticeBot bot(*server, account);
+      for (size_t k = 0; k < kinds.size(); ++k) {
+        const std::string id = OpenOrder(*server, AskOf(bot, moneys[k], kinds[k], params[k]));
+        id.copy(shared->ids[k].data(), kLongestOrderId);
+        ++shared->step;
+        shared->credited[k] = Pay(*server, id) == static_cast<int>(PayAnswer::kCredited);
+        ++shared->step;
+      }
+    });
+    const auto server = StartPracticeServer({.save_file = file_});
+    PracticeBot bot(*server, account);
+    for (size_t k = 0; k < kinds.size(); ++k) {
+      answered += shared->credited[k];
+      const std::string id = shared->ids[k].data();
+      if (!id.empty()) {
+        const bool paid = Pay(*server, id) == static_cast<int>(PayAnswer::kCredited);
+        paid_later += paid && !shared->credited[k];
+        doubled += paid && shared->credited[k];
+      }
+      reopened +=
+          OpenOrder(*server, AskOf(bot, moneys[k], kinds[k], params[k])) != "" && !id.empty();
+    }
+    bot.Wait();
+    const int64_t held = Bag::Count(*server->FindPlayer(bot.GetRole().role_id), kGiftItem);
+    EXPECT_LE(held, 1) << "round " << round;
+    bags += static_cast<int>(held);
+    munmap(shared, sizeof(Round));
+  }
+  EXPECT_EQ(doubled, 0);
+  EXPECT_EQ(reopened, 0);
+  std::cout << "card and gift orders: " << Rounds() << " kills, " << answered
+            << " answered credited, " << paid_later << " open orders paid after the restart, "
+            << doubled << " paid twice, " << reopened << " opened again once owned, " << bags
+            << " gift bags held\n";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "base/json.h"
 #include "platform/digests.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "protocol/invest.h"
 #include "protocol/pay_order.h"
 #include "protocol/recharge.h"
@@ -41,6 +42,7 @@ int64_t Gold(Server& server, const PracticeBot& bot) {
 constexpr int kCredited = static_cast<int>(PayAnswer::kCredited);
 constexpr int kAlreadyCredited = static_cast<int>(PayAnswer::kAlreadyCredited);
 constexpr int kRefused = static_cast<int>(PayAnswer::kRefused);
+constexpr int kRefund = static_cast<int>(PayAnswer::kRefund);
 
 class PayEndpointTest : public testing::Test {
  protected:
@@ -235,6 +237,77 @@ TEST_F(PayEndpointTest, APlanIsSoldOnlyToWhomItsTermsAllowAndPaysEachReachedSlot
   EXPECT_EQ(Roles::Balance(player, Money::kBindGold), bound + 300) << "its row's bound gold, once";
   bot.Send(CSFetchTouZiJiHuaReward{.plan_type = 5, .seq = 40});
   EXPECT_EQ(bot.Last<SCTouzijihuaInfo>()->fetch_flags.at(0), 1u);
+}
+
+// What the veteran owns: the gold investment card and the gift bag of seq 2.
+constexpr int kOwnedCard = 1, kOwnedCardMoney = 198, kFreeCard = 0, kFreeCardMoney = 98;
+constexpr int kOwnedGift = 2, kOwnedGiftMoney = 30, kFreeGift = 1, kFreeGiftMoney = 6;
+constexpr int kFreeGiftItem = 28730;
+
+// A copy of the pending order `id` under another id, as a save holds it from a server that opened
+// two orders for one bag.
+void DoubleOrderInSave(const std::filesystem::path& file, const std::string& id,
+                       const std::string& copy) {
+  std::string text = *ReadFile(file);
+  const size_t at = text.find("\"" + id + "\"");
+  ASSERT_NE(at, std::string::npos);
+  const size_t begin = text.rfind('{', at), end = text.find('}', at) + 1;
+  std::string order = text.substr(begin, end - begin);
+  order.replace(order.find(id), id.size(), copy);
+  text.insert(end, "," + order);
+  ASSERT_TRUE(WriteFileAtomically(file, text));
+}
+
+// A card or a gift bag that is owned, or ordered and not paid yet, opens no order; a payment that
+// buys nothing all the same is kept, and each report of it is answered with a refund.
+TEST_F(PayEndpointTest, NoOrderOpensForWhatIsOwnedOrOrderedAndAPaymentForNothingIsRefunded) {
+  std::string gift;
+  {
+    const auto server = StartPracticeServer({.save_file = file_});
+    PracticeBot bot(*server, "veteran");
+    EXPECT_EQ(OpenOrder(*server, AskOf(bot, kOwnedCardMoney, PayKind::kCard, kOwnedCard)), "");
+    EXPECT_EQ(OpenOrder(*server, AskOf(bot, kOwnedGiftMoney, PayKind::kGift, kOwnedGift)), "");
+    const PayAsk card = AskOf(bot, kFreeCardMoney, PayKind::kCard, kFreeCard);
+    const std::string ordered = OpenOrder(*server, card);
+    ASSERT_NE(ordered, "");
+    EXPECT_EQ(OpenOrder(*server, card), "") << "ordered already";
+    EXPECT_EQ(PayThroughStandIn(*server, ordered), kCredited);
+    EXPECT_EQ(OpenOrder(*server, card), "") << "owned now";
+    const PayAsk bag = AskOf(bot, kFreeGiftMoney, PayKind::kGift, kFreeGift);
+    gift = OpenOrder(*server, bag);
+    ASSERT_NE(gift, "");
+    EXPECT_EQ(OpenOrder(*server, bag), "") << "ordered already";
+  }
+  DoubleOrderInSave(file_, gift, gift + "0");
+  const auto server = StartPracticeServer({.save_file = file_});
+  PracticeBot bot(*server, "veteran");
+  Player& player = *server->FindPlayer(bot.GetRole().role_id);
+  const int64_t bags = Bag::Count(player, kFreeGiftItem);
+  EXPECT_EQ(PayThroughStandIn(*server, gift), kCredited);
+  for (int report = 0; report < 2; ++report) {
+    EXPECT_EQ(PayThroughStandIn(*server, gift + "0"), kRefund) << "report " << report;
+  }
+  bot.Wait();
+  EXPECT_EQ(Bag::Count(player, kFreeGiftItem), bags + 1);
+}
+
+// Open orders wait for their payment, however many newer ones are asked for: past sixteen open
+// ones no new order opens, until the oldest are paid or have waited a week.
+TEST_F(PayEndpointTest, OpenOrdersAreKeptUntilPaidAndPastSixteenOpenOnesNoneOpens) {
+  constexpr int kMostOpen = 16;
+  constexpr double kWeek = 7 * 86400;
+  const auto server = StartPracticeServer();
+  PracticeBot bot(*server, "newcomer");
+  std::vector<std::string> ids;
+  for (int i = 0; i < kMostOpen; ++i) ids.push_back(Open(*server, bot));
+  EXPECT_EQ(std::ranges::count(ids, ""), 0);
+  EXPECT_EQ(Open(*server, bot), "");
+  EXPECT_EQ(PayThroughStandIn(*server, ids.front()), kCredited) << "the oldest waited";
+  EXPECT_NE(Open(*server, bot), "") << "one was paid";
+  EXPECT_EQ(Open(*server, bot), "");
+  server->Advance(kWeek);
+  EXPECT_NE(Open(*server, bot), "") << "the old ones have gone";
+  EXPECT_EQ(PayThroughStandIn(*server, ids.back()), kRefused);
 }
 
 }  // namespace

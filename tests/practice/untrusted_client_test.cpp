@@ -13,6 +13,7 @@
 #include "practice/features/world/harvest.h"
 #include "protocol/chat.h"
 #include "protocol/fight.h"
+#include "protocol/login.h"
 #include "protocol/scene.h"
 #include "protocol/society.h"
 #include "protocol/system.h"
@@ -270,6 +271,49 @@ TEST_F(UntrustedClientTest, VerificationNeedsTheSessionThatTheChannelGave) {
   EXPECT_TRUE(verify("t0k3n"));
   EXPECT_FALSE(verify("t0k3m"));
   EXPECT_FALSE(verify(""));
+}
+
+// The channel's sign-in keeps the newest few thousand sessions, and its keys for the login port as
+// many: a caller who makes up names pushes out the oldest, and grows neither.
+TEST_F(UntrustedClientTest, TheChannelsSignInKeepsABoundedNumberOfShortSessions) {
+  constexpr int kKept = 4096;
+  constexpr size_t kLongestToken = 256;
+  const Secret key = server_->Settings().sign_keys.at("login_verify");
+  // The key for the login port that the sign-in hands out, or "" when refused.
+  const auto sign_in = [&](std::string_view uid, std::string_view token) -> std::string {
+    const auto reply = web_.Get(
+        WithQuery("/kvb/login_verify.php", {{"spid", "kvb"}, {"UserID", uid}, {"Token", token}}));
+    const Result<Json> answer = Json::Parse(reply ? reply->body : "");
+    return answer && (*answer)["ret"].AsInteger() == 0 ? (*answer)["user"]["login_sign"].AsString()
+                                                       : "";
+  };
+  const auto verify = [&](std::string_view uid, std::string_view sid) {
+    const std::string time = "1800000000";
+    const std::string sign = UtilEx::md5Data(Format("kvb%s%s%s%s", uid, sid, time, key.Reveal()));
+    const std::string path = WithQuery(
+        "/verify", {{"spid", "kvb"}, {"uid", uid}, {"sid", sid}, {"time", time}, {"sign", sign}});
+    const Result<Json> answer = Json::Parse(web_.Get(path)->body);
+    return answer && (*answer)["ret"].AsInteger() == 0;
+  };
+  PracticeBot login(*server_, Port::kLogin);
+  const auto logs_in = [&](std::string_view uid, const std::string& login_key) {
+    login.Send(CSLoginReq{{.key = Secret(login_key), .plat_name = Format("kvb_%s", uid)}});
+    return login.Last<SCRoleListAck>()->result != LoginResult::kBadSession;
+  };
+
+  EXPECT_EQ(sign_in("long", std::string(kLongestToken + 1, 't')), "");
+  const std::string first = sign_in("first", std::string(kLongestToken, 't'));
+  ASSERT_NE(first, "");
+  EXPECT_TRUE(verify("first", std::string(kLongestToken, 't')));
+  EXPECT_TRUE(logs_in("first", first));
+  for (int n = 0; n < kKept; ++n) ASSERT_NE(sign_in(std::to_string(n), "tok"), "") << n;
+  EXPECT_FALSE(verify("first", std::string(kLongestToken, 't'))) << "the oldest session went";
+  EXPECT_FALSE(logs_in("first", first)) << "and so did its key";
+  EXPECT_TRUE(verify(std::to_string(kKept - 1), "tok"));
+  // Signed in again, the account has a session and a key anew.
+  const std::string again = sign_in("first", "tok");
+  EXPECT_TRUE(verify("first", "tok"));
+  EXPECT_TRUE(logs_in("first", again));
 }
 
 TEST(PublicTestServerTest, KeepsTheGmCommandsToItself) {

@@ -20,8 +20,13 @@ std::optional<int> RetOf(const std::optional<Json>& reply) {
   return static_cast<int>((*reply)["ret"].AsInteger(-9));
 }
 
-PayAsk AskOf(const PracticeBot& bot, int money) {
-  PayAsk ask{.role_id = bot.GetRole().role_id, .server_id = 1, .money = money, .time = 1};
+PayAsk AskOf(const PracticeBot& bot, int money, PayKind kind, int param) {
+  PayAsk ask{.role_id = bot.GetRole().role_id,
+             .server_id = 1,
+             .kind = kind,
+             .money = money,
+             .param = param,
+             .time = 1};
   ask.sign = PayAskSign(ask, bot.GameKey().Reveal());
   return ask;
 }

@@ -17,7 +17,7 @@ std::optional<Json> PostJson(practice::Server& server, const std::string& path,
 std::optional<int> RetOf(const std::optional<Json>& reply);
 
 // The request that the bot's client makes for an order at that price, signed with its key.
-PayAsk AskOf(const PracticeBot& bot, int money);
+PayAsk AskOf(const PracticeBot& bot, int money, PayKind kind = PayKind::kGold, int param = 0);
 // The id of the order that the server opened, or "" when it refused.
 std::string OpenOrder(practice::Server& server, const PayAsk& ask);
 // The desktop channel's stand-in pays the order: the pay endpoint's "ret".

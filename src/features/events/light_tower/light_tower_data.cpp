@@ -10,10 +10,18 @@ namespace {
 
 constexpr int kTenDraws = 10;
 
+// A place that the server names, from 0, lies on the tower.
+bool IsOnTower(int layer, int index) {
+  return layer >= 0 && layer < LightTowerData::kLayers && index >= 0 &&
+         index < LightTowerData::kCells;
+}
+
 }  // namespace
 
+// A place off the tower is not kept: the walk starts where it would before any record.
 void LightTowerData::OnInfo() {
   if (seek_layer_ && seek_index_) return;
+  if (!IsOnTower(info->cur_layer, info->cur_index)) return;
   seek_layer_ = info->cur_layer;
   seek_index_ = info->cur_index;
 }
@@ -21,7 +29,8 @@ void LightTowerData::OnInfo() {
 void LightTowerData::UpdateResultInfoData(const SCRALightTowerExploreDrawInfo& draw) {
   draw_ = draw;
   if (draw.reward_count != kTenDraws || !seek_layer_ || !seek_index_) return;
-  if (const LightTowerDrawCell* last = At(draw.reward_list, kTenDraws - 1)) {
+  const LightTowerDrawCell* last = At(draw.reward_list, kTenDraws - 1);
+  if (last && IsOnTower(last->layer, last->index)) {
     seek_layer_ = last->layer;
     seek_index_ = last->index;
   }
@@ -42,7 +51,7 @@ int LightTowerData::GetServerDrawTotalTimes() const {
 
 std::pair<int, int> LightTowerData::GetSeekResultItemIndex() const {
   const SCRALightTowerExploreInfo* record = Info();
-  if (!record) return {1, 1};
+  if (!record || !IsOnTower(record->cur_layer, record->cur_index)) return {1, 1};
   return {record->cur_layer + 1, record->cur_index + 1};
 }
 
@@ -107,7 +116,7 @@ std::vector<ItemDataWrapper> LightTowerData::GetSeekItemListByIndexList() const 
   std::vector<ItemDataWrapper> items;
   if (!draw_) return items;
   for (const LightTowerDrawCell& cell : draw_->reward_list) {
-    if (cell.layer < 0 || cell.index < 0 || cell.index >= kCells) continue;
+    if (!IsOnTower(cell.layer, cell.index)) continue;
     const LightTowerCellRow* row = CellAt(cell.layer * kCells + cell.index + 1);
     if (!row || row->IsJump() || row->reward_item.item_id == 0) continue;
     items.push_back(row->reward_item);
@@ -136,11 +145,12 @@ int LightTowerData::CheckCanReceiveServerRewardNum() const {
 bool LightTowerData::LastDrawIsOnTower() const {
   if (!draw_ || draw_->reward_list.empty()) return false;
   const LightTowerDrawCell& cell = draw_->reward_list.front();
-  return cell.layer >= 0 && cell.layer < kLayers && cell.index >= 0 && cell.index < kCells;
+  return IsOnTower(cell.layer, cell.index);
 }
 
 LightTowerSeek LightTowerData::GetSeekItemIndex() {
-  if (!draw_ || draw_->reward_count != 1 || draw_->reward_list.empty()) return {};
+  // A draw that lands off the tower walks nowhere.
+  if (!draw_ || draw_->reward_count != 1 || !LastDrawIsOnTower()) return {};
   const LightTowerDrawCell& result = draw_->reward_list.front();
   const int r = result.layer;
   const int i = result.index;

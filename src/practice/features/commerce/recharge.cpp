@@ -48,9 +48,11 @@ constexpr std::string_view kPayPath = "/dev/pay.php";
 // Where the desktop stand-in of the channel is told to pay an order.
 constexpr std::string_view kStandInPath = "/dev/channel.php";
 constexpr int kChannelKeyBytes = 32;
-// A role's open orders, the oldest dropped past that; and the credited ids kept to answer a
-// doubled report, the newest.
+// A role's open orders; no new one opens while that many wait. An order waits for its payment
+// a week, long past the days that a channel goes on reporting one. The credited ids, and those
+// paid for nothing and to be refunded, kept to answer a doubled report: the newest.
 constexpr size_t kMostPendingOrders = 16;
+constexpr int64_t kOrderLifetime = 7 * 86400;
 constexpr size_t kMostCreditedOrders = 64;
 constexpr int kMonthCardMoney = 18;
 constexpr int kMonthCardDays = 30;
@@ -103,13 +105,16 @@ struct RechargeState {
   int64_t orders_opened = 0;
   std::vector<PayOrder> pending_orders;
   std::vector<std::string> credited_orders;  // The newest last.
+  std::vector<std::string> refunded_orders;  // Paid and buying nothing; the newest last.
+  std::vector<int64_t> pending_since;        // When each pending order opened.
   // Credited and not yet in the purse.
   int64_t owed_gold = 0;
   int64_t owed_bind_gold = 0;
   int64_t owed_vip_exp = 0;
   int recharge_days = 0;  // Days with a top-up.
   FIELDS(history, count, today, today_open_day, reward_flag, orders_opened, pending_orders,
-         credited_orders, owed_gold, owed_bind_gold, owed_vip_exp, recharge_days)
+         credited_orders, refunded_orders, pending_since, owed_gold, owed_bind_gold, owed_vip_exp,
+         recharge_days)
 
   void Init(Role& role) {
     if (!role.is_veteran) return;
@@ -211,6 +216,7 @@ class Recharge : public Feature {
     if (state.today_open_day != day) state.today = 0;
     state.today_open_day = day;
     TrimCredited(state);
+    ExpireOrders(state);
     return state;
   }
 
@@ -232,12 +238,16 @@ class Recharge : public Feature {
         .role_id = ask->role_id, .kind = ask->kind, .money = ask->money, .param = ask->param};
     if (!Sells(order)) return Answer(PayAnswer::kRefused, "nothing is sold at that price");
     RechargeState& state = StateOf(*player);
-    order.order_id =
-        Format("%d-%d-%d", order.role_id, FloorToInt64(server_.Now()), ++state.orders_opened);
-    state.pending_orders.push_back(order);
-    if (state.pending_orders.size() > kMostPendingOrders) {
-      state.pending_orders.erase(state.pending_orders.begin());
+    if (IsOwnedOrOrdered(*player, state, order)) {
+      return Answer(PayAnswer::kRefused, "that is owned or ordered already");
     }
+    if (state.pending_orders.size() >= kMostPendingOrders) {
+      return Answer(PayAnswer::kRefused, "too many orders wait for their payment");
+    }
+    const int64_t now = FloorToInt64(server_.Now());
+    order.order_id = Format("%d-%d-%d", order.role_id, now, ++state.orders_opened);
+    state.pending_orders.push_back(order);
+    state.pending_since.push_back(now);
     return Saved(Answer(PayAnswer::kCredited, "opened",
                         {{"order_id", order.order_id}, {"money", order.money}}));
   }
@@ -259,21 +269,26 @@ class Recharge : public Feature {
     if (std::ranges::find(state.credited_orders, notice.order_id) != state.credited_orders.end()) {
       return Answer(PayAnswer::kAlreadyCredited, "credited before");
     }
+    if (std::ranges::find(state.refunded_orders, notice.order_id) != state.refunded_orders.end()) {
+      return Answer(PayAnswer::kRefund, "it buys nothing: refund it");
+    }
     const auto pending =
         std::ranges::find(state.pending_orders, notice.order_id, &PayOrder::order_id);
     if (pending == state.pending_orders.end() || pending->money != notice.money) {
       return Answer(PayAnswer::kRefused, "no such order is open");
     }
     const PayOrder order = *pending;
+    state.pending_since.erase(state.pending_since.begin() +
+                              (pending - state.pending_orders.begin()));
     state.pending_orders.erase(pending);
+    // A payment that buys nothing is kept, so that every report of it asks for its refund.
     const bool credited = Credit(*player, order);
-    if (credited) {
-      state.credited_orders.push_back(order.order_id);
-      TrimCredited(state);
-      unsent_.push_back(order.role_id);
-    }
+    (credited ? state.credited_orders : state.refunded_orders).push_back(order.order_id);
+    TrimCredited(state);
+    if (credited) unsent_.push_back(order.role_id);
+    if (!credited) WarningLog("[Practice] order %s was paid and buys nothing", order.order_id);
     return Saved(credited ? Answer(PayAnswer::kCredited, "credited")
-                          : Answer(PayAnswer::kRefused, "nothing is sold at that price"));
+                          : Answer(PayAnswer::kRefund, "it buys nothing: refund it"));
   }
 
   // The desktop channel's stand-in: it pays the order whose id it is handed, at the order's own
@@ -306,9 +321,34 @@ class Recharge : public Feature {
   }
 
   static void TrimCredited(RechargeState& state) {
-    std::erase_if(state.credited_orders, [](const std::string& id) { return !IsPlainOrderId(id); });
-    auto& ids = state.credited_orders;
-    if (ids.size() > kMostCreditedOrders) ids.erase(ids.begin(), ids.end() - kMostCreditedOrders);
+    for (std::vector<std::string>* ids : {&state.credited_orders, &state.refunded_orders}) {
+      std::erase_if(*ids, [](const std::string& id) { return !IsPlainOrderId(id); });
+      if (ids->size() > kMostCreditedOrders)
+        ids->erase(ids->begin(), ids->end() - kMostCreditedOrders);
+    }
+  }
+
+  // Drops the orders that have waited past their lifetime. Saves from before orders kept their
+  // opening time count theirs from now.
+  void ExpireOrders(RechargeState& state) {
+    const int64_t now = FloorToInt64(server_.Now());
+    state.pending_since.resize(state.pending_orders.size(), now);
+    for (size_t k = state.pending_orders.size(); k-- > 0;) {
+      if (now - state.pending_since[k] < kOrderLifetime) continue;
+      state.pending_orders.erase(state.pending_orders.begin() + static_cast<ptrdiff_t>(k));
+      state.pending_since.erase(state.pending_since.begin() + static_cast<ptrdiff_t>(k));
+    }
+  }
+
+  // A card or a gift bag is bought once: not again while owned, nor twice over while ordered.
+  bool IsOwnedOrOrdered(Player& player, const RechargeState& state, const PayOrder& order) {
+    if (order.kind == PayKind::kGold) return false;
+    const bool ordered = std::ranges::any_of(state.pending_orders, [&](const PayOrder& open) {
+      return open.kind == order.kind && open.param == order.param;
+    });
+    if (ordered) return true;
+    if (order.kind == PayKind::kCard) return CardsOf(player).card_open_day[order.param] > 0;
+    return HasBit(GiftBagsBought(server_, player), order.param);
   }
 
   // Whether the order buys something that is sold here at its price.

@@ -17,15 +17,21 @@ constexpr int kFlagBits = 32;
 constexpr int64_t kGrantedDays = 365;
 constexpr int64_t kSecondsPerDay = 86400;
 
+// The level that the role holds for good (its top-ups', or a GM's), and the higher one that a VIP
+// card lends it until the card's end.
 struct VipState {
   static constexpr std::string_view kSaveName = "vip";
   int level = 0;
   int64_t end_time = 0;
   int64_t exp = 0;            // Gold topped up.
   uint32_t bought_gifts = 0;  // Bit n-1: the gift bag of level n.
-  FIELDS(level, end_time, exp, bought_gifts)
+  int card_level = 0;
+  int64_t card_end = 0;
+  bool cards_apart = false;  // False in saves from before a card's level was kept apart.
+  FIELDS(level, end_time, exp, bought_gifts, card_level, card_end, cards_apart)
 
   void Init(Role& role, Server& server) {
+    cards_apart = true;
     if (!role.is_veteran) return;
     level = kVeteranVipLevel;
     exp = kVeteranExp;
@@ -33,6 +39,26 @@ struct VipState {
     end_time = FloorToInt64(server.Now()) + kGrantedDays * kSecondsPerDay;
   }
 };
+
+// The level that a lifetime top-up reaches.
+int LevelOfExp(const VipTable& table, int64_t exp) {
+  int level = 0;
+  for (const VipUpLevelRow& row : table.uplevel) {
+    if (row.level <= Vip::kMaxVipLevel && exp >= row.need_gold) level = std::max(level, row.level);
+  }
+  return level;
+}
+
+VipState& StateOf(Player& player, const VipTable& table) {
+  VipState& state = player.State<VipState>();
+  // Those saves kept a card's level as the lasting one, until the VIP's end: what the top-ups did
+  // not earn becomes a card's.
+  if (!std::exchange(state.cards_apart, true) && state.level > LevelOfExp(table, state.exp)) {
+    state.card_level = std::exchange(state.level, LevelOfExp(table, state.exp));
+    state.card_end = state.end_time;
+  }
+  return state;
+}
 
 constexpr int64_t kFreePrayerWait = 2 * 3600;
 // Of a hundred prayers, how many are blessed twice and three times over.
@@ -73,54 +99,74 @@ Vip::Vip(Server& server) : Feature(server) {
   scope_ += Use<Roles>().info_sent.Connect([this](Player& player) { SendInfo(player); });
   scope_ += Use<ItemUse>().effects.Register(
       ItemUseType::kVipCard, [this](Player& player, const ItemConfig& card, int64_t num) {
-        Grant(player, std::max(player.State<VipState>().level, ClampToInt(card.param2)),
-              card.param1 * num);
+        Lend(player, ClampToInt(card.param2), card.param1 * num);
         return true;
       });
+  // Sets the level held for good, and ends any card's.
   OnGm("setviplevel", [this](Player& player, const GmArguments& words) {
-    Grant(player, words.Int(0), kGrantedDays);
+    VipState& state = StateOf(player, Table<VipTable>());
+    state.level = std::clamp(words.Int(0), 0, kMaxVipLevel);
+    state.card_level = 0;
+    state.card_end = 0;
+    state.end_time =
+        std::max(state.end_time, FloorToInt64(server_.Now()) + kGrantedDays * kSecondsPerDay);
+    Follow(player);
   });
   On(&Vip::OnPray);
   On(&Vip::OnBuyCard);
   On(&Vip::OnBuyLevelGift);
 }
 
-void Vip::OnEnter(Player& player) {
-  Use<Roles>().Vo(player).vip_level = player.State<VipState>().level;
+void Vip::OnEnter(Player& player) { Use<Roles>().Vo(player).vip_level = LevelOf(player); }
+
+// A card's level falls back, at its end, to the level held for good.
+void Vip::OnTick(double) {
+  for (Player* player : server_.Players()) {
+    if (Use<Roles>().Vo(*player).vip_level != LevelOf(*player)) Follow(*player);
+  }
+}
+
+int Vip::LevelOf(Player& player) {
+  const VipState& state = StateOf(player, Table<VipTable>());
+  const bool card_runs = FloorToInt64(server_.Now()) < state.card_end;
+  return card_runs ? std::max(state.level, state.card_level) : state.level;
+}
+
+void Vip::Follow(Player& player) {
+  Use<Roles>().Vo(player).vip_level = LevelOf(player);
+  SendInfo(player);
 }
 
 void Vip::AddExp(Player& player, int64_t gold) {
-  VipState& state = player.State<VipState>();
+  VipState& state = StateOf(player, Table<VipTable>());
   state.exp += std::max<int64_t>(gold, 0);
-  const int reached = LevelOfExp(state.exp);
+  const int reached = LevelOfExp(Table<VipTable>(), state.exp);
   if (reached > state.level) {
-    Use<Roles>().Vo(player).vip_level = state.level = reached;
+    state.level = reached;
     state.end_time =
         std::max(state.end_time, FloorToInt64(server_.Now()) + kGrantedDays * kSecondsPerDay);
   }
-  SendInfo(player);
+  Follow(player);
 }
 
-int Vip::LevelOfExp(int64_t exp) {
-  int level = 0;
-  for (const VipUpLevelRow& row : Table<VipTable>().uplevel) {
-    if (row.level <= kMaxVipLevel && exp >= row.need_gold) level = std::max(level, row.level);
-  }
-  return level;
-}
-
-void Vip::Grant(Player& player, int level, int64_t days) {
-  VipState& state = player.State<VipState>();
-  Use<Roles>().Vo(player).vip_level = state.level = std::clamp(level, 0, kMaxVipLevel);
-  state.end_time = std::max(state.end_time, FloorToInt64(server_.Now())) + days * kSecondsPerDay;
-  SendInfo(player);
+// A running card's days are added to; its level is the higher of the two cards'.
+void Vip::Lend(Player& player, int level, int64_t days) {
+  VipState& state = StateOf(player, Table<VipTable>());
+  const int64_t now = FloorToInt64(server_.Now());
+  if (now >= state.card_end) state.card_level = 0;
+  state.card_level = std::clamp(std::max(state.card_level, level), 0, kMaxVipLevel);
+  state.card_end = std::max(state.card_end, now) + days * kSecondsPerDay;
+  state.end_time = std::max(state.end_time, now) + days * kSecondsPerDay;
+  Follow(player);
 }
 
 void Vip::SendInfo(Player& player) {
-  const VipState& state = player.State<VipState>();
+  const VipState& state = StateOf(player, Table<VipTable>());
   const PrayerState& prayer = PrayerOf(player, server_.Now());
-  player.Send(SCVipInfo{.vip_level = state.level,
+  const int level = LevelOf(player);
+  player.Send(SCVipInfo{.vip_level = level,
                         .vip_end_time = state.end_time,
+                        .is_temp = level > state.level ? 1 : 0,
                         .vip_exp = state.exp,
                         .fetch_level_reward_flag = state.bought_gifts,
                         .obj_id = Use<Roles>().Vo(player).obj_id,
@@ -146,7 +192,7 @@ void Vip::OnPray(Player& player, const CSQiFuReq& request) {
     int& made = is_coin ? prayer.coin_times : prayer.exp_times;
     const int allowed = VipRightAt(
         Table<VipTable>(), is_coin ? VipPowerId::pray_coin_times : VipPowerId::pray_exp_times,
-        player.State<VipState>().level);
+        LevelOf(player));
     const QiFuCostRow* cost = CostOf(table, made + 1);
     if (made >= allowed || !cost) return player.Refuse("No prayers of that kind are left today.");
     if (!Use<Roles>().Spend(player, Money::kGold,
@@ -171,16 +217,16 @@ void Vip::OnBuyCard(Player& player, const CSBuyVipTimeCard& request) {
   const auto* card = FindBy(Table<VipTable>().vip_card, &VipCardRow::card_type, request.card_type);
   if (!card) return player.Refuse("No such VIP card.");
   if (!Use<Roles>().Spend(player, Money::kGold, card->price)) return;
-  Grant(player, std::max(player.State<VipState>().level, card->min_vip_level), card->days);
-  const VipState& state = player.State<VipState>();
-  const int64_t days_left = (state.end_time - FloorToInt64(server_.Now())) / kSecondsPerDay;
+  Lend(player, card->min_vip_level, card->days);
+  const int64_t days_left =
+      (StateOf(player, Table<VipTable>()).card_end - FloorToInt64(server_.Now())) / kSecondsPerDay;
   player.Tell(Format("%s: %d days of VIP %d added, %d days left.", card->name, card->days,
-                     state.level, days_left));
+                     LevelOf(player), days_left));
 }
 
-// Sold once, to a role that has reached the level and whose VIP is not a temporary one.
+// Sold once, to a role that holds the level for good: a card's lent level sells no gift bag.
 void Vip::OnBuyLevelGift(Player& player, const CSFetchVipLevelReward& request) {
-  VipState& state = player.State<VipState>();
+  VipState& state = StateOf(player, Table<VipTable>());
   const int level = request.level;
   const auto* gift = FindBy(Table<VipTable>().level_reward, &VipLevelRewardRow::level, level);
   if (!gift || level < 1 || level > kFlagBits || level > state.level ||

@@ -33,7 +33,13 @@ Calendar::Calendar(Server& server) : Feature(server) {
   OnGm("setopenday", [this](Player&, const GmArguments& words) { SetOpenDay(words.Int(0)); });
   CountDays();
   if (const std::optional<int> days = server.MergedDaysAgo(); days && *days >= 0) {
-    SetCombineTime(static_cast<int64_t>(server.Now() - *days * kDayLength));
+    const auto asked = static_cast<int64_t>(server.Now() - *days * kDayLength);
+    // A restart finds the merge that it saved: the same day's merge keeps its time, so that the
+    // celebration's marks of each role, which belong to that time, are not started afresh.
+    const std::optional<int64_t> saved = CombineTime();
+    if (!saved || LocalMidnight(static_cast<double>(*saved)) != LocalMidnight(asked)) {
+      SetCombineTime(asked);
+    }
   }
 }
 

@@ -41,13 +41,13 @@ Login::Login(Server& server) : Feature(server) {
 }
 
 std::string Login::IssueChannelKey(const std::string& account) {
-  return channel_keys_.try_emplace(account, NewKey()).first->second.Reveal();
+  return channel_keys_.PutIfNone(account, NewKey).Reveal();
 }
 
 bool Login::IsSignedIn(const Session& session, const std::string& account,
                        const Secret& key) const {
   if (session.GetPort() != Port::kLogin || account.empty() || account == "banned") return false;
-  const Secret* issued = Find(channel_keys_, account);
+  const Secret* issued = channel_keys_.Find(account);
   return issued ? IsSameSecret(key.Reveal(), issued->Reveal()) : !IsChannelAccount(account);
 }
 

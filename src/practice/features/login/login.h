@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/seam.h"
+#include "practice/core/bounded_secrets.h"
 #include "practice/feature.h"
 #include "protocol/login.h"
 
@@ -43,7 +44,9 @@ class Login : public Feature {
   int CreationResult(const Session& session, const CSCreateRoleReq& request) const;
   SCProfNumInfo CountProfessions() const;
 
-  std::map<std::string, Secret> channel_keys_;
+  // The newest verified channel accounts'; one signed out of it signs in through its channel again.
+  static constexpr size_t kMostChannelKeys = 4096;
+  BoundedSecrets channel_keys_{kMostChannelKeys};
   // By role id. Each opens one game connection.
   std::map<int64_t, Secret> session_keys_;
   bool was_busy_ = false;

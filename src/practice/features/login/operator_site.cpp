@@ -4,6 +4,7 @@
 #include "platform/digests.h"
 #include "platform/tcp.h"
 #include "platform/url.h"
+#include "practice/core/bounded_secrets.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/login/login.h"
 
@@ -15,6 +16,11 @@ constexpr int kRefused = -1;
 // Nothing listens here.
 constexpr int kDeadPort = 1;
 constexpr int64_t kWeek = 7 * 86400;
+// What the channel's sign-in stand-in keeps: the latest sessions, and ids and tokens far longer
+// than any channel's.
+constexpr size_t kMostChannelSessions = 4096;
+constexpr size_t kLongestChannelUser = 64;
+constexpr size_t kLongestChannelToken = 256;
 // The store-review gift's states, as its endpoint reports them.
 constexpr int kNotReviewed = 0;
 constexpr int kGiftTaken = 1;
@@ -108,11 +114,12 @@ class OperatorSite : public Feature {
   void ServeChannel(std::string_view spid, std::string_view account_prefix,
                     std::string_view user_key, std::string_view token_key) {
     OnHttp(Format("/%s/login_verify.php", spid), [=, this](const HttpRequest& request) {
-      const bool good = request.Param("spid") == spid && !request.Param(user_key).empty() &&
-                        !request.Param(token_key).empty();
-      if (!good) return Ret(kRefused);
       const std::string uid = request.Param(user_key);
-      channel_sessions_[Format("%s_%s", account_prefix, uid)] = Secret(request.Param(token_key));
+      const std::string token = request.Param(token_key);
+      const bool good = request.Param("spid") == spid && !uid.empty() && !token.empty() &&
+                        uid.size() <= kLongestChannelUser && token.size() <= kLongestChannelToken;
+      if (!good) return Ret(kRefused);
+      channel_sessions_.Put(Format("%s_%s", account_prefix, uid), Secret(token));
       return Vouch(account_prefix, uid);
     });
   }
@@ -135,7 +142,10 @@ class OperatorSite : public Feature {
     });
     OnHttp("/api/store_review.php", [this](const HttpRequest& request) {
       if (!IsRoleGiftSigned(request)) return Ret(kRefused);
-      RoleGifts().try_emplace(ParseInt64(request.Param("role_id")).value_or(0), kGiftWaits);
+      // The save keeps a gift for a role of this realm only.
+      const int64_t role_id = ParseInt64(request.Param("role_id")).value_or(0);
+      if (!server_.Db().FindRole(role_id)) return Ret(kRefused);
+      RoleGifts().try_emplace(role_id, kGiftWaits);
       return Ret(0);
     });
     OnHttp("/api/role_gift.php", [this](const HttpRequest& request) {
@@ -179,7 +189,7 @@ class OperatorSite : public Feature {
 
   // Whether the channel's sign-in gave the account this session id.
   bool IsChannelSession(const std::string& account, const std::string& session_id) const {
-    const Secret* issued = Find(channel_sessions_, account);
+    const Secret* issued = channel_sessions_.Find(account);
     return issued && !session_id.empty() && IsSameSecret(session_id, issued->Reveal());
   }
 
@@ -197,7 +207,7 @@ class OperatorSite : public Feature {
   std::map<int64_t, int>& RoleGifts() { return server_.Shared<StoreReviewGifts>().by_role; }
 
   // By account: the token of its latest sign-in through the channel's own endpoint.
-  std::map<std::string, Secret> channel_sessions_;
+  BoundedSecrets channel_sessions_{kMostChannelSessions};
   const std::map<std::string, Secret> sign_keys_ = {
       {"login_verify", Secret(SecureRandomHex(kSignKeyBytes))},
       {"report", Secret(SecureRandomHex(kSignKeyBytes))},

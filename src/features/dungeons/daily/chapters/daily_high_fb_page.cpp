@@ -93,7 +93,8 @@ void HighBossRender::FlushState(const GaoZhanLevelRow& row, const HighFbProgress
   const std::optional<ItemDataWrapper>& reward =
       ahead ? row.pass_reward_item : row.daily_reward_item;
   if (reward_) reward ? reward_->SetData(*reward) : reward_->ClearData();
-  const bool next = row.level == progress.passed + 1;
+  // Counted from the row's side: the server's level passed may be the highest number there is.
+  const bool next = row.level - 1 == progress.passed;
   Show("lbl_now_level", next);
   if (sword_) sword_->SetVisible(next);
   const bool killed = progress.IsKilled(row.level);
