@@ -1,3 +1,5 @@
+#include "framework/tables/copper_fb_table.h"
+#include "framework/tables/daily_work_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/bizuo.h"
@@ -80,6 +82,25 @@ TEST_F(PracticeDungeonHallTest, ACopperRunLeftUnfoughtHoldsItsLastRatingUntilIts
   const SCCoinFBInfo end = *bot_.Last<SCCoinFBInfo>();
   EXPECT_EQ(end.is_leave_fb, 1);
   EXPECT_EQ(end.is_pass, 0);
+}
+
+// The to-do list's copper vault work asks for the day's free entries, and each entry used, swept
+// here, counts once on both: the hall's entries left and the work done read the same day.
+TEST_F(PracticeDungeonHallTest, TheDailyWorkAsksAsManyCopperRunsAsTheDayHasFreeEntries) {
+  const auto& works = server_->Table<DailyWorkTable>().work;
+  const auto work = std::ranges::find(works, kCopperWork, &DailyWorkRow::type);
+  ASSERT_NE(work, works.end());
+  const int free_entries = server_->Table<CopperFbTable>().other.fb_day_free_times;
+  EXPECT_EQ(work->complete_max_times - work->buy_times, free_entries);
+
+  Copper(COIN_FB_OPERA_TYPE_GET_FB_INFO);
+  ASSERT_EQ(Record().day_has_enter_times, 0);
+  ASSERT_EQ(CopperRunsDone(), 0);
+  for (int entry = 1; entry <= free_entries; ++entry) {
+    Copper(COIN_FB_OPERA_TYPE_SWEEP_FB, 0);
+    EXPECT_EQ(Record().day_has_enter_times, entry);
+    EXPECT_EQ(CopperRunsDone(), entry);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "protocol/guild_red_pocket.h"
 #include "protocol/guild_storage.h"
 #include "protocol/guild_war.h"
+#include "protocol/rank.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"
 
@@ -409,6 +410,26 @@ TEST_F(PracticeGuildTest, TheLeadersTerritoryRewardIsTheGuildsOnceADay) {
   const int64_t held = Bag::Count(Me(deputy), kLeaderReward);
   deputy.Send(CSGuildLingdiReward{.seq = 0});
   EXPECT_EQ(Bag::Count(Me(deputy), kLeaderReward), held) << "taken for the guild today";
+}
+
+// The guild ranking tells of the veteran's guild what the guild list and window tell: its level,
+// its members, its leader and its power, on each kind of ranking.
+TEST_F(PracticeGuildTest, TheGuildRankingShowsTheOwnGuildAsItsRecordHasIt) {
+  veteran_.Send(CSGetGuildInfo{1, 0});
+  const SCAllGuildBaseInfo all = veteran_.Last<SCAllGuildBaseInfo>().value();
+  const auto listed = std::ranges::find(all.info_list, kApprovalGuild, &GuildListEntry::guild_id);
+  ASSERT_NE(listed, all.info_list.end());
+  ASSERT_GT(listed->cur_member_count, 1);
+  for (const int type : {0, 1}) {
+    veteran_.Send(CSGetGuildRankListReq{.rank_type = type});
+    const std::vector<GuildRankItem> lines = veteran_.Last<SCGetGuildRankListAck>()->rank_list;
+    ASSERT_EQ(std::ranges::count(lines, kApprovalGuild, &GuildRankItem::guild_id), 1) << type;
+    const GuildRankItem& line = *std::ranges::find(lines, kApprovalGuild, &GuildRankItem::guild_id);
+    EXPECT_EQ(line.guild_level, listed->guild_level) << type;
+    EXPECT_EQ(line.member_count, listed->cur_member_count) << type;
+    EXPECT_EQ(line.tuan_zhang_name, listed->tuanzhang_name) << type;
+    EXPECT_EQ(line.level, type == 0 ? listed->guild_level : listed->guild_all_capability) << type;
+  }
 }
 
 }  // namespace

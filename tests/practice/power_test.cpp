@@ -162,6 +162,9 @@ TEST_F(PowerTest, ADivorceTakesTheRingsShareOffAtOnce) {
     if (type != CapabilityType::kMarriage) EXPECT_EQ(share(single, type), power);
   }
   EXPECT_EQ(server_->Use<Roles>().Vo(Me()).capability, single.capability);
+  ASSERT_TRUE(bot_->Last<SCQingyuanEquipInfo>());
+  EXPECT_TRUE(bot_->Last<SCQingyuanEquipInfo>()->equip_data_list.empty())
+      << "the windows hear that the rings are off, as the Power does";
 }
 
 }  // namespace

@@ -82,8 +82,12 @@ TEST_F(RedPacketServerTest, AWorldBossPacketComesByGmAndIsGrabbedByItsOwnRequest
   EXPECT_EQ(packet.type, RED_PAPER_TYPE::RED_PAPER_TYPE_WORLDBOSS);
   bo_.Send(CSRedPaperFetchReq{packet.id});
   EXPECT_EQ(bo_.Count<SCRedPaperFetchResult>(), 0);
+  const int64_t gold = Gold(bo_);
+  const int64_t bound = practice::Roles::Balance(Of(bo_), practice::Money::kBindGold);
   bo_.Send(CSWorldBossRedPaperFetchReq{packet.id});
   EXPECT_EQ(bo_.Last<SCRedPaperFetchResult>()->fetch_gold, 50);
+  EXPECT_EQ(Gold(bo_), gold + 50) << "the gold that the window names";
+  EXPECT_EQ(practice::Roles::Balance(Of(bo_), practice::Money::kBindGold), bound);
 }
 
 // The veteran finds a lucky packet of a guild mate's waiting, on entry and again after leaving

@@ -89,10 +89,14 @@ class DemonSlaying : public Feature {
     ZhuxieTaskInfo& task = found->second;
     if (task.is_fetch_reward != 0) return;
     if (task.param_value < task.max_value) return player.Refuse("That task is not done yet.");
+    // All of the task's rows at once: a bag with room for only some of them gives none, so a second
+    // claim cannot pay the first rows twice.
+    std::vector<ItemDataWrapper> items;
     for (const ZhuXieTaskRewardRow& reward : Table<ZhuXieConfigTable>().task_reward) {
-      const bool fits = reward.task_id == task.task_id && reward.role_level == player.role.level;
-      if (fits && !Use<Bag>().Give(player, reward.item)) return;
+      if (reward.task_id != task.task_id || reward.role_level != player.role.level) continue;
+      items.insert(items.end(), reward.item.begin(), reward.item.end());
     }
+    if (!Use<Bag>().Give(player, items)) return;
     task.is_fetch_reward = 1;
     SendInfo(player);
   }

@@ -127,6 +127,10 @@ class DailyDig : public Feature {
   void QuickComplete(Player& player) {
     DigState& state = State(player);
     if (!HasDigsLeft(player)) return player.Refuse("No digs are left today.");
+    // The treasure must fit before the gold is paid for it.
+    if (!Use<Bag>().HasRoomFor(player, Rules().reward_item)) {
+      return player.Refuse("There is not enough room in your bag.");
+    }
     if (!Use<Roles>().Spend(player, Money::kGold, Rules().quick_complete_cost)) {
       return player.Refuse("Not enough gold.");
     }

@@ -115,7 +115,8 @@ class MammonBless : public Feature {
     DayCounters& counters = Use<DayCounters>();
     const int done = counters.Get(player, DAY_COUNT::DAYCOUNT_ID_MAMMONBLESS);
     if (done >= kDayLimit) return player.Refuse("You have gathered all the boxes for today.");
-    if (!Use<Bag>().Give(player, Other().box_item_id, 1)) return;
+    // The box is gone from the ground once gathered, so a full bag keeps what it holds.
+    Use<Bag>().GiveOrKeep(player, Other().box_item_id, 1);
     counters.Add(player, DAY_COUNT::DAYCOUNT_ID_MAMMONBLESS);
     if (done + 1 == kDayLimit) Use<Bag>().GiveOrKeep(player, Other().finish_reard_item_id, 1);
   }

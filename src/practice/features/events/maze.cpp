@@ -160,8 +160,10 @@ class Maze : public Feature {
     board.move_times += under == Hidden::kBomb ? kBombCost : 1;
     switch (under) {
       case Hidden::kBox: {
+        // The move is spent and the box counted, so a full bag keeps the box's item until there is
+        // room rather than losing it.
         const int item = Table<MazeTable>().other.box_item_id;
-        if (item != 0) (void)Use<Bag>().Give(player, item, 1);
+        if (item != 0) Use<Bag>().GiveOrKeep(player, item, 1);
         ++board.jifen;
         ++board.items_today;
         return {.result = kItem, .param = 1};

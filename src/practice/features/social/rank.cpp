@@ -12,6 +12,7 @@
 
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/recharge.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/features/social/rank_roster.h"
 #include "protocol/rank.h"
 
@@ -286,19 +287,22 @@ class Rank : public Feature {
                        .tuan_zhang_name = leader ? leader->name : "",
                        .tuan_zhang_prof = leader ? leader->prof : 0});
     }
-    // The player's own guild stands last but one.
-    const RoleVo& vo = Use<Roles>().Vo(player);
-    if (vo.guild_id != 0) {
-      const int64_t value = type == 0 ? 3 : vo.capability;
-      lines.insert(lines.end() - 1, GuildRankItem{.guild_id = vo.guild_id,
-                                                  .guild_name = vo.guild_name,
-                                                  .camp = vo.camp,
-                                                  .level = value,
-                                                  .guild_level = 3,
-                                                  .member_count = 1,
-                                                  .tuan_zhang_uid = vo.role_id,
-                                                  .tuan_zhang_name = vo.role_name,
-                                                  .tuan_zhang_prof = vo.prof});
+    // The player's own guild stands last but one, as its own record has it: the level, members and
+    // power that the guild's windows show.
+    if (const GuildRecord* own = Use<Guild>().GuildOf(player.role.role_id)) {
+      const GuildMemberEntry* leader = own->Leader();
+      int64_t power = 0;
+      for (const GuildMemberEntry& member : own->members) power += member.capability;
+      lines.insert(lines.end() - 1,
+                   GuildRankItem{.guild_id = own->guild_id,
+                                 .guild_name = own->name,
+                                 .camp = own->camp,
+                                 .level = type == 0 ? own->level : power,
+                                 .guild_level = own->level,
+                                 .member_count = static_cast<int>(own->members.size()),
+                                 .tuan_zhang_uid = leader ? leader->uid : 0,
+                                 .tuan_zhang_name = leader ? leader->role_name : "",
+                                 .tuan_zhang_prof = leader ? leader->prof : 0});
     }
     if (type != 1) std::ranges::stable_sort(lines, std::greater{}, &GuildRankItem::level);
     return lines;

@@ -271,8 +271,9 @@ class Redenvelopes : public Feature {
     result.fetch_gold = Share(packet);
     packet.gold_left -= result.fetch_gold;
     --packet.shares_left;
-    const bool bound = packet.info.type == RED_PAPER_TYPE::RED_PAPER_TYPE_GLOBAL ||
-                       packet.info.type == RED_PAPER_TYPE::RED_PAPER_TYPE_WORLDBOSS;
+    // Only the server-wide kind pays bound gold; a world boss's packet pays the gold that its
+    // window and the grab's line name.
+    const bool bound = packet.info.type == RED_PAPER_TYPE::RED_PAPER_TYPE_GLOBAL;
     Use<Roles>().Give(player, bound ? Money::kBindGold : Money::kGold, result.fetch_gold);
     player.Send(result);
   }

@@ -304,7 +304,8 @@ class Marry : public Feature {
     Unmarry(player.role);
     TellCouple(player);
     SendRoleInfo(player);
-    // The rings count only while married.
+    // The rings count only while married: they leave the windows and the Power together.
+    SendRings(player);
     Use<Roles>().Recalculate(player);
     // The spouse's record changes in the same step, online or not, so that neither is left
     // naming the other.
@@ -316,6 +317,7 @@ class Marry : public Feature {
     if (Player* other = server_.FindPlayer(former)) {
       TellCouple(*other);
       SendRoleInfo(*other);
+      SendRings(*other);
       Use<Roles>().Recalculate(*other);
     }
   }
