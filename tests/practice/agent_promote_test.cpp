@@ -58,6 +58,20 @@ TEST_F(AgentPromoteTest, OnlyAnotherRolesUnusedCodeBringsTheGiftOnce) {
   }
 }
 
+// The follower's gift shows all seven of its rewards side by side within the window's frame.
+TEST_F(AgentPromoteTest, TheGiftsSevenRewardsStandInsideTheFrame) {
+  const Node* frame = FindNode("AgentPromoteView/wx_promotion_ui");
+  ASSERT_NE(frame, nullptr);
+  const Rect inside = frame->BoundsOnScreen();
+  for (int cell = 1; cell <= 7; ++cell) {
+    const Node* reward = FindNode(Format("AgentPromoteView/ph_reward%d", cell));
+    ASSERT_NE(reward, nullptr) << cell;
+    const Rect bounds = reward->BoundsOnScreen();
+    EXPECT_GE(bounds.x, inside.x) << cell;
+    EXPECT_LE(bounds.Right(), inside.Right()) << cell;
+  }
+}
+
 // The router, made after the controller, still reaches the window by its module.
 TEST_F(AgentPromoteTest, TheRouteOpensTheWindow) {
   Play("tap AgentPromoteView/btn_close_window\nwait 0.2");

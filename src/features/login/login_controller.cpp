@@ -220,7 +220,12 @@ void LoginController::OnRoleListAck(const SCRoleListAck& ack) {
   RemoveConnectingEffect();
   KeepRoles(ack.role_list, ack.result == LoginResult::kSuccess ? ack.count : 0);
   if (ack.result == LoginResult::kNoRole) return DoNewRoleCreateHandler();
-  if (VoStore::Account().role_list.empty()) return ShowLoginFailure(ack.result);
+  if (VoStore::Account().role_list.empty()) {
+    // A replay into an account that the server turns away starts again from the sign-in, as one
+    // into an account without roles does, instead of waiting for ever behind the refusal.
+    if (ConnectionKeeper::GetIsReConnectIng()) return GiveUpReplay();
+    return ShowLoginFailure(ack.result);
+  }
   VoStore::SetCurrentRole(VoStore::Account().role_list.front().role_id);
   ChooseAmongRoles();
 }
@@ -253,17 +258,19 @@ void LoginController::ShowLoginFailure(int result) {
 void LoginController::DoNewRoleCreateHandler() {
   // A replay goes back into a role that was played. An account that has none, as when another
   // one was signed in meanwhile, starts again from the sign-in instead of waiting for ever.
-  if (ConnectionKeeper::GetIsReConnectIng()) {
-    RemoveConnectingEffect();
-    GameNet::Instance().DisconnectLoginServer();
-    return connections_.ReconnectFail();
-  }
+  if (ConnectionKeeper::GetIsReConnectIng()) return GiveUpReplay();
   // The player has gone back to the channel's login meanwhile.
   if (login_state_ == LOGIN_STATE_PLAT_LOGIN) return;
   login_state_ = LOGIN_STATE_CREATE_ROLE;
   if (!is_opening_animation_fun_ || IS_AUDIT_VERSION()) return DoOpenCreateRoleView();
   is_opening_animation_fun_ = false;
   Fire(LoginEventType::START_OPENING_ANIMATION);
+}
+
+void LoginController::GiveUpReplay() {
+  RemoveConnectingEffect();
+  GameNet::Instance().DisconnectLoginServer();
+  connections_.ReconnectFail();
 }
 
 void LoginController::DoOpenCreateRoleView() { windows_.OpenRoleCreate(); }

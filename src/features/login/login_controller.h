@@ -88,6 +88,8 @@ class LoginController : public BaseController, public Singleton<LoginController>
   void OnRoleListAck(const SCRoleListAck& ack);
   void OnMergeRoleListAck(const SCMergeRoleListAck& ack);
   void ChooseAmongRoles();
+  // A replay that cannot go back into a role ends, and the sign-in comes again.
+  void GiveUpReplay();
   void DoNewRoleCreateHandler();
   void OnProfNumInfo(const SCProfNumInfo& info);
   void OnCreateRoleAck(const SCCreateRoleAck& ack);

@@ -1,5 +1,7 @@
 #include "ui/notices/system_hint.h"
 
+#include <algorithm>
+
 #include "base/timers.h"
 #include "framework/language.h"
 #include "ui/notices/rolling_notice.h"
@@ -35,6 +37,26 @@ bool IsCovered(const Rect& strip) {
   });
 }
 
+// The room less the sides that windows (the chat panel) hold at the strip's height: they stand
+// over the notices under windows, and the strip keeps to the part still in view. A window over
+// the middle leaves no side, and the strip waits under it whole.
+Rect ClearOfSideWindows(Rect room, float bottom, float top) {
+  for (const auto& view : ViewManager::Instance().OpenViews().Views()) {
+    const Node* root = view ? view->GetRealRootNode() : nullptr;
+    if (!root || !view->IsShown() || root->ZOrder() < 0) continue;
+    const Rect held = root->BoundsOnScreen();
+    if (held.y >= top || held.Top() <= bottom || !held.Intersects(room)) continue;
+    if (held.x <= room.x) {
+      const float right = std::min(held.Right(), room.Right());
+      room.width = room.Right() - right;
+      room.x = right;
+    } else if (held.Right() >= room.Right()) {
+      room.width = held.x - room.x;
+    }
+  }
+  return room;
+}
+
 }  // namespace
 
 SystemHint::SystemHint()
@@ -45,7 +67,12 @@ SystemHint::SystemHint()
                                              ToastColumn::Options{.anchor_x = 1, .most_shown = 5})),
       tips_(layer_.Add<ToastColumn>("tips", kTipsPlace,
                                     ToastColumn::Options{.most_shown = 3, .merges_repeats = true})),
-      rolling_(rolling_layer_.Add<Node>("rolling_row", {0, 0}).Add<RollingNotice>(IsCovered)) {
+      rolling_(
+          rolling_layer_.Add<Node>("rolling_row", {0, 0}).Add<RollingNotice>([this](const Rect&) {
+            // Windows come and go while the words pass: the strip follows the room they leave.
+            PlaceRolling();
+            return IsCovered(rolling_->BoundsOnScreen());
+          })) {
   rolling_->SetName("rolling");
   PlaceRolling();
   scope_ +=
@@ -110,8 +137,11 @@ void SystemHint::PlaceRolling() {
   if (!rolling_) return;
   const Size screen = RenderUnit::Instance().GetSize();
   const Size strip = RollingNotice::kStripSize;
-  const Rect room = rolling_room_.value_or(
+  const Rect whole = rolling_room_.value_or(
       Rect{0.0F, 0.0F, screen.width, std::round(screen.height * kRollingRow + strip.height / 2)});
+  const Rect clear = ClearOfSideWindows(whole, whole.Top() - strip.height, whole.Top());
+  // Too narrow a gap would hide the words altogether: then the strip keeps its whole room.
+  const Rect room = clear.width >= strip.width / 2 ? clear : whole;
   const float width = std::min(strip.width, room.width);
   const float middle =
       std::clamp(std::round(screen.width / 2), room.x + width / 2, room.Right() - width / 2);

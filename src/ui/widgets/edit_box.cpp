@@ -87,9 +87,13 @@ void EditBox::EndEditing() {
 
 bool EditBox::HandleTouch(const Touch& touch) {
   if (touch.phase == TouchPhase::kBegan || touch.phase == TouchPhase::kMoved) {
+    const bool gains_focus = !focused_;
     const size_t position = field_->PositionAt(field_->ConvertFromScreen(touch.location));
     editor_.MoveCaret(position, touch.phase == TouchPhase::kMoved);
     Focus();
+    if (gains_focus && touch.phase == TouchPhase::kBegan && selects_all_on_focus_) {
+      editor_.SelectAll();
+    }
     Refresh();
   }
   return Node::HandleTouch(touch);

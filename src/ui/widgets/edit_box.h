@@ -28,6 +28,9 @@ class EditBox : public Node {
   void SetPlaceholder(std::string_view hint);
   void SetMaxLength(int characters);
   void SetMode(EditMode mode);
+  // A tap that gives the box the keyboard selects its whole text, so that what is typed next
+  // replaces a remembered value instead of running on from it.
+  void SetSelectsAllOnFocus(bool selects) { selects_all_on_focus_ = selects; }
 
   void Focus();
   void EndEditing();
@@ -65,6 +68,7 @@ class EditBox : public Node {
   std::string placeholder_;
   std::u32string composition_;
   bool focused_ = false;
+  bool selects_all_on_focus_ = false;
   Token focus_;
   Callback on_change_;
   Callback on_return_;

@@ -173,6 +173,8 @@ TEST_F(RechargeWindowTest, AnInvestmentCardIsBoughtThroughTheChannelAndClaimedDa
   EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("no real money moves"));
   Tap("Alert/btn_ok");
   ASSERT_TRUE(WaitFor([] { return !IsShown("RechargeView/lbl_open_tip"); }, 10));
+  // Once bought, the card's grey is told in words.
+  EXPECT_TRUE(IsShown("RechargeView/lbl_bought_tip"));
   ASSERT_EQ(orders_.size(), 1u);
   EXPECT_THAT(orders_[0], testing::HasSubstr("\"kind\":1"));
 }

@@ -10,6 +10,7 @@
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "features/inventory/compose/compose_api.h"
+#include "features/login/role_names.h"
 #include "features/social/rank/rank_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -379,6 +380,12 @@ TEST_F(CombinePracticeTest, TheRechargeDrawSpinsToThePrizeAndCountsDown) {
   ASSERT_TRUE(WaitFor([] { return IsShown(Node("lbl_golds")); }, 5));
   EXPECT_EQ(TextOf(Node("lbl_golds")), "5");
   EXPECT_TRUE(IsShown(Node("hot_sell_item_1")));
+  // The earlier winners read as players' names: none that signing up would refuse.
+  for (int row = 1; row <= 5; ++row) {
+    const std::string name = TextOf(Node(Format("ph_winner_list_%d/lbl_winner_name", row)));
+    EXPECT_FALSE(name.empty()) << row;
+    EXPECT_EQ(RoleNameRefusal(name), std::nullopt) << name;
+  }
   SaveShot("combine_recharge_draw");
   Sent().Clear();
   Tap(Node("btn_begin"));

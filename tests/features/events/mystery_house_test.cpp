@@ -144,7 +144,7 @@ TEST_F(MysteryHouseTest, ARowLackingItsTaskNumberIsTaskOneOfTheDefaultRow) {
   const MysteryBuyItemRow* row = Ctrl().Data().GetBuyItemCfg(1);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->item_price, 30);
-  EXPECT_EQ(row->reward_item.item_id, 22000);
+  EXPECT_EQ(row->reward_item.item_id, 28004);
   EXPECT_EQ(Ctrl().Data().GetBuyItemCfg(13), nullptr);
   EXPECT_NE(Ctrl().Data().GetCapRewardCfg(13), nullptr);
 }

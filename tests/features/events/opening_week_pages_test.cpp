@@ -26,6 +26,7 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kHall = "ActOpenServerView";
+constexpr int kPeaksPage = 22070;  // An atlas page, as the group buys give.
 
 ServerActivityData& Data() { return ServerActivityData::Instance(); }
 int64_t Gold() { return RoleData::Instance().GetRoleInfo().gold; }
@@ -203,13 +204,13 @@ TEST_F(PracticeTest, AFirstTopUpTabIsMarkedByItsOwnRewards) {
   EXPECT_TRUE(IsShown(Node("ph_title_list_1/img_buy_remind")));
   EXPECT_TRUE(IsShown(Node("ph_title_list_2/img_buy_remind")));
   EXPECT_FALSE(IsShown(Node("ph_title_list_3/img_buy_remind")));
-  const int64_t pages = Held(22000);
+  const int64_t pages = Held(kPeaksPage);
   Tap(Node("ph_list_1/btn_lingqu"));
   ServerActivityCtrl::Instance().SendOpenGameActivityFetchReward(
       OPEN_SERVER_REWARD_TYPE::REWARD_TYPE_FIRST_CHONGZHI_GROUP_BUY, 0);
   ASSERT_TRUE(WaitFor([] { return IsShown(Node("ph_list_1/img_lingqu_flag")); }, 5));
   Wait(1);
-  EXPECT_EQ(Held(22000), pages + 3) << "paid once";
+  EXPECT_EQ(Held(kPeaksPage), pages + 3) << "paid once";
   EXPECT_FALSE(IsShown(Node("ph_list_1/btn_lingqu")));
   Tap(Node("ph_title_list_3"));
   ASSERT_TRUE(WaitFor([] { return IsShown(Node("ph_list_1/btn_lingqu")); }, 5));
@@ -235,13 +236,13 @@ TEST_F(PracticeTest, TheGroupBuyOpensItsTiersAsTheServerCountsBuyers) {
   };
   EXPECT_EQ(tab_picture(1), "res/xui/common/toggle_115_select.png");
   EXPECT_EQ(tab_picture(2), "res/xui/common/toggle_115.png");
-  const int64_t pages = Held(22000);
+  const int64_t pages = Held(kPeaksPage);
   Tap(claim);
   ServerActivityCtrl::Instance().SendGetReward(ServerActClientId::GROUP_BUYING, 0);
   ASSERT_TRUE(WaitFor(
       [] { return Data().GetRewardIsGeted(ServerActClientId::GROUP_BUYING, 0) == true; }, 5));
   Wait(1);
-  EXPECT_EQ(Held(22000), pages + 4) << "paid once";
+  EXPECT_EQ(Held(kPeaksPage), pages + 2) << "paid once";
   EXPECT_FALSE(Data().GetRewardIsCanGet(ServerActClientId::GROUP_BUYING, 2)) << "47 of 50";
   Play("/gm groupbuyers:49");
   EXPECT_TRUE(

@@ -236,8 +236,11 @@ TEST_F(MagicBookTest, CultivatingAsksForAChoiceAndSendsTheSelectedBook) {
   Tap("BaguaView/img_gongfa_bg");
   EXPECT_EQ(Sent().Count<CSDianjiXiulianOperaReq>(), 0);
   EXPECT_TRUE(Shows("Choose a classic to study first."));
+  EXPECT_FALSE(IsShown("BaguaView/layout_need_rank")) << "no rank to name before a choice";
   Tap("BaguaView/ph_dianji_area_2/lbl_book_text");
   EXPECT_EQ(TextOf("BaguaView/lbl_dianji_name"), "Sutra of Flowing Water");
+  EXPECT_TRUE(IsShown("BaguaView/layout_need_rank"));
+  EXPECT_EQ(TextOf("BaguaView/lbl_need_jingjie"), "Novice Reader");
   Tap("BaguaView/img_gongfa_bg");
   ExpectSent(XIULIAN_DIANJI, 1);
 }

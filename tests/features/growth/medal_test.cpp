@@ -5,6 +5,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "protocol/task.h"
+#include "support/digit_bars.h"
 #include "support/item_fixture.h"
 #include "ui/widgets/button.h"
 
@@ -86,6 +87,15 @@ TEST_F(MedalTest, ARaiseMarksOnlyItsMedalOnceAndTheTopLevelCannotBeRaised) {
   EXPECT_FALSE(static_cast<const PushButton*>(button)->IsEnabled());
   EXPECT_FALSE(IsShown("AchievementView/img_remind2"));
   EXPECT_FALSE(Data().GetIsUpLevel());  // The redraw played it and let it go.
+  // The stage's digits (231 levels in all: stage 4) follow their caption on its line.
+  const NumberBar* stage = DigitBarIn(FindNode("AchievementView/ph_jie_digits"));
+  const Node* caption = FindNode("AchievementView/img_jie");
+  ASSERT_TRUE(stage && caption);
+  EXPECT_EQ(stage->GetNumber(), 4);
+  const Rect digits = FindNode("AchievementView/ph_jie_digits")->BoundsOnScreen();
+  const Rect words = caption->BoundsOnScreen();
+  EXPECT_GE(digits.x, words.Right());
+  EXPECT_TRUE(digits.y < words.Top() && words.y < digits.Top()) << "on the same line";
 
   Tap("AchievementView/ph_xunzhang_list_1");
   Wait(0.3);

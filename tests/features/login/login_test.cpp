@@ -16,6 +16,7 @@
 #include "framework/restart.h"
 #include "framework/scene_events.h"
 #include "framework/values/vo_store.h"
+#include "platform/key_value_store.h"
 #include "platform/native_bridge.h"
 #include "practice/server.h"
 #include "protocol/connection.h"
@@ -293,6 +294,22 @@ TEST_F(LoginTest, TheDevelopmentFormWritesLargeAndItsButtonStandsEnlarged) {
   }
   EXPECT_FLOAT_EQ(FindNode("AgentLoginView/layout_btn_login")->Scale().x, 1.2F);
   SaveShot("development_form");
+}
+
+// The box offers the account signed in last; typing after the tap that opens it starts afresh,
+// while a tap inside a box already being edited only moves the caret.
+TEST_F(LoginTest, TheRememberedAccountIsReplacedByWhatIsTypedAfterTheFirstTap) {
+  Play("enter veteran");
+  ReStart();
+  Play("until AgentLoginView/edit_idinput_1");
+  const auto* box = static_cast<const EditBox*>(FindNode("AgentLoginView/edit_idinput_1"));
+  EXPECT_EQ(box->GetText(), "veteran");
+  Play("tap edit_idinput_1\ntype veteran");
+  EXPECT_EQ(box->GetText(), "veteran");
+  Play("tap edit_idinput_1\nkey end\ntype 2");
+  EXPECT_EQ(box->GetText(), "veteran2");
+  Play("key backspace\ntap layout_btn_login\nuntil LoginView/btn_enter");
+  EXPECT_EQ(DeviceStore::Instance().Get("last_account"), "veteran");
 }
 
 TEST_F(LoginTest, TheServerPanelLightsTheChosenTabAndServerAndLeavesTheOtherServersBrown) {

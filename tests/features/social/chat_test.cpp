@@ -18,6 +18,7 @@
 #include "protocol/system.h"
 #include "support/practice_bot.h"
 #include "support/scene_fixture.h"
+#include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/edit_box.h"
@@ -749,6 +750,23 @@ TEST_F(ChatPracticeTest, ATeamsLinesStayInTheTeam) {
   outsider.Wait();
   EXPECT_EQ(mate.Last<SCChannelChatAck>()->content, "this way");
   EXPECT_EQ(outsider.Count<SCChannelChatAck>(), 0);
+}
+
+// The chat panel lets the scene show through beside it, and a rolling notice that passes while it
+// is open keeps to the part of its row beside the panel, whole, rather than running under it.
+TEST_F(ChatTest, ARollingNoticeKeepsBesideTheOpenChatPanel) {
+  Open();
+  SysMsgCtrl::RollingEffect("Closed Beta Event has begun!", GUNDONGYOUXIAN::ACTIVITY_TYPE);
+  Wait(0.5);
+  const Node* panel = FindNode("ChatWindow");
+  const Node* strip = FindNode("rolling");
+  ASSERT_TRUE(panel && strip);
+  const float panel_right = panel->BoundsOnScreen().Right();
+  EXPECT_GE(strip->BoundsOnScreen().x, panel_right);
+  Tap("ChatWindow/btn_close_window");
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("rolling"));
+  EXPECT_LT(FindNode("rolling")->BoundsOnScreen().x, panel_right) << "back in its whole room";
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ void CardsPage::OnFlush(const FlushRequests&) {
   const bool bought = day_index >= 0;
   Show("ph_open_effect", !bought);
   Show("lbl_open_tip", !bought);
+  // The grey of a bought card is told in words, so that it reads as the card's state.
+  Show("lbl_bought_tip", bought);
   Image("img_card_bg").SetGray(bought);
   days_->SetDataList(data_.GetMouthCardCfg(month_card_type_));
   days_->JumpToIndex(bought ? data_.FirstClaimableDay(month_card_type_).value_or(0) + 1 : 1);

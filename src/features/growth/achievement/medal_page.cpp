@@ -145,7 +145,8 @@ void MedalPage::SetCapability() {
 
 // Grade 0 shows its own digit over the pictures of grade 1.
 void MedalPage::SetQualityGrade(int grade) {
-  if (!img1_) img1_ = Place<NumberBar>("img_jie", ResPath::GetCommon("num_130_"));
+  // The digits stand beside their caption picture.
+  if (!img1_) img1_ = Place<NumberBar>("ph_jie_digits", ResPath::GetCommon("num_130_"));
   img1_->SetNumber(grade);
   const int shown = std::max(grade, 1);
   Image("img_xunzhang_bg").SetPicture(ResPath::GetXunZhang(Format("xunzhang_bg_%d", shown)));

@@ -208,6 +208,8 @@ void MagicBookXinfaPage::OnClickItemCell(const DianjiRecord& book) {
       info ? data_.GetRoleRankInfoByLevel(info->role_level_id) : nullptr;
   Label& need = Text("lbl_need_jingjie");
   need.Set(needed ? needed->name : "");
+  // The caption waits for a chosen book that names a rank, so that it never stands alone.
+  Show("layout_need_rank", needed != nullptr);
   // Before the role's rank is known the need reads as unmet.
   const bool met = row && rank && rank->level >= row->need_role_level;
   need.SetColor(met ? COLOR3B::GREEN : COLOR3B::RED);

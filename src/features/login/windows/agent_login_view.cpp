@@ -45,6 +45,7 @@ void AgentLoginView::ShowPublication() {
 void AgentLoginView::LoadDevelopmentForm() {
   EditBox& account = Edit("edit_idinput_1");
   account.SetText(DeviceStore::Instance().Get(kLastAccountKey));
+  account.SetSelectsAllOnFocus(true);
   account.SetOnEnter([this] { OnClickBtnLogin(); });
   Edit("edit_passwordinput_1").SetText(GLOBAL_CONFIG().settings.password_placeholder);
 }

@@ -17,6 +17,7 @@
 #include "ui/controls/desc_tip.h"
 #include "ui/controls/number_bar.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/notices/system_hint.h"
 #include "ui/render_unit.h"
 #include "ui/text/markup.h"
 
@@ -293,6 +294,8 @@ void MarrySelectLoverView::LoadCallBack(int, int loaded_times) {
 void MarrySelectLoverView::ShowIndexCallBack(int) {
   lover_info_.reset();
   Text("lbl_friend_name").Set(Lang(kModule, "MarrySelectLoverStr"));
+  // A refusal of the choice stands over the panel, clear of its lines.
+  SystemHint::KeepTipsAbove(GetNode("layout_select_lover"));
 }
 
 // The proposal carries the kind last chosen in the propose list, else the first kind.

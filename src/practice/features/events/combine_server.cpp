@@ -26,8 +26,8 @@ constexpr int kFirstChargers = 12;  // Roles of the realm with a first top-up, t
 constexpr int64_t kVeteranConsumed = 9000;  // Gold the veteran has spent since the merge.
 constexpr int kVeteranGrade1 = 2;           // Its guild's standing in the two guild battles.
 constexpr int kVeteranGrade2 = 2;
-// Earlier draws of other players; the braces show that names are drawn as they are.
-const char* const kDrawers[] = {"Lan{Yue}", "Old Zhou", "Harbour Li", "Qing;Yu", "Silverfox"};
+// Earlier draws of other players, under names that the game lets a player take.
+const char* const kDrawers[] = {"LanYue", "ZhouJi", "HaiLi", "QingYu", "Silver"};
 constexpr int kDrawerPrizes[] = {3, 0, 6, 1, 4};
 
 // The realm's side: the panic buys sold and the draws made.

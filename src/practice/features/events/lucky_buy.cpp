@@ -17,9 +17,9 @@ namespace {
 constexpr int64_t kDaySeconds = 86400;
 constexpr int kRecordsKept = 20;
 constexpr int kOneShare = 1;
-// Other buyers, so that the list of winners has something in it from the start. The braces show
-// that names are drawn as they are.
-const char* const kBuyers[] = {"Mei{Lan}", "Old Zhou", "Silverfox", "Qing;Yu", "Harbour Li"};
+// Other buyers, so that the list of winners has something in it from the start: names that the
+// game lets a player take.
+const char* const kBuyers[] = {"MeiLan", "ZhouJi", "Silver", "QingYu", "HaiLi"};
 
 // The whole server's limited buying.
 struct CloudBuyState {
@@ -35,7 +35,7 @@ struct CloudBuyState {
     for (size_t k = 0; k < std::size(kBuyers); ++k) {
       records.push_back({kBuyers[k], 51001 + static_cast<int>(k)});
     }
-    last_top = {"Ysolde{of}Thorn", 51101};
+    last_top = {"Ysolde", 51101};
   }
 };
 

@@ -171,6 +171,16 @@ TEST_F(MarryViewsTest, TheProposeListOpensTheLoverPickerWhichProposesToTheFriend
   Wait(0.5);
   Tap("MarryTiQinView/btn_select_lover");
   Wait(0.5);
+  // Going on with nobody chosen is refused by a tip that stands clear of the picker's lines.
+  Tap("MarrySelectLoverView/btn_select_ring");
+  Wait(0.5);
+  ASSERT_TRUE(Shows(Lang("Marry", "MarryNoLoverTips")));
+  const Rect picker = FindNode("MarrySelectLoverView/layout_select_lover")->BoundsOnScreen();
+  const Node* tips = FindNode("SystemHint/tips");
+  ASSERT_TRUE(tips && !tips->Children().empty());
+  for (const auto& tip : tips->Children()) {
+    EXPECT_FALSE(tip->BoundsOnScreen().Intersects(picker));
+  }
   Tap("MarrySelectLoverView/layout_selectfriend");
   Wait(0.3);
   Tap("\"Rowan\"");
