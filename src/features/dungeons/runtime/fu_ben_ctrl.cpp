@@ -83,10 +83,10 @@ CommonPassVo TourNextFloorRecord() {
   return pass;
 }
 
-// What the tour shows when a floor unlocks runes.
+// What the tour shows when a floor unlocks runes: one of them with two attributes.
 std::vector<RuneFetchRow> TourRunes() {
   return {{.seq = 1, .pandect = 2, .in_layer_open = 6, .rune_id = 23001},
-          {.seq = 1, .pandect = 2, .in_layer_open = 6, .rune_id = 23002}};
+          {.seq = 1, .pandect = 2, .in_layer_open = 6, .rune_id = 23009}};
 }
 
 }  // namespace
