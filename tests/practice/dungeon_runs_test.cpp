@@ -230,6 +230,36 @@ TEST_F(DungeonRunsTest, APetLevelIsWonWaveByWaveThenSweptAndItsEntriesBought) {
   EXPECT_EQ(PetDay().buy_times, allowance);
 }
 
+const std::optional<SCNewPetFbSceneInfo>& PetRun() {
+  return FuBenPanelCtrl::Instance().Data().GetPetScenceAllInfo();
+}
+
+// A pet level counts the wave that stands from 1 to its last, is won only once the last wave's
+// beasts are down, and then puts the player out by itself after its result.
+TEST_F(DungeonRunsTest, APetLevelIsWonWhenItsLastWaveFallsAndThenPutsThePlayerOut) {
+  Play("enter veteran");
+  dungeon::SendPETFb(4);
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::PET_FB); }, 10));
+  std::vector<int> waves;
+  const bool led_out = WaitFor(
+      [&waves] {
+        const std::optional<SCNewPetFbSceneInfo>& run = PetRun();
+        if (run && run->pass_time_s > 0 &&
+            (waves.empty() || waves.back() != run->curr_wave_index)) {
+          waves.push_back(run->curr_wave_index);
+        }
+        return InScene(SceneType::Common);
+      },
+      300);
+  ASSERT_TRUE(led_out);
+  EXPECT_EQ(waves, (std::vector<int>{1, 2, 3, 4, 5}));
+  ASSERT_TRUE(PetRun().has_value());
+  EXPECT_EQ(PetRun()->is_finish, 1);
+  EXPECT_EQ(PetRun()->is_pass, 1);
+  EXPECT_TRUE(FuBenPanelCtrl::Instance().Data().GetPetFBReward().has_value());
+  EXPECT_FALSE(IsShown("FuBenLoseView"));
+}
+
 TEST_F(DungeonRunsTest, AnInspirationTakesItsPriceInCoinOrGold) {
   Play("enter veteran");
   const RoleInfo before = RoleData::Instance().GetRoleInfo();

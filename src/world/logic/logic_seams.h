@@ -34,6 +34,8 @@ class LogicSeams : public Singleton<LogicSeams> {
   // An open-world scene that is kept for boss hunts: the windows that led there close.
   Signal<> boss_ground_entered;
   Signal<> dungeon_left;
+  // The player confirmed that he leaves the scene he stands in, before the request goes out.
+  Signal<> leave_chosen;
   Signal<> chat_window_unwanted;
   Signal<std::string> system_chat_line;
 

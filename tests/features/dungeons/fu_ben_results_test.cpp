@@ -13,6 +13,7 @@
 #include "features/dungeons/results/fu_ben_results.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
+#include "features/dungeons/runtime/fu_ben_lose_view.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
@@ -452,6 +453,52 @@ TEST_F(Results, TheGodTowerPaysItsSpiritAsOneBoundItem) {
   Push(SCKillGodTowerSceneInfo{.is_show_view = 1, .is_pass = 0});
   Step(2);
   EXPECT_TRUE(IsShown("FuBenLoseView"));
+}
+
+// ---- The lose panel ---------------------------------------------------------------------------
+
+TEST(RunLoss, ALeaveOrAClockJustPastEndsTheRunElseItFailed) {
+  constexpr double kNever = -1e18;
+  struct Case {
+    double left_at, clock_out_at, out_time;
+    RunLoss loss;
+  };
+  const double now = 1'000;
+  for (const Case c :
+       {Case{kNever, kNever, 0, RunLoss::kFailed}, Case{now - 2, kNever, 0, RunLoss::kLeft},
+        Case{now - 2, now - 1, now - 1, RunLoss::kLeft},
+        Case{now - 16, kNever, 0, RunLoss::kFailed}, Case{kNever, now - 3, 0, RunLoss::kOutOfTime},
+        Case{kNever, now - 16, 0, RunLoss::kFailed}, Case{kNever, kNever, now, RunLoss::kOutOfTime},
+        Case{kNever, kNever, now + 60, RunLoss::kFailed}}) {
+    EXPECT_EQ(RunLossAt(now, c.left_at, c.clock_out_at, c.out_time), c.loss)
+        << c.left_at << " " << c.clock_out_at << " " << c.out_time;
+  }
+}
+
+// A run lost at the dungeon's hands, by its clock and by the player's own leave reads each in its
+// own words; the leave counts only when the player confirmed it.
+TEST_F(Results, TheLosePanelSaysHowTheRunEnded) {
+  const auto lose = [this] {
+    Push(SCFBSceneLogicInfo{
+        .scene_type = static_cast<int>(SceneType::ZHUANZHI_FB), .is_finish = 1, .is_pass = 0});
+    Step(2);
+    const std::string advice = TextOf("FuBenLoseView/lbl_lose_advice");
+    Tap("FuBenLoseView/btn_lose_tuichu");
+    Step(2);
+    return advice;
+  };
+  EXPECT_NE(lose().find("bested you"), std::string::npos);
+  dungeon::OnLeaveFBHandler();
+  Step(2);
+  Tap("Alert/btn_cancel");
+  EXPECT_NE(lose().find("bested you"), std::string::npos);
+  dungeon::OnLeaveFBHandler();
+  Step(2);
+  Tap("Alert/btn_ok");
+  EXPECT_NE(lose().find("You left early"), std::string::npos);
+  Wait(16);
+  dungeon::SetOutFbTime(static_cast<int64_t>(TimeCtrl::GetServerTime()) - 1);
+  EXPECT_NE(lose().find("Time ran out"), std::string::npos);
 }
 
 // A weapon dungeon: a listed scene made one for the test.

@@ -103,6 +103,19 @@ TEST_F(BiZuoTest, TheJoinWordAnswersByBitFromTheLeastSignificant) {
   EXPECT_FALSE(Data().GetIsParticipationBySeq(-1));
 }
 
+// The first look is the one in use from the start, but only once the level has unlocked it.
+TEST_F(BiZuoTest, ALookStillLockedIsNeverShownInUse) {
+  Push(Info({}, 0));
+  OpenWorkTab();
+  Step(2);
+  EXPECT_TRUE(Shows("Unlocked at Diligence Lv.1"));
+  EXPECT_FALSE(IsShown("BiZuoView/img_yihuanhua"));
+  Push(Info({}, 1));
+  Step(2);
+  EXPECT_FALSE(Shows("Unlocked at Diligence Lv.1"));
+  EXPECT_TRUE(IsShown("BiZuoView/img_yihuanhua"));
+}
+
 TEST_F(BiZuoTest, TheWorkOfTheDayTurnsAtSixInTheMorning) {
   const std::vector<DailyWorkTimes> both = {{.index = 3}, {.index = 6}, {.index = 99}};
   const struct {

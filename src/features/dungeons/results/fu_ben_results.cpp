@@ -174,9 +174,9 @@ void FuBenResults::AfterSceneLogicInfo(const SCFBSceneLogicInfo& msg) {
   const auto type = static_cast<SceneType>(msg.scene_type);
   if (msg.is_finish == 1) {
     CommonPassVo pass = dungeon::FinishRecord(type, msg.is_pass, msg.pass_time_s);
+    const bool climbing = type == SceneType::Fb_Welkin || type == SceneType::ShiTuPata;
     if (msg.is_pass == 1) {
-      pass.reward_list = type == SceneType::Fb_Welkin ? seams_.pata_finish_reward()
-                                                      : data_.GetFbFinishRewardItem(type);
+      pass.reward_list = climbing ? seams_.pata_finish_reward() : data_.GetFbFinishRewardItem(type);
       pass.tip2 = Lang("FuBen", "TongGuanReward");
     }
     if (type == SceneType::GaoZhanFb || type == SceneType::Fb_Welkin) {
@@ -184,6 +184,10 @@ void FuBenResults::AfterSceneLogicInfo(const SCFBSceneLogicInfo& msg) {
       seams_.open_next_view(pass);
     } else if (type == SceneType::ExpFb) {
       OpenFuBenStarView(pass);
+    } else if (type == SceneType::ShiTuPata) {
+      // The climbing tower is entered again from its own window, floor by floor, so its floors
+      // end in the pass card, or in the lose panel when the warden held.
+      msg.is_pass == 1 ? OpenFuBenStarView(pass) : dungeon::OpenFuBenLoseView();
     } else if (type == SceneType::CoinFb) {
       pass.tip2 = Lang("FuBen", "GetReward") + Green(Format("%d", msg.coin));
       OpenFuBenStarView(pass);

@@ -59,6 +59,8 @@ constexpr double kGuideFlagSeconds = 900;
 constexpr int kCommonWinGuideStep = 4;
 // Holds the automatic newbie task back this long after leaving a dungeon.
 constexpr double kSuspendNewbieSeconds = 4;
+// Earlier than anything that happened.
+constexpr double kForever = 1e18;
 
 SceneType CurrentSceneType() {
   const Scene* scene = Scene::TryInstance();
@@ -81,10 +83,10 @@ CommonPassVo TourNextFloorRecord() {
   return pass;
 }
 
-// What the tour shows when a floor unlocks runes.
+// What the tour shows when a floor unlocks runes: one of them with two attributes.
 std::vector<RuneFetchRow> TourRunes() {
   return {{.seq = 1, .pandect = 2, .in_layer_open = 6, .rune_id = 23001},
-          {.seq = 1, .pandect = 2, .in_layer_open = 6, .rune_id = 23002}};
+          {.seq = 1, .pandect = 2, .in_layer_open = 6, .rune_id = 23009}};
 }
 
 }  // namespace
@@ -110,6 +112,10 @@ struct FuBenCtrl::Parts {
   TaskFollowBuilders page_builders{data};
   std::map<std::string, Scope, std::less<>> delays;
   bool task_follow_open = false;
+  // Server times of the last leave that the player confirmed and of the last dungeon left as its
+  // clock ran out: the lose panel says which ended the run.
+  double left_by_choice_at = -kForever;
+  double clock_out_at = -kForever;
   // Made once the registries above run, since they register in them.
   std::unique_ptr<DungeonScene> scene;
   std::unique_ptr<NewPlayerFb> new_player;
@@ -152,6 +158,7 @@ FuBenCtrl::FuBenCtrl() : parts_(std::make_unique<Parts>()) {
   Parts& parts = *parts_;
   // On a cross server leaving means going home; the home server's dungeons are left by request.
   parts.level_fb_alert->SetOkFunc([] {
+    LogicSeams::Instance().leave_chosen.Emit();
     if (IS_ON_CROSSSERVER()) return LogicSeams::Instance().connect_back();
     dungeon::SendLeaveFB();
     if (TaskGuide* guide = TaskGuide::TryInstance()) guide->SuspendXinshou(kSuspendNewbieSeconds);
@@ -187,7 +194,15 @@ void FuBenCtrl::PlugIntoSceneLogic() {
     if (out_time <= 0) return std::nullopt;
     return static_cast<double>(out_time);
   });
-  scope_ += logic.dungeon_left.Connect([] { dungeon::ClearFbSceneLogicInfo(); });
+  scope_ +=
+      logic.leave_chosen.Connect([this] { parts_->left_by_choice_at = TimeCtrl::GetServerTime(); });
+  scope_ += logic.dungeon_left.Connect([this] {
+    const auto out_time = static_cast<double>(parts_->data.GetOutFbTime());
+    const double now = TimeCtrl::GetServerTime();
+    // A second's grace: the server puts the player out on its own tick.
+    if (out_time > 0 && now + 1 >= out_time) parts_->clock_out_at = now;
+    dungeon::ClearFbSceneLogicInfo();
+  });
   scope_ += PlaceSeams::Instance().door_actions.Register(DoorType::kDungeonExit,
                                                          [](int) { dungeon::SendLeaveFB(); });
 }
@@ -275,6 +290,8 @@ void OpenFuBenLoseView(const std::optional<CommonPassVo>& pass) {
   WithParts([&](Parts& p) {
     p.lose_view->FbCloseTime(kLoseCloseSeconds);
     p.lose_view->SetEndData(pass);
+    p.lose_view->SetLoss(RunLossAt(TimeCtrl::GetServerTime(), p.left_by_choice_at, p.clock_out_at,
+                                   static_cast<double>(p.data.GetOutFbTime())));
     p.lose_view->Open();
     static_cast<void>(p.hall.take_guide_flag());
   });

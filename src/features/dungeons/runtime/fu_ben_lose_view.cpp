@@ -5,9 +5,41 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "player/unlock/fun_open.h"
 
 namespace corvanth {
+namespace {
+
+// A leave or a clock that ran out this long before the panel opens is what ended the run: the
+// panel opens up to two seconds after the kick-out.
+constexpr double kRecentSeconds = 15;
+
+struct LossWords {
+  const char* headline;  // A picture of the dungeon folder.
+  const char* advice;    // A text of the module Dungeon.
+};
+
+LossWords WordsOf(RunLoss loss) {
+  switch (loss) {
+    case RunLoss::kOutOfTime:
+      return {"word_fuben_timeout", "LoseAdviceTime"};
+    case RunLoss::kLeft:
+      return {"word_fuben_left", "LoseAdviceLeft"};
+    case RunLoss::kFailed:
+      break;
+  }
+  return {"word_fuben_lose", "LoseAdvice"};
+}
+
+}  // namespace
+
+RunLoss RunLossAt(double now, double left_at, double clock_out_at, double out_time) {
+  if (now - left_at <= kRecentSeconds) return RunLoss::kLeft;
+  if (now - clock_out_at <= kRecentSeconds) return RunLoss::kOutOfTime;
+  if (out_time > 0 && now >= out_time) return RunLoss::kOutOfTime;
+  return RunLoss::kFailed;
+}
 
 FuBenLoseView::FuBenLoseView()
     : XuiBaseView({.name = "FuBenLoseView",
@@ -28,6 +60,9 @@ void FuBenLoseView::LoadCallBack(int, int loaded_times) {
 
 void FuBenLoseView::ShowIndexCallBack(int) {
   AudioManager::Instance().PlayOpenCloseUiEffect();
+  const LossWords words = WordsOf(loss_);
+  Image("img_lose_title").SetPicture(ResPath::GetFuBen(words.headline));
+  Text("lbl_lose_advice").Set(Lang("Dungeon", words.advice));
   if (end_time_ <= 0) {
     Text("lbl_end_time").Set("");
     return;
@@ -44,6 +79,7 @@ void FuBenLoseView::Exit() {
 void FuBenLoseView::CloseCallBack(CloseReason) {
   pass_.reset();
   end_time_ = 0;
+  loss_ = RunLoss::kFailed;
 }
 
 }  // namespace corvanth

@@ -7,6 +7,14 @@
 
 namespace corvanth {
 
+// Why a run ended without its reward: the headline and the advice of the lose panel say it.
+enum class RunLoss { kFailed, kOutOfTime, kLeft };
+
+// How a run that was not won ended, from what the runtime saw last: a leave the player confirmed
+// or a dungeon clock that ran out within `recent` seconds before `now`, or the clock of the scene
+// still open (`out_time`, 0 when none) that has come. Anything else is a failure.
+RunLoss RunLossAt(double now, double left_at, double clock_out_at, double out_time);
+
 // The result of a failed run: three ways to grow stronger, an exit, and a close count-down after
 // which the hall reopens on the dungeon last entered.
 class FuBenLoseView : public XuiBaseView {
@@ -19,6 +27,7 @@ class FuBenLoseView : public XuiBaseView {
   void SetEndData(const std::optional<CommonPassVo>& pass) { pass_ = pass; }
   // Seconds; 0 shows no count-down and waits for the exit button.
   void FbCloseTime(int seconds) { end_time_ = seconds; }
+  void SetLoss(RunLoss loss) { loss_ = loss; }
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
@@ -28,6 +37,7 @@ class FuBenLoseView : public XuiBaseView {
 
   std::optional<CommonPassVo> pass_;
   int end_time_ = 0;
+  RunLoss loss_ = RunLoss::kFailed;
 };
 
 }  // namespace corvanth

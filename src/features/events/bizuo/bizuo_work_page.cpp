@@ -102,11 +102,12 @@ void BiZuoWorkPage::OnFlush(const FlushRequests& requests) {
   if (requests.All()) FlushList();
   if (!info) return;
   FlushLevel();
-  Show("img_yihuanhua", info->old_charge_sword_flag == window_.DisplayedType());
   Show("layout_huanhua", false);
   const int unlock_level = Data().GetHuanHuaLevel(window_.DisplayedType());
-  Rich("rich_bizuo_tips")
-      .Set(info->level < unlock_level ? Lang("BiZuo", "Tips", unlock_level) : std::string());
+  const bool unlocked = info->level >= unlock_level;
+  // A look still locked is never the one in use, whatever the flag holds before the first choice.
+  Show("img_yihuanhua", unlocked && info->old_charge_sword_flag == window_.DisplayedType());
+  Rich("rich_bizuo_tips").Set(unlocked ? std::string() : Lang("BiZuo", "Tips", unlock_level));
 }
 
 // Only the kinds open at the role's level are listed; the model keeps the others.

@@ -83,6 +83,7 @@ void MapCtrl::DaBaoClose() { dabao_view_->Close(); }
 // of the same name over it.
 void MapCtrl::AddLeaveIcon() {
   const auto leave = [] {
+    LogicSeams::Instance().leave_chosen.Emit();
     if (IS_ON_CROSSSERVER()) return LogicSeams::Instance().connect_back();
     Send(CSLeaveFB{});
   };

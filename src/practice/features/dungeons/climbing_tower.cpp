@@ -11,6 +11,7 @@
 #include "protocol/fuben.h"
 #include "protocol/pata.h"
 #include "protocol/scene_exit.h"
+#include "protocol/scene_type.h"
 
 namespace corvanth::practice {
 namespace {
@@ -52,6 +53,7 @@ struct ClimbRun {
   int floor = 0;
   int key = 0;
   int warden = 0;  // Its object id; 0 until it stands.
+  int64_t start = 0;
   int64_t time_out = 0;
   int64_t kick_out = 0;
 };
@@ -63,7 +65,11 @@ class Pata : public Feature {
   explicit Pata(Server& server) : Feature(server) {
     On<CSPataFbAllInfo>([this](Player& player) { SendInfo(player); });
     On(&Pata::OnEnterFB);
-    On<CSLeaveFB>([this](Player& player) { runs_.erase(&player); });
+    // Leaving a floor before its warden fell ends the run unpassed.
+    On<CSLeaveFB>([this](Player& player) {
+      Finish(player, false);
+      runs_.erase(&player);
+    });
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, MonsterKill kill) { OnKill(player, kill.monster_id); });
     // Passes the floor the player stands on, as if its warden fell.
@@ -107,7 +113,8 @@ class Pata : public Feature {
     World& world = Use<World>();
     const int key = world.NewSceneKey();
     world.Teleport(player, kTowerScene, {}, key);
-    runs_[&player] = {.floor = floor, .key = key, .time_out = Now() + kFloorSeconds};
+    runs_[&player] = {
+        .floor = floor, .key = key, .start = Now(), .time_out = Now() + kFloorSeconds};
     player.Send(SCSceneFbTimeOut{.time_out = Now() + kFloorSeconds});
     player.Notify("Floor " + std::to_string(floor) + ": defeat its warden.");
   }
@@ -133,7 +140,7 @@ class Pata : public Feature {
     if (found == runs_.end() || found->second.kick_out != 0) return;
     ClimbRun& run = found->second;
     run.kick_out = Now() + kKickOutSeconds;
-    if (!passed) return player.Notify("The warden holds the floor. Try again.");
+    if (!passed) return SendEnd(player, run, false);
     ClimbState& state = player.State<ClimbState>();
     const bool first = run.floor > state.pass_level;
     state.pass_level = std::max(state.pass_level, run.floor);
@@ -142,8 +149,19 @@ class Pata : public Feature {
     if (state.pass_level > best.level) {
       best = {.level = state.pass_level, .name = player.role.role_name, .capability = 0};
     }
-    player.Notify("Floor " + std::to_string(run.floor) + " passed.");
+    // The record first: the result shows the rewards of the floor it names.
     SendInfo(player);
+    SendEnd(player, run, true);
+  }
+
+  // The floor's end, which the client shows as its result card.
+  void SendEnd(Player& player, const ClimbRun& run, bool passed) {
+    player.Send(SCFBSceneLogicInfo{.time_out_stamp = run.time_out,
+                                   .scene_type = static_cast<int>(SceneType::ShiTuPata),
+                                   .is_finish = 1,
+                                   .is_pass = passed ? 1 : 0,
+                                   .pass_time_s = static_cast<int>(Now() - run.start),
+                                   .kick_timestamp = run.kick_out});
   }
 
   void GiveRewards(Player& player, int floor, bool first) {

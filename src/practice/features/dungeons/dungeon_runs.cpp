@@ -103,6 +103,7 @@ class FuBen : public Feature {
     });
     scope_ += Use<Combat>().monster_killed.Connect([this](Player& player, MonsterKill kill) {
       god_tower_.OnKill(player, kill.monster_id);
+      pet_.OnKill(player, kill.monster_id);
       if (kill.monster_id == kCoinGoblin) OnGoblinSlain(player);
     });
     // Clears the tower floor that the player stands on.

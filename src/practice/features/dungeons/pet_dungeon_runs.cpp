@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "practice/core/timed_runs.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/inhabitants.h"
@@ -27,6 +28,8 @@ constexpr int64_t kPrepareSeconds = 5;
 constexpr int kWaves = 5;
 constexpr int64_t kWaveSeconds = 10;
 constexpr int64_t kRunSeconds = 300;
+// A won level keeps the player for its result this long before putting him out.
+constexpr int64_t kKickOutSeconds = 5;
 // From the end of the preparation, the stars fall at these times.
 constexpr int64_t kStarFalls[] = {60, 90, 120};
 constexpr int64_t kExpPerLevel = 90'000;
@@ -137,76 +140,100 @@ void PetDungeonRuns::Enter(Player& player, int level) {
   world.Teleport(player, kFirstScene + level, {}, key);
   PetRun& run = runs_[&player] = {.level = level, .key = key, .start = Now()};
   player.Send(SCSceneFbTimeOut{.time_out = run.start + kRunSeconds});
-  SendScene(player, run, false);
+  SendScene(player, run);
   SendInfo(player);
 }
 
 void PetDungeonRuns::Tick() {
-  for (auto it = runs_.begin(); it != runs_.end();) {
-    Player& player = *it->first;
-    PetRun& run = it->second;
-    Advance(player, run);
-    if (run.wave < kWaves) {
-      ++it;
-      continue;
-    }
-    PetFbState& state = player.State<PetFbState>();
-    const auto at = static_cast<size_t>(run.level);
-    if (state.stars.size() <= at) state.stars.resize(at + 1, 0);
-    state.stars[at] = std::max(state.stars[at], run.stars);
-    state.pass_fb_max_level = std::max(state.pass_fb_max_level, run.level);
-    SendScene(player, run, true);
-    Reward(player, run, false);
-    SendInfo(player);
-    it = runs_.erase(it);
-  }
+  TickTimedRuns<PetRun>(
+      runs_, Now(),
+      {.advance = [this](Player& player, PetRun& run) { Advance(player, run); },
+       .is_late = [this](const PetRun& run) { return Now() >= run.start + kRunSeconds; },
+       .time_up = [this](Player& player) { Lose(player, runs_.at(&player)); },
+       .put_out = server_.Use<World>().PutOut()});
+}
+
+void PetDungeonRuns::OnKill(Player& player, int monster_id) {
+  const auto found = runs_.find(&player);
+  if (monster_id != kWaveMonster || found == runs_.end()) return;
+  PetRun& run = found->second;
+  if (run.kick_out == 0 && run.standing > 0) --run.standing;
 }
 
 void PetDungeonRuns::Leave(Player& player) {
   const auto found = runs_.find(&player);
   if (found == runs_.end()) return;
-  SendScene(player, found->second, true);
+  if (found->second.kick_out == 0) {
+    found->second.kick_out = Now();
+    SendScene(player, found->second);
+  }
   runs_.erase(found);
 }
 
+// The next wave comes at its time, or at once when the hall is clear; the last one down wins.
 void PetDungeonRuns::Advance(Player& player, PetRun& run) {
+  // The first wave comes a second into the fight, when the panel starts to count it.
   const int64_t fought = Now() - run.start - kPrepareSeconds;
-  if (fought < 0) return;
-  const int wave = std::min(kWaves, static_cast<int>(fought / kWaveSeconds));
-  BringWaves(run, std::min(wave + 1, kWaves));
+  if (fought <= 0) return;
+  const bool wave_due = run.standing == 0 || fought >= kWaveSeconds * run.waves_come;
   const int stars = StarsAt(fought);
-  if (wave == run.wave && stars == run.stars) return;
-  run.wave = wave;
+  const bool changed = stars != run.stars || (wave_due && run.waves_come < kWaves);
   run.stars = stars;
-  if (run.wave < kWaves) SendScene(player, run, false);
+  if (wave_due && run.waves_come < kWaves) BringWave(run);
+  if (run.waves_come == kWaves && run.standing == 0) return Win(player, run);
+  if (changed) SendScene(player, run);
 }
 
-void PetDungeonRuns::BringWaves(PetRun& run, int up_to) {
+void PetDungeonRuns::BringWave(PetRun& run) {
+  ++run.waves_come;
   Place* place = server_.Use<World>().FindPlace(kFirstScene + run.level, run.key);
   if (place == nullptr) return;
   Inhabitants& inhabitants = server_.Use<Inhabitants>();
-  for (; run.waves_come < up_to; ++run.waves_come) {
-    if (run.waves_come == 0) inhabitants.SpawnMonster(*place, kWaveMonster, kStragglerTile);
-    for (const TilePos tile : kWaveTiles) inhabitants.SpawnMonster(*place, kWaveMonster, tile);
+  std::vector<TilePos> tiles(std::begin(kWaveTiles), std::end(kWaveTiles));
+  if (run.waves_come == 1) tiles.push_back(kStragglerTile);
+  for (const TilePos tile : tiles) {
+    if (inhabitants.SpawnMonster(*place, kWaveMonster, tile)) ++run.standing;
   }
 }
 
-void PetDungeonRuns::SendScene(Player& player, const PetRun& run, bool finished) {
+void PetDungeonRuns::Win(Player& player, PetRun& run) {
+  run.passed = true;
+  run.kick_out = Now() + kKickOutSeconds;
+  PetFbState& state = player.State<PetFbState>();
+  const auto at = static_cast<size_t>(run.level);
+  if (state.stars.size() <= at) state.stars.resize(at + 1, 0);
+  state.stars[at] = std::max(state.stars[at], run.stars);
+  state.pass_fb_max_level = std::max(state.pass_fb_max_level, run.level);
+  SendScene(player, run);
+  Reward(player, run, false);
+  SendInfo(player);
+}
+
+// The level's time is up before its last wave fell: the run is lost, and the player goes out.
+void PetDungeonRuns::Lose(Player& player, PetRun& run) {
+  run.kick_out = Now();
+  SendScene(player, run);
+}
+
+void PetDungeonRuns::SendScene(Player& player, const PetRun& run) {
   const int64_t fight_start = run.start + kPrepareSeconds;
+  const bool finished = run.kick_out != 0;
   SCNewPetFbSceneInfo info;
   info.level = run.level;
   info.is_finish = finished ? 1 : 0;
-  info.is_pass = run.wave >= kWaves ? 1 : 0;
-  info.curr_wave_index = std::min(run.wave, kWaves - 1);
+  info.is_pass = run.passed ? 1 : 0;
+  info.curr_wave_index = run.waves_come;
   info.max_wave_count = kWaves;
   info.cur_star_num = run.stars;
   info.pass_time_s = static_cast<int>(std::max<int64_t>(0, Now() - fight_start));
-  info.kick_out_timestamp = run.start + kRunSeconds;
+  info.kick_out_timestamp = finished ? run.kick_out : run.start + kRunSeconds;
   info.prepare_end_timestamp = fight_start;
-  info.next_wave_refresh_timestamp = fight_start + kWaveSeconds * (run.wave + 1);
-  info.finish_timestamp = finished ? Now() : 0;
+  if (run.waves_come < kWaves) {
+    info.next_wave_refresh_timestamp = fight_start + kWaveSeconds * run.waves_come;
+  }
+  info.finish_timestamp = finished ? Now() : run.start + kRunSeconds;
   for (const int64_t fall : kStarFalls) {
-    if (fight_start + fall > Now()) {
+    if (fight_start + fall > Now() && !finished) {
       info.next_star_timestamp = fight_start + fall;
       break;
     }

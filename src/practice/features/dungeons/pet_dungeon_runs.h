@@ -12,13 +12,17 @@ struct PetRun {
   int level = 0;
   int key = 0;  // Of the level's private copy.
   int64_t start = 0;
-  int wave = 0;  // Waves cleared.
+  int waves_come = 0;  // Waves that have come into the hall, from 1.
+  int standing = 0;    // Their monsters still on their feet.
   int stars = 3;
-  int waves_come = 0;  // Waves whose monsters stand in the hall.
+  bool passed = false;
+  int64_t kick_out = 0;  // Set when the run has ended.
 };
 
 // The pet dungeon for the dungeon runs: the day's entries and buys, a level's preparation, waves
-// and falling stars, the reward when the last wave falls, and sweeps of levels won.
+// that come in turn (each sooner when the hall is cleared) and falling stars, the win and reward
+// when the last wave falls, the loss when the level's time runs out, and sweeps of levels won. An
+// ended run puts the player out after a short pause.
 class PetDungeonRuns {
  public:
   explicit PetDungeonRuns(Server& server) : server_(server) {}
@@ -27,7 +31,8 @@ class PetDungeonRuns {
   void OnRequest(Player& player, const CSNewPetFbReq& request);
   void Enter(Player& player, int level);
   void Tick();
-  // The player left the level before it was won.
+  void OnKill(Player& player, int monster_id);
+  // The player left the level; before it was won, that loses it.
   void Leave(Player& player);
   void Forget(Player& player) { runs_.erase(&player); }
 
@@ -36,8 +41,10 @@ class PetDungeonRuns {
   void Buy(Player& player);
   void Sweep(Player& player, int level);
   void Advance(Player& player, PetRun& run);
-  void BringWaves(PetRun& run, int up_to);
-  void SendScene(Player& player, const PetRun& run, bool finished);
+  void BringWave(PetRun& run);
+  void Win(Player& player, PetRun& run);
+  void Lose(Player& player, PetRun& run);
+  void SendScene(Player& player, const PetRun& run);
   void Reward(Player& player, const PetRun& run, bool sweep);
 
   Server& server_;

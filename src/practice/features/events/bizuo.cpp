@@ -24,8 +24,16 @@ constexpr int kSkyPavilionWork = 6;
 constexpr int kHallWork = 11;  // Joined, not done again: never found back.
 constexpr int kVeteranLevel = 3;
 constexpr int kVeteranExp = 300;
-// Bits of act_seq joined today: the veteran took part in three of the hall's activities.
-constexpr uint32_t kVeteranJoins = (1u << 1) | (1u << 2) | (1u << 6);
+// On his first day the veteran takes part in three of the hall's activities, each once it has
+// begun: the act_seq of each and the minute of the day it opens at.
+struct HallJoin {
+  int seq = 0;
+  int opens_at = 0;
+};
+constexpr HallJoin kVeteranJoins[] = {{1, 12 * 60}, {2, 10 * 60}, {6, 19 * 60}};
+constexpr uint32_t kVeteranJoinBits = (1u << 1) | (1u << 2) | (1u << 6);
+constexpr int kMinutesADay = 24 * 60;
+constexpr int kGameDayStartMinute = 6 * 60;
 
 struct BiZuoState {
   static constexpr std::string_view kSaveName = "bizuo";
@@ -43,7 +51,7 @@ struct BiZuoState {
     level = kVeteranLevel;
     exp = kVeteranExp;
     sword = 1;
-    joins = kVeteranJoins;
+    joins = kVeteranJoinBits;
   }
 };
 
@@ -57,6 +65,26 @@ bool ListsWeekday(const std::string& show_day, double now) {
   return std::ranges::any_of(Split(show_day, "|"), [&](const std::string& day) {
     return ParseInt(Trim(day)) == local.tm_wday;
   });
+}
+
+// Minutes since the game day began, which is at 06:00.
+int MinuteOfGameDay(double now) {
+  const auto at = static_cast<std::time_t>(std::max(0.0, now));
+  std::tm local{};
+  localtime_r(&at, &local);
+  const int minute = local.tm_hour * 60 + local.tm_min;
+  return (minute - kGameDayStartMinute + kMinutesADay) % kMinutesADay;
+}
+
+// The joins of the day without those of activities that have not opened yet today: nobody has
+// taken part in the evening's event in the morning.
+uint32_t JoinsBegun(uint32_t joins, double now) {
+  const int since = MinuteOfGameDay(now);
+  for (const HallJoin join : kVeteranJoins) {
+    const int opens = (join.opens_at - kGameDayStartMinute + kMinutesADay) % kMinutesADay;
+    if (opens > since) joins &= ~(1u << join.seq);
+  }
+  return joins;
 }
 
 DailyWorkTimes* Times(BiZuoState& state, int type) {
@@ -143,12 +171,13 @@ class BiZuo : public Feature {
 
   void SendAll(Player& player) {
     BiZuoState& state = Today(player);
-    player.Send(SCDailyWorkAllInfo{.level = state.level,
-                                   .exp = state.exp,
-                                   .is_can_findback = 1,
-                                   .old_charge_sword_flag = state.sword,
-                                   .activity_hall_join_flag = state.joins,
-                                   .complete_times_list = state.times});
+    player.Send(
+        SCDailyWorkAllInfo{.level = state.level,
+                           .exp = state.exp,
+                           .is_can_findback = 1,
+                           .old_charge_sword_flag = state.sword,
+                           .activity_hall_join_flag = JoinsBegun(state.joins, server_.Now()),
+                           .complete_times_list = state.times});
   }
 
   void OnOperate(Player& player, const CSDailyWorkOperaReq& request) {
