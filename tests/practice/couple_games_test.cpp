@@ -1,11 +1,18 @@
 #include <memory>
 
+#include "framework/tables/marry_games_tables.h"
+#include "framework/tables/monster_table.h"
+#include "framework/tables/world_boss_table.h"
+#include "practice/features/combat/combat.h"
+#include "practice/features/world/world.h"
 #include "practice/server.h"
+#include "protocol/boss.h"
 #include "protocol/fuben.h"
 #include "protocol/marry.h"
 #include "protocol/marry_dungeon.h"
 #include "protocol/role.h"
 #include "protocol/scene_exit.h"
+#include "protocol/scene_vo.h"
 #include "protocol/society.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"
@@ -70,6 +77,59 @@ TEST_F(CoupleGamesServerTest, APassedRunWaitsForBothMarksAndRewardsOnce) {
   me_.Send(CSEnterFB{.fb_type = FBCT_QINGYUAN});
   me_.Wait();
   EXPECT_EQ(Counts().join_fb_times, 1);
+}
+
+// The grove's boss is its own: the name that the task panel gives it, a face that no world boss
+// wears, and a fall that tells nobody of a world boss's death or return.
+TEST_F(CoupleGamesServerTest, TheGrovesBossIsNoWorldBoss) {
+  me_.Send(CSEnterFB{.fb_type = FBCT_QINGYUAN});
+  me_.Wait();
+  practice::Place& grove = practice::World::PlaceOf(Me());
+  practice::Combat& combat = server_->Use<practice::Combat>();
+  const std::map<int, MonsterRow>& monsters = server_->Table<MonsterTable>().monster_list;
+  const std::string& boss_name = server_->Table<CoupleGamesTable>().other.lovers_fb_boss_name;
+  const auto boss = [&]() -> practice::WorldObject* {
+    for (auto& [obj_id, object] : grove.Objects()) {
+      const MonsterVo* monster = object.As<MonsterVo>();
+      if (monster && monsters.at(monster->monster_id).name == boss_name) return &object;
+    }
+    return nullptr;
+  };
+  // The waves fall one after another until the boss comes out.
+  for (int wave = 0; wave < 10 && !boss(); ++wave) {
+    std::vector<int> alive;
+    for (auto& [obj_id, object] : grove.Objects()) {
+      if (object.As<MonsterVo>() && combat.IsAlive(object)) alive.push_back(obj_id);
+    }
+    for (const int obj_id : alive) {
+      const auto found = grove.Objects().find(obj_id);
+      if (found == grove.Objects().end()) continue;
+      practice::WorldObject& monster = found->second;
+      combat.Hurt(grove, &practice::World::ObjectOf(Me()), monster, monster.As<MonsterVo>()->hp);
+    }
+    server_->Advance(2);
+    me_.Wait();
+  }
+  practice::WorldObject* thornmother = boss();
+  ASSERT_TRUE(thornmother);
+  const MonsterRow& row = monsters.at(thornmother->As<MonsterVo>()->monster_id);
+  for (const BossSheetRow& world_boss : server_->Table<WorldBossTable>().world_boss_boss_info) {
+    const auto found = monsters.find(world_boss.boss_id);
+    if (found == monsters.end()) continue;
+    const MonsterRow& other = found->second;
+    EXPECT_NE(other.name, row.name);
+    EXPECT_NE(other.resid, row.resid);
+    EXPECT_NE(other.small_icon, row.small_icon);
+  }
+
+  combat.Hurt(grove, &practice::World::ObjectOf(Me()), *thornmother,
+              thornmother->As<MonsterVo>()->hp);
+  me_.Wait();
+  EXPECT_EQ(me_.Last<SCQingyuanFBInfo>()->is_pass, 1);
+  server_->Advance(120);
+  me_.Wait();
+  EXPECT_EQ(me_.Count<SCWorldBossOnDie>(), 0);
+  EXPECT_EQ(me_.Count<SCWorldBossForenotice>(), 0);
 }
 
 // Two team mates who enter one after the other play one grove: the second one's kills count for

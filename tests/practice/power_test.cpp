@@ -2,21 +2,31 @@
 
 #include <functional>
 
+#include "base/format.h"
+#include "features/growth/cards/dao_jian_shen_yu_ctrl.h"
+#include "framework/tables/heshen_luoshu_table.h"
+#include "player/role/role_data.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/achievement.h"
 #include "protocol/advance.h"
 #include "protocol/bagua.h"
 #include "protocol/bizuo.h"
+#include "protocol/cardzu.h"
 #include "protocol/chinese_zodiac.h"
 #include "protocol/fashion.h"
 #include "protocol/forge.h"
+#include "protocol/fu_wen.h"
+#include "protocol/fu_wen_g.h"
+#include "protocol/heshen_luoshu.h"
+#include "protocol/magic_book.h"
 #include "protocol/marry.h"
 #include "protocol/marry_baby.h"
 #include "protocol/marry_ring.h"
 #include "protocol/meridian.h"
 #include "protocol/mount_lines.h"
 #include "protocol/role.h"
+#include "protocol/role_attributes.h"
 #include "protocol/suit_rows.h"
 #include "support/client_fixture.h"
 #include "support/practice_bot.h"
@@ -36,6 +46,31 @@ constexpr int kEmptyBoard = 2;     // The veteran's third trigram board holds no
 constexpr int kLoveStuff = 26149;  // Feeds the rings and blesses the babies.
 constexpr int kGrowingBaby = 1;    // The veteran's second baby of the first line, half raised.
 constexpr int kEnoughSteps = 60;
+constexpr int kPlainRuneSlot = 3;  // Holds a rune of move speed, which no attribute counts.
+constexpr int kDefenceRune = 11;   // Defence and a share of magic defence.
+constexpr int kFirstPage = 0;
+constexpr int kFirstPageCell = 0;  // An attack rune at level 3.
+constexpr int kFirstClassic = 0;   // Studied to level 1, grade 2.
+constexpr int kThirdCombination = 3;
+constexpr int kRisingCard = 2;  // The first suit's third card, at star 7 with copies to spare.
+
+// The attributes that the Character window lists, at the worth that power gives them.
+int64_t ShownWorth(const RoleVo& vo) {
+  return CapabilityOf({.max_hp = vo.max_hp,
+                       .gong_ji = vo.gong_ji,
+                       .fang_yu = vo.fang_yu,
+                       .po_jia = vo.po_jia,
+                       .ming_zhong = vo.ming_zhong,
+                       .shan_bi = vo.shan_bi,
+                       .bao_ji = vo.bao_ji,
+                       .jian_ren = vo.jian_ren,
+                       .fa_gong_ji = vo.fa_gong_ji,
+                       .fa_fang_yu = vo.fa_fang_yu,
+                       .fujia_shanghai = vo.fujia_shanghai,
+                       .dikang_shanghai = vo.dikang_shanghai,
+                       .wuxing_gongji = vo.wuxing_gongji,
+                       .wuxing_fangyu = vo.wuxing_fangyu});
+}
 
 class PowerTest : public testing::Test {
  protected:
@@ -114,12 +149,65 @@ class PowerTest : public testing::Test {
     }
   }
 
+  void InlayRune() {
+    for (const RuneBagRecord& rune : bot_->Last<SCRuneSystemBagInfo>()->bag_list) {
+      if (rune.type != kDefenceRune) continue;
+      bot_->Send(CSRuneSystemReq{.req_type = RUNE_SYSTEM_REQ_TYPE::RUNE_SYSTEM_REQ_TYPE_SET_RUAN,
+                                 .param1 = rune.index,
+                                 .param2 = kPlainRuneSlot});
+      return;
+    }
+  }
+  void RaisePageRune() {
+    bot_->Send(CSRuneGSystemReq{.info_type = RUNE_SYSTEM_T38_REQ_TYPE::RUNE_SYSTEM_REQ_TYPE_UPLEVEL,
+                                .param1 = 1,
+                                .param2 = kFirstPage,
+                                .param3 = kFirstPageCell});
+  }
+  void StudyClassic() {
+    bot_->Send(CSDianjiXiulianOperaReq{.type = CS_DIANJI_XIULIAN_OPERA_REQ::XIULIAN_DIANJI,
+                                       .param1 = kFirstClassic});
+  }
+  void RaiseCombination() {
+    bot_->Send(CSCardzuOperaReq{.opera_type = CARDZU_REQ_TYPE::CARDZU_REQ_TYPE_UPGRADE_ZUHE,
+                                .param_1 = kThirdCombination,
+                                .param_2 = 2});
+  }
+  void RaiseCardStar() {
+    for (const HeShenStarRow& row : server_->Table<HeShenLuoShuTable>().upgrade_star) {
+      if (row.type != 0 || row.seq != 0 || row.index != kRisingCard) continue;
+      bot_->Send(CSHeShenLuoShuReq{.opera_type = HESHENLUOSHU_REQ_TYPE_UPGRADELEVEL,
+                                   .param1 = row.item_id});
+      return;
+    }
+  }
+
+  // The role as the client has been told it: the full information, then each change since.
+  const RoleVo& Told() {
+    const std::vector<SCRoleAttributeValue> changes = bot_->All<SCRoleAttributeValue>();
+    for (; heard_ < changes.size(); ++heard_) {
+      for (const RoleAttrPair& pair : changes[heard_].attr_pair_list) {
+        for (const RoleAttrType& attr : RoleAttrTypes()) {
+          if (attr.type == pair.attr_type &&
+              attr.field.In(told_).type->kind == TypeInfo::Kind::kInteger)
+            attr.field.In(told_).SetInteger(pair.attr_value);
+        }
+      }
+    }
+    return told_;
+  }
+
   std::unique_ptr<Server> server_ = StartPracticeServer();
   std::optional<PracticeBot> bot_;
+  RoleVo told_;
+  size_t heard_ = 0;
 };
 
-// Each source of power reaches the total that the server sends at once.
-TEST_F(PowerTest, TheVeteransPowerRisesWithEachUpgrade) {
+// Each source of power reaches the total that the server sends at once, and the attributes that
+// the client is told, which the Character window lists.
+TEST_F(PowerTest, TheVeteransPowerAndAttributesRiseWithEachUpgrade) {
+  told_ = bot_->Last<SCRoleInfoAck>()->attr_t;
+  heard_ = bot_->All<SCRoleAttributeValue>().size();
   const std::pair<const char*, std::function<void()>> upgrades[] = {
       {"strengthening", [this] { Strengthen(); }},
       {"a gem", [this] { InlayGem(); }},
@@ -134,12 +222,20 @@ TEST_F(PowerTest, TheVeteransPowerRisesWithEachUpgrade) {
       {"a medal's level", [this] { RaiseMedal(); }},
       {"a zodiac sign's level", [this] { RaiseZodiacSign(); }},
       {"a baby's grade", [this] { RaiseBabyGrade(); }},
+      {"a rune set in a slot", [this] { InlayRune(); }},
+      {"a rune of the page in use raised", [this] { RaisePageRune(); }},
+      {"a classic studied a grade on", [this] { StudyClassic(); }},
+      {"a card combination's level", [this] { RaiseCombination(); }},
+      {"a collected card's star", [this] { RaiseCardStar(); }},
   };
   for (const auto& [name, upgrade] : upgrades) {
     const int64_t before = Power();
+    const int64_t shown_before = ShownWorth(Told());
     upgrade();
     EXPECT_GT(Power(), before) << name;
     EXPECT_EQ(server_->Use<Roles>().Vo(Me()).capability, Power()) << name;
+    EXPECT_GT(ShownWorth(Told()), shown_before) << name;
+    EXPECT_EQ(ShownWorth(Told()), ShownWorth(server_->Use<Roles>().Vo(Me()))) << name;
   }
 }
 
@@ -165,6 +261,35 @@ TEST_F(PowerTest, ADivorceTakesTheRingsShareOffAtOnce) {
   ASSERT_TRUE(bot_->Last<SCQingyuanEquipInfo>());
   EXPECT_TRUE(bot_->Last<SCQingyuanEquipInfo>()->equip_data_list.empty())
       << "the windows hear that the rings are off, as the Power does";
+}
+
+class PowerOnScreenTest : public PracticeTest {
+ protected:
+  const RoleVo& ServerVo() {
+    return Server().Use<Roles>().Vo(*Server().FindPlayer(RoleData::Vo().role_id));
+  }
+  std::string Shown(std::string_view name, int64_t value) {
+    return Format("until ph_role_info_attri %s: %d", std::string(name), value);
+  }
+};
+
+// A growth that the server settles shows in the Character window's attributes and power, as the
+// server tells them.
+TEST_F(PowerOnScreenTest, TheCharacterWindowFollowsAGrowth) {
+  Play("enter veteran\nroute role_view");
+  const RoleVo before = ServerVo();
+  Play(Shown("Health", before.max_hp));
+  SaveShot("character_attributes_before");
+
+  DaoJianShenYuCtrl::SendCardzuOperaReq(CARDZU_REQ_TYPE::CARDZU_REQ_TYPE_UPGRADE_ZUHE,
+                                        kThirdCombination, 2);
+  ASSERT_TRUE(WaitFor([&] { return ServerVo().max_hp > before.max_hp; }));
+  const RoleVo after = ServerVo();
+  Play(Shown("Health", after.max_hp));
+  Play(Shown("Defence", after.fang_yu));
+  EXPECT_GT(after.capability, before.capability);
+  EXPECT_EQ(RoleData::Vo().capability, after.capability);
+  SaveShot("character_attributes_after");
 }
 
 }  // namespace

@@ -298,6 +298,20 @@ TEST_F(BossLobbyTest, AForenoticeEntersTheBossesGroundOnItsLayer) {
   }
 }
 
+// The notice stands over whatever window is open, and a tap beside it puts it away, leaving the
+// window as it was.
+TEST_F(BossLobbyTest, AForenoticeOverAWindowGoesAtATapBesideIt) {
+  Play("route role_view\nuntil RoleView");
+  Push(SCWorldBossForenotice{.boss_type = BossSceneKind::kWorld, .boss_id = kWorldBoss});
+  Step(2);
+  ASSERT_TRUE(IsShown("BossForenoticeView"));
+  SaveShot("boss_forenotice_over_a_window");
+  Play("tap 300 400");
+  Step(2);
+  EXPECT_FALSE(IsShown("BossForenoticeView"));
+  EXPECT_TRUE(IsShown("RoleView"));
+}
+
 // The cross-server and ancient bosses are found in their own lists; a sacred notice arrives too,
 // and with a boss that no list holds its go button does nothing.
 TEST_F(BossLobbyTest, AForenoticeFindsItsBossInTheCrossAndAncientListsToo) {

@@ -291,7 +291,7 @@ class KuafuOnevone : public Feature {
     opponent.capability = info.capability;
     opponent.move_speed = Use<Roles>().Vo(player).move_speed;
     opponent.hp = opponent.max_hp =
-        std::max<int64_t>(1, Use<Roles>().Vo(player).gong_ji * kOpponentLifeInBlows);
+        std::max<int64_t>(1, Use<Roles>().FightAttributes(player).gong_ji * kOpponentLifeInBlows);
     WorldObject& body =
         world.Spawn(World::PlaceOf(player), opponent, TilePos{duel.pos_2_x, duel.pos_2_y});
     body.wander_range = 0;

@@ -342,7 +342,8 @@ class Boss : public Feature {
 
   void OnKill(Player& player, const MonsterKill& kill) {
     const BossSheetRow* row = FindBoss(kill.monster_id);
-    if (!row) return;
+    // A monster of a boss's kind that falls elsewhere, in a dungeon say, is not that boss.
+    if (!row || World::PlaceOf(player).SceneId() != row->scene_id) return;
     const std::string& name = Use<Roles>().Vo(player).name;
     BossLife& life = lives_[row->boss_id];
     life.next_refresh_time = Now() + RespawnSeconds();

@@ -80,6 +80,7 @@ struct RoleState {
 
 struct LiveRole {
   std::optional<RoleVo> vo;
+  Attribute fights;          // The sources added with AddBonus.
   bool is_informed = false;  // The client has had the full information.
 };
 
@@ -193,10 +194,12 @@ Token Roles::AddPowerBonus(CapabilityType type, std::function<Attribute(Player&)
 
 SCCapabilityChange Roles::UpdateAttributes(Player& player) {
   Attribute total;
+  Attribute fights;
   SCCapabilityChange power;
   bonuses_.ForEach([&](const Bonus& bonus) {
     const Attribute added = bonus.attributes(player);
-    if (bonus.fights) total += added;
+    total += added;
+    if (bonus.fights) fights += added;
     power.capability_list[bonus.type] += CapabilityOf(added);
     power.capability += CapabilityOf(added);
   });
@@ -205,7 +208,13 @@ SCCapabilityChange Roles::UpdateAttributes(Player& player) {
   StoreAttributes(total, vo);
   vo.hp = was_whole ? vo.max_hp : std::min(vo.hp, vo.max_hp);
   player.role.capability = vo.capability = power.capability;
+  player.Temporary<LiveRole>().fights = fights;
   return power;
+}
+
+const Attribute& Roles::FightAttributes(Player& player) {
+  Vo(player);
+  return player.Temporary<LiveRole>().fights;
 }
 
 void Roles::Recalculate(Player& player) {

@@ -46,10 +46,13 @@ class Roles : public Feature {
 
   // A feature adds its source of attributes once, and calls Recalculate when that has changed.
   Token AddBonus(CapabilityType type, std::function<Attribute(Player&)> attributes);
-  // A source that counts in the power the client is told but not in the fights, which the
-  // journeys and the practice fights are measured against.
+  // A source that the role's attributes and power show, like any other, but that the practice
+  // fights leave out: the journeys and the practice fights are measured against the sources
+  // added with AddBonus alone.
   Token AddPowerBonus(CapabilityType type, std::function<Attribute(Player&)> attributes);
   void Recalculate(Player& player);
+  // The share of the role's attributes that the practice fights strike and take blows with.
+  const Attribute& FightAttributes(Player& player);
 
   // The moment to push what the client can use only once it has its role.
   Signal<Player&> info_sent;

@@ -75,7 +75,18 @@ Combat::Strength Combat::StrengthOf(WorldObject& object) {
   }
   const RoleVo& role = *RoleOf(object);
   if (!object.player) return {kBotAttackPerLevel * role.level, kBotDefencePerLevel * role.level};
-  return {static_cast<double>(role.gong_ji), static_cast<double>(role.fang_yu)};
+  const Attribute& fights = Use<Roles>().FightAttributes(*object.player);
+  return {static_cast<double>(fights.gong_ji), static_cast<double>(fights.fang_yu)};
+}
+
+// A player's health counts every source of attributes, and the practice fights only some (those
+// that Roles::AddBonus adds): a blow takes the same share of the whole as it would of those alone.
+double Combat::WholeHealthShare(WorldObject& target) {
+  if (!target.player) return 1;
+  const int64_t fights = Use<Roles>().FightAttributes(*target.player).max_hp;
+  const int64_t whole = Use<Roles>().Vo(*target.player).max_hp;
+  return fights > 0 && whole > fights ? static_cast<double>(whole) / static_cast<double>(fights)
+                                      : 1;
 }
 
 bool Combat::MayStrike(Place& place, WorldObject& attacker, WorldObject& target) {
@@ -98,6 +109,7 @@ bool Combat::Strike(Place& place, WorldObject& attacker, WorldObject& target, co
   damage += static_cast<double>(blow.bonus);
   damage *=
       (1 + TranceOf(attacker)) * (1 - TranceOf(target)) * (1 + random.Real(-kSpread, kSpread));
+  damage *= WholeHealthShare(target);
 
   int type = FIGHT_TYPE::NORMAL;
   if (Statuses::Get(target, StatusKind::kSecondWind) ||

@@ -71,6 +71,7 @@ class Combat : public Feature {
   };
 
   Strength StrengthOf(WorldObject& object);
+  double WholeHealthShare(WorldObject& target);
   RoleVo* RoleOf(WorldObject& object);
   void Kill(Place& place, WorldObject* killer, WorldObject& victim);
   void Later(Place& place, double seconds, std::function<void(Place&)> act);

@@ -152,7 +152,46 @@ class Achievement : public Feature {
         if (row.seq == index - 1 && row.level == level) total += RowAttributes(row);
       }
     }
+    for (const auto& [type, suits] : state.cards.data) {
+      for (const auto& [seq, stars] : suits) total += SuitAttributes(state, type, seq, stars);
+    }
     return total;
+  }
+
+  // A suit of the card collection: its cards at their stars and the highest tier of its bonus
+  // that its activated cards reach, raised by the share that the suit's upgrade level adds.
+  Attribute SuitAttributes(const AchievementSave& state, int type, int seq,
+                           const std::map<int, int>& stars) const {
+    const HeShenLuoShuTable& rows = Table<HeShenLuoShuTable>();
+    Attribute suit;
+    int active = 0;
+    for (const auto& [index, star] : stars) {
+      if (star < 0) continue;
+      ++active;
+      for (const HeShenStarRow& row : rows.upgrade_star) {
+        if (row.type == type && row.seq == seq && row.index == index && row.star_level == star)
+          suit += RowAttributes(row);
+      }
+    }
+    const HeShenSuitAttrRow* tier = nullptr;
+    for (const HeShenSuitAttrRow& row : rows.suite_attr) {
+      if (row.type != type || row.seq != seq || row.suit_num > active) continue;
+      if (!tier || row.suit_num > tier->suit_num) tier = &row;
+    }
+    if (tier) suit += RowAttributes(*tier);
+    const HeShenLuoShuUpgrade* upgrade = nullptr;
+    if (const auto* of_type = ::corvanth::Find(state.cards.upgrade_data, type))
+      upgrade = ::corvanth::Find(*of_type, seq);
+    if (!upgrade || upgrade->level <= 0) return suit;
+    const HeShenUpgradeRow* level = FindIf(rows.shenhua_add, [&](const HeShenUpgradeRow& row) {
+      return row.type == type && row.seq == seq && row.level == upgrade->level;
+    });
+    if (!level) return suit;
+    Attribute raised = suit;
+    for (const auto& [name, member] : AttributeFields()) {
+      raised.*member += suit.*member * level->per_add / kTenThousand;
+    }
+    return raised;
   }
 
   AchievementSave& State(Player& player) {
@@ -455,6 +494,7 @@ class Achievement : public Feature {
                                          .param4 = star,
                                          .param5 = suit.level,
                                          .param6 = suit.exp});
+    Use<Roles>().Recalculate(player);
   }
 };
 

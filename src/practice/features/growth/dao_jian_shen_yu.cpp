@@ -7,6 +7,7 @@
 
 #include "base/maths.h"
 #include "framework/tables/cardzu_table.h"
+#include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -40,7 +41,11 @@ struct CardzuState {
 
 class DaoJianShenYu : public Feature {
  public:
-  explicit DaoJianShenYu(Server& server) : Feature(server) { On(&DaoJianShenYu::OnRequest); }
+  explicit DaoJianShenYu(Server& server) : Feature(server) {
+    On(&DaoJianShenYu::OnRequest);
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kOther,
+                                         [this](Player& player) { return Attributes(player); });
+  }
 
   void OnEnter(Player& player) override {
     CardzuState& state = player.State<CardzuState>();
@@ -94,6 +99,16 @@ class DaoJianShenYu : public Feature {
     const int64_t day = Today();
     if (day != state.day) state.draws.clear();
     state.day = day;
+  }
+
+  // Each active combination at its level.
+  Attribute Attributes(Player& player) const {
+    Attribute total;
+    for (const auto& [zuhe, level] : player.State<CardzuState>().levels) {
+      if (const CardzuUpgradeRow* row = level > 0 ? LevelRow(zuhe, level) : nullptr)
+        total += RowAttributes(*row);
+    }
+    return total;
   }
 
   static void SendAll(Player& player, const CardzuState& state) {
@@ -202,6 +217,7 @@ class DaoJianShenYu : public Feature {
     }
     state.levels[zuhe] = 1;
     Notify(player, state, {}, zuhe);
+    Use<Roles>().Recalculate(player);
   }
 
   const CardzuUpgradeRow* LevelRow(int zuhe, int level) const {
@@ -223,6 +239,7 @@ class DaoJianShenYu : public Feature {
     state.lingli -= cost;
     state.levels[zuhe] = target;
     Notify(player, state, {}, zuhe);
+    Use<Roles>().Recalculate(player);
   }
 
   void Make(Player& player, CardzuState& state, int id, int count) {

@@ -2,10 +2,13 @@
 // cultivation rank. The breath pills fill the inner energy.
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/maths.h"
 #include "framework/tables/magic_book_table.h"
+#include "practice/core/row_attributes.h"
 #include "practice/feature.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
 #include "protocol/item_config.h"
@@ -20,6 +23,15 @@ using enum CS_DIANJI_XIULIAN_OPERA_REQ;
 constexpr int kSlots = 5;
 constexpr int64_t kDefaultMaxNeixi = 100;
 constexpr int64_t kVeteranNeixi = 3000;
+constexpr int kMainSlot = 1;
+constexpr double kUnwornShare = 0.35;   // Of a studied book that is not worn.
+constexpr double kMainBookShare = 1.1;  // Of a worn main book while the main slot is held.
+constexpr double kTenThousandths = 10'000;
+// What a passive skill's raise type raises, from type 1.
+constexpr int64_t Attribute::*kSkillAttributes[] = {
+    &Attribute::gong_ji, &Attribute::fang_yu,        &Attribute::max_hp,
+    &Attribute::bao_ji,  &Attribute::fujia_shanghai, &Attribute::fa_fang_yu,
+    &Attribute::po_jia,  &Attribute::wuxing_gongji,  &Attribute::wuxing_fangyu};
 
 struct MagicBookState {
   static constexpr std::string_view kSaveName = "magic_book";
@@ -35,6 +47,8 @@ class MagicBook : public Feature {
  public:
   explicit MagicBook(Server& server) : Feature(server) {
     On(&MagicBook::OnRequest);
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kOther,
+                                         [this](Player& player) { return Attributes(player); });
     scope_ += Use<ItemUse>().effects.Register(
         ItemUseType::kInnerEnergy, [this](Player& player, const ItemConfig& config, int64_t num) {
           return AddNeixi(player, config.param1 * num);
@@ -92,11 +106,70 @@ class MagicBook : public Feature {
     }
   }
 
+  // Every studied book at its step, a share of it unless worn, raised by its passive skill; and
+  // the cultivation rank's own attributes once the role studies.
+  Attribute Attributes(Player& player) const {
+    const MagicBookState& state = player.State<MagicBookState>();
+    const auto fields = AttributeFields();
+    std::vector<double> total(fields.size());
+    const bool main_slot_held = state.worn.contains(kMainSlot);
+    for (const DianjiRecord& book : state.books) {
+      const DianjiLevelRow* step = StepRow(book.dianji_id, book.level, book.grade);
+      if (!step) continue;
+      const Attribute attributes = RowAttributes(*step);
+      double share = 1;
+      if (!IsWorn(state, book.dianji_id)) {
+        share = kUnwornShare;
+      } else if (main_slot_held &&
+                 FindBy(Rows().dianji_link, &DianjiLinkRow::main_id, book.dianji_id)) {
+        share = kMainBookShare;
+      }
+      const DianjiPassiveSkillRow* skill = SkillRow(book.dianji_id, book.passive_skill_level);
+      for (size_t i = 0; i < fields.size(); ++i) {
+        double value = static_cast<double>(attributes.*fields[i].member) * share;
+        if (skill && fields[i].member == SkillAttribute(skill->inc_type))
+          value *= 1 + skill->inc_percent / kTenThousandths;
+        if (skill && fields[i].member == SkillAttribute(skill->inc_type_2))
+          value *= 1 + skill->inc_percent_2 / kTenThousandths;
+        total[i] += value;
+      }
+    }
+    Attribute books;
+    for (size_t i = 0; i < fields.size(); ++i) {
+      books.*fields[i].member = static_cast<int64_t>(std::floor(total[i]));
+    }
+    // The rank counts once a classic has been opened.
+    const bool studies =
+        std::ranges::any_of(state.books, [](const auto& book) { return book.level > 0; });
+    const DianjiRoleLevelRow* rank =
+        studies ? FindBy(Rows().role_level, &DianjiRoleLevelRow::index, state.rank_id) : nullptr;
+    if (rank) {
+      books += RowAttributes(*rank);
+    }
+    return books;
+  }
+
+  static int64_t Attribute::*SkillAttribute(int type) {
+    return type >= 1 && type <= std::ssize(kSkillAttributes) ? kSkillAttributes[type - 1] : nullptr;
+  }
+
+  static bool IsWorn(const MagicBookState& state, int id) {
+    return std::ranges::any_of(state.worn, [id](const auto& worn) { return worn.second == id; });
+  }
+
+  const DianjiPassiveSkillRow* SkillRow(int id, int level) const {
+    if (level <= 0) return nullptr;
+    return FindIf(Rows().passive_skill, [&](const DianjiPassiveSkillRow& row) {
+      return row.index == id && row.level == level;
+    });
+  }
+
   static DianjiRecord* Book(MagicBookState& state, int id) {
     return FindBy(state.books, &DianjiRecord::dianji_id, id);
   }
 
-  void SendRole(Player& player, const MagicBookState& state) const {
+  // Every change that the role report tells may change the role's attributes too.
+  void SendRole(Player& player, const MagicBookState& state) {
     SCDianjiXiulianRoleInfo info{.role_level_id = state.rank_id,
                                  .used_dianji_neixi = state.used_neixi};
     for (const auto& [slot, id] : state.worn) {
@@ -113,6 +186,7 @@ class MagicBook : public Feature {
     info.is_upgrade_item_enough =
         next && Bag::Count(player, next->need_item_id) >= next->need_item_num ? 1 : 0;
     player.Send(info);
+    Use<Roles>().Recalculate(player);
   }
 
   static void SendBooks(Player& player, const MagicBookState& state) {
@@ -178,10 +252,7 @@ class MagicBook : public Feature {
     if (book->passive_skill_level >= book->level) {
       return player.Refuse("Study the classic further before its art can grow.");
     }
-    const DianjiPassiveSkillRow* skill =
-        FindIf(Rows().passive_skill, [&](const DianjiPassiveSkillRow& row) {
-          return row.index == id && row.level == book->passive_skill_level + 1;
-        });
+    const DianjiPassiveSkillRow* skill = SkillRow(id, book->passive_skill_level + 1);
     if (!skill) return player.Refuse("This art is mastered.");
     if (state.neixi < skill->cost_neixi) return player.Refuse("Not enough inner energy.");
     state.neixi -= skill->cost_neixi;

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "framework/tables/fu_wen_g_table.h"
+#include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -29,6 +31,18 @@ constexpr int64_t kVeteranMarrow = 5000;
 constexpr int64_t kFreeDrawWait = 4 * 3600;
 // Chances of qualities 0 to 2 for a drawn rune; the rest is quality 3.
 constexpr std::array<double, 3> kQualityChances = {0.6, 0.28, 0.1};
+constexpr int kEveryAttributeEffect = 10;  // A combination's effect that raises every attribute.
+constexpr int64_t kPercent = 100;
+constexpr int64_t kTenThousandths = 10'000;
+// What a rune row's attribute types raise. Dodge Rate and the types that no role attribute stands
+// for raise nothing here; the two rates are in ten-thousandths, as the role's rates are.
+constexpr TypedAttribute kPageAttributes[] = {
+    {0, &Attribute::max_hp},         {1, &Attribute::gong_ji},
+    {2, &Attribute::fang_yu},        {3, &Attribute::bao_ji},
+    {4, &Attribute::fa_fang_yu},     {6, &Attribute::ming_zhong},
+    {7, &Attribute::jian_ren},       {9, &Attribute::per_fujia_shanghai},
+    {10, &Attribute::per_mianshang}, {11, &Attribute::po_jia},
+};
 
 struct FuWenGState {
   static constexpr std::string_view kSaveName = "fu_wen_g";
@@ -47,7 +61,11 @@ RuneGRecord Rune(int types, int quality, int level) {
 
 class FuWenG : public Feature {
  public:
-  explicit FuWenG(Server& server) : Feature(server) { On(&FuWenG::OnRequest); }
+  explicit FuWenG(Server& server) : Feature(server) {
+    On(&FuWenG::OnRequest);
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kRune,
+                                         [this](Player& player) { return Attributes(player); });
+  }
 
   void OnEnter(Player& player) override {
     FuWenGState& state = player.State<FuWenGState>();
@@ -160,6 +178,37 @@ class FuWenG : public Feature {
     return -1;
   }
 
+  // The runes of the page in use, raised by the combination that they make.
+  Attribute Attributes(Player& player) const {
+    const FuWenGState& state = player.State<FuWenGState>();
+    if (state.use_page < 0 || state.use_page >= std::ssize(state.pages)) return {};
+    std::map<int, int64_t> totals;
+    for (const RuneGRecord& rune : state.pages[state.use_page]) {
+      const RuneGAttrRow* row = rune.level > 0 ? Attr(rune, rune.level) : nullptr;
+      if (!row) continue;
+      totals[row->attr_type_0] += row->add_attributes_0;
+      totals[row->attr_type_1] += row->add_attributes_1;
+    }
+    std::map<int, int64_t> raised = totals;
+    if (const RuneGComboRow* combo =
+            FindBy(Rows().combination, &RuneGComboRow::seq, ActiveCombo(state))) {
+      for (const auto& [type, percent] :
+           {std::pair{combo->attr_type_0, combo->add_attr_percen_0},
+            std::pair{combo->attr_type_1, combo->add_attr_percen_1},
+            std::pair{combo->attr_type_2, combo->add_attr_percen_2}}) {
+        if (percent > 0) raised[type] += totals[type] * percent / kPercent;
+      }
+      for (const auto& [effect, value] : {std::pair{combo->effect_type_0, combo->percen_value_0},
+                                          std::pair{combo->effect_type_1, combo->percen_value_1}}) {
+        if (effect != kEveryAttributeEffect || value <= 0) continue;
+        for (const auto& [type, total] : totals) raised[type] += total * value / kTenThousandths;
+      }
+    }
+    Attribute attributes;
+    for (const auto& [type, total] : raised) AddTyped(attributes, kPageAttributes, type, total);
+    return attributes;
+  }
+
   // ---- What goes to the client ----
 
   static SCRuneGSystemBagInfo Info(RUNE_SYSTEM_T38_INFO_TYPE type, std::vector<RuneGRecord> list,
@@ -181,9 +230,11 @@ class FuWenG : public Feature {
     player.Send(
         Info(RUNE_SYSTEM_INFO_TYPE_ALL_RUNE_INFO, state.pages[page], page, state.rune_level));
   }
-  static void SendCell(Player& player, const FuWenGState& state, int page, int cell) {
+  // Each change of a page's cells may change the role's attributes too.
+  void SendCell(Player& player, const FuWenGState& state, int page, int cell) {
     player.Send(
         Info(RUNE_SYSTEM_INFO_TYPE_RUNE_INFO, {state.pages[page][cell]}, page, state.rune_level));
+    Use<Roles>().Recalculate(player);
   }
   static void SendMarrow(Player& player, const FuWenGState& state) {
     player.Send(Info(RUNE_SYSTEM_INFO_TYPE_ALL_MARROW_SCORE_INFO, {}, 0, state.marrow));
@@ -297,6 +348,7 @@ class FuWenG : public Feature {
     state.use_page = page;
     player.Send(Info(RUNE_SYSTEM_INFO_TYPE_USING_PAGE_INDEX, {}, page));
     SendCombo(player, state);
+    Use<Roles>().Recalculate(player);
   }
 
   // Best first: quality, then type, then level; the empty slots at the end.

@@ -5,6 +5,7 @@
 
 #include "base/maths.h"
 #include "framework/tables/fu_wen_table.h"
+#include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -33,6 +34,23 @@ constexpr int kHighestHuntQuality = 3;
 constexpr int kRuneBoxUse = ItemUseType::kRuneCasket;
 constexpr int kEssenceBoxUse = ItemUseType::kEssenceCasket;
 
+// What a rune row's attribute types raise. The rates (Damage Reduction and the like) are in
+// ten-thousandths, as the role's rates are; the types that no role attribute stands for (Magic
+// Defence, Hit Rate and Move Speed given as shares) raise nothing here.
+constexpr TypedAttribute kRuneAttributes[] = {
+    {0, &Attribute::max_hp},
+    {1, &Attribute::gong_ji},
+    {2, &Attribute::fang_yu},
+    {3, &Attribute::bao_ji},
+    {5, &Attribute::shan_bi},
+    {8, &Attribute::per_baoshang_jiacheng},
+    {9, &Attribute::per_fujia_shanghai},
+    {10, &Attribute::per_mianshang},
+    {11, &Attribute::per_pofang},
+    {14, &Attribute::per_pojia_jiacheng},
+    {15, &Attribute::per_add_exp},
+};
+
 struct FuWenState {
   static constexpr std::string_view kSaveName = "fu_wen";
   std::vector<RuneGridRecord> slots;
@@ -47,6 +65,8 @@ class FuWen : public Feature {
   explicit FuWen(Server& server) : Feature(server) {
     On(&FuWen::OnRequest);
     On(&FuWen::OnDispose);
+    scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kRune,
+                                         [this](Player& player) { return Attributes(player); });
     ItemUse& use = Use<ItemUse>();
     scope_ += use.effects.Register(
         kRuneBoxUse, [this](Player& player, const ItemConfig& config, int64_t num) {
@@ -136,17 +156,33 @@ class FuWen : public Feature {
     return static_cast<int>(kBagSize - std::ssize(state.bag) + holes);
   }
 
+  // The runes set in the slots at their levels, and what awakening has added to each slot.
+  Attribute Attributes(Player& player) const {
+    const FuWenState& state = player.State<FuWenState>();
+    Attribute total;
+    for (const RuneGridRecord& rune : state.slots) {
+      const RuneAttrRow* row = rune.type >= 0 ? Attr(rune.type, rune.level, rune.quality) : nullptr;
+      if (!row) continue;
+      AddTyped(total, kRuneAttributes, row->attr_type_0, row->add_attributes_0);
+      AddTyped(total, kRuneAttributes, row->attr_type_1, row->add_attributes_1);
+    }
+    for (const RuneAwakenRecord& awakened : state.awaken) total += RowAttributes(awakened);
+    return total;
+  }
+
   // ---- What goes to the client ----
 
-  static void SendSlots(Player& player, const FuWenState& state) {
+  // Each change of the slots changes the role's attributes too.
+  void SendSlots(Player& player, const FuWenState& state) {
     player.Send(
         SCRuneSystemRuneGridInfo{.rune_grid = state.slots, .rune_grid_awaken = state.awaken});
+    Use<Roles>().Recalculate(player);
   }
   static void SendBag(Player& player, const FuWenState& state) {
     player.Send(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO,
                                     .bag_list = state.bag});
   }
-  static void SendAll(Player& player, const FuWenState& state) {
+  void SendAll(Player& player, const FuWenState& state) {
     SendSlots(player, state);
     player.Send(state.other);
     SendBag(player, state);

@@ -26,7 +26,7 @@ namespace Info = QINGYUAN_INFO_TYPE;
 
 constexpr int kSceneId = 7410;
 constexpr int kWaveMonster = 1017;
-constexpr int kBoss = 3003;
+constexpr int kBoss = 3450;  // The grove's own Thornmother, no world boss.
 constexpr int kWaves = 4;
 // Within sight of the way in (20, 25), where the automatic battle finds them.
 constexpr TilePos kWaveTile{28, 23};
