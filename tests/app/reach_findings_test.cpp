@@ -108,6 +108,21 @@ TEST(ReachFindings, JudgedByTheGameAndTheLists) {
   EXPECT_THAT(Judge(found, game, cases[1].listed), ElementsAre(cases[1].faults.front()));
 }
 
+// A page that a window hosts off its tab bar is judged as a window of its own: reaching its window
+// does not reach it, and only a tap onto the page itself or a line of the list answers for it.
+TEST(ReachFindings, APageOffTheBarIsReachedOnlyByATapOntoIt) {
+  const ReachGame game{.windows = {"MeridianView", "MeridianView.page_40"}};
+  const ReachListed listed{.unopened = {{"MeridianView.page_40", "r"}}};
+  EXPECT_THAT(Judge(Crawl(10, {{"MeridianView", "btn_meridian"}}), game, {}),
+              ElementsAre("MeridianView.page_40: no tap reaches the window"));
+  EXPECT_THAT(Judge(Crawl(10, {{"MeridianView", "btn_meridian"}}), game, listed), ElementsAre());
+  const ReachFindings tapped =
+      Crawl(10, {{"MeridianView", "btn_meridian"}, {"MeridianView.page_40", "btn_meridian > t"}});
+  EXPECT_THAT(Judge(tapped, game, {}), ElementsAre());
+  EXPECT_THAT(Judge(tapped, game, listed),
+              ElementsAre("reached now, so off the list: MeridianView.page_40"));
+}
+
 TEST(ReachFindings, ListsGiveEachNameItsReason) {
   EXPECT_EQ(ParseReasons("# heading\n\nGuildView the leader's menu opens it\n  TempBag\n"),
             (std::map<std::string, std::string>{{"GuildView", "the leader's menu opens it"},

@@ -68,17 +68,16 @@ TEST_F(ScreenScanTest, LooksAgainOnceAFrameHasRun) {
 TEST_F(ScreenScanTest, NamesThePagesThatNoTabShows) {
   Play("enter veteran\nwait 1");
   const std::set<std::string> names = ScreenScan::AllWindowNames();
-  EXPECT_TRUE(names.contains("MarryView"));
-  EXPECT_TRUE(names.contains("MarryView.page_9")) << "the love stamp's page";
-  EXPECT_TRUE(names.contains("MarryView.page_10"));
-  EXPECT_FALSE(names.contains("MarryView.page_1")) << "the bar's first tab";
+  EXPECT_TRUE(names.contains("RoleView"));
+  EXPECT_TRUE(names.contains("RoleView.page_41")) << "the prestige ranks' page";
+  EXPECT_FALSE(names.contains("RoleView.page_11")) << "the bar's first tab";
   ScreenScan scan(GetDriver());
-  Play("route love_stamp\nwait 1");
+  Play("route role_view#role_xianjie\nwait 1");
   ASSERT_NE(scan.Top(), nullptr);
-  EXPECT_EQ(ScreenScan::PageOffTheBar(*scan.Top()), "MarryView.page_9");
-  Play("tap MarryView/tab_1\nwait 1");
+  EXPECT_EQ(ScreenScan::PageOffTheBar(*scan.Top()), "RoleView.page_41");
+  Play("tap RoleView/tab_group_11\nwait 1");
   ASSERT_NE(scan.Top(), nullptr);
-  EXPECT_EQ(scan.Top()->Name(), "MarryView");
+  EXPECT_EQ(scan.Top()->Name(), "RoleView");
   EXPECT_EQ(ScreenScan::PageOffTheBar(*scan.Top()), std::nullopt);
 }
 

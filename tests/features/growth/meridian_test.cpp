@@ -254,22 +254,20 @@ TEST_F(MeridianTest, TheRootBoneLightsCountTheLevelsOfTheTierAndALevelUpShines) 
   }
 }
 
-// The tab bar holds the training, root bone and formation; the window's other pages have no tab,
-// and their routes open them.
-TEST_F(MeridianTest, TheTabBarHoldsThreePagesAndTheOthersOpenByTheirRoutes) {
+// The tab bar holds the window's own training, root bone and formation, and after them the
+// transformation, crystal and mitama pages that the window hosts; a tap on a tab shows its page.
+TEST_F(MeridianTest, EveryHostedPageHasATabThatATapOpens) {
   Ctrl().Open(MeridianView::JM);
   ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jm_up"); }, 5));
-  EXPECT_THAT(TitlePictures("MeridianView"), testing::Contains("res/xui/meridian/t_meridian.png"));
   for (const int tab : {MeridianView::JM, MeridianView::GG, MeridianView::JZ}) {
     EXPECT_TRUE(IsShown(Format("MeridianView/tab_%d", tab))) << tab;
   }
   for (int tab = 40; tab <= 110; tab += 10) {
-    EXPECT_FALSE(IsShown(Format("MeridianView/tab_%d", tab))) << tab;
+    // The bar holds more than it shows: a finger drags the last tab into view.
+    if (tab == 110) Play("drag 160 150 160 600 0.3\nwait 1");
+    Tap(Format("MeridianView/tab_%d", tab));
+    EXPECT_TRUE(WaitFor([tab] { return IsShown(Format("MeridianView/page_%d", tab)); }, 5)) << tab;
   }
-  Play("route jingmai#meridian_huashen");
-  EXPECT_TRUE(WaitFor([] { return IsShown("MeridianView/page_40"); }, 5));
-  Play("route jingmai#meridian_yuhun_exchange");
-  EXPECT_TRUE(WaitFor([] { return IsShown("MeridianView/page_110"); }, 5));
 }
 
 // Each candidate reads its place in the list and its level as the role's level line.

@@ -21,7 +21,6 @@
 #include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/markup.h"
-#include "ui/windows/tabbed_view.h"
 #include "ui/windows/tour.h"
 #include "world/actors/role.h"
 #include "world/logic/base_scene_logic.h"
@@ -142,21 +141,6 @@ void MeridianCtrl::Open(std::optional<int> tab) {
 }
 
 void MeridianCtrl::Close() { view_->Close(); }
-
-void MeridianCtrl::AddPageWithoutTab(Scope& scope, std::string tour_name, TabSpec spec) {
-  const int tab = spec.index;
-  spec.in_bar = false;
-  scope += TabRegistry::AddPage(std::string(GuideModuleName::Meridian), std::move(spec));
-  scope += Tour::Add(
-      std::move(tour_name),
-      [tab] {
-        if (MeridianCtrl* meridian = TryInstance()) meridian->Open(tab);
-      },
-      0,
-      [] {
-        if (MeridianCtrl* meridian = TryInstance()) meridian->Close();
-      });
-}
 
 bool MeridianCtrl::IsOpen() const { return view_->IsOpen(); }
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +18,6 @@ class MeridianJieZhenInviteView;
 class MeridianTipsView;
 class MeridianView;
 struct SCCommonInfo;
-struct TabSpec;
 
 // What a root-bone attempt asks for.
 struct GenguRequest {
@@ -49,8 +47,6 @@ class MeridianCtrl : public BaseController, public Singleton<MeridianCtrl> {
   void Open(std::optional<int> tab = {});
   void Close();
   bool IsOpen() const;
-  // A page of the window that its tab bar does not show: its tab's route and the tour open it.
-  static void AddPageWithoutTab(Scope& scope, std::string tour_name, TabSpec spec);
   void OpenJieZhenInviteView(int seq);
   void FlushJieZhenInviteView();
   // The keeper's panel, where carried essence is handed in.

@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view kModule = "Meridian";
 constexpr std::string_view kLayouts = "meridian_ui_cfg";
 
+// The window's own three tabs. The transformation, crystal and mitama add theirs to the same bar,
+// after these, so that each of their pages is a tap away.
 std::vector<TabSpec> Tabs(MeridianData& data, MeridianPageState& state) {
   return {{.index = MeridianView::JM,
            .label = LangAt(kModule, "TabGrop", 1),

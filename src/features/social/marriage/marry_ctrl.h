@@ -129,8 +129,8 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   // The halo, stamps, cards and sprites: pages that the window shows without tabs.
   void RegisterKeepsakes();
   // A page the window shows without a tab of its own: opened by its route and in the tour.
-  void AddHiddenTab(std::string_view route, int tab, std::string label, PageFactory page,
-                    std::string_view layouts, std::string_view layout);
+  void AddExtraTab(std::string_view route, int tab, std::string label, PageFactory page,
+                   std::string_view layouts, std::string_view layout);
   void RegisterCoupleExtras();
   // The rings, the dungeon's counts, the stamps and the banquet's applicants, asked once the
   // world is ready.

@@ -21,8 +21,8 @@ namespace {
 
 constexpr std::string_view kModule = "Marry";
 constexpr std::string_view kLayouts = "marry_baby_ui_cfg";
-constexpr int kBlessTab = MARRY_HIDDEN_PAGE::BLESS_SPRITE;
-constexpr int kGuardSpriteTab = MARRY_HIDDEN_PAGE::GUARD_SPRITE;
+constexpr int kBlessTab = MARRY_EXTRA_TAB::BLESS_SPRITE;
+constexpr int kGuardSpriteTab = MARRY_EXTRA_TAB::GUARD_SPRITE;
 // Nothing in play opens the baby rename; the console's route does.
 constexpr std::string_view kRenameRoute = "marry_baby_rename";
 
@@ -58,7 +58,7 @@ void MarryCtrl::RegisterBabies() {
 
   const auto add = [this](std::string_view route, int tab, std::string label, PageFactory page,
                           std::string_view layout) {
-    AddHiddenTab(route, tab, std::move(label), std::move(page), kLayouts, layout);
+    AddExtraTab(route, tab, std::move(label), std::move(page), kLayouts, layout);
   };
   add(GuideModuleName::MarryBlessSprite, kBlessTab, Lang(kModule, "BabyBlessTitle"),
       PageOf<BabyBlessPage>(std::ref(babies)), "layout_baby_bless");

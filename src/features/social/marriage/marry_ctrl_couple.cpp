@@ -23,7 +23,7 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kLayouts = "marry_halo_ui_cfg";
-constexpr int kLoveCardTab = MARRY_HIDDEN_PAGE::LOVE_CARD;
+constexpr int kLoveCardTab = MARRY_EXTRA_TAB::LOVE_CARD;
 // The wedding's own story in story_auto: the couple bow to heaven, to earth and to each other.
 constexpr int kBowStory = 23;
 // Nothing in play opens the tip; the console's route does.
@@ -50,18 +50,8 @@ void MarryCtrl::RegisterCoupleExtras() {
   scope_ += FunOpen::Instance().RegisterRoute(
       kTotalTipRoute, [sample_tip](std::optional<int>, const RouteParams&) { sample_tip(); });
   scope_ += Tour::Add(*total_tip_view_, sample_tip);
-  scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Marry),
-                                 {.index = kLoveCardTab,
-                                  .label = Lang("Marry", "CardTitle"),
-                                  .page = PageOf<LoveCardPage>(std::ref(*cards_)),
-                                  .config_tab = {{std::string(kLayouts), "layout_holy"}},
-                                  .in_bar = false});
-  scope_ += FunOpen::Instance().RegisterRoute(
-      GuideModuleName::LoveCard,
-      [this](std::optional<int>, const RouteParams&) { Open(kLoveCardTab); });
-  scope_ += Tour::Add(
-      std::string(GuideModuleName::LoveCard), [this] { Open(kLoveCardTab); }, 0,
-      [this] { view_->Close(); });
+  AddExtraTab(GuideModuleName::LoveCard, kLoveCardTab, Lang("Marry", "CardTitle"),
+              PageOf<LoveCardPage>(std::ref(*cards_)), kLayouts, "layout_holy");
 }
 
 void MarryCtrl::OpenMarryTitleView() { title_view_->Open(); }

@@ -12,7 +12,6 @@
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "player/unlock/fun_open.h"
-#include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
@@ -20,23 +19,20 @@ namespace {
 constexpr std::string_view kLayouts = "marry_halo_ui_cfg";
 // Past the window's own tabs; the halo's number is its TabIndex entry's.
 const int kHaloTab = TabIndex::TabOf(TabIndex::marry_couple_halo);
-constexpr int kLoveStampTab = MARRY_HIDDEN_PAGE::LOVE_STAMP;
-constexpr int kLoveStampLookTab = MARRY_HIDDEN_PAGE::LOVE_STAMP_LOOK;
+constexpr int kLoveStampTab = MARRY_EXTRA_TAB::LOVE_STAMP;
+constexpr int kLoveStampLookTab = MARRY_EXTRA_TAB::LOVE_STAMP_LOOK;
 
 }  // namespace
 
-void MarryCtrl::AddHiddenTab(std::string_view route, int tab, std::string label, PageFactory page,
-                             std::string_view layouts, std::string_view layout) {
+void MarryCtrl::AddExtraTab(std::string_view route, int tab, std::string label, PageFactory page,
+                            std::string_view layouts, std::string_view layout) {
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Marry),
                                  {.index = tab,
                                   .label = std::move(label),
                                   .page = std::move(page),
-                                  .config_tab = {{std::string(layouts), std::string(layout)}},
-                                  .in_bar = false});
+                                  .config_tab = {{std::string(layouts), std::string(layout)}}});
   scope_ += FunOpen::Instance().RegisterRoute(
       route, [this, tab](std::optional<int>, const RouteParams&) { Open(tab); });
-  scope_ += Tour::Add(
-      std::string(route), [this, tab] { Open(tab); }, 0, [this] { view_->Close(); });
 }
 
 void MarryCtrl::RegisterKeepsakes() {
@@ -44,7 +40,7 @@ void MarryCtrl::RegisterKeepsakes() {
   stamp_ = std::make_unique<LoveStamp>();
   const auto add = [this](std::string_view route, int tab, std::string label, PageFactory page,
                           std::string_view layout) {
-    AddHiddenTab(route, tab, std::move(label), std::move(page), kLayouts, layout);
+    AddExtraTab(route, tab, std::move(label), std::move(page), kLayouts, layout);
   };
   add(GuideModuleName::CoupleHalo, kHaloTab, Lang("CoupleHalo", "Title"),
       PageOf<CoupleHaloPage>(std::ref(*halo_)), "layout_couple_halo");

@@ -32,7 +32,7 @@ MarryView::MarryView(MarryData& data)
     : TabbedView({.view_name = std::string(GuideModuleName::Marry),
                   .title = Lang(kModule, "Title"),
                   .texture_path_list = {"res/xui/marry.png", "res/xui/equipment.png",
-                                        "res/xui/mainui.png"},
+                                        "res/xui/mainui.png", "res/xui/fairy_tree.png"},
                   .def_index = MARRY_TAB_TYPE::JH},
                  MarryTabs(data)),
       data_(data) {}

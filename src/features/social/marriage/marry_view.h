@@ -17,15 +17,18 @@ inline constexpr int DC = 5;  // Dice.
 inline constexpr int BB = 6;  // Baby.
 }  // namespace MARRY_TAB_TYPE
 
-// Pages the window shows without a tab of their own, past its tabs and the halo's page; each
-// opens by its route.
-namespace MARRY_HIDDEN_PAGE {
+// Tabs past the window's own six and the halo's, which the keepsakes, the babies and the fairy
+// tree add; each opens by its route too.
+namespace MARRY_EXTRA_TAB {
 inline constexpr int LOVE_STAMP = 9;
 inline constexpr int LOVE_STAMP_LOOK = 10;
 inline constexpr int LOVE_CARD = 11;
 inline constexpr int BLESS_SPRITE = 12;
 inline constexpr int GUARD_SPRITE = 13;
-}  // namespace MARRY_HIDDEN_PAGE
+inline constexpr int FAIRY_TREE_LEVEL = 14;
+inline constexpr int FAIRY_TREE_LOTTERY = 15;
+inline constexpr int FAIRY_TREE_UPGRADE = 16;
+}  // namespace MARRY_EXTRA_TAB
 
 // The marriage window. Each tab is a page of its own; the frame redraws them all when the
 // player's lover changes, and asks the lover to agree to a wedding slot that was booked.

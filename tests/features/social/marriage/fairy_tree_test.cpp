@@ -1,9 +1,13 @@
 #include "protocol/fairy_tree.h"
+
+#include <functional>
+
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "features/social/marriage/fairy_tree/fairy_tree_ctrl.h"
+#include "features/social/marriage/fairy_tree/fairy_tree_pages.h"
 #include "features/social/marriage/fairy_tree/fairy_tree_upgrade_page.h"
-#include "features/social/marriage/fairy_tree/fairy_tree_view.h"
+#include "features/social/marriage/marry_ctrl.h"
 #include "framework/language.h"
 #include "protocol/operate_result.h"
 #include "support/scene_fixture.h"
@@ -38,9 +42,25 @@ class FairyTreeTest : public SceneTest {
   }
   void StartAutoUpgrade() {
     Push(SCFairyTreeAllInfo{.level = 2, .grade = 3, .grade_val = 400});
-    Open(FairyTreeView::kUpgrade);
-    Tap("FairyTreeView/btn_onekey_upgrade");
+    Open(FairyTreePages::kUpgrade);
+    Tap("MarryView/btn_onekey_upgrade");
     Tap("Alert/btn_ok");
+  }
+  void LeaveMidRun(const std::function<void()>& leave) {
+    StartAutoUpgrade();
+    Push(SCOperateResult{MODULE_OPERATE_TYPE::OP_FAIRYTREE_UPGRADE, 1});
+    for (int frame = 0; frame < 30 && Upgrades().size() < 2; ++frame) Step(1);
+    ASSERT_EQ(Upgrades().size(), 2u);
+    // A success heard at once: the next step waits out its gap after the request before it.
+    Ctrl().Pages().OnFairyTreeUpgadeResult(1);
+    ASSERT_TRUE(Ctrl().Pages().AutoUpgrade().HasPendingStep());
+    const size_t sent = Upgrades().size();
+    leave();
+    Wait(1);
+    EXPECT_EQ(Upgrades().size(), sent);
+    Push(SCOperateResult{MODULE_OPERATE_TYPE::OP_FAIRYTREE_UPGRADE, 1});
+    Wait(0.5);
+    EXPECT_EQ(Upgrades().size(), sent) << "no run is left to go on";
   }
   static bool Enabled(std::string_view path) {
     auto* button = dynamic_cast<PushButton*>(FindNode(path));
@@ -86,25 +106,25 @@ TEST_F(FairyTreeTest, TheOnlinePageCountsDownToTheGiftAndStopsAtTheTopLevel) {
                             .cur_coin_can_fetch = 0,
                             .online_time_s_for_gift = c.online_seconds,
                             .level = c.level});
-    Open(FairyTreeView::kLevel);
-    EXPECT_EQ(IsShown("FairyTreeView/btn_get_reward"), c.gift_ready);
-    EXPECT_EQ(TextOf("FairyTreeView/lbl_gift_time") == "00:00:00", c.gift_ready);
-    EXPECT_EQ(Enabled("FairyTreeView/btn_level_up"), c.can_level_up);
-    EXPECT_EQ(TextOf("FairyTreeView/lbl_next_coin_yield").empty(), !c.can_level_up);
-    EXPECT_EQ(TextOf("FairyTreeView/lbl_stuff_num").empty(), !c.can_level_up);
+    Open(FairyTreePages::kLevel);
+    EXPECT_EQ(IsShown("MarryView/btn_get_reward"), c.gift_ready);
+    EXPECT_EQ(TextOf("MarryView/lbl_gift_time") == "00:00:00", c.gift_ready);
+    EXPECT_EQ(Enabled("MarryView/btn_level_up"), c.can_level_up);
+    EXPECT_EQ(TextOf("MarryView/lbl_next_coin_yield").empty(), !c.can_level_up);
+    EXPECT_EQ(TextOf("MarryView/lbl_stuff_num").empty(), !c.can_level_up);
   }
-  Tap("FairyTreeView/btn_onekey_get");
+  Tap("MarryView/btn_onekey_get");
   EXPECT_EQ(Sent().Last<CSFairyTreeOperaReq>()->req_type,
             Req::FAIRY_TREE_REQ_TYPE_FETCH_MONEY_REWARD);
 }
 
 TEST_F(FairyTreeTest, ChoosingTheOtherDrawAsksAgainAfterDontAskAgain) {
-  Open(FairyTreeView::kLottery);
-  Tap("FairyTreeView/btn_lottery_one");
+  Open(FairyTreePages::kLottery);
+  Tap("MarryView/btn_lottery_one");
   ASSERT_TRUE(IsShown("Alert"));
   Tap("Alert/btn_ok");
   EXPECT_EQ(Sent().Last<CSFairyTreeOperaReq>()->req_type, Req::FAIRY_TREE_REQ_TYPE_DRAW_ONCE);
-  Tap("FairyTreeView/btn_lottery_ten");
+  Tap("MarryView/btn_lottery_ten");
   EXPECT_TRUE(IsShown("Alert")) << "the tick of the one-draw question is cleared";
   Tap("Alert/btn_ok");
   EXPECT_EQ(Sent().Last<CSFairyTreeOperaReq>()->req_type, Req::FAIRY_TREE_REQ_TYPE_DRAW_TEN_TIMES);
@@ -114,7 +134,7 @@ TEST_F(FairyTreeTest, ChoosingTheOtherDrawAsksAgainAfterDontAskAgain) {
 TEST_F(FairyTreeTest, AnAutomaticUpgradeStepsOnEachSuccessUntilARefusal) {
   StartAutoUpgrade();
   ASSERT_EQ(Upgrades().size(), 1u);
-  EXPECT_FALSE(Enabled("FairyTreeView/btn_upgrade"));
+  EXPECT_FALSE(Enabled("MarryView/btn_upgrade"));
   for (size_t step = 2; step <= 4; ++step) {
     Push(SCOperateResult{MODULE_OPERATE_TYPE::OP_FAIRYTREE_UPGRADE, 1});
     Wait(0.3);
@@ -125,43 +145,37 @@ TEST_F(FairyTreeTest, AnAutomaticUpgradeStepsOnEachSuccessUntilARefusal) {
   Push(SCOperateResult{MODULE_OPERATE_TYPE::OP_FAIRYTREE_UPGRADE, 0});
   Wait(0.5);
   EXPECT_EQ(Upgrades().size(), 4u);
-  EXPECT_TRUE(Enabled("FairyTreeView/btn_upgrade"));
-  EXPECT_FALSE(Ctrl().View().AutoUpgrade().Running());
+  EXPECT_TRUE(Enabled("MarryView/btn_upgrade"));
+  EXPECT_FALSE(Ctrl().Pages().AutoUpgrade().Running());
 }
 
-// A step still pending when the window closes is cancelled with it.
+// A step still pending when the window closes, or when the player turns to another of its tabs,
+// is cancelled with the run.
 TEST_F(FairyTreeTest, ClosingTheWindowCancelsThePendingStep) {
-  StartAutoUpgrade();
-  Push(SCOperateResult{MODULE_OPERATE_TYPE::OP_FAIRYTREE_UPGRADE, 1});
-  for (int frame = 0; frame < 30 && Upgrades().size() < 2; ++frame) Step(1);
-  ASSERT_EQ(Upgrades().size(), 2u);
-  // A success heard at once: the next step waits out its gap after the request before it.
-  Ctrl().View().OnFairyTreeUpgadeResult(1);
-  ASSERT_TRUE(Ctrl().View().AutoUpgrade().HasPendingStep());
-  const size_t sent = Upgrades().size();
-  Ctrl().View().Close();
-  Wait(1);
-  EXPECT_EQ(Upgrades().size(), sent);
-  Push(SCOperateResult{MODULE_OPERATE_TYPE::OP_FAIRYTREE_UPGRADE, 1});
-  Wait(0.5);
-  EXPECT_EQ(Upgrades().size(), sent) << "no run is left to go on";
+  LeaveMidRun([] { MarryCtrl::Instance().View().Close(); });
+}
+
+TEST_F(FairyTreeTest, TurningToAnotherTabCancelsThePendingStep) {
+  // At once, as a tap would, before the pending step comes due.
+  LeaveMidRun([] { MarryCtrl::Instance().Open(FairyTreePages::kLottery); });
 }
 
 TEST_F(FairyTreeTest, ResultsWithoutARunChangeNothing) {
-  Open(FairyTreeView::kUpgrade);
+  Open(FairyTreePages::kUpgrade);
   for (const int result : {0, 1}) {
     Push(SCOperateResult{MODULE_OPERATE_TYPE::OP_FAIRYTREE_UPGRADE, result});
     Wait(0.3);
   }
   EXPECT_TRUE(Upgrades().empty());
-  EXPECT_TRUE(Enabled("FairyTreeView/btn_onekey_upgrade"));
+  EXPECT_TRUE(Enabled("MarryView/btn_onekey_upgrade"));
 }
 
 // The first redraw compares against 100, so it floats 50; a jump of 150 floats nothing.
 TEST_F(FairyTreeTest, OnlyASmallRiseFloatsAndTheTopGradeLocksBothButtons) {
   Push(SCFairyTreeAllInfo{.grade = 2, .grade_val = 150});
-  Open(FairyTreeView::kUpgrade);
-  auto* page = Ctrl().View().FindPage<FairyTreeUpgradePage>(FairyTreeView::kUpgrade);
+  Open(FairyTreePages::kUpgrade);
+  auto* page =
+      MarryCtrl::Instance().View().FindPage<FairyTreeUpgradePage>(FairyTreePages::kUpgrade);
   ASSERT_NE(page, nullptr);
   for (const int grade_val : {300, 330}) {
     Push(SCFairyTreeAllInfo{.grade = 2, .grade_val = grade_val});
@@ -169,23 +183,23 @@ TEST_F(FairyTreeTest, OnlyASmallRiseFloatsAndTheTopGradeLocksBothButtons) {
   }
   EXPECT_EQ(page->Floats(), (std::vector<int>{50, 30}));
   const auto picture = [](std::string_view node) {
-    const auto* image = dynamic_cast<const Sprite*>(FindNode(Format("FairyTreeView/%s", node)));
+    const auto* image = dynamic_cast<const Sprite*>(FindNode(Format("MarryView/%s", node)));
     return image && image->IsVisible() ? image->PicturePath() : "";
   };
   EXPECT_EQ(picture("img_jie2"), "res/xui/common/num_gold_2.png") << "the grade in digits";
   EXPECT_EQ(picture("img_jie1"), "") << "no tens below ten";
   Push(SCFairyTreeAllInfo{.grade = 10, .grade_val = 0});
   Wait(0.3);
-  EXPECT_EQ(TextOf("FairyTreeView/lbl_upgrade_progress"), "-/-");
-  EXPECT_EQ(TextOf("FairyTreeView/lbl_upgrade_stuff"), "-/-");
-  EXPECT_EQ(TextOf("FairyTreeView/btn_upgrade"), Lang("Common", "MaxGrade"));
-  EXPECT_FALSE(Enabled("FairyTreeView/btn_upgrade"));
-  EXPECT_FALSE(Enabled("FairyTreeView/btn_onekey_upgrade"));
+  EXPECT_EQ(TextOf("MarryView/lbl_upgrade_progress"), "-/-");
+  EXPECT_EQ(TextOf("MarryView/lbl_upgrade_stuff"), "-/-");
+  EXPECT_EQ(TextOf("MarryView/btn_upgrade"), Lang("Common", "MaxGrade"));
+  EXPECT_FALSE(Enabled("MarryView/btn_upgrade"));
+  EXPECT_FALSE(Enabled("MarryView/btn_onekey_upgrade"));
   EXPECT_EQ(std::tuple(picture("img_jie1"), picture("img_jie2")),
             std::tuple(std::string("res/xui/common/num_gold_1.png"),
                        std::string("res/xui/common/num_gold_0.png")));
   SaveShot("fairy_tree_grade");
-  Ctrl().View().AutoUpgrade().OnTreeUppGradeHandler(false);
+  Ctrl().Pages().AutoUpgrade().OnTreeUppGradeHandler(false);
   EXPECT_TRUE(Upgrades().empty()) << "no step is sent from the top grade";
 }
 

@@ -28,10 +28,10 @@ TEST_F(KeepsakesPracticeTest, TheTreeFollowsTheServerThroughAStepAndADraw) {
   const int64_t score = tree.GetFairyTreeScoreInfo();
   Play(
       "route fairy_tree_upgrade\n"
-      "tap FairyTreeView/btn_upgrade\n"
+      "tap MarryView/btn_upgrade\n"
       "wait 1\n"
       "route fairy_tree_lottery\n"
-      "tap FairyTreeView/btn_lottery_one\n"
+      "tap MarryView/btn_lottery_one\n"
       "tap Alert/btn_ok\n"
       "wait 1");
   EXPECT_GT(tree.GradeVal(), progress);

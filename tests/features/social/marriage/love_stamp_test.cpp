@@ -149,7 +149,7 @@ TEST_F(LoveStampTest, TheStampsBobTheirGradesAndPowerShowInDigitsAndTheLastStand
 
 TEST_F(LoveStampTest, TheAppearancePreviewBobsAsTheStampsDo) {
   PushStamp(3, 4, 0);
-  MarryCtrl::Instance().Open(MARRY_HIDDEN_PAGE::LOVE_STAMP_LOOK);
+  MarryCtrl::Instance().Open(MARRY_EXTRA_TAB::LOVE_STAMP_LOOK);
   Wait(0.5);
   ASSERT_TRUE(IsShown("MarryView/ph_mark_preview"));
   EXPECT_NEAR(BobHeight("MarryView/ph_mark_preview"), 15, 0.5);

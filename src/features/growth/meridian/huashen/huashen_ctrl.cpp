@@ -2,8 +2,8 @@
 
 #include "features/growth/meridian/huashen/huashen_level_page.h"
 #include "features/growth/meridian/huashen/huashen_protected_page.h"
-#include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/riding/mount_api.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "framework/scene_events.h"
@@ -34,16 +34,15 @@ HuaShenCtrl::HuaShenCtrl()
 
 HuaShenCtrl::~HuaShenCtrl() = default;
 
-// Pages of the meridian window that its tab bar does not show.
 void HuaShenCtrl::RegisterPages() {
-  MeridianCtrl::AddPageWithoutTab(
-      scope_, "meridian_huashen",
-      {.index = HuaShenLevelPage::kTab,
-       .label = Lang("ToBeGod", "TabLevel"),
-       .page = PageOf<HuaShenLevelPage>(std::ref(data_), std::ref(upgrade_)),
-       .config_tab = {{std::string(kLayouts), "layout_huashen_level"}}});
-  MeridianCtrl::AddPageWithoutTab(
-      scope_, "meridian_shjl",
+  scope_ +=
+      TabRegistry::AddPage(std::string(GuideModuleName::Meridian),
+                           {.index = HuaShenLevelPage::kTab,
+                            .label = Lang("ToBeGod", "TabLevel"),
+                            .page = PageOf<HuaShenLevelPage>(std::ref(data_), std::ref(upgrade_)),
+                            .config_tab = {{std::string(kLayouts), "layout_huashen_level"}}});
+  scope_ += TabRegistry::AddPage(
+      std::string(GuideModuleName::Meridian),
       {.index = HuaShenProtectedPage::kTab,
        .label = Lang("ToBeGod", "TabSpirit"),
        .page = PageOf<HuaShenProtectedPage>(std::ref(data_), std::ref(upgrade_)),

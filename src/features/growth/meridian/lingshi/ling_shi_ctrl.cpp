@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "features/growth/meridian/lingshi/ling_shi_skill_page.h"
-#include "features/growth/meridian/meridian_ctrl.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/tour.h"
@@ -14,30 +14,29 @@ LingShiCtrl::LingShiCtrl() : skill_tip_view_(std::make_unique<MeridianLingShiSKi
   RegisterProtocol<CSRoleShuijingOperaReq>();
   RegisterMirror(data_.info);
   RegisterMirror(data_.notice);
-  // Pages of the meridian window that its tab bar does not show.
-  MeridianCtrl::AddPageWithoutTab(
-      scope_, "meridian_lingshi_sj",
-      {.index = LingShiPromotionPage::kTab,
-       .label = Lang("LingShi", "TabSj"),
-       .page = PageOf<LingShiPromotionPage>(std::ref(data_), std::ref(pages_)),
-       .config_tab = {{"lingshi_ui_cfg", "layout_lingshi_sj"}}});
-  MeridianCtrl::AddPageWithoutTab(
-      scope_, "meridian_lingshi_jn",
-      {.index = LingShiSkillPage::kTab,
-       .label = Lang("LingShi", "TabJn"),
-       .page =
-           PageOf<LingShiSkillPage>(std::ref(data_), std::ref(pages_), std::ref(*skill_tip_view_)),
-       .config_tab = {{"lingshi_ui_cfg", "layout_lingshi_jn"}}});
+  scope_ +=
+      TabRegistry::AddPage(std::string(GuideModuleName::Meridian),
+                           {.index = LingShiPromotionPage::kTab,
+                            .label = Lang("LingShi", "TabSj"),
+                            .page = PageOf<LingShiPromotionPage>(std::ref(data_), std::ref(pages_)),
+                            .config_tab = {{"lingshi_ui_cfg", "layout_lingshi_sj"}}});
+  scope_ +=
+      TabRegistry::AddPage(std::string(GuideModuleName::Meridian),
+                           {.index = LingShiSkillPage::kTab,
+                            .label = Lang("LingShi", "TabJn"),
+                            .page = PageOf<LingShiSkillPage>(std::ref(data_), std::ref(pages_),
+                                                             std::ref(*skill_tip_view_)),
+                            .config_tab = {{"lingshi_ui_cfg", "layout_lingshi_jn"}}});
   scope_ += Tour::Add(*skill_tip_view_, [this] {
     skill_tip_view_->SetData(0, LingShiData::kSkillTypes,
                              data_.GetSkillLevelByIndexAndSkillType(0, LingShiData::kSkillTypes));
   });
-  MeridianCtrl::AddPageWithoutTab(
-      scope_, "meridian_lingshi_dh",
-      {.index = LingShiExchangePage::kTab,
-       .label = Lang("LingShi", "TabDh"),
-       .page = PageOf<LingShiExchangePage>(std::ref(data_), std::ref(pages_)),
-       .config_tab = {{"lingshi_ui_cfg", "layout_lingshi_dh"}}});
+  scope_ +=
+      TabRegistry::AddPage(std::string(GuideModuleName::Meridian),
+                           {.index = LingShiExchangePage::kTab,
+                            .label = Lang("LingShi", "TabDh"),
+                            .page = PageOf<LingShiExchangePage>(std::ref(data_), std::ref(pages_)),
+                            .config_tab = {{"lingshi_ui_cfg", "layout_lingshi_dh"}}});
 }
 
 LingShiCtrl::~LingShiCtrl() = default;

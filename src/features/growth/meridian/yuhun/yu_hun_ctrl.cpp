@@ -4,6 +4,7 @@
 #include "features/growth/meridian/yuhun/yu_hun_exchange_page.h"
 #include "features/growth/meridian/yuhun/yu_hun_soul_page.h"
 #include "features/growth/meridian/yuhun/yu_hun_yuanzheng_page.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "ui/windows/tabbed_view.h"
 
@@ -14,22 +15,21 @@ YuHunCtrl::YuHunCtrl() {
   RegisterMirror(data_.all_info);
   RegisterMirror(data_.single_info);
   RegisterMirror(data_.score_info);
-  // Pages of the meridian window that its tab bar does not show.
-  MeridianCtrl::AddPageWithoutTab(scope_, "meridian_yuhun_soul",
-                                  {.index = YuHunSoulPage::kTab,
-                                   .label = Lang("YuHun", "TabSoul"),
-                                   .page = PageOf<YuHunSoulPage>(std::ref(data_)),
-                                   .config_tab = {{"yuhun_ui_cfg", "layout_yuhun_soul"}}});
-  MeridianCtrl::AddPageWithoutTab(scope_, "meridian_yuhun_yuanzheng",
-                                  {.index = YuHunYuanZhengPage::kTab,
-                                   .label = Lang("YuHun", "TabYuanZheng"),
-                                   .page = PageOf<YuHunYuanZhengPage>(std::ref(data_)),
-                                   .config_tab = {{"yuhun_ui_cfg", "layout_yuhun_yuanzheng"}}});
-  MeridianCtrl::AddPageWithoutTab(scope_, "meridian_yuhun_exchange",
-                                  {.index = YuHunExchangePage::kTab,
-                                   .label = Lang("YuHun", "TabExchange"),
-                                   .page = PageOf<YuHunExchangePage>(std::ref(data_)),
-                                   .config_tab = {{"yuhun_ui_cfg", "layout_yuhun_exchange"}}});
+  scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Meridian),
+                                 {.index = YuHunSoulPage::kTab,
+                                  .label = Lang("YuHun", "TabSoul"),
+                                  .page = PageOf<YuHunSoulPage>(std::ref(data_)),
+                                  .config_tab = {{"yuhun_ui_cfg", "layout_yuhun_soul"}}});
+  scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Meridian),
+                                 {.index = YuHunYuanZhengPage::kTab,
+                                  .label = Lang("YuHun", "TabYuanZheng"),
+                                  .page = PageOf<YuHunYuanZhengPage>(std::ref(data_)),
+                                  .config_tab = {{"yuhun_ui_cfg", "layout_yuhun_yuanzheng"}}});
+  scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Meridian),
+                                 {.index = YuHunExchangePage::kTab,
+                                  .label = Lang("YuHun", "TabExchange"),
+                                  .page = PageOf<YuHunExchangePage>(std::ref(data_)),
+                                  .config_tab = {{"yuhun_ui_cfg", "layout_yuhun_exchange"}}});
 }
 
 YuHunCtrl::~YuHunCtrl() = default;

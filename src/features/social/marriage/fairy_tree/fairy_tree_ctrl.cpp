@@ -1,8 +1,8 @@
 #include "features/social/marriage/fairy_tree/fairy_tree_ctrl.h"
 
+#include "features/social/marriage/fairy_tree/fairy_tree_pages.h"
 #include "features/social/marriage/fairy_tree/fairy_tree_seams.h"
 #include "features/social/marriage/fairy_tree/fairy_tree_tip_view.h"
-#include "features/social/marriage/fairy_tree/fairy_tree_view.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/shop/operate_results.h"
 #include "player/unlock/fun_open.h"
@@ -11,8 +11,8 @@
 namespace corvanth {
 
 FairyTreeCtrl::FairyTreeCtrl()
-    : view_(std::make_unique<FairyTreeView>(data_)),
-      tip_view_(std::make_unique<FairyTreeTipView>(data_, *view_)) {
+    : pages_(std::make_unique<FairyTreePages>(data_)),
+      tip_view_(std::make_unique<FairyTreeTipView>(data_, *pages_)) {
   RegisterProtocol<CSFairyTreeOperaReq>();
   RegisterMirror(data_.info);
   scope_ +=
@@ -20,7 +20,8 @@ FairyTreeCtrl::FairyTreeCtrl()
   RegisterMirror(data_.draw);
   scope_ += OperateResults::Listen(
       MODULE_OPERATE_TYPE::OP_FAIRYTREE_UPGRADE,
-      [this](const SCOperateResult& result) { view_->OnFairyTreeUpgadeResult(result.result); });
+      [this](const SCOperateResult& result) { pages_->OnFairyTreeUpgadeResult(result.result); });
+  pages_->AddTabs(scope_);
   RegisterRoutes();
 }
 
@@ -29,15 +30,14 @@ FairyTreeCtrl::~FairyTreeCtrl() = default;
 void FairyTreeCtrl::RegisterRoutes() {
   const auto route = [this](std::string_view name, int tab) {
     scope_ += FunOpen::Instance().RegisterRoute(
-        name, [this, tab](std::optional<int>, const RouteParams&) { Open(tab); });
+        name, [tab](std::optional<int>, const RouteParams&) { Open(tab); });
   };
-  route(GuideModuleName::FairyTree, FairyTreeView::kLevel);
-  route(GuideModuleName::FairyTreeLottery, FairyTreeView::kLottery);
-  route(GuideModuleName::FairyTreeUpgrade, FairyTreeView::kUpgrade);
+  route(GuideModuleName::FairyTree, FairyTreePages::kLevel);
+  route(GuideModuleName::FairyTreeLottery, FairyTreePages::kLottery);
+  route(GuideModuleName::FairyTreeUpgrade, FairyTreePages::kUpgrade);
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::FairyTreeTip,
       [this](std::optional<int>, const RouteParams&) { OpenTipView(); });
-  scope_ += Tour::Add(*view_, [this] { Open(); });
   scope_ += Tour::Add(*tip_view_, [this] { OpenTipView(); });
 }
 
@@ -45,7 +45,7 @@ void FairyTreeCtrl::SendFairyTreeReq(int req_type, int param_1) {
   Send(CSFairyTreeOperaReq{.req_type = req_type, .param_1 = param_1});
 }
 
-void FairyTreeCtrl::Open(std::optional<int> tab) { view_->Open(tab); }
+void FairyTreeCtrl::Open(std::optional<int> tab) { FairyTreePages::Open(tab); }
 
 void FairyTreeCtrl::OpenTipView() {
   tip_view_->Open();

@@ -10,7 +10,7 @@
 namespace corvanth {
 
 class FairyTreeTipView;
-class FairyTreeView;
+class FairyTreePages;
 
 // The fairy tree: keeps its model current from the server and carries the pages' requests.
 class FairyTreeCtrl : public BaseController, public Singleton<FairyTreeCtrl> {
@@ -21,18 +21,19 @@ class FairyTreeCtrl : public BaseController, public Singleton<FairyTreeCtrl> {
   // FAIRY_TREE_REQ_TYPE.
   static void SendFairyTreeReq(int req_type, int param_1 = 0);
 
-  void Open(std::optional<int> tab = {});
+  // The marriage window at one of the tree's pages.
+  static void Open(std::optional<int> tab = {});
   void OpenTipView();
 
   FairyTreeData& Data() { return data_; }
-  FairyTreeView& View() { return *view_; }
+  FairyTreePages& Pages() { return *pages_; }
   FairyTreeTipView& TipView() { return *tip_view_; }
 
  private:
   void RegisterRoutes();
 
   FairyTreeData data_;
-  std::unique_ptr<FairyTreeView> view_;
+  std::unique_ptr<FairyTreePages> pages_;
   std::unique_ptr<FairyTreeTipView> tip_view_;
 };
 

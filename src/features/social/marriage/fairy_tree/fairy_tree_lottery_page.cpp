@@ -23,7 +23,7 @@ void DrawReward(RenderNode& row, const ItemDataWrapper& item) {
 
 }  // namespace
 
-FairyTreeLotteryPage::FairyTreeLotteryPage(FairyTreeData& data, FairyTreeView& view)
+FairyTreeLotteryPage::FairyTreeLotteryPage(FairyTreeData& data, FairyTreePages& view)
     : data_(data), view_(view) {}
 
 FairyTreeLotteryPage::~FairyTreeLotteryPage() = default;

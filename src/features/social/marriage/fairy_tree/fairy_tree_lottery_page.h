@@ -6,7 +6,7 @@
 #include "base/handle.h"
 #include "features/common/items/base_cell.h"
 #include "features/social/marriage/fairy_tree/fairy_tree_data.h"
-#include "features/social/marriage/fairy_tree/fairy_tree_view.h"
+#include "features/social/marriage/fairy_tree/fairy_tree_pages.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
 
@@ -17,7 +17,7 @@ class Alert;
 // The lottery: the score, one draw or ten, the showcase and what the last draw gave.
 class FairyTreeLotteryPage : public TabPage {
  public:
-  FairyTreeLotteryPage(FairyTreeData& data, FairyTreeView& view);
+  FairyTreeLotteryPage(FairyTreeData& data, FairyTreePages& view);
   ~FairyTreeLotteryPage() override;
 
   void OnClickBtnLottery(LotteryKind kind);
@@ -30,7 +30,7 @@ class FairyTreeLotteryPage : public TabPage {
   int64_t CostOf(LotteryKind kind) const;
 
   FairyTreeData& data_;
-  FairyTreeView& view_;
+  FairyTreePages& view_;
   std::optional<LotteryKind> last_lottery_type_;
   Handle<ListView<ItemDataWrapper>> reward_list_;
   Handle<BaseGrid<BaseCell>> show_grid_;

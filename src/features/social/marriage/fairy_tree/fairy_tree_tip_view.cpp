@@ -1,7 +1,7 @@
 #include "features/social/marriage/fairy_tree/fairy_tree_tip_view.h"
 
 #include "features/social/marriage/fairy_tree/fairy_tree_data.h"
-#include "features/social/marriage/fairy_tree/fairy_tree_view.h"
+#include "features/social/marriage/fairy_tree/fairy_tree_pages.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
@@ -10,7 +10,7 @@
 
 namespace corvanth {
 
-FairyTreeTipView::FairyTreeTipView(FairyTreeData& data, FairyTreeView& tree)
+FairyTreeTipView::FairyTreeTipView(FairyTreeData& data, FairyTreePages& tree)
     : XuiBaseView({.view_name = std::string(GuideModuleName::FairyTreeTip),
                    .title = Lang("FairyTree", "TipTitle"),
                    .config_tab = {{"fairy_tree_ui_cfg", "layout_fairy_tip"}}}),

@@ -8,14 +8,14 @@
 namespace corvanth {
 
 class FairyTreeData;
-class FairyTreeView;
+class FairyTreePages;
 
 // What the last draw gave, in pages of the bag's shape, with a button to draw the same again.
 class FairyTreeTipView : public XuiBaseView {
  public:
   static constexpr int kCells = 48;
 
-  FairyTreeTipView(FairyTreeData& data, FairyTreeView& tree);
+  FairyTreeTipView(FairyTreeData& data, FairyTreePages& tree);
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
@@ -23,7 +23,7 @@ class FairyTreeTipView : public XuiBaseView {
   void ReleaseCallBack() override;
 
   FairyTreeData& data_;
-  FairyTreeView& tree_;
+  FairyTreePages& tree_;
   Handle<BaseGrid<BaseCell>> grid_;
 };
 

@@ -4,7 +4,7 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/grade_view.h"
-#include "features/social/marriage/fairy_tree/fairy_tree_view.h"
+#include "features/social/marriage/fairy_tree/fairy_tree_pages.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/util/common_data_manager.h"
@@ -28,7 +28,7 @@ constexpr std::string_view kTop = "-/-";
 
 }  // namespace
 
-FairyTreeUpgradePage::FairyTreeUpgradePage(FairyTreeData& data, FairyTreeView& view)
+FairyTreeUpgradePage::FairyTreeUpgradePage(FairyTreeData& data, FairyTreePages& view)
     : data_(data), view_(view) {}
 
 FairyTreeUpgradePage::~FairyTreeUpgradePage() = default;
@@ -50,6 +50,8 @@ void FairyTreeUpgradePage::LoadCallBack() {
   UntilRelease() += data_.info.Follow(*this);
   UntilRelease() += ItemData::Instance().NotifyAnyChange([this] { Flush(); });
 }
+
+void FairyTreeUpgradePage::HideCallBack() { view_.AutoUpgrade().Stop(); }
 
 void FairyTreeUpgradePage::ReleaseCallBack() {
   stuff_cell_ = {};

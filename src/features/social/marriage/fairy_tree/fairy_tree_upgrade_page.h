@@ -14,7 +14,7 @@ namespace corvanth {
 
 class Alert;
 class AnimateSprite;
-class FairyTreeView;
+class FairyTreePages;
 
 // The tree's grade: its attributes and combat power, the material of a step, and single or
 // automatic upgrades.
@@ -24,7 +24,7 @@ class FairyTreeUpgradePage : public TabPage {
   static constexpr int kFloatAbove = 0;
   static constexpr int kFloatBelow = 100;
 
-  FairyTreeUpgradePage(FairyTreeData& data, FairyTreeView& view);
+  FairyTreeUpgradePage(FairyTreeData& data, FairyTreePages& view);
   ~FairyTreeUpgradePage() override;
 
   void SetButtonsEnabled(bool enabled);
@@ -34,6 +34,8 @@ class FairyTreeUpgradePage : public TabPage {
  private:
   void LoadCallBack() override;
   void OnFlush(const FlushRequests&) override;
+  // Turning to another tab or closing the window ends a run; only this page starts one.
+  void HideCallBack() override;
   void ReleaseCallBack() override;
   void InitGrowInformation();
   void GrowItemGrid();
@@ -42,7 +44,7 @@ class FairyTreeUpgradePage : public TabPage {
   void BtnTreeAutoJinJieHanlder();
 
   FairyTreeData& data_;
-  FairyTreeView& view_;
+  FairyTreePages& view_;
   Handle<BaseCell> stuff_cell_;
   Handle<ProgressBar> progress_;
   Handle<AttrList> attrs_;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/token.h"
-#include "ui/windows/tabbed_view.h"
+#include "features/social/marriage/marry_view.h"
 
 namespace corvanth {
 
@@ -49,15 +49,21 @@ class FairyTreeAutoUpgrade {
   double jinjie_next_time_ = 0;
 };
 
-// The fairy tree's three pages: what it yields while the player is online, its lottery, and its
-// grade with the automatic upgrade.
-class FairyTreeView : public TabbedView {
+// The fairy tree's three pages, which the marriage window shows past its other tabs: what the tree
+// yields while the player is online, its lottery, and its grade with the automatic upgrade. This
+// holds what the pages share, and adds them to the window.
+class FairyTreePages {
  public:
-  static constexpr int kLevel = 1;
-  static constexpr int kLottery = 2;
-  static constexpr int kUpgrade = 3;
+  static constexpr int kLevel = MARRY_EXTRA_TAB::FAIRY_TREE_LEVEL;
+  static constexpr int kLottery = MARRY_EXTRA_TAB::FAIRY_TREE_LOTTERY;
+  static constexpr int kUpgrade = MARRY_EXTRA_TAB::FAIRY_TREE_UPGRADE;
 
-  explicit FairyTreeView(FairyTreeData& data);
+  explicit FairyTreePages(FairyTreeData& data);
+
+  // The three tabs of the marriage window, while the scope lasts.
+  void AddTabs(Scope& scope);
+  // Opens the marriage window at one of the pages, the level page without one.
+  static void Open(std::optional<int> tab);
 
   FairyTreeAutoUpgrade& AutoUpgrade() { return auto_upgrade_; }
   // Both upgrade buttons of the grade page, when it is built.
@@ -73,9 +79,6 @@ class FairyTreeView : public TabbedView {
   void SendLotteryReq() const;
 
  private:
-  void ShowIndexCallBack(int index) override;
-  void CloseCallBack(CloseReason reason) override;
-
   FairyTreeData& data_;
   FairyTreeAutoUpgrade auto_upgrade_;
   std::optional<LotteryKind> lottery_type_;

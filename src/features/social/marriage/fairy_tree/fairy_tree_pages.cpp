@@ -1,4 +1,4 @@
-#include "features/social/marriage/fairy_tree/fairy_tree_view.h"
+#include "features/social/marriage/fairy_tree/fairy_tree_pages.h"
 
 #include "base/status.h"
 #include "base/timers.h"
@@ -6,6 +6,7 @@
 #include "features/social/marriage/fairy_tree/fairy_tree_level_page.h"
 #include "features/social/marriage/fairy_tree/fairy_tree_lottery_page.h"
 #include "features/social/marriage/fairy_tree/fairy_tree_upgrade_page.h"
+#include "features/social/marriage/marry_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 
@@ -15,54 +16,58 @@ namespace {
 constexpr std::string_view kModule = "FairyTree";
 constexpr std::string_view kLayouts = "fairy_tree_ui_cfg";
 
-std::vector<TabSpec> Tabs(FairyTreeData& data, FairyTreeView& view) {
-  return {{.index = FairyTreeView::kLevel,
-           .label = LangAt(kModule, "TabGrop", 1),
-           .page = PageOf<FairyTreeLevelPage>(std::ref(data)),
-           .config_tab = {{std::string(kLayouts), "layout_fairy_level"}}},
-          {.index = FairyTreeView::kLottery,
-           .label = LangAt(kModule, "TabGrop", 2),
-           .page = PageOf<FairyTreeLotteryPage>(std::ref(data), std::ref(view)),
-           .config_tab = {{std::string(kLayouts), "layout_fairy_lottery"}}},
-          {.index = FairyTreeView::kUpgrade,
-           .label = LangAt(kModule, "TabGrop", 3),
-           .page = PageOf<FairyTreeUpgradePage>(std::ref(data), std::ref(view)),
-           .config_tab = {{std::string(kLayouts), "layout_fairy_upgrade"}}}};
-}
-
 }  // namespace
 
-FairyTreeView::FairyTreeView(FairyTreeData& data)
-    : TabbedView({.view_name = std::string(GuideModuleName::FairyTree),
-                  .title = Lang(kModule, "Title"),
-                  .texture_path_list = {"res/xui/fairy_tree.png"},
-                  .def_index = kLevel},
-                 Tabs(data, *this)),
-      data_(data),
-      auto_upgrade_(data) {
-  auto_upgrade_.SetWindowOpen([this] { return IsOpen(); });
+FairyTreePages::FairyTreePages(FairyTreeData& data) : data_(data), auto_upgrade_(data) {
+  auto_upgrade_.SetWindowOpen([] {
+    MarryCtrl* marry = MarryCtrl::TryInstance();
+    return marry && marry->View().IsOpen();
+  });
 }
 
-void FairyTreeView::ShowIndexCallBack(int) { auto_upgrade_.Stop(); }
-
-void FairyTreeView::CloseCallBack(CloseReason) { auto_upgrade_.Stop(); }
-
-void FairyTreeView::SetTreeGradeButtonEnabled(bool enabled) {
-  if (auto* page = FindPage<FairyTreeUpgradePage>(kUpgrade)) page->SetButtonsEnabled(enabled);
+void FairyTreePages::AddTabs(Scope& scope) {
+  const std::string window(GuideModuleName::Marry);
+  scope +=
+      TabRegistry::AddPage(window, {.index = kLevel,
+                                    .label = LangAt(kModule, "TabGrop", 1),
+                                    .page = PageOf<FairyTreeLevelPage>(std::ref(data_)),
+                                    .config_tab = {{std::string(kLayouts), "layout_fairy_level"}}});
+  scope += TabRegistry::AddPage(
+      window, {.index = kLottery,
+               .label = LangAt(kModule, "TabGrop", 2),
+               .page = PageOf<FairyTreeLotteryPage>(std::ref(data_), std::ref(*this)),
+               .config_tab = {{std::string(kLayouts), "layout_fairy_lottery"}}});
+  scope += TabRegistry::AddPage(
+      window, {.index = kUpgrade,
+               .label = LangAt(kModule, "TabGrop", 3),
+               .page = PageOf<FairyTreeUpgradePage>(std::ref(data_), std::ref(*this)),
+               .config_tab = {{std::string(kLayouts), "layout_fairy_upgrade"}}});
 }
 
-void FairyTreeView::OnFairyTreeUpgadeResult(int result) {
+void FairyTreePages::Open(std::optional<int> tab) {
+  if (MarryCtrl* marry = MarryCtrl::TryInstance()) marry->Open(tab.value_or(kLevel));
+}
+
+void FairyTreePages::SetTreeGradeButtonEnabled(bool enabled) {
+  MarryCtrl* marry = MarryCtrl::TryInstance();
+  if (!marry) return;
+  if (auto* page = marry->View().FindPage<FairyTreeUpgradePage>(kUpgrade)) {
+    page->SetButtonsEnabled(enabled);
+  }
+}
+
+void FairyTreePages::OnFairyTreeUpgadeResult(int result) {
   if (result == 1) return auto_upgrade_.TreeAutoUpGradeOnce();
   if (result != 0 || !auto_upgrade_.OnRefused()) return;
   if (data_.Grade() < data_.GetMaxGrade()) SetTreeGradeButtonEnabled(true);
 }
 
-std::optional<std::string> FairyTreeView::GetLotteryText() const {
+std::optional<std::string> FairyTreePages::GetLotteryText() const {
   if (!lottery_type_) return std::nullopt;
   return Lang(kModule, *lottery_type_ == LotteryKind::LOTTERY_ONE_GOLD ? "DrawOnce" : "DrawTen");
 }
 
-void FairyTreeView::SendLotteryReq() const {
+void FairyTreePages::SendLotteryReq() const {
   if (!lottery_type_) return;
   FairyTreeCtrl::SendFairyTreeReq(*lottery_type_ == LotteryKind::LOTTERY_ONE_GOLD
                                       ? FAIRY_TREE_REQ_TYPE::FAIRY_TREE_REQ_TYPE_DRAW_ONCE
