@@ -2,17 +2,8 @@
 // round on one save: what each restart finds must lose nothing that was answered as done and pay
 // nothing twice. CORVANTH_KILL_ROUNDS sets the rounds of each (3 unless told).
 
-#include <sys/mman.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
-#include <atomic>
-#include <csignal>
-#include <cstdlib>
 #include <iostream>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include "base/files.h"
@@ -22,6 +13,7 @@
 #include "protocol/market.h"
 #include "protocol/pay_order.h"
 #include "protocol/recharge.h"
+#include "support/killed_child.h"
 #include "support/practice_bot.h"
 #include "support/stand_in_payments.h"
 
@@ -38,38 +30,6 @@ constexpr int64_t kProceeds = 80;  // The price less the fee at VIP 0.
 constexpr int kListings = 5;
 constexpr int64_t kMarketTopUp = 60;
 constexpr double kSaveSeconds = 1;  // The practice server saves a changed state this often.
-
-int Rounds() {
-  const char* told = std::getenv("CORVANTH_KILL_ROUNDS");
-  return told ? std::max(1, std::atoi(told)) : 3;
-}
-
-// Shared with the child that is killed.
-template <typename T>
-T* SharedWithChild() {
-  void* memory =
-      mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  return new (memory) T;
-}
-
-// Runs `work` in a child with its own server on the save, and kills it once `progress` reaches
-// `target`, or it has ended by itself.
-template <typename Work>
-void KillWhen(const std::atomic<int>& progress, int target, Work work) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    work();
-    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
-  }
-  while (progress < target) {
-    ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "the child ended by itself";
-    std::this_thread::yield();
-  }
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-}
 
 std::string Open(Server& server, const PracticeBot& bot) {
   return OpenOrder(server, AskOf(bot, kTier));
@@ -99,7 +59,7 @@ TEST_F(KillMidPaymentTest, TopUpsLoseNothingAnsweredAndPayNothingTwice) {
         *server->FindPlayer(PracticeBot(*server, "payer").GetRole().role_id), Money::kGold);
   }
   int saved_count = 0;
-  for (int round = 0; round < Rounds(); ++round) {
+  for (int round = 0; round < KillRounds(); ++round) {
     const int before = saved_count;
     Round* shared = SharedWithChild<Round>();
     KillWhen(shared->opened, 1 + round % (kOrdersPerRound - 1), [&] {
@@ -135,8 +95,8 @@ TEST_F(KillMidPaymentTest, TopUpsLoseNothingAnsweredAndPayNothingTwice) {
     munmap(shared, sizeof(Round));
   }
   EXPECT_EQ(doubled, 0);
-  std::cout << "top-ups: " << Rounds() << " kills, " << answered << " answered credited, " << found
-            << " credits found after the restarts, " << paid_later
+  std::cout << "top-ups: " << KillRounds() << " kills, " << answered << " answered credited, "
+            << found << " credits found after the restarts, " << paid_later
             << " open orders paid after them, " << doubled << " paid twice\n";
 }
 
@@ -157,7 +117,7 @@ TEST_F(KillMidPaymentTest, MarketPurchasesMoveGoldAndGoodsTogetherOrNotAtAll) {
         Bag::Count(buying, kHerb)};
   };
   std::array<int64_t, 3> before{};
-  for (int round = 0; round < Rounds(); ++round) {
+  for (int round = 0; round < KillRounds(); ++round) {
     Round* shared = SharedWithChild<Round>();
     {
       const auto server = StartPracticeServer({.save_file = file_});
@@ -228,8 +188,9 @@ TEST_F(KillMidPaymentTest, MarketPurchasesMoveGoldAndGoodsTogetherOrNotAtAll) {
     found += static_cast<int>(sold);
     munmap(shared, sizeof(Round));
   }
-  std::cout << "market: " << Rounds() << " kills, " << answered << " purchases answered, " << found
-            << " found after the restarts, " << broken << " rounds where gold and goods parted\n";
+  std::cout << "market: " << KillRounds() << " kills, " << answered << " purchases answered, "
+            << found << " found after the restarts, " << broken
+            << " rounds where gold and goods parted\n";
 }
 
 }  // namespace
