@@ -230,7 +230,7 @@ TEST_F(KillMidRewardTest, AShareOfAGuildsPacketOutlivesAKillOnceAnswered) {
     EXPECT_EQ(bound_gold(*server, member) - gold, got) << "round " << round << ": had once";
     answered += shared->count;
     lost += got <= 0;
-    twice += bound_gold(*server, member) - gold != got;
+    twice += got > 0 && bound_gold(*server, member) - gold != got;
     munmap(shared, sizeof(Answered));
   }
   std::cout << "guild packets: " << KillRounds() << " kills, " << answered << " shares answered, "
