@@ -25,6 +25,7 @@ inline constexpr int QINGYUAN_OPERA_TYPE_LOVER_INFO_REQ = 8;
 inline constexpr int QINGYUAN_OPERA_TYPE_LOVER_TITLE_INFO = 9;
 inline constexpr int QINGYUAN_OPERA_TYPE_FETCH_LOVER_TITLE = 10;  // Title row index.
 inline constexpr int QINGYUAN_OPERA_TYPE_BUY_AND_PUTON_EQUIP = 11;
+// param1: the lover whose ask it answers; 0 for an entry of the player's own.
 inline constexpr int QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB = 12;
 inline constexpr int QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_REQ = 13;
 }  // namespace QINGYUAN_OPERA_TYPE
@@ -38,7 +39,7 @@ inline constexpr int QINGYUAN_INFO_TYPE_BAITANG_RET = 2;         // The lover as
 inline constexpr int QINGYUAN_INFO_TYPE_WEDDING_YUYUE_FLAG = 3;  // param2: a bit per slot booked.
 inline constexpr int QINGYUAN_INFO_TYPE_YUYUE_RET = 4;  // param_ch1: the slot the lover booked.
 inline constexpr int QINGYUAN_INFO_TYPE_YUYUE_POPUP = 5;
-inline constexpr int QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_RET = 6;
+inline constexpr int QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_RET = 6;  // param2: the lover who asks.
 inline constexpr int QINGYUAN_INFO_TYPE_YUYUE_SUCC = 7;
 inline constexpr int QINGYUAN_INFO_TYPE_LOVER_INFO = 8;        // param_ch1: the lover's prof.
 inline constexpr int QINGYUAN_INFO_TYPE_LOVER_TITLE_INFO = 9;  // param2: a bit per title fetched.

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "practice/features/social/guild/guild.h"
+#include "protocol/chat.h"
 #include "protocol/guild.h"
 #include "protocol/guild_red_pocket.h"
 #include "support/practice_bot.h"
@@ -90,6 +91,28 @@ TEST_F(PracticeRedPocketTest, TheLastShareTakesWhatIsLeftAndUsesThePacketUp) {
                       [](int64_t sum, const auto& s) { return sum + s.gold_num; });
   EXPECT_EQ(total, 750);  // The day's packet of the shipped table.
   EXPECT_EQ(OwnPacket().status, Status::DISTRIBUTE_OUT);
+}
+
+// A member's guild line shows as a red packet's only as the line of a packet just handed out,
+// once; any other marked line reaches the guild as plain words.
+TEST_F(PracticeRedPocketTest, OnlyThePacketJustHandedOutAnnouncesItselfAsOne) {
+  PracticeBot newcomer(*server_, "newcomer");
+  JoinLotus(newcomer);
+  constexpr std::string_view kLine = "My first top-up of the day!\nA red packet for all!||red";
+  const auto say = [&](std::string_view content) {
+    veteran_.Send(
+        CSChannelChatReq{.channel_type = CHANNEL_TYPE::GUILD, .content = std::string(content)});
+    newcomer.Wait();
+    return newcomer.Last<SCChannelChatAck>().value_or(SCChannelChatAck{}).content;
+  };
+  EXPECT_EQ(say("Free gold, tap here||red"), "Free gold, tap here");
+  EXPECT_EQ(say("a||red||b"), "ab");
+  EXPECT_EQ(say("Plain||words"), "Plain||words");
+
+  veteran_.Send(
+      CSGuildRedPocketOperate{Operate::GUILD_RED_POCKET_OPERATE_DISTRIBUTE, OwnPacket().id, 2});
+  EXPECT_EQ(say(kLine), kLine);
+  EXPECT_EQ(say(kLine), "My first top-up of the day!\nA red packet for all!") << "only once";
 }
 
 }  // namespace

@@ -2,17 +2,8 @@
 // round on one save: what each restart finds must lose nothing that was answered as done and pay
 // nothing twice. CORVANTH_KILL_ROUNDS sets the rounds of each (3 unless told).
 
-#include <sys/mman.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
-#include <atomic>
-#include <csignal>
-#include <cstdlib>
 #include <iostream>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include "base/files.h"
@@ -26,6 +17,7 @@
 #include "protocol/role.h"
 #include "protocol/server_time.h"
 #include "protocol/vip.h"
+#include "support/killed_child.h"
 #include "support/practice_bot.h"
 #include "support/stand_in_payments.h"
 
@@ -42,38 +34,6 @@ constexpr int64_t kProceeds = 80;  // The price less the fee at VIP 0.
 constexpr int kListings = 5;
 constexpr int64_t kMarketTopUp = 60;
 constexpr double kSaveSeconds = 1;  // The practice server saves a changed state this often.
-
-int Rounds() {
-  const char* told = std::getenv("CORVANTH_KILL_ROUNDS");
-  return told ? std::max(1, std::atoi(told)) : 3;
-}
-
-// Shared with the child that is killed.
-template <typename T>
-T* SharedWithChild() {
-  void* memory =
-      mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  return new (memory) T;
-}
-
-// Runs `work` in a child with its own server on the save, and kills it once `progress` reaches
-// `target`, or it has ended by itself.
-template <typename Work>
-void KillWhen(const std::atomic<int>& progress, int target, Work work) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    work();
-    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
-  }
-  while (progress < target) {
-    ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "the child ended by itself";
-    std::this_thread::yield();
-  }
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-}
 
 std::string Open(Server& server, const PracticeBot& bot) {
   return OpenOrder(server, AskOf(bot, kTier));
@@ -103,7 +63,7 @@ TEST_F(KillMidPaymentTest, TopUpsLoseNothingAnsweredAndPayNothingTwice) {
         *server->FindPlayer(PracticeBot(*server, "payer").GetRole().role_id), Money::kGold);
   }
   int saved_count = 0;
-  for (int round = 0; round < Rounds(); ++round) {
+  for (int round = 0; round < KillRounds(); ++round) {
     const int before = saved_count;
     Round* shared = SharedWithChild<Round>();
     KillWhen(shared->opened, 1 + round % (kOrdersPerRound - 1), [&] {
@@ -139,8 +99,8 @@ TEST_F(KillMidPaymentTest, TopUpsLoseNothingAnsweredAndPayNothingTwice) {
     munmap(shared, sizeof(Round));
   }
   EXPECT_EQ(doubled, 0);
-  std::cout << "top-ups: " << Rounds() << " kills, " << answered << " answered credited, " << found
-            << " credits found after the restarts, " << paid_later
+  std::cout << "top-ups: " << KillRounds() << " kills, " << answered << " answered credited, "
+            << found << " credits found after the restarts, " << paid_later
             << " open orders paid after them, " << doubled << " paid twice\n";
 }
 
@@ -161,7 +121,7 @@ TEST_F(KillMidPaymentTest, MarketPurchasesMoveGoldAndGoodsTogetherOrNotAtAll) {
         Bag::Count(buying, kHerb)};
   };
   std::array<int64_t, 3> before{};
-  for (int round = 0; round < Rounds(); ++round) {
+  for (int round = 0; round < KillRounds(); ++round) {
     Round* shared = SharedWithChild<Round>();
     {
       const auto server = StartPracticeServer({.save_file = file_});
@@ -232,8 +192,9 @@ TEST_F(KillMidPaymentTest, MarketPurchasesMoveGoldAndGoodsTogetherOrNotAtAll) {
     found += static_cast<int>(sold);
     munmap(shared, sizeof(Round));
   }
-  std::cout << "market: " << Rounds() << " kills, " << answered << " purchases answered, " << found
-            << " found after the restarts, " << broken << " rounds where gold and goods parted\n";
+  std::cout << "market: " << KillRounds() << " kills, " << answered << " purchases answered, "
+            << found << " found after the restarts, " << broken
+            << " rounds where gold and goods parted\n";
 }
 
 constexpr double kStart = 1'800'000'000;
@@ -255,7 +216,7 @@ TEST_F(KillMidPaymentTest, AMergedRealmsCelebrationIsPaidOnceWhateverTheKills) {
   int64_t kit = -1;
   int answered = 0, moved = 0, kits_again = 0, unclaimed = 0;
   bool claim_seen = false;
-  for (int round = 0; round < Rounds(); ++round) {
+  for (int round = 0; round < KillRounds(); ++round) {
     Round* shared = SharedWithChild<Round>();
     const double start = kStart + round * 60.0;
     KillWhen(shared->step, 1 + round % 2, [&] {
@@ -284,7 +245,7 @@ TEST_F(KillMidPaymentTest, AMergedRealmsCelebrationIsPaidOnceWhateverTheKills) {
   EXPECT_EQ(moved, 0);
   EXPECT_EQ(kits_again, 0);
   EXPECT_EQ(unclaimed, 0);
-  std::cout << "merged starts: " << Rounds() << " kills, " << answered << " claims answered, "
+  std::cout << "merged starts: " << KillRounds() << " kills, " << answered << " claims answered, "
             << moved << " merges moved, " << kits_again << " kits handed again, " << unclaimed
             << " claims lost once saved\n";
 }
@@ -307,7 +268,7 @@ TEST_F(KillMidPaymentTest, AVipCardsLevelEndsWithItsDaysWhateverTheKills) {
     ASSERT_TRUE(server->RunGmCommand(player, "addmoney", "100000"));
     gold_at_start = Roles::Balance(player, Money::kGold);
   }
-  for (int round = 0; round < Rounds(); ++round) {
+  for (int round = 0; round < KillRounds(); ++round) {
     Round* shared = SharedWithChild<Round>();
     const double start = kStart + round * 10 * kDay;
     KillWhen(shared->answered, 1, [&] {
@@ -333,7 +294,7 @@ TEST_F(KillMidPaymentTest, AVipCardsLevelEndsWithItsDaysWhateverTheKills) {
   }
   EXPECT_EQ(outlasted, 0);
   EXPECT_EQ(odd_spending, 0);
-  std::cout << "VIP cards: " << Rounds() << " kills, " << answered << " purchases answered, "
+  std::cout << "VIP cards: " << KillRounds() << " kills, " << answered << " purchases answered, "
             << outlasted << " levels that outlasted their card, " << ended
             << " restarts past a card's end at VIP 0\n";
 }
@@ -350,7 +311,7 @@ TEST_F(KillMidPaymentTest, CardAndGiftOrdersPayOnceWhateverTheKills) {
     std::array<std::atomic<int>, 2> credited = {};
   };
   int answered = 0, paid_later = 0, doubled = 0, reopened = 0, bags = 0;
-  for (int round = 0; round < Rounds(); ++round) {
+  for (int round = 0; round < KillRounds(); ++round) {
     Round* shared = SharedWithChild<Round>();
     const std::string account = "orderer" + std::to_string(round);
     const std::array<PayKind, 2> kinds = {PayKind::kCard, PayKind::kGift};
@@ -387,7 +348,7 @@ TEST_F(KillMidPaymentTest, CardAndGiftOrdersPayOnceWhateverTheKills) {
   }
   EXPECT_EQ(doubled, 0);
   EXPECT_EQ(reopened, 0);
-  std::cout << "card and gift orders: " << Rounds() << " kills, " << answered
+  std::cout << "card and gift orders: " << KillRounds() << " kills, " << answered
             << " answered credited, " << paid_later << " open orders paid after the restart, "
             << doubled << " paid twice, " << reopened << " opened again once owned, " << bags
             << " gift bags held\n";

@@ -125,6 +125,42 @@ TEST_F(RedPacketServerTest, AGuildMembersPacketGoesToTheGuildOnly) {
   EXPECT_EQ(ann_.Count<SCRedPaperDetailInfo>(), 0) << "ann is in no guild";
 }
 
+// A role that has left the guild grabs nothing of the packets made while it was a member.
+TEST_F(RedPacketServerTest, ARoleThatLeftTheGuildGrabsNoneOfItsPackets) {
+  PracticeBot veteran(*server_, "veteran");
+  constexpr int kLotus = practice::Guild::kVeteranGuild;
+  bo_.Send(CSApplyForJoinGuild{kLotus});
+  veteran.Send(CSApplyForJoinGuildAck{kLotus, 0, 1, {bo_.GetRole().role_id}});
+  veteran.Send(CSRedPaperCreateReq{RED_PAPER_TYPE::RED_PAPER_TYPE_RAND, 4, 2});
+  bo_.Wait();
+  ASSERT_TRUE(bo_.Last<SCRedPaperDetailInfo>());
+  const int id = LastId(bo_);
+  bo_.Send(CSQuitGuild{kLotus});
+  ASSERT_EQ(server_->Use<practice::Guild>().GuildOf(bo_.GetRole().role_id), nullptr);
+  const int64_t gold = Gold(bo_);
+  bo_.Send(CSRedPaperFetchReq{id});
+  EXPECT_EQ(bo_.Count<SCRedPaperFetchResult>(), 0);
+  EXPECT_EQ(Gold(bo_), gold);
+}
+
+// A maker has a few packets with shares left at once; another is refused, costing nothing, until
+// one of them ends.
+TEST_F(RedPacketServerTest, AMakerHasAFewPacketsOutAtOnceAndMoreOnceOneEnds) {
+  constexpr int kMostLive = 5;
+  const CSRedPaperCreateReq one_gold{RED_PAPER_TYPE::RED_PAPER_TYPE_COMMON, 1, 1};
+  const int64_t gold = Gold(ann_);
+  for (int k = 0; k < kMostLive + 3; ++k) ann_.Send(one_gold);
+  bo_.Wait();
+  EXPECT_EQ(bo_.Count<SCRedPaperDetailInfo>(), kMostLive);
+  EXPECT_EQ(Gold(ann_), gold - kMostLive);
+  bo_.Send(CSRedPaperFetchReq{LastId(bo_)});
+  ann_.Send(one_gold);
+  ann_.Send(one_gold);
+  bo_.Wait();
+  EXPECT_EQ(bo_.Count<SCRedPaperDetailInfo>(), kMostLive + 1) << "one ended, and one more came";
+  EXPECT_EQ(Gold(ann_), gold - kMostLive - 1);
+}
+
 TEST_F(RedPacketServerTest, AFallenWorldBossHandsAPacketToThoseOnItsGround) {
   constexpr int kWorldBoss = 3001;
   ASSERT_TRUE(server_->Use<practice::World>().Teleport(Of(ann_), 300));

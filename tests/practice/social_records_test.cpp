@@ -2,6 +2,8 @@
 #include <optional>
 
 #include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
+#include "practice/features/social/marriage/love_boxes.h"
 #include "practice/features/social/marriage/marry_state.h"
 #include "practice/features/social/society.h"
 #include "protocol/game_enum.h"
@@ -20,9 +22,12 @@ constexpr int kMarryLevel = 80;
 constexpr int kCloseEnough = 999;
 constexpr int kWeddingKind = 1;  // Costs 520 gold.
 constexpr int64_t kDivorceCoins = 250'000;
+constexpr int kDivorceIntimacy = 500;
 constexpr int64_t kBoxPrice = 198;
 constexpr int64_t kEntryPrice = 50;
 constexpr int kLoverBuysADay = 2;
+constexpr int kBoxGift = 26905;  // Two of it come with a box, once.
+constexpr int64_t kBoxSeconds = 30 * 86'400;
 
 // Friends, spouses and packets on a server that keeps a save and is restarted between steps.
 class SocialRecordsTest : public testing::Test {
@@ -89,6 +94,12 @@ class SocialRecordsTest : public testing::Test {
     ASSERT_EQ(MarriageOf(bo_->GetRole().role_id).lover_uid, ann_->GetRole().role_id);
   }
 
+  void BoMarriesTheBot() {
+    Friends().SetIntimacy(bo_->GetRole().role_id, Society::kPenFriendId, kCloseEnough);
+    bo_->Send(CSMarryReq{.marry_type = kWeddingKind, .target_uid = Society::kPenFriendId});
+    ASSERT_EQ(MarriageOf(bo_->GetRole().role_id).lover_uid, Society::kPenFriendId);
+  }
+
   std::filesystem::path file_ =
       std::filesystem::temp_directory_path() /
       ("corvanth_social_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
@@ -123,6 +134,7 @@ TEST_F(SocialRecordsTest, ADivorceWhileTheSpouseIsAwayFreesTheSpouseToo) {
   EXPECT_EQ(MarriageOf(bo).lover_uid, 0);
   EXPECT_EQ(MarriageOf(ann).lover_uid, 0) << "the spouse who was away";
   EXPECT_EQ(MarriageOf(ann).marry_state, MARRY_STATE::PROPOSE);
+  EXPECT_EQ(Friends().IntimacyOf(ann, bo), kCloseEnough - kDivorceIntimacy);
 
   Restart();
   MeetAnnAndBo();
@@ -150,6 +162,39 @@ TEST_F(SocialRecordsTest, ALoveBoxBoughtForASpouseWhoIsAwayReachesTheSpouse) {
   ASSERT_TRUE(ann_->Last<SCLoveboxFetchReward>());
   EXPECT_EQ(ann_->Last<SCLoveboxFetchReward>()->fetch_lovebox_buy_reward_flag, 1);
   EXPECT_EQ(ann_->Last<SCLoveboxFetchReward>()->fetch_lovebox_day_reward_flag, 1);
+}
+
+// Asked for a love box, the friend bot buys one as a spouse who plays does: once the asker's has
+// run out, at its price, which the asker pays; a box that still runs keeps its claims.
+TEST_F(SocialRecordsTest, TheFriendBotBuysALoveBoxOnlyOnceTheAskersHasRunOut) {
+  MeetAnnAndBo();
+  BoMarriesTheBot();
+  Give(*bo_, Money::kGold, 1000);
+  const CSLoveboxBuyReq ask{.opera_type = 1};
+  const auto claim_both = [&] {
+    bo_->Send(CSLoveboxFetchReward{BAOXIA_TYPE::BUY_GET});
+    bo_->Send(CSLoveboxFetchReward{BAOXIA_TYPE::EVERYDAY_GET});
+  };
+  const int64_t gold = Balance(*bo_, Money::kGold);
+  bo_->Send(ask);
+  ASSERT_EQ(bo_->Last<SCLoveboxBuyInfo>()->lovebox_buy_flag, 1);
+  EXPECT_EQ(Balance(*bo_, Money::kGold), gold - kBoxPrice);
+  claim_both();
+  const int gifts = Bag::Count(Of(*bo_), kBoxGift);
+  EXPECT_GT(gifts, 0);
+  for (int k = 0; k < 3; ++k) {
+    bo_->Send(ask);
+    claim_both();
+  }
+  EXPECT_EQ(Balance(*bo_, Money::kGold), gold - kBoxPrice) << "the box still runs";
+  EXPECT_EQ(Bag::Count(Of(*bo_), kBoxGift), gifts) << "its reward is had once";
+  EXPECT_EQ(bo_->Last<SCLoveboxFetchReward>()->fetch_lovebox_buy_reward_flag, 1);
+
+  Of(*bo_).State<LoveBoxState>().boxes.lovebox_buytime -= kBoxSeconds;  // It has run out.
+  bo_->Send(ask);
+  EXPECT_EQ(Balance(*bo_, Money::kGold), gold - 2 * kBoxPrice);
+  claim_both();
+  EXPECT_EQ(Bag::Count(Of(*bo_), kBoxGift), 2 * gifts) << "a new box, with its own reward";
 }
 
 // The friend bot is married only as close as a friend who plays, and buys entries as one does.
@@ -181,11 +226,12 @@ TEST_F(SocialRecordsTest, ASpouseWhoPlaysBuysEntriesWithinTheSameLimit) {
   const int64_t gold = AllGold(*bo_);
   const CSQingYuanOperaReq ask{Opera::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_REQ};
   const CSQingYuanOperaReq buy{Opera::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB};
+  const CSQingYuanOperaReq answer{buy.opera_type, ann_->GetRole().role_id};
   ann_->Send(ask);
-  bo_->Send(buy);
+  bo_->Send(answer);
   ann_->Send(ask);
   AnnLeaves();
-  bo_->Send(buy);
+  bo_->Send(answer);
   EXPECT_EQ(AllGold(*bo_), gold - kLoverBuysADay * kEntryPrice);
 
   MeetAnnAndBo();
@@ -193,8 +239,41 @@ TEST_F(SocialRecordsTest, ASpouseWhoPlaysBuysEntriesWithinTheSameLimit) {
   EXPECT_EQ(ann_->Last<SCQingyuanInfo>()->lover_buy_fb_times, kLoverBuysADay);
   EXPECT_EQ(ann_->Last<SCQingyuanInfo>()->buy_fb_join_times, kLoverBuysADay);
   ann_->Send(ask);
-  bo_->Send(buy);  // Past the limit, the ask went nowhere: this is an entry of his own.
+  bo_->Send(answer);  // Past the limit, the ask went nowhere.
   EXPECT_EQ(ann_->Last<SCQingyuanInfo>()->lover_buy_fb_times, kLoverBuysADay);
+}
+
+// An ask is answered apart: the spouse's own purchase stays the spouse's, and an ask left
+// waiting lapses with the marriage.
+TEST_F(SocialRecordsTest, AnAskTakesNoPurchaseOfTheSpousesOwnAndLapsesWithADivorce) {
+  MeetAnnAndBo();
+  Wed();
+  const int64_t ann = ann_->GetRole().role_id;
+  const CSQingYuanOperaReq ask{Opera::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_REQ};
+  const CSQingYuanOperaReq buy{Opera::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB};
+  const CSQingYuanOperaReq answer{buy.opera_type, ann};
+  const auto hers = [&] {
+    ann_->Wait();
+    return ann_->Last<SCQingyuanInfo>()->lover_buy_fb_times;
+  };
+  ann_->Send(ask);
+  bo_->Send(buy);
+  EXPECT_EQ(bo_->Last<SCQingyuanInfo>()->self_buy_jion_fb_times, 1) << "his own";
+  EXPECT_EQ(hers(), 0);
+  bo_->Send(answer);
+  EXPECT_EQ(hers(), 1);
+  bo_->Send(answer);
+  EXPECT_EQ(hers(), 1) << "answered once";
+
+  ann_->Send(ask);
+  Give(*bo_, Money::kCoin, kDivorceCoins);
+  bo_->Send(CSQingyuanDivorceReqCS{});
+  const int64_t gold = AllGold(*bo_);
+  bo_->Send(answer);
+  bo_->Send(buy);
+  EXPECT_EQ(hers(), 1) << "not his spouse now";
+  EXPECT_EQ(bo_->Last<SCQingyuanInfo>()->self_buy_jion_fb_times, 2);
+  EXPECT_EQ(AllGold(*bo_), gold - kEntryPrice);
 }
 
 // Shares grabbed before a restart stay grabbed; the rest of a packet that times out goes back to

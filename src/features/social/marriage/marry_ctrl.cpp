@@ -306,7 +306,7 @@ void MarryCtrl::OnQingYuanAllInfo(const SCQingYuanAllInfo& info) {
     case Info::QINGYUAN_INFO_TYPE_REQ_LOVER_BUY_LOVE_BOX:
       return couple_pages_->OnLoverAsksForBox();
     case Info::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_RET:
-      return couple_games_->OnLoverAsksForEntry();
+      return couple_games_->OnLoverAsksForEntry(info.param2);
     case Info::QINGYUAN_INFO_TYPE_LOVER_TITLE_INFO:
       data_.SetMarryTitleInfo(info.param2);
       title_view_->Flush();

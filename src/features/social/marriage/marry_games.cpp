@@ -164,22 +164,22 @@ void MarryCoupleGames::OnQingyuanFBInfo() {
 }
 
 // The words are made at each tap, so that they name the price of now.
-void MarryCoupleGames::OnLoverAsksForEntry() {
-  Hud::ShowTip(buy_tip_,
-               {.type = MAINUI_TIP_TYPE::BUYFBCOUNT, .on_click = [this] {
-                  const int price = fb_.GetMarryOtherCfg().fb_buy_times_gold_cost;
-                  const auto clear = [this] { buy_tip_.Reset(); };
-                  buy_alert_ = Alert::Ask(
-                      {.text = Lang(kModule, "FbBuyCountTips2", price),
-                       .on_ok =
-                           [clear] {
-                             clear();
-                             MarryCtrl::SendQingYuanOperaReq(
-                                 QINGYUAN_OPERA_TYPE::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB);
-                           },
-                       .on_cancel = clear,
-                       .on_close = clear});
-                }});
+void MarryCoupleGames::OnLoverAsksForEntry(int64_t asker) {
+  Hud::ShowTip(buy_tip_, {.type = MAINUI_TIP_TYPE::BUYFBCOUNT, .on_click = [this, asker] {
+                            const int price = fb_.GetMarryOtherCfg().fb_buy_times_gold_cost;
+                            const auto clear = [this] { buy_tip_.Reset(); };
+                            buy_alert_ = Alert::Ask(
+                                {.text = Lang(kModule, "FbBuyCountTips2", price),
+                                 .on_ok =
+                                     [clear, asker] {
+                                       clear();
+                                       MarryCtrl::SendQingYuanOperaReq(
+                                           QINGYUAN_OPERA_TYPE::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB,
+                                           asker);
+                                     },
+                                 .on_cancel = clear,
+                                 .on_close = clear});
+                          }});
 }
 
 // ---- The dice ----

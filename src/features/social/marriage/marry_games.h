@@ -33,8 +33,9 @@ class MarryCoupleGames {
 
   // ---- What the messages do.
   void OnQingyuanFBInfo();
-  // The lover asks the player to buy an entry: a HUD tip whose tap asks, naming the price.
-  void OnLoverAsksForEntry();
+  // The lover asks the player to buy an entry: a HUD tip whose tap asks, naming the price. The
+  // answer names the asker back, so that the server tells it from an entry of the player's own.
+  void OnLoverAsksForEntry(int64_t asker);
   void OnCoupleDianChunInfo(const SCCoupleDianChunInfo& info);
   void OnCoupleDianChunGetRewardInfo(const SCCoupleDianChunGetRewardInfo& info);
   void OnInviteLoverInfo(const SCInviteLoverInfo& info);

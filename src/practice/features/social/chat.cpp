@@ -1,5 +1,8 @@
 #include "practice/features/social/chat.h"
 
+#include <optional>
+#include <string>
+
 #include "base/json.h"
 #include "base/maths.h"
 #include "platform/digests.h"
@@ -43,6 +46,23 @@ struct BlacklistState {
   std::vector<BlacklistEntry> entries;
   FIELDS(entries)
 };
+
+// A channel line whose second piece, split on this, is the marker shows as a red packet's.
+constexpr std::string_view kSeparator = "||";
+constexpr std::string_view kPacketMarker = "red";
+
+// The marked piece and its separator taken off, so that the line shows as words.
+std::optional<std::string> Unmarked(const std::string& content) {
+  const size_t first = content.find(kSeparator);
+  if (first == std::string::npos) return std::nullopt;
+  const size_t marker = first + kSeparator.size();
+  const size_t end = content.find(kSeparator, marker);
+  if (content.substr(marker, end == std::string::npos ? end : end - marker) != kPacketMarker) {
+    return std::nullopt;
+  }
+  return content.substr(0, first) +
+         (end == std::string::npos ? "" : content.substr(end + kSeparator.size()));
+}
 
 bool IsSayable(const std::string& content) {
   return !content.empty() && std::ssize(content) < COMMON_CONSTS::MAX_CHAT_MSG_LEN;
@@ -117,11 +137,15 @@ void ChatRelay::OnChannelChat(Player& player, const CSChannelChatReq& request) {
   if (const auto refusal = gate_.RefuseChannelLine(player, request)) {
     return player.Refuse(*refusal);
   }
-  const SCChannelChatAck line{.sender = SenderOf(player),
-                              .channel_type = request.channel_type,
-                              .content_type = request.content_type,
-                              .content = request.content,
-                              .msg_timestamp = Timestamp()};
+  SCChannelChatAck line{.sender = SenderOf(player),
+                        .channel_type = request.channel_type,
+                        .content_type = request.content_type,
+                        .content = request.content,
+                        .msg_timestamp = Timestamp()};
+  if (std::optional<std::string> words = Unmarked(line.content)) {
+    const bool vouched = request.channel_type == GUILD && vouches_packet_line.Any(player);
+    if (!vouched) line.content = std::move(*words);
+  }
   for (Player* listener : server_.Players()) {
     if (Hears(*listener, player, request.channel_type)) listener->Send(line);
   }

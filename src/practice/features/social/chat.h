@@ -21,6 +21,9 @@ class ChatRelay : public Feature {
   ChatSender SenderOf(Player& player);
   // Adds what another feature knows of a player who speaks, such as the cosmetics in use.
   Hooks<void(Player&, ChatSender&)> decorate{"decorate"};
+  // Whether a guild line of the player's that is marked as a red packet's announces one that the
+  // player really handed out; one vouched for is spent. Unvouched, the mark is taken off.
+  Hooks<bool(Player&)> vouches_packet_line{"vouches_packet_line"};
 
  private:
   struct Answer {

@@ -21,6 +21,8 @@ namespace {
 constexpr int64_t kMostGold = 100'000;
 constexpr int kMostShares = 100;
 constexpr int64_t kPacketSeconds = 86'400;
+// A role's packets that still have shares to grab; another waits till one ends.
+constexpr int kMostLivePackets = 5;
 constexpr int64_t kBossPacketSeconds = 30;
 constexpr int64_t kBossPacketGold = 500;
 constexpr int kBossPacketShares = 10;
@@ -65,9 +67,9 @@ struct PacketBook {
 // Red packets: the gold is taken once, when the packet is made, and pushed to the maker's guild,
 // whose channel shows it to each member online then or later while it lasts, or to everybody
 // online without one; each recipient grabs one share, equal or at random, until
-// none is left, and one who comes back finds those still waiting. Packets are saved; one that
-// times out hands what nobody grabbed back to its maker. A world boss that falls hands
-// a packet to everybody on its ground, and one comes by GM.
+// none is left (a maker keeps a few packets with shares left at once), and one who comes back finds
+// those still waiting. Packets are saved; one that times out hands what nobody grabbed back to its
+// maker. A world boss that falls hands a packet to everybody on its ground, and one comes by GM.
 class Redenvelopes : public Feature {
  public:
   explicit Redenvelopes(Server& server) : Feature(server) {
@@ -102,7 +104,7 @@ class Redenvelopes : public Feature {
     }
     for (const auto& [id, packet] : book.packets) {
       const int64_t role_id = player.role.role_id;
-      if (!Contains(packet.recipients, role_id) || !IsLive(packet)) continue;
+      if (!IsFor(packet, role_id) || !IsLive(packet)) continue;
       Announce(player, packet);
       if (!Contains(packet.grabbed, role_id) && packet.info.creater_uid != role_id) {
         player.Send(packet.info);
@@ -153,6 +155,11 @@ class Redenvelopes : public Feature {
         request.gold_num < request.can_fetch_times || request.gold_num > kMostGold) {
       return player.Refuse("Each share needs at least one gold.");
     }
+    if (LivePacketsOf(player.role.role_id) >= kMostLivePackets) {
+      return player.Refuse(
+          Format("You have %d red packets out already: hand out another once one is empty or ends.",
+                 kMostLivePackets));
+    }
     if (!Use<Roles>().Spend(player, Money::kGold, request.gold_num)) {
       return player.Refuse("Not enough gold.");
     }
@@ -175,7 +182,22 @@ class Redenvelopes : public Feature {
       for (Player* other : server_.Players()) AddOnce(packet.recipients, other->role.role_id);
     }
     AddOnce(packet.recipients, player.role.role_id);
+    server_.Db().Save();  // A packet that its maker paid for outlives a crash once it is told.
     Push(packet);
+  }
+
+  int LivePacketsOf(int64_t maker) {
+    return static_cast<int>(std::ranges::count_if(Book().packets, [&](const auto& entry) {
+      return entry.second.paid && entry.second.info.creater_uid == maker && IsLive(entry.second);
+    }));
+  }
+
+  // A guild's packet is for those who are members still; the others' for whom it was handed to.
+  bool IsFor(const Packet& packet, int64_t role_id) {
+    if (!Contains(packet.recipients, role_id)) return false;
+    if (packet.info.creater_guild_id == 0) return true;
+    const GuildRecord* guild = Use<Guild>().GuildOf(role_id);
+    return guild && guild->guild_id == packet.info.creater_guild_id;
   }
 
   bool IsLive(const Packet& packet) const {
@@ -250,7 +272,8 @@ class Redenvelopes : public Feature {
     }
   }
 
-  // Only a role the packet was handed to grabs, once.
+  // Only a role the packet was handed to grabs, once, and from a guild's packet only while a
+  // member.
   void Grab(Player& player, int id, bool boss) {
     std::map<int, Packet>& packets = Book().packets;
     const auto found = packets.find(id);
@@ -259,7 +282,7 @@ class Redenvelopes : public Feature {
     if (found == packets.end() || is_boss != boss) return player.Refuse("No such packet.");
     Packet& packet = found->second;
     const int64_t role_id = player.role.role_id;
-    if (!Contains(packet.recipients, role_id)) return player.Refuse("That packet is not for you.");
+    if (!IsFor(packet, role_id)) return player.Refuse("That packet is not for you.");
     if (Contains(packet.grabbed, role_id)) return player.Refuse("You have had your share.");
     SCRedPaperFetchResult result{.creater_name = packet.info.creater_name,
                                  .type = packet.info.type};
@@ -275,6 +298,7 @@ class Redenvelopes : public Feature {
     // window and the grab's line name.
     const bool bound = packet.info.type == RED_PAPER_TYPE::RED_PAPER_TYPE_GLOBAL;
     Use<Roles>().Give(player, bound ? Money::kBindGold : Money::kGold, result.fetch_gold);
+    server_.Db().Save();  // A share that the grabber is told of outlives a crash.
     player.Send(result);
   }
 

@@ -153,12 +153,13 @@ TEST_F(MarryGamesTest, BuyingAnEntryPaysBoundGoldAtOnceAndAsksWhenGoldMustHelp) 
             QINGYUAN_OPERA_TYPE::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_REQ);
 }
 
-// The lover's request turns into a HUD tip; its question names the price, and any answer
-// takes the tip down.
+// The lover's request turns into a HUD tip; its question names the price, its OK answers the
+// lover who asked, and any answer takes the tip down.
 TEST_F(MarryGamesTest, TheLoversRequestAsksWithThePriceAndBuysOnOk) {
   hud::Open();
   Wait(1);
-  Push(SCQingYuanAllInfo{.info_type = QINGYUAN_INFO_TYPE::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_RET});
+  Push(SCQingYuanAllInfo{.info_type = QINGYUAN_INFO_TYPE::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_RET,
+                         .param2 = kLover});
   Wait(0.3);
   Sent().Clear();
   Tap("tip_8");
@@ -168,6 +169,7 @@ TEST_F(MarryGamesTest, TheLoversRequestAsksWithThePriceAndBuysOnOk) {
   ASSERT_TRUE(Sent().Last<CSQingYuanOperaReq>());
   EXPECT_EQ(Sent().Last<CSQingYuanOperaReq>()->opera_type,
             QINGYUAN_OPERA_TYPE::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB);
+  EXPECT_EQ(Sent().Last<CSQingYuanOperaReq>()->param1, kLover);
   Wait(0.2);
   EXPECT_FALSE(IsShown("tip_8"));
 }

@@ -272,6 +272,8 @@ class Guild : public Feature {
 
   // Invitations waiting for an answer: invitee to inviter to guild.
   std::map<int64_t, std::map<int64_t, int>> invitations_;
+  // By role id, the packets it handed out whose line its client has yet to post to the channel.
+  std::map<int64_t, int> packet_lines_owed_;
   std::unique_ptr<GuildRealms> realms_;
 };
 

@@ -6,6 +6,7 @@
 #include "base/maths.h"
 #include "framework/tables/guild_config_table.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/social/chat.h"
 #include "practice/features/social/guild/guild.h"
 #include "practice/features/world/world.h"
 #include "practice/server.h"
@@ -141,6 +142,8 @@ void Guild::OnRedPocket(Player& player, const CSGuildRedPocketOperate& request) 
       const int64_t most = std::max<int64_t>(1, std::min<int64_t>(record->gold_left, 1000));
       record->entry.total_count = static_cast<int>(std::clamp<int64_t>(request.param1, 1, most));
       record->entry.status = Status::DISTRIBUTED;
+      // The owner's client posts the packet's line to the guild's channel, marked as a packet.
+      ++packet_lines_owed_[self];
       return tell_guild();
     }
     case Operate::GUILD_RED_POCKET_OPERATE_GET_POCKET: {
@@ -158,6 +161,7 @@ void Guild::OnRedPocket(Player& player, const CSGuildRedPocketOperate& request) 
                                 .gold_num = gold});
       if (shares_left <= 1) record->entry.status = Status::DISTRIBUTE_OUT;
       Use<Roles>().Give(player, Money::kBindGold, gold);
+      server_.Db().Save();  // A share that the grabber is told of outlives a crash.
       return tell_guild();
     }
     default:
@@ -179,6 +183,13 @@ void Guild::OnGuildCall(Player& player, const CSGuildCallOperate&) {
 }
 
 void Guild::AddRedPocketGmCommands() {
+  // The line of a packet just handed out is the only one of a member's that shows as a packet.
+  scope_ += Use<ChatRelay>().vouches_packet_line.Add([this](Player& player) {
+    const auto owed = packet_lines_owed_.find(player.role.role_id);
+    if (owed == packet_lines_owed_.end()) return false;
+    if (--owed->second == 0) packet_lines_owed_.erase(owed);
+    return true;
+  });
   // The player is granted a packet of a VIP level, to hand out.
   OnGm("redpocket", [this](Player& player, const GmArguments& words) {
     GuildRecord* guild = GuildOf(player.role.role_id);

@@ -1,6 +1,7 @@
 #include "practice/features/social/marriage/couple_dungeon.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,13 @@ struct LoverAsk {
   int64_t asker = 0;
 };
 
+// The relay of an ask names the asker, whom the answer names back.
+SCQingYuanAllInfo AskOf(int64_t asker, std::string name) {
+  return {.info_type = Info::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_RET,
+          .param2 = asker,
+          .role_name = std::move(name)};
+}
+
 Random& Dice() {
   static Random random(20261231);
   return random;
@@ -92,9 +100,8 @@ CoupleDungeon::CoupleDungeon(Server& server) : Feature(server) {
   });
   OnGm("qyfbfail", [this](Player& player, const GmArguments&) { Fail(player); });
   OnGm("qyfbask", [](Player& player, const GmArguments&) {
-    player.Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_RET,
-                                  .role_name = "Linnet"});
     player.Temporary<LoverAsk>().asker = kLoverId;
+    player.Send(AskOf(kLoverId, "Linnet"));
   });
 }
 
@@ -126,9 +133,8 @@ bool CoupleDungeon::LoverMayBuy(Role& role) {
   return Today(role).counts.lover_buy_fb_times < Table<CoupleRules>().other.fb_buy_times_limit;
 }
 
-void CoupleDungeon::Buy(Player& player) {
-  LoverAsk& ask = player.Temporary<LoverAsk>();
-  if (ask.asker != 0) return BuyForLover(player, std::exchange(ask.asker, 0));
+void CoupleDungeon::Buy(Player& player, int64_t answers) {
+  if (answers != 0) return Answer(player, answers);
   CoupleFbState& state = Today(player);
   if (state.counts.self_buy_jion_fb_times >= Table<CoupleRules>().other.fb_buy_times_limit) {
     return player.Refuse("You have bought as many entries as you may today.");
@@ -136,7 +142,24 @@ void CoupleDungeon::Buy(Player& player) {
   if (!Pay(player)) return;
   ++state.counts.self_buy_jion_fb_times;
   ++state.counts.buy_fb_join_times;
+  server_.Db().Save();  // A paid entry outlives a crash once it is told.
   SendCounts(player);
+}
+
+// An ask is answered once: bought for, or refused and forgotten. Only the spouse that asked, and
+// is the player's spouse still, is bought for.
+void CoupleDungeon::Answer(Player& player, int64_t asker) {
+  const int64_t asked = std::exchange(player.Temporary<LoverAsk>().asker, 0);
+  if (asked != asker) return player.Refuse("Your spouse's ask is no longer there.");
+  if (Use<Roles>().Vo(player).lover_uid != asker) return player.Refuse("You are not married.");
+  BuyForLover(player, asker);
+}
+
+void CoupleDungeon::ForgetAsks(int64_t role_id) {
+  for (Player* other : server_.Players()) {
+    LoverAsk& ask = other->Temporary<LoverAsk>();
+    if (other->role.role_id == role_id || ask.asker == role_id) ask.asker = 0;
+  }
 }
 
 // The buyer pays for the asker's entry, within the entries a lover may buy a day; the asker has
@@ -148,7 +171,11 @@ void CoupleDungeon::BuyForLover(Player& buyer, int64_t asker) {
     return buyer.Refuse("Your spouse has all the entries you may buy.");
   }
   if (!Pay(buyer)) return;
-  if (role) Credit(*role);
+  if (role) {
+    Credit(*role);
+  } else {
+    server_.Db().Save();
+  }
   buyer.Tell("You bought your spouse an entry to Road Eternal.");
 }
 
@@ -156,6 +183,7 @@ void CoupleDungeon::Credit(Role& role) {
   CoupleFbState& state = Today(role);
   ++state.counts.buy_fb_join_times;
   ++state.counts.lover_buy_fb_times;
+  server_.Db().Save();  // A paid entry outlives a crash once it is told.
   if (Player* online = server_.FindPlayer(role.role_id)) SendCounts(*online);
 }
 
@@ -169,8 +197,7 @@ void CoupleDungeon::AskLover(Player& player) {
   }
   if (Player* other = server_.FindPlayer(lover)) {
     other->Temporary<LoverAsk>().asker = player.role.role_id;
-    other->Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_RET,
-                                  .role_name = player.role.role_name});
+    other->Send(AskOf(player.role.role_id, player.role.role_name));
     return player.Tell("Your spouse has been asked.");
   }
   if (lover != kLoverId) return player.Refuse("Your spouse is not online.");
@@ -338,6 +365,7 @@ void CoupleDungeon::FinishChoice(Player& player, CoupleRun& run) {
   const CoupleRules::Other& rules = Table<CoupleRules>().other;
   Use<Bag>().GiveOrKeep(player, same ? rules.lovers_fb_item1 : rules.lovers_fb_item2);
   run.kick_out = Now() + kKickOutSeconds;
+  server_.Db().Save();  // The reward of a spent entry outlives a crash once it is told.
   player.Send(run.info);
 }
 
@@ -374,6 +402,7 @@ void CoupleDungeon::Advance(Player& player, CoupleRun& run) {
   }
 }
 
+// An ask waits with the one asked, and goes when that one leaves.
 void CoupleDungeon::OnLeave(Player& player) { Forget(player); }
 
 void CoupleDungeon::OnTick(double) {

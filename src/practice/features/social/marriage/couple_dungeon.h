@@ -41,9 +41,12 @@ class CoupleDungeon : public Feature {
   explicit CoupleDungeon(Server& server);
 
   void SendCounts(Player& player);
-  // One entry for gold; an entry asked for by the lover goes to the lover.
-  void Buy(Player& player);
+  // One entry for gold: the player's own, or, when `answers` names the lover who asked for one,
+  // the lover's.
+  void Buy(Player& player, int64_t answers = 0);
   void AskLover(Player& player);
+  // The asks that the role made or waits to answer; a divorce ends them.
+  void ForgetAsks(int64_t role_id);
 
   void OnLeave(Player& player) override;
   void OnTick(double) override;
@@ -54,6 +57,7 @@ class CoupleDungeon : public Feature {
   CoupleFbState& Today(Role& role);
   bool Pay(Player& player);
   bool LoverMayBuy(Role& role);
+  void Answer(Player& player, int64_t asker);
   void BuyForLover(Player& buyer, int64_t asker);
   void Credit(Role& role);
   void Enter(Player& player);

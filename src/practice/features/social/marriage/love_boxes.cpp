@@ -27,7 +27,13 @@ struct LoveBoxRules : LoveBoxTable {
 
 }  // namespace
 
+bool LoveBoxes::Runs(const LoveBoxState& state, int64_t now) {
+  return state.boxes.lovebox_buy_flag == 1 && now - state.boxes.lovebox_buytime < kBoxSeconds;
+}
+
 void LoveBoxes::Open(LoveBoxState& state, int64_t now) {
+  // A box that still runs keeps its days and its claims.
+  if (Runs(state, now)) return;
   state.boxes.lovebox_buy_flag = 1;
   state.boxes.lovebox_buytime = now;
   state.claims = {};
@@ -39,7 +45,7 @@ void LoveBoxes::RollDay(Player& player) {
   if (state.claimed_day != today) state.claims.fetch_lovebox_day_reward_flag = 0;
   // A box that has run out is gone, with its claims.
   const int64_t now = static_cast<int64_t>(server_.Now());
-  if (state.boxes.lovebox_buy_flag == 1 && now - state.boxes.lovebox_buytime >= kBoxSeconds) {
+  if (state.boxes.lovebox_buy_flag == 1 && !Runs(state, now)) {
     state.boxes.lovebox_buy_flag = 0;
     state.claims = {};
   }
@@ -63,8 +69,7 @@ void LoveBoxes::OnBuy(Player& player, const CSLoveboxBuyReq& request, int64_t lo
           .info_type = QINGYUAN_INFO_TYPE::QINGYUAN_INFO_TYPE_REQ_LOVER_BUY_LOVE_BOX});
     }
     if (!lover_is_bot) return player.Refuse("Your spouse is not online.");
-    Open(state, now);
-    return Send(player);
+    return BotBuys(player);
   }
   Role* lover = lover_is_bot ? nullptr : server_.Db().FindRole(lover_uid);
   if (!lover_is_bot && !lover) return player.Refuse("Your spouse is not here.");
@@ -75,15 +80,36 @@ void LoveBoxes::OnBuy(Player& player, const CSLoveboxBuyReq& request, int64_t lo
       lover ? theirs.lovebox_buy_flag == 1 && now - theirs.lovebox_buytime < kBoxSeconds
             : theirs.lovebox_buy_loverflag == 1 && now - theirs.lovebox_lover_buytime < kBoxSeconds;
   if (lasts) return player.Refuse("Your spouse's box still lasts.");
-  const LoveBoxRules::Row* price = server_.Table<LoveBoxRules>().Find(BAOXIA_TYPE::BUY_BAOXIA);
-  if (!price) return player.Refuse("Love boxes are not sold.");
-  if (!server_.Use<Roles>().Spend(player, Money::kGold, price->need_gold)) return;
+  if (!Pay(player)) return;
   state.boxes.lovebox_buy_loverflag = 1;
   state.boxes.lovebox_lover_buytime = now;
   // The bot answers in kind: the buyer's own box is hers.
   LoveBoxState& owner = lover ? StateOf<LoveBoxState>(*lover, server_) : state;
-  if (lover || owner.boxes.lovebox_buy_flag != 1) Open(owner, now);
+  Open(owner, now);
+  server_.Db().Save();  // A box that the buyer is told of outlives a crash.
   if (Player* online = lover ? server_.FindPlayer(lover_uid) : nullptr) Send(*online);
+  Send(player);
+}
+
+bool LoveBoxes::Pay(Player& player) {
+  const LoveBoxRules::Row* price = server_.Table<LoveBoxRules>().Find(BAOXIA_TYPE::BUY_BAOXIA);
+  if (!price) {
+    player.Refuse("Love boxes are not sold.");
+    return false;
+  }
+  return server_.Use<Roles>().Spend(player, Money::kGold, price->need_gold);
+}
+
+// The bot buys as a spouse who plays does: once the asker's box has run out, at the box's price,
+// which the asker pays her since she holds no purse.
+void LoveBoxes::BotBuys(Player& player) {
+  RollDay(player);
+  LoveBoxState& state = player.State<LoveBoxState>();
+  const int64_t now = static_cast<int64_t>(server_.Now());
+  if (Runs(state, now)) return player.Refuse("Your love box still lasts.");
+  if (!Pay(player)) return;
+  Open(state, now);
+  server_.Db().Save();  // A box that the buyer is told of outlives a crash.
   Send(player);
 }
 
@@ -104,6 +130,7 @@ void LoveBoxes::OnFetch(Player& player, const CSLoveboxFetchReward& request) {
   if (request.fetch_reward_type == BAOXIA_TYPE::EVERYDAY_GET) {
     state.claimed_day = static_cast<int64_t>(server_.Now()) / kDaySeconds;
   }
+  server_.Db().Save();  // A reward that the owner is told of is not lost to a crash.
   player.Send(state.claims);
 }
 

@@ -15,7 +15,8 @@ struct LoveBoxState {
 
 // The love boxes on the server's side. A box bought for a spouse who plays is set in the spouse's
 // record, online or not; one bought for the friend bot is answered in kind, so both flags are
-// set; a box asked of the bot it buys at once; one asked of a player is relayed.
+// set; a box asked of the bot she buys once the asker's has run out, at its price, which the asker
+// pays; one asked of a player is relayed.
 class LoveBoxes {
  public:
   explicit LoveBoxes(Server& server) : server_(server) {}
@@ -25,8 +26,12 @@ class LoveBoxes {
   void OnFetch(Player& player, const CSLoveboxFetchReward& request);
 
  private:
-  // The owner's box starts its days now, with nothing claimed.
+  static bool Runs(const LoveBoxState& state, int64_t now);
+  // The owner's box starts its days now, with nothing claimed, unless one still runs.
   static void Open(LoveBoxState& state, int64_t now);
+  // Takes the box's price; a refusal tells why.
+  bool Pay(Player& player);
+  void BotBuys(Player& player);
   // A new day lets the daily reward be claimed again.
   void RollDay(Player& player);
 

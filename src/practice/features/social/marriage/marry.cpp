@@ -301,6 +301,10 @@ class Marry : public Feature {
     const int64_t cost = Table<MarryRules>().other.divorce_coin_cost;
     if (!Use<Roles>().Spend(player, Money::kCoin, cost)) return player.Refuse("Not enough coins.");
     const int64_t former = state.lover_uid;
+    Use<Society>().AddIntimacy(player.role.role_id, former,
+                               -Table<MarryRules>().other.divorce_intimacy_dec);
+    Use<CoupleDungeon>().ForgetAsks(player.role.role_id);
+    Use<CoupleDungeon>().ForgetAsks(former);
     Unmarry(player.role);
     TellCouple(player);
     SendRoleInfo(player);
@@ -374,7 +378,7 @@ class Marry : public Feature {
       case Opera::QINGYUAN_OPERA_TYPE_BUY_AND_PUTON_EQUIP:
         return rings_.BuyAndPutOn(player, request.param1, state.lover_uid);
       case Opera::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB:
-        return Use<CoupleDungeon>().Buy(player);
+        return Use<CoupleDungeon>().Buy(player, request.param1);
       case Opera::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB_REQ:
         return Use<CoupleDungeon>().AskLover(player);
       case Opera::QINGYUAN_OPERA_TYPE_LOVER_TITLE_INFO:
