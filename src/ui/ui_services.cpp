@@ -13,6 +13,7 @@
 #include "ui/widget_services.h"
 #include "ui/windows/popup_queue.h"
 #include "ui/windows/tabbed_view.h"
+#include "ui/windows/tap_shield.h"
 #include "ui/windows/tour.h"
 #include "ui/windows/ui_drag.h"
 #include "ui/windows/view_manager.h"
@@ -57,6 +58,7 @@ struct UiServices::Parts {
   ScreenCovers covers;
   ViewManager views;
   PopupQueue popups;
+  TapShield tap_shield;
   Tour tour;
   UiDragMgr drags;
   SilencedAlerts silenced_alerts;

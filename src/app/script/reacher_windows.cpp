@@ -11,6 +11,7 @@
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/widgets/button.h"
 #include "ui/windows/popup_queue.h"
+#include "ui/windows/tap_shield.h"
 #include "ui/windows/view_core.h"
 #include "ui/windows/view_manager.h"
 
@@ -83,6 +84,8 @@ void Reacher::CloseAllBut(const std::set<std::string>& kept) {
   for (const Handle<ViewCore>& view : views) {
     if (view && !kept.contains(view->Name())) view->Dismiss();
   }
+  // The crawl closes them as a player would, and taps on at once.
+  if (TapShield* shield = TapShield::TryInstance()) shield->Lift();
   scan_.Forget();
   driver_.Wait(kSettleSeconds);
 }

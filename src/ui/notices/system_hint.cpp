@@ -7,6 +7,7 @@
 #include "ui/notices/rolling_notice.h"
 #include "ui/notices/toast_column.h"
 #include "ui/render_unit.h"
+#include "ui/screen_covers.h"
 #include "ui/windows/popup_queue.h"
 #include "ui/windows/view_core.h"
 #include "ui/windows/view_manager.h"
@@ -74,6 +75,8 @@ SystemHint::SystemHint()
             return IsCovered(rolling_->BoundsOnScreen());
           })) {
   rolling_->SetName("rolling");
+  // The names and numbers over the scene's figures pass under the strip, not through its words.
+  if (ScreenCovers* covers = ScreenCovers::TryInstance()) covers->Add(*rolling_);
   PlaceRolling();
   scope_ +=
       GlobalEventSystem::Bind(LayerEventType::SCREEN_RESIZED, [this](Size) { PlaceRolling(); });

@@ -71,10 +71,21 @@ bool PopupQueue::IsWaiting(const ViewCore& view) const {
 }
 
 bool PopupQueue::IsPlayerBusy() const {
-  return std::ranges::any_of(ViewManager::Instance().OpenViews().Views(),
+  return busy_holds_ > 0 ||
+         std::ranges::any_of(ViewManager::Instance().OpenViews().Views(),
                              [](const Handle<ViewCore>& view) {
                                return view && view->IsShown() && IsPlayersWindow(*view);
                              });
+}
+
+Token PopupQueue::HoldBusy() {
+  ++busy_holds_;
+  SchedulePump();
+  return Token::OnEnd([queue = Handle<PopupQueue>(this)] {
+    if (!queue) return;
+    --queue->busy_holds_;
+    queue->SchedulePump();
+  });
 }
 
 Token PopupQueue::Suspend() {

@@ -41,8 +41,11 @@ class PopupQueue : public Trackable, public Singleton<PopupQueue> {
   void Withdraw(const ViewCore& view);
   bool IsWaiting(const ViewCore& view) const;
 
-  // A window of the player's is shown: closable, and modal or large (not a pop-up of the game's).
+  // A window of the player's is shown: closable, and modal or large (not a pop-up of the game's);
+  // or something else of the player's holds the screen, such as the HUD's open menu.
   bool IsPlayerBusy() const;
+  // While the token lives the player counts as busy, as with a window of their own.
+  [[nodiscard]] Token HoldBusy();
   // Neither a window of the player's nor a pop-up is open.
   bool IsHudClear() const { return !IsPlayerBusy() && !IsPopupOpen(); }
   // Held, for example by the tour, which opens each window over the last: pop-ups open at once.
@@ -77,6 +80,7 @@ class PopupQueue : public Trackable, public Singleton<PopupQueue> {
   std::deque<Waiting> waiting_;
   const XuiBaseView* admitted_ = nullptr;
   int suspended_ = 0;
+  int busy_holds_ = 0;
   bool was_busy_ = false;
   Token pump_timer_;
   Scope scope_;

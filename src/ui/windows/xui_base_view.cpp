@@ -3,9 +3,26 @@
 #include "base/log.h"
 #include "base/timers.h"
 #include "ui/windows/popup_queue.h"
+#include "ui/windows/tap_shield.h"
 #include "ui/windows/view_manager.h"
 
 namespace corvanth {
+
+namespace {
+
+// A pop-up of the game's that takes taps and goes by itself, as a dialogue that answers itself
+// does, passes none of those aimed at it to what lay under it. The player's own windows go when
+// the player says.
+void ShieldWhatItCovered(const ViewCore& view) {
+  TapShield* shield = TapShield::TryInstance();
+  const Node* shown = view.GetRealRootNode();
+  const Node* root = view.GetRootNode();
+  if (!shield || !shown || !root || !PopupQueue::IsPopup(view)) return;
+  if (!shown->IsTouchEnabled() && !root->IsTouchEnabled()) return;
+  shield->OnWindowGone(*shown, view.GetLocalZOrder());
+}
+
+}  // namespace
 
 // Tells, after a callback, what that callback did to the window.
 class XuiBaseView::Watch {
@@ -185,6 +202,7 @@ void XuiBaseView::Close(CloseReason reason) {
   if (PopupQueue* popups = PopupQueue::TryInstance()) popups->Withdraw(*this);
   if (!IsOpen()) return HideNow();
 
+  ShieldWhatItCovered(*this);
   const Watch watch(*this);
   closing_ = true;
   BeforeClose();

@@ -1,10 +1,13 @@
 #include "features/hud/hud.h"
 
+#include "app/script/driver.h"
 #include "base/maths.h"
 #include "engine/nodes/label.h"
 #include "engine/stage/game_scene.h"
 #include "engine/stage/stage.h"
+#include "features/guidance/tasks/npc_dialog.h"
 #include "features/hud/hud_api.h"
+#include "features/hud/icons/mainui_iconbar.h"
 #include "features/hud/mainui_data.h"
 #include "features/hud/mainui_icon.h"
 #include "framework/global_config.h"
@@ -15,6 +18,7 @@
 #include "player/unlock/fun_open.h"
 #include "protocol/base_vo.h"
 #include "protocol/game_enum.h"
+#include "protocol/task.h"
 #include "support/expected_log.h"
 #include "support/message_log.h"
 #include "support/scene_fixture.h"
@@ -122,6 +126,9 @@ TEST_F(HudTest, AnIconNeedsItsFeatureAndItsUnlockAndGoesWithItsToken) {
 
   FunOpen::Instance().ForceCloseFunByName("destiny");
   EXPECT_FALSE(IsShown("a"));
+  // Just after a tap the row keeps its gap; it closes up once the finger has rested.
+  Wait(MainUiIconbar::kSettleSeconds);
+  Settle();
   EXPECT_EQ(PlaceOf("b"), first_place);
   first.Reset();
   EXPECT_EQ(hud::GetUiIcon("a"), nullptr);
@@ -207,6 +214,25 @@ TEST_F(HudTest, TheMenuFoldsAwayWhenTheWindowPickedFromItCloses) {
   EXPECT_TRUE(IsShown("btn_guild"));
 }
 
+// The menu that the player opened is theirs, as a window is: a quest's dialogue waits for it.
+TEST_F(HudTest, WhatTheGameBringsUpWaitsForTheMenuThatThePlayerOpened) {
+  constexpr int kHuntress = 10201;
+  constexpr TilePos kByTheHuntress{31, 67};  // A dialogue with one far away closes at once.
+  plugged_ += Hud::OverrideIcon({.name = MainuiIconName::Guild, .on_click = [] {}});
+  EnterScene(kField, kByTheHuntress);
+  hud::Open();
+  Push(SCTaskListAck{});
+  Settle();
+  Tap("btn_bottom_state");
+  Settle();
+  NpcDialog::Instance().TalkTo(kHuntress);
+  Settle();
+  EXPECT_FALSE(IsShown("NpcDialog"));
+  Tap("btn_bottom_state");
+  Settle();
+  EXPECT_TRUE(IsShown("NpcDialog"));
+}
+
 // An icon that comes and goes never sends those that stay to another row, whatever its order.
 TEST_F(HudTest, TopIconsThatStayKeepTheirRowsWhenOthersComeAndGo) {
   constexpr float kSameRow = 20;  // The rows shrink a little when there are more.
@@ -235,6 +261,46 @@ TEST_F(HudTest, TopIconsThatStayKeepTheirRowsWhenOthersComeAndGo) {
       EXPECT_NEAR(PlaceOf(Format("staying_%d", k)).y, rows[k], kSameRow) << k << " " << passing;
     }
   }
+}
+
+// A claim that empties an icon leaves its place empty while the finger is busy, so that the next
+// tap, aimed there, opens nothing rather than its neighbour; the row closes up once it has rested.
+TEST_F(HudTest, AnIconThatATapEmptiesLeavesItsPlaceUntilTheFingerRests) {
+  bool claimable = true;
+  int neighbour_taps = 0;
+  const auto add = [&](std::string name, int order, std::function<void()> on_click,
+                       std::function<bool()> shown_if) {
+    plugged_ += Hud::AddIcon({.name = std::move(name),
+                              .area = HudIconArea::kTop,
+                              .order = order,
+                              .picture = "res/xui/mainui/btn_boss.png",
+                              .on_click = std::move(on_click),
+                              .shown_if = std::move(shown_if)});
+  };
+  // Both come and go, so they stand side by side after the icons that stay.
+  add(
+      "reward", -1000,
+      [&] {
+        claimable = false;
+        Hud::Refresh();
+      },
+      [&] { return claimable; });
+  add(
+      "neighbour", -999, [&] { ++neighbour_taps; }, [] { return true; });
+  Enter();
+  const Vec2 reward = PlaceOf("reward");
+  const Vec2 neighbour = PlaceOf("neighbour");
+
+  Tap("reward");
+  Settle();
+  EXPECT_FALSE(IsShown("reward"));
+  EXPECT_EQ(PlaceOf("neighbour"), neighbour);
+  GetDriver().Tap(reward);
+  EXPECT_EQ(neighbour_taps, 0);
+
+  Wait(MainUiIconbar::kSettleSeconds);
+  Settle();
+  EXPECT_LT(Distance(PlaceOf("neighbour"), reward), 2);
 }
 
 // The HUD's panels are see-through, so a name in the scene passes under each of them rather than

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
@@ -412,6 +413,36 @@ TEST_F(ChatTest, AListFollowsTheNewestLineUnlessScrolledBack) {
   for (int i = 0; i < 3; ++i) Push(Said("far"));
   EXPECT_EQ(top_line(), reading);
   EXPECT_EQ(list.GetCount(), MAX_CHANNEL_MSG_NUM);
+}
+
+// The line that the finger is on stays under it as others talk, until the finger has rested.
+TEST_F(ChatTest, TheLineUnderTheFingerStaysPutAsOthersTalk) {
+  Open();
+  for (int i = 0; i < MAX_CHANNEL_MSG_NUM; ++i) Push(Said(Format("line %d.", i)));
+  auto& list = dynamic_cast<ChatListView&>(*FindNode("chat_list"));
+  ASSERT_TRUE(list.IsAtEnd());
+  const Vec2 finger = list.BoundsOnScreen().Center();
+  const auto line_at_finger = [&]() -> std::string {
+    for (auto* row : list.GetItems()) {
+      if (row->BoundsOnScreen().Contains(finger)) return row->GetData()->content;
+    }
+    return "";
+  };
+  const std::string aimed = line_at_finger();
+  ASSERT_FALSE(aimed.empty());
+
+  Input::Instance().TouchDown(finger);
+  Step();
+  Push(Said("news."));
+  EXPECT_EQ(line_at_finger(), aimed) << "while the finger is down";
+  Input::Instance().TouchUp(finger);
+  Step();
+  Push(Said("more news."));
+  EXPECT_EQ(line_at_finger(), aimed) << "a moment after the tap";
+
+  Wait(ChatListView::kHoldSeconds);
+  Push(Said("later news."));
+  EXPECT_TRUE(list.IsAtEnd()) << "once the finger has rested, the list follows again";
 }
 
 TEST_F(ChatTest, ALineTakesItsRoomByTheLeastSizesOfItsRowBubbleAndNameBar) {

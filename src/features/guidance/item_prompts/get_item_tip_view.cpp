@@ -51,6 +51,8 @@ void GetItemTipView::OnFlush(const FlushRequests&, int) {
   const ItemDataWrapper item = item_list_.back();
   item_list_.pop_back();
   PromptCard::Show(*this, item, "item_name_txt", ItemData::GetItemName(item.item_id));
+  // The notice slides and fades over the scene: a tap there is meant for the scene or the HUD.
+  for (const auto& cell : GetNode("ph_cell").Children()) cell->SetTouchEnabled(false);
 
   Node& root = *GetRootNode();
   const float width = HandleRenderUnit().GetWidth();

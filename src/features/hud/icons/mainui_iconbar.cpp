@@ -3,14 +3,18 @@
 #include <utility>
 
 #include "base/maths.h"
+#include "base/status.h"
 #include "base/text.h"
+#include "base/timers.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/sprite.h"
 #include "features/hud/mainui_data.h"
 #include "framework/resources/res_path.h"
 #include "player/remind/remind.h"
 #include "player/unlock/fun_open.h"
+#include "ui/render_unit.h"
 #include "ui/screen_covers.h"
+#include "ui/windows/popup_queue.h"
 #include "ui/windows/view_manager.h"
 
 namespace corvanth {
@@ -50,7 +54,14 @@ MainUiIconbar::MainUiIconbar()
   menu_tray_.SetName("img_menu_tray");
   ScreenCovers::Instance().Add(menu_tray_);
   menu_button_.SetName(MainuiIconName::BottomState);
-  menu_button_.AddClickEventListener([this] { ChangeBottomOnOffBtnState(); });
+  menu_button_.AddClickEventListener([this] {
+    ChangeBottomOnOffBtnState();
+    // The menu that the player opened is theirs, as a window is: what the game brings up waits
+    // for it to fold. One that a tutorial or an unlock unfolds holds nothing back.
+    if (!MainuiData::Instance().is_mianui_bottom_btn) {
+      menu_busy_ = PopupQueue::Instance().HoldBusy();
+    }
+  });
   top_button_.SetName("btn_top_fold");
   top_button_.AddClickEventListener(
       [this] { SetTopUnfolded(!MainuiData::Instance().is_mianui_right_top_btn); });
@@ -64,6 +75,9 @@ MainUiIconbar::MainUiIconbar()
   GetScope() += registered.removed.Connect([this](int id) { Remove(id); });
   GetScope() += FunOpen::Instance().icons_changed.Connect(
       [this](bool animated) { UpdateFunuiPos(animated); });
+  const auto note_touch = [this](const Touch&) { last_touch_ = Status::NowTime(); };
+  GetScope() += GlobalEventSystem::Bind(LayerEventType::SCREEN_TOUCH_BEGAN, note_touch);
+  GetScope() += GlobalEventSystem::Bind(LayerEventType::SCREEN_TOUCH_ENDED, note_touch);
   GetScope() += ViewManager::Instance().on_closed.Connect([this](const XuiBaseView* window) {
     if (menu_windows_.erase(window) == 0 || !menu_windows_.empty()) return;
     if (!MainuiData::Instance().is_mianui_bottom_btn) ChangeBottomOnOffBtnState();
@@ -180,11 +194,15 @@ bool MainUiIconbar::IsWanted(const Entry& entry) const {
   return !spec.shown_if || spec.shown_if();
 }
 
+bool MainUiIconbar::MayShow(HudIconArea area) const {
+  return !hidden_areas_.contains(area) &&
+         (area == HudIconArea::kDungeon || area == HudIconArea::kSide ||
+          (area == HudIconArea::kMenu ? MainuiData::CanShowIconbarTop1()
+                                      : MainuiData::CanShowIconbarTop3()));
+}
+
 MainUiIconbar::Entries MainUiIconbar::WantedIn(HudIconArea area) const {
-  const bool may_show = !hidden_areas_.contains(area) &&
-                        (area == HudIconArea::kDungeon || area == HudIconArea::kSide ||
-                         (area == HudIconArea::kMenu ? MainuiData::CanShowIconbarTop1()
-                                                     : MainuiData::CanShowIconbarTop3()));
+  const bool may_show = MayShow(area);
   Entries wanted;
   for (const auto& [id, entry] : entries_) {
     if (entry.spec->area != area) continue;
@@ -204,17 +222,43 @@ MainUiIconbar::Entries MainUiIconbar::WantedIn(HudIconArea area) const {
 }
 
 void MainUiIconbar::UpdateFunuiPos(bool animated) {
+  holds_places_ = HoldsPlaces();
   ArrangeTop(animated);
   ArrangeMenu(animated);
   const Entries side = WantedIn(HudIconArea::kSide);
   PlaceIcons(side, HudGeometry::SideCells(ContentSize(), Count(side)), animated);
   UpdateFoldDots();
+  has_gaps_ = std::exchange(holds_places_, false);
+  if (has_gaps_) return SettleLater();
+  arranged_for_ = ContentSize();
+}
+
+// Only icons that went can leave a gap: one that comes needs its place, and a new screen new rows.
+bool MainUiIconbar::HoldsPlaces() {
+  if (Status::NowTime() - last_touch_ >= kSettleSeconds || ContentSize() != arranged_for_) {
+    return false;
+  }
+  bool any_gone = false;
+  for (const auto& [id, entry] : entries_) {
+    if (!MayShow(entry.spec->area)) continue;
+    const bool shown = entry.holder->IsVisible();
+    const bool wanted = IsWanted(entry);
+    if (wanted && !shown) return false;
+    any_gone |= shown && !wanted;
+  }
+  return any_gone || has_gaps_;
+}
+
+void MainUiIconbar::SettleLater() {
+  const double due = last_touch_ + kSettleSeconds - Status::NowTime();
+  settle_ = GlobalTimerQuest::AddDelayTimer([this] { UpdateFunuiPos(true); }, due);
 }
 
 void MainUiIconbar::PlaceIcons(const Entries& entries, const HudGeometry::IconCells& cells,
                                bool animated) {
   for (size_t i = 0; i < entries.size(); ++i) {
     Node& holder = *entries[i]->holder;
+    if (holds_places_ && holder.IsVisible()) continue;
     holder.StopAllActions();
     holder.SetScale(cells.scale);
     if (animated && holder.IsShown()) {
@@ -256,7 +300,7 @@ void MainUiIconbar::ArrangeMenu(bool animated) {
   const HudGeometry::IconCells cells = HudGeometry::MenuCells(ContentSize(), Count(entries));
   PlaceIcons(entries, cells, animated);
   menu_tray_.SetVisible(!entries.empty());
-  if (!entries.empty()) {
+  if (!entries.empty() && !holds_places_) {
     const Vec2 first = cells.centers.front();
     const float left = std::ranges::min(cells.centers, {}, &Vec2::x).x;
     const Size span{first.x - left + 2 * kTrayMargin,
@@ -266,6 +310,7 @@ void MainUiIconbar::ArrangeMenu(bool animated) {
 
   const bool is_open = !data.is_mianui_bottom_btn;
   FadeShown(menu_, is_open && !data.is_npc_dialog_open);
+  if (!is_open || entries.empty()) menu_busy_.Reset();
   menu_button_.SetVisible(is_open || !entries.empty());
   menu_button_.SetPosition(HudGeometry::AboveWheel(ContentSize(), 0));
   menu_button_.SetIconPath(ResPath::GetMainui(is_open ? "menu_close" : "menu_open"));

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "base/token.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_geometry.h"
 #include "features/hud/mainui_icon.h"
@@ -17,6 +18,9 @@ class XuiBaseView;
 // Shows the registered icons in their areas, with the two buttons that fold them away.
 class MainUiIconbar : public HudPiece {
  public:
+  // How long after the last touch the rows close the gaps that icons left.
+  static constexpr double kSettleSeconds = 2.5;
+
   MainUiIconbar();
 
   void Refresh() override { UpdateFunuiPos(false); }
@@ -67,8 +71,13 @@ class MainUiIconbar : public HudPiece {
   void WatchReminders(const Entry& entry);
   const Entry* FindEntry(std::string_view name) const;
   bool IsWanted(const Entry& entry) const;
+  bool MayShow(HudIconArea area) const;
   Entries WantedIn(HudIconArea area) const;
   void PlaceIcons(const Entries& entries, const HudGeometry::IconCells& cells, bool animated);
+  // While the player's finger is busy nearby, icons that go leave their places empty and the
+  // others stay where they are, so that a tap aimed at one is not taken by its neighbour.
+  bool HoldsPlaces();
+  void SettleLater();
   void ArrangeTop(bool animated);
   void ArrangeMenu(bool animated);
   void UpdateFoldDots();
@@ -88,6 +97,12 @@ class MainUiIconbar : public HudPiece {
   std::string open_hall_type_;
   // The windows that a tap in the menu opened and that are still open; only compared.
   std::set<const XuiBaseView*> menu_windows_;
+  double last_touch_ = -kSettleSeconds;
+  bool holds_places_ = false;  // While the icons are being placed.
+  bool has_gaps_ = false;
+  Size arranged_for_;  // The screen that the icons were last placed for.
+  Token settle_;
+  Token menu_busy_;  // While the menu that the player opened stays open.
 };
 
 }  // namespace corvanth

@@ -1,5 +1,7 @@
 #include "features/social/chat/chat_list.h"
 
+#include "base/status.h"
+
 namespace corvanth {
 namespace {
 
@@ -18,7 +20,8 @@ ChatListView::ChatListView() {
 }
 
 void ChatListView::UpdateContentListView(const ChatLines& lines) {
-  const bool follows = !IsMoving() && MaxOffset() - Offset() <= IGNORE_OFFSET_Y;
+  const bool held = IsHeld();
+  const bool follows = !held && !IsMoving() && MaxOffset() - Offset() <= IGNORE_OFFSET_Y;
   const int64_t newest_shown = GetCount() > 0 ? IdOf(*GetData(GetCount())) : 0;
   const auto fresh = std::ranges::upper_bound(lines, newest_shown, {}, IdOf);
   if (fresh == lines.begin()) {
@@ -26,10 +29,32 @@ void ChatListView::UpdateContentListView(const ChatLines& lines) {
   } else if (fresh == lines.end()) {
     return;
   } else {
+    // The list keeps what lies in view in its place as lines above it go.
     while (GetCount() > fresh - lines.begin()) RemoveAt(1);
+    const float kept = Offset();
     std::for_each(fresh, lines.end(), [this](const ChatLine& line) { Append(line); });
+    if (held) JumpTo(kept);
   }
   if (follows) JumpToBottom();
+}
+
+bool ChatListView::IsHeld() const {
+  return is_touched_ || Status::NowTime() - last_touch_ < kHoldSeconds;
+}
+
+void ChatListView::NoteTouch(const Touch& touch) {
+  is_touched_ = touch.phase == TouchPhase::kBegan || touch.phase == TouchPhase::kMoved;
+  last_touch_ = Status::NowTime();
+}
+
+bool ChatListView::InterceptTouch(const Touch& touch) {
+  NoteTouch(touch);
+  return ListView<ChatItemRender>::InterceptTouch(touch);
+}
+
+bool ChatListView::HandleTouch(const Touch& touch) {
+  NoteTouch(touch);
+  return ListView<ChatItemRender>::HandleTouch(touch);
 }
 
 void ChatListStack::ShowList(int64_t key, const ChatLines& lines) {
