@@ -97,6 +97,8 @@ TEST_F(NewTeamServerTest, TwoWaitingPlayersOfOneGoalArePairedAndOneAloneGetsStan
   ASSERT_EQ(TeamSize(ann_), 2);
   EXPECT_EQ(TeamSize(bo_), 2);
   EXPECT_EQ(Team(bo_).team_type, 1);
+  EXPECT_EQ(Team(bo_).limit_level, 260) << "a matched team keeps its goal's level range";
+  EXPECT_EQ(Team(bo_).max_level, 1000);
   EXPECT_EQ(ann_.Last<SCTeamMatchInfo>()->is_matching, 0);
   EXPECT_EQ(bo_.Last<SCTeamMatchInfo>()->is_matching, 0);
 
@@ -107,6 +109,7 @@ TEST_F(NewTeamServerTest, TwoWaitingPlayersOfOneGoalArePairedAndOneAloneGetsStan
   bo_.Wait(practice::NewTeam::kFillSeconds);
   EXPECT_EQ(TeamSize(bo_), 3);
   EXPECT_EQ(Team(bo_).teamfb_mode, 1);
+  EXPECT_EQ(Team(bo_).limit_level, 140);
   EXPECT_EQ(bo_.Last<SCTeamMatchInfo>()->is_matching, 0);
 }
 

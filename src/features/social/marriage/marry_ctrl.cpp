@@ -274,7 +274,11 @@ void MarryCtrl::OnQingYuanAllInfo(const SCQingYuanAllInfo& info) {
   switch (info.info_type) {
     case Info::QINGYUAN_INFO_TYPE_ROLE_INFO:
       data_.SetYuYueRoleInfo(info);
-      if (info.param_ch1 > 0 && info.param_ch2 > 0) yuyue_view_->Open();
+      // While the road map stands it leads to the booking itself, through its book step: the
+      // booking does not come up over it, and its propose step stays in reach.
+      if (info.param_ch1 > 0 && info.param_ch2 > 0 && !explain_view_->IsOpen()) {
+        yuyue_view_->Open();
+      }
       if (info.param_ch3 == MARRY_STATE::INVITE) yuyue_view_->Flush();
       invite_view_->Flush();
       explain_view_->Flush();

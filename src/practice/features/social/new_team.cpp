@@ -1,10 +1,12 @@
 #include "practice/features/social/new_team.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/maths.h"
 #include "base/text.h"
+#include "framework/tables/team_target_table.h"
 #include "practice/features/social/society.h"
 #include "practice/features/world/world.h"
 
@@ -14,8 +16,16 @@ namespace {
 constexpr int64_t kFirstGuestId = 8'100'000;
 constexpr const char* kGuestNames[] = {"Wren", "Tamsin", "Oriel", "Brisk", "Halcyon", "Marrow"};
 
-Society::TeamGoal GoalFor(int team_type, int teamfb_mode) {
-  return {.team_type = team_type, .teamfb_mode = teamfb_mode};
+// A matched team takes its goal's level range from the finder's table, as a team formed for the
+// goal in the finder does.
+Society::TeamGoal GoalFor(const TeamTargetTable& goals, int team_type, int teamfb_mode) {
+  Society::TeamGoal goal{.team_type = team_type, .teamfb_mode = teamfb_mode};
+  for (const TeamTargetRow& row : goals.team_target) {
+    if (row.team_type != team_type || row.fb_mode != teamfb_mode) continue;
+    goal.limit_level = std::clamp(row.role_min_level, 1, kTeamTopLevel);
+    goal.max_level = std::clamp(row.role_max_level, goal.limit_level, kTeamTopLevel);
+  }
+  return goal;
 }
 
 }  // namespace
@@ -79,7 +89,8 @@ bool NewTeam::Match(Player& player, const Matcher& matcher) {
     }
     int index = society.TeamIndexOf(player.role.role_id);
     if (index == 0)
-      index = society.CreateTeam(player, GoalFor(matcher.team_type, matcher.teamfb_mode));
+      index = society.CreateTeam(
+          player, GoalFor(Table<TeamTargetTable>(), matcher.team_type, matcher.teamfb_mode));
     society.JoinTeam(*partner, index);
     StopMatching(other_id);
     return true;
@@ -87,7 +98,8 @@ bool NewTeam::Match(Player& player, const Matcher& matcher) {
   if (server_.Now() - matcher.since < kFillSeconds) return false;
   int index = society.TeamIndexOf(player.role.role_id);
   if (index == 0)
-    index = society.CreateTeam(player, GoalFor(matcher.team_type, matcher.teamfb_mode));
+    index = society.CreateTeam(
+        player, GoalFor(Table<TeamTargetTable>(), matcher.team_type, matcher.teamfb_mode));
   FillWithGuests(player, index);
   return true;
 }
