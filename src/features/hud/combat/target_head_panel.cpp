@@ -60,6 +60,8 @@ TargetHeadPanel::TargetHeadPanel()
       anger_(Place<NumberBar>("ph_angry", ResPath::GetMainuiRoot() + "num4_")) {
   SetName("TargetHeadPanel");
   anger_.SetScale(kAngerDigitScale);
+  role_hp_.SetFillPicture(ResPath::GetMainui("monster_hp_bar"));
+  shield_.SetFillPicture(ResPath::GetMainui("boss_hudun_hp"));
   BindEvents();
   SetTargetObj(HudLink::GetTargetObj());
 }
