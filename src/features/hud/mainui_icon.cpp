@@ -117,8 +117,8 @@ void MainUiIcon::ShowTimeLeft(double seconds) {
 void MainUiIcon::SetRemindNum(int count) {
   remind_num_ = count;
   if (!remind_img_) {
-    remind_img_ =
-        &EffectLayout().AddChild(std::make_unique<Sprite>(ResPath::GetCommon("red_dot")), 1);
+    remind_img_ = &EffectLayout().AddChild(std::make_unique<Sprite>(ResPath::GetCommon("red_dot")),
+                                           kRemindZOrder);
     remind_img_->SetName("img_remind");
     remind_img_->SetPosition({ContentSize().width * kDotPlace, ContentSize().height * kDotPlace});
   }

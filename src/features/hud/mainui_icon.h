@@ -56,6 +56,8 @@ class MainUiIcon : public MainuiMultiLayout {
   // A bubble that hops above it.
   void SetMainUiIconTopTip(std::string_view text);
   void RemoveMainUiIconTopTip();
+  // The z-order of the red dot among the icon's effects.
+  static constexpr int kRemindZOrder = 1;
 
   // Whatever its owner wants to keep with it.
   void SetData(std::any data) { data_ = std::move(data); }
@@ -63,6 +65,10 @@ class MainUiIcon : public MainuiMultiLayout {
   const T* GetData() const {
     return std::any_cast<T>(&data_);
   }
+
+ protected:
+  // The attention animation while it plays, else none.
+  Node* AttentionEffect() const { return attention_effect_.Get(); }
 
  private:
   Sprite* ShowPicture(Sprite*& sprite, std::string_view path, float y, int z_order);

@@ -12,7 +12,9 @@
 #include "protocol/fight.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene_exit.h"
+#include "support/digit_bars.h"
 #include "support/scene_fixture.h"
+#include "ui/controls/number_bar.h"
 #include "world/scene/hud_link.h"
 
 namespace corvanth {
@@ -256,7 +258,10 @@ TEST_F(BossPanelTest, TheTargetPanelShowsTheAngerThatAKillAdds) {
   Push(MonsterAt(kLurkerObj, {22, 46}, kDeepLurker));
   hud::SetTargetObj(GetScene().GetObjectByObjId(kLurkerObj));
   Step(2);
-  EXPECT_EQ(TextOf("TargetHeadPanel/lbl_angry"), "40");
+  const NumberBar* anger = DigitBarIn(FindNode("TargetHeadPanel/ph_angry"));
+  ASSERT_NE(anger, nullptr);
+  EXPECT_EQ(anger->GetRootPath(), "res/xui/mainui/num4_");
+  EXPECT_EQ(anger->GetNumber(), 40);
 }
 
 // The ancient grounds' bosses are not in the home grounds' index: their anger comes from the
@@ -265,16 +270,18 @@ TEST_F(BossPanelTest, TheTargetPanelShowsWhatAnAncientKillAddsToTheAnger) {
   struct Case {
     int scene_id;
     int monster_id;
-    const char* anger;
+    int anger;
   };
   constexpr int kObj = 31;
-  for (const Case c : {Case{2200, 3436, "45"}, Case{2201, 3435, "30"}, Case{2200, 3431, "10"}}) {
+  for (const Case c : {Case{2200, 3436, 45}, Case{2201, 3435, 30}, Case{2200, 3431, 10}}) {
     SCOPED_TRACE(c.monster_id);
     EnterScene(c.scene_id, {30, 30});
     Push(MonsterAt(kObj, {32, 30}, c.monster_id));
     hud::SetTargetObj(GetScene().GetObjectByObjId(kObj));
     Step(2);
-    EXPECT_EQ(TextOf("TargetHeadPanel/lbl_angry"), c.anger);
+    const NumberBar* anger = DigitBarIn(FindNode("TargetHeadPanel/ph_angry"));
+    ASSERT_NE(anger, nullptr);
+    EXPECT_EQ(anger->GetNumber(), c.anger);
     SaveShot(Format("ancient_target_%d", c.monster_id));
   }
 }

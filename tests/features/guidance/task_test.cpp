@@ -270,11 +270,15 @@ TEST_F(TaskTest, TheLevelupPromptClaimsItsRewardOrSendsThePlayerOn) {
   Begin(100);
   NoteSteps();
   TaskWindows& windows = TaskWindows::Instance();
+  // Row 1 promises a gift, row 2 combat power, and row 3 a number of no known meaning.
   scope_ += windows.preview_row.Override([](int row_id) {
+    const int meaning = row_id == 1   ? LevelupPrompt::kGift
+                        : row_id == 3 ? 3
+                                      : LevelupPrompt::kPower;
     return LevelupPrompt{.is_reward = row_id == 1,
                          .start_level = 30,
                          .end_level = 40,
-                         .num_meaning = row_id == 1 ? LevelupPrompt::kGift : LevelupPrompt::kPower,
+                         .num_meaning = meaning,
                          .icon = "btn_compose"};
   });
   scope_ += windows.claim_level_reward.Provide([this](int level) { steps_.push_back(level); });
@@ -287,12 +291,16 @@ TEST_F(TaskTest, TheLevelupPromptClaimsItsRewardOrSendsThePlayerOn) {
 
   open("1");
   Play("until open_level_txt Reward for Lv. 30\nuntil ContinueLevelup/img_gold\ntap btn_levelup");
+  open("3");
+  Play("until open_level_txt Opens at Lv. 40\nuntil ContinueLevelup/img_gold");
+  EXPECT_FALSE(IsShown("ContinueLevelup/img_gift")) << "the gold icon alone keeps its state";
+  Tap("btn_levelup");
   open("2");
   Play("until open_level_txt Opens at Lv. 40\ngone ContinueLevelup/img_gold\ntap btn_levelup");
   Progress(kBoarTask, 0);
   open("2");
   Tap("btn_levelup");
-  EXPECT_THAT(steps_, ElementsAre(30, -1, kBoarTask));
+  EXPECT_THAT(steps_, ElementsAre(30, -1, -1, kBoarTask));
 }
 
 }  // namespace

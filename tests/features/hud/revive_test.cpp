@@ -90,6 +90,10 @@ TEST_F(ReviveTest, TheSceneTypeChoosesThePanelAndRevivalClosesEachOfThem) {
     Wait(0.4);
     EXPECT_TRUE(each.shown.empty() || IsShown(each.shown));
     EXPECT_FALSE(IsShown(each.hidden));
+    if (each.type == SceneType::GongChengZhan) {
+      EXPECT_TRUE(IsShown("FuhuoNoBtnView/lbl_fuhuo_money")) << "the price shows without buttons";
+      EXPECT_FALSE(IsShown("FuhuoNoBtnView/btn_gold_fuhuo"));
+    }
     Revive();
     EXPECT_FALSE(FuhuoCtrl::Instance().GetFuhuoView().IsOpen());
     EXPECT_EQ(Sent().Count<CSRoleReAliveReq>(), 0);

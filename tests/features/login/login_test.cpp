@@ -149,6 +149,9 @@ TEST_F(LoginTest, TheChosenRoleWearsTheTurningRing) {
   ASSERT_TRUE(IsShown("role_slot_1"));
   EXPECT_TRUE(IsShown("role_slot_1/effect_select"));
   EXPECT_FALSE(IsShown("role_slot_2/effect_select"));
+  EXPECT_TRUE(IsShown("role_slot_1/img_name_bg"));
+  EXPECT_FALSE(IsShown("role_slot_2/img_name_bg")) << "an empty slot has no name plate";
+  EXPECT_TRUE(IsShown("role_slot_2/img_head_circle"));
   SaveShot("role_select_ring");
 }
 

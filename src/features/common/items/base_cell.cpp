@@ -122,8 +122,8 @@ const ItemConfig* BaseCell::Config() const {
   return HasData() ? ItemData::GetItemConfig(GetData().item_id) : nullptr;
 }
 
-void BaseCell::SetCost(int item_id, int64_t needed) {
-  cost_ = Cost{item_id, needed};
+void BaseCell::SetCost(int item_id, int64_t needed, CostColors colors) {
+  cost_ = Cost{item_id, needed, colors};
   SetData({.item_id = item_id});
 }
 
@@ -253,8 +253,10 @@ void BaseCell::ShowCount() {
   if (!Config()) return ShowText(Layer::kCount, "", kWhite);
   if (cost_) {
     const int64_t held = HeldItems::Count(cost_->item_id);
-    return ShowText(Layer::kCount, ConverMoney(held) + "/" + ConverMoney(cost_->needed),
-                    Theme::GetColor(held < cost_->needed ? "red" : "green"));
+    const CostColors& colors = cost_->colors;
+    const Color color = held < cost_->needed ? colors.short_of.value_or(Theme::GetColor("red"))
+                                             : colors.enough.value_or(Theme::GetColor("green"));
+    return ShowText(Layer::kCount, ConverMoney(held) + "/" + ConverMoney(cost_->needed), color);
   }
   const int64_t count = GetData().num;
   ShowText(Layer::kCount, count >= least_shown_count_ ? ConverMoney(count) : "", kWhite);

@@ -9,6 +9,12 @@
 
 namespace corvanth {
 
+// The colours of a cost's count: while too few are held, and once enough are.
+struct CostColors {
+  std::optional<Color> short_of = {};  // The theme's red when none is given.
+  std::optional<Color> enough = {};    // The theme's green when none is given.
+};
+
 // An item in its frame, alone or as the cell of a grid. A tap opens the item's tip.
 //   Place<BaseCell>("ph_reward").SetData({.item_id = 26100, .num = 3});
 //   Place<BaseCell>("ph_cost").SetCost(row.stuff_id, row.stuff_num);
@@ -20,7 +26,7 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   explicit BaseCell(ItemTipOrigin origin = ItemTipOrigin::FROM_NORMAL);
 
   // The item with "held/needed" in its corner, kept up to date and red while too few are held.
-  void SetCost(int item_id, int64_t needed);
+  void SetCost(int item_id, int64_t needed, CostColors colors = {});
   void SetCost(const ItemDataWrapper& cost) { SetCost(cost.item_id, cost.num); }
 
   // ---- Taps. One that the cell has no use for goes to whatever lies under it. ----
@@ -70,6 +76,7 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   struct Cost {
     int item_id = 0;
     int64_t needed = 0;
+    CostColors colors = {};
   };
 
   // In drawing order. Most cells need few of them, so each is made when it is first shown.

@@ -47,9 +47,13 @@ void ContinueLevelup::OnFlush(const FlushRequests&, int) {
   Text("lbl_icon_name").Set(param_t_.notice);
   Image("img_icon").SetPicture(ResPath::GetMainui(param_t_.icon));
 
-  Show("img_power", param_t_.num_meaning == LevelupPrompt::kPower);
-  Show("img_gift", param_t_.num_meaning == LevelupPrompt::kGift);
-  Show("img_gold", param_t_.num_meaning == LevelupPrompt::kGift);
+  const int meaning = param_t_.num_meaning;
+  Show("img_power", meaning == LevelupPrompt::kPower);
+  Show("img_gift", meaning == LevelupPrompt::kGift);
+  // A number of no known meaning leaves the gold icon as the row before left it.
+  if (meaning == LevelupPrompt::kPower || meaning == LevelupPrompt::kGift) {
+    Show("img_gold", meaning == LevelupPrompt::kGift);
+  }
   number_->SetNumber(param_t_.num);
   Arrange("layout_number");
 }

@@ -10,6 +10,7 @@
 #include "framework/resources/res_path.h"
 #include "framework/tables/monster_table.h"
 #include "player/role/role_ctrl.h"
+#include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/monster.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr std::string_view kPanels[] = {"layout_otherrole", "layout_monster", "layout_hudun",
                                         "layout_npc"};
 constexpr int kShakeTag = 1;
+constexpr float kAngerDigitScale = 0.7F;
 
 SceneType CurrentType() { return Scene::Instance().GetSceneType(); }
 
@@ -54,8 +56,12 @@ TargetHeadPanel::TargetHeadPanel()
       role_head_(Place<RoleHeadCell>("ph_role_head")),
       role_hp_(Place<ProgressBar>("ph_role_hp", "progress_red")),
       boss_hp_(Place<BossHpBar>("ph_boss_hp")),
-      shield_(Place<ProgressBar>("ph_hudun", "progress_blue")) {
+      shield_(Place<ProgressBar>("ph_hudun", "progress_blue")),
+      anger_(Place<NumberBar>("ph_angry", ResPath::GetMainuiRoot() + "num4_")) {
   SetName("TargetHeadPanel");
+  anger_.SetScale(kAngerDigitScale);
+  role_hp_.SetFillPicture(ResPath::GetMainui("monster_hp_bar"));
+  shield_.SetFillPicture(ResPath::GetMainui("boss_hudun_hp"));
   BindEvents();
   SetTargetObj(HudLink::GetTargetObj());
 }
@@ -112,7 +118,7 @@ void TargetHeadPanel::ShowMonsterHead(const Monster& monster) {
 void TargetHeadPanel::ShowAnger(const MonsterRow& row) {
   const bool angers = CurrentType() == SceneType::DABAO_BOSS || CurrentType() == SceneType::SG_BOSS;
   Show("layout_angry", angers);
-  if (angers) Text("lbl_angry").Set(Format("%d", CombatHudSeams::Instance().boss_anger(row.id)));
+  if (angers) anger_.SetNumber(CombatHudSeams::Instance().boss_anger(row.id));
 }
 
 void TargetHeadPanel::ShowNpcHead(const SceneObj& npc) {

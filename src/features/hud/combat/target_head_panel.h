@@ -7,6 +7,7 @@ namespace corvanth {
 class BossHpBar;
 class Character;
 class Monster;
+class NumberBar;
 class ProgressBar;
 class Role;
 class RoleHeadCell;
@@ -39,6 +40,7 @@ class TargetHeadPanel : public LayoutPanel {
   ProgressBar& role_hp_;
   BossHpBar& boss_hp_;
   ProgressBar& shield_;
+  NumberBar& anger_;
 };
 
 }  // namespace corvanth

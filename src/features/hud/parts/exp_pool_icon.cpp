@@ -16,6 +16,7 @@ namespace {
 constexpr Size kSize{40, 40};
 constexpr int kUrgentHours = 12;
 constexpr float kTextSize = 13;
+constexpr float kAttentionScale = 0.65F;
 
 std::string TimeText(const TimeSpan& left) {
   if (left.day > 0) return Lang("Mainui", "TimeList.d", left.day);
@@ -57,6 +58,10 @@ void ExpPoolIcon::ShowTimeLeft(double seconds) {
   const bool is_urgent = left.day == 0 && left.hour < kUrgentHours;
   if (is_urgent && VipData::GetRoleVipLevel() == 0 && !std::exchange(has_called_attention_, true)) {
     SetPEVisible(true);
+    if (Node* effect = AttentionEffect()) {
+      effect->SetScale(kAttentionScale);
+      effect->SetZOrder(kRemindZOrder + 1);  // Over the red dot.
+    }
   }
 }
 

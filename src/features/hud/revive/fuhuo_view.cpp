@@ -79,7 +79,8 @@ void FuhuoView::LoadCallBack(int, int) {
     Show(name, advice);
     if (!advice) continue;
     Image(Format("img_advice_%d", slot)).SetPicture(ResPath::GetFuHuo(advice->img_name));
-    Text(Format("lbl_advice_%d", slot)).Set(LangAt("Fuhuo", "Advice", advice->img_name));
+    Image(Format("img_advice_word_%d", slot))
+        .SetPicture(ResPath::GetFuHuo("m_" + std::string(advice->img_name)));
     OnClick(name,
             [advice] { FunOpen::Instance().OpenViewByName(advice->view_name, advice->tab_index); });
   }
@@ -117,8 +118,10 @@ void FuhuoView::ShowButtons() {
   if (!CountDownManager::HasCountDown(kGoldLock)) Text("text_gold_coutdown").Set("");
   if (!CountDownManager::HasCountDown(kFreeLock)) Text("text_free_coutdown").Set("");
   const bool sells_revival = Scene::Instance().GetSceneType() != SceneType::Kf_Honorhalls;
+  // The panel without buttons still tells what a revival costs.
   Show("layout_free", has_buttons_);
-  Show("layout_gold", has_buttons_ && sells_revival);
+  Show("layout_gold", sells_revival);
+  Show("btn_gold_fuhuo", has_buttons_);
   Show("lbl_wait", !has_buttons_);
   Arrange("layout_choices");
 }

@@ -4,6 +4,7 @@
 #include "features/common/items/item_facts.h"
 #include "features/inventory/compose/compose_ctrl.h"
 #include "features/inventory/compose/compose_view.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/items/bag_ctrl.h"
@@ -112,7 +113,8 @@ void ComposePage::ShowRecipe() {
       .Set(recipe_ ? ItemFacts::ColoredName(recipe_->product_id) : Lang("Compose", "ChooseRecipe"));
   for (size_t slot = 0; slot < materials_.size(); ++slot) {
     const int item_id = recipe_ ? recipe_->stuff_ids[slot] : 0;
-    materials_[slot]->SetCost(item_id, recipe_ ? recipe_->stuff_counts[slot] : 0);
+    materials_[slot]->SetCost(item_id, recipe_ ? recipe_->stuff_counts[slot] : 0,
+                              {.enough = COLOR3B::WHITE});
     Rich(Format("rich_stuff_%d", slot + 1)).Set(ItemFacts::ColoredName(item_id));
     Show(Format("layout_stuff_%d", slot + 1), item_id > 0);
   }

@@ -4,6 +4,7 @@
 #include "features/inventory/compose/compose_page.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 
 namespace corvanth {
 namespace {
@@ -28,5 +29,7 @@ ComposeView::ComposeView(const ComposeData& data)
                   .title = Lang("Compose", "Title"),
                   .def_index = 1},
                  TabsOf(data)) {}
+
+void ComposeView::ShowIndexCallBack(int) { CreateTopTitle(ResPath::GetCompose("compose_title")); }
 
 }  // namespace corvanth

@@ -17,6 +17,9 @@ inline constexpr FlushKey<int> kChooseRecipe{"choose_recipe"};
 class ComposeView : public TabbedView {
  public:
   explicit ComposeView(const ComposeData& data);
+
+ private:
+  void ShowIndexCallBack(int index) override;
 };
 
 }  // namespace corvanth

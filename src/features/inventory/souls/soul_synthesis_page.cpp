@@ -3,6 +3,7 @@
 #include "features/common/items/item_facts.h"
 #include "features/inventory/souls/soul_ctrl.h"
 #include "features/inventory/souls/soul_texts.h"
+#include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
 
 namespace corvanth {
@@ -112,7 +113,11 @@ void SoulSynthesisPage::OnFlush(const FlushRequests&) {
 void SoulSynthesisPage::ShowStones(const SoulRecipeRow& recipe) {
   const int item_id = recipe.stuff1_id.value_or(recipe.stuff2_id.value_or(0));
   const int64_t need = recipe.hun_stone_num != 0 ? recipe.hun_stone_num : recipe.godsoul_stone_num;
-  need > 0 ? stones_->SetCost(item_id, need) : stones_->ClearData();
+  if (need > 0) {
+    stones_->SetCost(item_id, need, {.short_of = COLOR3B::DARK_RED, .enough = COLOR3B::WHITE});
+  } else {
+    stones_->ClearData();
+  }
   Rich("rich_stones").Set(need > 0 ? ItemFacts::ColoredName(item_id) : "");
 }
 
@@ -124,7 +129,7 @@ void SoulSynthesisPage::ShowMaterial(int place, int id) {
   cell.Show("lbl_level", false);
   cell.Show("img_lock", !soul);
   cell.Text("lbl_held").Set(soul ? Format("%d/1", held) : "");
-  cell.Text("lbl_held").SetColor(Theme::GetColor(held > 0 ? "white" : "red"));
+  cell.Text("lbl_held").SetColor(held > 0 ? COLOR3B::WHITE : COLOR3B::DARK_RED);
   Rich(Format("rich_stuff_%d", place + 1)).Set(soul ? SoulTexts::Name(*soul) : "");
 }
 

@@ -52,8 +52,9 @@ class CSRoleSelectItemRender : public UnmarkedRender<RoleListEntry> {
   // The entry draws its own selection.
 
   void OnFlush() override {
+    // An empty slot shows only the ring of the head: no name plate, no head and no words.
+    Show("img_name_bg", HasData());
     Show("layout_role", HasData());
-    Show("layout_empty", !HasData());
     if (!HasData()) return;
     const RoleListEntry& role = GetData();
     const PeakLevel peak = RoleData::GetDianFengLevel(role.level);
