@@ -6,6 +6,7 @@
 
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "protocol/fight.h"
 #include "protocol/guild.h"
 #include "protocol/guild_red_pocket.h"
 #include "protocol/guild_storage.h"
@@ -370,6 +371,30 @@ TEST_F(PracticeGuildTest, EquipmentComesBackFromTheWarehouseWithItsStars) {
   ASSERT_NE(back, bag.grids.end());
   EXPECT_EQ(back->second.param.star_level, 5);
   EXPECT_EQ(back->second.param.strengthen_level, 7);
+}
+
+// Inspiring spends the guild's funds and puts the inspiration on every member online; a plain
+// member's word does neither.
+TEST_F(PracticeGuildTest, InspiringPutsTheBuffOnEveryMemberOnline) {
+  constexpr int kInspiration = 3001;
+  PracticeBot member(*server_, "member");
+  JoinLotus(member);
+  Lotus().money = 1'000'000;
+  const auto inspired = [](PracticeBot& bot) {
+    bot.Wait();
+    for (const SCEffectInfo& info : bot.All<SCEffectInfo>())
+      if (info.effect.client_effect_type == kInspiration) return true;
+    return false;
+  };
+  const CSGuildDevelopOperate inspire{.operate_type =
+                                          GUILD_BUILD_OPERA_TYPE::GUILD_DEVELOP_OPENGUWU};
+  member.Send(inspire);
+  EXPECT_FALSE(inspired(member));
+  EXPECT_EQ(Lotus().money, 1'000'000);
+  veteran_.Send(inspire);
+  EXPECT_TRUE(inspired(veteran_));
+  EXPECT_TRUE(inspired(member));
+  EXPECT_LT(Lotus().money, 1'000'000);
 }
 
 TEST_F(PracticeGuildTest, AGuildCallPastTheFreeOnesCostsItsGoldAndWaitsAfterTheLast) {

@@ -16,9 +16,7 @@ constexpr double kRefreshSeconds = 1;
 }  // namespace
 
 std::string BossNameWithLevel(std::string_view name, int level) {
-  std::string text(name);
-  if (level > 1) text += Format(" Lv.%d", level);
-  return text;
+  return Format("%s Lv.%d", name, level);
 }
 
 void BossFollowRender::OnFlush() {

@@ -35,7 +35,7 @@ class BossFollowPanel : public LayoutPanel {
   Token refresh_;
 };
 
-// " Lv.N" after the name, only above level 1.
+// " Lv.N" after the name, whatever the level.
 std::string BossNameWithLevel(std::string_view name, int level);
 
 }  // namespace corvanth

@@ -16,11 +16,12 @@ struct LingYuStarRow {
 
   int color = 0;  // From 0.
   int level = 0;  // From 1.
-  int gongji = 0;
-  int fangyu = 0;
-  int maxhp = 0;
-  int mingzhong = 0;
-  int shanbi = 0;
+  // The grants may hold fractions; they are shown rounded down.
+  double gongji = 0;
+  double fangyu = 0;
+  double maxhp = 0;
+  double mingzhong = 0;
+  double shanbi = 0;
   int stuff_id = 0;
   int stuff_count = 0;
   FIELDS(color, level, gongji, fangyu, maxhp, mingzhong, shanbi, stuff_id, stuff_count)

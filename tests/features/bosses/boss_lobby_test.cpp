@@ -1,5 +1,6 @@
 #include "features/bosses/lobby/boss_lobby.h"
 #include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_follow.h"
 #include "features/bosses/lobby/boss_alert.h"
 #include "features/bosses/lobby/boss_kill_record_view.h"
 #include "features/bosses/lobby/boss_list_page.h"
@@ -310,6 +311,15 @@ TEST_F(BossLobbyTest, AForenoticeOverAWindowGoesAtATapBesideIt) {
   Step(2);
   EXPECT_FALSE(IsShown("BossForenoticeView"));
   EXPECT_TRUE(IsShown("RoleView"));
+}
+
+// Every level is written after the name, the lowest too.
+TEST(BossNameTest, TheLevelAlwaysFollowsTheName) {
+  const struct {
+    int level;
+    const char* text;
+  } cases[] = {{0, "Kaelor Lv.0"}, {1, "Kaelor Lv.1"}, {2, "Kaelor Lv.2"}, {150, "Kaelor Lv.150"}};
+  for (const auto& [level, text] : cases) EXPECT_EQ(BossNameWithLevel("Kaelor", level), text);
 }
 
 // The cross-server and ancient bosses are found in their own lists; a sacred notice arrives too,

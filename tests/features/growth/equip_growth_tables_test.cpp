@@ -8,6 +8,8 @@ namespace corvanth {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using EquipGrowthTablesTest = TableTest;
 
 TEST_F(EquipGrowthTablesTest, SuitsPiecesAndStonesFillTheirCellsFromTheDefaultRows) {
@@ -62,15 +64,29 @@ TEST_F(EquipGrowthTablesTest, TheShippedStarsTakeTheirDefaultsAndCoverSixColours
   const LingYuStarRow& top_blue = stars->upstar[9];
   EXPECT_EQ(top_blue.color, 0);
   EXPECT_EQ(top_blue.level, 10);
-  EXPECT_EQ(top_blue.gongji, 75);
-  EXPECT_EQ(top_blue.maxhp, 888);
-  EXPECT_EQ(top_blue.fangyu, 60);
+  EXPECT_EQ(top_blue.gongji, 75.0);
+  EXPECT_EQ(top_blue.maxhp, 888.0);
+  EXPECT_EQ(top_blue.fangyu, 60.0);
   EXPECT_EQ(top_blue.stuff_count, 394);
   for (size_t i = 0; i < stars->upstar.size(); ++i) {
     EXPECT_EQ(stars->upstar[i].color, static_cast<int>(i) / LingYuStarRow::kStars);
     EXPECT_EQ(stars->upstar[i].level, static_cast<int>(i) % LingYuStarRow::kStars + 1);
     EXPECT_EQ(stars->upstar[i].stuff_id, stars->upstar[0].stuff_id) << "one material for all";
   }
+}
+
+// A star's grants may hold fractions: the row loads, and the page shows them rounded down.
+TEST_F(EquipGrowthTablesTest, AStarsFractionalGrantsLoadAndShowRoundedDown) {
+  Write(LingYuTable::kTable,
+        R"({"upstar": [{"color": 0, "level": 1, "gongji": 12.7, "maxhp": 0.9, "shanbi": 3}]})");
+  const auto stars = Get<LingYuTable>();
+  ASSERT_EQ(stars->upstar.size(), 1U);
+  EXPECT_EQ(stars->upstar[0].gongji, 12.7);
+  const std::string text = GuildLingYuPage::AttrText(&stars->upstar[0], "ZWSX");
+  EXPECT_THAT(text, HasSubstr("+12"));
+  EXPECT_THAT(text, HasSubstr("+3"));
+  EXPECT_THAT(text, Not(HasSubstr(".7")));
+  EXPECT_THAT(text, Not(HasSubstr("+0"))) << "0.9 rounds down to nothing, which is not listed";
 }
 
 TEST_F(EquipGrowthTablesTest, ARowOutsideItsRangeIsLeftOut) {

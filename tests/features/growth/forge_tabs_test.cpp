@@ -205,6 +205,21 @@ TEST_F(BaptizeGradeTest, BothBoundsOfARangeBelongToIt) {
   EXPECT_EQ(unknown.rating, 0);
 }
 
+// A percentage attribute is held in hundredths and written as players read it.
+TEST(BaptizeValueTest, APercentageShowsItsHundredthsWithoutTrailingZeros) {
+  const BaptizeAttrRow plain{.attr_type = "gongji"};
+  const BaptizeAttrRow percent{.attr_type = "per_baoji"};
+  const struct {
+    const BaptizeAttrRow* row;
+    int value;
+    const char* text;
+  } cases[] = {{&plain, 250, "250"},     {&percent, 250, "2.5%"}, {&percent, 30, "0.3%"},
+               {&percent, 125, "1.25%"}, {&percent, 300, "3%"},   {&percent, 0, "0%"}};
+  for (const auto& [row, value, text] : cases) {
+    EXPECT_EQ(EquipBaptize::FormatValue(*row, value), text) << row->attr_type << " " << value;
+  }
+}
+
 TEST_F(BaptizeGradeTest, APartIsRatedByItsGradesAndOneOpenSlotStaysUnlocked) {
   const BaptizePartState state = EquipBaptize::GetBaptizeItemListData(
       WeaponRolls({640, 800, 960, 1120}, kFourthLocked), kWeapon);

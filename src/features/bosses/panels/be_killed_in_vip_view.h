@@ -8,7 +8,7 @@ namespace corvanth {
 class NumberBar;
 
 // Fallen in a VIP or dabao ground, or in a team dungeon of that kind: a short count-down, then the
-// scene's own way back. A revival before its end ends the count-down with the panel.
+// scene's own way back. A revival before its end changes nothing: the count-down runs on.
 class BeKilledInVIPView : public ReviveWindow {
  public:
   BeKilledInVIPView();
@@ -16,6 +16,7 @@ class BeKilledInVIPView : public ReviveWindow {
  private:
   void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests& requests, int index) override;
+  void FuhuoCallback() override {}
 
   void DaoJiShi(double seconds);
   void CompleteTime();

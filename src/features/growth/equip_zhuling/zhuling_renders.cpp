@@ -47,8 +47,7 @@ std::string TypeName(int type) { return LangAt("EquipZhuling", "ZhulingTypeName"
 
 std::string StepValue(std::string_view field, int value) {
   if (!CommonDataManager::IsPerAttr(field)) return Format("%d", value);
-  if (value % kPercentScale == 0) return Format("%d%%", value / kPercentScale);
-  return Format("%.2f%%", static_cast<double>(value) / kPercentScale);
+  return NumberText(static_cast<double>(value) / kPercentScale) + "%";
 }
 
 }  // namespace

@@ -93,8 +93,7 @@ BaptizeColor EquipBaptize::GetBaptizeOpenConsumeColorByNum(int value, int seq) {
 
 std::string EquipBaptize::FormatValue(const BaptizeAttrRow& row, int value) {
   if (!row.IsPercent()) return Format("%d", value);
-  if (value % kPercentScale == 0) return Format("%d%%", value / kPercentScale);
-  return Format("%.2f%%", static_cast<double>(value) / kPercentScale);
+  return NumberText(static_cast<double>(value) / kPercentScale) + "%";
 }
 
 std::vector<BaptizePartEntry> EquipBaptize::GetRoleEquipBaptizeList() {

@@ -11,7 +11,6 @@
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "ui/notices/sys_msg_ctrl.h"
-#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -157,7 +156,7 @@ void StrengthPage::ShowCost(const NewStrengthRow& now) {
   Label& cost = Text("lbl_qh_cost");
   cost.Set(Format("%d", now.coin));
   const bool affords = now.coin <= RoleData::Instance().GetRoleInfo().coin;
-  cost.SetColor(affords ? Theme::GetColor("gold") : COLOR3B::RED);
+  cost.SetColor(affords ? COLOR3B::LIGHT_BROWN : COLOR3B::RED);
 }
 
 void StrengthPage::ShowAttributes(const NewStrengthRow& now, const NewStrengthRow* next) {

@@ -5,7 +5,9 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/guild/guild.h"
+#include "practice/features/world/world.h"
 #include "practice/server.h"
+#include "protocol/fight.h"
 #include "protocol/role.h"
 
 namespace corvanth::practice {
@@ -17,6 +19,10 @@ constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int64_t kGoldStep = 10;
 constexpr int64_t kGoldOfTheRow = 200;
 constexpr int64_t kMostDonation = 99'990;
+// The inspiration's line in each member's buff list; the client knows it by its effect type.
+constexpr int kInspireKey = 3001;
+constexpr int kInspireEffectType = 3001;
+constexpr int64_t kMillisecondsPerSecond = 1000;
 
 const GuildContributeRow* RowOfKind(const GuildConfigTable& table, int kind) {
   const auto& rows = table.contribute;
@@ -96,6 +102,16 @@ void Guild::OpenInspire(Player& player, GuildRecord& guild) {
   guild.money -= row->open_guwu_need_money;
   player.Notify("The whole guild is inspired.");
   player.Send(InfoOf(guild));
+  const FightEffect inspiration{.effect_type = FIGHT_EFFECT_TYPE::STATE,
+                                .param_list = {row->guwu_time * kMillisecondsPerSecond},
+                                .unique_key = kInspireKey,
+                                .client_effect_type = kInspireEffectType,
+                                .merge_layer = 1};
+  for (const GuildMemberEntry& member : guild.members) {
+    if (Player* online = server_.FindPlayer(member.uid)) {
+      online->Send(SCEffectInfo{World::ObjectOf(*online).obj_id, inspiration});
+    }
+  }
 }
 
 GuildMerit& Guild::MeritToday(Player& player) {
