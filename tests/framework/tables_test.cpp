@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "base/base_services.h"
 #include "base/files.h"
 #include "framework/language.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/pending/cross_battle_tables.h"
 #include "platform/settings.h"
 #include "support/expected_log.h"
 
@@ -186,6 +189,36 @@ TEST_F(ContentTest, WordingIsFoundByKeyIndexAndPath) {
   Write("language/Lamp", R"({"Wick": "A wick"})");
   language_.Reload();
   EXPECT_EQ(Lang("Lamp", "Wick"), "A wick");
+}
+
+// Each mode of the maze palace has seven layers, the last two with a boss and one door.
+TEST_F(ContentTest, TheShippedMazePalaceHasSevenLayersInEachMode) {
+  constexpr int kLayers = 7;
+  const auto maze = ConfigManager::GetAutoConfig<MiGongXianFuTable>();
+  ASSERT_EQ(maze->layer_list.size(), 3U * kLayers);
+  ASSERT_EQ(maze->mode_list.size(), 3U);
+  struct BossLayer {
+    int mode, layer, scene_id, boss_id;
+  };
+  constexpr BossLayer kBossLayers[] = {{0, 5, 807, 31114}, {0, 6, 806, 31115}, {1, 5, 814, 31116},
+                                       {1, 6, 813, 31117}, {2, 5, 821, 31118}, {2, 6, 820, 31119}};
+  for (const BossLayer& want : kBossLayers) {
+    const MiGongLayerRow& row = maze->layer_list[want.mode * kLayers + want.layer];
+    EXPECT_EQ(std::tuple(row.mode, row.layer, row.scene_id, row.boss_id),
+              std::tuple(want.mode, want.layer, want.scene_id, want.boss_id));
+    EXPECT_TRUE(row.HasDoor(0));
+    EXPECT_FALSE(row.HasDoor(1)) << want.mode << " " << want.layer;
+  }
+  for (int mode = 0; mode < 3; ++mode) {
+    for (int layer = 0; layer < 5; ++layer) {
+      const MiGongLayerRow& row = maze->layer_list[mode * kLayers + layer];
+      EXPECT_EQ(std::tuple(row.mode, row.layer, row.layer_type, row.scene_id, row.boss_id),
+                std::tuple(mode, layer, 0, 801 + mode * kLayers + layer, 0));
+      EXPECT_TRUE(row.HasDoor(4));
+    }
+    EXPECT_EQ(maze->mode_list[mode].mode, mode);
+    EXPECT_EQ(maze->mode_list[mode].time, 1800);
+  }
 }
 
 TEST_F(ContentTest, ABadSettingsFileNamesTheKey) {

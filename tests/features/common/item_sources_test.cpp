@@ -56,6 +56,19 @@ TEST_F(ItemSourcesTest, EntriesFillFromTheDefaultRowAndRoutesKeepAnEmptyTab) {
   EXPECT_EQ(route.params.open_param, "9");
 }
 
+// The shipped sheet leads its sources where the designers' sheet does.
+TEST_F(ItemSourcesTest, TheShippedSourcesOpenTheDesignersWindowsAndTabs) {
+  constexpr int kIds[] = {8, 134, 142, 144};
+  const auto shipped = ConfigManager::GetAutoConfig<GetWayTable>();
+  Sources(kDesignersSources);
+  const auto designed = ConfigManager::GetAutoConfig<GetWayTable>();
+  for (const int id : kIds) {
+    ASSERT_TRUE(shipped->get_way.contains(id)) << id;
+    EXPECT_EQ(shipped->get_way.at(id).open_panel, designed->get_way.at(id).open_panel) << id;
+    EXPECT_EQ(shipped->get_way.at(id).icon, designed->get_way.at(id).icon) << id;
+  }
+}
+
 // A source is listed only when its window is one that this client has, at a tab it knows.
 TEST_F(ItemSourcesTest, ASourceLeadingToNoKnownWindowOrTabIsLeftOutAndLoggedOnce) {
   Sources(R"({"get_way": {

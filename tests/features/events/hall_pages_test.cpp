@@ -110,12 +110,16 @@ TEST_F(HallPagesTest, ALuckyStarRunLightsThreeLapsAndStopsOnTheDrawnPrizeWhichIs
   EXPECT_EQ(page->Lit(), std::vector<int>{drawn + 1});
   EXPECT_EQ(Data().draws.lucky_draw->lucky_draw_reward_can_fetch_count, 1);
   EXPECT_GT(BagItems(), before) << "the prize is told once the run ends";
+  EXPECT_FALSE(ButtonAt("btn_begin_roll").IsEnabled()) << "until the page is refreshed";
+  page->RefreshView({});
+  EXPECT_TRUE(ButtonAt("btn_begin_roll").IsEnabled());
   Tap(InHall("btn_begin_roll"));
   ASSERT_TRUE(
       WaitFor([&] { return Data().draws.lucky_draw->lucky_draw_reward_can_fetch_count == 0; }, 5));
   ASSERT_TRUE(WaitFor([&] { return !page->Running(); }, 10));
   // No draw is left: asked again, the server refuses and nothing more is paid.
   const int64_t paid = BagItems();
+  page->RefreshView({});
   Sent().Clear();
   Tap(InHall("btn_begin_roll"));
   Wait(2);
@@ -134,12 +138,14 @@ TEST_F(HallPagesTest, TheRunsEndOnTheirCellOrAtOnceWhenSkippedOrOffTheStars) {
     EXPECT_EQ(page->LitCount(), 24 + hit) << hit;
     EXPECT_EQ(page->Lit(), std::vector<int>{hit}) << "cell 8 goes out before cell 1";
   }
-  // A cell off the eight stops a run at once and leaves the button live.
+  // A cell off the eight stops a run at once; the button waits for a refresh all the same.
   Push(SCRALuckyDrawResult{.value = 3});
   Wait(0.5);
   EXPECT_TRUE(page->Running());
   Push(SCRALuckyDrawResult{.value = 8});
   EXPECT_FALSE(page->Running());
+  EXPECT_FALSE(ButtonAt("btn_begin_roll").IsEnabled());
+  page->RefreshView({});
   EXPECT_TRUE(ButtonAt("btn_begin_roll").IsEnabled());
   // Ticked, the prize lights at once and its notice is not held back.
   Tap(InHall("btn_check"));

@@ -393,5 +393,21 @@ TEST_F(OpenServerRacesPracticeTest, TheRacesShowByDayAndEachRewardPaysOnce) {
   EXPECT_EQ(Held(28004), gifts + 1);
 }
 
+// The daily rankings of spending and top-ups each tell the role its own amount of the day.
+TEST_F(OpenServerRacesPracticeTest, TheDailyRankingsAnswerTheRolesAmountOfTheDay) {
+  Play("enter veteran");
+  for (const int type : {2230, 2231}) {
+    ServerActivityCtrl::Instance().SendRandActivityOperaReq(
+        {.rand_activity_type = type, .opera_type = RandActOperaType::QUERY_INFO});
+  }
+  ASSERT_TRUE(WaitFor(
+      [] {
+        return Data().GetCurrentValue(ServerActClientId::RAND_DAILY_CONSUME_RANK) &&
+               Data().GetCurrentValue(ServerActClientId::DAILY_CHONGZHI_RANK);
+      },
+      10));
+  EXPECT_GE(*Data().GetCurrentValue(ServerActClientId::RAND_DAILY_CONSUME_RANK), 0);
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -67,6 +67,33 @@ TEST_F(BrowseCtrlTest, AnEndedWaitIsNotHeardAndOneAskedFromInsideWaitsForTheNext
   EXPECT_EQ(heard_, (std::vector<std::string>{"asks", "again"}));
 }
 
+TEST_F(BrowseCtrlTest, OneCallbackWaitsOnceUnderItsFirstRoleAndCannotQueueItselfAgain) {
+  BrowseCtrl& browse = BrowseCtrl::Instance();
+  RecordCallback once = [this](const RoleVo& vo) { heard_.push_back("once " + vo.role_name); };
+  Token for_a = browse.BrowRoelInfo(7, once);
+  Token for_b = browse.BrowRoelInfo(8, once);
+  EXPECT_EQ(Sent().Count<CSQueryRoleInfo>(), 2);
+  EXPECT_EQ(browse.WaitingCount(), 1);
+  for_b.Reset();
+  PushRecord(8);
+  EXPECT_TRUE(heard_.empty());
+  PushRecord(7);
+  EXPECT_EQ(heard_, std::vector<std::string>{"once Varen"});
+
+  RecordCallback self;
+  Token requeued;
+  self = [&](const RoleVo&) {
+    heard_.push_back("self");
+    requeued = browse.BrowRoelInfo(7, self);
+  };
+  Token first = browse.BrowRoelInfo(7, self);
+  PushRecord(7);
+  EXPECT_EQ(Sent().Last<CSQueryRoleInfo>()->target_uid, 7);
+  PushRecord(7);
+  EXPECT_EQ(heard_, (std::vector<std::string>{"once Varen", "self"}));
+  EXPECT_EQ(browse.WaitingCount(), 0);
+}
+
 class ProfileTest : public BrowseCtrlTest {
  protected:
   static SCGetRoleBaseInfoAck Record(int64_t role_id, std::string name, int mount_level = 1) {

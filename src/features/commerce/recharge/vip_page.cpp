@@ -204,7 +204,6 @@ void VipPage::SetVipBottomData() {
   DrawTitle(level);
   Rich("rich_vip_desc").Set(AsMarkup(data_.GetVipLevelDesribe(level).value_or("")));
   const VipLevelRewardRow* bag = data_.GetRewardItemData(level);
-  Show("layout_gift", bag != nullptr);
   if (!bag) return DebugLog("pkg_data, got nil");
   const std::vector<ItemDataWrapper> items = bag->Items();
   for (int cell = 0; cell < kGiftCells; ++cell) {

@@ -4,6 +4,8 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/tips/tips_api.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
 #include "features/growth/runes/fu_wen_text.h"
@@ -37,6 +39,15 @@ std::string ItemName(int item_id) {
 constexpr std::string_view kYieldDigits = "num_100_";
 // Every fourth rune of the grid stands on a plate.
 constexpr int kListBgEvery = 4;
+// The showcased runes wear the limited badge over their icon, and their names an outline.
+constexpr std::string_view kShowcaseBadge = "img_jueban";
+constexpr float kShowcaseNameOutline = 1.5F;
+
+void AddShowcaseBadge(Sprite& icon) {
+  Sprite& badge = icon.Add<Sprite>(ResPath::GetCommon(kShowcaseBadge));
+  badge.SetAnchor({1, 1});
+  badge.SetPosition({icon.ContentSize().width, icon.ContentSize().height});
+}
 
 }  // namespace
 
@@ -51,7 +62,7 @@ void FuWenHuntPage::LoadCallBack() {
         row.Show("img_list_bg", row.GetIndex() % kListBgEvery == 0);
         row.Image("img_rune").SetPicture(ResPath::GetItem(rune.rune_id));
         row.Text("lbl_rune_name")
-            .Set(item ? Format("%s Lv.%d", item->name, item->limit_level) : "",
+            .Set(item ? Format("%sLv.%d", item->name, item->limit_level) : "",
                  ITEM_COLOR[data_.ColorOf(rune.rune_id)]);
       });
   xunbao_scroll_->SetSelectCallBack([](const RuneFetchCfgRow& rune, int) {
@@ -69,8 +80,14 @@ void FuWenHuntPage::LoadCallBack() {
   const int showcased[] = {other.rune_show1, other.rune_show2};
   for (int i = 0; i < 2; ++i) {
     const int item_id = showcased[i];
-    Image(Format("img_show_%d", i + 1)).SetPicture(ResPath::GetItem(item_id));
-    Text(Format("lbl_show_%d", i + 1)).Set(ItemName(item_id), ITEM_COLOR[data_.ColorOf(item_id)]);
+    Sprite& icon = Image(Format("img_show_%d", i + 1));
+    icon.SetPicture(ResPath::GetItem(item_id));
+    AddShowcaseBadge(icon);
+    Label& name = Text(Format("lbl_show_%d", i + 1));
+    TextStyle outlined = name.Style();
+    outlined.outline = kShowcaseNameOutline;
+    name.SetStyle(outlined);
+    name.Set(ItemName(item_id), ITEM_COLOR[data_.ColorOf(item_id)]);
     OnClick(Format("img_show_%d", i + 1),
             [item_id] { tips::OpenItem({.item_id = item_id, .num = 1}); });
   }

@@ -57,6 +57,10 @@ void BrowseCtrl::RegisterMenuEntry() {
 Token BrowseCtrl::BrowRoelInfo(int64_t role_id, OnRecord on_record) {
   if (role_id < 0 || !on_record) return {};
   SendQueryRoleInfoReq(role_id);
+  if (std::ranges::find(request_callback_list_, on_record, &Waiting::on_record) !=
+      request_callback_list_.end()) {
+    return {};
+  }
   const int ticket = ++last_ticket_;
   request_callback_list_.push_back(
       {.ticket = ticket, .role_id = role_id, .on_record = std::move(on_record)});
@@ -98,8 +102,9 @@ void BrowseCtrl::SendEvaluateRoleReq(int64_t role_id) {
   Send(CSEvaluateRole{.uid = role_id, .rank_type = 0});
 }
 
-// The latest asked hears first. Whoever asks again from inside a callback waits for the next
-// record, and a wait that a callback ends is not heard. Only the record of the role whose open is
+// The latest asked hears first. A callback's wait stays queued while it runs, so it cannot queue
+// itself again; a new callback asked from inside waits for the next record, and a wait that a
+// callback ends is not heard. Only the record of the role whose open is
 // pending opens the window: a late record of another role, or one after the open was served,
 // draws nothing.
 void BrowseCtrl::OnGetRoleBaseInfoAck(const SCGetRoleBaseInfoAck& ack) {
@@ -111,9 +116,9 @@ void BrowseCtrl::OnGetRoleBaseInfoAck(const SCGetRoleBaseInfoAck& ack) {
   for (const int ticket : due) {
     const auto found = std::ranges::find(request_callback_list_, ticket, &Waiting::ticket);
     if (found == request_callback_list_.end()) continue;
-    const OnRecord on_record = std::move(found->on_record);
-    request_callback_list_.erase(found);
+    const OnRecord on_record = found->on_record;
     on_record(ack.role_info);
+    Forget(ticket);
   }
   if (!open_role_id_ || (role_id != *open_role_id_ && role_id != 0)) return;
   open_role_id_.reset();

@@ -8,6 +8,7 @@
 
 #include "features/social/browse/browse_data.h"
 #include "framework/base_controller.h"
+#include "player/society/lookup_seams.h"
 #include "protocol/browse.h"
 
 namespace corvanth {
@@ -20,13 +21,15 @@ class BrowseView;
 // players' menu.
 class BrowseCtrl : public BaseController, public Singleton<BrowseCtrl> {
  public:
-  using OnRecord = std::function<void(const RoleVo&)>;
+  using OnRecord = RecordCallback;
 
   BrowseCtrl();
   ~BrowseCtrl() override;
 
   // The query goes out every time. `on_record` hears the next record of that role once, unless
-  // the token ends first. Nothing happens for a negative id or without a callback.
+  // the token ends first. Nothing happens for a negative id or without a callback. A callback
+  // that already waits, for whatever role, stays queued once under its first role, and the
+  // empty token returned for it ends nothing.
   Token BrowRoelInfo(int64_t role_id, OnRecord on_record);
   int WaitingCount() const { return static_cast<int>(request_callback_list_.size()); }
 

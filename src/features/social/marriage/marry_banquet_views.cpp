@@ -64,7 +64,7 @@ void MarryHunYanTask::OnFlush(const FlushRequests&, int) {
     ParticleEffectSys::Instance().ReplayEffect(Effect_Blue_Flower);
   }
   Text("lbl_baitang").Set(Lang(kModule, bow));
-  std::string state = Lang(kModule, "NotRefresh");
+  std::string state = Lang("Boss", "NotRefresh");
   if (role.is_in_red_bag_fulsh_time >= 1) {
     state.clear();
     for (const int tier : kTiers) {
@@ -82,7 +82,7 @@ void MarryHunYanTask::FlushItems() {
     count.Set(Format("%d/1", held));
     count.SetColor(held >= 1 ? COLOR3B::WHITE : COLOR3B::DARK_RED);
     Button(Format("btn_buy_%s", ItemRow(item_id)))
-        .SetCaption(Lang("QuintupleExp", held >= 1 ? "Use" : "Buy"));
+        .SetCaption(Lang("QuintupleExp", held >= 1 ? "Use" : "Buy2"));
   }
 }
 

@@ -26,6 +26,9 @@ constexpr int kGuildRewardOfMember = 2;
 // Client activity rows' random activities.
 constexpr int kConsumeRank = ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_CONSUME_RANK;
 constexpr int kRechargeGift = ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_TOTAL_CHONGZHI_DAY;
+// The daily rankings of gold spent and topped up; each tells the role its own amount of the day.
+constexpr int kDayConsumeRank = 2230;
+constexpr int kDayChongzhiRank = 2231;
 
 // The rankings that the races are measured on, by race.
 std::optional<int> RankingOfRace(int rush_type) {
@@ -201,6 +204,14 @@ void OpenServerRaces::Wed(Player& player, int kind) {
 
 bool OpenServerRaces::Operate(Player& player, const CSRandActivityOperaReq& request) {
   const int type = request.rand_activity_type;
+  if (type == kDayConsumeRank || type == kDayChongzhiRank) {
+    if (request.opera_type != RandActOperaType::QUERY_INFO) {
+      player.Refuse("The places' rewards come when the day ends.");
+    } else {
+      SendTodaysAmount(player, type);
+    }
+    return true;
+  }
   if (type != kConsumeRank && type != kRechargeGift) return false;
   if (request.opera_type == RandActOperaType::QUERY_INFO) {
     SendRewards(player, type);
@@ -231,6 +242,14 @@ void OpenServerRaces::FetchRechargeGift(Player& player) {
   state.recharge_gift_claimed = 1;
   Use<Bag>().GiveOrKeep(player, rows.front().reward_item);
   SendRewards(player, kRechargeGift);
+}
+
+void OpenServerRaces::SendTodaysAmount(Player& player, int rand_activity_type) {
+  const int64_t amount = rand_activity_type == kDayConsumeRank
+                             ? Roles::SpentOn(player, Use<Calendar>().OpenDay())
+                             : RechargeRecord(server_, player).today_recharge;
+  player.Send(
+      SCRandActivityRewardInfo{.rand_activity_type = rand_activity_type, .cur_value = amount});
 }
 
 void OpenServerRaces::SendRewards(Player& player, int rand_activity_type) {

@@ -24,6 +24,7 @@ class OpenServerRaces : public Feature {
   bool Operate(Player& player, const CSRandActivityOperaReq& request);
   // The reward record of one of these random activities; nothing for another type.
   void SendRewards(Player& player, int rand_activity_type);
+  void SendTodaysAmount(Player& player, int rand_activity_type);
 
   // The role's open-server record has changed outside a request, and is sent again.
   Signal<Player&> record_changed;

@@ -160,10 +160,9 @@ void ActLotteryDrawView::LightOnly(int cell) {
   }
 }
 
-// The prize shows now, so the knapsack tells it now; the next draw may go.
+// The prize shows now, so the knapsack tells it now. The draw button waits for the next refresh.
 void ActLotteryDrawView::EndRun() {
   rotate_timer_ = {};
-  Button(kDrawButton).SetEnabled(true);
   if (ItemData* items = ItemData::TryInstance()) items->HandleDelayNoticeNow(kPutReason);
 }
 

@@ -84,7 +84,7 @@ void FuWenGShopPage::FuwenShopFlush() {
   const int64_t held = ItemData::Instance().GetItemNumInBagById(other.ten_chou_stuff_id);
   if (held > 0) {
     Text("lbl_ten_card")
-        .Set(Format("%s x%d", ItemCatalogue::GetItemName(other.ten_chou_stuff_id), held));
+        .Set(Format("%sx%d", ItemCatalogue::GetItemName(other.ten_chou_stuff_id), held));
   }
   Show("lbl_ten_card", held > 0);
 }

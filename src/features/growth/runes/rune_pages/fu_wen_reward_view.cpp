@@ -51,7 +51,7 @@ void FuWenRewardView::OnFlush(const FlushRequests&, int) {
   const int64_t held = ItemData::Instance().GetItemNumInBagById(other.ten_chou_stuff_id);
   if (held > 0) {
     Text("lbl_chou_desc")
-        .Set(Format("%s x%d", ItemCatalogue::GetItemName(other.ten_chou_stuff_id), held),
+        .Set(Format("%sx%d", ItemCatalogue::GetItemName(other.ten_chou_stuff_id), held),
              COLOR3B::YELLOW);
   } else {
     Text("lbl_chou_desc").Set(Lang(kModule, "UseGold", gold), COLOR3B::WHITE);
