@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "ui/render_unit.h"
 
@@ -10,7 +9,6 @@ namespace corvanth {
 namespace {
 
 constexpr float kScreenMargin = 12;
-constexpr float kSpeechSize = 26;
 
 }  // namespace
 
@@ -26,11 +24,6 @@ void BelleGuidanceView::SetBellePos(const std::string& words, bool is_whole_scre
   Node& card = GetNode("layout_belle");
   card.SetVisible(Arrow().IsVisible());
   RichText& speech = Rich("rich_belle");
-  // The girl speaks in plain white, larger than the card's other words.
-  TextStyle style = speech.Style();
-  style.size = kSpeechSize;
-  style.color = COLOR3B::WHITE;
-  speech.SetStyle(style);
   if (std::exchange(words_, words) != words || speech.LineCount() == 0) speech.Set(words);
   Text("lbl_belle_hint").Set(Lang("Guide", is_whole_screen ? "TapAnywhere" : "TapTheLight"));
 
