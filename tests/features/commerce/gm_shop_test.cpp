@@ -276,7 +276,8 @@ TEST_F(GiftBagShopTest, ABagBoughtOnceIsGrantedOnceHoweverOftenItIsPaid) {
   SdkBridge::Instance().Pay(again);
   recharge::Pay(PayKind::kGift, 6, 1);
   Wait(3);
-  EXPECT_EQ(orders_.size(), 3u);  // Each reached the channel.
+  // The copy reached the channel; no new order opens for a bag already bought.
+  EXPECT_EQ(orders_.size(), 2u);
   EXPECT_EQ(Held(kFirstBag), held + 1);
   EXPECT_TRUE(GmShopData::IsBought(1));
 }

@@ -2,6 +2,7 @@
 
 #include "features/growth/equip_growth/equip_growth_tables.h"
 #include "features/social/guild/storage/guild_lingyu_page.h"
+#include "framework/language.h"
 #include "support/table_fixture.h"
 
 namespace corvanth {
@@ -82,6 +83,7 @@ TEST_F(EquipGrowthTablesTest, AStarsFractionalGrantsLoadAndShowRoundedDown) {
   const auto stars = Get<LingYuTable>();
   ASSERT_EQ(stars->upstar.size(), 1U);
   EXPECT_EQ(stars->upstar[0].gongji, 12.7);
+  Language language;  // The attribute names are words of the game.
   const std::string text = GuildLingYuPage::AttrText(&stars->upstar[0], "ZWSX");
   EXPECT_THAT(text, HasSubstr("+12"));
   EXPECT_THAT(text, HasSubstr("+3"));
