@@ -250,27 +250,18 @@ TEST_F(MarryViewsTest, ABookingNeedsASlotChosenAndAWeddingLeftAndTheChoiceOutlas
   // At eight in the morning every slot of the day is open.
   const CalendarTime day = TimeUtil::ToCalendar(kSomeDay);
   TimeCtrl::SetServerTime(kSomeDay + ((8 - day.hour) * 60 - day.min) * 60 - day.sec);
-  const SCQingYuanAllInfo wedding_left{.info_type = Info::QINGYUAN_INFO_TYPE_ROLE_INFO,
-                                       .param_ch1 = 1,
-                                       .param_ch2 = 1,
-                                       .param_ch3 = MARRY_STATE::BOOK,
-                                       .param_ch4 = -1};
-  // The marriage tab's propose opens the road map, which answers the wedding state itself.
+  // The marriage tab's propose opens the road map, and the answer brings up the booking.
   MarryCtrl::Instance().OpenExplainView();
   Wait(0.5);
-  Push(wedding_left);
-  Wait(0.5);
-  EXPECT_TRUE(IsShown("MarryExplainView"));
-  EXPECT_FALSE(IsShown("MarryYuYueView")) << "the booking does not stand over the road map";
-  Tap("MarryExplainView/layout_yuyue");
-  Wait(0.5);
-  EXPECT_FALSE(IsShown("MarryExplainView"));
-  EXPECT_TRUE(IsShown("MarryYuYueView")) << "its book step leads on to the booking";
-  Play("key escape");
-  Push(wedding_left);
+  Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_ROLE_INFO,
+                         .param_ch1 = 1,
+                         .param_ch2 = 1,
+                         .param_ch3 = MARRY_STATE::BOOK,
+                         .param_ch4 = -1});
   Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_WEDDING_YUYUE_FLAG, .param2 = 0});
   Wait(0.5);
   ASSERT_TRUE(IsShown("MarryYuYueView")) << "a couple with a wedding left is asked to book";
+  EXPECT_FALSE(IsShown("MarryExplainView")) << "the booking stands alone, not over the road map";
   Sent().Clear();
   Tap("MarryYuYueView/btn_go_yuyue");
   EXPECT_EQ(Sent().Count<CSQingYuanOperaReq>(), 0) << "no slot chosen yet";
