@@ -274,12 +274,7 @@ void MarryCtrl::OnQingYuanAllInfo(const SCQingYuanAllInfo& info) {
   switch (info.info_type) {
     case Info::QINGYUAN_INFO_TYPE_ROLE_INFO:
       data_.SetYuYueRoleInfo(info);
-      // The booking window takes the road map's place, as the road map's own booking step does:
-      // the two never stand one over the other.
-      if (info.param_ch1 > 0 && info.param_ch2 > 0) {
-        yuyue_view_->Open();
-        if (explain_view_->IsOpen()) explain_view_->Close();
-      }
+      if (info.param_ch1 > 0 && info.param_ch2 > 0) yuyue_view_->Open();
       if (info.param_ch3 == MARRY_STATE::INVITE) yuyue_view_->Flush();
       invite_view_->Flush();
       explain_view_->Flush();
