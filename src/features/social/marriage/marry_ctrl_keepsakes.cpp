@@ -46,7 +46,7 @@ void MarryCtrl::RegisterKeepsakes() {
       PageOf<CoupleHaloPage>(std::ref(*halo_)), "layout_couple_halo");
   add(GuideModuleName::LoveStamp, kLoveStampTab, Lang("Marry", "LoveTips"),
       PageOf<LoveStampPage>(std::ref(*stamp_)), "layout_love_mark");
-  add(GuideModuleName::LoveStampLook, kLoveStampLookTab, Lang("Marry", "MarkTips"),
+  add(GuideModuleName::LoveStampLook, kLoveStampLookTab, Lang("Marry", "MarkTab"),
       PageOf<LoveStampLookPage>(std::ref(*stamp_)), "layout_select_mark");
 }
 
