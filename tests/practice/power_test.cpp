@@ -150,7 +150,9 @@ class PowerTest : public testing::Test {
   }
 
   void InlayRune() {
-    for (const RuneBagRecord& rune : bot_->Last<SCRuneSystemBagInfo>()->bag_list) {
+    const auto bag = bot_->Last<SCRuneSystemBagInfo>();  // Kept: the loop reads into it.
+    if (!bag) return;
+    for (const RuneBagRecord& rune : bag->bag_list) {
       if (rune.type != kDefenceRune) continue;
       bot_->Send(CSRuneSystemReq{.req_type = RUNE_SYSTEM_REQ_TYPE::RUNE_SYSTEM_REQ_TYPE_SET_RUAN,
                                  .param1 = rune.index,
