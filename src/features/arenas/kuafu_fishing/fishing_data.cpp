@@ -178,7 +178,10 @@ const FishRow* FishingData::GetFishTypeCfg(int type) const {
   return row == rows.end() ? nullptr : &*row;
 }
 
-const FishRow* FishingData::FishAt(int type) const { return At(GetFishCfg(), type - 1); }
+// The type comes from the server and counts from 1; the lowest int has no row before it.
+const FishRow* FishingData::FishAt(int type) const {
+  return type > 0 ? At(GetFishCfg(), type - 1) : nullptr;
+}
 
 const FishEventRow* FishingData::EventAt(int event_type) const {
   return At(GetEventCfg(), event_type);
