@@ -49,7 +49,7 @@ const XianMengZhanOtherRow* GuildBattleData::GetOtherCfg() const {
 // Row k of the sheet stands for area k - 1, wherever the sheet puts it.
 const XianMengZhanDefendAreaRow* GuildBattleData::DefendRow(int area_index) const {
   for (const XianMengZhanDefendAreaRow& row : table_->defend_area) {
-    if (row.index == area_index + 1) return &row;
+    if (row.index == int64_t{area_index} + 1) return &row;  // The index comes from the server.
   }
   return nullptr;
 }
