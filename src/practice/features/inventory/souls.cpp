@@ -1,4 +1,5 @@
 #include "framework/tables/soul_table.h"
+#include "practice/core/row_attributes.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/soul.h"
@@ -9,20 +10,22 @@ namespace {
 constexpr int kBagSize = COMMON_CONSTS::MAX_JUHUN_COUNT;
 
 // By attribute type. The rates of defence and dodge have no counterpart here.
-const std::map<int, int64_t Attribute::*> kAttributes = {{1, &Attribute::gong_ji},
-                                                         {2, &Attribute::per_gongji},
-                                                         {3, &Attribute::fang_yu},
-                                                         {5, &Attribute::max_hp},
-                                                         {6, &Attribute::per_maxhp},
-                                                         {7, &Attribute::po_jia},
-                                                         {8, &Attribute::per_pojia_jiacheng},
-                                                         {9, &Attribute::per_baoji},
-                                                         {10, &Attribute::ming_zhong},
-                                                         {11, &Attribute::shan_bi},
-                                                         {13, &Attribute::bao_ji},
-                                                         {14, &Attribute::jian_ren},
-                                                         {15, &Attribute::per_shanghai_add},
-                                                         {16, &Attribute::per_shanghai_reduce}};
+constexpr TypedAttribute kAttributes[] = {
+    {1, &Attribute::gong_ji},
+    {2, &Attribute::per_gongji},
+    {3, &Attribute::fang_yu},
+    {5, &Attribute::max_hp},
+    {6, &Attribute::per_maxhp},
+    {7, &Attribute::po_jia},
+    {8, &Attribute::per_pojia_jiacheng},
+    {9, &Attribute::per_baoji},
+    {10, &Attribute::ming_zhong},
+    {11, &Attribute::shan_bi},
+    {13, &Attribute::bao_ji},
+    {14, &Attribute::jian_ren},
+    {15, &Attribute::per_shanghai_add},
+    {16, &Attribute::per_shanghai_reduce},
+};
 
 struct SoulState {
   static constexpr std::string_view kSaveName = "souls";
@@ -241,7 +244,7 @@ class Souls : public Feature {
       const SoulRow* soul = worn.item_id != 0 ? RowOf(worn) : nullptr;
       if (!soul) continue;
       for (const SoulAttr& attr : soul->Attrs()) {
-        if (const auto* member = Find(kAttributes, attr.type)) total.** member += attr.value;
+        AddTyped(total, kAttributes, attr.type, attr.value);
       }
     }
     return total;
