@@ -5,6 +5,8 @@
 #include "practice/features/inventory/bag.h"
 #include "protocol/day_counter.h"
 #include "protocol/guild_war.h"
+#include "protocol/kuafu_1v1.h"
+#include "protocol/kuafu_3v3.h"
 #include "protocol/server_activity.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"
@@ -14,6 +16,10 @@ namespace {
 
 constexpr int kPatronToken = 33124;
 constexpr int kYuanli = 90070;
+// What the veteran's duel and trio clash rewards give, from their tables.
+constexpr int kDuelToken = 26346;
+constexpr int kDuelScoreGift = 28691;
+constexpr int kSecondClashChest = 28688;
 
 class PracticeRewardRequestsTest : public testing::Test {
  protected:
@@ -60,6 +66,47 @@ TEST_F(PracticeRewardRequestsTest, AGuildlessRoleHasNoTerritoryToBePaidFor) {
   loner.Send(CSLingyuShuishouOperaReq{.opera_type = LINGYUSHUISHOU_OPERA_TYPE::FETCH_XMZ_REWARD});
   loner.Wait();
   EXPECT_EQ(Roles::Balance(player, Money::kCoin), coin);
+}
+
+// The veteran has joined four duels (the first reward taken) and holds 2,350 points (the first
+// score reward taken): each reward reached pays its row's item once, at the veteran's level the
+// higher one; what is not reached, taken or in the table pays nothing.
+TEST_F(PracticeRewardRequestsTest, TheDuelsRewardsPayTheirRowsItemOnceAndOnlyWhenReached) {
+  struct Claim {
+    int fetch_type;
+    int seq;
+    int item_id;
+    int64_t gain;
+  };
+  const Claim claims[] = {
+      {CROSS_1V1_FETCH_REWARD_TYPE_JOIN_TIMES, 1, kDuelToken, 4},  // three duels joined
+      {CROSS_1V1_FETCH_REWARD_TYPE_JOIN_TIMES, 0, kDuelToken, 0},  // taken before
+      {CROSS_1V1_FETCH_REWARD_TYPE_JOIN_TIMES, 2, 28691, 0},       // five duels: not yet
+      {CROSS_1V1_FETCH_REWARD_TYPE_SCORE, 1, kDuelScoreGift, 1},   // 1,500 points
+      {CROSS_1V1_FETCH_REWARD_TYPE_SCORE, 3, 28693, 0},            // 3,000 points: not yet
+      {CROSS_1V1_FETCH_REWARD_TYPE_SCORE, 9, kDuelScoreGift, 0},   // no such row
+      {CROSS_1V1_FETCH_REWARD_TYPE_SCORE, -1, kDuelScoreGift, 0},
+  };
+  for (const Claim& claim : claims) {
+    const int64_t before = Bag::Count(Me(), claim.item_id);
+    for (int asked = 0; asked < 3; ++asked) {
+      Send(CSCross1v1FetchRewardReq{.fetch_type = claim.fetch_type, .seq = claim.seq});
+    }
+    EXPECT_EQ(Bag::Count(Me(), claim.item_id), before + claim.gain)
+        << claim.fetch_type << " " << claim.seq;
+  }
+}
+
+// Five clashes played today and the first chest opened: the second is due, and the day counter
+// that the window reads says so; it opens once, then the third wants ten clashes.
+TEST_F(PracticeRewardRequestsTest, TheClashsDayChestsOpenInTurnOncePlayedAndPayTheirItem) {
+  DayCounters& counters = server_->Use<DayCounters>();
+  EXPECT_EQ(counters.Get(Me(), DAYCOUNT_ID_CROSS_MULTIUSER_CHALLENGE_DAYCOUNT_REWARD), 2);
+  const int64_t before = Bag::Count(Me(), kSecondClashChest);
+  for (int asked = 0; asked < 3; ++asked) Send(CSCrossMultiuserChallengeFetchDaycountReward{});
+  EXPECT_EQ(Bag::Count(Me(), kSecondClashChest), before + 1);
+  EXPECT_EQ(Bag::Count(Me(), 28689), 0);
+  EXPECT_EQ(counters.Get(Me(), DAYCOUNT_ID_CROSS_MULTIUSER_CHALLENGE_DAYCOUNT_REWARD), 0);
 }
 
 }  // namespace

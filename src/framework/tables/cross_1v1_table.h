@@ -46,11 +46,17 @@ struct Cross1v1RewardExpRow {
 };
 
 struct Cross1v1JoinTimesRow {
+  // From this role level on, the higher reward is given and shown.
+  static constexpr int kHighRewardLevel = 370;
   int seq = 0;  // The bit of the claimed flag word.
   int jion_times = 0;
-  ItemDataWrapper reward_item_l;  // Below level 370.
+  ItemDataWrapper reward_item_l;
   ItemDataWrapper reward_item_h;
   FIELDS(seq, jion_times, reward_item_l, reward_item_h)
+
+  const ItemDataWrapper& RewardFor(int role_level) const {
+    return role_level >= kHighRewardLevel ? reward_item_h : reward_item_l;
+  }
 };
 
 struct Cross1v1ScoreRow {

@@ -100,7 +100,6 @@ struct Cross1v1MatchInfo {
 class KuafuOnevoneData : public Singleton<KuafuOnevoneData> {
  public:
   static constexpr int kMaxNews = 5;
-  static constexpr int kHighRewardLevel = 370;
 
   void SetSelfInfo(const SCCrossActivity1V1SelfInfo& info);
   void SetMatchAck(const SCCross1v1MatchAck& ack, double server_time);

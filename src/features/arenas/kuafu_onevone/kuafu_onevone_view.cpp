@@ -152,8 +152,7 @@ void KuafuOnevoneView::Redraw() {
   if (row) {
     cur_reward_seq_ = row->seq;
     need_join_times_ = row->jion_times;
-    item_data_ = RoleData::Level() >= KuafuOnevoneData::kHighRewardLevel ? row->reward_item_h
-                                                                         : row->reward_item_l;
+    item_data_ = row->RewardFor(RoleData::Level());
   }
   Text("lbl_jifen").Set(Format("%d", info->cross_score_1v1));
   Text("lbl_cur_jifen").Set(Format("%d", info->cross_1v1_curr_activity_add_score));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/events/activities.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
 #include "protocol/cross_server.h"
@@ -29,9 +31,6 @@ constexpr int kFreeTimes = 10;
 constexpr int kMaxBuyTimes = 5;
 constexpr int kFlagBits = 32;
 constexpr int kMatchSeconds = 8;
-// The join-times rewards need these matches today, by seq.
-constexpr int kJoinTimesBySeq[] = {1, 3, 5};
-constexpr int kScoreBySeq[] = {1200, 1500, 2000, 3000};
 // An activity opened by hand lasts this long.
 constexpr int64_t kOpenSeconds = 30 * 60;
 // The fight ground: the start is told a second after arrival and comes two seconds later.
@@ -212,21 +211,42 @@ class KuafuOnevone : public Feature {
     return record;
   }
 
+  // A join-times or score reward: given from its row once it is reached, once, and only when the
+  // bag takes it.
   void Fetch(Player& player, const CSCross1v1FetchRewardReq& request) {
     KuafuOnevoneState& state = StateOf(player);
     const bool join = request.fetch_type == CROSS_1V1_FETCH_REWARD_TYPE_JOIN_TIMES;
-    const int seq = request.seq;
-    const int rows = join ? static_cast<int>(std::size(kJoinTimesBySeq))
-                          : static_cast<int>(std::size(kScoreBySeq));
-    if (seq < 0 || seq >= rows || seq >= kFlagBits) return player.Refuse("No such reward.");
+    const int level = Use<Roles>().Vo(player).level;
+    const std::optional<Reward> reward = join ? JoinReward(state.joined_today, level, request.seq)
+                                              : ScoreReward(state.score, request.seq);
+    if (!reward || request.seq >= kFlagBits) return player.Refuse("No such reward.");
+    if (!reward->reached) return player.Refuse("That reward is not reached yet.");
     uint32_t& word = join ? state.join_flags : state.score_flags;
-    const bool reached =
-        join ? state.joined_today >= kJoinTimesBySeq[seq] : state.score >= kScoreBySeq[seq];
-    if (!reached) return player.Refuse("That reward is not reached yet.");
-    if (Claimed(word, seq)) return player.Refuse("That reward has been claimed.");
-    word |= 1U << seq;
-    player.Notify("Reward claimed.");
+    if (Claimed(word, request.seq)) return player.Refuse("That reward has been claimed.");
+    if (!Use<Bag>().Give(player, {reward->item})) return;
+    word |= 1U << request.seq;
     SendSelf(player);
+  }
+
+  struct Reward {
+    bool reached = false;
+    ItemDataWrapper item;
+  };
+
+  std::optional<Reward> JoinReward(int joined, int level, int seq) const {
+    for (const Cross1v1JoinTimesRow& row : Table<Cross1v1Table>().join_times_reward) {
+      if (row.seq == seq)
+        return Reward{.reached = joined >= row.jion_times, .item = row.RewardFor(level)};
+    }
+    return std::nullopt;
+  }
+
+  std::optional<Reward> ScoreReward(int score, int seq) const {
+    for (const Cross1v1ScoreRow& row : Table<Cross1v1Table>().score_reward) {
+      if (row.seq == seq)
+        return Reward{.reached = score >= row.need_score, .item = row.reward_item};
+    }
+    return std::nullopt;
   }
 
   void Buy(Player& player) {

@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/kuafu_tvt_table.h"
 #include "practice/features/arenas/cross_server.h"
+#include "practice/features/character/day_counters.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/harvest.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
+#include "protocol/day_counter.h"
 #include "protocol/kuafu_3v3.h"
 #include "protocol/scene.h"
 
@@ -50,7 +54,7 @@ struct KuafuPVPState {
     total = 46;
     wins = 29;
     mvps = 9;
-    today = 4;
+    today = 5;  // The second chest waits to be opened.
     fetched = 1;
   }
 };
@@ -103,7 +107,9 @@ class KuafuPVP : public Feature {
   }
 
   void OnEnter(Player& player) override {
-    if (!player.session.IsCross()) SendRecord(player, 3);
+    if (player.session.IsCross()) return;
+    SendRecord(player, 3);
+    ReportDueChest(player);
   }
 
   void OnLeave(Player& player) override {
@@ -179,16 +185,31 @@ class KuafuPVP : public Feature {
                                                        .user_list = {SideOf(player).front()}});
   }
 
+  // The day's chests are opened in their rows' order, each once its matches are played, and only
+  // when the bag takes its reward.
   void Fetch(Player& player) {
     KuafuPVPState& state = StateOf(player);
-    constexpr int kTargets[] = {1, 5, 10};
-    if (state.fetched >= static_cast<int>(std::size(kTargets))) {
+    const std::vector<KuafuTvtJoinTimesRow>& chests = Table<KuafuTvtTable>().join_times_reward;
+    if (state.fetched >= static_cast<int>(chests.size())) {
       return player.Refuse("Every chest of today has been opened.");
     }
-    if (state.today < kTargets[state.fetched]) return player.Refuse("Play more matches first.");
+    const KuafuTvtJoinTimesRow& chest = chests[static_cast<size_t>(state.fetched)];
+    if (state.today < chest.jion_times) return player.Refuse("Play more matches first.");
+    if (!Use<Bag>().Give(player, {chest.reward_item_l})) return;
     ++state.fetched;
-    player.Notify("Chest opened.");
     SendRecord(player, 3);
+    ReportDueChest(player);
+  }
+
+  // The client shows the chest whose row's seq + 1 the day counter holds as ready to open; 0 while
+  // the next chest still wants matches.
+  void ReportDueChest(Player& player) {
+    const KuafuPVPState& state = StateOf(player);
+    const std::vector<KuafuTvtJoinTimesRow>& chests = Table<KuafuTvtTable>().join_times_reward;
+    const auto next = static_cast<size_t>(state.fetched);
+    const bool due = next < chests.size() && state.today >= chests[next].jion_times;
+    Use<DayCounters>().Set(player, DAYCOUNT_ID_CROSS_MULTIUSER_CHALLENGE_DAYCOUNT_REWARD,
+                           due ? chests[next].seq + 1 : 0);
   }
 
   // ---- The clash grounds ----
@@ -324,6 +345,7 @@ class KuafuPVP : public Feature {
     ++state.total;
     ++state.today;
     if (match.scores[0] >= match.scores[1]) ++state.wins;
+    ReportDueChest(player);
   }
 
   std::map<Player*, double> matching_;  // When each matching player's match is found.
