@@ -1,4 +1,5 @@
-#include "protocol/tower_defence.h"
+#include <string>
+
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/tower_defence/defense_fb_ctrl.h"
@@ -6,6 +7,7 @@
 #include "player/items/item_data.h"
 #include "protocol/day_counter.h"
 #include "protocol/fuben.h"
+#include "protocol/tower_defence.h"
 #include "support/client_fixture.h"
 #include "world/scene/scene.h"
 
@@ -52,6 +54,20 @@ TEST_F(TowerDefenceRunsTest, TowersCostAndRefundDouhunAndAnUndefendedGateFalls) 
   EXPECT_EQ(Bastion()->is_pass, 0);
   EXPECT_GE(Bastion()->escape_monster_count, 8);
   ASSERT_TRUE(WaitFor([] { return Scene::Instance().GetSceneType() != SceneType::DefenseFb; }, 20));
+}
+
+// A bastion left while it is being built is lost: the lose panel that its leaving opens says so.
+TEST_F(TowerDefenceRunsTest, ABastionLeftBeforeItsEndIsLost) {
+  Play("enter veteran");
+  Wait(3);
+  dungeon::SendTaFangFb();
+  ASSERT_TRUE(WaitFor([] { return Scene::Instance().GetSceneType() == SceneType::DefenseFb; }, 10));
+  ASSERT_TRUE(WaitFor([] { return Douhun() == 3000; }, 5));
+  dungeon::OnLeaveFBHandler();
+  Play("tap Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([] { return Scene::Instance().GetSceneType() != SceneType::DefenseFb; }, 10));
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuBenLoseView"); }, 5));
+  EXPECT_NE(TextOf("FuBenLoseView/lbl_lose_advice").find("You left early"), std::string::npos);
 }
 
 TEST_F(TowerDefenceRunsTest, ASweepSpendsASealAndAnEntryAndBoughtEntriesFollowTheVipLevel) {

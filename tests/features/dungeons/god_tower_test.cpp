@@ -200,8 +200,9 @@ int Climbs() {
   return DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_KILLGODTOWER_FB_ENTER_TIMES);
 }
 
-// A floor won records its stars and the climb goes on to the floor above in the same entry; a
-// new entry starts from the floor after the highest won, and the day allows two.
+// A floor won records its stars and the climb goes on to the floor above in the same entry; one
+// left while it is fought is lost; a new entry starts from the floor after the highest won, and
+// the day allows two.
 TEST_F(GodTowerRunsTest, AClimbGoesOnUpAndTheDayAllowsTwoClimbs) {
   Play("enter veteran\nwait 3");
   ASSERT_EQ(Model().GetZhuShenTaPassMaxLevel(), 24);
@@ -222,6 +223,7 @@ TEST_F(GodTowerRunsTest, AClimbGoesOnUpAndTheDayAllowsTwoClimbs) {
 
   dungeon::SendLeaveFB();
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
+  EXPECT_TRUE(WaitFor([] { return IsShown("FuBenLoseView"); }, 5)) << "a floor left is lost";
   dungeon::SendEnterFB(ZHUSHENTA_FB);
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::ZHUSHENTA_FB); }, 10));
   EXPECT_EQ(floor(), 26) << "the floor after the highest won";

@@ -182,6 +182,36 @@ TEST_F(TowerDefenceTest, LeavingAFinishedRunShowsItsResult) {
   }
 }
 
+// The bastion has no clock: a run lost at the gate and put out when its leave wait is over says it
+// was bested, and one left by the player says he left.
+TEST_F(TowerDefenceTest, TheLosePanelSaysHowTheRunWasLost) {
+  struct Case {
+    int notify_reason;
+    bool left_by_choice;
+    std::string advice;
+  };
+  for (const Case& c : {Case{NOTIFY_FB_END, false, "bested you"},
+                        Case{NOTIFY_REASON_DEFAULT, true, "You left early"}}) {
+    EnterBastion();
+    if (c.left_by_choice) {
+      dungeon::OnLeaveFBHandler();
+      Step(2);
+      Tap("Alert/btn_ok");
+    }
+    BuildTowerFbInfo lost = Record(2);
+    lost.is_finish = 1;
+    lost.notify_reason = c.notify_reason;
+    PushRecord(lost);
+    if (!c.left_by_choice) Wait(10);
+    LeaveBastion();
+    ASSERT_TRUE(IsShown("FuBenLoseView")) << c.advice;
+    EXPECT_NE(TextOf("FuBenLoseView/lbl_lose_advice").find(c.advice), std::string::npos)
+        << TextOf("FuBenLoseView/lbl_lose_advice");
+    Tap("FuBenLoseView/btn_lose_tuichu");
+    Wait(16);
+  }
+}
+
 TEST_F(TowerDefenceTest, ASpotIsWalkedToAndATowerIsNeverFought) {
   EnterBastion();
   PushRecord(Record(-1));

@@ -124,6 +124,9 @@ void CancelDelay(std::string_view key);
 // ---- Kick-out time, in server seconds; 0 for none. Shown on the HUD's dungeon icon, but in
 // scenes with their own clock.
 void SetOutFbTime(int64_t t);
+// The same for the way out that a run's end opens: the player is put out when it comes, and the
+// lose panel does not take it for the dungeon's clock.
+void SetOutFbTimeAfterEnd(int64_t t);
 // Every dungeon scene logic calls this when it leaves its scene.
 void ClearFbSceneLogicInfo();
 // The question that the leave confirm asks; an empty text keeps the one before.

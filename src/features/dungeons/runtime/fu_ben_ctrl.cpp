@@ -116,6 +116,8 @@ struct FuBenCtrl::Parts {
   // clock ran out: the lose panel says which ended the run.
   double left_by_choice_at = -kForever;
   double clock_out_at = -kForever;
+  // The out time that a run's end set for the player's way out, which is no dungeon clock.
+  int64_t leave_after_end = 0;
   // Made once the registries above run, since they register in them.
   std::unique_ptr<DungeonScene> scene;
   std::unique_ptr<NewPlayerFb> new_player;
@@ -200,7 +202,9 @@ void FuBenCtrl::PlugIntoSceneLogic() {
     const auto out_time = static_cast<double>(parts_->data.GetOutFbTime());
     const double now = TimeCtrl::GetServerTime();
     // A second's grace: the server puts the player out on its own tick.
-    if (out_time > 0 && now + 1 >= out_time) parts_->clock_out_at = now;
+    const bool after_end = out_time == static_cast<double>(parts_->leave_after_end);
+    if (out_time > 0 && now + 1 >= out_time && !after_end) parts_->clock_out_at = now;
+    parts_->leave_after_end = 0;
     dungeon::ClearFbSceneLogicInfo();
   });
   scope_ += PlaceSeams::Instance().door_actions.Register(DoorType::kDungeonExit,
@@ -408,6 +412,11 @@ void SetOutFbTime(int64_t t) {
     p.data.SetOutFbTime(t);
     if (!HasOwnClock(CurrentSceneType())) Hud::CountDownDungeonIcon(static_cast<double>(t));
   });
+}
+
+void SetOutFbTimeAfterEnd(int64_t t) {
+  SetOutFbTime(t);
+  WithParts([&](Parts& p) { p.leave_after_end = t; });
 }
 
 void ClearFbSceneLogicInfo() {

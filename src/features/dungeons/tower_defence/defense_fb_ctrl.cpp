@@ -216,9 +216,11 @@ void DefenseFbCtrl::AfterRecord(const BuildTowerFbInfo& info) {
   const int64_t leave = TimeCtrl::GetServerSeconds() + kLeaveSeconds;
   if (info.is_pass == 1 && (drops == nullptr || drops->is_sweep == 0) &&
       CurrentSceneType() == SceneType::DefenseFb) {
-    dungeon::SetOutFbTime(leave);
+    dungeon::SetOutFbTimeAfterEnd(leave);
   }
-  if (info.is_pass == 0 && info.notify_reason == NOTIFY_FB_END) dungeon::SetOutFbTime(leave);
+  if (info.is_pass == 0 && info.notify_reason == NOTIFY_FB_END) {
+    dungeon::SetOutFbTimeAfterEnd(leave);
+  }
 }
 
 // ---- In the scene -------------------------------------------------------------------------------

@@ -122,7 +122,7 @@ class FuBen : public Feature {
   void OnLeave(Player& player) override {
     copper_.erase(&player);
     pet_.Forget(player);
-    god_tower_.Leave(player);
+    god_tower_.Forget(player);
     new_player_.Forget(player);
     bounty_.Forget(player);
   }

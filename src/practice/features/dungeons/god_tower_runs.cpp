@@ -235,6 +235,16 @@ void GodTowerRuns::Clear(Player& player) {
   Finish(player, found->second, true);
 }
 
+void GodTowerRuns::Leave(Player& player) {
+  const auto found = runs_.find(&player);
+  if (found == runs_.end()) return;
+  const Run& run = found->second;
+  if (run.kick_out == 0 && run.next_floor == 0) {
+    player.Send(SCKillGodTowerSceneInfo{.is_show_view = 1, .is_pass = 0});
+  }
+  runs_.erase(found);
+}
+
 // A floor won leads on to the one above after the wait, unless it was the top or the climb has
 // gone up as far as one climb may; anything else ends the climb.
 void GodTowerRuns::Finish(Player& player, Run& run, bool passed) {

@@ -24,7 +24,9 @@ class GodTowerRuns {
   void OnKill(Player& player, int monster_id);
   // Clears the floor that the player stands on, as though its gods had fallen.
   void Clear(Player& player);
-  void Leave(Player& player) { runs_.erase(&player); }
+  // A floor left while it is fought loses the climb; the result says so before it is forgotten.
+  void Leave(Player& player);
+  void Forget(Player& player) { runs_.erase(&player); }
 
  private:
   struct Run {

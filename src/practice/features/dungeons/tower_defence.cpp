@@ -84,6 +84,8 @@ class DefenseFb : public Feature {
     On<CSBuyFBTimes>([this](Player& player, const CSBuyFBTimes& request) {
       if (request.fb_type == FBCT_TAFANG) Buy(player);
     });
+    scope_ += Use<World>().parting.Connect(
+        [this](Player& player, Place& place) { Abandon(player, place); });
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, MonsterKill kill) { OnKill(player, kill.monster_id); });
     // Ends the run that the player stands in: "tdwin" wins it, "tdlose" loses it.
@@ -360,6 +362,19 @@ class DefenseFb : public Feature {
                                .flexible_int1 = run.info.reward_xianhunshi_num});
     }
     Send(player, run, NOTIFY_FB_END);
+  }
+
+  // A bastion left before its end is lost, and the player hears so before he is elsewhere: his
+  // client shows the result as he leaves the scene. A run that has ended is put out by the tick.
+  void Abandon(Player& player, Place& place) {
+    const auto found = runs_.find(&player);
+    if (found == runs_.end() || PlaceOf(found->second) != &place) return;
+    DefenceRun& run = found->second;
+    if (run.kick_out != 0) return;
+    run.info.is_finish = 1;
+    run.info.is_pass = 0;
+    Send(player, run, NOTIFY_REASON_DEFAULT);
+    runs_.erase(found);
   }
 
   static std::vector<ItemDataWrapper> Drops(const BuildTowerFbInfo& info) {

@@ -156,6 +156,7 @@ void World::Join(Player& player, Place& place, TilePos tile) {
 void World::Part(Player& player) {
   Place* place = player.Temporary<Whereabouts>().place;
   if (!place) return;
+  parting.Emit(player, *place);
   moved.Emit(player);
   Remember(player);
   place->Remove(std::exchange(player.Temporary<Whereabouts>(), {}).obj_id);

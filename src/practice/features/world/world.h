@@ -58,6 +58,9 @@ class World : public Feature {
   Signal<Player&> arrived;
   // The player has set off on a walk, or has been put somewhere else.
   Signal<Player&> moved;
+  // The player is about to be taken out of the place: what he is told now reaches him before he
+  // arrives elsewhere.
+  Signal<Player&, Place&> parting;
 
  private:
   Place* Open(int scene_id, int key);
