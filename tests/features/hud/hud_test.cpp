@@ -18,6 +18,7 @@
 #include "player/unlock/fun_open.h"
 #include "protocol/base_vo.h"
 #include "protocol/game_enum.h"
+#include "protocol/scene.h"
 #include "protocol/task.h"
 #include "support/expected_log.h"
 #include "support/message_log.h"
@@ -28,6 +29,7 @@
 #include "world/actors/boards/name_board.h"
 #include "world/actors/monster.h"
 #include "world/scene/hud_link.h"
+#include "world/scene/map_loading.h"
 #include "world/scene/party_seams.h"
 #include "world/scene/scene_kinds.h"
 
@@ -674,6 +676,19 @@ TEST_F(HudTest, TheHeroAndHisTargetFightInTheClearAtEveryWidth) {
   EnterScene(kField, kTopEdge);
   Settle();
   EXPECT_FALSE(IsShown("crowd_0")) << "folded again on the next walk up";
+}
+
+// The loading screen fades out over the new scene: the HUD under it is already the new scene's.
+TEST_F(HudTest, UnderTheLoadingScreenTheHudIsAlreadyTheNextScenes) {
+  Enter();
+  const std::string field(TextOf("lbl_map_name"));
+  Push(SCEnterScene{.scene_id = SceneOfType(SceneType::Common),
+                    .obj_id = kMainObjId,
+                    .pos_x = kMeadow.x,
+                    .pos_y = kMeadow.y});
+  Step();
+  ASSERT_TRUE(MapLoading::Instance().IsOpen());
+  EXPECT_EQ(TextOf("lbl_map_name"), "Arena") << "not " << field;
 }
 
 TEST_F(HudTest, TheTargetIsDroppedWhenItDiesOrLeavesOrTheSceneChanges) {
