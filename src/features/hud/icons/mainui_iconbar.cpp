@@ -286,8 +286,9 @@ void MainUiIconbar::ArrangeTop(bool animated) {
   all.insert(all.end(), plain.begin(), plain.end());
   all.insert(all.end(), activities.begin(), activities.end());
   const int before_activities = Count(dungeon) + Count(plain);
-  PlaceIcons(all, HudGeometry::TopCells(ContentSize(), before_activities, Count(activities)),
-             animated);
+  const HudGeometry::IconCells cells =
+      HudGeometry::TopCells(ContentSize(), before_activities, Count(activities));
+  PlaceIcons(all, cells, animated);
   // In a duel the fighters hold the top corners, where the head and the mini-map would stand.
   if (!MainuiData::CanShowMainRoleHead()) {
     PlaceIcons(dungeon, HudGeometry::DuelCells(ContentSize(), Count(dungeon)), animated);
@@ -295,8 +296,7 @@ void MainUiIconbar::ArrangeTop(bool animated) {
     PlaceIcons(dungeon, HudGeometry::TopCells(ContentSize(), Count(dungeon), 0), animated);
   }
 
-  top_rows_ = HudGeometry::CellsSpan(
-      HudGeometry::TopCells(ContentSize(), before_activities, Count(activities)), dungeon.size());
+  top_rows_ = HudGeometry::CellsSpan(cells, dungeon.size());
   top_button_.SetVisible(all.size() > dungeon.size());
   top_button_.SetPosition(HudGeometry::TopFoldButton(ContentSize()));
   ShowTopRows();
