@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace corvanth::HudGeometry {
 namespace {
@@ -100,6 +101,16 @@ IconCells TopCells(Size screen, int icon_count, int activity_count) {
     const float depth = FlowTopRows(screen, icon_count, activity_count, cells);
     if (depth <= kTopRowsHeight || scale <= kSmallestScale) return cells;
   }
+}
+
+Rect CellsSpan(const IconCells& cells, size_t first) {
+  const Size cell = kCell * cells.scale;
+  std::optional<Rect> span;
+  for (size_t i = first; i < cells.centers.size(); ++i) {
+    const Rect one{cells.centers[i] - Vec2{cell.width / 2, cell.height / 2}, cell};
+    span = span ? span->Union(one) : one;
+  }
+  return span.value_or(Rect{});
 }
 
 IconCells DuelCells(Size screen, int count) {

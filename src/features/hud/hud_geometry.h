@@ -26,6 +26,8 @@ struct IconCells {
 IconCells TopCells(Size screen, int icon_count, int activity_count);
 // A row at the right edge below the fighters of a duel, which hold the top corners.
 IconCells DuelCells(Size screen, int count);
+// What the cells from `first` on fill; empty when there are none.
+Rect CellsSpan(const IconCells& cells, size_t first = 0);
 // Columns that rise from the menu button.
 IconCells SideCells(Size screen, int count);
 // Rows that run left from the lower right corner, as far as the joystick.

@@ -10,7 +10,9 @@
 // How far above the followed role the camera looks, in world pixels.
 namespace corvanth::COMMON_CONSTS {
 
-inline constexpr double SCENE_CAMERA_OFFSET_Y = 50;
+// How far the view stands above the hero: enough to put him and his fight, with the numbers that
+// rise from it, in the ground between the HUD's top rows and its chat strip.
+inline constexpr double SCENE_CAMERA_OFFSET_Y = 100;
 
 }  // namespace corvanth::COMMON_CONSTS
 

@@ -286,7 +286,7 @@ TEST_F(Field1v1Test, TheLeaveStandsClearOfTheFightersAndAsksBeforeLeaving) {
   hud::Open();
   EnterScene(kFieldScene, {15, 15});
   PushInfo(Info());
-  PushStatus(FIELD1V1_STATUS::PREPARE);
+  PushStatus(FIELD1V1_STATUS::PROCEED);
   Wait(1);
   ASSERT_TRUE(IsShown("btn_outfb"));
   const Rect leave = FindNode("btn_outfb")->BoundsOnScreen();
@@ -513,16 +513,18 @@ TEST_F(Field1v1Test, TheTopBoxWaitsHiddenAtAMinuteAndThePrepareDigitsCountTheLas
   PushInfo(Info());
   PushStatus(FIELD1V1_STATUS::PREPARE);  // Thirty seconds away: the digits start 25 s later.
   const auto box = [] { return Digits("FieldHeadPanel/ph_timenum1"); };
-  EXPECT_FALSE(IsShown("FieldHeadPanel/num_out_time"));
-  EXPECT_EQ(box(), 60);
-  Wait(10);
-  EXPECT_FALSE(IsShown("FieldHeadPanel/num_out_time"));
-  EXPECT_EQ(box(), 60);
+  for (const double wait : {0.0, 10.0}) {
+    Wait(wait);
+    EXPECT_FALSE(IsShown("FieldHeadPanel/img_timebg")) << wait;
+    EXPECT_FALSE(IsShown("FieldHeadPanel/num_out_time")) << wait;
+    EXPECT_EQ(box(), 60) << wait;
+  }
   Wait(16);
   EXPECT_GT(PrepareDigits(), 0);
   Wait(4);
   EXPECT_EQ(PrepareDigits(), 0);
   PushStatus(FIELD1V1_STATUS::PROCEED, 100, 45);
+  EXPECT_TRUE(IsShown("FieldHeadPanel/img_timebg"));
   EXPECT_TRUE(IsShown("FieldHeadPanel/num_out_time"));
   EXPECT_THAT(box(), testing::AllOf(testing::Ge(44), testing::Le(45)));
 }

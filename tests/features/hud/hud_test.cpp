@@ -18,6 +18,7 @@
 #include "player/unlock/fun_open.h"
 #include "protocol/base_vo.h"
 #include "protocol/game_enum.h"
+#include "protocol/scene.h"
 #include "protocol/task.h"
 #include "support/expected_log.h"
 #include "support/message_log.h"
@@ -28,6 +29,7 @@
 #include "world/actors/boards/name_board.h"
 #include "world/actors/monster.h"
 #include "world/scene/hud_link.h"
+#include "world/scene/map_loading.h"
 #include "world/scene/party_seams.h"
 #include "world/scene/scene_kinds.h"
 
@@ -616,6 +618,77 @@ TEST_F(HudTest, AVoiceTapSaysWhereTheNextMessageGoesOrWhyItStaysInTheWorld) {
   Tap("btn_record");
   EXPECT_TRUE(Shows("Voice messages now go to your guild."));
   EXPECT_FALSE(Shows("join a team or a guild"));
+}
+
+// However wide the window and however full the top rows, the hero and the monster he fights stand
+// in the ground that the HUD leaves free. At the top of a map the camera can rise no further and
+// the hero walks up under the rows: they fold away while he stands there, unless the player opens
+// them again, and come back once he walks down.
+TEST_F(HudTest, TheHeroAndHisTargetFightInTheClearAtEveryWidth) {
+  constexpr int kTopIcons = 34;  // As many as a veteran has, filling three rows.
+  // From the feet: the figure, its name over it and the numbers that rise from its blows.
+  constexpr float kNumbersTop = 202;
+  constexpr float kNumbersReach = 80;
+  for (int k = 0; k < kTopIcons; ++k) {
+    plugged_ += Hud::AddIcon({.name = Format("crowd_%d", k),
+                              .area = HudIconArea::kTop,
+                              .order = k,
+                              .picture = "res/xui/mainui/btn_boss.png",
+                              .on_click = [] {}});
+  }
+  const GameScene& world = HandleRenderUnit().GetCoreScene();
+  const auto fight_of = [&](const SceneObj& figure) {
+    const Vec2 feet = world.WorldToScreen(figure.GetRealPos());
+    Rect fight{feet.x - kNumbersReach, feet.y - 10, 2 * kNumbersReach, kNumbersTop};
+    if (const NameBoard* board = figure.GetNameBoard()) {
+      for (const auto& line : board->Children()) fight = fight.Union(line->BoundsOnScreen());
+    }
+    return fight;
+  };
+  const auto in_the_clear = [&](const SceneObj& figure) {
+    return !ScreenCovers::Instance().Covers(fight_of(figure));
+  };
+
+  Enter();
+  Push(MonsterAt(7, {kMeadow.x + 1, kMeadow.y + 1}));
+  auto* monster = static_cast<Monster*>(GetScene().GetObjectByObjId(7));
+  ASSERT_NE(monster, nullptr);
+  hud::SetTargetObj(monster);
+  for (const float width : {1024.0F, 1334.0F, 1800.0F}) {
+    Stage::Instance().Resize(width, 768);
+    Settle();
+    ASSERT_TRUE(IsShown(Format("crowd_%d", kTopIcons - 1))) << width;
+    EXPECT_TRUE(in_the_clear(Hero())) << width;
+    EXPECT_TRUE(in_the_clear(*monster)) << width;
+  }
+
+  constexpr TilePos kTopEdge{90, 131};
+  EnterScene(kField, kTopEdge);
+  Settle();
+  EXPECT_FALSE(IsShown("crowd_0"));
+  EXPECT_TRUE(in_the_clear(Hero()));
+  Tap("btn_top_fold");
+  Settle();
+  EXPECT_TRUE(IsShown("crowd_0")) << "the player's word wins";
+  EnterScene(kField, kMeadow);
+  Settle();
+  EXPECT_TRUE(IsShown("crowd_0"));
+  EnterScene(kField, kTopEdge);
+  Settle();
+  EXPECT_FALSE(IsShown("crowd_0")) << "folded again on the next walk up";
+}
+
+// The loading screen fades out over the new scene: the HUD under it is already the new scene's.
+TEST_F(HudTest, UnderTheLoadingScreenTheHudIsAlreadyTheNextScenes) {
+  Enter();
+  const std::string field(TextOf("lbl_map_name"));
+  Push(SCEnterScene{.scene_id = SceneOfType(SceneType::Common),
+                    .obj_id = kMainObjId,
+                    .pos_x = kMeadow.x,
+                    .pos_y = kMeadow.y});
+  Step();
+  ASSERT_TRUE(MapLoading::Instance().IsOpen());
+  EXPECT_EQ(TextOf("lbl_map_name"), "Arena") << "not " << field;
 }
 
 TEST_F(HudTest, TheTargetIsDroppedWhenItDiesOrLeavesOrTheSceneChanges) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/maths.h"
+#include "base/runner.h"
 #include "base/status.h"
 #include "base/text.h"
 #include "base/timers.h"
@@ -16,12 +17,18 @@
 #include "ui/screen_covers.h"
 #include "ui/windows/popup_queue.h"
 #include "ui/windows/view_manager.h"
+#include "world/actors/main_role.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
 
 constexpr Size kTopButton{34, 60};
 constexpr float kTrayMargin = 48;  // From the outermost icons' centres.
+// What the hero's fight takes of the screen around his feet: his figure, his name over it and the
+// numbers that rise from the blows he gives and takes.
+constexpr Rect kHeroFight{-90, -20, 180, 220};
+constexpr int kHeroWatchPriority = 8;
 
 const std::function<void()>* GroupPopup(const HudIconSpec& spec) {
   return spec.group.empty() ? nullptr : Hud::Instance().group_popups.Find(spec.group);
@@ -63,8 +70,8 @@ MainUiIconbar::MainUiIconbar()
     }
   });
   top_button_.SetName("btn_top_fold");
-  top_button_.AddClickEventListener(
-      [this] { SetTopUnfolded(!MainuiData::Instance().is_mianui_right_top_btn); });
+  top_button_.AddClickEventListener([this] { OnTopButton(); });
+  hero_watch_ = Runner::AddRunObj([this](double, double) { WatchHero(); }, kHeroWatchPriority);
 
   auto& registered = Hud::Instance().icons;
   for (const auto& [id, spec] : registered.All()) Build(id);
@@ -279,8 +286,9 @@ void MainUiIconbar::ArrangeTop(bool animated) {
   all.insert(all.end(), plain.begin(), plain.end());
   all.insert(all.end(), activities.begin(), activities.end());
   const int before_activities = Count(dungeon) + Count(plain);
-  PlaceIcons(all, HudGeometry::TopCells(ContentSize(), before_activities, Count(activities)),
-             animated);
+  const HudGeometry::IconCells cells =
+      HudGeometry::TopCells(ContentSize(), before_activities, Count(activities));
+  PlaceIcons(all, cells, animated);
   // In a duel the fighters hold the top corners, where the head and the mini-map would stand.
   if (!MainuiData::CanShowMainRoleHead()) {
     PlaceIcons(dungeon, HudGeometry::DuelCells(ContentSize(), Count(dungeon)), animated);
@@ -288,10 +296,47 @@ void MainUiIconbar::ArrangeTop(bool animated) {
     PlaceIcons(dungeon, HudGeometry::TopCells(ContentSize(), Count(dungeon), 0), animated);
   }
 
-  FadeShown(top_, unfolded);
+  top_rows_ = HudGeometry::CellsSpan(cells, dungeon.size());
   top_button_.SetVisible(all.size() > dungeon.size());
   top_button_.SetPosition(HudGeometry::TopFoldButton(ContentSize()));
-  top_button_.SetIconPath(ResPath::GetMainui(unfolded ? "fold_right" : "fold_left"));
+  ShowTopRows();
+}
+
+bool MainUiIconbar::AreTopRowsShown() const {
+  return MainuiData::Instance().is_mianui_right_top_btn &&
+         (!hero_under_top_rows_ || kept_open_over_hero_);
+}
+
+void MainUiIconbar::ShowTopRows() {
+  const bool shown = AreTopRowsShown();
+  FadeShown(top_, shown);
+  top_button_.SetIconPath(ResPath::GetMainui(shown ? "fold_right" : "fold_left"));
+}
+
+void MainUiIconbar::OnTopButton() {
+  if (MainuiData::Instance().is_mianui_right_top_btn && !AreTopRowsShown()) {
+    kept_open_over_hero_ = true;
+    return Refresh();
+  }
+  SetTopUnfolded(!MainuiData::Instance().is_mianui_right_top_btn);
+}
+
+bool MainUiIconbar::IsHeroUnderTopRows() const {
+  const Scene& scene = Scene::Instance();
+  if (top_rows_.Empty() || !scene.HasMainRole()) return false;
+  // Where the camera keeps him, rather than where he walks inside its slack: the rows stay put
+  // while he walks about, and fold only where the camera can follow him no further.
+  const Vec2 place = HandleRenderUnit().WorldToScreen(scene.GetMainRole().GetViewCenterPos());
+  return Rect{kHeroFight.Corner() + place, kHeroFight.GetSize()}.Intersects(top_rows_);
+}
+
+void MainUiIconbar::WatchHero() {
+  const bool under = IsHeroUnderTopRows();
+  if (under == hero_under_top_rows_) return;
+  hero_under_top_rows_ = under;
+  if (!under) kept_open_over_hero_ = false;
+  ShowTopRows();
+  UpdateFoldDots();
 }
 
 void MainUiIconbar::ArrangeMenu(bool animated) {
@@ -328,7 +373,7 @@ void MainUiIconbar::UpdateFoldDots() {
   };
   const MainuiData& data = MainuiData::Instance();
   menu_button_.SetRemindNum(data.is_mianui_bottom_btn ? waiting_in(menu_) : 0);
-  top_button_.SetRemindNum(data.is_mianui_right_top_btn ? 0 : waiting_in(top_));
+  top_button_.SetRemindNum(AreTopRowsShown() ? 0 : waiting_in(top_));
 }
 
 void MainUiIconbar::ChangeBottomOnOffBtnState() {

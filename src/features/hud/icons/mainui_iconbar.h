@@ -81,6 +81,13 @@ class MainUiIconbar : public HudPiece {
   void ArrangeTop(bool animated);
   void ArrangeMenu(bool animated);
   void UpdateFoldDots();
+  // Where the camera can rise no further, at the top of a map, the hero walks up under the top
+  // rows: they fold away while he stands there, unless the player opens them again.
+  void WatchHero();
+  bool IsHeroUnderTopRows() const;
+  bool AreTopRowsShown() const;
+  void ShowTopRows();
+  void OnTopButton();
   Node& LayerOf(HudIconArea area);
 
   Node& top_;
@@ -103,6 +110,10 @@ class MainUiIconbar : public HudPiece {
   Size arranged_for_;  // The screen that the icons were last placed for.
   Token settle_;
   Token menu_busy_;  // While the menu that the player opened stays open.
+  Token hero_watch_;
+  Rect top_rows_;  // What the top rows fill on the screen, shown or folded.
+  bool hero_under_top_rows_ = false;
+  bool kept_open_over_hero_ = false;  // The player opened the rows that folded for the hero.
 };
 
 }  // namespace corvanth

@@ -19,9 +19,10 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int kScene = 8101;
-// Near enough for automatic battle to find the shadow from the start.
+// Near enough for automatic battle to find the shadow from the start, and for both to stand in
+// sight on the narrowest screen, short of the controls at its right edge.
 constexpr TilePos kOwnTile{26, 15};
-constexpr TilePos kShadowTile{48, 15};
+constexpr TilePos kShadowTile{33, 15};
 constexpr int kLadderSize = 30;
 constexpr int64_t kFirstEntrantId = 38100;
 constexpr int kFreeJoinTimes = 10;
