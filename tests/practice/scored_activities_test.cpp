@@ -1,3 +1,6 @@
+#include <cctype>
+#include <string>
+
 #include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "framework/time_ctrl.h"
@@ -39,6 +42,13 @@ TEST_F(PracticeScoredActivitiesTest, StatesCarryTheBestRunsAndAFreeEntryTakesThe
       WaitFor([] { return Scene::Instance().GetSceneType() == SceneType::YaoShouPlaza; }, 10));
   EXPECT_EQ(DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_JOIN_YAOSHOUGUANGCHANG), 1);
   EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold) << "a free entry";
+  // Before its first wave the square counts down to it.
+  ASSERT_EQ(StatusOf(Day_Act_Type::YaoShouPlaza)->status, Daily_Fb_Status::Standby);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuBenTaskFollow"); }, 5));
+  const std::string follow = TextOf("FuBenTaskFollow");
+  const size_t begins = follow.find("Begins in: ");
+  ASSERT_NE(begins, std::string::npos) << follow;
+  EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(follow[begins + 11]))) << follow;
 }
 
 // The tower is entered on a free entry; its first stage walls every band, and a cleared stage
