@@ -1,3 +1,6 @@
+#include <cctype>
+#include <string>
+
 #include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "framework/time_ctrl.h"
@@ -18,8 +21,9 @@ const DailyActStatus* StatusOf(int kind) {
   return daily ? daily->GetDailyActStatus(kind) : nullptr;
 }
 
-// Both states come on entry, with the veteran's and the server's best runs and a time ahead.
-TEST_F(PracticeScoredActivitiesTest, StatesCarryTheBestRunsAndAnEntryIsAnsweredWithoutATake) {
+// Both states come on entry, with the veteran's and the server's best runs and a time ahead; a
+// free entry to the plaza is counted and costs nothing.
+TEST_F(PracticeScoredActivitiesTest, StatesCarryTheBestRunsAndAFreeEntryTakesThePlayerToThePlaza) {
   Play("enter veteran");
   ASSERT_TRUE(WaitFor([] { return StatusOf(Day_Act_Type::SuoYaoTa) != nullptr; }, 10));
   const DailyActStatus& plaza = *StatusOf(Day_Act_Type::YaoShouPlaza);
@@ -33,11 +37,18 @@ TEST_F(PracticeScoredActivitiesTest, StatesCarryTheBestRunsAndAnEntryIsAnsweredW
   EXPECT_GT(static_cast<double>(target), now);
 
   const int64_t gold = RoleData::Instance().GetRoleInfo().gold;
-  DailyActivityProtocols::SendEnterYaoShouGuangChang(1);
-  ASSERT_TRUE(WaitFor([] { return Shows("The beast plaza is not open today."); }, 5));
-  Wait(1);
-  EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold);
-  EXPECT_EQ(DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_JOIN_YAOSHOUGUANGCHANG), 0);
+  DailyActivityProtocols::SendEnterYaoShouGuangChang(0);
+  ASSERT_TRUE(
+      WaitFor([] { return Scene::Instance().GetSceneType() == SceneType::YaoShouPlaza; }, 10));
+  EXPECT_EQ(DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_JOIN_YAOSHOUGUANGCHANG), 1);
+  EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold) << "a free entry";
+  // Before its first wave the square counts down to it.
+  ASSERT_EQ(StatusOf(Day_Act_Type::YaoShouPlaza)->status, Daily_Fb_Status::Standby);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuBenTaskFollow"); }, 5));
+  const std::string follow = TextOf("FuBenTaskFollow");
+  const size_t begins = follow.find("Begins in: ");
+  ASSERT_NE(begins, std::string::npos) << follow;
+  EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(follow[begins + 11]))) << follow;
 }
 
 // The tower is entered on a free entry; its first stage walls every band, and a cleared stage

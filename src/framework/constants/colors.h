@@ -27,7 +27,8 @@ inline constexpr Color DEEP_GREY{72, 72, 72};
 inline constexpr Color GREY_BROWN{109, 85, 53};
 inline constexpr Color BROWNBLACK{48, 23, 3};
 inline constexpr Color DARK_BROWN{47, 22, 3};
-inline constexpr Color DEEP_BROWN{78, 31, 15};
+// Lightened to read on the dark panels, as a brown still.
+inline constexpr Color DEEP_BROWN{190, 128, 88};
 inline constexpr Color LIGHT_BROWN{133, 61, 7};
 inline constexpr Color SKIN_PINK{200, 177, 133};
 inline constexpr Color DARK_GREEN{1, 171, 36};

@@ -18,6 +18,7 @@
 #include "features/common/items/base_cell.h"
 #include "features/events/server_activity/server_activity_api.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/fun_name.h"
 #include "framework/global_config.h"
 #include "framework/resources/res_path.h"
@@ -46,11 +47,6 @@ constexpr int64_t kSixGold = 60;
 constexpr int64_t kSixFirstBonus = 60;
 constexpr std::string_view kSixMark = "First top-up +60";
 
-// The days of "VIP time left: N days M hours".
-int VipDaysLeft(const std::string& text) {
-  const size_t colon = text.find(": ");
-  return colon == std::string::npos ? -1 : std::atoi(text.c_str() + colon + 2);
-}
 // The month-card tier stands first, then the tiers by price.
 constexpr std::string_view kSixTier = "RechargeView/ph_top_up_list_2";
 
@@ -233,9 +229,10 @@ TEST_F(RechargeWindowTest, TheVipTabShowsTheProgressAndSellsALevelsGiftBagAfterA
   EXPECT_FALSE(IsShown("Alert"));
 }
 
-// Each card's row shows its own item, whose words and use give what the row sells; a VIP 6 keeps
-// the level and gains the days, and sees them on the privileges page once the server has sold it.
-TEST_F(RechargeWindowTest, AVipCardShowsItsOwnItemAndABoughtCardsDaysAreSeen) {
+// Each card's row shows its own item, whose words and use give what the row sells. A role that is
+// no VIP sees the card page alone; once the server has sold it a card, the role is a VIP of the
+// card's level for its days, and the privileges page takes the card page's place.
+TEST_F(RechargeWindowTest, AVipCardShowsItsOwnItemAndABoughtCardMakesTheRoleAVip) {
   const VipData& vip = VipData::Instance();
   for (const VipCardRow& card : vip.GetVipCardCfg()) {
     SCOPED_TRACE(card.name);
@@ -247,34 +244,49 @@ TEST_F(RechargeWindowTest, AVipCardShowsItsOwnItemAndABoughtCardsDaysAreSeen) {
     EXPECT_EQ(item->param1, card.days);
     EXPECT_EQ(item->param2, card.min_vip_level);
   }
-  Play("route vip\nuntil RechargeView/lbl_vip_progress 6480/10000");
-  const auto days_left = [] { return VipDaysLeft(TextOf("RechargeView/rich_vip_condition")); };
-  const int before = days_left();
-  Tap("RechargeView/btn_to_cards");
+  Play("/gm setviplevel:0\nwait 0.5\nroute vip\nuntil RechargeView/layout_vip_view1");
+  EXPECT_FALSE(IsShown("RechargeView/layout_vip_view2"));
+  EXPECT_FALSE(IsShown("RechargeView/btn_return")) << "only a VIP goes back to the privileges";
+  const auto silver = std::ranges::find(vip.GetVipCardCfg(), "Silver VIP Card", &VipCardRow::name);
+  ASSERT_NE(silver, vip.GetVipCardCfg().end());
+  const int64_t end_before = vip.GetVipEndTime();
   Tap("RechargeView/\"Silver VIP Card\"");
   const int64_t gold = Gold();
   Tap("RechargeView/btn_dredge");
-  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("300 gold"));
+  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr(Format("%d gold", silver->price)));
   Tap("Alert/btn_ok");
-  ASSERT_TRUE(WaitFor([] { return IsShown("RechargeView/rich_vip_condition"); }, 5));
-  EXPECT_EQ(days_left(), before + 7);
-  EXPECT_EQ(Gold(), gold - 300);
-  EXPECT_EQ(RoleData::Vo().vip_level, 6);
-  EXPECT_TRUE(WaitFor([] { return Shows("7 days of VIP 6 added"); }, 5));
+  ASSERT_TRUE(WaitFor([] { return IsShown("RechargeView/layout_vip_view2"); }, 5));
+  EXPECT_FALSE(IsShown("RechargeView/layout_vip_view1"));
+  EXPECT_EQ(vip.GetVipEndTime() - end_before, int64_t{silver->days} * 86400);
+  EXPECT_EQ(Gold(), gold - silver->price);
+  EXPECT_EQ(RoleData::Vo().vip_level, silver->min_vip_level);
+  EXPECT_TRUE(WaitFor(
+      [&] { return Shows(Format("%d days of VIP %d added", silver->days, silver->min_vip_level)); },
+      5));
   SaveShot("recharge_vip_card_bought");
 }
 
 // The card page names the level that the chosen card grants twice, large over its privileges and
 // small beside the card's own pictures.
-TEST_F(RechargeWindowTest, TheChosenCardsLevelAndPicturesFollowTheChoice) {
-  Play("route vip\nuntil RechargeView/lbl_vip_progress 6480/10000");
-  Tap("RechargeView/btn_to_cards");
+TEST_F(RechargeWindowTest, TheChosenCardsLevelPicturesAndRowFollowTheChoice) {
+  Play("/gm setviplevel:0\nwait 0.5\nroute vip\nuntil RechargeView/layout_vip_view1");
+  const std::vector<VipCardRow>& cards = VipData::Instance().GetVipCardCfg();
   const auto bar = [](std::string_view node) {
     return DigitBarIn(FindNode(Format("RechargeView/%s", node)));
   };
-  for (const VipCardRow& card : VipData::Instance().GetVipCardCfg()) {
+  for (const VipCardRow& card : cards) {
     SCOPED_TRACE(card.name);
     Tap(Format("RechargeView/\"%s\"", card.name));
+    // The chosen row alone wears the light background and a white name.
+    for (size_t row = 1; row <= cards.size(); ++row) {
+      const bool chosen = cards[row - 1].name == card.name;
+      const std::string path = Format("RechargeView/ph_vip_card_list_%d", static_cast<int>(row));
+      const auto* background = dynamic_cast<const Sprite*>(FindNode(path + "/img9_card_bg"));
+      const auto* name = dynamic_cast<const Label*>(FindNode(path + "/lbl_item_name"));
+      ASSERT_TRUE(background && name);
+      EXPECT_EQ(background->PicturePath(), ResPath::GetCommon(chosen ? "img9_123" : "img9_122"));
+      EXPECT_EQ(name->Style().color, chosen ? COLOR3B::WHITE : COLOR3B::DEEP_BROWN);
+    }
     ASSERT_TRUE(bar("ph_card_level") && bar("ph_card_grants"));
     EXPECT_EQ(bar("ph_card_level")->GetRootPath(), "res/xui/vip/num_103_");
     EXPECT_FLOAT_EQ(bar("ph_card_level")->Scale().x, 1.2F);

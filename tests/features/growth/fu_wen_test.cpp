@@ -4,11 +4,13 @@
 #include <tuple>
 
 #include "base/format.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "ui/widgets/scroll_view.h"
 
 #include "features/growth/runes/fu_wen_ctrl.h"
@@ -322,6 +324,33 @@ TEST_F(FuWenTest, TenResultsRevealInTurnAndOnlyFineRunesGlow) {
     EXPECT_TRUE(IsShown(Format("FuWenResultView/ph_ten_list_%d", row)));
     const int quality = (row - 1) % 4;
     EXPECT_EQ(IsShown(Format("FuWenResultView/ph_ten_list_%d/effect_glow", row)), quality >= 2);
+  }
+}
+
+// A single result glows in its quality's colour over the cell's plate and under the rune, at
+// every quality a hunt can bring.
+TEST_F(FuWenTest, ASingleResultsGlowIsSeenBetweenTheCellsPlateAndItsRune) {
+  for (int quality = 0; quality <= 5; ++quality) {
+    SCOPED_TRACE(quality);
+    Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_RUNE_XUNBAO_INFO,
+                             .bag_list = {Rune(0, 1, quality)}});
+    Wait(0.3);
+    const auto* glow =
+        dynamic_cast<const AnimateSprite*>(FindNode("FuWenResultView/ph_result_cell/effect_glow"));
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->Path(), ResPath::GetEffectAnimPath(22 + quality));
+    EXPECT_TRUE(glow->IsPlaying()) << "its picture is drawn";
+    EXPECT_DOUBLE_EQ(glow->FrameInterval(), 0.1);
+    const Node& cell = *glow->Parent();
+    int lowest = glow->ZOrder();
+    int highest = glow->ZOrder();
+    for (const auto& child : cell.Children()) {
+      if (child.get() == glow) continue;
+      lowest = std::min(lowest, child->ZOrder());
+      highest = std::max(highest, child->ZOrder());
+    }
+    EXPECT_LT(lowest, glow->ZOrder()) << "over the plate";
+    EXPECT_GT(highest, glow->ZOrder()) << "under the rune";
   }
 }
 

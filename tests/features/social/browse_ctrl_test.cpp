@@ -123,8 +123,23 @@ TEST_F(ProfileTest, OnlyTheRecordOfThePendingOpenDrawsTheWindow) {
   // Late records, for another role or for the one already shown, draw nothing.
   Reply(Record(7, "Aldric"));
   Reply(Record(8, "Brenna the Second"));
-  Reply(Record(0, "Nobody"));
   EXPECT_EQ(Ctrl().GetBrowseData().GetRoleInfo().role_info.role_name, "Brenna");
+}
+
+// A record of role 0 opens the window on itself whether an open waits or not, and ends the one
+// that waits: that role's own record then draws nothing.
+TEST_F(ProfileTest, ARecordOfRoleZeroOpensTheWindowAndEndsThePendingOpen) {
+  ASSERT_EQ(Ctrl().PendingOpen(), 0);
+  Reply(Record(0, "Nobody"));
+  ASSERT_TRUE(IsShown("BrowseView"));
+  EXPECT_EQ(TextOf("BrowseView/lbl_role_name"), "Nobody");
+  Ctrl().OpenWithUid(9);
+  EXPECT_EQ(Ctrl().PendingOpen(), 9);
+  Reply(Record(0, "No one"));
+  EXPECT_EQ(Ctrl().PendingOpen(), 0);
+  EXPECT_EQ(TextOf("BrowseView/lbl_role_name"), "No one");
+  Reply(Record(9, "Caelum"));
+  EXPECT_EQ(Ctrl().GetBrowseData().GetRoleInfo().role_info.role_name, "No one");
 }
 
 TEST_F(ProfileTest, TheFirstPageDrawsTheRecordsLinesAndTheMenuOffersTheView) {

@@ -9,6 +9,7 @@
 #include "features/commerce/recharge/recharge_data.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/model_animate.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
@@ -35,6 +36,8 @@ constexpr std::string_view kCapabilityDigits = "res/xui/common/num_107_";
 constexpr std::string_view kCardLevelDigits = "res/xui/vip/num_103_";
 constexpr float kCardLevelScale = 1.2F;
 constexpr std::string_view kCardGrantsDigits = "res/xui/vip/num_104_";
+constexpr std::string_view kCardChosen = "img9_123";
+constexpr std::string_view kCardPlain = "img9_122";
 // A card's pictures, each its prefix and the card's type.
 constexpr std::pair<std::string_view, const char*> kCardPictures[] = {
     {"img_vip_time", "vip_time_"}, {"img_vip_icon", "vip_icon_"}, {"img_vip_word", "vip_word_"}};
@@ -75,6 +78,12 @@ void VipCardItemRender::OnFlush() {
   Text("lbl_item_name").Set(card.name);
   Text("lbl_vip_gold").Set(std::to_string(card.price));
   cell_->SetData({.item_id = Data().CardItemOf(card.card_type), .num = 1});
+  OnSelectChange(IsSelect());
+}
+
+void VipCardItemRender::OnSelectChange(bool selected) {
+  Image("img9_card_bg").SetPicture(ResPath::GetCommon(selected ? kCardChosen : kCardPlain));
+  Text("lbl_item_name").SetColor(selected ? COLOR3B::WHITE : COLOR3B::DEEP_BROWN);
 }
 
 void VipTypeItemRender::CreateChild() {
@@ -130,27 +139,16 @@ void VipPage::LoadCallBack() {
   strip_->SetDataList(levels);
   strip_->SelectIndex(1);
   OnClick("btn_dredge", [this] { OnClickOpenVip(); });
-  OnClick("btn_return", [this] {
-    shows_cards_ = false;
-    Flush();
-  });
-  OnClick("btn_to_cards", [this] {
-    shows_cards_ = true;
-    Flush();
-  });
+  OnClick("btn_return", [this] { OnClickReturnVip(); });
   OnClick("btn_gift_bag", [this] { OnClickBugGiftBag(); });
-  UntilRelease() += GlobalEventSystem::Bind(VipEventType::VIP_INFO_CHANGE, [this] {
-    ShowBoughtTime();
-    Flush();
-  });
+  UntilRelease() += GlobalEventSystem::Bind(VipEventType::VIP_INFO_CHANGE, [this] { Flush(); });
 }
 
 void VipPage::OnFlush(const FlushRequests&) {
   if (!strip_) return;
   const bool is_vip = VipData::IsVip();
-  const bool cards = !is_vip || shows_cards_;
-  Show("layout_vip_view1", cards);
-  Show("layout_vip_view2", !cards);
+  Show("layout_vip_view1", !is_vip);
+  Show("layout_vip_view2", is_vip);
   Show("btn_return", is_vip);
   StartCountDown();
   strip_->SetDataList(strip_->GetDataList());
@@ -270,20 +268,15 @@ void VipPage::OnClickVipCard(const VipCardRow& card) {
 void VipPage::OnClickOpenVip() {
   if (!card_) return;
   const int card_type = card_->card_type;
-  const auto buy = [this, card_type] {
-    card_asked_at_end_ = data_.GetVipEndTime();
-    VipCtrl::SendBuyVipTimeCard(card_type);
-  };
+  const auto buy = [card_type] { VipCtrl::SendBuyVipTimeCard(card_type); };
   if (RoleData::Instance().GetRoleInfo().gold < card_->price) return buy();
   UntilClose() +=
       Alert::Ask({.text = Lang("Vip", "VipOpenTips", card_->price, card_->name), .on_ok = buy});
 }
 
-// A bought card shows what it gave: the privileges page with the VIP time left, now longer.
-void VipPage::ShowBoughtTime() {
-  if (!card_asked_at_end_ || data_.GetVipEndTime() <= *card_asked_at_end_) return;
-  card_asked_at_end_.reset();
-  shows_cards_ = false;
+void VipPage::OnClickReturnVip() {
+  Show("layout_vip_view1", false);
+  Show("layout_vip_view2", true);
 }
 
 }  // namespace corvanth

@@ -19,6 +19,9 @@ class VipCardItemRender : public BaseRender<VipCardRow> {
  private:
   void CreateChild() override;
   void OnFlush() override;
+  void OnSelectChange(bool selected) override;
+  // The row's own background and name show the choice.
+  Node* CreateSelectEffect() override { return nullptr; }
 
   BaseCell* cell_ = nullptr;
 };
@@ -50,7 +53,7 @@ class VipPage : public TabPage {
 
   void OnClickVipCard(const VipCardRow& card);
   void OnClickOpenVip();
-  void ShowBoughtTime();
+  void OnClickReturnVip();
   void OnClickVipType(int level);
   void OnClickBugGiftBag();
   void StartCountDown();
@@ -65,9 +68,6 @@ class VipPage : public TabPage {
   const VipData& data_;
   std::optional<VipCardRow> card_;
   int vip_index_ = 1;
-  bool shows_cards_ = false;
-  // The VIP end time when a card was asked for; the card page gives way once the server adds days.
-  std::optional<int64_t> card_asked_at_end_;
   Handle<ListView<VipCardItemRender>> cards_;
   Handle<ListView<VipTypeItemRender>> strip_;
   Handle<ProgressBar> progress_;

@@ -50,6 +50,8 @@ constexpr float ListMiddle(int count) {
   }
 }
 constexpr int kGlowTag = 2;
+// Above the cell's plate, below its picture.
+constexpr int kGlowUnderIcon = 1;
 
 int GlowOf(int quality) { return ClampToInt(int64_t{kQualityGlowBase} + quality); }
 
@@ -165,8 +167,11 @@ void FuWenResultView::OnFlush(const FlushRequests&, int) {
     const RuneRealIdRow* rune = data_.GetFuWenIdByType(results[0].type, results[0].quality);
     result_cell_->SetData({.item_id = rune ? rune->rune_id : 0, .num = 1});
     if (effect_) effect_->RemoveFromParent();
-    effect_ = RenderUnit::CreateEffect(GlowOf(results[0].quality), GetNode("layout_xunbao_one"),
-                                       {.z_order = -1, .frame_interval = kGlowFrame});
+    // The glow goes behind the rune, but over the cell's own opaque plate: under the plate it
+    // would never be seen.
+    effect_ = RenderUnit::CreateEffect(GlowOf(results[0].quality), *result_cell_,
+                                       {.z_order = kGlowUnderIcon, .frame_interval = kGlowFrame});
+    effect_->SetName("effect_glow");
     Text("lbl_hunjing").Set(Format("%d", other.xunbao_one_magic_crystal));
   }
   if (const std::optional<SCRuneSystemOtherInfo>& info = data_.GetRuneOtherInfo()) {

@@ -104,9 +104,9 @@ void BrowseCtrl::SendEvaluateRoleReq(int64_t role_id) {
 
 // The latest asked hears first. A callback's wait stays queued while it runs, so it cannot queue
 // itself again; a new callback asked from inside waits for the next record, and a wait that a
-// callback ends is not heard. Only the record of the role whose open is
-// pending opens the window: a late record of another role, or one after the open was served,
-// draws nothing.
+// callback ends is not heard. The record of the role whose open is pending opens the window, and
+// so does a record of role 0, the server's answer for no role, whatever open waits or none: a
+// late record of another role, or one after the open was served, draws nothing.
 void BrowseCtrl::OnGetRoleBaseInfoAck(const SCGetRoleBaseInfoAck& ack) {
   const int64_t role_id = ack.role_info.role_id;
   std::vector<int> due;
@@ -120,8 +120,8 @@ void BrowseCtrl::OnGetRoleBaseInfoAck(const SCGetRoleBaseInfoAck& ack) {
     on_record(ack.role_info);
     Forget(ticket);
   }
-  if (!open_role_id_ || (role_id != *open_role_id_ && role_id != 0)) return;
-  open_role_id_.reset();
+  if (role_id != open_role_id_ && role_id != 0) return;
+  open_role_id_ = 0;
   AvatarManager& avatars = AvatarManager::Instance();
   avatars.SetAvatarKey(role_id, ack.role_info.avatar_key_big, ack.role_info.avatar_key_small);
   const BrowseLover& lover = ack.lover_info;

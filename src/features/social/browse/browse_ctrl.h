@@ -37,7 +37,8 @@ class BrowseCtrl : public BaseController, public Singleton<BrowseCtrl> {
   // last without one. A later open replaces a pending one, whose record then opens nothing.
   void OpenWithUid(int64_t role_id, std::optional<int> page = {}, bool is_cross = false,
                    int plat_type = 0);
-  std::optional<int64_t> PendingOpen() const { return open_role_id_; }
+  // The role whose profile is to open; 0 while none is.
+  int64_t PendingOpen() const { return open_role_id_; }
 
   // Shows the browsed role's head picture large.
   void HeadOpen();
@@ -66,7 +67,7 @@ class BrowseCtrl : public BaseController, public Singleton<BrowseCtrl> {
   std::unique_ptr<BrowseHeadView> head_view_;
   std::vector<Waiting> request_callback_list_;
   int last_ticket_ = 0;
-  std::optional<int64_t> open_role_id_;
+  int64_t open_role_id_ = 0;
   std::optional<int> browse_index_;
 };
 

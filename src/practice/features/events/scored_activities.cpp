@@ -24,6 +24,10 @@ int BuyCostOf(const std::vector<DailyEntryOtherRow>& rows) {
   return rows.empty() ? 0 : rows.front().buy_times_cost;
 }
 
+// The plaza's square, where its first wave is waited for.
+constexpr int kPlazaScene = 7230;
+constexpr int kPlazaLevel = 1;
+
 // The tower's map, and its three halls' tasks: each band between two halls stays walled until the
 // hall below it is cleared.
 constexpr int kTowerScene = 7240;
@@ -54,19 +58,16 @@ constexpr int64_t kHour = 3600;
 constexpr int64_t kMinute = 60;
 
 struct Kind {
-  std::string_view name;
   Window windows[2];
   DAY_COUNT counter;
   VipPowerId right;
 };
 
 const Kind kPlaza{
-    "The beast plaza",
     {{11 * kHour, 11 * kHour + 20 * kMinute}, {18 * kHour, 18 * kHour + 20 * kMinute}},
     DAYCOUNT_ID_JOIN_YAOSHOUGUANGCHANG,
     VipPowerId::buy_enter_yaoshouplaza};
 const Kind kTower{
-    "The tower of demons",
     {{14 * kHour, 14 * kHour + 30 * kMinute}, {20 * kHour, 20 * kHour + 30 * kMinute}},
     DAYCOUNT_ID_JOIN_SUOYAOTA,
     VipPowerId::buy_enter_suoyaota};
@@ -112,9 +113,9 @@ DailyActState StateAt(const Kind& kind, int64_t now) {
 }  // namespace
 
 // The beast plaza and the tower of demons: their day's runs and best scores, and their entries,
-// free or bought within the VIP allowance. The tower is entered, the entry counted and a bought
-// one paid for; its run is not fought here: a GM command clears a stage. No map of the plaza
-// ships, so an entry that may go is answered that it is not open today, and nothing is taken.
+// free or bought within the VIP allowance. Either is entered, the entry counted and a bought one
+// paid for; their runs are not fought here: the plaza waits at its first wave, and a GM command
+// clears a stage of the tower.
 class ScoredActivities : public Feature {
  public:
   explicit ScoredActivities(Server& server) : Feature(server) {
@@ -173,17 +174,24 @@ class ScoredActivities : public Feature {
           VipRightAt(Table<VipTable>(), kind.right, Use<Roles>().Vo(player).vip_level);
       if (bought >= allowed) return player.Refuse("Your VIP level allows no more entries today.");
     }
-    if (&kind != &kTower) return player.Refuse(std::string(kind.name) + " is not open today.");
-    EnterTower(player, is_buy_times != 0);
-  }
-
-  void EnterTower(Player& player, bool bought) {
-    const int cost = BuyCostOf(Table<SuoYaoTaTable>().other_cfg);
-    if (bought && cost > 0 && !Use<Roles>().Spend(player, Money::kGold, cost)) return;
-    if (!Use<World>().Teleport(player, kTowerScene)) return;
-    Use<DayCounters>().Add(player, kTower.counter);
+    const bool plaza = &kind == &kPlaza;
+    const int cost = plaza ? BuyCostOf(Table<YaoShouGuangChangTable>().other_cfg)
+                           : BuyCostOf(Table<SuoYaoTaTable>().other_cfg);
+    if (is_buy_times != 0 && cost > 0 && !Use<Roles>().Spend(player, Money::kGold, cost)) return;
+    if (!Use<World>().Teleport(player, plaza ? kPlazaScene : kTowerScene)) return;
+    Use<DayCounters>().Add(player, kind.counter);
+    if (plaza) return SendPlazaRun(player);
     player.Temporary<TowerRun>() = {};
     SendTowerRun(player);
+  }
+
+  // The first wave, waited for by the player alone.
+  void SendPlazaRun(Player& player) {
+    player.Send(SCYaoShouGuangChangFBInfo{
+        .wave_index = 1,
+        .fb_lv = kPlazaLevel,
+        .role_num = 1,
+        .user_list = {{.uid = Use<Roles>().Vo(player).role_id, .score = 0}}});
   }
 
   // The stages before the run's are done, the run's has begun.
