@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "practice/features/character/roles.h"
 #include "protocol/daily_fb.h"
 #include "protocol/knapsack.h"
@@ -67,6 +69,19 @@ TEST_F(PracticeBagTest, TheVeteranHoldsEveryFeaturesPartOfTheKit) {
       }
     }
   }
+}
+
+// A played veteran has room for a day of runs, and a bag that, once they fill it, is near enough
+// the largest for the client's bag-full question (fewer than five grids of the largest free).
+TEST_F(PracticeBagTest, TheVeteransBagHasRoomForRunsAndFillsTowardsTheBagFullQuestion) {
+  constexpr int kRoomForRuns = 60;
+  constexpr int kBagFullCount = 5;
+  Enter("veteran");
+  const SCKnapsackInfoAck bag = bot_->Last<SCKnapsackInfoAck>().value();
+  const auto used =
+      std::ranges::count_if(bag.info_list, [](const auto& grid) { return grid.first < kStorage; });
+  EXPECT_GE(bag.max_knapsack_valid_num - used, kRoomForRuns);
+  EXPECT_GT(bag.max_knapsack_valid_num, COMMON_CONSTS::MAX_BAG_COUNT - kBagFullCount);
 }
 
 // The leader account carries its tools in the first cells, where a player's eye and finger fall

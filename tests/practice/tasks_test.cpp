@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "framework/tables/monster_table.h"
 #include "framework/tables/task_table.h"
 #include "practice/features/inventory/bag.h"
+#include "protocol/game_enum.h"
 #include "protocol/role.h"
 #include "protocol/system.h"
 #include "protocol/task.h"
@@ -60,6 +62,34 @@ TEST_F(PracticeTasksTest, EveryRewardExistsAndSuitsItsProfession) {
         EXPECT_THAT(item->limit_prof, testing::AnyOf(prof, kAnyProf)) << task_id;
       }
     }
+  }
+}
+
+// A veteran's quest is one of his level: the side road is done below it, and its foes are his
+// match.
+TEST(PracticeVeteranTasksTest, TheVeteranIsOnTheStepOfHisLevelWithTheRoadBelowItDone) {
+  const std::unique_ptr<Server> server = StartPracticeServer();
+  PracticeBot veteran{*server, "veteran"};
+  veteran.Send(CSAllInfoReq{});
+  const SCTaskListAck list = veteran.Last<SCTaskListAck>().value();
+  const int level = veteran.GetRole().level;
+  const auto& tasks = server->Table<TaskTable>().task_list;
+  ASSERT_EQ(list.accepted.size(), 1u);
+  const TaskInfo& errand = list.accepted.front();
+  const TaskConfig& task = tasks.at(errand.task_id);
+  EXPECT_EQ(task.task_type, GameEnum::TASK_TYPE_ZHI);
+  EXPECT_LE(task.min_level, level);
+  EXPECT_FALSE(errand.is_complete);
+  for (const auto& [task_id, other] : tasks) {
+    if (other.task_type != GameEnum::TASK_TYPE_ZHI) continue;
+    EXPECT_FALSE(other.min_level > task.min_level && other.min_level <= level)
+        << task_id << " is nearer his level";
+  }
+  constexpr int kMatch = 50;
+  const int foe = server->Table<MonsterTable>().monster_list.at(task.c_param1).level;
+  EXPECT_NEAR(foe, level, kMatch) << "the quest's foes are his match";
+  for (int before = task.pretaskid; before != 0; before = tasks.at(before).pretaskid) {
+    EXPECT_THAT(list.completed_ids, testing::Contains(before));
   }
 }
 

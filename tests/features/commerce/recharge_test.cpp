@@ -95,7 +95,8 @@ TEST_F(RechargeWindowTest, APaymentOfSixArrivesOnceAfterTheServersWordAndTheTier
   Wait(2);
   EXPECT_EQ(History(), history + kSixGold);
   EXPECT_EQ(Gold(), gold + kSixGold + kSixFirstBonus);
-  EXPECT_TRUE(Shows("Top-up received: 60 gold."));
+  // The word stands over the top-up window, not among the gains that scroll under it.
+  EXPECT_TRUE(IsShown("SystemHint/\"Top-up received: 60 gold.\""));
 
   // The month-card record that follows the payment redraws the list.
   EXPECT_THAT(TextOf(kSixTier), testing::Not(testing::HasSubstr(kSixMark)));

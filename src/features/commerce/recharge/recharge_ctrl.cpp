@@ -17,6 +17,7 @@
 #include "player/vip/money_path.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/notices/system_hint.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/tour.h"
 
@@ -151,8 +152,10 @@ void RechargeCtrl::OnRecord() {
   }
   const int64_t history = MoneyPath::HistoryRecharge().value_or(0);
   // A total below 0 is no total: nothing is said to have arrived from it.
+  // The word stands with the notices over every window: the player pays from the top-up window,
+  // which covers the gains that scroll under it.
   if (told_history_ && *told_history_ >= 0 && history > *told_history_) {
-    SysMsgCtrl::FloatingLabel(Lang("Recharge", "Arrived", history - *told_history_));
+    SystemHint::FloatingLayoutText(Lang("Recharge", "Arrived", history - *told_history_));
   }
   told_history_ = history;
   // A bonus just used leaves the panel.

@@ -274,7 +274,12 @@ void MarryCtrl::OnQingYuanAllInfo(const SCQingYuanAllInfo& info) {
   switch (info.info_type) {
     case Info::QINGYUAN_INFO_TYPE_ROLE_INFO:
       data_.SetYuYueRoleInfo(info);
-      if (info.param_ch1 > 0 && info.param_ch2 > 0) yuyue_view_->Open();
+      // A couple with a wedding left is asked to book it. The booking takes the road map's place
+      // instead of standing over it: the map's own book step leads to the same window.
+      if (info.param_ch1 > 0 && info.param_ch2 > 0) {
+        yuyue_view_->Open();
+        if (explain_view_->IsOpen()) explain_view_->Close();
+      }
       if (info.param_ch3 == MARRY_STATE::INVITE) yuyue_view_->Flush();
       invite_view_->Flush();
       explain_view_->Flush();

@@ -1,7 +1,5 @@
 // What a newcomer owns at first, and what the veteran owns before the features add their parts.
 
-#include <algorithm>
-
 #include "practice/core/database.h"
 #include "practice/features/inventory/bag.h"
 #include "protocol/knapsack.h"
@@ -13,8 +11,8 @@ using namespace GameEnum;
 
 constexpr int kMainPartCount = EQUIP_INDEX_HUFU;
 constexpr int kPlainPiece = 99;
-// Open grids that the veteran's bag keeps free beyond its kit.
-constexpr int kVeteranFreeGrids = 40;
+// A played veteran has opened his bag all but its dearest grid, and keeps well clear of its end.
+constexpr int kVeteranClosedGrids = 1;
 
 struct Stack {
   int item_id = 0;
@@ -93,12 +91,9 @@ void EquipVeteran(BagState& state, int prof, const Bag& bag) {
   // Spares to sell and smelt, and a weapon of another profession.
   for (int part = 0; part < kMainPartCount; ++part) Append(state.grids, 0, Spare(part, prof));
   Append(state.grids, 0, Piece(EQUIP_INDEX_WUQI, prof % 10 % 4 + 1, 9, EQUIP_COLOR_PINK, 1));
-  // The bag has been opened as far as every feature's kit needs, with room left for what the
-  // journeys win; grids open one at a time, up to the largest bag.
-  const auto kit_grids = std::ranges::count_if(
-      state.grids, [](const auto& grid) { return grid.first < COMMON_CONSTS::MAX_BAG_COUNT; });
-  state.bag_size =
-      std::min(static_cast<int>(kit_grids) + kVeteranFreeGrids, COMMON_CONSTS::MAX_BAG_COUNT);
+  // Every feature's kit leaves him the room of his runs; when they fill it, the bag-full question,
+  // counted against the largest bag, leads him to the quick sell.
+  state.bag_size = COMMON_CONSTS::MAX_BAG_COUNT - kVeteranClosedGrids;
   Append(state.grids, COMMON_CONSTS::MAX_BAG_COUNT, kVeteranStorage);
 }
 

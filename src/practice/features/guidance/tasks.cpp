@@ -1,5 +1,6 @@
 #include "practice/features/guidance/tasks.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "practice/features/character/roles.h"
@@ -14,9 +15,10 @@ namespace {
 
 using namespace GameEnum;
 
-constexpr TaskInfo kVeteransErrand{.task_id = 1010, .progress_num = 3};
-// The side task past the errand that opens medal raising, which the veteran has long done.
-constexpr int kVeteransMedalHall = 1430;
+// The side road begins after the main tasks. The veteran has walked it as far as his level lets
+// him, and is partway through the step of his level.
+constexpr int kSideRoadStart = 1010;
+constexpr int kVeteransKills = 2;
 
 struct TaskState {
   static constexpr std::string_view kSaveName = "tasks";
@@ -46,6 +48,28 @@ int SceneOf(Player& player) { return World::PlaceOf(player).SceneId(); }
 
 bool IsWith(Player& player, const std::optional<TaskNpc>& npc) {
   return !npc || npc->scene == SceneOf(player);
+}
+
+// The side task that follows that one, if any.
+const TaskConfig* NextOnSideRoad(const TaskTable& table, int task_id) {
+  for (const auto& [id, task] : table.task_list) {
+    if (task.task_type == TASK_TYPE_ZHI && task.pretaskid == task_id) return &task;
+  }
+  return nullptr;
+}
+
+void StartVeteran(TaskState& state, const TaskTable& table, int level) {
+  state.SkipTo(std::numeric_limits<int>::max(), table);
+  const TaskConfig* errand = nullptr;
+  for (const TaskConfig* step = Find(table.task_list, kSideRoadStart);
+       step && step->min_level <= level; step = NextOnSideRoad(table, step->task_id)) {
+    if (errand) state.completed.push_back(errand->task_id);
+    errand = step;
+  }
+  if (!errand) return;
+  state.accepted[errand->task_id] = {
+      .task_id = errand->task_id,
+      .progress_num = std::clamp(errand->c_param2 - 1, 0, kVeteransKills)};
 }
 
 int GoalOf(const TaskConfig& task) {
@@ -78,9 +102,7 @@ const TaskConfig* Tasks::FindTask(int task_id) const {
 void Tasks::SendAll(Player& player) {
   TaskState& state = player.State<TaskState>();
   if (!std::exchange(state.has_begun, true) && player.role.is_veteran) {
-    state.SkipTo(std::numeric_limits<int>::max(), Table<TaskTable>());
-    state.accepted[kVeteransErrand.task_id] = kVeteransErrand;
-    state.completed.push_back(kVeteransMedalHall);
+    StartVeteran(state, Table<TaskTable>(), player.role.level);
   }
   SCTaskListAck list{.completed_ids = state.completed};
   for (const auto& [task_id, info] : state.accepted) list.accepted.push_back(info);

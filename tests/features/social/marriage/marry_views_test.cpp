@@ -250,6 +250,9 @@ TEST_F(MarryViewsTest, ABookingNeedsASlotChosenAndAWeddingLeftAndTheChoiceOutlas
   // At eight in the morning every slot of the day is open.
   const CalendarTime day = TimeUtil::ToCalendar(kSomeDay);
   TimeCtrl::SetServerTime(kSomeDay + ((8 - day.hour) * 60 - day.min) * 60 - day.sec);
+  // The marriage tab's propose opens the road map, and the answer brings up the booking.
+  MarryCtrl::Instance().OpenExplainView();
+  Wait(0.5);
   Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_ROLE_INFO,
                          .param_ch1 = 1,
                          .param_ch2 = 1,
@@ -258,6 +261,7 @@ TEST_F(MarryViewsTest, ABookingNeedsASlotChosenAndAWeddingLeftAndTheChoiceOutlas
   Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_WEDDING_YUYUE_FLAG, .param2 = 0});
   Wait(0.5);
   ASSERT_TRUE(IsShown("MarryYuYueView")) << "a couple with a wedding left is asked to book";
+  EXPECT_FALSE(IsShown("MarryExplainView")) << "the booking stands alone, not over the road map";
   Sent().Clear();
   Tap("MarryYuYueView/btn_go_yuyue");
   EXPECT_EQ(Sent().Count<CSQingYuanOperaReq>(), 0) << "no slot chosen yet";
