@@ -95,12 +95,8 @@ void MainuiCtrl::JoinWorld() {
     MainUiIcon* bag = GetUiIcon(MainuiIconName::Bag);
     return bag && bag->IsShown() ? bag : nullptr;
   });
-  // The scene that comes takes the HUD at once, under the loading screen, so that the screen's
-  // fading shows nothing of the scene that went. What its logic brings follows at the change's end.
-  scope_ += Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this] {
-    data_.is_task_follow_wanted = true;
-    view_->ChangeMainuiBySceneType();
-  });
+  scope_ += Bind(SceneEventType::SCENE_LOADING_STATE_ENTER,
+                 [this] { data_.is_task_follow_wanted = true; });
   scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] { OnSceneChangeComplete(); });
   // A low frame rate starting and ending both take the shielding hint down.
   scope_ += Bind(SceneEventType::LOW_FPS_WARNING, [](bool) { SetIsLowFpsWarn(false); });

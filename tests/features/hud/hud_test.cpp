@@ -678,19 +678,6 @@ TEST_F(HudTest, TheHeroAndHisTargetFightInTheClearAtEveryWidth) {
   EXPECT_FALSE(IsShown("crowd_0")) << "folded again on the next walk up";
 }
 
-// The loading screen fades out over the new scene: the HUD under it is already the new scene's.
-TEST_F(HudTest, UnderTheLoadingScreenTheHudIsAlreadyTheNextScenes) {
-  Enter();
-  const std::string field(TextOf("lbl_map_name"));
-  Push(SCEnterScene{.scene_id = SceneOfType(SceneType::Common),
-                    .obj_id = kMainObjId,
-                    .pos_x = kMeadow.x,
-                    .pos_y = kMeadow.y});
-  Step();
-  ASSERT_TRUE(MapLoading::Instance().IsOpen());
-  EXPECT_EQ(TextOf("lbl_map_name"), "Arena") << "not " << field;
-}
-
 TEST_F(HudTest, TheTargetIsDroppedWhenItDiesOrLeavesOrTheSceneChanges) {
   Enter();
   for (const int obj_id : {20, 21, 22, 23}) Push(MonsterAt(obj_id, {obj_id + 22, 32}));
