@@ -141,10 +141,27 @@ void PopupQueue::NoteBusy() {
   const bool busy = IsPlayerBusy();
   if (busy == std::exchange(was_busy_, busy)) return;
   if (busy) {
+    StepAside();
     player_busy.Emit();
   } else {
+    stepped_aside_.Reset();
+    aside_closing_.Reset();
     player_free.Emit();
   }
+}
+
+// Those that open later over the player's window, asked for by it, stay in sight.
+void PopupQueue::StepAside() {
+  if (suspended_ > 0) return;
+  auto aside = std::make_shared<std::set<const ViewCore*>>();
+  for (const Popup& popup : popups_) {
+    if (popup.view && popup.view->IsOpen()) aside->insert(popup.view.Get());
+  }
+  if (aside->empty()) return;
+  ViewManager& views = ViewManager::Instance();
+  aside_closing_ = views.on_closed.Connect([aside](XuiBaseView* view) { aside->erase(view); });
+  stepped_aside_ = views.OpenViews().TempHideAllView(
+      [aside](const ViewCore& view) { return aside->contains(&view); });
 }
 
 }  // namespace corvanth

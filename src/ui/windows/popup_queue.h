@@ -2,7 +2,9 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,8 @@ class XuiBaseView;
 //   PopupQueue::Enlist(*this);
 // and then opens and closes as any window does. Pop-ups made to stand together, such as an offer
 // and the strip that it hands its item to, enlist in one group and share a turn. A notice that is
-// no window asks `IsHudClear` and waits for `hud_cleared`.
+// no window asks `IsHudClear` and waits for `hud_cleared`. A pop-up that is up when the player
+// opens a window of their own steps out of sight, and comes back once the player is free.
 class PopupQueue : public Trackable, public Singleton<PopupQueue> {
  public:
   PopupQueue();
@@ -75,6 +78,8 @@ class PopupQueue : public Trackable, public Singleton<PopupQueue> {
   void SchedulePump();
   void Pump();
   void NoteBusy();
+  // Hides the pop-ups that are open now until the player is free again.
+  void StepAside();
 
   std::vector<Popup> popups_;
   std::deque<Waiting> waiting_;
@@ -83,6 +88,8 @@ class PopupQueue : public Trackable, public Singleton<PopupQueue> {
   int busy_holds_ = 0;
   bool was_busy_ = false;
   Token pump_timer_;
+  Token stepped_aside_;
+  Token aside_closing_;
   Scope scope_;
 };
 

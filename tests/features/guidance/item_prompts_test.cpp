@@ -1,6 +1,8 @@
 #include "features/guidance/item_prompts/item_prompts.h"
 
 #include "features/common/items/base_cell.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/scene/counter_scene_logics.h"
 #include "features/dungeons/scene/hud_counter.h"
 #include "player/items/equip_data.h"
@@ -161,6 +163,39 @@ TEST_F(ItemPromptsTest, OnlyWhatTheRoleCanUseAndWasMeantToNoticeIsOffered) {
   EXPECT_FALSE(IsShown("KeyUseView"));
   Put(5, kBoots);
   EXPECT_TRUE(Offers(kBoots));
+}
+
+// An offer that was up when the player opened a window steps out of sight, with what comes after
+// it, and is back once the window has closed.
+TEST_F(ItemPromptsTest, AnOfferThatWasUpWaitsBehindThePlayersWindow) {
+  Put(2, kHelm);
+  ASSERT_TRUE(Offers(kHelm));
+  Play("route map");
+  Step(2);
+  EXPECT_FALSE(IsShown("KeyUseView"));
+  Put(3, kBoots);
+  EXPECT_FALSE(IsShown("KeyUseView"));
+  Play("key back\ngone MapView");
+  Step(2);
+  EXPECT_TRUE(Offers(kBoots));
+}
+
+// A run's result card is the player's to read: a fine find's notice that was up steps out of
+// sight, and one that comes with the card waits until it is closed.
+TEST_F(ItemPromptsTest, NoticesWaitForARunsResultCard) {
+  ItemPrompts::Instance().OpenGetItemIipView(kBoots, std::nullopt, 1);
+  Step(2);
+  ASSERT_TRUE(IsShown("GetItemTipView"));
+  dungeon::OpenFuBenNextView(FuBenData::CreateCommonPassVo());
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("FuBenNextView"));
+  EXPECT_FALSE(IsShown("GetItemTipView"));
+  Wait(2.5);
+  Put(1, kHeroicHelm);
+  EXPECT_FALSE(IsShown("GetItemTipView"));
+  dungeon::CloseFuBenNextView();
+  Step(4);
+  EXPECT_EQ(TextOf("GetItemTipView/item_name_txt"), ItemData::GetItemName(kHeroicHelm));
 }
 
 TEST_F(ItemPromptsTest, FineItemsAreAnnounced) {

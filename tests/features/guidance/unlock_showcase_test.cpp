@@ -160,6 +160,19 @@ TEST_F(ShowcaseTest, TheMenuOpensForItsNewIconAndClosesAgain) {
   EXPECT_FALSE(IsShown("in_menu"));
 }
 
+// A tutorial that follows may point at the new icon, so the menu stays while it runs; it never
+// stays over the skill wheel after that.
+TEST_F(ShowcaseTest, TheMenuThatAnUnlockOpenedFoldsOnceItsTutorialIsOver) {
+  FunctionGuide::Instance().TriggerGuideById(1);
+  ASSERT_TRUE(FunctionGuide::Instance().GetIsGuideing());
+  Unlock("in_menu");
+  Wait(6);
+  EXPECT_TRUE(hud::IsMenuOpen());
+  FunctionGuide::Instance().SetCurrentGuideCfg(nullptr);
+  Wait(1.5);
+  EXPECT_FALSE(hud::IsMenuOpen());
+}
+
 TEST_F(ShowcaseTest, AFeatureThatThisClientLacksIsNotAnnounced) {
   Unlock("unbuilt");
   EXPECT_FALSE(Tips().GetFunOpenTiping());

@@ -26,6 +26,7 @@
 #include "player/skills/skill_data.h"
 #include "ui/controls/number_bar.h"
 #include "ui/render_unit.h"
+#include "ui/windows/popup_queue.h"
 
 namespace corvanth {
 namespace {
@@ -101,6 +102,8 @@ void FuBenCommonWinView::LoadCallBack(int, int loaded_times) {
 // ---- Opening ----------------------------------------------------------------------------------
 
 void FuBenCommonWinView::ShowIndexCallBack(int) {
+  // A run's result is the player's to read: what the game brings up waits until it is closed.
+  UntilClose() += PopupQueue::Instance().HoldBusy();
   Show("layout_result_1");
   Show("layout_result_2", false);
   Show("layer_saodang", false);

@@ -6,6 +6,7 @@
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/tables/plaza_tower_tables.h"
+#include "ui/windows/popup_queue.h"
 
 namespace corvanth {
 namespace {
@@ -41,7 +42,11 @@ void FuBenEndView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_close_window", [this] { OnClose(); });
 }
 
-void FuBenEndView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+void FuBenEndView::OpenCallBack() {
+  AudioManager::Instance().PlayOpenCloseUiEffect();
+  // A run's result is the player's to read: what the game brings up waits until it is closed.
+  UntilClose() += PopupQueue::Instance().HoldBusy();
+}
 
 // Every opening draws the record afresh and starts from the single reward.
 void FuBenEndView::ShowIndexCallBack(int) {

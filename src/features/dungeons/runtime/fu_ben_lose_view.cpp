@@ -7,6 +7,7 @@
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "player/unlock/fun_open.h"
+#include "ui/windows/popup_queue.h"
 
 namespace corvanth {
 namespace {
@@ -59,6 +60,8 @@ void FuBenLoseView::LoadCallBack(int, int loaded_times) {
 }
 
 void FuBenLoseView::ShowIndexCallBack(int) {
+  // A run's result is the player's to read: what the game brings up waits until it is closed.
+  UntilClose() += PopupQueue::Instance().HoldBusy();
   AudioManager::Instance().PlayOpenCloseUiEffect();
   const LossWords words = WordsOf(loss_);
   Image("img_lose_title").SetPicture(ResPath::GetFuBen(words.headline));

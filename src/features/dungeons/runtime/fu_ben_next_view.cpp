@@ -16,6 +16,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/guide/guide_targets.h"
+#include "ui/windows/popup_queue.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -66,6 +67,8 @@ void FuBenNextView::LoadCallBack(int, int loaded_times) {
 
 void FuBenNextView::ShowIndexCallBack(int) {
   if (!pass_) return;
+  // A run's result is the player's to read: what the game brings up waits until it is closed.
+  UntilClose() += PopupQueue::Instance().HoldBusy();
   ShowRewards(pass_->reward_list);
   ShowCurrencies(*pass_);
   Button("btn_win_jixu").SetEnabled(pass_->is_pass == 1);

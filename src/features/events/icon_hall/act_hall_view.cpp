@@ -67,7 +67,6 @@ void ActHallItemRender::OnClickActIcon(std::string_view fun_type) {
 ActHallView::ActHallView()
     : XuiBaseView({.config_tab = {{"act_hall_ui_cfg", "layout_act_hall"}},
                    .is_modal = true,
-                   .background_opacity = 90,
                    .is_any_click_close = true}) {}
 
 void ActHallView::LoadCallBack(int, int) {

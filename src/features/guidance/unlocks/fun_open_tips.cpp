@@ -137,9 +137,15 @@ void FunOpenTips::ShowMainuiMenu(const Node& target) {
   if (!was_open && IsMenuOpen()) has_opened_menu_ = true;
 }
 
-// A tutorial that follows is likely to point at the new icon, so it keeps the menu.
+// A tutorial that follows is likely to point at the new icon, so it keeps the menu while it runs;
+// then the menu folds away from the skill wheel. One folded meanwhile is left as it is.
 void FunOpenTips::HideMainuiMenu() {
-  if (!std::exchange(has_opened_menu_, false) || FunctionGuide::Instance().GetIsGuideing()) return;
+  if (!has_opened_menu_) return;
+  if (IsMenuOpen() && FunctionGuide::Instance().GetIsGuideing()) {
+    menu_timer_ = GlobalTimerQuest::AddDelayTimer([this] { HideMainuiMenu(); }, kMenuLingerSeconds);
+    return;
+  }
+  has_opened_menu_ = false;
   if (IsMenuOpen()) hud::ChangeBottomOnOffBtnState();
 }
 
