@@ -22,7 +22,7 @@ void RestartGame() { AgentAdapter::Instance().OnClickRestartGame(); }
 
 std::string DisconnectText() {
   const RoleVo& role = VoStore::MainRole();
-  return Lang("Login", "Disconnect", CAMP_COLOR[role.camp].Hex(), EscapeMarkup(role.name));
+  return Lang("Common", "Disconnect", CAMP_COLOR[role.camp].Hex(), EscapeMarkup(role.name));
 }
 
 std::unique_ptr<Alert> MakeAlert(AlertOptions options) {

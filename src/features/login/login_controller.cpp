@@ -433,6 +433,8 @@ void LoginController::OnUserEnterGSAck(const SCUserEnterGSAck& ack) {
 
 void LoginController::ExitReq() { Send(CSDisconnectReq{}); }
 
+void LoginController::SendSpeedUpHello() { Send(CSSpeedUpHello{}); }
+
 void LoginController::ShowConnectingEffect(bool force) {
   if (force || windows_.IsChoosingServerOrRole()) connections_.Notices().ShowConnecting();
 }

@@ -70,6 +70,8 @@ class LoginController : public BaseController, public Singleton<LoginController>
   void TrySendUserEnterGSReq();
   // Asks the game server to end the connection.
   static void ExitReq();
+  // Lets the game server check the client's clock.
+  static void SendSpeedUpHello();
 
   // ---- For the login's own parts ----
   LoginView& GetLoginView() { return windows_.Login(); }

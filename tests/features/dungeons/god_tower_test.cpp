@@ -149,6 +149,15 @@ TEST_F(GodTowerTabTest, ANeighbourTappedShowsItsRewardsAndKeepsTheCellsItLacks) 
   EXPECT_EQ(Model().GetJieSuoPartByLayout(51), std::pair(0, 0));
 }
 
+// Entries count whichever way they come, and the team reward counter never stands in for them.
+TEST_F(GodTowerTabTest, ASingleUpdateOfTheEntriesCountsAndTheRewardCounterDoesNot) {
+  const int daily = Model().GetZhuShenTaFBCount().second;
+  Push(SCDayCounterItemInfo{DAYCOUNT_ID_KILLGODTOWER_FB_ENTER_TIMES, 1});
+  EXPECT_EQ(Model().GetZhuShenTaFBCount().first, daily - 1);
+  Push(SCDayCounterItemInfo{DAYCOUNT_ID_TEAM_KILLGODTOWER_GET_REWARD_COUNT, daily});
+  EXPECT_EQ(Model().GetZhuShenTaFBCount().first, daily - 1);
+}
+
 // The server decides; the tab only asks before it sends.
 TEST_F(GodTowerTabTest, WithNoClimbsLeftTheCountIsRedAndAClimbIsStillAskedAndSent) {
   Model().SetZhuShenTaFbDayCount(2);

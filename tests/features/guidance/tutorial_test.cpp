@@ -88,14 +88,20 @@ TEST_F(TutorialTest, IsFollowedThroughTheHoleAloneAndGivesTheHudBack) {
   ExpectHudIsBack();
 }
 
-// The longest speech of the shipped guides, five lines, stays clear of the hint below it.
+// The longest speech of the shipped guides, in her large words, makes the card taller and stays
+// clear of the hint below it.
 TEST_F(TutorialTest, ALongSpeechFitsItsCardAboveTheHint) {
   Play("guide 10\nuntil BelleGuidanceView/rich_belle potions");
   const auto* speech = dynamic_cast<const RichText*>(FindNode("BelleGuidanceView/rich_belle"));
-  ASSERT_NE(speech, nullptr);
-  EXPECT_GE(speech->LineCount(), 5);
+  const Node* hint = FindNode("BelleGuidanceView/lbl_belle_hint");
+  const Node* card = FindNode("BelleGuidanceView/layout_belle");
+  ASSERT_TRUE(speech && hint && card);
+  EXPECT_GE(speech->LineCount(), 7);
   EXPECT_FALSE(speech->TextOverflows());
   EXPECT_LE(speech->TextSize().height, speech->BoundsOnScreen().height);
+  EXPECT_FALSE(speech->BoundsOnScreen().Intersects(hint->BoundsOnScreen()));
+  const Rect hint_bounds = hint->BoundsOnScreen();
+  EXPECT_EQ(card->BoundsOnScreen().Intersection(hint_bounds), hint_bounds);
 }
 
 // The bag's money bar reaches under the skip button's place beside the HUD, so the button goes

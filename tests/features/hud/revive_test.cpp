@@ -1,3 +1,4 @@
+#include "engine/nodes/sprite.h"
 #include "features/hud/revive/fuhuo_ctrl.h"
 #include "features/hud/revive/fuhuo_view.h"
 #include "features/hud/revive/revive_window.h"
@@ -93,6 +94,18 @@ TEST_F(ReviveTest, TheSceneTypeChoosesThePanelAndRevivalClosesEachOfThem) {
     if (each.type == SceneType::GongChengZhan) {
       EXPECT_TRUE(IsShown("FuhuoNoBtnView/lbl_fuhuo_money")) << "the price shows without buttons";
       EXPECT_FALSE(IsShown("FuhuoNoBtnView/btn_gold_fuhuo"));
+      // Its advice borrows the HUD's icons and their captions, in its own order.
+      for (const auto& [node, picture] :
+           {std::pair{"img_advice_0", "btn_role"}, std::pair{"img_advice_word_0", "m_btn_role"},
+            std::pair{"img_advice_1", "btn_equip"},
+            std::pair{"img_advice_word_1", "m_btn_equip"}}) {
+        const auto* shown =
+            dynamic_cast<const Sprite*>(FindNode(Format("FuhuoNoBtnView/%s", node)));
+        ASSERT_NE(shown, nullptr) << node;
+        EXPECT_EQ(shown->PicturePath(), Format("res/xui/mainui/%s.png", picture));
+        EXPECT_GT(shown->BoundsOnScreen().width, 0) << node;
+      }
+      EXPECT_FALSE(IsShown("FuhuoNoBtnView/layout_advice_2"));
     }
     Revive();
     EXPECT_FALSE(FuhuoCtrl::Instance().GetFuhuoView().IsOpen());

@@ -355,6 +355,12 @@ TEST_F(LoginTest, TheServerPanelLightsTheChosenTabAndServerAndLeavesTheOtherServ
   }
   EXPECT_EQ(shown, 10);
   SaveShot("server_panel");
+
+  // Its close button goes back to the login buttons, and the login window stays.
+  Tap("LoginView/btn_close_window");
+  EXPECT_TRUE(IsShown("LoginView"));
+  EXPECT_FALSE(IsShown("LoginView/ph_login_server_list"));
+  EXPECT_TRUE(IsShown("LoginView/layout_chosen_server"));
 }
 
 // A newcomer's first panel is never half empty: the server it will enter stands under both

@@ -545,6 +545,9 @@ void FuBenPanelCtrl::SyncDayCounts() {
     data_.SetFightMountFbDayCount(id, counters.GetDayCount(id));
   }
   Remind::Instance().DoRemind(RemindId::fb_fight_mount);
+  // The tower's count is always its entries, after a full list and after a single update alike.
+  // Keying a single update on the team reward counter instead would write that counter's value
+  // into the entries and leave the entries of a new run unseen until the next full list.
   data_.SetZhuShenTaFbDayCount(counters.GetDayCount(DAYCOUNT_ID_KILLGODTOWER_FB_ENTER_TIMES));
   Remind::Instance().DoRemind(RemindId::fb_zhushenta);
 }

@@ -30,7 +30,6 @@
 #include "protocol/game_enum.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/base_view.h"
-#include "ui/windows/view_manager.h"
 #include "world/actors/scene_obj.h"
 #include "world/fight/fight_ctrl.h"
 #include "world/logic/scene_logic.h"
@@ -403,8 +402,6 @@ void BangPaiTaskFbFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
 void InfiniteHellSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   CloseWindows();
-  // The realm's entry window among them: it stays open until the entry is granted.
-  ViewManager::Instance().CloseAllView();
   Panels().Open(Panel::kInfiniteHellTask);
 }
 

@@ -118,6 +118,9 @@ void FuhuoCtrl::SetKillerLevel(const std::string& level) const {
   GetFuhuoView().SetKillerLevel(level);
 }
 
+// A revival is counted from any value at or below 0, not only from exactly 0: a blow larger than
+// what is left takes the hit points below 0, and a revival from there must still close the panel
+// and give back the automatic battle, or the revived role stays behind an open revive panel.
 void FuhuoCtrl::OnHpChange(const RoleChange& change) {
   const bool was_alive = change.old_value > 0;
   if (was_alive == (change.new_value > 0)) return;

@@ -78,9 +78,9 @@ void FuhuoView::LoadCallBack(int, int) {
     const std::string name = Format("layout_advice_%d", slot);
     Show(name, advice);
     if (!advice) continue;
-    Image(Format("img_advice_%d", slot)).SetPicture(ResPath::GetFuHuo(advice->img_name));
+    Image(Format("img_advice_%d", slot)).SetPicture(ResPath::GetMainui(advice->img_name));
     Image(Format("img_advice_word_%d", slot))
-        .SetPicture(ResPath::GetFuHuo("m_" + std::string(advice->img_name)));
+        .SetPicture(ResPath::GetMainui("m_" + std::string(advice->img_name)));
     OnClick(name,
             [advice] { FunOpen::Instance().OpenViewByName(advice->view_name, advice->tab_index); });
   }

@@ -154,6 +154,8 @@ int64_t SealData::GetSealSocrdBySealItemData(const Seal& seal) const {
   return step ? step->hun_score : 0;
 }
 
+// A seal at the top level is left out: it has no next step, so its cost reads as 0 and would keep
+// the strength dot lit for ever with nothing that the player could do.
 bool SealData::CanRaise(const Seal& seal) const {
   return seal.item_id != 0 && seal.level < HighestLevel() &&
          GetSealSocrdBySealItemData(seal) <= Score();

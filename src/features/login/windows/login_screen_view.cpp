@@ -5,9 +5,11 @@
 namespace corvanth {
 
 LoginScreenView::LoginScreenView(std::string table, std::string record, std::string atlas,
-                                 int zodaer)
+                                 int zodaer, bool reports_close_btn)
     : ScreenView(std::move(table), std::move(record),
-                 {.texture_path_list = {std::move(atlas)}, .zodaer = zodaer}) {}
+                 {.texture_path_list = {std::move(atlas)},
+                  .reports_close_btn = reports_close_btn,
+                  .zodaer = zodaer}) {}
 
 bool LoginScreenView::UseChannelBackdrop(std::string_view file) const {
   if (!Content::Instance().Exists(file)) return false;

@@ -32,7 +32,7 @@ bool IsAnyConnectionInUse() {
 
 LoginView::LoginView()
     : LoginScreenView("login_ui_cfg", "layout_login_window", "res/xui/login.png",
-                      COMMON_CONSTS::ZORDER_LOGIN) {}
+                      COMMON_CONSTS::ZORDER_LOGIN, false) {}
 
 void LoginView::LoadCallBack(int, int) {
   if (!UseChannelBackdrop("agentres/login_bg.jpg")) Decorate();
@@ -150,7 +150,7 @@ void LoginView::ConnectToRecordedServer() {
 void LoginView::OnLoginConfirm() {
   const ServerListEntry* server = choice_.Chosen();
   AccountVo& account = VoStore::Account();
-  if (!server || !account.plat_is_verify || IsAnyConnectionInUse()) return;
+  if (!server || !account.plat_is_verify) return;
   if (account.plat_account_type == PLAT_ACCOUNT_TYPE_COMMON) {
     const auto refusal = ServerRefusal(*server, GLOBAL_CONFIG().EstimatedServerTime());
     if (refusal) return SysMsgCtrl::ErrorRemind(*refusal);

@@ -40,7 +40,7 @@ ServerPanel::ServerPanel(const LayoutNodes& nodes, ServerChoice& choice,
   recommond_server_list_ = PlaceGrid("ph_recommond_server_list", false);
   last_server_list_ = PlaceGrid("ph_server_list", true);
   all_server_list_ = PlaceGrid("ph_login_server_list", true);
-  nodes.OnClick("btn_close_servers", on_done_);
+  nodes.OnClick("btn_close_window", on_done_);
 }
 
 ServerPanel::ServerGrid& ServerPanel::PlaceGrid(std::string_view placeholder, bool marks_choice) {

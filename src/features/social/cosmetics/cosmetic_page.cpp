@@ -47,7 +47,9 @@ void CosmeticPage::FlushRaisePanel(const Standing& standing) {
   ShowPower(CapabilityOf(standing.current->attr));
 }
 
-// Each tab colours the count its own way, and it follows the bag as the cell's own would.
+// Each tab colours the count its own way, and it follows the bag as the cell's own would. A count
+// kept from the tab's last redraw would go stale when items arrive with the window open: it would
+// show too few and the raise button, which asks the bag afresh, would disagree with it.
 void CosmeticPage::ShowCount() {
   if (!cost_ || !standing_.current) return;
   const ItemDataWrapper& cost = standing_.current->prof_item;

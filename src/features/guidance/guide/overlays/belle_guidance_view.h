@@ -15,6 +15,8 @@ class BelleGuidanceView : public FunGuideModalView {
   std::vector<Rect> Marks() const override;
 
  private:
+  void FitCardToSpeech();
+
   std::string words_;
 };
 
