@@ -103,6 +103,9 @@ TEST_F(MarryRingsTest, TheRingsTabHasADotWhenTheBagLiftsTheFirstRingToItsNextLev
     Wear(rings);
     EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::marry_hunjie), dot) << rings.size();
   }
+  Put(0, {.item_id = kStuff, .num = 4});
+  Wear({Ring(kBondRing, 3, 20)});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::marry_hunjie), 0) << "a stuff short";
 }
 
 TEST_F(MarryRingsTest, ASinglePlayerHearsOfTheLockedRingsOnEachRedrawWhileOneIsWorn) {
