@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "base/format.h"
+
 #include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
@@ -50,6 +52,10 @@ TEST_F(PracticeTest, TheOpeningWeekSellsEachGoodOnceAndPaysEachSetOnce) {
       WaitFor([] { return Remind::Instance().GetRemidNum(RemindId::act_collection) == 3; }, 5));
   ASSERT_TRUE(
       WaitFor([] { return IsShown("ActOpenServerView/ph_list_view_1/btn_item_operate"); }, 5));
+  // The tiers whose set the bag holds glow, whatever the records say.
+  for (const char* row : {"ph_list_view_2", "ph_list_view_3"}) {
+    EXPECT_TRUE(IsShown(Format("ActOpenServerView/%s/img_claim_effect", row))) << row;
+  }
   const int64_t glyphs = ItemData::Instance().GetItemNumInBagById(26850);
   Tap("ActOpenServerView/ph_list_view_1/btn_item_operate");
   ASSERT_TRUE(WaitFor([] { return Data().GetRewardIsGeted(2002, 0) == true; }, 5));
@@ -66,6 +72,27 @@ TEST_F(PracticeTest, TheOpeningWeekSellsEachGoodOnceAndPaysEachSetOnce) {
   EXPECT_EQ(ItemData::Instance().GetItemNumInBagById(26850), glyphs - 1) << "claimed once";
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::act_collection), 2);
   SaveShot("server_activity_practice");
+}
+
+TEST_F(PracticeTest, AnAtlasExchangeAsksForItsExchangeThenClaimsAndPaysOnce) {
+  Play("enter veteran\n/gm additem:22070 4\ntap btn_open_server_act");
+  Play("tap ActOpenServerView/ph_btn_select_list_3");
+  Play("until ActOpenServerView/ph_list_view_1/rich_instruction2 Exchanges left: 1");
+  Sent().Clear();
+  Tap("ActOpenServerView/ph_list_view_1/btn_item_operate");
+  Play("until ActOpenServerView/ph_list_view_1/rich_instruction2 Exchanges left: 0");
+  std::vector<int> operations;
+  for (const CSRandActivityOperaReq& request : Sent().All<CSRandActivityOperaReq>()) {
+    operations.push_back(request.opera_type);
+  }
+  EXPECT_THAT(operations,
+              testing::ElementsAre(RandActOperaType::EXCHANGE, RandActOperaType::FETCH_REWARD));
+  // With none left the tap only has the views drawn again before its claim.
+  Sent().Clear();
+  Tap("ActOpenServerView/ph_list_view_1/btn_item_operate");
+  Wait(1);
+  ASSERT_EQ(Sent().Count<CSRandActivityOperaReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSRandActivityOperaReq>()->opera_type, RandActOperaType::FETCH_REWARD);
 }
 
 TEST_F(PracticeTest, ADayJumpPastTheOpeningWeekEndsItsEvents) {

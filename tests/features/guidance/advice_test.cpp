@@ -35,7 +35,11 @@ constexpr std::string_view kNotices = R"({"notice_list": [
   {"id": 1, "notice_type": 2, "start_level": 105},
   {"id": 2, "start_level": 101, "end_level": 110, "open_level": 110, "notice1": "Soon"},
   {"id": 3, "start_level": 110, "end_level": 120, "is_image": 1, "image_type": 99},
-  {"id": 4, "start_level": 101, "end_level": "", "start_commitask": 7}]})";
+  {"id": 4, "start_level": 101, "end_level": "", "start_commitask": 7},
+  {"id": 5, "start_level": 130, "end_level": 140, "open_level": 125, "file_location": "mainui",
+   "open_icon": "btn_skill", "notice1": "Near", "notice2": "Close at hand"},
+  {"id": 6, "start_level": 140, "end_level": 150, "file_location": "elsewhere",
+   "open_icon": "btn_want"}]})";
 
 constexpr std::string_view kHelpers = R"({
   "capability_cal_default_table": {"open_param": "map", "cap_type": "1#2", "max_level": 99},
@@ -121,6 +125,34 @@ TEST_F(AdviceTest, ThePreviewFollowsLevelsRewardsAndHandIns) {
   EXPECT_FALSE(IsShown("NoticeDescView"));
   Tap("NoticeView/ph_model");
   Play("until NoticeDescView");
+}
+
+TEST_F(AdviceTest, TheCardKeepsWhatARowLeavesOutAndCountsLevelsAsTheyStand) {
+  const auto label = [](const char* name) {
+    return dynamic_cast<const Label*>(FindNode(Format("NoticeView/%s", name)));
+  };
+  const auto icon = [] {
+    return dynamic_cast<const Sprite&>(*FindNode("NoticeView/img_icon")).PicturePath();
+  };
+  EXPECT_EQ(PreviewAt(130), 5);
+  Wait(0.1);
+  ASSERT_NE(label("lbl_level"), nullptr);
+  for (const char* name : {"lbl_level", "lbl_desc"}) {
+    EXPECT_EQ(label(name)->Style().color, COLOR3B::DEEP_BROWN) << name;
+  }
+  EXPECT_EQ(icon(), ResPath::GetMainui("btn_skill"));
+
+  // No words and an icon from nowhere the card knows: it keeps the last ones.
+  EXPECT_EQ(PreviewAt(140), 6);
+  Wait(0.1);
+  EXPECT_EQ(label("lbl_level")->Text(), "Near");
+  EXPECT_EQ(label("lbl_desc")->Text(), "Close at hand");
+  EXPECT_EQ(icon(), ResPath::GetMainui("btn_skill"));
+
+  // A role past the opening level sees the count below zero, as it is.
+  EXPECT_EQ(PreviewAt(130), 5);
+  Tap("NoticeView");
+  Play("until NoticeDescView/rich_open_need Near. Levels to go: -5");
 }
 
 TEST_F(AdviceTest, TheReminderButtonComesAndGoesWithItsRedDots) {

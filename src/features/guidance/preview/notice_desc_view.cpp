@@ -29,12 +29,14 @@ void NoticeDescView::LoadCallBack(int, int) {
 }
 
 void NoticeDescView::OnFlush(const FlushRequests&, int) {
-  Image("img_icon").SetPicture(row_.IconPath());
+  if (const std::string icon = row_.IconPath(); !icon.empty()) Image("img_icon").SetPicture(icon);
   Image("img_icon_name").SetPicture(row_.fun_name.empty() ? "" : ResPath::GetNotice(row_.fun_name));
   Rich("rich_fun_desc").Set(row_.fun_describe);
-  const int64_t levels_to_go =
-      std::max<int64_t>(0, int64_t{row_.open_level} - RoleData::Vo().level);
+  // As it stands: 0 or below once the role has reached the level.
+  const int64_t levels_to_go = int64_t{row_.open_level} - RoleData::Vo().level;
   Rich("rich_open_need").Set(Lang("Notice", "OpenNoticeDesc", row_.notice1, levels_to_go));
 }
+
+void NoticeDescView::CloseCallBack(CloseReason) { row_ = {}; }
 
 }  // namespace corvanth

@@ -15,6 +15,7 @@ class NoticeDescView : public XuiBaseView {
  private:
   void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests&, int index) override;
+  void CloseCallBack(CloseReason reason) override;
 
   NoticeRow row_;
 };

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "features/common/model_animate.h"
 #include "features/guidance/preview/feature_preview.h"
+#include "framework/constants/colors.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr int kIconFrameEffect = 3061;
 constexpr int kModelFrameEffect = 3065;
 constexpr double kEffectFrameSeconds = 0.17;
+constexpr float kIconFrameScale = 1.1f;
 
 // By a row's image_type.
 constexpr ModelAnimate::PathFunc NoticeViewTwoItemType[] = {
@@ -33,6 +35,15 @@ float AdjustField(const NoticeRow& row, int field, float fallback) {
   return text ? static_cast<float>(ParseNumber(*text).value_or(fallback)) : fallback;
 }
 
+// The icon's glowing frame, a little larger than the icon and drawn behind it.
+void PutFrameUnderIcon(Node& icon) {
+  AnimateSprite& frame = RenderUnit::CreateEffect(kIconFrameEffect, *icon.Parent(),
+                                                  {.position = icon.BoundsInParent().Center(),
+                                                   .z_order = icon.ZOrder() - 1,
+                                                   .frame_interval = kEffectFrameSeconds});
+  frame.SetScale(kIconFrameScale);
+}
+
 std::string GetAgentContectGroup() {
   const std::string key = "ContactGroups." + GLOBAL_CONFIG().package_info.config.agent_id;
   return Language::Instance().Find("Notice", key).value_or("");
@@ -48,7 +59,7 @@ NoticeView::NoticeView()
   model_.SetAnchor(kAnchorCenter);
   model_.SetPosition(GetNode("ph_model").ContentSize().Center());
   const EffectOptions frame{.frame_interval = kEffectFrameSeconds};
-  RenderUnit::CreateEffect(kIconFrameEffect, GetNode("img_icon"), frame);
+  PutFrameUnderIcon(GetNode("img_icon"));
   RenderUnit::CreateEffect(kModelFrameEffect, GetNode("ph_model"), frame);
   model_.SetFrameInterval(FrameTime::ModuleEffect);
   // A card with words opens its description from anywhere; a card with a figure, only from under
@@ -76,10 +87,11 @@ void NoticeView::Flush() {
   has_model ? ShowModel(*row) : ShowIcon(*row);
 }
 
+// What a row leaves out keeps what the card showed before.
 void NoticeView::ShowIcon(const NoticeRow& row) {
-  Image("img_icon").SetPicture(row.IconPath());
-  Text("lbl_level").Set(row.notice1);
-  Text("lbl_desc").Set(row.notice2);
+  if (const std::string icon = row.IconPath(); !icon.empty()) Image("img_icon").SetPicture(icon);
+  if (!row.notice2.empty()) Text("lbl_desc").Set(row.notice2, COLOR3B::DEEP_BROWN);
+  if (!row.notice1.empty()) Text("lbl_level").Set(row.notice1, COLOR3B::DEEP_BROWN);
 }
 
 void NoticeView::ShowModel(const NoticeRow& row) {

@@ -39,7 +39,10 @@ MarryCouplePages::MarryCouplePages(MarryData& data) {
                                  {.index = MARRY_TAB_TYPE::HJ,
                                   .label = TabName(MARRY_TAB_TYPE::HJ),
                                   .page = PageOf<HunJiePage>(std::ref(rings)),
-                                  .config_tab = {{"marry_rings_ui_cfg", "layout_hunjie"}}});
+                                  .config_tab = {{"marry_rings_ui_cfg", "layout_hunjie"}},
+                                  .remind_id = std::string(RemindId::marry_hunjie)});
+  scope_ += Remind::Instance().RegisterOneRemind(RemindId::marry_hunjie,
+                                                 [&rings] { return rings.CanLevelUpRemind(); });
   scope_ += EquipData::Instance().worn_rings.Provide([&rings] { return rings.WornRings(); });
   scope_ += ItemData::Instance().ring_attributes.Provide(
       [&rings](int item_id, int star) { return rings.RingAttributes(item_id, star); });

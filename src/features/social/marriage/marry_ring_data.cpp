@@ -5,6 +5,8 @@
 #include "base/format.h"
 #include "base/maths.h"
 #include "framework/language.h"
+#include "player/items/item_data.h"
+#include "player/role/role_data.h"
 
 namespace corvanth {
 namespace {
@@ -12,6 +14,8 @@ namespace {
 constexpr double kTenThousandthsPerPercent = 100;
 constexpr double kFullBar = 100;
 constexpr int kStepsPerPack = 10;
+// Both rings of the last slot must be of this order before the next slot is offered.
+constexpr int kLeastOrderToBuy = 6;
 constexpr int kSlotsPerTen = 10;
 constexpr std::string_view kModule = "Marry";
 
@@ -114,6 +118,34 @@ RingPurchase MarryRingData::IsCanBuy(int slot) const {
     return {.notice = Lang(kModule, "EquipmentTip", need / kSlotsPerTen + slot)};
   }
   return {.allowed = true};
+}
+
+int MarryRingData::RemindHunJie() const {
+  const int worn = WornCount();
+  const ItemDataWrapper& own = GetRingInfo(worn - 1);
+  const LoverRing* lover = At(rings_->equip_lover_data_list, worn - 1);
+  if (own.item_id <= 0 || !lover || lover->equip_id <= 0) return 0;
+  const auto order_of = [](int item_id) {
+    const ItemConfig* config = ItemData::GetItemConfig(item_id);
+    return config ? config->order : 0;
+  };
+  if (order_of(own.item_id) < kLeastOrderToBuy || order_of(lover->equip_id) < kLeastOrderToBuy) {
+    return 0;
+  }
+  const RoleInfo& money = RoleData::Instance().GetRoleInfo();
+  return BuyGold(worn) <= money.gold + money.bind_gold ? 1 : 0;
+}
+
+int MarryRingData::CanLevelUpRemind() const {
+  const ItemDataWrapper& ring = GetRingInfo(0);
+  if (ring.item_id <= 0) return 0;
+  if (RemindHunJie() == 1) return 1;
+  const RingLevelRow* row = GetEquipCfgById(ring.item_id, ring.param.star_level);
+  if (!row || !GetEquipCfgByIndex(0, row->level + 1)) return 0;
+  const RingStuffRow* stuff = GetStuff();
+  if (!stuff) return 0;
+  const int64_t held = ItemData::Instance().GetItemNumInBagById(stuff->stuff_id);
+  return held * stuff->add_exp >= int64_t{row->exp} - ring.param.param1 ? 1 : 0;
 }
 
 const RingStuffRow* MarryRingData::GetStuff() const {

@@ -51,6 +51,12 @@ class MarryRingData {
   // The ring of the next slot to buy once the rings so far reach its level sum; none otherwise.
   std::optional<int> NextBuyableSlot() const;
   RingPurchase IsCanBuy(int slot) const;
+  // 1 when the next slot may be bought: the last slot filled holds a ring on both sides, both of
+  // order 6 or more, and the role's gold and bound gold cover its price.
+  int RemindHunJie() const;
+  // The rings' dot: the first ring can reach its next level from the bag, or the next slot may be
+  // bought. Nothing without a first ring.
+  int CanLevelUpRemind() const;
 
   const RingStuffRow* GetStuff() const;
   // The pace of the automatic star-up: one step every 1 / (pack_num x 10) s, never faster than

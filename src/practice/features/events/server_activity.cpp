@@ -392,6 +392,8 @@ class ServerActivity : public Feature {
     if (request.opera_type == RandActOperaType::QUERY_INFO) {
       return SendConverts(player, request.rand_activity_type);
     }
+    // The client's row asks for a claim after each exchange; the exchange has paid already.
+    if (request.opera_type == RandActOperaType::FETCH_REWARD) return;
     if (request.opera_type != RandActOperaType::EXCHANGE) return player.Refuse("Not here.");
     if (!Use<Activities>().IsOpen(request.rand_activity_type)) {
       return player.Refuse("The event has ended.");

@@ -8,6 +8,8 @@
 #include "player/items/bag_ctrl.h"
 #include "player/items/equip_data.h"
 #include "player/items/item_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "protocol/marry.h"
 #include "protocol/marry_ring.h"
@@ -87,6 +89,23 @@ TEST_F(MarryRingsTest, TheRingShowsItsHeartsAttributesAndTheGainWithTheLoveBonus
   EXPECT_EQ(EquipData::Instance().worn_rings().front().item_id, kBondRing);
   EXPECT_TRUE(ItemData::Instance().ring_attributes(kVowRing, 1).has_value());
   EXPECT_FALSE(ItemData::Instance().ring_attributes(kStuff, 1).has_value());
+}
+
+TEST_F(MarryRingsTest, TheRingsTabHasADotWhenTheBagLiftsTheFirstRingToItsNextLevel) {
+  // The bag holds 5 stuff worth 10 each; star 3 of the bond ring takes 70.
+  struct Case {
+    std::vector<ItemDataWrapper> rings;
+    int dot;
+  };
+  for (const auto& [rings, dot] :
+       {Case{{}, 0}, Case{{Ring(kBondRing, 3, 20)}, 1}, Case{{Ring(kBondRing, 3, 19)}, 0},
+        Case{{ItemDataWrapper{}, Ring(kVowRing, 1, 60)}, 0}}) {
+    Wear(rings);
+    EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::marry_hunjie), dot) << rings.size();
+  }
+  Put(0, {.item_id = kStuff, .num = 4});
+  Wear({Ring(kBondRing, 3, 20)});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::marry_hunjie), 0) << "a stuff short";
 }
 
 TEST_F(MarryRingsTest, ASinglePlayerHearsOfTheLockedRingsOnEachRedrawWhileOneIsWorn) {

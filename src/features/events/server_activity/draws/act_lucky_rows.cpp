@@ -8,6 +8,7 @@
 #include "engine/nodes/sprite.h"
 #include "engine/resources/resource_mgr.h"
 #include "features/common/items/base_cell.h"
+#include "framework/constants/frame_time.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
@@ -116,7 +117,8 @@ void LuckyRollRender::SetEffectVisible(bool visible) {
   AnimateSprite* glow = glow_.Get();
   if (!glow && !visible) return;
   if (!glow) {
-    glow = &Add<AnimateSprite>(ResPath::GetEffectAnimPath(kGlowEffect));
+    glow = &Add<AnimateSprite>(ResPath::GetEffectAnimPath(kGlowEffect),
+                               AnimOptions{.frame_interval = FrameTime::Effect});
     glow->SetName("img_roll_glow");
     glow->SetPosition(CentreOf(*this));
     glow_ = *glow;

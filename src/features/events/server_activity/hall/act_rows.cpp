@@ -49,7 +49,7 @@ std::string CollectLine(const ActRewardRecord& record) {
     for (const RandRewardRow& row : *rows) {
       if (row.seq != record.reward_seq) continue;
       for (const int id : row.need_item) {
-        if (id != 0) line += ItemData::GetItemName(id) + " x1  ";
+        if (id != 0) line += ItemData::GetItemName(id) + "x1  ";
       }
     }
   }
@@ -120,7 +120,10 @@ void ActRewardRow::ShowItems(const ShownItem& shown) {
 AnimateSprite* ActRewardRow::FlushClaimEffect(float drop) {
   const ActRewardRecord& record = GetData();
   AnimateSprite* effect = effect_.Get();
-  if (!effect && record.is_can_get && !record.is_geted.value_or(false)) {
+  // Made, hidden until claimable, for any row not yet received. A row first drawn as received
+  // and later handed a claimable record gets it then: left without, a claimable reused row
+  // would never glow.
+  if (!effect && !record.is_geted.value_or(false)) {
     Node& button = GetNode(kButton);
     effect = &button.Add<AnimateSprite>(ResPath::GetEffectAnimPath(kClaimEffect));
     effect->SetName("img_claim_effect");
@@ -168,7 +171,7 @@ void ActRewardListRender::FlushExchangeLines() {
   std::string line = CollectFontTag() + Lang("Exchange", "Collect");
   if (row) {
     for (const ItemDataWrapper& stuff : row->Stuff()) {
-      line += Format("%s x%d  ", ItemData::GetItemName(stuff.item_id), stuff.num);
+      line += Format("%sx%d  ", ItemData::GetItemName(stuff.item_id), stuff.num);
     }
   }
   Rich("rich_instruction").Set(line + "</font>" + Lang("Exchange", "CanExchange"));
@@ -179,16 +182,18 @@ void ActRewardListRender::FlushExchangeLines() {
                : std::string());
 }
 
-// An exchange with none left only asks for the views to be drawn again; the exchange itself is
-// the whole request, and its reply redraws the row.
+// An exchange row asks for its exchange, or with none left has the views drawn again; then every
+// row claims.
 void ActRewardListRender::OnClickOperate() {
-  if (GetData().act_id != ServerActClientId::TUPU_EXCHANGE) return Claim();
-  ServerActivityCtrl& ctrl = ServerActivityCtrl::Instance();
-  if (exchanges_left_.value_or(0) > 0) {
-    ServerActivityData::Instance().now_reward_index = GetData().reward_seq + 1;
-    return ctrl.SendConvertActivityRewardReq(GetData().act_id, GetData().reward_seq);
+  if (GetData().act_id == ServerActClientId::TUPU_EXCHANGE) {
+    ServerActivityCtrl& ctrl = ServerActivityCtrl::Instance();
+    if (exchanges_left_.value_or(0) > 0) {
+      ctrl.SendConvertActivityRewardReq(GetData().act_id, GetData().reward_seq);
+    } else {
+      ctrl.UpdataViewAndRemind();
+    }
   }
-  ctrl.UpdataViewAndRemind();
+  Claim();
 }
 
 void ActRewardListRender::FlushEffect() {
