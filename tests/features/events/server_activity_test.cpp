@@ -341,7 +341,16 @@ TEST_F(ServerActivityTest, TheFootprintPanelOpensByItsRouteAndAsksForEitherOffer
   EXPECT_FALSE(IsShown("ActAddUpRechargeView/rich_left_txt"));
 }
 
+// A tap trades while exchanges are left and then claims, as every row's tap does; with none left,
+// or before the count, it only claims.
 TEST_F(ServerActivityTest, AnAtlasExchangeTradesOnlyWhileExchangesAreLeft) {
+  const auto operations = [this] {
+    std::vector<int> kinds;
+    for (const CSRandActivityOperaReq& request : Sent().All<CSRandActivityOperaReq>())
+      kinds.push_back(request.opera_type);
+    return kinds;
+  };
+  const std::vector<int> claim_alone{RandActOperaType::FETCH_REWARD};
   constexpr int kAtlasType = 2081;
   Open(kAtlasType, 2 * kDay);
   OpenHall();
@@ -351,7 +360,7 @@ TEST_F(ServerActivityTest, AnAtlasExchangeTradesOnlyWhileExchangesAreLeft) {
   EXPECT_EQ(TextOf(Row(1, "rich_instruction2")), "") << "no count before the server's";
   Sent().Clear();
   Tap(Row(1, "btn_item_operate"));
-  EXPECT_EQ(Sent().Count<CSRandActivityOperaReq>(), 0) << "nothing to trade on before the count";
+  EXPECT_EQ(operations(), claim_alone) << "nothing to trade on before the count";
 
   // The last exchange may be made twice; a count past the limit leaves none, not fewer.
   std::vector<ActivityConvertRecord> made(7);
@@ -365,15 +374,15 @@ TEST_F(ServerActivityTest, AnAtlasExchangeTradesOnlyWhileExchangesAreLeft) {
   EXPECT_EQ(Data().GetConvertTimesLeft(7), std::nullopt) << "past the table";
   Sent().Clear();
   Tap(Row(1, "btn_item_operate"));
-  const std::optional<CSRandActivityOperaReq> trade = Sent().Last<CSRandActivityOperaReq>();
-  ASSERT_TRUE(trade.has_value());
-  EXPECT_EQ(trade->rand_activity_type, kAtlasType);
-  EXPECT_EQ(trade->opera_type, RandActOperaType::EXCHANGE);
-  EXPECT_EQ(trade->param_1, 0);
-  EXPECT_EQ(Sent().Count<CSRandActivityOperaReq>(), 1) << "the trade alone, with no claim after";
+  EXPECT_EQ(operations(),
+            (std::vector<int>{RandActOperaType::EXCHANGE, RandActOperaType::FETCH_REWARD}))
+      << "the trade, then the claim";
+  const CSRandActivityOperaReq trade = Sent().All<CSRandActivityOperaReq>().front();
+  EXPECT_EQ(trade.rand_activity_type, kAtlasType);
+  EXPECT_EQ(trade.param_1, 0);
   Sent().Clear();
   Tap(Row(2, "btn_item_operate"));
-  EXPECT_EQ(Sent().Count<CSRandActivityOperaReq>(), 0) << "none left";
+  EXPECT_EQ(operations(), claim_alone) << "none left";
   SaveShot("server_activity_atlas");
 }
 
