@@ -15,6 +15,9 @@ namespace corvanth {
 // Owns the feature controllers: makes them in the table's order and deletes them in reverse.
 class ModulesController : public Singleton<ModulesController> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ModulesController] attempt to create singleton twice!";
+
   explicit ModulesController(std::span<const ControllerEntry> table = ControllerTable());
   ~ModulesController();
 

@@ -16,4 +16,6 @@ void ReportSecond(const std::type_info& type) {
   ErrorLog("[%s] attempt to create singleton twice!", TypeName(type));
 }
 
+void ReportSecond(const char* line) { ErrorLog("%s", line); }
+
 }  // namespace corvanth::singleton_detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <typeinfo>
 
 namespace corvanth {
@@ -7,12 +8,19 @@ namespace singleton_detail {
 
 [[noreturn]] void ReportMissing(const std::type_info& type);
 void ReportSecond(const std::type_info& type);
+void ReportSecond(const char* line);
+
+// A class may give the exact line logged when a second one is made.
+template <typename T>
+concept NamesItsSecondCopyLog = requires {
+  { T::kSecondCopyLog } -> std::convertible_to<const char*>;
+};
 
 }  // namespace singleton_detail
 
 // Makes an object reachable through T::Instance() for as long as it lives. Whoever constructs it
 // owns it, so nothing is left behind when a client is destroyed. A second one is logged and is
-// not reachable.
+// not reachable: its line is the class's `kSecondCopyLog` where it gives one.
 template <typename T>
 class Singleton {
  public:
@@ -30,7 +38,11 @@ class Singleton {
  protected:
   Singleton() {
     if (instance_) {
-      singleton_detail::ReportSecond(typeid(T));
+      if constexpr (singleton_detail::NamesItsSecondCopyLog<T>) {
+        singleton_detail::ReportSecond(T::kSecondCopyLog);
+      } else {
+        singleton_detail::ReportSecond(typeid(T));
+      }
     } else {
       instance_ = this;
     }

@@ -3,6 +3,7 @@
 #include "base/base_services.h"
 #include "base/handle.h"
 #include "base/seam.h"
+#include "base/singleton.h"
 #include "support/expected_log.h"
 
 namespace corvanth {
@@ -99,6 +100,24 @@ TEST(Runner, UpdatesSmallerPrioritiesFirst) {
   const Token early = Runner::AddRunObj([&] { order += "1"; }, 1);
   base.Advance(0.1);
   EXPECT_EQ(order, "18");
+}
+
+struct Plain : Singleton<Plain> {};
+struct Worded : Singleton<Worded> {
+  static constexpr const char* kSecondCopyLog = "[WordedCtrl]:Attempt to create singleton twice!";
+};
+
+TEST(Singleton, ASecondCopyIsLoggedInItsClassesWordsAndLeavesTheFirstReachable) {
+  const Plain plain;
+  const Worded worded;
+  {
+    const ExpectedLog plain_line("[Plain] attempt to create singleton twice!");
+    const ExpectedLog worded_line("[WordedCtrl]:Attempt to create singleton twice!");
+    const Plain second_plain;
+    const Worded second_worded;
+  }
+  EXPECT_EQ(&Plain::Instance(), &plain);
+  EXPECT_EQ(&Worded::Instance(), &worded);
 }
 
 TEST(Seams, AnswerNeutrallyWhenNothingIsPluggedIn) {

@@ -22,6 +22,9 @@ class RemoteConsole;
 // and the back key's exit dialog.
 class ClientCmdCtrl : public BaseController, public Singleton<ClientCmdCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ClientCmdCtrl] Attempt to create singleton twice!";
+
   using Handler = Listener<std::string_view>;
 
   ClientCmdCtrl();

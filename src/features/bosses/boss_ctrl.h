@@ -33,6 +33,8 @@ class ShengYinBoss;
 // stands a tombstone where a dead one will come back.
 class BossCtrl : public BaseController, public Singleton<BossCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[BossCtrl]:Attempt to create singleton twice!";
+
   // The scenes from which a boss home is entered; the lists are asked again on entering them.
   static constexpr int kFirstBossHomeScene = 300;
   static constexpr int kLastBossHomeScene = 309;

@@ -126,6 +126,8 @@ struct BossMapImage {
 // count and time comes from the server; the lists are built on first use and kept.
 class BossData : public Singleton<BossData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[BossData] Attempt to create singleton twice!";
+
   static constexpr int kDabaoLayers = 2;
   static constexpr int kVipLayers = 6;
   static constexpr int kPersonBossItem = 26943;

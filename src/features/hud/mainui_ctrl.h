@@ -19,6 +19,8 @@ class MainuiView;
 // does nothing and answers null.
 class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[MainuiCtrl]:Attempt to create singleton twice!";
+
   MainuiCtrl();
   ~MainuiCtrl() override;
 

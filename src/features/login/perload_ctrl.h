@@ -11,6 +11,8 @@ namespace corvanth {
 // Loads the atlases of the scene and the HUD in the background, behind the login screens.
 class PerloadCtrl : public BaseController, public Singleton<PerloadCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[PerloadCtrl]:Attempt to create singleton twice!";
+
   static constexpr double kComplete = 100;
 
   ~PerloadCtrl() override;

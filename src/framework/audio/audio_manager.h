@@ -22,6 +22,8 @@ inline constexpr Event<int> BG_SOUND_SETTING_CHANGE{"BG_SOUND_SETTING_CHANGE"};
 // All the sound of the client: one music, effects that do not repeat too soon, and voice messages.
 class AudioManager : public Singleton<AudioManager> {
  public:
+  static constexpr const char* kSecondCopyLog = "[AudioManager] Attempt to create singleton twice!";
+
   AudioManager();
   ~AudioManager();
 

@@ -16,6 +16,9 @@ namespace corvanth {
 // holders keep their copy. One that is missing or broken is logged once and reads as empty.
 class ConfigManager : public Singleton<ConfigManager> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ConfigManager] attempt to create singleton twice!";
+
   static constexpr double kIdleSeconds = 1200;
 
   ConfigManager();

@@ -65,6 +65,8 @@ struct ActivityResidueTime {
 // list: names, days and rows.
 class ActivityData : public Singleton<ActivityData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[ActivityData] attempt to create singleton twice!";
+
   // ---- Statuses ----
 
   // Stores a new record and tells the listeners, in the order they connected. Announces nothing

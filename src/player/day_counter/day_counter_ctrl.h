@@ -10,6 +10,9 @@ namespace corvanth {
 // Keeps the day counters up to date and tells the features that own them.
 class DayCounterCtrl : public BaseController, public Singleton<DayCounterCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[DayCounterCtrl] attempt to create singleton twice!";
+
   DayCounterCtrl();
 
   // `on_value` gets the counter's value whenever a message carries it. It goes over the event bus,

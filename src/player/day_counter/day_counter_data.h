@@ -19,6 +19,9 @@ inline constexpr Event<int> DAY_COUNT_CHANGE{"DAY_COUNT_CHANGE"};
 // Today's counters, as the server last told them.
 class DayCounterData : public Singleton<DayCounterData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[DayCounterData] attempt to create singleton twice!";
+
   // 0 for a counter that the server has not sent.
   int GetDayCount(int counter_id) const {
     const int* value = Find(day_count_list_, counter_id);

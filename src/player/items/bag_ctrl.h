@@ -25,6 +25,8 @@ inline constexpr Event<int> KNAPSACK_ITEM_USED{"KNAPSACK_ITEM_USED"};
 // The knapsack's messages and requests. It owns the item and worn-equipment models.
 class BagCtrl : public BaseController, public Singleton<BagCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[BagCtrl] Attemp to create a singleton twice !";
+
   BagCtrl();
 
   // What a Use or Wear button does: a feature may take it over, or else the request is sent with

@@ -54,6 +54,8 @@ struct HeldImps {
 // "In the bag" means in the knapsack, and stacks are taken in the order of their grids.
 class ItemData : public ItemCatalogue, public Singleton<ItemData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[ItemData] Attemp to create a singleton twice !";
+
   ItemData();
 
   // ---- Listeners ----

@@ -37,6 +37,8 @@ struct RemindOptions {
 // calls DoRemind when its data changes. Newcomers' counts are kept, but nobody is told of them.
 class Remind : public Singleton<Remind> {
  public:
+  static constexpr const char* kSecondCopyLog = "[Remind] attempt to create singleton twice!";
+
   static constexpr int kXinshouLevel = 40;
 
   struct RemindVo {

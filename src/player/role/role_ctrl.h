@@ -28,6 +28,8 @@ namespace corvanth {
 // about it, they do on the events of role_events.h.
 class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[RoleCtrl] Attemp to create a singleton twice !";
+
   RoleCtrl();
 
   // ---- The full information ----

@@ -59,6 +59,8 @@ struct PeakLevel {
 // The player's own role: its record, its money, and what everyone asks about them.
 class RoleData : public Singleton<RoleData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[RoleData] Attemp to create a singleton twice !";
+
   RoleData();
 
   // Shorthands for the commonest questions.

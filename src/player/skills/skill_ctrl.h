@@ -10,6 +10,8 @@ namespace corvanth {
 // The skill messages, and the red dot for a skill that can be raised.
 class SkillCtrl : public BaseController, public Singleton<SkillCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[SkillCtrl] Attemp to create a singleton twice !";
+
   SkillCtrl();
 
   static void SendRoleSkillLearnReq(int skill_id, int one_key_learn = 0);

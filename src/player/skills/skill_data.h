@@ -68,6 +68,8 @@ struct PassiveSkill : PassiveSkillRow {
 // The main role's skills: what is learnt, what is cooling down, and what the table says of them.
 class SkillData : public Singleton<SkillData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[SkillData] Attemp to create a singleton twice !";
+
   static constexpr int SCENE_SKILL_ID_START = 1000;
   static constexpr int SPRITE_MIN_SKILL_ID = 151;
   static constexpr int SPRITE_MAX_SKILL_ID = 169;

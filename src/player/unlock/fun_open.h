@@ -25,6 +25,8 @@ class XuiBaseView;
 // Whatever has no rule in funopen_auto is open.
 class FunOpen : public Singleton<FunOpen> {
  public:
+  static constexpr const char* kSecondCopyLog = "[FunOpen] attempt to create singleton twice!";
+
   enum class Manner { kQuiet, kAnnounced };
   // Gets the window's own tab number, if the request named a tab.
   using RouteHandler = Listener<std::optional<int>, RouteParams>;

@@ -85,6 +85,8 @@ class UiDrag : public Trackable {
 // Knows every drag object, and finds the one under a point.
 class UiDragMgr : public Singleton<UiDragMgr> {
  public:
+  static constexpr const char* kSecondCopyLog = "[UiDragMgr] Attemp to create a singleton twice !";
+
   struct Target {
     UiDrag* drag = nullptr;
     Vec2 point;  // In the space of its node's parent.

@@ -16,6 +16,9 @@ namespace corvanth {
 // Plays particle effects under names by which they can be stopped.
 class ParticleEffectSys : public BaseController, public Singleton<ParticleEffectSys> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ParticleEffectSys] attempt to create singleton twice!";
+
   static constexpr size_t kMaxFreeParticles = 200;
 
   ParticleEffectSys();

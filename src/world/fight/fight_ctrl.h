@@ -31,6 +31,8 @@ struct AtkOperate {
 // Sends the main role's casts, and plays the server's combat messages on the scene's objects.
 class FightCtrl : public BaseController, public Singleton<FightCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[FightCtrl] attempt to create singleton twice!";
+
   FightCtrl();
   ~FightCtrl() override;
 

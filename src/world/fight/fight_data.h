@@ -53,6 +53,8 @@ enum class ClientEffectPlace { kImmortalCards, kReliveTire };
 // The status effects of the main role and of one other object.
 class FightData : public Singleton<FightData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[FightData]:Attempt to create singleton twice!";
+
   void OnEffectList(const SCEffectList& message);
   void OnEffectInfo(const SCEffectInfo& message);
   void OnEffectRemove(int effect_key);

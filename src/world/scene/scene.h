@@ -33,6 +33,8 @@ struct SceneConfig;
 // member that does it (docs/world.md). Lookups answer null for what is not there.
 class Scene : public BaseController, public Singleton<Scene> {
  public:
+  static constexpr const char* kSecondCopyLog = "[Scene] Attempt to create singleton twice!";
+
   Scene();
   ~Scene() override;
 

@@ -30,6 +30,9 @@ struct FieldFightParams {
 // windows, the result after a fight or a sweep, and its red dot.
 class Field1v1Ctrl : public BaseController, public Singleton<Field1v1Ctrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[Field1v1Ctrl] Attemp to create a singleton twice !";
+
   // Between the fight's end and its result.
   static constexpr double kOverDelaySeconds = 2;
   // Fired after each status of the fight scene has been stored.

@@ -18,6 +18,9 @@ class KuafuAllDayMapInfoView;
 // the revive. The boss lists and records of that map belong to the boss lobby.
 class KuafuAllDayMapCtrl : public BaseController, public Singleton<KuafuAllDayMapCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[KuafuAllDayMapCtrl] Attemp to create a singleton twice !";
+
   // The cross boss map's scene, where a walk on the world map opens the entry.
   static constexpr int kMapSceneId = 6104;
 

@@ -22,6 +22,9 @@ struct AllDayMapPlayerInfo {
 // value is absent until something sets it.
 class KuafuAllDayMapData : public Singleton<KuafuAllDayMapData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[KuafuAllDayMapData] attempt to create singleton twice!";
+
   static constexpr int kFinishReason = 1;
 
   struct PlayerInfo {

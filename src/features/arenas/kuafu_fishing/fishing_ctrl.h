@@ -20,6 +20,8 @@ class KuafuFishingEntryView;
 // cross server, the steals with their bar and dialogs, and the HUD's start button in the pond.
 class FishingCtrl : public BaseController, public Singleton<FishingCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[FishingCtrl] attempt to create singleton twice!";
+
   static constexpr double kStealSeconds = 2;
 
   FishingCtrl();

@@ -136,6 +136,8 @@ struct FishingMemberSlot {
 // rules of baits, targets and steals.
 class FishingData : public Singleton<FishingData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[FishingData]:Attempt to create singleton twice!";
+
   Mirror<SCFishingCheckEventResult> event_result;
   Mirror<SCFishingGearUseResult> gear_result;
   static constexpr int kMemberSlots = 3;

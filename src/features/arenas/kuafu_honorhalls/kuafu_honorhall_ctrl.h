@@ -14,6 +14,9 @@ class KuafuHonorhallBuy;
 // tower, the marks of roles that carry the tower's buff, and the tower's scene logic.
 class KuafuHonorhallCtrl : public BaseController, public Singleton<KuafuHonorhallCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[KuafuHonorhallCtrl]:Attempt to create singleton twice!";
+
   KuafuHonorhallCtrl();
   ~KuafuHonorhallCtrl() override;
 

@@ -37,6 +37,9 @@ struct HonorhallRoleInfo {
 // The honour hall's state as the servers report it, and its look-ups in the tower's table.
 class KuafuHonorhallData : public Singleton<KuafuHonorhallData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[KuafuHonorhallData] attempt to create singleton twice!";
+
   Mirror<SCCrossXiuluoTowerRankInfo> rank;
   Mirror<SCCrossXiuluoTowerInfo> attr_info;
   static constexpr int RANK_LINE_COUNT = 6;

@@ -31,6 +31,9 @@ inline constexpr int FINAL = 3;
 // lobby pops up by itself when the contest enters its stand-by.
 class KuafuOneVsNCtrl : public BaseController, public Singleton<KuafuOneVsNCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[KuafuOneVsNCtrl] attempt to create singleton twice!";
+
   KuafuOneVsNCtrl();
   ~KuafuOneVsNCtrl() override;
 

@@ -27,6 +27,9 @@ struct Cross1vNRankEntry {
 // the top ten once something delivers it, and the contest's reward tables.
 class KuafuOneVsNData : public Singleton<KuafuOneVsNData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[KuafuOneVsNData] attempt to create singleton twice!";
+
   Mirror<SCCross1vNPersonInfo> person;
   // N of the one-against-N record reached in round r, from 1; entry 0 stands for no round.
   static constexpr std::array<int, 8> kRoundTable = {1, 1, 2, 3, 4, 8, 16, 32};

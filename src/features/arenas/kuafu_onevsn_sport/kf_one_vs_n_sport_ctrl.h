@@ -16,6 +16,9 @@ class KFOneVsNSportPrepareView;
 // fighting scene's count-downs, the role's mark of side, and the result.
 class KFOneVsNSportCtrl : public BaseController, public Singleton<KFOneVsNSportCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[KFOneVsNSportCtrl]:Attempt to create singleton twice!";
+
   KFOneVsNSportCtrl();
   ~KFOneVsNSportCtrl() override;
 

@@ -18,6 +18,8 @@ class SceneObj;
 // found, and the fight's prepare view, HUD panel and finish view on the cross server.
 class KuafuPVPCtrl : public BaseController, public Singleton<KuafuPVPCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[KuafuPVPCtrl]:Attempt to create singleton twice!";
+
   KuafuPVPCtrl();
   ~KuafuPVPCtrl() override;
 

@@ -17,6 +17,9 @@ class ShuiJingFollow;
 // follow panel, the score rank window and the floor-change effect.
 class KuafuShuiJingCtrl : public BaseController, public Singleton<KuafuShuiJingCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[KuafuShuiJingCtrl]:Attempt to create singleton twice!";
+
   KuafuShuiJingCtrl();
   ~KuafuShuiJingCtrl() override;
 

@@ -31,6 +31,9 @@ struct ShuiJingRoleInfo {
 // and what its windows look up in its two tables.
 class KuafuShuiJingData : public Singleton<KuafuShuiJingData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[KuafuShuiJingData] attempt to create singleton twice!";
+
   Mirror<SCCrossShuijingInfo> attr_info;
   void SetRoleInfo(const SCCrossShuijingSelfActivityInfo& info);
   const ShuiJingRoleInfo& GetRoleInfo() const { return role_info_; }

@@ -18,6 +18,9 @@ class RewardListView;
 // rewards of each turn behind a HUD tip.
 class LuanDouBattleCtrl : public BaseController, public Singleton<LuanDouBattleCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[LuanDouBattleCtrl]:Attempt to create singleton twice!";
+
   static constexpr double kPromptSeconds = 3;
 
   LuanDouBattleCtrl();

@@ -31,6 +31,9 @@ struct LuanDouTurnValue {
 // cleared when a battle ends.
 class LuanDouBattleData : public Singleton<LuanDouBattleData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[LuanDouBattleData] attempt to create singleton twice!";
+
   Mirror<SCMessBattleHurtRankInfo> hurt_rank;
   Mirror<SCMessBattleRankInfo> jifen_rank;
   static constexpr int kRankBase = 100;

@@ -15,6 +15,9 @@ class RewardListView;
 // player is in the fight, the colours of every name by side, and the rewards of each turn.
 class KuafuYeZhanWangChengCtrl : public BaseController, public Singleton<KuafuYeZhanWangChengCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[KuafuYeZhanWangChengCtrl]:Attempt to create singleton twice!";
+
   KuafuYeZhanWangChengCtrl();
   ~KuafuYeZhanWangChengCtrl() override;
 

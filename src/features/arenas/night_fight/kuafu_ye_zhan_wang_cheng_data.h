@@ -45,6 +45,9 @@ struct NightFightEarnedReward {
 // its kind said; nothing is cleared when a fight ends.
 class KuafuYeZhanWangChengData : public Singleton<KuafuYeZhanWangChengData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[KuafuYeZhanWangChengData] attempt to create singleton twice!";
+
   Mirror<SCNightFightRankInfo> rank_info;
   void SetNightFightRoleInfo(const NightFightRoleInfo& info) { role_info_ = info; }
   void SetNightFightRedSideListInfo(const SCNightFightRedSideListInfo& info) {

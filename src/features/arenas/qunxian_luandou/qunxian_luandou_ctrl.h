@@ -13,6 +13,9 @@ class QunXianLuanDouView;
 // streak, the panel on the HUD while the player is in a melee scene, and that scene's logic.
 class QunXianLuanDouCtrl : public BaseController, public Singleton<QunXianLuanDouCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[QunXianLuanDouCtrl]:Attempt to create singleton twice!";
+
   QunXianLuanDouCtrl();
   ~QunXianLuanDouCtrl() override;
 

@@ -49,6 +49,9 @@ struct QunXianLuanDouSideVo {
 // and is kept between visits.
 class QunXianLuanDouData : public Singleton<QunXianLuanDouData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[QunXianLuanDouData] attempt to create singleton twice!";
+
   // A role's side and kill streak share its special_param: side × 1000000 + streak.
   static constexpr int kSideStride = 1000000;
   static constexpr int kMaxStreak = kSideStride - 1;

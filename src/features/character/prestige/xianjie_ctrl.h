@@ -9,6 +9,9 @@ namespace corvanth {
 // window, which opens by its route.
 class XianjieCtrl : public BaseController, public Singleton<XianjieCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[XianjieCtrl] Attemp to create a singleton twice !";
+
   XianjieCtrl();
 
   static void SendShengWangOpera(SHENGWANG_OPERA_TYPE type, int param1 = 0);

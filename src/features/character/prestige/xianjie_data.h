@@ -16,6 +16,9 @@ namespace corvanth {
 // from 1, and 0 is none.
 class XianjieData : public Singleton<XianjieData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[XianjieData] Attemp to create a singleton twice !";
+
   // The prestige and ranks, as the server last sent them. XianjieCtrl registers it.
   Mirror<SCShengWangInfo> info;
 

@@ -12,6 +12,9 @@ class RoleChangeProfView;
 // Changing profession, and with it sex: the window, the request, and its effect on roles in view.
 class RoleChangeProfCtrl : public BaseController, public Singleton<RoleChangeProfCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[RoleChangeProfCtrl] attempt to create singleton twice!";
+
   RoleChangeProfCtrl();
   ~RoleChangeProfCtrl() override;
 

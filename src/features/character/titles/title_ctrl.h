@@ -8,6 +8,8 @@ namespace corvanth {
 // The title messages, the character window's title tab, and the HUD's tip about a red name.
 class TitleCtrl : public BaseController, public Singleton<TitleCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[TitleCtrl] Attemp to create a singleton twice !";
+
   TitleCtrl();
 
   static void SendGetTitleListReq() { SendTitleOperate(TITLE_OPERTYPE::REQ_INFO); }

@@ -16,6 +16,8 @@ namespace corvanth {
 // The titles there are, and those that the main role owns and wears.
 class TitleData : public Singleton<TitleData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[TitleData] Attemp to create a singleton twice !";
+
   // ---- The table ----
 
   static const std::vector<TitleRow>& GetAllTitleConfig() { return Instance().table_->title_list; }

@@ -13,6 +13,9 @@ class BaiYuanGiftView;
 // ordinary payment; the server says when today's offer is bought.
 class BaiYuanGiftCtrl : public BaseController, public Singleton<BaiYuanGiftCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[BaiYuanGiftCtrl] attempt to create singleton twice!";
+
   BaiYuanGiftCtrl();
   ~BaiYuanGiftCtrl() override;
 

@@ -20,6 +20,9 @@ using BaiYuanGiftTable = RechargeRewardTable;
 // The hundred-yuan offer: bought today or not, as the server last said.
 class BaiYuanGiftData : public Singleton<BaiYuanGiftData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[BaiYuanGiftData] attempt to create singleton twice!";
+
   static constexpr int kShownItems = 5;
 
   Mirror<SCHundredGiftInfo> info;  // BaiYuanGiftCtrl registers it.

@@ -11,6 +11,9 @@ class DrugstoreView;
 // The medicine counter, bought from anywhere by a VIP and at the apothecary by anyone.
 class DrugstoreCtrl : public BaseController, public Singleton<DrugstoreCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[DrugstoreCtrl]:Attempt to create singleton twice!";
+
   DrugstoreCtrl();
   ~DrugstoreCtrl() override;
 

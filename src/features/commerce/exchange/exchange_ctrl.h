@@ -15,6 +15,9 @@ class ExchangeView;
 // carries out every exchange and pushes the new records.
 class ExchangeCtrl : public BaseController, public Singleton<ExchangeCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ExchangeCtrl] Attemp to create a singleton twice !";
+
   ExchangeCtrl();
   ~ExchangeCtrl() override;
 

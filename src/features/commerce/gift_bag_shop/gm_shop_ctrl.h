@@ -14,6 +14,8 @@ class GmShopView;
 // server grants a bag and marks it bought in the next top-up record, which redraws the shop.
 class GmShopCtrl : public BaseController, public Singleton<GmShopCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[GmShopCtrl]:Attempt to create singleton twice!";
+
   GmShopCtrl();
   ~GmShopCtrl() override;
 

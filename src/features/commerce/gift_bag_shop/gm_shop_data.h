@@ -26,6 +26,8 @@ struct GmGiftBagLook {
 // server's top-up record says.
 class GmShopData : public Singleton<GmShopData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[GmShopData] Attempt to create singleton twice!";
+
   static constexpr int kShownContents = 5;
 
   const std::vector<GmGiftBagRow>& GetGmListView() const { return table_->gm_giftbag; }

@@ -14,6 +14,8 @@ class MarketView;
 // server holds the listings, searches them and settles each purchase.
 class MarketCtrl : public BaseController, public Singleton<MarketCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[MarketCtrl] attempt to create singleton twice!";
+
   MarketCtrl();
   ~MarketCtrl() override;
 

@@ -57,6 +57,8 @@ struct MarketTreeState {
 // settings that every search carries.
 class MarketData : public Singleton<MarketData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[MarketData] attempt to create singleton twice!";
+
   static constexpr int64_t MaxPriceGold = 99999;
   static constexpr int PriceTypeCoin = 1;
   static constexpr int PriceTypeGold = 2;

@@ -12,6 +12,8 @@ class QiFuView;
 // Prayer, fed by the VIP record of the main role.
 class QiFuCtrl : public BaseController, public Singleton<QiFuCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[QiFuCtrl]:Attempt to create singleton twice!";
+
   QiFuCtrl();
   ~QiFuCtrl() override;
 

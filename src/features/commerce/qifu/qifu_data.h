@@ -23,6 +23,8 @@ struct QiFuCell {
 // prayer whenever the server's time for it has passed. The VIP record carries its counts.
 class QiFuData : public Singleton<QiFuData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[QiFuData] Attempt to create singleton twice!";
+
   void SetWelfareQiFuData(const SCVipInfo& info) { info_ = info; }
   bool HasData() const { return info_.has_value(); }
 

@@ -15,6 +15,9 @@ class RechargeView;
 // The hub of paying for gold: the recharge window, and the one payment call with its refusals.
 class RechargeCtrl : public BaseController, public Singleton<RechargeCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[RechargeCtrl] Attemp to create a singleton twice !";
+
   RechargeCtrl();
   ~RechargeCtrl() override;
 

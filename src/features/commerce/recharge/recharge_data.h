@@ -62,6 +62,9 @@ struct RechargeEntry {
 // which the money path keeps.
 class RechargeData : public Singleton<RechargeData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[RechargeData] Attemp to create a singleton twice !";
+
   // The tier whose money buys the month card.
   static constexpr int kMonthCardMoney = 18;
   // A first bonus has a bit of the record's flag word for the first 32 places only.

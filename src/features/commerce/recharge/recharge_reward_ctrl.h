@@ -31,6 +31,9 @@ struct RechargeRewardWindows {
 // server's top-up record; a claim gets no answer of its own, and the next record carries it.
 class RechargeRewardCtrl : public BaseController, public Singleton<RechargeRewardCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[RechargeRewardCtrl] Attemp to create a singleton twice !";
+
   RechargeRewardCtrl();
   ~RechargeRewardCtrl() override;
 

@@ -14,6 +14,9 @@ class SecretShopView;
 // opens its shop, which counts down to its leaving.
 class SecretShopCtrl : public BaseController, public Singleton<SecretShopCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[SecretShopCtrl]:Attempt to create singleton twice!";
+
   SecretShopCtrl();
   ~SecretShopCtrl() override;
 

@@ -14,6 +14,9 @@ namespace corvanth {
 // The mysterious merchant: where it stands until it leaves, and what it sells the role now.
 class SecretShopData : public Singleton<SecretShopData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[SecretShopData] Attempt to create singleton twice!";
+
   static constexpr int kPriceGold = 0;
   static constexpr int kPriceBindGold = 1;
   static constexpr int kPriceCoin = 2;

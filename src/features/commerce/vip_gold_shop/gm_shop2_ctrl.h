@@ -15,6 +15,8 @@ class GmShop2View;
 // limits that the server counts; a purchase goes through the shops' purchase dialog.
 class GmShop2Ctrl : public BaseController, public Singleton<GmShop2Ctrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[GmShop2Ctrl]:Attempt to create singleton twice!";
+
   // The purchase dialog's kind for this shop, beside those of GameEnum.
   static constexpr int kShopTipKind = 4;
 

@@ -56,6 +56,8 @@ enum class DailyTab {
 // high and wushuang dungeon scenes.
 class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[DailyCtrl]:Attempt to create singleton twice!";
+
   DailyCtrl();
   ~DailyCtrl() override;
 

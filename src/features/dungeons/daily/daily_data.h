@@ -62,6 +62,8 @@ struct LingyuTaskPage {
 // make. The task chains' records are the activity controller's; the chain questions read them.
 class DailyData : public Singleton<DailyData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[DailyData] Attempt to create singleton twice!";
+
   static constexpr int ACTIVITY_SHOW_PAGENUM = 9;
   static constexpr int TUMO_COMMIT_TIMES = DailyActivityProtocols::kTumoCommitTimes;
   static constexpr int PAO_HUAN_TIMES = DailyActivityProtocols::kPaoHuanTimes;

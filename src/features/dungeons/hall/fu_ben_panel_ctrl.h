@@ -31,6 +31,9 @@ struct CommonBuyRecord;
 // result panel a kind's message asks for, with which record and after which delay.
 class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[FuBenPanelCtrl]:Attempt to create singleton twice!";
+
   FuBenPanelCtrl();
   ~FuBenPanelCtrl() override;
 

@@ -41,6 +41,9 @@ int NextVipThatBuysMore(const VipRightRow& row, int vip_level);
 // dungeons' days, the god-slaying tower, the demons dungeon, and one pending tutorial flag.
 class FuBenPanelData : public Singleton<FuBenPanelData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[FuBenPanelData] Attempt to create singleton twice!";
+
   // Process-wide switches that make every kind count as double drop or double experience.
   static inline bool DOUBLE_DROP_FLAG_BY_GOBALXUNBAO = false;
   static inline bool DOUBLE_EXP_FLAG_BY_GOBALXUNBAO = false;

@@ -14,6 +14,9 @@ class InfiniteHellView;
 // each layer's exit door.
 class InfiniteHellCtrl : public BaseController, public Singleton<InfiniteHellCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[InfiniteHellCtrl] attempt to create singleton twice!";
+
   InfiniteHellCtrl();
   ~InfiniteHellCtrl() override;
 

@@ -16,6 +16,9 @@ namespace corvanth {
 // The layer the player last stood in, which survives changes of scene, and the realm's table.
 class InfiniteHellData : public Singleton<InfiniteHellData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[InfiniteHellData] Attempt to create singleton twice!";
+
   // The record: empty until the first message, then the last one's three fields.
   struct SceneInfo {
     std::optional<int> cur_level;

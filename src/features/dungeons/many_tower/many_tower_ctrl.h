@@ -21,6 +21,9 @@ class ManyTowerSkillView;
 // picks careers, and the info panel and scene skills inside the dungeon.
 class ManyTowerCtrl : public BaseController, public Singleton<ManyTowerCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ManyTowerCtrl] Attemp to create a singleton twice !";
+
   // What the room window sends to enter; the run's own notices name FBCT_MANYTOWER.
   static constexpr int kEnterFbType = FBCT_TEAM_TOWERDEFEND;
 

@@ -61,6 +61,9 @@ struct TowerVo {
 // skills of the role's own attribute type.
 class ManyTowerData : public Singleton<ManyTowerData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ManyTowerData] Attemp to create a singleton twice !";
+
   Mirror<SCManyTowerRefreshMonsterStatus> monster_status;
   static constexpr int kCareerCount = 3;
 

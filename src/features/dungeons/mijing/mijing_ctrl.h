@@ -17,6 +17,8 @@ class MiJingView;
 // cross-server activity, and the list that sweeps them for bound gold.
 class MiJingCtrl : public BaseController, public Singleton<MiJingCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[MiJingCtrl]:Attempt to create singleton twice!";
+
   MiJingCtrl();
   ~MiJingCtrl() override;
 

@@ -41,6 +41,8 @@ using MiJingMask = std::vector<std::vector<int>>;
 // click mask.
 class MiJingData : public Singleton<MiJingData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[MiJingData] Attempt to create singleton twice!";
+
   static constexpr int kMaxModules = 20;
 
   Mirror<SCMijingSweepInfo> info;  // MiJingCtrl registers it.

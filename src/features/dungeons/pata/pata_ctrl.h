@@ -15,6 +15,8 @@ class PaTaFuBenView;
 // tower's title preview.
 class PataCtrl : public BaseController, public Singleton<PataCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[PataCtrl]:Attempt to create singleton twice!";
+
   PataCtrl();
   ~PataCtrl() override;
 

@@ -29,6 +29,8 @@ struct PataTitleTable {
 // The climbing tower: the last record the server sent and the tower's levels.
 class PataData : public Singleton<PataData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[PataData] Attempt to create singleton twice!";
+
   // The levels ahead that the tower tab lists.
   static constexpr int kShownLevels = 5;
 

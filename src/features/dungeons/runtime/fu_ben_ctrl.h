@@ -15,6 +15,8 @@ namespace corvanth {
 // functions work on its parts; each kind of dungeon handles its own messages.
 class FuBenCtrl : public BaseController, public Singleton<FuBenCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[FuBenCtrl]:Attempt to create singleton twice!";
+
   FuBenCtrl();
   ~FuBenCtrl() override;
 

@@ -21,6 +21,8 @@ namespace corvanth {
 // and drop summaries, the kick-out time and the kind last entered from the hall.
 class FuBenData : public Singleton<FuBenData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[FuBenData]:Attempt to create singleton twice!";
+
   // Kinds whose entry plays the jump into a dungeon rather than the plain jump.
   static bool PlayEffectFuBenType(int fb_type);
 

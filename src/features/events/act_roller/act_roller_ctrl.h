@@ -13,6 +13,9 @@ class ActRollerView;
 // latest winners. Its HUD icon stands while the operator runs it.
 class ActRollerCtrl : public BaseController, public Singleton<ActRollerCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ActRollerCtrl] attempt to create singleton twice!";
+
   ActRollerCtrl();
   ~ActRollerCtrl() override;
 

@@ -16,6 +16,9 @@ namespace corvanth {
 // The lucky roll: the server's last word on the pool and the winners, and the wheel's rows.
 class ActRollerData : public Singleton<ActRollerData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ActRollerData]:Attempt to create singleton twice!";
+
   static constexpr int kTenRolls = 10;
 
   Mirror<SCLuckyRollActivityInfo> roller_info;

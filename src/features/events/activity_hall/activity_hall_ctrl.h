@@ -12,6 +12,9 @@ namespace corvanth {
 // way into an activity by its open type.
 class ActIvityHallCtrl : public BaseController, public Singleton<ActIvityHallCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ActIvityHallCtrl] attempt to create singleton twice!";
+
   ActIvityHallCtrl();
 
   void Open() { view_.Open(); }

@@ -20,6 +20,9 @@ struct HallPlace {
 // What the activity hall asks of its tables. It keeps no state of its own.
 class ActIvityHallData : public Singleton<ActIvityHallData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ActIvityHallData] Attemp to create a singleton twice !";
+
   std::vector<HallActivity> GetActivityHallCfg(bool look_ahead = false) const;
   std::vector<ActivityHallRow> GetCurrentRows() const { return bizuo_.GetActivityHallCfgTwo(); }
   // The first row of the whole sheet, over every version: the level gate reads this one.

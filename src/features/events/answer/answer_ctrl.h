@@ -16,6 +16,8 @@ class AnswerView;
 // the kick and follow panel, and the result view at the end.
 class AnswerCtrl : public BaseController, public Singleton<AnswerCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[AnswerCtrl] attempt to create singleton twice!";
+
   // After an invalid state the question stays up this long to show its result.
   static constexpr double kCloseDelaySeconds = 1.6;
 

@@ -33,6 +33,8 @@ struct AnswerRoomInfo {
 // that carries it and kept across visits.
 class AnswerData : public Singleton<AnswerData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[AnswerData] Attempt to create singleton twice!";
+
   void SetQuestionInfo(const KFSCQuestionInfo& info) { question_info_ = info; }
   // Empty until the first info.
   const std::optional<KFSCQuestionInfo>& GetQuestionInfo() const { return question_info_; }

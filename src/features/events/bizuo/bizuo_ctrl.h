@@ -17,6 +17,8 @@ namespace corvanth {
 // Daily work: its messages, its level-up red dot, and the daily-work window with its pop-ups.
 class BiZuoCtrl : public BaseController, public Singleton<BiZuoCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[BiZuoCtrl]:Attempt to create singleton twice!";
+
   BiZuoCtrl();
 
   static void SendBiZuoOperate(DAILY_WORK_OPERA_REQ_TYPE opera_type, int sword_type = 0,

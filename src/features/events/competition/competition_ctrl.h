@@ -13,6 +13,9 @@ class CompetitionView;
 // stage claims. Its HUD icon stands while any of them runs, with a red dot for a stage to claim.
 class CompetitionCtrl : public BaseController, public Singleton<CompetitionCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[CompetitionCtrl] Attemp to create a singleton twice !";
+
   // A burst of infos is recounted once, this long after the last.
   static constexpr double kRemindDelay = 0.3;
 

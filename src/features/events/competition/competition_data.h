@@ -27,6 +27,9 @@ struct BipinStage {
 // the red dot.
 class CompetitionData : public Singleton<CompetitionData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[CompetitionData] Attemp to create a singleton twice !";
+
   static constexpr int kPages = 7;
   // The rankings in page order, from page 1.
   static constexpr std::array<int, kPages> BP_TYPE_T{

@@ -20,6 +20,9 @@ class Role;
 // over the bathing scene, and the elimination game played there.
 class HotSpringCtrl : public BaseController, public Singleton<HotSpringCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[HotSpringCtrl] Attemp to create a singleton twice !";
+
   HotSpringCtrl();
   ~HotSpringCtrl() override;
 

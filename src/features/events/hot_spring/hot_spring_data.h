@@ -91,6 +91,9 @@ struct HotSpringPlayerInfo {
 // with the look-ups of both forms' tables. The elimination game keeps its own model.
 class HotSpringData : public Singleton<HotSpringData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[HotSpringData] Attemp to create a singleton twice !";
+
   // The bonus a pair bathes with, as shown.
   static constexpr int kPairBonusPercent = 50;
 

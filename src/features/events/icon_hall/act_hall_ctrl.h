@@ -10,6 +10,8 @@ namespace corvanth {
 // The pop-up of the HUD's group buttons: the activities' icons, and the society's windows.
 class ActHallCtrl : public BaseController, public Singleton<ActHallCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[ActHallCtrl] attempt to create singleton twice!";
+
   ActHallCtrl();
 
   // With `folds_activities`, closing it folds or unfolds the HUD's row of activities.

@@ -44,6 +44,9 @@ struct HallCell {
 // client started. Nothing of it is saved.
 class ActHallData : public Singleton<ActHallData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ActHallData] Attemp to create a singleton twice !";
+
   static constexpr std::string_view kActivityGroup = "activity";
 
   ActHallData();

@@ -16,6 +16,9 @@ class YiZhanDaoDiRankView;
 // shown inside the battle, and the battle scene's logic.
 class YiZhanDaoDiCtrl : public BaseController, public Singleton<YiZhanDaoDiCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[YiZhanDaoDiCtrl] attempt to create singleton twice!";
+
   YiZhanDaoDiCtrl();
   ~YiZhanDaoDiCtrl() override;
 

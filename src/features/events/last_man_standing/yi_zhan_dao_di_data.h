@@ -48,6 +48,9 @@ struct YiZhanDaoDiScoreStep {
 // reward and schedule rows that its windows show.
 class YiZhanDaoDiData : public Singleton<YiZhanDaoDiData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[YiZhanDaoDiData] attempt to create singleton twice!";
+
   static constexpr int kSkillCount = 2;
 
   void SetSkillCdTimeList(std::vector<int64_t> list) { skill_cd_time_list_ = std::move(list); }

@@ -16,6 +16,9 @@ class LighttowerExhangeView;
 // HUD icon stands while the operator runs it, with a red dot for each reward to claim.
 class LightTowerCtrl : public BaseController, public Singleton<LightTowerCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[LightTowerCtrl] attempt to create singleton twice!";
+
   LightTowerCtrl();
   ~LightTowerCtrl() override;
 

@@ -37,6 +37,9 @@ struct LightTowerCollectState {
 // answers, from 0 in messages and rows.
 class LightTowerData : public Singleton<LightTowerData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[LightTowerData] attempt to create singleton twice!";
+
   static constexpr int kLayers = GameEnum::RA_LIGHT_TOWER_EXPLORE_MAX_LAYER;
   static constexpr int kCells = GameEnum::RA_LIGHT_TOWER_EXPLORE_MAX_PER_LAYER_REWAED_COUNT;
   static_assert(kCells <= 32, "a layer's cells are bits of one word");

@@ -16,6 +16,8 @@ class LuckyBuyLastView;
 // winner of the batch's top prize has a window of its own.
 class LuckyBuyCtrl : public BaseController, public Singleton<LuckyBuyCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[LuckyBuyCtrl]:Attempt to create singleton twice!";
+
   LuckyBuyCtrl();
   ~LuckyBuyCtrl() override;
 

@@ -45,6 +45,8 @@ struct LuckyRollRow {
 // buy reads them: they are kept for the operator's activity pages.
 class LuckyBuyData : public Singleton<LuckyBuyData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[LuckyBuyData]:Attempt to create singleton twice!";
+
   void SetLuckyShoppingInfo(const LuckyShoppingInfo& info);
   void SetLuckyShoppingResult(const LuckyShoppingResult& result);
 

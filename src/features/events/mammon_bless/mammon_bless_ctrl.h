@@ -17,6 +17,9 @@ struct ActivityChange;
 // boxes still in the bag are offered for opening.
 class MammonBlessCtrl : public BaseController, public Singleton<MammonBlessCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[MammonBlessCtrl]:Attempt to create singleton twice!";
+
   MammonBlessCtrl();
   ~MammonBlessCtrl() override;
 

@@ -14,6 +14,9 @@ namespace corvanth {
 // The god of wealth's blessing: the boxes of the capital and the day's count of them.
 class MammonBlessData : public Singleton<MammonBlessData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[MammonBlessData] attempt to create singleton twice!";
+
   // Boxes a role may gather in a day. The server keeps the same limit.
   static constexpr int kGatherLimit = 20;
 

@@ -73,6 +73,9 @@ class CloseHashNode : public HashNode {
 // cell touches it, even when the end is itself a barrier.
 class MazeAStarLogic : public Singleton<MazeAStarLogic> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[MazeAStarLogic]:Attempt to create singleton twice!";
+
   static constexpr int kCells = 25;
   using ExpandedCallback = std::function<void(const std::vector<AStarPoint>& expanded)>;
 

@@ -17,6 +17,8 @@ class MazeView;
 // opening boxes and setting off bombs. The server holds the board and judges every step.
 class MazeCtrl : public BaseController, public Singleton<MazeCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[MazeCtrl]:Attempt to create singleton twice!";
+
   MazeCtrl();
   ~MazeCtrl() override;
 

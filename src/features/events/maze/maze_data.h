@@ -106,6 +106,8 @@ using MazeBarrierMap = std::array<std::array<bool, ONE_SIDE_COUNT>, ONE_SIDE_COU
 // score rewards, the history of finds, and the red dot.
 class MazeData : public Singleton<MazeData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[MazeData] Attempt to create singleton twice!";
+
   static constexpr size_t kHistoryKept = 21;
 
   MazeData();

@@ -14,6 +14,8 @@ class MolongView;
 // the event's status itself, opening it from the eighth day of the server.
 class MolongCtrl : public BaseController, public Singleton<MolongCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[MolongCtrl] attempt to create singleton twice!";
+
   static constexpr int kFirstOpenDay = 8;
 
   MolongCtrl();

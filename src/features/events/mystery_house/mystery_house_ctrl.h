@@ -15,6 +15,9 @@ class MysteryHouseView;
 // the answer to the player's own request, and the HUD icon counts down to the next task notice.
 class MysteryHouseCtrl : public BaseController, public Singleton<MysteryHouseCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[MysteryHouseCtrl] attempt to create singleton twice!";
+
   static constexpr std::string_view kIconCountDown = "ctrl_mystery_house_countdown";
 
   MysteryHouseCtrl();

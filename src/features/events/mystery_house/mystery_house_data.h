@@ -13,6 +13,9 @@ namespace corvanth {
 // The mystery cabin as the server last told it, and the table of what its tasks give.
 class MysteryHouseData : public Singleton<MysteryHouseData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[MysteryHouseData] attempt to create singleton twice!";
+
   // A purchase offer; any other positive type is a combat-power challenge.
   static constexpr int kBuyTask = 1;
 

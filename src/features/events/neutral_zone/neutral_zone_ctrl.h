@@ -22,6 +22,9 @@ class NeutralZoneGuWuView;
 // them, the trips to hand-in points and the red dot of tasks left today.
 class NeutralZoneCtrl : public BaseController, public Singleton<NeutralZoneCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[NeutralZoneCtrl] Attemp to create a singleton twice !";
+
   NeutralZoneCtrl();
   ~NeutralZoneCtrl() override;
 

@@ -36,6 +36,9 @@ struct NeutralBuildingPos {
 // The neutral zone as the server last told it, and the rules the client applies to it.
 class NeutralZoneData : public Singleton<NeutralZoneData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[NeutralZoneData] Attemp to create a singleton twice !";
+
   Mirror<SCNeutralAreaInfo> area;
   static constexpr int kBossCount = 3;
   static constexpr int kPlaces = 3;

@@ -12,6 +12,8 @@ namespace corvanth {
 // race and skill pick-ups. The race scene opens the skill bar on entry and closes it on leaving.
 class PaoKuCtrl : public BaseController, public Singleton<PaoKuCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[PaoKuCtrl]:Attempt to create singleton twice!";
+
   PaoKuCtrl();
   ~PaoKuCtrl() override;
 

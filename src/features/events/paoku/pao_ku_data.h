@@ -13,6 +13,8 @@ namespace corvanth {
 // The flying-sword race as the server last told it. Each message replaces only what it carries.
 class PaoKuData : public Singleton<PaoKuData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[PaoKuData] Attemp to create a singleton twice !";
+
   Mirror<SCYujianQiumingshanRankInfo> rank_list;
   Mirror<SCYujianQiumingshanPickSkill> pick_skill;
   Mirror<SCYujianQiumingshanInfo> yujian_info;

@@ -14,6 +14,9 @@ class ActWingrebateView;
 // claimed once.
 class ActWingrebateCtrl : public BaseController, public Singleton<ActWingrebateCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ActWingrebateCtrl] attempt to create singleton twice!";
+
   ActWingrebateCtrl();
   ~ActWingrebateCtrl() override;
 

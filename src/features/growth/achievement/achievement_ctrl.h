@@ -26,6 +26,9 @@ struct RouteParams;
 // server decides every outcome; requests never change the model here.
 class AchievementCtrl : public BaseController, public Singleton<AchievementCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[AchievementCtrl] Attemp to create a singleton twice !";
+
   AchievementCtrl();
   ~AchievementCtrl() override;
 

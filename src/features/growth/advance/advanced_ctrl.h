@@ -17,6 +17,9 @@ namespace corvanth {
 // and the magic treasure's chain strike in the scene.
 class AdvancedCtrl : public BaseController, public Singleton<AdvancedCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[AdvancedCtrl] Attemp to create a singleton twice !";
+
   static constexpr int kLines = ADVANCED_UPGRADE_TYPE::kLast + 1;
   // The spirit bow's red dot waits for this role level.
   static constexpr int kLingGongRemindLevel = 400;

@@ -101,6 +101,8 @@ struct JinjieRecord {
 // every upgrade and growth line. AdvancedCtrl owns it and registers `info`.
 class AdvancedData : public Singleton<AdvancedData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[AdvancedData]:Attempt to create singleton twice!";
+
   static constexpr int kSkillPlaces = 5;
   static constexpr int kPillPlaces = 3;
   static constexpr int kItemPlaces = 3;

@@ -22,6 +22,9 @@ struct MountLineChange;
 // tabs' red dots and redraws a line's tab whenever the server reports that line.
 class AppearanceCtrl : public BaseController, public Singleton<AppearanceCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[AppearanceCtrl]:Attempt to create singleton twice!";
+
   AppearanceCtrl();
   ~AppearanceCtrl() override;
 

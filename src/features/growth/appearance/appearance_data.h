@@ -78,6 +78,9 @@ struct AppearanceLook {
 // no state of its own; the records are the growth-line model's.
 class AppearanceData : public Singleton<AppearanceData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[AppearanceData]:Attempt to create singleton twice!";
+
   // The image tab shows this many skill places.
   static constexpr int kSkillPlaces = 5;
   // From this grade on an image adds nothing to its line's red dot.

@@ -14,6 +14,9 @@ class AppearanceSuitsView;
 // window that activates the parts.
 class AppearanceSuitsCtrl : public BaseController, public Singleton<AppearanceSuitsCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[AppearanceSuitsCtrl] attempt to create singleton twice!";
+
   AppearanceSuitsCtrl();
   ~AppearanceSuitsCtrl() override;
 

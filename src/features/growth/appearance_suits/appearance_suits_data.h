@@ -29,6 +29,9 @@ struct BubbleSuitPart {
 // The parts each suit has live with the chat cosmetics, which the chat windows read.
 class AppearanceSuitsData : public Singleton<AppearanceSuitsData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[AppearanceSuitsData] attempt to create singleton twice!";
+
   // Also records the suit's set with the chat cosmetics.
   void SetPersonalizeWindowBubbleSuitSingleInfo(
       const SCPersonalizeWindowBubbleSuitSingleInfo& info);

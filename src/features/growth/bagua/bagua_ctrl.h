@@ -24,6 +24,8 @@ enum class BaguaInfoKind { COMMON, XUNGUA, GUAPAN, DUIHUAN, EXCHANGE };
 // tabs other features plug in, and the six pop-ups, so the pages never hold each other.
 class BaguaCtrl : public BaseController, public Singleton<BaguaCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[BaguaCtrl] attempt to create singleton twice!";
+
   BaguaCtrl();
   ~BaguaCtrl() override;
 

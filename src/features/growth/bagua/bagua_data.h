@@ -61,6 +61,8 @@ enum class BaguaRewardKind { XUN1, XUN10, DUIHUAN };
 // the server last said them, with the rules the pages draw by.
 class BaguaData : public Singleton<BaguaData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[BaguaData] attempt to create singleton twice!";
+
   static constexpr int kBagSize = 150;
   static constexpr int kBoardCount = 3;
   static constexpr int kSlotCount = 8;

@@ -23,6 +23,9 @@ class DaoJianShenYuView;
 // trigram window, which it plugs in.
 class DaoJianShenYuCtrl : public BaseController, public Singleton<DaoJianShenYuCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[DaoJianShenYuCtrl] attempt to create singleton twice!";
+
   DaoJianShenYuCtrl();
   ~DaoJianShenYuCtrl() override;
 

@@ -43,6 +43,9 @@ struct CardzuAttr {
 // levels and draws read as 0.
 class DaoJianShenYuData : public Singleton<DaoJianShenYuData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[DaoJianShenYuData] attempt to create singleton twice!";
+
   static constexpr int kGroups = 4;
   static constexpr int kCardsPerGroup = 18;
   static constexpr int kStars = 6;

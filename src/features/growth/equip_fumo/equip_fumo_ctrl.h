@@ -16,6 +16,9 @@ class TabbedView;
 // for a part goes only when a part is selected.
 class EquipFuMoCtrl : public BaseController, public Singleton<EquipFuMoCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[EquipFuMoCtrl]:Attempt to create singleton twice!";
+
   // The two tabs of the forging window.
   static constexpr int EquipFM = TabIndex::TabOf(TabIndex::equipment_fumo_fm);
   static constexpr int EquipTP = TabIndex::TabOf(TabIndex::equipment_fumo_tp);

@@ -18,6 +18,9 @@ struct Attribute;
 // power and the tower floor come from the server; the floor caps each part's total level.
 class EquipFuMoData : public Singleton<EquipFuMoData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[EquipFuMoData] Attempt to create singleton twice!";
+
   // The breakthrough attributes of a part.
   static constexpr int NUM_ATTR = 5;
 

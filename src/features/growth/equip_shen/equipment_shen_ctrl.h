@@ -28,6 +28,9 @@ struct HuiZhanIndicator {
 // imperial-city melee, whose state this controller follows into the HUD.
 class EquipmentShenCtrl : public BaseController, public Singleton<EquipmentShenCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[EquipmentShenCtrl] attempt to create singleton twice!";
+
   static constexpr int kHuiZhanScene = 103;
   // More monsters than this left show their count; fewer, the time to the next refresh.
   static constexpr int kHuiZhanMonsterShown = 5;

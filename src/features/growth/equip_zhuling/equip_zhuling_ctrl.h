@@ -21,6 +21,9 @@ enum class ZhulingTipOpenType { ITEM = 1, EQUIP = 2 };
 // three tabs of the forging window and the five windows beside them.
 class EquipZhulingCtrl : public BaseController, public Singleton<EquipZhulingCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[EquipZhulingCtrl]:Attempt to create singleton twice!";
+
   EquipZhulingCtrl();
   ~EquipZhulingCtrl() override;
 

@@ -59,6 +59,9 @@ struct ZhulingPart {
 // spirit tabs show. The server decides every outcome.
 class EquipZhulingData : public Singleton<EquipZhulingData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[EquipZhulingData] Attempt to create singleton twice!";
+
   // Bag grids run from 0 to one less than this. A record outside is logged and dropped.
   static constexpr int kBagCapacity = 200;
   static constexpr int kSpiritTypes = 4;

@@ -30,6 +30,9 @@ inline constexpr std::string_view kUseLegend = "use_legend";
 // requests are made, and the outcomes of the automatic loops that the server reports.
 class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[EquipmentCtrl] attempt to create singleton twice!";
+
   EquipmentCtrl();
   ~EquipmentCtrl() override;
 

@@ -125,6 +125,9 @@ struct TipAttrLine {
 // lookups that other features read.
 class EquipmentData : public Singleton<EquipmentData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[EquipmentData] attempt to create singleton twice!";
+
   EquipmentData();
 
   // ---- From the server ----

@@ -14,6 +14,9 @@ class JingYanYuView;
 // dot stays out. Only the two daily take counters are live. kSwitchedOn turns it all on.
 class JingYanYuCtrl : public BaseController, public Singleton<JingYanYuCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[JingYanYuCtrl]:Attempt to create singleton twice!";
+
   static constexpr bool kSwitchedOn = false;
   enum Mode { kPlain = 0, kOneAndHalf = 1, kDouble = 2 };
 

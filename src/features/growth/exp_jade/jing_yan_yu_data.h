@@ -12,6 +12,9 @@ namespace corvanth {
 // The experience jade: what it stores, what it holds at each level, and today's takes.
 class JingYanYuData : public Singleton<JingYanYuData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[JingYanYuData] attempt to create singleton twice!";
+
   void SetJingYanYuAccumulationExp(const SCExpJadeInfo& message);
   // Absent until the server has said.
   std::optional<int64_t> GetJingYanYuAccumulationExp() const { return exp_jade_store_exp_; }

@@ -13,6 +13,8 @@ class ExpPoolView;
 // The experience pool: its message, its head-bar icon's unlock rule and time, and its window.
 class ExpPoolCtrl : public BaseController, public Singleton<ExpPoolCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[ExpPoolCtrl]:Attempt to create singleton twice!";
+
   ExpPoolCtrl();
   ~ExpPoolCtrl() override;
 

@@ -13,6 +13,8 @@ namespace corvanth {
 // The experience pool of the server's first three days.
 class ExpPoolData : public Singleton<ExpPoolData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[ExpPoolData] attempt to create singleton twice!";
+
   // The pool lasts while the server's open day is below this.
   static constexpr int kLastDayBefore = 4;
 

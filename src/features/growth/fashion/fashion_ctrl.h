@@ -14,6 +14,9 @@ namespace corvanth {
 // window's tabs, and the fashion pages of that window.
 class FashionCtrl : public BaseController, public Singleton<FashionCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[FashionCtrl] Attemp to create a singleton twice !";
+
   FashionCtrl();
   ~FashionCtrl() override;
 

@@ -50,6 +50,9 @@ struct FashionTipRecord {
 // the rules that the tables give.
 class FashionData : public Singleton<FashionData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[FashionData] Attemp to create a singleton twice !";
+
   // ---- State ----
 
   void SetShizhuangInfo(const SCShizhuangInfo& info) { shizhuang_ = info; }

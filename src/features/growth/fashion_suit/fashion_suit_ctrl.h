@@ -13,6 +13,9 @@ class SuitExchangeView;
 // exchange window.
 class FashionSuitCtrl : public BaseController, public Singleton<FashionSuitCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[FashionSuitCtrl]:Attempt to create singleton twice!";
+
   FashionSuitCtrl();
   ~FashionSuitCtrl() override;
 

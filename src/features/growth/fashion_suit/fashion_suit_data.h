@@ -17,6 +17,9 @@ namespace corvanth {
 // The suits, the exchange offers and how far the role has come with each suit.
 class FashionSuitData : public Singleton<FashionSuitData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[FashionSuitData] Attemp to create a singleton twice !";
+
   // The server's state: value-initialised until its first report, then replaced by each one.
   Mirror<SCShiZhuangSuitAllInfo> info;
 

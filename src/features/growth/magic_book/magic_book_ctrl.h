@@ -18,6 +18,9 @@ class MagicSkillView;
 // and worn-books tabs of the trigram window, which it plugs in.
 class MagicBookCtrl : public BaseController, public Singleton<MagicBookCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[MagicBookCtrl]:Attempt to create singleton twice!";
+
   MagicBookCtrl();
   ~MagicBookCtrl() override;
 

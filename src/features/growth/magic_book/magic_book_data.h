@@ -28,6 +28,9 @@ struct DianjiStep {
 // positions from 0; slots run 1 to 5, slot 1 holding the main book.
 class MagicBookData : public Singleton<MagicBookData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[MagicBookData]:Attempt to create singleton twice!";
+
   static constexpr int kSlotCount = 5;
   static constexpr int kMainSlot = 1;
   static constexpr int64_t kDefaultMaxNeixi = 100;

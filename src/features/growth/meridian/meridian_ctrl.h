@@ -32,6 +32,8 @@ struct GenguRequest {
 // essence, and sends every request of the meridian window.
 class MeridianCtrl : public BaseController, public Singleton<MeridianCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[MeridianCtrl]:Attempt to create singleton twice!";
+
   static constexpr int kMostInviteTips = 5;
 
   MeridianCtrl();

@@ -22,6 +22,9 @@ class MountLingChongView;
 // the fight mount included.
 class MountLingChongCtrl : public BaseController, public Singleton<MountLingChongCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[MountLingChongCtrl] attempt to create singleton twice!";
+
   MountLingChongCtrl();
   ~MountLingChongCtrl() override;
 

@@ -106,6 +106,9 @@ struct ColoredName {
 // and the lines' red dots. MountLingChongCtrl owns it and fills it from the info messages.
 class MountLingChongData : public Singleton<MountLingChongData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[MountLingChongData] attempt to create singleton twice!";
+
   static constexpr int kRebirthStar = 100;
   static constexpr int kSecondRebirthStar = 200;
   static constexpr int kDevourPlaces = 32;         // The devour list is padded to this many.

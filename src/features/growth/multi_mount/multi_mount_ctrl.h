@@ -16,6 +16,9 @@ class Alert;
 // and answers invitations to ride along, refusing by itself after five seconds.
 class MultiMountCtrl : public BaseController, public Singleton<MultiMountCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[MultiMountCtrl] attempt to create singleton twice!";
+
   static constexpr double kInviteAnswerSeconds = 5;
 
   MultiMountCtrl();

@@ -47,6 +47,9 @@ struct MultiMountImageByItem {
 // owns it.
 class MultiMountData : public Singleton<MultiMountData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[MultiMountData] attempt to create singleton twice!";
+
   void SetMultiMountAllInfo(const SCMultiMountAllInfo& info);
   void SetMultiMountChangeNotifyInfo(const SCMultiMountChangeNotify& notice);
   // Nothing before the first notice.

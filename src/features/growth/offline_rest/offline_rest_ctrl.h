@@ -18,6 +18,9 @@ class OffLineOverstepView;
 // items, the hang-up efficiency's rule and the offline-experience notifications.
 class OfflineRestCtrl : public BaseController, public Singleton<OfflineRestCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[OfflineRestCtrl] Attemp to create a singleton twice !";
+
   // Notifications are refreshed this often, and need more time left than this.
   static constexpr double kNotifyPeriod = 600;
 

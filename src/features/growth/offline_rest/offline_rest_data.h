@@ -15,6 +15,9 @@ namespace corvanth {
 // efficiency may show.
 class OfflineRestData : public Singleton<OfflineRestData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[OfflineRestData] Attemp to create a singleton twice !";
+
   // The most offline rest time a role can hold, in seconds (20 hours).
   static constexpr int64_t OfflineTotalTime = 72000;
   // Below this much time left, the player is told at login.

@@ -16,6 +16,9 @@ struct ActivityChange;
 // the experience that kills give and offers the two experience potions.
 class QuintupleExpCtrl : public BaseController, public Singleton<QuintupleExpCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[QuintupleExpCtrl]:Attempt to create singleton twice!";
+
   QuintupleExpCtrl();
   ~QuintupleExpCtrl() override;
 

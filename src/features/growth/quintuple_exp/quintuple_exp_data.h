@@ -20,6 +20,9 @@ struct GuaJiPos {
 // The experience that kills gave during the current multiplied-experience opening.
 class QuintupleExpData : public Singleton<QuintupleExpData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[QuintupleExpData] Attempt to create singleton twice!";
+
   static constexpr int kGuaJiTaskId = 999999;
 
   void IncreaseExp(int64_t delta) { exp_num_ += delta; }

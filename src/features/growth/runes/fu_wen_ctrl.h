@@ -25,6 +25,8 @@ struct FuWenAttrRecord;
 // window and its pop-ups, and the three red dots of the slots, the hunt and awakening.
 class FuWenCtrl : public BaseController, public Singleton<FuWenCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[FuWenCtrl] Attemp to create a singleton twice !";
+
   FuWenCtrl();
   ~FuWenCtrl() override;
 

@@ -56,6 +56,8 @@ struct FuWenIngredient {
 // tower floor, the last hunt, and every question the tabs ask of the rune table.
 class FuWenData : public Singleton<FuWenData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[FuWenData] attempt to create singleton twice!";
+
   static constexpr int kSlots = 9;
   static constexpr int kAwakenSlots = 8;
   static constexpr int kMaxTalliedLevel = 100;  // Slots from this level on light no dot.

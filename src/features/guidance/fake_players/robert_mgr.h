@@ -19,6 +19,8 @@ class Robert;
 // by a door. The server knows nothing of them.
 class RobertMgr : public Singleton<RobertMgr> {
  public:
+  static constexpr const char* kSecondCopyLog = "[RobertMgr] attempt to create singleton twice!";
+
   RobertMgr();
 
   bool is_open_robert_system = true;

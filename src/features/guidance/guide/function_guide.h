@@ -21,6 +21,9 @@ class GuideRun;
 // Windows offer their controls to it through GuideTargets.
 class FunctionGuide : public Singleton<FunctionGuide> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[FunctionGuide] attempt to create singleton twice!";
+
   FunctionGuide();
   ~FunctionGuide();
 

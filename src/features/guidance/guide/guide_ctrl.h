@@ -20,6 +20,10 @@ namespace corvanth {
 
 // Owns the unlock rules and everything that leads the player by the hand.
 class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
+ public:
+  static constexpr const char* kSecondCopyLog = "[GuideCtrl] attempt to create singleton twice!";
+
+ private:
  private:
   FunOpen fun_open_;
   TaskGuide task_guide_;

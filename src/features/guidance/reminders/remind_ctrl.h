@@ -13,6 +13,8 @@ class RemindView;
 // that list through the group WenXinRemind, and its gate says where its button leads.
 class RemindCtrl : public BaseController, public Singleton<RemindCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[RemindCtrl] Attemp to create a singleton twice !";
+
   static constexpr std::string_view kIconName = "btn_remind";
 
   RemindCtrl();

@@ -11,6 +11,8 @@ inline constexpr int BORN_STORY_TASK = 10;
 // A new role's arrival: the camera comes down to it, and then automatic tasking takes over.
 class BornStory : public Singleton<BornStory> {
  public:
+  static constexpr const char* kSecondCopyLog = "[BornStory] attempt to create singleton twice!";
+
   BornStory();
 
   void Start();

@@ -8,6 +8,8 @@ namespace corvanth {
 // The newcomer draws the sword from the stone, on handing a task in to it.
 class EquipGet : public Singleton<EquipGet> {
  public:
+  static constexpr const char* kSecondCopyLog = "[EquipGet] Attemp to create a singleton twice !";
+
   EquipGet();
 
   void PlaySwardToLight();

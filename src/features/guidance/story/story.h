@@ -17,6 +17,8 @@ struct StoryCue;
 // Plays the cut-scenes of story_auto: it picks the story, and leads from show to show.
 class Story : public Singleton<Story> {
  public:
+  static constexpr const char* kSecondCopyLog = "[Story] attempt to create singleton twice!";
+
   Story();
   ~Story();
 

@@ -22,6 +22,8 @@ struct NpcBoundWindow {
 // are TaskCtrl's. Times are frame times.
 class TaskGuide : public Singleton<TaskGuide> {
  public:
+  static constexpr const char* kSecondCopyLog = "[TaskGuide] attempt to create singleton twice!";
+
   TaskGuide();
 
   // True while something has the player's attention, such as a cut-scene: nothing is started.

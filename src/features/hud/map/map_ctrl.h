@@ -16,6 +16,8 @@ class MapView;
 // destinations through MapSeams.
 class MapCtrl : public BaseController, public Singleton<MapCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[MapCtrl] attempt to create singleton twice!";
+
   MapCtrl();
   ~MapCtrl() override;
 

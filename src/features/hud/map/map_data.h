@@ -35,6 +35,8 @@ struct WorldMapTable {
 // The scene's lines, the places of the world map, and the stay in the treasure realm.
 class MapData : public Singleton<MapData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[MapData]:Attempt to create singleton twice!";
+
   // The lines of the scene the role is in. MapCtrl registers it, and the map window follows it.
   Mirror<SCSceneLineInfoAck> lines;
   int GetMapMaxLineNum() const;

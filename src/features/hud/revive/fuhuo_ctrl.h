@@ -17,6 +17,8 @@ struct RoleChange;
 // Opens the scene type's revive panel when the main role dies, and closes it when the role lives.
 class FuhuoCtrl : public BaseController, public Singleton<FuhuoCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[FuhuoCtrl] attempt to create singleton twice!";
+
   FuhuoCtrl();
   ~FuhuoCtrl() override;
 

@@ -14,6 +14,8 @@ struct TipItem;
 // The bag window and its pop-ups, smelting and decomposition, and the storage's tip buttons.
 class RoleBagCtrl : public BaseController, public Singleton<RoleBagCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[RoleBagCtrl]:Attempt to create singleton twice!";
+
   RoleBagCtrl();
   ~RoleBagCtrl() override;
 

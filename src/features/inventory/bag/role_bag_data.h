@@ -24,6 +24,8 @@ inline constexpr int SY = TabIndex::TabOf(TabIndex::rolebag_shengyin);
 // Which of the knapsack's items may be smelted, decomposed, sold off or recycled.
 class RoleBagData : public Singleton<RoleBagData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[RoleBagData] Attempt to create singleton twice!";
+
   // How many cells the bag's grids show.
   static int GetBagOpenNum();
 

@@ -19,6 +19,8 @@ inline constexpr int kDecomposition = 4;
 // The synthesis recipes, and how far the player's materials go.
 class ComposeData : public Singleton<ComposeData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[ComposeData]:Attempt to create singleton twice!";
+
   static constexpr int64_t max_compose_num = 99;
 
   // The first row of each tab.

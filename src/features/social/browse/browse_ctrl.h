@@ -21,6 +21,8 @@ class BrowseView;
 // players' menu.
 class BrowseCtrl : public BaseController, public Singleton<BrowseCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[BrowseCtrl] Attemp to create a singleton twice !";
+
   using OnRecord = RecordCallback;
 
   BrowseCtrl();

@@ -140,6 +140,8 @@ struct BrowseRefinement {
 // The record of the role that the profile window shows, and what its pages read of it.
 class BrowseData : public Singleton<BrowseData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[BrowseData] Attemp to create a singleton twice !";
+
   void SetRoleInfo(SCGetRoleBaseInfoAck record) { role_info_ = std::move(record); }
   const SCGetRoleBaseInfoAck& GetRoleInfo() const { return role_info_; }
   int64_t GetRoleId() const { return role_info_.role_info.role_id; }

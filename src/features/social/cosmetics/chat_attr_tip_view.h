@@ -16,6 +16,9 @@ class NumberBar;
 // What a cosmetic gives now, with the next level's values beside it.
 class ChatAttrTip : public XuiBaseView, public Singleton<ChatAttrTip> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ChatAttrTip] Attemp to create a singleton twice !";
+
   ChatAttrTip();
 
   void OpenFor(std::string title, const std::optional<CosmeticLevel>& current,

@@ -21,6 +21,8 @@ inline constexpr int BUBBLE = TabIndex::TabOf(TabIndex::bubble_window);
 // The chat cosmetics' messages, red dots and windows, and their answers to chat.
 class ChatWinCtrl : public BaseController, public Singleton<ChatWinCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[ChatWinCtrl] attempt to create singleton twice!";
+
   ChatWinCtrl();
   ~ChatWinCtrl() override;
 

@@ -27,6 +27,8 @@ struct BigFaceGroup {
 // until the server has sent that record.
 class ChatWinData : public Singleton<ChatWinData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[ChatWinData] attempt to create singleton twice!";
+
   // ---- Gold text ----
 
   void SetTuHaoJinInfo(const SCTuHaoJinInfo& info) { gold_text_ = info; }

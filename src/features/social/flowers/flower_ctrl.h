@@ -21,6 +21,8 @@ struct FlowerReceiver {
 // Giving flowers: the send window, the pop-up of a flower received, and the rains they make.
 class FlowerCtrl : public BaseController, public Singleton<FlowerCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[FlowerCtrl] attempt to create singleton twice!";
+
   FlowerCtrl();
   ~FlowerCtrl() override;
 

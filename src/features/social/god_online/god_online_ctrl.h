@@ -14,6 +14,9 @@ class GodOnlineView;
 // and more.
 class GodOnlineCtrl : public BaseController, public Singleton<GodOnlineCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[GodOnlineCtrl] attempt to create singleton twice!";
+
   static constexpr int kLeastLevel = 100;
 
   GodOnlineCtrl();

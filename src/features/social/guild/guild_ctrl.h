@@ -63,6 +63,8 @@ class MainUiIcon;
 // every operation; the client learns of membership only from the push of a role's guild change.
 class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[GuildCtrl]:Attempt to create singleton twice!";
+
   GuildCtrl();
   ~GuildCtrl() override;
 

@@ -14,6 +14,9 @@ class GuildBattleRankedEndView;
 // in the battle and the end view when the battle is over, and buys war machines.
 class GuildBattleRankedCtrl : public BaseController, public Singleton<GuildBattleRankedCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[GuildBattleRankedCtrl]:Attempt to create singleton twice!";
+
   GuildBattleRankedCtrl();
   ~GuildBattleRankedCtrl() override;
 

@@ -36,6 +36,9 @@ struct GuildBattleEndData {
 // and the end; with the rules of reward stages, enemy monsters and the machine form.
 class GuildBattleRankedData : public Singleton<GuildBattleRankedData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[GuildBattleRankedData] attempt to create singleton twice!";
+
   GuildBattleRankedData();
 
   Mirror<SCGuildBattleSceneUserInfo> user_info;

@@ -17,6 +17,9 @@ class KuafuTaskFollowView;
 // follow view with its pillars, ranking and personal score.
 class KuafuGuildBattleCtrl : public BaseController, public Singleton<KuafuGuildBattleCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[KuafuGuildBattleCtrl] Attemp to create a singleton twice !";
+
   // From this open-server day on the battle's icon shows.
   static constexpr int kIconFromDay = 31;
 

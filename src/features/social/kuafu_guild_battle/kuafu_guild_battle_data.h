@@ -104,6 +104,9 @@ struct KfPillarHolder {
 // The cross-server guild battle as the server last told it, with the rules of its table.
 class KuafuGuildBattleData : public Singleton<KuafuGuildBattleData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[KuafuGuildBattleData] Attemp to create a singleton twice !";
+
   static constexpr int kRewardBits = 32;
 
   void SetGuildBattleInfo(const SCCrossGuildBattleInfo& message);

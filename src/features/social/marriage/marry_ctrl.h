@@ -38,6 +38,8 @@ struct TotalAttrTipData;
 // windows send through it and read its model.
 class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[MarryCtrl] Attemp to create a singleton twice !";
+
   MarryCtrl();
   ~MarryCtrl() override;
 

@@ -66,6 +66,8 @@ struct MarryCheck {
 // questions the windows ask of it and of the marriage tables.
 class MarryData : public Singleton<MarryData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[MarryData] Attemp to create a singleton twice !";
+
   Mirror<SCQingyuanEquipInfo> rings;
   // The rules of the rings that `rings` holds.
   MarryRingData ring_rules{rings};

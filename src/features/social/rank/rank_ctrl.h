@@ -20,6 +20,8 @@ class RankView;
 // features reach it through RankApi and the seams it answers.
 class RankCtrl : public BaseController, public Singleton<RankCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[RankCtrl] Attemp to create a singleton twice !";
+
   using OnRankList = std::function<void(int client_type, const RankLines&)>;
 
   RankCtrl();

@@ -56,6 +56,8 @@ struct RankSelf {
 // the admiration record. Nothing is reset while the client runs.
 class RankData : public Singleton<RankData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[RankData] Attemp to create a singleton twice !";
+
   // Places 4 to 50 on a window's page; the first three stand apart.
   static constexpr int kPageRows = 47;
   static constexpr int kTopCount = 3;

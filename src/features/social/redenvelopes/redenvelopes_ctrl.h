@@ -17,6 +17,9 @@ class RedenvelopesTipsView;
 // and its result, and the world-boss packet's own window with its count-down.
 class RedenvelopesCtrl : public BaseController, public Singleton<RedenvelopesCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[RedenvelopesCtrl] Attemp to create a singleton twice !";
+
   static constexpr int kMostTips = 5;
   static constexpr int kTipEffect = 3112;
 

@@ -14,6 +14,9 @@ namespace corvanth {
 // owner to hand them out, and they come with their own messages, states and share records.
 class RedenvelopesData : public Singleton<RedenvelopesData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[RedenvelopesData] Attemp to create a singleton twice !";
+
   int GetRedEnvelopesType() const { return redenvelopes_type_; }
   void SetRedEnvelopesType(int type) { redenvelopes_type_ = type; }
 

@@ -23,6 +23,9 @@ class Sprite;
 // result when it ends, and the city lord standing on his pedestal in the capital.
 class GongChengCtrl : public BaseController, public Singleton<GongChengCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[GongChengCtrl] attempt to create singleton twice!";
+
   // The lord stands in this scene, at the corner of this tile, in his titled look.
   static constexpr int kLordScene = 103;
   static constexpr TilePos kLordTile{155, 185};

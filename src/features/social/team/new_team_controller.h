@@ -20,6 +20,9 @@ class NewTeamView;
 // before a team dungeon. The team itself is SocietyData's; the finder keeps its goal.
 class NewTeamController : public BaseController, public Singleton<NewTeamController> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[NewTeamController]:Attempt to create singleton twice!";
+
   NewTeamController();
   ~NewTeamController() override;
 

@@ -18,6 +18,8 @@ namespace corvanth {
 // state, and the lists it asks for. The team itself is SocietyData's.
 class NewTeamData : public Singleton<NewTeamData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[NewTeamData]:Attempt to create singleton twice!";
+
   // In table order.
   const std::vector<TeamTargetRow>& GetTeamTargetCfg() const { return table_->team_target; }
   // Null for a pair without a row.

@@ -28,6 +28,9 @@ struct CloseBetaSingleReward {
 // here: a claim shows once the server's next record carries it.
 class ActCloseBetaData : public Singleton<ActCloseBetaData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ActCloseBetaData] attempt to create singleton twice!";
+
   explicit ActCloseBetaData(ServerActivityData& data);
 
   const SCCloseBetaActivityInfo& Record() const { return *data_.close_beta_info; }

@@ -10,6 +10,9 @@ namespace corvanth {
 // requests, and mounts the level and guardian-spirit pages in the meridian window.
 class HuaShenCtrl : public BaseController, public Singleton<HuaShenCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[HuaShenCtrl] Attemp to create a singleton twice !";
+
   HuaShenCtrl();
   ~HuaShenCtrl() override;
 

@@ -15,6 +15,9 @@ class MeridianLingShiSKillTipView;
 // meridian window.
 class LingShiCtrl : public BaseController, public Singleton<LingShiCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[LingShiCtrl] Attemp to create a singleton twice !";
+
   // The most items one exchange asks for.
   static constexpr int kMostExchanged = 99;
 

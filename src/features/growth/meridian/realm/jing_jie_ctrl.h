@@ -13,6 +13,8 @@ class JingJieView;
 // dot, and sends the promotion.
 class JingJieCtrl : public BaseController, public Singleton<JingJieCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[JingJieCtrl]:Attempt to create singleton twice!";
+
   JingJieCtrl();
   ~JingJieCtrl() override;
 

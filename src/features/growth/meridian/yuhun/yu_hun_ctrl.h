@@ -12,6 +12,8 @@ namespace corvanth {
 // exchange requests, and mounts the soul, expedition and exchange pages in the meridian window.
 class YuHunCtrl : public BaseController, public Singleton<YuHunCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[YuHunCtrl] attempt to create singleton twice!";
+
   YuHunCtrl();
   ~YuHunCtrl() override;
 

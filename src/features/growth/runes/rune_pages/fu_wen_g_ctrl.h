@@ -23,6 +23,8 @@ class FuWenRewardView;
 // puts three tabs into the rune window, the pop-ups, and the lottery's red dot.
 class FuWenGCtrl : public BaseController, public Singleton<FuWenGCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[FuWenGCtrl] attempt to create singleton twice!";
+
   FuWenGCtrl();
   ~FuWenGCtrl() override;
 

@@ -46,6 +46,8 @@ struct FuWenGComboNeed {
 // and every question the windows ask of the rune table.
 class FuWenGData : public Singleton<FuWenGData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[FuWenGData] attempt to create singleton twice!";
+
   static constexpr int kBagSlots = 100;
   static constexpr int kCells = 16;
   static constexpr int kPages = 3;

@@ -15,6 +15,9 @@ class GuildAnswerRank;
 // guild chat.
 class GuildAnswerCtrl : public BaseController, public Singleton<GuildAnswerCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[GuildAnswerCtrl] attempt to create singleton twice!";
+
   GuildAnswerCtrl();
   ~GuildAnswerCtrl() override;
 

@@ -14,6 +14,9 @@ namespace corvanth {
 // guilds' ranking. Each record is empty until its first message and then replaced by the next.
 class GuildAnswerData : public Singleton<GuildAnswerData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[GuildAnswerData] attempt to create singleton twice!";
+
   void SetQuestionPlayerInfo(const SCGuildQuestionPlayerInfo& message) { player_ = message; }
   const SCGuildQuestionPlayerInfo& GetQuestionPlayerInfo() const { return player_; }
   void SetQuestionInfo(const SCGuildQuestionQuestionInfo& message) { question_ = message; }

@@ -115,6 +115,8 @@ struct GuildStorgeListItem {
 // merge requests), with lookups in the guild tables. It decides nothing for the server.
 class GuildData : public Singleton<GuildData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[GuildData]:Attempt to create singleton twice!";
+
   // Follows the guild's day counters and the hunting ground's activity status.
   GuildData();
 

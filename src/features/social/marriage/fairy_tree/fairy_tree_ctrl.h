@@ -15,6 +15,9 @@ class FairyTreePages;
 // The fairy tree: keeps its model current from the server and carries the pages' requests.
 class FairyTreeCtrl : public BaseController, public Singleton<FairyTreeCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[FairyTreeCtrl] attempt to create singleton twice!";
+
   FairyTreeCtrl();
   ~FairyTreeCtrl() override;
 

@@ -16,6 +16,9 @@ namespace corvanth {
 // its table.
 class FairyTreeData : public Singleton<FairyTreeData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[FairyTreeData] attempt to create singleton twice!";
+
   // The seq that stands for the first-draw reward.
   static constexpr int FIRST_DRAW_REWARD_SEQ = 100;
 

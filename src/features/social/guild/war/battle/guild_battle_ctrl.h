@@ -16,6 +16,9 @@ class GuildBattleInfoView;
 // result. The war's scene builds the info panel on the HUD with Open and ends it with Close.
 class GuildBattleCtrl : public BaseController, public Singleton<GuildBattleCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[GuildBattleCtrl]:Attempt to create singleton twice!";
+
   // The console's way to the info panel, which only the war's scene builds otherwise.
   static constexpr std::string_view kInfoRoute = "guild_battle_info";
 

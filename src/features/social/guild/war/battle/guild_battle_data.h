@@ -35,6 +35,9 @@ struct GuildWarHeldArea {
 // its record whole; nothing else clears them, so they outlast the war's scene.
 class GuildBattleData : public Singleton<GuildBattleData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[GuildBattleData] attempt to create singleton twice!";
+
   using OtherAreas = std::map<int, XianMengZhanAreaOwner>;  // By area index, from 0.
 
   void SetGuildAreaList(const SCXianMengZhanDefendAreaInfo* message);
