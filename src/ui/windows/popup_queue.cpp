@@ -38,9 +38,10 @@ bool PopupQueue::Admits(XuiBaseView& view, std::optional<int> index) {
   const Popup* popup = Find(view);
   if (!popup || &view == admitted_ || suspended_ > 0) return true;
   const bool first_in_line = waiting_.empty() || waiting_.front().view.Get() == &view;
+  const bool holds_turn = turn_holds_ > 0 && !IsHeldFor(view);
   // One that joins a turn already begun does not wait for those in line for the next.
-  const bool joins = IsPopupOpen() || first_in_line;
-  if (!IsPlayerBusy() && joins && MayJoin(*popup)) {
+  const bool joins = IsPopupOpen() || first_in_line || holds_turn;
+  if (!IsPlayerBusy() && !IsHeldFor(view) && joins && MayJoin(*popup)) {
     Withdraw(view);
     return true;
   }
@@ -97,6 +98,20 @@ Token PopupQueue::Suspend() {
   });
 }
 
+Token PopupQueue::HoldTurn(const XuiBaseView& owner) {
+  turn_owner_ = owner;
+  ++turn_holds_;
+  return Token::OnEnd([queue = Handle<PopupQueue>(this)] {
+    if (!queue || --queue->turn_holds_ > 0) return;
+    queue->turn_owner_ = {};
+    queue->SchedulePump();
+  });
+}
+
+bool PopupQueue::IsHeldFor(const XuiBaseView& view) const {
+  return turn_holds_ > 0 && turn_owner_.Get() != &view;
+}
+
 bool PopupQueue::IsPlayersWindow(const ViewCore& view) {
   return !IsPopup(view) && view.IsDismissible() && (view.IsModal() || view.GetIsNormalPanel());
 }
@@ -125,10 +140,17 @@ void PopupQueue::SchedulePump() {
 void PopupQueue::Pump() {
   NoteBusy();
   while (!waiting_.empty() && !IsPlayerBusy()) {
-    const Waiting next = waiting_.front();
+    // While a turn is held, its owner goes ahead of those in line, and nobody else goes.
+    auto in_line = waiting_.begin();
+    if (turn_holds_ > 0) {
+      in_line = std::ranges::find_if(
+          waiting_, [this](const Waiting& entry) { return entry.view && !IsHeldFor(*entry.view); });
+      if (in_line == waiting_.end()) break;
+    }
+    const Waiting next = *in_line;
     const Popup* popup = next.view ? Find(*next.view) : nullptr;
     if (popup && !MayJoin(*popup)) break;
-    waiting_.pop_front();
+    waiting_.erase(in_line);
     if (!popup) continue;
     admitted_ = next.view.Get();
     next.view->Open(next.index);

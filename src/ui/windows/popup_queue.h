@@ -53,6 +53,9 @@ class PopupQueue : public Trackable, public Singleton<PopupQueue> {
   bool IsHudClear() const { return !IsPlayerBusy() && !IsPopupOpen(); }
   // Held, for example by the tour, which opens each window over the last: pop-ups open at once.
   [[nodiscard]] Token Suspend();
+  // While the token lives only `owner` takes turns, as an unlock's announcement does until the
+  // menu that it unfolded has folded again; the others wait in line.
+  [[nodiscard]] Token HoldTurn(const XuiBaseView& owner);
 
   // After the player's last window has gone, or the first has come.
   Signal<> player_free;
@@ -75,6 +78,8 @@ class PopupQueue : public Trackable, public Singleton<PopupQueue> {
   bool IsPopupOpen() const;
   // No pop-up is open, or those open share the turn with this one.
   bool MayJoin(const Popup& popup) const;
+  // Whether a turn held for another keeps the window waiting.
+  bool IsHeldFor(const XuiBaseView& view) const;
   void SchedulePump();
   void Pump();
   void NoteBusy();
@@ -84,6 +89,8 @@ class PopupQueue : public Trackable, public Singleton<PopupQueue> {
   std::vector<Popup> popups_;
   std::deque<Waiting> waiting_;
   const XuiBaseView* admitted_ = nullptr;
+  Handle<const XuiBaseView> turn_owner_;
+  int turn_holds_ = 0;
   int suspended_ = 0;
   int busy_holds_ = 0;
   bool was_busy_ = false;

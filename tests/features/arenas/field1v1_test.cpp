@@ -334,6 +334,23 @@ TEST_F(Field1v1Test, OnlyTheThirdCardSweepsAndItsCountFollowsTheCoolDown) {
   EXPECT_EQ(Sent().Last<CSSweepChallengeFieldReq>()->opponent_uid, kBelow);
 }
 
+// At the foot of a short ladder fewer rivals may be offered: a card without one is not shown, nor
+// its sweep, even when it showed a rival before.
+TEST_F(Field1v1Test, ACardWithoutARivalStaysOutOfSight) {
+  PushOpponents();
+  OpenChallengeWindow();
+  ChallengeFieldUserInfo two_above = Info();
+  std::erase_if(two_above.rank_list, [](const auto& offer) { return offer.user_id == kBelow; });
+  for (const ChallengeFieldUserInfo& info : {Info(), two_above}) {
+    const bool has_third = info.rank_list.size() == 3;
+    PushInfo(info);
+    Step(2);
+    EXPECT_TRUE(IsShown("card_1") && IsShown("card_2"));
+    EXPECT_EQ(IsShown("card_3"), has_third);
+    EXPECT_EQ(IsShown("card_3/btn_1v1_shaodang"), has_third);
+  }
+}
+
 TEST_F(Field1v1Test, CardsGoInRankOrderAndTheirNamesEnterEscaped) {
   PushInfo(Info());
   PushOpponents("{wordcolor;ff0000;GM}");

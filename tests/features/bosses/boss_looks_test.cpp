@@ -54,5 +54,21 @@ TEST(BossLooksTest, EachBossOfTheListsHasItsOwnLookAndPortrait) {
   }
 }
 
+// Emberfang's fiery beast is his alone: the other great bosses wear the look of their own kind.
+TEST(BossLooksTest, NoOtherBossWearsEmberfangsLook) {
+  const ContentRoot content;
+  const Json monsters = Table(content, "monster_auto.json")["monster_list"];
+  const Json& emberfang = monsters["1009"];
+  ASSERT_EQ(emberfang["name"].AsString(), "Emberfang");
+  const int64_t look = emberfang["resid"].AsInteger();
+  int wearers = 0;
+  for (const auto& [id, monster] : monsters.Members()) {
+    if (monster["resid"].AsInteger() != look) continue;
+    ++wearers;
+    EXPECT_EQ(monster["name"].AsString(), "Emberfang") << id;
+  }
+  EXPECT_EQ(wearers, 1);
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -5,6 +5,7 @@
 #include "base/maths.h"
 #include "engine/stage/stage.h"
 #include "features/guidance/guide/overlays/fun_gesture_view.h"
+#include "features/guidance/guide/overlays/fun_guide_arrow_view.h"
 #include "features/guidance/guide/overlays/fun_guide_modal_view.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
@@ -17,6 +18,7 @@
 #include "ui/text/rich_text.h"
 #include "ui/windows/view_manager.h"
 #include "world/actors/actor_services.h"
+#include "world/logic/base_scene_logic.h"
 
 namespace corvanth {
 namespace {
@@ -344,12 +346,48 @@ TEST_F(WelcomeTest, ANewRoleIsWelcomedOnceAndThenShownItsTask) {
   Play("until TaskFollow/guide_hand");
   EXPECT_EQ(births, 1);
 
-  // A role that finds its way to its task on its own is not asked to tap it.
+  // A role that fights by itself is not asked to tap its task: the finger waits until Auto is off.
+  BaseSceneLogic& logic = Scene::Instance().GetSceneLogic();
+  logic.SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  Play("gone TaskFollow/guide_hand");
+  logic.SetGuaiJi(GUAI_JI_TYPE::NOT);
+  Play("until TaskFollow/guide_hand");
+
+  // Nor one that finds its way to its task on its own.
   MainRole& hero = Scene::Instance().GetMainRole();
   const TilePos here = hero.GetLogicPos();
   ASSERT_TRUE(hero.DoMoveOperate({here.x + 6, here.y}, 0, {}, true));
   Play("gone TaskFollow/guide_hand");
   EXPECT_TRUE(hero.IsMove() && hero.IsAutoMove());
+}
+
+// The shipped tutorials' arrows end on the control that their step names, clear of its neighbours
+// (the portrait beside the buffs, the close buttons above the VIP badge and the coins).
+TEST_F(WelcomeTest, EachShippedArrowPointsAtItsOwnControl) {
+  // How far short of its control an arrow's point may stop: one right of it stands furthest off.
+  constexpr float kReach = 30;
+  const auto expect_points_at = [&](std::string_view overlay, const char* control,
+                                    const char* neighbour) {
+    SCOPED_TRACE(control);
+    const auto* arrow =
+        dynamic_cast<const FunGuideArrowView*>(FindNode(Format("%s/guide_arrow", overlay)));
+    ASSERT_TRUE(arrow && FindNode(control) && FindNode(neighbour));
+    const Vec2 tip = arrow->Parent()->ConvertToScreen(arrow->Tip());
+    EXPECT_TRUE(FindNode(control)->BoundsOnScreen().Expanded(kReach).Contains(tip));
+    EXPECT_FALSE(arrow->BoundsOnScreen().Intersects(FindNode(neighbour)->BoundsOnScreen()));
+  };
+  Play("enter veteran\nwait 3\nguide 3\nuntil BelleGuidanceView portrait");
+  expect_points_at("BelleGuidanceView", "MainuiView/btn_head", "MainuiView/btn_buffs");
+  Play("tap BelleGuidanceView/guide_hole\nuntil BelleGuidanceView Better equipment");
+  Play("tap BelleGuidanceView/guide_hole\nuntil FunGuideModalView/guide_arrow");
+  expect_points_at("FunGuideModalView", "RoleView/btn_close_window", "RoleView/layout_vip");
+  Play("tap FunGuideModalView/guide_hole\ngone RoleView");
+
+  Play("guide 4\nuntil BelleGuidanceView bag\ntap BelleGuidanceView/guide_hole");
+  Play("until BelleGuidanceView coins\ntap BelleGuidanceView/guide_hole");
+  Play("until FunGuideModalView/guide_arrow");
+  expect_points_at("FunGuideModalView", "RoleBagView/btn_close_window",
+                   "RoleBagView/lbl_bind_coin");
 }
 
 TEST_F(WelcomeTest, AVeteranIsLeftInPeace) {

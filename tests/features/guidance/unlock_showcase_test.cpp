@@ -302,6 +302,26 @@ TEST_F(ShowcaseTest, TheOfferIsOnlyForThoseKnownToHavePaidLittle) {
   EXPECT_FALSE(IsShown("NoticeThreeView"));
 }
 
+// Several levels at once unlock a feature and bring the offer: the offer takes its turn after the
+// announcement, its icon's flight and the menu that showed the icon.
+TEST_F(ShowcaseTest, TheOfferWaitsUntilTheAnnouncementAndItsMenuAreGone) {
+  Push(SCChongZhiInfo{.history_recharge = 0});
+  Unlock("in_menu");
+  Unlock("offer");
+  ASSERT_TRUE(IsShown("FunOpenView"));
+  bool was_announcing = false;
+  bool offered = false;
+  for (int step = 0; step < 100 && !offered; ++step) {
+    was_announcing = was_announcing || hud::IsMenuOpen();
+    offered = IsShown("NoticeThreeView");
+    EXPECT_FALSE(offered && (IsShown("FunOpenView") || IsShown("flying_icon") || hud::IsMenuOpen()))
+        << step;
+    Wait(0.1);
+  }
+  EXPECT_TRUE(was_announcing);
+  EXPECT_TRUE(offered);
+}
+
 TEST_F(ShowcaseTest, TheOpenServerMenuListsWhatItsFeaturesOffer) {
   using enum OpenServerMenuIndex;
   Play("route open_activity");

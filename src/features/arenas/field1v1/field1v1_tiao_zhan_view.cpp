@@ -276,8 +276,11 @@ void Field1v1TiaoZhanView::RedrawBuyEffect() {
 void Field1v1TiaoZhanView::GiveCardsTheirOpponents() {
   data_.SortOffers();
   const std::vector<ChallengeFieldOffer>& offers = data_.GetUserinfo()->rank_list;
-  for (size_t k = 0; k < role_list_.size() && k < offers.size(); ++k) {
-    if (Field1v1RoleItem* card = role_list_[k].Get()) card->SetData(offers[k].user_id);
+  // A card with no rival offered, as on a short ladder, stays out of sight.
+  for (size_t k = 0; k < role_list_.size(); ++k) {
+    if (Field1v1RoleItem* card = role_list_[k].Get()) {
+      card->SetData(k < offers.size() ? offers[k].user_id : 0);
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "ui/render_unit.h"
+#include "ui/windows/popup_queue.h"
 
 namespace corvanth {
 namespace {
@@ -34,7 +35,10 @@ Vec2 CornerOnScreen() {
 NoticeThreeView::NoticeThreeView()
     : XuiBaseView({.view_name = std::string(GuideModuleName::NoticeThree),
                    .config_tab = {{"notice_ui_cfg", "layout_notice_three"}},
-                   .zodaer = -1}) {}
+                   .zodaer = -1}) {
+  // It takes its turn after an unlock's announcement and the menu that shows the new icon.
+  PopupQueue::Enlist(*this);
+}
 
 void NoticeThreeView::SetData(double close_time) {
   Close();

@@ -11,6 +11,7 @@
 #include "protocol/game_enum.h"
 #include "ui/text/markup.h"
 #include "world/actors/main_role.h"
+#include "world/logic/base_scene_logic.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -51,8 +52,9 @@ bool TaskFollow::GetVisible() {
 }
 
 std::optional<GuideTarget> TaskFollow::GetGuideUI() {
-  // A role that finds its way on its own needs no finger to send it.
+  // A role that finds its way on its own, or fights by itself, needs no finger to send it.
   const Scene* scene = Scene::TryInstance();
+  if (scene != nullptr && scene->GetSceneLogic().GetIsGuaiJiing()) return {};
   if (scene != nullptr && scene->HasMainRole()) {
     const MainRole& hero = scene->GetMainRole();
     if (hero.IsMove() && hero.IsAutoMove()) return {};

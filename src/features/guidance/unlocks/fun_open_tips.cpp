@@ -1,5 +1,7 @@
 #include "features/guidance/unlocks/fun_open_tips.h"
 
+#include <utility>
+
 #include "base/runner.h"
 #include "base/status.h"
 #include "base/timers.h"
@@ -60,6 +62,9 @@ void FunOpenTips::Announce(const FunOpenRow& row) {
 void FunOpenTips::StartFunOpenTip(const std::string& fun_name, const std::string& icon_path,
                                   Node* target, bool show_menu) {
   if (fun_name.empty()) return;
+  // Other pop-ups wait until the announcements are over and the menu has folded again.
+  if (!turn_.Active()) turn_ = PopupQueue::Instance().HoldTurn(*funopen_view_);
+  menu_timer_.Reset();
   FunOpen::Instance().icons_changed.Emit(true);
   funopen_view_->SetFunOpenName(fun_name, icon_path, target);
   const bool will_fly = GetFunOpenTipingName() == fun_name || funopen_view_->GetOpenCount() > 0;
@@ -140,13 +145,12 @@ void FunOpenTips::ShowMainuiMenu(const Node& target) {
 // A tutorial that follows is likely to point at the new icon, so it keeps the menu while it runs;
 // then the menu folds away from the skill wheel. One folded meanwhile is left as it is.
 void FunOpenTips::HideMainuiMenu() {
-  if (!has_opened_menu_) return;
-  if (IsMenuOpen() && FunctionGuide::Instance().GetIsGuideing()) {
+  if (has_opened_menu_ && IsMenuOpen() && FunctionGuide::Instance().GetIsGuideing()) {
     menu_timer_ = GlobalTimerQuest::AddDelayTimer([this] { HideMainuiMenu(); }, kMenuLingerSeconds);
     return;
   }
-  has_opened_menu_ = false;
-  if (IsMenuOpen()) hud::ChangeBottomOnOffBtnState();
+  if (std::exchange(has_opened_menu_, false) && IsMenuOpen()) hud::ChangeBottomOnOffBtnState();
+  turn_.Reset();
 }
 
 }  // namespace corvanth

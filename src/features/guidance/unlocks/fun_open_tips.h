@@ -48,6 +48,7 @@ class FunOpenTips : public Singleton<FunOpenTips> {
   Token others_hidden_;
   Token hidden_for_story_;
   Token menu_timer_;
+  Token turn_;  // The pop-ups' turn, from the first announcement until the menu has folded.
   Token hold_on_opening_;
   Scope scope_;
 };

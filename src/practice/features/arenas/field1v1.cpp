@@ -211,7 +211,8 @@ class Field1v1 : public Feature {
 
   bool Locked(Player& player) { return StateOf(player).cd_end - Now() >= kCoolDownLimit; }
 
-  // Two rivals above and one below; the top of the ladder gets three below.
+  // Two rivals above and one below; the top of the ladder gets three below, and the foot of it
+  // three above.
   void MakeOffers(Player& player, int shift = 0) {
     Field1v1State& state = StateOf(player);
     const int own = OwnPos(player);
@@ -222,6 +223,9 @@ class Field1v1 : public Feature {
     }
     for (int below = own + 1; positions.size() < 3 && below <= last; ++below) {
       positions.push_back(below);
+    }
+    for (int above = own - 1; positions.size() < 3 && above >= 0; --above) {
+      if (std::ranges::find(positions, above) == positions.end()) positions.push_back(above);
     }
     state.offers.clear();
     for (const int pos : positions) state.offers.push_back(state.ladder[static_cast<size_t>(pos)]);

@@ -81,7 +81,9 @@ void FunGuideArrowView::UpdateArrowView(const Rect& target, GuideArrowDir direct
   side_ = pose.side;
   const Vec2 rest = target.Corner() + OffsetFromCorner(pose, target.GetSize(), ContentSize());
   const Vec2 away = rest + side_ * kSwing;
-  tail_ = away + side_.Normalized() * (ContentSize().height / 2);
+  const Vec2 half_length = side_.Normalized() * (ContentSize().height / 2);
+  tail_ = away + half_length;
+  tip_ = rest - half_length;
   SetRotation(pose.rotation);
   SetPosition(rest);
   StopAllActions();

@@ -24,10 +24,13 @@ class FunGuideArrowView : public Sprite {
   Vec2 Side() const { return side_; }
   // The far end of its swing.
   Vec2 Tail() const { return tail_; }
+  // Where its point reaches when the swing brings it back.
+  Vec2 Tip() const { return tip_; }
 
  private:
   Vec2 side_;
   Vec2 tail_;
+  Vec2 tip_;
 };
 
 }  // namespace corvanth
