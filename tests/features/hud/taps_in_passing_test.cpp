@@ -176,6 +176,7 @@ TEST_F(TapsInPassingTest, DuringAnUnlocksFlightATapLandsOnItsControl) {
     tap_at(CenterOf("other"));
     EXPECT_EQ(taps, before + 1);
     tap_at(kGround);
+    SaveShot(by_itself ? "unlock_flight_tap" : "unlock_flight_tap_after_own");
     EXPECT_TRUE(IsShown("flying_icon")) << "both during the flight";
     EXPECT_TRUE(Scene::Instance().GetMainRole().IsMove()) << "the hero walks where it was tapped";
     Wait(3);
