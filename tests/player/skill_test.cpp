@@ -1,3 +1,4 @@
+#include "framework/tables/role_skill_table.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
@@ -47,6 +48,15 @@ TEST(SkillIdTest, ADescriptionIsFilledFromItsRow) {
   EXPECT_EQ(SkillData::RepleCfgContent("[hurt_percent]% + [fix_hurt], [cd_s] s [what] [", &row),
             "12.34% + 300, 0.5 s [what] [");
   EXPECT_EQ(SkillData::RepleCfgContent("[fix_hurt]", nullptr), "");
+}
+
+TEST_F(SkillTest, EverySkillThatMayBeCastAtAFoeHasAReach) {
+  // Without one the hero walks onto his foe to cast it, though a buff lands on himself.
+  const Table<RoleSkillTable> table;
+  for (const auto& [skill_id, levels] : table->levels) {
+    if (SkillData::GetSkillType(skill_id) == SKILL_TYPE::BEI_DONG) continue;
+    for (const SkillLevelRow& row : levels) EXPECT_GT(row.distance, 0) << skill_id;
+  }
 }
 
 TEST_F(SkillTest, AListCarriesCoolDownsOverAndDropsWhatItLacks) {

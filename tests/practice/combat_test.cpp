@@ -1,9 +1,11 @@
 #include "practice/features/combat/combat.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "practice/features/character/roles.h"
 #include "practice/features/world/inhabitants.h"
+#include "protocol/actor.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene_view.h"
 #include "support/practice_bot.h"
@@ -135,6 +137,36 @@ TEST_F(PracticeCombatTest, ACompanionAndItsPlayerNeverStrikeEachOther) {
   Pass(1);
   EXPECT_EQ(
       std::ranges::count(bot_.All<SCObjChangeBlood>(), companion_id, &SCObjChangeBlood::obj_id), 0);
+}
+
+// Fighters stand apart: a charge ends short of its target, where the charger's own client stops
+// it, and a role that fights back keeps to the reach of its basic attack.
+TEST_F(PracticeCombatTest, AChargeEndsShortOfItsTargetAndABotStrikesFromItsReach) {
+  server_->Use<Roles>().SetLevel(Me(), 100);
+  Vo().attack_mode = GameEnum::ATTACK_MODE_ALL;
+  GoTo(102, {40, 32});
+  Place& place = World::PlaceOf(Me());
+  const TilePos far{48, 32};
+  const int hare = server_->Use<Inhabitants>().SpawnMonster(place, kHare, far)->obj_id;
+  bot_.Send(CSChongfengReq{.target_obj_id = hare});
+  const TilePos stop = World::ObjectOf(Me()).Tile();
+  EXPECT_EQ(stop.y, far.y);
+  EXPECT_THAT(far.x - stop.x, testing::AllOf(testing::Ge(2), testing::Le(3)));
+  ASSERT_TRUE(bot_.Last<SCSkillResetPos>().has_value());
+  EXPECT_EQ(bot_.Last<SCSkillResetPos>()->pos_x, far.x) << "the client finds the same stop";
+
+  GoTo(102, {40, 32});
+  WorldObject& rival = server_->Use<Inhabitants>().SpawnBot(World::PlaceOf(Me()), far);
+  const int rival_id = rival.obj_id;
+  Cast(0, rival_id);
+  Pass(4);
+  const WorldObject* fighter = World::PlaceOf(Me()).Find(rival_id);
+  ASSERT_NE(fighter, nullptr);
+  EXPECT_GE(Distance(fighter->position, World::ObjectOf(Me()).position), 3);
+  EXPECT_GT(std::ranges::count(bot_.All<SCObjChangeBlood>(), World::ObjectOf(Me()).obj_id,
+                               &SCObjChangeBlood::obj_id),
+            0)
+      << "and strikes from there";
 }
 
 }  // namespace

@@ -95,8 +95,14 @@ void MainuiCtrl::JoinWorld() {
     MainUiIcon* bag = GetUiIcon(MainuiIconName::Bag);
     return bag && bag->IsShown() ? bag : nullptr;
   });
-  scope_ += Bind(SceneEventType::SCENE_LOADING_STATE_ENTER,
-                 [this] { data_.is_task_follow_wanted = true; });
+  scope_ += Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this] {
+    data_.is_task_follow_wanted = true;
+    view_->HideForSceneChange();
+  });
+  // A loading that ends without a change (a scene that cannot be read) brings the HUD back as it
+  // was; otherwise the change's end switches it in the same breath.
+  scope_ +=
+      Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [this] { view_->ShowAfterSceneChange(); });
   scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] { OnSceneChangeComplete(); });
   // A low frame rate starting and ending both take the shielding hint down.
   scope_ += Bind(SceneEventType::LOW_FPS_WARNING, [](bool) { SetIsLowFpsWarn(false); });
@@ -107,6 +113,7 @@ void MainuiCtrl::SetTargetObj(SceneObj* object) { HudLink::SetTargetObj(object);
 void MainuiCtrl::OnSceneChangeComplete() {
   SetTargetObj(nullptr);
   view_->ChangeMainuiBySceneType();
+  view_->ShowAfterSceneChange();
 }
 
 // ---- The window ----

@@ -1,5 +1,6 @@
 #include "features/hud/mainui_view.h"
 
+#include "base/timers.h"
 #include "features/hud/hud_geometry.h"
 #include "features/hud/icons/mainui_iconbar.h"
 #include "features/hud/icons/tip_row.h"
@@ -114,6 +115,21 @@ void MainuiView::ChangeMainuiBySceneType() {
   if (!IsOpen()) return;
   for (const Handle<HudPiece>& piece : pieces_) piece->OnChangeScene();
   Refresh();
+}
+
+void MainuiView::HideForSceneChange() {
+  showing_.Reset();
+  if (root_) root_->SetVisible(false);
+}
+
+// What changes while the HUD is out of sight changes at once, without fading, so that the last
+// scene's panels are gone rather than fading out over the new one.
+void MainuiView::ShowAfterSceneChange() {
+  showing_ = GlobalTimerQuest::AddDelayTimer(
+      [this] {
+        if (root_) root_->SetVisible(true);
+      },
+      0);
 }
 
 }  // namespace corvanth

@@ -27,6 +27,11 @@ class MainuiView : public XuiBaseView {
 
   void Refresh();
   void ChangeMainuiBySceneType();
+  // Between scenes the HUD steps out of sight, so that the coming scene is never drawn under the
+  // last one's; nothing of the switch runs before the scene has come. It comes back in the frame
+  // after, once what the scene's arrival decides has been decided, in the new scene's shape.
+  void HideForSceneChange();
+  void ShowAfterSceneChange();
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
@@ -39,6 +44,7 @@ class MainuiView : public XuiBaseView {
 
   Handle<MainuiMultiLayout> root_;
   std::vector<Handle<HudPiece>> pieces_;
+  Token showing_;
 };
 
 }  // namespace corvanth

@@ -19,7 +19,8 @@ void ShieldWhatItCovered(const ViewCore& view) {
   const Node* root = view.GetRootNode();
   if (!shield || !shown || !root || !PopupQueue::IsPopup(view)) return;
   if (!shown->IsTouchEnabled() && !root->IsTouchEnabled()) return;
-  shield->OnWindowGone(*shown, view.GetLocalZOrder());
+  // Its own panel, not the shade around it: what shows under the shade is what the finger meets.
+  shield->OnWindowGone(*root, view.GetLocalZOrder());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,10 @@
 #include "ui/notices/avatar_manager.h"
 #include "ui/text/markup.h"
 #include "ui/widgets/theme.h"
+#include "world/actors/actor_events.h"
+#include "world/actors/main_role.h"
 #include "world/logic/base_scene_logic.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -655,6 +659,37 @@ TEST_F(Field1v1Test, RankRewardRowsShowPlacesFromOneAndTheLastAsAnOpenEnd) {
   EXPECT_EQ(bracket->Style().outline_color, Theme::GetColor("red"));
   EXPECT_EQ(bracket->Style().color, Theme::GetColor("white"));
   SaveShot("field1v1_rank_rewards");
+}
+
+class Field1v1PracticeTest : public PracticeTest {};
+
+// Against the practice server, as a player meets it: the hero's attacks and buffs, and the shadow's
+// blows, are each struck from their own reach, so the two fighters never share a spot, and the
+// shadow's losses come as blows rather than as a column of numbers.
+TEST_F(Field1v1PracticeTest, TheFightersStandApartThroughTheWholeFight) {
+  constexpr int kApart = 2;  // Tiles, at the least.
+  constexpr int kFightSeconds = 14;
+  Play("enter veteran\nroute act_jjc\nuntil card_1 Corvin\ntap card_1\nuntil FieldHeadPanel");
+  Field1v1Data& data = Field1v1Ctrl::Instance().Data();
+  ASSERT_TRUE(WaitFor([&] { return data.Is1v1Proceed(); }));
+  Scene& scene = Scene::Instance();
+  const int rival_id = data.scene_user_list.back().obj_id;
+  int closest = std::numeric_limits<int>::max();
+  int numbers = 0;
+  Scope watch;
+  watch += GlobalEventSystem::Bind(ObjectEventType::OBJ_HP_CHANGE,
+                                   [&](Character* hit) { numbers += hit->GetObjId() == rival_id; });
+  for (int second = 0; second < kFightSeconds && data.Is1v1Proceed(); ++second) {
+    Wait(1);
+    const SceneObj* rival = scene.GetObjectByObjId(rival_id);
+    ASSERT_NE(rival, nullptr);
+    const TilePos hero = scene.GetMainRole().GetLogicPos();
+    const TilePos there = rival->GetLogicPos();
+    closest = std::min(closest, std::max(std::abs(hero.x - there.x), std::abs(hero.y - there.y)));
+  }
+  SaveShot("field1v1_fight");
+  EXPECT_GE(closest, kApart);
+  EXPECT_LE(numbers, 3 * kFightSeconds) << "no more than a few blows a second";
 }
 
 }  // namespace

@@ -678,6 +678,28 @@ TEST_F(HudTest, TheHeroAndHisTargetFightInTheClearAtEveryWidth) {
   EXPECT_FALSE(IsShown("crowd_0")) << "folded again on the next walk up";
 }
 
+// Between scenes the HUD is out of sight: the coming scene is never drawn under the last one's
+// icons, quest panel and place name, neither under the loading screen nor as they fade out after
+// it, and the new scene's HUD comes with it.
+TEST_F(HudTest, UnderTheLoadingScreenNoHudShowsAndTheNextScenesComesWithIt) {
+  Enter();
+  ASSERT_TRUE(IsShown("slot_task_follow"));
+  const std::string field(TextOf("lbl_map_name"));
+  const auto go_to = [&](int scene_id) {
+    Push(SCEnterScene{
+        .scene_id = scene_id, .obj_id = kMainObjId, .pos_x = kMeadow.x, .pos_y = kMeadow.y});
+    Step();
+    ASSERT_TRUE(MapLoading::Instance().IsOpen());
+    EXPECT_FALSE(IsShown("lbl_map_name"));
+    ASSERT_TRUE(WaitFor([] { return !MapLoading::Instance().IsOpen(); }));
+  };
+  go_to(SceneOfType(SceneType::Field1v1));
+  EXPECT_FALSE(IsShown("slot_task_follow")) << "gone at once, not fading out over the duel";
+  go_to(kField);
+  EXPECT_EQ(TextOf("lbl_map_name"), field);
+  EXPECT_TRUE(IsShown("slot_task_follow"));
+}
+
 TEST_F(HudTest, TheTargetIsDroppedWhenItDiesOrLeavesOrTheSceneChanges) {
   Enter();
   for (const int obj_id : {20, 21, 22, 23}) Push(MonsterAt(obj_id, {obj_id + 22, 32}));

@@ -3,12 +3,15 @@
 #include "engine/input/input.h"
 #include "features/guidance/tasks/npc_dialog.h"
 #include "features/hud/hud.h"
+#include "features/hud/mainui_icon_name.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
 #include "ui/windows/tap_shield.h"
+#include "world/actors/main_role.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -139,6 +142,45 @@ TEST_F(TapsInPassingTest, AWindowThatTheFingerClosedShieldsNothing) {
   EXPECT_FALSE(NpcDialog::Instance().IsOpen());
   const Node* landed = Input::Instance().NodeAt(aimed);
   EXPECT_FALSE(landed && landed->Name() == "tap_shield");
+}
+
+// While the unlocked icon flies to its place, whether the player tapped its card away or it went
+// by itself, a tap beside the card lands where it is aimed: on a HUD icon, and on the ground.
+TEST_F(TapsInPassingTest, DuringAnUnlocksFlightATapLandsOnItsControl) {
+  constexpr Vec2 kGround{330, 150};  // Below the card, between the joystick and the chat.
+  int taps = 0;
+  const Token other = Hud::AddIcon({.name = "other",
+                                    .area = HudIconArea::kTop,
+                                    .picture = "res/xui/mainui/btn_boss.png",
+                                    .on_click = [&] { ++taps; }});
+  Wait(1);
+  const auto tap_at = [&](Vec2 point) {
+    Input::Instance().TouchDown(point);
+    Step(2);
+    Input::Instance().TouchUp(point);
+    Step(2);
+  };
+  for (const bool by_itself : {false, true}) {
+    SCOPED_TRACE(by_itself ? "gone by itself" : "tapped away");
+    FunOpen::Instance().ForceOpenFunByName("forge");
+    ASSERT_TRUE(WaitFor([] { return IsShown("FunOpenView"); }, 1));
+    if (by_itself) {
+      ASSERT_TRUE(WaitFor([] { return !IsShown("FunOpenView"); }, 3.5));
+    } else {
+      Wait(1.1);
+      Tap("FunOpenView");
+    }
+    Wait(0.1);
+    ASSERT_TRUE(IsShown("flying_icon"));
+    const int before = taps;
+    tap_at(CenterOf("other"));
+    EXPECT_EQ(taps, before + 1);
+    tap_at(kGround);
+    SaveShot(by_itself ? "unlock_flight_tap" : "unlock_flight_tap_after_own");
+    EXPECT_TRUE(IsShown("flying_icon")) << "both during the flight";
+    EXPECT_TRUE(Scene::Instance().GetMainRole().IsMove()) << "the hero walks where it was tapped";
+    Wait(3);
+  }
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ constexpr double kPrepareSeconds = 30;
 constexpr double kProceedSeconds = 60;
 // The shadow falls in about this long, whatever the player does.
 constexpr double kShadowFallSeconds = 15;
+// It takes its loss in blows this far apart, each with its one number, as a fight gives them.
+constexpr double kShadowBlowSeconds = 1;
 constexpr double kStayAfterOver = 20;
 constexpr int64_t kCoolDownPerChallenge = 300;
 constexpr int64_t kCoolDownLimit = 1500;
@@ -151,6 +153,7 @@ struct Fight {
   int shadow_obj = 0;
   FIELD1V1_STATUS status = FIELD1V1_STATUS::PREPARE;
   double next_time = 0;  // Server time at which the phase ends.
+  double next_blow = 0;  // Server time of the shadow's next loss.
 };
 
 class Field1v1 : public Feature {
@@ -186,10 +189,10 @@ class Field1v1 : public Feature {
 
   void OnLeave(Player& player) override { fights_.erase(&player); }
 
-  void OnTick(double elapsed) override {
+  void OnTick(double) override {
     std::vector<Player*> players;
     for (auto& [player, fight] : fights_) players.push_back(player);
-    for (Player* player : players) Advance(*player, elapsed);
+    for (Player* player : players) Advance(*player);
   }
 
  private:
@@ -352,7 +355,7 @@ class Field1v1 : public Feature {
     player.Send(status);
   }
 
-  void Advance(Player& player, double elapsed) {
+  void Advance(Player& player) {
     Fight& fight = fights_[&player];
     const double now = server_.Now();
     switch (fight.status) {
@@ -362,7 +365,7 @@ class Field1v1 : public Feature {
         fight.next_time = now + kProceedSeconds;
         return SendStatus(player, fight);
       case FIELD1V1_STATUS::PROCEED:
-        return Fighting(player, fight, elapsed);
+        return Fighting(player, fight);
       case FIELD1V1_STATUS::OVER:
         if (now < fight.next_time) return;
         fights_.erase(&player);
@@ -372,13 +375,15 @@ class Field1v1 : public Feature {
     }
   }
 
-  // The shadow loses a share of its health each tick; the player may speed it up.
-  void Fighting(Player& player, Fight& fight, double elapsed) {
+  // The shadow loses a share of its health each blow; the player may speed it up.
+  void Fighting(Player& player, Fight& fight) {
     WorldObject* shadow = ShadowOf(fight);
     RoleVo* body = shadow ? std::get_if<RoleVo>(&shadow->record) : nullptr;
     const bool fallen = body == nullptr || body->hp <= 0;
     if (!fallen && server_.Now() < fight.next_time) {
-      const double share = elapsed / kShadowFallSeconds;
+      if (server_.Now() < fight.next_blow) return;
+      fight.next_blow = server_.Now() + kShadowBlowSeconds;
+      const double share = kShadowBlowSeconds / kShadowFallSeconds;
       const auto damage = std::max<int64_t>(
           1, static_cast<int64_t>(std::ceil(share * static_cast<double>(body->max_hp))));
       Place* place = Use<World>().FindPlace(kScene, fight.key);

@@ -10,6 +10,10 @@ constexpr double kWhole = 10'000;
 // What the wire and the two clocks may add.
 constexpr double kEarlySeconds = 0.35;
 constexpr double kSlackTiles = 5;
+// A charge ends this far short of its target, on the first walkable ground from there on, as the
+// client's charge does: the two fighters then stand apart, and the client's next move agrees.
+constexpr double kChargeShortTiles = 2.5;
+constexpr double kChargeStepTiles = 1.0 / 6;
 
 struct Swing {
   double lands_at = 0;
@@ -136,12 +140,28 @@ class Casting : public Feature {
         COMMON_CONSTS::CHONGFENG_MAX_DIS + kSlackTiles) {
       return;
     }
-    self.position = self.goal = target->position;
-    place.Broadcast(
-        SCSkillResetPos{.obj_id = self.obj_id,
-                        .reset_pos_type = SKILL_RESET_POS_TYPE::SKILL_RESET_POS_TYPE_CHONGFENG,
-                        .pos_x = target->Tile().x,
-                        .pos_y = target->Tile().y});
+    const TilePos stop = ChargeStop(place, self.position, CenterOf(target->Tile()));
+    self.position = self.goal = CenterOf(stop);
+    // The charger is told where the target stands and finds the same stop; the others see it.
+    const auto reset_to = [&](TilePos tile) {
+      return SCSkillResetPos{.obj_id = self.obj_id,
+                             .reset_pos_type = SKILL_RESET_POS_TYPE::SKILL_RESET_POS_TYPE_CHONGFENG,
+                             .pos_x = tile.x,
+                             .pos_y = tile.y};
+    };
+    player.Send(reset_to(target->Tile()));
+    place.Broadcast(reset_to(stop), &player);
+  }
+
+  static TilePos ChargeStop(Place& place, Vec2 from, Vec2 to) {
+    const double length = Distance(from, to);
+    for (double walked = std::max(0.0, length - kChargeShortTiles); walked < length;) {
+      walked += kChargeStepTiles;
+      const Vec2 point = walked < length ? Lerp(from, to, walked / length) : to;
+      const TilePos tile{FloorToInt(point.x), FloorToInt(point.y)};
+      if (place.Map().IsWalkable(tile)) return tile;
+    }
+    return {FloorToInt(from.x), FloorToInt(from.y)};
   }
 
   Combat& combat_;

@@ -1,4 +1,5 @@
 #include "framework/tables/monster_table.h"
+#include "framework/tables/role_skill_table.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/world/inhabitants.h"
 #include "protocol/role.h"
@@ -86,9 +87,18 @@ class MonsterMinds : public Feature {
 
   Arms ArmsOf(WorldObject& object) const {
     const MonsterRow* row = RowOf(object);
-    if (!row) return {object.As<RoleVo>()->prof % 10};
+    if (!row) return RoleArms(*object.As<RoleVo>());
     if (row->IsBoss()) return {row->skill_id, kBossReach};
     return {row->skill_id, row->damage_type == 1 ? kMissileReach : kMeleeReach};
+  }
+
+  // A role strikes with its profession's basic attack, from as far as that reaches, as a player's
+  // hero does: the two stand apart rather than on one spot.
+  Arms RoleArms(const RoleVo& role) const {
+    const int basic = role.prof % 10;
+    const SkillLevelRow* skill = Find(Table<RoleSkillTable>().normal_skill, basic);
+    return {basic,
+            skill && skill->distance > 1 ? static_cast<double>(skill->distance) : kMeleeReach};
   }
 
   void Think(Place& place, WorldObject& self) {
