@@ -293,6 +293,25 @@ TEST_F(TaskChainsTest, TheDailyChainComesFirstAndThePlayerStopsThemAll) {
   EXPECT_THAT(StepsWithin(4), IsEmpty()) << "choosing a player ends the ring chain";
 }
 
+// Each time the guild chain sets out, its next look comes one gap later than the others' would.
+TEST_F(TaskChainsTest, TheGuildChainWaitsTwiceItsGapAfterSettingOut) {
+  Begin(100);
+  NoteSteps();
+  Progress(4, 0);
+  TaskChains& chains = Guide().Chains();
+  chains.SetIsOpenAutoMengTask(true);
+  chains.SetIsAutoMengTasking(true);
+  constexpr double kTick = 0.1;
+  std::vector<double> set_out;
+  for (int tick = 0; tick < 150; ++tick) {
+    if (!StepsWithin(kTick).empty()) set_out.push_back(tick * kTick);
+  }
+  ASSERT_GE(set_out.size(), 2U);
+  for (size_t i = 1; i < set_out.size(); ++i) {
+    EXPECT_GT(set_out[i] - set_out[i - 1], 6 - kTick) << "three seconds is another chain's gap";
+  }
+}
+
 TEST_F(TaskTest, TheLevelupPromptClaimsItsRewardOrSendsThePlayerOn) {
   Begin(100);
   NoteSteps();
