@@ -222,8 +222,7 @@ bool AutoBattle::FetchDrop() {
   const MoveToPosCache& cache = scene.GetMoveToPosCache();
   const bool is_under_way =
       cache.target_obj.Get() == drop && cache.Tile() == drop->GetLogicPos() && Self().IsMove();
-  // A drop already chosen is approached as near as the walk to it was asked to come.
-  if (!is_under_way) logic_.MoveToObj(*drop, false, is_chosen ? cache.distance : PickRange(*drop));
+  if (!is_under_way) logic_.MoveToObj(*drop, false, PickRange(*drop));
   return true;
 }
 
