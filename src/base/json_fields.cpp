@@ -1,5 +1,6 @@
 // Records to and from JSON, by their field lists.
 
+#include <cmath>
 #include <set>
 
 #include "base/json.h"
@@ -60,8 +61,8 @@ std::optional<ValueRef> FindColumn(ValueRef record, std::string_view key) {
 // Keeps the way down to the first fault, so that the error can name the place.
 class Reader {
  public:
-  explicit Reader(UnknownKeys unknown, std::vector<std::string>* skipped_rows = nullptr)
-      : unknown_(unknown), skipped_rows_(skipped_rows) {}
+  explicit Reader(UnknownKeys unknown, TableNotes* table_notes = nullptr)
+      : unknown_(unknown), table_notes_(table_notes) {}
 
   bool Read(const Json& json, ValueRef value) {
     ++depth_;
@@ -78,14 +79,39 @@ class Reader {
  private:
   // The record read first is a table, its lists and maps of records are its sheets.
   static constexpr int kSheetDepth = 2;
+  // Beyond this, a whole number kept in a double may have lost digits.
+  static constexpr double kLargestExactWhole = 9007199254740992.0;
+
+  // One step of the way down to the value being read, kept only while a table is read, so that a
+  // note on a value that is kept can name its place.
+  struct Step {
+    std::string_view key;
+    size_t index = 0;
+  };
+  class StepDown {
+   public:
+    StepDown(Reader& reader, Step step) : reader_(reader.table_notes_ ? &reader : nullptr) {
+      if (reader_) reader_->way_.push_back(step);
+    }
+    ~StepDown() {
+      if (reader_) reader_->way_.pop_back();
+    }
+    StepDown(const StepDown&) = delete;
+    StepDown& operator=(const StepDown&) = delete;
+
+   private:
+    Reader* reader_;
+  };
 
   bool ReadAny(const Json& json, ValueRef value) {
     switch (value.type->kind) {
       case Kind::kBool:
         return ReadBool(json, value);
       case Kind::kInteger:
+        if (IsTextInTable(json)) return ReadNumberText(json.AsString(), value);
         return ReadInteger(json, value);
       case Kind::kReal:
+        if (IsTextInTable(json)) return ReadNumberText(json.AsString(), value);
         value.SetReal(json.AsNumber());
         return json.IsNumber() || Refuse("expected a number");
       case Kind::kString:
@@ -110,13 +136,12 @@ class Reader {
 
   // Whether a row of this container that cannot be read is left out instead of failing it all.
   bool SkipsRows(ValueRef container) const {
-    return skipped_rows_ && depth_ == kSheetDepth &&
-           container.type->element().kind == Kind::kRecord;
+    return table_notes_ && depth_ == kSheetDepth && container.type->element().kind == Kind::kRecord;
   }
 
   // Keeps the fault of the row at `place` within the sheet, and forgets it.
   void SkipRow(std::string_view place) {
-    skipped_rows_->push_back(Format("%s%s%s: %s", sheet_, place, place_, fault_));
+    table_notes_->skipped_rows.push_back(Format("%s%s%s: %s", sheet_, place, place_, fault_));
     place_.clear();
     fault_.clear();
   }
@@ -124,11 +149,46 @@ class Reader {
   // A spreadsheet exports a number that was left blank as the empty text.
   bool ReadOptional(const Json& json, ValueRef value) {
     value.type->resize(value.address, 1);
+    const bool is_number_column =
+        Contains(std::array{Kind::kInteger, Kind::kReal}, value.Element(0).type->kind);
     const bool is_blank_number =
-        Contains(std::array{Kind::kInteger, Kind::kReal}, value.Element(0).type->kind) &&
-        json.IsString() && json.AsString().empty();
-    if (!json.IsNull() && !is_blank_number) return Read(json, value.Element(0));
+        is_number_column && json.IsString() && Trim(json.AsString()).empty();
+    const bool is_not_a_number = is_number_column && !is_blank_number && IsTextInTable(json) &&
+                                 !ParseNumber(Trim(json.AsString())).has_value();
+    if (!json.IsNull() && !is_blank_number && !is_not_a_number) {
+      return Read(json, value.Element(0));
+    }
     value.type->resize(value.address, 0);
+    return !is_not_a_number || NoteNotANumber(json.AsString(), "is absent");
+  }
+
+  // Designers write some numbers of a table as texts. Such a row is kept: a text that holds a
+  // number is that number, and any other text leaves the column as absent as a blank cell would
+  // (its declared default, or an empty optional), for its reader's own fallback.
+  bool IsTextInTable(const Json& json) const { return table_notes_ && json.IsString(); }
+
+  bool ReadNumberText(const std::string& text, ValueRef value) {
+    const std::string_view trimmed = Trim(text);
+    const std::optional<double> number = ParseNumber(trimmed);
+    if (!number) return trimmed.empty() || NoteNotANumber(text, "keeps its default");
+    if (value.type->kind == Kind::kReal) {
+      value.SetReal(*number);
+      return true;
+    }
+    if (*number != std::floor(*number) || std::abs(*number) > kLargestExactWhole) {
+      return Refuse("expected a whole number");
+    }
+    return value.SetInteger(static_cast<int64_t>(*number)) || Refuse("the number is out of range");
+  }
+
+  bool NoteNotANumber(std::string_view text, std::string_view outcome) {
+    std::string place;
+    for (const Step& step : way_) {
+      place += step.key.empty() ? Format("[%d]", step.index) : Format(".%s", step.key);
+    }
+    if (place.starts_with('.')) place.erase(0, 1);
+    table_notes_->texts_for_numbers.push_back(
+        Format("%s: \"%s\" is not a number, so the column %s", place, text, outcome));
     return true;
   }
 
@@ -186,6 +246,7 @@ class Reader {
     const bool skips = value.type->kind == Kind::kVector && SkipsRows(value);
     size_t kept = 0;
     for (size_t i = 0; i < elements.size(); ++i) {
+      const StepDown step(*this, {.index = i});
       if (Read(elements[i], value.Element(kept))) {
         ++kept;
         continue;
@@ -214,6 +275,7 @@ class Reader {
       type.resize(value.address, 0);
       for (const auto& member : json.Members()) {
         if (broken.contains(member.first)) continue;
+        const StepDown step(*this, {.key = member.first});
         void* slot = type.insert(value.address, [&](void* key) {
           return ReadKey(member.first, {key, &type.key()});
         });
@@ -235,9 +297,11 @@ class Reader {
       return Refuse("expected an object");
     }
     for (size_t i = 0; i < in_order.size(); ++i) {
+      const StepDown step(*this, {.key = fields[i].name});
       if (!Read(in_order[i], value.Field(fields[i]))) return FailedIn(fields[i].name);
     }
     for (const auto& [key, member] : json.Members()) {
+      const StepDown step(*this, {.key = key});
       if (depth_ == 1) sheet_ = key;
       const std::optional<ValueRef> column = FindColumn(value, key);
       if (!column && unknown_ == UnknownKeys::kIgnore) continue;
@@ -249,7 +313,8 @@ class Reader {
   }
 
   UnknownKeys unknown_;
-  std::vector<std::string>* skipped_rows_;
+  TableNotes* table_notes_;
+  std::vector<Step> way_;
   int depth_ = 0;
   std::string sheet_;
   std::string place_;
@@ -323,8 +388,8 @@ Result<> ReadJson(const Json& json, ValueRef value, UnknownKeys unknown) {
 }
 
 Result<> ReadJsonSkippingRows(const Json& json, ValueRef value, UnknownKeys unknown,
-                              std::vector<std::string>& skipped) {
-  Reader reader(unknown, &skipped);
+                              TableNotes& notes) {
+  Reader reader(unknown, &notes);
   if (reader.Read(json, value)) return {};
   return reader.TakeError();
 }

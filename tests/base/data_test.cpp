@@ -50,6 +50,7 @@ TEST(Records, ErrorsNameThePlace) {
       {R"({"steps": {"7": [{"item_0_id": 1}]}})", "steps.7[0].item_0_id: unknown key"},
       {R"({"steps": {"x": []}})", "steps.x: expected a whole number as the key"},
       {R"({"role_id": 1.5})", "role_id: expected a whole number"},
+      {R"({"role_id": "15"})", "role_id: expected a whole number"},  // Only tables take texts.
       {R"({"color": "red"})", "color: \"red\" is not a valid value"},
       {"{\n\"name\" 3}", "line 2"},
       {std::string(10000, '['), "nested too deeply"},

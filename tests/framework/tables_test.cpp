@@ -48,6 +48,20 @@ struct CardSkills {
   FIELDS(skill_level)
 };
 
+// A figure's looks, whose reader falls back to model 1 and to its own scale.
+struct FigureRow {
+  int resid = 1;
+  std::optional<int> scale;
+  double speed = 0;
+  FIELDS(resid, scale, speed)
+};
+
+struct FigureTable {
+  static constexpr TableName kTable{"figure_auto"};
+  std::vector<FigureRow> figure;
+  FIELDS(figure)
+};
+
 class ContentTest : public testing::Test {
  protected:
   void Write(const std::string& path, std::string_view text) {
@@ -93,7 +107,7 @@ TEST_F(ContentTest, OneDefaultRowCanServeTheWholeTable) {
 // A damaged row is left out and named; the rows around it, and the other sheets, are read.
 TEST_F(ContentTest, ARowThatCannotBeReadIsLeftOutAndNamed) {
   WriteLamps(R"({
-    "level": [{"cost": 1}, {"cost": "2"}, {"cost": 3, "gifts": [1, "x"]}, {"cost": 4}],
+    "level": [{"cost": 1}, {"cost": true}, {"cost": 3, "gifts": [1, true]}, {"cost": 4}],
     "slot": {"4": {"price": 1}, "5": {"cost": 5}, "6": {"cost": 6.5}},
     "other": [{"cost": 7}]})");
   const ExpectedLog first("level[1].cost: expected a whole number");
@@ -111,6 +125,32 @@ TEST_F(ContentTest, ARowThatCannotBeReadIsLeftOutAndNamed) {
   EXPECT_EQ(first.Count() + list.Count() + key.Count() + number.Count(), 4);
 }
 
+// Designers write some numbers as texts: the row stays, and a text that holds no number leaves the
+// column as a blank cell would, for the reader's own fallback.
+TEST_F(ContentTest, ANumberWrittenAsATextIsReadAndAnyOtherTextKeepsItsRow) {
+  Write(FigureTable::kTable.Location(), R"({"figure": [
+    {"resid": "1203", "scale": " 80 ", "speed": "2.5"},
+    {"resid": "tree", "scale": "big", "speed": ""},
+    {"resid": "12.5"},
+    {"resid": 7, "scale": ""}]})");
+  const ExpectedLog resid(
+      R"(figure[1].resid: "tree" is not a number, so the column keeps its default)");
+  const ExpectedLog scale(R"(figure[1].scale: "big" is not a number, so the column is absent)");
+  const ExpectedLog fraction("figure[2].resid: expected a whole number");
+  const auto table = ConfigManager::GetAutoConfig<FigureTable>();
+  const std::vector<FigureRow>& figures = table->figure;
+  ASSERT_EQ(figures.size(), 3U);
+  EXPECT_EQ(figures[0].resid, 1203);
+  EXPECT_EQ(figures[0].scale, 80);
+  EXPECT_EQ(figures[0].speed, 2.5);
+  EXPECT_EQ(figures[1].resid, 1);
+  EXPECT_EQ(figures[1].scale, std::nullopt);
+  EXPECT_EQ(figures[1].speed, 0);
+  EXPECT_EQ(figures[2].resid, 7);
+  EXPECT_EQ(figures[2].scale, std::nullopt);
+  EXPECT_EQ(resid.Count() + scale.Count() + fraction.Count(), 3);
+}
+
 // What is no row of a sheet breaks the whole table: a broken file, a sheet of the wrong shape, an
 // unknown sheet or a one-row sheet that cannot be read.
 TEST_F(ContentTest, ABrokenTableNamesThePlaceOnceReadsAsEmptyAndIsTriedAgain) {
@@ -118,7 +158,7 @@ TEST_F(ContentTest, ABrokenTableNamesThePlaceOnceReadsAsEmptyAndIsTriedAgain) {
       {R"({"level": [)", "lamp_auto.json: "},
       {R"({"level": {"cost": 1}})", "level: expected a list"},
       {R"({"level": [{}], "lamps": []})", "lamps: unknown key"},
-      {R"({"level": [{}], "other": [{"cost": "x"}]})", "other.cost: expected a whole number"},
+      {R"({"level": [{}], "other": [{"cost": [1]}]})", "other.cost: expected a whole number"},
   };
   for (const auto& [text, fault] : cases) {
     WriteLamps(text);

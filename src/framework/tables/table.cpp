@@ -77,16 +77,19 @@ Json ApplyDefaultRows(const Json& table, const TypeInfo& type) {
 // Rows that cannot be read are left out and logged under `where`.
 Result<> ReadSheets(const Json& json, ValueRef table, UnknownKeys unknown, std::string_view where) {
   const TypeInfo& type = *table.type;
-  std::vector<std::string> skipped;
+  TableNotes notes;
   Result<> read;
   if (type.fields.size() != 1 || type.fields[0].name != kWholeFileField) {
-    read = ReadJsonSkippingRows(ApplyDefaultRows(json, type), table, unknown, skipped);
+    read = ReadJsonSkippingRows(ApplyDefaultRows(json, type), table, unknown, notes);
   } else {
     Json wrapped;
     wrapped.Set(kWholeFileField, ApplyDefaultRows(json, type.fields[0].type()));
-    read = ReadJsonSkippingRows(wrapped, table, unknown, skipped);
+    read = ReadJsonSkippingRows(wrapped, table, unknown, notes);
   }
-  for (const std::string& fault : skipped) WarningLog("%s: %s: the row is left out", where, fault);
+  for (const std::string& fault : notes.skipped_rows) {
+    WarningLog("%s: %s: the row is left out", where, fault);
+  }
+  for (const std::string& note : notes.texts_for_numbers) WarningLog("%s: %s", where, note);
   return read;
 }
 

@@ -140,8 +140,7 @@ int AutoBattle::ChooseSkill() {
 bool AutoBattle::MonsterStep(double now) {
   if (FightCtrl::Instance().HasAtkOperate() || !Self().CanDoAttack()) return true;
   if (logic_.RolePickUpFallItem()) return true;
-  UiInstanceMgr& badges = UiInstanceMgr::Instance();
-  badges.SetGuaJiEfficiencyVisible(badges.exp_per_minute() > 0);
+  UiInstanceMgr::Instance().SetGuaJiEfficiencyVisible(true);
 
   const int skill_index = ChooseSkill();
   if (skill_index < 0 || IsTargetOfType(SceneObjType::FallItem)) return false;
@@ -171,7 +170,9 @@ void AutoBattle::Engage(SceneObj& target, int skill_index) {
     Self().DoStand();
     if (battle) battle->guai_ji_next_time_ = 0;
   });
-  // With a wall in the way it would otherwise ask again at every step, and never move.
+  // The rule is to leave a declined charge at that, and let the next step decide again. With a
+  // wall between the role and its target the role declines every charge, so it would stand still
+  // asking for ever; it attacks instead, walking round as an attack does.
   if (!charges && !Self().IsChongfenging()) QueueAttack(target, skill_index);
 }
 

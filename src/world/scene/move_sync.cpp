@@ -78,7 +78,10 @@ MoveSync::MoveSync(Scene& scene) : scene_(scene) {
 }
 
 void MoveSync::SendMoveReq(double dir, TilePos tile, double distance, double height) {
-  // An overdue echo may have been lost, so the next request measures afresh.
+  // The rule is to measure afresh only once the awaited echo has come. An echo that never comes
+  // (lost, or a move that the server answered with another place) would then hold the signal at
+  // one bar for the rest of the session; so once the wait for it has run out, the next move
+  // measures afresh. Until then, a late echo still sets the delay.
   if (!delay_timer_.Active()) {
     probe_ = Probe{tile, Status::NowTime()};
     delay_timer_ = GlobalTimerQuest::AddDelayTimer(

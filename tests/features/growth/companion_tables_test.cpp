@@ -97,7 +97,7 @@ TEST_F(CompanionTablesTest, ARowOutsideItsBoundsOrNamingNoAttributeIsLeftOut) {
        "show_pet: a card shows one pet or one monster", shows, 2},
       {LieMingTable::kTable,
        R"({"hunshou_exp": [{"hunshou_level": -1}, {"hunshou_level": 1, "exp": "lots"}]})",
-       "hunshou_level: -1 is below 0", souls, 0},
+       "hunshou_level: -1 is below 0", souls, 1},
   };
   ExpectLeftOut(cases);
 }

@@ -16,9 +16,14 @@ namespace corvanth {
 namespace {
 
 using namespace GameEnum;
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr int kHuntress = 10201;
 constexpr int kFerryman = 10202;
@@ -170,10 +175,32 @@ TEST_F(TaskTest, AnOlderRoleHandsInKillsAndGoesOnGathering) {
 
   Progress(kHerbTask, 1);
   Guide().CacheAutoGather(kHerbTask, 301);
-  EXPECT_THAT(StepsWithin(1), ElementsAre(kHerbTask));
-  Guide().CacheAutoGather(kHerbTask, 301);
+  EXPECT_THAT(StepsWithin(0.4), ElementsAre(kHerbTask));
   Progress(kHerbTask, 3, true);
   EXPECT_THAT(StepsWithin(3), IsEmpty());
+}
+
+// Between two gathers the role is sent on again at every check, so a walk that something cut
+// short is taken up again; only the end of the goal, or another gather, forgets it.
+TEST_F(TaskTest, AGatherWalkCutShortIsTakenUpAgainUntilTheGoalIsMet) {
+  Begin(100);
+  NoteSteps();
+  Progress(kHerbTask, 1);
+  Guide().CacheAutoGather(kHerbTask, 301);
+  EXPECT_THAT(StepsWithin(1), AllOf(SizeIs(Ge(3U)), Each(kHerbTask)));
+
+  Hero().SetIsGatherState(true);
+  EXPECT_THAT(StepsWithin(1), IsEmpty()) << "not while it gathers";
+  Hero().SetIsGatherState(false);
+  EXPECT_THAT(StepsWithin(0.4), Contains(kHerbTask)) << "the cache outlives a gathering";
+
+  Guide().CacheAutoGather(kHerbTask, 302);
+  EXPECT_THAT(StepsWithin(1), IsEmpty()) << "not the task's gather";
+  Guide().CacheAutoGather(kHerbTask, 301);
+  Progress(kHerbTask, 3, true);
+  EXPECT_THAT(StepsWithin(1), IsEmpty());
+  Progress(kHerbTask, 1);
+  EXPECT_THAT(StepsWithin(1), IsEmpty()) << "a finished goal cleared the cache";
 }
 
 // The hero goes on playing behind the bag, but what that brings up waits for the player to close
@@ -264,6 +291,25 @@ TEST_F(TaskChainsTest, TheDailyChainComesFirstAndThePlayerStopsThemAll) {
   HudLink::SetTargetObj(GetScene().GetObjectByObjId(9));
   Progress(6, 0);
   EXPECT_THAT(StepsWithin(4), IsEmpty()) << "choosing a player ends the ring chain";
+}
+
+// Each time the guild chain sets out, its next look comes one gap later than the others' would.
+TEST_F(TaskChainsTest, TheGuildChainWaitsTwiceItsGapAfterSettingOut) {
+  Begin(100);
+  NoteSteps();
+  Progress(4, 0);
+  TaskChains& chains = Guide().Chains();
+  chains.SetIsOpenAutoMengTask(true);
+  chains.SetIsAutoMengTasking(true);
+  constexpr double kTick = 0.1;
+  std::vector<double> set_out;
+  for (int tick = 0; tick < 150; ++tick) {
+    if (!StepsWithin(kTick).empty()) set_out.push_back(tick * kTick);
+  }
+  ASSERT_GE(set_out.size(), 2U);
+  for (size_t i = 1; i < set_out.size(); ++i) {
+    EXPECT_GT(set_out[i] - set_out[i - 1], 6 - kTick) << "three seconds is another chain's gap";
+  }
 }
 
 TEST_F(TaskTest, TheLevelupPromptClaimsItsRewardOrSendsThePlayerOn) {

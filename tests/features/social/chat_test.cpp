@@ -30,6 +30,7 @@ namespace corvanth {
 namespace {
 
 using enum CHANNEL_TYPE;
+using testing::Contains;
 using testing::HasSubstr;
 
 constexpr int kScroll = 26918;
@@ -800,5 +801,23 @@ TEST_F(ChatTest, ARollingNoticeKeepsBesideTheOpenChatPanel) {
   EXPECT_LT(FindNode("rolling")->BoundsOnScreen().x, panel_right) << "back in its whole room";
 }
 
+TEST_F(ChatTest, ThePrivateTabWearsItsPicturesAndCountsEveryUnreadLine) {
+  constexpr int kLines = 120;
+  Whisper(71, "Wren", "one");
+  for (int line = 0; line < kLines; ++line) Whisper(72, "Quill", Format("line %d", line));
+  Play("tap btn_chat_head\nuntil rich_private Wren");
+  const std::pair<std::string, std::string> pictures[] = {
+      {"btn_closecurrent", "res/xui/chat/close_btn.png"},
+      {"btn_add_chat", "res/xui/common/btn_101.png"},
+      {"btn_friend", "res/xui/common/btn_101.png"},
+      {"ph_partners_2", "res/xui/common/img9_114.png"},
+      {"ph_partners_2/layout_unread", "res/xui/common/remind_bg.png"}};
+  for (const auto& [node, picture] : pictures) {
+    std::vector<std::string> drawn;
+    CollectPictures(*FindNode("ChatWindow/" + node), drawn);
+    EXPECT_THAT(drawn, Contains(picture)) << node;
+  }
+  EXPECT_EQ(TextOf("ChatWindow/ph_partners_2/lbl_unread"), Format("%d", kLines));
+}
 }  // namespace
 }  // namespace corvanth

@@ -45,7 +45,7 @@ TEST_F(GuajiPosTest, ABandWithTooFewOrTooManyPointsIsLeftOut) {
           "scene_id_5": "101", "x_5": "east", "y_5": "4"}]})",
        "guaji_ponts: more points", rows, 0},
       {GuajiPosTable::kTable, R"({"pos_list": [{"max_level": 9, "guaji_ponts": 4},
-          {"max_level": 20, "guaji_ponts": 4, "x_1": "far"}]})",
+          {"max_level": 20, "guaji_ponts": 4, "x_1": 2.5}]})",
        "x_1: expected a whole number", rows, 1},
   };
   ExpectLeftOut(cases);

@@ -25,7 +25,7 @@ void TaskChains::Update(double now) {
     ring_.is_auto_ing = guild_.is_auto_ing = reward_.is_auto_ing = false;
   }
   if (guild_.TakeTurn(now)) {
-    FollowUnfinished(TASK_TYPE_MENG, guild_);
+    if (FollowUnfinished(TASK_TYPE_MENG, guild_)) AddAutoNextMengTaskTime(now);
     ring_.is_auto_ing = reward_.is_auto_ing = false;
   }
   if (reward_.TakeTurn(now)) {
@@ -81,13 +81,14 @@ void TaskChains::CheckAutoPaohuanTask() {
   SetIsAutoPaohuanTasking(true);
 }
 
-void TaskChains::FollowUnfinished(int task_type, Chain& chain) {
+bool TaskChains::FollowUnfinished(int task_type, Chain& chain) {
   const TaskData& tasks = TaskData::Instance();
   const TaskConfig* task = tasks.GetOneActiveTask(task_type);
-  if (!task || tasks.GetTaskIsCanCommint(task->task_id)) return;
+  if (!task || tasks.GetTaskIsCanCommint(task->task_id)) return false;
   TaskCtrl::OperateFollowTask(*task);
   // Setting out may have stopped every chain.
   chain.Run(true);
+  return true;
 }
 
 }  // namespace corvanth

@@ -43,7 +43,8 @@ class TaskChains {
 
   void CheckAutoDailyTask(double now);
   void CheckAutoPaohuanTask();
-  static void FollowUnfinished(int task_type, Chain& chain);
+  // Whether it set out.
+  static bool FollowUnfinished(int task_type, Chain& chain);
 
   Chain daily_{.check_gap_time = 3};
   Chain guild_{.check_gap_time = 3};

@@ -178,12 +178,15 @@ void TaskGuide::CheckAutoGather() {
   gather_cache_.prve_check_time = now_time_;
   if (gather_cache_.auto_task_id == 0 || Self().GetIsGatherState()) return;
 
+  // The cache stays while the goal is open, so a walk to the next gather that something cut short
+  // is taken up again at the next check.
   const TaskConfig* task = Tasks().GetTaskConfig(gather_cache_.auto_task_id);
-  const bool wants_more = task && task->c_param1 == gather_cache_.auto_gather_id &&
-                          Tasks().GetTaskStatus(task->task_id) == TASK_STATUS_ACCEPT_PROCESS;
-  // Reaching the next gather fills the cache again.
-  ClearAutoGather();
-  if (wants_more) TaskCtrl::OperateFollowTask(*task);
+  const TaskInfo* info = Tasks().GetTaskInfo(gather_cache_.auto_task_id);
+  if (task && info && task->c_param1 == gather_cache_.auto_gather_id && !info->is_complete) {
+    TaskCtrl::OperateFollowTask(*task);
+  } else {
+    ClearAutoGather();
+  }
 }
 
 // ---- The NPC dialogue ----

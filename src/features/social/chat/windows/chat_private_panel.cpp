@@ -18,7 +18,6 @@ namespace {
 constexpr int kLongestName = 12;
 constexpr int kNoticeBelowLevel = 150;
 constexpr int kNoviceInstructor = 1;
-constexpr int kMostOnBadge = 99;
 
 PrivateChats& Chats() { return ChatData::Instance().Private(); }
 
@@ -37,7 +36,7 @@ void ChatPrivateObjItem::OnFlush() {
   Text("lbl_level").Set(RoleData::GetLevelString(partner->level));
   Show("img_instructor", partner->authority_type == kNoviceInstructor);
   Show("layout_unread", partner->unread_num > 0);
-  Text("lbl_unread").Set(Format("%d", std::min(partner->unread_num, kMostOnBadge)));
+  Text("lbl_unread").Set(Format("%d", partner->unread_num));
 }
 
 ChatPrivatePanel::ChatPrivatePanel(ChatMsgInput& input)
@@ -65,8 +64,6 @@ void ChatPrivatePanel::UpdatePrivateView() {
   if (!Chats().GetPrivateObjByIndex(curr_index_)) curr_index_ = 1;
   ChatPartner* partner = Chats().GetPrivateObjByIndex(curr_index_);
   Show("btn_closecurrent", partner != nullptr);
-  Show("layout_partners", partner != nullptr);
-  Show("lbl_no_partner", partner == nullptr);
   if (RoleData::Level() >= kNoticeBelowLevel) Show("lbl_notice", false);
   input_->SetPrivateRoleId(partner ? partner->role_id : 0);
   if (partner) {
