@@ -1,11 +1,14 @@
 #include <string>
+#include <utility>
 
 #include "base/event_bus.h"
+#include "base/format.h"
 #include "features/guidance/story/story.h"
 #include "features/social/marriage/love_card.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/marry_view.h"
 #include "features/social/marriage/total_attr_tip_view.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/scene_events.h"
 #include "framework/util/common_data_manager.h"
@@ -222,11 +225,28 @@ TEST_F(MarryCoupleTest, TheInvitationTabsOfferOnlyThoseWhoMayStillBeInvited) {
                                 .can_invite_guest_num = 3,
                                 .guests_list = {{.name = "Guest", .user_id = 12}}});
   Wait(0.3);
-  EXPECT_EQ(TextOf("MarryInviteView/lbl_invite_left"), "2");
+  EXPECT_EQ(TextOf("MarryInviteView/ph_invite_left"), "2");
+  Node* holder = FindNode("MarryInviteView/ph_invite_most");
+  ASSERT_TRUE(holder != nullptr && !holder->Children().empty());
+  const auto* most = dynamic_cast<const NumberBar*>(holder->Children().front().get());
+  ASSERT_NE(most, nullptr);
+  EXPECT_EQ(std::pair(most->GetRootPath(), most->GetNumber()),
+            std::pair(std::string("res/xui/marry/num100_"), int64_t{3}))
+      << "the marriage digits";
+  const auto caption = [](std::string_view tab) {
+    auto* button =
+        dynamic_cast<PushButton*>(FindNode(Format("MarryInviteView/%s", std::string(tab))));
+    return button ? button->Caption().Style().color : Color{};
+  };
   EXPECT_EQ(TextOf("MarryInviteView/ph_invite_list_1/lbl_name"), "Fern");
   EXPECT_FALSE(IsShown("MarryInviteView/ph_invite_list_2"));
+  EXPECT_EQ(std::pair(caption("btn_tab_friend"), caption("btn_tab_guild")),
+            std::pair(COLOR3B::WHITE, COLOR3B::LIGHT_BROWN));
   Tap("MarryInviteView/btn_tab_guild");
   Wait(0.3);
+  EXPECT_EQ(std::pair(caption("btn_tab_friend"), caption("btn_tab_guild")),
+            std::pair(COLOR3B::LIGHT_BROWN, COLOR3B::WHITE))
+      << "the shown tab's caption is white";
   EXPECT_EQ(TextOf("MarryInviteView/ph_invite_list_1/lbl_name"), "Oak{x;y}");
   EXPECT_FALSE(IsShown("MarryInviteView/ph_invite_list_2"));
   Sent().Clear();
