@@ -178,6 +178,7 @@ TEST_F(BaguaTest, ThePanelSumsEffectsAndAMultiplyingEffectRaisesItsOwnPiece) {
   // Type 1 level 5 and level 3 are 500 and 300; type 2 level 2 is 120; type 3 level 8 is 2000.
   Push(Board(0, {{0, {1, 5}}, {1, {1, 3}}, {2, {2, 2}}}));
   OpenTab(BaguaView::GUAPAN, "lbl_effect_1");
+  EXPECT_THAT(TitlePictures("BaguaView"), testing::Contains("res/xui/bagua/shendao_title.png"));
   EXPECT_EQ(TextOf("BaguaView/lbl_effect_1"), "8%");
   EXPECT_EQ(TextOf("BaguaView/lbl_effect_2"), "120");
   const BaguaBoard& plain = *Data().GetBoard(0);
