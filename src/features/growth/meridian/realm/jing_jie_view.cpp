@@ -51,6 +51,8 @@ void JingJieView::LoadCallBack(int, int loaded_times) {
   item_cell_ = Place<BaseCell>("ph_item");
   OnClick("btn_tisheng", [this] { OnClickTiSheng(); });
   UntilRelease() += data_.jingjie_info.Follow(*this);
+  // The realm's rule redraws only on the realm message, which leaves the material count wrong
+  // after a material is gained or spent with the window open; a change of the bag redraws too.
   UntilRelease() +=
       ItemData::Instance().NotifyDataChangeCallBack([this](const ItemChange&) { Flush(); });
 }
