@@ -129,7 +129,7 @@ void JingJieView::FlushEffect(int level) {
 
 void JingJieView::OnClickTiSheng() {
   const JingJieRow* next = data_.NextRow();
-  if (!next) return SysMsgCtrl::ErrorRemind(Lang(kModule, "BtnMaxLevel"));
+  if (!next) return SysMsgCtrl::ErrorRemind(Lang("Marry", "BtnMaxLevel"));
   if (!data_.CanPromote()) return SysMsgCtrl::ErrorRemind(Lang("Common", "JingJieUpTip"));
   JingJieCtrl::SendJingJieUp(CS_ROLE_JINGJIE_OPERA::CS_ROLE_JINGJIE_OPERA_PROMOTE_LEVEL);
 }
