@@ -262,9 +262,6 @@ void MarryCtrl::OnRoleMarryInfoChange(const SCRoleMarryInfoChange& change) {
     role.SetMainRoleVoValue(&RoleVo::lover_name, change.lover_name);
     role.SetMainRoleVoValue(&RoleVo::last_marry_time, change.last_marry_time);
     role.SetMainRoleVoValue(&RoleVo::lover_uid, change.lover_uid);
-    if (change.lover_uid != 0) {
-      SysMsgCtrl::ErrorRemind(Lang(kModule, "MarrySuccess", EscapeMarkup(change.lover_name)));
-    }
   } else if (Role* role = scene.GetRoleByObjId(change.obj_id)) {
     role->SetRoleVoValue(&RoleVo::lover_name, change.lover_name);
     role->SetRoleVoValue(&RoleVo::lover_uid, change.lover_uid);
@@ -280,12 +277,8 @@ void MarryCtrl::OnQingYuanAllInfo(const SCQingYuanAllInfo& info) {
   switch (info.info_type) {
     case Info::QINGYUAN_INFO_TYPE_ROLE_INFO:
       data_.SetYuYueRoleInfo(info);
-      // A couple with a wedding left is asked to book it. The booking takes the road map's place
-      // instead of standing over it: the map's own book step leads to the same window.
-      if (info.param_ch1 > 0 && info.param_ch2 > 0) {
-        yuyue_view_->Open();
-        if (explain_view_->IsOpen()) explain_view_->Close();
-      }
+      // A couple with a wedding left is asked to book it, over the road map.
+      if (info.param_ch1 > 0 && info.param_ch2 > 0) yuyue_view_->Open();
       if (info.param_ch3 == MARRY_STATE::INVITE) yuyue_view_->Flush();
       invite_view_->Flush();
       explain_view_->Flush();

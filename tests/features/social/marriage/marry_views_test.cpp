@@ -263,7 +263,7 @@ TEST_F(MarryViewsTest, ABookingNeedsASlotChosenAndAWeddingLeftAndTheChoiceOutlas
   Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_WEDDING_YUYUE_FLAG, .param2 = 0});
   Wait(0.5);
   ASSERT_TRUE(IsShown("MarryYuYueView")) << "a couple with a wedding left is asked to book";
-  EXPECT_FALSE(IsShown("MarryExplainView")) << "the booking stands alone, not over the road map";
+  EXPECT_TRUE(IsShown("MarryExplainView")) << "the road map stays under the booking";
   Sent().Clear();
   Tap("MarryYuYueView/btn_go_yuyue");
   EXPECT_EQ(Sent().Count<CSQingYuanOperaReq>(), 0) << "no slot chosen yet";
