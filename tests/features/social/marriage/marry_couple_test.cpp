@@ -3,6 +3,8 @@
 
 #include "base/event_bus.h"
 #include "base/format.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/guidance/story/story.h"
 #include "features/social/marriage/love_card.h"
 #include "features/social/marriage/marry_ctrl.h"
@@ -10,6 +12,7 @@
 #include "features/social/marriage/total_attr_tip_view.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/scene_events.h"
 #include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
@@ -257,6 +260,29 @@ TEST_F(MarryCoupleTest, TheInvitationTabsOfferOnlyThoseWhoMayStillBeInvited) {
   EXPECT_EQ(Sent().Last<CSQingYuanOperaReq>()->opera_type,
             Opera::QINGYUAN_OPERA_TYPE_WEDDING_INVITE_GUEST);
   EXPECT_EQ(Sent().Last<CSQingYuanOperaReq>()->param1, 22);
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+// The chosen appearance wears the bright plate and a white name, the others the plain plate and
+// light brown: no other mark.
+TEST_F(MarryCoupleTest, TheChosenStampLookIsMarkedByItsPlateAndItsWhiteName) {
+  Play("route love_stamp_look\nuntil MarryView/ph_select_mark_list_2");
+  Tap("MarryView/ph_select_mark_list_2");
+  Wait(0.3);
+  for (const int row : {1, 2}) {
+    const std::string item = Format("MarryView/ph_select_mark_list_%d/", row);
+    const auto* plate = dynamic_cast<const Sprite*>(FindNode(item + "img9_item_bg"));
+    const auto* name = dynamic_cast<const Label*>(FindNode(item + "lbl_name"));
+    ASSERT_TRUE(plate && name) << row;
+    const bool chosen = row == 2;
+    EXPECT_EQ(plate->PicturePath(), ResPath::GetCommon(chosen ? "img9_123" : "img9_122")) << row;
+    EXPECT_EQ(name->Style().color, chosen ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN) << row;
+  }
 }
 
 }  // namespace
