@@ -248,7 +248,7 @@ TEST_F(BaguaTest, TheSingleHuntIsFreeWhenDueAndAsksForGoldByTheStartedMinuteBefo
   ExpectSent(XUANGUA, {1, 0});
 }
 
-TEST_F(BaguaTest, TenHuntsAndHuntingAgainAskBeforeGoldPaysButNotWhenACharmDoes) {
+TEST_F(BaguaTest, TenHuntsAskBeforeTheyStartAndHuntingAgainFromTheResultDoesNot) {
   OpenTab(BaguaView::XUNGUA, "btn_xun10");
   PushOther({.xun_gau_level = 0, .next_xun_gua_free_fetch_timestamp = 1});
   EXPECT_EQ(TextOf("BaguaView/lbl_cost_yuanbao"), "72000");  // 20 × 360 × 10.
@@ -258,19 +258,19 @@ TEST_F(BaguaTest, TenHuntsAndHuntingAgainAskBeforeGoldPaysButNotWhenACharmDoes) 
   Tap("Alert/btn_ok");
   ExpectSent(XUANGUA, {10, 0});
 
-  // The result's "again" after ten hunts: asked while gold pays.
+  // The result's "again" after ten hunts goes at once, gold paying, and the result stays.
   Sent().Clear();
   Push(SCBaguaSystemXunGuaInfo{.type = 0,
                                .v_item_id_list = std::vector<BaguaRewardEntry>(10, {Piece(1, 1)})});
   ASSERT_TRUE(WaitFor([] { return IsShown("BaguaXunguaResultView/btn_check"); }, 5));
   Wait(0.2);
   Tap("BaguaXunguaResultView/btn_check");
-  EXPECT_FALSE(LastReq(Sent()));
-  EXPECT_TRUE(Shows("Hunt ten times for 72000 gold?"));
-  Tap("Alert/btn_ok");
   ExpectSent(XUANGUA, {10, 0});
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("Alert"));
+  EXPECT_TRUE(IsShown("BaguaXunguaResultView"));
 
-  // With a charm held the tab still confirms, and "again" goes at once.
+  // With a charm held the tab still confirms, and "again" goes at once with the charm.
   Deal({{0, {.item_id = kTenHuntItem, .num = 1}}});
   Wait(0.1);
   EXPECT_EQ(TextOf("BaguaView/lbl_cost_xunguafu"), "Hunting Talisman x1");
