@@ -247,10 +247,10 @@ struct SCRandActivityRewardInfo {
   int rand_activity_type = 0;
   int64_t cur_value = 0;  // The role's progress.
   // Flag words, bit n for reward_seq n.
-  int64_t fetch_flag = 0;       // Claimed.
-  int64_t can_reward_flag = 0;  // Claimable now.
+  int64_t can_reward_flag = 0;  // Claimed, whatever the name says.
+  int64_t reward_flag = 0;      // Claimable now.
   RandActivityValues cur_value_t;
-  FIELDS(rand_activity_type, cur_value, fetch_flag, can_reward_flag, cur_value_t)
+  FIELDS(rand_activity_type, cur_value, can_reward_flag, reward_flag, cur_value_t)
 };
 
 // The double period of double experience or double drops: within the event's days the doubling

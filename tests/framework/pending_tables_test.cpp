@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "features/dungeons/mijing/mijing_data.h"
@@ -18,7 +19,7 @@ namespace {
 
 using testing::ElementsAre;
 
-// The tables that no feature reads yet, read from their sample sheets.
+// The tables that no feature reads yet, read as they ship or from their sample sheets.
 class PendingTablesTest : public TableTest {
  protected:
   template <NamedTable T>
@@ -34,16 +35,29 @@ class PendingTablesTest : public TableTest {
 TEST_F(PendingTablesTest, TheDailyFieldEventsTakeTheirWeekdaysAndTiersFromTheDefaultRows) {
   const BattlefieldTable& zhuxie = Read<BattlefieldTable>();
   EXPECT_EQ(zhuxie.other.ct_res_id, 101);
-  ASSERT_EQ(zhuxie.task_list.size(), 3U);
-  const BattlefieldTaskRow& kill_players = zhuxie.task_list[1];
+  EXPECT_EQ(std::ranges::count(zhuxie.other.content, '>'), 4) << "four numbered rules";
+  ASSERT_EQ(zhuxie.task_list.size(), 5U);
+  for (size_t k = 0; k < zhuxie.task_list.size(); ++k) {
+    EXPECT_EQ(zhuxie.task_list[k].task_id, static_cast<int>(k) + 1);
+  }
+  const BattlefieldTaskRow& kill_players = zhuxie.task_list[3];
   EXPECT_EQ(kill_players.task_type, BattlefieldTaskRow::kKillPlayers);
   EXPECT_EQ(kill_players.reward_item1.item_id, 27423);
   EXPECT_EQ(kill_players.reward_item2.item_id, 0);
   EXPECT_EQ(kill_players.reward_item3.item_id, 0);
-  EXPECT_EQ(zhuxie.task_list[2].world_min_level, 101);
+  EXPECT_EQ(zhuxie.task_list[4].world_min_level, 101);
+  EXPECT_EQ(zhuxie.task_list[4].reward_item3.item_id, 27419);
 
   const MoShenTable& moshen = Read<MoShenTable>();
-  ASSERT_EQ(moshen.moshen_jianglin.size(), 3U);
+  ASSERT_EQ(moshen.moshen_jianglin.size(), 7U);
+  // One base reward a day, in a three-day cycle from Sunday.
+  for (size_t day = 0; day < moshen.moshen_jianglin.size(); ++day) {
+    const MoShenDayRow& row = moshen.moshen_jianglin[day];
+    EXPECT_EQ(row.tm_wday, static_cast<int>(day));
+    EXPECT_EQ(std::tuple(row.base_tongbi, row.base_xianhun, row.base_yuanli),
+              std::tuple(day % 3 == 0, day % 3 == 1, day % 3 == 2))
+        << day;
+  }
   const MoShenDayRow& sunday = moshen.moshen_jianglin[0];
   EXPECT_EQ(sunday.tm_wday, 0);
   EXPECT_EQ(std::tuple(sunday.base_tongbi, sunday.base_xianhun, sunday.base_yuanli),
@@ -52,9 +66,14 @@ TEST_F(PendingTablesTest, TheDailyFieldEventsTakeTheirWeekdaysAndTiersFromTheDef
   EXPECT_EQ(moshen.moshen_jianglin[1].tm_wday, 1);
   EXPECT_EQ(moshen.moshen_jianglin[1].base_xianhun, 1);
 
-  ASSERT_EQ(moshen.moshen_jianglin_boss.size(), 3U);
-  for (const MoShenBossRow& row : moshen.moshen_jianglin_boss) {
+  ASSERT_EQ(moshen.moshen_jianglin_boss.size(), 7U);
+  constexpr int kFirstBossOfDay[] = {31201, 31211, 31221, 31201, 31211, 31221, 31201};
+  for (size_t day = 0; day < moshen.moshen_jianglin_boss.size(); ++day) {
+    const MoShenBossRow& row = moshen.moshen_jianglin_boss[day];
+    EXPECT_EQ(row.tm_wday, static_cast<int>(day));
     EXPECT_THAT(row.world_levels, ElementsAre(40, 50, 55, 60, 65, 70));
+    EXPECT_EQ(row.boss_ids[0], kFirstBossOfDay[day]) << day;
+    EXPECT_EQ(row.boss_ids[5], kFirstBossOfDay[day] + 5) << day;
   }
   EXPECT_EQ(moshen.moshen_jianglin_boss[0].boss_ids[5], 31206);
   EXPECT_EQ(moshen.moshen_jianglin_boss[1].tm_wday, 1);
@@ -170,7 +189,7 @@ TEST_F(PendingTablesTest, DungeonTablesOfBothFoldersAreServedUnderTheirOwnNames)
   const NewEquipFbTable& equip = Read<NewEquipFbTable>();
   ASSERT_EQ(equip.levelcfg.size(), 3U);
   EXPECT_EQ(equip.levelcfg[2].boss_id, 26502);
-  EXPECT_EQ(equip.levelcfg[0].chapter_name, "初入江湖");
+  EXPECT_EQ(equip.levelcfg[0].chapter_name, "First Steps Abroad");
   const TeamFbTable& team = Read<TeamFbTable>();
   EXPECT_EQ(TeamFbTable::kTable.Location(), "scripts/config/auto/teamfbconfig.xml_auto");
   EXPECT_EQ(team.reward[1].open_reward.at(0).item_id, 28105);

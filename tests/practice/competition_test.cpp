@@ -13,13 +13,13 @@ CompetitionData& Data() { return CompetitionCtrl::Instance().Data(); }
 int64_t BindGold() { return RoleData::Instance().GetRoleInfo().bind_gold; }
 
 uint32_t Flags(int type) {
-  const SCRABipinCapabilityInfo* info = Data().GetRABipinCapabilityInfo(type);
+  const SCRABipinCapabilityInfo* info = Data().GetRankingInfo(type);
   return info ? info->fetch_reward_flag : 0;
 }
 
 // The first stage that the role's power has not reached.
 int UnreachedSeq(int type) {
-  const int64_t power = Data().GetRABipinCapabilityInfo(type)->capability;
+  const int64_t power = Data().GetRankingInfo(type)->capability;
   for (uint32_t flags = 0;; flags = flags << 1 | 1) {
     const std::optional<BipinStage> stage = Data().GetBipinAllCfg(type, flags);
     if (!stage || !stage->claimable) return -1;
@@ -31,9 +31,8 @@ TEST_F(PracticeTest, TheSevenRankingsShowTheirLeadersAndPayAStageOnce) {
   Play("enter veteran");
   ASSERT_TRUE(WaitFor(
       [] {
-        return std::ranges::all_of(CompetitionData::BP_TYPE_T, [](int type) {
-          return Data().GetRABipinCapabilityInfo(type) != nullptr;
-        });
+        return std::ranges::all_of(CompetitionData::BP_TYPE_T,
+                                   [](int type) { return Data().GetRankingInfo(type) != nullptr; });
       },
       5));
   ASSERT_TRUE(CompetitionData::IsAnyOpen());

@@ -75,7 +75,7 @@ TEST_F(PracticeTest, TheOpeningWeekSellsEachGoodOnceAndPaysEachSetOnce) {
 }
 
 TEST_F(PracticeTest, AnAtlasExchangeAsksForItsExchangeThenClaimsAndPaysOnce) {
-  Play("enter veteran\n/gm additem:22070 4\ntap btn_open_server_act");
+  Play("enter veteran\n/gm additem:22000 16\ntap btn_open_server_act");
   Play("tap ActOpenServerView/ph_btn_select_list_3");
   Play("until ActOpenServerView/ph_list_view_1/rich_instruction2 Exchanges left: 1");
   Sent().Clear();

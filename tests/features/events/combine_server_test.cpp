@@ -203,7 +203,8 @@ TEST_F(CombineTest, SheetDefaultsAndTheWordCollectionsItems) {
   EXPECT_EQ(table.collect_word[1].reward_item.item_id, 26323);
   EXPECT_EQ(table.collect_word[1].item_id_3, 0);
   EXPECT_EQ(Combine().GetHotSellCfg(ServerActClientId::CS_RECHARGE_CHOU).size(), 8U)
-      << "ten rows, eight prizes";
+      << "the eight prizes of the wheel";
+  EXPECT_EQ(table.recharge_chou.size(), 8U);
   EXPECT_THAT(Combine().GetActZiTieExchangeRemindList(), ElementsAre(26957, 26958, 26959, 26960))
       << "first seen first; the fifth slot is not counted";
   EXPECT_EQ(Combine().GetCombineServerName(CSActSubType::CSA_SUB_TYPE_CONSUME), "Big Spender");

@@ -329,8 +329,8 @@ TEST_F(OpenServerRacesTest, TheTopUpGiftClaimsOnlyOnceTheMarkIsReachedAndUntilFe
   EXPECT_EQ(claim->rand_activity_type, kGiftType);
   EXPECT_EQ(claim->opera_type, RandActOperaType::FETCH_REWARD);
   EXPECT_EQ(claim->param_1, 0);
-  Push(
-      SCRandActivityRewardInfo{.rand_activity_type = kGiftType, .cur_value = 600, .fetch_flag = 1});
+  Push(SCRandActivityRewardInfo{
+      .rand_activity_type = kGiftType, .cur_value = 600, .can_reward_flag = 1});
   Wait(0.1);
   EXPECT_FALSE(Enabled(At("btn_lingqu")));
 }

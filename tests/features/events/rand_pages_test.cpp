@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/events/server_activity/close_beta/act_rand_pages.h"
 #include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
@@ -125,6 +126,16 @@ TEST_F(RandPagesTest, TheTomorrowWheelDrawsOnceASpinAndStopsOnTheCellWon) {
     EXPECT_FALSE(wheel.Spinning()) << c.from;
     EXPECT_EQ(wheel.Selected(), c.won) << c.from;
   }
+  // The highlighted cell wears a mark that is seen; the others wear none.
+  const auto mark = [](int cell) {
+    return dynamic_cast<const Sprite*>(
+        FindNode(Format("%s/ph_welfare_ring_%d/img_select_effect", kHall, cell)));
+  };
+  ASSERT_NE(mark(2), nullptr);
+  EXPECT_TRUE(mark(2)->IsVisible());
+  EXPECT_FALSE(mark(2)->PicturePath().empty());
+  EXPECT_GT(mark(2)->ContentSize().width, 0);
+  EXPECT_TRUE(mark(1) == nullptr || !mark(1)->IsVisible());
   Tap(button);
   wheel.TurnToIndex(9);
   EXPECT_FALSE(wheel.Spinning()) << "a cell past the wheel stops it at once";
@@ -133,8 +144,8 @@ TEST_F(RandPagesTest, TheTomorrowWheelDrawsOnceASpinAndStopsOnTheCellWon) {
 
 TEST_F(RandPagesTest, LoginGiftsListUnclaimedDaysFirstAndClaimTheirDay) {
   Push(SCRandActivityRewardInfo{.rand_activity_type = ACTIVITY_TYPE::RAND_LOGIN_GIFT,
-                                .fetch_flag = 0b001,
-                                .can_reward_flag = 0b111});
+                                .can_reward_flag = 0b001,
+                                .reward_flag = 0b111});
   OpenPage<ActPictureRewardView>(ServerActClientId::RAND_LOGIN_GIFT);
   const auto row = [](int index, std::string_view node) {
     return Format("%s/ph_login_gift_list_%d/%s", kHall, index, node);
@@ -152,8 +163,8 @@ TEST_F(RandPagesTest, LoginGiftsListUnclaimedDaysFirstAndClaimTheirDay) {
 
   // A day that is claimable and claimed shows only the claimed mark, behind the unclaimed.
   Push(SCRandActivityRewardInfo{.rand_activity_type = ACTIVITY_TYPE::RAND_LOGIN_GIFT,
-                                .fetch_flag = 0b1111110,
-                                .can_reward_flag = 0b1111111});
+                                .can_reward_flag = 0b1111110,
+                                .reward_flag = 0b1111111});
   Wait(0.1);
   EXPECT_TRUE(IsShown(row(1, "btn_lingqu"))) << "day 0, the only one unclaimed, comes first";
   EXPECT_TRUE(IsShown(row(2, "img_yes_reward")));
@@ -166,8 +177,8 @@ TEST_F(RandPagesTest, LoginGiftsListUnclaimedDaysFirstAndClaimTheirDay) {
   ActivityData::Instance().SetActivityStatus(
       {.type = ACTIVITY_TYPE::RAND_LOGIN_GIFT, .status = ACTIVITY_STATUS::OPEN});
   Push(SCRandActivityRewardInfo{.rand_activity_type = ACTIVITY_TYPE::RAND_LOGIN_GIFT,
-                                .fetch_flag = 0b1111110,
-                                .can_reward_flag = 0b1111111});
+                                .can_reward_flag = 0b1111110,
+                                .reward_flag = 0b1111111});
   Wait(0.1);
   EXPECT_EQ(TextOf(row(1, "lbl_desc")), "can be claimed");
 }
@@ -187,7 +198,7 @@ TEST_F(RandPagesPracticeTest, LoginGiftsPayOnceOnTheirOwnDayAndDrawsRunOut) {
     return Data().GetCacheActRewardData(ServerActClientId::RAND_LOGIN_GIFT);
   };
   ASSERT_TRUE(WaitFor([&] { return record() != nullptr; }, 10));
-  EXPECT_EQ(record()->can_reward_flag, 1 << kToday) << "neither the days gone nor those to come";
+  EXPECT_EQ(record()->reward_flag, 1 << kToday) << "neither the days gone nor those to come";
   const std::optional<ActivityStatus> status =
       ActivityData::Instance().GetActivityStatuByType(ACTIVITY_TYPE::RAND_LOGIN_GIFT);
   ASSERT_TRUE(status && status->start_time);
@@ -206,10 +217,10 @@ TEST_F(RandPagesPracticeTest, LoginGiftsPayOnceOnTheirOwnDayAndDrawsRunOut) {
   claim(kToday);
   claim(0);  // Its day has gone.
   claim(3);  // Its day has not come.
-  ASSERT_TRUE(WaitFor([&] { return record()->fetch_flag != 0; }, 10));
+  ASSERT_TRUE(WaitFor([&] { return record()->can_reward_flag != 0; }, 10));
   Play("wait 1");
-  EXPECT_EQ(record()->fetch_flag, 1 << kToday);
-  EXPECT_EQ(record()->can_reward_flag, 0);
+  EXPECT_EQ(record()->can_reward_flag, 1 << kToday);
+  EXPECT_EQ(record()->reward_flag, 0);
   EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold + kTodaysGold) << "paid once";
 
   const int draws = Data().tomorrow_info->reword_count;

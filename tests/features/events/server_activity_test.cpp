@@ -141,7 +141,7 @@ TEST_F(ServerActivityTest, AnOddPushStaysInRange) {
     EXPECT_GE(goods.remain_buy, 0) << goods.seq;
   }
   EXPECT_EQ(data.discount.GetDiscountRemindNum(), 3) << "goods 0, 2 and 3";
-  Push(SCRandActivityRewardInfo{.rand_activity_type = kCollectType, .fetch_flag = -1});
+  Push(SCRandActivityRewardInfo{.rand_activity_type = kCollectType, .can_reward_flag = -1});
   EXPECT_EQ(data.GetRewardIsGeted(ServerActClientId::COLLECT_ITEMS, 31), true);
   EXPECT_EQ(data.GetRewardIsGeted(ServerActClientId::COLLECT_ITEMS, 32), false) << "no such flag";
 }
@@ -218,7 +218,7 @@ TEST_F(ServerActivityTest, ABuyWaitsForTheServerAndASoldOutGoodMovesBehind) {
 
 TEST_F(ServerActivityTest, AClaimShowsClaimedOnlyWhenTheServerSaysAndTheRedDotDrops) {
   Push(Phases());
-  Push(SCRandActivityRewardInfo{.rand_activity_type = kCollectType, .can_reward_flag = 0b101});
+  Push(SCRandActivityRewardInfo{.rand_activity_type = kCollectType, .reward_flag = 0b101});
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::act_collection), 2);
   OpenHall();
   Tap(Format("%s/ph_btn_select_list_2", kHall));
@@ -234,12 +234,12 @@ TEST_F(ServerActivityTest, AClaimShowsClaimedOnlyWhenTheServerSaysAndTheRedDotDr
   EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), "Exchange") << "not claimed before the server says";
 
   Push(SCRandActivityRewardInfo{
-      .rand_activity_type = kCollectType, .fetch_flag = 0b001, .can_reward_flag = 0b100});
+      .rand_activity_type = kCollectType, .can_reward_flag = 0b001, .reward_flag = 0b100});
   Wait(0.1);
   EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), Lang("Common", "YiLingQu"));
   EXPECT_EQ(TextOf(Row(2, "btn_item_operate")), "Exchange");
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::act_collection), 1);
-  Push(SCRandActivityRewardInfo{.rand_activity_type = kCollectType, .fetch_flag = 0b101});
+  Push(SCRandActivityRewardInfo{.rand_activity_type = kCollectType, .can_reward_flag = 0b101});
   Wait(0.1);
   EXPECT_FALSE(IsShown(Format("%s/ph_btn_select_list_2/img_remind", kHall)));
 }
@@ -537,7 +537,7 @@ TEST_F(EquipEventsTest, AnExchangeShowsMadeAndCountsOnlyOnTheServersWord) {
   EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), "Exchange");
 
   Push(SCRandActivityRewardInfo{
-      .rand_activity_type = kExchangeType, .cur_value = 1, .fetch_flag = 0b1});
+      .rand_activity_type = kExchangeType, .cur_value = 1, .can_reward_flag = 0b1});
   Wait(0.1);
   EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), Lang("Common", "YiLingQu"));
   EXPECT_EQ(TextOf(Row(2, "btn_item_operate")), "Exchange");

@@ -178,6 +178,7 @@ TEST_F(BaguaTest, ThePanelSumsEffectsAndAMultiplyingEffectRaisesItsOwnPiece) {
   // Type 1 level 5 and level 3 are 500 and 300; type 2 level 2 is 120; type 3 level 8 is 2000.
   Push(Board(0, {{0, {1, 5}}, {1, {1, 3}}, {2, {2, 2}}}));
   OpenTab(BaguaView::GUAPAN, "lbl_effect_1");
+  EXPECT_THAT(TitlePictures("BaguaView"), testing::Contains("res/xui/bagua/shendao_title.png"));
   EXPECT_EQ(TextOf("BaguaView/lbl_effect_1"), "8%");
   EXPECT_EQ(TextOf("BaguaView/lbl_effect_2"), "120");
   const BaguaBoard& plain = *Data().GetBoard(0);
@@ -247,7 +248,7 @@ TEST_F(BaguaTest, TheSingleHuntIsFreeWhenDueAndAsksForGoldByTheStartedMinuteBefo
   ExpectSent(XUANGUA, {1, 0});
 }
 
-TEST_F(BaguaTest, TenHuntsAndHuntingAgainAskBeforeGoldPaysButNotWhenACharmDoes) {
+TEST_F(BaguaTest, TenHuntsAskBeforeTheyStartAndHuntingAgainFromTheResultDoesNot) {
   OpenTab(BaguaView::XUNGUA, "btn_xun10");
   PushOther({.xun_gau_level = 0, .next_xun_gua_free_fetch_timestamp = 1});
   EXPECT_EQ(TextOf("BaguaView/lbl_cost_yuanbao"), "72000");  // 20 × 360 × 10.
@@ -257,19 +258,19 @@ TEST_F(BaguaTest, TenHuntsAndHuntingAgainAskBeforeGoldPaysButNotWhenACharmDoes) 
   Tap("Alert/btn_ok");
   ExpectSent(XUANGUA, {10, 0});
 
-  // The result's "again" after ten hunts: asked while gold pays.
+  // The result's "again" after ten hunts goes at once, gold paying, and the result stays.
   Sent().Clear();
   Push(SCBaguaSystemXunGuaInfo{.type = 0,
                                .v_item_id_list = std::vector<BaguaRewardEntry>(10, {Piece(1, 1)})});
   ASSERT_TRUE(WaitFor([] { return IsShown("BaguaXunguaResultView/btn_check"); }, 5));
   Wait(0.2);
   Tap("BaguaXunguaResultView/btn_check");
-  EXPECT_FALSE(LastReq(Sent()));
-  EXPECT_TRUE(Shows("Hunt ten times for 72000 gold?"));
-  Tap("Alert/btn_ok");
   ExpectSent(XUANGUA, {10, 0});
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("Alert"));
+  EXPECT_TRUE(IsShown("BaguaXunguaResultView"));
 
-  // With a charm held the tab still confirms, and "again" goes at once.
+  // With a charm held the tab still confirms, and "again" goes at once with the charm.
   Deal({{0, {.item_id = kTenHuntItem, .num = 1}}});
   Wait(0.1);
   EXPECT_EQ(TextOf("BaguaView/lbl_cost_xunguafu"), "Hunting Talisman x1");

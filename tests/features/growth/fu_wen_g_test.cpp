@@ -210,6 +210,10 @@ TEST_F(FuWenGTest, TheQualityListMarksARuneWithOrWithoutTheDecomposePopUp) {
   Ctrl().OpenFenJieInfo(3);
   ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGFenJieInfoView/btn_check"); }, 5));
   Wait(0.2);
+  const RuneGAttrRow* row = Data().GetFuWenCfgByItemData(Rune(1, 1, 3, 9));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(TextOf("FuWenGFenJieInfoView/ph_info_list_1/label_name"), row->name)
+      << "the name alone";
   Tap("FuWenGFenJieInfoView/btn_check");
   EXPECT_EQ(Data().GetNeedFenJieItemList().size(), 1U);
   Tap("FuWenGFenJieInfoView/btn_check");

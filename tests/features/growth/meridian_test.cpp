@@ -6,6 +6,7 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
 #include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/meridian/meridian_invite_view.h"
 #include "features/growth/meridian/meridian_tips_view.h"
@@ -280,6 +281,11 @@ TEST_F(MeridianTest, AnInviteRowReadsItsPlaceAndTheRoleLevelLine) {
   EXPECT_EQ(TextOf(row + "lbl_rank"), "1");
   EXPECT_EQ(TextOf(row + "lbl_name"), "Pal");
   EXPECT_EQ(TextOf(row + "lbl_level"), Lang("Common", "RoleLevel") + ":52");
+  for (const std::string_view label : {"lbl_rank", "lbl_name", "lbl_level"}) {
+    const auto* text = dynamic_cast<const Label*>(FindNode(row + std::string(label)));
+    ASSERT_NE(text, nullptr) << label;
+    EXPECT_GT(text->Style().outline, 0) << label << " is outlined";
+  }
   EXPECT_FALSE(IsShown("MeridianJieZhenInviteView/ph_jiezhen_invite_list_2")) << "offline";
 }
 

@@ -10,6 +10,7 @@
 #include "features/social/browse/browse_ctrl.h"
 #include "features/social/browse/browse_view.h"
 #include "player/items/item_data.h"
+#include "player/shop/operate_results.h"
 #include "player/society/lookup_seams.h"
 #include "protocol/browse.h"
 #include "support/client_fixture.h"
@@ -124,6 +125,17 @@ TEST_F(ProfileTest, OnlyTheRecordOfThePendingOpenDrawsTheWindow) {
   Reply(Record(7, "Aldric"));
   Reply(Record(8, "Brenna the Second"));
   EXPECT_EQ(Ctrl().GetBrowseData().GetRoleInfo().role_info.role_name, "Brenna");
+}
+
+// The automatic purchase is turned off with the window, whichever of its pages were shown.
+TEST_F(ProfileTest, ReleasingTheWindowTurnsTheAutomaticPurchaseOff) {
+  QuickBuy::SetAutoBuyFlag(true);
+  Ctrl().OpenWithUid(8, BrowseViewIndex::Attr);
+  Reply(Record(8, "Brenna"));
+  ASSERT_TRUE(IsShown("BrowseView"));
+  EXPECT_TRUE(QuickBuy::GetAutoBuyFlag()) << "left alone while the window stands";
+  Ctrl().GetBrowseView().Release();
+  EXPECT_FALSE(QuickBuy::GetAutoBuyFlag());
 }
 
 // A record of role 0 opens the window on itself whether an open waits or not, and ends the one

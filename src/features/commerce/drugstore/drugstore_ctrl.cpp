@@ -35,10 +35,10 @@ void DrugstoreCtrl::Open(bool from_npc) {
     return;
   }
   question_ = Alert::Ask(
-      {.text = Lang("Mainui", "QuickDrugstore"),
+      {.text = Lang("Vip", "QuickDrugstore"),
        .on_ok = [] { Scene::Instance().GetSceneLogic().FlyToNpc(kApothecaryNpc); },
        .on_cancel = [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Recharge); },
-       .cancel_text = Lang("Mainui", "UPPVIP")});
+       .cancel_text = Lang("Vip", "UPPVIP")});
 }
 
 REGISTER_CONTROLLER(DrugstoreCtrl);

@@ -71,7 +71,9 @@ bool OtherCtrl::MayOffer(int item_id) {
     return false;
   }
   if (config->search_type == kNeverOfferedSearchType) return false;
-  // What the shop does not sell is earned, never offered for a price.
+  // The quick-buy rule refuses only the earn-only range and opens the window for any other item
+  // in the table. An item that the shop gives no price would be offered there for nothing, and its
+  // purchase could only be refused: it gets the shortage tip as the earn-only items do.
   const bool earn_only = item_id >= kFirstEarnOnlyItem && item_id <= kLastEarnOnlyItem;
   if (earn_only || ShopData::GetItemGold(item_id) <= 0) {
     SysMsgCtrl::ErrorRemind(Lang("Common", "ItemNotEnough"));

@@ -31,10 +31,16 @@ std::optional<int> CompetitionData::PageOfType(int type) {
 
 void CompetitionData::SetRABipinCapabilityInfo(const SCRABipinCapabilityInfo& info) {
   if (!IsBipinType(info.bipin_activity_type)) return;
+  competition_info_ = info;
   infos_[info.bipin_activity_type] = info;
 }
 
 const SCRABipinCapabilityInfo* CompetitionData::GetRABipinCapabilityInfo(int type) const {
+  if (!competition_info_ || competition_info_->bipin_activity_type != type) return nullptr;
+  return &*competition_info_;
+}
+
+const SCRABipinCapabilityInfo* CompetitionData::GetRankingInfo(int type) const {
   return Find(infos_, type);
 }
 
@@ -85,7 +91,7 @@ int CompetitionData::GetAccountTimeNum() const {
 std::optional<int> CompetitionData::GetRemindNum() const {
   // The first in page order, so that the window opens on the earliest such ranking.
   for (const int type : BP_TYPE_T) {
-    const SCRABipinCapabilityInfo* info = GetRABipinCapabilityInfo(type);
+    const SCRABipinCapabilityInfo* info = GetRankingInfo(type);
     if (!info) continue;
     const std::optional<BipinStage> stage = GetBipinAllCfg(type, info->fetch_reward_flag);
     if (stage && stage->claimable && stage->row.need_capability <= info->capability) return type;

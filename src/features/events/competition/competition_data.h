@@ -43,11 +43,14 @@ class CompetitionData : public Singleton<CompetitionData> {
   static int TypeOfPage(int page);
   static std::optional<int> PageOfType(int type);
 
-  // Keeps the message under its own ranking, so that one ranking's push never hides another's.
-  // A message about no ranking is dropped.
+  // Keeps the message as the last one heard and under its own ranking, whose claims and power the
+  // red dot counts. A message about no ranking is dropped.
   void SetRABipinCapabilityInfo(const SCRABipinCapabilityInfo& info);
-  // The last message about the ranking; null before one came.
+  // The last message heard, when it is about this ranking: the page draws and claims from it
+  // alone, so a page waits for its own answer. Null otherwise.
   const SCRABipinCapabilityInfo* GetRABipinCapabilityInfo(int type) const;
+  // The last message about the ranking, whatever came since; null before one came.
+  const SCRABipinCapabilityInfo* GetRankingInfo(int type) const;
 
   // The claimable stage of smallest seq, or, with every stage claimed, the last one, not
   // claimable. Nothing for a ranking without stages.
@@ -66,6 +69,7 @@ class CompetitionData : public Singleton<CompetitionData> {
   // The moment a ranking that started at `start` is settled.
   static int64_t SettleTime(int64_t start, int reward_day);
 
+  std::optional<SCRABipinCapabilityInfo> competition_info_;
   std::map<int, SCRABipinCapabilityInfo> infos_;
   Table<BipinTable> table_;
 };

@@ -185,13 +185,13 @@ bool ServerActivityData::IsDoubleExpVersionOpen() const {
 std::optional<bool> ServerActivityData::GetRewardIsGeted(int act_id, int reward_seq) const {
   const SCRandActivityRewardInfo* info = GetCacheActRewardData(act_id);
   if (!info) return std::nullopt;
-  return bit::Flag(info->fetch_flag, reward_seq);
+  return bit::Flag(info->can_reward_flag, reward_seq);
 }
 
 bool ServerActivityData::GetRewardIsCanGet(int act_id, int reward_seq) const {
   const SCRandActivityRewardInfo* info = GetCacheActRewardData(act_id);
-  return info && bit::Flag(info->can_reward_flag, reward_seq) &&
-         !bit::Flag(info->fetch_flag, reward_seq);
+  return info && bit::Flag(info->reward_flag, reward_seq) &&
+         !bit::Flag(info->can_reward_flag, reward_seq);
 }
 
 std::optional<int64_t> ServerActivityData::GetCurrentValue(int act_id) const {

@@ -99,7 +99,7 @@ void BaguaGuaInfoView::OnFlush(const FlushRequests&, int) {
   const Color color = ITEM_COLOR[item_data_.quality + 1];
   Text("lbl_name").Set(row ? row->name : "");
   Text("lbl_name").SetColor(color);
-  Text("lbl_quality").Set(row ? LangAt(kModule, "Quality", item_data_.quality) : "");
+  Text("lbl_quality").Set(row ? Format("%d", item_data_.quality) : "");
   Text("lbl_quality").SetColor(color);
   Text("lbl_description").Set(row ? row->description : "");
   const int64_t power =

@@ -91,7 +91,7 @@ void BaguaHuntPage::FlushXunGuaStatus() {
   Text("lbl_cost_xunguafu").Set(by_item ? Lang(kModule, "XunGuaFu") + Format(" x%d", items) : "");
   Show("lbl_consume_title", !by_item);
   Show("img_gold", !by_item);
-  Text("lbl_xungua_level").Set(Lang(kModule, "XunGuaLevel", other.xun_gau_level));
+  Text("lbl_xungua_level").Set(Format("%d", other.xun_gau_level));
 }
 
 // The cells keep their pieces until the server's bag message: a refused sort loses nothing.

@@ -49,9 +49,10 @@ Token BaguaHunts::HuntOnce(const BaguaData& data) {
                  [] { BaguaCtrl::SendBaguaSystemReq(BAGUA_SYSTEM_REQ_TYPE::XUANGUA, 1, 0); });
 }
 
-Token BaguaHunts::HuntTen(const BaguaData& data, bool asks_for_item) {
-  if (!asks_for_item && HoldsTenHuntItem(data)) {
-    BaguaCtrl::SendBaguaSystemReq(BAGUA_SYSTEM_REQ_TYPE::XUANGUA, kTenHunts, 1);
+Token BaguaHunts::HuntTen(const BaguaData& data, bool asks) {
+  if (!asks) {
+    BaguaCtrl::SendBaguaSystemReq(BAGUA_SYSTEM_REQ_TYPE::XUANGUA, kTenHunts,
+                                  HoldsTenHuntItem(data) ? 1 : 0);
     return {};
   }
   const std::string text = HoldsTenHuntItem(data) ? Lang(kModule, "ConSumeXunGuaFu")

@@ -17,8 +17,9 @@ namespace BaguaHunts {
 int64_t EarlyHuntGold(const BaguaData& data, double server_time);
 // The dialog, when one is asked, lives as long as the token.
 [[nodiscard]] Token HuntOnce(const BaguaData& data);
-// The tab asks even when a charm pays; the result's "again" goes at once then.
-[[nodiscard]] Token HuntTen(const BaguaData& data, bool asks_for_item);
+// The tab asks, whether a charm or gold pays; the result's "again" hunts at once, as the first
+// hunt was asked for.
+[[nodiscard]] Token HuntTen(const BaguaData& data, bool asks);
 bool HoldsTenHuntItem(const BaguaData& data);
 
 }  // namespace BaguaHunts

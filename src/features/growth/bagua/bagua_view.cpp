@@ -7,6 +7,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "player/remind/remind_id.h"
 #include "ui/controls/alert.h"
 
@@ -44,6 +45,11 @@ BaguaView::BaguaView(BaguaData& data)
       data_(data) {}
 
 BaguaView::~BaguaView() = default;
+
+void BaguaView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetBaGuaPath("shendao_title"));
+}
 
 // Every opening asks for the whole state again.
 void BaguaView::OpenCallBack() {

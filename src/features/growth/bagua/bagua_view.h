@@ -31,6 +31,7 @@ class BaguaView : public TabbedView {
   void DisplayDingGuaEfct();
 
  private:
+  void LoadCallBack(int index, int loaded_times) override;
   void OpenCallBack() override;
 
   BaguaData& data_;

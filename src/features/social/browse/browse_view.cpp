@@ -17,6 +17,7 @@
 #include "framework/resources/ui_folders.h"
 #include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
+#include "player/shop/operate_results.h"
 #include "protocol/mount_lines.h"
 #include "ui/controls/number_bar.h"
 #include "ui/notices/avatar_manager.h"
@@ -119,6 +120,9 @@ void BrowseView::LoadCallBack(int, int loaded_times) {
 }
 
 void BrowseView::ShowIndexCallBack(int index) { Flush({index}); }
+
+// Looking at another role's lines, whichever pages were shown, leaves the quick buy asking again.
+void BrowseView::ReleaseCallBack() { QuickBuy::SetAutoBuyFlag(false); }
 
 // ---- The head picture
 // ----------------------------------------------------------------------------

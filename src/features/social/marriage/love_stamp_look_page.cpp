@@ -1,11 +1,15 @@
 #include "features/social/marriage/love_stamp_look_page.h"
 
+#include <memory>
+
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "features/social/marriage/love_stamp_page.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/resources/ui_folders.h"
 #include "player/role/role_data.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/render_unit.h"
@@ -20,15 +24,26 @@ bool Worn(const LoveStampImgRow& row) { return row.img_id == RoleData::Vo().love
 
 }  // namespace
 
+void LoveStampLookItem::OnFlush() {
+  const LoveStampImgRow& row = GetData();
+  Image("img_pic").SetPicture(Format("res/xui/marry/choose_mark_%d.png", row.img_id));
+  Image("img_pic").SetGray(row.img_active_level > stamp_.Level());
+  Show("img_stamp", Worn(row));
+  Text("lbl_name").Set(row.img_name);
+  Text("lbl_jie").Set(Lang("Common", "Jie", row.img_active_level));
+  ShowChosen(IsSelect());
+}
+
+void LoveStampLookItem::OnSelectChange(bool selected) { ShowChosen(selected); }
+
+void LoveStampLookItem::ShowChosen(bool chosen) {
+  Image("img9_item_bg").SetPicture(ResPath::GetCommon(chosen ? "img9_123" : "img9_122"));
+  Text("lbl_name").SetColor(chosen ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN);
+}
+
 void LoveStampLookPage::LoadCallBack() {
-  list_ = Place<ListView<LoveStampImgRow>>(
-      "ph_select_mark_list", [this](RenderNode& item, const LoveStampImgRow& row) {
-        item.Image("img_pic").SetPicture(Format("res/xui/marry/choose_mark_%d.png", row.img_id));
-        item.Image("img_pic").SetGray(row.img_active_level > stamp_.Level());
-        item.Show("img_stamp", Worn(row));
-        item.Text("lbl_name").Set(row.img_name);
-        item.Text("lbl_jie").Set(Lang("Common", "Jie", row.img_active_level));
-      });
+  list_ = Place<ListView<LoveStampLookItem>>("ph_select_mark_list");
+  list_->SetRowFactory([this] { return std::make_unique<LoveStampLookItem>(stamp_); });
   list_->SetSelectCallBack(
       [this](const LoveStampImgRow& row, int) { SelectPListItemCallBack(row); });
   list_->SetDataList(stamp_.GetImgAllInfo());

@@ -11,6 +11,20 @@ namespace corvanth {
 
 class AnimateSprite;
 
+// An appearance of the list: its picture, name and rank. The chosen one is marked by its plate and
+// its white name alone.
+class LoveStampLookItem : public UnmarkedRender<LoveStampImgRow> {
+ public:
+  explicit LoveStampLookItem(const LoveStamp& stamp) : stamp_(stamp) {}
+
+ private:
+  void OnFlush() override;
+  void OnSelectChange(bool selected) override;
+  void ShowChosen(bool chosen);
+
+  const LoveStamp& stamp_;
+};
+
 // The love stamp's appearances: each level unlocks one, and the role wears the one chosen.
 class LoveStampLookPage : public TabPage {
  public:
@@ -25,7 +39,7 @@ class LoveStampLookPage : public TabPage {
   void ReleaseCallBack() override;
 
   LoveStamp& stamp_;
-  Handle<ListView<LoveStampImgRow>> list_;
+  Handle<ListView<LoveStampLookItem>> list_;
   std::optional<LoveStampImgRow> data_;
   Handle<AnimateSprite> preview_;
 };

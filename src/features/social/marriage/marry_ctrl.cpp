@@ -224,14 +224,20 @@ void MarryCtrl::OpenHunYanTask() {
   hunyan_task_->Flush();
 }
 
-// Leaving the banquet lets the next bow be asked about.
+// Leaving the banquet drops an unanswered bow question.
 void MarryCtrl::CloseHunYanTask() {
   if (hunyan_task_->IsOpen()) hunyan_task_->Close();
   baitang_alert_.Reset();
-  marry_flag_ = true;
 }
 
 void MarryCtrl::OpenYuYueView() { yuyue_view_->Open(); }
+
+// A new day brings new booking slots to a booking window that stands open.
+void MarryCtrl::DayChange() {
+  if (yuyue_view_->IsOpen()) {
+    SendQingYuanOperaReq(QINGYUAN_OPERA_TYPE::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE_FLAG);
+  }
+}
 void MarryCtrl::OpenInviteView() { invite_view_->Open(); }
 
 void MarryCtrl::JoinWedding() { WeddingCtrl::SendJoinHunyan(WeddingData::kBanquetSceneId); }
@@ -256,9 +262,6 @@ void MarryCtrl::OnRoleMarryInfoChange(const SCRoleMarryInfoChange& change) {
     role.SetMainRoleVoValue(&RoleVo::lover_name, change.lover_name);
     role.SetMainRoleVoValue(&RoleVo::last_marry_time, change.last_marry_time);
     role.SetMainRoleVoValue(&RoleVo::lover_uid, change.lover_uid);
-    if (change.lover_uid != 0) {
-      SysMsgCtrl::ErrorRemind(Lang(kModule, "MarrySuccess", EscapeMarkup(change.lover_name)));
-    }
   } else if (Role* role = scene.GetRoleByObjId(change.obj_id)) {
     role->SetRoleVoValue(&RoleVo::lover_name, change.lover_name);
     role->SetRoleVoValue(&RoleVo::lover_uid, change.lover_uid);
@@ -274,12 +277,8 @@ void MarryCtrl::OnQingYuanAllInfo(const SCQingYuanAllInfo& info) {
   switch (info.info_type) {
     case Info::QINGYUAN_INFO_TYPE_ROLE_INFO:
       data_.SetYuYueRoleInfo(info);
-      // A couple with a wedding left is asked to book it. The booking takes the road map's place
-      // instead of standing over it: the map's own book step leads to the same window.
-      if (info.param_ch1 > 0 && info.param_ch2 > 0) {
-        yuyue_view_->Open();
-        if (explain_view_->IsOpen()) explain_view_->Close();
-      }
+      // A couple with a wedding left is asked to book it, over the road map.
+      if (info.param_ch1 > 0 && info.param_ch2 > 0) yuyue_view_->Open();
       if (info.param_ch3 == MARRY_STATE::INVITE) yuyue_view_->Flush();
       invite_view_->Flush();
       explain_view_->Flush();
@@ -339,17 +338,18 @@ void MarryCtrl::OnBaiTangRet(const SCQingYuanAllInfo& info) {
   if (!marry_flag_) return;
   const std::string lover = EscapeMarkup(RoleData::Vo().lover_name);
   if (info.param_ch1 == 1) return SysMsgCtrl::ErrorRemind(Lang(kModule, "BaiTangTips5", lover));
-  const auto answer = [this](int agrees) {
-    marry_flag_ = true;
-    SendCSMarryHunyanOpera(HUNYAN_OPERA_TYPE::HUNUAN_OPERA_TYPE_BAITANG_RET, agrees);
-  };
+  // Once shown, the question is asked no more while the controller lives, unless it is refused.
   marry_flag_ = false;
-  baitang_alert_ = Alert::Ask({.text = Lang(kModule, "BaiTangTips4", lover),
-                               .on_ok = [answer] { answer(1); },
-                               .on_cancel = [answer] { answer(0); },
-                               .on_close = [this] { marry_flag_ = true; },
-                               .ok_text = Lang("Guild", "TONGYI"),
-                               .cancel_text = Lang("Guild", "JUJUE")});
+  baitang_alert_ = Alert::Ask(
+      {.text = Lang(kModule, "BaiTangTips4", lover),
+       .on_ok = [] { SendCSMarryHunyanOpera(HUNYAN_OPERA_TYPE::HUNUAN_OPERA_TYPE_BAITANG_RET, 1); },
+       .on_cancel =
+           [this] {
+             SendCSMarryHunyanOpera(HUNYAN_OPERA_TYPE::HUNUAN_OPERA_TYPE_BAITANG_RET, 0);
+             marry_flag_ = true;
+           },
+       .ok_text = Lang("Guild", "TONGYI"),
+       .cancel_text = Lang("Guild", "JUJUE")});
 }
 
 void MarryCtrl::OnWeddingRoleInfo(const SCWeddingRoleInfo& info) {

@@ -137,6 +137,7 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   // The rings, the dungeon's counts, the stamps and the banquet's applicants, asked once the
   // world is ready.
   void MainuiOpenCreate();
+  void DayChange();
   // The bow's cut-scene plays with the bow window, each time.
   void PlayBowStory();
   void RegisterCoupleGames();

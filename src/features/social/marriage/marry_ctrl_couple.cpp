@@ -13,6 +13,7 @@
 #include "framework/language.h"
 #include "framework/scene_events.h"
 #include "framework/tables/config_manager.h"
+#include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/unlock/fun_open.h"
@@ -36,6 +37,7 @@ void MarryCtrl::RegisterCoupleExtras() {
   total_tip_view_ = std::make_unique<TotalAttrTipView>();
   cards_ = std::make_unique<LoveCard>();
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [this] { MainuiOpenCreate(); });
+  scope_ += Bind(OtherEventType::PASS_DAY, [this] { DayChange(); });
   // The titles ask for the ring level and the babies that the babies' information brings.
   scope_ += data_.babies.changed.Connect([this] {
     title_view_->Flush();

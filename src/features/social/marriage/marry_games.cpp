@@ -163,7 +163,9 @@ void MarryCoupleGames::OnQingyuanFBInfo() {
   dungeon::ArmDelay(kWinDelayKey, kWinDelay, [win] { dungeon::SetCommonWinData(win); });
 }
 
-// The words are made at each tap, so that they name the price of now.
+// The words are made at each tap, so that they name the price of now. The purchase names the
+// spouse who asked: the same request without a name buys the player's own entry, so without it the
+// server could not tell an answer to the ask from a purchase for oneself.
 void MarryCoupleGames::OnLoverAsksForEntry(int64_t asker) {
   Hud::ShowTip(buy_tip_, {.type = MAINUI_TIP_TYPE::BUYFBCOUNT, .on_click = [this, asker] {
                             const int price = fb_.GetMarryOtherCfg().fb_buy_times_gold_cost;

@@ -17,7 +17,7 @@ constexpr int kPurpleRow = 10;
 
 std::string Bonus(const IntimacyLevelRow& row, std::string_view key) {
   if (row.gongji <= 0) return Lang("Common", "No");
-  return Lang(kModule, key, row.gongji, row.maxhp, row.kill_monster_per_exp);
+  return Lang("Marry", key, row.gongji, row.maxhp, row.kill_monster_per_exp);
 }
 
 Color LevelColor(int level) {
@@ -69,7 +69,7 @@ void MarryIntimacyView::OnFlush(const FlushRequests&, int) {
       role_intimacy_ > -1 ? data_.GetIntimacyLevelByIntimacy(role_intimacy_) : nullptr;
   if (level == nullptr) return;
   Text("lbl_role_intimacy").Set(Format("%d", role_intimacy_));
-  Text("lbl_intimacy_level").Set(Lang(kModule, "IntimacyLevel", level->buff_level));
+  Text("lbl_intimacy_level").Set(Lang("Activity", "XXLevel", level->buff_level));
   Text("lbl_intimacy_attr").Set(Bonus(*level, "IntimacyAttr"));
   Label& name = Text("lbl_intimacy_name");
   name.Set(level->buff_name);

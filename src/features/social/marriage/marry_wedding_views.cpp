@@ -15,8 +15,10 @@
 #include "protocol/guild_records.h"
 #include "protocol/wedding.h"
 #include "ui/controls/alert.h"
+#include "ui/controls/number_bar.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/markup.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -38,6 +40,11 @@ constexpr std::pair<int, std::string_view> kTabButtons[] = {
     {MarryInviteView::kFriends, "btn_tab_friend"},
     {MarryInviteView::kGuildMembers, "btn_tab_guild"},
     {MarryInviteView::kApplicants, "btn_tab_applicant"}};
+
+constexpr float kWeddingCountFont = 22;
+// The invitation counts, in the marriage digits drawn close together.
+constexpr std::string_view kInviteDigits = "res/xui/marry/num100_";
+constexpr float kInviteDigitSpace = -7;
 
 bool IsBookable(const YuYueSlot& slot) { return slot.is_yuyue != 1 && slot.yuyue_time == 0; }
 
@@ -115,6 +122,7 @@ MarryYuYueView::MarryYuYueView(MarryData& data)
 
 void MarryYuYueView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetMarryResPath("marry_title_3"));
   const RoleVo& me = RoleData::Vo();
   Text("lbl_my_name").Set(me.name);
   Text("lbl_lover_name").Set(me.lover_name);
@@ -130,7 +138,9 @@ void MarryYuYueView::OnFlush(const FlushRequests&, int) {
   const std::vector<ItemDataWrapper>& rewards = data_.GetRewardItemData();
   rewards.empty() ? reward_->ClearData() : reward_->SetData(rewards.front());
   const YuYueRoleInfo& role = data_.GetYuYueRoleInfo();
-  Rich("rich_wedding_count").Set(Lang(kModule, "WeddingCount", role.marry_count));
+  RichTextUtil::ParseRichText(Rich("rich_wedding_count"),
+                              Lang(kModule, "WeddingCount", role.marry_count), kWeddingCountFont,
+                              COLOR3B::DARK_GREEN);
   slots_->SetDataList(role.param_ch4 > -1 ? data_.GetMarryIsYuYueCfg(role.param_ch4)
                                           : data_.GetMarryYuYueCfg());
   slots_->JumpToIndex(1);
@@ -165,6 +175,10 @@ MarryInviteView::MarryInviteView(MarryData& data)
 
 void MarryInviteView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  invites_left_ = &Place<NumberBar>("ph_invite_left", kInviteDigits, NumberBarGravity::Center);
+  invites_most_ = &Place<NumberBar>("ph_invite_most", kInviteDigits, NumberBarGravity::Left);
+  invites_left_->SetSpace(kInviteDigitSpace);
+  invites_most_->SetSpace(kInviteDigitSpace);
   candidates_ = &Place<ListView<CandidateRender>>("ph_invite_list");
   guests_ = &Place<ListView<WeddingGuest>>(
       "ph_guests_list",
@@ -213,12 +227,13 @@ void MarryInviteView::OnFlush(const FlushRequests&, int) {
     candidates = FriendCandidates(record.guests_list);
   }
   candidates_->SetDataList(std::move(candidates));
-  Text("lbl_invite_left")
-      .Set(Format("%d", record.can_invite_guest_num - record.has_invite_guests_num));
-  Text("lbl_invite_most").Set(Format("%d", record.can_invite_guest_num));
+  invites_left_->SetNumber(record.can_invite_guest_num - record.has_invite_guests_num);
+  invites_most_->SetNumber(record.can_invite_guest_num);
   for (const auto& [tab, button] : kTabButtons) {
-    Button(button).SetPicture(
-        ResPath::GetCommon(tab == select_type_ ? "btn_133_select" : "btn_133"));
+    const bool shown = tab == select_type_;
+    Button(button).SetPicture(ResPath::GetCommon(shown ? "btn_133_select" : "btn_133"));
+    const Color caption = shown ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN;
+    Button(button).SetCaptionColors(caption, caption);
   }
 }
 

@@ -8,6 +8,7 @@ namespace corvanth {
 
 class BaseCell;
 class CandidateRender;
+class NumberBar;
 class YuYueRender;
 
 // One who may be invited: a friend, or one who asked for a place.
@@ -55,6 +56,8 @@ class MarryInviteView : public XuiBaseView {
 
   MarryData& data_;
   ListView<CandidateRender>* candidates_ = nullptr;
+  NumberBar* invites_left_ = nullptr;
+  NumberBar* invites_most_ = nullptr;
   ListView<WeddingGuest>* guests_ = nullptr;
   int select_type_ = kFriends;
 };

@@ -261,8 +261,8 @@ void OpenServerRaces::SendRewards(Player& player, int rand_activity_type) {
     player.Send(SCRandActivityRewardInfo{
         .rand_activity_type = kRechargeGift,
         .cur_value = topped_up,
-        .fetch_flag = state.recharge_gift_claimed,
-        .can_reward_flag = reached && state.recharge_gift_claimed == 0 ? 1 : 0});
+        .can_reward_flag = state.recharge_gift_claimed,
+        .reward_flag = reached && state.recharge_gift_claimed == 0 ? 1 : 0});
   } else if (rand_activity_type == kConsumeRank) {
     int64_t spent = 0;
     for (const PersonRankItem& line : PersonRanking(server_, 15)) {

@@ -99,8 +99,8 @@ void OpeningRewards::SendGroupBuying(Player& player) {
   }
   player.Send(SCRandActivityRewardInfo{.rand_activity_type = kGroupBuyingType,
                                        .cur_value = buyers,
-                                       .fetch_flag = fetched,
-                                       .can_reward_flag = can});
+                                       .can_reward_flag = fetched,
+                                       .reward_flag = can});
 }
 
 void OpeningRewards::OperateGroupBuying(Player& player, const CSRandActivityOperaReq& request) {

@@ -92,8 +92,8 @@ class RandomGifts : public Feature {
     const int64_t fetched = State(player).login_fetched;
     player.Send(SCRandActivityRewardInfo{.rand_activity_type = ACTIVITY_TYPE::RAND_LOGIN_GIFT,
                                          .cur_value = bit::d2b1n(fetched),
-                                         .fetch_flag = fetched,
-                                         .can_reward_flag = Claimable(player)});
+                                         .can_reward_flag = fetched,
+                                         .reward_flag = Claimable(player)});
   }
 
   void OperateLogin(Player& player, int opera_type, int day) {

@@ -69,8 +69,8 @@ struct OperatorEventsRole {
 // makes the server merged N days ago (0: never); "/gm firstcharges:N" sets the server's first
 // top-ups, "/gm groupbuyers:N" the group buy's buyers. The glyphs that the collector takes come
 // with "/gm additem:26850 1" (to 26853), the arms that the exchange takes with "/gm additem:503 1"
-// (1103, 5103), the atlas pages with "/gm additem:22070 4" (to 22073); the equipment chests and
-// gifts open by level.
+// (1103, 5103), the coin pouches that each atlas exchange takes with "/gm additem:22000 16"; the
+// equipment chests and gifts open by level.
 class ServerActivity : public Feature {
  public:
   explicit ServerActivity(Server& server) : Feature(server) {
@@ -314,8 +314,8 @@ class ServerActivity : public Feature {
     }
     player.Send(SCRandActivityRewardInfo{.rand_activity_type = type,
                                          .cur_value = bit::d2b1n(fetched),
-                                         .fetch_flag = fetched,
-                                         .can_reward_flag = can});
+                                         .can_reward_flag = fetched,
+                                         .reward_flag = can});
   }
 
   // ---- The cornucopia ----

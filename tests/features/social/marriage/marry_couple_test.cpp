@@ -1,12 +1,18 @@
 #include <string>
+#include <utility>
 
 #include "base/event_bus.h"
+#include "base/format.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/guidance/story/story.h"
 #include "features/social/marriage/love_card.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/marry_view.h"
 #include "features/social/marriage/total_attr_tip_view.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/scene_events.h"
 #include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
@@ -222,11 +228,28 @@ TEST_F(MarryCoupleTest, TheInvitationTabsOfferOnlyThoseWhoMayStillBeInvited) {
                                 .can_invite_guest_num = 3,
                                 .guests_list = {{.name = "Guest", .user_id = 12}}});
   Wait(0.3);
-  EXPECT_EQ(TextOf("MarryInviteView/lbl_invite_left"), "2");
+  EXPECT_EQ(TextOf("MarryInviteView/ph_invite_left"), "2");
+  Node* holder = FindNode("MarryInviteView/ph_invite_most");
+  ASSERT_TRUE(holder != nullptr && !holder->Children().empty());
+  const auto* most = dynamic_cast<const NumberBar*>(holder->Children().front().get());
+  ASSERT_NE(most, nullptr);
+  EXPECT_EQ(std::pair(most->GetRootPath(), most->GetNumber()),
+            std::pair(std::string("res/xui/marry/num100_"), int64_t{3}))
+      << "the marriage digits";
+  const auto caption = [](std::string_view tab) {
+    auto* button =
+        dynamic_cast<PushButton*>(FindNode(Format("MarryInviteView/%s", std::string(tab))));
+    return button ? button->Caption().Style().color : Color{};
+  };
   EXPECT_EQ(TextOf("MarryInviteView/ph_invite_list_1/lbl_name"), "Fern");
   EXPECT_FALSE(IsShown("MarryInviteView/ph_invite_list_2"));
+  EXPECT_EQ(std::pair(caption("btn_tab_friend"), caption("btn_tab_guild")),
+            std::pair(COLOR3B::WHITE, COLOR3B::LIGHT_BROWN));
   Tap("MarryInviteView/btn_tab_guild");
   Wait(0.3);
+  EXPECT_EQ(std::pair(caption("btn_tab_friend"), caption("btn_tab_guild")),
+            std::pair(COLOR3B::LIGHT_BROWN, COLOR3B::WHITE))
+      << "the shown tab's caption is white";
   EXPECT_EQ(TextOf("MarryInviteView/ph_invite_list_1/lbl_name"), "Oak{x;y}");
   EXPECT_FALSE(IsShown("MarryInviteView/ph_invite_list_2"));
   Sent().Clear();
@@ -237,6 +260,29 @@ TEST_F(MarryCoupleTest, TheInvitationTabsOfferOnlyThoseWhoMayStillBeInvited) {
   EXPECT_EQ(Sent().Last<CSQingYuanOperaReq>()->opera_type,
             Opera::QINGYUAN_OPERA_TYPE_WEDDING_INVITE_GUEST);
   EXPECT_EQ(Sent().Last<CSQingYuanOperaReq>()->param1, 22);
+}
+
+}  // namespace
+}  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+// The chosen appearance wears the bright plate and a white name, the others the plain plate and
+// light brown: no other mark.
+TEST_F(MarryCoupleTest, TheChosenStampLookIsMarkedByItsPlateAndItsWhiteName) {
+  Play("route love_stamp_look\nuntil MarryView/ph_select_mark_list_2");
+  Tap("MarryView/ph_select_mark_list_2");
+  Wait(0.3);
+  for (const int row : {1, 2}) {
+    const std::string item = Format("MarryView/ph_select_mark_list_%d/", row);
+    const auto* plate = dynamic_cast<const Sprite*>(FindNode(item + "img9_item_bg"));
+    const auto* name = dynamic_cast<const Label*>(FindNode(item + "lbl_name"));
+    ASSERT_TRUE(plate && name) << row;
+    const bool chosen = row == 2;
+    EXPECT_EQ(plate->PicturePath(), ResPath::GetCommon(chosen ? "img9_123" : "img9_122")) << row;
+    EXPECT_EQ(name->Style().color, chosen ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN) << row;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "base/event_bus.h"
 #include "base/format.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
@@ -21,6 +22,7 @@
 #include "protocol/wedding.h"
 #include "support/scene_fixture.h"
 #include "ui/controls/number_bar.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -261,7 +263,7 @@ TEST_F(MarryViewsTest, ABookingNeedsASlotChosenAndAWeddingLeftAndTheChoiceOutlas
   Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_WEDDING_YUYUE_FLAG, .param2 = 0});
   Wait(0.5);
   ASSERT_TRUE(IsShown("MarryYuYueView")) << "a couple with a wedding left is asked to book";
-  EXPECT_FALSE(IsShown("MarryExplainView")) << "the booking stands alone, not over the road map";
+  EXPECT_TRUE(IsShown("MarryExplainView")) << "the road map stays under the booking";
   Sent().Clear();
   Tap("MarryYuYueView/btn_go_yuyue");
   EXPECT_EQ(Sent().Count<CSQingYuanOperaReq>(), 0) << "no slot chosen yet";
@@ -284,6 +286,27 @@ TEST_F(MarryViewsTest, ABookingNeedsASlotChosenAndAWeddingLeftAndTheChoiceOutlas
   EXPECT_EQ(Background(2), ResPath::GetMarryResPath("yueyu_bg1"));
 }
 
+TEST_F(MarryViewsTest, ANewDayAsksTheOpenBookingWindowForTheDaysSlots) {
+  const auto asks = [this] {
+    int count = 0;
+    for (const CSQingYuanOperaReq& request : Sent().All<CSQingYuanOperaReq>()) {
+      count += request.opera_type == Opera::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE_FLAG ? 1 : 0;
+    }
+    return count;
+  };
+  MarryCtrl::Instance().OpenYuYueView();
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("MarryYuYueView"));
+  Sent().Clear();
+  GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
+  EXPECT_EQ(asks(), 1);
+  Play("key escape");
+  Wait(0.5);
+  Sent().Clear();
+  GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
+  EXPECT_EQ(asks(), 0) << "a closed window asks nothing";
+}
+
 TEST_F(MarryViewsTest, ACoupleThatHasBookedSeesTheDaysWholeListWithItsOwnSlotFirst) {
   const CalendarTime day = TimeUtil::ToCalendar(kSomeDay);
   TimeCtrl::SetServerTime(kSomeDay + ((8 - day.hour) * 60 - day.min) * 60 - day.sec);
@@ -296,6 +319,12 @@ TEST_F(MarryViewsTest, ACoupleThatHasBookedSeesTheDaysWholeListWithItsOwnSlotFir
                          .param2 = (1 << 4) | (1 << 2)});
   Wait(0.5);
   ASSERT_TRUE(IsShown("MarryYuYueView"));
+  EXPECT_THAT(TitlePictures("MarryYuYueView"),
+              testing::Contains("res/xui/marry/marry_title_3.png"));
+  const auto* count = dynamic_cast<const RichText*>(FindNode("MarryYuYueView/rich_wedding_count"));
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(std::pair(count->Style().color, count->Style().size),
+            std::pair(COLOR3B::DARK_GREEN, 22.0f));
   EXPECT_EQ(TextOf("MarryYuYueView/ph_yuyue_list_1/lbl_state"), Lang("Marry", "MyYuYueTips"));
   EXPECT_TRUE(IsShown("MarryYuYueView/ph_yuyue_list_1/img_heart"));
   EXPECT_EQ(Background(1), ResPath::GetMarryResPath("yueyu_bg1")) << "its own slot";
@@ -354,27 +383,27 @@ class MarryBowTest : public MarryViewsTest {
   }
 };
 
-TEST_F(MarryBowTest, EveryRequestToBowIsHeardAgainOnceTheLastIsAnsweredAndNamesTheLover) {
+TEST_F(MarryBowTest, ARefusedBowIsAskedAgainButOnceAcceptedNoLaterRequestIs) {
   Marry(900, std::string(kForger));
   AskToBow();
   EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr(std::string(kForger)));
   AskToBow();
-  Tap("Alert/btn_ok");
+  Tap("Alert/btn_cancel");
   ASSERT_EQ(Bows().size(), 1U) << "one question while one is open";
-  EXPECT_EQ(Bows().back().param1, 1);
+  EXPECT_EQ(Bows().back().param1, 0);
   Marry(901, "Ivy");
   AskToBow();
-  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr("Ivy")) << "asked again, anew";
-  Tap("Alert/btn_cancel");
+  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr("Ivy")) << "a refusal asks anew";
+  Tap("Alert/btn_ok");
   ASSERT_EQ(Bows().size(), 2U);
-  EXPECT_EQ(Bows().back().param1, 0);
+  EXPECT_EQ(Bows().back().param1, 1);
 
   AskToBow();
+  EXPECT_FALSE(IsShown("Alert")) << "an accepted bow is not asked again";
   MarryCtrl::Instance().CloseHunYanTask();
-  Wait(0.3);
-  EXPECT_FALSE(IsShown("Alert")) << "leaving the banquet drops the question";
   AskToBow();
-  EXPECT_TRUE(IsShown("Alert"));
+  EXPECT_FALSE(IsShown("Alert")) << "not even after leaving the banquet";
+  EXPECT_EQ(Bows().size(), 2U);
 }
 
 TEST_F(MarryBowTest, TheBowWindowStandsWhileTheServerSaysTheCoupleBow) {

@@ -264,8 +264,7 @@ TEST_F(WeddingTest, TheIntimacyWindowMarksTheLevelThatTheValueHasReached) {
     MarryCtrl::Instance().SetIntimacyData(c.intimacy);
     Wait(0.5);
     EXPECT_EQ(TextOf("MarryIntimacyView/lbl_role_intimacy"), std::to_string(c.intimacy));
-    EXPECT_EQ(TextOf("MarryIntimacyView/lbl_intimacy_level"),
-              Lang("Wedding", "IntimacyLevel", c.level));
+    EXPECT_EQ(TextOf("MarryIntimacyView/lbl_intimacy_level"), Lang("Activity", "XXLevel", c.level));
     EXPECT_EQ(TextOf("MarryIntimacyView/lbl_intimacy_attr") == Lang("Common", "No"), !c.has_bonus);
   }
   EXPECT_EQ(TextOf("MarryIntimacyView/ph_intimacy_item_1/lbl_attr"), Lang("Common", "No"));

@@ -242,8 +242,8 @@ void ActPictureRewardView::RefreshView(std::string_view flush_param) {
     const int d = row.seq;
     days.push_back({.day_index = d,
                     .reward_item = row.reward_item,
-                    .claimable = record && d >= 0 && d < 32 && HasBit(record->can_reward_flag, d),
-                    .claimed = record && d >= 0 && d < 32 && HasBit(record->fetch_flag, d)});
+                    .claimable = record && d >= 0 && d < 32 && HasBit(record->reward_flag, d),
+                    .claimed = record && d >= 0 && d < 32 && HasBit(record->can_reward_flag, d)});
   }
   std::ranges::stable_sort(days, [](const LoginGiftDay& a, const LoginGiftDay& b) {
     if (a.claimed != b.claimed) return !a.claimed;

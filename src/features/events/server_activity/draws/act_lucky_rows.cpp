@@ -12,6 +12,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
+#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -140,9 +141,10 @@ void ActMorrowWelfareRender::OnFlush() {
   if (BaseCell* cell = cell_.Get()) HasData() ? cell->SetData(GetData()) : cell->ClearData();
 }
 
-// The wheel's page gives the mark its look as it turns.
+// The wheel's highlight. The cell's rule makes it an empty sprite at the centre, which leaves the
+// spinning wheel with no mark to be seen; it wears the lists' selection frame instead.
 Node* ActMorrowWelfareRender::CreateSelectEffect() {
-  auto& mark = Add<Sprite>();
+  auto& mark = Add<Sprite>(Theme::Style("selection").picture.value, ContentSize());
   mark.SetName("img_select_effect");
   mark.SetAnchor(kAnchorCenter);
   mark.SetPosition(CentreOf(*this));

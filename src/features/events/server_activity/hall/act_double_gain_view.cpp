@@ -148,9 +148,10 @@ void ActDoubleGainView::StartCountDown(int64_t seconds) {
                       .on_complete = [this] { Show("ph_time_digits", false); }});
 }
 
+// The boss window opens first; closing the hall then ends this page too.
 void ActDoubleGainView::OnClickJoin() {
-  view_.CloseHost();
   FunOpen::Instance().OpenViewNameByCfg(kWorldBoss);
+  view_.CloseHost();
 }
 
 bool ActDoubleGainView::ClockShown() const {

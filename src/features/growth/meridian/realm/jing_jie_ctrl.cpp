@@ -18,7 +18,9 @@ JingJieCtrl::JingJieCtrl() : view_(std::make_unique<JingJieView>(data_)) {
   scope_ +=
       remind.RegisterOneRemind(RemindId::role_jingjie, [this] { return data_.GetJingJieRemind(); },
                                {.gate = RemindCfg{.fun_name = FunName::JingJie}});
-  // A change of the material held alone moves the dot too.
+  // The realm's rule re-counts the dot only when the realm message comes, after an opening or a
+  // power change; then a material gained or spent leaves the dot saying the opposite of the bag
+  // until then. A change of the material held moves the dot too.
   scope_ += remind.RegisterOneItemRemind(data_.StuffIds(), RemindId::role_jingjie);
   scope_ += Bind(RoleEventType::CAPABILITY_CHANGE,
                  [] { SendJingJieUp(CS_ROLE_JINGJIE_OPERA::CS_ROLE_JINGJIE_OPERA_GET_INFO); });

@@ -51,6 +51,8 @@ void JingJieView::LoadCallBack(int, int loaded_times) {
   item_cell_ = Place<BaseCell>("ph_item");
   OnClick("btn_tisheng", [this] { OnClickTiSheng(); });
   UntilRelease() += data_.jingjie_info.Follow(*this);
+  // The realm's rule redraws only on the realm message, which leaves the material count wrong
+  // after a material is gained or spent with the window open; a change of the bag redraws too.
   UntilRelease() +=
       ItemData::Instance().NotifyDataChangeCallBack([this](const ItemChange&) { Flush(); });
 }
@@ -127,7 +129,7 @@ void JingJieView::FlushEffect(int level) {
 
 void JingJieView::OnClickTiSheng() {
   const JingJieRow* next = data_.NextRow();
-  if (!next) return SysMsgCtrl::ErrorRemind(Lang(kModule, "BtnMaxLevel"));
+  if (!next) return SysMsgCtrl::ErrorRemind(Lang("Marry", "BtnMaxLevel"));
   if (!data_.CanPromote()) return SysMsgCtrl::ErrorRemind(Lang("Common", "JingJieUpTip"));
   JingJieCtrl::SendJingJieUp(CS_ROLE_JINGJIE_OPERA::CS_ROLE_JINGJIE_OPERA_PROMOTE_LEVEL);
 }

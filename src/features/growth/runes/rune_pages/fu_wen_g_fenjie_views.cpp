@@ -143,8 +143,7 @@ void FuWenGFenJieInfoView::LoadCallBack(int, int loaded_times) {
         row.OnClick("btn_check", [this, record] { OnCheckFenJie(record); });
         const RuneGAttrRow* cfg = data_.GetFuWenCfgByItemData(record);
         if (!cfg) return;
-        row.Text("label_name")
-            .Set(Format("%s Lv.%d", cfg->name, cfg->level), CARD_COLOR3B[record.quality]);
+        row.Text("label_name").Set(cfg->name, CARD_COLOR3B[record.quality]);
         row.Rich("rich_desc").Set(fuwen_g_text::GetFuWenAttrNormalStr(*cfg));
         row.Image("img_item")
             .SetPicture(ResPath::GetFuWenG(Format("fuwen_%d_%d", cfg->types, cfg->quality)));
