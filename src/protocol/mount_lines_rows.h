@@ -296,13 +296,15 @@ struct MountLineImageSheets {
   const std::vector<MountLineImageGradeRow>* upgrade = nullptr;
 };
 
-// The fight mount, the spirit steed and the spirit wing.
+// The mount, the fight mount, the spirit steed and the spirit wing.
 struct MountImageSheets : MountLineSheets {
   std::vector<MountLineSpecialImageRow> mount_image_active;
   std::vector<MountLineImageSkillRow> mount_image_skill;
   std::vector<MountLineImageGradeRow> mount_image_upgrade;
+  std::vector<MountImageListRow> image_list;
   FIELDS(upstar_level, image_scale_pos, upstar_item, zhuanshen, skill, shuxingdan,
-         shuxingdan_use_limit, mount_image_active, mount_image_skill, mount_image_upgrade)
+         shuxingdan_use_limit, mount_image_active, mount_image_skill, mount_image_upgrade,
+         image_list)
 
   MountLineImageSheets Images() const {
     return {&mount_image_active, &mount_image_skill, &mount_image_upgrade};
@@ -311,7 +313,6 @@ struct MountImageSheets : MountLineSheets {
 
 // The mount, with the sheets of its older grade system.
 struct MountSheets : MountImageSheets {
-  std::vector<MountImageListRow> image_list;
   std::vector<MountGradeRow> grade;
   std::vector<MountFlyUpRow> fly_up;
   std::vector<MountFlyUpImageRow> fly_up_image_list;

@@ -258,6 +258,9 @@ struct RoleVo : CharacterVo {
   int is_hotspring_actor = -1;
   // The mess battle: the role's score there, shown on its name board.
   int luandou_jifen = 0;
+  // The neutral zone: the colour of the pig or the brick that the role carries, 0 for none.
+  int steal_pig_color = 0;
+  int brick_color = 0;
 
   // Set for a server-driven copy of a player, such as an arena opponent.
   int is_shadow = 0;
@@ -297,7 +300,8 @@ struct RoleVo : CharacterVo {
          special_param2, is_shadow, shadow_type, shadow_param, smallpet_using_id, smallpet_name,
          is_in_hot_spring, is_in_snow, is_in_hot_water, shuangxiu_state, shuangxiu_identity,
          shuangxiu_partner_obj, shuangxiu_attack_state, shuangxiu_action_type,
-         shuangxiu_attack_target_id, is_hotspring_actor, luandou_jifen)
+         shuangxiu_attack_target_id, is_hotspring_actor, luandou_jifen, steal_pig_color,
+         brick_color)
 };
 
 // Names one field of RoleVo, whatever its type: `if (changed == &RoleVo::level)`.

@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "framework/language.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/mount_lines_tables.h"
 #include "framework/tables/pending/cross_battle_tables.h"
 #include "platform/settings.h"
 #include "support/expected_log.h"
@@ -258,6 +259,26 @@ TEST_F(ContentTest, TheShippedMazePalaceHasSevenLayersInEachMode) {
     }
     EXPECT_EQ(maze->mode_list[mode].mode, mode);
     EXPECT_EQ(maze->mode_list[mode].time, 1800);
+  }
+}
+
+// The four mount lines share one image sheet, whose first image and default row they all ship.
+TEST_F(ContentTest, EveryMountLineShipsItsImageListAndSkillDefaults) {
+  const auto expect_shipped = [](const MountImageSheets& sheets, std::string_view name) {
+    ASSERT_FALSE(sheets.image_list.empty()) << name;
+    const MountImageListRow& first = sheets.image_list.front();
+    // What the first image leaves out comes from the default row.
+    EXPECT_EQ(std::tuple(first.image_id, first.head_id, first.is_show, first.ex_action),
+              std::tuple(1, 122, 1, 0))
+        << name;
+    EXPECT_DOUBLE_EQ(first.frame_interval, 0.15);
+    ASSERT_FALSE(sheets.skill.empty()) << name;
+    EXPECT_EQ(sheets.skill.front().param2, 0) << name;
+  };
+  expect_shipped(*ConfigManager::GetAutoConfig<MountTable>(), "mount");
+  for (const TableName& name : {MountLineTableName::kFightMount, MountLineTableName::kLingQi,
+                                MountLineTableName::kLingYi}) {
+    expect_shipped(*ConfigManager::GetConfig<MountImageSheets>(name), name.name);
   }
 }
 

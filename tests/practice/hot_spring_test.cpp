@@ -11,7 +11,7 @@
 namespace corvanth::practice {
 namespace {
 
-constexpr int kSpring = 6110;
+constexpr int kSpring = 6111;
 
 // The veteran bathes at the home form of the spring, where it has one snowball left today.
 class PracticeHotSpringTest : public testing::Test {

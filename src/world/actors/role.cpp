@@ -131,7 +131,7 @@ void Role::OnVoValueChange(RoleField field) {
     if (WantedMountResId() != mount_res_id_) MountAppeChange();
   } else if (IsAnyOf(field, {&V::prof, &V::appearance, &V::wing_appeid, &V::fabao_appeid,
                              &V::shenwu_appeid, &V::special_appearance, &V::is_in_hot_spring,
-                             &V::is_in_snow, &V::is_in_hot_water})) {
+                             &V::is_in_snow, &V::is_in_hot_water, &V::steal_pig_color})) {
     RefreshAnimation();
   }
   GlobalEventSystem::Fire(ObjectEventType::ROLE_VO_CHANGE, this, field);

@@ -20,7 +20,7 @@ namespace corvanth {
 namespace {
 
 // Scenes of the content, by their kind.
-constexpr int kDevilScene = 6111;
+constexpr int kDevilScene = 6110;
 constexpr int kFairyScene = 6113;
 constexpr int kHealingScene = 6116;
 constexpr int kDemonsScene = 6121;

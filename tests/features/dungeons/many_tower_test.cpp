@@ -370,7 +370,7 @@ TEST_F(ManyTowerTest, TheNextWaveIsTheLeadersAndNeverPastTheLast) {
   EXPECT_EQ(Sent().Count<CSTeamTowerDefendNextWave>(), 1);
 }
 
-TEST_F(ManyTowerTest, TheBoxBringsEachWaveOnceAndNoneAfterTheLast) {
+TEST_F(ManyTowerTest, TheBoxBringsEachWaveOnceAndLeavesTheLastToTheServer) {
   EnterTower();
   PushTeam(Team({Member(Own(), "Aldric")}));
   Tap("ManyTowerInfo/btn_nohint_checkbox");
@@ -386,9 +386,11 @@ TEST_F(ManyTowerTest, TheBoxBringsEachWaveOnceAndNoneAfterTheLast) {
   PushRun(Run(3, 4));
   Wait(5);
   EXPECT_EQ(Sent().Count<CSTeamTowerDefendNextWave>(), 2);
+  // At the last wave the box asks once as well, with no tip of its own: the server refuses.
   PushRun(Run(kWaves - 1, kWaves));
   Wait(5);
-  EXPECT_EQ(Sent().Count<CSTeamTowerDefendNextWave>(), 2);
+  EXPECT_EQ(Sent().Count<CSTeamTowerDefendNextWave>(), 3);
+  EXPECT_FALSE(Shows(Lang("Dungeon", "WaveFull")));
 }
 
 TEST_F(ManyTowerTest, SceneSkillsShowTheFirstFourOfTheRolesOwnType) {

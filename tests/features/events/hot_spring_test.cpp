@@ -24,7 +24,7 @@
 namespace corvanth {
 namespace {
 
-constexpr int kSpring = 6110;
+constexpr int kSpring = 6111;
 constexpr TilePos kPool{60, 52};  // In the water.
 constexpr int kInWater = 1;
 constexpr int kSnowDazed = 2;

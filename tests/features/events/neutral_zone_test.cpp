@@ -26,6 +26,7 @@
 #include "protocol/server_time.h"
 #include "support/scene_fixture.h"
 #include "ui/text/markup.h"
+#include "world/actors/role.h"
 #include "world/logic/logic_consts.h"
 #include "world/scene/move_to_pos_cache.h"
 
@@ -211,6 +212,10 @@ TEST_F(NeutralZoneTest, TheHandInGuideFollowsTheCarryingTasksPigFirst) {
   EXPECT_FALSE(IsShown("NeutralZoneGuideView"));
 }
 
+Role* RoleOf(int obj_id) {
+  return dynamic_cast<Role*>(Scene::Instance().Objects().Find(ObjSide::kServer, obj_id));
+}
+
 TEST_F(NeutralZoneTest, AGatheredBrickSendsTheMainRoleToItsGuildsBuildingAndMarksTheCarrier) {
   SetGuild(kOwnGuild);
   PushArea({.building_list = Buildings({kRivalGuild, kOwnGuild, 0})});
@@ -223,7 +228,8 @@ TEST_F(NeutralZoneTest, AGatheredBrickSendsTheMainRoleToItsGuildsBuildingAndMark
   const MoveToPosCache& cache = GetScene().GetMoveToPosCache();
   EXPECT_EQ(cache.target_cfg_id, 54002);
   EXPECT_EQ(cache.target_obj_type, SceneObjType::GatherObj);
-  EXPECT_EQ(Ctrl().CarriedColor(kMainObjId, NEUTRAL_TASK_TYPE_MIAOYU), 3);
+  EXPECT_EQ(RoleOf(kMainObjId)->GetVo().brick_color, 3);
+  EXPECT_TRUE(IsShown("title_board/nz_brick_3")) << "the brick shows over the carrier's head";
 
   // Another role's pig changes only its look; an object that is not there is ignored.
   constexpr int kOther = 5;
@@ -235,9 +241,15 @@ TEST_F(NeutralZoneTest, AGatheredBrickSendsTheMainRoleToItsGuildsBuildingAndMark
                           .task_type = NEUTRAL_TASK_TYPE_TOUZHU});
   Push(SCNutralTaskChange{.obj_id = 77, .param = 4, .task_type = NEUTRAL_TASK_TYPE_TOUZHU});
   Step();
-  EXPECT_EQ(Ctrl().CarriedColor(kOther, NEUTRAL_TASK_TYPE_TOUZHU), 2);
-  EXPECT_EQ(Ctrl().CarriedColor(77, NEUTRAL_TASK_TYPE_TOUZHU), 0);
+  EXPECT_EQ(RoleOf(kOther)->GetVo().steal_pig_color, 2);
+  EXPECT_TRUE(IsShown("title_board/nz_pig_2"));
   EXPECT_EQ(cache.target_cfg_id, 54002) << "only the main role is sent anywhere";
+
+  // Handing the brick in takes its sign away.
+  Push(SCNutralTaskChange{.obj_id = kMainObjId, .param = 0, .task_type = NEUTRAL_TASK_TYPE_MIAOYU});
+  Step();
+  EXPECT_EQ(RoleOf(kMainObjId)->GetVo().brick_color, 0);
+  EXPECT_FALSE(IsShown("title_board/nz_brick_3"));
 }
 
 TEST_F(NeutralZoneTest, ARewardNoticeOpensTheResultPanelWithItsLines) {

@@ -111,7 +111,7 @@ TEST_F(MapTest, ListsTheLinesAndSwitches) {
 
 // Lines are offered everywhere but in the scenes that hold the role to its line.
 TEST_F(MapTest, TheLineButtonHidesOnlyWhereTheRoleKeepsItsLine) {
-  for (const auto& [scene, offered] : {std::pair{kField, true}, {6101, true}, {6111, false}}) {
+  for (const auto& [scene, offered] : {std::pair{kField, true}, {6101, true}, {6110, false}}) {
     EnterScene(scene);
     Play("route map\nuntil img_local_map\nwait 0.5");
     EXPECT_EQ(IsShown("layout_open_list"), offered) << "scene " << scene;

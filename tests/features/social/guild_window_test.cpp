@@ -17,8 +17,10 @@
 #include "player/guild/guild_posts.h"
 #include "player/items/bag_ctrl.h"
 #include "player/role/role_data.h"
+#include "protocol/browse.h"
 #include "protocol/guild.h"
 #include "protocol/guild_storage.h"
+#include "protocol/society.h"
 #include "support/client_fixture.h"
 #include "ui/layout/layout_ref.h"
 #include "ui/text/markup.h"
@@ -401,6 +403,25 @@ TEST_F(GuildWindowTest, RemovingAMemberAsksWithTheNameThenSendsOnlyThatMember) {
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->guild_id, kOwnGuild);
   EXPECT_EQ(sent->list, std::vector<int64_t>{2002});
+}
+
+// Looking a member up and inviting one into a team go to the features that answer for them.
+TEST_F(GuildWindowTest, ViewAndTeamInviteReachTheMemberThroughTheirOwnFeatures) {
+  JoinAs(GUILD_POST::CHENG_YUAN);
+  PushMembers({Member(kMe, "Aldric", GUILD_POST::CHENG_YUAN, 1),
+               Member(2002, "Ines", GUILD_POST::CHENG_YUAN, 1)});
+  OpenAt(GuildViewIndex::DY);
+  Tap("GuildView/ph_member_list_2");
+  Play("tap PopupMenu/\"" + Lang("Guild", "LookInfo") + "\"");
+  const std::optional<CSQueryRoleInfo> query = Sent().Last<CSQueryRoleInfo>();
+  ASSERT_TRUE(query) << "the member's record is asked for the player view";
+  EXPECT_EQ(query->target_uid, 2002);
+
+  Tap("GuildView/ph_member_list_2");
+  Play("tap PopupMenu/\"" + Lang("Guild", "TeamInvite") + "\"");
+  const std::optional<CSInviteUser> invite = Sent().Last<CSInviteUser>();
+  ASSERT_TRUE(invite);
+  EXPECT_EQ(invite->role_id, 2002);
 }
 
 TEST_F(GuildWindowTest, HandingOverAsksTheCityLordWithTheOtherWords) {

@@ -197,7 +197,9 @@ void BossListPage::Refresh() {
   for (const auto& section : sections_) section->Flush();
 }
 
-// A layer asked for wins, so that a boss named by the opener shows on its own layer.
+// A layer asked for wins, so that a boss named by the opener shows on its own layer. The first
+// rule lets the dabao tab ignore it and pick layer 2 or 1 by the role's level; a route to a named
+// dabao boss would then open on a layer that does not show that boss.
 int BossListPage::LayerToSelect() {
   if (const std::optional<int> pending = lobby_.TakePendingLayer()) return *pending;
   if (IsDabao()) {
@@ -355,8 +357,9 @@ void BossListPage::OnGo() {
 
 // ---- Following ----------------------------------------------------------------------------------
 
-// The tick and the record change only when the request goes out: a reminder that is never
-// confirmed leaves the boss unfollowed.
+// The tick and the record change only when the request goes out. The first rule ticks the box and
+// marks the record as followed at once, before the reminder is answered; a reminder that is then
+// cancelled would leave the boss shown as followed though nothing was asked of the server.
 void BossListPage::OnFollow() {
   const BossRefreshInfo* record = data_.GetBossRefreshInfoByBossId(cur_boss_id_);
   if (record == nullptr) return;

@@ -128,7 +128,10 @@ int ManyTowerInfo::NonRoleMovers() const {
 }
 
 // The box brings the next wave once the field is all but empty, or once the current wave is
-// wiped out; it asks at most once a wave, and never past the last.
+// wiped out. The rule as first drawn asks again at every step while a cleared wave lies ahead, and
+// at the last wave too; that sends one request a frame until the server's record comes back, a
+// flood of requests for one wave. So it asks at most once a wave. It asks without the manual
+// button's last-wave test: the server refuses a wave past the last, and no tip pops up unasked.
 void ManyTowerInfo::RunAutomaticRule() {
   if (!flush_checkbox_) return;
   const SCTeamTowerDefendInfo& info = data_.GetManyTowerDefendInfo();
@@ -142,7 +145,7 @@ void ManyTowerInfo::RunAutomaticRule() {
   if (int64_t{info.curr_wave} + 1 <= info.clear_wave) wanted = true;
   if (!wanted || auto_sent_wave_ == info.curr_wave) return;
   auto_sent_wave_ = info.curr_wave;
-  NextWaveRequest();
+  ManyTowerCtrl::SendTeamTowerDefendNextWave();
 }
 
 void ManyTowerInfo::NextWaveRequest() {

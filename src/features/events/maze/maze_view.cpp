@@ -232,8 +232,10 @@ void MazeView::OpenPurchaseOffer() {
 }
 
 // The request goes out either way and the server answers it. Short of gold, nothing waits for a
-// board: the tapped cell is forgotten. A purchase that the server answers with no board of its own
-// stops waiting after a while, so that taps work again.
+// board: the tapped cell is forgotten. The first rule keeps a purchase pending until the window
+// closes when no purchase board comes; a refusal (no purchases left, the gold spent meanwhile)
+// would then drop every tap on the board for good, a dead window. So the wait ends after a while,
+// and at once on a board of another reason, which says that the purchase was not made.
 void MazeView::Purchase(int price) {
   const bool affordable = RoleData::GetIsEnoughAllGold(price);
   MazeCtrl::SendBuyMaze();

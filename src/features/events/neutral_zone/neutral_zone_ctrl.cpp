@@ -156,7 +156,6 @@ int NeutralZoneCtrl::CheckNeutralZoneRemind(std::string_view remind_id) const {
 void NeutralZoneCtrl::DayChange() { Remind::Instance().DoRemind(RemindId::neutralzone); }
 
 void NeutralZoneCtrl::OnSceneChangeComplete() {
-  carried_colors_.clear();
   if (InNeutralScene()) {
     guwu_view_->Open();
   } else {
@@ -181,13 +180,6 @@ void NeutralZoneCtrl::GotoBuilding(int guild_id) {
   // Keeping the pending operations keeps the target through the flight.
   scene.GetSceneLogic().FlyToPos({pos.x, pos.y}, COMMON_CONSTS::NEUTRAL_SCENE_ID,
                                  SceneObjType::GatherObj, false);
-}
-
-int NeutralZoneCtrl::CarriedColor(int obj_id, int task_type) const {
-  const auto role = carried_colors_.find(obj_id);
-  if (role == carried_colors_.end()) return 0;
-  const auto color = role->second.find(task_type);
-  return color == role->second.end() ? 0 : color->second;
 }
 
 void NeutralZoneCtrl::OnNeutralTaskInfo(const SCNeutralTaskInfo& info) {
@@ -219,11 +211,22 @@ void NeutralZoneCtrl::OnNutralTaskChange(const SCNutralTaskChange& change) {
       GotoCommintTouzhu();
     }
   }
-  if (change.task_type == NEUTRAL_TASK_TYPE_TOUZHU ||
-      change.task_type == NEUTRAL_TASK_TYPE_MIAOYU) {
-    carried_colors_[change.obj_id][change.task_type] = change.param;
+  if (change.task_type == NEUTRAL_TASK_TYPE_TOUZHU) {
+    role->SetRoleVoValue(&RoleVo::steal_pig_color, change.param);
     role->RefreshAnimation();
+    UpdateSpecialTopEffect(*role);
+  } else if (change.task_type == NEUTRAL_TASK_TYPE_MIAOYU) {
+    role->SetRoleVoValue(&RoleVo::brick_color, change.param);
+    UpdateSpecialTopEffect(*role);
   }
+}
+
+// What a role carries shows above its head in its colour; a pig goes before a brick.
+void NeutralZoneCtrl::UpdateSpecialTopEffect(Role& role) {
+  const RoleVo& vo = role.GetVo();
+  if (vo.steal_pig_color > 0) return role.SetSpecialIcon(Format("nz_pig_%d", vo.steal_pig_color));
+  if (vo.brick_color > 0) return role.SetSpecialIcon(Format("nz_brick_%d", vo.brick_color));
+  role.RemoveSpecialIcon();
 }
 
 void NeutralZoneCtrl::OnNeutralTaskRewardNotice(const SCNeutralTaskRewardNotice& notice) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "features/events/neutral_zone/neutral_zone_data.h"
@@ -9,6 +8,8 @@
 #include "protocol/scene_type.h"
 
 namespace corvanth {
+
+class Role;
 
 class NeutralZoneView;
 class NeutralZoneLogView;
@@ -56,9 +57,6 @@ class NeutralZoneCtrl : public BaseController, public Singleton<NeutralZoneCtrl>
   // To the building of that guild, or the public one; nothing when it cannot be found.
   void GotoBuilding(int guild_id);
 
-  // The colour a role of the scene carries for the pig or the brick task; 0 for none.
-  int CarriedColor(int obj_id, int task_type) const;
-
   void OnNeutralTaskInfo(const SCNeutralTaskInfo& info);
   void OnNutralTaskChange(const SCNutralTaskChange& change);
   void OnNeutralTaskRewardNotice(const SCNeutralTaskRewardNotice& notice);
@@ -71,6 +69,7 @@ class NeutralZoneCtrl : public BaseController, public Singleton<NeutralZoneCtrl>
   void DayChange();
   void OnSceneChangeComplete();
   void ShowHandInGuide();
+  static void UpdateSpecialTopEffect(Role& role);
 
   NeutralZoneData data_;
   std::unique_ptr<NeutralZoneView> view_;
@@ -80,8 +79,6 @@ class NeutralZoneCtrl : public BaseController, public Singleton<NeutralZoneCtrl>
   std::unique_ptr<NeutralZoneGuideView> guide_view_;
   std::unique_ptr<NeutralZoneBuffView> buff_view_;
   std::unique_ptr<NeutralZoneGuWuView> guwu_view_;
-  // By object id, then task type. Forgotten on leaving the scene.
-  std::map<int, std::map<int, int>> carried_colors_;
 };
 
 }  // namespace corvanth

@@ -48,7 +48,9 @@ void EquipmentData::SetStoneInfo(const SCStoneInfo& info) {
   UpdateRefineSuccess(info.refine_level);
 }
 
-// Every part is compared and remembered, so that a later message never finds an old rise again.
+// Every part is compared and remembered. The first rule stops at the first part whose level rose
+// and stores only that one; the other risen parts keep their old levels, so the next message
+// would find their rise again and report a second success that never happened.
 void EquipmentData::UpdateRefineSuccess(const std::map<int, int>& levels) {
   if (old_refine_level_.empty()) {
     old_refine_level_ = levels;

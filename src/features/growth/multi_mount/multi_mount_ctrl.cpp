@@ -95,7 +95,9 @@ void MultiMountCtrl::OnChangeNotify(const SCMultiMountChangeNotify& notice) {
 }
 
 // One question at a time: a new invitation refuses the one that waits, so that every inviter
-// hears exactly once, and the new one gets its own five seconds.
+// hears exactly once, and the new one gets its own five seconds. The first rule shows the second
+// inviter under the first one's timer: five seconds after the first invitation the refusal goes to
+// the second inviter and the dialog closes early, while the first inviter never hears an answer.
 void MultiMountCtrl::OnInvite(int64_t inviter) {
   refuse_timer_.Reset();
   if (pending_inviter_) SendAnswer(*pending_inviter_, 0);

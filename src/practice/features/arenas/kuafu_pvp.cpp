@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,8 +88,11 @@ struct Match {
 class KuafuPVP : public Feature {
  public:
   explicit KuafuPVP(Server& server) : Feature(server) {
-    On<CSCheckMultiuserChallengeHasMatch>(
-        [](Player& player) { player.Send(SCMultiuserChallengeHasMatchNotice{.has_match = 0}); });
+    // A role that left its ground before the match ended has that match waiting for it.
+    On<CSCheckMultiuserChallengeHasMatch>([this](Player& player) {
+      const bool waiting = unfinished_.contains(player.role.role_id);
+      player.Send(SCMultiuserChallengeHasMatchNotice{.has_match = waiting ? 1 : 0});
+    });
     On<CSCrossMultiuserChallengeGetBaseSelfSideInfo>([this](Player& player) { SendSide(player); });
     On<CSCrossMultiuserChallengeMatchgingReq>([this](Player& player) { StartMatching(player); });
     On<CSCrossMultiuerChallengeCancelMatching>([this](Player& player) { Cancel(player); });
@@ -114,7 +118,10 @@ class KuafuPVP : public Feature {
 
   void OnLeave(Player& player) override {
     matching_.erase(&player);
-    matches_.erase(&player);
+    const auto match = matches_.find(&player);
+    if (match == matches_.end()) return;
+    if (match->second.phase != kFinished) unfinished_.insert(player.role.role_id);
+    matches_.erase(match);
   }
 
   void OnTick(double) override {
@@ -229,6 +236,7 @@ class KuafuPVP : public Feature {
       match.strongholds.push_back({.obj_id = gather->obj_id});
       match.tiles.push_back(gather->Tile());
     }
+    unfinished_.erase(player.role.role_id);
     player.Send(SCCrossMultiuserChallengeSelfInfoRefresh{.self_side = 0});
     SendPhase(player, match);
     matches_[&player] = std::move(match);
@@ -350,6 +358,7 @@ class KuafuPVP : public Feature {
 
   std::map<Player*, double> matching_;  // When each matching player's match is found.
   std::map<Player*, Match> matches_;
+  std::set<int64_t> unfinished_;  // Roles that left their ground while its match went on.
 };
 
 REGISTER_FEATURE(KuafuPVP);

@@ -30,7 +30,7 @@ struct BountyCast {
   std::array<int, 2> bosses = {};
 };
 constexpr std::array<BountyCast, 6> kCasts = {{
-    {SceneType::DEVILCOME_FB, 6111, 11251, 5, {11252, 11253}},
+    {SceneType::DEVILCOME_FB, 6110, 11251, 5, {11252, 11253}},
     {SceneType::GAINT_FB, 6112, 11254, 5, {11256, 0}},
     {SceneType::PROFAIRY_FB, 6113, 11261, 5, {11262, 0}},
     {SceneType::KUNLUNTRIAL_FB, 6114, 11257, 5, {11258, 0}},

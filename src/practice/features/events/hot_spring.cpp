@@ -24,7 +24,7 @@
 namespace corvanth::practice {
 namespace {
 
-constexpr int kScene = 6110;
+constexpr int kScene = 6111;
 constexpr TilePos kHomeEntry{42, 24};
 constexpr TilePos kCrossEntry{52, 92};
 constexpr int kOpenSeconds = 30 * 60;
@@ -36,7 +36,7 @@ constexpr double kBotActionSeconds = 9;
 constexpr int kInWaterBit = 1;
 constexpr int kSnowDazedBit = 2;
 constexpr int kHotWaterDazedBit = 4;
-// Where the spring's water lies in 6110, as an ellipse in tiles; it matches the map's pool.
+// Where the spring's water lies in 6111, as an ellipse in tiles; it matches the map's pool.
 constexpr Vec2 kPoolCentre{61, 52};
 constexpr Vec2 kPoolRadii{22, 15};
 // Bathers: four in the water, two of them a pair; two on the snow by the home entrance; and two

@@ -177,6 +177,12 @@ class NeutralZone : public Feature {
     if (row == nullptr || done >= row->day_count_max) return player.Refuse("Done for today.");
     task->second.day_count = done + 1;
     task->second.task_state = ACCEPT_PROCESS;
+    // What was carried is handed in: the carrier's look drops it.
+    if (request.task_type == NEUTRAL_TASK_TYPE_TOUZHU ||
+        request.task_type == NEUTRAL_TASK_TYPE_MIAOYU) {
+      player.Send(SCNutralTaskChange{.obj_id = Use<Roles>().Vo(player).obj_id,
+                                     .task_type = request.task_type});
+    }
     Reward(player, request.task_type);
     SendTasks(player);
   }

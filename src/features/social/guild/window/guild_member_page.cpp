@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "features/common/roles/role_menu.h"
 #include "features/social/chat/chat_api.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
@@ -11,6 +10,7 @@
 #include "framework/language.h"
 #include "player/guild/guild_posts.h"
 #include "player/role/role_data.h"
+#include "player/society/lookup_seams.h"
 #include "player/society/society_ctrl.h"
 #include "protocol/guild_records.h"
 #include "ui/notices/ui_instance_mgr.h"
@@ -32,18 +32,7 @@ enum MemberAction {
   kTransferMengZhu,
 };
 
-// What the features of player lookups and teams offer in every player menu.
-constexpr std::string_view kViewRoleEntry = "ViewInfo";
-constexpr std::string_view kTeamInviteEntry = "TeamInvite";
-
 bool UsableOffline(int action) { return action != kPrivate && action != kAddFriend; }
-
-RoleBrief BriefOf(const GuildMemberEntry& member) {
-  return {.role_id = member.uid,
-          .role_name = member.role_name,
-          .prof = member.prof,
-          .is_online = member.is_online == 1};
-}
 
 }  // namespace
 
@@ -73,18 +62,15 @@ void GuildMemberPage::OnSelectMemberListItemHandler(const GuildMemberEntry& memb
   OpenMemberMenuView(member);
 }
 
-// Actions that need the member online, and those that no feature offers yet, show greyed.
+// Actions that need the member online show greyed for an offline one.
 void GuildMemberPage::OpenMemberMenuView(const GuildMemberEntry& member) {
   const std::vector<int> actions = MenuActions(RoleData::Vo().guild_post);
   if (actions.empty()) return;
   std::vector<MenuEntry> entries;
   for (const int action : actions) {
-    const bool offered =
-        (action != kLookInfo || RoleMenu::Action(kViewRoleEntry, BriefOf(member))) &&
-        (action != kTeamInvite || RoleMenu::Action(kTeamInviteEntry, BriefOf(member)));
     entries.push_back({.label = Lang(kModule, GuildDataConst::GUILD_AUTHORITY_LIST[action - 1]),
                        .on_pick = [this, action, member] { OnClikcListMenuItem(action, member); },
-                       .enabled = offered && (member.is_online == 1 || UsableOffline(action))});
+                       .enabled = member.is_online == 1 || UsableOffline(action)});
   }
   menu_ = UiInstanceMgr::OpenCustomMenu(std::move(entries));
 }
@@ -93,7 +79,7 @@ void GuildMemberPage::OnClikcListMenuItem(int index, const GuildMemberEntry& mem
   const std::string name = EscapeMarkup(member.role_name);
   switch (index) {
     case kLookInfo:
-      if (auto look = RoleMenu::Action(kViewRoleEntry, BriefOf(member))) look();
+      LookupSeams::Instance().open_with_uid(member.uid, LookupSeams::kLastPage);
       break;
     case kPrivate:
       chat::AddPrivateRequset(member.role_name, {}, member.uid);
@@ -102,7 +88,7 @@ void GuildMemberPage::OnClikcListMenuItem(int index, const GuildMemberEntry& mem
       SocietyCtrl::AddFriend(member.uid);
       break;
     case kTeamInvite:
-      if (auto invite = RoleMenu::Action(kTeamInviteEntry, BriefOf(member))) invite();
+      SocietyCtrl::ITeamInvite(member.uid);
       break;
     case kKickout:
       view_.Confirm(Lang(kModule, "KickoutMemberTip", name),
