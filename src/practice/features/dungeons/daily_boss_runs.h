@@ -24,6 +24,8 @@ class DailyBossRuns {
   DailyBossRuns(Server& server, OnEnd on_end);
 
   bool IsRunning(Player& player) const { return guardians_.IsRunning(player); }
+  // When the player's run times out; 0 without one.
+  int64_t TimeOut(Player& player) const { return guardians_.TimeOut(player); }
   void Enter(Player& player, const Spec& spec);
   void Tick() { guardians_.Tick(); }
   // Fells the warden where the player stands, as a fight would.

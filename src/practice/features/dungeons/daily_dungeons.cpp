@@ -19,6 +19,7 @@
 #include "protocol/daily_fb.h"
 #include "protocol/fuben.h"
 #include "protocol/scene_exit.h"
+#include "protocol/scene_type.h"
 #include "protocol/vip.h"
 
 namespace corvanth::practice {
@@ -59,7 +60,7 @@ class Daily : public Feature {
     On(&Daily::OnWushuang);
     On(&Daily::OnEnterFB);
     On<CSLeaveFB>([this](Player& player) {
-      boss_runs_.Forget(player);
+      boss_runs_.Leave(player);
       chal_runs_.Leave(player);
     });
     // Fells the warden of the equipment chapter or high challenge level where the player stands.
@@ -527,20 +528,38 @@ class Daily : public Feature {
     player.Send(SCEquipFbInfo{.open_level = state.equip_open_level,
                               .level_list = state.equip_levels,
                               .buy_times_list = state.equip_buys});
+    SendEquipScene(player, {.time_out_stamp = boss_runs_.TimeOut(player)});
     player.Notify("Defeat the chapter's guardian.");
   }
 
+  // The chapter's one guardian, and once the run is over, whether it fell and how fast.
+  static void SendEquipScene(Player& player, const SCDailyFbSceneInfo& state) {
+    SCEquipFbSceneInfo info;
+    static_cast<SCDailyFbSceneInfo&>(info) = state;
+    info.total_boss_num = 1;
+    info.total_monster_num = 1;
+    info.kill_boss_num = info.is_pass;
+    info.kill_allmonster_num = info.is_pass;
+    player.Send(info);
+  }
+
+  // Won, lost to the clock or left: the chapter's result follows what its guardian dropped.
   void OnRunEnd(Player& player, const DailyBossRuns::Spec& run, bool passed, int seconds) {
     if (run.kind == GAOZHANFB) return EndHigh(player, run.level, passed, seconds);
-    if (!passed) return player.Notify("The guardian holds the chapter. Try again.");
     const std::vector<EquipFbLevelRow>& rows = Table<EquipFbTable>().level;
-    if (run.level < 0 || run.level >= static_cast<int>(rows.size())) return;
     std::vector<ItemDataWrapper> drops;
-    for (const int item_id : rows[static_cast<size_t>(run.level)].Drops()) {
-      if (item_id > 0) drops.push_back({.item_id = item_id, .num = 1, .is_bind = 1});
+    if (passed && run.level >= 0 && run.level < static_cast<int>(rows.size())) {
+      for (const int item_id : rows[static_cast<size_t>(run.level)].Drops()) {
+        if (item_id > 0) drops.push_back({.item_id = item_id, .num = 1, .is_bind = 1});
+      }
     }
     Use<Bag>().GiveOrKeep(player, drops);
-    player.Notify("The chapter's guardian falls.");
+    player.Send(
+        SCFbPickInfo{.scene_type = static_cast<int>(SceneType::EquipFb), .item_list = drops});
+    SendEquipScene(player, {.time_out_stamp = boss_runs_.TimeOut(player),
+                            .is_finish = 1,
+                            .is_pass = passed ? 1 : 0,
+                            .pass_time = seconds});
   }
 
   void EndHigh(Player& player, int level, bool passed, int seconds) {
