@@ -165,8 +165,8 @@ void FuBenNextView::StartCountDown() {
                           }});
 }
 
-// The end of the count-down climbs on, so the label says where it leads rather than that the
-// panel closes.
+// After a win the end of the count-down climbs on, so the label says where it leads rather than
+// that the panel closes; after a loss it only closes, and says so.
 void FuBenNextView::ShowSecondsLeft(int seconds) {
   const bool leads_on = pass_ && pass_->is_pass == 1;
   Text("lbl_end_time")
