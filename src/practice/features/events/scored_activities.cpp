@@ -8,8 +8,10 @@
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/vip_rights.h"
+#include "practice/features/events/scene_rewards.h"
 #include "practice/features/world/world.h"
 #include "protocol/daily_activity.h"
+#include "protocol/scene_exit.h"
 
 namespace corvanth::practice {
 namespace {
@@ -42,11 +44,17 @@ const SuoYaoTaTaskEntry kTowerStages[] = {
 };
 constexpr int kTowerStageCount = static_cast<int>(std::size(kTowerStages));
 
-// A run of the tower: the stage being played, from 1, and the score so far.
+// A run of the tower: whether one is under way, the stage being played, from 1, and the score so
+// far.
 struct TowerRun {
+  bool on = false;
   int stage = 1;
   int score = 0;
 };
+
+// What a tower run's score earns when it ends.
+constexpr int64_t kTowerExpPerPoint = 60;
+constexpr int64_t kTowerCoinPerPoint = 4;
 
 // A run of the day, in seconds after local midnight.
 struct Window {
@@ -114,8 +122,8 @@ DailyActState StateAt(const Kind& kind, int64_t now) {
 
 // The beast plaza and the tower of demons: their day's runs and best scores, and their entries,
 // free or bought within the VIP allowance. Either is entered, the entry counted and a bought one
-// paid for; their runs are not fought here: the plaza waits at its first wave, and a GM command
-// clears a stage of the tower.
+// paid for; their runs are not fought here: the plaza waits at its first wave, a GM command
+// clears a stage of the tower, and leaving the tower with a score offers its reward.
 class ScoredActivities : public Feature {
  public:
   explicit ScoredActivities(Server& server) : Feature(server) {
@@ -135,6 +143,8 @@ class ScoredActivities : public Feature {
       run.score = 120 * (run.stage - 1);
       SendTowerRun(player);
     });
+    // Leaving the tower ends the run; a score earns its reward, which the end panel offers.
+    On<CSLeaveFB>([](Player& player) { EndTowerRun(player); });
   }
 
   void OnEnter(Player& player) override {
@@ -181,8 +191,20 @@ class ScoredActivities : public Feature {
     if (!Use<World>().Teleport(player, plaza ? kPlazaScene : kTowerScene)) return;
     Use<DayCounters>().Add(player, kind.counter);
     if (plaza) return SendPlazaRun(player);
-    player.Temporary<TowerRun>() = {};
+    player.Temporary<TowerRun>() = {.on = true};
     SendTowerRun(player);
+  }
+
+  static void EndTowerRun(Player& player) {
+    TowerRun& run = player.Temporary<TowerRun>();
+    if (!run.on) return;
+    run.on = false;
+    if (run.score <= 0) return;
+    SceneActivityReward& reward = player.Temporary<PendingSceneReward>().tower;
+    reward = {.score = run.score,
+              .exp = run.score * kTowerExpPerPoint,
+              .bind_coin = run.score * kTowerCoinPerPoint};
+    player.Send(SCNotifySuoYaoTaReward{reward});
   }
 
   // The first wave, waited for by the player alone.
