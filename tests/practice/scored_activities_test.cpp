@@ -91,5 +91,18 @@ TEST_F(PracticeScoredActivitiesTest, LeavingTheTowerWithAScoreOpensItsEndPanel) 
   EXPECT_EQ(TextOf("FuBenEndView/label_coin_num"), "480");
 }
 
+// Clearing the top hall ends the run inside the tower: its end panel comes there, and the
+// server leads the player out a few seconds later.
+TEST_F(PracticeScoredActivitiesTest, ClearingTheTopHallEndsTheRunInsideTheTower) {
+  Play("enter veteran");
+  DailyActivityProtocols::SendEnterSuoYaoTa(0);
+  ASSERT_TRUE(WaitFor([] { return Scene::Instance().GetSceneType() == SceneType::SuoYaoTa; }, 10));
+  Play("/gm towerstage:5");
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuBenEndView"); }, 10));
+  EXPECT_EQ(Scene::Instance().GetSceneType(), SceneType::SuoYaoTa);
+  EXPECT_EQ(TextOf("FuBenEndView/label_score_num"), "480");
+  ASSERT_TRUE(WaitFor([] { return Scene::Instance().GetSceneType() == SceneType::Common; }, 20));
+}
+
 }  // namespace
 }  // namespace corvanth

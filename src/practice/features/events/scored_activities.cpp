@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,9 @@ struct TowerRun {
 // What a tower run's score earns when it ends.
 constexpr int64_t kTowerExpPerPoint = 60;
 constexpr int64_t kTowerCoinPerPoint = 4;
+constexpr int kTowerStageScore = 120;
+// How long a cleared tower keeps its players, as the end panel's count-down shows.
+constexpr int64_t kClearedTowerStaySeconds = 10;
 
 // A run of the day, in seconds after local midnight.
 struct Window {
@@ -139,9 +143,12 @@ class ScoredActivities : public Feature {
       if (World::PlaceOf(player).SceneId() != kTowerScene)
         return player.Refuse("You are not in the tower.");
       TowerRun& run = player.Temporary<TowerRun>();
-      run.stage = std::clamp(words.Int(0, run.stage + 1), 1, kTowerStageCount);
-      run.score = 120 * (run.stage - 1);
+      if (!run.on) return player.Refuse("Your run of the tower is over.");
+      // One past the last stage clears the top hall.
+      run.stage = std::clamp(words.Int(0, run.stage + 1), 1, kTowerStageCount + 1);
+      run.score = kTowerStageScore * (run.stage - 1);
       SendTowerRun(player);
+      if (run.stage > kTowerStageCount) ClearTower(player);
     });
     // Leaving the tower ends the run; a score earns its reward, which the end panel offers.
     On<CSLeaveFB>([](Player& player) { EndTowerRun(player); });
@@ -150,6 +157,22 @@ class ScoredActivities : public Feature {
   void OnEnter(Player& player) override {
     SendPlaza(player);
     SendTower(player);
+  }
+
+  void OnLeave(Player& player) override { leaving_.erase(&player); }
+
+  // A cleared tower's players are led out once its end panel has had its time.
+  void OnTick(double) override {
+    const int64_t now = Now();
+    for (auto it = leaving_.begin(); it != leaving_.end();) {
+      if (now < it->second) {
+        ++it;
+        continue;
+      }
+      Player& player = *it->first;
+      it = leaving_.erase(it);
+      if (World::PlaceOf(player).SceneId() == kTowerScene) Use<World>().ReturnToOpenWorld(player);
+    }
   }
 
  private:
@@ -195,6 +218,15 @@ class ScoredActivities : public Feature {
     SendTowerRun(player);
   }
 
+  int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
+
+  // The top hall cleared: the run ends inside the tower, whose end panel counts down to the way
+  // out.
+  void ClearTower(Player& player) {
+    EndTowerRun(player);
+    leaving_[&player] = Now() + kClearedTowerStaySeconds;
+  }
+
   static void EndTowerRun(Player& player) {
     TowerRun& run = player.Temporary<TowerRun>();
     if (!run.on) return;
@@ -227,6 +259,9 @@ class ScoredActivities : public Feature {
     info.user_list.push_back({.uid = Use<Roles>().Vo(player).role_id, .score = run.score});
     player.Send(info);
   }
+
+  // When each player of a cleared tower is led out.
+  std::map<Player*, int64_t> leaving_;
 };
 
 REGISTER_FEATURE(ScoredActivities);
