@@ -70,5 +70,39 @@ TEST_F(PracticeScoredActivitiesTest, TheTowerIsEnteredAndEachClearedStageOpensAB
   EXPECT_TRUE(HandleGameMapHandler().GetIsBlockZone(kSecondBand));
 }
 
+// Leaving the tower ends its run: with a hall cleared the end panel offers what the score earned,
+// and a run left before any score offers nothing.
+TEST_F(PracticeScoredActivitiesTest, LeavingTheTowerWithAScoreOpensItsEndPanel) {
+  Play("enter veteran");
+  DailyActivityProtocols::SendEnterSuoYaoTa(0);
+  ASSERT_TRUE(WaitFor([] { return Scene::Instance().GetSceneType() == SceneType::SuoYaoTa; }, 10));
+  Play("tap btn_outfb\ntap Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([] { return Scene::Instance().GetSceneType() == SceneType::Common; }, 10));
+  Play("wait 2");
+  EXPECT_FALSE(IsShown("FuBenEndView")) << "nothing was scored";
+
+  DailyActivityProtocols::SendEnterSuoYaoTa(0);
+  ASSERT_TRUE(WaitFor([] { return Scene::Instance().GetSceneType() == SceneType::SuoYaoTa; }, 10));
+  Play("/gm towerstage:2");
+  Play("tap btn_outfb\ntap Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuBenEndView"); }, 10));
+  EXPECT_EQ(TextOf("FuBenEndView/label_score_num"), "120");
+  EXPECT_EQ(TextOf("FuBenEndView/labe_exp_num"), "7200");
+  EXPECT_EQ(TextOf("FuBenEndView/label_coin_num"), "480");
+}
+
+// Clearing the top hall ends the run inside the tower: its end panel comes there, and the
+// server leads the player out a few seconds later.
+TEST_F(PracticeScoredActivitiesTest, ClearingTheTopHallEndsTheRunInsideTheTower) {
+  Play("enter veteran");
+  DailyActivityProtocols::SendEnterSuoYaoTa(0);
+  ASSERT_TRUE(WaitFor([] { return Scene::Instance().GetSceneType() == SceneType::SuoYaoTa; }, 10));
+  Play("/gm towerstage:5");
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuBenEndView"); }, 10));
+  EXPECT_EQ(Scene::Instance().GetSceneType(), SceneType::SuoYaoTa);
+  EXPECT_EQ(TextOf("FuBenEndView/label_score_num"), "480");
+  ASSERT_TRUE(WaitFor([] { return Scene::Instance().GetSceneType() == SceneType::Common; }, 20));
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -9,6 +9,7 @@
 #include "player/role/role_data.h"
 #include "protocol/daily_activity.h"
 #include "protocol/day_counter.h"
+#include "protocol/fuben.h"
 #include "protocol/pata.h"
 #include "protocol/vip.h"
 #include "support/client_fixture.h"
@@ -198,6 +199,31 @@ TEST_F(DailyTest, AHighDungeonResultWaitsForTheRunsEnd) {
   Push(SCGaozhanSceneInfo{.is_finish = 1, .is_pass = 0, .pass_time_s = 75});
   Wait(0.5);
   EXPECT_TRUE(IsShown("FuBenNextView"));
+}
+
+// A won level goes on to the next level of the same dungeon, by the button or the count-down; a
+// lost one offers no way on, and its count-down only closes the panel.
+TEST_F(DailyTest, ALevelsPanelLeadsOnToItsOwnDungeonOnlyAfterAWin) {
+  struct Case {
+    int is_pass;
+    bool tap_continue;
+    const char* count_down;
+    int entries;
+  };
+  for (const Case c : {Case{1, true, "Next floor in", 1}, Case{1, false, "Next floor in", 1},
+                       Case{0, false, "Closes in", 0}}) {
+    Sent().Clear();
+    Push(SCGaozhanSceneInfo{.is_finish = 1, .is_pass = c.is_pass, .pass_time_s = 75});
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("FuBenNextView"));
+    EXPECT_THAT(TextOf("FuBenNextView/lbl_end_time"), testing::HasSubstr(c.count_down));
+    if (c.tap_continue) Tap("FuBenNextView/btn_win_jixu");
+    Wait(11);
+    EXPECT_FALSE(IsShown("FuBenNextView"));
+    const std::vector<CSEnterFB> entries = Sent().All<CSEnterFB>();
+    ASSERT_EQ(static_cast<int>(entries.size()), c.entries) << c.is_pass << c.tap_continue;
+    if (c.entries > 0) EXPECT_EQ(entries.front().fb_type, GAOZHANFB);
+  }
 }
 
 TEST_F(DailyTest, WeaponStarsAndChestsFollowTheRecord) {

@@ -259,7 +259,7 @@ TEST_F(Results, OnlyADemonsWinWithASkillFliesItsIconOnClosing) {
 
 TEST_F(Results, APassRecordShowsOnlyTheLinesAndCellsItHas) {
   CommonPassVo pass = FuBenData::CreateCommonPassVo();
-  EXPECT_EQ(pass.tip1, "Cleared in ");
+  EXPECT_EQ(pass.tip1, "Time taken: ");
   EXPECT_EQ(pass.tip2, "Rewards: ");
   pass.is_pass = 1;
   pass.tip1.clear();

@@ -124,7 +124,7 @@ TEST_F(TeamFbRunsTest, TheAltarMarksItsBossAndMembersWithTheirAttributes) {
   EXPECT_EQ(rewards[0].item_id, 22020);
   // A passed run heads its rewards as every record does from the start.
   Step(2);
-  EXPECT_THAT(TextOf("FuBenStarView/rich_tips_1"), testing::HasSubstr("Cleared in"));
+  EXPECT_THAT(TextOf("FuBenStarView/rich_tips_1"), testing::HasSubstr("Time taken:"));
   EXPECT_THAT(TextOf("FuBenStarView/rich_tips_2"), testing::HasSubstr("Rewards:"));
   EXPECT_TRUE(IsShown("FuBenStarView/img_line_2"));
   SaveShot("team_altar_result");

@@ -338,7 +338,9 @@ void DailyCtrl::OnGaozhanSceneInfo(const SCGaozhanSceneInfo& info) {
   CommonPassVo pass = TimedPass(FUBEN_TYPE::GAOZHANFB, info.is_pass, info.pass_time_s);
   if (info.is_pass == 0) pass.tip2 += GreenText(Lang("Common", "No"));
   pass.tip3 = Lang("FuBen", "NextLevel");
-  dungeon::OpenFuBenNextView(pass);
+  // The panel's way on is the sky tower's; after a won level it goes on to this dungeon's next
+  // one, since climbing another dungeon unasked is not what the player chose.
+  dungeon::OpenFuBenNextView(pass, [] { dungeon::SendEnterFB(FUBEN_TYPE::GAOZHANFB); });
 }
 
 void DailyCtrl::OnWushuangInfo(const SCWushuangFbInfo& info) {
@@ -353,7 +355,8 @@ void DailyCtrl::OnWushaungSceneInfo(const SCWushuangSceneInfo& info) {
   if (position < 1 || position > std::ssize(floors)) return;
   if (floors[position - 1].need_role_level > RoleData::Instance().GetRoleLevel()) return;
   if (info.is_finish != 1) return;
-  dungeon::OpenFuBenNextView(TimedPass(FUBEN_TYPE::WUSHUANGFB, info.is_pass, info.pass_time_s));
+  dungeon::OpenFuBenNextView(TimedPass(FUBEN_TYPE::WUSHUANGFB, info.is_pass, info.pass_time_s),
+                             [] { dungeon::SendEnterFB(FUBEN_TYPE::WUSHUANGFB); });
 }
 
 void DailyCtrl::DaycountChange(int counter_id) {

@@ -83,6 +83,9 @@ void SetFuBenCardData(const FuBenCardFinish& finish);
 void OpenFuBenLoseView(const std::optional<CommonPassVo>& pass = std::nullopt);
 // The sky tower's panel between two floors: it closes after 10 seconds into the next floor.
 void OpenFuBenNextView(const CommonPassVo& pass);
+// The same panel after a level of another dungeon: continuing, or the count-down's end, runs
+// `next` in place of climbing the tower.
+void OpenFuBenNextView(const CommonPassVo& pass, std::function<void()> next);
 void CloseFuBenNextView();
 // The runes a floor unlocked; when it closes it opens the next-floor panel with the record
 // handed over before.

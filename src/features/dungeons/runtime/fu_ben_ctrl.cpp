@@ -171,7 +171,8 @@ FuBenCtrl::FuBenCtrl() : parts_(std::make_unique<Parts>()) {
   RegisterProtocol(&FuBenCtrl::OnFbPickInfo);
   RegisterProtocol(&FuBenCtrl::OnSCFBDropInfo);
   parts.page_builders.Register(scope_);
-  scope_ += parts.results->Seams().open_next_view.Provide(&dungeon::OpenFuBenNextView);
+  scope_ += parts.results->Seams().open_next_view.Provide(
+      [](const CommonPassVo& pass) { dungeon::OpenFuBenNextView(pass); });
   scope_ += MapSeams::Instance().keeps_line.Provide(&FuBenData::IsInFuBenScene);
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::FuBenNextView, *parts.next_view);
   scope_ += parts.panels.Register(ScenePanelName::kFuBenNext,
@@ -301,10 +302,13 @@ void OpenFuBenLoseView(const std::optional<CommonPassVo>& pass) {
   });
 }
 
-void OpenFuBenNextView(const CommonPassVo& pass) {
+void OpenFuBenNextView(const CommonPassVo& pass) { OpenFuBenNextView(pass, nullptr); }
+
+void OpenFuBenNextView(const CommonPassVo& pass, std::function<void()> next) {
   WithParts([&](Parts& p) {
     p.next_view->FbCloseTime(kNextCloseSeconds);
     p.next_view->SetEndData(pass);
+    p.next_view->SetNext(std::move(next));
     p.next_view->Open();
     ConsumeGuideFlag(p, kNextFloorGuideStep);
     Remind::Instance().DoRemind(RemindId::fuwen);

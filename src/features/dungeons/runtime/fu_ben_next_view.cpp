@@ -71,8 +71,13 @@ void FuBenNextView::ShowIndexCallBack(int) {
   UntilClose() += PopupQueue::Instance().HoldBusy();
   ShowRewards(pass_->reward_list);
   ShowCurrencies(*pass_);
-  Button("btn_win_jixu").SetEnabled(pass_->is_pass == 1);
-  FlyStars();
+  const bool passed = pass_->is_pass == 1;
+  Button("btn_win_jixu").SetEnabled(passed);
+  // A level that was lost earns no stars, and its title says so.
+  Image("img_title")
+      .SetPicture(ResPath::GetFuBen(passed ? "word_next_floor" : "word_level_failed"));
+  ResetStars();
+  if (passed) FlyStar(0);
   StartCountDown();
 }
 
@@ -99,7 +104,7 @@ void FuBenNextView::ShowCurrencies(const CommonPassVo& pass) {
   Text("lbl_hunjing_num").Set(Format("%d", hunjing));
 }
 
-void FuBenNextView::FlyStars() {
+void FuBenNextView::ResetStars() {
   Node& layer = GetNode("layout_star");
   for (Handle<Sprite>& star : stars_) {
     if (Sprite* sprite = star.Get()) {
@@ -112,7 +117,6 @@ void FuBenNextView::FlyStars() {
     star.SetVisible(false);
     stars_.emplace_back(&star);
   }
-  FlyStar(0);
 }
 
 void FuBenNextView::FlyStar(int index) {
@@ -156,22 +160,33 @@ void FuBenNextView::StartCountDown() {
                           },
                       .on_complete =
                           [this] {
-                            dungeon::SendEnterWelkinFb();
+                            EnterNext();
                             Close();
                           }});
 }
 
-// The end of the count-down climbs on, so the label says where it leads rather than that the
-// panel closes.
+// After a win the end of the count-down climbs on, so the label says where it leads rather than
+// that the panel closes; after a loss it only closes, and says so.
 void FuBenNextView::ShowSecondsLeft(int seconds) {
-  Text("lbl_end_time").Set(Lang("FuBenPanel", "NextFloorIn", seconds));
+  const bool leads_on = pass_ && pass_->is_pass == 1;
+  Text("lbl_end_time")
+      .Set(leads_on ? Lang("FuBenPanel", "NextFloorIn", seconds)
+                    : Lang("FuBen", "AutoClose", seconds));
 }
 
 void FuBenNextView::Continue() {
   if (dungeon::Hall().exist_guide_flag()) return;
-  dungeon::SendEnterWelkinFb();
+  EnterNext();
   CountDownManager::RemoveCountDown(kCountDownKey);
   Close();
+}
+
+// A level lost, or left, has no way on: the count-down then only closes, where its end would
+// put the player back into a run he has just quit.
+void FuBenNextView::EnterNext() const {
+  if (!pass_ || pass_->is_pass != 1) return;
+  if (next_) return next_();
+  dungeon::SendEnterWelkinFb();
 }
 
 // Shown inside a cleared floor, stopping there is leaving the tower.

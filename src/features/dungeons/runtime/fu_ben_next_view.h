@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -13,7 +14,8 @@ class BaseCell;
 class Sprite;
 
 // Between two floors of the sky tower: what the floor gave, three stars, and a count-down after
-// which the next floor is entered. Continue enters at once; exit only closes.
+// which the next floor is entered. Continue enters at once; exit only closes. A dungeon of levels
+// that shows it names its own way on.
 class FuBenNextView : public XuiBaseView {
  public:
   static constexpr const char* kCountDownKey = "txg_close_timer";
@@ -22,6 +24,8 @@ class FuBenNextView : public XuiBaseView {
   FuBenNextView();
 
   void SetEndData(const std::optional<CommonPassVo>& pass) { pass_ = pass; }
+  // What continuing does; none climbs the sky tower.
+  void SetNext(std::function<void()> next) { next_ = std::move(next); }
   // Seconds; 0 shows no count-down.
   void FbCloseTime(int seconds) { end_time_ = seconds; }
 
@@ -33,14 +37,16 @@ class FuBenNextView : public XuiBaseView {
 
   void ShowRewards(const RewardList& rewards);
   void ShowCurrencies(const CommonPassVo& pass);
-  void FlyStars();
+  void ResetStars();
   void FlyStar(int index);
   void StartCountDown();
   void ShowSecondsLeft(int seconds);
   void Continue();
+  void EnterNext() const;
   void Exit();
 
   std::optional<CommonPassVo> pass_;
+  std::function<void()> next_;
   int end_time_ = 0;
   std::vector<Handle<BaseCell>> cells_;
   std::vector<Handle<Sprite>> stars_;

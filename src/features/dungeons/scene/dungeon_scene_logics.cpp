@@ -311,7 +311,8 @@ void GaoZhanFbLogic::Enter(SceneType old_type, SceneType new_type) {
 
 void GaoZhanFbLogic::Out(SceneType old_type, SceneType new_type) {
   PeacefulFbLogic::Out(old_type, new_type);
-  OpenDailyAbove(kDailyReturnLevel);
+  // Going on to the next level is no return from the dungeon.
+  if (new_type != SceneType::GaoZhanFb) OpenDailyAbove(kDailyReturnLevel);
 }
 
 void FbShituSceneLogic::Enter(SceneType old_type, SceneType new_type) {
@@ -327,7 +328,9 @@ void WushuangFbLogic::Enter(SceneType old_type, SceneType new_type) {
 void WushuangFbLogic::Out(SceneType old_type, SceneType new_type) {
   PeacefulFbLogic::Out(old_type, new_type);
   Panels().Close(Panel::kFuBenNext);
-  OpenDailyAbove(kWushuangReturnLevel, TabIndex::daily_wushuang);
+  if (new_type != SceneType::WUSHUANGFB) {
+    OpenDailyAbove(kWushuangReturnLevel, TabIndex::daily_wushuang);
+  }
 }
 
 void SuoYaoTaSceneLogic::Enter(SceneType old_type, SceneType new_type) {

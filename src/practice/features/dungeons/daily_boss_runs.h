@@ -8,8 +8,8 @@
 
 namespace corvanth::practice {
 
-// The equipment chapters and the high challenge's levels: one warden alone in a private copy of
-// the run's scene, fought as every guardian is.
+// The equipment chapters, the high challenge's levels and the welfare glades: one warden alone in a
+// private copy of the run's scene, fought as every guardian is.
 class DailyBossRuns {
  public:
   struct Spec {
@@ -17,6 +17,7 @@ class DailyBossRuns {
     int level = 0;  // Of that dungeon: a chapter, or a level.
     int scene_id = 0;
     int boss_id = 0;
+    bool twice = false;  // A doubled welfare entry, whose reward comes twice.
   };
   // `on_end` hears how each run ended, with its seconds, to give and record what it earned.
   using OnEnd = std::function<void(Player&, const Spec&, bool passed, int seconds)>;
@@ -24,6 +25,8 @@ class DailyBossRuns {
   DailyBossRuns(Server& server, OnEnd on_end);
 
   bool IsRunning(Player& player) const { return guardians_.IsRunning(player); }
+  // When the player's run times out; 0 without one.
+  int64_t TimeOut(Player& player) const { return guardians_.TimeOut(player); }
   void Enter(Player& player, const Spec& spec);
   void Tick() { guardians_.Tick(); }
   // Fells the warden where the player stands, as a fight would.

@@ -19,12 +19,17 @@
 #include "protocol/daily_fb.h"
 #include "protocol/fuben.h"
 #include "protocol/scene_exit.h"
+#include "protocol/scene_type.h"
 #include "protocol/vip.h"
 
 namespace corvanth::practice {
 namespace {
 
 using namespace daily_dungeons;
+
+// The welfare dungeons' glades, one a dungeon from this scene on, and the keeper of each.
+constexpr int kFirstWelfareScene = 2101;
+constexpr int kWelfareKeeper = 1901;
 
 template <typename Record>
 Record& Entry(std::vector<Record>& records, int key, int Record::*field) {
@@ -59,7 +64,7 @@ class Daily : public Feature {
     On(&Daily::OnWushuang);
     On(&Daily::OnEnterFB);
     On<CSLeaveFB>([this](Player& player) {
-      boss_runs_.Forget(player);
+      boss_runs_.Leave(player);
       chal_runs_.Leave(player);
     });
     // Fells the warden of the equipment chapter or high challenge level where the player stands.
@@ -485,9 +490,15 @@ class Daily : public Feature {
     if (request.fb_type == FBCT_LINGYUFB || request.fb_type == WUSHUANGFB) {
       return EnterChallengeOrWushuang(player, request);
     }
-    if (request.fb_type != FBCT_EQUIPFB && request.fb_type != GAOZHANFB) return;
+    if (request.fb_type != FBCT_EQUIPFB && request.fb_type != GAOZHANFB &&
+        request.fb_type != FBCT_WELFAREFB) {
+      return;
+    }
     if (boss_runs_.IsRunning(player)) return player.Refuse("You are in a dungeon already.");
     if (request.fb_type == FBCT_EQUIPFB) return EnterEquip(player, request.param_1);
+    if (request.fb_type == FBCT_WELFAREFB) {
+      return EnterWelfare(player, request.param_1, request.param_2 == 1);
+    }
     const int level = State(player).high_level + 1;
     const std::vector<GaoZhanLevelRow>& levels = Table<GaoZhanTable>().level_cfg;
     const auto row = std::ranges::find(levels, level, &GaoZhanLevelRow::level);
@@ -527,20 +538,87 @@ class Daily : public Feature {
     player.Send(SCEquipFbInfo{.open_level = state.equip_open_level,
                               .level_list = state.equip_levels,
                               .buy_times_list = state.equip_buys});
+    SendEquipScene(player, {.time_out_stamp = boss_runs_.TimeOut(player)});
     player.Notify("Defeat the chapter's guardian.");
+  }
+
+  // The chapter's one guardian, and once the run is over, whether it fell and how fast.
+  static void SendEquipScene(Player& player, const SCDailyFbSceneInfo& state) {
+    SCEquipFbSceneInfo info;
+    static_cast<SCDailyFbSceneInfo&>(info) = state;
+    info.total_boss_num = 1;
+    info.total_monster_num = 1;
+    info.kill_boss_num = info.is_pass;
+    info.kill_allmonster_num = info.is_pass;
+    player.Send(info);
+  }
+
+  // Won, lost to the clock or left: the chapter's result follows what its guardian dropped.
+  // A welfare dungeon's entry is spent as it is entered, with the gold of a doubled reward.
+  void EnterWelfare(Player& player, int fb_index, bool twice) {
+    DailyDungeonState& state = State(player);
+    const WelfareFbRow* dungeon = FindWelfare(fb_index);
+    if (!dungeon) return player.Refuse("No such dungeon.");
+    if (Use<Roles>().Vo(player).level < dungeon->role_level) {
+      return player.Refuse("Your level is too low for that dungeon.");
+    }
+    WelfareFbRecord& record = Entry(state.welfare, dungeon->fb_index, &WelfareFbRecord::fb_index);
+    if (record.day_times >= dungeon->day_times + record.vip_buy_times) {
+      return player.Refuse("No entries left today.");
+    }
+    if (twice && Roles::Balance(player, Money::kGold) < dungeon->double_cost_gold) {
+      return player.Refuse("Not enough gold.");
+    }
+    boss_runs_.Enter(player, {.kind = FBCT_WELFAREFB,
+                              .level = dungeon->fb_index,
+                              .scene_id = kFirstWelfareScene + dungeon->fb_index,
+                              .boss_id = kWelfareKeeper,
+                              .twice = twice});
+    if (!boss_runs_.IsRunning(player)) return;
+    if (twice)
+      static_cast<void>(Use<Roles>().Spend(player, Money::kGold, dungeon->double_cost_gold));
+    ++record.day_times;
+    player.Send(SCWelfareFbInfo{.fb_list = state.welfare});
+    player.Notify("Defeat the grove's keeper.");
+  }
+
+  // The keeper's gifts, twice over for a doubled entry, shown in the result.
+  void EndWelfare(Player& player, const DailyBossRuns::Spec& run, bool passed, int seconds) {
+    std::vector<ItemDataWrapper> gifts;
+    if (const WelfareFbRow* dungeon = FindWelfare(run.level); dungeon && passed) {
+      for (int round = 0; round < (run.twice ? 2 : 1); ++round) {
+        gifts.insert(gifts.end(), dungeon->fb_reward.begin(), dungeon->fb_reward.end());
+      }
+    }
+    Use<Bag>().GiveOrKeep(player, gifts);
+    player.Send(
+        SCFbPickInfo{.scene_type = static_cast<int>(SceneType::WelfareFb), .item_list = gifts});
+    SCWelfareFbSceneInfo info;
+    info.is_finish = 1;
+    info.is_pass = passed ? 1 : 0;
+    info.total_boss_num = 1;
+    info.kill_boss_num = info.is_pass;
+    info.pass_time = seconds;
+    player.Send(info);
   }
 
   void OnRunEnd(Player& player, const DailyBossRuns::Spec& run, bool passed, int seconds) {
     if (run.kind == GAOZHANFB) return EndHigh(player, run.level, passed, seconds);
-    if (!passed) return player.Notify("The guardian holds the chapter. Try again.");
+    if (run.kind == FBCT_WELFAREFB) return EndWelfare(player, run, passed, seconds);
     const std::vector<EquipFbLevelRow>& rows = Table<EquipFbTable>().level;
-    if (run.level < 0 || run.level >= static_cast<int>(rows.size())) return;
     std::vector<ItemDataWrapper> drops;
-    for (const int item_id : rows[static_cast<size_t>(run.level)].Drops()) {
-      if (item_id > 0) drops.push_back({.item_id = item_id, .num = 1, .is_bind = 1});
+    if (passed && run.level >= 0 && run.level < static_cast<int>(rows.size())) {
+      for (const int item_id : rows[static_cast<size_t>(run.level)].Drops()) {
+        if (item_id > 0) drops.push_back({.item_id = item_id, .num = 1, .is_bind = 1});
+      }
     }
     Use<Bag>().GiveOrKeep(player, drops);
-    player.Notify("The chapter's guardian falls.");
+    player.Send(
+        SCFbPickInfo{.scene_type = static_cast<int>(SceneType::EquipFb), .item_list = drops});
+    SendEquipScene(player, {.time_out_stamp = boss_runs_.TimeOut(player),
+                            .is_finish = 1,
+                            .is_pass = passed ? 1 : 0,
+                            .pass_time = seconds});
   }
 
   void EndHigh(Player& player, int level, bool passed, int seconds) {

@@ -52,16 +52,27 @@ constexpr int64_t kCheerGold = 10;
 // and the daily resource dungeons, equipment chapters, high challenge, weapon levels, challenge and
 // wushuang.
 constexpr int kServedElsewhere[] = {
-    FBCT_WELKIN,          FBCT_PATA,
-    FIGHT_MOUNT_FB,       FBCT_LIMIT_TIME_DABAO,
-    FBCT_PERSON_BOSS,     FBCT_WUJINJITAN,
-    TEAM_EQUIP,           HIGH_TEAM_EQUIP,
-    FBCT_TAFANG,          FBCT_TEAM_TOWERDEFEND,
-    FBCT_DAILY_FB,        GAOZHANFB,
-    FBCT_EQUIPFB,         FBCT_WEAPONFB,
-    FBCT_LINGYUFB,        WUSHUANGFB,
-    FBCT_TEAMFB,          FBCT_MIGONGXIANFU_TEAM,
-    FBCT_MULTI_CHALLENGE, FBCT_QINGYUAN,
+    FBCT_WELKIN,
+    FBCT_PATA,
+    FIGHT_MOUNT_FB,
+    FBCT_LIMIT_TIME_DABAO,
+    FBCT_PERSON_BOSS,
+    FBCT_WUJINJITAN,
+    TEAM_EQUIP,
+    HIGH_TEAM_EQUIP,
+    FBCT_TAFANG,
+    FBCT_TEAM_TOWERDEFEND,
+    FBCT_DAILY_FB,
+    GAOZHANFB,
+    FBCT_EQUIPFB,
+    FBCT_WELFAREFB,
+    FBCT_WEAPONFB,
+    FBCT_LINGYUFB,
+    WUSHUANGFB,
+    FBCT_TEAMFB,
+    FBCT_MIGONGXIANFU_TEAM,
+    FBCT_MULTI_CHALLENGE,
+    FBCT_QINGYUAN,
 };
 
 struct CopperRun {

@@ -19,7 +19,8 @@ constexpr int64_t kKickOutSeconds = 5;
 int64_t GuardianRuns::Now() const { return static_cast<int64_t>(server_.Now()); }
 
 bool GuardianRuns::Start(Player& player, const Fight& fight, GuardianRunEnd on_end) {
-  if (runs_.contains(&player)) {
+  // A run that has ended only waits to put the player out: the next one may start from there.
+  if (IsRunning(player)) {
     player.Refuse("You are already in a fight.");
     return false;
   }
@@ -76,14 +77,21 @@ void GuardianRuns::Leave(Player& player) {
   if (found == runs_.end()) return;
   Run run = std::move(found->second);
   runs_.erase(found);
-  if (run.kick_out == 0 && run.on_end) run.on_end(player, false, 0);
+  if (run.kick_out == 0 && run.on_end) run.on_end(player, false, SecondsIn(run));
 }
 
 void GuardianRuns::End(Player& player, Run& run, bool passed) {
   run.kick_out = Now() + kKickOutSeconds;
-  const int seconds =
-      static_cast<int>(std::clamp<int64_t>(Now() - run.start, 0, run.time_out - run.start));
-  if (run.on_end) run.on_end(player, passed, seconds);
+  if (run.on_end) run.on_end(player, passed, SecondsIn(run));
+}
+
+int GuardianRuns::SecondsIn(const Run& run) const {
+  return static_cast<int>(std::clamp<int64_t>(Now() - run.start, 0, run.time_out - run.start));
+}
+
+bool GuardianRuns::IsRunning(Player& player) const {
+  const auto found = runs_.find(&player);
+  return found != runs_.end() && found->second.kick_out == 0;
 }
 
 int64_t GuardianRuns::TimeOut(Player& player) const {

@@ -27,7 +27,8 @@ class GuardianRuns {
     int64_t seconds = 0;
   };
   bool Start(Player& player, const Fight& fight, GuardianRunEnd on_end);
-  bool IsRunning(Player& player) const { return runs_.contains(&player); }
+  // A fight going on; one that has ended and waits to put the player out is not.
+  bool IsRunning(Player& player) const;
   // When the player's run times out; 0 without one.
   int64_t TimeOut(Player& player) const;
   void Tick();
@@ -52,6 +53,8 @@ class GuardianRuns {
   int64_t Now() const;
   void StandGuardian(Run& run);
   void End(Player& player, Run& run, bool passed);
+  // From the run's start until now, at most its clock.
+  int SecondsIn(const Run& run) const;
 
   Server& server_;
   std::map<Player*, Run> runs_;

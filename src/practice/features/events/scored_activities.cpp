@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -8,8 +9,10 @@
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/vip_rights.h"
+#include "practice/features/events/scene_rewards.h"
 #include "practice/features/world/world.h"
 #include "protocol/daily_activity.h"
+#include "protocol/scene_exit.h"
 
 namespace corvanth::practice {
 namespace {
@@ -42,11 +45,20 @@ const SuoYaoTaTaskEntry kTowerStages[] = {
 };
 constexpr int kTowerStageCount = static_cast<int>(std::size(kTowerStages));
 
-// A run of the tower: the stage being played, from 1, and the score so far.
+// A run of the tower: whether one is under way, the stage being played, from 1, and the score so
+// far.
 struct TowerRun {
+  bool on = false;
   int stage = 1;
   int score = 0;
 };
+
+// What a tower run's score earns when it ends.
+constexpr int64_t kTowerExpPerPoint = 60;
+constexpr int64_t kTowerCoinPerPoint = 4;
+constexpr int kTowerStageScore = 120;
+// How long a cleared tower keeps its players, as the end panel's count-down shows.
+constexpr int64_t kClearedTowerStaySeconds = 10;
 
 // A run of the day, in seconds after local midnight.
 struct Window {
@@ -114,8 +126,8 @@ DailyActState StateAt(const Kind& kind, int64_t now) {
 
 // The beast plaza and the tower of demons: their day's runs and best scores, and their entries,
 // free or bought within the VIP allowance. Either is entered, the entry counted and a bought one
-// paid for; their runs are not fought here: the plaza waits at its first wave, and a GM command
-// clears a stage of the tower.
+// paid for; their runs are not fought here: the plaza waits at its first wave, a GM command
+// clears a stage of the tower, and leaving the tower with a score offers its reward.
 class ScoredActivities : public Feature {
  public:
   explicit ScoredActivities(Server& server) : Feature(server) {
@@ -131,15 +143,36 @@ class ScoredActivities : public Feature {
       if (World::PlaceOf(player).SceneId() != kTowerScene)
         return player.Refuse("You are not in the tower.");
       TowerRun& run = player.Temporary<TowerRun>();
-      run.stage = std::clamp(words.Int(0, run.stage + 1), 1, kTowerStageCount);
-      run.score = 120 * (run.stage - 1);
+      if (!run.on) return player.Refuse("Your run of the tower is over.");
+      // One past the last stage clears the top hall.
+      run.stage = std::clamp(words.Int(0, run.stage + 1), 1, kTowerStageCount + 1);
+      run.score = kTowerStageScore * (run.stage - 1);
       SendTowerRun(player);
+      if (run.stage > kTowerStageCount) ClearTower(player);
     });
+    // Leaving the tower ends the run; a score earns its reward, which the end panel offers.
+    On<CSLeaveFB>([](Player& player) { EndTowerRun(player); });
   }
 
   void OnEnter(Player& player) override {
     SendPlaza(player);
     SendTower(player);
+  }
+
+  void OnLeave(Player& player) override { leaving_.erase(&player); }
+
+  // A cleared tower's players are led out once its end panel has had its time.
+  void OnTick(double) override {
+    const int64_t now = Now();
+    for (auto it = leaving_.begin(); it != leaving_.end();) {
+      if (now < it->second) {
+        ++it;
+        continue;
+      }
+      Player& player = *it->first;
+      it = leaving_.erase(it);
+      if (World::PlaceOf(player).SceneId() == kTowerScene) Use<World>().ReturnToOpenWorld(player);
+    }
   }
 
  private:
@@ -181,8 +214,29 @@ class ScoredActivities : public Feature {
     if (!Use<World>().Teleport(player, plaza ? kPlazaScene : kTowerScene)) return;
     Use<DayCounters>().Add(player, kind.counter);
     if (plaza) return SendPlazaRun(player);
-    player.Temporary<TowerRun>() = {};
+    player.Temporary<TowerRun>() = {.on = true};
     SendTowerRun(player);
+  }
+
+  int64_t Now() const { return static_cast<int64_t>(server_.Now()); }
+
+  // The top hall cleared: the run ends inside the tower, whose end panel counts down to the way
+  // out.
+  void ClearTower(Player& player) {
+    EndTowerRun(player);
+    leaving_[&player] = Now() + kClearedTowerStaySeconds;
+  }
+
+  static void EndTowerRun(Player& player) {
+    TowerRun& run = player.Temporary<TowerRun>();
+    if (!run.on) return;
+    run.on = false;
+    if (run.score <= 0) return;
+    SceneActivityReward& reward = player.Temporary<PendingSceneReward>().tower;
+    reward = {.score = run.score,
+              .exp = run.score * kTowerExpPerPoint,
+              .bind_coin = run.score * kTowerCoinPerPoint};
+    player.Send(SCNotifySuoYaoTaReward{reward});
   }
 
   // The first wave, waited for by the player alone.
@@ -205,6 +259,9 @@ class ScoredActivities : public Feature {
     info.user_list.push_back({.uid = Use<Roles>().Vo(player).role_id, .score = run.score});
     player.Send(info);
   }
+
+  // When each player of a cleared tower is led out.
+  std::map<Player*, int64_t> leaving_;
 };
 
 REGISTER_FEATURE(ScoredActivities);

@@ -1,15 +1,10 @@
 #include "framework/tables/plaza_tower_tables.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/events/scene_rewards.h"
 #include "protocol/daily_activity.h"
 
 namespace corvanth::practice {
 namespace {
-
-// A reward waiting to be taken, of the plaza or of the tower.
-struct PendingSceneReward {
-  SceneActivityReward plaza;
-  SceneActivityReward tower;
-};
 
 int64_t Price(const std::vector<DailyEntryOtherRow>& costs, int times) {
   if (costs.empty()) return 0;
@@ -20,8 +15,8 @@ int64_t Price(const std::vector<DailyEntryOtherRow>& costs, int times) {
 
 }  // namespace
 
-// The rewards of the beast plaza and the tower of demons. Their runs are not played here: a GM
-// command ends one, and the reward is then taken once, twice or three times over.
+// The rewards of the beast plaza and the tower of demons, taken once, twice or three times over.
+// A tower run left with a score sets one; GM commands end a run of either with the reward given.
 class YaoShouPlaza : public Feature {
  public:
   explicit YaoShouPlaza(Server& server) : Feature(server) {
