@@ -71,13 +71,14 @@ void FuBenNextView::ShowIndexCallBack(int) {
   UntilClose() += PopupQueue::Instance().HoldBusy();
   ShowRewards(pass_->reward_list);
   ShowCurrencies(*pass_);
-  const bool passed = pass_->is_pass == 1;
-  Button("btn_win_jixu").SetEnabled(passed);
-  // A level that was lost earns no stars, and its title says so.
+  Button("btn_win_jixu").SetEnabled(pass_->is_pass == 1);
+  // The tower's floors fly their stars whatever the record says; a daily level that was lost
+  // has no way on, so it earns none and its title says so.
+  const bool leads_nowhere = !LeadsOn();
   Image("img_title")
-      .SetPicture(ResPath::GetFuBen(passed ? "word_next_floor" : "word_level_failed"));
+      .SetPicture(ResPath::GetFuBen(leads_nowhere ? "word_level_failed" : "word_next_floor"));
   ResetStars();
-  if (passed) FlyStar(0);
+  if (!leads_nowhere) FlyStar(0);
   StartCountDown();
 }
 
@@ -165,13 +166,12 @@ void FuBenNextView::StartCountDown() {
                           }});
 }
 
-// After a win the end of the count-down climbs on, so the label says where it leads rather than
-// that the panel closes; after a loss it only closes, and says so.
+// Where the end of the count-down climbs on, the label says where it leads rather than that the
+// panel closes; where it only closes, it says so.
 void FuBenNextView::ShowSecondsLeft(int seconds) {
-  const bool leads_on = pass_ && pass_->is_pass == 1;
   Text("lbl_end_time")
-      .Set(leads_on ? Lang("FuBenPanel", "NextFloorIn", seconds)
-                    : Lang("FuBen", "AutoClose", seconds));
+      .Set(LeadsOn() ? Lang("FuBenPanel", "NextFloorIn", seconds)
+                     : Lang("FuBen", "AutoClose", seconds));
 }
 
 void FuBenNextView::Continue() {
@@ -181,10 +181,13 @@ void FuBenNextView::Continue() {
   Close();
 }
 
-// A level lost, or left, has no way on: the count-down then only closes, where its end would
-// put the player back into a run he has just quit.
+// The tower's panel enters the tower again even after a failed floor: its floor is tried anew.
+// A daily level's panel goes on to that dungeon's next level only after a win: lost or left, its
+// count-down only closes, where entering would put the player back into a run he has just quit.
+bool FuBenNextView::LeadsOn() const { return !next_ || (pass_ && pass_->is_pass == 1); }
+
 void FuBenNextView::EnterNext() const {
-  if (!pass_ || pass_->is_pass != 1) return;
+  if (!LeadsOn()) return;
   if (next_) return next_();
   dungeon::SendEnterWelkinFb();
 }

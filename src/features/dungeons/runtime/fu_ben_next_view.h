@@ -42,6 +42,7 @@ class FuBenNextView : public XuiBaseView {
   void StartCountDown();
   void ShowSecondsLeft(int seconds);
   void Continue();
+  bool LeadsOn() const;
   void EnterNext() const;
   void Exit();
 
