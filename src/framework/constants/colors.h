@@ -29,7 +29,8 @@ inline constexpr Color BROWNBLACK{48, 23, 3};
 inline constexpr Color DARK_BROWN{47, 22, 3};
 // Lightened to read on the dark panels, as a brown still.
 inline constexpr Color DEEP_BROWN{190, 128, 88};
-inline constexpr Color LIGHT_BROWN{133, 61, 7};
+// Lifted from a dark brown to one that reads both on the pale row plates and on the dark panels.
+inline constexpr Color LIGHT_BROWN{155, 90, 38};
 inline constexpr Color SKIN_PINK{200, 177, 133};
 inline constexpr Color DARK_GREEN{1, 171, 36};
 inline constexpr Color LIGHT_GREEN{40, 243, 40};
