@@ -7,6 +7,7 @@
 #include "engine/nodes/shapes.h"
 #include "features/login/channels/agent_adapter.h"
 #include "framework/global_config.h"
+#include "framework/language.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/render_unit.h"
 #include "ui/widgets/edit_box.h"
@@ -95,6 +96,7 @@ void ClientCmdView::AddActivityBox(Node& button) {
   EditBox& box = GetRootNode()->Add<EditBox>();
   box.SetName("edit_node");
   box.SetMaxLength(kActivityIdLength);
+  box.SetPlaceholder(Lang("Chat", "PleaseInput"));
   box.SetAnchor(kAnchorCenter);
   box.SetContentSize(kBoxSize);
   box.SetPosition(button.Position() - Vec2{0, kButtonPitch.height});

@@ -20,6 +20,7 @@ constexpr int kDirections = 4;
 constexpr int kMonstersPerTap = 21;
 constexpr int kRolesPerTap = 11;
 constexpr int kTestHp = 100;
+// The tables hold no NPC under id 1, which would stand as nothing; the storekeeper stands in.
 constexpr int kTestNpcId = COMMON_CONSTS::NPC_STORAGE_ID;
 constexpr TilePos kScatter{25, 18};
 

@@ -73,7 +73,7 @@ std::string ServerLabels::ZonePrefix(int id) const {
 
 std::string ServerLabels::Tab(const ServerGroup& group) const {
   if (group.empty()) return Lang("Login", "TuiJian");
-  if (group.front().id >= kFirstTestServerId) return Lang("Login", "TestServer");
+  if (group.front().id >= kFirstTestServerId) return Lang("Common", "TestServer");
   const int low = ZonedNumber(group.back().id);
   const int high = ZonedNumber(group.front().id);
   const std::string range = low == high ? Format("%d", low) : Format("%d-%d", low, high);

@@ -82,7 +82,9 @@ class UiDrag : public Trackable {
   std::function<void(const Hit&)> on_hit_;
 };
 
-// Knows every drag object, and finds the one under a point.
+// Knows every drag object, and finds the one under a point. It owns none of them: going, it
+// would delete each one, but they belong to their windows, which would then delete them again;
+// each takes itself off the list when its window lets it go.
 class UiDragMgr : public Singleton<UiDragMgr> {
  public:
   static constexpr const char* kSecondCopyLog = "[UiDragMgr] Attemp to create a singleton twice !";

@@ -160,7 +160,8 @@ void Character::PlayAnimation(std::string_view action, double delay_per_unit, in
 }
 
 LayerAnimOptions Character::CurrentAnimOptions() const {
-  // An attack's last frame is held too: it bridges the wait for the next animation to load.
+  // An attack would play once and let its last frame go; it is held instead, to bridge the wait
+  // for the next animation to load.
   return {.flip_x = GetResDirNumAndFlipFlag().flip_x,
           .frame_interval = anim_.delay_per_unit,
           .loops = anim_.loops,

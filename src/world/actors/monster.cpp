@@ -70,7 +70,6 @@ void Monster::Update(double now, double elapsed) {
 
 void Monster::CheckChatText() {
   chat_next_update_time_ = Status::NowTime() + kSpeechIntervalSeconds;
-  if (IsDead()) return;
   SetChatTextContent(row_->monster_words);
   chat_text_timer_ =
       GlobalTimerQuest::AddDelayTimer([this] { SetChatTextVisible(false); }, kSpeechSeconds);
@@ -87,7 +86,7 @@ void Monster::UpdateName() {
   if (scene_type == SceneType::KfGuildBattle) {
     const std::string guild =
         ActorServices::Instance().monster_guild.First(GetMonsterId()).value_or("");
-    if (!guild.empty()) name_ = "[" + guild + "] " + name_;
+    if (!guild.empty()) name_ = "[" + guild + "]" + name_;
   }
   if (GetNameBoard()) GetNameBoard()->SetName(name_);
 }

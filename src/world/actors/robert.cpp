@@ -22,7 +22,7 @@ void Robert::StartMoveByTargetPosList(const std::vector<TilePos>& targets) {
 
 void Robert::Update(double now, double elapsed) {
   Role::Update(now, elapsed);
-  if (!goto_next_pos_time_ || now < *goto_next_pos_time_ || IsJumping()) return;
+  if (!goto_next_pos_time_ || now < *goto_next_pos_time_) return;
   goto_next_pos_time_.reset();
   if (target_pos_list_.empty()) return;
   const TilePos target = target_pos_list_.front();
@@ -30,7 +30,9 @@ void Robert::Update(double now, double elapsed) {
   DoMoveOperate(target);
 }
 
+// A target that falls due in the air is spent without a move.
 void Robert::DoMoveOperate(TilePos target) {
+  if (IsJumping()) return;
   GameMap* map = HandleGameMapHandler().GetGameMap();
   if (!map || map->findPath(GetLogicPos(), target) <= 1) {
     goto_next_pos_time_ = Status::NowTime();
@@ -52,9 +54,11 @@ void Robert::ContinueMove() {
 }
 
 void Robert::JumpToPoint(Vec2 world) {
+  const int action = GetJump().jumping_step == 1 ? GetJump().jump_act : GameMath::Rand(1, 3);
   DoMove(world);
   SetJumpingStep(1);
-  StartJumpUp(GameMath::Rand(1, 3));
+  StartJumpUp(action);
+  cache_move_on_jumpdown_ = false;
 }
 
 bool Robert::MoveEnd() {

@@ -26,7 +26,8 @@ void SceneRegistry::Delete(ObjSide side, int obj_id) {
   const SceneObj* object = Find(side, obj_id);
   if (!object) return;
   if (object->IsMainRole()) {
-    WarningLog("Scene:DeleteObj warning: try to remove mainrole");
+    WarningLog(side == ObjSide::kClient ? "Scene:DeleteClientObj warning: try to remove mainrole"
+                                        : "Scene:DeleteObj warning: try to remove mainrole");
   } else if (is_in_update_) {
     delay_handle_funcs_.emplace_back(side, obj_id);
   } else {
@@ -46,6 +47,8 @@ std::unique_ptr<SceneObj> SceneRegistry::Release(ObjSide side, int obj_id) {
   if (!entry) return nullptr;
   SceneObj* object = entry.mapped().get();
   std::erase(Of(side).in_order, object);
+  // Every kind list lets go of its object here, a boss's tomb stone too: a stone kept listed
+  // until the scene is cleared would leave the list pointing at a freed object.
   std::erase(kinds_[static_cast<size_t>(object->GetType())], object);
   return std::move(entry.mapped());
 }

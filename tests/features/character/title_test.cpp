@@ -6,6 +6,7 @@
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
 #include "framework/constants/colors.h"
+#include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
@@ -146,7 +147,7 @@ TEST_F(TitleTest, SavesNothingWithoutAnOwnedTick) {
   Play("tap btn_show_title\nuntil \"Tick a title first.\"");
   TapCells({1});
   Play("tap btn_show_title\nuntil \"You have not earned that title yet.\"");
-  Play("tap btn_title_add\nuntil \"You have no titles yet.\"");
+  Play("tap layout_title_add\nuntil \"You have no titles yet.\"");
   EXPECT_EQ(Sent().Count<CSTitleOperate>(), 0);
 }
 
@@ -160,10 +161,11 @@ TEST_F(TitleTest, ShowsTheSummedBonusAndTheTimeLeft) {
   // The time left reads as a clock.
   Play("until lbl_title_expiredtime Expires in");
   EXPECT_THAT(TextOf("lbl_title_expiredtime"), testing::MatchesRegex("Expires in 00:0[0-5]"));
-  Play("tap btn_title_add");
+  Play("tap layout_title_add");
   Play("until layout_addition_tips Health");
   // Every bonus has its row, a zero too, and reads "+ value"; the defences go by their short names.
   EXPECT_EQ(TextOf("label_addition_nummaxhp"), "+ 1500");
+  EXPECT_EQ(TextOf("label_addition_namemaxhp"), LangAt("Common", "AttrName", "max_hp"));
   EXPECT_EQ(TextOf("label_addition_namefangyu"), "Def.");
   EXPECT_EQ(TextOf("label_addition_numpojia"), "+ 0");
   Play("wait 7");

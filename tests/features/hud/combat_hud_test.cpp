@@ -1,6 +1,8 @@
+#include "engine/nodes/label.h"
 #include "engine/nodes/progress_sprite.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
+#include "framework/constants/colors.h"
 #include "player/role/role_data.h"
 #include "protocol/fight.h"
 #include "protocol/game_enum.h"
@@ -125,6 +127,9 @@ TEST_F(CombatHudTest, TheNearbyListFollowsThePlayersAndPicksATarget) {
   Tap("check_only_atk");
   EXPECT_FALSE(IsShown("MainuiNear/\"Shade\""));
   SaveShot("nearby_list");
+  // One colour for the whole name line, whatever colours its parts carry.
+  EXPECT_EQ(dynamic_cast<const Label&>(*FindNode("lbl_near_name")).Style().color,
+            COLOR3B::LIGHT_BROWN);
 
   GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
   Tap("lbl_near_name");

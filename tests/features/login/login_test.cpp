@@ -332,6 +332,7 @@ TEST_F(LoginTest, TheServerPanelLightsTheChosenTabAndServerAndLeavesTheOtherServ
                 testing::EndsWith(tab == 1 ? "/btn_107_select.png" : "/btn_107.png"));
   }
   EXPECT_EQ(colour("LoginView/ph_selectsever_list_1/lbl_txt"), COLOR3B::WHITE);
+  EXPECT_EQ(colour("LoginView/ph_selectsever_list_2/lbl_txt"), COLOR3B::LIGHT_BROWN);
   // The panel's title is the login title picture, set on its plate.
   const Node* plate = FindNode("LoginView/layout_commmon_panel3");
   ASSERT_NE(plate, nullptr);

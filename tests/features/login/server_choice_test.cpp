@@ -1,6 +1,7 @@
 #include "features/login/server_choice.h"
 
 #include "features/login/server_labels.h"
+#include "framework/language.h"
 #include "support/client_fixture.h"
 
 namespace corvanth {
@@ -85,7 +86,7 @@ class ServerLabelsTest : public ClientTest {
  protected:
   void Configure(ClientOptions&) override {
     WriteContent("language/Login.json", R"({"Fu": "F", "ServerOpenTips": "@%d",
-        "ServerOpenTips2": "early", "ServerOpenTips3": "paused"})");
+        "ServerOpenTips2": "early", "ServerOpenTips3": "paused", "TuiJian": "Best"})");
   }
 };
 
@@ -104,6 +105,8 @@ TEST_F(ServerLabelsTest, ZonesRenumberEntriesAndTabsButNotTheChosenServer) {
   EXPECT_EQ(labels.Chosen({.id = 101}), "101F-");
   EXPECT_EQ(labels.Tab({{.id = 100}, {.id = 91}}), "A 91-100F");
   EXPECT_EQ(labels.Tab({{.id = 201}}), "C 1F");
+  EXPECT_EQ(labels.Tab({}), "Best");
+  EXPECT_EQ(labels.Tab({{.id = 2001}, {.id = 2000}}), Lang("Common", "TestServer"));
 }
 
 TEST_F(ServerLabelsTest, AServerLetsPlayersInAheadOfTheOpeningThatItAnnounces) {

@@ -11,6 +11,7 @@
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_list.h"
 #include "features/social/chat/chat_markup.h"
+#include "framework/constants/colors.h"
 #include "framework/login_seams.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
@@ -306,6 +307,12 @@ TEST_F(ChatTest, TheStripKeepsThreeLinesAndLeadsToUnreadTabs) {
   Wait(3);
   SaveShot("chat_strip");
 
+  const auto picture = [](std::string_view node) {
+    return dynamic_cast<const Sprite&>(*FindNode(node)).PicturePath();
+  };
+  EXPECT_EQ(picture("MainuiChat/btn_open_chat"), "res/xui/mainui/chat_bg.png");
+  EXPECT_EQ(picture("img_guild_dot"), "res/xui/common/remind_bg3.png");
+
   Play("tap btn_open_chat\nuntil chat_list fourth\ntap 1000 400\ngone ChatWindow");
   Play("tap btn_chat_guild\nuntil chat_list third\ngone img_guild_dot");
 }
@@ -343,6 +350,18 @@ TEST_F(ChatTest, HornsQueueInTheWindowButReplaceEachOtherOnTheHud) {
 
   Open();
   Play("until ChatWindow/rich_horn first\nuntil ChatWindow/rich_horn second\ngone rich_horn");
+}
+
+// The HUD's horn moves its words 2 points every hundredth of a second, in yellow.
+TEST_F(ChatTest, TheHudsHornRollsTwoPointsAHundredthInYellow) {
+  Push(SCSpeaker{.sender = Speaker(71, "Quill"), .speaker_msg = "first"});
+  Wait(0.05);
+  const auto& words = dynamic_cast<const RichText&>(*FindNode("layout_horn_bar/rich_horn"));
+  EXPECT_EQ(words.Style().size, 22);
+  EXPECT_EQ(words.Style().color, COLOR3B::YELLOW);
+  const float start = words.Position().x;
+  Wait(0.5);
+  EXPECT_NEAR(start - words.Position().x, 100, 1);
 }
 
 // The window's ticker moves its words 3 points every hundredth of a second, and the next horn

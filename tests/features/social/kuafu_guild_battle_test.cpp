@@ -356,7 +356,9 @@ TEST_F(KuafuGuildBattleTest, APillarsNameCarriesItsHolder) {
   PushScene({Pillar(1201, "Iron Wolves", 10, 10)});
   Monster* pillar = GetScene().GetMonstObjByMonstID(1201);
   ASSERT_NE(pillar, nullptr);
-  EXPECT_EQ(pillar->GetName().rfind("[Iron Wolves]", 0), 0U) << pillar->GetName();
+  const std::string holder = "[Iron Wolves]";
+  ASSERT_EQ(pillar->GetName().rfind(holder, 0), 0U) << pillar->GetName();
+  EXPECT_NE(pillar->GetName().at(holder.size()), ' ') << "the name follows the bracket at once";
 }
 
 }  // namespace

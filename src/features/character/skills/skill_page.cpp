@@ -4,6 +4,7 @@
 #include "features/character/skills/skill_stage.h"
 #include "features/character/skills/skill_ui_ctrl.h"
 #include "features/common/items/base_cell.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
 #include "framework/language.h"
@@ -118,10 +119,10 @@ void SkillPage::Describe(const SkillLevelRow& skill) {
   const std::string title = Format("%s (%s)", skill.skill_name, Lang("Common", "ZhuDong"));
   const int level = current ? current->skill_level : 0;
 
-  Rich("rich_skill_name").Set(Lang("RoleSkill", "SkillTips", title, level));
+  Rich("rich_skill_name").Set(Lang("Common", "SkillTips", title, level));
   Rich("rich_cur_content").Set(SkillData::RepleCfgContent(description, current));
   Rich("rich_next_skill_name")
-      .Set(next ? Lang("RoleSkill", "SkillTips", title, level + 1)
+      .Set(next ? Lang("Common", "SkillTips", title, level + 1)
                 : LangAt("Role", "SkillBtnStatus", kMastered));
   Rich("rich_next_content").Set(SkillData::RepleCfgContent(description, next));
   Button("btn_skill_learn").SetEnabled(next != nullptr);
@@ -131,7 +132,10 @@ void SkillPage::Describe(const SkillLevelRow& skill) {
 
 void SkillPage::ShowCost(const SkillLevelRow* current, const SkillLevelRow* next) {
   stuff_item_->SetRightBottomText(next ? "" : "--/--");
-  if (next && next->item_cost > 0) return stuff_item_->SetCost(next->stuff_id, next->item_cost);
+  if (next && next->item_cost > 0) {
+    return stuff_item_->SetCost(next->stuff_id, next->item_cost,
+                                {.short_of = COLOR3B::DARK_RED, .enough = COLOR3B::WHITE});
+  }
   stuff_item_->SetData({.item_id = !next && current ? current->stuff_id : 0});
 }
 
@@ -141,7 +145,7 @@ void SkillPage::Describe(const PassiveSkill& skill) {
   Text("lbl_passive_name").Set(skill.name);
   Rich("rich_skill_name").Set(Lang("MagicCard", "SkillFunc"));
   Rich("rich_cur_content").Set(skill.desc);
-  Rich("rich_next_skill_name").Set(Lang("RoleSkill", "PassiveSkillTips"));
+  Rich("rich_next_skill_name").Set(Lang("Common", "PassiveSkillTips"));
   Rich("rich_next_content").Set(skill.des_2);
 }
 

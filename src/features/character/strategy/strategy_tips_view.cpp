@@ -31,8 +31,7 @@ std::string BaseAttributes(const ItemConfig& config) {
 std::string OwnLegends(const ItemDataWrapper& item) {
   std::string lines;
   for (const LegendAttr& legend : EquipData::GetLegendAttri(item).list) {
-    const bool is_star = legend.color == COLOR3B::PURPLE;
-    lines += Colored(legend.attr_str, is_star ? Theme::GetColor("purple") : legend.color) + "\n";
+    lines += Colored(legend.attr_str, legend.color) + "\n";
   }
   return lines;
 }

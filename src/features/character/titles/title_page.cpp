@@ -21,11 +21,11 @@ struct Bonus {
 };
 
 constexpr Bonus kBonuses[] = {
-    {"maxhp", &Attribute::max_hp, "AttrNameList", "max_hp"},
-    {"gongji", &Attribute::gong_ji, "AttrNameList", "gong_ji"},
+    {"maxhp", &Attribute::max_hp, "AttrName", "max_hp"},
+    {"gongji", &Attribute::gong_ji, "AttrName", "gong_ji"},
     {"fangyu", &Attribute::fang_yu, "ShortAttrName", "fang_yu"},
     {"fa_fangyu", &Attribute::fa_fang_yu, "ShortAttrName", "fa_fang_yu"},
-    {"pojia", &Attribute::po_jia, "AttrNameList", "po_jia"},
+    {"pojia", &Attribute::po_jia, "AttrName", "po_jia"},
 };
 
 }  // namespace
@@ -42,7 +42,7 @@ void TitlePage::LoadCallBack() {
   attrs_ = Place<AttrList>("ph_title_attr");
 
   OnClick("btn_show_title", [this] { OnClickSaveTitle(); });
-  OnClick("btn_title_add", [this] { OnClickAddition(); });
+  OnClick("layout_title_add", [this] { OnClickAddition(); });
   OnClick("btn_addition_close", [this] { Show("layout_addition_tips", false); });
   UntilRelease() += TitleCtrl::Instance().changed.Connect([this] { FlushRoleTitleView(); });
 }

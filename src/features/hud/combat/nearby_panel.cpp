@@ -3,6 +3,7 @@
 #include "base/timers.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_ctrl.h"
+#include "framework/constants/colors.h"
 #include "world/actors/role.h"
 #include "world/scene/scene.h"
 #include "world/scene/world_events.h"
@@ -38,6 +39,8 @@ void MainuiNear::Build() {
   shade_->SetOnClick([this] { shade_->SetVisible(false); });
   view_ = shade_->Add<LayoutPanel>("combat_hud_ui_cfg", "layout_near");
   view_->SetAnchor({0.5, 0});
+  view_->Text("lbl_near_title").SetColor(COLOR3B::LIGHT_BROWN);
+  view_->Toggle("check_only_atk").SetCaptionColors(COLOR3B::LIGHT_BROWN, COLOR3B::LIGHT_BROWN);
   view_->Toggle("check_only_atk").SetOn(true);
   view_->OnClick("check_only_atk", [this] { UpdateNearList(); });
   list_view_ = view_->Place<ListView<Entry>>("ph_near_list", DrawRow);
@@ -72,7 +75,8 @@ void MainuiNear::DrawRow(RenderNode& row, const Entry& entry) {
   for (const NameBoardEntry& part : scene.GetSceneLogic().GetRoleNameBoardText(role->GetVo())) {
     name += part.text;
   }
-  row.Text("lbl_near_name").Set(name);
+  // The parts' own colours give way to one colour for the whole line.
+  row.Text("lbl_near_name").Set(name, COLOR3B::LIGHT_BROWN);
   row.Show("img_even", row.GetIndex() % 2 == 0);
 }
 

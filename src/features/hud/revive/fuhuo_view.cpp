@@ -100,12 +100,15 @@ void FuhuoView::OnFlush(const FlushRequests& requests, int) {
 
 void FuhuoView::CloseCallBack(CloseReason) {
   SetKillerName({});
-  // Nobody may be left lying dead without a panel.
+  // Closing would send the time-out request every time, but a role revived on the spot that
+  // asks again is carried off to the revive point it paid to avoid. Only a role still lying
+  // dead asks, so that nobody is left dead without a panel.
   if (RoleData::Vo().hp <= 0) CompleteCountDownTime();
 }
 
 void FuhuoView::ShowTip() {
   const std::string& killer = KillerName();
+  // Without a killer the slain-by sentence would name nobody; the panel says so in words.
   Rich("rich_tips")
       .Set(killer.empty() ? Lang("Fuhuo", "NoKillerTips") : Lang("Fuhuo", "FuHuoTips", killer));
 }

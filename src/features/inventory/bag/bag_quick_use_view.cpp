@@ -22,6 +22,8 @@ int64_t CountToUse(const ItemDataWrapper& item) {
   if (!Contains(kInnerEnergyPills, item.item_id) || config->param1 <= 0) return item.num;
   const int64_t fitting = FloorDiv(BagSeams::Instance().inner_energy_room(), config->param1);
   if (fitting >= item.num) return item.num;
+  // One less than fits would ask to use none of the stack where exactly one fits, a tap that
+  // does nothing; that one pill is used instead.
   return fitting <= 0 ? 0 : std::max<int64_t>(fitting - 1, 1);
 }
 
@@ -81,7 +83,8 @@ void BagQuickUseView::CloseCallBack(CloseReason) {
   BagCtrl::SendKnapsackStoragePutInOrder(GameEnum::STORAGER_TYPE_BAG);
 }
 
-// Closing sorts the bag and so changes every index: any question about gold comes before it.
+// Each priced stack would ask for its own gold in turn, but closing sorts the bag and so changes
+// every index under the questions still open: one question for the summed gold comes first.
 void BagQuickUseView::OnClickUseAll() {
   const std::vector<ItemDataWrapper> items = list_->GetDataList();
   const auto use_all = [this, items] {

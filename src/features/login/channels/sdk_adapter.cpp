@@ -7,6 +7,7 @@
 #include "features/login/login_controller.h"
 #include "features/login/login_record.h"
 #include "framework/global_config.h"
+#include "framework/language.h"
 #include "framework/restart.h"
 #include "framework/values/vo_store.h"
 #include "platform/device_bridge.h"
@@ -25,6 +26,11 @@ constexpr int kGoldPackAmount = 18;
 constexpr int64_t kCurrencyPerUnit = 2000;
 
 std::string DeviceClockText() { return std::to_string(FloorToInt64(Status::UnixTime())); }
+
+// The channel files roles under the server's number, its word and name: "12-Willowmere".
+std::string ServerLabel(const AccountVo& account) {
+  return Format("%d%s-%s", account.plat_server_id, Lang("Login", "Fu"), account.plat_server_name);
+}
 
 void EndGameIf(bool confirmed) {
   if (confirmed) NativeBridge::endGame();
@@ -140,18 +146,17 @@ std::optional<int64_t> SdkAdapter::Gold() {
 Json SdkAdapter::RoleRecord() const {
   const AccountVo& account = VoStore::Account();
   const RoleVo& role = VoStore::MainRole();
-  return Json::Object{
-      {"uid", uid_},
-      {"serverId", std::to_string(account.plat_server_id)},
-      {"serverName", Format("S%d %s", account.plat_server_id, account.plat_server_name)},
-      {"roleId", std::to_string(role.role_id)},
-      {"roleName", role.name},
-      {"roleLevel", std::to_string(role.level)},
-      {"roleCTime", std::to_string(role.create_time)},
-      {"vip", std::to_string(role.vip_level)},
-      {"roleLevelMTime", DeviceClockText()},
-      {"coinNum", std::to_string(Gold().value_or(0))},
-      {"party_name", role.guild_name.empty() ? "No guild" : role.guild_name}};
+  return Json::Object{{"uid", uid_},
+                      {"serverId", std::to_string(account.plat_server_id)},
+                      {"serverName", ServerLabel(account)},
+                      {"roleId", std::to_string(role.role_id)},
+                      {"roleName", role.name},
+                      {"roleLevel", std::to_string(role.level)},
+                      {"roleCTime", std::to_string(role.create_time)},
+                      {"vip", std::to_string(role.vip_level)},
+                      {"roleLevelMTime", DeviceClockText()},
+                      {"coinNum", std::to_string(Gold().value_or(0))},
+                      {"party_name", role.guild_name.empty() ? "No guild" : role.guild_name}};
 }
 
 void SdkAdapter::SubmitInfo(ReportKind kind) {

@@ -38,6 +38,8 @@ LoadingPanel::LoadingPanel(const LayoutNodes& nodes, std::function<void()> close
 
 void LoadingPanel::OpenLoading() {
   waits_.Clear();
+  // The screen could keep the three reports of an earlier sign-in while it stays built, but then
+  // a second sign-in would close it at its first report, before the new scene is there.
   ready_ = {};
   is_done_on_all_ready_ = false;
   const std::vector<std::string> tips = LangList("MapLoading", "Tips");

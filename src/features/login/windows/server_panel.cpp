@@ -17,16 +17,13 @@ ServerGroup Alone(const ServerListEntry* server) {
 
 Color EntryColor(bool selected) { return selected ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN; }
 
-// Brown would not read on the dark tab picture.
-Color TabColor(bool selected) { return selected ? COLOR3B::WHITE : Theme::GetColor("text"); }
-
 void ShowFlag(Sprite& sprite, std::optional<int> flag) {
   sprite.SetPicture(flag ? ResPath::GetLogin(Format("img_flag_%d", *flag)) : "");
 }
 
 void DrawTab(RenderNode& row, const ServerGroup& group) {
   row.Image("img_bg").SetPicture(ResPath::GetCommon(row.IsSelect() ? "btn_107_select" : "btn_107"));
-  row.Text("lbl_txt").Set(ServerLabels::Current().Tab(group), TabColor(row.IsSelect()));
+  row.Text("lbl_txt").Set(ServerLabels::Current().Tab(group), EntryColor(row.IsSelect()));
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ void Mover::FinishSegment(double now, double time_left) {
     delay_end_move_time_ = now + kSettleSeconds;
     return;
   }
-  // The rest of the frame goes into the next segment, so that the pace holds round a corner.
+  // A step would end at the segment's end for this frame; the rest of the frame goes into the
+  // next segment instead, so that a walker does not lose pace at every corner.
   const double step = time_left * owner_.GetMoveSpeed();
   if (step < segment.Remaining()) {
     segment.Advance(step);

@@ -66,7 +66,10 @@ void MainuiChatItem::OnFlush() {
   if (line.channel_type != CHANNEL_TYPE::SYSTEM && !line.username.empty()) {
     markup += Colored(EscapeMarkup(line.username), CAMP_COLOR[line.camp]) + ":";
   }
-  ShowChatText(*rtxt_chat_, line, line.IsAudio() ? markup : markup + WithSmallFaces(line.content));
+  // Of a sender's line only words are shown; a voice leaves its name and colon.
+  const bool shows_words =
+      line.channel_type == CHANNEL_TYPE::SYSTEM || line.content_type == CHAT_CONTENT_TYPE::TEXT;
+  ShowChatText(*rtxt_chat_, line, shows_words ? markup + WithSmallFaces(line.content) : markup);
 
   if (record_item_) record_item_->RemoveFromParent();
   if (!line.IsAudio()) return;
@@ -78,7 +81,7 @@ void MainuiChatItem::OnFlush() {
 }
 
 MainuiChat::MainuiChat()
-    : background_(&Add<Sprite>(ResPath::GetMainui("plate"), Size{})), ornaments_(&Add()) {
+    : background_(&Add<Sprite>(ResPath::GetMainui("chat_bg"), Size{})), ornaments_(&Add()) {
   SetName("MainuiChat");
   background_->SetName("btn_open_chat");
   background_->SetOnClick([this] { OpenChat(); });
@@ -117,7 +120,7 @@ void MainuiChat::AddGuildButton() {
   Sprite& picture = btn_chat_guild_->Add<Sprite>(ResPath::GetMainui("chat_guild"));
   picture.SetName("img_guild");
   picture.SetAnchor(kAnchorCenter);
-  guild_dot_ = &picture.Add<Sprite>(ResPath::GetCommon("red_dot"));
+  guild_dot_ = &picture.Add<Sprite>(ResPath::GetCommon("remind_bg3"));
   guild_dot_->SetName("img_guild_dot");
   guild_dot_->SetAnchor(kAnchorCenter);
   guild_dot_->SetPosition({picture.ContentSize().width, picture.ContentSize().height});
@@ -179,7 +182,7 @@ void MainuiChat::UpdateChatWindow(const Rect& frame) {
   if (is_same) return;
   frame_seq_ = seq;
   const std::string picture = FramePicture(seq);
-  background_->SetPicture(picture.empty() ? ResPath::GetMainui("plate") : picture);
+  background_->SetPicture(picture.empty() ? ResPath::GetMainui("chat_bg") : picture);
   background_->SetFrame(frame);
 
   ornaments_->RemoveAllChildren();

@@ -3,6 +3,7 @@
 #include "engine/actions/actions.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/horn_ticker.h"
+#include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
 
 namespace corvanth {
@@ -10,7 +11,9 @@ namespace {
 
 constexpr double kShownSeconds = 10;
 constexpr float kFontSize = 22;
-constexpr float kSpeed = 120;
+// Two points every hundredth of a second.
+constexpr float kSpeed = 200;
+constexpr Color kNameGreen{0, 255, 0};
 // Clear of the strip, the tip icons and the guild's bubble.
 constexpr float kHeightOnScreen = 268;
 
@@ -18,12 +21,11 @@ constexpr float kHeightOnScreen = 268;
 
 MainuiHornBar::MainuiHornBar()
     : bar_(&Add<LayoutPanel>("chat_ui_cfg", "layout_horn_bar")),
-      ticker_(&bar_->Place<HornTicker>("ph_ticker",
-                                       HornTicker::Look{.font_size = kFontSize,
-                                                        .name_color = Theme::GetColor("green"),
-                                                        .text_color = Theme::GetColor("yellow"),
-                                                        .speed = kSpeed,
-                                                        .colours_colon = true})) {
+      ticker_(&bar_->Place<HornTicker>("ph_ticker", HornTicker::Look{.font_size = kFontSize,
+                                                                     .name_color = kNameGreen,
+                                                                     .text_color = COLOR3B::YELLOW,
+                                                                     .speed = kSpeed,
+                                                                     .colours_colon = true})) {
   bar_->SetAnchor(kAnchorCenter);
   bar_->SetVisible(false);
   GetScope() +=

@@ -1,0 +1,44 @@
+#include <functional>
+
+#include "engine/nodes/label.h"
+#include "framework/constants/colors.h"
+#include "support/client_fixture.h"
+
+namespace corvanth {
+namespace {
+
+class SkillPageTest : public PracticeTest {
+ protected:
+  void SetUp() override {
+    StartClient();
+    Play("enter veteran\ntap btn_bottom_state\ntap btn_skill");
+  }
+
+  // The "held/needed" words in the corner of the upgrade item.
+  static const Label* CostCount() {
+    const std::function<const Label*(const Node&)> find = [&](const Node& node) -> const Label* {
+      const auto* label = dynamic_cast<const Label*>(&node);
+      if (label && label->IsVisible() && label->Text().find('/') != std::string::npos) return label;
+      for (const auto& child : node.Children()) {
+        if (const Label* found = find(*child)) return found;
+      }
+      return nullptr;
+    };
+    const Node* cell = FindNode("ph_item");
+    return cell ? find(*cell) : nullptr;
+  }
+};
+
+TEST_F(SkillPageTest, TheUpgradeCountIsWhiteWhileEnoughIsHeldAndDarkRedOnceItIsShort) {
+  Play("until ph_item 12/3");
+  ASSERT_TRUE(CostCount());
+  EXPECT_EQ(CostCount()->Style().color, COLOR3B::WHITE);
+  Play("tap btn_skill_learn\nuntil ph_item 9/4\ntap btn_skill_learn\nuntil ph_item 5/4");
+  EXPECT_EQ(CostCount()->Style().color, COLOR3B::WHITE);
+  Play("tap btn_skill_learn\nuntil ph_item 1/");
+  EXPECT_EQ(CostCount()->Style().color, COLOR3B::DARK_RED);
+  SaveShot("skill_page_short");
+}
+
+}  // namespace
+}  // namespace corvanth
