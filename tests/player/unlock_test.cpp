@@ -219,6 +219,15 @@ TEST_F(RemindTest, ANewcomersDotsAreKeptAndToldAtLevelForty) {
   EXPECT_EQ(Dots().GetRemindGroupChangeNow(RemindGroupId::GoldReversion), 2);
 }
 
+TEST_F(RemindTest, ASecondCheckOfADotIsIgnoredQuietlyAndTheFirstStaysInCharge) {
+  scope_ += Dots().RegisterOneRemind(RemindId::gold_reversion, [this] { return count_; });
+  scope_ += Dots().RegisterOneRemind(RemindId::gold_reversion, [] { return 9; });
+  LogInAt(40);
+  Step(20);
+  Dots().DoRemind(RemindId::gold_reversion);
+  EXPECT_THAT(heard_, ElementsAre(Pair("gold_reversion", 2)));
+}
+
 TEST_F(RemindTest, AGatedDotLightsWhenItsFunctionOpens) {
   scope_ += Dots().RegisterOneRemind(RemindId::gold_reversion, [this] { return count_; },
                                      {.gate = RemindCfg{.fun_name = "at_60"}});

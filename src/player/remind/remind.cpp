@@ -1,6 +1,5 @@
 #include "player/remind/remind.h"
 
-#include "base/log.h"
 #include "base/maths.h"
 #include "base/runner.h"
 #include "base/timers.h"
@@ -42,10 +41,8 @@ Remind::Remind() {
 Token Remind::RegisterOneRemind(std::string_view id, std::function<int()> check,
                                 RemindOptions options) {
   const auto [entry, is_new] = remind_vo_list_.emplace(id, RemindVo{std::move(check), options});
-  if (!is_new) {
-    ErrorLog("[Remind] refused a second check of %s while the first lives", id);
-    return {};
-  }
+  // A second check of a dot is ignored without a word: the first one stays in charge.
+  if (!is_new) return {};
   return Token::OnEnd([key = entry->first] {
     if (Remind* self = TryInstance()) self->remind_vo_list_.erase(key);
   });

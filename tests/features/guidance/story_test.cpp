@@ -146,6 +146,12 @@ TEST_F(StoryTest, TheDialogNamesItsSpeakerAndGoesWithTheStory) {
   // The line reads large, 630 wide, with room for three lines of it.
   EXPECT_EQ(FindNode(kLine)->ContentSize().width, 630);
   EXPECT_FLOAT_EQ(dynamic_cast<const RichText&>(*FindNode(kLine)).Style().size, 32);
+  // A light strip runs along the band's top edge across the portrait; the continue button hides.
+  const Node* light = FindNode("StoryDialogView/img_bottom_light");
+  ASSERT_NE(light, nullptr);
+  EXPECT_TRUE(
+      light->BoundsOnScreen().Intersects(FindNode("StoryDialogView/img_npc")->BoundsOnScreen()));
+  EXPECT_FALSE(IsShown("StoryDialogView/btn_continue"));
   SaveShot("story_dialog");
   Tap("StoryDialogView/btn_skip");
   EXPECT_FALSE(IsShown(kLine));

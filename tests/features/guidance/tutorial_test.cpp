@@ -7,6 +7,7 @@
 #include "features/guidance/guide/overlays/fun_gesture_view.h"
 #include "features/guidance/guide/overlays/fun_guide_arrow_view.h"
 #include "features/guidance/guide/overlays/fun_guide_modal_view.h"
+#include "features/guidance/guide/overlays/introduce_view.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/login_event_type.h"
@@ -216,6 +217,29 @@ TEST_F(TutorialTest, AGestureStepWaitsForALongSwipeTheRightWay) {
   Play("drag 600 300 600 450\nuntil IntroduceView Up you go.");
   EXPECT_FALSE(IsShown("FunGestureView"));
   EXPECT_EQ(mounts, 1);
+}
+
+// She takes a tap only while she talks, leaves once, and every close reports the tap.
+TEST_F(TutorialTest, TheGirlLeavesOnceAndAnIntroductionClosedUnderHerStillReportsItsTap) {
+  IntroduceView view;
+  int taps = 0;
+  view.SetClickCallBack([&taps] { ++taps; });
+  view.StartIntroduce("Hello there.");
+  view.ClickAreaHandler();
+  Wait(1);
+  EXPECT_EQ(taps, 0) << "a tap while she walks in is not taken";
+  view.ClickAreaHandler();
+  view.ClickAreaHandler();
+  Wait(1);
+  EXPECT_FALSE(view.IsOpen());
+  EXPECT_EQ(taps, 1);
+
+  view.StartIntroduce("Once more.");
+  Wait(0.2);
+  view.CloseIntroduce();
+  view.CloseIntroduce();
+  EXPECT_FALSE(view.IsOpen());
+  EXPECT_EQ(taps, 2);
 }
 
 // The hint stands under the screen's centre; the hand starts beside it, slides 110 up in 0.7 s,

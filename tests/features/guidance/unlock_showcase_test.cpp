@@ -85,13 +85,22 @@ TEST_F(ShowcaseTest, TheGameWaitsUntilTheIconHasLanded) {
   EXPECT_TRUE(IsShown("FunOpenView")) << "too early a tap";
   Wait(1.1);
   Tap("FunOpenView");
-  Wait(0.5);
-  EXPECT_FALSE(IsShown("first"));
-  const Vec2 place = hud::GetUiIcon("first")->BoundsOnScreen().Center();
+  Step();
+  // The icon's lower-left corner goes straight to the HUD spot's, at its own size.
   ASSERT_TRUE(IsShown("flying_icon"));
-  EXPECT_NEAR(FindNode("flying_icon")->Position().y, place.y, 100);
-
-  Wait(0.3);
+  const Node& icon = *FindNode("flying_icon");
+  const Vec2 start = icon.ConvertToScreen({});
+  const Vec2 scale = icon.Scale();
+  const Vec2 end = hud::GetUiIcon("first")->ConvertToScreen({});
+  Wait(0.4);
+  EXPECT_FALSE(IsShown("first"));
+  const Vec2 way = end - start;
+  const Vec2 gone = icon.ConvertToScreen({}) - start;
+  const float off_the_line = (gone.x * way.y - gone.y * way.x) / std::hypot(way.x, way.y);
+  EXPECT_NEAR(off_the_line, 0, 2);
+  EXPECT_GT(gone.x * way.x + gone.y * way.y, 0) << "under way";
+  EXPECT_EQ(icon.Scale(), scale);
+  Wait(0.4);
   EXPECT_TRUE(IsShown("first"));
   EXPECT_FALSE(IsShown("flying_icon"));
   EXPECT_TRUE(IsHunting());

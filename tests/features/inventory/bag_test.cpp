@@ -1,11 +1,14 @@
+#include "base/format.h"
 #include "features/common/items/container.h"
 #include "features/inventory/bag/role_bag_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/global_config.h"
 #include "player/items/equip_data.h"
 #include "player/role/role_data.h"
 #include "player/settings/setting_ctrl.h"
 #include "protocol/knapsack.h"
 #include "support/item_fixture.h"
+#include "support/node_looks.h"
 
 namespace corvanth {
 namespace {
@@ -224,10 +227,23 @@ TEST_F(BagTest, SellingOffListsLowPiecesAndASecondTapSellsNothingElse) {
   EXPECT_EQ(Sent().Count<CSChangeHotkeyReq>(), 1);
 }
 
+TEST_F(BagTest, TheFiltersAreTabsOfTheirOwnPicture) {
+  OpenTab(ROLEBAG_TAB_TYPE::BB);
+  EXPECT_THAT(looks::PicturesUnder(*FindNode("ph_filters")),
+              testing::IsSupersetOf(
+                  {"res/xui/common/toggle_115_select.png", "res/xui/common/toggle_115.png"}));
+  EXPECT_EQ(TextOf("ph_filters"), "All Equipment Other");
+}
+
 TEST_F(BagTest, RecyclingLeavesWhatThePlayerTookOut) {
   Deal({{0, {kGreenHelm, 1}}, {1, {kBlueHelm, 1}}, {2, {kPurpleHelm, 1}}});
   Ctrl().OpenRecycleView();
-  Play("until rich_nv_wa_shi +5\ntap ph_recycle_grid_0");
+  Play("until rich_nv_wa_shi +5");
+  const Node& balance = *FindNode("rich_nv_wa_shi");
+  EXPECT_EQ(looks::ColorOfWords(balance, "+5"), COLOR3B::DARK_GREEN);
+  EXPECT_EQ(looks::ColorOfWords(balance, Format("%d", RoleData::Vo().nv_wa_shi)),
+            COLOR3B::LIGHT_BROWN);
+  Tap("ph_recycle_grid_0");
   Put(5, {kGreenHelm, 1});
   Play("until rich_nv_wa_shi +3\ntap btn_recycle\ntap Alert/btn_ok");
   ASSERT_EQ(Sent().Count<CSDiscardItem>(), 1);

@@ -4,9 +4,11 @@
 #include "features/common/items/held_items.h"
 #include "features/common/tips/tips_ctrl.h"
 #include "features/guidance/reminders/remind_ctrl.h"
+#include "framework/constants/colors.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "support/client_fixture.h"
+#include "support/node_looks.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/theme.h"
 
@@ -23,6 +25,7 @@ constexpr int kRadiantTiger = 3;
 constexpr int kBlazingTiger = 4;
 constexpr int kFaintTortoise = 5;
 constexpr int kMoonhunt = 41;
+constexpr int kTrueMoonhunt = 61;
 constexpr int kDragonCore = 51;
 constexpr int kGreatWisp = 130;
 
@@ -58,8 +61,40 @@ TEST_F(SoulTest, TheBagIsSortedButAPartialChangeMovesNothing) {
   EXPECT_EQ(TextOf("ph_jh_bag"), "Lv.3 Lv.2 Lv.1");
   Change({{2, 0, 0}});
   EXPECT_EQ(TextOf("ph_jh_bag_1"), "Lv.2");
+  EXPECT_FALSE(IsShown("ph_jh_bag_0/img_itembg")) << "an empty cell shows no socket";
+  Change({{1, kFaintTiger, 4}});
+  EXPECT_EQ(TextOf("ph_jh_bag_1"), "Lv.4") << "a raised soul keeps its cell";
+  EXPECT_EQ(TextOf("ph_jh_bag_0"), "");
   Change({{7, kFaintTiger, 1}});
-  EXPECT_EQ(TextOf("ph_jh_bag"), "Lv.1 Lv.2 Lv.1");
+  EXPECT_EQ(TextOf("ph_jh_bag"), "Lv.1 Lv.4 Lv.1");
+}
+
+TEST_F(SoulTest, ASlotNamesItsSoulWithTheLevelAndTheCoreSlotKeepsItsLabel) {
+  Wear({{{}, {}, {kFaintTiger, 3}, {}, {}, {}, {kDragonCore, 1}}});
+  Play("route bag_view#rolebag_juhun\nuntil ph_juhun_2/rich_name Faint");
+  SaveShot("soul_slots");
+  const std::string name = TextOf("ph_juhun_2/rich_name");
+  EXPECT_EQ(name, "Lv.3 Faint Tiger Soul");
+  EXPECT_EQ(looks::ColorOfWords(*FindNode("ph_juhun_2/rich_name"), name), COLOR3B::LIGHT_BROWN);
+  EXPECT_TRUE(IsShown("ph_juhun_6/lbl_hexing")) << "with a core soul worn";
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 250);
+  Step();
+  ASSERT_TRUE(IsShown("ph_juhun_5/img_lock"));
+  EXPECT_THAT(looks::PicturesUnder(*FindNode("ph_juhun_5/img_lock")),
+              testing::Contains("res/xui/common/cell_lock.png"));
+}
+
+TEST_F(SoulTest, TheTipsNameASoulInItsGradeColourAndOfferNoWearForTheLastKind) {
+  Hold({{0, kTrueMoonhunt, 1}, {1, kMoonhunt, 1}});
+  Play("route bag_view#rolebag_juhun\ntap ph_jh_bag_0\nuntil RoleBagJuHunTips");
+  EXPECT_FALSE(IsShown("RoleBagJuHunTips/btn_peidai"));
+  EXPECT_FALSE(IsShown("RoleBagJuHunTips/btn_ningju"));
+  const std::string name = TextOf("RoleBagJuHunTips/rich_name");
+  EXPECT_EQ(looks::ColorOfWords(*FindNode("RoleBagJuHunTips/rich_name"), name),
+            JUHUN_COLOR[GameEnum::JUHUN_COLOR_RED]);
+  Play("tap 5 5\ngone RoleBagJuHunTips\ntap ph_jh_bag_1\nuntil RoleBagJuHunTips");
+  EXPECT_TRUE(IsShown("RoleBagJuHunTips/btn_peidai"));
+  EXPECT_TRUE(IsShown("RoleBagJuHunTips/btn_ningju"));
 }
 
 TEST_F(SoulTest, TakingOffAndRaisingKeepToTheSlotThatWasTapped) {
@@ -73,9 +108,11 @@ TEST_F(SoulTest, TakingOffAndRaisingKeepToTheSlotThatWasTapped) {
   Score(60);
   Play("tap btn_shengji\ntap btn_levelup\nwait 1");
   EXPECT_EQ(LastRequest(), std::tuple(JUHUN_REQ_TYPE_UPGRADE, 1, 2));
-  EXPECT_THAT(TextOf("rich_juhun_name"), HasSubstr("Lv.1")) << "until the server agrees";
+  EXPECT_THAT(TextOf("rich_juhun_name"), HasSubstr("Lv. 1")) << "until the server agrees";
+  EXPECT_EQ(dynamic_cast<const Label&>(*FindNode("lbl_uplevel")).Style().color,
+            COLOR3B::DARK_GREEN);
   Wear({{{}, {}, {kFaintTiger, 2}}});
-  EXPECT_THAT(TextOf("rich_juhun_name"), HasSubstr("Lv.2"));
+  EXPECT_THAT(TextOf("rich_juhun_name"), HasSubstr("Lv. 2"));
 }
 
 TEST_F(SoulTest, RareAndSynthesisedSoulsAskFirst) {

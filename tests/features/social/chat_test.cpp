@@ -838,5 +838,58 @@ TEST_F(ChatTest, ThePrivateTabWearsItsPicturesAndCountsEveryUnreadLine) {
   }
   EXPECT_EQ(TextOf("ChatWindow/ph_partners_2/lbl_unread"), Format("%d", kLines));
 }
+
+TEST_F(ChatTest, TheSendButtonCountsWholeSecondsFromWhereverItIsShown) {
+  Open();
+  Say("hello");
+  ASSERT_EQ(Sent().Count<CSChannelChatReq>(), 1);
+  EXPECT_EQ(TextOf("btn_send"), "Wait(10)");
+  Wait(4);
+  Play("tap ChatWindow/tab_3\ntap ChatWindow/tab_2");
+  ASSERT_GT(Data().CoolDownLeft(WORLD), 5.5);
+  EXPECT_EQ(TextOf("btn_send"), "Wait(5)");
+  Wait(5.3);
+  EXPECT_EQ(TextOf("btn_send"), "Send") << "the last part of a second";
+  Say("too soon");
+  EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 1);
+  Wait(0.5);
+  Tap("btn_send");
+  EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 2);
+}
+
+TEST_F(ChatTest, PhrasesAreLightBrownWordsOnTheirOwnPlates) {
+  Open();
+  Play("tap btn_add\ntap ph_action_3\nuntil ChatWordFaceView/\"Hello\"");
+  SaveShot("chat_phrases");
+  const Node& cell = *FindNode("ChatWordFaceView/ph_face_list_1");
+  std::vector<std::string> drawn;
+  CollectPictures(cell, drawn);
+  EXPECT_THAT(drawn, Contains("res/xui/common/img9_104.png"));
+  EXPECT_EQ(ColorOfWords(cell, TextOf("ChatWordFaceView/ph_face_list_1/lbl_word")),
+            COLOR3B::LIGHT_BROWN);
+}
+
+TEST_F(ChatTest, UnreadSendersWaitInOrderAndAPartnerCanBeDroppedByRoleId) {
+  Whisper(71, "Wren", "one");
+  Whisper(72, "Quill", "two");
+  Whisper(71, "Wren", "three");
+  PrivateChats& chats = Data().Private();
+  const auto unread = [&chats] {
+    std::vector<std::string> lines;
+    for (const ChatLine& line : chats.GetPrivateUnreadList()) lines.push_back(line->content);
+    return lines;
+  };
+  EXPECT_THAT(unread(), testing::ElementsAre("one", "two"));
+  chats.RemPrivateUnreadMsg(72);
+  EXPECT_THAT(unread(), testing::ElementsAre("one"));
+  chats.RemPrivateUnreadMsg(71);
+  EXPECT_THAT(unread(), testing::IsEmpty());
+
+  ASSERT_EQ(chats.GetPrivateObjCount(), 2);
+  chats.RemovePrivateObj(71);
+  chats.RemovePrivateObj(99);
+  ASSERT_EQ(chats.GetPrivateObjCount(), 1);
+  EXPECT_EQ(chats.GetPrivateObjByIndex(1)->username, "Quill");
+}
 }  // namespace
 }  // namespace corvanth

@@ -158,7 +158,7 @@ TEST_F(VoiceTest, SlidingAwayCancelsAndTheWorldCoolsDown) {
   EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 0);
   slide(145);
   EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 1);
-  EXPECT_EQ(TextOf("tested"), "Hold to talk (10)");
+  EXPECT_EQ(TextOf("tested"), "Hold to talk (9)");
   slide(0);
   EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 1);
 }
@@ -201,5 +201,25 @@ TEST_F(VoiceTest, ADownloadIsCappedAndItsFileGoesWithTheBubble) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+TEST_F(VoiceTest, TheWavesOfAPlayingLineFaceAwayFromItsSpeaker) {
+  const std::string name = VoiceName(30);
+  Store(stranger_, name, Speech());
+  // The way a node is drawn on screen: -1 when it comes out mirrored.
+  const auto facing = [](const Node& node) {
+    float scale = 1;
+    for (const Node* at = &node; at; at = at->Parent()) scale *= at->Scale().x;
+    return scale < 0 ? -1 : 1;
+  };
+  for (const bool is_own : {true, false}) {
+    Node& bubble = PutOnScreen<ChatMsgItemRecord>(name, is_own, false);
+    Play("tap tested\nwait 0.2");
+    ASSERT_TRUE(IsShown("tested/img_waves")) << is_own;
+    EXPECT_EQ(facing(*FindNode("tested/img_waves")), is_own ? 1 : -1) << is_own;
+    EXPECT_EQ(facing(*FindNode("tested/layout_speaker")), is_own ? -1 : 1) << is_own;
+    bubble.RemoveFromParent();
+    layer_.reset();
+    Wait(0.2);
+  }
+}
 }  // namespace
 }  // namespace corvanth

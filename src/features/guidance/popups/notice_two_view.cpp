@@ -21,6 +21,8 @@ namespace {
 
 constexpr double kShownSeconds = 6;
 constexpr int kHaloEffect = 10026;
+// Over the model: the halo rings the gift rather than glowing behind it.
+constexpr int kHaloZOrder = 2;
 constexpr std::string_view kDestiny = "tianming";
 // The destiny tutorial's trigger parameter in function_guide_auto.
 constexpr int kDestinyGuide = 440;
@@ -61,7 +63,7 @@ void NoticeTwoView::SetData(NoticeTwoData data) {
 }
 
 void NoticeTwoView::LoadCallBack(int, int) {
-  RenderUnit::CreateEffect(kHaloEffect, GetNode("ph_model"), {.z_order = -1});
+  RenderUnit::CreateEffect(kHaloEffect, GetNode("ph_model"), {.z_order = kHaloZOrder});
   model_ = Place<ModelAnimate>("ph_model", ResPath::GetFaBaoAnimPath);
   OnClick("btn_receive", [this] { OnCloseHander(); });
   RenderUnit::CreateButtonEffect(Button("btn_receive"));

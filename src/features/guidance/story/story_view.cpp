@@ -54,6 +54,11 @@ void SkippableView::PlaceSkipButton() const {
   GetNode("btn_skip").SetFrame(HudGeometry::SkipButton(GetRootNode()->ContentSize()));
 }
 
+void StoryDialogView::LoadCallBack(int index, int loaded_times) {
+  SkippableView::LoadCallBack(index, loaded_times);
+  OnClick("btn_continue", [this] { ClickHandler(); });
+}
+
 void StoryDialogView::DoDialog(int actor_id, std::string content) {
   actor_id_ = actor_id;
   content_ = std::move(content);

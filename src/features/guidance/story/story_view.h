@@ -38,8 +38,11 @@ class StoryDialogView : public SkippableView {
 
   // An NPC's id, or 0 for the main role.
   void DoDialog(int actor_id, std::string content);
+  // A tap on the dialog, or on its continue button: the lines move on by the story's own clock.
+  void ClickHandler() {}
 
  private:
+  void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void ShowSpeaker();
   void ShowPainting(int number, float scale);

@@ -26,7 +26,7 @@ std::string SkillNameOf(std::string_view fun_name) {
   return row ? row->skill_name : "";
 }
 
-Vec2 CenterOnScreen(const Node& node) { return node.ConvertToScreen(node.ContentSize().Center()); }
+Vec2 CornerOnScreen(const Node& node) { return node.ConvertToScreen({}); }
 
 }  // namespace
 
@@ -98,22 +98,21 @@ void FunOpenView::StartFlight() {
   Sprite& icon = HandleRenderUnit().AddUi(std::make_unique<Sprite>(tip_->icon_path),
                                           COMMON_CONSTS::ZORDER_GUIDE);
   icon.SetName("flying_icon");
-  icon.SetPosition(CenterOnScreen(shown));
+  icon.SetAnchor({0, 0});
+  icon.SetPosition(CornerOnScreen(shown));
   icon.SetScale(shown.Scale());
-  icon.RunAction(
-      Spawn({MoveTo(kFlySeconds, CenterOnScreen(*tip_->fly_to_target)), ScaleTo(kFlySeconds, 1)}));
+  icon.RunAction(MoveTo(kFlySeconds, CornerOnScreen(*tip_->fly_to_target)));
   flying_icon_ = icon;
 }
 
 void FunOpenView::EndFlight() {
   if (flying_icon_) flying_icon_->RemoveFromParent();
   const std::string fun_name = std::exchange(tip_, {})->fun_name;
-  const bool is_last = open_queue_.empty();
-  if (!is_last) {
-    Accept(std::move(open_queue_.front()));
-    open_queue_.pop_front();
-  }
-  complete_call_back_(fun_name, is_last);
+  complete_call_back_(fun_name, open_queue_.empty());
+  // The call may have shown a tip of its own.
+  if (tip_ || open_queue_.empty()) return;
+  Accept(std::move(open_queue_.front()));
+  open_queue_.pop_front();
 }
 
 }  // namespace corvanth

@@ -51,7 +51,9 @@ void RoleBagAutoSell::OpenCallBack() {
 void RoleBagAutoSell::OnFlush(const FlushRequests&, int) {
   grid_->DropMoved();
   grid_->Add(RoleBagData::GetAutoSellGrid());
-  // What the sale pays: each piece's selling price, as the server counts it.
+  // What the sale pays: each piece's selling price times its count, as the server pays it. Adding
+  // up the pieces' recycling yields, once a cell, would label a coin sale with a sum of Nuwa stones
+  // that the sale never pays.
   int64_t worth = 0;
   for (const ItemDataWrapper& item : grid_->GetDataList()) {
     worth += ItemData::GetItemSellPrice(item.item_id) * item.num;

@@ -6,6 +6,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/guide/guide_targets.h"
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
@@ -16,6 +17,8 @@
 
 namespace corvanth {
 namespace {
+
+constexpr std::string_view kFilterPicture = "toggle_115";
 
 void ShowRoom(Label& label, Container container) {
   const int used = static_cast<int>(container.Items().size());
@@ -39,7 +42,7 @@ void SortOrOfferQuickUse(Scope& scope) {
 
 void OfferSellingOff() {
   if (RoleBagData::GetAutoSellGrid().empty() && !GuideTargets::Instance().is_guiding()) {
-    return SysMsgCtrl::ErrorRemind(Lang("Bag", "NoSellItem"));
+    return SysMsgCtrl::ErrorRemind(Lang("Common", "NoSellItem"));
   }
   RoleBagCtrl::Instance().OpenAutoSellView();
 }
@@ -50,7 +53,8 @@ void BagPage::LoadCallBack() {
   auto& grid = Place<ContainerGrid>("ph_bag_grid", Container::Bag(), ItemTip::FROM_BAG,
                                     &RoleBagData::GetBagOpenNum);
   Tabbar& filters = Place<Tabbar>("ph_filters");
-  filters.CreateWithNameList(LangList("Bag", "TabBag"));
+  filters.SetToggleImage(ResPath::GetCommon(kFilterPicture));
+  filters.CreateWithNameList(LangList("Role", "TabBag"));
   filters.ChangeToIndex(static_cast<int>(BAG_SHOW_TAB::ALL));
   filters.SetSelectCallback([&grid](int filter) { grid.SetFilter(BAG_SHOW_TAB{filter}); });
   Place<MoneyBar>("ph_money_bar");
@@ -91,7 +95,7 @@ void StoragePage::OnFlush(const FlushRequests&) {
 
 void StoragePage::AskToMerge() {
   if (RefuseOnCrossServer()) return;
-  UntilClose() += Alert::Ask({.text = Lang("Bag", "MergeText"), .on_ok = [this] {
+  UntilClose() += Alert::Ask({.text = Lang("Role", "MergeText"), .on_ok = [this] {
                                 UntilClose() += Container::Storage().Sort(true);
                               }});
 }

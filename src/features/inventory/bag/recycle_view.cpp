@@ -2,6 +2,7 @@
 
 #include "features/common/items/item_facts.h"
 #include "features/inventory/bag/role_bag_data.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
@@ -49,9 +50,9 @@ void RecycleView::OnFlush(const FlushRequests&, int) {
   for (const ItemDataWrapper& item : items) {
     yield += ItemData::GetItemRecycleGet(item.item_id) * item.num;
   }
-  const std::string gain = Colored(Format(" +%d", yield), Theme::GetColor("green"));
-  Rich("rich_nv_wa_shi")
-      .Set(Lang("Bag", "Stones", RoleData::Vo().nv_wa_shi) + (yield > 0 ? gain : ""));
+  const std::string balance = Colored(Format("%d", RoleData::Vo().nv_wa_shi), COLOR3B::LIGHT_BROWN);
+  const std::string gain = Colored(Format("+%d", yield), COLOR3B::DARK_GREEN);
+  Rich("rich_nv_wa_shi").Set(Lang("Bag", "Stones", balance) + (yield > 0 ? " " + gain : ""));
   Button("btn_recycle").SetEnabled(!items.empty());
 }
 

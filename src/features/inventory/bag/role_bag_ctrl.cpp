@@ -39,7 +39,7 @@ void MoveInto(Container container, const TipItem& tip) {
     return BagCtrl::SendMoveItem(tip.item.index, *grid);
   }
   SysMsgCtrl::ErrorRemind(container.IsBag() ? Lang("Bag", "NotBagRoom")
-                                            : Lang("Bag", "StorgeFull"));
+                                            : Lang("Role", "StorgeFull"));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr float kArrowShown = -180;
 
 void SoulDecomposePage::LoadCallBack() {
   PlaceGrades();
-  grid_ = Place<ScrollGrid<SoulDecomposeRender>>("ph_fj_grid");
+  grid_ = Place<ScrollGrid<SoulListRender>>("ph_fj_grid");
   grid_->CreateCells(kCellCount);
   grid_->SetSelectCallBack([this](const BagSoul& soul, int cell) { Spare(soul, cell); });
   OnClick("layout_btn_pinzhi", [this] { ToggleGrades(); });

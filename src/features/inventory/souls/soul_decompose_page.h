@@ -28,7 +28,7 @@ class SoulDecomposePage : public TabPage {
   // renumber the bag.
   std::map<std::pair<int, int>, int> spared_;
   Handle<ListView<std::string>> grades_;
-  Handle<ScrollGrid<SoulDecomposeRender>> grid_;
+  Handle<ScrollGrid<SoulListRender>> grid_;
 };
 
 }  // namespace corvanth

@@ -2,6 +2,7 @@
 
 #include "features/inventory/souls/soul_ctrl.h"
 #include "features/inventory/souls/soul_texts.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 
 namespace corvanth {
@@ -19,6 +20,8 @@ void RoleBagJuHunUpLevel::OpenFor(int slot) {
 
 void RoleBagJuHunUpLevel::LoadCallBack(int, int) {
   picture_ = Place<SoulRender>("ph_picture");
+  // The new level shows when the server's slot message brings it, not on the tap: a refused raise
+  // must not show a level the soul never reached.
   OnClick("btn_levelup",
           [this] { SoulCtrl::SendJuHunOperaReq(JUHUN_REQ_TYPE_UPGRADE, 1, level_up_index_); });
   UntilRelease() += SoulCtrl::Instance().changed.Connect([this] { Flush(); });
@@ -30,7 +33,8 @@ void RoleBagJuHunUpLevel::OnFlush(const FlushRequests&, int) {
   if (!soul) return;
   const SoulRow* next = data_.Sheets().SetJuHunItemId(soul->hun_id, soul->level + 1);
   picture_->ShowSoul(soul);
-  Rich("rich_juhun_name").Set(SoulTexts::Name(*soul) + "  " + Lang("JuHun", "Level", soul->level));
+  Rich("rich_juhun_name")
+      .Set(SoulTexts::Name(*soul) + "  " + Lang("ShengXiao", "Level", soul->level));
   ShowGain(0, *soul, next);
   ShowGain(1, *soul, next);
   Show("lbl_max_level", !next);
@@ -41,7 +45,7 @@ void RoleBagJuHunUpLevel::OnFlush(const FlushRequests&, int) {
   const bool can_raise = data_.CanRaise(level_up_index_);
   Text("lbl_uplevel")
       .Set(Format("%d/%d", data_.GetJuHunScore(), grade ? grade->upgrade_need_hun_score : 0));
-  Text("lbl_uplevel").SetColor(Theme::GetColor(can_raise ? "green" : "red"));
+  Text("lbl_uplevel").SetColor(can_raise ? COLOR3B::DARK_GREEN : COLOR3B::DARK_RED);
   Button("btn_levelup").SetEnabled(can_raise);
 }
 

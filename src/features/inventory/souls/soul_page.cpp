@@ -2,17 +2,20 @@
 
 #include "features/inventory/souls/soul_ctrl.h"
 #include "features/inventory/souls/soul_texts.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
 #include "protocol/soul.h"
+#include "ui/text/markup.h"
 
 namespace corvanth {
 namespace {
 
 constexpr int kLeastCells = 25;
 constexpr int kSelectionEffect = 3115;
+constexpr double kSelectionFrameSeconds = 0.15;
 constexpr std::string_view kWholeBag = "juhun_bag_all";
 constexpr std::string_view kPartOfBag = "modify_juhun_bag";
 
@@ -21,12 +24,19 @@ std::string_view FlushKeyOf(SoulChange change) {
   return change == SoulChange::kPartOfBag ? kPartOfBag : kFlushAll;
 }
 
+// The worn soul's level and name, in the slot's own colour: its grade shows in the tips.
+std::string SlotName(const SoulRow& soul) {
+  if (soul.level < 1) return "";
+  return Colored(Format("%s %s", Lang("JuHun", "Level", soul.level), soul.hun_name),
+                 COLOR3B::LIGHT_BROWN);
+}
+
 }  // namespace
 
 void SoulPage::LoadCallBack() {
   SoulCtrl::SendJuHunOperaReq(JUHUN_REQ_TYPE_ALL_INFO);
   for (int slot = 0; slot < kSoulSlotCount; ++slot) PlaceSlot(slot);
-  bag_ = Place<ScrollGrid<SoulRender>>("ph_jh_bag");
+  bag_ = Place<ScrollGrid<SoulListRender>>("ph_jh_bag");
   bag_->CreateCells(kLeastCells);
   bag_->SetSelectFilter([](const BagSoul& soul, int) { return soul.id != 0; });
   bag_->SetSelectCallBack([](const BagSoul& soul, int) { SoulCtrl::Instance().OpenTips(soul); });
@@ -39,7 +49,9 @@ void SoulPage::LoadCallBack() {
 void SoulPage::PlaceSlot(int slot) {
   SoulRender& cell = Place<SoulRender>(Format("ph_juhun_%d", slot));
   cell.AddClickEventListener([this, slot] { OnClickSlot(slot); });
-  cell.Place<ModelAnimate>("ph_selected", ResPath::GetEffectAnimPath).Show(kSelectionEffect);
+  auto& selection = cell.Place<ModelAnimate>("ph_selected", ResPath::GetEffectAnimPath);
+  selection.SetFrameInterval(kSelectionFrameSeconds);
+  selection.Show(kSelectionEffect);
   if (slot == kCoreSoulSlot) {
     cell.Image("img_itembg").SetPicture(ResPath::GetJuHun("core_socket"));
     cell.Image("img_lock").SetPicture(ResPath::GetJuHun("img_hxlock"));
@@ -76,12 +88,12 @@ void SoulPage::DrawSlots() {
     const SoulRow* soul = data_.WornRow(slot);
     cell.ShowSoul(soul);
     cell.Show("img_lock", !is_open);
-    cell.Show("lbl_hexing", is_open && !soul && slot == kCoreSoulSlot);
+    cell.Show("lbl_hexing", is_open && slot == kCoreSoulSlot);
     cell.Show("ph_selected", data_.GetZBSlotholeIndex() == slot);
     cell.Show("img_remind", is_open && SlotHasDot(slot));
     const int opening_level = data_.Sheets().OpeningLevel(slot).value_or(0);
     const std::string lock_text = is_open ? "" : Lang("JuHun", "OpenLockLevel", opening_level);
-    cell.Rich("rich_name").Set(soul ? SoulTexts::Name(*soul) : lock_text);
+    cell.Rich("rich_name").Set(soul ? SlotName(*soul) : lock_text);
   }
 }
 
@@ -98,20 +110,33 @@ void SoulPage::SetJuhunBagDataList() {
   bag_->CancelSelect();
 }
 
-// The souls that stay keep their cells, so that nothing moves under the player's finger.
+// Each bag position keeps its cell, even while its soul changes (a level raised), so that nothing
+// moves under the player's finger. A soul at a new position takes the first free cell.
 void SoulPage::FlushModifyJuHunBag() {
+  const std::vector<BagSoul>& held = data_.GetJuHunZhuangBeiInfo();
   for (int cell = 0; cell < bag_->GetCount(); ++cell) {
     const BagSoul* soul = bag_->GetData(cell);
-    if (soul && !data_.IsStillInBag(*soul)) bag_->UpdateOneCell(cell, std::nullopt);
+    if (soul && !FindBy(held, &BagSoul::index, soul->index))
+      bag_->UpdateOneCell(cell, std::nullopt);
   }
-  const std::vector<BagSoul> shown = bag_->GetDataList();
   int free_cell = 0;
-  for (const BagSoul& soul : data_.GetJuHunZhuangBeiInfo()) {
-    if (Contains(shown, soul)) continue;
+  for (const BagSoul& soul : held) {
+    if (const std::optional<int> own = CellShowing(soul.index)) {
+      if (*bag_->GetData(*own) != soul) bag_->UpdateOneCell(*own, soul);
+      continue;
+    }
     while (bag_->GetData(free_cell)) ++free_cell;
     if (free_cell >= bag_->GetCount()) bag_->ExtendGrid(free_cell + 1);
     bag_->UpdateOneCell(free_cell, soul);
   }
+}
+
+std::optional<int> SoulPage::CellShowing(int bag_index) const {
+  for (int cell = 0; cell < bag_->GetCount(); ++cell) {
+    const BagSoul* soul = bag_->GetData(cell);
+    if (soul && soul->index == bag_index) return cell;
+  }
+  return std::nullopt;
 }
 
 }  // namespace corvanth

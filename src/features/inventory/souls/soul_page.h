@@ -20,10 +20,11 @@ class SoulPage : public TabPage {
   bool SlotHasDot(int slot) const;
   void SetJuhunBagDataList();
   void FlushModifyJuHunBag();
+  std::optional<int> CellShowing(int bag_index) const;
 
   SoulData& data_ = SoulData::Instance();
   std::array<Handle<SoulRender>, kSoulSlotCount> slots_;
-  Handle<ScrollGrid<SoulRender>> bag_;
+  Handle<ScrollGrid<SoulListRender>> bag_;
 };
 
 }  // namespace corvanth

@@ -27,7 +27,7 @@ void SoulRender::OnFlush() {
   Text("lbl_level").Set(soul ? Lang("JuHun", "Level", soul->level) : "");
 }
 
-void SoulDecomposeRender::OnFlush() {
+void SoulListRender::OnFlush() {
   SoulRender::OnFlush();
   Show("img_itembg", HasData() && GetData().id != 0);
 }

@@ -20,8 +20,8 @@ class SoulRender : public BaseRender<BagSoul> {
   Handle<ModelAnimate> picture_;
 };
 
-// A cell of the decomposition grid: a soul taken off the list leaves no socket behind.
-class SoulDecomposeRender : public SoulRender {
+// A cell of a list of souls (the bag, the decomposition grid): an empty cell shows no socket.
+class SoulListRender : public SoulRender {
  private:
   void OnFlush() override;
 };

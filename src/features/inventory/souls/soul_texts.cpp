@@ -1,9 +1,8 @@
 #include "features/inventory/souls/soul_texts.h"
 
-#include "features/common/items/item_facts.h"
 #include "features/inventory/souls/soul_data.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
-#include "protocol/game_enum.h"
 #include "ui/text/markup.h"
 
 namespace corvanth::SoulTexts {
@@ -20,11 +19,7 @@ std::string GetJuHunNameById(int id) {
 
 }  // namespace
 
-std::string Name(const SoulRow& soul) {
-  // Souls have no green grade, so theirs lie one below the item qualities.
-  const int quality = soul.color == GameEnum::JUHUN_COLOR_WHITE ? 0 : soul.color + 1;
-  return Colored(soul.hun_name, ItemFacts::QualityColor(quality));
-}
+std::string Name(const SoulRow& soul) { return Colored(soul.hun_name, JUHUN_COLOR[soul.color]); }
 
 std::string AttName(int type) {
   const SoulAbilityRow* row =

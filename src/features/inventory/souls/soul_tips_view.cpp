@@ -88,10 +88,13 @@ void RoleBagJuHunTips::BindButtons() {
 
 void RoleBagJuHunTips::ShowButtons(const SoulRow& soul) {
   const bool is_synthesised = soul.IsSynthesised();
-  const bool is_wearable = !soul.Attrs().empty() && (is_synthesised || soul.hun_type == 0);
+  // A soul of the last kind is offered neither synthesis nor wear here.
+  const bool is_final = soul.attr_count_type >= SoulRow::kFinalKind;
+  const bool is_wearable =
+      !soul.Attrs().empty() && !is_final && (is_synthesised || soul.hun_type == 0);
   Show("layout_buttons", !is_preview_);
   Show("btn_peidai", is_wearable);
-  Show("btn_ningju", is_wearable && soul.attr_count_type < SoulRow::kFinalKind);
+  Show("btn_ningju", is_wearable);
   Button("btn_ningju").SetCaption(Lang("JuHun", is_synthesised ? "BtnTips3" : "BtnTips2"));
   Button("btn_fenjie").SetCaption(Lang("JuHun", is_synthesised ? "BtnTips1" : "BtnTips4"));
 }

@@ -147,6 +147,10 @@ bool ChatCtrl::SendPrivateChatMsg(int64_t role_id, const std::string& text, CHAT
   const FriendInfo* partner = SocietyData::Instance().FindFriend(role_id);
   if (!partner) return Refuse("IsFindFriend");
   if (!ChatRules::ExamineLength(text)) return false;
+  // The link check also forgets the picks whose typed form is not in the text it is given. Run on
+  // a voice file's name or on a ready-made notice, it would wipe the picks still standing in the
+  // player's edit box, so only typed text that is about to become markup is checked; the input bar
+  // checks its own text before it hands it over.
   if (convert && type == CHAT_CONTENT_TYPE::TEXT && !data_.Links().ExamineEditText(text)) {
     return false;
   }

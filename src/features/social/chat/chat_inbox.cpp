@@ -137,6 +137,10 @@ void ChatInbox::FilePrivate(const ChatMsgInfo& info) {
   data_.private_changed.Emit();
 }
 
+// The server answers every private send once, in the order sent. Settling all the waiting own lines
+// on one answer (filing them all on a delivery, dropping them all on a refusal) would show a line
+// the partner never got whenever two sends get different answers, so each answer settles only the
+// line it belongs to.
 void ChatInbox::OnSingleChatUserNotExist(const SCSingleChatUserNotExist& result) {
   if (result.is_succ_send == SingleChatResult::kOffline) ChatRules::Refuse("NotOnline");
   if (private_cache_list_.empty()) return;

@@ -15,7 +15,7 @@ namespace {
 using enum CHANNEL_TYPE;
 using ChatRules::Refuse;
 
-constexpr double kCoolDownTickSeconds = 0.25;
+constexpr double kCoolDownTickSeconds = 1;
 
 ChatLinks& Links() { return ChatData::Instance().Links(); }
 
@@ -101,15 +101,25 @@ bool ChatMsgInput::IsCoolingDown() const {
   return ChatData::Instance().CoolDownLeft(target_.channel) > 0;
 }
 
+int ChatMsgInput::CoolDownSeconds() const {
+  return FloorToInt(ChatData::Instance().CoolDownLeft(target_.channel));
+}
+
+// Counts down once a second from the moment it is shown, as many times as seconds remain. Each tick
+// takes one second off what was shown, so a tick that lands a frame late skips no number.
 void ChatMsgInput::ShowCoolDown() {
-  const int seconds = CeilToInt(ChatData::Instance().CoolDownLeft(target_.channel));
+  cool_down_tick_.Reset();
+  const int seconds = CoolDownSeconds();
+  DrawCoolDown(seconds);
+  if (seconds == 0) return;
+  cool_down_tick_ = GlobalTimerQuest::AddTimesTimer(
+      [this, shown = seconds]() mutable { DrawCoolDown(--shown); }, kCoolDownTickSeconds, seconds);
+}
+
+void ChatMsgInput::DrawCoolDown(int seconds) {
   Button("btn_send")
       .SetCaption(seconds > 0 ? Format("%s(%d)", Lang("Chat", "Wait"), seconds)
                               : Lang("Chat", "Send"));
-  cool_down_tick_.Reset();
-  if (seconds == 0) return;
-  cool_down_tick_ =
-      GlobalTimerQuest::AddDelayTimer([this] { ShowCoolDown(); }, kCoolDownTickSeconds);
 }
 
 }  // namespace corvanth

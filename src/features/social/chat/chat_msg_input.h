@@ -35,7 +35,10 @@ class ChatMsgInput : public LayoutPanel {
   // Returns whether the line was meant for the server's GM commands or for the console.
   static bool RunDeveloperLine(std::string_view line);
   bool IsCoolingDown() const;
+  // Whole seconds left, rounded down: the last part of a second already reads "Send".
+  int CoolDownSeconds() const;
   void ShowCoolDown();
+  void DrawCoolDown(int seconds);
 
   std::function<void()> send_callback_;
   ChatTarget target_;

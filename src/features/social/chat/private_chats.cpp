@@ -35,6 +35,10 @@ int PrivateChats::AddPrivateObj(ChatPartner partner) {
   return GetPrivateObjCount();
 }
 
+void PrivateChats::RemovePrivateObj(int64_t role_id) {
+  RemovePrivateObjByIndex(GetPrivateIndex(role_id));
+}
+
 void PrivateChats::RemovePrivateObjByIndex(int index) {
   if (GetPrivateObjByIndex(index)) private_obj_list_.erase(private_obj_list_.begin() + (index - 1));
 }
@@ -58,7 +62,9 @@ void PrivateChats::AddPrivateMsg(ChatPartner partner, ChatLine line) {
   ++kept.unread_num;
 }
 
-// A sender's first unread line is all that is ever shown, so a flood adds nothing.
+// Only a sender's first unread line is kept, not every line: the list lives until the player
+// reads, so a flood of private lines would otherwise grow it without end, while the HUD shows only
+// the sender of the first entry and reading removes all of a sender's entries at once.
 void PrivateChats::AddPrivateUnreadMsg(ChatLine line) {
   const auto has_sender = [&](const ChatLine& other) { return other->from_uid == line->from_uid; };
   if (!FindIf(private_unread_list_, has_sender)) private_unread_list_.push_back(std::move(line));

@@ -38,6 +38,7 @@ class PrivateChats {
  public:
   // A partner who is already there stays unchanged. Returns the index.
   int AddPrivateObj(ChatPartner partner);
+  void RemovePrivateObj(int64_t role_id);
   void RemovePrivateObjByIndex(int index);
   const std::vector<ChatPartner>& GetPrivateObjList() const { return private_obj_list_; }
   int GetPrivateObjCount() const { return static_cast<int>(private_obj_list_.size()); }
@@ -49,7 +50,7 @@ class PrivateChats {
   // Starts the conversation if need be.
   void AddPrivateMsg(ChatPartner partner, ChatLine line);
 
-  // Lines that arrived while the private tab was not shown.
+  // Lines that arrived while the private tab was not shown, oldest first, one a sender.
   const ChatLines& GetPrivateUnreadList() const { return private_unread_list_; }
   void AddPrivateUnreadMsg(ChatLine line);
   void RemPrivateUnreadMsg(int64_t role_id);

@@ -64,7 +64,7 @@ EditBox* ChatTransmitPopView::GetEditText() const { return IsOpen() ? edit_.Get(
 
 void ChatTransmitPopView::LoadCallBack(int, int) {
   tabbar_ = Place<Tabbar>("ph_tabs");
-  tabbar_->CreateWithNameList({Lang("Transmit", "Tab1"), Lang("Transmit", "Tab2")});
+  tabbar_->CreateWithNameList({Lang("Chat", "Tab1"), Lang("Chat", "Tab2")});
   tabbar_->SetToggleVisible(static_cast<int>(AcrossServer), IsCrossHornAllowed());
   tabbar_->SetSelectCallback([this](int index) {
     cur_index_ = static_cast<ChatTransmitPopViewIndex>(index);
@@ -117,7 +117,7 @@ void ChatTransmitPopView::AskForGold(const std::string& content) {
     Close();
   };
   UntilClose() += Alert::Ask(
-      {.text = Lang("Transmit", key, gold), .on_ok = pay, .remember_as = key, .is_checked = false});
+      {.text = Lang("Chat", key, gold), .on_ok = pay, .remember_as = key, .is_checked = false});
 }
 
 }  // namespace corvanth

@@ -38,7 +38,11 @@ ChatMsgItemRecord::ChatMsgItemRecord(std::string sound_name, bool is_own, bool i
 
   Node& speaker = GetNode("layout_speaker");
   speaker.SetScale({is_own ? -1.0F : 1.0F, 1.0F});
+  // The waves point the other way from the speaker icon: plain on the player's own lines, mirrored
+  // on everybody else's.
   waves_ = speaker.Add<AnimateSprite>();
+  waves_->SetName("img_waves");
+  waves_->SetScale({-1.0F, 1.0F});
   waves_->SetPosition(speaker.LocalBounds().Center());
 
   SetOnClick([this] { OnClickRecord(); });

@@ -39,7 +39,7 @@ void ChatRecordButton::Finish(bool send) {
 
 void ChatRecordButton::ShowState() {
   if (!IsShown()) return Finish(false);
-  const int wait = CeilToInt(ChatData::Instance().CoolDownLeft(target_().channel));
+  const int wait = FloorToInt(ChatData::Instance().CoolDownLeft(target_().channel));
   SetEnabled(wait <= 0);
   const std::string words = Lang("Voice", is_recording_ ? "ReleaseToSend" : "HoldToTalk");
   SetCaption(wait > 0 ? Format("%s (%d)", words, wait) : words);

@@ -42,7 +42,7 @@ bool ChatRecorder::Start(ChatTarget target) {
   if (state_ != RecordState::Free || !MaySpeakTo(target)) return false;
   ChatRecordMgr::Instance().SetCurPlayRecord();
   if (!AudioManager::Instance().StartMediaRecord()) {
-    SysMsgCtrl::ErrorRemind(Lang("Voice", "RecordFail"));
+    SysMsgCtrl::ErrorRemind(Lang("Chat", "RecordFail"));
     return false;
   }
   state_ = RecordState::Recording;
@@ -84,8 +84,8 @@ void ChatRecorder::Finish(bool send) {
 
 void ChatRecorder::Upload(const std::filesystem::path& recording) {
   const int tenths = FloorToInt((Status::NowTime() - start_time_) * kTenthsPerSecond);
-  if (tenths < kTenthsPerSecond) return SysMsgCtrl::ErrorRemind(Lang("Voice", "RecordToShort"));
-  if (recording.empty()) return SysMsgCtrl::ErrorRemind(Lang("Voice", "RecordFail"));
+  if (tenths < kTenthsPerSecond) return SysMsgCtrl::ErrorRemind(Lang("Chat", "RecordToShort"));
+  if (recording.empty()) return SysMsgCtrl::ErrorRemind(Lang("Chat", "RecordFail"));
 
   const std::string name = ChatRecordMgr::MakeSoundName(FloorToInt64(TimeCtrl::GetServerTime()),
                                                         RoleData::Vo().role_id, tenths);

@@ -79,7 +79,7 @@ void GuideOverlays::CloseAll() {
   ClosePointers();
   dragui_view.Close();
   gesture_view.Close();
-  introduce_view.Close();
+  introduce_view.CloseIntroduce();
   HideSkipButton();
 }
 

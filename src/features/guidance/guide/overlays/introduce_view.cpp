@@ -63,12 +63,16 @@ void IntroduceView::ReportClick() const {
   if (const std::function<void()> on_click = on_click_) on_click();
 }
 
+void IntroduceView::CloseIntroduce() {
+  if (!IsOpen()) return;
+  Close();
+  ReportClick();
+}
+
 void IntroduceView::EndIntroduce() {
+  if (phase_ != Phase::kTalking) return;
   phase_ = Phase::kLeaving;
-  const auto leave = [this] {
-    Close();
-    ReportClick();
-  };
+  const auto leave = [this] { CloseIntroduce(); };
   GetNode("layout_speech").StopAllActions();
   GetNode("layout_speech").RunAction(FadeOut(kFadeSeconds));
   Node& girl = GetNode("img_beauty");

@@ -12,12 +12,15 @@ class IntroduceView : public ScreenView {
  public:
   IntroduceView();
 
-  // Runs on a tap that does not send her away, and when she has left.
+  // Runs on a tap that does not send her away, and each time the introduction closes.
   void SetClickCallBack(std::function<void()> on_click) { on_click_ = std::move(on_click); }
   // Opens the window. If she is here already, only her words change.
   void StartIntroduce(const std::string& content);
   void SetIsNeedCloseOnClick(bool closes) { is_need_close_on_click_ = closes; }
   void ClickAreaHandler();
+  // Closes at once, wherever she is, and then runs the click function: a tutorial that ends while
+  // she talks still hears its tap once. Nothing happens while the introduction is closed.
+  void CloseIntroduce();
 
  private:
   enum class Phase { kAway, kEntering, kTalking, kLeaving };

@@ -8,6 +8,7 @@
 #include "features/social/chat/chat_markup.h"
 #include "features/social/chat/chat_rules.h"
 #include "features/social/chat/pickers/chat_picker_settings.h"
+#include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
 #include "ui/controls/tabbar.h"
 
@@ -100,10 +101,10 @@ ChatWordFaceView::ChatWordFaceView()
     : XuiBaseView(ChatPickerSettings("PhrasesTitle", "layout_word_face")) {}
 
 void ChatWordFaceView::LoadCallBack(int, int) {
-  auto& grid = Place<BaseGrid<ChatPhraseRow>>("ph_face_list",
-                                              [](RenderNode& cell, const ChatPhraseRow& phrase) {
-                                                cell.Text("lbl_word").Set(phrase.word);
-                                              });
+  auto& grid = Place<BaseGrid<ChatPhraseRow>>(
+      "ph_face_list", [](RenderNode& cell, const ChatPhraseRow& phrase) {
+        cell.Text("lbl_word").Set(phrase.word, COLOR3B::LIGHT_BROWN);
+      });
   grid.SetDataList(ChatRules::GetWordFaceCfg());
   grid.SetSelectCallBack([this, &grid](const ChatPhraseRow& phrase, int) {
     grid.CancelSelect();
