@@ -166,6 +166,36 @@ TEST_F(RenderTest, CameraConvertsPointsAndStaysInsideTheWorld) {
   EXPECT_EQ(scene_.VisibleRect(), Rect(0, 0, 667, 384));
 }
 
+// Where the world's edge stops it, the camera steps past the edge as far as it takes to show the
+// kept area inside the free room, and no farther than the centre it was asked for.
+TEST_F(RenderTest, AtTheWorldsEdgeTheCameraStepsOutToShowTheKeptAreaInTheFreeRoom) {
+  scene_.SetWorldSize({4000, 3000});
+  scene_.SetFreeRoom({300, 200, 800, 400});  // The edges hold the centre from (667, 384) up.
+  struct Case {
+    const char* what;
+    Vec2 wanted;
+    Rect kept;
+    Vec2 seen;
+  };
+  const Case cases[] = {
+      {"the left edge", {100, 1500}, {50, 1450, 100, 100}, {417, 1500}},
+      {"the top edge", {2000, 2950}, {1950, 2900, 100, 100}, {2000, 2784}},
+      {"the corner", {100, 2950}, {50, 2900, 100, 100}, {417, 2784}},
+      {"no farther than asked", {500, 1500}, {50, 1450, 100, 100}, {500, 1500}},
+      {"already in the room", {600, 1500}, {550, 1450, 100, 100}, {667, 1500}},
+      {"a room too small", {100, 1500}, {0, 1450, 1000, 100}, {667, 1500}},
+      {"in the middle", {2000, 1500}, {1000, 1450, 100, 100}, {2000, 1500}},
+  };
+  for (const Case& c : cases) {
+    scene_.SetKeptArea(c.kept);
+    scene_.SetViewCenter(c.wanted);
+    EXPECT_EQ(scene_.ViewCenter(), c.seen) << c.what;
+  }
+  scene_.SetKeptArea(std::nullopt);
+  scene_.SetViewCenter({100, 1500});
+  EXPECT_EQ(scene_.ViewCenter(), Vec2(667, 1500)) << "nothing kept";
+}
+
 TEST_F(RenderTest, TilesShowNoSeamsAtOddScales) {
   for (int i = 0; i < 12 * 8; ++i) {
     Show(Bitmap(4, 4, kRed.WithAlpha(128)), {i % 12 * 256, i / 12 * 256, 256, 256},

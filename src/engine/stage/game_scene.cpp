@@ -28,6 +28,17 @@ float KeepInside(float center, float view, float world) {
   return view >= world ? world / 2 : std::clamp(center, view / 2, world - view / 2);
 }
 
+// From `inside`, the centre nearest to it that puts the span from `low` to `high` between
+// `room_low` and `room_high`, measured from the screen's middle; but no farther than `wanted`.
+float StepToRoom(float inside, float wanted, float low, float high, float room_low, float room_high,
+                 float scale) {
+  const float least = high - room_high / scale;
+  const float most = low - room_low / scale;
+  if (least > most) return inside;  // The room is too small for it.
+  return std::clamp(std::clamp(inside, least, most), std::min(inside, wanted),
+                    std::max(inside, wanted));
+}
+
 }  // namespace
 
 Node& GameScene::RenderGroup(int group) {
@@ -36,7 +47,18 @@ Node& GameScene::RenderGroup(int group) {
   return AddChild(std::make_unique<Node>(), group, group);
 }
 
-Vec2 GameScene::ViewCenter() const { return InsideWorld(wanted_center_); }
+Vec2 GameScene::ViewCenter() const { return PastEdgesToRoom(InsideWorld(wanted_center_)); }
+
+Vec2 GameScene::PastEdgesToRoom(Vec2 inside) const {
+  if (!kept_area_ || free_room_.Empty()) return inside;
+  const Rect& kept = *kept_area_;
+  const Vec2 middle = ContentSize().Center();
+  const Rect room{free_room_.Corner() - middle, free_room_.GetSize()};
+  return {StepToRoom(inside.x, wanted_center_.x, kept.x, kept.Right(), room.x, room.Right(),
+                     camera_scale_),
+          StepToRoom(inside.y, wanted_center_.y, kept.y, kept.Top(), room.y, room.Top(),
+                     camera_scale_)};
+}
 
 Vec2 GameScene::InsideWorld(Vec2 center) const {
   const Size view = ContentSize() * (1 / camera_scale_);
@@ -61,7 +83,10 @@ Vec2 GameScene::ShakeOffset() const {
 }
 
 Transform GameScene::Camera() const {
-  const Vec2 center = InsideWorld(ViewCenter() + ShakeOffset() / camera_scale_);
+  // A camera that has stepped past the world's edges is held by them no longer, shaking too.
+  const Vec2 steady = ViewCenter();
+  const Vec2 shaken = steady + ShakeOffset() / camera_scale_;
+  const Vec2 center = steady == InsideWorld(steady) ? InsideWorld(shaken) : shaken;
   // Rounding the centre alone keeps whatever the camera follows on one pixel.
   const auto whole_pixels = [this](float points) {
     return std::round(points * density_) / density_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/nodes/node.h"
 
 namespace corvanth {
@@ -29,6 +31,12 @@ class GameScene : public Node {
   void SetViewCenter(Vec2 world) { wanted_center_ = world; }
   // Where the camera really is.
   Vec2 ViewCenter() const;
+  // Where the world's edges stop the camera, it steps on past them, toward the wanted centre and
+  // never beyond it, as far as it takes to show the kept area (world pixels) inside the room
+  // (screen points): the part of the screen that the interface leaves free. Either unset leaves the
+  // edges alone.
+  void SetFreeRoom(Rect screen) { free_room_ = screen; }
+  void SetKeptArea(std::optional<Rect> world) { kept_area_ = world; }
   void SetCameraScale(float scale);
   float CameraScale() const { return camera_scale_; }
   // Shakes the world by up to `strength` points, dying away. It replaces a shake under way.
@@ -46,10 +54,13 @@ class GameScene : public Node {
 
  private:
   Vec2 InsideWorld(Vec2 center) const;
+  Vec2 PastEdgesToRoom(Vec2 inside) const;
   Vec2 ShakeOffset() const;
 
   Size world_size_;
   Vec2 wanted_center_;
+  Rect free_room_;
+  std::optional<Rect> kept_area_;
   float camera_scale_ = 1;
   float density_ = 1;
   double shake_seconds_ = 0;

@@ -32,6 +32,7 @@ constexpr float kTopRowsHeight = kMapHeight + 2 * kCell.height;
 constexpr float kSmallestScale = 0.5F;
 constexpr float kScaleStep = 0.05F;
 constexpr float kSidePitch = 80;
+constexpr int kAboveWheelPlaces = 3;  // The menu button, the potion and the nearby list.
 constexpr int kSideRows = 3;
 constexpr Size kSkipButton{80, 36};
 constexpr float kSkipInset = 6;  // From the right edge, and from the mini-map above.
@@ -155,6 +156,16 @@ Vec2 AboveWheel(Size screen, int place) {
 
 Vec2 TopFoldButton(Size screen) {
   return {screen.width - kMapWidth - kFoldWidth / 2, screen.height - kCell.width / 2};
+}
+
+Rect FreeRoom(Size screen, int side_count) {
+  const float left = kFollow.width + kFoldWidth + kGap;
+  const Rect side = CellsSpan(SideCells(screen, side_count));
+  const float above_wheel = AboveWheel(screen, kAboveWheelPlaces - 1).x - kCell.width / 2;
+  const float right = std::min(side.Empty() ? screen.width : side.x, above_wheel) - kGap;
+  const float bottom = PlaceOf(HudSlot::kCounterAttack, screen).frame.Top();
+  const float top = screen.height - kMapHeight;
+  return {left, bottom, std::max(0.0F, right - left), std::max(0.0F, top - bottom)};
 }
 
 Rect NoticeRoom(Size screen) {

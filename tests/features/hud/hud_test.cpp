@@ -621,9 +621,9 @@ TEST_F(HudTest, AVoiceTapSaysWhereTheNextMessageGoesOrWhyItStaysInTheWorld) {
 }
 
 // However wide the window and however full the top rows, the hero and the monster he fights stand
-// in the ground that the HUD leaves free. At the top of a map the camera can rise no further and
-// the hero walks up under the rows: they fold away while he stands there, unless the player opens
-// them again, and come back once he walks down.
+// in the ground that the HUD leaves free, at the map's edges too. At the top of a map the hero
+// walks up under the rows: they fold away while he stands there, unless the player opens them
+// again, and come back once he walks down.
 TEST_F(HudTest, TheHeroAndHisTargetFightInTheClearAtEveryWidth) {
   constexpr int kTopIcons = 34;  // As many as a veteran has, filling three rows.
   // From the feet: the figure, its name over it and the numbers that rise from its blows.
@@ -676,6 +676,18 @@ TEST_F(HudTest, TheHeroAndHisTargetFightInTheClearAtEveryWidth) {
   EnterScene(kField, kTopEdge);
   Settle();
   EXPECT_FALSE(IsShown("crowd_0")) << "folded again on the next walk up";
+
+  // By the side icons and the follow panels, which cannot fold away, the camera steps past the
+  // map's edge rather than stop there with the hero under them.
+  constexpr TilePos kEdges[] = {{176, 68}, {3, 131}, {3, 68}, {176, 131}, {90, 4}, {176, 4}};
+  for (const float width : {1024.0F, 1334.0F, 1800.0F}) {
+    Stage::Instance().Resize(width, 768);
+    for (const TilePos edge : kEdges) {
+      EnterScene(kField, edge);
+      Settle();
+      EXPECT_TRUE(in_the_clear(Hero())) << width << " wide at " << edge.x << "," << edge.y;
+    }
+  }
 }
 
 // Between scenes the HUD is out of sight: the coming scene is never drawn under the last one's

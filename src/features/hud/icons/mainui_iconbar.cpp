@@ -9,6 +9,7 @@
 #include "base/timers.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/sprite.h"
+#include "engine/stage/game_scene.h"
 #include "features/hud/mainui_data.h"
 #include "framework/resources/res_path.h"
 #include "player/remind/remind.h"
@@ -18,6 +19,7 @@
 #include "ui/windows/popup_queue.h"
 #include "ui/windows/view_manager.h"
 #include "world/actors/main_role.h"
+#include "world/actors/main_role/follow_camera.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -25,9 +27,6 @@ namespace {
 
 constexpr Size kTopButton{34, 60};
 constexpr float kTrayMargin = 48;  // From the outermost icons' centres.
-// What the hero's fight takes of the screen around his feet: his figure, his name over it and the
-// numbers that rise from the blows he gives and takes.
-constexpr Rect kHeroFight{-90, -20, 180, 220};
 constexpr int kHeroWatchPriority = 8;
 
 const std::function<void()>* GroupPopup(const HudIconSpec& spec) {
@@ -234,6 +233,8 @@ void MainUiIconbar::UpdateFunuiPos(bool animated) {
   ArrangeMenu(animated);
   const Entries side = WantedIn(HudIconArea::kSide);
   PlaceIcons(side, HudGeometry::SideCells(ContentSize(), Count(side)), animated);
+  // The side icons cannot fold: at the map's edges the camera keeps the hero clear of them.
+  HandleRenderUnit().GetCoreScene().SetFreeRoom(HudGeometry::FreeRoom(ContentSize(), Count(side)));
   UpdateFoldDots();
   has_gaps_ = std::exchange(holds_places_, false);
   if (has_gaps_) return SettleLater();
@@ -327,7 +328,8 @@ bool MainUiIconbar::IsHeroUnderTopRows() const {
   // Where the camera keeps him, rather than where he walks inside its slack: the rows stay put
   // while he walks about, and fold only where the camera can follow him no further.
   const Vec2 place = HandleRenderUnit().WorldToScreen(scene.GetMainRole().GetViewCenterPos());
-  return Rect{kHeroFight.Corner() + place, kHeroFight.GetSize()}.Intersects(top_rows_);
+  const Rect& fight = FollowCamera::kFight;
+  return Rect{fight.Corner() + place, fight.GetSize()}.Intersects(top_rows_);
 }
 
 void MainUiIconbar::WatchHero() {

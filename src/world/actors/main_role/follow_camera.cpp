@@ -1,5 +1,7 @@
 #include "world/actors/main_role/follow_camera.h"
 
+#include "engine/stage/game_scene.h"
+#include "ui/render_unit.h"
 #include "world/scene/game_map_helper.h"
 
 namespace corvanth {
@@ -20,8 +22,13 @@ void FollowCamera::Follow(Vec2 position, double flying_height) {
   Apply(flying_height);
 }
 
+// Wherever the role walks inside the box, its fight stays in the room that the interface leaves
+// free, at the map's edges too.
 void FollowCamera::Apply(double flying_height) const {
   const double lift = std::round(flying_height) + COMMON_CONSTS::SCENE_CAMERA_OFFSET_Y;
+  const Vec2 feet = view_cneter_pos_ + Vec2{0, std::round(flying_height)};
+  const Size reach{kFight.width + 2 * kSlack.x, kFight.height + 2 * kSlack.y};
+  HandleRenderUnit().GetCoreScene().SetKeptArea(Rect{feet + kFight.Corner() - kSlack, reach});
   HandleGameMapHandler().setViewCenterPoint(view_cneter_pos_ + Vec2{0, lift});
 }
 

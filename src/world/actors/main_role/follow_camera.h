@@ -7,6 +7,10 @@ namespace corvanth {
 // Keeps the view on the main role, which may move freely inside a small box round the centre.
 class FollowCamera {
  public:
+  // What the role's fight takes of the world around its feet: its figure, its name over it and the
+  // numbers that rise from the blows it gives and takes.
+  static constexpr Rect kFight{-90, -20, 180, 220};
+
   void Follow(Vec2 position, double flying_height);
   void Apply(double flying_height) const;
   // Before the flying height and the camera's offset are added.
