@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "practice/features/events/activities.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
@@ -77,6 +78,8 @@ TEST_F(PracticeHotSpringTest, ANewDayGivesBackTheDaysSnowballsAndGames) {
   ASSERT_EQ(veteran_.Last<SCHotspringPlayerInfo>()->snow_times, 5);
   ASSERT_EQ(veteran_.Last<SCHotspringGameRecord>()->play_times, 1);
 
+  // The spring stays open across midnight, so that the veteran bathes on.
+  server_->Use<Activities>().ForceOpen(ACTIVITY_TYPE::HOTSPRING, 2 * 86400);
   veteran_.Clear();
   server_->Advance(86400);
   veteran_.Wait();
@@ -144,6 +147,15 @@ TEST_F(PracticeHotSpringTest, TheGameStartsWithoutLinesAndKillsClearAndScoreLine
   veteran_.Send(CSHotspringRefreshMonster{.is_start_game_req = 0, .monster_index = 9});
   veteran_.Send(CSHotspringRefreshMonster{.is_start_game_req = 1, .monster_index = 0});
   EXPECT_FALSE(veteran_.Last<SCHotspringMonsterInfo>()) << "no cell 9, no second running game";
+}
+
+// The spring's close leads its bathers back to the open world.
+TEST_F(PracticeHotSpringTest, TheSpringsCloseLeadsItsBathersOut) {
+  ASSERT_EQ(World::PlaceOf(Me()).SceneId(), kSpring);
+  veteran_.Send(CSGMCommand{"hotspring", "close"});
+  server_->Advance(1);
+  veteran_.Wait();
+  EXPECT_NE(World::PlaceOf(Me()).SceneId(), kSpring);
 }
 
 }  // namespace

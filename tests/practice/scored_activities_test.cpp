@@ -104,5 +104,17 @@ TEST_F(PracticeScoredActivitiesTest, ClearingTheTopHallEndsTheRunInsideTheTower)
   ASSERT_TRUE(WaitFor([] { return Scene::Instance().GetSceneType() == SceneType::Common; }, 20));
 }
 
+// The plaza closing on a run before any beast has fallen ends it with nothing to offer: no end
+// panel comes, and the square leads the player out.
+TEST_F(PracticeScoredActivitiesTest, APlazaRunClosedBeforeAnyKillEndsWithoutAPanel) {
+  Play("enter veteran\n/gm plazaopen:1");
+  DailyActivityProtocols::SendEnterYaoShouGuangChang(0);
+  ASSERT_TRUE(
+      WaitFor([] { return Scene::Instance().GetSceneType() == SceneType::YaoShouPlaza; }, 10));
+  ASSERT_TRUE(WaitFor([] { return Scene::Instance().GetSceneType() == SceneType::Common; }, 20));
+  Play("wait 2");
+  EXPECT_FALSE(IsShown("FuBenEndView"));
+}
+
 }  // namespace
 }  // namespace corvanth

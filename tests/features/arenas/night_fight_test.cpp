@@ -397,7 +397,8 @@ class NightFightPracticeTest : public PracticeTest {};
 // Each dealing swaps every fighter's side, so a rival's name changes colour turn by turn.
 TEST_F(NightFightPracticeTest, EveryDealingTurnsTheCourtsNamesTheOtherColour) {
   Play(
-      "enter veteran\nroute kuafu_ye_zhan_wang_cheng\ntap KuafuYeZhanWangChengView/btn_action\n"
+      "enter veteran\n/gm yezhan:open\nroute kuafu_ye_zhan_wang_cheng\n"
+      "tap KuafuYeZhanWangChengView/btn_action\n"
       "until lbl_map_name Moonlit Court\nuntil KuafuYeZhanWangChengFollow/lbl_name Valerian_s3");
   const KuafuYeZhanWangChengData& data = KuafuYeZhanWangChengCtrl::Instance().Data();
   std::vector<const Role*> rivals;

@@ -264,13 +264,13 @@ TEST_F(IconHallTest, TheSocietyButtonShowsOnlyWhileOneOfItsWindowsExists) {
   EXPECT_FALSE(IsShown("btn_combine_society"));
 }
 
-TEST_F(IconHallTest, AGroupButtonOpensItsIconsWhoseDotsGoOnceOpened) {
+TEST_F(IconHallTest, AGroupButtonOpensItsIconsWhichCloseItAndWhoseDotsGoOnceOpened) {
   Tap("btn_combine_society");
   Wait(1);
   EXPECT_TRUE(IsShown("ActHallView/ph_grid_0/img_remind"));
   Tap("ActHallView/ph_grid_0");
-  ActHallCtrl::Instance().Close();
   Wait(1);
+  EXPECT_FALSE(IsShown("ActHallView")) << "a tap on one of its icons closes the pop-up";
   Tap("btn_combine_society");
   Wait(1);
   EXPECT_TRUE(IsShown("ActHallView/ph_grid_0"));

@@ -62,6 +62,9 @@ void ActHallItemRender::OnClickActIcon(std::string_view fun_type) {
   } else {
     FunOpen::Instance().OpenViewByName(ModuleOf(cell.icon_type));
   }
+  // The pop-up closes on any tap, its icons' included: what they open stands alone, and an
+  // activity they enter is not left under it.
+  if (ActHallCtrl* hall = ActHallCtrl::TryInstance()) hall->Close();
 }
 
 ActHallView::ActHallView()

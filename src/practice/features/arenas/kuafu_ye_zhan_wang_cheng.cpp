@@ -80,9 +80,14 @@ class KuafuYeZhanWangCheng : public Feature {
   }
 
   void OnTick(double) override {
+    Activities& activities = Use<Activities>();
+    // The fight closes with the activity, in either of its forms.
+    const bool open = activities.IsOpen(ACTIVITY_TYPE::YEZHANWANGCHENG) ||
+                      activities.IsOpen(ACTIVITY_TYPE::KUAFUYEZHANWANGCHENG);
     for (Player* player : server_.Players()) {
       Fight& fight = FightOf(*player);
       if (!fight.inside) continue;
+      if (!fight.over && !open) End(*player);
       if (fight.over) {
         if (server_.Now() >= fight.send_home) Use<World>().ReturnToOpenWorld(*player);
         continue;

@@ -70,6 +70,9 @@ class QunXianLuanDou : public Feature {
  public:
   explicit QunXianLuanDou(Server& server) : Feature(server) {
     scope_ += Use<World>().arrived.Connect([this](Player& player) { OnArrived(player); });
+    // The battle's way in while it runs, from the enter button of its page of the activities.
+    scope_ += Use<Activities>().entries.Register(ACTIVITY_TYPE::QUNXIANLUANDOU,
+                                                 [this](Player& player, int) { Walk(player); });
     // "melee:enter" opens the battle and walks the player into its field; inside,
     // "melee:kill" fells a rival at once, "melee:fall" breaks the player's streak, and
     // "melee:end" closes the battle with its final ranking.
@@ -94,9 +97,12 @@ class QunXianLuanDou : public Feature {
   }
 
   void OnTick(double) override {
+    // The battle ends with the activity's close.
+    const bool open = Use<Activities>().IsOpen(ACTIVITY_TYPE::QUNXIANLUANDOU);
     for (Player* player : server_.Players()) {
       Battle& battle = BattleOf(*player);
       if (!battle.inside) continue;
+      if (!battle.over && !open) End(*player);
       if (battle.over) {
         if (server_.Now() >= battle.home_at) Use<World>().ReturnToOpenWorld(*player);
         continue;
@@ -111,6 +117,10 @@ class QunXianLuanDou : public Feature {
 
   void Enter(Player& player) {
     Use<Activities>().ForceOpen(ACTIVITY_TYPE::QUNXIANLUANDOU, Other().battle_time_s);
+    Walk(player);
+  }
+
+  void Walk(Player& player) {
     if (!Use<World>().Teleport(player, Other().scene_id)) player.Refuse("The field is closed.");
   }
 

@@ -145,6 +145,7 @@ class HotSpring : public Feature {
   }
 
   void OnTick(double elapsed) override {
+    LeadOutAtClose();
     for (Place* place : Use<World>().LivePlaces()) {
       if (place->SceneId() != kScene) continue;
       MarkWater(*place);
@@ -155,6 +156,21 @@ class HotSpring : public Feature {
 
  private:
   static int ObjIdOf(Player& player) { return World::ObjectOf(player).obj_id; }
+
+  // When the spring closes, its bathers go back to the open world.
+  void LeadOutAtClose() {
+    Activities& activities = Use<Activities>();
+    const bool open = activities.IsOpen(ACTIVITY_TYPE::HOTSPRING) ||
+                      activities.IsOpen(ACTIVITY_TYPE::KF_HOTSPRING);
+    const bool closing = was_open_ && !open;
+    was_open_ = open;
+    if (!closing) return;
+    std::vector<Player*> bathers;
+    for (Player* player : server_.Players()) {
+      if (World::PlaceOf(*player).SceneId() == kScene) bathers.push_back(player);
+    }
+    for (Player* player : bathers) Use<World>().ReturnToOpenWorld(*player);
+  }
 
   // The player's counts of today: those of an earlier day are gone.
   SpringCounters& Counters(Player& player) {
@@ -463,6 +479,7 @@ class HotSpring : public Feature {
   std::map<int, std::pair<int, int>> fighters_;  // By scene key: who throws next, and at whom.
   std::map<int, DazeMark> dazed_;
   double exp_clock_ = 0;
+  bool was_open_ = false;
   double next_bot_action_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "practice/features/character/day_counters.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/vip_rights.h"
+#include "practice/features/events/plaza_waves.h"
 #include "practice/features/events/scene_rewards.h"
 #include "practice/features/world/world.h"
 #include "protocol/daily_activity.h"
@@ -26,10 +27,6 @@ int FreeTimesOf(const std::vector<DailyEntryOtherRow>& rows) {
 int BuyCostOf(const std::vector<DailyEntryOtherRow>& rows) {
   return rows.empty() ? 0 : rows.front().buy_times_cost;
 }
-
-// The plaza's square, where its first wave is waited for.
-constexpr int kPlazaScene = 7230;
-constexpr int kPlazaLevel = 1;
 
 // The tower's map, and its three halls' tasks: each band between two halls stays walled until the
 // hall below it is cleared.
@@ -53,7 +50,9 @@ struct TowerRun {
   int score = 0;
 };
 
-// What a tower run's score earns when it ends.
+// What a run's score earns when it ends, in the plaza and in the tower.
+constexpr int64_t kPlazaExpPerPoint = 80;
+constexpr int64_t kPlazaCoinPerPoint = 5;
 constexpr int64_t kTowerExpPerPoint = 60;
 constexpr int64_t kTowerCoinPerPoint = 4;
 constexpr int kTowerStageScore = 120;
@@ -68,6 +67,7 @@ struct Window {
 
 constexpr int64_t kHour = 3600;
 constexpr int64_t kMinute = 60;
+constexpr int64_t kPlazaOpenSeconds = 20 * kMinute;
 
 struct Kind {
   Window windows[2];
@@ -104,8 +104,15 @@ struct ScoredBests {
   }
 };
 
-// Waiting for the next run of today or tomorrow, or running one.
-DailyActState StateAt(const Kind& kind, int64_t now) {
+// Waiting for the next run of today or tomorrow, or running one; `opened` is a run opened out of
+// its hours, which runs first.
+DailyActState StateAt(const Kind& kind, int64_t now, Window opened = {}) {
+  if (now >= opened.start && now < opened.end) {
+    return {.status = kStart,
+            .next_status_time = opened.end,
+            .next_standby_time = opened.end,
+            .next_stop_time = opened.end};
+  }
   for (int day = 0; day <= 1; ++day) {
     const int64_t midnight = LocalMidnight(static_cast<double>(now), day);
     for (const Window& window : kind.windows) {
@@ -126,11 +133,13 @@ DailyActState StateAt(const Kind& kind, int64_t now) {
 
 // The beast plaza and the tower of demons: their day's runs and best scores, and their entries,
 // free or bought within the VIP allowance. Either is entered, the entry counted and a bought one
-// paid for; their runs are not fought here: the plaza waits at its first wave, a GM command
-// clears a stage of the tower, and leaving the tower with a score offers its reward.
+// paid for. The plaza's waves are fought in a square of the player's own; a GM command clears a
+// stage of the tower. A run's end with a score offers its reward.
 class ScoredActivities : public Feature {
  public:
-  explicit ScoredActivities(Server& server) : Feature(server) {
+  explicit ScoredActivities(Server& server)
+      : Feature(server),
+        plaza_waves_(server, [this](Player& player, int score) { EndPlazaRun(player, score); }) {
     On<CSGetYaoShouGuangChangState>([this](Player& player) { SendPlaza(player); });
     On<CSGetSuoYaoTaState>([this](Player& player) { SendTower(player); });
     On<CSEnterYaoShouGuangChang>([this](Player& player, const CSEnterYaoShouGuangChang& request) {
@@ -150,6 +159,10 @@ class ScoredActivities : public Feature {
       SendTowerRun(player);
       if (run.stage > kTowerStageCount) ClearTower(player);
     });
+    // "plazaopen:SECONDS" opens a run of the plaza now, for that long or 20 minutes.
+    OnGm("plazaopen", [this](Player&, const GmArguments& words) {
+      plaza_opened_ = {.start = Now(), .end = Now() + words.Int64(0, kPlazaOpenSeconds)};
+    });
     // Leaving the tower ends the run; a score earns its reward, which the end panel offers.
     On<CSLeaveFB>([](Player& player) { EndTowerRun(player); });
   }
@@ -159,10 +172,14 @@ class ScoredActivities : public Feature {
     SendTower(player);
   }
 
-  void OnLeave(Player& player) override { leaving_.erase(&player); }
+  void OnLeave(Player& player) override {
+    leaving_.erase(&player);
+    plaza_waves_.Forget(player);
+  }
 
   // A cleared tower's players are led out once its end panel has had its time.
   void OnTick(double) override {
+    TickPlaza();
     const int64_t now = Now();
     for (auto it = leaving_.begin(); it != leaving_.end();) {
       if (now < it->second) {
@@ -177,10 +194,11 @@ class ScoredActivities : public Feature {
 
  private:
   DailyActState StateOf(const Kind& kind, int best) const {
-    DailyActState state = StateAt(kind, static_cast<int64_t>(server_.Now()));
+    const bool plaza = &kind == &kPlaza;
+    DailyActState state = StateAt(kind, Now(), plaza ? plaza_opened_ : Window{});
     state.datais_valid = 1;
     state.syt_max_score = best;
-    state.quanfu_topscore = &kind == &kPlaza ? kPlazaServerBest : kTowerServerBest;
+    state.quanfu_topscore = plaza ? kPlazaServerBest : kTowerServerBest;
     state.quanfu_topscore_uid = kBestHolderUid;
     state.quanfu_topscore_name = std::string(kBestHolderName);
     return state;
@@ -211,9 +229,13 @@ class ScoredActivities : public Feature {
     const int cost = plaza ? BuyCostOf(Table<YaoShouGuangChangTable>().other_cfg)
                            : BuyCostOf(Table<SuoYaoTaTable>().other_cfg);
     if (is_buy_times != 0 && cost > 0 && !Use<Roles>().Spend(player, Money::kGold, cost)) return;
-    if (!Use<World>().Teleport(player, plaza ? kPlazaScene : kTowerScene)) return;
+    if (plaza) {
+      if (!plaza_waves_.Enter(player, PlazaOpen())) return player.Refuse("The plaza is shut.");
+    } else if (!Use<World>().Teleport(player, kTowerScene)) {
+      return;
+    }
     Use<DayCounters>().Add(player, kind.counter);
-    if (plaza) return SendPlazaRun(player);
+    if (plaza) return;
     player.Temporary<TowerRun>() = {.on = true};
     SendTowerRun(player);
   }
@@ -239,13 +261,29 @@ class ScoredActivities : public Feature {
     player.Send(SCNotifySuoYaoTaReward{reward});
   }
 
-  // The first wave, waited for by the player alone.
-  void SendPlazaRun(Player& player) {
-    player.Send(SCYaoShouGuangChangFBInfo{
-        .wave_index = 1,
-        .fb_lv = kPlazaLevel,
-        .role_num = 1,
-        .user_list = {{.uid = Use<Roles>().Vo(player).role_id, .score = 0}}});
+  bool PlazaOpen() const { return StateOf(kPlaza, 0).status == kStart; }
+
+  // The plaza's opening and close reach every player, and start and end the runs in its squares.
+  void TickPlaza() {
+    const bool open = PlazaOpen();
+    if (open != plaza_was_open_) {
+      for (Player* player : server_.Players()) SendPlaza(*player);
+      plaza_was_open_ = open;
+    }
+    plaza_waves_.Tick(open);
+  }
+
+  // A plaza run's end: a new best is kept, and a score earns its reward, which the end panel
+  // offers.
+  void EndPlazaRun(Player& player, int score) {
+    if (score <= 0) return;
+    int& best = player.State<ScoredBests>().plaza;
+    best = std::max(best, score);
+    SceneActivityReward& reward = player.Temporary<PendingSceneReward>().plaza;
+    reward = {
+        .score = score, .exp = score * kPlazaExpPerPoint, .bind_coin = score * kPlazaCoinPerPoint};
+    player.Send(SCNotifyYaoShouGuangChangReward{reward});
+    SendPlaza(player);
   }
 
   // The stages before the run's are done, the run's has begun.
@@ -262,6 +300,9 @@ class ScoredActivities : public Feature {
 
   // When each player of a cleared tower is led out.
   std::map<Player*, int64_t> leaving_;
+  PlazaWaves plaza_waves_;
+  Window plaza_opened_;
+  bool plaza_was_open_ = false;
 };
 
 REGISTER_FEATURE(ScoredActivities);

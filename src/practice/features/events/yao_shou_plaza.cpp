@@ -16,7 +16,7 @@ int64_t Price(const std::vector<DailyEntryOtherRow>& costs, int times) {
 }  // namespace
 
 // The rewards of the beast plaza and the tower of demons, taken once, twice or three times over.
-// A tower run left with a score sets one; GM commands end a run of either with the reward given.
+// A run of either that ends with a score sets one; GM commands end a run with the reward given.
 class YaoShouPlaza : public Feature {
  public:
   explicit YaoShouPlaza(Server& server) : Feature(server) {

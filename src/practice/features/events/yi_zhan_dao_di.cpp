@@ -1,9 +1,11 @@
 // Last man standing on the practice server: entering puts the player in the arena with masked
 // rivals, the score and ranking come every few seconds, and the two special skills go on
-// cool-down when cast.
+// cool-down when cast. The battle's close ends each fight in the arena with its rank and score,
+// and the arena leads its fighters out a little later.
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ constexpr int kRivalStreaks[kRivals] = {0, 3, 1, 5, 2};
 constexpr double kScoreSeconds = 5;
 constexpr int kScorePerTurn = 35;
 constexpr int64_t kOpenSeconds = 20 * 60;
+// How long the arena keeps its fighters once the battle has closed.
+constexpr double kStaySeconds = 10;
 // Seconds of cool-down of skill 1 and skill 2.
 constexpr std::array<int64_t, 2> kSkillCoolDowns = {20, 35};
 
@@ -65,7 +69,11 @@ class YiZhanDaoDi : public Feature {
     });
   }
 
+  void OnLeave(Player& player) override { leaving_.erase(&player); }
+
   void OnTick(double) override {
+    if (!Use<Activities>().IsOpen(ACTIVITY_TYPE::CHAOSWAR)) EndFights();
+    LeadOut();
     for (Player* player : server_.Players()) {
       Battle& battle = BattleOf(*player);
       if (!battle.inside || server_.Now() < battle.next_score) continue;
@@ -125,6 +133,34 @@ class YiZhanDaoDi : public Feature {
     return info;
   }
 
+  void EndFights() {
+    for (Player* player : server_.Players()) {
+      Battle& battle = BattleOf(*player);
+      if (!battle.inside) continue;
+      battle.inside = false;
+      player->Send(SCYizhandaodiFinish{.rank = RankOf(*player), .score = battle.score});
+      leaving_[player] = server_.Now() + kStaySeconds;
+    }
+  }
+
+  void LeadOut() {
+    std::vector<Player*> due;
+    for (const auto& [player, at] : leaving_) {
+      if (server_.Now() >= at) due.push_back(player);
+    }
+    for (Player* player : due) {
+      leaving_.erase(player);
+      if (World::PlaceOf(*player).SceneId() == kArenaScene) Use<World>().ReturnToOpenWorld(*player);
+    }
+  }
+
+  // From 1, by the score board the fighter sees.
+  int RankOf(Player& player) const {
+    const std::vector<YizhandaodiRankItem> board = Scores(player).rank_list;
+    const auto found = std::ranges::find(board, player.role.role_id, &YizhandaodiRankItem::role_id);
+    return found == board.end() ? 0 : static_cast<int>(found - board.begin()) + 1;
+  }
+
   // Only the arena's two skills; one still cooling down is refused.
   void OnPerformSkill(Player& player, const CSPerformSkillReq& request) {
     Battle& battle = BattleOf(player);
@@ -137,6 +173,9 @@ class YiZhanDaoDi : public Feature {
     ready_at = now + kSkillCoolDowns[static_cast<size_t>(skill - 1)];
     player.Send(SCYizhandaodiSkillInfo{.skill_cd_time_list = battle.cool_down_ends});
   }
+
+  // When each fighter of a closed battle is led out.
+  std::map<Player*, double> leaving_;
 };
 
 REGISTER_FEATURE(YiZhanDaoDi);
