@@ -12,7 +12,7 @@ void BossLayerButton::OnFlush() {
 
 void BossLayerButton::OnSelectChange(bool selected) {
   Image(BackgroundNode()).SetPicture(ResPath::GetCommon(selected ? "btn_102" : "btn_101"));
-  Text(LabelNode()).SetColor(selected ? COLOR3B::WHITE : COLOR3B::LIGHT_GRAY);
+  Text(LabelNode()).SetColor(selected ? COLOR3B::WHITE : COLOR3B::DEEP_BROWN);
 }
 
 }  // namespace corvanth

@@ -237,10 +237,12 @@ TEST_F(FeixianPageTest, AFloorShowsItsRewardsAndItsBossesTimesLeft) {
   EXPECT_EQ(ItemIn("FeixianBossView/ph_feixian_reward_1"), 22000);
   EXPECT_EQ(ItemIn("FeixianBossView/ph_feixian_reward_2"), -1);
   // The empty place is left out.
-  EXPECT_EQ(TextOf("FeixianBossView/ph_feixian_boss_list_1/lbl_boss_name"), "Skyborn Sentinel");
+  // A boss still to come shows its time alone; one that is up is named beside its word.
   EXPECT_EQ(TextOf("FeixianBossView/ph_feixian_boss_list_1/lbl_boss_time").substr(0, 4), "02:0");
+  EXPECT_EQ(TextOf("FeixianBossView/ph_feixian_boss_list_1/lbl_boss_name"), "");
   EXPECT_EQ(TextOf("FeixianBossView/ph_feixian_boss_list_2/lbl_boss_time"),
             Lang("Boss", "HasRefresh"));
+  EXPECT_EQ(TextOf("FeixianBossView/ph_feixian_boss_list_2/lbl_boss_name"), "Skyborn Sentinel");
   EXPECT_FALSE(IsShown("FeixianBossView/ph_feixian_boss_list_3"));
 
   // Another floor, of which the server has said nothing, lists no boss.

@@ -6,6 +6,7 @@
 #include "features/bosses/lobby/boss_list_page.h"
 #include "features/bosses/lobby/boss_view.h"
 #include "features/bosses/lobby/dabao_enter_consum_view.h"
+#include "framework/constants/colors.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -19,6 +20,7 @@
 #include "protocol/game_enum.h"
 #include "protocol/vip.h"
 #include "support/client_fixture.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -409,6 +411,24 @@ TEST_F(BossAlertTest, AFalseAnswerKeepsItOpenAndATickedBoxAnswersLaterOpeningsUn
   EXPECT_FALSE(alert.IsOpen());
   EXPECT_EQ(oks, 3);
   EXPECT_FALSE(alert.GetIsShowTips());
+}
+
+// A label without a colour of its own is deep brown; one given its colour keeps it.
+TEST_F(BossAlertTest, ALabelIsDeepBrownUnlessGivenItsOwnColour) {
+  BossAlert alert({.content = "Go?"});
+  for (const auto& [color, expected] :
+       {std::pair{std::optional<Color>{}, COLOR3B::DEEP_BROWN},
+        std::pair{std::optional<Color>{COLOR3B::GREEN}, COLOR3B::GREEN}}) {
+    alert.SetLableString("Follow it", 0, 0, color);
+    alert.Open();
+    Step(2);
+    const auto* label = dynamic_cast<const RichText*>(FindNode("BossAlert/rich_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Style().color, expected);
+    EXPECT_EQ(label->Style().size, 20);
+    alert.Close();
+    Step(2);
+  }
 }
 
 }  // namespace

@@ -565,5 +565,18 @@ TEST_F(WinDuringTutorial, TheWinWaitsForTheTutorialInsteadOfCountingDown) {
   EXPECT_FALSE(GuideTargets::Instance().Find(GuideModuleName::FubenWinView, "btn_again"));
 }
 
+// The mount tile opens the window of mounts and spirit pets; a tile leaves the panel and its
+// count-down where they were.
+TEST_F(Results, TheLosePanelsMountTileOpensTheMountAndSpiritPetWindow) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 400);
+  Push(SCFBSceneLogicInfo{
+      .scene_type = static_cast<int>(SceneType::ZHUANZHI_FB), .is_finish = 1, .is_pass = 0});
+  Step(2);
+  ASSERT_TRUE(IsShown("FuBenLoseView/layout_mount"));
+  Tap("FuBenLoseView/layout_mount");
+  EXPECT_TRUE(WaitFor([] { return IsShown("MountLingChongView"); }, 5));
+  EXPECT_TRUE(IsShown("FuBenLoseView/btn_lose_tuichu"));
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -1,5 +1,6 @@
 #include <tuple>
 
+#include "engine/nodes/sprite.h"
 #include "features/growth/mount_lines/ling_chong_devour_view.h"
 #include "features/growth/mount_lines/mount_ling_chong_body_page.h"
 #include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
@@ -14,6 +15,7 @@
 #include "protocol/mount_lines.h"
 #include "protocol/recharge.h"
 #include "support/item_fixture.h"
+#include "ui/controls/number_bar.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -458,6 +460,29 @@ TEST_F(GrowthOneKeyTest, TheTipBoxGrowsUpwardsFromItsBottomPoint) {
   const Rect title = FindNode("MountLingChongDisplayBox/rich_display_top")->BoundsOnScreen();
   EXPECT_FALSE(close.Intersects(title)) << "the close button stands clear of the name";
   SaveShot("growth_tip_box");
+}
+
+// The badge's digits end in the arrow picture, as the advancement tabs' do.
+TEST_F(GrowthOneKeyTest, APillBadgeCountsInDigitsFollowedByTheArrow) {
+  constexpr int kFirstMountPill = 23501;
+  PushMount(50);
+  Deal({{0, {.item_id = kFirstMountPill, .num = 10}}});
+  Open(View::Mount);
+  const Node* badge = FindNode("MountLingChongView/ph_shuxingdan_pos_1/img_shuxing_dan_jia");
+  ASSERT_TRUE(badge);
+  ASSERT_FALSE(badge->Children().empty());
+  const auto* digits = dynamic_cast<const NumberBar*>(badge->Children().back().get());
+  ASSERT_NE(digits, nullptr);
+  std::vector<std::string> glyphs;
+  const auto collect = [&glyphs](const Node& node, const auto& self) -> void {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+      if (!sprite->PicturePath().empty()) glyphs.push_back(sprite->PicturePath());
+    }
+    for (const auto& child : node.Children()) self(*child, self);
+  };
+  collect(*digits, collect);
+  ASSERT_FALSE(glyphs.empty());
+  EXPECT_EQ(glyphs.back(), "res/xui/common/num_135_lookup.png");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "features/arenas/field1v1/field1v1_ctrl.h"
 #include "features/common/items/base_cell.h"
 #include "features/social/guild/model/guild_data.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int kLineSize = 22;
 constexpr int kNoteSize = 19;
+// Between a report's age and its sentence.
+constexpr const char* kAgeSeparator = "，";
 
 }  // namespace
 
@@ -40,7 +43,7 @@ void Field1v1JiLuItem::OnFlush() {
   const ChallengeFieldReport& report = GetData();
   const int64_t age = SaturatingSub(TimeCtrl::GetServerSeconds(), report.challenge_time);
   Show("img9_jilu_bg", GetIndex() % 2 == 0);
-  Rich("rich_jilu").Set(GuildData::FormatTime(age) + ", " + Sentence(report));
+  Rich("rich_jilu").Set(GuildData::FormatTime(age) + kAgeSeparator + Sentence(report));
 }
 
 Field1v1JiLuView::Field1v1JiLuView(const Field1v1Data& data)
@@ -92,12 +95,8 @@ void Field1v1ViewShengWang::OnFlush(const FlushRequests&, int) {
     gold_->SetData({.item_id = COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL, .num = info->reward_bind_gold});
   }
   Button("btn_get").SetEnabled(info->shengwang > 0);
-  Rich("rich_text1")
-      .Set(
-          Format("<font color='#ffffff' size='%d'>%s</font>", kLineSize, Lang("Field1v1", "Tip2")));
-  Rich("rich_text2")
-      .Set(
-          Format("<font color='#ffd36b' size='%d'>%s</font>", kNoteSize, Lang("Field1v1", "Tip3")));
+  Rich("rich_text1").Set(HtmlTool::GetHtml(Lang("Field1v1", "Tip2"), COLOR3B::WHITE, kLineSize));
+  Rich("rich_text2").Set(HtmlTool::GetHtml(Lang("Field1v1", "Tip3"), COLOR3B::YELLOW, kNoteSize));
   Rich("rich_rank").Set(Lang("Field1v1", "ShengWangTip1", int64_t{info->rank_pos} + 1));
 }
 

@@ -1,6 +1,7 @@
 #include "features/bosses/lobby/boss_alert.h"
 
 #include "base/count_down_manager.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "ui/windows/zorders.h"
 
@@ -153,7 +154,7 @@ void BossAlert::Redraw() {
   if (label_) {
     TextStyle style = label.Style();
     style.size = label_->size;
-    if (label_->color) style.color = *label_->color;
+    style.color = label_->color.value_or(COLOR3B::DEEP_BROWN);
     label.SetStyle(style);
     label.Set(label_->text);
     const Size room = GetNode("layout_message").ContentSize();

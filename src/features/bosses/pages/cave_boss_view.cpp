@@ -1,9 +1,11 @@
 #include "features/bosses/pages/cave_boss_view.h"
 
 #include "base/format.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "base/timers.h"
 #include "engine/nodes/sprite.h"
+#include "engine/resources/resource_mgr.h"
 #include "features/bosses/boss_api.h"
 #include "features/bosses/boss_data.h"
 #include "features/common/items/base_cell.h"
@@ -118,7 +120,12 @@ void CaveBossDataRender::BossCountDownTime(int64_t next_refresh_time) {
 }
 
 Node* CaveBossDataRender::CreateSelectEffect() {
-  Sprite& mark = Add<Sprite>(ResPath::GetBoss("boss_effect"), ContentSize());
+  const std::string picture = ResPath::GetBoss("boss_effect");
+  if (!ResourceMgr::Instance().HasPicture(picture)) {
+    WarningLog("BaseRender:CreateSelectEffect fail");
+    return nullptr;
+  }
+  Sprite& mark = Add<Sprite>(picture, ContentSize());
   mark.SetPosition(ContentSize().Center());
   mark.SetZOrder(kSelectMarkZOrder);
   return &mark;

@@ -82,13 +82,17 @@ void BossInfoShowRender::OnFlush() {
   const FeixianBossTable::Refresh* row = BossData::Instance().GetFeixianBossCfg(GetData().boss_id);
   if (row == nullptr) return;
   CountDownManager::RemoveCountDown(CountDownKey(GetIndex()));
-  Text("lbl_boss_name").Set(row->boss_name, COLOR3B::GREY_BROWN);
-  Text("lbl_boss_level").Set(row->boss_level, COLOR3B::DARK_GREEN);
   const double left = static_cast<double>(GetData().next_flush_time) - TimeCtrl::GetServerTime();
   if (left <= 0) {
     Text("lbl_boss_time").Set(Lang("Boss", "HasRefresh"), COLOR3B::DARK_GREEN);
+    Text("lbl_boss_name").Set(row->boss_name, COLOR3B::GREY_BROWN);
+    Text("lbl_boss_level").Set(row->boss_level, COLOR3B::DARK_GREEN);
     return;
   }
+  // A boss still to come is named by its count-down alone. The row may have shown another boss
+  // before, so its name and level are emptied rather than left as they were.
+  Text("lbl_boss_name").Set("");
+  Text("lbl_boss_level").Set("");
   Text("lbl_boss_time")
       .Set(TimeUtil::FormatSecond(left, TimeUtil::SecondStyle::kMinutes), COLOR3B::DARK_RED);
   FlushScope() += CountDownManager::AddCountDown(

@@ -55,7 +55,7 @@ void FuBenLoseView::LoadCallBack(int, int loaded_times) {
     return [module] { FunOpen::Instance().OpenViewByName(module); };
   };
   OnClick("layout_boss", route(GuideModuleName::Boss));
-  OnClick("layout_mount", route(GuideModuleName::Mount));
+  OnClick("layout_mount", route(GuideModuleName::MountLingChong));
   OnClick("layout_equip", route(GuideModuleName::Equipment));
 }
 

@@ -54,7 +54,7 @@ struct MaterialSource {
 constexpr int kShopFirstTab = 1000;
 constexpr MaterialSource kShop{GuideModuleName::Shop, kShopFirstTab};
 constexpr MaterialSource kDungeons{GuideModuleName::FuBenPanel, std::nullopt};
-constexpr MaterialSource kActivityHall{GuideModuleName::QuintupleExp, std::nullopt};
+constexpr MaterialSource kActivityHall{GuideModuleName::ActIvityHall, std::nullopt};
 constexpr std::optional<MaterialSource> kMaterialSources[] = {
     kShop,
     kDungeons,

@@ -7,14 +7,12 @@
 #include "framework/language.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
-#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
 
 constexpr Color kSelectedRowText = kWhite;
-// The light brown of unselected rows, lightened to read on the dark panels.
-Color UnselectedRowText() { return Theme::GetColor("text"); }
+constexpr Color kUnselectedRowText = COLOR3B::LIGHT_BROWN;
 
 }  // namespace
 
@@ -32,7 +30,7 @@ void DrawHechengListRow(HechengListRow& row, const HechengRow& data, bool rows_b
   name.Set(rows_by_type ? HechengGroupLabel(data.compose_equip_best_attr_num, data.type)
                         : Lang("Equip", "HeChengRowName", data.order,
                                Lang("Equip", "HeChengItemChileName")));
-  name.SetColor(row.IsSelect() ? kSelectedRowText : UnselectedRowText());
+  name.SetColor(row.IsSelect() ? kSelectedRowText : kUnselectedRowText);
 }
 
 std::vector<AccordionGroup<HechengRow>> HechengAccordionGroups(

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view kSelectedBg = "img9_123";
 constexpr std::string_view kUnselectedBg = "img9_122";
-constexpr Color kNameColor = COLOR3B::SKIN_PINK;
+constexpr Color kNameColor = COLOR3B::LIGHT_BROWN;
 constexpr float kStarScale = 0.8F;
 constexpr float kTitleScale = 1.1F;
 

@@ -31,6 +31,7 @@ constexpr int kBadgeHopTag = 1;
 constexpr double kBadgeHopSeconds = 0.5;
 constexpr float kBadgeHopHeight = 5;
 constexpr float kBadgeDigitScale = 0.7F;
+constexpr std::string_view kBadgeDigitUnit = "lookup";
 
 std::string Colored(std::string_view hex, std::string_view words) {
   return Format("{wordcolor;%s;%s}", hex, words);
@@ -129,6 +130,7 @@ void MountlingChoneSXDanItem::OnFlush() {
   }
   if (!badge_digits_) {
     badge_digits_ = badge.Add<NumberBar>(ResPath::GetCommon("num_135_"));
+    badge_digits_->SetNumUnit(kBadgeDigitUnit);
     badge_digits_->SetScale(kBadgeDigitScale);
   }
   badge_digits_->SetNumber(Usable());
