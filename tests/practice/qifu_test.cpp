@@ -25,6 +25,9 @@ TEST_F(PracticeTest, PrayersCountOnTheServerAndTheFreeOneWaits) {
           testing::ElementsAre(Format("res/xui/qifu/%s%d.png", std::string(picture), cell)));
     }
   }
+  // Each reward is the bare number run into the common unit word.
+  EXPECT_EQ(TextOf("QiFuView/lbl_reward_1"), Format("%dCoins", data.GetWelfareQiFuCoinReward()));
+  EXPECT_EQ(TextOf("QiFuView/lbl_reward_2"), Format("%dEXP", data.GetWelfareQiFuExpReward()));
   // The free prayer wears its mark, and the window keeps to the screen's right edge.
   EXPECT_THAT(PicturesUnder(FindNode("QiFuView/img_free_1")),
               testing::ElementsAre("res/xui/qifu/img_free.png"));

@@ -9,6 +9,7 @@
 #include "features/commerce/vip_gold_shop/gm_shop2_data.h"
 #include "framework/constants/colors.h"
 #include "framework/global_config.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "platform/sdk_bridge.h"
 #include "player/activity/activity_data.h"
@@ -124,6 +125,14 @@ TEST_F(VipGoldShopTest, BuyingVipTwentyGoodsTakesTheGoldAndTheCountDrops) {
   Play("route gm_shop2\nuntil GmShop2View/tab_2\ntap GmShop2View/tab_2");
   const std::vector<std::string> titles = TitlePictures("GmShop2View");
   EXPECT_NE(std::ranges::find(titles, "res/xui/shop/t_gm_shop.png"), titles.end());
+  // The tabs wear the common tab plate, the chosen one its lit twin.
+  const auto plate = [](int tab) {
+    const Node* button = FindNode(Format("GmShop2View/tab_%d", tab));
+    return dynamic_cast<const Sprite&>(*button->Children().front()->Children().front())
+        .PicturePath();
+  };
+  EXPECT_EQ(plate(1), ResPath::GetCommon("toggle_115"));
+  EXPECT_EQ(plate(2), ResPath::GetCommon("toggle_115_select"));
 
   const std::string item = "GmShop2View/grid_2/ph_scroll_shop_2";
   ASSERT_THAT(TextOf(item), testing::HasSubstr("Steed Charm"));

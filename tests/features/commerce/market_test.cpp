@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include <limits>
 
 #include "base/format.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/shapes.h"
+#include "engine/nodes/sprite.h"
 #include "features/commerce/market/market_ctrl.h"
 #include "features/commerce/market/market_data.h"
 #include "features/commerce/market/market_rows.h"
@@ -11,6 +14,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/items/equip_data.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
@@ -93,6 +97,32 @@ TEST_F(MarketTest, TheCategoryTreeNamesItsGroupsAndFillsTheSuitMaterialsFromTheD
   ASSERT_FALSE(tree[2].child.empty());
   EXPECT_EQ(tree[2].child.front().child_name, "Suit-stone Fragments");
   EXPECT_EQ(tree[1].child.back().child_name, "Jewellery");
+}
+
+// The side tabs wear the common tab plate; an unfolded group's chosen category reads white on its
+// lit plate, the others light brown on the plain one.
+TEST_F(MarketTest, TheTabsWearTheCommonPlateAndTheChosenCategoryReadsWhite) {
+  Data().TreeState().cur_tree_index = 2;
+  Data().TreeState().cur_child_index = 1;
+  MarketCtrl::Instance().Open();
+  ASSERT_TRUE(WaitFor([] { return IsShown("Market/ph_tree_3/lbl_child"); }, 5));
+  const auto plate = [](int tab) {
+    const Node* button = FindNode(Format("Market/tabbar/tab_%d", tab));
+    return dynamic_cast<const Sprite&>(*button->Children().front()->Children().front())
+        .PicturePath();
+  };
+  EXPECT_EQ(plate(1), ResPath::GetCommon("toggle_115_select"));
+  EXPECT_EQ(plate(2), ResPath::GetCommon("toggle_115"));
+  const auto colour = [](int row) {
+    return dynamic_cast<const Label&>(*FindNode(Format("Market/ph_tree_%d/lbl_child", row)))
+        .Style()
+        .color;
+  };
+  EXPECT_EQ(colour(3), COLOR3B::WHITE);
+  EXPECT_EQ(colour(4), COLOR3B::LIGHT_BROWN);
+  SaveShot("market_categories");
+  EXPECT_THAT(PicturesUnder(FindNode("Market/ph_tree_4/img_child_bg")),
+              testing::ElementsAre(ResPath::GetCommon("img9_99")));
 }
 
 TEST_F(MarketTest, OwnListingsAreNotBoughtAndARecallAsksForTheListAgain) {

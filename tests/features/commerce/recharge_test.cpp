@@ -38,6 +38,7 @@
 #include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/theme.h"
 #include "ui/windows/view_manager.h"
 
 namespace corvanth {
@@ -139,6 +140,14 @@ TEST_F(RechargeWindowTest, ATappedTierAsksAndKeepsNoSelectionMark) {
 TEST_F(RechargeWindowTest, AnInvestmentCardIsBoughtThroughTheChannelAndClaimedDayByDay) {
   Play("route recharge#recharge_card\nuntil RechargeView/\"Day 2\"");
   SaveShot("recharge_cards");
+  // The tab shows the balances; the chosen card wears no frame of its own.
+  const Node* money = FindNode("RechargeView/ph_money");
+  ASSERT_TRUE(money);
+  EXPECT_FALSE(money->Children().empty());
+  EXPECT_TRUE(IsShown("RechargeView/ph_money"));
+  const std::string frame = Theme::Style("selection").picture.value;
+  EXPECT_THAT(PicturesUnder(FindNode("RechargeView/ph_card_list_1")),
+              testing::Not(testing::Contains(frame)));
   EXPECT_THAT(PicturesUnder(FindNode("RechargeView/ph_card_list_1")),
               testing::IsSupersetOf(
                   {"res/xui/recharge/month_card_bg1.png", "res/xui/recharge/month_card_title1.png",

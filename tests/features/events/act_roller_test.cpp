@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
 #include "base/format.h"
 #include "features/events/act_roller/act_roller_ctrl.h"
@@ -186,6 +187,21 @@ TEST_F(ActRollerTest, AnEmptyWheelRefusesBeforeAnythingIsSent) {
   EXPECT_EQ(Rolls(), 0);
   EXPECT_FALSE(Spin().Spinning());
   EXPECT_TRUE(BeginEnabled());
+}
+
+// A bag without a free grid refuses with the common words, before any dialog or request.
+TEST_F(ActRollerTest, AFullBagRefusesWithTheCommonWordsAndSendsNothing) {
+  constexpr int kGrids = 40;
+  std::map<int, ItemDataWrapper> grids;
+  for (int index = 0; index < kGrids; ++index) grids[index] = {.item_id = kWingCharm, .num = 1};
+  Deal(grids);
+  OpenWindow();
+  Sent().Clear();
+  Tap(Node("btn_begin"));
+  Step(2);
+  EXPECT_TRUE(Shows(Lang("Common", "NotBagRoom")));
+  EXPECT_FALSE(IsShown("Alert/btn_ok"));
+  EXPECT_EQ(Rolls(), 0);
 }
 
 TEST_F(ActRollerTest, TheTitleIsTheRollsPicture) {

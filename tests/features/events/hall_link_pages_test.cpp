@@ -10,6 +10,7 @@
 #include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "framework/constants/frame_time.h"
 #include "framework/language.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/items/item_data.h"
@@ -191,6 +192,23 @@ TEST_F(HallLinkPagesTest, TheDrawButtonsLightAndHintRunAtTheModuleEffectPace) {
     Wait(2);
     EXPECT_NEAR(frames, 20, 1) << name;
   }
+}
+
+// The bought card's light, lit while today's gold waits, also turns a frame each tenth of a second.
+TEST_F(HallLinkPagesTest, TheMonthCardLightRunsAtTheModuleEffectPace) {
+  OpenAt(ServerActClientId::MONTH_CARD);
+  Push(SCMonthCardInfo{.active_timestamp = static_cast<int64_t>(kNow) - kDay,
+                       .next_reward_day_idx = 1});
+  auto* light = dynamic_cast<AnimateSprite*>(FindNode(At("img_card_light")));
+  ASSERT_NE(light, nullptr);
+  ASSERT_TRUE(light->IsVisible() && light->IsPlaying());
+  EXPECT_EQ(light->FrameInterval(), FrameTime::ModuleEffect);
+  int frames = 0;
+  const Token counting = light->Events().Connect([&frames](AnimateEventType event, int) {
+    if (event == AnimateEventType::Update) ++frames;
+  });
+  Wait(2);
+  EXPECT_NEAR(frames, 20, 1);
 }
 
 TEST_F(HallLinkPagesTest, TheMonthCardButtonFollowsTheCardAndLeadsToTheTopUps) {

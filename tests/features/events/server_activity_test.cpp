@@ -223,6 +223,9 @@ TEST_F(ServerActivityTest, AClaimShowsClaimedOnlyWhenTheServerSaysAndTheRedDotDr
   OpenHall();
   Tap(Format("%s/ph_btn_select_list_2", kHall));
   EXPECT_TRUE(IsShown(Format("%s/ph_btn_select_list_2/img_remind", kHall)));
+  const std::string count = Format("%s/ph_btn_select_list_2/lbl_remind_num", kHall);
+  EXPECT_EQ(TextOf(count), "2") << "the button shows the reminder's count";
+  SaveShot("hall_remind_count");
   Sent().Clear();
   Tap(Row(1, "btn_item_operate"));
   const std::optional<CSRandActivityOperaReq> claim = Sent().Last<CSRandActivityOperaReq>();
@@ -239,6 +242,7 @@ TEST_F(ServerActivityTest, AClaimShowsClaimedOnlyWhenTheServerSaysAndTheRedDotDr
   EXPECT_EQ(TextOf(Row(1, "btn_item_operate")), Lang("Common", "YiLingQu"));
   EXPECT_EQ(TextOf(Row(2, "btn_item_operate")), "Exchange");
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::act_collection), 1);
+  EXPECT_EQ(TextOf(count), "1");
   Push(SCRandActivityRewardInfo{.rand_activity_type = kCollectType, .can_reward_flag = 0b101});
   Wait(0.1);
   EXPECT_FALSE(IsShown(Format("%s/ph_btn_select_list_2/img_remind", kHall)));

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "engine/nodes/animate_sprite.h"
 #include "features/common/tips/tips_ctrl.h"
 #include "features/growth/achievement/achievement_ctrl.h"
@@ -106,8 +107,9 @@ TEST_F(CardCollectionTest, TheActivationDotFollowsTheNextStarsCost) {
   }
 }
 
-// The totals take the highest tier reached, the one the tier panel names.
-TEST_F(CardCollectionTest, TiersAndTotalsUseTheHighestTierReached) {
+// The tier panel names the highest tier reached; the totals add the first tier reached in sheet
+// order, the lowest.
+TEST_F(CardCollectionTest, ThePanelNamesTheHighestTierAndTheTotalsAddTheFirstReached) {
   Data().SetHeShenLuoShuAllInfo(Suit({}));
   auto [none, first] = Data().GetHeShenLuoShuSuitAttrCfg(0);
   EXPECT_EQ(none, nullptr);
@@ -127,7 +129,11 @@ TEST_F(CardCollectionTest, TiersAndTotalsUseTheHighestTierReached) {
     cards =
         CommonDataManager::AddAttributeAttr(cards, CommonDataManager::GetAttributteByClass(row));
   }
-  EXPECT_EQ(Data().GetHeShenLuoShuSuitAttr().gong_ji, cards.gong_ji + tier->gongji);
+  const HeShenSuitAttrRow* first_reached = Data().GetHeShenLuoShuSuitAttrList();
+  ASSERT_NE(first_reached, nullptr);
+  EXPECT_EQ(first_reached->suit_num, 2);
+  EXPECT_NE(first_reached->gongji, tier->gongji);
+  EXPECT_EQ(Data().GetHeShenLuoShuSuitAttr().gong_ji, cards.gong_ji + first_reached->gongji);
   // The grand total holds every card of the suit that arrived, at its star, and no suit bonus.
   EXPECT_EQ(Data().GetHeShenLuoShuTotalData().size(), 16u);
   EXPECT_EQ(Data().GetHeShenLuoShuTotalAttr().gong_ji, cards.gong_ji);
@@ -257,11 +263,42 @@ TEST_F(CardCollectionTest, ACardsTipInTheBagOpensTheWindowAtThatCard) {
   EXPECT_EQ(TextOf("HeShenLuoShuItemView/lbl_uplevel"), "2/1");
 }
 
-TEST_F(CardCollectionTest, AnAttributeTextListsPositiveValuesWithRatesInPercent) {
-  const std::string text = HeShenLuoShuAttrView::UpdataStar({.gong_ji = 70, .per_baoji = 250});
+// A tier row lists its rates last, a total lists them first; attack reads as magic attack for the
+// professions that fight with magic; only positive values make lines.
+TEST_F(CardCollectionTest, AnAttributeTextFollowsItsFormsOrderAndTheProfessionsAttackName) {
+  using Form = HeShenLuoShuAttrView::AttrForm;
+  const Attribute attribute{
+      .max_hp = 900, .gong_ji = 70, .po_jia = 5, .bao_ji = 12, .fa_fang_yu = 30, .per_baoji = 250};
+  const auto names = [](const std::string& text) {
+    std::vector<std::string> first_words;
+    for (const std::string& line : Split(text, "\n")) first_words.push_back(Split(line, "  ")[0]);
+    return first_words;
+  };
+  struct Case {
+    int prof;
+    Form form;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {1,
+       Form::kRow,
+       {"Health", "Attack", "Magic Defence", "Critical", "Piercing", "Critical Rate"}},
+      {1,
+       Form::kSet,
+       {"Critical Rate", "Health", "Attack", "Magic Defence", "Critical", "Piercing"}},
+      {3,
+       Form::kRow,
+       {"Health", "Magic Attack", "Magic Defence", "Critical", "Piercing", "Critical Rate"}},
+  };
+  for (const Case& c : cases) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, c.prof);
+    EXPECT_EQ(names(HeShenLuoShuAttrView::UpdataStar(attribute, c.form)), c.names)
+        << "prof " << c.prof << (c.form == Form::kRow ? ", row" : ", set");
+  }
+  const std::string text = HeShenLuoShuAttrView::UpdataStar(attribute, Form::kRow);
   EXPECT_NE(text.find("70"), std::string::npos);
   EXPECT_NE(text.find("2.5%"), std::string::npos);
-  EXPECT_EQ(HeShenLuoShuAttrView::UpdataStar({}), "");
+  EXPECT_EQ(HeShenLuoShuAttrView::UpdataStar({}, Form::kSet), "");
 }
 
 }  // namespace

@@ -179,7 +179,12 @@ TEST_F(FuWenGTest, TheInlayListOutlinesItsDescriptions) {
   EXPECT_EQ(desc->Style().size, 18);
   EXPECT_EQ(desc->Style().outline, 1);
   EXPECT_EQ(desc->Style().outline_color, kBlack);
+  const RuneGAttrRow* row = Data().GetFuWenCfgByItemData(Rune(0, 0));
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(TextOf("FuWenGXiangQian/ph_xiangqian_list_1/lbl_name"), row->name) << "the name alone";
   SaveShot("rune_g_inlay_list");
+  Play("tap 5 5\nwait 0.3");
+  EXPECT_FALSE(IsShown("FuWenGXiangQian/ph_xiangqian_list_1")) << "a tap outside closes it";
 }
 
 TEST_F(FuWenGTest, MarkedRunesAskForConfirmationAboveLevelThreeOrPurple) {
@@ -250,6 +255,10 @@ TEST_F(FuWenGTest, AnOpenTipFollowsOnlyItsOwnRune) {
 
   Tap("FuWenGItemTip/btn_uplevel");
   EXPECT_FALSE(IsShown("FuWenGItemTip/layout_normal"));
+  // The level's area names the rune alone.
+  const RuneGAttrRow* cur = Data().GetSingleByAllInfo(Ctrl().GetItemTip().SelectData(), 3);
+  ASSERT_NE(cur, nullptr);
+  EXPECT_EQ(TextOf("FuWenGItemTip/lbl_cur_name"), cur->name);
   Ctrl().GetItemTip().OnClickBack();
   EXPECT_TRUE(IsShown("FuWenGItemTip/layout_normal"));
   EXPECT_FALSE(IsShown("FuWenGItemTip/layout_up"));

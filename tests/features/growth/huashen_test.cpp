@@ -1,8 +1,10 @@
+#include "base/format.h"
 #include "features/growth/meridian/huashen/huashen_ctrl.h"
 #include "features/growth/meridian/huashen/huashen_level_page.h"
 #include "features/growth/meridian/huashen/huashen_protected_page.h"
 #include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/meridian/meridian_view.h"
+#include "framework/util/common_data_manager.h"
 #include "protocol/operate_result.h"
 #include "support/client_fixture.h"
 
@@ -172,6 +174,27 @@ TEST_F(HuaShenTest, TheSpiritPageGuardsANeedOfZeroAndShowsTheTop) {
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->req_type, HUASHEN_REQ_TYPE::HUASHEN_REQ_TYPE_UPGRADE_SPIRIT);
   EXPECT_EQ(sent->param_3, 1);
+}
+
+// The spirit's power labels: that of its level, and the bare power of what the next level adds;
+// at the top the next one hides.
+TEST_F(HuaShenTest, TheSpiritPowerLabelsShowTheLevelAndTheGainOfTheNext) {
+  OpenTab(HuaShenProtectedPage::kTab, "MeridianView/btn_upgrade_pro");
+  Info(1, 0);
+  Push(SCHuaShenSpiritInfo{.huashen_id = 0, .spirit_list = {{.level = 1, .exp_val = 0}}});
+  Wait(0.1);
+  const Attribute current{.max_hp = 619, .gong_ji = 52, .fang_yu = 42};
+  const Attribute gain{.max_hp = 281, .gong_ji = 28, .fang_yu = 18};
+  EXPECT_EQ(TextOf("MeridianView/label_capabilityup_adv_cur_pro"),
+            Format("%d", CommonDataManager::GetCapability(current)));
+  EXPECT_EQ(TextOf("MeridianView/label_capabilityup_adv_pro"),
+            Format("%d", CommonDataManager::GetCapability(gain)));
+  EXPECT_TRUE(IsShown("MeridianView/label_capabilityup_adv_pro"));
+  SaveShot("huashen_spirit_power");
+  Push(SCHuaShenSpiritInfo{.huashen_id = 0, .spirit_list = {{.level = 2, .exp_val = 0}}});
+  Wait(0.1);
+  EXPECT_FALSE(IsShown("MeridianView/label_capabilityup_adv_pro"));
+  EXPECT_FALSE(IsShown("MeridianView/img_arrow_cap_pro"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <tuple>
 
 #include "base/format.h"
@@ -10,11 +12,13 @@
 #include "features/inventory/bag/bag_seams.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/tab_index.h"
+#include "framework/resources/res_path.h"
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "protocol/appearance.h"
+#include "support/hall_page_fixture.h"
 #include "support/item_fixture.h"
 #include "ui/text/rich_text.h"
 
@@ -281,6 +285,19 @@ TEST_F(MagicBookTest, TheSwapNoticeFollowsOnlyASwapThatTook) {
   ExpectSent(GET_DIANJI_INFO, 0);
   Tap("FriarDianjiTihuanView/ph_tihuan_area_4/lbl_book_text");
   ExpectSent(CHANGE_EQUIP_DIANJI, 2, 3);
+  // Only the tapped book wears the common frame, and it keeps it when the pop-up opens again.
+  const auto framed = [](int cell) {
+    return IsShown(Format("FriarDianjiTihuanView/ph_tihuan_area_%d/img_cell_select", cell));
+  };
+  EXPECT_TRUE(framed(4));
+  EXPECT_FALSE(framed(3));
+  EXPECT_THAT(PicturesUnder(FindNode("FriarDianjiTihuanView/ph_tihuan_area_4/img_cell_select")),
+              testing::ElementsAre(ResPath::GetCommon("img9_185")));
+  Play("key escape\nwait 0.3");
+  Ctrl().OpenNewTihuanView(2);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FriarDianjiTihuanView/ph_tihuan_area_4"); }, 5));
+  Wait(0.2);
+  EXPECT_TRUE(framed(4));
   PushWorn({Worn(1, 0)});  // Refused: slot 2 is still empty.
   EXPECT_FALSE(Shows("The classic now rests in its place."));
   Tap("FriarDianjiTihuanView/ph_tihuan_area_4/lbl_book_text");

@@ -170,6 +170,20 @@ TEST_F(MeridianTest, AFormationSlotDrawsOnlyTheMemberItAskedFor) {
   EXPECT_TRUE(Shows("Willow"));
 }
 
+// The blessings left, given and received, read as bare counts run into the unit word.
+TEST_F(MeridianTest, TheBlessingsLeftReadAsCountsWithTheUnitWord) {
+  Push(SCJiezhenInfo{.day_bless_times = 1, .day_bless_me_times = 2});
+  Ctrl().Open(MeridianView::JZ);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jz_jiqi"); }, 5));
+  const JieZhenOtherRow* cfg = Data().GetJingMaiJieZhenOtherCfg();
+  ASSERT_NE(cfg, nullptr);
+  EXPECT_EQ(TextOf("MeridianView/lbl_jiezhen_zhufu_num"),
+            Format("%dtime", cfg->max_bless_times - 1));
+  EXPECT_EQ(TextOf("MeridianView/lbl_jiezhen_beizhufu_num"),
+            Format("%dtime", cfg->max_be_bless_times - 2));
+  SaveShot("meridian_blessings");
+}
+
 // A member's bless cool-down counts down under its slot, and ends with the slot's window at once,
 // though the removed nodes linger until the frame ends.
 TEST_F(MeridianTest, ABlessCoolDownCountsUnderItsSlotAndEndsWithTheWindow) {

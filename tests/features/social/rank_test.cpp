@@ -250,9 +250,12 @@ TEST_F(RankViewTest, OpeningAsksForThePowerListAndTheMainRoleBeyondFiftyReadsFif
   EXPECT_EQ(Sent().Last<CSGetPersonRankListReq>()->rank_type, T::ZhanLi);
   std::vector<PersonRankItem> people = People(60);
   people[54].user_id = Me();
+  people[0].rank_value = 3'812'345;
   Push(SCGetPersonRankListAck{.rank_type = T::ZhanLi, .rank_list = people});
   Wait(0.2);
   EXPECT_EQ(TextOf("RankView/lbl_name_1"), "Player 1");
+  EXPECT_EQ(TextOf("RankView/lbl_zhanli_1"), "Power 3812345") << "the power in full";
+  SaveShot("rank_power_header");
   EXPECT_EQ(TextOf("RankView/ph_rankitem_pos/label_1"), "50+");
   EXPECT_EQ(TextOf("RankView/rich_my_rank"), "");
   const std::vector<std::string> titles = TitlePictures("RankView");

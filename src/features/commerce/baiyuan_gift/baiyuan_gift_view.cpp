@@ -16,6 +16,7 @@ BaiYuanGiftView::BaiYuanGiftView(const BaiYuanGiftData& data)
                    .view_name = std::string(GuideModuleName::BaiYuanGift),
                    .title = Lang("BaiYuanGift", "Title"),
                    .config_tab = {{"baiyuan_gift_ui_cfg", 1}},
+                   .texture_path_list = {"res/xui/baiyuan_gift.png"},
                    .is_modal = true}),
       data_(data) {}
 

@@ -124,8 +124,7 @@ void YaoShopTip::OnFlush(const FlushRequests&, int) {
   Button("btn_input").SetCaption(std::to_string(quantity_));
   Text("itemname_txt").Set(config ? config->name : "", ITEM_COLOR[config ? config->color : 0]);
   Text("top_txt2")
-      .Set(Lang("Drugstore", "UseLevel",
-                RoleData::GetLevelString(config ? config->limit_level : 0)));
+      .Set(Lang("Shop", "UseLevel", RoleData::GetLevelString(config ? config->limit_level : 0)));
   Rich("rich_desc").Set(config ? config->description : "");
   Text("lbl_allmoney").Set(std::to_string(offer_.price * quantity_));
   Text("lbl_currmoney").Set(std::to_string(Coins()));

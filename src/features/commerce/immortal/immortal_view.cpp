@@ -40,6 +40,7 @@ ImmortalView::ImmortalView(const ImmortalData& data)
                    .view_name = std::string(GuideModuleName::Immortal),
                    .title = Lang("Immortal", "Title"),
                    .config_tab = {{"immortal_ui_cfg", 1}},
+                   .texture_path_list = {"res/xui/immortal.png"},
                    .is_modal = true}),
       data_(data) {}
 

@@ -103,7 +103,9 @@ void MarketCtrl::OnAddPublicSaleItemAck(const SCAddPublicSaleItemAck&) {
   view_->OnClearJishou();
 }
 
-// The withdrawn listing leaves the list and frees its slot only once the list is asked again.
+// The withdrawn listing leaves the list and frees its slot only once the list is asked again: with
+// the notice alone, the own listings would keep showing a listing that is gone, and its slot
+// would stay taken.
 void MarketCtrl::OnRemovePublicSaleItemAck(const SCRemovePublicSaleItemAck&) {
   SysMsgCtrl::ErrorRemind(Lang("Market", "RecallSucc"));
   SendPublicSaleGetUserItemList();

@@ -53,7 +53,8 @@ void MarketBuyPage::LoadCallBack() {
     }
     const bool chosen = state.cur_child_index == entry.child;
     row.Text("lbl_child")
-        .Set(group.child[entry.child - 1].child_name, chosen ? COLOR3B::WHITE : COLOR3B::SKIN_PINK);
+        .Set(group.child[entry.child - 1].child_name,
+             chosen ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN);
     row.Image("img_child_bg").SetPicture(ResPath::GetCommon(chosen ? "img9_123" : "img9_99"));
   });
   tree_list_->SetSelectCallBack([this](const TreeRow& row, int) { OnTreeRow(row); });

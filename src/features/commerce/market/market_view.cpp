@@ -5,10 +5,12 @@
 #include "features/commerce/market/market_pages.h"
 #include "features/commerce/recharge/recharge_api.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "ui/controls/common_bar.h"
+#include "ui/controls/tabbar.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
 
@@ -17,11 +19,14 @@ namespace {
 
 constexpr int kTourItem = 22001;
 constexpr int64_t kTourPrice = 30;
+constexpr std::string_view kTabPicture = "toggle_115";
 
 }  // namespace
 
 MarketView::MarketView(MarketData& data)
-    : TabbedView({.name = "Market", .title = Lang("Market", "Title")},
+    : TabbedView({.name = "Market",
+                  .title = Lang("Market", "Title"),
+                  .texture_path_list = {"res/xui/market.png"}},
                  {{.index = GouMai,
                    .label = Lang("Market", "Tab1"),
                    .page = PageOf<MarketBuyPage>(std::ref(data), std::ref(*this)),
@@ -40,6 +45,7 @@ MarketView::~MarketView() = default;
 void MarketView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetMarket("t_market"));
+  if (Tabbar* tabbar = GetTabbar()) tabbar->SetToggleImage(ResPath::GetCommon(kTabPicture));
   CommonBar::AddTo(*GetRootNode(), {"gold"});
 }
 

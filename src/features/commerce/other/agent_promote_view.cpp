@@ -71,6 +71,8 @@ void AgentPromoteView::OnClickSendRewardCode() {
   CopyLabel("label_wx_code");
 }
 
+// A copy the clipboard refused says so: telling success whatever the clipboard did would report a
+// failure as success, and the player would paste nothing.
 void AgentPromoteView::CopyLabel(std::string_view label) {
   if (!DeviceBridge::Instance().CopyToClipboard(Text(label).Text())) {
     return SysMsgCtrl::ErrorRemind(Lang("Setting", "CopyFail"));

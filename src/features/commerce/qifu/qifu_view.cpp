@@ -47,6 +47,7 @@ QiFuView::QiFuView(QiFuData& data)
     : XuiBaseView({.name = "QiFuView",
                    .title = Lang("Welfare", "QiFuTitle"),
                    .config_tab = {{"qifu_ui_cfg", "layout_qifu"}},
+                   .texture_path_list = {"res/xui/qifu.png", "res/xui/welfare.png"},
                    .is_modal = true,
                    .align = {1, 0.5},
                    .is_async_load = false}),
@@ -96,8 +97,8 @@ void QiFuView::DrawCell(const QiFuCell& cell) {
   Image(path("img_title")).SetPicture(ResPath::GetQiFuPath(Format("title%d", index)));
   Image(path("img_qifu_bg")).SetPicture(ResPath::GetQiFuPath(Format("qifu_bg%d", index)));
   Text(path("lbl_reward"))
-      .Set(is_coin ? Lang("Welfare", "CoinReward", data_.GetWelfareQiFuCoinReward())
-                   : Lang("Welfare", "ExpReward", data_.GetWelfareQiFuExpReward()));
+      .Set(is_coin ? Format("%d", data_.GetWelfareQiFuCoinReward()) + Lang("Common", "Coin")
+                   : Format("%d", data_.GetWelfareQiFuExpReward()) + Lang("Common", "Exp"));
   const bool is_free = is_coin && data_.IsFreeNow();
   Image(path("img_free")).SetVisible(is_free);
   Image(path("img_red_dot")).SetVisible(is_free);

@@ -3,6 +3,7 @@
 #include "features/commerce/recharge/recharge_ctrl.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/model_animate.h"
+#include "features/common/money_bar.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -70,6 +71,7 @@ void MonthCardItemRender::OnFlush() {
 void CardsPage::LoadCallBack() {
   RoleData::Instance().SetDayFirstLoginFlag(false);
   Remind::Instance().DoRemind(RemindId::recharge_card);
+  Place<MoneyBar>("ph_money");
   price_ = Place<NumberBar>("ph_card_price", kPriceDigits, NumberBarGravity::Left);
   price_->SetScale(kPriceScale);
   days_ = Place<ListView<MonthCardItemRender>>("ph_day_list");

@@ -9,14 +9,15 @@ namespace corvanth {
 class BaseCell;
 class NumberBar;
 
-// One of the two investment cards in the card list, with its red dot.
-class MonthCardTypeItemRender : public BaseRender<int> {
+// One of the two investment cards in the card list, with its red dot. The chosen card shows on the
+// page, not on its entry.
+class MonthCardTypeItemRender : public UnmarkedRender<int> {
  private:
   void OnFlush() override;
 };
 
 // One day of the selected card: its reward and its claim button.
-class MonthCardItemRender : public BaseRender<InvestCardDayRow> {
+class MonthCardItemRender : public UnmarkedRender<InvestCardDayRow> {
  private:
   void CreateChild() override;
   void OnFlush() override;

@@ -41,6 +41,8 @@ std::vector<GmShop2Row> GmShop2Data::GoodsOf(std::span<const GmShop2Row> rows, i
   return goods;
 }
 
+// The row of that seq among the goods on sale today. The table's first row of the seq belongs to
+// the first days' bracket, so from day eight it would name and price goods that are not on sale.
 std::optional<GmShop2Row> GmShop2Data::GetItemCfgBySeq(int seq) const {
   for (int tab = 1; tab <= kTabCount; ++tab) {
     for (const GmShop2Row& row : GetItemDataList(tab)) {

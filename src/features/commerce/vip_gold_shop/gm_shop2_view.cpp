@@ -24,6 +24,7 @@ namespace {
 constexpr std::string_view kShopLayout = "layout_shop";
 constexpr std::string_view kGrid = "ph_scroll_shop";
 constexpr int kFirstTab = 1;
+constexpr std::string_view kTabPicture = "toggle_115";
 
 const GmShop2Data& Data() { return GmShop2Ctrl::Instance().Data(); }
 
@@ -82,6 +83,7 @@ void GmShop2View::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetShop("t_gm_shop"));
   tabbar_ = Place<Tabbar>("ph_tabs");
+  tabbar_->SetToggleImage(ResPath::GetCommon(kTabPicture));
   tabbar_->CreateWithNameList(LangList("GmShop", "TabGrop"));
   tabbar_->SetSelectCallback([this](int tab) { ChangeToIndex(tab); });
   CommonBar::AddTo(*GetRootNode(), {"gold"});

@@ -188,7 +188,7 @@ void ActRollerView::FlushWinners() {
 void ActRollerView::OnClickBegin() {
   if (spin_.Spinning()) return;
   if (ItemData::Instance().GetEmptyNum() < 1) {
-    return SysMsgCtrl::ErrorRemind(Lang("Bag", "NotBagRoom"));
+    return SysMsgCtrl::ErrorRemind(Lang("Common", "NotBagRoom"));
   }
   const int64_t cost = data_.GetRollCost(is_checkbox_);
   if (!alert_window_) alert_window_ = std::make_unique<Alert>(AlertOptions{.has_check_box = true});

@@ -175,6 +175,8 @@ void MolongView::FlushGrandLook(const MolongInfo& info) {
     shows_look = is_show_display_;
   }
   const std::optional<int64_t> power = look ? look->power : std::nullopt;
+  // A reward without a look hides the power: keeping the digits of the reward shown before would
+  // promise a power that this one does not give.
   Show("layout_zhandouli", power.has_value());
   if (power) power_digits_->SetNumber(*power);
   // Only a look takes the cell's place: a reward with none keeps its cell.

@@ -126,11 +126,19 @@ CardCollectionState::GetHeShenLuoShuSuitAttrCfg(int active) const {
   return {nullptr, tiers.front()};
 }
 
-// The bonus of the highest tier reached, the one the tier panel names, plus every card at its
-// current star.
+// The first tier of the selected suit, in sheet order, that the activated cards reach: with the
+// tiers in ascending order, the lowest reached, not the one the tier panel names.
+const HeShenSuitAttrRow* CardCollectionState::GetHeShenLuoShuSuitAttrList() const {
+  const int active = GettHeShenLuoShuActiveNum();
+  for (const HeShenSuitAttrRow& row : table_->suite_attr) {
+    if (select_type == row.type && select_seq == row.seq && row.suit_num <= active) return &row;
+  }
+  return nullptr;
+}
+
+// That tier's bonus plus every card at its current star.
 Attribute CardCollectionState::GetHeShenLuoShuSuitAttr() const {
-  Attribute sum = CommonDataManager::GetAttributteByClass(
-      GetHeShenLuoShuSuitAttrCfg(GettHeShenLuoShuActiveNum()).first);
+  Attribute sum = CommonDataManager::GetAttributteByClass(GetHeShenLuoShuSuitAttrList());
   for (const HeShenStarRow& row : table_->upgrade_star) {
     if (row.seq == select_seq && Star(row.type, row.seq, row.index) == row.star_level) {
       sum = CommonDataManager::AddAttributeAttr(sum, CommonDataManager::GetAttributteByClass(row));
@@ -178,7 +186,9 @@ std::optional<std::pair<double, int64_t>> CardCollectionState::GetHeShenLuoShuNe
   return std::nullopt;
 }
 
-// What the suit's next level needs, from the same suit's row, less what is gathered.
+// What the suit's next level needs, from the same suit's row, less what is gathered, never below
+// 0. Reading the next row of the sheet instead would take another suit's row at a suit's last
+// level, and answering 0 for a suit at level 0 would light its upgrade dot with nothing to feed.
 int64_t CardCollectionState::GetUpgradeExp(int type, int seq) const {
   const std::optional<HeShenLuoShuUpgrade> upgrade = Upgrade(type, seq);
   if (!upgrade || upgrade->level >= kMaxLevel) return 0;

@@ -51,6 +51,7 @@ class CardCollectionState {
   std::optional<Attribute> GetHeShenLuoShuSingleAttr(int index, bool next = false) const;
   std::pair<const HeShenSuitAttrRow*, const HeShenSuitAttrRow*> GetHeShenLuoShuSuitAttrCfg(
       int active) const;
+  const HeShenSuitAttrRow* GetHeShenLuoShuSuitAttrList() const;
   Attribute GetHeShenLuoShuSuitAttr() const;
   // Every card of every suit at its star level, and their attributes without suit bonuses.
   std::vector<HeShenStarRow> GetHeShenLuoShuTotalData() const;

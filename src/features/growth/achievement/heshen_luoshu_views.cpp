@@ -22,10 +22,15 @@ constexpr std::string_view kModule = "HeShenLuoShu";
 constexpr std::string_view kLayouts = "heshenluoshu_ui_cfg";
 constexpr Color kGain{0, 255, 0};
 
-// The attribute set's fields in the pop-up's order.
-constexpr std::array<std::string_view, 11> kAttrOrder = {
-    "max_hp",         "gong_ji",         "fa_gong_ji", "fang_yu",   "fa_fang_yu", "bao_ji",
-    "fujia_shanghai", "dikang_shanghai", "po_jia",     "per_baoji", "per_kangbao"};
+// The pop-up's order of attribute keys. A tier row spells its columns "maxhp", "gongji" and so on,
+// and lists them in this order:
+constexpr std::array<std::string_view, 10> kRowOrder = {
+    "max_hp", "gong_ji",        "fang_yu",         "fa_fang_yu", "bao_ji",
+    "po_jia", "fujia_shanghai", "dikang_shanghai", "per_baoji",  "per_kangbao"};
+// while a total, an attribute set, leads with the two rates its row form ends with.
+constexpr std::array<std::string_view, 11> kSetOrder = {
+    "per_baoji",  "per_kangbao", "max_hp",         "gong_ji",         "fa_gong_ji", "fang_yu",
+    "fa_fang_yu", "bao_ji",      "fujia_shanghai", "dikang_shanghai", "po_jia"};
 
 }  // namespace
 
@@ -38,15 +43,21 @@ HeShenLuoShuAttrView::HeShenLuoShuAttrView(const CardCollectionState& data)
 
 HeShenLuoShuAttrView::~HeShenLuoShuAttrView() = default;
 
-std::string HeShenLuoShuAttrView::UpdataStar(const Attribute& attribute) {
-  std::string text;
-  for (const AttrLine& line : CommonDataManager::GetAttrLines(attribute)) {
-    if (line.value <= 0) continue;
-    if (std::find(kAttrOrder.begin(), kAttrOrder.end(), line.key) == kAttrOrder.end()) continue;
-    if (!text.empty()) text += "\n";
-    text += line.attr_name + "  " + Colored(" + " + line.ValueText(), kGain);
-  }
-  return text;
+std::string HeShenLuoShuAttrView::UpdataStar(const Attribute& attribute, AttrForm form) {
+  const auto lines = [&](const auto& order) {
+    std::string text;
+    const int prof = RoleData::GetRoleBaseProf().base;
+    for (const std::string_view key : order) {
+      const AttributeField* field = CommonDataManager::FindAttribute(key);
+      const int64_t value = field ? attribute.*(field->member) : 0;
+      if (value <= 0) continue;
+      if (!text.empty()) text += "\n";
+      text += CommonDataManager::GetAttrName(key, prof) + "  " +
+              Colored(" + " + CommonDataManager::GetAttrValueText(key, value), kGain);
+    }
+    return text;
+  };
+  return form == AttrForm::kRow ? lines(kRowOrder) : lines(kSetOrder);
 }
 
 void HeShenLuoShuAttrView::LoadCallBack(int, int loaded_times) {
@@ -64,16 +75,18 @@ void HeShenLuoShuAttrView::OnFlush(const FlushRequests&, int) {
     Text("lbl_attr_title").Set(Lang(kModule, "SuitAttr"));
     Rich("rich_attr_cur")
         .Set(current ? Lang(kModule, "RoleStarAttr3", current->suit_num,
-                            UpdataStar(CommonDataManager::GetAttributteByClass(*current)), active)
+                            UpdataStar(CommonDataManager::GetAttributteByClass(*current),
+                                       AttrForm::kRow),
+                            active)
                      : "");
     Rich("rich_attr_next")
         .Set(next ? Lang(kModule, "RoleStarAttr2", active, next->suit_num,
-                         UpdataStar(CommonDataManager::GetAttributteByClass(*next)))
+                         UpdataStar(CommonDataManager::GetAttributteByClass(*next), AttrForm::kRow))
                   : "");
     return;
   }
   Text("lbl_total_attr_title").Set(Lang(kModule, "TotalAttr"));
-  Rich("rich_attr").Set(UpdataStar(data_.GetHeShenLuoShuSuitAttr()));
+  Rich("rich_attr").Set(UpdataStar(data_.GetHeShenLuoShuSuitAttr(), AttrForm::kSet));
 }
 
 HeShenLuoShuItemView::HeShenLuoShuItemView(const CardCollectionState& data)
@@ -131,6 +144,7 @@ void HeShenLuoShuItemView::OnFlush(const FlushRequests&, int) {
   const std::optional<Attribute> after = data_.GetHeShenLuoShuSingleAttr(row->index, true);
   const std::vector<AttrLine> lines =
       CommonDataManager::GetAttrLines(now.value_or(Attribute{}), after.value_or(Attribute{}));
+  const int prof = RoleData::GetRoleBaseProf().base;
   int shown = 0;
   for (int i = 1; i <= kAttrRows; ++i) {
     Show(Format("img_bg%d", i), false);
@@ -142,7 +156,8 @@ void HeShenLuoShuItemView::OnFlush(const FlushRequests&, int) {
     ++shown;
     Show(Format("img_bg%d", shown), true);
     Text(Format("lbl_shuxingname%d", shown))
-        .Set(line.attr_name + (line.value == 0 ? ": 0" : ":" + line.ValueText()));
+        .Set(CommonDataManager::GetAttrName(line.key, prof) +
+             (line.value == 0 ? ": 0" : ":" + line.ValueText()));
     if (next_value > 0) {
       Show(Format("lbl_att%d", shown), true);
       Text(Format("lbl_att%d", shown)).Set(Format("%d", next_value));

@@ -14,8 +14,12 @@ class HeShenLuoShuAttrView : public XuiBaseView {
   explicit HeShenLuoShuAttrView(const CardCollectionState& data);
   ~HeShenLuoShuAttrView() override;
 
-  // One line per positive attribute, in the pop-up's order: " + value" in green.
-  static std::string UpdataStar(const Attribute& attribute);
+  // A tier row's attributes, or a total attribute set's: the two are listed in different orders.
+  enum class AttrForm { kRow, kSet };
+
+  // One line per positive attribute, in the pop-up's order for its form: " + value" in green.
+  // Plain attack reads as magic attack for the professions that fight with magic.
+  static std::string UpdataStar(const Attribute& attribute, AttrForm form);
 
  private:
   void LoadCallBack(int index, int loaded_times) override;

@@ -48,7 +48,9 @@ std::optional<BaguaPiece> BaguaData::MakePiece(int v_item_id, int effect_type,
                     .gua_qian_slot = row->gua_qian_slot};
 }
 
-// An entry that names no piece, or no cell of the bag, is left out and the rest is read.
+// An entry that names no piece, or no cell of the bag, is left out and the rest is read. Ending
+// the reading at the first unknown piece would hide every later piece the server says is there,
+// and the player could neither see nor use them until the next whole bag.
 void BaguaData::SetBagAllInfo(const SCBaguaSystemBagInfo& info) {
   bag_.clear();
   for (const BaguaBagGrid& grid : info.bagua_bag_list) {

@@ -34,10 +34,10 @@ void FriarDianjiTihuanView::LoadCallBack(int, int loaded_times) {
       [this, options] { return std::make_unique<MagicBookItemRender>(data_, options); });
 }
 
-// A swap sent before an earlier closing is forgotten: its report tells nothing now.
+// A swap sent before an earlier closing is forgotten: its report tells nothing now. The frame of
+// the last tapped book stays until another is tapped.
 void FriarDianjiTihuanView::OpenCallBack() {
   pending_.reset();
-  selected_id_.reset();
   MagicBookCtrl::SendDianjiXiulianOperaReq(CS_DIANJI_XIULIAN_OPERA_REQ::GET_DIANJI_INFO);
 }
 

@@ -35,6 +35,12 @@ double Remaining(int64_t end) {
   return std::ceil(static_cast<double>(end) - TimeCtrl::GetServerTime());
 }
 
+// The count left runs into the common unit word for times.
+std::string Blessings(int left) {
+  constexpr int kUnitTime = 6;
+  return Format("%d", left) + LangAt("Common", "UnitName", kUnitTime);
+}
+
 }  // namespace
 
 // ---- A slot -----------------------------------------------------------------------------------
@@ -177,10 +183,9 @@ void MeridianJieZhenPage::OnFlush(const FlushRequests&) {
   Text("lbl_jz_min_jinghua").Set(Lang(kModule, "JieZhenMinJingHua", info.cur_rate));
   if (const JieZhenOtherRow* cfg = data_.GetJingMaiJieZhenOtherCfg()) {
     Text("lbl_jz_jinghua_num").Set(Format("%d/%d", info.total_jinghua, cfg->jinghua_limit));
-    Text("lbl_jiezhen_zhufu_num")
-        .Set(Lang(kModule, "Times", cfg->max_bless_times - info.day_bless_times));
+    Text("lbl_jiezhen_zhufu_num").Set(Blessings(cfg->max_bless_times - info.day_bless_times));
     Text("lbl_jiezhen_beizhufu_num")
-        .Set(Lang(kModule, "Times", cfg->max_be_bless_times - info.day_bless_me_times));
+        .Set(Blessings(cfg->max_be_bless_times - info.day_bless_me_times));
   }
   jz_item_list_[0]->SetData({.index = 0, .show_wing = jiezhen_show_wing_});
   for (int slot = 1; slot < kSlots; ++slot) {

@@ -54,7 +54,8 @@ std::vector<TabSpec> OwnTabs(FuWenData& data) {
 FuWenView::FuWenView(FuWenData& data)
     : TabbedView({.view_name = std::string(GuideModuleName::FuWen),
                   .title = Lang(kModule, "Title"),
-                  .texture_path_list = {"res/xui/fuwen.png"},
+                  .texture_path_list = {"res/xui/fuwen.png", "res/xui/fuwen_t38.png",
+                                        "res/xui/actroller.png"},
                   .def_index = XQ},
                  OwnTabs(data)),
       data_(data) {}

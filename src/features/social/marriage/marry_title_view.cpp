@@ -11,6 +11,7 @@
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
 #include "ui/render_unit.h"
+#include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -23,6 +24,7 @@ constexpr double kShineFrame = 0.08;
 constexpr float kShineLeft = 20;  // Of the title's picture.
 constexpr double kJumpSeconds = 0.8;
 constexpr float kJumpHeight = 12;
+constexpr float kConditionFont = 18;
 
 // A value short of what it needs is written red.
 std::string Need(int64_t value, int64_t needed) {
@@ -55,12 +57,16 @@ class MarryTitleItemRender : public BaseRender<MarryTitle> {
     const int level = data.TitleRingLevel();
     Show("btn_lingqu", title.title_flag == 0);
     Show("img_lingqu", title.title_flag == 1);
-    Rich("rich_condition_1")
-        .Set(Lang(kModule, "MarryTitleEquip", Need(level, title.row.need_equip_level),
-                  title.row.need_equip_level));
-    Rich("rich_condition_2")
-        .Set(Lang(kModule, "MarryTitleIntimacy", Need(title.intimacy, title.row.need_intimacy),
-                  title.row.need_intimacy));
+    RichTextUtil::ParseRichText(
+        Rich("rich_condition_1"),
+        Lang(kModule, "MarryTitleEquip", Need(level, title.row.need_equip_level),
+             title.row.need_equip_level),
+        kConditionFont, COLOR3B::LIGHT_BROWN);
+    RichTextUtil::ParseRichText(
+        Rich("rich_condition_2"),
+        Lang(kModule, "MarryTitleIntimacy", Need(title.intimacy, title.row.need_intimacy),
+             title.row.need_intimacy),
+        kConditionFont, COLOR3B::LIGHT_BROWN);
     const bool needs_baby = title.row.baby_limit != 2;
     Show("rich_condition_3", needs_baby);
     if (needs_baby) {

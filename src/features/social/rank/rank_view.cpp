@@ -346,7 +346,7 @@ std::string RankView::TopValue(const RankButton& button, const RankLine& line) c
     case T::LingYiGrade:
       return graded("LingYi_Grade");
     default:
-      return Lang(kModule, "RankZhanLi", CommonDataManager::ConverExp(line.rank_value));
+      return Lang(kModule, "RankZhanLi", Format("%d", line.rank_value));
   }
 }
 

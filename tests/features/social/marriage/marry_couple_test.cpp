@@ -25,6 +25,7 @@
 #include "protocol/wedding.h"
 #include "support/scene_fixture.h"
 #include "ui/controls/number_bar.h"
+#include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -78,6 +79,16 @@ TEST_F(MarryCoupleTest, ATitleIsClaimedOnlyOnceItsRingLevelIntimacyAndBabyAreMet
               testing::HasSubstr("19/20"))
       << "one level short";
   EXPECT_FALSE(IsShown("MarryTitleView/ph_title_list_1/rich_condition_3")) << "asks no baby";
+  // The ring and intimacy conditions read small and light brown around their red shortfalls.
+  for (const std::string_view condition : {"rich_condition_1", "rich_condition_2"}) {
+    const auto* rich = dynamic_cast<const RichText*>(
+        FindNode(Format("MarryTitleView/ph_title_list_3/%s", condition)));
+    ASSERT_NE(rich, nullptr) << condition;
+    EXPECT_EQ(std::pair(rich->Style().color, rich->Style().size),
+              std::pair(COLOR3B::LIGHT_BROWN, 18.0f))
+        << condition;
+  }
+  SaveShot("marry_titles");
 
   // Baby 0 of type 0 is active: bit 0 of its type's word.
   Data().babies.SetBabyTypeList(

@@ -88,6 +88,8 @@ int ActDrawsData::GetOnlineLotteryRemindNum() const {
   return LotteryDrawsLeft(LotteryOnlineSeconds()) > 0 ? 1 : 0;
 }
 
+// The server's figure grows by the time since it came. Taken as it stands, a page opened long
+// after the figure arrived would count from a stale time and hold back draws already earned.
 int64_t ActDrawsData::LotteryOnlineSeconds() const {
   const double since = std::max(TimeCtrl::GetServerTime() - online_lottery_at, 0.0);
   return SaturatingAdd(online_lottery->dailyonlinelottery_online_time, FloorToInt64(since));

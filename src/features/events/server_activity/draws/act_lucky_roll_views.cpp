@@ -177,7 +177,10 @@ void ActLuckyRollGoldView::OnClickBeginButton() {
     if (record->number_data_list[k].is_canroll) next = static_cast<int>(k);
   }
   if (next) cur_roll_index_ = next;
-  // The model lets no digit be rolled before the day's activeness: that is told as such.
+  // Refusing for want of a rollable digit before the activeness test would tell a player who has
+  // not yet done the day's activeness that the roll is over; the server offers no digit before
+  // the activeness, so that case is told as the missing activeness. A record whose digits are all
+  // revealed is over, and says so.
   const bool all_shown = AllRevealed(*record);
   if (record->is_gotten || all_shown) return SysMsgCtrl::ErrorRemind(Say("GoldRollLimit1"));
   if (record->today_degree < record->total_need_degree) {
@@ -232,7 +235,9 @@ void ActLuckyRollGoldView::RefreshView(std::string_view) {
   for (size_t k = 0; k < record->number_data_list.size(); ++k) {
     const LuckyRollDigit& digit = record->number_data_list[k];
     // Only the digit that this spin asked for, once the server has revealed it, tells the
-    // pointer where to stop: an old or hidden digit would stop it before the roll went out.
+    // pointer where to stop. Aiming the pointer at the current digit on every refresh, idle or
+    // not, would let a hall refresh during the spin-up stop it on the old digit before the roll
+    // went out.
     if (turning && wheel_.RollSent() && !wheel_.HasTarget() && digit.is_open &&
         cur_roll_index_ == static_cast<int>(k)) {
       wheel_.SetIndex(digit.number);

@@ -70,6 +70,7 @@ ActMonthCardView::ActMonthCardView(const OperatorPageArgs& args) : ActBaseView(a
   }
   light_ = RenderUnit::CreateEffect(std::nullopt, *button.Parent(),
                                     {.position = button.Position(), .z_order = kPageOrder});
+  if (AnimateSprite* light = light_.Get()) light->SetName("img_card_light");
   const std::optional<int> words = GLOBAL_CONFIG().param_list.is_enforce_cfg;
   if (words == kGeneralWords) {
     Image("img_yk_word").SetPicture(ResPath::GetOpenServerActivity("yueka_word"));
@@ -116,7 +117,8 @@ void ActMonthCardView::ShowLight(bool shown) {
   if (shown && light->IsVisible() && light->IsPlaying()) return;
   light->SetVisible(shown);
   if (shown) {
-    light->Play(ResPath::GetEffectAnimPath(kLight), {.frame_interval = FrameTime::Effect});
+    // Ten loops of an effect display play on for ever, as long as the reward waits.
+    light->Play(ResPath::GetEffectAnimPath(kLight), {.frame_interval = FrameTime::ModuleEffect});
   } else {
     light->Stop();
   }

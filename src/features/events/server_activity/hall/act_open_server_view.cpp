@@ -57,6 +57,7 @@ void VersionBtnItem::FlushRemind() {
     remind_num_ = vo ? vo->num : 0;
   }
   Show("img_remind", remind_num_ > 0);
+  Text("lbl_remind_num").Set(Format("%d", remind_num_));
 }
 
 ActOpenServerView::ActOpenServerView(ServerActivityCtrl& ctrl, ServerActivityData& data)

@@ -76,6 +76,10 @@ std::optional<HuaShenLevelInfo> HuaShenData::GetLevelInfo(int id) const {
   return *level;
 }
 
+// The top is the highest level among the transformation's own rows. Dividing the count of level
+// rows by the highest transformation id and adding one assumes every transformation has as many
+// rows; with uneven tables it names a top that no row reaches, and the page would offer levels
+// that the server cannot give.
 int HuaShenData::GetMaxLevel(int id) const {
   int top = 0;
   for (const HuaShenLevelRow& row : table_->huashen_level) {

@@ -246,7 +246,7 @@ void HuaShenProtectedPage::FlushSpriteAttr() {
   attrs_->FlushAttrView(current, CommonDataManager::AddAttributeAttr(current, gain));
   Text("label_capabilityup_adv_cur_pro")
       .Set(Format("%d", CommonDataManager::GetCapability(current)));
-  Text("label_capabilityup_adv_pro").Set(Format("+%d", CommonDataManager::GetCapability(gain)));
+  Text("label_capabilityup_adv_pro").Set(Format("%d", CommonDataManager::GetCapability(gain)));
 }
 
 }  // namespace corvanth

@@ -64,11 +64,15 @@ const MitamaLevelRow* YuHunData::GetLevelRow(int seq, int level) const {
   return last;
 }
 
+// The cost of the mitama's own row of that level. Taking the last row of the level whatever its
+// mitama would price one mitama's upgrade with another's materials.
 std::vector<ItemDataWrapper> YuHunData::GetUpgradeConsumeItemListBylevel(int seq, int level) const {
   const MitamaLevelRow* row = GetLevelRow(seq, level);
   return row ? row->consume_item : std::vector<ItemDataWrapper>{};
 }
 
+// Only the mitama's own rows up to its level count. Summing the rows of every mitama up to that
+// level would add the other mitamas' attributes to this one's power.
 int64_t YuHunData::GetYuHunTotalCapBySeq(int seq) const {
   const MitamaRecord* record = GetRecord(seq);
   if (!record) return 0;

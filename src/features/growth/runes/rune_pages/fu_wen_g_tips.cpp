@@ -30,7 +30,8 @@ ViewSettings PopUp(std::string name, std::string root, std::string title) {
           .title = std::move(title),
           .config_tab = {{std::string(kLayouts), std::move(root)}},
           .texture_path_list = {std::string(kAtlas)},
-          .is_modal = true};
+          .is_modal = true,
+          .is_any_click_close = true};
 }
 
 NumberBar& PowerBar(NumberBar& bar) {
@@ -101,7 +102,7 @@ void FuWenGItemTip::FlushFuWenAttr(const RuneGAttrRow& row) {
 
 void FuWenGItemTip::ShowAttr(const RuneGAttrRow& row, std::string_view name_label,
                              std::string_view rich) {
-  Text(name_label).Set(Format("%s Lv.%d", row.name, row.level), CARD_COLOR3B[row.quality]);
+  Text(name_label).Set(row.name, CARD_COLOR3B[row.quality]);
   Rich(rich).Set(fuwen_g_text::GetFuWenAttrNormalStr(row));
 }
 
@@ -179,16 +180,15 @@ void FuWenGXiangQian::SetSelectDataAndType(const RuneGRecord& target, int open_t
 
 void FuWenGXiangQian::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
-  list_ = Place<GridScroll<FuWenGBagRecord>>("ph_xiangqian_list", [this](
-                                                                      RenderNode& row,
-                                                                      const FuWenGBagRecord& rune) {
-    const RuneGAttrRow* cfg = data_.GetFuWenCfgByItemData(rune);
-    if (!cfg) return;
-    row.Image("img_item")
-        .SetPicture(ResPath::GetItem(data_.GetFuWenItemId(cfg->types, cfg->quality)));
-    row.Text("lbl_name").Set(Format("%s Lv.%d", cfg->name, cfg->level), CARD_COLOR3B[cfg->quality]);
-    row.Rich("rich_desc").Set(fuwen_g_text::GetFuWenAttrNormalStr(*cfg));
-  });
+  list_ = Place<GridScroll<FuWenGBagRecord>>(
+      "ph_xiangqian_list", [this](RenderNode& row, const FuWenGBagRecord& rune) {
+        const RuneGAttrRow* cfg = data_.GetFuWenCfgByItemData(rune);
+        if (!cfg) return;
+        row.Image("img_item")
+            .SetPicture(ResPath::GetItem(data_.GetFuWenItemId(cfg->types, cfg->quality)));
+        row.Text("lbl_name").Set(cfg->name, CARD_COLOR3B[cfg->quality]);
+        row.Rich("rich_desc").Set(fuwen_g_text::GetFuWenAttrNormalStr(*cfg));
+      });
   list_->SetSelectCallBack([this](const FuWenGBagRecord& rune, int) { OnClickFuWenCell(rune); });
 }
 
