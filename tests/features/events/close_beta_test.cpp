@@ -156,7 +156,7 @@ TEST_F(CloseBetaTest, TheWindowListsThePagesByOrderAndLeavesThemOutOfTheHall) {
   OpenWindow(1);
   EXPECT_EQ(Sent().Last<CSCloseBetaActivityOperaReq>()->opera_type, CBA_OPERA_TYPE::REQ_INFO)
       << "opening asks for the record";
-  EXPECT_EQ(TextOf(Format("%s/scroll_btnlist_1_2", kWindow)), rows[1].act_name);
+  EXPECT_EQ(TextOf(Format("%s/scroll_btnlist_1_2/lbl_act_name", kWindow)), rows[1].act_name);
   EXPECT_THAT(PicturesUnder(FindNode(Format("%s/layout_close_beta_panel", kWindow))),
               testing::Contains("res/xui/openserver/t_open_server3.png"))
       << "the title is the window's word picture";
