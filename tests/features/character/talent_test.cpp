@@ -54,6 +54,7 @@ TEST_F(TalentTest, DescribesATalentByHowFarItIsRaised) {
   EXPECT_EQ(TextOf("layout_effect_2"), "Next level Armour piercing +36.");
   EXPECT_EQ(TextOf("rich_open_condition_1"), "Attack talents: 6/5");
   EXPECT_EQ(TextOf("rich_open_condition_2"), "Keen Edge: 5/1");
+  SaveShot("talent_conditions");
 
   Tap("btn_role_talent_uplevel");
   EXPECT_EQ(Sent().Last<CSRoleTelentOperate>()->param_1, 104);
