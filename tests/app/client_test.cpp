@@ -21,6 +21,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 
 auto Leftovers() {
   using enum Registration::Kind;
@@ -131,6 +132,16 @@ TEST_F(ClientTest, OnlyATypedLineReachesTheTextureAndFrameCommands) {
   Play("mainrole on\n/gm no colon\neffect red_flower");
   EXPECT_THAT(printed,
               ElementsAre(HasSubstr("texture mem:"), "ShowParticleEffect------red_flower"));
+}
+
+TEST_F(ClientTest, TheMemoryLogEndsWithTheTextureCacheInKilobytes) {
+  std::vector<std::string> printed;
+  const Token heard = ClientCmdCtrl::Instance().printed.Connect(
+      [&](const std::string& line) { printed.push_back(line); });
+  ClientCmdCtrl::Instance().Cmd("mem log");
+  Step();
+  ASSERT_FALSE(printed.empty());
+  EXPECT_THAT(printed.back(), MatchesRegex("texture mem:[0-9]+KB"));
 }
 
 TEST(MemoryWatchdog, HasALimitOnlyOnSmallDevices) {

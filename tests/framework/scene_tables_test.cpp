@@ -107,6 +107,26 @@ TEST_F(SceneTables, TheCapitalHasRoomWhereEventsPutThings) {
   for (const TilePos spot : spots) ExpectReachable(map, *GetSceneConfig(103), spot);
 }
 
+// A ranged attack's hit shows a moment after it; a beast's bite and claw land with the blow.
+TEST_F(SceneTables, MonsterSkillsShipTheirHitEffectsAndDelays) {
+  const Table<MonsterSkillTable> skills;
+  struct Row {
+    int id, effect, hit_effect;
+    double hit_delay;
+  };
+  const Row kRows[] = {{11, 0, 0, 0},       {12, 8, 160, 0.2},   {15, 9, 1303, 0.2},
+                       {10001, 0, 4504, 0}, {10002, 0, 4505, 0}, {10003, 0, 4506, 0},
+                       {10004, 0, 4507, 0}, {10005, 0, 4500, 0}, {10006, 0, 4501, 0},
+                       {10007, 0, 4502, 0}};
+  for (const Row& row : kRows) {
+    ASSERT_TRUE(skills->skill_list.contains(row.id)) << row.id;
+    const MonsterSkillRow& skill = skills->skill_list.at(row.id);
+    EXPECT_EQ(skill.effect, row.effect) << row.id;
+    EXPECT_EQ(skill.hit_effect, row.hit_effect) << row.id;
+    EXPECT_DOUBLE_EQ(skill.hit_delay, row.hit_delay) << row.id;
+  }
+}
+
 TEST_F(SceneTables, SkillsLeadToEffectsAndEffectsToLayouts) {
   const Table<EffectConfigTable> effects;
   const Table<MonsterSkillTable> skills;

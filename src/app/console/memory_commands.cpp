@@ -47,6 +47,10 @@ void PrintLiveObjects() {
   PrintCensus("timers", Registration::Kind::kTimer);
 }
 
+void PrintTextureSize() {
+  ClientCmdCtrl::Print("texture mem:%dKB", ResourceMgr::Instance().Stats().bytes / kKB);
+}
+
 void PrintTextures() {
   const TextureStats held = ResourceMgr::Instance().Stats();
   ClientCmdCtrl::Print("texture mem:%dKB in %d pictures, %d animations and %d atlases",
@@ -89,7 +93,7 @@ void OnMemoryCmd(Readout& memory_info, std::string_view argument) {
     PrintHeap();
     PrintNodeCount();
     PrintLiveObjects();
-    PrintTextures();
+    PrintTextureSize();
   }
 }
 

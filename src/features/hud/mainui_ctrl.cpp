@@ -343,12 +343,12 @@ void MainuiCtrl::SetIsLowFpsWarn(bool /*flag*/) {
 
 void MainuiCtrl::OpenStorage() {
   OpenNpcService(GuideModuleName::Storage, COMMON_CONSTS::NPC_STORAGE_ID,
-                 Lang("Mainui", "QuickStorage"));
+                 Lang("Vip", "QuickStorage"));
 }
 
 void MainuiCtrl::OpenDrugstore() {
   OpenNpcService(GuideModuleName::Drugstore, COMMON_CONSTS::NPC_DRUGSTORE_ID,
-                 Lang("Mainui", "QuickDrugstore"));
+                 Lang("Vip", "QuickDrugstore"));
 }
 
 void MainuiCtrl::OpenNpcService(std::string_view module_name, int npc_id, std::string question) {
@@ -360,7 +360,7 @@ void MainuiCtrl::OpenNpcService(std::string_view module_name, int npc_id, std::s
       {.text = std::move(question),
        .on_ok = [npc_id] { Scene::Instance().GetSceneLogic().FlyToNpc(npc_id); },
        .on_cancel = [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Recharge); },
-       .cancel_text = Lang("Mainui", "UPPVIP")});
+       .cancel_text = Lang("Vip", "UPPVIP")});
 }
 
 void MainuiCtrl::SendModulePreviewReq(int seq) { Send(CSModulePreviewReq{.seq = seq}); }

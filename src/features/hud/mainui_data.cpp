@@ -70,9 +70,9 @@ int MainuiData::GetTargetObjId() {
 
 std::optional<std::string> MainuiData::AttackModeRefusal(int mode) {
   if (mode == GameEnum::ATTACK_MODE_PEACE && CurSceneType() == SceneType::VIP_BOSS) {
-    return Lang("Mainui", "VipSceneModeTip");
+    return Lang("Boss", "VipSceneModeTip");
   }
-  if (RoleData::Vo().husong_taskid > 0) return Lang("Mainui", "YunBiaoState2");
+  if (RoleData::Vo().husong_taskid > 0) return Lang("YunBiao", "YunBiaoState2");
   return Hud::Instance().attack_mode_vetoes.First(mode);
 }
 

@@ -19,8 +19,13 @@ constexpr float kFootY = 18;
 constexpr float kTextY = -6;
 constexpr float kTextSize = 15;
 constexpr float kDotPlace = 0.84F;  // Of the icon's size, so that it sits on a round rim.
-constexpr float kBubbleHeight = 40;
+constexpr float kBubbleHeight = 70;
 constexpr float kBubblePadding = 26;
+constexpr Vec2 kBubblePlace{0, 80};
+constexpr Vec2 kBubbleTextPlace{13, 46};
+constexpr float kBubbleTextSize = 24;
+constexpr int kBubbleZOrder = 10;
+constexpr int kBubbleTextTag = 997;
 constexpr float kHopHeight = 15;
 constexpr double kHopSeconds = 2;
 
@@ -117,8 +122,8 @@ void MainUiIcon::ShowTimeLeft(double seconds) {
 void MainUiIcon::SetRemindNum(int count) {
   remind_num_ = count;
   if (!remind_img_) {
-    remind_img_ = &EffectLayout().AddChild(std::make_unique<Sprite>(ResPath::GetCommon("red_dot")),
-                                           kRemindZOrder);
+    remind_img_ = &EffectLayout().AddChild(
+        std::make_unique<Sprite>(ResPath::GetCommon("remind_bg3")), kRemindZOrder);
     remind_img_->SetName("img_remind");
     remind_img_->SetPosition({ContentSize().width * kDotPlace, ContentSize().height * kDotPlace});
   }
@@ -146,15 +151,22 @@ void MainUiIcon::SetPEVisible(bool visible, std::optional<Vec2> position, int lo
 }
 
 void MainUiIcon::SetMainUiIconTopTip(std::string_view text) {
-  RemoveMainUiIconTopTip();
-  auto label = std::make_unique<Label>(text, Outlined(18, kWhite));
+  if (text.empty()) return;
+  if (top_tip_) {
+    // The bubble keeps the size that its first words gave it.
+    static_cast<Label*>(top_tip_->ChildByTag(kBubbleTextTag))->Set(text);
+    return;
+  }
+  auto label = std::make_unique<Label>(text, Outlined(kBubbleTextSize, kWhite));
+  label->SetAlign(HAlign::kLeft);
+  label->SetAnchor({0, 0.5});
+  label->SetPosition(kBubbleTextPlace);
   const Size size{label->TextSize().width + kBubblePadding, kBubbleHeight};
-  label->SetPosition(size.Center());
-  top_tip_ =
-      EffectLayout().AddChild(std::make_unique<Sprite>(ResPath::GetCommon("tip_bg"), size), 2);
-  top_tip_->AddChild(std::move(label));
-  top_tip_->SetAnchor({0.5, 0});
-  top_tip_->SetPosition({ContentSize().width / 2, ContentSize().height});
+  top_tip_ = EffectLayout().AddChild(
+      std::make_unique<Sprite>(ResPath::GetCommon("bg_chat_text_bg2"), size), kBubbleZOrder);
+  top_tip_->AddChild(std::move(label), kBubbleZOrder, kBubbleTextTag);
+  top_tip_->SetAnchor(kAnchorBottomLeft);
+  top_tip_->SetPosition(kBubblePlace);
   top_tip_->RunAction(actions::RepeatForever(actions::JumpBy(kHopSeconds, {}, kHopHeight)));
 }
 

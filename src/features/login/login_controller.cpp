@@ -321,6 +321,9 @@ void LoginController::SendCreateRole(const std::string& role_name, int prof, int
        NetId::kLogin);
 }
 
+// The older rule emptied the account's role list whatever the answer. A refused name then left
+// the selection window without the roles the account still has, and the next attempt reported
+// none of them as already made; so only a created role replaces the list.
 void LoginController::OnCreateRoleAck(const SCCreateRoleAck& ack) {
   RemoveConnectingEffect();
   if (ack.result == CreateRoleResult::kSuccess) {
@@ -336,6 +339,8 @@ void LoginController::OnCreateRoleAck(const SCCreateRoleAck& ack) {
                              .last_logout_time = ack.last_logout_time,
                              .capability = ack.capability};
     VoStore::Account().role_list = {role};
+    // Only the selection window used to remember the role; a role made and entered directly left
+    // the record as it was, and a reconnection then brought the player back as another character.
     LoginRecord::Write(LoginRecord::LAST_SELECT_ROLE, role.role_id);
     TryEnterGameServer(role);
     adapter_->ReportOnCreateRole();

@@ -61,7 +61,7 @@ bool DrawObj::CanScale(int group, int layer) {
 }
 
 bool DrawObj::HasHeightOffset(int group, int layer) {
-  return group != GRQ_SHADOW && layer != InnerLayerType::FaZhen && layer != InnerLayerType::Select;
+  return group != GRQ_SHADOW && layer != InnerLayerType::FaZhen;
 }
 
 // ---- Pieces ----

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "base/event_bus.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/character/strategy/equip_strategy_data.h"
 #include "framework/constants/colors.h"
+#include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
 #include "player/guide/guide_targets.h"
 #include "player/remind/remind.h"
@@ -13,6 +16,7 @@
 #include "protocol/meridian.h"
 #include "support/client_fixture.h"
 #include "support/digit_bars.h"
+#include "support/hall_page_fixture.h"
 #include "ui/lists/list_core.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/view_manager.h"
@@ -66,6 +70,13 @@ TEST_F(CharacterWindowTest, ListsTheAttributesThatMatterToTheRole) {
   EXPECT_TRUE(Shows("12.34%"));
   Set(&RoleVo::huo, 5);
   EXPECT_EQ(AttributeCount(), 34);
+}
+
+TEST_F(CharacterWindowTest, IsTitledByItsOwnPicture) {
+  Play("route role_view\nuntil guild_name_txt No guild");
+  const std::vector<std::string> pictures = PicturesUnder(FindNode("RoleView"));
+  EXPECT_EQ(std::ranges::count(pictures, ResPath::GetRole("renwu")), 1);
+  SaveShot("character_window_title");
 }
 
 TEST_F(CharacterWindowTest, FollowsTheGuildAndTheExperienceBonus) {

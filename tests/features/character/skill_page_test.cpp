@@ -40,5 +40,18 @@ TEST_F(SkillPageTest, TheUpgradeCountIsWhiteWhileEnoughIsHeldAndDarkRedOnceItIsS
   SaveShot("skill_page_short");
 }
 
+TEST_F(SkillPageTest, ALearnedLevelReadsInDarkGreenAndAPassiveNoteInLightBrown) {
+  const auto note = [] { return dynamic_cast<const Label*>(FindNode("lbl_skill_note")); };
+  Play("until ph_item 12/3");
+  ASSERT_TRUE(note());
+  EXPECT_EQ(note()->Text().substr(0, 3), "LV.");
+  EXPECT_EQ(note()->Style().color, COLOR3B::DARK_GREEN);
+  Play("tap \"Passive\"\nuntil rich_next_content profession change 1");
+  ASSERT_TRUE(note());
+  EXPECT_NE(note()->Text().substr(0, 3), "LV.");
+  EXPECT_EQ(note()->Style().color, COLOR3B::LIGHT_BROWN);
+  SaveShot("skill_page_passive");
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -1,5 +1,6 @@
 #include "protocol/talent.h"
 #include "engine/nodes/sprite.h"
+#include "features/character/talents/talent_data.h"
 #include "framework/resources/res_path.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
@@ -53,6 +54,7 @@ TEST_F(TalentTest, DescribesATalentByHowFarItIsRaised) {
   EXPECT_EQ(TextOf("layout_effect_2"), "Next level Armour piercing +36.");
   EXPECT_EQ(TextOf("rich_open_condition_1"), "Attack talents: 6/5");
   EXPECT_EQ(TextOf("rich_open_condition_2"), "Keen Edge: 5/1");
+  SaveShot("talent_conditions");
 
   Tap("btn_role_talent_uplevel");
   EXPECT_EQ(Sent().Last<CSRoleTelentOperate>()->param_1, 104);
@@ -60,6 +62,21 @@ TEST_F(TalentTest, DescribesATalentByHowFarItIsRaised) {
 }
 
 // A category's row carries the levels raised in its trees as a bare count on its badge.
+TEST_F(TalentTest, ATalentNeededAloneStandsOnTheSecondConditionLine) {
+  const auto conditions_of = [](int talent_id) {
+    return TalentData::Instance().ConditionsOf(*TalentData::Instance().FindTalent(talent_id));
+  };
+  const auto hit = conditions_of(102);  // Needs only the talent before it.
+  EXPECT_FALSE(hit[0]);
+  ASSERT_TRUE(hit[1]);
+  EXPECT_EQ(hit[1]->current, 5);
+  EXPECT_EQ(hit[1]->required, 1);
+  const auto piercing = conditions_of(104);  // Needs its tree and a talent.
+  ASSERT_TRUE(piercing[0] && piercing[1]);
+  EXPECT_EQ(piercing[0]->required, 5);
+  EXPECT_FALSE(conditions_of(101)[0] || conditions_of(101)[1]);
+}
+
 TEST_F(TalentTest, EachCategoryCountsTheLevelsOfItsTrees) {
   Step(2);
   EXPECT_EQ(TextOf("ph_role_talent_list_1/lbl_act_talent_count"), "6");

@@ -96,10 +96,13 @@ TEST_F(CombatHudTest, TheBossBarSparksForANewTargetAndForEachHitReported) {
   EXPECT_TRUE(IsShown("monster_hp_effect"));
 }
 
-TEST_F(CombatHudTest, OnlyTheTargetsOwnShieldMovesItsShieldBar) {
+TEST_F(CombatHudTest, TheTargetsShieldShowsUntilItEndsOrAnotherShieldChanges) {
   Target(kBoss);
   Push(SCHpStoreChangeBlood{.obj_id = kBoss, .max_hp = 1000, .left_hp = 379});
-  Push(SCHpStoreChangeBlood{.obj_id = kBoar, .max_hp = 1000, .left_hp = 0});
+  EXPECT_EQ(TextOf("lbl_hudun_num"), "37%");
+  Push(SCHpStoreChangeBlood{.obj_id = kBoar, .max_hp = 1000, .left_hp = 500});
+  EXPECT_FALSE(IsShown("layout_hudun"));
+  Push(SCHpStoreChangeBlood{.obj_id = kBoss, .max_hp = 1000, .left_hp = 379});
   EXPECT_EQ(TextOf("lbl_hudun_num"), "37%");
   Push(SCRoleOwnBossInfoChange{kBoss, {kRival, kMainObjId}});
   EXPECT_EQ(TextOf("lbl_ascription"), GetScene().GetRoleByObjId(kRival)->GetName() + "'s team");

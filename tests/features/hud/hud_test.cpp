@@ -3,6 +3,7 @@
 #include "app/script/driver.h"
 #include "base/maths.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "engine/stage/game_scene.h"
 #include "engine/stage/stage.h"
 #include "features/guidance/tasks/npc_dialog.h"
@@ -11,6 +12,7 @@
 #include "features/hud/mainui_data.h"
 #include "features/hud/mainui_icon.h"
 #include "framework/global_config.h"
+#include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
@@ -765,6 +767,44 @@ TEST_F(HudTest, TheAttackModeFollowsTheServerAndRespectsVetoes) {
   EXPECT_TRUE(WaitFor([] { return Shows("Not in the bath."); }, 2));
   hud::SendSetAttackMode(GameEnum::ATTACK_MODE_PEACE, 0, true);
   EXPECT_EQ(Sent().Count<CSSetAttackMode>(), 1);
+}
+
+TEST_F(HudTest, AnIconsBubbleKeepsTheSizeOfItsFirstWordsAndItsDotIsTheCommonReminder) {
+  constexpr int kBubbleText = 997;
+  MainUiIcon icon;
+  const auto bubble = [&]() -> const Node* {
+    for (const auto& child : icon.EffectLayout().Children()) {
+      if (child->ChildByTag(kBubbleText)) return child.get();
+    }
+    return nullptr;
+  };
+  const auto words = [&]() -> const Label& {
+    return dynamic_cast<const Label&>(*bubble()->ChildByTag(kBubbleText));
+  };
+
+  icon.SetMainUiIconTopTip("");
+  EXPECT_FALSE(bubble());
+  icon.SetMainUiIconTopTip("Claim");
+  ASSERT_TRUE(bubble());
+  EXPECT_EQ(dynamic_cast<const Sprite&>(*bubble()).PicturePath(),
+            ResPath::GetCommon("bg_chat_text_bg2"));
+  const Size first = bubble()->ContentSize();
+  EXPECT_FLOAT_EQ(first.width, words().TextSize().width + 26);
+  EXPECT_FLOAT_EQ(first.height, 70);
+  icon.SetMainUiIconTopTip("Claim your daily gift now");
+  EXPECT_EQ(words().Text(), "Claim your daily gift now");
+  EXPECT_EQ(bubble()->ContentSize(), first);
+  icon.RemoveMainUiIconTopTip();
+  EXPECT_FALSE(bubble());
+
+  const std::pair<int, bool> kDots[] = {{150, true}, {0, false}};
+  for (const auto& [count, shown] : kDots) {
+    icon.SetRemindNum(count);
+    const auto& dot = dynamic_cast<const Sprite&>(*icon.EffectLayout().FindByName("img_remind"));
+    EXPECT_EQ(dot.PicturePath(), ResPath::GetCommon("remind_bg3"));
+    EXPECT_EQ(dot.IsVisible(), shown) << count;
+    EXPECT_EQ(icon.GetRemindNum(), count);
+  }
 }
 
 }  // namespace

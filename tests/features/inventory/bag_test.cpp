@@ -164,6 +164,7 @@ TEST_F(QuickUseTest, OnlyWhatCanBeUsedTodayIsOfferedAndTheLastUseClosesAndSorts)
   Push(SCRoleNorexItemUseTimes{.use_times_list = {{22011, 1}}});
   Ctrl().OpenQuickUseView();
   Play("until BagQuickUseView/label_name Pill");
+  SaveShot("quick_use");
   EXPECT_FALSE(Shows("Tonic")) << "its one use today is spent";
   EXPECT_FALSE(Shows("Elixir")) << "the role is below its level";
 

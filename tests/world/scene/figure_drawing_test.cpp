@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <tuple>
 
 #include "engine/graphics/canvas.h"
 #include "engine/nodes/animate_sprite.h"
@@ -170,6 +171,19 @@ TEST_F(FigureDrawingTest, LayersChangedMidWayDrawAsTheirNodesWould) {
   ExpectDrawnAsTheirNodes("changed again");
   Wait(0.5);
   ExpectDrawnAsTheirNodes("0.5 s on");
+}
+
+// A lifted figure takes its selection ring up with it; its shadow and magic circle stay below.
+TEST(DrawObjLift, OnlyTheShadowAndTheMagicCircleStayOnTheGround) {
+  using namespace InnerLayerType;
+  const std::tuple<int, int, bool> kCases[] = {
+      {GRQ_SHADOW, Shadow, false},     {GRQ_SCENE_OBJ, FaZhen, false},
+      {GRQ_SCENE_OBJ, Select, true},   {GRQ_SCENE_OBJ, Main, true},
+      {GRQ_SCENE_OBJ, Mount, true},    {GRQ_SCENE_OBJ, Name, true},
+      {GRQ_SCENE_OBJ, JinDouYun, true}};
+  for (const auto& [group, layer, lifted] : kCases) {
+    EXPECT_EQ(DrawObj::HasHeightOffset(group, layer), lifted) << group << " " << layer;
+  }
 }
 
 }  // namespace

@@ -152,9 +152,9 @@ void RoleChangeProfView::ConfirmChangeProf() {
     RoleChangeProfCtrl::SendChangeProf(base_prof, SexOf(base_prof));
     Close();
   };
-  UntilClose() += Alert::Ask(
-      {.text = Lang("CampChange", "ChangeProf", LangAt("Common", "ProfName", prof_index_)),
-       .on_ok = send});
+  UntilClose() +=
+      Alert::Ask({.text = Lang("Common", "ChangeProf", LangAt("Common", "ProfName", prof_index_)),
+                  .on_ok = send});
 }
 
 }  // namespace corvanth

@@ -117,7 +117,7 @@ void MainuiSkillBar::PerformSkill(int skill_index) {
   if (!row) return;
   const Scene& scene = Scene::Instance();
   if (scene.GetSceneType() == SceneType::HotSpring) {
-    return SysMsgCtrl::ErrorRemind(Lang("RoleSkill", "CantUseSKill"));
+    return SysMsgCtrl::ErrorRemind(Lang("Common", "CantUseSKill"));
   }
   if (Contains(kUntargetedSkillIds, row->skill_id)) return QueueCast(skill_index);
 

@@ -26,7 +26,8 @@ void DrawRow(RenderNode& row, const SkillLevelRow& skill) {
   row.Image("img_skill_icon")
       .SetPicture(ResPath::GetSkillIcon(SkillData::GetSkillIconId(skill.skill_id)));
   row.Text("lbl_skill_name").Set(skill.skill_name);
-  row.Text("lbl_skill_note").Set(Format("LV.%d", data.LevelOf(skill.skill_id)));
+  row.Text("lbl_skill_note")
+      .Set(Format("LV.%d", data.LevelOf(skill.skill_id)), COLOR3B::DARK_GREEN);
   row.Show("img_role_skill_uplevel_rem", data.HasUpgradeItems(skill.skill_id));
 }
 
@@ -34,7 +35,7 @@ void DrawRow(RenderNode& row, const PassiveSkill& skill) {
   row.Image("img_skill_icon").SetPicture(ResPath::GetSkillIcon(skill.icon));
   row.Image("img_skill_icon").SetGray(!skill.is_open);
   row.Text("lbl_skill_name").Set(skill.name);
-  row.Text("lbl_skill_note").Set(skill.des_1);
+  row.Text("lbl_skill_note").Set(skill.des_1, COLOR3B::LIGHT_BROWN);
   row.Show("img_skill_not_open", !skill.is_open);
 }
 

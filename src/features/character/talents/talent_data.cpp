@@ -53,23 +53,22 @@ const TalentLevelRow* TalentData::GetRoleTalentSkillCfg(int talent_id, int level
   });
 }
 
-std::vector<TalentCondition> TalentData::ConditionsOf(const Talent& talent) const {
+std::array<std::optional<TalentCondition>, 2> TalentData::ConditionsOf(const Talent& talent) const {
   const int level = std::max(1, std::min(talent.level, talent.row.max_level));
   const TalentLevelRow* row = GetRoleTalentSkillCfg(talent.row.talent_id, level);
   if (!row) return {};
 
-  std::vector<TalentCondition> conditions;
+  std::array<std::optional<TalentCondition>, 2> conditions;
   if (row->talent_type == kProficient) {
-    conditions.push_back({LangAt("RoleTalent", "TalentNameListThree", kProficient),
-                          GetRoleTalentAllSkillType(), table_->other.proficient_talent_limit});
+    conditions[0] = {LangAt("RoleTalent", "TalentNameListThree", kProficient),
+                     GetRoleTalentAllSkillType(), table_->other.proficient_talent_limit};
   } else if (row->pre_talent_type != kNone && row->pre_talent_type_level != 0) {
-    conditions.push_back({LangAt("RoleTalent", "TalentNameListThree", row->pre_talent_type),
-                          GetRoleTalentSkillTypeLevel(row->pre_talent_type),
-                          row->pre_talent_type_level});
+    conditions[0] = {LangAt("RoleTalent", "TalentNameListThree", row->pre_talent_type),
+                     GetRoleTalentSkillTypeLevel(row->pre_talent_type), row->pre_talent_type_level};
   }
   if (row->pre_talent_id != 0 && row->pre_talent_level != 0) {
     const Talent before = FindTalent(row->pre_talent_id).value_or(Talent{});
-    conditions.push_back({before.row.name, before.level, row->pre_talent_level});
+    conditions[1] = {before.row.name, before.level, row->pre_talent_level};
   }
   return conditions;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +39,9 @@ class TalentData : public Singleton<TalentData> {
   int64_t GetRoleTalentSkillTypeLevel(TalentTree tree) const;
   int64_t GetRoleTalentAllSkillType() const;
   const TalentLevelRow* GetRoleTalentSkillCfg(int talent_id, int level) const;
-  std::vector<TalentCondition> ConditionsOf(const Talent& talent) const;
+  // The tree (or, for mastery, all four) on the first line, the talent before it on the second;
+  // a line that does not apply stays empty.
+  std::array<std::optional<TalentCondition>, 2> ConditionsOf(const Talent& talent) const;
 
   bool IsProficientTreeOpen() const;
   // Whether there is anything to reset. Every tree starts from its first talent.

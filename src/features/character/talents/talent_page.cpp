@@ -15,7 +15,7 @@ namespace {
 using enum TalentTree;
 
 constexpr int kCategoryCount = 3;
-constexpr int kConditionLines = 2;
+constexpr Color kConditionName = Color::Rgb(0x843d07);
 constexpr Color kUnmet = Color::Rgb(0xdf140f);
 constexpr Color kMet = Color::Rgb(0x01ab24);
 
@@ -34,7 +34,7 @@ std::string LevelText(const Talent& talent) {
 
 std::string ConditionText(const TalentCondition& condition) {
   const std::string progress = Format("%d/%d", condition.current, condition.required);
-  return condition.name + ": " +
+  return Colored(condition.name + ":", kConditionName) + " " +
          Colored(progress, condition.current < condition.required ? kUnmet : kMet);
 }
 
@@ -130,9 +130,9 @@ void TalentPage::FlushRoleTalentSkillInfo(const Talent& talent) {
   Show("layout_effect_2", !is_at_top);
   if (!is_at_top) ShowEffect(2, kNextLevel, talent, talent.level + 1);
 
-  const std::vector<TalentCondition> conditions = data_.ConditionsOf(talent);
-  for (int line = 0; line < kConditionLines; ++line) {
-    const TalentCondition* condition = At(conditions, line);
+  const auto conditions = data_.ConditionsOf(talent);
+  for (size_t line = 0; line < conditions.size(); ++line) {
+    const std::optional<TalentCondition>& condition = conditions[line];
     Rich(Format("rich_open_condition_%d", line + 1))
         .Set(condition ? ConditionText(*condition) : "");
   }

@@ -141,7 +141,7 @@ void RoleIntroPage::FlushIdentity() {
   Text("level_txt").Set(RoleData::GetLevelString(vo.level));
   Text("prof_txt").Set(RoleData::GetProfNameByType(vo.prof).value_or(""));
   Text("guild_name_txt").Set(vo.guild_name.empty() ? Lang("Role", "NoGuild") : vo.guild_name);
-  Text("exp_txt").Set(bonus > 0 ? Format("%d%%", bonus) : Lang("RoleView", "No"));
+  Text("exp_txt").Set(bonus > 0 ? Format("%d%%", bonus) : Lang("Common", "No"));
 }
 
 void RoleIntroPage::FlushVip() {

@@ -6,6 +6,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/remind/remind.h"
 
 namespace corvanth {
@@ -30,6 +31,7 @@ RoleView::RoleView()
 
 void RoleView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetRole("renwu"));
   // The intro toggle shows whichever of its two dots changed last, not their sum.
   UntilRelease() += Remind::Instance().NotifyOneRemindChange([this](const std::string& id, int) {
     if (id == RemindId::equip_can_operate || id == RemindId::role_jingjie) {

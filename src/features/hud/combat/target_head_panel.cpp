@@ -135,8 +135,10 @@ void TargetHeadPanel::SetTargetHp(const Character* character) {
   }
 }
 
+// A shield change of any other object, or a buff's end reported without one, puts the target's
+// shield bar away until the target's own shield changes again.
 void TargetHeadPanel::SetTargetHuDunHp(const Character* character) {
-  if (!IsTarget(character)) return;
+  if (!IsTarget(character)) return Show("layout_hudun", false);
   const bool has_shield = character->GetHuDunHp() > 0 && character->GetHuDunMaxHp() > 0;
   Show("layout_hudun", has_shield);
   if (!has_shield) return;

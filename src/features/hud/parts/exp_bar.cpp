@@ -4,6 +4,7 @@
 #include "engine/nodes/label.h"
 #include "features/hud/mainui_data.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
 #include "ui/controls/progress_bar.h"
@@ -16,7 +17,8 @@ constexpr double kFillSeconds = 1.5;
 
 }  // namespace
 
-ExpBar::ExpBar() : HudPiece("layout_exp"), bar_(Place<ProgressBar>("ph_exp", "progress_gold")) {
+ExpBar::ExpBar() : HudPiece("layout_exp"), bar_(Place<ProgressBar>("ph_exp")) {
+  bar_.SetFillPicture(ResPath::GetMainui("loading_exp"));
   bar_.SetTotalTime(kFillSeconds);
   bar_.SetTailEffect(kTailEffect);
 }

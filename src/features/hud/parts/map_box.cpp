@@ -24,7 +24,7 @@ MapBox::MapBox() : HudPiece("layout_map"), near_(Add<MainUiIcon>()) {
   ScreenCovers::Instance().Add(GetNode("layout_map"));
   OnClick("layout_map", [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Map); });
   near_.SetName("btn_near");
-  near_.SetIconPath(ResPath::GetMainui("btn_near"));
+  near_.SetIconPath(ResPath::GetMainui("map_near"));
   near_.SetScale(FUNC_BTN_SCALE);
   near_.AddClickEventListener([] { Hud::Instance().open_nearby(); });
   GetScope() += GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE,

@@ -70,7 +70,7 @@ void PotionButton::Tonic::SipIfDue() {
 
 PotionButton::PotionButton()
     : HudPiece("layout_potion"),
-      sweep_(Place<ProgressSprite>("ph_potion_sweep", ResPath::GetMainui("potion_mask"))),
+      sweep_(Place<ProgressSprite>("ph_potion_sweep", ResPath::GetSkillIcon("skill_mask"))),
       hp_tonic_{kHpTonics},
       mp_tonic_{kMpTonics} {
   using namespace actions;

@@ -61,7 +61,6 @@ BagQuickUseView::BagQuickUseView()
 void BagQuickUseView::LoadCallBack(int, int) {
   list_ = Place<ListView<QuickUseRender>>("ph_quick_use_list");
   OnClick("btn_all_use", [this] { OnClickUseAll(); });
-  OnClick("btn_only_sort", [this] { Close(); });
 }
 
 void BagQuickUseView::OpenCallBack() {
