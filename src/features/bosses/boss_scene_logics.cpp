@@ -96,7 +96,7 @@ std::optional<TilePos> BossGroundLogic::GetGuiJiMonsterPos() const {
   for (const auto& [obj_id, record] : scene.GetObjMoveInfoList()) {
     const MapMoveVo& vo = record.GetVo();
     if (vo.obj_type != SceneObjType::Monster || !IsAttackMonster(vo.type_special_id)) continue;
-    const TilePos tile = record.GetLogicPos();
+    const TilePos tile = record.GetTile();
     const int64_t dx = tile.x - self.x;
     const int64_t dy = tile.y - self.y;
     const int64_t distance = dx * dx + dy * dy;

@@ -244,10 +244,10 @@ std::optional<TilePos> BaseSceneLogic::GetGuiJiMonsterPos() const {
   std::optional<TilePos> nearest;
   double limit = kFarthestRecord * kFarthestRecord;
   for (const auto& [obj_id, record] : Scene::Instance().GetObjMoveInfoList()) {
-    const double distance = DistanceSquared(Self().GetLogicPos(), record.GetLogicPos());
+    const double distance = DistanceSquared(Self().GetLogicPos(), record.GetTile());
     if (distance < limit && record.GetVo().obj_type == SceneObjType::Monster &&
         IsAttackMonster(record.GetVo().type_special_id)) {
-      nearest = record.GetLogicPos();
+      nearest = record.GetTile();
       limit = distance;
     }
   }
