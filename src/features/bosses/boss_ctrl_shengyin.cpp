@@ -43,7 +43,7 @@ constexpr double kWalkAtOnce = 3;
 // A cross ShengYin ground: the panel of energy and spawn points stands in for the task list, the
 // role fights in guild mode and gets its own mode back on leaving, and its battle goes for free
 // totems before monsters.
-class ShengYinSceneLogic : public CrossServerSceneLogic {
+class KfShenYunSceneLogic : public CrossServerSceneLogic {
  public:
   void Enter(SceneType old_type, SceneType new_type) override {
     CrossServerSceneLogic::Enter(old_type, new_type);
@@ -118,7 +118,7 @@ bool InShengYinGround() { return Scene::Instance().GetSceneType() == SceneType::
 
 void BossCtrl::RegisterShengYinProtocols() {
   shengyin_ = std::make_unique<ShengYinBoss>(data_);
-  scope_ += SceneLogic::Register<ShengYinSceneLogic>(SceneType::KFSHENYUN_FB);
+  scope_ += SceneLogic::Register<KfShenYunSceneLogic>(SceneType::KFSHENYUN_FB);
   scope_ += DayCounterCtrl::WatchCounter(DAYCOUNT_ID_SHENYING_FB_ENTER_TIMES, [this](int count) {
     data_.SetShenYinFbDayCount(count);
     lobby_->Flush(BossViewIndex::SYBOSS);

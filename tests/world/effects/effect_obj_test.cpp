@@ -118,7 +118,7 @@ TEST_F(EffectObjTest, AWarningFillsItsCircleOnce) {
   const Node& fill = *FindNode("skill_warning");
   EXPECT_FALSE(fill.HasActions());
   EXPECT_NEAR(fill.BoundsInParent().width, 2 * 8 * 20, 1);
-  EXPECT_EQ(fill.Position(), (Vec2{0, 25}));  // Its foot on the circle's centre.
+  EXPECT_EQ(fill.Position(), (Vec2{0, 25}));
 }
 
 TEST_F(EffectObjTest, ASprintStartsOnTheCastersTile) {
