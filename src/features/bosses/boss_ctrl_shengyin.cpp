@@ -21,6 +21,7 @@
 #include "world/actors/role.h"
 #include "world/logic/auto_battle.h"
 #include "world/logic/base_scene_logic.h"
+#include "world/logic/cross_server_logics.h"
 #include "world/logic/instance_logics.h"
 #include "world/logic/scene_logic.h"
 #include "world/scene/hud_link.h"
@@ -39,11 +40,13 @@ constexpr int kTotemSearchTiles = 50;
 constexpr int kTotemGathers[] = {200, 199};
 // Automatic battle never waits before walking towards a monster out of view here.
 constexpr double kWalkAtOnce = 3;
+// Only monsters this near that the server told of are walked to.
+constexpr double kMonsterSearchTiles = 20;
 
 // A cross ShengYin ground: the panel of energy and spawn points stands in for the task list, the
 // role fights in guild mode and gets its own mode back on leaving, and its battle goes for free
 // totems before monsters.
-class ShengYinSceneLogic : public CrossServerSceneLogic {
+class KfShenYunSceneLogic : public CrossServerSceneLogic {
  public:
   void Enter(SceneType old_type, SceneType new_type) override {
     CrossServerSceneLogic::Enter(old_type, new_type);
@@ -75,6 +78,10 @@ class ShengYinSceneLogic : public CrossServerSceneLogic {
       return CrossServerSceneLogic::GuaiJiMonsterUpdate(now, elapsed);
     }
     return true;
+  }
+
+  std::optional<TilePos> GetGuiJiMonsterPos() const override {
+    return CrossServerRules::NearestMonsterRecord(kMonsterSearchTiles);
   }
 
   // Whoever holds a totem carries its mark before the name.
@@ -118,7 +125,7 @@ bool InShengYinGround() { return Scene::Instance().GetSceneType() == SceneType::
 
 void BossCtrl::RegisterShengYinProtocols() {
   shengyin_ = std::make_unique<ShengYinBoss>(data_);
-  scope_ += SceneLogic::Register<ShengYinSceneLogic>(SceneType::KFSHENYUN_FB);
+  scope_ += SceneLogic::Register<KfShenYunSceneLogic>(SceneType::KFSHENYUN_FB);
   scope_ += DayCounterCtrl::WatchCounter(DAYCOUNT_ID_SHENYING_FB_ENTER_TIMES, [this](int count) {
     data_.SetShenYinFbDayCount(count);
     lobby_->Flush(BossViewIndex::SYBOSS);

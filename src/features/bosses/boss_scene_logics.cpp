@@ -96,7 +96,7 @@ std::optional<TilePos> BossGroundLogic::GetGuiJiMonsterPos() const {
   for (const auto& [obj_id, record] : scene.GetObjMoveInfoList()) {
     const MapMoveVo& vo = record.GetVo();
     if (vo.obj_type != SceneObjType::Monster || !IsAttackMonster(vo.type_special_id)) continue;
-    const TilePos tile = record.GetLogicPos();
+    const TilePos tile = record.GetTile();
     const int64_t dx = tile.x - self.x;
     const int64_t dy = tile.y - self.y;
     const int64_t distance = dx * dx + dy * dy;
@@ -180,7 +180,7 @@ void VipBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
 
 // ---- ShangGu bosses ----
 
-void ShangGuBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+void SgBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   BossGroundLogic::Enter(old_type, new_type);
   ViewManager::Instance().CloseAllView();
   Ctrl().OpenAngryView();
@@ -188,7 +188,7 @@ void ShangGuBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   Ctrl().EnterSceneCallback();
 }
 
-void ShangGuBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
+void SgBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
   BossGroundLogic::Out(old_type, new_type);
   Ctrl().OutSceneCallback();
   UiInstanceMgr::Instance().CloseRewardAction();
@@ -197,13 +197,13 @@ void ShangGuBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
   SayWhyIfDrivenOut(SceneType::SG_BOSS);
 }
 
-double ShangGuBossSceneLogic::GetMoveObjAllInfoFrequency() const {
+double SgBossSceneLogic::GetMoveObjAllInfoFrequency() const {
   return CommonFbLogic::GetMoveObjAllInfoFrequency();
 }
 
-void ShangGuBossSceneLogic::OpenFbSceneCd() { CommonFbLogic::OpenFbSceneCd(); }
+void SgBossSceneLogic::OpenFbSceneCd() { CommonFbLogic::OpenFbSceneCd(); }
 
-bool ShangGuBossSceneLogic::KindStep(double now, double elapsed) {
+bool SgBossSceneLogic::KindStep(double now, double elapsed) {
   if (!MainuiData::GetTargetObj()) {
     Monster* chosen = SelectMinDisMonster(Model().GetCurSelectBossID().boss_id);
     if (chosen) hud::SetTargetObj(chosen);
@@ -213,7 +213,7 @@ bool ShangGuBossSceneLogic::KindStep(double now, double elapsed) {
 
 // ---- Sacred bosses ----
 
-void SacredBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+void ShengyuBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   BossData& model = Model();
   // Entered without the lobby's choice: the layer is the one of this ground.
@@ -230,7 +230,7 @@ void SacredBossSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   Ctrl().ShengyuAscriptionUpdate();
 }
 
-void SacredBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
+void ShengyuBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
   Ctrl().OutSceneCallback();
   Ctrl().OutShengyuSceneCallback();
@@ -241,7 +241,7 @@ void SacredBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
 }
 
 // Once a second, the leave icon is set to count down to the time the role must go.
-void SacredBossSceneLogic::Update(double now, double elapsed) {
+void ShengyuBossSceneLogic::Update(double now, double elapsed) {
   CommonFbLogic::Update(now, elapsed);
   if (now - last_check_time_ <= kLeaveCheckSeconds) return;
   last_check_time_ = now;
@@ -251,7 +251,7 @@ void SacredBossSceneLogic::Update(double now, double elapsed) {
   }
 }
 
-bool SacredBossSceneLogic::IsGuiJiMonsterEnemy(const SceneObj& object) const {
+bool ShengyuBossSceneLogic::IsGuiJiMonsterEnemy(const SceneObj& object) const {
   return KeepsLiveEnemy(object);
 }
 
@@ -366,8 +366,8 @@ void RegisterBossSceneLogics(Scope& scope) {
   scope += SceneLogic::Register<VipBossSceneLogic>(SceneType::VIP_BOSS);
   scope += SceneLogic::Register<PersonalBossSceneLogic>(SceneType::PERSON_BOSS);
   scope += SceneLogic::Register<KfBossSceneLogic>(SceneType::KF_BOSS);
-  scope += SceneLogic::Register<ShangGuBossSceneLogic>(SceneType::SG_BOSS);
-  scope += SceneLogic::Register<SacredBossSceneLogic>(SceneType::SHENGYU_BOSS);
+  scope += SceneLogic::Register<SgBossSceneLogic>(SceneType::SG_BOSS);
+  scope += SceneLogic::Register<ShengyuBossSceneLogic>(SceneType::SHENGYU_BOSS);
   scope += SceneLogic::Register<GuildBossSceneLogic>(SceneType::GuildBoss);
   scope += SceneLogic::Register<FeixianBossSceneLogic>(SceneType::FeixianBoss);
 }

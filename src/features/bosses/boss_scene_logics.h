@@ -53,7 +53,7 @@ class VipBossSceneLogic : public ContestedGroundLogic {
 // a role out as in the caverns, and a switch shows the layer's elite monsters in the follow list.
 // Unlike the other contested grounds, they ask once where everything is and count down to the
 // dungeon's end.
-class ShangGuBossSceneLogic : public ContestedGroundLogic {
+class SgBossSceneLogic : public ContestedGroundLogic {
  public:
   void Enter(SceneType old_type, SceneType new_type) override;
   void Out(SceneType old_type, SceneType new_type) override;
@@ -67,7 +67,7 @@ class ShangGuBossSceneLogic : public ContestedGroundLogic {
 
 // The sacred grounds: the hurt shares on the layer's boss stand in for the task list, and a role
 // whose time there is up is told why it was put out. The leave icon counts down to that time.
-class SacredBossSceneLogic : public CommonFbLogic {
+class ShengyuBossSceneLogic : public CommonFbLogic {
  public:
   void Enter(SceneType old_type, SceneType new_type) override;
   void Out(SceneType old_type, SceneType new_type) override;

@@ -128,7 +128,6 @@ void EffectObj::Place(EffectUnits::Setup& setup) {
       break;
     case Type::TOWARDS_FRONT_SPRINT:
       TurnTowards(RenderUnit::LogicToWorld(vo.TargetTile()) - GetRealPos());
-      SetRealPos(GetRealPos() + EffectUnits::kSprintLift);
       break;
     case Type::FABAO:
       PlaceTreasureHop();

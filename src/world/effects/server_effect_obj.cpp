@@ -10,7 +10,9 @@ namespace corvanth {
 namespace {
 
 constexpr float kPixelsPerRange = 20;
+// The server's range is drawn as it comes, up to this: a wild number would fill the screen.
 constexpr int kWidestRange = 100;
+constexpr Vec2 kFillLift{0, 25};
 constexpr float kFlattening = 0.5F;
 constexpr Color kOutline{255, 0, 0};
 constexpr float kStartScale = 0.1F;
@@ -28,9 +30,12 @@ void ServerEffectObj::LoadInfoFromVo() {
   GetModel().SetCullRadius(radius);
 
   Sprite& fill = GetModel().AttachNode(std::make_unique<Sprite>(ResPath::GetScene("boss_skill")),
-                                       {}, GRQ_SHADOW);
+                                       kFillLift, GRQ_SHADOW);
   const auto full_scale = static_cast<float>(Ratio(2 * radius, fill.PictureSize().width));
   fill.SetName("skill_warning");
+  // The first rule starts the picture at a scale of 0.1 and starts a doubling over 1.55 s anew at
+  // every frame: it grows without end, past the circle and over the screen while the warning
+  // lasts. Here it grows once, from a tenth of the circle to the circle, in the same 1.55 s.
   fill.SetScale(full_scale * kStartScale);
   fill.RunAction(actions::ScaleTo(kFillSeconds, full_scale));
 

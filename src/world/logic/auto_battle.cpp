@@ -222,6 +222,10 @@ bool AutoBattle::FetchDrop() {
   const MoveToPosCache& cache = scene.GetMoveToPosCache();
   const bool is_under_way =
       cache.target_obj.Get() == drop && cache.Tile() == drop->GetLogicPos() && Self().IsMove();
+  // The rule is to walk on with the distance that the move cache holds. That is the distance of the
+  // last walk, which may have been to a monster several tiles off: the role would stop short of the
+  // drop, ask for it from there and have it taken from the scene after four such arrivals. The
+  // pick range of a new approach is used instead.
   if (!is_under_way) logic_.MoveToObj(*drop, false, PickRange(*drop));
   return true;
 }
@@ -244,10 +248,10 @@ std::optional<TilePos> BaseSceneLogic::GetGuiJiMonsterPos() const {
   std::optional<TilePos> nearest;
   double limit = kFarthestRecord * kFarthestRecord;
   for (const auto& [obj_id, record] : Scene::Instance().GetObjMoveInfoList()) {
-    const double distance = DistanceSquared(Self().GetLogicPos(), record.GetLogicPos());
+    const double distance = DistanceSquared(Self().GetLogicPos(), record.GetTile());
     if (distance < limit && record.GetVo().obj_type == SceneObjType::Monster &&
         IsAttackMonster(record.GetVo().type_special_id)) {
-      nearest = record.GetLogicPos();
+      nearest = record.GetTile();
       limit = distance;
     }
   }

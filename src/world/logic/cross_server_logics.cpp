@@ -213,10 +213,10 @@ std::optional<TilePos> CrossServerRules::NearestMonsterRecord(double max_tiles) 
   std::optional<TilePos> nearest;
   double limit = max_tiles * max_tiles;
   for (const auto& [obj_id, record] : scene.GetObjMoveInfoList()) {
-    const double distance = DistanceSquared(from, record.GetLogicPos());
+    const double distance = DistanceSquared(from, record.GetTile());
     if (distance < limit && record.GetVo().obj_type == SceneObjType::Monster &&
         BaseSceneLogic::IsAttackMonster(record.GetVo().type_special_id)) {
-      nearest = record.GetLogicPos();
+      nearest = record.GetTile();
       limit = distance;
     }
   }

@@ -112,7 +112,8 @@ void FallItem::ShowGlowAndName() {
     AnimateSprite& glow = AttachEffect(GetModel(), {kFirstGlow + color, {0, 30}, kUnderIcon});
     if (kFirstGlow + color == kSharedGlow) glow.SetTint(ITEM_COLOR[color]);
   }
-  AttachCaption(GetModel(), name_, 20, ITEM_COLOR[color], 60);
+  // Under the name boards of the roles that walk over it.
+  AttachCaption(GetModel(), name_, 20, ITEM_COLOR[color], 60, InnerLayerType::WuqiUp);
 }
 
 }  // namespace corvanth

@@ -13,10 +13,10 @@ AnimateSprite& AttachEffect(DrawObj& model, const EffectPiece& piece) {
   return model.AttachNode(std::move(sprite), piece.position, GRQ_SCENE_OBJ, piece.layer);
 }
 
-Label& AttachCaption(DrawObj& model, std::string_view text, float size, Color color, float height) {
+Label& AttachCaption(DrawObj& model, std::string_view text, float size, Color color, float height,
+                     int layer) {
   const TextStyle style{.size = size, .color = color, .outline = 1.5F};
-  return model.AttachNode(std::make_unique<Label>(text, style), {0, height}, GRQ_SCENE_OBJ,
-                          InnerLayerType::Name);
+  return model.AttachNode(std::make_unique<Label>(text, style), {0, height}, GRQ_SCENE_OBJ, layer);
 }
 
 }  // namespace corvanth

@@ -23,6 +23,7 @@ struct EffectPiece {
 // It loops for as long as the object lives.
 AnimateSprite& AttachEffect(DrawObj& model, const EffectPiece& piece);
 // Outlined, so that it reads on any ground.
-Label& AttachCaption(DrawObj& model, std::string_view text, float size, Color color, float height);
+Label& AttachCaption(DrawObj& model, std::string_view text, float size, Color color, float height,
+                     int layer = InnerLayerType::Name);
 
 }  // namespace corvanth

@@ -126,7 +126,7 @@ void MoveSync::OnAllObjMoveInfo(const SCAllObjMoveInfo& info) {
   SceneRegistry::MoveInfoList& records = scene_.Objects().MoveRecords();
   records.clear();
   for (const MapMoveVo& vo : info.obj_move_info_list)
-    records.insert_or_assign(vo.obj_id, MapMoveObj(vo));
+    records.insert_or_assign(vo.obj_id, MapMoveObj(vo, Status::NowTime()));
 }
 
 void MoveSync::OnSceneMonsterDie(const SCSceneMonsterDie& death) {

@@ -75,7 +75,7 @@ void SceneRegistry::Update(double now, double elapsed, const std::function<void(
   for (const Side& side : sides_) {
     for (SceneObj& object : ObjList<SceneObj>(side.in_order)) object.Update(now, elapsed);
   }
-  for (auto& [obj_id, record] : obj_move_info_list_) record.Update(elapsed);
+  for (auto& [obj_id, record] : obj_move_info_list_) record.Update(now);
   is_in_update_ = false;
 
   if (!delay_create_del_func_list_.empty()) {

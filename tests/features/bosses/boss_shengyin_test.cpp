@@ -27,6 +27,7 @@
 #include "protocol/cross_server.h"
 #include "protocol/day_counter.h"
 #include "protocol/game_enum.h"
+#include "protocol/scene.h"
 #include "protocol/vip.h"
 #include "support/item_fixture.h"
 #include "support/scene_fixture.h"
@@ -396,6 +397,20 @@ TEST_F(ShengYinSealGroundTest, AutomaticBattleGoesForAFreeTotemTheGoldOneWhenBot
     const SceneObj* target = MainuiData::GetTargetObj();
     EXPECT_EQ(target ? target->GetObjId() : 0, c.chosen) << c.gold_owner << " " << c.silver_owner;
     EnterScene();
+  }
+}
+
+TEST_F(ShengYinSealGroundTest, AutomaticBattleWalksOnlyToUnseenMonstersWithinTwentyTiles) {
+  EnterScene(kGround, kStand);
+  for (const auto& [tiles_away, found] : {std::pair{19, true}, {21, false}}) {
+    SCAllObjMoveInfo unseen;
+    unseen.obj_move_info_list.push_back({.obj_id = 900,
+                                         .obj_type = SceneObjType::Monster,
+                                         .type_special_id = 1002,
+                                         .pos_x = static_cast<double>(kStand.x + tiles_away),
+                                         .pos_y = static_cast<double>(kStand.y)});
+    Push(unseen);
+    EXPECT_EQ(Logic().GetGuiJiMonsterPos().has_value(), found) << tiles_away;
   }
 }
 

@@ -3,6 +3,9 @@
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/hud/hud_api.h"
 #include "protocol/daily_activity.h"
+#include "protocol/game_enum.h"
+#include "protocol/mainui.h"
+#include "protocol/scene.h"
 #include "support/scene_fixture.h"
 
 namespace corvanth {
@@ -12,6 +15,7 @@ using testing::ElementsAre;
 
 // The vale's tasks as shipped: 1 and 3 slay, 2 gathers, 4 fights other players.
 constexpr int kValeScene = 601;
+constexpr int kSiegeScene = 1600;
 
 class ZhuXieFollowTest : public SceneTest {
  protected:
@@ -116,6 +120,32 @@ TEST_F(ZhuXieFollowTest, TheTabsAreBarsWithWordsAndTheBossBlockItselfWalksToTheB
   EXPECT_EQ(cache.target_obj_id, boss.boss_id);
   EXPECT_EQ(cache.Tile(), (TilePos{boss.boss_x, boss.boss_y}));
   SaveShot("zhuxie_follow_boss");
+}
+
+// Both siege grounds fight by guild. The preparation ground keeps track of everyone in it and
+// makes peace on leaving; the battle ground leaves the mode to the next scene.
+TEST_F(ZhuXieFollowTest, TheSiegeGroundsFightByGuild) {
+  struct Case {
+    int scene_id;
+    TilePos tile;
+    bool polls;
+    bool makes_peace;
+  };
+  for (const Case& c :
+       {Case{kValeScene, {20, 46}, true, true}, Case{kSiegeScene, {28, 46}, false, false}}) {
+    SCOPED_TRACE(c.scene_id);
+    EnterScene(kField);
+    Sent().Clear();
+    EnterScene(c.scene_id, c.tile);
+    ASSERT_TRUE(Sent().Last<CSSetAttackMode>());
+    EXPECT_EQ(Sent().Last<CSSetAttackMode>()->mode, GameEnum::ATTACK_MODE_GUILD);
+    Wait(6.5);
+    EXPECT_EQ(Sent().Count<CSGetAllObjMoveInfoReq>() >= 2, c.polls);
+    Sent().Clear();
+    EnterScene(kField);
+    const auto peace = Sent().Last<CSSetAttackMode>();
+    EXPECT_EQ(peace && peace->mode == GameEnum::ATTACK_MODE_PEACE, c.makes_peace);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "world/effects/effect_obj.h"
 
 #include "base/status.h"
+#include "framework/tables/config_manager.h"
 #include "protocol/base_vo.h"
 #include "support/scene_fixture.h"
 #include "world/actors/monster.h"
@@ -117,6 +118,20 @@ TEST_F(EffectObjTest, AWarningFillsItsCircleOnce) {
   const Node& fill = *FindNode("skill_warning");
   EXPECT_FALSE(fill.HasActions());
   EXPECT_NEAR(fill.BoundsInParent().width, 2 * 8 * 20, 1);
+  EXPECT_EQ(fill.Position(), (Vec2{0, 25}));
+}
+
+TEST_F(EffectObjTest, ASprintStartsOnTheCastersTile) {
+  WriteContent("scripts/config/auto_new/effect_config_auto.json", R"({
+      "effects_default_table": {"effect_id": 1, "res_id": 1302, "effect_type": 1,
+          "effect_count": 1, "scale": 1, "delay": 0, "delay_per_unit": 0.08, "layer": 1,
+          "show_rule": 12},
+      "effects": {"9001": {"effect_id": 9001, "res_id": 1302, "effect_type": 21}},
+      "show_rule": {"12": {"count": 1, "is_rotation": 0, "x_1": 0, "y_1": 0}}})");
+  ConfigManager::Instance().ReloadAll();
+  const Handle<SceneObj> sprint = Cast(9001);
+  ASSERT_TRUE(sprint);
+  EXPECT_LT(Distance(sprint->GetRealPos(), Hero().GetRealPos()), 1);
 }
 
 TEST_F(EffectObjTest, EveryParticleEffectShowsInAScene) {

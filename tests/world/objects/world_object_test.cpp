@@ -64,7 +64,9 @@ TEST_F(WorldObjectTest, ADropIsNamedOnceItHasLandedAndTakesTapsWithinThirtyPixel
   const int nodes = Node::LiveCount();
   Wait(2.3);
   EXPECT_EQ(Node::LiveCount(), nodes + 2);
-  EXPECT_TRUE(Shows(drop.GetName()));
+  const Node* name = FindNode(Format("\"%s\"", drop.GetName()));
+  ASSERT_NE(name, nullptr);
+  EXPECT_LT(name->ZOrder(), InnerLayerType::Name);  // Under the roles' name boards.
 }
 
 TEST_F(WorldObjectTest, UnknownIdsMakeHarmlessObjects) {

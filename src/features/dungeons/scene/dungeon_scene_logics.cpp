@@ -383,7 +383,7 @@ void YaoShouPlazaSceneLogic::Out(SceneType old_type, SceneType new_type) {
   PeacefulFbLogic::Out(old_type, new_type);
   dungeon::CloseTaskFollow();
   if (DailyActivityData* daily = DailyActivityData::TryInstance()) daily->InitYaoShouPlazaInfo();
-  dungeon::SetLevaeFbContent(Lang("Dungeon", "ConfirmLevelFB"));
+  dungeon::SetLevaeFbContent(Lang("Activity", "ConfirmLevelFB"));
 }
 
 void BangPaiTaskFbFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {

@@ -162,6 +162,8 @@ void DefenseFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
   Defense().CloseDefenseTowerFuBenFeformView();
   const SCFBDropInfo* drops = dungeon::Records().GetDropInfo(FBCT_TAFANG);
   const std::optional<BuildTowerFbInfo> info = Defense().Data().GetBuildTowerFBSceneLogicInfo();
+  // The rule holds the last record between runs. Held, it would greet the next run with the last
+  // one's wave, finish and boss call until the server's first record, so leaving drops it.
   Defense().Data().ClearRecord();
   if (!info || info->is_finish != 1) return;
   if (info->is_pass == 1 && (drops == nullptr || drops->is_sweep == 0)) {

@@ -15,7 +15,10 @@
 #include "player/remind/remind_id.h"
 #include "protocol/activity_type.h"
 #include "protocol/day_counter.h"
+#include "protocol/game_enum.h"
+#include "ui/windows/view_manager.h"
 #include "world/logic/instance_logics.h"
+#include "world/logic/logic_seams.h"
 #include "world/logic/scene_logic.h"
 #include "world/scene/scene.h"
 
@@ -25,17 +28,29 @@ namespace {
 constexpr int kPlazaIconOrder = 40;
 constexpr std::string_view kPlazaCountDown = "yaoshou_fb_countdown";
 
-// Demon slaying's shared scene: its follow panel stands for the task list while the role is there.
-class ZhuXieSceneLogic : public CommonActivityLogic {
+// Demon slaying's shared scene, where guilds prepare for the siege: its follow panel stands for
+// the task list while the role is there, the role fights for its guild, and it keeps track of
+// everyone in the scene.
+class SiegePrepareSceneLogic : public CommonActivityLogic {
  public:
   void Enter(SceneType old_type, SceneType new_type) override {
     CommonActivityLogic::Enter(old_type, new_type);
+    OpenActivitySceneCd(ACTIVITY_TYPE::ZHUXIE);
+    ViewManager::Instance().CloseAllView();
+    LogicSeams::Instance().all_down_mount();
     DailyActCtrl::Instance().OpenZhuXieFollow();
+    hud::SendSetAttackMode(GameEnum::ATTACK_MODE_GUILD);
   }
   void Out(SceneType old_type, SceneType new_type) override {
     CommonActivityLogic::Out(old_type, new_type);
     DailyActCtrl::Instance().CloseZhuXieFollow();
+    hud::SendSetAttackMode(GameEnum::ATTACK_MODE_PEACE);
   }
+  bool CanGetMoveObj() const override { return true; }
+  double GetMoveObjAllInfoFrequency() const override { return kMoveObjEvery; }
+
+ private:
+  static constexpr double kMoveObjEvery = 3;
 };
 
 }  // namespace
@@ -51,7 +66,7 @@ DailyActCtrl::DailyActCtrl() {
   RegisterPlazaIcon();
   WatchCrystalGathers();
   WatchSceneRuns();
-  scope_ += SceneLogic::Register<ZhuXieSceneLogic>(SceneType::ZhuXie);
+  scope_ += SceneLogic::Register<SiegePrepareSceneLogic>(SceneType::ZhuXie);
   // The red dots of the daily list's activities count in the activities' group.
   for (const auto& [act_id, row] : ActivityData::Instance().Config().Rows()) {
     if (row.is_show_in_daily == 1) {

@@ -145,7 +145,7 @@ std::optional<TilePos> GuildBattleRankedSceneLogic::GetGuiJiMonsterPos() const {
     const bool is_home = monster_id == enemy->home_monser_id && home_allowed;
     const bool is_tower = monster_id == enemy->tower_monser_id && IsAttackMonster(monster_id);
     if (!is_home && !is_tower) continue;
-    const TilePos pos = record.GetLogicPos();
+    const TilePos pos = record.GetTile();
     const double distance = DistanceSquared(from, pos);
     if (distance < best_distance) {
       best_distance = distance;

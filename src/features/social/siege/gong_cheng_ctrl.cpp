@@ -67,7 +67,7 @@ GongChengCtrl::GongChengCtrl()
   scope_ += guild::OnCityLordChanged([this](int64_t) { OnCityLordChanged(); });
   scope_ += DailyCtrl::Instance().send_siege_info.Provide(
       [] { SendGongchengzhanOperate(SIEGE_OPERA_TYPE::REQ_INFO); });
-  scope_ += SceneLogic::Register<GongChengSceneLogic>(SceneType::GongChengZhan);
+  scope_ += SceneLogic::Register<SiegeBattleSceneLogic>(SceneType::GongChengZhan);
   FunOpen& router = FunOpen::Instance();
   scope_ += router.RegisterRoute(GuideModuleName::GongCheng,
                                  [this](std::optional<int>, const RouteParams&) { Open(); });

@@ -2,11 +2,15 @@
 
 #include "features/hud/hud_api.h"
 #include "features/social/siege/gong_cheng_ctrl.h"
+#include "protocol/activity_type.h"
 #include "protocol/common_struct.h"
+#include "protocol/game_enum.h"
+#include "ui/windows/view_manager.h"
 #include "world/actors/main_role.h"
 #include "world/actors/monster.h"
 #include "world/actors/role.h"
 #include "world/logic/logic_consts.h"
+#include "world/logic/logic_seams.h"
 #include "world/scene/scene.h"
 #include "world/scene/target_selection.h"
 
@@ -23,30 +27,35 @@ int DefendingGuild() {
 
 }  // namespace
 
-void GongChengSceneLogic::Enter(SceneType old_type, SceneType new_type) {
+void SiegeBattleSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonActivityLogic::Enter(old_type, new_type);
+  OpenActivitySceneCd(ACTIVITY_TYPE::GONGCHENGZHAN);
+  ViewManager::Instance().CloseAllView();
+  LogicSeams::Instance().all_down_mount();
   // The siege panel takes the task list's place until the role leaves.
   hud::ShowTaskFollow(false);
   GongChengCtrl& ctrl = GongChengCtrl::Instance();
   ctrl.OpenGCZFollowView();
   ctrl.OpenGCZBtnRenderInMainuiChat();
+  // Kept on leaving: the next scene's logic sets its own.
+  hud::SendSetAttackMode(GameEnum::ATTACK_MODE_GUILD);
 }
 
-void GongChengSceneLogic::Out(SceneType old_type, SceneType new_type) {
+void SiegeBattleSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonActivityLogic::Out(old_type, new_type);
   GongChengCtrl& ctrl = GongChengCtrl::Instance();
   ctrl.CloseGCZFollowView();
   ctrl.CloseGCZFollowBtnRender();
 }
 
-Verdict GongChengSceneLogic::IsRoleEnemy(const Role& other, const Role& self) const {
+Verdict SiegeBattleSceneLogic::IsRoleEnemy(const Role& other, const Role& self) const {
   const int theirs = other.GetVo().guild_id;
   const int mine = self.GetVo().guild_id;
   const int defenders = DefendingGuild();
   return {.yes = theirs != mine && (theirs == defenders || mine == defenders)};
 }
 
-bool GongChengSceneLogic::IsMonsterEnemy(const Monster& monster, const Role& self) const {
+bool SiegeBattleSceneLogic::IsMonsterEnemy(const Monster& monster, const Role& self) const {
   const auto& info = Model().GetGCZGlobalInfo();
   if (!info) return false;
   const bool defender = self.GetVo().guild_id == info->shoufang_camp;
@@ -57,7 +66,7 @@ bool GongChengSceneLogic::IsMonsterEnemy(const Monster& monster, const Role& sel
 }
 
 // The nearest enemy player, else the nearest enemy monster.
-SceneObj* GongChengSceneLogic::GetGuiJiMonsterEnemy(double) const {
+SceneObj* SiegeBattleSceneLogic::GetGuiJiMonsterEnemy(double) const {
   const Scene& scene = Scene::Instance();
   if (!scene.HasMainRole()) return nullptr;
   constexpr double kReach =

@@ -6,7 +6,7 @@ namespace corvanth {
 
 // The siege battle: the panel and the buttons while the role is in it, and enemies by side. The
 // defending guild is every attacker's enemy, while attacking guilds leave each other alone.
-class GongChengSceneLogic : public CommonActivityLogic {
+class SiegeBattleSceneLogic : public CommonActivityLogic {
  public:
   void Enter(SceneType old_type, SceneType new_type) override;
   void Out(SceneType old_type, SceneType new_type) override;
