@@ -29,7 +29,7 @@
 #include "protocol/activity_type.h"
 #include "protocol/game_enum.h"
 #include "ui/notices/ui_instance_mgr.h"
-#include "ui/windows/base_view.h"
+#include "ui/windows/view_manager.h"
 #include "world/actors/scene_obj.h"
 #include "world/fight/fight_ctrl.h"
 #include "world/logic/scene_logic.h"
@@ -52,7 +52,7 @@ constexpr int kWushuangReturnLevel = 1;
 
 const ScenePanels& Panels() { return dungeon::Panels(); }
 
-void CloseWindows() { BaseView::CloseAllView(); }
+void CloseWindows() { ViewManager::Instance().CloseAllView(); }
 
 void CloseDaily() { Panels().Close(Panel::kDaily); }
 
