@@ -8,6 +8,7 @@
 #include "features/growth/equipment/equipment_ctrl.h"
 #include "features/growth/equipment/equipment_data.h"
 #include "features/growth/equipment/equipment_view.h"
+#include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
@@ -302,6 +303,11 @@ TEST_F(BaptizePageTest, TheChosenPartIsToldByItsBackground) {
   Tap("ph_parts_2");
   EXPECT_THAT(background(1), HasSubstr("img9_122"));
   EXPECT_THAT(background(2), HasSubstr("img9_123"));
+}
+
+TEST_F(BaptizePageTest, TheWindowIsHeadedByItsTitlePicture) {
+  EXPECT_THAT(TitlePictures("EquipmentView"),
+              testing::Contains(std::string(ResPath::GetEquipment("t_equipment"))));
 }
 
 constexpr int kHelmet = GameEnum::EQUIP_INDEX_TOUKUI;
