@@ -12,6 +12,7 @@
 #include "framework/scene_events.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/equip.h"
 #include "protocol/forge.h"
 #include "protocol/game_enum.h"
@@ -308,6 +309,28 @@ TEST_F(BaptizePageTest, TheChosenPartIsToldByItsBackground) {
 TEST_F(BaptizePageTest, TheWindowIsHeadedByItsTitlePicture) {
   EXPECT_THAT(TitlePictures("EquipmentView"),
               testing::Contains(std::string(ResPath::GetEquipment("t_equipment"))));
+}
+
+using UpgradeTabTest = ItemTest;
+
+// With no special piece at hand, the tab lists one row for each ornament part, and each row's
+// hint stands inside its row.
+TEST_F(UpgradeTabTest, APlaceholdersHintStaysInItsRow) {
+  FunOpen::Instance().ForceOpenFunByName("equipment");
+  EquipmentCtrl::Instance().Open(EquipmentView::Upgrade);
+  Wait(1);
+  for (const int row : {1, 2}) {
+    const Node* line = FindNode(Format("ph_upgrade_list_%d", row));
+    const Node* hint = FindNode(Format("ph_upgrade_list_%d/rich_hint", row));
+    ASSERT_NE(line, nullptr) << row;
+    ASSERT_NE(hint, nullptr) << row;
+    EXPECT_THAT(TextOf(Format("ph_upgrade_list_%d/rich_hint", row)), HasSubstr("Wear or carry"))
+        << row;
+    const Rect inside = line->BoundsOnScreen();
+    const Rect words = hint->BoundsOnScreen();
+    EXPECT_GE(words.y, inside.y) << row;
+    EXPECT_LE(words.Top(), inside.Top()) << row;
+  }
 }
 
 constexpr int kHelmet = GameEnum::EQUIP_INDEX_TOUKUI;
