@@ -404,6 +404,8 @@ TEST_F(SuitTest, TheTabShowsItsRowsPiecesAndPercentBonusesAsTheyRead) {
   EXPECT_THAT(background(1), HasSubstr("img9_123"));
   EXPECT_THAT(background(2), HasSubstr("img9_122"));
   EXPECT_EQ(TextOf("lbl_suit_count"), "1/6");
+  // The tier stands in corner brackets before the suit's name.
+  EXPECT_THAT(TextOf("lbl_suit_name"), testing::MatchesRegex("【.+】.+"));
   // The full suit's row: per_maxhp 150 is one and a half percent.
   EXPECT_THAT(TextOf("ph_suit_bonus_3/lbl_attr_1"), HasSubstr("+1.5%"));
   Tap("ph_suit_parts_2");
