@@ -1,5 +1,9 @@
 #include "ui/widgets/widget_style.h"
 
+#include <array>
+#include <utility>
+
+#include "framework/constants/colors.h"
 #include "ui/widgets/theme.h"
 
 namespace corvanth {
@@ -31,9 +35,56 @@ Words WordsOf(Sprite::Fit) {
   return kWords;
 }
 
+namespace {
+
+// A layout may name a colour of the game's palette as the code does: "GREY_BROWN".
+std::optional<Color> PaletteColor(std::string_view name) {
+  static constexpr std::array<std::pair<std::string_view, Color>, 32> kPalette{{
+      {"WHITE", COLOR3B::WHITE},
+      {"GREEN", COLOR3B::GREEN},
+      {"BLUE", COLOR3B::BLUE},
+      {"PURPLE", COLOR3B::PURPLE},
+      {"ORANGE", COLOR3B::ORANGE},
+      {"RED", COLOR3B::RED},
+      {"YELLOW", COLOR3B::YELLOW},
+      {"G_Y", COLOR3B::G_Y},
+      {"GLOD", COLOR3B::GLOD},
+      {"BLACK", COLOR3B::BLACK},
+      {"BROWN", COLOR3B::BROWN},
+      {"GRAY", COLOR3B::GRAY},
+      {"PINK", COLOR3B::PINK},
+      {"DEEP_GREY", COLOR3B::DEEP_GREY},
+      {"GREY_BROWN", COLOR3B::GREY_BROWN},
+      {"BROWNBLACK", COLOR3B::BROWNBLACK},
+      {"DARK_BROWN", COLOR3B::DARK_BROWN},
+      {"DEEP_BROWN", COLOR3B::DEEP_BROWN},
+      {"LIGHT_BROWN", COLOR3B::LIGHT_BROWN},
+      {"SKIN_PINK", COLOR3B::SKIN_PINK},
+      {"DARK_GREEN", COLOR3B::DARK_GREEN},
+      {"LIGHT_GREEN", COLOR3B::LIGHT_GREEN},
+      {"DARK_BLUE", COLOR3B::DARK_BLUE},
+      {"DARK_PURPLE", COLOR3B::DARK_PURPLE},
+      {"DARK_RED", COLOR3B::DARK_RED},
+      {"DARK_YELLOW", COLOR3B::DARK_YELLOW},
+      {"LEMON_YELLOW", COLOR3B::LEMON_YELLOW},
+      {"LIGHT_GRAY", COLOR3B::LIGHT_GRAY},
+      {"SILVER_GRAY", COLOR3B::SILVER_GRAY},
+      {"DARK_ORANGE", COLOR3B::DARK_ORANGE},
+      {"QUAL_PINK", COLOR3B::QUAL_PINK},
+      {"Y_ORANGE", COLOR3B::Y_ORANGE},
+  }};
+  for (const auto& [palette_name, color] : kPalette) {
+    if (palette_name == name) return color;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<ThemeColor> ThemeColor::FromText(std::string_view text) {
-  const std::optional<Color> color =
+  std::optional<Color> color =
       text.starts_with('#') ? Color::FromText(text) : Theme::Instance().FindColor(text);
+  if (!color) color = PaletteColor(text);
   if (!color) return std::nullopt;
   return ThemeColor{*color};
 }

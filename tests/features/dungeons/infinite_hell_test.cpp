@@ -164,5 +164,14 @@ TEST_F(EndlessRealmAgainstServerTest, EachGateTakesItsSigilsAndTooFewAreRefused)
   EXPECT_EQ(sigils(), held - 2);
 }
 
+TEST_F(EndlessRealmAgainstServerTest, TheEntryWindowClosesOnceTheFirstLayerIsEntered) {
+  Play("enter veteran");
+  InfiniteHellCtrl::Instance().Open();
+  Play("tap InfiniteHellView/btn_goto");
+  Play("until lbl_map_name The Ashen Threshold");
+  Play("until InfiniteHellTask/lbl_boss_status Alive");
+  EXPECT_FALSE(IsShown("InfiniteHellView"));
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -8,9 +8,11 @@
 #include "features/growth/equipment/equipment_ctrl.h"
 #include "features/growth/equipment/equipment_data.h"
 #include "features/growth/equipment/equipment_view.h"
+#include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/equip.h"
 #include "protocol/forge.h"
 #include "protocol/game_enum.h"
@@ -304,6 +306,33 @@ TEST_F(BaptizePageTest, TheChosenPartIsToldByItsBackground) {
   EXPECT_THAT(background(2), HasSubstr("img9_123"));
 }
 
+TEST_F(BaptizePageTest, TheWindowIsHeadedByItsTitlePicture) {
+  EXPECT_THAT(TitlePictures("EquipmentView"),
+              testing::Contains(std::string(ResPath::GetEquipment("t_equipment"))));
+}
+
+using UpgradeTabTest = ItemTest;
+
+// With no special piece at hand, the tab lists one row for each ornament part, and each row's
+// hint stands inside its row.
+TEST_F(UpgradeTabTest, APlaceholdersHintStaysInItsRow) {
+  FunOpen::Instance().ForceOpenFunByName("equipment");
+  EquipmentCtrl::Instance().Open(EquipmentView::Upgrade);
+  Wait(1);
+  for (const int row : {1, 2}) {
+    const Node* line = FindNode(Format("ph_upgrade_list_%d", row));
+    const Node* hint = FindNode(Format("ph_upgrade_list_%d/rich_hint", row));
+    ASSERT_NE(line, nullptr) << row;
+    ASSERT_NE(hint, nullptr) << row;
+    EXPECT_THAT(TextOf(Format("ph_upgrade_list_%d/rich_hint", row)), HasSubstr("Wear or carry"))
+        << row;
+    const Rect inside = line->BoundsOnScreen();
+    const Rect words = hint->BoundsOnScreen();
+    EXPECT_GE(words.y, inside.y) << row;
+    EXPECT_LE(words.Top(), inside.Top()) << row;
+  }
+}
+
 constexpr int kHelmet = GameEnum::EQUIP_INDEX_TOUKUI;
 constexpr int kRising = 0;
 constexpr int kAscendant = 1;
@@ -375,6 +404,8 @@ TEST_F(SuitTest, TheTabShowsItsRowsPiecesAndPercentBonusesAsTheyRead) {
   EXPECT_THAT(background(1), HasSubstr("img9_123"));
   EXPECT_THAT(background(2), HasSubstr("img9_122"));
   EXPECT_EQ(TextOf("lbl_suit_count"), "1/6");
+  // The tier stands in corner brackets before the suit's name.
+  EXPECT_THAT(TextOf("lbl_suit_name"), testing::MatchesRegex("【.+】.+"));
   // The full suit's row: per_maxhp 150 is one and a half percent.
   EXPECT_THAT(TextOf("ph_suit_bonus_3/lbl_attr_1"), HasSubstr("+1.5%"));
   Tap("ph_suit_parts_2");

@@ -1,7 +1,9 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/event_bus.h"
+#include "engine/nodes/label.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data_const.h"
 #include "features/social/guild/window/guild_info_page.h"
@@ -10,6 +12,7 @@
 #include "features/social/guild/window/guild_member_page.h"
 #include "features/social/guild/window/guild_rows.h"
 #include "features/social/guild/window/guild_view.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
@@ -24,6 +27,7 @@
 #include "support/client_fixture.h"
 #include "ui/layout/layout_ref.h"
 #include "ui/text/markup.h"
+#include "ui/widgets/edit_box.h"
 
 namespace corvanth {
 namespace {
@@ -500,6 +504,41 @@ TEST_F(GuildWindowTest, ANoticeTypedPastItsLengthIsCutWithAWord) {
       "Hunt at eight." + std::string(GuildInfoPage::PUBLISH_WORD_SIZE - 14, 'a');
   EXPECT_EQ(TextOf("GuildView/edit_content_1"), kept);
   EXPECT_TRUE(Shows(Lang("Chat", "ContentToLong")));
+}
+
+// The first line of words a box draws.
+const Label* DrawnWords(const Node& node) {
+  for (const std::unique_ptr<Node>& child : node.Children()) {
+    if (const auto* words = dynamic_cast<const Label*>(child.get())) return words;
+    if (const Label* words = DrawnWords(*child)) return words;
+  }
+  return nullptr;
+}
+
+// The search boxes write in grey brown and the notice in light brown, all at size 20.
+TEST_F(GuildWindowTest, TheBoxesWriteInTheirOwnColours) {
+  struct Case {
+    int tab;
+    std::string_view box;
+    Color color;
+  };
+  const std::vector<Case> cases = {
+      {GuildViewIndex::XM, "GuildView/edit_guildname_1", COLOR3B::GREY_BROWN},
+      {GuildViewIndex::XM, "GuildView/edit_mengzhuname_1", COLOR3B::GREY_BROWN},
+      {GuildViewIndex::XX, "GuildView/edit_content_1", COLOR3B::LIGHT_BROWN},
+  };
+  // The leader, who can write the notice.
+  JoinAs(GUILD_POST::TUANGZHANG);
+  for (const Case& c : cases) {
+    OpenAt(c.tab);
+    auto* box = dynamic_cast<EditBox*>(FindNode(c.box));
+    ASSERT_NE(box, nullptr) << c.box;
+    box->SetText("Jade");
+    const Label* words = DrawnWords(*box);
+    ASSERT_NE(words, nullptr) << c.box;
+    EXPECT_EQ(words->Style().color, c.color) << c.box;
+    EXPECT_EQ(words->Style().size, 20) << c.box;
+  }
 }
 
 }  // namespace

@@ -248,7 +248,12 @@ TEST_F(KuafuGuildBattleTest, EnteringAlwaysAsksForTheMainCity) {
 // ---- In a city --------------------------------------------------------------------------------
 
 TEST_F(KuafuGuildBattleTest, ACityOpensTheListAndTheFollowViewAndLeavingClosesThem) {
+  // The entry window the player joined from does not stay over the battle.
+  Ctrl().Open();
+  Step(3);
+  ASSERT_TRUE(Ctrl().View().IsOpen());
   EnterScene(kHolyCity, kHolyCourt);
+  EXPECT_FALSE(Ctrl().View().IsOpen());
   EXPECT_TRUE(Ctrl().ScenePanle().IsOpen());
   EXPECT_TRUE(Ctrl().FollowView().IsOpen());
   EnterScene();

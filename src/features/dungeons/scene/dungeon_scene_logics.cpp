@@ -28,8 +28,9 @@
 #include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
 #include "protocol/game_enum.h"
+#include "ui/controls/desc_tip.h"
 #include "ui/notices/ui_instance_mgr.h"
-#include "ui/windows/base_view.h"
+#include "ui/windows/view_manager.h"
 #include "world/actors/scene_obj.h"
 #include "world/fight/fight_ctrl.h"
 #include "world/logic/scene_logic.h"
@@ -52,7 +53,13 @@ constexpr int kWushuangReturnLevel = 1;
 
 const ScenePanels& Panels() { return dungeon::Panels(); }
 
-void CloseWindows() { BaseView::CloseAllView(); }
+// Every window the player left open goes, but the rules that entering has just shown stay: they
+// are the dungeon's own, and a newcomer would otherwise never see them.
+void CloseWindows() {
+  const bool rules_shown = DescTip::TryInstance() && DescTip::Instance().IsOpen();
+  ViewManager::Instance().CloseAllView();
+  if (rules_shown) DescTip::Instance().Open();
+}
 
 void CloseDaily() { Panels().Close(Panel::kDaily); }
 

@@ -8,7 +8,7 @@
 #include "protocol/activity_type.h"
 #include "protocol/game_enum.h"
 #include "protocol/role_vo.h"
-#include "ui/windows/base_view.h"
+#include "ui/windows/view_manager.h"
 #include "world/actors/main_role.h"
 #include "world/logic/logic_consts.h"
 #include "world/logic/logic_seams.h"
@@ -24,7 +24,7 @@ void ChaoswarFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   dungeon::OpenTaskFollow();
   dungeon::UpdataTaskFollow();
   if (YiZhanDaoDiCtrl* ctrl = YiZhanDaoDiCtrl::TryInstance()) ctrl->OpenSkillView();
-  BaseView::CloseAllView();
+  ViewManager::Instance().CloseAllView();
   LogicSeams::Instance().all_down_mount();
   before_act_mode_.Keep();
   HudLink::Instance().set_attack_mode(GameEnum::ATTACK_MODE_ALL, false);

@@ -168,7 +168,7 @@ void EquipSuitPage::OnFlush(const FlushRequests&) {
     return;
   }
   FlushStuff(entry);
-  Text("lbl_suit_name").Set(Format("[%s]%s", tier, data_.suit.GetEquipmenSuitName(entry.order)));
+  Text("lbl_suit_name").Set(Format("【%s】%s", tier, data_.suit.GetEquipmenSuitName(entry.order)));
   Text("lbl_suit_count").Set(Format("%d/%d", entry.suit_open_num, entry.complete_suit_num));
   std::vector<SuitBonus> bonuses;
   for (const SuitAttrRow& row :

@@ -21,6 +21,7 @@
 #include "framework/constants/guide_ui_name.h"
 #include "framework/game_net.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
@@ -109,6 +110,7 @@ void EquipmentView::MainuiOpenCreate() {
 
 void EquipmentView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetEquipment("t_equipment"));
   UntilRelease() += GuideTargets::RegisteGetGuideUi(
       GuideModuleName::Equipment, std::bind_front(&EquipmentView::GetGuideUiCallBack, this));
 }

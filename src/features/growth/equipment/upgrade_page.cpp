@@ -51,6 +51,7 @@ void EquipUpgradeRender::OnFlush() {
   Show("img_can_upgrade", entry.upgrade_cfg && HasStuff(*entry.upgrade_cfg));
   Show("img_worn", entry.is_bag_index == 0);
   cell_->SetData(entry.item);
+  Arrange("ph_upgrade_item");
 }
 
 void EquipUpgradeRender::FlushPlaceholder() {
@@ -63,6 +64,8 @@ void EquipUpgradeRender::FlushPlaceholder() {
   name.Set(Lang("Equip", "EquipUpgradeRenderName") + part);
   name.SetColor(COLOR3B::LIGHT_BROWN);
   SetRich(Rich("rich_hint"), Lang("Equip", "EquipUpgradeRenderTip", part), kHintFont);
+  // The hint is as tall as its lines; the row centres its words again around them.
+  Arrange("ph_upgrade_item");
 }
 
 // ---- Tab ----

@@ -1,7 +1,7 @@
 #include "features/social/kuafu_guild_battle/kf_guild_battle_scene_logic.h"
 
 #include "features/social/kuafu_guild_battle/kuafu_guild_battle_ctrl.h"
-#include "ui/windows/base_view.h"
+#include "ui/windows/view_manager.h"
 #include "world/actors/character.h"
 #include "world/actors/main_role.h"
 #include "world/logic/auto_battle.h"
@@ -20,7 +20,7 @@ constexpr double kWalkAtOnce = 3;
 
 void KfGuildBattleSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
-  BaseView::CloseAllView();
+  ViewManager::Instance().CloseAllView();
   if (KuafuGuildBattleCtrl* ctrl = KuafuGuildBattleCtrl::TryInstance()) {
     ctrl->OpenScenePanle();
     ctrl->OpenRankPanle();

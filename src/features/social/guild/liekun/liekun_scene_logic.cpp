@@ -7,7 +7,7 @@
 #include "protocol/activity_type.h"
 #include "protocol/game_enum.h"
 #include "ui/render_unit.h"
-#include "ui/windows/base_view.h"
+#include "ui/windows/view_manager.h"
 #include "world/actors/main_role.h"
 #include "world/logic/auto_battle.h"
 #include "world/logic/logic_consts.h"
@@ -39,7 +39,7 @@ LieKunSceneLogic::~LieKunSceneLogic() = default;
 
 void LieKunSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CrossServerMemberLogic::Enter(old_type, new_type);
-  BaseView::CloseAllView();
+  ViewManager::Instance().CloseAllView();
   if (GuildLieKun* liekun = GuildLieKun::TryInstance()) liekun->OpenLieKunFollow();
   OpenActivitySceneCd(ACTIVITY_TYPE::KF_LIEKUN);
   before_act_mode_.Keep();
