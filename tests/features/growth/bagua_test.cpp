@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <tuple>
 
 #include "base/format.h"
@@ -5,13 +7,16 @@
 #include "features/growth/bagua/bagua_cell.h"
 #include "features/growth/bagua/bagua_ctrl.h"
 #include "features/growth/bagua/bagua_exchange_detail_view.h"
+#include "features/growth/bagua/bagua_gua_info_view.h"
 #include "features/growth/bagua/bagua_hunt_page.h"
 #include "features/growth/bagua/bagua_view.h"
 #include "features/growth/bagua/gua_qian_specific_attr_view.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "protocol/role.h"
+#include "support/hall_page_fixture.h"
 #include "support/item_fixture.h"
 #include "ui/widgets/button.h"
 
@@ -317,6 +322,43 @@ TEST_F(BaguaTest, UsingABagPieceEquipsItOnTheServersBoardAndShowsTheBoards) {
   ExpectSent(EQUIP_BAGUA_ITEM, {2, 5, 4});
   Wait(0.2);
   EXPECT_EQ(Ctrl().GetView().GetShowIndex(), BaguaView::GUAPAN);
+}
+
+// The pop-up's own stars follow the effect row: above level five the second kind, counted from
+// six; a piece without an effect row shows none.
+TEST_F(BaguaTest, ThePiecePopUpsStarsCountTheEffectLevelByKind) {
+  struct Case {
+    int effect_type;
+    int effect_level;
+    int lit;
+    std::string_view picture;
+  };
+  const Case cases[] = {
+      {1, 7, 2, "start_2_select"},
+      {1, 5, 5, "start_1_select"},
+      {2, 3, 3, "start_1_select"},
+      {0, 4, 0, ""},  // No effect row for type 0.
+  };
+  OpenTab(BaguaView::XUNGUA, "btn_order_grid");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("type %d level %d", c.effect_type, c.effect_level));
+    PushBag({Grid(4, Piece(5, 2), c.effect_type, c.effect_level)});
+    Wait(0.1);
+    Tap("BaguaView/ph_gua_repertory_4");
+    ASSERT_TRUE(WaitFor([] { return IsShown("BaguaGuaInfoView/btn_oprate"); }, 5));
+    for (int star = 1; star <= 5; ++star) {
+      // Only shown nodes are found: a hidden star finds none.
+      const Node* node = FindNode(Format("BaguaGuaInfoView/img_start_%d", star));
+      EXPECT_EQ(node != nullptr, star <= c.lit) << star;
+      if (node && star <= c.lit) {
+        EXPECT_THAT(PicturesUnder(node), testing::ElementsAre(ResPath::GetCommon(c.picture)));
+      }
+    }
+    EXPECT_EQ(IsShown("BaguaGuaInfoView/rich_effect"), c.lit > 0);
+    if (c.effect_level == 7) SaveShot("bagua_piece_stars");
+    Ctrl().GetGuaInfoView().Close();
+    Wait(0.3);
+  }
 }
 
 TEST_F(BaguaTest, TheExchangeDropsAChosenPieceWhoseCellChangedAndShowsTheChance) {
