@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "base/format.h"
@@ -15,6 +16,8 @@
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "protocol/cardzu.h"
+#include "protocol/magic_book.h"
 #include "protocol/role.h"
 #include "support/hall_page_fixture.h"
 #include "support/item_fixture.h"
@@ -433,5 +436,29 @@ TEST_F(BaguaTest, TheHuntDotFollowsTheFreeHuntAndTheWindowAsksForEverythingOnOpe
   Push(SCBaguaSystemEffectInfo{.obj_id = 5});  // Heard and left alone.
 }
 
+// Opening on the board asks for the trigram, card and classic-book states in that order, the
+// classics' role report before their books; another tab of the open window asks for none again.
+TEST_F(BaguaTest, EveryOpeningAsksForTrigramsCardsThenClassicsAndATabChangeForNone) {
+  Sent().Clear();
+  OpenTab(BaguaView::GUAPAN, "lbl_effect_1");
+  const std::vector<MessageType> types = Sent().Types();
+  const auto first = [&](MessageType type) {
+    return std::ranges::find(types, type) - types.begin();
+  };
+  ASSERT_LT(first(CSDianjiXiulianOperaReq::kType), std::ssize(types)) << "the classics too";
+  EXPECT_LT(first(CSBaguaSystemReq::kType), first(CSCardzuOperaReq::kType));
+  EXPECT_LT(first(CSCardzuOperaReq::kType), first(CSDianjiXiulianOperaReq::kType));
+  std::vector<CS_DIANJI_XIULIAN_OPERA_REQ> classics;
+  for (const CSDianjiXiulianOperaReq& sent : Sent().All<CSDianjiXiulianOperaReq>()) {
+    classics.push_back(sent.type);
+  }
+  EXPECT_EQ(classics, (std::vector{CS_DIANJI_XIULIAN_OPERA_REQ::GET_ROLE_INFO,
+                                   CS_DIANJI_XIULIAN_OPERA_REQ::GET_DIANJI_INFO}));
+
+  Sent().Clear();
+  OpenTab(BaguaView::XUNGUA, "btn_order_grid");
+  EXPECT_EQ(Sent().Count<CSCardzuOperaReq>(), 0);
+  EXPECT_EQ(Sent().Count<CSDianjiXiulianOperaReq>(), 0);
+}
 }  // namespace
 }  // namespace corvanth
