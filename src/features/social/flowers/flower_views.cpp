@@ -2,6 +2,7 @@
 
 #include "base/event_bus.h"
 #include "base/format.h"
+#include "base/log.h"
 #include "features/common/items/base_cell.h"
 #include "features/social/chat/chat_api.h"
 #include "framework/constants/colors.h"
@@ -81,6 +82,7 @@ void FlowerView::LoadCallBack(int, int loaded_times) {
   OnClick("layout_selectflower", [this] { ToggleFlowerPicker(); });
   OnClick("layout_selectfriend", [this] {
     picker_ = SocietyCtrl::Instance().OpenFriendListView([this](const FriendInfo& picked) {
+      DebugLog("[FlowerView] receiver chosen from the friend list: %d", picked.user_id);
       SetAccepter(FlowerReceiver{picked.user_id, picked.gamename});
     });
   });
