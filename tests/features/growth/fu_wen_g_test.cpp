@@ -396,6 +396,13 @@ TEST_F(FuWenGTest, TheComposeCellsHooksShowAndHideTheirParts) {
   EXPECT_FALSE(part(ComposeFuWenCell::kShenEffect)) << "no effect id shows nothing";
 }
 
+TEST_F(FuWenGTest, TheComposePopUpClosesOnATapOutside) {
+  Ctrl().OpenCompserView();
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGComposeView/btn_compound"); }, 5));
+  Play("tap 5 5\nwait 0.3");
+  EXPECT_FALSE(IsShown("FuWenGComposeView/btn_compound"));
+}
+
 // A stuff cell lays the rune's picture over itself as its quality picture and writes the level in
 // digit pictures; both parts are made once and redrawn for the next rune, and the digits follow the
 // cell's corner switch.
