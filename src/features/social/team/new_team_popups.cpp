@@ -232,6 +232,8 @@ void NewTeamQuickView::SendCurGoalTeamList() const {
 
 void NewTeamQuickView::OnFlush(const FlushRequests&, int) {
   const SCTeamListAck& list = *Society().team_list;
+  // Before the first answer there is no count yet: "no teams" would be said before the server
+  // said it.
   Show("layout_blank_tip2", Society().team_list.Received() && list.count == 0);
   teams_->SetDataList(list.team_list);
 }
