@@ -288,15 +288,15 @@ TEST_F(BaguaTest, TenHuntsAskBeforeTheyStartAndHuntingAgainFromTheResultDoesNot)
   ExpectSent(XUANGUA, {10, 1});
 }
 
-TEST_F(BaguaTest, SortingKeepsTheCellsUntilTheBagMessageAndLocksTheButton) {
+TEST_F(BaguaTest, SortingEmptiesTheCellsUntilTheBagMessageAndLocksTheButton) {
   PushBag({Grid(3, Piece(0, 1)), Grid(9, Piece(2, 2))});
   OpenTab(BaguaView::XUNGUA, "btn_order_grid");
   Tap("BaguaView/btn_order_grid");
   ExpectSent(SORT, {});
   Wait(0.1);
   ASSERT_TRUE(HuntGrid());
-  ASSERT_TRUE(HuntGrid()->GetData(3));
-  EXPECT_EQ(HuntGrid()->GetData(3)->v_item_id, Piece(0, 1));
+  EXPECT_FALSE(HuntGrid()->GetData(3)) << "emptied before the server answers";
+  EXPECT_FALSE(HuntGrid()->GetData(9));
   EXPECT_FALSE(dynamic_cast<PushButton*>(FindNode("BaguaView/btn_order_grid"))->IsEnabled());
   EXPECT_EQ(TextOf("BaguaView/btn_order_grid"), "Sort10s");
   // The server's answer lays the bag out again; an emptied cell is cleared.
