@@ -425,5 +425,24 @@ TEST_F(DrawPagesTest, OnlineTodayRunsOnFromTheServersCountWithoutJumping) {
   EXPECT_LE(std::abs(shown - fresh), 2) << "shown at opening " << shown << ", counted " << fresh;
 }
 
+// Near the bar's end the time online counts on past it, so the last step's draws come from the
+// count alone.
+TEST_F(DrawPagesTest, OnlineTodayCountsOnPastTheBarsEndAndTheLastStepComes) {
+  Play("enter veteran\nwait 1");
+  OpenAt(ServerActClientId::ONLINE_LOTTERY);
+  const int64_t full = Data().draws.LotteryFullSeconds();
+  ASSERT_GT(full, 0);
+  Push(SCRADailyOnlineLotteryInfo{.dailyonlinelottery_online_time = full - 2});
+  Wait(0.5);
+  const std::string label = InHall("lbl_cumulative_time");
+  ASSERT_LE(OnlineSecondsOf(TextOf(label)), full) << TextOf(label);
+  Wait(4);
+  EXPECT_GT(OnlineSecondsOf(TextOf(label)), full) << TextOf(label);
+  const int last = Data().draws.LotteryDrawsLeft(full + 1);
+  ASSERT_GT(last, Data().draws.LotteryDrawsLeft(full)) << "the last step counts past the end";
+  EXPECT_EQ(TextOf(InHall("lbl_surplus_num")),
+            Lang("OpenServer", "SurplusTime") + Format("%d", last));
+}
+
 }  // namespace
 }  // namespace corvanth

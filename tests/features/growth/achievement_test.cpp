@@ -12,7 +12,6 @@
 #include "practice/features/combat/combat.h"
 #include "practice/server.h"
 #include "support/client_fixture.h"
-#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -225,7 +224,7 @@ TEST_F(AchievementTest, TheChosenSubTypeReadsInWhite) {
     return name ? name->Style().color : Color{};
   };
   EXPECT_EQ(colour("ph_left_achievement_list_1_1"), COLOR3B::WHITE);
-  EXPECT_EQ(colour("ph_left_achievement_list_1_2"), Theme::GetColor("text"));
+  EXPECT_EQ(colour("ph_left_achievement_list_1_2"), COLOR3B::LIGHT_BROWN);
   SaveShot("achievement_tab");
 }
 

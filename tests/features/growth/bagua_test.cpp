@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <tuple>
 
 #include "base/format.h"
@@ -5,13 +8,18 @@
 #include "features/growth/bagua/bagua_cell.h"
 #include "features/growth/bagua/bagua_ctrl.h"
 #include "features/growth/bagua/bagua_exchange_detail_view.h"
+#include "features/growth/bagua/bagua_gua_info_view.h"
 #include "features/growth/bagua/bagua_hunt_page.h"
 #include "features/growth/bagua/bagua_view.h"
 #include "features/growth/bagua/gua_qian_specific_attr_view.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "protocol/cardzu.h"
+#include "protocol/magic_book.h"
 #include "protocol/role.h"
+#include "support/hall_page_fixture.h"
 #include "support/item_fixture.h"
 #include "ui/widgets/button.h"
 
@@ -280,15 +288,15 @@ TEST_F(BaguaTest, TenHuntsAskBeforeTheyStartAndHuntingAgainFromTheResultDoesNot)
   ExpectSent(XUANGUA, {10, 1});
 }
 
-TEST_F(BaguaTest, SortingKeepsTheCellsUntilTheBagMessageAndLocksTheButton) {
+TEST_F(BaguaTest, SortingEmptiesTheCellsUntilTheBagMessageAndLocksTheButton) {
   PushBag({Grid(3, Piece(0, 1)), Grid(9, Piece(2, 2))});
   OpenTab(BaguaView::XUNGUA, "btn_order_grid");
   Tap("BaguaView/btn_order_grid");
   ExpectSent(SORT, {});
   Wait(0.1);
   ASSERT_TRUE(HuntGrid());
-  ASSERT_TRUE(HuntGrid()->GetData(3));
-  EXPECT_EQ(HuntGrid()->GetData(3)->v_item_id, Piece(0, 1));
+  EXPECT_FALSE(HuntGrid()->GetData(3)) << "emptied before the server answers";
+  EXPECT_FALSE(HuntGrid()->GetData(9));
   EXPECT_FALSE(dynamic_cast<PushButton*>(FindNode("BaguaView/btn_order_grid"))->IsEnabled());
   EXPECT_EQ(TextOf("BaguaView/btn_order_grid"), "Sort10s");
   // The server's answer lays the bag out again; an emptied cell is cleared.
@@ -317,6 +325,43 @@ TEST_F(BaguaTest, UsingABagPieceEquipsItOnTheServersBoardAndShowsTheBoards) {
   ExpectSent(EQUIP_BAGUA_ITEM, {2, 5, 4});
   Wait(0.2);
   EXPECT_EQ(Ctrl().GetView().GetShowIndex(), BaguaView::GUAPAN);
+}
+
+// The pop-up's own stars follow the effect row: above level five the second kind, counted from
+// six; a piece without an effect row shows none.
+TEST_F(BaguaTest, ThePiecePopUpsStarsCountTheEffectLevelByKind) {
+  struct Case {
+    int effect_type;
+    int effect_level;
+    int lit;
+    std::string_view picture;
+  };
+  const Case cases[] = {
+      {1, 7, 2, "start_2_select"},
+      {1, 5, 5, "start_1_select"},
+      {2, 3, 3, "start_1_select"},
+      {0, 4, 0, ""},  // No effect row for type 0.
+  };
+  OpenTab(BaguaView::XUNGUA, "btn_order_grid");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("type %d level %d", c.effect_type, c.effect_level));
+    PushBag({Grid(4, Piece(5, 2), c.effect_type, c.effect_level)});
+    Wait(0.1);
+    Tap("BaguaView/ph_gua_repertory_4");
+    ASSERT_TRUE(WaitFor([] { return IsShown("BaguaGuaInfoView/btn_oprate"); }, 5));
+    for (int star = 1; star <= 5; ++star) {
+      // Only shown nodes are found: a hidden star finds none.
+      const Node* node = FindNode(Format("BaguaGuaInfoView/img_start_%d", star));
+      EXPECT_EQ(node != nullptr, star <= c.lit) << star;
+      if (node && star <= c.lit) {
+        EXPECT_THAT(PicturesUnder(node), testing::ElementsAre(ResPath::GetCommon(c.picture)));
+      }
+    }
+    EXPECT_EQ(IsShown("BaguaGuaInfoView/rich_effect"), c.lit > 0);
+    if (c.effect_level == 7) SaveShot("bagua_piece_stars");
+    Ctrl().GetGuaInfoView().Close();
+    Wait(0.3);
+  }
 }
 
 TEST_F(BaguaTest, TheExchangeDropsAChosenPieceWhoseCellChangedAndShowsTheChance) {
@@ -391,5 +436,29 @@ TEST_F(BaguaTest, TheHuntDotFollowsTheFreeHuntAndTheWindowAsksForEverythingOnOpe
   Push(SCBaguaSystemEffectInfo{.obj_id = 5});  // Heard and left alone.
 }
 
+// Opening on the board asks for the trigram, card and classic-book states in that order, the
+// classics' role report before their books; another tab of the open window asks for none again.
+TEST_F(BaguaTest, EveryOpeningAsksForTrigramsCardsThenClassicsAndATabChangeForNone) {
+  Sent().Clear();
+  OpenTab(BaguaView::GUAPAN, "lbl_effect_1");
+  const std::vector<MessageType> types = Sent().Types();
+  const auto first = [&](MessageType type) {
+    return std::ranges::find(types, type) - types.begin();
+  };
+  ASSERT_LT(first(CSDianjiXiulianOperaReq::kType), std::ssize(types)) << "the classics too";
+  EXPECT_LT(first(CSBaguaSystemReq::kType), first(CSCardzuOperaReq::kType));
+  EXPECT_LT(first(CSCardzuOperaReq::kType), first(CSDianjiXiulianOperaReq::kType));
+  std::vector<CS_DIANJI_XIULIAN_OPERA_REQ> classics;
+  for (const CSDianjiXiulianOperaReq& sent : Sent().All<CSDianjiXiulianOperaReq>()) {
+    classics.push_back(sent.type);
+  }
+  EXPECT_EQ(classics, (std::vector{CS_DIANJI_XIULIAN_OPERA_REQ::GET_ROLE_INFO,
+                                   CS_DIANJI_XIULIAN_OPERA_REQ::GET_DIANJI_INFO}));
+
+  Sent().Clear();
+  OpenTab(BaguaView::XUNGUA, "btn_order_grid");
+  EXPECT_EQ(Sent().Count<CSCardzuOperaReq>(), 0);
+  EXPECT_EQ(Sent().Count<CSDianjiXiulianOperaReq>(), 0);
+}
 }  // namespace
 }  // namespace corvanth

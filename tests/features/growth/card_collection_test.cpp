@@ -3,10 +3,12 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
 #include "features/common/tips/tips_ctrl.h"
 #include "features/growth/achievement/achievement_ctrl.h"
 #include "features/growth/achievement/achievement_view.h"
 #include "features/growth/achievement/heshen_luoshu_views.h"
+#include "framework/constants/colors.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
@@ -183,10 +185,14 @@ TEST_F(CardCollectionTest, TheUpgradeTabFillsItsBarInTwoSecondsAndNamesAttackByP
   }
 }
 
-TEST_F(CardCollectionTest, TheMainTabDrawsItsCardsSmallerAndItsAttributeButtonsAtFourFifths) {
+TEST_F(CardCollectionTest, TheMainTabDrawsItsCardsSmallerItsButtonsAtFourFifthsItsBooksLightBrown) {
   Push(Suit({{0, 6}, {1, 0}}));
   Ctrl().Open(AchievementView::HSMV);
   ASSERT_TRUE(WaitFor([] { return IsShown("AchievementView/ph_main_grid_1"); }, 5));
+  const auto* book =
+      dynamic_cast<const Label*>(FindNode("AchievementView/ph_hecheng_list_1/lbl_name"));
+  ASSERT_NE(book, nullptr);
+  EXPECT_EQ(book->Style().color, COLOR3B::LIGHT_BROWN);
   EXPECT_FLOAT_EQ(FindNode("AchievementView/ph_main_grid_1")->Scale().x, 0.85F);
   for (const std::string_view button :
        {"AchievementView/btn_suit_attr_info", "AchievementView/btn_total_attr_info"}) {

@@ -208,6 +208,25 @@ TEST_F(FuWenGTest, MarkedRunesAskForConfirmationAboveLevelThreeOrPurple) {
   EXPECT_EQ(Data().GetFenJieGetScore(), row->return_score);
 }
 
+// A tap on a quality's toggle lights it and marks that quality's runes; a second tap undoes both.
+TEST_F(FuWenGTest, AQualityToggleLightsWhileItsRunesAreMarked) {
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO, {Rune(0, 0), Rune(1, 1, 3, 9)}));
+  const RuneGAttrRow* row = Data().GetFuWenCfgByItemData(Rune(0, 0));
+  ASSERT_TRUE(row);
+  Ctrl().OpenFenJie();
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGFenJieView/ph_info_list_0"); }, 5));
+  Wait(0.2);
+  for (const bool marked : {true, false}) {
+    SCOPED_TRACE(marked);
+    Tap("FuWenGFenJieView/ph_info_list_0/rich_quality");
+    Step(2);
+    EXPECT_EQ(IsShown("FuWenGFenJieView/ph_info_list_0/img_select"), marked);
+    EXPECT_EQ(Data().GetNeedFenJieItemList().size(), marked ? 1U : 0U);
+    EXPECT_EQ(TextOf("FuWenGFenJieView/lbl_score"), Format("%d", marked ? row->return_score : 0));
+    if (marked) SaveShot("fu_wen_g_toggle_lit");
+  }
+}
+
 // The list of a quality's runes marks one rune at a tap, and may be open without the decompose
 // pop-up whose score it refreshes.
 TEST_F(FuWenGTest, TheQualityListMarksARuneWithOrWithoutTheDecomposePopUp) {
@@ -394,6 +413,13 @@ TEST_F(FuWenGTest, TheComposeCellsHooksShowAndHideTheirParts) {
   EXPECT_FALSE(part(ComposeFuWenCell::kShenEffect));
   cell.SetShenEffect(true, 0);
   EXPECT_FALSE(part(ComposeFuWenCell::kShenEffect)) << "no effect id shows nothing";
+}
+
+TEST_F(FuWenGTest, TheComposePopUpClosesOnATapOutside) {
+  Ctrl().OpenCompserView();
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGComposeView/btn_compound"); }, 5));
+  Play("tap 5 5\nwait 0.3");
+  EXPECT_FALSE(IsShown("FuWenGComposeView/btn_compound"));
 }
 
 // A stuff cell lays the rune's picture over itself as its quality picture and writes the level in

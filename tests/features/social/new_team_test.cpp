@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <vector>
 
 #include "base/count_down_manager.h"
@@ -8,11 +10,13 @@
 #include "features/social/team/new_team_view.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/society/society_ctrl.h"
 #include "protocol/fuben.h"
 #include "protocol/new_team.h"
+#include "protocol/society.h"
 #include "support/client_fixture.h"
 #include "support/hall_page_fixture.h"
 #include "ui/widgets/slider.h"
@@ -158,6 +162,28 @@ TEST_F(NewTeamWindowTest, RowsShowTheLeaderFirstThenTheMainRoleAndPlacesBeingMat
   EXPECT_EQ(order(), (std::vector<int64_t>{Own(), kOther, 0}));
 }
 
+// A member's row offers the menu's three entries to a leader, the last of which hands the lead
+// over, and only the first two to a member.
+TEST_F(NewTeamWindowTest, AMembersRowOffersTheMenusEntriesAndTheLastHandsTheLeadOver) {
+  const std::vector<std::string> entries = LangList("NewTeam", "OpenMenu");
+  ASSERT_EQ(entries.size(), 3U);
+  PushLedTeam();
+  OpenFinder();
+  Tap("NewTeamView/ph_team_list_2/lbl_role_name");
+  ASSERT_TRUE(WaitFor([] { return IsShown("PopupMenu"); }, 2)) << "a tap on a row opens the menu";
+  Play("tap PopupMenu/\"" + entries[2] + "\"");
+  const std::optional<CSChangeTeamLeader> sent = Sent().Last<CSChangeTeamLeader>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->role_id, kOther);
+  Wait(0.3);
+  PushTeam({Member(Own()), Member(kOther, true)});
+  Tap("NewTeamView/ph_team_list_1/lbl_role_name");
+  ASSERT_TRUE(WaitFor([] { return IsShown("PopupMenu"); }, 2));
+  EXPECT_TRUE(Shows(entries[0]) && Shows(entries[1]));
+  EXPECT_FALSE(Shows(entries[2])) << "not the leader";
+  SaveShot("new_team_member_menu");
+}
+
 TEST_F(NewTeamWindowTest, AMemberSeesNeitherMatchNorEnterAndALeaderEntersTheGoalsDungeon) {
   PushTeam({Member(kOther, true), Member(Own())}, 3, 1);
   OpenFinder();
@@ -227,7 +253,7 @@ TEST_F(NewTeamWindowTest, TheRefusalWearsItsPictureAndWordsByTheRolesAnswer) {
   ASSERT_TRUE(refusal());
   EXPECT_TRUE(refusal()->IsEnabled());
   EXPECT_THAT(PicturesUnder(refusal()), testing::Contains("res/xui/common/btn_103.png"));
-  EXPECT_NE(refusal()->Caption().Style().color, COLOR3B::WHITE) << "light brown while it may";
+  EXPECT_EQ(refusal()->Caption().Style().color, COLOR3B::LIGHT_BROWN) << "while it may";
 
   own.fbroom_read = 1;
   PushReadyCheck({Member(kOther, true), own});
@@ -279,8 +305,7 @@ TEST_F(NewTeamWindowTest, TheChosenGoalsNameIsWhiteAndTheOthersLightBrown) {
     ASSERT_TRUE(colour(view, 1) && colour(view, 2));
     EXPECT_EQ(*colour(view, 1), COLOR3B::WHITE);
     const Color unchosen = *colour(view, 2);
-    EXPECT_NE(unchosen, COLOR3B::WHITE);
-    EXPECT_GT(unchosen.r, unchosen.b) << "a brown";
+    EXPECT_EQ(unchosen, COLOR3B::LIGHT_BROWN);
     Tap(Format("%s/ph_goal_list_2", view));
     EXPECT_EQ(*colour(view, 2), COLOR3B::WHITE);
     EXPECT_EQ(*colour(view, 1), unchosen);
@@ -300,6 +325,10 @@ TEST_F(NewTeamWindowTest, TheGoalsLevelStandsOverTheKnobOfItsSlider) {
     if (auto* found = dynamic_cast<Slider*>(piece.get())) slider = found;
   }
   ASSERT_NE(slider, nullptr);
+  EXPECT_THAT(PicturesUnder(slider), testing::ElementsAre(ResPath::GetNewTeam("setting_porg_bg"),
+                                                          ResPath::GetNewTeam("setting_porg"),
+                                                          ResPath::GetNewTeam("setting_btn")))
+      << "the finder's own track, fill and knob";
   const auto knob_on_screen = [&] {
     return slider->Children().back()->BoundsOnScreen().Center().x;
   };

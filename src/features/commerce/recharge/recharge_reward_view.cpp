@@ -66,6 +66,9 @@ void RechargeRewardView::SetSelectIndex(int tier) {
   is_jump_index_ = true;
 }
 
+// The window keeps its drawn size on every screen. Stretching its root by the screen's width over
+// the design width (and its height over the design height) would squash or widen the art on any
+// screen of another shape; the frame centres it instead.
 void RechargeRewardView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   OnClick(kButton, [this] { OnPress(); });

@@ -16,12 +16,11 @@ void AchievementListItemRender::OnFlush() {
   OnSelectChange(IsExpanded());
 }
 
-// A chosen sub-type reads in white on its lit row; the others keep the text colour, which reads
-// on the dark rows where a light brown would not.
+// A chosen sub-type reads in white on its lit row, the others in light brown.
 void AchievementListItemRender::OnSelectChange(bool selected) {
   if (!IsChild()) return;
   Show("img_selected", selected);
-  Text("lbl_name").SetColor(selected ? COLOR3B::WHITE : Theme::GetColor("text"));
+  Text("lbl_name").SetColor(selected ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN);
 }
 
 void AchievementItemRender::OnFlush() {

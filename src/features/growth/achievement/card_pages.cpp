@@ -59,7 +59,7 @@ void HeShenLuoShuMainItemRender::OnFlush() {
   if (IsChild()) {
     RichTextUtil::ParseRichText(Rich("rich_name"), node.name, {}, COLOR3B::LIGHT_BROWN);
   } else {
-    Text("lbl_name").Set(node.name);
+    Text("lbl_name").Set(node.name, COLOR3B::LIGHT_BROWN);
   }
   FlushRemind();
 }

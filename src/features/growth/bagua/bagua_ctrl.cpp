@@ -14,6 +14,7 @@
 #include "player/remind/remind_id.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
@@ -49,6 +50,11 @@ BaguaCtrl::BaguaCtrl() {
       RemindId::bagua_xunguaTab2, [this] { return data_.RemindeTip(TimeCtrl::GetServerTime()); },
       {.is_update_check = true});
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [this] { FlushRemind(); });
+  // Every opening of the window asks for the whole state again, before the card and classic-book
+  // states that their own controllers ask for on the same opening.
+  scope_ += ViewManager::Instance().on_opened.Connect([this](XuiBaseView* window) {
+    if (window == view_.get()) SendBaguaSystemReq(BAGUA_SYSTEM_REQ_TYPE::ALL_INFO);
+  });
   RegisterWindows();
 }
 

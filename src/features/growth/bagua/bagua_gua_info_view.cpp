@@ -17,6 +17,7 @@ namespace {
 constexpr std::string_view kModule = "BAGUA";
 constexpr int kAttrLines = 2;
 constexpr int kEffectFont = 20;
+constexpr int kStarCount = 5;
 
 // The attributes the pop-up may show, in the order of the language's AttrList.
 constexpr std::array<int64_t GuaQianRow::*, 7> kShownAttributes{
@@ -113,11 +114,26 @@ void BaguaGuaInfoView::FlushEffect() {
       data_.GetGuaqianEffctByTypeAndLevel(item_data_.effect_type, item_data_.effect_level);
   Show("lbl_effect_title", effect != nullptr);
   Show("rich_effect", effect != nullptr);
+  FlushStars(effect != nullptr);
   if (!effect) return;
   Rich("rich_effect")
       .Set(Format("<font size='%d'>%s</font>", kEffectFont,
                   LangAt(kModule, "EFFECT_TYPE", item_data_.effect_type,
                          EffectValueText(item_data_.effect_type, effect->param))));
+}
+
+// Levels above five wear the second kind of star, counted from six; without an effect row none.
+void BaguaGuaInfoView::FlushStars(bool has_effect) {
+  const int level = item_data_.effect_level;
+  const bool second_kind = level > kStarCount;
+  const int lit = has_effect ? (second_kind ? level - kStarCount : level) : 0;
+  for (int star = 1; star <= kStarCount; ++star) {
+    const std::string name = Format("img_start_%d", star);
+    Show(name, star <= lit);
+    if (star <= lit) {
+      Image(name).SetPicture(ResPath::GetCommon(second_kind ? "start_2_select" : "start_1_select"));
+    }
+  }
 }
 
 void BaguaGuaInfoView::OnClickOprate() {

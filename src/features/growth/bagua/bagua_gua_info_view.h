@@ -27,6 +27,7 @@ class BaguaGuaInfoView : public XuiBaseView {
   void CloseCallBack(CloseReason reason) override;
 
   void FlushEffect();
+  void FlushStars(bool has_effect);
   void OnClickOprate();
   void OnClickXiexia();
 

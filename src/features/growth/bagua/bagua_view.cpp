@@ -51,11 +51,7 @@ void BaguaView::LoadCallBack(int, int loaded_times) {
   CreateTopTitle(ResPath::GetBaGuaPath("shendao_title"));
 }
 
-// Every opening asks for the whole state again.
-void BaguaView::OpenCallBack() {
-  AudioManager::Instance().PlayOpenCloseUiEffect();
-  BaguaCtrl::SendBaguaSystemReq(BAGUA_SYSTEM_REQ_TYPE::ALL_INFO);
-}
+void BaguaView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void BaguaView::OpenAlert(std::string text, std::function<void()> on_ok) {
   if (text.empty()) text = "WARNING: not description.";

@@ -46,7 +46,9 @@ void BaguaXunguaResultView::CloseCallBack(CloseReason) {
 
 void BaguaXunguaResultView::ReleaseCallBack() { grid_ = nullptr; }
 
-// Hunting again is asked as the first hunt was whenever it costs gold.
+// Hunting again is asked as the first hunt was whenever it costs gold. The single hunt goes as
+// the tab's button sends it (free when due, else paid or asked first): a plain free-hunt request
+// from here would be refused whenever the free hunt is not due yet.
 void BaguaXunguaResultView::OnClickCheck() {
   switch (kind_) {
     case BaguaRewardKind::DUIHUAN:

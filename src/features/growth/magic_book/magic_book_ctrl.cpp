@@ -15,6 +15,7 @@
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/tour.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
@@ -44,6 +45,11 @@ MagicBookCtrl::MagicBookCtrl()
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::magic_book,
                                                  [this] { return CheckMagicBookRemind(); });
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [this] { MainuiOpenCreate(); });
+  // Every opening of the trigram window, whatever its tab, asks for both reports again: after
+  // the trigram and card states, whose controllers heard the opening first.
+  scope_ += ViewManager::Instance().on_opened.Connect([](XuiBaseView* window) {
+    if (window && window->GetViewName() == GuideModuleName::BaGua) SendInfoQueries();
+  });
   // What the bag's breath pills may still fill; never below 0.
   scope_ += BagSeams::Instance().inner_energy_room.Provide([this]() -> int64_t {
     const int64_t room = data_.GetRoleMaxNeixiValue() - data_.GetDianjiXiuLianInfo().value_or(0);

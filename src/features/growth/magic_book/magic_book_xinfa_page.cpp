@@ -87,10 +87,9 @@ void MagicBookXinfaPage::LoadCallBack() {
   UntilRelease() += data_.book_info.Follow(*this);
 }
 
-// Every showing asks for both reports again.
-// Each showing asks for both reports and tells the server the classics were looked at.
+// Each showing tells the server the classics were looked at; the reports are asked for when the
+// window opens.
 void MagicBookXinfaPage::ShowIndexCallBack() {
-  MagicBookCtrl::SendInfoQueries();
   appearance::SendOnOpenView(OPEN_VIEW_TYPE::OPEN_VIEW_TYPE_DIAN_JI_VIEW);
 }
 

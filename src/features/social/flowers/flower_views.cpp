@@ -2,6 +2,7 @@
 
 #include "base/event_bus.h"
 #include "base/format.h"
+#include "base/log.h"
 #include "features/common/items/base_cell.h"
 #include "features/social/chat/chat_api.h"
 #include "framework/constants/colors.h"
@@ -43,6 +44,8 @@ FlowerView::FlowerView()
                    .is_modal = true,
                    .is_checkvisible_onopen = true}) {}
 
+FlowerView::~FlowerView() = default;
+
 void FlowerView::SetAccepter(std::optional<FlowerReceiver> receiver) {
   accepter_data_ = std::move(receiver);
   Flush();
@@ -79,6 +82,7 @@ void FlowerView::LoadCallBack(int, int loaded_times) {
   OnClick("layout_selectflower", [this] { ToggleFlowerPicker(); });
   OnClick("layout_selectfriend", [this] {
     picker_ = SocietyCtrl::Instance().OpenFriendListView([this](const FriendInfo& picked) {
+      DebugLog("[FlowerView] receiver chosen from the friend list: %d", picked.user_id);
       SetAccepter(FlowerReceiver{picked.user_id, picked.gamename});
     });
   });
@@ -92,15 +96,19 @@ void FlowerView::OnFlush(const FlushRequests&, int) {
   Show("img_selectedchoose", autobuy_);
 }
 
-// A window closed while its layout still loads has no picker to fold.
-void FlowerView::CloseCallBack(CloseReason) {
+// A window closed while its layout still loads has no picker to fold. The player closing it
+// forgets a "don't ask again" about strangers; a close by the game keeps it.
+void FlowerView::CloseCallBack(CloseReason reason) {
   if (IsLoaded()) Show("layout_floweritems", false);
-  alert_.Reset();
+  if (!alert_) return;
+  if (alert_->IsOpen()) alert_->Close(CloseReason::kSystem);
+  if (reason == CloseReason::kPlayer) alert_->ClearCheckHook();
 }
 
 void FlowerView::ReleaseCallBack() {
   cell_list_.fill(nullptr);
   cur_select_.reset();
+  alert_.reset();
 }
 
 void FlowerView::SelectFlowerItemHandler(int kind) {
@@ -132,10 +140,13 @@ void FlowerView::OnSend() {
   if (!accepter_data_) return SysMsgCtrl::ErrorRemind(Lang(kModule, "NotSelectObj"));
   Show("layout_floweritems", false);
   if (SocietyData::Instance().FindFriend(accepter_data_->role_id)) return Send();
-  alert_ = Alert::Ask({.text = Lang(kModule, "NotFriendYips"),
-                       .on_ok = [this] { Send(); },
-                       .has_check_box = true,
-                       .is_checked = false});
+  if (!alert_) {
+    alert_ = std::make_unique<Alert>(AlertOptions{.text = Lang(kModule, "NotFriendYips"),
+                                                  .on_ok = [this] { Send(); },
+                                                  .has_check_box = true,
+                                                  .is_checked = false});
+  }
+  alert_->Open();
 }
 
 void FlowerView::Send() {

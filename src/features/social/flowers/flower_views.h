@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "features/social/flowers/flower_ctrl.h"
@@ -8,12 +9,14 @@
 
 namespace corvanth {
 
+class Alert;
 class BaseCell;
 
 // Sends a flower: to whom, which of the four, and whether one the bag lacks is bought.
 class FlowerView : public XuiBaseView {
  public:
   FlowerView();
+  ~FlowerView() override;
 
   void SetAccepter(std::optional<FlowerReceiver> receiver);
   void SelectFlowerItemByItemId(int item_id);
@@ -35,7 +38,9 @@ class FlowerView : public XuiBaseView {
   std::optional<int> pending_select_;
   bool autobuy_ = true;
   Token picker_;
-  Token alert_;
+  // The question about a stranger, made on first need and kept with its "don't ask again" until
+  // the nodes go.
+  std::unique_ptr<Alert> alert_;
 };
 
 // A flower received: thanks, or a flower back.

@@ -62,6 +62,12 @@ std::string PercentText(double percent) {
 
 }  // namespace
 
+// Every showing forgets the ring drawn last and asks for the rings again.
+void HunJiePage::ShowIndexCallBack() {
+  drawn_.reset();
+  MarryCtrl::SendQingyuanReqEquipInfo();
+}
+
 void HunJiePage::LoadCallBack() {
   Text("lbl_process_text").Set("0/0");
   bar_ = &Place<ProgressBar>("prog9_tisheng_lb");

@@ -32,7 +32,7 @@ class HunJiePage : public TabPage {
 
   void LoadCallBack() override;
   void OnFlush(const FlushRequests& requests) override;
-  void ShowIndexCallBack() override { drawn_.reset(); }
+  void ShowIndexCallBack() override;
   void CloseCallBack() override { StopAutoUp(); }
   void ReleaseCallBack() override;
 

@@ -101,13 +101,13 @@ void JieHunPage::SetJieHunPanel() {
     lover_lookup_ = LookupSeams::Instance().brow_role_info(
         me.lover_uid, [this](const RoleVo& vo) { JieHunVoAck(vo); });
     Image("img_marry_lihun").SetPicture(ResPath::GetMarryResPath("img_divorce"));
-    Text("lbl_lihun").Set(Lang(kModule, "Divorce"));
+    Image("img_lihun").SetPicture(ResPath::GetMarryResPath("t_lihun"));
   } else {
     lover_lookup_.Reset();
     if (RoleDisplay* model = lover_model_.Get()) model->SetVisible(false);
     Text("label_lover_name").Set(Lang(kModule, "NoLover"));
     Image("img_marry_lihun").SetPicture(ResPath::GetMarryResPath("img_zhenghun"));
-    Text("lbl_lihun").Set(Lang(kModule, "SeekSpouse"));
+    Image("img_lihun").SetPicture(ResPath::GetMarryResPath("t_zhenghun"));
   }
   Arrange("layout_lihun");
 }

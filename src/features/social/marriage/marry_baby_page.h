@@ -59,7 +59,8 @@ class MarryBabyPage : public TabPage {
  private:
   void LoadCallBack() override;
   void ShowIndexCallBack() override;
-  void CloseCallBack() override { baby_auto_up_ = false; }
+  // Another tab, or the window closing, stops the automatic level-up.
+  void HideCallBack() override { baby_auto_up_ = false; }
   void OnFlush(const FlushRequests& requests) override;
   void ReleaseCallBack() override;
 

@@ -298,7 +298,9 @@ void MarrySelectLoverView::ShowIndexCallBack(int) {
   SystemHint::KeepTipsAbove(GetNode("layout_select_lover"));
 }
 
-// The proposal carries the kind last chosen in the propose list, else the first kind.
+// The proposal carries the kind last chosen in the propose list, else the first kind. Opened with
+// no kind at all, the proposal would show no reward cells and ask the server for a marriage of
+// no kind, which it can only refuse.
 void MarrySelectLoverView::OnContinue() {
   if (!lover_info_) return SysMsgCtrl::ErrorRemind(Lang(kModule, "MarryNoLoverTips"));
   const MarryCheck check = data_.CheckCanMarry(&*lover_info_, false);

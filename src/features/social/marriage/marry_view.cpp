@@ -9,6 +9,7 @@
 #include "framework/resources/ui_folders.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "player/shop/operate_results.h"
 #include "ui/controls/alert.h"
 
 namespace corvanth {
@@ -45,6 +46,9 @@ void MarryView::LoadCallBack(int, int loaded_times) {
     for (const int tab : OpenTabs()) Flush(tab);
   });
 }
+
+// Every tab shown starts its purchases afresh: nothing is bought unasked.
+void MarryView::ShowIndexCallBack(int) { QuickBuy::SetAutoBuyFlag(false); }
 
 void MarryView::OpenCallBack() {
   AudioManager::Instance().PlayOpenCloseUiEffect();

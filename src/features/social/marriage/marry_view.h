@@ -41,6 +41,7 @@ class MarryView : public TabbedView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int index) override;
   void OpenCallBack() override;
   void ReleaseCallBack() override;
 

@@ -12,7 +12,6 @@
 namespace corvanth {
 namespace {
 
-constexpr std::string_view kNameColor = "6d5535";  // Grey-brown.
 constexpr std::string_view kValueColor = "01ab24";
 constexpr std::string_view kPowerDigits = "res/xui/common/num_107_";
 // With `model` false the tip lists exactly these, whatever their values.
@@ -43,7 +42,7 @@ std::string TotalAttrTipView::AttrText(const TotalAttrTipData& data) {
   for (const AttributeField& field : AttributeFields()) {
     if (!IsListed(data, field)) continue;
     if (!text.empty()) text += "\n\n";
-    text += Format("{wordcolor;%s;%s}  {wordcolor;%s;+%s}", kNameColor,
+    text += Format("{wordcolor;%s;%s}  {wordcolor;%s;+%s}", C3b2Str(COLOR3B::GREY_BROWN),
                    CommonDataManager::GetAttrName(field.name), kValueColor,
                    CommonDataManager::GetAttrValueText(field.name, data.attr.*field.member));
   }

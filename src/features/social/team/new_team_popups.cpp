@@ -68,9 +68,14 @@ bool EquipClosed(const TeamTargetRow& row) {
   return row.fb_type == TEAM_EQUIP && close && OwnLevel() >= *close;
 }
 
-// The light brown of words on the pop-ups' dark buttons: a goal's unchosen name, the ready
-// check's refusal while it may be given.
-constexpr Color kLightBrown{222, 190, 140};
+// The level sliders wear the team finder's own track, fill and knob.
+WidgetStyle LevelSliderStyle() {
+  WidgetStyle style = Theme::Style("slider");
+  style.picture.value = ResPath::GetNewTeam("setting_porg_bg");
+  style.picture_on.value = ResPath::GetNewTeam("setting_porg");
+  style.icon.value = ResPath::GetNewTeam("setting_btn");
+  return style;
+}
 
 ViewSettings PopUp(std::string name, std::string_view title, std::string_view layout) {
   return {.name = std::move(name),
@@ -88,7 +93,8 @@ void TeamGoalRender::OnFlush() { DrawName(IsSelect()); }
 void TeamGoalRender::OnSelectChange(bool selected) { DrawName(selected); }
 
 void TeamGoalRender::DrawName(bool selected) {
-  Text("lbl_goal_name").Set(GetData().team_type_name, selected ? COLOR3B::WHITE : kLightBrown);
+  Text("lbl_goal_name")
+      .Set(GetData().team_type_name, selected ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN);
 }
 
 // ---- Goal ----
@@ -108,8 +114,8 @@ void NewTeamChangeGoalView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   goals_ = Place<ListView<TeamGoalRender>>("ph_goal_list");
   goals_->SetSelectCallBack([this](const TeamTargetRow& row, int) { Choose(row); });
-  min_slider_ = Place<Slider>("ph_sliding");
-  max_slider_ = Place<Slider>("ph_sliding1");
+  min_slider_ = Place<Slider>("ph_sliding", LevelSliderStyle());
+  max_slider_ = Place<Slider>("ph_sliding1", LevelSliderStyle());
   for (Slider* slider : {&*min_slider_, &*max_slider_}) slider->SetRange(1, kTeamTopLevel);
   min_slider_->SetOnChange([this](int value) { SetBound(true, value); });
   max_slider_->SetOnChange([this](int value) { SetBound(false, value); });
@@ -226,6 +232,8 @@ void NewTeamQuickView::SendCurGoalTeamList() const {
 
 void NewTeamQuickView::OnFlush(const FlushRequests&, int) {
   const SCTeamListAck& list = *Society().team_list;
+  // Before the first answer there is no count yet: "no teams" would be said before the server
+  // said it.
   Show("layout_blank_tip2", Society().team_list.Received() && list.count == 0);
   teams_->SetDataList(list.team_list);
 }
@@ -433,7 +441,7 @@ void NewTeamPrepareView::OnFlush(const FlushRequests&, int) {
   PushButton& refuse = Button("btn_refuse");
   refuse.SetEnabled(!ready);
   refuse.SetPicture(ResPath::GetCommon(ready ? "btn_104" : "btn_103"));
-  refuse.Caption().SetColor(ready ? COLOR3B::WHITE : kLightBrown);
+  refuse.Caption().SetColor(ready ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN);
   Button("btn_agree").SetEnabled(!ready);
 }
 

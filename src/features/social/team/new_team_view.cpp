@@ -55,6 +55,8 @@ std::string LevelRange(std::pair<int, int> range) {
 void TeamListItem::CreateChild() {
   vip_ = Place<NumberBar>("img_vip", ResPath::GetCommon("num_108_"));
   GetNode("img_avatar_show").SetScale(kAvatarScale);
+  // The list selects nothing, so the row listens for its own taps: a tap opens the member menu.
+  AddClickEventListener();
 }
 
 void TeamListItem::OnFlush() {
@@ -110,13 +112,17 @@ void TeamListItem::OnTap() {
       action();
     };
   };
+  const std::vector<std::string> names = LangList(kModule, "OpenMenu");
+  constexpr size_t kView = 0;
+  constexpr size_t kFriend = 1;
+  constexpr size_t kLeader = 2;
+  if (names.size() <= kLeader) return;
   std::vector<MenuEntry> entries = {
-      {Lang(kModule, "MenuView"),
+      {names[kView],
        unless_offline([id = member.role_id] { LookupSeams::Instance().open_with_uid(id, 1); })},
-      {Lang(kModule, "MenuFriend"),
-       unless_offline([id = member.role_id] { SocietyCtrl::AddFriend(id); })}};
+      {names[kFriend], unless_offline([id = member.role_id] { SocietyCtrl::AddFriend(id); })}};
   if (Society().GetIsTeamLeader()) {
-    entries.push_back({Lang(kModule, "MenuLeader"), unless_offline([id = member.role_id] {
+    entries.push_back({names[kLeader], unless_offline([id = member.role_id] {
                          SocietyCtrl::SendChangeTeamLeader(id);
                        })});
   }
@@ -245,6 +251,8 @@ void NewTeamView::OnWorldInvite() {
     const std::string text =
         Lang("FuBenPanel", "TeamTips", data_.GetTeamFbName(), RoleData::GetLevelString(min_level),
              RoleData::GetLevelString(max_level), *index);
+    // The invitation is said to be posted only once the chat took it: telling it after a refused
+    // post would report a failure as success.
     if (chat::SendChannelChat(CHANNEL_TYPE::WORLD, text)) {
       SysMsgCtrl::ErrorRemind(Lang("Society", "WorldInvite"));
     }

@@ -111,6 +111,46 @@ TEST_F(FlowerTest, AStrangerIsAskedAboutAndAFlowerTheBagLacksIsBoughtOnlyWithAut
   EXPECT_EQ(Sent().Count<CSGiveFlower>(), 1) << "a friend is not asked about";
 }
 
+// The one question about strangers keeps a ticked "don't ask again" while the window lives and
+// a close by the game; the player closing the window makes it ask again.
+TEST_F(FlowerTest, ADontAskAgainAboutStrangersHoldsUntilThePlayerClosesTheWindow) {
+  const auto open = [this] {
+    FlowerCtrl::Instance().OpenSendFlowerView(61, "Stranger");
+    Wait(0.5);
+  };
+  const auto send = [this] {
+    Tap("FlowerView/btn_send");
+    Wait(0.3);
+  };
+  open();
+  send();
+  ASSERT_TRUE(IsShown("Alert/check_dont_ask"));
+  Tap("Alert/check_dont_ask");
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(Sent().Count<CSGiveFlower>(), 1);
+  Wait(0.3);
+  send();
+  EXPECT_FALSE(IsShown("Alert")) << "asked not to be asked";
+  EXPECT_EQ(Sent().Count<CSGiveFlower>(), 2);
+
+  for (const Handle<ViewCore>& shown : ViewManager::Instance().OpenViews().Views()) {
+    auto* view = dynamic_cast<XuiBaseView*>(shown.Get());
+    if (view && view->GetViewName() == GuideModuleName::Flower) view->Close(CloseReason::kSystem);
+  }
+  Wait(0.3);
+  open();
+  send();
+  EXPECT_FALSE(IsShown("Alert")) << "the game closing the window keeps the answer";
+  EXPECT_EQ(Sent().Count<CSGiveFlower>(), 3);
+
+  Tap("FlowerView/btn_close_window");
+  Wait(0.3);
+  open();
+  send();
+  EXPECT_TRUE(IsShown("Alert/btn_ok")) << "the player closing the window forgets it";
+  EXPECT_EQ(Sent().Count<CSGiveFlower>(), 3);
+}
+
 TEST_F(FlowerTest, ThePickerShowsEachFlowerWithoutItsQualityFrameAndItsCountOfOne) {
   FlowerCtrl::Instance().OpenSendFlowerView(60, "Pal");
   Wait(0.5);

@@ -11,6 +11,7 @@
 #include "framework/resources/ui_folders.h"
 #include "player/items/bag_ctrl.h"
 #include "player/role/role_data.h"
+#include "player/shop/operate_results.h"
 #include "protocol/knapsack.h"
 #include "protocol/marry_baby.h"
 #include "protocol/operate_result.h"
@@ -216,6 +217,27 @@ TEST_F(MarryBabiesTest, TheAutomaticLevelUpStepsOnEachResultAndFollowsTheSelecti
   Result(0);
   Wait(0.3);
   EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_UPGRADE).size(), 3U) << "a refused step ends the run";
+  EXPECT_EQ(TextOf(Path("btn_baby_levelup")), Lang("Marry", "QualityUp"));
+}
+
+// Every tab shown stops the automatic level-up and clears the quick-buy's buying unasked.
+TEST_F(MarryBabiesTest, AnotherTabStopsTheAutomaticLevelUpAndEveryTabClearsTheAutoBuy) {
+  PushBabies();
+  QuickBuy::SetAutoBuyFlag(true);
+  OpenBabies();
+  EXPECT_FALSE(QuickBuy::GetAutoBuyFlag()) << "the window shown";
+  SelectBaby(2);
+  Sent().Clear();
+  Tap(Path("btn_baby_levelup"));
+  ASSERT_EQ(Requests(Req::BABY_REQ_TYPE_UPGRADE).size(), 1U);
+  QuickBuy::SetAutoBuyFlag(true);
+  MarryCtrl::Instance().Open(MARRY_TAB_TYPE::JH);
+  Wait(0.3);
+  EXPECT_FALSE(QuickBuy::GetAutoBuyFlag()) << "another tab shown";
+  Result(1);
+  Wait(0.5);
+  EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_UPGRADE).size(), 1U) << "the run ended with the tab";
+  OpenBabies();
   EXPECT_EQ(TextOf(Path("btn_baby_levelup")), Lang("Marry", "QualityUp"));
 }
 

@@ -73,6 +73,19 @@ class MarryRingsTest : public ItemTest {
   Token quick_buy_;
 };
 
+TEST_F(MarryRingsTest, EveryShowingOfTheRingsTabAsksForTheRings) {
+  MarryCtrl::Instance().Open(MARRY_TAB_TYPE::JH);
+  Wait(0.3);
+  for (int showing = 1; showing <= 2; ++showing) {
+    Sent().Clear();
+    MarryCtrl::Instance().View().ChangeToIndex(MARRY_TAB_TYPE::HJ);
+    Wait(0.3);
+    EXPECT_EQ(Sent().Count<CSQingyuanReqEquipInfo>(), 1) << "showing " << showing;
+    MarryCtrl::Instance().View().ChangeToIndex(MARRY_TAB_TYPE::JH);
+    Wait(0.3);
+  }
+}
+
 TEST_F(MarryRingsTest, TheRingShowsItsHeartsAttributesAndTheGainWithTheLoveBonus) {
   Wear({Ring(kBondRing, 3, 20), Ring(kVowRing, 1, 0)});
   OpenRings();

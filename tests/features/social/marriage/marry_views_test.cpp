@@ -20,6 +20,7 @@
 #include "protocol/shop.h"
 #include "protocol/society.h"
 #include "protocol/wedding.h"
+#include "support/hall_page_fixture.h"
 #include "support/scene_fixture.h"
 #include "ui/controls/number_bar.h"
 #include "ui/text/rich_text.h"
@@ -207,10 +208,15 @@ TEST_F(MarryViewsTest, MarryingRedrawsTheTabAndTheDivorceNamesTheLoverOfNow) {
   Wait(0.5);
   EXPECT_EQ(TextOf("MarryView/label_lover_name"), Lang("Marry", "NoLover"));
   EXPECT_TRUE(IsShown("MarryView/btn_open_nearby_single"));
+  const auto caption = [] { return PicturesUnder(FindNode("MarryView/img_lihun")); };
+  EXPECT_EQ(caption(), std::vector{ResPath::GetMarryResPath("t_zhenghun")}) << "seek a spouse";
+  SaveShot("marry_seek_caption");
   Marry(900, "Ivy");
   Wait(0.3);
   EXPECT_EQ(TextOf("MarryView/label_lover_name"), "Ivy");
   EXPECT_FALSE(IsShown("MarryView/btn_open_nearby_single"));
+  EXPECT_EQ(caption(), std::vector{ResPath::GetMarryResPath("t_lihun")}) << "divorce";
+  SaveShot("marry_divorce_caption");
   Tap("MarryView/layout_lihun");
   Wait(0.3);
   EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr("Ivy"));

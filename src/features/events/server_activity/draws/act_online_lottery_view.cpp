@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "base/maths.h"
 #include "base/timers.h"
 #include "features/events/server_activity/draws/act_lucky_rows.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
@@ -98,13 +99,15 @@ void ActDailyOnlineLotteryView::RefreshView(std::string_view) {
   elapsed_ = 0;
   countdown_ = {};
   DrawTick(counted_from_);
-  // The count stops once the bar is full; with no bar at all nothing is counted.
-  if (full <= 0 || counted_from_ >= full) return;
+  // The time online counts on for the time so far plus the bar's length, past the bar's end: the
+  // last step counts only once the time online is beyond its minutes.
+  const int64_t total = SaturatingAdd(counted_from_, full);
+  if (total <= 0) return;
   countdown_ = GlobalTimerQuest::AddRunQuest(
-      [this, full] {
+      [this, total] {
         ++elapsed_;
         DrawTick(counted_from_ + elapsed_);
-        if (counted_from_ + elapsed_ >= full) countdown_ = {};
+        if (elapsed_ >= total) countdown_ = {};
       },
       kTickSeconds);
 }

@@ -151,7 +151,8 @@ FuWenGComposeView::FuWenGComposeView(FuWenGData& data)
                    .title = Lang(kModule, "ComposeTitle"),
                    .config_tab = {{"fuwen_g_ui_cfg", "layout_compose"}},
                    .texture_path_list = {"res/xui/fuwen_t38.png"},
-                   .is_modal = true}),
+                   .is_modal = true,
+                   .is_any_click_close = true}),
       data_(data) {}
 
 FuWenGComposeView::~FuWenGComposeView() = default;

@@ -31,11 +31,10 @@ ViewSettings PopUp(std::string name, std::string root, std::string title) {
 // One quality's toggle: its count in the bag, and a button to list its runes.
 class FuWenQuality : public BaseRender<int> {
  public:
-  FuWenQuality(FuWenGData& data, FuWenGFenJieView& view) : data_(data), view_(view) {}
+  explicit FuWenQuality(FuWenGData& data) : data_(data) {}
 
  private:
   void CreateChild() override {
-    AddClickEventListener();
     OnClick("btn_fenjie_info", [this] {
       if (HasData()) FuWenGCtrl::Instance().OpenFenJieInfo(GetData());
     });
@@ -49,12 +48,8 @@ class FuWenQuality : public BaseRender<int> {
     Image("img_item_quality").SetPicture(ResPath::GetFuWenG(Format("suipian_%d", quality)));
   }
   void OnSelectChange(bool selected) override { Show("img_select", selected); }
-  void OnTap() override {
-    if (HasData()) view_.ClickHandler(GetData());
-  }
 
   FuWenGData& data_;
-  FuWenGFenJieView& view_;
 };
 
 FuWenGFenJieView::FuWenGFenJieView(FuWenGData& data)
@@ -66,8 +61,13 @@ FuWenGFenJieView::~FuWenGFenJieView() = default;
 void FuWenGFenJieView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   fenjie_ = Place<BaseGrid<FuWenQuality>>("ph_info_list");
-  fenjie_->SetRowFactory([this] { return std::make_unique<FuWenQuality>(data_, *this); });
+  fenjie_->SetRowFactory([this] { return std::make_unique<FuWenQuality>(data_); });
+  // A tap flips the toggle's mark; the runes of its quality follow the mark.
   fenjie_->SetIsMultiSelect(true);
+  fenjie_->SetSelectCallBack([this](int quality, int index) {
+    data_.SetIsFenJie(quality, fenjie_->IsSelected(index) ? Const::FenJie : Const::CancelFenJie);
+    FlushGetScore();
+  });
   OnClick("btn_autofenjie", [this] { OnClickAutoFenJie(); });
 }
 
