@@ -1,13 +1,16 @@
 // Last man standing on the practice server: entering puts the player in the arena with masked
 // rivals, the score and ranking come every few seconds, and the two special skills go on
-// cool-down when cast.
+// cool-down when cast. When the battle closes, each player still in the arena is told his final
+// place and score and is paid what his place earns and what the end shows, once a battle.
 
 #include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "framework/tables/yi_zhan_dao_di_table.h"
 #include "practice/features/events/activities.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
@@ -36,6 +39,14 @@ struct Rival {
 };
 constexpr Rival kBoard[] = {{"Ashen Wolf", 480}, {"Quiet Blade", 410}, {"Ember Fox", 330},
                             {"Grey Heron", 260}, {"Stone Lark", 150},  {"Moth", 90}};
+
+// The last battle a role was paid for, by when it opened: kept, so that coming back into the arena
+// after the end pays nothing again.
+struct LastManPaid {
+  static constexpr std::string_view kSaveName = "last_man_paid";
+  int64_t battle_opened_at = 0;
+  FIELDS(battle_opened_at)
+};
 
 // The player's battle, for as long as the connection lasts.
 struct Battle {
@@ -66,22 +77,55 @@ class YiZhanDaoDi : public Feature {
   }
 
   void OnTick(double) override {
+    const bool open = Use<Activities>().IsOpen(ACTIVITY_TYPE::CHAOSWAR);
+    if (open && opened_at_ == 0) opened_at_ = static_cast<int64_t>(server_.Now());
     for (Player* player : server_.Players()) {
       Battle& battle = BattleOf(*player);
+      if (battle.inside && !open) Finish(*player);
       if (!battle.inside || server_.Now() < battle.next_score) continue;
       battle.next_score = server_.Now() + kScoreSeconds;
       battle.score += kScorePerTurn;
       ++battle.kills;
       player->Send(Scores(*player));
     }
+    if (!open) opened_at_ = 0;
   }
 
  private:
   static Battle& BattleOf(Player& player) { return player.Temporary<Battle>(); }
 
+  // The end of the battle for one player: his place, and the place's band and the score row that
+  // the end shows, paid once for the battle that opened at `opened_at_`.
+  void Finish(Player& player) {
+    Battle& battle = BattleOf(player);
+    battle.inside = false;
+    const int rank = RankOf(player);
+    player.Send(SCYizhandaodiFinish{.rank = rank, .score = battle.score});
+    LastManPaid& paid = player.State<LastManPaid>();
+    if (opened_at_ == 0 || paid.battle_opened_at == opened_at_) return;
+    paid.battle_opened_at = opened_at_;
+    const YiZhanDaoDiConfigTable& table = Table<YiZhanDaoDiConfigTable>();
+    if (const YiZhanDaoDiRankRewardRow* band = table.RankRewardOf(rank)) {
+      Use<Bag>().GiveOrKeep(player, band->item_id);
+    }
+    if (const YiZhanDaoDiScoreRewardRow* step = table.ScoreStepOf(battle.score)) {
+      Use<Bag>().GiveOrKeep(player, step->reward_item);
+    }
+  }
+
+  // The player's place on the board, from 1.
+  int RankOf(Player& player) const {
+    const SCYizhandaodiInfo board = Scores(player);
+    for (size_t i = 0; i < board.rank_list.size(); ++i) {
+      if (board.rank_list[i].role_id == player.role.role_id) return static_cast<int>(i) + 1;
+    }
+    return 0;
+  }
+
   void OnArrived(Player& player) {
     Battle& battle = BattleOf(player);
-    battle.inside = World::PlaceOf(player).SceneId() == kArenaScene;
+    battle.inside = World::PlaceOf(player).SceneId() == kArenaScene &&
+                    Use<Activities>().IsOpen(ACTIVITY_TYPE::CHAOSWAR);
     if (!battle.inside) return;
     battle.next_score = server_.Now() + kScoreSeconds;
     Populate(World::PlaceOf(player));
@@ -137,6 +181,8 @@ class YiZhanDaoDi : public Feature {
     ready_at = now + kSkillCoolDowns[static_cast<size_t>(skill - 1)];
     player.Send(SCYizhandaodiSkillInfo{.skill_cd_time_list = battle.cool_down_ends});
   }
+
+  int64_t opened_at_ = 0;  // When the battle going on opened; 0 while it is closed.
 };
 
 REGISTER_FEATURE(YiZhanDaoDi);
