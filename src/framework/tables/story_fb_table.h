@@ -8,8 +8,8 @@
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 
-// The story dungeon's table, storyfbconfig_auto: what its window shows, and what the practice
-// server's sweep allows and gives.
+// The story dungeon's table, storyfbconfig_auto: what its window shows, and where the practice
+// server's runs are fought and what they and its sweep give.
 
 namespace corvanth {
 
@@ -30,6 +30,7 @@ struct StoryFbTable {
   struct Level {
     int chapter = 0;
     int level = 0;             // 0 to 2.
+    int scene_id = 0;          // Where the difficulty is fought.
     int complete_task_id = 0;  // The main task to finish first.
     int role_level = 0;
     int64_t capability = 0;
@@ -39,8 +40,8 @@ struct StoryFbTable {
     std::optional<ItemDataWrapper> drop_item_2;
     std::optional<ItemDataWrapper> drop_item_3;
     std::optional<ItemDataWrapper> drop_item_4;
-    FIELDS(chapter, level, complete_task_id, role_level, capability, sec_3_star, day_times,
-           drop_item_1, drop_item_2, drop_item_3, drop_item_4)
+    FIELDS(chapter, level, scene_id, complete_task_id, role_level, capability, sec_3_star,
+           day_times, drop_item_1, drop_item_2, drop_item_3, drop_item_4)
 
     // The drops that the row names, in their order.
     std::vector<ItemDataWrapper> Drops() const {

@@ -34,16 +34,9 @@ const std::vector<YiZhanDaoDiRankRewardRow>& YiZhanDaoDiData::GetYiZhanDaoDiRank
 }
 
 std::optional<YiZhanDaoDiScoreStep> YiZhanDaoDiData::GetChaoswarScoreReward(int score) const {
-  const std::vector<YiZhanDaoDiScoreRewardRow>& rows = table_->score_item_reward;
-  if (rows.empty()) return std::nullopt;
-  YiZhanDaoDiScoreStep step{.row = &rows.back(), .max_score = rows.back().score};
-  for (const YiZhanDaoDiScoreRewardRow& row : rows) {
-    if (row.score > score) {
-      step.row = &row;
-      break;
-    }
-  }
-  return step;
+  const YiZhanDaoDiScoreRewardRow* row = table_->ScoreStepOf(score);
+  if (row == nullptr) return std::nullopt;
+  return YiZhanDaoDiScoreStep{.row = row, .max_score = table_->score_item_reward.back().score};
 }
 
 }  // namespace corvanth

@@ -8,35 +8,13 @@
 #include "base/singleton.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/table.h"
+#include "framework/tables/yi_zhan_dao_di_table.h"
 #include "protocol/common_struct.h"
 #include "protocol/fuben.h"
 
 namespace corvanth {
 
 struct ActivityHallRow;
-
-// What a final place in the battle earns: up to four items.
-struct YiZhanDaoDiRankRewardRow {
-  int rank = 0;                          // Shown in the row's label.
-  std::vector<ItemDataWrapper> item_id;  // From 0.
-  FIELDS(rank, item_id)
-};
-
-// A score to reach during the battle, and what reaching it pays.
-struct YiZhanDaoDiScoreRewardRow {
-  int score = 0;
-  std::vector<ItemDataWrapper> reward_item;  // From 0.
-  int64_t reward_gold_bind = 0;
-  int64_t reward_honour = 0;
-  FIELDS(score, reward_item, reward_gold_bind, reward_honour)
-};
-
-struct YiZhanDaoDiConfigTable {
-  static constexpr TableName kTable{"yizhandaodiconfig_auto"};
-  std::vector<YiZhanDaoDiRankRewardRow> rank_reward;
-  std::vector<YiZhanDaoDiScoreRewardRow> score_item_reward;
-  FIELDS(rank_reward, score_item_reward)
-};
 
 // The score row to reach next, and the highest threshold of all.
 struct YiZhanDaoDiScoreStep {

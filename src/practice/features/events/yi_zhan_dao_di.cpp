@@ -1,7 +1,8 @@
 // Last man standing on the practice server: entering puts the player in the arena with masked
 // rivals, the score and ranking come every few seconds, and the two special skills go on
-// cool-down when cast. The battle's close ends each fight in the arena with its rank and score,
-// and the arena leads its fighters out a little later.
+// cool-down when cast. When the battle closes, each player still in the arena is told his final
+// place and score and is paid what his place earns and what the end shows, once a battle; the
+// arena leads its fighters out a little later.
 
 #include <algorithm>
 #include <array>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/tables/yi_zhan_dao_di_table.h"
 #include "practice/features/events/activities.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
@@ -40,6 +43,14 @@ struct Rival {
 };
 constexpr Rival kBoard[] = {{"Ashen Wolf", 480}, {"Quiet Blade", 410}, {"Ember Fox", 330},
                             {"Grey Heron", 260}, {"Stone Lark", 150},  {"Moth", 90}};
+
+// The last battle a role was paid for, by when it opened: kept, so that coming back into the arena
+// after the end pays nothing again.
+struct LastManPaid {
+  static constexpr std::string_view kSaveName = "last_man_paid";
+  int64_t battle_opened_at = 0;
+  FIELDS(battle_opened_at)
+};
 
 // The player's battle, for as long as the connection lasts.
 struct Battle {
@@ -72,24 +83,48 @@ class YiZhanDaoDi : public Feature {
   void OnLeave(Player& player) override { leaving_.erase(&player); }
 
   void OnTick(double) override {
-    if (!Use<Activities>().IsOpen(ACTIVITY_TYPE::CHAOSWAR)) EndFights();
+    const bool open = Use<Activities>().IsOpen(ACTIVITY_TYPE::CHAOSWAR);
+    if (open && opened_at_ == 0) opened_at_ = static_cast<int64_t>(server_.Now());
     LeadOut();
     for (Player* player : server_.Players()) {
       Battle& battle = BattleOf(*player);
+      if (battle.inside && !open) Finish(*player);
       if (!battle.inside || server_.Now() < battle.next_score) continue;
       battle.next_score = server_.Now() + kScoreSeconds;
       battle.score += kScorePerTurn;
       ++battle.kills;
       player->Send(Scores(*player));
     }
+    if (!open) opened_at_ = 0;
   }
 
  private:
   static Battle& BattleOf(Player& player) { return player.Temporary<Battle>(); }
 
+  // The end of the battle for one player: his place, and the place's band and the score row that
+  // the end shows, paid once for the battle that opened at `opened_at_`.
+  void Finish(Player& player) {
+    Battle& battle = BattleOf(player);
+    battle.inside = false;
+    const int rank = RankOf(player);
+    player.Send(SCYizhandaodiFinish{.rank = rank, .score = battle.score});
+    leaving_[&player] = server_.Now() + kStaySeconds;
+    LastManPaid& paid = player.State<LastManPaid>();
+    if (opened_at_ == 0 || paid.battle_opened_at == opened_at_) return;
+    paid.battle_opened_at = opened_at_;
+    const YiZhanDaoDiConfigTable& table = Table<YiZhanDaoDiConfigTable>();
+    if (const YiZhanDaoDiRankRewardRow* band = table.RankRewardOf(rank)) {
+      Use<Bag>().GiveOrKeep(player, band->item_id);
+    }
+    if (const YiZhanDaoDiScoreRewardRow* step = table.ScoreStepOf(battle.score)) {
+      Use<Bag>().GiveOrKeep(player, step->reward_item);
+    }
+  }
+
   void OnArrived(Player& player) {
     Battle& battle = BattleOf(player);
-    battle.inside = World::PlaceOf(player).SceneId() == kArenaScene;
+    battle.inside = World::PlaceOf(player).SceneId() == kArenaScene &&
+                    Use<Activities>().IsOpen(ACTIVITY_TYPE::CHAOSWAR);
     if (!battle.inside) return;
     battle.next_score = server_.Now() + kScoreSeconds;
     Populate(World::PlaceOf(player));
@@ -133,16 +168,6 @@ class YiZhanDaoDi : public Feature {
     return info;
   }
 
-  void EndFights() {
-    for (Player* player : server_.Players()) {
-      Battle& battle = BattleOf(*player);
-      if (!battle.inside) continue;
-      battle.inside = false;
-      player->Send(SCYizhandaodiFinish{.rank = RankOf(*player), .score = battle.score});
-      leaving_[player] = server_.Now() + kStaySeconds;
-    }
-  }
-
   void LeadOut() {
     std::vector<Player*> due;
     for (const auto& [player, at] : leaving_) {
@@ -174,6 +199,7 @@ class YiZhanDaoDi : public Feature {
     player.Send(SCYizhandaodiSkillInfo{.skill_cd_time_list = battle.cool_down_ends});
   }
 
+  int64_t opened_at_ = 0;  // When the battle going on opened; 0 while it is closed.
   // When each fighter of a closed battle is led out.
   std::map<Player*, double> leaving_;
 };

@@ -1,0 +1,96 @@
+#include "features/dungeons/daily/daily_ctrl.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
+#include "player/role/role_data.h"
+#include "protocol/fuben.h"
+#include "support/client_fixture.h"
+#include "world/scene/scene.h"
+
+namespace corvanth {
+namespace {
+
+// The veteran has reached the third difficulty of the fifth chapter, fought in scene 3105.
+constexpr int kChapter = 4;
+constexpr int kFurthest = 2;
+constexpr int kChapterScene = 3105;
+constexpr int kBought = 1;
+
+bool InScene(SceneType type) { return Scene::Instance().GetSceneType() == type; }
+const SCStoryFbInfo& Story() { return DailyCtrl::Instance().Data().GetStoryFBRoleInfo(); }
+const SCFBSceneLogicInfo& StoryRun() { return dungeon::Records().GetFbSceneLogicInfo(); }
+int UsedToday(int chapter, int level) {
+  for (const StoryFbLevelInfo& played : Story().level_list) {
+    if (played.chapter == chapter && played.level == level) return played.day_times;
+  }
+  return 0;
+}
+
+void Enter(int chapter, int level, int flag = 0) {
+  dungeon::SendEnterStoryFb(chapter, level, flag);
+}
+
+class DailyStoryRunsTest : public PracticeTest {
+ protected:
+  void LeaveAndWait() {
+    dungeon::SendLeaveFB();
+    ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
+  }
+};
+
+// A win on the furthest difficulty opens the next chapter, keeps the time and puts the hero out;
+// leaving a run early ends it lost, with nothing opened and the entry spent all the same.
+TEST_F(DailyStoryRunsTest, AWinOpensTheNextChapterAndLeavingEarlyLoses) {
+  Play("enter veteran\nwait 3");
+  ASSERT_EQ(Story().open_chapter, kChapter);
+  ASSERT_EQ(Story().open_level, kFurthest);
+
+  Enter(kChapter, kFurthest);
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::StoryFB); }, 10));
+  EXPECT_EQ(Scene::Instance().GetSceneId(), kChapterScene);
+  EXPECT_EQ(UsedToday(kChapter, kFurthest), 1);
+  EXPECT_EQ(StoryRun().is_finish, 0);
+  EXPECT_GT(StoryRun().time_out_stamp, 0);
+
+  Play("/gm storyclear:");
+  ASSERT_TRUE(WaitFor([] { return StoryRun().is_finish == 1; }, 5));
+  EXPECT_EQ(StoryRun().is_pass, 1);
+  EXPECT_EQ(StoryRun().kill_boss_num, 1);
+  EXPECT_EQ(Story().open_chapter, kChapter + 1);
+  EXPECT_EQ(Story().open_level, 0);
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 15));
+
+  Enter(kChapter, 0);
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::StoryFB); }, 10));
+  LeaveAndWait();
+  EXPECT_EQ(StoryRun().is_finish, 1);
+  EXPECT_EQ(StoryRun().is_pass, 0);
+  EXPECT_EQ(Story().open_chapter, kChapter + 1);
+}
+
+// Beyond the furthest difficulty is refused; with the day's entries spent only a bought entry goes
+// in, and it costs gold.
+TEST_F(DailyStoryRunsTest, UnreachedAndSpentDifficultiesAreRefusedUnlessAnEntryIsBought) {
+  Play("enter veteran\nwait 3");
+  Enter(kChapter + 1, 0);
+  Play("wait 2");
+  EXPECT_FALSE(InScene(SceneType::StoryFB));
+
+  // The second difficulty has one entry a day.
+  Enter(kChapter, 1);
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::StoryFB); }, 10));
+  LeaveAndWait();
+  Enter(kChapter, 1);
+  Play("wait 2");
+  EXPECT_FALSE(InScene(SceneType::StoryFB));
+  EXPECT_EQ(UsedToday(kChapter, 1), 1);
+
+  const int64_t gold = RoleData::Instance().GetRoleInfo().gold;
+  Enter(kChapter, 1, kBought);
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::StoryFB); }, 10));
+  EXPECT_LT(RoleData::Instance().GetRoleInfo().gold, gold);
+  EXPECT_EQ(UsedToday(kChapter, 1), 2);
+  LeaveAndWait();
+}
+
+}  // namespace
+}  // namespace corvanth
