@@ -4,6 +4,7 @@
 #include "features/growth/achievement/achievement_tip_view.h"
 #include "features/growth/achievement/achievement_view.h"
 #include "framework/constants/colors.h"
+#include "framework/resources/res_path.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -225,6 +226,8 @@ TEST_F(AchievementTest, TheChosenSubTypeReadsInWhite) {
   };
   EXPECT_EQ(colour("ph_left_achievement_list_1_1"), COLOR3B::WHITE);
   EXPECT_EQ(colour("ph_left_achievement_list_1_2"), COLOR3B::LIGHT_BROWN);
+  EXPECT_THAT(TitlePictures("AchievementView"),
+              testing::Contains(std::string(ResPath::GetAchievementPath("t_achievement"))));
   SaveShot("achievement_tab");
 }
 

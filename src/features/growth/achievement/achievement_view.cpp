@@ -8,6 +8,7 @@
 #include "features/growth/runes/runes_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/remind/remind_id.h"
 
 namespace corvanth {
@@ -71,12 +72,17 @@ AchievementView::AchievementView(AchievementState& achievements, MedalState& med
     : TabbedView({.view_name = std::string(GuideModuleName::Achievement),
                   .title = Lang(kModule, "Title"),
                   .texture_path_list = {"res/xui/achievement.png", "res/xui/xunzhang.png",
-                                        "res/xui/heshenluoshu.png", "res/xui/shengxiao.png"},
+                                        "res/xui/heshenluoshu.png", "res/xui/shengxiao.png",
+                                        "res/xui/role.png"},
                   .def_index = CJ},
                  OwnTabs(achievements, medals, cards, zodiac)),
       cards_(cards) {}
 
 AchievementView::~AchievementView() = default;
+
+void AchievementView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times <= 1) CreateTopTitle(ResPath::GetAchievementPath("t_achievement"));
+}
 
 // Every tab shown asks for the lottery's history, when the role could pay ten draws.
 void AchievementView::ShowIndexCallBack(int) {

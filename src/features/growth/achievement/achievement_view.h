@@ -33,6 +33,7 @@ class AchievementView : public TabbedView {
   ~AchievementView() override;
 
  private:
+  void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void ShowIndexCallBack(int index) override;
 
