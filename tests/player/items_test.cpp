@@ -9,6 +9,7 @@
 #include "protocol/role_vo.h"
 #include "support/client_fixture.h"
 #include "ui/render_unit.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {
@@ -118,7 +119,8 @@ TEST_F(ItemsTest, GainsFlyToTheBagButOnlyPastTheNoviceLevels) {
   EXPECT_FALSE(IsShown("flying_item"));
 }
 
-TEST_F(ItemsTest, GainsFlyUnderAnOpenWindow) {
+// The icons fly over the windows, on the layer of the system's effects.
+TEST_F(ItemsTest, GainsFlyOverAnOpenWindow) {
   scope_ += BagCtrl::Instance().Flights().bag_button.Override(
       [] { return &HandleRenderUnit().UiRoot(); });
   RoleData::Instance().role_vo.level = COMMON_CONSTS::XIN_SHOU_LEVEL;
@@ -128,7 +130,8 @@ TEST_F(ItemsTest, GainsFlyUnderAnOpenWindow) {
   const Node* icon = FindNode("flying_item");
   const Node* window = FindNode("RoleBagView");
   ASSERT_TRUE(icon && window);
-  EXPECT_LT(icon->ZOrder(), window->ZOrder());
+  EXPECT_GT(icon->ZOrder(), window->ZOrder());
+  EXPECT_EQ(icon->ZOrder(), COMMON_CONSTS::ZORDER_SYSTEM_EFFECT);
 }
 
 TEST_F(ItemsTest, TheBagIsNearlyFullWithThreeFreeGrids) {

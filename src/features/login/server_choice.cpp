@@ -23,8 +23,8 @@ int ServerOffset(const OperatorServerInfo& info) {
   return info.server_offset > kLargestOffset ? 0 : info.server_offset;
 }
 
-void ServerChoice::Load(const OperatorServerInfo& info, std::string_view plat_name,
-                        bool is_test_account, std::string_view stored_last_server) {
+void ServerChoice::Load(const OperatorServerInfo& info, bool is_test_account,
+                        std::string_view stored_last_server) {
   last_server_ = LastLoginId(stored_last_server, info.last_server);
   recommend_server_ = info.last_server;
   server_list_.clear();
@@ -33,7 +33,6 @@ void ServerChoice::Load(const OperatorServerInfo& info, std::string_view plat_na
     if (is_public || is_test_account) server_list_[server.id] = server;
   }
 
-  if (std::exchange(plat_name_, std::string(plat_name)) != plat_name) chosen_.reset();
   if (Chosen() || server_list_.empty()) return;
   chosen_ = LastLogin() ? last_server_ : FindServer(1) ? 1 : server_list_.begin()->first;
 }

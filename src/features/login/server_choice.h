@@ -31,9 +31,9 @@ int ServerOffset(const OperatorServerInfo& info);
 // The servers that the signed-in account may see, and the one it has chosen.
 class ServerChoice {
  public:
-  // `stored_last_server` is the account's value from the device's store. The choice survives only
-  // while the account stays the same and can still see that server.
-  void Load(const OperatorServerInfo& info, std::string_view plat_name, bool is_test_account,
+  // `stored_last_server` is the account's value from the device's store. The choice survives new
+  // loads, another account's too, for as long as the signed-in account can see that server.
+  void Load(const OperatorServerInfo& info, bool is_test_account,
             std::string_view stored_last_server);
 
   // These are null for a server that is not visible.
@@ -51,7 +51,6 @@ class ServerChoice {
 
  private:
   std::map<int, ServerListEntry> server_list_;
-  std::string plat_name_;
   int last_server_ = 1;
   int recommend_server_ = 1;
   std::optional<int> chosen_;

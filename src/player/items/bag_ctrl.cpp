@@ -1,5 +1,6 @@
 #include "player/items/bag_ctrl.h"
 
+#include "base/log.h"
 #include "base/maths.h"
 #include "base/status.h"
 #include "framework/constants/colors.h"
@@ -78,6 +79,7 @@ void BagCtrl::OnUseItemSuc(const SCUseItemSuc& used) {
 }
 
 void BagCtrl::OnKnapsackMaxGridNum(const SCKnapsackMaxGridNum& grids) {
+  DebugLog("BagCtrl:OnKnapsackMaxGridNum-->>max_knapsack_valid_num %d", grids.max_grid_num);
   item_data_.max_knapsack_valid_num =
       std::clamp(grids.max_grid_num, 0, COMMON_CONSTS::MAX_BAG_COUNT);
   Fire(KnapsackEventType::KNAPSACK_EXTEND_BAG);
@@ -137,6 +139,7 @@ void BagCtrl::SendDiscardItem(int index, int64_t discard_num, int item_id_in_cli
 }
 
 void BagCtrl::SendKnapsackStoragePutInOrder(int is_storage, int ignore_bind) {
+  DebugLog("BagCtrl:SendKnapsackStoragePutInOrder-->> %d %d", is_storage, ignore_bind);
   Send(CSKnapsackStoragePutInOrder{is_storage, ignore_bind});
 }
 
@@ -144,6 +147,9 @@ void BagCtrl::SendMoveItem(int from_index, int to_index) { Send(CSMoveItem{from_
 
 void BagCtrl::SendNPCShopSell(std::vector<int> indexes) {
   const int count = static_cast<int>(indexes.size());
+  for (size_t position = 0; position < indexes.size(); ++position) {
+    DebugLog("Selling item %d: grid %d", static_cast<int>(position) + 1, indexes[position]);
+  }
   Send(CSNPCShopSell{.count = count, .index_t = std::move(indexes)});
 }
 

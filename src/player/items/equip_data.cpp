@@ -61,6 +61,9 @@ void EquipData::SetDataList(const ItemGrids& worn, const FabaoInfo& fabao_info) 
   // first to ask would otherwise read the file in the frame that opens the bag.
   static_cast<void>(*rules_);
   grid_data_list_ = worn;
+  // The list is meant to be stored as it comes. Its empty entries are dropped instead, and so is
+  // an empty change for a part that holds nothing: kept, an emptied part would count as worn and
+  // be drawn with nothing in it.
   std::erase_if(grid_data_list_, [](const auto& part) { return part.second.num <= 0; });
   for (auto& [index, item] : grid_data_list_) item.index = index;
   fabao_info_ = fabao_info;

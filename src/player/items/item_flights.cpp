@@ -9,6 +9,7 @@
 #include "player/role/role_data.h"
 #include "protocol/role_vo.h"
 #include "ui/render_unit.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 namespace {
@@ -16,9 +17,6 @@ namespace {
 constexpr size_t kLongestQueue = 12;
 constexpr double kSecondsBetweenFlights = 0.06;
 constexpr double kFlightSeconds = 0.8;
-// Windows count up from 1 and the HUD stands at -2: the icons pass over the HUD, never over what
-// the player is reading.
-constexpr int kUnderWindows = -1;
 
 }  // namespace
 
@@ -48,8 +46,8 @@ void ItemFlights::Fly(int item_id) const {
   const Node* button = bag_button();
   if (!config || config->icon_id <= 0 || !button) return;
   RenderUnit& screen = HandleRenderUnit();
-  Sprite& icon =
-      screen.AddUi(std::make_unique<Sprite>(ResPath::GetItem(config->icon_id)), kUnderWindows);
+  Sprite& icon = screen.AddUi(std::make_unique<Sprite>(ResPath::GetItem(config->icon_id)),
+                              COMMON_CONSTS::ZORDER_SYSTEM_EFFECT);
   icon.SetName("flying_item");
   icon.SetAnchor({0, 0});
   icon.SetPosition({screen.GetWidth() / 2, screen.GetHeight() / 2});

@@ -144,6 +144,9 @@ void XuiBaseView::AsyncLoad(int index) {
     if (loaded) {
       Layouts().AsyncGenerate(*GetRootNode(), index, [this, index] { CompleteAsyncLoad(index); });
     } else {
+      // A failed load was meant to leave the tab loading for good, later requests only replacing
+      // the remembered tab. Both are cleared instead, so that the next request tries the load
+      // again: kept, one missing atlas would leave the window empty until it is released.
       loading_index_.reset();
       next_load_index_.reset();
     }

@@ -48,7 +48,10 @@ bool IsAnyOf(RoleField field, std::initializer_list<RoleField> fields) {
 Role::Role(std::shared_ptr<RoleVo> vo) : Role(SceneObjType::Role, std::move(vo)) {}
 
 Role::Role(SceneObjType type, std::shared_ptr<RoleVo> vo) : Character(type, std::move(vo)) {
-  lifts_mount_ = true;  // A role is lifted only by its jumps, and jumps with its mount.
+  // The mount was meant to stay out of every lift. A role's mount rises with its rider's jumps
+  // instead (not with its flight): left on the ground, it would let a mounted role leap out of
+  // its saddle at every jump.
+  lifts_mount_ = true;
 }
 
 void Role::LoadInfoFromVo() {

@@ -80,6 +80,8 @@ void FightData::OnEffectList(const SCEffectList& message) {
   const bool of_main_role = object->IsMainRole();
   if (of_main_role) {
     main_role_effect_list_ = std::move(list);
+    // The bonus was meant to follow the list of whatever object it comes for. It follows the main
+    // role's only: a target's buffs would otherwise take over the main role's equipment bonus.
     SetEquipLevelAdd(bonus);
   } else {
     target_objid_ = message.obj_id;

@@ -154,6 +154,9 @@ void RoleShielding::Admit(Role& role) {
   }
 }
 
+// The count was meant to keep the fake players that have gone until the next scene. It counts
+// those in view instead: the fake players of a town come and go all the time, and counted after
+// they left, they would push the count over the limit and hide the looks of players still there.
 int RoleShielding::TotalRoleCount() const {
   return scene_.GetRoleList().size() + scene_.Objects().OfKind(SceneObjType::Robert).size();
 }

@@ -131,6 +131,9 @@ void VisibilityMessages::OnVisibleObjEnterEffect(const SCVisibleObjEnterEffect& 
 void VisibilityMessages::OnVisibleObjLeave(const SCVisibleObjLeave& message) {
   const Role* role = scene_.GetRoleByObjId(message.obj_id);
   if (role && !role->IsMainRole() && role->IsMultiMountPartner()) {
+    // The other rider may be the main role too, and its link is cleared as well, not only another
+    // role's: left standing, it would name an object id that the server hands out again, and the
+    // next figure to get that id would pass for the main role's passenger.
     Role* owner = scene_.GetAnyRoleByRoleId(role->GetVo().multi_mount_other_uid);
     if (owner) owner->SetMountOtherObjId(COMMON_CONSTS::INVALID_OBJID);
   }

@@ -128,6 +128,20 @@ TEST_F(BossPanelTest, UnderWearinessTheHomeButtonWaitsInsteadOfSending) {
   }
 }
 
+// A revival is told to one panel only, the first open one in turn: the revive panel before the
+// fatigue count-down, which then runs on to its own end.
+TEST_F(BossPanelTest, OnlyTheFirstOpenPanelHearsTheRevival) {
+  EnterScene();
+  Die();
+  ASSERT_TRUE(IsShown("FuhuoView"));
+  Play("route boss_fatigue");
+  ASSERT_TRUE(IsShown("FatigueCountTimeView"));
+  Revive();
+  Step(2);
+  EXPECT_FALSE(IsShown("FuhuoView"));
+  EXPECT_TRUE(IsShown("FatigueCountTimeView"));
+}
+
 TEST_F(BossPanelTest, AKillerNamedLateIsShownAndForgottenWithThePanel) {
   EnterScene(kWorldGround, kInside);
   Die();

@@ -187,8 +187,12 @@ TEST_F(CharacterWindowTest, TheGuideComparesWithWhatIsWornNow) {
   Play("route role_view\nuntil role_name_txt");
   EXPECT_FALSE(IsShown("layout_gongnue"));
   WearSword();
-  Play("tap layout_gongnue\nuntil ph_attr_list_1 4.8%\ntap RoleEquipGongNue/ph_cell_6");
-  Play("until rich_legend_2 Comes with 3");
+  Play("tap layout_gongnue\nuntil ph_attr_list_1 4.8%");
+  // The guide's title is its own picture.
+  EXPECT_THAT(TitlePictures("RoleEquipGongNue"),
+              testing::Contains("res/xui/role/equip_gongnue_title.png"));
+  SaveShot("strategy_view");
+  Play("tap RoleEquipGongNue/ph_cell_6\nuntil rich_legend_2 Comes with 3");
   EXPECT_TRUE(IsShown("layout_piece_1"));
   // Each caption lies on its plate; the halves stand on their quality's glow.
   const auto PictureOf = [](std::string_view name) {

@@ -125,6 +125,45 @@ TEST_F(TitleTest, SavesTheOwnedTicksInTheirShowOrder) {
   EXPECT_THAT(Sent().Last<CSTitleOperate>()->used_title_list, ElementsAre(kSlayer, kLegend));
 }
 
+// One radio of the tab's own picture for each page of six titles, the first lit at the start.
+TEST_F(TitleTest, EachPageOfSixTitlesHasItsRadio) {
+  OpenTab({{kWanderer}, {}});
+  const int listed = static_cast<int>(TitleData::Instance().GetShowTitleCfgList().size());
+  const int pages = (listed + 5) / 6;
+  ASSERT_GE(pages, 1);
+  for (int page = 1; page <= pages + 1; ++page) {
+    EXPECT_EQ(IsShown(Format("page_title_list/page_dot_%d", page)), page <= pages) << page;
+  }
+  const auto picture_of = [](int page) {
+    const Node* face = FindNode(Format("page_title_list/page_dot_%d", page));
+    while (face && !dynamic_cast<const Sprite*>(face) && !face->Children().empty()) {
+      face = face->Children().front().get();
+    }
+    const auto* picture = dynamic_cast<const Sprite*>(face);
+    return picture ? picture->PicturePath() : std::string("(none)");
+  };
+  EXPECT_EQ(picture_of(1), ResPath::GetCommon("toggle_101_select"));
+  if (pages > 1) {
+    EXPECT_EQ(picture_of(2), ResPath::GetCommon("toggle_101"));
+    Tap("page_title_list/page_dot_2");
+    Wait(1);
+    EXPECT_EQ(picture_of(2), ResPath::GetCommon("toggle_101_select"));
+    EXPECT_EQ(picture_of(1), ResPath::GetCommon("toggle_101"));
+  }
+}
+
+// A lone page has its radio too.
+TEST_F(TitleTest, ALonePageOfTitlesKeepsItsRadio) {
+  WriteContent("scripts/config/auto_new/titleconfig_auto.json", R"({"title_list": [
+    {"title_id": 1000, "effid": 1000, "desc": "Reach level 10.", "title_show_level": 100},
+    {"title_id": 1001, "effid": 1001, "desc": "Reach level 30.", "title_show_level": 201}]})");
+  StartClient();
+  EnterScene();
+  OpenTab({{}, {}});
+  EXPECT_TRUE(IsShown("page_title_list/page_dot_1"));
+  EXPECT_FALSE(IsShown("page_title_list/page_dot_2"));
+}
+
 // The window stands above the HUD, so a panel of the HUD beneath it hides nothing of the titles
 // over the figure, as it hides the boards over figures in the scene.
 TEST_F(TitleTest, TheWornTitlesStandOverTheFigureWhateverTheHudHasBeneath) {

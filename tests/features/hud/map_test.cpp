@@ -155,7 +155,7 @@ TEST_F(MapTest, ARowSendsTheRoleAndTheButtonStartsTheBattle) {
     return dynamic_cast<Label&>(*beside("Grey Wolf", "lbl_name")).Style().color;
   };
   EXPECT_EQ(background(), ResPath::GetCommon("img9_121"));
-  EXPECT_NE(name_color(), COLOR3B::WHITE);
+  EXPECT_EQ(name_color(), COLOR3B::LIGHT_BROWN);
   Tap("ph_list/\"Grey Wolf\"");
   // The chosen entry stands on the lit row, its name in white.
   EXPECT_EQ(background(), ResPath::GetCommon("img9_123"));
@@ -292,11 +292,17 @@ TEST_F(MapTest, TheWorldPageScrollsTheRolesPlaceWhollyIntoView) {
 }
 
 // The portrait wore the old profession's face until the page was redrawn.
-TEST_F(MapTest, TheWorldPortraitChangesFaceWithTheProfession) {
+TEST_F(MapTest, TheWorldPortraitIsAFramedFaceThatChangesWithTheProfession) {
   OpenMap();
   Play("tap MapView/tab_2\nwait 0.5");
   const auto* avatar = dynamic_cast<const Sprite*>(FindNode("MapView/img_avatar"));
   ASSERT_NE(avatar, nullptr);
+  // The face sits 3 points inside a 46-point nine-slice frame.
+  const auto* frame = dynamic_cast<const Sprite*>(FindNode("MapView/img_portrait_frame"));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->PicturePath(), ResPath::GetCommon("img9_102"));
+  EXPECT_NEAR(frame->BoundsOnScreen().width, 46, 0.5);
+  EXPECT_NEAR(avatar->BoundsOnScreen().x - frame->BoundsOnScreen().x, 3, 0.5);
   const int other = RoleData::Vo().prof == 2 ? 3 : 2;
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, other);
   Step();

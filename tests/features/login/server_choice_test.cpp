@@ -27,26 +27,32 @@ TEST(ServerChoice, TabsHoldTensFromTheNewestDownAndTestServersLast) {
   OperatorServerInfo info = ServersUpTo(25);
   info.server_list.insert(info.server_list.begin(), {{.id = 2001}, {.id = 2000}});
   ServerChoice choice;
-  choice.Load(info, "a", false, "");
+  choice.Load(info, false, "");
   using P = std::pair<int, int>;
   EXPECT_THAT(TabRanges(choice),
               ElementsAre(P{0, 0}, P{25, 21}, P{20, 11}, P{10, 1}, P{2001, 2000}));
   EXPECT_EQ(choice.GetServerInfoNum(), 25);
 }
 
-TEST(ServerChoice, TheNextAccountInheritsNeitherHiddenServersNorTheChoice) {
+// The tabs are the signed-in account's; the choice stays while that account can see the server.
+TEST(ServerChoice, TheNextAccountInheritsNoHiddenServersButAChoiceThatItSees) {
   OperatorServerInfo info = ServersUpTo(11);
   info.server_list.back().flag = ServerFlag::kHidden;
   info.server_offset = 2;
   ServerChoice choice;
-  choice.Load(info, "tester", true, "");
+  choice.Load(info, true, "");
   EXPECT_EQ(choice.GetSecSeverListData().size(), 3u);
   choice.Choose(7);
-  choice.Load(info, "tester", true, "");
+  choice.Load(info, true, "");
   EXPECT_EQ(choice.Chosen()->id, 7);
 
-  choice.Load(info, "player", false, "");
+  choice.Load(info, false, "");
   EXPECT_THAT(TabRanges(choice), ElementsAre(std::pair{0, 0}, std::pair{10, 3}));
+  EXPECT_EQ(choice.Chosen()->id, 7);
+
+  // A server that the next account cannot see is no choice: the default takes its place.
+  choice.Choose(11);
+  choice.Load(info, false, "");
   EXPECT_EQ(choice.Chosen()->id, 3);
 }
 
@@ -56,7 +62,7 @@ TEST(ServerChoice, OnlyAnOffsetBelow1500HidesTheServersUpToIt) {
     OperatorServerInfo info = ServersUpTo(5);
     info.server_offset = offset;
     ServerChoice choice;
-    choice.Load(info, "a", false, "");
+    choice.Load(info, false, "");
     EXPECT_EQ(choice.GetServerInfoNum(), visible) << offset;
   }
 }
@@ -72,13 +78,13 @@ TEST(ServerChoice, TheFirstChoiceFollowsTheStoredServer) {
                         {"2046", 3, 3}, {"words", 1, 1}, {"99", 1, 0}};
   for (const Case& c : cases) {
     ServerChoice choice;
-    choice.Load(ServersUpTo(5), "a", false, c.stored);
+    choice.Load(ServersUpTo(5), false, c.stored);
     EXPECT_EQ(choice.Chosen()->id, c.chosen) << c.stored;
     const ServerListEntry* last = choice.LastLogin();
     EXPECT_EQ(last ? last->id : 0, c.last_login) << c.stored;
   }
   ServerChoice none;
-  none.Load({}, "a", false, "");
+  none.Load({}, false, "");
   EXPECT_EQ(none.Chosen(), nullptr);
 }
 

@@ -1,5 +1,7 @@
 #include "features/arenas/cross_server/cross_server_ctrl.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "features/arenas/cross_server/cross_pasture_run.h"
@@ -12,6 +14,7 @@
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/values/vo_store.h"
+#include "player/activity/activity_data.h"
 #include "player/activity/activity_seams.h"
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
@@ -28,6 +31,22 @@ namespace {
 
 // The server that the return names when no home id was kept on the way out.
 constexpr std::string_view kHomeWithoutRecord = "1";
+
+// The first eight cross kinds: the channel's gift queries wait while one of them is open, and go
+// on through the hot spring, the quiz, the fishing and the melee.
+constexpr int kGiftPausingKinds[] = {
+    ACTIVITY_TYPE::KF_HONORHALLS, ACTIVITY_TYPE::KF_ONEVONE,     ACTIVITY_TYPE::KF_PVP,
+    ACTIVITY_TYPE::KF_SHUIJING,   ACTIVITY_TYPE::KF_FARMHUNTING, ACTIVITY_TYPE::KF_FUNNY_FARM,
+    ACTIVITY_TYPE::KF_BOSS,       ACTIVITY_TYPE::KF_GUILDBATTLE,
+};
+
+bool IsGiftPausingKindOpen() {
+  return std::ranges::any_of(kGiftPausingKinds, [](int activity_type) {
+    const std::optional<ActivityStatus> status =
+        ActivityData::Instance().GetActivityStatuByType(activity_type);
+    return status && status->status == ACTIVITY_STATUS::OPEN;
+  });
+}
 
 }  // namespace
 
@@ -58,9 +77,8 @@ void CrossServerCtrl::PlugIntoSeams() {
   scope_ += logic.connect_back.Provide(&CrossServerCtrl::ConnectBack);
   scope_ += logic.has_cross_server_activity.Provide([this] { return data_.HasStayOpen(); });
 
-  // The channel's gift queries wait while a cross activity is open.
   if (AgentMs* channel = AgentMs::TryInstance()) {
-    scope_ += channel->is_cross_activity_open.Provide(&CrossServerData::HasKfOpen);
+    scope_ += channel->is_cross_activity_open.Provide(&IsGiftPausingKindOpen);
   }
 
   // A function that waits on a cross activity counts as open whatever that activity's state.

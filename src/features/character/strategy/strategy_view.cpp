@@ -1,5 +1,7 @@
 #include "features/character/strategy/strategy_view.h"
 
+#include <algorithm>
+
 #include "base/timers.h"
 #include "features/character/strategy/equip_strategy_ctrl.h"
 #include "framework/language.h"
@@ -14,7 +16,9 @@ constexpr std::string_view ATTR_TYPE_ICON[] = {
     "icon_per_mianshang", "icon_fujia_shanghai", "icon_bao_ji"};
 
 constexpr double kGlideStepSeconds = 0.1;
-constexpr int kGlideSteps = 50;
+// Two per cent of the list a step, from 2 % to 102 %, the last step taken to the end.
+constexpr int kGlideSteps = 51;
+constexpr float kGlidePercentPerStep = 2;
 
 void DrawWeight(RenderNode& row, const AttrWeightRow& weight) {
   const std::string_view* icon = At(ATTR_TYPE_ICON, row.GetIndex() - 1);
@@ -32,6 +36,7 @@ RoleEquipGongNue::RoleEquipGongNue(const EquipStrategyData& data)
       data_(data) {}
 
 void RoleEquipGongNue::LoadCallBack(int, int) {
+  CreateTopTitle(ResPath::GetRole("equip_gongnue_title"));
   for (size_t place = 0; place < cells_.size(); ++place) {
     BaseCell& cell = Place<BaseCell>(Format("ph_cell_%d", place + 1));
     cell.SetIsShowTips(false);
@@ -47,7 +52,8 @@ void RoleEquipGongNue::PlaceWeights() {
   auto& list = Place<ListView<AttrWeightRow>>("ph_attr_list", DrawWeight);
   list.SetDataList(data_.GetGongLveAttrList());
   const auto glide = [&list, step = 0.0F]() mutable {
-    list.ScrollTo(list.MaxOffset() * ++step / kGlideSteps);
+    const float percent = std::min(++step * kGlidePercentPerStep, 100.0F);
+    list.ScrollTo(list.MaxOffset() * percent / 100);
   };
   list.GetScope() += GlobalTimerQuest::AddTimesTimer(glide, kGlideStepSeconds, kGlideSteps);
 }

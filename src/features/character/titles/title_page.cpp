@@ -11,6 +11,8 @@ namespace corvanth {
 namespace {
 
 constexpr float kDescribedBadgeScale = 1.3F;
+constexpr float kRadioRowHeight = 28;
+constexpr float kRadioPitch = 30;
 
 // The summed bonus in its order: the key of its labels, the field, and where its name is found.
 struct Bonus {
@@ -33,7 +35,7 @@ constexpr Bonus kBonuses[] = {
 void TitlePage::LoadCallBack() {
   pages_ = Place<GridScroll<TitleRow>>(
       "page_title_list", [this](RenderNode& cell, const TitleRow& row) { DrawCell(cell, row); });
-  pages_->CreateRadioBtn();
+  CreateTitleRadios();
   role_model_ = Place<RoleDisplay>("ph_title_display");
   role_model_->FollowMainRole();
   panel_ui_title_ = Place<TitleBadge>("ph_title_discr");
@@ -45,6 +47,31 @@ void TitlePage::LoadCallBack() {
   OnClick("layout_title_add", [this] { OnClickAddition(); });
   OnClick("btn_addition_close", [this] { Show("layout_addition_tips", false); });
   UntilRelease() += TitleCtrl::Instance().changed.Connect([this] { FlushRoleTitleView(); });
+}
+
+void TitlePage::CreateTitleRadios() {
+  RadioButton& radios = pages_->Add<RadioButton>();
+  radios.SetFrame({0, -kRadioRowHeight, pages_->ContentSize().width, kRadioRowHeight});
+  radios.SetSelectCallback([this](int page) { pages_->ChangeToPage(page); });
+  pages_->SetPageChangeCallBack([this](int page) { radios_->ShowSelected(page); });
+  radios_ = radios;
+}
+
+void TitlePage::RefreshTitleRadios() {
+  const int count = pages_->GetPageCount();
+  if (radios_->Count() != count) {
+    radios_->RemoveAllChildren();
+    std::vector<ToggleButton*> toggles;
+    for (int page = 1; page <= count; ++page) {
+      ToggleButton& radio = radios_->Add<ToggleButton>("", Theme::Style("page_radio"));
+      radio.SetName(Format("page_dot_%d", page));
+      radio.SetPosition(radios_->ContentSize().Center() +
+                        Vec2{(page - (count + 1) / 2.0F) * kRadioPitch, 0});
+      toggles.push_back(&radio);
+    }
+    radios_->SetToggleList(toggles);
+  }
+  radios_->ShowSelected(pages_->GetCurPageIndex());
 }
 
 void TitlePage::ShowIndexCallBack() {
@@ -74,6 +101,7 @@ int TitlePage::ShownId(int title_id) const {
 
 void TitlePage::OnFlush(const FlushRequests&) {
   pages_->SetDataList(data_.GetShowTitleCfgList());
+  RefreshTitleRadios();
   role_model_->SetTitleList(preview_);
   UpdataDiscripPanel();
   FlushTitleExpiredtime();

@@ -6,6 +6,7 @@
 #include "features/common/attr_list.h"
 #include "features/common/roles/role_display.h"
 #include "features/common/roles/title_badge.h"
+#include "ui/widgets/radio_button.h"
 #include "ui/windows/tab_page.h"
 
 namespace corvanth {
@@ -28,6 +29,9 @@ class TitlePage : public TabPage {
   void DrawCell(RenderNode& cell, const TitleRow& row);
   void UpdataDiscripPanel();
   void FlushTitleExpiredtime();
+  // One radio for each page, a single page's included.
+  void CreateTitleRadios();
+  void RefreshTitleRadios();
 
   void OnClickTitleCell(int title_id);
   void OnClickSaveTitle() const;
@@ -38,6 +42,7 @@ class TitlePage : public TabPage {
   std::vector<int> preview_;
   int described_ = 0;
   Handle<GridScroll<TitleRow>> pages_;
+  Handle<RadioButton> radios_;
   Handle<RoleDisplay> role_model_;
   Handle<TitleBadge> panel_ui_title_;
   Handle<AttrList> attrs_;

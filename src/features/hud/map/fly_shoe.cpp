@@ -28,10 +28,10 @@ constexpr int kBesideNpc = 2;  // Tiles to the right and down.
 
 std::optional<std::string> Refusal() {
   if (RoleData::Vo().level < FLY_CROSS_MAP_ROLE_LEVEL) {
-    return Lang("Map", "CanNotFlyTip", FLY_CROSS_MAP_ROLE_LEVEL);
+    return Lang("Common", "CanNotFlyTip", FLY_CROSS_MAP_ROLE_LEVEL);
   }
-  if (BaseSceneLogic::GetIsInForbidFlyScene()) return Lang("Map", "SceneNotFly");
-  if (!BaseSceneLogic::GetIsCanFly()) return Lang("Map", "CanNotFly");
+  if (BaseSceneLogic::GetIsInForbidFlyScene()) return Lang("Common", "SceneNotFly");
+  if (!BaseSceneLogic::GetIsCanFly()) return Lang("Common", "CanNotFly");
   return {};
 }
 

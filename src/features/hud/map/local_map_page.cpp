@@ -42,8 +42,6 @@ constexpr Color kDoorColor = Color::Rgb(0x9fe8ff);
 constexpr Color kMonsterColor = Color::Rgb(0xffd0b8);
 constexpr Color kTeamColor = Color::Rgb(0x72e06a);
 constexpr float kClosedArrowTurn = -90;
-// Lighter than the usual brown, which the dark rows would swallow.
-constexpr Color kEntryNameColor = Color::Rgb(0xd9b88a);
 
 std::string PictureOf(SceneObjType type) {
   if (type == SceneObjType::Npc) return ResPath::GetMap("npc");
@@ -87,7 +85,7 @@ void DrawRow(AccordionItemRender<MapEntry>& row, const MapEntry& entry) {
   }
   const bool chosen = row.IsSelect();
   row.Image("img_row_bg").SetPicture(ResPath::GetCommon(chosen ? "img9_123" : "img9_121"));
-  row.Text("lbl_name").SetColor(chosen ? COLOR3B::WHITE : kEntryNameColor);
+  row.Text("lbl_name").SetColor(chosen ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN);
   row.Text("lbl_name").Set(entry.name);
   row.Text("lbl_level").Set(entry.level ? Lang("Map", "level", *entry.level) : "");
   row.Show("img_task", entry.is_in_task);
@@ -108,7 +106,7 @@ void OnListSelectEven(const MapEntry& entry, AccordionPlace) {
 void WalkTo(TilePos tile) {
   Scene& scene = Scene::Instance();
   if (scene.GetSceneType() == SceneType::JIUSHEDAO_FB) {
-    return SysMsgCtrl::ErrorRemind(Lang("Map", "SceneCanNotAutoMove"));
+    return SysMsgCtrl::ErrorRemind(Lang("Common", "SceneCanNotAutoMove"));
   }
   const GameMapHelper& map = HandleGameMapHandler();
   if (!map.GetIsIgnoreBlock() && (map.GetIsBlockZone(tile) || map.GetIsInJumpPathZone(tile)))
@@ -132,7 +130,7 @@ void OnClickGuaJi() {
 }
 
 std::string LineName(int line) {
-  return line == 0 ? "" : Lang("Map", "SceneLine", CommonDataManager::GetDaXie(line));
+  return line == 0 ? "" : Lang("Common", "SceneLine", CommonDataManager::GetDaXie(line));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "features/hud/revive/fuhuo_ctrl.h"
 
+#include <vector>
+
 #include "base/maths.h"
 #include "features/hud/revive/fuhuo_equip_fb_view.h"
 #include "features/hud/revive/fuhuo_view.h"
@@ -21,6 +23,9 @@ constexpr SceneType kWithRingOnly[] = {Kf_shuijing, KfGuildBattle, Kf_PVP, PERSO
                                        HIGH_TEAM_EQUIP_FB};
 // Duels, which a death decides.
 constexpr SceneType kWithoutPanel[] = {Field1v1, Kf_OneVOne, Kf_OneVsN, ZHUANZHI_FB};
+// The scene types by which the boss panels are found when a revival is told: the boss map's,
+// the fatigue count-down's and the timed grounds'.
+constexpr SceneType kBorrowedPanelsInTurn[] = {WorldBoss, SHENGYU_BOSS, VIP_BOSS};
 // These show their own result on a death, so the panel is only for a role that arrives dead.
 constexpr SceneType kEndedByDeath[] = {Fb_Welkin, DEMONS_FB};
 
@@ -135,13 +140,23 @@ void FuhuoCtrl::OnLoadingComplete() {
   if (RoleData::Vo().hp <= 0) Open();
 }
 
+// Only the first open panel of this order hears the revival, whatever the scene now is: the
+// no-button panel, the revive panel, then the boss map's, the fatigue count-down's and the timed
+// grounds', each found by a scene type that it serves.
 void FuhuoCtrl::OnMainRoleRealive() {
-  // The role may have been taken to a scene of another type meanwhile, so every panel is asked.
-  const auto tell = [](ReviveWindow& panel) {
-    if (panel.IsOpen()) panel.FuhuoCallback();
-  };
-  tell(*view_);
-  for (const SceneType type : panels_.Keys()) tell(**panels_.Find(type));
+  std::vector<ReviveWindow*> listeners{nobtn_view_.get(), view_.get()};
+  for (const SceneType type : kBorrowedPanelsInTurn) {
+    if (ReviveWindow** panel = panels_.Find(type)) listeners.push_back(*panel);
+  }
+  for (ReviveWindow* panel : listeners) {
+    if (!panel->IsOpen()) continue;
+    panel->FuhuoCallback();
+    break;
+  }
+  // The equipment dungeon's ring is meant to close only at the end of its count-down, which asks
+  // to be sent home. It closes at the revival instead: left counting, it would send a living role
+  // back to the revive point.
+  if (equp_fb_view_->IsOpen()) equp_fb_view_->Close();
   Scene::Instance().GetSceneLogic().SetGuaiJi(old_guaiji_type_);
 }
 

@@ -21,8 +21,10 @@ class DevelopmentAdapter final : public AgentAdapter {
   std::string GetGameName() const override { return "Corvanth"; }
   std::string GetLogoResName() const override { return "res/xui/login/game_left_title.png"; }
 
-  // The desktop stand-in has the operator open an order and pays it through the operator's
-  // stand-in of the channel.
+  // The development channel was meant to pay nothing and to lack the gift and review operations.
+  // It pays instead: the operator opens an order and the operator's stand-in of the channel pays
+  // it, so that a recharge on the desktop reaches the server and is credited as on a phone, where
+  // otherwise the recharge windows would send nothing at all.
   bool CanPay() const override { return true; }
   bool PaysRealMoney() const override { return false; }
   void Pay(int amount) override { HandOver(PayKind::kGold, amount, 0); }

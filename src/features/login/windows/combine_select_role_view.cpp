@@ -91,7 +91,7 @@ class CSRoleSelectItemRender : public UnmarkedRender<RoleListEntry> {
 
 CombineSelectRoleView::CombineSelectRoleView()
     : LoginScreenView("role_create_ui_cfg", "layout_combine_role", "res/xui/role_create.png",
-                      COMMON_CONSTS::ZORDER_LOGIN + 2) {}
+                      COMMON_CONSTS::ZORDER_LOGIN + 1) {}
 
 void CombineSelectRoleView::LoadCallBack(int, int) {
   UseChannelBackdrop("agentres/login_bg_2.jpg");

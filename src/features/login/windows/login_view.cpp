@@ -121,7 +121,7 @@ void LoginView::OnLoginPlatSucc() {
   if (!IsLoaded()) return;
   DebugLog("Login::LoadServerList ");
   const std::string plat_name = AgentAdapter::Instance().GetPlatName();
-  choice_.Load(GLOBAL_CONFIG().server_info, plat_name,
+  choice_.Load(GLOBAL_CONFIG().server_info,
                VoStore::Account().plat_account_type == PLAT_ACCOUNT_TYPE_TEST,
                DeviceStore::Instance().Get(LoginRecord::LastServerKey(plat_name)));
   if (ConnectionKeeper::GetIsReConnectIng()) return ConnectToRecordedServer();

@@ -65,6 +65,9 @@ void ServerPanel::DrawEntry(RenderNode& row, const ServerListEntry& server, bool
   ShowFlag(row.Image("img_state"), ServerLabels::StateIcon(server, choice_.GetServerInfoNum()));
 }
 
+// The tabs are meant to be built once for the window and kept through later loads. They are
+// built anew from each load instead: kept, a test account's hidden servers would stay in the tabs
+// of the next ordinary account to sign in on this device.
 void ServerPanel::Reload() {
   select_server_list_->SetDataList(choice_.GetSecSeverListData());
   select_server_list_->JumpToTop();

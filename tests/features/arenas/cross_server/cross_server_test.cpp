@@ -160,6 +160,24 @@ TEST_F(CrossServerTest, AnOpenCrossKindOrTheOpenActivityOfTheLastHopKeepsTheRole
   EXPECT_TRUE(AgentMs::Instance().is_cross_activity_open());
 }
 
+// The gift queries wait for eight of the twelve cross kinds; the hot spring, the quiz, the fishing
+// and the melee leave them running.
+TEST_F(CrossServerTest, OnlyEightCrossKindsPauseTheChannelsGiftQueries) {
+  const struct {
+    int type;
+    bool pauses;
+  } cases[] = {{KF_HONORHALLS, true}, {KF_ONEVONE, true},     {KF_PVP, true},
+               {KF_SHUIJING, true},   {KF_FARMHUNTING, true}, {KF_FUNNY_FARM, true},
+               {KF_BOSS, true},       {KF_GUILDBATTLE, true}, {KF_HOTSPRING, false},
+               {KF_ANSWER, false},    {kf_FISHING, false},    {KUAFU_LUANDOU, false}};
+  ActivityData& activities = ActivityData::Instance();
+  for (const auto& [type, pauses] : cases) {
+    activities.SetActivityStatus(type, ACTIVITY_STATUS::OPEN);
+    EXPECT_EQ(AgentMs::Instance().is_cross_activity_open(), pauses) << type;
+    activities.SetActivityStatus(type, ACTIVITY_STATUS::CLOSE);
+  }
+}
+
 // Both servers are the practice server's: the hop goes out through its second login port and
 // comes back through the first, with no screen on the way.
 class CrossServerHopTest : public PracticeTest {};
