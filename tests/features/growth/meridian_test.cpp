@@ -286,6 +286,7 @@ TEST_F(MeridianTest, EveryHostedPageHasATabThatATapOpens) {
   Ctrl().Open(MeridianView::JM);
   ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jm_up"); }, 5));
   EXPECT_TRUE(IsShown("MeridianView/layout_bar/lbl_gold")) << "the window carries the gold bar";
+  SaveShot("meridian_gold");
   for (const int tab : {MeridianView::JM, MeridianView::GG, MeridianView::JZ}) {
     EXPECT_TRUE(IsShown(Format("MeridianView/tab_%d", tab))) << tab;
   }
