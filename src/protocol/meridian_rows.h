@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "protocol/common_struct.h"
 
 // The rows of the meridian, formation, essence-escort and realm tables, which the client and the
 // practice server both read.
@@ -97,7 +98,8 @@ struct JieZhenRateRow {
 struct JieZhenBlessRow {
   int seq = 0;
   int reward_jinghua = 0;
-  FIELDS(seq, reward_jinghua)
+  ItemDataWrapper reward_item;
+  FIELDS(seq, reward_jinghua, reward_item)
 };
 
 struct JieZhenSheets {

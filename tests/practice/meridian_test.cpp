@@ -1,5 +1,6 @@
 #include "protocol/meridian.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/harvest.h"
 #include "protocol/role.h"
 #include "protocol/system.h"
@@ -9,6 +10,7 @@ namespace corvanth::practice {
 namespace {
 
 constexpr double kDay = 86400;
+constexpr int kBlessGift = 22000;  // Every blessing's item, one bound piece.
 
 class PracticeMeridianTest : public testing::Test {
  protected:
@@ -132,10 +134,13 @@ TEST_F(PracticeMeridianTest, TheDaysGatheringAndBlessingsStartAgainAtMidnight) {
   friend_bot.Wait();
   Ask(friend_bot, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_ACCEPT_INVITE, 0, owner.GetRole().role_id);
   Ask(owner, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_JIQI_REQ, 0, 0);
+  Player& blesser = *server_->FindPlayer(owner.GetRole().role_id);
+  const int64_t held = Bag::Count(blesser, kBlessGift);
   Ask(owner, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_BLESS_REQ, 0, friend_id);
   SCJiezhenInfo info = Formation(owner);
   ASSERT_EQ(info.day_jiqi_count, 1);
   ASSERT_EQ(info.day_bless_times, 1);
+  EXPECT_EQ(Bag::Count(blesser, kBlessGift), held + 1) << "the blessing's item is handed over";
 
   server_->Advance(kDay);
   owner.Wait();

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/events/server_activity/draws/act_iwant_gold_view.h"
 #include "features/events/server_activity/server_activity_api.h"
@@ -29,6 +32,15 @@ int Draws(SentMessages& sent) {
 }
 
 bool Held() { return RoleCtrl::Instance().GetHasDelayShowMoney(); }
+
+// The colour of the first words drawn under `node`.
+std::optional<Color> WordsColor(const Node& node) {
+  if (const auto* label = dynamic_cast<const Label*>(&node)) return label->Style().color;
+  for (const std::unique_ptr<Node>& child : node.Children()) {
+    if (std::optional<Color> color = WordsColor(*child)) return color;
+  }
+  return std::nullopt;
+}
 
 class CornucopiaWindowTest : public ClientTest {
  protected:
@@ -118,6 +130,15 @@ TEST_F(CornucopiaWindowTest, ClosingMidSpinReleasesTheMoneyAndTheButton) {
   EXPECT_TRUE(ButtonEnabled());
   Push(SCRACornucopiaRollResult{.index = 2});
   EXPECT_FALSE(Spin().Spinning()) << "a late answer starts nothing";
+}
+
+TEST_F(CornucopiaWindowTest, WithNoStageLeftTheBetLineSaysSoInBrightGreen) {
+  const std::string line = std::string(kView) + "/rich_bet_condition";
+  EXPECT_NE(WordsColor(*FindNode(line)), (Color{0, 255, 0})) << "a stake at first";
+  Push(SCRACornucopiaInfo{.reward_lun = 0, .history_chongzhi = 900});
+  Wait(0.3);
+  EXPECT_THAT(TextOf(line), testing::HasSubstr("Every stage"));
+  EXPECT_EQ(WordsColor(*FindNode(line)), (Color{0, 255, 0}));
 }
 
 TEST_F(CornucopiaWindowTest, ABettorsNameIsShownAsItIsAndTheStakeIsChecked) {

@@ -1,12 +1,14 @@
 #include "app/script/driver.h"
 #include "base/format.h"
 #include "base/local_time.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "features/events/server_activity/combine/act_login_view.h"
 #include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/opening/open_first_group_buying.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "framework/constants/frame_time.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
@@ -132,6 +134,11 @@ TEST_F(PracticeTest, APlanIsBoughtOnceConfirmedAndEachTierPaysOnce) {
   // Two tiers are collected: the first row is the next one reached, at level 40.
   const std::string button = Node("ph_invest2_item_render_1/btn_invest_receive");
   ASSERT_TRUE(IsShown(button));
+  const auto* light = dynamic_cast<const AnimateSprite*>(
+      FindNode(Node("ph_invest2_item_render_1/img_collect_effect")));
+  ASSERT_NE(light, nullptr) << "a reached tier is lit";
+  EXPECT_TRUE(light->IsPlaying());
+  EXPECT_DOUBLE_EQ(light->FrameInterval(), FrameTime::ModuleEffect);
   const int64_t bound = BoundGold();
   Tap(button);
   ServerActivityCtrl::Instance().SetFetchTouZiJiHuaReward(0, 2);

@@ -409,6 +409,16 @@ TEST_F(BaguaTest, TheExchangeDropsAChosenPieceWhoseCellChangedAndShowsTheChance)
             std::tuple(0, 0, 1, 2));
 }
 
+TEST_F(BaguaTest, AnExchangeOfferCellWithoutAPieceStandsOnTheFramedCommonCell) {
+  OpenTab(BaguaView::DUIHUAN, "btn_flush");
+  for (int offer = 1; offer <= BaguaData::kMaxOffers; ++offer) {
+    EXPECT_THAT(PicturesUnder(FindNode(Format("BaguaView/ph_cell%d", offer))),
+                testing::Contains(ResPath::GetCommon("cell_100")))
+        << offer;
+  }
+  SaveShot("trigram_exchange");
+}
+
 TEST_F(BaguaTest, CellStarsAndSpecialLinesReadTheEffectLevelsAndTypes) {
   const std::pair<int, BaguaCell::Stars> stars[] = {
       {7, {2, true}}, {5, {5, false}}, {0, {0, false}}, {1, {1, false}}, {12, {5, true}}};

@@ -1,9 +1,11 @@
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "features/growth/meridian/huashen/huashen_ctrl.h"
 #include "features/growth/meridian/huashen/huashen_level_page.h"
 #include "features/growth/meridian/huashen/huashen_protected_page.h"
 #include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/meridian/meridian_view.h"
+#include "framework/constants/colors.h"
 #include "framework/util/common_data_manager.h"
 #include "protocol/operate_result.h"
 #include "support/client_fixture.h"
@@ -149,6 +151,9 @@ TEST_F(HuaShenTest, TheLevelPageShowsTheTopAndTheWornState) {
   Wait(0.1);
   EXPECT_EQ(TextOf("MeridianView/lbl_process_text"), "60/240");
   EXPECT_EQ(TextOf("MeridianView/label_name_attr"), "Ember Form");
+  EXPECT_EQ(dynamic_cast<const Label&>(*FindNode("MeridianView/label_name_attr")).Style().color,
+            COLOR3B::BLACK);
+  SaveShot("transformation_level");
   EXPECT_TRUE(Shows("Take off"));
   Info(3, 0);
   Wait(0.1);

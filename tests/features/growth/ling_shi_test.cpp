@@ -1,7 +1,9 @@
+#include "engine/nodes/sprite.h"
 #include "features/growth/meridian/lingshi/ling_shi_ctrl.h"
 #include "features/growth/meridian/lingshi/ling_shi_skill_page.h"
 #include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/meridian/meridian_view.h"
+#include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
 #include "support/client_fixture.h"
 #include "ui/widgets/button.h"
@@ -145,6 +147,11 @@ TEST_F(LingShiTest, TheSaveButtonFollowsTheSpecialSkillAndAnOpenTipRedraws) {
   EXPECT_TRUE(save()) << "chosen at level 4";
   page->OnsSelectSkillItemCallBack(0);
   EXPECT_FALSE(save()) << "not the special skill";
+  const auto* frame = dynamic_cast<const Sprite*>(FindNode("MeridianView/img_skill_select_1"));
+  ASSERT_NE(frame, nullptr) << "the chosen skill is framed";
+  EXPECT_EQ(frame->PicturePath(), ResPath::GetCommon("cell_select_bg"));
+  EXPECT_FALSE(IsShown("MeridianView/img_skill_select_13"));
+  SaveShot("crystal_skills");
   EXPECT_TRUE(FindNode("MeridianView/img_skill_13")->IsGray()) << "type 1 stands at 0";
   const Node* level = FindNode("MeridianView/ph_skill_level_13");
   ASSERT_TRUE(level && !level->Children().empty());

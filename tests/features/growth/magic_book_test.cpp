@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "base/format.h"
@@ -73,6 +74,22 @@ class MagicBookTest : public ItemTest {
     EXPECT_EQ(std::tuple(sent->param1, sent->param2, sent->param3), std::tuple(param1, param2, 0));
   }
 };
+
+TEST_F(MagicBookTest, TheClassicsWindowCarriesTheGoldBarOnce) {
+  for (int opening = 0; opening < 2; ++opening) {
+    Play("route magic_book\nwait 1");
+    ASSERT_TRUE(IsShown("MagicBookView/layout_bar/lbl_gold")) << opening;
+    Play("tap MagicBookView/btn_close_window\nwait 1");
+  }
+  Play("route magic_book\nwait 1");
+  const Node* bar = FindNode("MagicBookView/layout_bar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(std::ranges::count_if(bar->Parent()->Children(),
+                                  [](const auto& child) { return child->Name() == "layout_bar"; }),
+            1)
+      << "a second opening adds no second bar";
+  SaveShot("classics_window");
+}
 
 TEST_F(MagicBookTest, TheListFallsIntoRowsAndLevelsIntoStagesAndStepsBreakThrough) {
   const std::tuple<int, int, std::vector<size_t>> rows[] = {

@@ -20,6 +20,7 @@
 #include "protocol/role.h"
 #include "protocol/society.h"
 #include "support/client_fixture.h"
+#include "support/expected_log.h"
 #include "ui/controls/alert.h"
 #include "ui/text/rich_text.h"
 
@@ -97,6 +98,16 @@ TEST_F(MeridianTest, LevelsReadZeroUntilAllEightRecordsHaveCome) {
   EXPECT_TRUE(Data().IsJingMaiMaxLevel());
   EXPECT_EQ(Data().GetMentalityValue(1, true), Data().GetMentalityValue(1, false))
       << "the top level's next value is its own";
+}
+
+TEST_F(MeridianTest, ARootBoneHistoryOutsideTheKindsIsLoggedAndGivesNothing) {
+  Train(AllAt(3, 4));
+  EXPECT_EQ(Data().GetGenGuHistoryMaxLevel(8), 4);
+  EXPECT_EQ(Data().GetGenGuHistoryMaxLevel(0), std::nullopt) << "no record, and nothing logged";
+  for (const int kind : {-1, 9}) {
+    const ExpectedLog logged("Index Out Of Bounds Exception");
+    EXPECT_EQ(Data().GetGenGuHistoryMaxLevel(kind), std::nullopt) << kind;
+  }
 }
 
 TEST_F(MeridianTest, ThePoolDotNeedsAFifthOfAPositiveCapacity) {
@@ -274,6 +285,8 @@ TEST_F(MeridianTest, TheRootBoneLightsCountTheLevelsOfTheTierAndALevelUpShines) 
 TEST_F(MeridianTest, EveryHostedPageHasATabThatATapOpens) {
   Ctrl().Open(MeridianView::JM);
   ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jm_up"); }, 5));
+  EXPECT_TRUE(IsShown("MeridianView/layout_bar/lbl_gold")) << "the window carries the gold bar";
+  SaveShot("meridian_gold");
   for (const int tab : {MeridianView::JM, MeridianView::GG, MeridianView::JZ}) {
     EXPECT_TRUE(IsShown(Format("MeridianView/tab_%d", tab))) << tab;
   }

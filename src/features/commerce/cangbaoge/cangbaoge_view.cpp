@@ -104,7 +104,8 @@ void CangBaoGeView::DrawBadge(int seq) {
 }
 
 // A purchase that is taken reads "bought" and takes no taps; once its mark clears it reads as a
-// purchase again.
+// purchase again. The label picture is put back too: left at "bought", a purchase that can be made
+// once more would tell the player it cannot.
 void CangBaoGeView::DrawBuyButton(int seq) {
   const bool taken = data_.GetRewardState(seq) == 1;
   Node& button = GetNode(PurchaseNode("layout_buy", seq));

@@ -17,7 +17,9 @@ constexpr int kStarsZ = 50;
 
 }  // namespace
 
-BaguaCell::BaguaCell() { SetContentSize({BaseCell::SIZE, BaseCell::SIZE}); }
+BaguaCell::BaguaCell() : background_(ResPath::GetCommon("cell")) {
+  SetContentSize({BaseCell::SIZE, BaseCell::SIZE});
+}
 
 BaguaCell::Stars BaguaCell::StarsOf(int effect_level) {
   if (effect_level > kFirstKindLevels) {
@@ -48,12 +50,17 @@ void BaguaCell::CreateChild() {
   }
 }
 
+void BaguaCell::SetCellBg(std::string path) {
+  background_ = std::move(path);
+  Flush();
+}
+
 void BaguaCell::OnFlush() {
   const bool empty = !HasData() || GetData().item_id == 0;
   cell_->SetData(empty ? ItemDataWrapper{}
                        : ItemDataWrapper{.item_id = GetData().item_id, .num = 1});
   if (empty) {
-    cell_->SetCellBg(ResPath::GetCommon("cell"));
+    cell_->SetCellBg(background_);
     for (const Handle<Sprite>& star : stars_) star->SetVisible(false);
     return;
   }

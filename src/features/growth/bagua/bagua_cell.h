@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "base/handle.h"
 #include "features/growth/bagua/bagua_data.h"
@@ -30,6 +31,8 @@ class BaguaCell : public BaseRender<BaguaPiece> {
   static Stars StarsOf(int effect_level);
 
   int ShownStars() const;
+  // What an empty cell, or a piece without a quality, stands on.
+  void SetCellBg(std::string path);
 
  protected:
   void CreateChild() override;
@@ -37,6 +40,7 @@ class BaguaCell : public BaseRender<BaguaPiece> {
 
  private:
   Handle<BaseCell> cell_;
+  std::string background_;
   std::array<Handle<Sprite>, kMostStars> stars_;
 };
 

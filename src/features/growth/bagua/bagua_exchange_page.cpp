@@ -5,6 +5,7 @@
 #include "base/maths.h"
 #include "features/growth/bagua/bagua_ctrl.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "ui/controls/alert.h"
@@ -32,6 +33,7 @@ void BaguaExchangePage::LoadCallBack() {
       }
     });
     BaguaCell& cell = Place<BaguaCell>(Numbered("ph_cell", position));
+    cell.SetCellBg(ResPath::GetCommon("cell_100"));
     cell.AddClickEventListener([this, position] {
       if (const BaguaOffer* offer = OfferAt(position)) {
         BaguaCtrl::Instance().OpenGuaInfoView(BaguaInfoKind::COMMON, offer->piece);

@@ -6,6 +6,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "player/remind/remind_id.h"
+#include "ui/controls/common_bar.h"
 
 namespace corvanth {
 namespace {
@@ -29,6 +30,10 @@ MagicBookView::MagicBookView(MagicBookData& data)
                    .label = LangAt(kModule, "ToggleNameList", 1),
                    .page = PageOf<MagicBookJingjiePage>(std::ref(data)),
                    .config_tab = {{std::string(kLayouts), "layout_jingjie"}}}}) {}
+
+void MagicBookView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times == 1) CommonBar::AddTo(*GetRootNode(), {"gold"});
+}
 
 void MagicBookView::OpenCallBack() { MagicBookCtrl::SendInfoQueries(); }
 

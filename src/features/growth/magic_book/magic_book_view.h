@@ -15,6 +15,7 @@ class MagicBookView : public TabbedView {
   explicit MagicBookView(MagicBookData& data);
 
  private:
+  void LoadCallBack(int index, int loaded_times) override;
   void OpenCallBack() override;
 };
 

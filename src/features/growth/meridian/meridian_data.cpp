@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/log.h"
 #include "base/maths.h"
 #include "features/social/browse/browse_api.h"
 #include "framework/time_ctrl.h"
@@ -145,7 +146,11 @@ int MeridianData::GetGenGuLevel(int kind) const {
 }
 
 std::optional<int> MeridianData::GetGenGuHistoryMaxLevel(int kind) const {
-  const MentalityRecord* record = kind <= MentalityType::TYPE_COUNT ? Record(kind) : nullptr;
+  if (kind < 0 || kind > MentalityType::TYPE_COUNT) {
+    ErrorLog("Index Out Of Bounds Exception");
+    return std::nullopt;
+  }
+  const MentalityRecord* record = Record(kind);
   if (!record) return std::nullopt;
   return record->gengu_max_level;
 }

@@ -11,6 +11,7 @@
 #include "framework/resources/ui_folders.h"
 #include "player/remind/remind_id.h"
 #include "player/shop/operate_results.h"
+#include "ui/controls/common_bar.h"
 
 namespace corvanth {
 namespace {
@@ -50,6 +51,7 @@ MeridianView::MeridianView(MeridianData& data)
 void MeridianView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetMeiridian("t_meridian"));
+  CommonBar::AddTo(*GetRootNode(), {"gold"});
   UntilRelease() += GuideTargets::RegisteGetGuideUi(
       GuideModuleName::Meridian,
       [this](std::string_view ui_name, const GuideTargets::Params& params) {

@@ -4,12 +4,14 @@
 #include "features/social/chat/chat_api.h"
 #include "features/social/marriage/marry_baby_data.h"
 #include "features/social/marriage/marry_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -21,6 +23,12 @@ constexpr int kBabyPictures = 3;
 constexpr double kJumpSeconds = 0.8;
 constexpr float kJumpHeight = 6;
 constexpr size_t kFullTeam = 2;
+constexpr float kBlessFont = 20;
+
+// The blessing offers and the description read grey-brown at one size.
+void SetBlessText(RichText& node, std::string_view markup) {
+  RichTextUtil::ParseRichText(node, markup, kBlessFont, COLOR3B::GREY_BROWN);
+}
 
 void Notice(std::string_view key) { SysMsgCtrl::ErrorRemind(Lang(kModule, key)); }
 
@@ -38,11 +46,14 @@ void BabyBlessPage::LoadCallBack() {
   }
   const std::vector<BabyQiFuRow>& rows = babies_.GetBabyQiFuTreeCfg();
   if (rows.size() >= 3) {
-    Rich("rich_normal_bless").Set(Lang(kModule, "CommonBless", rows[0].qifu_consume_gold_bind));
-    Rich("rich_advanced_bless").Set(Lang(kModule, "AdvancedBless", rows[1].qifu_consume_gold));
-    Rich("rich_extreme_bless").Set(Lang(kModule, "ExtremeBless", rows[2].qifu_consume_gold));
+    SetBlessText(Rich("rich_normal_bless"),
+                 Lang(kModule, "CommonBless", rows[0].qifu_consume_gold_bind));
+    SetBlessText(Rich("rich_advanced_bless"),
+                 Lang(kModule, "AdvancedBless", rows[1].qifu_consume_gold));
+    SetBlessText(Rich("rich_extreme_bless"),
+                 Lang(kModule, "ExtremeBless", rows[2].qifu_consume_gold));
   }
-  Rich("scroll_desc_1/rich_desc").Set(Lang(kModule, "BabyTips"));
+  SetBlessText(Rich("scroll_desc_1/rich_desc"), Lang(kModule, "BabyTips"));
   OnClick("btn_normal_bless", [this] { OnClickBtnBless(1); });
   OnClick("btn_advanced_bless", [this] { OnClickBtnBless(2); });
   OnClick("btn_extreme_bless", [this] { OnClickBtnBless(3); });

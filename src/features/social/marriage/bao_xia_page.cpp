@@ -3,16 +3,19 @@
 #include <string>
 
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/roles/role_display.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/marry_love_box.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/society/lookup_seams.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/desc_tip.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -21,6 +24,11 @@ constexpr std::string_view kModule = "Marry";
 constexpr float kLoverScale = 0.8F;
 
 bool IsMarried() { return RoleData::Vo().lover_uid > 0; }
+
+// The box's notes all read in light brown.
+void SetLightBrown(RichText& node, std::string_view markup) {
+  RichTextUtil::ParseRichText(node, markup, std::nullopt, COLOR3B::LIGHT_BROWN);
+}
 
 }  // namespace
 
@@ -31,7 +39,7 @@ void BaoXiaPage::LoadCallBack() {
     if (daily && place < daily->reward_item.size()) cell.SetData(daily->reward_item[place]);
     day_cells_[place] = &cell;
   }
-  Rich("rich_baoxia_tips").Set(Lang(kModule, "BaoXiaTips2"));
+  SetLightBrown(Rich("rich_baoxia_tips"), Lang(kModule, "BaoXiaTips2"));
   OnClick("btn_send", [] { MarryCtrl::SendLoveboxBuyReq(1); });
   OnClick("btn_baoxia_tips", [] {
     DescTip::SetContent(Lang(kModule, "BaoXiaTips"), Lang(kModule, "BaoXiaTipsTitle"));
@@ -86,12 +94,15 @@ void BaoXiaPage::FlushBaoXiaView() {
                                MarryLoveBox::DaysLeft(info.lovebox_lover_buytime, now))
                         : Lang(kModule, "BuyBaoXiaTip");
   }
-  Rich("rich_buylover_passdays").Set(given);
+  SetLightBrown(Rich("rich_buylover_passdays"), given);
   const bool owns = info.lovebox_buy_flag > 0;
-  Text("lbl_baoxia_desc").Set(Lang(kModule, owns ? "BaoXiaDes2" : "BaoXiaDes"));
-  Rich("rich_buy_passdays")
-      .Set(owns ? Lang(kModule, "BuyPassDays", MarryLoveBox::DaysLeft(info.lovebox_buytime, now))
-                : std::string());
+  Label& desc = Text("lbl_baoxia_desc");
+  desc.Set(Lang(kModule, owns ? "BaoXiaDes2" : "BaoXiaDes"));
+  desc.SetColor(COLOR3B::LIGHT_BROWN);
+  SetLightBrown(
+      Rich("rich_buy_passdays"),
+      owns ? Lang(kModule, "BuyPassDays", MarryLoveBox::DaysLeft(info.lovebox_buytime, now))
+           : std::string());
   Show("btn_send", !owns);
   FlushButtons();
 }

@@ -165,7 +165,7 @@ void LoveCardPage::ShowMaterials(const QingyuanCardRow& row, bool has_next) {
     const int64_t held = items.GetItemNumInBagById(material.item_id);
     const bool enough = has_next && held >= material.count;
     count.Set(has_next ? Format("%d/%d", held, material.count) : "-/-");
-    count.SetColor(enough ? COLOR3B::DARK_GREEN : COLOR3B::DARK_RED);
+    count.SetColor(enough ? COLOR3B::GREEN : COLOR3B::RED);
   }
 }
 

@@ -501,7 +501,10 @@ class Meridian : public Feature {
     ++formation.info.day_bless_times;
     slot->cd_end_time = static_cast<int64_t>(server_.Now()) + kBlessCoolDown;
     const JieZhenBlessRow* reward = At(Table<JieZhenTable>().bless_reward, request.index);
-    formation.pooled += reward ? reward->reward_jinghua : 0;
+    if (reward) {
+      formation.pooled += reward->reward_jinghua;
+      if (reward->reward_item.item_id > 0) Use<Bag>().GiveOrKeep(player, {reward->reward_item});
+    }
     SendFormation(player);
   }
 };

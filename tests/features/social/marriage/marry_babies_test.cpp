@@ -3,6 +3,7 @@
 
 #include "base/event_bus.h"
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
 #include "features/growth/mount_lines/mount_ling_chong_display_box.h"
 #include "features/social/marriage/marry_ctrl.h"
@@ -266,6 +267,11 @@ TEST_F(MarryBabiesTest, AGrownBabyShowsItsTopGrade) {
   EXPECT_EQ(TextOf(Path("btn_baby_levelup")), Lang("Medal", "AlreadyMaxGrade"));
   EXPECT_FALSE(LevelUpEnabled());
   EXPECT_TRUE(IsShown(Path("img_jihuo_flag")));
+  SelectBaby(1);
+  const auto* chosen = dynamic_cast<const Sprite*>(FindNode(Path("ph_baby_list_1/img_select")));
+  ASSERT_NE(chosen, nullptr) << "the chosen baby is lit";
+  EXPECT_EQ(chosen->PicturePath(), ResPath::GetBabay("select_bg_100"));
+  SaveShot("baby_list");
 }
 
 TEST_F(MarryBabiesTest, SwitchingTheLineSelectsTheBabyInUseAndShowingOneSendsIt) {

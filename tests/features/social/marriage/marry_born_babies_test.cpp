@@ -4,6 +4,7 @@
 
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/marry_view.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/login_seams.h"
@@ -14,6 +15,7 @@
 #include "support/item_fixture.h"
 #include "ui/controls/alert.h"
 #include "ui/text/markup.h"
+#include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/edit_box.h"
 
@@ -132,6 +134,20 @@ TEST_F(MarryBornBabiesTest, APrayerKindAsksAgainOnceAnotherKindWasPressed) {
   EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_QIFU).size(), 2U);
   Tap(Path("btn_advanced_bless"));
   EXPECT_TRUE(IsShown("Alert/btn_ok")) << "another kind is";
+}
+
+TEST_F(MarryBornBabiesTest, TheBlessingOffersAndTheirDescriptionReadGreyBrownAtTwenty) {
+  Route(GuideModuleName::MarryBlessSprite);
+  for (const std::string_view text : {"rich_normal_bless", "rich_advanced_bless",
+                                      "rich_extreme_bless", "scroll_desc_1/rich_desc"}) {
+    const auto* rich = dynamic_cast<const RichText*>(FindNode(Path(text)));
+    ASSERT_NE(rich, nullptr) << text;
+    EXPECT_FALSE(rich->ShownText().empty()) << text;
+    EXPECT_EQ(std::pair(rich->Style().color, rich->Style().size),
+              std::pair(COLOR3B::GREY_BROWN, 20.0f))
+        << text;
+  }
+  SaveShot("baby_blessing");
 }
 
 TEST_F(MarryBornBabiesTest, TheExtraBirthAndTheCallAreRefusedWithTheirReasons) {

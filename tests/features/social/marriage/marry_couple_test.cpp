@@ -185,6 +185,9 @@ TEST_F(MarryCoupleTest, TheLoveCardsFollowTheServerAndTheTopCardShowsOneColumn) 
   EXPECT_FALSE(IsShown("MarryView/layout_zuobian_att")) << "one column at the top";
   EXPECT_EQ(TextOf("MarryView/ph_level_next"), "10");
   EXPECT_EQ(TextOf("MarryView/label_card_num_1"), "-/-");
+  EXPECT_EQ(dynamic_cast<const Label&>(*FindNode("MarryView/label_card_num_1")).Style().color,
+            COLOR3B::RED)
+      << "the cards' counts take the plain red, not the halo's dark red";
   EXPECT_TRUE(IsShown("MarryView/label_holy_tip"));
   Push(SCQingyuanCardUpdate{.card_id = 1, .card_level = 9});
   Wait(0.3);

@@ -1,7 +1,9 @@
 #include <string>
 
+#include "engine/nodes/label.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/marry_view.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
@@ -10,6 +12,7 @@
 #include "protocol/marry.h"
 #include "protocol/marry_love_box.h"
 #include "support/client_fixture.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -53,6 +56,15 @@ TEST_F(MarryLoveBoxTest, BeforeAnyWordTheTabShowsNoBoxAndOffersToAsk) {
     EXPECT_FALSE(Enabled(button));
   }
   EXPECT_EQ(TextOf(Path("rich_buylover_passdays")), Lang("Marry", "BuyBaoXiaTip"));
+  for (const std::string_view note :
+       {"rich_baoxia_tips", "rich_buylover_passdays", "rich_buy_passdays"}) {
+    const auto* rich = dynamic_cast<const RichText*>(FindNode(Path(note)));
+    ASSERT_NE(rich, nullptr) << note;
+    EXPECT_EQ(rich->Style().color, COLOR3B::LIGHT_BROWN) << note;
+  }
+  EXPECT_EQ(dynamic_cast<const Label&>(*FindNode(Path("lbl_baoxia_desc"))).Style().color,
+            COLOR3B::LIGHT_BROWN);
+  SaveShot("love_box");
   EXPECT_TRUE(Enabled("btn_buytolover"));
   Tap(Path("btn_send"));
   EXPECT_EQ(Sent().Last<CSLoveboxBuyReq>()->opera_type, 1);

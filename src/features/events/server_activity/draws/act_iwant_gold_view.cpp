@@ -34,6 +34,7 @@ constexpr double kRateUnit = 100;  // Rates are in hundredths.
 constexpr double kQuarterTurn = 90;
 constexpr int kSelectEffect = 3037;
 constexpr AnimOptions kSelectPlay{.frame_interval = 0.15, .loops = 20};
+constexpr Color kAllRoundsOverColor{0, 255, 0};  // Brighter than the palette's green.
 constexpr float kSelectScale = 1.5F;
 constexpr float kSelectDrop = 2;
 constexpr int kSelectOrder = 10;  // Over all that the cell shows.
@@ -126,7 +127,8 @@ void ActIWantGoldView::ShowIndexCallBack(int) {
 void ActIWantGoldView::OnFlush(const FlushRequests&, int) {
   const SCRACornucopiaInfo* info = server_activity::GetIWGInfo();
   if (AllLunOver(info)) {
-    Rich("rich_bet_condition").Set(Colored(Lang("ActCornucopia", "AllLunOver"), COLOR3B::GREEN));
+    Rich("rich_bet_condition")
+        .Set(Colored(Lang("ActCornucopia", "AllLunOver"), kAllRoundsOverColor));
   } else {
     const int64_t stake = server_activity::GetIwgChargeByLun(info->reward_lun).value_or(0);
     Rich("rich_bet_condition")

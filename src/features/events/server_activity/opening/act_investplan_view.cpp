@@ -23,6 +23,7 @@ constexpr int kPageOrder = 999;
 constexpr int kLightOrder = 9999;
 constexpr int kListOrder = 300;
 constexpr int kCellOrder = 999;
+constexpr AnimOptions kCollectPlay{.frame_interval = FrameTime::ModuleEffect};
 
 }  // namespace
 
@@ -50,7 +51,7 @@ void ActIpTwoRewardListRender::OnFlush() {
   PushButton& button = Button("btn_invest_receive");
   AnimateSprite* light = light_.Get();
   if (!light) {
-    light = &Add<AnimateSprite>(ResPath::GetEffectAnimPath(kCollectEffect));
+    light = &Add<AnimateSprite>();  // Dark until the tier's state says it can be collected.
     light->SetName("img_collect_effect");
     const Rect frame = button.BoundsInParent();
     light->SetPosition({frame.x + frame.width / 2, frame.y + frame.height / 2 + kLightRise});
@@ -61,7 +62,13 @@ void ActIpTwoRewardListRender::OnFlush() {
       ServerActivityData::Instance().opening.GetRewardFlag(row.type, row.seq);
   if (!flag) return;  // The state is not there: the button and the light stay as they are.
   const bool collected = *flag == 1;
-  light->SetVisible(!collected && RoleData::Level() >= row.need_level);
+  const bool lit = !collected && RoleData::Level() >= row.need_level;
+  light->SetVisible(lit);
+  if (!lit) {
+    light->Stop();
+  } else if (!light->IsPlaying()) {
+    light->Play(ResPath::GetEffectAnimPath(kCollectEffect), kCollectPlay);
+  }
   // Below the level the button still asks: the server answers.
   button.SetEnabled(!collected);
 }

@@ -39,6 +39,7 @@ HuaShenLevelPage::HuaShenLevelPage(HuaShenData& data, HuaShenAutoUpgrade& upgrad
 HuaShenLevelPage::~HuaShenLevelPage() = default;
 
 void HuaShenLevelPage::LoadCallBack() {
+  Text("label_name_attr").SetColor(COLOR3B::BLACK);
   item_cell_ = Place<BaseCell>("ph_stuff_grid");
   hsprogressbar_ = Place<ProgressBar>("prog9_bg_process");
   hsprogressbar_->SetTotalTime(kBarSeconds);

@@ -36,6 +36,7 @@ std::string SkillWordPicture(int crystal) {
 MeridianLingShiSKillTipView::MeridianLingShiSKillTipView(const LingShiData& data)
     : XuiBaseView({.name = "MeridianLingShiSKillTipView",
                    .config_tab = {{"lingshi_ui_cfg", "layout_skill_tip"}},
+                   .texture_path_list = {"res/xui/meridian.png"},
                    .is_modal = true,
                    .is_any_click_close = true}),
       data_(data) {}
