@@ -49,7 +49,7 @@ class TeamClimbTower : public Feature {
       if (request.fb_type == FBCT_MULTI_CHALLENGE) Enter(player);
     });
     On<CSLeaveFB>([this](Player& player) { runs_.Leave(player); });
-    // The tower has no entry in the game's windows yet: this takes the player's team in.
+    // A shortcut past the world map's entry: takes the player's team in.
     OnGm("teamtower", [this](Player& player, const GmArguments&) { Enter(player); });
     Combat& combat = Use<Combat>();
     scope_ += combat.hurt.Connect([this](Place& place, WorldObject& attacker, WorldObject& target) {
