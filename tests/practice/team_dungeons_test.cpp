@@ -270,5 +270,26 @@ TEST_F(TeamDungeonsServerTest, TheTowerWantsLevelFiveHundredOfEveryMember) {
   EXPECT_EQ(WhereIs(lead_).first, 6105);
 }
 
+// Out of time, the run ends where the team stands, unpassed, and the team is led out soon after.
+TEST_F(TeamDungeonsServerTest, TheTowerRunOutOfTimeEndsThenLeadsTheTeamOut) {
+  lead_.Send(CSGMCommand{"setrolelevel", "500"});
+  mate_.Send(CSGMCommand{"setrolelevel", "500"});
+  const int town = WhereIs(lead_).first;
+  lead_.Send(CSEnterFB{.fb_type = FBCT_MULTI_CHALLENGE});
+  mate_.Wait();
+  ASSERT_EQ(WhereIs(mate_).first, 6105);
+  server_->Advance(601);
+  mate_.Wait();
+  const std::optional<SCMultiChallengeInfo> end = mate_.Last<SCMultiChallengeInfo>();
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->is_finish, 1);
+  EXPECT_EQ(end->is_pass, 0);
+  EXPECT_EQ(WhereIs(mate_).first, 6105) << "the end shows inside first";
+  server_->Advance(16);
+  mate_.Wait();
+  EXPECT_EQ(WhereIs(lead_).first, town);
+  EXPECT_EQ(WhereIs(mate_).first, town);
+}
+
 }  // namespace
 }  // namespace corvanth

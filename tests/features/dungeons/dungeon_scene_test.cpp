@@ -21,6 +21,7 @@
 #include "protocol/game_enum.h"
 #include "protocol/mainui.h"
 #include "protocol/scene.h"
+#include "protocol/team_climb_tower.h"
 #include "support/scene_fixture.h"
 #include "ui/text/rich_text.h"
 #include "world/logic/base_scene_logic.h"
@@ -383,6 +384,35 @@ TEST_F(DungeonSceneTest, TheClimbingTowerShowsItsPanelThoughTheMenuWasOpen) {
   EnterSceneOfType(SceneType::MultiChallenge);
   Wait(0.2);
   EXPECT_TRUE(IsShown("TeamClimbTowerInfoView"));
+}
+
+// A run's end stays on the tower's panel until the team is led out: cleared or out of time, and
+// the clock then counts down to the leading out.
+TEST_F(DungeonSceneTest, TheClimbingTowerPanelSaysHowTheRunEnded) {
+  EnterSceneOfType(SceneType::MultiChallenge);
+  Wait(0.2);
+  struct Case {
+    int is_finish;
+    int is_pass;
+    const char* result;  // Null while the run goes on.
+    const char* clock;
+  };
+  for (const Case& run :
+       {Case{0, 0, nullptr, "Time left"}, Case{1, 1, "The tower is cleared!", "Led out in"},
+        Case{1, 0, "Time is up: the climb ends here", "Led out in"}}) {
+    SCOPED_TRACE(run.clock);
+    Push(SCMultiChallengeInfo{.layer = 5,
+                              .time_out_stamp = TimeCtrl::GetServerSeconds() + 15,
+                              .kill_monster_num = 6,
+                              .total_monster_num = 6,
+                              .is_finish = run.is_finish,
+                              .is_pass = run.is_pass});
+    Step();
+    EXPECT_EQ(IsShown("TeamClimbTowerInfoView/lbl_tower_result"), run.result != nullptr);
+    if (run.result) EXPECT_EQ(TextOf("TeamClimbTowerInfoView/lbl_tower_result"), run.result);
+    EXPECT_THAT(TextOf("TeamClimbTowerInfoView/rich_time_left"), testing::HasSubstr(run.clock));
+  }
+  SaveShot("team_tower_time_up");
 }
 
 TEST_F(DungeonSceneTest, TheEventDungeonsOpenTheirPanelsAndCloseThemOnLeaving) {

@@ -681,13 +681,16 @@ TEST_F(HudTest, TheHeroAndHisTargetFightInTheClearAtEveryWidth) {
 
   // By the side icons and the follow panels, which cannot fold away, the camera steps past the
   // map's edge rather than stop there with the hero under them.
-  constexpr TilePos kEdges[] = {{176, 68}, {3, 131}, {3, 68}, {176, 131}, {90, 4}, {176, 4}};
-  for (const float width : {1024.0F, 1334.0F, 1800.0F}) {
-    Stage::Instance().Resize(width, 768);
+  // The map's very corners too, on a phone's shorter screen as well.
+  constexpr TilePos kEdges[] = {{176, 68}, {3, 131}, {3, 68}, {176, 131}, {90, 4},
+                                {176, 4},  {179, 0}, {0, 0},  {179, 135}, {0, 135}};
+  for (const Size screen : {Size{1024, 768}, Size{1334, 750}, Size{1800, 768}}) {
+    Stage::Instance().Resize(screen.width, screen.height);
     for (const TilePos edge : kEdges) {
       EnterScene(kField, edge);
       Settle();
-      EXPECT_TRUE(in_the_clear(Hero())) << width << " wide at " << edge.x << "," << edge.y;
+      EXPECT_TRUE(in_the_clear(Hero()))
+          << screen.width << "x" << screen.height << " at " << edge.x << "," << edge.y;
     }
   }
 }

@@ -2,16 +2,25 @@
 
 #include "base/timers.h"
 #include "features/dungeons/team_tower/team_climb_tower_api.h"
+#include "features/dungeons/team_tower/team_climb_tower_enter_view.h"
 #include "features/dungeons/team_tower/team_climb_tower_info_view.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
+#include "features/hud/map/map_seams.h"
+#include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
 
 constexpr double kTickSeconds = 1;
+// The tower's place on the world map, and the level it opens to.
+constexpr int kTowerScene = 6105;
+constexpr int kEnterLevel = 500;
 
 // What the tour shows: the second layer, half fought, with four minutes to go.
 constexpr int64_t kPreviewSeconds = 240;
@@ -26,8 +35,15 @@ SCMultiChallengeInfo PreviewRun() {
 
 }  // namespace
 
-TeamClimbTowerCtrl::TeamClimbTowerCtrl() {
+TeamClimbTowerCtrl::TeamClimbTowerCtrl()
+    : enter_view_(std::make_unique<TeamClimbTowerEnterView>(data_)) {
   RegisterMirror(data_.info);
+  // The tower's place on the world map offers the entry at the tap, with no journey there.
+  scope_ +=
+      MapSeams::Instance().destinations.Register(kTowerScene, {.go = [this] { OpenEnterView(); }});
+  scope_ +=
+      FunOpen::Instance().RegisterRoute("TeamClimbTowerEnterView", [this] { enter_view_->Open(); });
+  scope_ += Tour::Add(*enter_view_, [this] { enter_view_->Open(); });
   scope_ += data_.info.Connect([this] { FlushInfoView(); });
   scope_ += Tour::Add(
       "TeamClimbTowerInfoView",
@@ -37,6 +53,15 @@ TeamClimbTowerCtrl::TeamClimbTowerCtrl() {
             std::function<SCMultiChallengeInfo()>(PreviewRun));
       },
       0, [this] { info_view_ = {}; });
+}
+
+TeamClimbTowerCtrl::~TeamClimbTowerCtrl() = default;
+
+void TeamClimbTowerCtrl::OpenEnterView() {
+  if (RoleData::Vo().level < kEnterLevel) {
+    return SysMsgCtrl::ErrorRemind(Lang("TeamClimbTower", "EnterLevel"));
+  }
+  enter_view_->Open();
 }
 
 void TeamClimbTowerCtrl::OpenInfoView() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "base/singleton.h"
 #include "base/token.h"
 #include "features/dungeons/team_tower/team_climb_tower_data.h"
@@ -7,11 +9,18 @@
 
 namespace corvanth {
 
-// The climbing tower for teams: it keeps the run the server reports and shows the tower's info
-// view over its scene, which the tower's scene logic opens and closes.
+class TeamClimbTowerEnterView;
+
+// The climbing tower for teams: its entry window, which the tower's place on the world map opens
+// for heroes high enough; the run the server reports; and the tower's info view over its scene,
+// which the tower's scene logic opens and closes.
 class TeamClimbTowerCtrl : public BaseController, public Singleton<TeamClimbTowerCtrl> {
  public:
   TeamClimbTowerCtrl();
+  ~TeamClimbTowerCtrl() override;
+
+  // The entry window, or the reason a hero below the tower's level may not go.
+  void OpenEnterView();
 
   void OpenInfoView();
   void CloseInfoView();
@@ -21,6 +30,7 @@ class TeamClimbTowerCtrl : public BaseController, public Singleton<TeamClimbTowe
   void FlushInfoView() const;
 
   TeamClimbTowerData data_;
+  std::unique_ptr<TeamClimbTowerEnterView> enter_view_;
   Token info_view_;
   // Redraws the time left once a second while the view stands.
   Token ticker_;

@@ -3,13 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/format.h"
 #include "base/maths.h"
 #include "framework/time_ctrl.h"
+#include "player/items/item_catalogue.h"
 
 namespace corvanth {
 
 const MultiChallengeLayerRow* TeamClimbTowerData::LayerRow(int layer) const {
   return FindBy(table_->levelcfg, &MultiChallengeLayerRow::layer, layer);
+}
+
+std::string TeamClimbTowerData::RewardLine(const std::vector<ItemDataWrapper>& items) {
+  std::string line;
+  for (const ItemDataWrapper& item : items) {
+    const ItemConfig* config = ItemCatalogue::GetItemConfig(item.item_id);
+    if (!line.empty()) line += ", ";
+    line +=
+        Format("%s ×%d", config != nullptr ? config->name : std::to_string(item.item_id), item.num);
+  }
+  return line.empty() ? std::string("-") : line;
 }
 
 int TeamClimbTowerData::SecondsLeft(const SCMultiChallengeInfo& run) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/fields.h"
@@ -19,6 +20,9 @@ class TeamClimbTowerData : public Singleton<TeamClimbTowerData> {
 
   // The row of a layer, or none.
   const MultiChallengeLayerRow* LayerRow(int layer) const;
+  const std::vector<MultiChallengeLayerRow>& Layers() const { return table_->levelcfg; }
+  // "Name ×2, Name ×1", or a dash for nothing.
+  static std::string RewardLine(const std::vector<ItemDataWrapper>& items);
   // Seconds until the run ends, rounded up; 0 once it has, or for a run without an end.
   static int SecondsLeft(const SCMultiChallengeInfo& run);
 

@@ -8,7 +8,6 @@
 #include "features/dungeons/team_tower/team_climb_tower_data.h"
 #include "framework/language.h"
 #include "framework/util/time_util.h"
-#include "player/items/item_catalogue.h"
 #include "ui/text/markup.h"
 
 namespace corvanth {
@@ -16,18 +15,6 @@ namespace {
 
 constexpr std::string_view kModule = "TeamClimbTower";
 constexpr int kHitters = 3;
-
-// "Name ×2, Name ×1", or a dash for nothing.
-std::string Rewards(const std::vector<ItemDataWrapper>& items) {
-  std::string line;
-  for (const ItemDataWrapper& item : items) {
-    const ItemConfig* config = ItemCatalogue::GetItemConfig(item.item_id);
-    if (!line.empty()) line += ", ";
-    line +=
-        Format("%s ×%d", config != nullptr ? config->name : std::to_string(item.item_id), item.num);
-  }
-  return line.empty() ? std::string("-") : line;
-}
 
 }  // namespace
 
@@ -44,9 +31,13 @@ TeamClimbTowerInfoView::TeamClimbTowerInfoView(const TeamClimbTowerData& data,
 void TeamClimbTowerInfoView::OnFlush() {
   const SCMultiChallengeInfo run = run_();
   Text("lbl_tower_layer").Set(Lang(kModule, "Layer", std::max(run.layer, 1)));
-  Rich("rich_time_left")
-      .Set(Lang(kModule, "TimeLeft",
-                TimeUtil::FormatSecond2MS(TeamClimbTowerData::SecondsLeft(run))));
+  // Once the run is over its clock counts down to the team being led out.
+  const bool over = run.is_finish != 0;
+  Label& result = Text("lbl_tower_result");
+  result.SetVisible(over);
+  if (over) result.Set(run.is_pass != 0 ? Lang(kModule, "Cleared") : Lang(kModule, "TimeUp"));
+  const std::string left = TimeUtil::FormatSecond2MS(TeamClimbTowerData::SecondsLeft(run));
+  Rich("rich_time_left").Set(Lang(kModule, over ? "LeaveIn" : "TimeLeft", left));
   Rich("rich_kills").Set(Lang(kModule, "Wardens", run.kill_monster_num, run.total_monster_num));
   for (int place = 0; place < kHitters; ++place) {
     const std::string node = Format("rich_hitter_%d", place + 1);
@@ -56,8 +47,11 @@ void TeamClimbTowerInfoView::OnFlush() {
                                      : std::string());
   }
   const MultiChallengeLayerRow* row = data_.LayerRow(run.layer);
-  Rich("rich_mvp_reward").Set(Lang(kModule, "MvpReward", row ? Rewards(row->mvp_reward) : "-"));
-  Rich("rich_join_reward").Set(Lang(kModule, "JoinReward", row ? Rewards(row->join_reward) : "-"));
+  Rich("rich_mvp_reward")
+      .Set(Lang(kModule, "MvpReward", row ? TeamClimbTowerData::RewardLine(row->mvp_reward) : "-"));
+  Rich("rich_join_reward")
+      .Set(Lang(kModule, "JoinReward",
+                row ? TeamClimbTowerData::RewardLine(row->join_reward) : "-"));
 }
 
 }  // namespace corvanth

@@ -49,8 +49,10 @@ class TeamClimbTower : public Feature {
       if (request.fb_type == FBCT_MULTI_CHALLENGE) Enter(player);
     });
     On<CSLeaveFB>([this](Player& player) { runs_.Leave(player); });
-    // The tower has no entry in the game's windows yet: this takes the player's team in.
+    // A shortcut past the world map's entry: takes the player's team in.
     OnGm("teamtower", [this](Player& player, const GmArguments&) { Enter(player); });
+    // Fells the standing layer's wardens at once, as if the player had.
+    OnGm("teamtowerclear", [this](Player& player, const GmArguments&) { ClearLayer(player); });
     Combat& combat = Use<Combat>();
     scope_ += combat.hurt.Connect([this](Place& place, WorldObject& attacker, WorldObject& target) {
       Count(place, attacker, target);
@@ -128,6 +130,15 @@ class TeamClimbTower : public Feature {
   }
 
   TowerRun* RunIn(const Place& place) { return runs_.Find(place.Key()); }
+
+  void ClearLayer(Player& player) {
+    TowerRun* run = runs_.RunOf(player.role.role_id);
+    if (run == nullptr || run->kick_out != 0)
+      return player.Refuse("You are not climbing the tower.");
+    Place& place = World::PlaceOf(player);
+    const std::vector<int> monsters = run->monsters;
+    Use<Combat>().StrikeDown(place, &World::ObjectOf(player), monsters);
+  }
 
   // What the blow took off since the monster was last seen goes to whoever struck it.
   void Count(Place& place, WorldObject& attacker, WorldObject& target) {
