@@ -29,7 +29,6 @@ COUNTRIES = {
     121: ("hall", "#7fa88c", "pine peak"),
     123: ("jade_crystal", "#6a6a9c", "violet_coral crag"),
     130: ("waterfall", "#6f9c60", "pine peak pine"),
-    6105: ("pagoda", "#b8a8d8", "peak crag pine"),
 }
 # Land besides that around the places and roads: x, y, radius.
 HEADLANDS = [(90, 430, 60), (760, 130, 70), (760, 500, 60), (1290, 250, 70), (1240, 470, 50),

@@ -8,7 +8,6 @@
 #include "framework/resources/res_path.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
-#include "protocol/fuben.h"
 #include "protocol/scene.h"
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
@@ -316,26 +315,6 @@ TEST_F(MapTest, ANoviceSetsOffOnlyWhenThePortraitHasArrived) {
   EXPECT_FALSE(Hero().IsMove());
   Play("route map\ntap MapView/tab_2\ntap btn_kunlunxianjing\nwait 2");
   EXPECT_TRUE(Hero().IsAutoMove());
-}
-
-// The tower's place opens its entry at the tap, without the portrait's journey, and only for a hero
-// of the tower's level; the entry's button asks the server to take the team in.
-TEST_F(MapTest, TheTowerOfTrialsPlaceOffersItsEntryFromLevelFiveHundred) {
-  OpenMap(499);
-  Play(
-      "tap MapView/tab_2\ntap MapView/btn_map_right\nwait 1\ntap btn_tower_of_trials\n"
-      "within 2 \"The Tower of Trials opens to heroes of level 500.\"");
-  EXPECT_FALSE(IsShown("TeamClimbTowerEnterView"));
-  EXPECT_FALSE(Sent().Last<CSEnterFB>());
-
-  Hero().SetRoleVoValue(&RoleVo::level, 500);
-  Play("tap btn_tower_of_trials\nuntil TeamClimbTowerEnterView/rich_layer_5 Layer 5");
-  EXPECT_FALSE(Hero().IsMove());
-  SaveShot("team_tower_enter");
-  Play("tap TeamClimbTowerEnterView/btn_enter_tower");
-  const std::optional<CSEnterFB> enter = Sent().Last<CSEnterFB>();
-  ASSERT_TRUE(enter);
-  EXPECT_EQ(enter->fb_type, FBCT_MULTI_CHALLENGE);
 }
 
 }  // namespace
