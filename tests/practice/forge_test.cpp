@@ -204,7 +204,7 @@ TEST_F(PracticeForgeTest, RefiningTakesOneStuffAndCarriesTheValueOver) {
   const int level = bot_->Last<SCStoneInfo>()->refine_level.at(kWeapon);
   constexpr int kRefinings = 40;
   for (int i = 0; i < kRefinings; ++i) {
-    bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_REFINE, kWeapon, 0, 1, 1});
+    bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_REFINE_UPLEVEL, kWeapon, 0, 1, 1});
   }
   EXPECT_EQ(Count(kRefineDust), dust - kRefinings);
   EXPECT_GT(bot_->Last<SCStoneInfo>()->refine_level.at(kWeapon), level);

@@ -118,7 +118,7 @@ TEST_F(ForgeTabsTest, AutomaticRefiningStopsWithTheServerOrThePlayer) {
   Tap("btn_jl_auto");
   ASSERT_EQ(Sent().Count<CSStoneOperate>(), 1) << "the first refining goes at once";
   const CSStoneOperate first = *Sent().Last<CSStoneOperate>();
-  EXPECT_EQ(first.operate, STONE_OPERA_TYPE::STONE_OPERA_TYPE_REFINE);
+  EXPECT_EQ(first.operate, STONE_OPERA_TYPE::STONE_REFINE_UPLEVEL);
   EXPECT_EQ(first.param1, 0);
   EXPECT_EQ(first.param4, 1);
   Answer(MODULE_OPERATE_TYPE::OP_BAOSHI_JL_AUTO_UPGRADE, 1);

@@ -219,7 +219,7 @@ bool RefinePage::HasNextLevel(int part) const {
 void RefinePage::OnBtnBaoShiJLHandler(int is_auto) {
   const SelectBaseCell* stuff = GetMakItemSelect();
   if (!selected_ || !stuff || !stuff->HasData()) return;
-  EquipmentCtrl::SendStoneOperate(STONE_OPERA_TYPE::STONE_OPERA_TYPE_REFINE, selected_->item.index,
+  EquipmentCtrl::SendStoneOperate(STONE_OPERA_TYPE::STONE_REFINE_UPLEVEL, selected_->item.index,
                                   stuff->GetData().index, kStuffsPerRequest, is_auto);
 }
 
