@@ -25,7 +25,7 @@ enum class STONE_OPERA_TYPE {
   STONE_OPERA_TYPE_INLAY = 0,    // param1 equip index, param2 slot, param3 bag grid.
   STONE_OPERA_TYPE_UNINLAY = 1,  // param1 equip index, param2 slot.
   STONE_OPERA_TYPE_UP = 2,       // param1 equip index, param2 slot.
-  STONE_OPERA_TYPE_REFINE = 3,   // param1 equip index, param2 the stuff's seq.
+  STONE_REFINE_UPLEVEL = 3,      // param1 equip index, param2 the stuff's seq.
 };
 
 // One gem slot. An item id of 0 is an empty slot.

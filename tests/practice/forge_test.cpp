@@ -6,6 +6,7 @@
 #include "features/growth/equipment/equipment_ctrl.h"
 #include "features/growth/equipment/equipment_data.h"
 #include "features/growth/equipment/equipment_view.h"
+#include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
@@ -15,6 +16,7 @@
 #include "protocol/operate_result.h"
 #include "protocol/role.h"
 #include "support/client_fixture.h"
+#include "support/pictures.h"
 #include "support/practice_bot.h"
 
 namespace corvanth {
@@ -40,6 +42,40 @@ TEST_F(PracticeTest, TheVeteranEntersTheForgeWithEveryLineUnderWay) {
   for (const int tab : {EquipmentView::BS, EquipmentView::JL, EquipmentView::Upgrade}) {
     Tap(Format("EquipmentView/tabbar/tab_%d", tab));
     EXPECT_EQ(EquipmentCtrl::Instance().GetView().GetShowIndex(), tab);
+  }
+}
+
+// On the inlay and refining tabs a filled slot is framed in its gem's quality colour; an empty
+// one keeps the plain slot frame.
+TEST_F(PracticeTest, AGemSlotIsFramedInItsGemsQualityColour) {
+  Play("enter veteran\nroute equipment\nuntil EquipmentView/tabbar/tab_11 Strengthen");
+  const EquipmentData& data = EquipmentData::Instance();
+  for (const auto& [tab, cell_name] : {std::pair{EquipmentView::BS, "ph_slot_cell_%d"},
+                                       std::pair{EquipmentView::JL, "ph_jl_slot_cell_%d"}}) {
+    Tap(Format("EquipmentView/tabbar/tab_%d", tab));
+    const std::vector<StoneItem>* gems =
+        data.GetStoneInfoListByIndex(data.GetSelectEquipBaoShiIndex());
+    ASSERT_NE(gems, nullptr);
+    int framed = 0;
+    int plain = 0;
+    for (int slot = 0; slot < kGemSlotCount; ++slot) {
+      const std::vector<std::string> pictures =
+          PicturesUnder(FindNode(Format("EquipmentView/" + std::string(cell_name), slot + 1)));
+      const int gem = slot < static_cast<int>(gems->size()) ? (*gems)[slot].item_id : 0;
+      if (const ItemConfig* config = gem > 0 ? ItemData::GetItemConfig(gem) : nullptr) {
+        EXPECT_THAT(pictures, testing::Contains(
+                                  Format("res/xui/equipment/cell_quality_bg%d.png", config->color)))
+            << tab << " slot " << slot;
+        ++framed;
+      } else {
+        EXPECT_THAT(pictures,
+                    testing::Contains(testing::MatchesRegex("res/xui/common/cell_1(07|12)\\.png")))
+            << tab << " slot " << slot;
+        ++plain;
+      }
+    }
+    EXPECT_GT(framed, 0) << tab;
+    EXPECT_GT(plain, 0) << tab;
   }
 }
 
@@ -168,7 +204,7 @@ TEST_F(PracticeForgeTest, RefiningTakesOneStuffAndCarriesTheValueOver) {
   const int level = bot_->Last<SCStoneInfo>()->refine_level.at(kWeapon);
   constexpr int kRefinings = 40;
   for (int i = 0; i < kRefinings; ++i) {
-    bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_REFINE, kWeapon, 0, 1, 1});
+    bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_REFINE_UPLEVEL, kWeapon, 0, 1, 1});
   }
   EXPECT_EQ(Count(kRefineDust), dust - kRefinings);
   EXPECT_GT(bot_->Last<SCStoneInfo>()->refine_level.at(kWeapon), level);

@@ -4,28 +4,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/nodes/sprite.h"
 #include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "support/client_fixture.h"
+#include "support/pictures.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
-
-// Every picture drawn under a node, its own first: a button's face, an image, a painting.
-inline void CollectPictures(const Node& node, std::vector<std::string>& pictures) {
-  if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-    if (!sprite->PicturePath().empty()) pictures.push_back(sprite->PicturePath());
-  }
-  for (const std::unique_ptr<Node>& child : node.Children()) CollectPictures(*child, pictures);
-}
-
-inline std::vector<std::string> PicturesUnder(const Node* node) {
-  std::vector<std::string> pictures;
-  if (node) CollectPictures(*node, pictures);
-  return pictures;
-}
 
 // A page of the events hall, opened by its button among the opening week's, as the player does.
 class HallPageTest : public PracticeTest {

@@ -9,6 +9,7 @@
 #include "framework/constants/colors.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_seams.h"
 #include "player/role/role_data.h"
@@ -99,6 +100,12 @@ class BossLobbyTest : public ClientTest {
     return BossCtrl::Instance().Data().GetBossRefreshInfoByBossId(boss_id)->is_concern;
   }
 };
+
+TEST_F(BossLobbyTest, TheLobbyIsHeadedByItsTitlePicture) {
+  OpenAt(BossViewIndex::WorldBoss);
+  EXPECT_THAT(TitlePictures("BossView"),
+              testing::Contains(std::string(ResPath::GetWord("word_boss"))));
+}
 
 TEST_F(BossLobbyTest, OpeningAsksForEveryKindOnceAndAnotherTabAsksNothing) {
   OpenAt(BossViewIndex::WorldBoss);

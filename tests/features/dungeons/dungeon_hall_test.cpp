@@ -11,6 +11,7 @@
 #include "framework/constants/fun_name.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/guide/guide_targets.h"
 #include "player/remind/remind.h"
@@ -68,6 +69,12 @@ class DungeonHallTest : public ClientTest {
 
   FuBenPanelCtrl& Hall() { return FuBenPanelCtrl::Instance(); }
 };
+
+TEST_F(DungeonHallTest, TheHallIsHeadedByItsTitlePicture) {
+  OpenCopperTab();
+  EXPECT_THAT(TitlePictures("FuBenPanelView"),
+              testing::Contains(std::string(ResPath::GetFuBenPanel("t_fuben"))));
+}
 
 TEST_F(DungeonHallTest, TheTabChoosesTheLayerToPlayNext) {
   struct Case {

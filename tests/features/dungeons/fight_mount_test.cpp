@@ -1,3 +1,4 @@
+#include "engine/nodes/label.h"
 #include "features/dungeons/hall/common_dialogs.h"
 #include "features/dungeons/hall/fight_mount_page.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
@@ -76,6 +77,26 @@ TEST_F(CommonDialogsTest, TheBuyDialogCountsDownAndClosesAfterTheLastPurchase) {
     EXPECT_FALSE(Hall().GetCommonVipBuyIsOpen()) << c.can_buy_times;
     EXPECT_EQ(requests_, c.taps_while_open + 1) << c.can_buy_times;
   }
+}
+
+// The words of a rich text that read exactly TEXT; null for none.
+const Label* PieceReading(const Node* node, std::string_view text) {
+  if (!node) return nullptr;
+  if (const auto* label = dynamic_cast<const Label*>(node); label && label->Text() == text)
+    return label;
+  for (const std::unique_ptr<Node>& child : node->Children()) {
+    if (const Label* found = PieceReading(child.get(), text)) return found;
+  }
+  return nullptr;
+}
+
+// The price reads as every entry dialog of the hall writes it: the gold picked out in light gold.
+TEST_F(CommonDialogsTest, ThePriceIsTheHallsOwnPriceLine) {
+  OpenBuy(2, 5);
+  const Label* gold = PieceReading(FindNode("CommonBuyView/rich_buy_desc"), "60");
+  ASSERT_NE(gold, nullptr);
+  constexpr Color kPriceGold = Color::Rgb(0xffd36b);
+  EXPECT_EQ(gold->Style().color, kPriceGold);
 }
 
 TEST_F(CommonDialogsTest, TheNextVipLevelStandsBesideTheCurrentOneOnlyWhenItIsHigher) {

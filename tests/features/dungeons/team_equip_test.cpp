@@ -15,6 +15,7 @@
 #include "features/dungeons/team_equip/hte_fuben_panel.h"
 #include "features/dungeons/team_equip/team_equip_fb.h"
 #include "features/dungeons/team_equip/team_equip_fb_data.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/fun_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -231,6 +232,11 @@ TEST_F(TeamEquipTabTest, SpentEntriesReadNoneInRedWithoutADot) {
   OpenTab("fubenpanel_equip");
   const std::string line = TextOf(Format("%srich_fb_enter_count", kTab));
   EXPECT_TRUE(Contains(line, "0/3")) << line;
+  // Around the coloured count, the line writes in dark green.
+  const auto& rich =
+      dynamic_cast<const RichText&>(*FindNode(Format("%srich_fb_enter_count", kTab)));
+  EXPECT_EQ(rich.Style().color, COLOR3B::DARK_GREEN);
+  EXPECT_EQ(rich.Style().size, 24);
   EXPECT_FALSE(IsShown(Format("%simg_equip_remind", kTab)));
   Remind::Instance().DoRemind(RemindId::fb_team_equip);
   Step(2);

@@ -286,6 +286,14 @@ TEST_F(TeamExpTest, TheBuyDialogShowsOtherKindsButBuysOnlyForItsOwn) {
   EXPECT_FALSE(Sent().Last<CSWuJinJiTanReq>());
   EXPECT_EQ(TextOf("TeamExpBuy/rich_buy_desc"), "One entry costs 50 gold")
       << "the price of a team experience entry, whatever the kind";
+  for (const auto& [line, size] : {std::pair{"TeamExpBuy/rich_buy_desc", 22},
+                                   {"TeamExpBuy/rich_now_can_buy", 20},
+                                   {"TeamExpBuy/rich_next_can_buy", 20}}) {
+    const auto* rich = dynamic_cast<const RichText*>(FindNode(line));
+    ASSERT_NE(rich, nullptr) << line;
+    EXPECT_EQ(rich->Style().size, size) << line;
+    EXPECT_EQ(rich->Style().color, COLOR3B::DEEP_BROWN) << line;
+  }
   const TeamExpBuyCounts none = TeamExpBuy::CountsOf(FBCT_STORYFB, TeamExp().Data());
   EXPECT_EQ(none.allowance, 0);
   EXPECT_EQ(none.next_level, 0);

@@ -482,10 +482,17 @@ TEST_F(TowerDefenceHallTest, TheTabsAndTheBuyDialogsLinesStandAtTheirSizes) {
   for (const auto& [line, size] : {std::pair{"FuBenPanelView/rich_tafang_des_1", 22},
                                    {"FuBenPanelView/rich_tafang_des_2", 22},
                                    {"TaFangBuyView/rich_buy_desc", 22},
-                                   {"TaFangBuyView/rich_buy_des_1", 20}}) {
+                                   {"TaFangBuyView/rich_buy_des_1", 20},
+                                   {"TaFangBuyView/rich_buy_des_2", 20}}) {
     const auto* rich = dynamic_cast<const RichText*>(FindNode(line));
     ASSERT_NE(rich, nullptr) << line;
     EXPECT_EQ(rich->Style().size, size) << line;
+  }
+  // The buy dialog writes its price and allowances in deep brown.
+  for (const char* line : {"TaFangBuyView/rich_buy_desc", "TaFangBuyView/rich_buy_des_1",
+                           "TaFangBuyView/rich_buy_des_2"}) {
+    EXPECT_EQ(dynamic_cast<const RichText&>(*FindNode(line)).Style().color, COLOR3B::DEEP_BROWN)
+        << line;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/activity/activity_api.h"
 #include "features/social/chat/chat_data.h"
+#include "framework/language.h"
 #include "player/role/role_data.h"
 #include "protocol/daily_activity.h"
 #include "support/client_fixture.h"
@@ -85,6 +86,13 @@ TEST_F(ActivityCtrlTest, StagesAreToldByNoticeAndInTheSystemChannel) {
   EXPECT_EQ(SystemLines().size(), 3u);
   EXPECT_TRUE(Registry().GetActivityIsOpen(kQuiz));
   EXPECT_THAT(cards_, ElementsAre(kQuiz));
+}
+
+// The closed test's row is announced by the game's own name for it, not by the row's.
+TEST_F(ActivityCtrlTest, TheClosedTestIsAnnouncedByItsCommonName) {
+  constexpr int kCloseBeta = 1026;
+  PushStatus(kCloseBeta, ACTIVITY_STATUS::STANDY);
+  EXPECT_TRUE(Shows(Lang("Common", "CloseBeta") + Lang("Activity", "ActivityPrepare")));
 }
 
 // The return is part of the close's notice, so whatever silences the notice keeps the player

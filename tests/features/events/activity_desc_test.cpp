@@ -1,5 +1,6 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "engine/sound/sound_device.h"
 #include "features/events/activity/activity_api.h"
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/daily_activity/daily_activity_data.h"
@@ -73,6 +74,14 @@ TEST(DailyEntryCountsTest, BoughtEntriesComeOffTheVipAllowance) {
     EXPECT_EQ(got.free_left, c.expected.free_left) << c.used << "/" << c.free_times;
     EXPECT_EQ(got.buys_left, c.expected.buys_left) << c.used << "/" << c.free_times;
   }
+}
+
+TEST_F(ActivityDescTest, ThePopupSoundsAsItOpens) {
+  std::vector<std::string> played;
+  const Token listening = SoundDevice::Instance().on_effect.Connect(
+      [&played](const std::string& path) { played.push_back(path); });
+  OpenDesc(ACTIVITY_TYPE::YAOSHOUPLAZA);
+  EXPECT_THAT(played, testing::Contains("res/audio/other/open_close_ui.mp3"));
 }
 
 TEST_F(ActivityDescTest, ThePopupShowsEntriesTicketScoresAndTheTimeToTheStart) {

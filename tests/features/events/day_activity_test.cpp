@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/day_activity/activity_picture_page.h"
 #include "features/events/day_activity/day_activity_windows.h"
@@ -109,6 +110,13 @@ TEST_F(DayActivityTest, TheTaskTabCountsWhatIsLeftInFigures) {
   EXPECT_EQ(TextOf("ActivityView/ph_task_grid_0/lbl_remind"), "8");
   EXPECT_EQ(TextOf("ActivityView/ph_task_grid_1/lbl_remind"), "20");
   EXPECT_EQ(TextOf("ActivityView/tab_1/lbl_remind_count"), "28");
+  // Two figures stand on the long badge, inside it.
+  const Rect one = FindNode("ActivityView/ph_task_grid_0/img_remind")->BoundsOnScreen();
+  const Rect two = FindNode("ActivityView/ph_task_grid_1/img_remind")->BoundsOnScreen();
+  EXPECT_GT(two.width, one.width);
+  const auto& figures =
+      dynamic_cast<const Label&>(*FindNode("ActivityView/ph_task_grid_1/lbl_remind"));
+  EXPECT_LE(figures.TextSize().width, two.width);
   const auto& tab = dynamic_cast<PushButton&>(*Windows().View().GetTabbar()->GetToggleByIndex(1));
   EXPECT_FALSE(tab.HasRedDot());
   SaveShot("activity_task_tab_count");

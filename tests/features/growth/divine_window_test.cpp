@@ -122,6 +122,14 @@ TEST_F(DivineWindowTest, ADontAskAgainHoldsOnlyUntilATabIsShown) {
 }
 
 // The gain floats as a bare number.
+// Before its first grade a part is headed as grade 0, with no name of its own.
+TEST_F(DivineWindowTest, APartBelowItsFirstGradeIsHeadedAsGradeZero) {
+  OpenAdvance();
+  EXPECT_EQ(TextOf("EquipmentShenView/lbl_jj_head_now"), "Grade 0 divine gear");
+  EXPECT_EQ(TextOf("EquipmentShenView/lbl_jj_name_now"), "");
+  EXPECT_EQ(TextOf("EquipmentShenView/lbl_jj_name_next"), "Dawn");
+}
+
 TEST_F(DivineWindowTest, EachRiseOfTheBlessingFloatsOnce) {
   constexpr std::string_view kFloat = "EquipmentShenView/ph_jj_float/rich_floating";
   const auto floats = [&](std::string_view words) {

@@ -8,8 +8,11 @@
 #include "features/growth/equipment/equipment_ctrl.h"
 #include "features/growth/equipment/equipment_data.h"
 #include "features/growth/equipment/equipment_view.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
 #include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
+#include "player/guide/guide_targets.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
@@ -19,6 +22,7 @@
 #include "protocol/operate_result.h"
 #include "support/client_fixture.h"
 #include "support/item_fixture.h"
+#include "support/pictures.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -114,7 +118,7 @@ TEST_F(ForgeTabsTest, AutomaticRefiningStopsWithTheServerOrThePlayer) {
   Tap("btn_jl_auto");
   ASSERT_EQ(Sent().Count<CSStoneOperate>(), 1) << "the first refining goes at once";
   const CSStoneOperate first = *Sent().Last<CSStoneOperate>();
-  EXPECT_EQ(first.operate, STONE_OPERA_TYPE::STONE_OPERA_TYPE_REFINE);
+  EXPECT_EQ(first.operate, STONE_OPERA_TYPE::STONE_REFINE_UPLEVEL);
   EXPECT_EQ(first.param1, 0);
   EXPECT_EQ(first.param4, 1);
   Answer(MODULE_OPERATE_TYPE::OP_BAOSHI_JL_AUTO_UPGRADE, 1);
@@ -311,6 +315,22 @@ TEST_F(BaptizePageTest, TheWindowIsHeadedByItsTitlePicture) {
               testing::Contains(std::string(ResPath::GetEquipment("t_equipment"))));
 }
 
+// A tutorial that points at the strengthening list moves on when that list is not there to show.
+TEST_F(BaptizePageTest, ATutorialStepOnTheStrengtheningListMovesOnWithoutTheList) {
+  const auto first_row = [] {
+    return GuideTargets::Instance().Find(GuideModuleName::Equipment,
+                                         GuideUIName::EquipmentIntensifyList);
+  };
+  ASSERT_TRUE(first_row().has_value());
+  EXPECT_EQ(first_row()->kind, GuideTarget::Kind::NextGuideStepFlag);
+
+  EquipmentCtrl::Instance().Open(EquipmentView::QH);
+  Wait(1);
+  ASSERT_TRUE(first_row().has_value());
+  EXPECT_EQ(first_row()->kind, GuideTarget::Kind::kNode);
+  EXPECT_EQ(first_row()->node.Get(), FindNode("ph_qh_list_1"));
+}
+
 using UpgradeTabTest = ItemTest;
 
 // With no special piece at hand, the tab lists one row for each ornament part, and each row's
@@ -403,6 +423,12 @@ TEST_F(SuitTest, TheTabShowsItsRowsPiecesAndPercentBonusesAsTheyRead) {
   };
   EXPECT_THAT(background(1), HasSubstr("img9_123"));
   EXPECT_THAT(background(2), HasSubstr("img9_122"));
+  // The parts' cells, listed and chosen, sit on the plain item frame.
+  for (const std::string_view cell : {"ph_suit_parts_1/ph_icon", "ph_suit_equip"}) {
+    EXPECT_THAT(PicturesUnder(FindNode(cell)),
+                testing::Contains(std::string(ResPath::GetCommon("cell_100"))))
+        << cell;
+  }
   EXPECT_EQ(TextOf("lbl_suit_count"), "1/6");
   // The tier stands in corner brackets before the suit's name.
   EXPECT_THAT(TextOf("lbl_suit_name"), testing::MatchesRegex("【.+】.+"));

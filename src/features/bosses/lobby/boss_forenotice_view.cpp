@@ -74,9 +74,10 @@ void BossForenoticeView::OnFlush(const FlushRequests&, int) {
   }
 }
 
-// In a ground of the notice's kind the role walks to the boss, when the boss stands in that very
-// ground; from anywhere else it enters the boss's ground. A boss that no list knows leaves the
-// notice open.
+// In a ground of the notice's kind the role walks to the boss's spot; from anywhere else it enters
+// the boss's ground. The spot is the boss's only in the boss's own scene: in another layer of the
+// same kind the walk would end on an empty place, so there the role stays where it is and the
+// notice closes. A boss that no list knows leaves the notice open.
 void BossForenoticeView::OnGo() {
   const BossListRow* entry = Lookup();
   if (entry == nullptr) return;

@@ -13,6 +13,7 @@
 #include "framework/constants/guide_ui_name.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/boss_cross.h"
 #include "protocol/game_enum.h"
@@ -116,6 +117,7 @@ const BossListRow* BossView::SetJumpInfo(int boss_id) {
 
 void BossView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetWord("word_boss"));
   UntilRelease() += GuideTargets::RegisteGetGuideUi(
       GuideModuleName::Boss, std::bind_front(&BossView::GetGuideUiCallBack, this));
 }

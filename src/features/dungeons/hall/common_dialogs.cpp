@@ -86,7 +86,7 @@ void CommonBuyView::LoadCallBack(int, int loaded_times) {
   RichText& price = Rich("rich_buy_desc");
   price.SetHAlign(HAlign::kCenter);
   // Written once: the price of the record present when the dialog was built.
-  price.Set(HtmlTool::GetHtml(Lang("FuBenPanel", "CommonBuyNum", record_.need_gold),
+  price.Set(HtmlTool::GetHtml(Lang("FuBenPanel", "CopperBuyNum", record_.need_gold),
                               COLOR3B::DEEP_BROWN, kPricePoints));
   now_vip_ = Place<NumberBar>("ph_now_vip_num", kVipDigits);
   next_vip_ = Place<NumberBar>("ph_next_vip_num", kVipDigits);

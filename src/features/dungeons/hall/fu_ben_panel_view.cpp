@@ -9,6 +9,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind_id.h"
@@ -57,6 +58,7 @@ FuBenPanelView::FuBenPanelView(FuBenPanelData& data)
 
 void FuBenPanelView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetFuBenPanel("t_fuben"));
   // Bags change what the sweeps can pay for.
   UntilRelease() += ItemData::Instance().NotifyDataChangeCallBack([this] { Flush(); });
   UntilRelease() += GuideTargets::RegisteGetGuideUi(

@@ -8,6 +8,9 @@ void DefenseFbData::SetBuildTowerFBSceneLogicInfo(const SCBuildTowerFBSceneLogic
   info_ = message.data;
 }
 
+// A run's record would otherwise outlive it: the panels of a new run would show the last run's
+// waves, douhun and result until the server's first message. A finished record goes at the new
+// entry, and a left run's record goes as the scene is left (ClearRecord).
 void DefenseFbData::StartRun() {
   if (info_ && info_->is_finish == 1) info_.reset();
   auto_call_boss_ = false;
@@ -44,6 +47,9 @@ int DefenseFbData::GetDefenseTowerCanMaxLevel(int tower_type, int64_t douhun) co
   return best;
 }
 
+// The call goes out on a wave's notice from the second wave on while the flag is set. A wave's
+// notice can come more than once (a state message repeats its reason); each call costs gold, so a
+// wave already called for is not called again, where calling on every notice would pay twice.
 bool DefenseFbData::TakeAutoCall(const BuildTowerFbInfo& info) {
   if (info.notify_reason != NOTIFY_MONSTER_WAVE || info.cur_wave <= 0) return false;
   if (!auto_call_boss_ || info.cur_wave == last_called_wave_) return false;

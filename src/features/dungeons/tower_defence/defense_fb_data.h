@@ -35,7 +35,7 @@ class DefenseFbData : public Singleton<DefenseFbData> {
   // A run starts clean: no record of the last run, no automatic call that the player did not
   // confirm in this run, no wave already called for.
   void StartRun();
-  // A run that was left keeps nothing for the next.
+  // A run that was left keeps nothing for the next, so no panel of the next entry shows its waves.
   void ClearRecord() { info_.reset(); }
 
   const std::vector<SpotRow>& GetDefensePosList() const { return table_->tower_pos; }

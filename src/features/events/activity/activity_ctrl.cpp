@@ -162,8 +162,7 @@ void ActivityCtrl::ReturnFromCrossActivity(int type) const {
 void ActivityCtrl::Announce(int type, ACTIVITY_STATUS status) {
   const DailyActivityRow* row = data_.GetActivityCfgByType(type);
   if (!row || type == RAND_WEEKEND_BOSS || !LevelPasses(*row)) return;
-  const std::string name =
-      row->act_type == kCloseBetaRow ? Lang("Activity", "CloseBeta") : row->name;
+  const std::string name = row->act_type == kCloseBetaRow ? Lang("Common", "CloseBeta") : row->name;
   std::string text(kNoticeHead);
   switch (status) {
     case ACTIVITY_STATUS::CLOSE:

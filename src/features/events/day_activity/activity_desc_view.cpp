@@ -8,6 +8,7 @@
 #include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/events/day_activity/daily_act_countdown.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -91,6 +92,8 @@ void ActivityDescView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_return", [this] { Close(); });
   OnClick("btn_desc_tips", [this] { OnOpenTips(); });
 }
+
+void ActivityDescView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void ActivityDescView::OnFlush(const FlushRequests&, int) { OnFlushDailyFbView(); }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/events/activity/activity_api.h"
 #include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/daily_activity/daily_activity_data.h"
@@ -16,6 +18,9 @@ namespace corvanth {
 namespace {
 
 constexpr int kHubCells = 3;
+// A two-figure count stands on the long badge.
+constexpr Size kRemindBadge{34, 34};
+constexpr Size kLongRemindBadge{50, 34};
 
 bool IsTaskChain(int act_type) {
   using Hub = ActivityTaskHubPage;
@@ -50,9 +55,13 @@ void ActivityTaskTypeRender::OnFlush() {
 
 void ActivityTaskTypeRender::SetRemindNum(int count) {
   const int shown = std::clamp(count, 0, kMaxShownRemind);
-  Image("img_remind")
-      .SetPicture(ResPath::GetCommon(shown < kTwoDigitRemind ? "remind_bg" : "remind_bg2"));
-  Text("lbl_remind").Set(Format("%d", shown));
+  const bool one_figure = shown < kTwoDigitRemind;
+  Sprite& badge = Image("img_remind");
+  badge.SetPicture(ResPath::GetCommon(one_figure ? "remind_bg" : "remind_bg2"));
+  badge.SetContentSize(one_figure ? kRemindBadge : kLongRemindBadge);
+  Label& number = Text("lbl_remind");
+  number.SetContentSize(badge.ContentSize());
+  number.Set(Format("%d", shown));
   Show("img_remind", shown > 0);
   Show("lbl_remind", shown > 0);
 }

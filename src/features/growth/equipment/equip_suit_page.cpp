@@ -15,6 +15,8 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kCellLock = "res/xui/common/cell_lock.png";
+// The parts' cells, on the list and as the chosen part, sit on the plain item frame.
+constexpr std::string_view kPartCellBackground = "cell_100";
 constexpr int kBonusLabels = 4;
 constexpr int kPercentScale = 100;
 
@@ -67,6 +69,7 @@ std::string EquipSuitPage::TierName(int tier) {
 void TaozhuangItemRender::CreateChild() {
   cell_ = Place<BaseCell>("ph_icon");
   cell_->SetIsShowTips(false);
+  cell_->SetCellBg(ResPath::GetCommon(kPartCellBackground));
 }
 
 void TaozhuangItemRender::OnFlush() {
@@ -122,6 +125,7 @@ void EquipSuitPage::LoadCallBack() {
   taozhuang_list_->SetSelectCallBack(
       [this](const SuitEntry& entry, int row) { OnSelectTaozhuangItemHandler(entry, row); });
   taozhuang_equip_cell_ = Place<BaseCell>("ph_suit_equip", ItemTipOrigin::FROM_BAG_EQUIP);
+  taozhuang_equip_cell_->SetCellBg(ResPath::GetCommon(kPartCellBackground));
   taozhuang_equip_cell_->SetHint(Lang("Equip", "FangRuZhuangBei"));
   for (int i = 0; i < kSuitStuffPlaces; ++i) {
     taozhuang_need_cell_[static_cast<size_t>(i)] = Place<BaseCell>(Format("ph_stuff_%d", i + 1));

@@ -165,11 +165,13 @@ std::optional<GuideTarget> EquipmentView::GetGuideUiCallBack(std::string_view ui
     return GuideTarget{.node = close, .action = [this] { OnClosePanelAndHall(); }};
   }
   StrengthPage* strength = FindPage<StrengthPage>(QH);
-  if (!strength) return std::nullopt;
   if (ui_name == GuideUIName::EquipmentIntensifyList) {
-    Node* row = strength->GetEquipmentIntensifyListCallBack();
-    if (row) return GuideTarget{.node = row};
+    // Without the list or its first row there is nothing to point at: the step moves on.
+    Node* row = strength ? strength->GetEquipmentIntensifyListCallBack() : nullptr;
+    if (!row) return GuideTarget{.kind = GuideTarget::Kind::NextGuideStepFlag};
+    return GuideTarget{.node = row};
   }
+  if (!strength) return std::nullopt;
   if (ui_name == GuideUIName::EquipmentIntensifyBtn) {
     if (Node* button = strength->GetBtnEquipQhNode()) {
       return GuideTarget{.node = button, .action = [strength] { strength->OnClosePanel(); }};

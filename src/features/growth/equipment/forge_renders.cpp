@@ -102,4 +102,15 @@ void EquipBaoShiJLItemRender::FlushRefineLevel() {
   if (refine && refine->first > 0) Text("lbl_name").Set(Format("%s+%d", item_name_, refine->first));
 }
 
+// ---- Gem slots ----
+
+std::string GemSlotBackground(int slot) {
+  constexpr int kWideSlot = 4;
+  return std::string(ResPath::GetCommon(slot == kWideSlot ? "cell_112" : "cell_107"));
+}
+
+std::string GemQualityFrame(int color) {
+  return std::string(ResPath::GetEquipment(Format("cell_quality_bg%d", color)));
+}
+
 }  // namespace corvanth

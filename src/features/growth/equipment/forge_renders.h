@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "features/common/items/base_cell.h"
 #include "features/common/items/can_up_mark.h"
 #include "features/growth/equipment/equipment_data.h"
@@ -43,5 +45,10 @@ class EquipBaoShiJLItemRender : public EquipBaoShiItemRender {
   bool ShowsCanUp() const override;
   void FlushRefineLevel();
 };
+
+// The frame of an empty gem slot on the inlay and refining tabs; the last slot is the wide one.
+std::string GemSlotBackground(int slot);
+// A filled gem slot is framed in the gem's quality colour.
+std::string GemQualityFrame(int color);
 
 }  // namespace corvanth

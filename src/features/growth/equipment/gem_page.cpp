@@ -17,8 +17,6 @@ constexpr int kSlotMarkEffect = 3029;
 constexpr int kPartGlowEffect = 3311;
 constexpr double kPartGlowFrame = 0.15;
 constexpr std::string_view kInlayOccasion = "baoshi_setin";
-// Slot 4 (from 0) sits in the larger frame.
-constexpr int kWideSlot = 4;
 
 std::string SlotName(int slot, std::string_view node) { return Format("%s_%d", node, slot + 1); }
 
@@ -48,7 +46,7 @@ void GemPage::PlaceSlots() {
   for (int slot = 0; slot < kGemSlotCount; ++slot) {
     BaseCell& cell = Place<BaseCell>(SlotName(slot, "ph_slot_cell"));
     cell.SetIsShowTips(false);
-    cell.SetCellBg(ResPath::GetCommon(slot == kWideSlot ? "cell_112" : "cell_107"));
+    cell.SetCellBg(GemSlotBackground(slot));
     cell.AddClickEventListener([this, slot] { OnBtnBaoShiAddHandler(slot); });
     slot_cells_[slot] = cell;
     ModelAnimate& mark =
@@ -107,6 +105,7 @@ void GemPage::FlushEquipBaoShiCellList() {
       FlushSlotGem(slot, *gem);
     } else {
       slot_cells_[slot]->ClearData();
+      slot_cells_[slot]->SetCellBg(GemSlotBackground(slot));
     }
   }
 }
@@ -137,10 +136,14 @@ void GemPage::FlushSlotGem(int slot, const StoneItem& gem) {
   cell.SetData({.item_id = gem.item_id, .num = 1});
   Show(SlotName(slot, "btn_slot_add"), false);
   const ItemConfig* config = ItemData::GetItemConfig(gem.item_id);
-  if (!config) return;
+  if (!config) {
+    cell.SetCellBg(GemSlotBackground(slot));
+    return;
+  }
   Label& label = Text(SlotName(slot, "lbl_slot_name"));
   label.Set(config->name);
   label.SetColor(ITEM_COLOR[config->color]);
+  cell.SetCellBg(GemQualityFrame(config->color));
   const GemActions actions = data_.GetBaoShiIsShowUpReplace(gem.item_id, SelectedPart(), slot);
   const bool marked = actions.up || actions.replace;
   slot_marks_[slot]->SetVisible(marked);

@@ -22,7 +22,6 @@ constexpr double kBarSeconds = 2;
 constexpr double kStepSeconds = 0.1;
 constexpr float kSmallCellScale = 0.8f;
 constexpr double kFullPercent = 100;
-constexpr int kWideSlot = 4;
 // A request carries one stuff at a time.
 constexpr int kStuffsPerRequest = 1;
 
@@ -66,7 +65,7 @@ void RefinePage::PlaceCells() {
   }
   for (int slot = 0; slot < kGemSlotCount; ++slot) {
     BaseCell& cell = Place<BaseCell>(Format("ph_jl_slot_cell_%d", slot + 1));
-    cell.SetCellBg(ResPath::GetCommon(slot == kWideSlot ? "cell_112" : "cell_107"));
+    cell.SetCellBg(GemSlotBackground(slot));
     cell.SetScale(kSmallCellScale);
     cell.SetIsShowTips(false);
     cell.SetEventEnabled(false);
@@ -178,9 +177,11 @@ void RefinePage::FlushSlots(int part) {
     const ItemConfig* config = gem ? ItemData::GetItemConfig(gem->item_id) : nullptr;
     if (!config) {
       slot_cells_[slot]->ClearData();
+      slot_cells_[slot]->SetCellBg(GemSlotBackground(slot));
       continue;
     }
     slot_cells_[slot]->SetData({.item_id = gem->item_id, .num = 1});
+    slot_cells_[slot]->SetCellBg(GemQualityFrame(config->color));
     Label& label = Text(Format("lbl_jl_slot_name_%d", slot + 1));
     label.Set(GradeOnItsOwnLine(config->name));
     label.SetColor(ITEM_COLOR[config->color]);
@@ -218,7 +219,7 @@ bool RefinePage::HasNextLevel(int part) const {
 void RefinePage::OnBtnBaoShiJLHandler(int is_auto) {
   const SelectBaseCell* stuff = GetMakItemSelect();
   if (!selected_ || !stuff || !stuff->HasData()) return;
-  EquipmentCtrl::SendStoneOperate(STONE_OPERA_TYPE::STONE_OPERA_TYPE_REFINE, selected_->item.index,
+  EquipmentCtrl::SendStoneOperate(STONE_OPERA_TYPE::STONE_REFINE_UPLEVEL, selected_->item.index,
                                   stuff->GetData().index, kStuffsPerRequest, is_auto);
 }
 

@@ -162,7 +162,7 @@ class Forge : public Feature {
     const int part = request.param1;
     const int slot = request.param2;
     if (part < 0 || part >= kForgePartCount) return player.Refuse("That part holds no gems.");
-    if (request.operate == STONE_OPERA_TYPE::STONE_OPERA_TYPE_REFINE) {
+    if (request.operate == STONE_OPERA_TYPE::STONE_REFINE_UPLEVEL) {
       const bool is_done = Refine(player, part, request.param2);
       SendOperateResult(player, MODULE_OPERATE_TYPE::OP_BAOSHI_JL_AUTO_UPGRADE, is_done);
       if (is_done) SendStones(player);
