@@ -57,6 +57,7 @@ KuafuPVPView::~KuafuPVPView() = default;
 // tap.
 void KuafuPVPView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetKf3V3("t_kfpvp"));
   OnClick("layout_rongyu_shop", [] {
     FunOpen::Instance().OpenViewByName(GuideModuleName::Shop, TabIndex::shop_cross_honor);
   });
