@@ -376,7 +376,7 @@ void MazeView::DrawArrows() {
     MazeTargetRender* target = TargetAt(cur_target_.x + side.dx, cur_target_.y + side.dy);
     if (target == nullptr) continue;
     target->GetData().direction = side.direction;
-    if (target->GetData().state == STATE_NONE) target->SetArrow(side.direction);
+    if (target->GetData().state == STATE_NONE) target->ShowWithArrow(side.direction);
   }
 }
 
