@@ -21,6 +21,7 @@
 #include "protocol/scene_exit.h"
 #include "support/client_fixture.h"
 #include "support/scene_fixture.h"
+#include "ui/controls/number_bar.h"
 #include "world/logic/kf_one_vone_scene_logic.h"
 #include "world/logic/logic_consts.h"
 
@@ -322,6 +323,31 @@ TEST_F(KuafuOnevoneTest, TheScoreRankingComesThroughTheRankServiceWithTheOwnPlac
   EXPECT_EQ(Data().GetScoreRank().size(), 1U);
   EXPECT_EQ(RankData::Instance().GetMyRank(RankKind::Cross, kScoreList), std::nullopt);
   EXPECT_EQ(RankData::Instance().GetRankData(RankKind::Cross, kScoreList + 1).size(), 1U);
+}
+
+// The own place's digits stand centred over the no-rank picture's place, one digit or two.
+TEST_F(KuafuOnevoneTest, TheOwnPlacesDigitsStayCentredHoweverLong) {
+  constexpr int kScoreList = CROSS_PERSON_RANK_TYPE::CROSS_PERSON_RANK_TYPE_1V1_SCORE;
+  KuafuOnevoneCtrl::Instance().Open1v1RankView();
+  Step(2);
+  Tap("KuafuOnevoneRankView/tab_3");
+  Step(2);
+  const auto centre_at = [this](int place) {
+    std::vector<CrossPersonRankItem> lines;
+    for (int k = 1; k <= place; ++k) {
+      lines.push_back({.user_id = k == place ? kMainRoleId : 100 + k, .rank_value = 5000 - k});
+    }
+    Push(SCGetCrossPersonRankListAck{.rank_type = kScoreList, .rank_list = lines});
+    Step(2);
+    const auto* bar = dynamic_cast<const NumberBar*>(FindNode("num_my_ranking"));
+    EXPECT_TRUE(bar && bar->IsVisible() && !bar->Children().empty()) << place;
+    if (!bar || bar->Children().empty()) return 0.0F;
+    EXPECT_EQ(bar->GetNumber(), place);
+    const float left = bar->Position().x - bar->Anchor().x * bar->ContentSize().width;
+    return left + bar->Children().front()->Position().x + bar->GetNumberWidth() / 2;
+  };
+  const float one_digit = centre_at(7);
+  EXPECT_NEAR(centre_at(12), one_digit, 0.5F);
 }
 
 // Entering closes the last fight's finish view and shows the head panel for the stay.

@@ -11,6 +11,8 @@
 #include "features/dungeons/daily/pop/daily_popups.h"
 #include "features/dungeons/daily/pop/daily_team_view.h"
 #include "features/dungeons/daily/pop/peteq_reward_view.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/scene/scene_panels.h"
 #include "features/events/day_activity/day_activity_windows.h"
 #include "player/role/role_data.h"
 #include "protocol/chat.h"
@@ -154,6 +156,22 @@ TEST_F(DailyPopupsTest, ARoomIsMadeWithTheTypedLimitAndTheTicksOutlastTheDialog)
   Sent().Clear();
   Tap("DailyTeamView/btn_ok");
   EXPECT_EQ(Sent().All<CSTeamFbRoomOperate>().front().param2, 0);
+}
+
+// A dungeon scene's start puts the window and its entry pop-up away; the room dialog stays.
+TEST_F(DailyPopupsTest, EnteringADungeonClosesTheWindowAndTheEntryPopUpOnly) {
+  DailyCtrl::Instance().View().Open();
+  OpenExpTrial();
+  DailyCtrl::Instance().OpenDailyTeamView(1);
+  Wait(1);
+  ASSERT_TRUE(DailyCtrl::Instance().View().IsOpen());
+  ASSERT_TRUE(Popups().DailyFbView().IsOpen());
+  ASSERT_TRUE(Popups().TeamView().IsOpen());
+  dungeon::Panels().Close(ScenePanelName::kDaily);
+  Wait(0.5);
+  EXPECT_FALSE(DailyCtrl::Instance().View().IsOpen());
+  EXPECT_FALSE(Popups().DailyFbView().IsOpen());
+  EXPECT_TRUE(Popups().TeamView().IsOpen());
 }
 
 TEST_F(DailyPopupsTest, TheRoomDialogForgetsItsDungeonOnClosing) {

@@ -111,12 +111,12 @@ TEST_F(AnswerTest, TheTopScorerIsTheFirstOfTheBestAndTheTopAnswerIsAbsentAtFirst
 
 // ---- The question window ---------------------------------------------------------------------
 
-TEST_F(AnswerTest, TheDigitsShowTheWholeSecondsLeftAndCountDown) {
+TEST_F(AnswerTest, TheDigitsShowTheSecondsFieldOfTheTimeLeftAndCountDown) {
   PushState(QUESTION_STATE_ANSWER, 75);
   ASSERT_TRUE(Question().IsOpen());
-  EXPECT_EQ(Question().ShownSeconds(), 75) << "not the seconds of the minute";
+  EXPECT_EQ(Question().ShownSeconds(), 15) << "the seconds of the minute";
   Wait(14.5);
-  EXPECT_EQ(Question().ShownSeconds(), 61);
+  EXPECT_EQ(Question().ShownSeconds(), 1);
   Wait(2);
   EXPECT_EQ(Question().ShownSeconds(), 59);
   PushState(QUESTION_STATE_ANSWER, -2);
@@ -136,13 +136,15 @@ TEST_F(AnswerTest, TheQuestionIsShownAsTheServerWroteIt) {
             Lang("Answer", "AnswerStr", 1, 2) + "Is {wordcolor;ff0000;red} red?");
 }
 
-TEST_F(AnswerTest, OnlyTheAreaThePlayerStandsInIsLit) {
+TEST_F(AnswerTest, TheAreaThePlayerStandsInIsLitAndAStepOutOfBothKeepsIt) {
   PushState(QUESTION_STATE_ANSWER, 10);
+  EXPECT_FALSE(IsShown("AnswerView/img_effect_left")) << "before any area word";
+  EXPECT_FALSE(IsShown("AnswerView/img_effect_right"));
   const struct {
     int area;
     bool left;
     bool right;
-  } steps[] = {{0, true, false}, {-1, false, false}, {1, false, true}, {-1, false, false}};
+  } steps[] = {{0, true, false}, {-1, true, false}, {1, false, true}, {-1, false, true}};
   for (const auto& step : steps) {
     Push(KFSCRoleAnswerArea{.answer_area = step.area});
     Step(2);

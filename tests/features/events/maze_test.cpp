@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "base/format.h"
 #include "engine/nodes/label.h"
 #include "features/common/roles/role_display.h"
@@ -274,6 +276,9 @@ TEST_F(MazeTest, TheBoardShowsCountsArrowsTheBoxHintAndAtMostTenMoves) {
   EXPECT_EQ(View().TargetAt(3, 2)->Arrow(), ARROW_DIRECTION_RIGHT);
   EXPECT_EQ(View().TargetAt(2, 3)->Arrow(), ARROW_DIRECTION_NONE);
   EXPECT_EQ(Data().GetTargetData()[2][3].direction, ARROW_DIRECTION_UP);
+  for (const auto& [x, y] : {std::pair(2, 1), std::pair(1, 2), std::pair(3, 2)}) {
+    EXPECT_TRUE(View().TargetAt(x, y)->FloorIsShown()) << x << "," << y << ": shown with its arrow";
+  }
 }
 
 // ---- Buying moves ----

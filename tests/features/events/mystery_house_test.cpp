@@ -144,9 +144,28 @@ TEST_F(MysteryHouseTest, ARowLackingItsTaskNumberIsTaskOneOfTheDefaultRow) {
   const MysteryBuyItemRow* row = Ctrl().Data().GetBuyItemCfg(1);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->item_price, 30);
-  EXPECT_EQ(row->reward_item.item_id, 28004);
+  EXPECT_EQ(row->reward_item.item_id, 22000);
   EXPECT_EQ(Ctrl().Data().GetBuyItemCfg(13), nullptr);
   EXPECT_NE(Ctrl().Data().GetCapRewardCfg(13), nullptr);
+}
+
+// Every purchase and every combat-power challenge gives one bound pouch of coins.
+TEST_F(MysteryHouseTest, EveryTaskRewardsOneBoundPouchOfCoins) {
+  const auto expect_pouch = [](const ItemDataWrapper& item, int task) {
+    EXPECT_EQ(item.item_id, 22000) << task;
+    EXPECT_EQ(item.num, 1) << task;
+    EXPECT_EQ(item.is_bind, 1) << task;
+  };
+  for (int task = 0; task <= 13; ++task) {
+    if (const MysteryBuyItemRow* buy = Ctrl().Data().GetBuyItemCfg(task)) {
+      expect_pouch(buy->reward_item, task);
+    } else {
+      EXPECT_EQ(task, 13) << "only the last task has no purchase";
+    }
+    const MysteryCapRewardRow* challenge = Ctrl().Data().GetCapRewardCfg(task);
+    ASSERT_NE(challenge, nullptr) << task;
+    expect_pouch(challenge->reward_item, task);
+  }
 }
 
 TEST_F(MysteryHouseTest, TheOwnPowerIsGreenWhenItReachesTheTarget) {

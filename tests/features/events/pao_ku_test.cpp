@@ -75,13 +75,23 @@ TEST_F(PaoKuTest, TheCourseCountsDownToTakeOffAndOpensTheBarUntilItIsLeft) {
 
 TEST_F(PaoKuTest, HeldSkillsCastOnlyWhileTheSwordsFly) {
   EnterScene(kCourse, {80, 66});
-  Push(SCYujianQiumingshanInfo{.status = 0, .have_skill_flag = std::vector<int>{1, 0, 1}});
   ASSERT_NE(Skill(0), nullptr);
-  const bool lit[] = {true, false, true, false, false, false, false};
-  for (int i = 0; i < PaoKuSkillBar::kSkillCount; ++i) {
-    EXPECT_EQ(Skill(i)->IsEnabled(), lit[i]) << i;
-    EXPECT_EQ(Skill(i)->IsGray(), !lit[i]) << i;
-  }
+  const auto expect_lit = [](const bool(&lit)[PaoKuSkillBar::kSkillCount]) {
+    for (int i = 0; i < PaoKuSkillBar::kSkillCount; ++i) {
+      EXPECT_EQ(Skill(i)->IsEnabled(), lit[i]) << i;
+      EXPECT_EQ(Skill(i)->IsGray(), !lit[i]) << i;
+    }
+  };
+  constexpr bool kAsBuilt[] = {true, true, true, true, true, true, true};
+  SCOPED_TRACE("before any list of held skills the buttons keep their look");
+  expect_lit(kAsBuilt);
+  Push(SCYujianQiumingshanInfo{.status = 0, .have_skill_flag = std::vector<int>{1, 0, 1}});
+  constexpr bool kHeld[] = {true, false, true, false, false, false, false};
+  expect_lit(kHeld);
+  Push(SCYujianQiumingshanInfo{.status = 0, .have_skill_flag = std::vector<int>{}});
+  Push(SCYujianQiumingshanInfo{.status = 0});
+  SCOPED_TRACE("an empty list or none changes nothing");
+  expect_lit(kHeld);
   Sent().Clear();
   Tap("btn_paoku_skill_0");
   EXPECT_EQ(Sent().Count<CSPerformSkillReq>(), 0);

@@ -1,10 +1,12 @@
 #include <tuple>
 
 #include "base/count_down_manager.h"
+#include "engine/nodes/label.h"
 #include "features/growth/appearance/appearance_ctrl.h"
 #include "features/growth/appearance/appearance_view.h"
 #include "features/growth/appearance/mount_ling_chong_image_page.h"
 #include "features/guidance/tasks/task_guide.h"
+#include "framework/constants/colors.h"
 #include "player/shop/operate_results.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/mount_lines.h"
@@ -177,7 +179,15 @@ TEST_F(AppearanceTest, ARoutesRowIsSelectedOnceAndTheSecondItemComingBackRedraws
   ASSERT_TRUE(WaitFor([] { return IsShown("AppearanceView/btn_ml_uplevel_btn"); }, 5));
   Wait(0.2);
   EXPECT_EQ(TextOf("AppearanceView/ph_ml_grade_num"), "Grade 2") << "row 3 is chosen";
-  EXPECT_EQ(TextOf("AppearanceView/ph_ml_image_list_3/lbl_ml_image_state"), "Grade 2");
+  // A row writes its grade as a numeral, in light brown like the name of a row not chosen.
+  const std::string row1 = "AppearanceView/ph_ml_image_list_1/";
+  const std::string row3 = "AppearanceView/ph_ml_image_list_3/";
+  const auto* state = dynamic_cast<const Label*>(FindNode(row3 + "lbl_ml_image_state"));
+  const auto* name = dynamic_cast<const Label*>(FindNode(row1 + "lbl_ml_image_name"));
+  ASSERT_TRUE(state && name);
+  EXPECT_EQ(state->Style().color, COLOR3B::LIGHT_BROWN);
+  EXPECT_EQ(name->Style().color, COLOR3B::LIGHT_BROWN) << "row 1 is not chosen";
+  EXPECT_EQ(TextOf(row3 + "lbl_ml_image_state"), "Grade II");
   Ctrl().FlushView(Tab::MOUNT);
   Wait(0.1);
   EXPECT_EQ(TextOf("AppearanceView/ph_ml_grade_num"), "Grade 2") << "and the choice stays";

@@ -62,15 +62,16 @@ TEST_F(JingYanYuTest, ALevelWithoutCapacityLeavesTheBarEmptyAndTheJadeNotFull) {
   EXPECT_FALSE(IsShown("JingYanYuView/layout_max_exp"));
 }
 
-TEST_F(JingYanYuTest, OneAndAHalfTakesAreFreeByTheirOwnCounterAndTheOwnVipRow) {
+TEST_F(JingYanYuTest, OneAndAHalfTakesAreFreeByTheDaysTakesAndTheOwnVipRow) {
   struct Case {
     int vip;
     int takes;
     int one_and_half;
     bool asks;
   };
-  // VIP 3 has three free one-and-a-half takes; VIP 0 has none.
-  const Case cases[] = {{0, 0, 0, true}, {3, 4, 2, false}, {3, 1, 3, true}};
+  // VIP 3 has three free one-and-a-half takes, counted by all of the day's takes; VIP 0 has none.
+  const Case cases[] = {
+      {0, 0, 0, true}, {3, 2, 2, false}, {3, 3, 0, true}, {3, 1, 3, false}, {3, 4, 2, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.vip << " " << c.takes << " " << c.one_and_half);
     OpenAt(80, c.vip);

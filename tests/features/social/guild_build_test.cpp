@@ -16,6 +16,7 @@
 #include "protocol/role.h"
 #include "support/client_fixture.h"
 #include "support/item_fixture.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -53,6 +54,23 @@ class GuildBuildTest : public ItemTest {
     Sent().Clear();
   }
 };
+
+// Every donation row's words and the building tab's tip are light brown at size 20.
+TEST_F(GuildBuildTest, TheDonationAndBuildingWordsAreLightBrown) {
+  const auto expect_light_brown = [](const std::string& name) {
+    const auto* rich = dynamic_cast<const RichText*>(FindNode(name));
+    ASSERT_NE(rich, nullptr) << name;
+    EXPECT_EQ(rich->Style().color, COLOR3B::LIGHT_BROWN) << name;
+    EXPECT_EQ(rich->Style().size, 20) << name;
+  };
+  OpenAt(GuildViewIndex::JX);
+  for (const char* node : {"rich_build_val", "rich_money_val", "rich_lh_val"}) {
+    for (int row = 1; row <= 2; ++row) expect_light_brown(Format("%s%d", node, row));
+  }
+  Ctrl().Data().GUILDVO.guild_level = 1;
+  OpenAt(GuildViewIndex::JS);
+  expect_light_brown("rich_build_tips");
+}
 
 TEST_F(GuildBuildTest, TokensGoAllAtOnceAndNoneIsRefused) {
   OpenAt(GuildViewIndex::JX);

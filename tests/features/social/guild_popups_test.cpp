@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "engine/nodes/node.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/popups/guild_pop_rules.h"
+#include "framework/constants/colors.h"
 #include "player/guild/guild_posts.h"
 #include "player/role/role_data.h"
 #include "player/unlock/route.h"
@@ -13,6 +15,7 @@
 #include "protocol/item_config.h"
 #include "support/client_fixture.h"
 #include "support/item_fixture.h"
+#include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -369,6 +372,22 @@ TEST_F(GuildPopupsTest, TheMergeListShowsAnotherGuildsNoticeAsWritten) {
   Play("tap GuildListHeBing/btn_combine\ntap GuildListHeBing/btn_combine");
   EXPECT_EQ(Sent().Count<CSGuildCombineReq>(), 2);
   EXPECT_EQ(Sent().Last<CSGuildCombineReq>()->target_guild_id, kOtherGuild);
+}
+
+// The other guild's details in the request read light brown at size 20.
+TEST_F(GuildPopupsTest, AMergeRequestShowsTheOtherGuildInLightBrown) {
+  Push(SCGuildCombineReq{.target_guild_id = kOtherGuild, .target_guild_name = "Jade"});
+  Ctrl().OpenMergeView();
+  Step(3);
+  Push(SCGuildBaseInfo{.guild_id = kOtherGuild, .guild_name = "Jade", .tuanzhang_name = "Lin"});
+  Step(2);
+  for (const char* name :
+       {"rich_guild_requirement", "rich_build_val", "rich_member_val", "rich_guild_bulletin"}) {
+    const auto* rich = dynamic_cast<const RichText*>(FindNode(Format("GuildHeBingShow/%s", name)));
+    ASSERT_NE(rich, nullptr) << name;
+    EXPECT_EQ(rich->Style().color, COLOR3B::LIGHT_BROWN) << name;
+    EXPECT_EQ(rich->Style().size, 20) << name;
+  }
 }
 
 TEST_F(GuildPopupsTest, AMergeRequestIsAnsweredOnceAndKeptTillAnotherReplacesIt) {

@@ -27,6 +27,7 @@
 #include "support/client_fixture.h"
 #include "ui/layout/layout_ref.h"
 #include "ui/text/markup.h"
+#include "ui/text/rich_text.h"
 #include "ui/widgets/edit_box.h"
 
 namespace corvanth {
@@ -256,6 +257,15 @@ TEST_F(GuildWindowTest, OneKeyApplyAsksEveryGuildWithRoomAndSkipsFullOnes) {
   EXPECT_EQ(asked, (std::vector<int>{2, 3}));
 }
 
+TEST_F(GuildWindowTest, AGuildRowsJoinConditionIsLightBrownAtTwenty) {
+  PushGuilds({Listed(1, "Open", "a", 3, 5, 0)});
+  OpenAt(GuildViewIndex::XM);
+  const auto* rich = dynamic_cast<const RichText*>(FindNode("GuildView/ph_list_1/rich_codition"));
+  ASSERT_NE(rich, nullptr);
+  EXPECT_EQ(rich->Style().color, COLOR3B::LIGHT_BROWN);
+  EXPECT_EQ(rich->Style().size, 20);
+}
+
 TEST_F(GuildWindowTest, AMemberLooksAtTheFirstGuildAfterASearch) {
   JoinAs(GUILD_POST::CHENG_YUAN);
   PushGuilds({Listed(4, "Thorn", "Brann", 6, 5, 0), Listed(5, "Raven", "Lio", 4, 5, 0)});
@@ -286,8 +296,8 @@ TEST_F(GuildWindowTest, AJoinConditionShowsInRedWhatTheRoleLacks) {
                         .need_level = 70,
                         .need_capability = 5000};
   const std::string text = GuildRowText::JoinCondition(guild, 60, 9000);
-  EXPECT_NE(text.find("{wordcolor;ff4d3d;Lv.70}"), std::string::npos) << text;
-  EXPECT_EQ(text.find("ff4d3d;5000"), std::string::npos) << text;
+  EXPECT_NE(text.find("{wordcolor;df140f;Lv.70}"), std::string::npos) << text;
+  EXPECT_NE(text.find("853d07;5000"), std::string::npos) << text;
   guild.applyfor_setup = GuildDataConst::GUILD_SETTING_MODEL::FORBID;
   EXPECT_EQ(GuildRowText::JoinCondition(guild, 60, 9000), Lang("Guild", "ForbidEnlist"));
 }

@@ -52,12 +52,12 @@ constexpr double kSweepWindow = 1800;
 constexpr double kSweepStep = 360;
 constexpr double kSecondsPerClearedMinute = 180;
 constexpr int kMinutesWrap = 60;
-constexpr const char* kRed = "ff4a3a";
-constexpr const char* kLightBrown = "d9b98a";
+constexpr Color kRed = COLOR3B::RED;
+constexpr Color kLightBrown = COLOR3B::LIGHT_BROWN;
 constexpr const char* kNoCoolDown = "00:00:00";
 
-std::string TimerText(std::string_view text, const char* color) {
-  return Format("<font color='#%s' size='%d'>%s</font>", color, kTimerSize, std::string(text));
+std::string TimerText(std::string_view text, Color color) {
+  return HtmlTool::GetHtml(text, color, kTimerSize);
 }
 
 }  // namespace

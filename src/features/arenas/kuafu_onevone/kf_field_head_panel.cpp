@@ -11,7 +11,8 @@
 
 namespace corvanth {
 
-// The start waits with the panel's close: a close in between sends no ready.
+// The older delay started the count-down without asking whether the panel was still open, so a
+// panel closed in between still sent its ready. The start waits with the panel's close here.
 void KfFieldHeadPanel::SetPrepareTime(double time) {
   if (time <= 0) return;
   prepare_time_ = time;

@@ -15,8 +15,6 @@ namespace corvanth {
 namespace {
 
 constexpr const char* kRankDigits = "res/xui/common/num_140_";
-// Moved left for each digit past the first, so that the number stays centred.
-constexpr float kDigitShift = 14;
 constexpr int kLastTopBand = 2;
 constexpr int kFirstLowerBand = 3;
 
@@ -111,7 +109,6 @@ void KfRankingPage::LoadCallBack() {
   auto& digits = Place<NumberBar>("ph_my_ranking", kRankDigits);
   digits.SetGravity(NumberBarGravity::Center);
   digits.SetName("num_my_ranking");
-  digits_at_ = digits.Position();
   my_rank_ = digits;
 }
 
@@ -124,10 +121,8 @@ void KfRankingPage::OnFlush(const FlushRequests&) {
   if (!my_rank_) return;
   my_rank_->SetVisible(mine.has_value());
   if (!mine) return;
+  // The bar centres its digits: a longer number reaches further left and stays centred.
   my_rank_->SetNumber(*mine);
-  const int digits = static_cast<int>(Format("%d", *mine).size());
-  my_rank_->SetPosition(
-      {digits_at_.x - kDigitShift * static_cast<float>(digits - 1), digits_at_.y});
 }
 
 }  // namespace corvanth

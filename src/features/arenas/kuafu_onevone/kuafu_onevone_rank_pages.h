@@ -78,7 +78,6 @@ class KfRankingPage : public TabPage {
   const KuafuOnevoneData& data_;
   Handle<ListView<RankingItemRender>> list_;
   Handle<NumberBar> my_rank_;
-  Vec2 digits_at_;  // Where one digit stands centred.
 };
 
 }  // namespace corvanth

@@ -55,6 +55,7 @@ void KuafuOnevoneView::ChangeIndex(int index) {
 
 void KuafuOnevoneView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetKf1V1("word_title"));
   role_ = Place<RoleDisplay>("ph_role");
   role_->SetScale(kRoleScale);
   auto& news = Place<ListView<JjxxItemRender>>("ph_jjxx_list");

@@ -5,12 +5,16 @@
 #include "base/format.h"
 #include "features/arenas/kuafu_onevsn/kuafu_onevsn_ctrl.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/items/item_catalogue.h"
 #include "protocol/item_config.h"
+#include "ui/controls/tabbar.h"
 #include "world/actors/boards/title_board.h"
 
 namespace corvanth {
 namespace {
+
+constexpr std::string_view kTabPicture = "toggle_115";
 
 constexpr std::string_view kLayouts = "kuafu_onevsn_cfg";
 constexpr int kChampionTitle = 6001;
@@ -122,7 +126,10 @@ KuafuAwardView::KuafuAwardView(const KuafuOneVsNData& data)
       data_(data) {}
 
 // Whichever of the two tabs loads first builds what both show.
-void KuafuAwardView::LoadCallBack(int index, int) {
+void KuafuAwardView::LoadCallBack(int index, int loaded_times) {
+  if (Tabbar* tabbar = GetTabbar(); tabbar && loaded_times == 1) {
+    tabbar->SetToggleImage(ResPath::GetCommon(kTabPicture));
+  }
   if (index == KFONEVSN_AWARD_TAB_TYPE::FINAL || list_) return;
   list_ = Place<ListView<AwardListRender>>("ph_award_list");
   champion_.Create(*this, "ph_champion_");

@@ -53,10 +53,12 @@ KuafuPVPView::KuafuPVPView(const KuafuPVPData& data)
 
 KuafuPVPView::~KuafuPVPView() = default;
 
-// The match button works wherever the window was loaded; where the player stands is asked at the
-// tap.
+// The match button was once bound only when the window loaded in an ordinary scene, and stayed dead
+// until a reload when it loaded anywhere else. It works wherever the window was loaded; where the
+// player stands is asked at the tap.
 void KuafuPVPView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetKf3V3("t_kfpvp"));
   OnClick("layout_rongyu_shop", [] {
     FunOpen::Instance().OpenViewByName(GuideModuleName::Shop, TabIndex::shop_cross_honor);
   });

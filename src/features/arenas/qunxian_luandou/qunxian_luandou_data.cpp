@@ -7,6 +7,8 @@
 
 namespace corvanth {
 
+// The older packing gave 0 whenever the side or the streak was missing, so a fighter whose streak
+// had not come yet lost its side too. Each missing part counts as 0 here on its own.
 int QunXianLuanDouData::GetKillToSpecial(std::optional<int> side, std::optional<int> streak) {
   const int kept_streak = std::clamp(streak.value_or(0), 0, kMaxStreak);
   // A side from the network may be any number: the packed value stays within int.

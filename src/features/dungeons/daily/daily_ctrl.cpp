@@ -5,6 +5,8 @@
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/daily/juqing/daily_juqing_page.h"
 #include "features/dungeons/daily/juqing/daily_story_source.h"
+#include "features/dungeons/daily/pop/daily_daily_fb_view.h"
+#include "features/dungeons/daily/pop/daily_ju_qing_fb_view.h"
 #include "features/dungeons/daily/pop/daily_popups.h"
 #include "features/dungeons/daily/wabao/daily_wabao.h"
 #include "features/dungeons/daily/weapon/daily_pet_equip_page.h"
@@ -97,9 +99,9 @@ void DailyCtrl::PlugInWindows() {
   DailyEquipFbPage::PlugIn(*view_, scope_);
   DailyHighFbPage::PlugIn(*view_, scope_);
   // The dungeon scenes close the window as the role enters them.
-  scope_ += dungeon::Panels().Register(ScenePanelName::kDaily,
-                                       {.close = [this] { view_->Close(CloseReason::kSystem); },
-                                        .is_open = [this] { return view_->IsOpen(); }});
+  scope_ += dungeon::Panels().Register(
+      ScenePanelName::kDaily,
+      {.close = [this] { Close(); }, .is_open = [this] { return view_->IsOpen(); }});
   DailyPetEquipPage::Plug(*view_, scope_);
   for (const int page : {DailyViewIndex::Huan, DailyViewIndex::Tumo, DailyViewIndex::PetEquip}) {
     view_->AddPageTour(scope_, page);
@@ -109,6 +111,13 @@ void DailyCtrl::PlugInWindows() {
   popups_ = std::make_unique<DailyPopups>(data_);
   popups_->PlugIn(scope_, *view_);
   popups_->PlugStorySource(std::make_unique<DailyStorySource>(data_));
+}
+
+void DailyCtrl::Close() {
+  view_->Close(CloseReason::kSystem);
+  popups_->DailyFbView().Close(CloseReason::kSystem);
+  lingyufb_view_->Close(CloseReason::kSystem);
+  if (DailyJuQingFbView* story = popups_->JuQingFbView()) story->Close(CloseReason::kSystem);
 }
 
 void DailyCtrl::OpenDailyFbView(const DailyFbRow& record) { popups_->OpenDailyFbView(record); }

@@ -116,6 +116,10 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   // The siege record's query belongs to the siege, which plugs in later.
   Seam<void()> send_siege_info{"send_siege_info"};
 
+  // Entering a daily dungeon closes the daily window, then the dungeon's entry pop-up, the
+  // challenge pop-up and the story pop-up; the other pop-ups stay as they are.
+  void Close();
+
   // ---- Pop-ups, for the pages that open them ----
   DailyPopups& Popups() { return *popups_; }
   void OpenDailyFbView(const DailyFbRow& record);

@@ -12,6 +12,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
+#include "framework/util/time_util.h"
 #include "ui/controls/number_bar.h"
 #include "world/logic/base_scene_logic.h"
 #include "world/scene/scene.h"
@@ -20,6 +21,7 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kCountDownKey = "answer_countdown";
+constexpr int kNoArea = -1;
 constexpr float kAboveThird = 30;
 constexpr float kDigitScale = 1.5;
 // The digits stand a little left of and below the clock picture's centre.
@@ -110,8 +112,10 @@ void AnswerView::StartCountDown(double end_time) {
                       .on_complete = [this] { SetDigits(0); }});
 }
 
+// The digits show the seconds field of the time left (the time left modulo a minute).
 void AnswerView::SetDigits(int64_t seconds) {
-  if (NumberBar* digits = digits_.Get()) digits->SetNumber(seconds);
+  if (NumberBar* digits = digits_.Get())
+    digits->SetNumber(TimeUtil::Format2TableDHMS(static_cast<double>(seconds)).s);
 }
 
 int64_t AnswerView::ShownSeconds() const {
@@ -119,9 +123,10 @@ int64_t AnswerView::ShownSeconds() const {
   return digits != nullptr && data_.GetQuestionState() ? digits->GetNumber() : -1;
 }
 
-// Outside both areas neither lights.
+// Before the first area word neither lights; a step out of both areas (-1) leaves the last lit.
 void AnswerView::FlushArea() {
-  const int area = data_.GetRoleAnswerArea().value_or(-1);
+  const int area = data_.GetRoleAnswerArea().value_or(kNoArea);
+  if (data_.GetRoleAnswerArea() && area == kNoArea) return;
   Show("img_effect_left", area == 0);
   Show("img_effect_right", area == 1);
 }

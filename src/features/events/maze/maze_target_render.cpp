@@ -114,11 +114,16 @@ void MazeTargetRender::SetArrow(int direction) {
   arrow_direction_ = direction;
 }
 
+void MazeTargetRender::ShowWithArrow(int direction) {
+  img_target_.SetVisible(true);
+  SetArrow(direction);
+}
+
 void MazeTargetRender::RedrawState(bool box_just_opened) {
   img_target_.SetVisible(true);
   switch (data_.state) {
     case STATE_NONE:
-      // Only the floor goes: the arrows that point the way stay, and so does a hinted box.
+      // The floor goes; a hinted box stays. A cell beside the hero shows again with its arrow.
       img_target_.SetVisible(false);
       break;
     case STATE_BOX:

@@ -42,6 +42,8 @@ class MazeTargetRender : public Node {
   // The halo and the flash of an opened box, each unless it is playing already.
   void PlayLight();
   void SetArrow(int direction);
+  // A hidden cell beside the hero: its floor shows again with the arrow that points to it.
+  void ShowWithArrow(int direction);
   int Arrow() const { return arrow_ ? arrow_direction_ : ARROW_DIRECTION_NONE; }
   // Shows the cell's state. A box that was just opened under the hero jumps.
   void RedrawState(bool box_just_opened);

@@ -376,7 +376,7 @@ void MazeView::DrawArrows() {
     MazeTargetRender* target = TargetAt(cur_target_.x + side.dx, cur_target_.y + side.dy);
     if (target == nullptr) continue;
     target->GetData().direction = side.direction;
-    if (target->GetData().state == STATE_NONE) target->SetArrow(side.direction);
+    if (target->GetData().state == STATE_NONE) target->ShowWithArrow(side.direction);
   }
 }
 
@@ -389,7 +389,8 @@ void MazeView::StartSegment() {
     Data().SetTargetXY(next.x, next.y);
   }
   const MazeVo& vo = Data().GetMazeVo();
-  // A new day puts the hero straight on the player's cell.
+  // A new day once aimed the walk at cell (0, 0) while the hero stood on the player's cell, so the
+  // board's shown cell and the hero disagreed. Both take the player's cell here.
   if (vo.reason == REASON_DAYCHANGE) {
     Data().SetTargetXY(vo.curr_x, vo.curr_y);
     PlaceHero();

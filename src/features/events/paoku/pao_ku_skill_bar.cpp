@@ -79,12 +79,14 @@ void PaoKuSkillBar::DestroyPaoKuSkillBar() {
   buttons_ = {};
 }
 
+// Without a list of held skills the buttons keep the look they had.
 void PaoKuSkillBar::FlushSkillState() {
   const std::optional<std::vector<int>>& flags = data_.GetSkillList();
+  if (!flags || flags->empty()) return;
   for (size_t i = 0; i < buttons_.size(); ++i) {
     PushButton* button = buttons_[i].Get();
     if (button == nullptr) continue;
-    const bool held = flags && !flags->empty() && i < flags->size() && (*flags)[i] > 0;
+    const bool held = i < flags->size() && (*flags)[i] > 0;
     button->SetGray(!held);
     button->SetEnabled(held);
   }

@@ -5,6 +5,7 @@
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
 #include "ui/controls/desc_tip.h"
 
@@ -13,8 +14,8 @@ namespace {
 
 constexpr std::string_view kSelectedBg = "img9_123";
 constexpr std::string_view kUnselectedBg = "img9_122";
-constexpr Color kNameColor = COLOR3B::SKIN_PINK;
-constexpr Color kGradeColor = COLOR3B::SKIN_PINK;
+constexpr Color kNameColor = COLOR3B::LIGHT_BROWN;
+constexpr Color kGradeColor = COLOR3B::LIGHT_BROWN;
 constexpr std::string_view kSkillTitleColor = "df22e7";
 
 bool RowRemind(const AppearanceImage& image) {
@@ -40,7 +41,8 @@ void MountLingChongImageRender::OnFlush() {
   cell_->SetData({.item_id = image.row.active_item_id, .num = 1});
   Text("lbl_ml_image_name").Set(image.row.image_name);
   if (image.IsActive()) {
-    Text("lbl_ml_image_state").Set(Lang("Common", "Jie", image.Grade()), kGradeColor);
+    Text("lbl_ml_image_state")
+        .Set(Lang("Common", "Jie", CommonDataManager::GetDaXie(image.Grade())), kGradeColor);
   } else {
     Text("lbl_ml_image_state").Set(Lang("Appearance", "NotActiveImage"), COLOR3B::RED);
   }

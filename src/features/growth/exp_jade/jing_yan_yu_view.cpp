@@ -106,15 +106,14 @@ void JingYanYuView::ShowTakes(int64_t cap) {
   }
 }
 
-// The one-and-a-half takes are free while their own counter is below the VIP row's allowance.
+// A one-and-a-half take is free while today's takes of any kind stay below the VIP row's allowance.
 void JingYanYuView::OnTake(int mode) {
   const JingYanYuData& data = ctrl_.Data();
   const ExpJadeVipRow* own = data.GetVipCurLevelExp(VipData::GetRoleVipLevel());
   const ExpJadeOtherRow* other = data.GetJingYanYuOther(1);
   if (own == nullptr || other == nullptr) return;
-  if (mode == JingYanYuCtrl::kPlain ||
-      (mode == JingYanYuCtrl::kOneAndHalf &&
-       data.GetJingYanYuVipNum() < own->onefive_times_free_count)) {
+  if (mode == JingYanYuCtrl::kPlain || (mode == JingYanYuCtrl::kOneAndHalf &&
+                                        data.GetJingYanYuNum() < own->onefive_times_free_count)) {
     ctrl_.SendJingYanYuInfo(mode);
     return Flush();
   }

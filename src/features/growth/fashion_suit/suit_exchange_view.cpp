@@ -125,6 +125,7 @@ SuitExchangeView::~SuitExchangeView() = default;
 
 void SuitExchangeView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetAppearance("t_appearance"));
   role_display_ = GetNode(kLayout).Add<RoleDisplay>();
   role_display_->SetPosition(kFigureAt);
   role_display_->SetZOrder(kFigureZ);

@@ -91,7 +91,8 @@ void GuildCtrl::SendGuildChangeNoticeReq(int guild_id, std::string_view notice) 
 }
 
 void GuildCtrl::SendGuildMailReq(int guild_id, std::string_view subject, std::string_view text) {
-  // The length is the text's own, so that a server reading by it keeps the whole mail.
+  // The request once went with a length of 0, so a server reading the text by it lost the whole
+  // mail. The length is the text's own.
   Send(CSGuildMailAll{guild_id, std::string(subject), static_cast<int>(text.size()),
                       std::string(text)});
 }

@@ -8,9 +8,12 @@
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "player/items/item_data.h"
+#include "ui/controls/tabbar.h"
 
 namespace corvanth {
 namespace {
+
+constexpr std::string_view kTabPicture = "toggle_115";
 
 constexpr std::string_view kLayouts = "gongcheng_ui_cfg";
 
@@ -47,7 +50,9 @@ GongChengNpcShopView::GongChengNpcShopView(const GongChengData& data)
                  Tabs(data)) {}
 
 void GongChengNpcShopView::LoadCallBack(int, int loaded_times) {
-  if (loaded_times == 1) CreateTopTitle(ResPath::GetWord("t_gongcheng"));
+  if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetWord("t_gongcheng"));
+  if (Tabbar* tabbar = GetTabbar()) tabbar->SetToggleImage(ResPath::GetCommon(kTabPicture));
 }
 
 // Bag counts colour every cost, so any change of the items redraws all three tabs while open.

@@ -152,6 +152,9 @@ void DailyPetQualityPage::OnClickPetqBuyTimes() {
   if (Info()) OfferPurchase(false);
 }
 
+// One dialog once asked every question of this page, so a box ticked on a gold purchase also
+// agreed, unasked, to each later reset and enter-and-buy. Each question has its own dialog here,
+// and a reset always asks.
 void DailyPetQualityPage::OnClickPetqReset() {
   Ask(reset_alert_, false, Lang("Daily", "ResetFbTips"),
       [this] { DailyCtrl::SendChallengeFbReset(view_.cur_petq_index); });

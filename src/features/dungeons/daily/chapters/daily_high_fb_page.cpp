@@ -12,6 +12,7 @@
 #include "features/dungeons/daily/daily_view.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
+#include "framework/constants/frame_time.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/monster_table.h"
@@ -31,7 +32,7 @@ constexpr int kSweepAll = 1;
 constexpr int kChapterRewardLevels = 6;
 constexpr int kSwordEffect = 3168;
 // The sword swings half as slowly again as an ordinary effect.
-constexpr double kSwordFrameSeconds = 0.15 * 1.5;
+constexpr double kSwordFrameSeconds = FrameTime::Effect * 1.5;
 constexpr float kTitleBounce = 6;
 constexpr double kTitleBounceSeconds = 0.8;
 constexpr int kRecommendFontSize = 20;

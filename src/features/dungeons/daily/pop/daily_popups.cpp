@@ -50,7 +50,9 @@ void DailyPopups::PlugIn(Scope& scope, DailyView& window) {
   AddTourStops(scope);
   AddPages(scope, window);
   scope += data_.dailyfb_role_info.Connect([this] { dailyfb_view_->Flush(); });
-  // The roll answers the card tapped in whichever of the two roll windows is open.
+  // The roll's result once reached only the activity window's own roll pop-up, so a card tapped
+  // in this daily twin never turned over. The twin hears the result too: the roll answers the card
+  // tapped in whichever of the two roll windows is open.
   if (DailyActivityProtocols* daily = activities::Daily()) {
     scope += daily->roll_result.Connect(
         [this](const PaoHuanRollResult& result) { ph_reward_view_->SetFinishData(result); });

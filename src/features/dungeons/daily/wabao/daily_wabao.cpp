@@ -90,9 +90,9 @@ void DailyWaBao::OpenDigView() {
                                                       .ok_text = Lang("Common", "Confirm"),
                                                       .cancel_text = Lang("Common", "Cancel"),
                                                       .is_closable = false});
-    dig_alert_->SetOkFunc([this] {
+    dig_alert_->SetOkFunc([] {
       DailyCtrl::SendWabaoOperaReq(WABAO_OPERA_TYPE::DIG);
-      view_.Close();
+      DailyCtrl::Instance().Close();
     });
   }
   dig_alert_->Open();

@@ -25,7 +25,7 @@ class DailyWaBao {
   // Sends the main role to a tile of a scene, and offers the dig once it stands on the treasure.
   // The offer waits for that arrival only: a later move order or a new trip drops it.
   void FlyToPos(int x, int y, int scene_id);
-  // Digging closes the daily window.
+  // Digging closes the daily window and its dungeon pop-ups.
   void OpenDigView();
   // Whether a trip still waits to offer the dig.
   bool IsWaitingForArrival() const { return move_end_.Active(); }

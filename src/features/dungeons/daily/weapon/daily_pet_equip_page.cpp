@@ -375,7 +375,8 @@ void DailyPetEquipPage::AddPeteqFb() {
     return;
   }
   if (!peteqfb_gold_buy_pop_alert_) {
-    // The box starts unticked: one purchase must not silence the next unless the player asks.
+    // The older dialog came with its do-not-ask box ticked, so one purchase spent gold on every
+    // later one without a question. The box starts unticked: only the player silences the next.
     peteqfb_gold_buy_pop_alert_ =
         std::make_unique<Alert>(AlertOptions{.has_check_box = true, .is_checked = false});
     peteqfb_gold_buy_pop_alert_->SetOkFunc([] { DailyCtrl::SendWeaponFbAddCount(); });

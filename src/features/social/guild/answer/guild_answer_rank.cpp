@@ -22,6 +22,8 @@ void GuildAnswerItemRender::OnFlush() {
   const GuildQuestionRankEntry& guild = GetData();
   Text("lbl_guild_rank").Set(Lang("GuildAnswer", "AnswerPlace", GetIndex()));
   Text("lbl_guild_name").Set(guild.guild_name);
+  // The score once went through the minutes text, reading a guild's points as minutes; it has a
+  // points text of its own.
   Text("lbl_guild_score").Set(Lang("GuildAnswer", "AnswerScore", guild.guild_score));
 }
 

@@ -6,6 +6,7 @@
 #include "base/maths.h"
 #include "engine/resources/resource_mgr.h"
 #include "features/social/guild/build/guild_donation.h"
+#include "features/social/guild/guild_rich_style.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/model/guild_data_const.h"
 #include "framework/language.h"
@@ -14,6 +15,7 @@
 #include "ui/controls/alert.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/text/rich_text.h"
 #include "world/fight/fight_data.h"
 
 namespace corvanth {
@@ -58,7 +60,9 @@ void GuildBuildPage::OnFlush(const FlushRequests&) {
     Image("img_change_flag").SetPicture(hall);
   }
   if (const GuildLevelRow* row = data_.GetGuildLevelCfg(guild.guild_level)) {
-    Rich("rich_build_tips").Set(Lang("Guild", "GuildBuildTips", row->open_guwu_need_money));
+    RichText& tips = Rich("rich_build_tips");
+    tips.SetStyle(GuildRichStyle());
+    tips.Set(Lang("Guild", "GuildBuildTips", row->open_guwu_need_money));
     UpdateBuffAttr(row, false);
     UpdateBuffAttr(data_.GetGuildLevelCfg(ClampToInt(int64_t{guild.guild_level} + 1)), true);
   }

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "features/common/items/base_cell.h"
 #include "features/social/guild/build/guild_donation.h"
+#include "features/social/guild/guild_rich_style.h"
 #include "features/social/guild/model/guild_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -11,6 +12,7 @@
 #include "protocol/guild.h"
 #include "ui/controls/num_keypad.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -75,7 +77,9 @@ void GuildJuanxianPage::OnFlush(const FlushRequests&) {
     if (static_cast<int>(rows.size()) < i) continue;  // A missing row leaves its texts alone.
     const GuildContributeRow& row = rows[i - 1];
     const auto fill = [&](std::string_view node, std::string_view key, int64_t value) {
-      Rich(Format("%s%d", node, i)).Set(Lang("Guild", Format("JuanxianMoneyTxts_%s", key), value));
+      RichText& text = Rich(Format("%s%d", node, i));
+      text.SetStyle(GuildRichStyle());
+      text.Set(Lang("Guild", Format("JuanxianMoneyTxts_%s", key), value));
     };
     fill("rich_build_val", "add_guild_exp", row.add_guild_exp);
     fill("rich_money_val", "add_guild_money", row.add_guild_money);

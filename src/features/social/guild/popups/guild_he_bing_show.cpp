@@ -2,18 +2,22 @@
 
 #include "features/social/guild/guild_api.h"
 #include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_rich_style.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/popups/guild_list_he_bing.h"
 #include "features/social/guild/popups/guild_pop_rules.h"
 #include "features/social/guild/popups/guild_pop_settings.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
 
 constexpr int kAgree = 1;
 constexpr int kRefuse = 0;
+constexpr std::string_view kRichTexts[] = {"rich_guild_requirement", "rich_build_val",
+                                           "rich_member_val", "rich_guild_bulletin"};
 
 }  // namespace
 
@@ -44,6 +48,7 @@ void GuildHeBingShow::OnFlush(const FlushRequests&, int) {
 void GuildHeBingShow::FlushGuildListShow(const GuildInfoRecord& record) {
   const std::string requirement =
       AutopassText(record.applyfor_need_level, record.applyfor_need_capability, true, true);
+  for (const std::string_view rich : kRichTexts) Rich(rich).SetStyle(GuildRichStyle());
   ShowGuildDetails(*this, record, requirement);
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "features/social/guild/guild_rich_style.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/red_pocket/guild_red_pockets.h"
 #include "framework/constants/colors.h"
@@ -52,13 +53,6 @@ CellLook LookOf(RedPocketCellState state) {
   return {"img_red_noopen", "red_pocket_tip3", false, true};
 }
 
-TextStyle RichOfSize(float size, Color color) {
-  TextStyle style = Theme::Font("rich");
-  style.size = size;
-  style.color = color;
-  return style;
-}
-
 std::string WithoutLineBreaks(std::string text) {
   std::erase(text, '\n');
   return text;
@@ -82,7 +76,7 @@ RedPocketCellState CellStateOf(const GuildRedPocketEntry& entry, int64_t role_id
 // ---- Packet cell --------------------------------------------------------------------------------
 
 void RedPocketGridItemRender::CreateChild() {
-  Rich("rich_red_desc").SetStyle(RichOfSize(kCellTextSize, COLOR3B::YELLOW));
+  Rich("rich_red_desc").SetStyle(GuildRichStyle(kCellTextSize, COLOR3B::YELLOW));
   Rich("rich_red_desc").SetHAlign(HAlign::kCenter);
   AddClickEventListener();
 }
@@ -133,7 +127,7 @@ void RedPocketJiLuItemRender::OnFlush() {
   const GuildRedPocketRow* row =
       GuildData::Instance().GetRedPocketListDesc(entry.type, entry.level);
   RichText& line = Rich("rich_jilu");
-  line.SetStyle(RichOfSize(kRecordTextSize, COLOR3B::LIGHT_BROWN));
+  line.SetStyle(GuildRichStyle(kRecordTextSize, COLOR3B::LIGHT_BROWN));
   // The owner chose the name: it enters the markup escaped.
   line.Set(Lang("Guild", "RenPocketListTips", stamp, EscapeMarkup(entry.owner_role_name),
                 row ? row->name : std::string(), row ? row->bind_gold : 0));

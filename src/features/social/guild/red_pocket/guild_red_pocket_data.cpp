@@ -92,11 +92,15 @@ GuildRedPocketListChange GuildRedPocketData::SetRedPocketListInfo(
   const int64_t self = OwnRoleId();
 
   GuildRedPocketListChange change;
-  // An expired tip goes with its packet, so the tip never outlives the live list.
+  // The tip was once left as it was when no packet was live, so it could call the player to a
+  // packet that had expired. An expired tip goes with its packet.
   const bool builds_allow_tip = !IS_AUDIT_VERSION() && !IS_FREE_VERSION();
   change.show_tip = builds_allow_tip && std::ranges::any_of(after, [self](const auto& entry) {
                       return WaitsFor(entry, self);
                     });
+  // Packets were once matched by their place in the two lists, and a packet without a row repeated
+  // the text of the one before: a list that came reordered announced the wrong packet. They are
+  // matched by id here, and a packet without a row announces the plain words.
   for (const GuildRedPocketEntry& now : after) {
     const GuildRedPocketEntry* was = FindById(before, now.id);
     if (!was || was->status != Status::UN_DISTRIBUTED) continue;

@@ -323,7 +323,8 @@ void GuildStoragePage::OnAction() {
   Discard(entries);
 }
 
-// Shared items cannot come back: the count is asked for first.
+// The discard once went at the tap, and shared items cannot come back: one slip threw away what the
+// whole guild had given. The count is asked for first.
 void GuildStoragePage::Discard(const std::vector<GuildStorgeDiscardEntry>& entries) {
   confirm_ = Alert::Ask({.text = Lang(kModule, "DestroyConfirm", static_cast<int>(entries.size())),
                          .on_ok = [entries] { GuildStorage::SendStorgetDiscardItem(entries); }});

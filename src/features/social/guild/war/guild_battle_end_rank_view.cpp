@@ -103,7 +103,8 @@ void GuildBattleEndRankView::LoadCallBack(int, int loaded_times) {
   own_line_ = own;
 }
 
-// The own line shows only this battle's line: a role missing from the list gets an empty one.
+// The bottom line was once left as it was for a role missing from the list, so a second battle
+// showed the rank of the first. It shows only this battle's line: a role missing gets an empty one.
 void GuildBattleEndRankView::OnFlush(const FlushRequests&, int) {
   if (data_list_) {
     if (auto* list = list_.Get()) list->SetDataList(*data_list_);

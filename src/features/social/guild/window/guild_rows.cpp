@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/guild_rich_style.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/model/guild_data_const.h"
 #include "features/social/guild/storage/guild_storage.h"
@@ -18,15 +19,16 @@
 #include "ui/notices/avatar_manager.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/markup.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
 
 constexpr std::string_view kModule = "Guild";
 
-// The requirement that the role meets reads as plain text; one that it falls short of, in red.
-constexpr std::string_view kConditionMet = "efe4cc";
-constexpr std::string_view kConditionUnmet = "ff4d3d";
+// The requirement that the role meets reads in brown; one that it falls short of, in red.
+constexpr std::string_view kConditionMet = "853d07";
+constexpr std::string_view kConditionUnmet = "df140f";
 
 // Alternate rows of the history.
 constexpr std::string_view kOddRowPicture = "res/xui/common/img9_130.png";
@@ -98,6 +100,9 @@ std::string GuildRowText::HistoryText(const GuildEventEntry& event) {
   return HistoryMarkup(event, *text);
 }
 
+// The older rule showed the hour whenever neither today's day of the month nor its month was past
+// the event's, so an event of a later date last year (or of the 31st seen on the 1st of the next
+// year) read as a time of today. Only an event of today's date shows its hour here.
 std::string GuildRowText::HistoryTime(int64_t event_time, double now) {
   const CalendarTime when = TimeUtil::ToCalendar(static_cast<double>(event_time));
   if (SameDate(when, TimeUtil::ToCalendar(now))) {
@@ -166,7 +171,9 @@ void GuildHistoryItem::OnFlush() {
   const GuildEventEntry& event = GetData();
   Image("img_bg").SetPicture(GetIndex() % 2 == 1 ? kOddRowPicture : kEvenRowPicture);
   // Rows are reused, so an event without words shows none rather than another event's.
-  Rich("rich_history_text").Set(GuildRowText::HistoryText(event));
+  RichText& text = Rich("rich_history_text");
+  text.SetStyle(GuildRichStyle());
+  text.Set(GuildRowText::HistoryText(event));
   Text("lbl_history_time")
       .Set(GuildRowText::HistoryTime(event.event_time, TimeCtrl::GetServerTime()));
 }
@@ -186,7 +193,9 @@ void GuildListItem::OnFlush() {
   Text("lbl_mengzhu_name").Set(guild.mengzhu_name);
   Text("lbl_level").Set(Format("%d", guild.guild_level));
   Text("lbl_member").Set(guild.member);
-  Rich("rich_codition").Set(GuildRowText::JoinCondition(guild, role.level, role.capability));
+  RichText& condition = Rich("rich_codition");
+  condition.SetStyle(GuildRichStyle());
+  condition.Set(GuildRowText::JoinCondition(guild, role.level, role.capability));
   Show("btn_guild_join", role.guild_id <= 0);
 }
 

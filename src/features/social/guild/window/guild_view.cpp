@@ -19,6 +19,7 @@
 #include "framework/constants/guide_ui_name.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/items/item_catalogue.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -131,6 +132,7 @@ void GuildView::FlushCangKuList() { Flush(GuildViewIndex::CK, "cangku_list"); }
 
 void GuildView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetGuild("t_guild"));
   if (!pop_alert_) pop_alert_ = std::make_unique<Alert>();
   UntilRelease() += GuideTargets::RegisteGetGuideUi(
       GuideModuleName::Guild, std::bind_front(&GuildView::GetGuideUiCallBack, this));
