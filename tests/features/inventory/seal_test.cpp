@@ -120,6 +120,23 @@ TEST_F(SealTest, TheLevelBonusShowsWhatIsReachedAndWhatIsNext) {
   Play("tap btn_attr_add\nuntil lbl_cur Total level 200\ngone layout_next");
 }
 
+TEST_F(SealTest, TheTotalLevelPicksTheLastReachedRowOrElseTheFirst) {
+  struct Case {
+    int total;
+    int current;
+    int next;  // 0: none after it
+  };
+  for (const Case& c : {Case{0, 10, 30}, Case{9, 10, 30}, Case{10, 10, 30}, Case{29, 10, 30},
+                        Case{30, 30, 60}, Case{200, 200, 0}, Case{250, 200, 0}}) {
+    Wear({Piece(1, 1, c.total)});
+    const SealAttrRow* current = SealData::Instance().GetCurTotalLevelCfg();
+    const SealAttrRow* next = SealData::Instance().GetNextTotalLevelCfg();
+    ASSERT_NE(current, nullptr) << c.total;
+    EXPECT_EQ(current->level, c.current) << c.total;
+    EXPECT_EQ(next ? next->level : 0, c.next) << c.total;
+  }
+}
+
 TEST_F(SealTest, TheDotNeedsSomethingThatCanBeDone) {
   Wear({Piece(2, 1, kTopLevel)});
   Hold({Piece(1, 1), Piece(1, 1)});

@@ -23,7 +23,7 @@ void ShengHunStrengthItemRender::CreateChild() {
 void ShengHunStrengthItemRender::OnFlush() {
   cell_->SetData({.item_id = GetData().item_id, .num = 1});
   Rich("rich_name").Set(ItemFacts::ColoredName(GetData().item_id));
-  Text("lbl_level").Set(Lang("ShengYin", "Level", GetData().level));
+  Text("lbl_level").Set(Format("%d", GetData().level) + Lang("DaoJianShenYu", "Ji"));
 }
 
 ShengYinStrength::ShengYinStrength()
@@ -84,7 +84,7 @@ void ShengYinStrength::ShowAttrs(const Seal& seal) {
   std::vector<SealAttr> attrs = row ? row->Attrs() : std::vector<SealAttr>{};
   if (seal.slot_index != kSealSlotCount) attrs.resize(std::min(attrs.size(), kOrdinaryLineCount));
   for (SealAttr& attr : attrs) attr.value *= int64_t{seal.level} + 1;
-  Rich("rich_attrs").Set(Join(SealAttrLines(attrs), "\n"));
+  Rich("rich_attrs").Set(Join(SealAttrLines(attrs, Theme::GetColor("green").Hex()), "\n"));
 }
 
 void ShengYinStrength::OnClickOneKey() {
