@@ -93,6 +93,26 @@ TEST_F(SealTest, OneKeyKeepsToItsSealAndStops) {
   expect_stopped();
 }
 
+TEST_F(SealTest, TheStrengthWindowWritesTheLevelsInDigits) {
+  Wear({Piece(1, 3, 7)});
+  Play("tap btn_shengyin_strength\nuntil rich_chosen Seal");
+  const auto number_in = [](std::string_view node) {
+    const NumberBar* bar = DigitBarIn(FindNode(node));
+    return bar ? bar->GetNumber() : -1;
+  };
+  EXPECT_EQ(number_in("ph_chosen_level"), 7);
+  EXPECT_THAT(DigitBarIn(FindNode("ph_chosen_level"))->GetRootPath(),
+              testing::HasSubstr("shengyin/num_135_"));
+  EXPECT_EQ(number_in("ph_level_now"), 7);
+  EXPECT_EQ(number_in("ph_level_next"), 8);
+  EXPECT_THAT(DigitBarIn(FindNode("ph_level_next"))->GetRootPath(),
+              testing::HasSubstr("common/num_100_"));
+  Wear({Piece(1, 3, kTopLevel)});
+  Step(2);
+  EXPECT_FALSE(IsShown("layout_step"));
+  EXPECT_TRUE(IsShown("lbl_max_level"));
+}
+
 TEST_F(SealTest, SuitThresholdsAddUpAndLevelsMultiplyPower) {
   Wear({Piece(1, 1)});
   const int64_t plain = SealData::Instance().Capability();
