@@ -246,6 +246,16 @@ TEST_F(RemindTest, TheSweepFindsSilentChangesOfThoseWhoAskedForIt) {
   EXPECT_THAT(heard_, ElementsAre(Pair("running_man", 2)));
 }
 
+TEST_F(RemindTest, TheSweepGoesInTheOrderOfRegistration) {
+  scope_ += Dots().RegisterOneRemind(RemindId::running_man, [this] { return count_; },
+                                     {.is_update_check = true});
+  scope_ += Dots().RegisterOneRemind(RemindId::gold_reversion, [this] { return count_; },
+                                     {.is_update_check = true});
+  LogInAt(40);
+  Wait(11);
+  EXPECT_THAT(heard_, ElementsAre(Pair("running_man", 2), Pair("gold_reversion", 2)));
+}
+
 // A dot that no feature checks, in a group of the bottom bar.
 TEST_F(RemindTest, EachGroupListenerHearsEveryGroupOfTheDotBeforeTheNextListener) {
   scope_ += Dots().RegisterOneRemind(RemindId::shenjiang_get, [this] { return count_; });

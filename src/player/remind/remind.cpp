@@ -43,6 +43,7 @@ Token Remind::RegisterOneRemind(std::string_view id, std::function<int()> check,
   const auto [entry, is_new] = remind_vo_list_.emplace(id, RemindVo{std::move(check), options});
   // A second check of a dot is ignored without a word: the first one stays in charge.
   if (!is_new) return {};
+  entry->second.order = ++registered_;
   return Token::OnEnd([key = entry->first] {
     if (Remind* self = TryInstance()) self->remind_vo_list_.erase(key);
   });
@@ -198,10 +199,13 @@ void Remind::RemindEach(const std::vector<std::string>& ids) {
 
 std::vector<std::string> Remind::IdsWhere(
     const std::function<bool(const RemindVo&)>& matches) const {
-  std::vector<std::string> ids;
+  std::vector<std::pair<uint64_t, std::string>> found;
   for (const auto& [id, vo] : remind_vo_list_) {
-    if (matches(vo)) ids.push_back(id);
+    if (matches(vo)) found.emplace_back(vo.order, id);
   }
+  std::ranges::sort(found);
+  std::vector<std::string> ids;
+  for (auto& [order, id] : found) ids.push_back(std::move(id));
   return ids;
 }
 

@@ -46,12 +46,12 @@ class Remind : public Singleton<Remind> {
     RemindOptions options;
     int num = 0;
     bool is_first_remind = false;  // Its count has been announced.
+    uint64_t order = 0;            // When it was registered: sweeps go in that order.
   };
 
   Remind();
 
-  // Does not run the check. A second check of an id while the first lives is refused, and logged
-  // as an error.
+  // Does not run the check. A second check of an id while the first lives is ignored quietly.
   Token RegisterOneRemind(std::string_view id, std::function<int()> check,
                           RemindOptions options = {});
   // Checks the id now, and whenever one of these items changes in the bag, until the token ends.
@@ -93,6 +93,7 @@ class Remind : public Singleton<Remind> {
   std::vector<std::string> IdsWhere(const std::function<bool(const RemindVo&)>& matches) const;
 
   std::map<std::string, RemindVo, std::less<>> remind_vo_list_;
+  uint64_t registered_ = 0;
   RemindGroups groups_;
   struct ItemTrigger {
     std::vector<int> item_ids;

@@ -1,5 +1,6 @@
 #include "base/event_bus.h"
 #include "features/growth/meridian/realm/jing_jie_ctrl.h"
+#include "features/guidance/reminders/remind_ctrl.h"
 #include "framework/scene_events.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -29,6 +30,12 @@ class JingJieTest : public ItemTest {
     Sent().Clear();
   }
 };
+
+TEST_F(JingJieTest, TheRealmsReminderLeadsToTheRealmWindow) {
+  Push(SCRoleJingJie{.jingjie_level = 0});
+  RemindCtrl::Instance().Follow(std::string(RemindId::role_jingjie));
+  EXPECT_TRUE(WaitFor([] { return IsShown("JingJieView"); }, 5));
+}
 
 // Realm 1 asks for 2 crystals and 20000 power; exactly that is enough.
 TEST_F(JingJieTest, TheDotAndTheButtonNeedTheMaterialAndThePowerOfTheNextRealm) {

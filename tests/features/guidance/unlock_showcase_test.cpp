@@ -306,6 +306,7 @@ TEST_F(ShowcaseTest, TheOfferIsOnlyForThoseKnownToHavePaidLittle) {
   bool opened = false;
   scope_ += FunOpen::Instance().OverrideRoute(GuideModuleName::FirstCharge, [&] { opened = true; });
   Unlock("offer");
+  ASSERT_TRUE(hud::GetUiIcon(MainuiIconName::FirstCharge));
   Tap("NoticeThreeView/btn_buy");
   EXPECT_TRUE(opened);
   EXPECT_FALSE(IsShown("NoticeThreeView"));

@@ -70,7 +70,7 @@ TEST_F(DragonSoulTest, TheBonusStartsAtLevelNine) {
 
 TEST_F(DragonSoulTest, TheLastLevelAsksForNothing) {
   Reach(64, 99'999);
-  Play("until lbl_longhun_need Highest grade\ntap btn_longhun_uplevel\ntap img_node_8");
+  Play("until lbl_longhun_need Maxed\ntap btn_longhun_uplevel\ntap img_node_8");
   EXPECT_FALSE(Sent().Last<CSLongHunUplevel>());
 }
 

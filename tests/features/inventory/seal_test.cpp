@@ -93,6 +93,26 @@ TEST_F(SealTest, OneKeyKeepsToItsSealAndStops) {
   expect_stopped();
 }
 
+TEST_F(SealTest, TheStrengthWindowWritesTheLevelsInDigits) {
+  Wear({Piece(1, 3, 7)});
+  Play("tap btn_shengyin_strength\nuntil rich_chosen Seal");
+  const auto number_in = [](std::string_view node) {
+    const NumberBar* bar = DigitBarIn(FindNode(node));
+    return bar ? bar->GetNumber() : -1;
+  };
+  EXPECT_EQ(number_in("ph_chosen_level"), 7);
+  EXPECT_THAT(DigitBarIn(FindNode("ph_chosen_level"))->GetRootPath(),
+              testing::HasSubstr("shengyin/num_135_"));
+  EXPECT_EQ(number_in("ph_level_now"), 7);
+  EXPECT_EQ(number_in("ph_level_next"), 8);
+  EXPECT_THAT(DigitBarIn(FindNode("ph_level_next"))->GetRootPath(),
+              testing::HasSubstr("common/num_100_"));
+  Wear({Piece(1, 3, kTopLevel)});
+  Step(2);
+  EXPECT_FALSE(IsShown("layout_step"));
+  EXPECT_TRUE(IsShown("lbl_max_level"));
+}
+
 TEST_F(SealTest, SuitThresholdsAddUpAndLevelsMultiplyPower) {
   Wear({Piece(1, 1)});
   const int64_t plain = SealData::Instance().Capability();
@@ -118,6 +138,23 @@ TEST_F(SealTest, TheLevelBonusShowsWhatIsReachedAndWhatIsNext) {
   Play("tap btn_attr_add\nuntil lbl_cur Total level 10\nuntil lbl_next Total level 30\ntap 5 5");
   Wear({Piece(1, 1, 200)});
   Play("tap btn_attr_add\nuntil lbl_cur Total level 200\ngone layout_next");
+}
+
+TEST_F(SealTest, TheTotalLevelPicksTheLastReachedRowOrElseTheFirst) {
+  struct Case {
+    int total;
+    int current;
+    int next;  // 0: none after it
+  };
+  for (const Case& c : {Case{0, 10, 30}, Case{9, 10, 30}, Case{10, 10, 30}, Case{29, 10, 30},
+                        Case{30, 30, 60}, Case{200, 200, 0}, Case{250, 200, 0}}) {
+    Wear({Piece(1, 1, c.total)});
+    const SealAttrRow* current = SealData::Instance().GetCurTotalLevelCfg();
+    const SealAttrRow* next = SealData::Instance().GetNextTotalLevelCfg();
+    ASSERT_NE(current, nullptr) << c.total;
+    EXPECT_EQ(current->level, c.current) << c.total;
+    EXPECT_EQ(next ? next->level : 0, c.next) << c.total;
+  }
 }
 
 TEST_F(SealTest, TheDotNeedsSomethingThatCanBeDone) {

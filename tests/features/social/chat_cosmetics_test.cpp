@@ -3,6 +3,7 @@
 #include "engine/nodes/label.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_seams.h"
+#include "features/social/cosmetics/chat_attr_tip_view.h"
 #include "features/social/cosmetics/chat_win_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/scene_events.h"
@@ -168,6 +169,19 @@ TEST_F(ChatCosmeticsTest, ThePowerCountsInPlainDigitsAndTheBubblesTabShowsNone) 
   Push(SCBubbleWindowInfo{0, {3, 0}});
   EXPECT_FALSE(IsShown("ph_power"));
   EXPECT_FALSE(IsShown("lbl_power"));
+}
+
+TEST_F(ChatCosmeticsTest, OnlyTheTipsFirstThreeLinesPointToTheirNextValues) {
+  const CosmeticLevel level{.attr = {.max_hp = 300, .gong_ji = 20, .fang_yu = 10, .po_jia = 5}};
+  ChatAttrTip::Instance().OpenFor("Bonus", level, level);
+  Step(2);
+  for (int row = 1; row <= 4; ++row) {
+    ASSERT_TRUE(IsShown(Format("ph_lines_%d/lbl_name", row))) << row;
+    EXPECT_EQ(IsShown(Format("ph_lines_%d/img_arrow", row)), row <= 3) << row;
+  }
+  ChatAttrTip::Instance().OpenFor("Bonus", level);
+  Step(2);
+  EXPECT_FALSE(IsShown("ChatAttrTip/*/img_arrow"));
 }
 
 TEST_F(ChatCosmeticsTest, AFrameIsActivatedFromTheBagAndThenUsed) {

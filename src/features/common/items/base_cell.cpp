@@ -176,7 +176,9 @@ void BaseCell::SetNeedUselessModdal(bool needed) {
   FlushUpFlagIcon();
 }
 
-void BaseCell::SetRedDot(bool shown) { ShowPicture(Layer::kRedDot, PictureIf(shown, "red_dot")); }
+void BaseCell::SetRedDot(bool shown, std::string_view picture) {
+  ShowPicture(Layer::kRedDot, PictureIf(shown, picture));
+}
 
 void BaseCell::SetNewFlag(bool shown) { ShowPicture(Layer::kNew, PictureIf(shown, "cell_new")); }
 

@@ -56,7 +56,8 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   bool IsOpen() const { return is_open_; }
   // Whether equipment that the role cannot wear is washed in red.
   void SetNeedUselessModdal(bool needed);
-  void SetRedDot(bool shown);
+  // The dot is the common "red_dot" unless a window asks for a picture of its own.
+  void SetRedDot(bool shown, std::string_view picture = "red_dot");
   // A looping effect over the item, by its effect id; none removes it.
   void SetQualityEffect(std::optional<int> effect_id);
   void SetNewFlag(bool shown);

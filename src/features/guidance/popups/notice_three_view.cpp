@@ -72,8 +72,11 @@ void NoticeThreeView::ShowIndexCallBack(int) {
       "notice_three_countdown", {.total_time = close_time_, .on_complete = shrink});
 }
 
+// The reward window belongs to the HUD's first-recharge icon: without it, a tap only closes.
 void NoticeThreeView::OnClickBuy() {
-  FunOpen::Instance().OpenViewByName(GuideModuleName::FirstCharge);
+  if (hud::GetUiIcon(MainuiIconName::FirstCharge)) {
+    FunOpen::Instance().OpenViewByName(GuideModuleName::FirstCharge);
+  }
   Close();
 }
 

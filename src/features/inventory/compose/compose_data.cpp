@@ -70,6 +70,9 @@ const ComposeRow* ComposeData::GetStuffItemIndexById(int item_id) const {
   });
 }
 
+// Every material a recipe uses limits the maximum. Counting only the first two would show a row
+// as makeable, and send a one-key request for that many, while a third or fourth material is
+// lacking: the server refuses it, and the row, its tab's dot and the button all promise in vain.
 int64_t ComposeData::ComposeMaxNum(const ComposeRow& recipe) {
   if (recipe.stuff_ids[0] <= 0 || recipe.stuff_counts[0] <= 0) return 0;
   int64_t most = std::numeric_limits<int64_t>::max();
@@ -94,6 +97,8 @@ int ComposeData::LackingItem(const ComposeRow& recipe) {
   return 0;
 }
 
+// A tab's dot asks for a recipe that can be made with what is held, as the maximum counts it, so
+// that a dot never leads to a recipe whose other materials are lacking.
 bool ComposeData::CanComposeAny(int type) const {
   return std::ranges::any_of(GetSeqList(type),
                              [](const ComposeRow* recipe) { return ComposeMaxNum(*recipe) > 0; });

@@ -101,7 +101,7 @@ void DragonSoulPage::ShowCost() {
       .Set(Format("%d", data_.GetLongHunInfo()->longhun_val),
            Theme::GetColor(next && !can_raise ? "red" : "gold"));
   Text("lbl_longhun_need")
-      .Set(next ? Format("%d", next->need_longhun) : Lang("LongHun", "MaxGrade"));
+      .Set(next ? Format("%d", next->need_longhun) : Lang("Common", "MaxGrade"));
   Button("btn_longhun_uplevel").SetEnabled(next != nullptr);
   Button("btn_longhun_uplevel").SetRedDot(can_raise);
   MoveToNextNode(*marker_);

@@ -1,12 +1,15 @@
 #include "features/inventory/dragon_soul/dragon_soul_tips_view.h"
 
 #include "features/inventory/dragon_soul/dragon_soul_data.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "ui/text/markup.h"
 
 namespace corvanth {
 namespace {
 
 constexpr Vec2 kBesideNode{190, 20};
+constexpr int kBonusFont = 18;
 
 }  // namespace
 
@@ -40,22 +43,23 @@ RoleBagLongHunTips::RoleBagLongHunTips()
 
 void RoleBagLongHunTips::OnFlush(const FlushRequests&, int) {
   const DragonSoulData& data = DragonSoulData::Instance();
-  if (!data.Current()) return;
-  const LongHunBonusRow bonus = data.GetLongHunBonusesCfg(data.Level());
-  ShowBonus(1, bonus.level > 0 ? "LongHunAttrTip1" : "NoBonus", bonus);
+  const LongHunLevelRow* current = data.Current();
+  if (!current) return;
+  // Each bonus comes with the first star of a grade.
+  ShowBonus(1, Lang("LongHun", "LongHunAttrTip1", current->grade, 1),
+            data.GetLongHunBonusesCfg(data.Level()));
   const LongHunBonusRow* next = data.NextBonus();
-  if (next) ShowBonus(2, "LongHunAttrTip2", *next);
+  if (next) ShowBonus(2, Lang("LongHun", "LongHunAttrTip2", current->grade + 1, 1), *next);
   Show("layout_bonus_2", next != nullptr);
   Show("lbl_full_grade", !next);
 }
 
-void RoleBagLongHunTips::ShowBonus(int block, std::string_view heading_key,
+void RoleBagLongHunTips::ShowBonus(int block, const std::string& heading,
                                    const LongHunBonusRow& bonus) {
-  const int grade = bonus.level / DragonSoulData::kNodeCount;
-  const int node = bonus.level % DragonSoulData::kNodeCount;
-  Text(Format("lbl_bonus_%d", block)).Set(Lang("LongHun", heading_key, grade, node));
-  Rich(Format("rich_bonus_%d", block))
-      .Set(Lang("LongHun", "BonusLines", bonus.maxhp, bonus.gongji, bonus.attr_per));
+  Text(Format("lbl_bonus_%d", block)).Set(heading);
+  const std::string lines =
+      Lang("LongHun", "BonusLines", bonus.maxhp, bonus.gongji, bonus.attr_per);
+  Rich(Format("rich_bonus_%d", block)).Set(HtmlTool::GetHtml(lines, COLOR3B::Y_ORANGE, kBonusFont));
 }
 
 }  // namespace corvanth

@@ -29,7 +29,7 @@ class RoleBagLongHunTips : public XuiBaseView {
 
  private:
   void OnFlush(const FlushRequests&, int) override;
-  void ShowBonus(int block, std::string_view heading_key, const LongHunBonusRow& bonus);
+  void ShowBonus(int block, const std::string& heading, const LongHunBonusRow& bonus);
 };
 
 }  // namespace corvanth

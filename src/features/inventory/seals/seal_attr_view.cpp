@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "features/inventory/seals/seal_data.h"
 #include "features/inventory/seals/seal_render.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 
 namespace corvanth {
@@ -25,7 +26,7 @@ void ShengYinAttrTip::LoadCallBack(int, int) {
 }
 
 void ShengYinAttrTip::OnFlush(const FlushRequests&, int) {
-  lines_->SetDataList(SealAttrLines(SealData::Instance().GetSealTotalAttr()));
+  lines_->SetDataList(SealAttrLines(SealData::Instance().GetSealTotalAttr(), kSealAttrHex));
   Show("lbl_nothing_worn", lines_->GetCount() == 0);
 }
 
@@ -34,17 +35,23 @@ ShengYinLevelBonusTip::ShengYinLevelBonusTip()
 
 void ShengYinLevelBonusTip::OnFlush(const FlushRequests&, int) {
   const SealData& data = SealData::Instance();
-  Text("lbl_total_level").Set(Lang("ShengYin", "CurQHLevelText", data.TotalLevel()));
-  ShowBlock("cur", data.GetCurTotalLevelCfg());
-  ShowBlock("next", data.GetNextTotalLevelCfg());
+  const int64_t total = data.TotalLevel();
+  Text("lbl_total_level").Set(Lang("ShengYin", "CurQHLevelText", total), COLOR3B::PURPLE);
+  // Below the first threshold the current row is still a target: it shows as the next one.
+  const SealAttrRow* current = data.GetCurTotalLevelCfg();
+  const bool is_reached = current && current->level <= total;
+  ShowBlock("cur", is_reached ? current : nullptr);
+  ShowBlock("next", is_reached ? data.GetNextTotalLevelCfg() : current);
   Arrange("layout_blocks");
 }
 
 void ShengYinLevelBonusTip::ShowBlock(std::string_view block, const SealAttrRow* bonus) {
   Show(Format("layout_%s", block), bonus != nullptr);
   if (!bonus) return;
-  Text(Format("lbl_%s", block)).Set(Lang("ShengYin", "SealLevelText", bonus->level));
-  Rich(Format("rich_%s", block)).Set(Join(SealAttrLines(bonus->Attrs()), "\n"));
+  Text(Format("lbl_%s", block))
+      .Set(Lang("ShengYin", "SealLevelText", bonus->level), COLOR3B::Y_ORANGE);
+  Rich(Format("rich_%s", block))
+      .Set(Join(SealAttrLines(bonus->Attrs(), kSealAttrHex, PerValues::kAsStored), "\n"));
 }
 
 }  // namespace corvanth

@@ -72,7 +72,8 @@ void SealCtrl::AddItemSeams() {
     const SealAttrRow* row =
         seal ? data_.Sheets().GetSealAttrData(seal->slot_index, seal->order) : nullptr;
     if (!row) return ItemTipSection{};
-    return ItemTipSection{10, Lang("Tip", "Attributes"), SealAttrLines(row->Attrs())};
+    return ItemTipSection{10, Lang("Tip", "Attributes"),
+                          SealAttrLines(row->Attrs(), Theme::GetColor("green").Hex())};
   });
   scope_ += ItemTipParts::AddAction(
       {"btn_wear_seal", Lang("ShengYin", "Wear"), 10,

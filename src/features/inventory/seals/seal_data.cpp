@@ -132,6 +132,8 @@ std::vector<Seal> SealData::WornOfSuit(int suit_type) const {
   return pieces;
 }
 
+// Only slots that hold a seal count as pieces: an empty slot whose numbers happen to match a piece
+// row would otherwise finish a suit that the player does not wear.
 int SealData::GetFinshSuitCountBySuitType(int suit_type) const {
   return static_cast<int>(WornOfSuit(suit_type).size());
 }
@@ -167,15 +169,18 @@ int64_t SealData::TotalLevel() const {
   return total;
 }
 
+// The last row whose threshold the total has reached; below the first threshold, the first row,
+// whose bonus is then still to come.
 const SealAttrRow* SealData::GetCurTotalLevelCfg() const {
-  const SealAttrRow* next = GetNextTotalLevelCfg();
-  const auto reached = next ? next - table_->strength.data() : std::ssize(table_->strength);
-  return At(table_->strength, reached - 1);
+  const std::vector<SealAttrRow>& rows = table_->strength;
+  const auto passed = std::ranges::find_if(
+      rows, [total = TotalLevel()](const SealAttrRow& row) { return row.level > total; });
+  return At(rows, std::max<std::ptrdiff_t>(passed - rows.begin() - 1, 0));
 }
 
 const SealAttrRow* SealData::GetNextTotalLevelCfg() const {
-  return FindIf(table_->strength,
-                [total = TotalLevel()](const SealAttrRow& row) { return row.level > total; });
+  const SealAttrRow* current = GetCurTotalLevelCfg();
+  return current ? At(table_->strength, current - table_->strength.data() + 1) : nullptr;
 }
 
 int SealData::GetUseMaxCount() const { return table_->SoulLimit(RoleData::Level()); }
@@ -192,6 +197,8 @@ bool SealData::GetSealStrengthRemind() const {
 bool SealData::GetSealSoulRemind() const {
   for (int place = 0; place < std::ssize(table_->soul); ++place) {
     const bool is_held = ItemData::Instance().GetItemNumInBagById(table_->soul[place].soul_id) > 0;
+    // A soul used more often than a limit that has since been lowered would keep the dot lit, where
+    // the player can use it no further: only a count below the limit asks for a use.
     if (is_held && SoulUses(place) < GetUseMaxCount()) return true;
   }
   return false;

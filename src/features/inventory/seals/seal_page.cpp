@@ -49,7 +49,7 @@ void SealPage::DrawSlot(int part) {
   cell.SetData({.item_id = seal.item_id, .num = 1});
   cell.SetRightBottomText(seal.item_id != 0 && seal.level > 0 ? Format("+%d", seal.level) : "");
   cell.SetOpen(is_open);
-  cell.SetRedDot(data_.HasBetterFor(part));
+  cell.SetRedDot(data_.HasBetterFor(part), "remind_bg3");
 }
 
 }  // namespace corvanth

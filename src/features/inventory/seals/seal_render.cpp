@@ -26,14 +26,15 @@ SealRing PlaceSealRing(const LayoutNodes& nodes) {
   return ring;
 }
 
-std::vector<std::string> SealAttrLines(const std::vector<SealAttr>& attrs, std::string_view color) {
+std::vector<std::string> SealAttrLines(const std::vector<SealAttr>& attrs, std::string_view hex,
+                                       PerValues per) {
   std::vector<std::string> lines;
   for (const SealAttr& attr : attrs) {
-    const std::string value = attr.key.starts_with("per")
+    const std::string value = per == PerValues::kPercent && attr.key.starts_with("per")
                                   ? Format("%g%%", static_cast<double>(attr.value) / 100)
                                   : Format("%d", attr.value);
-    lines.push_back(Lang("ShengYin", "SuitAtrrTip", LangAt("ShengYin", "AttrName", attr.key),
-                         Theme::GetColor(color).Hex(), value));
+    lines.push_back(
+        Lang("ShengYin", "SuitAtrrTip", LangAt("ShengYin", "AttrName", attr.key), hex, value));
   }
   return lines;
 }

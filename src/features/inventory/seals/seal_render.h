@@ -10,8 +10,17 @@ namespace corvanth {
 using SealRing = std::array<Handle<BaseCell>, kSealSlotCount>;
 SealRing PlaceSealRing(const LayoutNodes& nodes);
 
-// Markup: each attribute's name, and its value in that colour of the theme.
-std::vector<std::string> SealAttrLines(const std::vector<SealAttr>& attrs,
-                                       std::string_view color = "green");
+// The colours of the attribute values in the seal windows' markup.
+inline constexpr std::string_view kSealAttrHex = "28f328";
+inline constexpr std::string_view kMetSuitHex = "01ab24";
+inline constexpr std::string_view kUnmetSuitHex = "8f7c68";
+
+// How a value whose key begins with "per" is written: as a percentage of its hundredths, or as the
+// table stores it.
+enum class PerValues { kPercent, kAsStored };
+
+// Markup: each attribute's name, and its value in that colour (hexadecimal, without "#").
+std::vector<std::string> SealAttrLines(const std::vector<SealAttr>& attrs, std::string_view hex,
+                                       PerValues per = PerValues::kPercent);
 
 }  // namespace corvanth

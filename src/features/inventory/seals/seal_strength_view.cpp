@@ -7,11 +7,14 @@
 #include "features/inventory/seals/seal_render.h"
 #include "framework/language.h"
 #include "framework/util/common_data_manager.h"
+#include "ui/controls/number_bar.h"
 
 namespace corvanth {
 namespace {
 
 constexpr double kOneKeySeconds = 0.1;
+constexpr std::string_view kChosenLevelDigits = "res/xui/shengyin/num_135_";
+constexpr std::string_view kStepDigits = "res/xui/common/num_100_";
 constexpr size_t kOrdinaryLineCount = 2;
 
 }  // namespace
@@ -23,7 +26,7 @@ void ShengHunStrengthItemRender::CreateChild() {
 void ShengHunStrengthItemRender::OnFlush() {
   cell_->SetData({.item_id = GetData().item_id, .num = 1});
   Rich("rich_name").Set(ItemFacts::ColoredName(GetData().item_id));
-  Text("lbl_level").Set(Lang("ShengYin", "Level", GetData().level));
+  Text("lbl_level").Set(Format("%d", GetData().level) + Lang("DaoJianShenYu", "Ji"));
 }
 
 ShengYinStrength::ShengYinStrength()
@@ -37,6 +40,9 @@ void ShengYinStrength::LoadCallBack(int, int) {
     Flush();
   });
   cell_ = Place<BaseCell>("ph_chosen", ItemTip::FROM_SHENGYIN_NOT_USE);
+  chosen_level_ = Place<NumberBar>("ph_chosen_level", kChosenLevelDigits, NumberBarGravity::Center);
+  level_now_ = Place<NumberBar>("ph_level_now", kStepDigits);
+  level_next_ = Place<NumberBar>("ph_level_next", kStepDigits);
   progress_ = Place<ProgressBar>("ph_progress");
   OnClick("btn_upstar", [this] { SealCtrl::SendUseShengYin(SEAL_OPERA_TYPE_UPLEVLE, part_); });
   OnClick("btn_one_key_upstar", [this] { OnClickOneKey(); });
@@ -64,9 +70,10 @@ void ShengYinStrength::ShowSeal(const Seal& seal) {
   const bool is_at_top = seal.level >= data_.HighestLevel();
   cell_->SetData({.item_id = seal.item_id, .num = 1});
   Rich("rich_chosen").Set(ItemFacts::ColoredName(seal.item_id));
-  Text("lbl_step")
-      .Set(is_at_top ? Lang("ShengYin", "Level", seal.level)
-                     : Lang("ShengYin", "Step", seal.level, seal.level + 1));
+  chosen_level_->SetNumber(seal.level);
+  Show("layout_step", !is_at_top);
+  level_now_->SetNumber(seal.level);
+  level_next_->SetNumber(seal.level + 1);
   progress_->SetValue(seal.level, data_.HighestLevel());
   if (is_at_top) progress_->SetText("-- / --");
   Show("layout_upstar", !is_at_top);
@@ -84,7 +91,7 @@ void ShengYinStrength::ShowAttrs(const Seal& seal) {
   std::vector<SealAttr> attrs = row ? row->Attrs() : std::vector<SealAttr>{};
   if (seal.slot_index != kSealSlotCount) attrs.resize(std::min(attrs.size(), kOrdinaryLineCount));
   for (SealAttr& attr : attrs) attr.value *= int64_t{seal.level} + 1;
-  Rich("rich_attrs").Set(Join(SealAttrLines(attrs), "\n"));
+  Rich("rich_attrs").Set(Join(SealAttrLines(attrs, Theme::GetColor("green").Hex()), "\n"));
 }
 
 void ShengYinStrength::OnClickOneKey() {

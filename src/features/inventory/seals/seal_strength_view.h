@@ -8,6 +8,8 @@
 
 namespace corvanth {
 
+class NumberBar;
+
 // A worn seal in the strengthening window's list.
 class ShengHunStrengthItemRender : public BaseRender<Seal> {
  private:
@@ -38,6 +40,9 @@ class ShengYinStrength : public XuiBaseView {
   Token one_key_;
   Handle<ListView<ShengHunStrengthItemRender>> list_;
   Handle<BaseCell> cell_;
+  Handle<NumberBar> chosen_level_;
+  Handle<NumberBar> level_now_;
+  Handle<NumberBar> level_next_;
   Handle<ProgressBar> progress_;
 };
 

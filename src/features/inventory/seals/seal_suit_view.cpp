@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "features/common/items/item_facts.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
@@ -49,8 +50,9 @@ void ShengYinSuitPreview::DrawBonus(RenderNode& row, const SealAttrRow& bonus) c
   const bool is_met = bonus.same_order_num <= data_.GetFinshSuitCountBySuitType(bonus.suit_type);
   row.Text("lbl_bonus")
       .Set(Lang("ShengYin", "SomePiece", bonus.same_order_num),
-           Theme::GetColor(is_met ? "gold" : "dim"));
-  row.Rich("rich_bonus").Set(Join(SealAttrLines(bonus.Attrs(), is_met ? "green" : "dim"), "\n"));
+           is_met ? COLOR3B::LIGHT_BROWN : COLOR3B::LIGHT_GRAY);
+  row.Rich("rich_bonus")
+      .Set(Join(SealAttrLines(bonus.Attrs(), is_met ? kMetSuitHex : kUnmetSuitHex), "\n"));
 }
 
 void ShengYinSuitPreview::OnFlush(const FlushRequests&, int) {

@@ -22,6 +22,10 @@ void SoulDecomposePage::LoadCallBack() {
   grid_->SetSelectCallBack([this](const BagSoul& soul, int cell) { Spare(soul, cell); });
   OnClick("layout_btn_pinzhi", [this] { ToggleGrades(); });
   OnClick("btn_fengjie", [this] { OnClickJuHunFenJie(); });
+  // Every tap asks, unticking too, and the tick shows the server's switch at each redraw. Were only
+  // a tick sent, and the tick left blank when the tab opens, a player could never turn the
+  // automatic decomposing off again, and a reopened tab would show it off while the server still
+  // destroys.
   OnClick("check_auto", [this] {
     SoulCtrl::SendJuHunOperaReq(JUHUN_REQ_TYPE_BACKPACK_FULL_AUTO_DESTROY, data_.GetZiDongFenJie());
     // The tick says what the server will do, so it waits for the answer.
@@ -63,6 +67,9 @@ void SoulDecomposePage::OnFlush(const FlushRequests&) {
   ShowYield();
 }
 
+// Souls the player took off the grid stay off until the tab closes, though a redraw would offer
+// every candidate again: a score or bag message arriving between the taps would otherwise put a
+// soul the player chose to keep back among those the next tap decomposes.
 std::vector<BagSoul> SoulDecomposePage::Candidates() const {
   std::map<std::pair<int, int>, int> left_to_spare = spared_;
   std::vector<BagSoul> souls;

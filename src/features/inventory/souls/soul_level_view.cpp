@@ -10,6 +10,7 @@ namespace corvanth {
 RoleBagJuHunUpLevel::RoleBagJuHunUpLevel()
     : XuiBaseView({.title = Lang("JuHun", "UpLevelTitle"),
                    .config_tab = {{"juhun_ui_cfg", "layout_soul_uplevel"}},
+                   .is_modal = true,
                    .is_any_click_close = true}) {}
 
 void RoleBagJuHunUpLevel::OpenFor(int slot) {

@@ -15,11 +15,13 @@
 namespace corvanth {
 namespace {
 
-void Refuse(std::string_view key) { SysMsgCtrl::ErrorRemind(Lang("Blacklist", key)); }
+void Refuse(std::string_view module, std::string_view key) {
+  SysMsgCtrl::ErrorRemind(Lang(module, key));
+}
 
 void Block(const FoundRole* role) {
-  if (!role) return Refuse("UserNotExist");
-  if (RoleData::Instance().GetIsMainRole(role->role_id)) return Refuse("NotAddSelf");
+  if (!role) return Refuse("Society", "UserNotExist");
+  if (RoleData::Instance().GetIsMainRole(role->role_id)) return Refuse("Chat", "NotAddSelf");
   chat::SendAddBlackReq(role->role_id);
 }
 
@@ -39,7 +41,7 @@ void AddBlacklistView::OnAddBlacklist() {
   const std::string name(Trim(box.GetText()));
   box.SetText("");
   if (name.empty()) return;
-  if (ChatData::Instance().InBlacklist(0, name)) return Refuse("AlreadyYouFriend");
+  if (ChatData::Instance().InBlacklist(0, name)) return Refuse("Chat", "AlreadyYouFriend");
   look_ups_ += SocietyCtrl::Instance().GetUserInfoByName(name, Block);
 }
 

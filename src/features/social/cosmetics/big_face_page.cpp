@@ -42,8 +42,8 @@ void BigFaceItemRender::OnFlush() {
 }
 
 void BigFacePage::LoadCallBack() {
-  LoadRaisePanel("BigFaceItemTip", {COLOR3B::DARK_RED, COLOR3B::GREEN},
-                 ChatWinCtrl::SendCSBigChatFaceUpLevelReq);
+  LoadRaisePanel("BigFaceItemTip", {"Chat", "TuHaoJinCurLevel"},
+                 {COLOR3B::DARK_RED, COLOR3B::GREEN}, ChatWinCtrl::SendCSBigChatFaceUpLevelReq);
   OnClick("btn_attrs", [this] { OpenAttrTip("AttrTipTitleExpre"); });
   Image("img_emblem").SetPicture(ResPath::GetTuHaoJinPath("emblem_faces"));
   groups_ = Place<ListView<BigFaceItemRender>>("ph_groups");

@@ -13,16 +13,17 @@ using enum CHAT_WIN_REQ_TYPE;
 
 void BubblePage::LoadCallBack() {
   ChatWinCtrl::SendCSPersonalizeWindowOperaReq(PERSONALIZE_WINDOW_BUBBLE_INFO);
-  LoadRaisePanel("BubbleItemTip", {COLOR3B::RED, COLOR3B::WHITE}, [this] {
-    ChatWinCtrl::SendCSPersonalizeWindowOperaReq(PERSONALIZE_WINDOW_BUBBLE_UP_LEVEL,
-                                                 SelectedType());
-  });
+  LoadRaisePanel("BubbleItemTip", {"ChatWin", "BubbleCurrLevel"}, {COLOR3B::RED, COLOR3B::WHITE},
+                 [this] {
+                   ChatWinCtrl::SendCSPersonalizeWindowOperaReq(PERSONALIZE_WINDOW_BUBBLE_UP_LEVEL,
+                                                                SelectedType());
+                 });
   OnClick("btn_use", [this] {
     ChatWinCtrl::SendCSPersonalizeWindowOperaReq(
         PERSONALIZE_WINDOW_BUBBLE_USE, IsSelectedInUse() ? kNoBubbleType : SelectedType());
   });
   OnClick("btn_attrs", [this] {
-    ChatAttrTip::Instance().OpenFor(Lang("ChatWin", "AttrTipTitleBubble"),
+    ChatAttrTip::Instance().OpenFor(Lang("Chat", "AttrTipTitleBubble"),
                                     CosmeticLevel{.attr = data_.GetCurrBubbleCap()});
   });
   OnClick("btn_tips",

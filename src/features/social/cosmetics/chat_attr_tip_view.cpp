@@ -1,6 +1,7 @@
 #include "features/social/cosmetics/chat_attr_tip_view.h"
 
 #include "features/common/attr_list.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "ui/controls/number_bar.h"
 
@@ -12,6 +13,7 @@ constexpr std::string_view kPowerDigits = "res/xui/common/num_107_";
 constexpr float kPowerDigitSpace = -2;
 constexpr std::string_view kUnlistedKeys[] = {"move_speed", "ming_zhong", "shan_bi"};
 constexpr size_t kSetBonusLines = 3;
+constexpr size_t kArrowedLines = 3;
 
 std::string SetBonusText(std::string_view header_key, const Attribute& bonus, bool is_active) {
   std::string lines;
@@ -19,7 +21,7 @@ std::string SetBonusText(std::string_view header_key, const Attribute& bonus, bo
     lines += Format("%s %d   ", CommonDataManager::GetAttrName(field.name), bonus.*field.member);
   }
   lines += "\n" + Lang("ChatWin", "SetPower", CapabilityOf(bonus));
-  const Color color = Theme::Font(is_active ? "good" : "dim").color;
+  const Color color = is_active ? COLOR3B::GREEN : COLOR3B::GRAY;
   return Lang("ChatWin", header_key) + "\n" + Colored(lines, color);
 }
 
@@ -53,10 +55,11 @@ void ChatAttrTip::LoadCallBack(int, int) {
 
 void ChatAttrTip::DrawLine(RenderNode& row, const AttrLine& line) const {
   row.Text("lbl_name").Set(line.attr_name);
-  row.Text("lbl_value").Set(line.ValueText());
-  row.Show("img_arrow", next_.has_value());
+  row.Text("lbl_value").Set(line.ValueText(), COLOR3B::GREEN);
+  row.Show("img_arrow", next_.has_value() && Contains(arrowed_keys_, line.key));
   row.Text("lbl_next")
-      .Set(next_ ? CommonDataManager::GetAttrValueText(line.key, line.value + line.gain) : "");
+      .Set(next_ ? CommonDataManager::GetAttrValueText(line.key, line.value + line.gain) : "",
+           COLOR3B::GREEN);
 }
 
 void ChatAttrTip::OnFlush(const FlushRequests&, int) {
@@ -64,8 +67,12 @@ void ChatAttrTip::OnFlush(const FlushRequests&, int) {
   std::erase_if(lines, [](const AttrLine& line) {
     return line.value == 0 || Contains(kUnlistedKeys, line.key);
   });
-  Text("lbl_title").Set(title_);
+  Text("lbl_title").Set(title_, COLOR3B::YELLOW);
   Show("lbl_nothing", lines.empty());
+  arrowed_keys_.clear();
+  for (size_t i = 0; i < std::min(lines.size(), kArrowedLines); ++i) {
+    arrowed_keys_.push_back(lines[i].key);
+  }
   lines_->SetDataList(std::move(lines));
   const int64_t power = PowerOf(current_);
   Show("layout_power", power > 0);

@@ -35,6 +35,7 @@ class ChatAttrTip : public XuiBaseView, public Singleton<ChatAttrTip> {
   std::string title_;
   Attribute current_;
   std::optional<Attribute> next_;
+  std::vector<std::string_view> arrowed_keys_;  // The lines that an arrow leads to the next value.
   Handle<ListView<AttrLine>> lines_;
   Handle<NumberBar> power_;
 };

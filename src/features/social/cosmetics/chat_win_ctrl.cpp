@@ -62,7 +62,7 @@ void ChatWinCtrl::AddTourStops() {
   scope_ += Tour::Add(windows_->frames);
   scope_ += Tour::Add(windows_->frames_tip);
   scope_ += Tour::Add(windows_->attr_tip, [this] {
-    windows_->attr_tip.OpenFor(Lang("ChatWin", "AttrTipTitleExpre"), data_.GetCurrLevelCfg(),
+    windows_->attr_tip.OpenFor(Lang("Chat", "AttrTipTitleExpre"), data_.GetCurrLevelCfg(),
                                data_.GetCurrLevelCfg(true));
   });
   scope_ += Tour::Add(windows_->active_bag, [this] {

@@ -20,9 +20,10 @@ constexpr float kHopHeight = 10;
 
 }  // namespace
 
-void CosmeticPage::LoadRaisePanel(std::string short_tip, CountColors colors,
+void CosmeticPage::LoadRaisePanel(std::string short_tip, TextKey level_text, CountColors colors,
                                   std::function<void()> send_raise) {
   cost_ = Place<BaseCell>("ph_cost");
+  level_text_ = level_text;
   count_colors_ = colors;
   UntilRelease() += HeldItems::Watch([this] { ShowCount(); });
   power_ = Place<NumberBar>("ph_power", kPowerDigits, NumberBarGravity::Center);
@@ -37,7 +38,7 @@ void CosmeticPage::LoadRaisePanel(std::string short_tip, CountColors colors,
 
 void CosmeticPage::FlushRaisePanel(const Standing& standing) {
   standing_ = standing;
-  Text("lbl_level").Set(Lang("ChatWin", "CurLevel", standing.level));
+  Text("lbl_level").Set(Lang(level_text_.module, level_text_.key, standing.level));
   // The raise button stays at the top level too: the server answers a raise past it.
   Show("layout_cost", standing.current.has_value());
   if (!standing.current) return;
@@ -68,7 +69,7 @@ void CosmeticPage::HidePower() {
 }
 
 void CosmeticPage::OpenAttrTip(std::string_view title_key) const {
-  ChatAttrTip::Instance().OpenFor(Lang("ChatWin", title_key), standing_.current, standing_.next);
+  ChatAttrTip::Instance().OpenFor(Lang("Chat", title_key), standing_.current, standing_.next);
 }
 
 void ShowCosmeticPreview(Sprite& preview, std::string_view path) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/color.h"
 #include "features/social/cosmetics/chat_win_data.h"
@@ -28,8 +29,16 @@ class CosmeticPage : public TabPage {
     Color enough;
   };
 
-  // `short_tip` is the key of what the player is told when the items do not suffice.
-  void LoadRaisePanel(std::string short_tip, CountColors colors, std::function<void()> send_raise);
+  // Where a tab's text lies among the language modules.
+  struct TextKey {
+    std::string_view module;
+    std::string_view key;
+  };
+
+  // `short_tip` is the key of what the player is told when the items do not suffice; `level_text`
+  // writes the level.
+  void LoadRaisePanel(std::string short_tip, TextKey level_text, CountColors colors,
+                      std::function<void()> send_raise);
   void FlushRaisePanel(const Standing& standing);
   void ShowPower(int64_t power);
   // For a cosmetic whose level adds no power of its own to show.
@@ -42,6 +51,7 @@ class CosmeticPage : public TabPage {
   void ShowCount();
 
   Standing standing_;
+  TextKey level_text_;
   CountColors count_colors_;
   Handle<BaseCell> cost_;
   Handle<NumberBar> power_;

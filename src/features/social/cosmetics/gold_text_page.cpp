@@ -13,8 +13,8 @@ constexpr int kColorCount = 7;
 }  // namespace
 
 void GoldTextPage::LoadCallBack() {
-  LoadRaisePanel("TuHaoJinItemTip", {COLOR3B::DARK_RED, COLOR3B::GREEN},
-                 ChatWinCtrl::SendCSTuhaojinUpLevelReq);
+  LoadRaisePanel("TuHaoJinItemTip", {"Chat", "TuHaoJinCurLevel"},
+                 {COLOR3B::DARK_RED, COLOR3B::GREEN}, ChatWinCtrl::SendCSTuhaojinUpLevelReq);
   OnClick("btn_attrs", [this] { OpenAttrTip("AttrTipTitleTuhao"); });
   OnClick("btn_plain", [] { ChatWinCtrl::SendCSUseTuHaoJinReq(0); });
 

@@ -17,7 +17,9 @@ JingJieCtrl::JingJieCtrl() : view_(std::make_unique<JingJieView>(data_)) {
   Remind& remind = Remind::Instance();
   scope_ +=
       remind.RegisterOneRemind(RemindId::role_jingjie, [this] { return data_.GetJingJieRemind(); },
-                               {.gate = RemindCfg{.fun_name = FunName::JingJie}});
+                               {.gate = RemindCfg{.fun_name = FunName::JingJie,
+                                                  .open_view_name = GuideModuleName::JingJie,
+                                                  .btn_name = "JingJie"}});
   // The realm's rule re-counts the dot only when the realm message comes, after an opening or a
   // power change; then a material gained or spent leaves the dot saying the opposite of the bag
   // until then. A change of the material held moves the dot too.

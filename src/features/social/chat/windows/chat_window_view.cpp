@@ -203,7 +203,7 @@ void ChatWindow::ShowBanner() {
   const std::optional<ChatQuizBanner> quiz =
       last_select_index_ == Tab::Guild ? ChatSeams::Instance().quiz_banner() : std::nullopt;
   const int seconds = quiz ? CeilToInt(quiz->end_time - TimeCtrl::GetServerTime()) : 0;
-  Rich("rich_banner").Set(seconds > 0 ? quiz->text(seconds) : Lang("Chat", "Warner"));
+  Rich("rich_banner").Set(seconds > 0 ? quiz->text(seconds) : Lang("Common", "Warner"));
   if (seconds > 0) quiz_tick_ = GlobalTimerQuest::AddDelayTimer([this] { Flush(); }, 1);
 }
 
