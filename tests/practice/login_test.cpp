@@ -29,6 +29,20 @@ class PracticeLoginTest : public testing::Test {
   PracticeBot login_{*server_, Port::kLogin};
 };
 
+// A realm merged from others lists the roles in the merged form, an empty list included.
+TEST(PracticeMergedLoginTest, AMergedRealmListsRolesInTheMergedForm) {
+  const auto server = StartPracticeServer({.merged_days_ago = 2});
+  PracticeBot login(*server, Port::kLogin);
+  login.Send(CSLoginReq{{.plat_name = "veteran"}});
+  ASSERT_TRUE(login.Last<SCMergeRoleListAck>());
+  EXPECT_FALSE(login.Last<SCRoleListAck>());
+  EXPECT_EQ(login.Last<SCMergeRoleListAck>()->count, 1);
+  ASSERT_EQ(login.Last<SCMergeRoleListAck>()->combine_role_list.size(), 1U);
+  EXPECT_EQ(login.Last<SCMergeRoleListAck>()->combine_role_list[0].role_name, "Aldric");
+  login.Send(CSLoginReq{{.plat_name = "newcomer"}});
+  EXPECT_EQ(login.Last<SCMergeRoleListAck>()->count, 0);
+}
+
 TEST_F(PracticeLoginTest, ASessionKeyOpensItsOwnRoleOnce) {
   const int64_t mine = Create("me", "Mine").role_id;
   const int64_t yours = Create("you", "Yours").role_id;

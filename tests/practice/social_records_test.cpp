@@ -11,6 +11,7 @@
 #include "protocol/marry_dungeon.h"
 #include "protocol/marry_love_box.h"
 #include "protocol/red_envelope.h"
+#include "protocol/scene.h"
 #include "support/practice_bot.h"
 
 namespace corvanth::practice {
@@ -133,6 +134,10 @@ TEST_F(SocialRecordsTest, ADivorceWhileTheSpouseIsAwayFreesTheSpouseToo) {
   bo_->Send(CSQingyuanDivorceReqCS{});
   EXPECT_EQ(MarriageOf(bo).lover_uid, 0);
   EXPECT_EQ(MarriageOf(ann).lover_uid, 0) << "the spouse who was away";
+  ASSERT_TRUE(bo_->Last<SCQingyuanCoupleHaloTrigger>()) << "the couple's halo goes out";
+  EXPECT_EQ(bo_->Last<SCQingyuanCoupleHaloTrigger>()->halo_type, 0);
+  EXPECT_EQ(bo_->Last<SCQingyuanCoupleHaloTrigger>()->role1_uid, 0);
+  EXPECT_EQ(bo_->Last<SCQingyuanCoupleHaloTrigger>()->role2_uid, bo);
   EXPECT_EQ(MarriageOf(ann).marry_state, MARRY_STATE::PROPOSE);
   EXPECT_EQ(Friends().IntimacyOf(ann, bo), kCloseEnough - kDivorceIntimacy);
 

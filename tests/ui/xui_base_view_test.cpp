@@ -169,6 +169,20 @@ TEST_F(XuiBaseViewTest, RequestsMergeAndWaitForTheirTab) {
   EXPECT_THAT(TakeCalls(), ElementsAre("load 2 #2", "show 2", "flush 2"));
 }
 
+// The next frame draws the tab that was shown when the request came, though another is chosen.
+TEST_F(XuiBaseViewTest, TheNextFrameDrawsTheTabShownAtTheRequest) {
+  const auto view = Opened();
+  view->ChangeToIndex(2);
+  Settle();
+  view->ChangeToIndex(1);
+  Settle();
+  calls_.clear();
+  view->Flush({1, 2});
+  view->ChangeToIndex(2);
+  Settle();
+  EXPECT_THAT(TakeCalls(), ElementsAre("show 2", "flush 2", "flush 1"));
+}
+
 TEST_F(XuiBaseViewTest, AReopenedWindowDrawsItsTabAndLeavesTheRestToTheNextRequest) {
   const auto view = Opened();
   view->Close();

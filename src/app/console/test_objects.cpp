@@ -76,6 +76,7 @@ void TestObjects::OnChangeScene() {
   }
 }
 
+// A role goes after its followers, its escort cart first: the scene deletes them with it.
 bool TestObjects::Delete(Ids& ids) {
   Scene& scene = Scene::Instance();
   for (const int id : ids) {

@@ -1,5 +1,7 @@
 #include "features/hud/mainui_multi_layout.h"
 
+#include <algorithm>
+
 namespace corvanth {
 namespace {
 
@@ -28,8 +30,10 @@ void MainuiMultiLayout::AddClickEventListener(std::function<void()> on_click) {
 }
 
 bool MainuiMultiLayout::HandleTouch(const Touch& touch) {
-  if (touch.phase == TouchPhase::kBegan) scale_at_rest_ = Scale().x;
+  // Only the first finger down takes the resting scale: a second one would take the swollen one.
+  if (touch.phase == TouchPhase::kBegan && open_presses_++ == 0) scale_at_rest_ = Scale().x;
   const bool is_down = touch.phase == TouchPhase::kBegan || touch.phase == TouchPhase::kMoved;
+  if (!is_down) open_presses_ = std::max(open_presses_ - 1, 0);
   const bool is_pressed = is_down && HitTest(ConvertFromScreen(touch.location));
   SetScale(scale_at_rest_ + (is_pressed ? kPressedGrowth : 0));
   return Node::HandleTouch(touch);

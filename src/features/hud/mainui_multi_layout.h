@@ -37,6 +37,7 @@ class MainuiMultiLayout : public Node {
   Node& text_layout_;
   Node& effect_layout_;
   float scale_at_rest_ = 1;
+  int open_presses_ = 0;
 };
 
 }  // namespace corvanth

@@ -12,12 +12,23 @@ constexpr std::string_view kAtlases[] = {
 
 }  // namespace
 
+// Loads still under way end with the controller, so that none calls back into a dead one, and the
+// atlases that it holds are given back.
 PerloadCtrl::~PerloadCtrl() {
   for (const std::string& path : loaded_) ResourceMgr::Instance().releasePlist(path);
 }
 
-void PerloadCtrl::Start() {
+void PerloadCtrl::Start(std::function<void(double)> callback) {
+  ++listener_serial_;
+  start_listener_ = callback ? SetCallbackFunc(std::move(callback)) : Token();
   for (const std::string_view atlas : kAtlases) AddLoad(atlas, kAtlasWeight);
+}
+
+Token PerloadCtrl::SetCallbackFunc(std::function<void(double)> callback) {
+  return progress_.Connect(
+      [this, serial = ++listener_serial_, callback = std::move(callback)](double percent) {
+        if (serial == listener_serial_) callback(percent);
+      });
 }
 
 void PerloadCtrl::AddLoad(std::string_view path, int weight) {

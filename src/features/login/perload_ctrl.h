@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,15 +18,14 @@ class PerloadCtrl : public BaseController, public Singleton<PerloadCtrl> {
 
   ~PerloadCtrl() override;
 
-  void Start();
+  // Asks for the atlases again, with `callback` (or nobody) as the one to hear their progress.
+  void Start(std::function<void(double)> callback = {});
   // A load that fails counts as done, so that nobody waits for ever.
   void AddLoad(std::string_view path, int weight);
   // kComplete while nothing was asked for.
   double GetPercent() const;
-  // Hears the percentage after each atlas.
-  Token SetCallbackFunc(Listener<double> callback) {
-    return progress_.Connect(std::move(callback));
-  }
+  // Hears the percentage after each atlas, in place of whoever heard it before.
+  Token SetCallbackFunc(std::function<void(double)> callback);
 
  private:
   void OnLoadCallback(int weight);
@@ -33,6 +33,8 @@ class PerloadCtrl : public BaseController, public Singleton<PerloadCtrl> {
   int finish_weight_ = 0;
   int total_weight_ = 0;
   Signal<double> progress_;
+  int listener_serial_ = 0;  // Only the latest listener hears the progress.
+  Token start_listener_;
   std::vector<std::string> loaded_;
 };
 

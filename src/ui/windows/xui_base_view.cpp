@@ -180,12 +180,12 @@ void XuiBaseView::Flush(const TabList& tabs, std::string_view key) {
 
 void XuiBaseView::ArmFlushTimer() {
   if (!IsOpen() || delay_flush_timer_.Active()) return;
-  const auto deliver = [this] {
+  // The tab shown now is the one drawn, even if another is chosen before the next frame.
+  const auto deliver = [this, index = show_index_] {
     const Watch watch(*this);
-    const int index = show_index_;
     if (!IsLoadedIndex(index)) return;
     FlushIndex(kEveryTab);
-    if (index != kEveryTab && !watch.Left(index)) FlushIndex(index);
+    if (index != kEveryTab && !watch.Closed()) FlushIndex(index);
   };
   delay_flush_timer_ = GlobalTimerQuest::AddDelayTimer(deliver, 0);
 }

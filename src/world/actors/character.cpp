@@ -59,6 +59,8 @@ void Character::Update(double now, double elapsed) {
     was_moving_ = true;
     mover_.Walk(now, elapsed);
   } else if (std::exchange(was_moving_, false)) {
+    // The rest of the way is forgotten, not kept: a later return to Move would otherwise set off
+    // along a path that no longer holds.
     if (!GetIsSpecialMove()) mover_.Halt();
     OnMoveStop();
   }

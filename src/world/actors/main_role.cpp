@@ -304,6 +304,8 @@ void MainRole::Arrive(SceneLeap::Style style, Callback callback, bool fly_in) {
   const Vec2 home = GetRealPos();
   no_sync_jump_ = true;
   SetRealPos(home + Vec2{-kFlyInDistance, GameMath::Rand(-kFlyInSpread, kFlyInSpread)});
+  // The jump belongs to this role: a role made for the next scene in the meantime would otherwise
+  // leap to a spot of the map that it left.
   GetScope() += GlobalTimerQuest::AddDelayTimer([this, home] { FlyIn(home); }, 0.1);
 }
 

@@ -11,7 +11,8 @@ void CameraZoom::SetSceneCameraScaleTo(double scale, double seconds) {
   camera_end_scale_ = static_cast<float>(scale);
   seconds_ = seconds;
   passed_ = 0;
-  // Asking for the present scale also calls off a zoom that has not moved yet.
+  // Asking for the present scale calls off a zoom under way instead of leaving it to run: a zoom
+  // out called back before its first step (a jump that ends at once) would leave the camera out.
   is_running_ = camera_end_scale_ != start_scale_;
   if (is_running_) DebugLog("Scene zooms: %g %g", seconds, scale);
 }

@@ -82,6 +82,8 @@ void RoleFollowers::OnRoleVoChange(Role& role, RoleField field) {
   if (is_switched_off || !role.GetModel().IsVisible()) follower->GetModel().SetAllVisible(false);
 }
 
+// The pet and the spirit come with the rest at birth too: a role that enters the view with them out
+// would otherwise walk alone until its record next changed.
 void RoleFollowers::CreateFor(Role& role) {
   CreateTruckObjByRole(role);
   CreateSoulBoyObjByRole(role);
@@ -92,6 +94,8 @@ void RoleFollowers::CreateFor(Role& role) {
   CreateJingLingObjByRole(role);
 }
 
+// Every kind goes with its owner, the small pet and the shared mount included: one left behind
+// would stand in the scene with nobody to follow.
 void RoleFollowers::DeleteRolFollower(Role& role) {
   for (const SceneObjType kind : kFollowerKinds) {
     if (const SceneObj* follower = role.GetFollower(kind))

@@ -58,6 +58,16 @@ TEST_F(SkillPreviewTest, UnitsStandOnTheirSlotsAtTheEffectsScale) {
   }
 }
 
+// A sprint, the first effect of every basic attack, sets out from the model's own point.
+TEST_F(SkillPreviewTest, ASprintSetsOutFromTheModel) {
+  constexpr int kFirstBasicAttack = 9101;
+  RoleShowSkill& preview = Window().Add<RoleShowSkill>();
+  preview.SetPosition({5, 5});
+  preview.LoadSkillInfoFromVo(kFirstBasicAttack);
+  EXPECT_EQ(preview.Position(), Vec2{});
+  EXPECT_FLOAT_EQ(preview.Rotation(), 0);
+}
+
 // Three units of one slot go out and back: in a preview each by its own way, in the world only
 // the first of the slot.
 TEST_F(SkillPreviewTest, EveryUnitOfAPreviewMakesItsOwnMove) {

@@ -39,6 +39,19 @@ class TalentTest : public ClientTest {
   }
 };
 
+// The talents are asked for at each opening of the character window, whatever its tab, and not
+// again when the talent tab is shown.
+TEST_F(TalentTest, TheTalentsAreAskedForAtEachOpeningOfTheWindowOnly) {
+  const auto asks = [this] {
+    return std::ranges::count(Sent().All<CSRoleTelentOperate>(), ROLE_TALENT_OPERATE_TYPE_INFO,
+                              &CSRoleTelentOperate::opera_type);
+  };
+  Play("route role_view");
+  EXPECT_EQ(asks(), 1);
+  Play("tap \"Skills\"\ntap \"Talents\"\nuntil btn_role_talent_uplevel");
+  EXPECT_EQ(asks(), 1);
+}
+
 TEST_F(TalentTest, DescribesATalentByHowFarItIsRaised) {
   EXPECT_EQ(TextOf("layout_effect_1"), "Fully raised, 5/5 Attack +200.");
   EXPECT_FALSE(IsShown("layout_effect_2"));

@@ -339,6 +339,28 @@ TEST_F(HudPartsTest, ThePotionGrowsUnderTheFingerAndASlideUsesNothing) {
   EXPECT_EQ(swipe(-15, 14), 1);  // 29 points
 }
 
+// A second finger on a swollen node leaves it at its resting size once both have lifted, and a
+// cancelled press taps nothing.
+TEST(MainuiMultiLayoutTest, ASecondFingerDoesNotKeepTheNodeSwollen) {
+  MainuiMultiLayout node({100, 100});
+  node.SetAnchor(kAnchorBottomLeft);
+  int taps = 0;
+  node.AddClickEventListener([&taps] { ++taps; });
+  const auto touch = [&node](TouchPhase phase) {
+    node.HandleTouch({.phase = phase, .location = {50, 50}, .start = {50, 50}});
+    return node.Scale().x;
+  };
+  EXPECT_FLOAT_EQ(touch(TouchPhase::kBegan), 1.1F);
+  EXPECT_FLOAT_EQ(touch(TouchPhase::kBegan), 1.1F);
+  EXPECT_FLOAT_EQ(touch(TouchPhase::kCancelled), 1);
+  EXPECT_EQ(taps, 0);
+  EXPECT_FLOAT_EQ(touch(TouchPhase::kEnded), 1);
+  EXPECT_EQ(taps, 1);
+  node.SetScale(2);
+  EXPECT_FLOAT_EQ(touch(TouchPhase::kBegan), 2.1F);
+  EXPECT_FLOAT_EQ(touch(TouchPhase::kEnded), 2);
+}
+
 TEST_F(HudPartsTest, TonicsAreSippedEveryTenSecondsWhileHealthIsLow) {
   Set(&RoleVo::max_hp, 1000);
   Set(&RoleVo::hp, 100);

@@ -2,6 +2,7 @@
 #include "features/hud/revive/fuhuo_ctrl.h"
 #include "features/hud/revive/fuhuo_view.h"
 #include "features/hud/revive/revive_window.h"
+#include "framework/language.h"
 #include "protocol/fight.h"
 #include "protocol/game_enum.h"
 #include "support/digit_bars.h"
@@ -65,6 +66,22 @@ TEST_F(ReviveTest, ALockedButtonSendsNothing) {
   Wait(3);
   Tap("btn_gold_fuhuo");
   EXPECT_EQ(Sent().Count<CSRoleReAliveReq>(), 1);
+}
+
+// The free button's lock counts down on the button itself, and at its end sends the role home.
+TEST_F(ReviveTest, TheFreeLockCountsOnItsButtonAndEndsBySendingTheRoleHome) {
+  EnterScene();
+  Die();
+  FuhuoCtrl::Instance().GetFuhuoView().Flush(0, kReviveCountDown, {.time = 30, .free_time = 3});
+  Step(2);
+  EXPECT_EQ(TextOf("btn_free_fuhuo"), Lang("Fuhuo", "SecondToOperate", 3));
+  Tap("btn_free_fuhuo");
+  EXPECT_EQ(Sent().Count<CSRoleReAliveReq>(), 0);
+  Wait(3.5);
+  EXPECT_EQ(TextOf("btn_free_fuhuo"), "");
+  ASSERT_EQ(Sent().Count<CSRoleReAliveReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSRoleReAliveReq>()->realive_type, REALIVE_TYPE::BACK_HOME);
+  EXPECT_EQ(Sent().Last<CSRoleReAliveReq>()->is_timeout_req, 1);
 }
 
 TEST_F(ReviveTest, TheSceneTypeChoosesThePanelAndRevivalClosesEachOfThem) {

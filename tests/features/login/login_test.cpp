@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 
 #include "base/maths.h"
@@ -8,6 +9,7 @@
 #include "engine/stage/stage.h"
 #include "features/login/login_controller.h"
 #include "features/login/login_record.h"
+#include "features/login/perload_ctrl.h"
 #include "features/login/role_names.h"
 #include "framework/constants/colors.h"
 #include "framework/global_config.h"
@@ -60,6 +62,24 @@ class LoginTest : public PracticeTest {
 
   std::string PlayerName() { return Server().Players().at(0)->role.role_name; }
 };
+
+using PreloadTest = ClientTest;
+
+// A listener set later takes the place of the one before it and hears the loads to their end.
+TEST_F(PreloadTest, ALaterListenerTakesThePlaceOfTheFirst) {
+  PerloadCtrl& preload = PerloadCtrl::Instance();
+  std::vector<double> first;
+  std::vector<double> second;
+  preload.Start([&first](double percent) { first.push_back(percent); });
+  EXPECT_LT(preload.GetPercent(), PerloadCtrl::kComplete);
+  const Token kept =
+      preload.SetCallbackFunc([&second](double percent) { second.push_back(percent); });
+  ASSERT_TRUE(WaitFor([&] { return preload.GetPercent() >= PerloadCtrl::kComplete; }));
+  EXPECT_THAT(first, testing::IsEmpty());
+  ASSERT_FALSE(second.empty());
+  EXPECT_DOUBLE_EQ(second.back(), PerloadCtrl::kComplete);
+  EXPECT_TRUE(std::ranges::is_sorted(second));
+}
 
 TEST_F(LoginTest, AReplayEntersAsTheRoleThatWasJustCreated) {
   OpenRoles("veteran");

@@ -26,11 +26,10 @@ std::optional<Placing> PlacingOf(Type type) {
       return Placing{RoleShowSkill::kTargetPosition};
     case Type::INTERVAL:
       return Placing{{}, kIntervalRotation};
-    case Type::TOWARDS_FRONT_SPRINT:
-      return Placing{EffectUnits::kSprintLift};
     case Type::SELF:
     case Type::SYNC_SELF:
     case Type::SELF_ROUND_ROBIN:
+    case Type::TOWARDS_FRONT_SPRINT:  // Leaves from the model itself, not from its hands.
     case Type::DELAY_AMPLIFICATION:
     case Type::MODEL_ROTATE:
     case Type::TUTUTUTUTUTUT:

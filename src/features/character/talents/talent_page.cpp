@@ -48,10 +48,6 @@ void TalentPage::LoadCallBack() {
   UntilRelease() += data_.info.Follow(*this);
 }
 
-void TalentPage::ShowIndexCallBack() {
-  TalentCtrl::SendRoleTelentOperate(ROLE_TALENT_OPERATE_TYPE_INFO);
-}
-
 void TalentPage::PlaceCategories() {
   const auto draw = [this](RenderNode& row, const std::string& name) {
     int64_t level = 0;

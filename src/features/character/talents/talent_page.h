@@ -15,7 +15,6 @@ class TalentPage : public TabPage {
 
  private:
   void LoadCallBack() override;
-  void ShowIndexCallBack() override;
   void OnFlush(const FlushRequests&) override;
 
   void PlaceCategories();

@@ -119,7 +119,11 @@ void FuhuoView::ShowButtons() {
       .Set(Format("%d%s", price, Lang("Fuhuo", "FuHuoXiaoHaoPrompt")),
            RoleData::GetIsEnoughAllGold(price) ? COLOR3B::WHITE : COLOR3B::RED);
   if (!CountDownManager::HasCountDown(kGoldLock)) Text("text_gold_coutdown").Set("");
-  if (!CountDownManager::HasCountDown(kFreeLock)) Text("text_free_coutdown").Set("");
+  // A free lock that ended left the button without words; a later showing gives them back, so that
+  // no blank button is offered.
+  if (!CountDownManager::HasCountDown(kFreeLock)) {
+    Button("btn_free_fuhuo").SetCaption(Lang("Fuhuo", "BackHome"));
+  }
   const bool sells_revival = Scene::Instance().GetSceneType() != SceneType::Kf_Honorhalls;
   // The panel without buttons still tells what a revival costs.
   Show("layout_free", has_buttons_);
@@ -144,9 +148,11 @@ void FuhuoView::GoldDaoJiShi(double seconds) {
 void FuhuoView::FreeDaoJiShi(double seconds) {
   UntilClose() += CountSeconds(
       kFreeLock, seconds,
-      [this](int left) { Text("text_free_coutdown").Set(Lang("Fuhuo", "SecondToOperate", left)); },
+      [this](int left) {
+        Button("btn_free_fuhuo").SetCaption(Lang("Fuhuo", "SecondToOperate", left));
+      },
       [this] {
-        Text("text_free_coutdown").Set("");
+        Button("btn_free_fuhuo").SetCaption("");
         FightCtrl::SendRoleReAliveReq(REALIVE_TYPE::BACK_HOME, true);
       });
 }

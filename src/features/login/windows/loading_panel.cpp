@@ -60,6 +60,8 @@ void LoadingPanel::WaitForScene() {
     waits_ += GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, entered);
     waits_ += preload_scene(VoStore::Account().scene_id, [this] { OnScenePreLoadComplete(); });
   } else {
+    // A client built without the world has no scene to wait for: the game server's welcome stands
+    // for the scene's entry, or the screen would never close.
     waits_ += GlobalEventSystem::Bind(LoginEventType::ENTER_GAME_SERVER_SUCC, entered);
     OnScenePreLoadComplete();
   }

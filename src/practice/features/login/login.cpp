@@ -70,7 +70,11 @@ void Login::OnLoginReq(Session& session, const CSLoginReq& request) {
   ack.count = static_cast<int>(ack.role_list.size());
   ack.result = ack.count > 0 ? LoginResult::kSuccess : LoginResult::kNoRole;
   session.Send(CountProfessions());
-  session.Send(ack);
+  // A realm merged from others lists one's roles in the merged form.
+  if (!server_.MergedDaysAgo()) return session.Send(ack);
+  session.Send(SCMergeRoleListAck{.result = LoginResult::kSuccess,
+                                  .count = ack.count,
+                                  .combine_role_list = std::move(ack.role_list)});
 }
 
 SCProfNumInfo Login::CountProfessions() const {

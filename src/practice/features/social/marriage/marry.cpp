@@ -16,8 +16,10 @@
 #include "practice/features/social/marriage/love_boxes.h"
 #include "practice/features/social/marriage/marry_state.h"
 #include "practice/features/social/society.h"
+#include "practice/features/world/world.h"
 #include "protocol/game_enum.h"
 #include "protocol/marry.h"
+#include "protocol/scene.h"
 #include "protocol/society.h"
 #include "protocol/wedding.h"
 
@@ -306,6 +308,7 @@ class Marry : public Feature {
     Use<CoupleDungeon>().ForgetAsks(player.role.role_id);
     Use<CoupleDungeon>().ForgetAsks(former);
     Unmarry(player.role);
+    EndHalo(player);
     TellCouple(player);
     SendRoleInfo(player);
     // The rings count only while married: they leave the windows and the Power together.
@@ -319,11 +322,18 @@ class Marry : public Feature {
       Unmarry(*other_role);
     }
     if (Player* other = server_.FindPlayer(former)) {
+      if (&World::PlaceOf(*other) != &World::PlaceOf(player)) EndHalo(*other);
       TellCouple(*other);
       SendRoleInfo(*other);
       SendRings(*other);
       Use<Roles>().Recalculate(*other);
     }
+  }
+
+  // Whoever sees the couple sees their halo go out: a trigger without a halo and with one id only
+  // ends the halo of that one's couple.
+  static void EndHalo(Player& player) {
+    World::PlaceOf(player).Broadcast(SCQingyuanCoupleHaloTrigger{.role2_uid = player.role.role_id});
   }
 
   void Unmarry(Role& role) {
