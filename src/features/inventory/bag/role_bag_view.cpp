@@ -4,6 +4,7 @@
 #include "features/inventory/bag/role_bag_data.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 
 namespace corvanth {
 
@@ -19,5 +20,9 @@ RoleBagView::RoleBagView()
                    .label = Lang("Bag", "Storage"),
                    .page = PageOf<StoragePage>(),
                    .config_tab = {{"rolebag_ui_cfg", "layout_storge"}}}}) {}
+
+void RoleBagView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times == 1) CreateTopTitle(ResPath::GetRole("bag"));
+}
 
 }  // namespace corvanth
