@@ -1,6 +1,7 @@
 #include "protocol/seal.h"
 #include "features/common/items/held_items.h"
 #include "features/inventory/seals/seal_data.h"
+#include "features/inventory/seals/seal_render.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "support/client_fixture.h"
@@ -111,6 +112,21 @@ TEST_F(SealTest, TheStrengthWindowWritesTheLevelsInDigits) {
   Step(2);
   EXPECT_FALSE(IsShown("layout_step"));
   EXPECT_TRUE(IsShown("lbl_max_level"));
+}
+
+// The units round down: a quarter of a hundred million shows as two.
+TEST_F(SealTest, LargeScoresAreWrittenInTheirUnitsRoundedDown) {
+  const std::pair<int64_t, std::string_view> cases[] = {
+      {0, "0"},
+      {100'000, "100000"},
+      {100'001, "100K"},
+      {234'567, "230K"},
+      {99'999'999, "99990K"},
+      {250'000'000, "200M"},
+      {999'999'999'999, "999900M"},
+      {1'500'000'000'000, "1.5T"},
+  };
+  for (const auto& [score, text] : cases) EXPECT_EQ(SealScoreText(score), text) << score;
 }
 
 TEST_F(SealTest, SuitThresholdsAddUpAndLevelsMultiplyPower) {
