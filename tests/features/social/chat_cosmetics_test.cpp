@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_seams.h"
 #include "features/social/cosmetics/chat_attr_tip_view.h"
@@ -149,8 +150,14 @@ TEST_F(ChatCosmeticsTest, BubblesAreUsedByTypeAndTheirCritAddsUp) {
   Push(SCBubbleWindowInfo{0, {3, 0}});
   Tap("btn_use");
   EXPECT_EQ(LastRequest(), std::tuple(PERSONALIZE_WINDOW_BUBBLE_USE, -1, 0));
+  EXPECT_THAT(TitlePictures("ChatWinView"), testing::Contains("res/xui/tuhaojin/t_cool_chat.png"));
+  const auto name_picture = [] {
+    return dynamic_cast<const Sprite&>(*FindNode("img_name")).PicturePath();
+  };
+  EXPECT_EQ(name_picture(), "res/xui/chat/bubble_name_1.png");
   Play("tap \"Bamboo Grove\"\ntap btn_use");
   EXPECT_EQ(LastRequest(), std::tuple(PERSONALIZE_WINDOW_BUBBLE_USE, 1, 0));
+  EXPECT_EQ(name_picture(), "res/xui/chat/bubble_name_2.png");
 
   Play("tap btn_attrs\nuntil ChatAttrTip/ph_lines 30");
   EXPECT_EQ(TextOf("ChatAttrTip/ph_power"), "349");

@@ -6,6 +6,7 @@
 #include "features/social/cosmetics/gold_text_page.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/remind/remind_id.h"
 
 namespace corvanth {
@@ -31,5 +32,9 @@ ChatWinView::ChatWinView()
                  {Tab<GoldTextPage>(TUHAOJIN, "layout_gold_text", RemindId::face_tuhaojin),
                   Tab<BigFacePage>(BIGFACECHAT, "layout_big_faces", RemindId::face_big_face),
                   Tab<BubblePage>(BUBBLE, "layout_bubbles", RemindId::face_bubble)}) {}
+
+void ChatWinView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times <= 1) CreateTopTitle(ResPath::GetTuHaoJinPath("t_cool_chat"));
+}
 
 }  // namespace corvanth
