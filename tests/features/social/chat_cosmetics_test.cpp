@@ -151,6 +151,14 @@ TEST_F(ChatCosmeticsTest, BubblesAreUsedByTypeAndTheirCritAddsUp) {
   Tap("btn_use");
   EXPECT_EQ(LastRequest(), std::tuple(PERSONALIZE_WINDOW_BUBBLE_USE, -1, 0));
   EXPECT_THAT(TitlePictures("ChatWinView"), testing::Contains("res/xui/tuhaojin/t_cool_chat.png"));
+  const auto plate = [](int tab) {
+    const Node* button = FindNode(Format("ChatWinView/tabbar/tab_%d", tab));
+    if (!button) return std::string("<not shown>");
+    return dynamic_cast<const Sprite&>(*button->Children().front()->Children().front())
+        .PicturePath();
+  };
+  EXPECT_EQ(plate(ChatWinViewIndex::TUHAOJIN), "res/xui/common/toggle_115.png");
+  EXPECT_EQ(plate(ChatWinViewIndex::BUBBLE), "res/xui/common/toggle_115_select.png");
   const auto name_picture = [] {
     return dynamic_cast<const Sprite&>(*FindNode("img_name")).PicturePath();
   };

@@ -14,6 +14,8 @@ namespace {
 
 using namespace ChatWinViewIndex;
 
+constexpr std::string_view kTabPicture = "toggle_115";
+
 template <typename Page>
 TabSpec Tab(int index, std::string layout, std::string_view remind_id) {
   return {.index = index,
@@ -34,7 +36,9 @@ ChatWinView::ChatWinView()
                   Tab<BubblePage>(BUBBLE, "layout_bubbles", RemindId::face_bubble)}) {}
 
 void ChatWinView::LoadCallBack(int, int loaded_times) {
-  if (loaded_times <= 1) CreateTopTitle(ResPath::GetTuHaoJinPath("t_cool_chat"));
+  if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetTuHaoJinPath("t_cool_chat"));
+  if (Tabbar* tabbar = GetTabbar()) tabbar->SetToggleImage(ResPath::GetCommon(kTabPicture));
 }
 
 }  // namespace corvanth
