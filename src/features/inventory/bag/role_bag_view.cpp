@@ -13,11 +13,11 @@ RoleBagView::RoleBagView()
                   .title = Lang("Bag", "Title"),
                   .def_index = ROLEBAG_TAB_TYPE::BB},
                  {{.index = ROLEBAG_TAB_TYPE::BB,
-                   .label = Lang("Bag", "Title"),
+                   .label = LangAt("Bag", "TabGrop", 1),
                    .page = PageOf<BagPage>(),
                    .config_tab = {{"rolebag_ui_cfg", "layout_bag"}}},
                   {.index = ROLEBAG_TAB_TYPE::CK,
-                   .label = Lang("Bag", "Storage"),
+                   .label = LangAt("Bag", "TabGrop", 2),
                    .page = PageOf<StoragePage>(),
                    .config_tab = {{"rolebag_ui_cfg", "layout_storge"}}}}) {}
 
