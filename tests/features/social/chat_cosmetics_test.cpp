@@ -96,6 +96,18 @@ TEST_F(ChatCosmeticsTest, RedDotsFollowTheBagAndPriceTheNextRow) {
   EXPECT_EQ(Dot(RemindId::face_bubble), 0) << "an active bubble asks for nothing";
 }
 
+// Each big-face row hangs from the one above it by two cords, and the rows overlap.
+TEST_F(ChatCosmeticsTest, TheBigFaceRowsHangFromEachOther) {
+  Push(SCBigChatFaceAllInfo{3});
+  Play("route chat_win_view#bigfacechat_window\nuntil ph_groups_2");
+  EXPECT_FALSE(IsShown("ph_groups_1/img_rope_up"));
+  EXPECT_TRUE(IsShown("ph_groups_1/img_rope_down"));
+  EXPECT_TRUE(IsShown("ph_groups_2/img_rope_up"));
+  // The screen's y runs upwards: the second row's top stands 7 above the first row's bottom.
+  const float first_bottom = FindNode("ph_groups_1")->BoundsOnScreen().y;
+  EXPECT_FLOAT_EQ(FindNode("ph_groups_2")->BoundsOnScreen().Top(), first_bottom + 7);
+}
+
 TEST_F(ChatCosmeticsTest, OnlyUnlockedColoursAreChosenAndANewOneIsPutToUse) {
   Push(SCTuHaoJinInfo{9, 1, 3});
   Play("route chat_win_view\ntap btn_pillar_4");
