@@ -12,7 +12,7 @@ namespace corvanth {
 namespace {
 
 constexpr DropMenuLook kLook{.row_layout = "layout_remind_entry",
-                             .row = {180, 58},
+                             .row = {236, 58},
                              .background = "img9_big_bg",
                              .margin = {5, 10}};
 
