@@ -22,6 +22,17 @@ inline std::vector<std::string> PicturesUnder(const Node& node) {
   return pictures;
 }
 
+// The first sprite under a node, its own first, that draws that picture.
+inline const Sprite* FindSprite(const Node& node, std::string_view picture) {
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+    if (sprite->PicturePath() == picture) return sprite;
+  }
+  for (const std::unique_ptr<Node>& child : node.Children()) {
+    if (const Sprite* found = FindSprite(*child, picture)) return found;
+  }
+  return nullptr;
+}
+
 // The colour of the first run of words under a node that reads exactly `words`.
 inline std::optional<Color> ColorOfWords(const Node& node, std::string_view words) {
   if (const auto* label = dynamic_cast<const Label*>(&node); label && label->Text() == words) {

@@ -82,7 +82,10 @@ void Gather::LoadInfoFromVo() {
 }
 
 void Gather::InitAnimation() {
-  if (!row_) return;
+  if (!row_) {
+    WarningLog("Gather create sprite error gather_id:%d not cfg", GetVo().gather_id);
+    return;
+  }
   const std::optional<Size> drawn = row_->effect == 1 ? DrawEffect() : DrawPicture();
   if (!drawn) return;
 
@@ -187,11 +190,12 @@ void Gather::UpdateNameBoard() {
 void Gather::UpdateNameBoardColor() {
   if (GetParentScene()->GetSceneId() != kFarmSceneId) return;
   const bool is_own = ObjectServices::Instance().is_own_plant(GetObjId());
-  SetNameBoardColor(is_own ? COLOR3B::YELLOW : COLOR3B::WHITE);
+  if (GetNameBoard()) GetNameBoard()->SetNameColor(is_own ? COLOR3B::YELLOW : COLOR3B::WHITE);
 }
 
-void Gather::SetNameBoardColor(Color color) {
-  if (GetNameBoard()) GetNameBoard()->SetNameColor(color);
+// A gather that is singled out always reads yellow, whatever colour its caller had in mind.
+void Gather::SetNameBoardColor(Color) {
+  if (GetNameBoard()) GetNameBoard()->SetNameColor(COLOR3B::YELLOW);
 }
 
 bool Gather::IsClick(Vec2 world) const {

@@ -20,6 +20,7 @@
 #include "protocol/activity_type.h"
 #include "protocol/game_enum.h"
 #include "protocol/role.h"
+#include "support/node_looks.h"
 #include "support/scene_fixture.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
@@ -28,6 +29,7 @@
 namespace corvanth {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -169,6 +171,28 @@ TEST_F(AdviceTest, TheReminderButtonComesAndGoesWithItsRedDots) {
   EXPECT_FALSE(IsShown("btn_remind"));
 }
 
+// Light brown words on the common button plate, and a reminder without its row keeps a place of
+// its own: a blank button that leads nowhere.
+TEST_F(AdviceTest, TheReminderListKeepsABlankButtonForAReminderWithoutItsRow) {
+  AddReminder("chore", {.open_view_name = GuideModuleName::Map, .btn_name = "Skill"});
+  AddReminder("unnamed", {});
+  Tap("btn_remind");
+  Play("until RemindView Train a skill");
+  const Node* top = FindNode("RemindView/row_1/btn_entry");
+  const Node* bottom = FindNode("RemindView/row_2/btn_entry");
+  ASSERT_TRUE(top && bottom);
+  EXPECT_EQ(top->ShownText(), "");
+  EXPECT_EQ(bottom->ShownText(), "Train a skill");
+  EXPECT_EQ(looks::ColorOfWords(*bottom, "Train a skill"), COLOR3B::LIGHT_BROWN);
+  EXPECT_THAT(looks::PicturesUnder(*bottom), Contains(ResPath::GetCommon("btn_103")));
+
+  Tap("RemindView/row_1/btn_entry");
+  EXPECT_TRUE(IsShown("RemindView"));
+  Tap("RemindView/row_2/btn_entry");
+  Play("until MapView");
+  EXPECT_FALSE(IsShown("RemindView"));
+}
+
 TEST_F(AdviceTest, AReminderLeadsToItsWindowAndMayThenFallSilent) {
   std::vector<std::string> params;
   scope_ += FunOpen::Instance().RegisterRoute(
@@ -231,8 +255,13 @@ TEST_F(AdviceTest, WhatIsLeftToDoComesFirst) {
   const auto size_of = [](std::string_view name) {
     return dynamic_cast<const RichText&>(*FindNode(name)).Style().size;
   };
+  const auto color_of = [](std::string_view name) {
+    return dynamic_cast<const RichText&>(*FindNode(name)).Style().color;
+  };
   EXPECT_FLOAT_EQ(size_of("ph_option_list_1/rich_condiction"), 22);
   EXPECT_FLOAT_EQ(size_of("ph_option_list_1/rich_activity_desc"), 20);
+  EXPECT_EQ(color_of("ph_option_list_1/rich_condiction"), COLOR3B::DARK_BROWN);
+  EXPECT_EQ(color_of("ph_option_list_1/rich_activity_desc"), COLOR3B::LIGHT_BROWN);
   const auto* star = dynamic_cast<const Sprite*>(FindNode("ph_option_list_1/img_star_2"));
   ASSERT_TRUE(star);
   EXPECT_EQ(star->PicturePath(), ResPath::GetCommon("start_100_select"));

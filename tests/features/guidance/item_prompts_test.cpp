@@ -5,16 +5,20 @@
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/scene/counter_scene_logics.h"
 #include "features/dungeons/scene/hud_counter.h"
+#include "framework/constants/colors.h"
+#include "framework/resources/res_path.h"
 #include "player/items/equip_data.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/knapsack.h"
+#include "support/node_looks.h"
 #include "support/scene_fixture.h"
 
 namespace corvanth {
 namespace {
 
 using enum PUT_REASON_TYPE;
+using testing::Contains;
 
 constexpr int kHelm = 501;
 constexpr int kFinerHelm = 502;
@@ -94,6 +98,14 @@ TEST_F(ItemPromptsTest, ANewGuardianShowsInItsCellAsItLands) {
   };
   Wait(0.5);
   EXPECT_EQ(guardian(), 0);
+  // The slots on their own plates, and the guardian's cell named in light brown under it.
+  EXPECT_THAT(looks::PicturesUnder(*FindNode("AutomaticUseEquipmentView/ph_slot_0")),
+              Contains(ResPath::GetCommon("cell_100")));
+  EXPECT_THAT(looks::PicturesUnder(*FindNode("AutomaticUseEquipmentView/ph_imp")),
+              Contains(ResPath::GetCommon("cell_109")));
+  EXPECT_EQ(TextOf("AutomaticUseEquipmentView/lbl_shouhu"), "Guardian");
+  EXPECT_EQ(looks::ColorOfWords(*FindNode("AutomaticUseEquipmentView"), "Guardian"),
+            COLOR3B::LIGHT_BROWN);
   Wait(0.7);
   EXPECT_EQ(guardian(), kImp);
   EXPECT_EQ(LastUsedIndex(), 6);

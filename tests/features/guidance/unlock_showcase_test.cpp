@@ -10,6 +10,7 @@
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
 #include "framework/resources/res_path.h"
@@ -17,6 +18,7 @@
 #include "player/unlock/fun_open.h"
 #include "protocol/recharge.h"
 #include "protocol/task.h"
+#include "support/node_looks.h"
 #include "support/scene_fixture.h"
 #include "ui/render_unit.h"
 #include "ui/windows/view_manager.h"
@@ -25,6 +27,8 @@
 
 namespace corvanth {
 namespace {
+
+using testing::Contains;
 
 constexpr std::string_view kRules = R"({
   "funopen_list_default_table": {"open_type": 2, "trigger_type": 0, "icon": "btn_compose"},
@@ -340,9 +344,24 @@ TEST_F(ShowcaseTest, TheOpenServerMenuListsWhatItsFeaturesOffer) {
   int plans_opened = 0;
   auto& entries = GuidePopups::Instance().open_server_entries;
   scope_ += entries.Register(kTianShu, {.is_listed = [] { return false; }});
-  scope_ += entries.Register(kInvestPlan, {.open = [&] { ++plans_opened; }});
+  scope_ += entries.Register(kInvestPlan,
+                             {.remind_num = [] { return 1; }, .open = [&] { ++plans_opened; }});
   Play("route open_activity");
   EXPECT_FALSE(Shows("Ancient Scroll"));
+  // One button on the gold plate, 100 points high: light brown words and the common red dot.
+  const Node* row = FindNode("OpenServerMenuView/row_1");
+  ASSERT_TRUE(row);
+  EXPECT_FALSE(FindNode("OpenServerMenuView/row_2"));
+  const Node& button = *row->FindByName("btn_entry");
+  EXPECT_EQ(looks::ColorOfWords(button, button.ShownText()), COLOR3B::LIGHT_BROWN);
+  EXPECT_THAT(looks::PicturesUnder(button), Contains(ResPath::GetCommon("btn_103")));
+  EXPECT_TRUE(IsShown("OpenServerMenuView/row_1/img_remind"));
+  EXPECT_THAT(looks::PicturesUnder(*row), Contains(ResPath::GetCommon("remind_bg3")));
+  const Sprite* plate =
+      looks::FindSprite(*FindNode("OpenServerMenuView"), ResPath::GetCommon("img9_116"));
+  ASSERT_TRUE(plate);
+  EXPECT_FLOAT_EQ(plate->ContentSize().height, 100);
+  EXPECT_FLOAT_EQ(plate->ContentSize().width, 190);
   const auto scroll = GuideTargets::Instance().Find("open_server_menu", "tian_shu_btn");
   ASSERT_TRUE(scroll);
   EXPECT_EQ(scroll->kind, GuideTarget::Kind::EndGuideFlag);

@@ -3,6 +3,7 @@
 #include "features/inventory/bag/role_bag_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/global_config.h"
+#include "framework/resources/res_path.h"
 #include "player/items/equip_data.h"
 #include "player/role/role_data.h"
 #include "player/settings/setting_ctrl.h"
@@ -38,6 +39,7 @@ class BagTest : public ItemTest {
 TEST_F(BagTest, FiltersCloseTheGapsAndFollowTheKnapsack) {
   Deal({{2, {kWhetstone, 9}}, {30, {kRedHelm, 1}}});
   OpenTab(ROLEBAG_TAB_TYPE::BB);
+  EXPECT_THAT(TitlePictures("RoleBagView"), testing::Contains(ResPath::GetRole("bag")));
   EXPECT_EQ(TextOf("ph_bag_grid_2/lbl_count"), "9");
   EXPECT_FALSE(IsShown("ph_bag_grid_39/img_lock"));
   EXPECT_TRUE(IsShown("ph_bag_grid_40/img_lock"));

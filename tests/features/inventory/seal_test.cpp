@@ -1,6 +1,9 @@
 #include "protocol/seal.h"
 #include "features/common/items/held_items.h"
+#include "features/inventory/bag/role_bag_data.h"
 #include "features/inventory/seals/seal_data.h"
+#include "features/inventory/seals/seal_render.h"
+#include "framework/language.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "support/client_fixture.h"
@@ -111,6 +114,42 @@ TEST_F(SealTest, TheStrengthWindowWritesTheLevelsInDigits) {
   Step(2);
   EXPECT_FALSE(IsShown("layout_step"));
   EXPECT_TRUE(IsShown("lbl_max_level"));
+}
+
+// The units round down: a quarter of a hundred million shows as two.
+TEST_F(SealTest, LargeScoresAreWrittenInTheirUnitsRoundedDown) {
+  const std::pair<int64_t, std::string_view> cases[] = {
+      {0, "0"},
+      {100'000, "100000"},
+      {100'001, "100K"},
+      {234'567, "230K"},
+      {99'999'999, "99990K"},
+      {250'000'000, "200M"},
+      {999'999'999'999, "999900M"},
+      {1'500'000'000'000, "1.5T"},
+  };
+  for (const auto& [score, text] : cases) EXPECT_EQ(SealScoreText(score), text) << score;
+}
+
+// The groups are named from one list, and the souls' three tabs from another.
+TEST_F(SealTest, TheBagsTabsTakeTheBagsOwnNames) {
+  using namespace ROLEBAG_TAB_TYPE;
+  const auto expect_labels = [](const std::vector<std::pair<std::string, std::string>>& tabs) {
+    for (const auto& [node, label] : tabs) {
+      EXPECT_FALSE(label.empty()) << node;
+      EXPECT_EQ(TextOf("RoleBagView/tabbar/" + node), label) << node;
+    }
+  };
+  expect_labels({{Format("tab_%d", BB), LangAt("Bag", "TabGrop", 1)},
+                 {Format("tab_%d", CK), LangAt("Bag", "TabGrop", 2)},
+                 {Format("tab_group_%d", JH), LangAt("Bag", "TabGrop", 3)},
+                 {Format("tab_%d", LH), LangAt("Bag", "TabGrop", 4)},
+                 {Format("tab_%d", SY), LangAt("Bag", "TabGrop", 5)}});
+  // The souls' group unfolds its own three tabs.
+  Play("route bag_view#rolebag_juhun\nwait 0.5");
+  expect_labels({{Format("tab_%d", JH), LangAt("Bag", "TabSub4", 1)},
+                 {Format("tab_%d", NJ), LangAt("Bag", "TabSub4", 2)},
+                 {Format("tab_%d", FJ), LangAt("Bag", "TabSub4", 3)}});
 }
 
 TEST_F(SealTest, SuitThresholdsAddUpAndLevelsMultiplyPower) {

@@ -234,8 +234,20 @@ TEST_F(SoulTest, AWaitingSoulIsInTheReminderListAndLeadsToItsTab) {
 
 TEST_F(SoulTest, TotalsSumByTypeAndCutRates) {
   Wear({{{kDragonCore, 1}, {kFaintTiger, 1}, {kBrightTiger, 1}}});
-  Play("route bag_view#rolebag_juhun\ntap btn_zongshuxing\nuntil ph_totals Attack");
-  EXPECT_EQ(TextOf("ph_totals"), "Attack  +120 Attack bonus  +1%");
+  Play("route bag_view#rolebag_juhun\ntap layout_zongshuxing\nuntil layout_totals Attack");
+  EXPECT_EQ(TextOf("layout_totals"), "Attack  +120 Attack bonus  +1%");
+  // 500 high for thirteen lines, 30 less for each line fewer.
+  const auto panel_height = [] {
+    return FindNode("RoleBagJuHunAllAttribute/layout_soul_totals")->ContentSize().height;
+  };
+  EXPECT_FLOAT_EQ(panel_height(), 170);
+  Wear({{{kFaintTiger, 1}}});
+  Step(2);
+  EXPECT_FLOAT_EQ(panel_height(), 140);
+  Wear({{{kDragonCore, 1}, {kFaintTiger, 1}, {kBrightTiger, 1}}});
+  Step(2);
+  EXPECT_FLOAT_EQ(panel_height(), 170);
+  EXPECT_EQ(TextOf("layout_totals"), "Attack  +120 Attack bonus  +1%");
 }
 
 TEST_F(SoulTest, ASoulAmongRewardsOpensAPreview) {

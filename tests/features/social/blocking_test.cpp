@@ -1,5 +1,6 @@
 #include "app/script/node_query.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/shapes.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_data.h"
 #include "framework/constants/colors.h"
@@ -42,7 +43,17 @@ TEST_F(BlockingTest, ABlockedPlayerIsNotHeardUntilUnblocked) {
   EXPECT_TRUE(IsHeard(wren));
 
   ChatSeams::Instance().open_blacklist();
+  // The list leaves the world in view; only the window that asks for a name dims it.
+  const auto is_dimmed = [](std::string_view view) {
+    return std::ranges::any_of(FindNode(view)->Children(), [](const std::unique_ptr<Node>& child) {
+      return dynamic_cast<const ColorRect*>(child.get()) != nullptr;
+    });
+  };
+  Play("until BlacklistView");
+  EXPECT_FALSE(is_dimmed("BlacklistView"));
   Tap("btn_addblack");
+  Play("until AddBlacklistView");
+  EXPECT_TRUE(is_dimmed("AddBlacklistView"));
   const std::pair<std::string, const char*> refusals[] = {
       {"Wren", "blocked already"},
       {"Nobody", "no player of that name"},

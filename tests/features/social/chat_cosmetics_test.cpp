@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_seams.h"
 #include "features/social/cosmetics/chat_attr_tip_view.h"
@@ -95,6 +96,18 @@ TEST_F(ChatCosmeticsTest, RedDotsFollowTheBagAndPriceTheNextRow) {
   EXPECT_EQ(Dot(RemindId::face_bubble), 0) << "an active bubble asks for nothing";
 }
 
+// Each big-face row hangs from the one above it by two cords, and the rows overlap.
+TEST_F(ChatCosmeticsTest, TheBigFaceRowsHangFromEachOther) {
+  Push(SCBigChatFaceAllInfo{3});
+  Play("route chat_win_view#bigfacechat_window\nuntil ph_groups_2");
+  EXPECT_FALSE(IsShown("ph_groups_1/img_rope_up"));
+  EXPECT_TRUE(IsShown("ph_groups_1/img_rope_down"));
+  EXPECT_TRUE(IsShown("ph_groups_2/img_rope_up"));
+  // The screen's y runs upwards: the second row's top stands 7 above the first row's bottom.
+  const float first_bottom = FindNode("ph_groups_1")->BoundsOnScreen().y;
+  EXPECT_FLOAT_EQ(FindNode("ph_groups_2")->BoundsOnScreen().Top(), first_bottom + 7);
+}
+
 TEST_F(ChatCosmeticsTest, OnlyUnlockedColoursAreChosenAndANewOneIsPutToUse) {
   Push(SCTuHaoJinInfo{9, 1, 3});
   Play("route chat_win_view\ntap btn_pillar_4");
@@ -149,8 +162,22 @@ TEST_F(ChatCosmeticsTest, BubblesAreUsedByTypeAndTheirCritAddsUp) {
   Push(SCBubbleWindowInfo{0, {3, 0}});
   Tap("btn_use");
   EXPECT_EQ(LastRequest(), std::tuple(PERSONALIZE_WINDOW_BUBBLE_USE, -1, 0));
+  EXPECT_THAT(TitlePictures("ChatWinView"), testing::Contains("res/xui/tuhaojin/t_cool_chat.png"));
+  const auto plate = [](int tab) {
+    const Node* button = FindNode(Format("ChatWinView/tabbar/tab_%d", tab));
+    if (!button) return std::string("<not shown>");
+    return dynamic_cast<const Sprite&>(*button->Children().front()->Children().front())
+        .PicturePath();
+  };
+  EXPECT_EQ(plate(ChatWinViewIndex::TUHAOJIN), "res/xui/common/toggle_115.png");
+  EXPECT_EQ(plate(ChatWinViewIndex::BUBBLE), "res/xui/common/toggle_115_select.png");
+  const auto name_picture = [] {
+    return dynamic_cast<const Sprite&>(*FindNode("img_name")).PicturePath();
+  };
+  EXPECT_EQ(name_picture(), "res/xui/chat/bubble_name_1.png");
   Play("tap \"Bamboo Grove\"\ntap btn_use");
   EXPECT_EQ(LastRequest(), std::tuple(PERSONALIZE_WINDOW_BUBBLE_USE, 1, 0));
+  EXPECT_EQ(name_picture(), "res/xui/chat/bubble_name_2.png");
 
   Play("tap btn_attrs\nuntil ChatAttrTip/ph_lines 30");
   EXPECT_EQ(TextOf("ChatAttrTip/ph_power"), "349");

@@ -435,7 +435,7 @@ TEST_F(ChatTest, AListFollowsTheNewestLineUnlessScrolledBack) {
   EXPECT_EQ(list.GetCount(), MAX_CHANNEL_MSG_NUM);
 }
 
-// The line that the finger is on stays under it as others talk, until the finger has rested.
+// The line that the finger is on stays under it as others talk, until the finger lets go.
 TEST_F(ChatTest, TheLineUnderTheFingerStaysPutAsOthersTalk) {
   Open();
   for (int i = 0; i < MAX_CHANNEL_MSG_NUM; ++i) Push(Said(Format("line %d.", i)));
@@ -458,11 +458,7 @@ TEST_F(ChatTest, TheLineUnderTheFingerStaysPutAsOthersTalk) {
   Input::Instance().TouchUp(finger);
   Step();
   Push(Said("more news."));
-  EXPECT_EQ(line_at_finger(), aimed) << "a moment after the tap";
-
-  Wait(ChatListView::kHoldSeconds);
-  Push(Said("later news."));
-  EXPECT_TRUE(list.IsAtEnd()) << "once the finger has rested, the list follows again";
+  EXPECT_TRUE(list.IsAtEnd()) << "once the finger is off, the list follows again";
 }
 
 TEST_F(ChatTest, ALineTakesItsRoomByTheLeastSizesOfItsRowBubbleAndNameBar) {

@@ -1,11 +1,14 @@
 #include "engine/nodes/sprite.h"
+#include "framework/constants/colors.h"
 #include "framework/time_ctrl.h"
 #include "player/task/task_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/common_struct.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene.h"
+#include "support/node_looks.h"
 #include "support/scene_fixture.h"
+#include "world/actors/boards/name_board.h"
 #include "world/objects/boss_stone_obj.h"
 #include "world/objects/event_obj.h"
 #include "world/objects/fall_item.h"
@@ -128,6 +131,14 @@ TEST_F(WorldObjectTest, OnlyAProsperousBonfireBurns) {
     return Node::LiveCount() - before;
   };
   EXPECT_EQ(nodes_of(3000) - nodes_of(2999), 13);
+}
+
+TEST_F(WorldObjectTest, AGatherThatIsSingledOutReadsYellowWhateverColourIsAsked) {
+  Gather& gather = MakeGather(102, kMeadow);
+  Wait(0.1);
+  ASSERT_TRUE(gather.GetNameBoard());
+  gather.SetNameBoardColor(COLOR3B::GREEN);
+  EXPECT_EQ(looks::ColorOfWords(*gather.GetNameBoard(), gather.GetName()), COLOR3B::YELLOW);
 }
 
 TEST_F(WorldObjectTest, ThePigKeepsStrollingAboutItsTile) {

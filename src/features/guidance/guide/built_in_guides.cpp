@@ -6,6 +6,7 @@
 #include "features/guidance/tasks/task_follow.h"
 #include "features/hud/hud_api.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/language.h"
 #include "player/role/role_data.h"
 #include "ui/windows/tour.h"
 #include "ui/windows/view_manager.h"
@@ -33,7 +34,7 @@ GuideStep FingerStep(float shift = 0) {
 GuideStep HangupStep() {
   GuideStep step;
   step.arrow_dir = "up";
-  step.arrow_tip = Json(1);
+  step.arrow_tip = Json(Lang("Common", "StartHangup"));
   step.is_modal = step.is_rect_effect = true;
   return step;
 }

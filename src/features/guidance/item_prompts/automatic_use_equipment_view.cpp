@@ -6,6 +6,7 @@
 #include "features/common/items/base_cell.h"
 #include "features/common/items/item_facts.h"
 #include "features/guidance/item_prompts/prompt_card.h"
+#include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
 #include "player/items/bag_ctrl.h"
 #include "ui/render_unit.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int kImpSlot = GameEnum::EQUIP_TYPE_XIAOGUI;
 constexpr double kFlightSeconds = 1;
 constexpr double kLingerSeconds = 2;
+constexpr std::string_view kSlotCellBg = "cell_100";
+constexpr std::string_view kImpCellBg = "cell_109";
 
 // High enough to clear the headline of an unlock showcase that comes with the same hand-in.
 ViewSettings PanelSettings() {
@@ -37,17 +40,21 @@ AutomaticUseEquipmentView::AutomaticUseEquipmentView() : XuiBaseView(PanelSettin
 }
 
 void AutomaticUseEquipmentView::LoadCallBack(int, int) {
-  const auto add_cell = [this](int slot, const std::string& placeholder, const std::string& hint) {
+  const auto add_cell = [this](int slot, const std::string& placeholder,
+                               std::string_view bg) -> BaseCell& {
     BaseCell& cell = Place<BaseCell>(placeholder);
     cell.SetIsShowTips(false);
-    cell.SetHint(hint);
+    cell.SetCellBg(ResPath::GetCommon(bg));
     cells_[slot] = cell;
+    return cell;
   };
   for (int slot = 0; slot < GameEnum::EQUIP_INDEX_HUFU; ++slot) {
-    add_cell(slot, Format("ph_slot_%d", slot),
-             EquipData::GetEquipCellNameByType(EquipData::GetEquipTypeByIndex(slot)));
+    BaseCell& cell = add_cell(slot, Format("ph_slot_%d", slot), kSlotCellBg);
+    cell.SetHint(EquipData::GetEquipCellNameByType(EquipData::GetEquipTypeByIndex(slot)));
   }
-  add_cell(kImpSlot, "ph_imp", EquipData::GetEquipCellNameByType(kImpSlot));
+  // The guardian's cell is named by the caption under it.
+  add_cell(kImpSlot, "ph_imp", kImpCellBg);
+  Text("lbl_shouhu").SetColor(COLOR3B::LIGHT_BROWN);
   UntilRelease() += EquipData::Instance().NotifyAnyChange([this] { Flush(); });
   UntilRelease() += EquipData::Instance().NotifyXiaoGuiChangeCallBack([this] { Flush(); });
 }

@@ -1,44 +1,50 @@
 #include "features/guidance/popups/drop_menu.h"
 
+#include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
 #include "ui/render_unit.h"
 
 namespace corvanth {
 namespace {
 
-constexpr Size kRow{230, 58};
 constexpr float kTallestList = 330;
-constexpr float kMargin = 10;
 
 void DrawEntry(RenderNode& row, const DropMenuEntry& entry) {
-  row.Button("btn_entry").SetCaption(entry.label);
-  row.Button("btn_entry").SetRedDot(entry.has_red_dot);
-  row.OnClick("btn_entry", entry.on_click);
+  PushButton& button = row.Button("btn_entry");
+  button.SetCaption(entry.label);
+  button.SetCaptionColors(COLOR3B::LIGHT_BROWN, COLOR3B::LIGHT_BROWN);
+  if (Node* dot = row.FindNode("img_remind")) dot->SetVisible(entry.has_red_dot);
+  row.OnClick(
+      "btn_entry", entry.on_click ? entry.on_click : [] {});
 }
 
 }  // namespace
 
-DropMenu::DropMenu()
-    : background_(Add<Sprite>(ResPath::GetMainui("popup"), Size{})),
+DropMenu::DropMenu(const DropMenuLook& look)
+    : look_(look),
+      background_(Add<Sprite>(ResPath::GetCommon(look.background), Size{})),
       list_(Add<ListView<DropMenuEntry>>(DrawEntry)) {
   SetAnchor({0.5, 1.0});
   SetTouchEnabled(true);
-  list_.SetTemplate(FindLayout("notice_ui_cfg", "layout_menu_entry"));
+  list_.SetTemplate(FindLayout("notice_ui_cfg", look.row_layout));
 }
 
 void DropMenu::SetEntries(std::vector<DropMenuEntry> entries) {
-  const float height = std::min(kRow.height * static_cast<float>(entries.size()), kTallestList);
-  SetContentSize({kRow.width + 2 * kMargin, height + 2 * kMargin});
+  const float height =
+      std::min(look_.row.height * static_cast<float>(entries.size()), kTallestList);
+  const Size margin = look_.margin;
+  SetContentSize({look_.row.width + 2 * margin.width, height + 2 * margin.height});
   background_.SetFrame(LocalBounds());
-  list_.SetFrame({kMargin, kMargin, kRow.width, height});
+  list_.SetFrame({margin.width, margin.height, look_.row.width, height});
   list_.SetDataList(std::move(entries));
   list_.JumpToIndex(1);
 }
 
 void DropMenu::HangBelow(const Node* icon) {
   if (!icon) return;
+  const float half_width = ContentSize().width / 2;
   Vec2 point = icon->ConvertToScreen({icon->ContentSize().width / 2, 0.0F});
-  point.x = std::min(point.x, HandleRenderUnit().GetWidth() - kRow.width / 2 - 2 * kMargin);
+  point.x = std::min(point.x, HandleRenderUnit().GetWidth() - half_width);
   SetPosition(Parent()->ConvertFromScreen(point));
 }
 

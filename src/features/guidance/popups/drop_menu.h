@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/nodes/sprite.h"
@@ -12,13 +13,23 @@ namespace corvanth {
 struct DropMenuEntry {
   std::string label;
   bool has_red_dot = false;
+  // Without one, a tap on the button does nothing.
   std::function<void()> on_click = {};
+};
+
+// How one menu looks: the row it repeats, the common picture behind the rows and the room that the
+// picture leaves round them.
+struct DropMenuLook {
+  std::string_view row_layout;  // Of notice_ui_cfg.
+  Size row;
+  std::string_view background;
+  Size margin;
 };
 
 // A column of buttons that hangs below an icon of the HUD, and scrolls when there are many.
 class DropMenu : public Node {
  public:
-  DropMenu();
+  explicit DropMenu(const DropMenuLook& look);
 
   void SetEntries(std::vector<DropMenuEntry> entries);
   // Without an icon it stays where it is.
@@ -27,6 +38,7 @@ class DropMenu : public Node {
   Node* ButtonAt(int index) const;
 
  private:
+  DropMenuLook look_;
   Sprite& background_;
   ListView<DropMenuEntry>& list_;
 };

@@ -12,6 +12,10 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kTianShuBtn = "tian_shu_btn";
+constexpr DropMenuLook kLook{.row_layout = "layout_menu_entry",
+                             .row = {190, 60},
+                             .background = "img9_116",
+                             .margin = {0, 20}};
 
 const auto& Entries() { return GuidePopups::Instance().open_server_entries; }
 
@@ -22,7 +26,7 @@ OpenServerMenuView::OpenServerMenuView()
                    .is_any_click_close = true}) {}
 
 void OpenServerMenuView::LoadCallBack(int, int) {
-  menu_ = GetRootNode()->Add<DropMenu>();
+  menu_ = GetRootNode()->Add<DropMenu>(kLook);
   listed_.clear();
   UntilRelease() += GuideTargets::RegisteGetGuideUi(
       GuideModuleName::OpenServerMenu,

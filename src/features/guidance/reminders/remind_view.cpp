@@ -9,28 +9,42 @@
 #include "framework/language.h"
 
 namespace corvanth {
+namespace {
+
+constexpr DropMenuLook kLook{.row_layout = "layout_remind_entry",
+                             .row = {236, 58},
+                             .background = "img9_big_bg",
+                             .margin = {5, 10}};
+
+}  // namespace
 
 RemindView::RemindView()
     : XuiBaseView({.is_any_click_close = true, .open_mode = OpenMode::OpenToggle}) {}
 
-void RemindView::LoadCallBack(int, int) { menu_ = GetRootNode()->Add<DropMenu>(); }
+void RemindView::LoadCallBack(int, int) { menu_ = GetRootNode()->Add<DropMenu>(kLook); }
 
 void RemindView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
+
+// An active reminder without its row keeps its place in the list, as a button with no words that
+// leads nowhere.
+DropMenuEntry RemindView::EntryOf(const std::string& id) {
+  const std::optional<RemindCfg>& gate = Remind::Instance().GetRemindVo(id)->options.gate;
+  if (!gate || gate->btn_name.empty()) {
+    WarningLog("No reminder row: %s", id);
+    return {};
+  }
+  const auto follow = [this, id] {
+    Close();
+    RemindCtrl::Instance().Follow(id);
+  };
+  return {.label = Lang("Remind", gate->btn_name), .on_click = follow};
+}
 
 void RemindView::OnFlush(const FlushRequests&, int) {
   std::vector<DropMenuEntry> entries;
   for (const std::string& id : RemindCtrl::Instance().GetViewRemindList()) {
-    const std::optional<RemindCfg>& gate = Remind::Instance().GetRemindVo(id)->options.gate;
-    if (!gate || gate->btn_name.empty()) {
-      WarningLog("No reminder row: %s", id);
-      continue;
-    }
-    const auto follow = [this, id] {
-      Close();
-      RemindCtrl::Instance().Follow(id);
-    };
     // The group's first member is at the bottom.
-    entries.insert(entries.begin(), {.label = Lang("Remind", gate->btn_name), .on_click = follow});
+    entries.insert(entries.begin(), EntryOf(id));
   }
   if (entries.empty()) return Close();
   menu_->SetEntries(std::move(entries));

@@ -61,6 +61,8 @@ void BornStory::MainRoleResetPost() {
   if (RoleData::Level() == 1) EndBirth();
 }
 
+// A birth reported twice is ended once. Ending it again would stop the sequence at once and
+// resume tasking before the pause, with the pause's timer still to run into a stopped sequence.
 void BornStory::EndBirth() {
   if (step_ != Step::kBirth) return;
   step_ = Step::kPause;
@@ -74,6 +76,7 @@ void BornStory::EndBirth() {
 
 void BornStory::Stop() {
   if (std::exchange(step_, Step::kIdle) == Step::kIdle) return;
+  // A sequence ended early takes its pause with it, rather than leaving it to start the game later.
   timer_.Reset();
   FunctionGuide::Instance().SetIsNewPlayer(false);
   if (!Story::Instance().GetIsStoring()) Story::Instance().SetOtherOpenViewVisible(true);

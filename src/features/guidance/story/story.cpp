@@ -138,7 +138,9 @@ void Story::OnOneTaskDataChange(int task_id, int reason) {
 void Story::StartOpeningAnimation() {
   Trigger(GuideTriggerType::Opening);
   if (GetIsOpeningAnimatino()) return PlayMusic(AudioBg::OpeningAnimation);
-  // The login waits for the end, even of a story that never began.
+  // The login waits for the end, even of a story that never began: without an opening row, or with
+  // a start refused, doing nothing would leave the login waiting for ever, so the end is announced
+  // at once, and the opening's music, which would play over the login, is not started.
   GlobalEventSystem::Fire(LoginEventType::END_OPENING_ANIMATION);
 }
 
@@ -184,6 +186,8 @@ void Story::EndStory() {
   actions.camera.Clear();
   actions.fades.Clear();
   actions.cast.Clear();
+  // The dialog goes with the story, not only at the end of each show: a story skipped during a
+  // line would otherwise leave that line on the screen.
   parts_->dialog_view.Close();
   parts_->story_modal.Close();
   SetOtherOpenViewVisible(true);
@@ -210,6 +214,8 @@ void Story::RemoveEndCurtain() {
 
 void Story::StartShow(const StoryShowRow* show) {
   if (!show) return EndStory();
+  // Shows that hand over to each other without taking any time would recurse without end, and
+  // overflow the stack: past that depth the story ends with a warning.
   if (show_depth_ >= kMaxShowDepth) {
     WarningLog("[Story] story %d goes round without taking any time", cur_story_->id);
     return EndStory();
@@ -234,6 +240,8 @@ void Story::DoShow() {
   for (const StoryCue& cue : CuesOf(show, prof)) {
     for (const StoryFields& action : cue.actions) {
       DoAct(cue, action);
+      // An action that ends this story or starts another leaves this show nothing to act on: its
+      // remaining actions, its sound and its zero-time end would reach a story that is gone.
       if (cur_story_ != story) return;
     }
   }
@@ -277,7 +285,8 @@ void Story::Update(double now, double elapsed) {
   StoryActions& actions = parts_->actions;
   actions.fades.UpdateFadeInOut(elapsed);
   actions.camera.Update(now, elapsed);
-  // Last, because a glide brings NPCs into view.
+  // Last, not before the fades and the camera: a glide brings NPCs into view, and hidden first they
+  // would show for a frame.
   if (cur_story_) actions.stage.SetOtherSceneObjsVisible(false);
 }
 

@@ -10,6 +10,7 @@
 #include "player/unlock/fun_open.h"
 #include "ui/controls/tabbar.h"
 #include "ui/lists/list_view.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -42,6 +43,13 @@ void DrawCapability(RenderNode& row, const WantCapabilityItem& item) {
               [route = item.open_param] { FunOpen::Instance().OpenViewNameByCfg(route); });
 }
 
+// The colour of the words that no tag colours.
+void SetRichColor(RichText& rich, Color color) {
+  TextStyle style = rich.Style();
+  style.color = color;
+  rich.SetStyle(style);
+}
+
 std::string ConditionLine(const WantHelperItem& item) {
   if (!item.count) return "";
   return Format(item.condiction, Format("{wordcolor;00ba4a;%d}", *item.count));
@@ -50,7 +58,9 @@ std::string ConditionLine(const WantHelperItem& item) {
 void DrawHelper(RenderNode& row, const WantHelperItem& item) {
   DrawEmblem(row, "icon_", item.row.module);
   for (int i = 1; i <= kMostStars; ++i) row.Show(Format("img_star_%d", i), i <= item.row.star);
+  SetRichColor(row.Rich("rich_condiction"), COLOR3B::DARK_BROWN);
   row.Rich("rich_condiction").Set(ConditionLine(item));
+  SetRichColor(row.Rich("rich_activity_desc"), COLOR3B::LIGHT_BROWN);
   row.Rich("rich_activity_desc").Set(ReplaceAll(item.row.desc, "\\n", "\n"));
   row.Show("img_finish", item.is_finished);
   row.Show("btn_goto", !item.is_finished);

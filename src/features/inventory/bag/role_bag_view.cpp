@@ -4,6 +4,7 @@
 #include "features/inventory/bag/role_bag_data.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 
 namespace corvanth {
 
@@ -12,12 +13,16 @@ RoleBagView::RoleBagView()
                   .title = Lang("Bag", "Title"),
                   .def_index = ROLEBAG_TAB_TYPE::BB},
                  {{.index = ROLEBAG_TAB_TYPE::BB,
-                   .label = Lang("Bag", "Title"),
+                   .label = LangAt("Bag", "TabGrop", 1),
                    .page = PageOf<BagPage>(),
                    .config_tab = {{"rolebag_ui_cfg", "layout_bag"}}},
                   {.index = ROLEBAG_TAB_TYPE::CK,
-                   .label = Lang("Bag", "Storage"),
+                   .label = LangAt("Bag", "TabGrop", 2),
                    .page = PageOf<StoragePage>(),
                    .config_tab = {{"rolebag_ui_cfg", "layout_storge"}}}}) {}
+
+void RoleBagView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times == 1) CreateTopTitle(ResPath::GetRole("bag"));
+}
 
 }  // namespace corvanth

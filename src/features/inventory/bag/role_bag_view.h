@@ -8,6 +8,9 @@ namespace corvanth {
 class RoleBagView : public TabbedView {
  public:
   RoleBagView();
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
 };
 
 }  // namespace corvanth

@@ -34,7 +34,7 @@ DragonSoulCtrl::DragonSoulCtrl() : windows_(std::make_unique<Windows>()) {
                          .btn_name = "DragonSoul"}});
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Bag),
                                  {.index = ROLEBAG_TAB_TYPE::LH,
-                                  .label = Lang("LongHun", "LongHunTitle"),
+                                  .label = LangAt("Bag", "TabGrop", 4),
                                   .page = PageOf<DragonSoulPage>(),
                                   .config_tab = {{"longhun_ui_cfg", "layout_longhun"}},
                                   .remind_id = std::string(RemindId::rolebag_longhun)});

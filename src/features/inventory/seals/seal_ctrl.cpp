@@ -36,7 +36,7 @@ SealCtrl::SealCtrl() : windows_(std::make_unique<Windows>()) {
                          .btn_name = "Seals"}});
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Bag),
                                  {.index = ROLEBAG_TAB_TYPE::SY,
-                                  .label = Lang("ShengYin", "ShengYinTipTitle"),
+                                  .label = LangAt("Bag", "TabGrop", 5),
                                   .page = PageOf<SealPage>(),
                                   .config_tab = {{"shengyin_ui_cfg", "layout_shengyin"}},
                                   .remind_id = std::string(RemindId::rolebag_shengyin)});

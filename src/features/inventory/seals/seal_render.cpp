@@ -1,12 +1,18 @@
 #include "features/inventory/seals/seal_render.h"
 
+#include "base/format.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/util/english_sizes.h"
 
 namespace corvanth {
 namespace {
 
 constexpr int kOuterPartCount = 6;
+constexpr int64_t kPlainScoreLimit = 100'000;
+constexpr int64_t kWan = 10'000;
+constexpr int64_t kYi = 100'000'000;
+constexpr int64_t kMillion = 1'000'000;
 
 const char* BackgroundOf(int part) {
   if (part == kSealSlotCount) return "cell_1";
@@ -37,6 +43,16 @@ std::vector<std::string> SealAttrLines(const std::vector<SealAttr>& attrs, std::
         Lang("ShengYin", "SuitAtrrTip", LangAt("ShengYin", "AttrName", attr.key), hex, value));
   }
   return lines;
+}
+
+std::string SealScoreText(int64_t score) {
+  if (score <= kPlainScoreLimit) return Format("%d", score);
+  if (score < kYi) return InEnglishSizes(Format("%d", score / kWan), "wan") + Lang("Common", "Wan");
+  const int64_t millions = score / kMillion;
+  if (millions >= kMillion) {
+    return NumberText(static_cast<double>(millions / 100'000) / 10) + Lang("Common", "WanYi");
+  }
+  return InEnglishSizes(Format("%d", millions / 100), "yi") + Lang("Common", "Yi");
 }
 
 }  // namespace corvanth

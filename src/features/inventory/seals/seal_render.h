@@ -23,4 +23,8 @@ enum class PerValues { kPercent, kAsStored };
 std::vector<std::string> SealAttrLines(const std::vector<SealAttr>& attrs, std::string_view hex,
                                        PerValues per = PerValues::kPercent);
 
+// The seal score as the strength window writes it: the whole number up to 100000, then in the
+// large units, each rounded down.
+std::string SealScoreText(int64_t score);
+
 }  // namespace corvanth

@@ -6,7 +6,6 @@
 #include "features/inventory/seals/seal_ctrl.h"
 #include "features/inventory/seals/seal_render.h"
 #include "framework/language.h"
-#include "framework/util/common_data_manager.h"
 #include "ui/controls/number_bar.h"
 
 namespace corvanth {
@@ -80,7 +79,7 @@ void ShengYinStrength::ShowSeal(const Seal& seal) {
   Show("lbl_max_level", is_at_top);
   const int64_t cost = data_.GetSealSocrdBySealItemData(seal);
   Text("lbl_cost")
-      .Set(Format("%s / %d", CommonDataManager::ConverMoney(data_.Score()), cost),
+      .Set(Format("%s / %d", SealScoreText(data_.Score()), cost),
            Theme::GetColor(cost <= data_.Score() ? "green" : "red"));
   Button("btn_one_key_upstar")
       .SetCaption(Lang("ShengYin", one_key_.Active() ? "StopUpgrade" : "OneKeyUpgrade"));

@@ -59,21 +59,21 @@ void SoulCtrl::AddMirrors() {
 
 void SoulCtrl::AddTabs() {
   const auto add = [this](TabSpec tab) {
-    tab.group = Lang("JuHun", "Group");
+    tab.group = LangAt("Bag", "TabGrop", 3);
     scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Bag), std::move(tab));
   };
   add({.index = ROLEBAG_TAB_TYPE::JH,
-       .label = Lang("JuHun", "TabWear"),
+       .label = LangAt("Bag", "TabSub4", 1),
        .page = PageOf<SoulPage>(),
        .config_tab = {{"juhun_ui_cfg", "layout_juhun"}},
        .remind_id = std::string(RemindId::rolebag_juhun)});
   add({.index = ROLEBAG_TAB_TYPE::NJ,
-       .label = Lang("JuHun", "TabSynthesis"),
+       .label = LangAt("Bag", "TabSub4", 2),
        .page = PageOf<SoulSynthesisPage>(),
        .config_tab = {{"juhun_ui_cfg", "layout_ningju"}},
        .remind_id = std::string(RemindId::rolebag_ningju)});
   add({.index = ROLEBAG_TAB_TYPE::FJ,
-       .label = Lang("JuHun", "TabDecompose"),
+       .label = LangAt("Bag", "TabSub4", 3),
        .page = PageOf<SoulDecomposePage>(),
        .config_tab = {{"juhun_ui_cfg", "layout_fenjie"}}});
 }

@@ -1,5 +1,6 @@
 #include "features/inventory/souls/soul_level_view.h"
 
+#include "base/log.h"
 #include "features/inventory/souls/soul_ctrl.h"
 #include "features/inventory/souls/soul_texts.h"
 #include "framework/constants/colors.h"
@@ -69,16 +70,23 @@ RoleBagJuHunAllAttribute::RoleBagJuHunAllAttribute()
                    .is_any_click_close = true}) {}
 
 void RoleBagJuHunAllAttribute::LoadCallBack(int, int) {
-  lines_ = Place<ListView<SoulAttr>>("ph_totals", [](RenderNode& row, const SoulAttr& attr) {
-    row.Rich("rich_total").Set(SoulTexts::TotalLine(attr));
-  });
   UntilRelease() += SoulCtrl::Instance().changed.Connect([this] { Flush(); });
 }
 
+// The panel grows by a line's height for each total, so that it holds them all without scrolling.
 void RoleBagJuHunAllAttribute::OnFlush(const FlushRequests&, int) {
   const std::vector<SoulAttr> totals = SoulData::Instance().TotalAttrs();
-  lines_->SetDataList(totals);
+  for (int line = 1; line <= kTotalLines; ++line) {
+    const SoulAttr* attr = At(totals, line - 1);
+    const std::string name = Format("rich_total_%d", line);
+    Show(name, attr != nullptr);
+    if (attr) Rich(name).Set(SoulTexts::TotalLine(*attr));
+  }
+  if (totals.size() > static_cast<size_t>(kTotalLines)) {
+    WarningLog("The soul totals show %d of %d lines", kTotalLines, totals.size());
+  }
   Show("lbl_nothing_worn", totals.empty());
+  Arrange("layout_soul_totals");
 }
 
 }  // namespace corvanth

@@ -33,7 +33,8 @@ class RoleBagJuHunAllAttribute : public XuiBaseView {
   void LoadCallBack(int, int) override;
   void OnFlush(const FlushRequests&, int) override;
 
-  Handle<ListView<SoulAttr>> lines_;
+  // One for each attribute type that souls give.
+  static constexpr int kTotalLines = 16;
 };
 
 }  // namespace corvanth

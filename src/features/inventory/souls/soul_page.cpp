@@ -40,7 +40,7 @@ void SoulPage::LoadCallBack() {
   bag_->CreateCells(kLeastCells);
   bag_->SetSelectFilter([](const BagSoul& soul, int) { return soul.id != 0; });
   bag_->SetSelectCallBack([](const BagSoul& soul, int) { SoulCtrl::Instance().OpenTips(soul); });
-  OnClick("btn_zongshuxing", [] { SoulCtrl::Instance().OpenFenAllSX(); });
+  OnClick("layout_zongshuxing", [] { SoulCtrl::Instance().OpenFenAllSX(); });
   UntilRelease() += SoulCtrl::Instance().changed.Connect(
       [this](SoulChange change) { Flush(FlushKeyOf(change)); });
   UntilRelease() += RoleData::Instance().NotifyAttrChange(&RoleVo::level, [this] { Flush(); });

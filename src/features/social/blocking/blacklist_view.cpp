@@ -72,6 +72,7 @@ void BlacklistRender::OnChoose(bool is_choose) {
 BlacklistView::BlacklistView(AddBlacklistView& add_view)
     : XuiBaseView({.title = Lang("Blacklist", "Title"),
                    .config_tab = {{"chat_blocking_ui_cfg", "layout_blacklist"}},
+                   .is_modal = false,
                    .is_any_click_close = true}),
       add_view_(add_view) {}
 

@@ -1,7 +1,5 @@
 #include "features/social/chat/chat_list.h"
 
-#include "base/status.h"
-
 namespace corvanth {
 namespace {
 
@@ -38,13 +36,8 @@ void ChatListView::UpdateContentListView(const ChatLines& lines) {
   if (follows) JumpToBottom();
 }
 
-bool ChatListView::IsHeld() const {
-  return is_touched_ || Status::NowTime() - last_touch_ < kHoldSeconds;
-}
-
 void ChatListView::NoteTouch(const Touch& touch) {
   is_touched_ = touch.phase == TouchPhase::kBegan || touch.phase == TouchPhase::kMoved;
-  last_touch_ = Status::NowTime();
 }
 
 bool ChatListView::InterceptTouch(const Touch& touch) {

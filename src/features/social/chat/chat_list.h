@@ -10,25 +10,21 @@ namespace corvanth {
 // The lines of one channel or conversation, the newest at the bottom.
 class ChatListView : public ListView<ChatItemRender> {
  public:
-  // How long after a touch the lines stay still for the next one.
-  static constexpr double kHoldSeconds = 3;
-
   ChatListView();
 
   // Lays out only the lines that are new since the last call. It follows the newest line, unless
-  // the player is holding the list, touched it a moment ago or has scrolled well back.
+  // the player is holding the list or has scrolled well back.
   void UpdateContentListView(const ChatLines& lines);
 
   bool InterceptTouch(const Touch& touch) override;
   bool HandleTouch(const Touch& touch) override;
 
  private:
-  // What the player's finger is on, or was on a moment ago, stays where it is as others talk.
-  bool IsHeld() const;
+  // What the player's finger is on stays where it is as others talk.
+  bool IsHeld() const { return is_touched_; }
   void NoteTouch(const Touch& touch);
 
   bool is_touched_ = false;
-  double last_touch_ = -kHoldSeconds;
 };
 
 // Several lists in one place, of which one shows. Each keeps its lines and its scroll position.

@@ -37,6 +37,8 @@ void BigFaceItemRender::OnFlush() {
     }
   }
   Text("lbl_unlock").Set(group.level ? Lang("ChatWin", "TuHaoJinActiveLevel", *group.level) : "");
+  Show("img_rope_up", GetIndex() > 1);
+  Show("img_rope_down", static_cast<size_t>(GetIndex()) < row_count_);
   Show("img_lock", !group.is_unlocked);
   Show("img_unlocked", group.is_unlocked);
 }
@@ -47,6 +49,9 @@ void BigFacePage::LoadCallBack() {
   OnClick("btn_attrs", [this] { OpenAttrTip("AttrTipTitleExpre"); });
   Image("img_emblem").SetPicture(ResPath::GetTuHaoJinPath("emblem_faces"));
   groups_ = Place<ListView<BigFaceItemRender>>("ph_groups");
+  // The groups are fixed by the table, so a row may keep their count.
+  groups_->SetRowFactory(
+      [this] { return std::make_unique<BigFaceItemRender>(data_.GetBigChatFaceGroup().size()); });
 }
 
 void BigFacePage::OnFlush(const FlushRequests&) {

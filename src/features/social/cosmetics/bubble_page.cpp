@@ -41,7 +41,7 @@ void BubblePage::SelectBubble(int row) {
   const ChatFrameRow* bubble = At(data_.GetBubbleGroup(), row - 1);
   if (!bubble) return;
   seq_ = bubble->seq;
-  Text("lbl_title").Set(bubble->name);
+  Image("img_name").SetPicture(ResPath::GetChat(Format("bubble_name_%d", seq_)));
   ShowCosmeticPreview(Image("img_preview"), ResPath::GetChat(Format("bubble_win_%d", seq_)));
   Flush();
 }

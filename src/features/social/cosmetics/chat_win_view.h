@@ -8,6 +8,9 @@ namespace corvanth {
 class ChatWinView : public TabbedView {
  public:
   ChatWinView();
+
+ private:
+  void LoadCallBack(int index, int loaded_times) override;
 };
 
 }  // namespace corvanth

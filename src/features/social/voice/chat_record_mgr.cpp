@@ -55,6 +55,9 @@ void ChatRecordMgr::RemoveRecordItem(ChatMsgItemRecord& bubble) {
   std::erase(record_item_list_, &bubble);
   const std::string& name = bubble.GetSoundName();
   const auto shows_it = [&](ChatMsgItemRecord* other) { return other->GetSoundName() == name; };
+  // The cached file goes only with the last bubble that shows it. Deleting it whenever any one
+  // bubble goes would make a voice shown in two places download again, and a bubble that is
+  // playing it lose its file.
   if (!FindIf(record_item_list_, shows_it)) RemoveRecordDownLoad(name);
 }
 
