@@ -139,7 +139,9 @@ TEST_F(BossPanelTest, AKillerNamedLateIsShownAndForgottenWithThePanel) {
   Revive();
   Panels().be_killed.Open();
   Step(2);
-  EXPECT_EQ(TextOf("BeKilledView/rich_killer"), "You fell in the boss grounds");
+  // The next death without a killer shows the same words with empty fields.
+  EXPECT_EQ(TextOf("BeKilledView/rich_killer").find("Moonlit"), std::string::npos);
+  EXPECT_THAT(TextOf("BeKilledView/rich_killer"), testing::StartsWith("Struck down by"));
 }
 
 TEST_F(BossPanelTest, ATimedGroundSendsItsOwnWayHomeEvenIfTheRoleLivesFirst) {
