@@ -130,7 +130,7 @@ void DefenseFbCtrl::PlugIntoRuntime() {
             const SCFBDropInfo* drops = dungeon::Records().GetDropInfo(FBCT_TAFANG);
             CommonWinRedraw redraw{.second_value = CommonWinRedraw::SecondValue{
                                        Lang("DefenseFb", "GainXianHunShi"),
-                                       ResPath::GetFuBen("icon_xianhunshi"),
+                                       ResPath::GetJuHun("img_item2"),
                                        swept() && drops ? drops->flexible_int1 : won_stones_}};
             if (swept()) redraw.sweep_cost = {other.sweep_item_id, other.sweep_item_num};
             return redraw;
