@@ -20,9 +20,11 @@ void DabaoBossDriveView::LoadCallBack(int, int) {
   OnClick("btn_ok", [this] { Close(); });
 }
 
-// Each showing counts its ten seconds afresh; closing, by the button or by the end, ends them.
+// Opened again while it shows, it changes nothing and its count-down goes on; closing, by the
+// button or by the end, ends the count.
 void DabaoBossDriveView::OnFlush(const FlushRequests& requests, int) {
-  if (!requests.All()) return;
+  if (!requests.All() || counting_) return;
+  counting_ = true;
   Image("img_word")
       .SetPicture(ResPath::GetBoss(Format("drive_boss_%d", static_cast<int>(from_type_))));
   UntilClose() += CountWholeSeconds(
@@ -32,5 +34,7 @@ void DabaoBossDriveView::OnFlush(const FlushRequests& requests, int) {
       },
       [this] { Close(); });
 }
+
+void DabaoBossDriveView::CloseCallBack(CloseReason) { counting_ = false; }
 
 }  // namespace corvanth
