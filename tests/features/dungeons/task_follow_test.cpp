@@ -217,7 +217,9 @@ TEST_F(TaskFollowTest, ColumnsStandWhereTheLineSaysAndACheckBoxKeepsThePlayersCh
 TEST_F(TaskFollowTest, AProgressBarSitsInItsFrameUnderItsMask) {
   TaskFollowPage page = PageOf({{.str = "goals"}});
   page.prog_t = {{.p = "img9_159", .x = 120, .y = 125, .txt = "50%", .per = 50}};
+  page.check_t = {{.x = 40, .y = 160, .txt = "Auto", .def_sec = true}};
   Show({page});
+  SaveShot("task_follow_bar_and_check");
   // The page's own pictures at the bar's place, in drawing order, with the bar among them.
   std::vector<std::string> drawn;
   for (const std::unique_ptr<Node>& child : Page(1).Children()) {
