@@ -20,11 +20,9 @@ void DabaoBossDriveView::LoadCallBack(int, int) {
   OnClick("btn_ok", [this] { Close(); });
 }
 
-// Opened again while it shows, it changes nothing and its count-down goes on; closing, by the
-// button or by the end, ends the count.
+// Each showing counts its ten seconds afresh; closing, by the button or by the end, ends them.
 void DabaoBossDriveView::OnFlush(const FlushRequests& requests, int) {
-  if (!requests.All() || counting_) return;
-  counting_ = true;
+  if (!requests.All()) return;
   Image("img_word")
       .SetPicture(ResPath::GetBoss(Format("drive_boss_%d", static_cast<int>(from_type_))));
   UntilClose() += CountWholeSeconds(
@@ -34,7 +32,5 @@ void DabaoBossDriveView::OnFlush(const FlushRequests& requests, int) {
       },
       [this] { Close(); });
 }
-
-void DabaoBossDriveView::CloseCallBack(CloseReason) { counting_ = false; }
 
 }  // namespace corvanth

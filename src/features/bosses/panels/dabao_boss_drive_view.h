@@ -16,10 +16,8 @@ class DabaoBossDriveView : public XuiBaseView {
  private:
   void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests& requests, int index) override;
-  void CloseCallBack(CloseReason reason) override;
 
   SceneType from_type_ = SceneType::DABAO_BOSS;
-  bool counting_ = false;
 };
 
 }  // namespace corvanth
