@@ -1,6 +1,7 @@
 #include "features/bosses/panels/boss_panels.h"
 #include "base/format.h"
 #include "base/maths.h"
+#include "features/bosses/boss_api.h"
 #include "features/bosses/boss_ctrl.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/map/map_seams.h"
@@ -153,7 +154,9 @@ TEST_F(BossPanelTest, AKillerNamedLateIsShownAndForgottenWithThePanel) {
   Revive();
   Panels().be_killed.Open();
   Step(2);
-  EXPECT_EQ(TextOf("BeKilledView/rich_killer"), "You fell in the boss grounds");
+  // The next death without a killer shows the same words with empty fields.
+  EXPECT_EQ(TextOf("BeKilledView/rich_killer").find("Moonlit"), std::string::npos);
+  EXPECT_THAT(TextOf("BeKilledView/rich_killer"), testing::StartsWith("Struck down by"));
 }
 
 TEST_F(BossPanelTest, ATimedGroundSendsItsOwnWayHomeEvenIfTheRoleLivesFirst) {
@@ -263,10 +266,16 @@ TEST_F(BossPanelTest, TheKickOutLeavesTheCavernAndSaysWhyForTenSeconds) {
   EXPECT_FALSE(IsShown("DabaoBossAngryView"));
   ASSERT_TRUE(IsShown("DabaoBossDriveView"));
   EXPECT_EQ(TextOf("DabaoBossDriveView/btn_ok"), "Confirm(10)");
-  // Leaving the ground asks for the panel again, which changes nothing.
+  // Leaving the ground asks for the panel again, which changes nothing: the count goes on.
   EnterScene(103, {20, 20});
   EXPECT_TRUE(IsShown("DabaoBossDriveView"));
-  Wait(10.5);
+  Wait(4);
+  const std::string counted = TextOf("DabaoBossDriveView/btn_ok");
+  boss::OpenDriveView(SceneType::DABAO_BOSS);
+  Step(2);
+  EXPECT_EQ(TextOf("DabaoBossDriveView/btn_ok"), counted);
+  EXPECT_NE(counted, "Confirm(10)");
+  Wait(7);
   EXPECT_FALSE(IsShown("DabaoBossDriveView"));
 }
 

@@ -75,7 +75,7 @@ TEST_F(BossDropRecordTest, ALineNamesItsBossByTheGroundsKindAndLinksItsItem) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(KfDropRecordLine(c.record),
-              Lang("Boss", "KfDropRecord", PickupTime(c.record.pickup_timestamp), "Ysolde", c.scene,
+              Lang("Boss", "DropRecord", PickupTime(c.record.pickup_timestamp), "Ysolde", c.scene,
                    c.boss, c.item, 2))
         << c.record.monster_id;
   }

@@ -207,16 +207,14 @@ TEST_F(DailyTest, ALevelsPanelLeadsOnToItsOwnDungeonOnlyAfterAWin) {
   struct Case {
     int is_pass;
     bool tap_continue;
-    const char* count_down;
     int entries;
   };
-  for (const Case c : {Case{1, true, "Next floor in", 1}, Case{1, false, "Next floor in", 1},
-                       Case{0, false, "Closes in", 0}}) {
+  for (const Case c : {Case{1, true, 1}, Case{1, false, 1}, Case{0, false, 0}}) {
     Sent().Clear();
     Push(SCGaozhanSceneInfo{.is_finish = 1, .is_pass = c.is_pass, .pass_time_s = 75});
     Wait(0.5);
     ASSERT_TRUE(IsShown("FuBenNextView"));
-    EXPECT_THAT(TextOf("FuBenNextView/lbl_end_time"), testing::HasSubstr(c.count_down));
+    EXPECT_THAT(TextOf("FuBenNextView/lbl_end_time"), testing::HasSubstr("Closes in"));
     if (c.tap_continue) Tap("FuBenNextView/btn_win_jixu");
     Wait(11);
     EXPECT_FALSE(IsShown("FuBenNextView"));

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
@@ -11,6 +12,7 @@
 #include "framework/constants/fun_name.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
+#include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/guide/guide_targets.h"
@@ -24,6 +26,7 @@
 #include "protocol/fuben_panel.h"
 #include "protocol/vip.h"
 #include "support/client_fixture.h"
+#include "ui/controls/number_bar.h"
 #include "ui/lists/list_core.h"
 #include "ui/windows/tabbed_view.h"
 
@@ -257,6 +260,8 @@ TEST_F(DungeonHallTest, TheDemonsAndMountResultsWaitForTheKickOut) {
   };
   Push(SCXinMoFBFinishInfo{
       .is_finish = 1, .is_pass = 1, .kick_out_timestamp = in(5), .get_coin = 7, .skill_index = 4});
+  // The way out counts down to the kick-out.
+  EXPECT_TRUE(IsShown("num_count_down"));
   Wait(6.5);
   EXPECT_FALSE(IsShown("FuBenCommonWinView")) << "two seconds after the kick-out";
   Wait(1);
@@ -266,6 +271,13 @@ TEST_F(DungeonHallTest, TheDemonsAndMountResultsWaitForTheKickOut) {
   EXPECT_FALSE(IsShown("FuBenCommonWinView")) << "the demons' result closes after 3 s";
 
   Push(SCNewFightMountFbSceneInfo{.kick_out_time_stamp = in(2), .is_finish = 1, .is_pass = 1});
+  // The mount dungeon's own way out: over the revive plate, in its digits.
+  const auto* plate = dynamic_cast<const Sprite*>(FindNode("img_count_down_bg"));
+  ASSERT_NE(plate, nullptr);
+  EXPECT_EQ(plate->PicturePath(), ResPath::GetScene("fuhuo_bg"));
+  const auto* digits = dynamic_cast<const NumberBar*>(FindNode("num_count_down"));
+  ASSERT_NE(digits, nullptr);
+  EXPECT_EQ(digits->GetRootPath(), "res/xui/common/num_125_");
   Wait(3);
   EXPECT_FALSE(IsShown("FuBenCommonWinView")) << "a pass without rewards shows nothing";
   Push(SCNewFightMountFbSceneInfo{.kick_out_time_stamp = in(2), .is_finish = 1, .is_pass = 0});
@@ -273,6 +285,10 @@ TEST_F(DungeonHallTest, TheDemonsAndMountResultsWaitForTheKickOut) {
   EXPECT_FALSE(IsShown("FuBenLoseView"));
   Wait(1.5);
   EXPECT_TRUE(IsShown("FuBenLoseView"));
+
+  // While the mount dungeon prepares, the start counts down.
+  Push(SCNewFightMountFbSceneInfo{.prepare_time_stamp = in(5)});
+  EXPECT_TRUE(Shows(Lang("Notice", "GetReady")));
 }
 
 TEST_F(DungeonHallTest, NothingIsSentWhileNoLayerIsChosen) {

@@ -12,6 +12,7 @@
 #include "features/hud/hud_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
@@ -23,6 +24,7 @@
 #include "protocol/scene.h"
 #include "protocol/team_climb_tower.h"
 #include "support/scene_fixture.h"
+#include "ui/controls/number_bar.h"
 #include "ui/text/rich_text.h"
 #include "world/logic/base_scene_logic.h"
 #include "world/logic/logic_seams.h"
@@ -313,6 +315,9 @@ TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {
   EXPECT_EQ(TextOf("ZhuShenTaView/rich_txt"), gate->fb_des);
   ASSERT_TRUE(IsShown("ZhuShenTaView/layout_tower_end_time"));
   EXPECT_EQ(TextOf("ZhuShenTaView/layout_tower_end_time/layout_prepare_digits"), "5");
+  const Node& digits = *FindNode("ZhuShenTaView/layout_tower_end_time/layout_prepare_digits");
+  EXPECT_EQ(dynamic_cast<const NumberBar&>(*digits.Children().front()).GetRootPath(),
+            "res/xui/common/num_147_");
   // The rating comes in from the middle of the screen, under the start's digits.
   EXPECT_FALSE(FindNode("ZhuShenTaView/layout_star")
                    ->BoundsOnScreen()

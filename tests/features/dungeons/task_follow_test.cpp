@@ -5,6 +5,7 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "engine/nodes/sprite.h"
 #include "features/arenas/cross_server/cross_pasture_run.h"
 #include "features/arenas/cross_server/cross_server_ctrl.h"
 #include "features/dungeons/daily/daily_ctrl.h"
@@ -18,6 +19,7 @@
 #include "features/dungeons/tower_defence/tower_defend_run.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/map/map_data.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "protocol/fuben.h"
 #include "protocol/map.h"
@@ -210,6 +212,23 @@ TEST_F(TaskFollowTest, ColumnsStandWhereTheLineSaysAndACheckBoxKeepsThePlayersCh
   auto& button = static_cast<PushButton&>(*Page(1).FindByName("btn_1"));
   EXPECT_EQ(button.ShownText(), "Wait");
   EXPECT_FALSE(button.IsEnabled());
+}
+
+TEST_F(TaskFollowTest, AProgressBarSitsInItsFrameUnderItsMask) {
+  TaskFollowPage page = PageOf({{.str = "goals"}});
+  page.prog_t = {{.p = "img9_159", .x = 120, .y = 125, .txt = "50%", .per = 50}};
+  page.check_t = {{.x = 40, .y = 160, .txt = "Auto", .def_sec = true}};
+  Show({page});
+  SaveShot("task_follow_bar_and_check");
+  // The page's own pictures at the bar's place, in drawing order, with the bar among them.
+  std::vector<std::string> drawn;
+  for (const std::unique_ptr<Node>& child : Page(1).Children()) {
+    if (child->Position() != Vec2{120, 125}) continue;
+    const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+    drawn.push_back(sprite ? sprite->PicturePath() : child->Name());
+  }
+  EXPECT_EQ(drawn, (std::vector<std::string>{ResPath::GetCommon("prog_107"), "prog_1",
+                                             ResPath::GetCommon("prog_109_mask")}));
 }
 
 TEST_F(TaskFollowTest, RedrawsEveryFrameMakeNoNodes) {

@@ -32,6 +32,7 @@
 #include "protocol/fuben.h"
 #include "protocol/team_equip_fb.h"
 #include "support/scene_fixture.h"
+#include "ui/controls/number_bar.h"
 #include "ui/text/rich_text.h"
 #include "world/scene/scene.h"
 
@@ -418,6 +419,10 @@ TEST_F(TeamEquipSceneTest, TheTaskPanelFollowsWavesAndStars) {
   EXPECT_EQ(dungeon::Records().GetEnterFb(), TEAM_EQUIP);
   EXPECT_FALSE(IsShown(Format("%slayout_star", kTaskView))) << "no wave runs yet";
   ASSERT_TRUE(IsShown("layout_prepare_digits"));
+  // In the dungeon's own digits, not the tower's.
+  const auto& digits =
+      dynamic_cast<const NumberBar&>(*FindNode("layout_prepare_digits")->Children().front());
+  EXPECT_EQ(digits.GetRootPath(), "res/xui/fuben/defense_fb_num_");
   // In the screen's middle, though the HUD placed the panel after the count began.
   const Vec2 middle = FindNode("layout_tower_end_time")->BoundsOnScreen().Center();
   const Size screen = Stage::Instance().ScreenSize();

@@ -214,8 +214,8 @@ TEST_F(NextFloorTest, ShowsTheItemsThatAreThereAndTheEssenceEvenAtNothing) {
 
 TEST_F(NextFloorTest, TheCountDownEntersTheNextFloorEvenAfterALossButExitStopsIt) {
   Open(0);
-  // The panel says where its count-down leads.
-  EXPECT_EQ(TextOf("FuBenNextView/lbl_end_time"), "Next floor in 9 s");
+  // The label shows the length less a second at once.
+  EXPECT_EQ(TextOf("FuBenNextView/lbl_end_time"), "Closes in 9 s");
   Tap("FuBenNextView/btn_win_jixu");
   EXPECT_EQ(TowerEntries(Sent()), 0);
   Wait(11);

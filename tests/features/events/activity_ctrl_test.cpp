@@ -192,13 +192,14 @@ TEST_F(ActivityCtrlTest, AnUnknownStatusIsDropped) {
 namespace corvanth {
 namespace {
 
-TEST(SceneActivityRewardTest, ARewardWorthAnythingIsOffered) {
+TEST(SceneActivityRewardTest, ARewardIsOfferedOnlyWithAScoreExperienceAndCoin) {
   const struct {
     SceneActivityReward reward;
     bool offered;
   } cases[] = {
-      {{0, 0, 0}, false},  {{120, 0, 0}, true},      {{0, 5000, 0}, true},
-      {{0, 0, 300}, true}, {{120, 5000, 300}, true},
+      {{0, 0, 0}, false},      {{120, 0, 0}, false},     {{0, 5000, 0}, false},
+      {{0, 0, 300}, false},    {{120, 5000, 0}, false},  {{120, 0, 300}, false},
+      {{0, 5000, 300}, false}, {{120, 5000, 300}, true},
   };
   for (const auto& [reward, offered] : cases) {
     EXPECT_EQ(DailyActivityProtocols::IsSceneRewardOffered(reward), offered)

@@ -10,6 +10,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
+#include "player/guide/guide_targets.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
@@ -275,6 +276,19 @@ TEST_F(IconHallTest, AGroupButtonOpensItsIconsWhichCloseItAndWhoseDotsGoOnceOpen
   Wait(1);
   EXPECT_TRUE(IsShown("ActHallView/ph_grid_0"));
   EXPECT_FALSE(IsShown("ActHallView/ph_grid_0/img_remind"));
+}
+
+TEST_F(IconHallTest, ATutorialStepFindsACellByItsFirstParameterOrItsUiName) {
+  Tap("btn_combine_society");
+  Wait(1);
+  const std::string master(GuideModuleName::Master);
+  const auto finds = [](std::string_view ui_name, const GuideTargets::Params& params) {
+    return GuideTargets::Instance().Find(GuideModuleName::FuncReel, ui_name, params).has_value();
+  };
+  EXPECT_TRUE(finds("elsewhere", {master}));
+  EXPECT_TRUE(finds(master, {"elsewhere"}));
+  EXPECT_TRUE(finds(master, {}));
+  EXPECT_FALSE(finds("elsewhere", {"nowhere"}));
 }
 
 TEST_F(IconHallTest, ClosingEndsItsWatchOfTheReminderGroups) {

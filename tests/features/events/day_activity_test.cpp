@@ -332,6 +332,22 @@ TEST_F(DayActivityTest, EnteringTestsTheLevelBeforeTheStatus) {
   EXPECT_FALSE(IsShown("ActivityView"));
 }
 
+TEST_F(DayActivityTest, TheCrossServerPagesOpenTheirActivitysOwnWindow) {
+  const struct {
+    int page;
+    int activity;
+    const char* window;
+  } cases[] = {{15, ACTIVITY_TYPE::KF_HONORHALLS, "KuafuHonorhallBuy"},
+               {16, ACTIVITY_TYPE::KF_PVP, "KuafuPVPView"}};
+  for (const auto& c : cases) {
+    ActivityData::Instance().SetActivityStatus(c.activity, ACTIVITY_STATUS::OPEN);
+    Open(c.page);
+    Tap(Format("ActivityView/page_%d/btn_enter_activity", c.page));
+    Wait(1);
+    EXPECT_TRUE(IsShown(c.window)) << c.window;
+  }
+}
+
 TEST_F(DayActivityTest, OnlyATeamLeaderCallsForGhostHuntersOnceInTenSecondsUnderAnEscapedName) {
   const int64_t me = RoleData::Vo().role_id;
   RoleData::Instance().role_vo.role_name = "{wordcolor;ff0000;Boss}";

@@ -205,6 +205,45 @@ TEST_F(ForgeModelTest, AWornPieceGainsItsStrengtheningLegendAndInfusionRows) {
   EXPECT_EQ(ItemCatalogue::GetEquipStrengthPercent(10), 20);
 }
 
+// Two rows of one piece: the second overwrites the places it names and leaves the others.
+constexpr std::string_view kDecomposeRows = R"({
+  "equip_decompose": [
+    {"decompose_equip_id": 564, "decompose_equip_best_attr_num": 2, "put_equip_id": 0,
+     "stuff1_id": 26671, "stuff1_num": 3, "stuff2_id": 0},
+    {"decompose_equip_id": 564, "decompose_equip_best_attr_num": 3, "put_equip_id": 0,
+     "stuff1_id": 0, "stuff2_id": 26674, "stuff2_num": 5},
+    {"decompose_equip_id": 8564, "decompose_equip_best_attr_num": 1, "put_equip_id": 564,
+     "put_equip_num": 1}
+  ]
+})";
+
+class ForgeDecomposeTest : public ForgeModelTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/equipforge_auto.json", kDecomposeRows);
+    ForgeModelTest::SetUp();
+  }
+};
+
+TEST_F(ForgeDecomposeTest, EachPairKeepsItsOwnPlaceAndAPairWithoutAnIdLeavesItEmpty) {
+  using Place = std::optional<std::pair<int, int>>;
+  using Places = std::array<Place, DecomposeYield::kPlaces>;
+  const struct {
+    int item_id;
+    int best;
+    Places places;
+  } cases[] = {
+      {kHelm, 3, {Place{}, Place{{kRefiningDust, 3}}, Place{{kEmber, 5}}}},
+      {kRing, 1, {Place{{kHelm, 1}}, Place{}, Place{}}},
+      {kEmerald5, 0, {}},
+  };
+  for (const auto& c : cases) {
+    const DecomposeYield yield = Data().GetEquipDecomposeDataList(c.item_id);
+    EXPECT_EQ(yield.best_attr_num, c.best) << c.item_id;
+    EXPECT_EQ(yield.places, c.places) << c.item_id;
+  }
+}
+
 // Rows written for the test: strengthening that a zero step can never finish.
 constexpr std::string_view kStrengthRows = R"({
   "strength_grade_level": [{"equip_order": 11, "max_strength_level": 5}],

@@ -4,7 +4,9 @@
 #include "features/arenas/kuafu_honorhalls/kf_honorhalls_scene_logic.h"
 #include "features/arenas/kuafu_honorhalls/kuafu_honorhall_buy.h"
 #include "framework/constants/guide_module_name.h"
+#include "player/activity/activity_seams.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/activity_type.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/tour.h"
 #include "world/actors/role.h"
@@ -34,6 +36,9 @@ KuafuHonorhallCtrl::KuafuHonorhallCtrl()
   scope_ += FunOpen::Instance().RegisterRoute(
       "honorhalls_follow",
       [this](std::optional<int>, const RouteParams&) { OpenHonorhallsFollow(); });
+  // The activity list's entry to the hall.
+  scope_ += ActivitySeams::Instance().entry_windows.Register(ACTIVITY_TYPE::KF_HONORHALLS,
+                                                             [this] { OpenBuyView(); });
   scope_ += Tour::Add(*buy_view_, [this] { OpenBuyView(); });
   scope_ += Tour::Add(
       "HonorhallsFollow", [this] { OpenHonorhallsFollow(); }, 0,

@@ -56,6 +56,9 @@ KuafuPVPCtrl::KuafuPVPCtrl()
   scope_ += CrossServerCtrl::Instance().preparing.Connect([this] { CloseInfoView(); });
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::KuafuPVP, [this](std::optional<int>, const RouteParams&) { Open(); });
+  // The activity list's entry to the clash.
+  scope_ +=
+      ActivitySeams::Instance().entry_windows.Register(ACTIVITY_TYPE::KF_PVP, [this] { Open(); });
   RegisterTour();
 }
 

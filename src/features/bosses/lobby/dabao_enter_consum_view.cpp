@@ -32,7 +32,7 @@ void DabaoEnterConsumView::SetEnterBossComsunData(int item_id, int count, std::s
 
 void DabaoEnterConsumView::LoadCallBack(int, int) {
   cell_ = Place<BaseCell>("ph_ticket_cell");
-  cell_->SetCellBg(ResPath::GetCommon("cell"));
+  cell_->SetCellBg(ResPath::GetCommon("left_cell"));
   // The scene change that follows an entry closes every window.
   OnClick("btn_enter", [this] {
     if (ok_func_) ok_func_();

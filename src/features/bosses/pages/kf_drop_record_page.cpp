@@ -29,7 +29,7 @@ std::string BossName(const CrossBossDropRecord& record) {
 }  // namespace
 
 std::string KfDropRecordLine(const CrossBossDropRecord& record) {
-  return Lang("Boss", "KfDropRecord", DropPickupTime(record.pickup_timestamp),
+  return Lang("Boss", "DropRecord", DropPickupTime(record.pickup_timestamp),
               EscapeMarkup(record.role_name), DropSceneName(record.scene_id), BossName(record),
               DropItemLink(record.item_id, record.star_level, record.xianpin_type_list),
               record.item_num);

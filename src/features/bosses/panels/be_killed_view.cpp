@@ -53,10 +53,8 @@ void BeKilledView::FuhuoCallback() {
 }
 
 void BeKilledView::ShowKiller() {
-  const bool unknown = KillerName().empty() && killer_level_.empty();
-  Rich("rich_killer")
-      .Set(unknown ? Lang("Boss", "BeKilledNoKiller")
-                   : Lang("Boss", "BeKilledInBossMap", KillerName(), killer_level_));
+  // With no killer known yet both fields stay empty: the name fills them when it arrives.
+  Rich("rich_killer").Set(Lang("Boss", "BeKilledInBossMap", KillerName(), killer_level_));
 }
 
 // Towards the server's revive time. Without one, or with one gone by, the given seconds are

@@ -38,8 +38,9 @@ void DabaoBossAngryView::LoadCallBack(int, int) {
 
 void DabaoBossAngryView::ShowIndexCallBack(int) { scene_type_ = Scene::Instance().GetSceneType(); }
 
-// A drop below full anger ends a count-down already running: nobody is driven out for anger that
-// they no longer have.
+// A drop below full anger ends a count-down already running, where letting it run on would still
+// take the player out of the ground at its end: nobody is driven out for anger that they no longer
+// have.
 void DabaoBossAngryView::OnFlush(const FlushRequests&, int) {
   const auto [anger, kick_out_time] = data_.GetDabaoBossAngryValue();
   bar_->SetPercent(anger, true);

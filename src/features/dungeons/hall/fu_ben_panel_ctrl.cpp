@@ -18,6 +18,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/login_event_type.h"
+#include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "player/day_counter/day_counter_data.h"
@@ -28,6 +29,7 @@
 #include "player/unlock/fun_open.h"
 #include "player/vip/vip_data.h"
 #include "protocol/day_counter.h"
+#include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/tour.h"
 #include "world/scene/scene.h"
@@ -55,6 +57,12 @@ void OpenLose() { dungeon::OpenFuBenLoseView(); }
 
 double SecondsUntil(int64_t server_time) {
   return static_cast<double>(server_time) - TimeCtrl::GetServerTime();
+}
+
+// The fight-mount dungeon's way out counts over the revive plate, in its own digits.
+FbLeaveLook FightMountLeaveLook() {
+  return {
+      .background = ResPath::GetScene("fuhuo_bg"), .offset = {-17, 15}, .digit_prefix = "num_125_"};
 }
 
 // What the tour and the console's route count down: a quarter of an hour.
@@ -445,6 +453,7 @@ void FuBenPanelCtrl::OnPetFbRewarInfo(const SCNewPetFbRewarInfo& info) {
 void FuBenPanelCtrl::OnXinMoFBFinishInfo(const SCXinMoFBFinishInfo& info) {
   if (info.is_finish != 1) return;
   const double left = SecondsUntil(info.kick_out_timestamp);
+  UiInstanceMgr::Instance().OpenLeaveSceneCountDown(left);
   const CommonWinData win{.scene_type = static_cast<int>(SceneType::DEMONS_FB),
                           .reward_items = info.reward_item_list,
                           .exp = info.get_exp,
@@ -465,8 +474,14 @@ void FuBenPanelCtrl::OnNewFightMountFbSceneInfo(const SCNewFightMountFbSceneInfo
   data_.SetNewFightMountSceneFbInfo(info);
   fight_mount_scene_changed.Emit();
   FlushSimpleTaskView();
-  if (info.prepare_time_stamp <= 0 && info.fb_time_stamp > 0) {
+  UiInstanceMgr& pieces = UiInstanceMgr::Instance();
+  if (info.prepare_time_stamp > 0 && info.fb_time_stamp == 0) {
+    pieces.ShoWFBUpdateCountDown(SecondsUntil(info.prepare_time_stamp));
+  } else if (info.fb_time_stamp > 0) {
     Hud::CountDownDungeonIcon(static_cast<double>(info.fb_time_stamp));
+  }
+  if (info.kick_out_time_stamp > 0) {
+    pieces.ShowFBLeaveCountDown(SecondsUntil(info.kick_out_time_stamp), FightMountLeaveLook());
   }
   if (info.is_finish != 1) return;
   fm_fb_delay_.Clear();

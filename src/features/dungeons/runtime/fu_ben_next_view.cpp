@@ -166,12 +166,8 @@ void FuBenNextView::StartCountDown() {
                           }});
 }
 
-// Where the end of the count-down climbs on, the label says where it leads rather than that the
-// panel closes; where it only closes, it says so.
 void FuBenNextView::ShowSecondsLeft(int seconds) {
-  Text("lbl_end_time")
-      .Set(LeadsOn() ? Lang("FuBenPanel", "NextFloorIn", seconds)
-                     : Lang("FuBen", "AutoClose", seconds));
+  Text("lbl_end_time").Set(Lang("GuildBattleRanked", "BattleRankedEndTime", seconds));
 }
 
 void FuBenNextView::Continue() {

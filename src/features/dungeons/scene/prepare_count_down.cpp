@@ -19,14 +19,13 @@ constexpr float kHeightShare = 0.55F;
 
 }  // namespace
 
-PrepareCountDown::PrepareCountDown(LayoutPanel& owner) {
+PrepareCountDown::PrepareCountDown(LayoutPanel& owner, std::string_view digit_root) {
   LayoutPanel& panel =
       owner.Add<LayoutPanel>(FindLayout("dungeon_scene_ui_cfg", "layout_tower_end_time"));
   panel.SetVisible(false);
   ScreenClaims::Claim(panel);
   panel_ = panel;
-  NumberBar& digits =
-      panel.Place<NumberBar>("layout_prepare_digits", ResPath::GetCommon("num_147_"));
+  NumberBar& digits = panel.Place<NumberBar>("layout_prepare_digits", digit_root);
   digits.SetGravity(NumberBarGravity::Center);
   digits_ = digits;
   panel.Image("img_defense_fb_time_1").SetPicture(ResPath::GetScene("start_combat"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "base/handle.h"
 #include "base/token.h"
@@ -18,7 +19,8 @@ class PrepareCountDown {
   // Dungeon panels share one count-down: a new preparation replaces the last.
   static constexpr const char* kCountDownKey = "prepare_time";
 
-  explicit PrepareCountDown(LayoutPanel& owner);
+  // The digits are the pictures under `digit_root` ("num_147_" of the common set, say).
+  PrepareCountDown(LayoutPanel& owner, std::string_view digit_root);
   ~PrepareCountDown();
 
   // Counts down to a server time; nothing shows without one, or once it has passed.

@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/actions/actions.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/hud/hud.h"
 #include "framework/resources/res_path.h"
@@ -15,6 +16,7 @@
 #include "ui/controls/progress_bar.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -27,6 +29,8 @@ constexpr int kColumnX = 5;      // Where a column has no x of its own.
 constexpr float kBelowBar = 46;  // From the panel's top to a page's top.
 constexpr float kCellScale = 0.85F;
 constexpr Size kBarSize{200, 22};
+constexpr std::string_view kBarFrame = "prog_107";
+constexpr std::string_view kBarMask = "prog_109_mask";
 constexpr Size kSlideButton{30, 44};
 // A tick of a count-down on a whole second may arrive a hair before it, in floating point.
 constexpr double kTickSlack = 1e-6;
@@ -211,7 +215,7 @@ void FuBenTaskFollowItem::DrawImages() {
 void FuBenTaskFollowItem::DrawChecks() {
   for (size_t i = checks_.size(); i < data_->check_t.size(); ++i) {
     const TaskFollowCheck& spec = data_->check_t[i];
-    CheckBox& box = Add<CheckBox>(spec.txt);
+    CheckBox& box = Add<CheckBox>(spec.txt, Theme::Style("task_follow_check"));
     box.SetName(Format("check_%d", i + 1));
     box.SetAnchor({0, 0.5F});
     box.SetPosition({ToFloat(spec.x), ToFloat(spec.y)});
@@ -225,11 +229,16 @@ void FuBenTaskFollowItem::DrawBars() {
   for (size_t i = 0; i < data_->prog_t.size(); ++i) {
     const TaskFollowBar& spec = data_->prog_t[i];
     if (i == bars_.size()) {
+      const Vec2 at{ToFloat(spec.x), ToFloat(spec.y)};
+      // The frame behind the bar, and the mask over it.
+      Add<Sprite>(ResPath::GetCommon(kBarFrame), kBarSize).SetPosition(at);
       ProgressBar& bar = Add<ProgressBar>(spec.p);
       bar.SetName(Format("prog_%d", i + 1));
       bar.SetContentSize(kBarSize);
       bar.SetAnchor({0.5F, 0.5F});
-      bar.SetPosition({ToFloat(spec.x), ToFloat(spec.y)});
+      bar.SetPosition(at);
+      bar.SetTrackVisible(false);
+      Add<Sprite>(ResPath::GetCommon(kBarMask), kBarSize).SetPosition(at);
       bars_.push_back({&bar});
     }
     ProgressBar& bar = *bars_[i].bar;

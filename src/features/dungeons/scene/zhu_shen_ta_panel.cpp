@@ -30,7 +30,7 @@ ZhuShenTaPanel::ZhuShenTaPanel(TowerFloorSource record, TowerRowSource row)
       record_(std::move(record)),
       row_(std::move(row)),
       stars_(*this),
-      prepare_(*this) {
+      prepare_(*this, ResPath::GetCommon("num_147_")) {
   SetName("ZhuShenTaView");
   SetTouchEnabled(false);
   stars_.SetVisible(false);

@@ -26,7 +26,7 @@ EquipTaskView::EquipTaskView(RecordSource record, ChanceSource chance)
       record_(std::move(record)),
       chance_(std::move(chance)),
       stars_(*this),
-      prepare_(*this) {
+      prepare_(*this, ResPath::GetFuBen("defense_fb_num_")) {
   SetName("EquipTaskView");
   SetTouchEnabled(false);
   stars_.SetVisible(false);

@@ -128,9 +128,11 @@ void DefenseFbCtrl::PlugIntoRuntime() {
           [this, swept] {
             const BuildTowerFbTable::Other& other = data_.GetDefenseTowerOtherCfg();
             const SCFBDropInfo* drops = dungeon::Records().GetDropInfo(FBCT_TAFANG);
+            // The drop record speaks for a sweep only: after a played run it still holds the
+            // last sweep's stones, so the stones this run won are shown, and no sweep cost.
             CommonWinRedraw redraw{.second_value = CommonWinRedraw::SecondValue{
                                        Lang("DefenseFb", "GainXianHunShi"),
-                                       ResPath::GetFuBen("icon_xianhunshi"),
+                                       ResPath::GetJuHun("img_item2"),
                                        swept() && drops ? drops->flexible_int1 : won_stones_}};
             if (swept()) redraw.sweep_cost = {other.sweep_item_id, other.sweep_item_num};
             return redraw;

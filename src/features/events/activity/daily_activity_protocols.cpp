@@ -145,7 +145,7 @@ void DailyActivityProtocols::OnSuoYaoTaFBInfo(const SCSuoYaoTaFBInfo& message) {
 }
 
 bool DailyActivityProtocols::IsSceneRewardOffered(const SceneActivityReward& reward) {
-  return reward.score > 0 || reward.exp > 0 || reward.bind_coin > 0;
+  return reward.score != 0 && reward.exp != 0 && reward.bind_coin != 0;
 }
 
 void DailyActivityProtocols::SendGetYaoShouGuangChangReward(int times) {
@@ -165,7 +165,8 @@ void DailyActivityProtocols::OnNotifySuoYaoTaReward(const SCNotifySuoYaoTaReward
   OnSceneReward(Day_Act_Type::SuoYaoTa, message);
 }
 
-// A reward worth anything opens the end panel; one already taken closes it. Inside the activity's
+// A reward with a score, experience and coin opens the end panel; any of them at 0 (one already
+// taken is all 0) closes it. Inside the activity's
 // own scene the dungeon icon counts down to the way out.
 void DailyActivityProtocols::OnSceneReward(int kind, const SceneActivityReward& reward) {
   if (!IsSceneRewardOffered(reward)) return dungeon::CloseFuBenEndView();

@@ -86,12 +86,15 @@ void ActHallView::LoadCallBack(int, int) {
 std::optional<GuideTarget> ActHallView::FindGuideCell(std::string_view ui_name,
                                                       const GuideTargets::Params& params) const {
   if (!IsOpen() || !grid_) return std::nullopt;
-  const std::string wanted = params.empty() ? std::string(ui_name) : params.front();
+  // A cell answers to the step's first parameter or to its UI name, whichever it holds.
+  const auto answers_to = [](const HallIconType& type, std::string_view wanted) {
+    return ModuleOf(type) == wanted ||
+           (std::holds_alternative<int>(type) && std::to_string(std::get<int>(type)) == wanted);
+  };
   for (size_t i = 0; i < shown_.size(); ++i) {
     const HallIconType& type = shown_[i].icon_type;
     const bool matches =
-        ModuleOf(type) == wanted ||
-        (std::holds_alternative<int>(type) && std::to_string(std::get<int>(type)) == wanted);
+        (!params.empty() && answers_to(type, params.front())) || answers_to(type, ui_name);
     if (!matches) continue;
     ActHallItemRender* cell = grid_->GetItemAt(static_cast<int>(i));
     if (!cell) return std::nullopt;

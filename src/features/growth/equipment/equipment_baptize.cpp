@@ -82,6 +82,9 @@ BaptizeColor EquipBaptize::GetBaptizeOpenConsumeColorByNum(int value, int seq) {
   if (!row) return {};
   const BaptizeOtherRow other = GetBaptizeOtherCfg();
   const GradeRange* found = &kGradeRanges[0];
+  // Both bounds belong to a range. Leaving the high bound out would grade every value that sits
+  // on one (640, 960, the best roll 1120) white, since the table's ranges meet end to start: a
+  // top orange or red roll would show white and be re-rolled away without the warning.
   for (const GradeRange& range : kGradeRanges) {
     if (row->*range.low <= value && value <= row->*range.high) {
       found = &range;

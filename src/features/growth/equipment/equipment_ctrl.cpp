@@ -153,6 +153,8 @@ void EquipmentCtrl::RegisterItemReminders() {
 int EquipmentCtrl::CheckEquipmentRemind(std::string_view remind_id) const {
   const FunOpen& functions = FunOpen::Instance();
   if (!functions.GetFunIsOpened(FunName::Equipment)) return 0;
+  // The refining dot also waits for refining itself to unlock: counted while it is locked, it
+  // would light a tab the player cannot open yet and call him to stuff he cannot use.
   const bool refines = functions.GetFunIsOpened(FunName::EquipmentBaoShiJL).is_open;
   if (remind_id == RemindId::equipment_baoshi_jl && !refines) return 0;
   for (const ForgeRemind& remind : kForgeReminds) {

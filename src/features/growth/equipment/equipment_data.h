@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -108,10 +109,12 @@ struct HeChengCandidate {
   bool is_lock = false;
 };
 
-// What breaking a piece down gives: the best-attribute count and up to three (id, count) pairs.
+// What breaking a piece down gives: the best-attribute count and three places of (id, count):
+// the piece put back, then the two stuffs. A place whose id is 0 stays empty.
 struct DecomposeYield {
+  static constexpr int kPlaces = 3;
   int best_attr_num = 0;
-  std::vector<std::pair<int, int>> items;
+  std::array<std::optional<std::pair<int, int>>, kPlaces> places;
 };
 
 // One line of a totals tip.
@@ -143,7 +146,9 @@ class EquipmentData : public Singleton<EquipmentData> {
   void SetStoneInfo(const SCStoneInfo& info);
   // Replaces the masks of the parts that it names.
   void SetStoneSlotInfo(const SCStoneSlotInfo& info);
-  // The world is ready: the suit and synthesis tables follow the profession.
+  // The world is ready: the suit and synthesis tables follow the profession. The suit state is
+  // kept, not emptied with the tables: the server sends it once, as the role enters, before the
+  // world is ready, and emptying it here would show every part unforged until the next forge.
   void MainuiOpenCreate() {
     suit.InitSuitData();
     hecheng.InitHechengData();

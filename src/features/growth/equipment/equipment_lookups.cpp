@@ -108,21 +108,20 @@ std::vector<EquipRandAttrRow> EquipmentData::GetEquipRandAttr(int color, int ind
   return rows;
 }
 
-// A later row overwrites what it sets; a pair with no id is not given.
+// A later row overwrites the places it sets; a pair with no id leaves its place as it was.
 DecomposeYield EquipmentData::GetEquipDecomposeDataList(int item_id) const {
   DecomposeYield yield;
-  std::map<int, std::pair<int, int>> by_place;
   for (const EquipDecomposeRow& row : lookups_->equip_decompose) {
     if (row.decompose_equip_id != item_id) continue;
     yield.best_attr_num = row.decompose_equip_best_attr_num;
-    const std::pair<int, int> pairs[] = {{row.put_equip_id, row.put_equip_num},
-                                         {row.stuff1_id, row.stuff1_num},
-                                         {row.stuff2_id, row.stuff2_num}};
-    for (int place = 0; place < std::ssize(pairs); ++place) {
-      if (pairs[place].first > 0) by_place[place] = pairs[place];
+    const std::pair<int, int> pairs[DecomposeYield::kPlaces] = {
+        {row.put_equip_id, row.put_equip_num},
+        {row.stuff1_id, row.stuff1_num},
+        {row.stuff2_id, row.stuff2_num}};
+    for (size_t place = 0; place < yield.places.size(); ++place) {
+      if (pairs[place].first > 0) yield.places[place] = pairs[place];
     }
   }
-  for (const auto& [place, pair] : by_place) yield.items.push_back(pair);
   return yield;
 }
 

@@ -12,7 +12,6 @@
 #include "protocol/forge.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/number_bar.h"
-#include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {
 namespace {
@@ -202,15 +201,11 @@ void EquipHechengPage::OnEquipComposeOperaAddOnekey() {
       data_.hecheng.GetHechengEquipmentItemList(*recipe, GetEquipHeChengSacrificeList());
   if (!candidates) return;
   auto next = candidates->begin();
-  bool added = false;
   for (size_t slot = 0; slot < slots_.size() && next != candidates->end(); ++slot) {
     if (!slot_open_[slot] || slots_[slot]) continue;
     slots_[slot] = *next++;
     FlushSlot(slot);
-    added = true;
   }
-  // A tap that fills nothing says why, rather than seeming dead.
-  if (!added) SysMsgCtrl::ErrorRemind(Lang("Equip", "HeChengNoneToAdd"));
   FlushEquipHeCheng();
 }
 
