@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/event_bus.h"
+#include "base/format.h"
 #include "features/arenas/kuafu_fishing/fishing_ctrl.h"
 #include "features/arenas/kuafu_fishing/fishing_panels.h"
 #include "features/arenas/kuafu_fishing/fishing_rank_panel_view.h"
@@ -313,6 +314,22 @@ TEST_F(FishingTest, TheRankPollRunsOnlyWhileTheWindowIsOpen) {
   Sent().Clear();
   Wait(FishingView::kRankPollSeconds * 3);
   EXPECT_TRUE(Requests(FISHING_OPERA_REQ_TYPE_RANK_INFO).empty());
+}
+
+TEST_F(FishingTest, TheTopThreeAnglersKeepTheirPlaceBeneathAMedal) {
+  OpenPond();
+  std::vector<FishingRankRow> rows;
+  for (int i = 1; i <= 4; ++i)
+    rows.push_back({.name = Format("Angler %d", i), .total_score = 50 - i});
+  Push(SCCrossFishingScoreRankList{rows});
+  Tap("FishingRankView/layout_img_btn");
+  Wait(1);
+  for (int place = 1; place <= 4; ++place) {
+    const std::string row = Format("FishingRankView/ph_list_%d/", place);
+    EXPECT_EQ(TextOf(row + "label_rank"), Format("%d", place));
+    EXPECT_EQ(IsShown(row + "label_rank/img_medal"), place <= 3) << place;
+    EXPECT_EQ(TextOf(row + "label_score"), Format("%d", 50 - place));
+  }
 }
 
 TEST_F(FishingTest, OpeningOutsideTheActivityClosesAtOnceWithoutAskingForAnglers) {
