@@ -428,6 +428,11 @@ TEST_F(FishingTest, TheOwnBigFishShowsOnTheHookAndNoCallForHelp) {
   Step(2);
   EXPECT_FALSE(Panels().IsShown(Panel::kLegendary));
   EXPECT_TRUE(IsShown("FishingView/img_unknow_event"));
+  // Another angler's big fish takes the picture off the hook and asks for help.
+  Push(SCFishingEventBigFish{.owner_uid = kMainRoleId + 1});
+  Step(2);
+  EXPECT_TRUE(Panels().IsShown(Panel::kLegendary));
+  EXPECT_FALSE(IsShown("FishingView/img_unknow_event"));
 }
 
 TEST_F(FishingTest, TheOilKeepsItsButtonOffUntilTheNextReportAfterItEnds) {
