@@ -251,6 +251,7 @@ TEST_F(DailyTeamFbTest, ARefreshedListKeepsTheChosenRoomOnlyWhileItIsThere) {
   EXPECT_TRUE(IsShown(Path("img_word_no_room")));
   EXPECT_NE(dynamic_cast<const Sprite*>(FindNode(Path("img_word_no_room"))), nullptr)
       << "the empty list says so in a word picture";
+  SaveShot("daily_team_no_room");
 }
 
 TEST_F(DailyTeamFbTest, TheListIsAskedEveryThreeSecondsOnlyWhileThePageShowsRooms) {
