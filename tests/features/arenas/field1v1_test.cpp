@@ -221,7 +221,7 @@ TEST_F(Field1v1Test, LeavingFromTheResultSendsALeaveAfterAFightAndAfterASweep) {
   EXPECT_EQ(TextOf("FieldFinish/lbl_rongyu"), "120");
   Tap("FieldFinish/btn_out_end");
   EXPECT_FALSE(IsShown("FieldFinish"));
-  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 0) << "a sweep has no field to leave";
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1) << "the leave goes out after a sweep as well";
 
   EnterScene(kFieldScene, {15, 15});
   PushStatus(FIELD1V1_STATUS::OVER, 100);
@@ -229,7 +229,7 @@ TEST_F(Field1v1Test, LeavingFromTheResultSendsALeaveAfterAFightAndAfterASweep) {
   ASSERT_TRUE(IsShown("FieldFinish"));
   EXPECT_TRUE(IsShown("FieldFinish/img_loser_bg"));
   Tap("FieldFinish/btn_out_end");
-  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 2);
 }
 
 // The result's count-down only closes it, and the field sends the role back when its time is up;
@@ -527,16 +527,16 @@ TEST_F(Field1v1Test, AFallIsHeardAsAWinOrALossInThePlayersVoice) {
   }
 }
 
-// The box at the top stays hidden through the wait, holding a full minute, and counts only the
-// fight; the big digits count the wait's last seconds.
-TEST_F(Field1v1Test, TheTopBoxWaitsHiddenAtAMinuteAndThePrepareDigitsCountTheLastSeconds) {
+// The box at the top shows through the wait, its digits hidden at a full minute, and counts only
+// the fight; the big digits count the wait's last seconds.
+TEST_F(Field1v1Test, TheTopBoxWaitsAtAMinuteAndThePrepareDigitsCountTheLastSeconds) {
   EnterScene(kFieldScene, {15, 15});
   PushInfo(Info());
   PushStatus(FIELD1V1_STATUS::PREPARE);  // Thirty seconds away: the digits start 25 s later.
   const auto box = [] { return Digits("FieldHeadPanel/ph_timenum1"); };
   for (const double wait : {0.0, 10.0}) {
     Wait(wait);
-    EXPECT_FALSE(IsShown("FieldHeadPanel/img_timebg")) << wait;
+    EXPECT_TRUE(IsShown("FieldHeadPanel/img_timebg")) << wait;
     EXPECT_FALSE(IsShown("FieldHeadPanel/num_out_time")) << wait;
     EXPECT_EQ(box(), 60) << wait;
   }

@@ -85,7 +85,7 @@ TEST_F(KuafuAllDayMapTest, AGivenHonourReplacesItsOwnValueOnly) {
   EXPECT_EQ(data.GetCrossBossPlayerInfo().elite_honor, 9);
 }
 
-TEST_F(KuafuAllDayMapTest, TheReviveViewNamesTheKillerOrNobodyAndCountsRevivesLeft) {
+TEST_F(KuafuAllDayMapTest, TheReviveViewNamesTheKillerOrANamelessOneAndCountsRevivesLeft) {
   Ctrl().Data().SetCrossBossPlayerInfo({.left_relive_times = 0});
   Ctrl().OpenFuHuoView();
   Step(2);
@@ -93,7 +93,8 @@ TEST_F(KuafuAllDayMapTest, TheReviveViewNamesTheKillerOrNobodyAndCountsRevivesLe
       dynamic_cast<const PushButton*>(FindNode("KuafuAllDayMapFuhuoView/btn_fuhuo"));
   ASSERT_NE(revive, nullptr);
   EXPECT_FALSE(revive->IsEnabled());
-  EXPECT_EQ(TextOf("KuafuAllDayMapFuhuoView/label_killer"), Lang("Fuhuo", "NoKillerTips"));
+  EXPECT_EQ(TextOf("KuafuAllDayMapFuhuoView/label_killer"),
+            "You were struck down by a nameless one.");
   Ctrl().CloseFuHuoView();
   Step(2);
   Ctrl().Data().SetCrossBossPlayerInfo({.left_relive_times = 1});
@@ -101,7 +102,7 @@ TEST_F(KuafuAllDayMapTest, TheReviveViewNamesTheKillerOrNobodyAndCountsRevivesLe
   Ctrl().OpenFuHuoView();
   Step(2);
   EXPECT_TRUE(revive->IsEnabled());
-  EXPECT_EQ(TextOf("KuafuAllDayMapFuhuoView/label_killer"), Lang("Fuhuo", "FuHuoTips", "Thorne"));
+  EXPECT_EQ(TextOf("KuafuAllDayMapFuhuoView/label_killer"), "You were struck down by Thorne.");
 }
 
 TEST_F(KuafuAllDayMapTest, TheShutdownWarningIsKept) {

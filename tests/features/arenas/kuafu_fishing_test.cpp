@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/event_bus.h"
+#include "base/format.h"
 #include "features/arenas/kuafu_fishing/fishing_ctrl.h"
 #include "features/arenas/kuafu_fishing/fishing_panels.h"
 #include "features/arenas/kuafu_fishing/fishing_rank_panel_view.h"
@@ -315,6 +316,22 @@ TEST_F(FishingTest, TheRankPollRunsOnlyWhileTheWindowIsOpen) {
   EXPECT_TRUE(Requests(FISHING_OPERA_REQ_TYPE_RANK_INFO).empty());
 }
 
+TEST_F(FishingTest, TheTopThreeAnglersKeepTheirPlaceBeneathAMedal) {
+  OpenPond();
+  std::vector<FishingRankRow> rows;
+  for (int i = 1; i <= 4; ++i)
+    rows.push_back({.name = Format("Angler %d", i), .total_score = 50 - i});
+  Push(SCCrossFishingScoreRankList{rows});
+  Tap("FishingRankView/layout_img_btn");
+  Wait(1);
+  for (int place = 1; place <= 4; ++place) {
+    const std::string row = Format("FishingRankView/ph_list_%d/", place);
+    EXPECT_EQ(TextOf(row + "label_rank"), Format("%d", place));
+    EXPECT_EQ(IsShown(row + "label_rank/img_medal"), place <= 3) << place;
+    EXPECT_EQ(TextOf(row + "label_score"), Format("%d", 50 - place));
+  }
+}
+
 TEST_F(FishingTest, OpeningOutsideTheActivityClosesAtOnceWithoutAskingForAnglers) {
   SetActivity(ACTIVITY_STATUS::CLOSE);
   Sent().Clear();
@@ -411,6 +428,11 @@ TEST_F(FishingTest, TheOwnBigFishShowsOnTheHookAndNoCallForHelp) {
   Step(2);
   EXPECT_FALSE(Panels().IsShown(Panel::kLegendary));
   EXPECT_TRUE(IsShown("FishingView/img_unknow_event"));
+  // Another angler's big fish takes the picture off the hook and asks for help.
+  Push(SCFishingEventBigFish{.owner_uid = kMainRoleId + 1});
+  Step(2);
+  EXPECT_TRUE(Panels().IsShown(Panel::kLegendary));
+  EXPECT_FALSE(IsShown("FishingView/img_unknow_event"));
 }
 
 TEST_F(FishingTest, TheOilKeepsItsButtonOffUntilTheNextReportAfterItEnds) {

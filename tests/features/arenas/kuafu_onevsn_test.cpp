@@ -74,12 +74,15 @@ class KuafuOneVsNTest : public SceneTest {
 
 // ---- Texts --------------------------------------------------------------------------------------
 
-TEST_F(KuafuOneVsNTest, ClocksKeepTwoDigitMinutesAndTimeLeftWritesOnlyWhatIsAboveZero) {
+TEST_F(KuafuOneVsNTest, ScheduleMinutesReadDoubleNoughtOrPlainAndTimeLeftWritesWhatIsAboveZero) {
   const struct {
-    int hhmm;
+    int from, to;
     std::string shown;
-  } clocks[] = {{2105, "21:05"}, {2100, "21:00"}, {2130, "21:30"}, {905, "9:05"}, {0, "0:00"}};
-  for (const auto& c : clocks) EXPECT_EQ(ScheduleClock(c.hhmm), c.shown) << c.hhmm;
+  } spans[] = {{2100, 2105, "Monday  21:00 – 21:5"},
+               {2130, 2200, "Monday  21:30 – 22:00"},
+               {905, 1015, "Monday  9:5 – 10:15"},
+               {0, 2359, "Monday  0:00 – 23:59"}};
+  for (const auto& c : spans) EXPECT_EQ(ScheduleSpan("Monday", c.from, c.to), c.shown) << c.from;
   const std::string d = LangAt("Common", "TimeList", "d");
   const std::string h = LangAt("Common", "TimeList", "h");
   const std::string m = LangAt("Common", "TimeList", "min");
@@ -134,10 +137,8 @@ TEST_F(KuafuOneVsNTest, TheStandByOpensTheLobbyAtTheEnrolTabWithItsSchedule) {
   ASSERT_TRUE(Lobby().IsOpen());
   EXPECT_EQ(Lobby().GetShowIndex(), KFONEVSN_TAB_TYPE::ENROLL);
   const std::string day = LangAt("KuafuOneVsN", "WeekDesc", 0);
-  EXPECT_EQ(TextOf("KuafuOneVsNView/lbl_enroll_time"),
-            Lang("KuafuOneVsN", "BaoMinTimeDesc", day, "21:15", "21:30"));
-  EXPECT_EQ(TextOf("KuafuOneVsNView/lbl_game_time"),
-            Lang("KuafuOneVsN", "BaoMinTimeDesc", day, "21:30", "22:00"));
+  EXPECT_EQ(TextOf("KuafuOneVsNView/lbl_enroll_time"), day + "  21:15 – 21:30");
+  EXPECT_EQ(TextOf("KuafuOneVsNView/lbl_game_time"), day + "  21:30 – 22:00");
   EXPECT_EQ(Sent().Last<CSCrossCommonOperaReq>()->req_type, CROSS_COMMON_OPERA_REQ_1VN_INFO);
 }
 

@@ -61,7 +61,7 @@ TEST_F(DailyChainPagesTest, TheChainsAreTabsOfTheDailyWindowThatFollowTheirRecor
   ASSERT_TRUE(IsShown("DailyView/btn_huan_skip"));
   EXPECT_FALSE(IsShown("DailyView/btn_huan_return"));
   PushRings(5);
-  EXPECT_THAT(TextOf("DailyView/rich_huan_current"), HasSubstr("6 / 100"));
+  EXPECT_THAT(TextOf("DailyView/rich_cur_huan"), HasSubstr("6 / 100"));
   EXPECT_EQ(TextOf("DailyView/ph_huan_cell1"), "600");
 
   Play("route daily_dungeons#daily_tumo");

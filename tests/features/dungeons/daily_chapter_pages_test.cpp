@@ -223,6 +223,13 @@ TEST_F(DailyChapterPagesTest, BuyingRemembersAnOkWithItsBoxTickedAndStopsAtTheVi
   Tap("DailyView/btn_equip_add");
   EXPECT_FALSE(IsShown("Alert"));
   EXPECT_EQ(Sent().Count<CSEquipFbOperate>(), 1) << "asked no more once told so";
+  View().Close();
+  View().Release();
+  OpenEquip();
+  Sent().Clear();
+  Tap("DailyView/btn_equip_add");
+  EXPECT_FALSE(IsShown("Alert")) << "the answer outlives the page's nodes";
+  EXPECT_EQ(Sent().Count<CSEquipFbOperate>(), 1);
 
   // Two bought is all VIP 6 may; VIP 0 may buy none.
   EquipRecord(3, {}, {{.level = 0, .times = 2}});

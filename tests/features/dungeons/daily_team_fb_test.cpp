@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_team_fb_page.h"
 #include "features/dungeons/daily/daily_view.h"
@@ -12,7 +14,6 @@
 #include "protocol/society.h"
 #include "protocol/team_room.h"
 #include "support/client_fixture.h"
-#include "ui/text/markup.h"
 
 namespace corvanth {
 namespace {
@@ -248,6 +249,9 @@ TEST_F(DailyTeamFbTest, ARefreshedListKeepsTheChosenRoomOnlyWhileItIsThere) {
   EXPECT_TRUE(Shows(Lang("Daily", "PleaseSelectTeam")));
   PushRooms(TEAM_TYPE::DUORENTAFANG, {});
   EXPECT_TRUE(IsShown(Path("img_word_no_room")));
+  EXPECT_NE(dynamic_cast<const Sprite*>(FindNode(Path("img_word_no_room"))), nullptr)
+      << "the empty list says so in a word picture";
+  SaveShot("daily_team_no_room");
 }
 
 TEST_F(DailyTeamFbTest, TheListIsAskedEveryThreeSecondsOnlyWhileThePageShowsRooms) {
@@ -310,17 +314,19 @@ TEST_F(DailyTeamFbTest, AReusedMemberCellForgetsThePlaceItShowedBefore) {
   EXPECT_EQ(TextOf(place), "");
 }
 
-TEST_F(DailyTeamFbTest, TheCallEscapesTheCallersNameAndWaitsOutItsInterval) {
-  RoleData::Instance().role_vo.role_name = "Al{color;ff0000;x}";
+TEST_F(DailyTeamFbTest, TheCallNamesTheDungeonAndTheRoomAndWaitsOutItsInterval) {
+  RoleData::Instance().role_vo.role_name = "Aldric";
   DailyTeamFbPage& page = Open(kAltarCard);
   PushTeam(Team(TEAM_TYPE::WUJINJITAN, {Member(Own(), "Aldric")}));
+  ASSERT_TRUE(page.SelectedFb());
   Sent().Clear();
   page.OnDrInvite();
   page.OnDrInvite();
   ASSERT_EQ(Sent().Count<CSChannelChatReq>(), 1);
   const std::string text = Sent().Last<CSChannelChatReq>()->content;
-  EXPECT_NE(text.find(EscapeMarkup(RoleData::Vo().role_name)), std::string::npos);
-  EXPECT_EQ(text.find(RoleData::Vo().role_name), std::string::npos);
+  EXPECT_EQ(text, Format("Companions wanted for %s! Room %d-%d. Come and join us.",
+                         page.SelectedFb()->fb_name, TEAM_TYPE::WUJINJITAN, kTeamIndex));
+  EXPECT_EQ(text.find("Aldric"), std::string::npos) << "the channel names the caller";
   Wait(10.5);
   page.OnDrInvite();
   EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 2);

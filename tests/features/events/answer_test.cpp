@@ -12,6 +12,7 @@
 #include "features/events/answer/answer_view.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "player/items/item_catalogue.h"
 #include "player/role/role_data.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
@@ -95,6 +96,15 @@ TEST_F(AnswerTest, RankRewardsAndEndExperienceComeFromTheBandsAndLevelRows) {
       items.push_back(item.item_id);
     EXPECT_EQ(items, band.items) << "rank " << band.rank;
   }
+  // The cross-server quiz crowns its first with a prize of its own, which the catalogue knows.
+  const std::vector<QuestionRankRewardRow>& cross = Data().GetAnswerAwardCfg();
+  ASSERT_FALSE(cross.empty());
+  ASSERT_FALSE(cross.front().reward_item.empty());
+  const ItemDataWrapper& crown = cross.front().reward_item.front();
+  EXPECT_EQ(crown.item_id, 22742);
+  EXPECT_EQ(crown.num, 1);
+  EXPECT_EQ(crown.is_bind, 1);
+  EXPECT_NE(ItemCatalogue::GetItemConfig(crown.item_id), nullptr);
   EXPECT_EQ(Data().GetAnswerRankExp(100), 250'000);
   EXPECT_EQ(Data().GetAnswerRankExp(101), 0) << "only a row of that very level counts";
 }

@@ -168,7 +168,7 @@ TEST_F(DayActivityTest, TheRingPageFollowsTheRingsCommitted) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.committed);
     PushRings(c.committed, c.rolls_taken);
-    EXPECT_THAT(TextOf("ActivityView/rich_huan_current"), HasSubstr(c.ring));
+    EXPECT_THAT(TextOf("ActivityView/rich_cur_huan"), HasSubstr(c.ring));
     EXPECT_EQ(IsEnabled("ActivityView/btn_huan_skip"), c.buttons);
     EXPECT_EQ(IsEnabled("ActivityView/btn_huan_onekey_finish"), c.buttons);
     EXPECT_EQ(IsPulsing(), c.pulse);
@@ -291,6 +291,10 @@ TEST_F(DayActivityTest, TheDailyPageRewardsInWholeNumbersAndClosesItselfAtTwenty
   EXPECT_TRUE(Shows("All twenty daily quests are done for today."));
   // A count past twenty redraws only the reward for all.
   PushDaily(21, 1);
+  EXPECT_EQ(TextOf("ActivityView/text_task_finish_progress"), "20/20");
+  // A level that no reward band covers draws nothing at all.
+  RoleData::Instance().role_vo.level = 2500;
+  PushDaily(5, 1);
   EXPECT_EQ(TextOf("ActivityView/text_task_finish_progress"), "20/20");
 }
 

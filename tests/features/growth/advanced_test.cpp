@@ -1,8 +1,13 @@
 #include <tuple>
 
+#include <algorithm>
+#include <memory>
+
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "features/character/window/character_ctrl.h"
 #include "features/growth/advance/advanced_ctrl.h"
+#include "framework/constants/frame_time.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "protocol/advance.h"
@@ -143,6 +148,30 @@ TEST_F(AdvancedTest, TheLastLevelShowsAFullBarAndNoRaise) {
   EXPECT_TRUE(IsShown("RoleView/img_image_max_level"));
   EXPECT_FALSE(IsShown("RoleView/img_advanced_upstar_remind"));
   EXPECT_EQ(TextOf("RoleView/lbl_advanced_now_level"), "LV.30");
+}
+
+// Each rise plays the one level-up sprite again, at the pace of a dungeon's added effects.
+TEST_F(AdvancedTest, ARisenLevelReplaysOneEffectBesideTheExperience) {
+  PushWing(2, 0);
+  CharacterCtrl::Instance().Open(kWingTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("RoleView/btn_role_advanced_upstar"); }, 5));
+  EXPECT_FALSE(FindNode("RoleView/img_level_up_effect")) << "the first record only notes its level";
+  const auto effects = [] {
+    const Node* parent = FindNode("RoleView/lbl_upstar_progress_num")->Parent();
+    return std::ranges::count_if(parent->Children(), [](const std::unique_ptr<Node>& child) {
+      return child->Name() == "img_level_up_effect";
+    });
+  };
+  for (const int level : {3, 4}) {
+    PushWing(level, 0);
+    Step(3);
+    const auto* effect =
+        dynamic_cast<const AnimateSprite*>(FindNode("RoleView/img_level_up_effect"));
+    ASSERT_NE(effect, nullptr) << level;
+    EXPECT_TRUE(effect->IsPlaying());
+    EXPECT_DOUBLE_EQ(effect->FrameInterval(), FrameTime::FbAddEff);
+    EXPECT_EQ(effects(), 1) << level;
+  }
 }
 
 TEST_F(AdvancedTest, LevelZeroHidesTheWearButton) {

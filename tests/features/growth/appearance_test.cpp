@@ -7,8 +7,11 @@
 #include "features/growth/appearance/mount_ling_chong_image_page.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "framework/constants/colors.h"
+#include "framework/language.h"
+#include "player/role/role_data.h"
 #include "player/shop/operate_results.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/game_enum.h"
 #include "protocol/mount_lines.h"
 #include "support/item_fixture.h"
 
@@ -92,6 +95,20 @@ TEST_F(AppearanceTest, AnImagesSkillsOpenByItsFlagAndFillFivePlaces) {
   EXPECT_FALSE(skills[3].row);
   EXPECT_FALSE(skills[4].row);
   EXPECT_FALSE(Data().GetMountLingChongImageUpgrade(Line::CHENGHAO, 0, 1));
+
+  // A closed skill tells at which grade it opens, in the growth tip box beside its icon.
+  OpenMount();
+  Tap("AppearanceView/ph_ml_skill_item_2");
+  ASSERT_TRUE(WaitFor([] { return IsShown("MountLingChongDisplayBox/rich_display_body"); }, 5));
+  EXPECT_NE(TextOf("MountLingChongDisplayBox/rich_display_top"), "");
+  EXPECT_NE(TextOf("MountLingChongDisplayBox/rich_display_body")
+                .find(Lang("Appearance", "MLSkillOpetText", skills[1].row->active_grade)),
+            std::string::npos);
+  EXPECT_TRUE(IsShown("MountLingChongDisplayBox/img_display_icon_bg"));
+  const Rect icon =
+      FindNode("AppearanceView/ph_ml_skill_item_2/img_ml_skill_icon")->BoundsOnScreen();
+  const Rect box = FindNode("MountLingChongDisplayBox/layout_display_panel")->BoundsOnScreen();
+  EXPECT_GT(box.y, icon.y) << "the box stands above the icon";
 }
 
 TEST_F(AppearanceTest, AnItemIsTracedToTheLookThatItGrants) {
@@ -195,6 +212,24 @@ TEST_F(AppearanceTest, ARoutesRowIsSelectedOnceAndTheSecondItemComingBackRedraws
   Put(5, {.item_id = kSmall, .num = 5}, PUT_REASON_TYPE::PUT_REASON_INVALID);
   Wait(0.1);
   EXPECT_EQ(TextOf("AppearanceView/ph_ml_upgrade_cell_2"), "5");
+}
+
+TEST_F(AppearanceTest, TheAttackCaptionNamesTheProfessionsAttackAlone) {
+  PushMount({{.special_img_grade = 2}});
+  const struct {
+    int prof;
+    std::string caption;
+  } cases[] = {{GameEnum::ROLE_PROF_1, "Attack:"},
+               {GameEnum::ROLE_PROF_2, "Attack:"},
+               {GameEnum::ROLE_PROF_3, "Magic Attack:"},
+               {GameEnum::ROLE_PROF_14, "Magic Attack:"}};
+  for (const auto& c : cases) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, c.prof);
+    OpenMount();
+    EXPECT_EQ(TextOf("AppearanceView/lbl_attri_gongji_text"), c.caption) << c.prof;
+    Ctrl().GetView().Close();
+    Wait(0.1);
+  }
 }
 
 // A look not yet awakened reads grade 0 above its activation panel; an awakened one its own.

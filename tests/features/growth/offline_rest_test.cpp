@@ -112,6 +112,19 @@ TEST_F(OfflineRestTest, ALoginShowsTheSummaryForAGainAndWarnsOnlyBelowTheLowTime
   }
 }
 
+// Looking for more rest leaves the warning to its own time.
+TEST_F(OfflineRestTest, TheWarningStaysBesideWhatItsButtonOpensUntilItsTimeIsUp) {
+  RoleData::Instance().role_vo.level = 80;
+  Push(Rest(17999, Reason::OFFLINE_REST_INFO_NOTIFY_REASON_LOGIN, 0));
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("OffLineInsufficient"));
+  Tap("OffLineInsufficient/btn_look");
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("OffLineInsufficient"));
+  Wait(OffLineInsufficient::kShownSeconds);
+  EXPECT_FALSE(IsShown("OffLineInsufficient"));
+}
+
 TEST_F(OfflineRestTest, TheSummaryNamesOneLevelOrTwoAndTheBestEquipment) {
   SCOfflineRestInfo info = Rest(30000, Reason::OFFLINE_REST_INFO_NOTIFY_REASON_LOGIN, 123456);
   info.pass_offline_rest_time = 3725;

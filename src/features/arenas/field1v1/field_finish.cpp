@@ -16,7 +16,6 @@
 #include "player/guide/guide_targets.h"
 #include "player/unlock/guide_trigger_type.h"
 #include "ui/text/markup.h"
-#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -28,8 +27,6 @@ constexpr int kPictureHeight = 26;
 constexpr const char* kGuideLeaveParam = "field1v1_out_btn";
 // Keeps the picture off the words on either side of it.
 constexpr const char* kPictureGap = " ";
-
-bool InTheField() { return Scene::Instance().GetSceneType() == SceneType::Field1v1; }
 
 std::string White(std::string_view text) {
   return Format("<font color='#ffffff' size='%d'>%s</font>", kLineSize, std::string(text));
@@ -153,7 +150,8 @@ void FieldFinish::OnCountDownEnd() {
 
 // After a sweep, outside the field, there is nothing to leave.
 void FieldFinish::OnOutCloseViewHandler() {
-  if (InTheField()) dungeon::SendLeaveFB();
+  // After a sweep too: outside any dungeon the server has nothing to do for it.
+  dungeon::SendLeaveFB();
   Close();
 }
 

@@ -18,8 +18,7 @@ void KuafuAllDayMapFuhuoView::OpenCallBack() {
   const KuafuAllDayMapData::PlayerInfo info = data_.GetCrossBossPlayerInfo();
   if (info.revives_left) Button("btn_fuhuo").SetEnabled(*info.revives_left > 0);
   const std::optional<std::string>& killer = data_.GetKillerName();
-  Text("label_killer")
-      .Set(killer ? Lang("Fuhuo", "FuHuoTips", *killer) : Lang("Fuhuo", "NoKillerTips"));
+  Text("label_killer").Set(Lang("Fuhuo", "FuHuoTips", killer.value_or(Lang("Fuhuo", "Nameless"))));
 }
 
 }  // namespace corvanth

@@ -55,7 +55,7 @@ std::string FishPicture(int fish_type) { return ResPath::GetFishing(Format("fish
 }  // namespace
 
 FishingPanels::FishingPanels(XuiBaseView& view, FishingData& data,
-                             std::function<void()> show_event_picture)
+                             std::function<void(bool)> show_event_picture)
     : view_(view), data_(data), show_event_picture_(std::move(show_event_picture)) {
   Node& toggle = view_.GetNode("layout_trick");
   Sprite& dot = toggle.Add<Sprite>(ResPath::GetCommon("remind_bg3"));
@@ -207,10 +207,10 @@ void FishingPanels::FlushFisherAndRobberPanel(const SCFishingCheckEventResult& r
 
 void FishingPanels::CreateBigFishEvent() {
   if (BigFishOwner() == FishingData::MainRoleId()) {
-    show_event_picture_();
+    show_event_picture_(true);
     return;
   }
-  view_.Show("ph_unknow_event", false);
+  show_event_picture_(false);
   FlushLegendaryFishPanel();
 }
 

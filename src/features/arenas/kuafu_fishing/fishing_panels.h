@@ -25,8 +25,8 @@ class FishingPanels {
 
   enum class Panel { kTricks, kTrickReward, kTrophy, kChest, kFisherRobber, kLegendary };
 
-  // `show_event_picture` shows the window's picture over the hook.
-  FishingPanels(XuiBaseView& view, FishingData& data, std::function<void()> show_event_picture);
+  // `show_event_picture` shows or hides the window's picture over the hook.
+  FishingPanels(XuiBaseView& view, FishingData& data, std::function<void(bool)> show_event_picture);
   ~FishingPanels();
   FishingPanels(const FishingPanels&) = delete;
   FishingPanels& operator=(const FishingPanels&) = delete;
@@ -67,7 +67,7 @@ class FishingPanels {
 
   XuiBaseView& view_;
   FishingData& data_;
-  std::function<void()> show_event_picture_;
+  std::function<void(bool)> show_event_picture_;
   bool is_open_tricks_ = false;
   bool tip_effect_bool_ = false;
   Handle<Sprite> gear_dot_;

@@ -20,7 +20,8 @@ constexpr float kAboveBottom = 230;
 
 }  // namespace
 
-// Rows are reused, so the medal follows the row's place at each redraw.
+// Rows are reused, so the medal follows the row's place at each redraw. The first three keep their
+// number beneath the medal.
 void FishingRankItem::OnFlush() {
   if (!HasData()) return;
   const FishingRankRow& row = GetData();
@@ -37,7 +38,7 @@ void FishingRankItem::OnFlush() {
     medal->SetVisible(has_medal);
     if (has_medal) medal->SetPicture(ResPath::GetRankResPath(Format("rank_%d", GetIndex())));
   }
-  Text("label_rank").Set(has_medal ? "" : Format("%d", GetIndex()));
+  Text("label_rank").Set(Format("%d", GetIndex()));
   Text("label_name").Set(row.name);
   Text("label_score").Set(Format("%d", row.total_score));
 }

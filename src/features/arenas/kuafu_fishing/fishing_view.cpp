@@ -111,7 +111,8 @@ void FishingView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   if_load_com_ = true;
   if_release_ = false;
-  panels_ = std::make_unique<FishingPanels>(*this, data_, [this] { ShowEventPicture(true); });
+  panels_ = std::make_unique<FishingPanels>(*this, data_,
+                                            [this](bool shown) { ShowEventPicture(shown); });
   panels_->CloseAll();
   CreatePond();
   CreateRod();

@@ -53,7 +53,14 @@ void CutBracketed(std::string& name, std::string_view open, std::string_view clo
 
 }  // namespace
 
-std::string ScheduleClock(int hhmm) { return Format("%d:%02d", hhmm / kHundred, hhmm % kHundred); }
+std::string ScheduleSpan(const std::string& weekday, int from_hhmm, int to_hhmm) {
+  const auto minute = [](int hhmm) {
+    const int value = hhmm % kHundred;
+    return value == 0 ? std::string("00") : Format("%d", value);
+  };
+  return Lang("KuafuOneVsN", "BaoMinTimeDesc", weekday, from_hhmm / kHundred, minute(from_hhmm),
+              to_hhmm / kHundred, minute(to_hhmm));
+}
 
 std::string OneVsNTimeLeft(int64_t seconds) {
   const int64_t days = seconds / TimeUtil::kSecondsPerDay;
@@ -78,11 +85,8 @@ void KuafuOneVsNEnrollPage::LoadCallBack() {
   const Cross1vNOpenTimeRow& times = data_.Get1VNOpenTimeCfg();
   const std::string day = LangAt("KuafuOneVsN", "WeekDesc", times.activity_week_day);
   Text("lbl_enroll_time")
-      .Set(Lang("KuafuOneVsN", "BaoMinTimeDesc", day, ScheduleClock(times.activity_ready_time),
-                ScheduleClock(times.activity_start_time)));
-  Text("lbl_game_time")
-      .Set(Lang("KuafuOneVsN", "BaoMinTimeDesc", day, ScheduleClock(times.activity_start_time),
-                ScheduleClock(times.activity_end_time)));
+      .Set(ScheduleSpan(day, times.activity_ready_time, times.activity_start_time));
+  Text("lbl_game_time").Set(ScheduleSpan(day, times.activity_start_time, times.activity_end_time));
   Text("lbl_condition").Set(Lang("KuafuOneVsN", "LimitDesc"));
   OnClick("layout_award_panel", [] { KuafuOneVsNCtrl::Instance().OpenAwardPanel(); });
   OnClick("btn_enroll", [this] { OnClickEnroll(); });

@@ -85,8 +85,6 @@ void FieldHeadPanel::LoadCallBack(int, int loaded_times) {
   prepare.SetName("num_prepare_time");
   prepare.SetVisible(false);
   tine_num2_ = prepare;
-  // The box of the fight's seconds comes with them: it would wait empty through the preparation.
-  Show("img_timebg", false);
   is_loaded_ = true;
 }
 
@@ -230,7 +228,6 @@ void FieldHeadPanel::SetIsShowStartImg(bool show) {
   if (!is_loaded_ || !show) return;
   if (tine_num2_) tine_num2_->SetVisible(false);
   if (tine_num1_) tine_num1_->SetVisible(true);
-  Show("img_timebg");
   Scene::Instance().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
 }
 

@@ -448,14 +448,13 @@ void DailyTeamFbPage::OnDrInvite() {
   });
 }
 
-// Whoever reads the call sees the dungeon, the room and who calls; the caller's name is the
-// player's own words and goes in escaped.
+// The call names the dungeon and the room; the channel itself tells who calls.
 void DailyTeamFbPage::SendChannelInvite(CHANNEL_TYPE channel) const {
   const std::optional<int> team_index = SocietyData::Instance().GetTeamIndex();
   if (!team_index || !cur_select_fb_data_) return;
   const TeamFubenRow& row = *cur_select_fb_data_;
-  const std::string text = Lang("Daily", "ManyTeamFBInvite", EscapeMarkup(row.fb_name),
-                                row.team_type, *team_index, EscapeMarkup(RoleData::Vo().role_name));
+  const std::string text =
+      Lang("Daily", "ManyTeamFBInvite", EscapeMarkup(row.fb_name), row.team_type, *team_index);
   chat::SendChannelChat(channel, text, CHAT_CONTENT_TYPE::TEXT);
 }
 

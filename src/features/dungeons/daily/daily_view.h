@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 
 namespace corvanth {
 
+class Alert;
 class DailyData;
 enum class DailyTab;
 
@@ -64,6 +66,9 @@ class DailyView : public TabbedView {
   int cur_peteq_page = 1;
   int cur_eqfb_page = 1;
   int cur_highfb_page = 1;
+  // The equipment page's purchase question, so a box ticked once stays ticked for the window's
+  // life, past the releases of the page.
+  std::shared_ptr<Alert> eqfb_buy_alert;
 
  private:
   void LoadCallBack(int index, int loaded_times) override;

@@ -53,6 +53,8 @@ void ActivityDailyTaskPage::LoadCallBack() {
 }
 
 void ActivityDailyTaskPage::OnFlush(const FlushRequests&) {
+  // Without a reward band for the role's level the page stays as it was.
+  if (!chains_.GetTuMoReward()) return;
   FlushAllReward();
   const SCTuMoTaskInfo& task = chains_.GetTaskTuMoData();
   if (task.commit_times < 0 || task.commit_times > TaskChainData::kTumoCommitTimes) return;
@@ -63,7 +65,7 @@ void ActivityDailyTaskPage::OnFlush(const FlushRequests&) {
       .Set(Format("%d/%d", task.commit_times, TaskChainData::kTumoCommitTimes));
   Rich("rich_task_double_cost")
       .Set(Lang("Daily", "OneTaskCostGold", other.daily_double_maxstar_gold));
-  Rich("rich_task_finish_desc").Set(Lang("Daily", "DoubleAndFiveStar"));
+  Rich("rich_onekey_taskdesc").Set(Lang("Daily", "DoubleAndFiveStar"));
   FlushOneReward(task.star_level);
   Show("img_task_guaji_hook", chains_.GetIsAutoTask());
   Show("img_task_double_hook", chains_.GetIsDoubleTask());
@@ -79,9 +81,9 @@ void ActivityDailyTaskPage::OnFlush(const FlushRequests&) {
   Show("layout_task_guaji_set", !all_done);
   Show("layout_task_double_set", !all_done);
   if (all_done) {
-    Rich("rich_task_goal")
+    Rich("rich_task_goal_desc")
         .Set(HtmlTool::GetHtml(Lang("Daily", "TaskAllDone"), COLOR3B::GREEN, kDoneFontSize));
-    Rich("rich_task_place").Set("");
+    Rich("rich_task_place_desc").Set("");
   }
   Button("btn_task_onekey_finish").SetEnabled(task.has_fetch_complete_all_reward != 1);
 }
@@ -116,8 +118,8 @@ void ActivityDailyTaskPage::FlushTask(int task_id) {
   } else if (status == TASK_STATUS_COMMIT) {
     go.SetCaption(LangAt("Task", "task_status_word", kTitleCommit));
   }
-  Rich("rich_task_goal").Set(TaskStatusText(task_id));
-  Rich("rich_task_place").Set(Lang("Daily", "InWhichMap", chains_.GetMapName()));
+  Rich("rich_task_goal_desc").Set(TaskStatusText(task_id));
+  Rich("rich_task_place_desc").Set(Lang("Daily", "InWhichMap", chains_.GetMapName()));
 }
 
 void ActivityDailyTaskPage::FlushStars(int star_level, bool all_done) {

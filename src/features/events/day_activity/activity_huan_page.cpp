@@ -58,19 +58,19 @@ void ActivityHuanPage::LoadCallBack() {
 void ActivityHuanPage::OnFlush(const FlushRequests&) {
   const SCPaohuanTaskInfo& ring = chains_.GetTaskPaohuanData();
   const bool all_done = ring.commit_times >= TaskChainData::kPaoHuanTimes;
-  Rich("rich_huan_current").Set(Lang("Daily", "TodayHuan", chains_.ShownRing()));
+  Rich("rich_cur_huan").Set(Lang("Daily", "TodayHuan", chains_.ShownRing()));
   FlushRingReward();
 
   Button("btn_huan_onekey_finish").SetEnabled(!all_done);
   Button("btn_huan_qianwang").SetEnabled(!all_done);
   Button("btn_huan_skip").SetEnabled(!all_done);
   if (all_done) {
-    Rich("rich_huan_goal").Set(AllDoneText());
-    Rich("rich_huan_place").Set("");
+    Rich("rich_huan_goal_desc").Set(AllDoneText());
+    Rich("rich_huan_place_desc").Set("");
     Text("text_huan_costgold").Set("0", COLOR3B::YELLOW);
   } else {
     FlushTaskText();
-    Rich("rich_huan_place").Set(Lang("Daily", "InWhichMap", chains_.GetPaohuanMapName()));
+    Rich("rich_huan_place_desc").Set(Lang("Daily", "InWhichMap", chains_.GetPaohuanMapName()));
     const int64_t cost = chains_.OneKeyCost();
     Text("text_huan_costgold")
         .Set(Format("%d", cost),
@@ -89,7 +89,7 @@ void ActivityHuanPage::FlushRingReward() {
 }
 
 void ActivityHuanPage::FlushTaskText() {
-  Rich("rich_huan_goal").Set(TaskStatusText(chains_.GetTaskPaohuanData().task_id));
+  Rich("rich_huan_goal_desc").Set(TaskStatusText(chains_.GetTaskPaohuanData().task_id));
 }
 
 void ActivityHuanPage::FlushTenRingReward() {
@@ -100,11 +100,11 @@ void ActivityHuanPage::FlushTenRingReward() {
   const PaohuanRewardShowRow* shown =
       next || rolls_taken <= 0 ? next : chains_.GetPaohuanRewardShowCfg(rolls_taken - 1);
   if (next) {
-    Rich("rich_huan_next").Set(Lang("Daily", "HuanCanReward", next->huan));
-    Rich("rich_huan_desc").Set(next->description);
+    Rich("rich_next_reward_huan").Set(Lang("Daily", "HuanCanReward", next->huan));
+    Rich("rich_huan_reward_desc").Set(next->description);
   } else {
-    Rich("rich_huan_next").Set("");
-    Rich("rich_huan_desc").Set(AllDoneText());
+    Rich("rich_next_reward_huan").Set("");
+    Rich("rich_huan_reward_desc").Set(AllDoneText());
   }
   if (!shown) return;
   const ItemDataWrapper items[] = {shown->item1, shown->item2, shown->item3};

@@ -22,6 +22,7 @@ constexpr int kRewardFontSize = 22;
 HotSpringInfo::HotSpringInfo(const HotSpringData& data)
     : XuiBaseView({.name = "HotSpringInfo",
                    .config_tab = {{"hot_spring_ui_cfg", "layout_hot_spring_info"}},
+                   .texture_path_list = {"res/xui/hotspring.png"},
                    .is_modal = false,
                    .can_penetrate = true,
                    .reports_close_btn = false}),

@@ -45,6 +45,7 @@ int TilesApart(const Role& a, const Role& b) {
 HotSpringSkillView::HotSpringSkillView(const HotSpringData& data)
     : XuiBaseView({.name = "HotSpringSkillView",
                    .config_tab = {{"hot_spring_ui_cfg", "layout_skill"}},
+                   .texture_path_list = {"res/xui/hotspring.png"},
                    .is_modal = false,
                    .can_penetrate = true,
                    .reports_close_btn = false}),

@@ -6,12 +6,14 @@
 #include "base/text.h"
 #include "base/timers.h"
 #include "engine/actions/actions.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/attr_list.h"
 #include "features/common/items/select_base_cell.h"
 #include "features/common/model_animate.h"
 #include "features/growth/advance/advanced_ctrl.h"
 #include "features/growth/mount_lines/mount_ling_chong_data.h"
+#include "framework/constants/frame_time.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
@@ -239,9 +241,16 @@ void RoleAdvancedPage::FlushProgress(const UpgradeLevelRow* now, bool at_last) {
 void RoleAdvancedPage::PlayLevelUpEffect(int level) {
   const std::optional<int> noted = std::exchange(old_upgrade_level_, level);
   if (!noted || level <= *noted) return;
-  Node& text = GetNode("lbl_upstar_progress_num");
-  RenderUnit::CreateEffect(kLevelUpEffect, *text.Parent(),
-                           {.position = text.Position() + kLevelUpOffset, .loops = 1});
+  // One sprite beside the experience text, made on the first rise and played again on the next.
+  if (!level_up_effect_) {
+    Node& text = GetNode("lbl_upstar_progress_num");
+    AnimateSprite& effect = RenderUnit::CreateEffect(
+        std::nullopt, *text.Parent(), {.position = text.Position() + kLevelUpOffset});
+    effect.SetName("img_level_up_effect");
+    level_up_effect_ = effect;
+  }
+  level_up_effect_->Play(ResPath::GetEffectAnimPath(kLevelUpEffect),
+                         {.frame_interval = FrameTime::FbAddEff, .loops = 1});
 }
 
 // A new stack of an upgrade item, while this tab shows, is worth a redraw at once.

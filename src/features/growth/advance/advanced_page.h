@@ -11,6 +11,7 @@
 
 namespace corvanth {
 
+class AnimateSprite;
 class AttrList;
 class ModelAnimate;
 class NumberBar;
@@ -68,6 +69,7 @@ class RoleAdvancedPage : public TabPage {
   Token advanced_one_key_upstar_;
 
   Handle<ModelAnimate> advanced_display_;
+  Handle<AnimateSprite> level_up_effect_;
   Handle<NumberBar> role_advanced_zl_num_;
   Handle<AttrList> attributes_;
   Handle<ProgressBar> prog_upstar_progress_;

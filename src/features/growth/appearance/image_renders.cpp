@@ -2,12 +2,12 @@
 
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
+#include "features/growth/mount_lines/mount_lines_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
-#include "ui/controls/desc_tip.h"
 
 namespace corvanth {
 namespace {
@@ -17,6 +17,9 @@ constexpr std::string_view kUnselectedBg = "img9_122";
 constexpr Color kNameColor = COLOR3B::LIGHT_BROWN;
 constexpr Color kGradeColor = COLOR3B::LIGHT_BROWN;
 constexpr std::string_view kSkillTitleColor = "df22e7";
+constexpr double kSkillBoxIconScale = 0.7;
+// From the icon's place on the screen to the foot of the growth tip box.
+constexpr Vec2 kSkillBoxOffset{35, 80};
 
 bool RowRemind(const AppearanceImage& image) {
   if (!image.IsActive()) {
@@ -82,10 +85,17 @@ void MountlingChoneImageSkillItem::OnTap() {
   if (!skill.is_open_skill) {
     body += "\n\n" + Lang("Appearance", "MLSkillOpetText", skill.row->active_grade);
   }
+  const Sprite& icon = Image("img_ml_skill_icon");
+  const Vec2 at = icon.ConvertToScreen({}) + kSkillBoxOffset;
   // The names are the designers' markup.
-  const std::string title =
-      "{wordcolor;" + std::string(kSkillTitleColor) + ";" + skill.row->skill_name + "}";
-  DescTip::SetContent(body, title);
+  mount_lines::OpenTipBox({.icon = ResPath::GetSkillsUpgrade(skill.row->skill_icon),
+                           .icon_scale = kSkillBoxIconScale,
+                           .icon_bg = ResPath::GetMoutnLingChong("mount_lingchong_skill_bg"),
+                           .top_text = "{wordcolor;" + std::string(kSkillTitleColor) + ";" +
+                                       skill.row->skill_name + "}",
+                           .body_text = std::move(body),
+                           .x = at.x,
+                           .y = at.y});
 }
 
 }  // namespace corvanth

@@ -70,12 +70,9 @@ bool HasMagicAttack() {
   return prof == GameEnum::ROLE_PROF_3 || prof == GameEnum::ROLE_PROF_4;
 }
 
-// The attack that the role's profession deals, as the look adds it.
-std::string AttackLine(const Attribute& attributes) {
-  const bool magic = HasMagicAttack();
-  const std::string caption =
-      LangAt("Common", "AttrNameList", magic ? "fa_gong_ji" : "gong_ji") + ":";
-  return Format("%s %d", caption, magic ? attributes.fa_gong_ji : attributes.gong_ji);
+// The name of the attack that the role's profession deals; the figures stand in the list below.
+std::string AttackCaption() {
+  return LangAt("Common", "AttrNameList", HasMagicAttack() ? "fa_gong_ji" : "gong_ji") + ":";
 }
 
 }  // namespace
@@ -233,7 +230,7 @@ void MountLingChongImagePage::FlushAttributes(const AppearanceImage& image, bool
   attributes_->FlushAttrView(current, next);
   const Attribute now = CommonDataManager::GetAttributteByClass(current);
   power_digits_->SetNumber(CommonDataManager::GetCapability(now));
-  Text("lbl_attri_gongji_text").Set(AttackLine(now));
+  Text("lbl_attri_gongji_text").Set(AttackCaption());
 }
 
 void MountLingChongImagePage::FlushUpgradePanel(const AppearanceImage& image, bool at_top) {

@@ -40,9 +40,7 @@ void OffLineInsufficient::OnFlush(const FlushRequests&, int) {
   }
 }
 
-void OffLineInsufficient::OnLook() {
-  OfflineRestCtrl::Instance().LookForMoreRest();
-  Close();
-}
+// The pop-up stays for the rest of its time beside what the tap opened.
+void OffLineInsufficient::OnLook() { OfflineRestCtrl::Instance().LookForMoreRest(); }
 
 }  // namespace corvanth

@@ -93,14 +93,16 @@ void GongChengFollowPanel::LoadCallBack(int, int loaded_times) {
   left.SetOnClick([this] { OnClickLeft(); });
   btn_left_ = left;
 
-  // The expand button hangs on the root so that it stays when the layout slides away.
+  // The expand button hangs on the root so that it stays when the layout slides away: just left
+  // of where the layout's top-left corner stands, in the root's own frame.
   Node& root = *GetRootNode();
+  const Vec2 corner = root.ConvertFromScreen(layout.ConvertToScreen({0, layout_size_.height}));
   PushButton& right = root.Add<PushButton>();
   right.SetPicture(ResPath::GetMainui("task_btn_right"));
   right.SetName("btn_right");
   right.SetContentSize(kFoldButton);
   right.SetAnchor({0, 1});
-  right.SetPosition({layout_pos_0_.x + kRestoreX, layout_pos_0_.y + layout_size_.height});
+  right.SetPosition({corner.x + kRestoreX, corner.y});
   right.SetVisible(false);
   right.SetOnClick([this] { OnClickRight(); });
   btn_right_ = right;
@@ -266,8 +268,8 @@ void GongChengFollowBtnRender::OnClickBtn(std::string_view key) {
     const auto& info = data_.GetGCZGlobalInfo();
     const bool attacker =
         scene.HasMainRole() && info && RoleData::Vo().guild_id != info->shoufang_camp;
-    // Defenders may walk to the flag but never strike it, nor the monster they chose before.
-    cache.target_cfg_id = attacker ? point.m_id : -1;
+    // A defender walks to the flag without striking it; the target a button chose before stays.
+    if (attacker) cache.target_cfg_id = point.m_id;
   } else {
     FightCtrl::Instance().ClearOperateCache();
     cache.target_cfg_id = point.m_id;

@@ -107,12 +107,18 @@ TEST_F(GongChengTest, ThePanelRanksGuildsAndMarksTheDefenders) {
 
 TEST_F(GongChengTest, ThePanelFoldsAwayAndBack) {
   OpenPanel();
+  const float top_before =
+      FindNode("GongChengFollowPanel/layout_gongcheng_guide")->BoundsOnScreen().Top();
   Tap("GongChengFollowPanel/btn_left");
   Wait(0.2);
   EXPECT_FALSE(IsShown("GongChengFollowPanel/btn_right")) << "the slide is still running";
   Wait(0.2);
   EXPECT_TRUE(IsShown("GongChengFollowPanel/btn_right"));
   EXPECT_FALSE(Ctrl().FollowPanel().IsLayoutShown());
+  // The expand button stands at the left edge, its top where the panel's top was.
+  const Rect expand = FindNode("GongChengFollowPanel/btn_right")->BoundsOnScreen();
+  EXPECT_NEAR(expand.Top(), top_before, 1);
+  EXPECT_LT(expand.x, 40);
   Tap("GongChengFollowPanel/btn_right");
   Wait(0.4);
   EXPECT_TRUE(Ctrl().FollowPanel().IsLayoutShown());
@@ -149,7 +155,7 @@ TEST_F(GongChengTest, OnlyAttackersTargetTheFlag) {
   Tap("GongChengFollowBtnRender/btn_def_res");
   EXPECT_EQ(cache.target_cfg_id, 11);
   Tap("GongChengFollowBtnRender/btn_flag");
-  EXPECT_EQ(cache.target_cfg_id, -1) << "the defenders' own monster is not hunted from the flag";
+  EXPECT_EQ(cache.target_cfg_id, 11) << "a defender's walk to the flag keeps the chosen target";
   EXPECT_EQ(cache.x, 109);
   EXPECT_EQ(cache.y, 97);
 

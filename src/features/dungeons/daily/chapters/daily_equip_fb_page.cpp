@@ -80,15 +80,15 @@ void DailyEquipFbPage::LoadCallBack() {
   pager_.TurnTo(view_.cur_eqfb_page);
 }
 
-void DailyEquipFbPage::ReleaseCallBack() { buy_alert_.reset(); }
-
 void DailyEquipFbPage::ChangeEquipFbPage(bool left) {
   pager_.TurnTo(pager_.Page() + (left ? -1 : 1));
 }
 
 void DailyEquipFbPage::SelectEqTabCallback(int tab) { pager_.TurnTo(tab); }
 
-// The page turned to is the one kept, so the window reopens where the player left it.
+// The page turned to is the one kept, so the window reopens where the player left it. Keeping
+// the tab chosen before the bar caught up, as the first design had it, would reopen the window
+// one page behind the one the player last saw.
 void DailyEquipFbPage::OnEqFbEquipGridPageChange(int page) {
   view_.cur_eqfb_page = page;
   Flush();
@@ -180,15 +180,16 @@ void DailyEquipFbPage::ShowEqFbBuyTimes(int chapter_level, std::function<void()>
   const int limit = VipPower::GetParam(VipPowerId::eq_fb_buy_play_times);
   const int bought = data_.GetEqFbChapterBuyTimes(chapter_level);
   if (!VipPower::GetHasPower(VipPowerId::eq_fb_buy_play_times, true, bought + 1)) return;
-  if (!buy_alert_) buy_alert_ = std::make_unique<Alert>(AlertOptions{.has_check_box = true});
-  buy_alert_->SetLableString(Lang("FuBen", "VipExpBuyTimes", VipData::GetRoleVipLevel(),
-                                  limit - bought, data_.GetEqFbChapterBuyCost(chapter_level)));
+  std::shared_ptr<Alert>& buy_alert = view_.eqfb_buy_alert;
+  if (!buy_alert) buy_alert = std::make_shared<Alert>(AlertOptions{.has_check_box = true});
+  buy_alert->SetLableString(Lang("FuBen", "VipExpBuyTimes", VipData::GetRoleVipLevel(),
+                                 limit - bought, data_.GetEqFbChapterBuyCost(chapter_level)));
   // The purchase is for the chapter shown when the player says yes.
-  buy_alert_->SetOkFunc([this, after = std::move(after)] {
+  buy_alert->SetOkFunc([this, after = std::move(after)] {
     DailyCtrl::SendEquipFbOperate(EQUIPFB_BUY_TIMES, CurChapter());
     if (after) after();
   });
-  buy_alert_->Open();
+  buy_alert->Open();
 }
 
 }  // namespace corvanth

@@ -14,7 +14,6 @@
 
 namespace corvanth {
 
-class Alert;
 class BaseCell;
 class DailyData;
 class DailyView;
@@ -52,7 +51,6 @@ class DailyEquipFbPage : public TabPage {
  private:
   void LoadCallBack() override;
   void OnFlush(const FlushRequests& requests) override;
-  void ReleaseCallBack() override;
 
   void OnEqFbEquipGridPageChange(int page);
   void FlushGrid();
@@ -64,7 +62,6 @@ class DailyEquipFbPage : public TabPage {
   DailyChapterPager pager_;
   Handle<BaseGrid<DailyEquipFbTypeRender>> grid_;
   std::array<Handle<BaseCell>, kDropCells> show_rewards_;
-  std::unique_ptr<Alert> buy_alert_;
 };
 
 }  // namespace corvanth

@@ -49,6 +49,7 @@ HotSpringSanXiaoView::HotSpringSanXiaoView(HotSpringGameFeed& feed)
     : XuiBaseView({.name = "HotSpringSanXiaoView",
                    .title = Lang("HotSpringGame", "Title"),
                    .config_tab = {{"hot_spring_game_ui_cfg", "layout_sanxiao"}},
+                   .texture_path_list = {"res/xui/maze.png"},
                    .is_modal = true}),
       feed_(feed),
       replay_(ReplayNotices()) {}
