@@ -37,6 +37,7 @@
 #include "support/hall_page_fixture.h"
 #include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
+#include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/theme.h"
 #include "ui/windows/view_manager.h"
@@ -113,6 +114,55 @@ TEST_F(RechargeWindowTest, APaymentOfSixArrivesOnceAfterTheServersWordAndTheTier
 }
 
 // A tapped tier only asks: no selection frame is left on it, whatever was tapped before.
+// The five tabs read their captions in tab order on the common tab plate, the chosen one lit.
+TEST_F(RechargeWindowTest, TheTabsReadInOrderOnTheCommonTabPlate) {
+  Play("route recharge\nuntil RechargeView/\"¥328\"");
+  const auto plate = [](int tab) {
+    const Node* button = FindNode(Format("RechargeView/tabbar/tab_%d", tab));
+    if (!button) return std::string("<not shown>");
+    return dynamic_cast<const Sprite&>(*button->Children().front()->Children().front())
+        .PicturePath();
+  };
+  const std::vector<std::string_view> captions = {"Top Up", "Cornucopia", "VIP", "Cards",
+                                                  "Invest Plan"};
+  for (int tab = 1; tab <= std::ssize(captions); ++tab) {
+    EXPECT_THAT(TextOf(Format("RechargeView/tabbar/tab_%d", tab)),
+                testing::HasSubstr(captions[tab - 1]))
+        << tab;
+    EXPECT_EQ(plate(tab), ResPath::GetCommon(tab == 1 ? "toggle_115_select" : "toggle_115")) << tab;
+  }
+  SaveShot("recharge_tabs");
+}
+
+// A level's privileges read light brown at 22 and a card's dark brown at 21; each list scrolls
+// inside its panel, back at its top after every change.
+TEST_F(RechargeWindowTest, PrivilegeListsScrollInTheirOwnColours) {
+  struct Case {
+    std::string_view script;
+    std::string_view scroll;
+    std::string_view rich;
+    Color color;
+    float size;
+  };
+  const Case cases[] = {
+      {"route vip\nuntil RechargeView/layout_vip_view2", "scroll_desc_1", "rich_vip_desc",
+       COLOR3B::LIGHT_BROWN, 22},
+      {"/gm setviplevel:0\nwait 0.5\nroute vip\nuntil RechargeView/layout_vip_view1\n"
+       "tap RechargeView/\"Silver VIP Card\"",
+       "scroll_desc_2", "rich_card_desc", COLOR3B::DARK_BROWN, 21},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rich);
+    Play(c.script);
+    const auto* rich =
+        dynamic_cast<const RichText*>(FindNode(Format("RechargeView/%s/%s", c.scroll, c.rich)));
+    ASSERT_NE(rich, nullptr);
+    EXPECT_FALSE(rich->ShownText().empty());
+    EXPECT_EQ(std::pair(rich->Style().color, rich->Style().size), std::pair(c.color, c.size));
+    SaveShot(Format("recharge_%s", c.rich));
+  }
+}
+
 TEST_F(RechargeWindowTest, ATappedTierAsksAndKeepsNoSelectionMark) {
   Play("route recharge\nuntil RechargeView/\"¥328\"");
   const auto visible_nodes = [](const Node& root) {
