@@ -208,7 +208,7 @@ TEST_F(AchievementTest, ARowsFetchButtonAsksForItsOwnReward) {
   EXPECT_TRUE(IsShown("AchievementView/ph_achievement_list_1/btn_item_get"));
 }
 
-// The chosen sub-type reads in white, the others in the text colour.
+// The chosen sub-type reads in white, the others in light brown.
 TEST_F(AchievementTest, TheChosenSubTypeReadsInWhite) {
   Push(SCAchievementAllInfo{.achieve_has_active_flag = Flags({}),
                             .achieve_has_fatch_reward_flag = Flags({})});
@@ -225,6 +225,9 @@ TEST_F(AchievementTest, TheChosenSubTypeReadsInWhite) {
   };
   EXPECT_EQ(colour("ph_left_achievement_list_1_1"), COLOR3B::WHITE);
   EXPECT_EQ(colour("ph_left_achievement_list_1_2"), COLOR3B::LIGHT_BROWN);
+  // The window is titled by its picture.
+  EXPECT_THAT(TitlePictures("AchievementView"),
+              testing::Contains("res/xui/achievement/t_achievement.png"));
   SaveShot("achievement_tab");
 }
 

@@ -8,6 +8,7 @@
 #include "features/growth/runes/runes_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "player/remind/remind_id.h"
 
 namespace corvanth {
@@ -71,7 +72,8 @@ AchievementView::AchievementView(AchievementState& achievements, MedalState& med
     : TabbedView({.view_name = std::string(GuideModuleName::Achievement),
                   .title = Lang(kModule, "Title"),
                   .texture_path_list = {"res/xui/achievement.png", "res/xui/xunzhang.png",
-                                        "res/xui/heshenluoshu.png", "res/xui/shengxiao.png"},
+                                        "res/xui/heshenluoshu.png", "res/xui/shengxiao.png",
+                                        "res/xui/role.png"},
                   .def_index = CJ},
                  OwnTabs(achievements, medals, cards, zodiac)),
       cards_(cards) {}
@@ -79,6 +81,10 @@ AchievementView::AchievementView(AchievementState& achievements, MedalState& med
 AchievementView::~AchievementView() = default;
 
 // Every tab shown asks for the lottery's history, when the role could pay ten draws.
+void AchievementView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times <= 1) CreateTopTitle(ResPath::GetAchievementPath("t_achievement"));
+}
+
 void AchievementView::ShowIndexCallBack(int) {
   AchievementCtrl::Instance().AskZodiacRecordIfRich();
 }

@@ -34,6 +34,7 @@ class AchievementView : public TabbedView {
 
  private:
   void OnFlush(const FlushRequests& requests, int index) override;
+  void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
 
   CardCollectionState& cards_;
