@@ -409,7 +409,7 @@ TEST_F(RechargeWindowTest, APlanClaimsEveryReachedRewardAndAnotherIsBoughtAfterA
   EXPECT_EQ(Gold(), gold - 5000);
 }
 
-// Each plan's words name what its rows pay back, bound gold included.
+// Each plan's digits name its price and what its rows pay back, bound gold included.
 TEST_F(RechargeWindowTest, EachPlanSaysTheMultipleThatItsRewardsPayBack) {
   Play("route invest_plan\nuntil RechargeView/img_plan");
   for (int plan = 1; plan <= 3; ++plan) {
@@ -422,10 +422,31 @@ TEST_F(RechargeWindowTest, EachPlanSaysTheMultipleThatItsRewardsPayBack) {
     }
     EXPECT_GE(paid, offer->price * offer->multiple) << plan;
     EXPECT_LT(paid, offer->price * (offer->multiple + 1)) << plan;
-    EXPECT_EQ(TextOf("RechargeView/lbl_plan_multiple"),
-              Format("Returns over %d times its price", offer->multiple))
+    const auto digits = [](std::string_view node) {
+      const NumberBar* bar = DigitBarIn(FindNode(Format("RechargeView/%s", node)));
+      return bar ? std::pair(bar->GetRootPath(), bar->GetNumber()) : std::pair(std::string(), -1L);
+    };
+    EXPECT_EQ(digits("ph_ring_multiple"),
+              std::pair(std::string("res/xui/recharge/num_104_"), int64_t{offer->multiple}))
         << plan;
+    EXPECT_EQ(digits("ph_ring_price"),
+              std::pair(std::string("res/xui/recharge/num_104_"), int64_t{offer->price}))
+        << plan;
+    // The button carries the price until the plan is bought.
+    const bool bought = server_activity::GetInvestPlanInfo(plan - 1)
+                            .value_or(server_activity::InvestPlanState{})
+                            .bought;
+    EXPECT_EQ(IsShown("RechargeView/layout_button_price"), !bought) << plan;
+    if (!bought) {
+      EXPECT_EQ(digits("ph_plan_price"),
+                std::pair(std::string("res/xui/recharge/num_103_"), int64_t{offer->price}))
+          << plan;
+    }
   }
+  const Node* money = FindNode("RechargeView/ph_plan_money");
+  ASSERT_TRUE(money && money->IsVisible());
+  EXPECT_FALSE(money->Children().empty()) << "the tab shows the balances held";
+  SaveShot("recharge_plan");
 }
 
 // A card's day index comes from the server: only days below 32 that have a row are counted.

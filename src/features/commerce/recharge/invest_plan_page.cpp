@@ -5,13 +5,18 @@
 #include "base/format.h"
 #include "base/maths.h"
 #include "features/common/items/base_cell.h"
+#include "features/common/model_animate.h"
+#include "features/common/money_bar.h"
 #include "features/events/server_activity/server_activity_api.h"
 #include "features/events/server_activity/server_activity_mirrors.h"
+#include "framework/constants/frame_time.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "player/role/role_data.h"
 #include "protocol/common_struct.h"
 #include "ui/controls/alert.h"
+#include "ui/controls/number_bar.h"
 
 namespace corvanth {
 namespace {
@@ -21,6 +26,12 @@ constexpr std::string_view kWordBuy = "invest_plan_word";
 constexpr std::string_view kWordClaim = "invest_plan_word3";
 constexpr std::string_view kWordDone = "invest_plan_word4";
 constexpr uint32_t kSlotBits = (1u << InvestPlanPage::kSlots) - 1;
+constexpr std::string_view kButtonDigits = "res/xui/recharge/num_103_";
+constexpr std::string_view kRingDigits = "res/xui/recharge/num_104_";
+// A reward that can be claimed glows, a little larger than its cell.
+constexpr int kClaimableEffect = 109;
+constexpr float kClaimableEffectScale = 1.05F;
+constexpr float kCellScale = 0.8F;
 
 int ClaimedCount(uint32_t fetched) { return std::popcount(fetched & kSlotBits); }
 
@@ -46,13 +57,22 @@ void InvestPlanListItemRender::OnFlush() {
 }
 
 void InvestPlanPage::LoadCallBack() {
+  Place<MoneyBar>("ph_plan_money");
   for (int slot = 1; slot <= kSlots; ++slot) {
     cells_[slot - 1] = &Place<BaseCell>(Format("ph_plan_cell_%d", slot));
     cells_[slot - 1]->SetEventEnabled(false);
+    cells_[slot - 1]->SetScale(kCellScale);
     Show(Format("img_lingqu_%d", slot), false);
-    Show(Format("img_effect_%d", slot), false);
+    auto& glow = Place<ModelAnimate>(Format("ph_effect_%d", slot), ResPath::GetEffectAnimPath);
+    glow.SetFrameInterval(FrameTime::RoleStand);
+    glow.SetScale(kClaimableEffectScale);
+    glow.Show(kClaimableEffect);
+    Show(Format("ph_effect_%d", slot), false);
     OnClick(Format("layout_slot_%d", slot), [this, slot] { OnClickCell(slot); });
   }
+  button_price_ = Place<NumberBar>("ph_plan_price", kButtonDigits, NumberBarGravity::Left);
+  ring_price_ = Place<NumberBar>("ph_ring_price", kRingDigits, NumberBarGravity::Left);
+  ring_multiple_ = Place<NumberBar>("ph_ring_multiple", kRingDigits, NumberBarGravity::Left);
   plans_ = Place<ListView<InvestPlanListItemRender>>("ph_plan_list");
   plans_->SetSelectCallBack([this](const int& entry, int) { Select(entry); });
   plans_->SetDataList({1, 2, 3});
@@ -64,8 +84,9 @@ void InvestPlanPage::LoadCallBack() {
 void InvestPlanPage::Select(int plan_entry) {
   invest_plan_type_ = plan_entry;
   const std::optional<InvestPlanOffer> offer = data_.PlanOffer(plan_entry - 1);
-  Text("lbl_plan_price").Set(offer ? std::to_string(offer->price) : "");
-  Text("lbl_plan_multiple").Set(offer ? Lang("Recharge", "PlanMultiple", offer->multiple) : "");
+  button_price_->SetNumber(offer ? offer->price : 0);
+  ring_price_->SetNumber(offer ? offer->price : 0);
+  ring_multiple_->SetNumber(offer ? offer->multiple : 0);
   Flush();
 }
 
@@ -84,7 +105,7 @@ void InvestPlanPage::OnFlush(const FlushRequests&) {
         {.item_id = COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL, .num = row->reward_gold_bind});
     Text(Format("lbl_gold_%d", slot)).Set(Format("Lv%d", row->need_level));
     const bool fetched = state.bought && HasBit(state.fetched, row->seq);
-    Show(Format("img_effect_%d", slot), IsClaimable(state, *row));
+    Show(Format("ph_effect_%d", slot), IsClaimable(state, *row));
     Show(Format("img_lingqu_%d", slot), fetched);
     Image(Format("img_bg_%d", slot))
         .SetPicture(ResPath::GetRechargePath(slot <= claimed ? "invest_cell_2" : "invest_cell_1"));

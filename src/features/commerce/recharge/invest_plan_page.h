@@ -9,6 +9,7 @@
 namespace corvanth {
 
 class BaseCell;
+class NumberBar;
 
 // One of the three plans in the plan list, with its red dot.
 class InvestPlanListItemRender : public BaseRender<int> {
@@ -38,6 +39,10 @@ class InvestPlanPage : public TabPage {
   int invest_plan_type_ = -1;  // The list's entry, 1 to 3; the server's type is one less.
   Handle<ListView<InvestPlanListItemRender>> plans_;
   std::array<BaseCell*, kSlots> cells_{};
+  // The price on the button, and beside the ring the price and what the plan pays back.
+  Handle<NumberBar> button_price_;
+  Handle<NumberBar> ring_price_;
+  Handle<NumberBar> ring_multiple_;
 };
 
 }  // namespace corvanth
