@@ -273,6 +273,11 @@ TEST_F(MagicBookTest, CultivatingAsksForAChoiceAndSendsTheSelectedBook) {
   EXPECT_FALSE(IsShown("BaguaView/layout_need_rank")) << "no rank to name before a choice";
   Tap("BaguaView/ph_dianji_area_2/lbl_book_text");
   EXPECT_EQ(TextOf("BaguaView/lbl_dianji_name"), "Sutra of Flowing Water");
+  // The chosen slot alone wears the common frame.
+  EXPECT_TRUE(IsShown("BaguaView/ph_dianji_area_2/img_cell_select"));
+  EXPECT_FALSE(IsShown("BaguaView/ph_dianji_area_1/img_cell_select"));
+  EXPECT_THAT(PicturesUnder(FindNode("BaguaView/ph_dianji_area_2/img_cell_select")),
+              testing::ElementsAre(ResPath::GetCommon("img9_185")));
   EXPECT_TRUE(IsShown("BaguaView/layout_need_rank"));
   EXPECT_EQ(TextOf("BaguaView/lbl_need_jingjie"), "Novice Reader");
   Tap("BaguaView/img_gongfa_bg");
