@@ -432,6 +432,13 @@ TEST_F(RechargeWindowTest, EachPlanSaysTheMultipleThatItsRewardsPayBack) {
     EXPECT_EQ(digits("ph_ring_price"),
               std::pair(std::string("res/xui/recharge/num_104_"), int64_t{offer->price}))
         << plan;
+    // The chosen plan alone glows over its number.
+    for (int row = 1; row <= 3; ++row) {
+      EXPECT_EQ(IsShown(Format("RechargeView/ph_plan_list_%d/ph_select_effect", row)), row == plan)
+          << plan << " " << row;
+    }
+    EXPECT_THAT(PicturesUnder(FindNode(Format("RechargeView/ph_plan_list_%d", plan))),
+                testing::Contains(Format("res/xui/recharge/num_invest_%d.png", plan)));
     // The button carries the price until the plan is bought.
     const bool bought = server_activity::GetInvestPlanInfo(plan - 1)
                             .value_or(server_activity::InvestPlanState{})

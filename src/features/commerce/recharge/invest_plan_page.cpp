@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/maths.h"
+#include "engine/actions/actions.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/model_animate.h"
 #include "features/common/money_bar.h"
@@ -32,6 +33,10 @@ constexpr std::string_view kRingDigits = "res/xui/recharge/num_104_";
 constexpr int kClaimableEffect = 109;
 constexpr float kClaimableEffectScale = 1.05F;
 constexpr float kCellScale = 0.8F;
+constexpr int kChosenPlanEffect = 98;
+constexpr double kChosenPlanFrameSeconds = 0.06;
+constexpr float kChosenPlanRise = 10;
+constexpr double kChosenPlanRiseSeconds = 0.05;
 
 int ClaimedCount(uint32_t fetched) { return std::popcount(fetched & kSlotBits); }
 
@@ -42,9 +47,23 @@ bool IsClaimable(const server_activity::InvestPlanState& state,
 
 }  // namespace
 
+void InvestPlanListItemRender::CreateChild() {
+  auto& glow = Place<ModelAnimate>("ph_select_effect", ResPath::GetEffectAnimPath);
+  glow.SetFrameInterval(kChosenPlanFrameSeconds);
+  glow.Show(kChosenPlanEffect);
+  Show("ph_select_effect", false);
+}
+
+void InvestPlanListItemRender::OnSelectChange(bool selected) {
+  Show("ph_select_effect", selected);
+  GetNode("layout_plan_face")
+      .RunAction(actions::MoveBy(kChosenPlanRiseSeconds,
+                                 {0, selected ? kChosenPlanRise : -kChosenPlanRise}));
+}
+
 void InvestPlanListItemRender::OnFlush() {
   const int entry = GetData();
-  Text("lbl_plan_name").Set(Lang("Recharge", Format("PlanName%d", entry)));
+  Image("img_plan_number").SetPicture(ResPath::GetRechargePath(Format("num_invest_%d", entry)));
   const std::optional<server_activity::InvestPlanState> state =
       server_activity::GetInvestPlanInfo(entry - 1);
   bool claimable = false;

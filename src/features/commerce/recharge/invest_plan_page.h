@@ -11,10 +11,13 @@ namespace corvanth {
 class BaseCell;
 class NumberBar;
 
-// One of the three plans in the plan list, with its red dot.
-class InvestPlanListItemRender : public BaseRender<int> {
+// One of the three plans in the plan list, with its red dot. The chosen plan glows over its number
+// and stands a little higher; it draws no frame of its own.
+class InvestPlanListItemRender : public UnmarkedRender<int> {
  private:
+  void CreateChild() override;
   void OnFlush() override;
+  void OnSelectChange(bool selected) override;
 };
 
 // The investment plans: bought once for gold, then eight level rewards around a ring, each
