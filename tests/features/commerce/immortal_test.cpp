@@ -209,6 +209,22 @@ TEST_F(ImmortalTest, ACardIsBoughtAfterAskingAndRunsOnAtMostTwoMonthsAhead) {
   EXPECT_TRUE(IsShown("Alert")) << "the offer to top up";
 }
 
+// The practice server's veteran holds the jewel card for good: it reads permanent, shows no price
+// and no days, and its gold is paid once a day like a running card's.
+TEST_F(ImmortalTest, TheVeteransJewelCardIsPermanent) {
+  Play("route immortal\nuntil ImmortalView/layout_btn3");
+  EXPECT_TRUE(Data().CheckIfForEverAcivityMark(3));
+  const auto* state = dynamic_cast<Sprite*>(FindNode("ImmortalView/img_jihuo3"));
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(state->PicturePath(), "res/xui/immortal/yonjiujihuo3.png");
+  EXPECT_EQ(TextOf("ImmortalView/rich_time3"), "");
+  SaveShot("immortal_permanent");
+  const int64_t bind_gold = BindGold();
+  Tap("ImmortalView/img_reward_box3");
+  ASSERT_TRUE(WaitFor([] { return Data().CheckDailyRewardMark(3); }, 10));
+  EXPECT_EQ(BindGold(), bind_gold + Data().GetGold(3));
+}
+
 TEST_F(ImmortalTest, APermanentCardAsksNothing) {
   Push(SCFairyBuddhaCardActivateInfo{.is_forever_open = Cards({3})});
   Play("route immortal\nuntil ImmortalView/layout_btn3");

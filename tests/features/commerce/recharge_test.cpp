@@ -37,6 +37,7 @@
 #include "support/hall_page_fixture.h"
 #include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
+#include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/theme.h"
 #include "ui/windows/view_manager.h"
@@ -113,6 +114,55 @@ TEST_F(RechargeWindowTest, APaymentOfSixArrivesOnceAfterTheServersWordAndTheTier
 }
 
 // A tapped tier only asks: no selection frame is left on it, whatever was tapped before.
+// The five tabs read their captions in tab order on the common tab plate, the chosen one lit.
+TEST_F(RechargeWindowTest, TheTabsReadInOrderOnTheCommonTabPlate) {
+  Play("route recharge\nuntil RechargeView/\"¥328\"");
+  const auto plate = [](int tab) {
+    const Node* button = FindNode(Format("RechargeView/tabbar/tab_%d", tab));
+    if (!button) return std::string("<not shown>");
+    return dynamic_cast<const Sprite&>(*button->Children().front()->Children().front())
+        .PicturePath();
+  };
+  const std::vector<std::string_view> captions = {"Top Up", "Cornucopia", "VIP", "Cards",
+                                                  "Invest Plan"};
+  for (int tab = 1; tab <= std::ssize(captions); ++tab) {
+    EXPECT_THAT(TextOf(Format("RechargeView/tabbar/tab_%d", tab)),
+                testing::HasSubstr(captions[tab - 1]))
+        << tab;
+    EXPECT_EQ(plate(tab), ResPath::GetCommon(tab == 1 ? "toggle_115_select" : "toggle_115")) << tab;
+  }
+  SaveShot("recharge_tabs");
+}
+
+// A level's privileges read light brown at 22 and a card's dark brown at 21; each list scrolls
+// inside its panel, back at its top after every change.
+TEST_F(RechargeWindowTest, PrivilegeListsScrollInTheirOwnColours) {
+  struct Case {
+    std::string_view script;
+    std::string_view scroll;
+    std::string_view rich;
+    Color color;
+    float size;
+  };
+  const Case cases[] = {
+      {"route vip\nuntil RechargeView/layout_vip_view2", "scroll_desc_1", "rich_vip_desc",
+       COLOR3B::LIGHT_BROWN, 22},
+      {"/gm setviplevel:0\nwait 0.5\nroute vip\nuntil RechargeView/layout_vip_view1\n"
+       "tap RechargeView/\"Silver VIP Card\"",
+       "scroll_desc_2", "rich_card_desc", COLOR3B::DARK_BROWN, 21},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rich);
+    Play(c.script);
+    const auto* rich =
+        dynamic_cast<const RichText*>(FindNode(Format("RechargeView/%s/%s", c.scroll, c.rich)));
+    ASSERT_NE(rich, nullptr);
+    EXPECT_FALSE(rich->ShownText().empty());
+    EXPECT_EQ(std::pair(rich->Style().color, rich->Style().size), std::pair(c.color, c.size));
+    SaveShot(Format("recharge_%s", c.rich));
+  }
+}
+
 TEST_F(RechargeWindowTest, ATappedTierAsksAndKeepsNoSelectionMark) {
   Play("route recharge\nuntil RechargeView/\"¥328\"");
   const auto visible_nodes = [](const Node& root) {
@@ -359,7 +409,7 @@ TEST_F(RechargeWindowTest, APlanClaimsEveryReachedRewardAndAnotherIsBoughtAfterA
   EXPECT_EQ(Gold(), gold - 5000);
 }
 
-// Each plan's words name what its rows pay back, bound gold included.
+// Each plan's digits name its price and what its rows pay back, bound gold included.
 TEST_F(RechargeWindowTest, EachPlanSaysTheMultipleThatItsRewardsPayBack) {
   Play("route invest_plan\nuntil RechargeView/img_plan");
   for (int plan = 1; plan <= 3; ++plan) {
@@ -372,10 +422,38 @@ TEST_F(RechargeWindowTest, EachPlanSaysTheMultipleThatItsRewardsPayBack) {
     }
     EXPECT_GE(paid, offer->price * offer->multiple) << plan;
     EXPECT_LT(paid, offer->price * (offer->multiple + 1)) << plan;
-    EXPECT_EQ(TextOf("RechargeView/lbl_plan_multiple"),
-              Format("Returns over %d times its price", offer->multiple))
+    const auto digits = [](std::string_view node) {
+      const NumberBar* bar = DigitBarIn(FindNode(Format("RechargeView/%s", node)));
+      return bar ? std::pair(bar->GetRootPath(), bar->GetNumber()) : std::pair(std::string(), -1L);
+    };
+    EXPECT_EQ(digits("ph_ring_multiple"),
+              std::pair(std::string("res/xui/recharge/num_104_"), int64_t{offer->multiple}))
         << plan;
+    EXPECT_EQ(digits("ph_ring_price"),
+              std::pair(std::string("res/xui/recharge/num_104_"), int64_t{offer->price}))
+        << plan;
+    // The chosen plan alone glows over its number.
+    for (int row = 1; row <= 3; ++row) {
+      EXPECT_EQ(IsShown(Format("RechargeView/ph_plan_list_%d/ph_select_effect", row)), row == plan)
+          << plan << " " << row;
+    }
+    EXPECT_THAT(PicturesUnder(FindNode(Format("RechargeView/ph_plan_list_%d", plan))),
+                testing::Contains(Format("res/xui/recharge/num_invest_%d.png", plan)));
+    // The button carries the price until the plan is bought.
+    const bool bought = server_activity::GetInvestPlanInfo(plan - 1)
+                            .value_or(server_activity::InvestPlanState{})
+                            .bought;
+    EXPECT_EQ(IsShown("RechargeView/layout_button_price"), !bought) << plan;
+    if (!bought) {
+      EXPECT_EQ(digits("ph_plan_price"),
+                std::pair(std::string("res/xui/recharge/num_103_"), int64_t{offer->price}))
+          << plan;
+    }
   }
+  const Node* money = FindNode("RechargeView/ph_plan_money");
+  ASSERT_TRUE(money && money->IsVisible());
+  EXPECT_FALSE(money->Children().empty()) << "the tab shows the balances held";
+  SaveShot("recharge_plan");
 }
 
 // A card's day index comes from the server: only days below 32 that have a row are counted.

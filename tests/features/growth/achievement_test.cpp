@@ -209,7 +209,7 @@ TEST_F(AchievementTest, ARowsFetchButtonAsksForItsOwnReward) {
   EXPECT_TRUE(IsShown("AchievementView/ph_achievement_list_1/btn_item_get"));
 }
 
-// The chosen sub-type reads in white, the others in the text colour.
+// The chosen sub-type reads in white, the others in light brown.
 TEST_F(AchievementTest, TheChosenSubTypeReadsInWhite) {
   Push(SCAchievementAllInfo{.achieve_has_active_flag = Flags({}),
                             .achieve_has_fatch_reward_flag = Flags({})});

@@ -5,8 +5,10 @@
 #include "features/growth/achievement/achievement_view.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
 #include "features/growth/runes/fu_wen_text.h"
+#include "framework/constants/colors.h"
 #include "support/item_fixture.h"
 #include "support/text_margins.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -107,12 +109,20 @@ TEST_F(CardDecomposeTest, AnEmptyPickSendsNothingAndANewBagReloadsThePage) {
 }
 
 // The card page shares the rune window's question for runes of two attributes: a bag that came
-// before the answer leaves out what no longer lies where it was. Names stand apart from levels.
+// before the answer leaves out what no longer lies where it was. A name runs straight into its
+// level, and the attribute lines read dark brown.
 TEST_F(CardDecomposeTest, AConfirmedPickAfterANewBagSendsOnlyRunesStillInPlace) {
   constexpr int kTwoAttrs = 11;
   Open(10, {Rune(0, kTwoAttrs, 0), Rune(1, 1, 0)});
-  EXPECT_NE(TextOf("AchievementView/ph_fenjie_grid_1/lbl_fenjie_name").find("Rune Lv.1"),
+  EXPECT_NE(TextOf("AchievementView/ph_fenjie_grid_1/lbl_fenjie_name").find("RuneLv.1"),
             std::string::npos);
+  for (const std::string_view line : {"rich_fenjie_des", "rich_fenjie_des2"}) {
+    const auto* rich = dynamic_cast<const RichText*>(
+        FindNode(Format("AchievementView/ph_fenjie_grid_1/%s", line)));
+    ASSERT_NE(rich, nullptr) << line;
+    EXPECT_FALSE(rich->ShownText().empty()) << line;
+    EXPECT_EQ(rich->Style().color, COLOR3B::DARK_BROWN) << line;
+  }
   const size_t before = Sent().All<CSRuneSystemOneKeyDisposeReq>().size();
   Tap("AchievementView/btn_fenjie");
   ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 2));

@@ -11,6 +11,7 @@
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/time_ctrl.h"
 #include "ui/widgets/scroll_view.h"
 
 #include "features/growth/runes/fu_wen_ctrl.h"
@@ -423,8 +424,20 @@ TEST_F(FuWenWindowTest, EveryFourthRuneOfTheHuntGridStandsOnAPlate) {
   SaveShot("rune_hunt_tab");
 }
 
+// Until the next free hunt, the time left reads light brown at 22.
+TEST_F(FuWenWindowTest, TheFreeHuntCountDownReadsLightBrown) {
+  Push(SCRuneSystemOtherInfo{.next_free_xunbao_timestamp =
+                                 static_cast<int64_t>(TimeCtrl::GetServerTime()) + 600});
+  OpenTab(FuWenView::XB, "rich_fuwen_time");
+  const auto* time = dynamic_cast<const RichText*>(FindNode("FuWenView/rich_fuwen_time"));
+  ASSERT_NE(time, nullptr);
+  EXPECT_FALSE(time->ShownText().empty());
+  EXPECT_EQ(std::pair(time->Style().color, time->Style().size),
+            std::pair(COLOR3B::LIGHT_BROWN, 22.0f));
+}
+
 // Each row of the decompose grid starts with a separator: cells 1, 5, 9 and so on; a rune's
-// attribute stands in the middle of its cell.
+// attribute stands in the middle of its cell, in dark brown.
 TEST_F(FuWenWindowTest, EachRowOfTheDecomposeGridStartsWithASeparator) {
   PushOther(85);
   std::vector<RuneBagRecord> runes;
@@ -434,11 +447,16 @@ TEST_F(FuWenWindowTest, EachRowOfTheDecomposeGridStartsWithASeparator) {
   for (int cell = 1; cell <= 9; ++cell) {
     EXPECT_EQ(IsShown(Format("FuWenView/ph_fenjie_list_%d/img_line", cell)), cell % 4 == 1) << cell;
   }
-  const Node* desc = FindNode("FuWenView/ph_fenjie_list_1/rich_fenjie_des");
+  const auto* desc =
+      dynamic_cast<const RichText*>(FindNode("FuWenView/ph_fenjie_list_1/rich_fenjie_des"));
   ASSERT_NE(desc, nullptr);
   const auto [left, right] = TextMargins(*desc);
   EXPECT_GT(left, 10);
   EXPECT_NEAR(left, right, 2);
+  EXPECT_EQ(desc->Style().color, COLOR3B::DARK_BROWN);
+  EXPECT_THAT(TextOf("FuWenView/ph_fenjie_list_1/lbl_rune_name"),
+              testing::ContainsRegex("[^ ]Lv\\.[0-9]+$"))
+      << "the level follows the name without a blank";
   SaveShot("rune_decompose_tab");
 }
 
@@ -497,7 +515,7 @@ TEST_F(FuWenWindowTest, OnlyTheFirstRecipeChosenPlaysTheIntroBeforeTheIdleGlow) 
 }
 
 // The chosen recipe reads in white, and its product's two attributes at level one in orange at 22.
-TEST_F(FuWenWindowTest, TheChosenRecipeReadsInWhiteAndItsProductInOrange) {
+TEST_F(FuWenWindowTest, TheChosenRecipeReadsWhiteOnItsLitRowAndItsProductInOrange) {
   PushOther(85);
   OpenTab(FuWenView::HC, "ph_hecheng_list_1");
   Tap("FuWenView/ph_hecheng_list_1");
@@ -509,12 +527,23 @@ TEST_F(FuWenWindowTest, TheChosenRecipeReadsInWhiteAndItsProductInOrange) {
         FindNode(Format("FuWenView/ph_hecheng_list_1_%d/lbl_recipe", recipe)));
     return name ? name->Style().color : Color{};
   };
-  EXPECT_EQ(name_colour(1), COLOR3B::WHITE);
-  EXPECT_EQ(name_colour(2), Theme::GetColor("text"));
+  // The chosen row alone is lit: the common lit row over the plain one.
+  const auto lit = [](int recipe) {
+    return IsShown(Format("FuWenView/ph_hecheng_list_1_%d/img_select", recipe));
+  };
+  const auto* plain =
+      dynamic_cast<const Sprite*>(FindNode("FuWenView/ph_hecheng_list_1_2/img_recipe_bg"));
+  const auto* shine =
+      dynamic_cast<const Sprite*>(FindNode("FuWenView/ph_hecheng_list_1_1/img_select"));
+  ASSERT_TRUE(plain && shine);
+  EXPECT_EQ(plain->PicturePath(), ResPath::GetCommon("img9_122"));
+  EXPECT_EQ(shine->PicturePath(), ResPath::GetCommon("img9_123"));
+  EXPECT_EQ(std::pair(name_colour(1), lit(1)), std::pair(COLOR3B::WHITE, true));
+  EXPECT_EQ(std::pair(name_colour(2), lit(2)), std::pair(COLOR3B::LIGHT_BROWN, false));
   Tap("FuWenView/ph_hecheng_list_1_2");
   Wait(0.2);
-  EXPECT_EQ(name_colour(1), Theme::GetColor("text"));
-  EXPECT_EQ(name_colour(2), COLOR3B::WHITE);
+  EXPECT_EQ(std::pair(name_colour(1), lit(1)), std::pair(COLOR3B::LIGHT_BROWN, false));
+  EXPECT_EQ(std::pair(name_colour(2), lit(2)), std::pair(COLOR3B::WHITE, true));
   Tap("FuWenView/ph_hecheng_list_1_1");
   Wait(0.2);
   for (const std::string_view line : {"FuWenView/rich_attr_1", "FuWenView/rich_attr_2"}) {
@@ -545,7 +574,7 @@ TEST_F(FuWenWindowTest, TheExchangeRowsCentreTheirAttributesAt22) {
 }
 
 // The tower tip of the inlay tab and the runes of the equip bag read at 22.
-TEST_F(FuWenWindowTest, TheInlayTipAndTheEquipBagReadAt22) {
+TEST_F(FuWenWindowTest, TheInlayTipReadsAt22AndTheEquipBagsAttributesDarkBrownAt22) {
   PushOther(1, 0, 0b11);
   SCRuneSystemRuneGridInfo grid;
   grid.rune_grid.assign(9, RuneGridRecord{});
@@ -561,7 +590,10 @@ TEST_F(FuWenWindowTest, TheInlayTipAndTheEquipBagReadAt22) {
   const auto* attr =
       dynamic_cast<const RichText*>(FindNode("FuWenEquipBagView/ph_bag_list_1/rich_fuwen_attr"));
   ASSERT_NE(attr, nullptr);
-  EXPECT_EQ(attr->Style().size, 22);
+  EXPECT_EQ(std::pair(attr->Style().color, attr->Style().size),
+            std::pair(COLOR3B::DARK_BROWN, 22.0f));
+  EXPECT_THAT(TextOf("FuWenEquipBagView/ph_bag_list_1/lbl_fuwen_name"),
+              testing::ContainsRegex("[^ ]Lv\\.[0-9]+$"));
   SaveShot("rune_equip_bag");
 }
 

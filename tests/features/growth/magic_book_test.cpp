@@ -4,11 +4,13 @@
 #include <tuple>
 
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/growth/bagua/bagua_ctrl.h"
 #include "features/growth/magic_book/dianji_info_view.h"
 #include "features/growth/magic_book/friar_dianji_tihuan_view.h"
 #include "features/growth/magic_book/magic_book_ctrl.h"
 #include "features/growth/magic_book/magic_book_jingjie_page.h"
+#include "features/growth/magic_book/magic_book_view.h"
 #include "features/growth/magic_book/magic_book_xinfa_page.h"
 #include "features/inventory/bag/bag_seams.h"
 #include "framework/constants/colors.h"
@@ -75,7 +77,7 @@ class MagicBookTest : public ItemTest {
   }
 };
 
-TEST_F(MagicBookTest, TheClassicsWindowCarriesTheGoldBarOnce) {
+TEST_F(MagicBookTest, TheClassicsWindowCarriesItsTitleTabPlatesAndTheGoldBarOnce) {
   for (int opening = 0; opening < 2; ++opening) {
     Play("route magic_book\nwait 1");
     ASSERT_TRUE(IsShown("MagicBookView/layout_bar/lbl_gold")) << opening;
@@ -88,6 +90,17 @@ TEST_F(MagicBookTest, TheClassicsWindowCarriesTheGoldBarOnce) {
                                   [](const auto& child) { return child->Name() == "layout_bar"; }),
             1)
       << "a second opening adds no second bar";
+  // Titled by its picture, with its two tabs on the common tab plate, the chosen one lit.
+  EXPECT_THAT(TitlePictures("MagicBookView"),
+              testing::Contains("res/xui/magicbook/t_magic_book.png"));
+  const auto plate = [](int tab) {
+    const Node* button = FindNode(Format("MagicBookView/tabbar/tab_%d", tab));
+    if (!button) return std::string("<not shown>");
+    return dynamic_cast<const Sprite&>(*button->Children().front()->Children().front())
+        .PicturePath();
+  };
+  EXPECT_EQ(plate(MagicBookView::XF), ResPath::GetCommon("toggle_115_select"));
+  EXPECT_EQ(plate(MagicBookView::JJ), ResPath::GetCommon("toggle_115"));
   SaveShot("classics_window");
 }
 
@@ -260,6 +273,11 @@ TEST_F(MagicBookTest, CultivatingAsksForAChoiceAndSendsTheSelectedBook) {
   EXPECT_FALSE(IsShown("BaguaView/layout_need_rank")) << "no rank to name before a choice";
   Tap("BaguaView/ph_dianji_area_2/lbl_book_text");
   EXPECT_EQ(TextOf("BaguaView/lbl_dianji_name"), "Sutra of Flowing Water");
+  // The chosen slot alone wears the common frame.
+  EXPECT_TRUE(IsShown("BaguaView/ph_dianji_area_2/img_cell_select"));
+  EXPECT_FALSE(IsShown("BaguaView/ph_dianji_area_1/img_cell_select"));
+  EXPECT_THAT(PicturesUnder(FindNode("BaguaView/ph_dianji_area_2/img_cell_select")),
+              testing::ElementsAre(ResPath::GetCommon("img9_185")));
   EXPECT_TRUE(IsShown("BaguaView/layout_need_rank"));
   EXPECT_EQ(TextOf("BaguaView/lbl_need_jingjie"), "Novice Reader");
   Tap("BaguaView/img_gongfa_bg");

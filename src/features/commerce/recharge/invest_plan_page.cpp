@@ -4,14 +4,20 @@
 
 #include "base/format.h"
 #include "base/maths.h"
+#include "engine/actions/actions.h"
 #include "features/common/items/base_cell.h"
+#include "features/common/model_animate.h"
+#include "features/common/money_bar.h"
 #include "features/events/server_activity/server_activity_api.h"
 #include "features/events/server_activity/server_activity_mirrors.h"
+#include "framework/constants/frame_time.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "player/role/role_data.h"
 #include "protocol/common_struct.h"
 #include "ui/controls/alert.h"
+#include "ui/controls/number_bar.h"
 
 namespace corvanth {
 namespace {
@@ -21,6 +27,16 @@ constexpr std::string_view kWordBuy = "invest_plan_word";
 constexpr std::string_view kWordClaim = "invest_plan_word3";
 constexpr std::string_view kWordDone = "invest_plan_word4";
 constexpr uint32_t kSlotBits = (1u << InvestPlanPage::kSlots) - 1;
+constexpr std::string_view kButtonDigits = "res/xui/recharge/num_103_";
+constexpr std::string_view kRingDigits = "res/xui/recharge/num_104_";
+// A reward that can be claimed glows, a little larger than its cell.
+constexpr int kClaimableEffect = 109;
+constexpr float kClaimableEffectScale = 1.05F;
+constexpr float kCellScale = 0.8F;
+constexpr int kChosenPlanEffect = 98;
+constexpr double kChosenPlanFrameSeconds = 0.06;
+constexpr float kChosenPlanRise = 10;
+constexpr double kChosenPlanRiseSeconds = 0.05;
 
 int ClaimedCount(uint32_t fetched) { return std::popcount(fetched & kSlotBits); }
 
@@ -31,9 +47,23 @@ bool IsClaimable(const server_activity::InvestPlanState& state,
 
 }  // namespace
 
+void InvestPlanListItemRender::CreateChild() {
+  auto& glow = Place<ModelAnimate>("ph_select_effect", ResPath::GetEffectAnimPath);
+  glow.SetFrameInterval(kChosenPlanFrameSeconds);
+  glow.Show(kChosenPlanEffect);
+  Show("ph_select_effect", false);
+}
+
+void InvestPlanListItemRender::OnSelectChange(bool selected) {
+  Show("ph_select_effect", selected);
+  GetNode("layout_plan_face")
+      .RunAction(actions::MoveBy(kChosenPlanRiseSeconds,
+                                 {0, selected ? kChosenPlanRise : -kChosenPlanRise}));
+}
+
 void InvestPlanListItemRender::OnFlush() {
   const int entry = GetData();
-  Text("lbl_plan_name").Set(Lang("Recharge", Format("PlanName%d", entry)));
+  Image("img_plan_number").SetPicture(ResPath::GetRechargePath(Format("num_invest_%d", entry)));
   const std::optional<server_activity::InvestPlanState> state =
       server_activity::GetInvestPlanInfo(entry - 1);
   bool claimable = false;
@@ -46,13 +76,22 @@ void InvestPlanListItemRender::OnFlush() {
 }
 
 void InvestPlanPage::LoadCallBack() {
+  Place<MoneyBar>("ph_plan_money");
   for (int slot = 1; slot <= kSlots; ++slot) {
     cells_[slot - 1] = &Place<BaseCell>(Format("ph_plan_cell_%d", slot));
     cells_[slot - 1]->SetEventEnabled(false);
+    cells_[slot - 1]->SetScale(kCellScale);
     Show(Format("img_lingqu_%d", slot), false);
-    Show(Format("img_effect_%d", slot), false);
+    auto& glow = Place<ModelAnimate>(Format("ph_effect_%d", slot), ResPath::GetEffectAnimPath);
+    glow.SetFrameInterval(FrameTime::RoleStand);
+    glow.SetScale(kClaimableEffectScale);
+    glow.Show(kClaimableEffect);
+    Show(Format("ph_effect_%d", slot), false);
     OnClick(Format("layout_slot_%d", slot), [this, slot] { OnClickCell(slot); });
   }
+  button_price_ = Place<NumberBar>("ph_plan_price", kButtonDigits, NumberBarGravity::Left);
+  ring_price_ = Place<NumberBar>("ph_ring_price", kRingDigits, NumberBarGravity::Left);
+  ring_multiple_ = Place<NumberBar>("ph_ring_multiple", kRingDigits, NumberBarGravity::Left);
   plans_ = Place<ListView<InvestPlanListItemRender>>("ph_plan_list");
   plans_->SetSelectCallBack([this](const int& entry, int) { Select(entry); });
   plans_->SetDataList({1, 2, 3});
@@ -64,8 +103,9 @@ void InvestPlanPage::LoadCallBack() {
 void InvestPlanPage::Select(int plan_entry) {
   invest_plan_type_ = plan_entry;
   const std::optional<InvestPlanOffer> offer = data_.PlanOffer(plan_entry - 1);
-  Text("lbl_plan_price").Set(offer ? std::to_string(offer->price) : "");
-  Text("lbl_plan_multiple").Set(offer ? Lang("Recharge", "PlanMultiple", offer->multiple) : "");
+  button_price_->SetNumber(offer ? offer->price : 0);
+  ring_price_->SetNumber(offer ? offer->price : 0);
+  ring_multiple_->SetNumber(offer ? offer->multiple : 0);
   Flush();
 }
 
@@ -84,7 +124,7 @@ void InvestPlanPage::OnFlush(const FlushRequests&) {
         {.item_id = COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL, .num = row->reward_gold_bind});
     Text(Format("lbl_gold_%d", slot)).Set(Format("Lv%d", row->need_level));
     const bool fetched = state.bought && HasBit(state.fetched, row->seq);
-    Show(Format("img_effect_%d", slot), IsClaimable(state, *row));
+    Show(Format("ph_effect_%d", slot), IsClaimable(state, *row));
     Show(Format("img_lingqu_%d", slot), fetched);
     Image(Format("img_bg_%d", slot))
         .SetPicture(ResPath::GetRechargePath(slot <= claimed ? "invest_cell_2" : "invest_cell_1"));

@@ -9,11 +9,15 @@
 namespace corvanth {
 
 class BaseCell;
+class NumberBar;
 
-// One of the three plans in the plan list, with its red dot.
-class InvestPlanListItemRender : public BaseRender<int> {
+// One of the three plans in the plan list, with its red dot. The chosen plan glows over its number
+// and stands a little higher; it draws no frame of its own.
+class InvestPlanListItemRender : public UnmarkedRender<int> {
  private:
+  void CreateChild() override;
   void OnFlush() override;
+  void OnSelectChange(bool selected) override;
 };
 
 // The investment plans: bought once for gold, then eight level rewards around a ring, each
@@ -38,6 +42,10 @@ class InvestPlanPage : public TabPage {
   int invest_plan_type_ = -1;  // The list's entry, 1 to 3; the server's type is one less.
   Handle<ListView<InvestPlanListItemRender>> plans_;
   std::array<BaseCell*, kSlots> cells_{};
+  // The price on the button, and beside the ring the price and what the plan pays back.
+  Handle<NumberBar> button_price_;
+  Handle<NumberBar> ring_price_;
+  Handle<NumberBar> ring_multiple_;
 };
 
 }  // namespace corvanth

@@ -8,6 +8,7 @@
 #include "features/commerce/recharge/vip_page.h"
 #include "features/events/server_activity/server_activity_api.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/remind/remind_id.h"
@@ -19,7 +20,16 @@ namespace {
 
 constexpr int kPlanLevel = 180;
 
+constexpr std::string_view kTabPicture = "toggle_115";
+
 int IndexOf(recharge::RechargeTab tab) { return static_cast<int>(tab); }
+
+// The captions are listed in tab order, from the top-up tab.
+std::string Caption(recharge::RechargeTab tab) {
+  const std::vector<std::string> names = LangList("Recharge", "ToggleNameList");
+  const size_t at = static_cast<size_t>(IndexOf(tab) - 1);
+  return at < names.size() ? names[at] : std::string();
+}
 
 // The opening week's top-up race is on.
 bool IsShowActivityImg() {
@@ -30,32 +40,41 @@ bool IsShowActivityImg() {
 }  // namespace
 
 RechargeView::RechargeView(const RechargeData& data)
-    : TabbedView({.name = "RechargeView", .title = Lang("Recharge", "Title"), .is_modal = true},
+    : TabbedView({.name = "RechargeView",
+                  .title = Lang("Recharge", "Title"),
+                  .texture_path_list = {"res/xui/recharge.png", "res/xui/vip.png",
+                                        "res/xui/actroller.png"},
+                  .is_modal = true},
                  {{.index = IndexOf(recharge::RechargeTab::CZ),
-                   .label = Lang("Recharge", "TabTopUp"),
+                   .label = Caption(recharge::RechargeTab::CZ),
                    .page = PageOf<TopUpPage>(std::cref(data)),
                    .config_tab = {{"recharge_ui_cfg", "layout_top_up"}},
                    .remind_id = std::string(RemindId::recharge_chongzhi)},
                   {.index = IndexOf(recharge::RechargeTab::JBP),
-                   .label = Lang("Recharge", "TabCornucopia"),
+                   .label = Caption(recharge::RechargeTab::JBP),
                    .page = PageOf<CornucopiaPage>(),
                    .config_tab = {{"recharge_ui_cfg", "layout_cornucopia"}},
                    .remind_id = std::string(RemindId::recharge_jbp)},
                   {.index = IndexOf(recharge::RechargeTab::VIP),
-                   .label = Lang("Recharge", "TabVip"),
+                   .label = Caption(recharge::RechargeTab::VIP),
                    .page = PageOf<VipPage>(std::cref(VipData::Instance())),
                    .config_tab = {{"recharge_ui_cfg", "layout_vip"}},
                    .remind_id = std::string(RemindId::recharge_vip)},
                   {.index = IndexOf(recharge::RechargeTab::YC),
-                   .label = Lang("Recharge", "TabCards"),
+                   .label = Caption(recharge::RechargeTab::YC),
                    .page = PageOf<CardsPage>(std::cref(data)),
                    .config_tab = {{"recharge_ui_cfg", "layout_cards"}},
                    .remind_id = std::string(RemindId::recharge_card)},
                   {.index = IndexOf(recharge::RechargeTab::TZJH),
-                   .label = Lang("Recharge", "TabPlan"),
+                   .label = Caption(recharge::RechargeTab::TZJH),
                    .page = PageOf<InvestPlanPage>(std::cref(data)),
                    .config_tab = {{"recharge_ui_cfg", "layout_invest_plan"}},
                    .remind_id = std::string(RemindId::recharge_tzjh)}}) {}
+
+void RechargeView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times > 1) return;
+  if (Tabbar* bar = GetTabbar()) bar->SetToggleImage(ResPath::GetCommon(kTabPicture));
+}
 
 // The plan tab shows from the role's level 180, and the cornucopia's while its event runs, applied
 // at each change of tab. While the top-up race runs the top-up tab wears the bar's tip.

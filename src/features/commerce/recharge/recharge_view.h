@@ -13,6 +13,7 @@ class RechargeView : public TabbedView {
   explicit RechargeView(const RechargeData& data);
 
  private:
+  void LoadCallBack(int index, int loaded_times) override;
   void ShowIndexCallBack(int index) override;
 };
 

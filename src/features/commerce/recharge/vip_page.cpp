@@ -19,6 +19,7 @@
 #include "ui/controls/alert.h"
 #include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -38,6 +39,8 @@ constexpr float kCardLevelScale = 1.2F;
 constexpr std::string_view kCardGrantsDigits = "res/xui/vip/num_104_";
 constexpr std::string_view kCardChosen = "img9_123";
 constexpr std::string_view kCardPlain = "img9_122";
+constexpr float kPrivilegeFont = 22;
+constexpr float kCardDescFont = 21;
 // A card's pictures, each its prefix and the card's type.
 constexpr std::pair<std::string_view, const char*> kCardPictures[] = {
     {"img_vip_time", "vip_time_"}, {"img_vip_icon", "vip_icon_"}, {"img_vip_word", "vip_word_"}};
@@ -200,7 +203,9 @@ void VipPage::DrawBadge(std::string_view side, int level) {
 void VipPage::SetVipBottomData() {
   const int level = vip_index_;
   DrawTitle(level);
-  Rich("rich_vip_desc").Set(AsMarkup(data_.GetVipLevelDesribe(level).value_or("")));
+  DrawScrolledText("scroll_desc_1", "rich_vip_desc",
+                   AsMarkup(data_.GetVipLevelDesribe(level).value_or("")), kPrivilegeFont,
+                   COLOR3B::LIGHT_BROWN);
   const VipLevelRewardRow* bag = data_.GetRewardItemData(level);
   if (!bag) return DebugLog("pkg_data, got nil");
   const std::vector<ItemDataWrapper> items = bag->Items();
@@ -255,9 +260,19 @@ void VipPage::OnClickBugGiftBag() {
                               .on_ok = [level] { VipCtrl::SendFetchVipLevelRewardReq(level); }});
 }
 
+// A privilege list may run longer than its panel: it scrolls, and a new one starts at its top.
+void VipPage::DrawScrolledText(std::string_view scroll, std::string_view rich,
+                               std::string_view markup, float size, Color color) {
+  RichTextUtil::ParseRichText(Rich(rich), markup, size, color);
+  Arrange(scroll);
+  Scroll(scroll).JumpToTop();
+}
+
 void VipPage::OnClickVipCard(const VipCardRow& card) {
   card_ = card;
-  Rich("rich_card_desc").Set(AsMarkup(data_.GetVipLevelDesribe(card.min_vip_level).value_or("")));
+  DrawScrolledText("scroll_desc_2", "rich_card_desc",
+                   AsMarkup(data_.GetVipLevelDesribe(card.min_vip_level).value_or("")),
+                   kCardDescFont, COLOR3B::DARK_BROWN);
   card_level_->SetNumber(card.min_vip_level);
   card_grants_->SetNumber(card.min_vip_level);
   for (const auto& [node, picture] : kCardPictures) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/color.h"
 #include "base/token.h"
 #include "features/commerce/recharge/vip_showcase.h"
 #include "player/vip/vip_data.h"
@@ -64,6 +65,8 @@ class VipPage : public TabPage {
   void DrawTitle(int level);
   void DrawCapability(const VipLevelRewardRow& row);
   void SetBtnEnabled(int level);
+  void DrawScrolledText(std::string_view scroll, std::string_view rich, std::string_view markup,
+                        float size, Color color);
 
   const VipData& data_;
   std::optional<VipCardRow> card_;

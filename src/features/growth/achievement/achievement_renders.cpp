@@ -34,6 +34,8 @@ void AchievementItemRender::OnFlush() {
   Show("img_yes_reward", fetched);
   Show("img_no_reward", !reached);
   Show("btn_item_get", reached && !fetched);
+  // Written over brown by default, the description would vanish into our dark rows; it keeps the
+  // text colour of the theme.
   RichTextUtil::ParseRichText(Rich("rich_item_desc"),
                               AchievementState::ProgressDesc(entry, milestone_), {},
                               Theme::GetColor("text"));

@@ -5,14 +5,18 @@
 #include "features/growth/magic_book/magic_book_xinfa_page.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "framework/resources/ui_folders.h"
 #include "player/remind/remind_id.h"
 #include "ui/controls/common_bar.h"
+#include "ui/controls/tabbar.h"
 
 namespace corvanth {
 namespace {
 
 constexpr std::string_view kModule = "MagicBook";
 constexpr std::string_view kLayouts = "magic_book_ui_cfg";
+constexpr std::string_view kTabPicture = "toggle_115";
 
 }  // namespace
 
@@ -32,7 +36,10 @@ MagicBookView::MagicBookView(MagicBookData& data)
                    .config_tab = {{std::string(kLayouts), "layout_jingjie"}}}}) {}
 
 void MagicBookView::LoadCallBack(int, int loaded_times) {
-  if (loaded_times == 1) CommonBar::AddTo(*GetRootNode(), {"gold"});
+  if (loaded_times > 1) return;
+  if (Tabbar* bar = GetTabbar()) bar->SetToggleImage(ResPath::GetCommon(kTabPicture));
+  CreateTopTitle(ResPath::GetMagicBookPath("t_magic_book"));
+  CommonBar::AddTo(*GetRootNode(), {"gold"});
 }
 
 void MagicBookView::OpenCallBack() { MagicBookCtrl::SendInfoQueries(); }

@@ -69,13 +69,13 @@ void CardDecomposePage::FlushRuneItem(RenderNode& row, const FuWenBagEntry& entr
   row.Text("lbl_fenjie_name")
       .Set(fuwen_text::NameLevel(entry.fu_name, entry.level), ITEM_COLOR[entry.color]);
   const RuneAttrRow* attr = data_.GetRuneAttrCfg(entry.type, entry.level, entry.quality);
-  row.Rich("rich_fenjie_des")
-      .Set(attr ? fuwen_text::AttrLine(attr->attr_type_0, attr->add_attributes_0, "AttrDesc",
-                                       "AttrDesc2", kPlainRateType)
-                : "");
-  row.Rich("rich_fenjie_des2")
-      .Set(attr ? fuwen_text::SecondAttrLine(*attr, "", "AttrDesc", "AttrDesc2", kPlainRateType)
-                : "");
+  fuwen_text::SetAttrLineText(row.Rich("rich_fenjie_des"),
+                              attr ? fuwen_text::AttrLine(attr->attr_type_0, attr->add_attributes_0,
+                                                          "AttrDesc", "AttrDesc2", kPlainRateType)
+                                   : "");
+  fuwen_text::SetAttrLineText(
+      row.Rich("rich_fenjie_des2"),
+      attr ? fuwen_text::SecondAttrLine(*attr, "", "AttrDesc", "AttrDesc2", kPlainRateType) : "");
 }
 
 void CardDecomposePage::OnFlush(const FlushRequests&) {

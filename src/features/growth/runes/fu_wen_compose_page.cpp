@@ -12,7 +12,6 @@
 #include "ui/notices/system_hint.h"
 #include "ui/render_unit.h"
 #include "ui/text/rich_text.h"
-#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -42,10 +41,9 @@ void FuWenComposePage::LoadCallBack() {
         row.Text(row.IsChild() ? "lbl_recipe" : "lbl_group").Set(entry.name);
         if (!row.IsChild()) return;
         row.Show("img_suo_bg", !Unlocked(entry.item_id));
-        // The chosen recipe reads in white; the others keep the text colour, which reads on the
-        // dark rows where a light brown would not.
+        // The chosen recipe reads white on its lit row, the others light brown.
         const bool chosen = child_data_ && child_data_->item_id == entry.item_id;
-        row.Text("lbl_recipe").SetColor(chosen ? COLOR3B::WHITE : Theme::GetColor("text"));
+        row.Text("lbl_recipe").SetColor(chosen ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN);
       });
   accordion_view_->SetSelectFilter([this](const FuWenComposeEntry& entry) {
     if (Unlocked(entry.item_id)) return true;
@@ -125,7 +123,9 @@ void FuWenComposePage::SetFuWenComposeState() {
   Text("lbl_hunjing_num")
       .Set(Format("%d/%d", crystal, recipe->magic_crystal_num),
            crystal >= recipe->magic_crystal_num ? COLOR3B::WHITE : COLOR3B::DARK_RED);
-  // A recipe of two copies of one rune needs two of them.
+  // Each ingredient would read n/1, white from one copy; but a recipe of two copies of one rune
+  // cannot be made from a single copy, and "1/1" in white would say it can. Such a recipe reads
+  // n/2 and turns white at two.
   const bool twin = recipe->rune1_id == recipe->rune2_id;
   const int rune_ids[] = {recipe->rune1_id, recipe->rune2_id};
   for (int k = 0; k < 2; ++k) {

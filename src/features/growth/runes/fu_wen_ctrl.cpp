@@ -197,7 +197,8 @@ void FuWenCtrl::OnRuneSystemBagInfo(const SCRuneSystemBagInfo& msg) {
       view_->Flush(FuWenView::FJ, FuWenView::kFenJieKey);
       GlobalEventSystem::Fire(FuWenEvents::FUWEN_FENJIE_CHANGED);
       if (fuwen_equip_bag_->IsOpen()) fuwen_equip_bag_->Flush();
-      // The hunt tab's bag button asks for the bag and opens the pop-up before it arrives.
+      // Left as it was, the bag pop-up would stay empty: the hunt tab's bag button asks for the
+      // bag and opens the pop-up before the bag arrives, so an open pop-up is redrawn too.
       if (fuwen_bag_->IsOpen()) fuwen_bag_->Flush();
       break;
     case RUNE_SYSTEM_INFO_TYPE_OPEN_BOX_INFO:

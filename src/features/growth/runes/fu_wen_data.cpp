@@ -71,7 +71,8 @@ void FuWenData::SetRuneBagInfo(const SCRuneSystemBagInfo& msg) {
   SetFuWenIsCanXiangQian();
 }
 
-// A hole in the bag is skipped, as the bag list does, so that no rune after it goes missing.
+// A hole in the bag is skipped, as the bag list does, rather than ending the list there: ended at
+// the first hole, the list would lose every rune after it.
 void FuWenData::SetFenJieListInfo(const SCRuneSystemBagInfo& msg) {
   fenjie_.clear();
   for (size_t position = 0; position < msg.bag_list.size(); ++position) {

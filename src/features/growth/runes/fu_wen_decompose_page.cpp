@@ -56,9 +56,11 @@ void FuWenDecomposePage::LoadCallBack() {
         row.Text("lbl_rune_name")
             .Set(fuwen_text::NameLevel(entry.fu_name, entry.level), ITEM_COLOR[entry.color]);
         const RuneAttrRow* attr = data_.GetRuneAttrCfg(entry.type, entry.level, entry.quality);
-        row.Rich("rich_fenjie_des")
-            .Set(attr ? fuwen_text::AttrLine(attr->attr_type_0, attr->add_attributes_0) : "");
-        row.Rich("rich_fenjie_des2").Set(attr ? fuwen_text::SecondAttrLine(*attr, "") : "");
+        fuwen_text::SetAttrLineText(
+            row.Rich("rich_fenjie_des"),
+            attr ? fuwen_text::AttrLine(attr->attr_type_0, attr->add_attributes_0) : "");
+        fuwen_text::SetAttrLineText(row.Rich("rich_fenjie_des2"),
+                                    attr ? fuwen_text::SecondAttrLine(*attr, "") : "");
       });
   fenjie_grid_->SetIsMultiSelect(true);
   fenjie_grid_->SetSelectCallBack([this](const FuWenBagEntry&, int) { SetFuWenJingHua(); });

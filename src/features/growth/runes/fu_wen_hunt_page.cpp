@@ -19,6 +19,7 @@
 #include "player/shop/shop_data.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/number_bar.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -27,6 +28,7 @@ using fuwen_text::kModule;
 using enum RUNE_SYSTEM_REQ_TYPE;
 
 constexpr std::string_view kCountDownKey = "fuwen_xunbao";
+constexpr float kCountDownFont = 22;
 
 std::string CostLine(int64_t held, int cost) { return Format("(%d/%d          )", held, cost); }
 
@@ -150,8 +152,11 @@ void FuWenHuntPage::UpDataFuWenXunBaoTime() {
   Show("img_fuwen_remind", false);
   Image("img_fuwen_free").SetPicture(ResPath::GetFuWen("word_xunbao_one"));
   const auto draw = [this](double remain) {
-    if (remain > 0)
-      Rich("rich_fuwen_time").Set(Lang(kModule, "FuWenTime", TimeUtil::FormatSecond2Str(remain)));
+    if (remain > 0) {
+      RichTextUtil::ParseRichText(Rich("rich_fuwen_time"),
+                                  Lang(kModule, "FuWenTime", TimeUtil::FormatSecond2Str(remain)),
+                                  kCountDownFont, COLOR3B::LIGHT_BROWN);
+    }
   };
   draw(left);
   CountDownManager::RemoveCountDown(kCountDownKey);

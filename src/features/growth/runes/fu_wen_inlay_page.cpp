@@ -153,7 +153,7 @@ void FuWenInlayPage::FlushFuWenAttr() {
 
 void FuWenInlayPage::FlushFilledAttr(const FuWenSlot& slot) {
   const RuneRealIdRow* rune = data_.GetFuWenIdByType(slot.type, slot.quality);
-  Text("lbl_fuwen_attr_name").Set(Format("%s Lv.%d", rune ? rune->fu_name : "", slot.level));
+  Text("lbl_fuwen_attr_name").Set(Format("%sLV.%d", rune ? rune->fu_name : "", slot.level));
   Image("img_fuwen_big").SetPicture(rune ? ResPath::GetItem(rune->rune_id) : "");
   const RuneAttrRow* cur = data_.GetRuneAttrCfg(slot.type, slot.level, slot.quality);
   bool max = false;

@@ -29,6 +29,7 @@ constexpr std::string_view kLayouts = "fuwen_ui_cfg";
 constexpr std::string_view kAtlas = "res/xui/fuwen.png";
 // The overview's cells: three a row.
 constexpr int kColumns = 3;
+constexpr float kBagAttrFont = 22;
 constexpr float kCellStepX = 160;
 constexpr float kCellStepY = 105;
 constexpr float kCellX = 20;
@@ -69,9 +70,11 @@ void DrawBagRune(const FuWenData& data, RenderNode& row, const FuWenBagEntry& en
       .Set(rune ? fuwen_text::NameLevel(rune->fu_name, entry.level) : "",
            ITEM_COLOR[rune ? data.ColorOf(rune->rune_id) : 0]);
   const RuneAttrRow* attr = data.GetRuneAttrCfg(entry.type, entry.level, entry.quality);
-  row.Rich("rich_fuwen_attr")
-      .Set(attr ? fuwen_text::AttrLine(attr->attr_type_0, attr->add_attributes_0) : "");
-  row.Rich("rich_fuwen_attr2").Set(attr ? fuwen_text::SecondAttrLine(*attr, " ") : "");
+  fuwen_text::SetAttrLineText(
+      row.Rich("rich_fuwen_attr"),
+      attr ? fuwen_text::AttrLine(attr->attr_type_0, attr->add_attributes_0) : "", kBagAttrFont);
+  fuwen_text::SetAttrLineText(row.Rich("rich_fuwen_attr2"),
+                              attr ? fuwen_text::SecondAttrLine(*attr, " ") : "", kBagAttrFont);
 }
 
 std::string BagCount(size_t count) {

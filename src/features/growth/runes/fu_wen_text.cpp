@@ -2,7 +2,9 @@
 
 #include "base/format.h"
 #include "features/growth/runes/fu_wen_data.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth::fuwen_text {
 namespace {
@@ -34,6 +36,10 @@ std::string SecondAttrLine(const RuneAttrRow& row, std::string_view none, std::s
   return AttrLine(row.attr_type_1, row.add_attributes_1, plain, percent, plain_rate_type);
 }
 
-std::string NameLevel(std::string_view name, int level) { return Format("%s Lv.%d", name, level); }
+std::string NameLevel(std::string_view name, int level) { return Format("%sLv.%d", name, level); }
+
+void SetAttrLineText(RichText& node, std::string_view markup, std::optional<float> font_size) {
+  RichTextUtil::ParseRichText(node, markup, font_size, COLOR3B::DARK_BROWN);
+}
 
 }  // namespace corvanth::fuwen_text

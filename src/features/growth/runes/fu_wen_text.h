@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "features/growth/runes/fu_wen_data.h"
 
 namespace corvanth {
+
+class RichText;
 
 // How rune attributes read: a percentage type shows its value / 100 in shortest form.
 namespace fuwen_text {
@@ -27,8 +30,12 @@ std::string SecondAttrLine(const RuneAttrRow& row, std::string_view none,
                            std::string_view plain = "AttrDesc",
                            std::string_view percent = "AttrDesc2",
                            int plain_rate_type = FuWenData::kPlainRateType);
-// "Name Lv.3".
+// "NameLv.3": the level follows the name without a blank.
 std::string NameLevel(std::string_view name, int level);
+// A rune's attribute line in a list reads dark brown, at the given size or else the layout's. The
+// decompose grids keep their layout's smaller size rather than 20: at 20 a line such as
+// "Critical Rate +4.16%" runs past a quarter-width cell.
+void SetAttrLineText(RichText& node, std::string_view markup, std::optional<float> font_size = {});
 
 }  // namespace fuwen_text
 }  // namespace corvanth

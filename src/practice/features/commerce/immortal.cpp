@@ -19,6 +19,7 @@ constexpr int64_t kCardDays = 30;
 // A card may be bought again while it has at most this many days left.
 constexpr int64_t kMostDaysAhead = 60;
 constexpr int64_t kVeteranDaysLeft = 12;
+constexpr int kVeteranForeverCard = 3;
 
 struct CardsState {
   static constexpr std::string_view kSaveName = "privilege_cards";
@@ -28,9 +29,12 @@ struct CardsState {
   int fetched_day = 0;                    // The calendar's day that `fetched` counts.
   FIELDS(ends, forever, fetched, fetched_day)
 
-  // The veteran runs the bronze card and has not fetched today's gold.
+  // The veteran runs the bronze card, holds the jewel card for good, and has fetched neither's
+  // gold today.
   void Init(Role& role, Server& server) {
-    if (role.is_veteran) ends[0] = FloorToInt64(server.Now()) + kVeteranDaysLeft * kDaySeconds;
+    if (!role.is_veteran) return;
+    ends[0] = FloorToInt64(server.Now()) + kVeteranDaysLeft * kDaySeconds;
+    forever = 1u << kVeteranForeverCard;
   }
 };
 

@@ -8,7 +8,9 @@
 #include "features/growth/mount_lines/mount_ling_chong_display_box.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/marry_view.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "player/items/bag_ctrl.h"
 #include "player/role/role_data.h"
@@ -240,6 +242,25 @@ TEST_F(MarryBabiesTest, AnotherTabStopsTheAutomaticLevelUpAndEveryTabClearsTheAu
   EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_UPGRADE).size(), 1U) << "the run ended with the tab";
   OpenBabies();
   EXPECT_EQ(TextOf(Path("btn_baby_levelup")), Lang("Marry", "QualityUp"));
+}
+
+// The tabs wear the common button plate, lit while chosen, their titles light brown and the chosen
+// one white.
+TEST_F(MarryBabiesTest, TheTabsWearTheCommonButtonPlateInLightBrownAndWhite) {
+  PushBabies();
+  OpenBabies();
+  const auto face = [](int tab) {
+    auto* button = dynamic_cast<ToggleButton*>(FindNode(Format("MarryView/tabbar/tab_%d", tab)));
+    if (!button) return std::pair(std::string("<not shown>"), Color{});
+    const auto& plate =
+        dynamic_cast<const Sprite&>(*button->Children().front()->Children().front());
+    return std::pair(plate.PicturePath(), button->Caption().Style().color);
+  };
+  EXPECT_EQ(face(MARRY_TAB_TYPE::BB),
+            std::pair(ResPath::GetCommon("btn_153_select"), COLOR3B::WHITE));
+  EXPECT_EQ(face(MARRY_TAB_TYPE::JH),
+            std::pair(ResPath::GetCommon("btn_153"), COLOR3B::LIGHT_BROWN));
+  SaveShot("marry_tabs");
 }
 
 TEST_F(MarryBabiesTest, WithoutBlessingItemsTheQuickBuyOpensOnceAndTheNextPressStops) {
