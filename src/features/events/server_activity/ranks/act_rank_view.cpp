@@ -163,8 +163,8 @@ void ActRankView::RefreshView(std::string_view flush_param) {
   UpdateCountDownTime(now, end);
   Rich("rich_consume_desc")
       .Set(HtmlTool::GetHtml(
-          EscapeMarkup(Lang("Activity", "ConsumeDesc", rows.back().limit_comsume)), COLOR3B::WHITE,
-          kConsumeSize));
+          EscapeMarkup(Lang("Activity", "ConsumeDesc", rows.back().limit_comsume)),
+          COLOR3B::DARK_BROWN, kConsumeSize));
 }
 
 void ActRankView::UpdateCountDownTime(double now, double end_time) {
