@@ -292,7 +292,8 @@ std::vector<InviteRow> NewTeamInviteView::RowsOfTab() const {
   } else {
     for (const GuildMemberEntry& member : guild::Members()) {
       if (member.uid == own_id || member.is_online != 1) continue;
-      rows.push_back({member.uid, member.role_name, member.level, member.prof});
+      rows.push_back({member.uid, member.role_name, member.level, member.prof, member.team_index,
+                      member.is_online == 1});
     }
   }
   return rows;
