@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -362,6 +363,21 @@ TEST_F(ProfileTest, AWornPiecesTipTellsItsRefiningsAndItsGems) {
                           .stone_refine_level = 3}};
   Ctrl().OpenWithUid(9, BrowseViewIndex::Attr);
   Reply(ack);
+  // An empty slot wears the faint mark of its index; a worn one shows the piece alone.
+  const auto shows_mark = [](int slot) {
+    const Node* cell = FindNode(Format("BrowseView/ph_equip_cell_%d", slot));
+    const std::string mark = Format("res/xui/equipbg/equip_bg_%d.png", slot);
+    const auto walk = [&mark](const Node& node, const auto& self) -> bool {
+      if (!node.IsVisible()) return false;
+      const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      if (sprite && sprite->PicturePath() == mark) return true;
+      return std::ranges::any_of(node.Children(),
+                                 [&](const auto& child) { return self(*child, self); });
+    };
+    return cell && walk(*cell, walk);
+  };
+  EXPECT_TRUE(shows_mark(1));
+  EXPECT_FALSE(shows_mark(0));
   Tap("BrowseView/ph_equip_cell_0");
   ASSERT_TRUE(WaitFor([] { return IsShown("ItemTip"); }, 5));
   const std::string tip = TextOf("ItemTip");
