@@ -181,6 +181,8 @@ TEST_F(HallRecordsTest, TheBossHuntersOverlayACopyOfTheStandingRows) {
     }
     EXPECT_TRUE(IsShown(At("ph_list_3/img_title")));
     EXPECT_FALSE(IsShown(At("ph_list_4/img_title")));
+    EXPECT_EQ(TextOf(At("ph_list_1/lbl_rank")), "1") << "a medalled place keeps its number";
+    EXPECT_EQ(TextOf(At("ph_list_4/lbl_rank")), "4");
     EXPECT_EQ(TextOf(At("lbl_role_guild")), c.own_guild);
     EXPECT_EQ(IsShown(At("ph_cell_item/own_reward")), c.own_cell_shown);
   }

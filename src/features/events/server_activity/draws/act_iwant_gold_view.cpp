@@ -129,6 +129,9 @@ void ActIWantGoldView::OnFlush(const FlushRequests&, int) {
     Rich("rich_bet_condition").Set(Colored(Lang("ActCornucopia", "AllLunOver"), COLOR3B::GREEN));
   } else {
     const int64_t stake = server_activity::GetIwgChargeByLun(info->reward_lun).value_or(0);
+    // The older line gave three times the stake as the most a stage can win back, a fixed
+    // figure that misstates any wheel whose best slot pays another rate (the shipped one pays
+    // six times): the line names the wheel's own best win.
     Rich("rich_bet_condition")
         .Set(Lang("ActCornucopia", "HasGold", stake, server_activity::CornucopiaTopWin(stake)));
   }
