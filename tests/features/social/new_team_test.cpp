@@ -17,6 +17,7 @@
 #include "protocol/society.h"
 #include "support/client_fixture.h"
 #include "support/hall_page_fixture.h"
+#include "support/word_colors.h"
 #include "ui/widgets/slider.h"
 #include "world/scene/scene.h"
 
@@ -158,6 +159,14 @@ TEST_F(NewTeamWindowTest, AGuildMemberInATeamIsAskedToJoinThatTeam) {
   NewTeamController::Instance().OpenInviteView();
   Wait(0.5);
   Play("tap NewTeamInviteView/btn_tab_3\nwait 0.5");
+  // The tabs' titles read light brown, the chosen one white.
+  const std::vector<std::string> titles = Language::Instance().List("NewTeam", "BtnList");
+  ASSERT_EQ(titles.size(), 3U);
+  EXPECT_EQ(TextOf("NewTeamInviteView/btn_tab_1"), titles[0]);
+  EXPECT_EQ(ColorOfWordsIn(*FindNode("NewTeamInviteView/btn_tab_1"), titles[0]),
+            COLOR3B::LIGHT_BROWN);
+  EXPECT_EQ(ColorOfWordsIn(*FindNode("NewTeamInviteView/btn_tab_3"), titles[2]), COLOR3B::WHITE);
+  SaveShot("new_team_invite_guild");
   EXPECT_EQ(TextOf("NewTeamInviteView/ph_invite_list_1/btn_invite"), Lang("NewTeam", "Invite"));
   EXPECT_EQ(TextOf("NewTeamInviteView/ph_invite_list_2/btn_invite"), Lang("NewTeam", "Apply"));
   EXPECT_FALSE(IsShown("NewTeamInviteView/ph_invite_list_3"));
