@@ -167,7 +167,11 @@ void ActIWantGoldView::StartFly() {
   const server_activity::CornucopiaCell* slot = winner ? At(slots_, *winner - 1) : nullptr;
   if (!slot) return spin_.Finish();
   Image("img_fly_rate").SetPicture(RatePicture(slot->reward_rate));
-  cornucopia_show::Fly(GetNode("img_fly"), GetNode(SlotNode("layout_slot", *winner)).Position(),
+  // The slots ride on the button and the picture on the wheel: it starts where the slot is seen.
+  Node& fly = GetNode("img_fly");
+  const Node& won = GetNode(SlotNode("layout_slot", *winner));
+  const Vec2 seen = won.Parent()->ConvertToScreen(won.Position());
+  cornucopia_show::Fly(fly, fly.Parent()->ConvertFromScreen(seen),
                        GetNode("layout_fly_to").Position(), [this] { spin_.Finish(); });
 }
 
