@@ -16,6 +16,7 @@
 #include "protocol/browse.h"
 #include "support/client_fixture.h"
 #include "support/digit_bars.h"
+#include "support/table_fixture.h"
 
 namespace corvanth {
 namespace {
@@ -412,6 +413,21 @@ TEST_F(BrowseCtrlTest, PillsAddTheirLastRowTimesTheCountOfEachSlot) {
   EXPECT_EQ(browse::GetShuxingdanAllAttr(kMount, {}), Attribute{});
   EXPECT_EQ(browse::GetShuxingdanAllAttr(kMount, {0, 0, 0}), Attribute{});
   EXPECT_EQ(browse::GetShuxingdanAllAttr(7, {5}), Attribute{});
+}
+
+class BrowseTableTest : public TableTest {};
+
+// An advancement line's look plays at its image row's frame interval, 0.15 s where it gives none.
+TEST_F(BrowseTableTest, AnUpgradeLinesModelPlaysAtItsImageRowsFrameInterval) {
+  Write(BrowseUpgradeTable::kTable, R"({"image": [
+    {"type": 0, "index": 0, "appe_image_id": 1, "scale_x_y": "1|0|20", "frame_interval": 0.25},
+    {"type": 1, "index": 0, "appe_image_id": 1, "scale_x_y": "1|0|40"}]})");
+  const BrowseData data;
+  const std::optional<BrowseLook> wing = data.GetImageData(BrowseLineType::Wing, 1);
+  const std::optional<BrowseLook> treasure = data.GetImageData(BrowseLineType::FaBao, 1);
+  ASSERT_TRUE(wing && treasure);
+  EXPECT_DOUBLE_EQ(wing->frame_interval, 0.25);
+  EXPECT_DOUBLE_EQ(treasure->frame_interval, 0.15);
 }
 
 }  // namespace

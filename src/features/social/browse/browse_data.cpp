@@ -219,6 +219,7 @@ std::optional<BrowseLook> BrowseData::GetImageData(int line_type, int grade) con
   return BrowseLook{
       .appe_image_id = weapon ? GetFashionWuqiResId(row->appe_image_id) : row->appe_image_id,
       .place = ParseScaleXY(row->scale_x_y),
+      .frame_interval = row->frame_interval,
       .name = GetImageNameData(line_type, grade)};
 }
 
