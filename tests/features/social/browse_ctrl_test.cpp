@@ -430,5 +430,26 @@ TEST_F(BrowseTableTest, AnUpgradeLinesModelPlaysAtItsImageRowsFrameInterval) {
   EXPECT_DOUBLE_EQ(treasure->frame_interval, 0.15);
 }
 
+// The spirit pet's total also holds its level's attributes, the sheet's entry for that level;
+// the mount's has none of them.
+TEST_F(BrowseTableTest, TheSpiritPetsTotalHoldsItsLevelsAttributes) {
+  Write(BrowsePetTable::kTable,
+        R"({"upstar_level": [{"star_level": 2, "grade_num": 1, "maxhp": 100}],
+    "uplevel": [{"level": 0}, {"level": 1, "maxhp": 10}, {"level": 2, "maxhp": 20, "gongji": 3}]})");
+  Write(BrowseMountTable::kTable,
+        R"({"upstar_level": [{"star_level": 2, "grade_num": 1, "maxhp": 100}]})");
+  BrowseData data;
+  SCGetRoleBaseInfoAck record;
+  record.lingchong.star_level = 2;
+  record.mountattr.star_level = 2;
+  data.SetRoleInfo(record);
+  const std::optional<BrowseLine> pet = data.GetAdvancedData(BrowseLineType::LingChong);
+  const std::optional<BrowseLine> mount = data.GetAdvancedData(BrowseLineType::Mount);
+  ASSERT_TRUE(pet && mount);
+  EXPECT_EQ(pet->total.max_hp, 120);
+  EXPECT_EQ(pet->total.gong_ji, 3);
+  EXPECT_EQ(mount->total.max_hp, 100);
+}
+
 }  // namespace
 }  // namespace corvanth
