@@ -258,6 +258,8 @@ void BrowseAdvancedPage::ReleaseCallBack() {
 void BrowseAdvancedPage::OnFlush(const FlushRequests&) {
   const std::optional<int> type = LineOfPage(Index());
   const std::optional<BrowseLine> line = type ? data_.GetAdvancedData(*type) : std::nullopt;
+  // The older page drew nothing without a line record, so the page went on showing the line of
+  // the player browsed before: it says the player has none instead.
   Show("layout_line", line.has_value());
   Show("lbl_no_line", !line);
   if (!line) {
@@ -265,6 +267,8 @@ void BrowseAdvancedPage::OnFlush(const FlushRequests&) {
     model_->Show(0);
     return;
   }
+  // The older page left the name as it was without an image row, which could be the line of the
+  // player browsed before: the name is always this line's.
   const std::string line_name = LangAt(kModule, "LineName", *type);
   Text("lbl_mount_name").Set(line->grade_name.empty() ? line_name : line->grade_name);
   // A mount line's grade stands in digit pictures beside its stars; the others count levels.
@@ -274,7 +278,7 @@ void BrowseAdvancedPage::OnFlush(const FlushRequests&) {
                            : Lang(kModule, "LineLevel", line->level));
   power_->SetNumber(line->capability);
   attrs_->SetDataList(LinesOf(line->total, line->next));
-  // Without an image row the model, its name and its grade stay as they were.
+  // Without an image row the model and its grade stay as they were.
   if (line->look) FlushModel(*type, *line->look);
   if (line->look && line->grade_num) {
     FlushUiGradeView(Image("img_jie1"), Image("img_jie2"), *line->grade_num);
