@@ -157,12 +157,12 @@ TEST_F(CloseBetaTest, TheWindowListsThePagesByOrderAndLeavesThemOutOfTheHall) {
   OpenWindow(1);
   EXPECT_EQ(Sent().Last<CSCloseBetaActivityOperaReq>()->opera_type, CBA_OPERA_TYPE::REQ_INFO)
       << "opening asks for the record";
-  EXPECT_EQ(Sent().Count<CSGetTitleOwnerInfo>(), 1) << "and for the titles' holders";
   EXPECT_EQ(TextOf(Format("%s/scroll_btnlist_1_2", kWindow)), rows[1].act_name);
   EXPECT_THAT(PicturesUnder(FindNode(Format("%s/layout_close_beta_panel", kWindow))),
               testing::Contains("res/xui/openserver/t_open_server3.png"))
       << "the title is the window's word picture";
   EXPECT_FALSE(IsShown(Format("%s/img_close_beta_title", kWindow)));
+  EXPECT_EQ(Sent().Count<CSGetTitleOwnerInfo>(), 1) << "opening asks for the titles' holders";
   EXPECT_THAT(
       PicturesUnder(FindNode(Format("%s/scroll_btnlist_1_2", kWindow))),
       testing::IsSupersetOf({"res/xui/common/btn_107.png", "res/xui/common/btn_107_select.png"}))
