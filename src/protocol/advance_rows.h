@@ -65,9 +65,10 @@ struct UpgradeImageRow {
   int type = 0;
   int index = 0;
   int appe_image_id = 0;
-  std::string scale_x_y;    // "scale|x|y".
-  std::string weapon_name;  // The line's name, the same at every grade.
-  FIELDS(type, index, appe_image_id, scale_x_y, weapon_name)
+  std::string scale_x_y;         // "scale|x|y".
+  std::string weapon_name;       // The line's name, the same at every grade.
+  double frame_interval = 0.15;  // Seconds a frame of the model.
+  FIELDS(type, index, appe_image_id, scale_x_y, weapon_name, frame_interval)
 };
 
 }  // namespace corvanth

@@ -376,6 +376,31 @@ TEST_F(MarketTest, TheCoinDialogSellsWholeStepsOfTheCoinHeld) {
   EXPECT_TRUE(IsShown("MarketTipCoinView"));
 }
 
+// The seller's own equipment row names the goods without the score a buyer sees, and the listing
+// dialog writes an item's use level in red only when it is above the hero's.
+TEST_F(MarketTest, OwnRowsShowNoScoreAndTheUseLevelIsRedOnlyAboveTheHero) {
+  constexpr int kPurpleSword = 5120;  // Used from level 70.
+  SaleItem sword = Herbs(kMe, 0, 1, 50);
+  sword.item = {.item_id = kPurpleSword, .num = 1};
+  Push(SCGetPublicSaleItemListAck{{sword}, 1});
+  Deal({{0, {kPurpleSword, 1}}});
+  const std::pair<int, Color> cases[] = {{70, COLOR3B::LIGHT_BROWN}, {69, COLOR3B::RED}};
+  for (const auto& [level, colour] : cases) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level);
+    MarketCtrl::Instance().Open();
+    Wait(1);
+    Play("tap Market/tabbar/tab_2\nwait 0.5");
+    ASSERT_TRUE(IsShown("Market/ph_own_1/lbl_name"));
+    EXPECT_FALSE(IsShown("Market/ph_own_1/rich_score"));
+    Play("tap Market/ph_bag_0\nwait 0.5");
+    const auto* use_level = dynamic_cast<const Label*>(FindNode("MarketTipItemView/lbl_use_level"));
+    ASSERT_NE(use_level, nullptr);
+    EXPECT_EQ(use_level->Style().color, colour) << level;
+    Play("key back\nwait 0.3\nkey back\nwait 0.3");
+    ASSERT_FALSE(IsShown("Market"));
+  }
+}
+
 TEST_F(MarketTest, AnEquipmentListingsScoreIsItsCapabilityInTheMarketsBrown) {
   constexpr int kPurpleSword = 5120;
   const ItemDataWrapper sword{.item_id = kPurpleSword, .num = 1};

@@ -13,6 +13,7 @@
 #include "player/unlock/fun_open.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
+#include "protocol/hall_records.h"
 #include "protocol/server_activity.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
@@ -161,6 +162,7 @@ TEST_F(CloseBetaTest, TheWindowListsThePagesByOrderAndLeavesThemOutOfTheHall) {
               testing::Contains("res/xui/openserver/t_open_server3.png"))
       << "the title is the window's word picture";
   EXPECT_FALSE(IsShown(Format("%s/img_close_beta_title", kWindow)));
+  EXPECT_EQ(Sent().Count<CSGetTitleOwnerInfo>(), 1) << "opening asks for the titles' holders";
   EXPECT_THAT(
       PicturesUnder(FindNode(Format("%s/scroll_btnlist_1_2", kWindow))),
       testing::IsSupersetOf({"res/xui/common/btn_107.png", "res/xui/common/btn_107_select.png"}))
@@ -174,6 +176,20 @@ TEST_F(CloseBetaTest, TheWindowListsThePagesByOrderAndLeavesThemOutOfTheHall) {
 }
 
 // The claimed row moves behind the unclaimed ones; the rows stay where they are.
+// The national VIP table pairs each level with the bare VIP number its row gives.
+TEST_F(CloseBetaTest, TheNationalVipTableNamesEachLevelsVipNumber) {
+  const std::vector<ClientActivityRow> rows = Beta().GetShowOpenActList(true);
+  const auto page =
+      std::ranges::find(rows, ServerActClientId::FC_NATIONAL_VIP, &ClientActivityRow::id);
+  ASSERT_NE(page, rows.end());
+  const auto& table = Beta().GetCloseBetaVipCfg();
+  ASSERT_FALSE(table.empty());
+  OpenWindow(static_cast<int>(page - rows.begin()) + 1);
+  EXPECT_EQ(TextOf(Format("%s/label_vip1", kWindow)),
+            std::to_string(table.begin()->second.vip_level));
+  SaveShot("close_beta_national_vip");
+}
+
 TEST_F(CloseBetaTest, AClaimedLevelRewardSinksBelowTheUnclaimedRows) {
   Push(SCCloseBetaActivityInfo{});
   OpenWindow(2);

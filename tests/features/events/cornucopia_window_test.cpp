@@ -104,6 +104,19 @@ TEST_F(CornucopiaWindowTest, TheCellsWearTheirRatesAndTheWonCellLights) {
   SaveShot("cornucopia_won");
 }
 
+// The won rate's picture rises from the slot it was won on before it flies off.
+TEST_F(CornucopiaWindowTest, TheWonPictureStartsOnItsSlot) {
+  const auto centre = [](std::string_view node) {
+    const Node* found = FindNode(std::string(kView) + "/" + std::string(node));
+    const Size size = found ? found->ContentSize() : Size{};
+    return found ? found->ConvertToScreen({size.width / 2, size.height / 2}) : Vec2{-1000, -1000};
+  };
+  SpinToTheDraw();
+  Push(SCRACornucopiaRollResult{.index = 4});
+  ASSERT_TRUE(WaitFor([] { return IsShown(std::string(kView) + "/img_fly"); }, 60));
+  EXPECT_LT((centre("img_fly") - centre("layout_slot_4")).Length(), 2.0F);
+}
+
 TEST_F(CornucopiaWindowTest, AnAnswerThatNeverComesOrNamesNoCellEndsTheSpinAsFailed) {
   for (const int index : {0, kSlots + 1, -4}) {
     Sent().Clear();

@@ -30,6 +30,7 @@
 #include "protocol/server_activity.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
+#include "support/word_colors.h"
 
 namespace corvanth {
 namespace {
@@ -180,6 +181,8 @@ TEST_F(HallRecordsTest, TheBossHuntersOverlayACopyOfTheStandingRows) {
     }
     EXPECT_TRUE(IsShown(At("ph_list_3/img_title")));
     EXPECT_FALSE(IsShown(At("ph_list_4/img_title")));
+    EXPECT_EQ(TextOf(At("ph_list_1/lbl_rank")), "1") << "a medalled place keeps its number";
+    EXPECT_EQ(TextOf(At("ph_list_4/lbl_rank")), "4");
     EXPECT_EQ(TextOf(At("lbl_role_guild")), c.own_guild);
     EXPECT_EQ(IsShown(At("ph_cell_item/own_reward")), c.own_cell_shown);
   }
@@ -271,6 +274,11 @@ TEST_F(HallRecordsTest, AnOfferUsedUpSinksAndCountsByItsSeq) {
   OpenAt(ServerActClientId::RAND_ACTIVITY_TYPE_CONVERT_CRAZY);
   EXPECT_EQ(TextOf(At("ph_convert_crazy_list_4/lbl_num")), Lang("Common", "ResidueNumber") + "0");
   EXPECT_THAT(TextOf(At("ph_convert_crazy_list_4/lbl_desc")), HasSubstr("0/10"));
+  // The material's name in dark brown, the count it falls short by in red.
+  const Node* desc = FindNode(At("ph_convert_crazy_list_4/lbl_desc"));
+  ASSERT_NE(desc, nullptr);
+  EXPECT_EQ(ColorOfWordsIn(*desc, ":"), COLOR3B::DARK_BROWN);
+  EXPECT_EQ(ColorOfWordsIn(*desc, "0/10"), COLOR3B::RED);
   Sent().Clear();
   Tap(At("ph_convert_crazy_list_4/btn_exchange"));
   const std::optional<CSRandActivityOperaReq> exchange = Sent().Last<CSRandActivityOperaReq>();

@@ -5,6 +5,7 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/opening/open_server_competition_view.h"
 #include "features/events/server_activity/opening/open_server_race_pages.h"
@@ -13,6 +14,7 @@
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/server_act_client_id.h"
@@ -24,6 +26,7 @@
 #include "protocol/server_activity.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
+#include "support/word_colors.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -153,7 +156,12 @@ TEST_F(OpenServerRacesTest, TheDaysRacePageShowsOnlyItsOwnRace) {
   EXPECT_THAT(TextOf(At("ph_list_4/lbl_desc")), HasSubstr("11" + later));
   EXPECT_THAT(TextOf(At("ph_list_4/lbl_desc")), HasSubstr("needs 10000"));
   EXPECT_EQ(TextOf(At("lbl_icon_name_1")), "Top up");
+  // A shortcut wears its HUD picture with the picture's name word at its foot.
+  const auto* word = dynamic_cast<const Sprite*>(FindNode(At("img_icon_word_1")));
+  ASSERT_NE(word, nullptr);
+  EXPECT_EQ(word->PicturePath(), ResPath::GetMainui("m_jump_recharge"));
   EXPECT_FALSE(IsShown(At("img_icon_2"))) << "a shortcut without a picture";
+  EXPECT_FALSE(IsShown(At("img_icon_word_2")));
   EXPECT_FALSE(IsShown(At("lbl_icon_name_3")));
   SaveShot("open_server_competition");
   // Placed and short of the reach value: the rank in light brown, the value in red; past it, the
@@ -162,13 +170,13 @@ TEST_F(OpenServerRacesTest, TheDaysRacePageShowsOnlyItsOwnRace) {
     const auto* label = dynamic_cast<const Label*>(FindNode(At(node)));
     return label ? label->Style().color : Color{};
   };
-  EXPECT_EQ(colour("lbl_my_rank"), COLOR3B::SKIN_PINK);
+  EXPECT_EQ(colour("lbl_my_rank"), COLOR3B::LIGHT_BROWN);
   EXPECT_EQ(colour("lbl_my_value"), COLOR3B::RED);
   Push(SCOpenGameActivityInfo{.oga_today_rush_type = RUSH_TYPE::RUSH_TYPE_RECHARGE,
                               .oga_today_rush_rank = 5,
                               .oga_today_rush_value = 100000});
   Wait(0.1);
-  EXPECT_EQ(colour("lbl_my_value"), COLOR3B::SKIN_PINK);
+  EXPECT_EQ(colour("lbl_my_value"), COLOR3B::LIGHT_BROWN);
 
   // Unranked shows the no-rank text.
   Push(SCOpenGameActivityInfo{.oga_today_rush_type = RUSH_TYPE::RUSH_TYPE_RECHARGE});
@@ -232,6 +240,7 @@ TEST_F(OpenServerRacesTest, RankBandsNameTheirHoldersAndListTheirPlayers) {
   EXPECT_FALSE(IsShown(At("ph_login_gift_list_3/img_joiner")));
   EXPECT_EQ(TextOf(At("ph_login_gift_list_3/num_min_rank")), "4");
   EXPECT_THAT(TextOf(At("rich_consume_desc")), HasSubstr("500"));
+  EXPECT_EQ(ColorOfWordsIn(*FindNode(At("rich_consume_desc")), "500"), COLOR3B::DARK_BROWN);
   SaveShot("open_server_rank_bands");
 
   Tap(At("ph_login_gift_list_4/btn_look"));

@@ -5,6 +5,7 @@
 #include "features/events/recharge_gift/charge_gift_two_ctrl.h"
 #include "features/events/recharge_gift/recharge_gift_data.h"
 #include "features/events/server_activity/server_activity_api.h"
+#include "framework/language.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -77,7 +78,7 @@ TEST_F(RechargeGiftTest, TheGiftListsTiersToFetchFirstAndAFetchedTierPutsItsDotO
   ChargeGiftCtrl::Instance().Open();
   ASSERT_TRUE(WaitFor([] { return IsShown(Row("RechargeGiftView", 1, "btn_lingqu")); }, 5));
   EXPECT_EQ(TextOf(Row("RechargeGiftView", 1, "btn_lingqu")), "Claim");
-  EXPECT_EQ(TextOf(Row("RechargeGiftView", 2, "btn_lingqu")), "Top Up");
+  EXPECT_EQ(TextOf(Row("RechargeGiftView", 2, "btn_lingqu")), Lang("Common", "ChongZhi"));
   Sent().Clear();
   Tap(Row("RechargeGiftView", 1, "btn_lingqu"));
   ASSERT_TRUE(Sent().Last<CSRandActivityOperaReq>());
@@ -99,7 +100,7 @@ TEST_F(RechargeGiftTest, TheRebateKeepsSheetOrderAndAFetchedTierOffersATopUp) {
   EXPECT_EQ(Dot(RemindId::RechargeGift2), 1);
   ChargeGiftTwoCtrl::Instance().Open();
   ASSERT_TRUE(WaitFor([] { return IsShown(Row("RechargeGiftTwoView", 1, "btn_lingqu")); }, 5));
-  EXPECT_EQ(TextOf(Row("RechargeGiftTwoView", 1, "btn_lingqu")), "Top Up");
+  EXPECT_EQ(TextOf(Row("RechargeGiftTwoView", 1, "btn_lingqu")), Lang("Common", "ChongZhi"));
   EXPECT_FALSE(IsShown(Row("RechargeGiftTwoView", 1, "img_remind")));
   EXPECT_TRUE(IsShown(Row("RechargeGiftTwoView", 2, "img_remind")));
   Push(SCRADanbiChongzhi2Info{.reward_can_fetch_flag = 0b011, .reward_fetch_flag = 0b011});

@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "features/events/wingrebate/act_wingrebate_ctrl.h"
 #include "features/events/wingrebate/act_wingrebate_data.h"
+#include "framework/constants/colors.h"
 #include "framework/time_ctrl.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
@@ -13,6 +14,7 @@
 #include "protocol/server_activity.h"
 #include "protocol/yuanbao_rebate.h"
 #include "support/client_fixture.h"
+#include "support/word_colors.h"
 
 namespace corvanth {
 namespace {
@@ -71,6 +73,10 @@ TEST_F(WingrebateTest, ClaimedRowsSinkBelowTheOthersAndOnlyAReachedRowOffersACla
   EXPECT_TRUE(IsShown(Row(1, "btn_lingqu")));
   EXPECT_TRUE(IsShown(Row(3, "img_no_reward")));
   EXPECT_TRUE(rows.back().reached && rows.back().claimed);
+  // The rule line names the two marks and the totals in brown.
+  const Node* rule = FindNode(Row(1, "rich_day_richarge"));
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(ColorOfWordsIn(*rule, "(980/"), COLOR3B::BROWN);
   Sent().Clear();
   Tap(Row(2, "btn_lingqu"));
   const std::optional<CSRandActivityOperaReq> fetch = Sent().Last<CSRandActivityOperaReq>();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "protocol/browse.h"
 #include "support/client_fixture.h"
 #include "support/digit_bars.h"
+#include "support/table_fixture.h"
 
 namespace corvanth {
 namespace {
@@ -362,6 +364,21 @@ TEST_F(ProfileTest, AWornPiecesTipTellsItsRefiningsAndItsGems) {
                           .stone_refine_level = 3}};
   Ctrl().OpenWithUid(9, BrowseViewIndex::Attr);
   Reply(ack);
+  // An empty slot wears the faint mark of its index; a worn one shows the piece alone.
+  const auto shows_mark = [](int slot) {
+    const Node* cell = FindNode(Format("BrowseView/ph_equip_cell_%d", slot));
+    const std::string mark = Format("res/xui/equipbg/equip_bg_%d.png", slot);
+    const auto walk = [&mark](const Node& node, const auto& self) -> bool {
+      if (!node.IsVisible()) return false;
+      const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      if (sprite && sprite->PicturePath() == mark) return true;
+      return std::ranges::any_of(node.Children(),
+                                 [&](const auto& child) { return self(*child, self); });
+    };
+    return cell && walk(*cell, walk);
+  };
+  EXPECT_TRUE(shows_mark(1));
+  EXPECT_FALSE(shows_mark(0));
   Tap("BrowseView/ph_equip_cell_0");
   ASSERT_TRUE(WaitFor([] { return IsShown("ItemTip"); }, 5));
   const std::string tip = TextOf("ItemTip");
@@ -396,6 +413,42 @@ TEST_F(BrowseCtrlTest, PillsAddTheirLastRowTimesTheCountOfEachSlot) {
   EXPECT_EQ(browse::GetShuxingdanAllAttr(kMount, {}), Attribute{});
   EXPECT_EQ(browse::GetShuxingdanAllAttr(kMount, {0, 0, 0}), Attribute{});
   EXPECT_EQ(browse::GetShuxingdanAllAttr(7, {5}), Attribute{});
+}
+
+class BrowseTableTest : public TableTest {};
+
+// An advancement line's look plays at its image row's frame interval, 0.15 s where it gives none.
+TEST_F(BrowseTableTest, AnUpgradeLinesModelPlaysAtItsImageRowsFrameInterval) {
+  Write(BrowseUpgradeTable::kTable, R"({"image": [
+    {"type": 0, "index": 0, "appe_image_id": 1, "scale_x_y": "1|0|20", "frame_interval": 0.25},
+    {"type": 1, "index": 0, "appe_image_id": 1, "scale_x_y": "1|0|40"}]})");
+  const BrowseData data;
+  const std::optional<BrowseLook> wing = data.GetImageData(BrowseLineType::Wing, 1);
+  const std::optional<BrowseLook> treasure = data.GetImageData(BrowseLineType::FaBao, 1);
+  ASSERT_TRUE(wing && treasure);
+  EXPECT_DOUBLE_EQ(wing->frame_interval, 0.25);
+  EXPECT_DOUBLE_EQ(treasure->frame_interval, 0.15);
+}
+
+// The spirit pet's total also holds its level's attributes, the sheet's entry for that level;
+// the mount's has none of them.
+TEST_F(BrowseTableTest, TheSpiritPetsTotalHoldsItsLevelsAttributes) {
+  Write(BrowsePetTable::kTable,
+        R"({"upstar_level": [{"star_level": 2, "grade_num": 1, "maxhp": 100}],
+    "uplevel": [{"level": 0}, {"level": 1, "maxhp": 10}, {"level": 2, "maxhp": 20, "gongji": 3}]})");
+  Write(BrowseMountTable::kTable,
+        R"({"upstar_level": [{"star_level": 2, "grade_num": 1, "maxhp": 100}]})");
+  BrowseData data;
+  SCGetRoleBaseInfoAck record;
+  record.lingchong.star_level = 2;
+  record.mountattr.star_level = 2;
+  data.SetRoleInfo(record);
+  const std::optional<BrowseLine> pet = data.GetAdvancedData(BrowseLineType::LingChong);
+  const std::optional<BrowseLine> mount = data.GetAdvancedData(BrowseLineType::Mount);
+  ASSERT_TRUE(pet && mount);
+  EXPECT_EQ(pet->total.max_hp, 120);
+  EXPECT_EQ(pet->total.gong_ji, 3);
+  EXPECT_EQ(mount->total.max_hp, 100);
 }
 
 }  // namespace

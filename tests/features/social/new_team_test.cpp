@@ -15,10 +15,12 @@
 #include "player/role/role_data.h"
 #include "player/society/society_ctrl.h"
 #include "protocol/fuben.h"
+#include "protocol/guild.h"
 #include "protocol/new_team.h"
 #include "protocol/society.h"
 #include "support/client_fixture.h"
 #include "support/hall_page_fixture.h"
+#include "support/word_colors.h"
 #include "ui/widgets/slider.h"
 #include "world/scene/scene.h"
 
@@ -146,6 +148,38 @@ class NewTeamWindowTest : public NewTeamTest {
     Wait(0.5);
   }
 };
+
+// A guild member already in a team is asked to take the hero in, not invited; offline members and
+// the hero are not listed.
+TEST_F(NewTeamWindowTest, AGuildMemberInATeamIsAskedToJoinThatTeam) {
+  RoleData::Instance().role_vo.guild_id = 5;
+  Push(SCGuildMemberList{
+      .count = 4,
+      .member_list = {{.uid = Own(), .role_name = "Me", .is_online = 1},
+                      {.uid = kOther, .role_name = "Ann", .is_online = 1},
+                      {.uid = kThird, .role_name = "Bo", .is_online = 1, .team_index = 12},
+                      {.uid = 9'003, .role_name = "Cy", .is_online = 0}}});
+  NewTeamController::Instance().OpenInviteView();
+  Wait(0.5);
+  Play("tap NewTeamInviteView/btn_tab_3\nwait 0.5");
+  // The tabs' titles read light brown, the chosen one white.
+  const std::vector<std::string> titles = Language::Instance().List("NewTeam", "BtnList");
+  ASSERT_EQ(titles.size(), 3U);
+  EXPECT_EQ(TextOf("NewTeamInviteView/btn_tab_1"), titles[0]);
+  EXPECT_EQ(ColorOfWordsIn(*FindNode("NewTeamInviteView/btn_tab_1"), titles[0]),
+            COLOR3B::LIGHT_BROWN);
+  EXPECT_EQ(ColorOfWordsIn(*FindNode("NewTeamInviteView/btn_tab_3"), titles[2]), COLOR3B::WHITE);
+  SaveShot("new_team_invite_guild");
+  EXPECT_EQ(TextOf("NewTeamInviteView/ph_invite_list_1/btn_invite"), Lang("NewTeam", "Invite"));
+  EXPECT_EQ(TextOf("NewTeamInviteView/ph_invite_list_2/btn_invite"), Lang("NewTeam", "Apply"));
+  EXPECT_FALSE(IsShown("NewTeamInviteView/ph_invite_list_3"));
+  Sent().Clear();
+  Tap("NewTeamInviteView/ph_invite_list_2/btn_invite");
+  const std::optional<CSReqJoinTeam> asked = Sent().Last<CSReqJoinTeam>();
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->team_index, 12);
+  EXPECT_EQ(Sent().Count<CSInviteUser>(), 0);
+}
 
 TEST_F(NewTeamWindowTest, RowsShowTheLeaderFirstThenTheMainRoleAndPlacesBeingMatched) {
   const auto order = [] {

@@ -102,7 +102,7 @@ void MarketListingView::OnFlush(const FlushRequests&, int) {
   const bool too_high = config->limit_level > RoleData::Vo().level;
   Text("lbl_use_level")
       .Set(RoleData::GetLevelString(config->limit_level) + Lang("Market", "ItemUseLevel"),
-           too_high ? COLOR3B::RED : COLOR3B::SKIN_PINK);
+           too_high ? COLOR3B::RED : COLOR3B::LIGHT_BROWN);
 }
 
 void MarketListingView::SetCount(int64_t count) {

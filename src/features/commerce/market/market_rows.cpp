@@ -35,13 +35,13 @@ void MarketListingRender::OnFlush() {
   Text("lbl_unit_price").Set(MarketData::PriceText(listing, MarketData::UnitPrice(listing)));
   Text("lbl_total_price").Set(MarketData::PriceText(listing, listing.gold_price));
   Text("lbl_seller").Set(listing.seller_name);
-  Image("img_password").SetVisible(ShowsPasswordLabel() && listing.is_need_password == 1);
+  Image("img_password").SetVisible(IsSearchResult() && listing.is_need_password == 1);
   const ItemConfig* config = ItemData::GetItemConfig(listing.item.item_id);
   if (config == nullptr) return;
   Text("lbl_name").Set(config->name, ITEM_COLOR[config->color]);
   const bool is_equipment = config->big_type == GameEnum::ITEM_BIGTYPE_EQUIPMENT;
   Text("lbl_order").Set(is_equipment ? Lang("Common", "Jie", config->order) : "");
-  Rich("rich_score").Set(is_equipment ? ScoreText(listing.item) : "");
+  if (IsSearchResult()) Rich("rich_score").Set(is_equipment ? ScoreText(listing.item) : "");
 }
 
 }  // namespace corvanth

@@ -10,14 +10,15 @@ namespace corvanth {
 class BaseCell;
 
 // A listing in the result list or among the player's own: its goods, unit and whole price, and
-// for a search result whether it asks for a password.
+// for a search result its score and whether it asks for a password.
 class MarketListingRender : public BaseRender<SaleItem> {
  public:
   // An equipment listing's score line, its number in the market's brown.
   static std::string ScoreText(const ItemDataWrapper& item);
 
  protected:
-  virtual bool ShowsPasswordLabel() const { return true; }
+  // A search result shows its score and its lock; the seller's own rows show neither.
+  virtual bool IsSearchResult() const { return true; }
 
  private:
   void CreateChild() override;
@@ -26,10 +27,10 @@ class MarketListingRender : public BaseRender<SaleItem> {
   BaseCell* cell_ = nullptr;
 };
 
-// One of the player's own listings: the seller knows whether it is locked.
+// One of the player's own listings: the seller knows what it is and whether it is locked.
 class MarketOwnListingRender final : public MarketListingRender {
  private:
-  bool ShowsPasswordLabel() const override { return false; }
+  bool IsSearchResult() const override { return false; }
 };
 
 }  // namespace corvanth

@@ -4,6 +4,7 @@
 #include "features/commerce/market/market_dialogs.h"
 #include "features/commerce/market/market_pages.h"
 #include "features/commerce/recharge/recharge_api.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
@@ -91,5 +92,7 @@ void MarketView::AskBuy(const SaleItem& listing) {
   tip_buy_->Open();
   tip_buy_->SetListing(listing);
 }
+
+void MarketView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 }  // namespace corvanth

@@ -2,6 +2,7 @@
 
 #include "base/maths.h"
 #include "features/common/roles/role_display.h"
+#include "framework/resources/ui_folders.h"
 #include "player/items/equip_data.h"
 
 namespace corvanth {
@@ -25,6 +26,10 @@ void RoleInfoView::FollowMainRole() {
 void RoleInfoView::SetRoleData(const RoleVo& vo, const ItemGrids& worn) {
   figure_->SetRoleVo(vo);
   ShowEquipment(worn, false);
+}
+
+std::string RoleInfoView::GetEquipBg(int index) {
+  return ResPath::GetEquipBg(Format("equip_bg_%d", index));
 }
 
 BaseCell* RoleInfoView::GetCellNodeByEquipType(int sub_type) const {

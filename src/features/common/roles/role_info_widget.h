@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "features/common/items/base_cell.h"
 #include "player/items/item_data.h"
@@ -24,6 +25,8 @@ class RoleInfoView : public LayoutPanel {
 
   // Null for a type that has no cell.
   BaseCell* GetCellNodeByEquipType(int sub_type) const;
+  // The faint mark an empty cell of that equipment index wears.
+  static std::string GetEquipBg(int index);
 
  private:
   // The wedding ring comes next, and is shown with the marriage.

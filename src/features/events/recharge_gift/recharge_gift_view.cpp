@@ -54,7 +54,7 @@ void RechargeGiftItemRender::FlushState(const RechargeGiftTier& tier) {
   Show("btn_lingqu", !tier.temp_flag2);
   Show("img_yes_reward", tier.temp_flag2);
   const bool fetch = tier.item_flag;
-  Button("btn_lingqu").SetCaption(Lang("Common", fetch ? "LingQu" : "Recharge"));
+  Button("btn_lingqu").SetCaption(Lang("Common", fetch ? "LingQu" : "ChongZhi"));
   const int seq = tier.row.seq;
   OnClick("btn_lingqu", [fetch, seq] {
     if (!fetch) return OpenRecharge();
@@ -65,7 +65,7 @@ void RechargeGiftItemRender::FlushState(const RechargeGiftTier& tier) {
 void RechargeGiftItemTwoRender::FlushState(const RechargeGiftTier& tier) {
   const bool fetch = tier.item_flag && !tier.temp_flag2;
   Show("img_remind", fetch);
-  Button("btn_lingqu").SetCaption(Lang("Common", fetch ? "LingQu" : "Recharge"));
+  Button("btn_lingqu").SetCaption(Lang("Common", fetch ? "LingQu" : "ChongZhi"));
   const int seq = tier.row.seq;
   OnClick("btn_lingqu", [fetch, seq] {
     if (!fetch) return OpenRecharge();

@@ -49,7 +49,7 @@ void WingrebateItemRender::OnFlush() {
       .Set(HtmlTool::GetHtml(Lang("Wingrebate", "Rule", row.recharge_gold_num, data.TotalRecharge(),
                                   row.recharge_gold_num, row.consume_gold_num, data.TotalConsume(),
                                   row.consume_gold_num),
-                             COLOR3B::WHITE, kRuleFont));
+                             COLOR3B::BROWN, kRuleFont));
 }
 
 ActWingrebateView::ActWingrebateView(const ActWingrebateData& data)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/maths.h"
 #include "features/growth/equipment/equipment_api.h"
 #include "features/social/browse/browse_api.h"
 #include "framework/util/common_data_manager.h"
@@ -219,6 +220,7 @@ std::optional<BrowseLook> BrowseData::GetImageData(int line_type, int grade) con
   return BrowseLook{
       .appe_image_id = weapon ? GetFashionWuqiResId(row->appe_image_id) : row->appe_image_id,
       .place = ParseScaleXY(row->scale_x_y),
+      .frame_interval = row->frame_interval,
       .name = GetImageNameData(line_type, grade)};
 }
 
@@ -269,6 +271,12 @@ std::optional<BrowseLine> BrowseData::MountLine(int line_type,
   Attribute bonus;
   double multiplier = 1;
   AddPills(sheets.shuxingdan, record.shuxingdan_list, bonus, multiplier);
+  if (line_type == BrowseLineType::LingChong) {
+    if (const LingChongLevelRow* level = At(pet_->uplevel, record.star_level)) {
+      bonus = CommonDataManager::AddAttributeAttr(bonus,
+                                                  CommonDataManager::GetAttributteByClass(*level));
+    }
+  }
   Finish(line, *current, bonus, multiplier);
   return line;
 }

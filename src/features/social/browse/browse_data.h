@@ -48,6 +48,9 @@ struct BrowseMountTable : BrowseStarSheets {
 };
 struct BrowsePetTable : BrowseStarSheets {
   static constexpr TableName kTable{.name = "lingchong_auto", .partial = true};
+  // The spirit pet's levels: level L's attributes stand at entry L of the sheet.
+  std::vector<LingChongLevelRow> uplevel;
+  FIELDS(upstar_level, shuxingdan, image_scale_pos, uplevel)
 };
 struct BrowseUpgradeTable {
   static constexpr TableName kTable{.name = "upgrade_auto", .partial = true};

@@ -8,6 +8,7 @@
 #include "features/common/line_slots.h"
 #include "features/common/model_animate.h"
 #include "features/common/roles/role_display.h"
+#include "features/common/roles/role_info_widget.h"
 #include "features/growth/advance/advanced_api.h"
 #include "features/growth/mount_lines/mount_lines_api.h"
 #include "features/social/browse/browse_ctrl.h"
@@ -18,6 +19,7 @@
 #include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
 #include "player/shop/operate_results.h"
+#include "protocol/equip.h"
 #include "protocol/mount_lines.h"
 #include "ui/controls/number_bar.h"
 #include "ui/notices/avatar_manager.h"
@@ -26,7 +28,6 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kModule = "Browse";
-constexpr int kEquipCells = 10;
 constexpr int kPages = 6;
 // The head picture stands a little larger than its frame in the portrait window.
 constexpr float kHeadViewScale = 1.02F;
@@ -157,11 +158,16 @@ void BrowseAttrPage::LoadCallBack() {
   for (const std::string_view frame : {"btn_switchhead", "head_icon_frame"}) {
     OnClick(frame, [] { BrowseCtrl::Instance().HeadOpen(); });
   }
-  for (int index = 0; index < kEquipCells; ++index) {
+  // A cell by equipment index; an index the layout leaves out keeps an empty place.
+  for (int index = 0; index < COMMON_CONSTS::MAX_EQUIPMENT_GRID_NUM; ++index) {
     const std::string name = Format("ph_equip_cell_%d", index);
-    if (!FindNode(name)) continue;
+    if (!FindNode(name)) {
+      cells_.emplace_back();
+      continue;
+    }
     BaseCell& cell = Place<BaseCell>(name, ItemTipOrigin::FROME_BROWSE_ROLE);
     cell.SetCellBg(ResPath::GetCommon("cell_100"));
+    cell.SetBgTa(RoleInfoView::GetEquipBg(index));
     cells_.emplace_back(cell);
   }
   imp_ = Place<BaseCell>("ph_equip_cell_xiaogui", ItemTipOrigin::FROME_BROWSE_ROLE);
@@ -252,6 +258,8 @@ void BrowseAdvancedPage::ReleaseCallBack() {
 void BrowseAdvancedPage::OnFlush(const FlushRequests&) {
   const std::optional<int> type = LineOfPage(Index());
   const std::optional<BrowseLine> line = type ? data_.GetAdvancedData(*type) : std::nullopt;
+  // The older page drew nothing without a line record, so the page went on showing the line of
+  // the player browsed before: it says the player has none instead.
   Show("layout_line", line.has_value());
   Show("lbl_no_line", !line);
   if (!line) {
@@ -259,6 +267,8 @@ void BrowseAdvancedPage::OnFlush(const FlushRequests&) {
     model_->Show(0);
     return;
   }
+  // The older page left the name as it was without an image row, which could be the line of the
+  // player browsed before: the name is always this line's.
   const std::string line_name = LangAt(kModule, "LineName", *type);
   Text("lbl_mount_name").Set(line->grade_name.empty() ? line_name : line->grade_name);
   // A mount line's grade stands in digit pictures beside its stars; the others count levels.
@@ -268,7 +278,7 @@ void BrowseAdvancedPage::OnFlush(const FlushRequests&) {
                            : Lang(kModule, "LineLevel", line->level));
   power_->SetNumber(line->capability);
   attrs_->SetDataList(LinesOf(line->total, line->next));
-  // Without an image row the model, its name and its grade stay as they were.
+  // Without an image row the model and its grade stay as they were.
   if (line->look) FlushModel(*type, *line->look);
   if (line->look && line->grade_num) {
     FlushUiGradeView(Image("img_jie1"), Image("img_jie2"), *line->grade_num);

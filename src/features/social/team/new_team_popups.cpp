@@ -263,8 +263,13 @@ void NewTeamInviteView::LoadCallBack(int, int loaded_times) {
       RemoveItemByUid(row.user_id);
     });
   });
+  const std::vector<std::string> titles = Language::Instance().List(kModule, "BtnList");
   for (int tab = 1; tab <= 3; ++tab) {
-    OnClick(Format("btn_tab_%d", tab), [this, tab] { ChooseTab(tab); });
+    const std::string name = Format("btn_tab_%d", tab);
+    ToggleButton& toggle = Toggle(name);
+    toggle.SetCaption(At(titles, tab - 1) ? *At(titles, tab - 1) : "");
+    toggle.SetCaptionColors(COLOR3B::LIGHT_BROWN, COLOR3B::WHITE);
+    OnClick(name, [this, tab] { ChooseTab(tab); });
   }
   UntilRelease() +=
       GlobalEventSystem::Bind(OtherEventType::FRIEND_LIST_CHANGE, [this] { Flush(); });
@@ -300,7 +305,8 @@ std::vector<InviteRow> NewTeamInviteView::RowsOfTab() const {
   } else {
     for (const GuildMemberEntry& member : guild::Members()) {
       if (member.uid == own_id || member.is_online != 1) continue;
-      rows.push_back({member.uid, member.role_name, member.level, member.prof});
+      rows.push_back({member.uid, member.role_name, member.level, member.prof, member.team_index,
+                      member.is_online == 1});
     }
   }
   return rows;

@@ -83,6 +83,8 @@ void ActCloseBetaView::ShowIndexCallBack(int) {
 
 void ActCloseBetaView::OpenCallBack() {
   ctrl_.SendCloseBetaActivityOperaReq({.opera_type = CBA_OPERA_TYPE::REQ_INFO});
+  // The celebrity titles' holders, which the title page hosted here shows.
+  ServerActivityCtrl::Instance().SendGetTitleOwnerInfo();
   UntilClose() += Remind::Instance().NotifyOneRemindChange(
       [this](const std::string&, int) { RefreshButtonRemind(); });
   AudioManager::Instance().PlayOpenCloseUiEffect();

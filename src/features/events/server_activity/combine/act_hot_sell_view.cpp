@@ -200,7 +200,8 @@ void ActHotSellView::RefreshView(std::string_view flush_param) {
   std::from_chars(digits.data(), digits.data() + digits.size(), value);
   index_ = value;
   spin_.SetTarget(value);
-  // With the spin skipped the prize shows at once.
+  // The older page marked a prize only where a spin ended, so with the spin skipped the prize won
+  // was never marked: here it shows at once.
   if (!spin_.Spinning() && value >= 0 && value < HotSellSpin::kPlaces) SetItemListSelect(value + 1);
 }
 

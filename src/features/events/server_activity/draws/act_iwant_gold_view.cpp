@@ -131,6 +131,9 @@ void ActIWantGoldView::OnFlush(const FlushRequests&, int) {
         .Set(Colored(Lang("ActCornucopia", "AllLunOver"), kAllRoundsOverColor));
   } else {
     const int64_t stake = server_activity::GetIwgChargeByLun(info->reward_lun).value_or(0);
+    // The older line gave three times the stake as the most a stage can win back, a fixed
+    // figure that misstates any wheel whose best slot pays another rate (the shipped one pays
+    // six times): the line names the wheel's own best win.
     Rich("rich_bet_condition")
         .Set(Lang("ActCornucopia", "HasGold", stake, server_activity::CornucopiaTopWin(stake)));
   }
@@ -166,7 +169,11 @@ void ActIWantGoldView::StartFly() {
   const server_activity::CornucopiaCell* slot = winner ? At(slots_, *winner - 1) : nullptr;
   if (!slot) return spin_.Finish();
   Image("img_fly_rate").SetPicture(RatePicture(slot->reward_rate));
-  cornucopia_show::Fly(GetNode("img_fly"), GetNode(SlotNode("layout_slot", *winner)).Position(),
+  // The slots ride on the button and the picture on the wheel: it starts where the slot is seen.
+  Node& fly = GetNode("img_fly");
+  const Node& won = GetNode(SlotNode("layout_slot", *winner));
+  const Vec2 seen = won.Parent()->ConvertToScreen(won.Position());
+  cornucopia_show::Fly(fly, fly.Parent()->ConvertFromScreen(seen),
                        GetNode("layout_fly_to").Position(), [this] { spin_.Finish(); });
 }
 

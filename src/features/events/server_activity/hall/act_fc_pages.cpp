@@ -145,7 +145,7 @@ ActFcNationalVipView::ActFcNationalVipView(const OperatorPageArgs& args) : ActBa
   for (const auto& [key, vip] : ActCloseBetaData::Instance().GetCloseBetaVipCfg()) {
     if (++i > kRows) break;
     Text(Format("label_level%d", i)).Set(RoleData::GetLevelString(vip.role_level));
-    Text(Format("label_vip%d", i)).Set(Format("VIP %d", vip.vip_level));
+    Text(Format("label_vip%d", i)).Set(std::to_string(vip.vip_level));
   }
 }
 

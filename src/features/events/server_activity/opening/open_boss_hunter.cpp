@@ -46,9 +46,8 @@ void ActBossHunterItemRender::OnFlush() {
   if (BaseCell* cell = cell_.Get()) {
     cell->SetData({.item_id = OpenBossHunter::kGoldItem, .num = gold, .is_bind = 1});
   }
-  // The first places show their medal in place of the number.
+  // Every place shows its number; the first ones wear their medal beside it.
   const bool pictured = place <= kPicturedPlaces;
-  Show("lbl_rank", !pictured);
   Show("img_title", pictured);
   if (pictured) Image("img_title").SetPicture(ResPath::GetRankResPath(Format("rank_%d", place)));
 }

@@ -236,11 +236,10 @@ void OpenServerCompetitionView::FlushViewInfo(const OpenServerRaceState& state) 
   }
   const std::vector<OpenServerRushRewardRow> rows = Races().GetOpenServerActivityRewardConfig(type);
   const bool placed = rank != -1 && !rows.empty() && rank <= rows.back().min_rank;
-  // Light brown, in the shade that reads on the dark panel.
-  rank_label.SetColor(placed ? COLOR3B::SKIN_PINK : COLOR3B::RED);
+  rank_label.SetColor(placed ? COLOR3B::LIGHT_BROWN : COLOR3B::RED);
   Label& value_label = Text("lbl_my_value");
   value_label.Set(std::to_string(CompetitionShownValue(type, value)));
-  value_label.SetColor(race && value < race->reach_value ? COLOR3B::RED : COLOR3B::SKIN_PINK);
+  value_label.SetColor(race && value < race->reach_value ? COLOR3B::RED : COLOR3B::LIGHT_BROWN);
   Show("btn_rank", type == RUSH_TYPE::RUSH_TYPE_RECHARGE);
   Text("lbl_title_2").Set(LangAt("OpenServer", "ILevel", type));
   Text("lbl_title_3").Set(LangAt("OpenServer", "IWant", type));
@@ -279,8 +278,13 @@ void OpenServerCompetitionView::CreateBtnList(int rush_type) {
     const IconJumpRow* row = At(shown_icons_, k - 1);
     Sprite& icon = Image(Format("img_icon_%d", k));
     const bool pictured = row && !row->jump_icon.empty();
-    if (pictured) icon.SetPicture(ResPath::GetMainui(row->jump_icon));
+    Sprite& word = Image(Format("img_icon_word_%d", k));
+    if (pictured) {
+      icon.SetPicture(ResPath::GetMainui(row->jump_icon));
+      word.SetPicture(ResPath::GetMainui("m_" + row->jump_icon));
+    }
     icon.SetVisible(pictured);
+    word.SetVisible(pictured);
     Show(Format("img_icon_bg_%d", k), pictured);
     Label& caption = Text(Format("lbl_icon_name_%d", k));
     caption.SetVisible(row != nullptr);

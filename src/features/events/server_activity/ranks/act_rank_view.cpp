@@ -68,6 +68,8 @@ void ActRankItemRender::OnFlush() {
     if (!row.item_list.empty()) cell->SetData(row.item_list.front());
   }
   FlushCaption(std::clamp(GetIndex(), 1, kStyles));
+  // The older rule named the ranked entry at the row's list position, which names the wrong player
+  // on a single-place row below a band of several places: the holder is the one at its rank.
   const std::optional<ActRankHolder> holder =
       Data().races.GetRankListDataById(row.act_id, row.min_rank);
   Text("lbl_name").Set(holder ? holder->user_name : Lang("Rank", "NoRank"));
@@ -126,6 +128,8 @@ ActRankView::ActRankView(const OperatorPageArgs& args) : ActBaseViewTwo(args) {
 
 ActRankView::~ActRankView() { count_down_.Reset(); }
 
+// The older rule shared one key with the competition page, so the last page refreshed owned the
+// count-down and deleting either page's ended the other's: each page counts under its own.
 std::string ActRankView::CountDownKey() const { return Format("%s_%d", kCountDownPrefix, act_id_); }
 
 void ActRankView::InitView() {
@@ -151,7 +155,8 @@ void ActRankView::RefreshView(std::string_view flush_param) {
       row ? ActivityData::Instance().GetActivityStatuByType(row->open_type) : std::nullopt;
   const double end = status && status->next_time ? static_cast<double>(*status->next_time) : 0;
   const double now = TimeCtrl::GetServerTime();
-  // A count-down that starts shows its time again, after an earlier one hid it.
+  // The older rule hid the time at a count-down's end and never showed it again, so the next
+  // period's count-down ran unseen: a count-down that starts shows its time again.
   Show("rich_activity_time");
   count_down_ = CountDownManager::AddCountDown(
       CountDownKey(),
@@ -163,8 +168,8 @@ void ActRankView::RefreshView(std::string_view flush_param) {
   UpdateCountDownTime(now, end);
   Rich("rich_consume_desc")
       .Set(HtmlTool::GetHtml(
-          EscapeMarkup(Lang("Activity", "ConsumeDesc", rows.back().limit_comsume)), COLOR3B::WHITE,
-          kConsumeSize));
+          EscapeMarkup(Lang("Activity", "ConsumeDesc", rows.back().limit_comsume)),
+          COLOR3B::DARK_BROWN, kConsumeSize));
 }
 
 void ActRankView::UpdateCountDownTime(double now, double end_time) {

@@ -168,7 +168,7 @@ void ConvertCrazyItemRender::OnFlush() {
   const std::string count = Format("%d/%d", have, offer.consume_stuff_num);
   Rich("lbl_desc")
       .Set(Colored(EscapeMarkup(ItemCatalogue::GetItemName(offer.consume_stuff_id) + ":"),
-                   COLOR3B::SKIN_PINK) +
+                   COLOR3B::DARK_BROWN) +
            Colored(count, short_of ? COLOR3B::RED : COLOR3B::GREEN));
   Text("lbl_num").Set(Lang("Common", "ResidueNumber") + std::to_string(left));
 }

@@ -8,6 +8,7 @@
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/guild/guild_realm.h"
 #include "practice/features/social/guild/guild_rules.h"
+#include "practice/features/social/society.h"
 #include "practice/features/world/world.h"
 #include "protocol/role.h"
 
@@ -181,8 +182,16 @@ void Guild::NotifyMembers(GuildRecord& guild, int notify_type) {
       player->Send(SCNotifyGuildSuper{notify_type});
 }
 
+SCGuildMemberList Guild::MemberListOf(const GuildRecord& guild) {
+  SCGuildMemberList list{static_cast<int>(guild.members.size()), guild.members};
+  const Society& society = Use<Society>();
+  for (GuildMemberEntry& member : list.member_list)
+    member.team_index = society.TeamIndexOf(member.uid);
+  return list;
+}
+
 void Guild::PushMemberList(const GuildRecord& guild) {
-  const SCGuildMemberList list{static_cast<int>(guild.members.size()), guild.members};
+  const SCGuildMemberList list = MemberListOf(guild);
   for (const GuildMemberEntry& member : guild.members)
     if (Player* player = server_.FindPlayer(member.uid)) player->Send(list);
 }
@@ -322,7 +331,7 @@ void Guild::OnGetInfo(Player& player, const CSGetGuildInfo& request) {
       return player.Send(
           SCGuildGetApplyForList{static_cast<int>(own->applicants.size()), own->applicants});
     case InfoType::kMembers:
-      return player.Send(SCGuildMemberList{static_cast<int>(own->members.size()), own->members});
+      return player.Send(MemberListOf(*own));
     case InfoType::kEvents:
       return player.Send(SCGuildEventList{static_cast<int>(own->events.size()), own->events});
     default:

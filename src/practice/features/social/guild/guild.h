@@ -139,6 +139,8 @@ class Guild : public Feature {
   // Sends the member list to every member online, as after a change of posts.
   void PushMemberList(const GuildRecord& guild);
   SCGuildBaseInfo InfoOf(const GuildRecord& guild) const;
+  // The members as they stand now, each with the team it is in (0 for none).
+  SCGuildMemberList MemberListOf(const GuildRecord& guild);
   // A siege won: that guild holds the capital and its leader is the lord, and those on line hear.
   void TakeCapital(int guild_id);
 
