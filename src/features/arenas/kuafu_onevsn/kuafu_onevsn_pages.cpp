@@ -4,6 +4,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "base/maths.h"
 #include "base/timers.h"
 #include "features/arenas/kuafu_onevsn/kuafu_onevsn_ctrl.h"
 #include "features/common/roles/role_display.h"
@@ -166,7 +167,7 @@ void KuafuOneVsNMatchPage::ShowTime(bool shown) {
 }
 
 void KuafuOneVsNMatchPage::WriteLeft(double end) {
-  const auto left = static_cast<int64_t>(end - TimeCtrl::GetServerTime());
+  const int64_t left = FloorToInt64(end - TimeCtrl::GetServerTime());
   if (left > 0) Text("label_time").Set(OneVsNTimeLeft(left));
 }
 

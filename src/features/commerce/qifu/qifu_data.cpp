@@ -1,7 +1,5 @@
 #include "features/commerce/qifu/qifu_data.h"
 
-#include <cmath>
-
 #include "base/maths.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
@@ -41,8 +39,7 @@ int64_t QiFuData::GetWelfareQiFuCoinReward() const {
 }
 
 bool QiFuData::IsFreeNow() const {
-  return info_ && static_cast<int64_t>(std::floor(TimeCtrl::GetServerTime())) >
-                      info_->last_free_buycoin_timestamp;
+  return info_ && TimeCtrl::GetServerSeconds() > info_->last_free_buycoin_timestamp;
 }
 
 int QiFuData::RemainQifuTime() const {

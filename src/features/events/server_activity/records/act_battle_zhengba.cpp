@@ -123,7 +123,7 @@ void ActBattleZhengBa::FlushVacant(int column) {
   CountDownManager::RemoveCountDown(TimerKey(column));
   const std::optional<ActivityStatus> status =
       ActivityData::Instance().GetActivityStatuByType(kEvents[column - 1]);
-  const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  const int64_t now = TimeCtrl::GetServerSeconds();
   if (!status) {
     if (state.begin_time > 0) CountDownTo(column, state.begin_time, "OpenServer", "OpenCountDown");
     return;
