@@ -36,6 +36,7 @@ class GameScene : public Node {
   // (screen points): the part of the screen that the interface leaves free. Either unset leaves the
   // edges alone.
   void SetFreeRoom(Rect screen) { free_room_ = screen; }
+  Rect FreeRoom() const { return free_room_; }
   void SetKeptArea(std::optional<Rect> world) { kept_area_ = world; }
   void SetCameraScale(float scale);
   float CameraScale() const { return camera_scale_; }

@@ -159,11 +159,14 @@ Vec2 TopFoldButton(Size screen) {
 }
 
 Rect FreeRoom(Size screen, int side_count) {
-  const float left = kFollow.width + kFoldWidth + kGap;
+  // Clear of the head too, whose lower right corner holds the experience pool's button.
+  const float left = std::max(kFollow.width + kFoldWidth, kHeadWidth) + kGap;
   const Rect side = CellsSpan(SideCells(screen, side_count));
   const float above_wheel = AboveWheel(screen, kAboveWheelPlaces - 1).x - kCell.width / 2;
   const float right = std::min(side.Empty() ? screen.width : side.x, above_wheel) - kGap;
-  const float bottom = PlaceOf(HudSlot::kCounterAttack, screen).frame.Top();
+  // The room reaches over the skill wheel's left part, so it starts above the wheel as well.
+  const float bottom = std::max(PlaceOf(HudSlot::kCounterAttack, screen).frame.Top(),
+                                PlaceOf(HudSlot::kSkillWheel, screen).frame.Top());
   const float top = screen.height - kMapHeight;
   return {left, bottom, std::max(0.0F, right - left), std::max(0.0F, top - bottom)};
 }

@@ -37,10 +37,10 @@ IconCells MenuCells(Size screen, int count);
 // button is 0.
 Vec2 AboveWheel(Size screen, int place);
 Vec2 TopFoldButton(Size screen);
-// The part of the screen that the HUD leaves to the hero's fight: between the follow panels and
-// the side icons with the row above the skill wheel, above the chat strip with its row of tips and
-// the counter-attack panel over them, and below the head and the mini-map. The top rows fold away
-// for him, so he may stand under them.
+// The part of the screen that the HUD leaves to the hero's fight: between the follow panels (and
+// the head above them) and the side icons with the row above the skill wheel, above the skill
+// wheel and the chat strip with its row of tips and the counter-attack panel over them, and below
+// the head and the mini-map. The top rows fold away for him, so he may stand under them.
 Rect FreeRoom(Size screen, int side_count);
 // The band for the passing notices that run across the screen: below the top rows and the lines
 // under their icons, between the follow panels with their fold tab and the side icons.

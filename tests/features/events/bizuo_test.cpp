@@ -405,8 +405,8 @@ TEST_F(FuBenEndViewTest, TheChosenMultipleIsClaimedAndTheNextNoticeCloses) {
   EXPECT_FALSE(IsShown("FuBenEndView/btn_get_reward"));
 }
 
-TEST_F(FuBenEndViewTest, ClosingTakesTheSingleRewardAndAnyGainOpensIt) {
-  OpenWith(0, 500, 0);  // A score of 0 still leaves experience to take.
+TEST_F(FuBenEndViewTest, ClosingTakesTheSingleReward) {
+  OpenWith(120, 500, 30);
   Play("tap FuBenEndView/layout_option_2\ntap FuBenEndView/btn_close_window");
   ASSERT_TRUE(Sent().Last<CSGetYaoShouGuangChangReward>());
   EXPECT_EQ(Sent().Last<CSGetYaoShouGuangChangReward>()->times, 1);

@@ -299,10 +299,7 @@ TEST_F(ServerActivityTest, TheMazePagePutsTheHallAwayAndOpensTheMaze) {
 }
 
 TEST_F(ServerActivityTest, TheOpenServerMenuLeadsToTheWeeksFirstPageWhileTheWeekRuns) {
-  const auto entry_dot = [] {
-    const Node* button = FindNode("OpenServerMenuView/row_1/btn_entry");
-    return button && static_cast<const PushButton*>(button)->HasRedDot();
-  };
+  const auto entry_dot = [] { return IsShown("OpenServerMenuView/row_1/img_remind"); };
   Push(Phases());
   Hall().GetOpenServerBtnIndex(2);
   Hall().SelectHandler(2);

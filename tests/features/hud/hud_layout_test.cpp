@@ -1,6 +1,7 @@
 #include "app/client.h"
 #include "app/script/node_query.h"
 #include "engine/nodes/label.h"
+#include "engine/stage/game_scene.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/hud_geometry.h"
@@ -9,6 +10,7 @@
 #include "support/client_fixture.h"
 #include "ui/notices/system_hint.h"
 #include "ui/notices/ui_instance_mgr.h"
+#include "ui/render_unit.h"
 #include "ui/widgets/button.h"
 #include "world/actors/boards/scene_text.h"
 
@@ -111,16 +113,19 @@ TEST_P(CrowdedHudTest, EveryControlCanBeTapped) {
   Play("tap layout_mode_1\nuntil btn_atk_mode Allied");
 }
 
-// An icon's count-down stands below its picture, outside its bounds.
-void AddShownControls(const Node& node, std::vector<const Node*>& controls) {
+// An icon's count-down stands below its picture, outside its bounds. The layer named `passed_over`
+// is left out.
+void AddShownControls(const Node& node, std::vector<const Node*>& controls,
+                      std::string_view passed_over = {}) {
   if (!node.IsVisible() || node.Opacity() == 0) return;
+  if (!passed_over.empty() && node.Name() == passed_over) return;
   if (dynamic_cast<const PushButton*>(&node) || dynamic_cast<const MainUiIcon*>(&node)) {
     controls.push_back(&node);
     const Node* line = node.FindByName("lbl_bottom");
     if (line && line->IsVisible() && !line->BoundsOnScreen().Empty()) controls.push_back(line);
     return;
   }
-  for (const auto& child : node.Children()) AddShownControls(*child, controls);
+  for (const auto& child : node.Children()) AddShownControls(*child, controls, passed_over);
 }
 
 // The notices that float over the world ("In combat", a rolling notice, a skill's banner) are
@@ -159,6 +164,38 @@ TEST_P(CrowdedHudTest, TheWorldsNoticesCoverNoControlOfTheHud) {
     if (notice == "rolling") EXPECT_FALSE(words.Intersects(follow));
     for (const Node* control : controls)
       EXPECT_FALSE(words.Intersects(control->BoundsOnScreen())) << PathOf(*control);
+  }
+}
+
+// At the map's edges the camera keeps the hero and his target inside the free room, so no control
+// may reach into it but the top rows, which fold away for him. The wheel's eight cells count
+// whether or not a skill fills them.
+TEST_P(CrowdedHudTest, NoControlButTheFoldingTopRowsReachesIntoTheHerosFreeRoom) {
+  Play("enter veteran");
+  AddIcons(HudIconArea::kTop, {Boss, FuBenPanel, Daily, Welfare, Shop, Market, Rank, Xunbao});
+  AddIcons(HudIconArea::kActivity, {ActHall, FirstCharge, CaiShen});
+  AddIcons(HudIconArea::kSide, {Bag, Friend, Setting});
+  Hud::Refresh();
+  Wait(0.3);
+
+  const Rect room = HandleRenderUnit().GetCoreScene().FreeRoom();
+  const Size screen{static_cast<float>(GetParam()), 768};
+  ASSERT_GT(room.width, screen.width / 3);
+  ASSERT_GT(room.height, screen.height / 3);
+  const Node* hud = FindNode("MainuiView");
+  ASSERT_NE(hud, nullptr);
+  std::vector<const Node*> controls;
+  AddShownControls(*hud, controls, "top_rows");
+  for (int cell = 1; cell <= 8; ++cell) {
+    const Node* wheel_cell = FindNode(Format("skill_cell_%d", cell));
+    ASSERT_NE(wheel_cell, nullptr) << cell;
+    controls.push_back(wheel_cell);
+  }
+  for (const Node* control : controls) {
+    const Rect bounds = control->BoundsOnScreen();
+    EXPECT_FALSE(room.Intersects(bounds.Expanded(-1)))
+        << PathOf(*control)
+        << Format(" from (%g, %g) to (%g, %g)", bounds.x, bounds.y, bounds.Right(), bounds.Top());
   }
 }
 

@@ -56,6 +56,7 @@ MainUiIconbar::MainUiIconbar()
       menu_tray_(menu_.Add<Sprite>(ResPath::GetMainui("plate"), Size{})),
       menu_button_(fixed_.Add<MainUiIcon>()),
       top_button_(fixed_.Add<MainUiIcon>(kTopButton)) {
+  top_.SetName("top_rows");
   menu_tray_.SetTouchEnabled(true);
   menu_tray_.SetName("img_menu_tray");
   ScreenCovers::Instance().Add(menu_tray_);
