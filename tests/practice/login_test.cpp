@@ -1,4 +1,5 @@
 #include "protocol/login.h"
+#include "protocol/connection.h"
 
 #include "support/practice_bot.h"
 
@@ -53,6 +54,24 @@ TEST_F(PracticeLoginTest, ASessionKeyOpensItsOwnRoleOnce) {
   EXPECT_EQ(Enter(yours, {}), EnterGameResult::kBadSession);
   EXPECT_EQ(Enter(mine, key), EnterGameResult::kSuccess);
   EXPECT_EQ(Enter(mine, key), EnterGameResult::kBadSession);
+}
+
+TEST_F(PracticeLoginTest, ARoleStillInTheWorldHasTheNewEntryTryAgainWithTheSameKey) {
+  const int64_t mine = Create("me", "Mine").role_id;
+  PracticeBot earlier(*server_, Port::kGame);
+  earlier.Send(CSUserEnterGSReq{.role_id = mine, .key = Choose("me", mine).key});
+  ASSERT_EQ(earlier.Last<SCUserEnterGSAck>()->result, EnterGameResult::kSuccess);
+
+  const Secret key = Choose("me", mine).key;
+  PracticeBot later(*server_, Port::kGame);
+  later.Send(CSUserEnterGSReq{.role_id = mine, .key = key});
+  EXPECT_EQ(later.Last<SCUserEnterGSAck>()->result, EnterGameResult::kStillOnline);
+  earlier.Wait();
+  EXPECT_EQ(earlier.Count<SCChangeThread>(), 1);
+  EXPECT_FALSE(earlier.IsConnected());
+  later.Send(CSUserEnterGSReq{.role_id = mine, .key = key});
+  EXPECT_EQ(later.Last<SCUserEnterGSAck>()->result, EnterGameResult::kSuccess);
+  EXPECT_EQ(server_->Players().size(), 1U);
 }
 
 TEST_F(PracticeLoginTest, CreationRefusesWhatAClientShouldNotAsk) {

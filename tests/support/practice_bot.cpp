@@ -12,6 +12,7 @@ using practice::Role;
 using practice::Server;
 
 constexpr double kStep = 0.1;
+constexpr int kEnterTries = 5;
 
 Role& FirstRole(Server& server, std::string_view account) {
   practice::Database& database = server.Db();
@@ -47,7 +48,13 @@ PracticeBot::PracticeBot(Server& server, std::string_view account)
     server.Enter(game_session, *role_);
     Wait();
   } else {
-    Send(CSUserEnterGSReq{.role_id = role_->role_id, .key = game_key_});
+    // A role still in the world on an earlier connection asks for another try, as the client
+    // makes it.
+    for (int tries = 0; tries < kEnterTries; ++tries) {
+      Send(CSUserEnterGSReq{.role_id = role_->role_id, .key = game_key_});
+      const std::optional<SCUserEnterGSAck> ack = Last<SCUserEnterGSAck>();
+      if (!ack || ack->result != EnterGameResult::kStillOnline) break;
+    }
   }
 }
 

@@ -131,6 +131,9 @@ void Scene::ClearScene() {
   scene_type_ = SceneType::Common;
   cur_main_role_logic_pos_ = {};
 
+  // Drops still waiting their turn were meant to outlive the change and be skipped by scene id.
+  // Back in the same scene they would come up again under ids the server has since given to
+  // other objects, so they go with the scene.
   members_->factory.ForgetWaitingDrops();
   members_->placed.Clear();
   members_->doors.Clear();

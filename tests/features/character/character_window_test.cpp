@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/event_bus.h"
+#include "base/text.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/character/strategy/equip_strategy_data.h"
@@ -194,6 +195,16 @@ TEST_F(CharacterWindowTest, TheGuideComparesWithWhatIsWornNow) {
   SaveShot("strategy_view");
   Play("tap RoleEquipGongNue/ph_cell_6\nuntil rich_legend_2 Comes with 3");
   EXPECT_TRUE(IsShown("layout_piece_1"));
+  // Each half names the level and the class it asks for, in white, over its kind of item.
+  for (const std::string_view half : {"1", "2"}) {
+    const auto& level = dynamic_cast<const Label&>(*FindNode(Format("lbl_level_%s", half)));
+    const auto& job = dynamic_cast<const Label&>(*FindNode(Format("lbl_job_%s", half)));
+    EXPECT_THAT(level.Text(), testing::StartsWith("Needs level "));
+    EXPECT_THAT(job.Text(), testing::StartsWith("Class: "));
+    EXPECT_EQ(level.Style().color, COLOR3B::WHITE);
+    EXPECT_EQ(job.Style().color, COLOR3B::WHITE);
+    EXPECT_EQ(TextOf(Format("lbl_type_%s", half)), "Equipment");
+  }
   // Each caption lies on its plate; the halves stand on their quality's glow.
   const auto PictureOf = [](std::string_view name) {
     return dynamic_cast<const Sprite&>(*FindNode(name)).PicturePath();

@@ -80,17 +80,20 @@ std::string RoleGongLveTips::PromisedLegends(const ItemConfig& config) const {
 void RoleGongLveTips::ShowHalf(Half half, const ItemDataWrapper& item, const std::string& legends) {
   const auto node = [half](std::string_view name) { return Format("%s_%d", name, half); };
   const ItemConfig* config = ItemData::GetItemConfig(item.item_id);
+  // A half with nothing in it is meant to keep what it showed last, which is another part's item
+  // from an earlier tap: it says plainly that nothing is worn there instead.
   Show(node("layout_piece"), config != nullptr);
   Show(node("lbl_nothing"), config == nullptr);
   if (!config) return;
 
   cells_[half]->SetData(item);
   Rich(node("rich_name")).Set(ItemFacts::ColoredName(item.item_id));
-  Text(node("lbl_level")).Set(Lang("Tip", "Level", config->limit_level));
+  Text(node("lbl_level")).Set(Lang("Tip", "DengJi", config->limit_level), COLOR3B::WHITE);
   Text(node("lbl_job"))
-      .Set(Join(std::array{RoleData::GetProfNameByType(config->limit_prof).value_or(""),
-                           EquipData::GetEquipPartNameByType(config->sub_type)},
-                " "));
+      .Set(Lang("Tip", "ZhuangBeiProf",
+                RoleData::GetProfNameByType(config->limit_prof).value_or("")),
+           COLOR3B::WHITE);
+  Text(node("lbl_type")).Set(Lang("MagicUtensil", "WuQiLieXing"));
   Image(node("img_equip_bg"))
       .SetPicture(ResPath::GetEquipment(Format("equipcolor_bg_%d", config->color)));
   Rich(node("rich_attr")).Set(TrimTrailingNewline(BaseAttributes(*config)));

@@ -137,6 +137,14 @@ void Login::OnEnterGame(Session& session, const CSUserEnterGSReq& request) {
       !IsSameSecret(request.key.Reveal(), key->Reveal())) {
     return session.Send(SCUserEnterGSAck{.result = EnterGameResult::kBadSession});
   }
+  // The role still stands in the world for an earlier connection, such as a device that has not
+  // noticed its network went: that one is let go, and this one is told to try again in a moment
+  // with the same key, by when the role has left.
+  if (Player* earlier = server_.FindPlayer(request.role_id)) {
+    earlier->Send(SCChangeThread{});
+    earlier->session.Close();
+    return session.Send(SCUserEnterGSAck{.result = EnterGameResult::kStillOnline});
+  }
   const Secret used = *key;
   session_keys_.erase(request.role_id);
   session.Send(SCUserEnterGSAck{});
