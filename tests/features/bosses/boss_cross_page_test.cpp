@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/lobby/boss_lobby.h"
 #include "features/bosses/lobby/boss_view.h"
@@ -285,6 +286,25 @@ TEST_F(CrossRecordsPageTest, AskingForABosssKillsOpensTheRecordOnTheReply) {
   EXPECT_TRUE(Shows("by Ysolde"));
   EXPECT_TRUE(Shows("by {face;1}Rook"));
   EXPECT_EQ(Model().GetCrossBossBossKillRecord().size(), 2U);
+}
+
+// The name and its plate stand on every cross-server row, and on the vale's bosses only.
+TEST_F(CrossPageTest, TheNamePlateStandsOnCrossRowsAndOnTheValesBossesOnly) {
+  for (const int tab : {BossViewIndex::KFBoss, BossViewIndex::SGBOSS}) {
+    SCOPED_TRACE(tab);
+    ASSERT_NE(OpenPage(tab), nullptr);
+    const bool vale = tab == BossViewIndex::SGBOSS;
+    BossData& data = BossData::Instance();
+    const std::vector<BossListRow>* rows =
+        vale ? data.GetSGAllBossByLayer(1) : data.GetCrossLayerBossBylayer(1);
+    ASSERT_NE(rows, nullptr);
+    for (size_t i = 0; i < rows->size(); ++i) {
+      const std::string row = Format("BossView/ph_kfboss_list_%d/", static_cast<int>(i) + 1);
+      const bool plate = !vale || (*rows)[i].type() == MonsterType::Boss;
+      EXPECT_EQ(IsShown(row + "kfboss_render_bg2"), plate) << (*rows)[i].boss_id();
+      EXPECT_EQ(IsShown(row + "text_kfboss_name"), plate) << (*rows)[i].boss_id();
+    }
+  }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include "base/format.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/pata/pa_ta_fu_ben_view.h"
 #include "features/dungeons/pata/pata_ctrl.h"
 #include "features/dungeons/pata/pata_welkin_page.h"
 #include "features/dungeons/tower/welkin_ctrl.h"
+#include "framework/resources/res_path.h"
 #include "protocol/fuben.h"
 #include "protocol/fuben_panel.h"
 #include "protocol/scene_type.h"
@@ -59,6 +62,19 @@ TEST_F(PataTest, TheTowerTabListsTheFiveFloorsAheadWithTheNextOneChosen) {
     EXPECT_EQ(TextOf("PaTaFuBenView/text_pata_ceng"), std::to_string(c.floors.back()));
     EXPECT_TRUE(IsShown("PaTaFuBenView/ph_pata_cell_1"));
   }
+}
+
+// The two tabs wear the common button plate, the shown one its lit twin.
+TEST_F(PataTest, TheTabsWearTheCommonButtonPlate) {
+  OpenAt(PaTa_Tab::TXG);
+  const auto plate = [](int tab) {
+    const Node* button = FindNode(Format("PaTaFuBenView/tabbar/tab_%d", tab));
+    if (!button) return std::string("<not shown>");
+    return dynamic_cast<const Sprite&>(*button->Children().front()->Children().front())
+        .PicturePath();
+  };
+  EXPECT_EQ(plate(PaTa_Tab::TTT), ResPath::GetCommon("btn_107"));
+  EXPECT_EQ(plate(PaTa_Tab::TXG), ResPath::GetCommon("btn_107_select"));
 }
 
 TEST_F(PataTest, TheServersRecordLeavesZeroesOutAndShowsTheNameAsSent) {

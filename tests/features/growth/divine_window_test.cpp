@@ -7,6 +7,7 @@
 #include "protocol/operate_result.h"
 #include "support/client_fixture.h"
 #include "support/item_fixture.h"
+#include "support/pictures.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -283,6 +284,31 @@ TEST_F(DivineDataTest, SuitsFollowInOrderAndTheLastInfusionAddsNothing) {
   EXPECT_EQ(adds(1), (Values{{5, 4}, {40, 30}}));
   EXPECT_EQ(adds(2), (Values{{9, 0}, {70, 0}}));
   EXPECT_EQ(adds(0), Values{});
+}
+
+// A part is told by its level and the frame of its quality: the cell draws no picture of it.
+TEST_F(DivineWindowTest, APartCellShowsItsLevelAndQualityFrameButNoPicture) {
+  PushParts({{0, {.index = 0, .level = 0}},
+             {1, {.index = 1, .level = 1}},
+             {2, {.index = 2, .level = 5}}});
+  Play("route shen_equip#equipmentshen_strength");
+  struct Case {
+    int index;
+    std::string frame;
+  };
+  for (const Case& c : {Case{0, ""}, Case{1, ResPath::GetCommon("cell_quality_bg1")},
+                        Case{2, ResPath::GetCommon("cell_quality_bg2")}}) {
+    SCOPED_TRACE(c.index);
+    const std::string cell = Format("EquipmentShenView/ph_equip_cell_%d", c.index);
+    const std::vector<std::string> pictures = PicturesUnder(FindNode(cell));
+    ASSERT_FALSE(pictures.empty());
+    EXPECT_THAT(pictures, testing::Not(testing::Contains(testing::HasSubstr("divine_part"))));
+    if (c.frame.empty()) {
+      EXPECT_THAT(pictures, testing::Not(testing::Contains(testing::HasSubstr("quality"))));
+    } else {
+      EXPECT_THAT(pictures, testing::Contains(c.frame));
+    }
+  }
 }
 
 }  // namespace

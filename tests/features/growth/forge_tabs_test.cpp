@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/format.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/node.h"
 #include "engine/nodes/sprite.h"
 #include "features/growth/equipment/equipment_baptize.h"
@@ -444,6 +445,25 @@ TEST_F(SuitTest, TheTabShowsItsRowsPiecesAndPercentBonusesAsTheyRead) {
   EXPECT_THAT(background(2), HasSubstr("img9_123"));
   EXPECT_THAT(background(1), HasSubstr("img9_122"));
   EXPECT_EQ(TextOf("lbl_part_name"), TextOf("ph_suit_parts_2/lbl_name"));
+}
+
+// The chosen part stands in the centre cell with the shimmer of its rarity.
+TEST_F(ForgeTabsTest, TheStrengtheningCellShimmersWithThePartsRarity) {
+  Play("route equipment#equipment_strength");
+  Tap("ph_qh_list/\"Heroic Dragon Sword\"");
+  Step();
+  std::vector<AnimPath> effects;
+  std::vector<const Node*> nodes{FindNode("ph_qh_cell")};
+  ASSERT_NE(nodes.front(), nullptr);
+  while (!nodes.empty()) {
+    const Node* node = nodes.back();
+    nodes.pop_back();
+    if (const auto* effect = dynamic_cast<const AnimateSprite*>(node)) {
+      effects.push_back(effect->Path());
+    }
+    for (const auto& child : node->Children()) nodes.push_back(child.get());
+  }
+  EXPECT_THAT(effects, testing::Contains(ResPath::GetEffectAnimPath(5500)));
 }
 
 }  // namespace

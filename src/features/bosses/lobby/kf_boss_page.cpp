@@ -61,6 +61,8 @@ int Count(const BossListRow& entry, bool shanggu) {
 }
 
 // The four flush times as players read them, hh:mm; a sheet with fewer leaves the rest blank.
+// The sheet's numbers divided by a hundred would read half past six as "18.3": a wrong clock on
+// the row, so the row writes each time as a clock does.
 std::string FlushText() {
   std::vector<std::string> times = BossData::Instance().GetSGBossFlushClockTimes();
   times.resize(kShownFlushTimes);
@@ -98,9 +100,8 @@ void KfBossItemRender::OnFlush() {
   const BossListRow& entry = GetData();
   const bool shanggu = ShangGuShown();
   const bool is_boss = entry.type() == MonsterType::Boss;
-  // The time's plate shows only with a time on it.
   Show("lbl_kfboss_time", false);
-  Show("kfboss_render_bg2", false);
+  Show("kfboss_render_bg2", !shanggu || is_boss);
   Show("text_kfboss_name", !shanggu || is_boss);
   Sprite& icon = Image("img_kfboss");
   icon.SetPicture(ResPath::GetBoss(Format("world_boss_%d", entry.row.big_icon)));
@@ -151,7 +152,6 @@ void KfBossItemRender::RefreshRemainTime() {
   time.Set(TimeUtil::FormatSecond(std::max(left, 0.0), TimeUtil::SecondStyle::kFullClock));
   const bool shows = KfBossRules::ShowsRemainTime(entry.type(), left);
   time.SetVisible(shows);
-  Show("kfboss_render_bg2", shows);
 }
 
 Node* KfBossItemRender::CreateSelectEffect() {

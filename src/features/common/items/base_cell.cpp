@@ -150,6 +150,11 @@ void BaseCell::SetItemIcon(std::string_view path, std::optional<int> quality) {
   ShowEmptyLook();
 }
 
+void BaseCell::SetQualityFrame(std::string_view path) {
+  own_frame_ = path;
+  ShowEmptyLook();
+}
+
 void BaseCell::SetRightBottomText(std::string_view text, Color color) {
   corner_text_ = text;
   corner_color_ = color;
@@ -233,7 +238,7 @@ void BaseCell::ShowEmptyLook() {
   ShowText(Layer::kHint, is_empty ? hint_ : "", Theme::GetColor("dim"));
   if (has_item) return;
   ShowIcon(own_icon_);
-  ShowPicture(Layer::kQuality, own_quality_ ? ItemFacts::QualityFrame(*own_quality_) : "");
+  ShowPicture(Layer::kQuality, own_quality_ ? ItemFacts::QualityFrame(*own_quality_) : own_frame_);
 }
 
 void BaseCell::ShowIcon(const std::string& path) {

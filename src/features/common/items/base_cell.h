@@ -46,6 +46,9 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   void SetHint(std::string_view words);
   // A picture and a frame for something that is not in the item tables. Data replaces them.
   void SetItemIcon(std::string_view path, std::optional<int> quality = {});
+  // A frame picture of the cell's own where an item's quality frame goes, for a cell that holds
+  // no item; an empty path takes it away. Data and a frame given with an icon come first.
+  void SetQualityFrame(std::string_view path);
   // In place of the count; an empty text brings the count back.
   void SetRightBottomText(std::string_view text, Color color = kWhite);
   void SetHideNumTxtLessNum(int64_t least_shown);
@@ -124,6 +127,7 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   std::string hint_;
   std::string own_icon_;
   std::optional<int> own_quality_;
+  std::string own_frame_;
   std::optional<int> quality_effect_;
   std::string corner_text_;
   Color corner_color_;

@@ -9,9 +9,12 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "ui/controls/tabbar.h"
 
 namespace corvanth {
 namespace {
+
+constexpr std::string_view kTabPicture = "btn_107";
 
 std::string TabLabel(size_t position) {
   const std::vector<std::string> names = LangList("Pata", "ToggleNameList");
@@ -41,6 +44,7 @@ PaTaFuBenView::PaTaFuBenView(const PataData& data)
 void PaTaFuBenView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetDaily("pata_title"));
+  if (Tabbar* tabbar = GetTabbar()) tabbar->SetToggleImage(ResPath::GetCommon(kTabPicture));
 }
 
 }  // namespace corvanth

@@ -97,7 +97,8 @@ void TeamFbRuns::OnMgxfTeamFbSceneLogicInfo(const SCMgxfTeamFbSceneLogicInfo& ms
 
 // A run that ends before the last wave falls shows the wave reached and its reward, unless the
 // day's assist rewards are spent: then there is nothing to show and the player goes straight out.
-// A cleared one ends in the win alone, which the role's record opens.
+// A cleared one ends in the win alone, which the role's record opens: building the star panel for
+// it as well would stack two result panels on one run, or send the winner out before the win shows.
 void TeamFbRuns::OnTeamWujinjitanFbInfo(const SCTeamWujinjitanFbInfo& msg) {
   data_.OnWujinjitanSceneInfo(msg);
   dungeon::SetOutFbTime(msg.time_out_stamp);

@@ -47,7 +47,9 @@ void EquipTaskView::OnFlush() {
   if (!info) return;
   prepare_.Flush(info->prepare_end_timestamp);
   // While no wave runs the stars wait for the fight to begin, and the rating they will show
-  // stays unseen, so that the first wave plays it in.
+  // stays unseen, so that the first wave plays it in. Taking the rating as seen whatever the wave
+  // would hide the star block and its count-down for a whole run begun at full stars: the block
+  // shows only when the rating changes, and the server tells it before the first wave.
   const bool waiting = info->curr_wave_index == -1;
   if (info->cur_star_num != fb_star_ && !waiting) {
     stars_.PlayChange(

@@ -105,7 +105,8 @@ void BiZuoWorkPage::OnFlush(const FlushRequests& requests) {
   Show("layout_huanhua", false);
   const int unlock_level = Data().GetHuanHuaLevel(window_.DisplayedType());
   const bool unlocked = info->level >= unlock_level;
-  // A look still locked is never the one in use, whatever the flag holds before the first choice.
+  // A look still locked is never the one in use, whatever the flag holds before the first choice:
+  // the flag alone would mark the first look worn while its level is still out of reach.
   Show("img_yihuanhua", unlocked && info->old_charge_sword_flag == window_.DisplayedType());
   Rich("rich_bizuo_tips").Set(unlocked ? std::string() : Lang("BiZuo", "Tips", unlock_level));
 }

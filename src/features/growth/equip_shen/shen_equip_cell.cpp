@@ -49,17 +49,16 @@ void ShenEquipCell::SetPart(const std::optional<ShenZhuangPart>& part) {
   part_ = part;
   ClearData();
   SetGray(false);
+  SetQualityFrame("");
   if (!part) {
     ShowMark(grade_mark_, 0);
     ShowMark(shenzhu_mark_, 0);
     return;
   }
   const EquipmentShenData& data = EquipmentShenData::Instance();
-  const std::string picture = ResPath::GetCommon(Format("divine_part_%d", part->index));
+  // The level and its frame tell the part: the cell draws no picture of it.
   if (part->level > 0) {
-    SetItemIcon(picture, QualityOf(part->level));
-  } else {
-    SetItemIcon(picture);
+    SetQualityFrame(ResPath::GetCommon(Format("cell_quality_bg%d", QualityOf(part->level))));
   }
   SetRightBottomText(Format("%d", part->level));
   SetGray(part->level < 1);

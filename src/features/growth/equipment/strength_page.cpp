@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kBaojiEffect = 3007;
 constexpr int kLevelUpEffect = 5501;
+// The shimmer of the part's rarity on the centre cell.
+constexpr int kRarityEffect = 5500;
 constexpr int kBarTailEffect = 3047;
 constexpr double kBarSeconds = 2;
 constexpr float kBaojiScale = 1.8f;
@@ -116,6 +118,7 @@ void StrengthPage::FlushEquipStrengthCell() {
   const std::optional<int> part = SelectedPart();
   if (!part) return SetEquipStrengthButtonEnabled(false);
   cell_->SetData(strength_item_data_->item);
+  cell_->SetQualityEffect(kRarityEffect);
   const auto [now, next] = data_.GetNewStrengthCfgByIndex(*part);
   if (!now) return;
   const int64_t shuliandu = data_.GetShuLianDuByIndex(*part);
