@@ -57,7 +57,8 @@ void GuildChat::LoadCallBack(int, int) {
   OnClick("btn_guild_call",
           [] { GuildHelp::SendGuildCallOperate(GUILD_CALL_OPERA_TYPE::GUILD_CALL_CALL); });
   PlaceSlots();
-  // The panel covers the HUD's button while slid in, so it carries its own way out.
+  // Left to the HUD's button alone, the slid-in panel would cover that button on a narrow screen
+  // and leave the player no way out; so it carries its own way out and its own title.
   OnClick("btn_guild_chat_hide", [this] { SetIsShow(false); });
   // While slid in, the pickers write into this panel's box.
   UntilRelease() += ChatSeams::Instance().edit_boxes.Add(
