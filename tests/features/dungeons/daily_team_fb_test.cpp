@@ -92,8 +92,11 @@ class DailyTeamFbTest : public ClientTest {
 TEST_F(DailyTeamFbTest, ATeamOfADungeonBecomesTheSelectedDungeonSoLeavingAndCallingWork) {
   DailyTeamFbPage& page = Open();
   EXPECT_FALSE(page.SelectedFb());
+  // The window's title plate shows only while the role is in a dungeon's team.
+  EXPECT_FALSE(IsShown(Path("layout_commmon_panel3")));
   PushTeam(Team(TEAM_TYPE::WUJINJITAN, {Member(Own(), "Aldric")}));
   ASSERT_TRUE(page.SelectedFb());
+  EXPECT_TRUE(IsShown(Path("layout_commmon_panel3")));
   EXPECT_EQ(page.SelectedFb()->team_type, TEAM_TYPE::WUJINJITAN);
   EXPECT_TRUE(IsShown(Path("layout_teamfb_memberlist")));
   EXPECT_FALSE(IsShown(Path("layout_teamfb_teamlist")));

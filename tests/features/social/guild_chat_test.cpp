@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/hud/hud_api.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/guild/guild_ctrl.h"
+#include "framework/resources/res_path.h"
 #include "player/role/role_data.h"
 #include "protocol/chat.h"
 #include "protocol/guild.h"
@@ -55,6 +58,12 @@ class GuildChatTest : public SceneTest {
   }
 
   static std::string BadgeCount() { return TextOf("btn_chat_guild/lbl_guild_count"); }
+
+  static std::string PictureOf(const Node* node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    return sprite ? sprite->PicturePath() : std::string();
+  }
+  static std::string PictureOf(std::string_view path) { return PictureOf(FindNode(path)); }
 };
 
 TEST_F(GuildChatTest, SlidingInReadsTheUnreadLinesAndSlidingOutCountsNewOnesAfterANotice) {
@@ -120,14 +129,40 @@ TEST_F(GuildChatTest, ItSendsToTheGuildWithBracesTurnedAndOnePositionAtMost) {
   EXPECT_EQ(box.GetText(), once);
 }
 
+// Each slot stands on its plate with its icon and the chat folder's word picture under it.
+TEST_F(GuildChatTest, TheSlotsWearTheirIconsAndWordPictures) {
+  SlideWith("btn_chat_guild");
+  const struct {
+    const char* slot;
+    const char* icon;
+    const char* word;
+  } kSlots[] = {{"ph_slot_face", "img_chat_face", "word_face"},
+                {"ph_slot_item", "img_chat_item", "word_item"},
+                {"ph_slot_coordinate", "img_coordinate", "word_coordinate"},
+                {"ph_slot_redenvelopes", "btn_redenvelopes", "word_redenvelopes"},
+                {"ph_slot_model", "img_input0", "word_model"}};
+  for (const auto& slot : kSlots) {
+    const std::string at = Format("GuildChat/%s/", slot.slot);
+    EXPECT_EQ(PictureOf(at + "img_icon"), ResPath::GetChat(slot.icon)) << slot.slot;
+    EXPECT_EQ(PictureOf(at + "img_word"), ResPath::GetChat(slot.word)) << slot.slot;
+    EXPECT_TRUE(IsShown(at + "img_word")) << slot.slot;
+    EXPECT_FALSE(IsShown(at + "lbl_word")) << slot.slot;
+    EXPECT_EQ(PictureOf(FindNode(at.substr(0, at.size() - 1))->Parent()),
+              ResPath::GetCommon("title_bg_1"))
+        << slot.slot;
+  }
+}
+
 TEST_F(GuildChatTest, TheModeSlotTogglesVoiceAndBackWithAnEmptyBox) {
   SlideWith("btn_chat_guild");
   Ctrl().GetEditText()->SetText("half a thought");
   Tap("GuildChat/ph_slot_model");
   EXPECT_EQ(Panel().GetImportType(), GuildChat::kVoice);
+  EXPECT_EQ(PictureOf("GuildChat/ph_slot_model/img_icon"), ResPath::GetChat("img_input1"));
   EXPECT_FALSE(IsShown("GuildChat/btn_guild_call"));
   Tap("GuildChat/ph_slot_model");
   EXPECT_EQ(Panel().GetImportType(), GuildChat::kTyping);
+  EXPECT_EQ(PictureOf("GuildChat/ph_slot_model/img_icon"), ResPath::GetChat("img_input0"));
   EXPECT_EQ(Ctrl().GetEditText()->GetText(), "");
   EXPECT_TRUE(IsShown("GuildChat/btn_guild_call"));
 }

@@ -186,7 +186,9 @@ void Field1v1Ctrl::ResetSweepChallengeFieldReq(int64_t uid, int times) {
   Send(CSSweepChallengeFieldReq{.opponent_uid = uid, .times = times});
 }
 
-// The result is made when the delay ends, so user information that comes meanwhile shows.
+// The result is made when the delay ends, so user information that comes meanwhile shows. Each
+// over status could start a delay of its own that nothing cancels; a repeated over status for one
+// fight would then open the result twice over. A later over status replaces the waiting delay.
 void Field1v1Ctrl::OnSCChallengeFieldStatus(const SCChallengeFieldStatus& status) {
   data_.scene_user_list = status.scene_user_list;
   data_.scene_status = static_cast<int>(status.status);

@@ -168,7 +168,8 @@ void FishingCtrl::StartStealBar(int64_t uuid) {
 
 void FishingCtrl::ChangeBait() { view_->ChangeBait(); }
 
-// A fish type without a row names no fish, rather than the one of an earlier steal.
+// For a fish type without a row the alert could keep the text it had, which names the fish of an
+// earlier steal: a success reported for the wrong catch. It names no fish instead.
 void FishingCtrl::CreateStealFishSuccAlert(int fish_type) {
   if (!succ_alert_) {
     succ_alert_ = MakeStealResultAlert([this] { OnStealFishReqResult(last_steal_uuid_); });

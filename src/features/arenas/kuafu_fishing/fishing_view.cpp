@@ -255,8 +255,9 @@ void FishingView::ShowIndexCallBack(int) {
   FlushBait();
 }
 
-// The rank poll and the chat run only while the window is open, so nothing asks for rankings
-// after the player has gone home.
+// The rank poll could run from the window's build to its release, asking the server for rankings
+// every few seconds after the window is closed and the player has gone home. The poll and the chat
+// run only while the window is open.
 void FishingView::OpenCallBack() {
   if (panels_) panels_->CloseAll();
   if (Node* close = GetCloseBtn()) close->SetOnClick([this] { OnCloseHandler(); });

@@ -152,8 +152,10 @@ void FishingView::OnClickToAutoFishing() {
   auto_fish_alert_->Open();
 }
 
-// A pending result is confirmed only together with the request that really starts automatic
-// fishing, so a player who declines the fee keeps the result on screen.
+// The pending result could be confirmed, and its panel closed, at the tap, before the fee is
+// agreed; a player who then declines the fee would have told the server the result was taken and
+// lost it from the screen. It is confirmed only together with the request that really starts
+// automatic fishing, so a player who declines the fee keeps the result on screen.
 void FishingView::SendAutoFishingOn() {
   FishingCtrl::SendFishingOperaReq(FISHING_OPERA_REQ_TYPE_AUTO_FISHING, 1);
   if (data_.GetFishingUserInfo().fishing_status != FISHING_STATUS_PULLED || !panels_) return;

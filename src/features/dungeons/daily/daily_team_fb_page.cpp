@@ -192,8 +192,11 @@ void DailyTeamFbPage::ReleaseCallBack() {
 void DailyTeamFbPage::OnFlush(const FlushRequests& requests) {
   const SCTeamInfo& team = OwnTeam();
   const bool in_dungeon_team = SocietyData::Instance().GetIsInTeam() && team.team_type != 0;
-  // The daily window's title panel; a frame without one has nothing to hide.
-  if (Node* title = Window().FindNode("layout_commmon_panel3")) title->SetVisible(in_dungeon_team);
+  // The daily window's title plate belongs to its frame, not to the pages' layouts; a frame
+  // without one has nothing to hide.
+  if (Node* title = Window().GetRealRootNode()->FindByName("layout_commmon_panel3")) {
+    title->SetVisible(in_dungeon_team);
+  }
   if (requests.Has(kShowIndexKey) && cur_select_fb_data_) {
     type_list_->JumpToPage(cur_select_fb_data_->fb_index);
   }

@@ -408,7 +408,9 @@ int MountLingChongData::StarItemsRemind(int type, const MountLineRecord& record)
         HasRebirth(type) && !rebirth.empty() && BagCount(rebirth.front().zhuan_sheng_stuff_id) > 0;
     return has_item ? 1 : 0;
   }
-  // At the top there is no star to raise, so the items call for nothing.
+  // The star items could light their dot at any star but the rebirth one, weighing the bag against
+  // the present row; at the top star that dot would ask for a raise that no tap can make, and never
+  // go out. With no row for the next star the items call for nothing.
   if (!GetBaseUpstarCfgByLevel(type, record.star_level + 1)) return 0;
   int64_t bless = 0;
   for (const MountLineItemRow& item : GetBaseImageUpgradeItem(type)) {

@@ -261,8 +261,12 @@ void GuildCtrl::OnGuildInfo(const SCGuildBaseInfo& message) {
   data_.SetGuildActiveDegree(message.active_degree);
   if (RoleData::Vo().role_id == 0) return;
   GuildIOpen& routes = data_.GUILD_IOPEN;
-  // A route is taken only by the answer for the guild it asked about, so an own-guild update
-  // that arrives first neither fills another guild's pop-up nor is held back.
+  // The routes could be lowered by whichever answer comes first, and an own-guild answer held
+  // back from the pages while the merge route waits. An own-guild update arriving before the
+  // asked guild's answer would then fill the merge windows or the info pop-up with the wrong guild
+  // and leave the pages unredrawn. A route is taken only by the answer for the guild it asked
+  // about, so an own-guild update that arrives first neither fills another guild's pop-up nor is
+  // held back.
   const bool to_merge_windows = routes.Consume(GuildIOpen::FlushGuildListShow, record.guild_id);
   if (record.guild_id == OwnGuildId()) {
     data_.SetOwnGuildInfo(record);

@@ -25,6 +25,11 @@ ChatData& Chat() { return ChatData::Instance(); }
 
 Size ScreenSize() { return Stage::Instance().ScreenSize(); }
 
+// The input-mode slot wears the picture of the mode the panel is in.
+std::string_view ModeIcon(int import_type) {
+  return import_type == GuildChat::kTyping ? "img_input0" : "img_input1";
+}
+
 }  // namespace
 
 GuildChat::GuildChat()
@@ -52,7 +57,8 @@ void GuildChat::LoadCallBack(int, int) {
   OnClick("btn_guild_call",
           [] { GuildHelp::SendGuildCallOperate(GUILD_CALL_OPERA_TYPE::GUILD_CALL_CALL); });
   PlaceSlots();
-  // The panel covers the HUD's button while slid in, so it carries its own way out.
+  // Left to the HUD's button alone, the slid-in panel would cover that button on a narrow screen
+  // and leave the player no way out; so it carries its own way out and its own title.
   OnClick("btn_guild_chat_hide", [this] { SetIsShow(false); });
   // While slid in, the pickers write into this panel's box.
   UntilRelease() += ChatSeams::Instance().edit_boxes.Add(
@@ -60,16 +66,18 @@ void GuildChat::LoadCallBack(int, int) {
 }
 
 void GuildChat::PlaceSlots() {
-  Place<ChatViewIcon>("ph_slot_face", "img_face", Lang("Guild", "SlotFace"),
+  Place<ChatViewIcon>("ph_slot_face", "img_chat_face", ChatWordPicture{"word_face"},
                       [] { chat::OpenFace(); });
-  Place<ChatViewIcon>("ph_slot_item", "img_chat_item", Lang("Guild", "SlotItem"),
+  Place<ChatViewIcon>("ph_slot_item", "img_chat_item", ChatWordPicture{"word_item"},
                       [] { chat::OpenItem(); });
-  Place<ChatViewIcon>("ph_slot_coordinate", "img_coordinate", Lang("Guild", "SlotCoordinate"),
+  Place<ChatViewIcon>("ph_slot_coordinate", "img_coordinate", ChatWordPicture{"word_coordinate"},
                       [this] { OnGetCoordinateHandler(); });
-  Place<ChatViewIcon>("ph_slot_redenvelopes", "btn_redenvelopes", Lang("Guild", "SlotRedEnvelopes"),
+  Place<ChatViewIcon>("ph_slot_redenvelopes", "btn_redenvelopes",
+                      ChatWordPicture{"word_redenvelopes"},
                       [] { ChatSeams::Instance().send_red_packet(); });
-  mode_slot_ = Place<ChatViewIcon>("ph_slot_model", "img_record", Lang("Guild", "SlotVoice"),
-                                   [this] { SetimportType(kToggle); });
+  mode_slot_ =
+      Place<ChatViewIcon>("ph_slot_model", ModeIcon(kTyping), ChatWordPicture{"word_model"},
+                          [this] { SetimportType(kToggle); });
 }
 
 // Every opening starts in typing mode; sliding in and out keeps the mode.
@@ -128,8 +136,7 @@ void GuildChat::SetimportType(int type) {
   import_type_ = type == kToggle ? 1 - import_type_ : type;
   if (!IsLoaded()) return;
   const bool typing = import_type_ == kTyping;
-  mode_slot_->SetIcon(typing ? "img_record" : "img_add");
-  mode_slot_->Text("lbl_word").Set(Lang("Guild", typing ? "SlotVoice" : "SlotTyping"));
+  mode_slot_->SetIcon(ModeIcon(import_type_));
   Show("btn_guild_call", typing);
   input_->SetIsInputText(typing);
   CleanInput();

@@ -402,6 +402,8 @@ void GuildData::OnGongChengZhanOwnerInfo(int win_guild_id, int64_t chengzhu,
   guild_gongcheng_info_ = std::move(guild_info);
 }
 
+// The record could be stored as it comes; a late answer about an earlier lord, or an empty one,
+// would then show the wrong person as the city's lord. Only the present lord's record is kept.
 void GuildData::SetGongChengZhanOwnerVo(const RoleVo& vo) {
   if (vo.role_id == 0 || vo.role_id != GetGuildGongChengId()) return;
   gong_cheng_vo_ = vo;
