@@ -562,7 +562,7 @@ TEST_F(DungeonSceneTest, InTheSharedSideDungeonsNoRoleIsAnEnemyWhateverTheMode) 
       {SceneType::GaoZhanFb, false, true},     {SceneType::ShiTuPata, false, true},
       {SceneType::Fb_Welkin, false, true},     {SceneType::WUSHUANGFB, false, true},
       {SceneType::SuoYaoTa, false, false},     {SceneType::EquipFb, true, false},
-      {SceneType::YaoShouPlaza, false, false},
+      {SceneType::YaoShouPlaza, false, false}, {SceneType::QingYuanFB, false, true},
   };
   for (const Case& c : cases) {
     EnterSceneOfType(c.type);
