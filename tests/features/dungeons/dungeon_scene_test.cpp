@@ -552,6 +552,16 @@ TEST_F(DungeonSceneTest, TheTrialAndTheWeaponLogicPlayAsPlainDungeons) {
   EXPECT_EQ(last_mode(), GameEnum::ATTACK_MODE_PEACE);
 }
 
+TEST_F(DungeonSceneTest, TeamDungeonsCloseEveryWindowThatCanBeClosed) {
+  for (const SceneType type :
+       {SceneType::TeamFB, SceneType::TEAM_EQUIP_FB, SceneType::MultiChallenge}) {
+    Play("route bag_view\nuntil RoleBagView");
+    EnterSceneOfType(type);
+    EXPECT_FALSE(IsShown("RoleBagView")) << static_cast<int>(type);
+    EnterScene();
+  }
+}
+
 TEST_F(DungeonSceneTest, InTheSharedSideDungeonsNoRoleIsAnEnemyWhateverTheMode) {
   struct Case {
     SceneType type;
