@@ -276,6 +276,20 @@ TEST_F(RemindTest, EachGroupListenerHearsEveryGroupOfTheDotBeforeTheNextListener
                                  "second shenshou 3"));
 }
 
+// Every feature's dots reach the bottom bar's total through the groups that the table ships.
+TEST_F(RemindTest, TheBottomBarCountsEquipmentMarriageMentorAchievementAndMountDots) {
+  const RemindGroups::Members* bottom = Dots().Groups().Find(RemindGroupId::Bottom);
+  ASSERT_NE(bottom, nullptr);
+  for (const std::string_view id :
+       {RemindId::equipment_strength, RemindId::equip_wushuang, RemindId::marry_baby,
+        RemindId::master_reward, RemindId::achievement, RemindId::mount_upstar}) {
+    EXPECT_TRUE(Contains(*bottom, id)) << id;
+  }
+  const RemindGroups::Members* daily = Dots().Groups().Find(RemindGroupId::Daily);
+  ASSERT_NE(daily, nullptr);
+  EXPECT_TRUE(Contains(*daily, RemindId::daily_task));
+}
+
 TEST_F(RemindTest, ItemTriggersRecheckTheirDotOnceEachUntilTheirTokensEnd) {
   constexpr int kFeather = 27001;
   constexpr int kBell = 27002;

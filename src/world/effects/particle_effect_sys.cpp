@@ -16,7 +16,7 @@ namespace corvanth {
 namespace {
 
 constexpr int kRunPriority = 1;
-constexpr size_t kMostRecentPlays = 2;
+constexpr int kMostRecentPlays = 2;
 constexpr double kPlayCountsFor = 20;
 constexpr double kOneFlowerGap = 12;
 constexpr int kMostKillsPerFrame = 4;
@@ -115,14 +115,24 @@ const ParticleEffectTable& ParticleEffectSys::Definitions() {
   return *definitions_;
 }
 
+// A limit keeps one expiry only, that of its latest play: a play made while another still counts
+// moves it on, and the earlier play then counts on. So after two plays close together the rain
+// stays on one count, and each later play has to wait out the previous one.
 bool ParticleEffectSys::AdmitPlay(ParticleEffect effect) {
-  std::vector<double>* expiries = Find(effect_limit_list_, effect.name);
-  if (!expiries) return true;
-  const double now = Status::NowTime();
-  std::erase_if(*expiries, [now](double expiry) { return expiry <= now; });
-  if (expiries->size() >= kMostRecentPlays) return false;
-  expiries->push_back(now + kPlayCountsFor);
+  EffectLimit* limit = Find(effect_limit_list_, effect.name);
+  if (!limit) return true;
+  if (limit->cur_num >= kMostRecentPlays) return false;
+  ++limit->cur_num;
+  limit->invalid_time = Status::NowTime() + kPlayCountsFor;
   return true;
+}
+
+void ParticleEffectSys::ExpireLimits(double now) {
+  for (auto& [name, limit] : effect_limit_list_) {
+    if (!limit.invalid_time || now < *limit.invalid_time || limit.cur_num <= 0) continue;
+    --limit.cur_num;
+    limit.invalid_time.reset();
+  }
 }
 
 ParticlePlace ParticleEffectSys::PlaceFor(const ParticleEmitterDef& def, Node* parent) const {
@@ -166,6 +176,7 @@ void ParticleEffectSys::Update(double now) {
   for (int i = 0; i < kMostKillsPerFrame && free_particle_list_.size() > kMaxFreeParticles; ++i) {
     free_particle_list_.pop_front();
   }
+  ExpireLimits(now);
 
   for (RunningEffect& effect : effect_list_) {
     std::erase_if(effect.emitter_list, [&](ParticleEmitter& emitter) {

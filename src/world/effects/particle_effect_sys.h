@@ -61,6 +61,7 @@ class ParticleEffectSys : public BaseController, public Singleton<ParticleEffect
 
   const ParticleEffectTable& Definitions();
   bool AdmitPlay(ParticleEffect effect);
+  void ExpireLimits(double now);
   ParticlePlace PlaceFor(const ParticleEmitterDef& def, Node* parent) const;
   void AddFreeParticles(const RunningEffect& effect, ParticleEmitter& emitter);
   void SetFlowersShielded(bool shielded);
@@ -69,8 +70,12 @@ class ParticleEffectSys : public BaseController, public Singleton<ParticleEffect
   std::optional<ParticleEffectTable> definitions_;
   std::vector<RunningEffect> effect_list_;
   std::deque<FreeParticle> free_particle_list_;
-  // For each limited effect, the times at which its recent plays stop counting.
-  std::map<std::string_view, std::vector<double>> effect_limit_list_;
+  struct EffectLimit {
+    int cur_num = 0;                     // Plays that still count.
+    std::optional<double> invalid_time;  // When one of them stops counting.
+  };
+
+  std::map<std::string_view, EffectLimit> effect_limit_list_;
   std::optional<double> show_one_flower_time_;
   std::optional<Vec2> particle_emit_pos_;
   Handle<Node> world_;

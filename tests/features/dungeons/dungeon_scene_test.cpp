@@ -552,6 +552,16 @@ TEST_F(DungeonSceneTest, TheTrialAndTheWeaponLogicPlayAsPlainDungeons) {
   EXPECT_EQ(last_mode(), GameEnum::ATTACK_MODE_PEACE);
 }
 
+TEST_F(DungeonSceneTest, TeamDungeonsCloseEveryWindowThatCanBeClosed) {
+  for (const SceneType type :
+       {SceneType::TeamFB, SceneType::TEAM_EQUIP_FB, SceneType::MultiChallenge}) {
+    Play("route bag_view\nuntil RoleBagView");
+    EnterSceneOfType(type);
+    EXPECT_FALSE(IsShown("RoleBagView")) << static_cast<int>(type);
+    EnterScene();
+  }
+}
+
 TEST_F(DungeonSceneTest, InTheSharedSideDungeonsNoRoleIsAnEnemyWhateverTheMode) {
   struct Case {
     SceneType type;
@@ -562,7 +572,7 @@ TEST_F(DungeonSceneTest, InTheSharedSideDungeonsNoRoleIsAnEnemyWhateverTheMode) 
       {SceneType::GaoZhanFb, false, true},     {SceneType::ShiTuPata, false, true},
       {SceneType::Fb_Welkin, false, true},     {SceneType::WUSHUANGFB, false, true},
       {SceneType::SuoYaoTa, false, false},     {SceneType::EquipFb, true, false},
-      {SceneType::YaoShouPlaza, false, false},
+      {SceneType::YaoShouPlaza, false, false}, {SceneType::QingYuanFB, false, true},
   };
   for (const Case& c : cases) {
     EnterSceneOfType(c.type);

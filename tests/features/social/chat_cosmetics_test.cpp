@@ -13,6 +13,7 @@
 #include "protocol/knapsack.h"
 #include "support/client_fixture.h"
 #include "support/digit_bars.h"
+#include "support/word_colors.h"
 
 namespace corvanth {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(ChatCosmeticsTest, BubblesAreUsedByTypeAndTheirCritAddsUp) {
   EXPECT_EQ(LastRequest(), std::tuple(PERSONALIZE_WINDOW_BUBBLE_USE, 1, 0));
   EXPECT_EQ(name_picture(), "res/xui/chat/bubble_name_2.png");
 
-  Play("tap btn_attrs\nuntil ChatAttrTip/ph_lines 30");
+  Play("tap btn_attrs\nuntil ChatAttrTip/layout_lines 30");
   EXPECT_EQ(TextOf("ChatAttrTip/ph_power"), "349");
   EXPECT_EQ(DigitBarIn(FindNode("ChatAttrTip/ph_power"))->GetRootPath(), "res/xui/common/num_107_");
 }
@@ -203,12 +204,37 @@ TEST_F(ChatCosmeticsTest, OnlyTheTipsFirstThreeLinesPointToTheirNextValues) {
   ChatAttrTip::Instance().OpenFor("Bonus", level, level);
   Step(2);
   for (int row = 1; row <= 4; ++row) {
-    ASSERT_TRUE(IsShown(Format("ph_lines_%d/lbl_name", row))) << row;
-    EXPECT_EQ(IsShown(Format("ph_lines_%d/img_arrow", row)), row <= 3) << row;
+    ASSERT_TRUE(IsShown(Format("lbl_name_%d", row))) << row;
+    EXPECT_EQ(IsShown(Format("img_arrow_%d", row)), row <= 3) << row;
   }
   ChatAttrTip::Instance().OpenFor("Bonus", level);
   Step(2);
-  EXPECT_FALSE(IsShown("ChatAttrTip/*/img_arrow"));
+  for (int row = 1; row <= 4; ++row) EXPECT_FALSE(IsShown(Format("img_arrow_%d", row))) << row;
+}
+
+TEST_F(ChatCosmeticsTest, TheTipGrowsByALineForEachAttribute) {
+  const auto tip_height = [this](const CosmeticLevel& level) {
+    ChatAttrTip::Instance().OpenFor("Bonus", level);
+    Step(2);
+    return FindNode("ChatAttrTip/layout_attr_tip")->ContentSize().height;
+  };
+  const float four =
+      tip_height({.attr = {.max_hp = 300, .gong_ji = 20, .fang_yu = 10, .po_jia = 5}});
+  const float two = tip_height({.attr = {.max_hp = 300, .gong_ji = 20}});
+  const float line = FindNode("ChatAttrTip/layout_line_1")->ContentSize().height;
+  EXPECT_GT(line, 0);
+  EXPECT_FLOAT_EQ(four - two, 2 * line);
+  EXPECT_FALSE(IsShown("ChatAttrTip/layout_line_3"));
+}
+
+TEST_F(ChatCosmeticsTest, TheFramesTotalsSignTheirValuesInBrightGreen) {
+  ChatWinData::Instance().Frames().SetBubbleRimInfo(2, 0b0101);
+  ChatWinCtrl::Instance().OpenChatWinAttrTipView();
+  Play("until ph_total +");
+  const Node* total = FindNode("ph_total");
+  ASSERT_NE(total, nullptr);
+  EXPECT_EQ(TextOf("ph_total_1"), "Health  +400");
+  EXPECT_EQ(ColorOfWordsIn(*total, "+400"), Color::Rgb(0x00ff00));
 }
 
 TEST_F(ChatCosmeticsTest, AFrameIsActivatedFromTheBagAndThenUsed) {

@@ -33,14 +33,23 @@ class ParticleTest : public ClientTest {
   }
 };
 
-TEST_F(ParticleTest, EveryRainExpiresByItselfSoTheLimitAlwaysRecovers) {
-  for (int round = 0; round < 2; ++round) {
-    EXPECT_TRUE(Starts(Effect_Red_Flower));
-    EXPECT_TRUE(Starts(Effect_Red_Flower));
-    EXPECT_FALSE(Starts(Effect_Red_Flower));
-    EXPECT_TRUE(Starts(Effect_Blue_Flower));
-    Wait(20.1);
-  }
+TEST_F(ParticleTest, ARainLimitForgetsOnlyItsLatestPlay) {
+  EXPECT_TRUE(Starts(Effect_Red_Flower));
+  EXPECT_TRUE(Starts(Effect_Red_Flower));
+  EXPECT_FALSE(Starts(Effect_Red_Flower));
+  EXPECT_TRUE(Starts(Effect_Blue_Flower));
+  Wait(20.1);
+  // The lone blue play is forgotten: two start again at once.
+  EXPECT_TRUE(Starts(Effect_Blue_Flower));
+  EXPECT_TRUE(Starts(Effect_Blue_Flower));
+  // The second red play took the first one's expiry, so one of them still counts.
+  EXPECT_TRUE(Starts(Effect_Red_Flower));
+  EXPECT_FALSE(Starts(Effect_Red_Flower));
+  Wait(19);
+  EXPECT_FALSE(Starts(Effect_Red_Flower));
+  Wait(1.1);
+  EXPECT_TRUE(Starts(Effect_Red_Flower));
+  EXPECT_FALSE(Starts(Effect_Red_Flower));
 }
 
 TEST_F(ParticleTest, OneFlowerWaitsTwelveSeconds) {

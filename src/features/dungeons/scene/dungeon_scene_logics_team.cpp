@@ -16,6 +16,7 @@
 #include "player/role/role_data.h"
 #include "protocol/game_enum.h"
 #include "ui/windows/base_view.h"
+#include "ui/windows/view_manager.h"
 #include "world/actors/scene_obj.h"
 #include "world/fight/fight_ctrl.h"
 #include "world/logic/scene_logic.h"
@@ -36,7 +37,11 @@ constexpr int kFreeExpImp = 10101;
 
 const ScenePanels& Panels() { return dungeon::Panels(); }
 
-void CloseWindows() { BaseView::CloseAllView(); }
+// Both kinds of window that have a close button: the older ones and those with tabs.
+void CloseWindows() {
+  BaseView::CloseAllView();
+  ViewManager::Instance().CloseAllView();
+}
 
 void CloseDaily() { Panels().Close(Panel::kDaily); }
 
@@ -132,6 +137,8 @@ void TeamClimbTowerSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   old_scene_ = old_type;
   new_scene_ = new_type;
   CloseWindows();
+  // The info view gives way to an open HUD menu, but entering a dungeon folds that menu (on the
+  // scene's arrival, after this), so asking here would leave the tower without its panel.
   team_climb_tower::OpenInfoView();
 }
 

@@ -28,6 +28,7 @@
 #include "ui/windows/base_view.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/tour.h"
+#include "ui/windows/view_manager.h"
 #include "world/logic/scene_logic.h"
 #include "world/scene/scene.h"
 
@@ -251,6 +252,7 @@ void TeamEquipFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Enter(old_type, new_type);
   dungeon::Panels().Open(ScenePanelName::kTeamEquipTask);
   BaseView::CloseAllView();
+  ViewManager::Instance().CloseAllView();
   dungeon::SetEnterFb(TEAM_EQUIP);
 }
 

@@ -1,9 +1,11 @@
 #include "features/social/cosmetics/chat_attr_tip_view.h"
 
-#include "features/common/attr_list.h"
+#include "base/log.h"
+#include "base/maths.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "ui/controls/number_bar.h"
+#include "ui/text/markup.h"
 
 namespace corvanth {
 namespace {
@@ -14,6 +16,9 @@ constexpr float kPowerDigitSpace = -2;
 constexpr std::string_view kUnlistedKeys[] = {"move_speed", "ming_zhong", "shan_bi"};
 constexpr size_t kSetBonusLines = 3;
 constexpr size_t kArrowedLines = 3;
+// The tip grows by a line for each attribute, up to this many.
+constexpr size_t kMostLines = 12;
+constexpr Color kTotalGainColor = Color::Rgb(0x00ff00);
 
 std::string SetBonusText(std::string_view header_key, const Attribute& bonus, bool is_active) {
   std::string lines;
@@ -47,17 +52,16 @@ int64_t ChatAttrTip::PowerOf(const Attribute& attribute) {
 }
 
 void ChatAttrTip::LoadCallBack(int, int) {
-  lines_ = Place<ListView<AttrLine>>(
-      "ph_lines", [this](RenderNode& row, const AttrLine& line) { DrawLine(row, line); });
   power_ = Place<NumberBar>("ph_power", kPowerDigits);
   power_->SetSpace(kPowerDigitSpace);
 }
 
-void ChatAttrTip::DrawLine(RenderNode& row, const AttrLine& line) const {
-  row.Text("lbl_name").Set(line.attr_name);
-  row.Text("lbl_value").Set(line.ValueText(), COLOR3B::GREEN);
-  row.Show("img_arrow", next_.has_value() && Contains(arrowed_keys_, line.key));
-  row.Text("lbl_next")
+void ChatAttrTip::DrawLine(size_t row, const AttrLine& line, bool has_arrow) const {
+  const auto node = [row](std::string_view name) { return Format("%s_%d", name, row); };
+  Text(node("lbl_name")).Set(line.attr_name);
+  Text(node("lbl_value")).Set(line.ValueText(), COLOR3B::GREEN);
+  Show(node("img_arrow"), has_arrow);
+  Text(node("lbl_next"))
       .Set(next_ ? CommonDataManager::GetAttrValueText(line.key, line.value + line.gain) : "",
            COLOR3B::GREEN);
 }
@@ -69,27 +73,36 @@ void ChatAttrTip::OnFlush(const FlushRequests&, int) {
   });
   Text("lbl_title").Set(title_, COLOR3B::YELLOW);
   Show("lbl_nothing", lines.empty());
-  arrowed_keys_.clear();
-  for (size_t i = 0; i < std::min(lines.size(), kArrowedLines); ++i) {
-    arrowed_keys_.push_back(lines[i].key);
+  if (lines.size() > kMostLines) {
+    WarningLog("The cosmetic tip shows %d of %d lines", kMostLines, lines.size());
   }
-  lines_->SetDataList(std::move(lines));
+  for (size_t i = 0; i < kMostLines; ++i) {
+    const AttrLine* line = At(lines, static_cast<int64_t>(i));
+    Show(Format("layout_line_%d", i + 1), line != nullptr);
+    if (line) DrawLine(i + 1, *line, next_.has_value() && i < kArrowedLines);
+  }
   const int64_t power = PowerOf(current_);
   Show("layout_power", power > 0);
   power_->SetNumber(power);
+  Arrange("layout_attr_tip");
 }
 
 ChatWinAttrTip::ChatWinAttrTip()
     : XuiBaseView({.title = Lang("ChatWin", "FrameAttrs"),
                    .config_tab = {{"chat_win_ui_cfg", "layout_frame_attrs"}}}) {}
 
-void ChatWinAttrTip::LoadCallBack(int, int) { total_ = Place<AttrList>("ph_total"); }
+void ChatWinAttrTip::LoadCallBack(int, int) {
+  total_ = Place<ListView<AttrLine>>("ph_total", [](RenderNode& row, const AttrLine& line) {
+    const std::string gain = Colored("+" + line.ValueText(), kTotalGainColor);
+    row.Rich("rich_total").Set(Format("%s  %s", line.attr_name, gain));
+  });
+}
 
 void ChatWinAttrTip::OnFlush(const FlushRequests&, int) {
   using enum ChatFrameKind;
   const ChatFrames& frames = ChatWinData::Instance().Frames();
   const Attribute total = frames.AllAttr();
-  total_->FlushAttrView(total);
+  total_->SetDataList(CommonDataManager::GetAttrLines(total));
   Text("lbl_power").Set(Lang("ChatWin", "SetPower", CapabilityOf(total)));
 
   const Attribute bubbles = frames.GetBubbleTotalAttr();

@@ -10,7 +10,6 @@
 
 namespace corvanth {
 
-class AttrList;
 class NumberBar;
 
 // What a cosmetic gives now, with the next level's values beside it.
@@ -30,13 +29,11 @@ class ChatAttrTip : public XuiBaseView, public Singleton<ChatAttrTip> {
   void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests&, int index) override;
 
-  void DrawLine(RenderNode& row, const AttrLine& line) const;
+  void DrawLine(size_t row, const AttrLine& line, bool has_arrow) const;
 
   std::string title_;
   Attribute current_;
   std::optional<Attribute> next_;
-  std::vector<std::string_view> arrowed_keys_;  // The lines that an arrow leads to the next value.
-  Handle<ListView<AttrLine>> lines_;
   Handle<NumberBar> power_;
 };
 
@@ -49,7 +46,7 @@ class ChatWinAttrTip : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests&, int index) override;
 
-  Handle<AttrList> total_;
+  Handle<ListView<AttrLine>> total_;
 };
 
 }  // namespace corvanth
