@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "protocol/message.h"
 
 namespace corvanth {
@@ -10,7 +12,9 @@ struct SCChongZhiInfo {
   int64_t history_recharge = 0;  // Since the role was made.
   int history_recharge_count = 0;
   int64_t today_recharge = 0;
-  uint32_t reward_flag = 0;  // Bit i-1: the first-top-up bonus of the tier at place i is used.
+  // Bit i-1: the first-top-up bonus of the tier at place i is used. A record without it leaves the
+  // bonuses as the last one that had it said.
+  std::optional<uint32_t> reward_flag;
   uint32_t chongzhi_gmgiftbag_buy_flag = 0;  // Bit s: the paid gift bag of seq s is bought.
   uint32_t daily_total_chongzhi_fetch_reward_flag = 0;
   uint32_t daily_day_chongzhi_fetch_reward_flag = 0;  // Bit d: the reward of d days is fetched.

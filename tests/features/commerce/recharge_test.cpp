@@ -479,6 +479,25 @@ TEST_F(RechargeWindowTest, ACardsDaysCountOnlyBelowThirtyTwoAndOnlyWithARow) {
   }
 }
 
+// The first-bonus marks change only with a record that carries them: 0 gives every bonus back.
+TEST_F(RechargeWindowTest, ARecordWithoutTheBonusMarksLeavesThemAsTheyWere) {
+  const RechargeData& data = RechargeData::Instance();
+  struct Case {
+    std::optional<uint32_t> marks;
+    bool first_waits;
+    bool second_waits;
+  };
+  const Case cases[] = {
+      {0b01, false, true},        {std::nullopt, false, true}, {0, true, true},
+      {std::nullopt, true, true}, {0b10, true, false},
+  };
+  for (const Case& c : cases) {
+    Push(SCChongZhiInfo{.history_recharge = History(), .reward_flag = c.marks});
+    EXPECT_EQ(data.GetIsFirstReward(1), c.first_waits) << c.marks.value_or(-1);
+    EXPECT_EQ(data.GetIsFirstReward(2), c.second_waits) << c.marks.value_or(-1);
+  }
+}
+
 TEST_F(RechargeWindowTest, EveryRefusalIsToldAndLeavesTheChannelUncalled) {
   struct Case {
     bool cross_server;

@@ -145,6 +145,7 @@ void RechargeCtrl::Pay(PayKind kind, int money, int param) {
 
 // The window is not redrawn: an open top-up list keeps its marks until the tab is shown again.
 void RechargeCtrl::OnRecord() {
+  data_.KeepFirstRewardFlag(*MoneyPath::Record());
   const int count = MoneyPath::HistoryRechargeCount().value_or(0);
   if (GLOBAL_CONFIG().param_list.switch_list.qqvip_gift &&
       count != std::exchange(told_count_, count)) {

@@ -70,11 +70,14 @@ int64_t RechargeData::GetRechargeGoldByMoney(int money) const {
   return tier ? tier->gold : 0;
 }
 
+void RechargeData::KeepFirstRewardFlag(const SCChongZhiInfo& record) {
+  if (record.reward_flag) first_reward_flag_ = record.reward_flag;
+}
+
 std::optional<bool> RechargeData::GetIsFirstReward(int place) const {
-  const Mirror<SCChongZhiInfo>& record = MoneyPath::Record();
-  if (!record.Received() || place < 1 || place > std::ssize(Tiers())) return std::nullopt;
+  if (!first_reward_flag_ || place < 1 || place > std::ssize(Tiers())) return std::nullopt;
   if (place > kFlagBits) return false;
-  return !HasBit(record->reward_flag, place - 1);
+  return !HasBit(*first_reward_flag_, place - 1);
 }
 
 const RechargeTierRow* RechargeData::GetFirstReward(int tier_id) const {

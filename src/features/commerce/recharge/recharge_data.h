@@ -81,8 +81,10 @@ class RechargeData : public Singleton<RechargeData> {
   int64_t GetTodayRecharge() const;
   // The gold of the first tier at that price, or 0.
   int64_t GetRechargeGoldByMoney(int money) const;
+  // Keeps the first-bonus marks of a record that carries them.
+  void KeepFirstRewardFlag(const SCChongZhiInfo& record);
   // True while the first bonus of the tier at that place (from 1) is still to be had; nothing for
-  // a place that has no tier, or before the server's first record.
+  // a place that has no tier, or before the first record that carries the marks.
   std::optional<bool> GetIsFirstReward(int place) const;
   const RechargeTierRow* GetFirstReward(int tier_id) const;
   const RechargeRewardRow* GetExtraReward(int64_t gold) const;
@@ -145,6 +147,7 @@ class RechargeData : public Singleton<RechargeData> {
   std::shared_ptr<const RechargeRewardTable> rewards_;
   Table<InvestPlanTable> plans_;
   MonthCardRecord month_card_day_;
+  std::optional<uint32_t> first_reward_flag_;
 };
 
 }  // namespace corvanth

@@ -115,6 +115,8 @@ void LingShiPromotionPage::FlushLingShiTab1View() {
   const Attribute next = at_top ? current : data_.GetUpgradeAttrByIdAndLevel(crystal, *level + 1);
   power_->SetNumber(CommonDataManager::GetCapability(current));
   attrs_->FlushAttrView(current, next);
+  // A redraw by the bare id, which counts from 0, would leave the first crystal without a picture
+  // and show each other crystal its neighbour's; the pictures count from 1, as the icons do.
   Image("img_crystal").SetPicture(MeridianPicture(Format("image_%d", crystal + 1)));
   auto& upgrade = Button("btn_crystal_upgrade");
   const std::vector<ShuijingEntry> list = data_.GetShuijingList();
