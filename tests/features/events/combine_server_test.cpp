@@ -436,6 +436,9 @@ TEST_F(CombinePracticeTest, ExchangeGroupBuyAndWordsWork) {
   ASSERT_NE(painting, nullptr);
   EXPECT_EQ(painting->PicturePath(), "res/xui/painting/openserve_bg_6.png")
       << "the merged servers' group buying has its own painting";
+  EXPECT_THAT(TextOf(Node("rich_text_one")), testing::HasSubstr("Today ends in"))
+      << "the time line stands where the first buy writes its description";
+  EXPECT_EQ(TextOf(Node("rich_text_two")), "");
   SaveShot("combine_group_buy");
 }
 

@@ -85,6 +85,20 @@ TEST_F(DailyRankRulesTest, TheHourFormFoldsTheDaysIntoItsHours) {
 
 class HallPagesTest : public HallPageTest {};
 
+// A page's operation button opens its window over the hall, which stays open beneath it.
+TEST_F(HallPagesTest, AnOperationButtonOpensItsWindowOverTheHall) {
+  Play("enter veteran\nwait 2");
+  for (const int act_id : {ServerActClientId::GROUP_BUYING, ServerActClientId::LUCKY_DRAW}) {
+    ServerActivityCtrl::Instance().OpenOpenserverAt(act_id);
+    ASSERT_TRUE(WaitFor([] { return TextOf(InHall("btn_operation")) == "Top Up"; }, 5)) << act_id;
+    Tap(InHall("btn_operation"));
+    ASSERT_TRUE(WaitFor([] { return IsShown("RechargeView"); }, 5)) << act_id;
+    EXPECT_TRUE(IsShown(kHall)) << act_id;
+    Play("key back\nwait 1");
+    ASSERT_FALSE(IsShown("RechargeView")) << act_id;
+  }
+}
+
 TEST_F(HallPagesTest, ALuckyStarRunLightsThreeLapsAndStopsOnTheDrawnPrizeWhichIsPaidOnce) {
   Play("enter veteran\nwait 2");
   OpenAt(ServerActClientId::LUCKY_DRAW);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "app/script/driver.h"
 #include "base/format.h"
 #include "base/local_time.h"
@@ -9,6 +11,8 @@
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/constants/frame_time.h"
+#include "framework/language.h"
+#include "player/activity/activity_data.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
@@ -274,6 +278,9 @@ TEST_F(PracticeTest, TheReunionGiftsWaitForAMergeAndTheDaysGiftIsPaidOnce) {
   ASSERT_TRUE(WaitFor([&] { return IsShown(today); }, 5));
   EXPECT_TRUE(IsShown(Node("ph_login_gift_list_2/img_no_reward")));
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::csa_login_gift), 1);
+  const std::string claimable = Lang("Achieve", "KeLingQu");
+  EXPECT_THAT(TextOf(Node("ph_login_gift_list_1/lbl_desc")), testing::EndsWith(claimable));
+  EXPECT_NE(TextOf(Node("ph_login_gift_list_1/lbl_desc")), claimable) << "the day's date first";
   SaveShot("opening_week_login_gifts");
   const int64_t ore = Held(26347);
   Tap(today);
@@ -283,6 +290,12 @@ TEST_F(PracticeTest, TheReunionGiftsWaitForAMergeAndTheDaysGiftIsPaidOnce) {
   EXPECT_EQ(Held(26347), ore + 3) << "paid once";
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::csa_login_gift), 0);
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::cs_login_gift), 0);
+
+  // Without the merge's start the line still says that the gift can be claimed.
+  ActivityData::Instance().SetActivityStatus(
+      {.type = ACTIVITY_TYPE::COMBINE_SERVER, .status = ACTIVITY_STATUS::OPEN});
+  ServerActivityCtrl::Instance().server_activity_view().GetCurView()->RefreshView({});
+  EXPECT_EQ(TextOf(Node("ph_login_gift_list_2/lbl_desc")), "can be claimed");
 }
 
 // The opening week has more buttons than the column shows. A drag brings up the last one, and

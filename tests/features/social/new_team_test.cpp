@@ -368,11 +368,18 @@ TEST_F(NewTeamWindowTest, TheGoalsLevelStandsOverTheKnobOfItsSlider) {
   };
   const auto level_centre = [&] { return holder->BoundsOnScreen().Center().x; };
   EXPECT_NEAR(level_centre(), knob_on_screen(), 1);
+  // A level stands its thousandth of the way along the track, from level 0 at the left end.
+  const auto knob_share = [&] {
+    const Rect box = slider->BoundsOnScreen();
+    const float thumb = slider->Children().back()->BoundsOnScreen().width;
+    return (knob_on_screen() - box.x - thumb / 2) / (box.width - thumb);
+  };
   const Rect track = slider->BoundsOnScreen();
   const Vec2 from = track.Center();
   Play(Format("drag %d %d %d %d", static_cast<int>(from.x), static_cast<int>(from.y),
               static_cast<int>(track.x + track.width * 0.8), static_cast<int>(from.y)));
   EXPECT_GT(slider->Value(), 500);
+  EXPECT_NEAR(knob_share(), slider->Value() / 1000.0, 1e-4);
   EXPECT_EQ(TextOf("NewTeamChangeGoalView/lbl_min_level"),
             RoleData::GetLevelString(slider->Value()));
   EXPECT_NEAR(level_centre(), knob_on_screen(), 1);

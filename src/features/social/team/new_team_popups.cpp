@@ -116,7 +116,9 @@ void NewTeamChangeGoalView::LoadCallBack(int, int loaded_times) {
   goals_->SetSelectCallBack([this](const TeamTargetRow& row, int) { Choose(row); });
   min_slider_ = Place<Slider>("ph_sliding", LevelSliderStyle());
   max_slider_ = Place<Slider>("ph_sliding1", LevelSliderStyle());
-  for (Slider* slider : {&*min_slider_, &*max_slider_}) slider->SetRange(1, kTeamTopLevel);
+  // A level takes its thousandth of the track from the left end; a drag to the very end reads 0,
+  // which the bound lifts to level 1.
+  for (Slider* slider : {&*min_slider_, &*max_slider_}) slider->SetRange(0, kTeamTopLevel);
   min_slider_->SetOnChange([this](int value) { SetBound(true, value); });
   max_slider_->SetOnChange([this](int value) { SetBound(false, value); });
   // Stepping the lower bound below 2 jumps back to the goal's own least level.

@@ -52,6 +52,9 @@ ActHeFuGroupBuyingView::ActHeFuGroupBuyingView(const OperatorPageArgs& args)
                    if (!combine.activity_info.Received()) return std::nullopt;
                    return combine.activity_info->csa_first_charge_person_num;
                  },
-                 .heading = "text_combine_group_buy"}) {}
+                 .heading = "text_combine_group_buy",
+                 .time_line = "rich_text_one",
+                 .shows_desc = false,
+                 .empty_tier_ends_dots = true}) {}
 
 }  // namespace corvanth

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/maths.h"
+#include "base/text.h"
 #include "features/common/items/base_cell.h"
 #include "framework/language.h"
 #include "framework/util/time_util.h"
@@ -51,7 +52,9 @@ void ActLoginItemRender::OnFlush() {
     date = TimeUtil::FormatSecond2MY(
         static_cast<double>(*status->start_time + (record.gift.combine_days - 1) * kDaySeconds));
   }
-  Text("lbl_desc").Set(date.empty() ? std::string() : date + Lang("Achieve", "KeLingQu"));
+  // Without a start the line still says the gift can be claimed, with no date before it.
+  const std::string claimable = Lang("Achieve", "KeLingQu");
+  Text("lbl_desc").Set(date.empty() ? std::string(Trim(claimable)) : date + claimable);
 }
 
 // The request names no day: the server fetches today's.

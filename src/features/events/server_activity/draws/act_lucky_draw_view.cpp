@@ -58,7 +58,6 @@ ActLotteryDrawView::ActLotteryDrawView(const OperatorPageArgs& args) : ActBaseVi
       OnClick("btn_operation", [this] {
         if (open_param_.size() < 2 || open_param_[1].empty()) return;
         const std::string tab = open_param_.size() > 2 ? open_param_[2] : std::string();
-        view_.CloseHost();
         FunOpen::Instance().OpenViewByName(open_param_[1], TabIndex::ByName(tab));
       });
     } else {

@@ -86,7 +86,7 @@ void ActBaseListView::BindTopButton(const std::string& top_btn) {
 void ActBaseListView::OnClickTopButton() const {
   if (open_param_.size() < 2 || open_param_[1].empty()) return;
   const std::string tab = open_param_.size() > 2 ? open_param_[2] : std::string();
-  view_.CloseHost();
+  // The hall stays open under the window it opens.
   FunOpen::Instance().OpenViewByName(open_param_[1], TabIndex::ByName(tab), TopButtonParams());
 }
 

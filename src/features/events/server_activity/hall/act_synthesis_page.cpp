@@ -30,9 +30,9 @@ ActSynthesisPage::ActSynthesisPage(const OperatorPageArgs& args, std::string_vie
   Generate(FindLayout(kSubviewTable, layout));
   const ClientActivityRow* row = data_.GetClientActCfg(act_id_);
   if (!row) return;
-  // "title@text": the text shows; a description without a title shows whole.
+  // "title@text": only the text after the title shows.
   const std::vector<std::string> desc = Split(row->top_desc, "@");
-  if (!desc.empty()) Rich("rich_normal_descrip2").Set(desc.size() > 1 ? desc[1] : desc[0]);
+  if (!desc.empty()) Rich("rich_normal_descrip2").Set(desc.size() > 1 ? desc[1] : std::string());
   // The time line is written once: refreshes leave it.
   const std::string left = ServerActivityData::LeftTimeText(
       ServerActivityData::GetActivityLeftTime(row->open_type, row->get_type));
@@ -47,10 +47,7 @@ ActSynthesisPage::ActSynthesisPage(const OperatorPageArgs& args, std::string_vie
   prize_cell_ = Place<BaseCell>("ph_cell3");
   prize_cell_->SetIsShowTips(true);
   OnClick("btn_zuida", [this] { OnClickMaxCount(); });
-  OnClick("btn_qianwang_jisha", [this] {
-    view_.CloseHost();
-    TaskCtrl::GuaJiGetMonster();
-  });
+  OnClick("btn_qianwang_jisha", [] { TaskCtrl::GuaJiGetMonster(); });
   OnClick("btn_hecheng_lihe", [this] { OnClickHeCheng(); });
   bag_ = ItemData::Instance().NotifyAnyChange([this] { RefreshView({}); });
 }

@@ -53,7 +53,7 @@ ActGroupBuyingView::ActGroupBuyingView(const OperatorPageArgs& args, GroupBuySou
 }
 
 void ActGroupBuyingView::InitSubView(const ClientActivityRow& row) {
-  Rich("rich_text_one").Set(row.top_desc);
+  if (source_.shows_desc) Rich("rich_text_one").Set(row.top_desc);
   BindTopButton(row.top_btn);
   auto& heading = Root()->Add<Sprite>(ResPath::GetOpenserver(source_.heading));
   heading.SetName("img_heading");
@@ -120,7 +120,7 @@ void ActGroupBuyingView::RefreshView(std::string_view) {
     const std::optional<ActivityLeftTime> left =
         row->is_adapt == 1 ? OpenDayLeftTime()
                            : ServerActivityData::GetActivityLeftTime(row->open_type, row->get_type);
-    Rich("rich_text_two")
+    Rich(source_.time_line)
         .Set(left ? XmlUtil::RelaceTagContent(row->top_time, "time_left",
                                               ServerActivityData::LeftTimeText(left))
                   : std::string());
@@ -136,6 +136,7 @@ void ActGroupBuyingView::RefreshView(std::string_view) {
   // A tab's dot follows the first reward of its own group.
   for (size_t k = 0; k < tab_list_.size() && k < kRemindTabs; ++k) {
     const std::vector<ActRewardRecord> records = source_.group(tab_list_[k]);
+    if (records.empty() && source_.empty_tier_ends_dots) return;
     const bool lit = !records.empty() && records.front().is_can_get;
     tabbar->SetRemindNumByIndex(static_cast<int>(k) + 1, lit ? 1 : 0);
   }

@@ -15,12 +15,17 @@ namespace corvanth {
 class Tabbar;
 
 // Where a group buy's page reads its tiers: the count of buyers that each tier needs, in table
-// order, the rows of one count, the count so far, and the title over the list.
+// order, the rows of one count, the count so far, and the title over the list. The page's look
+// differs by event: where the time line goes, whether the description shows above it, and whether
+// a tier without rows ends the red dots' pass (the later tabs keep the dots they had).
 struct GroupBuySource {
   std::function<std::vector<int>()> needs;
   std::function<std::vector<ActRewardRecord>(int need)> group;
   std::function<std::optional<int64_t>()> current;
   std::string_view heading;
+  std::string_view time_line = "rich_text_two";
+  bool shows_desc = true;
+  bool empty_tier_ends_dots = false;
 };
 
 // The group buy: rewards that unlock once enough roles of the server have bought, a tab for each

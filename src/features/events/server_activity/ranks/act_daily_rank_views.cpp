@@ -83,7 +83,6 @@ void DailyRankBoard::SetUp() {
 void DailyRankBoard::OnClickOperation() const {
   if (open_param_.size() < 2 || open_param_[1].empty()) return;
   const std::string tab = open_param_.size() > 2 ? open_param_[2] : std::string();
-  host_.CloseHost();
   FunOpen::Instance().OpenViewByName(open_param_[1], TabIndex::ByName(tab));
 }
 
