@@ -262,15 +262,13 @@ TEST_F(FuWenTest, TheOverviewNamesEachRuneAtLevelOneBadgesBossRunesAndTitlesEach
   SaveShot("rune_overview");
 }
 
-// Only the single hunt sets the flag that hides hunt-again, so a result before any single hunt
-// offers it.
-TEST_F(FuWenTest, AResultBeforeAnySingleHuntOffersHuntAgain) {
-  EXPECT_FALSE(Data().GetOnceResultBool());
+TEST_F(FuWenTest, TheFirstHuntResultOffersNoGoldHuntAgain) {
+  EXPECT_TRUE(Data().GetOnceResultBool());
   Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_RUNE_XUNBAO_INFO,
                            .bag_list = {Rune(0, 1), Rune(1, 2)}});
   Wait(0.2);
   EXPECT_TRUE(Ctrl().GetResultView().IsOpen());
-  EXPECT_TRUE(IsShown("FuWenResultView/btn_again"));
+  EXPECT_FALSE(IsShown("FuWenResultView/btn_again"));
 }
 
 // A casket's result names what it gave, and its button opens the next one until none is left.

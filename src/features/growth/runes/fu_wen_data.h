@@ -165,7 +165,7 @@ class FuWenData : public Singleton<FuWenData> {
   std::vector<RuneBagRecord> xunbao_info_;
   int remind_type_ = -1;
   int remind_quality_ = -1;
-  bool is_once_result_ = false;
+  bool is_once_result_ = true;
   bool is_first_open_xunbao_ = true;
   bool is_can_xianqian_ = false;
   mutable std::optional<std::map<int64_t, const RuneAttrRow*>> attr_index_;
