@@ -2,6 +2,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "base/maths.h"
 #include "base/status.h"
 #include "base/timers.h"
 #include "engine/input/touch.h"
@@ -114,7 +115,8 @@ HotMonster* HotSpringSanXiaoView::Monster(int index) const {
 }
 
 int HotSpringSanXiaoView::LeftGames() const {
-  return game_day_max_times_ - feed_.Record().play_times;
+  // Worked out wide, as the server's count of games played can be anything.
+  return ClampToInt(int64_t{game_day_max_times_} - feed_.Record().play_times);
 }
 
 void HotSpringSanXiaoView::OnFlush(const FlushRequests&, int) {
