@@ -66,8 +66,8 @@ TEST_F(RoleTest, LevelsNamesAndLabelsReadAsPlayersExpect) {
   }
 }
 
-// The answer to the scene's request enters the world; a record that comes unasked during play, as
-// when a rider takes a seat, only updates the role.
+// The answer to the scene's request enters the world and runs what waited for it, each time; a
+// record that comes unasked during play, as when a rider takes a seat, only updates the role.
 TEST_F(RoleTest, FullInformationKeepsThePlaceAndEntersTheWorldOnlyWhenAskedFor) {
   std::vector<std::string> steps;
   scope_ +=
@@ -93,7 +93,7 @@ TEST_F(RoleTest, FullInformationKeepsThePlaceAndEntersTheWorldOnlyWhenAskedFor) 
 
   Ctrl().SendReqAllInfo();
   Push(ack);
-  EXPECT_THAT(steps, ElementsAre("scene", "waited", "ready", "scene", "ready"));
+  EXPECT_THAT(steps, ElementsAre("scene", "waited", "ready", "scene", "waited", "ready"));
   EXPECT_EQ(RoleData::Level(), 30);
   EXPECT_EQ(RoleData::Vo().obj_id, 12);
   EXPECT_EQ(RoleData::Vo().move_speed, 270);
