@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "framework/login_event_type.h"
 #include "framework/time_ctrl.h"
 #include "player/items/equip_data.h"
@@ -5,6 +7,7 @@
 #include "player/vip/vip_data.h"
 #include "protocol/role_attributes.h"
 #include "support/client_fixture.h"
+#include "support/expected_log.h"
 
 namespace corvanth {
 namespace {
@@ -126,6 +129,22 @@ TEST_F(RoleTest, GainsAreAnnouncedButNotTheBalancesAtLogin) {
   EXPECT_TRUE(Shows("Gold +100"));
   EXPECT_TRUE(Shows("Nuwa stones +15"));
   EXPECT_TRUE(IsShown("falling_coin"));
+}
+
+TEST_F(RoleTest, TheScoresThatDevelopersFollowAreLoggedWithTheirNewValue) {
+  const std::pair<std::function<void()>, std::string> kCases[] = {
+      {[this] { Push(SCNvWaShi{15}); }, "RoleCtrl:OnNvWaShi change 15"},
+      {[this] { Push(SCRoleHunli{16}); }, "RoleCtrl:OnRoleHunli change 16"},
+      {[this] { Push(SCRoleLingJing{17}); }, "RoleCtrl:OnRoleLingJing change 17"},
+      {[this] { Push(SCRoleChengJiu{18}); }, "RoleCtrl:OnRoleChengJiu change 18"},
+      {[this] {
+         Push(SCRoleGongxun{19, 4});
+       },
+       "RoleCtrl:OnRoleGongxun change 19"}};
+  for (const auto& [push, line] : kCases) {
+    const ExpectedLog logged(line);
+    push();
+  }
 }
 
 TEST_F(RoleTest, HeldBackMoneyComesOnReleaseOrAfterFiveSeconds) {
