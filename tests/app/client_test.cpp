@@ -128,6 +128,14 @@ TEST_F(ClientTest, OnlyATypedLineReachesTheTextureAndFrameCommands) {
   EXPECT_THAT(help, Not(HasSubstr("fps")));
   EXPECT_THAT(help, HasSubstr("effect        __flower\n"));
   EXPECT_THAT(help, HasSubstr("gmauto        __gmauto\n"));
+  // The console's own commands come first, in their order; the project's extra ones after them.
+  const auto at = [&](std::string_view name) { return help.find(Format("\n%-14s__", name)); };
+  EXPECT_EQ(help.find("open          __"), 0U);
+  EXPECT_LT(at("disconnect"), at("mainrole"));
+  EXPECT_LT(at("zoome"), at("wifi"));
+  EXPECT_LT(at("autochat"), at("callprofiler"));
+  EXPECT_LT(at("callprofiler"), at("daily"));
+  EXPECT_LT(at("callprofiler"), at("seams"));
   // No role is in the scene yet: these do nothing, and say nothing of a missing colon.
   Play("mainrole on\n/gm no colon\neffect red_flower");
   EXPECT_THAT(printed,

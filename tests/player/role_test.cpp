@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "framework/login_event_type.h"
 #include "framework/time_ctrl.h"
 #include "player/items/equip_data.h"
@@ -5,6 +7,7 @@
 #include "player/vip/vip_data.h"
 #include "protocol/role_attributes.h"
 #include "support/client_fixture.h"
+#include "support/expected_log.h"
 
 namespace corvanth {
 namespace {
@@ -66,8 +69,8 @@ TEST_F(RoleTest, LevelsNamesAndLabelsReadAsPlayersExpect) {
   }
 }
 
-// The answer to the scene's request enters the world; a record that comes unasked during play, as
-// when a rider takes a seat, only updates the role.
+// The answer to the scene's request enters the world and runs what waited for it, each time; a
+// record that comes unasked during play, as when a rider takes a seat, only updates the role.
 TEST_F(RoleTest, FullInformationKeepsThePlaceAndEntersTheWorldOnlyWhenAskedFor) {
   std::vector<std::string> steps;
   scope_ +=
@@ -93,7 +96,7 @@ TEST_F(RoleTest, FullInformationKeepsThePlaceAndEntersTheWorldOnlyWhenAskedFor) 
 
   Ctrl().SendReqAllInfo();
   Push(ack);
-  EXPECT_THAT(steps, ElementsAre("scene", "waited", "ready", "scene", "ready"));
+  EXPECT_THAT(steps, ElementsAre("scene", "waited", "ready", "scene", "waited", "ready"));
   EXPECT_EQ(RoleData::Level(), 30);
   EXPECT_EQ(RoleData::Vo().obj_id, 12);
   EXPECT_EQ(RoleData::Vo().move_speed, 270);
@@ -126,6 +129,22 @@ TEST_F(RoleTest, GainsAreAnnouncedButNotTheBalancesAtLogin) {
   EXPECT_TRUE(Shows("Gold +100"));
   EXPECT_TRUE(Shows("Nuwa stones +15"));
   EXPECT_TRUE(IsShown("falling_coin"));
+}
+
+TEST_F(RoleTest, TheScoresThatDevelopersFollowAreLoggedWithTheirNewValue) {
+  const std::pair<std::function<void()>, std::string> kCases[] = {
+      {[this] { Push(SCNvWaShi{15}); }, "RoleCtrl:OnNvWaShi change 15"},
+      {[this] { Push(SCRoleHunli{16}); }, "RoleCtrl:OnRoleHunli change 16"},
+      {[this] { Push(SCRoleLingJing{17}); }, "RoleCtrl:OnRoleLingJing change 17"},
+      {[this] { Push(SCRoleChengJiu{18}); }, "RoleCtrl:OnRoleChengJiu change 18"},
+      {[this] {
+         Push(SCRoleGongxun{19, 4});
+       },
+       "RoleCtrl:OnRoleGongxun change 19"}};
+  for (const auto& [push, line] : kCases) {
+    const ExpectedLog logged(line);
+    push();
+  }
 }
 
 TEST_F(RoleTest, HeldBackMoneyComesOnReleaseOrAfterFiveSeconds) {

@@ -1,6 +1,11 @@
 #include "app/console/client_cmd_ctrl.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/console/client_cmd_view.h"
 #include "app/console/console_commands.h"
@@ -15,6 +20,22 @@
 #include "world/scene/stage_seams.h"
 
 namespace corvanth {
+namespace {
+
+// How the console lists its commands: these first, in this order, and the rest after them.
+constexpr std::string_view kListingOrder[] = {
+    "open",     "disconnect", "mainrole", "shownpc",   "/gm",     "pos",      "effect",
+    "gmlist",   "nodecount",  "refcount", "acce",      "logkey",  "gc",       "zoome",
+    "wifi",     "mem",        "stop",     "rolecount", "guide",   "funopen",  "funclose",
+    "addchat",  "gmauto",     "actedit",  "fly",       "camera",  "audit",    "test",
+    "closeact", "nuqi",       "story",    "hotupdate", "require", "autochat", "callprofiler"};
+
+size_t ListingRank(std::string_view name) {
+  const auto* found = std::ranges::find(kListingOrder, name);
+  return static_cast<size_t>(found - std::begin(kListingOrder));
+}
+
+}  // namespace
 
 ClientCmdCtrl::ClientCmdCtrl()
     : watchdog_(DeviceBridge::Instance().TotalMemoryBytes()),
@@ -70,10 +91,14 @@ void ClientCmdCtrl::RegLineCmd(std::string name, Handler handler) {
 }
 
 std::string ClientCmdCtrl::HelpText() const {
-  std::string text;
-  for (const auto& [name, command] : cmd_func_list_) {
-    if (!command.typed_only) text += Format("%-14s__%s\n", name, command.help);
+  std::vector<const std::pair<const std::string, Command>*> listed;
+  for (const auto& entry : cmd_func_list_) {
+    if (!entry.second.typed_only) listed.push_back(&entry);
   }
+  // The map keeps the others in the order of their names.
+  std::ranges::stable_sort(listed, {}, [](const auto* entry) { return ListingRank(entry->first); });
+  std::string text;
+  for (const auto* entry : listed) text += Format("%-14s__%s\n", entry->first, entry->second.help);
   return text;
 }
 

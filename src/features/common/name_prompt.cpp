@@ -11,8 +11,8 @@
 
 namespace corvanth {
 
-NamePrompt::NamePrompt(std::string title, std::string prompt)
-    : XuiBaseView({.title = std::move(title), .config_tab = {{"rename_ui_cfg", 1}}}),
+NamePrompt::NamePrompt(std::string title, std::string prompt, int layout)
+    : XuiBaseView({.title = std::move(title), .config_tab = {{"rename_ui_cfg", layout}}}),
       prompt_(std::move(prompt)) {}
 
 void NamePrompt::LoadCallBack(int, int) {

@@ -14,7 +14,11 @@ class NamePrompt : public XuiBaseView {
   static constexpr int kMostFontUnits = 12;
 
  protected:
-  NamePrompt(std::string title, std::string prompt);
+  // The layout entry of rename_ui_cfg: the boxes differ in the colour of what is typed.
+  static constexpr int kRenameLayout = 1;
+  static constexpr int kTraceLayout = 2;
+
+  NamePrompt(std::string title, std::string prompt, int layout = kRenameLayout);
 
   // Why the name will not do. By default, the rules for a new name.
   virtual std::optional<std::string> FaultOf(const std::string& name) const;

@@ -1,5 +1,6 @@
 #include "player/role/role_counters.h"
 
+#include "base/log.h"
 #include "base/maths.h"
 #include "player/role/gain_text.h"
 #include "player/role/role_data.h"
@@ -29,10 +30,12 @@ RoleCounters::RoleCounters() {
   Follow(&SCRoleXianhun::xianhun, &RoleVo::xianhun, "AddXianHun");
   Follow(&SCRoleYuanli::yuanli, &RoleVo::yuanli, "AddLingQi");
   Follow(&SCRoleNuqi::nuqi, &RoleVo::nuqi);
-  Follow(&SCNvWaShi::nv_wa_shi, &RoleVo::nv_wa_shi, "AddNvWaShi");
-  Follow(&SCRoleHunli::hunli, &RoleVo::hunli, "AddHunLi");
-  Follow(&SCRoleLingJing::lingjing, &RoleVo::lingjing, "AddLingJing");
-  Follow(&SCRoleChengJiu::chengjiu, &RoleVo::chengjiu, "AddChengJiu");
+  Follow(&SCNvWaShi::nv_wa_shi, &RoleVo::nv_wa_shi, "AddNvWaShi", "RoleCtrl:OnNvWaShi change");
+  Follow(&SCRoleHunli::hunli, &RoleVo::hunli, "AddHunLi", "RoleCtrl:OnRoleHunli change");
+  Follow(&SCRoleLingJing::lingjing, &RoleVo::lingjing, "AddLingJing",
+         "RoleCtrl:OnRoleLingJing change");
+  Follow(&SCRoleChengJiu::chengjiu, &RoleVo::chengjiu, "AddChengJiu",
+         "RoleCtrl:OnRoleChengJiu change");
   Follow(&SCRoleDayRevivalTimes::day_revival_times, &RoleVo::day_revival_times);
   Follow(&SCRoleShengwang::shengwang, &RoleVo::shengwang, "AddShengWang");
   RegisterProtocol(&RoleCounters::OnAllMoney);
@@ -43,8 +46,10 @@ RoleCounters::RoleCounters() {
 }
 
 template <Message T, typename Number>
-void RoleCounters::Follow(Number T::*value, Number RoleVo::*counter, std::string_view gain_text) {
+void RoleCounters::Follow(Number T::*value, Number RoleVo::*counter, std::string_view gain_text,
+                          std::string_view log_line) {
   RegisterProtocol<T>([=](const T& message) {
+    if (!log_line.empty()) Log("%s %d", log_line, message.*value);
     if (!gain_text.empty()) ShowGain(gain_text, message.*value, RoleData::Vo().*counter);
     RoleData::Instance().SetMainRoleVoValue(counter, message.*value);
   });
@@ -64,6 +69,7 @@ void RoleCounters::OnMoneyChanges(const SCMoneyChanges& change) {
 }
 
 void RoleCounters::OnRoleGongxun(const SCRoleGongxun& merit) {
+  Log("RoleCtrl:OnRoleGongxun change %d", merit.gongxun);
   ShowGain("AddGongxun", merit.detal_gongxun);
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::gongxun, merit.gongxun);
 }

@@ -11,9 +11,11 @@ class RoleCounters : public BaseController {
   RoleCounters();
 
  private:
-  // `gain_text` is a key of SysRemind; empty for a counter that rises silently.
+  // `gain_text` is a key of SysRemind; empty for a counter that rises silently. A `log_line`
+  // goes to the log with each new value.
   template <Message T, typename Number>
-  void Follow(Number T::*value, Number RoleVo::*counter, std::string_view gain_text = {});
+  void Follow(Number T::*value, Number RoleVo::*counter, std::string_view gain_text = {},
+              std::string_view log_line = {});
 
   void OnAllMoney(const SCAllMoney& money);
   void OnMoneyChanges(const SCMoneyChanges& change);

@@ -111,8 +111,10 @@ void RoleCtrl::StoreRecord(RoleVo vo) {
   data_.role_vo.base_move_speed = ClientSpeed(vo.base_move_speed);
 }
 
+// The list is kept: every full information that enters the world runs it again.
 void RoleCtrl::DoDelayProtocolList() {
-  if (!std::exchange(is_has_roledata_, true)) delay_protocol_list_.Emit();
+  is_has_roledata_ = true;
+  delay_protocol_list_.Emit();
 }
 
 // ---- The main role alone ----

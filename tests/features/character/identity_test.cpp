@@ -1,7 +1,11 @@
+#include <functional>
+
 #include "base/files.h"
 #include "engine/graphics/imaging.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
 #include "features/character/identity/identity_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/global_config.h"
 #include "framework/login_seams.h"
 #include "framework/resources/res_path.h"
@@ -47,6 +51,29 @@ TEST_F(NameWindowTest, RefusesANameThatBreaksARule) {
     Wait(6);
   }
   EXPECT_FALSE(IsShown("RoleView"));
+}
+
+// The rename box writes in grey brown, the seeking box in light brown, though both windows share
+// one layout.
+TEST_F(NameWindowTest, EachBoxWritesTheNameInItsOwnColour) {
+  const std::pair<std::string_view, Color> kCases[] = {{"rename", COLOR3B::GREY_BROWN},
+                                                       {"role_trace", COLOR3B::LIGHT_BROWN}};
+  for (const auto& [window, colour] : kCases) {
+    Open(window);
+    dynamic_cast<EditBox&>(*FindNode("edit_input_4_4")).SetText("Vex");
+    const Label* typed = nullptr;
+    const std::function<void(const Node&)> find = [&](const Node& node) {
+      const auto* label = dynamic_cast<const Label*>(&node);
+      if (label && label->Text() == "Vex") typed = label;
+      for (const auto& child : node.Children()) find(*child);
+    };
+    find(*FindNode("edit_input_4_4"));
+    ASSERT_TRUE(typed) << window;
+    EXPECT_EQ(typed->Style().color, colour) << window;
+    SaveShot(Format("name_box_%s", window));
+    Tap("btn_rename_confirm");
+    Tap("Alert/btn_cancel");
+  }
 }
 
 TEST_F(NameWindowTest, SendsANameOnlyOnceItIsConfirmed) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -356,6 +357,30 @@ TEST_F(SceneTest, TheZoomIsSteadyEvenInNoTimeAndEndsWithTheScene) {
   EXPECT_EQ(map.GetCameraScale(), 1.5);
   EnterScene();
   EXPECT_EQ(map.GetCameraScale(), 1);
+}
+
+// The pavilion in the clouds rocks gently up and down, ground, walls and figures together; the
+// next scene stands still again.
+TEST_F(SceneTest, TheSkyPavilionSwaysUntilTheNextScene) {
+  constexpr int kSkyPavilion = 901;
+  const auto group = [](int kind) -> Vec2 {
+    return HandleRenderUnit().GetCoreScene().RenderGroup(kind).Position();
+  };
+  EnterScene();
+  Wait(1);
+  EXPECT_EQ(group(GRQ_TERRAIN), Vec2{});
+  EnterScene(kSkyPavilion, {50, 58});
+  float highest = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    Step();
+    EXPECT_EQ(group(GRQ_SCENE_OBJ), group(GRQ_TERRAIN));
+    EXPECT_EQ(group(GRQ_TERRAIN).x, 0);
+    highest = std::max(highest, group(GRQ_TERRAIN).y);
+  }
+  EXPECT_NEAR(highest, 10, 0.5);
+  EnterScene();
+  Wait(1);
+  EXPECT_EQ(group(GRQ_TERRAIN), Vec2{});
 }
 
 TEST_F(SceneTest, ARollingBackgroundReplacesTheFarOneAndCyclesItsColours) {

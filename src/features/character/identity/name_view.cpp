@@ -19,7 +19,8 @@ void RoleRenameGuildView::SendRenameHandler(const std::string& name) {
   RoleCtrl::SendGuildResetName(name);
 }
 
-RoleTrace::RoleTrace() : NamePrompt(Lang("Role", "TraceTitle"), Lang("Role", "TraceTxt")) {}
+RoleTrace::RoleTrace()
+    : NamePrompt(Lang("Role", "TraceTitle"), Lang("Role", "TraceTxt"), kTraceLayout) {}
 
 void RoleTrace::LoadCallBack(int index, int loaded_times) {
   NamePrompt::LoadCallBack(index, loaded_times);

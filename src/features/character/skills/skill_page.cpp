@@ -18,6 +18,8 @@ namespace {
 enum ButtonStatus { kRaise = 1, kMastered = 2 };
 
 // A row bends right by the square of its distance from the list's middle, counted in this unit.
+// The middle and the unit are this list's own: the bend is centred on its view, and the unit keeps
+// the farthest row in view inside the panel, where a smaller one would push it past the edge.
 constexpr float kBendUnit = 44;
 constexpr float kArrowTolerance = 5;
 

@@ -120,6 +120,9 @@ void RoleCreateView::EnterCreateRole() {
   LoginController::SendCreateRole(name, prof_index_, sex);
 }
 
+// The window is closed, where it might only be hidden and kept: the login asks whether it is open
+// to tell a role creation still under way, and a hidden window would go on answering yes from the
+// server list. Opening it again starts it afresh, as showing a hidden one would.
 void RoleCreateView::ReturnToLogin() {
   Close();
   LoginController& login = LoginController::Instance();

@@ -6,14 +6,18 @@
 #include "features/social/marriage/wedding_scene_logic.h"
 #include "features/social/marriage/wedding_views.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/scene_events.h"
 #include "player/role/role_data.h"
+#include "player/role/role_events.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/scene_type.h"
 #include "protocol/wedding.h"
 #include "ui/render_unit.h"
 #include "ui/windows/tour.h"
+#include "world/actors/role.h"
 #include "world/logic/scene_logic.h"
 #include "world/objects/object_services.h"
+#include "world/scene/look_seams.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -54,6 +58,7 @@ WeddingCtrl::WeddingCtrl()
                           .on_click = [this] { WeddingDeMandViewOpen(); },
                           .shown_if = [this] { return data_.IsHunyanOpen() && !AtTheBanquet(); }});
   AnswerOpeningWeek();
+  KeepMarksOfGuestsOnTheirWay();
   scope_ += Tour::Add(*wedding_demand_view_, [this] { WeddingDeMandViewOpen(); });
   scope_ += Tour::Add(*send_gift_view_, [this] { WeddingSendGiftViewOpen(); });
   scope_ += Tour::Add(*send_to_couple_view_, [this] { OpenSendToCoupleView(); });
@@ -71,6 +76,25 @@ void WeddingCtrl::AnswerOpeningWeek() {
     if (RoleData::Vo().lover_uid == 0) return std::nullopt;
     return MarryData::Instance().GetYuYueRoleInfo().marry_type;
   });
+}
+
+// The hosts' mark can come before its guest: the guest takes it, once, as it comes into view.
+void WeddingCtrl::KeepMarksOfGuestsOnTheirWay() {
+  scope_ +=
+      Bind(RoleEventType::OBJ_SPECIAL_PARAM_CHANGE, [this](const SCSpecialParamChange& change) {
+        if (AtTheBanquet() && !Scene::Instance().GetRoleByObjId(change.obj_id)) {
+          data_.GetSpecialParamChange()[change.obj_id] = change.special_param1;
+        }
+      });
+  scope_ += LookSeams::Instance().before_role_marks.Add([this](Role& role) {
+    std::map<int, int>& waiting = data_.GetSpecialParamChange();
+    const auto mark = waiting.find(role.GetObjId());
+    if (!AtTheBanquet() || mark == waiting.end()) return;
+    role.SetRoleVoValue(&RoleVo::special_param, mark->second);
+    waiting.erase(mark);
+  });
+  scope_ += Bind(SceneEventType::SCENE_LOADING_STATE_ENTER,
+                 [this](int) { data_.GetSpecialParamChange().clear(); });
 }
 
 void WeddingCtrl::SendCSMarryHunyanOpera(int opera_type, int64_t param1, int64_t param2) {

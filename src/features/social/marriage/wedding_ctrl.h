@@ -44,6 +44,7 @@ class WeddingCtrl : public BaseController, public Singleton<WeddingCtrl> {
 
  private:
   void AnswerOpeningWeek();
+  void KeepMarksOfGuestsOnTheirWay();
 
   WeddingData data_;
   std::unique_ptr<WeddingDeMandView> wedding_demand_view_;

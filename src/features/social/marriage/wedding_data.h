@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "base/singleton.h"
 #include "features/social/marriage/marry_data.h"
 
@@ -23,8 +25,13 @@ class WeddingData : public Singleton<WeddingData> {
   bool IsCouple() const;
   const Mirror<SCHunYanCurWeddingAllInfo>& WeddingInfo() const { return marry_.wedding_info; }
 
+  // Marks of the banquet's scene sent for guests not yet in view, by object id: each guest takes
+  // its own as it comes into view. Object ids belong to one scene, so the list goes with it.
+  std::map<int, int>& GetSpecialParamChange() { return special_param_change_; }
+
  private:
   MarryData& marry_;
+  std::map<int, int> special_param_change_;
 };
 
 }  // namespace corvanth

@@ -19,12 +19,14 @@
 #include "protocol/knapsack.h"
 #include "protocol/mainui.h"
 #include "protocol/marry.h"
+#include "protocol/role.h"
 #include "protocol/scene.h"
 #include "protocol/scene_view.h"
 #include "protocol/society.h"
 #include "protocol/wedding.h"
 #include "support/scene_fixture.h"
 #include "ui/render_unit.h"
+#include "world/actors/role.h"
 #include "world/logic/base_scene_logic.h"
 
 namespace corvanth {
@@ -206,6 +208,27 @@ TEST_F(WeddingTest, TheBanquetsHonouredGuestsWearPinkOnBothBoards) {
     EXPECT_EQ(guild[0].text, "[Oakhall]·");
     EXPECT_EQ(guild[1].color, expected);
   }
+}
+
+// The hosts' mark can come before the host is in view, and is worn as the host arrives; a mark
+// left waiting in one hall is not worn by whoever has that object id in the next.
+TEST_F(WeddingTest, AMarkSentBeforeItsGuestIsInViewIsWornOnArrival) {
+  EnterScene(kHall, kDoor);
+  Push(SCSpecialParamChange{.obj_id = 7, .special_param1 = 1});
+  Push(PlayerAt(7, {42, 20}));
+  Step();
+  const Role* host = GetScene().GetRoleByObjId(7);
+  ASSERT_NE(host, nullptr);
+  EXPECT_EQ(host->GetVo().special_param, 1);
+  EXPECT_TRUE(IsShown("marry_hunyan_title"));
+
+  Push(SCSpecialParamChange{.obj_id = 8, .special_param1 = 1});
+  EnterScene(kHall, kDoor);
+  Push(PlayerAt(8, {42, 20}));
+  Step();
+  ASSERT_NE(GetScene().GetRoleByObjId(8), nullptr);
+  EXPECT_EQ(GetScene().GetRoleByObjId(8)->GetVo().special_param, 0);
+  EXPECT_FALSE(IsShown("marry_hunyan_title"));
 }
 
 // The opening week's marriage titles hear the kind of the role's own marriage, none while unwed.

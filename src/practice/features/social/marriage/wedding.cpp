@@ -14,6 +14,7 @@
 #include "practice/features/world/world.h"
 #include "protocol/item_config.h"
 #include "protocol/marry.h"
+#include "protocol/role.h"
 #include "protocol/wedding.h"
 
 namespace corvanth::practice {
@@ -28,6 +29,8 @@ constexpr int64_t kExpPerFeast = 120'000;
 constexpr int kLivenessPerBag = 180;
 constexpr int kLivenessPerSparkler = 60;
 constexpr int kLivenessPerFirework = 200;
+// The mark that the banquet sets on the couple: every board in the hall names them as the hosts.
+constexpr int kHostMark = 1;
 
 // Only what the server judges: the gathers of the banquet and the couple's gift.
 struct BanquetRules : MarryTable {
@@ -46,6 +49,9 @@ class Wedding : public Feature {
   explicit Wedding(Server& server) : Feature(server) {
     On(&Wedding::OnOpera);
     OnGm("weddingstart", [this](Player& player, const GmArguments&) { Start(player); });
+    scope_ += Use<World>().parting.Connect([this](Player& player, Place& place) {
+      if (place.SceneId() == kBanquetScene) Mark(player, 0);
+    });
     scope_ += Use<Harvest>().gathered.Connect(
         [this](Player& player, int gather_id) { OnGathered(player, gather_id); });
     scope_ += Use<ItemUse>().effects.Register(
@@ -107,6 +113,20 @@ class Wedding : public Feature {
     BanquetPlace& place = player.Temporary<BanquetPlace>();
     place.info.is_in_red_bag_fulsh_time = 1;
     player.Send(place.info);
+    if (IsOfTheCouple(player)) Mark(player, kHostMark);
+  }
+
+  bool IsOfTheCouple(const Player& player) const {
+    return player.role.role_id == banquet_.role_id || player.role.role_id == banquet_.lover_role_id;
+  }
+
+  // Everyone in the hall hears it, the player too.
+  void Mark(Player& player, int mark) {
+    RoleVo& vo = Use<Roles>().Vo(player);
+    if (vo.special_param == mark) return;
+    vo.special_param = mark;
+    World::PlaceOf(player).Broadcast(
+        SCSpecialParamChange{.obj_id = World::ObjectOf(player).obj_id, .special_param1 = mark});
   }
 
   // Food up to the banquet's most, red bags up to the turn's limit; each is told at once.
@@ -160,9 +180,7 @@ class Wedding : public Feature {
 
   // Only the couple calls the bow, once; the spouse, a bot, agrees.
   void Bow(Player& player) {
-    const bool couple =
-        player.role.role_id == banquet_.role_id || player.role.role_id == banquet_.lover_role_id;
-    if (!IsHeld() || !couple) return player.Refuse("Only the couple bow.");
+    if (!IsHeld() || !IsOfTheCouple(player)) return player.Refuse("Only the couple bow.");
     BanquetPlace& place = player.Temporary<BanquetPlace>();
     if (place.info.is_baitang != 0) return player.Refuse("You have bowed already.");
     place.info.is_baitang = 1;
