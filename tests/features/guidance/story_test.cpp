@@ -72,6 +72,8 @@ TEST_F(StoryTest, TakesTheScreenAndSkippingGivesEverythingBack) {
   EXPECT_FALSE(GetScene().GetObjectByObjId(8)->GetModel().IsVisible());
   EXPECT_TRUE(ActorServices::Instance().is_story_actor(Hero()));
   EXPECT_NE(Group(GRQ_SCENE_OBJ).Position(), Vec2{});
+  EXPECT_EQ(Group(GRQ_UI_UP).Position(), Group(GRQ_SCENE_OBJ).Position()) << "subtitles shake too";
+  EXPECT_EQ(Group(GRQ_UI).Position(), Vec2{});
   EXPECT_NE(ViewCentre(), home);
 
   Tap("StoryModal/btn_skip");
@@ -79,6 +81,7 @@ TEST_F(StoryTest, TakesTheScreenAndSkippingGivesEverythingBack) {
   EXPECT_TRUE(GetScene().GetObjectByObjId(7)->GetModel().IsVisible());
   EXPECT_FALSE(ActorServices::Instance().is_story_actor(Hero()));
   EXPECT_EQ(Group(GRQ_SCENE_OBJ).Position(), Vec2{});
+  EXPECT_EQ(Group(GRQ_UI_UP).Position(), Vec2{});
   EXPECT_EQ(ViewCentre(), home);
   Wait(1);
   EXPECT_EQ(HandleGameMapHandler().GetCameraScale(), 1);

@@ -3,11 +3,13 @@
 #include "features/inventory/bag/role_bag_data.h"
 #include "features/inventory/seals/seal_data.h"
 #include "features/inventory/seals/seal_render.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "support/client_fixture.h"
 #include "support/digit_bars.h"
+#include "support/node_looks.h"
 
 namespace corvanth {
 namespace {
@@ -67,12 +69,37 @@ TEST_F(SealTest, AMarkDoesNotPassToAnotherSeal) {
 
 TEST_F(SealTest, FiltersMarkWhatIsWithinBothBounds) {
   Hold({Piece(1, 1), Piece(2, 1), Piece(3, 1)});
-  Play("tap btn_one_key_resoly\ntap btn_resolve_color\ntap btn_menu_2");
+  Play(
+      "tap btn_one_key_resoly\ntap layout_resolve_color\n"
+      "tap ph_resolve_color_list_2");
   EXPECT_THAT(Resolve(), ElementsAre(0));
-  Play("tap btn_resolve_order\ntap btn_menu_4");
+  Play("tap layout_resolve_order\ntap ph_resolve_order_list_4");
   EXPECT_THAT(Resolve(), ElementsAre(0, 1));
-  Play("tap btn_resolve_color\ntap btn_menu_5");
+  Play("tap layout_resolve_color\ntap ph_resolve_color_list_5");
   EXPECT_THAT(Resolve(), ElementsAre());
+}
+
+// Each filter is a header whose arrow turns from 90 to 270 degrees as its list of buttons unfolds.
+TEST_F(SealTest, AFilterUnfoldsUnderItsTurningArrowAndShowsThePick) {
+  Play("tap btn_one_key_resoly\nuntil lbl_resolve_color Up to blue");
+  const auto arrow = [] { return FindNode("img_resolve_color_arrow")->Rotation(); };
+  EXPECT_FALSE(IsShown("layout_resolve_color_list"));
+  EXPECT_FLOAT_EQ(arrow(), 90);
+  Tap("layout_resolve_color");
+  EXPECT_TRUE(IsShown("layout_resolve_color_list"));
+  EXPECT_FALSE(IsShown("layout_resolve_order_list"));
+  EXPECT_FLOAT_EQ(arrow(), 270);
+  SaveShot("seal_resolve_colours");
+  const Node& entry = *FindNode("ph_resolve_color_list_3/btn_resolve_entry");
+  EXPECT_EQ(looks::ColorOfWords(entry, "Up to orange"), COLOR3B::LIGHT_BROWN);
+  EXPECT_THAT(looks::PicturesUnder(entry), testing::Contains("res/xui/common/btn_101.png"));
+  Tap("ph_resolve_color_list_3");
+  EXPECT_FALSE(IsShown("layout_resolve_color_list"));
+  EXPECT_FLOAT_EQ(arrow(), 90);
+  EXPECT_EQ(TextOf("lbl_resolve_color"), "Up to orange");
+  Tap("layout_resolve_color");
+  Tap("layout_resolve_color");
+  EXPECT_FALSE(IsShown("layout_resolve_color_list")) << "a second tap folds it again";
 }
 
 TEST_F(SealTest, OneKeyKeepsToItsSealAndStops) {

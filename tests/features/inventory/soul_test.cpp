@@ -1,5 +1,8 @@
 #include "protocol/soul.h"
+#include "base/content.h"
+#include "base/files.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "engine/nodes/label.h"
 #include "features/common/items/held_items.h"
 #include "features/common/tips/tips_ctrl.h"
@@ -28,6 +31,7 @@ constexpr int kMoonhunt = 41;
 constexpr int kTrueMoonhunt = 61;
 constexpr int kDragonCore = 51;
 constexpr int kGreatWisp = 130;
+constexpr std::string_view kSoulSheet = "scripts/config/auto_new/juhun_cfg_auto.json";
 
 class SoulTest : public ClientTest {
  protected:
@@ -219,6 +223,31 @@ TEST_F(SoulTest, DotsFollowScoreClashesAndPromotions) {
   Push(SCJuhunScoreInfo{.godsoul_stone_num = 20});
   EXPECT_EQ(Dot(RemindId::rolebag_ningju), 1);
   EXPECT_EQ(HeldItems::Count(23101), 20);
+}
+
+// The synthesis dot reads the list's groups and the stone that a promotion's second stuff names.
+TEST_F(SoulTest, APromotionRemindsOnlyUnderAListedGroupWithTheStoneItNames) {
+  const Result<std::string> shipped = ReadFile(ContentRoot::ShippedFolder() / kSoulSheet);
+  ASSERT_TRUE(shipped);
+  const auto restart_with = [&](std::string_view from, std::string_view to) {
+    ASSERT_THAT(*shipped, HasSubstr(from));
+    WriteContent(kSoulSheet, ReplaceAll(*shipped, from, to));
+    StartClient();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 400);
+    Wear({{{kMoonhunt, 1}}});
+  };
+
+  restart_with(R"(,
+    {"sub_type": 2, "name": "True Souls"})",
+               "");
+  Push(SCJuhunScoreInfo{.godsoul_stone_num = 20});
+  EXPECT_EQ(Dot(RemindId::rolebag_ningju), 0) << "true souls are in no group";
+
+  restart_with(R"("hun_id": 61, "stuff2_id": 23101)", R"("hun_id": 61, "stuff2_id": 23100)");
+  Push(SCJuhunScoreInfo{.godsoul_stone_num = 20});
+  EXPECT_EQ(Dot(RemindId::rolebag_ningju), 0) << "the recipe names the soul stone";
+  Push(SCJuhunScoreInfo{.hun_stone_num = 20});
+  EXPECT_EQ(Dot(RemindId::rolebag_ningju), 1);
 }
 
 TEST_F(SoulTest, AWaitingSoulIsInTheReminderListAndLeadsToItsTab) {

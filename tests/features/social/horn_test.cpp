@@ -39,6 +39,10 @@ TEST_F(HornTest, AHornFromTheBagReachesEveryoneAndRolls) {
   SaveShot("horn_rolling");
 }
 
+TEST_F(HornTest, TheFaceButtonOpensTheBigFacePicker) {
+  Play("tap ChatTransmitPopView/layout_chat_pop_face\nuntil ChatBigFaceView");
+}
+
 TEST_F(HornTest, AChannelCanHideTheCrossServerHorn) {
   EXPECT_TRUE(IsShown("ph_tabs/tab_2"));
   WriteContent("scripts/config/auto_new/agent_adapt_auto.json",

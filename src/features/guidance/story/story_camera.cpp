@@ -57,9 +57,12 @@ void StoryCamera::Shake(int strength, Report report) {
   shake_.emplace();
   shake_->report = std::move(report);
   if (const auto* steps = At(kShakes, int64_t{strength} - 1)) shake_->steps = *steps;
-  // Only the world shakes: curtains and subtitles stay where they are.
-  for (const auto& group : HandleRenderUnit().GetCoreScene().Children()) {
-    if (group->ZOrder() < GRQ_UI) shake_->layers.emplace_back(group.get());
+  // The world shakes, and with it the show's pictures and subtitles above the interface; the
+  // windows and the curtains, which lie among the interface, stay where they are.
+  GameScene& scene = HandleRenderUnit().GetCoreScene();
+  scene.RenderGroup(GRQ_UI_UP);
+  for (const auto& group : scene.Children()) {
+    if (group->ZOrder() != GRQ_UI) shake_->layers.emplace_back(group.get());
   }
 }
 

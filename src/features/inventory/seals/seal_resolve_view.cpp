@@ -1,15 +1,32 @@
 #include "features/inventory/seals/seal_resolve_view.h"
 
 #include "features/inventory/seals/seal_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
-#include "ui/controls/popup_menu.h"
+#include "ui/layout/layout_ref.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
 
 constexpr int kCellCount = 180;
 constexpr int kMarkZOrder = 100;
+// The header's arrow while its list is folded, and while it is open.
+constexpr float kArrowFolded = 90;
+constexpr float kArrowOpen = 270;
+
+struct ResolveEntry {
+  std::string label;
+  std::function<void()> pick;
+};
+
+void DrawEntry(RenderNode& row, const ResolveEntry& entry) {
+  PushButton& button = row.Button("btn_resolve_entry");
+  button.SetCaption(entry.label);
+  button.SetCaptionColors(COLOR3B::LIGHT_BROWN, COLOR3B::LIGHT_BROWN);
+  row.OnClick("btn_resolve_entry", entry.pick);
+}
 
 // A frame alone is easy to miss, so a marked seal is dimmed and ticked.
 class SealResoleCell : public BaseCell {
@@ -45,7 +62,8 @@ void ShengYinReSolve::LoadCallBack(int, int) {
   grid_->CreateRadioBtn();
   for (Filter* filter : {&color_, &order_}) {
     filter->entry = 1;
-    OnClick(filter->button, [this, filter] { AskFor(*filter); });
+    PlaceList(*filter);
+    OnClick(filter->header, [this, filter] { ToggleList(*filter); });
   }
   OnClick("btn_shengyin_resolve", [this] { OnClickResolve(); });
   UntilRelease() += SealCtrl::Instance().changed.Connect([this] { Flush(); });
@@ -64,20 +82,34 @@ void ShengYinReSolve::OnFlush(const FlushRequests&, int) {
   grid_->CancelSelect();
   for (const int index : marked) grid_->SetSelected(index);
   for (const Filter* filter : {&color_, &order_}) {
-    Button(filter->button).SetCaption(LangAt("ShengYin", filter->entries_key, filter->entry));
+    Text(filter->label).Set(LangAt("ShengYin", filter->entries_key, filter->entry));
   }
   ShowCount();
 }
 
-void ShengYinReSolve::AskFor(Filter& filter) {
-  std::vector<MenuEntry> entries;
+void ShengYinReSolve::PlaceList(Filter& filter) {
+  std::vector<ResolveEntry> entries;
   for (const std::string& label : LangList("ShengYin", filter.entries_key)) {
-    entries.push_back({label, [this, &filter, entry = static_cast<int>(entries.size()) + 1] {
-                         filter.entry = entry;
-                         MarkByFilters();
-                       }});
+    const int entry = static_cast<int>(entries.size()) + 1;
+    entries.push_back({label, [this, &filter, entry] { Pick(filter, entry); }});
   }
-  UntilClose() += PopupMenu::Ask(entries, GetNode(filter.button).BoundsOnScreen().Center());
+  auto& list = Place<ListView<ResolveEntry>>(filter.entries, DrawEntry);
+  list.SetTemplate(FindLayout("shengyin_ui_cfg", "layout_resolve_entry"));
+  list.SetDataList(std::move(entries));
+}
+
+// The list unfolds when the arrow stood folded, and folds otherwise.
+void ShengYinReSolve::ToggleList(const Filter& filter) {
+  Node& arrow = GetNode(filter.arrow);
+  const bool opens = arrow.Rotation() == kArrowFolded;
+  arrow.SetRotation(opens ? kArrowOpen : kArrowFolded);
+  Show(filter.list, opens);
+}
+
+void ShengYinReSolve::Pick(Filter& filter, int entry) {
+  filter.entry = entry;
+  ToggleList(filter);
+  MarkByFilters();
 }
 
 void ShengYinReSolve::MarkByFilters() {

@@ -13,9 +13,14 @@ class ShengYinReSolve : public XuiBaseView {
   ShengYinReSolve();
 
  private:
-  // A drop-down. Its entries count from 1, and the last one marks nothing.
+  // A drop-down: a header that shows the chosen entry, with an arrow that turns as its list of
+  // entries unfolds. Entries count from 1, and the last one marks nothing.
   struct Filter {
-    const char* button;
+    const char* header;
+    const char* label;
+    const char* arrow;
+    const char* list;
+    const char* entries;
     const char* entries_key;
     int first_bound;
     int entry = 1;
@@ -27,15 +32,29 @@ class ShengYinReSolve : public XuiBaseView {
   void OnFlush(const FlushRequests&, int) override;
   void CloseCallBack(CloseReason) override;
 
-  void AskFor(Filter& filter);
+  void PlaceList(Filter& filter);
+  void ToggleList(const Filter& filter);
+  void Pick(Filter& filter, int entry);
   void MarkByFilters();
   std::vector<int> MarkedIndexes() const;
   void ShowCount();
   void OnClickResolve();
 
   const SealData& data_ = SealData::Instance();
-  Filter color_{"btn_resolve_color", "ShengYinResolveColor", 2};
-  Filter order_{"btn_resolve_order", "ShengYinResolveOrder", 1};
+  Filter color_{"layout_resolve_color",
+                "lbl_resolve_color",
+                "img_resolve_color_arrow",
+                "layout_resolve_color_list",
+                "ph_resolve_color_list",
+                "ShengYinResolveColor",
+                2};
+  Filter order_{"layout_resolve_order",
+                "lbl_resolve_order",
+                "img_resolve_order_arrow",
+                "layout_resolve_order_list",
+                "ph_resolve_order_list",
+                "ShengYinResolveOrder",
+                1};
   Handle<BaseGrid<BaseCell>> grid_;
 };
 

@@ -146,18 +146,25 @@ bool SoulData::GetJuHunRemind() const {
   return has_empty_slot && (GetJuHunIsCanXiangQian() || GetJuHunHeXinXiangQian());
 }
 
+// Only the souls that the synthesis list shows under one of its groups can remind.
 bool SoulData::GetNingJuRemind() const {
   return std::ranges::any_of(table_->compose_table, [this](const SoulOfferRow& offer) {
-    return GetNingJuChildRemind(offer.hun_id);
+    return FindBy(table_->compose_sub_type_name, &SoulGroupRow::sub_type, offer.sub_type) &&
+           GetNingJuChildRemind(offer.hun_id);
   });
 }
 
-// Only promotions, which take god-soul stones, are worth a dot.
+// Only promotions, which take no soul stones by their first stuff, are worth a dot. Their stones
+// are the soul stones when the second stuff names that item, and the god-soul stones otherwise.
 bool SoulData::GetNingJuChildRemind(int id) const {
   const SoulRecipeRow* recipe = table_->SetHeChengCailiao(id);
-  return recipe && !recipe->stuff1_id && recipe->stuff_hun_id1 &&
-         GetJuHunBagNum(*recipe->stuff_hun_id1) > 0 &&
-         recipe->godsoul_stone_num <= score->godsoul_stone_num;
+  if (!recipe || recipe->stuff1_id || !recipe->stuff_hun_id1 ||
+      GetJuHunBagNum(*recipe->stuff_hun_id1) <= 0) {
+    return false;
+  }
+  const bool takes_soul_stones = recipe->stuff2_id == table_->other.stuff1_id;
+  return recipe->godsoul_stone_num <=
+         (takes_soul_stones ? score->hun_stone_num : score->godsoul_stone_num);
 }
 
 }  // namespace corvanth

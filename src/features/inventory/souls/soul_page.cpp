@@ -112,6 +112,8 @@ void SoulPage::SetJuhunBagDataList() {
 
 // Each bag position keeps its cell, even while its soul changes (a level raised), so that nothing
 // moves under the player's finger. A soul at a new position takes the first free cell.
+// The cells are matched against the whole bag rather than against the last partial message alone:
+// two partial messages that reach one redraw would otherwise lose the first one's changes.
 void SoulPage::FlushModifyJuHunBag() {
   const std::vector<BagSoul>& held = data_.GetJuHunZhuangBeiInfo();
   for (int cell = 0; cell < bag_->GetCount(); ++cell) {

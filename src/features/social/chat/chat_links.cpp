@@ -51,7 +51,8 @@ std::optional<ChatLink> TypedFace(std::string_view text) {
 }
 
 // The picked link that `text` begins with. Namesakes are used in the order picked, and the last
-// of them serves for any further mention.
+// of them serves for any further mention. Giving every mention of a name the first pick's link
+// would send two different items of one name as the same item twice.
 std::optional<ChatLink> TakePicked(std::vector<ChatLink>& unused, std::string_view text) {
   const ChatLink* longest = nullptr;
   for (const ChatLink& link : unused) {
@@ -92,6 +93,9 @@ std::string ChatLinks::FormattingMsg(std::string_view typed, CHAT_CONTENT_TYPE t
   return CheckFaceAndItem(Trim(Disarmed(typed)));
 }
 
+// One scan from the left takes at each place the longest picked form, else a typed face code.
+// Turning every face code into a face first, and the items after, would break an item whose
+// bracketed name holds a face code, so that its link never matched.
 std::string ChatLinks::CheckFaceAndItem(std::string_view text) const {
   std::vector<ChatLink> unused = pending_;
   std::string markup;

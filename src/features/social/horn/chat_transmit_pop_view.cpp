@@ -58,7 +58,7 @@ SPEAKER_TYPE TypeOf(ChatTransmitPopViewIndex tab) {
 
 ChatTransmitPopView::ChatTransmitPopView()
     : XuiBaseView({.title = Lang("Transmit", "Title"),
-                   .config_tab = {{"chat_horn_ui_cfg", "layout_transmit_pop"}}}) {}
+                   .config_tab = {{"chat_ui_cfg", "layout_transmit_pop"}}}) {}
 
 EditBox* ChatTransmitPopView::GetEditText() const { return IsOpen() ? edit_.Get() : nullptr; }
 
@@ -73,7 +73,7 @@ void ChatTransmitPopView::LoadCallBack(int, int) {
   cost_ = Place<BaseCell>("ph_cost");
   edit_ = Edit("edit_contentbg_0");
   edit_->SetOnReturn([this] { ExamineEditTextNum(*edit_, CHAT_EDIT_MAX); });
-  OnClick("btn_face", [] { chat::OpenBigFace(); });
+  OnClick("layout_chat_pop_face", [] { chat::OpenBigFace(); });
   OnClick("btn_send", [this] { SendTransmitMsg(); });
 }
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_seams.h"
 #include "features/social/guild/answer/guild_answer_ctrl.h"
@@ -12,6 +13,7 @@
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/language.h"
+#include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "player/role/role_data.h"
 #include "support/client_fixture.h"
@@ -110,6 +112,34 @@ TEST_F(GuildAnswerTest, TheChatBannerShowsTheQuestionOnlyWhileTheQuizIsOpen) {
   ASSERT_TRUE(banner.has_value());
   EXPECT_EQ(banner->end_time, 99);
   EXPECT_THAT(banner->text(12), HasSubstr("How many days are there in a week?"));
+  OpenQuiz(false);
+}
+
+// The banner counts down to the next question and through it. Once a time has run out, or between
+// questions, it keeps its words; the other tabs show the standing notice.
+TEST_F(GuildAnswerTest, TheGuildTabsBannerKeepsItsWordsOnceItsTimeHasRunOut) {
+  OpenQuiz(true);
+  const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  Push(SCGuildQuestionQuestionInfo{.question_state = 0,
+                                   .question_state_change_timestamp = now + 75});
+  ChatCtrl::Instance().Open(ChatWindowIndex::Guild);
+  Play("until ChatWindow/rich_banner the next question comes in 7");
+  Push(SCGuildQuestionQuestionInfo{.question_state = 1,
+                                   .question_str = "How many days are there in a week?",
+                                   .question_end_timestamp = now + 20});
+  Play("until rich_banner week? Answer in guild chat");
+
+  for (const SCGuildQuestionQuestionInfo& later :
+       {SCGuildQuestionQuestionInfo{.question_state = 1,
+       .question_str = "Which moon is full?",
+       .question_end_timestamp = now - 1},
+        SCGuildQuestionQuestionInfo{.question_state = 2}}) {
+    Push(later);
+    Wait(1.5);
+    EXPECT_THAT(TextOf("rich_banner"), HasSubstr("week?")) << later.question_state;
+  }
+  Tap("ChatWindow/tab_2");
+  EXPECT_EQ(TextOf("rich_banner"), "Be kind, and never tell anyone your password.");
   OpenQuiz(false);
 }
 

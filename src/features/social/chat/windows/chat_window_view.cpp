@@ -199,12 +199,16 @@ void ChatWindow::UpdateRollTransmit() {
   }
 }
 
+// Off the guild tab, or with no quiz on, the banner gives the standing notice. A quiz whose time
+// has run out keeps the last words it wrote.
 void ChatWindow::ShowBanner() {
   const std::optional<ChatQuizBanner> quiz =
       last_select_index_ == Tab::Guild ? ChatSeams::Instance().quiz_banner() : std::nullopt;
-  const int seconds = quiz ? CeilToInt(quiz->end_time - TimeCtrl::GetServerTime()) : 0;
-  Rich("rich_banner").Set(seconds > 0 ? quiz->text(seconds) : Lang("Common", "Warner"));
-  if (seconds > 0) quiz_tick_ = GlobalTimerQuest::AddDelayTimer([this] { Flush(); }, 1);
+  if (!quiz) return Rich("rich_banner").Set(Lang("Common", "Warner"));
+  const int seconds = CeilToInt(quiz->end_time - TimeCtrl::GetServerTime());
+  if (seconds <= 0) return;
+  Rich("rich_banner").Set(quiz->text(seconds));
+  quiz_tick_ = GlobalTimerQuest::AddDelayTimer([this] { Flush(); }, 1);
 }
 
 }  // namespace corvanth

@@ -27,6 +27,26 @@ bool IsQuizOpen() {
 // Redraws the chat window's current channel, and with it the quiz line.
 void RefreshChatChannel() { ChatData::Instance().channel_changed.Emit(CHANNEL_TYPE::GUILD); }
 
+// The waiting and the running question count down to their own times. The seconds are the whole
+// wait: taking only the seconds of a minute would show a wait of 90 s as 30.
+ChatQuizBanner BannerOf(const SCGuildQuestionQuestionInfo& question) {
+  switch (question.question_state) {
+    case 0:
+      return {.text = [](int seconds) { return Lang("GuildAnswer", "AnswerReady", seconds); },
+              .end_time = static_cast<double>(question.question_state_change_timestamp)};
+    case 1:
+      return {.text =
+                  [words = question.question_str](int seconds) {
+                    return Lang("GuildAnswer", "Question") + words +
+                           Lang("GuildAnswer", "AnswerTips") +
+                           Lang("GuildAnswer", "AnswerEndTime", seconds);
+                  },
+              .end_time = static_cast<double>(question.question_end_timestamp)};
+    default:  // Between questions nothing counts down, and the banner keeps its words.
+      return {};
+  }
+}
+
 }  // namespace
 
 GuildAnswerCtrl::GuildAnswerCtrl() : rank_view_(std::make_unique<GuildAnswerRank>(data_)) {
@@ -55,18 +75,7 @@ void GuildAnswerCtrl::RegisterAnswers() {
   scope_ += chat.is_guild_quiz_open.Provide([] { return IsQuizOpen(); });
   scope_ += chat.quiz_banner.Provide([this]() -> std::optional<ChatQuizBanner> {
     if (!IsQuizOpen()) return std::nullopt;
-    const SCGuildQuestionQuestionInfo question = data_.GetQuestionInfo();
-    if (question.question_state == 0) {
-      return ChatQuizBanner{
-          .text = [](int seconds) { return Lang("GuildAnswer", "QuestionComing", seconds); },
-          .end_time = static_cast<double>(question.question_state_change_timestamp)};
-    }
-    return ChatQuizBanner{.text =
-                              [question](int seconds) {
-                                return Lang("GuildAnswer", "QuestionNow", question.question_index,
-                                            question.question_str, seconds);
-                              },
-                          .end_time = static_cast<double>(question.question_end_timestamp)};
+    return BannerOf(data_.GetQuestionInfo());
   });
 }
 
