@@ -60,7 +60,8 @@ TEST_F(ComposeTest, CountIsCappedButMakeAllIsNot) {
 TEST_F(ComposeTest, RecipeThatLeavesTheFilteredListIsNotReplacedByAnother) {
   Deal({{0, {kRough, 3}}, {1, {kFine, 3}}});
   OpenOn(kFlawless);
-  Play("tap check_enough\nwait 0.2\nuntil rich_product Flawless");
+  Play("tap btn_bg_checkbox\nwait 0.2\nuntil rich_product Flawless");
+  EXPECT_TRUE(IsShown("img_checkbox_hook"));
   Put(1, {});
   Play("until rich_product Choose a recipe\ntap btn_hecheng\ntap btn_zuida");
   EXPECT_EQ(Sent().Count<CSItemCompose>(), 0);

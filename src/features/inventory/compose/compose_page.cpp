@@ -39,8 +39,9 @@ void ComposePage::LoadCallBack() {
   OnClick("btn_hecheng", [this] { OnClickCompose(); });
   OnClick("btn_zuida", [this] { OnClickOneKey(); });
   OnClick("layout_input_bg", [this] { OnClickCount(); });
-  Toggle("check_enough").SetOnChange([this](bool on) {
-    is_show_enough_ = on;
+  OnClick("btn_bg_checkbox", [this] {
+    is_show_enough_ = !is_show_enough_;
+    Show("img_checkbox_hook", is_show_enough_);
     picks_first_ = true;
     Flush();
   });
@@ -56,7 +57,7 @@ void ComposePage::PlaceList() {
 void ComposePage::ShowIndexCallBack() {
   is_show_enough_ = false;
   picks_first_ = true;
-  Toggle("check_enough").SetOn(false);
+  Show("img_checkbox_hook", false);
   PlayEffect();
 }
 
