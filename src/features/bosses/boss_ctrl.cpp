@@ -29,6 +29,7 @@
 #include "world/actors/role.h"
 #include "world/fight/fight_data.h"
 #include "world/logic/base_scene_logic.h"
+#include "world/logic/logic_seams.h"
 #include "world/objects/boss_stone_obj.h"
 #include "world/scene/object_factory.h"
 #include "world/scene/scene.h"
@@ -159,6 +160,8 @@ void BossCtrl::RegisterLayeredProtocols() {
 
 // What the HUD, the map and the scene rules ask of the bosses.
 void BossCtrl::RegisterSeams() {
+  // A boss hunt's ground closes the boss window that led there.
+  scope_ += LogicSeams::Instance().boss_ground_entered.Connect([this] { Close(); });
   scope_ += SceneKinds::File(SceneKind::kWorldBoss,
                              [this](int scene_id) { return data_.IsWorldBossScene(scene_id); });
   scope_ += SceneKinds::File(SceneKind::kVipBoss, [this](int scene_id) {

@@ -4,6 +4,7 @@
 #include "world/actors/role.h"
 #include "world/followers/mount_layers.h"
 #include "world/objects/object_services.h"
+#include "world/scene/scene_constants.h"
 
 namespace corvanth {
 namespace {
@@ -11,7 +12,13 @@ namespace {
 constexpr FollowRule kRule{
     .check_interval = 0.2, .follow_beyond = 10, .stop_short = 8, .teleport_beyond = 15};
 constexpr int kPackAnimal = 301;
-constexpr float kSaddleHeight = 26;
+
+// How high the cargo sits on that mount, wherever the mount itself is left out; 0 without a row.
+float CargoLift(int mount_res_id) {
+  const std::map<int, float>& lifts = Table<SceneConstantsTable>()->RoleUpMountOffY;
+  const auto found = lifts.find(mount_res_id);
+  return found == lifts.end() ? 0 : found->second;
+}
 
 }  // namespace
 
@@ -43,7 +50,7 @@ void TruckObj::RefreshAnimation() {
                            .frame_interval = FrameTime::TruckStand};
   mount.Play(GetModel(), options);
 
-  options.position = Vec2{0, is_carried ? kSaddleHeight : 0};
+  options.position = Vec2{0, CargoLift(mount_res_id_)};
   PlayLayer(InnerLayerType::Main,
             ResPath::GetTruckAnimPath(GetVo().truck_color, SceneObjState::Stand, GameMath::DirDown),
             options);

@@ -26,7 +26,7 @@ struct RelivePointRow {
   FIELDS(scene_id, x, y)
 };
 
-// What sets single scenes apart. The maps are keyed by scene id, but for MountOffY.
+// What sets single scenes apart. The maps are keyed by scene id, but for the two by mount.
 struct SceneConstantsTable {
   static constexpr TableName kTable{"scene_constants", TableFolder::kOlder};
   std::map<int, std::string> SceneEffectCfgList;  // The names of particle effects.
@@ -37,9 +37,11 @@ struct SceneConstantsTable {
   std::map<int, int> UpDownRollSceneList;  // The id of a background that scrolls vertically.
   std::vector<int> ForbidSceneIdList;      // The flying shoe does not work within them.
   std::map<int, RelivePointRow> BossSceneRelivePoint;
-  std::map<int, int> MountOffY;  // By mount picture: how much higher a flier's cloud rides.
+  std::map<int, int> MountOffY;          // By mount picture: how much higher a flier's cloud rides.
+  std::map<int, float> RoleUpMountOffY;  // By mount picture: how high what it carries sits.
   FIELDS(ForbidSceneIdList, BossSceneRelivePoint, SceneEffectCfgList, PlayEffectSceneType,
-         MountSceneIdList, MapBackgroupSceneList, RollSceneList, UpDownRollSceneList, MountOffY)
+         MountSceneIdList, MapBackgroupSceneList, RollSceneList, UpDownRollSceneList, MountOffY,
+         RoleUpMountOffY)
 };
 
 }  // namespace corvanth

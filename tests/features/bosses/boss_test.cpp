@@ -5,6 +5,7 @@
 #include "engine/nodes/sprite.h"
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/lobby/boss_view_index.h"
+#include "features/events/icon_hall/act_hall_ctrl.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
@@ -278,6 +279,20 @@ TEST_F(BossCtrlTest, BossHomeScenesAskTheWorldListOnEntering) {
   EnterScene(305, {20, 46});
   EXPECT_GE(Sent().Count<CSWorldBossReq>(), 1);
   EXPECT_EQ(Sent().Last<CSWorldBossReq>()->opera_type, BossReqType::ALLINFO);
+}
+
+// What an open-world boss ground says when it is entered, whichever logic the scene runs.
+TEST_F(BossCtrlTest, ABossHuntsGroundClosesTheHallAndTheBossWindow) {
+  EnterScene();
+  ActHallCtrl::Instance().Open();
+  BossCtrl::Instance().Open();
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("ActHallView"));
+  ASSERT_TRUE(IsShown("BossView"));
+  LogicSeams::Instance().boss_ground_entered.Emit();
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("ActHallView"));
+  EXPECT_FALSE(IsShown("BossView"));
 }
 
 TEST_F(BossCtrlTest, AWorldBossGroundShowsItsBossesAndATombstoneForTheDeadOne) {

@@ -76,6 +76,12 @@ class TaskFollowTest : public SceneTest {
   TaskFollowPages pages_;
 };
 
+TEST_F(TaskFollowTest, TheOpenWorldTakesAwayADungeonsTaskFollow) {
+  Show({PageOf({})});
+  EnterScene(103, {20, 20});
+  EXPECT_EQ(Panel(), nullptr);
+}
+
 TEST_F(TaskFollowTest, TimedLinesOfDifferentPagesNeverShareACountDown) {
   // Page 1 line 13 and page 11 line 3 once ran together into one key, and one stopped the other.
   TaskFollowPages pages(11, PageOf({{.str = "Idle"}}));

@@ -7,6 +7,7 @@
 #include "features/guidance/guide/overlays/fun_gesture_view.h"
 #include "features/guidance/guide/overlays/fun_guide_arrow_view.h"
 #include "features/guidance/guide/overlays/fun_guide_modal_view.h"
+#include "features/guidance/guide/overlays/fun_guide_view.h"
 #include "features/guidance/guide/overlays/introduce_view.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
@@ -174,6 +175,36 @@ TEST_F(TutorialTest, TheArrowStandsBesideItsTargetByDirectionAndSwingsAwayFromIt
   mask.SetArrow({}, std::nullopt);
   mask.SetArrow(target, GuideArrowDir::Down);
   EXPECT_EQ(arrow->Rotation(), 0);
+}
+
+TEST_F(TutorialTest, TheSameHoleKeepsItsFirstCallbackUntilACompletionLetsItGo) {
+  FunGuideModalView mask;
+  std::vector<std::string> called;
+  const Rect hole{400, 300, 100, 60};
+  mask.Open();
+  mask.SetModalEnabled(true);
+  mask.SetHole(hole, [&] { called.emplace_back("first"); });
+  mask.SetHole(hole, [&] { called.emplace_back("second"); });
+  mask.ClickAreaHandler();
+  mask.Open();
+  mask.SetHole(hole, [&] { called.emplace_back("third"); });
+  mask.ClickAreaHandler();
+  EXPECT_EQ(called, (std::vector<std::string>{"first", "third"}));
+}
+
+TEST_F(TutorialTest, AFingerKeptOpenStaysOverItsControlThroughATap) {
+  int taps = 0;
+  FunGuideView finger([&] { ++taps; });
+  Node window;
+  Node& control = window.Add();
+  finger.PlaceOver(control, GuideStep{});
+  finger.SetIsKeepOpen(true);
+  finger.ClickHandler();
+  EXPECT_TRUE(finger.IsOpen());
+  finger.SetIsKeepOpen(false);
+  finger.ClickHandler();
+  EXPECT_FALSE(finger.IsOpen());
+  EXPECT_EQ(taps, 2);
 }
 
 TEST_F(TutorialTest, ClosingTheHudPutsItsMenuAwaySoThatTheSkillsShow) {

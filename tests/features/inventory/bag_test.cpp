@@ -223,7 +223,11 @@ TEST_F(BagTest, SellingOffListsLowPiecesAndASecondTapSellsNothingElse) {
   Tap("ph_sell_grid_0");
   EXPECT_EQ(Sent().Count<CSDiscardItem>(), 1);
 
-  Play("tap check_auto_sell\ntap btn_sell_item\ngone RoleBagAutoSell");
+  EXPECT_FALSE(IsShown("RoleBagAutoSell/img_hook"));
+  Tap("layout_hook");
+  EXPECT_TRUE(IsShown("RoleBagAutoSell/img_hook"));
+  SaveShot("auto_sell");
+  Play("tap btn_sell_item\ngone RoleBagAutoSell");
   EXPECT_EQ(Sent().Count<CSDiscardItem>(), 2);
   EXPECT_EQ(Sent().Last<CSDiscardItem>()->index, 8);
   EXPECT_TRUE(SettingData::Instance().IsOn(GUAJI_SETTING_TYPE::GUAJI_SCALE));

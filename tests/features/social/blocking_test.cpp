@@ -75,7 +75,8 @@ TEST_F(BlockingTest, ABlockedPlayerIsNotHeardUntilUnblocked) {
   Play("tap AddBlacklistView/btn_close_window\nwait 4\ntap btn_removeblack");
   EXPECT_EQ(Sent().Count<CSDeleteBlackReq>(), 0);
   EXPECT_FALSE(Shows("Tick the players to unblock first.")) << "nothing chosen, nothing done";
-  Tap("check_choose");
+  Tap("btn_checkbg");
+  EXPECT_TRUE(IsShown("BlacklistView/img_select"));
   SaveShot("blacklist");
   Play("tap btn_removeblack\nwait 0.3");
   EXPECT_NE(IsHeard(wren), IsHeard(rook));
@@ -85,8 +86,18 @@ TEST_F(BlockingTest, AMutedChannelDropsItsLines) {
   PracticeBot wren(Server(), "Wren");
   ChatSeams::Instance().open_settings();
   Tap("btn_maskworld");
+  EXPECT_TRUE(IsShown("ChatSetting/img_hook_0"));
   EXPECT_FALSE(IsHeard(wren));
+  SaveShot("chat_settings");
+
+  // The window shows the mutes that it set, however long it was away.
+  Play("tap ChatSetting/btn_close_window\nwait 61");
+  ChatSeams::Instance().open_settings();
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("ChatSetting/img_hook_0"));
+  EXPECT_FALSE(IsShown("ChatSetting/img_hook_3"));
   Tap("btn_maskworld");
+  EXPECT_FALSE(IsShown("ChatSetting/img_hook_0"));
   EXPECT_TRUE(IsHeard(wren));
 }
 

@@ -726,7 +726,9 @@ TEST_F(ChatTest, TheItemPickerHasTenPagesOnEitherTabWithTheBagsOpenCellsOpen) {
 
 TEST_F(ChatTest, AChosenCityIsSentWhenThePickerCloses) {
   Chat().OpenLocation();
-  Play("tap check_real\ntap btn_province\ntap \"Jade Valley\"\ntap btn_city\ntap \"Teahill\"");
+  Play(
+      "tap layout_btn_check_box\ntap layout_btn_city_1\ntap \"Jade Valley\"\n"
+      "tap layout_btn_city_2\ntap \"Teahill\"");
   EXPECT_EQ(Sent().Count<CSSetRoleCity>(), 0);
   Tap("ChatLocation/btn_close_window");
   EXPECT_EQ(Sent().Last<CSSetRoleCity>()->city, (RoleCity{"Teahill", false}));
@@ -737,6 +739,39 @@ TEST_F(ChatTest, AChosenCityIsSentWhenThePickerCloses) {
   Chat().OpenLocation();
   Tap("ChatLocation/btn_close_window");
   EXPECT_EQ(Sent().Count<CSSetRoleCity>(), 2);
+}
+
+TEST_F(ChatTest, TheLocationPickerNamesTheRolesCityAndLocksItsListsUnderTheRealLocation) {
+  const auto names = [] { return TextOf("lbl_province") + " / " + TextOf("lbl_city"); };
+  const std::vector<std::string> pictures = {"img_btn_province", "img_btn_province_up",
+                                             "img_btn_city", "img_btn_city_up"};
+  const auto greyed = [&] {
+    return std::ranges::all_of(pictures, [](const std::string& name) {
+      return FindNode("ChatLocation/" + name)->IsGray();
+    });
+  };
+  Push(SCRoleCity{.city = {"Lotus Ferry", true}});
+  Chat().OpenLocation();
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("img_hook_0"));
+  EXPECT_TRUE(greyed());
+  EXPECT_EQ(names(), "Jade Valley / Lotus Ferry");
+  EXPECT_FALSE(FindNode("layout_btn_city_1")->IsTouchEnabled());
+  EXPECT_FALSE(FindNode("layout_btn_city_2")->IsTouchEnabled());
+
+  Tap("layout_btn_check_box");
+  EXPECT_FALSE(IsShown("img_hook_0"));
+  EXPECT_FALSE(greyed());
+  SaveShot("chat_location_picker");
+  // A province comes with its first city.
+  Play("tap layout_btn_city_1\ntap CitySelectMenu/\"Amber Coast\"");
+  EXPECT_EQ(names(), "Amber Coast / Gullhaven");
+
+  // The server's word on the role's city is shown again; a city the table lacks changes nothing.
+  Push(SCRoleCity{.city = {"Highgate", false}});
+  EXPECT_EQ(names(), "Cloud Peaks / Highgate");
+  Push(SCRoleCity{.city = {"Atlantis", false}});
+  EXPECT_EQ(names(), "Cloud Peaks / Highgate");
 }
 
 using ChatPracticeTest = PracticeTest;

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "features/login/channels/agent_adapter.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "player/role/role_data.h"
@@ -23,6 +24,20 @@ class HornTest : public PracticeTest {
     RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::gold, gold);
   }
 };
+
+TEST_F(HornTest, TheFaceButtonGrowsUnderTheFingerAndOpensTheFaces) {
+  const Node& button = *FindNode("ChatTransmitPopView/layout_chat_pop_face");
+  const Node& picture = *button.Children().front();
+  const Vec2 middle = button.BoundsOnScreen().Center();
+  Input::Instance().TouchDown(middle);
+  Step();
+  EXPECT_GT(picture.Scale().x, 1);
+  Input::Instance().TouchUp(middle);
+  Step();
+  EXPECT_EQ(picture.Scale().x, 1);
+  Play("until ChatBigFaceView");
+  SaveShot("horn_faces");
+}
 
 TEST_F(HornTest, AHornFromTheBagReachesEveryoneAndRolls) {
   const auto& desc = dynamic_cast<const RichText&>(*FindNode("ChatTransmitPopView/rich_desc"));

@@ -1,6 +1,7 @@
 #include "app/client.h"
 #include "base/files.h"
 #include "base/timers.h"
+#include "engine/input/input.h"
 #include "engine/sound/sound_device.h"
 #include "engine/sound/wave.h"
 #include "features/hud/hud.h"
@@ -150,6 +151,13 @@ TEST_F(VoiceTest, AMessageGoesWhereItWasBegunAndSendsItselfAfterEightSeconds) {
 TEST_F(VoiceTest, SlidingAwayCancelsAndTheWorldCoolsDown) {
   const Node& button = PutOnScreen<ChatRecordButton>([] { return ChatTarget{}; });
   const Vec2 middle = button.BoundsOnScreen().Center();
+  const Node& picture = *button.Children().front();
+  Input::Instance().TouchDown(middle);
+  Step();
+  EXPECT_FLOAT_EQ(picture.Scale().x, 1.03F) << "a held button stands a little larger";
+  Input::Instance().TouchUp(middle);
+  Step();
+  EXPECT_FLOAT_EQ(picture.Scale().x, 1);
   const auto slide = [&](float up) {
     Play(Format("drag %.0f %.0f %.0f %.0f 2\nwait 0.5", middle.x, middle.y, middle.x,
                 middle.y + up));
@@ -158,7 +166,8 @@ TEST_F(VoiceTest, SlidingAwayCancelsAndTheWorldCoolsDown) {
   EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 0);
   slide(145);
   EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 1);
-  EXPECT_EQ(TextOf("tested"), "Hold to talk (9)");
+  EXPECT_EQ(TextOf("tested"), "(9)");
+  EXPECT_FALSE(button.IsTouchEnabled()) << "a channel that cools down takes no voice";
   slide(0);
   EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 1);
 }

@@ -9,6 +9,7 @@
 #include "world/followers/multi_mount_obj.h"
 #include "world/followers/shen_jiang_obj.h"
 #include "world/followers/soul_boy_obj.h"
+#include "world/followers/truck_obj.h"
 #include "world/followers/xiao_gui_obj.h"
 #include "world/objects/object_services.h"
 #include "world/scene/hud_link.h"
@@ -81,6 +82,24 @@ TEST_F(FollowerTest, EachKindStaysWalksOrTeleportsAtItsOwnDistances) {
     ASSERT_TRUE(WaitFor([&] { return follower.IsStand(); }));
     EXPECT_EQ(follower.GetLogicPos(), behind);
   }
+}
+
+TEST_F(FollowerTest, ACartSitsAsHighOnItsMountAsTheMountsRowSays) {
+  Push(OwnerOfAll(2, kMeadow));
+  Role& owner = *GetScene().GetRoleByObjId(2);
+  owner.SetRoleVoValue(&RoleVo::fight_mount_used_old_image_id, 1);
+  auto& cart = dynamic_cast<TruckObj&>(*owner.GetTruckObj());
+  std::optional<int> won;
+  const Token mounts =
+      ObjectServices::Instance().daily_work_mount.Override([&](int) { return won; });
+  const auto lift = [&](std::optional<int> mount) {
+    won = mount;
+    cart.UpdateMountResId();
+    return Layer(cart, InnerLayerType::Main)->Position().y;
+  };
+  EXPECT_EQ(lift(std::nullopt), 26) << "the pack animal";
+  EXPECT_EQ(lift(305), 26);
+  EXPECT_EQ(lift(999), 0) << "a mount without a row";
 }
 
 TEST_F(FollowerTest, AFollowerPutAheadOfItsOwnerKeepsTheExactPointItWasPutOn) {

@@ -14,6 +14,7 @@
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
+#include "world/logic/logic_seams.h"
 
 namespace corvanth {
 namespace {
@@ -55,6 +56,8 @@ ActHallCtrl::ActHallCtrl() {
     }
     Open();
   });
+  // A boss hunt's ground closes the hall that led there.
+  scope_ += LogicSeams::Instance().boss_ground_entered.Connect([this] { Close(); });
   ActivityData& activities = ActivityData::Instance();
   scope_ += activities.NotifyActChangeCallback(
       [this](const ActivityChange& change) { OnActivityChange(change); });

@@ -66,6 +66,8 @@ void BuiltInGuides::CheckDefinedGuide() {
   // One thing at a time: an offer to use an item keeps the fingers away.
   const bool points = !ItemPrompts::Instance().IsOffering() &&
                       (CheckDialoGuide() || CheckTaskFollowGuide() || CheckHangupGuide());
+  // Left alone, a finger would stay on its node once these guides stop applying (past level 51,
+  // say) and point for the rest of the game at an entry that nothing explains any more: it goes.
   if (std::exchange(is_pointing_, points) && !points) overlays_.ClosePointers();
 }
 

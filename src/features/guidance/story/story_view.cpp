@@ -24,7 +24,7 @@ constexpr int kAuditHead = 130;
 }  // namespace
 
 SkippableView::SkippableView(std::string record)
-    : ScreenView("story_ui_cfg", std::move(record), {.zodaer = COMMON_CONSTS::ZORDER_GUIDE}) {}
+    : ScreenView("guide_ui_cfg", std::move(record), {.zodaer = COMMON_CONSTS::ZORDER_GUIDE}) {}
 
 void SkippableView::SetSkipBtnVisible(bool visible) {
   is_visible_ = visible;

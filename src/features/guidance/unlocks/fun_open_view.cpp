@@ -31,7 +31,8 @@ Vec2 CornerOnScreen(const Node& node) { return node.ConvertToScreen({}); }
 }  // namespace
 
 FunOpenView::FunOpenView()
-    : XuiBaseView({.config_tab = {{"notice_ui_cfg", "layout_funopen"}},
+    : XuiBaseView({.config_tab = {{"guide_ui_cfg", "layout_funopen"}},
+                   .texture_path_list = {"res/xui/guide.png"},
                    .is_modal = true,
                    .zodaer = COMMON_CONSTS::ZORDER_GUIDE,
                    .is_async_load = false,

@@ -25,7 +25,9 @@ void RoleBagAutoSell::LoadCallBack(int, int) {
     DisposalGrid::Discard(item, DiscardMethod::kSell);
   });
   OnClick("btn_sell_item", [this] { SellAll(); });
-  Toggle("check_auto_sell").SetOnChange([](bool on) {
+  OnClick("layout_hook", [this] {
+    const bool on = !GetNode("img_hook").IsVisible();
+    Show("img_hook", on);
     SettingData::Instance().Switch(kSwitch, on);
     GlobalEventSystem::Fire(SettingEventType::GUAJI_SETTING_CHANGE, kSwitch, on);
   });
@@ -41,7 +43,7 @@ void RoleBagAutoSell::LoadCallBack(int, int) {
 
 void RoleBagAutoSell::ShowIndexCallBack(int) {
   grid_->Clear();
-  Toggle("check_auto_sell").SetOn(SettingData::Instance().IsOn(kSwitch));
+  Show("img_hook", SettingData::Instance().IsOn(kSwitch));
 }
 
 void RoleBagAutoSell::OpenCallBack() {

@@ -47,7 +47,7 @@ void AddBlacklistView::OnAddBlacklist() {
 
 void BlacklistRender::CreateChild() {
   head_ = Place<RoleHeadCell>("ph_avatar");
-  Toggle("check_choose").SetOnChange([this](bool on) { OnChoose(on); });
+  OnClick("btn_checkbg", [this] { OnChoose(!chosen_.contains(GetData().user_id)); });
 }
 
 void BlacklistRender::OnFlush() {
@@ -58,7 +58,7 @@ void BlacklistRender::OnFlush() {
   Text("label_level").Set(RoleData::GetLevelString(entry.level));
   Text("label_prof").Set(LangAt("Common", "ProfName", prof), PROF_COLOR3B[prof]);
   Show("img9_bg", GetIndex() % 2 == 1);  // The list counts from 1: the first row is striped.
-  Toggle("check_choose").SetOn(chosen_.contains(entry.user_id));
+  Show("img_select", chosen_.contains(entry.user_id));
 }
 
 void BlacklistRender::OnChoose(bool is_choose) {
@@ -67,6 +67,7 @@ void BlacklistRender::OnChoose(bool is_choose) {
   } else {
     chosen_.erase(GetData().user_id);
   }
+  Show("img_select", is_choose);
 }
 
 BlacklistView::BlacklistView(AddBlacklistView& add_view)

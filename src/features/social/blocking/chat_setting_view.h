@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "protocol/chat.h"
 #include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
@@ -11,7 +14,10 @@ class ChatSetting : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OnFlush(const FlushRequests&, int index) override;
+  void MaskChannelMsg(CHANNEL_TYPE type);
+
+  // What this window set last for each channel, kept through releases of its nodes.
+  std::map<CHANNEL_TYPE, bool> msg_tag_;
 };
 
 }  // namespace corvanth

@@ -54,11 +54,26 @@ SPEAKER_TYPE TypeOf(ChatTransmitPopViewIndex tab) {
   return tab == AcrossServer ? SPEAKER_TYPE::SPEAKER_TYPE_CROSS : SPEAKER_TYPE::SPEAKER_TYPE_LOCAL;
 }
 
+constexpr float kPressedGrowth = 1.05F;
+
+// The face button grows a little while the finger is on it.
+void GrowWhilePressed(Node& button) {
+  if (button.Children().empty()) return;
+  const Handle<Node> picture = button.Children().front().get();
+  picture->SetAnchor(kAnchorCenter);
+  picture->SetPosition(button.LocalBounds().Center());
+  button.SetOnTouch([picture](const Touch& touch) {
+    const bool is_down = touch.phase == TouchPhase::kBegan || touch.phase == TouchPhase::kMoved;
+    if (picture) picture->SetScale(is_down ? kPressedGrowth : 1);
+  });
+}
+
 }  // namespace
 
 ChatTransmitPopView::ChatTransmitPopView()
     : XuiBaseView({.title = Lang("Transmit", "Title"),
-                   .config_tab = {{"chat_ui_cfg", "layout_transmit_pop"}}}) {}
+                   .config_tab = {{"chat_ui_cfg", "layout_transmit_pop"}},
+                   .texture_path_list = {"res/xui/chat.png", "res/xui/face.png"}}) {}
 
 EditBox* ChatTransmitPopView::GetEditText() const { return IsOpen() ? edit_.Get() : nullptr; }
 
@@ -74,6 +89,7 @@ void ChatTransmitPopView::LoadCallBack(int, int) {
   edit_ = Edit("edit_contentbg_0");
   edit_->SetOnReturn([this] { ExamineEditTextNum(*edit_, CHAT_EDIT_MAX); });
   OnClick("layout_chat_pop_face", [] { chat::OpenBigFace(); });
+  GrowWhilePressed(GetNode("layout_chat_pop_face"));
   OnClick("btn_send", [this] { SendTransmitMsg(); });
 }
 

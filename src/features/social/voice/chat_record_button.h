@@ -2,14 +2,15 @@
 
 #include <functional>
 
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/social/chat/chat_msg_info.h"
-#include "ui/widgets/button.h"
 
 namespace corvanth {
 
-// Push to talk: hold to record, let go to send, slide up or down to cancel. It counts its
-// channel's cool-down.
-class ChatRecordButton : public PushButton {
+// Push to talk: hold to record, let go to send, slide up or down to cancel. While its channel
+// cools down it takes no touches and counts the seconds beside its picture.
+class ChatRecordButton : public Node {
  public:
   static constexpr float kInputBarReach = 100;
   static constexpr float kPanelReach = 150;
@@ -18,6 +19,7 @@ class ChatRecordButton : public PushButton {
   explicit ChatRecordButton(std::function<ChatTarget()> target, float reach = kPanelReach);
 
  private:
+  void OnResize() override;
   void OnTouch(const Touch& touch);
   void Finish(bool send);
   void ShowState();
@@ -25,6 +27,8 @@ class ChatRecordButton : public PushButton {
   std::function<ChatTarget()> target_;
   float reach_;
   bool is_recording_ = false;
+  Sprite* picture_;
+  Label* cool_down_;
 };
 
 }  // namespace corvanth

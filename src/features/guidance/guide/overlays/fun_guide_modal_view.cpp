@@ -15,7 +15,6 @@ constexpr int kTilesPerSide = 3;
 constexpr int kHoleTile = 4;
 constexpr int kBehindLayout = -1000;
 constexpr double kOutlineDelay = 0.3;
-constexpr int kOutlineFrames = 15;
 constexpr float kOutlineWidth = 2;
 constexpr Color kOutlineColor{228, 189, 35};
 constexpr float kMarkMargin = 3;  // Kept clear round the hole by what stands beside it.
@@ -51,6 +50,7 @@ void FunGuideModalView::CloseCallBack(CloseReason) {
   SetModalEnabled(false);
   SetArrow({}, std::nullopt);
   hole_ = {};
+  is_whole_screen_ = false;
   on_click_ = {};
 }
 
@@ -58,7 +58,10 @@ void FunGuideModalView::SetModalEnabled(bool enabled) { shade_->SetVisible(enabl
 
 void FunGuideModalView::SetHole(const Rect& hole, std::function<void()> on_click,
                                 bool is_whole_screen) {
+  // The same hole keeps the callback that came with it.
+  if (hole == hole_ && is_whole_screen == is_whole_screen_) return;
   hole_ = hole;
+  is_whole_screen_ = is_whole_screen;
   on_click_ = std::move(on_click);
   const Size screen = HandleRenderUnit().GetSize();
   click_area_->SetFrame(is_whole_screen ? Rect{Vec2{}, screen} : hole);
@@ -113,13 +116,16 @@ void FunGuideModalView::DoStartPlayEffect() {
   outline_update_ = Runner::AddRunObj([this] { ShrinkOutline(); });
 }
 
-// From the screen's edges to the hole's own edge, whose last frame it draws before it goes.
+// A step closer to the hole each frame. Once it is no larger than the hole it has done its work
+// and goes.
 void FunGuideModalView::ShrinkOutline() {
-  if (++outline_frame_ > kOutlineFrames || !outline_) return StopPlayEffect();
-  const double progress = static_cast<double>(outline_frame_) / kOutlineFrames;
+  if (!outline_) return StopPlayEffect();
+  const Rect outline =
+      GuideArt::ClosingOutline(HandleRenderUnit().GetSize(), hole_, ++outline_frame_);
+  const bool reached = outline.width <= hole_.width && outline.height <= hole_.height;
+  if (reached || outline_frame_ >= GuideArt::kOutlineFrames) return StopPlayEffect();
   outline_->Clear();
-  outline_->AddRect(GuideArt::ClosingOutline(HandleRenderUnit().GetSize(), hole_, progress),
-                    kTransparent, kOutlineWidth, kOutlineColor);
+  outline_->AddRect(outline, kTransparent, kOutlineWidth, kOutlineColor);
 }
 
 void FunGuideModalView::StopPlayEffect() {

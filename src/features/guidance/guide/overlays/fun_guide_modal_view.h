@@ -20,6 +20,7 @@ class FunGuideModalView : public ScreenView {
 
   // Disabled, it lets every touch through and only carries the arrow.
   void SetModalEnabled(bool enabled);
+  // The same hole again, with the same reach, changes nothing: not even the callback.
   void SetHole(const Rect& hole, std::function<void()> on_click, bool is_whole_screen = false);
   // Without a direction it is hidden.
   void SetArrow(const Rect& target, std::optional<GuideArrowDir> direction);
@@ -49,6 +50,7 @@ class FunGuideModalView : public ScreenView {
   Handle<DrawNode> outline_;
   Handle<FunGuideArrowView> arrow_;
   Rect hole_;
+  bool is_whole_screen_ = false;
   std::optional<Rect> arrow_placement_;
   std::function<void()> on_click_;
   int outline_frame_ = 0;

@@ -42,9 +42,10 @@ void FunGuideView::Build(Node& parent) {
   GuideArt::AddHand(*effects_, kEndlessLoops).SetPosition(GuideArt::kHandOffset);
 }
 
-// Closed first, because the callback may well place it again for the next step.
+// The finger is usually closed after the callback; here it is closed first, because the callback
+// may well place it again for the next step, and a close after it would take that finger away.
 void FunGuideView::ClickHandler() {
-  Close();
+  if (!is_keep_open_) Close();
   on_click_();
 }
 

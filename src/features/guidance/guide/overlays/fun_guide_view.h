@@ -17,6 +17,8 @@ class FunGuideView {
 
   // It takes the tap in the control's place, unless the step leaves that to the control.
   void PlaceOver(Node& target, const GuideStep& step);
+  // Kept open, a tap leaves the finger where it is.
+  void SetIsKeepOpen(bool keep_open) { is_keep_open_ = keep_open; }
   void ClickHandler();
   void Close();
   bool IsOpen() const { return static_cast<bool>(root_); }
@@ -27,6 +29,7 @@ class FunGuideView {
   std::function<void()> on_click_;
   Handle<Node> root_;
   Handle<Node> effects_;
+  bool is_keep_open_ = false;
 };
 
 }  // namespace corvanth

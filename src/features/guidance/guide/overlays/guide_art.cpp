@@ -1,7 +1,5 @@
 #include "features/guidance/guide/overlays/guide_art.h"
 
-#include <algorithm>
-
 #include "ui/windows/zorders.h"
 
 namespace corvanth {
@@ -26,13 +24,13 @@ ViewSettings GuideArt::OverlaySettings(ViewSettings settings) {
   return settings;
 }
 
-Rect GuideArt::ClosingOutline(Size screen, const Rect& hole, double progress) {
-  const Rect whole{Vec2{}, screen};
-  const Rect target = hole.Intersects(whole) ? hole.Intersection(whole) : whole;
-  const double t = std::clamp(progress, 0.0, 1.0);
-  const Vec2 low = Lerp(whole.Corner(), target.Corner(), t);
-  const Vec2 high = Lerp(Vec2{whole.Right(), whole.Top()}, Vec2{target.Right(), target.Top()}, t);
-  return {low, Size{high.x - low.x, high.y - low.y}};
+Rect GuideArt::ClosingOutline(Size screen, const Rect& hole, int frame) {
+  const auto toward = [frame](float from, float to) {
+    return from + (to - from) * static_cast<float>(frame) / kOutlineFrames;
+  };
+  const Size size{toward(screen.width, hole.width), toward(screen.height, hole.height)};
+  return {hole.x + (hole.width - size.width) / 2, hole.y + (hole.height - size.height) / 2,
+          size.width, size.height};
 }
 
 }  // namespace corvanth

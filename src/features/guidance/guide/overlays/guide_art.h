@@ -20,9 +20,12 @@ inline constexpr Vec2 kHandOffset{27, -40};
 AnimateSprite& AddHand(Node& parent, int loops);
 // For a window that lies above all the ordinary ones.
 ViewSettings OverlaySettings(ViewSettings settings);
-// The outline that closes in on a tutorial's hole, from the screen's edges (progress 0) to the
-// hole's part on the screen (progress 1): it never leaves the screen.
-Rect ClosingOutline(Size screen, const Rect& hole, double progress);
+inline constexpr int kOutlineFrames = 15;
+
+// The outline that closes in on a tutorial's hole, that many frames after it began as the whole
+// screen. Each frame takes it a fifteenth of the way from the screen's size to the hole's, and it
+// stays centred on the hole, so round a hole near an edge it reaches past the screen's far side.
+Rect ClosingOutline(Size screen, const Rect& hole, int frame);
 }  // namespace GuideArt
 
 }  // namespace corvanth

@@ -37,6 +37,7 @@ void GuideOverlays::UpdateGuideStep(const GuideTarget& target, const GuideStep& 
   if (!target.node) return;
   target_ = target;
   then_ = std::move(then);
+  fun_guide_view_.SetIsKeepOpen(false);
   fun_guide_view_.PlaceOver(*target.node, step);
   if (step.is_add_to_parent) {
     if (guide_modal_view_.IsOpen()) guide_modal_view_.Close();

@@ -39,40 +39,53 @@ ChatLocation::ChatLocation(CitySelectMenu& menu)
     : XuiBaseView(ChatPickerSettings("LocationTitle", "layout_location")), menu_(menu) {}
 
 void ChatLocation::LoadCallBack(int, int) {
-  Toggle("check_real").SetOnChange([this](bool on) {
-    use_real_location_ = on;
+  OnClick("layout_btn_check_box", [this] {
+    use_real_location_ = !use_real_location_;
+    if (use_real_location_) Location::Instance().UseRealLoaction();
     is_need_sync_to_server_ = true;
-    if (on) Location::Instance().UseRealLoaction();
     Flush();
   });
-  OnClick("btn_province", [this] { OpenProvinceMenu(); });
-  OnClick("btn_city", [this] { OpenCityMenu(); });
+  OnClick("layout_btn_city_1", [this] { OpenProvinceMenu(); });
+  OnClick("layout_btn_city_2", [this] { OpenCityMenu(); });
   UntilRelease() += Location::Instance().NotifyCityNameChange([this] { ReadRoleLocation(); });
 }
 
 void ChatLocation::ReadRoleLocation() {
   const RoleCity& own = Location::Instance().City();
   use_real_location_ = own.is_real_location;
-  province_index_ = city_index_ = 1;
+  const CityPlace found = FindCity(own.city_name).value_or(CityPlace{1, 1});
+  province_index_ = found.province;
+  city_index_ = found.city;
   Flush();
+}
+
+std::optional<ChatLocation::CityPlace> ChatLocation::FindCity(const std::string& city_name) const {
   for (int province = 1; ProvinceAt(province); ++province) {
     for (int city = 1; const std::string* name = CityAt(province, city); ++city) {
-      if (*name != own.city_name) continue;
-      province_index_ = province;
-      city_index_ = city;
-      return;
+      if (*name == city_name) return CityPlace{province, city};
     }
   }
+  return {};
 }
 
 void ChatLocation::OnFlush(const FlushRequests&, int) {
-  Toggle("check_real").SetOn(use_real_location_);
-  Button("btn_province").SetEnabled(!use_real_location_);
-  Button("btn_city").SetEnabled(!use_real_location_);
-  if (const std::string* city = CityAt(province_index_, city_index_)) {
-    Button("btn_province").SetCaption(ProvinceAt(province_index_)->province);
-    Button("btn_city").SetCaption(*city);
+  Show("img_hook_0", use_real_location_);
+  for (const char* area : {"layout_btn_city_1", "layout_btn_city_2"}) {
+    GetNode(area).SetTouchEnabled(!use_real_location_);
   }
+  for (const char* picture :
+       {"img_btn_province", "img_btn_province_up", "img_btn_city", "img_btn_city_up"}) {
+    Image(picture).SetGray(use_real_location_);
+  }
+  // The labels follow the role's own city; one the table lacks leaves them as they are.
+  if (const auto own = FindCity(Location::Instance().City().city_name)) {
+    ShowNames(own->province, own->city);
+  }
+}
+
+void ChatLocation::ShowNames(int province_index, int city_index) {
+  Text("lbl_province").Set(ProvinceAt(province_index)->province);
+  Text("lbl_city").Set(*CityAt(province_index, city_index));
 }
 
 // Once the player has changed something, every close applies the choice as it stands.
@@ -93,8 +106,7 @@ void ChatLocation::OpenProvinceMenu() {
 
 void ChatLocation::OpenCityMenu() {
   const LocationTable::Province* province = ProvinceAt(province_index_);
-  if (!province) return;
-  menu_.SetMenuData(province->city, city_index_,
+  menu_.SetMenuData(province ? province->city : std::vector<std::string>{}, city_index_,
                     [this](int picked) { Pick(province_index_, picked); });
   menu_.Open();
 }
@@ -104,7 +116,7 @@ void ChatLocation::Pick(int province_index, int city_index) {
   province_index_ = province_index;
   city_index_ = city_index;
   is_need_sync_to_server_ = true;
-  Flush();
+  ShowNames(province_index, city_index);
 }
 
 const ChatLocation::LocationTable::Province* ChatLocation::ProvinceAt(int province_index) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,13 @@ class ChatLocation : public XuiBaseView {
   void CloseCallBack(CloseReason) override;
 
   void ReadRoleLocation();
+  struct CityPlace {
+    int province = 1;
+    int city = 1;
+  };
+  // The positions of the first row that holds the city, in table order.
+  std::optional<CityPlace> FindCity(const std::string& city_name) const;
+  void ShowNames(int province_index, int city_index);
   void OpenCityMenu();
   void Pick(int province_index, int city_index);
   const LocationTable::Province* ProvinceAt(int province_index) const;
