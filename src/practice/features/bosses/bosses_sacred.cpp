@@ -140,9 +140,9 @@ class SacredBoss : public Feature {
   }
 
   void Follow(Player& player, const SacredBossLayerRow& row, bool follows) {
-    if (row.layer < 1 || row.layer > kFollowBits)
+    if (row.layer < 1 || row.layer >= kFollowBits)
       return player.Refuse("That layer cannot be followed.");
-    const uint32_t bit = 1U << (row.layer - 1);
+    const uint32_t bit = 1U << row.layer;
     uint32_t& flag = standings_[&player].concern_flag;
     flag = follows ? (flag | bit) : (flag & ~bit);
     player.Send(PlayerInfoOf(player));
