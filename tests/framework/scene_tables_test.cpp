@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <map>
+#include <utility>
+
 #include "base/base_services.h"
 #include "base/maths.h"
 #include "engine/map/tile_map.h"
 #include "framework/framework_services.h"
 #include "framework/tables/effect_config_table.h"
 #include "framework/tables/fb_scene_config_table.h"
+#include "framework/tables/many_tower_table.h"
 #include "framework/tables/monster_table.h"
 #include "framework/tables/scene_config.h"
 #include "framework/tables/scene_object_tables.h"
@@ -125,6 +130,34 @@ TEST_F(SceneTables, MonsterSkillsShipTheirHitEffectsAndDelays) {
     EXPECT_EQ(skill.hit_effect, row.hit_effect) << row.id;
     EXPECT_DOUBLE_EQ(skill.hit_delay, row.hit_delay) << row.id;
   }
+}
+
+// The team tower's first level: one kind a wave, numbered from 24000 by the wave, a single
+// captain in waves 3 and 7 and an overlord amid the last wave's ten.
+TEST_F(SceneTables, TheTeamTowerWavesSpawnTheirOwnMonsters) {
+  const Table<ManyTowerTable> tower;
+  const Table<MonsterTable> monsters;
+  using Groups = std::array<std::pair<int, int>, 3>;
+  std::map<std::pair<int, int>, Groups> waves;
+  for (const ManyTowerTable::Wave& row : tower->wave_list) {
+    const Groups groups{std::pair{row.monster_id_0, row.monster_count_0},
+                        std::pair{row.monster_id_1, row.monster_count_1},
+                        std::pair{row.monster_id_2, row.monster_count_2}};
+    for (const auto& [id, count] : groups) {
+      EXPECT_TRUE(id == 0 || monsters->monster_list.contains(id)) << row.level << "/" << row.wave;
+    }
+    waves[{row.level, row.wave}] = groups;
+  }
+  const auto at = [&waves](int level, int wave) { return waves[{level, wave}]; };
+  for (int wave = 0; wave < 9; ++wave) {
+    if (wave == 3 || wave == 7) continue;
+    const int id = 24000 + wave;
+    EXPECT_EQ(at(0, wave), (Groups{{{id, 3}, {id, 4}, {id, 3}}})) << wave;
+  }
+  EXPECT_EQ(at(0, 3), (Groups{{{0, 0}, {24203, 1}, {0, 0}}}));
+  EXPECT_EQ(at(0, 7), (Groups{{{0, 0}, {24207, 1}, {0, 0}}}));
+  EXPECT_EQ(at(0, 9), (Groups{{{24009, 5}, {24209, 1}, {24009, 5}}}));
+  EXPECT_EQ(at(1, 0)[0].first, 24010);
 }
 
 TEST_F(SceneTables, SkillsLeadToEffectsAndEffectsToLayouts) {

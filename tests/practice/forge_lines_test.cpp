@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/nodes/node.h"
 #include "features/growth/equip_fumo/equip_fumo_ctrl.h"
 #include "features/growth/equip_shen/equipment_shen_ctrl.h"
@@ -84,6 +86,26 @@ TEST_F(PracticeTest, TheVeteranPutsASpiritOnSwitchesASuitOnAndCombinesFour) {
                                               .param_2 = 1,
                                               .param_3 = flames.front().bag_index});
   ASSERT_TRUE(WaitFor([&] { return data.GetEquipZhuLingPartInfo(0)->at(1).type == 2; }));
+
+  // A stronger flame onto the helm's first slot swaps: the flame it held lands in the freed grid,
+  // and the rest of the bag stays as it was.
+  const std::map<int, ZhulingSpirit> before = data.GetEquipZhuLingBagInfo();
+  const ZhulingSpirit worn = data.GetEquipZhuLingPartInfo(0)->at(0);
+  const std::vector<ZhulingSpirit> strong_flames = data.GetZhulingComposeBagData(2, 3, {});
+  ASSERT_FALSE(strong_flames.empty());
+  const ZhulingSpirit incoming = strong_flames.front();
+  ASSERT_NE(worn.level, incoming.level);
+  EquipZhulingCtrl::SendEquipZhuLingOperaReq({.opera_type = EQUIP_ZHULING_OPERA_TYPE_PUTON,
+                                              .param_1 = 0,
+                                              .param_2 = 0,
+                                              .param_3 = incoming.bag_index});
+  ASSERT_TRUE(WaitFor([&] {
+    const std::map<int, ZhulingSpirit>& bag = data.GetEquipZhuLingBagInfo();
+    const auto grid = bag.find(incoming.bag_index);
+    return grid != bag.end() && grid->second.level == worn.level;
+  }));
+  EXPECT_EQ(data.GetEquipZhuLingPartInfo(0)->at(0).level, incoming.level);
+  EXPECT_EQ(data.GetEquipZhuLingBagInfo().size(), before.size());
 
   EquipZhulingCtrl::SendEquipZhuLingOperaReq(
       {.opera_type = EQUIP_ZHULING_OPERA_TYPE_ACT_SUIT, .param_1 = 2});

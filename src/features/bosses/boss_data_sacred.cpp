@@ -66,11 +66,11 @@ std::pair<int, int> BossData::GetShengyuBossBossTire() const {
   return {sacred_player_->boss_tire, sacred_player_->join_tire};
 }
 
-// Bit n of the flag stands for layer n + 1.
+// Bit n of the flag stands for layer n; bit 0 names no layer.
 int BossData::GetShengyuBossBossKillConcernFlag(int layer) const {
   constexpr int kFlagBits = 32;
-  if (!sacred_player_ || layer < 1 || layer > kFlagBits) return 0;
-  return static_cast<int>((sacred_player_->concern_flag >> (layer - 1)) & 1U);
+  if (!sacred_player_ || layer < 1 || layer >= kFlagBits) return 0;
+  return static_cast<int>((sacred_player_->concern_flag >> layer) & 1U);
 }
 
 void BossData::SetSacredBossBossKillRecord(const SCSacredBossBossKillRecord& message) {

@@ -151,9 +151,11 @@ TEST_F(SacredBossPageTest, FollowingAsksOnceAndAfterATickedConfirmationNoMore) {
   EXPECT_EQ(request->param2, kBoss);
   EXPECT_FALSE(IsShown("BossView/ph_shengyu_boss_list_1/img_nohint_hook"));  // Until told.
 
-  Push(SCSacredBossPlayerInfo{.concern_flag = 1});
+  // Bit n of the word follows layer n; bit 0 follows none.
+  Push(SCSacredBossPlayerInfo{.concern_flag = 0b11});
   Wait(1);
   EXPECT_TRUE(IsShown("BossView/ph_shengyu_boss_list_1/img_nohint_hook"));
+  EXPECT_FALSE(IsShown("BossView/ph_shengyu_boss_list_2/img_nohint_hook"));
   Sent().Clear();
   Tap("BossView/ph_shengyu_boss_list_1/btn_nohint_checkbox");  // Stopping never asks.
   request = LastSacred();

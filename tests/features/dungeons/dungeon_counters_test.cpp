@@ -119,5 +119,29 @@ TEST_F(DungeonCounterTest, LeavingTheGhostRunBeforeItsCounterShowsLeavesNoCounte
   EXPECT_FALSE(IsShown("ZhongKuiHuoLi"));
 }
 
+// The run's end opens its pass panel in the hunt and outside it alike: no time line, and the
+// vigour that the role itself gained.
+TEST_F(DungeonCounterTest, AGhostRunsEndShowsItsPassWithTheRolesVigour) {
+  for (const bool in_hunt : {false, true}) {
+    SCOPED_TRACE(in_hunt ? "in the hunt" : "elsewhere");
+    if (in_hunt) {
+      EnterSceneOfType(SceneType::ZhongKui);
+    } else {
+      EnterScene();
+    }
+    PushGhostRun(0, 35);
+    EXPECT_FALSE(IsShown("FuBenStarView")) << "a run under way has no result";
+    Push(SCZhuaGuiFbInfo{.reason = SCZhuaGuiFbInfo::kReasonFinished,
+                         .zhuagui_info_list = {{.uid = kMainRoleId + 1, .get_huoli = 999},
+                                               {.uid = kMainRoleId, .get_huoli = 40}}});
+    Step(2);
+    ASSERT_TRUE(IsShown("FuBenStarView"));
+    EXPECT_FALSE(IsShown("FuBenStarView/rich_tips_1"));
+    EXPECT_EQ(TextOf("FuBenStarView/rich_tips_2"), "Vigour gained: 40");
+    if (in_hunt) EXPECT_EQ(TextOf(kVigourDigits), "40");
+    Tap("FuBenStarView");
+  }
+}
+
 }  // namespace
 }  // namespace corvanth

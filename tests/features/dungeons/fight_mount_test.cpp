@@ -185,6 +185,14 @@ TEST_F(FightMountTest, TheTabSelectsTheLevelAfterTheLastPassedWhenTheRoleMayTake
     SetRole(LevelRequirement(3) + c.role_level_offset, 6);
     OpenTab(0b111);
     EXPECT_EQ(Page().SelectedLayer(), c.selected) << c.role_level_offset;
+    // The chosen level stands above the shade that lies over the others.
+    for (int position = 1; position <= 4; ++position) {
+      const std::string item = Format("Hall/ph_fm_list_%d", position);
+      const bool chosen = position == c.selected + 1;
+      ASSERT_NE(FindNode(item), nullptr) << item;
+      EXPECT_EQ(IsShown(item + "/img_dim"), !chosen) << item;
+      EXPECT_EQ(FindNode(item)->ZOrder(), chosen ? 100 : 98) << item;
+    }
     hall_->Close();
     Wait(0.5);
   }

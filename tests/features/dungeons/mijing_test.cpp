@@ -175,6 +175,7 @@ TEST_F(MiJingTest, ATapOnAnIslandOpensItsWindowAndClosesTheMap) {
   const Case cases[] = {
       {kHolyCity, "manytowerfb", std::nullopt},
       {kCaverns, std::string(GuideModuleName::Boss), TabIndex::TabOf(TabIndex::boss_dabao)},
+      {kAltar, std::string(GuideModuleName::FuBenPanel), TabIndex::TabOf(TabIndex::fubenpanel_exp)},
       {kPavilion, std::string(GuideModuleName::FuBenPanel),
        TabIndex::TabOf(TabIndex::fubenpanel_welkin)}};
   PushState(1);

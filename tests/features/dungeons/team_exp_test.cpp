@@ -6,6 +6,7 @@
 #include "features/dungeons/team_exp/team_exp_buy.h"
 #include "features/dungeons/team_exp/team_exp_dialogs.h"
 #include "features/dungeons/team_exp/team_exp_fb_info_view.h"
+#include "features/dungeons/team_exp/team_exp_results.h"
 #include "features/dungeons/team_exp/wujinjitan_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
@@ -334,6 +335,14 @@ TEST_F(TeamExpTest, TheMonstersLevelTakesTheRolesOwnOutsideATeamAndTheAverageInO
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 100);
   EXPECT_EQ(data.GetTeamExpFbMonsterLevel(), 0) << "below the first row there is none";
   EXPECT_EQ(data.GetTeamExpFbExtraExp(), 0);
+}
+
+// The lose panel's coin is the run's own, not the wave record's, which has none.
+TEST_F(TeamExpTest, TheLosePanelShowsTheRunsExperienceAndCoin) {
+  TeamExp().OpenTeamExpLoserView({.get_exp = 2'500'000, .get_coin = 4321});
+  Wait(0.5);
+  EXPECT_EQ(TextOf("TeamExpFuBenLoseView/lbl_coin"), "4321");
+  EXPECT_EQ(TextOf("TeamExpFuBenLoseView/lbl_exp"), CommonDataManager::ConverExp(2'500'000));
 }
 
 // Outside the dungeon, so that only the dialog's own rule closes it.

@@ -13,6 +13,7 @@ namespace corvanth {
 SYTicketView::SYTicketView()
     : XuiBaseView({.title = Lang("Boss", "SYTicketTitle"),
                    .config_tab = {{"boss_shengyin_ui_cfg", "layout_sy_ticket"}},
+                   .texture_path_list = {"res/xui/boss.png"},
                    .is_modal = true,
                    .is_any_click_close = true}) {}
 

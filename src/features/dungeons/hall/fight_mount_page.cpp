@@ -24,8 +24,9 @@ namespace corvanth {
 namespace {
 
 constexpr int kStars = 3;
-constexpr int kItemDepth = 1;
-constexpr int kSelectedItemDepth = 2;
+// Every level but the chosen one lies under the list's shade.
+constexpr int kItemDepth = 98;
+constexpr int kSelectedItemDepth = 100;
 
 int RoleLevel() { return RoleData::Vo().level; }
 
@@ -33,9 +34,7 @@ int RoleLevel() { return RoleData::Vo().level; }
 
 // ---- One level --------------------------------------------------------------------------------
 
-void FightMountFbitemRender::CreateChild() {
-  SetZOrder(IsSelect() ? kSelectedItemDepth : kItemDepth);
-}
+void FightMountFbitemRender::CreateChild() { OnSelectChange(IsSelect()); }
 
 void FightMountFbitemRender::OnFlush() {
   if (!HasData()) return;
@@ -66,7 +65,7 @@ void FightMountFbitemRender::FlushItemIconLock() {
 
 void FightMountFbitemRender::OnSelectChange(bool selected) {
   SetZOrder(selected ? kSelectedItemDepth : kItemDepth);
-  Show("img_fm_select", selected);
+  Show("img_dim", !selected);
 }
 
 // ---- The tab ----------------------------------------------------------------------------------

@@ -38,8 +38,8 @@ void TeamExpFuBenLoseView::OpenCallBack() { AudioManager::Instance().PlayOpenClo
 
 // Shown once the nodes are built.
 void TeamExpFuBenLoseView::ShowIndexCallBack(int) {
-  Text("lbl_exp").Set(CommonDataManager::ConverExp(end_data_.fetch_exp));
-  Text("lbl_coin").Set("0");
+  Text("lbl_exp").Set(CommonDataManager::ConverExp(end_data_.get_exp));
+  Text("lbl_coin").Set(Format("%d", end_data_.get_coin));
   if (end_time_ <= 0) return;
   CountDownManager::RemoveCountDown(kLoseTimer);
   ShowEndTime(end_time_ - 1);

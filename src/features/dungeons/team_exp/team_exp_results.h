@@ -1,9 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
 #include "features/dungeons/team_exp/wu_jin_ji_tan_data.h"
 #include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
+
+// What a lost run brought in, as the lose panel shows it.
+struct TeamExpEndData {
+  int64_t get_exp = 0;
+  int64_t get_coin = 0;
+};
 
 // The team experience dungeon's own lose panel: what the run gained, and ways on to bosses, the
 // equipment and the sky tower. It closes by itself after its count-down.
@@ -12,7 +20,7 @@ class TeamExpFuBenLoseView : public XuiBaseView {
   TeamExpFuBenLoseView();
 
   void FbCloseTime(int seconds) { end_time_ = seconds; }
-  void SetEndData(const WuJinJiTanRoleData& record) { end_data_ = record; }
+  void SetEndData(const TeamExpEndData& record) { end_data_ = record; }
   void CloseJieMianView();
   // Neither closes the panel.
   static void OpenJumpBoss();
@@ -27,7 +35,7 @@ class TeamExpFuBenLoseView : public XuiBaseView {
   void ShowEndTime(int seconds);
 
   int end_time_ = 0;
-  WuJinJiTanRoleData end_data_;
+  TeamExpEndData end_data_;
 };
 
 // The record of a run: its time, kills and experience, with a leave button that counts down.

@@ -38,11 +38,15 @@ constexpr std::string_view kMedicineRoute = "team_exp_medicine";
 constexpr std::string_view kCheerRoute = "team_exp_cheer";
 constexpr std::string_view kLoseRoute = "team_exp_lose";
 constexpr std::string_view kRecordRoute = "team_exp_record";
+// The secret realm's board names the altar by its own module; it leads to the hall's tab.
+constexpr std::string_view kAltarTab = "fubenpanel#fubenpanel_exp";
 
 // What the tour and the console show in the two result panels that no run opens.
 WuJinJiTanRoleData TourEndRecord() {
   return {.kill_monster_count = 86, .fetch_exp = 2'450'000, .pass_time = 412};
 }
+
+TeamExpEndData TourLoss() { return {.get_exp = 1'280'000, .get_coin = 36'500}; }
 
 // A potion's bonus doubles with each step of its effect code from the first.
 constexpr int64_t kFirstPotionBonus = 50;
@@ -140,9 +144,9 @@ void WujinjitanCtrl::RegisterTour() {
   scope_ += router.RegisterRoute(kMedicineRoute, *medicine_);
   scope_ += Tour::Add(*cheer_, [this] { OpenTeamExpCheerView(); });
   scope_ += router.RegisterRoute(kCheerRoute, *cheer_);
-  scope_ += Tour::Add(*lose_, [this] { OpenTeamExpLoserView(TourEndRecord()); });
+  scope_ += Tour::Add(*lose_, [this] { OpenTeamExpLoserView(TourLoss()); });
   scope_ += router.RegisterRoute(kLoseRoute, [this](std::optional<int>, const RouteParams&) {
-    OpenTeamExpLoserView(TourEndRecord());
+    OpenTeamExpLoserView(TourLoss());
   });
   // The tour shows a run's record; the console's route shows whatever the last run left.
   scope_ += Tour::Add(*record_, [this] {
@@ -150,6 +154,7 @@ void WujinjitanCtrl::RegisterTour() {
     OpenTeamExpRecordView();
   });
   scope_ += router.RegisterRoute(kRecordRoute, *record_);
+  scope_ += router.RegisterRouteAlias(GuideModuleName::Wujinjitan, std::string(kAltarTab));
 }
 
 void WujinjitanCtrl::SendEnter(int enter_type) {
@@ -182,7 +187,7 @@ void WujinjitanCtrl::CloseTeamExpMdeicineView() { medicine_->Close(); }
 void WujinjitanCtrl::OpenTeamExpCheerView() { cheer_->Open(); }
 void WujinjitanCtrl::CloseTeamExpCheerView() { cheer_->Close(); }
 
-void WujinjitanCtrl::OpenTeamExpLoserView(const WuJinJiTanRoleData& end_data) {
+void WujinjitanCtrl::OpenTeamExpLoserView(const TeamExpEndData& end_data) {
   lose_->FbCloseTime(kLoseCloseSeconds);
   lose_->SetEndData(end_data);
   lose_->Open();

@@ -16,6 +16,7 @@ class TeamExpFbMedicineView;
 class TeamFuBenCheerView;
 class TeamExpFuBenLoseView;
 class TeamExpRecordView;
+struct TeamExpEndData;
 
 // The bonus of the experience potions that work on the role, in percent: the last of them in the
 // list wins, 0 without one.
@@ -45,7 +46,7 @@ class WujinjitanCtrl : public BaseController, public Singleton<WujinjitanCtrl> {
   void OpenTeamExpCheerView();
   void CloseTeamExpCheerView();
   // Result panels that the game never opens: the console and the tour show them.
-  void OpenTeamExpLoserView(const WuJinJiTanRoleData& end_data);
+  void OpenTeamExpLoserView(const TeamExpEndData& end_data);
   void OpenTeamExpRecordView();
   // Passed on to the info panel's damage bubble.
   void SetTeamFbBubbleVisible(bool visible);

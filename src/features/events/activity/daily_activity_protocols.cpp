@@ -4,10 +4,13 @@
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/hud/hud.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/task/task_data.h"
 #include "protocol/game_enum.h"
+#include "ui/text/markup.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -16,6 +19,19 @@ namespace {
 constexpr int kRingsPerGroup = 10;
 // How long the dungeon icon counts down after a scored activity's reward is shown.
 constexpr double kEndIconSeconds = 10;
+// The vigour a ghost run brought in stands out in its pass panel at this size.
+constexpr int kVigourFontSize = 24;
+
+// A ghost run's end, wherever the role stands: a pass with the vigour gained and no time line.
+void OpenGhostRunPass() {
+  const DailyActivityData* data = DailyActivityData::TryInstance();
+  const int vigour = data ? data->GetCurFBSelfHuoLi() : 0;
+  CommonPassVo pass;
+  pass.is_pass = 1;
+  pass.tip2 = Lang("FuBen", "GetHuoLi") +
+              HtmlTool::GetHtml(std::to_string(vigour), COLOR3B::GREEN, kVigourFontSize);
+  dungeon::OpenFuBenStarView(pass);
+}
 
 }  // namespace
 
@@ -35,6 +51,9 @@ DailyActivityProtocols::DailyActivityProtocols() {
   RegisterProtocol<CSPaoHuanSkipTask>();
   RegisterMirror(zhuagui_day);
   RegisterMirror(zhuagui_fb);
+  scope_ += zhuagui_fb.Connect([](const SCZhuaGuiFbInfo& run) {
+    if (run.reason == SCZhuaGuiFbInfo::kReasonFinished) OpenGhostRunPass();
+  });
   RegisterProtocol(&DailyActivityProtocols::OnNotifyYaoShouGuangChangReward);
   RegisterProtocol(&DailyActivityProtocols::OnNotifySuoYaoTaReward);
   RegisterProtocol<CSGetYaoShouGuangChangReward>();

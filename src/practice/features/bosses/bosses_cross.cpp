@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,8 @@ constexpr int64_t kMinute = 60;
 // the table says otherwise.
 constexpr int64_t kCrystalRound = 30 * kMinute;
 constexpr int64_t kEliteBack = 10 * kMinute;
+// Those who follow a boss hear of its return this long before.
+constexpr int64_t kForenoticeSeconds = 30;
 
 // The boss kills of the day that count, up to the table's daily number.
 struct RiftKillsState {
@@ -104,6 +107,7 @@ class BossCross : public Feature {
     }
     for (const CrossBossCfgRow& row : Table<CrossBossTable>().boss_cfg) {
       int64_t& back_at = DownUntil(row);
+      if (back_at != 0 && back_at - Now() <= kForenoticeSeconds) Forenotice(row, back_at);
       if (back_at == 0 || back_at > Now()) continue;
       back_at = 0;
       Place* place = PlaceOfLayer(row.layer);
@@ -328,6 +332,25 @@ class BossCross : public Feature {
     player.Send(record);
   }
 
+  bool Follows(Player& player, const CrossBossCfgRow& boss) {
+    std::vector<uint32_t>& words = followed_[&player];
+    words.resize(kLayers);
+    if (boss.layer < 1 || boss.layer > kLayers || boss.boss_index < 1 ||
+        boss.boss_index > kFollowBits)
+      return false;
+    return (words[static_cast<size_t>(boss.layer - 1)] >> (boss.boss_index - 1) & 1U) != 0;
+  }
+
+  // Once for each return.
+  void Forenotice(const CrossBossCfgRow& boss, int64_t back_at) {
+    if (!noticed_.insert({boss.boss_id, back_at}).second) return;
+    const SCCrossBossForenotice notice{
+        .boss_id = boss.boss_id, .layer = boss.layer, .refresh_time = back_at};
+    for (Player* anyone : server_.Players()) {
+      if (Follows(*anyone, boss)) anyone->Send(notice);
+    }
+  }
+
   void Follow(Player& player, int layer, int boss_id, bool following) {
     const CrossBossCfgRow* boss = BossOf(boss_id);
     if (boss == nullptr || boss->layer != layer || layer < 1 || layer > kLayers ||
@@ -343,6 +366,7 @@ class BossCross : public Feature {
   }
 
   std::map<Player*, std::vector<uint32_t>> followed_;        // A word a layer, from layer 1.
+  std::set<std::pair<int, int64_t>> noticed_;                // Boss and return told of.
   std::map<int, int64_t> down_until_;                        // By boss id.
   std::map<int, std::vector<CrossBossKiller>> fresh_kills_;  // By boss id, newest first.
   std::map<size_t, int64_t> elite_back_;  // When each fallen elite is back, by its row.

@@ -22,6 +22,8 @@ constexpr int64_t kOpenForGood = int64_t{100} * 365 * 24 * 3600;
 // A role may stay this long in a sacred ground, and a fallen boss is back after the other.
 constexpr int64_t kStaySeconds = 300;
 constexpr int64_t kRespawnSeconds = 90;
+// Those who follow a layer hear of its boss's return this long before.
+constexpr int64_t kForenoticeSeconds = 30;
 constexpr size_t kHurtPlaces = 3;
 constexpr int kWholePercent = 100;
 constexpr size_t kKillsKept = 10;
@@ -43,6 +45,7 @@ struct SacredStanding {
 // The state of one layer's boss, and who has hurt it how much.
 struct SacredLife {
   int64_t next_flush_time = 0;
+  bool forenoticed = false;  // Its followers have heard of the coming return.
   int64_t hp_seen = 0;
   std::map<std::string, int64_t> hurt_by_name;
   std::set<Player*> fighters;
@@ -140,9 +143,9 @@ class SacredBoss : public Feature {
   }
 
   void Follow(Player& player, const SacredBossLayerRow& row, bool follows) {
-    if (row.layer < 1 || row.layer > kFollowBits)
+    if (row.layer < 1 || row.layer >= kFollowBits)
       return player.Refuse("That layer cannot be followed.");
-    const uint32_t bit = 1U << (row.layer - 1);
+    const uint32_t bit = 1U << row.layer;
     uint32_t& flag = standings_[&player].concern_flag;
     flag = follows ? (flag | bit) : (flag & ~bit);
     player.Send(PlayerInfoOf(player));
@@ -218,6 +221,7 @@ class SacredBoss : public Feature {
     if (!row || kill.monster_id != row->boss_id) return;
     SacredLife& life = lives_[row->layer];
     life.next_flush_time = Now() + kRespawnSeconds;
+    life.forenoticed = false;
     const RoleVo& killer = Use<Roles>().Vo(player);
     life.kills.push_front(
         {.uuid = killer.role_id, .killer_name = killer.name, .dead_timestamp = Now()});
@@ -245,7 +249,12 @@ class SacredBoss : public Feature {
 
   void Advance(const SacredBossLayerRow& row) {
     SacredLife& life = lives_[row.layer];
-    if (life.next_flush_time <= 0 || life.next_flush_time > Now()) return;
+    if (life.next_flush_time <= 0) return;
+    if (!life.forenoticed && life.next_flush_time - Now() <= kForenoticeSeconds) {
+      life.forenoticed = true;
+      Forenotice(row, life.next_flush_time);
+    }
+    if (life.next_flush_time > Now()) return;
     life.next_flush_time = 0;
     Place* place = Use<World>().FindPlace(row.scene_id, 0);
     if (!place) return;
@@ -253,6 +262,15 @@ class SacredBoss : public Feature {
     for (Player* there : place->Players()) {
       there->Send(SceneInfoOf(row));
       there->Send(HurtersOf(life));
+    }
+  }
+
+  void Forenotice(const SacredBossLayerRow& row, int64_t back_at) {
+    if (row.layer < 1 || row.layer >= kFollowBits) return;
+    const SCSacredBossForenotice notice{
+        .boss_id = row.boss_id, .layer = row.layer, .refresh_time = back_at};
+    for (auto& [player, standing] : standings_) {
+      if ((standing.concern_flag >> row.layer & 1U) != 0) player->Send(notice);
     }
   }
 

@@ -18,6 +18,8 @@ constexpr int kPartCount = 10;
 constexpr int kSlotsPerPart = 6;
 constexpr int kBagCapacity = 200;
 constexpr int kSpiritTypes = 4;
+// A bag message that names some grids only, leaving the others as they were.
+constexpr int kGridsNamed = 1;
 
 ZhulingSpirit NewSpirit(Random& random, int type, int level) {
   ZhulingSpirit spirit{.type = type, .level = level};
@@ -146,12 +148,17 @@ class Spirits : public Feature {
     *slot = *spirit;
     state.bag.erase(grid);
     state.part_type[part] = slot->type;
-    if (taken_off.type >= 0)
-      state.bag[grid] = {.bag_index = grid,
-                         .type = taken_off.type,
-                         .level = taken_off.level,
-                         .rand_attr_list = taken_off.rand_attr_list};
-    SendBag(player);
+    if (taken_off.type >= 0) {
+      // A swap leaves the taken-off spirit in the grid: only that grid is told again.
+      const ZhulingSpirit back{.bag_index = grid,
+                               .type = taken_off.type,
+                               .level = taken_off.level,
+                               .rand_attr_list = taken_off.rand_attr_list};
+      state.bag[grid] = back;
+      player.Send(SCEquipZhuLingBagInfo{.info_type = kGridsNamed, .bag_info_list = {back}});
+    } else {
+      SendBag(player);
+    }
     SendSlots(player);
   }
 
