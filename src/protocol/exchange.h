@@ -11,9 +11,10 @@ namespace corvanth {
 
 // The exchange kinds that the code names; the others are only rows of the table.
 namespace SCORE_TO_ITEM_TYPE {
-inline constexpr int CS_WEEK_LIMIT = 1;  // Counted by the week; every other kind by the day.
-inline constexpr int CS_MEDCHINE = 7;    // The medicine shop's offers, paid in coin.
-inline constexpr int CS_EQUIP1 = 8;      // Equipment whose previews carry the lucky mark.
+inline constexpr int CS_WEEK_LIMIT = 1;     // Counted by the week; every other kind by the day.
+inline constexpr int CS_GUILD_STORAGE = 6;  // The guild's exchange item, paid in warehouse score.
+inline constexpr int CS_MEDCHINE = 7;       // The medicine shop's offers, paid in coin.
+inline constexpr int CS_EQUIP1 = 8;         // Equipment whose previews carry the lucky mark.
 }  // namespace SCORE_TO_ITEM_TYPE
 
 // How often the role exchanged one product of one kind in the message's period.

@@ -52,6 +52,7 @@ class MainUiIcon : public MainuiMultiLayout {
   int GetRemindNum() const { return remind_num_; }
   void PlayIconEffect(int effect_id, std::optional<Vec2> position = {}, int loops = kEndlessLoops);
   void RemoveIconEffect();
+  bool IsPlayingIconEffect() const { return icon_effect_.Get() != nullptr; }
   void SetPEVisible(bool visible, std::optional<Vec2> position = {}, int loops = kEndlessLoops);
   // A bubble that hops above it.
   void SetMainUiIconTopTip(std::string_view text);

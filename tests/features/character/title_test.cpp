@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/character/prestige/xianjie_data.h"
@@ -13,6 +15,7 @@
 #include "protocol/fashion.h"
 #include "support/scene_fixture.h"
 #include "ui/screen_covers.h"
+#include "ui/windows/view_manager.h"
 #include "world/actors/boards/scene_board.h"
 
 namespace corvanth {
@@ -179,6 +182,46 @@ TEST_F(TitleTest, TheWornTitlesStandOverTheFigureWhateverTheHudHasBeneath) {
   Step(2);
   ASSERT_TRUE(ScreenCovers::Instance().CoversAnyOf(*board));
   EXPECT_FALSE(board->IsUnderCover());
+}
+
+// The same holds for every other window that shows a title picture: a HUD panel beneath the
+// window hides none of them.
+TEST_F(TitleTest, TheTitlesOfOtherWindowsStandOverTheHud) {
+  struct Case {
+    std::string_view window;
+    std::function<void()> open;
+    std::string_view board;
+  };
+  const Case cases[] = {
+      {"award", [this] { Play("route kuafu_onevsn_award"); },
+       "KuafuAwardView/ph_title/title_board"},
+      {"fashion titles",
+       [this] {
+         SCNewTitleUpgradeAllInfo levels;
+         levels.new_title_upgrade_level_list[1] = {1, 0};
+         Push(levels);
+         Play("route appearance#appearance_chenghao");
+       },
+       "AppearanceView/ph_fashion_title/title_board"},
+  };
+  Scope plugged;
+  plugged += Hud::AddPart<Label>({.slot = HudSlot::kTaskFollow}, "my tasks");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    c.open();
+    Play(Format("until %s", c.board));
+    const auto* board = dynamic_cast<const SceneBoard*>(FindNode(c.board));
+    ASSERT_NE(board, nullptr);
+    ASSERT_FALSE(board->Children().empty());
+    Node& tasks = *FindNode("\"my tasks\"");
+    tasks.SetPosition(
+        tasks.Parent()->ConvertFromScreen(board->Children().front()->BoundsOnScreen().Center()));
+    Step(2);
+    ASSERT_TRUE(ScreenCovers::Instance().CoversAnyOf(*board));
+    EXPECT_FALSE(board->IsUnderCover());
+    ViewManager::Instance().CloseAllView();
+    Step(2);
+  }
 }
 
 TEST_F(TitleTest, SavesNothingWithoutAnOwnedTick) {

@@ -79,6 +79,30 @@ TEST_F(QuintupleExpTest, TheMainButtonsDecideWhileOpenAndNeverBringAClosedPanelB
   EXPECT_FALSE(IsShown("QuintupleExpView"));
 }
 
+// The time shown running out closes the panel only: the server's close empties the counter.
+TEST_F(QuintupleExpTest, TheEndOfTheTimeShownClosesThePanelAndKeepsTheCount) {
+  const auto end = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 5;
+  ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::QUINTUPLE_EXP, ACTIVITY_STATUS::OPEN,
+                                             end);
+  Wait(0.2);
+  Gain(30000);
+  Wait(6);
+  EXPECT_FALSE(IsShown("QuintupleExpView"));
+  EXPECT_TRUE(MainuiData::Instance().is_task_follow_wanted) << "the task panel comes back";
+  hud::ChangeBottomOnOffBtnState();
+  hud::ChangeBottomOnOffBtnState();
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("QuintupleExpView"));
+  EXPECT_TRUE(MainuiData::Instance().is_task_follow_wanted);
+  Gain(20000);  // Still counted: the activity is open.
+  EXPECT_EQ(Ctrl().Data().GetExpNum(), 5);
+
+  SetStatus(ACTIVITY_STATUS::OPEN);
+  EXPECT_EQ(TextOf("QuintupleExpView/label_exp"), "50K") << "a second opening keeps the count";
+  SetStatus(ACTIVITY_STATUS::CLOSE);
+  EXPECT_EQ(Ctrl().Data().GetExpNum(), 0);
+}
+
 TEST_F(QuintupleExpTest, EachPotionCountsDownOnItsOwn) {
   SetStatus(ACTIVITY_STATUS::OPEN);
   Push(SCEffectList{kMainObjId,

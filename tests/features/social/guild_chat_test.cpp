@@ -1,5 +1,6 @@
 #include "features/social/guild/chat/guild_chat.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/format.h"
@@ -8,6 +9,7 @@
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/guild/guild_ctrl.h"
+#include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/role/role_data.h"
 #include "protocol/chat.h"
@@ -151,6 +153,28 @@ TEST_F(GuildChatTest, TheSlotsWearTheirIconsAndWordPictures) {
               ResPath::GetCommon("title_bg_1"))
         << slot.slot;
   }
+}
+
+// The panel's own send button keeps its picture and its caption through the channel's wait.
+TEST_F(GuildChatTest, TheSendButtonWearsThePanelsPictureAndCaption) {
+  SlideWith("btn_chat_guild");
+  const auto wears = [](const Node& button, std::string_view picture) {
+    const auto below = [picture](const auto& self, const Node& node) -> bool {
+      if (PictureOf(&node) == picture) return true;
+      return std::ranges::any_of(node.Children(),
+                                 [&](const auto& child) { return self(self, *child); });
+    };
+    return below(below, button);
+  };
+  EXPECT_TRUE(wears(*FindNode("GuildChat/btn_send"), ResPath::GetCommon("btn_116")));
+  EXPECT_EQ(TextOf("GuildChat/btn_send"), Lang("Guild", "Send"));
+  Ctrl().GetEditText()->SetText("hello");
+  Tap("GuildChat/btn_send");
+  ASSERT_EQ(Sent().Count<CSChannelChatReq>(), 1);
+  ChatData::Instance().SetChannelCdEndTime(GUILD);
+  Step();
+  ASSERT_GT(ChatData::Instance().CoolDownLeft(GUILD), 0) << "the guild channel makes one wait";
+  EXPECT_EQ(TextOf("GuildChat/btn_send"), Lang("Guild", "Send"));
 }
 
 TEST_F(GuildChatTest, TheModeSlotTogglesVoiceAndBackWithAnEmptyBox) {

@@ -8,6 +8,7 @@
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/popups/guild_pop_rules.h"
 #include "framework/constants/colors.h"
+#include "framework/language.h"
 #include "player/guild/guild_posts.h"
 #include "player/role/role_data.h"
 #include "player/unlock/route.h"
@@ -367,6 +368,11 @@ TEST_F(GuildPopupsTest, TheMergeListShowsAnotherGuildsNoticeAsWritten) {
                        .guild_notice = notice});
   EXPECT_EQ(TextOf("GuildListHeBing/rich_guild_bulletin"), notice);
   EXPECT_EQ(TextOf("GuildListHeBing/rich_build_val"), "-/-");
+
+  // With both boxes empty a search lists every other guild again and asks nothing.
+  Tap("GuildListHeBing/btn_find_guild");
+  EXPECT_FALSE(Shows(Lang("Guild", "FindWhat")));
+  EXPECT_EQ(TextOf("GuildListHeBing/lbl_xianmeng_name"), "Jade");
 
   Sent().Clear();
   Play("tap GuildListHeBing/btn_combine\ntap GuildListHeBing/btn_combine");

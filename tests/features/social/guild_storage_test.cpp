@@ -412,5 +412,25 @@ TEST_F(GuildStoragePracticeTest, PuttingInAndTakingOutMoveOnePieceBetweenBagAndW
   EXPECT_TRUE(WaitFor([&] { return bag_index(kPiece, 0).has_value(); }, 5));
 }
 
+// The exchange cell sells its item for the warehouse's score, which the server takes; gold stays.
+TEST_F(GuildStoragePracticeTest, TheExchangeCellSellsItsItemForWarehouseScore) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return Ctrl().Data().GetStorgeScore().has_value(); }, 5));
+  const int64_t score = *Ctrl().Data().GetStorgeScore();
+  const int64_t gold = RoleData::Instance().GetRoleInfo().gold;
+  const ConvertShopRow exchange = Ctrl().Data().GetGuildConvertItem();
+  ASSERT_GT(exchange.item_id, 0);
+  const int64_t held = ItemData::Instance().GetItemNumInBagById(exchange.item_id);
+  Ctrl().Open(GuildViewIndex::CK);
+  Play("tap GuildView/ph_storge_grid_0\nuntil ShopTip/btn_buy");
+  EXPECT_FALSE(IsShown("ShopTip/img_price")) << "no gold coin beside a price in score";
+  Play("tap ShopTip/btn_buy");
+  ASSERT_TRUE(WaitFor(
+      [&] { return ItemData::Instance().GetItemNumInBagById(exchange.item_id) == held + 1; }, 5));
+  ASSERT_TRUE(WaitFor([&] { return Ctrl().Data().GetStorgeScore() < score; }, 5));
+  EXPECT_EQ(*Ctrl().Data().GetStorgeScore(), score - exchange.price.AsNumber());
+  EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold);
+}
+
 }  // namespace
 }  // namespace corvanth

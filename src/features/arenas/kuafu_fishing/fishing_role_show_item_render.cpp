@@ -12,7 +12,9 @@ namespace corvanth {
 namespace {
 
 constexpr int kMirroredFromSlot = 3;
-// The figure sits on its base, its name just above its head.
+// The figure sits on its base, its name just above its head. Centred 76 up, as the plain places
+// have it, only a figure of one height would stand on the base; ours are not all that height, so
+// each stands with its foot there.
 constexpr Vec2 kMirroredFigure{100, 40};
 constexpr Vec2 kMirroredSteal{210, 115};
 constexpr Vec2 kFigure{160, 40};

@@ -134,6 +134,8 @@ void KuafuAwardView::LoadCallBack(int index, int loaded_times) {
   list_ = Place<ListView<AwardListRender>>("ph_award_list");
   champion_.Create(*this, "ph_champion_");
   TitleBoard& title = Place<TitleBoard>("ph_title");
+  // The window stands above the HUD, so no panel of it hides the champion's title.
+  title.SetPassesUnderHud(false);
   const int first_title = kChampionTitle;
   title.SetTitles({&first_title, 1});
   title_ = title;

@@ -102,6 +102,8 @@ void KuafuShuiJingBuy::LoadCallBack(int, int) {
   style.size = kGoldTipFont;
   tip.SetStyle(style);
   tip.Set(Lang("ShuiJing", "GoldGuwu", CostText(data_.GetBuyBuffCost())));
+  // The plain lookup asks the second row of the first table's layers, which ships no such row,
+  // and would name no price; the price the upper layer is entered for is the direct entry's.
   Text("lbl_next_des").Set(Lang("ShuiJing", "NextDes", CostText(data_.GetDirectEnterCost())));
   OnClick("btn_gold", [this] { OnClickGold(); });
   OnClick("btn_buy", [this] { OnClickJump(); });

@@ -88,12 +88,15 @@ std::optional<ShopTipOffer> ExchangeCtrl::Sells(int item_id, int convert_type) c
   const ExchangeClientRow* client = data_.ClientRow(convert_type);
   const ItemConfig* score = client ? ItemData::GetItemConfig(client->vir_item_id) : nullptr;
   const int seq = row->seq;
+  // The guild's exchange item is paid in its warehouse's score, not in the gold of the fallback.
+  const bool in_warehouse_score = convert_type == SCORE_TO_ITEM_TYPE::CS_GUILD_STORAGE;
   return ShopTipOffer{
       .item_id = item_id,
       .is_bind = row->is_bind,
       .unit_price = ExchangeData::PriceOf(row->price) * band.multiple,
-      .price_picture = score && score->icon_id > 0 ? ResPath::GetItem(score->icon_id)
-                                                   : ResPath::GetCommon("glod"),
+      .price_picture = in_warehouse_score            ? std::string()
+                       : score && score->icon_id > 0 ? ResPath::GetItem(score->icon_id)
+                                                     : ResPath::GetCommon("glod"),
       .most = static_cast<int>(std::min<int64_t>(data_.GetMaxExchangeTimes(item_id, convert_type),
                                                  ShopTip::kMostPerBuy)),
       .ask_price = [convert_type,

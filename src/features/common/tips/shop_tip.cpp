@@ -92,7 +92,9 @@ void ShopTip::OnFlush(const FlushRequests&, int) {
   Show("lbl_left", offer_.left.has_value());
   Text("lbl_left").Set(Lang("Shop", "Left", offer_.left.value_or(0)));
   Button("btn_count").SetCaption(std::to_string(count_));
-  Image("img_price").SetPicture(offer_.price_picture);
+  // A price in a score that has no picture of its own shows the number alone.
+  Show("img_price", !offer_.price_picture.empty());
+  if (!offer_.price_picture.empty()) Image("img_price").SetPicture(offer_.price_picture);
   Text("lbl_total").Set(std::to_string(cost_.value_or(offer_.unit_price * count_)));
 }
 

@@ -284,7 +284,8 @@ int DailyData::GetEquipFbRemind() const {
   return left;
 }
 
-// Nothing is counted before the record: the free entries are not known to be unused.
+// The plain rule counts from an empty record, lighting the dot for free entries the role may have
+// used already; so nothing is counted before the server's record.
 int DailyData::LingyuFbRemind() const {
   if (!lingyufb_info.Received()) return 0;
   const SCChallengeFbInfo& info = *lingyufb_info;

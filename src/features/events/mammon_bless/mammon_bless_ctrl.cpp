@@ -101,7 +101,8 @@ void MammonBlessCtrl::OnCaishencifuNextWaveNotice(const SCCaishencifuNextWaveNot
 }
 
 // The next wave is news only in the boxes' scene while the blessing runs. Nothing is shown once
-// the time has passed.
+// the time has passed. The plain rule hands the time on whatever the scene, so a role far from the
+// boxes, or one who stayed after the blessing closed, would be shown a wave it cannot reach.
 void MammonBlessCtrl::ShowNextWave() const {
   const Scene* scene = Scene::TryInstance();
   const bool in_scene = scene != nullptr && scene->GetSceneId() == data_.GetBoxRefreshSceneId();
@@ -152,7 +153,8 @@ void MammonBlessCtrl::UpdateMammonBlessVisible() {
 }
 
 // The HUD's flag is on in its usual state and off while the menu is unfolded or the HUD is away:
-// the panel gives way then, and the rule decides again once the menu folds.
+// the panel gives way then, and the rule decides again once the menu folds. The plain rule hides
+// the panel on every change of the flag, which would leave it hidden once the menu folds again.
 void MammonBlessCtrl::MainBtnStateChange() {
   if (!follow_->IsBuilt()) return;
   if (!MainuiData::Instance().is_mianui_showbtn_on) return follow_->SetVisible(false);

@@ -88,6 +88,8 @@ void AppearanceItemRender::FlushTitle(const FashionEntry& entry) {
   Show("lbl_fashion_state", false);
   if (!title_) {
     title_ = Place<TitleBoard>("ph_fashion_title");
+    // The list stands in a window above the HUD, so no panel of it hides a row's title.
+    title_->SetPassesUnderHud(false);
     title_->SetScale(kTitleScale);
   }
   title_->SetVisible(true);

@@ -29,6 +29,8 @@ void OffLineInsufficient::LoadCallBack(int, int loaded_times) {
   OnClick("btn_look", [this] { OnLook(); });
 }
 
+// The plain rule starts the timer once, when the layout is built, so a pop-up opened a second time
+// would never close by itself; each opening therefore starts its own.
 void OffLineInsufficient::OpenCallBack() {
   UntilClose() += GlobalTimerQuest::AddDelayTimer([this] { Close(); }, kShownSeconds);
 }

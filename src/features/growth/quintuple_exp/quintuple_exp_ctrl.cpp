@@ -72,7 +72,12 @@ void QuintupleExpCtrl::OnActivityDataChangeCallback(const ActivityChange& change
 
 void QuintupleExpCtrl::OpenQuintupleExp(int64_t end_time) {
   view_->Open(QuintupleExpView::EXP);
-  view_->SetCountDown(end_time, [this] { CloseQuintupleExp(); });
+  // The end of the time shown closes only the panel: the activity stays open, and its counter
+  // kept, until the server closes it.
+  view_->SetCountDown(end_time, [this] {
+    view_->Close();
+    hud::ShowTaskFollow(true);
+  });
   is_open_ = true;
   UpdateQuintupExpVisible();
 }
@@ -86,6 +91,8 @@ void QuintupleExpCtrl::CloseQuintupleExp() {
 
 // The panel stands in the task panel's place, where the HUD lets it.
 void QuintupleExpCtrl::UpdateQuintupExpVisible() {
+  // A panel closed at the end of its count-down leaves the task panel where it is.
+  if (!view_->IsOpen()) return;
   const bool shown = MainuiData::CanShowActInfoPanel();
   view_->SetRealRootNodeVisible(shown);
   hud::ShowTaskFollow(!shown);

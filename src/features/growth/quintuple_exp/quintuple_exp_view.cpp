@@ -85,6 +85,9 @@ void QuintupleExpView::ShowActivityLeft(double seconds) {
   if (GetRootNode()) Text("label_out_timer").Set(TimeLeft(seconds));
 }
 
+// The plain rule runs one potion count-down at a time, the last one set, and puts the other label
+// back to 00:00:00; with both potions in force that label would read as spent while its potion
+// still works. So each potion keeps its own count-down.
 void QuintupleExpView::SetItemCountDown(std::string_view key, double seconds) {
   const bool left = key == kLeftKey;
   Token& count_down = left ? left_count_down_ : right_count_down_;

@@ -116,7 +116,14 @@ void ChatMsgInput::ShowCoolDown() {
       [this, shown = seconds]() mutable { DrawCoolDown(--shown); }, kCoolDownTickSeconds, seconds);
 }
 
+void ChatMsgInput::SetSendButton(std::string_view picture, std::string caption) {
+  send_caption_ = std::move(caption);
+  Button("btn_send").SetPicture(picture);
+  DrawCoolDown(CoolDownSeconds());
+}
+
 void ChatMsgInput::DrawCoolDown(int seconds) {
+  if (!send_caption_.empty()) return Button("btn_send").SetCaption(send_caption_);
   Button("btn_send")
       .SetCaption(seconds > 0 ? Format("%s(%d)", Lang("Chat", "Wait"), seconds)
                               : Lang("Chat", "Send"));

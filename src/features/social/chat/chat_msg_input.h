@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "features/social/chat/chat_msg_info.h"
 #include "ui/layout/xui.h"
@@ -24,6 +26,9 @@ class ChatMsgInput : public LayoutPanel {
   bool IsInputText() const { return !record_button_; }
   void SetIsInputText(bool is_text);
   void CleanInput() const;
+  // A panel that dresses the send button its own way: its picture, and a caption that stays
+  // through the channel's wait (a line sent too soon is still refused, with the reason).
+  void SetSendButton(std::string_view picture, std::string caption);
 
   // A line that is refused stays in the box.
   void SendTextMsg();
@@ -44,6 +49,7 @@ class ChatMsgInput : public LayoutPanel {
   ChatTarget target_;
   Handle<Node> record_button_;
   Token cool_down_tick_;
+  std::string send_caption_;  // Empty: the chat's own, with the wait's count.
 };
 
 }  // namespace corvanth

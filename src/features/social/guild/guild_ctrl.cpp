@@ -35,6 +35,7 @@
 #include "features/social/guild/war/guild_wars.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
@@ -298,6 +299,11 @@ bool GuildCtrl::IsViewOpen() const { return view_->IsOpen(); }
 void GuildCtrl::Open(std::optional<int> tab, const RouteParams* params) {
   const bool guided = data_.GetGuideGuildFlag();
   if (MainUiIcon* icon = hud::GetUiIcon(MainuiIconName::Guild)) {
+    // The icon that called for attention is answered with the guild's sound, unless a tutorial
+    // speaks.
+    if (!guided && icon->IsPlayingIconEffect()) {
+      AudioManager::Instance().PlayOtherEffect(&AudioOtherRow::Guild, AudioInterval::Ui);
+    }
     icon->RemoveIconEffect();
     icon->RemoveMainUiIconTopTip();
   }

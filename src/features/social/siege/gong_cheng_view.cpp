@@ -73,6 +73,8 @@ void GongChengView::LoadCallBack(int, int loaded_times) {
   lord.SetScale(kLordScale);
   role_model_ = lord;
   auto& board = Place<TitleBoard>("ph_role_name_board");
+  // The window stands above the HUD, so no panel of it hides the lord's title.
+  board.SetPassesUnderHud(false);
   const int titles[] = {kLordTitle};
   board.SetTitles(titles);
   board.SetScale(kBoardScale);

@@ -12,6 +12,7 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
 #include "protocol/exchange.h"
 
 namespace corvanth::practice {
@@ -159,14 +160,18 @@ class Exchange : public Feature {
       return player.Refuse("There is not enough room in your bag.");
     if (row->need_stuff_id != 0 && Bag::Count(player, row->need_stuff_id) < stuff)
       return player.Refuse("You lack the materials.");
-    if (!Pay(player, Currency(row->conver_type), cost)) return;
+    if (!Pay(player, *row, cost)) return;
     if (row->need_stuff_id != 0 && !Use<Bag>().Take(player, row->need_stuff_id, stuff)) return;
     CountOf(Records(player).today, row->conver_type, row->item_id) += num;
     CountOf(Records(player).this_week, row->conver_type, row->item_id) += num;
     Use<Bag>().GiveOrKeep(player, {goods});
   }
 
-  bool Pay(Player& player, int currency, int64_t cost) {
+  bool Pay(Player& player, const ConvertOfferRow& row, int64_t cost) {
+    if (row.conver_type == SCORE_TO_ITEM_TYPE::CS_GUILD_STORAGE) {
+      return Use<Guild>().SpendStorageScore(player, cost);
+    }
+    const int currency = Currency(row.conver_type);
     if (Roles::IsCurrency(currency)) return Use<Roles>().Spend(player, currency, cost);
     return Use<Bag>().Take(player, currency, cost);
   }

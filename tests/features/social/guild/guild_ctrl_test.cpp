@@ -10,17 +10,21 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "engine/sound/sound_device.h"
 #include "features/hud/combat/combat_hud_seams.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/hud_tip.h"
 #include "features/hud/mainui_icon.h"
+#include "features/hud/mainui_icon_name.h"
 #include "features/social/guild/popups/guild_pop_create.h"
 #include "features/social/guild/war/guild_rankings.h"
 #include "features/social/guild/war/guild_wars.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
+#include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
@@ -42,6 +46,7 @@ using testing::HasSubstr;
 
 constexpr int kOwnGuild = 31;
 constexpr int kOtherGuild = 47;
+constexpr int kIconEffect = 3115;  // Any effect that calls for attention.
 
 class GuildCtrlTest : public SceneTest {
  protected:
@@ -190,6 +195,35 @@ TEST_F(GuildCtrlTest, OpenGivesAGuildlessRoleTheListAndHonoursTheCreateSubView) 
   Wait(0.1);
   EXPECT_FALSE(View().IsOpen());
   EXPECT_TRUE(Shows("You are already in a guild."));
+}
+
+// Opening answers a guild icon that calls for attention with the guild's sound, unless a tutorial
+// speaks; the call for attention goes either way.
+TEST_F(GuildCtrlTest, AnIconCallingForAttentionIsAnsweredWithTheGuildSound) {
+  AudioManager::Instance().SetEffectOnOff(true);
+  std::vector<std::string> played;
+  const Token listening = SoundDevice::Instance().on_effect.Connect(
+      [&](const std::string& path) { played.push_back(path); });
+  const std::string guild_sound = ResPath::GetOtherAudioEffectResPath("guild");
+  MainUiIcon* icon = hud::GetUiIcon(MainuiIconName::Guild);
+  ASSERT_NE(icon, nullptr);
+  const struct {
+    bool calls;
+    bool guided;
+    bool sounds;
+  } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Format("calls %d, guided %d", c.calls, c.guided));
+    AudioManager::Instance().ClearAllEffect();  // Forgets the sound's last time.
+    played.clear();
+    if (c.calls) icon->PlayIconEffect(kIconEffect);
+    Data().SetGuideGuild(c.guided);
+    Ctrl().Open();
+    EXPECT_EQ(std::ranges::count(played, guild_sound), c.sounds ? 1 : 0);
+    EXPECT_FALSE(icon->IsPlayingIconEffect());
+    View().Close();
+    Step();
+  }
 }
 
 TEST_F(GuildCtrlTest, InvitationsShowOneTipPerInviterAndAcceptingOneClearsThemAll) {

@@ -1,5 +1,7 @@
 #include "features/social/guild/chat/guild_chat.h"
 
+#include "framework/resources/res_path.h"
+
 #include <algorithm>
 
 #include "engine/actions/actions.h"
@@ -14,6 +16,7 @@
 #include "features/social/guild/model/guild_data_const.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "ui/widgets/edit_box.h"
 
 namespace corvanth {
@@ -54,6 +57,7 @@ void GuildChat::LoadCallBack(int, int) {
   input_ = Place<ChatMsgInput>("ph_input");
   input_->SetChannel(CHANNEL_TYPE::GUILD);
   input_->GetInputEdit().SetPlaceholder(Lang("Guild", "PleashInputText"));
+  input_->SetSendButton(ResPath::GetCommon("btn_116"), Lang("Guild", "Send"));
   OnClick("btn_guild_call",
           [] { GuildHelp::SendGuildCallOperate(GUILD_CALL_OPERA_TYPE::GUILD_CALL_CALL); });
   PlaceSlots();

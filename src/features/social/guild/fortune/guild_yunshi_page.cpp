@@ -24,6 +24,7 @@ void GuildYunShiPage::InitGuildYunShiView() {
   OnClick("btn_yunshi", [this] { OnBtnYunShiZhuFu(); });
 }
 
+// Asked afresh, as on the blessing page: the last push may have told of one member only.
 void GuildYunShiPage::ShowIndexCallBack() { GuildFortune::SendGetAllGuildMemberLuckyInfo(); }
 
 void GuildYunShiPage::OnBtnYunShiZhuFu() { Window().ChangeToIndex(GuildViewIndex::ZF); }

@@ -39,7 +39,8 @@ void GuildZhuFuPage::InitGuildZhuFuView() {
   onekey_bless_ = false;
 }
 
-// The list is asked for afresh, since the last push may have told of one member only.
+// The list is asked for afresh. Showing only what the world's start asked for, the page would
+// list what the last push told, and a push may tell of one member only, replacing the list.
 void GuildZhuFuPage::ShowIndexCallBack() { GuildFortune::SendGetAllGuildMemberLuckyInfo(); }
 
 void GuildZhuFuPage::OnBtnOnekeyRequest() {

@@ -78,10 +78,7 @@ void GuildListHeBing::OnClickFind() {
   if (!GuildDataConst::FitsMaxLen(Edit("edit_mengzhuname_1").GetText())) {
     return SysMsgCtrl::ErrorRemind(Lang("Guild", "MZNameMaxLen"));
   }
-  // Empty boxes list every guild again, which the list shows already.
-  if (Edit("edit_guildname_1").GetText().empty() && Edit("edit_mengzhuname_1").GetText().empty()) {
-    SysMsgCtrl::ErrorRemind(Lang("Guild", "FindWhat"));
-  }
+  // Empty boxes simply list every guild again; unlike the guild list, no tip asks what to find.
   FillList();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "features/common/tips/shop_tip.h"
 #include "features/common/tips/tips_api.h"
 #include "features/social/guild/guild_api.h"
 #include "features/social/guild/model/guild_data.h"
@@ -19,6 +20,7 @@
 #include "player/items/item_catalogue.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "protocol/game_enum.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -283,8 +285,9 @@ void GuildStoragePage::OnCellTap(int cell) {
     return;
   }
   if (cell == 0) {
-    // The exchange is bought with warehouse score at the score shop; here it is shown.
-    return tips::OpenItem(*item);
+    // The exchange item is bought here, with the warehouse's score.
+    return tips::Shop().SetData(item->item_id, data_.GetGuildConvertItem().conver_type,
+                                GameEnum::EXCHANGE_GUILD, 1);
   }
   tips::OpenItem(*item, ItemTipOrigin::FROM_STORGE_ON_GUILD_STORGE);
 }

@@ -141,6 +141,9 @@ class Guild : public Feature {
   SCGuildBaseInfo InfoOf(const GuildRecord& guild) const;
   // The members as they stand now, each with the team it is in (0 for none).
   SCGuildMemberList MemberListOf(const GuildRecord& guild);
+  // Takes a price in warehouse score from the role's guild and tells its members on line; false,
+  // with a refusal, for a role without a guild or a guild whose score falls short.
+  bool SpendStorageScore(Player& player, int64_t score);
   // A siege won: that guild holds the capital and its leader is the lord, and those on line hear.
   void TakeCapital(int guild_id);
 

@@ -139,6 +139,21 @@ void Guild::PushStorageCell(GuildRecord& guild, const GuildStorgeCell& cell) {
   }
 }
 
+bool Guild::SpendStorageScore(Player& player, int64_t score) {
+  GuildRecord* guild = MemberGuild(player);
+  if (!guild) return false;
+  if (!guild->storage.seeded) Seed(*guild);
+  if (score < 0 || guild->storage.score < score) {
+    player.Refuse("The warehouse score is too low.");
+    return false;
+  }
+  guild->storage.score -= score;
+  for (const GuildMemberEntry& member : guild->members) {
+    if (Player* online = server_.FindPlayer(member.uid)) SendStorage(*online, *guild);
+  }
+  return true;
+}
+
 void Guild::OnStorgeOperate(Player& player, const CSGuildStorgeOperate& request) {
   GuildRecord* guild = MemberGuild(player);
   if (!guild) return;
