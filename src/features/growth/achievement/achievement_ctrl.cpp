@@ -266,6 +266,8 @@ void AchievementCtrl::RecheckZodiac() {
   }
 }
 
+// The older handler redrew only the sign and consumption tabs: the equipment and star-soul tabs
+// and the open zodiac pop-ups, which read the same levels, would show those of before.
 void AchievementCtrl::OnSCChineseZodiacAllInfo(const SCChineseZodiacAllInfo& info) {
   zodiac_.SetSCChineseZodiacInfo(info);
   view_->Flush(
@@ -283,6 +285,8 @@ void AchievementCtrl::OnSCChineseZodiacAllInfo(const SCChineseZodiacAllInfo& inf
   RecheckZodiac();
 }
 
+// Beside the equipment tab, the older handler left the attribute view and the equipment dot as
+// they were, though both count the equipment's levels.
 void AchievementCtrl::OnSCChineseZodiacEquipInfo(const SCChineseZodiacEquipInfo& info) {
   zodiac_.SetSCChineseZodiacEquipInfo(info);
   view_->Flush(AchievementView::SXZB);
