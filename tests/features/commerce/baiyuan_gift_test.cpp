@@ -17,8 +17,8 @@
 namespace corvanth {
 namespace {
 
-// The month-card tier stands first, then the tiers by price: 6, 30, 68, 98 and the offer's 100.
-constexpr int kOfferPlace = 6;
+// The month-card tier stands first, then the tiers by price: 6, 30, 68, 98 and 100.
+constexpr int kDearestTierPlace = 6;
 
 class BaiYuanGiftTest : public PracticeTest {
  protected:
@@ -80,37 +80,30 @@ TEST_F(BaiYuanGiftTest, TheOfferIsBoughtOnceADayThroughTheOnePaidPath) {
   EXPECT_TRUE(IsShown("BaiYuanGiftView/img_has_complet"));
   SaveShot("baiyuan_gift_bought");
 
-  // The same order again pays nothing; a second top-up of as much today is a plain top-up.
+  // The same order again pays nothing, nor does a second purchase of the offer today: no list tier
+  // costs as much, and a second offer the same day buys nothing.
   const std::string again = orders_.front();  // Paying again adds to the list.
   SdkBridge::Instance().Pay(again);
   Wait(2);
   EXPECT_EQ(History(), history + Data().GetRechargeMoney());
   recharge::Pay(PayKind::kGold, Data().GetPayMoney());
-  ASSERT_TRUE(WaitFor([&] { return History() == history + 2 * Data().GetRechargeMoney(); }, 10));
-  Wait(2);
+  Wait(3);
+  EXPECT_EQ(History(), history + Data().GetRechargeMoney());
   EXPECT_EQ(Chests(), chests + 1) << "one chest a day";
 }
 
-// The offer asks for a top-up that the top-up list offers, and that tier, bought there, is
-// today's offer: its gold once, and the chest.
-TEST_F(BaiYuanGiftTest, TheTopUpListOffersTheOffersAmountAndBuyingItThereBringsTheChest) {
+// The offer's amount is its own: a tier of the top-up list, however dear, buys gold and no chest.
+TEST_F(BaiYuanGiftTest, ATierOfTheTopUpListIsNoPurchaseOfTheOffer) {
   const int64_t history = History();
   const int64_t chests = Chests();
-  const std::string price = Format("¥%d", Data().GetPayMoney());
   Play("route recharge\nuntil RechargeView/ph_top_up_list_1");
-  ASSERT_TRUE(WaitFor([&] { return IsShown(Format("RechargeView/\"%s\"", price)); }, 5))
-      << "the top-up list offers " << price;
-  SaveShot("baiyuan_gift_tier");
-  Tap(Format("RechargeView/ph_top_up_list_%d", kOfferPlace));
-  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr(price));
+  EXPECT_FALSE(IsShown(Format("RechargeView/\"¥%d\"", Data().GetPayMoney())));
+  Tap(Format("RechargeView/ph_top_up_list_%d", kDearestTierPlace));
   Tap("Alert/btn_ok");
-  ASSERT_TRUE(WaitFor([] { return Data().IsBought(); }, 10));
-  ASSERT_TRUE(WaitFor([&] { return Chests() == chests + 1; }, 10));
+  ASSERT_TRUE(WaitFor([&] { return History() > history; }, 10));
   Wait(2);
-  EXPECT_EQ(History(), history + Data().GetRechargeMoney());
-  EXPECT_EQ(orders_.size(), 1u);
-  Play("route bai_yuan_gift\nuntil BaiYuanGiftView/img_has_complet");
-  EXPECT_FALSE(IsShown("BaiYuanGiftView/btn_recharge"));
+  EXPECT_FALSE(Data().IsBought());
+  EXPECT_EQ(Chests(), chests);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "engine/skin/skin.h"
+#include "engine/stage/stage.h"
 #include "features/commerce/recharge/invest_plan_page.h"
 #include "features/commerce/recharge/recharge_api.h"
 #include "features/commerce/recharge/recharge_data.h"
@@ -537,6 +538,14 @@ TEST_F(RechargeWindowTest, ASpinStakesTheStageOnceAndEndsOnTheServersCellWithIts
   const int64_t bind_gold = RoleData::Instance().GetRoleInfo().bind_gold;
   Tap("RechargeView/btn_begin");
   ASSERT_TRUE(WaitFor([] { return RoleCtrl::Instance().GetHasDelayShowMoney(); }, 5));
+  // The won rate flies to the screen's top-left corner, where the gold is kept.
+  ASSERT_TRUE(WaitFor([] { return IsShown("RechargeView/img_fly"); }, 15));
+  Wait(1.45);
+  const Node& fly = *FindNode("RechargeView/img_fly");
+  const Vec2 flown = fly.Parent()->ConvertToScreen(fly.Position());
+  EXPECT_NEAR(flown.x, 100, 40);  // Nearly there.
+  EXPECT_NEAR(flown.y, Stage::Instance().ScreenSize().height, 40);
+  SaveShot("recharge_cornucopia_fly");
   ASSERT_TRUE(WaitFor([] { return !RoleCtrl::Instance().GetHasDelayShowMoney(); }, 15));
   const int cell = LitCell();
   ASSERT_GE(cell, 1);
@@ -580,19 +589,30 @@ TEST_F(RechargeWindowTest, ASpinStakesTheStageOnceAndEndsOnTheServersCellWithIts
   EXPECT_EQ(Gold(), paid);  // One draw, paid once.
 }
 
-TEST_F(RechargeWindowTest, ClosingTheWindowMidSpinGivesTheMoneyDisplayAndTheButtonBack) {
-  Play("route recharge\nwait 0.5\ntap RechargeView/tab_2\nuntil RechargeView/lbl_need_gold 60");
-  Tap("RechargeView/btn_begin");
-  ASSERT_TRUE(WaitFor([] { return RoleCtrl::Instance().GetHasDelayShowMoney(); }, 5));
-  Tap("RechargeView/tab_3");
-  EXPECT_FALSE(RoleCtrl::Instance().GetHasDelayShowMoney());
-  Tap("RechargeView/tab_2");
-  Step(2);
-  EXPECT_TRUE(dynamic_cast<PushButton&>(*FindNode("RechargeView/btn_begin")).IsEnabled());
+// Leaving the tab or closing the window mid-spin does not end the spin: the draw still goes out
+// and lands, and the money display and the button come back when it does.
+TEST_F(RechargeWindowTest, ASpinLeftMidWayStillLandsAndGivesTheButtonBack) {
+  for (const std::string_view leave :
+       {"tap RechargeView/tab_3", "tap RechargeView/btn_close_window"}) {
+    Play("route recharge\nwait 0.5\ntap RechargeView/tab_2\nuntil RechargeView/btn_begin");
+    ASSERT_TRUE(WaitFor([] { return server_activity::GetIWGInfo() != nullptr; }, 5));
+    const int stage = server_activity::GetIWGInfo()->reward_lun;
+    Tap("RechargeView/btn_begin");
+    ASSERT_TRUE(WaitFor([] { return RoleCtrl::Instance().GetHasDelayShowMoney(); }, 5));
+    Play(std::string(leave));
+    EXPECT_TRUE(RoleCtrl::Instance().GetHasDelayShowMoney()) << leave << ": still spinning";
+    ASSERT_TRUE(WaitFor([] { return !RoleCtrl::Instance().GetHasDelayShowMoney(); }, 20)) << leave;
+    EXPECT_EQ(server_activity::GetIWGInfo()->reward_lun, stage + 1) << leave << ": drawn once";
+    Play("route recharge\nwait 0.5\ntap RechargeView/tab_2\nuntil RechargeView/btn_begin");
+    Step(2);
+    EXPECT_TRUE(dynamic_cast<PushButton&>(*FindNode("RechargeView/btn_begin")).IsEnabled())
+        << leave;
+    EXPECT_GE(LitCell(), 1) << leave << ": the won cell is lit";
+  }
 }
 
-// Both cornucopia windows promise the stake at the wheel's best cell, which is what the server
-// pays when the pointer stops there.
+// Both cornucopia windows promise the stake at the wheel's best cell (the tab says six times the
+// stake, which the shipped wheel's best cell pays), which is what the server pays there.
 TEST_F(RechargeWindowTest, BothCornucopiaWindowsPromiseTheTopPrizeOfTheirWheel) {
   int top_rate = 0;
   for (const server_activity::CornucopiaCell& cell : server_activity::GetIWGRollerCfg()) {

@@ -57,6 +57,15 @@ class CardCollectionTest : public ItemTest {
   }
 };
 
+// A feed row that leaves out its essence takes the sheet's default row's: the purple card's 100.
+TEST_F(CardCollectionTest, AFeedRowWithoutItsEssenceTakesTheSheetsDefault) {
+  std::vector<int64_t> essence;
+  for (const HeShenDecomposeRow& row : Data().Rows().item_decompose) {
+    essence.push_back(row.obtain_num);
+  }
+  EXPECT_EQ(essence, (std::vector<int64_t>{10, 20, 50, 100, 200}));
+}
+
 // A change before the full state, for a suit the server never sent, or a slot outside 0-15 is
 // dropped; a good one rewrites the card and its suit's upgrade record.
 TEST_F(CardCollectionTest, AChangeOnlyTouchesAKnownSlot) {

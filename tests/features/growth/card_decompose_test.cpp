@@ -8,7 +8,9 @@
 #include "framework/constants/colors.h"
 #include "support/item_fixture.h"
 #include "support/text_margins.h"
+#include "ui/controls/tabbar.h"
 #include "ui/text/rich_text.h"
+#include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
@@ -49,6 +51,18 @@ class CardDecomposeTest : public ItemTest {
     return sent;
   }
 };
+
+// Nothing the player taps leads to the page: the card group's tabs leave it out, and the console's
+// route and the tour open it.
+TEST_F(CardDecomposeTest, ThePageHasNoTabAndTheRouteOpensIt) {
+  Play("route achievement#heshenluoshu_fenjie\nuntil AchievementView/btn_fenjie");
+  const Tabbar* bar = AchievementCtrl::Instance().GetView().GetTabbar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->GetToggleByIndex(AchievementView::HSFJ), nullptr);
+  EXPECT_NE(bar->GetToggleByIndex(AchievementView::HSUP), nullptr);
+  const std::vector<std::string> stops = Tour::Instance().Names();
+  EXPECT_NE(std::ranges::find(stops, "AchievementView.card_decompose"), stops.end());
+}
 
 // The default pick: colour 1, colour 2 from floor 32, and every essence rune whatever its colour.
 TEST_F(CardDecomposeTest, TheDefaultPickFollowsTheFloorAndAlwaysTakesEssence) {

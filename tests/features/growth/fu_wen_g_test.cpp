@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
+#include "features/common/items/base_cell.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
 #include "features/growth/runes/fu_wen_view.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_compose_view.h"
@@ -182,6 +183,11 @@ TEST_F(FuWenGTest, TheInlayListOutlinesItsDescriptions) {
   const RuneGAttrRow* row = Data().GetFuWenCfgByItemData(Rune(0, 0));
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(TextOf("FuWenGXiangQian/ph_xiangqian_list_1/lbl_name"), row->name) << "the name alone";
+  // The rune stands in an item cell that leaves the tap to its row.
+  const auto* cell =
+      dynamic_cast<const BaseCell*>(FindNode("FuWenGXiangQian/ph_xiangqian_list_1/cell_item"));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->GetData().item_id, Data().GetFuWenItemId(row->types, row->quality));
   SaveShot("rune_g_inlay_list");
   Play("tap 5 5\nwait 0.3");
   EXPECT_FALSE(IsShown("FuWenGXiangQian/ph_xiangqian_list_1")) << "a tap outside closes it";

@@ -9,6 +9,8 @@
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "framework/constants/colors.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
@@ -20,6 +22,7 @@
 #include "features/growth/runes/fu_wen_result_view.h"
 #include "features/growth/runes/fu_wen_text.h"
 #include "features/growth/runes/fu_wen_view.h"
+#include "player/guide/guide_targets.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -595,6 +598,34 @@ TEST_F(FuWenWindowTest, TheInlayTipReadsAt22AndTheEquipBagsAttributesDarkBrownAt
   EXPECT_THAT(TextOf("FuWenEquipBagView/ph_bag_list_1/lbl_fuwen_name"),
               testing::ContainsRegex("[^ ]Lv\\.[0-9]+$"));
   SaveShot("rune_equip_bag");
+}
+
+// A tutorial finds the equip bag's first rune, whose press puts it in the slot; with an empty bag
+// it ends there.
+TEST_F(FuWenWindowTest, ATutorialPointsAtTheEquipBagsFirstRuneOrEndsWithNone) {
+  PushOther(1, 0, 0b11);
+  SCRuneSystemRuneGridInfo grid;
+  grid.rune_grid.assign(9, RuneGridRecord{});
+  Push(grid);
+  OpenTab(FuWenView::XQ, "ph_fuwen_1");
+  Tap("FuWenView/ph_fuwen_1");
+  Push(Bag({}));
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenEquipBagView/layout_fuwen_bag"); }, 5));
+  Wait(0.2);
+  const auto find = [] {
+    return GuideTargets::Instance().Find(GuideModuleName::FuWen, GuideUIName::FuWenBagOne);
+  };
+  ASSERT_TRUE(find());
+  EXPECT_EQ(find()->kind, GuideTarget::Kind::EndGuideFlag);
+  Push(Bag({Rune(0, 1), Rune(1, 2)}));
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenEquipBagView/ph_bag_list_1"); }, 5));
+  const std::optional<GuideTarget> first = find();
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->kind, GuideTarget::Kind::kNode);
+  EXPECT_EQ(first->node.Get(), FindNode("FuWenEquipBagView/ph_bag_list_1"));
+  const size_t set = CountSent(RUNE_SYSTEM_REQ_TYPE_SET_RUAN);
+  first->Press();
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_SET_RUAN), set + 1);
 }
 
 // The awakening tab's tower tip stands in the middle of its plate.

@@ -284,8 +284,8 @@ TEST_F(MagicBookTest, CultivatingAsksForAChoiceAndSendsTheSelectedBook) {
   ExpectSent(XIULIAN_DIANJI, 1);
 }
 
-// The next step's cost reads at 22.
-TEST_F(MagicBookTest, TheStepCostReadsAt22) {
+// The next step's cost reads at 22, in light brown where its markup names no colour.
+TEST_F(MagicBookTest, TheStepCostReadsAt22InLightBrown) {
   PushBooks(Books(7), 500);
   PushWorn({Worn(1, 0)}, 2);
   OpenTab(kXinfa, "img_gongfa_bg");
@@ -294,6 +294,7 @@ TEST_F(MagicBookTest, TheStepCostReadsAt22) {
   const auto* cost = dynamic_cast<const RichText*>(FindNode("BaguaView/rich_jinjieneed_neixi"));
   ASSERT_NE(cost, nullptr);
   EXPECT_EQ(cost->Style().size, 22);
+  EXPECT_EQ(cost->Style().color, COLOR3B::LIGHT_BROWN);
   SaveShot("magic_book_xinfa_tab");
 }
 

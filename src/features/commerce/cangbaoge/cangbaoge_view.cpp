@@ -116,7 +116,9 @@ void CangBaoGeView::DrawBuyButton(int seq) {
   Image(PurchaseNode("img_buy_bg", seq)).SetGray(taken);
 }
 
-// Gold is spent only after the player says yes; short of gold, the server's refusal says so.
+// The pavilion's own rule sends a purchase on the tap itself, with no question. One stray tap
+// would then spend up to thousands of gold with no way back, so, as every other gold purchase
+// here, one the role can pay asks first; short of gold, the server's refusal says so.
 void CangBaoGeView::OnClickBuy(int seq) {
   const int64_t price = data_.GetPriceGold(seq);
   if (price <= 0 || !RoleData::GetIsEnoughUseGold(price)) {

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/maths.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/stage/stage.h"
 #include "features/common/wheels/cornucopia_show.h"
 #include "features/events/server_activity/server_activity_mirrors.h"
 #include "framework/constants/colors.h"
@@ -35,6 +36,10 @@ constexpr int kSelectEffect = 109;
 constexpr AnimOptions kSelectPlay{.frame_interval = 0.15, .loops = 20};
 constexpr float kSelectScale = 1.3F;
 constexpr int kSelectOrder = 20;
+// The condition promises six times the stake back, the most the wheel's best cell pays.
+constexpr int64_t kTopWinTimes = 6;
+// The won rate flies to the top-left corner of the screen, where the gold is kept.
+constexpr float kFlyToX = 100;
 
 std::string Unit(std::string_view unit) { return Lang("Common", Format("TimeList.%s", unit)); }
 
@@ -125,7 +130,7 @@ void CornucopiaPage::OnFlush(const FlushRequests&) {
   Rich("rich_bet_condition")
       .Set(AllLunOver(*info)
                ? Format("<font color='#01ab24'>%s</font>", Lang("ActCornucopia", "AllLunOver"))
-               : Lang("ActCornucopia", "HasGold", stake, server_activity::CornucopiaTopWin(stake)));
+               : Lang("ActCornucopia", "HasGold", stake, kTopWinTimes * stake));
   Text("lbl_have_gold")
       .Set(CommonDataManager::ConverMoney(RoleData::Instance().GetRoleInfo().gold));
   const Color color = info->history_chongzhi >= stake ? COLOR3B::DARK_PURPLE : COLOR3B::DARK_RED;
@@ -165,8 +170,10 @@ void CornucopiaPage::StartFly() {
   const server_activity::CornucopiaCell* row = winner ? At(data_, *winner - 1) : nullptr;
   if (!row) return spin_.Finish();
   Image("img_fly_rate").SetPicture(RatePicture(row->reward_rate));
-  cornucopia_show::Fly(GetNode("img_fly"), GetNode(Format("layout_cell_%d", *winner)).Position(),
-                       GetNode("layout_wheel").Position(), [this] { spin_.Finish(); });
+  Node& fly = GetNode("img_fly");
+  const Vec2 corner{kFlyToX, Stage::Instance().ScreenSize().height};
+  cornucopia_show::Fly(fly, GetNode(Format("layout_cell_%d", *winner)).Position(),
+                       fly.Parent()->ConvertFromScreen(corner), [this] { spin_.Finish(); });
 }
 
 // Every way a spin ends gives the button back, and the money display is no longer held.

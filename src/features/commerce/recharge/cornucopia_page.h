@@ -26,8 +26,8 @@ class CornucopiaPage : public TabPage {
   void LoadCallBack() override;
   void ShowIndexCallBack() override { Flush(); }
   void OnFlush(const FlushRequests&) override;
-  void HideCallBack() override { spin_.Stop(); }
-  void CloseCallBack() override { spin_.Stop(); }
+  // A spin runs on when the tab is left or the window closed, and lands; only the layout's
+  // release ends it.
   void ReleaseCallBack() override { spin_.Stop(); }
 
   void TurnrollerHandler();

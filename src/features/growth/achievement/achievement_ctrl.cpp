@@ -6,6 +6,7 @@
 #include "features/growth/achievement/zodiac_popups.h"
 #include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -14,6 +15,7 @@
 #include "player/unlock/fun_open.h"
 #include "player/unlock/route.h"
 #include "ui/windows/tour.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
@@ -91,6 +93,13 @@ AchievementCtrl::AchievementCtrl() {
                     .remind_ids = {RemindId::achievement, RemindId::xunzhang_up,
                                    RemindId::heshenluoshu_suit, RemindId::heshenluoshu_upgrade}});
   scope_ += Tour::Add(*view_);
+  scope_ += Tour::Add(
+      "AchievementView.card_decompose",
+      [] {
+        FunOpen::Instance().OpenViewByName(GuideModuleName::Achievement,
+                                           TabIndex::heshenluoshu_fenjie);
+      },
+      0, [] { ViewManager::Instance().CloseOneView(GuideModuleName::Achievement); });
   scope_ += Tour::Add(*tip_view_, [this] { tip_view_->ShowSample(); });
   scope_ += Tour::Add(*heshenluoshu_item_view_, [this] {
     cards_.select_type = 0;
@@ -266,6 +275,8 @@ void AchievementCtrl::RecheckZodiac() {
   }
 }
 
+// The older handler redrew only the sign and consumption tabs: the equipment and star-soul tabs
+// and the open zodiac pop-ups, which read the same levels, would show those of before.
 void AchievementCtrl::OnSCChineseZodiacAllInfo(const SCChineseZodiacAllInfo& info) {
   zodiac_.SetSCChineseZodiacInfo(info);
   view_->Flush(
@@ -283,6 +294,8 @@ void AchievementCtrl::OnSCChineseZodiacAllInfo(const SCChineseZodiacAllInfo& inf
   RecheckZodiac();
 }
 
+// Beside the equipment tab, the older handler left the attribute view and the equipment dot as
+// they were, though both count the equipment's levels.
 void AchievementCtrl::OnSCChineseZodiacEquipInfo(const SCChineseZodiacEquipInfo& info) {
   zodiac_.SetSCChineseZodiacEquipInfo(info);
   view_->Flush(AchievementView::SXZB);

@@ -14,6 +14,13 @@
 namespace corvanth {
 namespace {
 
+// The card group's decompose page is opened by nothing the player taps: it has no tab in the bar,
+// and the tour and the console's route reach it.
+TabSpec DecomposeTab(TabSpec tab) {
+  tab.in_bar = false;
+  return tab;
+}
+
 constexpr std::string_view kModule = "Achievement";
 
 std::vector<TabSpec> OwnTabs(AchievementState& achievements, MedalState& medals,
@@ -53,8 +60,8 @@ std::vector<TabSpec> OwnTabs(AchievementState& achievements, MedalState& medals,
                    "layout_heshenluoshu_main", 0, RemindId::heshenluoshu_suit),
           card_tab(AchievementView::HSUP, PageOf<CardUpgradePage>(std::ref(cards)),
                    "layout_heshenluoshu_upgrade", 1, RemindId::heshenluoshu_upgrade),
-          card_tab(AchievementView::HSFJ, runes::CardDecomposePage(), "layout_heshenluoshu_fenjie",
-                   2, ""),
+          DecomposeTab(card_tab(AchievementView::HSFJ, runes::CardDecomposePage(),
+                                "layout_heshenluoshu_fenjie", 2, "")),
           zodiac_tab(AchievementView::SX, PageOf<ZodiacLevelsPage>(std::ref(zodiac)),
                      "layout_shengxiao_levels", 0, RemindId::shengxiao),
           zodiac_tab(AchievementView::SXZB, PageOf<ZodiacEquipPage>(std::ref(zodiac)),

@@ -39,7 +39,9 @@ std::vector<TabSpec> OwnTabs(BaguaData& data) {
 BaguaView::BaguaView(BaguaData& data)
     : TabbedView({.view_name = std::string(GuideModuleName::BaGua),
                   .title = Lang(kModule, "Title"),
-                  .texture_path_list = {"res/xui/bagua.png"},
+                  // The classics' cultivation tab draws from the last two.
+                  .texture_path_list = {"res/xui/bagua.png", "res/xui/magicbook.png",
+                                        "res/xui/midian.png"},
                   .def_index = GUAPAN},
                  OwnTabs(data)),
       data_(data) {}

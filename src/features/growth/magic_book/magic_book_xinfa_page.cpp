@@ -22,8 +22,7 @@ namespace {
 
 constexpr std::string_view kModule = "MagicBook";
 constexpr int kTailEffect = 3047;
-// The cost of the next step; its words keep the text colour, which reads on the dark panel where a
-// light brown would not.
+// The cost of the next step, in light brown where its markup names no colour.
 constexpr float kCostFont = 22;
 constexpr int kReadyEffect = 3018;
 constexpr int kStages = 4;
@@ -174,7 +173,7 @@ void MagicBookXinfaPage::FlushCost(const DianjiLevelRow* step, int64_t neixi) {
                   item ? item->name : "", C3b2Str(item_color), held, step->need_item_num);
     }
   }
-  RichTextUtil::ParseRichText(Rich("rich_jinjieneed_neixi"), text, kCostFont);
+  RichTextUtil::ParseRichText(Rich("rich_jinjieneed_neixi"), text, kCostFont, COLOR3B::LIGHT_BROWN);
 }
 
 void MagicBookXinfaPage::NeixiJinJieEffect(bool shown, int grades) {

@@ -186,7 +186,10 @@ void FuWenHuntPage::OnClinkXunBaoOne() {
   FuWenCtrl::SendRuneSystemReq(RUNE_SYSTEM_REQ_TYPE_XUNBAO_ONE, 0);
 }
 
-// The free hunt does not count; the missing items are those short of the configured cost.
+// The free hunt does not count; the missing items are those short of the configured cost. The
+// older rule priced and tested 8 - held, a fixed eight: with a ten-hunt cost above eight, a role
+// holding eight items or more but fewer than the cost would tap a button that does nothing, and
+// any other cost would be priced wrong. Both agree while the cost is eight, as shipped.
 void FuWenHuntPage::OnClinkXunBaoTen() {
   const FuWenOtherRow& other = data_.GetFuWenOtherCfg();
   const int64_t held = HuntItems();

@@ -10,9 +10,11 @@
 #include "features/growth/runes/fu_wen_text.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/constants/guide_ui_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "player/guide/guide_targets.h"
 #include "player/items/item_catalogue.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/game_enum.h"
@@ -242,7 +244,8 @@ void FuWenZongLanAttr::OnFlush(const FlushRequests&, int) {
   Text("lbl_fuwen_level").Set(Lang(kModule, "FuwenLv") + Format("%d", record_->level));
   Text("lbl_fuwen_name").Set(record_->name, ITEM_COLOR[record_->color]);
   Text("lbl_fuwen_desc").Set("【" + record_->desc + "】");
-  // An essence rune, food for the others, has no attribute of its own.
+  // An essence rune, food for the others, has no attribute of its own. The older pop-up wrote the
+  // first line whatever its value, which for such a rune names an attribute of nothing at "+0".
   Text("lbl_attr_1")
       .Set(record_->attr_value_1 > 0 ? line(record_->attr_type_1, record_->attr_value_1) : "");
   Text("lbl_attr_2")
@@ -283,6 +286,17 @@ void FuWenEquipBagView::LoadCallBack(int, int loaded_times) {
                                            });
   grid_->SetSelectCallBack(
       [this](const FuWenBagEntry& entry, int) { SelectEquipItemCallBack(entry); });
+  // A tutorial points at the first rune, and ends when there is none to put in.
+  UntilRelease() += GuideTargets::RegisteGetGuideUi(
+      GuideModuleName::FuWen,
+      [this](std::string_view ui_name, const GuideTargets::Params&) -> std::optional<GuideTarget> {
+        if (ui_name != GuideUIName::FuWenBagOne || !grid_) return std::nullopt;
+        const FuWenBagEntry* first = grid_->GetData(1);
+        RenderNode* cell = grid_->GetItemAt(1);
+        if (!first || !cell) return GuideTarget{.kind = GuideTarget::Kind::EndGuideFlag};
+        return GuideTarget{.node = Handle<Node>(cell),
+                           .action = [this, entry = *first] { SelectEquipItemCallBack(entry); }};
+      });
   OnClick("btn_fuwen_huoqu", [] {
     FunOpen::Instance().OpenViewByName(GuideModuleName::FuBenPanel, TabIndex::fubenpanel_welkin);
   });

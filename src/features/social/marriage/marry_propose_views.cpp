@@ -217,8 +217,10 @@ void MarryTiQinView::ShowIndexCallBack(int) {
     for (size_t k = 0; k < friends.size(); ++k) {
       if (friends[k].user_id == select_role_id_) friend_list_->SelectIndex(static_cast<int>(k) + 1);
     }
-    if (!picked_) SysMsgCtrl::ErrorRemind(Lang(kModule, "MarryLimitTips"));
-    return;
+    // The client has no add-friend window to offer a role that is not yet a friend: the words
+    // alone say so.
+    if (!picked_) return SysMsgCtrl::ErrorRemind(Lang(kModule, "MarryLimitTips"));
+    return Show("layout_friend_list", false);
   }
   // The friend of the highest intimacy at or above the limit; the later one of equals.
   int threshold = data_.GetMarryOtherCfg().marry_limit_intimacy;

@@ -73,6 +73,30 @@ class MarryRingsTest : public ItemTest {
   Token quick_buy_;
 };
 
+// A ring from the bag is better than an empty slot and than a worn ring of a lower order in its own
+// slot, never than one of its order; an item that is no couple ring is never better.
+TEST_F(MarryRingsTest, ARingIsBetterThanAnEmptySlotOrALowerOrderInItsOwnSlot) {
+  constexpr int kLowHelm = 524;  // Of order 5; a thread of no order stands for a lower ring.
+  struct Case {
+    std::vector<ItemDataWrapper> worn;
+    int item_id;
+    bool better;
+  };
+  const Case cases[] = {
+      {{}, kBondRing, true},
+      {{Ring(kBondRing, 1, 0)}, kBondRing + 1, false},
+      {{Ring(kBondRing, 1, 0)}, kVowRing, true},
+      {{Ring(kStuff, 1, 0)}, kBondRing, true},
+      {{}, kLowHelm, false},
+  };
+  for (const Case& c : cases) {
+    Wear(c.worn);
+    EXPECT_EQ(EquipData::Instance().GetIsBetterQingYuanEquip({.item_id = c.item_id, .num = 1}),
+              c.better)
+        << c.item_id << " over " << (c.worn.empty() ? 0 : c.worn.front().item_id);
+  }
+}
+
 TEST_F(MarryRingsTest, EveryShowingOfTheRingsTabAsksForTheRings) {
   MarryCtrl::Instance().Open(MARRY_TAB_TYPE::JH);
   Wait(0.3);

@@ -98,6 +98,22 @@ TEST_F(MarryViewsTest, AProposalCarriesTheKindLastChosenAndTheFirstKindBeforeAny
   EXPECT_FALSE(IsShown("MarryProposeView")) << "nobody to propose to";
 }
 
+// A role asked for is chosen with the friend panel put away; one who is no friend is refused.
+TEST_F(MarryViewsTest, TheProposeListChoosesTheRoleAskedForOrSaysItIsNoFriend) {
+  const int limit = MarryCtrl::Instance().Data().GetMarryOtherCfg().marry_limit_intimacy;
+  Push(SCFriendInfoAck{{{.user_id = 32, .gamename = "Ash", .sex = 0, .intimacy = limit + 5},
+                        {.user_id = 34, .gamename = "Birch", .sex = 0, .intimacy = limit + 9}}});
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::sex, 1);
+  MarryCtrl::Instance().OpenTiQinView(32, "Ash");
+  Wait(0.5);
+  EXPECT_EQ(TextOf("MarryTiQinView/lbl_target_name"), "Ash") << "not the closest, Birch";
+  EXPECT_FALSE(IsShown("MarryTiQinView/layout_friend_list"));
+  Play("key escape\nwait 0.5");
+  MarryCtrl::Instance().OpenTiQinView(77, "Stranger");
+  Wait(0.5);
+  EXPECT_TRUE(Shows(Lang("Marry", "MarryLimitTips")));
+}
+
 TEST_F(MarryViewsTest, TheProposeListPicksTheBestFriendAboveTheLimitAndOffersFlowersBelowIt) {
   const int limit = MarryCtrl::Instance().Data().GetMarryOtherCfg().marry_limit_intimacy;
   Push(SCFriendInfoAck{{{.user_id = 31, .gamename = "Low", .sex = 0, .intimacy = limit - 1},

@@ -32,6 +32,9 @@ void YuHunExchangeItemRender::OnFlush() {
 void YuHunExchangePage::LoadCallBack() {
   count_ = 0;
   cur_exchange_item_.reset();
+  // One grid of every entry, with one choice. The older list gave each row of three its own
+  // choice, so that a list of several rows marked an item in every row and showed the last row's
+  // first, which need not be the one the player tapped.
   list_ = Place<GridScroll<YuHunExchangeItemRender>>("ph_list_exchange");
   list_->SetSelectCallBack(
       [this](const MitamaExchangeRow& entry, int) { FlushExchangeItem(entry); });

@@ -184,8 +184,15 @@ void FuWenGXiangQian::LoadCallBack(int, int loaded_times) {
       "ph_xiangqian_list", [this](RenderNode& row, const FuWenGBagRecord& rune) {
         const RuneGAttrRow* cfg = data_.GetFuWenCfgByItemData(rune);
         if (!cfg) return;
-        row.Image("img_item")
-            .SetPicture(ResPath::GetItem(data_.GetFuWenItemId(cfg->types, cfg->quality)));
+        // An item cell in its quality's frame that takes no taps: the whole row chooses.
+        auto* cell = dynamic_cast<BaseCell*>(row.FindNode("cell_item"));
+        if (!cell) {
+          cell = &row.Place<BaseCell>("ph_item");
+          cell->SetName("cell_item");
+          cell->SetEventEnabled(false);
+          cell->SetIsShowTips(false);
+        }
+        cell->SetData({.item_id = data_.GetFuWenItemId(cfg->types, cfg->quality), .num = 1});
         row.Text("lbl_name").Set(cfg->name, CARD_COLOR3B[cfg->quality]);
         row.Rich("rich_desc").Set(fuwen_g_text::GetFuWenAttrNormalStr(*cfg));
       });
