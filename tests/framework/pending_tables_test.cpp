@@ -85,18 +85,25 @@ TEST_F(PendingTablesTest, TheLeisureEventsFillWhatARowLeavesOutButNotWhatItState
   ASSERT_EQ(farm.plant.size(), 6U);
   EXPECT_EQ(farm.plant[1].type, 1);
   EXPECT_EQ(farm.plant[1].gather_id_harvest, 214);
-  EXPECT_EQ(farm.plant[4].name, "小麦");
+  EXPECT_EQ(farm.plant[4].name, "Wheat");
   EXPECT_EQ(farm.plant[4].type, 4);
+  EXPECT_EQ(farm.plant[4].score, 1400) << "what the row states stands";
   EXPECT_EQ(farm.other.double_score_begin_time, 1400);
-  ASSERT_EQ(farm.soil.size(), 3U);
-  EXPECT_EQ(std::pair(farm.soil[1].pos_x, farm.soil[1].pos_y), std::pair(84, 119));
-  EXPECT_EQ(std::pair(farm.soil[2].pos_x, farm.soil[2].pos_y), std::pair(38, 44));
+  ASSERT_EQ(farm.soil.size(), 112U);
+  EXPECT_EQ(std::pair(farm.soil[9].pos_x, farm.soil[9].pos_y), std::pair(84, 119));
+  EXPECT_EQ(std::pair(farm.soil[83].pos_x, farm.soil[83].pos_y), std::pair(38, 44));
+  for (size_t seq = 0; seq < farm.soil.size(); ++seq) {
+    EXPECT_EQ(farm.soil[seq].seq, static_cast<int>(seq));
+  }
 
   const PastureTable& pasture = Read<PastureTable>();
   ASSERT_EQ(pasture.fence.size(), 4U);
   EXPECT_EQ(pasture.fence[0].x1, 40);
   EXPECT_EQ(pasture.fence[0].y2, 180);
+  EXPECT_EQ(pasture.skill[1].index, 1);
+  EXPECT_EQ(pasture.skill[2].skill_id, 252);
   EXPECT_EQ(pasture.skill[2].is_need_target, 0);
+  EXPECT_EQ(pasture.skill[3].is_need_target, 1);
 
   const DancingPartyTable& party = Read<DancingPartyTable>();
   ASSERT_EQ(party.song_cfg.size(), 4U);
