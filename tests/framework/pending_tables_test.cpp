@@ -85,18 +85,25 @@ TEST_F(PendingTablesTest, TheLeisureEventsFillWhatARowLeavesOutButNotWhatItState
   ASSERT_EQ(farm.plant.size(), 6U);
   EXPECT_EQ(farm.plant[1].type, 1);
   EXPECT_EQ(farm.plant[1].gather_id_harvest, 214);
-  EXPECT_EQ(farm.plant[4].name, "小麦");
+  EXPECT_EQ(farm.plant[4].name, "Wheat");
   EXPECT_EQ(farm.plant[4].type, 4);
+  EXPECT_EQ(farm.plant[4].score, 1400) << "what the row states stands";
   EXPECT_EQ(farm.other.double_score_begin_time, 1400);
-  ASSERT_EQ(farm.soil.size(), 3U);
-  EXPECT_EQ(std::pair(farm.soil[1].pos_x, farm.soil[1].pos_y), std::pair(84, 119));
-  EXPECT_EQ(std::pair(farm.soil[2].pos_x, farm.soil[2].pos_y), std::pair(38, 44));
+  ASSERT_EQ(farm.soil.size(), 112U);
+  EXPECT_EQ(std::pair(farm.soil[9].pos_x, farm.soil[9].pos_y), std::pair(84, 119));
+  EXPECT_EQ(std::pair(farm.soil[83].pos_x, farm.soil[83].pos_y), std::pair(38, 44));
+  for (size_t seq = 0; seq < farm.soil.size(); ++seq) {
+    EXPECT_EQ(farm.soil[seq].seq, static_cast<int>(seq));
+  }
 
   const PastureTable& pasture = Read<PastureTable>();
   ASSERT_EQ(pasture.fence.size(), 4U);
   EXPECT_EQ(pasture.fence[0].x1, 40);
   EXPECT_EQ(pasture.fence[0].y2, 180);
+  EXPECT_EQ(pasture.skill[1].index, 1);
+  EXPECT_EQ(pasture.skill[2].skill_id, 252);
   EXPECT_EQ(pasture.skill[2].is_need_target, 0);
+  EXPECT_EQ(pasture.skill[3].is_need_target, 1);
 
   const DancingPartyTable& party = Read<DancingPartyTable>();
   ASSERT_EQ(party.song_cfg.size(), 4U);
@@ -166,18 +173,34 @@ TEST_F(PendingTablesTest, CampRowsReadTheirDefaultsAndAZeroSideStaysZero) {
   const CampBossRow& fourth = bosses.boss[3];
   EXPECT_EQ(std::tuple(fourth.boss_id, fourth.camp, fourth.boss_x, fourth.boss_y),
             std::tuple(13, 2, 70, 92));
+  ASSERT_EQ(bosses.boss.size(), 9U);
+  for (size_t k = 0; k < bosses.boss.size(); ++k) {
+    EXPECT_EQ(bosses.boss[k].boss_id, 10 + static_cast<int>(k));
+    EXPECT_EQ(bosses.boss[k].camp, 1 + static_cast<int>(k) / 3) << "three bosses a camp";
+  }
+  ASSERT_EQ(bosses.rank_reward.size(), 5U);
+  EXPECT_EQ(bosses.rank_reward[4].item1.item_id, 22000);
 
   const CampDefendTable& defend = Read<CampDefendTable>();
-  EXPECT_EQ(defend.rank[2].rank, 4);
-  EXPECT_EQ(defend.rank[2].reward_per, 8500);
-  EXPECT_EQ(defend.win_reward[1].is_gongfang, 0);
-  EXPECT_EQ(defend.win_reward[1].bind_coin, 100000);
-  EXPECT_EQ(defend.join_reward[1].exp, 62208);
+  EXPECT_EQ(defend.rank[3].rank, 4);
+  EXPECT_EQ(defend.rank[3].reward_per, 8500);
+  ASSERT_EQ(defend.win_reward.size(), 24U);
+  EXPECT_EQ(defend.win_reward[11].is_gongfang, 1);
+  EXPECT_EQ(defend.win_reward[12].is_gongfang, 0) << "a zero that a row states stays zero";
+  EXPECT_EQ(defend.win_reward[12].bind_coin, 100000);
+  EXPECT_EQ(defend.win_reward[23].item.num, 11);
+  ASSERT_EQ(defend.join_reward.size(), 12U);
+  EXPECT_EQ(defend.join_reward[5].exp, 62208);
+  EXPECT_EQ(defend.hurt_base_reward[11].role_level, 1201);
 
   const CampTable& camp = Read<CampTable>();
   EXPECT_THAT(camp.normalduobao[0].Drops(), ElementsAre(90207, 65533, 90346, 90246));
   EXPECT_EQ(camp.normalduobao[1].sceneid, 452);
-  EXPECT_EQ(camp.normalduobao[2].camp, 2);
+  EXPECT_EQ(camp.normalduobao[1].boss_res_id, 1047) << "from the default row";
+  EXPECT_EQ(camp.normalduobao[3].Drops().front(), 90219) << "from the default row";
+  ASSERT_EQ(camp.normalduobao.size(), 12U);
+  EXPECT_EQ(camp.normalduobao[9].limit_level, 901);
+  EXPECT_EQ(std::tuple(camp.normalduobao[10].camp, camp.normalduobao[11].camp), std::tuple(2, 2));
 
   const GongChengZhanTable& siege = Read<GongChengZhanTable>();
   EXPECT_EQ(siege.other.block_area, "81:54@89:65@123:48@114:38");

@@ -39,7 +39,7 @@ TEST_F(PurchaseTablesTest, TheGoldVipAndTheChestShopKeepTheirKeysAndDefaultRewar
   EXPECT_EQ(reward.num, 1);
   EXPECT_EQ(reward.is_bind, 1);
   EXPECT_EQ(vip->goldvip_shop[9].consume_val, 1666);
-  EXPECT_EQ(vip->item_convert[3].item_name, "羽翼进阶丹");
+  EXPECT_EQ(vip->item_convert[3].item_name, "Wing Advancement Pill");
   EXPECT_EQ(vip->gold_convert[1].seq, 1);
   EXPECT_EQ(vip->gold_convert[1].need_goldbind, 15);
 

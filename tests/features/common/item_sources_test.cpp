@@ -58,7 +58,7 @@ TEST_F(ItemSourcesTest, EntriesFillFromTheDefaultRowAndRoutesKeepAnEmptyTab) {
 
 // The shipped sheet leads its sources where the designers' sheet does.
 TEST_F(ItemSourcesTest, TheShippedSourcesOpenTheDesignersWindowsAndTabs) {
-  constexpr int kIds[] = {8, 134, 142, 144};
+  constexpr int kIds[] = {8, 134, 142, 144, 146, 148};
   const auto shipped = ConfigManager::GetAutoConfig<GetWayTable>();
   Sources(kDesignersSources);
   const auto designed = ConfigManager::GetAutoConfig<GetWayTable>();
@@ -69,25 +69,28 @@ TEST_F(ItemSourcesTest, TheShippedSourcesOpenTheDesignersWindowsAndTabs) {
   }
 }
 
-// A source is listed only when its window is one that this client has, at a tab it knows.
+// A source is listed only when its window is one that this client has, at a tab it knows. The
+// designers' names for the main quest and the hunting maps are among them.
 TEST_F(ItemSourcesTest, ASourceLeadingToNoKnownWindowOrTabIsLeftOutAndLoggedOnce) {
   Sources(R"({"get_way": {
     "1": {"id": 1, "open_panel": "fubenpanel#fubenpanel_exp"},
     "2": {"id": 2, "open_panel": "fubenpanel#fubenpanel_nowhere"},
-    "3": {"id": 3, "open_panel": "task_0"},
+    "3": {"id": 3, "open_panel": "task_9"},
     "4": {"id": 4, "open_panel": "fubenpanel#a#b#c"},
     "5": {"id": 5, "open_panel": "guild#guild_info#sub"},
     "6": {"id": 6, "open_panel": "../../settings"},
-    "7": {"id": 7, "open_panel": "guild#guild_info#sub=guild_jianxian"}
+    "7": {"id": 7, "open_panel": "guild#guild_info#sub=guild_jianxian"},
+    "8": {"id": 8, "open_panel": "task_0"},
+    "9": {"id": 9, "open_panel": "guajimap"}
   }})");
   const ExpectedLog tab("source 2 is left out: \"fubenpanel#fubenpanel_nowhere\": no tab");
-  const ExpectedLog window("source 3 is left out: \"task_0\": no window is called task_0");
+  const ExpectedLog window("source 3 is left out: \"task_9\": no window is called task_9");
   const ExpectedLog parts("get_way.4: open_panel: \"fubenpanel#a#b#c\": more than three parts");
   const ExpectedLog pair("\"sub\" is no key=value");
   const ExpectedLog path("\"../../settings\": no module name");
   const ItemSources sources;
   for (int twice = 0; twice < 2; ++twice) {
-    EXPECT_THAT(Listed(sources, "7,1,2,3,4,5,6"), ElementsAre(7, 1));
+    EXPECT_THAT(Listed(sources, "7,1,2,3,4,5,6,8,9"), ElementsAre(7, 1, 8, 9));
   }
   EXPECT_EQ(tab.Count() + window.Count(), 2);
 }

@@ -53,6 +53,10 @@ class CloseBetaTest : public ClientTest {
  protected:
   void SetUp() override {
     ClientTest::SetUp();
+    OpenTheEvent();
+  }
+
+  void OpenTheEvent() {
     Push(SCTimeAck{.server_time = kNow,
                    .server_real_start_time = static_cast<int64_t>(kNow) - kDay,
                    .open_days = 2});
@@ -173,6 +177,20 @@ TEST_F(CloseBetaTest, TheWindowListsThePagesByOrderAndLeavesThemOutOfTheHall) {
   OpenWindow(1);
   OpenWindow(2);
   EXPECT_EQ(window.PagesBuilt(), 2) << "a page is made once and kept";
+}
+
+// The titles' row template lives among the hall's layouts; the page finds it there when this
+// window hosts it.
+TEST_F(CloseBetaTest, TheTitlesPageHostedHereTakesItsRowsFromTheHallsLayouts) {
+  WriteContent("scripts/config/auto_new/client_activity_auto.json",
+               R"({"client_activity_list": [{"id": 2054, "act_name": "Titles of Renown",
+                   "view_type": 45, "classify": 1, "order": 1, "open_type": 1026}]})");
+  StartClient();
+  OpenTheEvent();
+  OpenWindow(1);
+  ASSERT_TRUE(
+      WaitFor([] { return IsShown(Format("%s/title_row_1/ph_title_display", kWindow)); }, 5));
+  EXPECT_TRUE(IsShown(Format("%s/title_row_2/label_name", kWindow)));
 }
 
 // The claimed row moves behind the unclaimed ones; the rows stay where they are.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "features/growth/cards/card_tables.h"
 #include "support/table_fixture.h"
 
@@ -10,23 +12,27 @@ using CardTablesTest = TableTest;
 
 TEST_F(CardTablesTest, CardsReadTheirOwnCellsAndTheDefaultRowsForTheRest) {
   const auto cards = Get<CardCfgTable>();
-  ASSERT_GE(cards->card_cfg.size(), 6U);
+  ASSERT_EQ(cards->card_cfg.size(), 35U) << "cards 0 to 6, five colours each";
   const CardCfgRow& sixth = cards->card_cfg[5];
   EXPECT_EQ(sixth.card_idx, 1);
   EXPECT_EQ(sixth.color, 1);
   EXPECT_EQ(sixth.gongji, 9);
   EXPECT_EQ(sixth.fangyu, 7);
   EXPECT_EQ(sixth.maxhp, 116);
+  EXPECT_EQ(cards->card_cfg[7].maxhp, 464) << "card 1's third colour: the default row";
+  const CardCfgRow& last = cards->card_cfg[34];
+  EXPECT_EQ(std::tuple(last.card_idx, last.color, last.gongji, last.fangyu, last.maxhp),
+            std::tuple(6, 5, 44, 37, 549));
 
   const auto magic = Get<MagicCardTable>();
   EXPECT_EQ(magic->other.open_level, 600);
   EXPECT_EQ(magic->other.red_chou_card_consume_item_id, 22000);
   ASSERT_EQ(magic->card_info.size(), 24U);
-  EXPECT_EQ(magic->card_info[13].card_name, "紫色魔魂");
+  EXPECT_EQ(magic->card_info[13].card_name, "Purple Demon Soul");
   EXPECT_EQ(magic->card_info[13].color, 1);
   EXPECT_EQ(magic->card_info[13].type, 1);
-  EXPECT_EQ(magic->card_info[3].card_name, "七巧灵兔");
-  EXPECT_EQ(magic->card_info[3].item_id, 26173) << "the sample's default row";
+  EXPECT_EQ(magic->card_info[3].card_name, "Seven-Wit Hare");
+  EXPECT_EQ(magic->card_info[3].item_id, 26173) << "the default row";
   EXPECT_EQ(magic->red_chou_card.front().card_id, 15);
 }
 

@@ -29,7 +29,7 @@ TEST_F(CompanionTablesTest, GhostsAndPetsReadTheirSheetsBesideTheFurtherOnes) {
   EXPECT_EQ(attack.max[1], 364);
   EXPECT_EQ(attack.max[0], 1871);
   const LittlePetStarRow& special = pets->qianghua_cfg[7];
-  EXPECT_EQ(special.name, "特殊星");
+  EXPECT_EQ(special.name, "Special Star");
   EXPECT_THAT(special.min, Each(0));
   EXPECT_THAT(special.max, Each(0));
   EXPECT_EQ(pets->qianghua_cfg[8].quality_type, 1);
@@ -68,7 +68,7 @@ TEST_F(CompanionTablesTest, SoulCardsAndSoulsTellAWrittenZeroFromADefault) {
   EXPECT_EQ(souls->hunshou_exp[1].hunshou_color, 1);
   EXPECT_EQ(souls->hunshou_exp[1].hunshou_level, 1);
   EXPECT_EQ(souls->hunshou_exp[11].maxhp, 3424);
-  EXPECT_EQ(souls->exp_hunshou.front().exp_hunshou_name, "初级经验魂");
+  EXPECT_EQ(souls->exp_hunshou.front().exp_hunshou_name, "Lesser Experience Soul");
 }
 
 TEST_F(CompanionTablesTest, ARowOutsideItsBoundsOrNamingNoAttributeIsLeftOut) {

@@ -12,9 +12,9 @@ TEST_F(LookAttrTablesTest, ImagesReadTheirKindsDefaultAttributesAndWrittenZeros)
   const auto images = Get<ImagePromotionTable>();
   ASSERT_EQ(images->image_type.size(), 8U);
   EXPECT_EQ(images->image_type[0].image_type, 0);
-  EXPECT_EQ(images->image_type[0].image_name, "坐骑");
+  EXPECT_EQ(images->image_type[0].image_name, "Mount") << "from the default row";
   EXPECT_EQ(images->image_type[1].image_type, 1);
-  EXPECT_EQ(images->image_type[1].image_name, "称号");
+  EXPECT_EQ(images->image_type[1].image_name, "Title");
   EXPECT_EQ(images->image_type[1].max_grade, 20);
 
   EXPECT_EQ(images->mount_image_attr.size(), 28U);
@@ -33,7 +33,7 @@ TEST_F(LookAttrTablesTest, ImagesReadTheirKindsDefaultAttributesAndWrittenZeros)
 
   const auto footprints = Get<FootprintTable>();
   ASSERT_EQ(footprints->footprint_list.size(), 2U);
-  EXPECT_EQ(footprints->footprint_list[1].name, "踏水");
+  EXPECT_EQ(footprints->footprint_list[1].name, "Water Stride");
   EXPECT_EQ(footprints->footprint_list[1].effect, 5001);
 }
 

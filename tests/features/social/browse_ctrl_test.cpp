@@ -340,12 +340,16 @@ TEST_F(ProfileTest, TheGuardianAndEachLinesSlotsShowTheBrowsedRecord) {
   EXPECT_EQ(units->PicturePath(), Format("res/xui/common/num_gold_%d.png", *mount->grade_num % 10));
   EXPECT_EQ(TextOf("BrowseView/lbl_line_level"), Format("%d stars", mount->star_num.value_or(0)));
   SaveShot("browse_mount_grade");
-  // Each gain stands beside its arrow.
-  EXPECT_TRUE(IsShown("BrowseView/img_next_arrow"));
+  // Each gain stands beside its arrow, in the mount lines' own panel.
+  EXPECT_TRUE(IsShown("BrowseView/layout_mount_lingchong_attri/img_next_arrow"));
+  EXPECT_FALSE(IsShown("BrowseView/layout_role_advanced_attri"));
   Ctrl().OpenWithUid(9, BrowseViewIndex::Wing);
   Reply(ack);
   EXPECT_EQ(TextOf("BrowseView/ph_shuxingdan_pos_1/lbl_sx_ban_use_num"), "6");
   EXPECT_FALSE(IsShown("BrowseView/layout_line_grade"));
+  EXPECT_TRUE(IsShown("BrowseView/layout_role_advanced_attri/lbl_attr"));
+  EXPECT_FALSE(IsShown("BrowseView/layout_mount_lingchong_attri"));
+  SaveShot("browse_wing_attributes");
 }
 
 // The tip of a worn piece tells its refinings and its gems; the player's own piece of the same kind

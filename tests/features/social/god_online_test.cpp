@@ -1,5 +1,5 @@
 #include "protocol/god_online.h"
-#include "features/social/god_online/god_online_ctrl.h"
+#include "features/social/god_online/god_online_data.h"
 #include "player/role/role_data.h"
 #include "protocol/browse.h"
 #include "support/client_fixture.h"
@@ -26,7 +26,8 @@ TEST_F(GodOnlineTest, OnlyARoleOfLevelHundredSeesTheTopPlayerWhoseRecordComesAft
   Push(SCCapabilityRankTopInfo{42, 2});
   Wait(0.5);
   EXPECT_FALSE(IsShown("GodOnlineView"));
-  EXPECT_EQ(GodOnlineCtrl::Instance().GetPlayerUID(), 42) << "kept all the same";
+  EXPECT_EQ(GodOnlineData::Instance().GetPlayerUID(), 42) << "kept all the same";
+  EXPECT_EQ(GodOnlineData::Instance().GetPlayerRank(), 2);
   EXPECT_EQ(Sent().Count<CSQueryRoleInfo>(), 0);
 
   SetLevel(100);

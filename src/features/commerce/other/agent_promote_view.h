@@ -8,7 +8,9 @@ namespace corvanth {
 
 // Asks the player to follow the game's public account, shows the gift that following brings and
 // the role's promotion code, which the player copies and sends to the account. The code comes
-// from the server, which alone can tell a real one.
+// from the server, which alone can tell a real one: a code that the client signed itself, from
+// the channel, the server, the role and a sign key, would put that key into every copy of the
+// game, where anyone could read it and sign codes for roles of their choosing.
 class AgentPromoteView : public XuiBaseView {
  public:
   static constexpr int kPromotionGift = 29902;

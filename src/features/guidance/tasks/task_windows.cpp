@@ -23,6 +23,10 @@ namespace {
 
 constexpr int kVillageElder = 10101;
 
+constexpr std::string_view kMainTaskSource = "task_0";
+constexpr std::string_view kMainTaskRoute = "task##op=0";  // Task type 0: the main quest.
+constexpr std::string_view kHuntingMapsSource = "guajimap";
+
 // A route that acts only when its `open_param` is a number.
 Token AddNumberedRoute(std::string_view module_name, std::function<void(int)> act) {
   return FunOpen::Instance().RegisterRoute(
@@ -75,6 +79,10 @@ void TaskWindows::AddRoutes() {
       GuideModuleName::NPC, [](int npc_id) { Scene::Instance().GetSceneLogic().FlyToNpc(npc_id); });
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::GuajiMap, [] { Scene::Instance().GetSceneLogic().FlyToGuaJiScene(); });
+  // The item sources' names for the main quest and the hunting maps.
+  scope_ += FunOpen::Instance().RegisterRouteAlias(kMainTaskSource, std::string(kMainTaskRoute));
+  scope_ += FunOpen::Instance().RegisterRouteAlias(kHuntingMapsSource,
+                                                   std::string(GuideModuleName::GuajiMap));
   scope_ += AddNumberedRoute(GuideModuleName::ContinueLevelup, [this](int row_id) {
     const std::optional<LevelupPrompt> prompt = preview_row(row_id);
     if (prompt && !IS_AUDIT_VERSION()) OpenContinueLevelupView(*prompt);

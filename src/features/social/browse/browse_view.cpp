@@ -34,6 +34,13 @@ constexpr float kHeadViewScale = 1.02F;
 constexpr float kVipDigitScale = 0.8F;
 // Seconds a frame of a line's model until its image row tells.
 constexpr double kModelFrameInterval = 0.25;
+constexpr std::string_view kMountAttrs = "layout_mount_lingchong_attri";
+constexpr std::string_view kUpgradeAttrs = "layout_role_advanced_attri";
+
+// The mount and the spirit pet grow by grades and stars; the other lines by levels.
+bool IsMountLine(int line_type) {
+  return line_type == BrowseLineType::Mount || line_type == BrowseLineType::LingChong;
+}
 
 ModelAnimate::PathFunc AnimPathOf(int line_type) {
   switch (line_type) {
@@ -243,7 +250,8 @@ BrowseAdvancedPage::~BrowseAdvancedPage() = default;
 void BrowseAdvancedPage::LoadCallBack() {
   power_ = Place<NumberBar>("ph_capability", ResPath::GetCommon("num_107_"));
   power_->SetSpace(-2);
-  attrs_ = Place<ListView<BrowseAttrRow>>("ph_line_attri", DrawAttr);
+  mount_attrs_ = Place<ListView<BrowseAttrRow>>("ph_mount_attri", DrawAttr);
+  upgrade_attrs_ = Place<ListView<BrowseAttrRow>>("ph_advanced_attri", DrawAttr);
   model_ = Place<ModelAnimate>("ph_eqeffect", ResPath::GetMountAnimPath);
   model_->SetFrameInterval(kModelFrameInterval);
   mount_slots_ = mount_lines::PlaceReadOnlySlots(*this, "ph_skill_item_", "ph_shuxingdan_pos_");
@@ -277,7 +285,10 @@ void BrowseAdvancedPage::OnFlush(const FlushRequests&) {
       .Set(line->grade_num ? Lang(kModule, "Stars", line->star_num.value_or(0))
                            : Lang(kModule, "LineLevel", line->level));
   power_->SetNumber(line->capability);
-  attrs_->SetDataList(LinesOf(line->total, line->next));
+  const bool mount_line = IsMountLine(*type);
+  Show(kMountAttrs, mount_line);
+  Show(kUpgradeAttrs, !mount_line);
+  (mount_line ? mount_attrs_ : upgrade_attrs_)->SetDataList(LinesOf(line->total, line->next));
   // Without an image row the model and its grade stay as they were.
   if (line->look) FlushModel(*type, *line->look);
   if (line->look && line->grade_num) {
@@ -296,8 +307,7 @@ void BrowseAdvancedPage::FlushModel(int line_type, const BrowseLook& look) {
 }
 
 void BrowseAdvancedPage::FlushSlots(int line_type, const BrowseLine& line) {
-  const bool mount_line =
-      line_type == BrowseLineType::Mount || line_type == BrowseLineType::LingChong;
+  const bool mount_line = IsMountLine(line_type);
   GrowthLineState state{.type = line_type, .level = line.level};
   if (line_type == BrowseLineType::Mount) state.type = MOUTN_LINGCHONG_APPE_TYPE::MOUNT;
   if (line_type == BrowseLineType::LingChong) state.type = MOUTN_LINGCHONG_APPE_TYPE::LINGCHONG;

@@ -90,7 +90,10 @@ class BrowseAdvancedPage : public TabPage {
 
   BrowseData& data_;
   Handle<NumberBar> power_;
-  Handle<ListView<BrowseAttrRow>> attrs_;
+  // The mount lines' attributes and the upgrade lines', each in its own panel: one shows at a
+  // time.
+  Handle<ListView<BrowseAttrRow>> mount_attrs_;
+  Handle<ListView<BrowseAttrRow>> upgrade_attrs_;
   Handle<ModelAnimate> model_;
   // The mount lines' slots and the upgrade lines', in the same places: one kind shows at a time.
   std::unique_ptr<GrowthLineSlots> mount_slots_;

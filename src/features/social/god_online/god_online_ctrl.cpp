@@ -6,10 +6,10 @@
 
 namespace corvanth {
 
-GodOnlineCtrl::GodOnlineCtrl() : view_(std::make_unique<GodOnlineView>(*this)) {
+GodOnlineCtrl::GodOnlineCtrl() : view_(std::make_unique<GodOnlineView>(data_)) {
   RegisterProtocol(&GodOnlineCtrl::BackSCCapabilityRankTopInfo);
   scope_ += Tour::Add(*view_, [this] {
-    info_ = {RoleData::Vo().role_id, 1};
+    data_.SetDataInfo({RoleData::Vo().role_id, 1});
     Open();
   });
 }
@@ -23,7 +23,7 @@ void GodOnlineCtrl::Open() {
 
 // A lower role keeps the notice without seeing it.
 void GodOnlineCtrl::BackSCCapabilityRankTopInfo(const SCCapabilityRankTopInfo& info) {
-  info_ = info;
+  data_.SetDataInfo(info);
   if (RoleData::Vo().level >= kLeastLevel) Open();
 }
 

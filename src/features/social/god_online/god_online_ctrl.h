@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
+#include "features/social/god_online/god_online_data.h"
 #include "framework/base_controller.h"
 #include "protocol/god_online.h"
 
@@ -23,14 +23,10 @@ class GodOnlineCtrl : public BaseController, public Singleton<GodOnlineCtrl> {
   ~GodOnlineCtrl() override;
   void Open();
 
-  // -1 before any notice.
-  int64_t GetPlayerUID() const { return info_ ? info_->user_id : -1; }
-  int GetPlayerRank() const { return info_ ? info_->rank : -1; }
-
  private:
   void BackSCCapabilityRankTopInfo(const SCCapabilityRankTopInfo& info);
 
-  std::optional<SCCapabilityRankTopInfo> info_;
+  GodOnlineData data_;
   std::unique_ptr<GodOnlineView> view_;
 };
 

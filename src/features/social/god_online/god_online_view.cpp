@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "features/common/roles/role_display.h"
-#include "features/social/god_online/god_online_ctrl.h"
+#include "features/social/god_online/god_online_data.h"
 #include "framework/resources/res_path.h"
 #include "player/society/lookup_seams.h"
 
@@ -13,7 +13,7 @@ constexpr int kModelZ = 998;
 
 }  // namespace
 
-GodOnlineView::GodOnlineView(const GodOnlineCtrl& ctrl)
+GodOnlineView::GodOnlineView(const GodOnlineData& data)
     : XuiBaseView({.name = "GodOnlineView",
                    .config_tab = {{"god_online_ui_cfg", "layout_god_online"}},
                    .texture_path_list = {"res/xui/god_online.png"},
@@ -21,11 +21,11 @@ GodOnlineView::GodOnlineView(const GodOnlineCtrl& ctrl)
                    .background_opacity = 180,
                    .is_any_click_close = true,
                    .can_penetrate = true}),
-      ctrl_(ctrl) {}
+      data_(data) {}
 
 void GodOnlineView::ShowIndexCallBack(int) {
-  if (ctrl_.GetPlayerUID() <= 0) return;
-  lookup_ = LookupSeams::Instance().brow_role_info(ctrl_.GetPlayerUID(),
+  if (data_.GetPlayerUID() <= 0) return;
+  lookup_ = LookupSeams::Instance().brow_role_info(data_.GetPlayerUID(),
                                                    [this](const RoleVo& vo) { DrawRole(vo); });
 }
 
@@ -38,9 +38,9 @@ void GodOnlineView::DrawRole(const RoleVo& vo) {
   display_->SetPosition(GetNode("ph_role").Position());
   display_->SetRoleVo(vo);
   Text("lbl_player_name").Set(vo.role_name);
-  if (ctrl_.GetPlayerRank() > 0) {
+  if (data_.GetPlayerRank() > 0) {
     Image("img_rank_1")
-        .SetPicture(ResPath::GetGodOnlinePath(Format("rank_%d", ctrl_.GetPlayerRank())));
+        .SetPicture(ResPath::GetGodOnlinePath(Format("rank_%d", data_.GetPlayerRank())));
   }
 }
 

@@ -5,21 +5,21 @@
 
 namespace corvanth {
 
-class GodOnlineCtrl;
+class GodOnlineData;
 class RoleDisplay;
 struct RoleVo;
 
 // The top player's figure, name and rank badge; a tap anywhere closes it.
 class GodOnlineView : public XuiBaseView {
  public:
-  explicit GodOnlineView(const GodOnlineCtrl& ctrl);
+  explicit GodOnlineView(const GodOnlineData& data);
 
  private:
   void ShowIndexCallBack(int index) override;
   void ReleaseCallBack() override;
   void DrawRole(const RoleVo& vo);
 
-  const GodOnlineCtrl& ctrl_;
+  const GodOnlineData& data_;
   Handle<RoleDisplay> display_;
   Token lookup_;
 };

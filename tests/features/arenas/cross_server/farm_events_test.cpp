@@ -79,7 +79,7 @@ TEST_F(FarmEventsTest, AHuntSkillIsCastAtTheTargetOnlyWhenItNeedsOne) {
     int skill_index;
     bool at_target;
   };
-  for (const Case each : {Case{1, 0, true}, Case{3, 2, false}}) {
+  for (const Case each : {Case{1, 0, true}, Case{3, 2, false}, Case{4, 3, true}}) {
     SCOPED_TRACE(each.item);
     Sent().Clear();
     FarmHuntingCtrl::Instance().SkillView()->Item(each.item - 1)->OnTap();

@@ -1,25 +1,40 @@
 #include "features/events/server_activity/records/act_celebrity_title_view.h"
 
+#include <initializer_list>
 #include <optional>
 
 #include "base/format.h"
+#include "base/log.h"
 #include "features/character/titles/titles_api.h"
 #include "features/common/roles/title_badge.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "ui/layout/layout_tables.h"
 #include "ui/text/markup.h"
 
 namespace corvanth {
 namespace {
 
 constexpr std::string_view kSubviewTable = "act_subview_ui_cfg";
-// The row template, which the hosting window keeps among its own (the hall in this table).
 constexpr std::string_view kRowTemplate = "ph_celebritytitle_item_render";
-[[maybe_unused]] constexpr std::string_view kRowTable = "serveractivity_ui_cfg";
+// Where the row template is looked for, in this order, whichever window hosts the page: the
+// close-beta window's layouts, then the hall's.
+constexpr std::string_view kCloseBetaRows = "rand_border_ui_cfg";
+constexpr std::string_view kHallRows = "serveractivity_ui_cfg";
 constexpr std::string_view kScroll = "scroll_title_list_1";
 constexpr int kPageOrder = 999;
 constexpr int kRowOrder = 100;
 constexpr int kTitleOrder = 999;
+
+LayoutRef RowLayout() {
+  for (std::string_view table : {kCloseBetaRows, kHallRows}) {
+    const auto records = LayoutTables::Instance().GetUiConfig(table);
+    if (!records) continue;
+    if (LayoutRef row = (*records)->Record(kRowTemplate)) return row;
+  }
+  ErrorLog("No row template %s for the celebrity titles", kRowTemplate);
+  return nullptr;
+}
 
 }  // namespace
 
@@ -80,7 +95,7 @@ void ActCelebrityTitleView::InitSubView() {
   scroll.SetInnerLength(ContentHeight(static_cast<int>(titles.size())));
   // A short list stands at the top of a view that is longer than it.
   const float height = scroll.InnerLength();
-  const LayoutRef row_layout = view_.RowTemplate(kRowTemplate);
+  const LayoutRef row_layout = RowLayout();
   for (size_t k = 0; k < titles.size(); ++k) {
     const int index = static_cast<int>(k) + 1;
     auto& row = scroll.Inner().Add<ActCelebrityTitleListRender>(row_layout);
