@@ -60,6 +60,11 @@ class Welkin : public Feature {
     On(&Welkin::OnOperate);
     On(&Welkin::OnEnterFB);
     On<CSLeaveFB>([this](Player& player) { Abandon(player); });
+    // The lost floor's record goes out before the scene is left, since the client reads it as it
+    // steps out; a leave request reaches the way out first.
+    scope_ += Use<World>().parting.Connect([this](Player& player, Place& place) {
+      if (place.SceneId() == kTowerScene) Abandon(player);
+    });
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, MonsterKill kill) { OnKill(player, kill.monster_id); });
     // Clears the floor the player stands on, as if its guardian fell.
