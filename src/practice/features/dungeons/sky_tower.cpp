@@ -8,6 +8,7 @@
 #include "practice/features/dungeons/dungeon_hall.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
+#include "protocol/fight.h"
 #include "protocol/fuben.h"
 #include "protocol/fuben_panel.h"
 #include "protocol/scene_exit.h"
@@ -67,6 +68,8 @@ class Welkin : public Feature {
     });
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, MonsterKill kill) { OnKill(player, kill.monster_id); });
+    // A fall on the floor loses it: the tower has no revive of its own.
+    scope_ += Use<Combat>().player_died.Connect([this](Player& player) { Finish(player, false); });
     // Clears the floor the player stands on, as if its guardian fell.
     OnGm("welkinclear", [this](Player& player, const GmArguments&) { Finish(player, true); });
   }
@@ -83,7 +86,7 @@ class Welkin : public Feature {
              },
          .is_late = [this](const FloorRun& run) { return Now() >= run.time_out; },
          .time_up = [this](Player& player) { Finish(player, false); },
-         .put_out = Use<World>().PutOut()});
+         .put_out = [this](Player& player) { PutOut(player); }});
   }
 
  private:
@@ -127,6 +130,19 @@ class Welkin : public Feature {
       guardian->wander_range = 0;
       run.guardian = guardian->obj_id;
     }
+  }
+
+  // One who fell on the floor gets up as he is put out, and comes home standing.
+  void PutOut(Player& player) {
+    Combat& combat = Use<Combat>();
+    WorldObject& self = World::ObjectOf(player);
+    if (!combat.IsAlive(self)) {
+      Place& place = World::PlaceOf(player);
+      combat.Restore(place, self);
+      const TilePos tile = self.Tile();
+      place.Broadcast(SCRoleReAlive{self.obj_id, tile.x, tile.y});
+    }
+    Use<World>().ReturnToOpenWorld(player);
   }
 
   void OnKill(Player& player, int monster_id) {
