@@ -499,6 +499,21 @@ TEST_F(Results, TheLosePanelSaysHowTheRunEnded) {
   Wait(16);
   dungeon::SetOutFbTime(static_cast<int64_t>(TimeCtrl::GetServerTime()) - 1);
   EXPECT_NE(lose().find("Time ran out"), std::string::npos);
+
+  // The kick-out that follows a clock run out takes its place, and the run still reads as lost to
+  // time; one that comes while the clock has time left, as after a fall, does not.
+  const auto kick_out_after = [](double clock_left) {
+    dungeon::SetOutFbTime(0);
+    const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+    dungeon::SetOutFbTime(now + static_cast<int64_t>(clock_left));
+    dungeon::SetOutFbTime(now + static_cast<int64_t>(clock_left) + 10);
+  };
+  Wait(16);
+  kick_out_after(0);
+  EXPECT_NE(lose().find("Time ran out"), std::string::npos);
+  Wait(16);
+  kick_out_after(120);
+  EXPECT_NE(lose().find("bested you"), std::string::npos);
 }
 
 // A weapon dungeon: a listed scene made one for the test.

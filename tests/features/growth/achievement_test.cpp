@@ -1,5 +1,7 @@
 #include "base/format.h"
 #include "engine/nodes/label.h"
+#include "features/dungeons/runtime/dungeon_api.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/growth/achievement/achievement_ctrl.h"
 #include "features/growth/achievement/achievement_tip_view.h"
 #include "features/growth/achievement/achievement_view.h"
@@ -283,6 +285,24 @@ TEST_F(AchievementOneTypeTest, ATypeWithoutRowsReadsZeroOverZero) {
     EXPECT_EQ(TextOf(Format("AchievementView/lbl_achieve_pro_%d", type)), "0/0") << type;
   }
   EXPECT_EQ(TextOf("AchievementView/lbl_total_pro"), "10/10");
+}
+
+// An achievement reached as a run's result card opens waits for the card: its banner comes up
+// only once the card is tapped away.
+TEST_F(AchievementTest, ABannerWaitsUntilTheResultCardIsClosed) {
+  Push(SCAchievementAllInfo{.achieve_has_active_flag = Flags({}),
+                            .achieve_has_fatch_reward_flag = Flags({})});
+  Data().GetAchievementTipData().clear();
+  CommonPassVo pass = FuBenData::CreateCommonPassVo();
+  pass.is_pass = 1;
+  dungeon::OpenFuBenStarView(pass);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuBenStarView"); }, 5));
+  Push(Change({Item(kHunter, 1, 0, 100)}));
+  Wait(2);
+  EXPECT_FALSE(IsShown("AchievementTipView"));
+  Tap("FuBenStarView");
+  ASSERT_TRUE(WaitFor([] { return IsShown("AchievementTipView/lbl_achievement_name"); }, 5));
+  EXPECT_EQ(TextOf("AchievementTipView/lbl_achievement_name"), "Hunter");
 }
 
 class AchievementPracticeTest : public PracticeTest {

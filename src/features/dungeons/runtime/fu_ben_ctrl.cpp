@@ -142,6 +142,16 @@ Parts& Live() {
   return *parts;
 }
 
+// A dungeon's clock that has run out makes way for the kick-out after it: the run was lost to
+// time, though the player still stands inside as its lose panel opens. A second's grace, as the
+// server ends runs on its own tick.
+void NoteClockRunOut(Parts& parts, int64_t next_out_time) {
+  const int64_t out_time = parts.data.GetOutFbTime();
+  if (out_time <= 0 || next_out_time <= out_time || out_time == parts.leave_after_end) return;
+  const double now = TimeCtrl::GetServerTime();
+  if (now + 1 >= static_cast<double>(out_time)) parts.clock_out_at = now;
+}
+
 void ConsumeGuideFlag(Parts& parts, int step) {
   const std::optional<HallGuideFlag> flag = HallGuideFlag::Parse(parts.hall.take_guide_flag());
   if (!flag || flag->step != step) return;
@@ -413,6 +423,7 @@ void CancelDelay(std::string_view key) {
 
 void SetOutFbTime(int64_t t) {
   WithParts([&](Parts& p) {
+    NoteClockRunOut(p, t);
     p.data.SetOutFbTime(t);
     if (!HasOwnClock(CurrentSceneType())) Hud::CountDownDungeonIcon(static_cast<double>(t));
   });

@@ -7,6 +7,7 @@
 #include "framework/resources/res_path.h"
 #include "player/role/role_data.h"
 #include "ui/render_unit.h"
+#include "ui/windows/popup_queue.h"
 
 namespace corvanth {
 namespace {
@@ -30,7 +31,11 @@ AchievementTipView::AchievementTipView(AchievementState& data)
                    .align = {0.5, 1},
                    .offset = kOffset,
                    .is_async_load = false}),
-      data_(data) {}
+      data_(data) {
+  // The game brings the banner up by itself: it waits its turn behind the player's own windows,
+  // such as a run's result card.
+  PopupQueue::Enlist(*this);
+}
 
 AchievementTipView::~AchievementTipView() = default;
 

@@ -61,6 +61,7 @@ class FuBenPanel : public Feature {
   void StandLairBoss(LairRun& run);
   void OnLairKill(Player& player, int monster_id);
   void FinishLair(Player& player, bool passed);
+  void AbandonLair(Player& player);
   void SendLairScene(Player& player, const LairRun& run);
 
   std::map<Player*, LairRun> lair_runs_;

@@ -67,7 +67,7 @@ void FuBenPanel::ServeFightMountLairs() {
   On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
     if (request.fb_type == FIGHT_MOUNT_FB) EnterLair(player, request.param_1);
   });
-  On<CSLeaveFB>([this](Player& player) { lair_runs_.erase(&player); });
+  On<CSLeaveFB>([this](Player& player) { AbandonLair(player); });
   scope_ += Use<Combat>().monster_killed.Connect(
       [this](Player& player, MonsterKill kill) { OnLairKill(player, kill.monster_id); });
   // Slays the boss of the lair the player stands in.
@@ -202,6 +202,21 @@ void FuBenPanel::FinishLair(Player& player, bool passed) {
   }
   SendLairScene(player, run);
   if (passed) SendLairInfo(player, false, {});
+}
+
+// A lair left before its end is lost, and its record says so as the player goes: finished and
+// unpassed, with no way-out clock to count since he is already out.
+void FuBenPanel::AbandonLair(Player& player) {
+  const auto found = lair_runs_.find(&player);
+  if (found == lair_runs_.end()) return;
+  const LairRun run = found->second;
+  lair_runs_.erase(found);
+  if (run.kick_out != 0) return;
+  SCNewFightMountFbSceneInfo info;
+  info.level = run.level;
+  info.boss_count = 1;
+  info.is_finish = 1;
+  player.Send(info);
 }
 
 void FuBenPanel::SendLairScene(Player& player, const LairRun& run) {

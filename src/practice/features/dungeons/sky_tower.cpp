@@ -8,6 +8,7 @@
 #include "practice/features/dungeons/dungeon_hall.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
+#include "protocol/fight.h"
 #include "protocol/fuben.h"
 #include "protocol/fuben_panel.h"
 #include "protocol/scene_exit.h"
@@ -60,8 +61,15 @@ class Welkin : public Feature {
     On(&Welkin::OnOperate);
     On(&Welkin::OnEnterFB);
     On<CSLeaveFB>([this](Player& player) { Abandon(player); });
+    // The lost floor's record goes out before the scene is left, since the client reads it as it
+    // steps out; a leave request reaches the way out first.
+    scope_ += Use<World>().parting.Connect([this](Player& player, Place& place) {
+      if (place.SceneId() == kTowerScene) Abandon(player);
+    });
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, MonsterKill kill) { OnKill(player, kill.monster_id); });
+    // A fall on the floor loses it: the tower has no revive of its own.
+    scope_ += Use<Combat>().player_died.Connect([this](Player& player) { Finish(player, false); });
     // Clears the floor the player stands on, as if its guardian fell.
     OnGm("welkinclear", [this](Player& player, const GmArguments&) { Finish(player, true); });
   }
@@ -78,7 +86,7 @@ class Welkin : public Feature {
              },
          .is_late = [this](const FloorRun& run) { return Now() >= run.time_out; },
          .time_up = [this](Player& player) { Finish(player, false); },
-         .put_out = Use<World>().PutOut()});
+         .put_out = [this](Player& player) { PutOut(player); }});
   }
 
  private:
@@ -122,6 +130,19 @@ class Welkin : public Feature {
       guardian->wander_range = 0;
       run.guardian = guardian->obj_id;
     }
+  }
+
+  // One who fell on the floor gets up as he is put out, and comes home standing.
+  void PutOut(Player& player) {
+    Combat& combat = Use<Combat>();
+    WorldObject& self = World::ObjectOf(player);
+    if (!combat.IsAlive(self)) {
+      Place& place = World::PlaceOf(player);
+      combat.Restore(place, self);
+      const TilePos tile = self.Tile();
+      place.Broadcast(SCRoleReAlive{self.obj_id, tile.x, tile.y});
+    }
+    Use<World>().ReturnToOpenWorld(player);
   }
 
   void OnKill(Player& player, int monster_id) {

@@ -277,6 +277,9 @@ class TeamEquipRuns : public Feature {
     run->ancient = true;
     run->layer = layer;
     run->stars = 0;
+    // The hall's own record carries no clock for the way out: the dungeon's time-out does.
+    player.Send(SCSceneFbTimeOut{.time_out = run->start +
+                                             SettingsOf(Table<HighTeamEquipFbTable>()).fb_time_s});
     SendHall(player, *run);
   }
 
