@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "base/content.h"
+#include "base/files.h"
 #include "engine/input/touch.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "features/common/items/base_cell.h"
 #include "features/events/server_activity/combine/act_combine_data.h"
 #include "features/events/server_activity/combine/act_hot_sell_view.h"
 #include "features/events/server_activity/hall/act_common_views.h"
@@ -28,6 +33,7 @@
 #include "protocol/role_bag.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
+#include "support/expected_log.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -222,6 +228,8 @@ TEST_F(CombineTest, SubActivitiesFinishOneByOneAndTheLastClosesTheCelebration) {
   EXPECT_TRUE(registry.GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER));
   std::vector<int> over(CSActSubType::TYPE_MAX, CSActState::FINISH);
   over[CSActSubType::CSA_SUB_TYPE_DOUBLE_EXP] = CSActState::NO_START;
+  const ExpectedLog none_open(
+      "BUG ACTIVITY_TYPE.COMBINE_SERVER-->> 开启合服活动 但是一个子活动都没有开");
   Push(SCCSASubActivityState{.sub_activity_state_list = over});
   EXPECT_FALSE(registry.GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER));
   for (const int id : {ServerActClientId::CS_RECHARGE_CHOU, ServerActClientId::CS_LOGIN_REWARD}) {
@@ -450,6 +458,61 @@ TEST_F(CombinePracticeTest, TheCelebrationClosesWhenItsLastSubActivityHasEnded) 
       [] { return !ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER); },
       5));
   EXPECT_FALSE(Combine().IsSubActivityShown(ServerActClientId::CS_RECHARGE_CHOU));
+}
+
+// A tier whose list is longer than the row's places shows every item, the later ones further
+// along the same line.
+class CombineLongRowTest : public CombinePracticeTest {
+ protected:
+  static constexpr std::string_view kTable =
+      "scripts/config/auto_new/combineserveractivity_auto.json";
+  static constexpr std::string_view kFirstTier =
+      R"({"seq": 0, "need_consume_gold": 500, "reward_item": [)";
+  // Four more, ahead of the tier's own two.
+  static constexpr std::string_view kMoreItems =
+      R"({"item_id": 28056, "num": 1, "is_bind": 1}, {"item_id": 26323, "num": 1, "is_bind": 1},
+         {"item_id": 28854, "num": 1, "is_bind": 1}, {"item_id": 26364, "num": 1, "is_bind": 1}, )";
+
+  void SetUp() override {
+    Result<std::string> text = ReadFile(ContentRoot::ShippedFolder() / kTable);
+    ASSERT_TRUE(text) << text.Message();
+    const size_t at = text->find(kFirstTier);
+    ASSERT_NE(at, std::string::npos) << "the first consumption tier has moved";
+    text->insert(at + kFirstTier.size(), kMoreItems);
+    WriteContent(kTable, *text);
+    CombinePracticeTest::SetUp();
+  }
+
+  static void ShownCells(const corvanth::Node& node, std::vector<const BaseCell*>& cells) {
+    for (const auto& child : node.Children()) {
+      if (!child->IsVisible()) continue;
+      if (const auto* cell = dynamic_cast<const BaseCell*>(child.get())) {
+        cells.push_back(cell);
+      } else {
+        ShownCells(*child, cells);
+      }
+    }
+  }
+};
+
+TEST_F(CombineLongRowTest, ATierOfSixItemsShowsAllSixInOneEvenLine) {
+  Merge();
+  OpenAt(ServerActClientId::CS_TYPE_CONSUME);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("ph_list_1/btn_common_item")); }, 5));
+  std::vector<const BaseCell*> cells;
+  ShownCells(*FindNode(Node("ph_list_1")), cells);
+  std::ranges::sort(cells, {}, [](const BaseCell* cell) { return cell->BoundsOnScreen().x; });
+  std::vector<int> items;
+  for (const BaseCell* cell : cells) items.push_back(cell->GetData().item_id);
+  EXPECT_THAT(items, ElementsAre(28056, 26323, 28854, 26364, 22010, 26320));
+  ASSERT_EQ(cells.size(), 6U);
+  const float pitch = cells[1]->BoundsOnScreen().x - cells[0]->BoundsOnScreen().x;
+  EXPECT_GT(pitch, cells[0]->BoundsOnScreen().width) << "cells do not overlap";
+  for (size_t k = 2; k < cells.size(); ++k) {
+    EXPECT_NEAR(cells[k]->BoundsOnScreen().x - cells[k - 1]->BoundsOnScreen().x, pitch, 0.5) << k;
+    EXPECT_FLOAT_EQ(cells[k]->BoundsOnScreen().y, cells[0]->BoundsOnScreen().y) << k;
+  }
+  SaveShot("combine_long_tier");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void ActCombineData::SetCombineSubActivityState(const SCCSASubActivityState& msg
   const bool any_shown = std::ranges::any_of(
       kActIdToSubType, [this](const auto& entry) { return IsSubActivityShown(entry.first); });
   if (any_shown) return;
-  WarningLog("The merged server's celebration is open, but none of its sub-activities is");
+  WarningLog("BUG ACTIVITY_TYPE.COMBINE_SERVER-->> 开启合服活动 但是一个子活动都没有开");
   registry.SetActivityStatus(ACTIVITY_TYPE::COMBINE_SERVER, ACTIVITY_STATUS::CLOSE);
 }
 

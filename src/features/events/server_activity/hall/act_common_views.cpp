@@ -19,6 +19,7 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kSubviewTable = "act_subview_ui_cfg";
+constexpr std::string_view kFirstCell = "ph_cell_1";
 constexpr int kCellOrder = 100;
 constexpr int kListOrder = 100;
 constexpr int kRowFont = 20;
@@ -32,24 +33,39 @@ std::string TextAt(const std::vector<std::string>& texts, size_t k) {
   return k < texts.size() ? texts[k] : std::string();
 }
 
+// How far apart the template's places stand: a cell past the last place keeps that step.
+float CellPitch(const LayoutNodes& row) {
+  const Node& first = row.GetNode(kFirstCell);
+  const Node* second = row.FindNode("ph_cell_2");
+  return second ? second->Position().x - first.Position().x : first.ContentSize().width;
+}
+
 }  // namespace
 
 void ActCommonCells::Show(const LayoutNodes& row, const std::vector<ItemDataWrapper>& items) {
-  const int wanted = std::min(static_cast<int>(items.size()), kMost);
-  for (int k = Made(); k < wanted; ++k) {
-    BaseCell& cell = row.Place<BaseCell>(Format("ph_cell_%d", k + 1));
-    cell.SetZOrder(kCellOrder);
-    cell.SetScale(kScale);
-    cell.SetHideNumTxtLessNum(0);
-    cell.SetIsShowTips(true);
-    cells_.emplace_back(cell);
-  }
+  const int wanted = static_cast<int>(items.size());
+  for (int k = Made(); k < wanted; ++k) cells_.emplace_back(MakeCell(row, k));
   for (int k = 0; k < Made(); ++k) {
     BaseCell* cell = cells_[static_cast<size_t>(k)].Get();
     if (!cell) continue;
     cell->SetVisible(k < wanted);
     if (k < wanted) cell->SetData(items[static_cast<size_t>(k)]);
   }
+}
+
+// The template's places take the first cells. A longer list goes on along the same line, each
+// further cell one place's pitch past the last, so that no entry of the row is left out.
+BaseCell& ActCommonCells::MakeCell(const LayoutNodes& row, int index) {
+  const std::string place = Format("ph_cell_%d", index + 1);
+  const bool own_place = row.FindNode(place) != nullptr;
+  BaseCell& cell = row.Place<BaseCell>(own_place ? place : std::string(kFirstCell));
+  if (!own_place)
+    cell.SetPosition(cell.Position() + Vec2{CellPitch(row) * static_cast<float>(index), 0});
+  cell.SetZOrder(kCellOrder);
+  cell.SetScale(kScale);
+  cell.SetHideNumTxtLessNum(0);
+  cell.SetIsShowTips(true);
+  return cell;
 }
 
 // ---- The list page ----

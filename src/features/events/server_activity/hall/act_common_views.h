@@ -18,17 +18,19 @@ namespace corvanth {
 class BaseCell;
 class LayoutNodes;
 
-// The item cells of a celebration row, kept from one flush to the next: a row never has more cells
-// than the longest list it has shown, and hides those that the current list does not fill.
+// The item cells of a celebration row, kept from one flush to the next: a row shows every entry of
+// its list, never has more cells than the longest list it has shown, and hides those that the
+// current list does not fill.
 class ActCommonCells {
  public:
-  static constexpr int kMost = 4;  // The template's places.
   static constexpr float kScale = 62.0F / 88.0F;
 
   void Show(const LayoutNodes& row, const std::vector<ItemDataWrapper>& items);
   int Made() const { return static_cast<int>(cells_.size()); }
 
  private:
+  static BaseCell& MakeCell(const LayoutNodes& row, int index);
+
   std::vector<Handle<BaseCell>> cells_;
 };
 
