@@ -5,6 +5,7 @@
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "engine/stage/stage.h"
 #include "features/events/server_activity/draws/act_iwant_gold_view.h"
 #include "features/events/server_activity/server_activity_api.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
@@ -104,8 +105,9 @@ TEST_F(CornucopiaWindowTest, TheCellsWearTheirRatesAndTheWonCellLights) {
   SaveShot("cornucopia_won");
 }
 
-// The won rate's picture rises from the slot it was won on before it flies off.
-TEST_F(CornucopiaWindowTest, TheWonPictureStartsOnItsSlot) {
+// The won rate's picture rises from the slot it was won on, then flies off to the screen's
+// top-left corner.
+TEST_F(CornucopiaWindowTest, TheWonPictureStartsOnItsSlotAndFliesToTheTopLeft) {
   const auto centre = [](std::string_view node) {
     const Node* found = FindNode(std::string(kView) + "/" + std::string(node));
     const Size size = found ? found->ContentSize() : Size{};
@@ -115,6 +117,15 @@ TEST_F(CornucopiaWindowTest, TheWonPictureStartsOnItsSlot) {
   Push(SCRACornucopiaRollResult{.index = 4});
   ASSERT_TRUE(WaitFor([] { return IsShown(std::string(kView) + "/img_fly"); }, 60));
   EXPECT_LT((centre("img_fly") - centre("layout_slot_4")).Length(), 2.0F);
+  const Node& fly = *FindNode(std::string(kView) + "/img_fly");
+  const auto seen = [&fly] { return fly.Parent()->ConvertToScreen(fly.Position()); };
+  const Vec2 away{100, Stage::Instance().ScreenSize().height};
+  const float start = (seen() - away).Length();
+  Wait(0.8);
+  SaveShot("cornucopia_flying");
+  Wait(0.6);
+  ASSERT_TRUE(IsShown(std::string(kView) + "/img_fly")) << "still on its way";
+  EXPECT_LT((seen() - away).Length(), start * 0.2F) << "nearly at the corner";
 }
 
 TEST_F(CornucopiaWindowTest, AnAnswerThatNeverComesOrNamesNoCellEndsTheSpinAsFailed) {
@@ -134,10 +145,18 @@ TEST_F(CornucopiaWindowTest, AnAnswerThatNeverComesOrNamesNoCellEndsTheSpinAsFai
   EXPECT_FALSE(Held());
 }
 
-TEST_F(CornucopiaWindowTest, ClosingMidSpinReleasesTheMoneyAndTheButton) {
-  SpinToTheDraw();
+// Closed before its draw, a spin goes on: the one draw still goes out and the answer lands it,
+// which releases the money. Shown again, the window is ready for the next.
+TEST_F(CornucopiaWindowTest, ASpinGoesOnBehindTheClosedWindowAndLands) {
+  Tap(std::string(kView) + "/btn_begin");
+  Step(2);
+  ASSERT_EQ(Draws(Sent()), 0);
   Tap(std::string(kView) + "/btn_close_window");
-  EXPECT_FALSE(Held());
+  ASSERT_TRUE(WaitFor([this] { return Draws(Sent()) == 1; }, 10)) << "the draw still goes out";
+  EXPECT_TRUE(Held());
+  Push(SCRACornucopiaRollResult{.index = 2});
+  ASSERT_TRUE(WaitFor([] { return !Held(); }, 60)) << "landed, and the money shows";
+  EXPECT_EQ(Draws(Sent()), 1);
   ServerActivityCtrl::Instance().OpenCornucopiaView();
   ASSERT_TRUE(WaitFor([] { return IsShown(std::string(kView) + "/btn_begin"); }, 5));
   EXPECT_TRUE(ButtonEnabled());

@@ -9,6 +9,7 @@
 #include "base/maths.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
+#include "engine/stage/stage.h"
 #include "features/common/wheels/cornucopia_show.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -37,6 +38,7 @@ constexpr AnimOptions kSelectPlay{.frame_interval = 0.15, .loops = 20};
 constexpr Color kAllRoundsOverColor{0, 255, 0};  // Brighter than the palette's green.
 constexpr float kSelectScale = 1.5F;
 constexpr float kSelectDrop = 2;
+constexpr float kFlyToX = 100;    // The won picture leaves by the screen's top edge, this far in.
 constexpr int kSelectOrder = 10;  // Over all that the cell shows.
 
 std::string SlotNode(std::string_view node, int position) {
@@ -173,8 +175,9 @@ void ActIWantGoldView::StartFly() {
   Node& fly = GetNode("img_fly");
   const Node& won = GetNode(SlotNode("layout_slot", *winner));
   const Vec2 seen = won.Parent()->ConvertToScreen(won.Position());
+  const Vec2 away{kFlyToX, Stage::Instance().ScreenSize().height};
   cornucopia_show::Fly(fly, fly.Parent()->ConvertFromScreen(seen),
-                       GetNode("layout_fly_to").Position(), [this] { spin_.Finish(); });
+                       fly.Parent()->ConvertFromScreen(away), [this] { spin_.Finish(); });
 }
 
 // However a spin ends, the button comes back and the money display is released (by the spin).
@@ -221,8 +224,9 @@ void ActIWantGoldView::FlushCountDown() {
                    .on_complete = [this] { Text("text_iwg_time").Set("0"); }});
 }
 
+// A running spin goes on behind the closed window: its draw still goes out, and it lands and
+// releases the money display as it would in view. Only unloading the window stops it.
 void ActIWantGoldView::CloseCallBack(CloseReason) {
-  spin_.Stop();
   ItemData::Instance().HandleDelayNoticeNow(PUT_REASON_TYPE::PUT_REASON_LUCKYROLL);
   count_down_.Reset();
 }
