@@ -35,7 +35,8 @@ class PracticeRewardRequestsTest : public testing::Test {
 
 // Five tokens buy a trail, taken once per request; the role then wears the trail it chose.
 TEST_F(PracticeRewardRequestsTest, ThePatronStallTakesFiveTokensForEachTrailAndRefusesWithout) {
-  Send(CSGMCommand{"additem", "33124 7"});
+  EXPECT_EQ(Bag::Count(Me(), kPatronToken), 6) << "the veteran holds enough for a trail";
+  Send(CSGMCommand{"additem", "33124 1"});
   ASSERT_EQ(Bag::Count(Me(), kPatronToken), 7);
   Send(CSOpenGameExchangeReq{.index = 1});
   EXPECT_EQ(Bag::Count(Me(), kPatronToken), 2);

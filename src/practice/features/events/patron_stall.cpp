@@ -16,13 +16,17 @@ namespace {
 
 constexpr int kPatronToken = 33124;
 constexpr int64_t kTokensPerTrail = 5;
+constexpr int kVeteranTokens = 6;           // Enough for one trail, and one over.
 constexpr std::array kTrails = {147, 133};  // By offer: the left one, then the right.
 
 }  // namespace
 
 class PatronStall : public Feature {
  public:
-  explicit PatronStall(Server& server) : Feature(server) { On(&PatronStall::Exchange); }
+  explicit PatronStall(Server& server) : Feature(server) {
+    Use<Bag>().AddVeteranKit({{kPatronToken, kVeteranTokens}});
+    On(&PatronStall::Exchange);
+  }
 
  private:
   void Exchange(Player& player, const CSOpenGameExchangeReq& request) {
