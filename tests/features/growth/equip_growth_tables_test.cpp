@@ -69,6 +69,7 @@ TEST_F(EquipGrowthTablesTest, TheShippedStarsTakeTheirDefaultsAndCoverSixColours
   EXPECT_EQ(top_blue.maxhp, 888.0);
   EXPECT_EQ(top_blue.fangyu, 60.0);
   EXPECT_EQ(top_blue.stuff_count, 394);
+  EXPECT_EQ(top_blue.stuff_id, 22000) << "the coin pouch, from the default row";
   for (size_t i = 0; i < stars->upstar.size(); ++i) {
     EXPECT_EQ(stars->upstar[i].color, static_cast<int>(i) / LingYuStarRow::kStars);
     EXPECT_EQ(stars->upstar[i].level, static_cast<int>(i) % LingYuStarRow::kStars + 1);
