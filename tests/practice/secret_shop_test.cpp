@@ -31,6 +31,7 @@ TEST_F(PracticeTest, TheMerchantComesSoonAfterTheStartAndATapOnHimOpensHisShop) 
   const MysteriousSaleItem first = data.GetBuyNumRecordList().front();
   const MysteriousShopItemRow* row = data.GetItemDataListByType(first.seq);
   ASSERT_TRUE(row);
+  EXPECT_EQ(std::tuple(row->itemid, row->isbind), std::tuple(22000, 1)) << "the default row's";
 
   Play(
       "tap MysteriousShop/ph_secretshop_item_1\nwait 0.3\ntap ShopTip/btn_plus\ntap "

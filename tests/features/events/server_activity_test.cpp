@@ -111,6 +111,9 @@ TEST_F(ServerActivityTest, TheSaleKeepsPhasesAtTheirPlacesAndListsRunningGoodsIn
   const DiscountGoods first = data.discount.GetPurchaseDiscountData().front();
   EXPECT_EQ(first.need_value, 72);
   EXPECT_EQ(first.cur_value, 70);
+  EXPECT_EQ(std::tuple(first.reward_item.item_id, first.reward_item.num, first.reward_item.is_bind),
+            std::tuple(22000, 1, 1))
+      << "every good is one bound coin pouch, from the default row";
   EXPECT_EQ(first.instruction,
             Lang("OpenServer", "SellLeft", "1", Lang("Common", "TimeStr", 2, 0, 0)));
   EXPECT_FALSE(data.discount.GetPurchaseDiscountData().back().is_can_buy);
