@@ -114,10 +114,14 @@ void Particle::SetSeed(const ParticleSeed& seed) {
 
 void Particle::Emited(Node& parent, int z_order, const ParticleEmitterDef& def,
                       ParticleMotion motion) {
+  // What a new life does not set it keeps from the last: the sprite's turn, the spiral's angle and
+  // radius, and its fading when the emitter gives none.
+  motion.KeepSpiralOf(motion_);
   motion_ = motion;
   rotation_speed_ = static_cast<float>(def.p_rotation_speed);
-  opacity_param_ = def.p_opacity_speed;
-  if (opacity_param_ && opacity_param_->param1 == opacity_param_->param2) opacity_param_.reset();
+  if (const auto& fading = def.p_opacity_speed) {
+    opacity_param_ = fading->param1 == fading->param2 ? std::nullopt : fading;
+  }
   next_fade_time_ = 0;
 
   Node& sprite = parent.AddChild(std::move(idle_sprite_), z_order);

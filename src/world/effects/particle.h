@@ -24,6 +24,11 @@ class ParticleMotion {
   Vec2 Position() const;
   bool IsOutOfBounds() const;
   bool IsSlanting() const { return type_ == Type::kSlant; }
+  // A particle sent off again goes on from the turn and the reach of its last spiral.
+  void KeepSpiralOf(const ParticleMotion& before) {
+    angle_ = before.angle_;
+    radius_ = before.radius_;
+  }
 
  private:
   enum class Type { kStill, kSway, kStraight, kSlant, kTornado };

@@ -129,6 +129,8 @@ void Follower::Wander() {
   const TilePos around = stroll_->around;
   const Role* owner = GetOwner();
   // One that is walking already, after its owner, goes on; the walk's end frees the next wander.
+  // Taken as it fires, the wander would turn a follower on its way back toward a corner of the
+  // box round its owner's old place: the timer knows only where the owner stood when it was set.
   if (!owner || !IsStand()) return;
   const auto side = [this] { return (GameMath::Rand(0, 1) * 2 - 1) * rule_.wander_reach; };
   const Vec2 corner = InTiles(around) + Vec2{side(), side()};

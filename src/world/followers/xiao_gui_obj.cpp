@@ -23,10 +23,6 @@ constexpr float kHover = 170;
 XiaoGuiObj::XiaoGuiObj(std::shared_ptr<XiaoGuiObjVo> vo)
     : Follower(SceneObjType::XiaoGuiObj, std::move(vo), kRule) {}
 
-int XiaoGuiObj::GetTargetObjId() const {
-  return target_obj_ ? target_obj_->GetObjId() : COMMON_CONSTS::INVALID_OBJID;
-}
-
 void XiaoGuiObj::InitResId() {
   look_ = {.sheets = &ResPath::GetShouHuAnimPath,
            .res_id = GetVo().xiao_gui_id,
@@ -40,6 +36,7 @@ void XiaoGuiObj::InitResId() {
 }
 
 void XiaoGuiObj::Think() {
+  if (!target_obj_) target_obj_id_ = COMMON_CONSTS::INVALID_OBJID;
   // A fetch walk stopped on the way leaves the imp where it stopped for as long as the drop lies
   // there.
   const SceneObj* target = target_obj_.Get();
@@ -56,6 +53,7 @@ bool XiaoGuiObj::PickAllFallItem() {
   SceneObj* drop = GetParentScene()->Drops().GetHasOwnLatelyFallItem(GetLogicPos(), selected);
   if (!drop) return false;
   target_obj_ = drop;
+  target_obj_id_ = drop->GetObjId();
   fetch_unfinished_ = true;
   CancelWander();
   WalkTo(drop->GetRealPos(), owner->GetFollowerSpeed() * fetch_speed_factor_);
@@ -66,7 +64,7 @@ bool XiaoGuiObj::PickAllFallItem() {
 // moment on each drop it asked for.
 void XiaoGuiObj::OnMoveDirEnd() {
   fetch_unfinished_ = false;
-  if (target_obj_) Scene::ScenePickItem({GetTargetObjId()});
+  if (target_obj_) Scene::ScenePickItem({target_obj_->GetObjId()});
   RestartCheckClock();
 }
 

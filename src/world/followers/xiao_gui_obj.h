@@ -14,7 +14,9 @@ class XiaoGuiObj : public Follower {
   bool GetCanPickFallItem() const { return is_auto_pick_; }
   // The drop that it is after, for as long as that lies there.
   SceneObj* GetTargetObj() const { return target_obj_.Get(); }
-  int GetTargetObjId() const;
+  // The id of the drop it last chose. It outlives the drop until the imp itself next looks and
+  // finds it gone, so that the main role's pick-up goes on skipping it meanwhile.
+  int GetTargetObjId() const { return target_obj_id_; }
 
  protected:
   void InitResId() override;
@@ -32,6 +34,7 @@ class XiaoGuiObj : public Follower {
   bool is_auto_pick_ = false;
   double fetch_speed_factor_ = 0;
   Handle<SceneObj> target_obj_;
+  int target_obj_id_ = COMMON_CONSTS::INVALID_OBJID;
   // From setting off for a drop until reaching the end of that walk: a walk stopped on the way
   // (the stop clears what was left of it) keeps this set.
   bool fetch_unfinished_ = false;

@@ -4,6 +4,7 @@
 
 #include "base/maths.h"
 #include "engine/stage/stage.h"
+#include "features/guidance/guide/overlays/belle_guidance_view.h"
 #include "features/guidance/guide/overlays/fun_gesture_view.h"
 #include "features/guidance/guide/overlays/fun_guide_arrow_view.h"
 #include "features/guidance/guide/overlays/fun_guide_modal_view.h"
@@ -92,20 +93,54 @@ TEST_F(TutorialTest, IsFollowedThroughTheHoleAloneAndGivesTheHudBack) {
   ExpectHudIsBack();
 }
 
-// The longest speech of the shipped guides, in her large words, makes the card taller and stays
-// clear of the hint below it.
-TEST_F(TutorialTest, ALongSpeechFitsItsCardAboveTheHint) {
+// The longest speech of the shipped guides, in her large words, makes the card taller so that
+// all of it stays on the card.
+TEST_F(TutorialTest, ALongSpeechFitsItsCard) {
   Play("guide 10\nuntil BelleGuidanceView/rich_belle potions");
   const auto* speech = dynamic_cast<const RichText*>(FindNode("BelleGuidanceView/rich_belle"));
-  const Node* hint = FindNode("BelleGuidanceView/lbl_belle_hint");
   const Node* card = FindNode("BelleGuidanceView/layout_belle");
-  ASSERT_TRUE(speech && hint && card);
+  ASSERT_TRUE(speech && card);
   EXPECT_GE(speech->LineCount(), 7);
   EXPECT_FALSE(speech->TextOverflows());
   EXPECT_LE(speech->TextSize().height, speech->BoundsOnScreen().height);
-  EXPECT_FALSE(speech->BoundsOnScreen().Intersects(hint->BoundsOnScreen()));
-  const Rect hint_bounds = hint->BoundsOnScreen();
-  EXPECT_EQ(card->BoundsOnScreen().Intersection(hint_bounds), hint_bounds);
+  const Rect speech_bounds = speech->BoundsOnScreen();
+  EXPECT_EQ(card->BoundsOnScreen().Intersection(speech_bounds), speech_bounds);
+}
+
+// She looks toward her target from whichever side the arrow puts her, and she stays, words and
+// all, through a step that brings no arrow, until her step is done.
+TEST_F(TutorialTest, TheGirlFacesHerTargetAndStaysUntilHerStepIsDone) {
+  BelleGuidanceView view;
+  view.Open();
+  int taps = 0;
+  const Rect target{600, 300, 80, 60};
+  view.SetModalEnabled(true);
+  view.SetHole(target, [&taps] { ++taps; });
+  // As drawn she looks left, toward a target on her left; anywhere else she is mirrored.
+  for (const auto& [direction, is_mirrored] :
+       {std::pair{GuideArrowDir::Left, false}, std::pair{GuideArrowDir::UpLeft, false},
+        std::pair{GuideArrowDir::DownLeft, false}, std::pair{GuideArrowDir::Right, true},
+        std::pair{GuideArrowDir::DownRight, true}, std::pair{GuideArrowDir::Down, true},
+        std::pair{GuideArrowDir::Up, true}}) {
+    SCOPED_TRACE(static_cast<int>(direction));
+    view.SetArrow({}, std::nullopt);
+    view.SetArrow(target, direction);
+    view.SetBellePos("Look here.");
+    EXPECT_TRUE(view.GetNode("layout_belle").IsVisible());
+    EXPECT_EQ(view.GetNode("img_belle").FlipX(), is_mirrored);
+  }
+
+  view.SetArrow(target, std::nullopt);
+  view.SetBellePos("Not for her.");
+  // The hole and her card show; the arrow does not.
+  EXPECT_EQ(view.Marks().size(), 2);
+  EXPECT_TRUE(view.GetNode("layout_belle").IsVisible());
+  EXPECT_EQ(view.Rich("rich_belle").ShownText(), "Look here.");
+
+  view.ClickAreaHandler();
+  EXPECT_EQ(taps, 1);
+  view.Open();
+  EXPECT_FALSE(view.GetNode("layout_belle").IsVisible());
 }
 
 // The bag's money bar reaches under the skip button's place beside the HUD, so the button goes

@@ -338,8 +338,10 @@ TEST_F(ShowcaseTest, TheOfferWaitsUntilTheAnnouncementAndItsMenuAreGone) {
 
 TEST_F(ShowcaseTest, TheOpenServerMenuListsWhatItsFeaturesOffer) {
   using enum OpenServerMenuIndex;
+  // With nothing to list it opens all the same, an empty plate.
   Play("route open_activity");
-  EXPECT_FALSE(IsShown("OpenServerMenuView"));
+  EXPECT_TRUE(IsShown("OpenServerMenuView"));
+  EXPECT_FALSE(FindNode("OpenServerMenuView/row_1"));
 
   int plans_opened = 0;
   auto& entries = GuidePopups::Instance().open_server_entries;

@@ -1,3 +1,5 @@
+#include "world/effects/particle.h"
+#include "base/status.h"
 #include "engine/nodes/particle_system.h"
 #include "player/settings/setting_data.h"
 #include "support/client_fixture.h"
@@ -129,6 +131,36 @@ TEST_F(ParticleTest, MotionsFollowTheirRules) {
 
   const ParticleEmitterDef tornado{.p_move_type = "tornado", .p_move_param = {{9, 2, 5, 0}}};
   EXPECT_LT(Distance(after(tornado, 10).Position(), {55, 10}), 0.01);
+}
+
+// A particle sent off again keeps the spiral of its last life: a tornado particle reappears where
+// its last one had reached, not at the centre, and goes on turning and growing from there.
+TEST_F(ParticleTest, AParticleUsedAgainGoesOnFromItsLastSpiral) {
+  const Rect bounds{0, 0, 100, 100};
+  const ParticleEmitterDef tornado{.p_move_type = "tornado", .p_move_param = {{9, 2, 5, 0}}};
+  const auto after = [&](int frames) {
+    ParticleMotion motion(tornado, {50, 30}, bounds);
+    for (int i = 0; i < frames; ++i) motion.Step();
+    return motion.Position();
+  };
+  const ParticleSeed seed{.seed_type = "animation", .seed_id = 3001, .keep_max_time = 1};
+  Node& place = HandleRenderUnit().UiRoot().Add();
+  Particle particle;
+  const auto send_off = [&] {
+    particle.SetSeed(seed);
+    particle.Emited(place, 0, tornado, ParticleMotion(tornado, {50, 30}, bounds));
+    return place.Children().back()->Position();
+  };
+
+  EXPECT_LT(Distance(send_off(), after(0)), 0.01);
+  const double end = Status::NowTime() + seed.keep_max_time;
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(particle.Update(end - 0.5));
+  ASSERT_FALSE(particle.Update(end));
+  ASSERT_TRUE(particle.IsReusable());
+  EXPECT_LT(Distance(send_off(), after(11)), 0.01);
+  ASSERT_TRUE(particle.Update(end - 0.5));
+  EXPECT_LT(Distance(place.Children().back()->Position(), after(12)), 0.01);
+  place.RemoveFromParent();
 }
 
 TEST_F(ParticleTest, ParticleFilesAreChecked) {

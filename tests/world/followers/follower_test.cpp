@@ -257,7 +257,11 @@ TEST_F(FollowerTest, TheImpFetchesTheNearestDropThatThePlayerHasNotChosen) {
 
   ASSERT_TRUE(WaitFor([&] { return Sent().Count<CSPickItem>() > 0; }, 5));
   EXPECT_THAT(Sent().Last<CSPickItem>()->item_objid_list, testing::ElementsAre(11));
+  // A drop picked up is still the imp's choice, for the main role to leave alone, until the imp
+  // next looks round and finds it gone.
   Push(SCVisibleObjLeave{.obj_id = 11});
+  EXPECT_EQ(imp.GetTargetObjId(), 11);
+  Wait(0.6);
   EXPECT_EQ(imp.GetTargetObjId(), COMMON_CONSTS::INVALID_OBJID);
 
   HudLink::SetTargetObj(nullptr);

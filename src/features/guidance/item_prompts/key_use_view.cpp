@@ -120,7 +120,8 @@ void KeyUseView::Accept(const ItemOffer& offer, const ItemConfig& config) {
     return;
   }
   if (!config.IsEquipment()) {
-    // A callback that has run has dealt with the item.
+    // A callback that has run has dealt with the item: sending the ordinary use request after it
+    // as well would use the item a second time (a blessing box opened twice from one tap).
     if (offer.click_callback && offer.is_end_callback) return;
     const int64_t num = config.click_use == kUsesWholeStack ? CountOf(offer) : 1;
     return ReqUseItem(offer.index, offer.id, num, config.need_gold);

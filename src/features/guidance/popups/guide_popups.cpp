@@ -82,16 +82,10 @@ void GuidePopups::NoticeThreeOpen(double close_time) {
   windows_->notice_three_view.SetData(close_time);
 }
 
-// A menu without a button to follow is not opened.
+// Opened even when nothing is listed: the player then sees its empty plate, which any tap closes.
 void GuidePopups::OpenServerMenuOpen() {
-  const std::vector<OpenServerMenuIndex> keys = open_server_entries.Keys();
-  if (std::ranges::none_of(keys, [this](OpenServerMenuIndex index) {
-        return open_server_entries.Find(index)->is_listed();
-      })) {
-    return;
-  }
   windows_->open_server_menu.Open();
-  windows_->open_server_menu.Flush();
+  if (windows_->open_server_menu.IsOpen()) windows_->open_server_menu.Flush();
 }
 
 Registry<OpenServerMenuIndex, OpenServerMenuEntry>& OpenServerMenu::Entries() {

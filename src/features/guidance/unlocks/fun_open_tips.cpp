@@ -89,6 +89,9 @@ void FunOpenTips::BeginSequence() {
   is_funopen_tiping_ = true;
   BaseSceneLogic& logic = Scene::Instance().GetSceneLogic();
   is_guajiing_on_funopen_ = logic.GetIsGuaiJiing();
+  // Left on and only remembered, automatic battle would set the role going again on the next
+  // frame, undoing the stop that holds the game while the tip shows; so it is paused here and, as
+  // it would be anyway, switched on against monsters when the last tip has landed.
   if (is_guajiing_on_funopen_) logic.SetGuaiJi(GUAI_JI_TYPE::NOT);
   menu_timer_.Reset();
   SetOtherOpenViewVisible(false);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/constants/colors.h"
-#include "framework/language.h"
 #include "ui/layout/layout_node.h"
 #include "ui/render_unit.h"
 #include "ui/text/markup.h"
@@ -24,19 +23,26 @@ std::vector<Rect> BelleGuidanceView::Marks() const {
   return marks;
 }
 
-void BelleGuidanceView::SetBellePos(const std::string& words, bool is_whole_screen) {
+void BelleGuidanceView::CloseCallBack(CloseReason reason) {
+  FunGuideModalView::CloseCallBack(reason);
+  GetNode("layout_belle").SetVisible(false);
+}
+
+void BelleGuidanceView::SetBellePos(const std::string& words) {
+  if (!Arrow().IsVisible()) return;
   Node& card = GetNode("layout_belle");
-  card.SetVisible(Arrow().IsVisible());
+  card.SetVisible(true);
   RichText& speech = Rich("rich_belle");
   if (std::exchange(words_, words) != words || speech.LineCount() == 0) {
     HtmlTextUtil::SetString(speech, HtmlTool::GetHtml(words, COLOR3B::WHITE, kSpeechSize));
     FitCardToSpeech();
   }
-  Text("lbl_belle_hint").Set(Lang("Guide", is_whole_screen ? "TapAnywhere" : "TapTheLight"));
 
+  const Vec2 side = Arrow().Side();
+  // As drawn she looks left, at a target on her left; anywhere else she is mirrored.
+  GetNode("img_belle").SetFlipX(side.x <= 0);
   const Size screen = HandleRenderUnit().GetSize();
   const Vec2 half = card.ContentSize().Center();
-  const Vec2 side = Arrow().Side();
   // At a corner the card goes beside the tail, and only a little further up or down.
   const float lift = side.x == 0 ? half.y : half.y / 2;
   const Vec2 centre = Arrow().Tail() + Vec2{side.x * half.x, side.y * lift};
@@ -49,7 +55,7 @@ void BelleGuidanceView::SetBellePos(const std::string& words, bool is_whole_scre
       {Vec2{std::round(kept.x - half.x), std::round(kept.y - half.y)}, card.ContentSize()});
 }
 
-// Her words are large, so a long speech makes the card taller rather than running past its hint.
+// Her words are large, so a long speech makes the card taller rather than running past its edge.
 void BelleGuidanceView::FitCardToSpeech() {
   Node& card = GetNode("layout_belle");
   const RichText& speech = Rich("rich_belle");

@@ -9,10 +9,14 @@ class BelleGuidanceView : public FunGuideModalView {
  public:
   BelleGuidanceView() : FunGuideModalView("layout_belle_guidance", "belle_arrow") {}
 
-  // After SetArrow. Without an arrow she stays away.
-  void SetBellePos(const std::string& words, bool is_whole_screen);
+  // After SetArrow. She comes with an arrow; a step without one leaves her as she stands, words
+  // and all, until the step is done.
+  void SetBellePos(const std::string& words);
   // Her card too.
   std::vector<Rect> Marks() const override;
+
+ protected:
+  void CloseCallBack(CloseReason reason) override;
 
  private:
   void FitCardToSpeech();

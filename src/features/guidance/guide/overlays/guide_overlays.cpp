@@ -44,7 +44,7 @@ void GuideOverlays::UpdateGuideStep(const GuideTarget& target, const GuideStep& 
   } else if (step.step_type == GuideStepType::BelleGuidance) {
     const bool is_whole_screen = !target.action && !target.node->IsTouchEnabled();
     ShowMask(belle_guidance_view_, step, is_whole_screen);
-    belle_guidance_view_.SetBellePos(step.Words(), is_whole_screen && step.is_modal);
+    belle_guidance_view_.SetBellePos(step.Words());
   } else {
     ShowMask(guide_modal_view_, step, false);
   }
@@ -137,7 +137,7 @@ void GuideOverlays::AddTourStops() {
   add(guide_modal_view_, [this, point](Node& bag, Node&) { point(guide_modal_view_, bag); });
   add(belle_guidance_view_, [this, point](Node& bag, Node&) {
     point(belle_guidance_view_, bag);
-    belle_guidance_view_.SetBellePos(Lang("Guide", "Greeting"), false);
+    belle_guidance_view_.SetBellePos(Lang("Guide", "Greeting"));
   });
   add(dragui_view, [this](Node& from, Node& to) { dragui_view.SetDragBetweenUi(from, to, [] {}); });
   add(gesture_view, [this](Node&, Node&) { gesture_view.SetGestureCallBack({}, {}); });
