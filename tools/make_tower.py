@@ -122,7 +122,8 @@ def write_runes():
 
 write("tianxiangefbcfg_auto",
       {"level_cfg": floors(), "layer_seq": groups(),
-       "reward_show": [{"level": floor} for floor in range(1, FLOORS + 1)]},
+       "reward_show": [{"level": floor} for floor in range(1, FLOORS + 1)],
+       "day_reward": [{"level": floor} for floor in range(1, FLOORS + 1)]},
       "Written by tools/make_tower.py.")
 # The rune table is the runes': tools/make_runes.py keeps these rows and writes the rest, so run
 # it after this.

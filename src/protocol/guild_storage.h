@@ -41,6 +41,14 @@ struct CSFinishAllGuildTask {
   FIELDS()
 };
 
+// The member's guild tasks of this week: how many were handed in. Sent on entering the game and
+// after each change.
+struct SCGuildTaskInfo {
+  static constexpr MessageType kType = MessageBlock::kGuildStorage + 25;
+  int commit_times = 0;
+  FIELDS(commit_times)
+};
+
 // Takes a territory reward of the guild's siege rank; seq 0 is the leader's.
 struct CSGuildLingdiReward {
   static constexpr MessageType kType = MessageBlock::kGuildStorage + 4;

@@ -6,6 +6,7 @@
 
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "practice/features/world/world.h"
 #include "protocol/fight.h"
 #include "protocol/guild.h"
 #include "protocol/guild_red_pocket.h"
@@ -455,6 +456,18 @@ TEST_F(PracticeGuildTest, TheGuildRankingShowsTheOwnGuildAsItsRecordHasIt) {
     EXPECT_EQ(line.tuan_zhang_name, listed->tuanzhang_name) << type;
     EXPECT_EQ(line.level, type == 0 ? listed->guild_level : listed->guild_all_capability) << type;
   }
+}
+
+// The guild war's scene raises the veteran's streak, and those who see him hear of it too.
+TEST_F(PracticeGuildTest, AStreakInTheGuildWarIsToldToThoseWhoSeeTheRole) {
+  veteran_.Clear();
+  veteran_.Send(CSGMCommand{"xianmengzhan", "scene"});
+  const std::optional<SCXianMengZhanUserInfo> user = veteran_.Last<SCXianMengZhanUserInfo>();
+  const std::optional<SCXianmengzhanLianzhanChange> change =
+      veteran_.Last<SCXianmengzhanLianzhanChange>();
+  ASSERT_TRUE(user && change);
+  EXPECT_EQ(change->lianzhan, user->lianzhan);
+  EXPECT_EQ(change->obj_id, World::ObjectOf(Me(veteran_)).obj_id);
 }
 
 }  // namespace

@@ -40,12 +40,19 @@ struct TianxiangeRewardShowRow {
   FIELDS(level)
 };
 
+// A floor's reward of the day, by its level.
+struct TianxiangeDayRewardRow {
+  int level = 0;
+  FIELDS(level)
+};
+
 struct TianxiangeTable {
   static constexpr TableName kTable{"tianxiangefbcfg_auto"};
   std::vector<TianxiangeLevelRow> level_cfg;
   std::vector<TianxiangeLayerSeqRow> layer_seq;
   std::vector<TianxiangeRewardShowRow> reward_show;
-  FIELDS(level_cfg, layer_seq, reward_show)
+  std::vector<TianxiangeDayRewardRow> day_reward;
+  FIELDS(level_cfg, layer_seq, reward_show, day_reward)
 };
 
 }  // namespace corvanth

@@ -3,6 +3,7 @@
 
 #include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_pvp/kf_pvp_info.h"
+#include "features/arenas/kuafu_pvp/kf_pvp_scene_logic.h"
 #include "features/arenas/kuafu_pvp/kuafu_pvp_ctrl.h"
 #include "features/arenas/kuafu_pvp/kuafu_pvp_view.h"
 #include "framework/constants/colors.h"
@@ -14,6 +15,7 @@
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/kuafu_3v3.h"
+#include "protocol/scene_vo.h"
 #include "support/scene_fixture.h"
 #include "ui/controls/progress_bar.h"
 
@@ -126,6 +128,19 @@ TEST_F(KuafuPVPTest, StrongholdsAreNamedAndDrawnByTheirHolder) {
     EXPECT_EQ(name.color, c.color) << c.obj_id;
     EXPECT_EQ(data.GetGatherResByObjid(c.obj_id), c.res) << c.obj_id;
   }
+}
+
+TEST_F(KuafuPVPTest, TheSceneDrawsAStrongholdsNameBetweenFullWidthBrackets) {
+  Data().SetStrongHoldInfo({.stronghold_list = {{.obj_id = 12, .owner_side = 0}}});
+  const KfPVPSceneLogic logic;
+  GatherVo gather;
+  gather.obj_id = 12;
+  const NameBoardText text = logic.GetGatherSpecialText(gather);
+  ASSERT_EQ(text.size(), 1U);
+  EXPECT_EQ(text[0].text, "【" + LangList("KuafuPVP", "GatherName")[1] + "】");
+  EXPECT_EQ(text[0].color, COLOR3B::RED);
+  gather.obj_id = 99;
+  EXPECT_TRUE(logic.GetGatherSpecialText(gather).empty());
 }
 
 TEST_F(KuafuPVPTest, ThePrepareViewOpensOnlyInTheClashScene) {

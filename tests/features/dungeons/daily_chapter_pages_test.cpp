@@ -311,6 +311,15 @@ TEST_F(DailyChapterPagesTest, TheSixthLevelShowsItsChapterRewardOnlyWhileItIsAhe
   EXPECT_EQ(TextOf(Card(6, "lbl_reward")), Lang("GaoZhan", "DailyReward"));
 }
 
+// The first chapter's last level is a plain level: no reward of its chapter and no title.
+TEST_F(DailyChapterPagesTest, TheThirdLevelAheadShowsNoChapterReward) {
+  High(2);
+  OpenHigh();
+  EXPECT_FALSE(IsShown(Card(3, "ph_reward_cell1")));
+  EXPECT_FALSE(IsShown(Card(3, "ph_title")));
+  EXPECT_EQ(TextOf(Card(3, "lbl_reward")), Lang("GaoZhan", "PassReward"));
+}
+
 TEST_F(DailyChapterPagesTest, AClearedTowerCannotBeEnteredAgain) {
   High(kHighLevels - 1);
   OpenHigh();

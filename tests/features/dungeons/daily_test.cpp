@@ -279,6 +279,12 @@ TEST_F(DailyTest, LookupsAnswerFromTheTablesAndTheirDefaultRows) {
   EXPECT_EQ(Model().GetTotalZhanliByLevel(top + 1), 0);
   EXPECT_GT(Model().GetNextZhanliByLevel(1), 0);
   EXPECT_EQ(Model().GetNextZhanliByLevel(top), 0);
+  // A floor's reward of the day is the row of its level.
+  for (const int level : {1, top}) {
+    ASSERT_TRUE(Model().GetTerraceRewardByLevel(level)) << level;
+    EXPECT_EQ(Model().GetTerraceRewardByLevel(level)->level, level);
+  }
+  EXPECT_FALSE(Model().GetTerraceRewardByLevel(top + 1));
   EXPECT_EQ(DailyData::GetHighChapterNameList().size(), 3u);
   EXPECT_EQ(DailyData::GetHighChapterNameList().front(), "Chapter 1");
 }

@@ -110,9 +110,10 @@ TEST_F(HotSpringTest, TheFullRewardListStartsAtItsLevel) {
   EnterSpring();
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 319);
   ASSERT_EQ(Data().GetHotSpringRewardCfg().size(), 1U);
-  EXPECT_EQ(Data().GetHotSpringRewardCfg()[0].item_id, 44001);
+  EXPECT_EQ(Data().GetHotSpringRewardCfg()[0].item_id, 26347);
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 320);
-  EXPECT_EQ(Data().GetHotSpringRewardCfg().size(), 2U);
+  ASSERT_EQ(Data().GetHotSpringRewardCfg().size(), 2U);
+  EXPECT_EQ(Data().GetHotSpringRewardCfg()[1].item_id, 28044);
   // The activity hall's card shows the same list for the cross form, and only for it.
   const auto& overrides = ActIvityHallCtrl::Instance().MinPanel().reward_overrides;
   ASSERT_TRUE(overrides.First(ACTIVITY_TYPE::KF_HOTSPRING));

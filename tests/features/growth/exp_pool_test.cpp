@@ -1,4 +1,7 @@
+#include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include "engine/nodes/sprite.h"
 #include "features/growth/exp_pool/exp_pool_ctrl.h"
@@ -54,6 +57,22 @@ class ExpPoolTest : public ClientTest {
 TEST_F(ExpPoolTest, ThePoolEndsAtMidnightThreeDaysAfterTheStartDate) {
   SetDay(1);
   EXPECT_EQ(ExpPoolData::GetExppoolEndTime(), LocalTime(5, 4, 0));
+}
+
+// Three calendar days: the night the clocks go forward, among them, does not move the end.
+TEST_F(ExpPoolTest, ThePoolEndsAtMidnightAcrossAChangeOfTheClocks) {
+  const char* zone = std::getenv("TZ");
+  const std::optional<std::string> saved = zone ? std::optional<std::string>(zone) : std::nullopt;
+  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);  // Summer time from 28 March 2027.
+  tzset();
+  Push(SCTimeAck{.server_time = LocalTime(3, 27, 16),
+                 .server_real_start_time = static_cast<int64_t>(LocalTime(3, 27, 15)),
+                 .open_days = 1});
+  const double end = ExpPoolData::GetExppoolEndTime();
+  const double expected = LocalTime(3, 30, 0);
+  saved ? setenv("TZ", saved->c_str(), 1) : unsetenv("TZ");
+  tzset();
+  EXPECT_EQ(end, expected);
 }
 
 TEST_F(ExpPoolTest, ThePoolShowsOnTheFirstThreeDaysOnlyAndOnlyWhileThereIsOne) {

@@ -19,6 +19,7 @@
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/game_enum.h"
+#include "protocol/guild_storage.h"
 #include "protocol/role.h"
 #include "support/node_looks.h"
 #include "support/scene_fixture.h"
@@ -245,8 +246,8 @@ TEST_F(AdviceTest, WhatIsLeftToDoComesFirst) {
     }
     return list;
   };
-  EXPECT_THAT(titles(), ElementsAre("to do", "uncounted", "done!", "locked"));
-  scope_ += TaskData::Instance().remain_times.Register(GameEnum::TASK_TYPE_MENG, [] { return 2; });
+  // The guild row counts the guild tasks left of the week, as the server last told them.
+  Push(SCGuildTaskInfo{.commit_times = 8});
   EXPECT_THAT(titles(), ElementsAre("to do", "guild", "uncounted", "done!", "locked"));
 
   Play("route want#want_levelup");

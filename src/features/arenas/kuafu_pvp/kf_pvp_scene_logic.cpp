@@ -47,7 +47,7 @@ NameBoardText KfPVPSceneLogic::GetGatherSpecialText(const GatherVo& gather) cons
   if (ctrl == nullptr) return {};
   const KuafuPVPGatherName name = ctrl->Data().GetGatherNameByObjid(gather.obj_id);
   if (name.name.empty()) return {};
-  return {{.color = name.color, .text = "[" + name.name + "]"}};
+  return {{.color = name.color, .text = "【" + name.name + "】"}};
 }
 
 std::optional<int> KfPVPSceneLogic::GetGatherSpecialRes(const GatherVo& gather) const {

@@ -233,6 +233,8 @@ class DailyData : public Singleton<DailyData> {
   const TianxiangeLevelRow* GetCfgByLevel(int level) const;
   std::string GetCurTitleName(std::optional<int> level = std::nullopt) const;
   std::vector<TianxiangeLevelRow> GetTerraceListCfgByLevel(int level) const;
+  // The day's reward row of that level, or null.
+  const TianxiangeDayRewardRow* GetTerraceRewardByLevel(int level) const;
   // The combat power of a floor's title; 0 without the floor.
   int64_t GetTotalZhanliByLevel(int level) const;
   // What the next floor's title adds in combat power; 0 at the top.

@@ -282,6 +282,11 @@ std::vector<TianxiangeLevelRow> DailyData::GetTerraceListCfgByLevel(int level) c
   return terraces;
 }
 
+const TianxiangeDayRewardRow* DailyData::GetTerraceRewardByLevel(int level) const {
+  return FindIf(welkin_->day_reward,
+                [level](const TianxiangeDayRewardRow& row) { return row.level == level; });
+}
+
 int64_t DailyData::GetTotalZhanliByLevel(int level) const {
   const TianxiangeLevelRow* row = GetCfgByLevel(level);
   using namespace CommonDataManager;

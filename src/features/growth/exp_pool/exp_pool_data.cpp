@@ -1,7 +1,7 @@
 #include "features/growth/exp_pool/exp_pool_data.h"
 
+#include "base/local_time.h"
 #include "framework/time_ctrl.h"
-#include "framework/util/time_util.h"
 
 namespace corvanth {
 namespace {
@@ -14,12 +14,10 @@ int ExpPoolData::GetRewardLevel() const {
   return GetOrginalExp().empty() ? 0 : GetOrginalExp().front().reward_level;
 }
 
+// Calendar days, so that a change of the clocks among them still ends the pool at midnight.
 double ExpPoolData::GetExppoolEndTime() {
   const auto start = static_cast<double>(TimeCtrl::GetServerRealStartTime());
-  const CalendarTime date = TimeUtil::ToCalendar(start);
-  const double since_midnight =
-      date.hour * TimeUtil::kSecondsPerHour + date.min * TimeUtil::kSecondsPerMinute + date.sec;
-  return start - since_midnight + kPoolDays * TimeUtil::kSecondsPerDay;
+  return static_cast<double>(LocalMidnight(start, kPoolDays));
 }
 
 }  // namespace corvanth

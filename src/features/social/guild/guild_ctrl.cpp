@@ -101,7 +101,7 @@ GuildCtrl::GuildCtrl()
   donation_ = std::make_unique<GuildDonation>(data_);
   storage_ = std::make_unique<GuildStorage>(data_);
   RegisterRedPockets();
-  tasks_ = std::make_unique<GuildTasks>();
+  tasks_ = std::make_unique<GuildTasks>(data_);
   help_ = std::make_unique<GuildHelp>();
   emblem_ = std::make_unique<GuildEmblem>(data_);
   fortune_ = std::make_unique<GuildFortune>(data_);

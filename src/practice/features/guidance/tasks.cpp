@@ -128,6 +128,14 @@ void Tasks::Grant(Player& player, const TaskConfig& task) {
   Count(player, TASK_COMPLETE_CONDITION_3, SceneOf(player));
 }
 
+void Tasks::Withdraw(Player& player, int task_id) {
+  TaskState& state = player.State<TaskState>();
+  const TaskInfo* info = Find(state.accepted, task_id);
+  if (!info) return;
+  player.Send(SCTaskInfo{DATALIST_CHANGE_REASON_REMOVE, *info});
+  state.accepted.erase(task_id);
+}
+
 void Tasks::Count(Player& player, TaskCondition condition, int which) {
   for (auto& [task_id, info] : player.State<TaskState>().accepted) {
     const TaskConfig* task = FindTask(task_id);

@@ -17,6 +17,8 @@ class Tasks : public Feature {
   explicit Tasks(Server& server);
 
   void Grant(Player& player, const TaskConfig& task);
+  // Takes back an accepted task without paying it, as when it was finished in some other way.
+  void Withdraw(Player& player, int task_id);
 
   Signal<Player&, TaskConfig> committed;
 

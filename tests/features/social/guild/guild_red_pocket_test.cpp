@@ -396,22 +396,27 @@ class GuildTaskTabTest : public GuildRedPocketTest {
  protected:
   static constexpr int kGuildTask = 9201;  // A guild task of the shipped table.
   static constexpr int kSideTask = 1010;
+  static constexpr int kWeekMost = 10;  // Guild tasks in a week.
 
+  // The server's record of the week says how many were handed in.
   void OpenTab(int tasks_left) {
-    left_ = TaskData::Instance().remain_times.Register(GameEnum::TASK_TYPE_MENG,
-                                                       [tasks_left] { return tasks_left; });
+    Push(SCGuildTaskInfo{.commit_times = kWeekMost - tasks_left});
     Ctrl().Open(GuildViewIndex::RW);
     Wait(0.5);
     Sent().Clear();
   }
-
- private:
-  Token left_;
 };
 
-TEST_F(GuildTaskTabTest, TheCountIsWhatWasDoneOfTheWeeksMost) {
-  OpenTab(7);
+TEST_F(GuildTaskTabTest, TheCountIsWhatWasDoneOfTheWeeksMostAndFollowsTheWeeksRecord) {
+  Ctrl().Open(GuildViewIndex::RW);
+  Wait(0.5);
+  EXPECT_EQ(TextOf("lbl_task_times_tips"), "0/10");  // Nothing heard yet: none done.
+  Push(SCGuildTaskInfo{.commit_times = 3});
   EXPECT_EQ(TextOf("lbl_task_times_tips"), "3/10");
+  EXPECT_EQ(TaskData::Instance().GetTaskRemainTimes(GameEnum::TASK_TYPE_MENG), 7);
+  Push(SCGuildTaskInfo{.commit_times = 12});
+  EXPECT_EQ(TextOf("lbl_task_times_tips"), "10/10");
+  EXPECT_EQ(TaskData::Instance().GetTaskRemainTimes(GameEnum::TASK_TYPE_MENG), 0);
 }
 
 TEST_F(GuildTaskTabTest, WithoutAGuildTaskBothButtonsOnlySayThatNoneWaits) {
@@ -435,7 +440,8 @@ TEST_F(GuildTaskTabTest, FinishingAllAsksForTheTasksLeftTimesThePriceAndSendsOnc
 
 TEST_F(GuildTaskTabTest, OnlyTakingOrHandingInAGuildTaskRedrawsTheCount) {
   int left = 7;
-  Token count = TaskData::Instance().remain_times.Register(GameEnum::TASK_TYPE_MENG,
+  // A count of the test's own, so that only the task changes can redraw it.
+  Token count = TaskData::Instance().remain_times.Override(GameEnum::TASK_TYPE_MENG,
                                                            [&left] { return left; });
   Ctrl().Open(GuildViewIndex::RW);
   Wait(0.5);

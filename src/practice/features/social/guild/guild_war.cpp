@@ -11,6 +11,7 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/guild/guild.h"
+#include "practice/features/world/world.h"
 #include "protocol/guild_war.h"
 
 // The guild's wars as the stand-in knows them: the last siege's holders, where the veteran's
@@ -306,6 +307,9 @@ void Guild::SendXianMengZhanScene(Player& player) {
   user.assist_count += 1;
   user.lianzhan += 2;
   SendXianMengZhanUser(player);
+  // Those who see the role read its new streak over its head.
+  World::PlaceOf(player).Broadcast(SCXianmengzhanLianzhanChange{
+      .obj_id = World::ObjectOf(player).obj_id, .lianzhan = user.lianzhan});
 }
 
 void Guild::SendXianMengZhanUser(Player& player) {
