@@ -1,5 +1,7 @@
 #include "features/growth/equip_shen/shen_equip_cell.h"
 
+#include <cstdint>
+
 #include "base/format.h"
 #include "engine/nodes/label.h"
 #include "features/common/model_animate.h"
@@ -24,8 +26,11 @@ struct GradeBand {
 
 constexpr GradeBand kGradeEffects[] = {{1, 3, 111}, {4, 5, 110}, {6, 7, 112}, {8, 10, 109}};
 
-// Levels 1 to 4 are quality 1, 5 to 8 quality 2, and so on.
-int QualityOf(int value) { return (value + kLevelsPerQuality - 1) / kLevelsPerQuality; }
+// Levels 1 to 4 are quality 1, 5 to 8 quality 2, and so on. Worked out wide, so that a level
+// near the type's limit from the server does not overflow.
+int QualityOf(int value) {
+  return static_cast<int>((int64_t{value} + kLevelsPerQuality - 1) / kLevelsPerQuality);
+}
 
 }  // namespace
 
