@@ -229,7 +229,8 @@ TEST_F(CombineTest, SubActivitiesFinishOneByOneAndTheLastClosesTheCelebration) {
   std::vector<int> over(CSActSubType::TYPE_MAX, CSActState::FINISH);
   over[CSActSubType::CSA_SUB_TYPE_DOUBLE_EXP] = CSActState::NO_START;
   const ExpectedLog none_open(
-      "BUG ACTIVITY_TYPE.COMBINE_SERVER-->> 开启合服活动 但是一个子活动都没有开");
+      "BUG ACTIVITY_TYPE.COMBINE_SERVER-->> the merged-server celebration is open, but not one of "
+      "its sub-activities is");
   Push(SCCSASubActivityState{.sub_activity_state_list = over});
   EXPECT_FALSE(registry.GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER));
   for (const int id : {ServerActClientId::CS_RECHARGE_CHOU, ServerActClientId::CS_LOGIN_REWARD}) {

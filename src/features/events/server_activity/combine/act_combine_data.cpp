@@ -58,7 +58,9 @@ void ActCombineData::SetCombineSubActivityState(const SCCSASubActivityState& msg
   const bool any_shown = std::ranges::any_of(
       kActIdToSubType, [this](const auto& entry) { return IsSubActivityShown(entry.first); });
   if (any_shown) return;
-  WarningLog("BUG ACTIVITY_TYPE.COMBINE_SERVER-->> 开启合服活动 但是一个子活动都没有开");
+  WarningLog(
+      "BUG ACTIVITY_TYPE.COMBINE_SERVER-->> the merged-server celebration is open, but not one of "
+      "its sub-activities is");
   registry.SetActivityStatus(ACTIVITY_TYPE::COMBINE_SERVER, ACTIVITY_STATUS::CLOSE);
 }
 
