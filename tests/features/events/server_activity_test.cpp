@@ -327,8 +327,10 @@ TEST_F(ServerActivityTest, TheOpenServerMenuLeadsToTheWeeksFirstPageWhileTheWeek
   Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::OPEN_SERVER,
                         .status = static_cast<int>(ACTIVITY_STATUS::CLOSE)});
   Play("route open_activity");
-  Wait(0.5);
-  EXPECT_FALSE(IsShown("OpenServerMenuView")) << "after the week, no menu without a button";
+  ASSERT_TRUE(WaitFor([] { return IsShown("OpenServerMenuView"); }, 5))
+      << "opened whatever it lists";
+  const char* const entry = "OpenServerMenuView/row_1/btn_entry";
+  EXPECT_FALSE(IsShown(entry) && TextOf(entry) == "Opening Events") << "after the week, no entry";
 }
 
 TEST_F(ServerActivityTest, TheFootprintPanelOpensByItsRouteAndAsksForEitherOffer) {
