@@ -182,6 +182,29 @@ TEST_F(NoticesTest, FindingTheWayShowsInPlaceOfAutomaticBattle) {
   EXPECT_FALSE(Shown("btn_fly_hint"));
 }
 
+// The HUD's chat line and the row of tip icons on it take the screen's bottom 148 px.
+constexpr float kHudBottomBandTop = 148;
+
+TEST_F(NoticesTest, TheAutomaticPlaysPiecesStackClearOfEachOtherAndOfTheHudsBottomBand) {
+  pieces_.ShowGuaJiTipsAction();
+  pieces_.ShowXunLuUi();
+  pieces_.SetFlyShopEffectVisible(true);
+  pieces_.SetGuaJiEfficiencyVisible(true);
+  Wait(0.5);
+  const char* names[] = {"hang_up_tip", "auto_state", "btn_fly_hint", "efficiency"};
+  std::vector<Rect> rects;
+  for (const char* name : names) {
+    ASSERT_NE(Shown(name), nullptr) << name;
+    rects.push_back(Shown(name)->BoundsOnScreen());
+    EXPECT_GE(rects.back().y, kHudBottomBandTop) << name;
+  }
+  for (size_t a = 0; a < rects.size(); ++a) {
+    for (size_t b = a + 1; b < rects.size(); ++b) {
+      EXPECT_FALSE(rects[a].Intersects(rects[b])) << names[a] << " and " << names[b];
+    }
+  }
+}
+
 TEST_F(NoticesTest, NoticesLetTouchesThroughToTheScene) {
   SysMsgCtrl::RollingEffect("{wordcolor;6cb8ff;Aldric} has slain the Ashen Wyrm on Cinder Ridge!");
   Wait(3);

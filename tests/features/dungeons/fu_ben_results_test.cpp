@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/nodes/animate_sprite.h"
@@ -342,6 +343,23 @@ TEST_F(Results, PassStarsFollowHalfASecondApartAndClosingStopsTheRest) {
   const Node* third = panel->FindByName("ph_star_3");
   ASSERT_NE(third, nullptr);
   EXPECT_TRUE(third->Children().empty());
+}
+
+// A run that gives no stars shows no star at all, not three empty slots that read as a poor score.
+TEST_F(Results, TheEmptyStarSlotsStandOnlyUnderARatedRun) {
+  for (const int stars : {0, 1, 3, 0}) {
+    CommonPassVo pass = FuBenData::CreateCommonPassVo();
+    pass.is_pass = 1;
+    pass.star = stars;
+    dungeon::OpenFuBenStarView(pass);
+    Step(2);
+    for (int k = 1; k <= 3; ++k) {
+      EXPECT_EQ(IsShown("FuBenStarView/img_star_slot_" + std::to_string(k)), stars >= 1)
+          << stars << " stars, slot " << k;
+    }
+    Tap("FuBenStarView");
+    ASSERT_FALSE(IsShown("FuBenStarView"));
+  }
 }
 
 TEST_F(Results, APanelOpenedAgainWhileOpenKeepsWhatItShows) {

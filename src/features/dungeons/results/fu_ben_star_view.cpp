@@ -50,6 +50,7 @@ void FuBenStarView::ShowIndexCallBack(int) {
   ShowTitle(pass);
   ShowRewards(pass);
   ShowRolePainting(GetNode("ph_role"));
+  ShowStarSlots(pass.star >= 1);
   if (pass.star >= 1) ShowStar(1, pass.star);
   PlacePanel(pass);
 }
@@ -95,6 +96,12 @@ void FuBenStarView::ShowRewards(const CommonPassVo& pass) {
     cell->SetPosition(centre + Vec2{kCellStep * (static_cast<float>(i) - (listed - 1) / 2.0f), 0});
     cell->SetData(pass.reward_list[i]);
   }
+}
+
+// The empty slots under the stars stand only for a run that is rated: a run with no stars, such
+// as a climbing tower floor, shows none, rather than three unearned ones after a quick clear.
+void FuBenStarView::ShowStarSlots(bool rated) {
+  for (int k = 1; k <= kMaxStars; ++k) Show(Format("img_star_slot_%d", k), rated);
 }
 
 // Star k shows, then the next follows half a second later while stars are left.

@@ -35,6 +35,7 @@ class FuBenStarView : public XuiBaseView {
   void ShowTips(const CommonPassVo& pass);
   void ShowTitle(const CommonPassVo& pass);
   void ShowRewards(const CommonPassVo& pass);
+  void ShowStarSlots(bool rated);
   void ShowStar(int k, int stars);
   void PlacePanel(const CommonPassVo& pass);
 

@@ -119,6 +119,10 @@ class FuBen : public Feature {
     });
     // Clears the tower floor that the player stands on.
     OnGm("zstclear", [this](Player& player, const GmArguments&) { god_tower_.Clear(player); });
+    // "zstclock:30" leaves 30 seconds on that floor's clock.
+    OnGm("zstclock", [this](Player& player, const GmArguments& words) {
+      god_tower_.ShortenClock(player, words.Int(0));
+    });
     On<CSNewPetFbReq>(
         [this](Player& player, const CSNewPetFbReq& request) { pet_.OnRequest(player, request); });
     On(&FuBen::OnFbGuwu);

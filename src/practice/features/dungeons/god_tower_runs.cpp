@@ -235,6 +235,16 @@ void GodTowerRuns::Clear(Player& player) {
   Finish(player, found->second, true);
 }
 
+void GodTowerRuns::ShortenClock(Player& player, int seconds_left) {
+  const auto found = runs_.find(&player);
+  if (found == runs_.end() || found->second.kick_out != 0 || found->second.next_floor != 0) return;
+  Run& run = found->second;
+  const int fb_time_s = SettingsOf(server_.Table<KillGodFbTable>()).fb_time_s;
+  run.start = std::min(run.start, Now() + std::max(0, seconds_left) - fb_time_s);
+  player.Send(SCSceneFbTimeOut{.time_out = run.start + fb_time_s});
+  SendFloor(player, run);
+}
+
 void GodTowerRuns::Leave(Player& player) {
   const auto found = runs_.find(&player);
   if (found == runs_.end()) return;

@@ -24,6 +24,9 @@ class GodTowerRuns {
   void OnKill(Player& player, int monster_id);
   // Clears the floor that the player stands on, as though its gods had fallen.
   void Clear(Player& player);
+  // Leaves only that many seconds on the clock of the floor being fought, as though the rest had
+  // gone by; a clock already shorter keeps its time.
+  void ShortenClock(Player& player, int seconds_left);
   // A floor left while it is fought loses the climb; the result says so before it is forgotten.
   void Leave(Player& player);
   void Forget(Player& player) { runs_.erase(&player); }
