@@ -3,6 +3,8 @@
 #include "framework/login_event_type.h"
 #include "framework/time_ctrl.h"
 #include "player/items/equip_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/role/role_ctrl.h"
 #include "player/vip/vip_data.h"
 #include "protocol/role_attributes.h"
@@ -203,6 +205,16 @@ TEST_F(RoleTest, OnlyARenewalOfTheImpIsAnnounced) {
   Push(info);
   EXPECT_TRUE(Shows("30 days"));
   EXPECT_FALSE(ItemData::Instance().GetGuoQiXiaoGui(1));
+}
+
+// The special rings' dot reads what is worn, so it is counted again once the worn list comes.
+TEST_F(RoleTest, TheWornListCountsTheSpecialRingsDotAgain) {
+  scope_ += Remind::Instance().RegisterOneRemind(RemindId::tejie_tejie, [] {
+    return static_cast<int>(EquipData::Instance().GetDataList().size());
+  });
+  Push(SCEquipList{
+      .equip_list = {{0, {.item_id = 1101, .num = 1}}, {2, {.item_id = 1301, .num = 1}}}});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::tejie_tejie), 2);
 }
 
 TEST_F(RoleTest, ARefusedVipRightNamesTheLevelThatGrantsIt) {
