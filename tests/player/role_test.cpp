@@ -168,6 +168,19 @@ TEST_F(RoleTest, HeldBackMoneyComesOnReleaseOrAfterFiveSeconds) {
   EXPECT_FALSE(Ctrl().GetHasDelayShowMoney());
 }
 
+// The dot that asks for gold is counted again from the balances once they are applied.
+TEST_F(RoleTest, TheGoldWantingDotReadsTheAppliedBalances) {
+  scope_ += Remind::Instance().RegisterOneRemind(
+      RemindId::want_some_gold, [] { return RoleData::Instance().GetRoleInfo().gold > 0 ? 0 : 1; });
+  Push(SCMoneyChange{});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::want_some_gold), 1);
+  Ctrl().SetHasDelayShowMoney(true);
+  Push(SCMoneyChange{.gold = 10});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::want_some_gold), 1) << "held back";
+  Ctrl().SetHasDelayShowMoney(false);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::want_some_gold), 0);
+}
+
 TEST_F(RoleTest, BossOwnersAreThoseInView) {
   std::map<int, bool> marks = {{1, false}, {2, false}};
   scope_ += Ctrl().mark_boss_owner.Override([&](int obj_id, bool is_owner) {
