@@ -3,6 +3,8 @@
 #include "framework/login_event_type.h"
 #include "framework/time_ctrl.h"
 #include "player/items/equip_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/role/role_ctrl.h"
 #include "player/vip/vip_data.h"
 #include "protocol/role_attributes.h"
@@ -166,6 +168,19 @@ TEST_F(RoleTest, HeldBackMoneyComesOnReleaseOrAfterFiveSeconds) {
   EXPECT_FALSE(Ctrl().GetHasDelayShowMoney());
 }
 
+// The dot that asks for gold is counted again from the balances once they are applied.
+TEST_F(RoleTest, TheGoldWantingDotReadsTheAppliedBalances) {
+  scope_ += Remind::Instance().RegisterOneRemind(
+      RemindId::want_some_gold, [] { return RoleData::Instance().GetRoleInfo().gold > 0 ? 0 : 1; });
+  Push(SCMoneyChange{});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::want_some_gold), 1);
+  Ctrl().SetHasDelayShowMoney(true);
+  Push(SCMoneyChange{.gold = 10});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::want_some_gold), 1) << "held back";
+  Ctrl().SetHasDelayShowMoney(false);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::want_some_gold), 0);
+}
+
 TEST_F(RoleTest, BossOwnersAreThoseInView) {
   std::map<int, bool> marks = {{1, false}, {2, false}};
   scope_ += Ctrl().mark_boss_owner.Override([&](int obj_id, bool is_owner) {
@@ -203,6 +218,16 @@ TEST_F(RoleTest, OnlyARenewalOfTheImpIsAnnounced) {
   Push(info);
   EXPECT_TRUE(Shows("30 days"));
   EXPECT_FALSE(ItemData::Instance().GetGuoQiXiaoGui(1));
+}
+
+// The special rings' dot reads what is worn, so it is counted again once the worn list comes.
+TEST_F(RoleTest, TheWornListCountsTheSpecialRingsDotAgain) {
+  scope_ += Remind::Instance().RegisterOneRemind(RemindId::tejie_tejie, [] {
+    return static_cast<int>(EquipData::Instance().GetDataList().size());
+  });
+  Push(SCEquipList{
+      .equip_list = {{0, {.item_id = 1101, .num = 1}}, {2, {.item_id = 1301, .num = 1}}}});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::tejie_tejie), 2);
 }
 
 TEST_F(RoleTest, ARefusedVipRightNamesTheLevelThatGrantsIt) {

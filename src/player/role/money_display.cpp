@@ -5,6 +5,8 @@
 #include "engine/actions/actions.h"
 #include "engine/nodes/sprite.h"
 #include "framework/resources/res_path.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/role/gain_text.h"
 #include "player/role/role_data.h"
 #include "ui/render_unit.h"
@@ -77,6 +79,7 @@ void MoneyDisplay::Apply() {
   role.SetMainRoleInfoValue(&RoleInfo::bind_gold, money_info_.bind_gold);
   role.SetMainRoleInfoValue(&RoleInfo::coin, money_info_.coin);
   role.SetMainRoleInfoValue(&RoleInfo::bind_coin, money_info_.bind_coin);
+  Remind::Instance().DoRemind(RemindId::want_some_gold);
 }
 
 }  // namespace corvanth

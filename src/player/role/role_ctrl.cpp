@@ -7,6 +7,8 @@
 #include "framework/tables/scene_config.h"
 #include "framework/time_ctrl.h"
 #include "player/items/equip_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/task/task_data.h"
 #include "protocol/config.h"
 #include "ui/controls/alert.h"
@@ -62,6 +64,7 @@ void RoleCtrl::RegisterObjectMessages() {
 void RoleCtrl::RegisterEquipMessages() {
   RegisterProtocol<SCEquipList>([](const SCEquipList& list) {
     EquipData::Instance().SetDataList(list.equip_list, list.fabao_info);
+    Remind::Instance().DoRemind(RemindId::tejie_tejie);
   });
   RegisterProtocol<SCEquipChange>([](const SCEquipChange& change) {
     EquipData::Instance().ChangeDataInGrid(change.equip_data);

@@ -16,6 +16,7 @@
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/daily_activity.h"
+#include "protocol/day_counter.h"
 #include "protocol/offline_rest.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
@@ -216,6 +217,23 @@ TEST_F(BiZuoTest, TheFrameWritesTheHeldRestTimeInTheRestWindowsUnits) {
     Step(1);
     EXPECT_THAT(TextOf("BiZuoView/lbl_off_line_time"), testing::EndsWith(text));
   }
+}
+
+// The open window is drawn again after the server's whole counter list, never after one counter.
+TEST_F(BiZuoTest, OnlyAWholeCounterListRedrawsTheOpenWindow) {
+  int64_t held = 59;
+  const Token rest = BiZuoCtrl::Instance().offline_rest_time.Override([&held] { return held; });
+  Push(Info({}));
+  OpenWorkTab();
+  EXPECT_THAT(TextOf("BiZuoView/lbl_off_line_time"), testing::EndsWith(": 59s"));
+  held = 3599;
+  Push(SCDayCounterItemInfo{.day_counter_id = DAY_COUNT::DAYCOUNT_ID_ACCEPT_HUSONG_TASK_COUNT,
+                            .day_counter_value = 1});
+  Step(1);
+  EXPECT_THAT(TextOf("BiZuoView/lbl_off_line_time"), testing::EndsWith(": 59s"));
+  Push(SCDayCounterInfo{.daycount_list = {0, 1}});
+  Step(1);
+  EXPECT_THAT(TextOf("BiZuoView/lbl_off_line_time"), testing::EndsWith(": 59m59s"));
 }
 
 TEST_F(BiZuoTest, ARisingRoleLosesTheWorkThatClosesAndGainsWhatOpens) {

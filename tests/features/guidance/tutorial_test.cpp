@@ -16,6 +16,7 @@
 #include "player/guide/guide_targets.h"
 #include "player/role/role_data.h"
 #include "protocol/skill.h"
+#include "support/expected_log.h"
 #include "support/scene_fixture.h"
 #include "ui/render_unit.h"
 #include "ui/text/rich_text.h"
@@ -55,7 +56,9 @@ constexpr std::string_view kGuides = R"({
        "arrow_tip": "Your coins are counted here, and below lies all that you carry. Once we are done, tap an item to read about it or to use it: potions mend your wounds."}]},
     {"id": 11, "guide_main_module": "bag_view", "step_list": [
       {"step_type": 1, "module_name": "main_view", "ui_name": "main_ui_bag", "arrow_dir": "right", "arrow_tip": 1, "is_modal": 1},
-      {"step_type": 8, "module_name": "bag_view", "ui_name": "ph_money_bar", "arrow_dir": "up", "arrow_tip": "Your coins are counted here.", "is_modal": 1}]}]})";
+      {"step_type": 8, "module_name": "bag_view", "ui_name": "ph_money_bar", "arrow_dir": "up", "arrow_tip": "Your coins are counted here.", "is_modal": 1}]},
+    {"id": 12, "step_list": [
+      {"step_type": 1, "module_name": "main_view", "ui_name": "nowhere#else", "ui_param": "4#5#6"}]}]})";
 
 class TutorialTest : public SceneTest {
  protected:
@@ -390,6 +393,15 @@ TEST_F(TutorialTest, PressesControlsAndEndsWhenALookupGivesUp) {
   });
   Play("guide 7\nuntil lbl_room\nwait 0.5");
   EXPECT_FALSE(IsGuiding());
+}
+
+// A step whose control is away names its module, control and first two parameters, once for all
+// the checks it waits through.
+TEST_F(TutorialTest, AMissingTargetIsReportedOnceWithItsFirstParameters) {
+  const ExpectedLog missing("No ui found -----> main_view nowhere 4 5");
+  Play("guide 12\nwait 1");
+  EXPECT_TRUE(IsGuiding());
+  EXPECT_EQ(missing.Count(), 1);
 }
 
 TEST_F(TutorialTest, WaitsWhilePausedAndGivesWayToARowThatIsSkipped) {

@@ -240,6 +240,22 @@ TEST_F(ChannelTest, GiftQueriesAreSignedAndSetTheirFlags) {
   EXPECT_FALSE(is_open_after(R"({"ret": 0})", true));
 }
 
+// The practice site offers the super-VIP gift until the role has taken it at the channel's page.
+TEST_F(ChannelTest, ATakenSuperVipGiftIsOfferedNoMore) {
+  EnterOn("dev");
+  AgentMs& services = AgentMs::Instance();
+  Push(SCChongZhiInfo{.history_recharge = 30000});
+  services.InquireSuperVipGift();
+  Step();
+  EXPECT_TRUE(services.qq_gift_open_flag);
+  EXPECT_FALSE(services.qq_gift_fetch_flag_uc);
+  Play("/gm supervipgift:\nwait 0.2");
+  services.InquireSuperVipGift();
+  Step();
+  EXPECT_FALSE(services.qq_gift_open_flag);
+  EXPECT_TRUE(services.qq_gift_fetch_flag_uc);
+}
+
 TEST_F(ChannelTest, TheStoreReviewGiftIsSignedAndOnlyAnIntegerRetWithAMessageCounts) {
   EnterOn("dev");
   VoStore::MainRole().name = "名 & co";

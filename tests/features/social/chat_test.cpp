@@ -9,6 +9,7 @@
 #include "features/hud/hud_api.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_data.h"
+#include "features/social/chat/chat_item.h"
 #include "features/social/chat/chat_list.h"
 #include "features/social/chat/chat_markup.h"
 #include "framework/constants/colors.h"
@@ -581,6 +582,34 @@ TEST_F(ChatTest, AnOrnamentedBubbleMovesItsWordsButKeepsItsSize) {
     EXPECT_FLOAT_EQ(x - plain_x, 15) << type;
   }
   EXPECT_FLOAT_EQ(newest(13).second, plain_x);
+}
+
+// A bubble's row of the offsets table widens it and moves its words away from the head; a bubble
+// beyond the table keeps the plain look.
+TEST_F(ChatTest, ABubblesOffsetRowWidensItAndMovesItsWords) {
+  WriteContent("scripts/config/auto/bubble_pos.json", R"({"bubble_pos": [
+    {"content_size_width": 0, "rich_offest_x": 0},
+    {"content_size_width": 12, "rich_offest_x": 7, "img1_offest_x": 3, "img1_offest_y": 4}]})");
+  StartClient();
+  Open();
+  const auto newest = [this](int bubble_type) {
+    SCChannelChatAck line = Said("hi");
+    line.sender.personalize_window_bubble_type = bubble_type;
+    Push(line);
+    const Node& row = *dynamic_cast<ChatListView&>(*FindNode("chat_list")).GetItems().back();
+    return std::pair(row.FindByName("img_bubble")->ContentSize(),
+                     row.FindByName("rich_content")->Position().x);
+  };
+  const auto [plain_bubble, plain_x] = newest(0);
+  const auto [wide_bubble, moved_x] = newest(1);
+  EXPECT_EQ(wide_bubble, Size(plain_bubble.width + 12, plain_bubble.height));
+  EXPECT_FLOAT_EQ(moved_x - plain_x, 7);
+  const auto [beyond_bubble, beyond_x] = newest(15);
+  EXPECT_EQ(beyond_bubble, plain_bubble);
+  EXPECT_FLOAT_EQ(beyond_x, plain_x);
+  const BubbleOffsets near = BubbleOffsetsOf(2);
+  EXPECT_EQ(near.near, Vec2(3, 4));
+  EXPECT_EQ(BubbleOffsetsOf(0).words, 0);
 }
 
 // A bubble's near charm sits a quarter of its width in over the head end; the far one hangs a

@@ -73,8 +73,11 @@ BiZuoCtrl::BiZuoCtrl() {
     data_.UpdateBiZuoInfo();
     view_.Flush(BiZuoView::kBB);
   });
-  // A day-count push redraws the offline-rest time only, not the work list.
-  scope_ += Bind(OtherEventType::DAY_COUNT_CHANGE, [this](int) { Flush(); });
+  // A whole day's counter list redraws the open window once it is stored; a single counter's
+  // update leaves it as drawn.
+  scope_ += Bind(OtherEventType::DAY_COUNT_CHANGE, [this](int counter_id) {
+    if (counter_id == kAnyDayCounter) Flush();
+  });
   // An escort cart rides the mount of the image that its owner won by daily work.
   scope_ += ObjectServices::Instance().daily_work_mount.Provide(
       [this](int image_id) { return data_.GetBiZuoEffect(image_id); });

@@ -70,7 +70,8 @@ MountCtrl::MountCtrl() {
   });
   PlugIntoScene();
   PlugIntoGuidance();
-  // The buttons that urge a beaten player to raise the steed lead to its page.
+  // The buttons that urge a beaten player to raise the steed lead to its page. The router's plain
+  // chain does nothing for the steed's name, which would leave those buttons dead.
   scope_ += FunOpen::Instance().RegisterRoute(GuideModuleName::Mount, [] {
     FunOpen::Instance().OpenViewByName(GuideModuleName::RoleView, TabIndex::role_mount);
   });

@@ -112,7 +112,10 @@ RoleVo DrawRecord(TilePos tile) {
 
 RobertMgr::RobertMgr() {
   scope_ += GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] {
-    // Any who were born behind the loading screen are still there, and keep their slots.
+    // The plain rule empties the live list here, trusting the scene to have deleted every client
+    // object. Any born behind the loading screen are still there, though: emptied, the list would
+    // lose them, so they would never be removed and more than four could walk at once. They keep
+    // their slots instead; the due times, the last nearby birth and the trail start afresh.
     visit_ = Visit{.trail = {}, .walkers = std::move(visit_.walkers)};
     CheckRemoveRobert();
   });
@@ -121,6 +124,9 @@ RobertMgr::RobertMgr() {
   });
 }
 
+// The plain rule draws each part once and joins whatever came, so an empty list or a long draw
+// could give a fake player no name or one longer than any real role may take. The login's drawer
+// is used instead: it draws again until both ends are there and the name fits.
 std::string RobertMgr::GetRandomName(int sex) {
   const Table<RandomNameTable> names;
   const RandomNameRow* parts = At(names->random_name, 0);
@@ -207,6 +213,10 @@ bool RobertMgr::BornRobert(TilePos tile, const std::vector<TilePos>& walk) {
   return true;
 }
 
+// The plain rule keeps an entry whose actor has vanished, counting towards the four until the next
+// scene change, and walks the list from the newest entry. A vanished actor frees its slot at once
+// here, so a fake player taken by something else is not a hole in the street for the rest of the
+// visit; the order of removal changes nothing, as each entry is judged alone.
 void RobertMgr::CheckRemoveRobert() {
   for (const Walker& walker : visit_.walkers) {
     if (!walker.robert) continue;

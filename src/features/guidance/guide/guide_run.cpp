@@ -115,7 +115,9 @@ void GuideRun::SwitchWindow(const GuideStep& step) {
   StartNextStep();
 }
 
-// The HUD's menu covers its skill buttons, so a tutorial about them first puts it away.
+// The HUD's menu covers its skill buttons, so a tutorial about them first puts it away. The plain
+// rule asks the HUD to hide its menu with a call that does nothing, which leaves the menu over the
+// very buttons the next step points at.
 void GuideRun::FoldHudMenu() {
   if (hud::IsMenuOpen()) {
     hud::ChangeBottomOnOffBtnState();
@@ -161,12 +163,18 @@ void GuideRun::Operate(const GuideStep& step) {
   StartNextStep();
 }
 
+// Names the step's module, its control and the first two of its parameters: for a drag, the two
+// controls of step_param; else the first part of ui_name and the first two parts of ui_param.
+// The plain rule logs again at every check while the target stays away, five lines a second for as
+// long as the player leaves its window closed; one line a step says the same.
 void GuideRun::ReportMissing(const GuideStep& step) {
   if (std::exchange(reported_step_, cur_guide_step_) == cur_guide_step_) return;
   const bool is_girl = step.step_type == GuideStepType::BelleGuidance;
-  DebugLog("%s %s %s %s %s",
-           is_girl ? "No ui found for the belle guide ----->" : "No ui found ----->",
-           step.module_name, step.ui_name, step.ui_param, step.step_param);
+  const bool is_drag = step.step_type == GuideStepType::DragUi;
+  const std::string_view params = is_drag ? step.step_param : step.ui_param;
+  DebugLog(
+      "%s %s %s %s %s", is_girl ? "No ui found for the belle guide ----->" : "No ui found ----->",
+      step.module_name, is_drag ? "" : Part(step.ui_name, 1), Part(params, 1), Part(params, 2));
 }
 
 }  // namespace corvanth

@@ -1,5 +1,6 @@
 #include "features/social/chat/chat_item.h"
 
+#include "base/maths.h"
 #include "base/text.h"
 #include "engine/nodes/label.h"
 #include "engine/resources/resource_mgr.h"
@@ -8,6 +9,7 @@
 #include "features/social/chat/chat_seams.h"
 #include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
+#include "framework/tables/table.h"
 #include "protocol/game_enum.h"
 #include "ui/text/markup.h"
 
@@ -74,12 +76,39 @@ bool IsFullHeight(const ChatMsgInfo& line) {
   return line.IsSystem() || line.channel_type == SYSTEM;
 }
 
-// Two bubbles have an ornament that the name and the words step clear of; the bubble keeps its
-// size.
-float InsetOf(int bubble) {
-  constexpr float kOrnamentWidth = 15;
-  return bubble == 15 || bubble == 16 ? kOrnamentWidth : 0;
+// How each bubble skin shifts its pieces, one row per bubble number from 1. Two bubbles have an
+// ornament that the name and the words step clear of (rich_offest_x); img9_offest_x is not used.
+struct BubblePosTable {
+  struct Row {
+    int content_size_width = 0;  // Added to the bubble's width.
+    int img1_offest_x = 0;       // The head-side piece, away from the head.
+    int img1_offest_y = 0;
+    int img2_offest_x = 0;  // The far piece, away from the head.
+    int img2_offest_y = 0;
+    int img9_offest_x = 0;
+    int rich_offest_x = 0;  // The name bar and the words, away from the head.
+    FIELDS(content_size_width, img1_offest_x, img1_offest_y, img2_offest_x, img2_offest_y,
+           img9_offest_x, rich_offest_x)
+  };
+
+  static constexpr TableName kTable{"bubble_pos", TableFolder::kOlder};
+  std::vector<Row> bubble_pos;
+  FIELDS(bubble_pos)
+};
+
+}  // namespace
+
+BubbleOffsets BubbleOffsetsOf(int bubble) {
+  const Table<BubblePosTable> table;
+  const BubblePosTable::Row* row = bubble > 0 ? At(table->bubble_pos, bubble - 1) : nullptr;
+  if (row == nullptr) return {};
+  return {.width = static_cast<float>(row->content_size_width),
+          .near = {static_cast<float>(row->img1_offest_x), static_cast<float>(row->img1_offest_y)},
+          .far = {static_cast<float>(row->img2_offest_x), static_cast<float>(row->img2_offest_y)},
+          .words = static_cast<float>(row->rich_offest_x)};
 }
+
+namespace {
 
 std::optional<std::string> BubblePicture(int number, std::string_view piece = {}) {
   std::string path = ResPath::GetChat(Format("bubble_%d%s", number, piece));
@@ -148,12 +177,14 @@ void ChatItemRender::OnFlush() {
   SetTouchEnabled(line.redpacket);
 
   const int bubble = BubbleOf(line);
-  const float inset = InsetOf(bubble);
+  offsets_ = BubbleOffsetsOf(bubble);
+  const float inset = offsets_.words;
   const Size text = ShowContent(line);
   const ChatRowSize size = ChatRowSizeOf(line, text, line.IsSystem() ? 0 : NameBarWidth(line));
   SetContentSize({ContentSize().width, size.row_height});
 
-  const Rect frame = FromHead(kHeadColumn, IsFullHeight(line) ? 0 : kNameBarTop, size.bubble);
+  const Size back{size.bubble.width + offsets_.width, size.bubble.height};
+  const Rect frame = FromHead(kHeadColumn, IsFullHeight(line) ? 0 : kNameBarTop, back);
   float down = kTextDown;
   if (line.IsSystem()) down = text.height <= kOneLine ? kSystemLineDown : kSystemTextDown;
   const Rect words = FromHead(kTextAcross + inset, down, text);
@@ -271,7 +302,8 @@ void ChatItemRender::ShowBubble(int number, const Rect& frame) {
 
   // The head-side piece sits a quarter of its width in over the bubble's near end.
   if (Sprite* near = place("_1", !is_own_)) {
-    near->SetPosition({head_end + inward * near->ContentSize().width / 4, middle});
+    near->SetPosition({head_end + inward * (near->ContentSize().width / 4 + offsets_.near.x),
+                       middle + offsets_.near.y});
   }
 
   // The far piece hangs a quarter of its width out past the far end; under a name bar it stands
@@ -283,7 +315,8 @@ void ChatItemRender::ShowBubble(int number, const Rect& frame) {
       !line.IsSystem() && line.channel_type != SPEAKER && line.channel_type != CROSS;
   const float out = far->ContentSize().width / 4 +
                     (has_name_bar ? (is_own_ ? kFarPieceOutOwn : kFarPieceOutOthers) : 0);
-  Vec2 at{far_end + inward * out, middle + (has_name_bar ? kFarPieceRise : 0)};
+  Vec2 at{far_end + inward * (out + offsets_.far.x),
+          middle + (has_name_bar ? kFarPieceRise : 0) + offsets_.far.y};
   if (pieces == kDroopingBubble && far->PicturePath() == *BubblePicture(pieces, "_2")) {
     far->SetScale({1, kDroopScale});
     at.y -= kDroopDown;

@@ -21,6 +21,16 @@ struct ChatRowSize {
 // asks for.
 ChatRowSize ChatRowSizeOf(const ChatMsgInfo& line, Size text, float name_bar_width);
 
+// How a bubble skin shifts its pieces, each away from the sender's head, from the shipped table;
+// all zero for a bubble that has no row.
+struct BubbleOffsets {
+  float width = 0;  // Added to the bubble's width.
+  Vec2 near;        // The head-side ornament.
+  Vec2 far;         // The far ornament.
+  float words = 0;  // The name bar and the words.
+};
+BubbleOffsets BubbleOffsetsOf(int bubble);
+
 // One line of a chat list: the sender's head and name bar, and the words in a bubble. The player's
 // own lines are mirrored. It takes the height that it needs.
 class ChatItemRender : public BaseRender<ChatLine> {
@@ -40,6 +50,7 @@ class ChatItemRender : public BaseRender<ChatLine> {
 
   int64_t msg_id_ = 0;
   bool is_own_ = false;
+  BubbleOffsets offsets_;
   RoleHeadCell* head_ = nullptr;
   Sprite* system_head_ = nullptr;
   Sprite* head_frame_ = nullptr;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/json.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -27,12 +29,22 @@ constexpr int kGiftTaken = 1;
 constexpr int kGiftWaits = 2;
 // The store-review gift itself, which the site hands to the role's bag with the claim.
 constexpr int kReviewGiftItem = 32228;
+// The super-VIP gift's states, as its query reports them.
+constexpr int kSuperVipGiftOpen = 0;
+constexpr int kSuperVipGiftFetched = 1;
 
 // By role: the store-review gift's state.
 struct StoreReviewGifts {
   static constexpr std::string_view kSaveName = "store_review_gifts";
   std::map<int64_t, int> by_role;
   FIELDS(by_role)
+};
+
+// The roles that have taken their super-VIP gift.
+struct SuperVipGifts {
+  static constexpr std::string_view kSaveName = "super_vip_gifts";
+  std::vector<int64_t> taken_by;
+  FIELDS(taken_by)
 };
 
 // All are the same practice server.
@@ -61,8 +73,9 @@ class OperatorSite : public Feature {
       ServeChannel(spid, "kvn", "super_user_id", "token");
     }
     ServeSigned("/event", {"type", "spid", "user_id", "role_id", "server_id", "time"}, "report");
-    ServeSigned("/gift", {"plat_id", "server_id", "user_id", "role_id", "role_name", "time"},
+    ServeSigned("/day_gift", {"plat_id", "server_id", "user_id", "role_id", "role_name", "time"},
                 "gift");
+    ServeSuperVipGift();
     ServeRoleGift();
     OnHttp("/gm_report", [](const HttpRequest& request) {
       return Ret(request.Param("issue_content").empty() ? kRefused : 0);
@@ -77,7 +90,8 @@ class OperatorSite : public Feature {
     OperatorParams& params = settings.param_list;
     params.verify_url = server_.Url("/verify");
     params.event_url = params.pay_event_url = server_.Url("/event");
-    params.qq_gift_query_url = params.login_gift_query_url = server_.Url("/gift");
+    params.qq_gift_query_url = server_.Url("/super_vip_gift");
+    params.login_gift_query_url = server_.Url("/day_gift");
     params.gm_report_url = server_.Url("/gm_report");
     params.switch_list.qqvip_gift = true;
   }
@@ -130,6 +144,29 @@ class OperatorSite : public Feature {
       WarningLog("[Practice] a wrong signature at %s", path);
       return Ret(kRefused);
     });
+  }
+
+  // The super-VIP gift is taken at the channel's own gift page, for which `/gm supervipgift:`
+  // stands in. Its query answers 0 until then and 1 from then on.
+  void ServeSuperVipGift() {
+    OnGm("supervipgift", [this](Player& player, const GmArguments&) {
+      if (!HasTakenSuperVipGift(player.role.role_id)) {
+        server_.Shared<SuperVipGifts>().taken_by.push_back(player.role.role_id);
+      }
+    });
+    OnHttp("/super_vip_gift", [this](const HttpRequest& request) {
+      if (!IsSigned(request, {"plat_id", "server_id", "user_id", "role_id", "time"}, "gift")) {
+        WarningLog("[Practice] a wrong signature at /super_vip_gift");
+        return Ret(kRefused);
+      }
+      const int64_t role_id = ParseInt64(request.Param("role_id")).value_or(0);
+      return Ret(HasTakenSuperVipGift(role_id) ? kSuperVipGiftFetched : kSuperVipGiftOpen);
+    });
+  }
+
+  bool HasTakenSuperVipGift(int64_t role_id) {
+    const std::vector<int64_t>& taken = server_.Shared<SuperVipGifts>().taken_by;
+    return std::ranges::find(taken, role_id) != taken.end();
   }
 
   // The store-review gift: 0 until the role has reviewed the game (the GM's `reviewed`, or the
