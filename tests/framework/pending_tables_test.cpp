@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "features/dungeons/mijing/mijing_data.h"
 #include "features/dungeons/team_tower/team_climb_tower_data.h"
@@ -141,28 +143,82 @@ TEST_F(PendingTablesTest, AMazeLayerThatStatesNoDoorKeepsItsZeros) {
   EXPECT_EQ(Read<CrossRankWeekRewardTable>().reward[2].reward_item.item_id, 22000);
 }
 
-TEST_F(PendingTablesTest, TheRankingVariantsShareOneFormAndAnEmptyRewardStaysEmpty) {
+// Both full variants read one ladder, though each default row fills different places.
+TEST_F(PendingTablesTest, TheRankingVariantsReadOneLadderFromTheirOwnDefaults) {
+  struct Place {
+    int rank;
+    int64_t person_chongzhi, total;
+    int recharge_join, recharge_place;
+    int consume_join, consume_place;
+  };
+  const Place ladder[] = {
+      {1, 10000, 80000, 29051, 29061, 29056, 29066}, {2, 9000, 70000, 29052, 29062, 29057, 29067},
+      {3, 8000, 60000, 29053, 29063, 29058, 29068},  {4, 6000, 40000, 29054, 29064, 29059, 29069},
+      {5, 6000, 40000, 29054, 29064, 29059, 29069},  {6, 4000, 20000, 29055, 29065, 29060, 29070},
+      {10, 4000, 20000, 29055, 29065, 29060, 29070},
+  };
+  for (size_t variant = 0; variant < 2; ++variant) {
+    SCOPED_TRACE(variant + 1);
+    const auto& table = Read<CrossRandActivityTable>(kCrossRandActivityTables[variant]);
+    ASSERT_EQ(table.chongzhi_rank.size(), 10U);
+    ASSERT_EQ(table.consume_rank.size(), 10U);
+    for (const Place& place : ladder) {
+      SCOPED_TRACE(place.rank);
+      const CrossChongzhiRankRow& recharge = table.chongzhi_rank[place.rank - 1];
+      EXPECT_EQ(recharge.rank, place.rank);
+      EXPECT_EQ(recharge.need_person_chongzhi, place.person_chongzhi);
+      EXPECT_EQ(recharge.need_total_chongzhi, place.total);
+      EXPECT_EQ(recharge.join_reward_item.item_id, place.recharge_join);
+      EXPECT_EQ(recharge.person_reward_item.item_id, place.recharge_place);
+      const CrossConsumeRankRow& consume = table.consume_rank[place.rank - 1];
+      EXPECT_EQ(consume.rank, place.rank);
+      EXPECT_EQ(consume.need_person_consume, std::to_string(place.consume_place) + ":1:1");
+      EXPECT_EQ(consume.need_total_consume, place.total);
+      EXPECT_EQ(consume.join_reward_item.item_id, place.consume_join);
+      EXPECT_EQ(consume.person_reward_item.item_id, place.consume_place);
+    }
+    std::vector<std::string> places;
+    for (const CrossRankShowRow& row : table.consume_rank_show) places.push_back(row.Places());
+    EXPECT_THAT(places, ElementsAre("1", "2", "3", "4-5", "6-10"));
+    EXPECT_EQ(table.chongzhi_rank_show[0].person_reward_item.item_id, 29061);
+    EXPECT_EQ(table.chongzhi_rank_show[4].need_total_chongzhi, 20000);
+    EXPECT_EQ(table.consume_rank_show[3].join_reward_item.item_id, 29059);
+    EXPECT_EQ(table.dingji_wedding.wedding_reward_item.at(0).item_id, 22000);
+  }
   const auto& first = Read<CrossRandActivityTable>(kCrossRandActivityTables[0]);
-  ASSERT_EQ(first.consume_rank.size(), 2U);
-  EXPECT_EQ(first.consume_rank[1].rank, 5);
-  EXPECT_EQ(first.consume_rank[1].join_reward_item.item_id, 29059);
-  EXPECT_EQ(first.consume_rank[1].person_reward_item.item_id, 29069);
-  EXPECT_EQ(first.chongzhi_rank[0].rank, 1);
-  EXPECT_EQ(first.chongzhi_rank_show[0].Places(), "1");
-  EXPECT_EQ(first.chongzhi_rank_show[1].Places(), "4-5");
-  EXPECT_EQ(first.dingji_wedding.wedding_reward_item.at(0).item_id, 22000);
+  const auto& second = Read<CrossRandActivityTable>(kCrossRandActivityTables[1]);
+  EXPECT_EQ(first.other.consume_rank_need_min_num, 10000);
+  EXPECT_EQ(second.other.chongzhi_rank_need_min_num, 1000);
+  ASSERT_EQ(first.activity_info.size(), 2U);
+  EXPECT_EQ(first.activity_info[1].type, 4002);
+  ASSERT_EQ(second.activity_info.size(), 1U);
+  EXPECT_EQ(second.activity_info[0].type, 4000);
+}
 
+TEST_F(PendingTablesTest, TheReducedVariantKeepsItsEmptyPlaceRewardsEmpty) {
   const auto& third = Read<CrossRandActivityTable>(kCrossRandActivityTables[2]);
   EXPECT_EQ(third.other.test, 500);
-  const CrossChongzhiRankRow& ninth = third.chongzhi_rank.back();
-  EXPECT_EQ(ninth.rank, 9);
-  EXPECT_EQ(ninth.need_total_chongzhi, 10000);
-  EXPECT_EQ(ninth.join_reward_item.item_id, 22000);
-  EXPECT_EQ(ninth.person_reward_item.item_id, 0);
+  ASSERT_EQ(third.chongzhi_rank.size(), 10U);
+  const int64_t totals[] = {80000, 70000, 40000, 40000, 30000, 30000, 20000, 20000, 10000, 10000};
+  for (int rank = 1; rank <= 10; ++rank) {
+    SCOPED_TRACE(rank);
+    const CrossChongzhiRankRow& row = third.chongzhi_rank[rank - 1];
+    EXPECT_EQ(row.rank, rank);
+    EXPECT_EQ(row.need_total_chongzhi, totals[rank - 1]);
+    EXPECT_EQ(row.join_reward_item.item_id, 22000);
+    EXPECT_EQ(row.person_reward_item.item_id, rank <= 3 ? 22000 : 0);
+  }
+}
 
-  const auto& open = Read<CrossRandOpenTable>(kCrossRandOpenTables[0]);
-  ASSERT_EQ(open.act_open_cfg.size(), 1U);
-  EXPECT_EQ(open.act_open_cfg[0].end_time, "2016_10_27");
+TEST_F(PendingTablesTest, BothOpeningCalendarsStartTheRechargeRankingOnOneDay) {
+  const std::pair<size_t, const char*> ends[] = {{0, "2016_10_27"}, {1, "2016_10_25"}};
+  for (const auto& [variant, end] : ends) {
+    const auto& open = Read<CrossRandOpenTable>(kCrossRandOpenTables[variant]);
+    ASSERT_EQ(open.act_open_cfg.size(), 1U);
+    EXPECT_EQ(open.act_open_cfg[0].activity_type, 4000);
+    EXPECT_EQ(open.act_open_cfg[0].begin_time, "2016_10_20");
+    EXPECT_EQ(open.act_open_cfg[0].end_time, end);
+  }
 }
 
 TEST_F(PendingTablesTest, CampRowsReadTheirDefaultsAndAZeroSideStaysZero) {
