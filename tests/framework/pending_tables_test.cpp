@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -322,10 +323,31 @@ TEST_F(PendingTablesTest, TaskRowsReadTheirDefaultsAndExperiencePast32Bits) {
   EXPECT_EQ(std::pair(cisha.reward[0].level, cisha.reward[0].exp), std::pair(1, int64_t{12000}));
 
   EXPECT_EQ(Read<JilianTable>().reward[0].super_exp, 1880);
-  EXPECT_EQ(Read<AchievementTitleTable>().title[1].res_id, 10024);
   const RoleGoalTable& goals = Read<RoleGoalTable>();
   EXPECT_EQ(goals.goal.at(7).open_panel_name, "jingmai#meridian_gengu");
   EXPECT_EQ(goals.reward[2].reward_item.item_id, 28352);
+}
+
+// Every title level needs more points than the one below and shows its own picture.
+TEST_F(PendingTablesTest, TheTwentyFiveTitlesClimbByPointsWithAPictureEach) {
+  const std::vector<AchievementTitleRow>& titles = Read<AchievementTitleTable>().title;
+  ASSERT_EQ(titles.size(), 25U);
+  for (size_t i = 0; i < titles.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(titles[i].level, static_cast<int>(i) + 1);
+    EXPECT_EQ(titles[i].res_id, 10000 + static_cast<int>(i));
+    EXPECT_FALSE(titles[i].name.empty());
+    if (i > 0) {
+      EXPECT_GT(titles[i].chengjiu, titles[i - 1].chengjiu);
+      EXPECT_GT(titles[i].maxhp, titles[i - 1].maxhp);
+    }
+  }
+  const AchievementTitleRow& first = titles.front();
+  EXPECT_EQ(std::tuple(first.chengjiu, first.gongji, first.fangyu, first.maxhp, first.shanbi),
+            std::tuple(int64_t{11000}, 12, 3, 586, 18));
+  const AchievementTitleRow& last = titles.back();
+  EXPECT_EQ(std::tuple(last.chengjiu, last.gongji, last.fangyu, last.maxhp, last.shanbi),
+            std::tuple(int64_t{5522000}, 2659, 712, 131955, 4085));
 }
 
 // Each case writes a sheet of one sound row and one that its check refuses.
