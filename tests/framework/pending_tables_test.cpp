@@ -304,7 +304,29 @@ TEST_F(PendingTablesTest, TaskRowsReadTheirDefaultsAndExperiencePast32Bits) {
   const HusongGradeRow& first = escort.task_reward_factor_list.at(1);
   EXPECT_EQ(std::tuple(first.task_color, first.Name(), first.coin_factor, first.exp_factor),
             std::tuple(1, "1", 1, 1));
-  EXPECT_EQ(escort.task_reward_factor_list.at(2).Name(), "灵儿");
+  struct Grade {
+    int color, coin, exp, refresh_items;
+  };
+  const Grade grades[] = {
+      {1, 1, 1, 0}, {2, 100, 100, 1}, {3, 150, 150, 1}, {4, 200, 200, 2}, {5, 300, 250, 2}};
+  ASSERT_EQ(escort.task_reward_factor_list.size(), 5U);
+  ASSERT_EQ(escort.task_color_flush_prob.size(), 5U);
+  for (const Grade& grade : grades) {
+    SCOPED_TRACE(grade.color);
+    const HusongGradeRow& row = escort.task_reward_factor_list.at(grade.color);
+    EXPECT_EQ(std::tuple(row.task_color, row.coin_factor, row.exp_factor),
+              std::tuple(grade.color, grade.coin, grade.exp));
+    const HusongFlushRow& flush = escort.task_color_flush_prob[grade.color - 1];
+    EXPECT_EQ(std::pair(flush.task_color, flush.need_flush_item_num),
+              std::pair(grade.color, grade.refresh_items));
+  }
+  EXPECT_EQ(escort.task_reward_factor_list.at(2).Name(), "Ling'er");
+  ASSERT_EQ(escort.buy_times_cfg.size(), 2U);
+  EXPECT_EQ(escort.buy_times_cfg[1].gold_cost, 100);
+  EXPECT_EQ(escort.task_reward_list.size(), 16U);
+  EXPECT_EQ(escort.task_reward_list.at(64).commit_exp, 4925760);
+  EXPECT_EQ(escort.task_reward_list.at(516).commit_exp, int64_t{57316000000});
+  EXPECT_EQ(escort.task_reward_list.at(516).commit_bind_coin, 500000);
   const HusongLevelRewardRow& level_one = escort.task_reward_list.at(1);
   EXPECT_EQ(
       std::tuple(level_one.min_limit_level, level_one.max_limit_level, level_one.commit_bind_coin),
