@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "features/dungeons/mijing/mijing_data.h"
 #include "features/dungeons/team_tower/team_climb_tower_data.h"
@@ -141,28 +144,82 @@ TEST_F(PendingTablesTest, AMazeLayerThatStatesNoDoorKeepsItsZeros) {
   EXPECT_EQ(Read<CrossRankWeekRewardTable>().reward[2].reward_item.item_id, 22000);
 }
 
-TEST_F(PendingTablesTest, TheRankingVariantsShareOneFormAndAnEmptyRewardStaysEmpty) {
+// Both full variants read one ladder, though each default row fills different places.
+TEST_F(PendingTablesTest, TheRankingVariantsReadOneLadderFromTheirOwnDefaults) {
+  struct Place {
+    int rank;
+    int64_t person_chongzhi, total;
+    int recharge_join, recharge_place;
+    int consume_join, consume_place;
+  };
+  const Place ladder[] = {
+      {1, 10000, 80000, 29051, 29061, 29056, 29066}, {2, 9000, 70000, 29052, 29062, 29057, 29067},
+      {3, 8000, 60000, 29053, 29063, 29058, 29068},  {4, 6000, 40000, 29054, 29064, 29059, 29069},
+      {5, 6000, 40000, 29054, 29064, 29059, 29069},  {6, 4000, 20000, 29055, 29065, 29060, 29070},
+      {10, 4000, 20000, 29055, 29065, 29060, 29070},
+  };
+  for (size_t variant = 0; variant < 2; ++variant) {
+    SCOPED_TRACE(variant + 1);
+    const auto& table = Read<CrossRandActivityTable>(kCrossRandActivityTables[variant]);
+    ASSERT_EQ(table.chongzhi_rank.size(), 10U);
+    ASSERT_EQ(table.consume_rank.size(), 10U);
+    for (const Place& place : ladder) {
+      SCOPED_TRACE(place.rank);
+      const CrossChongzhiRankRow& recharge = table.chongzhi_rank[place.rank - 1];
+      EXPECT_EQ(recharge.rank, place.rank);
+      EXPECT_EQ(recharge.need_person_chongzhi, place.person_chongzhi);
+      EXPECT_EQ(recharge.need_total_chongzhi, place.total);
+      EXPECT_EQ(recharge.join_reward_item.item_id, place.recharge_join);
+      EXPECT_EQ(recharge.person_reward_item.item_id, place.recharge_place);
+      const CrossConsumeRankRow& consume = table.consume_rank[place.rank - 1];
+      EXPECT_EQ(consume.rank, place.rank);
+      EXPECT_EQ(consume.need_person_consume, std::to_string(place.consume_place) + ":1:1");
+      EXPECT_EQ(consume.need_total_consume, place.total);
+      EXPECT_EQ(consume.join_reward_item.item_id, place.consume_join);
+      EXPECT_EQ(consume.person_reward_item.item_id, place.consume_place);
+    }
+    std::vector<std::string> places;
+    for (const CrossRankShowRow& row : table.consume_rank_show) places.push_back(row.Places());
+    EXPECT_THAT(places, ElementsAre("1", "2", "3", "4-5", "6-10"));
+    EXPECT_EQ(table.chongzhi_rank_show[0].person_reward_item.item_id, 29061);
+    EXPECT_EQ(table.chongzhi_rank_show[4].need_total_chongzhi, 20000);
+    EXPECT_EQ(table.consume_rank_show[3].join_reward_item.item_id, 29059);
+    EXPECT_EQ(table.dingji_wedding.wedding_reward_item.at(0).item_id, 22000);
+  }
   const auto& first = Read<CrossRandActivityTable>(kCrossRandActivityTables[0]);
-  ASSERT_EQ(first.consume_rank.size(), 2U);
-  EXPECT_EQ(first.consume_rank[1].rank, 5);
-  EXPECT_EQ(first.consume_rank[1].join_reward_item.item_id, 29059);
-  EXPECT_EQ(first.consume_rank[1].person_reward_item.item_id, 29069);
-  EXPECT_EQ(first.chongzhi_rank[0].rank, 1);
-  EXPECT_EQ(first.chongzhi_rank_show[0].Places(), "1");
-  EXPECT_EQ(first.chongzhi_rank_show[1].Places(), "4-5");
-  EXPECT_EQ(first.dingji_wedding.wedding_reward_item.at(0).item_id, 22000);
+  const auto& second = Read<CrossRandActivityTable>(kCrossRandActivityTables[1]);
+  EXPECT_EQ(first.other.consume_rank_need_min_num, 10000);
+  EXPECT_EQ(second.other.chongzhi_rank_need_min_num, 1000);
+  ASSERT_EQ(first.activity_info.size(), 2U);
+  EXPECT_EQ(first.activity_info[1].type, 4002);
+  ASSERT_EQ(second.activity_info.size(), 1U);
+  EXPECT_EQ(second.activity_info[0].type, 4000);
+}
 
+TEST_F(PendingTablesTest, TheReducedVariantKeepsItsEmptyPlaceRewardsEmpty) {
   const auto& third = Read<CrossRandActivityTable>(kCrossRandActivityTables[2]);
   EXPECT_EQ(third.other.test, 500);
-  const CrossChongzhiRankRow& ninth = third.chongzhi_rank.back();
-  EXPECT_EQ(ninth.rank, 9);
-  EXPECT_EQ(ninth.need_total_chongzhi, 10000);
-  EXPECT_EQ(ninth.join_reward_item.item_id, 22000);
-  EXPECT_EQ(ninth.person_reward_item.item_id, 0);
+  ASSERT_EQ(third.chongzhi_rank.size(), 10U);
+  const int64_t totals[] = {80000, 70000, 40000, 40000, 30000, 30000, 20000, 20000, 10000, 10000};
+  for (int rank = 1; rank <= 10; ++rank) {
+    SCOPED_TRACE(rank);
+    const CrossChongzhiRankRow& row = third.chongzhi_rank[rank - 1];
+    EXPECT_EQ(row.rank, rank);
+    EXPECT_EQ(row.need_total_chongzhi, totals[rank - 1]);
+    EXPECT_EQ(row.join_reward_item.item_id, 22000);
+    EXPECT_EQ(row.person_reward_item.item_id, rank <= 3 ? 22000 : 0);
+  }
+}
 
-  const auto& open = Read<CrossRandOpenTable>(kCrossRandOpenTables[0]);
-  ASSERT_EQ(open.act_open_cfg.size(), 1U);
-  EXPECT_EQ(open.act_open_cfg[0].end_time, "2016_10_27");
+TEST_F(PendingTablesTest, BothOpeningCalendarsStartTheRechargeRankingOnOneDay) {
+  const std::pair<size_t, const char*> ends[] = {{0, "2016_10_27"}, {1, "2016_10_25"}};
+  for (const auto& [variant, end] : ends) {
+    const auto& open = Read<CrossRandOpenTable>(kCrossRandOpenTables[variant]);
+    ASSERT_EQ(open.act_open_cfg.size(), 1U);
+    EXPECT_EQ(open.act_open_cfg[0].activity_type, 4000);
+    EXPECT_EQ(open.act_open_cfg[0].begin_time, "2016_10_20");
+    EXPECT_EQ(open.act_open_cfg[0].end_time, end);
+  }
 }
 
 TEST_F(PendingTablesTest, CampRowsReadTheirDefaultsAndAZeroSideStaysZero) {
@@ -247,7 +304,29 @@ TEST_F(PendingTablesTest, TaskRowsReadTheirDefaultsAndExperiencePast32Bits) {
   const HusongGradeRow& first = escort.task_reward_factor_list.at(1);
   EXPECT_EQ(std::tuple(first.task_color, first.Name(), first.coin_factor, first.exp_factor),
             std::tuple(1, "1", 1, 1));
-  EXPECT_EQ(escort.task_reward_factor_list.at(2).Name(), "灵儿");
+  struct Grade {
+    int color, coin, exp, refresh_items;
+  };
+  const Grade grades[] = {
+      {1, 1, 1, 0}, {2, 100, 100, 1}, {3, 150, 150, 1}, {4, 200, 200, 2}, {5, 300, 250, 2}};
+  ASSERT_EQ(escort.task_reward_factor_list.size(), 5U);
+  ASSERT_EQ(escort.task_color_flush_prob.size(), 5U);
+  for (const Grade& grade : grades) {
+    SCOPED_TRACE(grade.color);
+    const HusongGradeRow& row = escort.task_reward_factor_list.at(grade.color);
+    EXPECT_EQ(std::tuple(row.task_color, row.coin_factor, row.exp_factor),
+              std::tuple(grade.color, grade.coin, grade.exp));
+    const HusongFlushRow& flush = escort.task_color_flush_prob[grade.color - 1];
+    EXPECT_EQ(std::pair(flush.task_color, flush.need_flush_item_num),
+              std::pair(grade.color, grade.refresh_items));
+  }
+  EXPECT_EQ(escort.task_reward_factor_list.at(2).Name(), "Ling'er");
+  ASSERT_EQ(escort.buy_times_cfg.size(), 2U);
+  EXPECT_EQ(escort.buy_times_cfg[1].gold_cost, 100);
+  EXPECT_EQ(escort.task_reward_list.size(), 16U);
+  EXPECT_EQ(escort.task_reward_list.at(64).commit_exp, 4925760);
+  EXPECT_EQ(escort.task_reward_list.at(516).commit_exp, int64_t{57316000000});
+  EXPECT_EQ(escort.task_reward_list.at(516).commit_bind_coin, 500000);
   const HusongLevelRewardRow& level_one = escort.task_reward_list.at(1);
   EXPECT_EQ(
       std::tuple(level_one.min_limit_level, level_one.max_limit_level, level_one.commit_bind_coin),
@@ -266,10 +345,31 @@ TEST_F(PendingTablesTest, TaskRowsReadTheirDefaultsAndExperiencePast32Bits) {
   EXPECT_EQ(std::pair(cisha.reward[0].level, cisha.reward[0].exp), std::pair(1, int64_t{12000}));
 
   EXPECT_EQ(Read<JilianTable>().reward[0].super_exp, 1880);
-  EXPECT_EQ(Read<AchievementTitleTable>().title[1].res_id, 10024);
   const RoleGoalTable& goals = Read<RoleGoalTable>();
   EXPECT_EQ(goals.goal.at(7).open_panel_name, "jingmai#meridian_gengu");
   EXPECT_EQ(goals.reward[2].reward_item.item_id, 28352);
+}
+
+// Every title level needs more points than the one below and shows its own picture.
+TEST_F(PendingTablesTest, TheTwentyFiveTitlesClimbByPointsWithAPictureEach) {
+  const std::vector<AchievementTitleRow>& titles = Read<AchievementTitleTable>().title;
+  ASSERT_EQ(titles.size(), 25U);
+  for (size_t i = 0; i < titles.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(titles[i].level, static_cast<int>(i) + 1);
+    EXPECT_EQ(titles[i].res_id, 10000 + static_cast<int>(i));
+    EXPECT_FALSE(titles[i].name.empty());
+    if (i > 0) {
+      EXPECT_GT(titles[i].chengjiu, titles[i - 1].chengjiu);
+      EXPECT_GT(titles[i].maxhp, titles[i - 1].maxhp);
+    }
+  }
+  const AchievementTitleRow& first = titles.front();
+  EXPECT_EQ(std::tuple(first.chengjiu, first.gongji, first.fangyu, first.maxhp, first.shanbi),
+            std::tuple(int64_t{11000}, 12, 3, 586, 18));
+  const AchievementTitleRow& last = titles.back();
+  EXPECT_EQ(std::tuple(last.chengjiu, last.gongji, last.fangyu, last.maxhp, last.shanbi),
+            std::tuple(int64_t{5522000}, 2659, 712, 131955, 4085));
 }
 
 // Each case writes a sheet of one sound row and one that its check refuses.

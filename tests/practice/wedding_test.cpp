@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "practice/features/social/marriage/marry_state.h"
 #include "practice/features/world/harvest.h"
 #include "practice/features/world/world.h"
 #include "protocol/marry.h"
@@ -69,6 +70,50 @@ TEST_F(PracticeWeddingTest, TheMarriedHoldTheBanquetWhereGathersAreCountedToThei
   EXPECT_EQ(stranger.Last<SCWeddingRoleInfo>()->is_baitang, 0) << "a guest does not bow";
   Opera(veteran, HUNYAN_OPERA_TYPE::HUNYAN_OPERA_TYPE_BAITANG_REQ);
   EXPECT_EQ(veteran.Last<SCWeddingRoleInfo>()->is_baitang, 1);
+}
+
+// The spouse's booking waits for the player's word: the slots are asked again and the question
+// names the slot; only a yes to the slot asked books it, and an answer is taken once.
+TEST_F(PracticeWeddingTest, TheSpousesBookingWaitsForThePlayersYes) {
+  namespace Info = QINGYUAN_INFO_TYPE;
+  PracticeBot stranger(*server_, "rook");
+  stranger.Clear();
+  stranger.Send(CSGMCommand{"weddingask", ""});
+  EXPECT_FALSE(stranger.Last<SCQingYuanAllInfo>()) << "nobody asks the unwed";
+
+  PracticeBot veteran(*server_, "veteran");
+  const int& booked = PlayerOf(veteran).State<MarryState>().booked_seq;
+  const auto ask = [&](std::string_view slot) {
+    veteran.Clear();
+    veteran.Send(CSGMCommand{"weddingask", std::string(slot)});
+    std::vector<std::pair<int, int>> asked;
+    for (const SCQingYuanAllInfo& info : veteran.All<SCQingYuanAllInfo>()) {
+      asked.emplace_back(info.info_type, info.param_ch1);
+    }
+    return asked;
+  };
+  const auto answer = [&](int slot, int yes) {
+    veteran.Send(CSQingYuanOperaReq{
+        .opera_type = QINGYUAN_OPERA_TYPE::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE_RESULT,
+        .param1 = slot,
+        .param2 = yes});
+  };
+  using Asked = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(ask(""), (Asked{{Info::QINGYUAN_INFO_TYPE_YUYUE_POPUP, 0},
+                            {Info::QINGYUAN_INFO_TYPE_YUYUE_RET, 0}}))
+      << "the first open slot";
+  answer(0, 0);
+  answer(0, 1);
+  EXPECT_EQ(booked, -1) << "a no is the answer; the later yes answers nothing";
+
+  EXPECT_EQ(ask("2"), (Asked{{Info::QINGYUAN_INFO_TYPE_YUYUE_POPUP, 0},
+                             {Info::QINGYUAN_INFO_TYPE_YUYUE_RET, 2}}));
+  answer(3, 1);
+  EXPECT_EQ(booked, -1) << "a yes to another slot";
+  answer(2, 1);
+  EXPECT_EQ(booked, 2);
+  EXPECT_EQ(veteran.Last<SCQingYuanAllInfo>()->info_type, Info::QINGYUAN_INFO_TYPE_YUYUE_SUCC);
+  EXPECT_EQ(ask(""), Asked{}) << "booked already";
 }
 
 }  // namespace

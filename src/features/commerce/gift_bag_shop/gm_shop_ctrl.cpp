@@ -32,6 +32,9 @@ void GmShopCtrl::FushGmShopShow() {
   if (view_->IsOpen()) view_->Flush();
 }
 
+// Handing the price straight to the channel, untested and unasked, would charge a role on a cross
+// server, or while top-ups are switched off, for a bag that cannot reach it, and a stray tap would
+// spend real money. So the bag is asked and paid as every purchase with real money is.
 Token GmShopCtrl::BuyBag(int seq) const {
   const GmGiftBagRow* row = FindBy(data_.GetGmListView(), &GmGiftBagRow::seq, seq);
   if (!row) return {};

@@ -77,8 +77,9 @@ int LocalMinutesNow(double now) {
 
 // Marriage: proposals to the friend bot, who accepts, or to another player, who answers; the
 // stranger who proposes by GM; divorce; the call for a spouse; booking a slot of the day, which the
-// bot agrees to; the guests, the applicant and the places bought. Only a married couple books, and
-// only at a slot still open; the price of a marriage is taken from the one who proposed.
+// bot agrees to, or which the spouse books by GM for the player to agree to; the guests, the
+// applicant and the places bought. Only a married couple books, and only at a slot still open; the
+// price of a marriage is taken from the one who proposed.
 class Marry : public Feature {
  public:
   explicit Marry(Server& server) : Feature(server) {
@@ -117,6 +118,11 @@ class Marry : public Feature {
       if (player.State<MarryState>().lover_uid == 0) return player.Refuse("You are not married.");
       player.Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_BAITANG_RET});
     });
+    // "weddingask" or "weddingask:SEQ": the spouse books slot SEQ, the first still open unless
+    // told, and waits for the player's word.
+    OnGm("weddingask", [this](Player& player, const GmArguments& arguments) {
+      AskToBook(player, arguments.Int(0, FirstOpenSlot()));
+    });
     OnGm("marrypropose", [this](Player& player, const GmArguments& arguments) {
       const int kind = std::clamp(arguments.Int(0, 1), 0, 2);
       pending_[player.role.role_id] = {.from = kSuitorId, .marry_type = kind};
@@ -142,7 +148,10 @@ class Marry : public Feature {
     SendTitles(player);
   }
 
-  void OnLeave(Player& player) override { pending_.erase(player.role.role_id); }
+  void OnLeave(Player& player) override {
+    pending_.erase(player.role.role_id);
+    asked_slots_.erase(player.role.role_id);
+  }
 
   void OnTick(double) override {
     for (Player* player : server_.Players()) {
@@ -369,6 +378,8 @@ class Marry : public Feature {
                               .param2 = BookedWord(player)});
       case Opera::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE:
         return Book(player, request.param1);
+      case Opera::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE_RESULT:
+        return OnBookingAnswer(player, request.param1, request.param2);
       case Opera::QINGYUAN_OPERA_TYPE_WEDDING_GET_YUYUE_INFO:
         return SendWedding(player);
       case Opera::QINGYUAN_OPERA_TYPE_WEDDING_INVITE_GUEST:
@@ -452,6 +463,41 @@ class Marry : public Feature {
                                   .param_ch1 = state.booked_seq});
   }
 
+  // The first slot of the day that nobody holds and that can still be booked; the first slot when
+  // none is left, which the booking then refuses.
+  int FirstOpenSlot() {
+    const auto& slots = Table<MarryRules>().wedding_yuyue_time;
+    const int now = LocalMinutesNow(server_.Now());
+    const auto open = std::ranges::find_if(slots, [&](const MarryRules::Slot& slot) {
+      return slot.seq != kTakenSlot && MinutesOfDay(slot.apply_time) >= now;
+    });
+    if (open != slots.end()) return open->seq;
+    return slots.empty() ? 0 : slots.front().seq;
+  }
+
+  // The spouse books and asks the player: the booking window asks for the slots again, and the
+  // question names the slot.
+  void AskToBook(Player& player, int seq) {
+    const MarryState& state = player.State<MarryState>();
+    if (state.lover_uid == 0) return player.Refuse("You are not married.");
+    if (state.weddings_left < 1) return player.Refuse("You have no wedding left.");
+    if (state.booked_seq >= 0) return player.Refuse("Your wedding is booked already.");
+    asked_slots_[player.role.role_id] = seq;
+    player.Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_YUYUE_POPUP});
+    player.Send(
+        SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_YUYUE_RET, .param_ch1 = seq});
+  }
+
+  // Only the slot asked about is answered, once; a yes books it with the booking's own checks.
+  void OnBookingAnswer(Player& player, int64_t seq, int64_t agreed) {
+    const auto asked = asked_slots_.find(player.role.role_id);
+    if (asked == asked_slots_.end() || asked->second != seq) {
+      return player.Refuse("Your spouse asked you about no such time.");
+    }
+    asked_slots_.erase(asked);
+    if (agreed == 1) Book(player, seq);
+  }
+
   void SendWedding(Player& player) {
     const MarryState& state = player.State<MarryState>();
     player.Send(
@@ -531,6 +577,8 @@ class Marry : public Feature {
   }
 
   std::map<int64_t, PendingProposal> pending_;
+  // The slot each player's spouse booked and waits for the player to agree to.
+  std::map<int64_t, int> asked_slots_;
   CoupleRings rings_{server_};
   LoveBoxes love_boxes_{server_};
 };
