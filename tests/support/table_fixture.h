@@ -23,8 +23,9 @@ struct DamagedSheet {
   size_t expected_rows = 0;
 };
 
-// The table store over the sample sheets of tests/samples/ (kept for the tables that no feature
-// reads yet, so none ships), then the shipped content. A test may write a file over either.
+// The table store over the sample sheets of tests/samples/ (kept for the tables whose shipped
+// rows would not yet be the game's whole data), then the shipped content. A test may write a file
+// over either.
 class TableTest : public testing::Test {
  protected:
   static std::filesystem::path SamplesFolder();
