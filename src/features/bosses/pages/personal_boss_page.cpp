@@ -239,8 +239,7 @@ void PersonalBossPage::GoToKillPerBoss() {
     return SysMsgCtrl::ErrorRemind(Lang("Boss", "OutFubenTip"));
   }
   if (RoleData::Level() < row->row.need_level) {
-    return SysMsgCtrl::ErrorRemind(
-        Lang("Boss", "EnterWorldBossLevel", RoleData::GetLevelString(row->row.need_level)));
+    return SysMsgCtrl::ErrorRemind(Lang("Boss", "EnterWorldBossLevel", row->row.need_level));
   }
   // Entries can stand below 0 when the allowance falls: none are left then either.
   if (data_.GetPersonalBossEnterInfo().first <= 0) {
