@@ -97,6 +97,17 @@ TEST_F(PersonalBossTest, NoEntryLeftOrFewerThanNoneIsRefusedWithoutTheDialog) {
   }
 }
 
+// The page names the lair's level as the table gives it.
+TEST_F(PersonalBossTest, ARoleBelowEveryLairIsToldTheFirstLairsLevel) {
+  RoleData::Instance().role_vo.level = 100;
+  ASSERT_NE(OpenPage(), nullptr);
+  Sent().Clear();
+  Tap("BossView/btn_per_go_kill");
+  EXPECT_TRUE(Shows("That ground opens at 150."));
+  EXPECT_FALSE(IsShown("DabaoEnterConsumView"));
+  EXPECT_EQ(Sent().Count<CSEnterFB>(), 0);
+}
+
 TEST_F(PersonalBossTest, InsideALairTheLairIsRefusedBeforeAnyOtherCheck) {
   EntriesUsed(kEntriesAllowed);  // Would be refused for its entries too.
   EnterScene(kLairScene);

@@ -127,7 +127,8 @@ TEST_F(DungeonHallTest, AChosenLayerPastTheThirdStandsThirdInView) {
   for (const int position : {3, 4, 5}) EXPECT_TRUE(in_view(position)) << position;
 }
 
-// The chosen layer is told only by standing clear of the shade over the others.
+// The chosen layer is told only by standing clear of the shade over the others: the common
+// nine-slice shade picture.
 TEST_F(DungeonHallTest, TheChosenLayerStandsOutOfTheShadeWithNoFrame) {
   SetLevel(400);
   PushCopper(1, {3, 3, 0, 0, 0});
@@ -136,6 +137,11 @@ TEST_F(DungeonHallTest, TheChosenLayerStandsOutOfTheShadeWithNoFrame) {
     const std::string card = Format("FuBenPanelView/ph_tongbi_list_%d", position);
     const bool chosen = position == 3;
     EXPECT_EQ(IsShown(card + "/img_dim"), !chosen) << position;
+    if (!chosen) {
+      const auto* shade = dynamic_cast<const Sprite*>(FindNode(card + "/img_dim"));
+      ASSERT_NE(shade, nullptr) << position;
+      EXPECT_EQ(shade->PicturePath(), ResPath::GetCommon("img9_100")) << position;
+    }
     EXPECT_EQ(FindNode(card)->ZOrder(), chosen ? 100 : 98) << position;
     EXPECT_FALSE(IsShown(card + "/img_chosen")) << position;
   }

@@ -328,10 +328,12 @@ TEST_F(DungeonSceneTest, TheTowerPanelCountsTheFloorsMonstersAndItsStart) {
   EXPECT_FALSE(IsShown("ZhuShenTaView/layout_tower_end_time"));
   Push(SCKillGodTwoerFBInfo{.level = 0, .cur_star_num = 3, .monster_count = 0});
   EXPECT_EQ(TextOf("ZhuShenTaView/rich_boshu"), "Bosses slain: 0/1");
-  // A floor that the table lacks counts against nothing.
+  // A floor that the table lacks shows the record's counts against empty values.
   Push(SCKillGodTwoerFBInfo{.level = 60, .cur_star_num = 3, .monster_count = 5});
-  EXPECT_EQ(TextOf("ZhuShenTaView/rich_boshu"), "");
+  EXPECT_EQ(TextOf("ZhuShenTaView/rich_boshu"), "Monsters slain: /");
   EXPECT_EQ(TextOf("ZhuShenTaView/rich_txt"), "");
+  Push(SCKillGodTwoerFBInfo{.level = 60, .cur_star_num = 3, .boss_count = 1});
+  EXPECT_EQ(TextOf("ZhuShenTaView/rich_boshu"), "Bosses slain: 1/");
   EnterScene();
   EXPECT_FALSE(IsShown("ZhuShenTaView"));
 }

@@ -9,6 +9,7 @@
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/task_follow_pages.h"
+#include "features/events/bizuo/activity_hall_rows.h"
 #include "features/events/last_man_standing/chaos_war_follow.h"
 #include "features/events/last_man_standing/chaoswar_fb_scene_logic.h"
 #include "features/events/last_man_standing/yi_zhan_dao_di_ctrl.h"
@@ -238,9 +239,16 @@ TEST_F(YiZhanDaoDiTest, TheEntryShowsTheScheduleAndTheHallsRewardsInFiveCells) {
   FunOpen::Instance().OpenViewByName(GuideModuleName::YiZhanDaoDi);
   Step(2);
   ASSERT_TRUE(IsShown("YiZhanDaoDiView"));
-  EXPECT_TRUE(Sent().Last<CSActivityRoomStatusReq>());
+  const auto room_req = Sent().Last<CSActivityRoomStatusReq>();
+  ASSERT_TRUE(room_req);
   EXPECT_TRUE(Shows("21:00-21:20"));
-  // The hall's row of the battle holds three rewards.
+  // The battle is kind 9, both to the activity registry and in the hall's table, whose row of the
+  // battle holds three rewards.
+  constexpr int kBattleKind = 9;
+  EXPECT_EQ(room_req->activity_type, kBattleKind);
+  const ActivityHallRow* hall_row = YiZhanDaoDiData::GetYiZhanDaoDiReward(kBattleKind);
+  ASSERT_NE(hall_row, nullptr);
+  EXPECT_EQ(hall_row->reward_item.size(), 3u);
   EXPECT_EQ(CellItem("YiZhanDaoDiView/cell_reward_1"), 22000);
   EXPECT_EQ(CellItem("YiZhanDaoDiView/cell_reward_3"), 22013);
   ASSERT_TRUE(IsShown("YiZhanDaoDiView/cell_reward_5"));

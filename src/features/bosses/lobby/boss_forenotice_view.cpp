@@ -109,6 +109,14 @@ void BossForenoticeView::OnGo() {
   Close();
 }
 
-void BossForenoticeView::ReleaseCallBack() {}
+// A released notice is forgotten: the next one is told in full before the window shows again.
+void BossForenoticeView::ReleaseCallBack() {
+  kind_ = -1;
+  layer_ = 0;
+  boss_id_ = 0;
+  big_icon_ = 0;
+  boss_level_ = 0;
+  boss_name_.clear();
+}
 
 }  // namespace corvanth

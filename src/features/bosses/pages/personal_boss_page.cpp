@@ -239,10 +239,11 @@ void PersonalBossPage::GoToKillPerBoss() {
     return SysMsgCtrl::ErrorRemind(Lang("Boss", "OutFubenTip"));
   }
   if (RoleData::Level() < row->row.need_level) {
-    return SysMsgCtrl::ErrorRemind(
-        Lang("Boss", "EnterWorldBossLevel", RoleData::GetLevelString(row->row.need_level)));
+    return SysMsgCtrl::ErrorRemind(Lang("Boss", "EnterWorldBossLevel", row->row.need_level));
   }
-  // Entries can stand below 0 when the allowance falls: none are left then either.
+  // Refused at no entries left or fewer, not only at exactly none: entries stand below 0 when
+  // the allowance falls, and those would otherwise open the ticket dialog for an entry the server
+  // refuses.
   if (data_.GetPersonalBossEnterInfo().first <= 0) {
     return SysMsgCtrl::ErrorRemind(Lang("Boss", "NoPerBossEnter"));
   }

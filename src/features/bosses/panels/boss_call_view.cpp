@@ -92,7 +92,9 @@ void BossCallView::PlayEntrance() {
 void BossCallView::ShowTimes() {
   const int used = DayCounterData::Instance().GetDayCount(DAYCOUNT_ID_CALL_BOSS_TIMES);
   const int most = BossData::GetCallBossCfg().day_max_call_num;
-  // More calls than the day allows are spent all the same.
+  // The day's calls are spent once the count reaches the allowance, not only when it equals it:
+  // a count past the allowance (after the allowance falls) would otherwise read as calls left,
+  // in light brown, and let the button ask the server for a call it must refuse.
   used_up_ = used >= most;
   RichText& times = Rich("rich_times");
   times.SetHAlign(HAlign::kCenter);

@@ -1,6 +1,7 @@
 #include "features/dungeons/scene/zhu_shen_ta_panel.h"
 
 #include <cmath>
+#include <string>
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
@@ -68,16 +69,15 @@ void ZhuShenTaPanel::OnFlush() {
 void ZhuShenTaPanel::FlushKillLine() {
   const SCKillGodTwoerFBInfo* info = record_ ? record_() : nullptr;
   if (!info) return;
-  // Without the floor's row there is nothing to count against.
+  // A floor that the table lacks leaves the row's values empty; the record's own count stays.
   const std::optional<KillGodFloorRow> row = FloorRow(info->level);
-  if (!row) return Rich("rich_boshu").Set("");
+  const KillGodFloorRow counts = row.value_or(KillGodFloorRow{});
+  const auto of_row = [&row](int value) { return row ? std::to_string(value) : std::string(); };
   if (info->monster_count == 0 || info->boss_count != 0) {
-    Rich("rich_boshu").Set(Lang("FuBen", "Label4", info->boss_count, row->boss_count));
+    Rich("rich_boshu").Set(Lang("FuBen", "Label4", info->boss_count, of_row(counts.boss_count)));
   } else if (info->monster_count > 0) {
-    Rich("rich_boshu")
-        .Set(Lang("FuBen", "Label2",
-                  ClampToInt(int64_t{row->com_monster_num} - info->monster_count),
-                  row->com_monster_num));
+    const int slain = ClampToInt(int64_t{counts.com_monster_num} - info->monster_count);
+    Rich("rich_boshu").Set(Lang("FuBen", "Label2", of_row(slain), of_row(counts.com_monster_num)));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "features/events/activity_hall/activity_hall_view.h"
 
+#include <string_view>
+
 #include "features/common/items/base_cell.h"
 #include "features/events/activity_hall/activity_hall_ctrl.h"
 #include "framework/constants/guide_module_name.h"
@@ -14,6 +16,8 @@ namespace {
 
 constexpr float kListMargin = 10;
 constexpr float kListGap = 10;
+// The HUD button that leads here stands at the window's top as its icon.
+constexpr std::string_view kTopIcon = "btn_activity_hall";
 
 }  // namespace
 
@@ -46,6 +50,7 @@ ActIvityHallView::ActIvityHallView()
                    .is_modal = true}) {}
 
 void ActIvityHallView::LoadCallBack(int, int) {
+  Image("img_top_icon").SetPicture(ResPath::GetMainui(kTopIcon));
   CreateTopTitle(ResPath::GetActIvityHall("t_activity_hall"));
   list_ = Place<ListView<ActIvityHallItemRender>>("ph_item_list");
   list_->SetMargin(kListMargin);

@@ -15,7 +15,7 @@ class YiZhanDaoDiData;
 class YiZhanDaoDiView : public XuiBaseView {
  public:
   // The activity hall's row whose rewards are shown: the battle's own activity kind.
-  static constexpr int YiZhanDaoDiType = 10;
+  static constexpr int YiZhanDaoDiType = 9;
   // The daily activity whose schedule text is shown.
   static constexpr int DisType = 4;
   static constexpr int kRewardCells = 5;

@@ -43,7 +43,9 @@ void GongChengSkillBar::ReleaseCallBack() {
   is_moveing_ = false;
 }
 
-// Each cell shows the skill it casts, or stands empty.
+// Each cell shows the skill it casts, or stands empty. The bar's plain rule draws nothing on a
+// flush, which leaves five blank cells that each cast something unseen; the icon says which skill
+// a tap spends.
 void GongChengSkillBar::OnFlush(const FlushRequests&, int) {
   for (int i = 1; i <= kCells; ++i) {
     BaseCell* cell = skill_cell_list_[static_cast<size_t>(i - 1)].Get();
