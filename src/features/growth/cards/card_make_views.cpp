@@ -179,7 +179,9 @@ void DaoJianShenYuUpGradeView::LoadCallBack(int, int loaded_times) {
 void DaoJianShenYuUpGradeView::OnFlush(const FlushRequests&, int) {
   Text("lbl_level").Set(row_.zuhe_name);
   level_ = data_.GetCardzuLevel(row_.zuhe_idx);
-  const bool at_max = level_ + 1 > data_.GetXianJianCardMaxLv(row_.zuhe_idx);
+  // Compared as at-or-past the top, so that a level the server sends at the type's limit cannot
+  // overflow on its way to the next one.
+  const bool at_max = level_ >= data_.GetXianJianCardMaxLv(row_.zuhe_idx);
   target_ = at_max ? level_ : level_ + 1;
   Text("lv_cur_num_text").Set(Format("%d", level_));
   Text("lbl_curr_level").Set(Format("lv. %d", level_));

@@ -106,9 +106,10 @@ void ActGroupBuyingView::ShowGroup() {
 }
 
 std::optional<ActivityLeftTime> ActGroupBuyingView::OpenDayLeftTime() {
-  const double moment = static_cast<double>(TimeCtrl::GetServerRealStartTime() +
-                                            TimeCtrl::GetCurOpenServerDay() * kDaySeconds);
-  const int64_t left = LocalMidnight(moment) - TimeCtrl::GetServerSeconds();
+  // Worked out in double, so that a start time or a day sent at the type's limit cannot overflow.
+  const double moment = static_cast<double>(TimeCtrl::GetServerRealStartTime()) +
+                        static_cast<double>(TimeCtrl::GetCurOpenServerDay()) * kDaySeconds;
+  const int64_t left = SaturatingSub(LocalMidnight(moment), TimeCtrl::GetServerSeconds());
   const TimeSpan span = TimeUtil::Format2TableDHM(static_cast<double>(std::max<int64_t>(0, left)));
   return ActivityLeftTime{.day = span.day, .hour = span.hour, .min = span.min};
 }
