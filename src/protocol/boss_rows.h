@@ -19,8 +19,8 @@ struct BossSheetRow {
   int scene_id = 0;
   int x_pos = 0;  // Logic tiles.
   int y_pos = 0;
-  int level = 0;             // The layer, in the layered sheets.
-  int layer = 0;             // The personal sheet's layer.
+  int level = 0;             // The layer, in the cavern and VIP sheets.
+  int layer = 0;             // The layer, in the personal and ancient sheets (from 0 there).
   int type = 0;              // A BossMonsterType.
   std::string refresh_time;  // Wording of when it comes back.
   int64_t recommended_power = 0;

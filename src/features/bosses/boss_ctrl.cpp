@@ -89,6 +89,8 @@ void BossCtrl::RegisterAllProtocals() {
     data_.SetBossDropNewsInfo(message);
     lobby_->Flush({BossViewIndex::DropRecord});
   });
+  // The cavern and VIP words redraw their tab too: it shows the entries and refresh times they
+  // carry, and left alone it would show the old ones until some other word came.
   RegisterProtocol<SCDongKuBossAllInfo>([this](const SCDongKuBossAllInfo& message) {
     data_.SetDabaoBossAllInfo(message);
     lobby_->Flush(BossViewIndex::DabaoBoss);

@@ -264,7 +264,7 @@ std::vector<BossListRow> BossData::GetEliteListBySceneType(SceneType scene_type)
   const int layer = Scene::Instance().GetSceneId() == kSanctumScene ? 1 : 0;
   std::set<int> seen;
   for (const BossSheetRow& sheet : table_->shanggu_boss_info) {
-    if (sheet.type != static_cast<int>(MonsterType::Monster) || sheet.level != layer) continue;
+    if (sheet.type != static_cast<int>(MonsterType::Monster) || sheet.layer != layer) continue;
     if (!seen.insert(sheet.boss_id).second) continue;
     BossListRow entry = MakeRow(sheet);
     entry.layer = layer;

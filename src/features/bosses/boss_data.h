@@ -336,10 +336,10 @@ class BossData : public Singleton<BossData> {
   void SetShenYinFbDayCount(int count) { sy_day_count_ = count; }
   // Entries left today; nothing until both the allowance and the count are known.
   std::optional<int> GetShenYinEntriesLeft(int vip_level) const;
-  // Whether energy may still be bought: false once the day's entries reach the allowance, and
-  // while either is unknown.
+  // Whether energy may still be bought: false once the day's known entries reach the allowance.
   bool MaxGetintoNum(int vip_level) const;
-  // The ticket row of the next entry: the last row once the day's entries reach it.
+  // The ticket row of the next entry; the last row again once the day's entries equal the rows,
+  // and nothing when no row has that entry.
   const ShengYinTicketRow* GetTicketNeed() const;
   int GetShenYunTicketID() const;
   void SetSYFbTime(const SCCrossShengYinFbTime& message) { sy_time_ = message; }

@@ -127,7 +127,7 @@ void BossData::BuildSgLists() const {
       add(number, std::move(box));
     }
     for (const BossSheetRow& sheet : table_->shanggu_boss_info) {
-      if (sheet.level != layer || sheet.type != static_cast<int>(MonsterType::Monster)) continue;
+      if (sheet.layer != layer || sheet.type != static_cast<int>(MonsterType::Monster)) continue;
       BossSheetRow elite = sheet;
       elite.drop_item_list.clear();
       BossListRow entry = MakeRow(elite);
@@ -142,7 +142,7 @@ void BossData::BuildSgLists() const {
                                    .scene_id = hide.scene_id,
                                    .x_pos = hide.pos_x0,
                                    .y_pos = hide.pos_y0,
-                                   .level = layer,
+                                   .layer = layer,
                                    .type = static_cast<int>(MonsterType::HideBoss),
                                    .max_delta_level = kSgNoLevelGap,
                                    .kill_add_angry = hide.kill_add_angry,
@@ -159,10 +159,10 @@ void BossData::BuildSgLists() const {
   }
   for (const BossSheetRow& sheet : table_->shanggu_boss_info) {
     if (sheet.type != static_cast<int>(MonsterType::Boss)) continue;
-    if (sheet.level < 0 || sheet.level >= kSgLayerCount) continue;
+    if (sheet.layer < 0 || sheet.layer >= kSgLayerCount) continue;
     BossListRow entry = MakeRow(sheet);
-    entry.layer = sheet.level;
-    add(sheet.level + 1, std::move(entry));
+    entry.layer = sheet.layer;
+    add(sheet.layer + 1, std::move(entry));
   }
 }
 

@@ -31,7 +31,7 @@ std::vector<BossListRow> BossData::GetSGBossListBySceneId(int scene_id) const {
   for (const BossSheetRow& sheet : table_->shanggu_boss_info) {
     if (sheet.type != static_cast<int>(MonsterType::Boss) || sheet.scene_id != scene_id) continue;
     BossListRow entry = MakeRow(sheet);
-    entry.layer = sheet.level;
+    entry.layer = sheet.layer;
     bosses.push_back(std::move(entry));
   }
   std::ranges::stable_sort(bosses, {}, &BossListRow::boss_level);

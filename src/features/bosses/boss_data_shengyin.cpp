@@ -80,21 +80,22 @@ std::optional<int> BossData::GetShenYinEntriesLeft(int vip_level) const {
   return *allowed - *sy_day_count_;
 }
 
+// Before the day's count is known the server is left to decide. Once it is known, entries at the
+// allowance or past it refuse: testing for the allowance alone would sell energy to a role that
+// went past it (a VIP level lowered during the day), and the server would then refuse the tickets.
 bool BossData::MaxGetintoNum(int vip_level) const {
-  const std::optional<int> left = GetShenYinEntriesLeft(vip_level);
-  return left.has_value() && *left > 0;
+  if (!sy_day_count_) return true;
+  return *sy_day_count_ < SetShenYunTicket(vip_level).value_or(0);
 }
 
 const ShengYinTicketRow* BossData::GetTicketNeed() const {
   const std::vector<ShengYinTicketRow>& rows = shengyin_table_->ticket_cfg;
-  if (rows.empty()) return nullptr;
   const int used = sy_day_count_.value_or(0);
-  const int wanted =
-      used >= static_cast<int>(rows.size()) ? static_cast<int>(rows.size()) : used + 1;
+  const int wanted = used == static_cast<int>(rows.size()) ? used : used + 1;
   for (const ShengYinTicketRow& row : rows) {
     if (row.enter_count == wanted) return &row;
   }
-  return &rows.back();
+  return nullptr;
 }
 
 int BossData::GetShenYunTicketID() const {

@@ -22,7 +22,7 @@ struct WorldBossTable {
   std::vector<VipBossEnterRow> vipBoss_enter_cfg;
   WorldBossOtherRow other;
   std::vector<ShangGuLayerRow> shanggu_boss_layer;
-  std::vector<BossSheetRow> shanggu_boss_info;  // `level` is the layer, from 0.
+  std::vector<BossSheetRow> shanggu_boss_info;  // `layer` counts from 0.
   std::vector<ShangGuHideRow> shanggu_boss_hide;
   std::vector<ShangGuFlushRow> shanggu_boss_flush;
   std::vector<DabaoConsumeRow> shanggu_boss_tiky_consume;

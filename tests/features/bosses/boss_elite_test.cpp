@@ -93,9 +93,9 @@ TEST_F(EliteSwitchTest, ElitesAreListedOnlyInTheAncientGroundsAndEachOnce) {
 
   // A sheet that names an elite twice lists it once, its first row winning.
   WriteContent("scripts/config/auto_new/worldboss_auto.json", R"({"shanggu_boss_info": [
-      {"boss_id": 3431, "scene_id": 2200, "level": 0, "type": 1, "x_pos": 5},
-      {"boss_id": 3431, "scene_id": 2200, "level": 0, "type": 1, "x_pos": 9},
-      {"boss_id": 3432, "scene_id": 2201, "level": 1, "type": 1}]})");
+      {"boss_id": 3431, "scene_id": 2200, "layer": 0, "type": 1, "x_pos": 5},
+      {"boss_id": 3431, "scene_id": 2200, "layer": 0, "type": 1, "x_pos": 9},
+      {"boss_id": 3432, "scene_id": 2201, "layer": 1, "type": 1}]})");
   StartClient();
   EnterScene(kOuterVale, kInside);
   const std::vector<BossListRow> elites = Model().GetEliteListBySceneType(SceneType::SG_BOSS);

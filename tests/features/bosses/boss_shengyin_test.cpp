@@ -130,16 +130,17 @@ class ShengYinTest : public SceneTest {
   BossData& Model() { return Ctrl().Data(); }
 };
 
-TEST_F(ShengYinTest, TicketNeedFollowsTheDayAndStaysOnTheLastRow) {
+// Past the last row there is no price, so no ticket count is made up for an entry.
+TEST_F(ShengYinTest, TicketNeedFollowsTheDayRepeatsTheLastRowOnceAndThenHasNone) {
   struct Case {
     int used;
-    int need;
+    std::optional<int> need;
   };
-  for (const Case c : {Case{0, 1}, Case{1, 2}, Case{2, 3}, Case{3, 3}, Case{7, 3}}) {
+  for (const Case c : {Case{0, 1}, Case{1, 2}, Case{2, 3}, Case{3, 3}, Case{7, std::nullopt}}) {
     EntriesUsed(c.used);
     const ShengYinTicketRow* row = Model().GetTicketNeed();
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->need_ticket, c.need) << c.used;
+    ASSERT_EQ(row != nullptr, c.need.has_value()) << c.used;
+    if (row != nullptr) EXPECT_EQ(row->need_ticket, *c.need) << c.used;
   }
   EXPECT_EQ(Model().GetShenYinEntriesLeft(kVip), kEntriesAllowed - 7);
   EXPECT_FALSE(Model().GetShenYinEntriesLeft(999).has_value());
@@ -205,14 +206,17 @@ TEST_F(ShengYinTest, ThePastOrAbsentTotemTimeReadsZeroAndAFutureOneCountsDown) {
 }
 
 // Energy takes the tickets of the day's next entry, and is refused once the entries are spent,
-// at the allowance or past it, and before the day's count is known.
+// at the allowance or past it; before the day's count is known the server decides.
 TEST_F(ShengYinTest, EnergyIsBoughtWithTheNextEntrysTicketsUntilTheEntriesAreSpent) {
   struct Case {
     std::optional<int> used;
     bool sold;
+    int need = 0;
   };
-  const Case cases[] = {
-      {std::nullopt, false}, {2, true}, {kEntriesAllowed, false}, {kEntriesAllowed + 1, false}};
+  const Case cases[] = {{std::nullopt, true, 1},
+                        {2, true, 3},
+                        {kEntriesAllowed, false},
+                        {kEntriesAllowed + 1, false}};
   for (const Case& c : cases) {
     if (c.used) EntriesUsed(*c.used);
     Sent().Clear();
@@ -225,7 +229,7 @@ TEST_F(ShengYinTest, EnergyIsBoughtWithTheNextEntrysTicketsUntilTheEntriesAreSpe
       continue;
     }
     EXPECT_TRUE(Shows(Lang("Boss", "XuShi")));
-    EXPECT_EQ(Ctrl().ShengYin().TicketView().Need(), 3);
+    EXPECT_EQ(Ctrl().ShengYin().TicketView().Need(), c.need) << label;
     Tap("SYTicketView/btn_enter_dabao");
     const std::optional<CSCrossShengYinFbReq> asked = Sent().Last<CSCrossShengYinFbReq>();
     ASSERT_TRUE(asked.has_value());

@@ -214,6 +214,50 @@ TEST_F(EnchantPagesTest, TheBreakthroughTabOpensWithAPartAtTheLastLevel) {
   EXPECT_TRUE(locked());
 }
 
+// A part counts only when it can take its next step now: enchanted once already, short of the cap
+// of the floor reached, open, and with the spirit power for the step.
+TEST_F(EnchantPagesTest, TheEnchantRedDotCountsOnlyPartsThatCanTakeAStepNow) {
+  struct Case {
+    std::vector<FuMoRecord> parts;
+    int64_t lingli;
+    int count;
+  };
+  const Case cases[] = {
+      {{Enchanted(kSwordPart, 5), Enchanted(kHelmPart, 0)}, 100'000, 1},  // Never enchanted.
+      {{Enchanted(kSwordPart, 5), Enchanted(kHelmPart, 3)}, 100'000, 2},
+      {{Enchanted(kSwordPart, 5)}, 3'999, 0},                               // The step costs 4000.
+      {{Enchanted(kSwordPart, 30), Enchanted(kHelmPart, 20)}, 100'000, 0},  // At the floor's cap.
+      {{Enchanted(kMailPart, 5)}, 100'000, 0},                              // Its part is closed.
+  };
+  for (const Case& c : cases) {
+    Enchant(c.parts, c.lingli);
+    EXPECT_EQ(EquipFuMoCtrl::Instance().GetData().CheckFuMoRemind(), c.count) << c.lingli;
+  }
+}
+
+// Three locks cost 50 gold, which the bound or the unbound gold must cover alone.
+TEST_F(EnchantPagesTest, TheBreakthroughRedDotNeedsOneKindOfGoldToPayAlone) {
+  Enchant({Enchanted(kSwordPart, kLastLevel)});
+  BreakThrough({.m_tupo_lock = 0b111,
+                .m_tupo_attr_existed = {0, 0, 0, 0, 0},
+                .m_tupo_attr_unsave = {0, 0, 0, 0, 0}});
+  struct Case {
+    int64_t gold;
+    int64_t bind_gold;
+    int count;
+  };
+  for (const Case& c : {Case{30, 30, 0}, Case{0, 50, 1}, Case{50, 0, 1}}) {
+    RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::gold, c.gold);
+    RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::bind_gold, c.bind_gold);
+    EXPECT_EQ(EquipFuMoCtrl::Instance().GetData().CheckTuPoRemind(), c.count)
+        << c.gold << " " << c.bind_gold;
+  }
+  // Every value at its maximum leaves nothing to roll for.
+  BreakThrough({.m_tupo_attr_existed = {20000, 20000, 200000, 10000, 10000},
+                .m_tupo_attr_unsave = {0, 0, 0, 0, 0}});
+  EXPECT_EQ(EquipFuMoCtrl::Instance().GetData().CheckTuPoRemind(), 0);
+}
+
 TEST_F(EnchantPagesTest, TheBreakthroughPanelShowsValuesChangesAndCosts) {
   RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::gold, 100);
   RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::bind_gold, 10);

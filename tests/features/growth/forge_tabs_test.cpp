@@ -3,12 +3,14 @@
 
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/node.h"
 #include "engine/nodes/sprite.h"
 #include "features/growth/equipment/equipment_baptize.h"
 #include "features/growth/equipment/equipment_ctrl.h"
 #include "features/growth/equipment/equipment_data.h"
 #include "features/growth/equipment/equipment_view.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
 #include "framework/resources/res_path.h"
@@ -319,8 +321,8 @@ TEST_F(BaptizePageTest, TheWindowIsHeadedByItsTitlePicture) {
 // A tutorial that points at the strengthening list moves on when that list is not there to show.
 TEST_F(BaptizePageTest, ATutorialStepOnTheStrengtheningListMovesOnWithoutTheList) {
   const auto first_row = [] {
-    return GuideTargets::Instance().Find(GuideModuleName::Equipment,
-                                         GuideUIName::EquipmentIntensifyList);
+    return GuideTargets::Instance().Find(GuideModuleName::Equipment, "img_list",
+                                         {std::string(GuideUIName::EquipmentIntensifyList)});
   };
   ASSERT_TRUE(first_row().has_value());
   EXPECT_EQ(first_row()->kind, GuideTarget::Kind::NextGuideStepFlag);
@@ -445,6 +447,25 @@ TEST_F(SuitTest, TheTabShowsItsRowsPiecesAndPercentBonusesAsTheyRead) {
   EXPECT_THAT(background(2), HasSubstr("img9_123"));
   EXPECT_THAT(background(1), HasSubstr("img9_122"));
   EXPECT_EQ(TextOf("lbl_part_name"), TextOf("ph_suit_parts_2/lbl_name"));
+}
+
+// Each stuff shows "held/needed", dark red while short and white once the knapsack holds enough.
+TEST_F(SuitTest, StuffCountsAreDarkRedWhileShortAndWhiteWhenHeld) {
+  ItemDataWrapper weapon{.item_id = 5164, .num = 1, .has_param = 1};
+  weapon.param.star_level = 2;
+  Wear(kWeapon, weapon);
+  Deal({{0, {.item_id = 26420, .num = 7}}, {1, {.item_id = 26100, .num = 3}}});
+  Push(SCSuitAllInfo{.part_is_suit = {{kWeapon, 1}}, .part_order = {{kWeapon, 11}}});
+  EquipmentCtrl::Instance().Open(EquipmentView::SU_TWO);
+  Wait(1);
+  const auto count = [](int place) {
+    return dynamic_cast<const Label*>(FindNode(Format("ph_stuff_%d/lbl_count", place)));
+  };
+  ASSERT_TRUE(count(1) && count(2));
+  EXPECT_EQ(count(1)->Text(), "7/7");
+  EXPECT_EQ(count(1)->Style().color, COLOR3B::WHITE);
+  EXPECT_EQ(count(2)->Text(), "3/26");
+  EXPECT_EQ(count(2)->Style().color, COLOR3B::DARK_RED);
 }
 
 // The chosen part stands in the centre cell with the shimmer of its rarity.

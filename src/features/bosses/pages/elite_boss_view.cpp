@@ -32,8 +32,8 @@ std::vector<EliteBossRow> ElitesOfTheAncientGrounds(const BossData& data) {
   std::vector<EliteBossRow> elites;
   std::vector<int> layers_seen;
   for (const BossSheetRow& row : data.GetShangGuBossInfoCfg()) {
-    if (row.type != kEliteType || std::ranges::count(layers_seen, row.level) > 0) continue;
-    layers_seen.push_back(row.level);
+    if (row.type != kEliteType || std::ranges::count(layers_seen, row.layer) > 0) continue;
+    layers_seen.push_back(row.layer);
     const MonsterRow* monster = BossData::GetMonsterInfo(row.boss_id);
     elites.push_back({.boss_id = row.boss_id,
                       .boss_name = monster ? monster->name : std::string(),

@@ -191,7 +191,8 @@ void EquipSuitPage::FlushStuff(const SuitEntry& entry) {
   for (size_t i = 0; i < taozhuang_need_cell_.size(); ++i) {
     BaseCell& cell = *taozhuang_need_cell_[i];
     if (stuffs[i].first != 0 && entry.is_activation == ACTIVATION_TYPE::OK) {
-      cell.SetCost(stuffs[i].first, stuffs[i].second);
+      cell.SetCost(stuffs[i].first, stuffs[i].second,
+                   {.short_of = COLOR3B::DARK_RED, .enough = COLOR3B::WHITE});
     } else {
       cell.SetData({});
       cell.SetBgTa(kCellLock);

@@ -93,7 +93,8 @@ std::string EquipmentView::TabLabel(int index) {
 EquipmentView::EquipmentView(EquipmentData& data)
     : TabbedView({.view_name = std::string(GuideModuleName::Equipment),
                   .title = Lang("Equip", "Title"),
-                  .texture_path_list = {"res/xui/equipment.png"},
+                  .texture_path_list = {"res/xui/equipment.png", "res/xui/equipzhuling.png",
+                                        "res/xui/fuwen.png", "res/xui/equipfumo.png"},
                   .def_index = QH},
                  OwnTabs(data)),
       data_(data),
@@ -158,29 +159,29 @@ void EquipmentView::OnClosePanelAndHall() {
 }
 
 std::optional<GuideTarget> EquipmentView::GetGuideUiCallBack(std::string_view ui_name,
-                                                             const GuideTargets::Params&) {
+                                                             const GuideTargets::Params& params) {
   if (ui_name == GuideUIName::CloseBtn) {
     Node* close = FindNode(kCloseButtonName);
     if (!close) return std::nullopt;
     return GuideTarget{.node = close, .action = [this] { OnClosePanelAndHall(); }};
   }
   StrengthPage* strength = FindPage<StrengthPage>(QH);
-  if (ui_name == GuideUIName::EquipmentIntensifyList) {
-    // Without the list or its first row there is nothing to point at: the step moves on.
-    Node* row = strength ? strength->GetEquipmentIntensifyListCallBack() : nullptr;
-    if (!row) return GuideTarget{.kind = GuideTarget::Kind::NextGuideStepFlag};
-    return GuideTarget{.node = row};
-  }
-  if (!strength) return std::nullopt;
-  if (ui_name == GuideUIName::EquipmentIntensifyBtn) {
+  if (strength && ui_name == GuideUIName::EquipmentIntensifyBtn) {
     if (Node* button = strength->GetBtnEquipQhNode()) {
       return GuideTarget{.node = button, .action = [strength] { strength->OnClosePanel(); }};
     }
   }
-  if (ui_name == GuideUIName::EquipmentStrength) {
+  if (strength && ui_name == GuideUIName::EquipmentStrength) {
     if (Node* button = strength->GetAutoButtonNode()) {
       return GuideTarget{.node = button, .action = [strength] { strength->AutoEquipStrength(); }};
     }
+  }
+  // A step names the strengthening list by its first parameter, whatever its element. Without
+  // the list or its first row there is nothing to point at: the step moves on.
+  if (!params.empty() && params.front() == GuideUIName::EquipmentIntensifyList) {
+    Node* row = strength ? strength->GetEquipmentIntensifyListCallBack() : nullptr;
+    if (!row) return GuideTarget{.kind = GuideTarget::Kind::NextGuideStepFlag};
+    return GuideTarget{.node = row};
   }
   return std::nullopt;
 }

@@ -64,7 +64,7 @@ class BossShangGu : public Feature {
     std::vector<BossRefreshInfo> records;
     const Visitor& visitor = visitors_[&player];
     for (const BossSheetRow& row : Sheets().shanggu_boss_info) {
-      if (row.level != layer || row.type != 0) continue;
+      if (row.layer != layer || row.type != 0) continue;
       records.push_back(
           {.boss_id = row.boss_id, .is_concern = visitor.followed.contains(row.boss_id) ? 1 : 0});
     }
@@ -121,7 +121,7 @@ class BossShangGu : public Feature {
     Place* place = Use<World>().FindPlace(scene_id, 0);
     if (place == nullptr) return;
     for (const BossSheetRow& row : Sheets().shanggu_boss_info) {
-      if (row.level != layer) continue;
+      if (row.layer != layer) continue;
       if (WorldObject* boss =
               Use<Inhabitants>().SpawnMonster(*place, row.boss_id, {row.x_pos, row.y_pos})) {
         boss->wander_range = 0;
