@@ -107,8 +107,8 @@ TEST_F(CloseBetaTest, TheLevelAndOnlineListsPutUnclaimedRowsFirstAndCountTheClai
             Lang("OpenServer", "TimeHour", 1) + Lang("OpenServer", "TimeMin", 30));
 }
 
-// Whole days come first; a part that is 0 is left out.
-TEST_F(CloseBetaTest, ADurationSplitsOffItsDays) {
+// Whole days count as hours; a part that is 0 is left out.
+TEST_F(CloseBetaTest, ADurationFoldsItsDaysIntoTheHours) {
   struct Case {
     int64_t seconds;
     std::string text;
@@ -117,8 +117,8 @@ TEST_F(CloseBetaTest, ADurationSplitsOffItsDays) {
       {30, Lang("OpenServer", "LessOneMin")},
       {3600, Lang("OpenServer", "TimeHour", 1)},
       {5460, Lang("OpenServer", "TimeHour", 1) + Lang("OpenServer", "TimeMin", 31)},
-      {90000, Lang("OpenServer", "TimeDays", 1) + Lang("OpenServer", "TimeHour", 1)},
-      {172860, Lang("OpenServer", "TimeDays", 2) + Lang("OpenServer", "TimeMin", 1)},
+      {90000, Lang("OpenServer", "TimeHour", 25)},
+      {172860, Lang("OpenServer", "TimeHour", 48) + Lang("OpenServer", "TimeMin", 1)},
       {-5, Lang("OpenServer", "LessOneMin")},
   };
   for (const Case& c : cases) {
@@ -132,6 +132,11 @@ TEST_F(CloseBetaTest, SingleRewardsWaitForTheirConditionAndTheServersWord) {
   EXPECT_EQ(Dot(RemindId::fc_join_guid_reward), 0);
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 7);
   EXPECT_EQ(Dot(RemindId::fc_join_guid_reward), 1) << "joining a guild lights it";
+  for (const CloseBetaSingleReward& reward :
+       {Beta().GetGuildRewardInfo(), Beta().GetMarryRewardInfo()}) {
+    EXPECT_EQ(reward.item_data.item_id, 22000) << "the guild and the wedding each give a pouch";
+    EXPECT_EQ(reward.item_data.num, 1);
+  }
   struct Case {
     int days;
     int64_t gold;

@@ -10,6 +10,7 @@
 #include "features/events/server_activity/draws/act_gobal_xunbao_view.h"
 #include "features/events/server_activity/draws/act_lucky_draw_view.h"
 #include "features/events/server_activity/hall/act_double_gain_view.h"
+#include "features/events/server_activity/hall/act_purchase_list_view.h"
 #include "features/events/server_activity/ranks/act_daily_rank_views.h"
 #include "features/social/rank/rank_api.h"
 #include "framework/language.h"
@@ -22,6 +23,7 @@
 #include "protocol/server_activity.h"
 #include "protocol/treasure_hunt.h"
 #include "support/hall_page_fixture.h"
+#include "ui/widgets/scroll_view.h"
 
 namespace corvanth {
 namespace {
@@ -97,6 +99,49 @@ TEST_F(HallPagesTest, AnOperationButtonOpensItsWindowOverTheHall) {
     Play("key back\nwait 1");
     ASSERT_FALSE(IsShown("RechargeView")) << act_id;
   }
+}
+
+// The sale's own texts and tag, whatever id the page was made for; a purchase that keeps the
+// number of goods redraws the rows where they stand.
+TEST_F(HallPagesTest, TheDiscountPageFollowsTheLevelAndRedrawsItsRowsInPlace) {
+  // The sale is the week's first page, shown as the hall opens.
+  Play(
+      "enter veteran\ntap btn_open_server_act\n"
+      "until ActOpenServerView/ph_list_view_1/btn_item_operate Buy");
+  auto* page = Shown<ActPurchaseListView>();
+  ASSERT_NE(page, nullptr);
+  const auto* tag = dynamic_cast<const Sprite*>(FindNode(InHall("img_one_time_only")));
+  ASSERT_NE(tag, nullptr);
+  EXPECT_EQ(tag->PicturePath(), "res/xui/openserver/one_time_only.png");
+  EXPECT_EQ(tag->ZOrder(), 999) << "in front of the page";
+  SaveShot("hall_pages_discount");
+  EXPECT_FALSE(IsShown(InHall("btn_operation"))) << "the sale's row names no button";
+  EXPECT_THAT(TextOf(InHall("rich_text_three")),
+              testing::HasSubstr(std::to_string(RoleData::Vo().level)));
+  EXPECT_THAT(TextOf(InHall("rich_text_two")), testing::HasSubstr("when its time runs out"))
+      << "the time line as the row writes it";
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 321);
+  page->RefreshView({});
+  EXPECT_THAT(TextOf(InHall("rich_text_three")), testing::HasSubstr("321"));
+
+  ScrollView* list = nullptr;
+  for (Node* at = FindNode(InHall("ph_list_view_1")); at && !list; at = at->Parent()) {
+    list = dynamic_cast<ScrollView*>(at);
+  }
+  ASSERT_NE(list, nullptr);
+  Tap(InHall("ph_list_view_1/btn_item_operate"));
+  ASSERT_TRUE(
+      WaitFor([] { return Data().discount.GetPurchaseDiscountData().front().price == 888; }, 5))
+      << "the good sold out and went down the list";
+  list->JumpToBottom();
+  const float bottom = list->Offset();
+  ASSERT_GT(bottom, 0);
+  page->RefreshView({});
+  Wait(0.2);
+  EXPECT_FLOAT_EQ(list->Offset(), bottom) << "as many goods: redrawn in place, not scrolled";
+  list->JumpTo(0);
+  Wait(0.2);
+  EXPECT_EQ(TextOf(InHall("ph_list_view_1/label_price")), "888");
 }
 
 TEST_F(HallPagesTest, ALuckyStarRunLightsThreeLapsAndStopsOnTheDrawnPrizeWhichIsPaidOnce) {

@@ -311,6 +311,7 @@ TEST_F(OpenServerRacesTest, TheWeddingTitlesGlowOnTheRolesOwnKind) {
   }
   EXPECT_FALSE(IsShown(At("btn_married1/img_claim_effect")));
   EXPECT_TRUE(IsShown(At("btn_married2/img_claim_effect")));
+  SaveShot("open_server_wedding_titles");
   Sent().Clear();
   Tap(At("btn_married3"));
   ASSERT_TRUE(Sent().Last<CSOpenGameActivityFetchReward>().has_value());

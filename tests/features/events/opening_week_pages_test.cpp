@@ -169,14 +169,16 @@ TEST_F(PracticeTest, APlanNotBoughtShowsItsTiersAndAsksForItsVipLevel) {
   ASSERT_TRUE(WaitFor([] { return IsShown(Node("layout_invest_one_panel")); }, 5));
   EXPECT_TRUE(IsShown(Node("img_invest1")));
   EXPECT_TRUE(IsShown(Node("img_invest2")));
-  // The seven slots show tiers 1 to 7; the lock stays on those that pay bound gold, which every
-  // tier of the plans pays.
-  EXPECT_EQ(TextOf(Node("lbl_level_0")), "30 levels");
-  EXPECT_EQ(TextOf(Node("lbl_gold_6")), "580");
+  // The seven slots show the first seven tiers, from level 1, and not the eighth; the lock stays
+  // on those that pay bound gold, which every tier of the plans pays.
+  EXPECT_EQ(TextOf(Node("lbl_level_0")), "1 levels");
+  EXPECT_EQ(TextOf(Node("lbl_gold_0")), "300");
+  EXPECT_EQ(TextOf(Node("lbl_level_6")), "56 levels");
+  EXPECT_EQ(TextOf(Node("lbl_gold_6")), "400");
   EXPECT_TRUE(IsShown(Node("img_invest_lock_3")));
   EXPECT_TRUE(IsShown(Node("img_invest_lock_4")));
   Tap(Node("img_invest2"));
-  EXPECT_EQ(TextOf(Node("lbl_gold_6")), "2900") << "the second plan's tiers";
+  EXPECT_EQ(TextOf(Node("lbl_gold_6")), "2000") << "the second plan's tiers";
   Sent().Clear();
   Tap(Node("layout_invest_one_panel/layout_immed_invest"));
   Wait(1);

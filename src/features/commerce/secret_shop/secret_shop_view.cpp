@@ -41,12 +41,15 @@ void SecretShopItemRender::OnFlush() {
   Text("lbl_item_name").Set(config->name, ITEM_COLOR[config->color]);
   Text("label_price").Set(std::to_string(row->price));
   Text("label_show_price").Set(std::to_string(row->show_price));
+  // A bought count above the limit reads as none left, never as a negative stock.
   Text("label_limitnum").Set(std::to_string(std::max(row->count_limit - GetData().buynum, 0)));
   for (const char* picture : {"img_price", "img_showprice"})
     Image(picture).SetPicture(SecretShopData::PricePicture(row->price_type));
 }
 
 SecretShopView::SecretShopView(const SecretShopData& data)
+    // Named after its own module, not the general shop's "Shop": routes and unlock rules key on a
+    // window's name, and the revive and recycle windows send players to the general shop's tabs.
     : XuiBaseView({.name = "MysteriousShop",
                    .title = Lang("SecretShop", "Title"),
                    .config_tab = {{"secret_shop_ui_cfg", "layout_secretshop"}},

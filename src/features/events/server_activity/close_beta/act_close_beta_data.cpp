@@ -19,7 +19,6 @@ namespace {
 
 constexpr int64_t kMinute = 60;
 constexpr int64_t kHour = 3600;
-constexpr int64_t kDay = 24 * kHour;
 constexpr int kOtherKey = 1;
 
 void Send(int opera_type, int param_1 = 0) {
@@ -233,11 +232,11 @@ std::optional<std::string> ActCloseBetaData::GetCloseBetaCurValue(int act_id) co
 
 std::string ActCloseBetaData::GetFormatTimeStr(int64_t seconds) {
   const int64_t clamped = std::max<int64_t>(seconds, 0);
-  const int64_t days = clamped / kDay;
-  const int64_t hours = clamped % kDay / kHour;
+  // The text has hours and minutes only. Whole days are folded into the hours (a day and an hour
+  // read "25 h") rather than dropped, which would show a day and an hour online as one hour.
+  const int64_t hours = clamped / kHour;
   const int64_t minutes = clamped % kHour / kMinute;
   std::string text;
-  if (days != 0) text += Lang("OpenServer", "TimeDays", ClampToInt(days));
   if (hours != 0) text += Lang("OpenServer", "TimeHour", ClampToInt(hours));
   if (minutes != 0) text += Lang("OpenServer", "TimeMin", ClampToInt(minutes));
   return text.empty() ? Lang("OpenServer", "LessOneMin") : text;

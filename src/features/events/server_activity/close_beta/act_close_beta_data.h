@@ -57,7 +57,7 @@ class ActCloseBetaData : public Singleton<ActCloseBetaData> {
   // The role's level, or its time online, for the page's state line; none for another page.
   std::optional<std::string> GetCloseBetaCurValue(int act_id) const;
 
-  // Days, hours and minutes, each left out when it is 0: a day and an hour read "1 d 1 h".
+  // Hours and minutes, each left out when it is 0; under a minute has its own words.
   static std::string GetFormatTimeStr(int64_t seconds);
 
   // The red dot of one of the seven closed-test reminders; 0 for any other.

@@ -199,10 +199,8 @@ void ActHotSellView::RefreshView(std::string_view flush_param) {
   const std::string_view digits = flush_param.substr(kRollResult.size());
   std::from_chars(digits.data(), digits.data() + digits.size(), value);
   index_ = value;
+  // Only a running spin heads for the prize; with the spin skipped, or while idle, nothing moves.
   spin_.SetTarget(value);
-  // The older page marked a prize only where a spin ended, so with the spin skipped the prize won
-  // was never marked: here it shows at once.
-  if (!spin_.Spinning() && value >= 0 && value < HotSellSpin::kPlaces) SetItemListSelect(value + 1);
 }
 
 void ActHotSellView::TurnrollerHandler() {

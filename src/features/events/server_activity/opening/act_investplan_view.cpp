@@ -97,7 +97,8 @@ void ActInvestplanView::InitSubView() {
 void ActInvestplanView::CreateListOneView(int plan) {
   const std::vector<server_activity::InvestPlanRow> rows = data_.GetInvestPlanCfg(plan);
   for (int slot = 0; slot < kIntroSlots; ++slot) {
-    const server_activity::InvestPlanRow* row = At(rows, slot + 1);
+    // Slot i shows tier i; the last tier is not in the introduction.
+    const server_activity::InvestPlanRow* row = At(rows, slot);
     if (!row) continue;  // Too few tiers to fill the slot.
     Text(Format("lbl_level_%d", slot)).Set(std::to_string(row->need_level) + Lang("Common", "Ji"));
     Text(Format("lbl_gold_%d", slot)).Set(std::to_string(row->reward_gold + row->reward_gold_bind));
