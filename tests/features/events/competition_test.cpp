@@ -157,17 +157,13 @@ TEST_F(CompetitionTest, TheStageShownIsTheFirstUnclaimedOrElseTheLast) {
 
 // Each ranking keeps its own last word: another ranking's push neither blanks the page on show
 // nor leaves its claim button sending nothing.
-TEST_F(CompetitionTest, APushForAnotherRankingLeavesThePageButHoldsItsClaimUntilItsOwnComes) {
+TEST_F(CompetitionTest, APushForAnotherRankingLeavesThePageAndItsClaim) {
   SetDay(1);
   OpenWindow();
   Push(Info(kWing, kWingStage3, 0b11));
   Push(Info(kTotal, 1, 0));
   EXPECT_EQ(TextOf(Node("lbl_name_1")), "Aldric Vale");
   EXPECT_EQ(TextOf(Node("rich_stage")), "Stage 3 of 8");
-  Sent().Clear();
-  Tap(Node("btn_getreward"));
-  EXPECT_EQ(Sent().Count<CSRandActivityOperaReq>(), 0) << "the last word is about another page";
-  Push(Info(kWing, kWingStage3, 0b11));
   Sent().Clear();
   Tap(Node("btn_getreward"));
   ASSERT_EQ(Sent().Count<CSRandActivityOperaReq>(), 1);
