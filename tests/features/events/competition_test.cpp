@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/local_time.h"
 #include "engine/nodes/animate_sprite.h"
@@ -45,6 +47,16 @@ SCRABipinCapabilityInfo Info(int type, int64_t power, uint32_t flags = 0) {
                                           {.uid = 0}}};
 }
 
+// The effects that the prize's room plays, by their sheets.
+void CollectEffects(const corvanth::Node& node, std::vector<std::string>& found) {
+  if (const auto* animation = dynamic_cast<const AnimateSprite*>(&node)) {
+    if (node.IsVisible() && !animation->Path().Empty()) found.push_back(animation->Path().name);
+  }
+  for (const auto& child : node.Children()) {
+    if (child->IsVisible()) CollectEffects(*child, found);
+  }
+}
+
 class CompetitionTest : public ClientTest {
  protected:
   void SetUp() override {
@@ -84,6 +96,26 @@ class CompetitionTest : public ClientTest {
       return 0;
     }();
     return asked;
+  }
+  // The lighting, stretched wider than it is tall, stays centred on the prize's room.
+  static void ExpectLightingCentred() {
+    const corvanth::Node* room = FindNode(Node("layout_model"));
+    ASSERT_TRUE(room);
+    const corvanth::Node* lighting = nullptr;
+    for (const auto& child : room->Children()) {
+      std::vector<std::string> effects;
+      CollectEffects(*child, effects);
+      if (std::ranges::any_of(effects, [](const std::string& name) {
+            return name.find("effect_3012") != std::string::npos;
+          })) {
+        lighting = child.get();
+      }
+    }
+    ASSERT_TRUE(lighting) << "the lighting stands in the room";
+    const Vec2 centre = room->ConvertToScreen(room->ContentSize().Center());
+    const Vec2 lit = lighting->ConvertToScreen(lighting->ContentSize().Center());
+    EXPECT_NEAR(lit.x, centre.x, 1);
+    EXPECT_NEAR(lit.y, centre.y, 1);
   }
   static bool ClaimEnabled() {
     return dynamic_cast<PushButton*>(FindNode(Node("btn_getreward")))->IsEnabled();
@@ -157,17 +189,13 @@ TEST_F(CompetitionTest, TheStageShownIsTheFirstUnclaimedOrElseTheLast) {
 
 // Each ranking keeps its own last word: another ranking's push neither blanks the page on show
 // nor leaves its claim button sending nothing.
-TEST_F(CompetitionTest, APushForAnotherRankingLeavesThePageButHoldsItsClaimUntilItsOwnComes) {
+TEST_F(CompetitionTest, APushForAnotherRankingLeavesThePageAndItsClaim) {
   SetDay(1);
   OpenWindow();
   Push(Info(kWing, kWingStage3, 0b11));
   Push(Info(kTotal, 1, 0));
   EXPECT_EQ(TextOf(Node("lbl_name_1")), "Aldric Vale");
   EXPECT_EQ(TextOf(Node("rich_stage")), "Stage 3 of 8");
-  Sent().Clear();
-  Tap(Node("btn_getreward"));
-  EXPECT_EQ(Sent().Count<CSRandActivityOperaReq>(), 0) << "the last word is about another page";
-  Push(Info(kWing, kWingStage3, 0b11));
   Sent().Clear();
   Tap(Node("btn_getreward"));
   ASSERT_EQ(Sent().Count<CSRandActivityOperaReq>(), 1);
@@ -246,16 +274,6 @@ TEST_F(CompetitionTest, ARankingIsSettledAtTheMidnightAfterItsDay) {
               HasSubstr("word_temp_first_colse"));
 }
 
-// The effects that the prize's room plays, by their sheets.
-void CollectEffects(const corvanth::Node& node, std::vector<std::string>& found) {
-  if (const auto* animation = dynamic_cast<const AnimateSprite*>(&node)) {
-    if (node.IsVisible() && !animation->Path().Empty()) found.push_back(animation->Path().name);
-  }
-  for (const auto& child : node.Children()) {
-    if (child->IsVisible()) CollectEffects(*child, found);
-  }
-}
-
 // The total ranking's prize is the effect of the role's base profession, whatever its transfers.
 TEST_F(CompetitionTest, TheTotalRankingShowsThePrizeOfTheRolesBaseProfession) {
   SetDay(7);
@@ -271,6 +289,7 @@ TEST_F(CompetitionTest, TheTotalRankingShowsThePrizeOfTheRolesBaseProfession) {
     CollectEffects(*FindNode(Node("layout_model")), effects);
     EXPECT_THAT(effects, testing::Contains(HasSubstr(each.effect))) << each.prof;
     EXPECT_THAT(effects, testing::Contains(HasSubstr("effect_3012"))) << "the lighting";
+    ExpectLightingCentred();
     Tap(Node("btn_close_window"));
   }
 }

@@ -256,7 +256,7 @@ TEST_F(BaguaTest, TheSingleHuntIsFreeWhenDueAndAsksForGoldByTheStartedMinuteBefo
   ExpectSent(XUANGUA, {1, 0});
 }
 
-TEST_F(BaguaTest, TenHuntsAskBeforeTheyStartAndHuntingAgainFromTheResultDoesNot) {
+TEST_F(BaguaTest, TenHuntsAskBeforeGoldPaysAndAgainFromTheResultOnlyWithAHeldCharmGoesAtOnce) {
   OpenTab(BaguaView::XUNGUA, "btn_xun10");
   PushOther({.xun_gau_level = 0, .next_xun_gua_free_fetch_timestamp = 1});
   EXPECT_EQ(TextOf("BaguaView/lbl_cost_yuanbao"), "72000");  // 20 × 360 × 10.
@@ -266,13 +266,17 @@ TEST_F(BaguaTest, TenHuntsAskBeforeTheyStartAndHuntingAgainFromTheResultDoesNot)
   Tap("Alert/btn_ok");
   ExpectSent(XUANGUA, {10, 0});
 
-  // The result's "again" after ten hunts goes at once, gold paying, and the result stays.
+  // The result's "again" after ten hunts asks for the gold first, and the result stays.
   Sent().Clear();
   Push(SCBaguaSystemXunGuaInfo{.type = 0,
                                .v_item_id_list = std::vector<BaguaRewardEntry>(10, {Piece(1, 1)})});
   ASSERT_TRUE(WaitFor([] { return IsShown("BaguaXunguaResultView/btn_check"); }, 5));
   Wait(0.2);
   Tap("BaguaXunguaResultView/btn_check");
+  Wait(0.2);
+  EXPECT_EQ(Sent().Count<CSBaguaSystemReq>(), 0) << "gold pays: nothing goes unasked";
+  EXPECT_TRUE(Shows("Hunt ten times for 72000 gold?"));
+  Tap("Alert/btn_ok");
   ExpectSent(XUANGUA, {10, 0});
   Wait(0.2);
   EXPECT_FALSE(IsShown("Alert"));
@@ -288,15 +292,15 @@ TEST_F(BaguaTest, TenHuntsAskBeforeTheyStartAndHuntingAgainFromTheResultDoesNot)
   ExpectSent(XUANGUA, {10, 1});
 }
 
-TEST_F(BaguaTest, SortingEmptiesTheCellsUntilTheBagMessageAndLocksTheButton) {
+TEST_F(BaguaTest, SortingKeepsTheCellsUntilTheBagMessageAndLocksTheButton) {
   PushBag({Grid(3, Piece(0, 1)), Grid(9, Piece(2, 2))});
   OpenTab(BaguaView::XUNGUA, "btn_order_grid");
   Tap("BaguaView/btn_order_grid");
   ExpectSent(SORT, {});
   Wait(0.1);
   ASSERT_TRUE(HuntGrid());
-  EXPECT_FALSE(HuntGrid()->GetData(3)) << "emptied before the server answers";
-  EXPECT_FALSE(HuntGrid()->GetData(9));
+  EXPECT_TRUE(HuntGrid()->GetData(3)) << "a sort the server refuses must not empty the bag";
+  EXPECT_TRUE(HuntGrid()->GetData(9));
   EXPECT_FALSE(dynamic_cast<PushButton*>(FindNode("BaguaView/btn_order_grid"))->IsEnabled());
   EXPECT_EQ(TextOf("BaguaView/btn_order_grid"), "Sort10s");
   // The server's answer lays the bag out again; an emptied cell is cleared.

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/growth/bagua/bagua_ctrl.h"
 #include "features/growth/magic_book/dianji_info_view.h"
@@ -15,8 +16,10 @@
 #include "features/inventory/bag/bag_seams.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/tab_index.h"
+#include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/items/bag_ctrl.h"
+#include "player/items/item_catalogue.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -368,6 +371,55 @@ TEST_F(MagicBookTest, TheWornBookPanelRaisesBySkillAndClearsWhenTheSlotEmpties) 
   Tap("FriarDianjiInfo/btn_update_skill");
   EXPECT_EQ(Sent().Count<CSDianjiXiulianOperaReq>(), 0);
   EXPECT_TRUE(Shows("No classic here yet"));
+}
+
+// The next skill level's cost against the inner energy held: equal is enough; past the last level
+// the caption goes and the mastered words show in red. Book 0's skill has five levels.
+TEST_F(MagicBookTest, TheDetailCostLineWeighsTheNextSkillLevel) {
+  const struct {
+    int skill;
+    int64_t neixi;
+    std::string words;
+    bool caption;
+    Color color;
+  } kCases[] = {{0, 120, "Inner energy 120/120", true, COLOR3B::GREEN},
+                {0, 119, "Inner energy 119/120", true, COLOR3B::RED},
+                {4, 600, "Inner energy 600/600", true, COLOR3B::GREEN},
+                {5, 9999, Lang("MagicBook", "ReachFullLevel"), false, COLOR3B::RED}};
+  for (const auto& each : kCases) {
+    PushBooks({Book(0, 1, 1, each.skill)}, each.neixi);
+    Ctrl().OpenDianjiInfo(Book(0));
+    ASSERT_TRUE(WaitFor([] { return IsShown("BooksSystemView/lbl_neixizhi"); }, 5));
+    Wait(0.2);
+    const auto* value = dynamic_cast<const Label*>(FindNode("BooksSystemView/lbl_neixizhi"));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->Text(), each.words) << each.skill;
+    EXPECT_EQ(value->Style().color, each.color) << each.neixi;
+    EXPECT_EQ(IsShown("BooksSystemView/lbl_need_neixi"), each.caption) << each.skill;
+  }
+}
+
+// The decompose question names the book and what it yields, and asks every time: its box is shown
+// unticked and a ticked box is not remembered.
+TEST_F(MagicBookTest, ADecomposeAsksEachTimeAndSendsTheBook) {
+  WriteContent("scripts/config/auto_new/dianji_xiulian_auto.json",
+               R"({"dianji_info": [{"index": 3, "dianji_name": "Canon of the Still Heart",
+                   "item_id": 27100, "fenjie_item_id": 61400, "fenjie_item_num": 6}]})");
+  Ctrl().BlackDianji(0);
+  Ctrl().BlackDianji(27999);
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("Alert/btn_ok")) << "no book stands for these items";
+  for (int time = 1; time <= 2; ++time) {
+    Ctrl().BlackDianji(27100);
+    ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 5)) << time;
+    EXPECT_THAT(TextOf("Alert/rich_dialog"),
+                testing::HasSubstr(Format("into 6 x %s", ItemCatalogue::GetItemName(kPage))));
+    EXPECT_TRUE(IsShown("Alert/check_dont_ask"));
+    if (time == 1) Tap("Alert/check_dont_ask");
+    Sent().Clear();
+    Tap("Alert/btn_ok");
+    ExpectSent(FENJIE_DIANJI, 3);
+  }
 }
 
 TEST_F(MagicBookTest, TheArtPopUpShowsTheCurrentAndNextLevelsFromTheLatestList) {

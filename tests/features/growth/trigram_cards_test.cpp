@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <tuple>
 
+#include "base/format.h"
+#include "engine/nodes/animate_sprite.h"
 #include "features/growth/bagua/bagua_ctrl.h"
 #include "features/growth/bagua/bagua_view.h"
 #include "features/growth/cards/card_buy_views.h"
@@ -7,6 +11,7 @@
 #include "features/growth/cards/dao_jian_shen_yu_ctrl.h"
 #include "features/growth/cards/dao_jian_shen_yu_page.h"
 #include "framework/constants/tab_index.h"
+#include "framework/language.h"
 #include "player/role/role_data.h"
 #include "support/item_fixture.h"
 #include "ui/controls/num_keypad.h"
@@ -57,6 +62,19 @@ class TrigramCardsTest : public ItemTest {
       sent.emplace_back(request.opera_type, request.param_1, request.param_2);
     }
     return sent;
+  }
+
+  // Whether the combination row's button plays its glow.
+  static bool RowGlows(int row) {
+    const Node* button = FindNode(Format("BaguaView/ph_card_right_list_%d/btn_join_activate", row));
+    if (!button) return false;
+    for (const std::unique_ptr<Node>& child : button->Children()) {
+      const auto* effect = dynamic_cast<const AnimateSprite*>(child.get());
+      if (effect && effect->IsVisible() && effect->Path().name.find("3042") != std::string::npos) {
+        return true;
+      }
+    }
+    return false;
   }
 };
 
@@ -131,6 +149,76 @@ TEST_F(TrigramCardsTest, AChangeNoticeListsEachCardGainedAndPicksTheGainPopUp) {
   EXPECT_EQ(Data().GetCardzuLevel(0), 3);
   EXPECT_EQ(Data().GetChangeData({{0, 5}, {9, 0}, {10, 1}}).size(), 4U);
   EXPECT_EQ(Data().GetChangeData({{11, 2'000'000'000}}).size(), DaoJianShenYuData::kMostGained);
+}
+
+// The first group's first combination has eleven levels, each upgrade priced by its own row (the
+// third at 6400); its second needs no third card.
+TEST_F(TrigramCardsTest, ACombinationRowFollowsItsLevelAndItsNeeds) {
+  const std::string row = "BaguaView/ph_card_right_list_1/";
+  const struct {
+    int level;
+    int64_t lingli;
+    std::string_view caption;
+    bool enabled;
+    bool glows;
+  } kCases[] = {{3, 6400, "Up", true, true},
+                {3, 6399, "Up", true, false},
+                {10, 99'999, "Up", true, true},
+                {11, 99'999, "MaxLv", false, false}};
+  OpenTab();
+  for (const auto& each : kCases) {
+    PushAll(each.lingli, {}, {{0, each.level}});
+    Wait(0.2);
+    const std::string at = Format("level %d, spirit %d", each.level, each.lingli);
+    EXPECT_EQ(TextOf(row + "btn_join_activate"), Lang("Common", each.caption)) << at;
+    EXPECT_EQ(dynamic_cast<PushButton*>(FindNode(row + "btn_join_activate"))->IsEnabled(),
+              each.enabled)
+        << at;
+    EXPECT_EQ(RowGlows(1), each.glows) << at;
+    EXPECT_FALSE(IsShown(row + "label_card_count_1")) << "counts show only before activation";
+  }
+  // The highest level shows its words in place of the level and the next attributes.
+  EXPECT_EQ(TextOf(row + "lbl_manji_text"), Lang("DaoJianShenYu", "LvMax"));
+  EXPECT_FALSE(IsShown(row + "img_ditu"));
+  EXPECT_FALSE(IsShown(row + "rich_join_explain"));
+
+  PushAll(0, {{1, 1}}, {});
+  Wait(0.2);
+  const std::string second = "BaguaView/ph_card_right_list_2/";
+  EXPECT_EQ(TextOf(second + "label_card_count_1"), "1/2");
+  EXPECT_TRUE(IsShown(second + "ph_card_join_2"));
+  EXPECT_FALSE(IsShown(second + "ph_card_join_3")) << "a need of no cards";
+  EXPECT_FALSE(IsShown(second + "label_card_count_3"));
+  EXPECT_EQ(TextOf(second + "btn_join_activate"), Lang("Common", "Activate"));
+  EXPECT_FALSE(RowGlows(2));
+  Sent().Clear();
+  Tap(second + "btn_join_activate");
+  EXPECT_EQ(Requests(), (decltype(Requests()){{CARDZU_REQ_TYPE_ACTIVE_ZUHE, 1, 0}}))
+      << "sent whether or not the cards are there";
+}
+
+// A closed group refuses the tap and keeps the current one; the current one tapped again keeps its
+// combinations without asking the tab to redraw.
+TEST_F(TrigramCardsTest, AClosedGroupKeepsTheCurrentOne) {
+  OpenTab();
+  PushAll(0, {}, {});
+  Wait(0.2);
+  Tap("BaguaView/ph_card_select_item_2");
+  EXPECT_TRUE(Shows(Lang("DaoJianShenYu", "FormerNoEnoughCondition")));
+  EXPECT_EQ(Data().GetCurSecCardzuIndex(), 1);
+  EXPECT_TRUE(IsShown("BaguaView/ph_card_select_item_1/img_cur_mark"));
+  EXPECT_FALSE(IsShown("BaguaView/ph_card_select_item_2/img_cur_mark"));
+  EXPECT_TRUE(IsShown("BaguaView/ph_card_select_item_2/rich_lock_num"));
+  EXPECT_FALSE(IsShown("BaguaView/ph_card_select_item_2/layout_zhanli"));
+  EXPECT_TRUE(IsShown("BaguaView/ph_card_select_item_1/layout_zhanli"));
+}
+
+// The card groups' own window, which only the console's route opens, carries its title picture.
+TEST_F(TrigramCardsTest, TheStandaloneWindowCarriesItsTitlePicture) {
+  Play("route daojianshenyu");
+  ASSERT_TRUE(WaitFor([] { return IsShown("DaoJianShenYuView/ph_card_right_list_1"); }, 5));
+  EXPECT_THAT(TitlePictures("DaoJianShenYuView"),
+              testing::Contains(testing::HasSubstr("daojianshenyu/t_daojianshenyu_title")));
 }
 
 TEST_F(TrigramCardsTest, OnlyGroupsZeroToThreeGlowAndAMissingGroupKeepsItsGlow) {

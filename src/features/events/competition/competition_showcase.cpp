@@ -40,10 +40,23 @@ int EffectOfProfession(const std::string& effects) {
   return mine ? ParseInt(*mine).value_or(0) : 0;
 }
 
+// A display that fills the room grows and shrinks about the room's centre, so the lighting's
+// stretch and a prize's scale keep it behind and about the prize.
+void ScaleAboutCentre(Node& node) {
+  const Size size = node.ContentSize();
+  node.SetAnchor(kAnchorCenter);
+  node.SetPosition(node.Position() + Vec2{size.width / 2, size.height / 2});
+}
+
+Vec2 RowOffset(const BipinRankRow& row) {
+  return {static_cast<float>(row.model_effcet_x), static_cast<float>(row.model_effcet_y)};
+}
+
 }  // namespace
 
 void CompetitionShowcase::Build(const LayoutNodes& page) {
   page_ = &page;
+  homes_.clear();
   lighting_ = page.Place<ModelAnimate>(kRoom, ResPath::GetEffectAnimPath);
   lighting_->SetScale(Vec2{kLightingScaleX, kLightingScaleY});
   effect_ = page.Place<ModelAnimate>(kRoom, ResPath::GetEffectAnimPath);
@@ -53,6 +66,9 @@ void CompetitionShowcase::Build(const LayoutNodes& page) {
   wing_ = page.Place<ModelAnimate>(kRoom, ResPath::GetShowChibangAnimPath, GameMath::DirUp);
   wing_->SetFrameInterval(kWingFrameSeconds);
   title_ = page.Place<TitleBadge>(kRoom);
+  for (ModelAnimate* display : {lighting_.Get(), effect_.Get(), mount_.Get(), wing_.Get()}) {
+    ScaleAboutCentre(*display);
+  }
   HideAll();
 }
 
@@ -79,7 +95,7 @@ void CompetitionShowcase::Show(int type, const BipinRankRow& row) {
     ShowAnimation(*wing_, res_id, row);
   } else if (type == ACTIVITY_TYPE::BP_CAPABILITY_PET) {
     title_->SetTitleId(res_id);
-    Place(*title_, row);
+    Place(*title_, row, RowOffset(row));
     Bob(*title_);
   } else {
     return ShowFigure(type, res_id, row);
@@ -88,16 +104,19 @@ void CompetitionShowcase::Show(int type, const BipinRankRow& row) {
   lighting_->Show(kLightingEffect);
 }
 
-void CompetitionShowcase::Place(Node& node, const BipinRankRow& row) {
+// A display stands where the room first put it, moved by `offset`, so a bob stopped halfway
+// through a rise never shifts the next prize.
+void CompetitionShowcase::Place(Node& node, const BipinRankRow& row, Vec2 offset) {
+  const Vec2 home = homes_.try_emplace(&node, node.Position()).first->second;
   node.SetVisible(true);
   node.SetScale(static_cast<float>(row.model_scale));
+  node.SetPosition(home + offset);
 }
 
 void CompetitionShowcase::ShowAnimation(ModelAnimate& animation, int res_id,
                                         const BipinRankRow& row) {
   Place(animation, row);
-  animation.SetAnimPosition(
-      {static_cast<float>(row.model_effcet_x), static_cast<float>(row.model_effcet_y)});
+  animation.SetAnimPosition(RowOffset(row));
   animation.Show(res_id);
   Bob(animation);
 }
@@ -110,7 +129,7 @@ void CompetitionShowcase::ShowFigure(int type, int res_id, const BipinRankRow& r
   if (type == ACTIVITY_TYPE::BP_CAPABILITY_EQUIP) role_->SetGanghuanResId(res_id);
   if (type == ACTIVITY_TYPE::BP_CAPABILITY_JINGMAI) role_->SetFashionBody(res_id);
   if (type == ACTIVITY_TYPE::BP_CAPABILITY_FABAO) role_->SetFootPrintResId(res_id);
-  Place(*role_, row);
+  Place(*role_, row, RowOffset(row));
 }
 
 }  // namespace corvanth

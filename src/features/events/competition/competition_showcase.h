@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "base/geometry.h"
 #include "base/handle.h"
 
 namespace corvanth {
@@ -22,7 +25,7 @@ class CompetitionShowcase {
 
  private:
   void HideAll();
-  void Place(Node& node, const BipinRankRow& row);
+  void Place(Node& node, const BipinRankRow& row, Vec2 offset = {});
   void ShowAnimation(ModelAnimate& animation, int res_id, const BipinRankRow& row);
   void ShowFigure(int type, int res_id, const BipinRankRow& row);
 
@@ -33,6 +36,7 @@ class CompetitionShowcase {
   Handle<TitleBadge> title_;
   Handle<RoleDisplay> role_;  // Made the first time a figure shows, then dressed for each kind.
   Handle<ModelAnimate> lighting_;
+  std::map<const Node*, Vec2> homes_;  // Where each display stood when first shown.
 };
 
 }  // namespace corvanth

@@ -108,8 +108,11 @@ void CompetitionView::OpenCallBack() {
       kTimerSeconds);
 }
 
+// The page draws and claims from its own ranking's last message, not from the last message heard:
+// read that way, another ranking's push would freeze the page and leave its enabled claim button
+// sending nothing.
 void CompetitionView::OnFlush(const FlushRequests&, int) {
-  const SCRABipinCapabilityInfo* info = data_.GetRABipinCapabilityInfo(PageType());
+  const SCRABipinCapabilityInfo* info = data_.GetRankingInfo(PageType());
   const BipinRankRow* row = data_.GetBipinRankCfg(PageType());
   if (info && row) FlushContents(*info, *row);
   for (int page = 1; page <= kPages; ++page) {
@@ -209,7 +212,7 @@ void CompetitionView::FlushProgress() {
 }
 
 void CompetitionView::OnClickGetReward() const {
-  const SCRABipinCapabilityInfo* info = data_.GetRABipinCapabilityInfo(PageType());
+  const SCRABipinCapabilityInfo* info = data_.GetRankingInfo(PageType());
   if (!info) return;
   const std::optional<BipinStage> stage =
       data_.GetBipinAllCfg(info->bipin_activity_type, info->fetch_reward_flag);

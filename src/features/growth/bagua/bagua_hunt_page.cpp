@@ -94,9 +94,9 @@ void BaguaHuntPage::FlushXunGuaStatus() {
   Text("lbl_xungua_level").Set(Format("%d", other.xun_gau_level));
 }
 
-// The cells empty at once and fill again with the server's bag message.
+// The cells keep their pieces until the server's bag message lays them out again. Emptied at the
+// tap, as the sort was first drawn, a refused sort would leave the whole bag looking empty.
 void BaguaHuntPage::OnClickOrderBagBtn() {
-  if (bag_grid_) bag_grid_->SetDataMap({});
   BaguaCtrl::SendBaguaSystemReq(BAGUA_SYSTEM_REQ_TYPE::SORT);
   PushButton& sort = Button("btn_order_grid");
   sort.SetEnabled(false);

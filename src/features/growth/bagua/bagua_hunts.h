@@ -17,8 +17,7 @@ namespace BaguaHunts {
 int64_t EarlyHuntGold(const BaguaData& data, double server_time);
 // The dialog, when one is asked, lives as long as the token.
 [[nodiscard]] Token HuntOnce(const BaguaData& data);
-// The tab asks, whether a charm or gold pays; the result's "again" hunts at once, as the first
-// hunt was asked for.
+// The tab asks, whether a charm or gold pays; the result's "again" asks only when gold pays.
 [[nodiscard]] Token HuntTen(const BaguaData& data, bool asks);
 bool HoldsTenHuntItem(const BaguaData& data);
 

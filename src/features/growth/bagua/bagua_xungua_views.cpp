@@ -59,7 +59,9 @@ void BaguaXunguaResultView::OnClickCheck() {
       again_alert_ = BaguaHunts::HuntOnce(data_);
       break;
     case BaguaRewardKind::XUN10:
-      again_alert_ = BaguaHunts::HuntTen(data_, false);
+      // Hunting ten again with gold asks for the price, as the first ten did; a held charm pays
+      // at once. Sent unasked, one tap would spend the whole ten-hunt price in gold.
+      again_alert_ = BaguaHunts::HuntTen(data_, !BaguaHunts::HoldsTenHuntItem(data_));
       break;
   }
 }

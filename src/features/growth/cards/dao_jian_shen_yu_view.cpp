@@ -5,6 +5,8 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
+#include "framework/resources/ui_folders.h"
 
 namespace corvanth {
 namespace {
@@ -23,6 +25,10 @@ DaoJianShenYuView::DaoJianShenYuView(DaoJianShenYuData& data)
                    .label = LangAt("DaoJianShenYu", "TabGrop", 0),
                    .page = PageOf<DaoJianShenYuPage>(std::ref(data)),
                    .config_tab = {{"daojianshenyu_ui_cfg", "layout_daojianshenyu"}}}}) {}
+
+void DaoJianShenYuView::LoadCallBack(int, int loaded_times) {
+  if (loaded_times <= 1) CreateTopTitle(ResPath::GetDaoJianShenYu("t_daojianshenyu_title"));
+}
 
 void DaoJianShenYuView::OpenCallBack() {
   DaoJianShenYuCtrl::SendCardzuOperaReq(CARDZU_REQ_TYPE::CARDZU_REQ_TYPE_RETURE_INFO);

@@ -12,6 +12,7 @@ class DaoJianShenYuView : public TabbedView {
   explicit DaoJianShenYuView(DaoJianShenYuData& data);
 
  private:
+  void LoadCallBack(int index, int loaded_times) override;
   void OpenCallBack() override;
 };
 

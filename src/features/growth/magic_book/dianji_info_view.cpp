@@ -1,9 +1,9 @@
 #include "features/growth/magic_book/dianji_info_view.h"
-#include "base/maths.h"
 
 #include <cmath>
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/attr_list.h"
 #include "features/growth/magic_book/magic_book_ctrl.h"
@@ -23,6 +23,7 @@ constexpr std::string_view kModule = "MagicBook";
 constexpr double kTenThousand = 10000;
 constexpr double kHundredths = 100;
 constexpr int kLinkLines = 4;
+constexpr float kLinkEffectFont = 20;
 
 std::string TypeName(int inc_type) { return LangAt(kModule, "YuanName", inc_type); }
 std::string Raise(int percent) { return NumberText(percent / kHundredths); }
@@ -165,6 +166,8 @@ void DianjiInfoView::ClearPanel() {
   Text("lbl_neixizhi").Set("");
 }
 
+// A skill not learnt yet has no line. The line is emptied rather than left alone: left, the
+// detail pop-up would show the skill of the book picked before this one.
 void DianjiInfoView::FlushSkillLine(const DianjiRecord& book, const DianjiInfoRow& row) {
   const DianjiPassiveSkillRow* skill =
       data_.GetSkillInfoByLevel(book.dianji_id, book.passive_skill_level);
@@ -195,7 +198,7 @@ void DianjiInfoView::FlushLinks(const DianjiRecord& book) {
     text.SetColor(data_.IsEquipDianjiById(slot.id) ? COLOR3B::DARK_GREEN : COLOR3B::GRAY);
   }
   name.Set(link->link_name);
-  effect.Set(LinkEffectText(*link).value_or(""));
+  RichTextUtil::ParseRichText(effect, LinkEffectText(*link).value_or(""), kLinkEffectFont);
 }
 
 void DianjiInfoView::FlushSkillCost(const DianjiRecord& book) {

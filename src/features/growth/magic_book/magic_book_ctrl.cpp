@@ -10,9 +10,11 @@
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "framework/scene_events.h"
+#include "player/items/item_catalogue.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/unlock/fun_open.h"
+#include "ui/controls/alert.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/tour.h"
 #include "ui/windows/view_manager.h"
@@ -119,6 +121,30 @@ void MagicBookCtrl::OnSCDianjixiulianDianjiInfo() {
     scope_ += Remind::Instance().RegisterOneItemRemind(data_.GetRemindItem(), RemindId::magic_book);
   }
   Remind::Instance().DoRemind(RemindId::magic_book);
+}
+
+// The box is shown unticked and its answer is never kept: every decompose asks.
+void MagicBookCtrl::BlackDianji(int item_id) {
+  const DianjiInfoRow* row = item_id > 0 ? data_.IsDianjiWupingById(item_id) : nullptr;
+  if (!row) return;
+  if (!fenjie_alert_) {
+    fenjie_alert_ = std::make_unique<Alert>(AlertOptions{.ok_text = Lang("Common", "Confirm"),
+                                                         .cancel_text = Lang("Common", "Cancel"),
+                                                         .has_check_box = true,
+                                                         .is_checked = false,
+                                                         .check_text = Lang("Common", "DontTip")});
+  }
+  fenjie_alert_->ClearCheckHook();
+  fenjie_alert_->SetChecked(false);
+  fenjie_alert_->SetLableString(Lang("MagicBook", "ConfirmAutoGrade", row->dianji_name,
+                                     row->fenjie_item_num,
+                                     ItemCatalogue::GetItemName(row->fenjie_item_id)));
+  fenjie_alert_->SetOkFunc([this, book_id = row->index] { BookFengjie(book_id); });
+  fenjie_alert_->Open();
+}
+
+void MagicBookCtrl::BookFengjie(int book_id) {
+  SendDianjiXiulianOperaReq(CS_DIANJI_XIULIAN_OPERA_REQ::FENJIE_DIANJI, book_id);
 }
 
 void MagicBookCtrl::OpenNewTihuanView(int slot) {

@@ -8,6 +8,7 @@
 
 namespace corvanth {
 
+class Alert;
 class BooksSystemView;
 class FriarDianjiInfo;
 class FriarDianjiTihuanView;
@@ -44,12 +45,16 @@ class MagicBookCtrl : public BaseController, public Singleton<MagicBookCtrl> {
   void OpenSkillInfoView(const DianjiRecord& record);
   const std::optional<DianjiRecord>& GetSkillDianjiInfo() const { return skill_record_; }
   int CheckMagicBookRemind() const { return data_.MagicBookRemind(); }
+  // Asks before breaking the book that an item stands for into what it yields, then asks the
+  // server to. Nothing in the game offers a decompose yet.
+  void BlackDianji(int item_id);
 
  private:
   void RegisterPages();
   void MainuiOpenCreate();
   void OnSCDianjiXiulianRoleInfo();
   void OnSCDianjixiulianDianjiInfo();
+  void BookFengjie(int book_id);
 
   MagicBookData data_;
   std::unique_ptr<FriarDianjiInfo> friar_info_view_;
@@ -57,6 +62,7 @@ class MagicBookCtrl : public BaseController, public Singleton<MagicBookCtrl> {
   std::unique_ptr<BooksSystemView> books_system_view_;
   std::unique_ptr<MagicSkillView> skill_view_;
   std::unique_ptr<MagicBookView> view_;
+  std::unique_ptr<Alert> fenjie_alert_;  // Made on first use.
   std::optional<DianjiRecord> skill_record_;
   bool item_remind_registered_ = false;
 };
