@@ -58,6 +58,8 @@ TEST_F(FiguresTest, EveryLookDrawsWithinItsFrame) {
       {"monster", 101, 124, {"run_0", "atk_1", "atk_2", "dead_1"}},
       {"monster", 201, 206, {"atk_1"}},
       {"monster", 9000, 9001, {"stand_2", "dead_2"}},
+      {"monster", 1000, 1028, {"atk_1", "dead_1"}},
+      {"monster", 1052, 1056, {"stand_2", "run_1"}},
       {"npc", 11, 20, {"stand_2"}},
       {"mount", 1, 10, {"run_0", "run_1", "stand_2"}},
       {"mount", 302, 321, {"run_1", "stand_2"}},

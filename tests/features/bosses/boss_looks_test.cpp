@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "base/content.h"
@@ -51,6 +54,81 @@ TEST(BossLooksTest, EachBossOfTheListsHasItsOwnLookAndPortrait) {
       EXPECT_NE(pixels, portrait->bitmap.pixels) << name << " has the portrait of " << other;
     }
     portraits.emplace_back(name, portrait->bitmap.pixels);
+  }
+}
+
+constexpr int64_t kBossType = 1;
+constexpr float kFigureDensity = 0.25F;
+
+// The tables whose rows name the bosses of dungeons, towers, hunts and lairs (and, by
+// `monster_id`, a few of their guards, held to the same rule).
+constexpr const char* kBossTables[] = {
+    "equipfbconfig_auto.json",  "cross_liekun_auto.json", "gaozhanfbcfg_auto.json",
+    "personboss_auto.json",     "worldboss_auto.json",    "campbossconfig_auto.json",
+    "challengefbcfg_auto.json", "feixianboss_auto.json",  "guild_active_auto.json",
+    "messbattlefb_auto.json",   "cross_boss_auto.json",   "sacred_boss_auto.json",
+    "killgod_fb_cfg_auto.json"};
+
+void CollectBossIds(const Json& node, const Json& monsters, std::set<int64_t>& ids) {
+  if (node.IsArray()) {
+    for (const Json& element : node.Elements()) CollectBossIds(element, monsters, ids);
+  }
+  if (!node.IsObject()) return;
+  for (const auto& [key, member] : node.Members()) {
+    const bool names_a_monster = member.IsInteger() && monsters.Find(member.Dump()) != nullptr;
+    if ((key == "boss_id" || key == "monster_id") && names_a_monster) {
+      ids.insert(member.AsInteger());
+    }
+    CollectBossIds(member, monsters, ids);
+  }
+}
+
+// The standing figure's pixels, as bytes, so that equal figures make equal keys.
+std::string StandingFigure(const Skin& skin, int64_t resid) {
+  const Result<Bitmap> frame =
+      skin.DrawFrame("sheet", Format("monster_%d_stand_2", resid), 0, kFigureDensity);
+  EXPECT_TRUE(frame) << frame.Message();
+  if (!frame) return {};
+  std::string bytes(frame->pixels.size() * sizeof(Color), '\0');
+  std::memcpy(bytes.data(), frame->pixels.data(), bytes.size());
+  return bytes;
+}
+
+// A resource id without a figure row of its own borrows another's, so two monsters whose table
+// gives them different looks could meet in one figure. Monsters that share a resource id share
+// a look by the table's choice; any other boss or elite is never drawn as a monster of another
+// name.
+TEST(BossLooksTest, BossesOfDifferentLooksNeverShareAFigure) {
+  const ContentRoot content;
+  const Json monsters = Table(content, "monster_auto.json")["monster_list"];
+  std::set<int64_t> bosses;
+  for (const auto& [id, monster] : monsters.Members()) {
+    if (monster["type"].AsInteger() == kBossType) bosses.insert(monster["id"].AsInteger());
+  }
+  for (const char* file : kBossTables) CollectBossIds(Table(content, file), monsters, bosses);
+  ASSERT_GT(bosses.size(), 200U);
+
+  const Skin skin{content};
+  std::map<std::string, int> figure_numbers;  // Each different figure, numbered.
+  std::map<int64_t, int> figure_of;           // By resource id.
+  for (const auto& [id, monster] : monsters.Members()) {
+    const int64_t resid = monster["resid"].AsInteger();
+    if (figure_of.contains(resid)) continue;
+    const int number = static_cast<int>(figure_numbers.size());
+    figure_of[resid] = figure_numbers.emplace(StandingFigure(skin, resid), number).first->second;
+  }
+
+  for (const int64_t boss_id : bosses) {
+    const Json& boss = monsters[std::to_string(boss_id)];
+    const int64_t resid = boss["resid"].AsInteger();
+    for (const auto& [id, other] : monsters.Members()) {
+      const int64_t other_resid = other["resid"].AsInteger();
+      if (other_resid == resid || other["name"].AsString() == boss["name"].AsString()) continue;
+      EXPECT_NE(figure_of[resid], figure_of[other_resid])
+          << boss["name"].AsString() << " (" << boss_id << ", resource " << resid
+          << ") is drawn as " << other["name"].AsString() << " (" << id << ", resource "
+          << other_resid << ")";
+    }
   }
 }
 
