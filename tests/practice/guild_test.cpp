@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "practice/features/character/roles.h"
+#include "practice/features/combat/combat.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
 #include "protocol/fight.h"
@@ -422,6 +423,24 @@ TEST_F(PracticeGuildTest, AGuildCallPastTheFreeOnesCostsItsGoldAndWaitsAfterTheL
   veteran_.Send(CSXianMengZhanGuildCall{.use_gold = 1});
   EXPECT_EQ(heard(), kFreeCalls + 1);
   EXPECT_EQ(gold(), before - kCallGold);
+}
+
+// The fallen member is told who struck; a role with no guild has nobody to tell.
+TEST_F(PracticeGuildTest, AMemberStruckDownHearsWhoDidIt) {
+  constexpr int64_t kDeathBlow = 1'000'000'000'000;
+  PracticeBot stranger(*server_, "stranger");
+  const auto strike_down = [&](PracticeBot& victim) {
+    server_->Use<Combat>().Hurt(World::PlaceOf(Me(victim)), &World::ObjectOf(Me(stranger)),
+                                World::ObjectOf(Me(victim)), kDeathBlow);
+    victim.Wait();
+  };
+  strike_down(veteran_);
+  ASSERT_EQ(veteran_.All<SCGuildTuanZhangBeenKilled>().size(), 1u);
+  EXPECT_EQ(veteran_.All<SCGuildTuanZhangBeenKilled>()[0].killer_name,
+            stranger.GetRole().role_name);
+  PracticeBot loner(*server_, "loner");
+  strike_down(loner);
+  EXPECT_TRUE(loner.All<SCGuildTuanZhangBeenKilled>().empty());
 }
 
 TEST_F(PracticeGuildTest, TheLeadersTerritoryRewardIsTheGuildsOnceADay) {

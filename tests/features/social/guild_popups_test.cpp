@@ -18,6 +18,7 @@
 #include "support/item_fixture.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/edit_box.h"
 
 namespace corvanth {
 namespace {
@@ -238,6 +239,26 @@ TEST_F(GuildPopupsTest, AMailCarriesTheByteLengthOfItsWords) {
   EXPECT_EQ(mail->guild_id, kOwnGuild);
   EXPECT_EQ(mail->contenttxt, words);
   EXPECT_EQ(mail->contenttxt_len, static_cast<int>(words.size()));
+}
+
+// The call counts down what is left of the guild's five, starts from the standing words and
+// refuses an empty box.
+TEST_F(GuildPopupsTest, ARecruitmentCallShowsTheCallsLeftAndNeedsWords) {
+  Ctrl().Data().GUILDVO.guild_callin_times = 3;
+  Ctrl().OpenEnlistView();
+  Step(3);
+  EXPECT_EQ(TextOf("GuildPopEnlist/ph_label2"), "Calls left: 2");
+  EXPECT_EQ(TextOf("GuildPopEnlist/edit_content_1"), Lang("Guild", "CallInText"));
+  EditBox& box = dynamic_cast<EditBox&>(*FindNode("GuildPopEnlist/edit_content_1"));
+  box.SetText("");
+  Tap("GuildPopEnlist/btn_enlist");
+  EXPECT_EQ(Sent().Count<CSGuildCallIn>(), 0);
+  box.SetText("Come hunt with us");
+  Tap("GuildPopEnlist/btn_enlist");
+  const std::optional<CSGuildCallIn> call = Sent().Last<CSGuildCallIn>();
+  ASSERT_TRUE(call);
+  EXPECT_EQ(call->guild_id, kOwnGuild);
+  EXPECT_EQ(call->content, "Come hunt with us");
 }
 
 TEST_F(GuildPopupsTest, TheJoiningRuleShowsAndSavesItsLeastThresholds) {

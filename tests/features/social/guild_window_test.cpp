@@ -16,15 +16,19 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "player/guild/guild_posts.h"
 #include "player/items/bag_ctrl.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "protocol/browse.h"
 #include "protocol/guild.h"
 #include "protocol/guild_storage.h"
 #include "protocol/society.h"
 #include "support/client_fixture.h"
+#include "ui/controls/tabbar.h"
 #include "ui/layout/layout_ref.h"
 #include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
@@ -149,6 +153,22 @@ TEST_F(GuildWindowTest, JoiningShowsTheMembersTabsAndLeavingTakesThemAway) {
 }
 
 // A tab whose page plugs in from its own folder keeps the frame's rule.
+// The hunting ground's dot stands on its own tab while the hunt is open, and choosing the tab
+// takes it away.
+TEST_F(GuildWindowTest, TheHuntingGroundTabCarriesItsDotUntilItIsChosen) {
+  GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);  // Dots count from here on.
+  JoinAs(GUILD_POST::CHENG_YUAN);
+  OpenAt(GuildViewIndex::XX);
+  Ctrl().Data().SetLieKunRemind(1);
+  Remind::Instance().DoRemind(RemindId::guild_liekun);
+  Tabbar& tabs = *View().GetTabbar();
+  EXPECT_EQ(tabs.GetRemindNumByIndex(GuildViewIndex::LK), 1);
+  View().OnTabChangeHandler(GuildViewIndex::LK);
+  Wait(0.5);
+  EXPECT_EQ(View().GetShowIndex(), GuildViewIndex::LK);
+  EXPECT_EQ(tabs.GetRemindNumByIndex(GuildViewIndex::LK), 0);
+}
+
 TEST_F(GuildWindowTest, PluggedInTabsFollowMembershipTheBuildingTabNeverShows) {
   // The red-packet, secret-realm and warehouse pages plug in with the guild.
   JoinAs(GUILD_POST::CHENG_YUAN);

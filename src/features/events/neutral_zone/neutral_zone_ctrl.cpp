@@ -70,7 +70,8 @@ NeutralZoneCtrl::NeutralZoneCtrl()
                  [this](SceneType, SceneType) { OnSceneChangeComplete(); });
 }
 
-// The model goes first, then the windows, in the order they were made.
+// The windows go in the order they were made, and the model after them: the windows read it, so
+// ending it first would leave them reading a model that is gone.
 NeutralZoneCtrl::~NeutralZoneCtrl() {
   view_.reset();
   log_view_.reset();

@@ -19,6 +19,7 @@ constexpr Vec2 kOffset{-204, 50};
 OffLineInsufficient::OffLineInsufficient()
     : XuiBaseView({.name = "OffLineInsufficient",
                    .config_tab = {{"offlinerest_ui_cfg", "layout_offline_insufficient"}},
+                   .texture_path_list = {"res/xui/setting.png"},
                    .is_modal = false,
                    .align = {1, 0.5},
                    .offset = kOffset}) {}

@@ -23,6 +23,7 @@ int Entry(const std::vector<int>& counts, size_t number) {
 OfflineRestView::OfflineRestView(const OfflineRestData& data)
     : XuiBaseView({.name = "OfflineRestView",
                    .config_tab = {{"offlinerest_ui_cfg", "layout_offline_rest"}},
+                   .texture_path_list = {"res/xui/offlinerest.png"},
                    .def_index = 1,
                    .is_modal = true,
                    .zodaer = 100}),

@@ -103,7 +103,7 @@ class KuafuOnevone : public Feature {
   explicit KuafuOnevone(Server& server) : Feature(server) {
     scope_ += Use<CrossServer>().grounds.Register(
         ACTIVITY_TYPE::KF_ONEVONE, [this](Player& player, int) { StartFight(player); });
-    scope_ += Use<Combat>().player_died.Connect([this](Player& player) {
+    scope_ += Use<Combat>().player_died.Connect([this](Player& player, WorldObject*) {
       if (fights_.contains(&player)) Finish(player, false);
     });
     // "onevone:open" and "onevone:close" move the activity at once.

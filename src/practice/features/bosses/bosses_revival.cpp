@@ -28,7 +28,8 @@ struct BossReviveState {
 class BossRevival : public Feature {
  public:
   explicit BossRevival(Server& server) : Feature(server) {
-    scope_ += Use<Combat>().player_died.Connect([this](Player& player) { OnDeath(player); });
+    scope_ += Use<Combat>().player_died.Connect(
+        [this](Player& player, WorldObject*) { OnDeath(player); });
     scope_ += Use<Calendar>().day_passed.Connect([this] { NewDay(); });
   }
 

@@ -54,7 +54,8 @@ class Combat : public Feature {
   Signal<Place&, WorldObject&, WorldObject&> hurt;
   // Listeners must not take the player out of the scene at once.
   Signal<Player&, MonsterKill> monster_killed;
-  Signal<Player&> player_died;
+  // With the killer, which is null when nothing struck the blow.
+  Signal<Player&, WorldObject*> player_died;
 
  private:
   struct Strength {

@@ -69,7 +69,8 @@ class Welkin : public Feature {
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, MonsterKill kill) { OnKill(player, kill.monster_id); });
     // A fall on the floor loses it: the tower has no revive of its own.
-    scope_ += Use<Combat>().player_died.Connect([this](Player& player) { Finish(player, false); });
+    scope_ += Use<Combat>().player_died.Connect(
+        [this](Player& player, WorldObject*) { Finish(player, false); });
     // Clears the floor the player stands on, as if its guardian fell.
     OnGm("welkinclear", [this](Player& player, const GmArguments&) { Finish(player, true); });
   }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "practice/core/database.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
 #include "protocol/offline_rest.h"
@@ -16,7 +17,8 @@ constexpr int64_t kVeteranRest = 25000;
 constexpr int64_t kLeaderRest = 70000;
 // Shorter absences, such as a dropped connection, gain nothing.
 constexpr int64_t kLeastAbsence = 300;
-constexpr int64_t kExpPerMinute = 13'800;
+// The hang-up rate grows with the role's level: 13,800 a minute at the veteran's 400.
+constexpr int64_t kExpPerMinutePerTwoLevels = 69;
 constexpr int64_t kPetShare = 4;  // The pet gains a quarter of the role's experience.
 constexpr int64_t kCoinPerMinute = 320;
 constexpr int64_t kSecondsPerMinute = 60;
@@ -62,6 +64,11 @@ class OfflineRest : public Feature {
     OnGm("restaway", [](Player& player, const GmArguments& words) {
       player.State<OfflineRestState>().backdate = std::max<int64_t>(words.Int64(0), 0);
     });
+    // A new level brings a new rate, which the client hears at once.
+    scope_ += Use<Roles>().level_changed.Connect([](Player& player) {
+      player.Send(Info(
+          player, OFFLINE_REST_INFO_NOTIFY_REASON::OFFLINE_REST_INFO_NOTIFY_REASON_GET_EXP_CHANGE));
+    });
     // "setofflinerest:SECONDS"
     OnGm("setofflinerest", [](Player& player, const GmArguments& words) {
       player.State<OfflineRestState>().remain = std::clamp<int64_t>(words.Int64(0), 0, kMostRest);
@@ -81,7 +88,11 @@ class OfflineRest : public Feature {
       const int64_t minutes = spent / kSecondsPerMinute;
       info.remain_offline_rest_time = static_cast<int>(state.remain);
       info.pass_offline_rest_time = static_cast<int>(spent);
-      info.add_exp = minutes * kExpPerMinute;
+      info.add_exp = minutes * info.get_exp_per_minute;
+      // The experience is the role's for real, and may raise its level.
+      Use<Roles>().AddExp(player, info.add_exp);
+      info.new_level = player.role.level;
+      info.get_exp_per_minute = info.get_exp_per_minute_pank_value = RateAt(player.role.level);
       info.lingchong_exp = info.add_exp / kPetShare;
       info.add_coin = minutes * kCoinPerMinute;
       info.add_equip_info = Share(kGainedPerSixHours, spent);
@@ -112,10 +123,13 @@ class OfflineRest : public Feature {
     return true;
   }
 
+  static int64_t RateAt(int level) { return kExpPerMinutePerTwoLevels * level / 2; }
+
   static SCOfflineRestInfo Info(Player& player, OFFLINE_REST_INFO_NOTIFY_REASON reason) {
+    const int64_t rate = RateAt(player.role.level);
     return {.notify_reson = static_cast<int>(reason),
-            .get_exp_per_minute = kExpPerMinute,
-            .get_exp_per_minute_pank_value = kExpPerMinute,
+            .get_exp_per_minute = rate,
+            .get_exp_per_minute_pank_value = rate,
             .remain_offline_rest_time = static_cast<int>(player.State<OfflineRestState>().remain),
             .old_level = player.role.level,
             .new_level = player.role.level};

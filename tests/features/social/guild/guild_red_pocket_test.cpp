@@ -15,6 +15,7 @@
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/tables/fb_scene_config_table.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/task/task_data.h"
@@ -386,6 +387,16 @@ TEST_F(GuildRedPocketTest, TheDeathNoticeEscapesTheKillerAndLinksThePlace) {
 
   Sent().Clear();
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
+  Push(SCGuildTuanZhangBeenKilled{.killer_name = "Rook"});
+  EXPECT_TRUE(GuildLines().empty());
+}
+
+// A scene whose row does not announce deaths keeps a member's fall quiet.
+TEST_F(GuildRedPocketTest, TheDeathNoticeWaitsForASceneThatAnnouncesDeaths) {
+  constexpr int kQuietScene = 1500;
+  EnterScene(kQuietScene);
+  ASSERT_NE(GetScene().GetCurFbSceneCfg().be_killed_rumor, 1);
+  Sent().Clear();
   Push(SCGuildTuanZhangBeenKilled{.killer_name = "Rook"});
   EXPECT_TRUE(GuildLines().empty());
 }

@@ -17,9 +17,11 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
+#include "framework/constants/tab_index.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/util/step_pool.h"
 #include "player/items/item_catalogue.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -189,6 +191,9 @@ void GuildView::ShowIndexCallBack(int index) {
     LookupSeams::Instance().send_guild_rank_list_req(kLevelRanking);
   } else if (index == GuildViewIndex::MJ) {
     Remind::Instance().DoRemind(RemindId::guild_open_act);
+  } else if (index == GuildViewIndex::CK) {
+    // The warehouse's work, filed under its whole tab number, goes ahead of other spread work.
+    StepPool::SetFirstGroup(TabIndex::guild_cangku);
   }
   SetTabVisible();
 }

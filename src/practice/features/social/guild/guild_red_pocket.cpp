@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/maths.h"
 #include "framework/tables/guild_config_table.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/combat/combat.h"
 #include "practice/features/social/chat.h"
 #include "practice/features/social/guild/guild.h"
 #include "practice/features/world/world.h"
@@ -22,6 +24,14 @@ constexpr int kLeastShares = 10;
 // The packet kinds, as the table that the client reads too lists them.
 constexpr int kDailyTopUp = 1;
 constexpr int kVipPacket = 2;
+
+// What the guild's chat is told struck a member down.
+std::string KillerName(Server& server, WorldObject& killer) {
+  if (killer.player) return server.Use<Roles>().Vo(*killer.player).role_name;
+  if (const RoleVo* bot = killer.As<RoleVo>()) return bot->role_name;
+  if (const MonsterVo* monster = killer.As<MonsterVo>()) return monster->name;
+  return {};
+}
 
 // A packet with the shares taken of it, and what is left of its gold.
 struct RedPocketRecord {
@@ -208,6 +218,18 @@ void Guild::AddRedPocketGmCommands() {
     record.gold_left = GoldOf(Table<GuildConfigTable>(), kVipPacket, level);
     world.pockets.push_back(std::move(record));
     OnRedPocket(player, {});
+  });
+  // A member who falls is told by whom, and the client tells the guild where, if the scene says so.
+  scope_ += Use<Combat>().player_died.Connect([this](Player& player, WorldObject* killer) {
+    if (killer && GuildOf(player.role.role_id))
+      player.Send(SCGuildTuanZhangBeenKilled{.killer_name = KillerName(server_, *killer)});
+  });
+  // The leader rallies the guild from a few steps away, or from the scene that the command names.
+  OnGm("guildcall", [](Player& player, const GmArguments& words) {
+    const Vec2 at = World::ObjectOf(player).position;
+    player.Send(SCGuildCall{.target_sceneid = words.Int(0, World::PlaceOf(player).SceneId()),
+                            .caller_x = static_cast<int>(std::floor(at.x)) + 4,
+                            .caller_y = static_cast<int>(std::floor(at.y))});
   });
   // A member calls for help from where the player stands.
   OnGm("guildsos", [](Player& player, const GmArguments& words) {
