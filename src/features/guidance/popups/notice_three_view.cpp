@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kWeaponResBase = 20000;
 constexpr double kWeaponFrameSeconds = 0.13;
-constexpr float kWeaponScale = 0.5F;
 constexpr int kWeaponZOrder = 3;
 constexpr Vec2 kWeaponOffset{-78, 10};  // It is drawn where a hand would hold it.
 constexpr double kShrinkSeconds = 0.5;
@@ -57,7 +56,6 @@ void NoticeThreeView::LoadCallBack(int, int) {
   RenderUnit::CreateButtonEffect(Button("btn_buy"));
   auto& weapon = Place<ModelAnimate>("ph_show_item_pos", ResPath::GetShowWuqiAnimPath);
   weapon.SetFrameInterval(kWeaponFrameSeconds);
-  weapon.SetScale(kWeaponScale);
   weapon.SetZOrder(kWeaponZOrder);
   weapon.SetAnimPosition(kWeaponOffset);
   weapon.Show(kWeaponResBase + RoleData::BaseProf());
