@@ -25,6 +25,8 @@ constexpr float kIconScale = 0.8F;
 constexpr int kUnderIcon = InnerLayerType::Main - 1;
 constexpr int kGoldPile = 3097;
 constexpr int kGoldPillar = 1024;
+// The pile falls to the foot and comes to its full size together.
+constexpr double kGoldDropSeconds = 0.2;
 // The quality's number is added to these.
 constexpr int kFirstGlow = 3155;
 constexpr int kFirstPillar = 1020;
@@ -87,7 +89,8 @@ void FallItem::InitAnimation() {
 void FallItem::DropGold() {
   const auto shine = [this] { AttachEffect(GetModel(), {kGoldPillar, {0, -10}, kUnderIcon}); };
   AttachEffect(GetModel(), {kGoldPile, {0, 80}})
-      .RunAction(Sequence({MoveTo(0.2, {}), Call(shine)}));
+      .RunAction(Sequence(
+          {Spawn({MoveTo(kGoldDropSeconds, {}), ScaleTo(kGoldDropSeconds, 1)}), Call(shine)}));
 }
 
 void FallItem::ThrowIcon() {

@@ -215,6 +215,9 @@ TEST_F(ItemPromptsTest, FineItemsAreAnnounced) {
   EXPECT_FALSE(IsShown("GetItemTipView"));
   Put(1, kHeroicHelm);
   EXPECT_EQ(TextOf("GetItemTipView/item_name_txt"), ItemData::GetItemName(kHeroicHelm));
+  EXPECT_EQ(looks::ColorOfWords(*FindNode("GetItemTipView/item_name_txt"),
+                                ItemData::GetItemName(kHeroicHelm)),
+            ITEM_COLOR[ItemData::GetItemConfig(kHeroicHelm)->color]);
   Wait(2.3);
   EXPECT_FALSE(IsShown("GetItemTipView"));
 }

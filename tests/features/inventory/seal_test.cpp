@@ -5,11 +5,14 @@
 #include "features/inventory/seals/seal_render.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "support/client_fixture.h"
 #include "support/digit_bars.h"
 #include "support/node_looks.h"
+#include "ui/controls/progress_bar.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -137,10 +140,59 @@ TEST_F(SealTest, TheStrengthWindowWritesTheLevelsInDigits) {
   EXPECT_EQ(number_in("ph_level_next"), 8);
   EXPECT_THAT(DigitBarIn(FindNode("ph_level_next"))->GetRootPath(),
               testing::HasSubstr("common/num_100_"));
+  EXPECT_EQ(TextOf("ph_progress"), "7/20");
+  const Node* placeholder = FindNode("ph_progress");
+  const auto* bar = dynamic_cast<const ProgressBar*>(placeholder);
+  if (!bar && placeholder && !placeholder->Children().empty()) {
+    bar = dynamic_cast<const ProgressBar*>(placeholder->Children().front().get());
+  }
+  ASSERT_NE(bar, nullptr);
+  Wait(2);
+  EXPECT_DOUBLE_EQ(bar->GetCurPercent(), 35);
   Wear({Piece(1, 3, kTopLevel)});
   Step(2);
   EXPECT_FALSE(IsShown("layout_step"));
+  EXPECT_FALSE(IsShown("layout_upstar"));
   EXPECT_TRUE(IsShown("lbl_max_level"));
+  const auto* peak = dynamic_cast<PushButton*>(FindNode("btn_max_level"));
+  ASSERT_TRUE(peak && peak->IsVisible());
+  EXPECT_FALSE(peak->IsEnabled());
+  EXPECT_EQ(TextOf("ph_progress"), "-- / --");
+}
+
+// The last part fills all four labels, any other its first two, each value times the level + 1;
+// the cost is green while the score covers it.
+TEST_F(SealTest, TheStrengthWindowShowsThePartsAttributesAndTheCost) {
+  Wear({Piece(1, 3, 2), Piece(1, 10, 1)});
+  Push(SCSealBaseInfo{.hun_score = 234'567});
+  Play("tap btn_shengyin_strength\nuntil lbl_attr_1 Attack+30");
+  EXPECT_EQ(TextOf("lbl_attr_2"), "Piercing+18");
+  EXPECT_FALSE(IsShown("lbl_attr_3"));
+  EXPECT_EQ(TextOf("lbl_cost"), "230K / 300");
+  EXPECT_EQ(looks::ColorOfWords(*FindNode("lbl_cost"), "230K / 300"), COLOR3B::GREEN);
+  EXPECT_EQ(looks::ColorOfWords(*FindNode("ph_worn_list_1/lbl_level"), "2 lv"),
+            ITEM_COLOR[ItemData::GetItemConfig(Piece(1, 3).item_id)->color]);
+  Play("tap ph_worn_list_2\nuntil lbl_attr_4 Defence+12");
+  EXPECT_EQ(TextOf("lbl_attr_3"), "Health+400");
+}
+
+TEST_F(SealTest, WithNoSealWornTheCostReads1000AndTheButtonsSendNothing) {
+  Play("tap btn_shengyin_strength\nuntil lbl_cost 1000\ntap btn_upstar\ntap btn_one_key_upstar");
+  Wait(0.5);
+  EXPECT_FALSE(Sent().Last<CSSealReq>());
+}
+
+// The corner counts what the knapsack holds against the one that a use takes; the bar stands at
+// the share of the uses, rounded down.
+TEST_F(SealTest, ASoulRowCountsItsItemsAndItsUses) {
+  Push(SCSealBaseInfo{.soul_list = {5, 2}});
+  ItemData::Instance().ChangeDataInGrid({.index = 0, .item_id = 23224, .num = 3});
+  Play("tap btn_shenghun\nuntil ph_soul_list_1/ph_uses 5/");
+  const auto corner = [](int row, std::string_view words) {
+    return looks::ColorOfWords(*FindNode(Format("ph_soul_list_%d/ph_cell", row)), words);
+  };
+  EXPECT_EQ(corner(1, "3 / 1"), COLOR3B::LIGHT_GREEN);
+  EXPECT_EQ(corner(2, "0 / 1"), COLOR3B::RED);
 }
 
 // The units round down: a quarter of a hundred million shows as two.

@@ -18,10 +18,18 @@ namespace corvanth {
 namespace {
 
 constexpr double kOfferSeconds = 6;
+// A tick may land a hair past its whole second.
+constexpr double kTickSlack = 1e-6;
+
 constexpr double kHoldBackSeconds = 30;
 constexpr int kUsesWholeStack = 2;
 constexpr int kUseLabel = 1;
 constexpr int kGoLabel = 3;
+
+// Whole seconds, rounded up.
+int64_t SecondsLeft(double elapsed, double total) {
+  return static_cast<int64_t>(std::ceil(total - elapsed - kTickSlack));
+}
 
 int64_t CountOf(const ItemOffer& offer) {
   return ItemData::Instance().GetItemNumInBagByIndex(offer.index, offer.id);
@@ -89,9 +97,8 @@ void KeyUseView::ShowOffer(const ItemOffer& offer) {
   const auto label = [this, &config](double elapsed, double total) {
     const int use = OpensWindow(config) ? kGoLabel : kUseLabel;
     Button("btn_key_use")
-        .SetCaption(config.IsEquipment()
-                        ? Lang("Guide", "EquimentTip", std::lround(total - elapsed))
-                        : LangAt("Guide", "KeyuseBtnLable", use));
+        .SetCaption(config.IsEquipment() ? Lang("Guide", "EquimentTip", SecondsLeft(elapsed, total))
+                                         : LangAt("Guide", "KeyuseBtnLable", use));
   };
   label(0, kOfferSeconds);
   count_down_ = CountDownManager::AddCountDown(

@@ -1,7 +1,7 @@
 #include "features/guidance/item_prompts/prompt_card.h"
 
 #include "features/common/items/base_cell.h"
-#include "features/common/items/item_facts.h"
+#include "framework/constants/colors.h"
 #include "player/items/item_data.h"
 #include "ui/layout/layout_nodes.h"
 
@@ -21,7 +21,7 @@ void PromptCard::Show(const LayoutNodes& nodes, const ItemDataWrapper& item, std
   nodes.GetNode("ph_cell").RemoveAllChildren();
   nodes.Place<BaseCell>("ph_cell").SetData(item);
   const ItemConfig* config = ItemData::GetItemConfig(item.item_id);
-  nodes.Text(label).Set(caption, ItemFacts::QualityColor(config ? config->color : 0));
+  nodes.Text(label).Set(caption, ITEM_COLOR[config ? config->color : 0]);
 }
 
 }  // namespace corvanth

@@ -18,10 +18,11 @@ namespace {
 
 constexpr int kWeaponResBase = 20000;
 constexpr double kWeaponFrameSeconds = 0.13;
+constexpr int kWeaponZOrder = 3;
 constexpr Vec2 kWeaponOffset{-78, 10};  // It is drawn where a hand would hold it.
 constexpr double kShrinkSeconds = 0.5;
 constexpr Vec2 kFromScreenCorner{-130, -170};
-constexpr Vec2 kFromIcon{70, 0};
+constexpr Vec2 kFromIcon{70, 30};
 
 // Where the card's top right corner goes.
 Vec2 CornerOnScreen() {
@@ -55,6 +56,7 @@ void NoticeThreeView::LoadCallBack(int, int) {
   RenderUnit::CreateButtonEffect(Button("btn_buy"));
   auto& weapon = Place<ModelAnimate>("ph_show_item_pos", ResPath::GetShowWuqiAnimPath);
   weapon.SetFrameInterval(kWeaponFrameSeconds);
+  weapon.SetZOrder(kWeaponZOrder);
   weapon.SetAnimPosition(kWeaponOffset);
   weapon.Show(kWeaponResBase + RoleData::BaseProf());
 }

@@ -42,6 +42,7 @@ void ShengYinLevelBonusTip::OnFlush(const FlushRequests&, int) {
   const bool is_reached = current && current->level <= total;
   ShowBlock("cur", is_reached ? current : nullptr);
   ShowBlock("next", is_reached ? data.GetNextTotalLevelCfg() : current);
+  Text("lbl_next_target").SetColor(COLOR3B::Y_ORANGE);
   Arrange("layout_blocks");
 }
 

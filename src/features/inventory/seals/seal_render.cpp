@@ -27,6 +27,7 @@ SealRing PlaceSealRing(const LayoutNodes& nodes) {
     BaseCell& cell =
         nodes.Place<BaseCell>(Format("ph_seal_%d", part), ItemTip::FROM_SHENGYIN_NOT_USE);
     cell.SetCellBg(ResPath::GetShengYin(BackgroundOf(part)));
+    cell.SetShowsQuality(false);
     ring[part - 1] = cell;
   }
   return ring;

@@ -3,7 +3,6 @@
 #include "features/inventory/seals/seal_ctrl.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
-#include "framework/resources/res_path.h"
 #include "ui/layout/layout_ref.h"
 #include "ui/widgets/button.h"
 
@@ -11,7 +10,6 @@ namespace corvanth {
 namespace {
 
 constexpr int kCellCount = 180;
-constexpr int kMarkZOrder = 100;
 // The header's arrow while its list is folded, and while it is open.
 constexpr float kArrowFolded = 90;
 constexpr float kArrowOpen = 270;
@@ -28,22 +26,11 @@ void DrawEntry(RenderNode& row, const ResolveEntry& entry) {
   row.OnClick("btn_resolve_entry", entry.pick);
 }
 
-// A frame alone is easy to miss, so a marked seal is dimmed and ticked.
-class SealResoleCell : public BaseCell {
- public:
-  SealResoleCell() { SetIsShowTips(false); }
-
- private:
-  Node* CreateSelectEffect() override {
-    Node& mark = Add<Sprite>(ResPath::GetShengYin("marked"), ContentSize());
-    mark.SetPosition(ContentSize().Center());
-    mark.SetZOrder(kMarkZOrder);
-    return &mark;
-  }
-};
-
 }  // namespace
 
+// A bound follows the entry that its header shows, the first one until another is picked. Read
+// from a bound of 0 at load instead, a first pick of one list would mark nothing that the other
+// header claims ("Order 1" shown, order 0 used), so picking only a colour would mark no seal.
 int ShengYinReSolve::Filter::Bound() const {
   return entry == std::ssize(LangList("ShengYin", entries_key)) ? -1 : first_bound + entry - 1;
 }
@@ -54,7 +41,12 @@ ShengYinReSolve::ShengYinReSolve()
 
 void ShengYinReSolve::LoadCallBack(int, int) {
   grid_ = Place<BaseGrid<BaseCell>>("ph_resolve_grid");
-  grid_->SetRowFactory([] { return std::make_unique<SealResoleCell>(); });
+  // The cells show no tips: a tap only marks or unmarks the seal.
+  grid_->SetRowFactory([] {
+    auto cell = std::make_unique<BaseCell>();
+    cell->SetIsShowTips(false);
+    return cell;
+  });
   grid_->SetIsMultiSelect(true);
   grid_->SetSelectFilter([](const ItemDataWrapper& cell, int) { return cell.item_id != 0; });
   grid_->SetSelectCallBack([this](const auto&, int) { ShowCount(); });
@@ -66,7 +58,7 @@ void ShengYinReSolve::LoadCallBack(int, int) {
     OnClick(filter->header, [this, filter] { ToggleList(*filter); });
   }
   OnClick("btn_shengyin_resolve", [this] { OnClickResolve(); });
-  UntilRelease() += SealCtrl::Instance().changed.Connect([this] { Flush(); });
+  UntilRelease() += data_.bag.Connect([this] { Flush(); });
 }
 
 void ShengYinReSolve::CloseCallBack(CloseReason) {

@@ -1,13 +1,20 @@
 #include "features/inventory/seals/seal_soul_view.h"
 
+#include <cmath>
+
+#include "base/maths.h"
 #include "features/common/items/held_items.h"
 #include "features/common/items/item_facts.h"
 #include "features/inventory/seals/seal_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {
 namespace {
+
+constexpr double kBarSeconds = 2;
+constexpr int kBarTailEffect = 3047;
 
 void UseOne(const SealSoulRow& soul) {
   SealCtrl::SendUseShengYin(SEAL_OPERA_TYPE_USE_SOUL, soul.soul_type, 1);
@@ -37,21 +44,30 @@ std::string RateLine(const SealSoulRow& soul) {
 void ShengHunItemRender::CreateChild() {
   cell_ = Place<BaseCell>("ph_cell");
   uses_ = Place<ProgressBar>("ph_uses", "progress_green");
+  uses_->SetTotalTime(kBarSeconds);
+  uses_->SetTailEffect(kBarTailEffect);
   OnClick("btn_use", [this] { UseOne(GetData()); });
 }
 
 void ShengHunItemRender::OnFlush() {
   const SealSoulRow& soul = GetData();
   const SealData& data = SealData::Instance();
-  cell_->SetCost(soul.soul_id, 1);
+  const int64_t held = HeldItems::Count(soul.soul_id);
+  cell_->SetData({.item_id = soul.soul_id});
+  cell_->SetRightBottomText(Format("%d / 1", held),
+                            held >= 1 ? COLOR3B::LIGHT_GREEN : COLOR3B::RED);
   Rich("rich_name").Set(ItemFacts::ColoredName(soul.soul_id));
   Text("lbl_rates").Set(RateLine(soul));
   Text("lbl_attrs")
       .Set(Lang("ShengYin", "AtrrTip", soul.gongji, soul.pojia, soul.maxhp, soul.fangyu));
-  uses_->SetValue(data.SoulUses(GetIndex() - 1), data.GetUseMaxCount());
-  Button("btn_use").SetEnabled(HeldItems::Count(soul.soul_id) > 0);
+  const int used = data.SoulUses(GetIndex() - 1);
+  const int limit = data.GetUseMaxCount();
+  uses_->SetPercent(used == limit ? 100 : std::floor(100 * Ratio(used, limit)), true);
+  uses_->SetText(Format("%d/%d", used, limit));
+  Button("btn_use").SetEnabled(held >= 1);
 }
 
+// It redraws on showing and on the seal-soul message, which follows every use of a soul.
 ShengYinShengHun::ShengYinShengHun()
     : XuiBaseView({.title = Lang("ShengYin", "Souls"),
                    .config_tab = {{"shengyin_ui_cfg", "layout_seal_souls"}}}) {}
@@ -59,8 +75,7 @@ ShengYinShengHun::ShengYinShengHun()
 void ShengYinShengHun::LoadCallBack(int, int) {
   list_ = Place<ListView<ShengHunItemRender>>("ph_soul_list");
   OnClick("btn_one_key_use", UseAll);
-  UntilRelease() += SealCtrl::Instance().changed.Connect([this] { Flush(); });
-  UntilRelease() += HeldItems::Watch([this] { Flush(); });
+  UntilRelease() += SealData::Instance().base.Connect([this] { Flush(); });
 }
 
 void ShengYinShengHun::OnFlush(const FlushRequests&, int) {

@@ -27,16 +27,23 @@ class ShengYinStrength : public XuiBaseView {
  private:
   void LoadCallBack(int, int) override;
   void OnFlush(const FlushRequests&, int) override;
-  void CloseCallBack(CloseReason) override { one_key_.Reset(); }
+  void CloseCallBack(CloseReason) override { StopOneKey(); }
 
   void ShowSeal(const Seal& seal);
+  void ShowProgress(const Seal& seal, bool animated);
   void ShowAttrs(const Seal& seal);
   void OnClickOneKey();
   void StepOneKey();
+  void StopOneKey();
+  void SetOneKeyTitle(std::string_view key);
 
   const SealData& data_ = SealData::Instance();
   // A part and not a row, because the rows shift when a seal is put on.
   int part_ = 0;
+  // The chosen seal as it was last drawn: the buttons raise what the player sees.
+  std::optional<Seal> seal_;
+  // The one-key loop runs while its button reads "StopUpgrade"; its next step waits here.
+  bool is_one_key_on_ = false;
   Token one_key_;
   Handle<ListView<ShengHunStrengthItemRender>> list_;
   Handle<BaseCell> cell_;

@@ -10,6 +10,12 @@
 #include "player/unlock/fun_open.h"
 
 namespace corvanth {
+namespace {
+
+constexpr float kPreviewCellScale = 0.8F;
+constexpr size_t kMostBonusLines = 4;
+
+}  // namespace
 
 ShengYinSuitPreview::ShengYinSuitPreview()
     : XuiBaseView({.title = Lang("ShengYin", "Suits"),
@@ -17,6 +23,7 @@ ShengYinSuitPreview::ShengYinSuitPreview()
 
 void ShengYinSuitPreview::LoadCallBack(int, int) {
   ring_ = PlaceSealRing(*this);
+  for (Handle<BaseCell>& cell : ring_) cell->SetScale(kPreviewCellScale);
   capability_ = Place<NumberBar>("ph_suit_power", ResPath::GetCommon("num_107_"));
   bonuses_ = Place<ListView<SealAttrRow>>(
       "ph_bonus_list",
@@ -51,8 +58,10 @@ void ShengYinSuitPreview::DrawBonus(RenderNode& row, const SealAttrRow& bonus) c
   row.Text("lbl_bonus")
       .Set(Lang("ShengYin", "SomePiece", bonus.same_order_num),
            is_met ? COLOR3B::LIGHT_BROWN : COLOR3B::LIGHT_GRAY);
+  std::vector<SealAttr> attrs = bonus.Attrs();
+  attrs.resize(std::min(attrs.size(), kMostBonusLines));
   row.Rich("rich_bonus")
-      .Set(Join(SealAttrLines(bonus.Attrs(), is_met ? kMetSuitHex : kUnmetSuitHex), "\n"));
+      .Set(Join(SealAttrLines(attrs, is_met ? kMetSuitHex : kUnmetSuitHex), "\n"));
 }
 
 void ShengYinSuitPreview::OnFlush(const FlushRequests&, int) {
