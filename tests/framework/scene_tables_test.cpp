@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "base/base_services.h"
@@ -78,6 +79,21 @@ TEST_F(SceneTables, EveryDoorArrivesAtTheDoorThatLeadsBack) {
     }
   }
   EXPECT_EQ(entrances_->ArrivalDoor(300, *GetSceneConfig(106)), nullptr);
+}
+
+// A row may leave out a field and take it from the default row: the road from the Fallen Court
+// into the capital names only where it starts.
+TEST_F(SceneTables, ArrivalDoorsBetweenTheCities) {
+  struct Case {
+    int from, to;
+    std::optional<int> door;
+  };
+  const Case kCases[] = {
+      {105, 103, 7}, {300, 103, 4}, {101, 110, 16}, {110, 104, 15}, {300, 106, std::nullopt}};
+  for (const Case& c : kCases) {
+    const SceneDoor* arrival = entrances_->ArrivalDoor(c.from, *GetSceneConfig(c.to));
+    EXPECT_EQ(arrival ? std::optional(arrival->id) : std::nullopt, c.door) << c.from << ">" << c.to;
+  }
 }
 
 TEST_F(SceneTables, TheTownIsSafeAndItsMonstersAreNot) {

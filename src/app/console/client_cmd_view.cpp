@@ -8,6 +8,7 @@
 #include "features/login/channels/agent_adapter.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/render_unit.h"
 #include "ui/widgets/edit_box.h"
@@ -93,7 +94,9 @@ Node& ClientCmdView::AddButton(const TestButton& button, Vec2 position) {
 
 // Below its button, where it covers no caption.
 void ClientCmdView::AddActivityBox(Node& button) {
-  EditBox& box = GetRootNode()->Add<EditBox>();
+  WidgetStyle style = Theme::Style("edit");
+  style.picture = {ResPath::GetCommon("img9_143")};
+  EditBox& box = GetRootNode()->Add<EditBox>(style);
   box.SetName("edit_node");
   box.SetMaxLength(kActivityIdLength);
   box.SetPlaceholder(Lang("Chat", "PleaseInput"));

@@ -60,6 +60,8 @@ void ViewManager::UpdateLocalZOrder(ViewCore& view) {
   if (cur_view_zorder_ >= MAX_VIEW_ZORDER) {
     cur_view_zorder_ = 0;
     for (const Handle<ViewCore>& open : open_views_.Views()) {
+      // The renumbering passes over the windows of a fixed z-order: numbered with the others, a
+      // window kept above them all (the exit dialog, a loading screen) would fall below them.
       if (!open || open->Settings().zodaer != 0) continue;
       if (Node* other = open->GetRealRootNode()) other->SetZOrder(++cur_view_zorder_);
     }

@@ -261,7 +261,18 @@ void Character::SetHuDunHp(int64_t) {
 
 void Character::UpdateSpecialAppearance() {
   special_res_id_ = buffs_.IsTransformed() ? kTransformedResId : 0;
-  if (special_res_id_ > 0) PlayOnce(kTransformPuffEffect, InnerLayerType::AttrEffect);
+  if (special_res_id_ > 0) PlayTransformPuff();
+}
+
+// The puff shares the body's layer, beside the body's own sprite rather than in its place, and
+// keeps its finished play after the transformation ends.
+void Character::PlayTransformPuff() {
+  if (!bianxin_eff_) {
+    bianxin_eff_ = GetModel().AttachNode(std::make_unique<AnimateSprite>(), {}, GRQ_SCENE_OBJ,
+                                         InnerLayerType::Main);
+  }
+  bianxin_eff_->Play(ResPath::GetEffectAnimPath(kTransformPuffEffect),
+                     {.frame_interval = FrameTime::Effect, .loops = 1});
 }
 
 void Character::PlayAddHpEffect() { PlayOnce(ResPath::AddHp, InnerLayerType::AddHpEffect); }

@@ -237,6 +237,7 @@ class Character : public SceneObj {
 
   // Not as a layer's animation, which would be replayed each time the model is shown again.
   void PlayOnce(int effect_id, int layer);
+  void PlayTransformPuff();
 
  private:
   void EndChargeAction();
@@ -252,6 +253,7 @@ class Character : public SceneObj {
   Attack attack_;
   Handle<HpBoard> hp_board_;
   Handle<ChatText> chat_text_;
+  Handle<AnimateSprite> bianxin_eff_;  // The transformation puff, made on first need.
 };
 
 }  // namespace corvanth

@@ -58,6 +58,31 @@ TEST_F(SkillPreviewTest, UnitsStandOnTheirSlotsAtTheEffectsScale) {
   }
 }
 
+// An effect of layer 0 is drawn behind the model, any other in front; a delayed one shows nothing
+// until its delay has passed.
+TEST_F(SkillPreviewTest, TheLayerPutsAnEffectBehindOrBeforeTheModelAndItsDelayHoldsItBack) {
+  struct Case {
+    int effect_id;
+    int z_order;
+    double delay;
+  };
+  const Case cases[] = {{4, RoleShowSkill::kModelOrder - 1, 0},
+                        {3042, RoleShowSkill::kModelOrder + 1, 0},
+                        {3044, RoleShowSkill::kModelOrder + 1, 0.8}};
+  for (const Case& expected : cases) {
+    RoleShowSkill& preview = Window().Add<RoleShowSkill>();
+    preview.LoadSkillInfoFromVo(expected.effect_id);
+    EXPECT_EQ(preview.ZOrder(), expected.z_order) << expected.effect_id;
+    if (expected.delay > 0) {
+      Wait(expected.delay - 0.1);
+      EXPECT_TRUE(preview.Children().empty()) << expected.effect_id;
+    }
+    Wait(0.2);
+    EXPECT_FALSE(preview.Children().empty()) << expected.effect_id;
+    preview.RemoveFromParent();
+  }
+}
+
 // A sprint, the first effect of every basic attack, sets out from the model's own point.
 TEST_F(SkillPreviewTest, ASprintSetsOutFromTheModel) {
   constexpr int kFirstBasicAttack = 9101;

@@ -130,6 +130,21 @@ TEST_F(ReviveTest, TheSceneTypeChoosesThePanelAndRevivalClosesEachOfThem) {
   }
 }
 
+// The price is the table's last row of that name, read on first need and kept after that.
+TEST_F(ReviveTest, TheRevivalPriceIsReadOnceAndOutlivesAReload) {
+  EnterScene();
+  EXPECT_EQ(FuhuoCtrl::Instance().GetFuhuoGold(), 20);
+  WriteContent("scripts/config/auto_new/globalconfig_auto.json",
+               R"({"other": [{"field_name": "realive_cost_all_gold", "field_value": 35},
+                             {"field_name": "realive_cost_all_gold", "field_value": 40}]})");
+  ConfigManager::Instance().ReloadAll();
+  EXPECT_EQ(FuhuoCtrl::Instance().GetFuhuoGold(), 20);
+
+  StartClient();
+  EnterScene();
+  EXPECT_EQ(FuhuoCtrl::Instance().GetFuhuoGold(), 40);
+}
+
 TEST_F(ReviveTest, TheRingCountsInTheCommonGoldDigits) {
   WriteContent("scripts/config/scenes/scene_102.json",
                Format(R"({"id": 102, "scene_type": %d, "width": 3000, "height": 2400})",

@@ -1,5 +1,11 @@
+#include <functional>
+#include <vector>
+
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "engine/sound/sound_device.h"
+#include "engine/stage/game_scene.h"
 #include "framework/constants/colors.h"
 #include "protocol/base_vo.h"
 #include "protocol/scene_view.h"
@@ -17,6 +23,29 @@ namespace {
 using namespace InnerLayerType;
 using testing::ElementsAre;
 using CharacterTest = ActorTest;
+
+// A sprite of that inner layer beside a character's body, other than the body itself.
+const AnimateSprite* FindBesideBody(const Character& character, int layer) {
+  const Node* body = character.GetModel().GetMainAnimate();
+  if (!body || !body->Parent()) return nullptr;
+  for (const std::unique_ptr<Node>& node : body->Parent()->Children()) {
+    const auto* sprite = dynamic_cast<const AnimateSprite*>(node.get());
+    if (sprite && sprite != body && node->Tag() == layer) return sprite;
+  }
+  return nullptr;
+}
+
+// Every riding cloud in the world.
+std::vector<const AnimateSprite*> FindClouds() {
+  std::vector<const AnimateSprite*> clouds;
+  const std::function<void(const Node&)> visit = [&](const Node& node) {
+    const auto* sprite = dynamic_cast<const AnimateSprite*>(&node);
+    if (sprite && node.Tag() == InnerLayerType::JinDouYun) clouds.push_back(sprite);
+    for (const std::unique_ptr<Node>& child : node.Children()) visit(*child);
+  };
+  visit(HandleRenderUnit().GetCoreScene());
+  return clouds;
+}
 
 TEST_F(CharacterTest, ShowsAHitAfterItsDelayWithBothEffects) {
   GiveEverySkill({.hit_effect = 1, .hit_effect2 = 6, .hit_delay = 0.2, .hit_delay_effect2 = 0.4});
@@ -93,8 +122,16 @@ TEST_F(CharacterTest, BuffsFollowTheMarkAndIgnoreTypesOutsideIt) {
   EXPECT_TRUE(other.IsXuanYun());
   EXPECT_EQ(Playing(other), "monster_124_stand_1");
   EXPECT_EQ(Playing(other, WuqiUp), "");
+  // The transformation puffs once, in the body's own layer.
+  const AnimateSprite* puff = FindBesideBody(other, Main);
+  ASSERT_NE(puff, nullptr);
+  EXPECT_EQ(puff->Path().name, "effect_5302");
+  EXPECT_TRUE(puff->IsPlaying());
+  Wait(3);
+  EXPECT_FALSE(puff->IsPlaying());
   other.RemoveBuff(BUFF_TYPE::BIAN_XING);
   EXPECT_EQ(Playing(other), "role_1_stand_1");
+  EXPECT_FALSE(FindBesideBody(other, Main)->IsPlaying()) << "no puff on turning back";
 }
 
 // While the main role wears its profession's buff, every change of its buffs sounds the skill
@@ -193,6 +230,47 @@ TEST_F(CharacterTest, AWalkGivenWhileTheLastSettlesGoesOnWithoutAStop) {
   }
   EXPECT_EQ(other.GetRealPos(), second);
   EXPECT_TRUE(WaitUntilStanding(other));
+}
+
+// Watched by a walking hero, a flier grows to 1 / 0.85 of its size. A player rides a cloud,
+// a monster that was given none flies without one, and both land exactly as they were.
+TEST_F(CharacterTest, AnOnlookerSeesAFlierGrowOnItsCloudAndLandAsItWas) {
+  using namespace COMMON_CONSTS;
+  Role& other = AddRole(Player(6, {35, 20}));
+  Monster& hare = AddMonster(Beast(5, {33, 20}));
+  for (Character* flier : {static_cast<Character*>(&other), static_cast<Character*>(&hare)}) {
+    flier->StartFlyingUp();
+  }
+  Step(3);
+  const double height = other.GetFlyingHeight();
+  other.StartFlyingUp();
+  EXPECT_EQ(other.GetFlyingHeight(), height) << "a second take-off starts nothing over";
+  Wait(FLYING_UP_USE_TIME + 0.1);
+
+  for (const Character* flier : {static_cast<Character*>(&other), static_cast<Character*>(&hare)}) {
+    EXPECT_EQ(flier->GetFlyingProcess(), FLYING_PROCESS_TYPE::FLYING_IN_MAX_HEIGHT);
+    EXPECT_NEAR(flier->GetModel().GetScale(), 1 / 0.85, 1e-4);
+    EXPECT_EQ(flier->GetModel().GetHightOffest(), FLYING_MAX_HEIGHT);
+    EXPECT_EQ(flier->GetShadow()->Opacity(), FLYING_SHADOW_MIN_OPACITY);
+    EXPECT_NEAR(flier->GetShadow()->Scale().x, FLYING_SHADOW_MAX_SCALE, 1e-4);
+  }
+  // The player's cloud alone: the monster has none.
+  const std::vector<const AnimateSprite*> clouds = FindClouds();
+  ASSERT_EQ(clouds.size(), 1U);
+  EXPECT_NEAR(std::abs(clouds[0]->Scale().x), other.GetModel().GetScale() * 1.5, 1e-4);
+  EXPECT_EQ(clouds[0]->FrameInterval(), 0.15);
+
+  other.StartFlyingDown();
+  hare.StartFlyingDown();
+  Wait(FLYING_DOWN_USE_TIME + 0.1);
+  for (const Character* flier : {static_cast<Character*>(&other), static_cast<Character*>(&hare)}) {
+    EXPECT_FALSE(flier->GetIsFlying());
+    EXPECT_EQ(flier->GetModel().GetScale(), 1);
+    EXPECT_EQ(flier->GetModel().GetHightOffest(), 0);
+    EXPECT_EQ(flier->GetShadow()->Opacity(), 255);
+    EXPECT_EQ(flier->GetShadow()->Scale().x, 1);
+  }
+  EXPECT_TRUE(FindClouds().empty());
 }
 
 TEST_F(CharacterTest, AnotherPlayersJumpLandsWhereItWasAimed) {

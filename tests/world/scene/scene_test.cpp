@@ -9,6 +9,7 @@
 #include "framework/time_ctrl.h"
 #include "player/settings/setting_ctrl.h"
 #include "protocol/role.h"
+#include "protocol/scene_vo.h"
 #include "support/scene_fixture.h"
 #include "ui/render_unit.h"
 #include "world/actors/monster.h"
@@ -262,6 +263,28 @@ TEST_F(SceneTest, TablePlacedNpcsExistOnlyWhileTheirTileIsOnTheScreen) {
     }
   }
   EXPECT_GT(beside_the_edge, 0) << "no figure came near the screen's edge";
+}
+
+// The decoration of that id in the scene, or null.
+const SceneObj* PlacedDecoration(int decoration_id) {
+  for (const SceneObj& each : Scene::Instance().Objects().OfKind(SceneObjType::Decoration)) {
+    if (static_cast<const DecorationVo&>(each.GetVo()).decoration_id == decoration_id) return &each;
+  }
+  return nullptr;
+}
+
+bool IsInMotion(const SceneObj* decoration) {
+  const Node* body = decoration
+                         ? decoration->GetModel().GetLayerNode(GRQ_SCENE_OBJ, InnerLayerType::Main)
+                         : nullptr;
+  return body && body->HasActions();
+}
+
+// The town's crane circles far from where it is placed, so it is there wherever the player is,
+// and it flies its round from the start.
+TEST_F(SceneTest, TheCraneIsAlwaysAboutAndOnTheWing) {
+  EnterScene(101, {110, 46});
+  EXPECT_TRUE(IsInMotion(PlacedDecoration(27)));
 }
 
 TEST_F(SceneTest, DropsComeOneAtATimeAndAreOwnedAndFiltered) {

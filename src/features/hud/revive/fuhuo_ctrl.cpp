@@ -115,6 +115,15 @@ void FuhuoCtrl::Open() {
   panel.Flush(kEveryTab, kReviveCountDown, {.time = CountDownOf(CurrentType())});
 }
 
+int64_t FuhuoCtrl::GetFuhuoGold() const {
+  if (!realive_cost_all_gold_) {
+    for (const GlobalConfigTable::Row& row : config_->other) {
+      if (row.field_name == "realive_cost_all_gold") realive_cost_all_gold_ = row.field_value;
+    }
+  }
+  return realive_cost_all_gold_.value_or(0);
+}
+
 void FuhuoCtrl::SetKillerName(std::string name) const {
   GetFuhuoView().SetKillerName(std::move(name));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/seam.h"
@@ -33,7 +34,8 @@ class FuhuoCtrl : public BaseController, public Singleton<FuhuoCtrl> {
   void SetKillerName(std::string name) const;
   void SetKillerLevel(const std::string& level) const;
   // The price of reviving on the spot.
-  int64_t GetFuhuoGold() const { return config_->Value("realive_cost_all_gold"); }
+  // Read once it is found, and kept for the controller's life, through reloads of the table.
+  int64_t GetFuhuoGold() const;
   // The automatic battle to go back to after revival.
   void SetOldGuaJiType(GUAI_JI_TYPE type) { old_guaiji_type_ = type; }
 
@@ -49,6 +51,7 @@ class FuhuoCtrl : public BaseController, public Singleton<FuhuoCtrl> {
   Registry<SceneType, ReviveWindow*> panels_{"panels"};
   GUAI_JI_TYPE old_guaiji_type_ = GUAI_JI_TYPE::NOT;
   Table<GlobalConfigTable> config_;
+  mutable std::optional<int64_t> realive_cost_all_gold_;
 };
 
 }  // namespace corvanth

@@ -24,7 +24,9 @@ bool PathWalker::Start(MoveRequest request) {
     return false;
   }
   std::span<const TilePos> tiles = FindPath(request.logic_pos, request.range);
-  // A range may end the path in a gap. The target itself is the way out of that.
+  // A range may end the path in a wall or a gap. The target itself is the way out of that, tried
+  // once, and its path is walked as found. No mark outlives the request: a mark left by a retry
+  // that found nothing would let the next request end its walk in a wall unchecked.
   if (tiles.size() > 1 && request.range != 0 &&
       HandleGameMapHandler().GetIsBlockZone(tiles.back())) {
     tiles = FindPath(request.logic_pos, 0);
