@@ -15,6 +15,7 @@
 #include "protocol/role.h"
 #include "support/item_fixture.h"
 #include "ui/widgets/button.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
@@ -144,12 +145,23 @@ TEST_F(ActRollerTest, HeldPrizesAreToldWhenTheSpinEndsOrTheWindowCloses) {
   }
 }
 
-TEST_F(ActRollerTest, TheWindowAsksEveryFiveSecondsWhileItShowsAndNoLonger) {
+// Closing leaves the poll running; only releasing the window, some time later, ends it.
+TEST_F(ActRollerTest, TheWindowAsksEveryFiveSecondsUntilItIsReleased) {
+  constexpr double kPhase = 0.5;  // Closed this long after a poll.
   OpenWindow();
   Sent().Clear();
-  Wait(ActRollerView::kPollSeconds * 3 + 0.5);
+  Wait(ActRollerView::kPollSeconds * 3 + kPhase);
   EXPECT_EQ(Sent().Count<CSLuckyRollActivityOperaReq>(), 3);
   Tap(Node("btn_close_window"));
+  Sent().Clear();
+  const double until_release = ViewManager::Instance().ReleaseDelay() - 0.1;
+  Wait(until_release);
+  ASSERT_TRUE(ActRollerCtrl::Instance().View().IsLoaded());
+  EXPECT_EQ(Sent().Count<CSLuckyRollActivityOperaReq>(),
+            static_cast<int>((until_release + kPhase) / ActRollerView::kPollSeconds))
+      << "closed, not yet released";
+  Wait(0.5);
+  ASSERT_FALSE(ActRollerCtrl::Instance().View().IsLoaded());
   Sent().Clear();
   Wait(ActRollerView::kPollSeconds * 3);
   EXPECT_EQ(Sent().Count<CSLuckyRollActivityOperaReq>(), 0);

@@ -189,6 +189,13 @@ TEST_F(HallRecordsTest, TheBossHuntersOverlayACopyOfTheStandingRows) {
   EXPECT_EQ(Data().hall.GetBossHunterJiangLi(std::nullopt), 0) << "the unranked earn nothing";
   EXPECT_EQ(Data().hall.GetBossHunterJiangLi(2), 600);
   SaveShot("hall_boss_hunter");
+
+  // A role without a guild is not the listed guild whose name is empty.
+  ASSERT_GT(Data().hall.GetBossHunterJiangLi(1), 0);
+  Push(SCOpenGameBossHunterInfo{.rank_list = {{.boss_score = 900}}});
+  Wait(0.1);
+  EXPECT_EQ(TextOf(At("lbl_role_guild")), Lang("Common", "ZanWu"));
+  EXPECT_FALSE(IsShown(At("ph_cell_item/own_reward")));
 }
 
 TEST_F(HallRecordsTest, TheSevenDayCardsSaveTheirDaysAndClaimOnTheEighth) {

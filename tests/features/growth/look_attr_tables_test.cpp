@@ -30,6 +30,19 @@ TEST_F(LookAttrTablesTest, ImagesReadTheirKindsDefaultAttributesAndWrittenZeros)
   for (const ImageAttrRow& row : images->huashen_image_attr) EXPECT_EQ(row.maxhp, 25952);
   for (const ImageAttrRow& row : images->shsenjiang_image_attr) EXPECT_EQ(row.gongji, 398);
   EXPECT_EQ(images->shuangren_image_attr.at(0).maxhp, 12976);
+  // Every image of every kind is promoted by the same material and adds none of the rarer
+  // attributes; the sheets number their images from 1 in row order.
+  for (const std::vector<ImageAttrRow>* sheet :
+       {&images->mount_image_attr, &images->title_image_attr, &images->fabao_image_attr,
+        &images->pet_image_attr, &images->wing_image_attr, &images->huashen_image_attr,
+        &images->shsenjiang_image_attr, &images->shuangren_image_attr}) {
+    for (size_t row = 0; row < sheet->size(); ++row) {
+      const ImageAttrRow& image = (*sheet)[row];
+      EXPECT_EQ(image.id, static_cast<int>(row) + 1);
+      EXPECT_EQ(image.stuff_id, 22000) << "image " << image.id;
+      EXPECT_EQ(image.mingzhong + image.shanbi + image.baoji + image.jianren, 0);
+    }
+  }
 
   const auto footprints = Get<FootprintTable>();
   ASSERT_EQ(footprints->footprint_list.size(), 2U);

@@ -127,6 +127,30 @@ TEST_F(NewTeamTest, TheMatchStateAndTheNearbyListComeFromTheServer) {
   EXPECT_EQ(Data().GetNearRoleList()[0].user_id, kOther);
 }
 
+// The quick join lists the teams of the last answer alone, and says "no teams" only once told.
+TEST_F(NewTeamTest, TheTeamListOfAGoalIsTheLastAnswerWhole) {
+  EXPECT_FALSE(Data().GetNearTeamList());
+  NewTeamController::Instance().OpenQuickView();
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("NewTeamQuickView/layout_blank_tip2")) << "before any answer";
+  Push(
+      SCTeamListAck{.team_type = 3,
+                    .teamfb_mode = 1,
+                    .count = 2,
+                    .team_list = {{.team_index = 4, .leader_name = "Aldric", .cur_member_num = 2},
+                                  {.team_index = 5, .leader_name = "Brena", .cur_member_num = 1}}});
+  Wait(0.5);
+  ASSERT_TRUE(Data().GetNearTeamList());
+  EXPECT_EQ(Data().GetNearTeamList()->teamfb_mode, 1);
+  EXPECT_EQ(TextOf("NewTeamQuickView/ph_quick_list_2/lbl_role_name"), "Brena");
+  Push(SCTeamListAck{.team_type = 1, .count = 0});
+  Wait(0.5);
+  EXPECT_EQ(Data().GetNearTeamList()->team_type, 1);
+  EXPECT_TRUE(Data().GetNearTeamList()->team_list.empty()) << "replaced, not merged";
+  EXPECT_TRUE(IsShown("NewTeamQuickView/layout_blank_tip2"));
+  EXPECT_FALSE(FindNode("NewTeamQuickView/ph_quick_list_1/lbl_role_name"));
+}
+
 }  // namespace
 }  // namespace corvanth
 

@@ -153,8 +153,9 @@ void ActRollerView::ShowIndexCallBack(int) {
   }
   Button("btn_begin").SetEnabled(!spin_.Spinning());
   StartTimeLeft();
-  // The poll lives while the window shows; closing ends it.
-  UntilClose() += CountDownManager::AddCountDown(
+  // Each show replaces the poll. Closing leaves it running until the window is released, so the
+  // winners stay fresh for a quick return.
+  poll_ = CountDownManager::AddCountDown(
       kPollKey,
       {.total_time = 999999, .interval = kPollSeconds, .on_update = [this](double, double) {
          ActRollerCtrl::SendLuckyRollActivityOperaReq();
@@ -296,12 +297,15 @@ void ActRollerView::ReleaseHeldNotices() const {
 
 void ActRollerView::CloseCallBack(CloseReason) {
   if (alert_window_) alert_window_->ClearCheckHook();
-  // A spin does not outlive its window: it ends, and the held prizes are told.
+  // A spin does not outlive its window: it ends, and the held prizes are told. Left turning, a
+  // closed window would never take the result (its refreshes wait for it to show) and the wheel
+  // would run on to its step limit and call a roll the server made a failure.
   spin_.Stop();
   ReleaseHeldNotices();
 }
 
 void ActRollerView::ReleaseCallBack() {
+  poll_.Reset();
   spin_.Stop();
   ReleaseHeldNotices();
   cells_.clear();

@@ -22,11 +22,11 @@ NewTeamController::NewTeamController()
   RegisterProtocol<CSApplyForEnterTeamFbReq>();
   RegisterProtocol<CSGetNearRoleList>();
   RegisterProtocol(&NewTeamController::OnSCTeamMatchInfo);
-  // Received and dropped: the team info that follows says all.
-  RegisterProtocol<SCEnterTeamFbNotice>([] {});
+  RegisterProtocol(&NewTeamController::OnSCEnterTeamFbNotice);
   RegisterProtocol(&NewTeamController::OnSCNearRoleListRet);
   SocietyData& society = SocietyData::Instance();
   scope_ += society.TeamArrived().Connect([this] { OnTeamArrived(); });
+  scope_ += society.team_list.Connect([this] { OnTeamListArrived(); });
   TeamFinderSeams& seams = TeamFinderSeams::Instance();
   scope_ += seams.open_team_finder.Provide([this](const TeamFinderGoal& goal) {
     Open(goal);
@@ -121,9 +121,18 @@ void NewTeamController::OnSCTeamMatchInfo(const SCTeamMatchInfo& info) {
   Fire(OtherEventType::TEAM_INFO_CHANGE);
 }
 
+// Received and dropped: the team info that follows says all.
+void NewTeamController::OnSCEnterTeamFbNotice(const SCEnterTeamFbNotice&) {}
+
 void NewTeamController::OnSCNearRoleListRet(const SCNearRoleListRet& reply) {
   data_.SetNearRoleList(reply);
   invite_view_->Flush();
+}
+
+// The team service's answer to a goal's team list becomes the finder's, for the quick join.
+void NewTeamController::OnTeamListArrived() {
+  data_.SetNearTeamList(*SocietyData::Instance().team_list);
+  quick_view_->Flush();
 }
 
 void NewTeamController::OnTeamArrived() {

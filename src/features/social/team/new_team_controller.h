@@ -50,7 +50,9 @@ class NewTeamController : public BaseController, public Singleton<NewTeamControl
 
  private:
   void OnSCTeamMatchInfo(const SCTeamMatchInfo& info);
+  void OnSCEnterTeamFbNotice(const SCEnterTeamFbNotice& notice);
   void OnSCNearRoleListRet(const SCNearRoleListRet& reply);
+  void OnTeamListArrived();
   void OnTeamArrived();
   // A leader's team of another goal: stop matching, change the goal, match again.
   void Retarget(const TeamFinderGoal& goal);

@@ -43,6 +43,13 @@ void NewTeamData::SetData(const SCTeamInfo& info) {
   to_teamfb_mode_ = info.to_teamfb_mode;
 }
 
+void NewTeamData::SetNearTeamList(const SCTeamListAck& list) {
+  near_team_list_ = SCTeamListAck{.team_type = list.team_type,
+                                  .teamfb_mode = list.teamfb_mode,
+                                  .count = list.count,
+                                  .team_list = list.team_list};
+}
+
 void NewTeamData::SetNearRoleList(const SCNearRoleListRet& reply) {
   near_role_list_ = reply.role_list;
   const int64_t own_id = RoleData::Vo().role_id;

@@ -33,6 +33,10 @@ class NewTeamData : public Singleton<NewTeamData> {
   void SetIsMatching(int value) { is_matching_ = value == 1; }
   bool GetIsMatching() const { return is_matching_; }
 
+  // The last team list of a goal that the team service handed over; none before the first.
+  void SetNearTeamList(const SCTeamListAck& list);
+  const std::optional<SCTeamListAck>& GetNearTeamList() const { return near_team_list_; }
+
   // Takes the goal of the team the role is in.
   void SetData(const SCTeamInfo& info);
   int GetTeamIndex() const { return team_index_; }
@@ -66,6 +70,7 @@ class NewTeamData : public Singleton<NewTeamData> {
   int max_level_ = kTeamTopLevel;
   bool is_matching_ = false;
   std::vector<NearRole> near_role_list_;
+  std::optional<SCTeamListAck> near_team_list_;
   int team_index_ = -1;
   int to_team_type_ = 0;
   int to_teamfb_mode_ = 0;

@@ -216,7 +216,6 @@ void NewTeamQuickView::LoadCallBack(int, int loaded_times) {
     Ctrl().CreateForGoal();
     Close();
   });
-  UntilRelease() += Society().team_list.Follow(*this);
   const std::vector<TeamTargetRow> offered = Offered(data_);
   goals_->SetDataList(offered);
   if (!offered.empty()) goals_->SelectIndex(1);
@@ -233,11 +232,11 @@ void NewTeamQuickView::SendCurGoalTeamList() const {
 }
 
 void NewTeamQuickView::OnFlush(const FlushRequests&, int) {
-  const SCTeamListAck& list = *Society().team_list;
+  const std::optional<SCTeamListAck>& list = data_.GetNearTeamList();
   // Before the first answer there is no count yet: "no teams" would be said before the server
   // said it.
-  Show("layout_blank_tip2", Society().team_list.Received() && list.count == 0);
-  teams_->SetDataList(list.team_list);
+  Show("layout_blank_tip2", list && list->count == 0);
+  teams_->SetDataList(list ? list->team_list : std::vector<ListedTeam>{});
 }
 
 // ---- Invite ----

@@ -97,6 +97,8 @@ void OpenBossHunter::FlushRanking() {
   Text("lbl_role_guild").Set(OrNone(info->role_guild_name));
   Text("lbl_role_score").Set(std::to_string(info->role_boss_score));
   Text("lbl_master_name").Set(OrNone(info->role_tuan_zhang_name));
+  // A role without a guild has an empty name; matching it too would hand it the place of any
+  // listed guild whose name is empty, so only a named guild finds its place.
   std::optional<int> place;
   for (size_t k = 0; k < info->rank_list.size(); ++k) {
     if (!info->role_guild_name.empty() && info->rank_list[k].guild_name == info->role_guild_name) {
