@@ -1,4 +1,5 @@
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/nodes/progress_sprite.h"
@@ -432,6 +433,19 @@ TEST_F(ManyTowerTest, ACoolDownMasksTheButtonOfItsSkillOnly) {
   EXPECT_TRUE(Shows(Lang("Common", "SkillInCd")));
   Wait(4);
   EXPECT_FALSE(view.Item(2)->InSkillCd());
+}
+
+TEST_F(ManyTowerTest, TheSkillsSlideToTheMiddleHighOrLowInThreeTenths) {
+  EnterTower();
+  ManyTowerSkillView& view = *Ctrl().SkillView();
+  const float middle = Stage::Instance().ScreenSize().width / 2;
+  for (const auto& [high, height] : {std::pair{true, 215.0F}, std::pair{false, 100.0F}}) {
+    view.MoveToMiddle(high);
+    Wait(0.15);
+    EXPECT_NE(view.GetRootNode()->Position(), (Vec2{middle, height})) << high;
+    Wait(0.2);
+    EXPECT_EQ(view.GetRootNode()->Position(), (Vec2{middle, height})) << high;
+  }
 }
 
 // The team's own tower logic is played here on the field, as no scene type selects it.

@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "base/format.h"
@@ -8,9 +9,9 @@
 #include "features/growth/equip_fumo/equip_fumo_ctrl.h"
 #include "features/growth/equipment/equipment_ctrl.h"
 #include "features/growth/equipment/equipment_view.h"
+#include "framework/constants/colors.h"
 #include "player/role/role_data.h"
 #include "support/item_fixture.h"
-#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -138,12 +139,21 @@ TEST_F(EnchantPagesTest, OnlyAnOpenPartCanBeEnchanted) {
   Tap("ph_fm_list/\"Ember Helm\"");
   EXPECT_FALSE(Enabled("btn_fumo"));
   EXPECT_EQ(TextOf("ph_fm_list_3/lbl_status"), "Needs order 3, purple, 0 stars");
-  const auto* state = dynamic_cast<Label*>(FindNode("ph_attr_list_1/lbl_state"));
-  ASSERT_NE(state, nullptr);
-  EXPECT_EQ(state->Style().color, Theme::GetColor("faint"));
+  const auto color_of = [](std::string_view path) {
+    const auto* label = dynamic_cast<Label*>(FindNode(path));
+    return label != nullptr ? std::optional(label->Style().color) : std::nullopt;
+  };
+  EXPECT_EQ(color_of("ph_fm_list_3/lbl_status"), COLOR3B::RED);
+  for (const char* line : {"lbl_attr_name", "lbl_state", "lbl_attr_value"}) {
+    EXPECT_EQ(color_of(Format("ph_attr_list_1/%s", line)), COLOR3B::GREY_BROWN) << line;
+  }
 
   Tap("ph_fm_list/\"Fabled Dragon Helm\"");
   EXPECT_TRUE(Enabled("btn_fumo"));
+  EXPECT_EQ(color_of("ph_attr_list_1/lbl_attr_name"), COLOR3B::BLACK);
+  EXPECT_EQ(color_of("ph_attr_list_1/lbl_attr_value"), COLOR3B::LIGHT_BROWN);
+  EXPECT_EQ(TextOf("ph_attr_list_1/lbl_state"), "Inactive");
+  EXPECT_EQ(color_of("ph_attr_list_1/lbl_state"), COLOR3B::LIGHT_BROWN);
   Sent().Clear();
   Tap("btn_fumo");
   ASSERT_EQ(Sent().Count<CSEquipFuMoReq>(), 1);
@@ -169,7 +179,13 @@ TEST_F(EnchantPagesTest, AnOrderBonusNeedsItsFloorAndItsOrder) {
     Enchant({Enchanted(kSwordPart, 25, c.order)});
     OpenTab(EquipFuMoCtrl::EquipFM);
     for (int row = 1; row <= 4; ++row) {
-      EXPECT_EQ(TextOf(Format("ph_attr_list_%d/lbl_state", row)), c.states[row - 1]) << row;
+      const std::string state = Format("ph_attr_list_%d/lbl_state", row);
+      EXPECT_EQ(TextOf(state), c.states[row - 1]) << row;
+      const auto* label = dynamic_cast<Label*>(FindNode(state));
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->Style().color,
+                c.states[row - 1] == "Active" ? COLOR3B::DARK_GREEN : COLOR3B::LIGHT_BROWN)
+          << row;
       const std::string floor = Format("ph_attr_list_%d/lbl_floor", row);
       EXPECT_EQ(IsShown(floor) ? TextOf(floor) : "", c.floors[row - 1]) << row;
     }

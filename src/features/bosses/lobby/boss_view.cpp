@@ -68,7 +68,9 @@ BossView::BossView(BossData& data)
 
 BossView::~BossView() = default;
 
-// The home-server kinds stay in the bar on a cross server, and answer a tap with the tip.
+// The home-server kinds stay in the bar on a cross server, and answer a tap with the tip. The bar
+// then stays on the tab shown rather than jumping back to the realm bosses: a bar marking the realm
+// bosses over the sacred or realm-drop page would show one tab and name another.
 void BossView::Open(std::optional<int> index) {
   ApplyCrossServerLocks();
   TabbedView::Open(index);

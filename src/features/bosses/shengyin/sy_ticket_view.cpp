@@ -38,6 +38,8 @@ int64_t SYTicketView::CostShown(int64_t owned, int need, int64_t price) {
 
 void SYTicketView::LoadCallBack(int, int) {
   cell_ = Place<BaseCell>("ph_cell");
+  // The owned and needed count sits on the common corner plate, as in the dabao entry dialog.
+  cell_->SetCellBg(ResPath::GetCommon("left_cell"));
   OnClick("btn_enter_dabao", [this] {
     if (ok_func_) ok_func_();
   });

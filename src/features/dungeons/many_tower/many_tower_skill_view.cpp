@@ -3,7 +3,9 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "base/maths.h"
+#include "engine/actions/actions.h"
 #include "engine/nodes/progress_sprite.h"
+#include "engine/stage/stage.h"
 #include "features/dungeons/many_tower/many_tower_data.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -22,6 +24,10 @@ constexpr double kCdStep = 0.05;
 // high.
 constexpr float kFromRight = 330;
 constexpr float kHeight = 120;
+// The slide to the middle: its two heights and its time, the HUD's own slide time.
+constexpr float kMiddleHigh = 215;
+constexpr float kMiddleLow = 100;
+constexpr double kPlayTime = 0.3;
 
 }  // namespace
 
@@ -127,6 +133,14 @@ void ManyTowerSkillView::OnFlush(const FlushRequests&, int) {
   for (int k = 0; k < kItems && k < static_cast<int>(list->size()); ++k) {
     if (items_[k]) items_[k]->SetData((*list)[k], k);
   }
+}
+
+void ManyTowerSkillView::MoveToMiddle(bool high) {
+  Node* root = GetRootNode();
+  if (root == nullptr) return;
+  const Vec2 goal = {Stage::Instance().ScreenSize().width / 2, high ? kMiddleHigh : kMiddleLow};
+  root->StopAllActions();
+  root->RunAction(actions::MoveTo(kPlayTime, goal));
 }
 
 void ManyTowerSkillView::SetCdBySkillIndex(int skill_index, double seconds) {

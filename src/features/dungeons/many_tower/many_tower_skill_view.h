@@ -49,6 +49,9 @@ class ManyTowerSkillView : public XuiBaseView {
 
   // Starts the cool-down of the first button showing the skill of that scene-skill index.
   void SetCdBySkillIndex(int skill_index, double seconds);
+  // Slides the view to the middle of the screen, high or low. Nothing asks for it yet; it is kept
+  // for a layout that needs the lower right free.
+  void MoveToMiddle(bool high);
   ManyTowerSkillItem* Item(int k) const { return k < kItems ? items_[k].Get() : nullptr; }
 
  private:

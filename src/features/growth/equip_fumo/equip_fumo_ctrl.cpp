@@ -77,6 +77,8 @@ void EquipFuMoCtrl::SendGetInfos() {
   SendFuMoTuPoReq(FUMO_TUPO_PROTO::FUMO_TUPO_PROTO_GET_INFO);
 }
 
+// A request with no part chosen would name part 0, which the player never chose; these send
+// nothing instead, and the buttons are shut while nothing is chosen.
 void EquipFuMoCtrl::SendLevelUp(std::optional<int> part) {
   if (part) SendEquipFuMoOperaReq(EQUIP_FUMO_PROTO::EQUIP_FUMO_PROTO_LEVELUP, *part);
 }

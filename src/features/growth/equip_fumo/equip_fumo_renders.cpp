@@ -8,7 +8,6 @@
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
-#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -37,9 +36,6 @@ constexpr std::pair<std::string_view, int FuMoSpecialAttrRow::*> kSpecialAttrs[]
     {"jinengshanghai_per", &FuMoSpecialAttrRow::jinengshanghai_per},
     {"base_attr_up_per", &FuMoSpecialAttrRow::base_attr_up_per},
 };
-
-// The lines of a bonus, in the theme's words for the colours that the rules name.
-Color RowColor(std::string_view name) { return Theme::GetColor(name); }
 
 std::string SpecialAttrText(const FuMoSpecialAttrRow& row) {
   for (const auto& [key, member] : kSpecialAttrs) {
@@ -95,7 +91,7 @@ void EquipFMListItem::FlushStatus() {
   const FuMoRecord shown = record ? *record : FuMoRecord{.part = part};
   status.Set(
       Lang("EquipFuMo", "EquipLimit1", CommonDataManager::GetDaXie(shown.order), shown.level),
-      RowColor("text"));
+      COLOR3B::LIGHT_BROWN);
   if (shown.total_level != 0) SetFlag(data.CanLevelUp(part));
 }
 
@@ -127,17 +123,21 @@ void EquipFMAttrItem::OnFlush() {
   Label& state = Text("lbl_state");
   name.Set(Lang("EquipFuMo", "JieAttrName", CommonDataManager::GetDaXie(row.order)));
   floor.Set(reached ? "" : Lang("EquipFuMo", "Floor", row.floor));
+  floor.SetVisible(!reached);
   attr.Set(SpecialAttrText(row));
+  // An empty floor line gives its room to the bonus.
+  Arrange("layout_attr_line");
   state.Set(Lang("EquipFuMo", active ? "YiJiHuo" : "WeiJiHuo"),
-            active ? RowColor("green") : RowColor("dim"));
+            active ? COLOR3B::DARK_GREEN : COLOR3B::LIGHT_BROWN);
 
   if (!data.IsOpenPart(row.part)) {
-    for (Label* line : {&name, &floor, &attr, &state}) line->SetColor(RowColor("faint"));
+    for (Label* line : {&name, &floor, &attr, &state}) line->SetColor(COLOR3B::GREY_BROWN);
     return;
   }
-  name.SetColor(RowColor("bright"));
-  floor.SetColor(RowColor("red"));
-  attr.SetColor(RowColor("text"));
+  // The bonus rows sit on a pale plate, where the black name reads.
+  name.SetColor(COLOR3B::BLACK);
+  floor.SetColor(COLOR3B::RED);
+  attr.SetColor(COLOR3B::LIGHT_BROWN);
 }
 
 }  // namespace corvanth

@@ -135,7 +135,7 @@ void EquipTuPoPage::ShowCosts(int part) {
 }
 
 // Only a part at the last total level can roll or keep a roll. The roll button greys; the save
-// and ten-roll buttons wear the grey picture and let taps through.
+// and ten-roll buttons wear the grey picture and refuse taps.
 void EquipTuPoPage::SetTuPoButtonEnable(bool enabled) {
   Button("btn_tupo").SetEnabled(enabled);
   for (std::string_view name : {"btn_tupo_ten", "btn_save"}) {
