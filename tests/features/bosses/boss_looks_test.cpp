@@ -96,7 +96,7 @@ std::string StandingFigure(const Skin& skin, int64_t resid) {
 }
 
 // The ranks one boss climbs through: "Elder Storm Roc" is the Storm Roc grown older, and "Soul
-// Bell III" the Soul Bell of a higher floor. A boss of any rank wears its own look.
+// Bell III" the Soul Bell of a higher floor. Every rank of one boss wears the same look.
 std::string WithoutRank(std::string name) {
   for (const std::string_view rank : {"Young ", "Grown ", "Elder ", "Ancient ", "Primeval "}) {
     if (name.starts_with(rank)) name.erase(0, rank.size());
