@@ -60,6 +60,7 @@ TEST_F(FiguresTest, EveryLookDrawsWithinItsFrame) {
       {"monster", 9000, 9001, {"stand_2", "dead_2"}},
       {"monster", 1000, 1028, {"atk_1", "dead_1"}},
       {"monster", 1052, 1056, {"stand_2", "run_1"}},
+      {"monster", 1060, 1079, {"atk_1", "run_1", "dead_1"}},
       {"npc", 11, 20, {"stand_2"}},
       {"mount", 1, 10, {"run_0", "run_1", "stand_2"}},
       {"mount", 302, 321, {"run_1", "stand_2"}},

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/content.h"
@@ -94,10 +95,65 @@ std::string StandingFigure(const Skin& skin, int64_t resid) {
   return bytes;
 }
 
+// The ranks one boss climbs through: "Elder Storm Roc" is the Storm Roc grown older, and "Soul
+// Bell III" the Soul Bell of a higher floor. Every rank of one boss wears the same look.
+std::string WithoutRank(std::string name) {
+  for (const std::string_view rank : {"Young ", "Grown ", "Elder ", "Ancient ", "Primeval "}) {
+    if (name.starts_with(rank)) name.erase(0, rank.size());
+  }
+  for (const std::string_view rank : {" II", " III"}) {
+    if (name.ends_with(rank)) name.erase(name.size() - rank.size());
+  }
+  return name;
+}
+
+// Below this, the figures are the ordinary monsters and townsfolk, each a kind worn by many names
+// (every boar, every bandit). From it on, a figure is drawn after the boss that wears it.
+constexpr int64_t kFirstBossFigure = 151;
+
+// The figures that one kind of boss wears under several names, and why they are alike.
+struct SharedLook {
+  int64_t resid;
+  std::set<std::string> names;
+  const char* why;
+};
+const SharedLook kSharedLooks[] = {
+    {160, {"Sky Dragon", "Lacquer Dragon"}, "both red sky dragons"},
+    {163,
+     {"Warlord Garrick the Red", "Warlord of the Breach", "Overlord of the Siege",
+      "Tyrant of the Siege", "Skyward Warlord"},
+     "the siege's warlords, one armour"},
+    {164,
+     {"The Crimson Sovereign", "Peerless Sovereign", "The Crowned Warden", "Cloudsea Warden"},
+     "the crowned sovereigns"},
+    {165,
+     {"Demon Lord Xuanmo", "Heart Demon", "Herald of the Advent", "Lord of the Advent"},
+     "the winged demon lords of the advent"},
+    {166, {"Heart of the Abyss", "Summoned Voidmaw", "The Pale Devourer"}, "the abyss's wisps"},
+    {167, {"Gilded Idol", "Bronze Colossus", "Gold Jade Keeper"}, "the golden idols"},
+    {1012, {"Ysrel the Violet Tyrant", "Morrow Bonecaller"}, "crowned skulls in violet"},
+    {1013, {"Quench Wraith", "Goldshield Warden"}, "a wraith in a guard's gilt armour"},
+    {9001, {"Thunder Spire", "Azure Tower", "Life Tower"}, "the blue-violet towers"},
+    {9003, {"Frost Spire", "Dragon Pillar"}, "the icy pillars"},
+    {9005, {"Flame Brazier", "Azure Hall"}, "the flame towers"},
+    {9007, {"Soul Bell", "Phoenix Pillar"}, "the crimson pillars"},
+};
+
+bool MeantAlike(int64_t resid, const std::string& name, const std::string& other) {
+  if (resid < kFirstBossFigure || WithoutRank(name) == WithoutRank(other)) return true;
+  for (const SharedLook& shared : kSharedLooks) {
+    if (shared.resid == resid) {
+      return shared.names.contains(WithoutRank(name)) && shared.names.contains(WithoutRank(other));
+    }
+  }
+  return false;
+}
+
 // A resource id without a figure row of its own borrows another's, so two monsters whose table
-// gives them different looks could meet in one figure. Monsters that share a resource id share
-// a look by the table's choice; any other boss or elite is never drawn as a monster of another
-// name.
+// gives them different looks could meet in one figure; and bosses that the table gives one
+// resource id share one figure. So a boss is never drawn as a monster of another name, whether
+// through a borrowed row or through the same resource id, unless the two are plainly one look: one
+// boss at different ranks, or one kind of boss named in the shared looks above.
 TEST(BossLooksTest, BossesOfDifferentLooksNeverShareAFigure) {
   const ContentRoot content;
   const Json monsters = Table(content, "monster_auto.json")["monster_list"];
@@ -121,13 +177,20 @@ TEST(BossLooksTest, BossesOfDifferentLooksNeverShareAFigure) {
   for (const int64_t boss_id : bosses) {
     const Json& boss = monsters[std::to_string(boss_id)];
     const int64_t resid = boss["resid"].AsInteger();
+    const std::string name = boss["name"].AsString();
     for (const auto& [id, other] : monsters.Members()) {
       const int64_t other_resid = other["resid"].AsInteger();
-      if (other_resid == resid || other["name"].AsString() == boss["name"].AsString()) continue;
+      const std::string other_name = other["name"].AsString();
+      if (other_name == name) continue;
+      if (other_resid == resid) {
+        EXPECT_TRUE(MeantAlike(resid, name, other_name))
+            << name << " (" << boss_id << ") shares resource " << resid << " with " << other_name
+            << " (" << id << ")";
+        continue;
+      }
       EXPECT_NE(figure_of[resid], figure_of[other_resid])
-          << boss["name"].AsString() << " (" << boss_id << ", resource " << resid
-          << ") is drawn as " << other["name"].AsString() << " (" << id << ", resource "
-          << other_resid << ")";
+          << name << " (" << boss_id << ", resource " << resid << ") is drawn as " << other_name
+          << " (" << id << ", resource " << other_resid << ")";
     }
   }
 }
