@@ -183,13 +183,14 @@ void FightCtrl::PerformOnceSkillOnLearnSkill() {
   const int index = SkillData::Instance().GetOnceSkillIndex();
   if (index < 0) return;
   once_skill_.index = index;
-  once_skill_.next_time = 0;
+  // A time of 0 means no attempt is due: armed before the first frame, it never fires.
+  once_skill_.next_time = throttles_.NowTime();
 }
 
 void FightCtrl::AttemptOnceSkill(double now) {
-  if (once_skill_.index < 0 || now < once_skill_.next_time) return;
+  if (once_skill_.index < 0 || once_skill_.next_time == 0 || now < once_skill_.next_time) return;
   if (once_skill_.times >= kOnceSkillAttempts) {
-    once_skill_.index = -1;
+    once_skill_ = {.times = once_skill_.times};
     return;
   }
   ++once_skill_.times;

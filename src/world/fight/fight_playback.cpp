@@ -5,6 +5,7 @@
 #include "framework/language.h"
 #include "player/skills/skill_data.h"
 #include "protocol/base_vo.h"
+#include "protocol/game_enum.h"
 #include "ui/notices/system_hint.h"
 #include "ui/text/markup.h"
 #include "world/actors/actor_services.h"
@@ -35,10 +36,15 @@ KillerText KillerTextOf(const SceneObj* deliverer) {
           Colored(Format("(%d%s)", level, Lang("Common", "Ji")), color)};
 }
 
-// A role has an animation only for the skills of its profession, and for its rage skill.
+// A role strikes visibly only with the skills of its profession.
 bool IsAnimated(const Character& caster, int skill_id) {
-  return !caster.IsRole() || SkillData::IsRoleSkill(skill_id) ||
-         SkillData::GetSkillType(skill_id) == SKILL_TYPE::SKILL_8;
+  return !caster.IsRole() || SkillData::IsRoleSkill(skill_id);
+}
+
+// An area cast also animates a role's rage skill (the wheel's eighth cell), which is no role
+// skill: by the role-skill rule alone the biggest cast a player has would play no strike at all.
+bool IsAreaCastAnimated(const Character& caster, int skill_id) {
+  return IsAnimated(caster, skill_id) || SkillData::GetSkillType(skill_id) == SKILL_TYPE::SKILL_8;
 }
 
 // The main role's attacks, and everyone's area attacks, are announced by a cast message.
@@ -103,7 +109,8 @@ void FightPlayback::OnMainRoleHitBy(Role& attacker, int64_t real_blood) const {
   if (!ctrl_.Throttles().CanBehitRemind()) return;
   ctrl_.Throttles().RecordBehitRemind();
   if (!is_assault) return;
-  const Color color = AreNamesHidden() ? COLOR3B::GREEN : SEX_COLOR[attacker.GetVo().sex];
+  const Color sex_color = SEX_COLOR.Find(attacker.GetVo().sex).value_or(SEX_COLOR[GameEnum::MALE]);
+  const Color color = AreNamesHidden() ? COLOR3B::GREEN : sex_color;
   SystemHint::FloatingLabel(Lang("Fight", "BeHit", color.Hex(), ShownName(attacker)));
 }
 
@@ -134,7 +141,7 @@ void FightPlayback::OnPerformAOESkill(const SCPerformAOESkill& cast) {
   Character* caster = FindCharacter(cast.obj_id);
   if (!caster) return;
   if (cast.aoe_reason == 0) {
-    if (IsAnimated(*caster, cast.skill)) StartAreaAttack(*caster, cast);
+    if (IsAreaCastAnimated(*caster, cast.skill)) StartAreaAttack(*caster, cast);
   } else if (caster->IsMonster()) {
     PlayMonsterEffects(*caster, cast);
   }
@@ -151,6 +158,8 @@ void FightPlayback::StartAreaAttack(Character& caster, const SCPerformAOESkill& 
   if (cast.target_count != 0 && !cast.target_objid_list.empty()) {
     const SceneObj* first = Scene::Instance().GetObjectByObjId(cast.target_objid_list.front());
     if (!first) return;
+    // The monster skill table is asked only of a monster's cast: asked of a role's too, it would
+    // hold none of the role skills, and a player's area skill would never strike its target.
     if (!caster.IsRole() && !monster_skills_->skill_list.contains(cast.skill)) return;
     attack.target_obj_id = first->GetObjId();
     attack.target_type = first->GetType();

@@ -10,6 +10,8 @@ class FightThrottles {
  public:
   // Forgets what has run out.
   void Update(double now);
+  // The frame time of the last update.
+  double NowTime() const { return now_time_; }
 
   // Allowing a hit effect on the main role counts as playing it.
   bool GetIsCanPlayEffect(int effect_id, bool involves_main_role, bool hits_main_role);

@@ -9,6 +9,7 @@
 #include "world/actors/boards/name_board.h"
 #include "world/actors/monster.h"
 #include "world/fight/fight_playback.h"
+#include "world/logic/base_scene_logic.h"
 
 namespace corvanth {
 namespace {
@@ -120,6 +121,64 @@ TEST_F(FightCtrlTest, ARolesAreaSkillPlaysThoughNoMonsterHasIt) {
   EXPECT_TRUE(Hero().IsAtk());
   EXPECT_EQ(Hero().GetCurAttack().target_obj_id, kBoar);
   EXPECT_TRUE(IsShown("skill_name"));
+}
+
+TEST_F(FightCtrlTest, AnAreaCastStrikesOnlyWithASkillItsCasterMayShow) {
+  Push(PlayerAt(kRival, kBeside));
+  struct Case {
+    int caster;
+    int skill;
+    std::vector<int> targets;
+    bool strikes;
+  };
+  const Case cases[] = {
+      {kBoar, 21, {kMainObjId}, true},   // A monster's skill in the monster table.
+      {kBoar, 99, {kMainObjId}, false},  // A monster's skill the table lacks.
+      {kRival, 170, {kBoar}, true},      // A role's rage skill.
+      {kRival, 151, {kBoar}, false},     // A role's spirit skill is no role skill.
+      {kRival, 111, {99}, false},        // Its first target has gone.
+      {kRival, 111, {}, true},           // Aimed at the ground.
+  };
+  for (const Case& c : cases) {
+    Character& caster = *FindCharacter(c.caster);
+    caster.DoStand();
+    const int key = Fight().GetAttackKey();
+    Push(SCPerformAOESkill{.obj_id = c.caster,
+                           .skill = c.skill,
+                           .pos_x = kMeadow.x,
+                           .pos_y = kMeadow.y,
+                           .target_count = static_cast<int>(c.targets.size()),
+                           .target_objid_list = c.targets});
+    EXPECT_EQ(caster.IsAtk(), c.strikes) << c.caster << " " << c.skill;
+    EXPECT_EQ(Fight().GetAttackKey(), key + 1);
+  }
+  const int key = Fight().GetAttackKey();
+  Push(SCPerformAOESkill{.obj_id = 99, .skill = 21});  // Nobody in the scene.
+  EXPECT_EQ(Fight().GetAttackKey(), key + 1);
+}
+
+TEST_F(FightCtrlTest, TheOnceSkillGoesOutFiveTimesASecondApartAndNeverAgain) {
+  static constexpr int kOnceIndex = 2;
+  Push(SCSkillInfoAck{.skill_info = {.index = kOnceIndex, .skill_id = 200, .level = 1}});
+  const auto once_casts = [this] {
+    return std::ranges::count(Sent().All<CSPerformSkillReq>(), kOnceIndex,
+                              &CSPerformSkillReq::skill_index);
+  };
+  BaseSceneLogic& logic = Scene::Instance().GetSceneLogic();
+  logic.SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  Fight().PerformOnceSkillOnLearnSkill();
+  Wait(0.05);
+  EXPECT_EQ(once_casts(), 1);
+  EXPECT_EQ(logic.GetGuaiJiType(), GUAI_JI_TYPE::NOT);  // Each attempt ends automatic battle.
+  Wait(0.9);
+  EXPECT_EQ(once_casts(), 1);
+  Wait(0.2);
+  EXPECT_EQ(once_casts(), 2);
+  Wait(4);
+  EXPECT_EQ(once_casts(), 5);
+  Fight().PerformOnceSkillOnLearnSkill();
+  Wait(3);
+  EXPECT_EQ(once_casts(), 5);
 }
 
 TEST_F(FightCtrlTest, ASkillsNameRisesClearOfABigTargetsNameBoard) {
