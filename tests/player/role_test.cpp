@@ -209,7 +209,9 @@ TEST_F(RoleTest, SeekingOffersAFlightOnlyToAnOrdinaryScene) {
 }
 
 TEST_F(RoleTest, OnlyARenewalOfTheImpIsAnnounced) {
-  SCImpGuardInfo info{{1, {.item_id = 10100, .num = 1, .invalid_time = 1}}};
+  SCImpGuardInfo info{{1, {.item_id = 10100, .num = 1}}};
+  Push(info);  // Worn without an end time: what follows is no renewal.
+  info.item_wrapper.invalid_time = 1;
   Push(info);
   EXPECT_FALSE(Shows("Renewed"));
   EXPECT_TRUE(ItemData::Instance().GetGuoQiXiaoGui(1));

@@ -163,7 +163,9 @@ void RoleCtrl::OnSeekRoleInfo(const SCSeekRoleInfo& place) {
 void RoleCtrl::OnImpGuardInfo(const SCImpGuardInfo& info) {
   const ImpGuardInfo& old = EquipData::Instance().GetmpGuardInfo();
   const ItemDataWrapper& item = info.item_wrapper;
-  const bool is_renewed = old.used_imp_type != 0 && old.used_imp_type == info.used_imp_type &&
+  // An imp without an end time (none worn yet, as at login) is never renewed.
+  const bool is_renewed = old.item_wrapper.invalid_time != 0 &&
+                          old.used_imp_type == info.used_imp_type &&
                           old.item_wrapper.invalid_time != item.invalid_time;
   if (is_renewed) {
     const ImpRow* imp = EquipData::GetXiaoGuiCfgType(info.used_imp_type);
