@@ -84,6 +84,15 @@ TEST_F(FightCtrlTest, AMonstersHitStartsItsAttackButTheMainRolesDoesNot) {
   Push(SCObjChangeBlood{.obj_id = kMainObjId, .deliverer = kBoar, .skill = 11, .real_blood = -1});
   EXPECT_TRUE(FindCharacter(kBoar)->IsAtk());
   EXPECT_EQ(Fight().GetAttackKey(), 1);
+
+  // A role strikes on a hit only with a skill of its profession: not with a spirit's skill.
+  Push(PlayerAt(kRival, kBeside));
+  Push(SCObjChangeBlood{.obj_id = kBoar, .deliverer = kRival, .skill = 151, .real_blood = -1});
+  EXPECT_FALSE(FindCharacter(kRival)->IsAtk());
+  EXPECT_EQ(Fight().GetAttackKey(), 1);
+  Push(SCObjChangeBlood{.obj_id = kBoar, .deliverer = kRival, .skill = 1, .real_blood = -1});
+  EXPECT_TRUE(FindCharacter(kRival)->IsAtk());
+  EXPECT_EQ(Fight().GetAttackKey(), 2);
 }
 
 // A critical hit shakes the target's panel on the HUD, and nothing else.
