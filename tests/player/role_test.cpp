@@ -232,6 +232,14 @@ TEST_F(RoleTest, TheWornListCountsTheSpecialRingsDotAgain) {
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::tejie_tejie), 2);
 }
 
+// The transfer's dot reads the tian-ming level, so it is counted again once the level comes.
+TEST_F(RoleTest, TheTianMingLevelCountsTheTransferDotAgain) {
+  scope_ += Remind::Instance().RegisterOneRemind(
+      RemindId::transfer_tianming, [] { return RoleData::Instance().GetRoleTianMingLevel(); });
+  Push(SCCommonInfo{.info_type = SC_COMMON_INFO_TYPE::SCIT_ZHUANZHI_TIANMING_INFO, .param1 = 3});
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::transfer_tianming), 3);
+}
+
 TEST_F(RoleTest, ARefusedVipRightNamesTheLevelThatGrantsIt) {
   Push(SCVipInfo{.vip_level = 1});
   EXPECT_TRUE(VipPower::GetHasPower(VipPowerId::scene_fly));

@@ -144,7 +144,10 @@ void RoleCtrl::OnRoleExpExtraPer(const SCRoleExpExtraPer& bonus) {
 
 void RoleCtrl::OnCommonInfo(const SCCommonInfo& info) {
   using enum SC_COMMON_INFO_TYPE;
-  if (info.info_type == SCIT_ZHUANZHI_TIANMING_INFO) data_.SetRoleTianMingLevel(info.param1);
+  if (info.info_type == SCIT_ZHUANZHI_TIANMING_INFO) {
+    data_.SetRoleTianMingLevel(info.param1);
+    Remind::Instance().DoRemind(RemindId::transfer_tianming);
+  }
   if (info.info_type == SCIT_ZHUANZHI_CANGLONG_INFO) data_.SetRoleLongPoLevel(info.param1);
   Fire(RoleEventType::COMMON_INFO, info);
 }
