@@ -194,6 +194,11 @@ TEST_F(CommonPiecesTest, FeaturesAddSectionsAndReplaceActions) {
 TEST_F(CommonPiecesTest, EquipmentLinkCarriesItsLegendaryAttributes) {
   const std::string link = ItemLink({.item_id = kRedHelm, .param = {.xianpin_type_list = {7}}});
   EXPECT_EQ(link, "{eq;504;2:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:7:0:0:}");
+  // The star level stands fourth, and only the first three legendary attributes fit.
+  const ItemDataWrapper starred{.item_id = kRedHelm,
+                                .param = {.star_level = 5, .xianpin_type_list = {7, 8, 9, 10}}};
+  EXPECT_EQ(ItemLink(starred), "{eq;504;2:0:0:5:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:0:7:8:9:}");
+  EXPECT_EQ(ItemLink({.item_id = kWhetstone}), Format("{i;%d;}", kWhetstone));
   view_->Rich("rich_link").Set(link + "{i;987654}{eq;x;y}");
   EXPECT_EQ(view_->Rich("rich_link").ShownText(), "[Fabled Reed Helm]");
   const Rect box = view_->Rich("rich_link").BoundsOnScreen();

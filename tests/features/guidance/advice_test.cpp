@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "base/format.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/guidance/preview/feature_preview.h"
@@ -156,6 +157,34 @@ TEST_F(AdviceTest, TheCardKeepsWhatARowLeavesOutAndCountsLevelsAsTheyStand) {
   EXPECT_EQ(PreviewAt(130), 5);
   Tap("NoticeView");
   Play("until NoticeDescView/rich_open_need Near. Levels to go: -5");
+}
+
+// The one glow found beside a node, among its siblings.
+const AnimateSprite* GlowBeside(const Node& node) {
+  for (const auto& sibling : node.Parent()->Children()) {
+    if (const auto* glow = dynamic_cast<const AnimateSprite*>(sibling.get())) return glow;
+  }
+  return nullptr;
+}
+
+TEST_F(AdviceTest, TheCardsIconStartsAsTheMountsAndTheGlowsSitByTheirIcons) {
+  EXPECT_EQ(PreviewAt(103), 2);
+  Wait(0.1);
+  const Node& icon = *FindNode("NoticeView/img_icon");
+  EXPECT_EQ(dynamic_cast<const Sprite&>(icon).PicturePath(),
+            ResPath::GetMainui("btn_mount_lingchong"));
+  const AnimateSprite* frame = GlowBeside(icon);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->ZOrder(), icon.ZOrder() - 1) << "the card's frame glows from behind its icon";
+
+  Tap("NoticeView");
+  Play("until NoticeDescView");
+  const Node& pop_icon = *FindNode("NoticeDescView/img_icon");
+  const AnimateSprite* glow = GlowBeside(pop_icon);
+  ASSERT_NE(glow, nullptr);
+  EXPECT_EQ(glow->ZOrder(), 7);
+  EXPECT_GT(glow->ZOrder(), pop_icon.ZOrder());
+  EXPECT_FLOAT_EQ(glow->Position().x, pop_icon.BoundsInParent().Center().x + 1);
 }
 
 TEST_F(AdviceTest, TheReminderButtonComesAndGoesWithItsRedDots) {

@@ -124,6 +124,26 @@ TEST_F(ChatTest, PicksAreCappedAndNamesakesKeepTheirOwnLinks) {
   EXPECT_EQ(Sent().Last<CSChannelChatReq>()->content, "{eq;1;first} or {eq;1;second}?");
 }
 
+TEST_F(ChatTest, ALinkEditedAwayIsDroppedAndAMovedOneIsKept) {
+  constexpr int kWhetstone = 26100;
+  ChatLinks& links = Data().Links();
+  links.InsertItemTab({.item_id = kScroll});
+  links.InsertItemTab({.item_id = kWhetstone});
+  const std::string scroll = Format("[%s]", ItemData::GetItemName(kScroll));
+  const std::string whetstone = Format("[%s]", ItemData::GetItemName(kWhetstone));
+  ASSERT_NE(scroll, "[error]");
+  ASSERT_NE(whetstone, "[error]");
+
+  // Moved behind the later pick, the first still counts and is still sent as its link.
+  EXPECT_TRUE(links.ExamineEditText(whetstone + " " + scroll));
+  EXPECT_THAT(links.FormattingMsg(whetstone + " " + scroll), Not(HasSubstr("[")));
+
+  // Deleted from the box, it is forgotten: typed again by hand it stays words.
+  EXPECT_EQ(links.ExamineListByEditText(whetstone, ChatLinkKind::kItem), 1);
+  EXPECT_EQ(links.FormattingMsg(scroll), scroll);
+  links.ClearInput();
+}
+
 TEST_F(ChatTest, AHostileLineShowsAsTheCharactersSent) {
   Open();
   for (const std::string content :

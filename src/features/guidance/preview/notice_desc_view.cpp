@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kIconEffect = 166;
 constexpr double kEffectFrameSeconds = 0.17;
+constexpr Vec2 kEffectOffset{1, 0};
+constexpr int kEffectZOrder = 7;
 
 }  // namespace
 
@@ -24,8 +26,12 @@ void NoticeDescView::SetFunNoticeData(NoticeRow row) {
 }
 
 void NoticeDescView::LoadCallBack(int, int) {
-  RenderUnit::CreateEffect(kIconEffect, GetNode("img_icon"),
-                           {.frame_interval = kEffectFrameSeconds});
+  // Over the icon, a pixel to its right, among the description's nodes rather than inside the icon.
+  Node& icon = GetNode("img_icon");
+  RenderUnit::CreateEffect(kIconEffect, *icon.Parent(),
+                           {.position = icon.BoundsInParent().Center() + kEffectOffset,
+                            .z_order = kEffectZOrder,
+                            .frame_interval = kEffectFrameSeconds});
 }
 
 void NoticeDescView::OnFlush(const FlushRequests&, int) {

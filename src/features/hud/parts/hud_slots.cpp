@@ -123,6 +123,8 @@ bool HudSlots::MayShow(HudSlot slot) const {
       return data.is_task_follow_wanted && MainuiData::CanShowTaskFollow() &&
              !HasShownPart(HudSlot::kSceneFollow) && !HasSelfFoldingPart();
     case HudSlot::kPreview:
+      // The preview fades with the main buttons like every slot, but only where it may show at
+      // all: following the buttons' flag alone would bring the common world's card into dungeons.
       return MainuiData::CanShowNotice();
     case HudSlot::kChat:
     case HudSlot::kCounterAttack:

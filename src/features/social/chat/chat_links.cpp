@@ -119,6 +119,10 @@ bool ChatLinks::ExamineEditText(std::string_view text, std::optional<ChatLinkKin
   return fits;
 }
 
+// Each pick is looked for anywhere in the text, not only after the previous pick's mention: a
+// player who moves one link before another still sees both in the box, and dropping the one now
+// first would send it as plain words. A form is counted once, with all its mentions, and a pick
+// of a form is kept only while the text mentions that form at least as often as it was picked.
 int ChatLinks::ExamineListByEditText(std::string_view text, ChatLinkKind kind) {
   std::map<std::string, int> picks_by_form;
   std::vector<ChatLink> kept;

@@ -63,6 +63,8 @@ void ChatRecorder::OpenOverlay() {
 }
 
 void ChatRecorder::Tick() {
+  // Ticks fall on the whole seconds since the start; rounding gives each tick its own second
+  // however the frames' times add up, so the last one ends the recording at eight seconds.
   const int seconds_left = kMostSeconds - RoundToInt(Status::NowTime() - start_time_);
   if (seconds_left <= 0) return Finish(true);
   for (int bar = 0; bar < kLevelBars; ++bar) {
@@ -83,9 +85,9 @@ void ChatRecorder::Finish(bool send) {
 }
 
 void ChatRecorder::Upload(const std::filesystem::path& recording) {
+  if (recording.empty()) return SysMsgCtrl::ErrorRemind(Lang("Chat", "RecordFail"));
   const int tenths = FloorToInt((Status::NowTime() - start_time_) * kTenthsPerSecond);
   if (tenths < kTenthsPerSecond) return SysMsgCtrl::ErrorRemind(Lang("Chat", "RecordToShort"));
-  if (recording.empty()) return SysMsgCtrl::ErrorRemind(Lang("Chat", "RecordFail"));
 
   const std::string name = ChatRecordMgr::MakeSoundName(FloorToInt64(TimeCtrl::GetServerTime()),
                                                         RoleData::Vo().role_id, tenths);

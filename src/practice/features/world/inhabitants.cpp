@@ -20,6 +20,9 @@ constexpr int kFirstHalo = 7311;
 constexpr int kHalos = 3;
 constexpr int kTreasures = 4;
 constexpr int kTwoRiderMount = 201;
+// The daily-work images that escorting owners have won: none, two that the level rows know, and
+// one that they do not, whose cart keeps the pack animal.
+constexpr int kEscortMountImages[] = {-1, 3, 6, 40};
 
 constexpr std::string_view kBotNames[] = {"Ashwing",  "Lotus Rain", "Ironbrook", "Wren",
                                           "Jadefire", "Mistral",    "Old Pine",  "Starling",
@@ -60,7 +63,11 @@ RoleVo MakeBot(int number) {
     bot.pet_zizhi_level = number % 10;
     bot.use_fly_img = bot.use_halo_img = number / 4 % 2;
   }
-  if (number % 7 == 4) bot.husong_color = bot.husong_taskid = 1 + number % 5;
+  if (number % 7 == 4) {
+    bot.husong_color = bot.husong_taskid = 1 + number % 5;
+    bot.fight_mount_used_old_image_id =
+        kEscortMountImages[number / 7 % std::size(kEscortMountImages)];
+  }
   if (number % 6 == 5) {
     bot.jingling_id = kFirstSpirit + number / 6 % 2;
     bot.jingling_name = "Glimmer";
