@@ -351,10 +351,12 @@ TEST_F(DailyChapterPagesAgainstServerTest,
   EXPECT_EQ(Model().GetEqFbOpenChapterList().at(1).day_times, 2);
 
   EXPECT_EQ(Model().GetGaoZhanCurLevel(), 1);
+  const int sweepable = Model().GetGaoZhanCanMaxLevel();
+  EXPECT_LT(sweepable, Model().GetGaoZhanLevel()) << "the levels passed today wait for tomorrow";
   DailyCtrl::SendGaoZhanFbOperate(GAOZHANFB_AUTO, 1);
   Wait(1);
-  EXPECT_EQ(Model().GetGaoZhanCurLevel(), Model().GetGaoZhanLevel())
-      << "swept up to the level passed, not beyond it";
+  EXPECT_EQ(Model().GetGaoZhanCurLevel(), sweepable)
+      << "swept up to the sweep's reach, not to the level passed";
 }
 
 }  // namespace

@@ -191,9 +191,8 @@ TEST_F(GuildPopupsTest, ApplicantsShowNewestFirstAndARowAnswersOnlyItsRole) {
   EXPECT_TRUE(IsShown("GuildPopApplyfor"));
 }
 
-// Closing with the old list would raise the HUD tip for applicants who have just been answered; the
-// list asked for again is what settles it.
-TEST_F(GuildPopupsTest, AcceptingAllAsksForTheApplicantsAgain) {
+// The pop-up closes on the list it still holds: the HUD tip waits for the server's next list.
+TEST_F(GuildPopupsTest, AcceptingAllAnswersEveryoneAndLeavesTheTipToTheNextList) {
   PushApplicants({Applicant(11, "Ash"), Applicant(12, "Birch")});
   Ctrl().OpenApplyForView();
   Step(3);
@@ -207,11 +206,9 @@ TEST_F(GuildPopupsTest, AcceptingAllAsksForTheApplicantsAgain) {
   EXPECT_EQ(answer->result, opt_type::pass);
   EXPECT_EQ(answer->count, 2);
   EXPECT_EQ(answer->list, (std::vector<int64_t>{11, 12}));
-  std::optional<CSGetGuildInfo> asked = Sent().Last<CSGetGuildInfo>();
-  ASSERT_TRUE(asked);
-  EXPECT_EQ(asked->guild_info_type, GuildDataConst::GUILD_INFO_TYPE::GUILD_APPLY_FOR_INFO);
-  EXPECT_EQ(asked->guild_id, kOwnGuild);
+  EXPECT_EQ(Sent().Count<CSGetGuildInfo>(), 0) << "the server's answer brings the list";
   EXPECT_FALSE(IsShown("GuildPopApplyfor"));
+  EXPECT_EQ(Ctrl().Data().GUILD_APPLYFOR_LIST.count, 2) << "the tip stays up until then";
 }
 
 TEST_F(GuildPopupsTest, AnswersToAllNeedApplicants) {

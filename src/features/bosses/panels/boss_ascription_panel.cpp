@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/timers.h"
+#include "engine/nodes/label.h"
 #include "features/bosses/boss_api.h"
 #include "features/bosses/boss_data.h"
 #include "framework/constants/colors.h"
@@ -28,6 +29,9 @@ const SacredBossInfo* ChosenRecord(const BossData& data) {
 BossAscriptionPanel::BossAscriptionPanel(const BossData& data)
     : LayoutPanel("boss_scene_ui_cfg", "layout_boss_ascription"), data_(data) {
   SetName("BossAscription");
+  for (int column = 1; column <= kPlaces; ++column) {
+    Text(Format("lbl_rank_title_%d", column)).SetColor(COLOR3B::DARK_ORANGE);
+  }
   OnClick("btn_go", [this] { OnClickGo(); });
   ShengyuAscriptionUpdate();
   // A panel replaced in its HUD slot loses its nodes before it goes itself: it draws no more.
@@ -51,6 +55,7 @@ void BossAscriptionPanel::ShengyuAscriptionUpdate() {
 
 // Names are drawn as plain words, so nothing in them can act as markup.
 void BossAscriptionPanel::ShowHurters() {
+  Text("lbl_refresh_time").SetColor(COLOR3B::DARK_GREEN);
   Show("lbl_refresh_time", false);
   const std::vector<SacredBossHurter> places = data_.GetSacredBossOwnBossInfoChange();
   for (int row = 1; row <= kPlaces; ++row) {

@@ -19,6 +19,7 @@
 #include "features/social/guild/popups/guild_pop_setting.h"
 #include "features/social/guild/popups/guild_pop_stops.h"
 #include "features/social/guild/red_pocket/guild_red_pockets.h"
+#include "features/social/guild/storage/guild_storage.h"
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/constants/colors.h"
@@ -161,6 +162,9 @@ void GuildCtrl::OnGuildInfoChange(const SCRoleGuildInfoChange& message) {
       SystemHint::FloatingLabel(
           Lang("SysRemind", "AddGongXian", message.guild_gongxian - old_gongxian));
     RedrawEveryPage();
+    // A new guild's warehouse is already asked for by the warehouse, which follows the role's
+    // guild; any other word on the main role's membership asks here, once.
+    if (message.guild_id > 0 && message.guild_id == old_guild_id) GuildStorage::SendSorgeReqInfo();
     if (message.guild_id == 0 || old_guild_id == 0) view_->SetTabVisible();
   }
   UpdataRemindNum();

@@ -42,13 +42,15 @@ struct DailyDungeonState {
   std::vector<std::vector<WeaponFbChest>> weapon_chests;
   int high_level = 0;
   int high_auto_level = 0;
+  // The highest level a sweep reaches: the levels passed before today.
+  int high_sweep_max = 0;
   int wushuang_level = 0;
   std::vector<TeamFbDayCount> team_counts;
   std::vector<ActiveRewardTimes> active_reward_times;  // Today's deeds, by activeness reward.
   FIELDS(open_day, equip_open_level, equip_levels, equip_buys, welfare, challenge_join,
          challenge_buy, challenge_chapters, weapon_remain, weapon_buys, weapon_open_chapter,
          weapon_open_level, weapon_next_refill, weapon_levels, weapon_chests, high_level,
-         high_auto_level, wushuang_level, team_counts, active_reward_times)
+         high_auto_level, wushuang_level, team_counts, active_reward_times, high_sweep_max)
 
   void Init(Role& role) {
     challenge_chapters.assign(kChallengeChapters, {.open_type = -1});

@@ -129,6 +129,7 @@ class Daily : public Feature {
     state.team_counts.clear();
     state.active_reward_times.clear();
     state.high_auto_level = 0;
+    state.high_sweep_max = state.high_level;
     state.equip_levels.clear();
     for (int level = 0; level <= std::min(state.equip_open_level, kEquipChapters - 1); ++level) {
       state.equip_levels.push_back({.level = level});
@@ -148,6 +149,8 @@ class Daily : public Feature {
     state.equip_levels[1].day_times = 1;
     state.challenge_join = 1;
     state.high_auto_level = 1;
+    // Two levels climbed today: passed, but out of a sweep's reach until tomorrow.
+    state.high_sweep_max = std::max(0, state.high_level - 2);
     state.weapon_remain = kWeaponDayTimes - 1;
     state.weapon_next_refill = static_cast<int64_t>(server_.Now()) + kWeaponRefillSeconds;
     state.team_counts.push_back(
@@ -454,16 +457,18 @@ class Daily : public Feature {
     DailyDungeonState& state = State(player);
     // The swept level is the highest swept today: a sweep takes the levels passed above it.
     if (request.operate == GAOZHANFB_AUTO) {
-      if (state.high_auto_level >= state.high_level) return player.Refuse("Nothing left to sweep.");
+      if (state.high_auto_level >= state.high_sweep_max) {
+        return player.Refuse("Nothing left to sweep.");
+      }
       for (const GaoZhanLevelRow& row : Table<GaoZhanTable>().level_cfg) {
-        const bool swept = row.level > state.high_auto_level && row.level <= state.high_level;
+        const bool swept = row.level > state.high_auto_level && row.level <= state.high_sweep_max;
         if (swept && row.daily_reward_item) Use<Bag>().GiveOrKeep(player, {*row.daily_reward_item});
       }
-      state.high_auto_level = state.high_level;
+      state.high_auto_level = state.high_sweep_max;
     }
     player.Send(SCGaozhanFbInfo{.level = state.high_level,
                                 .auto_cur_level = state.high_auto_level,
-                                .can_auto_max_level = state.high_level});
+                                .can_auto_max_level = state.high_sweep_max});
   }
 
   void OnWushuang(Player& player, const CSWushuangFbOperate& request) {
@@ -634,7 +639,7 @@ class Daily : public Feature {
     state.high_level = std::max(state.high_level, level);
     player.Send(SCGaozhanFbInfo{.level = state.high_level,
                                 .auto_cur_level = state.high_auto_level,
-                                .can_auto_max_level = state.high_level});
+                                .can_auto_max_level = state.high_sweep_max});
   }
 
   // ---- Entering the challenge and wushuang dungeons ----

@@ -140,10 +140,15 @@ TEST_F(GuildCtrlTest, JoiningAndLeavingMoveTheWindowAndAskForTheGuildAgain) {
 TEST_F(GuildCtrlTest, APostChangeNamesTheNewPostAndARiseInContributionFloats) {
   Push(Change(kOwnGuild, 1, 5));
   EXPECT_FALSE(Shows("Guild contribution"));  // A rise from 0 on joining floats nothing.
+  Sent().Clear();
   Push(Change(kOwnGuild, 2, 8));
   Wait(0.1);
   EXPECT_TRUE(Shows("Guild contribution +3"));
   EXPECT_TRUE(Shows("You are now the guild's"));
+  // Every later word on the role's membership asks for the warehouse again, once.
+  ASSERT_EQ(Sent().All<CSGuildStorgeOperate>().size(), 1U);
+  EXPECT_EQ(Sent().Last<CSGuildStorgeOperate>()->operate_type,
+            GUILD_STORGE_OPERATE::GUILD_STORGE_OPERATE_REQ_INFO);
 }
 
 TEST_F(GuildCtrlTest, AnotherRolesPushChangesOnlyThatRole) {

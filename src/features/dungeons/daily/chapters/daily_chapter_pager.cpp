@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/runner.h"
 #include "framework/resources/ui_folders.h"
 #include "ui/layout/layout_nodes.h"
 
@@ -11,6 +12,8 @@ namespace {
 // Chapter names are long; the bar scrolls rather than squeeze them.
 constexpr float kChapterTabWidth = 140;
 constexpr std::string_view kChapterTabPicture = "toggle_eq";
+// The bar takes half a second to bring a newly chosen chapter into view.
+constexpr double kBarGlideSeconds = 0.5;
 
 }  // namespace
 
@@ -51,9 +54,22 @@ void DailyChapterPager::TurnTo(int page) {
 void DailyChapterPager::OnGridPage(int page) {
   if (Tabbar* bar = bar_.Get(); bar && bar->GetCurSelectIndex() != page) {
     bar->ChangeToIndex(page);
-    bar->ScrollTo(static_cast<float>(ChapterBarFraction(page, Chapters())) * bar->MaxOffset());
+    GlideBarTo(static_cast<float>(ChapterBarFraction(page, Chapters())) * bar->MaxOffset());
   }
   if (on_page_) on_page_(page);
+}
+
+void DailyChapterPager::GlideBarTo(float offset) {
+  const Tabbar* bar = bar_.Get();
+  if (!bar) return;
+  const float from = bar->Offset();
+  glide_ = Runner::AddRunObj([this, from, offset, elapsed = 0.0](double, double seconds) mutable {
+    Tabbar* moving = bar_.Get();
+    elapsed += seconds;
+    const double done = std::min(1.0, elapsed / kBarGlideSeconds);
+    if (moving) moving->JumpTo(from + (offset - from) * static_cast<float>(done));
+    if (!moving || done >= 1) glide_.Reset();
+  });
 }
 
 void DailyChapterPager::FlushArrows(const LayoutNodes& nodes) const {

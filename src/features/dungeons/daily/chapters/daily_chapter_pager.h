@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/handle.h"
+#include "base/signal.h"
 #include "ui/controls/tabbar.h"
 #include "ui/lists/list_core.h"
 
@@ -41,12 +42,15 @@ class DailyChapterPager {
 
  private:
   void OnGridPage(int page);
+  // Glides the bar to `offset` at an even pace, over a fixed time however far it goes.
+  void GlideBarTo(float offset);
 
   Names names_;
   std::vector<std::string> chapters_;
   Handle<ListCore> grid_;
   Handle<Tabbar> bar_;
   std::function<void(int)> on_page_;
+  Token glide_;  // Last, so that it ends before what it moves.
 };
 
 }  // namespace corvanth

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "features/social/guild/guild_api.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/popups/guild_pop_rules.h"
@@ -45,8 +44,8 @@ void GuildPopApplyfor::OnClickAll(int result) {
       Alert::Ask({.text = Lang("Guild", question), .on_ok = [this, result] { AnswerAll(result); }});
 }
 
-// Asking for the list again lets the reply that empties it turn the HUD tip off, rather than the
-// close below raising it for applicants who have just been answered.
+// The pop-up closes on the list it holds, so the HUD tip stays up until the server's next
+// applicant list, the one that answers this, turns it off.
 void GuildPopApplyfor::AnswerAll(int result) {
   const GuildApplyForList& applicants = data_.GUILD_APPLYFOR_LIST;
   if (applicants.count <= 0) return;
@@ -54,7 +53,6 @@ void GuildPopApplyfor::AnswerAll(int result) {
   for (const GuildApplyForEntry& entry : applicants.list) uids.push_back(entry.uid);
   const int guild_id = data_.GUILDVO.guild_id;
   GuildCtrl::SendGuildApplyforJoinReq(guild_id, result, &uids);
-  guild::SendGetGuildInfoReq(GuildDataConst::GUILD_INFO_TYPE::GUILD_APPLY_FOR_INFO, guild_id);
   Close();
 }
 
