@@ -420,7 +420,7 @@ class FuWenWindowTest : public FuWenTest {
 TEST_F(FuWenWindowTest, EveryTabShownAsksForAllAndComposeWaitsForFloorEighty) {
   const auto toggle = [](int tab) { return Format("FuWenView/tab_%d", tab); };
   PushOther(79);
-  OpenTab(FuWenView::XQ, "layout_xiangqian");
+  OpenTab(FuWenView::XQ, "ph_fuwen_1");
   EXPECT_FALSE(IsShown(toggle(FuWenView::HC)));
   EXPECT_TRUE(IsShown(toggle(FuWenView::XB)));
   Sent().Clear();
