@@ -27,6 +27,7 @@
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
 #include "support/word_colors.h"
+#include "ui/controls/number_bar.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -241,6 +242,19 @@ TEST_F(OpenServerRacesTest, RankBandsNameTheirHoldersAndListTheirPlayers) {
   EXPECT_EQ(TextOf(At("ph_login_gift_list_3/num_min_rank")), "4");
   EXPECT_THAT(TextOf(At("rich_consume_desc")), HasSubstr("500"));
   EXPECT_EQ(ColorOfWordsIn(*FindNode(At("rich_consume_desc")), "500"), COLOR3B::DARK_BROWN);
+  // Rows 1 and 2 have captions of their own; every row from the third on wears the third.
+  for (const auto& [row, style] :
+       {std::pair(1, 1), std::pair(2, 2), std::pair(3, 3), std::pair(5, 3)}) {
+    const auto* digits = dynamic_cast<const NumberBar*>(
+        FindNode(At(Format("ph_login_gift_list_%d/num_min_rank", row))));
+    ASSERT_NE(digits, nullptr) << row;
+    EXPECT_EQ(digits->GetRootPath(), Format("res/xui/common/num_%d_", 141 + style)) << row;
+    const auto* joiner =
+        dynamic_cast<const Sprite*>(FindNode(At(Format("ph_login_gift_list_%d/img_joiner", row))));
+    ASSERT_NE(joiner, nullptr) << row;
+    EXPECT_EQ(joiner->PicturePath(), Format("res/xui/open_server_competition/word_%d.png", style))
+        << row;
+  }
   SaveShot("open_server_rank_bands");
 
   Tap(At("ph_login_gift_list_4/btn_look"));
@@ -249,6 +263,13 @@ TEST_F(OpenServerRacesTest, RankBandsNameTheirHoldersAndListTheirPlayers) {
   EXPECT_EQ(TextOf("ActRankGetListView/ph_list_2/lbl_rank"), "6");
   EXPECT_FALSE(IsShown("ActRankGetListView/ph_list_3"));
   EXPECT_FALSE(IsShown("ActRankGetListView/lbl_no_role"));
+  // The players' rows alternate their plates.
+  for (const auto& [row, plate] : {std::pair(1, "img9_199"), std::pair(2, "img9_200")}) {
+    const auto* bg = dynamic_cast<const Sprite*>(
+        FindNode(Format("ActRankGetListView/ph_list_%d/img9_rankitem_role_bg", row)));
+    ASSERT_NE(bg, nullptr) << row;
+    EXPECT_EQ(bg->PicturePath(), ResPath::GetCommon(plate)) << row;
+  }
   SaveShot("open_server_rank_band_players");
 }
 

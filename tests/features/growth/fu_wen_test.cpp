@@ -416,6 +416,21 @@ class FuWenWindowTest : public FuWenTest {
   }
 };
 
+// Each tab shown asks for the whole state again; the compose tab waits for the eightieth floor.
+TEST_F(FuWenWindowTest, EveryTabShownAsksForAllAndComposeWaitsForFloorEighty) {
+  const auto toggle = [](int tab) { return Format("FuWenView/tab_%d", tab); };
+  PushOther(79);
+  OpenTab(FuWenView::XQ, "ph_fuwen_1");
+  EXPECT_FALSE(IsShown(toggle(FuWenView::HC)));
+  EXPECT_TRUE(IsShown(toggle(FuWenView::XB)));
+  Sent().Clear();
+  for (const int tab : {FuWenView::XB, FuWenView::XQ, FuWenView::XB}) {
+    Tap(toggle(tab));
+    Wait(0.2);
+  }
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_ALL_INFO), 3U);
+}
+
 // Of the runes a hunt may bring, every fourth stands on the list's plate.
 TEST_F(FuWenWindowTest, EveryFourthRuneOfTheHuntGridStandsOnAPlate) {
   PushOther(85);

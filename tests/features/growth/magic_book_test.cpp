@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "base/format.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/growth/bagua/bagua_ctrl.h"
@@ -27,6 +28,7 @@
 #include "support/hall_page_fixture.h"
 #include "support/item_fixture.h"
 #include "ui/text/rich_text.h"
+#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -264,6 +266,31 @@ TEST_F(MagicBookTest, ALinkCountsItsBooksAroundTheMainOneAndShowsItsBonus) {
   EXPECT_EQ(TextOf("BaguaView/rich_plan_yuanfen"), "");
 }
 
+// A chain plays one star for each grade, eight at most, and each linked book around the main one
+// plays its mark; an update hides what no longer holds.
+TEST_F(MagicBookTest, AChainPlaysAStarForEachGradeAndALinkedBookPlaysItsMark) {
+  const auto playing = [](std::string_view effect) {
+    const Node* page = FindNode("BaguaView/layout_friar_view");
+    if (!page) return -1;
+    int count = 0;
+    for (const std::unique_ptr<Node>& child : page->Children()) {
+      const auto* sprite = dynamic_cast<const AnimateSprite*>(child.get());
+      count +=
+          sprite && sprite->IsVisible() && sprite->Path().name.find(effect) != std::string::npos;
+    }
+    return count;
+  };
+  PushBooks(Books(7), 0);
+  PushWorn({Worn(1, 0, 0), Worn(2, 1, 5), Worn(3, 2, 9)});
+  OpenTab(kJingjie, "layout_friar_view");
+  EXPECT_EQ(playing("32004"), 5 + 8);
+  EXPECT_EQ(playing("32003"), 2);
+  PushWorn({Worn(1, 0, 0), Worn(2, 1, 0)});
+  Wait(0.2);
+  EXPECT_EQ(playing("32004"), 0);
+  EXPECT_EQ(playing("32003"), 1);
+}
+
 TEST_F(MagicBookTest, CultivatingAsksForAChoiceAndSendsTheSelectedBook) {
   PushBooks(Books(7), 500);
   PushWorn({Worn(1, 0)}, 2);
@@ -299,6 +326,32 @@ TEST_F(MagicBookTest, TheStepCostReadsAt22InLightBrown) {
   EXPECT_EQ(cost->Style().size, 22);
   EXPECT_EQ(cost->Style().color, COLOR3B::LIGHT_BROWN);
   SaveShot("magic_book_xinfa_tab");
+}
+
+// An activated book wears its quality colour and says so; one not yet activated keeps the name's
+// own colour of the layout, also in a cell that showed an activated book before.
+TEST_F(MagicBookTest, OnlyAnActivatedBookWearsItsQualityColour) {
+  PushBooks({Book(0, 1), Book(1, 0)}, 0);
+  PushWorn({});
+  OpenTab(kXinfa, "ph_dianji_area_2");
+  const auto colour = [](int cell) {
+    const auto* name = dynamic_cast<const Label*>(
+        FindNode(Format("BaguaView/ph_dianji_area_%d/lbl_book_name", cell)));
+    return name ? name->Style().color : Color{};
+  };
+  const Color plain = Theme::Font("name").color;
+  const DianjiInfoRow* first = Data().GetDianjiNameByDianjiId(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(colour(1), DIANJI_BOOK[first->quality]);
+  EXPECT_EQ(TextOf("BaguaView/ph_dianji_area_1/lbl_book_text"),
+            Lang("MagicBook", "BookJihuoState"));
+  EXPECT_EQ(colour(2), plain);
+  EXPECT_EQ(TextOf("BaguaView/ph_dianji_area_2/lbl_book_text"),
+            Lang("MagicBook", "BookWeijihuoState"));
+  EXPECT_FALSE(IsShown("BaguaView/ph_dianji_area_2/img_remind"));
+  PushBooks({Book(0, 0), Book(1, 0)}, 0);
+  Wait(0.2);
+  EXPECT_EQ(colour(1), plain);
 }
 
 // The swap list draws each book at four fifths; the cultivation list keeps them whole.

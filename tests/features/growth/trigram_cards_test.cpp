@@ -14,6 +14,7 @@
 #include "framework/language.h"
 #include "player/role/role_data.h"
 #include "support/item_fixture.h"
+#include "ui/controls/desc_tip.h"
 #include "ui/controls/num_keypad.h"
 #include "ui/widgets/button.h"
 
@@ -66,7 +67,10 @@ class TrigramCardsTest : public ItemTest {
 
   // Whether the combination row's button plays its glow.
   static bool RowGlows(int row) {
-    const Node* button = FindNode(Format("BaguaView/ph_card_right_list_%d/btn_join_activate", row));
+    return Glows(Format("BaguaView/ph_card_right_list_%d/btn_join_activate", row));
+  }
+  static bool Glows(const std::string& path) {
+    const Node* button = FindNode(path);
     if (!button) return false;
     for (const std::unique_ptr<Node>& child : button->Children()) {
       const auto* effect = dynamic_cast<const AnimateSprite*>(child.get());
@@ -137,6 +141,9 @@ TEST_F(TrigramCardsTest, AChangeNoticeListsEachCardGainedAndPicksTheGainPopUp) {
   PushChange(1750, {{9, 1}});
   ASSERT_TRUE(WaitFor([&] { return IsShown("DaoJianShenYuGiveOneView/label_buyone_name"); }, 5));
   EXPECT_EQ(TextOf("DaoJianShenYuGiveOneView/label_buyone_name"), "Crimson Warden");
+  Tap("DaoJianShenYuGiveOneView/ph_buyone_grid");
+  ASSERT_TRUE(WaitFor([] { return IsShown("DescTip"); }, 5)) << "the card's tip";
+  DescTip::Instance().Close();
   Tap("DaoJianShenYuGiveOneView/btn_close_window");
   Wait(0.5);
 
@@ -323,6 +330,31 @@ TEST_F(TrigramCardsTest, GoldDrawsAskFirstWhileBoundGoldAndScrollsSpendAtOnce) {
   Deal({{0, {.item_id = Data().GetBuyLingLiInfoCfg().choucard_batch_need_item_id, .num = 1}}});
   Tap("DaoJianShenYuGiveTenView/btn_buyten_again");
   EXPECT_EQ(Sent().Last<CSCardzuOperaReq>()->param_2, static_cast<int>(BUY_LINGLI_TYPE_GOLD10));
+}
+
+TEST_F(TrigramCardsTest, TheBuyPopUpCountsTodaysBoundGoldDrawsAndGlowsWhileOneIsLeft) {
+  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::bind_gold, 100);
+  PushAll(0, {}, {}, {{0, 2}});
+  Ctrl().OpenBuyView();
+  ASSERT_TRUE(WaitFor([&] { return IsShown("DaoJianShenYuCardBuyView/btn_buy_1"); }, 5));
+  EXPECT_EQ(TextOf("DaoJianShenYuCardBuyView/rich_buy_tip1"), "Left today: 3");
+  EXPECT_TRUE(Glows("DaoJianShenYuCardBuyView/layout_buy"));
+
+  // Every card message refreshes the open pop-up: no draw left, no glow.
+  PushAll(0, {}, {}, {{0, 5}});
+  Wait(0.2);
+  EXPECT_EQ(TextOf("DaoJianShenYuCardBuyView/rich_buy_tip1"), "Left today: 0");
+  EXPECT_FALSE(Glows("DaoJianShenYuCardBuyView/layout_buy"));
+  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::bind_gold, 99);
+  PushAll(0, {}, {}, {{0, 0}});
+  Wait(0.2);
+  EXPECT_FALSE(Glows("DaoJianShenYuCardBuyView/layout_buy")) << "short of bound gold";
+
+  Deal({{0, {.item_id = Data().GetBuyLingLiInfoCfg().choucard_batch_need_item_id, .num = 1}}});
+  PushAll(0, {}, {}, {{0, 0}});
+  Wait(0.2);
+  EXPECT_EQ(TextOf("DaoJianShenYuCardBuyView/text_des"), "Ten-draw scrolls held: 1");
+  SaveShot("card_buy_pop_up");
 }
 
 TEST_F(TrigramCardsTest, TheUpgradeAimsOneLevelUpAndStopsAtTheTop) {

@@ -11,6 +11,7 @@
 #include "framework/util/english_sizes.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "ui/controls/desc_tip.h"
 #include "ui/render_unit.h"
 #include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
@@ -150,6 +151,13 @@ void DaoJianShenYuGiveOneView::SetData(const CardRecord& card, int64_t gained) {
 void DaoJianShenYuGiveOneView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   cell_ = Place<CardSumItemRender>("ph_buyone_grid", data_);
+  // The card gained tells what it is worth when tapped.
+  OnClick("ph_buyone_grid", [this] {
+    const CardInfoRow* row = data_.GetXianJianCardInfoCfg(card_.card_id);
+    if (!row) return;
+    DescTip::SetContent(
+        Lang(kModule, "CardTip", row->star_count, row->got_lingli, row->need_lingli), row->name);
+  });
   OnClick("btn_buyone_lingqu", [this] { DrawAgain(); });
 }
 
@@ -162,7 +170,8 @@ void DaoJianShenYuGiveOneView::OnFlush(const FlushRequests&, int) {
 
 void DaoJianShenYuGiveOneView::ReleaseCallBack() { cell_ = nullptr; }
 
-// The same draw again: bound gold at once, gold only after the player agrees.
+// The same draw again: bound gold at once. A gold repeat asks first, as the first gold draw did,
+// rather than sending at once: a repeat tap must never spend gold unasked.
 void DaoJianShenYuGiveOneView::DrawAgain() {
   switch (data_.GetBuyType()) {
     case BUY_LINGLI_TYPE_COIN:
@@ -217,7 +226,8 @@ void DaoJianShenYuGiveTenView::FlyAll() {
   }
 }
 
-// Ten again: with a ten-draw item at once, for gold only after the player agrees.
+// Ten again: with a ten-draw item at once. Paid in gold it asks first, as the first ten draw did,
+// rather than sending at once: a repeat tap must never spend 9000 gold unasked.
 void DaoJianShenYuGiveTenView::DrawAgain() {
   FlyAll();
   DaoJianShenYuCtrl::Instance().DrawTen();

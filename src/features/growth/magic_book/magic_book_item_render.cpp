@@ -1,6 +1,7 @@
 #include "features/growth/magic_book/magic_book_item_render.h"
 
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -14,6 +15,7 @@ constexpr std::string_view kModule = "MagicBook";
 }  // namespace
 
 void MagicBookItemRender::CreateChild() {
+  plain_name_ = Text("lbl_book_name").Style().color;
   AddClickEventListener([this] {
     if (options_.on_cell) options_.on_cell(GetData());
   });
@@ -29,7 +31,7 @@ void MagicBookItemRender::OnFlush() {
   Label& name = Text("lbl_book_name");
   name.Set(row ? row->dianji_name : "");
   const bool active = book.level > 0;
-  name.SetColor(active && row ? DIANJI_BOOK[row->quality] : COLOR3B::WHITE);
+  name.SetColor(active && row ? DIANJI_BOOK[row->quality] : plain_name_);
   Text("lbl_book_text").Set(Lang(kModule, active ? "BookJihuoState" : "BookWeijihuoState"));
   Text("lbl_book_rank").Set(Lang(kModule, "BookRank", book.level));
   Sprite& picture = Image("img_eff");

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/color.h"
 #include "features/growth/magic_book/magic_book_data.h"
 #include "ui/lists/base_render.h"
 
@@ -29,6 +30,7 @@ class MagicBookItemRender : public UnmarkedRender<DianjiRecord> {
 
   const MagicBookData& data_;
   Options options_;
+  Color plain_name_;  // The layout's colour, worn by a book not yet activated.
 };
 
 }  // namespace corvanth
