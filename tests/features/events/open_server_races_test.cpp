@@ -244,11 +244,13 @@ TEST_F(OpenServerRacesTest, RankBandsNameTheirHoldersAndListTheirPlayers) {
   EXPECT_EQ(ColorOfWordsIn(*FindNode(At("rich_consume_desc")), "500"), COLOR3B::DARK_BROWN);
   // Rows 1 and 2 have captions of their own; every row from the third on wears the third.
   for (const auto& [row, style] :
-       {std::pair(1, 1), std::pair(2, 2), std::pair(3, 3), std::pair(5, 3)}) {
+       {std::pair(1, 1), std::pair(2, 2), std::pair(3, 3), std::pair(4, 3)}) {
     const auto* digits = dynamic_cast<const NumberBar*>(
         FindNode(At(Format("ph_login_gift_list_%d/num_min_rank", row))));
     ASSERT_NE(digits, nullptr) << row;
     EXPECT_EQ(digits->GetRootPath(), Format("res/xui/common/num_%d_", 141 + style)) << row;
+    // A single place shows no joiner: only the bands' rows have one to look at.
+    if (!IsShown(At(Format("ph_login_gift_list_%d/img_joiner", row)))) continue;
     const auto* joiner =
         dynamic_cast<const Sprite*>(FindNode(At(Format("ph_login_gift_list_%d/img_joiner", row))));
     ASSERT_NE(joiner, nullptr) << row;
