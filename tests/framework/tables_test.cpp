@@ -77,8 +77,8 @@ class ContentTest : public testing::Test {
   Language language_;
 };
 
-// A column that a row leaves out, or sets to false, is its default row's; 0 and [] are values.
-TEST_F(ContentTest, RowsTakeWhatTheyLackOrSetFalseFromTheirSheetsDefaultRow) {
+// A column that a row leaves out is its default row's; false, 0 and [] are the row's own values.
+TEST_F(ContentTest, RowsTakeWhatTheyLackFromTheirSheetsDefaultRow) {
   WriteLamps(R"({
     "other": [{"lit": 1}, {"cost": 1}], "other_default_table": {"cost": 8},
     "level_default_table": {"cost": 5, "lit": true, "gifts": [1, 2]},
@@ -86,8 +86,8 @@ TEST_F(ContentTest, RowsTakeWhatTheyLackOrSetFalseFromTheirSheetsDefaultRow) {
     "slot": {"40": {"lit": false}}, "slot_default_table": {"cost": 9}})");
   EXPECT_EQ(ToJson(*Lamps()), *Json::Parse(R"({
     "other": {"cost": 8, "lit": true, "gifts": []},
-    "level": [{"cost": 5, "lit": true, "gifts": [1, 2]}, {"cost": 0, "lit": true, "gifts": []},
-              {"cost": 5, "lit": true, "gifts": [1, 2]}],
+    "level": [{"cost": 5, "lit": true, "gifts": [1, 2]}, {"cost": 0, "lit": false, "gifts": []},
+              {"cost": 5, "lit": false, "gifts": [1, 2]}],
     "slot": {"40": {"cost": 9, "lit": false, "gifts": []}}})"));
 
   const Table<CardSkills> cards;

@@ -12,17 +12,13 @@ constexpr std::string_view kTableDefaults = "default_table";
 constexpr std::string_view kSheetDefaultsSuffix = "_default_table";
 constexpr std::string_view kWholeFileField = "rows";
 
-// A column that a row leaves out or sets to false is the default row's. 0, "" and {} are values.
+// A column that a row leaves out is the default row's; what the row holds, false and 0 included,
+// is its own.
 Json FillRow(const Json& row, const Json& defaults) {
   if (!row.IsObject()) return row;
-  Json::Object columns;
-  for (const auto& column : row.Members()) {
-    const bool is_false = column.second.IsBool() && !column.second.AsBool();
-    if (!is_false || !defaults.Find(column.first)) columns.push_back(column);
-  }
+  Json::Object columns(row.Members().begin(), row.Members().end());
   for (const auto& column : defaults.Members()) {
-    const Json* own = row.Find(column.first);
-    if (!own || (own->IsBool() && !own->AsBool())) columns.push_back(column);
+    if (!row.Find(column.first)) columns.push_back(column);
   }
   return columns;
 }
