@@ -7,7 +7,6 @@
 #include "features/common/common_services.h"
 #include "features/hud/hud.h"
 #include "features/login/boot_stage.h"
-#include "features/login/login_controller.h"
 #include "framework/framework_services.h"
 #include "player/player_services.h"
 #include "ui/controls/alert.h"
@@ -40,7 +39,7 @@ class Client::Game {
     if (options.signs_in) {
       boot_.emplace();
     } else {
-      modules_.emplace();
+      modules_.emplace(ControllerTable(), false);
     }
   }
 
@@ -49,7 +48,6 @@ class Client::Game {
     if (!boot_ || !boot_->IsDone()) return;
     boot_.reset();
     modules_.emplace();
-    LoginController::Instance().StartLogin();
   }
 
  private:

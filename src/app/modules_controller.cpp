@@ -1,14 +1,17 @@
 #include "app/modules_controller.h"
 
+#include "features/login/login_controller.h"
 #include "framework/base_controller.h"
 
 namespace corvanth {
 
-ModulesController::ModulesController(std::span<const ControllerEntry> table) {
+ModulesController::ModulesController(std::span<const ControllerEntry> table, bool starts_login) {
   if (TryInstance() != this) return;
   ui_instance_mgr_.emplace();
   avatar_mgr_.emplace();
   CreateControllers(table);
+  if (!starts_login) return;
+  if (LoginController* login = LoginController::TryInstance()) login->StartLogin();
 }
 
 ModulesController::~ModulesController() { DeleteControllers(); }

@@ -18,7 +18,10 @@ class ModulesController : public Singleton<ModulesController> {
   static constexpr const char* kSecondCopyLog =
       "[ModulesController] attempt to create singleton twice!";
 
-  explicit ModulesController(std::span<const ControllerEntry> table = ControllerTable());
+  // The login starts once the last controller is made, unless the caller enters the world
+  // without signing in.
+  explicit ModulesController(std::span<const ControllerEntry> table = ControllerTable(),
+                             bool starts_login = true);
   ~ModulesController();
 
   const std::vector<std::unique_ptr<BaseController>>& GetCtrlList() const { return ctrl_list_; }
