@@ -45,6 +45,7 @@ double PerloadCtrl::GetPercent() const {
 }
 
 void PerloadCtrl::OnLoadCallback(int weight) {
+  if (total_weight_ <= 0) return;
   finish_weight_ += weight;
   progress_.Emit(GetPercent());
 }

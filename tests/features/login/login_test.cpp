@@ -79,6 +79,11 @@ TEST_F(PreloadTest, ALaterListenerTakesThePlaceOfTheFirst) {
   ASSERT_FALSE(second.empty());
   EXPECT_DOUBLE_EQ(second.back(), PerloadCtrl::kComplete);
   EXPECT_TRUE(std::ranges::is_sorted(second));
+
+  // Asking again adds as much again to wait for: the finished half stays counted.
+  preload.Start();
+  EXPECT_DOUBLE_EQ(preload.GetPercent(), PerloadCtrl::kComplete / 2);
+  ASSERT_TRUE(WaitFor([&] { return preload.GetPercent() >= PerloadCtrl::kComplete; }));
 }
 
 TEST_F(LoginTest, AReplayEntersAsTheRoleThatWasJustCreated) {
