@@ -119,6 +119,9 @@ void AudioManager::SetEffectOnOff(bool on) {
   if (!on) Device().StopAllEffects();
 }
 
+// During a voice the effects play at full volume and the old volume comes back at its end; a
+// volume chosen meanwhile becomes the one that comes back, instead of being set now and then
+// overwritten by the old one, which would lose the player's choice.
 void AudioManager::OnSoundSettingChange(int value) {
   if (chat_record_) {
     chat_record_->volume_to_restore = VolumeOf(value);
