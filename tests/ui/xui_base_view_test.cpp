@@ -103,6 +103,39 @@ TEST_F(XuiBaseViewTest, RunsItsCallbacksInOrderThroughAWholeLife) {
   EXPECT_THAT(TakeCalls(), ElementsAre("open", "load 2 #1", "show 2"));
 }
 
+// A tab with nothing of its own still counts as a load. An entry that starts hidden takes the
+// look of its tabs at the next change of tab. A toggle closes an open window and reopens it on the
+// tab shown last.
+TEST_F(XuiBaseViewTest, ATabWithNothingOfItsOwnIsStillLoadedAndAHiddenEntryShowsOnTheNext) {
+  const auto view = Make({.config_tab = {{"test", 1}, {"test", "layout_one", {kEveryTab}, false}},
+                          .def_index = 1,
+                          .open_mode = OpenMode::OpenToggle,
+                          .flush_on_show = false});
+  view->Open();
+  Settle();
+  EXPECT_THAT(TakeCalls(), ElementsAre("open", "load 1 #1", "show 1"));
+  EXPECT_FALSE(Shown("layout_one"));
+
+  view->ChangeToIndex(2);
+  Settle();
+  EXPECT_THAT(TakeCalls(), ElementsAre("load 2 #2", "show 2"));
+  EXPECT_TRUE(Shown("layout_one"));
+
+  view->Open();
+  view->Open();
+  EXPECT_THAT(TakeCalls(), ElementsAre("close", "show 2", "open"));
+}
+
+// A window built but never opened gives its nodes back when closed, without being told it closed.
+TEST_F(XuiBaseViewTest, ClosingAWindowThatIsNotOpenOnlyArmsItsRelease) {
+  const auto view = Make();
+  view->Load(1);
+  Settle();
+  view->Close();
+  Wait(61);
+  EXPECT_THAT(TakeCalls(), ElementsAre("load 1 #1", "release"));
+}
+
 TEST_F(XuiBaseViewTest, ASynchronousWindowIsLoadedAndDrawnBeforeItOpens) {
   Make({.config_tab = {{"test", 1}}, .is_async_load = false})->Open();
   EXPECT_THAT(TakeCalls(), ElementsAre("load 0 #1", "show 0", "flush 0", "open"));
