@@ -17,8 +17,6 @@ std::string ChannelChoice(Seam<std::string()> ResPathSources::*seam, std::string
 // The swap was meant to replace the word after any character anywhere in the path, and to say how
 // many it replaced. Only the extension is swapped: a folder or a name holding the word (as in
 // "res/plist_icons/") would have come out mangled.
-// Only the extension is swapped. Replacing every "?plist" in the text, as the older package's
-// helper did, would also rewrite a folder such as "plists/" and give a path to nowhere.
 std::string SwapExtension(std::string_view path, std::string_view from, std::string_view to) {
   if (!path.ends_with(from)) return std::string(path);
   path.remove_suffix(from.size());
