@@ -122,14 +122,10 @@ void HunJiePage::ReleaseCallBack() {
 void HunJiePage::OnFlush(const FlushRequests&) {
   FlushRingCells();
   FlushBuyableSlot();
-  // The selected ring is handled as a tap on it: a single player hears again that rings are locked.
-  if (rings_.WornCount() > 0) {
-    if (IsMarried()) {
-      SelectRing(cur_ring_);
-    } else {
-      SysMsgCtrl::ErrorRemind(Lang(kModule, "LockRing"));
-    }
-  }
+  // The selected ring is drawn as a tap on it would draw it. The locked rings' notice is left to
+  // taps: raised by the redraw too, it would greet a single player still wearing rings at every
+  // ring, couple or title message.
+  if (rings_.WornCount() > 0 && IsMarried()) SelectRing(cur_ring_);
   ChangeUpQuality();
 }
 

@@ -25,7 +25,7 @@ void LoveStamp::OnWorn(const SCLoveStampImgInfo& message) const {
   }
   if (Scene* scene = Scene::TryInstance()) {
     if (Role* role = scene->GetRoleByObjId(message.obj_id)) {
-      role->GetVo().love_stamp_img_id = message.img_id;
+      role->SetRoleVoValue(&RoleVo::love_stamp_img_id, message.img_id);
     }
   }
 }

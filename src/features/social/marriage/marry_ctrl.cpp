@@ -228,6 +228,7 @@ void MarryCtrl::OpenHunYanTask() {
 void MarryCtrl::CloseHunYanTask() {
   if (hunyan_task_->IsOpen()) hunyan_task_->Close();
   baitang_alert_.Reset();
+  marry_flag_ = true;
 }
 
 void MarryCtrl::OpenYuYueView() { yuyue_view_->Open(); }
@@ -338,18 +339,20 @@ void MarryCtrl::OnBaiTangRet(const SCQingYuanAllInfo& info) {
   if (!marry_flag_) return;
   const std::string lover = EscapeMarkup(RoleData::Vo().lover_name);
   if (info.param_ch1 == 1) return SysMsgCtrl::ErrorRemind(Lang(kModule, "BaiTangTips5", lover));
-  // Once shown, the question is asked no more while the controller lives, unless it is refused.
+  // One question at a time. Once it is answered, or the banquet left, the next request is asked
+  // again: a flag that only a refusal cleared would, after one accepted bow, drop the bow requests
+  // of every later wedding held while the client runs.
   marry_flag_ = false;
-  baitang_alert_ = Alert::Ask(
-      {.text = Lang(kModule, "BaiTangTips4", lover),
-       .on_ok = [] { SendCSMarryHunyanOpera(HUNYAN_OPERA_TYPE::HUNUAN_OPERA_TYPE_BAITANG_RET, 1); },
-       .on_cancel =
-           [this] {
-             SendCSMarryHunyanOpera(HUNYAN_OPERA_TYPE::HUNUAN_OPERA_TYPE_BAITANG_RET, 0);
-             marry_flag_ = true;
-           },
-       .ok_text = Lang("Guild", "TONGYI"),
-       .cancel_text = Lang("Guild", "JUJUE")});
+  const auto answer = [this](int agreed) {
+    marry_flag_ = true;
+    SendCSMarryHunyanOpera(HUNYAN_OPERA_TYPE::HUNUAN_OPERA_TYPE_BAITANG_RET, agreed);
+  };
+  baitang_alert_ = Alert::Ask({.text = Lang(kModule, "BaiTangTips4", lover),
+                               .on_ok = [answer] { answer(1); },
+                               .on_cancel = [answer] { answer(0); },
+                               .on_close = [this] { marry_flag_ = true; },
+                               .ok_text = Lang("Guild", "TONGYI"),
+                               .cancel_text = Lang("Guild", "JUJUE")});
 }
 
 void MarryCtrl::OnWeddingRoleInfo(const SCWeddingRoleInfo& info) {

@@ -173,8 +173,9 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   Scope blessing_timers_;
   bool marry_flag_ = true;
   std::optional<int> chosen_marry_type_;
-  // The items that move the baby reminder, registered once the first baby list arrives.
+  // The items that move the baby and ring reminders, registered once the first baby list arrives.
   Token baby_item_remind_;
+  Token ring_item_remind_;
 };
 
 }  // namespace corvanth

@@ -81,13 +81,16 @@ void MarryCtrl::SendBabyOperaReq(int opera_type, int param_1, int param_2) {
   Send(CSBabyOperaReq{.opera_type = opera_type, .param_1 = param_1, .param_2 = param_2});
 }
 
-// The first list also names the items whose count moves the baby reminder.
+// The first list also names the items whose count moves the baby reminder, and with it the ring
+// material's reminder starts to follow the bag.
 void MarryCtrl::OnBabyAllInfo(const SCBabyAllInfo& info) {
   data_.babies.SetBabyTypeList(info);
   view_->Flush(MARRY_TAB_TYPE::BB);
   if (!baby_item_remind_.Active()) {
     baby_item_remind_ = Remind::Instance().RegisterOneItemRemind(
         data_.babies.GetBabyItemListRemind(), RemindId::marry_baby);
+    ring_item_remind_ = Remind::Instance().RegisterOneItemRemind(
+        data_.ring_rules.GetHunJieItemList(), RemindId::marry_hunjie);
   }
   Remind::Instance().DoRemind(RemindId::marry_baby);
 }

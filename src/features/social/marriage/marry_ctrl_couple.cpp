@@ -25,8 +25,6 @@ namespace {
 
 constexpr std::string_view kLayouts = "marry_halo_ui_cfg";
 constexpr int kLoveCardTab = MARRY_EXTRA_TAB::LOVE_CARD;
-// The wedding's own story in story_auto: the couple bow to heaven, to earth and to each other.
-constexpr int kBowStory = 23;
 // Nothing in play opens the tip; the console's route does.
 constexpr std::string_view kTotalTipRoute = "marry_total_attr";
 
@@ -72,10 +70,10 @@ void MarryCtrl::MainuiOpenCreate() {
 void MarryCtrl::PlayBowStory() {
   Story* story = Story::TryInstance();
   if (!story) return;
+  // The bow's story is the first of the stories: the couple bow to heaven, to earth and to each
+  // other.
   const Table<StoryTable> table;
-  if (const StoryRow* row = FindBy(table->story_list, &StoryRow::id, kBowStory)) {
-    story->StartStory(*row, false);
-  }
+  if (!table->story_list.empty()) story->StartStory(table->story_list.front(), false);
 }
 
 }  // namespace corvanth

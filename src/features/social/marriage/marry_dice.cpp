@@ -21,7 +21,9 @@ int MarryDice::GetVipBuyRemainNum() const {
   return ClampToInt(int64_t{Other().couple_dianchun_free_count} - info->buy_couple_dianchun_count);
 }
 
+// Before the first dice state no count is known, whatever row a count of 0 may have.
 int MarryDice::GetRemoveCDGold() const {
+  if (!HasInfo()) return kNoCdPrice;
   const int made = info->couple_dianchun_count;
   for (const DiceCdRow& row : table_->cd_dianchun) {
     if (row.cd_count == made) return row.use_gold;

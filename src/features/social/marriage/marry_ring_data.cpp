@@ -152,6 +152,12 @@ const RingStuffRow* MarryRingData::GetStuff() const {
   return table_->uplevel_stuff.empty() ? nullptr : &table_->uplevel_stuff.front();
 }
 
+std::vector<int> MarryRingData::GetHunJieItemList() const {
+  const RingStuffRow* stuff = GetStuff();
+  if (!stuff) return {};
+  return {stuff->stuff_id};
+}
+
 double MarryRingData::StepDelay() const {
   const RingStuffRow* stuff = GetStuff();
   if (!stuff || stuff->pack_num <= 0) return kLeastStepSeconds;

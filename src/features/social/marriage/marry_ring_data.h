@@ -59,6 +59,8 @@ class MarryRingData {
   int CanLevelUpRemind() const;
 
   const RingStuffRow* GetStuff() const;
+  // The ring material, whose count in the bag moves the rings' dot; empty without a material row.
+  std::vector<int> GetHunJieItemList() const;
   // The pace of the automatic star-up: one step every 1 / (pack_num x 10) s, never faster than
   // 0.1 s, and at that floor for a pack number of 0 or less.
   double StepDelay() const;

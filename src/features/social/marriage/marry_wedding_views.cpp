@@ -147,13 +147,19 @@ void MarryYuYueView::OnFlush(const FlushRequests&, int) {
   MarkChosenSlot();
 }
 
-// The rows are sorted afresh at each redraw, so the mark follows the chosen slot, not its row.
+// The rows are sorted afresh at each redraw, so the mark follows the chosen slot, not its row. A
+// chosen slot that has since been taken or has passed is forgotten: kept unmarked across closing
+// and reshowing, the book button would book a slot the player no longer sees chosen.
 void MarryYuYueView::MarkChosenSlot() {
   slots_->CancelSelect();
   const std::vector<YuYueSlot> slots = slots_->GetDataList();
+  bool still_bookable = false;
   for (size_t k = 0; k < slots.size(); ++k) {
-    if (slots[k].row.seq == yuyue_seq_) slots_->SetSelected(static_cast<int>(k) + 1);
+    if (slots[k].row.seq != yuyue_seq_ || !IsBookable(slots[k])) continue;
+    slots_->SetSelected(static_cast<int>(k) + 1);
+    still_bookable = true;
   }
+  if (!still_bookable) yuyue_seq_ = -1;
 }
 
 void MarryYuYueView::OnBook() {

@@ -5,6 +5,7 @@
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/marry_view.h"
 #include "framework/language.h"
+#include "framework/scene_events.h"
 #include "player/items/bag_ctrl.h"
 #include "player/items/equip_data.h"
 #include "player/items/item_data.h"
@@ -12,6 +13,7 @@
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "protocol/marry.h"
+#include "protocol/marry_baby.h"
 #include "protocol/marry_ring.h"
 #include "protocol/operate_result.h"
 #include "protocol/role.h"
@@ -145,21 +147,34 @@ TEST_F(MarryRingsTest, TheRingsTabHasADotWhenTheBagLiftsTheFirstRingToItsNextLev
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::marry_hunjie), 0) << "a stuff short";
 }
 
-TEST_F(MarryRingsTest, ASinglePlayerHearsOfTheLockedRingsOnEachRedrawWhileOneIsWorn) {
+// The bag's material moves the rings' dot without any ring message, once the first baby list has
+// brought the item reminders.
+TEST_F(MarryRingsTest, OnceTheBabiesAreKnownTheRingsDotFollowsTheMaterialInTheBag) {
+  GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
+  Wear({Ring(kBondRing, 3, 20)});
+  Push(SCBabyAllInfo{});
+  Step(2);
+  for (const auto& [held, dot] : {std::pair{4, 0}, std::pair{5, 1}, std::pair{3, 0}}) {
+    Put(0, {.item_id = kStuff, .num = held});
+    Step(2);
+    EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::marry_hunjie), dot) << held << " held";
+  }
+}
+
+TEST_F(MarryRingsTest, ASinglePlayerHearsOfTheLockedRingsOnlyWhenTappingOne) {
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::lover_uid, 0);
-  Wear({});
+  Wear({Ring(kBondRing, 3, 20)});
   OpenRings();
   const std::string locked = Lang("Marry", "LockRing");
-  EXPECT_FALSE(Shows(locked)) << "without a ring the redraw selects nothing";
-  Wear({Ring(kBondRing, 3, 20)});
-  EXPECT_TRUE(Shows(locked)) << "the redraw handles the selected ring as a tap does";
-  Wait(4);
-  ASSERT_FALSE(Shows(locked));
+  EXPECT_FALSE(Shows(locked)) << "opening the tab is no tap";
   Wear({Ring(kBondRing, 3, 30)});
-  EXPECT_TRUE(Shows(locked)) << "and again at the next";
-  Wait(4);
+  EXPECT_FALSE(Shows(locked)) << "nor is a redraw for new ring records";
   Tap(Path("ph_hunjie_cell_0"));
   EXPECT_TRUE(Shows(locked));
+  Wait(4);
+  ASSERT_FALSE(Shows(locked));
+  Tap(Path("ph_hunjie_cell_2"));
+  EXPECT_TRUE(Shows(locked)) << "an empty slot is locked too";
 }
 
 TEST_F(MarryRingsTest, TheAutomaticStarUpStepsOnEachResultAndStopsAtANewStar) {

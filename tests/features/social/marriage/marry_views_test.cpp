@@ -300,12 +300,22 @@ TEST_F(MarryViewsTest, ABookingNeedsASlotChosenAndAWeddingLeftAndTheChoiceOutlas
   EXPECT_EQ(std::pair(sent.front().opera_type, sent.front().param1),
             std::pair(Opera::QINGYUAN_OPERA_TYPE_WEDDING_YUYUE, int64_t{1}));
 
-  // Another couple books slot 1 and it moves to the top; the mark goes with the slot chosen.
+  // The mark follows the slot chosen when the rows are sorted again.
+  Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_WEDDING_YUYUE_FLAG,
+                         .param2 = 1 << 2});
+  Wait(0.5);
+  EXPECT_EQ(Background(1), ResPath::GetMarryResPath("yueyu_bg3")) << "slot 2, taken, on top";
+  EXPECT_EQ(Background(3), ResPath::GetMarryResPath("yueyu_bg2")) << "slot 1 after slot 0";
+
+  // Another couple takes the slot chosen: the choice is forgotten, and nothing is booked unseen.
   Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_WEDDING_YUYUE_FLAG,
                          .param2 = 1 << 1});
   Wait(0.5);
-  EXPECT_EQ(Background(1), ResPath::GetMarryResPath("yueyu_bg2"));
-  EXPECT_EQ(Background(2), ResPath::GetMarryResPath("yueyu_bg1"));
+  EXPECT_EQ(Background(1), ResPath::GetMarryResPath("yueyu_bg3"));
+  Sent().Clear();
+  Tap("MarryYuYueView/btn_go_yuyue");
+  EXPECT_EQ(Sent().Count<CSQingYuanOperaReq>(), 0);
+  EXPECT_TRUE(Shows(Lang("Marry", "YuYueTime")));
 }
 
 TEST_F(MarryViewsTest, ANewDayAsksTheOpenBookingWindowForTheDaysSlots) {
@@ -405,7 +415,7 @@ class MarryBowTest : public MarryViewsTest {
   }
 };
 
-TEST_F(MarryBowTest, ARefusedBowIsAskedAgainButOnceAcceptedNoLaterRequestIs) {
+TEST_F(MarryBowTest, OneBowQuestionAtATimeAndEachAnswerOrLeavingTheBanquetAllowsTheNext) {
   Marry(900, std::string(kForger));
   AskToBow();
   EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr(std::string(kForger)));
@@ -421,11 +431,13 @@ TEST_F(MarryBowTest, ARefusedBowIsAskedAgainButOnceAcceptedNoLaterRequestIs) {
   EXPECT_EQ(Bows().back().param1, 1);
 
   AskToBow();
-  EXPECT_FALSE(IsShown("Alert")) << "an accepted bow is not asked again";
+  ASSERT_TRUE(IsShown("Alert")) << "an accepted bow does not silence the next wedding's";
   MarryCtrl::Instance().CloseHunYanTask();
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("Alert")) << "leaving the banquet drops the question";
   AskToBow();
-  EXPECT_FALSE(IsShown("Alert")) << "not even after leaving the banquet";
-  EXPECT_EQ(Bows().size(), 2U);
+  EXPECT_TRUE(IsShown("Alert")) << "and the next banquet asks again";
+  EXPECT_EQ(Bows().size(), 2U) << "a dropped question answers nothing";
 }
 
 TEST_F(MarryBowTest, TheBowWindowStandsWhileTheServerSaysTheCoupleBow) {
