@@ -234,6 +234,12 @@ TEST_F(LoginTest, TheChosenProfessionWearsTheTurningRingBehindItsRow) {
   Tap(Format("RoleCreateView/layout_select_%d", other));
   rings_on(other);
   descriptions_of(other);
+  // The name box lies on its own picture, not on the common box.
+  const Node* name_box = FindNode("RoleCreateView/edit_name");
+  ASSERT_TRUE(name_box && !name_box->Children().empty());
+  const auto* box = dynamic_cast<const Sprite*>(name_box->Children().front().get());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->PicturePath(), ResPath::GetBit8("inputbg"));
   SaveShot("role_create_ring");
 }
 
