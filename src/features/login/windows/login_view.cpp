@@ -32,7 +32,7 @@ bool IsAnyConnectionInUse() {
 }  // namespace
 
 LoginView::LoginView()
-    : LoginScreenView("login_ui_cfg", "layout_login_window", "res/xui/login.png",
+    : LoginScreenView("login_ui_cfg", "layout_login_window", {"res/xui/login.png"},
                       COMMON_CONSTS::ZORDER_LOGIN, false) {}
 
 void LoginView::LoadCallBack(int, int) {
