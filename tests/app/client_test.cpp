@@ -6,13 +6,16 @@
 #include "app/modules_controller.h"
 #include "app/script/script_runner.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "engine/input/input.h"
 #include "framework/global_config.h"
 #include "framework/restart.h"
+#include "framework/scene_events.h"
 #include "platform/tcp.h"
 #include "protocol/system.h"
 #include "support/client_fixture.h"
 #include "ui/controls/alert.h"
+#include "ui/controls/dialog_settings.h"
 #include "ui/window_fixture.h"
 
 namespace corvanth {
@@ -203,6 +206,45 @@ TEST_F(DeveloperTest, TheLeakCheckNamesAnOwnerThatKeepsGrowing) {
     window.Open();
     too_long_lived += window.Closed().Connect([] {});
     window.Release();
+  }
+}
+
+// Binds an event as it loads, and either gives it back with its release or hands it elsewhere.
+class ListeningView : public XuiBaseView {
+ public:
+  explicit ListeningView(Scope* elsewhere)
+      : XuiBaseView(DialogSettings("Hint", "layout_alert")), elsewhere_(elsewhere) {}
+
+ private:
+  void LoadCallBack(int, int) override {
+    Token token = GlobalEventSystem::Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [] {});
+    if (elsewhere_) *elsewhere_ += std::move(token);
+    if (!elsewhere_) UntilRelease() += std::move(token);
+  }
+
+  Scope* elsewhere_;
+};
+
+TEST_F(DeveloperTest, TheLeakCheckNamesAListenerKeptPastTheFirstRelease) {
+  std::vector<std::string> warnings;
+  const Token sink = AddLogSink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::kWarning && line.find("Do you remember") != std::string_view::npos) {
+      warnings.emplace_back(line);
+    }
+  });
+  Scope too_long_lived;
+  for (Scope* keeper : {static_cast<Scope*>(nullptr), &too_long_lived}) {
+    warnings.clear();
+    ListeningView window(keeper);
+    window.Open();
+    window.Close();
+    window.Release();
+    if (!keeper) EXPECT_THAT(warnings, testing::IsEmpty());
+    if (keeper) {
+      EXPECT_THAT(warnings,
+                  testing::ElementsAre(HasSubstr(
+                      "Do you remember unlisten ? view_name:ListeningView  reason : client_test")));
+    }
   }
 }
 

@@ -3,26 +3,100 @@
 #include "base/log.h"
 #include "framework/global_config.h"
 #include "ui/windows/view_core.h"
-#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
 
 constexpr int kSuspiciousRises = 3;
+constexpr int kLoadPair = 1;
+constexpr int kOpenPair = 2;
+
+constexpr std::string_view kUnlisten = "Do you remember unlisten ?";
+constexpr std::string_view kRemoveTimer = "Do you remember remove timer from TimerQuest ?";
+
+// A count's key is the kind's letter, a colon and the owner, so that one map holds both kinds.
+std::string KeyOf(Registration::Kind kind, const std::string& owner) {
+  return (kind == Registration::Kind::kTimer ? "T:" : "L:") + owner;
+}
+
+std::map<std::string, int> TakeCounts() {
+  std::map<std::string, int> counts;
+  for (const Registration::Kind kind :
+       {Registration::Kind::kListener, Registration::Kind::kTimer}) {
+    for (const Census::Entry& entry : Census::ByOwner(kind)) {
+      counts[KeyOf(kind, entry.owner)] = entry.count;
+    }
+  }
+  return counts;
+}
+
+std::string NameOf(const ViewCore& view) {
+  const std::string name = view.Name();
+  return name.empty() ? "undefind" : name;
+}
+
+void Report(const ViewCore& view, const std::string& key) {
+  const bool timer = key.starts_with("T:");
+  const std::string owner = key.substr(2);
+  if (timer) return WarningLog("%s view_name:%s \n%s", kRemoveTimer, NameOf(view), owner);
+  WarningLog("%s view_name:%s  reason : %s", kUnlisten, NameOf(view), owner);
+}
 
 }  // namespace
 
 DevelopMode::DevelopMode() {
   if (!IsDeveloper()) return;
-  scope_ += ViewManager::Instance().on_released.Connect(
-      [this](ViewCore* view) { OnReleaseView(view->Name()); });
+  ViewManager& manager = ViewManager::Instance();
+  scope_ += manager.on_callback.Connect([this](ViewCore* view, ViewManager::Callback callback,
+                                               bool done) { OnCallback(*view, callback, done); });
+  scope_ += manager.on_released.Connect([this](ViewCore* view) { OnReleaseView(*view); });
 }
 
 bool DevelopMode::IsDeveloper() { return GLOBAL_CONFIG().settings.developer_mode; }
 
-void DevelopMode::OnReleaseView(const std::string& view_name) {
-  Check(view_name, Registration::Kind::kListener, "Do you remember unlisten ?");
-  Check(view_name, Registration::Kind::kTimer, "Do you remember remove timer from TimerQuest ?");
+void DevelopMode::OnCallback(ViewCore& view, ViewManager::Callback callback, bool done) {
+  using Callback = ViewManager::Callback;
+  const int pair =
+      callback == Callback::kLoad || callback == Callback::kRelease ? kLoadPair : kOpenPair;
+  const bool first = callback == Callback::kLoad || callback == Callback::kOpen;
+  if (!done) return Begin(view, !first, pair);
+  if (first) return Grown(view, pair);
+  Ended(view, pair);
+}
+
+void DevelopMode::OnReleaseView(ViewCore& view) {
+  Ended(view, kLoadPair);
+  Check(view.Name(), Registration::Kind::kListener, kUnlisten);
+  Check(view.Name(), Registration::Kind::kTimer, kRemoveTimer);
+}
+
+void DevelopMode::Begin(ViewCore& view, bool second, int pair) {
+  // A second callback with nothing grown before it has nothing to check.
+  if (second && !pairs_.contains({&view, pair})) return;
+  pairs_[{&view, pair}].before = TakeCounts();
+}
+
+void DevelopMode::Grown(ViewCore& view, int pair) {
+  PairState& state = pairs_[{&view, pair}];
+  for (const auto& [key, count] : TakeCounts()) {
+    const auto before = state.before.find(key);
+    if (before == state.before.end() || count > before->second) state.grown.insert(key);
+  }
+}
+
+void DevelopMode::Ended(ViewCore& view, int pair) {
+  const auto found = pairs_.find({&view, pair});
+  if (found == pairs_.end()) return;
+  const PairState state = std::move(found->second);
+  pairs_.erase(found);
+  const Counts after = TakeCounts();
+  for (const std::string& key : state.grown) {
+    const auto before = state.before.find(key);
+    const auto now = after.find(key);
+    const bool fell =
+        now == after.end() || (before != state.before.end() && now->second < before->second);
+    if (!fell) Report(view, key);
+  }
 }
 
 void DevelopMode::Check(const std::string& view_name, Registration::Kind kind,

@@ -1,17 +1,25 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "base/token.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 
 class ViewCore;
 
-// The leak checks of developer mode. Whenever a window is released, the listeners and timers of
-// each owner are counted. An owner that has more at three releases of the same window in a row is
-// keeping a token for longer than the window lives, and is named in the log.
+// The leak checks of developer mode; they only write to the log.
+//
+// Pairs: what an owner comes to hold while a window loads (or opens) must be given back by the
+// time it is released (or closed). An owner whose count grew in the first callback and did not
+// fall by the end of the second is named at once.
+//
+// Trends: whenever a window is released, the listeners and timers of each owner are counted. An
+// owner that has more at three releases of the same window in a row is keeping a token for longer
+// than the window lives, though it took it outside the window's callbacks.
 class DevelopMode {
  public:
   DevelopMode();
@@ -19,14 +27,26 @@ class DevelopMode {
   static bool IsDeveloper();
 
  private:
+  using Counts = std::map<std::string, int>;
+  // What one window's pair of callbacks has seen so far.
+  struct PairState {
+    Counts before;
+    std::set<std::string> grown;
+  };
   struct Trend {
     int count = 0;
     int rises = 0;
   };
 
-  void OnReleaseView(const std::string& view_name);
+  void OnCallback(ViewCore& view, ViewManager::Callback callback, bool done);
+  void OnReleaseView(ViewCore& view);
+  void Begin(ViewCore& view, bool second, int pair);
+  void Grown(ViewCore& view, int pair);
+  void Ended(ViewCore& view, int pair);
   void Check(const std::string& view_name, Registration::Kind kind, std::string_view question);
 
+  // Keyed by window and pair number: 1 is load and release, 2 is open and close.
+  std::map<std::pair<const ViewCore*, int>, PairState> pairs_;
   std::map<std::string, Trend> trends_;
   Scope scope_;
 };

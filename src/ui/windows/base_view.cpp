@@ -120,19 +120,25 @@ void BaseView::Load(bool asynchronously) {
   TextureRetain();
   Layouts().Generate(*GetRootNode(), kEveryTab);
   BindCloseButton();
+  const Handle<BaseView> self = this;
+  ViewManager::Instance().on_callback.Emit(this, ViewManager::Callback::kLoad, false);
   LoadCallBack();
+  if (self) ViewManager::Instance().on_callback.Emit(this, ViewManager::Callback::kLoad, true);
 }
 
 void BaseView::FinishAsyncLoad() {
   const Handle<BaseView> self = this;
   is_loading_ = false;
   BindCloseButton();
+  ViewManager::Instance().on_callback.Emit(this, ViewManager::Callback::kLoad, false);
   LoadCallBack();
+  if (self) ViewManager::Instance().on_callback.Emit(this, ViewManager::Callback::kLoad, true);
   if (self && is_wait_open_) OpenOnly();
 }
 
 void BaseView::Release() {
   if (!GetRootNode()) return;
+  ViewManager::Instance().on_callback.Emit(this, ViewManager::Callback::kRelease, false);
   DestroyRoot();
   TextureRelease();
   dynamic_node_list_.clear();

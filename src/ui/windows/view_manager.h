@@ -51,6 +51,11 @@ class ViewManager : public Singleton<ViewManager> {
   Signal<> on_close_all;
   // A window has given up its nodes: the moment for the leak checks.
   Signal<ViewCore*> on_released;
+  // A window's own load, open or close callback is about to run (false) or has run, with what
+  // its scopes end (true). The leak checks count what each owner holds at these moments; a
+  // release ends with on_released.
+  enum class Callback { kLoad, kRelease, kOpen, kClose };
+  Signal<ViewCore*, Callback, bool> on_callback;
 
  private:
   friend class ViewCore;

@@ -83,7 +83,10 @@ void XuiBaseView::OpenOnly(std::optional<int> index) {
 
   // Showing the tab drew its own requests. Those of the other tabs wait for the next Flush.
   manager.on_opened.Emit(this);
-  if (!watch.Closed()) OpenCallBack();
+  if (watch.Closed()) return;
+  manager.on_callback.Emit(this, ViewManager::Callback::kOpen, false);
+  OpenCallBack();
+  if (!watch.Destroyed()) manager.on_callback.Emit(this, ViewManager::Callback::kOpen, true);
 }
 
 void XuiBaseView::ChangeToIndex(int index) {
@@ -168,7 +171,11 @@ void XuiBaseView::CompleteAsyncLoad(int index) {
 void XuiBaseView::AnnounceLoaded(int index) {
   loaded_tabs_.insert({kEveryTab, index});
   BindCloseButton();
+  ViewManager& manager = ViewManager::Instance();
+  const Watch watch(*this);
+  manager.on_callback.Emit(this, ViewManager::Callback::kLoad, false);
   LoadCallBack(index, ++loaded_times_);
+  if (!watch.Destroyed()) manager.on_callback.Emit(this, ViewManager::Callback::kLoad, true);
 }
 
 // ---- Redrawing ----
@@ -208,12 +215,16 @@ void XuiBaseView::Close(CloseReason reason) {
 
   ShieldWhatItCovered(*this);
   const Watch watch(*this);
+  ViewManager::Instance().on_callback.Emit(this, ViewManager::Callback::kClose, false);
   closing_ = true;
   BeforeClose();
   if (!watch.Released()) CloseCallBack(reason);
   if (watch.Destroyed()) return;
   closing_ = false;
   HideNow();
+  if (!watch.Destroyed()) {
+    ViewManager::Instance().on_callback.Emit(this, ViewManager::Callback::kClose, true);
+  }
   if (!watch.Destroyed()) ViewManager::Instance().on_closed.Emit(this);
   if (!watch.Destroyed() && reason == CloseReason::kPlayer) {
     ViewManager::Instance().on_closed_by_player.Emit(this);
@@ -240,6 +251,7 @@ void XuiBaseView::Release() {
   if (!GetRootNode() || releasing_) return;
   const Watch watch(*this);
   releasing_ = true;
+  ViewManager::Instance().on_callback.Emit(this, ViewManager::Callback::kRelease, false);
   BeforeRelease();
   if (!watch.Destroyed()) ReleaseCallBack();
   if (watch.Destroyed()) return;

@@ -2,6 +2,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "base/maths.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "engine/stage/stage.h"
 #include "features/login/boot_stage.h"
@@ -9,6 +10,7 @@
 #include "features/login/channels/local_push.h"
 #include "features/login/login_api.h"
 #include "features/login/login_controller.h"
+#include "framework/constants/colors.h"
 #include "framework/global_config.h"
 #include "framework/values/vo_store.h"
 #include "platform/http_client.h"
@@ -115,6 +117,39 @@ TEST_F(ChannelTest, TheSdkFormsButtonIsItsPictureWithTheTitleCentredOverIt) {
   EXPECT_NEAR(inner.Center().x, outer.Center().x, 1);
   EXPECT_NEAR(inner.Center().y, outer.Center().y, 1);
   SaveShot("sdk_form");
+}
+
+TEST_F(ChannelTest, OnlyKvnsFormShowsThePublicationLinesBottomUp) {
+  for (const std::string_view channel : {"kvn", "kvb"}) {
+    Start(channel);
+    Tap("LoginView/btn_return");
+    Wait(1);
+    std::vector<const Label*> lines;
+    for (int line = 1; line <= 4; ++line) {
+      const auto* label =
+          dynamic_cast<const Label*>(FindNode(Format("AgentLoginView/lbl_publication_%d", line)));
+      if (label && !label->Text().empty()) lines.push_back(label);
+    }
+    if (channel == "kvb") {
+      EXPECT_THAT(lines, testing::IsEmpty());
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_THAT(lines[0]->Text(), testing::StartsWith("        Rights holder: "));
+    EXPECT_THAT(lines[3]->Text(), testing::StartsWith("        Publication no.: "));
+    for (size_t line = 0; line < lines.size(); ++line) {
+      EXPECT_EQ(lines[line]->Style().size, 20);
+      EXPECT_EQ(lines[line]->Style().color, COLOR3B::WHITE);
+      EXPECT_EQ(lines[line]->ZOrder(), 80);
+      // Left-aligned on a line as wide as the screen.
+      EXPECT_NEAR(lines[line]->BoundsOnScreen().x, 0, 1);
+      EXPECT_NEAR(lines[line]->TextBounds().x, 0, 1);
+      if (line > 0) {
+        EXPECT_GT(lines[line]->BoundsOnScreen().Center().y,
+                  lines[line - 1]->BoundsOnScreen().Center().y);
+      }
+    }
+  }
 }
 
 TEST_F(ChannelTest, TheFirstFamilyCountsItsGoodsAndReportsInItsOwnKeys) {

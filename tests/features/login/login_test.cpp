@@ -1,16 +1,21 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/files.h"
 #include "base/maths.h"
 #include "base/random.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/imaging.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "engine/resources/resource_mgr.h"
 #include "engine/stage/stage.h"
 #include "features/login/login_controller.h"
 #include "features/login/login_record.h"
 #include "features/login/perload_ctrl.h"
 #include "features/login/role_names.h"
+#include "features/login/windows/login_view.h"
 #include "framework/constants/colors.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
@@ -84,6 +89,33 @@ TEST_F(PreloadTest, ALaterListenerTakesThePlaceOfTheFirst) {
   preload.Start();
   EXPECT_DOUBLE_EQ(preload.GetPercent(), PerloadCtrl::kComplete / 2);
   ASSERT_TRUE(WaitFor([&] { return preload.GetPercent() >= PerloadCtrl::kComplete; }));
+}
+
+// The default background has six decorations and petals that hold their atlas while they fall; a
+// channel's own picture stands alone.
+TEST_F(LoginTest, OnlyTheDefaultBackgroundIsDecorated) {
+  constexpr std::string_view kPetals = "res/xui/ps.png";
+  for (const bool channel_picture : {false, true}) {
+    if (channel_picture) {
+      const TemporaryFolder folder;
+      ASSERT_TRUE(SavePng(Bitmap(4, 4, Color::Rgb(0x203040)), folder.Path() / "bg.png"));
+      WriteContent("agentres/login_bg.jpg", *ReadFile(folder.Path() / "bg.png"));
+      StartClient();
+    }
+    Step(5);
+    const ResourceMgr& resources = ResourceMgr::Instance();
+    const Node* decorations = FindNode("LoginView/layout_decorations");
+    ASSERT_TRUE(decorations);
+    const size_t figures = std::ranges::count_if(decorations->Children(), [](const auto& child) {
+      return dynamic_cast<const AnimateSprite*>(child.get()) != nullptr;
+    });
+    EXPECT_EQ(figures, channel_picture ? 0u : 6u);
+    const int held = resources.PlistUseCount(kPetals);
+    LoginView& view = Login().GetLoginView();
+    view.Close();
+    view.Release();
+    EXPECT_EQ(resources.PlistUseCount(kPetals), channel_picture ? held : held - 1);
+  }
 }
 
 TEST_F(LoginTest, AReplayEntersAsTheRoleThatWasJustCreated) {
@@ -207,6 +239,12 @@ TEST_F(LoginTest, TheChosenProfessionWearsTheTurningRingBehindItsRow) {
   Tap(Format("RoleCreateView/layout_select_%d", other));
   rings_on(other);
   descriptions_of(other);
+  // The name box lies on its own picture, not on the common box.
+  const Node* name_box = FindNode("RoleCreateView/edit_name");
+  ASSERT_TRUE(name_box && !name_box->Children().empty());
+  const auto* box = dynamic_cast<const Sprite*>(name_box->Children().front().get());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->PicturePath(), ResPath::GetBit8("inputbg"));
   SaveShot("role_create_ring");
 }
 

@@ -21,7 +21,7 @@ const ChannelRow* ActiveChannel() { return FindChannel(AgentAdapter::Instance().
 
 AgentLoginView::AgentLoginView()
     : LoginScreenView("login_ui_cfg", ActiveChannel() ? "layout_sdk_form" : "layout_dev_form",
-                      "res/xui/login.png", COMMON_CONSTS::ZORDER_AGENT_LOGIN) {}
+                      {"res/xui/login.png"}, COMMON_CONSTS::ZORDER_AGENT_LOGIN) {}
 
 void AgentLoginView::LoadCallBack(int, int) {
   OnClick("layout_btn_login", [this] { OnClickBtnLogin(); });

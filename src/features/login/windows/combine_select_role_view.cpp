@@ -90,7 +90,8 @@ class CSRoleSelectItemRender : public UnmarkedRender<RoleListEntry> {
 };
 
 CombineSelectRoleView::CombineSelectRoleView()
-    : LoginScreenView("role_create_ui_cfg", "layout_combine_role", "res/xui/role_create.png",
+    : LoginScreenView("role_create_ui_cfg", "layout_combine_role",
+                      {"res/xui/role_create.png", "res/xui/mainui.png"},
                       COMMON_CONSTS::ZORDER_LOGIN + 1) {}
 
 void CombineSelectRoleView::LoadCallBack(int, int) {

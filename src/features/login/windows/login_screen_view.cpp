@@ -4,10 +4,11 @@
 
 namespace corvanth {
 
-LoginScreenView::LoginScreenView(std::string table, std::string record, std::string atlas,
-                                 int zodaer, bool reports_close_btn)
+LoginScreenView::LoginScreenView(std::string table, std::string record,
+                                 std::vector<std::string> atlases, int zodaer,
+                                 bool reports_close_btn)
     : ScreenView(std::move(table), std::move(record),
-                 {.texture_path_list = {std::move(atlas)},
+                 {.texture_path_list = std::move(atlases),
                   .reports_close_btn = reports_close_btn,
                   .zodaer = zodaer}) {}
 

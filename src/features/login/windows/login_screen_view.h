@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/windows/screen_view.h"
 
@@ -11,8 +12,8 @@ namespace corvanth {
 class LoginScreenView : public ScreenView {
  protected:
   // Without `reports_close_btn`, the screen binds its btn_close_window itself.
-  LoginScreenView(std::string table, std::string record, std::string atlas, int zodaer,
-                  bool reports_close_btn = true);
+  LoginScreenView(std::string table, std::string record, std::vector<std::string> atlases,
+                  int zodaer, bool reports_close_btn = true);
 
   // Shows the channel's own picture in "img_backdrop", if the content holds that file.
   bool UseChannelBackdrop(std::string_view file) const;

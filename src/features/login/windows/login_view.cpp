@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kFirstDecoration = 30;
 constexpr int kLastDecoration = 35;
+constexpr char kParticleAtlas[] = "res/xui/ps.png";
 
 LoginController& Login() { return LoginController::Instance(); }
 
@@ -31,7 +32,7 @@ bool IsAnyConnectionInUse() {
 }  // namespace
 
 LoginView::LoginView()
-    : LoginScreenView("login_ui_cfg", "layout_login_window", "res/xui/login.png",
+    : LoginScreenView("login_ui_cfg", "layout_login_window", {"res/xui/login.png"},
                       COMMON_CONSTS::ZORDER_LOGIN, false) {}
 
 void LoginView::LoadCallBack(int, int) {
@@ -57,7 +58,12 @@ void LoginView::Decorate() {
     host.Add<AnimateSprite>(ResPath::GetDecorationAnimPath(id))
         .SetPosition(host.ContentSize().Center());
   }
-  particles_ = LoginSeams::Instance().play_particles(Scene_Effect_11.name, host);
+  const std::string atlas[] = {kParticleAtlas};
+  particle_atlas_.AsyncLoad(atlas, [this](bool loaded) {
+    if (!loaded) return;
+    particles_ =
+        LoginSeams::Instance().play_particles(Scene_Effect_11.name, GetNode("layout_decorations"));
+  });
 }
 
 void LoginView::PlaceLogo() {
@@ -74,6 +80,7 @@ void LoginView::CloseCallBack(CloseReason) { Login().AgentLoginViewClose(false);
 
 void LoginView::ReleaseCallBack() {
   particles_.Reset();
+  particle_atlas_.Release();
   servers_.reset();
   loading_.reset();
 }
@@ -112,6 +119,7 @@ void LoginView::OpenLoading() {
   if (!IsLoaded()) Open();
   has_finished_loading_ = false;
   particles_.Reset();
+  particle_atlas_.Release();
   Login().AgentLoginViewClose(true);
   ShowFace(Face::kLoading);
   if (loading_) loading_->OpenLoading();

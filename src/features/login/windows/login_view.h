@@ -7,6 +7,7 @@
 #include "features/login/windows/loading_panel.h"
 #include "features/login/windows/login_screen_view.h"
 #include "features/login/windows/server_panel.h"
+#include "ui/windows/atlas_set.h"
 
 namespace corvanth {
 
@@ -54,6 +55,8 @@ class LoginView : public LoginScreenView {
   Face face_ = Face::kCover;
   bool is_under_role_window_ = false;
   bool has_finished_loading_ = false;
+  // The petals of the default background are drawn from this atlas, so they wait for it.
+  AtlasSet particle_atlas_;
   Token particles_;
 };
 

@@ -51,8 +51,10 @@ void ReportCreation(const std::string& name, int prof, int sex) {
 
 }  // namespace
 
+// One above the login window, as the selection window is, where it might share the login
+// window's height: then a login window raised after it would cover the creation window.
 RoleCreateView::RoleCreateView()
-    : LoginScreenView("role_create_ui_cfg", "layout_role_create", "res/xui/role_create.png",
+    : LoginScreenView("role_create_ui_cfg", "layout_role_create", {"res/xui/role_create.png"},
                       COMMON_CONSTS::ZORDER_LOGIN + 1) {}
 
 void RoleCreateView::LoadCallBack(int, int) {
