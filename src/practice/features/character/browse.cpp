@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "practice/features/character/roles.h"
@@ -179,6 +180,14 @@ class Browse : public Feature {
       vo.prof = saved->prof;
       vo.sex = saved->sex;
       vo.level = saved->level;
+      record.role_info = vo;
+    } else if (const std::optional<FriendInfo> known = Use<Society>().Describe(role_id)) {
+      // The pen friend and the stand-in companions answer as the friend list names them.
+      RoleVo vo = Champion(role_id);
+      vo.name = vo.role_name = known->gamename;
+      vo.prof = known->prof;
+      vo.sex = known->sex;
+      vo.level = known->level;
       record.role_info = vo;
     } else {
       record.role_info = Champion(role_id);
