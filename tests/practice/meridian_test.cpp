@@ -1,6 +1,7 @@
 #include "protocol/meridian.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/features/social/society.h"
 #include "practice/features/world/harvest.h"
 #include "protocol/role.h"
@@ -88,6 +89,15 @@ TEST_F(PracticeMeridianTest, ThePenFriendJoinsAtOnce) {
   EXPECT_EQ(Formation(owner).member_list[0].friend_uid, 0) << "one place each";
   Ask(owner, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_BLESS_REQ, 2, pen_friend);
   EXPECT_EQ(Formation(owner).day_bless_times, 1);
+  // So does an online member of the player's guild that nobody plays.
+  const GuildRecord* guild = server_->Use<Guild>().GuildOf(owner.GetRole().role_id);
+  ASSERT_NE(guild, nullptr);
+  const auto member = std::ranges::find_if(guild->members, [&](const GuildMemberEntry& entry) {
+    return entry.is_online == 1 && entry.uid != owner.GetRole().role_id;
+  });
+  ASSERT_NE(member, guild->members.end());
+  Ask(owner, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_INVITE_REQ, 1, member->uid);
+  EXPECT_EQ(Formation(owner).member_list[1].friend_uid, member->uid);
 }
 
 TEST_F(PracticeMeridianTest, GatheringFillsThePoolToItsCapacityAndCollectingEmptiesIt) {

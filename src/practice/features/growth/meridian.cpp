@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "framework/tables/jie_zhen_table.h"
 #include "framework/tables/jing_hua_table.h"
@@ -12,6 +13,7 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/features/social/society.h"
 #include "practice/features/world/harvest.h"
 #include "protocol/common_struct.h"
@@ -441,18 +443,31 @@ class Meridian : public Feature {
     player.Tell("The invitation is sent.");
   }
 
-  // The pen friend and the bots, who play nowhere, take their place at once, as they accept a
-  // friendship; so a player alone sees a formation with its members.
+  // The name of an online friend or guild member who plays nowhere: the pen friend, a bot, a
+  // stand-in companion or a seeded guild member.
+  std::optional<std::string> StandIn(Player& player, int64_t role_id) {
+    if (const std::optional<FriendInfo> role = Use<Society>().Describe(role_id)) {
+      if (role->is_online) return role->gamename;
+    }
+    if (GuildRecord* guild = Use<Guild>().GuildOf(player.role.role_id)) {
+      const GuildMemberEntry* member = guild->FindMember(role_id);
+      if (member && member->is_online == 1) return member->role_name;
+    }
+    return std::nullopt;
+  }
+
+  // Those who play nowhere take their place at once, as they accept a friendship; so a player
+  // alone sees a formation with its members.
   void JoinAtOnce(Player& player, JiezhenMember& slot, const CSJiezhenOperaReq& request) {
-    const std::optional<FriendInfo> role = Use<Society>().Describe(request.target_uid);
-    if (!role || !role->is_online) return player.Refuse("Nobody by that id is online.");
+    const std::optional<std::string> name = StandIn(player, request.target_uid);
+    if (!name) return player.Refuse("Nobody by that id is online.");
     const bool joined = std::ranges::any_of(
         player.State<FormationState>().info.member_list,
         [&](const JiezhenMember& member) { return member.friend_uid == request.target_uid; });
     if (joined) return player.Refuse("That role is in your formation already.");
     slot = {
         .friend_uid = request.target_uid, .seq = request.index, .add_rate = RateOf(1) - RateOf(0)};
-    player.Notify(role->gamename + " joined your formation.");
+    player.Notify(*name + " joined your formation.");
     SendFormation(player);
   }
 
