@@ -1,6 +1,8 @@
 #include "protocol/meridian.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
+#include "practice/features/social/society.h"
 #include "practice/features/world/harvest.h"
 #include "protocol/role.h"
 #include "protocol/system.h"
@@ -69,6 +71,33 @@ TEST_F(PracticeMeridianTest, ASlotFillsOnlyByTheInvitedAndOnlyItsOwnerKicks) {
   EXPECT_EQ(Formation(owner).day_bless_times, 1) << "the member's cool-down runs";
   Ask(owner, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_KICKOUT_REQ, 1, friend_id);
   EXPECT_EQ(Formation(owner).member_list[1].friend_uid, 0);
+}
+
+// The pen friend plays nowhere: it takes its place at once, once, and can be blessed; an unknown id
+// fills nothing.
+TEST_F(PracticeMeridianTest, ThePenFriendJoinsAtOnce) {
+  PracticeBot owner(*server_, "veteran");
+  const int64_t pen_friend = Society::kPenFriendId;
+  Ask(owner, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_INVITE_REQ, 0, 123456789);
+  EXPECT_EQ(Formation(owner).member_list[0].friend_uid, 0);
+  Ask(owner, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_INVITE_REQ, 2, pen_friend);
+  SCJiezhenInfo info = Formation(owner);
+  EXPECT_EQ(info.member_list[2].friend_uid, pen_friend);
+  EXPECT_EQ(info.member_list[2].seq, 2);
+  EXPECT_GT(info.member_list[2].add_rate, 0);
+  Ask(owner, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_INVITE_REQ, 0, pen_friend);
+  EXPECT_EQ(Formation(owner).member_list[0].friend_uid, 0) << "one place each";
+  Ask(owner, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_BLESS_REQ, 2, pen_friend);
+  EXPECT_EQ(Formation(owner).day_bless_times, 1);
+  // So does an online member of the player's guild that nobody plays.
+  const GuildRecord* guild = server_->Use<Guild>().GuildOf(owner.GetRole().role_id);
+  ASSERT_NE(guild, nullptr);
+  const auto member = std::ranges::find_if(guild->members, [&](const GuildMemberEntry& entry) {
+    return entry.is_online == 1 && entry.uid != owner.GetRole().role_id;
+  });
+  ASSERT_NE(member, guild->members.end());
+  Ask(owner, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_INVITE_REQ, 1, member->uid);
+  EXPECT_EQ(Formation(owner).member_list[1].friend_uid, member->uid);
 }
 
 TEST_F(PracticeMeridianTest, GatheringFillsThePoolToItsCapacityAndCollectingEmptiesIt) {

@@ -69,6 +69,13 @@ TEST_F(HuaShenTest, TheTopIsTheHighestLevelOfThatTransformationsRows) {
   EXPECT_EQ(Data().GetAttrByIdAndLevel(0, 2).max_hp, 200);
 }
 
+TEST_F(HuaShenTest, TheTotalAddsEachTransformationAtItsOwnLevel) {
+  EXPECT_EQ(Data().GetTotalAttrByIdAndLevel().max_hp, 0) << "nothing before the server says";
+  Info(2, 0);
+  EXPECT_EQ(Data().GetTotalAttrByIdAndLevel().max_hp, 200);
+  EXPECT_EQ(Data().GetTotalAttrByIdAndLevel().fang_yu, 20);
+}
+
 TEST_F(HuaShenTest, TheShownProgressIsTakenFromTheServerOnlyOnce) {
   Info(1, 30);
   EXPECT_EQ(Data().GetLevelJinHuaVal(0), 30);

@@ -1,6 +1,7 @@
 #include <limits>
 #include <map>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "base/count_down_manager.h"
@@ -15,6 +16,7 @@
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
+#include "player/shop/operate_results.h"
 #include "player/society/lookup_seams.h"
 #include "protocol/guild.h"
 #include "protocol/role.h"
@@ -154,6 +156,37 @@ TEST_F(MeridianTest, ARootBoneAttemptWithoutTheCharmBuysNoCharm) {
   EXPECT_EQ(sent->param1, 2);
   EXPECT_EQ(sent->param2, 1);
   EXPECT_EQ(sent->param4, 0);
+}
+
+// After a tab is shown, the quick-buy's first yes pays for the material and a later one for the
+// charm; a kind at level 0 offers no charm at all.
+TEST_F(MeridianTest, TheFirstAutoBuyGoesToTheMaterialAndALaterOneToTheCharm) {
+  std::vector<MentalityRecord> records = AllAt(0, 0);
+  records[1] = {0, 5, 5};
+  Train(records);
+  Ctrl().Open(MeridianView::GG);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_gengu_up"); }, 5));
+  EXPECT_FALSE(IsShown("MeridianView/ph_gengu_xingyunfu")) << "no charm at level 0";
+  EXPECT_FALSE(IsShown("MeridianView/btn_jia_gengu"));
+  const auto refine = [this] {
+    Sent().Clear();
+    Tap("MeridianView/btn_gengu_up");
+    const auto sent = Sent().Last<CSJingmaiOperate>();
+    return sent ? std::tuple(sent->param1, sent->param2, sent->param3, sent->param4)
+                : std::tuple(-1, -1, -1, -1);
+  };
+  EXPECT_EQ(refine(), std::tuple(0, 0, 0, 0));
+  Tap("MeridianView/layout_gengu_2");
+  Tap("MeridianView/btn_jia_gengu");
+  EXPECT_FALSE(IsShown("MeridianView/btn_jia_gengu")) << "the charm is chosen";
+  QuickBuy::SetAutoBuyFlag(true);
+  EXPECT_EQ(refine(), std::tuple(1, 1, 1, 0)) << "the first yes buys the material";
+  QuickBuy::SetAutoBuyFlag(true);
+  EXPECT_EQ(refine(), std::tuple(1, 1, 1, 1)) << "a later one buys the charm";
+  Tap("MeridianView/ph_gengu_xingyunfu");
+  EXPECT_TRUE(IsShown("MeridianView/btn_jia_gengu")) << "a tap on the charm takes it off";
+  EXPECT_FALSE(QuickBuy::GetAutoBuyFlag());
+  EXPECT_EQ(refine(), std::tuple(1, 1, 0, 0));
 }
 
 // A reply for a member that has left the slot, or for another role, draws nothing.

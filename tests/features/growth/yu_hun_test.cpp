@@ -1,3 +1,6 @@
+#include <tuple>
+#include <vector>
+
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
@@ -54,6 +57,17 @@ TEST_F(YuHunTest, UpdatesAddOrReplaceAndTheTablesGroupAndTime) {
   EXPECT_EQ(Data().GetTaskTotalTimeBySeq(9), 0);
   ASSERT_EQ(Data().GetExchangeDataList().size(), 1u);
   EXPECT_NE(Data().GetExchangeDataList()[0][2], nullptr);
+  // The Lantern Fox's first two rows as the game gives them: the first adds nothing, and each
+  // costs one bound coin pouch.
+  EXPECT_EQ(RowAttr(0, 0).max_hp + RowAttr(0, 0).gong_ji, 0);
+  const Attribute first = RowAttr(0, 1);
+  EXPECT_EQ(std::tuple(first.max_hp, first.gong_ji, first.fang_yu, first.ming_zhong),
+            std::tuple(1000, 25, 20, 0));
+  for (const int level : {0, 1}) {
+    EXPECT_EQ(Data().GetUpgradeConsumeItemListBylevel(0, level),
+              (std::vector<ItemDataWrapper>{{.item_id = 22000, .num = 1, .is_bind = 1}}))
+        << level;
+  }
   Push(SCMitamaSingleInfo{.seq = 2, .info = {.level = 1, .task_status = 1}});
   Push(SCMitamaSingleInfo{.seq = 2, .info = {.level = 3}});
   ASSERT_EQ(Data().GetYuHunStarList().size(), 1u);

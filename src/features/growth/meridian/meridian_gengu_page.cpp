@@ -117,7 +117,8 @@ void MeridianGenguPage::FlushKinds() {
     Image(Format("img_gengu_bg_%d", kind)).SetPicture(Format("res/xui/meridian/%s_bg.png", prefix));
     Image(Format("img_gengu_%d", kind))
         .SetPicture(Format("res/xui/meridian/%s_%d.png", prefix, kind));
-    Text(Format("lbl_lv_%d", kind)).Set(Format("lv.%d", data_.GetGenGuLevel(kind)));
+    // The level labels count the kinds from 0.
+    Text(Format("lbl_lv_%d", kind - 1)).Set(Format("lv.%d", data_.GetGenGuLevel(kind)));
   }
 }
 

@@ -110,7 +110,7 @@ bool MeridianJieZhenInviteView::InFormation(int64_t uid) const {
 std::vector<JieZhenCandidate> MeridianJieZhenInviteView::FlushFriendListDatasource() const {
   std::vector<JieZhenCandidate> rows;
   for (const FriendInfo& friend_info : SocietyData::Instance().GetFriendList()) {
-    if (!friend_info.is_online || InFormation(friend_info.user_id)) continue;
+    if (friend_info.is_online != 1 || InFormation(friend_info.user_id)) continue;
     rows.push_back({.target_seq = target_seq_,
                     .uid = friend_info.user_id,
                     .role_name = friend_info.gamename,

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
 #include "practice/features/social/rank_roster.h"
 #include "practice/features/social/society.h"
 #include "protocol/browse.h"
@@ -159,6 +161,14 @@ class Browse : public Feature {
   }
 
  private:
+  // A guild member that no player plays, as its guild lists it.
+  const GuildMemberEntry* SeededMember(int64_t role_id) {
+    for (GuildRecord& guild : Use<Guild>().Guilds().guilds) {
+      if (const GuildMemberEntry* member = guild.FindMember(role_id)) return member;
+    }
+    return nullptr;
+  }
+
   SCGetRoleBaseInfoAck RecordOf(int64_t role_id) {
     SCGetRoleBaseInfoAck record;
     const Ranker* ranker = FindRanker(role_id);
@@ -179,6 +189,21 @@ class Browse : public Feature {
       vo.prof = saved->prof;
       vo.sex = saved->sex;
       vo.level = saved->level;
+      record.role_info = vo;
+    } else if (const std::optional<FriendInfo> known = Use<Society>().Describe(role_id)) {
+      // The pen friend and the stand-in companions answer as the friend list names them.
+      RoleVo vo = Champion(role_id);
+      vo.name = vo.role_name = known->gamename;
+      vo.prof = known->prof;
+      vo.sex = known->sex;
+      vo.level = known->level;
+      record.role_info = vo;
+    } else if (const GuildMemberEntry* member = SeededMember(role_id)) {
+      RoleVo vo = Champion(role_id);
+      vo.name = vo.role_name = member->role_name;
+      vo.prof = member->prof;
+      vo.sex = member->sex;
+      vo.level = member->level;
       record.role_info = vo;
     } else {
       record.role_info = Champion(role_id);

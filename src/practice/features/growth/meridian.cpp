@@ -2,6 +2,8 @@
 // formation that invited players join and that pools essence while it gathers qi.
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "framework/tables/jie_zhen_table.h"
 #include "framework/tables/jing_hua_table.h"
@@ -11,6 +13,8 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/events/calendar.h"
 #include "practice/features/inventory/bag.h"
+#include "practice/features/social/guild/guild.h"
+#include "practice/features/social/society.h"
 #include "practice/features/world/harvest.h"
 #include "protocol/common_struct.h"
 #include "protocol/day_counter.h"
@@ -431,11 +435,40 @@ class Meridian : public Feature {
     JiezhenMember* slot = Slot(player.State<FormationState>(), request.index);
     if (!slot || slot->friend_uid != 0) return player.Refuse("That place is taken.");
     Player* invitee = server_.FindPlayer(request.target_uid);
-    if (!invitee || invitee == &player) return player.Refuse("Nobody by that id is online.");
+    if (!invitee) return JoinAtOnce(player, *slot, request);
+    if (invitee == &player) return player.Refuse("Nobody by that id is online.");
     invitee->Temporary<Invitations>().slot_by_inviter[player.role.role_id] = request.index;
     invitee->Send(
         SCInviteInfo{.invite_uid = player.role.role_id, .invite_name = player.role.role_name});
     player.Tell("The invitation is sent.");
+  }
+
+  // The name of an online friend or guild member who plays nowhere: the pen friend, a bot, a
+  // stand-in companion or a seeded guild member.
+  std::optional<std::string> StandIn(Player& player, int64_t role_id) {
+    if (const std::optional<FriendInfo> role = Use<Society>().Describe(role_id)) {
+      if (role->is_online) return role->gamename;
+    }
+    if (GuildRecord* guild = Use<Guild>().GuildOf(player.role.role_id)) {
+      const GuildMemberEntry* member = guild->FindMember(role_id);
+      if (member && member->is_online == 1) return member->role_name;
+    }
+    return std::nullopt;
+  }
+
+  // Those who play nowhere take their place at once, as they accept a friendship; so a player
+  // alone sees a formation with its members.
+  void JoinAtOnce(Player& player, JiezhenMember& slot, const CSJiezhenOperaReq& request) {
+    const std::optional<std::string> name = StandIn(player, request.target_uid);
+    if (!name) return player.Refuse("Nobody by that id is online.");
+    const bool joined = std::ranges::any_of(
+        player.State<FormationState>().info.member_list,
+        [&](const JiezhenMember& member) { return member.friend_uid == request.target_uid; });
+    if (joined) return player.Refuse("That role is in your formation already.");
+    slot = {
+        .friend_uid = request.target_uid, .seq = request.index, .add_rate = RateOf(1) - RateOf(0)};
+    player.Notify(*name + " joined your formation.");
+    SendFormation(player);
   }
 
   // Only an invitation that this player has had fills a slot, and only while it is free.

@@ -99,6 +99,16 @@ Attribute HuaShenData::GetAttrByIdAndLevel(int id, int level) const {
   return CommonDataManager::GetAttributteByClass(GetCfgByIdAndLevel(id, level));
 }
 
+Attribute HuaShenData::GetTotalAttrByIdAndLevel() const {
+  Attribute total;
+  for (int id = 0; id < GameEnum::HUASHEN_MAX_ID; ++id) {
+    if (const std::optional<HuaShenLevelInfo> level = GetLevelInfo(id)) {
+      total = CommonDataManager::AddAttributeAttr(total, GetAttrByIdAndLevel(id, level->level));
+    }
+  }
+  return total;
+}
+
 int HuaShenData::GetLevelJinHuaVal(int id) const { return IsId(id) ? level_jinhua_val_[id] : 0; }
 
 void HuaShenData::SetLevelJinHuaVal(int id, int value) {

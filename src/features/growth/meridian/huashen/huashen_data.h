@@ -43,6 +43,8 @@ class HuaShenData {
   const HuaShenLevelRow* GetCfgByIdAndLevel(int id, int level) const;
   // All 0 when no row matches.
   Attribute GetAttrByIdAndLevel(int id, int level) const;
+  // Every transformation's attributes at its current level, added up.
+  Attribute GetTotalAttrByIdAndLevel() const;
   // The progress last shown of that transformation, which the level page keeps.
   int GetLevelJinHuaVal(int id) const;
   void SetLevelJinHuaVal(int id, int value);

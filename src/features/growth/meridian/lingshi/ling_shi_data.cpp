@@ -48,6 +48,12 @@ std::optional<int> LingShiData::GetShuijingLevel(int crystal) const {
   return found->second.shuijing_level;
 }
 
+std::map<int, int> LingShiData::GetCrystalLevel() const {
+  std::map<int, int> levels;
+  for (const auto& [id, record] : shuijing_list_) levels[id] = record.shuijing_level;
+  return levels;
+}
+
 std::vector<ShuijingEntry> LingShiData::GetShuijingList() const {
   std::map<int, ShuijingEntry> entries;
   for (const ShuijingLevelRow& row : table_->level) {

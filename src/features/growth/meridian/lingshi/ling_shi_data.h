@@ -46,6 +46,8 @@ class LingShiData {
 
   const std::map<int, RoleShuijingRecord>& GetRoleShuijingList() const { return shuijing_list_; }
   int64_t GetShuijingScore() const { return shuijing_score_; }
+  // Each held crystal's level, by crystal id.
+  std::map<int, int> GetCrystalLevel() const;
   int GetCurUseSkillId() const { return cur_use_skill_id_; }
   std::optional<int> GetShuijingLevel(int crystal) const;
   // The crystals that the server holds, in id order, each with its next level's material.

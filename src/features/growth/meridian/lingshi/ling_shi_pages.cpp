@@ -31,6 +31,8 @@ constexpr int kCrystalGlow = 3065;
 constexpr float kHop = 10;  // How high the crystal picture jumps, in points.
 constexpr double kHopSeconds = 1.5;
 constexpr std::string_view kPowerDigits = "res/xui/common/num_110_";
+constexpr int kPlaceholderItem = 26903;
+constexpr int kPlaceholderCount = 10;
 
 std::string MeridianPicture(std::string_view name) {
   return Format("res/xui/meridian/%s.png", name);
@@ -166,6 +168,10 @@ void LingShiExchangePage::LoadCallBack() {
   });
   grid_->SetDataList(data_.GetExchangeList());
   detail_cell_ = Place<BaseCell>("ph_cell_exchange_stuff");
+  // What the detail shows until an entry is drawn.
+  detail_cell_->SetData({.item_id = kPlaceholderItem, .num = kPlaceholderCount});
+  Text("lbl_exchange_stuff_name").Set("name");
+  Rich("rich_stuff_desc").Set(Colored("description", COLOR3B::GREEN));
   Text("label_exchange_num").Set(Format("%d", cash_number_));
   OnClick("label_exchange_num", [this] { OnClickOpenExchangeKeboard(); });
   OnClick("btn_num_pen", [this] { OnClickOpenExchangeKeboard(); });
