@@ -74,6 +74,25 @@ TEST_F(Runtime, TheTowerAsksForTheNextWaveOnlyOnceEveryWaveIsCleared) {
   }
 }
 
+TEST_F(Runtime, TheTowerAsksOnceForEachClearedWaveHoweverOftenTheRecordComes) {
+  tower_defence::SetTeamTowerAutoRefresh(true);
+  Sent().Clear();
+  const auto cleared = [](int wave, int energy) {
+    return SCTowerDefendInfo{.curr_wave = wave, .energy = energy, .clear_wave_count = wave + 1};
+  };
+  Push(cleared(1, 10));
+  Push(cleared(1, 20));  // The energy moved while the ask was on its way.
+  EXPECT_EQ(Sent().Count<CSTeamTowerdefendFbOperate>(), 1);
+  Push(SCTowerDefendInfo{.curr_wave = 2, .clear_wave_count = 2});
+  Push(cleared(2, 30));
+  EXPECT_EQ(Sent().Count<CSTeamTowerdefendFbOperate>(), 2);
+
+  // A finished run forgets the wave, so the next run asks after its own first wave.
+  Push(SCTowerDefendInfo{.is_finish = 1, .curr_wave = 2, .clear_wave_count = 3});
+  Push(cleared(2, 0));
+  EXPECT_EQ(Sent().Count<CSTeamTowerdefendFbOperate>(), 3);
+}
+
 TEST_F(Runtime, ADelayArmedAgainReplacesThePendingOne) {
   std::vector<int> fired;
   dungeon::ArmDelay("win", 1.5, [&] { fired.push_back(1); });
