@@ -244,6 +244,28 @@ TEST_F(RuntimeOfType, TheKickOutTimeCountsDownOnEntryAndGoesWithTheDungeon) {
   EXPECT_FALSE(end_time.has_value());
 }
 
+// In the team altar and the maze the run in force is the team's own, read in the generic fields.
+TEST_F(RuntimeOfType, TheRunInForceIsTheTeamsOwnInTheTeamScenes) {
+  struct Case {
+    SceneType scene;
+    int is_pass;
+    int pass_time_s;
+    int64_t exp;
+  };
+  for (const Case& c :
+       {Case{SceneType::TeamFB, 1, 222, 0}, Case{SceneType::MiGongXianFu, 1, 333, 0},
+        Case{SceneType::ExpFb, 0, 11, 900}}) {
+    EnterSceneOfType(c.scene);
+    Push(SCFBSceneLogicInfo{.is_pass = 0, .pass_time_s = 11, .exp = 900});
+    Push(SCYsjtTeamFbSceneLogicInfo{.is_pass = 1, .kill_boss_num = 1, .pass_time_s = 222});
+    Push(SCMgxfTeamFbSceneLogicInfo{.is_pass = 1, .pass_time_s = 333});
+    const SCFBSceneLogicInfo run = Model().GetFbSceneLogicInfo();
+    EXPECT_EQ(run.is_pass, c.is_pass) << static_cast<int>(c.scene);
+    EXPECT_EQ(run.pass_time_s, c.pass_time_s) << static_cast<int>(c.scene);
+    EXPECT_EQ(run.exp, c.exp) << static_cast<int>(c.scene);
+  }
+}
+
 // A dungeon's exit door asks once to leave, however long the role stands in its reach.
 TEST_F(RuntimeOfType, AnExitDoorAsksToLeaveOnceOnComingWithinReach) {
   EnterSceneOfType(SceneType::INFINITEHELL_FB, kMeadow,
