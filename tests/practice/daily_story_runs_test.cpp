@@ -17,7 +17,7 @@ constexpr int kBought = 1;
 
 bool InScene(SceneType type) { return Scene::Instance().GetSceneType() == type; }
 const SCStoryFbInfo& Story() { return DailyCtrl::Instance().Data().GetStoryFBRoleInfo(); }
-const SCFBSceneLogicInfo& StoryRun() { return dungeon::Records().GetFbSceneLogicInfo(); }
+SCFBSceneLogicInfo StoryRun() { return dungeon::Records().GetFbSceneLogicInfo(); }
 int UsedToday(int chapter, int level) {
   for (const StoryFbLevelInfo& played : Story().level_list) {
     if (played.chapter == chapter && played.level == level) return played.day_times;

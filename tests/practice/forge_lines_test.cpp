@@ -30,6 +30,27 @@ TEST_F(PracticeTest, TheVeteranAdvancesADivinePartUntilTheServerSaysStop) {
   EXPECT_EQ(ctrl.GetData().GetEquipData(0)->jinjie_bless_val, 0);
 }
 
+// Automatic advance buys the blessing jade the bag lacks with gold; a single advance without the
+// quick-buy flag buys nothing and is refused.
+TEST_F(PracticeTest, AutomaticAdvanceBuysMissingMaterialWithGold) {
+  Play("enter veteran\nwait 1");
+  EquipmentShenCtrl& ctrl = EquipmentShenCtrl::Instance();
+  const ShenZhuangPart before = *ctrl.GetData().GetEquipData(1);
+  const int64_t gold = RoleData::Instance().GetRoleInfo().gold;
+
+  EquipmentShenCtrl::ReqShenzhaungOpreate(SHENZHUANG_OPERATE_TYPE::SHENZHUANG_OPREATE_JINJIE, 1, 0,
+                                          1);
+  Play("wait 1");
+  EXPECT_EQ(ctrl.GetData().GetEquipData(1)->jinjie_bless_val, before.jinjie_bless_val);
+  EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold);
+
+  EquipmentShenCtrl::ReqShenzhaungOpreate(SHENZHUANG_OPERATE_TYPE::SHENZHUANG_OPREATE_JINJIE, 1, 1,
+                                          1);
+  ASSERT_TRUE(WaitFor(
+      [&] { return ctrl.GetData().GetEquipData(1)->jinjie_bless_val > before.jinjie_bless_val; }));
+  EXPECT_LT(RoleData::Instance().GetRoleInfo().gold, gold);
+}
+
 // Through the tabs: the veteran's floor lets part 0 reach total level 30 and no further, and part 5
 // breaks through with its second attribute locked, then keeps the roll.
 TEST_F(PracticeTest, TheVeteranEnchantsToTheFloorsCapAndBreaksThroughWithALock) {

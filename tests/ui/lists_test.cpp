@@ -248,5 +248,17 @@ TEST_F(ListsTest, AnAccordionOpensOneGroupAtATime) {
   EXPECT_FALSE(tree.GetItemAt({3, 0})->IsSelect());
 }
 
+TEST_F(ListsTest, AnAccordionKeepsTheRowItOpensOrChoosesInView) {
+  auto& tree = Make<Accordion<int>>(
+      "", [](RenderNode& row, int number) { row.Text("lbl").Set(std::to_string(number)); });
+  // Opened, the first group runs past the view's end, so every place the list may rest at cuts
+  // some header or hides the group's own.
+  tree.SetData({{10, {11, 12, 13, 14, 15}}, {20, {}}, {30, {}}, {40, {}}, {50, {}}});
+  tree.SetSelectChildIndex(1, 1);
+  EXPECT_EQ(TextOf("ph_1"), "10");
+  EXPECT_EQ(TextOf("ph_1_1"), "11");
+  EXPECT_EQ(RowFrame("ph_1"), Rect(0, 150, 200, 50));
+}
+
 }  // namespace
 }  // namespace corvanth

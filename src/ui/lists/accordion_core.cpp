@@ -65,8 +65,10 @@ void AccordionCore::KeepHeadersWhole(int shown_item) {
     places.push_back(clamped(start));
     places.push_back(clamped(end - ViewLength()));
   }
+  const auto [shown_start, shown_end] = SpanOf(shown_item);
   const auto fits = [&](float offset) {
-    if (IsCut(shown_item, offset)) return false;
+    // Whole means in view: a row scrolled right past the edge is not cut, but nor is it shown.
+    if (shown_start < offset || shown_end > offset + ViewLength()) return false;
     for (int item = 0; item < count; ++item) {
       if (PlaceOf(item).child == 0 && IsCut(item, offset)) return false;
     }

@@ -74,6 +74,25 @@ TEST_F(Runtime, TheTowerAsksForTheNextWaveOnlyOnceEveryWaveIsCleared) {
   }
 }
 
+TEST_F(Runtime, TheTowerAsksOnceForEachClearedWaveHoweverOftenTheRecordComes) {
+  tower_defence::SetTeamTowerAutoRefresh(true);
+  Sent().Clear();
+  const auto cleared = [](int wave, int energy) {
+    return SCTowerDefendInfo{.curr_wave = wave, .energy = energy, .clear_wave_count = wave + 1};
+  };
+  Push(cleared(1, 10));
+  Push(cleared(1, 20));  // The energy moved while the ask was on its way.
+  EXPECT_EQ(Sent().Count<CSTeamTowerdefendFbOperate>(), 1);
+  Push(SCTowerDefendInfo{.curr_wave = 2, .clear_wave_count = 2});
+  Push(cleared(2, 30));
+  EXPECT_EQ(Sent().Count<CSTeamTowerdefendFbOperate>(), 2);
+
+  // A finished run forgets the wave, so the next run asks after its own first wave.
+  Push(SCTowerDefendInfo{.is_finish = 1, .curr_wave = 2, .clear_wave_count = 3});
+  Push(cleared(2, 0));
+  EXPECT_EQ(Sent().Count<CSTeamTowerdefendFbOperate>(), 3);
+}
+
 TEST_F(Runtime, ADelayArmedAgainReplacesThePendingOne) {
   std::vector<int> fired;
   dungeon::ArmDelay("win", 1.5, [&] { fired.push_back(1); });
@@ -223,6 +242,28 @@ TEST_F(RuntimeOfType, TheKickOutTimeCountsDownOnEntryAndGoesWithTheDungeon) {
   end_time.reset();
   EnterSceneOfType(SceneType::ShuiJing);
   EXPECT_FALSE(end_time.has_value());
+}
+
+// In the team altar and the maze the run in force is the team's own, read in the generic fields.
+TEST_F(RuntimeOfType, TheRunInForceIsTheTeamsOwnInTheTeamScenes) {
+  struct Case {
+    SceneType scene;
+    int is_pass;
+    int pass_time_s;
+    int64_t exp;
+  };
+  for (const Case& c :
+       {Case{SceneType::TeamFB, 1, 222, 0}, Case{SceneType::MiGongXianFu, 1, 333, 0},
+        Case{SceneType::ExpFb, 0, 11, 900}}) {
+    EnterSceneOfType(c.scene);
+    Push(SCFBSceneLogicInfo{.is_pass = 0, .pass_time_s = 11, .exp = 900});
+    Push(SCYsjtTeamFbSceneLogicInfo{.is_pass = 1, .kill_boss_num = 1, .pass_time_s = 222});
+    Push(SCMgxfTeamFbSceneLogicInfo{.is_pass = 1, .pass_time_s = 333});
+    const SCFBSceneLogicInfo run = Model().GetFbSceneLogicInfo();
+    EXPECT_EQ(run.is_pass, c.is_pass) << static_cast<int>(c.scene);
+    EXPECT_EQ(run.pass_time_s, c.pass_time_s) << static_cast<int>(c.scene);
+    EXPECT_EQ(run.exp, c.exp) << static_cast<int>(c.scene);
+  }
 }
 
 // A dungeon's exit door asks once to leave, however long the role stands in its reach.

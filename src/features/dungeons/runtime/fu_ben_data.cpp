@@ -8,6 +8,7 @@
 #include "framework/tables/config_manager.h"
 #include "framework/tables/soul_table.h"
 #include "player/items/item_catalogue.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -47,6 +48,31 @@ RewardList ModeRewards(const std::vector<TeamFbModeRow>& rows, int mode) {
 
 bool FuBenData::PlayEffectFuBenType(int fb_type) {
   return std::ranges::find(kPlayEffectKinds, fb_type) != std::end(kPlayEffectKinds);
+}
+
+SCFBSceneLogicInfo FuBenData::GetFbSceneLogicInfo() const {
+  const Scene* scene = Scene::TryInstance();
+  const std::optional<SceneType> here =
+      scene != nullptr ? std::optional(scene->GetSceneType()) : std::nullopt;
+  if (here == SceneType::TeamFB && teamfb_ysjt_scene_info_) {
+    const SCYsjtTeamFbSceneLogicInfo& run = *teamfb_ysjt_scene_info_;
+    return {.time_out_stamp = run.time_out_stamp,
+            .scene_type = run.scene_type,
+            .is_finish = run.is_finish,
+            .is_pass = run.is_pass,
+            .is_active_leave_fb = run.is_active_leave_fb,
+            .kill_boss_num = run.kill_boss_num,
+            .pass_time_s = run.pass_time_s};
+  }
+  if (here == SceneType::MiGongXianFu && teamfb_mgxf_scene_info_) {
+    const SCMgxfTeamFbSceneLogicInfo& run = *teamfb_mgxf_scene_info_;
+    return {.time_out_stamp = run.time_out_stamp,
+            .scene_type = run.scene_type,
+            .is_finish = run.is_finish,
+            .is_pass = run.is_pass,
+            .pass_time_s = run.pass_time_s};
+  }
+  return fb_scene_logic_info_;
 }
 
 void FuBenData::OnFbSceneLogicInfo(const SCFBSceneLogicInfo& info) {

@@ -26,8 +26,9 @@ class FuBenData : public Singleton<FuBenData> {
   // Kinds whose entry plays the jump into a dungeon rather than the plain jump.
   static bool PlayEffectFuBenType(int fb_type);
 
-  // The generic record, or the team altar's or the maze's in their scenes.
-  const SCFBSceneLogicInfo& GetFbSceneLogicInfo() const { return fb_scene_logic_info_; }
+  // The generic record; in the team altar's and the maze's scenes, their own run in its fields
+  // (a field the run lacks reads 0).
+  SCFBSceneLogicInfo GetFbSceneLogicInfo() const;
   void OnFbSceneLogicInfo(const SCFBSceneLogicInfo& info);
   void ResetFbSceneLogicInfo() { fb_scene_logic_info_ = {}; }
 

@@ -51,7 +51,14 @@ TowerDefendRun::TowerDefendRun() {
 void TowerDefendRun::OnTowerDefendInfo(const SCTowerDefendInfo& msg) {
   info_ = msg;
   const bool all_cleared = int64_t{msg.curr_wave} + 1 == msg.clear_wave_count;
-  if (!msg.is_finish && auto_refresh_ && all_cleared) dungeon::SendTeamTowerDefendNextWave();
+  // The next wave is asked for once per cleared wave, not at every record that still says so:
+  // the record comes again while the ask is on its way (energy, the tower's health), and each
+  // further ask would call one more wave than the player chose.
+  if (!msg.is_finish && auto_refresh_ && all_cleared && asked_wave_ != msg.curr_wave) {
+    asked_wave_ = msg.curr_wave;
+    dungeon::SendTeamTowerDefendNextWave();
+  }
+  if (msg.is_finish) asked_wave_.reset();
   dungeon::Panels().Flush(ScenePanelName::kTowerDown);
   dungeon::UpdataTaskFollow();
   ShowResult(msg);

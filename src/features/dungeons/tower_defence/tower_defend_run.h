@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/base_controller.h"
 #include "protocol/fuben.h"
@@ -15,7 +17,10 @@ class TowerDefendRun : public BaseController {
 
   const SCTowerDefendInfo& Record() const { return info_; }
   bool AutoRefresh() const { return auto_refresh_; }
-  void SetAutoRefresh(bool on) { auto_refresh_ = on; }
+  void SetAutoRefresh(bool on) {
+    auto_refresh_ = on;
+    asked_wave_.reset();
+  }
 
   // The task-follow page of the life-tower run, five waves long.
   TaskFollowPages TowerPage() const;
@@ -30,6 +35,8 @@ class TowerDefendRun : public BaseController {
 
   SCTowerDefendInfo info_;
   bool auto_refresh_ = true;
+  // The wave after which the next one was asked for by itself, until the run ends.
+  std::optional<int> asked_wave_;
 };
 
 }  // namespace corvanth

@@ -17,9 +17,7 @@ constexpr float kTipsHeight = 477.3F;
 }  // namespace
 
 EquipmentShenTips::EquipmentShenTips(const EquipmentShenData& data)
-    : XuiBaseView({.config_tab = {{"equipmentshen_ui_cfg", "layout_shen_tips"}},
-                   .is_modal = true,
-                   .is_any_click_close = true}),
+    : XuiBaseView({.config_tab = {{"equipmentshen_ui_cfg", "layout_shen_tips"}}, .is_modal = true}),
       data_(data) {}
 
 void EquipmentShenTips::LoadCallBack(int, int) {

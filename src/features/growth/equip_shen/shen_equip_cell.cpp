@@ -7,6 +7,7 @@
 #include "features/common/model_animate.h"
 #include "features/growth/equip_shen/equipment_shen_data.h"
 #include "framework/constants/colors.h"
+#include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "player/items/item_data.h"
@@ -55,6 +56,7 @@ void ShenEquipCell::SetPart(const std::optional<ShenZhuangPart>& part) {
   ClearData();
   SetGray(false);
   SetQualityFrame("");
+  SetHint(part ? "" : description_);
   if (!part) {
     ShowMark(grade_mark_, 0);
     ShowMark(shenzhu_mark_, 0);
@@ -75,6 +77,11 @@ void ShenEquipCell::SetPart(const std::optional<ShenZhuangPart>& part) {
   ShowMark(shenzhu_mark_, infused ? kShenZhuEffect : 0);
 }
 
+void ShenEquipCell::SetDescription(std::string_view words) {
+  description_ = words;
+  SetHint(part_ ? "" : description_);
+}
+
 void ShenEquipCell::ShowMark(Handle<ModelAnimate>& mark, int effect_id) {
   if (effect_id <= 0) {
     if (mark) mark->SetVisible(false);
@@ -93,9 +100,11 @@ void ShenEquipCell::ShowMark(Handle<ModelAnimate>& mark, int effect_id) {
 
 namespace ShenPageParts {
 
-ShenEquipCell& PlacePartCell(const LayoutNodes& page, std::string_view placeholder) {
+ShenEquipCell& PlacePartCell(const LayoutNodes& page, std::string_view placeholder,
+                             bool is_current) {
   ShenEquipCell& cell = page.Place<ShenEquipCell>(placeholder);
   cell.SetCellBg(ResPath::GetCommon("cell_102"));
+  if (is_current) cell.SetDescription(Lang("Equip", "FangRuZhuangBei"));
   return cell;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/token.h"
@@ -22,6 +23,8 @@ class ShenEquipCell : public BaseCell {
 
   // Nothing clears the cell.
   void SetPart(const std::optional<ShenZhuangPart>& part);
+  // The words an empty cell shows; a drawn part hides them.
+  void SetDescription(std::string_view words);
   const std::optional<ShenZhuangPart>& GetPart() const { return part_; }
 
   // The effect that marks a grade; 0 for a grade that has none.
@@ -31,6 +34,7 @@ class ShenEquipCell : public BaseCell {
   void ShowMark(Handle<ModelAnimate>& mark, int effect_id);
 
   std::optional<ShenZhuangPart> part_;
+  std::string description_;
   Handle<ModelAnimate> grade_mark_;
   Handle<ModelAnimate> shenzhu_mark_;
 };
@@ -41,8 +45,10 @@ Color ShenQualityColor(int value);
 // What the pages of the divine window draw alike.
 namespace ShenPageParts {
 
-// A part cell of a page: it takes taps for nothing, and stands on the lighter background.
-ShenEquipCell& PlacePartCell(const LayoutNodes& page, std::string_view placeholder);
+// A part cell of a page: it takes taps for nothing, and stands on the lighter background. The
+// cell of the current part says, while empty, that a piece goes there.
+ShenEquipCell& PlacePartCell(const LayoutNodes& page, std::string_view placeholder,
+                             bool is_current = false);
 
 // The material cell and its "held/needed" label, red while too few are held; both empty
 // without a material.

@@ -24,7 +24,7 @@ void ShenJinJiePage::LoadCallBack() {
   progress_ = Place<ProgressBar>("ph_jj_progress");
   progress_->SetTotalTime(kBarSeconds);
   progress_->SetTailEffect(kBarTailEffect);
-  cell_now_ = ShenPageParts::PlacePartCell(*this, "ph_jj_cell_now");
+  cell_now_ = ShenPageParts::PlacePartCell(*this, "ph_jj_cell_now", true);
   cell_next_ = ShenPageParts::PlacePartCell(*this, "ph_jj_cell_next");
   stuff_cell_ = Place<BaseCell>("ph_jj_stuff");
   ShenAutoJinJie& jinjie = view_.JinJie();

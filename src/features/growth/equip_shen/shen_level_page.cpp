@@ -22,7 +22,7 @@ constexpr double kEffectFrameSeconds = 0.17;
 }  // namespace
 
 void ShenLevelPage::LoadCallBack() {
-  cell_ = ShenPageParts::PlacePartCell(*this, "ph_sj_cell");
+  cell_ = ShenPageParts::PlacePartCell(*this, "ph_sj_cell", true);
   stuff_cell_ = Place<BaseCell>("ph_sj_stuff");
   level_up_effect_ = Place<ModelAnimate>("ph_sj_effect", ResPath::GetEffectAnimPath);
   level_up_effect_->SetFrameInterval(kEffectFrameSeconds);

@@ -21,7 +21,7 @@ void SzAttritemrander::OnFlush() {
 }
 
 void ShenZhuPage::LoadCallBack() {
-  cell_now_ = ShenPageParts::PlacePartCell(*this, "ph_sz_cell_now");
+  cell_now_ = ShenPageParts::PlacePartCell(*this, "ph_sz_cell_now", true);
   cell_next_ = ShenPageParts::PlacePartCell(*this, "ph_sz_cell_next");
   stuff_cell_ = Place<BaseCell>("ph_sz_stuff");
   list_ = Place<ListView<SzAttritemrander>>("ph_sz_attr_list");

@@ -14,6 +14,14 @@ namespace {
 constexpr Color kSelectedRowText = kWhite;
 constexpr Color kUnselectedRowText = COLOR3B::LIGHT_BROWN;
 
+// A target's stars stand in one badge at the cell's corner, with their count, in place of the
+// cell's own row of stars.
+void ShowStarBadge(const LayoutNodes& render, BaseCell& cell, int stars) {
+  cell.SetStars(0);
+  render.Show("img_star", stars > 0);
+  render.Text("lbl_star").Set(stars > 0 ? Format("%d", stars) : "");
+}
+
 }  // namespace
 
 std::string HechengGroupLabel(int star_level, int type) {
@@ -56,13 +64,14 @@ void HechengPartRender::OnFlush() {
   Label& name = Text("lbl_name");
   if (!config) {
     cell_->SetData({});
+    ShowStarBadge(*this, *cell_, 0);
     name.Set("");
     return;
   }
   ItemDataWrapper item{.item_id = target.item_id, .num = 1, .has_param = 1};
   item.param.star_level = target.compose_equip_best_attr_num;
   cell_->SetData(item);
-  cell_->SetStars(target.compose_equip_best_attr_num);
+  ShowStarBadge(*this, *cell_, target.compose_equip_best_attr_num);
   name.Set(config->name);
   name.SetColor(ITEM_COLOR[config->color]);
 }
@@ -80,11 +89,13 @@ void SSHechengPartRender::OnFlush() {
   Label& name = Text("lbl_name");
   if (!row) {
     cell_->SetShenShouData(std::nullopt);
+    ShowStarBadge(*this, *cell_, 0);
     name.Set("");
     return;
   }
   cell_->SetShenShouData(ShenShouEquipItem{.item_id = target.item_id,
                                            .star_level = target.compose_equip_best_attr_num});
+  ShowStarBadge(*this, *cell_, target.compose_equip_best_attr_num);
   name.Set(row->name);
   name.SetColor(ITEM_TIP_COLOR[row->quality]);
 }

@@ -16,6 +16,8 @@ namespace {
 constexpr int kPartCount = 13;
 // What one advance attempt adds to the blessing.
 constexpr int kBlessPerAttempt = 10;
+// A missing piece of advance material, bought with gold when the request asks for it.
+constexpr int kAdvanceStuffGold = 20;
 
 struct ShenState {
   static constexpr std::string_view kSaveName = "divine_equipment";
@@ -102,7 +104,8 @@ class DivineEquipment : public Feature {
     if (!part) return;
     if (request.operate_type == SHENZHUANG_OPERATE_SHENZHU) return Infuse(player, *part);
     if (request.operate_type == SHENZHUANG_OPREATE_JINJIE) {
-      const bool go_on = Advance(player, *part, std::clamp(request.repeat_times, 1, 20));
+      const bool buys = request.is_auto_buy == 1;
+      const bool go_on = Advance(player, *part, std::clamp(request.repeat_times, 1, 20), buys);
       Send(player);
       player.Send(SCOperateResult{MODULE_OPERATE_TYPE::OP_SHENZHUANG_JINJIE, go_on ? 1 : 0});
     }
@@ -118,15 +121,20 @@ class DivineEquipment : public Feature {
     Send(player);
   }
 
-  // Each attempt takes its material and adds to the blessing; a full blessing raises the grade.
-  // True while automatic advance may go on: material was there and a grade is left.
-  bool Advance(Player& player, ShenZhuangPart& part, int attempts) {
+  // Each attempt takes its material, buying what the bag lacks when asked to, and adds to the
+  // blessing; a full blessing raises the grade. True while automatic advance may go on: the
+  // material was there or paid for, and a grade is left.
+  bool Advance(Player& player, ShenZhuangPart& part, int attempts, bool buys) {
     for (int attempt = 0; attempt < attempts; ++attempt) {
       const ShenJinjieRow* next =
           NextRow(Table<ShenZhuangTable>().jinjie, &ShenJinjieRow::part_index, part.index,
                   &ShenJinjieRow::grade, part.grade);
       if (!next) return false;
-      if (!Use<Bag>().Take(player, next->stuff_id, next->stuff_num)) return false;
+      Bag& bag = Use<Bag>();
+      const bool paid =
+          buys ? bag.TakeOrBuy(player, next->stuff_id, next->stuff_num, kAdvanceStuffGold)
+               : bag.Take(player, next->stuff_id, next->stuff_num);
+      if (!paid) return false;
       part.jinjie_bless_val += kBlessPerAttempt;
       if (part.jinjie_bless_val < next->bless_val_limit) continue;
       ++part.grade;
