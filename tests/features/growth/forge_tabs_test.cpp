@@ -300,6 +300,27 @@ TEST_F(BaptizePageTest, ACancelledWarningClearsItsDontAskBox) {
   EXPECT_TRUE(IsShown("Alert"));
 }
 
+// The effects drawn over a node and its children.
+int AnimationsUnder(const Node& node) {
+  int count = dynamic_cast<const AnimateSprite*>(&node) ? 1 : 0;
+  for (const auto& child : node.Children()) count += AnimationsUnder(*child);
+  return count;
+}
+
+// However often the part is re-rolled, its cell holds one effect, played again each time.
+TEST_F(BaptizePageTest, EachRerollReplaysTheOneEffectOverThePiece) {
+  const Node* piece = FindNode("ph_show");
+  ASSERT_NE(piece, nullptr);
+  const int before = AnimationsUnder(*piece);
+  for (int roll = 0; roll < 3; ++roll) {
+    Tap("btn_begin_baptize");
+    Push(WeaponRolls({300, 300, 300, 300}, 0));
+    Wait(1);
+  }
+  ASSERT_EQ(Begun(), 3);
+  EXPECT_EQ(AnimationsUnder(*piece), before + 1);
+}
+
 // The weapon leads the list; the chosen row has its own background and no frame over it.
 TEST_F(BaptizePageTest, TheChosenPartIsToldByItsBackground) {
   const auto background = [](int row) {
