@@ -489,6 +489,32 @@ TEST_F(SuitTest, StuffCountsAreDarkRedWhileShortAndWhiteWhenHeld) {
   EXPECT_EQ(count(2)->Style().color, COLOR3B::DARK_RED);
 }
 
+using GemSlotTest = ItemTest;
+
+// A closed gem slot names what opens it, its VIP level before its order; an open one asks for a
+// gem. Until the server names the open slots, every slot is closed.
+TEST_F(GemSlotTest, AClosedSlotNamesWhatOpensItTheVipLevelFirst) {
+  Wear(kWeapon, {.item_id = kSword, .num = 1});
+  EquipmentCtrl::Instance().Open(EquipmentView::BS);
+  Wait(1);
+  const auto label = [](int slot) {
+    return dynamic_cast<const Label*>(FindNode(Format("lbl_slot_name_%d", slot)));
+  };
+  ASSERT_TRUE(label(1) && label(6));
+  EXPECT_EQ(label(1)->Text(), "Opens at order 1");
+  EXPECT_EQ(label(6)->Text(), "Opens at VIP 3") << "the last slot wants order 10 and VIP 3";
+  EXPECT_EQ(label(6)->Style().color, COLOR3B::RED);
+  EXPECT_TRUE(IsShown("img_slot_lock_1"));
+
+  Push(SCStoneSlotInfo{.slot_open_list = {{kWeapon, 0b011111}}});
+  Wait(1);
+  EXPECT_EQ(label(1)->Text(), "Empty slot");
+  EXPECT_EQ(label(1)->Style().color, COLOR3B::DARK_GREEN);
+  EXPECT_FALSE(IsShown("img_slot_lock_1"));
+  EXPECT_EQ(label(6)->Text(), "Opens at VIP 3");
+  EXPECT_TRUE(IsShown("img_slot_lock_6"));
+}
+
 // The chosen part stands in the centre cell with the shimmer of its rarity.
 TEST_F(ForgeTabsTest, TheStrengtheningCellShimmersWithThePartsRarity) {
   Play("route equipment#equipment_strength");
