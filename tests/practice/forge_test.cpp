@@ -10,6 +10,7 @@
 #include "player/remind/remind.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "protocol/baptize_rows.h"
 #include "protocol/equip.h"
 #include "protocol/forge.h"
 #include "protocol/game_enum.h"
@@ -209,6 +210,33 @@ TEST_F(PracticeForgeTest, RefiningTakesOneStuffAndCarriesTheValueOver) {
   EXPECT_EQ(Count(kRefineDust), dust - kRefinings);
   EXPECT_GT(bot_->Last<SCStoneInfo>()->refine_level.at(kWeapon), level);
   EXPECT_EQ(LastResult(MODULE_OPERATE_TYPE::OP_BAOSHI_JL_AUTO_UPGRADE), 1);
+}
+
+// Past the day's free re-rolls, a re-roll takes the stuff its locks ask for, or the row's gold
+// when the player chose to pay gold.
+TEST_F(PracticeForgeTest, PastTheFreeRerollsTheStuffPaysOrTheGoldThePlayerChose) {
+  constexpr int kRerollStuff = 26415;
+  constexpr int kStuffUnlocked = 4;  // The cost row for no lock.
+  constexpr int64_t kGoldUnlocked = 2000;
+  constexpr int kFreeRerolls = 3;
+  const auto reroll = [this](int pays_gold) {
+    bot_->Send(CSEquipBaptizeOperaReq{EQUIP_BAPTIZE_OPERA_TYPE_BEGIN_BAPTIZE, kWeapon, pays_gold});
+  };
+  const auto used = [this] { return bot_->Last<SCEquipBaptizeAllInfo>()->used_free_times; };
+  ASSERT_EQ(bot_->Last<SCEquipBaptizeAllInfo>()->lock_flag.at(kWeapon), 0u);
+  server_->Use<Bag>().GiveOrKeep(Me(), kRerollStuff, kStuffUnlocked);
+  for (int roll = used(); roll < kFreeRerolls; ++roll) reroll(1);
+  ASSERT_EQ(used(), kFreeRerolls);
+  const int64_t stuff = Count(kRerollStuff);
+  const int64_t gold = Roles::Balance(Me(), Money::kGold);
+  ASSERT_GE(stuff, kStuffUnlocked) << "the free rolls took nothing";
+
+  reroll(0);
+  EXPECT_EQ(Count(kRerollStuff), stuff - kStuffUnlocked);
+  EXPECT_EQ(Roles::Balance(Me(), Money::kGold), gold);
+  reroll(1);
+  EXPECT_EQ(Count(kRerollStuff), stuff - kStuffUnlocked);
+  EXPECT_EQ(Roles::Balance(Me(), Money::kGold), gold - kGoldUnlocked);
 }
 
 TEST_F(PracticeForgeTest, AWornRingIsUpgradedForItsEmbers) {
