@@ -151,15 +151,15 @@ TEST_F(PracticeForgeTest, AGemIsInlaidRaisedAndRemoved) {
   const std::optional<int> grid = GridOf(kSapphire3);
   ASSERT_TRUE(grid);
   const int64_t held = Count(kSapphire3);
-  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, *grid});
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::INLAY, kWeapon, kOpenSlot, *grid});
   EXPECT_EQ(WeaponGem(kOpenSlot), kSapphire3);
   EXPECT_EQ(Count(kSapphire3), held - 1);
 
-  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_UP, kWeapon, kOpenSlot});
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::UP, kWeapon, kOpenSlot});
   EXPECT_EQ(WeaponGem(kOpenSlot), kSapphire4);
   EXPECT_EQ(Count(kSapphire3), held - 3) << "three of a grade make the next";
 
-  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_UNINLAY, kWeapon, kOpenSlot});
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::UNINLAY, kWeapon, kOpenSlot});
   EXPECT_EQ(WeaponGem(kOpenSlot), 0);
   EXPECT_EQ(Count(kSapphire4), 1);
 }
@@ -170,7 +170,7 @@ TEST_F(PracticeForgeTest, AGemFromAStackIsNotSetWhileTheBagHasNoRoomForTheOldOne
   Bag& bag = server_->Use<Bag>();
   const std::optional<int> grid = GridOf(kSapphire3);
   ASSERT_TRUE(grid);
-  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, *grid});
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::INLAY, kWeapon, kOpenSlot, *grid});
   ASSERT_EQ(WeaponGem(kOpenSlot), kSapphire3);
   bag.SetGrid(Me(), *grid, {.item_id = kFiller, .num = 1});
   const int stack = Me().State<BagState>().bag_size - 1;
@@ -180,12 +180,12 @@ TEST_F(PracticeForgeTest, AGemFromAStackIsNotSetWhileTheBagHasNoRoomForTheOldOne
   }
   ASSERT_EQ(Count(kSapphire3), 0);
 
-  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, stack});
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::INLAY, kWeapon, kOpenSlot, stack});
   EXPECT_EQ(WeaponGem(kOpenSlot), kSapphire3);
   EXPECT_EQ(Count(kSapphire4), 2);
   // With the stack's last gem the grid is free for the old one.
   bag.SetGrid(Me(), stack, {.item_id = kSapphire4, .num = 1});
-  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, stack});
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::INLAY, kWeapon, kOpenSlot, stack});
   EXPECT_EQ(WeaponGem(kOpenSlot), kSapphire4);
   EXPECT_EQ(Count(kSapphire3), 1);
 }
@@ -195,7 +195,7 @@ TEST_F(PracticeForgeTest, AGemOfAKindAlreadySetIsRefused) {
   ASSERT_EQ(WeaponGem(0), kEmerald6);
   const std::optional<int> grid = GridOf(kEmerald6);
   ASSERT_TRUE(grid);
-  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, *grid});
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::INLAY, kWeapon, kOpenSlot, *grid});
   EXPECT_EQ(WeaponGem(kOpenSlot), 0);
   EXPECT_EQ(Me().State<BagState>().grids.at(*grid).item_id, kEmerald6);
 }
@@ -286,7 +286,7 @@ TEST_F(PracticeForgeTest, TheWornPiecesCarryTheirPartsStrengtheningAndGems) {
 
   const std::optional<int> grid = GridOf(kSapphire3);
   ASSERT_TRUE(grid);
-  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, *grid});
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::INLAY, kWeapon, kOpenSlot, *grid});
   EXPECT_EQ(bot_->Last<SCEquipChange>()->equip_data.param.baoshi_t, gems_of(kWeapon));
   EXPECT_EQ(bot_->Last<SCEquipChange>()->equip_data.param.baoshi_t.at(kOpenSlot).item_id,
             kSapphire3);
