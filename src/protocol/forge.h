@@ -22,10 +22,10 @@ enum class COMPOSE_EQUIP_OPERA_TYPE { EQUIP_OPERA_TYPE_COMPOSE = 0 };
 enum class EQUIP_GRID_STRENGTH_OPERA_TYPE { EQUIP_GRID_STRENGTH_OPERA_TYPE_STRENGTH = 0 };
 
 enum class STONE_OPERA_TYPE {
-  STONE_OPERA_TYPE_INLAY = 0,    // param1 equip index, param2 slot, param3 bag grid.
-  STONE_OPERA_TYPE_UNINLAY = 1,  // param1 equip index, param2 slot.
-  STONE_OPERA_TYPE_UP = 2,       // param1 equip index, param2 slot.
-  STONE_REFINE_UPLEVEL = 3,      // param1 equip index, param2 the stuff's seq.
+  INLAY = 0,                 // param1 equip index, param2 slot, param3 bag grid.
+  UNINLAY = 1,               // param1 equip index, param2 slot.
+  UP = 2,                    // param1 equip index, param2 slot.
+  STONE_REFINE_UPLEVEL = 3,  // param1 equip index, param2 the stuff's seq.
 };
 
 // One gem slot. An item id of 0 is an empty slot.

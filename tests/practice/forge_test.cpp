@@ -10,6 +10,7 @@
 #include "player/remind/remind.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "protocol/baptize_rows.h"
 #include "protocol/equip.h"
 #include "protocol/forge.h"
 #include "protocol/game_enum.h"
@@ -150,15 +151,15 @@ TEST_F(PracticeForgeTest, AGemIsInlaidRaisedAndRemoved) {
   const std::optional<int> grid = GridOf(kSapphire3);
   ASSERT_TRUE(grid);
   const int64_t held = Count(kSapphire3);
-  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, *grid});
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::INLAY, kWeapon, kOpenSlot, *grid});
   EXPECT_EQ(WeaponGem(kOpenSlot), kSapphire3);
   EXPECT_EQ(Count(kSapphire3), held - 1);
 
-  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_UP, kWeapon, kOpenSlot});
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::UP, kWeapon, kOpenSlot});
   EXPECT_EQ(WeaponGem(kOpenSlot), kSapphire4);
   EXPECT_EQ(Count(kSapphire3), held - 3) << "three of a grade make the next";
 
-  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_UNINLAY, kWeapon, kOpenSlot});
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::UNINLAY, kWeapon, kOpenSlot});
   EXPECT_EQ(WeaponGem(kOpenSlot), 0);
   EXPECT_EQ(Count(kSapphire4), 1);
 }
@@ -169,7 +170,7 @@ TEST_F(PracticeForgeTest, AGemFromAStackIsNotSetWhileTheBagHasNoRoomForTheOldOne
   Bag& bag = server_->Use<Bag>();
   const std::optional<int> grid = GridOf(kSapphire3);
   ASSERT_TRUE(grid);
-  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, *grid});
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::INLAY, kWeapon, kOpenSlot, *grid});
   ASSERT_EQ(WeaponGem(kOpenSlot), kSapphire3);
   bag.SetGrid(Me(), *grid, {.item_id = kFiller, .num = 1});
   const int stack = Me().State<BagState>().bag_size - 1;
@@ -179,12 +180,12 @@ TEST_F(PracticeForgeTest, AGemFromAStackIsNotSetWhileTheBagHasNoRoomForTheOldOne
   }
   ASSERT_EQ(Count(kSapphire3), 0);
 
-  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, stack});
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::INLAY, kWeapon, kOpenSlot, stack});
   EXPECT_EQ(WeaponGem(kOpenSlot), kSapphire3);
   EXPECT_EQ(Count(kSapphire4), 2);
   // With the stack's last gem the grid is free for the old one.
   bag.SetGrid(Me(), stack, {.item_id = kSapphire4, .num = 1});
-  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, stack});
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::INLAY, kWeapon, kOpenSlot, stack});
   EXPECT_EQ(WeaponGem(kOpenSlot), kSapphire4);
   EXPECT_EQ(Count(kSapphire3), 1);
 }
@@ -194,7 +195,7 @@ TEST_F(PracticeForgeTest, AGemOfAKindAlreadySetIsRefused) {
   ASSERT_EQ(WeaponGem(0), kEmerald6);
   const std::optional<int> grid = GridOf(kEmerald6);
   ASSERT_TRUE(grid);
-  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, *grid});
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::INLAY, kWeapon, kOpenSlot, *grid});
   EXPECT_EQ(WeaponGem(kOpenSlot), 0);
   EXPECT_EQ(Me().State<BagState>().grids.at(*grid).item_id, kEmerald6);
 }
@@ -209,6 +210,33 @@ TEST_F(PracticeForgeTest, RefiningTakesOneStuffAndCarriesTheValueOver) {
   EXPECT_EQ(Count(kRefineDust), dust - kRefinings);
   EXPECT_GT(bot_->Last<SCStoneInfo>()->refine_level.at(kWeapon), level);
   EXPECT_EQ(LastResult(MODULE_OPERATE_TYPE::OP_BAOSHI_JL_AUTO_UPGRADE), 1);
+}
+
+// Past the day's free re-rolls, a re-roll takes the stuff its locks ask for, or the row's gold
+// when the player chose to pay gold.
+TEST_F(PracticeForgeTest, PastTheFreeRerollsTheStuffPaysOrTheGoldThePlayerChose) {
+  constexpr int kRerollStuff = 26415;
+  constexpr int kStuffUnlocked = 4;  // The cost row for no lock.
+  constexpr int64_t kGoldUnlocked = 2000;
+  constexpr int kFreeRerolls = 3;
+  const auto reroll = [this](int pays_gold) {
+    bot_->Send(CSEquipBaptizeOperaReq{EQUIP_BAPTIZE_OPERA_TYPE_BEGIN_BAPTIZE, kWeapon, pays_gold});
+  };
+  const auto used = [this] { return bot_->Last<SCEquipBaptizeAllInfo>()->used_free_times; };
+  ASSERT_EQ(bot_->Last<SCEquipBaptizeAllInfo>()->lock_flag.at(kWeapon), 0u);
+  server_->Use<Bag>().GiveOrKeep(Me(), kRerollStuff, kStuffUnlocked);
+  for (int roll = used(); roll < kFreeRerolls; ++roll) reroll(1);
+  ASSERT_EQ(used(), kFreeRerolls);
+  const int64_t stuff = Count(kRerollStuff);
+  const int64_t gold = Roles::Balance(Me(), Money::kGold);
+  ASSERT_GE(stuff, kStuffUnlocked) << "the free rolls took nothing";
+
+  reroll(0);
+  EXPECT_EQ(Count(kRerollStuff), stuff - kStuffUnlocked);
+  EXPECT_EQ(Roles::Balance(Me(), Money::kGold), gold);
+  reroll(1);
+  EXPECT_EQ(Count(kRerollStuff), stuff - kStuffUnlocked);
+  EXPECT_EQ(Roles::Balance(Me(), Money::kGold), gold - kGoldUnlocked);
 }
 
 TEST_F(PracticeForgeTest, AWornRingIsUpgradedForItsEmbers) {
@@ -258,7 +286,7 @@ TEST_F(PracticeForgeTest, TheWornPiecesCarryTheirPartsStrengtheningAndGems) {
 
   const std::optional<int> grid = GridOf(kSapphire3);
   ASSERT_TRUE(grid);
-  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, *grid});
+  bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::INLAY, kWeapon, kOpenSlot, *grid});
   EXPECT_EQ(bot_->Last<SCEquipChange>()->equip_data.param.baoshi_t, gems_of(kWeapon));
   EXPECT_EQ(bot_->Last<SCEquipChange>()->equip_data.param.baoshi_t.at(kOpenSlot).item_id,
             kSapphire3);

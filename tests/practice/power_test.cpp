@@ -92,8 +92,7 @@ class PowerTest : public testing::Test {
   void InlayGem() {
     for (const auto& [index, item] : Me().State<BagState>().grids) {
       if (item.item_id != kSapphire3) continue;
-      bot_->Send(
-          CSStoneOperate{STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, kWeapon, kOpenSlot, index});
+      bot_->Send(CSStoneOperate{STONE_OPERA_TYPE::INLAY, kWeapon, kOpenSlot, index});
       return;
     }
   }

@@ -300,6 +300,27 @@ TEST_F(BaptizePageTest, ACancelledWarningClearsItsDontAskBox) {
   EXPECT_TRUE(IsShown("Alert"));
 }
 
+// The effects drawn over a node and its children.
+int AnimationsUnder(const Node& node) {
+  int count = dynamic_cast<const AnimateSprite*>(&node) ? 1 : 0;
+  for (const auto& child : node.Children()) count += AnimationsUnder(*child);
+  return count;
+}
+
+// However often the part is re-rolled, its cell holds one effect, played again each time.
+TEST_F(BaptizePageTest, EachRerollReplaysTheOneEffectOverThePiece) {
+  const Node* piece = FindNode("ph_show");
+  ASSERT_NE(piece, nullptr);
+  const int before = AnimationsUnder(*piece);
+  for (int roll = 0; roll < 3; ++roll) {
+    Tap("btn_begin_baptize");
+    Push(WeaponRolls({300, 300, 300, 300}, 0));
+    Wait(1);
+  }
+  ASSERT_EQ(Begun(), 3);
+  EXPECT_EQ(AnimationsUnder(*piece), before + 1);
+}
+
 // The weapon leads the list; the chosen row has its own background and no frame over it.
 TEST_F(BaptizePageTest, TheChosenPartIsToldByItsBackground) {
   const auto background = [](int row) {
@@ -466,6 +487,32 @@ TEST_F(SuitTest, StuffCountsAreDarkRedWhileShortAndWhiteWhenHeld) {
   EXPECT_EQ(count(1)->Style().color, COLOR3B::WHITE);
   EXPECT_EQ(count(2)->Text(), "3/26");
   EXPECT_EQ(count(2)->Style().color, COLOR3B::DARK_RED);
+}
+
+using GemSlotTest = ItemTest;
+
+// A closed gem slot names what opens it, its VIP level before its order; an open one asks for a
+// gem. Until the server names the open slots, every slot is closed.
+TEST_F(GemSlotTest, AClosedSlotNamesWhatOpensItTheVipLevelFirst) {
+  Wear(kWeapon, {.item_id = kSword, .num = 1});
+  EquipmentCtrl::Instance().Open(EquipmentView::BS);
+  Wait(1);
+  const auto label = [](int slot) {
+    return dynamic_cast<const Label*>(FindNode(Format("lbl_slot_name_%d", slot)));
+  };
+  ASSERT_TRUE(label(1) && label(6));
+  EXPECT_EQ(label(1)->Text(), "Opens at order 1");
+  EXPECT_EQ(label(6)->Text(), "Opens at VIP 3") << "the last slot wants order 10 and VIP 3";
+  EXPECT_EQ(label(6)->Style().color, COLOR3B::RED);
+  EXPECT_TRUE(IsShown("img_slot_lock_1"));
+
+  Push(SCStoneSlotInfo{.slot_open_list = {{kWeapon, 0b011111}}});
+  Wait(1);
+  EXPECT_EQ(label(1)->Text(), "Empty slot");
+  EXPECT_EQ(label(1)->Style().color, COLOR3B::DARK_GREEN);
+  EXPECT_FALSE(IsShown("img_slot_lock_1"));
+  EXPECT_EQ(label(6)->Text(), "Opens at VIP 3");
+  EXPECT_TRUE(IsShown("img_slot_lock_6"));
 }
 
 // The chosen part stands in the centre cell with the shimmer of its rarity.

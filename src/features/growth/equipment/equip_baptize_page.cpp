@@ -170,10 +170,13 @@ void EquipBaptizePage::FlushFreeTimes() {
 
 void EquipBaptizePage::PlayBaptizeEffect() {
   is_baptize_ = false;
-  auto& effect = show_item_->Add<AnimateSprite>(
-      ResPath::GetEffectAnimPath(kBaptizeEffect),
-      AnimOptions{.frame_interval = kEffectFrameSeconds, .loops = 1});
-  effect.SetPosition(show_item_->ContentSize().Center());
+  if (!baptize_effect_) {
+    auto& effect = show_item_->Add<AnimateSprite>();
+    effect.SetPosition(show_item_->ContentSize().Center());
+    baptize_effect_ = effect;
+  }
+  baptize_effect_->Play(ResPath::GetEffectAnimPath(kBaptizeEffect),
+                        AnimOptions{.frame_interval = kEffectFrameSeconds, .loops = 1});
 }
 
 // ---- Taps ----

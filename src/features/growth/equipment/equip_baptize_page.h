@@ -62,6 +62,7 @@ class EquipBaptizePage : public TabPage {
   Handle<BaseCell> material_item_;
   Handle<NumberBar> baptize_cap_text_;
   Handle<ListView<EquipBaptizeItemRender>> equip_bt_list_;
+  Handle<AnimateSprite> baptize_effect_;  // Made on the first re-roll, then replayed.
   std::unique_ptr<Alert> get_color_alert_;
   std::unique_ptr<Alert> open_slot_alert_;
   std::optional<BaptizePartEntry> baptize_item_data_;

@@ -189,7 +189,7 @@ void GemPage::HideOperations() {
 void GemPage::OnBaoShiUpBtn() {
   HideOperations();
   if (const std::optional<int> part = SelectedPart()) {
-    EquipmentCtrl::SendStoneOperate(STONE_OPERA_TYPE::STONE_OPERA_TYPE_UP, *part, select_slot_);
+    EquipmentCtrl::SendStoneOperate(STONE_OPERA_TYPE::UP, *part, select_slot_);
   }
 }
 
@@ -201,8 +201,7 @@ void GemPage::OnBaoShiReplaceBtn() {
 void GemPage::OnBaoShiRemoveBtn() {
   HideOperations();
   if (const std::optional<int> part = SelectedPart()) {
-    EquipmentCtrl::SendStoneOperate(STONE_OPERA_TYPE::STONE_OPERA_TYPE_UNINLAY, *part,
-                                    select_slot_);
+    EquipmentCtrl::SendStoneOperate(STONE_OPERA_TYPE::UNINLAY, *part, select_slot_);
   }
 }
 

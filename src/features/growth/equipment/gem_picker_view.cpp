@@ -57,8 +57,7 @@ void EquipmentSelectBaoShiView::ShowIndexCallBack(int) {
 
 void EquipmentSelectBaoShiView::OnChoose(const ItemDataWrapper& gem) {
   if (!entry_) return;
-  EquipmentCtrl::SendStoneOperate(STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY, entry_->item.index,
-                                  slot_, gem.index);
+  EquipmentCtrl::SendStoneOperate(STONE_OPERA_TYPE::INLAY, entry_->item.index, slot_, gem.index);
   Close();
 }
 

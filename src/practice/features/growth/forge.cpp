@@ -170,12 +170,10 @@ class Forge : public Feature {
     }
     if (slot < 0 || slot >= kGemSlotCount) return player.Refuse("There is no such gem slot.");
     bool is_done = false;
-    if (request.operate == STONE_OPERA_TYPE::STONE_OPERA_TYPE_INLAY)
+    if (request.operate == STONE_OPERA_TYPE::INLAY)
       is_done = Inlay(player, part, slot, request.param3);
-    if (request.operate == STONE_OPERA_TYPE::STONE_OPERA_TYPE_UNINLAY)
-      is_done = Uninlay(player, part, slot);
-    if (request.operate == STONE_OPERA_TYPE::STONE_OPERA_TYPE_UP)
-      is_done = RaiseGem(player, part, slot);
+    if (request.operate == STONE_OPERA_TYPE::UNINLAY) is_done = Uninlay(player, part, slot);
+    if (request.operate == STONE_OPERA_TYPE::UP) is_done = RaiseGem(player, part, slot);
     if (!is_done) return;
     SendStones(player);
     DressAll(player);

@@ -80,7 +80,7 @@ class ForgeBaptize : public Feature {
         ToggleLock(player, part, request.param_2);
         break;
       case EQUIP_BAPTIZE_OPERA_TYPE_BEGIN_BAPTIZE:
-        Roll(player, part);
+        Roll(player, part, request.param_2 == 1);
         break;
       default:
         break;
@@ -114,11 +114,11 @@ class ForgeBaptize : public Feature {
     lock |= 1u << slot;
   }
 
-  void Roll(Player& player, int part) {
+  void Roll(Player& player, int part, bool pays_gold) {
     BaptizeState& state = player.State<BaptizeState>();
     const uint32_t open = state.open_flag[part];
     const uint32_t lock = state.lock_flag[part];
-    if ((open & ~lock) == 0 || !Pay(player, std::popcount(lock))) return;
+    if ((open & ~lock) == 0 || !Pay(player, std::popcount(lock), pays_gold)) return;
     const auto& attrs = Table<BaptizeTable>().baptize_attr;
     if (attrs.empty()) return;
     BaptizePartInfo& info = state.parts[part];
@@ -131,8 +131,9 @@ class ForgeBaptize : public Feature {
     }
   }
 
-  // A free roll while today's last; then the stuff for the locks set.
-  bool Pay(Player& player, int lock_count) {
+  // A free roll while today's last; then, for the locks set, the stuff or, when the player chose
+  // it, the row's gold.
+  bool Pay(Player& player, int lock_count, bool pays_gold) {
     DayCounters& counters = Use<DayCounters>();
     const int used = counters.Get(player, DAYCOUNT_ID_EQUIP_BAPTIZE_FREE_TIMES);
     if (used < Table<BaptizeTable>().other.everyday_free_times) {
@@ -141,7 +142,9 @@ class ForgeBaptize : public Feature {
     }
     const BaptizeLockConsumeRow* cost =
         FindBy(Table<BaptizeTable>().lock_consume, &BaptizeLockConsumeRow::lock_num, lock_count);
-    return cost && Use<Bag>().Take(player, cost->consume_stuff_id, cost->consume_stuff_num);
+    if (!cost) return false;
+    if (pays_gold) return Use<Roles>().Spend(player, Money::kGold, cost->has_purple_use_gold);
+    return Use<Bag>().Take(player, cost->consume_stuff_id, cost->consume_stuff_num);
   }
 };
 
