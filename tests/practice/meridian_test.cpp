@@ -1,6 +1,7 @@
 #include "protocol/meridian.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "practice/features/social/society.h"
 #include "practice/features/world/harvest.h"
 #include "protocol/role.h"
 #include "protocol/system.h"
@@ -69,6 +70,23 @@ TEST_F(PracticeMeridianTest, ASlotFillsOnlyByTheInvitedAndOnlyItsOwnerKicks) {
   EXPECT_EQ(Formation(owner).day_bless_times, 1) << "the member's cool-down runs";
   Ask(owner, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_KICKOUT_REQ, 1, friend_id);
   EXPECT_EQ(Formation(owner).member_list[1].friend_uid, 0);
+}
+
+// The veteran, alone on the server, still meets an invitation: the pen friend's, once.
+TEST_F(PracticeMeridianTest, ThePenFriendAsksTheVeteranInOnceAndTheAcceptIsAnswered) {
+  PracticeBot veteran(*server_, "veteran");
+  PracticeBot newcomer(*server_, "willow");
+  ASSERT_EQ(veteran.Count<SCInviteInfo>(), 1);
+  EXPECT_EQ(veteran.Last<SCInviteInfo>()->invite_uid, Society::kPenFriendId);
+  EXPECT_FALSE(veteran.Last<SCInviteInfo>()->invite_name.empty());
+  EXPECT_EQ(newcomer.Count<SCInviteInfo>(), 0) << "a new role is asked by nobody";
+  Ask(veteran, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_ALL_INFO, 0, 0);
+  EXPECT_EQ(veteran.Count<SCInviteInfo>(), 1) << "asking for the formation again invites nobody";
+  Ask(veteran, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_ACCEPT_INVITE, 0, Society::kPenFriendId);
+  EXPECT_EQ(veteran.Last<SCSystemMsg>()->content, "You joined the formation.");
+  Ask(veteran, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_ACCEPT_INVITE, 0, Society::kPenFriendId);
+  EXPECT_EQ(veteran.Last<SCSystemMsg>()->content, "Nobody invited you.")
+      << "one invitation, one join";
 }
 
 TEST_F(PracticeMeridianTest, GatheringFillsThePoolToItsCapacityAndCollectingEmptiesIt) {
