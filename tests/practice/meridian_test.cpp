@@ -100,6 +100,23 @@ TEST_F(PracticeMeridianTest, ThePenFriendJoinsAtOnce) {
   EXPECT_EQ(Formation(owner).member_list[1].friend_uid, member->uid);
 }
 
+// The veteran, alone on the server, still meets an invitation: the pen friend's, once.
+TEST_F(PracticeMeridianTest, ThePenFriendAsksTheVeteranInOnceAndTheAcceptIsAnswered) {
+  PracticeBot veteran(*server_, "veteran");
+  PracticeBot newcomer(*server_, "willow");
+  ASSERT_EQ(veteran.Count<SCInviteInfo>(), 1);
+  EXPECT_EQ(veteran.Last<SCInviteInfo>()->invite_uid, Society::kPenFriendId);
+  EXPECT_FALSE(veteran.Last<SCInviteInfo>()->invite_name.empty());
+  EXPECT_EQ(newcomer.Count<SCInviteInfo>(), 0) << "a new role is asked by nobody";
+  Ask(veteran, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_ALL_INFO, 0, 0);
+  EXPECT_EQ(veteran.Count<SCInviteInfo>(), 1) << "asking for the formation again invites nobody";
+  Ask(veteran, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_ACCEPT_INVITE, 0, Society::kPenFriendId);
+  EXPECT_EQ(veteran.Last<SCSystemMsg>()->content, "You joined the formation.");
+  Ask(veteran, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_ACCEPT_INVITE, 0, Society::kPenFriendId);
+  EXPECT_EQ(veteran.Last<SCSystemMsg>()->content, "Nobody invited you.")
+      << "one invitation, one join";
+}
+
 TEST_F(PracticeMeridianTest, GatheringFillsThePoolToItsCapacityAndCollectingEmptiesIt) {
   PracticeBot bot(*server_, "veteran");
   Ask(bot, JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_JIQI_REQ, 0, 0);

@@ -133,6 +133,17 @@ void Remind::MainUiOpenCreate() {
       [this](const std::string& fun, const std::string& tab) { FunopenCallback(fun, tab); });
   since_world_ready_ += ItemData::Instance().NotifyDataChangeCallBack(
       [this](const ItemChange& change) { ItemChangeCallBack(change.item_id); });
+  // A whole bag replaces every count at once and names no item: every item's dots count again,
+  // as they do now for the bag that came before the world was ready.
+  const auto recount_item_dots = [this] {
+    std::vector<std::string> ids;
+    item_triggers_.ForEach([&](const ItemTrigger& trigger) {
+      if (!Contains(ids, trigger.id)) ids.push_back(trigger.id);
+    });
+    RemindEach(ids);
+  };
+  since_world_ready_ += ItemData::Instance().NotifyDataListChangeCallBack(recount_item_dots);
+  recount_item_dots();
   const auto check_level = [this] {
     if (RoleData::Instance().GetRoleLevel() >= kXinshouLevel) is_not_xinshou_ = true;
   };

@@ -5,20 +5,26 @@
 #include <vector>
 
 #include "base/count_down_manager.h"
+#include "base/event_bus.h"
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/meridian/meridian_invite_view.h"
 #include "features/growth/meridian/meridian_tips_view.h"
 #include "features/growth/meridian/meridian_view.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "player/shop/operate_results.h"
 #include "player/society/lookup_seams.h"
 #include "protocol/guild.h"
+#include "protocol/knapsack.h"
 #include "protocol/role.h"
 #include "protocol/society.h"
 #include "support/client_fixture.h"
@@ -102,6 +108,26 @@ TEST_F(MeridianTest, LevelsReadZeroUntilAllEightRecordsHaveCome) {
       << "the top level's next value is its own";
 }
 
+// One material in the bag lights every kind that stands at root bone 0 to 50, whether the whole
+// bag comes after the world is ready or before it.
+TEST_F(MeridianTest, TheRootBoneDotCountsTheKindsThatTheWholeBagCanRaise) {
+  constexpr int kMaterial = 27491;
+  const auto dot = [] { return Remind::Instance().GetRemidNum(RemindId::meridian_gengu); };
+  std::vector<MentalityRecord> records = AllAt(3, 8);
+  records[6].gengu_level = 50;
+  records[7].gengu_level = 51;
+  GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
+  Train(records);
+  EXPECT_EQ(dot(), 0) << "no material yet";
+  Push(SCKnapsackInfoAck{40, 40, {{0, {.item_id = kMaterial, .num = 1, .index = 0}}}});
+  EXPECT_EQ(dot(), 7);
+  Push(SCKnapsackInfoAck{40, 40, {}});
+  EXPECT_EQ(dot(), 0);
+  Push(SCKnapsackInfoAck{40, 40, {{3, {.item_id = kMaterial, .num = 2, .index = 3}}}});
+  GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
+  EXPECT_EQ(dot(), 7) << "the bag of before the world was ready";
+}
+
 TEST_F(MeridianTest, ARootBoneHistoryOutsideTheKindsIsLoggedAndGivesNothing) {
   Train(AllAt(3, 4));
   EXPECT_EQ(Data().GetGenGuHistoryMaxLevel(8), 4);
@@ -131,6 +157,14 @@ TEST_F(MeridianTest, ATabThatNoPageClaimsOpensTheTraining) {
   Ctrl().Open(53);
   ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jm_up"); }, 5));
   EXPECT_EQ(Ctrl().GetView().GetShowIndex(), MeridianView::JM);
+}
+
+// The window wears the HUD's meridian icon on its title plate, beside its title picture.
+TEST_F(MeridianTest, TheWindowWearsTheMeridianIconOnItsTitlePlate) {
+  Ctrl().Open(MeridianView::GG);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/img_top_icon"); }, 5));
+  EXPECT_EQ(dynamic_cast<const Sprite&>(*FindNode("MeridianView/img_top_icon")).PicturePath(),
+            "res/xui/mainui/btn_meridian_top.png");
 }
 
 TEST_F(MeridianTest, AnInvitationAsksWithTheInvitersNameEscapedAndAcceptsThatInviter) {

@@ -1,5 +1,6 @@
 #include "features/growth/meridian/meridian_view.h"
 
+#include "engine/nodes/sprite.h"
 #include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/meridian/meridian_gengu_page.h"
 #include "features/growth/meridian/meridian_jiezhen_page.h"
@@ -12,12 +13,16 @@
 #include "player/remind/remind_id.h"
 #include "player/shop/operate_results.h"
 #include "ui/controls/common_bar.h"
+#include "ui/render_unit.h"
 
 namespace corvanth {
 namespace {
 
 constexpr std::string_view kModule = "Meridian";
 constexpr std::string_view kLayouts = "meridian_ui_cfg";
+// The window wears the HUD's meridian icon at the left end of its title plate.
+constexpr std::string_view kTopIcon = "btn_meridian_top";
+constexpr float kTopIconInset = 6;
 
 // The window's own three tabs. The transformation, crystal and mitama add theirs to the same bar,
 // after these, so that each of their pages is a tap away.
@@ -51,6 +56,11 @@ MeridianView::MeridianView(MeridianData& data)
 void MeridianView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetMeiridian("t_meridian"));
+  if (Node* plate = GetRootNode()->FindByName("layout_commmon_panel3")) {
+    Sprite& icon = RenderUnit::CreateImageInLayout({kTopIconInset, plate->ContentSize().height / 2},
+                                                   ResPath::GetMainui(kTopIcon), *plate);
+    icon.SetName("img_top_icon");
+  }
   CommonBar::AddTo(*GetRootNode(), {"gold"});
   UntilRelease() += GuideTargets::RegisteGetGuideUi(
       GuideModuleName::Meridian,

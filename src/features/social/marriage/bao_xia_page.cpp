@@ -90,9 +90,10 @@ void BaoXiaPage::FlushBaoXiaView() {
   const SCLoveboxBuyInfo& info = *box_.buy_info;
   std::string given;
   if (IsMarried()) {
-    given = box_.Gave() ? Lang(kModule, "BuyLoverPassDays",
-                               MarryLoveBox::DaysLeft(info.lovebox_lover_buytime, now))
-                        : Lang(kModule, "BuyBaoXiaTip");
+    given = info.lovebox_buy_loverflag > 0
+                ? Lang(kModule, "BuyLoverPassDays",
+                       MarryLoveBox::DaysLeft(info.lovebox_lover_buytime, now))
+                : Lang(kModule, "BuyBaoXiaTip");
   }
   SetLightBrown(Rich("rich_buylover_passdays"), given);
   const bool owns = info.lovebox_buy_flag > 0;

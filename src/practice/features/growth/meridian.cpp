@@ -99,6 +99,7 @@ struct PoolPushes {
 // The invitations a player has had, by inviter, with the slot each would fill.
 struct Invitations {
   std::map<int64_t, int> slot_by_inviter;
+  bool pen_friend_asked = false;
 };
 
 class Meridian : public Feature {
@@ -134,6 +135,7 @@ class Meridian : public Feature {
     StartDayIfDue(player);
     SendTraining(player);
     SendFormation(player);
+    if (player.role.is_veteran) AskVeteranIntoFormation(player);
   }
 
   void OnTick(double elapsed) override {
@@ -471,6 +473,18 @@ class Meridian : public Feature {
     SendFormation(player);
   }
 
+  // Once a session the pen friend, who is always online, asks the veteran into a formation.
+  void AskVeteranIntoFormation(Player& player) {
+    Invitations& invitations = player.Temporary<Invitations>();
+    if (invitations.pen_friend_asked) return;
+    const std::optional<FriendInfo> pen_friend = Use<Society>().Describe(Society::kPenFriendId);
+    if (!pen_friend) return;
+    invitations.pen_friend_asked = true;
+    invitations.slot_by_inviter[Society::kPenFriendId] = 0;
+    player.Send(
+        SCInviteInfo{.invite_uid = Society::kPenFriendId, .invite_name = pen_friend->gamename});
+  }
+
   // Only an invitation that this player has had fills a slot, and only while it is free.
   void Accept(Player& player, int64_t inviter_id) {
     auto& invitations = player.Temporary<Invitations>().slot_by_inviter;
@@ -478,6 +492,8 @@ class Meridian : public Feature {
     if (found == invitations.end()) return player.Refuse("Nobody invited you.");
     const int seq = found->second;
     invitations.erase(found);
+    // The pen friend keeps no formation here: joining it only tells the player so.
+    if (inviter_id == Society::kPenFriendId) return player.Notify("You joined the formation.");
     Player* inviter = server_.FindPlayer(inviter_id);
     if (!inviter) return player.Refuse("The inviter has left.");
     FormationState& formation = inviter->State<FormationState>();

@@ -83,6 +83,16 @@ TEST_F(MarryLoveBoxTest, DaysLeftKeepTheirFractionAndNeverGoBelowZero) {
   EXPECT_FALSE(Enabled("btn_buytolover")) << "the flag still stands";
 }
 
+// The given-box line asks only for a flag above 0; the button's test is for the flag 1 alone.
+TEST_F(MarryLoveBoxTest, AnyPositiveGivenFlagShowsTheGivenBoxDays) {
+  Push(SCLoveboxBuyInfo{.lovebox_buy_loverflag = 2,
+                        .lovebox_lover_buytime = static_cast<int64_t>(kNow) - kDay});
+  Open();
+  EXPECT_THAT(TextOf(Path("rich_buylover_passdays")), testing::HasSubstr(" 29.0 "));
+  EXPECT_TRUE(Enabled("btn_buytolover"));
+  EXPECT_EQ(TextOf(Path("btn_buytolover")), Lang("Marry", "GiveBuy"));
+}
+
 TEST_F(MarryLoveBoxTest, ClaimsFollowTheFlagsAndTheRedDotCountsWhatIsLeft) {
   Push(SCLoveboxBuyInfo{.lovebox_buy_flag = 1, .lovebox_buytime = static_cast<int64_t>(kNow)});
   Open();
