@@ -15,6 +15,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_events.h"
+#include "player/unlock/fun_open.h"
 #include "practice/feature.h"
 #include "protocol/recharge.h"
 #include "support/client_fixture.h"
@@ -229,6 +230,9 @@ TEST_F(ChannelTest, GiftQueriesAreSignedAndSetTheirFlags) {
     site_->answer = std::move(answer);
     services.InquireSuperVipGift();
     Step();
+    // The super-VIP function follows the flag.
+    const auto* rule = FunOpen::Instance().special_rules.conditions.Find("super_vip");
+    EXPECT_TRUE(rule && (*rule)(FunOpenRow{}).is_open == services.qq_gift_open_flag);
     return services.qq_gift_open_flag;
   };
   EXPECT_FALSE(is_open_after(R"({"ret": 0})", false));
