@@ -260,6 +260,33 @@ TEST_F(ChannelTest, ATakenSuperVipGiftIsOfferedNoMore) {
   EXPECT_TRUE(services.qq_gift_fetch_flag_uc);
 }
 
+// A report to the GM goes unsigned, and counts as sent only when the site answers ret 0.
+TEST_F(ChannelTest, AReportToTheGmIsSentOnlyWhenTheSiteSaysSo) {
+  EnterOn("dev");
+  AgentMs& services = AgentMs::Instance();
+  VoStore::MainRole().name = "名 & co";
+  services.ContactGm("Lost", "My sword & shield?");
+  Step();
+  EXPECT_TRUE(Shows("Your message was sent."));
+
+  GLOBAL_CONFIG().param_list.gm_report_url = Server().Url("/scripted/gm");
+  site_->answer = R"({"ret": 3})";
+  services.ContactGm("Lost", "My sword & shield?");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("Your message could not be sent."));
+  ASSERT_EQ(site_->requests.size(), 1u);
+  const practice::HttpRequest& sent = site_->requests.back();
+  EXPECT_EQ(sent.Param("role_name"), "名 & co");
+  EXPECT_EQ(sent.Param("issue_content"), "My sword & shield?");
+  EXPECT_EQ(sent.Param("role_gold"), "0");
+  EXPECT_EQ(sent.Param("sign"), "");
+
+  GLOBAL_CONFIG().param_list.gm_report_url.clear();
+  services.ContactGm("Lost", "again");
+  Step();
+  EXPECT_EQ(site_->requests.size(), 1u) << "no address, no report";
+}
+
 TEST_F(ChannelTest, TheStoreReviewGiftIsSignedAndOnlyAnIntegerRetWithAMessageCounts) {
   EnterOn("dev");
   VoStore::MainRole().name = "名 & co";
