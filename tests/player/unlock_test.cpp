@@ -33,7 +33,7 @@ constexpr std::string_view kRules = R"({
     "born": {"trigger_type": 2, "trigger_param": 8, "open_type": 7},
     "guild_task": {"trigger_param": 1},
     "activity_7": {"trigger_param": 1},
-    "super_vip": {"trigger_param": 1},
+    "super_gift": {"trigger_param": 1},
     "tab": {"trigger_param": 60, "open_type": 3, "open_param": "role_title#window"}}})";
 
 class UnlockTest : public ClientTest {
@@ -124,14 +124,14 @@ TEST_F(UnlockTest, AVeryHighLevelOpensWhatWaitsForTasks) {
 TEST_F(UnlockTest, ASpecialFunctionIsLockedUntilItsConditionIsThere) {
   LogInAt(10);
   EXPECT_EQ(Rules().GetFunIsOpened("guild_task").tip, "Join a guild first.");
-  EXPECT_FALSE(IsOpen("super_vip"));
+  EXPECT_FALSE(IsOpen("super_gift"));
   EXPECT_FALSE(IsOpen("activity_7"));
   EXPECT_TRUE(Rules().GetFunIsOpened("activity_7", /*skip_live_checks=*/true));
 
   SpecialRules& special = Rules().special_rules;
-  scope_ += special.conditions.Register("super_vip", [](const FunOpenRow&) { return FunState{}; });
+  scope_ += special.conditions.Register("super_gift", [](const FunOpenRow&) { return FunState{}; });
   scope_ += special.activity_is_available.Add([](int type) { return type == 7; });
-  EXPECT_TRUE(IsOpen("super_vip"));
+  EXPECT_TRUE(IsOpen("super_gift"));
   EXPECT_TRUE(IsOpen("activity_7"));
 }
 

@@ -48,5 +48,9 @@ void Pay(PayKind kind, int money, int param = 0);
 
 // Asks the operator whether the super-VIP gift waits, where the operator offers one.
 void InquireSuperVipGift();
+// The operator's last word on that gift, for a super VIP only; false until it has answered.
+bool IsSuperVipGiftOpen();
+// Heard after each answer of the super-VIP gift query has set its flags.
+[[nodiscard]] Token OnSuperVipGiftAnswered(std::function<void()> listener);
 
 }  // namespace corvanth::login

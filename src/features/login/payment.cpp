@@ -98,6 +98,12 @@ bool PaysRealMoney() { return AgentAdapter::Instance().PaysRealMoney(); }
 
 void InquireSuperVipGift() { AgentMs::Instance().InquireSuperVipGift(); }
 
+bool IsSuperVipGiftOpen() { return AgentMs::Instance().qq_gift_open_flag; }
+
+Token OnSuperVipGiftAnswered(std::function<void()> listener) {
+  return AgentMs::Instance().on_gift_answered.Connect(std::move(listener));
+}
+
 void Pay(PayKind kind, int money, int param) {
   AgentAdapter& channel = AgentAdapter::Instance();
   switch (kind) {

@@ -17,6 +17,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_events.h"
+#include "player/unlock/fun_open.h"
 #include "practice/feature.h"
 #include "protocol/recharge.h"
 #include "support/client_fixture.h"
@@ -264,6 +265,9 @@ TEST_F(ChannelTest, GiftQueriesAreSignedAndSetTheirFlags) {
     site_->answer = std::move(answer);
     services.InquireSuperVipGift();
     Step();
+    // The super-VIP function follows the flag.
+    const auto* rule = FunOpen::Instance().special_rules.conditions.Find("super_vip");
+    EXPECT_TRUE(rule && (*rule)(FunOpenRow{}).is_open == services.qq_gift_open_flag);
     return services.qq_gift_open_flag;
   };
   EXPECT_FALSE(is_open_after(R"({"ret": 0})", false));
@@ -289,6 +293,33 @@ TEST_F(ChannelTest, ATakenSuperVipGiftIsOfferedNoMore) {
   Step();
   EXPECT_FALSE(services.qq_gift_open_flag);
   EXPECT_TRUE(services.qq_gift_fetch_flag_uc);
+}
+
+// A report to the GM goes unsigned, and counts as sent only when the site answers ret 0.
+TEST_F(ChannelTest, AReportToTheGmIsSentOnlyWhenTheSiteSaysSo) {
+  EnterOn("dev");
+  AgentMs& services = AgentMs::Instance();
+  VoStore::MainRole().name = "名 & co";
+  services.ContactGm("Lost", "My sword & shield?");
+  Step();
+  EXPECT_TRUE(Shows("Your message was sent."));
+
+  GLOBAL_CONFIG().param_list.gm_report_url = Server().Url("/scripted/gm");
+  site_->answer = R"({"ret": 3})";
+  services.ContactGm("Lost", "My sword & shield?");
+  Wait(0.5);
+  EXPECT_TRUE(Shows("Your message could not be sent."));
+  ASSERT_EQ(site_->requests.size(), 1u);
+  const practice::HttpRequest& sent = site_->requests.back();
+  EXPECT_EQ(sent.Param("role_name"), "名 & co");
+  EXPECT_EQ(sent.Param("issue_content"), "My sword & shield?");
+  EXPECT_EQ(sent.Param("role_gold"), "0");
+  EXPECT_EQ(sent.Param("sign"), "");
+
+  GLOBAL_CONFIG().param_list.gm_report_url.clear();
+  services.ContactGm("Lost", "again");
+  Step();
+  EXPECT_EQ(site_->requests.size(), 1u) << "no address, no report";
 }
 
 TEST_F(ChannelTest, TheStoreReviewGiftIsSignedAndOnlyAnIntegerRetWithAMessageCounts) {

@@ -231,6 +231,28 @@ TEST_F(FollowerTest, FollowersComeAndGoWithTheirOwnersRecordAndWithTheOwner) {
   EXPECT_EQ(Node::LiveCount(), nodes);
 }
 
+// A dungeon's row keeps the spirit-like followers away, but carts and imps still come, and a cart
+// always brings its owner's escort mark.
+TEST_F(FollowerTest, ADungeonRowKeepsAwayOnlyTheKindsItNames) {
+  constexpr int kJadeCavern = 912;  // Its row has pb_jingling 1.
+  const auto followers_in = [&](int scene_id) {
+    EnterScene(scene_id, kMeadow);
+    Push(OwnerOfAll(2, kMeadow));
+    const Role& owner = *GetScene().GetRoleByObjId(2);
+    std::vector<Kind> kinds;
+    for (const Kind kind :
+         {Kind::TruckObj, Kind::PetObj, Kind::SoulBoyObj, Kind::XiaoGuiObj, Kind::JingLingObj}) {
+      if (owner.GetFollower(kind)) kinds.push_back(kind);
+    }
+    return kinds;
+  };
+  EXPECT_THAT(followers_in(kField),
+              testing::ElementsAre(Kind::TruckObj, Kind::PetObj, Kind::SoulBoyObj, Kind::XiaoGuiObj,
+                                   Kind::JingLingObj));
+  EXPECT_THAT(followers_in(kJadeCavern), testing::ElementsAre(Kind::TruckObj, Kind::XiaoGuiObj));
+  EXPECT_TRUE(IsShown("hs_3"));
+}
+
 TEST_F(FollowerTest, APetIsBackOnItsCloudAfterAFlight) {
   Hero().SetRoleVoValue(&RoleVo::pet_id, 2);
   Hero().SetRoleVoValue(&RoleVo::use_fly_img, 1);

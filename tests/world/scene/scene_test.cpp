@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <set>
 
@@ -114,6 +115,55 @@ TEST_F(SceneTest, DeletionInsideTheUpdateWaitsAndHappensOnce) {
   Step();
   EXPECT_EQ(GetScene().GetObjectByObjId(7), nullptr);
   EXPECT_EQ(deletions, 1);
+}
+
+// Stays where it is put: a kind that nothing else in the scene makes.
+class Marker : public SceneObj {
+ public:
+  explicit Marker(std::shared_ptr<BaseVo> vo) : SceneObj(SceneObjType::Unknown, vo) {}
+};
+
+// Ids above the last server id are the client's own, counted again from there in every scene,
+// and a lookup by id alone picks its side by the id.
+TEST_F(SceneTest, ClientIdsFollowTheLastServerIdInEveryScene) {
+  const Token kind = GetScene().Factory().RegisterClass<Marker, BaseVo>(SceneObjType::Unknown);
+  const auto place = [](ObjSide side, int obj_id) {
+    auto vo = std::make_shared<BaseVo>();
+    vo->obj_id = obj_id;
+    ObjectFactory& factory = GetScene().Factory();
+    const SceneObj* object = side == ObjSide::kClient
+                                 ? factory.CreateClientObj(vo, SceneObjType::Unknown)
+                                 : factory.CreateObj(vo, SceneObjType::Unknown);
+    return object ? object->GetObjId() : 0;
+  };
+  // The scene places its doors and figures first; each scene hands out the same ids again.
+  std::vector<int> handed_out;
+  for (const int scene_id : {kField, kField}) {
+    EnterScene(scene_id);
+    int least = INT_MAX;
+    for (const SceneObj& object : GetScene().Objects().All(ObjSide::kClient)) {
+      least = std::min(least, object.GetObjId());
+    }
+    EXPECT_EQ(least, 65536);
+    handed_out.push_back(place(ObjSide::kClient, COMMON_CONSTS::INVALID_OBJID));
+    EXPECT_EQ(place(ObjSide::kClient, COMMON_CONSTS::INVALID_OBJID), handed_out.back() + 1);
+  }
+  EXPECT_EQ(handed_out[0], handed_out[1]);
+  EXPECT_EQ(place(ObjSide::kClient, 65536), 0) << "the id is taken";
+
+  // A tomb stone takes a client id but is filed among the server's objects.
+  const int stone = place(ObjSide::kServer, GetScene().GetClientObjId());
+  ASSERT_EQ(place(ObjSide::kServer, 65535), 65535);
+  Scene& scene = GetScene();
+  EXPECT_EQ(scene.GetAllObjByObjId(65535), scene.GetObjectByObjId(65535));
+  EXPECT_EQ(scene.GetAllObjByObjId(65536), scene.GetClientObjectByObjId(65536));
+  EXPECT_NE(scene.GetAllObjByObjId(65536), nullptr);
+  EXPECT_NE(scene.GetObjectByObjId(stone), nullptr);
+  EXPECT_EQ(scene.GetAllObjByObjId(stone), nullptr);
+
+  scene.DeleteObj(kMainObjId);
+  scene.DeleteClientObj(kMainObjId);
+  EXPECT_EQ(scene.GetObjectByObjId(kMainObjId), &Hero()) << "the main role is never deleted";
 }
 
 TEST_F(SceneTest, MessagesAboutUnknownDeletedOrWrongObjectsAreHarmless) {
@@ -265,6 +315,19 @@ TEST_F(SceneTest, TablePlacedNpcsExistOnlyWhileTheirTileIsOnTheScreen) {
   EXPECT_GT(beside_the_edge, 0) << "no figure came near the screen's edge";
 }
 
+// Where figures overlap, a tap takes a figure of the town before a monster drawn over it.
+TEST_F(SceneTest, ATapOnOverlappingFiguresPrefersTheTownsFigure) {
+  EnterScene(101, {52, 42});
+  SceneObj& npc = *GetScene().GetNpcByNpcId(10101);
+  Push(MonsterAt(3, npc.GetLogicPos()));
+  const SceneObj& monster = *GetScene().GetObjectByObjId(3);
+  Step();
+  const Vec2 point = npc.GetRealPos() + Vec2{0, 20};
+  ASSERT_TRUE(npc.IsClick(point) && monster.IsClick(point));
+  EXPECT_EQ(GetClickObj(point), &npc);
+  EXPECT_EQ(GetClickObj(point + Vec2{0, 2000}), nullptr);
+}
+
 // The decoration of that id in the scene, or null.
 const SceneObj* PlacedDecoration(int decoration_id) {
   for (const SceneObj& each : Scene::Instance().Objects().OfKind(SceneObjType::Decoration)) {
@@ -318,6 +381,34 @@ TEST_F(SceneTest, DropsComeOneAtATimeAndAreOwnedAndFiltered) {
   EXPECT_EQ(drops.GetHasOwnLatelyFallItem(kMeadow, 12)->GetObjId(), 14);
   SettingCtrl::Instance().ChangeGuaJiSetting(GUAJI_SETTING_TYPE::GUAJI_PICKUP_OTHER, false);
   EXPECT_TRUE(drops.GetHasOwnFallItem().empty());
+}
+
+// In a team equipment dungeon each player sees only the drops that are theirs.
+TEST_F(SceneTest, ATeamEquipmentDungeonHidesTheDropsOfOthers) {
+  constexpr int kTeamEquipScene = 6181;
+  const auto drops_seen_in = [&](int scene_id) {
+    EnterScene(scene_id);
+    for (const auto& [obj_id, owner] : {std::pair{11, kMainRoleId}, {12, int64_t{555}}}) {
+      Push(SCVisibleObjEnterFalling{
+          .obj_id = obj_id, .pos_x = 41, .pos_y = 32, .item_id = 28301, .owner_role_id = owner});
+    }
+    Wait(0.5);
+    return CountOf(SceneObjType::FallItem);
+  };
+  EXPECT_EQ(drops_seen_in(kField), 2);
+  EXPECT_EQ(drops_seen_in(kTeamEquipScene), 1);
+  EXPECT_NE(GetScene().GetObjectByObjId(11), nullptr);
+}
+
+// A figure announced in mid-move walks on at once only with more than a tenth of a tile to go.
+TEST_F(SceneTest, AnAnnouncedMoveGoesOnOnlyBeyondATenthOfATile) {
+  EnterScene();
+  for (const auto& [obj_id, distance, walks] : {std::tuple{2, 0.1, false}, {3, 0.2, true}}) {
+    SCVisibleObjEnterRole role = PlayerAt(obj_id, Near(0, 2 * obj_id));
+    role.distance = distance;
+    Push(role);
+    EXPECT_EQ(GetScene().GetRoleByObjId(obj_id)->IsMove(), walks) << distance;
+  }
 }
 
 TEST_F(SceneTest, ShieldingHidesPlayersButNotMirrorImagesAndIsStored) {

@@ -35,6 +35,7 @@ RechargeCtrl::RechargeCtrl()
       check_view_(std::make_unique<RechargeCheckView>(data_)) {
   scope_ += MoneyPath::Record().Connect([this] { OnRecord(); });
   RechargeRewardData::RegisterUnlockConditions(scope_);
+  PlugInSuperVipGift();
   RegisterMirror(data_.month_card, {RemindId::recharge_chongzhi});
   scope_ += data_.month_card.Connect([this] {
     data_.SetMonthCardDay();
@@ -141,6 +142,18 @@ bool RechargeCtrl::HasPayingRole(int money) {
 
 void RechargeCtrl::Pay(PayKind kind, int money, int param) {
   if (CanPay(money)) login::Pay(kind, money, param);
+}
+
+// The super-VIP function shows while the operator offers its gift, and is decided again after
+// each answer of the gift query.
+void RechargeCtrl::PlugInSuperVipGift() {
+  FunOpen& unlocks = FunOpen::Instance();
+  scope_ += unlocks.special_rules.conditions.Register(
+      std::string(FunName::SuperVip), [](const FunOpenRow&) {
+        return login::IsSuperVipGiftOpen() ? FunState{} : FunState::Locked();
+      });
+  scope_ += login::OnSuperVipGiftAnswered(
+      [] { FunOpen::Instance().CheckFunOpenByFunName(FunName::SuperVip); });
 }
 
 // The window is not redrawn: an open top-up list keeps its marks until the tab is shown again.

@@ -44,6 +44,7 @@ class RechargeCtrl : public BaseController, public Singleton<RechargeCtrl> {
 
  private:
   void OnRecord();
+  void PlugInSuperVipGift();
 
   RechargeData data_;
   std::unique_ptr<RechargeView> view_;
