@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/maths.h"
+#include "engine/nodes/shapes.h"
 #include "engine/stage/stage.h"
 #include "features/guidance/guide/overlays/belle_guidance_view.h"
 #include "features/guidance/guide/overlays/fun_gesture_view.h"
@@ -13,6 +14,7 @@
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/login_event_type.h"
+#include "framework/scene_events.h"
 #include "player/guide/guide_targets.h"
 #include "player/role/role_data.h"
 #include "protocol/skill.h"
@@ -74,6 +76,18 @@ class TutorialTest : public SceneTest {
   static bool IsGuiding() { return GuideTargets::Instance().is_guiding(); }
   static void SetLevel(int level) {
     RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level);
+  }
+
+  // Whether the outline closes in on the mask's hole at some frame of the next second.
+  bool OutlinePlays() {
+    bool drawn = false;
+    for (int frame = 0; frame < 60; ++frame) {
+      Wait(1.0 / 60);
+      const auto* outline =
+          dynamic_cast<const DrawNode*>(FindNode("FunGuideModalView/guide_outline"));
+      drawn = drawn || (outline && outline->IsShown() && !outline->IsEmpty());
+    }
+    return drawn;
   }
 
   void ExpectHudIsBack() {
@@ -168,51 +182,91 @@ TEST_F(TutorialTest, TheSkipButtonStandsClearOfWhatTheStepShows) {
 
 // Each direction stands the arrow on its own side of the target, counted from the target's
 // corner by the arrow's unturned size, and swings it 30 further away.
+// Both arrows stand by the same rules, the girl's with its tail drawn in a little toward her.
 TEST_F(TutorialTest, TheArrowStandsBesideItsTargetByDirectionAndSwingsAwayFromIt) {
-  FunGuideModalView mask;
-  mask.Open();
-  ASSERT_TRUE(mask.IsOpen());
-  const Rect target{400, 300, 100, 60};
-  mask.SetArrow(target, GuideArrowDir::Down);
-  const Node* arrow = FindNode("FunGuideModalView/guide_arrow");
-  ASSERT_NE(arrow, nullptr);
-  const Size size = arrow->ContentSize();
-  const float aw = size.width;
-  const float ah = size.height;
   struct Case {
     GuideArrowDir direction;
     float rotation;
-    Vec2 rest;  // From the target's corner.
+    Vec2 rest;  // From the target's corner, less the picture's half size where it stands aside.
     Vec2 swing;
   };
+  const Rect target{400, 300, 100, 60};
   const float w = target.width;
   const float h = target.height;
-  for (const Case& c : {
-           Case{GuideArrowDir::UpRight, -135, {-aw / 2 - 10, -ah / 2}, {-30, -30}},
-           Case{GuideArrowDir::Right, -90, {-aw / 2 - 10, h / 2}, {-30, 0}},
-           Case{GuideArrowDir::DownRight, -45, {-aw / 2, h + ah / 2}, {-30, 30}},
-           Case{GuideArrowDir::Down, 0, {w / 2, h + ah / 2}, {0, 30}},
-           Case{GuideArrowDir::DownLeft, 45, {w + aw / 2 + 30, h + ah / 2}, {30, 30}},
-           Case{GuideArrowDir::Left, 90, {w + aw / 2 + 30, h / 2}, {30, 0}},
-           Case{GuideArrowDir::UpLeft, 135, {w + aw / 2 + 30, -ah / 2}, {30, -30}},
-           Case{GuideArrowDir::Up, 180, {w / 2, -ah / 2}, {0, -30}},
-       }) {
-    SCOPED_TRACE(static_cast<int>(c.direction));
-    mask.SetArrow({}, std::nullopt);
-    mask.SetArrow(target, c.direction);
-    const Vec2 rest = target.Corner() + c.rest;
-    EXPECT_EQ(arrow->Rotation(), c.rotation);
-    EXPECT_EQ(arrow->Position(), rest);
-    Wait(1);
-    EXPECT_NEAR(arrow->Position().x, rest.x + c.swing.x, 1);
-    EXPECT_NEAR(arrow->Position().y, rest.y + c.swing.y, 1);
+  // By the arrow's half size: -1 left of or below the target, 1 right of or above it.
+  const std::vector<Vec2> aside = {{0, -1}, {-1, -1}, {-1, 0}, {-1, 1},
+                                   {0, 1},  {1, 1},   {1, 0},  {1, -1}};
+  const auto on_target = [&](GuideArrowDir direction) {
+    const Vec2 side = aside[static_cast<size_t>(direction)];
+    return Vec2{side.x < 0 ? 0 : side.x > 0 ? w : w / 2, side.y < 0 ? 0 : side.y > 0 ? h : h / 2};
+  };
+  const std::vector<Case> mask_cases = {
+      {GuideArrowDir::UpRight, -135, {-10, 0}, {-30, -30}},
+      {GuideArrowDir::Right, -90, {-10, 0}, {-30, 0}},
+      {GuideArrowDir::DownRight, -45, {0, 0}, {-30, 30}},
+      {GuideArrowDir::Down, 0, {0, 0}, {0, 30}},
+      {GuideArrowDir::DownLeft, 45, {30, 0}, {30, 30}},
+      {GuideArrowDir::Left, 90, {30, 0}, {30, 0}},
+      {GuideArrowDir::UpLeft, 135, {30, 0}, {30, -30}},
+      {GuideArrowDir::Up, 180, {0, 0}, {0, -30}},
+  };
+  const std::vector<Case> girl_cases = {
+      {GuideArrowDir::UpRight, -135, {30, 50}, {-30, -30}},
+      {GuideArrowDir::Right, -90, {-10, 0}, {-30, 0}},
+      {GuideArrowDir::DownRight, -45, {10, -40}, {-30, 30}},
+      {GuideArrowDir::Down, 0, {0, 0}, {0, 30}},
+      {GuideArrowDir::DownLeft, 45, {-30, -50}, {30, 30}},
+      {GuideArrowDir::Left, 90, {0, 0}, {30, 0}},
+      {GuideArrowDir::UpLeft, 135, {-20, 30}, {30, -30}},
+      {GuideArrowDir::Up, 180, {0, 0}, {0, -30}},
+  };
+  FunGuideModalView mask;
+  BelleGuidanceView girl;
+  for (auto [view, name, cases] :
+       {std::tuple<FunGuideModalView*, const char*, const std::vector<Case>*>{
+            &mask, "FunGuideModalView", &mask_cases},
+        {&girl, "BelleGuidanceView", &girl_cases}}) {
+    SCOPED_TRACE(name);
+    view->Open();
+    ASSERT_TRUE(view->IsOpen());
+    view->SetArrow(target, GuideArrowDir::Down);
+    const Node* arrow = FindNode(std::string(name) + "/guide_arrow");
+    ASSERT_NE(arrow, nullptr);
+    const Vec2 half{arrow->ContentSize().width / 2, arrow->ContentSize().height / 2};
+    for (const Case& c : *cases) {
+      SCOPED_TRACE(static_cast<int>(c.direction));
+      view->SetArrow({}, std::nullopt);
+      view->SetArrow(target, c.direction);
+      const Vec2 side = aside[static_cast<size_t>(c.direction)];
+      const Vec2 rest = target.Corner() + on_target(c.direction) +
+                        Vec2{side.x * half.x, side.y * half.y} + c.rest;
+      EXPECT_EQ(arrow->Rotation(), c.rotation);
+      EXPECT_EQ(arrow->Position(), rest);
+      Wait(1);
+      EXPECT_NEAR(arrow->Position().x, rest.x + c.swing.x, 1);
+      EXPECT_NEAR(arrow->Position().y, rest.y + c.swing.y, 1);
+    }
+    // At the same place another direction changes nothing, until a completion has let it go.
+    view->SetArrow(target, GuideArrowDir::Down);
+    EXPECT_EQ(arrow->Rotation(), 180);
+    view->SetArrow({}, std::nullopt);
+    view->SetArrow(target, GuideArrowDir::Down);
+    EXPECT_EQ(arrow->Rotation(), 0);
+    view->Close();
   }
-  // At the same place another direction changes nothing, until a completion has let it go.
-  mask.SetArrow(target, GuideArrowDir::Down);
-  EXPECT_EQ(arrow->Rotation(), 180);
-  mask.SetArrow({}, std::nullopt);
-  mask.SetArrow(target, GuideArrowDir::Down);
-  EXPECT_EQ(arrow->Rotation(), 0);
+}
+
+// A step's outline plays when the step is first shown, not each time it is placed again: coming
+// back from a dungeon takes the mask away, and the next check brings it back without one.
+TEST_F(TutorialTest, TheOutlinePlaysOnceForEachStep) {
+  Play("guide 11");
+  EXPECT_TRUE(OutlinePlays());
+  EXPECT_FALSE(OutlinePlays());
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, SceneType::CoinFb,
+                          SceneType::Common);
+  EXPECT_FALSE(IsShown("FunGuideModalView"));
+  EXPECT_FALSE(OutlinePlays());
+  EXPECT_TRUE(IsShown("FunGuideModalView"));
 }
 
 TEST_F(TutorialTest, TheSameHoleKeepsItsFirstCallbackUntilACompletionLetsItGo) {

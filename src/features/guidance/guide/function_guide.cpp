@@ -72,13 +72,13 @@ void FunctionGuide::Trigger(GuideTriggerType type, int param) {
 
 void FunctionGuide::OnSceneChangeComplete(SceneType old_type, SceneType new_type) {
   if (old_type == SceneType::Common || new_type != SceneType::Common) return;
-  built_in_->ClearFbHangupGuide();
   const GuideRow* row = GetGuideCfgByTrigger(OutFb, static_cast<int>(old_type));
-  if (!row) return;
-  const int task_id = ParseInt(row->with_param).value_or(0);
-  if (row->with_param.empty() || TaskData::Instance().GetTaskIsAccepted(task_id)) {
+  if (row && (row->with_param.empty() ||
+              TaskData::Instance().GetTaskIsAccepted(ParseInt(row->with_param).value_or(0)))) {
     SetCurrentGuideCfg(row);
   }
+  // The pointers go even from a tutorial just begun; the next check puts them back.
+  built_in_->ClearFbHangupGuide();
 }
 
 const GuideRow* FunctionGuide::GetGuideCfgByTrigger(GuideTriggerType type, int param) const {

@@ -22,10 +22,12 @@ constexpr float kArrowSway = 12;  // How far the arrow's bobbing takes it.
 
 }  // namespace
 
-FunGuideModalView::FunGuideModalView(std::string record, std::string arrow_picture)
+FunGuideModalView::FunGuideModalView(std::string record, std::string arrow_picture,
+                                     GuideArrowStyle arrow_style)
     : ScreenView(GuideArt::kLayouts, std::move(record),
                  GuideArt::OverlaySettings({.can_penetrate = true})),
-      arrow_picture_(std::move(arrow_picture)) {}
+      arrow_picture_(std::move(arrow_picture)),
+      arrow_style_(arrow_style) {}
 
 void FunGuideModalView::LoadCallBack(int, int) {
   shade_ = GetRootNode()->AddChild(std::make_unique<Node>(), kBehindLayout);
@@ -37,10 +39,12 @@ void FunGuideModalView::LoadCallBack(int, int) {
     tiles_.push_back(tile);
   }
   outline_ = shade_->Add<DrawNode>();
+  outline_->SetName("guide_outline");
   click_area_ = shade_->Add();
   click_area_->SetName("guide_hole");
   click_area_->SetOnClick([this] { ClickAreaHandler(); });
-  arrow_ = GetRootNode()->Add<FunGuideArrowView>(ResPath::GetGuide(arrow_picture_));
+  shown_step_ = nullptr;
+  arrow_ = GetRootNode()->Add<FunGuideArrowView>(ResPath::GetGuide(arrow_picture_), arrow_style_);
   arrow_->SetName("guide_arrow");
   arrow_->SetVisible(false);
 }
