@@ -6,6 +6,7 @@
 #include "engine/nodes/shapes.h"
 #include "engine/stage/stage.h"
 #include "features/guidance/guide/overlays/belle_guidance_view.h"
+#include "features/guidance/guide/overlays/fun_drag_ui_view.h"
 #include "features/guidance/guide/overlays/fun_gesture_view.h"
 #include "features/guidance/guide/overlays/fun_guide_arrow_view.h"
 #include "features/guidance/guide/overlays/fun_guide_modal_view.h"
@@ -14,6 +15,7 @@
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/login_event_type.h"
+#include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
 #include "player/guide/guide_targets.h"
 #include "player/role/role_data.h"
@@ -422,6 +424,21 @@ TEST_F(TutorialTest, ADragStepDarkensAllButItsHoleAndEndsByItself) {
   Play("wait 3.5");
   EXPECT_TRUE(IsShown("FunDragUiView"));
   ExpectHudIsBack();
+}
+
+// The hand carries the first picture that it is given until the overlay is released.
+TEST_F(TutorialTest, TheDragHandKeepsItsFirstPicture) {
+  FunDragUiView view;
+  view.Open();
+  ASSERT_TRUE(view.IsOpen());
+  const auto* image = dynamic_cast<const Sprite*>(FindNode("FunDragUiView/guide_drag_image"));
+  ASSERT_NE(image, nullptr);
+  view.SetDragImgPath("");
+  EXPECT_EQ(image->PicturePath(), "");
+  view.SetDragImgPath(ResPath::GetGuide("arrow"));
+  view.SetDragImgPath(ResPath::GetGuide("belle_arrow"));
+  view.SetDragImgPath("");
+  EXPECT_EQ(image->PicturePath(), ResPath::GetGuide("arrow"));
 }
 
 TEST_F(TutorialTest, WithoutAMaskTheFingerTakesTheTap) {

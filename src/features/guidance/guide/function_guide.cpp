@@ -1,10 +1,13 @@
 #include "features/guidance/guide/function_guide.h"
 
+#include <array>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "base/timers.h"
 #include "features/guidance/guide/built_in_guides.h"
 #include "features/guidance/guide/guide_run.h"
+#include "features/guidance/guide/overlays/guide_art.h"
 #include "features/guidance/guide/overlays/guide_overlays.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "framework/constants/guide_module_name.h"
@@ -109,6 +112,7 @@ bool FunctionGuide::GetIsNeedJumpGuide(const GuideRow& row) const {
 }
 
 void FunctionGuide::StartGuide(const GuideRow& row) {
+  guide_atlas_.Load(std::array{std::string(GuideArt::kAtlas)});
   Scene::Instance().ClearAllOperate();
   Scene::Instance().GetMainRole().ChangeToCommonState();
   hidden_windows_ =
@@ -125,6 +129,7 @@ void FunctionGuide::EndGuide() {
   std::exchange(run_, nullptr)->Stop();
   hidden_windows_.Reset();
   overlays_->CloseAll();
+  guide_atlas_.Release();
 }
 
 void FunctionGuide::StopGuideByModuleName(std::string_view module_name) {
