@@ -135,6 +135,7 @@ TEST_F(TutorialTest, TheGirlFacesHerTargetAndStaysUntilHerStepIsDone) {
   const Rect target{600, 300, 80, 60};
   view.SetModalEnabled(true);
   view.SetHole(target, [&taps] { ++taps; });
+  int shift = 0;
   // As drawn she looks left, toward a target on her left; anywhere else she is mirrored.
   for (const auto& [direction, is_mirrored] :
        {std::pair{GuideArrowDir::Left, false}, std::pair{GuideArrowDir::UpLeft, false},
@@ -142,8 +143,8 @@ TEST_F(TutorialTest, TheGirlFacesHerTargetAndStaysUntilHerStepIsDone) {
         std::pair{GuideArrowDir::DownRight, true}, std::pair{GuideArrowDir::Down, true},
         std::pair{GuideArrowDir::Up, true}}) {
     SCOPED_TRACE(static_cast<int>(direction));
-    view.SetArrow({}, std::nullopt);
-    view.SetArrow(target, direction);
+    // A point further each time: at one place the arrow would keep its first direction.
+    view.SetArrow({target.x + float(++shift), target.y, target.width, target.height}, direction);
     view.SetBellePos("Look here.");
     EXPECT_TRUE(view.GetNode("layout_belle").IsVisible());
     EXPECT_EQ(view.GetNode("img_belle").FlipX(), is_mirrored);
@@ -237,7 +238,8 @@ TEST_F(TutorialTest, TheArrowStandsBesideItsTargetByDirectionAndSwingsAwayFromIt
     const Vec2 half{arrow->ContentSize().width / 2, arrow->ContentSize().height / 2};
     for (const Case& c : *cases) {
       SCOPED_TRACE(static_cast<int>(c.direction));
-      view->SetArrow({}, std::nullopt);
+      view->ClickAreaHandler();  // Lets the arrow's place go.
+      view->Open();
       view->SetArrow(target, c.direction);
       const Vec2 side = aside[static_cast<size_t>(c.direction)];
       const Vec2 rest = target.Corner() + on_target(c.direction) +
@@ -248,10 +250,17 @@ TEST_F(TutorialTest, TheArrowStandsBesideItsTargetByDirectionAndSwingsAwayFromIt
       EXPECT_NEAR(arrow->Position().x, rest.x + c.swing.x, 1);
       EXPECT_NEAR(arrow->Position().y, rest.y + c.swing.y, 1);
     }
-    // At the same place another direction changes nothing, until a completion has let it go.
+    // At the same place another direction changes nothing, even after the arrow was hidden,
+    // until a completion has let the place go.
     view->SetArrow(target, GuideArrowDir::Down);
     EXPECT_EQ(arrow->Rotation(), 180);
-    view->SetArrow({}, std::nullopt);
+    view->SetArrow(target, std::nullopt);
+    EXPECT_FALSE(arrow->IsVisible());
+    view->SetArrow(target, GuideArrowDir::Down);
+    EXPECT_TRUE(arrow->IsVisible());
+    EXPECT_EQ(arrow->Rotation(), 180);
+    view->ClickAreaHandler();
+    view->Open();
     view->SetArrow(target, GuideArrowDir::Down);
     EXPECT_EQ(arrow->Rotation(), 0);
     view->Close();

@@ -52,7 +52,9 @@ void FunGuideModalView::LoadCallBack(int, int) {
 void FunGuideModalView::CloseCallBack(CloseReason) {
   StopPlayEffect();
   SetModalEnabled(false);
-  SetArrow({}, std::nullopt);
+  arrow_->SetVisible(false);
+  arrow_->StopAllActions();
+  arrow_placement_.reset();
   hole_ = {};
   is_whole_screen_ = false;
   on_click_ = {};
@@ -83,11 +85,9 @@ void FunGuideModalView::SetHole(const Rect& hole, std::function<void()> on_click
 
 void FunGuideModalView::SetArrow(const Rect& target, std::optional<GuideArrowDir> direction) {
   arrow_->SetVisible(direction.has_value());
-  if (!direction) {
-    arrow_->StopAllActions();
-    return arrow_placement_.reset();
-  }
-  // Placed once for a rectangle: another direction at the same place leaves the arrow as it is.
+  if (!direction) return;
+  // Placed once for a rectangle: another direction at the same place leaves the arrow as it is,
+  // even when it was hidden in between. Only a completion, or a close, lets the place go.
   if (std::exchange(arrow_placement_, target) != target)
     arrow_->UpdateArrowView(target, *direction);
 }

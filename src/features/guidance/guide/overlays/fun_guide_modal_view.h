@@ -23,7 +23,7 @@ class FunGuideModalView : public ScreenView {
   void SetModalEnabled(bool enabled);
   // The same hole again, with the same reach, changes nothing: not even the callback.
   void SetHole(const Rect& hole, std::function<void()> on_click, bool is_whole_screen = false);
-  // Without a direction it is hidden.
+  // Without a direction it is hidden, and keeps its place.
   void SetArrow(const Rect& target, std::optional<GuideArrowDir> direction);
   // A moment from now, an outline closes in on the hole.
   void StartPlayEffect();
