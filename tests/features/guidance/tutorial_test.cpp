@@ -14,6 +14,7 @@
 #include "features/guidance/guide/overlays/introduce_view.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/login_event_type.h"
 #include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
@@ -448,6 +449,28 @@ TEST_F(TutorialTest, TheDragHandKeepsItsFirstPicture) {
   view.SetDragImgPath(ResPath::GetGuide("belle_arrow"));
   view.SetDragImgPath("");
   EXPECT_EQ(image->PicturePath(), ResPath::GetGuide("arrow"));
+}
+
+// The developer's report counts the lookups under each module while they last.
+TEST_F(TutorialTest, TheLookupsAreCountedByModule) {
+  const auto none = [](std::string_view, const GuideTargets::Params&) {
+    return std::optional<GuideTarget>{};
+  };
+  const auto count = [](const std::string& key) {
+    const std::map<std::string, int> report = GuideTargets::Instance().GetRegisteGuideNum();
+    const auto found = report.find("guide : " + key);
+    return found == report.end() ? 0 : found->second;
+  };
+  Token first = GuideTargets::RegisteGetGuideUi("probe_view", none);
+  Token second = GuideTargets::RegisteGetGuideUi("probe_view", none);
+  Token other = GuideTargets::RegisteGetGuideUi("other_probe_view", none);
+  EXPECT_EQ(count("probe_view"), 2);
+  EXPECT_EQ(count("other_probe_view"), 1);
+  first.Reset();
+  EXPECT_EQ(count("probe_view"), 1);
+  second.Reset();
+  EXPECT_FALSE(GuideTargets::Instance().GetRegisteGuideNum().contains("guide : probe_view"));
+  EXPECT_GE(count(std::string(GuideModuleName::MainUIView)), 1);  // The HUD's own.
 }
 
 TEST_F(TutorialTest, WithoutAMaskTheFingerTakesTheTap) {

@@ -82,6 +82,8 @@ void GuideOverlays::ClosePointers() {
 void GuideOverlays::CloseAll() {
   ClosePointers();
   dragui_view.Close();
+  // The plain rule leaves the swipe overlay up when its tutorial ends: a modal screen that only a
+  // swipe upwards, which also mounts the role, would ever take away. Skipping takes it away too.
   gesture_view.Close();
   introduce_view.CloseIntroduce();
   HideSkipButton();
