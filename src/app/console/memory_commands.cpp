@@ -7,6 +7,7 @@
 #include "engine/resources/resource_mgr.h"
 #include "engine/stage/stage.h"
 #include "platform/device_bridge.h"
+#include "player/guide/guide_targets.h"
 
 namespace corvanth {
 namespace {
@@ -45,6 +46,9 @@ void PrintLiveObjects() {
                        Node::LiveCount() + held.pictures + held.animations + held.atlases);
   PrintCensus("listeners", Registration::Kind::kListener);
   PrintCensus("timers", Registration::Kind::kTimer);
+  for (const auto& [key, count] : GuideTargets::Instance().GetRegisteGuideNum()) {
+    ClientCmdCtrl::Print("%s:%d", key, count);
+  }
 }
 
 void PrintTextureSize() {

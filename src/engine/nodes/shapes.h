@@ -26,6 +26,7 @@ class ColorRect : public Node {
 class DrawNode : public Node {
  public:
   void Clear() { figures_.clear(); }
+  bool IsEmpty() const { return figures_.empty(); }
   // The polygon is closed, and must not cross itself.
   void AddPolygon(std::vector<Vec2> points, Color fill, float outline_width = 0,
                   Color outline = kTransparent);

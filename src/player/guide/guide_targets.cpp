@@ -47,7 +47,25 @@ void GuideTarget::Press() const {
 }
 
 Token GuideTargets::RegisteGetGuideUi(std::string_view module_name, Lookup lookup) {
-  return Instance().lookups_.Add(std::string(module_name), std::move(lookup));
+  GuideTargets& targets = Instance();
+  auto added =
+      std::make_shared<Token>(targets.lookups_.Add(std::string(module_name), std::move(lookup)));
+  ++targets.lookup_counts_[std::string(module_name)];
+  return Token::OnEnd([added, key = std::string(module_name)] {
+    added->Reset();
+    GuideTargets* still = TryInstance();
+    if (!still) return;
+    const auto count = still->lookup_counts_.find(key);
+    if (count != still->lookup_counts_.end() && --count->second <= 0) {
+      still->lookup_counts_.erase(count);
+    }
+  });
+}
+
+std::map<std::string, int> GuideTargets::GetRegisteGuideNum() const {
+  std::map<std::string, int> report;
+  for (const auto& [key, count] : lookup_counts_) report["guide : " + key] = count;
+  return report;
 }
 
 std::optional<GuideTarget> GuideTargets::Find(std::string_view module_name,

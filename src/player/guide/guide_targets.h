@@ -50,8 +50,12 @@ class GuideTargets : public Singleton<GuideTargets> {
   // Whether a tutorial is running.
   Seam<bool()> is_guiding{"is_guiding"};
 
+  // For the developer's report: "guide : <module>" and how many lookups answer under it now.
+  std::map<std::string, int> GetRegisteGuideNum() const;
+
  private:
   KeyedLists<std::string, Lookup> lookups_{"lookups"};
+  std::map<std::string, int, std::less<>> lookup_counts_;
 };
 
 // A step that points at a tab of the window: the tab's toggle, or done already when that tab is

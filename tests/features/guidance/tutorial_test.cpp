@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/maths.h"
+#include "engine/nodes/shapes.h"
 #include "engine/stage/stage.h"
 #include "features/guidance/guide/overlays/belle_guidance_view.h"
+#include "features/guidance/guide/overlays/fun_drag_ui_view.h"
 #include "features/guidance/guide/overlays/fun_gesture_view.h"
 #include "features/guidance/guide/overlays/fun_guide_arrow_view.h"
 #include "features/guidance/guide/overlays/fun_guide_modal_view.h"
@@ -12,7 +14,10 @@
 #include "features/guidance/guide/overlays/introduce_view.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/login_event_type.h"
+#include "framework/resources/res_path.h"
+#include "framework/scene_events.h"
 #include "player/guide/guide_targets.h"
 #include "player/role/role_data.h"
 #include "protocol/skill.h"
@@ -76,6 +81,18 @@ class TutorialTest : public SceneTest {
     RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level);
   }
 
+  // Whether the outline closes in on the mask's hole at some frame of the next second.
+  bool OutlinePlays() {
+    bool drawn = false;
+    for (int frame = 0; frame < 60; ++frame) {
+      Wait(1.0 / 60);
+      const auto* outline =
+          dynamic_cast<const DrawNode*>(FindNode("FunGuideModalView/guide_outline"));
+      drawn = drawn || (outline && outline->IsShown() && !outline->IsEmpty());
+    }
+    return drawn;
+  }
+
   void ExpectHudIsBack() {
     Wait(1);
     EXPECT_FALSE(IsGuiding());
@@ -119,6 +136,7 @@ TEST_F(TutorialTest, TheGirlFacesHerTargetAndStaysUntilHerStepIsDone) {
   const Rect target{600, 300, 80, 60};
   view.SetModalEnabled(true);
   view.SetHole(target, [&taps] { ++taps; });
+  int shift = 0;
   // As drawn she looks left, toward a target on her left; anywhere else she is mirrored.
   for (const auto& [direction, is_mirrored] :
        {std::pair{GuideArrowDir::Left, false}, std::pair{GuideArrowDir::UpLeft, false},
@@ -126,8 +144,8 @@ TEST_F(TutorialTest, TheGirlFacesHerTargetAndStaysUntilHerStepIsDone) {
         std::pair{GuideArrowDir::DownRight, true}, std::pair{GuideArrowDir::Down, true},
         std::pair{GuideArrowDir::Up, true}}) {
     SCOPED_TRACE(static_cast<int>(direction));
-    view.SetArrow({}, std::nullopt);
-    view.SetArrow(target, direction);
+    // A point further each time: at one place the arrow would keep its first direction.
+    view.SetArrow({target.x + float(++shift), target.y, target.width, target.height}, direction);
     view.SetBellePos("Look here.");
     EXPECT_TRUE(view.GetNode("layout_belle").IsVisible());
     EXPECT_EQ(view.GetNode("img_belle").FlipX(), is_mirrored);
@@ -168,51 +186,99 @@ TEST_F(TutorialTest, TheSkipButtonStandsClearOfWhatTheStepShows) {
 
 // Each direction stands the arrow on its own side of the target, counted from the target's
 // corner by the arrow's unturned size, and swings it 30 further away.
+// Both arrows stand by the same rules, the girl's with its tail drawn in a little toward her.
 TEST_F(TutorialTest, TheArrowStandsBesideItsTargetByDirectionAndSwingsAwayFromIt) {
-  FunGuideModalView mask;
-  mask.Open();
-  ASSERT_TRUE(mask.IsOpen());
-  const Rect target{400, 300, 100, 60};
-  mask.SetArrow(target, GuideArrowDir::Down);
-  const Node* arrow = FindNode("FunGuideModalView/guide_arrow");
-  ASSERT_NE(arrow, nullptr);
-  const Size size = arrow->ContentSize();
-  const float aw = size.width;
-  const float ah = size.height;
   struct Case {
     GuideArrowDir direction;
     float rotation;
-    Vec2 rest;  // From the target's corner.
+    Vec2 rest;  // From the target's corner, less the picture's half size where it stands aside.
     Vec2 swing;
   };
+  const Rect target{400, 300, 100, 60};
   const float w = target.width;
   const float h = target.height;
-  for (const Case& c : {
-           Case{GuideArrowDir::UpRight, -135, {-aw / 2 - 10, -ah / 2}, {-30, -30}},
-           Case{GuideArrowDir::Right, -90, {-aw / 2 - 10, h / 2}, {-30, 0}},
-           Case{GuideArrowDir::DownRight, -45, {-aw / 2, h + ah / 2}, {-30, 30}},
-           Case{GuideArrowDir::Down, 0, {w / 2, h + ah / 2}, {0, 30}},
-           Case{GuideArrowDir::DownLeft, 45, {w + aw / 2 + 30, h + ah / 2}, {30, 30}},
-           Case{GuideArrowDir::Left, 90, {w + aw / 2 + 30, h / 2}, {30, 0}},
-           Case{GuideArrowDir::UpLeft, 135, {w + aw / 2 + 30, -ah / 2}, {30, -30}},
-           Case{GuideArrowDir::Up, 180, {w / 2, -ah / 2}, {0, -30}},
-       }) {
-    SCOPED_TRACE(static_cast<int>(c.direction));
-    mask.SetArrow({}, std::nullopt);
-    mask.SetArrow(target, c.direction);
-    const Vec2 rest = target.Corner() + c.rest;
-    EXPECT_EQ(arrow->Rotation(), c.rotation);
-    EXPECT_EQ(arrow->Position(), rest);
-    Wait(1);
-    EXPECT_NEAR(arrow->Position().x, rest.x + c.swing.x, 1);
-    EXPECT_NEAR(arrow->Position().y, rest.y + c.swing.y, 1);
+  // By the arrow's half size: -1 left of or below the target, 1 right of or above it.
+  const std::vector<Vec2> aside = {{0, -1}, {-1, -1}, {-1, 0}, {-1, 1},
+                                   {0, 1},  {1, 1},   {1, 0},  {1, -1}};
+  const auto on_target = [&](GuideArrowDir direction) {
+    const Vec2 side = aside[static_cast<size_t>(direction)];
+    return Vec2{side.x < 0 ? 0 : side.x > 0 ? w : w / 2, side.y < 0 ? 0 : side.y > 0 ? h : h / 2};
+  };
+  const std::vector<Case> mask_cases = {
+      {GuideArrowDir::UpRight, -135, {-10, 0}, {-30, -30}},
+      {GuideArrowDir::Right, -90, {-10, 0}, {-30, 0}},
+      {GuideArrowDir::DownRight, -45, {0, 0}, {-30, 30}},
+      {GuideArrowDir::Down, 0, {0, 0}, {0, 30}},
+      {GuideArrowDir::DownLeft, 45, {30, 0}, {30, 30}},
+      {GuideArrowDir::Left, 90, {30, 0}, {30, 0}},
+      {GuideArrowDir::UpLeft, 135, {30, 0}, {30, -30}},
+      {GuideArrowDir::Up, 180, {0, 0}, {0, -30}},
+  };
+  const std::vector<Case> girl_cases = {
+      {GuideArrowDir::UpRight, -135, {30, 50}, {-30, -30}},
+      {GuideArrowDir::Right, -90, {-10, 0}, {-30, 0}},
+      {GuideArrowDir::DownRight, -45, {10, -40}, {-30, 30}},
+      {GuideArrowDir::Down, 0, {0, 0}, {0, 30}},
+      {GuideArrowDir::DownLeft, 45, {-30, -50}, {30, 30}},
+      {GuideArrowDir::Left, 90, {0, 0}, {30, 0}},
+      {GuideArrowDir::UpLeft, 135, {-20, 30}, {30, -30}},
+      {GuideArrowDir::Up, 180, {0, 0}, {0, -30}},
+  };
+  FunGuideModalView mask;
+  BelleGuidanceView girl;
+  for (auto [view, name, cases] :
+       {std::tuple<FunGuideModalView*, const char*, const std::vector<Case>*>{
+            &mask, "FunGuideModalView", &mask_cases},
+        {&girl, "BelleGuidanceView", &girl_cases}}) {
+    SCOPED_TRACE(name);
+    view->Open();
+    ASSERT_TRUE(view->IsOpen());
+    view->SetArrow(target, GuideArrowDir::Down);
+    const Node* arrow = FindNode(std::string(name) + "/guide_arrow");
+    ASSERT_NE(arrow, nullptr);
+    const Vec2 half{arrow->ContentSize().width / 2, arrow->ContentSize().height / 2};
+    for (const Case& c : *cases) {
+      SCOPED_TRACE(static_cast<int>(c.direction));
+      view->ClickAreaHandler();  // Lets the arrow's place go.
+      view->Open();
+      view->SetArrow(target, c.direction);
+      const Vec2 side = aside[static_cast<size_t>(c.direction)];
+      const Vec2 rest = target.Corner() + on_target(c.direction) +
+                        Vec2{side.x * half.x, side.y * half.y} + c.rest;
+      EXPECT_EQ(arrow->Rotation(), c.rotation);
+      EXPECT_EQ(arrow->Position(), rest);
+      Wait(1);
+      EXPECT_NEAR(arrow->Position().x, rest.x + c.swing.x, 1);
+      EXPECT_NEAR(arrow->Position().y, rest.y + c.swing.y, 1);
+    }
+    // At the same place another direction changes nothing, even after the arrow was hidden,
+    // until a completion has let the place go.
+    view->SetArrow(target, GuideArrowDir::Down);
+    EXPECT_EQ(arrow->Rotation(), 180);
+    view->SetArrow(target, std::nullopt);
+    EXPECT_FALSE(arrow->IsVisible());
+    view->SetArrow(target, GuideArrowDir::Down);
+    EXPECT_TRUE(arrow->IsVisible());
+    EXPECT_EQ(arrow->Rotation(), 180);
+    view->ClickAreaHandler();
+    view->Open();
+    view->SetArrow(target, GuideArrowDir::Down);
+    EXPECT_EQ(arrow->Rotation(), 0);
+    view->Close();
   }
-  // At the same place another direction changes nothing, until a completion has let it go.
-  mask.SetArrow(target, GuideArrowDir::Down);
-  EXPECT_EQ(arrow->Rotation(), 180);
-  mask.SetArrow({}, std::nullopt);
-  mask.SetArrow(target, GuideArrowDir::Down);
-  EXPECT_EQ(arrow->Rotation(), 0);
+}
+
+// A step's outline plays when the step is first shown, not each time it is placed again: coming
+// back from a dungeon takes the mask away, and the next check brings it back without one.
+TEST_F(TutorialTest, TheOutlinePlaysOnceForEachStep) {
+  Play("guide 11");
+  EXPECT_TRUE(OutlinePlays());
+  EXPECT_FALSE(OutlinePlays());
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, SceneType::CoinFb,
+                          SceneType::Common);
+  EXPECT_FALSE(IsShown("FunGuideModalView"));
+  EXPECT_FALSE(OutlinePlays());
+  EXPECT_TRUE(IsShown("FunGuideModalView"));
 }
 
 TEST_F(TutorialTest, TheSameHoleKeepsItsFirstCallbackUntilACompletionLetsItGo) {
@@ -368,6 +434,43 @@ TEST_F(TutorialTest, ADragStepDarkensAllButItsHoleAndEndsByItself) {
   Play("wait 3.5");
   EXPECT_TRUE(IsShown("FunDragUiView"));
   ExpectHudIsBack();
+}
+
+// The hand carries the first picture that it is given until the overlay is released.
+TEST_F(TutorialTest, TheDragHandKeepsItsFirstPicture) {
+  FunDragUiView view;
+  view.Open();
+  ASSERT_TRUE(view.IsOpen());
+  const auto* image = dynamic_cast<const Sprite*>(FindNode("FunDragUiView/guide_drag_image"));
+  ASSERT_NE(image, nullptr);
+  view.SetDragImgPath("");
+  EXPECT_EQ(image->PicturePath(), "");
+  view.SetDragImgPath(ResPath::GetGuide("arrow"));
+  view.SetDragImgPath(ResPath::GetGuide("belle_arrow"));
+  view.SetDragImgPath("");
+  EXPECT_EQ(image->PicturePath(), ResPath::GetGuide("arrow"));
+}
+
+// The developer's report counts the lookups under each module while they last.
+TEST_F(TutorialTest, TheLookupsAreCountedByModule) {
+  const auto none = [](std::string_view, const GuideTargets::Params&) {
+    return std::optional<GuideTarget>{};
+  };
+  const auto count = [](const std::string& key) {
+    const std::map<std::string, int> report = GuideTargets::Instance().GetRegisteGuideNum();
+    const auto found = report.find("guide : " + key);
+    return found == report.end() ? 0 : found->second;
+  };
+  Token first = GuideTargets::RegisteGetGuideUi("probe_view", none);
+  Token second = GuideTargets::RegisteGetGuideUi("probe_view", none);
+  Token other = GuideTargets::RegisteGetGuideUi("other_probe_view", none);
+  EXPECT_EQ(count("probe_view"), 2);
+  EXPECT_EQ(count("other_probe_view"), 1);
+  first.Reset();
+  EXPECT_EQ(count("probe_view"), 1);
+  second.Reset();
+  EXPECT_FALSE(GuideTargets::Instance().GetRegisteGuideNum().contains("guide : probe_view"));
+  EXPECT_GE(count(std::string(GuideModuleName::MainUIView)), 1);  // The HUD's own.
 }
 
 TEST_F(TutorialTest, WithoutAMaskTheFingerTakesTheTap) {

@@ -31,14 +31,6 @@ GuideStep FingerStep(float shift = 0) {
   return step;
 }
 
-GuideStep HangupStep() {
-  GuideStep step;
-  step.arrow_dir = "up";
-  step.arrow_tip = Json(Lang("Common", "StartHangup"));
-  step.is_modal = step.is_rect_effect = true;
-  return step;
-}
-
 // The role is known, and no login or loading screen hides it.
 bool IsWorldOnShow() {
   if (!RoleData::Instance().RoleInfoIsOk() || !hud::IsOpen()) return false;
@@ -53,6 +45,9 @@ bool IsWorldOnShow() {
 
 BuiltInGuides::BuiltInGuides(FunctionGuide& engine, GuideOverlays& overlays)
     : engine_(engine), overlays_(overlays) {
+  hangup_step_.arrow_dir = "up";
+  hangup_step_.arrow_tip = Json(Lang("Common", "StartHangup"));
+  hangup_step_.is_modal = hangup_step_.is_rect_effect = true;
   scope_ += Tour::Add(welcome_view_);
   scope_ += Tour::Add(welcome_two_view_);
   scope_ += GuideTargets::RegisteGetGuideUi(
@@ -108,7 +103,7 @@ bool BuiltInGuides::CheckHangupGuide() {
   if (is_hangup_guided_in_cur_fuben_ || RoleData::Level() > kHangupGuideLevelLimit) return false;
   const std::optional<GuideTarget> target = hud::GetGuideHangup();
   const auto mark = [this] { is_hangup_guided_in_cur_fuben_ = true; };
-  if (target) overlays_.UpdateGuideStep(*target, HangupStep(), mark);
+  if (target) overlays_.UpdateGuideStep(*target, hangup_step_, mark);
   return target.has_value();
 }
 

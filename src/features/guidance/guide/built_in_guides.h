@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/guidance/guide/function_guide_table.h"
 #include "features/guidance/guide/welcome/welcome_two_view.h"
 #include "features/guidance/guide/welcome/welcome_view.h"
 
@@ -37,6 +38,8 @@ class BuiltInGuides {
   GuideOverlays& overlays_;
   WelcomeView welcome_view_;
   WelcomeTwoView welcome_two_view_;
+  // One record for every dungeon's pointer at automatic battle, so that its outline plays once.
+  GuideStep hangup_step_;
   Welcome welcome_ = Welcome::kNotYet;
   bool is_hangup_guided_in_cur_fuben_ = false;
   bool is_pointing_ = false;

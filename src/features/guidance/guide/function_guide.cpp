@@ -1,10 +1,13 @@
 #include "features/guidance/guide/function_guide.h"
 
+#include <array>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "base/timers.h"
 #include "features/guidance/guide/built_in_guides.h"
 #include "features/guidance/guide/guide_run.h"
+#include "features/guidance/guide/overlays/guide_art.h"
 #include "features/guidance/guide/overlays/guide_overlays.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "framework/constants/guide_module_name.h"
@@ -72,13 +75,13 @@ void FunctionGuide::Trigger(GuideTriggerType type, int param) {
 
 void FunctionGuide::OnSceneChangeComplete(SceneType old_type, SceneType new_type) {
   if (old_type == SceneType::Common || new_type != SceneType::Common) return;
-  built_in_->ClearFbHangupGuide();
   const GuideRow* row = GetGuideCfgByTrigger(OutFb, static_cast<int>(old_type));
-  if (!row) return;
-  const int task_id = ParseInt(row->with_param).value_or(0);
-  if (row->with_param.empty() || TaskData::Instance().GetTaskIsAccepted(task_id)) {
+  if (row && (row->with_param.empty() ||
+              TaskData::Instance().GetTaskIsAccepted(ParseInt(row->with_param).value_or(0)))) {
     SetCurrentGuideCfg(row);
   }
+  // The pointers go even from a tutorial just begun; the next check puts them back.
+  built_in_->ClearFbHangupGuide();
 }
 
 const GuideRow* FunctionGuide::GetGuideCfgByTrigger(GuideTriggerType type, int param) const {
@@ -109,6 +112,7 @@ bool FunctionGuide::GetIsNeedJumpGuide(const GuideRow& row) const {
 }
 
 void FunctionGuide::StartGuide(const GuideRow& row) {
+  guide_atlas_.Load(std::array{std::string(GuideArt::kAtlas)});
   Scene::Instance().ClearAllOperate();
   Scene::Instance().GetMainRole().ChangeToCommonState();
   hidden_windows_ =
@@ -125,6 +129,7 @@ void FunctionGuide::EndGuide() {
   std::exchange(run_, nullptr)->Stop();
   hidden_windows_.Reset();
   overlays_->CloseAll();
+  guide_atlas_.Release();
 }
 
 void FunctionGuide::StopGuideByModuleName(std::string_view module_name) {

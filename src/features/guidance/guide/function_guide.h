@@ -10,6 +10,7 @@
 #include "features/guidance/item_prompts/item_prompts.h"
 #include "framework/tables/config_manager.h"
 #include "protocol/scene_type.h"
+#include "ui/windows/atlas_set.h"
 
 namespace corvanth {
 
@@ -70,6 +71,8 @@ class FunctionGuide : public Singleton<FunctionGuide> {
   std::unique_ptr<GuideOverlays> overlays_;
   std::unique_ptr<BuiltInGuides> built_in_;
   std::shared_ptr<GuideRun> run_;
+  // Held from a tutorial's start to its end, so that its overlays come and go without reloading.
+  AtlasSet guide_atlas_;
   bool is_new_player_ = false;
   Token hidden_windows_;
   Token periodic_check_;

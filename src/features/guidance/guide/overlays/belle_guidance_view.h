@@ -7,7 +7,8 @@ namespace corvanth {
 // The guide mask, with the guide girl and her words at the arrow's tail.
 class BelleGuidanceView : public FunGuideModalView {
  public:
-  BelleGuidanceView() : FunGuideModalView("layout_belle_guidance", "belle_arrow") {}
+  BelleGuidanceView()
+      : FunGuideModalView("layout_belle_guidance", "belle_arrow", GuideArrowStyle::kGirl) {}
 
   // After SetArrow. She comes with an arrow; a step without one leaves her as she stands, words
   // and all, until the step is done.

@@ -22,7 +22,13 @@ void FunDragUiView::LoadCallBack(int index, int loaded_times) {
   ClickArea().SetVisible(false);
   hand_ = GetRootNode()->Add();
   drag_image_ = hand_->Add<Sprite>();
+  drag_image_->SetName("guide_drag_image");
   GuideArt::AddHand(*hand_, 1).SetPosition(GuideArt::kHandOffset);
+}
+
+void FunDragUiView::SetDragImgPath(std::string_view path) {
+  if (path.empty() || !drag_image_ || !drag_image_->PicturePath().empty()) return;
+  drag_image_->SetPicture(path);
 }
 
 void FunDragUiView::SetDragBetweenUi(const Node& from, const Node& to,

@@ -10,7 +10,9 @@ class FunDragUiView : public FunGuideModalView {
   // `on_time_up` runs a few seconds later, whatever the player does, unless the window has closed.
   void SetDragBetweenUi(const Node& from, const Node& to, std::function<void()> on_time_up);
   // What the hand carries; empty for nothing.
-  void SetDragImgPath(std::string_view path) { drag_image_->SetPicture(path); }
+  // What the hand carries. The first picture stays until the overlay is released; no path changes
+  // nothing.
+  void SetDragImgPath(std::string_view path);
 
  private:
   void LoadCallBack(int index, int loaded_times) override;

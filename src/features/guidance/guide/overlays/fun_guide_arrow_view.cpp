@@ -10,12 +10,9 @@ namespace {
 
 constexpr float kSwing = 30;
 constexpr double kSwingSeconds = 1;
-// Beyond half its width, an arrow left of its target keeps this far off, one right of it more.
-constexpr float kGapLeft = 10;
-constexpr float kGapRight = 30;
 
-// Where the arrow's centre stands across the target, and along it.
-enum class Across { kLeftOf, kLeftFlush, kCentred, kRightOf };
+// Where the arrow's centre stands across the target, and along it, before its nudge.
+enum class Across { kLeftOf, kCentred, kRightOf };
 enum class Along { kBelow, kMiddle, kAbove };
 
 struct ArrowPose {
@@ -24,32 +21,34 @@ struct ArrowPose {
   Across across = Across::kCentred;
   Along along = Along::kMiddle;
   Vec2 side;  // Toward its swing: each part -1, 0 or 1.
+  // Beyond the picture's half size: the mask's arrow keeps 10 off on the left and 30 on the
+  // right; the girl's tucks its tail in toward her.
+  Vec2 mask_nudge;
+  Vec2 girl_nudge;
 };
 
 // In the order of GuideArrowDir.
 constexpr std::array<ArrowPose, 8> kPoses{{
-    {"up", 180, Across::kCentred, Along::kBelow, {0, -1}},
-    {"up_right", -135, Across::kLeftOf, Along::kBelow, {-1, -1}},
-    {"right", -90, Across::kLeftOf, Along::kMiddle, {-1, 0}},
-    {"down_right", -45, Across::kLeftFlush, Along::kAbove, {-1, 1}},
-    {"down", 0, Across::kCentred, Along::kAbove, {0, 1}},
-    {"down_left", 45, Across::kRightOf, Along::kAbove, {1, 1}},
-    {"left", 90, Across::kRightOf, Along::kMiddle, {1, 0}},
-    {"up_left", 135, Across::kRightOf, Along::kBelow, {1, -1}},
+    {"up", 180, Across::kCentred, Along::kBelow, {0, -1}, {0, 0}, {0, 0}},
+    {"up_right", -135, Across::kLeftOf, Along::kBelow, {-1, -1}, {-10, 0}, {30, 50}},
+    {"right", -90, Across::kLeftOf, Along::kMiddle, {-1, 0}, {-10, 0}, {-10, 0}},
+    {"down_right", -45, Across::kLeftOf, Along::kAbove, {-1, 1}, {0, 0}, {10, -40}},
+    {"down", 0, Across::kCentred, Along::kAbove, {0, 1}, {0, 0}, {0, 0}},
+    {"down_left", 45, Across::kRightOf, Along::kAbove, {1, 1}, {30, 0}, {-30, -50}},
+    {"left", 90, Across::kRightOf, Along::kMiddle, {1, 0}, {30, 0}, {0, 0}},
+    {"up_left", 135, Across::kRightOf, Along::kBelow, {1, -1}, {30, 0}, {-20, 30}},
 }};
 
 // From the target's bottom-left corner, by the picture's own, unturned size.
-Vec2 OffsetFromCorner(const ArrowPose& pose, Size target, Size arrow) {
+Vec2 OffsetFromCorner(const ArrowPose& pose, GuideArrowStyle style, Size target, Size arrow) {
   const float x = [&] {
     switch (pose.across) {
       case Across::kLeftOf:
-        return -arrow.width / 2 - kGapLeft;
-      case Across::kLeftFlush:
         return -arrow.width / 2;
       case Across::kCentred:
         return target.width / 2;
       case Across::kRightOf:
-        return target.width + arrow.width / 2 + kGapRight;
+        return target.width + arrow.width / 2;
     }
     return 0.0F;
   }();
@@ -64,7 +63,7 @@ Vec2 OffsetFromCorner(const ArrowPose& pose, Size target, Size arrow) {
     }
     return 0.0F;
   }();
-  return {x, y};
+  return Vec2{x, y} + (style == GuideArrowStyle::kGirl ? pose.girl_nudge : pose.mask_nudge);
 }
 
 }  // namespace
@@ -79,7 +78,8 @@ void FunGuideArrowView::UpdateArrowView(const Rect& target, GuideArrowDir direct
   using namespace actions;
   const ArrowPose& pose = kPoses[static_cast<size_t>(direction)];
   side_ = pose.side;
-  const Vec2 rest = target.Corner() + OffsetFromCorner(pose, target.GetSize(), ContentSize());
+  const Vec2 rest =
+      target.Corner() + OffsetFromCorner(pose, style_, target.GetSize(), ContentSize());
   const Vec2 away = rest + side_ * kSwing;
   const Vec2 half_length = side_.Normalized() * (ContentSize().height / 2);
   tail_ = away + half_length;

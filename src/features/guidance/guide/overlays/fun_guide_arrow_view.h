@@ -13,10 +13,14 @@ enum class GuideArrowDir { Up, UpRight, Right, DownRight, Down, DownLeft, Left, 
 // "up", "down_right" ...
 std::optional<GuideArrowDir> ParseGuideArrowDir(std::string_view name);
 
+// The guide girl's arrow stands a little differently beside its target from the mask's.
+enum class GuideArrowStyle { kMask, kGirl };
+
 // An arrow that swings to and from a target. Its picture points down.
 class FunGuideArrowView : public Sprite {
  public:
-  using Sprite::Sprite;
+  FunGuideArrowView(std::string_view picture, GuideArrowStyle style)
+      : Sprite(picture), style_(style) {}
 
   // The target is in the parent's space.
   void UpdateArrowView(const Rect& target, GuideArrowDir direction);
@@ -28,6 +32,7 @@ class FunGuideArrowView : public Sprite {
   Vec2 Tip() const { return tip_; }
 
  private:
+  GuideArrowStyle style_;
   Vec2 side_;
   Vec2 tail_;
   Vec2 tip_;

@@ -22,10 +22,12 @@ constexpr float kArrowSway = 12;  // How far the arrow's bobbing takes it.
 
 }  // namespace
 
-FunGuideModalView::FunGuideModalView(std::string record, std::string arrow_picture)
+FunGuideModalView::FunGuideModalView(std::string record, std::string arrow_picture,
+                                     GuideArrowStyle arrow_style)
     : ScreenView(GuideArt::kLayouts, std::move(record),
                  GuideArt::OverlaySettings({.can_penetrate = true})),
-      arrow_picture_(std::move(arrow_picture)) {}
+      arrow_picture_(std::move(arrow_picture)),
+      arrow_style_(arrow_style) {}
 
 void FunGuideModalView::LoadCallBack(int, int) {
   shade_ = GetRootNode()->AddChild(std::make_unique<Node>(), kBehindLayout);
@@ -37,10 +39,12 @@ void FunGuideModalView::LoadCallBack(int, int) {
     tiles_.push_back(tile);
   }
   outline_ = shade_->Add<DrawNode>();
+  outline_->SetName("guide_outline");
   click_area_ = shade_->Add();
   click_area_->SetName("guide_hole");
   click_area_->SetOnClick([this] { ClickAreaHandler(); });
-  arrow_ = GetRootNode()->Add<FunGuideArrowView>(ResPath::GetGuide(arrow_picture_));
+  shown_step_ = nullptr;
+  arrow_ = GetRootNode()->Add<FunGuideArrowView>(ResPath::GetGuide(arrow_picture_), arrow_style_);
   arrow_->SetName("guide_arrow");
   arrow_->SetVisible(false);
 }
@@ -48,7 +52,9 @@ void FunGuideModalView::LoadCallBack(int, int) {
 void FunGuideModalView::CloseCallBack(CloseReason) {
   StopPlayEffect();
   SetModalEnabled(false);
-  SetArrow({}, std::nullopt);
+  arrow_->SetVisible(false);
+  arrow_->StopAllActions();
+  arrow_placement_.reset();
   hole_ = {};
   is_whole_screen_ = false;
   on_click_ = {};
@@ -79,11 +85,9 @@ void FunGuideModalView::SetHole(const Rect& hole, std::function<void()> on_click
 
 void FunGuideModalView::SetArrow(const Rect& target, std::optional<GuideArrowDir> direction) {
   arrow_->SetVisible(direction.has_value());
-  if (!direction) {
-    arrow_->StopAllActions();
-    return arrow_placement_.reset();
-  }
-  // Placed once for a rectangle: another direction at the same place leaves the arrow as it is.
+  if (!direction) return;
+  // Placed once for a rectangle: another direction at the same place leaves the arrow as it is,
+  // even when it was hidden in between. Only a completion, or a close, lets the place go.
   if (std::exchange(arrow_placement_, target) != target)
     arrow_->UpdateArrowView(target, *direction);
 }

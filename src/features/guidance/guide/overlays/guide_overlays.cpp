@@ -52,14 +52,17 @@ void GuideOverlays::UpdateGuideStep(const GuideTarget& target, const GuideStep& 
 }
 
 void GuideOverlays::ShowMask(FunGuideModalView& mask, const GuideStep& step, bool is_whole_screen) {
-  const bool is_new = !mask.IsOpen();
-  if (is_new) mask.Open();
+  if (!mask.IsOpen()) mask.Open();
   const Rect hole = ScreenRectOf(*target_.node);
   mask.SetModalEnabled(step.is_modal);
   mask.SetHole(
       hole, [this] { fun_guide_view_.ClickHandler(); }, is_whole_screen);
   mask.SetArrow(hole, step.HasArrow() ? ParseGuideArrowDir(step.arrow_dir) : std::nullopt);
-  if (is_new && step.is_modal && !is_whole_screen) mask.StartPlayEffect();
+  if (!step.is_modal) return;
+  // The outline comes once a step, however often the step is placed again; the girl's comes only
+  // where the hole alone completes the step.
+  if (mask.GetGuideStepCfg() != &step && !is_whole_screen) mask.StartPlayEffect();
+  mask.SetGuideStepCfg(&step);
 }
 
 void GuideOverlays::ClickGuideAreaHandler() {
@@ -79,6 +82,8 @@ void GuideOverlays::ClosePointers() {
 void GuideOverlays::CloseAll() {
   ClosePointers();
   dragui_view.Close();
+  // The plain rule leaves the swipe overlay up when its tutorial ends: a modal screen that only a
+  // swipe upwards, which also mounts the role, would ever take away. Skipping takes it away too.
   gesture_view.Close();
   introduce_view.CloseIntroduce();
   HideSkipButton();
