@@ -433,6 +433,35 @@ class BossData : public Singleton<BossData> {
 
   // ---- Utilities ----
   static BossMapImage GetMapImage(int map_id, int logic_x, int logic_y, double scale = 1);
+  // Comparisons for std::sort over records, by member. KeyDownSort: ascending by the first key,
+  // ties ascending by the second.
+  template <typename Record, typename A, typename B>
+  static auto KeyDownSort(A Record::*key1, B Record::*key2) {
+    return [=](const Record& a, const Record& b) {
+      if (a.*key1 != b.*key1) return a.*key1 < b.*key1;
+      return a.*key2 < b.*key2;
+    };
+  }
+  // With one key, descending by it.
+  template <typename Record, typename A>
+  static auto CanKillKeySort(A Record::*key1) {
+    return [=](const Record& a, const Record& b) { return a.*key1 > b.*key1; };
+  }
+  // With two, ascending by the first, ties descending by the second.
+  template <typename Record, typename A, typename B>
+  static auto CanKillKeySort(A Record::*key1, B Record::*key2) {
+    return [=](const Record& a, const Record& b) {
+      if (a.*key1 != b.*key1) return a.*key1 < b.*key1;
+      return a.*key2 > b.*key2;
+    };
+  }
+  // Ascending by each key in turn; the third only parts rows equal on the first two.
+  template <typename Record, typename A, typename B, typename C>
+  static auto CommonSorters(A Record::*key1, B Record::*key2, C Record::*key3) {
+    return [=](const Record& a, const Record& b) {
+      return std::tie(a.*key1, a.*key2, a.*key3) < std::tie(b.*key1, b.*key2, b.*key3);
+    };
+  }
   void RecordBossCaveReqType(int type) { cave_req_types_.push_back(type); }
   std::optional<int> PopBossCaveRecordReqType();
 

@@ -81,15 +81,14 @@ TEST_F(CallBossTest, TheDaysCallsDecideTheColourAndWhetherTheHornIsBlown) {
   }
 }
 
-TEST_F(CallBossTest, AHornThatIsNotInTheBagIsAskedForAtMinusOneAndThePopupStays) {
+TEST_F(CallBossTest, AHornThatIsNotInTheBagIsNamedMissingAndNothingIsSent) {
   Deal({});
   CallsUsed(0);
   OpenWith(kHorn);
   Sent().Clear();
   Tap("BossCallView/btn_call");
-  ASSERT_EQ(Sent().Count<CSUseItem>(), 1) << "the server decides";
-  EXPECT_EQ(Sent().Last<CSUseItem>()->index, -1);
-  EXPECT_EQ(Sent().Last<CSUseItem>()->num, 1);
+  EXPECT_EQ(Sent().Count<CSUseItem>(), 0);
+  EXPECT_TRUE(Shows(Lang("CallBoss", "NoCallItem")));
   EXPECT_TRUE(IsShown("BossCallView"));
 }
 

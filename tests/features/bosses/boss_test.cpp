@@ -1,9 +1,12 @@
 #include "protocol/boss.h"
 
+#include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "engine/nodes/sprite.h"
 #include "features/bosses/boss_ctrl.h"
+#include "features/bosses/boss_data.h"
 #include "features/bosses/lobby/boss_view_index.h"
 #include "features/events/icon_hall/act_hall_ctrl.h"
 #include "features/hud/hud.h"
@@ -158,6 +161,31 @@ TEST_F(BossModelTest, TheMapCutOutStopsAtTheLowerLeftCorner) {
   EXPECT_EQ(corner.map_list.front(), std::make_pair(0, 0));
   // A scale of 0 is read as 1, not divided by.
   EXPECT_EQ(BossData::GetMapImage(0, 1, 1, 0).map_list, corner.map_list);
+}
+
+TEST(BossSorterTest, EachSorterOrdersByItsKeysAndDirections) {
+  struct Rec {
+    int a = 0;
+    int b = 0;
+    int c = 0;
+  };
+  const std::vector<Rec> rows = {{2, 1, 0}, {1, 1, 0}, {1, 2, 1}, {1, 2, 0}};
+  const auto order = [&](auto less) {
+    std::vector<Rec> sorted = rows;
+    std::stable_sort(sorted.begin(), sorted.end(), less);
+    std::vector<std::tuple<int, int, int>> keys;
+    for (const Rec& r : sorted) keys.emplace_back(r.a, r.b, r.c);
+    return keys;
+  };
+  using K = std::vector<std::tuple<int, int, int>>;
+  EXPECT_EQ(order(BossData::KeyDownSort(&Rec::a, &Rec::b)),
+            (K{{1, 1, 0}, {1, 2, 1}, {1, 2, 0}, {2, 1, 0}}));
+  EXPECT_EQ(order(BossData::CanKillKeySort(&Rec::a)),
+            (K{{2, 1, 0}, {1, 1, 0}, {1, 2, 1}, {1, 2, 0}}));
+  EXPECT_EQ(order(BossData::CanKillKeySort(&Rec::a, &Rec::b)),
+            (K{{1, 2, 1}, {1, 2, 0}, {1, 1, 0}, {2, 1, 0}}));
+  EXPECT_EQ(order(BossData::CommonSorters(&Rec::a, &Rec::b, &Rec::c)),
+            (K{{1, 1, 0}, {1, 2, 0}, {1, 2, 1}, {2, 1, 0}}));
 }
 
 TEST_F(BossModelTest, CrossServerFollowWordsAreReadOnlyAsFarAsTheyCame) {

@@ -112,11 +112,16 @@ std::optional<bool> BossCallView::CallBoss(int mode) {
     SysMsgCtrl::ErrorRemind(Lang("CallBoss", "EnoughTimesToCall"));
     return std::nullopt;
   }
-  // Without the horn in the bag the request still goes out, as -1, and the server says why it
-  // is refused; the popup stays for another try.
+  // Without the horn in the bag the older rule still sent the use request, with the bag index
+  // -1, for the server to refuse. A request naming no bag slot is never valid: the player is told
+  // instead, nothing is sent, and the popup stays for another try.
   const int index = ItemData::Instance().GetItemIndex(call_item_);
+  if (index < 0) {
+    SysMsgCtrl::ErrorRemind(Lang("CallBoss", "NoCallItem"));
+    return std::nullopt;
+  }
   BagCtrl::Instance().SendUseItem(index, 1);
-  if (index >= 0) Close();
+  Close();
   return std::nullopt;
 }
 

@@ -91,6 +91,14 @@ class Boss : public Feature {
     SeedDropHistory();
   }
 
+  // The VIP grounds' records of every layer come unasked as the role comes in; the client asks
+  // only for single layers after that.
+  void OnEnter(Player& player) override {
+    player.Send(SCVipBossAllInfo{
+        .layer_count = kVipLayers,
+        .all_boss_list = LayersOf(player, Sheets().vipBoss_boss_info, kVipLayers)});
+  }
+
   void OnTick(double) override {
     for (auto& [boss_id, life] : lives_) Advance(boss_id, life);
     for (Player* player : server_.Players()) DriveOutIfAngry(*player);
