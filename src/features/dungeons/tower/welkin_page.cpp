@@ -76,6 +76,8 @@ void WelkinPage::ShowNextRune() {
   const RuneFetchRow* step = data_.GetConfigByStep();
   if (step == nullptr) {
     Button("btn_change").SetEnabled(false);
+    // Before the tower's record the pass level is -1; the line names floor 0 rather than a
+    // floor below the first.
     Text("lbl_Tips1").Set(Lang("FuBenPanel", "TXGTongGuan", std::max(data_.GetPassLevel(), 0)));
     return;
   }
