@@ -9,6 +9,7 @@
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/guide_flag.h"
+#include "features/guidance/guide/function_guide.h"
 #include "framework/constants/fun_name.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
@@ -29,6 +30,7 @@
 #include "ui/controls/number_bar.h"
 #include "ui/lists/list_core.h"
 #include "ui/windows/tabbed_view.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
@@ -319,6 +321,33 @@ TEST_F(DungeonHallTest, TheHallReopensOnTheTabShownLastAndLightsTheCopperDot) {
   SetLevel(150);
   PushCopper(1, {3, 3, 0, 0, 0});
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::fb_copper), 0) << "below the first layer";
+}
+
+// A tutorial of the hall ends when the player closes the hall, but goes on into the dungeon when
+// entering it closes every window.
+TEST_F(DungeonHallTest, ClosingTheHallEndsItsTutorialButClosingEveryWindowKeepsIt) {
+  static const GuideRow kHallGuide{
+      .id = 990,
+      .guide_main_module = std::string(GuideModuleName::FuBenPanel),
+      .step_list = {GuideStep{.module_name = std::string(GuideModuleName::FuBenPanel),
+                              .ui_name = "btn_copper_enter_tb"}}};
+  FunctionGuide& guide = FunctionGuide::Instance();
+  for (const bool by_player : {false, true}) {
+    // A tutorial starts with the windows closed, and leads into the hall.
+    guide.SetCurrentGuideCfg(&kHallGuide);
+    ASSERT_TRUE(guide.GetIsGuideing());
+    OpenCopperTab();
+    ASSERT_TRUE(IsShown("FuBenPanelView"));
+    if (by_player) {
+      Tap("FuBenPanelView/btn_close_window");
+    } else {
+      ViewManager::Instance().CloseAllView();
+    }
+    Wait(0.2);
+    ASSERT_FALSE(IsShown("FuBenPanelView"));
+    EXPECT_EQ(guide.GetIsGuideing(), !by_player) << (by_player ? "closed by the player" : "all");
+    guide.SetCurrentGuideCfg(nullptr);
+  }
 }
 
 TEST_F(DungeonHallTest, TheTowerTutorialWritesItsFlagOnlyOnceTheChallengeButtonExists) {

@@ -200,6 +200,30 @@ TEST_F(GodTowerTabTest, BuildingTheTabAsksForTheRecordAndTheDotWaitsForTheOpenin
   EXPECT_EQ(remind.GetRemidNum(RemindId::fb_zhushenta), 0) << "below the opening level";
 }
 
+// The gate floor is the tower's own row, and a floor that names few fields takes the rest from
+// the floors' defaults.
+TEST_F(GodTowerTabTest, TheGateFloorAndTheFloorDefaultsShipAsTheTowerHasThem) {
+  const std::vector<KillGodFbTable::Level>& floors = Model().GetZhuShenTaTotalMonsterData();
+  ASSERT_EQ(floors.size(), 50U);
+  const KillGodFbTable::Level& gate = floors.front();
+  EXPECT_EQ(gate.level, 0);
+  EXPECT_EQ(gate.res_id, 1000);
+  EXPECT_EQ(gate.boss_id_1, 11644);
+  EXPECT_EQ(gate.com_monster_id, 11594);
+  EXPECT_EQ((std::pair{gate.monster_id, gate.monster_count}), std::pair(11694, 6));
+  std::vector<std::pair<int, int64_t>> shown;
+  for (const ItemDataWrapper& item : gate.show_list) shown.emplace_back(item.item_id, item.num);
+  EXPECT_EQ(shown,
+            (std::vector<std::pair<int, int64_t>>{{kSpiritItem, 1000}, {22735, 1}, {90601, 1}}));
+  // Floor 2 names neither its scale, its boss count, its scene nor its hidden reward.
+  const KillGodFbTable::Level& second = floors[1];
+  EXPECT_DOUBLE_EQ(second.monster_scale, 0.7);
+  EXPECT_EQ(second.boss_count, 1);
+  EXPECT_EQ(second.scene_id, 6142);
+  ASSERT_EQ(second.reward_item.size(), 1U);
+  EXPECT_EQ(second.reward_item.front().item_id, 22735);
+}
+
 // ---- Against the practice server
 
 using GodTowerRunsTest = PracticeTest;

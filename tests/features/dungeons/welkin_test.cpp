@@ -126,7 +126,7 @@ TEST_F(WelkinTest, OnlyTheNextTerraceOrTheFirstFromTheStartPointCanBeChosen) {
 }
 
 // A group begins below the climb: down and to the right of the top terrace's corner, 284 across
-// for each 678 down, and still on the stage.
+// for each 678 down, and still on the stage, in front of the arrows.
 TEST_F(WelkinTest, AtAGroupsStartTheFigureStandsBelowTheTopTerrace) {
   OpenTowerAt(3);
   const Node* stage = FindNode("welkin_shilian");
@@ -143,6 +143,9 @@ TEST_F(WelkinTest, AtAGroupsStartTheFigureStandsBelowTheTopTerrace) {
   EXPECT_GT(across, 0);
   EXPECT_NEAR(across / down, 284.0 / 678.0, 0.01);
   EXPECT_TRUE(stage->LocalBounds().Contains(figure->Position()));
+  const Node* arrow = FindNode("welkin_shilian/img_guide");
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_GT(figure->ZOrder(), arrow->ZOrder()) << "the figure walks in front of the arrows";
 }
 
 TEST_F(WelkinTest, AWalkIgnoresTapsAndAClosedHallEntersNothing) {

@@ -1,5 +1,8 @@
 #include "features/dungeons/hall/fu_ben_panel_view.h"
 
+#include <string>
+#include <vector>
+
 #include "base/format.h"
 #include "features/dungeons/hall/copper_page.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
@@ -28,6 +31,12 @@ constexpr int kTowerGuideStep = 1;
 constexpr int kPetGuideTask = 1490;
 constexpr int kPetGuideStep = 3;
 
+// The hall's pictures: its own, and those its tabs borrow from the boss, guild, tower and rune
+// windows.
+const std::vector<std::string> kHallAtlases = {
+    "res/xui/fubenpanel.png", "res/xui/boss.png",     "res/xui/guild.png",  "res/xui/welkin.png",
+    "res/xui/fuwen.png",      "res/xui/boss_two.png", "res/xui/mainui.png", "res/xui/fuben.png"};
+
 std::string HallGroupLabel(int index) {
   return LangAt("FuBenPanel", "TabGrop", index / kTabsPerGroup);
 }
@@ -51,6 +60,7 @@ TabSpec FuBenPanelTab(int index, PageFactory page, std::vector<LayoutEntry> layo
 FuBenPanelView::FuBenPanelView(FuBenPanelData& data)
     : TabbedView({.view_name = std::string(GuideModuleName::FuBenPanel),
                   .title = Lang("FuBenPanel", "Title"),
+                  .texture_path_list = kHallAtlases,
                   .def_index = FUBEN_TAB_TYPE::TXG},
                  {FuBenPanelTab(FUBEN_TAB_TYPE::TB, PageOf<CopperPage>(std::ref(data)),
                                 {{"fubenpanel_cfg", "layout_copper"}}, RemindId::fb_copper)}),

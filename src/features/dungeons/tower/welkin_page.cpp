@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kTerraceScale = 0.9f;
 constexpr float kFigureScale = 0.9f;
+// The figure walks in front of the arrows that point at the next terrace.
+constexpr int kFigureAboveGuides = 200;
 // Where the figure stands on a terrace, from the terrace's centre.
 constexpr Vec2 kOnTerrace{0, -14};
 // A group's start point, from the top terrace's lower-left corner: down and to the right, below
@@ -52,7 +54,7 @@ void WelkinPage::LoadCallBack() {
   RoleDisplay& figure = stage.Add<RoleDisplay>();
   figure.SetIsShowBigDispaly(false);
   figure.SetScale(kFigureScale);
-  figure.SetZOrder(kTerraces + 1);
+  figure.SetZOrder(GetNode("img_guide").ZOrder() + kFigureAboveGuides);
   figure.SetPosition(TerraceTop(1));
   role_display_ = figure;
   ShowDisPlay();
@@ -76,6 +78,8 @@ void WelkinPage::ShowNextRune() {
   const RuneFetchRow* step = data_.GetConfigByStep();
   if (step == nullptr) {
     Button("btn_change").SetEnabled(false);
+    // Before the tower's record the pass level is -1; the line names floor 0 rather than a
+    // floor below the first.
     Text("lbl_Tips1").Set(Lang("FuBenPanel", "TXGTongGuan", std::max(data_.GetPassLevel(), 0)));
     return;
   }
