@@ -5,11 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/shapes.h"
 #include "engine/nodes/sprite.h"
 #include "engine/stage/stage.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/controls/label_atlas_image.h"
@@ -376,6 +378,35 @@ TEST_F(ControlsTest, ADropGoesToTheFirstMadeOfOverlappingTargetsAndTellsAShortDr
   Drag({140, 140}, {700, 140});
   EXPECT_THAT(TakeCalls(), ElementsAre(" long")) << "put back at once, with no fly-back";
   EXPECT_TRUE(item.Parent() == belt.Parent() && item.Position() == Vec2(100, 100));
+}
+
+TEST_F(ControlsTest, EffectBuildersPlaceScaleAndEndTheirAnimations) {
+  Node& button = Put<Node>(Rect{100, 100, 336, 60});
+  const AnimateSprite& glow = RenderUnit::CreateButtonEffect(button);
+  EXPECT_EQ(glow.Scale(), Vec2(2, 1)) << "drawn for a button of 168 by 60";
+  EXPECT_EQ(glow.Position(), Vec2(168, 30));
+  EXPECT_EQ(glow.Path(), ResPath::GetEffectAnimPath(3042));
+  const AnimateSprite& placed =
+      RenderUnit::CreateEffect(3005, button, {.position = Vec2(12, 8), .z_order = 7});
+  EXPECT_EQ(placed.Position(), Vec2(12, 8));
+  EXPECT_EQ(placed.ZOrder(), 7);
+
+  // Nine loops end; ten, like none, go on for ever. The end's callback waits for the next frame.
+  auto nine = RenderUnit::CreateAnimSprite(ResPath::GetEffectAnimPath(3005),
+                                           {.frame_interval = 0.05, .loops = 9}, Note("stopped"));
+  auto ten = RenderUnit::CreateAnimSprite(ResPath::GetEffectAnimPath(3005),
+                                          {.frame_interval = 0.05, .loops = 10});
+  auto& shown_nine = button.AddChild(std::move(nine));
+  auto& shown_ten = button.AddChild(std::move(ten));
+  RenderUnit::SetAnimateCallback(shown_nine, Note("next frame"));
+  for (int frame = 0; frame < 6000 && shown_nine.IsPlaying(); ++frame) Step();
+  EXPECT_FALSE(shown_nine.IsPlaying());
+  EXPECT_THAT(TakeCalls(), ElementsAre("stopped"));
+  Step();
+  EXPECT_THAT(TakeCalls(), ElementsAre("next frame"));
+  Wait(30);
+  EXPECT_TRUE(shown_ten.IsPlaying());
+  EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
 TEST(RenderUnit, TilesAndWorldPixelsConvertByFlooring) {

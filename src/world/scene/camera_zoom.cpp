@@ -14,7 +14,7 @@ void CameraZoom::SetSceneCameraScaleTo(double scale, double seconds) {
   // Asking for the present scale calls off a zoom under way instead of leaving it to run: a zoom
   // out called back before its first step (a jump that ends at once) would leave the camera out.
   is_running_ = camera_end_scale_ != start_scale_;
-  if (is_running_) DebugLog("Scene zooms: %g %g", seconds, scale);
+  if (is_running_) DebugLog("Scene zooms to: %g %g", seconds, scale);
 }
 
 void CameraZoom::RecoveryCameraScale() {

@@ -13,6 +13,8 @@ constexpr double kHiddenPlaySeconds = 0.5;
 constexpr float kFarthestY = 1e8;  // Keeps z-orders and their offsets inside an int.
 
 // The mount and the like have nodes of their own, so that other objects can sort between them.
+// The selection ring has one too, just behind the mount's: on the body's node, where the ring
+// layer would otherwise sit, it would be drawn over the mount that the object stands on.
 int NodeKey(int group, int layer) {
   if (group != GRQ_SCENE_OBJ) return group;
   switch (layer) {
@@ -246,6 +248,8 @@ void DrawObj::SetVisible(bool visible) {
       Play(entry);
     } else if (entry.node && NodeKey(entry.group, entry.layer) == GRQ_SCENE_OBJ) {
       entry.node->RemoveFromParent();
+      // A finite animation cut off here would never report its end, and whoever waits for it
+      // (an attack, a death) would wait for ever; it ends as one asked for while hidden does.
       const bool is_awaited = entry.options.report || IsMain(entry.group, entry.layer);
       if (is_awaited && entry.options.loops < kFewLoops) ReportStopLater();
     }

@@ -44,12 +44,17 @@ Node& UnderTheMap() { return World().RenderGroup(GRQ_TERRAIN - 1); }
 
 Vec2 MiddleOf(const SceneConfig& config) { return Size(config.width, config.height).Center(); }
 
-// The fade's last step may pass 1 a little; the channels stay in range.
-Color Mix(Color from, Color to, double progress) {
-  const auto channel = [&](uint8_t a, uint8_t b) {
-    return static_cast<uint8_t>(std::clamp(RoundToInt(a + (b - a) * progress), 0, 255));
+ColorRatio Mix(const ColorRatio& from, const ColorRatio& to, double progress) {
+  const auto channel = [&](double a, double b) { return a + (b - a) * progress; };
+  return {channel(from.x, to.x), channel(from.y, to.y), channel(from.z, to.z)};
+}
+
+// The fade's last step may pass the next colour a little; the channels stay in range.
+Color TintOf(const ColorRatio& ratio) {
+  const auto channel = [](double value) {
+    return static_cast<uint8_t>(std::clamp(RoundToInt(value * 255), 0, 255));
   };
-  return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)};
+  return {channel(ratio.x), channel(ratio.y), channel(ratio.z)};
 }
 
 }  // namespace
@@ -84,8 +89,8 @@ void SceneBackdrop::SafeCheckRollScene(int scene_id) {
   if (const RollSceneRow* row = Find(constants->RollSceneList, scene_id)) {
     Roll(row->res_id, {1, 0});
     const double now = Status::NowTime();
-    color_cycle_ = ColorCycle{.colors = row->colors, .last_change_time = now};
-    roll_images_->SetTint(row->colors[0]);
+    color_cycle_ = ColorCycle{.colors = row->Colors(), .last_change_time = now};
+    roll_images_->SetTint(TintOf(color_cycle_->colors[0]));
   } else if (const int* background_id = Find(constants->UpDownRollSceneList, scene_id)) {
     const std::optional<int> day = PlaceSeams::Instance().dungeon_day();
     Roll(day ? kFirstDailyBackground +
@@ -125,8 +130,8 @@ void SceneBackdrop::UpdateSceneColor(double now) {
   // Cut to hundredths, so the fade moves in visible steps.
   const double progress =
       std::floor((now - cycle.last_change_time) / kCrossFadeSeconds * 100) / 100;
-  const Color from = cycle.colors[(cycle.index + count - 1) % count];
-  roll_images_->SetTint(Mix(from, cycle.colors[cycle.index], progress));
+  const ColorRatio& from = cycle.colors[(cycle.index + count - 1) % count];
+  roll_images_->SetTint(TintOf(Mix(from, cycle.colors[cycle.index], progress)));
   if (now - cycle.last_change_time > kCrossFadeSeconds) cycle.fading = false;
 }
 

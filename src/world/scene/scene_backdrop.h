@@ -8,6 +8,7 @@
 #include "base/geometry.h"
 #include "base/handle.h"
 #include "base/token.h"
+#include "world/scene/scene_constants.h"
 
 namespace corvanth {
 
@@ -32,7 +33,7 @@ class SceneBackdrop {
  private:
   // The cycle holds each colour for a while, then cross-fades to the next in small steps.
   struct ColorCycle {
-    std::array<Color, 3> colors;
+    std::array<ColorRatio, 3> colors;
     size_t index = 0;
     double last_change_time = 0;
     double last_step_time = 0;

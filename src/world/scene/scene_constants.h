@@ -11,11 +11,23 @@
 
 namespace corvanth {
 
+// What each colour channel of a picture is multiplied by: 1 leaves it as drawn.
+struct ColorRatio {
+  double x = 1;
+  double y = 1;
+  double z = 1;
+  FIELDS(x, y, z)
+};
+
 // A background that scrolls sideways, tinted by three colours in turn.
 struct RollSceneRow {
   int res_id = 0;
-  std::array<Color, 3> colors;
-  FIELDS(res_id, colors)
+  ColorRatio vec3_1;
+  ColorRatio vec3_2;
+  ColorRatio vec3_3;
+  FIELDS(res_id, vec3_1, vec3_2, vec3_3)
+
+  std::array<ColorRatio, 3> Colors() const { return {vec3_1, vec3_2, vec3_3}; }
 };
 
 // Where flights into a boss's scene land.

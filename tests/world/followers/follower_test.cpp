@@ -6,6 +6,7 @@
 #include "support/scene_fixture.h"
 #include "ui/render_unit.h"
 #include "world/actors/actor_services.h"
+#include "world/actors/character/flight.h"
 #include "world/followers/multi_mount_obj.h"
 #include "world/followers/shen_jiang_obj.h"
 #include "world/followers/soul_boy_obj.h"
@@ -165,6 +166,19 @@ TEST_F(FollowerTest, ASoulBoyOnAFlyingSwordAndHisSwordKeepTheStandingRolesPace) 
   boy.RefreshAnimation();
   EXPECT_DOUBLE_EQ(Layer(boy, InnerLayerType::Main)->FrameInterval(), FrameTime::RoleStand);
   EXPECT_DOUBLE_EQ(Layer(boy, InnerLayerType::Mount)->FrameInterval(), FrameTime::Move);
+}
+
+TEST_F(FollowerTest, APetAndASpiritTakeOffAndLandWithTheirOwnersFlight) {
+  Push(OwnerOfAll(2, kMeadow));
+  Role& owner = *GetScene().GetRoleByObjId(2);
+  const std::vector<Character*> fliers{&owner, owner.GetPetObj(), owner.GetJingLingObj()};
+  ASSERT_THAT(fliers, testing::Not(testing::Contains(nullptr)));
+  Push(SCObjMoveMode{.obj_id = 2, .move_mode = MOVE_MODE::MOVE_MODE_FLY});
+  Wait(COMMON_CONSTS::FLYING_UP_USE_TIME + 0.1);
+  for (const Character* flier : fliers) EXPECT_TRUE(flier->GetIsFlying());
+  Push(SCObjMoveMode{.obj_id = 2, .move_mode = MOVE_MODE::MOVE_MODE_NORMAL});
+  Wait(COMMON_CONSTS::FLYING_DOWN_USE_TIME + 0.1);
+  for (const Character* flier : fliers) EXPECT_FALSE(flier->GetIsFlying());
 }
 
 TEST_F(FollowerTest, AnIdlePetKeepsVisitingAllCornersButACartOrAPinnedOneStays) {

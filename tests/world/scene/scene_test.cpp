@@ -238,6 +238,17 @@ TEST_F(SceneTest, ALostEchoDoesNotPinTheMeasuredDelay) {
   EXPECT_NEAR(GameNet::Instance().GetDelayTime(), 0.2, 0.05);
 }
 
+TEST_F(SceneTest, TheServerPutsTheRoleBackWhereItStandsAndFadesItIn) {
+  EnterScene();
+  GetDriver().Tap(ScreenPointOf(Near(6, 0)));
+  Push(SCResetPost{.pos_x = kMeadow.x + 14, .pos_y = kMeadow.y});
+  EXPECT_EQ(Hero().GetLogicPos(), Near(14, 0));
+  EXPECT_LT(Hero().GetModel().GetOpacity(), 64) << "the fade-in has only begun";
+  Wait(1.1);
+  EXPECT_EQ(Hero().GetLogicPos(), Near(14, 0)) << "the walk that was under way is forgotten";
+  EXPECT_EQ(Hero().GetModel().GetOpacity(), 255);
+}
+
 TEST_F(SceneTest, TapsWalkButHoldsSwipesAndBlocksDoNot) {
   EnterScene();
   std::vector<int> swipes;
@@ -500,7 +511,9 @@ TEST_F(SceneTest, TheSkyPavilionSwaysUntilTheNextScene) {
 TEST_F(SceneTest, ARollingBackgroundReplacesTheFarOneAndCyclesItsColours) {
   WriteContent("scripts/config/auto/scene_constants.json", R"({
       "MapBackgroupSceneList": {"101": 501, "102": 501},
-      "RollSceneList": {"102": {"res_id": 502, "colors": ["#ff0000", "#00ff00", "#0000ff"]}}})");
+      "RollSceneList": {"102": {"res_id": 502, "vec3_1": {"x": 1, "y": 0, "z": 0},
+                                 "vec3_2": {"x": 0, "y": 1, "z": 0},
+                                 "vec3_3": {"x": 0, "y": 0, "z": 1}}}})");
   StartClient();
   EnterScene();
   EXPECT_FALSE(IsShown("far_background"));
