@@ -260,6 +260,21 @@ TEST_F(DungeonRunsTest, APetLevelIsWonWhenItsLastWaveFallsAndThenPutsThePlayerOu
   EXPECT_FALSE(IsShown("FuBenLoseView"));
 }
 
+// The item dungeon's tower is held wave by wave: each wave fills the energy of the skill bar, the
+// refresh button brings the next at once, and the warden's fall ends the run in its result.
+TEST_F(DungeonRunsTest, TheItemDungeonsTowerIsHeldWaveByWaveUntilItsWardenFalls) {
+  Play("enter veteran");
+  dungeon::SendEnterDailyFb(2, 0);
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::TowerDefend); }, 10));
+  Play("until DungeonTowerDown/label_down_percent 0/100");
+  Play("until FuBenTaskFollow/line_1 Wave: 1/ 5");
+  Play("wait 21\nuntil DungeonTowerDown/label_down_percent 25/100");
+  Play("tap FuBenTaskFollow/btn_1\nuntil DungeonTowerDown/label_down_percent 50/100");
+  Play("until FuBenTaskFollow/line_1 Wave: 3/ 5");
+  Play("/gm towerclear:\nuntil FuBenStarView/img_title");
+  EXPECT_TRUE(IsShown("FuBenStarView/rich_tips_1"));
+}
+
 TEST_F(DungeonRunsTest, AnInspirationTakesItsPriceInCoinOrGold) {
   Play("enter veteran");
   const RoleInfo before = RoleData::Instance().GetRoleInfo();

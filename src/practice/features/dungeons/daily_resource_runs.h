@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+
 #include "practice/feature.h"
+#include "practice/features/dungeons/guardian_runs.h"
 #include "protocol/daily_fb.h"
 #include "protocol/fuben.h"
 
@@ -18,8 +22,23 @@ class DailyResourceRuns {
   // A new day starts every count afresh.
   void StartDay(Player& player);
 
+  // The item dungeon is played: its tower is held against waves until its warden falls.
+  void Tick();
+  // Brings the item dungeon's next wave at once; the last one waits for nothing.
+  void NextWave(Player& player);
+  void OnKill(Player& player, int monster_id) { guardians_.OnKill(player, monster_id); }
+  void Leave(Player& player) { guardians_.Leave(player); }
+  void Forget(Player& player);
+  // Ends the item dungeon's run as won, as if its warden fell.
+  void Win(Player& player) { guardians_.Win(player); }
+
  private:
+  // Whether the entry counts: the item dungeon counts only once its run has started.
+  bool StartRun(Player& player, int kind);
+
   Server& server_;
+  GuardianRuns guardians_{server_};
+  std::map<Player*, SCTowerDefendInfo> towers_;
 };
 
 }  // namespace corvanth::practice
