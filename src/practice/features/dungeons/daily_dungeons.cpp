@@ -78,8 +78,8 @@ class Daily : public Feature {
       chal_runs_.OnKill(player, kill.monster_id);
       resource_.OnKill(player, kill.monster_id);
     });
-    // Fells the warden of the item dungeon where the player holds the tower.
-    OnGm("towerclear", [this](Player& player, const GmArguments&) { resource_.Win(player); });
+    // Fells the guardian of the resource dungeon that the player fights.
+    OnGm("resourceclear", [this](Player& player, const GmArguments&) { resource_.Win(player); });
     // Wins the challenge layer or wushuang floor that the player fights, as if its guardian fell.
     OnGm("chalclear", [this](Player& player, const GmArguments&) { chal_runs_.Win(player); });
   }

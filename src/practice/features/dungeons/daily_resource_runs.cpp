@@ -8,6 +8,7 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/vip_rights.h"
 #include "practice/features/inventory/bag.h"
+#include "protocol/scene_type.h"
 #include "protocol/vip.h"
 
 namespace corvanth::practice {
@@ -47,6 +48,20 @@ constexpr int kEnergyPerWave = 25;
 constexpr int kFullEnergy = 100;
 constexpr int64_t kTowerHp = 50000;
 constexpr int64_t kHpLostPerWave = 6000;
+
+// The experience trial and the coin vault are fields of their own where the waves come every
+// twenty seconds until the guardian falls: the trial counts its monsters slain and the vault its
+// waves, each gaining its currency as they go.
+constexpr int kExpKind = 0;
+constexpr int kCoinKind = 1;
+using FieldKind = DailyResourceRuns::FieldKind;
+constexpr FieldKind kTrial{3202, SceneType::ExpFb, 2101};
+constexpr FieldKind kVault{3203, SceneType::CoinFb, 2102};
+constexpr int kTrialMonsters = 20;
+constexpr int kSlainPerWave = 5;
+constexpr int64_t kExpPerWave = 45000;
+constexpr int kVaultWaves = 5;
+constexpr int64_t kCoinPerWave = 6000;
 
 DailyFbProgress& ProgressOf(ResourceState& state, int kind) {
   const auto it = std::ranges::find(state.fb_list, kind, &DailyFbProgress::dailyfb_type);
@@ -116,10 +131,6 @@ void DailyResourceRuns::Enter(Player& player, const CSEnterFB& request) {
 }
 
 bool DailyResourceRuns::StartRun(Player& player, int kind) {
-  if (kind != kItemKind) {
-    player.Notify("The dungeon's guardians are not awake yet; your entry is counted for today.");
-    return true;
-  }
   const std::vector<DailyFbRow>& dungeons = server_.Table<DailyFbConfigTable>().dailyfb;
   const auto row = std::ranges::find(dungeons, kind, &DailyFbRow::dailyfb_type);
   std::vector<ItemDataWrapper> drops;
@@ -129,6 +140,56 @@ bool DailyResourceRuns::StartRun(Player& player, int kind) {
       if (item > 0) drops.push_back({.item_id = item, .num = 1, .is_bind = 1});
     }
   }
+  if (kind == kItemKind) return StartTower(player, drops);
+  if (kind == kExpKind) return StartField(player, kTrial, drops);
+  if (kind == kCoinKind) return StartField(player, kVault, drops);
+  player.Notify("The dungeon's guardians are not awake yet; your entry is counted for today.");
+  return true;
+}
+
+bool DailyResourceRuns::StartField(Player& player, const FieldKind& kind,
+                                   const std::vector<ItemDataWrapper>& drops) {
+  const bool started = guardians_.Start(player,
+                                        {.scene_id = kind.scene_id,
+                                         .monster_id = kind.guardian,
+                                         .spot = kWardenTile,
+                                         .seconds = kRunSeconds},
+                                        [this, drops](Player& who, bool passed, int seconds) {
+                                          FieldRun& run = fields_[&who];
+                                          run.next_wave = 0;
+                                          SCFBSceneLogicInfo& info = run.info;
+                                          info.is_finish = 1;
+                                          info.is_pass = passed ? 1 : 0;
+                                          info.pass_time_s = seconds;
+                                          info.param2 = 0;
+                                          // What the waves gathered is paid once, with the win.
+                                          if (passed) {
+                                            info.kill_boss_num = info.total_boss_num;
+                                            info.kill_allmonster_num = info.total_allmonster_num;
+                                            Roles& roles = server_.Use<Roles>();
+                                            if (info.coin > 0)
+                                              roles.Give(who, Money::kBindCoin, info.coin);
+                                            if (info.exp > 0) roles.AddExp(who, info.exp);
+                                            server_.Use<Bag>().GiveOrKeep(who, drops);
+                                          }
+                                          who.Send(info);
+                                        });
+  if (!started) return false;
+  const bool vault = kind.scene_type == SceneType::CoinFb;
+  FieldRun& run =
+      fields_[&player] = {.info = {.time_out_stamp = guardians_.TimeOut(player),
+                                   .scene_type = static_cast<int>(kind.scene_type),
+                                   .total_boss_num = 1,
+                                   .total_allmonster_num = vault ? 0 : kTrialMonsters,
+                                   .param1 = vault ? 1 : 0,
+                                   .param2 = vault ? static_cast<int>(kWaveSeconds) : 0},
+                          .next_wave = static_cast<int64_t>(server_.Now()) + kWaveSeconds};
+  player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_DAILY_FB});
+  player.Send(run.info);
+  return true;
+}
+
+bool DailyResourceRuns::StartTower(Player& player, const std::vector<ItemDataWrapper>& drops) {
   const bool started = guardians_.Start(player,
                                         {.scene_id = kCavernScene,
                                          .monster_id = kCavernWarden,
@@ -174,6 +235,26 @@ void DailyResourceRuns::Tick() {
     tower.next_wave_refresh_time = tower.curr_wave < kLastWave ? now + kWaveSeconds : 0;
     player->Send(tower);
   }
+  for (auto& [player, run] : fields_) {
+    if (run.next_wave == 0 || now < run.next_wave) continue;
+    AdvanceField(run, now);
+    player->Send(run.info);
+  }
+}
+
+void DailyResourceRuns::AdvanceField(FieldRun& run, int64_t now) {
+  SCFBSceneLogicInfo& info = run.info;
+  if (info.scene_type == static_cast<int>(SceneType::CoinFb)) {
+    info.coin += kCoinPerWave;
+    ++info.param1;
+    const bool last = info.param1 >= kVaultWaves;
+    info.param2 = last ? 0 : static_cast<int>(kWaveSeconds);
+    run.next_wave = last ? 0 : now + kWaveSeconds;
+    return;
+  }
+  info.exp += kExpPerWave;
+  info.kill_allmonster_num = std::min(info.kill_allmonster_num + kSlainPerWave, kTrialMonsters);
+  run.next_wave = info.kill_allmonster_num < kTrialMonsters ? now + kWaveSeconds : 0;
 }
 
 void DailyResourceRuns::NextWave(Player& player) {
@@ -186,6 +267,7 @@ void DailyResourceRuns::NextWave(Player& player) {
 void DailyResourceRuns::Forget(Player& player) {
   guardians_.Forget(player);
   towers_.erase(&player);
+  fields_.erase(&player);
 }
 
 }  // namespace corvanth::practice
