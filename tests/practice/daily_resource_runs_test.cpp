@@ -8,30 +8,30 @@ namespace {
 
 using DailyResourceRunsTest = PracticeTest;
 
-// The item dungeon of dailyfbconfig_auto: one free entry a day, and the veteran's VIP level
+// The moonlit court of dailyfbconfig_auto: one free entry a day, and the veteran's VIP level
 // allows two bought ones.
-constexpr int kItemDungeon = 2;
+constexpr int kCourtDungeon = 3;
 constexpr int kVeteranBuys = 2;
 
-const DailyFbProgress* ItemDay() {
-  return DailyCtrl::Instance().Data().GetDailyFbProgress(kItemDungeon);
+const DailyFbProgress* CourtDay() {
+  return DailyCtrl::Instance().Data().GetDailyFbProgress(kCourtDungeon);
 }
 
 TEST_F(DailyResourceRunsTest, FreeEntriesRunOutAndBoughtOnesStopAtTheVipAllowance) {
   Play("enter veteran");
-  ASSERT_TRUE(WaitFor([] { return ItemDay() != nullptr; }, 10));
-  EXPECT_EQ(ItemDay()->free_times, 0);
-  dungeon::SendEnterDailyFb(kItemDungeon);
-  ASSERT_TRUE(WaitFor([] { return ItemDay()->free_times == 1; }, 5));
+  ASSERT_TRUE(WaitFor([] { return CourtDay() != nullptr; }, 10));
+  EXPECT_EQ(CourtDay()->free_times, 0);
+  dungeon::SendEnterDailyFb(kCourtDungeon);
+  ASSERT_TRUE(WaitFor([] { return CourtDay()->free_times == 1; }, 5));
   // None is free now: a second free entry changes nothing.
-  dungeon::SendEnterDailyFb(kItemDungeon);
+  dungeon::SendEnterDailyFb(kCourtDungeon);
   Wait(1);
-  EXPECT_EQ(ItemDay()->free_times, 1);
+  EXPECT_EQ(CourtDay()->free_times, 1);
 
-  for (int buy = 0; buy <= kVeteranBuys; ++buy) dungeon::SendEnterDailyFb(kItemDungeon, 1);
-  ASSERT_TRUE(WaitFor([] { return ItemDay()->buy_times == kVeteranBuys; }, 5));
+  for (int buy = 0; buy <= kVeteranBuys; ++buy) dungeon::SendEnterDailyFb(kCourtDungeon, 1);
+  ASSERT_TRUE(WaitFor([] { return CourtDay()->buy_times == kVeteranBuys; }, 5));
   Wait(1);
-  EXPECT_EQ(ItemDay()->buy_times, kVeteranBuys);
+  EXPECT_EQ(CourtDay()->buy_times, kVeteranBuys);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/runtime/dungeon_api.h"
@@ -258,6 +259,49 @@ TEST_F(DungeonRunsTest, APetLevelIsWonWhenItsLastWaveFallsAndThenPutsThePlayerOu
   EXPECT_EQ(PetRun()->is_pass, 1);
   EXPECT_TRUE(FuBenPanelCtrl::Instance().Data().GetPetFBReward().has_value());
   EXPECT_FALSE(IsShown("FuBenLoseView"));
+}
+
+// The item dungeon's tower is held wave by wave: each wave fills the energy of the skill bar, the
+// refresh button brings the next at once, and the warden's fall ends the run in its result.
+TEST_F(DungeonRunsTest, TheItemDungeonsTowerIsHeldWaveByWaveUntilItsWardenFalls) {
+  Play("enter veteran");
+  dungeon::SendEnterDailyFb(2, 0);
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::TowerDefend); }, 10));
+  Play("until DungeonTowerDown/label_down_percent 0/100");
+  Play("until FuBenTaskFollow/line_1 Wave: 1/ 5");
+  Play("wait 21\nuntil DungeonTowerDown/label_down_percent 25/100");
+  Play("tap FuBenTaskFollow/btn_1\nuntil DungeonTowerDown/label_down_percent 50/100");
+  Play("until FuBenTaskFollow/line_1 Wave: 3/ 5");
+  Play("/gm resourceclear:\nuntil FuBenStarView/img_title");
+  EXPECT_TRUE(IsShown("FuBenStarView/rich_tips_1"));
+}
+
+// The experience trial counts down its monsters and the coin vault its waves, a wave every twenty
+// seconds, and the guardian's fall ends each in the star panel with what was gained.
+TEST_F(DungeonRunsTest, TheTrialAndTheVaultCountTheirWavesUntilTheirGuardianFalls) {
+  struct Case {
+    int kind;
+    int buy;  // The veteran has used the trial's free entries today.
+    SceneType type;
+    const char* first;
+    const char* after_a_wave;
+  };
+  Play("enter veteran");
+  for (const Case c : {Case{0, 1, SceneType::ExpFb, "Monsters left: 20", "Monsters left: 15"},
+                       Case{1, 0, SceneType::CoinFb, "Wave: 1", "Wave: 2"}}) {
+    dungeon::SendEnterDailyFb(c.kind, c.buy);
+    ASSERT_TRUE(WaitFor([&c] { return InScene(c.type); }, 10)) << c.kind;
+    Play(Format("until FuBenTaskFollow/line_1 %s", c.first));
+    Play(Format("wait 21\nuntil FuBenTaskFollow/line_1 %s", c.after_a_wave));
+    const int64_t bind_coin = RoleData::Instance().GetRoleInfo().bind_coin;
+    Play("/gm resourceclear:\nuntil FuBenStarView/img_title");
+    EXPECT_EQ(dungeon::Records().GetFbSceneLogicInfo().is_pass, 1) << c.kind;
+    // The vault pays what its first wave gathered, once, with the win.
+    EXPECT_EQ(RoleData::Instance().GetRoleInfo().bind_coin - bind_coin,
+              c.type == SceneType::CoinFb ? 6000 : 0)
+        << c.kind;
+    Play("tap FuBenStarView\ngone FuBenStarView\nuntil lbl_map_name Willowmere");
+  }
 }
 
 TEST_F(DungeonRunsTest, AnInspirationTakesItsPriceInCoinOrGold) {

@@ -266,6 +266,25 @@ TEST_F(RuntimeOfType, TheRunInForceIsTheTeamsOwnInTheTeamScenes) {
   }
 }
 
+// The HUD's way out asks the question its scene set, and the plain one elsewhere.
+TEST_F(RuntimeOfType, TheLeaveButtonAsksTheQuestionOfItsScene) {
+  EnterSceneOfType(SceneType::SuoYaoTa);
+  HudLink::Instance().set_dungeon_icons("btn_outfb");
+  Tap("btn_outfb");
+  EXPECT_TRUE(Shows("Leave now? Your score so far is kept, but you cannot come back in."));
+  dungeon::CloseLevelFBPanel();
+  EXPECT_FALSE(IsShown("Alert"));
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 0);
+
+  EnterScene();
+  EnterSceneOfType(SceneType::INFINITEHELL_FB);
+  HudLink::Instance().set_dungeon_icons("btn_outfb");
+  Tap("btn_outfb");
+  EXPECT_TRUE(Shows("Leave the dungeon? The run will end."));
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+}
+
 // A dungeon's exit door asks once to leave, however long the role stands in its reach.
 TEST_F(RuntimeOfType, AnExitDoorAsksToLeaveOnceOnComingWithinReach) {
   EnterSceneOfType(SceneType::INFINITEHELL_FB, kMeadow,

@@ -472,6 +472,28 @@ TEST_F(TowerDefenceHallTest, TheSweepsGoldFollowsItsBossesAndNoEntryNorBuyRefuse
   EXPECT_FALSE(IsShown("TaFangBuyView")) << "VIP 0 buys no entry";
 }
 
+// The win panel's again offers entries only with exactly none left: a count below none, as the
+// server may tally it, still sends the sweep.
+TEST_F(TowerDefenceHallTest, AgainAfterASweepBuysOnlyWithExactlyNoEntryLeft) {
+  Push(SCVipInfo{.vip_level = 6});
+  struct Case {
+    int entered;
+    bool sweeps;
+  };
+  for (const Case c : {Case{0, true}, Case{2, true}, Case{1, false}}) {
+    Counts(c.entered, 0);
+    Push(SCFBDropInfo{.fb_type = FBCT_TAFANG, .is_sweep = 1});
+    Wait(0.3);
+    const int sweeps = Sent().Count<CSAutoFB>();
+    Tap("FuBenCommonWinView/btn_again");
+    Wait(0.3);
+    EXPECT_EQ(Sent().Count<CSAutoFB>() - sweeps, c.sweeps ? 1 : 0) << c.entered;
+    EXPECT_EQ(IsShown("TaFangBuyView"), !c.sweeps) << c.entered;
+    ViewManager::Instance().CloseAndDestoryNowAllView();
+    Wait(0.3);
+  }
+}
+
 TEST_F(TowerDefenceHallTest, TheTabsAndTheBuyDialogsLinesStandAtTheirSizes) {
   Push(SCVipInfo{.vip_level = 6});
   Counts(0, 0);

@@ -136,6 +136,10 @@ void ClearFbSceneLogicInfo();
 void SetLevaeFbContent(const std::string& text);
 // Asks whether to leave, and leaves on yes.
 void OnLeaveFBHandler();
+// The HUD's leave button: the confirm with the question its scene set.
+void AskToLeave();
+// Closes the leave confirm when it is open.
+void CloseLevelFBPanel();
 
 // ---- The run's records, read-only, and the choice that other kinds make in them.
 const FuBenData& Records();

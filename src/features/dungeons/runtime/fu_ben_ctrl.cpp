@@ -175,6 +175,11 @@ FuBenCtrl::FuBenCtrl() : parts_(std::make_unique<Parts>()) {
     dungeon::SendLeaveFB();
     if (TaskGuide* guide = TaskGuide::TryInstance()) guide->SuspendXinshou(kSuspendNewbieSeconds);
   });
+  // The HUD's way out asks the question of the scene the player stands in.
+  scope_ += Hud::OverrideIcon({.name = MainuiIconName::OutFb,
+                               .area = HudIconArea::kDungeon,
+                               .order = 0,
+                               .on_click = &dungeon::AskToLeave});
   RegisterProtocol(&FuBenCtrl::OnSceneFbTimeOut);
   RegisterProtocol(&FuBenCtrl::OnFbCanEnterResult);
   RegisterProtocol(&FuBenCtrl::OnFbSceneLogicInfo);
@@ -454,6 +459,21 @@ void OnLeaveFBHandler() {
     SetLevaeFbContent(Lang("Dungeon", in_team ? "LevelFBHasTeam" : "ConfirmLevelFB"));
     p.level_fb_alert->SetLableString(p.level_fb_text);
     p.level_fb_alert->Open();
+  });
+}
+
+// A scene that set a question of its own asks it; anywhere else the question minds the party.
+void AskToLeave() {
+  WithParts([](Parts& p) {
+    if (p.level_fb_text == Lang("Dungeon", "ConfirmLevelFB")) return OnLeaveFBHandler();
+    p.level_fb_alert->SetLableString(p.level_fb_text);
+    p.level_fb_alert->Open();
+  });
+}
+
+void CloseLevelFBPanel() {
+  WithParts([](Parts& p) {
+    if (p.level_fb_alert->IsOpen()) p.level_fb_alert->Close();
   });
 }
 

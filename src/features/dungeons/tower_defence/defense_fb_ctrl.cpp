@@ -137,7 +137,7 @@ void DefenseFbCtrl::PlugIntoRuntime() {
             if (swept()) redraw.sweep_cost = {other.sweep_item_id, other.sweep_item_num};
             return redraw;
           },
-      .again = [this] { SweepOrBuy(); }};
+      .again = [this] { SweepAgain(); }};
   scope_ += dungeon::RegisterCommonWinRule(SceneType::DefenseFb, std::move(rule));
 }
 
@@ -289,9 +289,15 @@ bool DefenseFbCtrl::CheckTaFangCount() const {
   return RoleData::Level() >= data_.GetDefenseTowerOtherCfg().enter_level && EntriesLeft() > 0;
 }
 
+void DefenseFbCtrl::SweepOrBuy() { SweepOrBuyFirst(EntriesLeft() <= 0); }
+
+// A count taken below none, as the server may tally, still asks for the sweep and leaves the
+// answer to the server; only a count of exactly none offers entries.
+void DefenseFbCtrl::SweepAgain() { SweepOrBuyFirst(EntriesLeft() == 0); }
+
 // With no entry left the player buys one first, while the VIP level allows.
-void DefenseFbCtrl::SweepOrBuy() {
-  if (EntriesLeft() <= 0) {
+void DefenseFbCtrl::SweepOrBuyFirst(bool none_left) {
+  if (none_left) {
     if (BuysLeft() > 0) return OpenTaFangBuy();
     return SysMsgCtrl::ErrorRemind(Lang("DefenseFb", "LeftSweepTimes"));
   }

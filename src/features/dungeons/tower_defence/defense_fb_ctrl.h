@@ -64,8 +64,10 @@ class DefenseFbCtrl : public BaseController, public Singleton<DefenseFbCtrl> {
   // The VIP right of bought entries, and a VIP level's daily allowance of them.
   static const VipRightRow& GetVipBuyTfCountCfg();
   static int BuyAllowance(int vip_level);
-  // Sweeps once, or offers entries first: the sweep dialog's OK and the win panel's again.
+  // Sweeps once, or offers entries first: the sweep dialog's OK, with no entry left.
   void SweepOrBuy();
+  // The win panel's again: the same, but it offers entries only with exactly none left.
+  void SweepAgain();
 
   // The soul stones of the run that the win panel shows, as the run left them.
   void SetWonStones(int64_t stones) { won_stones_ = stones; }
@@ -76,6 +78,7 @@ class DefenseFbCtrl : public BaseController, public Singleton<DefenseFbCtrl> {
   void OnBuildTowerFBSceneLogicInfo(const SCBuildTowerFBSceneLogicInfo& message);
 
  private:
+  void SweepOrBuyFirst(bool none_left);
   void PlugIntoRuntime();
   void PlugIntoHall();
   void RegisterTour();

@@ -18,6 +18,7 @@
 #include "practice/features/inventory/bag.h"
 #include "protocol/daily_fb.h"
 #include "protocol/fuben.h"
+#include "protocol/many_tower.h"
 #include "protocol/scene_exit.h"
 #include "protocol/scene_type.h"
 #include "protocol/vip.h"
@@ -56,6 +57,7 @@ class Daily : public Feature {
     On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
       if (request.fb_type == FBCT_DAILY_FB) resource_.Enter(player, request);
     });
+    On<CSTeamTowerDefendNextWave>([this](Player& player) { resource_.NextWave(player); });
     On(&Daily::OnEquip);
     On(&Daily::OnWelfare);
     On(&Daily::OnChallenge);
@@ -66,13 +68,18 @@ class Daily : public Feature {
     On<CSLeaveFB>([this](Player& player) {
       boss_runs_.Leave(player);
       chal_runs_.Leave(player);
+      resource_.Leave(player);
     });
     // Fells the warden of the equipment chapter or high challenge level where the player stands.
     PlugInWeaponRuns();
     OnGm("dailyclear",
          [this](Player& player, const GmArguments&) { boss_runs_.FellWarden(player); });
-    scope_ += Use<Combat>().monster_killed.Connect(
-        [this](Player& player, MonsterKill kill) { chal_runs_.OnKill(player, kill.monster_id); });
+    scope_ += Use<Combat>().monster_killed.Connect([this](Player& player, MonsterKill kill) {
+      chal_runs_.OnKill(player, kill.monster_id);
+      resource_.OnKill(player, kill.monster_id);
+    });
+    // Fells the guardian of the resource dungeon that the player fights.
+    OnGm("resourceclear", [this](Player& player, const GmArguments&) { resource_.Win(player); });
     // Wins the challenge layer or wushuang floor that the player fights, as if its guardian fell.
     OnGm("chalclear", [this](Player& player, const GmArguments&) { chal_runs_.Win(player); });
   }
@@ -81,11 +88,13 @@ class Daily : public Feature {
     boss_runs_.Forget(player);
     weapon_runs_.Forget(player);
     chal_runs_.Forget(player);
+    resource_.Forget(player);
   }
   void OnTick(double) override {
     boss_runs_.Tick();
     weapon_runs_.Tick();
     chal_runs_.Tick();
+    resource_.Tick();
   }
 
   void OnEnter(Player& player) override {
