@@ -12,6 +12,7 @@
 #include "features/growth/bagua/bagua_hunt_page.h"
 #include "features/growth/bagua/bagua_view.h"
 #include "features/growth/bagua/gua_qian_specific_attr_view.h"
+#include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
@@ -21,6 +22,7 @@
 #include "protocol/role.h"
 #include "support/hall_page_fixture.h"
 #include "support/item_fixture.h"
+#include "support/node_looks.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -378,6 +380,13 @@ TEST_F(BaguaTest, TheExchangeDropsAChosenPieceWhoseCellChangedAndShowsTheChance)
   Wait(0.2);
   BaguaExchangeDetailView& detail = Ctrl().GetExchangeDetailView();
   EXPECT_EQ(detail.ListedPieces().size(), 3U);
+  // Each empty give cell names the quality it takes, in that quality's tip colour.
+  const auto give_cell = [](int slot) { return Format("BaguaExchangeDetailView/ph_cell%d", slot); };
+  for (int slot = 1; slot <= BaguaExchangeDetailView::kGiveSlots; ++slot) {
+    ASSERT_TRUE(FindNode(give_cell(slot)));
+    EXPECT_EQ(looks::ColorOfWords(*FindNode(give_cell(slot)), "Purple"), ITEM_TIP_COLOR[3]);
+    EXPECT_THAT(TextOf(give_cell(slot)), testing::HasSubstr("Purple")) << slot;
+  }
   // A tap on the list's first piece opens the choose pop-up, whose button gives it a slot.
   const auto choose_first = [this] {
     Tap("BaguaExchangeDetailView/ph_gua_repertory_0");
@@ -389,6 +398,8 @@ TEST_F(BaguaTest, TheExchangeDropsAChosenPieceWhoseCellChangedAndShowsTheChance)
   choose_first();
   choose_first();
   EXPECT_EQ(TextOf("BaguaExchangeDetailView/lbl_gailv"), "66%");
+  EXPECT_THAT(TextOf(give_cell(1)), testing::Not(testing::HasSubstr("Purple")));
+  EXPECT_THAT(TextOf(give_cell(3)), testing::HasSubstr("Purple"));
   EXPECT_EQ(detail.ListedPieces().size(), 1U);
   EXPECT_FALSE(
       dynamic_cast<PushButton*>(FindNode("BaguaExchangeDetailView/btn_duihuan"))->IsEnabled());

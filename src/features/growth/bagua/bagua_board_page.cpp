@@ -127,6 +127,7 @@ void BaguaBoardPage::LoadCallBack() {
   attrs_ = Place<AttrList>("ph_attr_list");
   tree_cap_ = Place<NumberBar>("ph_power", ResPath::GetCommon("num_107_"));
   tree_cap_->SetSpace(kPowerSpace);
+  tree_cap_->SetNumRoll(true);
   tree_cap_->SetNumber(0);
   OnClick("btn_left", [this] { TurnBy(-1); });
   OnClick("btn_right", [this] { TurnBy(1); });

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "framework/resources/res_path.h"
+#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -14,6 +16,8 @@ constexpr float kStarScale = 0.3F;
 constexpr float kStarGap = 14;
 constexpr float kStarsY = 12;
 constexpr int kStarsZ = 50;
+constexpr int kDescZ = 40;
+constexpr float kDescFont = 18;
 
 }  // namespace
 
@@ -48,6 +52,20 @@ void BaguaCell::CreateChild() {
     stars_[star]->SetZOrder(kStarsZ);
     stars_[star]->SetVisible(false);
   }
+  TextStyle style = Theme::Font("outlined");
+  style.size = kDescFont;
+  desc_label_ = Add<Label>("", style);
+  desc_label_->SetAlign(HAlign::kCenter);
+  desc_label_->SetBox({BaseCell::SIZE, BaseCell::SIZE}, Label::Overflow::kWrap);
+  desc_label_->SetFrame({Vec2{}, {BaseCell::SIZE, BaseCell::SIZE}});
+  desc_label_->SetZOrder(kDescZ);
+  desc_label_->SetVisible(false);
+}
+
+void BaguaCell::SetDescText(std::string text, Color color) {
+  desc_ = std::move(text);
+  desc_color_ = color;
+  Flush();
 }
 
 void BaguaCell::SetCellBg(std::string path) {
@@ -59,6 +77,8 @@ void BaguaCell::OnFlush() {
   const bool empty = !HasData() || GetData().item_id == 0;
   cell_->SetData(empty ? ItemDataWrapper{}
                        : ItemDataWrapper{.item_id = GetData().item_id, .num = 1});
+  desc_label_->SetVisible(empty && !desc_.empty());
+  if (empty && !desc_.empty()) desc_label_->Set(desc_, desc_color_);
   if (empty) {
     cell_->SetCellBg(background_);
     for (const Handle<Sprite>& star : stars_) star->SetVisible(false);

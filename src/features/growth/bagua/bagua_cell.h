@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "base/color.h"
 #include "base/handle.h"
 #include "features/growth/bagua/bagua_data.h"
 #include "ui/lists/base_render.h"
@@ -10,6 +11,7 @@
 namespace corvanth {
 
 class BaseCell;
+class Label;
 class Sprite;
 
 // A trigram piece in its frame: its item, its quality and up to five stars for its effect level.
@@ -33,6 +35,8 @@ class BaguaCell : public BaseRender<BaguaPiece> {
   int ShownStars() const;
   // What an empty cell, or a piece without a quality, stands on.
   void SetCellBg(std::string path);
+  // Words that an empty cell shows, such as the quality of the piece that belongs there.
+  void SetDescText(std::string text, Color color);
 
  protected:
   void CreateChild() override;
@@ -41,6 +45,9 @@ class BaguaCell : public BaseRender<BaguaPiece> {
  private:
   Handle<BaseCell> cell_;
   std::string background_;
+  std::string desc_;
+  Color desc_color_;
+  Handle<Label> desc_label_;
   std::array<Handle<Sprite>, kMostStars> stars_;
 };
 

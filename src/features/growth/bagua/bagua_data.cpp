@@ -76,6 +76,7 @@ std::optional<int> BaguaData::SetBagSingleInfo(const SCBaguaSystemBagGridInfo& i
     WarningLog("[BaguaData] bag cell %d is outside the bag", grid.index);
     return std::nullopt;
   }
+  single_index_ = grid.index;
   std::optional<BaguaPiece> piece = MakePiece(grid.v_item_id, grid.effect_type, grid.effect_level);
   if (!piece) {
     bag_.erase(grid.index);

@@ -91,6 +91,8 @@ class BaguaData : public Singleton<BaguaData> {
   // The result's pieces that have a row, in message order.
   std::vector<BaguaPiece> GetXunGuaRewardInfo() const;
   BaguaRewardKind GetBagXunGuaType() const;
+  // The bag cell that the last single-cell message named; -1 before any.
+  int GetSingleIndex() const { return single_index_; }
 
   std::vector<BaguaPiece> GetItemInSlot(int slot) const;
   std::vector<BaguaPiece> GetItemsByQuality(int quality) const;
@@ -153,6 +155,7 @@ class BaguaData : public Singleton<BaguaData> {
   std::optional<BaguaExchangeState> exchange_;
   int xungua_type_ = 0;
   std::vector<BaguaRewardEntry> xungua_info_;
+  int single_index_ = -1;
   std::optional<int> specific_board_;
   bool skips_deduce_effect_ = false;
   Table<BaguaTable> table_;

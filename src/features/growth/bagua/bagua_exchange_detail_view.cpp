@@ -65,8 +65,11 @@ void BaguaExchangeDetailView::OnFlush(const FlushRequests&, int) {
   const int need = NeedNum();
   for (int slot = 1; slot < kGiveSlots; ++slot) Show(GiveCell(slot), need == kGiveSlots);
   const int quality = exchange_data_->row.need_quality;
-  Text("lbl_need_quality").Set(LangAt(kModule, "Quality", quality));
-  Text("lbl_need_quality").SetColor(ITEM_TIP_COLOR[quality + 1]);
+  const std::string quality_name = LangAt(kModule, "Quality", quality);
+  const Color quality_color = ITEM_TIP_COLOR[quality + 1];
+  Text("lbl_need_quality").Set(quality_name);
+  Text("lbl_need_quality").SetColor(quality_color);
+  for (const Handle<BaguaCell>& cell : give_cells_) cell->SetDescText(quality_name, quality_color);
   DropStaleChoices();
   RebuildList();
   FlushSlot();

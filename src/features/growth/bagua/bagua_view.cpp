@@ -39,9 +39,11 @@ std::vector<TabSpec> OwnTabs(BaguaData& data) {
 BaguaView::BaguaView(BaguaData& data)
     : TabbedView({.view_name = std::string(GuideModuleName::BaGua),
                   .title = Lang(kModule, "Title"),
-                  // The classics' cultivation tab draws from the last two.
-                  .texture_path_list = {"res/xui/bagua.png", "res/xui/magicbook.png",
-                                        "res/xui/midian.png"},
+                  // The atlases of every tab the window hosts, its own and the plugged-in ones.
+                  .texture_path_list = {"res/xui/bagua.png", "res/xui/symbol_ghost.png",
+                                        "res/xui/magicbook.png", "res/xui/midian.png",
+                                        "res/xui/tianxiang.png", "res/xui/daojianshenyu.png",
+                                        "res/xui/daojianshenyu_card.png"},
                   .def_index = GUAPAN},
                  OwnTabs(data)),
       data_(data) {}
