@@ -65,6 +65,25 @@ TEST_F(ZhuXieFollowTest, TappingTheFirstRowKeepsTappingWhateverComesFirst) {
   EXPECT_EQ(ZhuXieFollow::AutoAcceptTaskIndex, 2);
 }
 
+// A target the player picked is kept when it is what the task asks for, monster or gather alike,
+// even with another of its kind nearer; any other target gives way to the nearest one.
+TEST_F(ZhuXieFollowTest, AWalkKeepsThePickedTargetOfTheTask) {
+  Push(SCVisibleObjEnterGather{.obj_id = 7, .pos_x = 36, .pos_y = 46, .gather_id = 306});
+  Push(SCVisibleObjEnterGather{.obj_id = 8, .pos_x = 30, .pos_y = 46, .gather_id = 306});
+  Push(SCVisibleObjEnterGather{.obj_id = 9, .pos_x = 26, .pos_y = 46, .gather_id = 305});
+  Push(SCZhuxieSceneInfo{
+      .taskinfo_list = {{1, 2, 10, 0}, {2, 0, 3, 0}, {3, 0, 8, 0}, {4, 0, 3, 0}}});
+  ASSERT_THAT(Row(2), testing::HasSubstr("Seal the Rift"));
+  for (const auto& [picked, walked] : {std::pair{9, 8}, std::pair{7, 7}}) {
+    SCOPED_TRACE(picked);
+    hud::SetTargetObj(GetScene().GetObjectByObjId(picked));
+    Tap("ZhuXieFollow/ph_task_list_2/rich_title");
+    Wait(0.25);  // Just past the walk's delay, before the role arrives.
+    EXPECT_EQ(GetScene().GetMoveToPosCache().task_id, 2);
+    EXPECT_EQ(GetScene().GetMoveToPosCache().target_obj_id, walked);
+  }
+}
+
 TEST_F(ZhuXieFollowTest, ThePanelGoesWithTheSceneAndComesBackWithItsProgress) {
   // A task that the server has not mentioned needs 0 of 0, and so sorts first.
   Push(SCZhuxieSceneInfo{.taskinfo_list = {{1, 4, 10, 0}, {2, 0, 3, 0}, {3, 0, 8, 0}}});

@@ -14,6 +14,7 @@
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/task/task_data.h"
+#include "protocol/scene_vo.h"
 #include "ui/controls/alert.h"
 #include "ui/text/markup.h"
 #include "world/actors/monster.h"
@@ -40,6 +41,15 @@ ZhuxieTaskInfo ProgressOf(int task_id) {
 }
 
 BaseSceneLogic& Logic() { return Scene::Instance().GetSceneLogic(); }
+
+// Whether the object is one the task asks for: a monster or a gather object of the task's id.
+bool IsTaskTarget(const SceneObj* target, int param_id) {
+  if (const auto* monster = dynamic_cast<const Monster*>(target)) {
+    return monster->GetMonsterId() == param_id;
+  }
+  return target != nullptr && target->GetType() == SceneObjType::GatherObj &&
+         static_cast<const GatherVo&>(target->GetVo()).gather_id == param_id;
+}
 
 }  // namespace
 
@@ -105,8 +115,7 @@ void ZhuXieFollowTask::AutoFindTarget(const ZhuXieTaskRow& row) {
   scene.ClearAllOperate();
   MoveToPosCache& cache = scene.GetMoveToPosCache();
   SceneObj* target = hud::GetTargetObj();
-  const auto* selected = dynamic_cast<Monster*>(target);
-  if (!selected || selected->GetMonsterId() != row.param_id) target = nullptr;
+  if (!IsTaskTarget(target, row.param_id)) target = nullptr;
   const auto kind = static_cast<SceneObjType>(row.event);
   if (!target && kind == SceneObjType::Monster) target = SelectMinDisMonster(row.param_id);
   if (!target && kind == SceneObjType::GatherObj) target = SelectMinDisGather(row.param_id);
