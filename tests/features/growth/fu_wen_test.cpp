@@ -498,6 +498,41 @@ TEST_F(FuWenWindowTest, ARedrawKeepsAnEmptySelectedSlotWithoutOpeningTheBagAgain
   EXPECT_TRUE(IsShown("FuWenView/layout_equip_bag"));
 }
 
+// A rate in the panel carries its "%", now and at the next level, while a plain value or one of
+// the plain rate types carries none.
+TEST_F(FuWenWindowTest, ThePanelShowsRatesWithTheirPercentSign) {
+  PushOther(85, 0, 0x1FF);
+  SCRuneSystemRuneGridInfo grid;
+  grid.rune_grid.assign(9, RuneGridRecord{});
+  grid.rune_grid[0] = {.type = kTwoAttrs, .quality = 0, .level = 3};  // plain, then type 4
+  grid.rune_grid[1] = {.type = 6, .quality = 0, .level = 3};          // type 15: plain
+  grid.rune_grid[2] = {.type = 8, .quality = 0, .level = 3};          // type 5: plain
+  grid.rune_grid[3] = {.type = 5, .quality = 0, .level = 3};          // type 4: a rate
+  Push(grid);
+  OpenTab(FuWenView::XQ, "ph_fuwen_0");
+  const auto percent = [](std::string_view node) {
+    return TextOf(Format("FuWenView/%s", node)).ends_with("%");
+  };
+  struct Case {
+    int cell;
+    bool first_rate;
+    std::optional<bool> second_rate;
+  };
+  for (const Case& c :
+       {Case{0, false, true}, Case{1, false, {}}, Case{2, false, {}}, Case{3, true, {}}}) {
+    Tap(Format("FuWenView/ph_fuwen_%d", c.cell));
+    Wait(0.2);
+    ASSERT_TRUE(IsShown("FuWenView/layout_fuwen_attr")) << c.cell;
+    EXPECT_EQ(percent("lbl_attr_1"), c.first_rate) << c.cell << TextOf("FuWenView/lbl_attr_1");
+    EXPECT_EQ(percent("lbl_add_1"), c.first_rate) << c.cell << TextOf("FuWenView/lbl_add_1");
+    if (c.second_rate) {
+      EXPECT_EQ(percent("lbl_attr_2"), *c.second_rate) << c.cell;
+      EXPECT_EQ(percent("lbl_add_2"), *c.second_rate) << c.cell;
+    }
+  }
+  SaveShot("rune_inlay_rate");
+}
+
 // A new bag between the question and the answer: only runes still where they were are sent.
 TEST_F(FuWenWindowTest, ADecomposeConfirmedAfterANewBagSendsOnlyRunesStillInPlace) {
   PushOther(85);

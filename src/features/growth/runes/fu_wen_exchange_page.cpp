@@ -22,6 +22,7 @@ void FuWenExchangePage::LoadCallBack() {
       "ph_duihuan_grid",
       [this](RenderNode& row, const RuneFetchCfgRow& rune) { DrawRow(row, rune); });
   grid_->SetDataList(data_.GetRuneDuiHuanList());
+  grid_->JumpToIndex(1);
 }
 
 void FuWenExchangePage::OnFlush(const FlushRequests&) {

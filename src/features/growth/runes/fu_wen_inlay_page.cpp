@@ -26,6 +26,8 @@ constexpr float kMaxValueX = 116;
 constexpr int kRingEffect = 41;
 constexpr int kLimitedEffect = 526;
 constexpr double kLimitedFrame = 0.2;
+// The panel's large icon before a rune is shown in it.
+constexpr std::string_view kNoRunePicture = "cell_lock";
 
 std::string SlotPicture(std::string_view name) { return ResPath::GetFuWen(name); }
 
@@ -79,6 +81,7 @@ void FuWenInlayPage::LoadCallBack() {
     cell.AddClickEventListener([this, slot] { SelectFuWenItemCallBack(slot); });
     cells_[slot] = cell;
   }
+  Image("img_fuwen_big").SetPicture(ResPath::GetCommon(kNoRunePicture));
   RenderUnit::CreateEffect(kRingEffect, GetNode("ph_effect_pos"), {.z_order = 0});
   Show("layout_fuwen_attr", false);
   Show("layout_equip_bag", false);
@@ -163,25 +166,22 @@ void FuWenInlayPage::FlushFilledAttr(const FuWenSlot& slot) {
     const int type_0 = cur ? cur->attr_type_0 : 0;
     const int type_1 = cur ? cur->attr_type_1 : 0;
     Text("lbl_add_1")
-        .Set(next ? fuwen_text::AttrValue(type_0, next->add_attributes_0)
+        .Set(next ? fuwen_text::AttrValueWithUnit(type_0, next->add_attributes_0)
                   : Lang("Common", "MaxLv"));
     Text("lbl_add_2")
-        .Set(next ? fuwen_text::AttrValue(type_1, next->add_attributes_1)
+        .Set(next ? fuwen_text::AttrValueWithUnit(type_1, next->add_attributes_1)
                   : Lang("Common", "MaxLv"));
     Show("ti_huan_remind", data_.GetFuWenXiangQianColor(slot.type, slot.quality));
   } else {
     Text("lbl_add_1").Set("0");
   }
   if (cur) {
-    const std::string first = fuwen_text::AttrName(cur->attr_type_0) + "+" +
-                              fuwen_text::AttrValue(cur->attr_type_0, cur->add_attributes_0);
+    const std::string first = fuwen_text::AttrNamePlus(cur->attr_type_0, cur->add_attributes_0);
     Text("lbl_attr_1").Set(first);
     Text("lbl_value_1").Set(first);
     const bool two = cur->add_attributes_1 > 0;
     const std::string second =
-        two ? fuwen_text::AttrName(cur->attr_type_1) + "+" +
-                  fuwen_text::AttrValue(cur->attr_type_1, cur->add_attributes_1)
-            : "";
+        two ? fuwen_text::AttrNamePlus(cur->attr_type_1, cur->add_attributes_1) : "";
     Text("lbl_attr_2").Set(second);
     Text("lbl_value_2").Set(second);
     Show("layout_attr_2", two);

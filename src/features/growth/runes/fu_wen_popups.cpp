@@ -237,10 +237,7 @@ void FuWenZongLanAttr::LoadCallBack(int, int loaded_times) {
 
 void FuWenZongLanAttr::OnFlush(const FlushRequests&, int) {
   if (!record_) return;
-  const auto line = [](int type, int64_t value) {
-    const std::string shown = fuwen_text::AttrValue(type, value);
-    return fuwen_text::AttrName(type) + "+" + shown + (FuWenData::IsPercentAttr(type) ? "%" : "");
-  };
+  const auto line = fuwen_text::AttrNamePlus;
   Text("lbl_fuwen_level").Set(Lang(kModule, "FuwenLv") + Format("%d", record_->level));
   Text("lbl_fuwen_name").Set(record_->name, ITEM_COLOR[record_->color]);
   Text("lbl_fuwen_desc").Set("【" + record_->desc + "】");

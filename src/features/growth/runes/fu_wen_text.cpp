@@ -22,6 +22,14 @@ std::string AttrValue(int attr_type, int64_t value, int plain_rate_type) {
   return Format("%d", value);
 }
 
+std::string AttrValueWithUnit(int attr_type, int64_t value) {
+  return AttrValue(attr_type, value) + (FuWenData::IsPercentAttr(attr_type) ? "%" : "");
+}
+
+std::string AttrNamePlus(int attr_type, int64_t value) {
+  return AttrName(attr_type) + "+" + AttrValueWithUnit(attr_type, value);
+}
+
 std::string AttrLine(int attr_type, int64_t value, std::string_view plain, std::string_view percent,
                      int plain_rate_type) {
   if (value <= 0) return {};

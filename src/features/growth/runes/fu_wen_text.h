@@ -20,6 +20,10 @@ std::string AttrName(int attr_type);
 // "12" or "2.5".
 std::string AttrValue(int attr_type, int64_t value,
                       int plain_rate_type = FuWenData::kPlainRateType);
+// The value as a panel shows it: a rate carries its "%", as in "2.5%".
+std::string AttrValueWithUnit(int attr_type, int64_t value);
+// "Attack+120" or "Critical Rate+2.5%".
+std::string AttrNamePlus(int attr_type, int64_t value);
 // The name and value through a pair of texts: `plain` for a plain value, `percent` for a rate.
 // Nothing for an attribute that adds nothing, such as the essence rune's.
 std::string AttrLine(int attr_type, int64_t value, std::string_view plain = "AttrDesc",
