@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/scene_of_type_fixture.h"
 #include "features/dungeons/team_exp/team_exp_buy.h"
@@ -311,6 +312,20 @@ TEST_F(TeamExpTest, TheTopVipLevelStandsAloneWithoutANextLevel) {
   Wait(0.5);
   EXPECT_TRUE(IsShown("TeamExpBuy/layout_next_vip"));
   EXPECT_EQ(TeamExpBuy::CountsOf(FBCT_WUJINJITAN, TeamExp().Data()).next_level, 7);
+  EXPECT_TRUE(IsShown("TeamExpBuy/ph_now_num")) << "a level without a name shows its digits";
+  EXPECT_FALSE(IsShown("TeamExpBuy/img_now_title"));
+}
+
+TEST_F(TeamExpTest, ANamedVipLevelShowsItsTitlePictureInPlaceOfTheDigits) {
+  constexpr int kNamedVip = 10;
+  Push(SCVipInfo{.vip_level = kNamedVip});
+  TeamExp().OpenTeamExpBuyView(FBCT_WUJINJITAN);
+  Wait(0.5);
+  const auto* title = dynamic_cast<const Sprite*>(FindNode("TeamExpBuy/img_now_title"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_NE(title->PicturePath().find("vip_icon_10"), std::string::npos) << title->PicturePath();
+  EXPECT_FALSE(IsShown("TeamExpBuy/ph_now_num"));
+  EXPECT_FALSE(IsShown("TeamExpBuy/img_vip_now"));
 }
 
 TEST_F(TeamExpTest, TheVipAllowanceClampsItsLevelAndFindsTheFirstLevelThatBuys) {

@@ -1,10 +1,12 @@
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/script/driver.h"
 #include "base/count_down_manager.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
@@ -22,6 +24,7 @@
 #include "player/unlock/fun_open.h"
 #include "protocol/day_counter.h"
 #include "protocol/fuben.h"
+#include "protocol/game_enum.h"
 #include "protocol/tower_defence.h"
 #include "protocol/vip.h"
 #include "support/plate_check.h"
@@ -325,6 +328,53 @@ TEST_F(TowerDefenceTest, AnOrdinaryUpdateLeavesThePreparationCounting) {
   EXPECT_GT(CountDownManager::GetRemainTime(DefenseFbView::kTimeTipKey), 0);
 }
 
+TEST_F(TowerDefenceTest, EachNoticeShowsItsBannerOrTipAndTheEndClearsThem) {
+  EnterBastion();
+  BuildTowerFbInfo wave = Record(2);
+  wave.notify_reason = NOTIFY_MONSTER_WAVE;
+  PushRecord(wave);
+  EXPECT_TRUE(IsShown("DefenseFbView/img_caption_wave"));
+  EXPECT_FALSE(IsShown("DefenseFbView/img_caption_prepare"));
+  EXPECT_FALSE(IsShown("DefenseFbView/layout_defense_tip"));
+  Wait(4);  // Three seconds and a half-second fade.
+  EXPECT_FALSE(IsShown("DefenseFbView/layout_defense_banner"));
+  PushRecord(wave);  // The same wave announced again shows the banner again.
+  EXPECT_TRUE(IsShown("DefenseFbView/img_caption_wave"));
+
+  const auto tip_picture = [] {
+    const auto* tip = dynamic_cast<const Sprite*>(FindNode("DefenseFbView/img_tip"));
+    return tip ? tip->PicturePath() : std::string();
+  };
+  for (const auto& [reason, picture] : {std::pair{NOTIFY_BOSS_FLUSH, "img_fensefbboss_1"},
+                                        {NOTIFY_EXTRA_BOSS, "img_fensefbboss_2"}}) {
+    SCOPED_TRACE(picture);
+    wave.notify_reason = reason;
+    PushRecord(wave);
+    EXPECT_FALSE(IsShown("DefenseFbView/layout_defense_banner"));
+    EXPECT_NE(tip_picture().find(picture), std::string::npos) << tip_picture();
+  }
+  Wait(6);  // Five seconds and the fade.
+  EXPECT_FALSE(IsShown("DefenseFbView/layout_defense_tip"));
+
+  wave.notify_reason = NOTIFY_EXTRA_BOSS;
+  PushRecord(wave);
+  wave.notify_reason = NOTIFY_FB_END;
+  PushRecord(wave);
+  EXPECT_FALSE(IsShown("DefenseFbView/layout_defense_tip"));
+  EXPECT_FALSE(IsShown("DefenseFbView/layout_defense_banner"));
+}
+
+TEST_F(TowerDefenceTest, TheBossButtonStopsWobblingOnceTapped) {
+  EnterBastion();
+  PushRecord(Record(0));
+  Wait(2);  // The scene logic starts the wobble once a wave has begun.
+  ASSERT_TRUE(IsShown("DefenseFbSceneBtnView/img_boss_hint"));
+  Tap("DefenseFbSceneBtnView/btn_boss");
+  Wait(3);
+  EXPECT_FALSE(IsShown("DefenseFbSceneBtnView/img_boss_hint"));
+  EXPECT_FLOAT_EQ(FindNode("DefenseFbSceneBtnView/img_boss")->Rotation(), 0);
+}
+
 TEST_F(TowerDefenceTest, TheInfoPanelsWordsStandInsideItsPlate) {
   EnterBastion();
   PushRecord(Record(2, 1750));
@@ -341,6 +391,8 @@ TEST_F(TowerDefenceTest, TheRewardListShowsSixAndCountsAll) {
   const std::vector<DefenseRewardEntry> entries = DefenseRewardEntries(info);
   ASSERT_EQ(entries.size(), 8U);
   EXPECT_EQ(entries[1].text, "White Souls x1");
+  EXPECT_EQ(entries[4].color, JUHUN_COLOR[GameEnum::JUHUN_COLOR_ORANGE]);  // Position 5 is grade 3.
+  EXPECT_EQ(entries[6].color, COLOR3B::WHITE);
   EXPECT_EQ(entries[7].text, "Soul Fragments x7");
 
   EnterBastion();
