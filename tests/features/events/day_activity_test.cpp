@@ -2,6 +2,7 @@
 #include "engine/nodes/label.h"
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/day_activity/activity_picture_page.h"
+#include "features/events/day_activity/activity_task_hub_page.h"
 #include "features/events/day_activity/day_activity_windows.h"
 #include "framework/constants/colors.h"
 #include "framework/scene_events.h"
@@ -122,6 +123,28 @@ TEST_F(DayActivityTest, TheTaskTabCountsWhatIsLeftInFigures) {
   SaveShot("activity_task_tab_count");
 }
 
+// A cell's badge stops at 99, stands on the long picture from ten and goes at nought.
+TEST_F(DayActivityTest, AHubBadgeCapsItsCountAndHidesAtNought) {
+  Open(1);
+  constexpr std::string_view kBadge = "ActivityView/ph_task_grid_2/img_remind";
+  auto* cell = dynamic_cast<ActivityTaskTypeRender*>(FindNode("ActivityView/ph_task_grid_2"));
+  ASSERT_NE(cell, nullptr);
+  cell->SetRemindNum(9);
+  ASSERT_TRUE(IsShown(kBadge));
+  const float short_width = FindNode(kBadge)->BoundsOnScreen().width;
+  EXPECT_EQ(TextOf("ActivityView/ph_task_grid_2/lbl_remind"), "9");
+  for (const auto& [count, shown] : {std::pair{10, "10"}, std::pair{150, "99"}}) {
+    SCOPED_TRACE(count);
+    cell->SetRemindNum(count);
+    ASSERT_TRUE(IsShown(kBadge));
+    EXPECT_GT(FindNode(kBadge)->BoundsOnScreen().width, short_width);
+    EXPECT_EQ(TextOf("ActivityView/ph_task_grid_2/lbl_remind"), shown);
+  }
+  cell->SetRemindNum(0);
+  EXPECT_FALSE(IsShown(kBadge));
+  EXPECT_FALSE(IsShown("ActivityView/ph_task_grid_2/lbl_remind"));
+}
+
 TEST_F(DayActivityTest, GroupPagesShowADotForEachPageOfThree) {
   Open(6);
   const auto dots = [](int page) {
@@ -137,15 +160,23 @@ TEST_F(DayActivityTest, GroupPagesShowADotForEachPageOfThree) {
   EXPECT_EQ(dots(3), 0);  // Two fit on one page.
 }
 
-TEST_F(DayActivityTest, DemonSlayingAsksForItsRoomsEachTimeItIsShown) {
-  Open(4);
-  Open(1);
-  Open(4);
-  int asked = 0;
-  for (const CSActivityRoomStatusReq& request : Sent().All<CSActivityRoomStatusReq>()) {
-    asked += request.activity_type == ACTIVITY_TYPE::ZHUXIE ? 1 : 0;
+TEST_F(DayActivityTest, BattlePagesAskForTheirRoomsEachTimeTheyAreShown) {
+  const auto asked = [this](int activity_type) {
+    int count = 0;
+    for (const CSActivityRoomStatusReq& request : Sent().All<CSActivityRoomStatusReq>()) {
+      count += request.activity_type == activity_type ? 1 : 0;
+    }
+    return count;
+  };
+  for (const auto& [page, activity_type] :
+       {std::pair{4, ACTIVITY_TYPE::ZHUXIE}, std::pair{2, ACTIVITY_TYPE::CHAOSWAR}}) {
+    SCOPED_TRACE(page);
+    const int before = asked(activity_type);
+    Open(page);
+    Open(1);
+    Open(page);
+    EXPECT_EQ(asked(activity_type) - before, 2);
   }
-  EXPECT_EQ(asked, 2);
 }
 
 // ---- The rings ----
@@ -292,10 +323,13 @@ TEST_F(DayActivityTest, TheDailyPageRewardsInWholeNumbersAndClosesItselfAtTwenty
   // A count past twenty redraws only the reward for all.
   PushDaily(21, 1);
   EXPECT_EQ(TextOf("ActivityView/text_task_finish_progress"), "20/20");
-  // A level that no reward band covers draws nothing at all.
+  // A level that no reward band covers earns nothing shown, yet the count still follows.
   RoleData::Instance().role_vo.level = 2500;
-  PushDaily(5, 1);
-  EXPECT_EQ(TextOf("ActivityView/text_task_finish_progress"), "20/20");
+  PushDaily(5, 3);
+  EXPECT_EQ(TextOf("ActivityView/text_task_finish_progress"), "5/20");
+  for (const char* cell : {"ph_task_all_cell1", "ph_task_one_cell1", "ph_task_one_cell2"}) {
+    EXPECT_EQ(TextOf(Format("ActivityView/%s", cell)), "") << cell;
+  }
 }
 
 TEST_F(DayActivityTest, TheSwitchesFlipAndGoWarnsWhenGoldCannotDoubleTheRest) {

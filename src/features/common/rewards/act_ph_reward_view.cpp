@@ -3,6 +3,7 @@
 #include "engine/actions/actions.h"
 #include "features/common/items/base_cell.h"
 #include "features/events/activity/daily_activity_protocols.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/items/item_data.h"
@@ -88,6 +89,8 @@ void ActPhRewardView::LoadCallBack(int, int loaded_times) {
   cards_->SetSelectCallBack(
       [this](const PhRewardCard&, int position) { SelectCellItemCallBack(position); });
 }
+
+void ActPhRewardView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void ActPhRewardView::ShowIndexCallBack(int) {
   is_used_ = false;

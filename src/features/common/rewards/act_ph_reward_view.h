@@ -56,6 +56,7 @@ class ActPhRewardView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
   void ShowIndexCallBack(int index) override;
   void CloseCallBack(CloseReason reason) override;
   void ReleaseCallBack() override;

@@ -53,8 +53,6 @@ void ActivityDailyTaskPage::LoadCallBack() {
 }
 
 void ActivityDailyTaskPage::OnFlush(const FlushRequests&) {
-  // Without a reward band for the role's level the page stays as it was.
-  if (!chains_.GetTuMoReward()) return;
   FlushAllReward();
   const SCTuMoTaskInfo& task = chains_.GetTaskTuMoData();
   if (task.commit_times < 0 || task.commit_times > TaskChainData::kTumoCommitTimes) return;
@@ -102,7 +100,12 @@ void ActivityDailyTaskPage::FlushAllReward() {
 
 void ActivityDailyTaskPage::FlushOneReward(int star_level) {
   const DailyTaskRewardRow* band = chains_.GetTuMoReward();
-  if (!band) return;
+  // A level that no band covers earns nothing known: the cells empty rather than keep the
+  // reward of the level the page last drew, and the rest of the page still follows the record.
+  if (!band) {
+    for (const Handle<BaseCell>& cell : one_cells_) cell->ClearData();
+    return;
+  }
   one_cells_[0]->SetData(CommonStruct::ExpDataWrapper(chains_.StarReward(band->exp, star_level)));
   ItemDataWrapper coin =
       CommonStruct::CoinDataWrapper(chains_.StarReward(band->bind_coin, star_level));

@@ -123,6 +123,8 @@ void ActivityView::AddPages(Scope& scope) {
       add(tab, label, PageOf<ActivityPicturePage>(this), "layout_picture", true);
     } else {
       add(tab, label, PageOf<ActivityGroupPage>(this), "layout_panel_daily2", true);
+      // A cell of a group leads to its activity's picture page. Left without a page of its own,
+      // the detail index would show the window empty under its lit tab.
       const int cells = group ? static_cast<int>(group->rows.size()) : 0;
       for (int cell = 0; cell < cells; ++cell) {
         add(DetailIndex(tab, cell), label, PageOf<ActivityPicturePage>(this), "layout_picture",
