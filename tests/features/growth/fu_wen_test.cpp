@@ -237,7 +237,7 @@ TEST_F(FuWenTest, TheOverviewNamesEachRuneAtLevelOneBadgesBossRunesAndTitlesEach
     for (const auto& child : entry.Children()) {
       if (const auto* label = dynamic_cast<const Label*>(child.get())) {
         if (label->Text() == title_text) title = label;
-        if (label->Text().ends_with(" Lv.1")) ++names;
+        if (label->Text().ends_with("Lv.1") && !label->Text().ends_with(" Lv.1")) ++names;
       } else if (const auto* cell = dynamic_cast<const BaseCell*>(child.get())) {
         cells.push_back(cell);
       } else if (const auto* sprite = dynamic_cast<const Sprite*>(child.get())) {

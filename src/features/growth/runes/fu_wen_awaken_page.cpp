@@ -95,7 +95,7 @@ void FuWenAwakenPage::LoadCallBack() {
   slot_list_ =
       Place<ListView<FuWenSlot>>("ph_awaken_list", [this](RenderNode& row, const FuWenSlot& slot) {
         const RuneRealIdRow* rune = data_.GetFuWenIdByType(slot.type, slot.quality);
-        row.Text("lbl_name").Set(rune ? Format("%s Lv.%d", rune->fu_name, slot.level) : "");
+        row.Text("lbl_name").Set(rune ? Format("%sLV.%d", rune->fu_name, slot.level) : "");
         row.Image("img_icon").SetPicture(rune ? ResPath::GetItem(rune->rune_id) : "");
         const RuneAwakenRecord* record = data_.GetAwakenRecord(slot.equip_key);
         const int64_t power = record ? CommonDataManager::GetCapability(AttributeOf(*record)) : 0;

@@ -35,7 +35,7 @@ void FuWenExchangePage::DrawRow(RenderNode& row, const RuneFetchCfgRow& rune) co
   const ItemConfig* item = ItemCatalogue::GetItemConfig(rune.rune_id);
   row.Image("img_duihuan_icon").SetPicture(ResPath::GetItem(rune.rune_id));
   row.Text("lbl_duihuan_name")
-      .Set(item ? Format("%s Lv.%d", item->name, item->limit_level) : "",
+      .Set(item ? fuwen_text::NameLevel(item->name, item->limit_level) : "",
            ITEM_COLOR[item ? item->color : 0]);
   const RuneRealIdRow* real = data_.GetIsFuWenItem(rune.rune_id);
   const RuneAttrRow* attr = real ? data_.GetRuneAttrCfg(real->type, 1, real->quality) : nullptr;

@@ -155,7 +155,7 @@ class ZongLanItemRender : public Node {
       });
       const RuneRealIdRow* rune = data.GetIsFuWenItem(row.rune_id);
       Label& name =
-          Add<Label>(Format("%s Lv.1", rune ? rune->fu_name : ""),
+          Add<Label>(fuwen_text::NameLevel(rune ? rune->fu_name : "", 1),
                      TextStyle{.size = kNameFont, .color = ITEM_COLOR[data.ColorOf(item_id)]});
       name.SetFrame(
           {corner.x + kNameBelow.x, corner.y + kNameBelow.y, kNameBelow.width, kNameBelow.height});
