@@ -1,10 +1,13 @@
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/character/window/character_ctrl.h"
+#include "features/character/window/role_xiaogui_view.h"
 #include "features/growth/equipment/equipment_ctrl.h"
 #include "features/growth/equipment/equipment_data.h"
 #include "features/growth/equipment/equipment_view.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/scene_events.h"
+#include "framework/time_ctrl.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/shop/operate_results.h"
@@ -144,12 +147,48 @@ TEST_F(TotalsTest, TheFirstStrengthRowCountsAsNoTier) {
   EXPECT_FALSE(IsShown("RoleEquipAttrView"));
 }
 
+// Another total chosen while the pop-up is open moves its panel and swaps its text in place; the
+// text keeps the totals of the tap that chose it.
+TEST_F(TotalsTest, ChoosingAnotherTotalMovesThePanelWithoutClosing) {
+  CharacterCtrl::Instance().Open();
+  Push(SCStoneInfo{.total_stone_level = 3});
+  ShowTotals(EquipTotalsKind::kGems);
+  const float gems_x = FindNode("RoleEquipAttrView/layout_role_euqip")->Position().x;
+  EXPECT_EQ(TextOf("RoleEquipAttrView/lbl_attr_name"), "Gem Harmony");
+
+  Push(SCStoneInfo{.total_stone_level = 9});
+  Wait(0.5);
+  EXPECT_THAT(Desc(), StartsWith("Your gems: 3 levels"));
+
+  struct Case {
+    EquipTotalsKind kind;
+    std::string_view caption;
+    float shift;
+  };
+  for (const Case& each : {Case{EquipTotalsKind::kStars, "Star Radiance", 100},
+                           Case{EquipTotalsKind::kStrength, "Forge Mastery", -97},
+                           Case{EquipTotalsKind::kGems, "Gem Harmony", 0}}) {
+    SCOPED_TRACE(each.caption);
+    ShowTotals(each.kind);
+    ASSERT_TRUE(IsShown("RoleEquipAttrView"));
+    EXPECT_EQ(TextOf("RoleEquipAttrView/lbl_attr_name"), each.caption);
+    EXPECT_FLOAT_EQ(FindNode("RoleEquipAttrView/layout_role_euqip")->Position().x - gems_x,
+                    each.shift);
+  }
+  EXPECT_THAT(Desc(), HasSubstr("Your gems: 9 levels"));
+}
+
 class ImpRenewalTest : public ForgeCtrlTest {
  protected:
   void Expire(std::map<int, ItemDataWrapper> bag, ImpGuardInfo worn = {}) {
     Deal(std::move(bag));
     Push(SCImpGuardInfo{worn});
     Wait(0.5);
+  }
+
+  static std::string PictureOf(std::string_view path) {
+    const auto* sprite = dynamic_cast<const Sprite*>(FindNode(path));
+    return sprite ? sprite->PicturePath() : std::string();
   }
 
   static ItemDataWrapper ExpiredImp() { return {.item_id = kImp, .num = 1, .invalid_time = 1}; }
@@ -174,6 +213,23 @@ TEST_F(ImpRenewalTest, BoundGoldPaysWhenThereIsEnoughOfIt) {
     Wait(0.5);
     EXPECT_FALSE(IsShown("RoleXiaoguiView"));
   }
+}
+
+// The mark tells an imp whose time is up from one that still has some left.
+TEST_F(ImpRenewalTest, TheMarkShowsWhetherTheImpHasExpired) {
+  Expire({{17, ExpiredImp()}});
+  EXPECT_THAT(PictureOf("RoleXiaoguiView/img_guoqi"), HasSubstr("img_guoqi_2"));
+  Tap("RoleXiaoguiView/layout_xufei");
+  Wait(0.5);
+
+  RoleXiaoguiView view;
+  ItemDataWrapper lasting = ExpiredImp();
+  lasting.invalid_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 3600;
+  view.SetData({lasting, IMP_GUARD_REQ_TYPE::IMP_GUARD_REQ_TYPE_RENEW_KNAPSACK}, 1);
+  Wait(0.5);
+  EXPECT_THAT(PictureOf("RoleXiaoguiView/img_guoqi"), HasSubstr("img_guoqi_1"));
+  view.Close();
+  Wait(0.5);
 }
 
 TEST_F(ImpRenewalTest, AWornImpIsRenewedWhereItIs) {
