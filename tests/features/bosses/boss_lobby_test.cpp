@@ -1,4 +1,6 @@
 #include "features/bosses/lobby/boss_lobby.h"
+#include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/boss_follow.h"
 #include "features/bosses/lobby/boss_alert.h"
@@ -217,6 +219,32 @@ TEST_F(BossLobbyTest, TheBossListTakesTheRoomOfTheLayerRowsThatATabLacks) {
   constexpr float kLayerRow = 44 + 6;  // A row of buttons and the gap above it.
   EXPECT_FLOAT_EQ(dabao - vip, kLayerRow);
   EXPECT_GT(world, dabao + kLayerRow / 2);
+}
+
+// The chosen layer is told by its button's own picture and words alone; the chosen boss by the
+// list's gold frame over its row.
+TEST_F(BossLobbyTest, TheChosenLayerAndBossShowTheirOwnLooks) {
+  SetVip(6);
+  OpenAt(BossViewIndex::VipBoss);
+  const auto sprites = [](std::string_view path) {
+    const Node* node = FindNode(path);
+    if (node == nullptr) return -1;
+    int count = 0;
+    for (const auto& child : node->Children())
+      count += dynamic_cast<const Sprite*>(child.get()) ? 1 : 0;
+    return count;
+  };
+  const auto background = [](int layer) {
+    const auto* bg = dynamic_cast<const Sprite*>(
+        FindNode(Format("BossView/ph_layer_list_%d/img_layer_bg", layer)));
+    return bg ? bg->PicturePath() : std::string();
+  };
+  EXPECT_EQ(background(3), ResPath::GetCommon("btn_102"));
+  EXPECT_EQ(background(2), ResPath::GetCommon("btn_101"));
+  EXPECT_EQ(sprites("BossView/ph_layer_list_3"), sprites("BossView/ph_layer_list_2"));
+  const auto* frame = dynamic_cast<const Sprite*>(FindNode("BossView/ph_boss_list_1/img_select"));
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->PicturePath(), ResPath::GetBoss("world_boss_select"));
 }
 
 TEST_F(BossLobbyTest, ADabaoHuntShowsTheTicketsItLacksAndStillEnters) {

@@ -13,7 +13,7 @@ namespace corvanth {
 class BossData;
 
 // One kill: when, and by whom.
-class KillRender : public BaseRender<BossKillRecord> {
+class KillRender : public UnmarkedRender<BossKillRecord> {
  protected:
   void OnFlush() override;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/format.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "base/timers.h"
 #include "features/bosses/boss_api.h"
@@ -76,6 +77,12 @@ void BossWorldItemRender::FlushTime() {
   if (left > kLeastTimeShown) {
     time.Set(TimeUtil::FormatSecond(left, TimeUtil::SecondStyle::kFullClock));
   }
+}
+
+Node* BossWorldItemRender::CreateSelectEffect() {
+  Node* frame = FindNode("img_select");
+  if (frame == nullptr) WarningLog("BaseRender:CreateSelectEffect fail");
+  return frame;
 }
 
 void BossInfoRender::OnFlush() {

@@ -30,10 +30,15 @@ class BossWorldItemRender : public BaseRender<BossListRow> {
 
  protected:
   void OnFlush() override;
+  // The layout's gold frame, a little larger than the row and drawn above it.
+  Node* CreateSelectEffect() override;
 };
 
-// One layer button of the VIP and dabao tabs.
-class BossLayerBtnRender : public BossLayerButton {};
+// One layer button of the VIP and dabao tabs. Its own picture shows the choice: no frame is added.
+class BossLayerBtnRender : public BossLayerButton {
+ protected:
+  Node* CreateSelectEffect() override { return nullptr; }
+};
 
 // One figure of a boss: its name in words, then its value.
 struct BossAttrLine {
