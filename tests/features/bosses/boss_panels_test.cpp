@@ -159,7 +159,7 @@ TEST_F(BossPanelTest, AKillerNamedLateIsShownAndForgottenWithThePanel) {
   EXPECT_THAT(TextOf("BeKilledView/rich_killer"), testing::StartsWith("Struck down by"));
 }
 
-TEST_F(BossPanelTest, ATimedGroundSendsItsOwnWayHomeUnlessTheRoleLivesFirst) {
+TEST_F(BossPanelTest, ATimedGroundSendsItsOwnWayHomeEvenIfTheRoleLivesFirst) {
   struct Case {
     int scene_id;
     std::optional<SceneType> played_as;
@@ -186,16 +186,19 @@ TEST_F(BossPanelTest, ATimedGroundSendsItsOwnWayHomeUnlessTheRoleLivesFirst) {
     EXPECT_EQ(LastRevive()->is_timeout_req, c.timeout);
     EXPECT_FALSE(IsShown("BeKilledInVIPView"));
   }
-  // Revived within the grace: the panel goes, and the living role keeps its place in the hall.
+  // Revived within the grace: the panel stays and still ends in the hall's way out.
   StartClient();
   EnterScene(kVipHall, kInside);
   Die();
   Revive();
   Wait(1);
-  EXPECT_FALSE(IsShown("BeKilledInVIPView"));
-  Wait(5);
+  EXPECT_TRUE(IsShown("BeKilledInVIPView"));
   EXPECT_EQ(Sent().Count<CSLeaveFB>(), 0);
-  EXPECT_EQ(Sent().Count<CSRoleReAliveReq>(), 0);
+  Wait(5);
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+  ASSERT_TRUE(LastRevive());
+  EXPECT_EQ(LastRevive()->is_timeout_req, 1);
+  EXPECT_FALSE(IsShown("BeKilledInVIPView"));
 }
 
 TEST_F(BossPanelTest, TheSacredGroundsWaitTheirReviveTimeWithoutAWord) {
