@@ -18,6 +18,7 @@
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/place.h"
 #include "practice/features/world/world.h"
+#include "practice/notice_name.h"
 #include "protocol/activity_type.h"
 #include "protocol/answer.h"
 
@@ -310,7 +311,8 @@ class Answer : public Feature {
       return player.Refuse("There is nobody there to kick.");
     me.kick_ready = Now() + kKickCoolDown;
     player.Send(InfoOf(me));
-    if (target->player) return target->player->Notify(player.role.role_name + " kicks at you!");
+    if (target->player)
+      return target->player->Notify(NameForNotice(player.role.role_name) + " kicks at you!");
     const TilePos from = World::ObjectOf(player).Tile();
     const TilePos at = target->Tile();
     const int step = at.x >= from.x ? kKickDistance : -kKickDistance;

@@ -16,6 +16,7 @@
 #include "practice/features/social/guild/guild.h"
 #include "practice/features/social/society.h"
 #include "practice/features/world/harvest.h"
+#include "practice/notice_name.h"
 #include "protocol/common_struct.h"
 #include "protocol/day_counter.h"
 #include "protocol/meridian.h"
@@ -469,7 +470,7 @@ class Meridian : public Feature {
     if (joined) return player.Refuse("That role is in your formation already.");
     slot = {
         .friend_uid = request.target_uid, .seq = request.index, .add_rate = RateOf(1) - RateOf(0)};
-    player.Notify(*name + " joined your formation.");
+    player.Notify(NameForNotice(*name) + " joined your formation.");
     SendFormation(player);
   }
 
@@ -503,7 +504,7 @@ class Meridian : public Feature {
     JiezhenMember* slot = Slot(formation, seq);
     if (joined || !slot || slot->friend_uid != 0) return player.Refuse("That place is taken.");
     *slot = {.friend_uid = player.role.role_id, .seq = seq, .add_rate = RateOf(1) - RateOf(0)};
-    inviter->Notify(player.role.role_name + " joined your formation.");
+    inviter->Notify(NameForNotice(player.role.role_name) + " joined your formation.");
     player.Notify("You joined the formation.");
     SendFormation(*inviter);
   }

@@ -8,6 +8,7 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
+#include "practice/notice_name.h"
 #include "protocol/copy_fields.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene.h"
@@ -35,12 +36,6 @@ struct IntimacyRecord {
   std::map<int64_t, std::map<int64_t, int>> by_pair;
   FIELDS(by_pair)
 };
-
-// A notice is markup, so a name that holds markup's characters is not repeated in one.
-std::string NameForNotice(const std::string& name) {
-  const bool is_plain = name.find_first_of("{};<>&") == std::string::npos;
-  return is_plain ? name : std::string("Somebody");
-}
 
 // The key of a pair of roles, the same from either side.
 std::pair<int64_t, int64_t> PairOf(int64_t one, int64_t other) {
