@@ -1,10 +1,12 @@
 #include "protocol/seal.h"
+#include "base/format.h"
 #include "features/common/items/held_items.h"
 #include "features/inventory/bag/role_bag_data.h"
 #include "features/inventory/seals/seal_data.h"
 #include "features/inventory/seals/seal_render.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
@@ -282,6 +284,38 @@ TEST_F(SealTest, TheDotNeedsSomethingThatCanBeDone) {
   EXPECT_EQ(HeldItems::Count(Piece(1, 1).item_id), 2);
   Hold({Piece(3, 1)});
   EXPECT_EQ(Dot(), 1);
+}
+
+// A slot's dot asks whether the bag holds a seal of its part that beats the worn one, by order or
+// by colour, and a slot that the role's level has not opened yet still shows it. The outer six,
+// the middle three and the tenth each have a background of their own.
+TEST_F(SealTest, ASlotsDotAndBackgroundFollowItsPart) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 100);
+  const auto cell = [](int part) { return FindNode(Format("ph_seal_%d", part)); };
+  const auto shows = [&](int part, std::string_view picture) {
+    const Sprite* sprite = looks::FindSprite(*cell(part), ResPath::GetCommon(picture));
+    return sprite && sprite->IsVisible();
+  };
+  const auto dot_on = [&](int part) { return shows(part, "remind_bg3"); };
+  const Seal worn = Piece(1, 4);
+  Seal brighter = worn;
+  brighter.item_id = Piece(2, 4).item_id;  // the same order, in a finer colour
+  ASSERT_GT(SealData::ColorOf(brighter), SealData::ColorOf(worn));
+  Wear({worn, Piece(1, 5)});
+  Hold({Piece(1, 3), brighter, Piece(1, 5)});
+  Step(2);
+  ASSERT_NE(cell(3), nullptr);
+  EXPECT_TRUE(shows(3, "lock")) << "part 3 opens at level 105";
+  EXPECT_FALSE(shows(1, "lock"));
+  EXPECT_TRUE(dot_on(3));
+  EXPECT_TRUE(dot_on(4));
+  EXPECT_FALSE(dot_on(5)) << "the same seal as the worn one";
+  EXPECT_FALSE(dot_on(2));
+
+  for (const auto& [part, background] :
+       {std::pair{1, "cell_3"}, {6, "cell_3"}, {7, "cell_2"}, {9, "cell_2"}, {10, "cell_1"}}) {
+    EXPECT_NE(looks::FindSprite(*cell(part), ResPath::GetShengYin(background)), nullptr) << part;
+  }
 }
 
 TEST_F(SealTest, ATipWearsOnlyTheSealThatItShows) {
