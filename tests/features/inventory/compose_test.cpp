@@ -1,9 +1,11 @@
 #include "features/inventory/compose/compose_ctrl.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/resources/res_path.h"
 #include "player/items/bag_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/unlock/fun_open.h"
 #include "support/item_fixture.h"
+#include "support/node_looks.h"
 
 namespace corvanth {
 namespace {
@@ -41,6 +43,7 @@ TEST_F(ComposeTest, CountIsCappedButMakeAllIsNot) {
   OpenOn(kFine);
   Play("until rich_product Fine Whetstone\ntap layout_input_bg\ntap NumKeypad/btn_ok");
   EXPECT_EQ(TextOf("layout_input_bg"), "99");
+  EXPECT_TRUE(Shows("That is the most you can do at once."));
   Tap("btn_hecheng");
   EXPECT_EQ(Sent().Last<CSItemCompose>()->num, 99);
   Tap("btn_zuida");
@@ -80,6 +83,31 @@ TEST_F(ComposeTest, SuitRecipesAreNeverChosenForThePlayer) {
   OpenOn(kPlume);
   EXPECT_TRUE(Shows("Men's Suits"));
   EXPECT_EQ(TextOf("rich_product"), "Choose a recipe");
+}
+
+// Dismantling sends the same request; its notice follows only when something can be dismantled.
+TEST_F(ComposeTest, DismantlingSaysSoOnlyWhenItCan) {
+  constexpr int kDismantled = 22738;
+  OpenOn(26110);
+  Play("until rich_product Star Crystal\ntap btn_hecheng");
+  EXPECT_EQ(Sent().Last<CSItemCompose>()->num, 1);
+  EXPECT_FALSE(Shows("Dismantling..."));
+  Put(0, {kDismantled, 2});
+  Play("wait 0.1\ntap btn_hecheng");
+  EXPECT_EQ(Sent().Count<CSItemCompose>(), 2);
+  EXPECT_TRUE(Shows("Dismantling..."));
+  EXPECT_EQ(Sent().Last<CSItemCompose>()->compose_type, 0);
+}
+
+// A task's ticket link opens the items tab on the first recipe of its passes group, whose product
+// sits on the large cell's own background.
+TEST_F(ComposeTest, ATicketLinkChoosesTheFirstPass) {
+  FunOpen& router = FunOpen::Instance();
+  router.ForceOpenFunByName("compose");
+  router.OpenViewByName(GuideModuleName::ComposeTicket);
+  Play("until rich_product Boss Challenge Writ");
+  EXPECT_THAT(looks::PicturesUnder(*FindNode("ph_product")),
+              testing::Contains(ResPath::GetCommon("cell_100")));
 }
 
 }  // namespace

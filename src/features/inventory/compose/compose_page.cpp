@@ -22,6 +22,7 @@ constexpr int kGlowEffect = 9906;
 void ComposePage::LoadCallBack() {
   PlaceList();
   product_ = Place<BaseCell>("ph_product");
+  product_->SetCellBg(ResPath::GetCommon("cell_100"));
   for (size_t slot = 0; slot < materials_.size(); ++slot) {
     materials_[slot] = Place<BaseCell>(Format("ph_stuff_%d", slot + 1));
   }
