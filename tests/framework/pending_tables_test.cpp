@@ -291,6 +291,14 @@ TEST_F(PendingTablesTest, DungeonTablesOfBothFoldersAreServedUnderTheirOwnNames)
   ASSERT_EQ(daily.size(), 4U);
   EXPECT_EQ(daily[3].dailyfb_type, kDailyFbJade);
   EXPECT_EQ(std::pair(daily[0].rewart_1_star, daily[0].rewart_2_star), std::pair(3, 1));
+  // Rows leave out what the sheet's default row gives: the vault's name, price and empty drops,
+  // the court's third drop and background, the trial's kind and picture.
+  EXPECT_EQ(std::tuple(daily[1].fb_name, daily[1].cost_gold, daily[1].drop_item_1),
+            std::tuple("Golden Vault", 100, DailyFbRow::kNoDrop));
+  EXPECT_EQ(daily[1].Drops(), (std::array<int, 4>{}));
+  EXPECT_EQ(std::pair(daily[3].drop_item_3, daily[3].bg_res), std::pair(27599, 3));
+  EXPECT_EQ(std::pair(daily[0].dailyfb_type, daily[0].res), std::pair(0, 11));
+  for (const DailyFbRow& row : daily) EXPECT_EQ(row.role_level, 130) << row.fb_name;
   const MultiChallengeTable& tower = Read<MultiChallengeTable>();
   EXPECT_EQ(tower.other.auto_item_id, 22000);
   EXPECT_EQ(tower.levelcfg[0].scene_id, 6105);

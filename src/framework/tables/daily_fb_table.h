@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +39,17 @@ struct DailyFbRow {
   FIELDS(dailyfb_type, fb_name, fb_desc, role_level, capability, day_times, cost_gold, bg_res,
          drop_item_1, drop_item_2, drop_item_3, drop_item_4, complete_task_id, res, reward_1_name,
          rewart_1_star, reward_2_name, rewart_2_star)
+
+  // A drop slot that holds this shows nothing.
+  static constexpr int kNoDrop = 65535;
+  // The four drop slots in order; an empty one reads 0.
+  std::array<int, 4> Drops() const {
+    std::array<int, 4> drops = {drop_item_1, drop_item_2, drop_item_3, drop_item_4};
+    for (int& drop : drops) {
+      if (drop == kNoDrop || drop < 0) drop = 0;
+    }
+    return drops;
+  }
 
   // A kind past the jade dungeon, a negative count or price, or a grade outside 1 to 3 leaves the
   // row out.

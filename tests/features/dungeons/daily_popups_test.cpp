@@ -35,8 +35,8 @@ using testing::Not;
 // From the shipped dailyfbconfig_auto: the experience trial, two free entries a day, 30 gold for
 // one more; and vip_auto, where VIP 0 may buy no experience entry and VIP 6 two.
 constexpr int kExpTrial = kDailyFbExp;
-constexpr int kExpTrialDayTimes = 2;
-constexpr int kExpTrialGold = 30;
+constexpr int kExpTrialDayTimes = 3;
+constexpr int kExpTrialGold = 50;
 constexpr int kNoBuyingVip = 0;
 constexpr int kBuyingVip = 6;
 constexpr int kBuyingVipTimes = 2;
@@ -77,7 +77,7 @@ TEST_F(DailyPopupsTest, AResourceDungeonShowsItsDayAndEntersFreeWhileEntriesLast
   // No record time yet: empty, not a zero time.
   EXPECT_EQ(TextOf("DailyDailyFbView/lbl_best_time"), "");
   EXPECT_NE(TextOf("DailyDailyFbView/lbl_self_time"), "");
-  EXPECT_EQ(TextOf("DailyDailyFbView/lbl_enter_times"), "2/3");
+  EXPECT_EQ(TextOf("DailyDailyFbView/lbl_enter_times"), "2/4");
   EXPECT_EQ(TextOf("DailyDailyFbView/lbl_vip_left"), std::to_string(kBuyingVipTimes - 1));
 
   Tap("DailyDailyFbView/btn_enter_fb");

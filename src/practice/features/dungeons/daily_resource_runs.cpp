@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "framework/tables/daily_fb_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/vip_rights.h"
@@ -26,7 +27,7 @@ struct ResourceState {
                        .role_name = "Mirelle",
                        .global_pass_min_time = 148,
                        .self_pass_min_time = 203,
-                       .free_times = 2});
+                       .free_times = 3});
     fb_list.push_back({.dailyfb_type = 1,
                        .role_name = role.role_name,
                        .global_pass_min_time = 96,
@@ -102,11 +103,14 @@ void DailyResourceRuns::Enter(Player& player, const CSEnterFB& request) {
   const std::vector<DailyFbRow>& dungeons = server_.Table<DailyFbConfigTable>().dailyfb;
   const auto row = std::ranges::find(dungeons, request.param_1, &DailyFbRow::dailyfb_type);
   if (row == dungeons.end()) return player.Refuse("There is no such dungeon.");
+  Roles& roles = server_.Use<Roles>();
+  if (roles.Vo(player).level < row->role_level) {
+    return player.Refuse(Format("This dungeon opens at level %d.", row->role_level));
+  }
   const int kind = row->dailyfb_type;
   const int64_t price = row->cost_gold;
   const int day_times = row->day_times;
   DailyFbProgress* progress = &ProgressOf(player.State<ResourceState>(), kind);
-  Roles& roles = server_.Use<Roles>();
   const bool buying = request.param_2 == 1;
   if (!buying && progress->free_times >= day_times) {
     return player.Refuse("No free entries are left today.");
@@ -135,8 +139,7 @@ bool DailyResourceRuns::StartRun(Player& player, int kind) {
   const auto row = std::ranges::find(dungeons, kind, &DailyFbRow::dailyfb_type);
   std::vector<ItemDataWrapper> drops;
   if (row != dungeons.end()) {
-    for (const int item :
-         {row->drop_item_1, row->drop_item_2, row->drop_item_3, row->drop_item_4}) {
+    for (const int item : row->Drops()) {
       if (item > 0) drops.push_back({.item_id = item, .num = 1, .is_bind = 1});
     }
   }

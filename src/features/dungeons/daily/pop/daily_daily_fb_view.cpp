@@ -85,8 +85,7 @@ void DailyDailyFbView::FlushProgress(const DailyFbRow& record) {
   Text("lbl_vip_left")
       .Set(Format("%d", int64_t{VipBuyTimes(record.dailyfb_type)} - progress->buy_times));
   SetBackground(record.bg_res);
-  const int drops[kRewardCells] = {record.drop_item_1, record.drop_item_2, record.drop_item_3,
-                                   record.drop_item_4};
+  const std::array<int, kRewardCells> drops = record.Drops();
   for (size_t i = 0; i < cells_.size(); ++i) {
     if (drops[i] > 0) {
       cells_[i]->SetData({.item_id = drops[i], .num = 1, .is_bind = 0});
