@@ -267,24 +267,31 @@ TEST_F(PendingTablesTest, CampRowsReadTheirDefaultsAndAZeroSideStaysZero) {
 
 TEST_F(PendingTablesTest, DungeonTablesOfBothFoldersAreServedUnderTheirOwnNames) {
   const NewEquipFbTable& equip = Read<NewEquipFbTable>();
-  ASSERT_EQ(equip.levelcfg.size(), 3U);
+  ASSERT_EQ(equip.levelcfg.size(), 10U);
   EXPECT_EQ(equip.levelcfg[2].boss_id, 26502);
+  EXPECT_EQ(equip.levelcfg[9].star3_combat, 13000);
+  EXPECT_EQ(equip.levelcfg[9].times, 99);
   EXPECT_EQ(equip.levelcfg[0].chapter_name, "First Steps Abroad");
   const TeamFbTable& team = Read<TeamFbTable>();
   EXPECT_EQ(TeamFbTable::kTable.Location(), "scripts/config/auto/teamfbconfig.xml_auto");
   EXPECT_EQ(team.reward[1].open_reward.at(0).item_id, 28105);
+  EXPECT_EQ(team.monster_cfg.size(), 8U);
 
   const ExerciseRoomTable& room = Read<ExerciseRoomTable>();
-  EXPECT_EQ(room.exercise_room_cfg[2].boss_appear_s, 120);
+  ASSERT_EQ(room.exercise_room_cfg.size(), 6U);
+  EXPECT_EQ(room.exercise_room_cfg[2].boss_appear_s, 270);
+  EXPECT_EQ(room.exercise_room_cfg[5].boss_appear_s, 120) << "from the default row";
   EXPECT_EQ(room.exercise_room_cfg[0].low_level, 70);
   EXPECT_EQ(room.reward_cfg[1].drop_id, 1683);
 
   const ExpFbTable& exp = Read<ExpFbTable>();
+  ASSERT_EQ(exp.clear_cd.size(), 10U);
   EXPECT_EQ(exp.clear_cd[0].buy_times, 1);
-  EXPECT_EQ(exp.clear_cd[2].clear_cd_gold, 50);
-  EXPECT_EQ(exp.clear_cd[3].clear_cd_gold, 50);
+  EXPECT_EQ(exp.clear_cd[2].clear_cd_gold, 20);
+  for (const size_t row : {7, 8, 9}) EXPECT_EQ(exp.clear_cd[row].clear_cd_gold, 50) << row;
   EXPECT_EQ(exp.other.cd, 1200);
-  EXPECT_EQ(Read<ExpFbConfigTable>().levelcfg[1].reward_item_3_star.at(0).num, 12);
+  EXPECT_EQ(Read<ExpFbConfigTable>().levelcfg[1].reward_item_3_star.at(0).num, 10);
+  EXPECT_EQ(Read<ExpFbConfigTable>().levelcfg[4].boss_id, 25010);
 
   // The daily dungeons' pop-up and the climbing tower for teams read their shipped rows.
   const std::vector<DailyFbRow>& daily = Read<DailyFbConfigTable>().dailyfb;

@@ -67,7 +67,7 @@ struct DailyFbRow {
 };
 
 struct DailyFbConfigTable {
-  static constexpr TableName kTable{"dailyfbconfig_auto"};
+  static constexpr TableName kTable{.name = "dailyfbconfig_auto", .partial = true};
   std::vector<DailyFbRow> dailyfb;
   FIELDS(dailyfb)
 };

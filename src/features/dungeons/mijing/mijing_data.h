@@ -24,7 +24,7 @@ struct MiJingSweepRow : MiJingModuleRow {
 };
 
 struct MiJingTable : MiJingSheets<MiJingSweepRow> {
-  static constexpr TableName kTable{"mijingcfg_auto"};
+  static constexpr TableName kTable{.name = "mijingcfg_auto", .partial = true};
 };
 
 // A module as the sweep list shows it: its row, with today's sweeps from the server.
