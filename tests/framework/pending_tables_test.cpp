@@ -6,6 +6,7 @@
 
 #include "features/dungeons/mijing/mijing_data.h"
 #include "features/dungeons/team_tower/team_climb_tower_data.h"
+#include "framework/tables/combine_activity_table.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/daily_fb_table.h"
 #include "framework/tables/pending/camp_war_tables.h"
@@ -14,6 +15,7 @@
 #include "framework/tables/pending/cross_rank_tables.h"
 #include "framework/tables/pending/daily_field_tables.h"
 #include "framework/tables/pending/dungeon_tables.h"
+#include "framework/tables/pending/older_combine_tables.h"
 #include "framework/tables/pending/task_goal_tables.h"
 #include "support/table_fixture.h"
 
@@ -312,6 +314,38 @@ TEST_F(PendingTablesTest, DungeonTablesOfBothFoldersAreServedUnderTheirOwnNames)
   ASSERT_GT(tower.rank_reward.size(), 5U);
   EXPECT_EQ(std::pair(tower.rank_reward[0].layer, tower.rank_reward[0].rank), std::pair(1, 1));
   EXPECT_EQ(std::pair(tower.rank_reward[5].layer, tower.rank_reward[5].rank), std::pair(2, 1));
+}
+
+// The celebration's twins read the same rows, each making up for its own default rows; only the
+// consumption sheet's default prize differs. The older table of the same name keeps its own
+// sub-activity numbers, and a ranking row names no fourth prize.
+TEST_F(PendingTablesTest, TheCelebrationsTwinsAgreeAndTheOlderTableStandsApart) {
+  const CombineActivityTable& plain = Read<CombineActivityTable>();
+  const CombineActivityIosTable& ios = Read<CombineActivityIosTable>();
+  ASSERT_EQ(ios.recharge_chou.size(), 8U);
+  for (size_t row = 0; row < plain.recharge_chou.size(); ++row) {
+    EXPECT_EQ(ios.recharge_chou[row].reward_item.item_id,
+              plain.recharge_chou[row].reward_item.item_id)
+        << row;
+  }
+  EXPECT_EQ(ios.recharge_chou[0].reward_item.item_id, 26364);
+  EXPECT_EQ(ios.collect_word[1].reward_item.item_id, 26323);
+  const auto default_prize = [](const std::vector<CombineRewardRow>& tiers) {
+    const auto bare = std::ranges::find_if(tiers, [](const auto& row) { return row.seq == 3; });
+    return bare == tiers.end() ? 0 : bare->reward_item.at(0).item_id;
+  };
+  EXPECT_EQ(default_prize(plain.total_consume), 28854);
+  EXPECT_EQ(default_prize(ios.total_consume), 28855);
+
+  const OlderCombineActivityTable& older = Read<OlderCombineActivityTable>();
+  ASSERT_EQ(older.activity_time.size(), 13U);
+  EXPECT_EQ(std::tuple(older.activity_time[1].name, older.activity_time[1].begin_day,
+                       older.activity_time[1].end_day),
+            std::tuple("Lucky Wheel", 3, 4));
+  ASSERT_EQ(older.rank_reward.size(), 3U);
+  EXPECT_EQ(older.rank_reward[1].rank_limit, 8888);
+  EXPECT_EQ(older.rank_reward[2].reward_item_3->item_id, 29520);
+  EXPECT_EQ(older.rank_reward[0].reward_item_1->is_bind, 0);
 }
 
 TEST_F(PendingTablesTest, TaskRowsReadTheirDefaultsAndExperiencePast32Bits) {

@@ -163,4 +163,10 @@ struct CombineActivityTable {
   }
 };
 
+// The celebration's table as iPhones and iPads read it. Its rows read as the plain table's; only
+// some default rows were chosen differently.
+struct CombineActivityIosTable : CombineActivityTable {
+  static constexpr TableName kTable{.name = "combineserveractivity_ios_auto", .partial = true};
+};
+
 }  // namespace corvanth
