@@ -478,6 +478,62 @@ TEST_F(FuWenWindowTest, EachRowOfTheDecomposeGridStartsWithASeparator) {
   SaveShot("rune_decompose_tab");
 }
 
+// By default the first colour and every essence rune are chosen, the second colour from floor
+// 32; a hook clears its colour and leaves the essence alone. A chosen rune is lit, and with
+// nothing chosen the essence line shows only what the player owns.
+TEST_F(FuWenWindowTest, TheDecomposeHooksChooseByColourAndNeverTouchEssence) {
+  // Shown from the highest colour down, essence last: cells 1 to 4 hold bag indexes 2, 1, 0, 3.
+  const std::vector<RuneBagRecord> bag{Rune(0, 1, 0), Rune(1, 2, 1), Rune(2, 3, 2),
+                                       Rune(3, kEssence, 1)};
+  const auto decomposed = [this] {
+    Sent().Clear();
+    Tap("FuWenView/btn_fenjie");
+    const std::optional<CSRuneSystemOneKeyDisposeReq> sent =
+        Sent().Last<CSRuneSystemOneKeyDisposeReq>();
+    std::vector<int> indexes = sent ? sent->index_list : std::vector<int>{};
+    std::sort(indexes.begin(), indexes.end());
+    return indexes;
+  };
+  const auto lit = [] {
+    std::vector<int> cells;
+    for (int cell = 1; cell <= 4; ++cell) {
+      if (IsShown(Format("FuWenView/ph_fenjie_list_%d/img_effect", cell))) cells.push_back(cell);
+    }
+    return cells;
+  };
+  const struct {
+    int floor;
+    std::vector<int> untick;
+    std::vector<int> chosen;
+    std::vector<int> lit;
+  } cases[] = {{31, {}, {0, 3}, {3, 4}},
+               {32, {}, {0, 1, 3}, {2, 3, 4}},
+               {32, {1}, {1, 3}, {2, 4}},
+               {32, {1, 2}, {3}, {4}}};
+  PushOther(31, 500);
+  Push(Bag(bag));
+  OpenTab(FuWenView::FJ, "ph_fenjie_list_4");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.floor << " " << c.untick.size());
+    PushOther(c.floor, 500);
+    Push(Bag(bag));
+    Wait(0.2);
+    for (const int hook : c.untick) Tap(Format("FuWenView/layout_hook_%d", hook));
+    EXPECT_EQ(lit(), c.lit);
+    EXPECT_EQ(decomposed(), c.chosen);
+  }
+  Push(Bag({Rune(0, 1, 0)}));
+  Wait(0.2);
+  const auto essence_line = [] {
+    const auto* line = dynamic_cast<const RichText*>(FindNode("FuWenView/rich_has_jinghua"));
+    return line ? line->ShownText() : std::string("missing");
+  };
+  EXPECT_NE(essence_line(), "500");
+  Tap("FuWenView/layout_hook_1");
+  EXPECT_EQ(essence_line(), "500");
+  EXPECT_TRUE(lit().empty());
+}
+
 // The equip bag opens on a tap of an empty slot, and a redraw only keeps the selection.
 TEST_F(FuWenWindowTest, ARedrawKeepsAnEmptySelectedSlotWithoutOpeningTheBagAgain) {
   PushOther(85, 0, 0b11);
