@@ -607,6 +607,45 @@ TEST_F(FuWenWindowTest, ADecomposeConfirmedAfterANewBagSendsOnlyRunesStillInPlac
   EXPECT_EQ(sent->is_need_dispose, 0);
 }
 
+// A recipe whose product lies above the floor reached is refused and keeps its lock until that
+// floor; an ingredient held inlaid is taken from its slot, and one above level 1 asks first.
+TEST_F(FuWenWindowTest, ALockedRecipeWaitsForItsFloorAndALevelledIngredientAsksFirst) {
+  constexpr int kSlot = 2;
+  PushOther(85);
+  SCRuneSystemRuneGridInfo grid;
+  grid.rune_grid.assign(9, RuneGridRecord{});
+  grid.rune_grid[kSlot] = {.type = 2, .quality = 0, .level = 1};
+  Push(grid);
+  // The first recipe fuses rune (2, 0) and rune (5, 0); the first lies in the bag too.
+  Push(Bag({Rune(0, 2, 0, 1), Rune(1, 5, 0, 2)}));
+  OpenTab(FuWenView::HC, "ph_hecheng_list_2");
+  Tap("FuWenView/ph_hecheng_list_2");
+  Wait(0.2);
+  const std::string guarded = "FuWenView/ph_hecheng_list_2_1";
+  ASSERT_TRUE(IsShown(guarded + "/img_suo_bg"));
+  Tap(guarded);
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("FuWenView/layout_compose_state"));
+  PushOther(90);
+  Wait(0.2);
+  EXPECT_FALSE(IsShown(guarded + "/img_suo_bg"));
+
+  Tap("FuWenView/ph_hecheng_list_1");
+  Wait(0.2);
+  Tap("FuWenView/ph_hecheng_list_1_1");
+  Wait(0.2);
+  ASSERT_TRUE(IsShown("FuWenView/layout_compose_state"));
+  Sent().Clear();
+  Tap("FuWenView/btn_fuwen_hecheng");
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_COMPOSE), 0U);
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 2));
+  Tap("Alert/btn_ok");
+  const std::optional<CSRuneSystemReq> sent = Sent().Last<CSRuneSystemReq>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(std::tie(sent->req_type, sent->param1, sent->param2, sent->param3, sent->param4),
+            std::tuple(RUNE_SYSTEM_REQ_TYPE_COMPOSE, kSlot, 0, 1, 1));
+}
+
 // The first recipe chosen plays the intro and then the idle glow; later choices keep the idle.
 TEST_F(FuWenWindowTest, OnlyTheFirstRecipeChosenPlaysTheIntroBeforeTheIdleGlow) {
   PushOther(85);
