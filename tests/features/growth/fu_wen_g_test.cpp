@@ -16,6 +16,9 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
+#include "player/unlock/fun_open.h"
 #include "support/expected_log.h"
 #include "support/item_fixture.h"
 #include "ui/controls/number_bar.h"
@@ -306,6 +309,71 @@ TEST_F(FuWenGTest, AnOpenTipFollowsOnlyItsOwnRune) {
   EXPECT_FALSE(Ctrl().GetItemTip().IsOpen());
   Tap("Alert/btn_ok");
   EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_DECOMPOSE), 1U);
+}
+
+// An inlaid rune's tip offers exchange and unload: unloading names the page the bag tab shows,
+// while the rune picked in its place goes to the page in use. A blue bag rune breaks down at once.
+TEST_F(FuWenGTest, AnInlaidRunesTipExchangesIntoThePageInUseAndUnloadsFromThePageShown) {
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO, {Rune(0, 0), Rune(1, 2), Rune(2, 0, 0, 0)}, -1, 2));
+  Ctrl().GetView().SetFuWenPage(1);
+  Ctrl().OpenTips(Const::OpenFromEquip, Rune(3, 0, 1, 2));
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGItemTip/btn_unload"); }, 5));
+  Wait(0.2);
+  EXPECT_EQ(TextOf("FuWenGItemTip/btn_chose"), Lang(fuwen_g_text::kModule, "Exchange"));
+  Tap("FuWenGItemTip/btn_unload");
+  std::optional<CSRuneGSystemReq> sent = Sent().Last<CSRuneGSystemReq>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(std::tie(sent->info_type, sent->param1, sent->param2),
+            std::tuple(RUNE_SYSTEM_REQ_TYPE_UNLOAD_RUAN, 1, 3));
+  EXPECT_FALSE(Ctrl().GetItemTip().IsOpen());
+
+  Wait(0.3);
+  Ctrl().OpenTips(Const::OpenFromEquip, Rune(3, 0, 1, 2));
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGItemTip/btn_chose"); }, 5));
+  Wait(0.2);
+  Tap("FuWenGItemTip/btn_chose");
+  EXPECT_FALSE(Ctrl().GetItemTip().IsOpen());
+  // Cell 3 lies in zone 1: the zone-2 rune and the empty slot are not offered.
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGXiangQian/ph_xiangqian_list_1"); }, 5));
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("FuWenGXiangQian/ph_xiangqian_list_2"));
+  Tap("FuWenGXiangQian/ph_xiangqian_list_1");
+  sent = Sent().Last<CSRuneGSystemReq>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(std::tie(sent->info_type, sent->param1, sent->param2, sent->param3),
+            std::tuple(RUNE_SYSTEM_REQ_TYPE_SET_RUAN, 0, 2, 3));
+
+  Wait(0.3);
+  Ctrl().OpenTips(Const::OpenFromBag, Rune(0, 0));
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGItemTip/btn_chose"); }, 5));
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("FuWenGItemTip/btn_unload"));
+  EXPECT_EQ(TextOf("FuWenGItemTip/btn_chose"), Lang(fuwen_g_text::kModule, "FenJie"));
+  Tap("FuWenGItemTip/btn_chose");
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_DECOMPOSE), 1U);
+  EXPECT_FALSE(IsShown("Alert/btn_ok"));
+  EXPECT_FALSE(Ctrl().GetItemTip().IsOpen());
+}
+
+// Every message looks at the lottery's red dot again, even one that changes nothing, and the dot
+// stays dark while the lottery is locked; a draw's result opens its window on its own.
+TEST_F(FuWenGTest, EveryMessageLooksAtTheLotteryDotAndADrawOpensItsResult) {
+  const auto dot = [] { return Remind::Instance().GetRemidNum(RemindId::fuwen_shop); };
+  FunOpen::Instance().ForceOpenFunByName("fuwen_g_shop");
+  const int64_t now = static_cast<int64_t>(std::floor(TimeCtrl::GetServerTime()));
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_CHOU_INFO, {}, -1, 0, now + 3));
+  EXPECT_EQ(dot(), 0);
+  Wait(4);
+  EXPECT_EQ(dot(), 0) << "the dot waits for a message";
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_COMPOSE_RUNE_INFO, {}));
+  EXPECT_EQ(dot(), 1);
+  FunOpen::Instance().ForceCloseFunByName("fuwen_g_shop");
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_COMPOSE_RUNE_INFO, {}));
+  EXPECT_EQ(dot(), 0) << "the lottery is locked";
+
+  ASSERT_FALSE(Ctrl().GetView().IsOpen());
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_CHOUJIANG_INFO, {Rune(0, 0), Rune(1, 2)}));
+  EXPECT_TRUE(WaitFor([] { return IsShown("FuWenRewardView/ph_reward_list_2"); }, 5));
 }
 
 // Closing the window during the sort's cool-down gives the button back at once.

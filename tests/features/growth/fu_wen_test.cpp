@@ -478,6 +478,62 @@ TEST_F(FuWenWindowTest, EachRowOfTheDecomposeGridStartsWithASeparator) {
   SaveShot("rune_decompose_tab");
 }
 
+// By default the first colour and every essence rune are chosen, the second colour from floor
+// 32; a hook clears its colour and leaves the essence alone. A chosen rune is lit, and with
+// nothing chosen the essence line shows only what the player owns.
+TEST_F(FuWenWindowTest, TheDecomposeHooksChooseByColourAndNeverTouchEssence) {
+  // Shown from the highest colour down, essence last: cells 1 to 4 hold bag indexes 2, 1, 0, 3.
+  const std::vector<RuneBagRecord> bag{Rune(0, 1, 0), Rune(1, 2, 1), Rune(2, 3, 2),
+                                       Rune(3, kEssence, 1)};
+  const auto decomposed = [this] {
+    Sent().Clear();
+    Tap("FuWenView/btn_fenjie");
+    const std::optional<CSRuneSystemOneKeyDisposeReq> sent =
+        Sent().Last<CSRuneSystemOneKeyDisposeReq>();
+    std::vector<int> indexes = sent ? sent->index_list : std::vector<int>{};
+    std::sort(indexes.begin(), indexes.end());
+    return indexes;
+  };
+  const auto lit = [] {
+    std::vector<int> cells;
+    for (int cell = 1; cell <= 4; ++cell) {
+      if (IsShown(Format("FuWenView/ph_fenjie_list_%d/img_effect", cell))) cells.push_back(cell);
+    }
+    return cells;
+  };
+  const struct {
+    int floor;
+    std::vector<int> untick;
+    std::vector<int> chosen;
+    std::vector<int> lit;
+  } cases[] = {{31, {}, {0, 3}, {3, 4}},
+               {32, {}, {0, 1, 3}, {2, 3, 4}},
+               {32, {1}, {1, 3}, {2, 4}},
+               {32, {1, 2}, {3}, {4}}};
+  PushOther(31, 500);
+  Push(Bag(bag));
+  OpenTab(FuWenView::FJ, "ph_fenjie_list_4");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.floor << " " << c.untick.size());
+    PushOther(c.floor, 500);
+    Push(Bag(bag));
+    Wait(0.2);
+    for (const int hook : c.untick) Tap(Format("FuWenView/layout_hook_%d", hook));
+    EXPECT_EQ(lit(), c.lit);
+    EXPECT_EQ(decomposed(), c.chosen);
+  }
+  Push(Bag({Rune(0, 1, 0)}));
+  Wait(0.2);
+  const auto essence_line = [] {
+    const auto* line = dynamic_cast<const RichText*>(FindNode("FuWenView/rich_has_jinghua"));
+    return line ? line->ShownText() : std::string("missing");
+  };
+  EXPECT_NE(essence_line(), "500");
+  Tap("FuWenView/layout_hook_1");
+  EXPECT_EQ(essence_line(), "500");
+  EXPECT_TRUE(lit().empty());
+}
+
 // The equip bag opens on a tap of an empty slot, and a redraw only keeps the selection.
 TEST_F(FuWenWindowTest, ARedrawKeepsAnEmptySelectedSlotWithoutOpeningTheBagAgain) {
   PushOther(85, 0, 0b11);
@@ -549,6 +605,45 @@ TEST_F(FuWenWindowTest, ADecomposeConfirmedAfterANewBagSendsOnlyRunesStillInPlac
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->index_list, std::vector<int>{1});
   EXPECT_EQ(sent->is_need_dispose, 0);
+}
+
+// A recipe whose product lies above the floor reached is refused and keeps its lock until that
+// floor; an ingredient held inlaid is taken from its slot, and one above level 1 asks first.
+TEST_F(FuWenWindowTest, ALockedRecipeWaitsForItsFloorAndALevelledIngredientAsksFirst) {
+  constexpr int kSlot = 2;
+  PushOther(85);
+  SCRuneSystemRuneGridInfo grid;
+  grid.rune_grid.assign(9, RuneGridRecord{});
+  grid.rune_grid[kSlot] = {.type = 2, .quality = 0, .level = 1};
+  Push(grid);
+  // The first recipe fuses rune (2, 0) and rune (5, 0); the first lies in the bag too.
+  Push(Bag({Rune(0, 2, 0, 1), Rune(1, 5, 0, 2)}));
+  OpenTab(FuWenView::HC, "ph_hecheng_list_2");
+  Tap("FuWenView/ph_hecheng_list_2");
+  Wait(0.2);
+  const std::string guarded = "FuWenView/ph_hecheng_list_2_1";
+  ASSERT_TRUE(IsShown(guarded + "/img_suo_bg"));
+  Tap(guarded);
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("FuWenView/layout_compose_state"));
+  PushOther(90);
+  Wait(0.2);
+  EXPECT_FALSE(IsShown(guarded + "/img_suo_bg"));
+
+  Tap("FuWenView/ph_hecheng_list_1");
+  Wait(0.2);
+  Tap("FuWenView/ph_hecheng_list_1_1");
+  Wait(0.2);
+  ASSERT_TRUE(IsShown("FuWenView/layout_compose_state"));
+  Sent().Clear();
+  Tap("FuWenView/btn_fuwen_hecheng");
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_COMPOSE), 0U);
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 2));
+  Tap("Alert/btn_ok");
+  const std::optional<CSRuneSystemReq> sent = Sent().Last<CSRuneSystemReq>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(std::tie(sent->req_type, sent->param1, sent->param2, sent->param3, sent->param4),
+            std::tuple(RUNE_SYSTEM_REQ_TYPE_COMPOSE, kSlot, 0, 1, 1));
 }
 
 // The first recipe chosen plays the intro and then the idle glow; later choices keep the idle.

@@ -38,8 +38,11 @@ void FuWenComposePage::LoadCallBack() {
   accordion_view_ = Place<Accordion<FuWenComposeEntry>>(
       "ph_hecheng_list",
       [this](AccordionItemRender<FuWenComposeEntry>& row, const FuWenComposeEntry& entry) {
-        row.Text(row.IsChild() ? "lbl_recipe" : "lbl_group").Set(entry.name);
-        if (!row.IsChild()) return;
+        if (!row.IsChild()) {
+          row.Text("lbl_group").Set(entry.name, COLOR3B::LIGHT_BROWN);
+          return;
+        }
+        row.Text("lbl_recipe").Set(entry.name);
         row.Show("img_suo_bg", !Unlocked(entry.item_id));
         // The chosen recipe reads white on its lit row, the others light brown.
         const bool chosen = child_data_ && child_data_->item_id == entry.item_id;

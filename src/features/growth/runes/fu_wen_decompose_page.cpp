@@ -40,6 +40,13 @@ std::string Tick(int hook) { return Format("img_nohint_hook_%d", hook); }
 
 }  // namespace
 
+// One rune of the grid. It draws no frame of its own: its highlight shows while it is chosen.
+class FenJieItemRender : public BaseRender<FuWenBagEntry> {
+ protected:
+  Node* CreateSelectEffect() override { return nullptr; }
+  void OnSelectChange(bool selected) override { Show("img_effect", selected); }
+};
+
 FuWenDecomposePage::~FuWenDecomposePage() = default;
 
 std::optional<GuideTarget> FuWenDecomposePage::GetGuideUi() {
@@ -62,6 +69,7 @@ void FuWenDecomposePage::LoadCallBack() {
         fuwen_text::SetAttrLineText(row.Rich("rich_fenjie_des2"),
                                     attr ? fuwen_text::SecondAttrLine(*attr, "") : "");
       });
+  fenjie_grid_->SetRowFactory([] { return std::make_unique<FenJieItemRender>(); });
   fenjie_grid_->SetIsMultiSelect(true);
   fenjie_grid_->SetSelectCallBack([this](const FuWenBagEntry&, int) { SetFuWenJingHua(); });
   for (int hook = 1; hook <= kHooks; ++hook) {
@@ -150,8 +158,8 @@ void FuWenDecomposePage::ShowSent(const std::vector<FuWenBagEntry>& sent) {
     if (!went) continue;
     if (RenderNode* row = fenjie_grid_->GetItemAt(index)) ShowFenJieEffect(*row);
   }
+  // The amounts stay as they are until the server's answer redraws the tab.
   fenjie_grid_->CancelSelect();
-  SetFuWenJingHua();
   FallingStarEffect();
 }
 

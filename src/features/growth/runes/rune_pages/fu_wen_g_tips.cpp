@@ -238,6 +238,8 @@ void FuWenGShowView::LoadCallBack(int, int loaded_times) {
 
 void FuWenGShowView::OnFlush(const FlushRequests&, int) {
   if (!data_record_) return;
+  // The name stands even when the rune's level has no row.
+  Text("lbl_name").Set(data_.GetFuwenNameByType(data_record_->types));
   const RuneGAttrRow* row = data_.GetShowItemCfg(*data_record_);
   if (!row) {
     Log("nil fuwen_cfg");
