@@ -123,11 +123,11 @@ TEST_F(PendingTablesTest, TheLeisureEventsFillWhatARowLeavesOutButNotWhatItState
 
 TEST_F(PendingTablesTest, AMazeLayerThatStatesNoDoorKeepsItsZeros) {
   const MiGongXianFuTable& maze = Read<MiGongXianFuTable>();
-  ASSERT_EQ(maze.layer_list.size(), 4U);
+  ASSERT_EQ(maze.layer_list.size(), 21U);
   const MiGongLayerRow& second = maze.layer_list[1];
   EXPECT_EQ(std::tuple(second.mode, second.layer, second.scene_id), std::tuple(0, 1, 802));
   for (int door = 0; door < MiGongLayerRow::kDoors; ++door) EXPECT_TRUE(second.HasDoor(door));
-  for (const MiGongLayerRow* boss_layer : {&maze.layer_list[2], &maze.layer_list[3]}) {
+  for (const MiGongLayerRow* boss_layer : {&maze.layer_list[5], &maze.layer_list[6]}) {
     EXPECT_TRUE(boss_layer->HasDoor(0));
     for (int door = 1; door < MiGongLayerRow::kDoors; ++door) {
       EXPECT_FALSE(boss_layer->HasDoor(door)) << boss_layer->layer << " " << door;
@@ -136,14 +136,21 @@ TEST_F(PendingTablesTest, AMazeLayerThatStatesNoDoorKeepsItsZeros) {
   EXPECT_EQ(maze.mode_list[1].mode, 1);
 
   const TowerDefendTable& tower = Read<TowerDefendTable>();
-  const TowerDefendWaveRow& last = tower.wave_list[2];
+  ASSERT_EQ(tower.wave_list.size(), 15U);
+  const TowerDefendWaveRow& last = tower.wave_list[9];
   EXPECT_THAT(last.monster_counts, ElementsAre(0, 1, 0));
   EXPECT_EQ(last.next_wave_s, 99999);
-  EXPECT_EQ(tower.wave_list[3].level, 1);
+  EXPECT_THAT(tower.wave_list[4].monster_counts, ElementsAre(1, 1, 1));
+  EXPECT_THAT(tower.wave_list[7].monster_counts, ElementsAre(2, 1, 2));
+  EXPECT_EQ(tower.wave_list[1].wave, 1) << "from the default row";
+  EXPECT_EQ(std::pair(tower.wave_list[10].level, tower.wave_list[10].wave_level), std::pair(1, 40));
   EXPECT_EQ(Read<CrossMessBattleTable>().other.is_open, 1);
   EXPECT_EQ(Read<CrossNightFightTable>().other.is_open, 1);
-  EXPECT_EQ(Read<CrossRankWeekRewardTable>().reward[2].rank_idx, 7);
-  EXPECT_EQ(Read<CrossRankWeekRewardTable>().reward[2].reward_item.item_id, 22000);
+  const std::vector<CrossWeekRewardRow>& week = Read<CrossRankWeekRewardTable>().reward;
+  ASSERT_EQ(week.size(), 10U);
+  EXPECT_EQ(week[1].rank_idx, 1) << "from the default row";
+  EXPECT_EQ(week[7].rank_idx, 7);
+  EXPECT_EQ(week[7].reward_item.item_id, 22000);
 }
 
 // Both full variants read one ladder, though each default row fills different places.
