@@ -270,8 +270,16 @@ TEST_F(PendingTablesTest, CampRowsReadTheirDefaultsAndAZeroSideStaysZero) {
 
   const GongChengZhanTable& siege = Read<GongChengZhanTable>();
   EXPECT_EQ(siege.other.block_area, "81:54@89:65@123:48@114:38");
-  EXPECT_EQ(siege.weapon[2].type, GongChengZhanWeaponRow::kStrike);
-  EXPECT_EQ(siege.skill[static_cast<size_t>(siege.weapon[2].param1)].param_a, 50);
+  ASSERT_EQ(siege.weapon.size(), 18U);
+  ASSERT_EQ(siege.skill.size(), 12U);
+  // A strike's effect is the skill row that its first parameter names.
+  const GongChengZhanWeaponRow& weak_point = siege.weapon[7];
+  EXPECT_EQ(weak_point.type, GongChengZhanWeaponRow::kStrike);
+  const GongChengZhanSkillRow& skill = siege.skill[static_cast<size_t>(weak_point.param1)];
+  EXPECT_EQ(std::tuple(skill.param_a, skill.param_b, skill.param_c), std::tuple(50, 20, 5));
+  EXPECT_EQ(siege.weapon[0].type, GongChengZhanWeaponRow::kBossForm);
+  EXPECT_EQ(siege.kill_reward.size(), 5U);
+  EXPECT_EQ(siege.rank_reward.back().rank, 11);
 }
 
 TEST_F(PendingTablesTest, DungeonTablesOfBothFoldersAreServedUnderTheirOwnNames) {
