@@ -7,6 +7,7 @@
 #include "features/events/icon_hall/act_hall_ctrl.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
+#include "features/hud/mainui_icon_name.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
@@ -302,6 +303,19 @@ TEST_F(IconHallTest, ClosingEndsItsWatchOfTheReminderGroups) {
   const int listeners = Census::Count(Registration::Kind::kListener);
   for (int i = 0; i < 3; ++i) open_and_close();
   EXPECT_EQ(Census::Count(Registration::Kind::kListener), listeners);
+}
+
+TEST_F(IconHallTest, OnlyTheDestinyIconGlowsAndItsGlowGoesWhenAskedOff) {
+  Tap("btn_combine_society");
+  Wait(1);
+  auto* cell = dynamic_cast<ActHallItemRender*>(FindNode("ActHallView/ph_grid_0"));
+  ASSERT_NE(cell, nullptr);
+  cell->SetEffectVisible(MainuiIconName::Master, true);
+  EXPECT_FALSE(IsShown("ActHallView/ph_grid_0/img_glow"));
+  cell->SetEffectVisible(MainuiIconName::Destiny, true);
+  EXPECT_TRUE(IsShown("ActHallView/ph_grid_0/img_glow"));
+  cell->SetEffectVisible(MainuiIconName::Destiny, false);
+  EXPECT_FALSE(IsShown("ActHallView/ph_grid_0/img_glow"));
 }
 
 TEST_F(IconHallTest, AnOpenActivityOfTheDailyListShowsInTheActivityGroup) {

@@ -178,6 +178,19 @@ TEST_F(BiZuoTest, TheLastLevelNeverAsksForALevelUp) {
   EXPECT_FALSE(Data().LevelUpBtnIsVisible());
 }
 
+TEST_F(BiZuoTest, ALevelMessagePatchesOnlyAStoredInfo) {
+  Push(SCDailyWorkLevelInfo{.level = 3, .exp = 500});
+  EXPECT_FALSE(Data().GetAllInfo().has_value());
+  EXPECT_EQ(Data().CanLevelUpRemind(), 0);
+  Push(Info({}, 2, 0));
+  Push(SCDailyWorkLevelInfo{.level = 3, .exp = 150});
+  ASSERT_TRUE(Data().GetAllInfo().has_value());
+  EXPECT_EQ(Data().GetAllInfo()->level, 3);
+  EXPECT_EQ(Data().GetAllInfo()->exp, 150);
+  EXPECT_EQ(Data().GetAllInfo()->activity_hall_join_flag, 5);  // The rest stays as it came.
+  EXPECT_EQ(Data().CanLevelUpRemind(), 1);
+}
+
 TEST_F(BiZuoTest, ALevelThatNeedsNothingShowsAFullBarAtTheTop) {
   Push(Info({}, 9, 250));
   EXPECT_DOUBLE_EQ(Data().LevelPercent(), 100);  // No more than full.

@@ -122,8 +122,10 @@ void BiZuoData::SetAllInfo(const SCDailyWorkAllInfo& info) {
   SetFindList();
 }
 
+// Only patches what the full record holds: before the first one there is nothing to patch, and
+// the model stays empty.
 void BiZuoData::SetLevelInfo(const SCDailyWorkLevelInfo& record) {
-  if (!info_) info_.emplace();
+  if (!info_) return;
   info_->level = record.level;
   info_->exp = record.exp;
 }

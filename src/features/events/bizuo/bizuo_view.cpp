@@ -67,7 +67,10 @@ BiZuoView::BiZuoView()
            BiZuoTab(kBAH, PageOf<BiZuoHallPage>(), "layout_activity_hall"),
            BiZuoTab(kBTT, PageOf<BiZuoWeekPage>(), "layout_week_calendar")}) {}
 
-void BiZuoView::SetTipsFlag(bool flag) { tips_shown_ = flag; }
+void BiZuoView::SetTipsFlag(bool flag) {
+  tips_shown_ = flag;
+  if (BiZuoWorkPage* page = FindPage<BiZuoWorkPage>(kBB)) page->ShowTips(flag);
+}
 
 void BiZuoView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/maths.h"
+#include "engine/actions/actions.h"
 #include "features/common/attr_list.h"
 #include "features/common/model_animate.h"
 #include "features/events/bizuo/bizuo_ctrl.h"
@@ -20,12 +21,22 @@ constexpr int kProgressTailEffect = 3047;
 constexpr double kProgressFillSeconds = 2;
 constexpr double kImageScale = 0.6;
 constexpr float kGuildTimesDrop = 20;
+// The sword image hops on its stand, and the hint nudges sideways towards the arrows.
+constexpr Vec2 kImageHop{0, 10};
+constexpr double kImageHopSeconds = 0.6;
+constexpr Vec2 kTipsNudge{12, 0};
+constexpr double kTipsNudgeSeconds = 0.5;
 // Kinds whose item shows a "+": more may be had than the day gives.
 constexpr int kAddableTypes[] = {3, 6, 7, 8, 9};
 
 const BiZuoData& Data() { return BiZuoCtrl::Instance().Data(); }
 
 std::string LevelText(int level) { return Format("Lv.%d", level); }
+
+void Swing(Node& node, Vec2 offset, double seconds) {
+  using namespace actions;
+  node.RunAction(RepeatForever(Sequence({MoveBy(seconds, offset), MoveBy(seconds, -offset)})));
+}
 
 }  // namespace
 
@@ -63,9 +74,11 @@ void BiZuoWorkPage::LoadCallBack() {
   progress_->SetPercent(0);
   image_ = Place<ModelAnimate>("ph_name_item", ResPath::GetEffectAnimPath);
   image_->SetScale(static_cast<float>(kImageScale));
+  Swing(*image_, kImageHop, kImageHopSeconds);
+  Swing(GetNode("img_bizuo_tips"), kTipsNudge, kTipsNudgeSeconds);
   Show("img_up_remind", false);
   Show("img_find_remind", false);
-  Show("img_bizuo_tips", false);
+  ShowTips(window_.TipsShown());
   OnClick("btn_up", [] {
     BiZuoCtrl::SendBiZuoOperate(DAILY_WORK_OPERA_REQ_TYPE::DW_OPERA_REQ_TYPE_UPLEVEL);
   });
@@ -80,6 +93,8 @@ void BiZuoWorkPage::LoadCallBack() {
   const std::optional<SCDailyWorkAllInfo>& info = Data().GetAllInfo();
   if (info) window_.DisplayedType() = Data().GetBiZuoTypeByLevel(info->level).value_or(0);
 }
+
+void BiZuoWorkPage::ShowTips(bool shown) { Show("img_bizuo_tips", shown); }
 
 void BiZuoWorkPage::Browse(int step) {
   window_.DisplayedType() = std::clamp(window_.DisplayedType() + step, 0, Data().GetBiZuoMaxType());

@@ -35,6 +35,7 @@ class BiZuoWorkPage : public TabPage {
 
   // Work item `item` from 0, scrolled to the top; none when the list is shorter.
   std::optional<GuideTarget> GuideItem(int item);
+  void ShowTips(bool shown);
 
  private:
   void LoadCallBack() override;

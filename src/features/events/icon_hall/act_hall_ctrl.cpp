@@ -86,6 +86,7 @@ void ActHallCtrl::ShowActivityIcon(int activity_type) {
 }
 
 void ActHallCtrl::Open(bool folds_activities) {
+  view_.SetBtnStateList(btn_states_);
   view_.Open();
   view_.SetNeedCloseFunc(folds_activities);
 }

@@ -26,6 +26,7 @@ class ActHallCtrl : public BaseController, public Singleton<ActHallCtrl> {
   ActHallData data_;
   ActHallView view_;
   std::map<int, Token> activity_icons_;  // By activity type.
+  std::vector<bool> btn_states_;         // Handed to the view at each opening; none are kept yet.
 };
 
 }  // namespace corvanth

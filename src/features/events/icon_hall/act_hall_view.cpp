@@ -1,11 +1,14 @@
 #include "features/events/icon_hall/act_hall_view.h"
 
+#include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
 #include "features/events/activity/activity_api.h"
 #include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/icon_hall/act_hall_ctrl.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/hud/hud_api.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -14,13 +17,19 @@
 #include "player/role/role_data.h"
 #include "player/society/team_finder_seams.h"
 #include "player/unlock/fun_open.h"
+#include "ui/render_unit.h"
 
 namespace corvanth {
 namespace {
 
 constexpr int kCellsPerPage = 12;
+constexpr float kBottomTextSize = 20;
+constexpr float kBottomTextGap = 4;
+constexpr float kTextOutline = 2;
 // The HUD's icon of the team dungeons.
 constexpr std::string_view kTeamFbIcon = "btn_teamfb";
+// The HUD's icon of destiny, the one icon that glows in the pop-up.
+constexpr std::string_view kDestinyIcon = "btn_destiny";
 constexpr std::string_view kGuideModules[] = {GuideModuleName::FuncReel, GuideModuleName::FubenReel,
                                               GuideModuleName::RebateReel};
 
@@ -51,6 +60,41 @@ void ActHallItemRender::OnFlush() {
 }
 
 void ActHallItemRender::SetRemindNum(int count) { Show("img_remind", count > 0); }
+
+void ActHallItemRender::SetEffectVisible(std::string_view icon_name, bool on) {
+  if (icon_name == kDestinyIcon) SetIconEffectState(on);
+}
+
+void ActHallItemRender::SetIconEffectState(bool on, int effect_id) {
+  if (on && !glow_) {
+    glow_ = RenderUnit::CreateEffect(effect_id, *this);
+    glow_->SetName("img_glow");
+  }
+  if (glow_) glow_->SetVisible(on);
+}
+
+void ActHallItemRender::SetBottomContent(std::string_view text) {
+  if (!bottom_text_) {
+    bottom_text_ = Add<Label>();
+    bottom_text_->SetName("lbl_bottom");
+    bottom_text_->SetStyle(
+        {.size = kBottomTextSize, .color = COLOR3B::WHITE, .outline = kTextOutline});
+    bottom_text_->SetAnchor({0.5F, 1});
+    bottom_text_->SetPosition({ContentSize().width / 2, -kBottomTextGap});
+  }
+  bottom_text_->Set(text);
+}
+
+void ActHallItemRender::SetBottomWaitImg(std::string_view path, float y) {
+  Image("img_wait").SetPicture(std::string(path));
+  SetBottonWaitImgPos(ContentSize().width / 2, y);
+}
+
+void ActHallItemRender::SetBottonWaitImgVisible(bool on) { Show("img_wait", on); }
+
+void ActHallItemRender::SetBottonWaitImgPos(float x, float y) {
+  GetNode("img_wait").SetPosition({x, y});
+}
 
 void ActHallItemRender::OnClickActIcon(std::string_view fun_type) {
   if (fun_type.empty() || !HasData()) return;
