@@ -239,6 +239,75 @@ TEST_F(ItemsTest, EquipmentIsComparedWithWhatIsWorn) {
   EXPECT_EQ(EquipData::IsHaveBetterEquipToUse(plain), Items().GetGridData(kStorage));
 }
 
+// The worn model reports what left or came at a part. A piece that replaces another is kept whole,
+// nothing of the old one's parameters merged in, and emptying a part that holds nothing is no news.
+TEST_F(ItemsTest, AWornChangeReportsWhatLeftOrCame) {
+  std::vector<EquipChange> heard;
+  scope_ +=
+      Worn().NotifyDataChangeCallBack([&](const EquipChange& change) { heard.push_back(change); });
+  constexpr int kWeapon = GameEnum::EQUIP_INDEX_WUQI;
+  ItemDataWrapper forged{.item_id = kPurpleSword, .num = 1, .index = kWeapon};
+  forged.param.strengthen_level = 7;
+  Worn().ChangeDataInGrid(forged);
+  Worn().ChangeDataInGrid({.item_id = kRedSword, .num = 1, .index = kWeapon});
+  EXPECT_EQ(Worn().GetGridData(kWeapon)->param.strengthen_level, 0);
+  Worn().ChangeDataInGrid({.item_id = 0, .num = 0, .index = kWeapon});
+  EXPECT_FALSE(Worn().GetGridData(kWeapon));
+  Worn().ChangeDataInGrid({.item_id = 0, .num = 0, .index = kWeapon});
+
+  using enum EquipChangeReason;
+  const std::tuple<int, int, EquipChangeReason> expected[] = {{kPurpleSword, kWeapon, kAdded},
+                                                              {kRedSword, kWeapon, kChanged},
+                                                              {kRedSword, kWeapon, kRemoved}};
+  ASSERT_EQ(heard.size(), std::size(expected));
+  for (size_t each = 0; each < heard.size(); ++each) {
+    EXPECT_EQ(std::tuple(heard[each].item_id, heard[each].index, heard[each].reason),
+              expected[each])
+        << "change " << each;
+  }
+  EXPECT_EQ(Worn().GetExpXiaoGuiAddition(), 0) << "no imp is worn";
+}
+
+TEST_F(ItemsTest, EverySubTypeFindsItsPart) {
+  using namespace GameEnum;
+  const std::pair<int, int> parts[] = {{EQUIP_TYPE_TOUKUI, 0},
+                                       {EQUIP_TYPE_WUQI, 5},
+                                       {EQUIP_TYPE_XIANZHUO, 9},
+                                       {EQUIP_TYPE_HUFU, EQUIP_INDEX_HUFU},
+                                       {EQUIP_TYPE_HUNJIE, EQUIP_INDEX_HUNJIE},
+                                       {EQUIP_TYPE_XIAOGUI, EQUIP_TYPE_XIAOGUI},
+                                       {E_TYPE_ZHUANSHENG_3, E_TYPE_ZHUANSHENG_3},
+                                       {E_TYPE_SHITU_YIFU, E_INDEX_SHITU_YIFU},
+                                       {EQUIP_TYPE_JINGLING, -1},
+                                       {E_TYPE_MOUNT_1, -1}};
+  for (const auto& [sub_type, part] : parts) {
+    EXPECT_EQ(EquipData::GetEquipIndexByType(sub_type), part) << sub_type;
+  }
+  // Back from a part only for the fourteen of the main grid.
+  EXPECT_EQ(EquipData::GetEquipTypeByIndex(EQUIP_INDEX_DIAOZHUI), EQUIP_TYPE_DIAOZHUI);
+  EXPECT_EQ(EquipData::GetEquipTypeByIndex(EQUIP_INDEX_HUNJIE), -1);
+  EXPECT_EQ(EquipData::GetEquipTypeByIndex(-1), -1);
+}
+
+// A preview carries every legendary kind its part can roll, and the lucky mark unless it is asked
+// away; a piece that rolls none, and anything that is no equipment, shows plain.
+TEST_F(ItemsTest, APreviewShowsTheBestAPieceCanBe) {
+  constexpr int kArmour = 1100;
+  constexpr int kImp = 10100;
+  const ItemDataWrapper pouch = EquipData::GetItemMaxAttr(kPouch);
+  EXPECT_EQ(std::tuple(pouch.item_id, pouch.num, pouch.has_param), std::tuple(kPouch, 0, 0));
+  const ItemDataWrapper sword = EquipData::GetItemMaxAttr(kPurpleSword, true);
+  EXPECT_THAT(sword.param.xianpin_type_list, ElementsAre(1, 2, 3, 4, 5, 6));
+  EXPECT_EQ(sword.param.has_lucky, 0);
+  const ItemDataWrapper armour = EquipData::GetItemMaxAttr(kArmour);
+  EXPECT_THAT(armour.param.xianpin_type_list, ElementsAre(7, 8, 9, 10, 11, 12));
+  EXPECT_EQ(armour.param.has_lucky, 1);
+  const ItemDataWrapper imp = EquipData::GetItemMaxAttr(kImp);
+  EXPECT_EQ(imp.has_param, 1);
+  EXPECT_TRUE(imp.param.xianpin_type_list.empty());
+  EXPECT_EQ(imp.param.has_lucky, 0);
+}
+
 TEST_F(ItemsTest, HighOrdersNeedTheLevelAndTheTransfers) {
   RoleVo& role = RoleData::Instance().role_vo;
   role.level = 400;

@@ -118,6 +118,7 @@ class EquipData : public Singleton<EquipData> {
 
   // Whether it outscores what is worn in its place. Level, profession and sex are not looked at.
   bool GetIsBetterEquip(const ItemDataWrapper& item) const;
+  // Whether it outscores a worn couple ring of its own family (ids at most nine apart).
   bool GetIsBetterQingYuanEquip(const ItemDataWrapper& item) const;
   // The best piece in the knapsack or the storage that has better attributes than a worn one.
   static const ItemDataWrapper* IsHaveBetterEquipToUse(const ItemDataWrapper& worn);
@@ -130,6 +131,9 @@ class EquipData : public Singleton<EquipData> {
   Seam<EquipForgeBonus(int sub_type, const ItemParamData&)> forge_bonus{"forge_bonus"};
   Seam<std::vector<ItemDataWrapper>(ADVANCEDDATATYPE)> worn_in_line{"worn_in_line"};
   Seam<std::vector<ItemDataWrapper>()> worn_rings{"worn_rings"};
+  // Marriage's own verdict on a ring from the bag, which judges it by the slot it goes to. The
+  // item offers ask it here: guidance may not reach marriage, and no other seam asks this.
+  Seam<bool(const ItemDataWrapper& ring)> ring_beats_worn{"ring_beats_worn"};
 
  private:
   ItemGrids grid_data_list_;

@@ -2,8 +2,6 @@
 
 #include "base/maths.h"
 #include "framework/constants/colors.h"
-#include "framework/tables/config_manager.h"
-#include "framework/tables/marry_ring_tables.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/equip_data.h"
 #include "player/role/role_data.h"
@@ -13,8 +11,8 @@ namespace {
 
 // Equipment of this market category never has legendary attributes.
 constexpr int kPlainSearchType = 31;
-// The star whose ring row names the slot that a ring item is worn in.
-constexpr int kRingSlotStar = 1;
+// Rings whose ids are this close are grades of one ring.
+constexpr int kRingFamilySpan = 9;
 
 constexpr int64_t Attribute::*kForgedAttributes[] = {&Attribute::gong_ji, &Attribute::fang_yu,
                                                      &Attribute::max_hp, &Attribute::ming_zhong,
@@ -127,20 +125,14 @@ bool EquipData::GetIsBetterEquip(const ItemDataWrapper& item) const {
   return !worn || worn->item_id <= 0 || GetEquipCapability(item) > GetEquipCapability(*worn);
 }
 
-// A couple ring is better than an empty slot and than a worn ring of a lower order in its slot; an
-// item without a ring row at the first star is no couple ring.
 bool EquipData::GetIsBetterQingYuanEquip(const ItemDataWrapper& item) const {
   const ItemConfig* config = ItemData::GetItemConfig(item.item_id);
   if (!config) return false;
-  const Table<RingTable> rings;
-  const RingLevelRow* row = FindIf(rings->uplevel, [&](const RingLevelRow& each) {
-    return each.equip_id == item.item_id && each.star == kRingSlotStar;
+  const std::vector<ItemDataWrapper> rings = worn_rings();
+  return FindIf(rings, [&](const ItemDataWrapper& ring) {
+    return ring.item_id > 0 && std::abs(ring.item_id - config->id) <= kRingFamilySpan &&
+           ItemData::GetItemScore(item) > ItemData::GetItemScore(ring);
   });
-  if (!row) return false;
-  const std::vector<ItemDataWrapper> worn = worn_rings();
-  const ItemDataWrapper* ring = At(worn, row->eq_type);
-  const ItemConfig* worn_config = ring ? ItemData::GetItemConfig(ring->item_id) : nullptr;
-  return !worn_config || worn_config->order < config->order;
 }
 
 const ItemDataWrapper* EquipData::IsHaveBetterEquipToUse(const ItemDataWrapper& worn) {

@@ -189,6 +189,17 @@ TEST_F(CharacterWindowTest, TheGuideComparesWithWhatIsWornNow) {
   EXPECT_FALSE(IsShown("layout_gongnue"));
   WearSword();
   Play("tap layout_gongnue\nuntil ph_attr_list_1 4.8%");
+  // The cells carry the guide's star marks at their top left, one for each star recommended.
+  const int marks[] = {0, 1, 2, 1, 2, 3};
+  for (int cell = 1; cell <= 6; ++cell) {
+    const Node* row = FindNode(Format("RoleEquipGongNue/ph_cell_%d/layout_stars", cell));
+    const auto shown = row ? std::ssize(row->Children()) : 0;
+    EXPECT_EQ(shown, marks[cell - 1]) << "cell " << cell;
+    for (int mark = 0; mark < shown; ++mark) {
+      EXPECT_EQ(dynamic_cast<const Sprite&>(*row->Children()[mark]).PicturePath(),
+                "res/xui/common/equip_star.png");
+    }
+  }
   // The guide's title is its own picture.
   EXPECT_THAT(TitlePictures("RoleEquipGongNue"),
               testing::Contains("res/xui/role/equip_gongnue_title.png"));

@@ -1,6 +1,8 @@
 #include <functional>
 
+#include "base/format.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "framework/constants/colors.h"
 #include "support/client_fixture.h"
 
@@ -51,6 +53,28 @@ TEST_F(SkillPageTest, ALearnedLevelReadsInDarkGreenAndAPassiveNoteInLightBrown) 
   EXPECT_NE(note()->Text().substr(0, 3), "LV.");
   EXPECT_EQ(note()->Style().color, COLOR3B::LIGHT_BROWN);
   SaveShot("skill_page_passive");
+}
+
+// The chosen skill stands on the bright plate with a ring over its icon; the others keep the plain
+// plate, and the look follows a tap to another row.
+TEST_F(SkillPageTest, TheChosenSkillsPlateGlowsAndItsIconIsRinged) {
+  const auto plate = [](int row) {
+    const Node* node = FindNode(Format("ph_skill_list_%d/img_skill_bg", row));
+    return node ? dynamic_cast<const Sprite&>(*node).PicturePath() : std::string();
+  };
+  const auto ringed = [](int row) { return IsShown(Format("ph_skill_list_%d/img_select", row)); };
+  Play("until ph_item 12/3");
+  EXPECT_EQ(plate(1), "res/xui/skill/skill_bg2.png");
+  EXPECT_EQ(plate(2), "res/xui/skill/skill_bg1.png");
+  EXPECT_TRUE(ringed(1));
+  EXPECT_FALSE(ringed(2));
+  EXPECT_EQ(dynamic_cast<const Sprite&>(*FindNode("ph_skill_list_1/img_skill_mask")).PicturePath(),
+            "res/xui/skill/skill_light.png");
+  Play("tap ph_skill_list_2\nwait 0.2");
+  EXPECT_EQ(plate(1), "res/xui/skill/skill_bg1.png");
+  EXPECT_EQ(plate(2), "res/xui/skill/skill_bg2.png");
+  EXPECT_FALSE(ringed(1));
+  EXPECT_TRUE(ringed(2));
 }
 
 }  // namespace

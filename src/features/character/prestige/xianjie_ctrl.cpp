@@ -6,6 +6,7 @@
 #include "framework/language.h"
 #include "framework/scene_events.h"
 #include "player/remind/remind.h"
+#include "player/role/role_tab_words.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/tour.h"
@@ -31,13 +32,15 @@ XianjieCtrl::XianjieCtrl() {
 
 // The character window keeps the ranks off its tab bar: they open by their route alone.
 void XianjieCtrl::AddPrestigeTab() {
-  scope_ += TabRegistry::AddPage(std::string(GuideModuleName::RoleView),
-                                 {.index = TabIndex::TabOf(TabIndex::role_xianjie),
-                                  .label = Lang("Shengwang", "Tab"),
-                                  .page = PageOf<XianjiePage>(std::cref(data_)),
-                                  .config_tab = {{"role_xianjie_ui_cfg", "layout_xianjie"}},
-                                  .remind_id = std::string(RemindId::xianjie_up),
-                                  .in_bar = false});
+  scope_ +=
+      TabRegistry::AddPage(std::string(GuideModuleName::RoleView),
+                           {.index = TabIndex::TabOf(TabIndex::role_xianjie),
+                            .label = role_tabs::Label(TabIndex::TabOf(TabIndex::role_xianjie)),
+                            .group = role_tabs::Group(TabIndex::TabOf(TabIndex::role_xianjie)),
+                            .page = PageOf<XianjiePage>(std::cref(data_)),
+                            .config_tab = {{"role_xianjie_ui_cfg", "layout_xianjie"}},
+                            .remind_id = std::string(RemindId::xianjie_up),
+                            .in_bar = false});
   scope_ += Tour::Add(
       "RoleView.prestige",
       [] { FunOpen::Instance().OpenViewByName(GuideModuleName::RoleView, TabIndex::role_xianjie); },

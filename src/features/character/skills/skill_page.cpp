@@ -23,7 +23,14 @@ enum ButtonStatus { kRaise = 1, kMastered = 2 };
 constexpr float kBendUnit = 44;
 constexpr float kArrowTolerance = 5;
 
+// The chosen row's plate glows; the others keep the plain one.
+void ShowPlate(RenderNode& row) {
+  row.Image("img_skill_bg")
+      .SetPicture(ResPath::GetSkillIcon(row.IsSelect() ? "skill_bg2" : "skill_bg1"));
+}
+
 void DrawRow(RenderNode& row, const SkillLevelRow& skill) {
+  ShowPlate(row);
   const SkillData& data = SkillData::Instance();
   row.Image("img_skill_icon")
       .SetPicture(ResPath::GetSkillIcon(SkillData::GetSkillIconId(skill.skill_id)));
@@ -34,6 +41,7 @@ void DrawRow(RenderNode& row, const SkillLevelRow& skill) {
 }
 
 void DrawRow(RenderNode& row, const PassiveSkill& skill) {
+  ShowPlate(row);
   row.Image("img_skill_icon").SetPicture(ResPath::GetSkillIcon(skill.icon));
   row.Image("img_skill_icon").SetGray(!skill.is_open);
   row.Text("lbl_skill_name").Set(skill.name);
@@ -108,6 +116,7 @@ void SkillPage::ScrollHandler() const {
 }
 
 void SkillPage::SelectSkillItemHandler(const SkillEntry& entry) {
+  for (RenderNode* row : skill_item_list_->GetItems()) ShowPlate(*row);
   std::visit([this](const auto& skill) { Describe(skill); }, entry);
   OnClickSkillPlayHandler();
 }

@@ -10,6 +10,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/remind/remind_id.h"
+#include "player/role/role_tab_words.h"
 #include "player/skills/skill_ctrl.h"
 #include "player/skills/skill_data.h"
 #include "player/unlock/fun_open.h"
@@ -40,8 +41,8 @@ void SkillUiCtrl::AddPages() {
   const auto add = [this](SkillKind kind, int tab, std::string_view remind_id) {
     scope_ += TabRegistry::AddPage(std::string(GuideModuleName::RoleView),
                                    {.index = TabIndex::TabOf(tab),
-                                    .label = LangAt("RoleSkill", "Tabs", kind),
-                                    .group = Lang("RoleView", "SkillsGroup"),
+                                    .label = role_tabs::Label(TabIndex::TabOf(tab)),
+                                    .group = role_tabs::Group(TabIndex::TabOf(tab)),
                                     .page = PageOf<SkillPage>(kind),
                                     .config_tab = {{"skill_ui_cfg", "layout_skill"}},
                                     .remind_id = std::string(remind_id)});

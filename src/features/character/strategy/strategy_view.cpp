@@ -15,6 +15,9 @@ constexpr std::string_view ATTR_TYPE_ICON[] = {
     "icon_max_hp",        "icon_gong_ji",        "icon_fang_yu", "icon_po_jia",
     "icon_per_mianshang", "icon_fujia_shanghai", "icon_bao_ji"};
 
+// Drawn at a recommended cell's top left, once for each star it is recommended at.
+constexpr std::string_view kStarMark = "equip_star";
+
 constexpr double kGlideStepSeconds = 0.1;
 // Two per cent of the list a step, from 2 % to 102 %, the last step taken to the end.
 constexpr int kGlideSteps = 51;
@@ -60,10 +63,11 @@ void RoleEquipGongNue::PlaceWeights() {
 
 void RoleEquipGongNue::OnFlush(const FlushRequests&, int) {
   const EquipStrategyRow* row = data_.GetEquipGongLveCfg();
+  if (!row) return;
   for (size_t place = 0; place < cells_.size(); ++place) {
-    const int item_id = row ? row->equips[place] : 0;
-    cells_[place]->SetStars(item_id > 0 ? EQUIP_STAR[place] : 0);
+    const int item_id = row->equips[place];
     item_id > 0 ? cells_[place]->SetData({.item_id = item_id}) : cells_[place]->ClearData();
+    cells_[place]->SetLeftTopImg(kStarMark, EQUIP_STAR[place]);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "framework/language.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
+#include "player/role/role_tab_words.h"
 #include "player/shop/shop_ctrl.h"
 #include "ui/windows/tabbed_view.h"
 
@@ -28,8 +29,8 @@ TalentCtrl::TalentCtrl() {
                          .btn_name = "Talent"}});
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::RoleView),
                                  {.index = TabIndex::TabOf(TabIndex::role_talent),
-                                  .label = Lang("RoleTalent", "Tab"),
-                                  .group = Lang("RoleView", "SkillsGroup"),
+                                  .label = role_tabs::Label(TabIndex::TabOf(TabIndex::role_talent)),
+                                  .group = role_tabs::Group(TabIndex::TabOf(TabIndex::role_talent)),
                                   .page = PageOf<TalentPage>(std::cref(data_)),
                                   .config_tab = {{"role_talent_ui_cfg", "layout_role_talent"}},
                                   .remind_id = std::string(RemindId::role_transfer)});

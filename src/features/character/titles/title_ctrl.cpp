@@ -5,6 +5,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
+#include "player/role/role_tab_words.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/windows/tabbed_view.h"
 #include "world/actors/role.h"
@@ -33,8 +34,8 @@ TitleCtrl::TitleCtrl() {
                                                   [this] { RoleDataEvilChangeCallback(); });
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::RoleView),
                                  {.index = TabIndex::TabOf(TabIndex::role_title),
-                                  .label = Lang("RoleView", "TitleTab"),
-                                  .group = Lang("RoleView", "RoleGroup"),
+                                  .label = role_tabs::Label(TabIndex::TabOf(TabIndex::role_title)),
+                                  .group = role_tabs::Group(TabIndex::TabOf(TabIndex::role_title)),
                                   .page = PageOf<TitlePage>(std::cref(data_)),
                                   .config_tab = {{"role_title_ui_cfg", "layout_title"}}});
 }

@@ -21,6 +21,9 @@ void DrawCurrency(RenderNode& row, const CurrencyRow& currency) {
 
 void RoleMoneyPage::LoadCallBack() {
   list_ = Place<ListView<CurrencyRow>>("ph_huobi_list", DrawCurrency);
+  // The amounts were meant to be drawn only as the tab is shown, and to stand still while it stays
+  // shown. They follow every change instead: a tab that keeps showing a sum already spent (after
+  // a purchase through its own shop button, say) tells the player a wrong balance.
   UntilRelease() += RoleBalances::Instance().changed.Connect([this] { Flush(); });
 }
 

@@ -8,6 +8,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/remind/remind.h"
+#include "player/role/role_tab_words.h"
 
 namespace corvanth {
 
@@ -16,13 +17,13 @@ RoleView::RoleView()
                   .title = Lang("RoleView", "Title"),
                   .def_index = RoleIntro},
                  {{.index = RoleIntro,
-                   .label = Lang("RoleView", "IntroTab"),
-                   .group = Lang("RoleView", "RoleGroup"),
+                   .label = role_tabs::Label(RoleIntro),
+                   .group = role_tabs::Group(RoleIntro),
                    .page = PageOf<RoleIntroPage>(),
                    .config_tab = {{"role_ui_cfg", "layout_intro_panel"}}},
                   {.index = Money,
-                   .label = Lang("RoleView", "MoneyTab"),
-                   .group = Lang("RoleView", "RoleGroup"),
+                   .label = role_tabs::Label(Money),
+                   .group = role_tabs::Group(Money),
                    .page = PageOf<RoleMoneyPage>(),
                    .config_tab = {{"role_ui_cfg", "layout_money_view"}}}}) {
   // Only a route leads there.

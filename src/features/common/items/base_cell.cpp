@@ -171,6 +171,14 @@ void BaseCell::SetStars(std::optional<int> count) {
   ShowStars();
 }
 
+void BaseCell::SetLeftTopImg(std::string_view picture, int count) {
+  if (picture != star_picture_) {
+    star_picture_ = picture;
+    if (Node* row = FindLayer(Layer::kStars)) row->RemoveAllChildren();
+  }
+  SetStars(count);
+}
+
 void BaseCell::SetOpen(bool is_open) {
   is_open_ = is_open;
   ShowPicture(Layer::kLock, PictureIf(!is_open, "lock"));
@@ -277,7 +285,7 @@ void BaseCell::ShowStars() {
   if (row.Children().size() == count) return;
   row.RemoveAllChildren();
   for (size_t star = 0; star < count; ++star) {
-    row.Add<Sprite>(ResPath::GetCommon("star"), row.ContentSize())
+    row.Add<Sprite>(ResPath::GetCommon(star_picture_), row.ContentSize())
         .SetPosition(row.ContentSize().Center() + Vec2{kStarPitch * star, 0});
   }
 }

@@ -54,6 +54,8 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   void SetHideNumTxtLessNum(int64_t least_shown);
   // In place of the item's own stars.
   void SetStars(std::optional<int> count);
+  // The same row of marks at the top left, of a picture of the common folder in place of the star.
+  void SetLeftTopImg(std::string_view picture, int count);
   // A cell that is not open shows a lock.
   void SetOpen(bool is_open);
   bool IsOpen() const { return is_open_; }
@@ -123,6 +125,7 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   ItemTipOrigin origin_;
   std::optional<Cost> cost_;
   std::optional<int> stars_;
+  std::string star_picture_ = "star";
   std::string ghost_;
   std::string hint_;
   std::string own_icon_;

@@ -12,6 +12,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "player/role/role_tab_words.h"
 #include "player/shop/operate_results.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/actor.h"
@@ -36,13 +37,12 @@ namespace Upgrade = ADVANCED_UPGRADE_TYPE;
 struct LineTab {
   std::string_view remind_id;
   int tab_value;
-  std::string_view label_key;
 };
 constexpr LineTab kLineTabs[] = {
-    {RemindId::role_advanced_wing, TabIndex::role_wing, "Wing"},
-    {RemindId::role_advanced_fabao, TabIndex::role_fabao, "FaBao"},
-    {RemindId::role_advanced_wuqi, TabIndex::role_wuqi, "ShenWu"},
-    {RemindId::role_advanced_linggong, TabIndex::role_linggong, "LingGong"},
+    {RemindId::role_advanced_wing, TabIndex::role_wing},
+    {RemindId::role_advanced_fabao, TabIndex::role_fabao},
+    {RemindId::role_advanced_wuqi, TabIndex::role_wuqi},
+    {RemindId::role_advanced_linggong, TabIndex::role_linggong},
 };
 static_assert(std::size(kLineTabs) == AdvancedCtrl::kLines);
 
@@ -117,8 +117,8 @@ void AdvancedCtrl::RegisterTabs() {
     const LineTab& line = kLineTabs[type];
     scope_ += TabRegistry::AddPage(std::string(GuideModuleName::RoleView),
                                    {.index = TabIndex::TabOf(line.tab_value),
-                                    .label = Lang("Advanced", line.label_key),
-                                    .group = Lang("RoleView", "AdvancedGroup"),
+                                    .label = role_tabs::Label(TabIndex::TabOf(line.tab_value)),
+                                    .group = role_tabs::Group(TabIndex::TabOf(line.tab_value)),
                                     .page = PageOf<RoleAdvancedPage>(std::ref(data_), type),
                                     .config_tab = {{"role_ui_cfg", "layout_role_advanced_body"}},
                                     .remind_id = std::string(line.remind_id)});

@@ -90,8 +90,7 @@ void ItemPrompts::OnItemDataChange(const ItemChange& change) {
 bool ItemPrompts::DeservesOffer(const ItemDataWrapper& item, const ItemConfig& config) const {
   const EquipData& equipment = EquipData::Instance();
   if (IsRing(config)) {
-    return equipment.GetIsBetterQingYuanEquip(item) ||
-           (config.is_tip_use && IsWithinLimits(config));
+    return equipment.ring_beats_worn(item) || (config.is_tip_use && IsWithinLimits(config));
   }
   if (config.is_tip_use != 1 && !equipment.GetIsBetterEquip(item)) return false;
   if (config.sub_type == GameEnum::EQUIP_TYPE_JINGLING) return false;

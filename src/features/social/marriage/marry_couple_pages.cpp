@@ -44,6 +44,8 @@ MarryCouplePages::MarryCouplePages(MarryData& data) {
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::marry_hunjie,
                                                  [&rings] { return rings.CanLevelUpRemind(); });
   scope_ += EquipData::Instance().worn_rings.Provide([&rings] { return rings.WornRings(); });
+  scope_ += EquipData::Instance().ring_beats_worn.Provide(
+      [&rings](const ItemDataWrapper& ring) { return rings.GetIsBetterEquip(ring); });
   scope_ += ItemData::Instance().ring_attributes.Provide(
       [&rings](int item_id, int star) { return rings.RingAttributes(item_id, star); });
 

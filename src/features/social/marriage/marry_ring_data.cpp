@@ -18,6 +18,8 @@ constexpr int kStepsPerPack = 10;
 constexpr int kLeastOrderToBuy = 6;
 constexpr int kSlotsPerTen = 10;
 constexpr std::string_view kModule = "Marry";
+// The star whose ring row names the slot that a ring item is worn in.
+constexpr int kSlotStar = 1;
 
 template <typename Rows, typename Pred>
 auto FirstOf(const Rows& rows, Pred pred) -> decltype(&rows.front()) {
@@ -37,6 +39,15 @@ std::vector<ItemDataWrapper> MarryRingData::WornRings() const {
   std::vector<ItemDataWrapper> worn;
   for (int slot = 0; slot < kSlots; ++slot) worn.push_back(GetRingInfo(slot));
   return worn;
+}
+
+bool MarryRingData::GetIsBetterEquip(const ItemDataWrapper& ring) const {
+  const ItemConfig* config = ItemData::GetItemConfig(ring.item_id);
+  const RingLevelRow* row = config ? GetEquipCfgById(ring.item_id, kSlotStar) : nullptr;
+  if (!row) return false;
+  const ItemDataWrapper* worn = At(rings_->equip_data_list, row->eq_type);
+  const ItemConfig* worn_config = worn ? ItemData::GetItemConfig(worn->item_id) : nullptr;
+  return !worn_config || worn_config->order < config->order;
 }
 
 int MarryRingData::WornCount() const {

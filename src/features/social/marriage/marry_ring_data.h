@@ -36,6 +36,9 @@ class MarryRingData {
   // The rings worn, by slot; empty slots included.
   std::vector<ItemDataWrapper> WornRings() const;
   int WornCount() const;
+  // A ring from the bag beats an empty slot and a worn ring of a lower order in the slot it goes
+  // to; an item without a ring row at the first star is no couple ring.
+  bool GetIsBetterEquip(const ItemDataWrapper& ring) const;
 
   const RingLevelRow* GetEquipCfgById(int item_id, int star) const;
   // The first row, in table order, of that slot and level.

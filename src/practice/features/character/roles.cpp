@@ -18,6 +18,9 @@ using namespace COMMON_CONSTS;
 constexpr double kMoveSpeed = 900;
 constexpr int kVeteranTransfers = 4;
 constexpr int64_t kVeteranPrestige = 12'000;
+// Won in cross-realm fights and guild wars before: the record holds them, no balance does.
+constexpr int64_t kVeteranCrossHonour = 3'600;
+constexpr int64_t kVeteranMerit = 8'400;
 constexpr int64_t kMostOfAnything = 1'000'000'000'000'000;
 
 constexpr int kMoneys[] = {Money::kGold, Money::kBindGold, Money::kCoin, Money::kBindCoin};
@@ -171,6 +174,10 @@ RoleVo& Roles::Vo(Player& player) {
   vo.max_exp = MaxExp(role.level);
   vo.move_speed = vo.base_move_speed = kMoveSpeed;
   for (const auto& [currency, field] : kCounters) vo.*field = Balance(player, currency);
+  if (role.is_veteran) {
+    vo.cross_honor = kVeteranCrossHonour;
+    vo.gongxun = kVeteranMerit;
+  }
   UpdateAttributes(player);
   return vo;
 }

@@ -93,9 +93,30 @@ TEST_F(MarryRingsTest, ARingIsBetterThanAnEmptySlotOrALowerOrderInItsOwnSlot) {
   };
   for (const Case& c : cases) {
     Wear(c.worn);
-    EXPECT_EQ(EquipData::Instance().GetIsBetterQingYuanEquip({.item_id = c.item_id, .num = 1}),
-              c.better)
+    EXPECT_EQ(EquipData::Instance().ring_beats_worn({.item_id = c.item_id, .num = 1}), c.better)
         << c.item_id << " over " << (c.worn.empty() ? 0 : c.worn.front().item_id);
+  }
+}
+
+// The worn-equipment model's own test: a worn ring counts when its id lies within nine of the
+// item's, and the item must outscore one such ring.
+TEST_F(MarryRingsTest, ARingOutscoresAWornRingOfItsFamilyOnly) {
+  struct Case {
+    ItemDataWrapper worn;
+    ItemDataWrapper item;
+    bool better;
+  };
+  const Case cases[] = {
+      {Ring(61102, 0, 0), Ring(61111, 9, 0), true},   // Nine apart, lower score.
+      {Ring(61101, 0, 0), Ring(61111, 9, 0), false},  // Ten apart: not of its family.
+      {Ring(61111, 9, 0), Ring(61111, 1, 0), false},  // Its own family, higher score.
+      {Ring(61111, 5, 0), Ring(61111, 5, 0), false},  // An equal score is not better.
+      {{}, Ring(61111, 5, 0), false},                 // No ring worn at all.
+  };
+  for (const Case& c : cases) {
+    Wear({c.worn});
+    EXPECT_EQ(EquipData::Instance().GetIsBetterQingYuanEquip(c.item), c.better)
+        << c.item.item_id << " over " << c.worn.item_id;
   }
 }
 
