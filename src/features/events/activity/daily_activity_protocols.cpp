@@ -51,7 +51,9 @@ DailyActivityProtocols::DailyActivityProtocols() {
   RegisterProtocol<CSPaoHuanSkipTask>();
   RegisterMirror(zhuagui_day);
   RegisterMirror(zhuagui_fb);
-  scope_ += zhuagui_fb.Connect([](const SCZhuaGuiFbInfo& run) {
+  // The hunt's scene refreshes its goals and vigour first; then a finished run shows its pass.
+  scope_ += zhuagui_fb.Connect([this](const SCZhuaGuiFbInfo& run) {
+    zhuagui_fb_in_scene.Emit(run);
     if (run.reason == SCZhuaGuiFbInfo::kReasonFinished) OpenGhostRunPass();
   });
   RegisterProtocol(&DailyActivityProtocols::OnNotifyYaoShouGuangChangReward);

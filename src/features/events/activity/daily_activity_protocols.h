@@ -69,6 +69,8 @@ class DailyActivityProtocols : public BaseController {
   Mirror<SCZhuaGuiRoleInfo> zhuagui_day;
   // The ghost dungeon's progress; `reason` is SCZhuaGuiFbInfo::kReasonFinished at its end.
   Mirror<SCZhuaGuiFbInfo> zhuagui_fb;
+  // Each record of a ghost run, for the hunt's own scene to show before a finished run's pass.
+  Signal<const SCZhuaGuiFbInfo&> zhuagui_fb_in_scene;
   Signal<const PaoHuanRollResult&> roll_result;
   Signal<const SCZhuxieSceneInfo&> zhuxie_scene_info;
   Signal<const DailyActState&> plaza_state;
