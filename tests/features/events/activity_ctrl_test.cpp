@@ -1,5 +1,6 @@
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/activity/activity_api.h"
+#include "features/guidance/story/story.h"
 #include "features/social/chat/chat_data.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
@@ -191,7 +192,17 @@ TEST_F(ActivityCtrlTest, AnEntryPointOpensByTheActivitysOwnWindowOrItsRow) {
       ViewManager::Instance().CloseAllView();
     }
   }
-  // A hall activity: its card when it pops up, the hall otherwise.
+  // A hall activity: its card when it pops up, but not during a cut-scene; the hall otherwise.
+  StoryShowRow line{
+      .show_id = 1, .next_time = "-1", .actor = "1##MainRole", .action = "Dialog##Hold."};
+  StoryRow story{.id = 51};
+  story.show_list[1] = line;
+  Story::Instance().StartStory(story, false);
+  Step(2);
+  ASSERT_TRUE(Story::Instance().GetIsStoring());
+  activities::OpenPopView(kQuiz, true);
+  EXPECT_TRUE(cards_.empty());
+  Story::Instance().EndStory();
   activities::OpenPopView(kQuiz, true);
   activities::OpenPopView(kQuiz);
   EXPECT_THAT(cards_, ElementsAre(kQuiz));
