@@ -181,7 +181,8 @@ TEST_F(ActivityRegistryTest, EnteringARoomActivityAsksForRoomsUntilItHasThem) {
 TEST_F(ActivityRegistryTest, NamesComeFromTheDailyListOrAreTheTypesDigits) {
   EXPECT_EQ(ActivityData::GetActivityName(ACTIVITY_TYPE::HUSONG), "Escort");
   EXPECT_EQ(ActivityData::GetActivityName(987654), "987654");
-  EXPECT_EQ(ActivityData::GetActivityStatusName(ACTIVITY_STATUS::OPEN), "open");
+  EXPECT_EQ(ActivityData::GetActivityStatusName(ACTIVITY_STATUS::OPEN), "Activity in progress");
+  EXPECT_EQ(ActivityData::GetActivityStatusName(static_cast<ACTIVITY_STATUS>(7)), "7");
   EXPECT_FALSE(Registry().GetActivityIsInToday(987654));
   EXPECT_TRUE(Registry().GetActivityIsInToday(ACTIVITY_TYPE::HUSONG));  // Every day.
 }

@@ -23,10 +23,18 @@ struct DailyEntryOtherRow {
   FIELDS(free_join_times, juanzhou_itemid, buy_times_cost, reward_double_cost, reward_three_cost)
 };
 
+// A task of the tower of demons, by the tower's level band and the task's place in it.
+struct SuoYaoTaTaskRow {
+  int lv_idx = 0;
+  int task_index = 0;
+  FIELDS(lv_idx, task_index)
+};
+
 struct YaoShouGuangChangTable {
   static constexpr TableName kTable{"yaoshouguangchang_auto", TableFolder::kAuto, /*partial=*/true};
   std::vector<DailyEntryOtherRow> other_cfg;
-  FIELDS(other_cfg)
+  std::vector<SuoYaoTaTaskRow> task_list;
+  FIELDS(other_cfg, task_list)
 };
 
 // A band of the tower walled until its stage: four corners, each "x:y" in tiles from the origin

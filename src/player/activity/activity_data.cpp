@@ -100,11 +100,11 @@ std::string ActivityData::GetActivityName(int type) {
 std::string ActivityData::GetActivityStatusName(ACTIVITY_STATUS status) {
   switch (status) {
     case ACTIVITY_STATUS::CLOSE:
-      return "closed";
+      return "Activity closed";
     case ACTIVITY_STATUS::STANDY:
-      return "standing by";
+      return "Activity preparing";
     case ACTIVITY_STATUS::OPEN:
-      return "open";
+      return "Activity in progress";
   }
   return std::to_string(static_cast<int>(status));
 }

@@ -1,10 +1,15 @@
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/activity/activity_api.h"
+#include "features/guidance/story/story.h"
 #include "features/social/chat/chat_data.h"
+#include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "protocol/daily_activity.h"
 #include "support/client_fixture.h"
+#include "ui/notices/ui_instance_mgr.h"
+#include "ui/windows/view_manager.h"
 #include "world/logic/logic_seams.h"
 
 namespace corvanth {
@@ -95,9 +100,9 @@ TEST_F(ActivityCtrlTest, TheClosedTestIsAnnouncedByItsCommonName) {
   EXPECT_TRUE(Shows(Lang("Common", "CloseBeta") + Lang("Activity", "ActivityPrepare")));
 }
 
-// The return is part of the close's notice, so whatever silences the notice keeps the player
-// abroad.
-TEST_F(ActivityCtrlTest, TheAnnouncedCloseOfTheCrossActivityBringsThePlayerHome) {
+// Whatever silences the close's notice, the close of the activity abroad still brings the player
+// home.
+TEST_F(ActivityCtrlTest, EveryCloseOfTheCrossActivityBringsThePlayerHome) {
   int last_cross_type = 0;
   scope_ += ActivitySeams::Instance().last_cross_type.Override([&] { return last_cross_type; });
   const struct {
@@ -105,13 +110,12 @@ TEST_F(ActivityCtrlTest, TheAnnouncedCloseOfTheCrossActivityBringsThePlayerHome)
     int type;
     int role_level;
     bool seen_open_before;
-    int returns;
   } cases[] = {
-      {"an announced activity", KF_SHUIJING, 400, true, 1},
-      {"a role below the row's level", KF_SHUIJING, 10, true, 0},
-      {"an activity without a row", kNoRow, 400, true, 0},
-      {"the weekend boss, which is never announced", RAND_WEEKEND_BOSS, 400, true, 0},
-      {"a first close", KF_HONORHALLS, 400, false, 0},
+      {"an announced activity", KF_SHUIJING, 400, true},
+      {"a role below the row's level", KF_SHUIJING, 10, true},
+      {"an activity without a row", kNoRow, 400, true},
+      {"the weekend boss, which is never announced", RAND_WEEKEND_BOSS, 400, true},
+      {"a close heard first", KF_HONORHALLS, 400, false},
   };
   for (const auto& c : cases) {
     last_cross_type = c.type;
@@ -119,13 +123,14 @@ TEST_F(ActivityCtrlTest, TheAnnouncedCloseOfTheCrossActivityBringsThePlayerHome)
     if (c.seen_open_before) PushStatus(c.type, ACTIVITY_STATUS::OPEN);
     const int before = returns_;
     PushStatus(c.type, ACTIVITY_STATUS::CLOSE);
-    EXPECT_EQ(returns_, before + c.returns) << c.why;
+    EXPECT_EQ(returns_, before + 1) << c.why;
   }
-  // Another activity's close leaves the player where it is.
+  // Another activity's close, or the abroad activity's opening, leaves the player where it is.
   RoleData::Instance().role_vo.level = 400;
-  PushStatus(kQuiz, ACTIVITY_STATUS::OPEN);
   const int before = returns_;
+  PushStatus(kQuiz, ACTIVITY_STATUS::OPEN);
   PushStatus(kQuiz, ACTIVITY_STATUS::CLOSE);
+  PushStatus(KF_HONORHALLS, ACTIVITY_STATUS::OPEN);
   EXPECT_EQ(returns_, before);
 }
 
@@ -165,6 +170,90 @@ TEST_F(ActivityCtrlTest, TheOpenServerEventStaysOpenWhileItsBookHoldsRewards) {
   EXPECT_TRUE(SystemLines().empty());
 }
 
+TEST_F(ActivityCtrlTest, AnEntryPointOpensByTheActivitysOwnWindowOrItsRow) {
+  std::vector<int> halls;
+  scope_ += ActivitySeams::Instance().open_hall.Override([&](int type) { halls.push_back(type); });
+  const struct {
+    int type;
+    bool is_pop;
+    const char* window;  // Null for none.
+  } cases[] = {
+      {KF_ONEVONE, true, "KuafuOnevoneView"},
+      {KF_PVP, false, "KuafuPVPView"},
+      // The crystals' row names their buy dialog.
+      {KF_SHUIJING, true, "KuafuShuiJingBuy"},
+      {kNoRow, true, nullptr},
+  };
+  for (const auto& c : cases) {
+    activities::OpenPopView(c.type, c.is_pop);
+    Wait(1);
+    if (c.window) {
+      EXPECT_TRUE(IsShown(c.window)) << c.type;
+      ViewManager::Instance().CloseAllView();
+    }
+  }
+  // A hall activity: its card when it pops up, but not during a cut-scene; the hall otherwise.
+  StoryShowRow line{
+      .show_id = 1, .next_time = "-1", .actor = "1##MainRole", .action = "Dialog##Hold."};
+  StoryRow story{.id = 51};
+  story.show_list[1] = line;
+  Story::Instance().StartStory(story, false);
+  Step(2);
+  ASSERT_TRUE(Story::Instance().GetIsStoring());
+  activities::OpenPopView(kQuiz, true);
+  EXPECT_TRUE(cards_.empty());
+  Story::Instance().EndStory();
+  activities::OpenPopView(kQuiz, true);
+  activities::OpenPopView(kQuiz);
+  EXPECT_THAT(cards_, ElementsAre(kQuiz));
+  EXPECT_THAT(halls, ElementsAre(kQuiz));
+
+  GLOBAL_CONFIG().is_on_cross_server = true;
+  activities::OpenPopView(kQuiz);
+  activities::OpenPopView(KF_PVP);
+  GLOBAL_CONFIG().is_on_cross_server = false;
+  Step();
+  EXPECT_TRUE(Shows(Lang("Common", "OnCrossServerTip")));
+  EXPECT_EQ(halls.size(), 1u);
+  EXPECT_FALSE(IsShown("KuafuPVPView"));
+}
+
+// Monsters invade the open world; its count-down shows the last twenty seconds, unless the
+// activity itself switches within a minute of the invasion.
+TEST_F(ActivityCtrlTest, TheInvasionCountDownShowsItsLastTwentySeconds) {
+  const auto now = [] { return static_cast<int64_t>(TimeCtrl::GetServerTime()); };
+  const std::string caption = LangAt("Notice", "CountDownKinds", SCENE_NOR_CD_TYPE::MONSTER_INVADE);
+  ActivityCtrl& ctrl = ActivityCtrl::Instance();
+  const int64_t invasion = now() + 45;
+  Push(SCMonsterInvadeTimeNotice{.next_monster_invade_time = invasion});
+  EXPECT_EQ(Registry().GetNextMonsterInvadeTime(), invasion);
+  ctrl.UpdataMonsterInvadeCountDown();  // No status yet.
+  PushStatus(MONSTER_INVADE, ACTIVITY_STATUS::STANDY, invasion + 600);
+  ctrl.UpdataMonsterInvadeCountDown();
+  Wait(2);
+  EXPECT_FALSE(Shows(caption)) << "only an open invasion counts down";
+
+  PushStatus(MONSTER_INVADE, ACTIVITY_STATUS::OPEN, invasion + 600);
+  ctrl.UpdataMonsterInvadeCountDown();
+  Wait(20);
+  EXPECT_FALSE(Shows(caption));
+  Wait(5);
+  EXPECT_TRUE(Shows(caption)) << "checked again each second until twenty are left";
+  ctrl.CloseMonsterInvadeCountDown();
+  Step();
+  EXPECT_FALSE(Shows(caption));
+
+  // An invasion 15 s away; the activity switches that long after it.
+  for (const auto& [switch_after, shown] : {std::pair{50, false}, {60, true}}) {
+    const int64_t next = now() + 15;
+    Push(SCMonsterInvadeTimeNotice{.next_monster_invade_time = next});
+    Registry().SetActivityStatus(MONSTER_INVADE, ACTIVITY_STATUS::OPEN, next + switch_after);
+    ctrl.UpdataMonsterInvadeCountDown();
+    Step();
+    EXPECT_EQ(Shows(caption), shown) << switch_after;
+  }
+}
+
 TEST_F(ActivityCtrlTest, RoomActivitiesAskForRoomsAndEnterTheRegistrysChoice) {
   PushStatus(ZHUXIE, ACTIVITY_STATUS::STANDY);
   EXPECT_EQ(Sent().Last<CSActivityRoomStatusReq>()->activity_type, ZHUXIE);
@@ -192,14 +281,13 @@ TEST_F(ActivityCtrlTest, AnUnknownStatusIsDropped) {
 namespace corvanth {
 namespace {
 
-TEST(SceneActivityRewardTest, ARewardIsOfferedOnlyWithAScoreExperienceAndCoin) {
+TEST(SceneActivityRewardTest, ARewardWithAnyScoreExperienceOrCoinIsOffered) {
   const struct {
     SceneActivityReward reward;
     bool offered;
   } cases[] = {
-      {{0, 0, 0}, false},      {{120, 0, 0}, false},     {{0, 5000, 0}, false},
-      {{0, 0, 300}, false},    {{120, 5000, 0}, false},  {{120, 0, 300}, false},
-      {{0, 5000, 300}, false}, {{120, 5000, 300}, true},
+      {{0, 0, 0}, false},     {{120, 0, 0}, true},    {{0, 5000, 0}, true},     {{0, 0, 300}, true},
+      {{120, 5000, 0}, true}, {{0, 5000, 300}, true}, {{120, 5000, 300}, true},
   };
   for (const auto& [reward, offered] : cases) {
     EXPECT_EQ(DailyActivityProtocols::IsSceneRewardOffered(reward), offered)

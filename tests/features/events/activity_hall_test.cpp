@@ -21,6 +21,7 @@
 #include "protocol/task.h"
 #include "support/client_fixture.h"
 #include "support/scene_fixture.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
@@ -53,7 +54,9 @@ constexpr std::string_view kHall = R"({
      "open_type": 1, "open_panel_name": "hall_test_window", "level": 90},
     {"act_type": 505, "opengame_day": 30, "open_time": "10:00", "close_time": "11:00",
      "open_time_2": "10:00|18:00", "close_time_2": "10:30|18:30"},
-    {"act_type": 1, "opengame_day": 30, "open_time": "12:00", "close_time": "12:30"},
+    {"act_type": 1, "opengame_day": 30, "open_time": "12:00", "close_time": "12:30",
+     "reward_item": [{"item_id": 26100, "is_bind": 1}, {"item_id": 22000, "is_bind": 1},
+                     {"item_id": 22011, "is_bind": 1}]},
     {"act_type": 3085, "opengame_day": 30, "open_time": "12:00", "close_time": "12:30"}
   ]})";
 
@@ -149,6 +152,31 @@ TEST_F(ActivityHallTest, TheCardShowsBothSlotsAndIsReplacedByTheNextActivity) {
   Tap("ActIvityHallMinPanel/btn_min_cj");
   EXPECT_EQ(Sent().Count<CSActivityRoomStatusReq>(), 2);  // No rooms yet: they are asked for.
   EXPECT_FALSE(IsShown("ActIvityHallMinPanel"));
+}
+
+// Demon slaying's card offers one real reward: the other two are there to be looked at, without a
+// lock or a tip. The next activity's card leaves empty what it does not fill.
+TEST_F(ActivityHallTest, OnlyTheFirstRewardOfDemonSlayingsCardIsARealItem) {
+  SetDay(8);
+  ActIvityHallCtrl::Instance().OpenMinPanel(ZHUXIE);
+  Wait(2);
+  const auto cell = [](int i) { return Format("ActIvityHallMinPanel/ph_item_%d", i); };
+  EXPECT_TRUE(IsShown(cell(0) + "/img_bound"));
+  for (int i : {1, 2}) {
+    EXPECT_TRUE(IsShown(cell(i) + "/img_item")) << i;
+    EXPECT_FALSE(IsShown(cell(i) + "/img_bound")) << i;
+  }
+  Tap(cell(1));
+  Step(2);
+  EXPECT_FALSE(IsShown("ItemTip"));
+  Tap(cell(0));
+  Step(2);
+  EXPECT_TRUE(IsShown("ItemTip"));
+  ViewManager::Instance().CloseAllView();
+
+  ActIvityHallCtrl::Instance().OpenMinPanel(kLater);
+  Wait(2);
+  for (int i : {0, 1, 2}) EXPECT_FALSE(IsShown(cell(i) + "/img_item")) << i;
 }
 
 // An activity that flies to a place, and the blessing, which always flies to one of its spots.

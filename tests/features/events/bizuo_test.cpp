@@ -445,5 +445,12 @@ TEST_F(FuBenEndViewTest, ClosingTakesTheSingleReward) {
   EXPECT_EQ(Sent().Count<CSGetSuoYaoTaReward>(), 0);
 }
 
+TEST_F(FuBenEndViewTest, ARunThatEarnedOnlyExperienceCanStillBeClaimed) {
+  OpenWith(0, 500, 0);
+  Tap("FuBenEndView/btn_get_reward");
+  ASSERT_TRUE(Sent().Last<CSGetYaoShouGuangChangReward>());
+  EXPECT_EQ(Sent().Last<CSGetYaoShouGuangChangReward>()->times, 1);
+}
+
 }  // namespace
 }  // namespace corvanth

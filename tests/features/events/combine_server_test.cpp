@@ -255,7 +255,7 @@ TEST_F(CombineTest, ADailyActivitysOpeningCountsFromItsMergedDayOrNamesItsStatus
   EXPECT_EQ(Combine().GetCombineActOpenTime(kArena, 1), Text("Ended")) << "past, no status";
   Push(
       SCActivityStatus{.activity_type = kArena, .status = static_cast<int>(ACTIVITY_STATUS::OPEN)});
-  EXPECT_EQ(Combine().GetCombineActOpenTime(kArena, 1), Text("open"));
+  EXPECT_EQ(Combine().GetCombineActOpenTime(kArena, 1), Text("Activity in progress"));
   EXPECT_EQ(Combine().GetCombineActOpenTime(/*no daily row*/ 99999, 3), std::nullopt);
 }
 

@@ -59,6 +59,28 @@ TEST_F(DailyActivityDataTest, TheTowerFollowsItsFirstUnfinishedTaskAndKeepsAnAbs
   EXPECT_EQ(Model().GetSuoYaoTaInfo().own_score, 30);
 }
 
+// The plaza's goals: who waits and when it begins while it stands by, the run's progress otherwise.
+TEST_F(DailyActivityDataTest, ThePlazasRowsShowTheWaitThenTheRun) {
+  const auto lines = [] {
+    std::vector<std::string> texts;
+    const TaskFollowPages pages = Model().GetYaoShouPlazaData();
+    EXPECT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages.front().tab_img, "word_fuben_info");
+    for (const TaskFollowText& line : pages.front().text_t) texts.push_back(line.str);
+    return texts;
+  };
+  Model().SetYaoShouPlazaInfo({.monster_num = 12, .role_num = 4, .wave_index = 3});
+  EXPECT_EQ(lines().size(), 4u) << "no status yet counts as running";
+  Model().SetDailyActStatus(Day_Act_Type::YaoShouPlaza, {.status = 1, .next_status_time = 5000});
+  EXPECT_THAT(lines(), ElementsAre("Players here: 4", testing::StartsWith("Begins in")));
+  EXPECT_EQ(Model().GetYaoShouPlazaData().front().text_t.back().timer, 5000);
+  Model().SetDailyActStatus(Day_Act_Type::YaoShouPlaza, {.status = 2});
+  EXPECT_THAT(lines(), ElementsAre("Your score: 0", "Wave: 3", "Monsters left: 12",
+                                   testing::StartsWith("Slay the beasts")));
+  Model().InitYaoShouPlazaInfo();
+  EXPECT_EQ(lines()[1], "Wave: 0");
+}
+
 TEST_F(DailyActivityDataTest, DemonSlayingPaysOnlyTheExactLevelAndCrystalsCountDownToNone) {
   RoleData::Instance().role_vo.level = 400;
   EXPECT_EQ(Model().GetZhuxieTaskReward(1).item.size(), 2u);

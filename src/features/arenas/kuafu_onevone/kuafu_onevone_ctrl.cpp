@@ -49,6 +49,8 @@ KuafuOnevoneCtrl::KuafuOnevoneCtrl()
   RegisterProtocol(&KuafuOnevoneCtrl::OnCross1v1WeekRecord);
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::KuafuOneVsOne, [this](std::optional<int>, const RouteParams&) { Open(); });
+  scope_ += ActivitySeams::Instance().entry_windows.Register(ACTIVITY_TYPE::KF_ONEVONE,
+                                                             [this] { Open(); });
   scope_ += Tour::Add(*view_, [this] { Open(); });
   scope_ += Tour::Add(*rank_view_, [this] { Open1v1RankView(); });
   scope_ += Tour::Add(*head_view_, [this] { OpenHeadView(); });

@@ -232,7 +232,8 @@ void BaseCell::OnFlush() {
   const bool has_grade = config && config->IsEquipment() && config->order > 0;
   ShowText(Layer::kGrade, has_grade ? Lang("Tip", "CellGrade", config->order) : "",
            Theme::GetColor("gold"));
-  ShowPicture(Layer::kBound, PictureIf(config && GetData().is_bind != 0, "lock"));
+  ShowPicture(Layer::kBound,
+              PictureIf(shows_bound_mark_ && config && GetData().is_bind != 0, "lock"));
   ShowCount();
   ShowStars();
   FlushUpFlagIcon();

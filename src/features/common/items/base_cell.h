@@ -41,6 +41,8 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   void SetCellBg(std::string_view path);
   // Whether an item shows the frame of its quality.
   void SetShowsQuality(bool shows) { shows_quality_ = shows; }
+  // Whether a bound item shows its lock in the corner.
+  void SetShowsBoundMark(bool shows) { shows_bound_mark_ = shows; }
   // What an empty cell shows: a faint picture of what belongs there, or a few words.
   void SetBgTa(std::string_view path);
   void SetHint(std::string_view words);
@@ -137,6 +139,7 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   int64_t least_shown_count_ = 2;
   bool shows_tips_ = true;
   bool shows_quality_ = true;
+  bool shows_bound_mark_ = true;
   bool is_open_ = true;
   bool marks_useless_ = true;
   bool loads_in_background_ = false;

@@ -117,7 +117,7 @@ void ZhongKuiFBSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   RefreshHuoLi(0);
   // The activity keeps the run's record; the task follow is refilled before the counter.
   if (DailyActivityProtocols* daily = activities::Daily()) {
-    scope_ += daily->zhuagui_fb.Connect([this](const SCZhuaGuiFbInfo&) {
+    scope_ += daily->zhuagui_fb_in_scene.Connect([this](const SCZhuaGuiFbInfo&) {
       dungeon::UpdataTaskFollow();
       OnZhongKuiInfoHandle();
     });

@@ -51,7 +51,9 @@ DailyActivityProtocols::DailyActivityProtocols() {
   RegisterProtocol<CSPaoHuanSkipTask>();
   RegisterMirror(zhuagui_day);
   RegisterMirror(zhuagui_fb);
-  scope_ += zhuagui_fb.Connect([](const SCZhuaGuiFbInfo& run) {
+  // The hunt's scene refreshes its goals and vigour first; then a finished run shows its pass.
+  scope_ += zhuagui_fb.Connect([this](const SCZhuaGuiFbInfo& run) {
+    zhuagui_fb_in_scene.Emit(run);
     if (run.reason == SCZhuaGuiFbInfo::kReasonFinished) OpenGhostRunPass();
   });
   RegisterProtocol(&DailyActivityProtocols::OnNotifyYaoShouGuangChangReward);
@@ -163,8 +165,10 @@ void DailyActivityProtocols::OnSuoYaoTaFBInfo(const SCSuoYaoTaFBInfo& message) {
   tower_scene_info.Emit(message);
 }
 
+// A reward that holds anything is offered. Asking for all three, as the panel once did, closed it
+// on a run that earned experience but no coin, and that reward could never be taken.
 bool DailyActivityProtocols::IsSceneRewardOffered(const SceneActivityReward& reward) {
-  return reward.score != 0 && reward.exp != 0 && reward.bind_coin != 0;
+  return reward.score > 0 || reward.exp > 0 || reward.bind_coin > 0;
 }
 
 void DailyActivityProtocols::SendGetYaoShouGuangChangReward(int times) {
@@ -184,9 +188,8 @@ void DailyActivityProtocols::OnNotifySuoYaoTaReward(const SCNotifySuoYaoTaReward
   OnSceneReward(Day_Act_Type::SuoYaoTa, message);
 }
 
-// A reward with a score, experience and coin opens the end panel; any of them at 0 (one already
-// taken is all 0) closes it. Inside the activity's
-// own scene the dungeon icon counts down to the way out.
+// A reward worth something opens the end panel; an empty one (a reward already taken is all 0)
+// closes it. Inside the activity's own scene the dungeon icon counts down to the way out.
 void DailyActivityProtocols::OnSceneReward(int kind, const SceneActivityReward& reward) {
   if (!IsSceneRewardOffered(reward)) return dungeon::CloseFuBenEndView();
   DailyEndViewData data = DailyActivityData::GetEndViewData();

@@ -57,8 +57,8 @@ class DailyActivityProtocols : public BaseController {
   static void SendEnterYaoShouGuangChang(int is_buy_times, int min_level = 0);
   static void SendEnterSuoYaoTa(int is_buy_times);
 
-  // The result panel of the beast plaza and the tower offers its 1x, 2x and 3x rewards only for
-  // a reward worth something.
+  // The result panel of the beast plaza and the tower offers its 1x, 2x and 3x rewards for a
+  // reward with any score, experience or coin.
   static bool IsSceneRewardOffered(const SceneActivityReward& reward);
   static void SendGetYaoShouGuangChangReward(int times);
   static void SendGetSuoYaoTaReward(int times);
@@ -69,6 +69,8 @@ class DailyActivityProtocols : public BaseController {
   Mirror<SCZhuaGuiRoleInfo> zhuagui_day;
   // The ghost dungeon's progress; `reason` is SCZhuaGuiFbInfo::kReasonFinished at its end.
   Mirror<SCZhuaGuiFbInfo> zhuagui_fb;
+  // Each record of a ghost run, for the hunt's own scene to show before a finished run's pass.
+  Signal<const SCZhuaGuiFbInfo&> zhuagui_fb_in_scene;
   Signal<const PaoHuanRollResult&> roll_result;
   Signal<const SCZhuxieSceneInfo&> zhuxie_scene_info;
   Signal<const DailyActState&> plaza_state;

@@ -111,6 +111,7 @@ void ActIvityHallMinPanel::ShowRewards(const ActivityHallRow& row) {
     const bool for_show = row.act_type == kGatheringActivity && i > 0;
     cell.SetIsShowTips(!for_show);
     cell.SetEventEnabled(!for_show);
+    cell.SetShowsBoundMark(!for_show);
     if (i < rewards.size()) cell.SetData(rewards[i]);
   }
 }

@@ -141,6 +141,13 @@ const SuoYaoTaTask* DailyActivityData::GetCurSYTTaskInfo() const {
   return tower_.task_list.empty() ? nullptr : &tower_.task_list.back();
 }
 
+const SuoYaoTaTaskRow* DailyActivityData::GetSuoYaoTaTaskCfg(int lv_idx, int task_index) const {
+  for (const SuoYaoTaTaskRow& row : plaza_entry_table_->task_list) {
+    if (row.lv_idx == lv_idx && row.task_index == task_index) return &row;
+  }
+  return nullptr;
+}
+
 TaskFollowPages DailyActivityData::GetYaoShouPlazaData() const {
   const DailyActStatus* status = GetDailyActStatus(Day_Act_Type::YaoShouPlaza);
   TaskFollowPage block;
@@ -227,8 +234,9 @@ std::string DailyActivityData::MonsterName(int monster_id) {
 // ---- Catching ghosts ----
 
 int DailyActivityData::GetCurFBSelfHuoLi() const {
-  const SCZhuaGuiFbInfo& dungeon = activities::Daily()->GetZhuaGuiFBInfo();
-  for (const ZhuaGuiMember& user : dungeon.zhuagui_info_list) {
+  const DailyActivityProtocols* daily = activities::Daily();
+  if (daily == nullptr) return 0;
+  for (const ZhuaGuiMember& user : daily->GetZhuaGuiFBInfo().zhuagui_info_list) {
     if (RoleData::Instance().GetIsMainRole(user.uid)) return user.get_huoli;
   }
   return 0;
@@ -248,7 +256,8 @@ TaskFollowPages DailyActivityData::GetZhongKuiSceneTaskInfo() const {
 }
 
 bool DailyActivityData::GetIsHasSpecialMonster() const {
-  return activities::Daily()->GetZhuaGuiFBInfo().ishave_boss == 1;
+  const DailyActivityProtocols* daily = activities::Daily();
+  return daily != nullptr && daily->GetZhuaGuiFBInfo().ishave_boss == 1;
 }
 
 }  // namespace corvanth

@@ -130,6 +130,7 @@ class DailyActivityData : public Singleton<DailyActivityData> {
   // ---- Scored activities ----
   void SetDailyActStatus(int kind, const DailyActState& message);
   const DailyActStatus* GetDailyActStatus(int kind) const;
+  const std::map<int, DailyActStatus>& GetAllDailyActStatus() const { return daily_status_; }
   // Entries used today; a free entry that still holds is not counted.
   int GetEnterCount(int kind) const;
 
@@ -141,6 +142,7 @@ class DailyActivityData : public Singleton<DailyActivityData> {
   void InitSuoYaoTaInfo() { tower_ = {}; }
   // The first task not done yet; the last one when all are.
   const SuoYaoTaTask* GetCurSYTTaskInfo() const;
+  const SuoYaoTaTaskRow* GetSuoYaoTaTaskCfg(int lv_idx, int task_index) const;
 
   TaskFollowPages GetYaoShouPlazaData() const;
   TaskFollowPages GetSuoYaoTaData() const;
