@@ -152,6 +152,8 @@ void SceneLeap::JumpUpBornMount() {
   mount_jumpup_obj_->SetScale(kWaitingMountScale);
 }
 
+// A walk under way stops: the unseen role would otherwise walk on under the leap, away from the
+// spot where the stand-in comes back down.
 void SceneLeap::Begin() {
   if (role_.IsMove()) {
     role_.ClearPathInfo();
