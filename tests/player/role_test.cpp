@@ -41,6 +41,13 @@ TEST_F(RoleTest, ListenersHearOfRealChangesToTheRecordAndTheMoney) {
   EXPECT_FALSE(all[2].Is(&RoleInfo::coin));
   EXPECT_TRUE(RoleData::GetIsEnoughAllGold(50));
   EXPECT_FALSE(RoleData::GetIsEnoughBindGold(1));
+
+  // A list stored again is news even with the same entries: it was sent again.
+  int title_changes = 0;
+  scope_ += Role().NotifyAttrChange(&RoleVo::used_title_list, [&] { ++title_changes; });
+  Role().SetMainRoleVoValue(&RoleVo::used_title_list, {3001, 0, 0});
+  Role().SetMainRoleVoValue(&RoleVo::used_title_list, {3001, 0, 0});
+  EXPECT_EQ(title_changes, 2);
 }
 
 TEST_F(RoleTest, LevelsNamesAndLabelsReadAsPlayersExpect) {

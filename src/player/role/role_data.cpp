@@ -183,6 +183,8 @@ bool RoleData::GetIsShowAttr(RoleField field, std::optional<int> base_prof) {
   return true;
 }
 
+// Counted by characters, not by the bytes of a full-width character: counting three bytes as one
+// would cut an English label into pieces, or drop it when it is shorter than three bytes.
 std::string RoleData::FormatAttrString(std::string_view label, std::string_view suffix) {
   const std::u32string characters = DecodeUtf8(label);
   const bool is_short = characters.size() == 2 || characters.size() == 3;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "base/signal.h"
@@ -75,10 +76,15 @@ class RoleData : public Singleton<RoleData> {
   const RoleInfo& GetRoleInfo() const { return role_info_; }
   bool GetIsMainRole(int64_t role_id) const { return role_id == role_vo.role_id; }
 
-  // SetMainRoleVoValue(&RoleVo::level, 30). Listeners hear of it when the value is new.
+  // SetMainRoleVoValue(&RoleVo::level, 30). Listeners hear of it when the value is new. A list is
+  // new each time it is stored, even with the same entries: storing one says that it was sent
+  // again.
   template <typename T, std::derived_from<BaseVo> Owner>
   void SetMainRoleVoValue(T Owner::*field, std::type_identity_t<T> value) {
-    if (role_vo.*field == value) return;
+    constexpr bool kIsScalar = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+    if constexpr (kIsScalar || std::is_same_v<T, std::string>) {
+      if (role_vo.*field == value) return;
+    }
     const T old_value = std::exchange(role_vo.*field, std::move(value));
     Notify(field, ValueRef::Of(old_value));
   }

@@ -106,7 +106,8 @@ void Character::DoMove(Vec2 world) {
 
 void Character::CalcMoveInfo(Vec2 world) {
   mover_.segment.Start(GetRealPos(), world);
-  if (world != GetRealPos()) dir_number_ = GameMath::GetDirectionNumber(world - GetRealPos());
+  // A move to where it stands turns it to face the viewer, as no heading at all does.
+  dir_number_ = GameMath::GetDirectionNumber(world - GetRealPos());
 }
 
 void Character::OnSkillResetPos(int, int, TilePos tile) {
@@ -343,6 +344,8 @@ void Character::SetChatTextContent(std::string_view markup) {
   chat_text_->SetText(markup);
 }
 
+// The position goes once at the name's end: renaming the board to the name and the position, and
+// then adding the position again as well, would print it twice over a player.
 void Character::ShowPosition() {
   shows_position_ = ActorServices::Instance().is_show_pos;
   if (!GetNameBoard()) return;

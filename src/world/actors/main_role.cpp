@@ -230,6 +230,7 @@ void MainRole::StartJumpUp(int action, double extra_height, bool is_hop) {
 }
 
 void MainRole::StartJumpDown() {
+  Role::StartJumpDown();
   if (!IsGuide()) Scene::Instance().SetSceneCameraScaleTo(1, 0.5);
 }
 
@@ -237,6 +238,8 @@ void MainRole::OnJumpingDownEnd() {
   Role::OnJumpingDownEnd();
   jumper_.ReportLanding();
   jumper_.ForgetDirection();
+  // The fly-in's silence ends before the walk goes on, not after: a move kept from the air would
+  // otherwise set off unreported, and the server would hold the role where it landed.
   no_sync_jump_ = false;
   walker_.OnLanded();
 }

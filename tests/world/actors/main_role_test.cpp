@@ -159,6 +159,42 @@ TEST_F(MainRoleTest, JumpsTwiceAtMostAndKeepsAMoveForTheLanding) {
   EXPECT_EQ(Hero().GetLogicPos(), (TilePos{30, 15}));
 }
 
+TEST_F(MainRoleTest, ReportsAJumpInTheAirAndLandsWhereItTookOffForTheServerButAHopIsQuiet) {
+  Hero().JumpInDistance(5);
+  const CSSetMoveMode take_off = *Sent().Last<CSSetMoveMode>();
+  Wait(0.04);
+  EXPECT_TRUE(Sent().All<CSJumpProcessChange>().empty());
+  Wait(0.02);
+  EXPECT_EQ(Sent().All<CSJumpProcessChange>().size(), 1U) << "0.05 seconds after take-off";
+  Wait(0.19);
+  EXPECT_EQ(Sent().All<CSJumpProcessChange>().size(), 1U);
+  Wait(0.02);
+  EXPECT_EQ(Sent().All<CSJumpProcessChange>().size(), 2U) << "then every 0.2 seconds";
+  EXPECT_LT(HandleGameMapHandler().GetCameraScale(), 1) << "the camera draws back in a jump";
+
+  ASSERT_TRUE(WaitUntilStanding(Hero()));
+  const CSSetMoveMode landing = *Sent().Last<CSSetMoveMode>();
+  EXPECT_EQ(landing.move_mode, MOVE_MODE_NORMAL);
+  EXPECT_EQ(landing.move_mode_param, 0);
+  EXPECT_EQ((TilePos{landing.pos_x, landing.pos_y}), (TilePos{take_off.pos_x, take_off.pos_y}));
+
+  Sent().Clear();
+  const Vec2 here = Hero().GetRealPos();
+  Hero().JumpToPoint(here + Vec2{40, 0}, true);
+  EXPECT_EQ(Sent().Last<CSSetMoveMode>()->move_mode_param, 3);
+  Wait(0.5);
+  EXPECT_TRUE(Sent().All<CSJumpProcessChange>().empty());
+  ASSERT_TRUE(WaitUntilStanding(Hero()));
+  EXPECT_EQ(Hero().GetRealPos(), here) << "a hop stays on the spot";
+}
+
+TEST_F(MainRoleTest, RefusesAChargeWhoseFirstFreeTileIsItsOwn) {
+  const Monster& close = AddMonster(Beast(5, {kHome.x + 1, kHome.y}));
+  EXPECT_FALSE(Hero().ReqChongfengToObj(close));
+  EXPECT_FALSE(Sent().Last<CSChongfengReq>());
+  EXPECT_FALSE(Hero().IsChongfenging());
+}
+
 TEST_F(MainRoleTest, HopsIntoTheSaddleWithoutBreakingItsWalk) {
   ASSERT_TRUE(Hero().DoMoveOperate({44, 20}));
   Wait(0.2);

@@ -66,6 +66,8 @@ void Jumper::JumpInDistance(double tiles) {
   const Vec2 aim = RenderUnit::LogicToWorldXY(own.x + dir.x * tiles, own.y + dir.y * tiles);
   const TilePos landing = HandleGameMapHandler().GetRealLogicPosInJumpLine(role_.GetRealPos(), aim);
   JumpToPoint(RenderUnit::LogicToWorld(landing), true, true);
+  // Kept until the landing; a press that did not jump has no landing to wait for, and its
+  // direction would steer a much later press.
   if (!role_.IsJumping()) ForgetDirection();
 }
 
@@ -85,6 +87,8 @@ void Jumper::Update(double now) {
   SyncJumpProcess();
 }
 
+// What is left of the leg, not its whole length: a hop into the saddle comes in mid-walk, and the
+// whole length from there would report the role further on than its leg goes.
 void Jumper::SendRestOfLeg() const {
   role_.SendMoveReq(role_.GetMoveRemainDistance() / Config::SCENE_TILE_WIDTH);
 }

@@ -102,9 +102,9 @@ void SceneLeap::Arrive(Style style, std::function<void()> callback) {
       Delay(is_dungeon ? 0.5 : 0),
       Spawn({MoveTo(1, home), ScaleTo(1, 1)}),
       Call([this, is_dungeon, callback = std::move(callback)] {
-        if (is_dungeon) ActorServices::Instance().effect_index = 0;
-        Finish();
         if (callback) callback();
+        Finish();
+        if (is_dungeon) ActorServices::Instance().effect_index = 0;
       }),
   }));
 }
@@ -152,6 +152,8 @@ void SceneLeap::JumpUpBornMount() {
   mount_jumpup_obj_->SetScale(kWaitingMountScale);
 }
 
+// A walk under way stops: the unseen role would otherwise walk on under the leap, away from the
+// spot where the stand-in comes back down.
 void SceneLeap::Begin() {
   if (role_.IsMove()) {
     role_.ClearPathInfo();
