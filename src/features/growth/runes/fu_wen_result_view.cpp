@@ -111,7 +111,10 @@ void FuWenResultView::SetFuWenOpenBX(int type, int64_t hunjing_num, int item_id)
 
 void FuWenResultView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  // The single result stands on the rune plate, without the frame of its quality.
   result_cell_ = Place<BaseCell>("ph_result_cell");
+  result_cell_->SetCellBg(ResPath::GetFuWen("fuwen_item_bg3"));
+  result_cell_->SetShowsQuality(false);
   use_cell_ = Place<BaseCell>("ph_use_cell");
   ten_list_view_ = Place<ListView<RuneBagRecord>>(
       "ph_ten_list", [this](RenderNode& row, const RuneBagRecord& record) {
