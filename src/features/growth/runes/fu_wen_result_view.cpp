@@ -176,6 +176,9 @@ void FuWenResultView::OnFlush(const FlushRequests&, int) {
                                        {.z_order = kGlowUnderIcon, .frame_interval = kGlowFrame});
     effect_->SetName("effect_glow");
     Text("lbl_hunjing").Set(Format("%d", other.xunbao_one_magic_crystal));
+  } else if (results.empty()) {
+    // An essence box that gave no rune left nothing hunted to count.
+    Text("lbl_hunjing").Set("0");
   }
   if (const std::optional<SCRuneSystemOtherInfo>& info = data_.GetRuneOtherInfo()) {
     Text("lbl_suipian")
