@@ -152,6 +152,9 @@ void FuWenAwakenPage::CreateRewardItems() {
   }
 }
 
+// The values follow the kinds the wheel was built with. Read from the kinds of the moment, as the
+// older rule did, a floor passed while the tab stands would put one kind's value under another's
+// name and picture.
 void FuWenAwakenPage::GetAttrCfg() {
   const RuneAwakenRecord* record = data_.GetAwakenRecord(selected_slot_);
   for (size_t position = 0; position < items_.size() && position < kMaxValueLabels; ++position) {
