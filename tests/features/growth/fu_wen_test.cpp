@@ -160,8 +160,8 @@ TEST_F(FuWenTest, TheDotsLightOnlyForWhatThePlayerCanDo) {
     }
     return list;
   };
-  EXPECT_EQ(kinds(99), (std::vector<int>{1, 2, 3, 8, 9, 5}));
-  EXPECT_EQ(kinds(100), (std::vector<int>{1, 2, 3, 4, 8, 9, 5, 10}));
+  EXPECT_EQ(kinds(39), (std::vector<int>{1, 2, 3, 8, 9, 5}));
+  EXPECT_EQ(kinds(40), (std::vector<int>{1, 2, 3, 4, 8, 9, 5, 10}));
 }
 
 TEST_F(FuWenTest, TheLookUpsKeyByLevelTypeAndQualityAndAnswerTheTower) {
