@@ -1,6 +1,7 @@
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/tower/welkin_seams.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
+#include "features/growth/runes/fu_wen_view.h"
 #include "player/role/role_data.h"
 #include "practice/features/dungeons/sky_tower_state.h"
 #include "practice/server.h"
@@ -96,6 +97,10 @@ TEST_F(PracticeTest, AnAwakeningGrowsTheKindTheWheelShowsAtItsPlace) {
   Wait(0.5);
   ASSERT_EQ(TowerPassLevel(), 40);
   awaken_all_kinds(8);
+  FuWenCtrl::Instance().Open(FuWenView::AW);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/awaken_item_8"); }, 5));
+  EXPECT_TRUE(Shows("%")) << "the fortune kind shows its bonus as a percentage";
+  SaveShot("rune_awaken_stronger_wheel");
 }
 
 }  // namespace
