@@ -127,7 +127,7 @@ def write_table():
                    "rune_suipian_num_low": 5, "rune_suipian_num_high": 30,
                    "rune_show1": item_of(11, 3), "rune_show2": item_of(SPECIAL, 3),
                    "rune_open_need_layer": 80, "rune_compose_need_layer": 30,
-                   "rune_awaken_need_layer": 100, "rune_jinghua_types": ESSENCE,
+                   "rune_awaken_need_layer": 40, "rune_jinghua_types": ESSENCE,
                    "rune_special": SPECIAL, "xunbao_gold": 20}],
         "rune_attr": attr_rows(), "real_id_list": names, "rune_fetch": fetch_rows(kept),
         "rune_slot_open": [{"need_pass_layer": floor} for floor in (0, 0, 5, 10, 20, 30, 45, 60, 120)],
@@ -136,8 +136,8 @@ def write_table():
                          "gold_cost": 50},
                         {"min_times": 50, "max_times": 199, "common_awaken_item": [AWAKEN_ITEM, 2, 0],
                          "gold_cost": 100}],
-        "awaken_limit": [{"min_level": 0, "max_level": 60}, {"min_level": 61, "max_level": 100},
-                         {"min_level": 101, "max_level": 160}],
+        # One band: its top is the floor from which the wheel turns to its stronger kinds.
+        "awaken_limit": [{"min_level": 0, "max_level": 40}],
     })
 
 

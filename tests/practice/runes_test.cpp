@@ -1,4 +1,10 @@
+#include "features/dungeons/hall/fu_ben_panel_ctrl.h"
+#include "features/dungeons/tower/welkin_seams.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
+#include "features/growth/runes/fu_wen_view.h"
+#include "player/role/role_data.h"
+#include "practice/features/dungeons/sky_tower_state.h"
+#include "practice/server.h"
 #include "support/client_fixture.h"
 
 namespace corvanth {
@@ -36,6 +42,65 @@ TEST_F(PracticeTest, TwoWornRunesAreNotComposedIntoAFullBag) {
   EXPECT_TRUE(Worn(0) && Worn(2));
   EXPECT_EQ(Crystal(), crystal);
   EXPECT_TRUE(Shows("The rune bag is full."));
+}
+
+bool HasValue(int kind) { return kind <= 4 || kind == 8 || kind == 9; }
+
+// What an awakening of this kind has added to a slot's record; 0 for the kinds without a value.
+int64_t AwakenedBy(int kind, const RuneAwakenRecord& record) {
+  switch (kind) {
+    case 1:
+      return record.gongji;
+    case 2:
+      return record.fangyu;
+    case 3:
+      return record.maxhp;
+    case 4:
+      return record.add_per;
+    case 8:
+      return record.fa_fangyu;
+    case 9:
+      return record.po_jia;
+    default:
+      return 0;
+  }
+}
+
+// The server draws on the wheel the client shows: below the awakening floor its six kinds, from
+// that floor of the sky pavilion on its eight, and each draw grows the kind that stands there.
+TEST_F(PracticeTest, AnAwakeningGrowsTheKindTheWheelShowsAtItsPlace) {
+  constexpr int kSlot = 0;
+  constexpr int kPaysGold = 1;
+  Play("enter veteran\nwait 2");
+  const auto awaken_all_kinds = [&](size_t wheel_size) {
+    const std::vector<RuneAwakenTypeRow> wheel = Data().GetAwakenTypeList(TowerPassLevel());
+    ASSERT_EQ(wheel.size(), wheel_size);
+    for (int turn = 0; turn < 12; ++turn) {
+      SCOPED_TRACE(turn);
+      ASSERT_NE(Data().GetAwakenRecord(kSlot), nullptr);
+      const RuneAwakenRecord before = *Data().GetAwakenRecord(kSlot);
+      FuWenCtrl::SendRuneSystemReq(RUNE_SYSTEM_REQ_TYPE_AWAKEN, kSlot, kPaysGold);
+      Wait(0.5);
+      const std::optional<int> seq = Data().LastAwakenSeq();
+      ASSERT_TRUE(seq && *seq >= 1 && *seq <= static_cast<int>(wheel.size()));
+      const int kind = wheel[static_cast<size_t>(*seq - 1)].awaken_type;
+      const RuneAwakenRecord& after = *Data().GetAwakenRecord(kSlot);
+      if (!HasValue(kind)) continue;  // A kind that shows no value grows nothing.
+      EXPECT_GT(AwakenedBy(kind, after), AwakenedBy(kind, before)) << "kind " << kind;
+    }
+  };
+  ASSERT_EQ(TowerPassLevel(), practice::TowerState::kVeteranFloor);
+  awaken_all_kinds(6);
+
+  Server().FindPlayer(RoleData::Vo().role_id)->State<practice::TowerState>().level = 40;
+  FuBenPanelCtrl::SendPataFbInfo();
+  Wait(0.5);
+  ASSERT_EQ(TowerPassLevel(), 40);
+  awaken_all_kinds(8);
+  FuWenCtrl::Instance().Open(FuWenView::AW);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/awaken_item_8"); }, 5));
+  EXPECT_TRUE(Shows("%")) << "the fortune kind shows its bonus as a percentage";
+  SaveShot("rune_awaken_stronger_wheel");
 }
 
 }  // namespace

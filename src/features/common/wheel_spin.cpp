@@ -19,6 +19,10 @@ void WheelSpin::ResetPointer() {
   if (!spinning_) cell_ = 0;
 }
 
+void WheelSpin::PlaceAt(int cell) {
+  if (!spinning_ && cell >= 0 && cell < cells_) cell_ = cell;
+}
+
 float WheelSpin::Angle() const {
   if (cells_ <= 0) return 0;
   return static_cast<float>(cell_) * kFullTurn / static_cast<float>(cells_);

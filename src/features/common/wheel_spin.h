@@ -38,6 +38,8 @@ class WheelSpin {
   int Cells() const { return cells_; }
   // The pointer back on the first cell, while no spin runs.
   void ResetPointer();
+  // The pointer set straight on a cell, while no spin runs: a wheel shown without its spin.
+  void PlaceAt(int cell);
 
   // False, and the spin ends as failed, when the wheel has no cells or a spin runs already.
   bool Start();

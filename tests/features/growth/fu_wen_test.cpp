@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -26,9 +28,11 @@
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "player/shop/shop_data.h"
 #include "protocol/fuben_panel.h"
 #include "protocol/knapsack.h"
 #include "support/item_fixture.h"
+#include "support/pictures.h"
 #include "support/text_margins.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
@@ -120,6 +124,46 @@ TEST_F(FuWenTest, BeforeTheOtherInfoNoDotComparesAgainstItsAbsentFields) {
   EXPECT_EQ(Data().GetFuWenXunBaoRemind(4), 0);
 }
 
+// The hunt's dot wants two hunt items until the tab is first shown; an empty slot lights only
+// for a rune that would bring something new; awakening items light theirs; the wheel's kinds
+// change at the awakening floor.
+TEST_F(FuWenTest, TheDotsLightOnlyForWhatThePlayerCanDo) {
+  constexpr int kHuntItem = 61590;
+  constexpr int kAwakenItem = 61591;
+  const auto hunt_dot = [] { return Data().GetFuWenXunBaoRemind(TimeCtrl::GetServerTime()); };
+  Deal({{0, {.item_id = kHuntItem, .num = 1}}});
+  EXPECT_EQ(hunt_dot(), 0) << "one item is not enough";
+  Deal({{0, {.item_id = kHuntItem, .num = 2}}});
+  EXPECT_EQ(hunt_dot(), 1);
+  Data().SetFirstOpenXunbao(false);
+  EXPECT_EQ(hunt_dot(), 0) << "once the tab was seen only a free hunt counts";
+
+  SCRuneSystemRuneGridInfo grid;
+  grid.rune_grid.assign(9, RuneGridRecord{});
+  Push(grid);
+  PushOther(85, 0, 0b1);  // Slot 0 open and empty.
+  Push(Bag({}));
+  EXPECT_EQ(Data().GetFuWenXiangQianRemind(), 0) << "no pair is not below no rune";
+  Push(Bag({Rune(0, 1)}));
+  EXPECT_EQ(Data().GetFuWenXiangQianRemind(), 1);
+  PushOther(85, 0, 0);  // The same slot closed.
+  EXPECT_EQ(Data().GetFuWenXiangQianRemind(), 0);
+
+  EXPECT_EQ(Data().GetFuWenAwakenRemind(), 0);
+  Deal({{0, {.item_id = kAwakenItem, .num = 1}}});
+  EXPECT_EQ(Data().GetFuWenAwakenRemind(), 1);
+
+  const auto kinds = [](int tower) {
+    std::vector<int> list;
+    for (const RuneAwakenTypeRow& row : Data().GetAwakenTypeList(tower)) {
+      list.push_back(row.awaken_type);
+    }
+    return list;
+  };
+  EXPECT_EQ(kinds(39), (std::vector<int>{1, 2, 3, 8, 9, 5}));
+  EXPECT_EQ(kinds(40), (std::vector<int>{1, 2, 3, 4, 8, 9, 5, 10}));
+}
+
 TEST_F(FuWenTest, TheLookUpsKeyByLevelTypeAndQualityAndAnswerTheTower) {
   const RuneAttrRow* row = Data().GetRuneAttrCfg(2, 3, 1);
   ASSERT_TRUE(row);
@@ -183,6 +227,12 @@ TEST_F(FuWenTest, MessagesThatCarryNothingChangeNothingAndAwakeningAsksToRecalcu
   Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_CONVERT_INFO});
   Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_OPEN_JINGHUA_BOX_INFO});
   EXPECT_TRUE(Data().GetRuneXunBaoInfo().empty());
+  EXPECT_FALSE(Ctrl().GetResultView().IsOpen());
+  // Crystals from an essence box that gave no rune: only the floating line tells of them.
+  Push(SCRuneSystemBagInfo{.info_type = RUNE_SYSTEM_INFO_TYPE_OPEN_JINGHUA_BOX_INFO,
+                           .hunjing_num = 30,
+                           .item_id = 61549});
+  EXPECT_TRUE(Shows("Magic crystal +30"));
   EXPECT_FALSE(Ctrl().GetResultView().IsOpen());
   Push(SCRuneSystemRuneGridAwakenInfo{.awaken_seq = 3});
   const std::optional<CSRuneSystemReq> sent = Sent().Last<CSRuneSystemReq>();
@@ -355,6 +405,9 @@ TEST_F(FuWenTest, ASingleResultsGlowIsSeenBetweenTheCellsPlateAndItsRune) {
     }
     EXPECT_LT(lowest, glow->ZOrder()) << "over the plate";
     EXPECT_GT(highest, glow->ZOrder()) << "under the rune";
+    // The rune's own plate, and no frame of its quality.
+    EXPECT_THAT(PicturesUnder(&cell), testing::Contains(ResPath::GetFuWen("fuwen_item_bg3")));
+    EXPECT_FALSE(IsShown("FuWenResultView/ph_result_cell/img_quality"));
   }
 }
 
@@ -806,6 +859,113 @@ TEST_F(FuWenWindowTest, AnAwakeningAnswerOutsideTheWheelEndsTheSpinUnmarked) {
   Push(SCRuneSystemRuneGridAwakenInfo{.awaken_seq = 50});
   ASSERT_TRUE(WaitFor([] { return BeginEnabled(); }, 5));
   EXPECT_FALSE(IsShown("FuWenView/img_mark"));
+}
+
+// The draw reaches the wheel whichever tab shows when it comes, so a spin left behind another tab
+// still lands and marks the drawn kind. The cost's picture is the coin while gold pays.
+TEST_F(FuWenWindowTest, AnAwakeningDrawnBehindAnotherTabStillLandsOnItsKind) {
+  Deal({});
+  PushOther(85);
+  SCRuneSystemRuneGridInfo grid;
+  for (int slot = 0; slot < 9; ++slot) grid.rune_grid.push_back({.type = slot + 1, .level = 2});
+  Push(grid);
+  OpenTab(FuWenView::AW, "btn_begin");
+  EXPECT_FLOAT_EQ(FindNode("FuWenView/img_gold")->Scale().x, 0.8F);
+  Tap("FuWenView/btn_begin");
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 2));
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([&] { return CountSent(RUNE_SYSTEM_REQ_TYPE_AWAKEN) == 1; }, 10));
+  OpenTab(FuWenView::XQ, "ph_fuwen_1");
+  Push(SCRuneSystemRuneGridAwakenInfo{.awaken_seq = 3});
+  grid.rune_grid_awaken.assign(8, RuneAwakenRecord{});
+  grid.rune_grid_awaken[0].maxhp = 250;  // The recalculation's answer, while the wheel slows.
+  Push(grid);
+  Wait(15);
+  OpenTab(FuWenView::AW, "btn_begin");
+  EXPECT_TRUE(BeginEnabled());
+  EXPECT_NE(TextOf("FuWenView/ph_awaken_list_1/lbl_awaken_attr"), "Awakened power: 0");
+  EXPECT_EQ(TextOf("FuWenView/awaken_item_3/lbl_awaken_value"), "250");
+  EXPECT_TRUE(IsShown("FuWenView/awaken_item_3/img_mark"));
+  EXPECT_FALSE(IsShown("FuWenView/awaken_item_2/img_mark"));
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_AWAKEN), 1U);
+}
+
+// With the awakening item held, its icon stands at half size in place of the coin.
+TEST_F(FuWenWindowTest, TheAwakeningCostShowsTheItemAtHalfSizeWhileOneIsHeld) {
+  constexpr int kAwakenItem = 61591;
+  Deal({{0, {.item_id = kAwakenItem, .num = 1}}});
+  PushOther(85);
+  SCRuneSystemRuneGridInfo grid;
+  for (int slot = 0; slot < 9; ++slot) grid.rune_grid.push_back({.type = slot + 1, .level = 2});
+  Push(grid);
+  OpenTab(FuWenView::AW, "btn_begin");
+  const auto* cost = dynamic_cast<const Sprite*>(FindNode("FuWenView/img_gold"));
+  ASSERT_NE(cost, nullptr);
+  EXPECT_EQ(cost->PicturePath(), ResPath::GetItem(kAwakenItem));
+  EXPECT_FLOAT_EQ(cost->Scale().x, 0.5F);
+  EXPECT_EQ(TextOf("FuWenView/lbl_gold_num"), "1");
+  Sent().Clear();
+  Tap("FuWenView/btn_begin");  // Held: no question, and the item pays.
+  EXPECT_FALSE(IsShown("Alert/btn_ok"));
+  ASSERT_TRUE(WaitFor([&] { return CountSent(RUNE_SYSTEM_REQ_TYPE_AWAKEN) == 1; }, 10));
+  EXPECT_EQ(Sent().Last<CSRuneSystemReq>()->param2, 0);
+}
+
+// Gold is asked for only when hunt items fall short: one hunt counts the free hunt, ten do not,
+// and the box of the gold question decides whether the result offers to hunt again with gold.
+TEST_F(FuWenWindowTest, TheHuntButtonsAskForGoldOnlyWhenItemsFallShort) {
+  constexpr int kHuntItem = 61590;  // One hunt takes one, ten take eight.
+  const int64_t price = ShopData::GetItemGold(kHuntItem);
+  const auto later = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 600;
+  const auto other = [](int64_t free_at) {
+    return SCRuneSystemOtherInfo{.pass_layer = 85, .next_free_xunbao_timestamp = free_at};
+  };
+  const auto last = [&] { return Sent().Last<CSRuneSystemReq>(); };
+
+  Deal({});
+  Push(other(1));  // The free hunt is due.
+  OpenTab(FuWenView::XB, "layout_fuwen_one");
+  Data().SetOnceResultBool(false);
+  Tap("FuWenView/layout_fuwen_one");
+  EXPECT_FALSE(IsShown("Alert/btn_ok"));
+  EXPECT_EQ(std::tuple(last()->req_type, last()->param1),
+            std::tuple(RUNE_SYSTEM_REQ_TYPE_XUNBAO_ONE, 0));
+  EXPECT_TRUE(Data().GetOnceResultBool());
+
+  Push(other(later));
+  Deal({{0, {.item_id = kHuntItem, .num = 1}}});  // Exactly one hunt's worth.
+  Wait(0.2);
+  Tap("FuWenView/layout_fuwen_one");
+  EXPECT_FALSE(IsShown("Alert/btn_ok"));
+  EXPECT_EQ(last()->param1, 0);
+
+  Deal({});
+  Wait(0.2);
+  Tap("FuWenView/layout_fuwen_one");
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 2));
+  EXPECT_TRUE(Shows(Format("%d gold", price)));
+  Tap("Alert/check_dont_ask");
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(std::tuple(last()->req_type, last()->param1),
+            std::tuple(RUNE_SYSTEM_REQ_TYPE_XUNBAO_ONE, 1));
+  EXPECT_FALSE(Data().GetOnceResultBool()) << "a ticked box offers hunting again";
+
+  // Ten hunts: eight items pay; with three, the five missing are priced and confirmed.
+  Deal({{0, {.item_id = kHuntItem, .num = 8}}});
+  Wait(0.2);
+  Tap("FuWenView/layout_fuwen_ten");
+  EXPECT_FALSE(IsShown("Alert/btn_ok"));
+  EXPECT_EQ(std::tuple(last()->req_type, last()->param1),
+            std::tuple(RUNE_SYSTEM_REQ_TYPE_XUNBAO_TEN, 0));
+  EXPECT_FALSE(Data().GetOnceResultBool()) << "own items leave the flag alone";
+  Deal({{0, {.item_id = kHuntItem, .num = 3}}});
+  Wait(0.2);
+  Tap("FuWenView/layout_fuwen_ten");
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 2));
+  EXPECT_TRUE(Shows(Format("%d gold for the 5 missing", price * 5)));
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(std::tuple(last()->req_type, last()->param1),
+            std::tuple(RUNE_SYSTEM_REQ_TYPE_XUNBAO_TEN, 1));
 }
 
 }  // namespace

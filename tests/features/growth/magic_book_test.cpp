@@ -395,6 +395,21 @@ TEST_F(MagicBookTest, TheSwapNoticeFollowsOnlyASwapThatTook) {
   Tap("FriarDianjiTihuanView/ph_tihuan_area_4/lbl_book_text");
   PushWorn({Worn(1, 0), Worn(2, 3)});
   EXPECT_TRUE(Shows("The classic now rests in its place."));
+  Wait(6);
+  ASSERT_FALSE(Shows("The classic now rests in its place."));
+
+  // Two taps before any report: two requests, and the first report that took tells once.
+  Sent().Clear();
+  Tap("FriarDianjiTihuanView/ph_tihuan_area_5/lbl_book_text");
+  Tap("FriarDianjiTihuanView/ph_tihuan_area_6/lbl_book_text");
+  EXPECT_EQ(Sent().Count<CSDianjiXiulianOperaReq>(), 2);
+  EXPECT_FALSE(framed(5));
+  EXPECT_TRUE(framed(6));
+  PushWorn({Worn(1, 0), Worn(2, 4)});
+  EXPECT_TRUE(Shows("The classic now rests in its place."));
+  Wait(6);
+  PushWorn({Worn(1, 0), Worn(2, 5)});
+  EXPECT_FALSE(Shows("The classic now rests in its place."));
 }
 
 TEST_F(MagicBookTest, TheWornBookPanelRaisesBySkillAndClearsWhenTheSlotEmpties) {

@@ -1,8 +1,10 @@
 #include "features/growth/magic_book/friar_dianji_tihuan_view.h"
 
+#include <algorithm>
+
 #include "features/growth/magic_book/magic_book_ctrl.h"
 #include "framework/language.h"
-#include "ui/notices/sys_msg_ctrl.h"
+#include "ui/notices/system_hint.h"
 
 namespace corvanth {
 namespace {
@@ -52,18 +54,21 @@ void FriarDianjiTihuanView::ReleaseCallBack() { list_ = nullptr; }
 void FriarDianjiTihuanView::OnClickItemCell(const DianjiRecord& book) {
   const int slot = data_.GetOpenDianjiIndex().value_or(0);
   selected_id_ = book.dianji_id;
-  pending_ = EquipDianjiRecord{.equip_slot = slot, .dianji_id = book.dianji_id};
+  if (!pending_ || pending_->slot != slot) pending_ = PendingSwap{.slot = slot};
+  pending_->books.push_back(book.dianji_id);
   if (list_) list_->FlushAllItems();
   MagicBookCtrl::SendDianjiXiulianOperaReq(CS_DIANJI_XIULIAN_OPERA_REQ::CHANGE_EQUIP_DIANJI, slot,
                                            book.dianji_id);
 }
 
-// A refusal also brings a role report; only a slot that now holds the book is a success.
+// A refusal also brings a role report, so the notice waits for a slot that now holds one of the
+// tapped books. Taps sent before any report give one notice between them. It answers a tap in a
+// pop-up that stays open, so it stands in the middle, above the windows.
 void FriarDianjiTihuanView::Updategongfa() {
   if (!pending_) return;
-  const EquipDianjiRecord* worn = data_.GetEquipBySlot(pending_->equip_slot);
-  if (worn && worn->dianji_id == pending_->dianji_id) {
-    SysMsgCtrl::FloatingLabel(Lang("MagicBook", "UpdateGongfa"));
+  const EquipDianjiRecord* worn = data_.GetEquipBySlot(pending_->slot);
+  if (worn && std::ranges::find(pending_->books, worn->dianji_id) != pending_->books.end()) {
+    SystemHint::FloatingLayoutText(Lang("MagicBook", "UpdateGongfa"));
   }
   pending_.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "base/handle.h"
 #include "features/growth/magic_book/magic_book_data.h"
@@ -18,8 +19,6 @@ class FriarDianjiTihuanView : public XuiBaseView {
 
   // After each role report: tells the player of a swap that took, once.
   void Updategongfa();
-  // The swap waiting for its report: the slot and the book sent.
-  std::optional<EquipDianjiRecord> PendingSwap() const { return pending_; }
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
@@ -32,7 +31,12 @@ class FriarDianjiTihuanView : public XuiBaseView {
   MagicBookData& data_;
   Handle<ListView<MagicBookItemRender>> list_;
   std::optional<int> selected_id_;
-  std::optional<EquipDianjiRecord> pending_;
+  // The swaps sent since the pop-up opened and not yet reported: the slot and each book tapped.
+  struct PendingSwap {
+    int slot = 0;
+    std::vector<int> books;
+  };
+  std::optional<PendingSwap> pending_;
 };
 
 }  // namespace corvanth

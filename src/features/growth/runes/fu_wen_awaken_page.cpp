@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/actions/actions.h"
+#include "engine/nodes/sprite.h"
 #include "features/dungeons/tower/welkin_seams.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
 #include "features/growth/runes/fu_wen_view.h"
@@ -28,6 +29,9 @@ constexpr std::string_view kModule = "FuWen";
 constexpr float kRadius = 180;
 constexpr int kMaxValueLabels = 10;
 constexpr double kPercentUnit = 100;
+// The cost's picture: the gold coin a little smaller, an item's icon at half its size.
+constexpr float kGoldCostScale = 0.8F;
+constexpr float kItemCostScale = 0.5F;
 
 std::string ItemName(int position) { return Format("awaken_item_%d", position + 1); }
 
@@ -148,6 +152,9 @@ void FuWenAwakenPage::CreateRewardItems() {
   }
 }
 
+// The values follow the kinds the wheel was built with. Read from the kinds of the moment, as the
+// older rule did, a floor passed while the tab stands would put one kind's value under another's
+// name and picture.
 void FuWenAwakenPage::GetAttrCfg() {
   const RuneAwakenRecord* record = data_.GetAwakenRecord(selected_slot_);
   for (size_t position = 0; position < items_.size() && position < kMaxValueLabels; ++position) {
@@ -159,7 +166,6 @@ void FuWenAwakenPage::GetAttrCfg() {
 }
 
 void FuWenAwakenPage::OnFlush(const FlushRequests& requests) {
-  if (const int* position = requests.Get(FuWenView::kAwakenKey)) SetAwakenIndex(*position);
   if (!requests.All()) return;
   if (slot_list_ && !spin_.Spinning()) slot_list_->SetDataList(data_.GetRuneGridInfoTwo());
   Show("img_hide_hook", skip_);
@@ -170,13 +176,16 @@ void FuWenAwakenPage::OnFlush(const FlushRequests& requests) {
   Button("btn_begin").SetEnabled(cost != nullptr && !spin_.Spinning());
   if (cost) {
     const bool item = HoldsAwakenItem();
-    Image("img_gold")
-        .SetPicture(item ? ResPath::GetItem(cost->common_awaken_item.item_id)
-                         : ResPath::GetCommon("glod"));
+    Sprite& picture = Image("img_gold");
+    picture.SetPicture(item ? ResPath::GetItem(cost->common_awaken_item.item_id)
+                            : ResPath::GetCommon("glod"));
+    picture.SetScale(item ? kItemCostScale : kGoldCostScale);
     Text("lbl_gold_num").Set(Format("%d", item ? cost->common_awaken_item.num : cost->gold_cost));
   }
+  // The jump is where the next spin sets out from.
   if (skip_ && !spin_.Spinning() && spin_.Result()) {
-    GetNode("layout_turn").SetRotation(*spin_.Result() * 360.0F / std::max(1, spin_.Cells()));
+    spin_.PlaceAt(*spin_.Result());
+    GetNode("layout_turn").SetRotation(spin_.Angle());
   }
   const int level = TowerPassLevel();
   const std::vector<RuneAwakenLimitRow>& limits = data_.GetAwakenLimits();
@@ -246,10 +255,14 @@ void FuWenAwakenPage::Turning() {
                          })}));
 }
 
+// The slots' new powers came while the wheel turned, when the list is left alone: it catches up.
 void FuWenAwakenPage::OnSpinEnded(WheelSpin::End end) {
   GetNode("layout_turn").StopAllActions();
   Button("btn_begin").SetEnabled(data_.GetAwakenCostList() != nullptr);
-  if (slot_list_) slot_list_->SetTouchEnabled(true);
+  if (slot_list_) {
+    slot_list_->SetTouchEnabled(true);
+    slot_list_->SetDataList(data_.GetRuneGridInfoTwo());
+  }
   if (end == WheelSpin::End::kLanded) MarkItem(spin_.Result());
 }
 

@@ -18,6 +18,10 @@ class FuWenAwakenPage : public TabPage {
   explicit FuWenAwakenPage(FuWenData& data);
   ~FuWenAwakenPage() override;
 
+  // The server's draw, 0-based. The window hands it over whichever tab shows, so a spin left
+  // running behind another tab still lands.
+  void SetAwakenIndex(int position);
+
  private:
   void LoadCallBack() override;
   void OnFlush(const FlushRequests& requests) override;
@@ -25,7 +29,6 @@ class FuWenAwakenPage : public TabPage {
 
   void CreateRewardItems();
   void GetAttrCfg();
-  void SetAwakenIndex(int position);
   void TurnrollerHandler();
   void SendTurningHandler();
   void SendAwaken() const;

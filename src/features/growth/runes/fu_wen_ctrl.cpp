@@ -179,7 +179,11 @@ void FuWenCtrl::OnRuneSystemOtherInfo(const SCRuneSystemOtherInfo& msg) {
   if (data_.SetRuneOtherInfo(msg)) FlushHeChengView();
   view_->Flush({FuWenView::XB, FuWenView::DH, FuWenView::FJ, FuWenView::HC});
   GlobalEventSystem::Fire(FuWenEvents::FUWEN_FENJIE_CHANGED);
-  if (fuwen_result_->IsOpen()) fuwen_result_->Flush();
+  // An open result shows the new fragments and crystals at once, not a frame later.
+  if (fuwen_result_->IsOpen()) {
+    fuwen_result_->Flush();
+    fuwen_result_->FlushIndex(kEveryTab);
+  }
   Remind::Instance().DoRemind(RemindId::fuwen_xiangqian);
   Remind::Instance().DoRemind(RemindId::fuwen_xunbao);
 }

@@ -71,6 +71,8 @@ class FuWenCtrl : public BaseController, public Singleton<FuWenCtrl> {
   void OnRuneSystemRuneGridAwakenInfo(const SCRuneSystemRuneGridAwakenInfo& msg);
   void ShowConverted(const SCRuneSystemBagInfo& msg);
 
+  // Declared before the windows, so that it outlives every one of them: they all read it, the
+  // pop-ups too, and none may be left holding a model already gone.
   FuWenData data_;
   std::unique_ptr<FuWenView> view_;
   std::unique_ptr<FuWenZongLanView> fuwen_zonglan_;

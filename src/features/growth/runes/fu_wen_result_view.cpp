@@ -111,7 +111,10 @@ void FuWenResultView::SetFuWenOpenBX(int type, int64_t hunjing_num, int item_id)
 
 void FuWenResultView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
+  // The single result stands on the rune plate, without the frame of its quality.
   result_cell_ = Place<BaseCell>("ph_result_cell");
+  result_cell_->SetCellBg(ResPath::GetFuWen("fuwen_item_bg3"));
+  result_cell_->SetShowsQuality(false);
   use_cell_ = Place<BaseCell>("ph_use_cell");
   ten_list_view_ = Place<ListView<RuneBagRecord>>(
       "ph_ten_list", [this](RenderNode& row, const RuneBagRecord& record) {
@@ -173,6 +176,9 @@ void FuWenResultView::OnFlush(const FlushRequests&, int) {
                                        {.z_order = kGlowUnderIcon, .frame_interval = kGlowFrame});
     effect_->SetName("effect_glow");
     Text("lbl_hunjing").Set(Format("%d", other.xunbao_one_magic_crystal));
+  } else if (results.empty()) {
+    // An essence box that gave no rune left nothing hunted to count.
+    Text("lbl_hunjing").Set("0");
   }
   if (const std::optional<SCRuneSystemOtherInfo>& info = data_.GetRuneOtherInfo()) {
     Text("lbl_suipian")

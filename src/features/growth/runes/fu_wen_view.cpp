@@ -97,7 +97,10 @@ void FuWenView::ShowIndexCallBack(int index) {
   }
 }
 
-void FuWenView::OnFlush(const FlushRequests& requests, int) {
+void FuWenView::OnFlush(const FlushRequests& requests, int index) {
+  if (const int* position = requests.Get(kAwakenKey); position && index == kEveryTab) {
+    if (FuWenAwakenPage* page = FindPage<FuWenAwakenPage>(AW)) page->SetAwakenIndex(*position);
+  }
   if (requests.Has(kHeChengKey)) SetTabVisible();
   SetAwakenVisible();
 }

@@ -6,6 +6,7 @@
 #include "practice/core/timed_runs.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/dungeons/dungeon_hall.h"
+#include "practice/features/dungeons/sky_tower_state.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/fight.h"
@@ -28,22 +29,10 @@ constexpr int64_t kKickOutSeconds = 5;
 constexpr int64_t kClearedKickOutSeconds = 60;
 // Floors come in groups of six, which the rune table follows.
 constexpr int kFloorsPerGroup = 6;
-constexpr int kVeteranFloor = 30;
 // What a cleared floor gives.
 constexpr int kCoinPurse = 22005;
 constexpr int kTemperingSand = 26415;
 constexpr int kEssencePerFloor = 20;
-
-struct TowerState {
-  static constexpr std::string_view kSaveName = "sky_tower";
-  int level = 0;
-  int fetch_level = 0;
-  FIELDS(level, fetch_level)
-
-  void Init(Role& role) {
-    if (role.is_veteran) level = fetch_level = kVeteranFloor;
-  }
-};
 
 struct FloorRun {
   int floor = 0;

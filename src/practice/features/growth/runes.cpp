@@ -8,6 +8,7 @@
 #include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/dungeons/sky_tower_state.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
 #include "protocol/fu_wen.h"
@@ -435,8 +436,11 @@ class FuWen : public Feature {
     player.Send(state.other);
   }
 
-  std::vector<RuneAwakenTypeRow> Wheel(const FuWenState& state) const {
-    const int stage = state.other.pass_layer >= Other().rune_awaken_need_layer ? 1 : 0;
+  // The wheel the client draws: its stage follows the sky pavilion's floor passed, as the
+  // client's does, so that the drawn place names the kind the player sees there.
+  std::vector<RuneAwakenTypeRow> Wheel(Player& player) const {
+    const int floor = player.State<TowerState>().level;
+    const int stage = floor >= Other().rune_awaken_need_layer ? 1 : 0;
     std::vector<RuneAwakenTypeRow> rows;
     std::optional<int> layer;
     for (const RuneAwakenTypeRow& row : Rows().awaken_type) {
@@ -453,7 +457,7 @@ class FuWen : public Feature {
           return row.min_times <= state.other.rune_awaken_times &&
                  state.other.rune_awaken_times <= row.max_times;
         });
-    const std::vector<RuneAwakenTypeRow> wheel = Wheel(state);
+    const std::vector<RuneAwakenTypeRow> wheel = Wheel(player);
     if (cost == Rows().awaken_cost.end() || wheel.empty())
       return player.Refuse("Awakening is at its end.");
     const bool paid = pays_gold ? Use<Roles>().Spend(player, Money::kGold, cost->gold_cost)
