@@ -117,6 +117,16 @@ TEST_F(ListsTest, CallbacksMayChangeOrRemoveTheList) {
   EXPECT_EQ(shrinking->GetItems().size(), 1U);
 }
 
+// A grid may show fewer page dots than it has pages; the later pages then have none.
+TEST_F(ListsTest, APagedGridShowsNoMoreDotsThanItIsAllowed) {
+  auto& grid = Make<BaseGrid<NumberRender>>(R"("columns": 2, "rows": 2,)");
+  grid.CreateRadioBtn(2);
+  grid.CreateCells(12);
+  EXPECT_EQ(grid.GetPageCount(), 3);
+  EXPECT_NE(grid.FindByName("page_dot_2"), nullptr);
+  EXPECT_EQ(grid.FindByName("page_dot_3"), nullptr);
+}
+
 TEST_F(ListsTest, APagedGridHasEmptyCellsDotsAndMultipleSelection) {
   auto& grid = Make<BaseGrid<NumberRender>>(R"("columns": 2, "rows": 2,)");
   grid.CreateRadioBtn();

@@ -1,5 +1,7 @@
 #include "ui/lists/list_core.h"
 
+#include <algorithm>
+
 #include "base/maths.h"
 #include "ui/layout/layout_node.h"
 
@@ -84,7 +86,8 @@ void ListCore::SetRadioBtn(RadioButton& dots) {
   OnPageChange();
 }
 
-void ListCore::CreateRadioBtn() {
+void ListCore::CreateRadioBtn(std::optional<int> most) {
+  most_dots_ = most;
   RadioButton& dots = Add<RadioButton>();
   dots.SetFrame({0, -kDotsHeight, ContentSize().width, kDotsHeight});
   SetRadioBtn(dots);
@@ -92,7 +95,7 @@ void ListCore::CreateRadioBtn() {
 
 void ListCore::OnPageChange() {
   if (!dots_) return;
-  dots_->SetDotCount(GetPageCount());
+  dots_->SetDotCount(most_dots_ ? std::min(GetPageCount(), *most_dots_) : GetPageCount());
   dots_->ShowSelected(GetCurPageIndex());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <map>
 #include <memory>
 #include <set>
@@ -58,8 +60,9 @@ class ListCore : public ScrollView {
 
   // The group becomes this list's page dots.
   void SetRadioBtn(RadioButton& dots);
-  // Makes page dots just below the list.
-  void CreateRadioBtn();
+  // Makes page dots just below the list; with `most`, no more dots than that, the later pages
+  // having none.
+  void CreateRadioBtn(std::optional<int> most = std::nullopt);
 
  protected:
   // In this interface, `index` counts from `first_index` and `item` from 0.
@@ -120,6 +123,7 @@ class ListCore : public ScrollView {
   std::set<int> selected_;
   std::string row_prefix_ = "row";
   Handle<RadioButton> dots_;
+  std::optional<int> most_dots_;
   bool variable_rows_ = false;
   bool uses_steps_ = false;
   bool multi_select_ = false;

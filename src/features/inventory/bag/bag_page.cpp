@@ -19,6 +19,8 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kFilterPicture = "toggle_115";
+// The storage tab's knapsack side shows no more page buttons than this, however many pages it has.
+constexpr int kMostBagPageButtons = 10;
 
 void ShowRoom(Label& label, Container container) {
   const int used = static_cast<int>(container.Items().size());
@@ -81,7 +83,7 @@ void StoragePage::LoadCallBack() {
   }).CreateRadioBtn();
   Place<ContainerGrid>("ph_storge_bag", Container::Bag(), ItemTip::FROM_BAG_ON_BAG_STORGE,
                        &RoleBagData::GetBagOpenNum)
-      .CreateRadioBtn();
+      .CreateRadioBtn(kMostBagPageButtons);
   OnClick("btn_ck_clearup", [this] { UntilClose() += Container::Storage().Sort(); });
   OnClick("btn_storge_clearup", [this] { UntilClose() += Container::Bag().Sort(); });
   OnClick("btn_ck_hebing", [this] { AskToMerge(); });
