@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
