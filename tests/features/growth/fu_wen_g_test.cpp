@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
@@ -13,6 +14,7 @@
 #include "features/growth/runes/rune_pages/fu_wen_g_text.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_tips.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_view.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
@@ -418,6 +420,36 @@ TEST_F(FuWenGTest, APageChangeWaitsForItsLevelAndThePowerStaysWithThePageInUse) 
   Wait(3);
   EXPECT_NEAR(shown_power(), power, 0.005);
   EXPECT_THAT(TextOf("FuWenView/ph_fw_0"), testing::HasSubstr("Lv.3")) << "cells wait too";
+}
+
+// Only the server's number marks a combination; each need is green once the page in use holds
+// that many runes of its type, whatever their quality and level.
+TEST_F(FuWenGTest, TheServersNumberMarksACombinationAndNeedsTurnGreenOnThePageInUse) {
+  Push(
+      Msg(RUNE_SYSTEM_INFO_TYPE_ALL_RUNE_INFO, {Rune(0, 0, 0, 1), Rune(1, 0, 3, 4)}, -1, 0, kSpan));
+  Ctrl().GetView().Open(FuWenGView::kCombTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/ph_comb_show_list"); }, 5));
+  Wait(0.2);
+  const auto marked = [] {
+    std::vector<int> rows;
+    for (int row = 0; row <= static_cast<int>(Data().GetNameList().size()); ++row) {
+      if (IsShown(Format("FuWenView/ph_comb_item_list_%d/img_yijihuo", row))) rows.push_back(row);
+    }
+    return rows;
+  };
+  EXPECT_TRUE(marked().empty()) << "none active yet";
+  const auto colour = [](int need) {
+    const auto* label = dynamic_cast<const Label*>(
+        FindNode(Format("FuWenView/ph_comb_show_list_%d/lbl_fuwen_num", need)));
+    return label ? label->Style().color : Color{};
+  };
+  EXPECT_EQ(colour(1), COLOR3B::DARK_GREEN) << "two of type 0";
+  EXPECT_EQ(colour(2), COLOR3B::DARK_BROWN) << "no type 1";
+  EXPECT_THAT(TextOf("FuWenView/ph_comb_show_list_1/lbl_fuwen_num"), testing::EndsWith(" x2"));
+
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_COMBO_INFO, {}, -1, 0));
+  Wait(0.2);
+  EXPECT_EQ(marked(), std::vector<int>{1}) << "number 0 is the first row";
 }
 
 // Each draw button sends its own count at once, and the result's "again" repeats the last one;
