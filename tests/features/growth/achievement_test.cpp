@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "base/format.h"
 #include "engine/nodes/label.h"
 #include "features/dungeons/runtime/dungeon_api.h"
@@ -7,6 +9,7 @@
 #include "features/growth/achievement/achievement_view.h"
 #include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
+#include "framework/time_ctrl.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -27,6 +30,8 @@ constexpr int kLevels = 7;
 constexpr int kCoinPurse = 11;
 constexpr int kFirstMilestone = 25;
 constexpr int kBytes = 128;
+// Ten zodiac draws cost this much gold in the shipped table.
+constexpr int64_t kTenDrawGold = 9000;
 
 // The flags of the given ids, in the server's layout: the high bit holds the lowest id.
 std::vector<int> Flags(std::initializer_list<int> ids, size_t bytes = kBytes) {
@@ -285,6 +290,55 @@ TEST_F(AchievementOneTypeTest, ATypeWithoutRowsReadsZeroOverZero) {
     EXPECT_EQ(TextOf(Format("AchievementView/lbl_achieve_pro_%d", type)), "0/0") << type;
   }
   EXPECT_EQ(TextOf("AchievementView/lbl_total_pro"), "10/10");
+}
+
+// The full state moves only the dot: an open tab shows it at its next redraw. Each tab shown asks
+// for the zodiac lottery's history, but only while the role could pay more than ten draws.
+TEST_F(AchievementTest, TheFullStateWaitsForARedrawAndEachTabShownAsksForTheLotteryHistory) {
+  const auto history_asks = [this] {
+    size_t asks = 0;
+    for (const auto& req : Sent().All<CSChineseZodiacChouJiangOpera>()) {
+      asks += req.choujiang_type == CHINESE_ZODIAC_CHOUJIANG_TYPE_GET_RECORD;
+    }
+    return asks;
+  };
+  Push(SCAchievementAllInfo{.achieve_has_active_flag = Flags({}),
+                            .achieve_has_fatch_reward_flag = Flags({})});
+  Push(SCMoneyChange{.gold = kTenDrawGold});
+  Ctrl().Open(AchievementView::CJ);
+  ASSERT_TRUE(WaitFor([] { return IsShown("AchievementView/lbl_achieve_pro_1"); }, 5));
+  Wait(0.2);
+  EXPECT_EQ(history_asks(), 0U) << "exactly the price is not above it";
+
+  Push(SCAchievementAllInfo{.achieve_has_active_flag = Flags({kHunter}),
+                            .achieve_has_fatch_reward_flag = Flags({})});
+  Wait(0.2);
+  EXPECT_EQ(TextOf("AchievementView/lbl_achieve_pro_1"), "0/160");
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::achievement), 1);
+  Push(Change({}));  // A change redraws the tab, even one that changes nothing.
+  Wait(0.2);
+  EXPECT_EQ(TextOf("AchievementView/lbl_achieve_pro_1"), "20/160");
+
+  Push(SCMoneyChange{.gold = kTenDrawGold + 1});
+  Ctrl().Open(AchievementView::XZSX);
+  Wait(0.3);
+  Ctrl().Open(AchievementView::CJ);
+  Wait(0.3);
+  EXPECT_EQ(history_asks(), 2U);
+}
+
+// The lottery's dot waits for the zodiac's state, then lights once its free time has come.
+TEST_F(AchievementTest, TheZodiacLotteryDotLightsOnceItsFreeTimeHasCome) {
+  const auto dot = [] {
+    Remind::Instance().DoRemind(RemindId::shengxiao_xunbao);
+    return Remind::Instance().GetRemidNum(RemindId::shengxiao_xunbao);
+  };
+  EXPECT_EQ(dot(), 0) << "no state yet";
+  const auto now = static_cast<int64_t>(std::floor(TimeCtrl::GetServerTime()));
+  Push(SCChineseZodiacAllInfo{.last_free_choujiang_timestamp = now + 5});
+  EXPECT_EQ(dot(), 0);
+  Wait(5);
+  EXPECT_EQ(dot(), 1) << "due on the very second";
 }
 
 // An achievement reached as a run's result card opens waits for the card: its banner comes up

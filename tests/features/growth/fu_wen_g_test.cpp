@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
@@ -13,6 +14,7 @@
 #include "features/growth/runes/rune_pages/fu_wen_g_text.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_tips.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_view.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
@@ -374,6 +376,110 @@ TEST_F(FuWenGTest, EveryMessageLooksAtTheLotteryDotAndADrawOpensItsResult) {
   ASSERT_FALSE(Ctrl().GetView().IsOpen());
   Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_CHOUJIANG_INFO, {Rune(0, 0), Rune(1, 2)}));
   EXPECT_TRUE(WaitFor([] { return IsShown("FuWenRewardView/ph_reward_list_2"); }, 5));
+}
+
+// A page opens at its level: the refusal names the level and the page and sends nothing; the page
+// in use is asked for again. Until the server answers, the attributes follow the page chosen while
+// the power stays with the page in use, its digits unrounded.
+TEST_F(FuWenGTest, APageChangeWaitsForItsLevelAndThePowerStaysWithThePageInUse) {
+  // The entries are named from 0: entry 0 is page 1.
+  const auto choose_page = [this](int page_index) {
+    Tap("FuWenView/layout_page_btn");
+    Wait(0.2);
+    Tap(Format("FuWenView/ph_page_list_%d", page_index));
+    Wait(0.2);
+  };
+  Ctrl().GetView().Open(FuWenGView::kBagTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/layout_page_btn"); }, 5));
+  Wait(0.2);
+  choose_page(0);
+  EXPECT_TRUE(Shows(Lang(fuwen_g_text::kModule, "FuwenOpenTip", 1, 1)));
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_CHANGE_RUNA_PAGE), 0U);
+  EXPECT_FALSE(IsShown("FuWenView/layout_page_content")) << "every choice hides the list";
+
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_RUNE_INFO, {Rune(0, 0, 1, 3), Rune(4, 2, 2, 2)}, -1, 0,
+           kSpan + 1));
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_USING_PAGE_INDEX, {}, -1, 0));
+  Wait(3);  // The digits roll to their value.
+  const double power = Data().PageCapability();
+  ASSERT_GT(power, 0);
+  const auto shown_power = [] { return std::stod(TextOf("FuWenView/ph_cap")); };
+  EXPECT_NEAR(shown_power(), power, 0.005);
+  const std::string page_one = TextOf("FuWenView/rich_attr_show");
+  ASSERT_FALSE(page_one.empty());
+
+  choose_page(0);
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_CHANGE_RUNA_PAGE), 1U) << "the page in use, again";
+  choose_page(1);
+  const std::optional<CSRuneGSystemReq> sent = Sent().Last<CSRuneGSystemReq>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(std::tie(sent->info_type, sent->param1),
+            std::tuple(RUNE_SYSTEM_REQ_TYPE_CHANGE_RUNA_PAGE, 1));
+  EXPECT_EQ(TextOf("FuWenView/lbl_page"), "2");
+  EXPECT_NE(TextOf("FuWenView/rich_attr_show"), page_one) << "the empty page's attributes";
+  Wait(3);
+  EXPECT_NEAR(shown_power(), power, 0.005);
+  EXPECT_THAT(TextOf("FuWenView/ph_fw_0"), testing::HasSubstr("Lv.3")) << "cells wait too";
+}
+
+// Only the server's number marks a combination; each need is green once the page in use holds
+// that many runes of its type, whatever their quality and level.
+TEST_F(FuWenGTest, TheServersNumberMarksACombinationAndNeedsTurnGreenOnThePageInUse) {
+  Push(
+      Msg(RUNE_SYSTEM_INFO_TYPE_ALL_RUNE_INFO, {Rune(0, 0, 0, 1), Rune(1, 0, 3, 4)}, -1, 0, kSpan));
+  Ctrl().GetView().Open(FuWenGView::kCombTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/ph_comb_show_list"); }, 5));
+  Wait(0.2);
+  const auto marked = [] {
+    std::vector<int> rows;
+    for (int row = 0; row <= static_cast<int>(Data().GetNameList().size()); ++row) {
+      if (IsShown(Format("FuWenView/ph_comb_item_list_%d/img_yijihuo", row))) rows.push_back(row);
+    }
+    return rows;
+  };
+  EXPECT_TRUE(marked().empty()) << "none active yet";
+  const auto colour = [](int need) {
+    const auto* label = dynamic_cast<const Label*>(
+        FindNode(Format("FuWenView/ph_comb_show_list_%d/lbl_fuwen_num", need)));
+    return label ? label->Style().color : Color{};
+  };
+  EXPECT_EQ(colour(1), COLOR3B::DARK_GREEN) << "two of type 0";
+  EXPECT_EQ(colour(2), COLOR3B::DARK_BROWN) << "no type 1";
+  EXPECT_THAT(TextOf("FuWenView/ph_comb_show_list_1/lbl_fuwen_num"), testing::EndsWith(" x2"));
+
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_COMBO_INFO, {}, -1, 0));
+  Wait(0.2);
+  EXPECT_EQ(marked(), std::vector<int>{1}) << "number 0 is the first row";
+}
+
+// Each draw button sends its own count at once, and the result's "again" repeats the last one;
+// what pays is the server's choice.
+TEST_F(FuWenGTest, EachDrawSendsItsCountAndAgainRepeatsTheLast) {
+  FunOpen::Instance().ForceOpenFunByName("fuwen_g_shop");
+  Ctrl().GetView().Open(FuWenGView::kShopTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/btn_ten"); }, 5));
+  Wait(0.2);
+  const auto last_count = [this] {
+    const std::optional<CSRuneGSystemReq> sent = Sent().Last<CSRuneGSystemReq>();
+    return sent && sent->info_type == RUNE_SYSTEM_REQ_TYPE_CHOUJIANG ? sent->param1 : -1;
+  };
+  Tap("FuWenView/btn_ten");
+  EXPECT_EQ(last_count(), 10);
+  EXPECT_FALSE(IsShown("Alert/btn_ok"));
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_CHOUJIANG_INFO, {Rune(0, 0), Rune(1, 2)}));
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenRewardView/btn_again"); }, 5));
+  Wait(0.2);
+  EXPECT_EQ(TextOf("FuWenRewardView/lbl_chou_desc"),
+            Lang(fuwen_g_text::kModule, "UseGold", Data().GetOtherCfg().ten_chou_need_gold));
+  Tap("FuWenRewardView/btn_again");
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_CHOUJIANG), 2U);
+  EXPECT_EQ(last_count(), 10);
+  EXPECT_TRUE(IsShown("FuWenRewardView/btn_again")) << "the result stays open";
+  Tap("FuWenRewardView/btn_close_window");
+  Wait(0.3);
+  Tap("FuWenView/btn_once");
+  EXPECT_EQ(last_count(), 1);
+  EXPECT_EQ(Data().GetFuwenGChouTimes(), 1);
 }
 
 // Closing the window during the sort's cool-down gives the button back at once.

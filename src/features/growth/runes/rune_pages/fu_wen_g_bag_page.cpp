@@ -1,5 +1,6 @@
 #include "features/growth/runes/rune_pages/fu_wen_g_bag_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/count_down_manager.h"
@@ -14,6 +15,7 @@
 #include "ui/controls/desc_tip.h"
 #include "ui/controls/number_bar.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
 
@@ -37,6 +39,26 @@ std::string QualityName(int quality) {
 std::string LockedFrame(int cell) { return cell < kFirstZoneCells ? "aocao" : "aocao2"; }
 
 }  // namespace
+
+// A page's power in digits, given in hundredths: 123456 shows "1234.56" and 120 shows "1.2".
+class PagePowerBar : public NumberBar {
+ public:
+  static constexpr int64_t kScale = 100;
+  using NumberBar::NumberBar;
+
+ protected:
+  Glyphs NumberToList(int64_t hundredths) const override {
+    const auto value = static_cast<uint64_t>(std::max<int64_t>(hundredths, 0));
+    Glyphs glyphs;
+    AppendDigits(glyphs, value / kScale);
+    uint64_t fraction = value % kScale;
+    if (fraction == 0) return glyphs;
+    glyphs.emplace_back("dian");
+    const bool whole_tenths = fraction % 10 == 0;
+    AppendDigits(glyphs, whole_tenths ? fraction / 10 : fraction, whole_tenths ? 1 : 2);
+    return glyphs;
+  }
+};
 
 // A cell of the shown page: locked, open and empty, or holding a rune.
 class EquipFuWenCell : public UnmarkedRender<RuneGRecord> {
@@ -122,8 +144,7 @@ class FuWenGBagItemRender : public BaseRender<FuWenGBagRecord> {
       Text("lbl_level").Set("");
     }
     Rich("rich_quality")
-        .Set(record.quality >= 0 ? Format("{wordcolor;ffc800;%s}", QualityName(record.quality))
-                                 : "");
+        .Set(record.quality >= 0 ? Colored(QualityName(record.quality), COLOR3B::GLOD) : "");
   }
 
   Handle<BaseCell> cell_;
@@ -134,7 +155,7 @@ FuWenGBagPage::~FuWenGBagPage() = default;
 void FuWenGBagPage::LoadCallBack() {
   view_.SetFuWenPage(data_.GetFuWenUsePage());
   HidePageList();
-  fuwen_cap_ = Place<NumberBar>("ph_cap");
+  fuwen_cap_ = Place<PagePowerBar>("ph_cap");
   fuwen_cap_->SetRootPath(ResPath::GetCommon("num_107_"));
   fuwen_cap_->SetSpace(-2);
   fuwen_cap_->SetNumRoll(true);
@@ -162,6 +183,7 @@ void FuWenGBagPage::LoadCallBack() {
     HidePageList();
   });
   OnClick("btn_sourt_out", [this] { OnClickSortOut(); });
+  // The compose pop-up has no other way in, so the tab gives it a button of its own.
   OnClick("btn_compose", [this] {
     HidePageList();
     FuWenGCtrl::Instance().OpenCompserView();
@@ -218,9 +240,11 @@ void FuWenGBagPage::UpfuwenAttrData() {
       .Set(FuWenGData::GetFuWenAttrStr(data_.GetCurAllAttr(view_.GetFuWenPage())));
 }
 
-// The digits show whole numbers; the sum itself is kept unrounded until they show it.
+// The weights carry two decimals, so the bar is given hundredths and shows the sum unrounded.
 void FuWenGBagPage::CalculateCap() {
-  if (fuwen_cap_) fuwen_cap_->SetNumber(static_cast<int64_t>(data_.PageCapability()));
+  if (fuwen_cap_) {
+    fuwen_cap_->SetNumber(std::llround(data_.PageCapability() * PagePowerBar::kScale));
+  }
 }
 
 void FuWenGBagPage::SelectCellCallBack(int page) {

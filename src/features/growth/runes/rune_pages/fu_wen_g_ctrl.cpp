@@ -9,11 +9,9 @@
 #include "features/growth/runes/rune_pages/fu_wen_reward_view.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
-#include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/unlock/fun_open.h"
-#include "ui/controls/alert.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {
@@ -23,7 +21,6 @@ using enum RUNE_SYSTEM_T38_INFO_TYPE;
 namespace Const = FuWenGDataConst;
 
 constexpr std::string_view kShopTab = "fuwen_g_shop";
-constexpr int kTenDraws = 10;
 
 // A sample rune for the tour's pop-ups.
 constexpr RuneGRecord kTourRune{.index = 0, .types = 0, .quality = 1, .level = 1};
@@ -76,21 +73,9 @@ int FuWenGCtrl::CheckLiangongRemind(std::string_view remind_id) const {
   return data_->GetFuwenShopTip(TimeCtrl::GetServerTime());
 }
 
-Token FuWenGCtrl::Draw(int times) {
+void FuWenGCtrl::Draw(int times) {
   data_->SetFuwenGChouTimes(times);
-  const auto send = [times] {
-    SendFuWenReq(RUNE_SYSTEM_T38_REQ_TYPE::RUNE_SYSTEM_REQ_TYPE_CHOUJIANG, times);
-  };
-  const RuneGOtherRow other = data_->GetOtherCfg();
-  const bool free = times == 1 && data_->GetFuwenShopTip(TimeCtrl::GetServerTime()) > 0;
-  const bool token =
-      times == kTenDraws && ItemData::Instance().GetItemNumInBagById(other.ten_chou_stuff_id) > 0;
-  if (free || token) {
-    send();
-    return {};
-  }
-  const int64_t gold = times == 1 ? other.one_chou_need_gold : other.ten_chou_need_gold;
-  return Alert::Ask({.text = Lang(fuwen_g_text::kModule, "GoldAsk", gold), .on_ok = send});
+  SendFuWenReq(RUNE_SYSTEM_T38_REQ_TYPE::RUNE_SYSTEM_REQ_TYPE_CHOUJIANG, times);
 }
 
 void FuWenGCtrl::OnSCRuneSystemBagInfo(const SCRuneGSystemBagInfo& msg) {

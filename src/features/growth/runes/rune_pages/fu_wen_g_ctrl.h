@@ -37,9 +37,9 @@ class FuWenGCtrl : public BaseController, public Singleton<FuWenGCtrl> {
   static void SendFuWenReq(RUNE_SYSTEM_T38_REQ_TYPE info_type, int param1 = 0, int param2 = 0,
                            int param3 = 0);
   int CheckLiangongRemind(std::string_view remind_id) const;
-  // Draws 1 or 10 runes. A draw that neither the free draw nor the lottery token pays asks
-  // before gold is spent; the dialog lasts as long as the token.
-  [[nodiscard]] Token Draw(int times);
+  // Draws 1 or 10 runes. The buttons show what a draw costs; whether the free draw, the
+  // lottery token or gold pays is the server's choice.
+  void Draw(int times);
 
   void Open();
   void OpenFenJie();

@@ -47,14 +47,11 @@ void FuWenGShopPage::LoadCallBack() {
   Show("img_freechou_remind", false);
 }
 
-void FuWenGShopPage::ReleaseCallBack() {
-  chou_cd_ = {};
-  ask_ = {};
-}
+void FuWenGShopPage::ReleaseCallBack() { chou_cd_ = {}; }
 
 void FuWenGShopPage::OnFlush(const FlushRequests&) { FuwenShopFlush(); }
 
-void FuWenGShopPage::OnClickChou(int times) { ask_ = FuWenGCtrl::Instance().Draw(times); }
+void FuWenGShopPage::OnClickChou(int times) { FuWenGCtrl::Instance().Draw(times); }
 
 void FuWenGShopPage::StartCountDown(double seconds, bool shows_time) {
   CountDownOptions options{

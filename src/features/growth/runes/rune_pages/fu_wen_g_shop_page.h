@@ -32,7 +32,6 @@ class FuWenGShopPage : public TabPage {
 
   FuWenGData& data_;
   Token chou_cd_;
-  Token ask_;
 };
 
 }  // namespace corvanth

@@ -58,8 +58,6 @@ void FuWenRewardView::OnFlush(const FlushRequests&, int) {
   }
 }
 
-void FuWenRewardView::OnClickAgain() {
-  ask_ = FuWenGCtrl::Instance().Draw(data_.GetFuwenGChouTimes());
-}
+void FuWenRewardView::OnClickAgain() { FuWenGCtrl::Instance().Draw(data_.GetFuwenGChouTimes()); }
 
 }  // namespace corvanth

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/handle.h"
-#include "base/token.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_data.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/xui_base_view.h"
@@ -27,7 +26,6 @@ class FuWenRewardView : public XuiBaseView {
 
   FuWenGData& data_;
   Handle<GridScroll<BaseCell>> grid_;
-  Token ask_;
 };
 
 }  // namespace corvanth
