@@ -214,6 +214,26 @@ TEST_F(TeamEquipTabTest, TheMatchButtonStandsInsideItsPanel) {
   }
 }
 
+// The layer cards stand on one long strip inside the list; the chosen card is raised above its
+// neighbours and wears no frame.
+TEST_F(TeamEquipTabTest, TheCardsStandOnTheListsStripAndTheChosenOneRisesWithoutAFrame) {
+  OpenTab("fubenpanel_equip");
+  const Node* list = FindNode(Format("%sph_equip_list", kTab));
+  const auto* strip =
+      dynamic_cast<const Sprite*>(FindNode(Format("%sph_equip_list/img9_equip_strip", kTab)));
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->PicturePath(), ResPath::GetCommon("img9_100"));
+  EXPECT_EQ(strip->BoundsOnScreen().width, list->BoundsOnScreen().width);
+  EXPECT_LT(strip->ZOrder(), 0);
+  const Node* chosen = FindNode(Format("%sph_equip_list_2", kTab));
+  const Node* other = FindNode(Format("%sph_equip_list_1", kTab));
+  ASSERT_NE(chosen, nullptr);
+  ASSERT_NE(other, nullptr);
+  EXPECT_GT(chosen->ZOrder(), other->ZOrder());
+  EXPECT_EQ(FindNode(Format("%sph_equip_list_2/img_select", kTab)), nullptr);
+}
+
 // A layer with three rewards keeps the fourth cell's item from the layer shown before.
 TEST_F(TeamEquipTabTest, ALayerWithFewerRewardsKeepsTheCellsItLacks) {
   SetRole(230);
