@@ -2,6 +2,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/format.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/progress_sprite.h"
 #include "engine/stage/stage.h"
 #include "features/dungeons/many_tower/many_tower_career_view.h"
@@ -15,6 +17,7 @@
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/tower_defence/tower_defence_api.h"
 #include "features/hud/mainui_data.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
@@ -170,6 +173,39 @@ TEST_F(ManyTowerTest, MembersNamesShowAsWrittenNotAsMarkup) {
   Ctrl().ViewOpen();
   Wait(0.5);
   EXPECT_TRUE(Shows(name));
+}
+
+// The room's chat names each speaker in green, after an indent the words are yellow for the
+// player's own and white for another's.
+TEST_F(ManyTowerTest, TheRoomChatColoursTheSpeakerAndTheOwnWords) {
+  PushTeam(Team({Member(Own(), "Aldric"), Member(201, "Marrow")}));
+  OpenRoomWindow();
+  struct Line {
+    int64_t from;
+    std::string name;
+    std::string words;
+    Color color;
+  };
+  const Line lines[] = {{201, "Marrow", "Hold the gate.", COLOR3B::WHITE},
+                        {Own(), "Aldric", "On my way.", COLOR3B::YELLOW}};
+  for (const Line& line : lines) {
+    Push(SCChannelChatAck{.sender = {.from_uid = line.from, .username = line.name},
+                          .channel_type = CHANNEL_TYPE::TEAM,
+                          .content = line.words});
+  }
+  Wait(0.5);
+  for (size_t k = 0; k < std::size(lines); ++k) {
+    SCOPED_TRACE(k);
+    const std::string row = Format("ManyTowerTeamView/scroll_com_content_%d/", k + 1);
+    const auto* name = dynamic_cast<const Label*>(FindNode(row + "lbl_name"));
+    const auto* content = dynamic_cast<const Label*>(FindNode(row + "lbl_content"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(name->Text(), lines[k].name + ":");
+    EXPECT_EQ(name->Style().color, COLOR3B::GREEN);
+    EXPECT_EQ(content->Text(), "   " + lines[k].words);
+    EXPECT_EQ(content->Style().color, lines[k].color);
+  }
 }
 
 TEST_F(ManyTowerTest, OnlyALeaderListedFirstKicksAndPicksCareers) {

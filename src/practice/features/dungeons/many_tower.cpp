@@ -16,6 +16,7 @@
 #include "practice/features/social/society.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
+#include "protocol/chat.h"
 #include "protocol/day_counter.h"
 #include "protocol/fuben.h"
 #include "protocol/many_tower.h"
@@ -68,6 +69,10 @@ constexpr Guest kStandingGuests[] = {kStandingLeaders[0], kStandingLeaders[1], k
 constexpr Guest kStandingMembers[] = {{8'100'003, "Oswin", 2, 305, 1'320'000, false, 1}};
 constexpr Guest kCompanions[] = {{8'100'011, "Marrow", 2, 310, 1'350'000},
                                  {8'100'012, "Ilse", 3, 302, 1'290'000}};
+// What each companion says to the room's party as he comes in.
+constexpr const char* kGreetings[] = {"Here. I will hold the east gate.",
+                                      "Ready when you are, leader."};
+static_assert(std::size(kGreetings) == std::size(kCompanions));
 
 TeamMember MemberOf(const Guest& guest) {
   return {.role_id = guest.role_id,
@@ -280,11 +285,25 @@ class ManyTower : public Feature {
       arrival.wait -= elapsed;
       if (arrival.wait <= 0) {
         arrival.wait = kCompanionEvery;
-        society.AddGuest(arrival.team_index, MemberOf(kCompanions[arrival.next++]));
+        const size_t comer = arrival.next++;
+        society.AddGuest(arrival.team_index, MemberOf(kCompanions[comer]));
         it->first->Send(Rooms(society.TeamTypeOf(arrival.team_index)));
+        it->first->Send(Greeting(kCompanions[comer], kGreetings[comer]));
       }
       ++it;
     }
+  }
+
+  // A companion's line in the team channel.
+  SCChannelChatAck Greeting(const Guest& guest, const char* words) const {
+    return {.sender = {.from_uid = guest.role_id,
+                       .username = guest.name,
+                       .prof = guest.prof,
+                       .level = guest.level,
+                       .personalize_window_bubble_type = -1},
+            .channel_type = CHANNEL_TYPE::TEAM,
+            .content = words,
+            .msg_timestamp = Now()};
   }
 
   void OnSetAttrType(Player& player, const CSManyTowerDefendSetAttrType& request) {
