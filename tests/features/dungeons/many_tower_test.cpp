@@ -33,6 +33,7 @@
 #include "support/plate_check.h"
 #include "support/scene_fixture.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/edit_box.h"
 
 namespace corvanth {
 namespace {
@@ -205,6 +206,48 @@ TEST_F(ManyTowerTest, TheRoomChatColoursTheSpeakerAndTheOwnWords) {
     EXPECT_EQ(name->Style().color, COLOR3B::GREEN);
     EXPECT_EQ(content->Text(), "   " + lines[k].words);
     EXPECT_EQ(content->Style().color, lines[k].color);
+  }
+}
+
+// The room's input cuts a line past sixty characters when the player presses return; the send
+// button refuses an empty line and one of the longest a message may be, and sends anything else
+// to the team channel, emptying the input.
+TEST_F(ManyTowerTest, TheRoomSendsItsLineToTheTeamUnlessItIsEmptyOrTooLong) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 400);
+  PushTeam(Team({Member(Own(), "Aldric"), Member(201, "Marrow")}));
+  OpenRoomWindow();
+  auto& input = dynamic_cast<EditBox&>(*FindNode("ManyTowerTeamView/edit_chatinput"));
+  Tap("ManyTowerTeamView/edit_chatinput");
+  input.SetText(std::string(61, 'b'));
+  Play("key enter");
+  Wait(0.2);
+  EXPECT_EQ(input.GetText(), std::string(60, 'b'));
+  EXPECT_TRUE(Shows(Lang("Chat", "ContentToLong")));
+  Wait(3);
+  struct Case {
+    std::string text;
+    std::string refusal;  // Empty when it is sent.
+  };
+  const Case cases[] = {
+      {"", Lang("Chat", "NilContent")},
+      {std::string(COMMON_CONSTS::MAX_CHAT_MSG_LEN, 'a'), Lang("Chat", "ContentToLong")},
+      {"Ready at the gate.", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.size());
+    input.SetText(c.text);
+    Sent().Clear();
+    Tap("ManyTowerTeamView/btn_send");
+    Wait(0.2);
+    const auto sent = Sent().Last<CSChannelChatReq>();
+    if (!c.refusal.empty()) {
+      EXPECT_TRUE(Shows(c.refusal));
+      EXPECT_FALSE(sent);
+      continue;
+    }
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->channel_type, CHANNEL_TYPE::TEAM);
+    EXPECT_EQ(sent->content, c.text);
+    EXPECT_EQ(input.GetText(), "");
   }
 }
 

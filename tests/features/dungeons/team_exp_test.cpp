@@ -9,6 +9,7 @@
 #include "features/dungeons/team_exp/team_exp_fb_info_view.h"
 #include "features/dungeons/team_exp/team_exp_results.h"
 #include "features/dungeons/team_exp/wujinjitan_ctrl.h"
+#include "features/guidance/guide/function_guide.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/fun_name.h"
 #include "framework/constants/guide_module_name.h"
@@ -221,6 +222,30 @@ TEST_F(TeamExpTest, AnAloneEntryIsConfirmedAndMarksTheRunSolo) {
   EXPECT_FALSE(Sent().Last<CSEnterFB>());
   EXPECT_TRUE(Shows(Lang("FuBenPanel", "AloneEnter")));
   Tap("Alert/btn_ok");
+  const auto enter = Sent().Last<CSEnterFB>();
+  ASSERT_TRUE(enter);
+  EXPECT_EQ(enter->fb_type, FBCT_WUJINJITAN);
+  EXPECT_EQ(enter->param_1, static_cast<int>(FUBEN_ENTER_TYPE::ALONE));
+  EXPECT_EQ(Hall().GetEnterType(), FUBEN_ENTER_TYPE::ALONE);
+}
+
+// While a tutorial leads the player, one tap on the alone button enters, with no dialog between.
+TEST_F(TeamExpTest, ATutorialsTapEntersAloneAtOnce) {
+  static const GuideRow kAloneGuide{
+      .id = 991,
+      .guide_main_module = std::string(GuideModuleName::FuBenPanel),
+      .step_list = {GuideStep{.module_name = std::string(GuideModuleName::FuBenPanel),
+                              .ui_name = "btn_alone_onter"}}};
+  FillBag({{kTicket, 1}});
+  SetCounters(0, 0, 0);
+  Hall().SetEnterType(FUBEN_ENTER_TYPE::TEAM);
+  FunctionGuide::Instance().SetCurrentGuideCfg(&kAloneGuide);
+  ASSERT_TRUE(FunctionGuide::Instance().GetIsGuideing());
+  OpenTab();
+  Tap("Hall/btn_alone_onter");
+  Wait(0.2);
+  FunctionGuide::Instance().SetCurrentGuideCfg(nullptr);
+  EXPECT_FALSE(IsShown("Alert"));
   const auto enter = Sent().Last<CSEnterFB>();
   ASSERT_TRUE(enter);
   EXPECT_EQ(enter->fb_type, FBCT_WUJINJITAN);
