@@ -305,6 +305,15 @@ TEST_F(ManyTowerTest, ACareerHeldAnywhereIsGreyedAndAPickIsSentForItsMember) {
   Tap("ManyTowerCareerView/btn_career_3");
   EXPECT_EQ(Sent().Count<CSManyTowerDefendSetAttrType>(), 1);
   EXPECT_EQ(Model().GetCareerInfo()[2].index, 3);
+  // A tap outside the picker closes it and changes nothing.
+  Ctrl().CareerViewOpen(1);
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("ManyTowerCareerView"));
+  Play("tap 20 20");
+  Wait(0.3);
+  EXPECT_FALSE(IsShown("ManyTowerCareerView"));
+  EXPECT_EQ(Sent().Count<CSManyTowerDefendSetAttrType>(), 1);
+  EXPECT_EQ(Model().GetCareerInfo()[0].index, 0);
 }
 
 // ---- The room list -----------------------------------------------------------------------------
