@@ -592,5 +592,34 @@ TEST_F(TeamExpSceneTest, AClearedRunShowsTheWinAfterItsDelayAndAShortOneNoLose) 
   EXPECT_FALSE(IsShown("FuBenCommonWinView"));
 }
 
+// An altar whose inspirations give thirty percent each, so that four of them pass a hundred.
+class TeamExpStrongInspireTest : public TeamExpSceneTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/wujinjitan_cfg_auto.json",
+                 R"({"other": [{"everyday_times": 2, "pass_item_id": 26450, "wave": 10,)"
+                 R"( "guwu_add_per": 30, "coin_guwu_cost": 200000, "gold_guwu_cost": 10}]})");
+    TeamExpSceneTest::SetUp();
+  }
+};
+
+// Past a hundred percent the inspiration is refused, but only a bonus of exactly a hundred closes
+// an open inspiration dialog.
+TEST_F(TeamExpStrongInspireTest, ABonusPastAHundredRefusesMoreButLeavesTheOpenDialog) {
+  EnterSceneOfType(SceneType::Wujinjitan);
+  PushRun(1, 0, 0);
+  Tap("TeamExpFbInfoView/btn_inspire");
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("TeamFuBenCheerView"));
+  PushRun(2, 2, 2);
+  EXPECT_EQ(TextOf("TeamExpFbInfoView/lbl_hurt_add"), "120%");
+  EXPECT_TRUE(IsShown("TeamFuBenCheerView"));
+  Tap("TeamFuBenCheerView/btn_cancel");
+  Tap("TeamExpFbInfoView/btn_inspire");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("TeamFuBenCheerView"));
+  EXPECT_TRUE(Shows(Lang("FuBenPanel", "TeamExpFbAddHurt")));
+}
+
 }  // namespace
 }  // namespace corvanth
