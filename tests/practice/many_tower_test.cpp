@@ -1,9 +1,16 @@
-#include "protocol/many_tower.h"
+#include <algorithm>
+#include <functional>
+
+#include "base/format.h"
+#include "engine/nodes/node.h"
 #include "features/dungeons/many_tower/many_tower_ctrl.h"
 #include "features/dungeons/runtime/dungeon_api.h"
+#include "framework/language.h"
 #include "player/role/role_data.h"
 #include "player/society/society_ctrl.h"
 #include "protocol/fuben.h"
+#include "protocol/many_tower.h"
+#include "protocol/society.h"
 #include "protocol/team_room.h"
 #include "support/client_fixture.h"
 #include "support/practice_bot.h"
@@ -22,7 +29,7 @@ TEST_F(ManyTowerRunsTest, ARoomFillsWithCompanionsAndOnlyItsLeaderKicksAndLeadsI
   Play("enter veteran");
   Wait(3);
   TeamFbRooms::SendTeamFbReqRoomList(TEAM_TYPE::DUORENTAFANG);
-  ASSERT_TRUE(WaitFor([] { return Rooms() == 2; }, 5));
+  ASSERT_TRUE(WaitFor([] { return Rooms() == 3; }, 5));
   // Outside a room of this dungeon nobody goes in.
   dungeon::SendEnterFB(ManyTowerCtrl::kEnterFbType, 0, 0);
   Wait(2);
@@ -32,7 +39,7 @@ TEST_F(ManyTowerRunsTest, ARoomFillsWithCompanionsAndOnlyItsLeaderKicksAndLeadsI
   TeamFbRooms::SendTeamFbCreateRoom(TEAM_TYPE::DUORENTAFANG, 500, false);
   ASSERT_TRUE(WaitFor([] { return Society().GetTeamMemberList().size() == 3; }, 10));
   EXPECT_TRUE(Society().GetIsTeamLeader());
-  EXPECT_EQ(Rooms(), 3U);
+  EXPECT_EQ(Rooms(), 4U);
   SocietyCtrl::SendKickOutOfTeam(Society().GetTeamMemberList()[2].role_id);
   ASSERT_TRUE(WaitFor([] { return Society().GetTeamMemberList().size() == 2; }, 5));
 
@@ -52,7 +59,7 @@ TEST_F(ManyTowerRunsTest, AMemberWhoIsNotItsLeaderCannotBreakTheTeamUp) {
   Play("enter veteran");
   Wait(3);
   TeamFbRooms::SendTeamFbReqRoomList(TEAM_TYPE::DUORENTAFANG);
-  ASSERT_TRUE(WaitFor([] { return Rooms() == 2; }, 5));
+  ASSERT_TRUE(WaitFor([] { return Rooms() == 3; }, 5));
   const TeamFbRoom room = TeamFbRooms::Instance().GetTeamFbRoomList(TEAM_TYPE::DUORENTAFANG)[0];
   SocietyCtrl::SendReqJoinTeam(room.team_index);
   ASSERT_TRUE(WaitFor([] { return Society().GetIsInTeam(); }, 5));
@@ -64,6 +71,47 @@ TEST_F(ManyTowerRunsTest, AMemberWhoIsNotItsLeaderCannotBreakTheTeamUp) {
   Wait(2);
   EXPECT_EQ(Society().GetTeamMemberList().size(), members);
   EXPECT_FALSE(InTower());
+}
+
+// One standing room is full and turns a joiner away before anything is sent; in the first, the
+// leader's companion has stepped away with the day's entry spent, and the room shows it.
+TEST_F(ManyTowerRunsTest, AFullRoomTurnsAJoinerAwayAndAnAbsentMemberShowsGreyWithoutEntries) {
+  Play("enter veteran");
+  Wait(3);
+  Play("route manytowerfb");
+  ASSERT_TRUE(WaitFor([] { return Rooms() == 3; }, 5));
+  Wait(0.5);
+  const std::vector<TeamFbRoom>& rooms =
+      TeamFbRooms::Instance().GetTeamFbRoomList(TEAM_TYPE::DUORENTAFANG);
+  ASSERT_EQ(rooms.back().menber_num, 3);
+  Sent().Clear();
+  Tap("ManyTowerView/ph_team_list_3");
+  Tap("ManyTowerView/btn_join_team");
+  Wait(0.3);
+  EXPECT_TRUE(Shows(Lang("ManyTower", "TeamIsMaxMember")));
+  EXPECT_EQ(Sent().Count<CSTeamFbRoomOperate>(), 0);
+  EXPECT_EQ(Sent().Count<CSReqJoinTeam>(), 0);
+
+  Tap("ManyTowerView/ph_team_list_1");
+  Tap("ManyTowerView/btn_join_team");
+  ASSERT_TRUE(WaitFor([] { return Society().GetTeamMemberList().size() == 3; }, 5));
+  Wait(0.5);
+  const TeamMember& away = Society().GetTeamMemberList()[1];
+  EXPECT_FALSE(away.is_online);
+  EXPECT_EQ(TextOf("ManyTowerTeamView/lbl_count_2"), Lang("ManyTower", "tiaozhan_count", 0));
+  EXPECT_EQ(TextOf("ManyTowerTeamView/lbl_count_3"), Lang("ManyTower", "tiaozhan_count", 1));
+  const std::function<bool(const Node&)> any_grey = [&any_grey](const Node& node) {
+    return node.IsGray() || std::any_of(node.Children().begin(), node.Children().end(),
+                                        [&any_grey](const std::unique_ptr<Node>& child) {
+                                          return any_grey(*child);
+                                        });
+  };
+  const auto grey_head = [&any_grey](std::string_view place) {
+    const Node* head = FindNode(Format("ManyTowerTeamView/%s", place));
+    return head != nullptr && any_grey(*head);
+  };
+  EXPECT_TRUE(grey_head("img_head_2"));
+  EXPECT_FALSE(grey_head("img_head_3"));
 }
 
 // The server keeps picks only for members of the sender's own team, whatever uids it is sent.

@@ -2,6 +2,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/format.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/progress_sprite.h"
 #include "engine/stage/stage.h"
 #include "features/dungeons/many_tower/many_tower_career_view.h"
@@ -15,6 +17,7 @@
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/tower_defence/tower_defence_api.h"
 #include "features/hud/mainui_data.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
@@ -30,6 +33,7 @@
 #include "support/plate_check.h"
 #include "support/scene_fixture.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/edit_box.h"
 
 namespace corvanth {
 namespace {
@@ -172,6 +176,81 @@ TEST_F(ManyTowerTest, MembersNamesShowAsWrittenNotAsMarkup) {
   EXPECT_TRUE(Shows(name));
 }
 
+// The room's chat names each speaker in green, after an indent the words are yellow for the
+// player's own and white for another's.
+TEST_F(ManyTowerTest, TheRoomChatColoursTheSpeakerAndTheOwnWords) {
+  PushTeam(Team({Member(Own(), "Aldric"), Member(201, "Marrow")}));
+  OpenRoomWindow();
+  struct Line {
+    int64_t from;
+    std::string name;
+    std::string words;
+    Color color;
+  };
+  const Line lines[] = {{201, "Marrow", "Hold the gate.", COLOR3B::WHITE},
+                        {Own(), "Aldric", "On my way.", COLOR3B::YELLOW}};
+  for (const Line& line : lines) {
+    Push(SCChannelChatAck{.sender = {.from_uid = line.from, .username = line.name},
+                          .channel_type = CHANNEL_TYPE::TEAM,
+                          .content = line.words});
+  }
+  Wait(0.5);
+  for (size_t k = 0; k < std::size(lines); ++k) {
+    SCOPED_TRACE(k);
+    const std::string row = Format("ManyTowerTeamView/scroll_com_content_%d/", k + 1);
+    const auto* name = dynamic_cast<const Label*>(FindNode(row + "lbl_name"));
+    const auto* content = dynamic_cast<const Label*>(FindNode(row + "lbl_content"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(name->Text(), lines[k].name + ":");
+    EXPECT_EQ(name->Style().color, COLOR3B::GREEN);
+    EXPECT_EQ(content->Text(), "   " + lines[k].words);
+    EXPECT_EQ(content->Style().color, lines[k].color);
+  }
+}
+
+// The room's input cuts a line past sixty characters when the player presses return; the send
+// button refuses an empty line and one of the longest a message may be, and sends anything else
+// to the team channel, emptying the input.
+TEST_F(ManyTowerTest, TheRoomSendsItsLineToTheTeamUnlessItIsEmptyOrTooLong) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 400);
+  PushTeam(Team({Member(Own(), "Aldric"), Member(201, "Marrow")}));
+  OpenRoomWindow();
+  auto& input = dynamic_cast<EditBox&>(*FindNode("ManyTowerTeamView/edit_chatinput"));
+  Tap("ManyTowerTeamView/edit_chatinput");
+  input.SetText(std::string(61, 'b'));
+  Play("key enter");
+  Wait(0.2);
+  EXPECT_EQ(input.GetText(), std::string(60, 'b'));
+  EXPECT_TRUE(Shows(Lang("Chat", "ContentToLong")));
+  Wait(3);
+  struct Case {
+    std::string text;
+    std::string refusal;  // Empty when it is sent.
+  };
+  const Case cases[] = {
+      {"", Lang("Chat", "NilContent")},
+      {std::string(COMMON_CONSTS::MAX_CHAT_MSG_LEN, 'a'), Lang("Chat", "ContentToLong")},
+      {"Ready at the gate.", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.size());
+    input.SetText(c.text);
+    Sent().Clear();
+    Tap("ManyTowerTeamView/btn_send");
+    Wait(0.2);
+    const auto sent = Sent().Last<CSChannelChatReq>();
+    if (!c.refusal.empty()) {
+      EXPECT_TRUE(Shows(c.refusal));
+      EXPECT_FALSE(sent);
+      continue;
+    }
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->channel_type, CHANNEL_TYPE::TEAM);
+    EXPECT_EQ(sent->content, c.text);
+    EXPECT_EQ(input.GetText(), "");
+  }
+}
+
 TEST_F(ManyTowerTest, OnlyALeaderListedFirstKicksAndPicksCareers) {
   PushTeam(Team({Member(Own(), "Aldric"), Member(201, "Marrow")}));
   OpenRoomWindow();
@@ -226,6 +305,15 @@ TEST_F(ManyTowerTest, ACareerHeldAnywhereIsGreyedAndAPickIsSentForItsMember) {
   Tap("ManyTowerCareerView/btn_career_3");
   EXPECT_EQ(Sent().Count<CSManyTowerDefendSetAttrType>(), 1);
   EXPECT_EQ(Model().GetCareerInfo()[2].index, 3);
+  // A tap outside the picker closes it and changes nothing.
+  Ctrl().CareerViewOpen(1);
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("ManyTowerCareerView"));
+  Play("tap 20 20");
+  Wait(0.3);
+  EXPECT_FALSE(IsShown("ManyTowerCareerView"));
+  EXPECT_EQ(Sent().Count<CSManyTowerDefendSetAttrType>(), 1);
+  EXPECT_EQ(Model().GetCareerInfo()[0].index, 0);
 }
 
 // ---- The room list -----------------------------------------------------------------------------

@@ -72,14 +72,14 @@ bool Contains(std::string_view text, std::string_view part) {
 
 class TeamEquipModelTest : public ClientTest {};
 
-// Layers need 100, 140, 180, 220, 270 and 320: the role takes the last layer that it may enter.
+// Layers need 100, 140, 180, 220, 270 and 390: the role takes the last layer that it may enter.
 TEST_F(TeamEquipModelTest, TheNaturalLayerIsTheHighestThatTheRoleMayEnter) {
   struct Case {
     int role_level;
     int row;
   };
-  for (const Case c :
-       {Case{150, 2}, Case{200, 3}, Case{90, 1}, Case{100, 1}, Case{320, 6}, Case{999, 6}}) {
+  for (const Case c : {Case{150, 2}, Case{200, 3}, Case{90, 1}, Case{100, 1}, Case{389, 5},
+                       Case{390, 6}, Case{999, 6}}) {
     EXPECT_EQ(Model().GetNaturalLayer(c.role_level), c.row) << c.role_level;
   }
 }
@@ -211,6 +211,54 @@ TEST_F(TeamEquipTabTest, TheMatchButtonStandsInsideItsPanel) {
     const Rect box = node->BoundsOnScreen();
     EXPECT_GE(box.x, panel.x) << name;
     EXPECT_LE(box.Right(), panel.Right()) << name;
+  }
+}
+
+// The layer cards stand on one long strip inside the list; the chosen card is raised above its
+// neighbours and wears no frame.
+TEST_F(TeamEquipTabTest, TheCardsStandOnTheListsStripAndTheChosenOneRisesWithoutAFrame) {
+  OpenTab("fubenpanel_equip");
+  const Node* list = FindNode(Format("%sph_equip_list", kTab));
+  const auto* strip =
+      dynamic_cast<const Sprite*>(FindNode(Format("%sph_equip_list/img9_equip_strip", kTab)));
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->PicturePath(), ResPath::GetCommon("img9_100"));
+  EXPECT_EQ(strip->BoundsOnScreen().width, list->BoundsOnScreen().width);
+  EXPECT_LT(strip->ZOrder(), 0);
+  const Node* chosen = FindNode(Format("%sph_equip_list_2", kTab));
+  const Node* other = FindNode(Format("%sph_equip_list_1", kTab));
+  ASSERT_NE(chosen, nullptr);
+  ASSERT_NE(other, nullptr);
+  EXPECT_GT(chosen->ZOrder(), other->ZOrder());
+  EXPECT_EQ(FindNode(Format("%sph_equip_list_2/img_select", kTab)), nullptr);
+}
+
+// A layer's card reads "LV:" and its level, past the peak threshold the peak word and the peak
+// level; a layer above the role is greyed with its hint.
+TEST_F(TeamEquipTabTest, ALayersCardReadsItsLevelAsAPeakPastTheThresholdAndGreysAboveTheRole) {
+  OpenTab("fubenpanel_equip");
+  const PeakLevel top = RoleData::GetDianFengLevel(Layer(6).need_role_level);
+  ASSERT_TRUE(top.is_peak) << "the shipped top layer lies past the threshold";
+  struct Case {
+    int row;
+    std::string level;
+    bool above_role;
+  };
+  const Case cases[] = {
+      {1, Format("LV:%d", Layer(1).need_role_level), false},
+      {3, Format("LV:%d", Layer(3).need_role_level), true},
+      {6, "LV:" + LangAt("ZhuanshengEquip", "ToggleNameList", 1) + Format("%d", top.level), true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    Play(Format("drag 900 560 %d 560", c.row > 4 ? 300 : 1100));
+    Wait(0.5);
+    const std::string card = Format("%sph_equip_list_%d/", kTab, c.row);
+    EXPECT_EQ(TextOf(card + "lbl_level"), c.level);
+    EXPECT_EQ(IsShown(card + "lbl_hint"), c.above_role);
+    const Node* head = FindNode(card + "img_head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->IsGray(), c.above_role);
   }
 }
 

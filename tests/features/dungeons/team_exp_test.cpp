@@ -9,7 +9,9 @@
 #include "features/dungeons/team_exp/team_exp_fb_info_view.h"
 #include "features/dungeons/team_exp/team_exp_results.h"
 #include "features/dungeons/team_exp/wujinjitan_ctrl.h"
+#include "features/guidance/guide/function_guide.h"
 #include "framework/constants/colors.h"
+#include "framework/constants/fun_name.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
@@ -17,7 +19,9 @@
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "player/society/society_data.h"
 #include "player/society/team_finder_seams.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/day_counter.h"
 #include "protocol/fight.h"
 #include "protocol/fuben.h"
@@ -225,6 +229,30 @@ TEST_F(TeamExpTest, AnAloneEntryIsConfirmedAndMarksTheRunSolo) {
   EXPECT_EQ(Hall().GetEnterType(), FUBEN_ENTER_TYPE::ALONE);
 }
 
+// While a tutorial leads the player, one tap on the alone button enters, with no dialog between.
+TEST_F(TeamExpTest, ATutorialsTapEntersAloneAtOnce) {
+  static const GuideRow kAloneGuide{
+      .id = 991,
+      .guide_main_module = std::string(GuideModuleName::FuBenPanel),
+      .step_list = {GuideStep{.module_name = std::string(GuideModuleName::FuBenPanel),
+                              .ui_name = "btn_alone_onter"}}};
+  FillBag({{kTicket, 1}});
+  SetCounters(0, 0, 0);
+  Hall().SetEnterType(FUBEN_ENTER_TYPE::TEAM);
+  FunctionGuide::Instance().SetCurrentGuideCfg(&kAloneGuide);
+  ASSERT_TRUE(FunctionGuide::Instance().GetIsGuideing());
+  OpenTab();
+  Tap("Hall/btn_alone_onter");
+  Wait(0.2);
+  FunctionGuide::Instance().SetCurrentGuideCfg(nullptr);
+  EXPECT_FALSE(IsShown("Alert"));
+  const auto enter = Sent().Last<CSEnterFB>();
+  ASSERT_TRUE(enter);
+  EXPECT_EQ(enter->fb_type, FBCT_WUJINJITAN);
+  EXPECT_EQ(enter->param_1, static_cast<int>(FUBEN_ENTER_TYPE::ALONE));
+  EXPECT_EQ(Hall().GetEnterType(), FUBEN_ENTER_TYPE::ALONE);
+}
+
 TEST_F(TeamExpTest, FindingATeamAsksTheTeamFinderForTheDungeonsGoal) {
   std::vector<TeamFinderGoal> asked;
   const Token finder =
@@ -238,6 +266,69 @@ TEST_F(TeamExpTest, FindingATeamAsksTheTeamFinderForTheDungeonsGoal) {
   EXPECT_EQ(asked[0].team_type, TeamDataConst::GoalType::TeamExpFb);
   EXPECT_EQ(asked[0].fb_mode, 0);
   EXPECT_TRUE(asked[0].is_match);
+}
+
+// The tab's team entry, which only the console's route reaches: a missing sigil is sold for gold
+// alone, a player outside a team is sent to the finder to form one, a team of one is asked, and a
+// larger team goes in at once, without marking the run as the team's or a solo one.
+TEST_F(TeamExpTest, TheTeamEntrySellsTheSigilForGoldAndChecksTheTeamBeforeEntering) {
+  FunOpen::Instance().ForceOpenFunByName(FunName::FuBenPanel);
+  std::vector<TeamFinderGoal> asked;
+  const Token finder =
+      TeamFinderSeams::Instance().open_team_finder.Override([&asked](const TeamFinderGoal& goal) {
+        asked.push_back(goal);
+        return true;
+      });
+  const auto set_team = [](int members) {
+    SCTeamInfo team{.team_index = 1};
+    for (int k = 0; k < members; ++k) team.team_member_list.push_back({.role_id = k + 1});
+    SocietyData::Instance().SetTeamInfo(team);
+  };
+  const auto team_entry = [this] {
+    Sent().Clear();
+    Play("route team_exp_team_enter");
+    Wait(0.5);
+  };
+  SetCounters(0, 0, 0);
+
+  FillBag({});
+  Push(SCMoneyChange{.gold = 500, .bind_gold = 500});
+  team_entry();
+  ASSERT_TRUE(IsShown("Alert"));
+  EXPECT_TRUE(Shows(Lang("Common", "Hint")));
+  Tap("Alert/btn_ok");
+  const auto buy = Sent().Last<CSShopBuy>();
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(buy->item_id, kTicket);
+  EXPECT_EQ(buy->is_use_bind_gold, 0) << "bound gold would do, but the team entry pays gold";
+  EXPECT_FALSE(Sent().Last<CSEnterFB>());
+
+  FillBag({{kTicket, 1}});
+  set_team(0);
+  team_entry();
+  EXPECT_TRUE(Shows(Lang("NewTeam", "NoInTeamTip")));
+  ASSERT_EQ(asked.size(), 1U);
+  EXPECT_EQ(asked[0].team_type, TeamDataConst::GoalType::TeamExpFb);
+  EXPECT_FALSE(asked[0].is_match);
+  EXPECT_FALSE(Sent().Last<CSEnterFB>());
+
+  Hall().SetEnterType(FUBEN_ENTER_TYPE::ALONE);
+  for (const int members : {1, 2}) {
+    SCOPED_TRACE(members);
+    set_team(members);
+    team_entry();
+    if (members == 1) {
+      EXPECT_TRUE(Shows(Lang("NewTeam", "EnterTip")));
+      EXPECT_FALSE(Sent().Last<CSEnterFB>()) << "not before the answer";
+      Tap("Alert/btn_ok");
+    }
+    const auto enter = Sent().Last<CSEnterFB>();
+    ASSERT_TRUE(enter);
+    EXPECT_EQ(enter->fb_type, FBCT_WUJINJITAN);
+    EXPECT_EQ(enter->param_1, static_cast<int>(FUBEN_ENTER_TYPE::TEAM));
+    EXPECT_EQ(enter->param_2, 0);
+    EXPECT_EQ(Hall().GetEnterType(), FUBEN_ENTER_TYPE::ALONE) << "the team entry stores nothing";
+  }
 }
 
 // ---- Buy-entries dialog ---------------------------------------------------------------------
@@ -499,6 +590,35 @@ TEST_F(TeamExpSceneTest, AClearedRunShowsTheWinAfterItsDelayAndAShortOneNoLose) 
   Wait(1.7);
   EXPECT_FALSE(IsShown("FuBenLoseView"));
   EXPECT_FALSE(IsShown("FuBenCommonWinView"));
+}
+
+// An altar whose inspirations give thirty percent each, so that four of them pass a hundred.
+class TeamExpStrongInspireTest : public TeamExpSceneTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/wujinjitan_cfg_auto.json",
+                 R"({"other": [{"everyday_times": 2, "pass_item_id": 26450, "wave": 10,)"
+                 R"( "guwu_add_per": 30, "coin_guwu_cost": 200000, "gold_guwu_cost": 10}]})");
+    TeamExpSceneTest::SetUp();
+  }
+};
+
+// Past a hundred percent the inspiration is refused, but only a bonus of exactly a hundred closes
+// an open inspiration dialog.
+TEST_F(TeamExpStrongInspireTest, ABonusPastAHundredRefusesMoreButLeavesTheOpenDialog) {
+  EnterSceneOfType(SceneType::Wujinjitan);
+  PushRun(1, 0, 0);
+  Tap("TeamExpFbInfoView/btn_inspire");
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("TeamFuBenCheerView"));
+  PushRun(2, 2, 2);
+  EXPECT_EQ(TextOf("TeamExpFbInfoView/lbl_hurt_add"), "120%");
+  EXPECT_TRUE(IsShown("TeamFuBenCheerView"));
+  Tap("TeamFuBenCheerView/btn_cancel");
+  Tap("TeamExpFbInfoView/btn_inspire");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("TeamFuBenCheerView"));
+  EXPECT_TRUE(Shows(Lang("FuBenPanel", "TeamExpFbAddHurt")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/timers.h"
+#include "engine/nodes/sprite.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/team_equip/team_equip_fb.h"
 #include "features/dungeons/team_equip/team_equip_fb_data.h"
@@ -20,6 +21,9 @@ constexpr int kSelectedDepth = 100;
 constexpr int kRowDepth = 98;
 constexpr const char* kEntriesLeftColor = "01ab24";
 constexpr const char* kNoEntryColor = "df140e";
+// The long strip that the layer cards stand on, behind them inside the list.
+constexpr std::string_view kStripName = "img9_equip_strip";
+constexpr int kStripDepth = -1;
 
 int RoleLevel() { return RoleData::Level(); }
 
@@ -61,6 +65,10 @@ void TeamEquipPage::InitTeamEquip() {
   TeamEquipFbListView& list = Place<TeamEquipFbListView>("ph_equip_list");
   list.SetSelectCallBack(
       [this](const TeamEquipFbTable::Layer& row, int index) { OnTeamEquipFbCallBack(row, index); });
+  Sprite& strip = list.Add<Sprite>(ResPath::GetCommon("img9_100"), list.ContentSize());
+  strip.SetName(kStripName);
+  strip.SetPosition(list.ContentSize().Center());
+  strip.SetZOrder(kStripDepth);
   equip_fb_list_ = list;
   OnClick("btn_matching", [this] { OnClickMatchEquipFb(); });
   for (int k = 0; k < kRewardCells; ++k) {

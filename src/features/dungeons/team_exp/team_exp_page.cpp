@@ -55,6 +55,7 @@ void TeamExpPage::InitTeamExp() {
   show_item_->SetData({.item_id = kPreviewItem, .num = 1, .is_bind = 1});
   alert_window2_ = std::make_unique<Alert>();
   alert_window3_ = std::make_unique<Alert>(AlertOptions{.title = Lang("Common", "Hint")});
+  UntilRelease() += WujinjitanCtrl::Instance().LendTeamEntry([this] { OnClickTeamEner(); });
 }
 
 void TeamExpPage::DeleteTeamExp() {

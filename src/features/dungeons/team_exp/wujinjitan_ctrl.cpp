@@ -38,6 +38,9 @@ constexpr std::string_view kMedicineRoute = "team_exp_medicine";
 constexpr std::string_view kCheerRoute = "team_exp_cheer";
 constexpr std::string_view kLoseRoute = "team_exp_lose";
 constexpr std::string_view kRecordRoute = "team_exp_record";
+// The tab's team entry, with its own checks; it waits for the tab's first redraw to count.
+constexpr std::string_view kTeamEnterRoute = "team_exp_team_enter";
+constexpr double kTeamEnterDelaySeconds = 0.1;
 // The secret realm's board names the altar by its own module; it leads to the hall's tab.
 constexpr std::string_view kAltarTab = "fubenpanel#fubenpanel_exp";
 
@@ -155,6 +158,21 @@ void WujinjitanCtrl::RegisterTour() {
   });
   scope_ += router.RegisterRoute(kRecordRoute, *record_);
   scope_ += router.RegisterRouteAlias(GuideModuleName::Wujinjitan, std::string(kAltarTab));
+  scope_ += router.RegisterRoute(kTeamEnterRoute, [this](std::optional<int>, const RouteParams&) {
+    FuBenPanelCtrl::Instance().Open(FUBEN_TAB_TYPE::DJ);
+    route_entry_ = GlobalTimerQuest::AddDelayTimer(
+        [this] {
+          if (*team_entry_) (*team_entry_)();
+        },
+        kTeamEnterDelaySeconds);
+  });
+}
+
+Token WujinjitanCtrl::LendTeamEntry(std::function<void()> entry) {
+  *team_entry_ = std::move(entry);
+  return Token::OnEnd([slot = std::weak_ptr(team_entry_)] {
+    if (const auto shared = slot.lock()) *shared = {};
+  });
 }
 
 void WujinjitanCtrl::SendEnter(int enter_type) {
@@ -208,7 +226,9 @@ void WujinjitanCtrl::OnSCWuJinJiTanAllInfo(const SCWuJinJiTanAllInfo& msg) {
 
 // The in-scene panels follow the whole team's record and the bag, not the role's record. A run
 // ends in one result: a cleared altar in the win, with the experience and the reward of the last
-// wave; any other end in the wave record's account of how far the run came.
+// wave; any other end in the wave record's account of how far the run came. The role's record of
+// a short run does not open the lose view besides: both come for one run, and the lose view
+// would stack a second result panel over the account, or lead out before it is read.
 void WujinjitanCtrl::OnSCWuJinJiTanRoleInfo(const SCWuJinJiTanRoleInfo& msg) {
   data_.SetWuJinJiTanRoleInfo(msg);
   if (msg.data.is_leave_fb != 1 || msg.data.is_pass != 1) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,10 @@ class WujinjitanCtrl : public BaseController, public Singleton<WujinjitanCtrl> {
   // The buy-entries dialog for a dungeon kind; only the experience tab opens it.
   void OpenTeamExpBuyView(int fb_type);
   const TeamExpBuy& BuyView() const { return *buy_; }
+
+  // The tab lends its team entry, which no control offers, to the console's route while it is
+  // loaded.
+  [[nodiscard]] Token LendTeamEntry(std::function<void()> entry);
 
   // ---- The panels inside the dungeon, which its scene logic opens and closes.
   void OpenTeamExpInfoView();
@@ -77,6 +82,8 @@ class WujinjitanCtrl : public BaseController, public Singleton<WujinjitanCtrl> {
   std::unique_ptr<TeamFuBenCheerView> cheer_;
   std::unique_ptr<TeamExpFuBenLoseView> lose_;
   std::unique_ptr<TeamExpRecordView> record_;
+  std::shared_ptr<std::function<void()>> team_entry_ = std::make_shared<std::function<void()>>();
+  Token route_entry_;
 };
 
 }  // namespace corvanth

@@ -16,6 +16,7 @@
 #include "practice/features/social/society.h"
 #include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
+#include "protocol/chat.h"
 #include "protocol/day_counter.h"
 #include "protocol/fuben.h"
 #include "protocol/many_tower.h"
@@ -49,6 +50,8 @@ struct Guest {
   int prof;
   int level;
   int64_t capability;
+  bool online = true;
+  int entries_used = 0;  // Of the day's one entry.
 };
 // The two rooms that stand open, with their leaders, and the companions who come to a new room.
 constexpr Guest kStandingLeaders[] = {{8'100'001, "Brannoc", 1, 320, 1'480'000},
@@ -56,18 +59,29 @@ constexpr Guest kStandingLeaders[] = {{8'100'001, "Brannoc", 1, 320, 1'480'000},
 // The altar's rooms: one that anybody may join, one that asks for power.
 constexpr Guest kAltarLeaders[] = {{8'100'004, "Wenna", 2, 286, 1'050'000},
                                    {8'100'005, "Corvin", 1, 331, 1'620'000}};
+// A room already full, which turns away whoever would join it.
+constexpr Guest kFullRoomLeader{8'100'006, "Halvard", 3, 340, 1'700'000};
+constexpr Guest kFullRoomMembers[] = {{8'100'007, "Tamsin", 1, 318, 1'400'000},
+                                      {8'100'008, "Edric", 2, 309, 1'330'000}};
 constexpr Guest kStandingGuests[] = {kStandingLeaders[0], kStandingLeaders[1], kAltarLeaders[0],
-                                     kAltarLeaders[1]};
-constexpr Guest kStandingMembers[] = {{8'100'003, "Oswin", 2, 305, 1'320'000}};
+                                     kAltarLeaders[1], kFullRoomLeader};
+// Brannoc's companion has stepped away, and has been in the tower today.
+constexpr Guest kStandingMembers[] = {{8'100'003, "Oswin", 2, 305, 1'320'000, false, 1}};
 constexpr Guest kCompanions[] = {{8'100'011, "Marrow", 2, 310, 1'350'000},
                                  {8'100'012, "Ilse", 3, 302, 1'290'000}};
+// What each companion says to the room's party as he comes in.
+constexpr const char* kGreetings[] = {"Here. I will hold the east gate.",
+                                      "Ready when you are, leader."};
+static_assert(std::size(kGreetings) == std::size(kCompanions));
 
 TeamMember MemberOf(const Guest& guest) {
   return {.role_id = guest.role_id,
           .name = guest.name,
           .level = guest.level,
           .prof = guest.prof,
-          .capability = guest.capability};
+          .capability = guest.capability,
+          .is_online = guest.online,
+          .team_tower_defend_join_times = guest.entries_used};
 }
 
 struct TowerRun {
@@ -132,6 +146,9 @@ class ManyTower : public Feature {
     }
     limits_[standing_.back()] = kAltarRoomLimit;
     society.AddGuest(standing_.front(), MemberOf(kStandingMembers[0]));
+    const int full = society.OpenGuestTeam(TEAM_TYPE::DUORENTAFANG, MemberOf(kFullRoomLeader));
+    for (const Guest& member : kFullRoomMembers) society.AddGuest(full, MemberOf(member));
+    standing_.push_back(full);
   }
 
   // A role's entries used today, and its ready mark.
@@ -154,18 +171,23 @@ class ManyTower : public Feature {
                                 .leader_uid = members.front(),
                                 .leader_name = leader ? leader->gamename : "",
                                 .leader_prof = leader ? leader->prof : 0,
-                                .leader_capability = leader ? leader->level * int64_t{4'600} : 0,
+                                .leader_capability = leader ? leader->capability : 0,
                                 .limit_capability = limit == limits_.end() ? 0 : limit->second,
                                 .menber_num = static_cast<int>(members.size())});
     }
     return info;
   }
 
+  // A standing leader's power is the one his team record gives, so that his row and his place in
+  // the room agree.
   std::optional<FriendInfo> LeaderOf(int64_t role_id) const {
     for (const Guest& guest : kStandingGuests) {
       if (guest.role_id == role_id) {
-        return FriendInfo{
-            .user_id = role_id, .gamename = guest.name, .prof = guest.prof, .level = guest.level};
+        return FriendInfo{.user_id = role_id,
+                          .gamename = guest.name,
+                          .prof = guest.prof,
+                          .level = guest.level,
+                          .capability = guest.capability};
       }
     }
     return Use<Society>().Describe(role_id);
@@ -263,11 +285,25 @@ class ManyTower : public Feature {
       arrival.wait -= elapsed;
       if (arrival.wait <= 0) {
         arrival.wait = kCompanionEvery;
-        society.AddGuest(arrival.team_index, MemberOf(kCompanions[arrival.next++]));
+        const size_t comer = arrival.next++;
+        society.AddGuest(arrival.team_index, MemberOf(kCompanions[comer]));
         it->first->Send(Rooms(society.TeamTypeOf(arrival.team_index)));
+        it->first->Send(Greeting(kCompanions[comer], kGreetings[comer]));
       }
       ++it;
     }
+  }
+
+  // A companion's line in the team channel.
+  SCChannelChatAck Greeting(const Guest& guest, const char* words) const {
+    return {.sender = {.from_uid = guest.role_id,
+                       .username = guest.name,
+                       .prof = guest.prof,
+                       .level = guest.level,
+                       .personalize_window_bubble_type = -1},
+            .channel_type = CHANNEL_TYPE::TEAM,
+            .content = words,
+            .msg_timestamp = Now()};
   }
 
   void OnSetAttrType(Player& player, const CSManyTowerDefendSetAttrType& request) {
