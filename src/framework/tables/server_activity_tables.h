@@ -51,6 +51,21 @@ struct ClientActivityTable {
   FIELDS(client_activity_list)
 };
 
+// Rows of the operator's catalogue that this game ships but does not run. Their activity
+// numbers belong to other activities here or to none (1026 is the closed test, 2052 the
+// cornucopia; 2056 and 2161 are run by nothing), and their page kinds are numbered otherwise in
+// this hall (1 is the discount sale, 60 a merged-server page, 14 none). Listing one would open a
+// page that cannot show it, so the hall leaves them out and the practice server opens none of
+// their activities; their rows still answer a look-up by id.
+inline constexpr int kUnrunClientActivities[] = {33, 35, 39, 147};
+
+inline bool IsUnrunClientActivity(int id) {
+  for (const int unrun : kUnrunClientActivities) {
+    if (unrun == id) return true;
+  }
+  return false;
+}
+
 // One reward tier of a random activity.
 struct RandRewardRow {
   int seq = 0;                               // reward_seq, from 0.

@@ -98,4 +98,10 @@ inline constexpr int LUCKY_DRAW = 2134;           // The lucky stars.
 inline constexpr int GOBAL_XUNBAO = 2135;         // The global treasure hunt.
 inline constexpr int DAILY_CHONGZHI_RANK = 2136;  // The day's biggest top-ups.
 
+// Rows of the operator's catalogue that this game ships but runs nowhere.
+inline constexpr int DAY_CONSUME_GOLD = 33;     // The day's gold spending, by totals.
+inline constexpr int DAY_ACTIVE_DEGREE = 35;    // The day's activity points, by totals.
+inline constexpr int PERSONAL_PANIC_BUY = 39;   // Limited-time gifts for one buyer.
+inline constexpr int DROP_RATE_INCREASE = 147;  // Monsters drop more often.
+
 }  // namespace corvanth::ServerActClientId

@@ -17,6 +17,7 @@
 #include "player/activity/server_act_client_id.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/hall_draws.h"
 #include "protocol/rank.h"
@@ -301,6 +302,39 @@ TEST_F(HallPagesTest, ADailyRankingShowsItsHoldersEscapedAndItsOverlayOnlyWhenAs
   SaveShot("hall_pages_daily_rank_overlay");
   Tap(InHall("btn_close"));
   EXPECT_FALSE(page->Board().OverlayShown());
+}
+
+// After a claim made from one of its rows, a ranking's next redraw changes the rows where they
+// stand and leaves the list where the player scrolled it; the redraw after that starts the list
+// again from the top. Once the day's ranking has closed, its time line is empty.
+TEST_F(HallPagesTest, ADailyRankingRedrawsInPlaceOnceAfterAClaimAndLosesItsTimeWhenClosed) {
+  Play("enter veteran\nwait 2");
+  OpenAt(ServerActClientId::RAND_DAILY_CONSUME_RANK);
+  auto* page = Shown<ActDailyRankWelfareView>();
+  ASSERT_NE(page, nullptr);
+  // The reward list is the scroll view that holds the first tier's row.
+  ScrollView* list = nullptr;
+  for (Node* node = FindNode(InHall("ph_list_view_1")); node && !list; node = node->Parent()) {
+    list = dynamic_cast<ScrollView*>(node);
+  }
+  ASSERT_NE(list, nullptr);
+  list->JumpToBottom();
+  const float scrolled = list->Offset();
+  ASSERT_GT(scrolled, 0) << "too few tiers to scroll";
+  Data().now_reward_index = 2;
+  page->RefreshView("");
+  EXPECT_FLOAT_EQ(list->Offset(), scrolled);
+  EXPECT_FALSE(Data().now_reward_index.has_value());
+  page->RefreshView("");
+  EXPECT_FLOAT_EQ(list->Offset(), 0);
+
+  EXPECT_THAT(TextOf(InHall("rich_text_two")), testing::Not(testing::IsEmpty()));
+  const ClientActivityRow* row = Data().GetClientActCfg(ServerActClientId::RAND_DAILY_CONSUME_RANK);
+  ASSERT_NE(row, nullptr);
+  Push(SCActivityStatus{.activity_type = row->open_type,
+                        .status = static_cast<int>(ACTIVITY_STATUS::CLOSE)});
+  page->RefreshView("");
+  EXPECT_EQ(TextOf(InHall("rich_text_two")), "");
 }
 
 TEST_F(HallPagesTest, ADoublePeriodCountsDownAndTheBossHuntLeadsToTheBosses) {

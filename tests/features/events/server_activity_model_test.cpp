@@ -5,6 +5,7 @@
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "player/activity/activity_data.h"
 #include "player/role/role_data.h"
 #include "protocol/activity_type.h"
 #include "protocol/server_activity.h"
@@ -200,6 +201,17 @@ TEST_F(ServerActivityPracticeTest, TheOpeningWeeksRollsShopAndGroupBuyPayOnce) {
   ctrl.SendCloseBetaActivityOperaReq({.opera_type = CBA_OPERA_TYPE::REQ_INFO});
   ASSERT_TRUE(WaitFor([] { return Data().close_beta_info.Received(); }, 10));
   EXPECT_EQ(Data().close_beta_info->total_login_days, 1);
+}
+
+// The server opens the random activity of every row of the catalogue but those that no page of
+// the game shows; the cornucopia, whose number one of them names, still runs for its window.
+TEST_F(ServerActivityPracticeTest, TheServerOpensNoActivityForTheCataloguesUnrunRows) {
+  Play("enter veteran\nwait 1");
+  const ActivityData& activities = ActivityData::Instance();
+  EXPECT_TRUE(activities.GetActivityIsOpen(2073)) << "the glyph collector's, as a control";
+  EXPECT_TRUE(activities.GetActivityIsOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA));
+  EXPECT_FALSE(activities.GetActivityIsOpen(2056));
+  EXPECT_FALSE(activities.GetActivityIsOpen(2161));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
+#include "features/events/server_activity/close_beta/act_close_beta_data.h"
 #include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/hall/act_page_bases.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
@@ -286,6 +287,37 @@ TEST_F(ServerActivityTest, TheHallShowsOnlyRunningEventsAndClosesWithoutAny) {
   ServerActivityCtrl::Instance().OpenOpenserverView();
   Wait(1);
   EXPECT_FALSE(Hall().IsOpen()) << "nothing to show";
+}
+
+// The catalogue's rows of activities that this game does not run: each reads what it leaves out
+// from the default row, and no hall lists one however its activity number stands.
+TEST_F(ServerActivityTest, CatalogueRowsThatNoPageShowsShipButStayOutOfTheHalls) {
+  using namespace ServerActClientId;
+  const ClientActivityRow* drops = Data().GetClientActCfg(DROP_RATE_INCREASE);
+  ASSERT_NE(drops, nullptr);
+  EXPECT_EQ(drops->top_time, "") << "an empty time line, not the default one";
+  EXPECT_EQ(drops->item_desc, "");
+  EXPECT_EQ(drops->big_type, "");
+  EXPECT_EQ(drops->picture, "4");
+  const ClientActivityRow* spending = Data().GetClientActCfg(DAY_CONSUME_GOLD);
+  ASSERT_NE(spending, nullptr);
+  EXPECT_EQ(spending->limit, "need_consume_gold");
+  EXPECT_EQ(spending->is_adapt, 1);
+  EXPECT_THAT(spending->top_time, HasSubstr("<time_left>"));
+  EXPECT_EQ(Data().GetClientActCfg(34), nullptr);
+
+  for (const int type : {ACTIVITY_TYPE::CLOSE_BETA, ACTIVITY_TYPE::RAND_CORNUCOPIA, 2056, 2161}) {
+    Open(type, 4 * kDay);
+  }
+  std::vector<int> listed;
+  for (const ClientActivityRow& row : Data().GetShowOpenActList()) listed.push_back(row.id);
+  for (const ClientActivityRow& row : ActCloseBetaData::Instance().GetShowOpenActList(true)) {
+    listed.push_back(row.id);
+  }
+  EXPECT_THAT(listed,
+              testing::Not(testing::Contains(testing::AnyOf(
+                  DAY_CONSUME_GOLD, DAY_ACTIVE_DEGREE, PERSONAL_PANIC_BUY, DROP_RATE_INCREASE))));
+  EXPECT_THAT(listed, testing::Contains(ServerActClientId::COLLECT_ITEMS));
 }
 
 TEST_F(ServerActivityTest, TheMazePagePutsTheHallAwayAndOpensTheMaze) {

@@ -81,7 +81,7 @@ std::vector<ClientActivityRow> ServerActivityData::GetShowOpenActList() const {
   std::vector<ClientActivityRow> shown;
   for (const auto& [id, row] : rows_) {
     // The closed test's pages have a window of their own.
-    if (row.open_type == ACTIVITY_TYPE::CLOSE_BETA) continue;
+    if (row.open_type == ACTIVITY_TYPE::CLOSE_BETA || IsUnrunClientActivity(id)) continue;
     if (IsActOpen(row) || closing_.contains(id)) shown.push_back(row);
   }
   std::ranges::stable_sort(shown, {}, &ClientActivityRow::order);

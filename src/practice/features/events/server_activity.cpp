@@ -146,7 +146,9 @@ class ServerActivity : public Feature {
   std::vector<int> RandomTypes() const {
     std::vector<int> types;
     for (const ClientActivityRow& row : Table<ClientActivityTable>().client_activity_list) {
-      if (row.open_type >= kFirstRandomType) types.push_back(row.open_type);
+      if (row.open_type >= kFirstRandomType && !IsUnrunClientActivity(row.id)) {
+        types.push_back(row.open_type);
+      }
     }
     return types;
   }

@@ -65,7 +65,7 @@ ActCloseBetaData::ActCloseBetaData(ServerActivityData& data) : data_(data) {}
 std::vector<ClientActivityRow> ActCloseBetaData::GetShowOpenActList(bool sort) const {
   std::vector<ClientActivityRow> rows;
   for (const auto& [id, row] : data_.GetClientActList()) {
-    if (row.open_type != ACTIVITY_TYPE::CLOSE_BETA) continue;
+    if (row.open_type != ACTIVITY_TYPE::CLOSE_BETA || IsUnrunClientActivity(id)) continue;
     const bool taken = std::ranges::any_of(
         rows, [id = id](const ClientActivityRow& kept) { return kept.id == id; });
     if (!taken) rows.push_back(row);

@@ -7,6 +7,7 @@
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "features/guidance/tasks/tasks_api.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/task/task_ctrl.h"
 #include "player/unlock/fun_open.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr std::string_view kSubviewTable = "act_subview_ui_cfg";
 constexpr int kCellOrder = 100;
 constexpr int kListOrder = 300;
-constexpr Color kTaskTextColor{0xf3, 0xe6, 0xc8};  // Readable on the dark rows.
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void CrazyHighTaskItemRender::OnFlush() {
   Rich("rich_task_desc")
       .Set(HtmlTool::GetHtml(Lang("Activity", "HighPointDesc1", task.row.description,
                                   task.row.reward_high_count, task.done, task.row.allow_count),
-                             kTaskTextColor, kFont));
+                             COLOR3B::BLACK, kFont));
   Button("btn_go").SetEnabled(!task.complete);
 }
 
