@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "base/event_bus.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "framework/scene_events.h"
 #include "player/day_counter/day_counter_data.h"
@@ -163,6 +164,17 @@ TEST_F(DailyTest, TheDailyDungeonReminderAddsItsSixTerms) {
   Push(SCChallengeFbInfo{.join_times = 9});
   Step(2);
   EXPECT_EQ(Model().LingyuFbRemind(), 0);
+}
+
+// Any day counter's change counts the daily dungeons again, whichever counter it was.
+TEST_F(DailyTest, EveryDayCounterChangeCountsTheDailyDungeonsAgain) {
+  constexpr int kUnrelatedCounter = 9999;
+  Model().SetPassLevel(2);  // Sets the sky-tower term without a recount.
+  ASSERT_EQ(Model().GetFbRemind(), 1);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::daily_fuben), 0);
+  GlobalEventSystem::Fire(OtherEventType::DAY_COUNT_CHANGE, kUnrelatedCounter);
+  Step(2);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::daily_fuben), 1);
 }
 
 TEST_F(DailyTest, TheLastChallengeLayerOpensTheTextResultWithTheFullCount) {

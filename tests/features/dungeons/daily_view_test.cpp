@@ -9,6 +9,7 @@
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "player/shop/operate_results.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/daily_fb.h"
 #include "protocol/fuben.h"
 #include "protocol/vip.h"
@@ -175,6 +176,21 @@ TEST_F(DailyViewTest, ADeepLinkSelectsTheCellAndTurnsToItsPage) {
   EXPECT_EQ(View().cur_fl_index, 3);
   Tap("DailyView/btn_fl_enter");
   EXPECT_EQ(Sent().Last<CSEnterFB>()->param_1, 3);
+}
+
+// A route's welfare dungeon is chosen as the window opens; another cell name chooses nothing.
+TEST_F(DailyViewTest, ARouteThatNamesAWelfareDungeonChoosesIt) {
+  Records(Fresh());
+  FunOpen::Instance().OpenViewNameByCfg(
+      "daily_dungeons#daily_richang#uin=select_daily_richang,uip=3");
+  Wait(1);
+  ASSERT_TRUE(View().IsOpen());
+  EXPECT_EQ(View().cur_fl_index, 3);
+  View().Close();
+  Wait(0.5);
+  FunOpen::Instance().OpenViewNameByCfg("daily_dungeons#daily_richang#uin=other_cell,uip=1");
+  Wait(1);
+  EXPECT_NE(View().cur_fl_index, 1);
 }
 
 // The chosen dungeon wears the common mark, ten points larger than its frame, breathing up to

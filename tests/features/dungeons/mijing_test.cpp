@@ -8,6 +8,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/scene_events.h"
+#include "framework/tables/scene_config.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/activity_seams.h"
 #include "player/remind/remind.h"
@@ -129,6 +130,24 @@ TEST_F(MiJingTest, TheMapNamesEveryPlaceOfTheTable) {
   // The holy city's row leaves out its key and name, and takes both from the default row.
   EXPECT_EQ(rows[1].module_type, kHolyCity);
   EXPECT_EQ(TextOf("MiJingView/lbl_map_name_2"), "Holy City Defence");
+}
+
+// The wonderland and the grove fly the role into grounds the game ships, onto their ground rather
+// than the corner tile.
+TEST_F(MiJingTest, TheFlyingModulesLeadToGroundsTheGameShips) {
+  int flying = 0;
+  for (const MiJingSweepRow& row : MiJingCtrl::Instance().Data().SetMijingSweepCfg()) {
+    if (row.caozuo_type != MiJingCaoZuo::kFlyToScene) continue;
+    SCOPED_TRACE(row.module_name);
+    ++flying;
+    const std::shared_ptr<const SceneConfig> scene = GetSceneConfig(row.scene_id);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_GT(row.posi_x, 0);
+    EXPECT_GT(row.posi_y, 0);
+    EXPECT_LT(row.posi_x * kTileSize, scene->width);
+    EXPECT_LT(row.posi_y * kTileSize, scene->height);
+  }
+  EXPECT_EQ(flying, 2);
 }
 
 // A window may be known by its module's name or by the route that a feature registers for it.

@@ -13,6 +13,7 @@
 #include "features/growth/riding/mount_data_const.h"
 
 #include "base/log.h"
+#include "base/text.h"
 #include "base/timers.h"
 #include "features/dungeons/daily/challenge/daily_chal_pages.h"
 #include "features/dungeons/daily/challenge/daily_lingyu_view.h"
@@ -91,7 +92,8 @@ DailyCtrl::~DailyCtrl() { DeleteWaBao(); }
 void DailyCtrl::PlugInWindows() {
   view_ = std::make_unique<DailyView>(data_);
   scope_ += flush_requested.Connect([this](DailyTab tab) { view_->FlushTab(tab); });
-  view_->AddRouteAndTour(scope_);
+  view_->AddRouteAndTour(
+      scope_, [this](std::optional<int> index, const RouteParams& params) { Open(index, params); });
   for (const BoardRoute& board : kBoardRoutes) {
     scope_ += FunOpen::Instance().RegisterRouteAlias(board.name, std::string(board.route));
   }
@@ -118,6 +120,13 @@ void DailyCtrl::Close() {
   popups_->DailyFbView().Close(CloseReason::kSystem);
   lingyufb_view_->Close(CloseReason::kSystem);
   if (DailyJuQingFbView* story = popups_->JuQingFbView()) story->Close(CloseReason::kSystem);
+}
+
+void DailyCtrl::Open(std::optional<int> index, const RouteParams& params) {
+  if (params.to_ui_name != kSelectDailyRichang.name) return;
+  const std::optional<int> position = ParseInt(params.to_ui_param);
+  if (!position) return;
+  view_->Flush({index.value_or(DailyViewIndex::RiChang)}, kSelectDailyRichang, *position);
 }
 
 void DailyCtrl::OpenDailyFbView(const DailyFbRow& record) { popups_->OpenDailyFbView(record); }
@@ -248,6 +257,10 @@ void DailyCtrl::SendTeamFbJoinRoom(int team_type, int team_index) {
 void DailyCtrl::SendTeamFbStarFb(int flag) {
   DebugLog("-------------DailyCtrl:SendTeamFbStarFb %d", flag);
   TeamFbRooms::SendTeamFbStarFb(flag);
+}
+
+void DailyCtrl::SendTeamFbChangeMode(int mode) {
+  DebugLog("-------------DailyCtrl:SendTeamFbChangeMode %d", mode);
 }
 
 void DailyCtrl::SendTeamFbExitRoom() {

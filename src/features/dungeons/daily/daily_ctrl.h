@@ -8,6 +8,7 @@
 #include "base/signal.h"
 #include "features/dungeons/daily/daily_data.h"
 #include "framework/base_controller.h"
+#include "player/unlock/route.h"
 #include "protocol/wabao.h"
 
 namespace corvanth {
@@ -81,6 +82,8 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   static void SendTeamFbJoinRoom(int team_type, int team_index);
   // 1 starts or marks ready; 0 withdraws the mark.
   static void SendTeamFbStarFb(int flag);
+  // The room keeps its mode on the server; the request has no field for it.
+  static void SendTeamFbChangeMode(int mode);
   static void SendTeamFbExitRoom();
   static void SendChallengeFbOperate(int operate, int p1 = 0, int p2 = 0, int p3 = 0);
   static void SendChallengeFbInfo() { SendChallengeFbOperate(REQINFO); }
@@ -119,6 +122,9 @@ class DailyCtrl : public BaseController, public Singleton<DailyCtrl> {
   // Entering a daily dungeon closes the daily window, then the dungeon's entry pop-up, the
   // challenge pop-up and the story pop-up; the other pop-ups stay as they are.
   void Close();
+  // A route that names a welfare dungeon ("uin=select_daily_richang,uip=N") has the window's tab
+  // choose it; any other route only opens the window.
+  void Open(std::optional<int> index, const RouteParams& params);
 
   // ---- Pop-ups, for the pages that open them ----
   DailyPopups& Popups() { return *popups_; }

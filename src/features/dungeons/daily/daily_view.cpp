@@ -132,8 +132,14 @@ DailyView::DailyView(DailyData& data)
                    .config_tab = {{std::string(kLayouts), "layout_panel_richang"}}}}),
       data_(data) {}
 
-void DailyView::AddRouteAndTour(Scope& scope) {
-  scope += FunOpen::Instance().RegisterRoute(kRoute, *this);
+void DailyView::AddRouteAndTour(
+    Scope& scope, std::function<void(std::optional<int>, const RouteParams&)> on_route) {
+  scope += FunOpen::Instance().RegisterRoute(
+      kRoute,
+      [this, on_route = std::move(on_route)](std::optional<int> tab, const RouteParams& params) {
+        Open(tab);
+        on_route(tab, params);
+      });
   scope += Tour::Add(*this);
 }
 
@@ -172,6 +178,9 @@ void DailyView::FlushTab(DailyTab tab) {
 }
 
 void DailyView::OpenSelectDailyRichang(int position) {
+  if (position < 0) return;
+  // A page that has not drawn its grid yet chooses the cell as it draws.
+  cur_fl_index = position;
   if (DailyWelfarePage* page = FindPage<DailyWelfarePage>(RiChang))
     page->SelectByPosition(position);
 }

@@ -7,6 +7,7 @@
 
 #include "base/seam.h"
 #include "features/dungeons/daily/daily_view_index.h"
+#include "player/unlock/route.h"
 #include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
@@ -29,7 +30,9 @@ class DailyView : public TabbedView {
   static std::string TabLabel(int index);
 
   // The window's own route and its tour stop, until the scope ends.
-  void AddRouteAndTour(Scope& scope);
+  // The window opens by its route, and then the route's parameters go to `on_route`.
+  void AddRouteAndTour(Scope& scope,
+                       std::function<void(std::optional<int>, const RouteParams&)> on_route);
 
   // A page that plugs in at its tab, and the tour stop that shows the window on it.
   struct PagePlug {

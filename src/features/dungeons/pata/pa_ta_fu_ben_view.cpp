@@ -15,6 +15,7 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kTabPicture = "btn_107";
+constexpr float kTabGap = 6;
 
 std::string TabLabel(size_t position) {
   const std::vector<std::string> names = LangList("Pata", "ToggleNameList");
@@ -44,7 +45,10 @@ PaTaFuBenView::PaTaFuBenView(const PataData& data)
 void PaTaFuBenView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetDaily("pata_title"));
-  if (Tabbar* tabbar = GetTabbar()) tabbar->SetToggleImage(ResPath::GetCommon(kTabPicture));
+  if (Tabbar* tabbar = GetTabbar()) {
+    tabbar->SetToggleImage(ResPath::GetCommon(kTabPicture));
+    tabbar->SetSpaceInterval(kTabGap);
+  }
 }
 
 }  // namespace corvanth
