@@ -19,6 +19,8 @@ constexpr double kMoveSpeed = 900;
 constexpr int kVeteranTransfers = 4;
 constexpr int64_t kVeteranPrestige = 12'000;
 constexpr int64_t kMostOfAnything = 1'000'000'000'000'000;
+// The veteran's own experience blessing, in percent, as the character window shows it.
+constexpr int kVeteranExpBonus = 25;
 
 constexpr int kMoneys[] = {Money::kGold, Money::kBindGold, Money::kCoin, Money::kBindCoin};
 
@@ -129,7 +131,10 @@ int64_t Sane(int64_t amount) { return std::clamp<int64_t>(amount, 0, kMostOfAnyt
 
 Roles::Roles(Server& server) : Feature(server) {
   On<CSAllInfoReq>([this](Player& player) { SendAllInfo(player); });
-  On<CSGetExpExtraPer>([](Player& player) { player.Send(SCRoleExpExtraPer{}); });
+  On<CSGetExpExtraPer>([](Player& player) {
+    const int bonus = player.role.is_veteran ? kVeteranExpBonus : 0;
+    player.Send(SCRoleExpExtraPer{ExpExtraType::kOwn, bonus});
+  });
   scope_ += AddBonus(CapabilityType::kBase,
                      [](Player& player) { return LevelAttributes(player.role.level); });
   scope_ += AddBonus(CapabilityType::kOther,
