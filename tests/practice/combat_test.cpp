@@ -207,5 +207,26 @@ TEST_F(PracticeCombatTest, KillingARoleInTheOpenWorldCostsInfamyAndTheName) {
   EXPECT_EQ(Vo().evil, 0);
 }
 
+// The veteran's blessing adds its share to a kill's experience, and the message names the share.
+TEST_F(PracticeCombatTest, AKillCarriesTheVeteransBlessingAndNoOneElses) {
+  PracticeBot veteran{*server_, "veteran"};
+  veteran.Send(CSAllInfoReq{});
+  const auto kill_hare = [this](PracticeBot& bot) {
+    Player& player = *server_->FindPlayer(bot.GetRole().role_id);
+    server_->Use<World>().Teleport(player, 102, TilePos{40, 32});
+    Place& place = World::PlaceOf(player);
+    WorldObject& hare = *server_->Use<Inhabitants>().SpawnMonster(place, kHare, {42, 32});
+    server_->Use<Combat>().Hurt(place, &World::ObjectOf(player), hare, INT32_MAX);
+    bot.Wait(0.1);
+    return bot.All<SCChaExpChange>().back();
+  };
+  const SCChaExpChange plain = kill_hare(bot_);
+  const SCChaExpChange blessed = kill_hare(veteran);
+  EXPECT_EQ(plain.exp_add_per, 0);
+  EXPECT_EQ(blessed.exp_add_per, 25);
+  EXPECT_EQ(blessed.reason, EXP_ADD_REASON::EXP_ADD_REASON_KILL_MONSTER);
+  EXPECT_EQ(blessed.delta, plain.delta + plain.delta / 4);
+}
+
 }  // namespace
 }  // namespace corvanth::practice
