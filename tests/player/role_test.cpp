@@ -149,7 +149,15 @@ TEST_F(RoleTest, TheScoresThatDevelopersFollowAreLoggedWithTheirNewValue) {
       {[this] {
          Push(SCRoleGongxun{19, 4});
        },
-       "RoleCtrl:OnRoleGongxun change 19"}};
+       "RoleCtrl:OnRoleGongxun change 19"},
+      {[this] {
+         Push(SCRoleExpExtraPer{ExpExtraType::kTeam, 20});
+       },
+       "RoleCtrl:OnRoleExpExtraPer type: 1"},
+      {[this] {
+         Push(SCRoleExpExtraPer{ExpExtraType::kOwn, 21});
+       },
+       "   value 21"}};
   for (const auto& [push, line] : kCases) {
     const ExpectedLog logged(line);
     push();

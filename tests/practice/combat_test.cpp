@@ -7,7 +7,9 @@
 #include "practice/features/world/inhabitants.h"
 #include "protocol/actor.h"
 #include "protocol/game_enum.h"
+#include "protocol/role.h"
 #include "protocol/scene_view.h"
+#include "protocol/system.h"
 #include "support/practice_bot.h"
 
 namespace corvanth::practice {
@@ -16,6 +18,7 @@ namespace {
 constexpr int kHare = 1001;
 constexpr int kLair = 107;
 constexpr TilePos kBeforeTheBoss{64, 48};
+constexpr int kArenaScene = 1450;  // Not an ordinary scene: a fall there costs no name.
 
 class PracticeCombatTest : public testing::Test {
  protected:
@@ -167,6 +170,62 @@ TEST_F(PracticeCombatTest, AChargeEndsShortOfItsTargetAndABotStrikesFromItsReach
                                &SCObjChangeBlood::obj_id),
             0)
       << "and strikes from there";
+}
+
+// Striking down a role in the open world costs infamy and reddens the name once; a monster, or a
+// role in a scene of another kind, costs nothing, and the command clears the name.
+TEST_F(PracticeCombatTest, KillingARoleInTheOpenWorldCostsInfamyAndTheName) {
+  const auto strike_down = [this](WorldObject& victim) {
+    Place& place = World::PlaceOf(Me());
+    server_->Use<Combat>().Hurt(place, &World::ObjectOf(Me()), victim, INT32_MAX);
+  };
+  const auto spawn_bot = [this]() -> WorldObject& {
+    return server_->Use<Inhabitants>().SpawnBot(World::PlaceOf(Me()), {42, 32});
+  };
+  GoTo(102, {40, 32});
+  strike_down(*server_->Use<Inhabitants>().SpawnMonster(World::PlaceOf(Me()), kHare, {42, 32}));
+  strike_down(spawn_bot());
+  strike_down(spawn_bot());
+  Pass(0.2);
+  std::vector<int> evils;
+  for (const SCRoleEvilChange& change : bot_.All<SCRoleEvilChange>()) evils.push_back(change.evil);
+  EXPECT_THAT(evils, testing::ElementsAre(10, 20));
+  const std::vector<SCRoleNameColorChange> names = bot_.All<SCRoleNameColorChange>();
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].obj_id, World::ObjectOf(Me()).obj_id);
+  EXPECT_EQ(names[0].name_color, 1);
+
+  server_->Use<World>().Teleport(Me(), kArenaScene);
+  strike_down(spawn_bot());
+  Pass(0.2);
+  EXPECT_EQ(bot_.Count<SCRoleEvilChange>(), 2);
+
+  bot_.Send(CSGMCommand{"setevil", "0"});
+  Pass(0.2);
+  EXPECT_EQ(bot_.All<SCRoleEvilChange>().back().evil, 0);
+  EXPECT_EQ(bot_.All<SCRoleNameColorChange>().back().name_color, 0);
+  EXPECT_EQ(Vo().evil, 0);
+}
+
+// The veteran's blessing adds its share to a kill's experience, and the message names the share.
+TEST_F(PracticeCombatTest, AKillCarriesTheVeteransBlessingAndNoOneElses) {
+  PracticeBot veteran{*server_, "veteran"};
+  veteran.Send(CSAllInfoReq{});
+  const auto kill_hare = [this](PracticeBot& bot) {
+    Player& player = *server_->FindPlayer(bot.GetRole().role_id);
+    server_->Use<World>().Teleport(player, 102, TilePos{40, 32});
+    Place& place = World::PlaceOf(player);
+    WorldObject& hare = *server_->Use<Inhabitants>().SpawnMonster(place, kHare, {42, 32});
+    server_->Use<Combat>().Hurt(place, &World::ObjectOf(player), hare, INT32_MAX);
+    bot.Wait(0.1);
+    return bot.All<SCChaExpChange>().back();
+  };
+  const SCChaExpChange plain = kill_hare(bot_);
+  const SCChaExpChange blessed = kill_hare(veteran);
+  EXPECT_EQ(plain.exp_add_per, 0);
+  EXPECT_EQ(blessed.exp_add_per, 25);
+  EXPECT_EQ(blessed.reason, EXP_ADD_REASON::EXP_ADD_REASON_KILL_MONSTER);
+  EXPECT_EQ(blessed.delta, plain.delta + plain.delta / 4);
 }
 
 }  // namespace

@@ -138,6 +138,8 @@ void RoleCtrl::OnCapabilityChange(const SCCapabilityChange& change) {
 }
 
 void RoleCtrl::OnRoleExpExtraPer(const SCRoleExpExtraPer& bonus) {
+  Log("RoleCtrl:OnRoleExpExtraPer type: %d", static_cast<int>(bonus.exp_extra_type));
+  Log("   value %d", bonus.exp_extra_per);
   if (bonus.exp_extra_type == ExpExtraType::kOwn) data_.SetExpExtraPer(bonus.exp_extra_per);
   Fire(RoleEventType::EXP_EXTRA_CHANGE, bonus);
 }

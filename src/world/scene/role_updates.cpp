@@ -76,7 +76,11 @@ void RoleUpdates::OnAttributeValue(const SCRoleAttributeValue& values) {
 }
 
 void RoleUpdates::OnLevelChange(const SCLevelChange& change) {
-  if (Role* role = OtherRole(change.obj_id)) role->SetRoleVoValue(&RoleVo::level, change.level);
+  Role* role = OtherRole(change.obj_id);
+  if (!role) return;
+  role->SetRoleVoValue(&RoleVo::level, change.level);
+  role->SetRoleVoValue(&RoleVo::exp, change.exp);
+  role->SetRoleVoValue(&RoleVo::max_exp, change.max_exp);
 }
 
 void RoleUpdates::OnProfChange(const SCRoleChangeProf& change) {

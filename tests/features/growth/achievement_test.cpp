@@ -8,6 +8,7 @@
 #include "features/growth/achievement/achievement_tip_view.h"
 #include "features/growth/achievement/achievement_view.h"
 #include "framework/constants/colors.h"
+#include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/items/item_data.h"
@@ -383,11 +384,17 @@ TEST_F(AchievementPracticeTest, AClaimPaysOnceAndAKillInPlayShowsTheBanner) {
   Wait(0.5);
   EXPECT_EQ(ItemData::Instance().GetItemNumInBagById(item), before + row->reward_item.front().num);
 
-  // The veteran is one kill short of the next hunting achievement.
+  // The veteran is one kill short of the next hunting achievement, whose points the role's record
+  // gains with a notice; the record came with the points already reached.
+  const int64_t points = RoleData::Vo().chengjiu;
+  EXPECT_GT(points, 0);
   for (practice::Player* player : Server().Players()) {
     Server().Use<practice::Combat>().monster_killed.Emit(*player, {.monster_id = 1001, .level = 1});
   }
   EXPECT_TRUE(WaitFor([] { return IsShown("AchievementTipView/lbl_achievement_name"); }, 10));
+  ASSERT_TRUE(WaitFor([&] { return RoleData::Vo().chengjiu > points; }, 5));
+  const std::string notice = Lang("SysRemind", "AddChengJiu", RoleData::Vo().chengjiu - points);
+  EXPECT_TRUE(WaitFor([&] { return Shows(notice); }, 3)) << notice;
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST_F(GuildBuildTest, TheBuffReadsItsHundredthsOfAPercentAsTheyAre) {
 }
 
 // Against the practice server: the gold that the page offers first yields what the page shows
-// beside the gold button, the second row's yields, and the notice says the same.
+// beside the gold button, the second row's yields, and both notices say the same.
 class GuildBuildPracticeTest : public PracticeTest {};
 
 TEST_F(GuildBuildPracticeTest, AGoldDonationYieldsWhatThePageShows) {
@@ -182,6 +182,7 @@ TEST_F(GuildBuildPracticeTest, AGoldDonationYieldsWhatThePageShows) {
   ASSERT_TRUE(WaitFor([&] { return Ctrl().Data().GUILDVO.guild_money != funds; }, 5));
   EXPECT_EQ(Ctrl().Data().GUILDVO.guild_money, funds + row.add_guild_money);
   EXPECT_TRUE(Shows(Lang("Guild", "AddGongXianVal", row.add_longhun, row.add_guild_exp)));
+  EXPECT_TRUE(Shows(Lang("SysRemind", "AddBangGong", row.add_longhun)));
 }
 
 }  // namespace

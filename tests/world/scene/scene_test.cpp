@@ -213,6 +213,19 @@ TEST_F(SceneTest, ARoleAnnouncedAgainIsRebuiltAndTakesItsFollowersAway) {
   EXPECT_EQ(CountOf(SceneObjType::SoulBoyObj) + CountOf(SceneObjType::XiaoGuiObj), 0);
 }
 
+// Another player's level comes with that player's experience, and leaves the main role's alone.
+TEST_F(SceneTest, ALevelMessageForAnotherPlayerChangesOnlyThatRecord) {
+  EnterScene();
+  Push(PlayerAt(2, Near(2, 0)));
+  const int64_t own_level = Hero().GetVo().level;
+  Push(SCLevelChange{.obj_id = 2, .level = 55, .exp = 1200, .max_exp = 9000});
+  const RoleVo& vo = GetScene().GetRoleByObjId(2)->GetVo();
+  EXPECT_EQ(vo.level, 55);
+  EXPECT_EQ(vo.exp, 1200);
+  EXPECT_EQ(vo.max_exp, 9000);
+  EXPECT_EQ(Hero().GetVo().level, own_level);
+}
+
 TEST_F(SceneTest, SmallErrorsOfPlaceAreWalkedOffAndLargeOnesSnap) {
   EnterScene();
   Push(MonsterAt(3, Near(0, 0)));

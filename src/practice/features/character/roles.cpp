@@ -22,6 +22,8 @@ constexpr int64_t kVeteranPrestige = 12'000;
 constexpr int64_t kVeteranCrossHonour = 3'600;
 constexpr int64_t kVeteranMerit = 8'400;
 constexpr int64_t kMostOfAnything = 1'000'000'000'000'000;
+// The veteran's own experience blessing, in percent, as the character window shows it.
+constexpr int kVeteranExpBonus = 25;
 
 constexpr int kMoneys[] = {Money::kGold, Money::kBindGold, Money::kCoin, Money::kBindCoin};
 
@@ -132,7 +134,9 @@ int64_t Sane(int64_t amount) { return std::clamp<int64_t>(amount, 0, kMostOfAnyt
 
 Roles::Roles(Server& server) : Feature(server) {
   On<CSAllInfoReq>([this](Player& player) { SendAllInfo(player); });
-  On<CSGetExpExtraPer>([](Player& player) { player.Send(SCRoleExpExtraPer{}); });
+  On<CSGetExpExtraPer>([](Player& player) {
+    player.Send(SCRoleExpExtraPer{ExpExtraType::kOwn, ExpBonus(player)});
+  });
   scope_ += AddBonus(CapabilityType::kBase,
                      [](Player& player) { return LevelAttributes(player.role.level); });
   scope_ += AddBonus(CapabilityType::kOther,
@@ -244,7 +248,9 @@ int64_t Roles::MaxExp(int level) const {
   return row ? row->exp : kMostOfAnything;
 }
 
-void Roles::AddExp(Player& player, int64_t amount, EXP_ADD_REASON reason) {
+int Roles::ExpBonus(const Player& player) { return player.role.is_veteran ? kVeteranExpBonus : 0; }
+
+void Roles::AddExp(Player& player, int64_t amount, EXP_ADD_REASON reason, int bonus_percent) {
   if (amount <= 0) return;
   RoleVo& vo = Vo(player);
   vo.exp = Sane(vo.exp + Sane(amount));
@@ -253,7 +259,8 @@ void Roles::AddExp(Player& player, int64_t amount, EXP_ADD_REASON reason) {
     SetLevel(player, vo.level + 1);
   }
   player.State<RoleState>().exp = vo.exp;
-  player.Send(SCChaExpChange{.delta = amount, .reason = reason, .exp = vo.exp});
+  player.Send(SCChaExpChange{
+      .delta = amount, .reason = reason, .exp = vo.exp, .exp_add_per = bonus_percent});
 }
 
 void Roles::SetLevel(Player& player, int level) {

@@ -31,7 +31,10 @@ class Roles : public Feature {
   // scene does `obj_id`, and they go out with the full information.
   RoleVo& Vo(Player& player);
 
-  void AddExp(Player& player, int64_t amount, EXP_ADD_REASON reason = {});
+  // With the bonus, in percent, that the amount already holds, for the client to name.
+  void AddExp(Player& player, int64_t amount, EXP_ADD_REASON reason = {}, int bonus_percent = 0);
+  // The role's own experience blessing, in percent.
+  static int ExpBonus(const Player& player);
   void SetLevel(Player& player, int level);
   void SetHp(Player& player, int64_t hp);
 

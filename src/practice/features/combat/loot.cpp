@@ -17,6 +17,7 @@ constexpr int kKindsForAll[] = {500, 2500, 3500, 4500, 6500, 7500, 8500, 9500};
 constexpr int kKindsByProf[] = {1000, 5000};
 constexpr int kIdsPerProf = 100;
 constexpr double kOwnKindChance = 0.3;
+constexpr int64_t kPercent = 100;
 
 // The experience and the drops of a kill.
 class Loot : public Feature {
@@ -30,7 +31,9 @@ class Loot : public Feature {
     const MonsterRow& monster = Table<MonsterTable>().monster_list.at(kill.monster_id);
     const bool is_great = monster.IsBoss() || monster.hp_show_bar == 1;
     const int64_t exp = (kBaseExp + kExpPerLevel * kill.level) * (is_great ? kBossExpFactor : 1);
-    Use<Roles>().AddExp(killer, exp, EXP_ADD_REASON::EXP_ADD_REASON_KILL_MONSTER);
+    const int bonus = Roles::ExpBonus(killer);
+    Use<Roles>().AddExp(killer, exp + exp * bonus / kPercent,
+                        EXP_ADD_REASON::EXP_ADD_REASON_KILL_MONSTER, bonus);
     if (!kill.drops) return;
 
     const CombatTable& table = Table<CombatTable>();

@@ -17,6 +17,7 @@
 #include "protocol/chinese_zodiac.h"
 #include "protocol/game_enum.h"
 #include "protocol/heshen_luoshu.h"
+#include "protocol/role.h"
 
 namespace corvanth::practice {
 namespace {
@@ -114,6 +115,7 @@ class Achievement : public Feature {
     AchievementSave& state = State(player);
     state.counters[kLevelCounter] = player.role.level;
     Reach(player, state);
+    Use<Roles>().Vo(player).chengjiu = Points(state);
     // The veteran has claimed the first one already, so every state of a row shows.
     if (player.role.is_veteran && state.fetched.empty() && state.active.contains(0)) {
       state.fetched[0] = 1;
@@ -271,6 +273,13 @@ class Achievement : public Feature {
   void Advance(Player& player) {
     AchievementSave& state = State(player);
     std::vector<int> changed = Reach(player, state);
+    // The role's record keeps the points too, and hears of each rise.
+    const int64_t points = Points(state);
+    int64_t& known = Use<Roles>().Vo(player).chengjiu;
+    if (points != known) {
+      known = points;
+      player.Send(SCRoleChengJiu{points});
+    }
     // Counters move the progress of what is not reached yet too.
     for (const AchieveInfoRow& row : Rows().achieve_info) {
       if (row.progress_show > 0 && !state.active.contains(row.id) &&

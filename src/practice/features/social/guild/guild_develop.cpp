@@ -80,6 +80,10 @@ void Guild::Donate(Player& player, GuildRecord& guild, int kind, int64_t amount)
 
   GuildMerit& merit = MeritToday(player);
   const int64_t merit_gained = yield(row->add_longhun);
+  // Each balance comes as a change, so that the client announces the merit gained.
+  player.Send(SCMoneyChanges{MONEY_TYTE::BANGGONG, merit.longhun, merit.longhun + merit_gained});
+  player.Send(
+      SCMoneyChanges{MONEY_TYTE::DAY_LONGHUN, merit.day_longhun, merit.day_longhun + merit_gained});
   merit.longhun += merit_gained;
   merit.day_longhun += merit_gained;
   if (GuildMemberEntry* member = guild.FindMember(player.role.role_id)) {
@@ -87,7 +91,6 @@ void Guild::Donate(Player& player, GuildRecord& guild, int kind, int64_t amount)
     member->total_gongxian += merit_gained;
   }
   player.Send(SCAddGuildExpSucc{merit_gained});
-  PushMerit(player);
   PushMembership(player);
   player.Send(InfoOf(guild));
 }
