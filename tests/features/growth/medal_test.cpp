@@ -1,12 +1,17 @@
 #include <limits>
 
+#include "base/format.h"
 #include "features/growth/achievement/achievement_ctrl.h"
 #include "features/growth/achievement/achievement_view.h"
+#include "framework/constants/colors.h"
+#include "framework/resources/res_path.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "protocol/task.h"
 #include "support/digit_bars.h"
 #include "support/item_fixture.h"
+#include "support/node_looks.h"
+#include "support/pictures.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -104,6 +109,70 @@ TEST_F(MedalTest, ARaiseMarksOnlyItsMedalOnceAndTheTopLevelCannotBeRaised) {
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->medal_type, 1);
   EXPECT_EQ(TextOf("AchievementView/lbl_prog_exp"), "231/400");
+}
+
+// Total 10 is stage 1 (150, 100, 100, 50 hundredths) and aims at stage 2 (300, 200, 100, 100):
+// the defence bonus does not grow, so its increase and arrow stay hidden. At the last stage no
+// increase shows at all.
+TEST_F(MedalTest, TheStageBonusesReadAsPercentsAndOnlyGrowingOnesShowTheirIncrease) {
+  Push(Medals({10, 0, 0, 0, 0, 0, 0}));
+  Ctrl().Open(AchievementView::XZSX);
+  ASSERT_TRUE(WaitFor([] { return IsShown("AchievementView/btn_upgrade"); }, 5));
+  Wait(0.3);
+  const std::vector<std::string> now = {"1.5%", "1%", "1%", "0.5%"};
+  const std::vector<std::string> gain = {"1.5%", "1%", "", "0.5%"};
+  for (size_t i = 0; i < now.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(TextOf(Format("AchievementView/lbl_data%d", i + 1)), now[i]);
+    const std::string next = Format("AchievementView/lbl_next_data%d", i + 1);
+    if (gain[i].empty()) {
+      EXPECT_FALSE(IsShown(next));
+    } else {
+      EXPECT_EQ(TextOf(next), gain[i]);
+    }
+    EXPECT_EQ(IsShown(Format("AchievementView/img_arr%d", i + 1)), !gain[i].empty());
+  }
+  // The chosen medal's material: red while the bag lacks it, white once it holds enough.
+  const auto corner = [](std::string_view words) {
+    const Node* cell = FindNode("AchievementView/ph_cell");
+    return cell ? looks::ColorOfWords(*cell, words) : std::nullopt;
+  };
+  EXPECT_EQ(corner("0/1"), COLOR3B::DARK_RED);
+  Deal({{0, {.item_id = kOre, .num = 1}}});
+  Push(Medals({10, 0, 0, 0, 0, 0, 0}));
+  Wait(0.3);
+  EXPECT_EQ(corner("1/1"), COLOR3B::WHITE);
+  EXPECT_TRUE(IsShown("AchievementView/img_remind2"));
+
+  Push(Medals({200, 200, 200, 200, 200, 200, 200}));
+  Wait(0.3);
+  EXPECT_EQ(TextOf("AchievementView/lbl_data1"), "12%");
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_FALSE(IsShown(Format("AchievementView/lbl_next_data%d", i)));
+    EXPECT_FALSE(IsShown(Format("AchievementView/img_arr%d", i)));
+  }
+  EXPECT_EQ(TextOf("AchievementView/lbl_prog_exp"), "1400/1400");
+}
+
+// No stage yet: the grade digit reads 0 over the pictures of grade 1.
+TEST_F(MedalTest, GradeZeroShowsItsDigitOverTheFirstGradesPictures) {
+  Push(Medals({0, 0, 0, 0, 0, 0, 0}));
+  Ctrl().Open(AchievementView::XZSX);
+  ASSERT_TRUE(WaitFor([] { return IsShown("AchievementView/btn_upgrade"); }, 5));
+  Wait(0.3);
+  const NumberBar* grade = DigitBarIn(FindNode("AchievementView/ph_jie_digits"));
+  ASSERT_NE(grade, nullptr);
+  EXPECT_EQ(grade->GetNumber(), 0);
+  EXPECT_THAT(PicturesUnder(FindNode("AchievementView/img_xunzhang_bg")),
+              testing::Contains(testing::HasSubstr("xunzhang_bg_1")));
+  EXPECT_THAT(PicturesUnder(FindNode("AchievementView/img_name")),
+              testing::Contains(testing::HasSubstr("xunzhang_name_1")));
+  // Each cell wears its own medal's icon; the medal at key 3 has none.
+  for (const auto& [cell, type] : {std::pair{0, 0}, {2, 2}, {3, 4}, {5, 6}}) {
+    EXPECT_THAT(PicturesUnder(FindNode(Format("AchievementView/ph_xunzhang_list_%d", cell))),
+                testing::Contains(std::string(ResPath::GetXunZhang(Format("xz_icon_%d", type)))))
+        << cell;
+  }
 }
 
 // Levels that only a hostile server sends: the total holds at the ends of int, and nothing follows

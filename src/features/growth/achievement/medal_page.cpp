@@ -38,14 +38,14 @@ std::string Percent(int hundredths) { return NumberText(hundredths / kHundred) +
 }  // namespace
 
 void XunZhangItemRender::CreateChild() {
-  const MedalRecord& medal = GetData();
-  Image("img_xunzhang").SetPicture(ResPath::GetXunZhang(Format("xz_icon_%d", medal.type)));
   level_ = Place<NumberBar>("ph_level", ResPath::GetCommon("num_133_"));
   level_->SetScale(kLevelDigitScale);
 }
 
+// The icon is drawn here: a grid makes its cells before it hands them their medals.
 void XunZhangItemRender::OnFlush() {
   const MedalRecord& medal = GetData();
+  Image("img_xunzhang").SetPicture(ResPath::GetXunZhang(Format("xz_icon_%d", medal.type)));
   Show("img_remind", data_.CanRaise(medal));
   if (level_) level_->SetNumber(medal.level);
   Image("img_item_num").SetPicture(ResPath::GetXunZhang(Format("xunzhang_title_%d", medal.type)));
