@@ -281,14 +281,14 @@ TEST_F(DungeonRunsTest, TheItemDungeonsTowerIsHeldWaveByWaveUntilItsWardenFalls)
 TEST_F(DungeonRunsTest, TheTrialAndTheVaultCountTheirWavesUntilTheirGuardianFalls) {
   struct Case {
     int kind;
-    int buy;  // The veteran has used the trial's free entries today.
+    int buy;  // The veteran has used the trial's and the vault's free entries today.
     SceneType type;
     const char* first;
     const char* after_a_wave;
   };
   Play("enter veteran");
   for (const Case c : {Case{0, 1, SceneType::ExpFb, "Monsters left: 20", "Monsters left: 15"},
-                       Case{1, 0, SceneType::CoinFb, "Wave: 1", "Wave: 2"}}) {
+                       Case{1, 1, SceneType::CoinFb, "Wave: 1", "Wave: 2"}}) {
     dungeon::SendEnterDailyFb(c.kind, c.buy);
     ASSERT_TRUE(WaitFor([&c] { return InScene(c.type); }, 10)) << c.kind;
     Play(Format("until FuBenTaskFollow/line_1 %s", c.first));

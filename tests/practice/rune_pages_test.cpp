@@ -18,7 +18,7 @@ int Runes() {
   return count;
 }
 
-// The free draw goes first and costs nothing; the next single draw asks, then pays gold.
+// The free draw goes first and costs nothing; the next single draw pays gold at once.
 TEST_F(PracticeTest, TheLotteryTakesTheFreeDrawBeforeAskingForGold) {
   Play("enter veteran\nwait 1");
   ASSERT_EQ(Data().GetFuwenShopTip(TimeCtrl::GetServerTime()), 1);
@@ -30,7 +30,7 @@ TEST_F(PracticeTest, TheLotteryTakesTheFreeDrawBeforeAskingForGold) {
   EXPECT_EQ(Gold(), gold);
   EXPECT_EQ(Runes(), runes + 1);
   EXPECT_EQ(Data().GetFuwenShopTip(TimeCtrl::GetServerTime()), 0);
-  Play("tap FuWenRewardView/btn_again\nuntil Alert/btn_ok\ntap Alert/btn_ok\nwait 1");
+  Play("tap FuWenRewardView/btn_again\nwait 1");
   EXPECT_EQ(Gold(), gold - kOneDrawGold);
   EXPECT_EQ(Runes(), runes + 2);
 }

@@ -121,7 +121,6 @@ void ActivityCtrl::HearStatus(int type, ACTIVITY_STATUS status, const SCActivity
   }
   Log("ActivityCtrl:OnActivityStatus-->>%s %s", ActivityData::GetActivityName(type),
       ActivityData::GetActivityStatusName(status));
-  if (status == ACTIVITY_STATUS::CLOSE) ReturnFromCrossActivity(type);
 
   // A status told again, or a first one that says closed: the record stays as it was.
   const std::optional<ActivityStatus> known = data_.GetActivityStatuByType(type);
@@ -153,9 +152,8 @@ void ActivityCtrl::HearStatus(int type, ACTIVITY_STATUS status, const SCActivity
   Announce(type, status);
 }
 
-// Every close of the activity that took the player abroad brings it home. Tying the return to the
-// close's notice would leave a role below the row's level, an activity without a row, the weekend
-// boss and a close heard first after the hop stranded on a cross server whose activity has ended.
+// Only an announced close brings the player home: a first close, a role below the row's level, a
+// type without a row and the weekend boss leave it where it is.
 void ActivityCtrl::ReturnFromCrossActivity(int type) const {
   const int last_cross_type = ActivitySeams::Instance().last_cross_type();
   if (last_cross_type != 0 && type == last_cross_type) LogicSeams::Instance().connect_back();
@@ -169,6 +167,7 @@ void ActivityCtrl::Announce(int type, ACTIVITY_STATUS status) {
   switch (status) {
     case ACTIVITY_STATUS::CLOSE:
       text += name + Lang("Activity", "HuoDongYiGuanBi");
+      ReturnFromCrossActivity(type);
       break;
     case ACTIVITY_STATUS::STANDY:
       text += name + Lang("Activity", "ActivityPrepare");
