@@ -154,11 +154,19 @@ TEST_F(AvatarTest, ARefusedUploadCanBeTriedAgain) {
   EXPECT_TRUE(IsEnabled("btn_enter"));
 }
 
-TEST_F(AvatarTest, APictureThatCannotBeCachedIsNotAnnounced) {
+// The pictures are uploaded, so the server hears their keys; the role keeps its old ones here.
+TEST_F(AvatarTest, APictureThatCannotBeCachedIsStillAnnounced) {
   const std::filesystem::path in_the_way =
       AvatarManager::GetFilePath(RoleData::Vo().role_id, false);
   std::filesystem::create_directories(in_the_way / "folder");
-  ExpectFailure();
+  {
+    const ExpectedLog move_failed("Move file fail:big, small 1 0");
+    Tap("ChangeHeadView/btn_enter");
+    ASSERT_TRUE(WaitFor([] { return Shows("new portrait"); }, 5));
+    Step(2);
+  }
+  EXPECT_NE(Sent().Last<CSSetAvatarTimeStamp>()->avatar_key_small, 0);
+  EXPECT_EQ(RoleData::Vo().avatar_key_big, 0);
 }
 
 TEST_F(AvatarTest, ADownloadShowsOnlyUnderItsKeyAndTheCacheKeepsTheNewest) {
