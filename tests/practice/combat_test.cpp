@@ -7,6 +7,7 @@
 #include "practice/features/world/inhabitants.h"
 #include "protocol/actor.h"
 #include "protocol/game_enum.h"
+#include "protocol/role.h"
 #include "protocol/scene_view.h"
 #include "support/practice_bot.h"
 
@@ -114,6 +115,26 @@ TEST_F(PracticeCombatTest, PlayersCanBeStruckOnlyOutOfThePeacefulMode) {
   EXPECT_EQ(hits(), 0);
   Vo().attack_mode = GameEnum::ATTACK_MODE_ALL;
   EXPECT_EQ(hits(), 1);
+}
+
+// Each role struck down reddens the killer's name a shade, and the name fades back to white.
+TEST_F(PracticeCombatTest, KillingARoleReddensTheKillersNameForAWhile) {
+  GoTo(102, {40, 32});
+  Place& place = World::PlaceOf(Me());
+  for (const int shade : {1, 2, 3, 3}) {
+    const int other = server_->Use<Inhabitants>().SpawnBot(place, {42, 32}).obj_id;
+    server_->Use<Combat>().StrikeDown(place, &World::ObjectOf(Me()), {other});
+    bot_.Wait(0.1);
+    ASSERT_TRUE(bot_.Last<SCRoleNameColorChange>().has_value());
+    EXPECT_EQ(bot_.Last<SCRoleNameColorChange>()->name_color, shade);
+    EXPECT_EQ(bot_.Last<SCRoleNameColorChange>()->obj_id, World::ObjectOf(Me()).obj_id);
+  }
+  server_->Use<Combat>().StrikeDown(place, nullptr, {World::ObjectOf(Me()).obj_id});
+  bot_.Wait(0.1);
+  EXPECT_EQ(bot_.Last<SCRoleNameColorChange>()->name_color, 3) << "only a killer reddens";
+  for (int minute = 0; minute < 3; ++minute) bot_.Wait(60);
+  EXPECT_EQ(bot_.Last<SCRoleNameColorChange>()->name_color, 0);
+  EXPECT_EQ(Vo().name_color, 0);
 }
 
 // A run's companions are the player's side even when he strikes everybody: his skills pass them

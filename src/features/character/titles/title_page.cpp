@@ -11,6 +11,7 @@ namespace corvanth {
 namespace {
 
 constexpr float kDescribedBadgeScale = 1.3F;
+constexpr float kModelScale = 0.8F;
 constexpr float kRadioRowHeight = 28;
 constexpr float kRadioPitch = 30;
 
@@ -38,6 +39,7 @@ void TitlePage::LoadCallBack() {
   CreateTitleRadios();
   role_model_ = Place<RoleDisplay>("ph_title_display");
   role_model_->FollowMainRole();
+  role_model_->SetScale(kModelScale);
   panel_ui_title_ = Place<TitleBadge>("ph_title_discr");
   // The described title stands larger than the cells' badges; its place leaves room for that.
   panel_ui_title_->SetScale(kDescribedBadgeScale);

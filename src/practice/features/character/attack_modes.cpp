@@ -1,17 +1,55 @@
+#include <map>
+
 #include "practice/features/character/roles.h"
+#include "practice/features/combat/combat.h"
 #include "practice/features/world/world.h"
 #include "protocol/game_enum.h"
 #include "protocol/mainui.h"
+#include "protocol/role.h"
 
 namespace corvanth::practice {
 namespace {
 
+// The colours of a name: white, then three shades of red for ever more killing.
+constexpr int kWhiteName = 0;
+constexpr int kReddestName = 3;
+// How long a killer's name stays red after the last kill.
+constexpr double kRedNameSeconds = 120;
+
 // Whom a player's blows may hit. It is not saved: every visit starts in peace.
 class AttackModes : public Feature {
  public:
-  explicit AttackModes(Server& server) : Feature(server) { On(&AttackModes::OnSetMode); }
+  explicit AttackModes(Server& server) : Feature(server) {
+    On(&AttackModes::OnSetMode);
+    scope_ +=
+        Use<Combat>().role_killed.Connect([this](Player& killer, WorldObject&) { Redden(killer); });
+  }
 
  private:
+  // Each role struck down reddens the killer's name a shade, until it fades back to white.
+  void Redden(Player& killer) {
+    RoleVo& role = Use<Roles>().Vo(killer);
+    SetNameColor(killer, std::min(role.name_color + 1, kReddestName));
+    white_again_at_[role.role_id] = server_.Now() + kRedNameSeconds;
+  }
+
+  void SetNameColor(Player& player, int name_color) {
+    RoleVo& role = Use<Roles>().Vo(player);
+    role.name_color = name_color;
+    World::PlaceOf(player).Broadcast(
+        SCRoleNameColorChange{.obj_id = role.obj_id, .name_color = name_color});
+  }
+
+  void OnTick(double) override {
+    std::erase_if(white_again_at_, [this](const auto& entry) {
+      if (server_.Now() < entry.second) return false;
+      if (Player* player = server_.FindPlayer(entry.first)) SetNameColor(*player, kWhiteName);
+      return true;
+    });
+  }
+
+  std::map<int64_t, double> white_again_at_;  // By role id.
+
   void OnSetMode(Player& player, const CSSetAttackMode& request) {
     RoleVo& role = Use<Roles>().Vo(player);
     if (request.mode < GameEnum::ATTACK_MODE_PEACE ||

@@ -148,6 +148,9 @@ void Combat::Kill(Place& place, WorldObject* killer, WorldObject& victim) {
   victim.goal = victim.position;
   victim.wander_range = 0;
   Use<Statuses>().Clear(place, victim);
+  if (killer && killer->player && killer != &victim && RoleOf(victim)) {
+    role_killed.Emit(*killer->player, victim);
+  }
   if (victim.player) return player_died.Emit(*victim.player, killer);
 
   Later(place, kCorpseSeconds, [obj_id = victim.obj_id](Place& in) { in.Remove(obj_id); });

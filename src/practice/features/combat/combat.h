@@ -56,6 +56,8 @@ class Combat : public Feature {
   Signal<Player&, MonsterKill> monster_killed;
   // With the killer, which is null when nothing struck the blow.
   Signal<Player&, WorldObject*> player_died;
+  // A player struck down another role, a bot or a player.
+  Signal<Player&, WorldObject&> role_killed;
 
  private:
   struct Strength {
