@@ -9,6 +9,7 @@
 #include "protocol/game_enum.h"
 #include "protocol/role.h"
 #include "protocol/scene_view.h"
+#include "protocol/society.h"
 #include "support/practice_bot.h"
 
 namespace corvanth::practice {
@@ -135,6 +136,34 @@ TEST_F(PracticeCombatTest, KillingARoleReddensTheKillersNameForAWhile) {
   for (int minute = 0; minute < 3; ++minute) bot_.Wait(60);
   EXPECT_EQ(bot_.Last<SCRoleNameColorChange>()->name_color, 0);
   EXPECT_EQ(Vo().name_color, 0);
+}
+
+// Whoever strikes the player down heads the list of enemies, once.
+TEST_F(PracticeCombatTest, TheFallenRememberTheirKillers) {
+  GoTo(102, {40, 32});
+  Place& place = World::PlaceOf(Me());
+  std::vector<int> killers;
+  std::vector<std::string> names;
+  for (const TilePos tile : {TilePos{42, 32}, TilePos{43, 32}}) {
+    WorldObject& bot = server_->Use<Inhabitants>().SpawnBot(place, tile);
+    killers.push_back(bot.obj_id);
+    names.push_back(bot.As<RoleVo>()->role_name);
+  }
+  for (const int killer : {killers[0], killers[1], killers[0]}) {
+    Place& here = World::PlaceOf(Me());
+    ASSERT_NE(here.Find(killer), nullptr);
+    server_->Use<Combat>().StrikeDown(here, here.Find(killer), {World::ObjectOf(Me()).obj_id});
+    bot_.Wait(0.1);
+    bot_.Send(CSRoleReAliveReq{REALIVE_TYPE::BACK_HOME});
+    GoTo(102, {40, 32});
+  }
+  const std::optional<SCEnemyListAck> list = bot_.Last<SCEnemyListAck>();
+  ASSERT_TRUE(list.has_value());
+  std::vector<std::string> remembered;
+  for (const EnemyInfo& enemy : list->enemy_list) {
+    remembered.push_back(enemy.gamename);
+  }
+  EXPECT_THAT(remembered, testing::ElementsAre(names[0], names[1]));
 }
 
 // A run's companions are the player's side even when he strikes everybody: his skills pass them

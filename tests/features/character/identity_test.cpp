@@ -14,6 +14,7 @@
 #include "player/role/role_data.h"
 #include "protocol/game_enum.h"
 #include "protocol/prof_change.h"
+#include "protocol/society.h"
 #include "support/expected_log.h"
 #include "support/scene_fixture.h"
 #include "ui/notices/avatar_manager.h"
@@ -94,9 +95,7 @@ TEST_F(NameWindowTest, SeeksAnEnemyWhateverItsName) {
   Tap("btn_rename_cancel");
   EXPECT_TRUE(WaitFor([] { return Shows("no enemies"); }, 1));
 
-  const Token enemies = IdentityCtrl::Instance().enemy_names.Provide([] {
-    return std::vector<std::string>{"Vex", "M*rd"};
-  });
+  Push(SCEnemyListAck{{{.user_id = 7, .gamename = "Vex"}, {.user_id = 8, .gamename = "M*rd"}}});
   Play("tap btn_rename_cancel\ntap PopupMenu/\"M*rd\"\ntap btn_rename_confirm\ntap Alert/btn_ok");
   EXPECT_EQ(Sent().Last<CSSeekRoleWhere>()->seek_name, "M*rd");
 }

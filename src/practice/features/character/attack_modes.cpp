@@ -6,6 +6,7 @@
 #include "protocol/game_enum.h"
 #include "protocol/mainui.h"
 #include "protocol/role.h"
+#include "protocol/society.h"
 
 namespace corvanth::practice {
 namespace {
@@ -16,14 +17,33 @@ constexpr int kReddestName = 3;
 // How long a killer's name stays red after the last kill.
 constexpr double kRedNameSeconds = 120;
 
-// Whom a player's blows may hit. It is not saved: every visit starts in peace.
+constexpr size_t kMostEnemies = 20;
+
+// Who last struck the player down, the latest first.
+struct EnemyState {
+  static constexpr std::string_view kSaveName = "enemies";
+  std::vector<EnemyInfo> enemies;
+  FIELDS(enemies)
+
+  void Init(Role& role) {
+    if (role.is_veteran) enemies = {{8'300'001, "Grimwald"}, {8'300'002, "Vexa"}};
+  }
+};
+
+// Whom a player's blows may hit, and what comes of striking players down: the killer's name turns
+// red, and the fallen remember the killer as an enemy. The mode is not saved: every visit starts in
+// peace.
 class AttackModes : public Feature {
  public:
   explicit AttackModes(Server& server) : Feature(server) {
     On(&AttackModes::OnSetMode);
     scope_ +=
         Use<Combat>().role_killed.Connect([this](Player& killer, WorldObject&) { Redden(killer); });
+    scope_ += Use<Combat>().player_died.Connect(
+        [this](Player& fallen, WorldObject* killer) { RememberEnemy(fallen, killer); });
   }
+
+  void OnEnter(Player& player) override { SendEnemies(player); }
 
  private:
   // Each role struck down reddens the killer's name a shade, until it fades back to white.
@@ -31,6 +51,21 @@ class AttackModes : public Feature {
     RoleVo& role = Use<Roles>().Vo(killer);
     SetNameColor(killer, std::min(role.name_color + 1, kReddestName));
     white_again_at_[role.role_id] = server_.Now() + kRedNameSeconds;
+  }
+
+  void RememberEnemy(Player& fallen, WorldObject* killer) {
+    if (!killer) return;
+    const RoleVo* role = killer->player ? &Use<Roles>().Vo(*killer->player) : killer->As<RoleVo>();
+    if (!role || role->role_id == fallen.role.role_id) return;
+    std::vector<EnemyInfo>& enemies = fallen.State<EnemyState>().enemies;
+    std::erase_if(enemies, [&](const EnemyInfo& enemy) { return enemy.user_id == role->role_id; });
+    enemies.insert(enemies.begin(), {role->role_id, role->role_name});
+    if (enemies.size() > kMostEnemies) enemies.resize(kMostEnemies);
+    SendEnemies(fallen);
+  }
+
+  static void SendEnemies(Player& player) {
+    player.Send(SCEnemyListAck{player.State<EnemyState>().enemies});
   }
 
   void SetNameColor(Player& player, int name_color) {
