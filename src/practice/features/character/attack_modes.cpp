@@ -37,15 +37,23 @@ class AttackModes : public Feature {
  public:
   explicit AttackModes(Server& server) : Feature(server) {
     On(&AttackModes::OnSetMode);
-    scope_ +=
-        Use<Combat>().role_killed.Connect([this](Player& killer, WorldObject&) { Redden(killer); });
-    scope_ += Use<Combat>().player_died.Connect(
-        [this](Player& fallen, WorldObject* killer) { RememberEnemy(fallen, killer); });
+    scope_ += Use<Combat>().role_killed.Connect([this](Player& killer, WorldObject&) {
+      if (IsOpenField(killer)) Redden(killer);
+    });
+    scope_ += Use<Combat>().player_died.Connect([this](Player& fallen, WorldObject* killer) {
+      if (IsOpenField(fallen)) RememberEnemy(fallen, killer);
+    });
   }
 
   void OnEnter(Player& player) override { SendEnemies(player); }
 
  private:
+  // Arenas, battles and dungeons are fought by their own rules: only a kill out in the world counts
+  // against the killer.
+  static bool IsOpenField(Player& player) {
+    return World::PlaceOf(player).Config().scene_type == SceneType::Common;
+  }
+
   // Each role struck down reddens the killer's name a shade, until it fades back to white.
   void Redden(Player& killer) {
     RoleVo& role = Use<Roles>().Vo(killer);
