@@ -91,6 +91,9 @@ void TitlePage::FlushRoleTitleView() {
   std::erase_if(ticked_, [&](int title_id) {
     return title_id == data_.GetEvilTitle() || !FindBy(listed, &TitleRow::title_id, title_id);
   });
+  for (const int title_id : preview_) {
+    if (FindBy(listed, &TitleRow::title_id, title_id)) expiry_title_ = title_id;
+  }
   const TitleRow* first = At(TitleData::GetAllTitleConfig(), 0);
   described_ = !preview_.empty() ? preview_.back() : first ? first->title_id : 0;
   Flush();
@@ -131,7 +134,7 @@ void TitlePage::UpdataDiscripPanel() {
 }
 
 void TitlePage::FlushTitleExpiredtime() {
-  const int64_t expiry = data_.expiry_of(described_);
+  const int64_t expiry = data_.expiry_of(expiry_title_);
   const double left = static_cast<double>(expiry) - TimeCtrl::GetServerTime();
   const bool is_running_out = expiry != 0 && left >= 0;
   Text("lbl_title_expiredtime")
@@ -141,6 +144,8 @@ void TitlePage::FlushTitleExpiredtime() {
 }
 
 void TitlePage::OnClickTitleCell(int title_id) {
+  expiry_title_ = title_id;
+  FlushTitleExpiredtime();
   const int red_name_title = data_.GetEvilTitle();
   if (title_id == red_name_title) return;
   if (Contains(ticked_, title_id)) {
