@@ -46,6 +46,20 @@ struct CSAddFriendReq {
   FIELDS(user_id)
 };
 
+// Whoever struck the role down, the latest first.
+struct EnemyInfo {
+  int64_t user_id = 0;
+  std::string gamename;
+  FIELDS(user_id, gamename)
+};
+
+// On entry, and whenever the list changes.
+struct SCEnemyListAck {
+  static constexpr MessageType kType = MessageBlock::kFriend + 8;
+  std::vector<EnemyInfo> enemy_list;
+  FIELDS(enemy_list)
+};
+
 // ---- Looking a player up ----
 
 struct FoundRole {

@@ -9,6 +9,7 @@
 #include "protocol/game_enum.h"
 #include "protocol/role.h"
 #include "protocol/scene_view.h"
+#include "protocol/society.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"
 
@@ -119,6 +120,54 @@ TEST_F(PracticeCombatTest, PlayersCanBeStruckOnlyOutOfThePeacefulMode) {
   EXPECT_EQ(hits(), 1);
 }
 
+// Each role struck down reddens the killer's name a shade, and the name fades back to white.
+TEST_F(PracticeCombatTest, KillingARoleReddensTheKillersNameForAWhile) {
+  GoTo(102, {40, 32});
+  Place& place = World::PlaceOf(Me());
+  for (const int shade : {1, 2, 3, 3}) {
+    const int other = server_->Use<Inhabitants>().SpawnBot(place, {42, 32}).obj_id;
+    server_->Use<Combat>().StrikeDown(place, &World::ObjectOf(Me()), {other});
+    bot_.Wait(0.1);
+    ASSERT_TRUE(bot_.Last<SCRoleNameColorChange>().has_value());
+    EXPECT_EQ(bot_.Last<SCRoleNameColorChange>()->name_color, shade);
+    EXPECT_EQ(bot_.Last<SCRoleNameColorChange>()->obj_id, World::ObjectOf(Me()).obj_id);
+  }
+  server_->Use<Combat>().StrikeDown(place, nullptr, {World::ObjectOf(Me()).obj_id});
+  bot_.Wait(0.1);
+  EXPECT_EQ(bot_.Last<SCRoleNameColorChange>()->name_color, 3) << "only a killer reddens";
+  for (int minute = 0; minute < 3; ++minute) bot_.Wait(60);
+  EXPECT_EQ(bot_.Last<SCRoleNameColorChange>()->name_color, 0);
+  EXPECT_EQ(Vo().name_color, 0);
+}
+
+// Whoever strikes the player down heads the list of enemies, once.
+TEST_F(PracticeCombatTest, TheFallenRememberTheirKillers) {
+  GoTo(102, {40, 32});
+  Place& place = World::PlaceOf(Me());
+  std::vector<int> killers;
+  std::vector<std::string> names;
+  for (const TilePos tile : {TilePos{42, 32}, TilePos{43, 32}}) {
+    WorldObject& bot = server_->Use<Inhabitants>().SpawnBot(place, tile);
+    killers.push_back(bot.obj_id);
+    names.push_back(bot.As<RoleVo>()->role_name);
+  }
+  for (const int killer : {killers[0], killers[1], killers[0]}) {
+    Place& here = World::PlaceOf(Me());
+    ASSERT_NE(here.Find(killer), nullptr);
+    server_->Use<Combat>().StrikeDown(here, here.Find(killer), {World::ObjectOf(Me()).obj_id});
+    bot_.Wait(0.1);
+    bot_.Send(CSRoleReAliveReq{REALIVE_TYPE::BACK_HOME});
+    GoTo(102, {40, 32});
+  }
+  const std::optional<SCEnemyListAck> list = bot_.Last<SCEnemyListAck>();
+  ASSERT_TRUE(list.has_value());
+  std::vector<std::string> remembered;
+  for (const EnemyInfo& enemy : list->enemy_list) {
+    remembered.push_back(enemy.gamename);
+  }
+  EXPECT_THAT(remembered, testing::ElementsAre(names[0], names[1]));
+}
+
 // A run's companions are the player's side even when he strikes everybody: his skills pass them
 // by, and they never turn on him.
 TEST_F(PracticeCombatTest, ACompanionAndItsPlayerNeverStrikeEachOther) {
@@ -191,9 +240,11 @@ TEST_F(PracticeCombatTest, KillingARoleInTheOpenWorldCostsInfamyAndTheName) {
   for (const SCRoleEvilChange& change : bot_.All<SCRoleEvilChange>()) evils.push_back(change.evil);
   EXPECT_THAT(evils, testing::ElementsAre(10, 20));
   const std::vector<SCRoleNameColorChange> names = bot_.All<SCRoleNameColorChange>();
-  ASSERT_EQ(names.size(), 1u);
+  // Each kill reddens the name one shade more.
+  ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0].obj_id, World::ObjectOf(Me()).obj_id);
   EXPECT_EQ(names[0].name_color, 1);
+  EXPECT_EQ(names[1].name_color, 2);
 
   server_->Use<World>().Teleport(Me(), kArenaScene);
   strike_down(spawn_bot());

@@ -23,7 +23,10 @@ void NamePrompt::LoadCallBack(int, int) {
 }
 
 std::optional<std::string> NamePrompt::FaultOf(const std::string& name) const {
-  if (NativeBridge::utf8FontCount(name) > kMostFontUnits) return Lang("Login", "NameToLong");
+  if (NativeBridge::utf8FontCount(name) > kMostFontUnits ||
+      NativeBridge::utf8CharCount(name) > kMostCharacters) {
+    return Lang("Login", "NameToLong");
+  }
   if (LoginSeams::Instance().is_illegal_name(name) || name.find('*') != name.npos ||
       WithoutWhiteSpace(name) != name) {
     return Lang("Common", "IllegalContent");

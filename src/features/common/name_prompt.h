@@ -12,6 +12,7 @@ namespace corvanth {
 class NamePrompt : public XuiBaseView {
  public:
   static constexpr int kMostFontUnits = 12;
+  static constexpr int kMostCharacters = 6;
 
  protected:
   // The layout entry of rename_ui_cfg: the boxes differ in the colour of what is typed.

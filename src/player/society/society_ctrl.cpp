@@ -11,6 +11,8 @@ SocietyCtrl::SocietyCtrl() {
     data_.SetFriendList(info.friend_list);
     Fire(OtherEventType::FRIEND_LIST_CHANGE);
   });
+  RegisterProtocol<SCEnemyListAck>(
+      [this](const SCEnemyListAck& list) { data_.SetEnemyList(list.enemy_list); });
   RegisterProtocol<SCTeamInfo>([this](const SCTeamInfo& team) {
     data_.SetTeamInfo(team);
     Fire(OtherEventType::TEAM_INFO_CHANGE);

@@ -17,13 +17,16 @@ inline constexpr Event<> FRIEND_LIST_CHANGE{"FRIEND_LIST_CHANGE"};
 inline constexpr Event<> TEAM_INFO_CHANGE{"TEAM_INFO_CHANGE"};
 }  // namespace OtherEventType
 
-// The role's friends and its team: the members, the requests to join that wait for the leader,
-// and the open teams of the goal last asked about. The team finder follows the three signals.
+// The role's friends, its enemies and its team: the members, the requests to join that wait for the
+// leader, and the open teams of the goal last asked about. The team finder follows the three
+// signals.
 class SocietyData : public Singleton<SocietyData> {
  public:
   void SetFriendList(std::vector<FriendInfo> friends) { friends_ = std::move(friends); }
   const std::vector<FriendInfo>& GetFriendList() const { return friends_; }
   const FriendInfo* FindFriend(int64_t role_id) const;
+  void SetEnemyList(std::vector<EnemyInfo> enemies) { enemies_ = std::move(enemies); }
+  const std::vector<EnemyInfo>& GetEnemyList() const { return enemies_; }
   // The friends that a role of that sex may propose to, in the list's order.
   std::vector<FriendInfo> GetMarryFriendList(int own_sex) const;
 
@@ -66,6 +69,7 @@ class SocietyData : public Singleton<SocietyData> {
 
  private:
   std::vector<FriendInfo> friends_;
+  std::vector<EnemyInfo> enemies_;
   SCTeamInfo team_;
   std::vector<TeamJoinReq> join_reqs_;
   Signal<> team_arrived_;

@@ -14,6 +14,7 @@
 #include "player/role/role_data.h"
 #include "protocol/game_enum.h"
 #include "protocol/prof_change.h"
+#include "protocol/society.h"
 #include "support/expected_log.h"
 #include "support/scene_fixture.h"
 #include "ui/notices/avatar_manager.h"
@@ -94,9 +95,7 @@ TEST_F(NameWindowTest, SeeksAnEnemyWhateverItsName) {
   Tap("btn_rename_cancel");
   EXPECT_TRUE(WaitFor([] { return Shows("no enemies"); }, 1));
 
-  const Token enemies = IdentityCtrl::Instance().enemy_names.Provide([] {
-    return std::vector<std::string>{"Vex", "M*rd"};
-  });
+  Push(SCEnemyListAck{{{.user_id = 7, .gamename = "Vex"}, {.user_id = 8, .gamename = "M*rd"}}});
   Play("tap btn_rename_cancel\ntap PopupMenu/\"M*rd\"\ntap btn_rename_confirm\ntap Alert/btn_ok");
   EXPECT_EQ(Sent().Last<CSSeekRoleWhere>()->seek_name, "M*rd");
 }
@@ -154,11 +153,19 @@ TEST_F(AvatarTest, ARefusedUploadCanBeTriedAgain) {
   EXPECT_TRUE(IsEnabled("btn_enter"));
 }
 
-TEST_F(AvatarTest, APictureThatCannotBeCachedIsNotAnnounced) {
+// The pictures are uploaded, so the server hears their keys; the role keeps its old ones here.
+TEST_F(AvatarTest, APictureThatCannotBeCachedIsStillAnnounced) {
   const std::filesystem::path in_the_way =
       AvatarManager::GetFilePath(RoleData::Vo().role_id, false);
   std::filesystem::create_directories(in_the_way / "folder");
-  ExpectFailure();
+  {
+    const ExpectedLog move_failed("Move file fail:big, small 1 0");
+    Tap("ChangeHeadView/btn_enter");
+    ASSERT_TRUE(WaitFor([] { return Shows("new portrait"); }, 5));
+    Step(2);
+  }
+  EXPECT_NE(Sent().Last<CSSetAvatarTimeStamp>()->avatar_key_small, 0);
+  EXPECT_EQ(RoleData::Vo().avatar_key_big, 0);
 }
 
 TEST_F(AvatarTest, ADownloadShowsOnlyUnderItsKeyAndTheCacheKeepsTheNewest) {

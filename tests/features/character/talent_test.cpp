@@ -4,6 +4,7 @@
 #include "framework/resources/res_path.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
+#include "player/shop/shop_data.h"
 #include "protocol/game_enum.h"
 #include "protocol/knapsack.h"
 #include "protocol/shop.h"
@@ -25,10 +26,10 @@ class TalentTest : public ClientTest {
     Sent().Clear();
   }
 
-  void GiveResetItem() {
+  void GiveResetItem(int num = 1) {
     SCKnapsackItemChange change;
     change.item_id = kResetItem;
-    change.num = 1;
+    change.num = num;
     Push(change);
   }
 
@@ -114,6 +115,7 @@ TEST_F(TalentTest, MasteryIsListedOnceItsTaskIsDone) {
 }
 
 TEST_F(TalentTest, AResetBuysItsItemFirst) {
+  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::gold, ShopData::GetItemGold(kResetItem));
   Play("tap btn_role_talent_again\ntap Alert/btn_ok");
   EXPECT_EQ(Sent().Last<CSShopBuy>()->item_id, kResetItem);
   EXPECT_EQ(Resets(), 0);
@@ -121,7 +123,19 @@ TEST_F(TalentTest, AResetBuysItsItemFirst) {
   EXPECT_EQ(Resets(), 1);
 }
 
+// Too little gold: the shop refuses, and an item that comes anyway resets nothing. Nor does one
+// that comes long after a purchase the shop never answered.
 TEST_F(TalentTest, ARefusedPurchaseResetsNothingLater) {
+  const int64_t price = ShopData::GetItemGold(kResetItem);
+  ASSERT_GT(price, 0);
+  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::gold, price - 1);
+  Play("tap btn_role_talent_again\ntap Alert/btn_ok");
+  EXPECT_EQ(Sent().Count<CSShopBuy>(), 1);
+  GiveResetItem();
+  EXPECT_EQ(Resets(), 0);
+
+  GiveResetItem(0);
+  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::gold, price);
   Play("tap btn_role_talent_again\ntap Alert/btn_ok\nwait 5");
   GiveResetItem();
   EXPECT_EQ(Resets(), 0);

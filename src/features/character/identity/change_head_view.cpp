@@ -93,8 +93,11 @@ void ChangeHeadView::OnDefaultAvatarHandler() {
   if (RefusesWhileUploading()) return;
   AvatarManager::Instance().CancelUpdateAvatar(Image("img_head"));
   Image("img_head").SetPicture(AvatarManager::GetDefAvatar(RoleData::Vo().prof, kBig));
+  // A picked picture is forgotten even when the role already wears the default, so that confirm
+  // never uploads a picture the preview no longer shows.
   chosen_folder_.reset();
-  default_ptr_flag_ = true;
+  const RoleVo& vo = RoleData::Vo();
+  default_ptr_flag_ = vo.avatar_key_big != 0 || vo.avatar_key_small != 0;
   Flush();
 }
 
@@ -116,9 +119,9 @@ void ChangeHeadView::OnAnterUploadingHandler() {
 void ChangeHeadView::UploadCallback(bool succeeded) {
   if (succeeded && --uploading_count_ > 0) return;
   CancelUpload();
+  if (succeeded) return AdoptUploads();
   Flush();
-  if (!succeeded) return SysMsgCtrl::ErrorRemind(Lang("Role", "AvatarUploadFail"));
-  AdoptUploads();
+  SysMsgCtrl::ErrorRemind(Lang("Role", "AvatarUploadFail"));
 }
 
 void ChangeHeadView::CancelUpload() {
@@ -126,24 +129,28 @@ void ChangeHeadView::CancelUpload() {
   uploading_count_ = 0;
 }
 
-// Neither the server nor the player hears of the new picture until it is in the cache.
+// The pictures are on the server, so it hears of them even when they cannot be moved into the
+// local cache; then the role keeps its old keys here until the server names the new ones again.
 void ChangeHeadView::AdoptUploads() {
+  SysMsgCtrl::ErrorRemind(Lang("Role", "AvatarUploadSucc"));
   const int64_t big_key = AvatarManager::getFileKey(ChosenFile(kBig));
   const int64_t small_key = AvatarManager::getFileKey(ChosenFile(kSmall));
+  RoleCtrl::SendSetAvatarTimeStamp(big_key, small_key);
   const bool moved_big = MoveIntoCache(ChosenFile(kBig), kBig);
   const bool moved_small = MoveIntoCache(ChosenFile(kSmall), kSmall);
   if (!moved_big || !moved_small) {
-    WarningLog("Move file fail:big, small %d %d", int{moved_big}, int{moved_small});
-    ShowCurrentAvatar();
-    return SysMsgCtrl::ErrorRemind(Lang("Role", "AvatarUploadFail"));
+    return WarningLog("Move file fail:big, small %d %d", int{moved_big}, int{moved_small});
   }
-  SetKeys(big_key, small_key);
-  SysMsgCtrl::ErrorRemind(Lang("Role", "AvatarUploadSucc"));
+  AdoptKeys(big_key, small_key);
 }
 
 void ChangeHeadView::SetKeys(int64_t big_key, int64_t small_key) {
-  AvatarManager::Instance().SetAvatarKey(RoleData::Vo().role_id, big_key, small_key);
   RoleCtrl::SendSetAvatarTimeStamp(big_key, small_key);
+  AdoptKeys(big_key, small_key);
+}
+
+void ChangeHeadView::AdoptKeys(int64_t big_key, int64_t small_key) {
+  AvatarManager::Instance().SetAvatarKey(RoleData::Vo().role_id, big_key, small_key);
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::avatar_key_big, big_key);
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::avatar_key_small, small_key);
   ShowCurrentAvatar();

@@ -29,7 +29,10 @@ class ChangeHeadView : public XuiBaseView {
   void UploadCallback(bool succeeded);
   void CancelUpload();
   void AdoptUploads();
+  // Sends the keys, then adopts them.
   void SetKeys(int64_t big_key, int64_t small_key);
+  // The avatar manager and the main-role record take the keys; the preview shows them.
+  void AdoptKeys(int64_t big_key, int64_t small_key);
   std::filesystem::path ChosenFile(bool is_big) const;
 
   // What waits to be confirmed: a picked picture, or the default.

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/seam.h"
 #include "framework/base_controller.h"
 
 namespace corvanth {
@@ -22,9 +21,6 @@ class IdentityCtrl : public BaseController, public Singleton<IdentityCtrl> {
   bool OpenNameWindow(std::string_view sub_view_name);
   void OpenChangeHead();
   void CloseChangeHead();
-
-  // The player's enemies, to seek with one tap.
-  Seam<std::vector<std::string>()> enemy_names{"enemy_names"};
 
  private:
   std::unique_ptr<XuiBaseView> rename_view_;

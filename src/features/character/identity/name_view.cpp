@@ -1,8 +1,8 @@
 #include "features/character/identity/name_view.h"
 
-#include "features/character/identity/identity_ctrl.h"
 #include "framework/language.h"
 #include "player/role/role_ctrl.h"
+#include "player/society/society_data.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/notices/ui_instance_mgr.h"
 
@@ -36,7 +36,8 @@ void RoleTrace::SendRenameHandler(const std::string& name) { RoleCtrl::SendSeekR
 
 void RoleTrace::OpenEnemyList() {
   std::vector<MenuEntry> entries;
-  for (const std::string& name : IdentityCtrl::Instance().enemy_names()) {
+  for (const EnemyInfo& enemy : SocietyData::Instance().GetEnemyList()) {
+    const std::string name = enemy.gamename;
     if (!name.empty()) entries.push_back({name, [this, name] { NameBox().SetText(name); }});
   }
   if (entries.empty()) return SysMsgCtrl::ErrorRemind(Lang("Role", "NotEnemy"));

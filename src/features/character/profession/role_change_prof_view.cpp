@@ -6,6 +6,7 @@
 #include "engine/actions/actions.h"
 #include "engine/nodes/animate_sprite.h"
 #include "features/character/profession/role_change_prof_ctrl.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/constants/frame_time.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -125,6 +126,8 @@ void RoleChangeProfView::PlaceShowcase() {
   // The glow and its circle stay under the figure's feet.
   GetNode("img_aura").SetPosition(aura_home_ + offset);
 }
+
+void RoleChangeProfView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void RoleChangeProfView::ShowIndexCallBack(int) {
   const int step = SharedRandom::Instance().Int(1, kProfessions - 1);

@@ -23,6 +23,7 @@ class RoleChangeProfView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
   void ShowIndexCallBack(int) override;
   void OnFlush(const FlushRequests&, int) override;
 

@@ -7,8 +7,10 @@
 #include "framework/language.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
+#include "player/role/role_data.h"
 #include "player/role/role_tab_words.h"
 #include "player/shop/shop_ctrl.h"
+#include "player/shop/shop_data.h"
 #include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
@@ -40,9 +42,12 @@ void TalentCtrl::SendRoleTelentOperate(ROLE_TALENT_OPERATE_TYPE type, int param)
   Send(CSRoleTelentOperate{.opera_type = type, .param_1 = param});
 }
 
-void TalentCtrl::BuyAndReset() {
+Token TalentCtrl::BuyAndReset() {
   const int item_id = data_.GetRoleTalentSkillResetItem();
   buy_item_ing_.Clear();
+  ShopCtrl::SendShopBuy(item_id, 1);
+  // The shop refuses a purchase the role cannot pay for, so nothing waits for it.
+  if (ShopData::GetItemGold(item_id) > RoleData::Instance().GetRoleInfo().gold) return {};
   buy_item_ing_ +=
       GlobalTimerQuest::AddDelayTimer([this] { buy_item_ing_.Clear(); }, kPurchaseSeconds);
   buy_item_ing_ += ItemData::Instance().NotifyAnyChange([this, item_id] {
@@ -50,7 +55,9 @@ void TalentCtrl::BuyAndReset() {
     buy_item_ing_.Clear();
     SendRoleTelentOperate(ROLE_TALENT_OPERATE_TYPE_RESET);
   });
-  ShopCtrl::SendShopBuy(item_id, 1);
+  return Token::OnEnd([] {
+    if (TalentCtrl* ctrl = TalentCtrl::TryInstance()) ctrl->buy_item_ing_.Clear();
+  });
 }
 
 REGISTER_CONTROLLER(TalentCtrl);

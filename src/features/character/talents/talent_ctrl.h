@@ -11,8 +11,8 @@ class TalentCtrl : public BaseController, public Singleton<TalentCtrl> {
   TalentCtrl();
 
   static void SendRoleTelentOperate(ROLE_TALENT_OPERATE_TYPE type, int param = 0);
-  // Buys the reset item and uses it as soon as it arrives.
-  void BuyAndReset();
+  // Buys the reset item and uses it as soon as it arrives. The token forgets the purchase.
+  [[nodiscard]] Token BuyAndReset();
 
  private:
   TalentData data_;

@@ -161,7 +161,7 @@ void TalentPage::OnClickRoleTalentAgain() {
   } else {
     UntilClose() += Alert::Ask(
         {.text = Lang("RoleTalent", "TalentSkillBuyTop", item_name, ShopData::GetItemGold(item_id)),
-         .on_ok = [] { TalentCtrl::Instance().BuyAndReset(); }});
+         .on_ok = [this] { UntilRelease() += TalentCtrl::Instance().BuyAndReset(); }});
   }
 }
 

@@ -71,6 +71,9 @@ Attribute TitleData::GetTitleAttribute() const {
   return total;
 }
 
+// The empty places (0) of a worn list are dropped, where the wearing rule would keep them: the
+// role's record pads its list with them, and a padded list would count them as worn titles and so
+// hide the reminder to wear more.
 void TitleData::SetUsedTitleId(std::vector<int> title_ids) {
   std::erase_if(title_ids, [](int title_id) { return title_id <= 0; });
   if (evil_title_ > 0 && (title_ids.empty() || title_ids.front() != evil_title_)) {

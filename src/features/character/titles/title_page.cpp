@@ -11,6 +11,7 @@ namespace corvanth {
 namespace {
 
 constexpr float kDescribedBadgeScale = 1.3F;
+constexpr float kModelScale = 0.8F;
 constexpr float kRadioRowHeight = 28;
 constexpr float kRadioPitch = 30;
 
@@ -38,6 +39,7 @@ void TitlePage::LoadCallBack() {
   CreateTitleRadios();
   role_model_ = Place<RoleDisplay>("ph_title_display");
   role_model_->FollowMainRole();
+  role_model_->SetScale(kModelScale);
   panel_ui_title_ = Place<TitleBadge>("ph_title_discr");
   // The described title stands larger than the cells' badges; its place leaves room for that.
   panel_ui_title_->SetScale(kDescribedBadgeScale);
@@ -89,6 +91,9 @@ void TitlePage::FlushRoleTitleView() {
   std::erase_if(ticked_, [&](int title_id) {
     return title_id == data_.GetEvilTitle() || !FindBy(listed, &TitleRow::title_id, title_id);
   });
+  for (const int title_id : preview_) {
+    if (FindBy(listed, &TitleRow::title_id, title_id)) expiry_title_ = title_id;
+  }
   const TitleRow* first = At(TitleData::GetAllTitleConfig(), 0);
   described_ = !preview_.empty() ? preview_.back() : first ? first->title_id : 0;
   Flush();
@@ -129,7 +134,7 @@ void TitlePage::UpdataDiscripPanel() {
 }
 
 void TitlePage::FlushTitleExpiredtime() {
-  const int64_t expiry = data_.expiry_of(described_);
+  const int64_t expiry = data_.expiry_of(expiry_title_);
   const double left = static_cast<double>(expiry) - TimeCtrl::GetServerTime();
   const bool is_running_out = expiry != 0 && left >= 0;
   Text("lbl_title_expiredtime")
@@ -139,6 +144,8 @@ void TitlePage::FlushTitleExpiredtime() {
 }
 
 void TitlePage::OnClickTitleCell(int title_id) {
+  expiry_title_ = title_id;
+  FlushTitleExpiredtime();
   const int red_name_title = data_.GetEvilTitle();
   if (title_id == red_name_title) return;
   if (Contains(ticked_, title_id)) {

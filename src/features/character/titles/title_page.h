@@ -41,6 +41,8 @@ class TitlePage : public TabPage {
   std::vector<int> ticked_;  // Never the red-name title, which cannot be chosen.
   std::vector<int> preview_;
   int described_ = 0;
+  // The title last clicked, whose time left shows: not replaced by the current welkin title.
+  int expiry_title_ = 0;
   Handle<GridScroll<TitleRow>> pages_;
   Handle<RadioButton> radios_;
   Handle<RoleDisplay> role_model_;

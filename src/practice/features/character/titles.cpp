@@ -1,5 +1,6 @@
 #include "practice/features/character/titles.h"
 
+#include <map>
 #include <set>
 
 #include "base/maths.h"
@@ -18,16 +19,24 @@ struct LevelTitle {
 
 constexpr LevelTitle kLevelTitles[] = {{10, 1000}, {30, 1001}, {100, 1002}, {300, 1003}};
 
+// The veteran won this one in an event; it is theirs for three days from their first visit.
+constexpr int kVeteransEventTitle = 3003;
+constexpr double kEventTitleSeconds = 3 * 24 * 3600;
+
 struct TitleState {
   static constexpr std::string_view kSaveName = "titles";
   std::vector<int> owned;
   std::vector<int> worn;
-  FIELDS(owned, worn)
+  std::map<int, int64_t> expiry;  // Server seconds, by title; titles absent here never run out.
+  // The veteran's event title has yet to start running out.
+  bool is_event_title_pending = false;
+  FIELDS(owned, worn, expiry, is_event_title_pending)
 
   void Init(Role& role) {
     if (!role.is_veteran) return;
-    owned = {1000, 1001, 1002, 1003, 2000, 2002, 3000, 3003, 7002};
+    owned = {1000, 1001, 1002, 1003, 2000, 2002, 3000, kVeteransEventTitle, 7002};
     worn = {1003};
+    is_event_title_pending = true;
   }
 };
 
@@ -48,6 +57,33 @@ Titles::Titles(Server& server) : Feature(server) {
       roles.AddBonus(CapabilityType::kTitle, [this](Player& player) { return Bonus(player); });
   scope_ += roles.info_sent.Connect([](Player& player) { SendInfo(player); });
   scope_ += roles.level_changed.Connect([this](Player& player) { GrantForLevel(player); });
+}
+
+void Titles::OnEnter(Player& player) {
+  TitleState& state = player.State<TitleState>();
+  if (std::exchange(state.is_event_title_pending, false)) {
+    state.expiry[kVeteransEventTitle] = FloorToInt64(server_.Now() + kEventTitleSeconds);
+  }
+  DropExpired(player);
+  ShowWorn(player);
+}
+
+void Titles::DropExpired(Player& player) {
+  TitleState& state = player.State<TitleState>();
+  std::erase_if(state.expiry, [&](const auto& entry) {
+    if (entry.second > server_.Now()) return false;
+    std::erase(state.owned, entry.first);
+    std::erase(state.worn, entry.first);
+    return true;
+  });
+}
+
+std::vector<SavedTitle> Titles::SavedTitles(Player& player) const {
+  std::vector<SavedTitle> saved;
+  for (const auto& [title_id, expired_time] : player.State<TitleState>().expiry) {
+    saved.push_back({.title_id = title_id, .expired_time = expired_time});
+  }
+  return saved;
 }
 
 void Titles::Grant(Player& player, int title_id) {

@@ -149,8 +149,9 @@ void Combat::Kill(Place& place, WorldObject* killer, WorldObject& victim) {
   victim.wander_range = 0;
   Use<Statuses>().Clear(place, victim);
   // Before the fallen player's own news, which may take either of them elsewhere.
-  const bool is_role = victim.player || victim.As<RoleVo>();
-  if (is_role && killer && killer != &victim && killer->player) role_killed.Emit(*killer->player);
+  if (killer && killer->player && killer != &victim && RoleOf(victim)) {
+    role_killed.Emit(*killer->player, victim);
+  }
   if (victim.player) return player_died.Emit(*victim.player, killer);
 
   Later(place, kCorpseSeconds, [obj_id = victim.obj_id](Place& in) { in.Remove(obj_id); });

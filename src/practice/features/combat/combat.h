@@ -56,8 +56,8 @@ class Combat : public Feature {
   Signal<Player&, MonsterKill> monster_killed;
   // With the killer, which is null when nothing struck the blow.
   Signal<Player&, WorldObject*> player_died;
-  // With a player who has struck down a role, another player's or a bot's.
-  Signal<Player&> role_killed;
+  // A player struck down another role, a bot or a player.
+  Signal<Player&, WorldObject&> role_killed;
 
  private:
   struct Strength {

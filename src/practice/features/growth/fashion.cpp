@@ -326,6 +326,7 @@ class Fashion : public Feature {
     for (const TitleUpgradeRow& row : Table<TitleTable>().title_upgrade) {
       info.new_title_upgrade_level_list[row.seq] = {.index = row.seq, .level = levels[row.seq]};
     }
+    info.saved_title_list = Use<Titles>().SavedTitles(player);
     player.Send(info);
   }
 };
