@@ -43,7 +43,10 @@ struct ZodiacSingleRow {
   int64_t gongji = 0;
   int64_t fangyu = 0;
   int64_t maxhp = 0;
-  FIELDS(seq, name, item_id, item_num, gongji, fangyu, maxhp)
+  int64_t fa_gongji = 0;
+  int64_t fa_fangyu = 0;
+  int64_t pojia = 0;
+  FIELDS(seq, name, item_id, item_num, gongji, fangyu, maxhp, fa_gongji, fa_fangyu, pojia)
 };
 
 // A slot of every sign's equipment: the material of a level and what a level adds.
@@ -96,7 +99,16 @@ struct ZodiacPrizeRow {
   int weight = 0;
   ItemDataWrapper reward_item;
   int is_rare = 0;
-  FIELDS(seq, weight, reward_item, is_rare)
+  int is_broadcast = 0;  // Whether the server announces this prize to everyone.
+  FIELDS(seq, weight, reward_item, is_rare, is_broadcast)
+};
+
+// The zodiac scene's passes: how many a number of entries takes. The scene reads it; the pages
+// do not.
+struct ZodiacEnterRow {
+  int times = 0;
+  int number_of_passes = 0;
+  FIELDS(times, number_of_passes)
 };
 
 struct ZodiacTable {
@@ -109,8 +121,9 @@ struct ZodiacTable {
   std::vector<ZodiacThresholdRow> xinghun_extra_info;  // Ascending level.
   std::vector<ZodiacPrizeRow> choujiangcfg;
   std::vector<ZodiacRareRow> zhenxi_item_list;
+  std::vector<ZodiacEnterRow> enter_times;
   FIELDS(other, single_info, equip, xinghun, suit_info, xinghun_extra_info, choujiangcfg,
-         zhenxi_item_list)
+         zhenxi_item_list, enter_times)
 };
 
 }  // namespace corvanth

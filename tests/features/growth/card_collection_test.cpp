@@ -118,9 +118,9 @@ TEST_F(CardCollectionTest, TheActivationDotFollowsTheNextStarsCost) {
   }
 }
 
-// The tier panel names the highest tier reached; the totals add the first tier reached in sheet
-// order, the lowest.
-TEST_F(CardCollectionTest, ThePanelNamesTheHighestTierAndTheTotalsAddTheFirstReached) {
+// The tier panel names the highest tier reached, and the totals add that same tier, not the first
+// one reached in sheet order.
+TEST_F(CardCollectionTest, ThePanelAndTheTotalsBothTakeTheHighestTierReached) {
   Data().SetHeShenLuoShuAllInfo(Suit({}));
   auto [none, first] = Data().GetHeShenLuoShuSuitAttrCfg(0);
   EXPECT_EQ(none, nullptr);
@@ -140,11 +140,8 @@ TEST_F(CardCollectionTest, ThePanelNamesTheHighestTierAndTheTotalsAddTheFirstRea
     cards =
         CommonDataManager::AddAttributeAttr(cards, CommonDataManager::GetAttributteByClass(row));
   }
-  const HeShenSuitAttrRow* first_reached = Data().GetHeShenLuoShuSuitAttrList();
-  ASSERT_NE(first_reached, nullptr);
-  EXPECT_EQ(first_reached->suit_num, 2);
-  EXPECT_NE(first_reached->gongji, tier->gongji);
-  EXPECT_EQ(Data().GetHeShenLuoShuSuitAttr().gong_ji, cards.gong_ji + first_reached->gongji);
+  EXPECT_EQ(Data().GetHeShenLuoShuSuitAttrList(), tier);
+  EXPECT_EQ(Data().GetHeShenLuoShuSuitAttr().gong_ji, cards.gong_ji + tier->gongji);
   // The grand total holds every card of the suit that arrived, at its star, and no suit bonus.
   EXPECT_EQ(Data().GetHeShenLuoShuTotalData().size(), 16u);
   EXPECT_EQ(Data().GetHeShenLuoShuTotalAttr().gong_ji, cards.gong_ji);

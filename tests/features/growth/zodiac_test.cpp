@@ -56,6 +56,7 @@ TEST_F(ZodiacTest, TheEquipmentDotCountsOnlySlotsBelowTheTop) {
   // A change for a slot the full state did not name is left out.
   Data().SetSCChineseZodiacEquipInfo({.zodiac_type = 0, .equip_type = 5, .equip_level = 9});
   EXPECT_EQ(Data().GetLevelByZodiacTypeAndIndex(1, 6), 0);
+  EXPECT_EQ(Data().LastEquipChange().equip_type, 5);
   Data().SetSCChineseZodiacEquipInfo({.zodiac_type = 0, .equip_type = 0, .equip_level = 9});
   EXPECT_EQ(Data().GetLevelByZodiacTypeAndIndex(1, 1), 9);
 }
@@ -94,6 +95,27 @@ TEST_F(ZodiacTest, SuitsAndExtrasFollowTheLowestSign) {
   EXPECT_EQ(Data().GetAllStarSoulAttrAndExtraAttr().gong_ji,
             souls + Data().GetStarSoulExtraAttrByLevel(1)->gongji);
   EXPECT_EQ(Data().GetAllActivationStarSoulAttr(1).gong_ji, 7 * 30);
+}
+
+// A message that leaves a list out keeps the lowest levels of the last one, and a star-soul dot
+// only looks at the signs the server listed.
+TEST_F(ZodiacTest, AMessageWithoutAListKeepsTheLowestLevelsAndLightsNoStarSoul) {
+  EXPECT_EQ(Data().GetShengXiaoStarSoulRemind(), 0);
+  Data().SetSCChineseZodiacInfo(Zodiac(4, 7, 0));
+  SCChineseZodiacAllInfo bare;
+  Data().SetSCChineseZodiacInfo(bare);
+  EXPECT_EQ(Data().GetTotalLevel(), 4);
+  EXPECT_EQ(Data().GetStarSoulAverageLevel(), 7);
+  const ZodiacStarSoulRow* step = Data().GetStarSoulCfgByIndexAndLevel(1, 0);
+  ASSERT_NE(step, nullptr);
+  Deal({{0, {.item_id = step->consume_stuff_id, .num = 99}}});
+  EXPECT_EQ(Data().GetShengXiaoStarSoulRemind(), 0);
+  bare.xinghun_level_list[2] = 0;
+  Data().SetSCChineseZodiacInfo(bare);
+  EXPECT_EQ(Data().GetShengXiaoStarSoulRemind(), 1);
+  bare.xinghun_level_list[2] = ZodiacState::kMaxStarSoul;
+  Data().SetSCChineseZodiacInfo(bare);
+  EXPECT_EQ(Data().GetShengXiaoStarSoulRemind(), 0);
 }
 
 TEST_F(ZodiacTest, TheHighestStarSoulSeenOnlyRises) {

@@ -126,14 +126,11 @@ CardCollectionState::GetHeShenLuoShuSuitAttrCfg(int active) const {
   return {nullptr, tiers.front()};
 }
 
-// The first tier of the selected suit, in sheet order, that the activated cards reach: with the
-// tiers in ascending order, the lowest reached, not the one the tier panel names.
+// The tier that the activated cards reach, the same one the tier panel names as current. Taking
+// the first tier reached in sheet order instead would hold the totals at the lowest tier however
+// many cards are activated, and show a bonus the tier panel says was passed long ago.
 const HeShenSuitAttrRow* CardCollectionState::GetHeShenLuoShuSuitAttrList() const {
-  const int active = GettHeShenLuoShuActiveNum();
-  for (const HeShenSuitAttrRow& row : table_->suite_attr) {
-    if (select_type == row.type && select_seq == row.seq && row.suit_num <= active) return &row;
-  }
-  return nullptr;
+  return GetHeShenLuoShuSuitAttrCfg(GettHeShenLuoShuActiveNum()).first;
 }
 
 // That tier's bonus plus every card at its current star.

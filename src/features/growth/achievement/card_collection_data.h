@@ -40,7 +40,7 @@ class CardCollectionState {
   std::optional<int> select_type;
   std::optional<int> select_seq;
   std::optional<int> select_index;                      // From 1: the card's slot + 1.
-  int attr_index = 1;                                   // 1 the suit's attributes, 2 the totals.
+  std::optional<int> attr_index;                        // 1 the suit's attributes, 2 the totals.
   std::optional<std::tuple<int, int, int>> open_index;  // Suit + 1, book + 1, slot + 1.
 
   std::optional<int> Star(int type, int seq, int index) const;

@@ -40,21 +40,25 @@ ZodiacTier WalkThresholds(const std::vector<ZodiacThresholdRow>& rows, int value
   return tier;
 }
 
+// A message that leaves a list out keeps the lowest levels worked out from the last full list.
 void ZodiacState::SetSCChineseZodiacInfo(const SCChineseZodiacAllInfo& info) {
   info_ = info;
   received_ = true;
-  total_level_ =
-      info_.zodiac_level_list.empty()
-          ? 0
-          : *std::min_element(info_.zodiac_level_list.begin(), info_.zodiac_level_list.end());
-  int lowest = kMaxStarSoul;
-  for (int index = 1; index <= kSigns; ++index) {
-    lowest = std::min(lowest, GetStarSoulLevelByIndex(index));
+  if (!info_.zodiac_level_list.empty()) {
+    total_level_ =
+        *std::min_element(info_.zodiac_level_list.begin(), info_.zodiac_level_list.end());
   }
-  starsoul_average_level_ = info_.xinghun_level_list.empty() ? 0 : lowest;
-  for (int index = 1; index <= kSigns; ++index) {
+  for (const auto& [index, level] : info_.xinghun_level_list) {
+    if (index < 1 || index > kSigns) continue;
     history_highest_level_[index] =
         std::max(history_highest_level_[index], GetStarSoulLevelByIndex(index));
+  }
+  if (!info_.xinghun_level_list.empty()) {
+    int lowest = kMaxStarSoul;
+    for (int index = 1; index <= kSigns; ++index) {
+      lowest = std::min(lowest, GetStarSoulLevelByIndex(index));
+    }
+    starsoul_average_level_ = lowest;
   }
 }
 
@@ -153,6 +157,7 @@ int64_t ZodiacState::GetTotalCap() const {
 
 // A change for a sign or slot the full state did not name is left out.
 void ZodiacState::SetSCChineseZodiacEquipInfo(const SCChineseZodiacEquipInfo& info) {
+  last_equip_change_ = info;
   constexpr int kLast = std::numeric_limits<int>::max();
   const bool named = info.zodiac_type >= 0 && info.zodiac_type < kLast && info.equip_type >= 0 &&
                      info.equip_type < kLast;
@@ -203,6 +208,8 @@ Attribute ZodiacState::GetStarSoulCurLevelAttr(int index, int level) const {
   const ZodiacStarSoulRow* row = GetStarSoulCfgByIndexAndLevel(index, level);
   if (!row) return {};
   const Attribute now = CommonDataManager::GetAttributteByClass(*row);
+  // The row below level 0 is the previous sign's top row (or none for the first sign), so taking
+  // it away would show another sign's whole star soul as a loss: level 0 brings its own row.
   if (level == 0) return now;
   return CommonDataManager::LerpAttributeAttr(
       CommonDataManager::GetAttributteByClass(GetStarSoulCfgByIndexAndLevel(index, level - 1)),
@@ -321,10 +328,10 @@ int ZodiacState::GetShengXiaoEquipRemind() const {
   return 0;
 }
 
+// Only the signs the server listed: a sign it left out has no star soul to raise yet.
 int ZodiacState::GetShengXiaoStarSoulRemind() const {
-  if (!received_) return 0;
-  for (int seq = 0; seq < kSigns; ++seq) {
-    if (GetStarSoulItemCountByseq(seq)) return 1;
+  for (const auto& [index, level] : info_.xinghun_level_list) {
+    if (index >= 1 && index <= kSigns && GetStarSoulItemCountByseq(index - 1)) return 1;
   }
   return 0;
 }

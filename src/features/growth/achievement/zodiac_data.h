@@ -37,6 +37,10 @@ class ZodiacState {
 
   void SetSCChineseZodiacInfo(const SCChineseZodiacAllInfo& info);
   void SetSCChineseZodiacEquipInfo(const SCChineseZodiacEquipInfo& info);
+  // The last equipment change as the server sent it: sign seq, slot - 1 and the new level.
+  const SCChineseZodiacEquipInfo& LastEquipChange() const { return last_equip_change_; }
+  // The sign (seq) chosen on the equipment page; it stays chosen when the window opens again.
+  int shengxiao_seq = 0;
   // The lottery's last result and its history, as the server last sent them.
   Mirror<SCChineseZodiacChouJiangResultInfo> result;
   Mirror<SCChineseZodiacChouJiangRecordInfo> records;
@@ -105,6 +109,7 @@ class ZodiacState {
  private:
   Table<ZodiacTable> table_;
   SCChineseZodiacAllInfo info_;
+  SCChineseZodiacEquipInfo last_equip_change_;
   bool received_ = false;
   int total_level_ = 0;
   int starsoul_average_level_ = 0;

@@ -89,29 +89,30 @@ void ZodiacEquipPage::LoadCallBack() {
   signs_ = Place<ListView<int>>("ph_sign_list", [this](RenderNode& row, const int& seq) {
     row.Text("lbl_name").Set(SignName(data_, seq));
     row.Show("img_remind", data_.GetEquipItemCountBySeq(seq));
-    row.Show("img_selected", seq == seq_);
+    row.Show("img_selected", seq == data_.shengxiao_seq);
   });
   signs_->SetSelectCallBack([this](const int& seq, int) {
-    seq_ = seq;
+    data_.shengxiao_seq = seq;
     Flush();
   });
   slots_ = Place<ListView<int>>("ph_slot_list", [this](RenderNode& row, const int& slot) {
     const ZodiacEquipRow* equip = data_.EquipRow(slot);
-    const int level = data_.GetLevelByZodiacTypeAndIndex(seq_ + 1, slot);
-    const bool top = data_.GetIsMaxLevelByZodiacAndIndex(seq_ + 1, slot);
+    const int level = data_.GetLevelByZodiacTypeAndIndex(data_.shengxiao_seq + 1, slot);
+    const bool top = data_.GetIsMaxLevelByZodiacAndIndex(data_.shengxiao_seq + 1, slot);
     row.Text("lbl_name").Set(equip ? equip->name : "");
     row.Text("lbl_level").Set(Lang(kModule, "Level", level));
     row.Text("lbl_cost")
         .Set(top     ? Lang(kModule, "MaxLevel")
              : equip ? Cost(equip->consume_stuff_id, equip->consume_stuff_num)
                      : "");
-    row.Show("img_remind", data_.CanPromoteSlot(seq_ + 1, slot));
+    row.Show("img_remind", data_.CanPromoteSlot(data_.shengxiao_seq + 1, slot));
     row.Text("lbl_power")
         .Set(top ? ""
                  : Lang(kModule, "NextPower",
-                        data_.GetNextLevelAddCapacityByZodiacAndIndex(seq_ + 1, slot)));
+                        data_.GetNextLevelAddCapacityByZodiacAndIndex(data_.shengxiao_seq + 1,
+                                                                      slot)));
     row.Button("btn_promote").SetEnabled(!top);
-    const int seq = seq_;
+    const int seq = data_.shengxiao_seq;
     row.OnClick("btn_promote",
                 [seq, slot] { AchievementCtrl::SendShengXiaoEquipmentReq(seq, slot); });
   });
@@ -119,8 +120,8 @@ void ZodiacEquipPage::LoadCallBack() {
 
 void ZodiacEquipPage::OnFlush(const FlushRequests&) {
   if (signs_) signs_->SetDataList(Seqs());
-  if (slots_) slots_->SetDataList(data_.Slots(seq_ + 1));
-  Text("lbl_sign").Set(SignName(data_, seq_));
+  if (slots_) slots_->SetDataList(data_.Slots(data_.shengxiao_seq + 1));
+  Text("lbl_sign").Set(SignName(data_, data_.shengxiao_seq));
   Text("lbl_total_power").Set(Lang(kModule, "EquipPower", data_.GetTotalCap()));
 }
 

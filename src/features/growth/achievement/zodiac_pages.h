@@ -44,7 +44,6 @@ class ZodiacEquipPage : public TabPage {
   ZodiacState& data_;
   Handle<ListView<int>> signs_;
   Handle<ListView<int>> slots_;
-  int seq_ = 0;
 };
 
 // The twelve star souls, each with its level, what the next step adds and costs.
