@@ -815,6 +815,17 @@ TEST_F(HudTest, TheShieldingButtonCyclesFromAllShownToOthersHiddenToFriendsHidde
   }
 }
 
+TEST_F(HudTest, AShopShortcutWithoutVipAsksToWalkThereAndItsOtherButtonLeadsToRecharge) {
+  Enter();
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::vip_level, 0);
+  MainuiCtrl::Instance().OpenStorage();
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert"); }, 2));
+  EXPECT_TRUE(Shows("VIPs can open their storage anywhere. Travel to the storage keeper instead?"));
+  EXPECT_EQ(TextOf("Alert/btn_cancel"), "Become VIP");
+  Tap("Alert/btn_cancel");
+  EXPECT_TRUE(WaitFor([] { return IsShown("RechargeView"); }, 2));
+}
+
 TEST_F(HudTest, TheBoundGoldLeftCountsDownToNothingAndIgnoresCountsPastTheAllowance) {
   plugged_ += Hud::OverrideIcon(
       {.name = MainuiIconName::CaiShen, .area = HudIconArea::kActivity, .on_click = [] {}});
