@@ -50,6 +50,16 @@ TEST(SkillIdTest, ADescriptionIsFilledFromItsRow) {
   EXPECT_EQ(SkillData::RepleCfgContent("[fix_hurt]", nullptr), "");
 }
 
+TEST(SkillIdTest, ASkillWithoutACoolDownOfItsOwnWaitsTheGlobalOne) {
+  const SkillLevelRow unset{};
+  const SkillLevelRow none{.cd_s = 0};
+  const SkillLevelRow four{.cd_s = 4};
+  EXPECT_EQ(SkillData::CoolDownOf(nullptr), COMMON_CONSTS::SKILL_GLOBAL_CD);
+  EXPECT_EQ(SkillData::CoolDownOf(&unset), COMMON_CONSTS::SKILL_GLOBAL_CD);
+  EXPECT_EQ(SkillData::CoolDownOf(&none), 0) << "a cool-down of 0 is one of its own";
+  EXPECT_EQ(SkillData::CoolDownOf(&four), 4);
+}
+
 TEST_F(SkillTest, EverySkillThatMayBeCastAtAFoeHasAReach) {
   // Without one the hero walks onto his foe to cast it, though a buff lands on himself.
   const Table<RoleSkillTable> table;

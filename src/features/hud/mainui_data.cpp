@@ -1,6 +1,7 @@
 #include "features/hud/mainui_data.h"
 
 #include "base/maths.h"
+#include "base/random.h"
 #include "features/hud/hud.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
@@ -8,7 +9,9 @@
 #include "framework/tables/config_manager.h"
 #include "framework/tables/fb_scene_config_table.h"
 #include "framework/tables/scene_config.h"
+#include "framework/tables/task_chain_tables.h"
 #include "player/role/role_data.h"
+#include "player/task/task_data.h"
 #include "protocol/base_vo.h"
 #include "protocol/game_enum.h"
 #include "world/actors/scene_obj.h"
@@ -74,6 +77,20 @@ std::optional<std::string> MainuiData::AttackModeRefusal(int mode) {
   }
   if (RoleData::Vo().husong_taskid > 0) return Lang("YunBiao", "YunBiaoState2");
   return Hud::Instance().attack_mode_vetoes.First(mode);
+}
+
+int MainuiData::GetRandomMonstID(int lowest_level, int highest_level) {
+  int& chosen = TaskData::Instance().shang_rand_monst_id;
+  if (chosen != 0) return chosen;
+  const auto table = ConfigManager::GetAutoConfig<TaskListTable>();
+  std::vector<int> fitting;
+  for (const MonstLevelRow& row : table->monst_level) {
+    if (row.min_level >= lowest_level && row.max_level <= highest_level) {
+      fitting.push_back(row.monst_id);
+    }
+  }
+  if (!fitting.empty()) chosen = SharedRandom::Instance().Pick(fitting);
+  return chosen;
 }
 
 std::optional<std::string> MainuiData::GetVipLevelRes(int vip_level) {

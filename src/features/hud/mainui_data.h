@@ -52,6 +52,9 @@ class MainuiData : public Singleton<MainuiData> {
   static std::optional<std::string> AttackModeRefusal(int mode);
   // The highest VIP levels have badges of their own.
   static std::optional<std::string> GetVipLevelRes(int vip_level);
+  // The bounty's monster, chosen once among those whose band of levels lies within the two, and
+  // kept in the task model until it clears it. 0 while no band fits.
+  static int GetRandomMonstID(int lowest_level, int highest_level);
 
   // ---- The current scene ----
   static SceneType CurSceneType();

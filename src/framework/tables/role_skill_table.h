@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ struct SkillLevelRow {
   int skill_id = 0;
   std::string skill_name;
   int skill_level = 0;
-  double cd_s = 0;
+  std::optional<double> cd_s;  // Seconds. Without one, the skill waits the global cool-down.
   int cost_mp = 0;
   int distance = 0;  // In tiles, as is the range.
   // What reaching this level takes.

@@ -64,6 +64,14 @@ struct TaskStarRow {
   FIELDS(star_level, reward_rate)
 };
 
+// The monsters that a bounty may send the role after, by band of levels.
+struct MonstLevelRow {
+  int min_level = 0;
+  int max_level = 0;
+  int monst_id = 0;
+  FIELDS(min_level, max_level, monst_id)
+};
+
 // The two daily task chains: the hundred rings and the twenty daily tasks.
 struct TaskListTable {
   static constexpr TableName kTable{"tasklist_auto"};
@@ -73,8 +81,9 @@ struct TaskListTable {
   std::vector<DailyTaskRewardRow> daily_task_reward;
   std::vector<TaskStarRow> task_star;
   std::vector<PaohuanRewardFixRow> paohuan_reward_fix;
+  std::vector<MonstLevelRow> monst_level;
   FIELDS(other, paohuan_task_reward, pahuan_reward_show, daily_task_reward, task_star,
-         paohuan_reward_fix)
+         paohuan_reward_fix, monst_level)
 };
 
 }  // namespace corvanth

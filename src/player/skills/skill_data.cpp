@@ -37,6 +37,10 @@ const SkillInfo* SkillData::GetSkillInfoById(int skill_id) const {
   return nullptr;
 }
 
+double SkillData::CoolDownOf(const SkillLevelRow* row) {
+  return row && row->cd_s ? *row->cd_s : COMMON_CONSTS::SKILL_GLOBAL_CD;
+}
+
 int SkillData::LevelOf(int skill_id) const {
   const SkillInfo* skill = GetSkillInfoById(skill_id);
   return skill ? skill->level : 0;
@@ -47,7 +51,7 @@ void SkillData::ChangeSkillInfo(const LearnedSkill& skill) {
   static_cast<LearnedSkill&>(info) = skill;
 
   const SkillLevelRow* row = GetSkillConfigByIdLevel(skill.skill_id, skill.level);
-  const double length = row ? row->cd_s : COMMON_CONSTS::SKILL_GLOBAL_CD;
+  const double length = CoolDownOf(row);
   const double left = CooldownLeft(skill.last_perform, length);
   if (left > 0 && CooldownLeft(skill.last_perform, 0) <= kClockTolerance) {
     info.cd_end_time = Status::NowTime() + left;
@@ -149,7 +153,7 @@ void SkillData::AddManyTowerSkillInfo(int base_id, int64_t last_perform_time) {
   const int skill_id = TransferSkillId(base_id, SceneType::ManyTowerFB);
   const SkillLevelRow* row = GetSkillConfigByIdLevel(skill_id, 1);
   if (!row) return;
-  const double left = std::max(0.0, CooldownLeft(last_perform_time, row->cd_s));
+  const double left = std::max(0.0, CooldownLeft(last_perform_time, CoolDownOf(row)));
   SkillInfo skill{{.index = skill_id, .skill_id = skill_id, .level = 1}};
   skill.cd_end_time = Status::NowTime() + left;
   skill.last_perform_time = last_perform_time;

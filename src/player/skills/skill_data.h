@@ -136,6 +136,8 @@ class SkillData : public Singleton<SkillData> {
   // ---- The table (skill_learning.cpp, as is all that follows) ----
   const SkillLevelRow* GetSkillConfigByIdLevel(int skill_id, int level) const;
   const SkillLevelRow* GetSkillConfigByIndex(int index) const;
+  // The row's own cool-down, or the global one for no row or a row without one.
+  static double CoolDownOf(const SkillLevelRow* row);
   const SkillLevelRow* GetNextLevelSkillVo(int skill_id) const;
   const SkillClientRow* GetSkillClientConfig(int skill_id, int duan = 1) const;
   const PassiveSkillRow* GetPassiveSkillByIndex(int index) const;

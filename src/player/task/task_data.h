@@ -61,6 +61,9 @@ class TaskData : public Singleton<TaskData> {
   // TASK_STATUS_ACCEPT_PROCESS while a task wants more of them killed.
   int GetMonsterTaskStatus(int monster_id) const;
 
+  // The monster that the bounty sends the role after; 0 until one is chosen.
+  int shang_rand_monst_id = 0;
+
   // Repeatable tasks are counted by their features, which register here by TASK_TYPE.
   Registry<int, std::function<int()>> remain_times{"remain_times"};
   int GetTaskRemainTimes(int task_type) const;

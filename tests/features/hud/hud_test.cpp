@@ -1,5 +1,7 @@
 #include "features/hud/hud.h"
 
+#include <set>
+
 #include "app/script/driver.h"
 #include "base/maths.h"
 #include "engine/nodes/label.h"
@@ -9,14 +11,18 @@
 #include "features/guidance/tasks/npc_dialog.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/icons/mainui_iconbar.h"
+#include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_data.h"
 #include "features/hud/mainui_icon.h"
 #include "framework/global_config.h"
 #include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
+#include "framework/tables/config_manager.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
+#include "player/settings/setting_data.h"
+#include "player/task/task_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/base_vo.h"
 #include "protocol/game_enum.h"
@@ -770,6 +776,92 @@ TEST_F(HudTest, TheAttackModeFollowsTheServerAndRespectsVetoes) {
   EXPECT_TRUE(WaitFor([] { return Shows("Not in the bath."); }, 2));
   hud::SendSetAttackMode(GameEnum::ATTACK_MODE_PEACE, 0, true);
   EXPECT_EQ(Sent().Count<CSSetAttackMode>(), 1);
+}
+
+TEST_F(HudTest, TheClientRefusesPeaceInTheVipLairAndAnyModeOnAnEscortUnlessForced) {
+  Enter(SceneOfType(SceneType::VIP_BOSS));
+  Sent().Clear();
+  hud::SendSetAttackMode(GameEnum::ATTACK_MODE_PEACE);
+  EXPECT_TRUE(WaitFor([] { return Shows("There is no peace in the VIP boss lair."); }, 2));
+  hud::SendSetAttackMode(GameEnum::ATTACK_MODE_GUILD);
+  EXPECT_EQ(Sent().Count<CSSetAttackMode>(), 1) << "only peace is refused there";
+
+  Enter();
+  Sent().Clear();  // Leaving the lair gives the role its mode back.
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::husong_taskid, 1);
+  hud::SendSetAttackMode(GameEnum::ATTACK_MODE_ALL);
+  EXPECT_TRUE(WaitFor([] { return Shows("You cannot do that while escorting."); }, 2));
+  EXPECT_EQ(Sent().Count<CSSetAttackMode>(), 0);
+  hud::SendSetAttackMode(GameEnum::ATTACK_MODE_ALL, 1, true);
+  ASSERT_EQ(Sent().Count<CSSetAttackMode>(), 1);
+  EXPECT_EQ(Sent().Last<CSSetAttackMode>()->is_fanji, 1);
+}
+
+TEST_F(HudTest, TheShieldingButtonCyclesFromAllShownToOthersHiddenToFriendsHidden) {
+  Enter();
+  const SettingData& settings = SettingData::Instance();
+  const struct {
+    bool others, same_camp;
+    std::string_view tip;
+  } steps[] = {{true, false, "Other players are hidden."},
+               {false, true, "Friendly players are hidden."},
+               {false, false, "All players are shown."},
+               {true, false, "Other players are hidden."}};
+  for (const auto& step : steps) {
+    MainuiCtrl::SetShielding();
+    EXPECT_EQ(settings.IsOn(SETTING_TYPE::SHIELD_OTHERS), step.others) << step.tip;
+    EXPECT_EQ(settings.IsOn(SETTING_TYPE::SHIELD_SAME_CAMP), step.same_camp) << step.tip;
+    EXPECT_TRUE(WaitFor([&] { return Shows(step.tip); }, 2)) << step.tip;
+  }
+}
+
+TEST_F(HudTest, AShopShortcutWithoutVipAsksToWalkThereAndItsOtherButtonLeadsToRecharge) {
+  Enter();
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::vip_level, 0);
+  MainuiCtrl::Instance().OpenStorage();
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert"); }, 2));
+  EXPECT_TRUE(Shows("VIPs can open their storage anywhere. Travel to the storage keeper instead?"));
+  EXPECT_EQ(TextOf("Alert/btn_cancel"), "Become VIP");
+  Tap("Alert/btn_cancel");
+  EXPECT_TRUE(WaitFor([] { return IsShown("RechargeView"); }, 2));
+}
+
+TEST_F(HudTest, TheBoundGoldLeftCountsDownToNothingAndIgnoresCountsPastTheAllowance) {
+  plugged_ += Hud::OverrideIcon(
+      {.name = MainuiIconName::CaiShen, .area = HudIconArea::kActivity, .on_click = [] {}});
+  Enter();
+  for (const auto& [dropped, shown] :
+       {std::pair{0, "666"}, {665, "1"}, {666, "0"}, {700, "0"}, {-5, "666"}}) {
+    Push(SCKillMonsterDropGoldBindInfo{.drop_gold_bind = dropped});
+    EXPECT_EQ(TextOf("btn_caishen/lbl_bottom"), shown) << dropped << " dropped";
+  }
+}
+
+TEST_F(HudTest, TheTopVipLevelsHaveBadgesOfTheirOwn) {
+  for (const auto& [level, badge] : {std::pair{18, ""},
+                                     {19, "res/xui/mainui/role_head_mainui_vip_1.png"},
+                                     {24, "res/xui/mainui/role_head_mainui_vip_6.png"},
+                                     {25, ""}}) {
+    EXPECT_EQ(MainuiData::GetVipLevelRes(level).value_or(""), badge) << "VIP " << level;
+  }
+}
+
+TEST_F(HudTest, TheBountysMonsterIsChosenOnceFromTheBandsWithinTheLevels) {
+  WriteContent("scripts/config/auto_new/tasklist_auto.json", R"({"monst_level": [
+      {"min_level": 10, "max_level": 20, "monst_id": 1006},
+      {"min_level": 10, "max_level": 20, "monst_id": 1007},
+      {"min_level": 15, "max_level": 30, "monst_id": 1010}]})");
+  ConfigManager::Instance().ReloadAutoLogicConfig("tasklist_auto");
+  int& chosen = TaskData::Instance().shang_rand_monst_id;
+  EXPECT_EQ(MainuiData::GetRandomMonstID(11, 25), 0) << "no band lies within 11 to 25";
+  EXPECT_EQ(chosen, 0) << "and the next call tries again";
+  std::set<int> seen;
+  for (int pick = 0; pick < 20; ++pick) {
+    chosen = 0;
+    seen.insert(MainuiData::GetRandomMonstID(10, 20));
+  }
+  EXPECT_EQ(seen, (std::set{1006, 1007})) << "the band that reaches 30 lies outside";
+  EXPECT_EQ(MainuiData::GetRandomMonstID(15, 30), chosen) << "kept until the task model clears it";
 }
 
 TEST_F(HudTest, AnIconsBubbleKeepsTheSizeOfItsFirstWordsAndItsDotIsTheCommonReminder) {

@@ -57,7 +57,7 @@ void SkillUiCtrl::OnMainRoleUseSkill(int skill_id) {
   if (!skill) return;
   const int index = skill->index;
   const SkillLevelRow* row = data.GetSkillConfigByIndex(index);
-  const double seconds = row ? row->cd_s : COMMON_CONSTS::SKILL_GLOBAL_CD;
+  const double seconds = SkillData::CoolDownOf(row);
   data.SetSkillCD(index, seconds);
   cooldown_started.Emit(index, seconds);
 }

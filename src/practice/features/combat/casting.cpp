@@ -72,7 +72,7 @@ class Casting : public Feature {
     if (target && !combat_.MayStrike(place, self, *target)) target = nullptr;
     if (target && Distance(self.position, target->position) > skill->distance + kSlackTiles) return;
 
-    ready_at = server_.Now() + skill->cd_s;
+    ready_at = server_.Now() + skill->cd_s.value_or(0);
     Use<Skills>().NotePerformed(player, request.skill_index);
     Cast(place, self, *skill, target, {request.pos_x, request.pos_y});
   }
