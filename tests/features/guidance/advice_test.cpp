@@ -6,6 +6,7 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/guidance/preview/feature_preview.h"
+#include "features/guidance/reminders/remind_ctrl.h"
 #include "features/guidance/want/want_data.h"
 #include "features/guidance/want/want_helper.h"
 #include "features/hud/hud_api.h"
@@ -221,6 +222,32 @@ TEST_F(AdviceTest, TheReminderListKeepsABlankButtonForAReminderWithoutItsRow) {
   Tap("RemindView/row_2/btn_entry");
   Play("until MapView");
   EXPECT_FALSE(IsShown("RemindView"));
+}
+
+// The list grows by 58 a button up to 330, then scrolls; the first of the group sits at the bottom.
+TEST_F(AdviceTest, TheReminderListStopsGrowingAtItsTallestAndClosesOnAnyTap) {
+  const std::pair<int, float> cases[] = {{5, 290}, {7, 330}};
+  for (const auto& [count, height] : cases) {
+    scope_.Clear();
+    for (int i = 1; i <= count; ++i) {
+      AddReminder(Format("chore_%d", i),
+                  {.open_view_name = GuideModuleName::Map, .btn_name = "Skill"});
+    }
+    Tap("btn_remind");
+    Play("until RemindView Train a skill");
+    // The plate behind the buttons leaves 10 above and below them.
+    const Sprite* plate =
+        looks::FindSprite(*FindNode("RemindView"), ResPath::GetCommon("img9_big_bg"));
+    ASSERT_TRUE(plate) << count;
+    EXPECT_FLOAT_EQ(plate->ContentSize().height, height + 2 * 10) << count;
+    EXPECT_TRUE(IsShown("RemindView/row_1")) << "the list starts from its top";
+    // The list covers its own button: opening it again closes it, and so does a tap beside it.
+    RemindCtrl::Instance().Open();
+    Step(1);
+    EXPECT_FALSE(IsShown("RemindView"));
+    RemindCtrl::Instance().Open();
+    Play("until RemindView\ntap 20 20\ngone RemindView");
+  }
 }
 
 TEST_F(AdviceTest, AReminderLeadsToItsWindowAndMayThenFallSilent) {

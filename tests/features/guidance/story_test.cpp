@@ -1,9 +1,14 @@
 #include "features/guidance/story/story.h"
 
+#include "base/content.h"
 #include "base/event_bus.h"
+#include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "engine/stage/game_scene.h"
 #include "features/guidance/story/story_script.h"
+#include "framework/global_config.h"
 #include "framework/login_event_type.h"
+#include "framework/resources/res_path.h"
 #include "protocol/game_enum.h"
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
@@ -166,6 +171,53 @@ TEST_F(StoryTest, TheDialogNamesItsSpeakerAndGoesWithTheStory) {
 
   Start(StoryOf({Say("The first story cannot be skipped")}, 1));
   EXPECT_FALSE(IsShown("btn_skip"));
+}
+
+// Two speakers beside the shipped ones: a head that is a full-length painting, and a woman whom
+// the audit build shows with another picture.
+class StoryPortraitTest : public StoryTest {
+ protected:
+  static constexpr int kPainted = 90001;
+  static constexpr int kVeiled = 90002;
+
+  void SetUp() override {
+    constexpr std::string_view kTable = "scripts/config/auto_new/npc_auto.json";
+    constexpr std::string_view kList = R"("npc_list": {)";
+    std::string npcs = *ContentRoot().Read(kTable);
+    npcs.insert(npcs.find(kList) + kList.size(),
+                R"("90001": {"id": 90001, "show_name": "Painted Sage", "headid": 3},
+                   "90002": {"id": 90002, "show_name": "Veiled Lady", "headid": 50, "sex": 0},)");
+    WriteContent(kTable, npcs);
+    StoryTest::SetUp();
+  }
+};
+
+TEST_F(StoryPortraitTest, EachSpeakerHasItsPortraitScaleAndDrop) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, 12);
+  struct Case {
+    int speaker;
+    bool is_audit;
+    std::string picture;
+    float scale;
+    float drop;
+  };
+  const Case cases[] = {
+      {0, false, ResPath::GetPainting(2), 1, 220},  // The main role's base profession.
+      {kPainted, false, ResPath::GetPainting(3), 1.1F, 220},
+      {kVeiled, false, ResPath::GetNpcPic(50), 1.2F, 0},
+      {kVeiled, true, ResPath::GetNpcPic(130), 1.2F, 0},
+  };
+  for (const Case& c : cases) {
+    GLOBAL_CONFIG().settings.is_audit_version = c.is_audit;
+    Start({Act(c.speaker ? Format("5##Npc##%d", c.speaker) : "1##MainRole", "Dialog##Hello")});
+    const auto* portrait = dynamic_cast<const Sprite*>(FindNode("StoryDialogView/img_npc"));
+    ASSERT_TRUE(portrait) << c.speaker;
+    EXPECT_EQ(portrait->PicturePath(), c.picture) << c.speaker;
+    EXPECT_FLOAT_EQ(portrait->Scale().x, c.scale) << c.speaker;
+    EXPECT_FLOAT_EQ(portrait->Position().y, -c.drop) << c.speaker;
+    Story::Instance().EndStory();
+  }
+  GLOBAL_CONFIG().settings.is_audit_version = false;
 }
 
 TEST_F(StoryTest, NothingThatAStoryMakesOrChangesOutlivesIt) {

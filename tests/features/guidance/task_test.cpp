@@ -1,8 +1,11 @@
+#include "engine/nodes/sprite.h"
 #include "features/guidance/tasks/npc_dialog.h"
 #include "features/guidance/tasks/task_follow.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "features/guidance/tasks/task_windows.h"
 #include "framework/constants/guide_module_name.h"
+#include "framework/global_config.h"
+#include "framework/resources/res_path.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "player/task/task_ctrl.h"
@@ -336,7 +339,11 @@ TEST_F(TaskTest, TheLevelupPromptClaimsItsRewardOrSendsThePlayerOn) {
   };
 
   open("1");
-  Play("until open_level_txt Reward for Lv. 30\nuntil ContinueLevelup/img_gold\ntap btn_levelup");
+  Play("until open_level_txt Reward for Lv. 30\nuntil ContinueLevelup/img_gold");
+  const auto* gift = dynamic_cast<const Sprite*>(FindNode("ContinueLevelup/img_gift"));
+  ASSERT_TRUE(gift);
+  EXPECT_EQ(gift->PicturePath(), ResPath::GetGuide("guide_libao"));
+  Tap("btn_levelup");
   open("3");
   Play("until open_level_txt Opens at Lv. 40\nuntil ContinueLevelup/img_gold");
   EXPECT_FALSE(IsShown("ContinueLevelup/img_gift")) << "the gold icon alone keeps its state";
@@ -347,6 +354,12 @@ TEST_F(TaskTest, TheLevelupPromptClaimsItsRewardOrSendsThePlayerOn) {
   open("2");
   Tap("btn_levelup");
   EXPECT_THAT(steps_, ElementsAre(30, -1, -1, kBoarTask));
+
+  GLOBAL_CONFIG().settings.is_audit_version = true;
+  open("1");
+  Step(2);
+  EXPECT_FALSE(IsShown("ContinueLevelup")) << "the audit build has no prompt";
+  GLOBAL_CONFIG().settings.is_audit_version = false;
 }
 
 }  // namespace

@@ -306,6 +306,15 @@ TEST_F(ShowcaseTest, TheOfferIsOnlyForThoseKnownToHavePaidLittle) {
   }
   Wait(4);
   EXPECT_FALSE(IsShown("NoticeThreeView"));
+  // The audit and the free builds offer no top-up, however little the role has paid.
+  for (bool ClientSettings::*build :
+       {&ClientSettings::is_audit_version, &ClientSettings::is_free_version}) {
+    GLOBAL_CONFIG().settings.*build = true;
+    Unlock("offer");
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("NoticeThreeView"));
+    GLOBAL_CONFIG().settings.*build = false;
+  }
 
   bool opened = false;
   scope_ += FunOpen::Instance().OverrideRoute(GuideModuleName::FirstCharge, [&] { opened = true; });

@@ -59,18 +59,23 @@ void RemindCtrl::Follow(const std::string& id) {
   const OpenParam* param = FindBy(kOpenParams, &OpenParam::remind_id, id);
   FunOpen::Instance().OpenViewByName(gate.open_view_name, TabIndex::ByName(gate.tab_name),
                                      {.open_param = std::string(param ? param->text : "")});
-  if (!gate.is_show_once) return;
-  scope_ += GlobalTimerQuest::AddDelayTimer([this, id, gate] { Silence(id, gate.is_only); }, 0);
+  if (gate.is_show_once) Silence(id, gate.is_only);
 }
 
-// Puts the count at 0: until its feature next checks it, or for the rest of the run.
+// Puts the count at 0: until its feature next checks it, or for the rest of the run. The check is
+// silenced at once, so that a re-check by the window just opened already counts 0; the count
+// itself falls on the next frame.
 void RemindCtrl::Silence(const std::string& id, bool for_good) {
   Remind::RemindVo* vo = remind_.GetRemindVo(id);
   if (!vo) return;
   std::function<int()> check = std::exchange(vo->check_fun, [] { return 0; });
-  remind_.DoRemind(id);
-  vo = remind_.GetRemindVo(id);
-  if (vo && !for_good) vo->check_fun = std::move(check);
+  scope_ += GlobalTimerQuest::AddDelayTimer(
+      [this, id, for_good, check = std::move(check)]() mutable {
+        remind_.DoRemind(id);
+        Remind::RemindVo* silenced = remind_.GetRemindVo(id);
+        if (silenced && !for_good) silenced->check_fun = std::move(check);
+      },
+      0);
 }
 
 REGISTER_CONTROLLER(RemindCtrl);

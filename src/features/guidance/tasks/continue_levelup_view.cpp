@@ -40,9 +40,9 @@ void ContinueLevelup::LoadCallBack(int, int) {
 void ContinueLevelup::OnFlush(const FlushRequests&, int) {
   const bool is_reward = param_t_.is_reward;
   Text("open_level_txt")
-      .Set(Lang("Task", is_reward ? "RewardLevel" : "OpenLevel",
+      .Set(Lang("Guide", is_reward ? "RewardLevel" : "OpenLevel",
                 RoleData::GetLevelString(ActLevel())));
-  Button("btn_levelup").SetCaption(Lang("Task", is_reward ? "GetReward" : "GoOnUpGrade"));
+  Button("btn_levelup").SetCaption(Lang("Guide", is_reward ? "GetReward" : "GoOnUpGrade"));
   effect_->SetVisible(is_reward);
   Text("lbl_icon_name").Set(param_t_.notice);
   Image("img_icon").SetPicture(ResPath::GetMainui(param_t_.icon));
