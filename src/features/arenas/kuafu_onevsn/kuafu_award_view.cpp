@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "features/arenas/kuafu_onevsn/kuafu_onevsn_ctrl.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/items/item_catalogue.h"
@@ -140,6 +141,8 @@ void KuafuAwardView::LoadCallBack(int index, int loaded_times) {
   title.SetTitles({&first_title, 1});
   title_ = title;
 }
+
+void KuafuAwardView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void KuafuAwardView::ShowChampion(const std::vector<ItemDataWrapper>& rewards) {
   const std::vector<ItemDataWrapper> shown = ShownRewards(rewards);
