@@ -345,7 +345,7 @@ TEST_F(KuafuOneVsNTest, RankBracketsEndWhereTheNextBeginsAndTheLastIsForTakingPa
 
 TEST_F(KuafuOneVsNTest, TheAwardWindowOpensGiftsIntoTheirItemsAndCrownsTheChampion) {
   OpenAt(KFONEVSN_TAB_TYPE::ENROLL);
-  // The lobby's own opening sound is past; the award window plays its own.
+  // The lobby's own opening sound is past; the award window plays its own, once.
   AudioManager::Instance().ClearAllEffect();
   std::vector<std::string> heard;
   const Token listening = SoundDevice::Instance().on_effect.Connect(

@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "features/arenas/kuafu_onevsn/kuafu_onevsn_ctrl.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/items/item_catalogue.h"
@@ -141,8 +140,6 @@ void KuafuAwardView::LoadCallBack(int index, int loaded_times) {
   title.SetTitles({&first_title, 1});
   title_ = title;
 }
-
-void KuafuAwardView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void KuafuAwardView::ShowChampion(const std::vector<ItemDataWrapper>& rewards) {
   const std::vector<ItemDataWrapper> shown = ShownRewards(rewards);

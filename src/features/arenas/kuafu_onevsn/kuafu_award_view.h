@@ -83,7 +83,6 @@ class KuafuAwardView : public TabbedView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void ReleaseCallBack() override;
   void ShowChampion(const std::vector<ItemDataWrapper>& rewards);
