@@ -1,12 +1,15 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/count_down_manager.h"
+#include "engine/sound/sound_device.h"
 #include "features/arenas/kuafu_onevsn/kuafu_award_view.h"
 #include "features/arenas/kuafu_onevsn/kuafu_onevsn_ctrl.h"
 #include "features/arenas/kuafu_onevsn/kuafu_onevsn_pages.h"
 #include "features/arenas/kuafu_onevsn/kuafu_onevsn_view.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
@@ -342,9 +345,15 @@ TEST_F(KuafuOneVsNTest, RankBracketsEndWhereTheNextBeginsAndTheLastIsForTakingPa
 
 TEST_F(KuafuOneVsNTest, TheAwardWindowOpensGiftsIntoTheirItemsAndCrownsTheChampion) {
   OpenAt(KFONEVSN_TAB_TYPE::ENROLL);
+  // The lobby's own opening sound is past; the award window plays its own, once.
+  AudioManager::Instance().ClearAllEffect();
+  std::vector<std::string> heard;
+  const Token listening = SoundDevice::Instance().on_effect.Connect(
+      [&heard](const std::string& path) { heard.push_back(path); });
   Tap("KuafuOneVsNView/layout_award_panel");
   Step(2);
   ASSERT_TRUE(Ctrl().AwardView().IsOpen());
+  EXPECT_EQ(std::ranges::count(heard, "res/audio/other/open_close_ui.mp3"), 1);
   EXPECT_EQ(Ctrl().AwardView().GetShowIndex(), KFONEVSN_AWARD_TAB_TYPE::RANK);
   EXPECT_EQ(TextOf("KuafuAwardView/label_rank_order"), Lang("KuafuOneVsN", "FirstReward"));
   // The champion's chest holds the title item first.

@@ -1,12 +1,15 @@
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/nodes/label.h"
 #include "features/arenas/kuafu_shuijing/activity_rank_panel_view.h"
 #include "features/arenas/kuafu_shuijing/kf_shui_jing_scene_logic.h"
 #include "features/arenas/kuafu_shuijing/kuafu_shuijing_ctrl.h"
 #include "features/arenas/kuafu_shuijing/kuafu_shuijing_data.h"
 #include "features/arenas/kuafu_shuijing/kuafu_shuijing_views.h"
 #include "features/arenas/kuafu_shuijing/shui_jing_follow.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/activity/activity_seams.h"
 #include "protocol/activity_type.h"
@@ -238,6 +241,19 @@ TEST_F(KuafuShuiJingTest, OpeningTheBuyWindowOnlyAsksAndEachButtonSendsItsOwnOpe
   ASSERT_EQ(opened.size(), 1U);
   EXPECT_EQ(opened[0].opreate_type, CROSS_SHUIJING_OPERATETYPE_INFO);
   EXPECT_EQ(TextOf("KuafuShuiJingBuy/lbl_gongji"), "0%");
+  // The blessing's price reads in green, at its own size.
+  int green_runs = 0;
+  const std::function<void(const Node&)> check = [&](const Node& node) {
+    if (const auto* run = dynamic_cast<const Label*>(&node)) {
+      EXPECT_EQ(run->Style().color, COLOR3B::GREEN);
+      EXPECT_EQ(run->Style().size, 20);
+      ++green_runs;
+    }
+    for (const auto& child : node.Children()) check(*child);
+  };
+  check(*FindNode("KuafuShuiJingBuy/rich_goldguwu_tip"));
+  EXPECT_GT(green_runs, 0);
+  EXPECT_TRUE(Shows(Lang("ShuiJing", "GoldGuwu", "20")));
   EXPECT_EQ(BuyButton("btn_buy").ShownText(), LangAt("ShuiJing", "BtnName", 1));
   Tap("KuafuShuiJingBuy/btn_gold");
   Step(2);

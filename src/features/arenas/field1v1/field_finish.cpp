@@ -148,9 +148,8 @@ void FieldFinish::OnCountDownEnd() {
   if (FunctionGuide* guide = FunctionGuide::TryInstance()) guide->StartNextStep();
 }
 
-// After a sweep, outside the field, there is nothing to leave.
+// The leave goes out after a sweep too: outside any dungeon the server has nothing to do for it.
 void FieldFinish::OnOutCloseViewHandler() {
-  // After a sweep too: outside any dungeon the server has nothing to do for it.
   dungeon::SendLeaveFB();
   Close();
 }

@@ -7,6 +7,7 @@
 #include "features/arenas/kuafu_shuijing/kuafu_shuijing_ctrl.h"
 #include "features/common/arenas/reward_cells.h"
 #include "features/events/daily_activity/daily_activity_data.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
@@ -17,6 +18,7 @@
 #include "protocol/activity_type.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/desc_tip.h"
+#include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
 
@@ -24,7 +26,7 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kLayouts = "kuafu_shuijing_ui_cfg";
-constexpr float kGoldTipFont = 20;
+constexpr int kGoldTipFont = 20;
 
 void Hop() { ActivitySeams::Instance().cross_start(ACTIVITY_TYPE::KF_SHUIJING, 0); }
 
@@ -97,13 +99,10 @@ void KuafuShuiJingBuy::OpenCallBack() {
 }
 
 void KuafuShuiJingBuy::LoadCallBack(int, int) {
-  RichText& tip = Rich("rich_goldguwu_tip");
-  TextStyle style = tip.Style();
-  style.size = kGoldTipFont;
-  tip.SetStyle(style);
-  tip.Set(Lang("ShuiJing", "GoldGuwu", CostText(data_.GetBuyBuffCost())));
-  // The plain lookup asks the second row of the first table's layers, which ships no such row,
-  // and would name no price; the price the upper layer is entered for is the direct entry's.
+  Rich("rich_goldguwu_tip")
+      .Set(HtmlTool::GetHtml(Lang("ShuiJing", "GoldGuwu", CostText(data_.GetBuyBuffCost())),
+                             COLOR3B::GREEN, kGoldTipFont));
+  // The direct entry's price lies in the second table: the first ships no upper-layer row.
   Text("lbl_next_des").Set(Lang("ShuiJing", "NextDes", CostText(data_.GetDirectEnterCost())));
   OnClick("btn_gold", [this] { OnClickGold(); });
   OnClick("btn_buy", [this] { OnClickJump(); });
