@@ -94,7 +94,7 @@ void Reacher::Visit(const Taps& way, int came_from, const std::set<std::string>&
 // new controls of each window that one brings up, noting what they open. A tap that left the
 // scene is its way out.
 std::optional<Taps> Reacher::ExploreScene(int scene, const Taps& way_in) {
-  const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
+  const auto left = [this, scene] { return HasLeft(scene); };
   std::vector<Control> controls = scan_.ControlsOfAll();
   std::erase_if(controls, [this](const Control& control) {
     return IsDoor(control) || hud_.contains(control.Text());
@@ -152,7 +152,7 @@ Taps Reacher::BringBack(const std::set<std::string>& reachable_before) {
 
 // The controls of the window in front whose names are new, each tapped once, noting what opens.
 std::optional<Taps> Reacher::TryNewControls(int scene, const Taps& way) {
-  const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
+  const auto left = [this, scene] { return HasLeft(scene); };
   const std::set<std::string> open = scan_.Names();
   const std::vector<Control> controls = scan_.ControlsOf(scan_.Top());
   int tapped = 0;
@@ -180,7 +180,7 @@ void Reacher::WaitForWalk() {
 // Taps each figure standing in the scene once, waits for the role to walk up to it, and notes
 // and tries what its talk brings up, such as its shop. A tap that left the scene is its way out.
 std::optional<Taps> Reacher::TapFigures(int scene, const Taps& way_in) {
-  const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
+  const auto left = [this, scene] { return HasLeft(scene); };
   std::vector<int> ids;
   for (const Npc& npc : Scene::Instance().GetNpcList()) ids.push_back(npc.GetNpcId());
   if (ids.size() > kSceneNpcs) ids.resize(kSceneNpcs);
@@ -210,7 +210,7 @@ std::optional<Taps> Reacher::TapFigures(int scene, const Taps& way_in) {
 
 // Windows that the scene's controls open on the way are reached too, by `way_in` and the tap.
 std::optional<Taps> Reacher::WayOut(int scene, const Taps& way_in) {
-  const auto left = [scene] { return !IsLoading() && Scene::Instance().GetSceneId() != scene; };
+  const auto left = [this, scene] { return HasLeft(scene); };
   CloseWindows();
   std::vector<Control> controls = scan_.ControlsOfAll();
   // A fold of the HUD may hide the door: each fold is opened in turn until one shows.
@@ -236,8 +236,7 @@ std::optional<Taps> Reacher::WayOut(int scene, const Taps& way_in) {
     const std::vector<Control> answers =
         scan_.Names() != open_before ? scan_.ControlsOf(scan_.Top()) : std::vector<Control>{};
     for (size_t j = 0; j < answers.size() && j < kConfirmTries; ++j) {
-      if (!scan_.IsReachable(answers[j]) && !(Tap(controls[i]) && scan_.IsReachable(answers[j])))
-        continue;
+      if (!scan_.IsReachable(answers[j]) && !AskAgain(controls[i], answers[j])) continue;
       Tap(answers[j]);
       if (left()) return Taps{controls[i], answers[j]};
     }
@@ -246,6 +245,19 @@ std::optional<Taps> Reacher::WayOut(int scene, const Taps& way_in) {
     UnfoldHud();
   }
   return std::nullopt;
+}
+
+// Brings a dialog back by the control that asked it, for its next answer. A window that came up
+// in the meantime, such as a run's result over the way out, is put away first.
+bool Reacher::AskAgain(const Control& asker, const Control& answer) {
+  if (!scan_.IsReachable(asker)) CloseWindows();
+  return Tap(asker) && scan_.IsReachable(answer);
+}
+
+// A loading screen is waited out: the scene it loads counts once it is there.
+bool Reacher::HasLeft(int scene) {
+  if (IsLoading()) driver_.WaitFor([] { return !IsLoading(); }, kLoadingPatience);
+  return !IsLoading() && Scene::Instance().GetSceneId() != scene;
 }
 
 std::vector<Control> Reacher::TownFigures() {
