@@ -179,13 +179,29 @@ TEST_F(SoulTest, TheChosenRecipeLightsItsRowAndWhitensItsName) {
     return static_cast<const Label*>(FindNode(Format("%s/lbl_recipe", row)))->Style().color;
   };
   EXPECT_TRUE(IsShown("ph_ningju_list_1_1/img_select")) << "opening the group chose its first";
-  EXPECT_EQ(name_color("ph_ningju_list_1_1"), Theme::GetColor("white"));
-  EXPECT_EQ(name_color("ph_ningju_list_1_2"), Theme::GetColor("text"));
+  EXPECT_EQ(name_color("ph_ningju_list_1_1"), COLOR3B::WHITE);
+  EXPECT_EQ(name_color("ph_ningju_list_1_2"), COLOR3B::LIGHT_BROWN);
   Tap("ph_ningju_list_1_2");
   EXPECT_FALSE(IsShown("ph_ningju_list_1_1/img_select"));
   EXPECT_TRUE(IsShown("ph_ningju_list_1_2/img_select"));
-  EXPECT_EQ(name_color("ph_ningju_list_1_1"), Theme::GetColor("text"));
-  EXPECT_EQ(name_color("ph_ningju_list_1_2"), Theme::GetColor("white"));
+  EXPECT_EQ(name_color("ph_ningju_list_1_1"), COLOR3B::LIGHT_BROWN);
+  EXPECT_EQ(name_color("ph_ningju_list_1_2"), COLOR3B::WHITE);
+}
+
+// The recipe's held counts wait for a partial bag message: a whole new bag, a score or the slots
+// leave them as they were drawn until then, or until the tab is shown again.
+TEST_F(SoulTest, OnlyAPartialBagMessageRedrawsTheRecipe) {
+  constexpr int kSecondMaterial = 23;  // The Moonhunt recipe's second soul.
+  Play("route bag_view#rolebag_ningju");
+  const auto held = [] { return TextOf("ph_stuff_2/lbl_held"); };
+  ASSERT_EQ(held(), "0/1");
+  Hold({{0, kSecondMaterial, 1}});
+  Score(500);
+  EXPECT_EQ(held(), "0/1");
+  Change({{1, kSecondMaterial, 1}});
+  EXPECT_EQ(held(), "2/1");
+  EXPECT_EQ(static_cast<const Label*>(FindNode("ph_stuff_2/lbl_held"))->Style().color,
+            COLOR3B::WHITE);
 }
 
 TEST_F(SoulTest, NoMoreIsDecomposedThanTheGridHolds) {

@@ -5,6 +5,7 @@
 #include "features/inventory/souls/soul_texts.h"
 #include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
+#include "ui/text/markup.h"
 
 namespace corvanth {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr int kSuccessEffect = 3314;
 constexpr int kStartEffect = 3315;
 constexpr int kIdleEffect = 3316;
+constexpr int kAttrLines = 2;
 
 // A header stands as an offer without a soul.
 std::vector<AccordionGroup<SoulOfferRow>> GetTableIndex(const SoulSheets& sheets) {
@@ -37,8 +39,13 @@ void SoulSynthesisPage::LoadCallBack() {
   PlaceRecipes();
   PlaceEffects();
   OnClick("btn_ningju", [this] { OnClickLinGHunNingJu(); });
-  UntilRelease() += SoulCtrl::Instance().changed.Connect([this] { Flush(); });
+  // Only a partial bag message redraws the recipe; scores, slots and a whole new bag do not.
+  UntilRelease() += SoulCtrl::Instance().changed.Connect([this](SoulChange change) {
+    if (change == SoulChange::kPartOfBag) Flush();
+  });
 }
+
+void SoulSynthesisPage::ShowIndexCallBack() { Flush(); }
 
 void SoulSynthesisPage::PlaceRecipes() {
   recipes_ = Place<Recipes>("ph_ningju_list", [this](Recipes::Row& row, const SoulOfferRow& offer) {
@@ -61,7 +68,7 @@ void SoulSynthesisPage::DrawEntry(Recipes::Row& row, const SoulOfferRow& offer) 
   };
   row.Text(row.IsChild() ? "lbl_recipe" : "lbl_group").Set(offer.compose_item);
   if (row.IsChild()) {
-    row.Text("lbl_recipe").SetColor(Theme::GetColor(row.IsSelect() ? "white" : "text"));
+    row.Text("lbl_recipe").SetColor(row.IsSelect() ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN);
   }
   row.Show(row.IsChild() ? "img_ready" : "img_group_ready",
            std::ranges::any_of(data_.Sheets().compose_table, is_ready));
@@ -102,8 +109,11 @@ void SoulSynthesisPage::OnFlush(const FlushRequests&) {
   if (!product || !recipe) return;
   product_->ShowSoul(product);
   Rich("rich_product").Set(SoulTexts::Name(*product));
-  Rich("rich_shuxing_1").Set(SoulTexts::AttrLine(*product, 0));
-  Rich("rich_shuxing_2").Set(SoulTexts::AttrLine(*product, 1));
+  for (int place = 0; place < kAttrLines; ++place) {
+    const std::string line = SoulTexts::AttrLine(*product, place);
+    Rich(Format("rich_shuxing_%d", place + 1))
+        .Set(line.empty() ? "" : Colored(line, COLOR3B::ORANGE));
+  }
   ShowStones(*recipe);
   for (int place = 0; place < std::ssize(materials_); ++place) {
     ShowMaterial(place, recipe->Materials()[place]);
@@ -121,13 +131,15 @@ void SoulSynthesisPage::ShowStones(const SoulRecipeRow& recipe) {
   Rich("rich_stones").Set(need > 0 ? ItemFacts::ColoredName(item_id) : "");
 }
 
+// A recipe that names no soul for the place locks it; one that names a soul without a row of its
+// own leaves the place empty.
 void SoulSynthesisPage::ShowMaterial(int place, int id) {
   const SoulRow* soul = data_.Sheets().SetJuHunItemId(id, 1);
   const int held = data_.GetJuHunBagNum(id);
   SoulRender& cell = *materials_[place];
   cell.ShowSoul(soul);
   cell.Show("lbl_level", false);
-  cell.Show("img_lock", !soul);
+  cell.Show("img_lock", id == 0);
   cell.Text("lbl_held").Set(soul ? Format("%d/1", held) : "");
   cell.Text("lbl_held").SetColor(held > 0 ? COLOR3B::WHITE : COLOR3B::DARK_RED);
   Rich(Format("rich_stuff_%d", place + 1)).Set(soul ? SoulTexts::Name(*soul) : "");

@@ -14,6 +14,7 @@ class SoulSynthesisPage : public TabPage {
   using Recipes = Accordion<SoulOfferRow>;
 
   void LoadCallBack() override;
+  void ShowIndexCallBack() override;
   void OnFlush(const FlushRequests&) override;
 
   void PlaceRecipes();
