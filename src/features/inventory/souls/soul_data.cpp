@@ -44,6 +44,8 @@ std::optional<int> SoulData::GetJunHunGridIndex() const {
   return std::nullopt;
 }
 
+// Besides the score and the top level, a soul whose next level has no row cannot be raised: its
+// dot would lead to a raise that the tips cannot offer.
 bool SoulData::CanRaise(int slot) const {
   const SoulRow* soul = WornRow(slot);
   if (!soul || soul->level >= kTopLevel || !table_->SetJuHunItemId(soul->hun_id, soul->level + 1)) {
