@@ -280,7 +280,8 @@ TEST_F(SoulTest, AWaitingSoulIsInTheReminderListAndLeadsToItsTab) {
 TEST_F(SoulTest, TotalsSumByTypeAndCutRates) {
   Wear({{{kDragonCore, 1}, {kFaintTiger, 1}, {kBrightTiger, 1}}});
   Play("route bag_view#rolebag_juhun\ntap layout_zongshuxing\nuntil layout_totals Attack");
-  EXPECT_EQ(TextOf("layout_totals"), "Attack  +120 Attack bonus  +1%");
+  EXPECT_EQ(TextOf("layout_totals"), "Attack +120 Attack bonus +1%");
+  EXPECT_EQ(looks::ColorOfWords(*FindNode("layout_totals"), " +120"), (Color{0x01, 0xab, 0x24}));
   // 500 high for thirteen lines, 30 less for each line fewer.
   const auto panel_height = [] {
     return FindNode("RoleBagJuHunAllAttribute/layout_soul_totals")->ContentSize().height;
@@ -292,7 +293,7 @@ TEST_F(SoulTest, TotalsSumByTypeAndCutRates) {
   Wear({{{kDragonCore, 1}, {kFaintTiger, 1}, {kBrightTiger, 1}}});
   Step(2);
   EXPECT_FLOAT_EQ(panel_height(), 170);
-  EXPECT_EQ(TextOf("layout_totals"), "Attack  +120 Attack bonus  +1%");
+  EXPECT_EQ(TextOf("layout_totals"), "Attack +120 Attack bonus +1%");
 }
 
 TEST_F(SoulTest, ASoulAmongRewardsOpensAPreview) {

@@ -38,9 +38,11 @@ std::string AttrLine(const SoulRow& soul, int place) {
   return attr ? Lang("JuHun", "AttrDesc", AttName(attr->type), AttrValue(*attr)) : "";
 }
 
+// A total's rate keeps only its whole per cent: 250 reads "2%".
 std::string TotalLine(const SoulAttr& attr) {
   const int64_t cut = Contains(kRateTypes, attr.type) ? attr.value % kPerCent : 0;
-  return Lang("JuHun", "AttrDesc", AttName(attr.type), AttrValue({attr.type, attr.value - cut}));
+  return AttName(attr.type) +
+         Format("{wordcolor;01ab24; +%s}", AttrValue({attr.type, attr.value - cut}));
 }
 
 std::string SplitQuestion(const SoulRow& soul, const SoulRecipeRow& recipe) {

@@ -21,6 +21,9 @@ void SoulTipsView::LoadCallBack(int, int) {
   BindButtons();
 }
 
+// The tips follow the souls while they are open, where they would otherwise draw only when shown:
+// a soul that left its place meanwhile (worn, split or destroyed by another window) closes them, so
+// that no button acts on a position that now holds another soul.
 void SoulTipsView::OpenCallBack() {
   UntilClose() += SoulCtrl::Instance().changed.Connect([this] { Shown() ? Flush() : Close(); });
 }
@@ -33,7 +36,9 @@ void SoulTipsView::OnFlush(const FlushRequests&, int) {
   const SoulGradeRow* grade = data_.Sheets().GradeOf(*soul);
   const bool has_attrs = !soul->Attrs().empty();
   picture_->ShowSoul(soul);
+  picture_->Show("lbl_level", false);
   Rich("rich_name").Set(SoulTexts::Name(*soul));
+  Rich("rich_level").Set(Lang("ShengXiao", "Level", soul->level));
   const char* place = soul->is_core_hun != 0 ? "ZhuangBeiWeiZhi2" : "ZhuangBeiWeiZhi";
   Text("lbl_zb_pos").Set(Lang("JuHun", has_attrs ? place : "NotWorn"));
   Rich("rich_shuxing").Set(SoulTexts::AttrLine(*soul, 0));
