@@ -1,5 +1,7 @@
 #include "protocol/dragon_soul.h"
+#include "engine/nodes/label.h"
 #include "features/inventory/dragon_soul/dragon_soul_data.h"
+#include "framework/constants/colors.h"
 #include "framework/util/common_data_manager.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
@@ -66,6 +68,22 @@ TEST_F(DragonSoulTest, TheBonusStartsAtLevelNine) {
   Reach(9, 0);
   EXPECT_EQ(data.GetLonghunCapability(), (plain() + 504 + 600) * 102 / 100);
   Play("tap btn_longhun_bonus\nuntil layout_bonus_1 +2%\nuntil layout_bonus_2 +4%");
+}
+
+// From level 0 the need is the first level's; the held value is light brown once it reaches the
+// need, dark red short of it, and light brown again at the last level.
+TEST_F(DragonSoulTest, TheHeldValueIsLightBrownOnceItReachesTheNeed) {
+  const auto held_color = [] {
+    return static_cast<const Label*>(FindNode("lbl_longhun_held"))->Style().color;
+  };
+  Reach(0, 213);
+  EXPECT_EQ(TextOf("lbl_longhun_need"), "213");
+  EXPECT_EQ(held_color(), COLOR3B::LIGHT_BROWN);
+  Reach(0, 212);
+  EXPECT_EQ(held_color(), COLOR3B::DARK_RED);
+  Reach(64, 0);
+  Wait(0.6);  // The last level completes a grade, so it is drawn after the full grade.
+  EXPECT_EQ(held_color(), COLOR3B::LIGHT_BROWN);
 }
 
 TEST_F(DragonSoulTest, TheLastLevelAsksForNothing) {

@@ -1,6 +1,7 @@
 #include "features/inventory/dragon_soul/dragon_soul_page.h"
 
 #include "features/inventory/dragon_soul/dragon_soul_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
@@ -99,7 +100,7 @@ void DragonSoulPage::ShowCost() {
   const bool can_raise = data_.CanRaise();
   Text("lbl_longhun_held")
       .Set(Format("%d", data_.GetLongHunInfo()->longhun_val),
-           Theme::GetColor(next && !can_raise ? "red" : "gold"));
+           next && !can_raise ? COLOR3B::DARK_RED : COLOR3B::LIGHT_BROWN);
   Text("lbl_longhun_need")
       .Set(next ? Format("%d", next->need_longhun) : Lang("Common", "MaxGrade"));
   Button("btn_longhun_uplevel").SetEnabled(next != nullptr);

@@ -26,6 +26,8 @@ void RoleBagLongHunAttr::SetLonghunAttrIndex(int node, Vec2 position) {
 
 void RoleBagLongHunAttr::LoadCallBack(int, int) { attrs_ = Place<AttrList>("ph_node_attrs"); }
 
+void RoleBagLongHunAttr::CloseCallBack(CloseReason) { SetLonghunAttrIndex(0, {}); }
+
 void RoleBagLongHunAttr::OnFlush(const FlushRequests&, int) {
   Node& root = *GetRootNode();
   root.SetPosition(root.Position() + position_ + kBesideNode - root.BoundsOnScreen().Center());
@@ -39,7 +41,8 @@ void RoleBagLongHunAttr::OnFlush(const FlushRequests&, int) {
 
 RoleBagLongHunTips::RoleBagLongHunTips()
     : XuiBaseView({.title = Lang("LongHun", "Bonus"),
-                   .config_tab = {{"longhun_ui_cfg", "layout_longhun_bonus"}}}) {}
+                   .config_tab = {{"longhun_ui_cfg", "layout_longhun_bonus"}},
+                   .is_modal = true}) {}
 
 void RoleBagLongHunTips::OnFlush(const FlushRequests&, int) {
   const DragonSoulData& data = DragonSoulData::Instance();

@@ -16,6 +16,7 @@ class RoleBagLongHunAttr : public XuiBaseView {
  private:
   void LoadCallBack(int, int) override;
   void OnFlush(const FlushRequests&, int) override;
+  void CloseCallBack(CloseReason) override;
 
   int node_ = 0;
   Vec2 position_;
