@@ -48,6 +48,8 @@ SoulCtrl::SoulCtrl() : windows_(std::make_unique<Windows>()) {
 SoulCtrl::~SoulCtrl() = default;
 
 void SoulCtrl::AddMirrors() {
+  // The score message also counts the synthesis dot again, not only the soul dot: it brings the
+  // stone counts that the synthesis dot weighs, which would otherwise stay lit on stones spent.
   RegisterMirror(data_.score, {RemindId::rolebag_juhun, RemindId::rolebag_ningju});
   RegisterMirror(data_.slots, {RemindId::rolebag_juhun, RemindId::rolebag_ningju});
   scope_ += data_.score.Connect([this] {
