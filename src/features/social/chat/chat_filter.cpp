@@ -62,6 +62,9 @@ void ChatFilter::AddRemoteWords(const Json& reply) {
   Tidy(filter_list_);
 }
 
+// The words are starred in the plain runs between tags, each run on its own, where the tags could
+// instead stand aside as "#link#" placeholders while the whole text is matched: a listed word such
+// as "link", or a player who types "#link#", would then break a placeholder or take a tag's place.
 std::string ChatFilter::Filter(std::string_view text) const {
   std::string filtered;
   for (;;) {
