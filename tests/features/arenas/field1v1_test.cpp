@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/script/node_query.h"
 #include "base/format.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
@@ -13,9 +14,12 @@
 #include "features/arenas/field1v1/field1v1_tiao_zhan_view.h"
 #include "features/arenas/field1v1/field_finish.h"
 #include "features/hud/hud_api.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
+#include "player/unlock/route.h"
 #include "protocol/field_1v1.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene_exit.h"
@@ -659,6 +663,93 @@ TEST_F(Field1v1Test, RankRewardRowsShowPlacesFromOneAndTheLastAsAnOpenEnd) {
   EXPECT_EQ(bracket->Style().outline_color, Theme::GetColor("red"));
   EXPECT_EQ(bracket->Style().color, Theme::GetColor("white"));
   SaveShot("field1v1_rank_rewards");
+}
+
+// However the window is reached, it asks for fresh opponents each time; the ranking asks for
+// its rows before the ranked fighters.
+TEST_F(Field1v1Test, EveryOpeningAsksAgainAndTheRankingAsksForItsRowsFirst) {
+  FunOpen& router = FunOpen::Instance();
+  for (const std::optional<int> tab : {std::optional<int>{}, std::optional<int>{3}}) {
+    Sent().Clear();
+    router.OpenViewByName(GuideModuleName::ActJjc, tab, {.sub_view_name = "rank"});
+    Step(3);
+    EXPECT_TRUE(IsShown("Field1v1TiaoZhanView"));
+    EXPECT_EQ(Sent().Count<CSChallengeFieldResetOpponentList>(), 1);
+    ASSERT_TRUE(Sent().Last<CSChallengeFieldGetOpponentInfo>().has_value());
+    EXPECT_EQ(Sent().Last<CSChallengeFieldGetOpponentInfo>()->type, 0);
+  }
+  Sent().Clear();
+  Field1v1Ctrl::Instance().OpenYinXiongPanel();
+  Step(3);
+  EXPECT_EQ(Sent().Types(), (std::vector<MessageType>{CSChallengeFieldGetRankInfo::kType,
+                                                      CSChallengeFieldGetOpponentInfo::kType}));
+  EXPECT_EQ(Sent().Last<CSChallengeFieldGetOpponentInfo>()->type, 1);
+}
+
+// A defeat notice and a gold notice change nothing on screen; the gold is kept.
+TEST_F(Field1v1Test, NoticesOfADefeatAndOfGoldLeaveTheWindowAsItWas) {
+  PushInfo(Info());
+  PushOpponents();
+  OpenChallengeWindow();
+  const auto window = [] { return DescribeTree(*FindNode("Field1v1TiaoZhanView")); };
+  ASSERT_TRUE(IsShown("Field1v1TiaoZhanView"));
+  const std::string before = window();
+  Push(SCChallengeFieldBeDefeatNotice{});
+  Push(SCChallengeFieldRewardGoldNotice{.user_info_gold = 250});
+  Step(3);
+  EXPECT_EQ(window(), before);
+  EXPECT_EQ(Data().GetUerGold(), 250);
+}
+
+// The settlement's questions over the shipped brackets (positions 0, 1, 2, 3-9, ...) and its two
+// times of the day (half pay at noon, full at the last, at 22).
+TEST_F(Field1v1Test, SettlementPayFollowsTheBracketTheOneBeforeItAndTheTimeOfDay) {
+  const struct {
+    int pos;
+    ChallengeFieldPay own;
+    ChallengeFieldPay better;
+    int to_better;
+  } cases[] = {
+      {0, {3000, 300}, {3000, 300}, 0},  // The first bracket is its own better one.
+      {5, {2000, 200}, {2300, 230}, 3},  // Three places above the bracket of 3-9 lies 2.
+      {10, {1500, 150}, {2000, 200}, 1},
+      {100000, {}, {}, 0},  // Beyond every bracket.
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pos);
+    EXPECT_EQ(Field1v1Data::GetRankRewardByRank(c.pos), c.own);
+    EXPECT_EQ(Field1v1Data::GetRankRewardByRank2(c.pos), c.better);
+    EXPECT_EQ(Field1v1Data::GetNextRewardByRank(c.pos), c.to_better);
+  }
+  const std::optional<ChallengeFieldPayRange> range =
+      Field1v1Data::GetCurRanJieShuanShengWangByRank(5);
+  ASSERT_TRUE(range.has_value());
+  EXPECT_DOUBLE_EQ(range->min_shengwang, 1000);
+  EXPECT_DOUBLE_EQ(range->max_shengwang, 2000);
+  EXPECT_DOUBLE_EQ(range->min_gold, 100);
+  EXPECT_DOUBLE_EQ(range->max_gold, 200);
+  EXPECT_TRUE(Field1v1Data::GetIsMaxJieShuan(21));
+  EXPECT_FALSE(Field1v1Data::GetIsMaxJieShuan(22));
+  EXPECT_EQ(Field1v1Data::GetNextJieShuanShengWangByRank2(5, 21), (ChallengeFieldPay{2300, 230}));
+  EXPECT_EQ(Field1v1Data::GetNextJieShuanShengWangByRank2(5, 11), (ChallengeFieldPay{1150, 115}));
+}
+
+// Score rewards count those reached and not yet fetched; a reward's detail is the last row at or
+// below the level.
+TEST_F(Field1v1Test, ScoreRewardsCountWhatIsReachedAndNotFetched) {
+  EXPECT_EQ(Data().GetJiFenMayGetReardNum(), 0);
+  ChallengeFieldUserInfo info = Info();
+  info.jifen = 300;  // Reaches the rewards of 100 and 300, not 600.
+  info.jifen_reward_flag = {1};
+  PushInfo(info);
+  EXPECT_EQ(Data().GetJiFenMayGetReardNum(), 1);
+  EXPECT_EQ(Data().GetCurSeqJiFenRewardIsGet(0), 1);
+  EXPECT_EQ(Data().GetCurSeqJiFenRewardIsGet(7), 0);
+  const ChallengeFieldJifenDetailRow* detail = Field1v1Data::GetJiFenRewardByIndex(1, 50);
+  ASSERT_NE(detail, nullptr);
+  ASSERT_FALSE(detail->reward_item.empty());
+  EXPECT_EQ(detail->reward_item.front().num, 5);
+  EXPECT_EQ(Field1v1Data::GetJiFenRewardByIndex(1, 0), nullptr);
 }
 
 class Field1v1PracticeTest : public PracticeTest {};

@@ -77,13 +77,13 @@ class KuafuOneVsNTest : public SceneTest {
 
 // ---- Texts --------------------------------------------------------------------------------------
 
-TEST_F(KuafuOneVsNTest, ScheduleMinutesReadDoubleNoughtOrPlainAndTimeLeftWritesWhatIsAboveZero) {
+TEST_F(KuafuOneVsNTest, ScheduleMinutesTakeTwoDigitsAndTimeLeftWritesWhatIsAboveZero) {
   const struct {
     int from, to;
     std::string shown;
-  } spans[] = {{2100, 2105, "Monday  21:00 – 21:5"},
+  } spans[] = {{2100, 2105, "Monday  21:00 – 21:05"},
                {2130, 2200, "Monday  21:30 – 22:00"},
-               {905, 1015, "Monday  9:5 – 10:15"},
+               {905, 1015, "Monday  9:05 – 10:15"},
                {0, 2359, "Monday  0:00 – 23:59"}};
   for (const auto& c : spans) EXPECT_EQ(ScheduleSpan("Monday", c.from, c.to), c.shown) << c.from;
   const std::string d = LangAt("Common", "TimeList", "d");
@@ -369,6 +369,23 @@ TEST_F(KuafuOneVsNTest, TheAwardWindowOpensGiftsIntoTheirItemsAndCrownsTheChampi
   EXPECT_EQ(TextOf("KuafuAwardView/label_rank_order"), Lang("KuafuOneVsN", "OneVs32Reward"));
   EXPECT_TRUE(Shows("1 VS 16"));
   EXPECT_TRUE(Shows("1 VS 2"));
+}
+
+class KuafuOneVsNPracticeTest : public PracticeTest {};
+
+// Against the practice server: the player wins the first rounds, loses the third and reads the
+// losers' group with a streak begun anew.
+TEST_F(KuafuOneVsNPracticeTest, ALostRoundTurnsTheLobbyToTheLosersGroup) {
+  Play(
+      "enter veteran\n/gm activitynextstate:3084\nuntil KuafuOneVsNView/lbl_enroll_count 97/128\n"
+      "tap KuafuOneVsNView/btn_enroll\nuntil KuafuOneVsNView/lbl_enroll_count 98/128\n"
+      "/gm activitynextstate:3084\nuntil KuafuOneVsNView/label_time_daoji");
+  EXPECT_EQ(TextOf("KuafuOneVsNView/lbl_group"), Lang("KuafuOneVsN", "WinnerDesc"));
+  Play("/gm gauntlet:round\nuntil KuafuOneVsNView/lbl_record " +
+       Lang("KuafuOneVsN", "RecordDesc", 1));
+  Play("/gm gauntlet:round\nuntil KuafuOneVsNView/lbl_group " + Lang("KuafuOneVsN", "LoserDesc"));
+  EXPECT_EQ(TextOf("KuafuOneVsNView/lbl_record"), Lang("KuafuOneVsN", "RecordDesc", 0));
+  SaveShot("kuafu_onevsn_losers_group");
 }
 
 }  // namespace

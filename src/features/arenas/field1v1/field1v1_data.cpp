@@ -142,6 +142,8 @@ FieldResult Field1v1Data::GetResultData() const {
   vo.get_exp = 0;
   if (!user_info_) return result;
   vo.tip1 = RankLine();
+  // A user info without its score still gets its record: giving none would leave the result panel
+  // open with nothing filled in and no count-down to close it.
   vo.tip2 = std::to_string(honour);
   if (const ChallengeFieldExpRow* exp = GetChallengeExp()) {
     vo.get_exp = win ? exp->win_exp : exp->failure_exp;

@@ -108,8 +108,11 @@ struct ChallengeFieldPayRange {
 
 // The ranked arena of the home server: the fight under way, the player's standing and offered
 // opponents, the ranking, the reports and the opponents' stored fighters.
-class Field1v1Data {
+class Field1v1Data : public Singleton<Field1v1Data> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[Field1v1Data] Attemp to create a singleton twice !";
+
   // Written by the challenge window's cool-down timer.
   static constexpr int kChallengeFree = 1;
   static constexpr int kChallengeLocked = 2;

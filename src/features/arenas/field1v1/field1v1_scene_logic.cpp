@@ -92,13 +92,14 @@ void Field1v1SceneLogic::UpdataStatus() {
   if (!view_) return;
   const auto status = static_cast<FIELD1V1_STATUS>(data.scene_status);
   const auto next_time = static_cast<double>(data.scene_next_time);
+  FieldHeadPanel& panel = *view_;
   if (status == FIELD1V1_STATUS::PREPARE) {
-    view_->SetPrepareTime(next_time);
+    panel.Flush(kEveryTab, FieldHeadPanel::kPrepareTimeFlush, next_time);
   } else {
-    view_->SetPrepareTime(0);
+    panel.Flush(kEveryTab, FieldHeadPanel::kPrepareTimeFlush, 0.0);
     if (status == FIELD1V1_STATUS::PROCEED) {
-      view_->SetIsShowStartImg(true);
-      view_->SetOutTime(next_time);
+      panel.Flush(kEveryTab, FieldHeadPanel::kStartImgFlush, true);
+      panel.Flush(kEveryTab, FieldHeadPanel::kOutTimeFlush, next_time);
     }
   }
   view_->SetData(HeadUsers(data.scene_user_list));

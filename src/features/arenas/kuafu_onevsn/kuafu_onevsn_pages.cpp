@@ -55,10 +55,9 @@ void CutBracketed(std::string& name, std::string_view open, std::string_view clo
 }  // namespace
 
 std::string ScheduleSpan(const std::string& weekday, int from_hhmm, int to_hhmm) {
-  const auto minute = [](int hhmm) {
-    const int value = hhmm % kHundred;
-    return value == 0 ? std::string("00") : Format("%d", value);
-  };
+  // The minute always takes two digits. Writing any minute but 0 as the plain number would show
+  // 21:05 as "21:5", easily read as 21:50.
+  const auto minute = [](int hhmm) { return Format("%02d", hhmm % kHundred); };
   return Lang("KuafuOneVsN", "BaoMinTimeDesc", weekday, from_hhmm / kHundred, minute(from_hhmm),
               to_hhmm / kHundred, minute(to_hhmm));
 }
@@ -274,6 +273,8 @@ void OneVsNRankItem::SetData(const Cross1vNRankEntry* entry) {
   LayoutPanel* row = row_.Get();
   if (entry == nullptr || row == nullptr) return;
   row->Text("lbl_rank").Set(Format("%d", rank_));
+  // A server that the list does not hold shows the row's own text: keeping the text as it was
+  // would leave the last holder's server beside a new name.
   std::string server = server_template_;
   if (entry->plat_type == RoleData::Vo().plat_type) {
     for (const ServerListEntry& listed : GLOBAL_CONFIG().server_info.server_list) {

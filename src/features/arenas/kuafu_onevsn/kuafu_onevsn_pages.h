@@ -17,8 +17,8 @@ namespace corvanth {
 
 class RoleDisplay;
 
-// One line of the schedule: the weekday, then the two times of day given as hhmm. A whole hour's
-// minutes read "00"; any other minute is written as the plain number, so 21:05 reads "21:5".
+// One line of the schedule: the weekday, then the two times of day given as hhmm, each minute in
+// two digits.
 std::string ScheduleSpan(const std::string& weekday, int from_hhmm, int to_hhmm);
 // Days, hours and minutes only when above 0, then the seconds, each with its suffix: "1m5s".
 std::string OneVsNTimeLeft(int64_t seconds);

@@ -7,12 +7,15 @@
 #include "features/arenas/kuafu_onevsn/kuafu_onevsn_pages.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
+#include "ui/controls/tabbar.h"
 
 namespace corvanth {
 namespace {
 
 constexpr std::string_view kLayouts = "kuafu_onevsn_cfg";
+constexpr std::string_view kTabPicture = "toggle_115";
 
 std::string TabName(size_t position) {
   const std::vector<std::string> names = LangList("KuafuOneVsN", "TabGrop");
@@ -46,6 +49,7 @@ KuafuOneVsNView::KuafuOneVsNView(const KuafuOneVsNData& data)
 void KuafuOneVsNView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetKf1VN("t_kf_1vn"));
+  if (Tabbar* bar = GetTabbar()) bar->SetToggleImage(ResPath::GetCommon(kTabPicture));
 }
 
 }  // namespace corvanth

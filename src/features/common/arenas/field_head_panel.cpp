@@ -54,6 +54,7 @@ std::string Numbered(const char* name, int fighter) { return Format("%s%d", name
 FieldHeadPanel::FieldHeadPanel()
     : XuiBaseView({.name = "FieldHeadPanel",
                    .config_tab = {{"field1v1_ui_cfg", "layout_field_head_panel"}},
+                   .texture_path_list = {"res/xui/field1v1.png"},
                    .is_modal = false,
                    .can_penetrate = true,
                    .align = {0.5, 1},
@@ -128,6 +129,9 @@ void FieldHeadPanel::PlayFallSound() const {
 
 void FieldHeadPanel::OnFlush(const FlushRequests& requests, int) {
   if (requests.All()) DrawFighters();
+  if (const double* time = requests.Get(kOutTimeFlush)) SetOutTime(*time);
+  if (const double* time = requests.Get(kPrepareTimeFlush)) SetPrepareTime(*time);
+  if (const bool* show = requests.Get(kStartImgFlush)) SetIsShowStartImg(*show);
 }
 
 void FieldHeadPanel::DrawFighters() {

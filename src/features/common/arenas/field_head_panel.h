@@ -37,6 +37,10 @@ class FieldHeadPanel : public XuiBaseView {
   static constexpr const char* kOutTimeKey = "field_head_out_time";
   static constexpr const char* kPrepareTimeKey = "field_head_prepare_time";
   static constexpr int kFighters = 2;
+  // Redraws that the fight scene asks for, each handled on the next frame while the panel shows.
+  static constexpr FlushKey<double> kOutTimeFlush{"out_time"};
+  static constexpr FlushKey<double> kPrepareTimeFlush{"prepare_time"};
+  static constexpr FlushKey<bool> kStartImgFlush{"star_img"};
 
   FieldHeadPanel();
   ~FieldHeadPanel() override;

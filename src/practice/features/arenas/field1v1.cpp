@@ -465,6 +465,8 @@ class Field1v1 : public Feature {
     if (state.shengwang <= 0) return player.Refuse("No prestige waits to be fetched.");
     Use<Roles>().Give(player, COMMON_CONSTS::VIRTUAL_ITEM_HORNOR, state.shengwang);
     Use<Roles>().Give(player, Money::kBindGold, state.reward_bind_gold);
+    // The bound gold paid with the prestige is told on its own.
+    player.Send(SCChallengeFieldRewardGoldNotice{.user_info_gold = state.reward_bind_gold});
     state.shengwang = 0;
     state.reward_bind_gold = 0;
     player.Notify("Prestige fetched.");

@@ -24,6 +24,8 @@ constexpr double kRoundSeconds = 60;
 // Between landing in the waiting scene and the fight.
 constexpr double kWaitSeconds = 10;
 constexpr int kVeteranBest = 4;
+// The round whose fight a signed-up player loses: from it on the player fights among the losers.
+constexpr int kLostRound = 3;
 
 // The rivals whose fights fill the battle report, by round.
 constexpr const char* kRivals[] = {"Valerian_s1503", "Seraphine_s1512", "Ironbrook_s1507",
@@ -120,7 +122,8 @@ class KuafuOneVsN : public Feature {
     ++signed_up_;
   }
 
-  // Every signed-up player has a rival in each round and wins it; the report grows by one line.
+  // Every signed-up player has a rival in each round and wins it, but for one lost round that
+  // sends the player to the losers' group with a new streak; the report grows by one line.
   void NextRound() {
     ++round_;
     round_ends_ = server_.Now() + kRoundSeconds;
@@ -131,7 +134,12 @@ class KuafuOneVsN : public Feature {
       GauntletEntry& entry = EntryOf(*player);
       if (entry.info.has_sign_up != 1) continue;
       entry.info.cur_round_has_match = 1;
-      if (round_ > 1) ++entry.info.continue_win_times;
+      if (round_ == kLostRound) {
+        entry.info.is_in_win_group = 0;
+        entry.info.continue_win_times = 0;
+      } else if (round_ > 1) {
+        ++entry.info.continue_win_times;
+      }
       entry.info.history_list.insert(entry.info.history_list.begin(),
                                      {.user_name = rival, .user_1vn_count = versus});
       entry.best = std::max(BestOf(*player), entry.info.continue_win_times);
