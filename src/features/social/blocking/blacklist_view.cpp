@@ -15,6 +15,8 @@
 namespace corvanth {
 namespace {
 
+constexpr float kHeadScale = 0.9f;
+
 void Refuse(std::string_view module, std::string_view key) {
   SysMsgCtrl::ErrorRemind(Lang(module, key));
 }
@@ -47,6 +49,7 @@ void AddBlacklistView::OnAddBlacklist() {
 
 void BlacklistRender::CreateChild() {
   head_ = Place<RoleHeadCell>("ph_avatar");
+  head_->SetScale(kHeadScale);
   OnClick("btn_checkbg", [this] { OnChoose(!chosen_.contains(GetData().user_id)); });
 }
 

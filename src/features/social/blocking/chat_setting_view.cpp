@@ -23,6 +23,7 @@ std::string MarkOf(CHANNEL_TYPE channel) {
 ChatSetting::ChatSetting()
     : XuiBaseView({.title = Lang("Blacklist", "SettingsTitle"),
                    .config_tab = {{"chat_blocking_ui_cfg", "layout_setting"}},
+                   .texture_path_list = {"res/xui/chat.png", "res/xui/face.png"},
                    .is_any_click_close = true}) {}
 
 void ChatSetting::LoadCallBack(int, int) {
