@@ -112,6 +112,8 @@ void ChatTransmitPopView::SendTransmitMsg() {
   edit_->EndEditing();
   const std::string text = edit_->GetText();
   ChatLinks& links = ChatData::Instance().Links();
+  // A text of blanks alone is refused as empty, where only no text at all would be: it would spend
+  // a horn, or its gold, on a broadcast that shows nothing.
   if (!ChatRules::ExamineLength(IsBlank(text) ? "" : text) || !links.ExamineEditText(text)) return;
 
   const std::string content = links.FormattingMsg(text);
