@@ -20,6 +20,7 @@ constexpr int kRows = kStandardFaceCount / kColumns;
 constexpr float kFaceSide = 50;
 constexpr float kCellGap = 3;
 constexpr float kPlainFaceScale = 1.2F;
+constexpr std::string_view kTabPicture = "toggle_115";
 
 void PickFace(int number) { ChatCtrl::Instance().PickLink(ChatLink::Face(number)); }
 
@@ -58,7 +59,8 @@ void DrawSpecialFace(RenderNode& cell, int number) {
 
 }  // namespace
 
-ChatFaceView::ChatFaceView() : XuiBaseView(ChatPickerSettings("FacesTitle", "layout_face")) {}
+ChatFaceView::ChatFaceView()
+    : XuiBaseView(ChatPickerSettings("FacesTitle", "layout_face", kChatAndFaceAtlases)) {}
 
 void ChatFaceView::LoadCallBack(int, int) {
   FillWithFaces(GetNode("layout_face_img"), [](int number) {
@@ -69,11 +71,12 @@ void ChatFaceView::LoadCallBack(int, int) {
 }
 
 ChatBigFaceView::ChatBigFaceView()
-    : XuiBaseView(ChatPickerSettings("FacesTitle", "layout_big_face")) {}
+    : XuiBaseView(ChatPickerSettings("FacesTitle", "layout_big_face", kChatAndFaceAtlases)) {}
 
 void ChatBigFaceView::LoadCallBack(int, int) {
   auto& tabs = Place<Tabbar>("ph_tabs");
   tabs.CreateWithNameList(LangList("Chat", "TabFace"));
+  tabs.SetToggleImage(ResPath::GetCommon(kTabPicture));
   tabs.ChangeToIndex(tab_);
   tabs.SetSelectCallback([this](int tab) {
     tab_ = tab;

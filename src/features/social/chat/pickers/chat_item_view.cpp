@@ -2,6 +2,7 @@
 
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/pickers/chat_picker_settings.h"
+#include "framework/resources/res_path.h"
 #include "player/items/equip_data.h"
 #include "player/items/item_data.h"
 #include "ui/controls/tabbar.h"
@@ -11,6 +12,7 @@ namespace {
 
 // Ten pages of five rows of five, whichever tab shows; the bag's open cells are open.
 constexpr int kCells = 250;
+constexpr std::string_view kTabPicture = "toggle_115";
 
 std::vector<ItemDataWrapper> Packed(const ItemGrids& grids) {
   std::vector<ItemDataWrapper> items;
@@ -36,6 +38,7 @@ ChatItemView::ChatItemView() : XuiBaseView(ChatPickerSettings("ItemsTitle", "lay
 void ChatItemView::LoadCallBack(int, int) {
   auto& tabs = Place<Tabbar>("ph_tabs");
   tabs.CreateWithNameList(LangList("Chat", "TabItem"));
+  tabs.SetToggleImage(ResPath::GetCommon(kTabPicture));
   tabs.ChangeToIndex(tab_);
   tabs.SetSelectCallback([this](int tab) {
     tab_ = tab;
