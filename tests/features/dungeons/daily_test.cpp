@@ -3,7 +3,9 @@
 #include "base/event_bus.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "framework/scene_events.h"
+#include "framework/tables/daily_dungeon_tables.h"
 #include "player/day_counter/day_counter_data.h"
+#include "player/items/item_catalogue.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -299,6 +301,22 @@ TEST_F(DailyTest, LookupsAnswerFromTheTablesAndTheirDefaultRows) {
   EXPECT_FALSE(Model().GetTerraceRewardByLevel(top + 1));
   EXPECT_EQ(DailyData::GetHighChapterNameList().size(), 3u);
   EXPECT_EQ(DailyData::GetHighChapterNameList().front(), "Chapter 1");
+}
+
+// Each chapter's first drop is the gear of the tier that the chapter names, and every drop it
+// shows is an item the bag knows, so no cell of the equipment page stands empty.
+TEST_F(DailyTest, EquipmentChaptersShowTheirTiersGearAndKnownItems) {
+  const Table<EquipFbTable> table;
+  ASSERT_EQ(table->level.size(), 10u);
+  const int tier_gear[] = {90202, 90207, 90207, 90211, 90211, 90215, 90215, 90219, 90219, 90223};
+  for (const EquipFbLevelRow& row : table->level) {
+    SCOPED_TRACE(row.level);
+    EXPECT_EQ(row.drop_item_1, tier_gear[row.level]);
+    for (const int drop : row.Drops())
+      EXPECT_NE(ItemCatalogue::GetItemConfig(drop), nullptr) << drop;
+  }
+  EXPECT_EQ(table->level.front().drop_item_2, 2100);
+  EXPECT_EQ(table->level.back().drop_item_5, 11102);
 }
 
 TEST_F(DailyTest, TheChainQuestionsReadTheActivityRecords) {
