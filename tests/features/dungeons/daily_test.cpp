@@ -10,6 +10,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "player/vip/vip_data.h"
 #include "protocol/daily_activity.h"
 #include "protocol/day_counter.h"
 #include "protocol/fuben.h"
@@ -378,6 +379,23 @@ TEST_F(DailyAgainstServerTest, AVeteransSweepTakesItsItemAndABuyTakesGold) {
   DailyCtrl::SendDailyFbSaodang(0, false, false);
   Wait(1);
   EXPECT_EQ(Model().GetDailyFbFBRoleInfo(0)->day_times, 2);
+}
+
+// Extra entries are sold up to the VIP level's allowance, however often the client asks.
+TEST_F(DailyAgainstServerTest, AWelfareDungeonSellsNoMoreEntriesThanTheVipLevelAllows) {
+  Play("enter veteran\nwait 3");
+  const int allowed = VipPower::GetParam(VipPowerId::daily_fuli);
+  ASSERT_GT(allowed, 0);
+  const int64_t gold = RoleData::Instance().GetRoleInfo().gold;
+  for (int ask = 0; ask < allowed; ++ask) DailyCtrl::SendDailyExtraBuy(0);
+  Wait(1);
+  EXPECT_EQ(Model().GetDailyFbFBRoleInfo(0)->vip_buy_times, allowed);
+  const int64_t left = RoleData::Instance().GetRoleInfo().gold;
+  EXPECT_LT(left, gold);
+  DailyCtrl::SendDailyExtraBuy(0);
+  Wait(1);
+  EXPECT_EQ(Model().GetDailyFbFBRoleInfo(0)->vip_buy_times, allowed);
+  EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, left) << "a refused purchase takes nothing";
 }
 
 }  // namespace
