@@ -35,9 +35,12 @@ PARTS = [
 TREASURES = ["Amulet", "Mask", "Necklace", "Teardrop"]
 # Pieces of a shared part that gifts hold for one profession: (part, profession, order, colour).
 GIFT_PIECES = [(3, 2, 7, 5), (7, 1, 7, 5)]
+# The greaves and talismans that the equipment dungeon's chapters show among their drops.
+EQUIP_FB_PIECES = [(part, 1, 1, color) for part in (2, 7) for color in (1, 2, 3)]
 IMPS = {
     10100: ("Lucky Imp", 30, "Gathers what you drop and adds half again to your EXP."),
     10101: ("Lucky Imp (Trial)", 1, "A Lucky Imp that stays with you for a day."),
+    10102: ("Lucky Imp (Week)", 7, "A Lucky Imp that stays with you for a week."),
     10200: ("Guardian Imp", 10, "Turns aside a fifth of the damage you take."),
 }
 # The couple rings, worn in slots 0 to 3 and raised through the marriage window: the slot's name,
@@ -85,10 +88,10 @@ def make_rows():
         for prof in range(1, 5) if part in FIRST_OWN_LOOK else [ANY_PROF]:
             for order, color in grades:
                 add_piece(rows, part, prof, order, color)
-    for gift_piece in GIFT_PIECES:
+    for gift_piece in GIFT_PIECES + EQUIP_FB_PIECES:
         add_piece(rows, *gift_piece)
     for number, noun in enumerate(TREASURES):
-        for color in range(1, 7):
+        for color in range(0, 7):
             base = {"max_hp": 100, "gong_ji": 5}
             rows[11000 + number * 100 + color] = piece(10 + number, noun, base, ANY_PROF, 5, color)
     for item_id, (name, days, description) in IMPS.items():

@@ -3,11 +3,14 @@
 #include "base/event_bus.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "framework/scene_events.h"
+#include "framework/tables/daily_dungeon_tables.h"
 #include "player/day_counter/day_counter_data.h"
+#include "player/items/item_catalogue.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "player/vip/vip_data.h"
 #include "protocol/daily_activity.h"
 #include "protocol/day_counter.h"
 #include "protocol/fuben.h"
@@ -301,6 +304,22 @@ TEST_F(DailyTest, LookupsAnswerFromTheTablesAndTheirDefaultRows) {
   EXPECT_EQ(DailyData::GetHighChapterNameList().front(), "Chapter 1");
 }
 
+// Each chapter's first drop is the gear of the tier that the chapter names, and every drop it
+// shows is an item the bag knows, so no cell of the equipment page stands empty.
+TEST_F(DailyTest, EquipmentChaptersShowTheirTiersGearAndKnownItems) {
+  const Table<EquipFbTable> table;
+  ASSERT_EQ(table->level.size(), 10u);
+  const int tier_gear[] = {90202, 90207, 90207, 90211, 90211, 90215, 90215, 90219, 90219, 90223};
+  for (const EquipFbLevelRow& row : table->level) {
+    SCOPED_TRACE(row.level);
+    EXPECT_EQ(row.drop_item_1, tier_gear[row.level]);
+    for (const int drop : row.Drops())
+      EXPECT_NE(ItemCatalogue::GetItemConfig(drop), nullptr) << drop;
+  }
+  EXPECT_EQ(table->level.front().drop_item_2, 2100);
+  EXPECT_EQ(table->level.back().drop_item_5, 11102);
+}
+
 TEST_F(DailyTest, TheChainQuestionsReadTheActivityRecords) {
   struct Case {
     int rings;
@@ -360,6 +379,23 @@ TEST_F(DailyAgainstServerTest, AVeteransSweepTakesItsItemAndABuyTakesGold) {
   DailyCtrl::SendDailyFbSaodang(0, false, false);
   Wait(1);
   EXPECT_EQ(Model().GetDailyFbFBRoleInfo(0)->day_times, 2);
+}
+
+// Extra entries are sold up to the VIP level's allowance, however often the client asks.
+TEST_F(DailyAgainstServerTest, AWelfareDungeonSellsNoMoreEntriesThanTheVipLevelAllows) {
+  Play("enter veteran\nwait 3");
+  const int allowed = VipPower::GetParam(VipPowerId::daily_fuli);
+  ASSERT_GT(allowed, 0);
+  const int64_t gold = RoleData::Instance().GetRoleInfo().gold;
+  for (int ask = 0; ask < allowed; ++ask) DailyCtrl::SendDailyExtraBuy(0);
+  Wait(1);
+  EXPECT_EQ(Model().GetDailyFbFBRoleInfo(0)->vip_buy_times, allowed);
+  const int64_t left = RoleData::Instance().GetRoleInfo().gold;
+  EXPECT_LT(left, gold);
+  DailyCtrl::SendDailyExtraBuy(0);
+  Wait(1);
+  EXPECT_EQ(Model().GetDailyFbFBRoleInfo(0)->vip_buy_times, allowed);
+  EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, left) << "a refused purchase takes nothing";
 }
 
 }  // namespace

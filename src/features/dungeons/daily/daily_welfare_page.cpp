@@ -179,6 +179,8 @@ void DailyWelfarePage::OnClickEnter() {
 void DailyWelfarePage::OnClickSweep() {
   if (!AllowedEntries()) return;
   if (NoneLeft()) return BuyExtra(false);
+  // The sweep names the dungeon by its own index, as enter and buy do, not by its place in the
+  // grid: once the two differ, the place would sweep another dungeon than the one chosen.
   DailyCtrl::SendDailyFbSaodang(current_->fb_index, QuickBuy::GetAutoBuyFlag(), DoubleTicked());
 }
 

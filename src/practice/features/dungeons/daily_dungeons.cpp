@@ -218,10 +218,15 @@ class Daily : public Feature {
     if (request.operate == WELFAREFB_AUTO) SweepWelfare(player, state, request);
     if (request.operate == WELFAREFB_REQ_BUY_TIMES) {
       if (!FindWelfare(request.param1)) return player.Refuse("No such dungeon.");
+      WelfareFbRecord& record = Entry(state.welfare, request.param1, &WelfareFbRecord::fb_index);
+      // The VIP level's allowance a dungeon and day, however often the client asks.
+      const int allowed =
+          VipRightAt(Table<VipTable>(), VipPowerId::daily_fuli, Use<Roles>().Vo(player).vip_level);
+      if (record.vip_buy_times >= allowed) return player.Refuse("No more entries can be bought.");
       if (!Use<Roles>().Spend(player, Money::kGold, kWelfareBuyGold)) {
         return player.Refuse("Not enough gold.");
       }
-      ++Entry(state.welfare, request.param1, &WelfareFbRecord::fb_index).vip_buy_times;
+      ++record.vip_buy_times;
     }
     player.Send(SCWelfareFbInfo{.fb_list = state.welfare});
   }

@@ -204,7 +204,7 @@ class ManyTower : public Feature {
 
   void OnRoomOperate(Player& player, const CSTeamFbRoomOperate& request) {
     Society& society = Use<Society>();
-    const int own_team = society.TeamIndexOf(player.role.role_id);
+    int own_team = society.TeamIndexOf(player.role.role_id);
     // A list, a new room or a join names its type; the rest act on the role's own room.
     const bool names_type = request.operate_type == REQ_ROOM_LIST ||
                             request.operate_type == CREATE_ROOM ||
@@ -214,7 +214,9 @@ class ManyTower : public Feature {
     if (!HasRooms(team_type)) return;
     switch (request.operate_type) {
       case CREATE_ROOM:
-        if (own_team == 0) return player.Refuse("Form a team first.");
+        // The daily team-room page opens a room straight away: one who has no team yet leads a
+        // new one of that dungeon, as a team formed first would be.
+        if (own_team == 0) own_team = society.CreateTeam(player, team_type);
         if (society.TeamTypeOf(own_team) != team_type)
           return player.Refuse("That is another room.");
         if (!society.Leads(player, own_team)) return player.Refuse("Only the leader can do that.");

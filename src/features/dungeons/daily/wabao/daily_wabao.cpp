@@ -45,7 +45,8 @@ DailyWaBao::~DailyWaBao() = default;
 void DailyWaBao::OnWabaoInfo(const SCWabaoInfo& info) {
   data_.SetInfo(info);
   if (data_.IsDigStatus()) {
-    // The tip leads to the spot, as the page's dig button does.
+    // The tip leads to the spot, as the page's dig button does, rather than being an icon
+    // whose tap does nothing while a treasure waits.
     Hud::ShowTip(dig_tip_, {.type = MAINUI_TIP_TYPE::WABAO, .on_click = [this] {
                               const WaBaoVo& spot = data_.GetWaBaoVo();
                               FlyToPos(spot.baozang_pos_x, spot.baozang_pos_y,

@@ -123,6 +123,8 @@ void DailyWaBaoPage::OnClickSearchHandler() {
 }
 
 void DailyWaBaoPage::OnClickQuickHandler() {
+  // Both gold dialogs offer "don't ask again" with the box unticked: ticked from the start, one
+  // hurried OK would spend gold on every later tap without asking.
   if (!quick_alert_) {
     quick_alert_ =
         std::make_unique<Alert>(AlertOptions{.has_check_box = true, .is_checked = false});
