@@ -4,6 +4,7 @@
 
 #include "base/content.h"
 #include "base/format.h"
+#include "base/local_time.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
@@ -23,6 +24,7 @@
 #include "framework/constants/fun_name.h"
 #include "framework/global_config.h"
 #include "framework/resources/res_path.h"
+#include "framework/time_ctrl.h"
 #include "platform/sdk_bridge.h"
 #include "player/activity/activity_data.h"
 #include "player/items/item_catalogue.h"
@@ -35,6 +37,7 @@
 #include "player/vip/vip_data.h"
 #include "protocol/common_struct.h"
 #include "protocol/server_activity.h"
+#include "protocol/server_time.h"
 #include "support/client_fixture.h"
 #include "support/digit_bars.h"
 #include "support/hall_page_fixture.h"
@@ -966,6 +969,31 @@ TEST_F(RechargeWindowTest, AnActiveMonthCardTurnsItsTierIntoTheDaysClaim) {
   ASSERT_TRUE(
       WaitFor([&] { return !dynamic_cast<PushButton&>(*FindNode(claim)).IsEnabled(); }, 10));
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::recharge_chongzhi), 0);
+}
+
+// A month card's day counts whole days from the local midnight that began its activation day, as
+// the record finds the clock when it arrives; a record without a card leaves the day as it was.
+TEST_F(RechargeWindowTest, AMonthCardsDayTurnsAtTheLocalMidnightAfterItsActivation) {
+  const RechargeData& data = RechargeData::Instance();
+  const double now = TimeCtrl::GetServerTime();
+  const int today = TimeCtrl::GetCurOpenServerDay();
+  const int64_t midnight = LocalMidnight(now);
+  const int64_t ten_to = midnight - 10 * 60;  // 23:50 the evening before.
+  const struct {
+    double time;
+    int day;
+  } cases[] = {{midnight - 5 * 60.0, 0}, {midnight + 10 * 60.0, 1}, {midnight + 86400.0 + 60, 2}};
+  for (const auto& c : cases) {
+    Push(SCTimeAck{.server_time = c.time, .open_days = today});
+    Push(SCMonthCardInfo{.active_timestamp = ten_to, .next_reward_day_idx = 1});
+    EXPECT_EQ(data.GetMouthCardDay().day, c.day) << c.time - midnight;
+    // Today's reward waits only on the day that the server names next.
+    EXPECT_EQ(data.GetChongZhiRemindNum(), c.day == 1 ? 1 : 0) << c.day;
+  }
+  Push(SCTimeAck{.server_time = now, .open_days = today});
+  Push(SCMonthCardInfo{.active_timestamp = 0, .next_reward_day_idx = 2});
+  EXPECT_EQ(data.GetMouthCardDay().day, 2);
+  EXPECT_EQ(data.GetChongZhiRemindNum(), 0);
 }
 
 // The veteran has the first bonus of the tiers at places 1 and 5 still to be had: the panel offers
