@@ -258,7 +258,8 @@ void VipPage::SetBtnEnabled(int level) {
   if (reached) button.SetCaption(Lang("Common", "AlreadyPurchase"));
 }
 
-// Gold is spent only after the player says yes; short of gold, the server's refusal says so.
+// Asked first, where a bare tap would spend the role's gold unasked as no other purchase does;
+// short of gold the request goes at once, and the server's refusal says so.
 void VipPage::OnClickBugGiftBag() {
   const int level = vip_index_;
   const VipLevelRewardRow* bag = data_.GetRewardItemData(level);
