@@ -814,6 +814,27 @@ TEST_F(PracticeTest, TheRepeatAndThirdRewardsComeWithTheSecondAndThirdTopUps) {
   EXPECT_EQ(Data::ThirdState(), Data::kClaimable);
 }
 
+// Every showing of the cornucopia tab asks for the wheel while the event runs, the first and each
+// return to it; the other tabs ask nothing of it.
+TEST_F(RechargeWindowTest, EachShowingOfTheCornucopiaTabAsksForTheWheel) {
+  const auto wheel_asks = [this] {
+    int asks = 0;
+    for (const CSRandActivityOperaReq& req : Sent().All<CSRandActivityOperaReq>()) {
+      asks += req.rand_activity_type == ACTIVITY_TYPE::RAND_CORNUCOPIA &&
+              req.opera_type == RendActOperaType::QUERY_INFO;
+    }
+    return asks;
+  };
+  Play("route recharge\nwait 0.5");
+  Sent().Clear();
+  Play("tap RechargeView/tab_2\nuntil RechargeView/lbl_need_gold 60");
+  EXPECT_EQ(wheel_asks(), 1);
+  Play("tap RechargeView/tab_3\nwait 0.2");
+  EXPECT_EQ(wheel_asks(), 1);
+  Play("tap RechargeView/tab_2\nwait 0.2");
+  EXPECT_EQ(wheel_asks(), 2);
+}
+
 // The tab asks for the record when the event opens only while it is built: each build's listener
 // goes when the window is released. The cornucopia's own window asks too, for as long as the
 // client lives.
