@@ -117,6 +117,9 @@ void Pay(PayKind kind, int money, int param) {
       channel.PayGift(money, param);
       break;
   }
+  // Every payment that reaches the channel is reported, a gift bag's and a card's as well as a
+  // top-up's: each asks the player for real money, and leaving them out would understate the
+  // operator's record of what was paid.
   AgentMs::Instance().ReportPayEvent(money);
 }
 

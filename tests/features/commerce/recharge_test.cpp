@@ -4,6 +4,7 @@
 
 #include "base/content.h"
 #include "base/format.h"
+#include "base/local_time.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
@@ -23,9 +24,12 @@
 #include "framework/constants/fun_name.h"
 #include "framework/global_config.h"
 #include "framework/resources/res_path.h"
+#include "framework/time_ctrl.h"
 #include "platform/sdk_bridge.h"
 #include "player/activity/activity_data.h"
 #include "player/items/item_catalogue.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/role/role_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
@@ -33,6 +37,7 @@
 #include "player/vip/vip_data.h"
 #include "protocol/common_struct.h"
 #include "protocol/server_activity.h"
+#include "protocol/server_time.h"
 #include "support/client_fixture.h"
 #include "support/digit_bars.h"
 #include "support/hall_page_fixture.h"
@@ -62,6 +67,25 @@ class RechargeWindowTest : public PracticeTest {
                  .on_call.Connect([this](const std::string& name, const std::string& argument) {
                    if (name == "pay") orders_.push_back(argument);
                  });
+  }
+
+  // The row that stands at the top of the day list.
+  static int TopDayRow() {
+    const Node* list = FindNode("RechargeView/ph_day_list");
+    if (!list) return 0;
+    const float top = list->BoundsOnScreen().Top();
+    int best = 0;
+    float best_top = 0;
+    for (int row = 1; row <= 7; ++row) {
+      const Node* node = FindNode(Format("RechargeView/ph_day_list_%d", row));
+      if (!node) continue;
+      const float row_top = node->BoundsOnScreen().Top();
+      if (row_top <= top + 1 && (best == 0 || row_top > best_top)) {
+        best = row;
+        best_top = row_top;
+      }
+    }
+    return best;
   }
 
   static int64_t Gold() { return RoleData::Instance().GetRoleInfo().gold; }
@@ -480,6 +504,84 @@ TEST_F(RechargeWindowTest, ACardsDaysCountOnlyBelowThirtyTwoAndOnlyWithARow) {
   }
 }
 
+// What a day row of the selected card offers, as the server's card record has it.
+struct DayRowLook {
+  int row;  // The list's row, from 1; its day is one less.
+  bool enabled;
+  std::string_view caption;
+};
+
+// The gold card is chosen first; each record redraws its rows, its top row and its red dot.
+TEST_F(RechargeWindowTest, ADayRowOffersItsClaimOnlyOnceTheRunReachesItAndTillItIsClaimed) {
+  Play("route recharge#recharge_card\nuntil RechargeView/ph_day_list_1");
+  struct Case {
+    std::string_view what;
+    int day_index;
+    uint32_t fetched;
+    int top_row;
+    bool red_dot;
+    std::vector<DayRowLook> rows;
+  };
+  const Case cases[] = {
+      {"not bought", -1, 0, 1, false, {{1, false, "Claim"}, {2, false, "Claim"}}},
+      {"third day, day 0 claimed",
+       2,
+       0b001,
+       2,
+       true,
+       {{2, true, "Claim"}, {3, true, "Claim"}, {4, false, "Claim"}}},
+      {"running days claimed, a later bit set",
+       1,
+       0b111,
+       1,
+       false,
+       {{1, false, "Claimed"}, {2, false, "Claimed"}, {3, false, "Claim"}}},
+      {"past the flag word", 40, 0x7F, 1, false, {{1, false, "Claimed"}}},
+  };
+  for (const Case& c : cases) {
+    Push(SCInvestCardInfo{.card_0_day_index = -1,
+                          .card_1_day_index = c.day_index,
+                          .fetch_card_1_reward_flag = c.fetched});
+    Step();
+    EXPECT_EQ(TopDayRow(), c.top_row) << c.what;
+    EXPECT_EQ(IsShown("RechargeView/ph_card_list_1/img_type_remind"), c.red_dot) << c.what;
+    EXPECT_EQ(IsShown("RechargeView/ph_open_effect"), c.day_index < 0) << c.what;
+    for (const DayRowLook& look : c.rows) {
+      const std::string name = Format("RechargeView/ph_day_list_%d/btn_lingjiang", look.row);
+      const auto* button = dynamic_cast<const PushButton*>(FindNode(name));
+      ASSERT_TRUE(button) << c.what << " row " << look.row;
+      EXPECT_EQ(button->IsEnabled(), look.enabled) << c.what << " row " << look.row;
+      EXPECT_EQ(TextOf(name), look.caption) << c.what << " row " << look.row;
+    }
+  }
+  Push(SCInvestCardInfo{.card_0_day_index = -1, .card_1_day_index = -1});
+  Step();
+  EXPECT_EQ(TextOf("RechargeView/ph_day_list_1/lbl_card_tips"), "On the day you buy it");
+  EXPECT_EQ(TextOf("RechargeView/ph_day_list_2/lbl_card_tips"), "Day 2");
+}
+
+// A bought card asks the server again on every tap; one not bought is never paid on a cross server.
+TEST_F(RechargeWindowTest, TheOpenCardAreaAsksTheServerForABoughtCardAndRefusesOnACrossServer) {
+  Play("route recharge#recharge_card\nuntil RechargeView/ph_day_list_1");
+  Sent().Clear();
+  Tap("RechargeView/layout_open_card");
+  Tap("RechargeView/layout_open_card");
+  EXPECT_EQ(Sent().Count<CSBuyInvestCard>(), 2);
+  ASSERT_TRUE(Sent().Last<CSBuyInvestCard>());
+  EXPECT_EQ(Sent().Last<CSBuyInvestCard>()->card_type, 1);
+  EXPECT_FALSE(IsShown("Alert"));
+
+  Tap("RechargeView/ph_card_list_2");
+  GLOBAL_CONFIG().is_on_cross_server = true;
+  Tap("RechargeView/layout_open_card");
+  Step();
+  GLOBAL_CONFIG().is_on_cross_server = false;
+  EXPECT_TRUE(Shows("Cards cannot be bought on a cross server."));
+  EXPECT_FALSE(IsShown("Alert"));
+  EXPECT_EQ(Sent().Count<CSBuyInvestCard>(), 2);
+  EXPECT_TRUE(orders_.empty());
+}
+
 // The first-bonus marks change only with a record that carries them: 0 gives every bonus back.
 TEST_F(RechargeWindowTest, ARecordWithoutTheBonusMarksLeavesThemAsTheyWere) {
   const RechargeData& data = RechargeData::Instance();
@@ -611,6 +713,22 @@ TEST_F(RechargeWindowTest, ASpinLeftMidWayStillLandsAndGivesTheButtonBack) {
   }
 }
 
+// The cornucopia's dot asks whether the role's gold covers the stake, so it moves with the gold
+// itself, with no word from the activity.
+TEST_F(RechargeWindowTest, TheCornucopiaDotGoesOutAndComesBackWithTheRolesGold) {
+  Play("/gm randact:2163 0\nroute recharge#recharge_jbp\nuntil RechargeView/lbl_need_gold 60");
+  const Remind& remind = Remind::Instance();
+  const int64_t gold = Gold();
+  ASSERT_GE(gold, kFirstStake);
+  ASSERT_EQ(remind.GetRemidNum(RemindId::recharge_jbp), 1);
+  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::gold, kFirstStake - 1);
+  Step();
+  EXPECT_EQ(remind.GetRemidNum(RemindId::recharge_jbp), 0);
+  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::gold, gold);
+  Step();
+  EXPECT_EQ(remind.GetRemidNum(RemindId::recharge_jbp), 1);
+}
+
 // Both cornucopia windows promise the stake at the wheel's best cell (the tab says six times the
 // stake, which the shipped wheel's best cell pays), which is what the server pays there.
 TEST_F(RechargeWindowTest, BothCornucopiaWindowsPromiseTheTopPrizeOfTheirWheel) {
@@ -694,6 +812,27 @@ TEST_F(PracticeTest, TheRepeatAndThirdRewardsComeWithTheSecondAndThirdTopUps) {
   RechargeRewardCtrl::SendZaiChongzhiFetchReward();
   ASSERT_TRUE(WaitFor([] { return Data::AgainState() == Data::kClaimed; }, 5));
   EXPECT_EQ(Data::ThirdState(), Data::kClaimable);
+}
+
+// Every showing of the cornucopia tab asks for the wheel while the event runs, the first and each
+// return to it; the other tabs ask nothing of it.
+TEST_F(RechargeWindowTest, EachShowingOfTheCornucopiaTabAsksForTheWheel) {
+  const auto wheel_asks = [this] {
+    int asks = 0;
+    for (const CSRandActivityOperaReq& req : Sent().All<CSRandActivityOperaReq>()) {
+      asks += req.rand_activity_type == ACTIVITY_TYPE::RAND_CORNUCOPIA &&
+              req.opera_type == RendActOperaType::QUERY_INFO;
+    }
+    return asks;
+  };
+  Play("route recharge\nwait 0.5");
+  Sent().Clear();
+  Play("tap RechargeView/tab_2\nuntil RechargeView/lbl_need_gold 60");
+  EXPECT_EQ(wheel_asks(), 1);
+  Play("tap RechargeView/tab_3\nwait 0.2");
+  EXPECT_EQ(wheel_asks(), 1);
+  Play("tap RechargeView/tab_2\nwait 0.2");
+  EXPECT_EQ(wheel_asks(), 2);
 }
 
 // The tab asks for the record when the event opens only while it is built: each build's listener
@@ -789,11 +928,27 @@ TEST_F(RechargeWindowTest, ASelectedLevelShowsItsHeadingItsSixGiftsAndItsShowcas
   auto* strip = dynamic_cast<ListView<VipTypeItemRender>*>(
       FindNode("RechargeView/ph_vip_strip")->Children().front().get());
   ASSERT_NE(strip, nullptr);
+  // The higher ranks' heading stands a little right of the ordinary levels' one.
+  const auto title_x = [] {
+    return FindNode("RechargeView/img_privilege_title")->BoundsOnScreen().x;
+  };
+  const auto number_x = [] {
+    return FindNode("RechargeView/ph_title_num")->Children().front()->BoundsOnScreen().x;
+  };
+  std::optional<float> plain_title_x;
+  std::optional<float> plain_number_x;
   for (const Case& c : cases) {
     strip->SelectIndex(c.level);
     Step(2);
     EXPECT_EQ(title(), Format("res/xui/vip/%s.png", c.title)) << c.level;
     EXPECT_EQ(TextOf("RechargeView/ph_title_num"), c.number) << c.level;
+    if (!plain_title_x) {
+      plain_title_x = title_x();
+      plain_number_x = number_x();
+    }
+    const bool high_rank = c.level > 18;
+    EXPECT_EQ(title_x() > *plain_title_x, high_rank) << c.level;
+    EXPECT_EQ(number_x() > *plain_number_x, high_rank) << c.level;
     EXPECT_THAT(TextOf("RechargeView/lbl_vip_name"), testing::EndsWith(" privileges"));
     EXPECT_THAT(TextOf("RechargeView/rich_vip_desc"),
                 testing::Not(testing::HasSubstr("privileges")));
@@ -806,6 +961,60 @@ TEST_F(RechargeWindowTest, ASelectedLevelShowsItsHeadingItsSixGiftsAndItsShowcas
     EXPECT_EQ(shown_in_showcase(), expected) << c.level;
   }
   SaveShot("recharge_vip_showcase");
+}
+
+// Once the server says a month card runs, its tier offers the day's claim where the price stood,
+// and a tap on the tier itself asks for no second card.
+TEST_F(RechargeWindowTest, AnActiveMonthCardTurnsItsTierIntoTheDaysClaim) {
+  const std::string tier = "RechargeView/ph_top_up_list_1";
+  const std::string claim = tier + "/btn_month_claim";
+  Play("route recharge\nuntil " + tier);
+  EXPECT_TRUE(IsShown(tier + "/layout_price"));
+  EXPECT_FALSE(IsShown(claim));
+  Tap(tier);
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(WaitFor([&] { return IsShown(claim); }, 10));
+  EXPECT_FALSE(IsShown(tier + "/layout_price"));
+  const Rect item = FindNode(tier)->BoundsOnScreen();
+  const Rect button = FindNode(claim)->BoundsOnScreen();
+  EXPECT_GE(button.y, item.y);
+  EXPECT_LE(button.Top(), item.Top());
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::recharge_chongzhi), 1);
+  SaveShot("recharge_month_card_claim");
+
+  Sent().Clear();
+  Tap(tier);
+  EXPECT_FALSE(IsShown("Alert"));
+  Tap(claim);
+  EXPECT_EQ(Sent().Count<CSMonthCardFetchDayReward>(), 1);
+  ASSERT_TRUE(
+      WaitFor([&] { return !dynamic_cast<PushButton&>(*FindNode(claim)).IsEnabled(); }, 10));
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::recharge_chongzhi), 0);
+}
+
+// A month card's day counts whole days from the local midnight that began its activation day, as
+// the record finds the clock when it arrives; a record without a card leaves the day as it was.
+TEST_F(RechargeWindowTest, AMonthCardsDayTurnsAtTheLocalMidnightAfterItsActivation) {
+  const RechargeData& data = RechargeData::Instance();
+  const double now = TimeCtrl::GetServerTime();
+  const int today = TimeCtrl::GetCurOpenServerDay();
+  const int64_t midnight = LocalMidnight(now);
+  const int64_t ten_to = midnight - 10 * 60;  // 23:50 the evening before.
+  const struct {
+    double time;
+    int day;
+  } cases[] = {{midnight - 5 * 60.0, 0}, {midnight + 10 * 60.0, 1}, {midnight + 86400.0 + 60, 2}};
+  for (const auto& c : cases) {
+    Push(SCTimeAck{.server_time = c.time, .open_days = today});
+    Push(SCMonthCardInfo{.active_timestamp = ten_to, .next_reward_day_idx = 1});
+    EXPECT_EQ(data.GetMouthCardDay().day, c.day) << c.time - midnight;
+    // Today's reward waits only on the day that the server names next.
+    EXPECT_EQ(data.GetChongZhiRemindNum(), c.day == 1 ? 1 : 0) << c.day;
+  }
+  Push(SCTimeAck{.server_time = now, .open_days = today});
+  Push(SCMonthCardInfo{.active_timestamp = 0, .next_reward_day_idx = 2});
+  EXPECT_EQ(data.GetMouthCardDay().day, 2);
+  EXPECT_EQ(data.GetChongZhiRemindNum(), 0);
 }
 
 // The veteran has the first bonus of the tiers at places 1 and 5 still to be had: the panel offers

@@ -56,8 +56,7 @@ void MonthCardItemRender::OnFlush() {
   Text("lbl_lingqu_tips").Set(row.description);
   Text("lbl_card_tips")
       .Set(row.day == 0 ? Lang("Recharge", "MountCardTips") : Lang("Recharge", "Day", row.day + 1));
-  const int day_index = Data().GetMonthCardState(row.card_type);
-  const bool reached = day_index >= 0 && row.day <= day_index;
+  const bool reached = Data().IsDayReached(row.card_type, row.day);
   const bool fetched = reached && Data().IsDayFetched(row.card_type, row.day);
   PushButton& button = Button("btn_lingjiang");
   button.SetCaption(Lang("Common", fetched ? "YiLingQu" : "LingQu"));
@@ -69,6 +68,7 @@ void MonthCardItemRender::OnFlush() {
 }
 
 void CardsPage::LoadCallBack() {
+  month_card_type_ = -1;
   RoleData::Instance().SetDayFirstLoginFlag(false);
   Remind::Instance().DoRemind(RemindId::recharge_card);
   Place<MoneyBar>("ph_money");
@@ -113,8 +113,10 @@ void CardsPage::OnClickOpenMonthCard() {
   if (data_.GetMonthCardState(card_type) >= 0) return RechargeCtrl::SendBuyInvestCard(card_type);
   const std::optional<int> money = data_.CardMoney(card_type);
   if (!money) return;
+  // Refused before the question rather than after it: confirming a payment that cannot be made
+  // would ask the player for nothing.
   if (IS_ON_CROSSSERVER()) {
-    return SysMsgCtrl::FloatingLabel(Lang("Recharge", "OnCrossServerBuyMonthCard"));
+    return SysMsgCtrl::ErrorRemind(Lang("Recharge", "OnCrossServerBuyMonthCard"));
   }
   UntilClose() += recharge::AskToPay(Lang("Recharge", "MonthCardTips", *money), PayKind::kCard,
                                      *money, card_type);

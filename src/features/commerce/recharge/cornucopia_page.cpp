@@ -118,9 +118,15 @@ void CornucopiaPage::LoadCallBack() {
   UntilRelease() += server_activity::CornucopiaInfo().Follow(*this);
   UntilRelease() += server_activity::CornucopiaRolled().Connect(
       [this](const int& index) { spin_.SetIndex(index); });
+}
+
+// Each showing asks for the wheel's state again while the event runs, so a tab kept from earlier
+// shows today's stage and winners.
+void CornucopiaPage::ShowIndexCallBack() {
   if (server_activity::GetCounucopiaIsOpened()) {
     server_activity::SendCornucopiaReq(RendActOperaType::QUERY_INFO);
   }
+  Flush();
 }
 
 void CornucopiaPage::OnFlush(const FlushRequests&) {

@@ -24,7 +24,7 @@ class CornucopiaPage : public TabPage {
 
  private:
   void LoadCallBack() override;
-  void ShowIndexCallBack() override { Flush(); }
+  void ShowIndexCallBack() override;
   void OnFlush(const FlushRequests&) override;
   // A spin runs on when the tab is left or the window closed, and lands; only the layout's
   // release ends it.

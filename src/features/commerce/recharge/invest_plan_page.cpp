@@ -75,6 +75,9 @@ void InvestPlanListItemRender::OnFlush() {
   Show("img_remind", claimable);
 }
 
+// The eight slots stand upright around the ring, each placed by the layout, rather than as wedges
+// turned by 45 degrees each: a slot's picture is an upright card with its reward and level on it,
+// and turned cards would overlap their neighbours and tilt their words.
 void InvestPlanPage::LoadCallBack() {
   Place<MoneyBar>("ph_plan_money");
   for (int slot = 1; slot <= kSlots; ++slot) {

@@ -12,6 +12,7 @@
 #include "framework/values/vo_store.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/unlock/route.h"
 #include "player/vip/money_path.h"
@@ -51,6 +52,10 @@ RechargeCtrl::RechargeCtrl()
                                      [this] { return data_.GetCardRemindNum(); });
   scope_ += remind.RegisterOneRemind(RemindId::recharge_chongzhi,
                                      [this] { return data_.GetChongZhiRemindNum(); });
+  // The cornucopia's dot asks whether the role's gold covers the next stake.
+  scope_ += RoleData::Instance().NotifyMoneyChange([](const RoleChange& change) {
+    if (change.Is(&RoleInfo::gold)) Remind::Instance().DoRemind(RemindId::recharge_jbp);
+  });
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::Recharge, [this](std::optional<int> tab, const RouteParams&) {
         if (IS_FREE_VERSION()) return;

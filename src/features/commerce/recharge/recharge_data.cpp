@@ -202,10 +202,13 @@ bool RechargeData::IsDayFetched(int card_type, int day) const {
   return HasBit(flags, day);
 }
 
+bool RechargeData::IsDayReached(int card_type, int day) const {
+  return day >= 0 && day < kFlagBits && day <= GetMonthCardState(card_type);
+}
+
 std::optional<int> RechargeData::FirstClaimableDay(int card_type) const {
-  const int last =
-      std::min<int64_t>(GetMonthCardState(card_type), std::ssize(GetMouthCardCfg(card_type)) - 1);
-  for (int day = 0; day <= std::min(last, kFlagBits - 1); ++day) {
+  const int64_t rows = std::ssize(GetMouthCardCfg(card_type));
+  for (int day = 0; day < rows && IsDayReached(card_type, day); ++day) {
     if (!IsDayFetched(card_type, day)) return day;
   }
   return std::nullopt;

@@ -133,6 +133,9 @@ class RechargeData : public Singleton<RechargeData> {
   int GetMonthCardState(int card_type) const;
   // Whether the reward of that day (from 0) is fetched. A day past the flag word's bits is not.
   bool IsDayFetched(int card_type, int day) const;
+  // Whether the bought card's run has come to that day (from 0). A day past the flag word's bits
+  // can never be marked fetched, so it never counts as come, and is never offered.
+  bool IsDayReached(int card_type, int day) const;
   // A bought card's day from 0 to its day index that has a row and is not fetched.
   std::optional<int> FirstClaimableDay(int card_type) const;
   // The card's price in the channel's money, if the table has one.

@@ -33,6 +33,8 @@ constexpr double kBarSeconds = 2;
 constexpr int kBarTailEffect = 3047;
 constexpr std::string_view kBadgeDigits = "res/xui/vip/num_101_";
 constexpr std::string_view kTitleDigits = "res/xui/vip/num_102_";
+// The higher ranks' heading picture is wider, so it and its number stand this far right.
+constexpr float kRankTitleShift = 12;
 constexpr std::string_view kCapabilityDigits = "res/xui/common/num_107_";
 constexpr std::string_view kCardLevelDigits = "res/xui/vip/num_103_";
 constexpr float kCardLevelScale = 1.2F;
@@ -123,6 +125,8 @@ void VipPage::LoadCallBack() {
   badge_now_ = Place<NumberBar>("ph_num_now", kBadgeDigits, NumberBarGravity::Center);
   badge_next_ = Place<NumberBar>("ph_num_next", kBadgeDigits, NumberBarGravity::Center);
   title_number_ = Place<NumberBar>("ph_title_num", kTitleDigits, NumberBarGravity::Left);
+  title_x_ = GetNode("img_privilege_title").Position().x;
+  title_number_x_ = title_number_->Position().x;
   capability_ = Place<NumberBar>("ph_capability", kCapabilityDigits, NumberBarGravity::Left);
   card_level_ = Place<NumberBar>("ph_card_level", kCardLevelDigits, NumberBarGravity::Center);
   card_level_->SetScale(kCardLevelScale);
@@ -225,9 +229,13 @@ void VipPage::SetVipBottomData() {
 // The heading over the showcase: the higher ranks count again from 1 under a picture of their own.
 void VipPage::DrawTitle(int level) {
   const std::optional<VipRankTitle> rank = RechargeData::GetImgVipPrivilegeTitleRes(level);
+  Node& picture = GetNode("img_privilege_title");
   Image("img_privilege_title")
       .SetPicture(rank ? rank->picture : ResPath::GetVipResPath("vip_privilege_title"));
   title_number_->SetNumber(rank ? rank->number : level);
+  const float shift = rank ? kRankTitleShift : 0;
+  picture.SetPosition({title_x_ + shift, picture.Position().y});
+  title_number_->SetPosition({title_number_x_ + shift, title_number_->Position().y});
 }
 
 void VipPage::DrawCapability(const VipLevelRewardRow& row) {
@@ -250,7 +258,8 @@ void VipPage::SetBtnEnabled(int level) {
   if (reached) button.SetCaption(Lang("Common", "AlreadyPurchase"));
 }
 
-// Gold is spent only after the player says yes; short of gold, the server's refusal says so.
+// Asked first, where a bare tap would spend the role's gold unasked as no other purchase does;
+// short of gold the request goes at once, and the server's refusal says so.
 void VipPage::OnClickBugGiftBag() {
   const int level = vip_index_;
   const VipLevelRewardRow* bag = data_.GetRewardItemData(level);

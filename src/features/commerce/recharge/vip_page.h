@@ -77,6 +77,10 @@ class VipPage : public TabPage {
   Handle<NumberBar> badge_now_;
   Handle<NumberBar> badge_next_;
   Handle<NumberBar> title_number_;
+  // Where the heading's picture and number first stand; a higher rank's heading stands a little
+  // right of them.
+  float title_x_ = 0;
+  float title_number_x_ = 0;
   Handle<NumberBar> capability_;
   // The VIP level that the chosen card grants: large over its privileges, small beside the card.
   Handle<NumberBar> card_level_;
