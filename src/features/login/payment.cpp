@@ -109,6 +109,8 @@ void Pay(PayKind kind, int money, int param) {
   switch (kind) {
     case PayKind::kGold:
       channel.Pay(money);
+      // Only a top-up is reported as a pay event; gift bags and cards go to the channel alone.
+      AgentMs::Instance().ReportPayEvent(money);
       break;
     case PayKind::kCard:
       channel.PayMCard(money);
@@ -117,10 +119,6 @@ void Pay(PayKind kind, int money, int param) {
       channel.PayGift(money, param);
       break;
   }
-  // Every payment that reaches the channel is reported, a gift bag's and a card's as well as a
-  // top-up's: each asks the player for real money, and leaving them out would understate the
-  // operator's record of what was paid.
-  AgentMs::Instance().ReportPayEvent(money);
 }
 
 }  // namespace corvanth::login

@@ -322,6 +322,20 @@ TEST_F(ChannelTest, AReportToTheGmIsSentOnlyWhenTheSiteSaysSo) {
   EXPECT_EQ(site_->requests.size(), 1u) << "no address, no report";
 }
 
+// A gift bag or a card goes to the channel unreported; only a top-up is reported as a pay event.
+TEST_F(ChannelTest, OnlyATopUpIsReportedAsAPayEvent) {
+  EnterOn("dev");
+  GLOBAL_CONFIG().param_list.pay_event_url = Server().Url("/scripted/pay");
+  login::Pay(PayKind::kGift, 30, 2);
+  login::Pay(PayKind::kCard, 30);
+  Wait(0.5);
+  EXPECT_TRUE(site_->requests.empty());
+  login::Pay(PayKind::kGold, 30);
+  Wait(0.5);
+  EXPECT_EQ(site_->requests.size(), 1u);
+  GLOBAL_CONFIG().param_list.pay_event_url.clear();
+}
+
 TEST_F(ChannelTest, TheStoreReviewGiftIsSignedAndOnlyAnIntegerRetWithAMessageCounts) {
   EnterOn("dev");
   VoStore::MainRole().name = "名 & co";
