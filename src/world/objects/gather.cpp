@@ -207,8 +207,8 @@ bool Gather::IsClick(Vec2 world) const {
 }
 
 void Gather::OnClick() {
-  ShowSelectRing(ResPath::SelectBlue);
   ObjectServices::Instance().gather_tapped.Emit(GetVo().gather_id);
+  ShowSelectRing(ResPath::SelectBlue);
 }
 
 void Gather::SetGatherTopTip(std::string_view text) {
