@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "framework/tables/table.h"
@@ -10,9 +11,9 @@ namespace corvanth {
 struct NpcRow {
   int id = 0;
   std::string show_name;
-  int resid = 1;
-  float scale = 100;  // Percent.
-  int headid = 0;     // The portrait in dialogues.
+  std::optional<int> resid;  // Absent when the cell holds no number.
+  float scale = 100;         // Percent.
+  int headid = 0;            // The portrait in dialogues.
   int sex = 1;
   std::string fun;   // The window that talking opens; empty for the dialogue.
   std::string talk;  // What it says when it has no task to speak of.
@@ -29,7 +30,8 @@ struct GatherRow {
   int id = 0;
   std::string name;
   std::string show_name;
-  int resid = 1;  // A picture, or an animation when `effect` is 1.
+  // A picture, or an animation when `effect` is 1; absent when the cell holds no number.
+  std::optional<int> resid;
   float scale = 1;
   int effect = 0;
   std::string size;  // "width|height" of an animation.
@@ -46,7 +48,9 @@ struct GatherTable {
 };
 
 struct DecorationRow {
-  int id = 1;  // The resource: an animation, or above 10000 a particle system.
+  // The resource: an animation, or above 10000 a particle system; absent when the cell holds no
+  // number.
+  std::optional<int> id;
   std::string name;
   float scale = 1;
   int effect_id = 0;  // An effect's animation to draw instead.

@@ -85,7 +85,12 @@ Vec2 ParticleMotion::Position() const {
 
 bool ParticleMotion::IsOutOfBounds() const {
   if (type_ == Type::kTornado) return false;
-  if (type_ == Type::kSlant) return !bounds_.Expanded(kSlantMargin).Contains(position_);
+  if (type_ == Type::kSlant) {
+    // Its edges still hold it: only a step past them ends it.
+    const Rect wide = bounds_.Expanded(kSlantMargin);
+    return position_.x < wide.x || position_.x > wide.Right() || position_.y < wide.y ||
+           position_.y > wide.Top();
+  }
   return (velocity_.y < 0 && position_.y < bounds_.y) ||
          (velocity_.y > 0 && position_.y > bounds_.Top());
 }

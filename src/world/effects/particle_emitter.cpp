@@ -102,7 +102,9 @@ void ParticleEmitter::EmitParticle(Particle& particle) const {
     z_order = kOverSceneObjects;
     const Vec2 view_corner = world.VisibleRect().Corner();
     start = def_->p_move_type == "tornado" ? place_.emit_pos.value_or(start) : start + view_corner;
-    // The screen's bounds travel into the world with the particle.
+    // The screen's bounds travel into the world with the particle. Left on the screen's own
+    // corner, they would lie far from a particle that starts in the world wherever the camera
+    // is: a rising one would end on its first frame, a falling one drift on long after it left.
     if (!def_->p_move_area) bounds = {bounds.Corner() + view_corner, bounds.GetSize()};
   }
 

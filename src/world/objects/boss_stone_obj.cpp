@@ -29,7 +29,8 @@ void BossStoneObj::InitAnimation() {
   GetModel().AttachNode(std::make_unique<Sprite>(ResPath::GetScene("boss_dead_stone")), {0, 75});
   AttachEffect(GetModel(), kMist);
   AttachCaption(GetModel(), name_, kTextSize, COLOR3B::G_Y, 185);
-  boss_live_time_ = AttachCaption(GetModel(), "", kTextSize, COLOR3B::DARK_RED, 157);
+  // Stands until the first update writes the time.
+  boss_live_time_ = AttachCaption(GetModel(), "boss_live_time", kTextSize, COLOR3B::DARK_RED, 157);
   SetHeight(90);
 }
 

@@ -17,6 +17,8 @@ std::string PaintingPath(int number) {
 
 void CdNpcCtrl::AddModel(SceneObj& board) {
   DrawObj& model = board.GetModel();
+  // The painting hangs on the front of the board, so it takes the layer just over the board's
+  // animation: layer 0 lies under every piece of a figure here and would hide it behind the board.
   Sprite& painting = model.AttachNode(std::make_unique<Sprite>(PaintingPath(1)), {0, 65},
                                       GRQ_SCENE_OBJ, InnerLayerType::Main + 1);
   painting.SetName("advertisement");

@@ -27,21 +27,24 @@ void Decoration::LoadInfoFromVo() {
     return;
   }
   row_ = *row;
+  if (!row->id)
+    WarningLog("decoration_config resid == nil decoration_id:%d", GetVo().decoration_id);
+  res_id_ = row->id.value_or(res_id_);
   name_ = row->name;
   GetModel().SetScale(row->scale);
 }
 
 void Decoration::InitAnimation() {
-  if (IsParticleSystem(row_.id)) {
-    if (auto particles = ParticleSystemCommon::Create(ResPath::GetParticleSystemPath(row_.id))) {
+  if (IsParticleSystem(res_id_)) {
+    if (auto particles = ParticleSystemCommon::Create(ResPath::GetParticleSystemPath(res_id_))) {
       GetModel().AttachNode(std::move(particles)).SetScale(row_.scale);
     } else {
-      WarningLog("Decoration:LoadInfoFromVo ps not find. res_id:%d", row_.id);
+      WarningLog("Decoration:LoadInfoFromVo ps not find. res_id:%d", res_id_);
     }
     return;
   }
   const AnimPath path = row_.effect_id != 0 ? ResPath::GetEffectAnimPath(row_.effect_id)
-                                            : ResPath::GetDecorationAnimPath(row_.id);
+                                            : ResPath::GetDecorationAnimPath(res_id_);
   GetModel().ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, path,
                                      {.frame_interval = FrameTime::Decoration});
   if (GetVo().decoration_id == kNoticeBoard) CdNpcCtrl::Instance().AddModel(*this);

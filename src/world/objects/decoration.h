@@ -21,6 +21,7 @@ class Decoration : public SceneObj {
 
  private:
   DecorationRow row_;
+  int res_id_ = 1;
 };
 
 }  // namespace corvanth

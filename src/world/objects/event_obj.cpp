@@ -37,6 +37,8 @@ void EventObj::InitAnimation() {
   figure_ = FindFigure(vo.param_list[0], vo.param_list[1]);
   name_ = figure_->name;
   GetModel().SetScale(figure_->scale);
+  // The announced hit points decide at once whether the figure lies dead, and fill its bar.
+  SetHp(vo.hp);
   ChangeToCommonState();
   CreateShadow();
 }

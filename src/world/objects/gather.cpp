@@ -28,6 +28,7 @@ constexpr float kPictureLift = 30;
 constexpr float kMaxHeight = 250;
 constexpr int kGlitter = 10017;
 constexpr int kFarmSceneId = 6112;
+constexpr int kDefaultResId = 1;
 
 constexpr int kBanquetTable = 20;
 constexpr int kFirstBanquetDish = 77;
@@ -78,7 +79,9 @@ void Gather::LoadInfoFromVo() {
   row_ = *row;
   vo.name = row->show_name;
   const bool is_bonfire = ObjectServices::Instance().bonfire_reward_range(vo.gather_id).has_value();
-  name_ = is_bonfire ? Format("[%s]·%s", vo.param2, vo.name) : vo.name;
+  name_ = is_bonfire ? Format("【%s】·%s", vo.param2, vo.name) : vo.name;
+  if (!row->resid) WarningLog("Gather res_id == nil gather_id:%d", vo.gather_id);
+  res_id_ = row->resid.value_or(kDefaultResId);
 }
 
 void Gather::InitAnimation() {
@@ -103,7 +106,7 @@ std::optional<Size> Gather::DrawEffect() {
   std::vector<int> sides = SplitInts(row_->size, "|");
   sides.resize(2);
   const Size size{sides[0], sides[1]};
-  gather_body_sprite_ = AttachEffect(GetModel(), {.effect_id = row_->resid,
+  gather_body_sprite_ = AttachEffect(GetModel(), {.effect_id = res_id_,
                                                   .position = {0, size.height / 2},
                                                   .layer = kOverBody,
                                                   .frame_interval = FrameTime::ModuleEffect});
@@ -112,9 +115,9 @@ std::optional<Size> Gather::DrawEffect() {
 
 std::optional<Size> Gather::DrawPicture() {
   const bool at_banquet = GetParentScene()->GetSceneType() == SceneType::HunYanFb;
-  const int picture_id = at_banquet && row_->resid == kBanquetTable
+  const int picture_id = at_banquet && res_id_ == kBanquetTable
                              ? GameMath::Rand(kFirstBanquetDish, kLastBanquetDish)
-                             : row_->resid;
+                             : res_id_;
   const std::string path = ResPath::GetGather(picture_id);
   if (!ResourceMgr::Instance().HasPicture(path)) {
     WarningLog("Gather create sprite error gather_id:%d res_id:%d", GetVo().gather_id, picture_id);
@@ -153,11 +156,11 @@ void Gather::DrawBonfire(int reward_range) {
 }
 
 void Gather::UpdateSpecialGather() {
-  if (row_->resid == kAltarPicture) {
+  if (res_id_ == kAltarPicture) {
     AttachEffect(GetModel(), kAltarAura);
   } else if (ObjectServices::Instance().is_essence(GetVo().gather_id)) {
     AttachEffect(GetModel(), kEssenceAura);
-  } else if (Contains(kTotemPictures, row_->resid)) {
+  } else if (Contains(kTotemPictures, res_id_)) {
     AttachEffect(GetModel(), kTotemAura);
   }
 }
@@ -169,7 +172,7 @@ void Gather::RefreshAnimation() {
 void Gather::UpdateSpriteFrame() {
   if (!picture_) return;
   const auto special = GetParentScene()->GetSceneLogic().GetGatherSpecialRes(GetVo());
-  picture_->SetPicture(ResPath::GetGather(special.value_or(row_->resid)));
+  picture_->SetPicture(ResPath::GetGather(special.value_or(res_id_)));
 }
 
 void Gather::SetHeight(float height) {
@@ -204,8 +207,8 @@ bool Gather::IsClick(Vec2 world) const {
 }
 
 void Gather::OnClick() {
-  ShowSelectRing(ResPath::SelectBlue);
   ObjectServices::Instance().gather_tapped.Emit(GetVo().gather_id);
+  ShowSelectRing(ResPath::SelectBlue);
 }
 
 void Gather::SetGatherTopTip(std::string_view text) {
@@ -228,7 +231,7 @@ void Gather::RemoveGatherTopTip() {
 
 void Gather::SetGatherBodySprite(double gather_seconds) {
   if (!gather_body_sprite_) return;
-  if (const Finale* finale = FindBy(kFinales, &Finale::picture_id, row_->resid)) {
+  if (const Finale* finale = FindBy(kFinales, &Finale::picture_id, res_id_)) {
     ObjectServices::Instance().StartGatherFinale(finale->effect, gather_seconds);
   }
   InitGatherBodySprite();

@@ -52,6 +52,7 @@ class Gather : public Character {
   void UpdateSpecialGather();
 
   std::optional<GatherRow> row_;
+  int res_id_ = 1;  // The row's picture or effect.
   Handle<Node> gather_body_sprite_;
   Handle<Sprite> picture_;
   Handle<Node> fire_;

@@ -21,6 +21,7 @@ namespace {
 constexpr double kTalkRange = 20;
 constexpr float kMarkLift = 75;
 constexpr int kSwordToLight = 10025;
+constexpr int kDefaultModel = 1;
 
 AnimPath TaskMarkOf(int status) {
   switch (status) {
@@ -55,7 +56,8 @@ void Npc::LoadInfoFromVo() {
     WarningLog("npc_config not find npc_id:%d", GetNpcId());
     return;
   }
-  res_id_ = row->resid;
+  if (!row->resid) WarningLog("Npc res_id == nil npc_id:%d", GetNpcId());
+  res_id_ = row->resid.value_or(kDefaultModel);
   name_ = row->show_name;
   GetModel().SetScale(row->scale > 0 ? row->scale / 100 : 1);
 }

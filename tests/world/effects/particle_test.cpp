@@ -127,6 +127,7 @@ TEST_F(ParticleTest, MotionsFollowTheirRules) {
   const ParticleEmitterDef slant{
       .p_move_type = "slant_line", .p_move_param = {{90, 90}}, .p_move_speed = 5};
   EXPECT_FALSE(after(slant, 53).IsOutOfBounds());
+  EXPECT_FALSE(after(slant, 54).IsOutOfBounds()) << "on the widened edge it still flies";
   EXPECT_TRUE(after(slant, 55).IsOutOfBounds());
 
   const ParticleEmitterDef tornado{.p_move_type = "tornado", .p_move_param = {{9, 2, 5, 0}}};

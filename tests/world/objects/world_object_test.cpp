@@ -1,11 +1,14 @@
 #include "engine/nodes/sprite.h"
 #include "framework/constants/colors.h"
+#include "framework/resources/res_path.h"
+#include "framework/tables/config_manager.h"
 #include "framework/time_ctrl.h"
 #include "player/task/task_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/common_struct.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene.h"
+#include "support/expected_log.h"
 #include "support/node_looks.h"
 #include "support/scene_fixture.h"
 #include "world/actors/boards/name_board.h"
@@ -127,10 +130,58 @@ TEST_F(WorldObjectTest, OnlyAProsperousBonfireBurns) {
   scope_ += Services().bonfire_reward_range.Override([](int) { return 8; });
   const auto nodes_of = [](int prosperity) {
     const int before = Node::LiveCount();
-    EXPECT_EQ(MakeGather(195, kMeadow, prosperity).GetName(), "[Crane Hall]·Guild Bonfire");
+    EXPECT_EQ(MakeGather(195, kMeadow, prosperity).GetName(), "【Crane Hall】·Guild Bonfire");
     return Node::LiveCount() - before;
   };
   EXPECT_EQ(nodes_of(3000) - nodes_of(2999), 13);
+}
+
+// A designer's text where a picture id belongs draws picture 1, rather than losing the gather.
+TEST_F(WorldObjectTest, AGatherWhosePictureIsNoNumberDrawsTheFirstPicture) {
+  WriteContent("scripts/config/auto_new/gather_auto.json", R"({"gather_list": {
+      "5": {"id": 5, "name": "Herb", "show_name": "Herb", "resid": "herb"},
+      "6": {"id": 6, "name": "Ore", "show_name": "Ore", "resid": "7"}}})");
+  ConfigManager::Instance().ReloadAll();
+  const auto picture_of = [](const Gather& gather) {
+    const auto* sprite = dynamic_cast<const Sprite*>(gather.GetGatherBodySprite());
+    return sprite ? sprite->PicturePath() : std::string();
+  };
+  {
+    ExpectedLog fallback("Gather res_id == nil gather_id:5");
+    Gather& herb = MakeGather(5, kMeadow);
+    EXPECT_EQ(herb.GetName(), "Herb");
+    EXPECT_EQ(picture_of(herb), ResPath::GetGather(1));
+  }
+  EXPECT_EQ(picture_of(MakeGather(6, Near(3, 0))), ResPath::GetGather(7));
+}
+
+// So do an NPC and a piece of scenery: their model is the first one, and the log says why.
+TEST_F(WorldObjectTest, AnNpcOrSceneryWhoseModelIsNoNumberDrawsTheFirstModel) {
+  WriteContent("scripts/config/auto_new/npc_auto.json", R"({"npc_list": {
+      "5": {"id": 5, "show_name": "Ferryman", "resid": "ferry"},
+      "6": {"id": 6, "show_name": "Smith", "resid": "12"}}})");
+  WriteContent("scripts/config/auto/decoration.json", R"({
+      "5": {"id": "willow", "name": "Willow"},
+      "6": {"id": "3", "name": "Camp Fire"}})");
+  ConfigManager::Instance().ReloadAll();
+  const auto model_of = [](const SceneObj& object) {
+    const AnimateSprite* body = object.GetModel().GetMainAnimate();
+    return body ? body->Path() : AnimPath{};
+  };
+  const auto npc_model = [](int res_id) {
+    return ResPath::GetNpcAnimPath(res_id, SceneObjState::Stand, GameMath::DirDown);
+  };
+  {
+    ExpectedLog npc_fallback("Npc res_id == nil npc_id:5");
+    ExpectedLog scenery_fallback("decoration_config resid == nil decoration_id:5");
+    EXPECT_EQ(model_of(Make(SceneObjType::Npc, NpcVo{.npc_id = 5}, kMeadow)), npc_model(1));
+    EXPECT_EQ(
+        model_of(Make(SceneObjType::Decoration, DecorationVo{.decoration_id = 5}, Near(2, 0))),
+        ResPath::GetDecorationAnimPath(1));
+  }
+  EXPECT_EQ(model_of(Make(SceneObjType::Npc, NpcVo{.npc_id = 6}, Near(4, 0))), npc_model(12));
+  EXPECT_EQ(model_of(Make(SceneObjType::Decoration, DecorationVo{.decoration_id = 6}, Near(6, 0))),
+            ResPath::GetDecorationAnimPath(3));
 }
 
 TEST_F(WorldObjectTest, AGatherThatIsSingledOutReadsYellowWhateverColourIsAsked) {
@@ -150,6 +201,16 @@ TEST_F(WorldObjectTest, ThePigKeepsStrollingAboutItsTile) {
     ASSERT_LE(DistanceSquared(pig.GetLogicPos(), kMeadow), 18);
   }
   EXPECT_GT(visited.size(), 8U);
+}
+
+// A line that a figure's row lacks is the guards' line of that number; their seventh is silence.
+TEST_F(WorldObjectTest, AFigureBorrowsTheGuardsLinesThatItsRowLacks) {
+  const auto table = ConfigManager::GetAutoConfig<DynamicNpcTable>();
+  ASSERT_EQ(table->npc_bubble.size(), 7U);
+  const NpcBubbleRow& trader = table->npc_bubble[2];
+  ASSERT_EQ(trader.bubbles.size(), 7U);
+  EXPECT_EQ(trader.bubbles[2], "Mind your purse, traveller.");
+  EXPECT_EQ(trader.bubbles[6], "");
 }
 
 TEST_F(WorldObjectTest, ATombstoneHidesWhenTheBossIsBackAndShowsAgainForTheNextWait) {

@@ -12,8 +12,11 @@ constexpr int64_t kOwnedSeconds = 30;
 constexpr int64_t kDropSeconds = 120;
 constexpr int kScatter = 2;
 
-// A gather yields the item whose id is this much above its own, if there is one.
+// A herb of the fields yields the item whose id is this much above its own, if there is one.
+// Other gathers yield nothing here: that sum would turn a flower into a paid gift box.
 constexpr int kYieldOffset = 28000;
+constexpr int kFirstHerb = 300;
+constexpr int kLastHerb = 399;
 
 struct Gathering {
   std::optional<int> gather_obj_id;
@@ -97,7 +100,8 @@ void Harvest::FinishGathering(Player& player, int gather_obj_id) {
   if (!gather || !gather->As<GatherVo>()) return;  // Somebody was quicker.
   const int gather_id = gather->As<GatherVo>()->gather_id;
   const int item_id = kYieldOffset + gather_id;
-  if (Use<Bag>().FindItem(item_id) && !Use<Bag>().Give(player, item_id, 1)) return;
+  const bool is_herb = gather_id >= kFirstHerb && gather_id <= kLastHerb;
+  if (is_herb && Use<Bag>().FindItem(item_id) && !Use<Bag>().Give(player, item_id, 1)) return;
   if (!once_only_.erase(gather_obj_id)) {
     regrowths_.push_back(
         {place.SceneId(), place.Key(), gather_id, gather->home, server_.Now() + kRegrowSeconds});

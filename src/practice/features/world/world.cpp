@@ -61,7 +61,7 @@ World::World(Server& server) : Feature(server) {
       [this](Role& role) { return StateOf<WorldState>(role, server_).scene_id; });
   On(&World::OnMove);
   On(&World::OnTransport);
-  On<CSGetAllObjMoveInfoReq>(SendMoveRecords);
+  On<CSGetAllObjMoveInfoReq>([this](Player& player) { SendMoveRecords(player); });
   On<CSJumpProcessChange>([](Player&) {});  // Onlookers work out the arc for themselves.
   On<CSSetMoveMode>([](Player& player, const CSSetMoveMode& request) {
     PlaceOf(player).Broadcast(SCObjMoveMode{.obj_id = ObjectOf(player).obj_id,
@@ -264,20 +264,33 @@ bool World::IsAtADoor(int scene_id, TilePos tile) {
          });
 }
 
+// The move records list every living monster and every role of the place, the asker's own too.
+std::optional<MapMoveVo> World::MoveRecordOf(int obj_id, WorldObject& object) {
+  const Vec2 way = object.goal - object.position;
+  MapMoveVo record{.obj_id = obj_id,
+                   .pos_x = object.position.x,
+                   .pos_y = object.position.y,
+                   .dir = way.Angle(),
+                   .distance = way.Length()};
+  if (const MonsterVo* monster = object.As<MonsterVo>()) {
+    if (monster->hp <= 0) return std::nullopt;
+    record.obj_type = SceneObjType::Monster;
+    record.type_special_id = monster->monster_id;
+    record.move_speed = monster->move_speed;
+  } else if (const RoleVo* role =
+                 object.player ? &Use<Roles>().Vo(*object.player) : object.As<RoleVo>()) {
+    record.obj_type = SceneObjType::Role;
+    record.move_speed = role->move_speed;
+  } else {
+    return std::nullopt;
+  }
+  return record;
+}
+
 void World::SendMoveRecords(Player& player) {
   SCAllObjMoveInfo info;
   for (auto& [obj_id, object] : PlaceOf(player).Objects()) {
-    const MonsterVo* monster = object.As<MonsterVo>();
-    if (!monster || monster->hp <= 0) continue;
-    const Vec2 way = object.goal - object.position;
-    info.obj_move_info_list.push_back({.obj_id = obj_id,
-                                       .obj_type = SceneObjType::Monster,
-                                       .type_special_id = monster->monster_id,
-                                       .pos_x = object.position.x,
-                                       .pos_y = object.position.y,
-                                       .move_speed = monster->move_speed,
-                                       .dir = way.Angle(),
-                                       .distance = way.Length()});
+    if (auto record = MoveRecordOf(obj_id, object)) info.obj_move_info_list.push_back(*record);
   }
   player.Send(info);
 }

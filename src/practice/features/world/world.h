@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "base/signal.h"
 #include "practice/feature.h"
@@ -71,7 +72,8 @@ class World : public Feature {
 
   void OnMove(Player& player, const CSObjMove& move);
   void OnTransport(Player& player, const CSTransportReq& request);
-  static void SendMoveRecords(Player& player);
+  std::optional<MapMoveVo> MoveRecordOf(int obj_id, WorldObject& object);
+  void SendMoveRecords(Player& player);
 
   std::map<std::pair<int, int>, std::unique_ptr<Place>> places_;
   int last_key_ = 0;
