@@ -27,6 +27,12 @@ EditBox::EditBox(const WidgetStyle& style)
   SetContentSize(style.SizeOr(background_->PictureSize()));
 }
 
+void EditBox::SetTextColors(Color text, Color placeholder) {
+  font_.color = text;
+  placeholder_color_ = placeholder;
+  Refresh();
+}
+
 void EditBox::SetText(std::string_view text) {
   editor_.SetText(text);
   Refresh();
@@ -197,7 +203,7 @@ void EditBox::Refresh() {
       .marked_end = composes ? caret : editor_.SelectionEnd()};
   if (contents.text.empty()) {
     contents.text = DecodeUtf8(placeholder_);
-    contents.style.color = Theme::GetColor("faint");
+    contents.style.color = placeholder_color_.value_or(Theme::GetColor("faint"));
   }
   field_->ShowContents(std::move(contents));
 }

@@ -26,6 +26,8 @@ class EditBox : public Node {
   // At the caret, as if typed.
   void InsertText(std::string_view text);
   void SetPlaceholder(std::string_view hint);
+  // The colours of the typed text and of the placeholder, where the style's do not serve.
+  void SetTextColors(Color text, Color placeholder);
   void SetMaxLength(int characters);
   void SetMode(EditMode mode);
   // A tap that gives the box the keyboard selects its whole text, so that what is typed next
@@ -66,6 +68,7 @@ class EditBox : public Node {
   HAlign align_;
   Insets padding_;
   std::string placeholder_;
+  std::optional<Color> placeholder_color_;
   std::u32string composition_;
   bool focused_ = false;
   bool selects_all_on_focus_ = false;

@@ -5,6 +5,7 @@
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_dice.h"
 #include "features/social/chat/chat_rules.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/widgets/edit_checks.h"
@@ -24,6 +25,8 @@ ChatLinks& Links() { return ChatData::Instance().Links(); }
 void ChatMsgInput::OnPlaced(const LayoutRef&) {
   Build(FindLayout("chat_ui_cfg", "layout_chat_input"));
   EditBox& box = GetInputEdit();
+  box.SetTextColors(COLOR3B::LIGHT_BROWN, COLOR3B::SKIN_PINK);
+  Button("btn_send").SetCaptionColors(COLOR3B::LIGHT_BROWN, COLOR3B::LIGHT_BROWN);
   box.SetOnReturn([&box] { ExamineEditTextNum(box, CHAT_EDIT_MAX); });
   box.SetOnEnter([this] { SendTextMsg(); });
   OnClick("btn_send", [this] { SendTextMsg(); });
