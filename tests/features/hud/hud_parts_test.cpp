@@ -1,8 +1,11 @@
 #include <algorithm>
 
 #include "base/status.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/input/input.h"
 #include "engine/map/game_map.h"
+#include "engine/nodes/shapes.h"
 #include "engine/nodes/sprite.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
@@ -359,6 +362,42 @@ TEST(MainuiMultiLayoutTest, ASecondFingerDoesNotKeepTheNodeSwollen) {
   node.SetScale(2);
   EXPECT_FLOAT_EQ(touch(TouchPhase::kBegan), 2.1F);
   EXPECT_FLOAT_EQ(touch(TouchPhase::kEnded), 2);
+}
+
+// The colours that a layered tree paints, back to front.
+std::vector<Color> PaintOrder(const Node& root) {
+  DrawList list;
+  Canvas(list, {}, {0, 0, 400, 400}, 1).DrawTree(root);
+  std::vector<Color> colors;
+  for (const DrawList::Shape& shape : list.shapes) {
+    const Color color = list.Corners(shape).front().color;
+    if (colors.empty() || colors.back() != color) colors.push_back(color);
+  }
+  return colors;
+}
+
+// Nested layered nodes share their layers: every picture below every word, every word below every
+// effect, whichever node holds them and in whatever order they were made. A node kept apart draws
+// all its layers where its holder's layer draws.
+TEST(MainuiMultiLayoutTest, NestedNodesDrawAllPicturesThenAllWordsThenAllEffects) {
+  const Color kWords{200, 0, 0}, kPicture{0, 0, 200}, kEffect{0, 200, 0}, kApart{90, 90, 90};
+  const Size size{100, 100};
+  const auto fill = [&](Node& layer, Color color) { layer.Add<ColorRect>(color, size); };
+  MainuiMultiLayout root(size);
+  root.SetAnchor(kAnchorBottomLeft);
+  MainuiMultiLayout& first = MainuiMultiLayout::CreateMultiLayout({}, {}, size, root);
+  fill(first.TextLayout(), kWords);
+  fill(first.EffectLayout(), kEffect);
+  MainuiMultiLayout& later = MainuiMultiLayout::CreateMultiLayout({}, {}, size, first);
+  fill(later.TextureLayout(), kPicture);
+  EXPECT_EQ(PaintOrder(root), (std::vector{kPicture, kWords, kEffect}));
+
+  auto& apart = root.TextureLayout().Add<MainuiMultiLayout>(size);
+  apart.KeepLayersApart();
+  fill(apart.EffectLayout(), kEffect);
+  fill(apart.TextureLayout(), kApart);
+  EXPECT_EQ(PaintOrder(root), (std::vector{kPicture, kApart, kEffect, kWords, kEffect}))
+      << "kept apart, it draws whole among the pictures";
 }
 
 TEST_F(HudPartsTest, TonicsAreSippedEveryTenSecondsWhileHealthIsLow) {
