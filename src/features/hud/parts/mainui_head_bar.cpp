@@ -40,8 +40,9 @@ constexpr float kRecoveryRise = 22;
 constexpr double kRecoveryRiseSeconds = 0.3;
 constexpr double kRecoveryFadeSeconds = 0.5;
 constexpr int kPowerEffect = 200;
+constexpr float kCapabilitySpacing = -2;
 constexpr int kVipEffect = 3092;
-constexpr float kVipEffectScale = 0.6F;
+constexpr float kVipEffectScale = 0.7F;
 // The badge's right part, beside the word on its picture.
 constexpr Rect kVipDigits{Vec2{31, 0}, Size{31, 26}};
 constexpr double kEffectFrameTime = 0.17;
@@ -70,12 +71,13 @@ MainuiHeadBar::MainuiHeadBar()
   portrait.AddChild(AvatarManager::AvatarClippingNode(std::move(avatar), kAvatarRadius))
       .SetPosition(portrait.ContentSize().Center());
 
-  capability_.SetSpace(-3);
+  hp_bar_.SetFillPicture(ResPath::GetMainui("loading_hp"));
+  capability_.SetSpace(kCapabilitySpacing);
   vip_number_.SetName("number_vip");
   vip_number_.SetFrame(kVipDigits);
   vip_number_.SetSpace(0);
   vip_number_.SetNumber(0);
-  RenderUnit::CreateEffect(kPowerEffect, GetNode("img_power"), {.z_order = -1});
+  RenderUnit::CreateEffect(kPowerEffect, GetNode("img_power"), {.z_order = -1}).SetFlipX(true);
   vip_effect_ = RenderUnit::CreateEffect(kVipEffect, GetNode("btn_vip"));
   vip_effect_->SetScale(kVipEffectScale);
   vip_effect_->SetName("effect_vip");
