@@ -16,9 +16,11 @@
 #include "features/social/rank/rank_api.h"
 #include "framework/game_net.h"
 #include "framework/resources/res_path.h"
+#include "framework/time_ctrl.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/role.h"
+#include "protocol/vip.h"
 #include "support/digit_bars.h"
 #include "support/message_log.h"
 #include "support/scene_fixture.h"
@@ -132,6 +134,29 @@ TEST_F(HudPartsTest, TheVipBadgeShowsTheLevelInDigitsUnlessTheLevelHasABadgeOfIt
   Set(&RoleVo::vip_level, 25);
   EXPECT_EQ(TextOf("btn_vip/number_vip"), "25");
   SaveShot("hud_vip_badge");
+}
+
+TEST_F(HudPartsTest, ATimedVipCardCountsDownUnderTheBadgeWithoutZerosInFront) {
+  const auto end_in = [this](int64_t seconds, int card) {
+    Push(SCVipInfo{.vip_level = 3,
+                   .vip_end_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + seconds,
+                   .time_card_type = card});
+    MainuiCtrl::UpdateVipTime();
+    Wait(1.05);
+  };
+  end_in(2 * 86400 + 3 * 3600 + 5, 3);
+  const std::string days = TextOf("btn_vip/lbl_vip_time");
+  EXPECT_TRUE(days == "2:3:3" || days == "2:3:4") << days << ": no minutes, so no minutes' field";
+  end_in(3 * 86400, 1);
+  EXPECT_EQ(TextOf("btn_vip/lbl_vip_time"), "") << "only a timed card counts down";
+  end_in(62, 3);
+  const std::string minute = TextOf("btn_vip/lbl_vip_time");
+  EXPECT_TRUE(minute == "1:0" || minute == "1:1") << minute;
+  Wait(62);
+  EXPECT_EQ(TextOf("btn_vip/lbl_vip_time"), "");
+
+  MainuiCtrl::PlayAddHpEffect();
+  EXPECT_TRUE(IsShown("ph_hp/effect_add_hp"));
 }
 
 TEST_F(HudPartsTest, ABurstOfPowerChangesShowsAsOne) {
