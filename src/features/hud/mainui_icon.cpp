@@ -18,7 +18,6 @@ constexpr double kIconEffectFrameTime = 0.13;
 constexpr double kAttentionFrameTime = 0.17;
 constexpr float kFootY = 18;
 constexpr float kTextY = -6;
-constexpr float kTextSize = 20;
 constexpr float kLargeIcon = 90;
 constexpr float kDotInset = 20;
 constexpr int kIconEffectZOrder = -999;  // Below the icon's other animations.
@@ -79,7 +78,7 @@ Label& MainUiIcon::SetBottomContent(std::string_view text, std::optional<float> 
     bottom_text_->SetName("lbl_bottom");
     bottom_text_->SetPosition({ContentSize().width / 2, kTextY});
   }
-  bottom_text_->SetStyle(Outlined(font_size.value_or(kTextSize), color));
+  bottom_text_->SetStyle(Outlined(font_size.value_or(kBottomTextSize), color));
   bottom_text_->Set(text);
   return *bottom_text_;
 }

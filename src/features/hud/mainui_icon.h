@@ -26,6 +26,9 @@ struct IconCountDown {
 class MainUiIcon : public MainuiMultiLayout {
  public:
   static constexpr Size kDefaultSize{76, 76};
+  // Sized for our icons, smaller than the 90-point ones such a line was first drawn for: at 20 a
+  // count-down reaches over its neighbours' pictures.
+  static constexpr float kBottomTextSize = 15;
 
   explicit MainUiIcon(Size size = kDefaultSize) : MainuiMultiLayout(size) {}
 

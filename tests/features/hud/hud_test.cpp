@@ -929,7 +929,7 @@ TEST_F(HudTest, AnIconsCountDownNumbersItsKeyAndLeavesItsLastWordsInWhiteAtTheDe
   const int first_number = number(first);
   EXPECT_EQ(number(second), first_number + 1);
   const auto& line = dynamic_cast<const Label&>(*first.FindByName("lbl_bottom"));
-  EXPECT_EQ(line.Style().size, 20);
+  EXPECT_EQ(line.Style().size, MainUiIcon::kBottomTextSize);
   EXPECT_EQ(line.Style().color, COLOR3B::WHITE);
   ASSERT_FALSE(heard.empty());
   EXPECT_EQ(heard.front().first, 0);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr Size kSize{40, 40};
 constexpr int kUrgentHours = 12;
-constexpr float kTextSize = 16;
+constexpr float kTextSize = 13;  // At 16 it reaches over the pictures beside it.
 constexpr float kAttentionScale = 0.65F;
 
 std::string TimeText(const TimeSpan& left) {
