@@ -145,7 +145,7 @@ void Canvas::DrawChildren(const Node& node, const std::type_info& leaf) {
 
 // What DrawTree, DrawContents and DrawOwnPicture do for a node without children.
 void Canvas::DrawLeaf(const Node& node) {
-  if (!node.IsVisible() || node.Opacity() == 0) return;
+  if (!node.IsVisible() || node.Opacity() == 0 || state_.hides_pictures) return;
   const State outer = state_;
   state_.to_pixels = outer.to_pixels * node.ToParent();
   if (node.CullRadius() == 0 || IsVisible(Rect().Expanded(node.CullRadius()))) {
@@ -160,6 +160,7 @@ void Canvas::DrawLeaf(const Node& node) {
 }
 
 void Canvas::DrawOwnPicture(const Node& node) {
+  if (state_.hides_pictures) return;
   const State placed = state_;
   const Size size = node.ContentSize();
   if (node.FlipX()) state_.to_pixels = state_.to_pixels * Transform{.a = -1, .tx = size.width};

@@ -60,6 +60,14 @@ class Canvas {
   // The density at which a picture of that size, drawn over `to`, should be painted.
   float DensityFor(Size picture, Size to) const;
 
+  // A tree drawn in layers is walked once per layer, the pass, numbered from 1 (0: not in layers).
+  // While pictures are hidden a walk only places nodes, for the layers of this pass nested below.
+  // Both hold until the end of the node being drawn.
+  int LayerPass() const { return state_.layer_pass; }
+  void SetLayerPass(int pass) { state_.layer_pass = pass; }
+  bool HidesPictures() const { return state_.hides_pictures; }
+  void HidePictures(bool hidden) { state_.hides_pictures = hidden; }
+
   // Draws a node, placed in the current space, with all that is below it.
   void DrawTree(const Node& node);
   // The node's children and own picture, in the node's space.
@@ -75,6 +83,8 @@ class Canvas {
     Rect clip;
     Color tint;
     bool gray = false;
+    int layer_pass = 0;
+    bool hides_pictures = false;
   };
 
   struct CornerColors {

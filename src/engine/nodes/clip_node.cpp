@@ -66,8 +66,9 @@ bool ClipNode::HitTest(Vec2 local) const {
 }
 
 void ClipNode::DrawWithChildren(Canvas& canvas) const {
+  // Drawn whole, as one picture.
   const Size size = ContentSize();
-  if (size.Empty() || !canvas.IsVisible(LocalBounds())) return;
+  if (size.Empty() || canvas.HidesPictures() || !canvas.IsVisible(LocalBounds())) return;
   const float density = canvas.DensityFor(size, size);
   const int width = std::max(1, RoundToInt(size.width * density));
   const int height = std::max(1, RoundToInt(size.height * density));

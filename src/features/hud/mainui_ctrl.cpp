@@ -310,6 +310,14 @@ void MainuiCtrl::SetRoleRecover(int64_t amount) {
   if (auto* head = FindPiece<MainuiHeadBar>()) head->SetRoleRecover(amount);
 }
 
+void MainuiCtrl::PlayAddHpEffect() {
+  if (auto* head = FindPiece<MainuiHeadBar>()) head->PlayAddHpEffect();
+}
+
+void MainuiCtrl::UpdateVipTime() {
+  if (auto* head = FindPiece<MainuiHeadBar>()) head->UpdateVipTime();
+}
+
 void MainuiCtrl::UpdateExpPoolTime(double end_time) {
   if (auto* head = FindPiece<MainuiHeadBar>()) head->ExpPool().UpdateExpPoolTime(end_time);
 }

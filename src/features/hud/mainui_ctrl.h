@@ -93,6 +93,9 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
 
   // ---- The head bar ----
   static void SetRoleRecover(int64_t amount);
+  // Nothing in the game asks for these two yet.
+  static void PlayAddHpEffect();
+  static void UpdateVipTime();
   static void UpdateExpPoolTime(double end_time);
 
   // ---- The rest ----

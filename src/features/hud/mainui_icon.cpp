@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/nine_slice.h"
 #include "engine/nodes/sprite.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
@@ -17,8 +18,10 @@ constexpr double kIconEffectFrameTime = 0.13;
 constexpr double kAttentionFrameTime = 0.17;
 constexpr float kFootY = 18;
 constexpr float kTextY = -6;
-constexpr float kTextSize = 15;
-constexpr float kDotPlace = 0.84F;  // Of the icon's size, so that it sits on a round rim.
+constexpr float kLargeIcon = 90;
+constexpr float kDotInset = 20;
+constexpr int kIconEffectZOrder = -999;  // Below the icon's other animations.
+constexpr Rect kBubbleStretch{60, 10, 10, 30};
 constexpr float kBubbleHeight = 70;
 constexpr float kBubblePadding = 26;
 constexpr Vec2 kBubblePlace{0, 80};
@@ -37,8 +40,9 @@ void Remove(const Handle<Node>& node) {
 
 }  // namespace
 
-Sprite* MainUiIcon::ShowPicture(Sprite*& sprite, std::string_view path, float y, int z_order) {
-  if (path.empty()) return sprite;
+Sprite* MainUiIcon::ShowPicture(Sprite*& sprite, std::string_view path, float y, int z_order,
+                                bool takes_empty) {
+  if (path.empty() && !takes_empty) return sprite;
   if (!sprite) {
     sprite = &TextureLayout().AddChild(std::make_unique<Sprite>(), z_order);
     sprite->SetPosition({ContentSize().width / 2, y});
@@ -47,16 +51,16 @@ Sprite* MainUiIcon::ShowPicture(Sprite*& sprite, std::string_view path, float y,
   return sprite;
 }
 
-void MainUiIcon::SetIconPath(std::string_view path) {
-  ShowPicture(icon_img_, path, ContentSize().height / 2, 0);
+void MainUiIcon::SetIconPath(std::string_view path, std::optional<float> y) {
+  ShowPicture(icon_img_, path, y.value_or(ContentSize().height / 2), 0);
 }
 
-Sprite* MainUiIcon::SetBottomImg(std::string_view path) {
-  return ShowPicture(bottom_img_, path, kFootY, 1);
+Sprite* MainUiIcon::SetBottomImg(std::string_view path, std::optional<float> y) {
+  return ShowPicture(bottom_img_, path, y.value_or(kFootY), 1);
 }
 
-Sprite* MainUiIcon::SetBottomWaitImg(std::string_view path) {
-  return ShowPicture(bottom_wait_img_, path, kFootY, 1);
+Sprite* MainUiIcon::SetBottomWaitImg(std::string_view path, std::optional<float> y) {
+  return ShowPicture(bottom_wait_img_, path, y.value_or(kFootY), 1, true);
 }
 
 Sprite* MainUiIcon::SetBottomImgFrame(std::string_view path) {
@@ -74,7 +78,7 @@ Label& MainUiIcon::SetBottomContent(std::string_view text, std::optional<float> 
     bottom_text_->SetName("lbl_bottom");
     bottom_text_->SetPosition({ContentSize().width / 2, kTextY});
   }
-  bottom_text_->SetStyle(Outlined(font_size.value_or(kTextSize), color));
+  bottom_text_->SetStyle(Outlined(font_size.value_or(kBottomTextSize), color));
   bottom_text_->Set(text);
   return *bottom_text_;
 }
@@ -83,21 +87,23 @@ void MainUiIcon::SetEndTime(double end_time, IconCountDown options) {
   static int count_down_num = 0;
   if (countdown_key_.empty()) countdown_key_ = Format("icon_countdown%d", ++count_down_num);
   const double seconds = std::max(0.0, end_time - TimeCtrl::GetServerTime());
+  auto on_update = std::move(options.on_update);
+  // The caller hears the end time itself before the first tick, and then what the count reports.
+  ShowTimeLeft();
+  if (on_update) on_update(0, end_time);
   // A removed icon lingers until the frame's end, and must stay silent meanwhile.
   const Handle<MainUiIcon> self = this;
-  const auto update = [self, on_update = std::move(options.on_update)](double elapsed,
-                                                                       double total) {
+  const auto update = [self, on_update = std::move(on_update)](double elapsed, double total) {
     if (!self) return;
-    self->ShowTimeLeft(CountDownManager::GetRemainTime(self->countdown_key_));
+    self->ShowTimeLeft();
     if (on_update) on_update(elapsed, total);
   };
   const auto complete = [self, on_complete = std::move(options.on_complete)] {
     if (!self) return;
+    // The line keeps what the last tick wrote.
     self->countdown_key_.clear();
-    self->ShowTimeLeft(0);
     if (on_complete) on_complete();
   };
-  update(0, seconds);
   count_down_.Reset();
   count_down_ = CountDownManager::AddCountDown(countdown_key_, {.total_time = seconds,
                                                                 .interval = options.interval,
@@ -111,22 +117,29 @@ void MainUiIcon::RemoveCountDown() {
   countdown_key_.clear();
 }
 
-void MainUiIcon::ShowTimeLeft(double seconds) {
+void MainUiIcon::ShowTimeLeft() {
   if (time_format_ == IconTimeFormat::kHours) {
-    SetBottomContent(TimeUtil::FormatSecond2HMS(seconds));
+    SetBottomContent(CountDownManager::GetRemainSecond2HMS(countdown_key_));
   } else {
+    const double seconds = CountDownManager::GetRemainTime(countdown_key_);
     SetBottomContent(seconds > 0 ? TimeUtil::FormatSecond2MS(seconds) : "");
   }
+}
+
+Vec2 MainUiIcon::RemindPlace(Size size) {
+  const float inset = size.width >= kLargeIcon ? kDotInset : 0;
+  return {size.width - inset, size.height - inset};
 }
 
 void MainUiIcon::SetRemindNum(int count) {
   remind_num_ = count;
   if (!remind_img_) {
-    remind_img_ = &EffectLayout().AddChild(
-        std::make_unique<Sprite>(ResPath::GetCommon("remind_bg3")), kRemindZOrder);
+    remind_img_ = &TextureLayout().AddChild(
+        std::make_unique<Sprite>(ResPath::GetMainui("remind_1")), kRemindZOrder);
     remind_img_->SetName("img_remind");
-    remind_img_->SetPosition({ContentSize().width * kDotPlace, ContentSize().height * kDotPlace});
+    remind_img_->SetPosition(RemindPlace(ContentSize()));
   }
+  if (count > 0) remind_img_->SetPicture(ResPath::GetCommon("remind_bg3"));
   remind_img_->SetVisible(count > 0);
 }
 
@@ -134,7 +147,7 @@ void MainUiIcon::PlayIconEffect(int effect_id, std::optional<Vec2> position, int
   RemoveIconEffect();
   icon_effect_ = RenderUnit::CreateEffect(effect_id, EffectLayout(),
                                           {.position = position,
-                                           .z_order = -1,
+                                           .z_order = kIconEffectZOrder,
                                            .frame_interval = kIconEffectFrameTime,
                                            .loops = loops});
 }
@@ -157,13 +170,14 @@ void MainUiIcon::SetMainUiIconTopTip(std::string_view text) {
     static_cast<Label*>(top_tip_->ChildByTag(kBubbleTextTag))->Set(text);
     return;
   }
-  auto label = std::make_unique<Label>(text, Outlined(kBubbleTextSize, kWhite));
+  auto label = std::make_unique<Label>(text, Outlined(kBubbleTextSize, COLOR3B::WHITE));
   label->SetAlign(HAlign::kLeft);
   label->SetAnchor({0, 0.5});
   label->SetPosition(kBubbleTextPlace);
   const Size size{label->TextSize().width + kBubblePadding, kBubbleHeight};
-  top_tip_ = EffectLayout().AddChild(
-      std::make_unique<Sprite>(ResPath::GetCommon("bg_chat_text_bg2"), size), kBubbleZOrder);
+  auto bubble = std::make_unique<Sprite>(ResPath::GetCommon("bg_chat_text_bg2"), size);
+  StretchInside(*bubble, kBubbleStretch);
+  top_tip_ = EffectLayout().AddChild(std::move(bubble), kBubbleZOrder);
   top_tip_->AddChild(std::move(label), kBubbleZOrder, kBubbleTextTag);
   top_tip_->SetAnchor(kAnchorBottomLeft);
   top_tip_->SetPosition(kBubblePlace);

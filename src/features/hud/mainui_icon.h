@@ -6,6 +6,7 @@
 
 #include "engine/nodes/animate_sprite.h"
 #include "features/hud/mainui_multi_layout.h"
+#include "framework/constants/colors.h"
 
 namespace corvanth {
 
@@ -25,27 +26,35 @@ struct IconCountDown {
 class MainUiIcon : public MainuiMultiLayout {
  public:
   static constexpr Size kDefaultSize{76, 76};
+  // Sized for our icons, smaller than the 90-point ones such a line was first drawn for: at 20 a
+  // count-down reaches over its neighbours' pictures.
+  static constexpr float kBottomTextSize = 15;
 
   explicit MainUiIcon(Size size = kDefaultSize) : MainuiMultiLayout(size) {}
 
   // ---- Pictures ----
-  void SetIconPath(std::string_view path);
+  // A height given with a picture places it only when it is first made; later calls only change
+  // the picture.
+  void SetIconPath(std::string_view path, std::optional<float> y = {});
   Sprite* GetIconImg() const { return icon_img_; }
   // In front of its foot. The caller may move or hide the picture.
-  Sprite* SetBottomImg(std::string_view path);
-  Sprite* SetBottomWaitImg(std::string_view path);
+  Sprite* SetBottomImg(std::string_view path, std::optional<float> y = {});
+  // Made even for an empty path, so that a picture can come later and the caller can hide it.
+  Sprite* SetBottomWaitImg(std::string_view path, std::optional<float> y = {});
   // Behind it.
   Sprite* SetBottomImgFrame(std::string_view path);
   Sprite* SetBottomTopBtnBg(std::string_view path);
 
   // ---- The line below it ----
   Label& SetBottomContent(std::string_view text, std::optional<float> font_size = {},
-                          Color color = kWhite);
+                          Color color = COLOR3B::WHITE);
   // Counts down to a server time, in place of any earlier count-down. The line first shows what
   // the earlier count had left (nothing for the first), and the new time from its first tick.
   void SetEndTime(double end_time, IconCountDown options = {});
   void SetTimeStrType(IconTimeFormat format) { time_format_ = format; }
   void RemoveCountDown();
+  // The key of the running count-down, or empty.
+  const std::string& CountDownKey() const { return countdown_key_; }
 
   // ---- Calls for attention ----
   void SetRemindNum(int count);
@@ -57,8 +66,10 @@ class MainUiIcon : public MainuiMultiLayout {
   // A bubble that hops above it.
   void SetMainUiIconTopTip(std::string_view text);
   void RemoveMainUiIconTopTip();
-  // The z-order of the red dot among the icon's effects.
+  // The z-order of the red dot among the icon's pictures.
   static constexpr int kRemindZOrder = 1;
+  // Where the red dot sits: on the corner of a small icon, inside the rim of a large one.
+  static Vec2 RemindPlace(Size size);
 
   // Whatever its owner wants to keep with it.
   void SetData(std::any data) { data_ = std::move(data); }
@@ -72,8 +83,9 @@ class MainUiIcon : public MainuiMultiLayout {
   Node* AttentionEffect() const { return attention_effect_.Get(); }
 
  private:
-  Sprite* ShowPicture(Sprite*& sprite, std::string_view path, float y, int z_order);
-  void ShowTimeLeft(double seconds);
+  Sprite* ShowPicture(Sprite*& sprite, std::string_view path, float y, int z_order,
+                      bool takes_empty = false);
+  void ShowTimeLeft();
 
   Sprite* icon_img_ = nullptr;
   Sprite* bottom_img_ = nullptr;

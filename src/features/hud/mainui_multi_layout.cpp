@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/graphics/canvas.h"
+
 namespace corvanth {
 namespace {
 
 constexpr float kPressedGrowth = 0.1F;
+// The passes of layered drawing, in their order.
+constexpr int kTexturePass = 1;
+constexpr int kTextPass = 2;
+constexpr int kEffectPass = 3;
 
 }  // namespace
 
@@ -37,6 +43,28 @@ bool MainuiMultiLayout::HandleTouch(const Touch& touch) {
   const bool is_pressed = is_down && HitTest(ConvertFromScreen(touch.location));
   SetScale(scale_at_rest_ + (is_pressed ? kPressedGrowth : 0));
   return Node::HandleTouch(touch);
+}
+
+void MainuiMultiLayout::DrawWithChildren(Canvas& canvas) const {
+  const int pass = canvas.LayerPass();
+  if (pass != 0 && !keeps_layers_apart_) return DrawPass(canvas, pass);
+  // The layer that holds it is drawn in another pass.
+  if (canvas.HidesPictures()) return;
+  for (const int each : {kTexturePass, kTextPass, kEffectPass}) {
+    canvas.SetLayerPass(each);
+    DrawPass(canvas, each);
+  }
+}
+
+void MainuiMultiLayout::DrawPass(Canvas& canvas, int pass) const {
+  for (const std::unique_ptr<Node>& child : Children()) {
+    const Node* layer = child.get();
+    const int drawn_in = layer == &text_layout_     ? kTextPass
+                         : layer == &effect_layout_ ? kEffectPass
+                                                    : kTexturePass;
+    canvas.HidePictures(drawn_in != pass);
+    canvas.DrawTree(*child);
+  }
 }
 
 void MainuiMultiLayout::OnResize() {

@@ -13,6 +13,11 @@ inline constexpr float FUNC_BTN_SCALE = 0.9F;
 
 // A node of three layers of its own size: whatever the order in which they are added, its words lie
 // above its pictures, and its effects above both. Its anchor starts at the centre.
+//
+// Layered nodes nested in one another join their layers: the outermost draws every picture layer
+// below it first, then every text layer, then every effect layer, so that any label of the HUD lies
+// above every picture of it, and any effect above every label, whichever part they belong to.
+// Whatever else a layered node holds is drawn with its pictures.
 class MainuiMultiLayout : public Node {
  public:
   explicit MainuiMultiLayout(Size size = {});
@@ -28,6 +33,11 @@ class MainuiMultiLayout : public Node {
   // One that has faded away takes no taps.
   bool HitTest(Vec2 local) const override { return Opacity() > 0 && Node::HitTest(local); }
   bool HandleTouch(const Touch& touch) override;
+  void DrawWithChildren(Canvas& canvas) const override;
+
+  // Keeps its three layers in their order inside the layer that holds it, rather than joining the
+  // layers around it: a panel that must lie above the rest of the HUD sits so in its effect layer.
+  void KeepLayersApart() { keeps_layers_apart_ = true; }
 
  protected:
   void OnResize() override;
@@ -36,8 +46,11 @@ class MainuiMultiLayout : public Node {
   Node& texture_layout_;
   Node& text_layout_;
   Node& effect_layout_;
+  void DrawPass(Canvas& canvas, int pass) const;
+
   float scale_at_rest_ = 1;
   int open_presses_ = 0;
+  bool keeps_layers_apart_ = false;
 };
 
 }  // namespace corvanth

@@ -1,5 +1,7 @@
+#include "base/format.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/progress_sprite.h"
+#include "features/hud/combat/combat_hud_seams.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "framework/constants/colors.h"
@@ -7,6 +9,7 @@
 #include "protocol/fight.h"
 #include "protocol/game_enum.h"
 #include "protocol/mainui.h"
+#include "protocol/scene_type.h"
 #include "support/scene_fixture.h"
 #include "world/actors/role.h"
 #include "world/scene/hud_link.h"
@@ -109,6 +112,26 @@ TEST_F(CombatHudTest, TheTargetsShieldShowsUntilItEndsOrAnotherShieldChanges) {
   SaveShot("boss_shield");
   Push(SCHpStoreChangeBlood{.obj_id = kBoss, .max_hp = 1000, .left_hp = 0});
   EXPECT_FALSE(IsShown("layout_hudun"));
+}
+
+TEST_F(CombatHudTest, InTheCrossLairTheLootLineNamesTheGuildUnlessTheFirstOwnerIsOutOfSight) {
+  constexpr int kLair = 801;
+  WriteContent("scripts/config/scenes/scene_801.json",
+               Format(R"({"id": 801, "name": "Lair", "scene_type": %d})", SceneType::CROSS_LIEKUN));
+  EnterScene(kLair);
+  SCVisibleObjEnterMonster boss = MonsterAt(kBoss, {44, 32}, 1009);
+  boss.hp = boss.max_hp = kBossHp;
+  Push(boss);
+  Push(PlayerAt(kRival, {42, 32}));
+  const Token guild = CombatHudSeams::Instance().loot_guild.Override([](int) { return "Ember"; });
+  Target(kBoss);
+  EXPECT_EQ(TextOf("lbl_ascription"), "Ember");
+  Push(SCRoleOwnBossInfoChange{kBoss, {kRival}});
+  EXPECT_EQ(TextOf("lbl_ascription"), "Ember") << "the guild's name takes the owner's place";
+  Push(SCVisibleObjLeave{.obj_id = kRival});
+  hud::SetTargetObj(nullptr);
+  Target(kBoss);
+  EXPECT_FALSE(IsShown("layout_monster_ascription")) << "the first owner went out of sight";
 }
 
 TEST_F(CombatHudTest, TheNearbyListFollowsThePlayersAndPicksATarget) {

@@ -1,8 +1,11 @@
 #include <algorithm>
 
 #include "base/status.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/input/input.h"
 #include "engine/map/game_map.h"
+#include "engine/nodes/shapes.h"
 #include "engine/nodes/sprite.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
@@ -13,9 +16,11 @@
 #include "features/social/rank/rank_api.h"
 #include "framework/game_net.h"
 #include "framework/resources/res_path.h"
+#include "framework/time_ctrl.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/role.h"
+#include "protocol/vip.h"
 #include "support/digit_bars.h"
 #include "support/message_log.h"
 #include "support/scene_fixture.h"
@@ -129,6 +134,29 @@ TEST_F(HudPartsTest, TheVipBadgeShowsTheLevelInDigitsUnlessTheLevelHasABadgeOfIt
   Set(&RoleVo::vip_level, 25);
   EXPECT_EQ(TextOf("btn_vip/number_vip"), "25");
   SaveShot("hud_vip_badge");
+}
+
+TEST_F(HudPartsTest, ATimedVipCardCountsDownUnderTheBadgeWithoutZerosInFront) {
+  const auto end_in = [this](int64_t seconds, int card) {
+    Push(SCVipInfo{.vip_level = 3,
+                   .vip_end_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + seconds,
+                   .time_card_type = card});
+    MainuiCtrl::UpdateVipTime();
+    Wait(1.05);
+  };
+  end_in(2 * 86400 + 3 * 3600 + 5, 3);
+  const std::string days = TextOf("btn_vip/lbl_vip_time");
+  EXPECT_TRUE(days == "2:3:3" || days == "2:3:4") << days << ": no minutes, so no minutes' field";
+  end_in(3 * 86400, 1);
+  EXPECT_EQ(TextOf("btn_vip/lbl_vip_time"), "") << "only a timed card counts down";
+  end_in(62, 3);
+  const std::string minute = TextOf("btn_vip/lbl_vip_time");
+  EXPECT_TRUE(minute == "1:0" || minute == "1:1") << minute;
+  Wait(62);
+  EXPECT_EQ(TextOf("btn_vip/lbl_vip_time"), "");
+
+  MainuiCtrl::PlayAddHpEffect();
+  EXPECT_TRUE(IsShown("ph_hp/effect_add_hp"));
 }
 
 TEST_F(HudPartsTest, ABurstOfPowerChangesShowsAsOne) {
@@ -359,6 +387,42 @@ TEST(MainuiMultiLayoutTest, ASecondFingerDoesNotKeepTheNodeSwollen) {
   node.SetScale(2);
   EXPECT_FLOAT_EQ(touch(TouchPhase::kBegan), 2.1F);
   EXPECT_FLOAT_EQ(touch(TouchPhase::kEnded), 2);
+}
+
+// The colours that a layered tree paints, back to front.
+std::vector<Color> PaintOrder(const Node& root) {
+  DrawList list;
+  Canvas(list, {}, {0, 0, 400, 400}, 1).DrawTree(root);
+  std::vector<Color> colors;
+  for (const DrawList::Shape& shape : list.shapes) {
+    const Color color = list.Corners(shape).front().color;
+    if (colors.empty() || colors.back() != color) colors.push_back(color);
+  }
+  return colors;
+}
+
+// Nested layered nodes share their layers: every picture below every word, every word below every
+// effect, whichever node holds them and in whatever order they were made. A node kept apart draws
+// all its layers where its holder's layer draws.
+TEST(MainuiMultiLayoutTest, NestedNodesDrawAllPicturesThenAllWordsThenAllEffects) {
+  const Color kWords{200, 0, 0}, kPicture{0, 0, 200}, kEffect{0, 200, 0}, kApart{90, 90, 90};
+  const Size size{100, 100};
+  const auto fill = [&](Node& layer, Color color) { layer.Add<ColorRect>(color, size); };
+  MainuiMultiLayout root(size);
+  root.SetAnchor(kAnchorBottomLeft);
+  MainuiMultiLayout& first = MainuiMultiLayout::CreateMultiLayout({}, {}, size, root);
+  fill(first.TextLayout(), kWords);
+  fill(first.EffectLayout(), kEffect);
+  MainuiMultiLayout& later = MainuiMultiLayout::CreateMultiLayout({}, {}, size, first);
+  fill(later.TextureLayout(), kPicture);
+  EXPECT_EQ(PaintOrder(root), (std::vector{kPicture, kWords, kEffect}));
+
+  auto& apart = root.TextureLayout().Add<MainuiMultiLayout>(size);
+  apart.KeepLayersApart();
+  fill(apart.EffectLayout(), kEffect);
+  fill(apart.TextureLayout(), kApart);
+  EXPECT_EQ(PaintOrder(root), (std::vector{kPicture, kApart, kEffect, kWords, kEffect}))
+      << "kept apart, it draws whole among the pictures";
 }
 
 TEST_F(HudPartsTest, TonicsAreSippedEveryTenSecondsWhileHealthIsLow) {

@@ -14,6 +14,7 @@
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_data.h"
 #include "features/hud/mainui_icon.h"
+#include "features/hud/parts/exp_pool_icon.h"
 #include "framework/global_config.h"
 #include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
@@ -778,6 +779,15 @@ TEST_F(HudTest, TheAttackModeFollowsTheServerAndRespectsVetoes) {
   EXPECT_EQ(Sent().Count<CSSetAttackMode>(), 1);
 }
 
+TEST_F(HudTest, TheAttackModeListKeepsTheRowsOfItsFirstOpening) {
+  Enter(SceneOfType(SceneType::CROSS_LIEKUN));
+  Play("tap btn_atk_mode\nuntil layout_mode_3");
+  SaveShot("attack_modes");
+  Play("tap 900 400\ngone layout_modes");
+  Enter();
+  Play("tap btn_atk_mode\nuntil layout_mode_3");
+}
+
 TEST_F(HudTest, TheClientRefusesPeaceInTheVipLairAndAnyModeOnAnEscortUnlessForced) {
   Enter(SceneOfType(SceneType::VIP_BOSS));
   Sent().Clear();
@@ -895,11 +905,73 @@ TEST_F(HudTest, AnIconsBubbleKeepsTheSizeOfItsFirstWordsAndItsDotIsTheCommonRemi
   const std::pair<int, bool> kDots[] = {{150, true}, {0, false}};
   for (const auto& [count, shown] : kDots) {
     icon.SetRemindNum(count);
-    const auto& dot = dynamic_cast<const Sprite&>(*icon.EffectLayout().FindByName("img_remind"));
+    const auto& dot = dynamic_cast<const Sprite&>(*icon.TextureLayout().FindByName("img_remind"));
     EXPECT_EQ(dot.PicturePath(), ResPath::GetCommon("remind_bg3"));
     EXPECT_EQ(dot.IsVisible(), shown) << count;
     EXPECT_EQ(icon.GetRemindNum(), count);
   }
+}
+
+TEST_F(HudTest, AnIconsCountDownNumbersItsKeyAndLeavesItsLastWordsInWhiteAtTheDefaultSize) {
+  MainUiIcon first;
+  MainUiIcon second;
+  first.SetBottomContent("Soon", 24, COLOR3B::YELLOW);
+  std::vector<std::pair<double, double>> heard;
+  first.SetEndTime(TimeCtrl::GetServerTime() + 3, {.on_update = [&](double elapsed, double total) {
+                     heard.emplace_back(elapsed, total);
+                   }});
+  second.SetEndTime(TimeCtrl::GetServerTime() + 60);
+  const auto number = [](const MainUiIcon& icon) {
+    const std::string& key = icon.CountDownKey();
+    EXPECT_TRUE(key.starts_with("icon_countdown")) << key;
+    return std::stoi(key.substr(std::string_view("icon_countdown").size()));
+  };
+  const int first_number = number(first);
+  EXPECT_EQ(number(second), first_number + 1);
+  const auto& line = dynamic_cast<const Label&>(*first.FindByName("lbl_bottom"));
+  EXPECT_EQ(line.Style().size, MainUiIcon::kBottomTextSize);
+  EXPECT_EQ(line.Style().color, COLOR3B::WHITE);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front().first, 0);
+  EXPECT_EQ(heard.front().second, TimeCtrl::GetServerTime() + 3) << "the end time itself first";
+
+  first.SetTimeStrType(IconTimeFormat::kHours);
+  Wait(2.8);
+  const std::string last = line.Text();
+  EXPECT_EQ(last.size(), std::string_view("00:00:01").size()) << last;
+  Wait(1);
+  EXPECT_TRUE(first.CountDownKey().empty());
+  EXPECT_EQ(line.Text(), last) << "the end changes the line no further";
+  first.SetEndTime(TimeCtrl::GetServerTime() + 5);
+  EXPECT_EQ(number(first), first_number + 2) << "numbers are never reused";
+
+  second.RemoveCountDown();
+  EXPECT_TRUE(second.CountDownKey().empty());
+}
+
+TEST_F(HudTest, TheExperiencePoolCountsDownInItsLargestUnitAndCallsForAttentionInItsLastHalfDay) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::vip_level, 0);
+  const struct {
+    double seconds;
+    std::string_view shown;
+    bool calls;
+  } cases[] = {
+      {2 * 86400 + 5, "2d", false}, {11 * 3600 + 59 * 60 + 30, "11h", true}, {59, "", true}};
+  for (const auto& each : cases) {
+    ExpPoolIcon icon;
+    icon.UpdateExpPoolTime(TimeCtrl::GetServerTime() + each.seconds);
+    icon.UpdateExpPoolTime(TimeCtrl::GetServerTime() + 5 * 86400);  // Only the first counts.
+    Wait(1.1);
+    EXPECT_EQ(dynamic_cast<const Label&>(*icon.FindByName("lbl_bottom")).Text(), each.shown)
+        << each.seconds;
+    EXPECT_EQ(icon.FindByName("effect_attention") != nullptr, each.calls) << each.seconds;
+  }
+}
+
+TEST(MainUiIconTest, TheRedDotSitsOnTheCornerOfASmallIconAndInsideTheRimOfALargeOne) {
+  EXPECT_EQ(MainUiIcon::RemindPlace({46, 46}), Vec2(46, 46));
+  EXPECT_EQ(MainUiIcon::RemindPlace({90, 90}), Vec2(70, 70));
+  EXPECT_EQ(MainUiIcon::RemindPlace({120, 100}), Vec2(100, 80));
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ void QueueCast(int skill_index, SceneObj* target = nullptr) {
 
 }  // namespace
 
+// Cells 2 to 5 ring the attack cell and cell 6 continues the bottom row; cell 7 stands above cell 6
+// and cell 8 beyond it, rather than 7 at the row's far end: the wheel keeps to the corner beside
+// the chat strip, which a third cell in the bottom row would cover.
 MainuiSkillBar::MainuiSkillBar() : LayoutPanel("skill_ui_cfg", "layout_skill_wheel") {
   for (int number = 1; number <= kCellCount; ++number) {
     auto& cell = Place<SkillCell>(Format("ph_cell_%d", number), number == 1);

@@ -16,6 +16,11 @@ namespace corvanth {
 namespace {
 
 constexpr float kPressedScale = 1.1F;
+// The sweep and the flash start a little larger than the cell; the flash plays smaller.
+constexpr float kSweepScale = 1.1F;
+constexpr float kFlashStartScale = 1.1F;
+constexpr float kFlashScale = 0.9F;
+constexpr int kPlaceholderSkillId = 111;
 constexpr double kSweepInterval = 0.05;
 constexpr double kIdlePercent = 1;
 constexpr int kReadyEffect = 3082;
@@ -36,16 +41,16 @@ bool IsWithin(Vec2 point, Vec2 centre, float radius) {
 SkillCell::SkillCell(bool is_attack)
     : LayoutPanel("skill_ui_cfg", is_attack ? "layout_attack_cell" : "layout_skill_cell"),
       is_attack_(is_attack) {
-  SetOnTouch([this](const Touch& touch) {
-    if (touch.phase == TouchPhase::kMoved) return;
-    GetNode("layout_face").SetScale(touch.phase == TouchPhase::kBegan ? kPressedScale : 1);
-  });
+  SetOnTouch([this](const Touch& touch) { ShowPressed(touch); });
   SetVisible(is_attack);
   if (is_attack) return;
+  Image("img_skill")
+      .SetPicture(ResPath::GetSkillIcon(SkillData::GetSkillIconId(kPlaceholderSkillId, 1)));
   cd_bar_ = &Place<ProgressSprite>("ph_cd_bar", ResPath::GetSkillIcon("skill_mask"));
   cd_bar_->SetName("cd_bar");
   cd_bar_->SetReverse(true);
   cd_effect_ = &Place<AnimateSprite>("ph_cd_effect");
+  cd_effect_->SetScale(kFlashStartScale);
   CompleteCd(false);
 }
 
@@ -69,6 +74,7 @@ void SkillCell::StartCooldown(double seconds) {
   if (is_attack_ || seconds <= 0 || cd_bar_->Percent() > kIdlePercent) return;
   const bool flashes = seconds > COMMON_CONSTS::SKILL_GLOBAL_CD;
   cd_bar_->SetVisible(true);
+  cd_bar_->SetScale(kSweepScale);
   Show("lbl_cd");
   UpdateCD(0, seconds);
   count_down_ = CountDownManager::AddCountDown(
@@ -89,8 +95,20 @@ void SkillCell::CompleteCd(bool flashes) {
   cd_bar_->SetVisible(false);
   Show("lbl_cd", false);
   if (!flashes) return;
+  cd_effect_->SetScale(kFlashScale);
   cd_effect_->Play(ResPath::GetEffectAnimPath(kReadyEffect),
                    {.frame_interval = FrameTime::Effect, .loops = 1});
+}
+
+// A small cell swells while the finger is on it, also coming back onto it; the attack cell swells
+// from the press to the release.
+void SkillCell::ShowPressed(const Touch& touch) {
+  bool pressed = touch.phase == TouchPhase::kBegan;
+  if (touch.phase == TouchPhase::kMoved) {
+    if (is_attack_) return;
+    pressed = HitTest(ConvertFromScreen(touch.location));
+  }
+  GetNode("layout_face").SetScale(pressed ? kPressedScale : 1);
 }
 
 bool SkillCell::HitTest(Vec2 local) const {

@@ -5,6 +5,7 @@
 namespace corvanth {
 
 class AnimateSprite;
+struct Touch;
 class ProgressSprite;
 
 // One round button of the skill wheel, with the sweep of its cool-down.
@@ -24,6 +25,7 @@ class SkillCell : public LayoutPanel {
   bool HitTest(Vec2 local) const override;
 
  private:
+  void ShowPressed(const Touch& touch);
   void UpdateCD(double elapsed, double total);
   void CompleteCd(bool flashes);
 

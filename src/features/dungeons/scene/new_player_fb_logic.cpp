@@ -3,6 +3,7 @@
 #include "features/dungeons/scene/new_player_fb.h"
 
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/nine_slice.h"
 #include "engine/nodes/sprite.h"
 #include "engine/stage/game_scene.h"
 #include "features/dungeons/runtime/dungeon_api.h"
@@ -40,14 +41,6 @@ constexpr Vec2 kWordsAt{-28, 205};
 constexpr Size kWordsSize{200, 30};
 constexpr float kWordsFont = 20;
 constexpr Vec2 kAnchorTopLeft{0, 1};
-
-// The bubble picture stretches only inside its middle, and keeps its corners.
-Insets StretchInsets(Size picture) {
-  return {.left = kBubbleStretch.x,
-          .top = kBubbleStretch.y,
-          .right = picture.width - kBubbleStretch.x - kBubbleStretch.width,
-          .bottom = picture.height - kBubbleStretch.y - kBubbleStretch.height};
-}
 
 }  // namespace
 
@@ -110,8 +103,7 @@ void NewPlayerFbSceneLogic::AddSceneEffect(int fb_type) {
                  kFigureOrder);
 
   auto bubble = std::make_unique<Sprite>(ResPath::GetCommon("bg_chat_text_bg2"), kBubbleSize);
-  bubble->SetFit(Sprite::Fit::kStretch);
-  bubble->SetSlice(StretchInsets(bubble->PictureSize()));
+  StretchInside(*bubble, kBubbleStretch);
   bubble->SetAnchor(kAnchorBottomLeft);
   bubble->SetPosition(kBubbleAt);
   node->AddChild(std::move(bubble), kBubbleOrder);

@@ -39,14 +39,20 @@ int ShownLevelOf(const Monster& monster, const MonsterRow& row) {
   return row.is_show_world_level == 1 ? FightData::Instance().world_level() : row.level;
 }
 
+// None while the line stays hidden. An owner out of sight hides it, even where a guild holds the
+// loot.
 std::optional<std::string> LootOwnerOf(const Monster& boss) {
-  if (CurrentType() == SceneType::CROSS_LIEKUN) {
-    return CombatHudSeams::Instance().loot_guild(boss.GetMonsterId());
-  }
+  std::optional<std::string> line;
   const std::span<const int> owners = RoleCtrl::Instance().GetOwnBossListByObjId(boss.GetObjId());
-  const SceneObj* first = owners.empty() ? nullptr : Scene::Instance().GetObjectByObjId(owners[0]);
-  if (!first) return {};
-  return first->GetName() + (owners.size() > 1 ? Lang("Mainui", "MonsterAscription") : "");
+  if (!owners.empty()) {
+    const SceneObj* first = Scene::Instance().GetObjectByObjId(owners[0]);
+    if (!first) return {};
+    line = first->GetName() + (owners.size() > 1 ? Lang("Mainui", "MonsterAscription") : "");
+  }
+  if (CurrentType() == SceneType::CROSS_LIEKUN) {
+    line = CombatHudSeams::Instance().loot_guild(boss.GetMonsterId());
+  }
+  return line;
 }
 
 }  // namespace

@@ -33,10 +33,14 @@ AttackModePicker::AttackModePicker() : HudPiece("layout_modes") {
 
 void AttackModePicker::Open() {
   if (!MainuiData::CanPickAttackMode()) {
-    return SysMsgCtrl::ErrorRemind(Lang("Mainui", "CannotChangeMode"));
+    return SysMsgCtrl::ErrorRemind(Lang("Activity", "CannotChangeMode"));
   }
-  Show(RowName(GameEnum::ATTACK_MODE_BANGPAI),
-       MainuiData::CurSceneType() == SceneType::CROSS_LIEKUN);
+  // The rows are those of the first opening, wherever it is opened later.
+  if (!has_rows_) {
+    has_rows_ = true;
+    Show(RowName(GameEnum::ATTACK_MODE_BANGPAI),
+         MainuiData::CurSceneType() == SceneType::CROSS_LIEKUN);
+  }
   OnResize();
   SetVisible(true);
   FlushAttackSelectState();

@@ -16,6 +16,8 @@ class AttackModePicker : public HudPiece {
   void OnResize() override;
   // Marks the row of the mode the server last confirmed.
   void FlushAttackSelectState();
+
+  bool has_rows_ = false;
 };
 
 }  // namespace corvanth

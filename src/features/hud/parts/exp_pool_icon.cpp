@@ -15,13 +15,16 @@ namespace {
 
 constexpr Size kSize{40, 40};
 constexpr int kUrgentHours = 12;
-constexpr float kTextSize = 13;
+constexpr float kTextSize = 13;  // At 16 it reaches over the pictures beside it.
 constexpr float kAttentionScale = 0.65F;
 
 std::string TimeText(const TimeSpan& left) {
-  if (left.day > 0) return Lang("Mainui", "TimeList.d", left.day);
-  if (left.hour > 0) return Lang("Mainui", "TimeList.h", left.hour);
-  return left.min > 0 ? Lang("Mainui", "TimeList.min", left.min) : "";
+  const auto in = [](int amount, std::string_view unit) {
+    return Lang("ExpPool", "EndTime", amount, Lang("ExpPool", Format("TimeList.%s", unit)));
+  };
+  if (left.day > 0) return in(left.day, "d");
+  if (left.hour > 0) return in(left.hour, "h");
+  return left.min > 0 ? in(left.min, "min") : "";
 }
 
 }  // namespace
@@ -58,10 +61,7 @@ void ExpPoolIcon::ShowTimeLeft(double seconds) {
   const bool is_urgent = left.day == 0 && left.hour < kUrgentHours;
   if (is_urgent && VipData::GetRoleVipLevel() == 0 && !std::exchange(has_called_attention_, true)) {
     SetPEVisible(true);
-    if (Node* effect = AttentionEffect()) {
-      effect->SetScale(kAttentionScale);
-      effect->SetZOrder(kRemindZOrder + 1);  // Over the red dot.
-    }
+    if (Node* effect = AttentionEffect()) effect->SetScale(kAttentionScale);
   }
 }
 

@@ -25,6 +25,10 @@ bool IsFollow(HudSlot slot) {
   return slot == HudSlot::kTaskFollow || slot == HudSlot::kSceneFollow;
 }
 
+// The target's panels and the screen's pop-ups draw with the HUD's effects, above the pictures and
+// words of every other part.
+bool IsOverlay(HudSlot slot) { return slot == HudSlot::kTarget || slot == HudSlot::kScreen; }
+
 // The slots of panels that the scene's boards pass under; the skill wheel and the screen's
 // pop-ups leave the scene between their controls in view.
 bool IsPanelSlot(HudSlot slot) { return slot != HudSlot::kSkillWheel && slot != HudSlot::kScreen; }
@@ -35,9 +39,14 @@ const HudPartSpec& SpecOf(int id) { return Hud::Instance().parts.All().at(id); }
 
 HudSlots::HudSlots()
     : follow_area_(Add()),
-      follow_tab_(follow_area_.Add<PushButton>("", Theme::Style("button_picture"))) {
+      follow_tab_(follow_area_.Add<PushButton>("", Theme::Style("button_picture"))),
+      overlay_(Add<MainuiMultiLayout>()) {
+  overlay_.SetName("layout_overlay");
   for (const auto& [slot, name] : kSlotNames) {
-    slots_[slot] = &(IsFollow(slot) ? follow_area_ : *this).Add();
+    Node& holder = IsFollow(slot)    ? follow_area_
+                   : IsOverlay(slot) ? overlay_.EffectLayout()
+                                     : *this;
+    slots_[slot] = &holder.Add();
     slots_[slot]->SetName(name);
   }
   follow_tab_.SetName("btn_follow_fold");
@@ -78,6 +87,8 @@ void HudSlots::PlacePart(Node& part, const HudPartSpec& spec) const {
 }
 
 void HudSlots::OnResize() {
+  overlay_.SetAnchor({});
+  overlay_.SetFrame(LocalBounds());
   for (const auto& [slot, node] : slots_) {
     node->SetFrame(HudGeometry::PlaceOf(slot, ContentSize()).frame);
   }

@@ -7,6 +7,7 @@
 
 namespace corvanth {
 
+class MainuiMultiLayout;
 class PushButton;
 
 // The reserved places, and the parts that features have put into them.
@@ -34,6 +35,7 @@ class HudSlots : public HudPiece {
 
   Node& follow_area_;
   PushButton& follow_tab_;
+  MainuiMultiLayout& overlay_;
   std::map<HudSlot, Node*> slots_;
   std::map<int, Handle<Node>> parts_;  // By the id of their registration.
 };

@@ -1,5 +1,6 @@
 #include "features/hud/parts/mainui_head_bar.h"
 
+#include "base/count_down_manager.h"
 #include "base/maths.h"
 #include "base/timers.h"
 #include "engine/actions/actions.h"
@@ -11,6 +12,8 @@
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/time_ctrl.h"
+#include "framework/util/time_util.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "player/role/role_events.h"
@@ -40,13 +43,29 @@ constexpr float kRecoveryRise = 22;
 constexpr double kRecoveryRiseSeconds = 0.3;
 constexpr double kRecoveryFadeSeconds = 0.5;
 constexpr int kPowerEffect = 200;
+constexpr float kCapabilitySpacing = -2;
 constexpr int kVipEffect = 3092;
-constexpr float kVipEffectScale = 0.6F;
+constexpr float kVipEffectScale = 0.7F;
 // The badge's right part, beside the word on its picture.
 constexpr Rect kVipDigits{Vec2{31, 0}, Size{31, 26}};
 constexpr double kEffectFrameTime = 0.17;
 constexpr double kCapabilityDelay = 0.5;
 constexpr int kExpPoolReminderLevel = 120;
+constexpr int kAddHpEffect = 3045;
+constexpr int kTimedVipCard = 3;
+constexpr TextStyle kVipTimeStyle{.size = 16, .outline = 2};
+constexpr float kVipTimeBelow = 10;
+
+// Days, hours and minutes each with a colon where there are any, then the seconds, without zeros
+// in front: "2:3:15:9", "4:0".
+std::string VipTimeText(double seconds) {
+  const TimeSpan left = TimeUtil::Format2TableDHMS(seconds);
+  std::string text;
+  if (left.day > 0) text += Format("%d:", left.day);
+  if (left.hour > 0) text += Format("%d:", left.hour);
+  if (left.min > 0) text += Format("%d:", left.min);
+  return text + Format("%d", left.s);
+}
 
 bool ShowsOffers() { return !IS_FREE_VERSION() && !IS_AUDIT_VERSION(); }
 
@@ -70,12 +89,13 @@ MainuiHeadBar::MainuiHeadBar()
   portrait.AddChild(AvatarManager::AvatarClippingNode(std::move(avatar), kAvatarRadius))
       .SetPosition(portrait.ContentSize().Center());
 
-  capability_.SetSpace(-3);
+  hp_bar_.SetFillPicture(ResPath::GetMainui("loading_hp"));
+  capability_.SetSpace(kCapabilitySpacing);
   vip_number_.SetName("number_vip");
   vip_number_.SetFrame(kVipDigits);
   vip_number_.SetSpace(0);
   vip_number_.SetNumber(0);
-  RenderUnit::CreateEffect(kPowerEffect, GetNode("img_power"), {.z_order = -1});
+  RenderUnit::CreateEffect(kPowerEffect, GetNode("img_power"), {.z_order = -1}).SetFlipX(true);
   vip_effect_ = RenderUnit::CreateEffect(kVipEffect, GetNode("btn_vip"));
   vip_effect_->SetScale(kVipEffectScale);
   vip_effect_->SetName("effect_vip");
@@ -224,6 +244,33 @@ void MainuiHeadBar::SetAttackMode() {
   const int mode = RoleData::Vo().attack_mode;
   Button("btn_atk_mode").SetPicture(ResPath::GetMainui(Format("atk_mode_%d", std::max(0, mode))));
   Button("btn_atk_mode").SetCaption(LangAt("Mainui", "AttackModeName", mode));
+}
+
+void MainuiHeadBar::PlayAddHpEffect() {
+  if (add_hp_effect_) add_hp_effect_->RemoveFromParent();
+  add_hp_effect_ = RenderUnit::CreateEffect(kAddHpEffect, GetNode("ph_hp"),
+                                            {.frame_interval = kEffectFrameTime, .loops = 1});
+  add_hp_effect_->SetName("effect_add_hp");
+}
+
+void MainuiHeadBar::UpdateVipTime() {
+  Node& badge = GetNode("btn_vip");
+  if (!vip_time_) {
+    vip_time_ = &badge.Add<Label>("", kVipTimeStyle);
+    vip_time_->SetName("lbl_vip_time");
+    vip_time_->SetPosition({badge.ContentSize().width / 2, -kVipTimeBelow});
+  }
+  const VipData& vip = VipData::Instance();
+  const double left = static_cast<double>(vip.GetVipEndTime()) - TimeCtrl::GetServerTime();
+  vip_timer_.Reset();
+  vip_time_->Set("");
+  if (left <= 0 || vip.GetVipTimeCardType() != kTimedVipCard) return;
+  vip_timer_ = CountDownManager::AddCountDown(
+      "vip_timer",
+      {.total_time = left,
+       .on_update = [this](double elapsed,
+                           double total) { vip_time_->Set(VipTimeText(total - elapsed)); },
+       .on_complete = [this] { vip_time_->Set(""); }});
 }
 
 void MainuiHeadBar::SetRoleRecover(int64_t amount) {

@@ -22,6 +22,10 @@ class MainuiHeadBar : public HudPiece {
   Node& HeadImg() const { return GetNode("btn_head"); }
   // The hit points regained rise over the role's bar and fade.
   void SetRoleRecover(int64_t amount);
+  // A flash over the hit-point bar.
+  void PlayAddHpEffect();
+  // The time left on a timed VIP card, under the badge.
+  void UpdateVipTime();
   ExpPoolIcon& ExpPool() const { return exp_pool_; }
 
  private:
@@ -45,6 +49,9 @@ class MainuiHeadBar : public HudPiece {
   Node* recovery_ = nullptr;  // Made on first use.
   NumberBar* recovery_digits_ = nullptr;
   Handle<Node> vip_effect_;  // Gone for good after the first tap on the badge.
+  Handle<Node> add_hp_effect_;
+  Label* vip_time_ = nullptr;  // Made on first use.
+  Token vip_timer_;
   Token capability_timer_;
   // A gain made while the player has a window up, or a pop-up shows, is shown once the HUD is
   // clear again.
