@@ -74,9 +74,15 @@ TEST_F(SkillTest, EverySkillThatMayBeCastAtAFoeHasAReach) {
 
 TEST_F(SkillTest, AListCarriesCoolDownsOverAndDropsWhatItLacks) {
   const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
-  Learn({{1, 111, 1, now - 1}, {2, 112, 1, now + 62}, {3, 113, 1}});
+  Learn({{1, 111, 1, now - 1},
+         {2, 112, 1, now + 62},
+         {3, 113, 1},
+         {4, 114, 1, now + 60},
+         {5, 115, 1, now + 61}});
   EXPECT_TRUE(IsShown("skill_cell_2/cd_bar"));
   EXPECT_FALSE(Data().IsInSkillCD(2));
+  EXPECT_TRUE(Data().IsInSkillCDEx(4)) << "a last cast up to a minute ahead is believed";
+  EXPECT_FALSE(Data().IsInSkillCDEx(5));
   EXPECT_TRUE(IsShown("skill_cell_4"));
 
   Learn({{1, 111, 2}});
