@@ -12,6 +12,7 @@
 #include "support/digit_bars.h"
 #include "support/scene_fixture.h"
 #include "ui/controls/number_bar.h"
+#include "world/logic/logic_seams.h"
 
 namespace corvanth {
 namespace {
@@ -165,6 +166,24 @@ TEST_F(ReviveTest, ThePriceTurnsRedWhenGoldFallsShortButTheButtonStillAsks) {
   Tap("btn_gold_fuhuo");
   ASSERT_EQ(Sent().Count<CSRoleReAliveReq>(), 1);
   EXPECT_EQ(Sent().Last<CSRoleReAliveReq>()->realive_type, REALIVE_TYPE::HERE_ICON);
+}
+
+// The farm's revive point lies at home: the free button first takes the role back to its own
+// server, and only then asks.
+TEST_F(ReviveTest, TheFarmsFreeButtonGoesHomeBeforeAsking) {
+  WriteContent("scripts/config/scenes/scene_102.json",
+               Format(R"({"id": 102, "scene_type": %d, "width": 3000, "height": 2400})",
+                      SceneType::FunnyFarm));
+  EnterScene();
+  std::optional<int> asked_before_going_back;
+  const Token back = LogicSeams::Instance().connect_back.Override(
+      [&] { asked_before_going_back = Sent().Count<CSRoleReAliveReq>(); });
+  Die();
+  Tap("btn_free_fuhuo");
+  EXPECT_EQ(asked_before_going_back, 0);
+  ASSERT_EQ(Sent().Count<CSRoleReAliveReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSRoleReAliveReq>()->realive_type, REALIVE_TYPE::BACK_HOME);
+  EXPECT_EQ(Sent().Last<CSRoleReAliveReq>()->is_timeout_req, 0);
 }
 
 // In the chaos war the end of the wait also sends automatic battle back to the monsters.
