@@ -1,5 +1,6 @@
 #include "world/fight/fight_data.h"
 
+#include "base/format.h"
 #include "framework/time_ctrl.h"
 #include "support/scene_fixture.h"
 
@@ -70,6 +71,20 @@ TEST_F(FightDataTest, FillsADescriptionsPlaceholders) {
                R"({"desc": {"1": {"desc": "[p_2_w], [p_3]%, [p_9_w], [p_] and [p_3"}}})");
   EXPECT_EQ(Data().GetEffectDesc({Effect(0, 1, {7, 1550, 10})}), "15.5%, 10%, 0%, 7 and [p_3");
   EXPECT_EQ(Data().GetEffectDesc({Effect(0, 2)}), "");
+}
+
+// At most twenty placeholders are filled: the text ends right after the twentieth.
+TEST_F(FightDataTest, ADescriptionStopsAfterItsTwentiethPlaceholder) {
+  const auto repeat = [](std::string_view piece, int times) {
+    std::string text;
+    for (int count = 0; count < times; ++count) text += piece;
+    return text;
+  };
+  WriteContent("scripts/config/auto_new/buff_desc_auto.json",
+               Format(R"({"desc": {"1": {"desc": "%s end"}, "2": {"desc": "%s"}}})",
+                      repeat("[p_1];", 19), repeat("[p_1];", 21)));
+  EXPECT_EQ(Data().GetEffectDesc({Effect(0, 1, {7})}), repeat("7;", 19) + " end");
+  EXPECT_EQ(Data().GetEffectDesc({Effect(0, 2, {7})}), repeat("7;", 19) + "7");
 }
 
 }  // namespace
