@@ -37,6 +37,22 @@ TEST_F(FightDataTest, OnlyTheMainRolesEffectsSetTheEquipmentBonus) {
   EXPECT_EQ(changes, 2);
 }
 
+// The other object's list follows the last other object named; a removal never touches it.
+TEST_F(FightDataTest, ASecondOtherObjectStartsTheOtherListAfresh) {
+  EnterScene();
+  Push(PlayerAt(7, {42, 32}));
+  Push(PlayerAt(8, {44, 32}));
+  Push(SCEffectInfo{7, Effect(5, 3001)});
+  Push(SCEffectInfo{7, Effect(6, 3002)});
+  EXPECT_EQ(Data().GetTargetEffectList().size(), 2U);
+  Push(SCEffectInfo{8, Effect(7, 3003)});
+  EXPECT_EQ(Data().GetTargetObjId(), 8);
+  ASSERT_EQ(Data().GetTargetEffectList().size(), 1U);
+  Push(SCEffectRemove{7});
+  EXPECT_EQ(Data().GetTargetEffectList().size(), 1U);
+  EXPECT_EQ(Data().GetTargetEffectList().front().client_effect_type, 3003);
+}
+
 TEST_F(FightDataTest, ListsWhatIsShownInOrderWithTheTimeLeft) {
   EnterScene();
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 130);
