@@ -1,9 +1,12 @@
+#include "base/format.h"
+#include "framework/language.h"
 #include "framework/tables/role_skill_table.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "player/settings/setting_data.h"
 #include "player/skills/skill_ctrl.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/knapsack.h"
 #include "support/scene_fixture.h"
 #include "world/actors/actor_events.h"
@@ -71,9 +74,15 @@ TEST_F(SkillTest, EverySkillThatMayBeCastAtAFoeHasAReach) {
 
 TEST_F(SkillTest, AListCarriesCoolDownsOverAndDropsWhatItLacks) {
   const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
-  Learn({{1, 111, 1, now - 1}, {2, 112, 1, now + 62}, {3, 113, 1}});
+  Learn({{1, 111, 1, now - 1},
+         {2, 112, 1, now + 62},
+         {3, 113, 1},
+         {4, 114, 1, now + 60},
+         {5, 115, 1, now + 61}});
   EXPECT_TRUE(IsShown("skill_cell_2/cd_bar"));
   EXPECT_FALSE(Data().IsInSkillCD(2));
+  EXPECT_TRUE(Data().IsInSkillCDEx(4)) << "a last cast up to a minute ahead is believed";
+  EXPECT_FALSE(Data().IsInSkillCDEx(5));
   EXPECT_TRUE(IsShown("skill_cell_4"));
 
   Learn({{1, 111, 2}});
@@ -141,6 +150,38 @@ TEST_F(SkillTest, RaisingWaitsForTheListAndNeverInheritsTheOneKeyFlag) {
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::skill_levelup), 0);
   EXPECT_EQ(Data().GetLearnSkillStatus(111), LearnSkillStatus::kNeedsItems);
   Play("until rich_skill_name Lv. 4");
+}
+
+// New skills fly to the wheel only from a list sent during play, and only those with a cell; a
+// level that rose shows its notice from any full list.
+TEST_F(SkillTest, AListDuringPlayFliesEachNewWheelSkillToItsCell) {
+  const auto has_entry = [](int skill_id) {
+    return FunOpen::Instance().GetFunByName(SkillCtrl::FunNameOf(skill_id)) != nullptr;
+  };
+  const auto push = [this](int is_init, const std::vector<LearnedSkill>& skills) {
+    SCSkillListInfoAck list{.is_init = is_init};
+    for (const LearnedSkill& skill : skills) list.skill_list[skill.index] = skill;
+    Push(list);
+  };
+  Learn({{0, 1, 1}, {1, 111, 1}});
+  push(1, {{0, 1, 1}, {1, 111, 2}, {2, 112, 1}});
+  EXPECT_FALSE(has_entry(112)) << "the first list announces nothing";
+  const SkillLevelRow* raised = Data().GetSkillConfigByIdLevel(111, 2);
+  ASSERT_TRUE(raised);
+  Play(Format("until \"%s\"", Lang("Role", "SkillUpgradeHint", raised->skill_name, 2)));
+
+  Play("route role_view#role_zhudong_skill\nuntil btn_skill_learn");
+  push(0, {{0, 1, 1}, {1, 111, 2}, {2, 112, 1}, {3, 113, 1}, {4, 114, 1}});
+  EXPECT_TRUE(has_entry(113));
+  EXPECT_TRUE(has_entry(114));
+  EXPECT_FALSE(IsShown("RoleView")) << "the wheel must be in view";
+
+  Play("route role_view#role_zhudong_skill\nuntil btn_skill_learn");
+  push(0, {{0, 1, 1}, {1, 111, 2}, {2, 112, 1}, {3, 113, 1}, {20, 151, 1}});
+  EXPECT_FALSE(has_entry(151));
+  EXPECT_TRUE(IsShown("RoleView")) << "a passive skill closes nothing";
+  EXPECT_FALSE(has_entry(114)) << "a skill that the list lacks loses its entry";
+  EXPECT_FALSE(Data().GetSkillInfoById(114));
 }
 
 TEST_F(SkillTest, OpenPassiveSkillsComeFirst) {

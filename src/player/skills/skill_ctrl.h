@@ -14,6 +14,8 @@ class SkillCtrl : public BaseController, public Singleton<SkillCtrl> {
 
   SkillCtrl();
 
+  // Each request is made afresh, so a call without the one-key flag asks for one level rather
+  // than repeating whatever flag the last request carried.
   static void SendRoleSkillLearnReq(int skill_id, int one_key_learn = 0);
   // What a newly learnt skill is called among the unlocked functions.
   static std::string FunNameOf(int skill_id);

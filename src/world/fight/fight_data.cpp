@@ -16,15 +16,17 @@ using namespace EFFECT_CLIENT_TYPE;
 
 constexpr int kMostPlaceholders = 20;
 constexpr size_t kClientMadeParams = 10;
+constexpr size_t kReliveTireParams = 5;
 
 EffectInfo Received(const FightEffect& effect) { return {effect, 0, Status::NowTime()}; }
 
-EffectInfo ClientMade(int client_effect_type, std::vector<int64_t> first_params) {
+EffectInfo ClientMade(int client_effect_type, std::vector<int64_t> first_params,
+                      size_t param_count = kClientMadeParams) {
   EffectInfo effect;
   effect.unique_key = EffectInfo::kClientMadeKey;
   effect.client_effect_type = client_effect_type;
   effect.param_list = std::move(first_params);
-  effect.param_list.resize(kClientMadeParams);
+  effect.param_list.resize(param_count);
   return effect;
 }
 
@@ -150,7 +152,7 @@ EffectInfo FightData::GetImmortalBuff(int card_type, const ImmortalCardBonus& bo
 }
 
 EffectInfo FightData::GetReliveTireBuff(double end_time) {
-  EffectInfo effect = ClientMade(ECT_WORLDBOSS_RELIVE_TIRE, {});
+  EffectInfo effect = ClientMade(ECT_WORLDBOSS_RELIVE_TIRE, {}, kReliveTireParams);
   effect.cd_time = end_time - TimeCtrl::GetServerTime();
   return effect;
 }

@@ -4,6 +4,7 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "framework/constants/colors.h"
+#include "player/skills/skill_data.h"
 #include "support/client_fixture.h"
 
 namespace corvanth {
@@ -75,6 +76,19 @@ TEST_F(SkillPageTest, TheChosenSkillsPlateGlowsAndItsIconIsRinged) {
   EXPECT_EQ(plate(2), "res/xui/skill/skill_bg2.png");
   EXPECT_FALSE(ringed(1));
   EXPECT_TRUE(ringed(2));
+}
+
+// One chosen row serves both tabs, and each tab rebuilds its list whenever it is shown.
+TEST_F(SkillPageTest, BothTabsChooseTheSameRow) {
+  const SkillData& data = SkillData::Instance();
+  Play("until ph_item 12/3\ntap ph_skill_list_3\nwait 0.2\ntap \"Passive\"\nwait 0.2");
+  ASSERT_GE(data.GetPassiveSkillList().size(), 3U);
+  EXPECT_EQ(TextOf("lbl_passive_name"), data.GetPassiveSkillList()[2].name);
+
+  Play("tap ph_skill_list_2\nwait 0.2\ntap \"Active\"\nwait 0.2");
+  EXPECT_NE(TextOf("rich_skill_name").find(data.GetActiveSkillList()[1].skill_name),
+            std::string::npos)
+      << TextOf("rich_skill_name");
 }
 
 }  // namespace

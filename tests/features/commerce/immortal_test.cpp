@@ -151,6 +151,24 @@ TEST_F(ImmortalTest, EachRunningCardListsItsStatusEffect) {
                                      EFFECT_CLIENT_TYPE::ECT_IMMORTAL_THREE}));
 }
 
+// A card that the table lacks lists no status effect, though the server says that it runs.
+TEST_F(ImmortalTest, ACardThatTheTableLacksListsNoStatusEffect) {
+  WriteContent("scripts/config/auto_new/fairybuddhacardcfg_auto.json",
+               R"({"fairy_buddha_card": [{"card_type": 1, "use_gold": 58888, "add_gongji": 200}],
+                   "other": [{"price_discount": 80, "use_gold": 2058}]})");
+  StartClient();
+  Play("enter veteran");
+  Push(SCFairyBuddhaCardActivateInfo{.is_forever_open = Cards({3}),
+                                     .card_is_activate = Cards({1}),
+                                     .bronze_timestamp = Now() + kDay});
+  std::vector<int> types;
+  for (const EffectInfo& effect : FightData::Instance().GetMainRoleShowEffect()) {
+    if (effect.unique_key == EffectInfo::kClientMadeKey) types.push_back(effect.client_effect_type);
+  }
+  EXPECT_TRUE(Contains(types, EFFECT_CLIENT_TYPE::ECT_IMMORTAL_ONE));
+  EXPECT_FALSE(Contains(types, EFFECT_CLIENT_TYPE::ECT_IMMORTAL_THREE));
+}
+
 // The server pays a card's bound gold once a day, however often it is asked, and only for a card
 // that runs.
 TEST_F(ImmortalTest, ACardsBoundGoldIsPaidOnceADayAndOnlyWhileItRuns) {

@@ -1,13 +1,18 @@
+#include "engine/nodes/label.h"
+#include "engine/nodes/progress_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "features/hud/revive/fuhuo_ctrl.h"
 #include "features/hud/revive/fuhuo_view.h"
 #include "features/hud/revive/revive_window.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "protocol/fight.h"
 #include "protocol/game_enum.h"
+#include "protocol/role.h"
 #include "support/digit_bars.h"
 #include "support/scene_fixture.h"
 #include "ui/controls/number_bar.h"
+#include "world/logic/logic_seams.h"
 
 namespace corvanth {
 namespace {
@@ -143,6 +148,90 @@ TEST_F(ReviveTest, TheRevivalPriceIsReadOnceAndOutlivesAReload) {
   StartClient();
   EnterScene();
   EXPECT_EQ(FuhuoCtrl::Instance().GetFuhuoGold(), 40);
+}
+
+// Too little gold only colours the price: the paid button still asks, and the server decides.
+TEST_F(ReviveTest, ThePriceTurnsRedWhenGoldFallsShortButTheButtonStillAsks) {
+  const auto price_colour = [] {
+    return dynamic_cast<const Label&>(*FindNode("FuhuoView/lbl_fuhuo_money")).Style().color;
+  };
+  EnterScene();
+  Push(SCMoneyChange{.gold = 15, .bind_gold = 5});
+  Die();
+  EXPECT_EQ(price_colour(), COLOR3B::WHITE) << "gold and bound gold count together";
+  Push(SCMoneyChange{.gold = 15, .bind_gold = 4});
+  FuhuoCtrl::Instance().GetFuhuoView().Flush(kEveryTab, "stuff");
+  Step(2);
+  EXPECT_EQ(price_colour(), COLOR3B::RED);
+  Tap("btn_gold_fuhuo");
+  ASSERT_EQ(Sent().Count<CSRoleReAliveReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSRoleReAliveReq>()->realive_type, REALIVE_TYPE::HERE_ICON);
+}
+
+// The farm's revive point lies at home: the free button first takes the role back to its own
+// server, and only then asks.
+TEST_F(ReviveTest, TheFarmsFreeButtonGoesHomeBeforeAsking) {
+  WriteContent("scripts/config/scenes/scene_102.json",
+               Format(R"({"id": 102, "scene_type": %d, "width": 3000, "height": 2400})",
+                      SceneType::FunnyFarm));
+  EnterScene();
+  std::optional<int> asked_before_going_back;
+  const Token back = LogicSeams::Instance().connect_back.Override(
+      [&] { asked_before_going_back = Sent().Count<CSRoleReAliveReq>(); });
+  Die();
+  Tap("btn_free_fuhuo");
+  EXPECT_EQ(asked_before_going_back, 0);
+  ASSERT_EQ(Sent().Count<CSRoleReAliveReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSRoleReAliveReq>()->realive_type, REALIVE_TYPE::BACK_HOME);
+  EXPECT_EQ(Sent().Last<CSRoleReAliveReq>()->is_timeout_req, 0);
+}
+
+// In the chaos war the end of the wait also sends automatic battle back to the monsters.
+TEST_F(ReviveTest, TheWaitsEndInTheChaosWarTurnsToTheMonsters) {
+  WriteContent("scripts/config/scenes/scene_102.json",
+               Format(R"({"id": 102, "scene_type": %d, "width": 3000, "height": 2400})",
+                      SceneType::ChaosWar));
+  EnterScene();
+  Die();
+  GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::NOT);
+  FuhuoCtrl::Instance().GetFuhuoView().Flush(0, kReviveCountDown, {.time = 10});
+  Step(2);
+  EXPECT_EQ(TextOf("FuhuoView/lbl_tips2"), Lang("Role", "XXMiao", 10));
+  Wait(0.6);
+  EXPECT_EQ(TextOf("FuhuoView/lbl_tips2"), Lang("Role", "XXMiao", 9));
+  EXPECT_EQ(GetScene().GetSceneLogic().GetGuaiJiType(), GUAI_JI_TYPE::NOT);
+  Wait(9.6);
+  ASSERT_EQ(Sent().Count<CSRoleReAliveReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSRoleReAliveReq>()->is_timeout_req, 1);
+  EXPECT_EQ(GetScene().GetSceneLogic().GetGuaiJiType(), GUAI_JI_TYPE::MONSTER);
+  EXPECT_TRUE(IsShown("FuhuoView"));
+}
+
+// The ring holds five seconds: a longer wait shows it full until its last five, and its end sends
+// the role home of its own choice and closes the ring.
+TEST_F(ReviveTest, TheRingFillsOnlyItsLastFiveSecondsAndItsEndSendsTheRoleHome) {
+  WriteContent("scripts/config/scenes/scene_102.json",
+               Format(R"({"id": 102, "scene_type": %d, "width": 3000, "height": 2400})",
+                      SceneType::KfGuildBattle));
+  EnterScene();
+  Die();
+  const auto ring = [] {
+    return dynamic_cast<const ProgressSprite*>(FindNode("FuhuoEquipFbView/ph_ring/*"));
+  };
+  const auto digits = [] { return DigitBarIn(FindNode("FuhuoEquipFbView/ph_seconds")); };
+  ASSERT_NE(ring(), nullptr);
+  Wait(24.5);
+  EXPECT_EQ(ring()->Percent(), 100);
+  EXPECT_EQ(digits()->GetNumber(), 6) << "the seconds left, rounded up";
+  Wait(2);
+  EXPECT_NEAR(ring()->Percent(), 64, 4);
+  EXPECT_EQ(digits()->GetNumber(), 4);
+  EXPECT_EQ(Sent().Count<CSRoleReAliveReq>(), 0);
+  Wait(3.5);
+  ASSERT_EQ(Sent().Count<CSRoleReAliveReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSRoleReAliveReq>()->realive_type, REALIVE_TYPE::BACK_HOME);
+  EXPECT_EQ(Sent().Last<CSRoleReAliveReq>()->is_timeout_req, 0);
+  EXPECT_FALSE(IsShown("FuhuoEquipFbView"));
 }
 
 TEST_F(ReviveTest, TheRingCountsInTheCommonGoldDigits) {

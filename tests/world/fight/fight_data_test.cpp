@@ -1,5 +1,6 @@
 #include "world/fight/fight_data.h"
 
+#include "base/format.h"
 #include "framework/time_ctrl.h"
 #include "support/scene_fixture.h"
 
@@ -36,6 +37,22 @@ TEST_F(FightDataTest, OnlyTheMainRolesEffectsSetTheEquipmentBonus) {
   EXPECT_EQ(changes, 2);
 }
 
+// The other object's list follows the last other object named; a removal never touches it.
+TEST_F(FightDataTest, ASecondOtherObjectStartsTheOtherListAfresh) {
+  EnterScene();
+  Push(PlayerAt(7, {42, 32}));
+  Push(PlayerAt(8, {44, 32}));
+  Push(SCEffectInfo{7, Effect(5, 3001)});
+  Push(SCEffectInfo{7, Effect(6, 3002)});
+  EXPECT_EQ(Data().GetTargetEffectList().size(), 2U);
+  Push(SCEffectInfo{8, Effect(7, 3003)});
+  EXPECT_EQ(Data().GetTargetObjId(), 8);
+  ASSERT_EQ(Data().GetTargetEffectList().size(), 1U);
+  Push(SCEffectRemove{7});
+  EXPECT_EQ(Data().GetTargetEffectList().size(), 1U);
+  EXPECT_EQ(Data().GetTargetEffectList().front().client_effect_type, 3003);
+}
+
 TEST_F(FightDataTest, ListsWhatIsShownInOrderWithTheTimeLeft) {
   EnterScene();
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 130);
@@ -70,6 +87,20 @@ TEST_F(FightDataTest, FillsADescriptionsPlaceholders) {
                R"({"desc": {"1": {"desc": "[p_2_w], [p_3]%, [p_9_w], [p_] and [p_3"}}})");
   EXPECT_EQ(Data().GetEffectDesc({Effect(0, 1, {7, 1550, 10})}), "15.5%, 10%, 0%, 7 and [p_3");
   EXPECT_EQ(Data().GetEffectDesc({Effect(0, 2)}), "");
+}
+
+// At most twenty placeholders are filled: the text ends right after the twentieth.
+TEST_F(FightDataTest, ADescriptionStopsAfterItsTwentiethPlaceholder) {
+  const auto repeat = [](std::string_view piece, int times) {
+    std::string text;
+    for (int count = 0; count < times; ++count) text += piece;
+    return text;
+  };
+  WriteContent("scripts/config/auto_new/buff_desc_auto.json",
+               Format(R"({"desc": {"1": {"desc": "%s end"}, "2": {"desc": "%s"}}})",
+                      repeat("[p_1];", 19), repeat("[p_1];", 21)));
+  EXPECT_EQ(Data().GetEffectDesc({Effect(0, 1, {7})}), repeat("7;", 19) + " end");
+  EXPECT_EQ(Data().GetEffectDesc({Effect(0, 2, {7})}), repeat("7;", 19) + "7");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ class RoleShowSkill : public Node {
   // An effect that the table lacks changes nothing.
   void LoadSkillInfoFromVo(int effect_id);
   void Stop();
+  bool IsPlaying() const { return units_.has_value(); }
 
  private:
   AnimateSprite* CreateSkillEffect(int order, const AnimPath& path,

@@ -62,8 +62,10 @@ void SkillPage::LoadCallBack() {
         std::visit([&](const auto& skill) { DrawRow(row, skill); }, entry);
       });
   skill_item_list_->SetShowsScrollBar(false);
-  skill_item_list_->SetSelectCallBack(
-      [this](const SkillEntry& entry, int) { SelectSkillItemHandler(entry); });
+  skill_item_list_->SetSelectCallBack([this](const SkillEntry& entry, int index) {
+    SkillUiCtrl::Instance().chosen_skill_row = index;
+    SelectSkillItemHandler(entry);
+  });
   stage_ = Place<SkillStage>("ph_skill_anim");
   stuff_item_ = Place<BaseCell>("ph_item");
   Show("layout_learn", kind_ == SkillKind::kActive);
@@ -78,6 +80,8 @@ void SkillPage::LoadCallBack() {
 }
 
 void SkillPage::ShowIndexCallBack() {
+  // Showing a tab rebuilds its list, and chooses the row that the other tab had chosen.
+  Flush();
   UntilHidden() += GuideTargets::RegisteGetGuideUi(GuideModuleName::RoleView,
                                                    std::bind_front(&SkillPage::GetGuideUi, this));
 }
@@ -91,8 +95,14 @@ void SkillPage::FlushAllSkillList() {
   const SkillData& data = SkillData::Instance();
   skill_item_list_->SetDataList(kind_ == SkillKind::kActive ? Entries(data.GetActiveSkillList())
                                                             : Entries(data.GetPassiveSkillList()));
-  Show("layout_detail", skill_item_list_->GetCount() > 0);
-  skill_item_list_->SelectIndex(skill_item_list_->GetSelectIndex().value_or(1));
+  const int count = skill_item_list_->GetCount();
+  Show("layout_detail", count > 0);
+  // Both tabs keep one chosen row. A shorter list chooses its last row without forgetting the
+  // row that a longer one goes back to.
+  int& chosen = SkillUiCtrl::Instance().chosen_skill_row;
+  const int wanted = chosen;
+  if (count > 0) skill_item_list_->SelectIndex(std::min(wanted, count));
+  chosen = wanted;
   ScrollHandler();
 }
 

@@ -44,4 +44,12 @@ void SkillStage::Perform(int skill_id) {
   }
 }
 
+std::vector<int> SkillStage::PlayingSlots() const {
+  std::vector<int> slots;
+  for (size_t slot = 0; slot < effects_.size(); ++slot) {
+    if (effects_[slot]->IsPlaying()) slots.push_back(static_cast<int>(slot) + 1);
+  }
+  return slots;
+}
+
 }  // namespace corvanth

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/nodes/node.h"
 
@@ -16,6 +17,9 @@ class SkillStage : public Node {
 
   // Dropped while the figure is still striking.
   void Perform(int skill_id);
+  bool IsStriking() const { return is_striking_; }
+  // Of the four effect slots, those that play.
+  std::vector<int> PlayingSlots() const;
 
  private:
   RoleDisplay& role_display_;

@@ -17,6 +17,8 @@ class SkillUiCtrl : public BaseController, public Singleton<SkillUiCtrl> {
 
   // The main role has cast the skill with that index, which now rests for so many seconds.
   Signal<int, double> cooldown_started;
+  // The row, from 1, chosen on either skill tab; the other tab chooses the same row when shown.
+  int chosen_skill_row = 1;
 
  private:
   void AddPages();

@@ -41,6 +41,7 @@ ImmortalCtrl::ImmortalCtrl() : view_(std::make_unique<ImmortalView>(data_)) {
         for (int type = 1; type <= ImmortalData::kCardTypes; ++type) {
           if (!data_.CheckActivateByName(type)) continue;
           const FairyBuddhaCardRow row = data_.GetCardTypeCfg(type);
+          if (row.card_type == 0) continue;  // The empty record of a card that the table lacks.
           effects.push_back(FightData::GetImmortalBuff(
               type,
               {.add_gongji = row.add_gongji, .mystery_cabin_count = row.mystery_cabin_count}));

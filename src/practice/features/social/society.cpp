@@ -10,6 +10,7 @@
 #include "practice/features/world/world.h"
 #include "practice/notice_name.h"
 #include "protocol/copy_fields.h"
+#include "protocol/fight.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene.h"
 #include "protocol/team_room.h"
@@ -22,6 +23,13 @@ constexpr int kMostAsks = 100;
 constexpr int kLongestCity = 32;
 constexpr int64_t kFirstAskerId = 8'200'000;
 constexpr const char* kAskerNames[] = {"Marrow", "Sable", "Quill", "Rowan"};
+constexpr int kFellowshipKey = 4001;
+constexpr int64_t kFellowshipAttackPercent = 5;
+
+// Whether the client was last told of the fellowship buff.
+struct FellowshipShown {
+  bool on = false;
+};
 
 struct SocietyState {
   static constexpr std::string_view kSaveName = "society";
@@ -140,7 +148,29 @@ void Society::OnEnter(Player& player) {
   SendFriends(player);
   TellOfAsks(player);
   player.Send(SCRoleCity{player.State<SocietyState>().city});
+  SendNoTeam(player);
+}
+
+void Society::SendNoTeam(Player& player) {
   player.Send(SCTeamInfo{});
+  TellFellowship(player);
+}
+
+void Society::TellFellowship(Player& player) {
+  const int64_t self = player.role.role_id;
+  const std::vector<int64_t> team = TeamOf(player);
+  const bool is_close = std::ranges::any_of(team, [&](int64_t mate) {
+    return mate != self && IsFriend(player, mate) && IntimacyOf(self, mate) > 0;
+  });
+  if (std::exchange(player.Temporary<FellowshipShown>().on, is_close) == is_close) return;
+  if (!is_close) return player.Send(SCEffectRemove{kFellowshipKey});
+  // No count-down: it lasts as long as the team.
+  const FightEffect fellowship{.effect_type = FIGHT_EFFECT_TYPE::STATE,
+                               .param_list = {0, 0, 0, kFellowshipAttackPercent},
+                               .unique_key = kFellowshipKey,
+                               .client_effect_type = EFFECT_CLIENT_TYPE::ECT_TEAM_INTIMACY_MIN,
+                               .merge_layer = 1};
+  player.Send(SCEffectInfo{World::ObjectOf(player).obj_id, fellowship});
 }
 
 std::vector<FriendInfo> Society::EveryRole() const {
@@ -375,7 +405,7 @@ int Society::OpenGuestTeam(int team_type, const TeamMember& leader) {
 void Society::RemoveMember(int team_index, int64_t role_id) {
   const auto found = teams_.find(team_index);
   if (found == teams_.end() || std::erase(found->second, role_id) == 0) return;
-  if (Player* gone = server_.FindPlayer(role_id)) gone->Send(SCTeamInfo{});
+  if (Player* gone = server_.FindPlayer(role_id)) SendNoTeam(*gone);
   SendTeam(team_index);
 }
 
@@ -493,7 +523,7 @@ void Society::OnDismiss(Player& player) {
   teams_.erase(index);
   join_reqs_.erase(index);
   for (const int64_t role_id : members) {
-    if (Player* member = server_.FindPlayer(role_id)) member->Send(SCTeamInfo{});
+    if (Player* member = server_.FindPlayer(role_id)) SendNoTeam(*member);
   }
 }
 
@@ -530,7 +560,7 @@ void Society::LeaveTeam(Player& player) {
     // The requests went to this leader; the next one never heard of them.
     if (!members.empty() && members.front() == player.role.role_id) join_reqs_.erase(index);
     if (std::erase(members, player.role.role_id) == 0) continue;
-    player.Send(SCTeamInfo{});
+    SendNoTeam(player);
     SendTeam(index);
   }
 }
@@ -564,7 +594,10 @@ void Society::SendTeam(int team_index) {
   }
   for (const auto& detail : team_details) detail(info);
   for (const int64_t role_id : teams_[team_index]) {
-    if (Player* member = server_.FindPlayer(role_id)) member->Send(info);
+    if (Player* member = server_.FindPlayer(role_id)) {
+      member->Send(info);
+      TellFellowship(*member);
+    }
   }
 }
 

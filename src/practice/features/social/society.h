@@ -77,6 +77,10 @@ class Society : public Feature {
   std::vector<std::function<void(Player&, FriendInfo&)>> friend_details;
 
  private:
+  // Out of every team: the empty team and the end of the fellowship buff.
+  void SendNoTeam(Player& player);
+  // A friend of some closeness in the player's team lends a buff that lasts while they team.
+  void TellFellowship(Player& player);
   std::vector<FriendInfo> EveryRole() const;
   void SendFriends(Player& player) const;
   void OnAddFriend(Player& player, const CSAddFriendReq& request);
