@@ -343,6 +343,10 @@ TEST_F(GuildModelTest, TheRulesTableFillsGapsFromItsDefaultRows) {
   EXPECT_EQ(Data().GetGuildFuliRewardItem(0, 3)->need_gongxian, 500);
   EXPECT_EQ(Data().GetGuildFuliRewardItem(0, 3)->reward_item.item_id, 22000);
   EXPECT_EQ(Data().GetGuildAllFuliRewardList(10), std::nullopt);  // No siege place 10.
+  // Every territory reward is of rank 0: a guild that holds a siege place finds none.
+  EXPECT_EQ(Data().Config().guild_lingdi_reward.size(), 5u);
+  EXPECT_EQ(Data().GetGuildFuliBangZhu(1), nullptr);
+  EXPECT_EQ(Data().GetGuildAllFuliRewardList(1), std::nullopt);
   EXPECT_EQ(Data().RedPacketItemIds(), (std::vector<int>{28604, 28605}));
   EXPECT_EQ(Data().GetRedPocketListDesc(1, 0)->name, "First Top-Up of the Day");
   EXPECT_EQ(Data().GetRedPocketListDesc(2, 1)->param, 2);  // Type from the default row.
