@@ -132,6 +132,13 @@ TEST_F(GuildModelTest, TheLogShowsOnlyShownEventTypesNewestFirst) {
   std::vector<int> shown;
   for (const GuildEventEntry& event : Data().ShownEvents()) shown.push_back(event.event_type);
   EXPECT_EQ(shown, (std::vector<int>{17, 10, 8, 7, 6, 5, 4, 3, 2, 1}));
+
+  // Events of one second: the later entry of the list stands above.
+  Data().SetGuildEventList(2, {{.event_type = 2, .event_time = 50, .param0 = 1},
+                               {.event_type = 2, .event_time = 50, .param0 = 2}});
+  const std::vector<GuildEventEntry> same_second = Data().ShownEvents();
+  ASSERT_EQ(same_second.size(), 2u);
+  EXPECT_EQ(same_second[0].param0, 2);
 }
 
 TEST_F(GuildModelTest, TheMemberMenuOffersNoMoreThanItsSevenActions) {
