@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "framework/util/step_pool.h"
 #include "ui/lists/accordion.h"
 #include "ui/lists/list_view.h"
 #include "ui/lists/page_scroll_view.h"
@@ -177,6 +178,23 @@ TEST_F(ListsTest, StepModeDrawsInALaterFrame) {
   EXPECT_EQ(TextOf("ph_1"), "");
   Step(2);
   EXPECT_EQ(TextOf("ph_1"), "4");
+}
+
+// Rows of the group that goes first are drawn ahead of spread work that was waiting before them.
+TEST_F(ListsTest, StepModeRowsOfTheFirstGroupGoAhead) {
+  constexpr int kGroup = 7;
+  constexpr int kWaiting = 2 * StepPool::kStepsPerFrame;
+  int waiting_done = 0;
+  std::vector<Token> waiting;
+  for (int i = 0; i < kWaiting; ++i) waiting.push_back(StepPool::AddStep([&] { ++waiting_done; }));
+  auto& list = Make<ListView<NumberRender>>("");
+  list.SetIsUseStepCalc(true, kGroup);
+  StepPool::SetFirstGroup(kGroup);
+  list.SetDataList({4});
+  Step(2);
+  EXPECT_EQ(TextOf("ph_1"), "4");
+  EXPECT_LT(waiting_done, kWaiting);
+  StepPool::SetFirstGroup(StepPool::kNoGroup);
 }
 
 // A row whose redraw starts work that lives until the next redraw, as a count-down does.

@@ -66,9 +66,11 @@ void RenderNode::TakeTaps() {
 void RenderNode::Flush() {
   if (!uses_steps_) return Redraw();
   if (step_.Active()) return;
-  step_ = StepPool::AddStep([self = Handle(this)] {
-    if (self) self->Redraw();
-  });
+  step_ = StepPool::AddStep(
+      [self = Handle(this)] {
+        if (self) self->Redraw();
+      },
+      step_group_);
 }
 
 void RenderNode::Redraw() {

@@ -29,7 +29,11 @@ class RenderNode : public LayoutPanel {
 
   // Draws the data again: at once, or in step mode within the next frames.
   void Flush();
-  void SetIsUseStepCalc(bool steps) { uses_steps_ = steps; }
+  // A group's steps can be sent ahead of the others (StepPool::SetFirstGroup).
+  void SetIsUseStepCalc(bool steps, int group = 0) {
+    uses_steps_ = steps;
+    step_group_ = group;
+  }
 
  protected:
   // Once, before the first OnFlush.
@@ -62,6 +66,7 @@ class RenderNode : public LayoutPanel {
   bool prepared_ = false;
   bool selected_ = false;
   bool uses_steps_ = false;
+  int step_group_ = 0;
   Handle<Node> select_effect_;
   std::function<void()> on_click_;
   // These two are its list's.

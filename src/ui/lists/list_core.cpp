@@ -218,7 +218,7 @@ ListCore::Slot ListCore::TakeSlot(size_t kind) {
   const LayoutRef layout = templates_.empty() ? nullptr : templates_[kind % templates_.size()];
   const Size cell = geometry_.fixed.empty() ? geometry_.CellSize() : geometry_.fixed[0].GetSize();
   if (layout || row.ContentSize().Empty()) row.SetContentSize(cell);
-  if (uses_steps_ && !variable_rows_) row.SetIsUseStepCalc(true);
+  if (uses_steps_ && !variable_rows_) row.SetIsUseStepCalc(true, step_group_);
   if (rows_take_taps_) ListenForTaps(row);
   row.after_flush_ = [this, &row] { AfterRowFlush(row); };
   row.SetUiConfig(layout);

@@ -29,7 +29,11 @@ class ListCore : public ScrollView {
   // Rows set their own content size in OnFlush, as chat lines do. Each new item is drawn once to
   // measure it, and a list that shows its end keeps to its end.
   void SetVariableRows(bool variable) { variable_rows_ = variable; }
-  void SetIsUseStepCalc(bool steps) { uses_steps_ = steps; }
+  // Rows drawn in step mode, under a group whose steps can go first (StepPool::SetFirstGroup).
+  void SetIsUseStepCalc(bool steps, int group = 0) {
+    uses_steps_ = steps;
+    step_group_ = group;
+  }
 
   // ---- Items ----
 
@@ -125,6 +129,7 @@ class ListCore : public ScrollView {
   std::optional<int> most_dots_;
   bool variable_rows_ = false;
   bool uses_steps_ = false;
+  int step_group_ = 0;
   bool multi_select_ = false;
   bool rows_take_taps_ = false;
   // A row's OnFlush may change the list that is drawing it.

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/social/guild/build/guild_juanxian_page.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/window/guild_view_index.h"
@@ -135,6 +136,16 @@ TEST_F(GuildBuildTest, TheHighestLevelKeepsWhatTheNextGroupShowed) {
   Wait(0.2);
   EXPECT_EQ(TextOf("lbl_buff_gongji"), percent(top));
   EXPECT_EQ(TextOf("lbl_buff_gongji_add"), percent(2));
+}
+
+// The building page shows the first hall's picture once the guild's halls are known.
+TEST_F(GuildBuildTest, TheBuildingPageShowsTheFirstHall) {
+  Ctrl().Data().GUILDVO.guild_level = 1;
+  Ctrl().Data().GUILDVO.hall_level_list = {3, 2, 1, 1};
+  OpenAt(GuildViewIndex::JS);
+  const auto* hall = dynamic_cast<const Sprite*>(FindNode("img_change_flag"));
+  ASSERT_NE(hall, nullptr);
+  EXPECT_EQ(hall->PicturePath(), "res/xui/guild/guild_hall_1.png");
 }
 
 // The buff is given in hundredths of a percent and reads as the real quotient: a part of a percent

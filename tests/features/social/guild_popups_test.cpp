@@ -414,13 +414,11 @@ TEST_F(GuildPopupsTest, AMergeRequestShowsTheOtherGuildInLightBrown) {
   }
 }
 
-TEST_F(GuildPopupsTest, AMergeRequestIsAnsweredOnceAndKeptTillAnotherReplacesIt) {
+TEST_F(GuildPopupsTest, AMergeRequestIsAnsweredOnceAndThenForgotten) {
   Ctrl().OpenMergeView();
   Step(3);
   EXPECT_FALSE(IsShown("GuildHeBingShow")) << "nothing is pending yet";
-  ASSERT_EQ(Sent().Count<CSGuildCombineAck>(), 1) << "closing refuses guild 0";
-  EXPECT_EQ(Sent().Last<CSGuildCombineAck>()->target_guild_id, 0);
-  EXPECT_EQ(Sent().Last<CSGuildCombineAck>()->is_agree, 0);
+  EXPECT_EQ(Sent().Count<CSGuildCombineAck>(), 0) << "no answer without a request";
 
   struct Case {
     const char* answer;
@@ -429,11 +427,11 @@ TEST_F(GuildPopupsTest, AMergeRequestIsAnsweredOnceAndKeptTillAnotherReplacesIt)
   const Case cases[] = {{"GuildHeBingShow/btn_guild_heping_show_yes", 1},
                         {"GuildHeBingShow/btn_guild_heping_show_no", 0},
                         {"GuildHeBingShow/btn_close_window", 0}};
-  Push(SCGuildCombineReq{.target_guild_id = kOtherGuild, .target_guild_name = "Jade"});
   for (const Case& c : cases) {
+    Push(SCGuildCombineReq{.target_guild_id = kOtherGuild, .target_guild_name = "Jade"});
     Ctrl().OpenMergeView();
     Step(3);
-    ASSERT_TRUE(IsShown("GuildHeBingShow")) << c.answer << ": the request is still pending";
+    ASSERT_TRUE(IsShown("GuildHeBingShow")) << c.answer;
     EXPECT_EQ(Sent().Last<CSGetGuildInfo>()->guild_id, kOtherGuild);
     Sent().Clear();
     Tap(c.answer);
@@ -442,6 +440,12 @@ TEST_F(GuildPopupsTest, AMergeRequestIsAnsweredOnceAndKeptTillAnotherReplacesIt)
     EXPECT_EQ(Sent().Last<CSGuildCombineAck>()->target_guild_id, kOtherGuild);
     EXPECT_EQ(Sent().Last<CSGuildCombineAck>()->is_agree, c.agree);
     EXPECT_FALSE(IsShown("GuildHeBingShow"));
+
+    // Opened again, the answered request is not offered a second time.
+    Ctrl().OpenMergeView();
+    Step(3);
+    EXPECT_FALSE(IsShown("GuildHeBingShow")) << c.answer;
+    EXPECT_EQ(Sent().Count<CSGuildCombineAck>(), 1) << c.answer << ": answered twice";
   }
 }
 

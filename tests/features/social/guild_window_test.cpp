@@ -524,6 +524,16 @@ TEST_F(GuildWindowTest, ClaimedWelfareShowsItsStampAndIsNotAskedAgain) {
   EXPECT_EQ(Sent().Count<CSGuildDayReward>(), 1);
 }
 
+// The leader's figure is asked for whether or not the member list has come.
+TEST_F(GuildWindowTest, TheInformationPageAsksForTheLeadersRecord) {
+  constexpr int64_t kLeader = 2002;
+  JoinAs(GUILD_POST::CHENG_YUAN);
+  Ctrl().Data().GUILDVO.tuanzhang_uid = kLeader;
+  OpenAt(GuildViewIndex::XX);
+  ASSERT_GE(Sent().Count<CSQueryRoleInfo>(), 1);
+  EXPECT_EQ(Sent().Last<CSQueryRoleInfo>()->target_uid, kLeader);
+}
+
 TEST_F(GuildWindowTest, ANoticeTypedPastItsLengthIsCutWithAWord) {
   JoinAs(GUILD_POST::TUANGZHANG);
   Ctrl().Data().GUILDVO.guild_notice = "Hunt at eight.";

@@ -132,6 +132,13 @@ TEST_F(GuildModelTest, TheLogShowsOnlyShownEventTypesNewestFirst) {
   std::vector<int> shown;
   for (const GuildEventEntry& event : Data().ShownEvents()) shown.push_back(event.event_type);
   EXPECT_EQ(shown, (std::vector<int>{17, 10, 8, 7, 6, 5, 4, 3, 2, 1}));
+
+  // Events of one second: the later entry of the list stands above.
+  Data().SetGuildEventList(2, {{.event_type = 2, .event_time = 50, .param0 = 1},
+                               {.event_type = 2, .event_time = 50, .param0 = 2}});
+  const std::vector<GuildEventEntry> same_second = Data().ShownEvents();
+  ASSERT_EQ(same_second.size(), 2u);
+  EXPECT_EQ(same_second[0].param0, 2);
 }
 
 TEST_F(GuildModelTest, TheMemberMenuOffersNoMoreThanItsSevenActions) {
@@ -343,6 +350,10 @@ TEST_F(GuildModelTest, TheRulesTableFillsGapsFromItsDefaultRows) {
   EXPECT_EQ(Data().GetGuildFuliRewardItem(0, 3)->need_gongxian, 500);
   EXPECT_EQ(Data().GetGuildFuliRewardItem(0, 3)->reward_item.item_id, 22000);
   EXPECT_EQ(Data().GetGuildAllFuliRewardList(10), std::nullopt);  // No siege place 10.
+  // Every territory reward is of rank 0: a guild that holds a siege place finds none.
+  EXPECT_EQ(Data().Config().guild_lingdi_reward.size(), 5u);
+  EXPECT_EQ(Data().GetGuildFuliBangZhu(1), nullptr);
+  EXPECT_EQ(Data().GetGuildAllFuliRewardList(1), std::nullopt);
   EXPECT_EQ(Data().RedPacketItemIds(), (std::vector<int>{28604, 28605}));
   EXPECT_EQ(Data().GetRedPocketListDesc(1, 0)->name, "First Top-Up of the Day");
   EXPECT_EQ(Data().GetRedPocketListDesc(2, 1)->param, 2);  // Type from the default row.

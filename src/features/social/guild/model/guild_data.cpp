@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "base/maths.h"
 #include "base/text.h"
@@ -90,9 +91,10 @@ void GuildData::SetGuildEventList(int count, std::vector<GuildEventEntry> list) 
   GUILD_EVENT_LIST.Replace(count, std::move(list));
 }
 
+// Walked from the last entry, so that events of one second keep the later entry above.
 std::vector<GuildEventEntry> GuildData::ShownEvents() const {
   std::vector<GuildEventEntry> shown;
-  for (const GuildEventEntry& event : GUILD_EVENT_LIST.list) {
+  for (const GuildEventEntry& event : GUILD_EVENT_LIST.list | std::views::reverse) {
     if (GuildDataConst::IsShownEvent(event.event_type)) shown.push_back(event);
   }
   std::ranges::stable_sort(shown, std::greater<>{}, &GuildEventEntry::event_time);

@@ -304,6 +304,8 @@ class GuildData : public Singleton<GuildData> {
 
   void SetGuildCombineReq(int target_guild_id, std::string target_guild_name);
   const std::optional<GuildCombineReq>& GetGuildCombineReq() const { return combine_req_; }
+  // An answered request is done with.
+  void ClearGuildCombineReq() { combine_req_.reset(); }
 
   // ---- Guild battle ----
 

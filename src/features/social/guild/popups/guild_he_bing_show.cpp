@@ -63,9 +63,14 @@ void GuildHeBingShow::CloseCallBack(CloseReason) {
   agreed_ = false;
 }
 
+// Every close once refused, even with nothing pending (a refusal of guild 0), and the answered
+// request stayed stored, so the pop-up opened again offered the same request for another answer,
+// after a yes a contradicting no. Each request now gets one answer, and an empty pop-up sends none.
 void GuildHeBingShow::Answer(int agree) {
-  const std::optional<GuildCombineReq>& pending = data_.GetGuildCombineReq();
-  GuildCtrl::SendGuildMergeAck(pending ? pending->target_guild_id : 0, agree);
+  const std::optional<GuildCombineReq> pending = data_.GetGuildCombineReq();
+  if (!pending) return;
+  data_.ClearGuildCombineReq();
+  GuildCtrl::SendGuildMergeAck(pending->target_guild_id, agree);
 }
 
 }  // namespace corvanth

@@ -8,8 +8,8 @@ class GuildData;
 struct GuildInfoRecord;
 
 // Another guild asks to merge with the player's: its card, and the answer. Every close that is not
-// the yes button refuses; a window opened with nothing pending closes itself, refusing guild 0. The
-// request stays stored after an answer until another guild's request replaces it.
+// the yes button refuses; a window opened with nothing pending closes itself. A request is answered
+// once and then forgotten.
 class GuildHeBingShow : public XuiBaseView {
  public:
   explicit GuildHeBingShow(GuildData& data);
@@ -21,7 +21,7 @@ class GuildHeBingShow : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void CloseCallBack(CloseReason reason) override;
-  // Answers the pending request, or guild 0 when none is pending.
+  // Answers the pending request, if any, and forgets it.
   void Answer(int agree);
 
   GuildData& data_;

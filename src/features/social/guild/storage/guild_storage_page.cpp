@@ -13,6 +13,7 @@
 #include "features/social/guild/window/guild_view.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/constants/colors.h"
+#include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "framework/util/time_util.h"
 #include "player/guild/guild_posts.h"
@@ -94,6 +95,8 @@ GuildStorageGrid::GuildStorageGrid()
     return cell;
   });
   SetRowsTakeTaps(true);
+  // Two hundred cells fill over a few frames, the warehouse's ahead of other spread work.
+  SetIsUseStepCalc(true, TabIndex::guild_cangku);
 }
 
 // A count beyond the grid opens what the grid has, no more.

@@ -80,23 +80,20 @@ void GuildInfoPage::ShowShortCut(std::string_view area, int tab) {
   Show(area, std::find(tabs.begin(), tabs.end(), tab) != tabs.end());
 }
 
-// The leader as the member list knows them, once it has come; the main role as it looks now.
+// The leader as the member list knows them, if it has come, until the player lookup brings their
+// whole record; the main role as it looks now.
 void GuildInfoPage::FlushLeaderFigure() {
   const int64_t leader = data_.GUILDVO.tuanzhang_uid;
-  if (leader == figure_role_) return;
-  if (RoleData::Instance().GetIsMainRole(leader)) {
-    figure_role_ = leader;
-    return figure_->FollowMainRole();
-  }
-  const GuildMemberEntry* member = data_.FindMember(leader);
-  if (member == nullptr) return;
+  if (leader <= 0 || leader == figure_role_) return;
   figure_role_ = leader;
-  RoleVo look;
-  look.role_id = member->uid;
-  look.prof = member->prof;
-  look.sex = member->sex;
-  figure_->SetRoleVo(look);
-  // The leader's whole record, with their looks, once the player lookup brings it.
+  if (RoleData::Instance().GetIsMainRole(leader)) return figure_->FollowMainRole();
+  if (const GuildMemberEntry* member = data_.FindMember(leader)) {
+    RoleVo look;
+    look.role_id = member->uid;
+    look.prof = member->prof;
+    look.sex = member->sex;
+    figure_->SetRoleVo(look);
+  }
   leader_record_ = LookupSeams::Instance().brow_role_info(
       leader, [this](const RoleVo& record) { figure_->SetRoleVo(record); });
 }
