@@ -73,7 +73,7 @@ TEST_F(GuildPostsTest, OnlyTheLeaderAndDeputyRunTheGuildAndTheLeaderCannotLeave)
 
 using GuildNameBoardTest = SceneTest;
 
-TEST_F(GuildNameBoardTest, ABoardShowsThePostApartFromTheGuildOrTheGuildNameAlone) {
+TEST_F(GuildNameBoardTest, ABoardShowsTheGuildInLenticularBracketsThenThePost) {
   EnterScene();
   RoleVo role;
   role.guild_name = "Jade Court";
@@ -82,10 +82,10 @@ TEST_F(GuildNameBoardTest, ABoardShowsThePostApartFromTheGuildOrTheGuildNameAlon
     const NameBoardText text = Scene::Instance().GetSceneLogic().GetGuildNameBoardText(role);
     return text.empty() ? std::string("<none>") : text.front().text;
   };
-  EXPECT_EQ(board(GUILD_POST::TUANGZHANG), "[Jade Court] Leader");
-  EXPECT_EQ(board(GUILD_POST::HUFA), "[Jade Court] Protector");
-  EXPECT_EQ(board(0), "[Jade Court]");
-  EXPECT_EQ(board(12), "[Jade Court]");
+  EXPECT_EQ(board(GUILD_POST::TUANGZHANG), "【Jade Court】Leader");
+  EXPECT_EQ(board(GUILD_POST::HUFA), "【Jade Court】Protector");
+  EXPECT_EQ(board(0), "【Jade Court】");
+  EXPECT_EQ(board(12), "【Jade Court】");
   role.guild_name.clear();
   EXPECT_EQ(board(GUILD_POST::TUANGZHANG), "<none>");
 }

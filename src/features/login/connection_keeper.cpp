@@ -8,6 +8,7 @@
 #include "framework/values/vo_store.h"
 #include "protocol/connection.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "world/logic/base_scene_logic.h"
 
 namespace corvanth {
 namespace {
@@ -88,6 +89,8 @@ void ConnectionKeeper::OnGameServerConnected(bool success) {
 void ConnectionKeeper::OnGameServerDisconnected(std::optional<DisconnectReason> reason) {
   if (is_giving_up_) return;
   if (GetIsReConnectIng()) return login_.StartLogin();
+  // The alert ends in a restart, after which a hunt that the drop cut short takes up again.
+  BaseSceneLogic::KeepBattleForRestart();
   notices_.ShowDisconnected(reason);
 }
 

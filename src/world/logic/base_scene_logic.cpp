@@ -56,6 +56,13 @@ void BaseSceneLogic::ResumeBattle() {
   SetGuaiJi(fights ? GUAI_JI_TYPE::MONSTER : GUAI_JI_TYPE::NOT);
 }
 
+void BaseSceneLogic::KeepBattleForRestart() {
+  const Scene* scene = Scene::TryInstance();
+  if (scene && scene->GetSceneLogic().GetIsGuaiJiing()) {
+    NativeBridge::setDataCache(kResumeBattleKey, "true");
+  }
+}
+
 void BaseSceneLogic::Update(double now, double elapsed) {
   if (Scene::Instance().HasMainRole()) Battle().Update(now, elapsed);
   if (CanGetMoveObj() && next_get_move_obj_time_ <= now) {

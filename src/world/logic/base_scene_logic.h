@@ -129,6 +129,9 @@ class BaseSceneLogic {
 
   // ---- Automatic battle ----
 
+  // Before a restart that brings the same player back: a battle running now goes on at the next
+  // entry, if the role is alive then.
+  static void KeepBattleForRestart();
   GUAI_JI_TYPE GetGuaiJiType() const;
   bool GetIsGuaiJiing() const { return GetGuaiJiType() != GUAI_JI_TYPE::NOT; }
   virtual void SetGuaiJi(GUAI_JI_TYPE type);

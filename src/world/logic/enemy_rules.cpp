@@ -23,6 +23,8 @@ namespace corvanth {
 namespace {
 
 constexpr Color kGuildColor{0, 255, 255};
+// The name colour of a player who has killed nobody lately; a record without one counts as it.
+constexpr int NAME_COLOR_WHITE = 0;
 
 Verdict No(std::string_view reason) { return {false, Lang("Fight", reason)}; }
 
@@ -49,7 +51,11 @@ Verdict BaseSceneLogic::IsEnemy(const SceneObj& object, const Role& self) const 
     if (monster.IsRealDead()) return No("TargetDead");
     return {IsAttackMonster(monster.GetMonsterId()) && IsMonsterEnemy(monster, self)};
   }
-  if (object.GetType() != SceneObjType::Role) return No("TargetNotAtk");
+  if (object.GetType() != SceneObjType::Role) {
+    // Whatever a caller had lifted for this test does not carry over to the next.
+    Scene::Instance().Shielding().ClearCheckEnemyIgnoreFilter();
+    return No("TargetNotAtk");
+  }
 
   const auto& other = static_cast<const Role&>(object);
   if (other.GetVo().is_shadow == 1) {
@@ -119,15 +125,14 @@ void BaseSceneLogic::SelectTargetObj(SceneObj& object, bool is_auto) {
 NameBoardText BaseSceneLogic::GetRoleNameBoardText(const RoleVo& role) const {
   const Color innocent =
       RoleData::Instance().GetIsMainRole(role.role_id) ? COLOR3B::YELLOW : COLOR3B::WHITE;
-  return {{role.name_color == 0 ? innocent : COLOR3B::RED,
+  return {{role.name_color == NAME_COLOR_WHITE ? innocent : COLOR3B::RED,
            RoleData::ParseCrossServerUserName(role.name.empty() ? role.role_name : role.name)}};
 }
 
 NameBoardText BaseSceneLogic::GetGuildNameBoardText(const RoleVo& role) const {
   if (role.guild_name.empty()) return {};
-  const std::string post = GuildPosts::PostName(role.guild_post);
-  const std::string guild = Format("[%s]", role.guild_name);
-  return {{kGuildColor, post.empty() ? guild : guild + " " + post}};
+  return {
+      {kGuildColor, Format("【%s】%s", role.guild_name, GuildPosts::PostName(role.guild_post))}};
 }
 
 NameBoardText BaseSceneLogic::GetLoverNameBoardText(const RoleVo& role) const {

@@ -30,6 +30,7 @@
 #include "support/client_fixture.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/edit_field.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -314,6 +315,24 @@ TEST_F(LoginTest, ALoginElsewhereWaitsForThePlayerInsteadOfRestarting) {
   EXPECT_TRUE(Shows("another device"));
   Tap("Alert/btn_ok");
   Play("enter veteran");
+}
+
+// The restart after a lost connection brings the hunter back hunting, and only once.
+TEST_F(LoginTest, AHuntThatADropCutShortGoesOnAfterTheRestart) {
+  const auto hunting = [] { return Scene::Instance().GetSceneLogic().GetIsGuaiJiing(); };
+  Play("enter veteran");
+  Scene::Instance().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+  Server().DropConnections();
+  Wait(Auto_ReStart_Time + 2);
+  Play("enter veteran");
+  EXPECT_TRUE(hunting());
+  EXPECT_EQ(NativeBridge::getDataCache("GUA_JI_TYPE"), "false");
+
+  Scene::Instance().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::NOT);
+  Server().DropConnections();
+  Wait(Auto_ReStart_Time + 2);
+  Play("enter veteran");
+  EXPECT_FALSE(hunting());
 }
 
 TEST_F(LoginTest, TheLoginConnectionBeatsAndItsLossIsReported) {

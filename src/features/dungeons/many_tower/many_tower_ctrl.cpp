@@ -57,6 +57,8 @@ ManyTowerCtrl::ManyTowerCtrl()
   RegisterMessages();
   RegisterRoutes();
   RegisterTour();
+  // The factory has no logic of its own for this type and would hand it the bare base, under
+  // which the dungeon's info panel and scene skills never open: the team would defend blind.
   scope_ += SceneLogic::Register<ManyTowerSceneLogic>(SceneType::ManyTowerFB);
   scope_ += TeamFbRooms::Instance().RoomListChanged().Connect([this](int) { view_->Flush(); });
   scope_ += Bind(OtherEventType::TEAM_INFO_CHANGE, [this] { FlushTeamInfoView(); });
