@@ -16,6 +16,8 @@ TEST_F(PracticeTest, TheMedicineDialogCapsItsQuantityAndBuysForCoin) {
   EXPECT_EQ(TextOf("YaoShopTip/btn_input"), "999");
   EXPECT_EQ(TextOf("YaoShopTip/lbl_allmoney"), std::to_string(999 * kPotionPrice));
   SaveShot("medicine_tip");
+  // The description scrolls inside its box rather than running over the quantity row.
+  EXPECT_TRUE(FindNode("YaoShopTip/scroll_desc/rich_desc"));
   Play(
       "tap YaoShopTip/btn_input\nuntil NumKeypad/btn_ok\ntap NumKeypad/btn_num_3\n"
       "tap NumKeypad/btn_ok\nwait 0.3");

@@ -123,6 +123,18 @@ TEST_F(MarketTest, TheTabsWearTheCommonPlateAndTheChosenCategoryReadsWhite) {
   SaveShot("market_categories");
   EXPECT_THAT(PicturesUnder(FindNode("Market/ph_tree_4/img_child_bg")),
               testing::ElementsAre(ResPath::GetCommon("img9_99")));
+  // The open group's arrow points down; a shut one's is turned a quarter counter-clockwise. Only
+  // the chosen category's row is lit, whatever row it was drawn on before.
+  const auto turn = [](int row) {
+    return FindNode(Format("Market/ph_tree_%d/img_arrow", row))->Rotation();
+  };
+  EXPECT_EQ(turn(2), 0);
+  EXPECT_EQ(turn(1), -90);
+  Tap("Market/ph_tree_2");
+  ASSERT_TRUE(WaitFor([] { return !IsShown("Market/ph_tree_3/lbl_child"); }, 5));
+  EXPECT_EQ(turn(2), -90);
+  EXPECT_THAT(PicturesUnder(FindNode("Market/ph_tree_3/img_child_bg")),
+              testing::ElementsAre(ResPath::GetCommon("img9_99")));
 }
 
 TEST_F(MarketTest, OwnListingsAreNotBoughtAndARecallAsksForTheListAgain) {

@@ -43,6 +43,7 @@ DrugstoreView::DrugstoreView()
     : XuiBaseView({.name = "Drugstore",
                    .title = Lang("Drugstore", "Title"),
                    .config_tab = {{"drugstore_ui_cfg", "layout_drugstore"}},
+                   .texture_path_list = {"res/xui/trade.png"},
                    .is_modal = true,
                    .is_async_load = false}),
       tip_(std::make_unique<YaoShopTip>()) {}
@@ -81,6 +82,7 @@ YaoShopTip::YaoShopTip()
     : XuiBaseView({.name = "YaoShopTip",
                    .title = Lang("Drugstore", "BuyTitle"),
                    .config_tab = {{"drugstore_ui_cfg", "layout_yao_tip"}},
+                   .texture_path_list = {"res/xui/stone.png", "res/xui/equipment.png"},
                    .is_modal = true,
                    .is_any_click_close = true,
                    .is_async_load = false}) {}
@@ -125,7 +127,10 @@ void YaoShopTip::OnFlush(const FlushRequests&, int) {
   Text("itemname_txt").Set(config ? config->name : "", ITEM_COLOR[config ? config->color : 0]);
   Text("top_txt2")
       .Set(Lang("Shop", "UseLevel", RoleData::GetLevelString(config ? config->limit_level : 0)));
+  // A long description scrolls; each medicine starts at its top.
   Rich("rich_desc").Set(config ? config->description : "");
+  Arrange("scroll_desc");
+  Scroll("scroll_desc").JumpToTop();
   Text("lbl_allmoney").Set(std::to_string(offer_.price * quantity_));
   Text("lbl_currmoney").Set(std::to_string(Coins()));
 }

@@ -22,6 +22,11 @@ namespace {
 // The group whose opening searches every category at once.
 constexpr int kAllGroup = 0;
 constexpr int kEquipmentGroup = 1;
+// A group's arrow points down while the group is open and is turned a quarter counter-clockwise,
+// to point right, while it is shut (rotations are clockwise).
+constexpr float kShutArrowTurn = -90;
+constexpr std::string_view kRowPicture = "img9_99";
+constexpr std::string_view kChosenRowPicture = "img9_123";
 const char* const kFilterFields[] = {"NameList1", "NameList2", "NameList3"};
 
 int& SearchField(CSPublicSaleSearch& search, int list) {
@@ -46,16 +51,19 @@ void MarketBuyPage::LoadCallBack() {
     row.Text("lbl_group").SetVisible(is_group);
     row.Text("lbl_child").SetVisible(!is_group);
     row.Image("img_arrow").SetVisible(is_group);
+    // Rows are reused between groups and categories: each draws its own background.
     if (is_group) {
       row.Text("lbl_group").Set(group.row.father_name);
-      row.Image("img_arrow").SetRotation(state.cur_tree_index == entry.group ? 0 : 90);
+      row.Image("img_arrow").SetRotation(state.cur_tree_index == entry.group ? 0 : kShutArrowTurn);
+      row.Image("img_child_bg").SetPicture(ResPath::GetCommon(kRowPicture));
       return;
     }
     const bool chosen = state.cur_child_index == entry.child;
     row.Text("lbl_child")
         .Set(group.child[entry.child - 1].child_name,
              chosen ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN);
-    row.Image("img_child_bg").SetPicture(ResPath::GetCommon(chosen ? "img9_123" : "img9_99"));
+    row.Image("img_child_bg")
+        .SetPicture(ResPath::GetCommon(chosen ? kChosenRowPicture : kRowPicture));
   });
   tree_list_->SetSelectCallBack([this](const TreeRow& row, int) { OnTreeRow(row); });
   results_ = Place<ListView<MarketListingRender>>("ph_results");
