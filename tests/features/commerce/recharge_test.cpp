@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -10,6 +11,7 @@
 #include "engine/nodes/sprite.h"
 #include "engine/skin/skin.h"
 #include "engine/stage/stage.h"
+#include "features/commerce/recharge/cornucopia_page.h"
 #include "features/commerce/recharge/invest_plan_page.h"
 #include "features/commerce/recharge/recharge_api.h"
 #include "features/commerce/recharge/recharge_data.h"
@@ -23,6 +25,7 @@
 #include "framework/constants/colors.h"
 #include "framework/constants/fun_name.h"
 #include "framework/global_config.h"
+#include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "platform/sdk_bridge.h"
@@ -727,6 +730,45 @@ TEST_F(RechargeWindowTest, TheCornucopiaDotGoesOutAndComesBackWithTheRolesGold) 
   RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::gold, gold);
   Step();
   EXPECT_EQ(remind.GetRemidNum(RemindId::recharge_jbp), 1);
+}
+
+// Cell k stands where the pointer turned clockwise by (k - 1) / n of a turn points, for a wheel of
+// any size, and on the screen the shipped wheel's cells ring the start button so; the time left
+// names days and hours only when there are any.
+TEST_F(RechargeWindowTest, TheCellsStandWhereThePointerPointsAndTheTimeLeftDropsEmptyUnits) {
+  constexpr double kPi = 3.14159265358979;
+  const struct {
+    int cell, count;
+    double degrees;  // Clockwise from straight up.
+  } places[] = {{1, 8, 0}, {3, 8, 90}, {6, 8, 225}, {2, 6, 60}, {4, 6, 180}, {5, 6, 240}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(Format("cell %d of %d", place.cell, place.count));
+    const Vec2 offset = CornucopiaCellOffset(place.cell, place.count);
+    const double radians = place.degrees * kPi / 180;
+    EXPECT_NEAR(offset.x, 150 * std::sin(radians), 0.01);
+    EXPECT_NEAR(offset.y, 150 * std::cos(radians), 0.01);
+  }
+
+  Play("/gm randact:2163 0\nroute recharge#recharge_jbp\nuntil RechargeView/lbl_need_gold 60");
+  const auto centre = [](std::string_view node) {
+    const Rect bounds = FindNode(Format("RechargeView/%s", node))->BoundsOnScreen();
+    return Vec2{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+  };
+  const int count = static_cast<int>(server_activity::GetIWGRollerCfg().size());
+  for (int cell = 1; cell <= count; ++cell) {
+    const Vec2 seen = centre(Format("layout_cell_%d", cell)) - centre("btn_begin");
+    const Vec2 meant = CornucopiaCellOffset(cell, count);
+    EXPECT_NEAR(seen.x, meant.x, 1) << cell;
+    EXPECT_NEAR(seen.y, meant.y, 1) << cell;
+  }
+
+  const std::string d = LangAt("Common", "TimeList", "d");
+  const std::string h = LangAt("Common", "TimeList", "h");
+  const std::string m = LangAt("Common", "TimeList", "min");
+  const std::string s = LangAt("Common", "TimeList", "s");
+  EXPECT_EQ(CornucopiaTimeText(3725), "1" + h + "2" + m + "5" + s);
+  EXPECT_EQ(CornucopiaTimeText(90061), "1" + d + "1" + h + "1" + m + "1" + s);
+  EXPECT_EQ(CornucopiaTimeText(86405), "1" + d + "0" + m + "5" + s);
 }
 
 // Both cornucopia windows promise the stake at the wheel's best cell (the tab says six times the

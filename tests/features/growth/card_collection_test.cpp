@@ -17,6 +17,7 @@
 #include "player/unlock/route.h"
 #include "support/item_fixture.h"
 #include "ui/controls/progress_bar.h"
+#include "ui/widgets/button.h"
 #include "ui/widgets/scroll_view.h"
 
 namespace corvanth {
@@ -244,6 +245,32 @@ TEST_F(CardCollectionTest, TheGridsGoBackToTheirTopWithNoCardChosenAndOnAnotherS
   Step();
   EXPECT_EQ(Data().select_seq, 1);
   EXPECT_EQ(upgrades->Offset(), 0);
+}
+
+// A suit with no ten-star card leaves nothing to feed: the button is off, and the item cell is
+// emptied of the card chosen in the suit before, its count as well.
+TEST_F(CardCollectionTest, ASuitWithoutATenStarCardEmptiesTheFeedCellAndTurnsTheButtonOff) {
+  Deal({{0, {.item_id = kFirstCard, .num = 2}}});
+  SCHeShenLuoShuAllInfo info = Suit({{0, 10}}, 1, 20);
+  for (int index = 0; index < CardCollectionState::kSlots; ++index) info.data[0][1][index] = 3;
+  Push(info);
+  Ctrl().Open(AchievementView::HSUP);
+  ASSERT_TRUE(WaitFor([] { return IsShown("AchievementView/ph_upgrade_grid_1"); }, 5));
+  Wait(0.2);
+  const auto enabled = [] {
+    const auto* button = dynamic_cast<PushButton*>(FindNode("AchievementView/btn_upgrade"));
+    return button && button->IsEnabled();
+  };
+  EXPECT_TRUE(enabled());
+  EXPECT_THAT(TextOf("AchievementView/ph_cell_upgrade"), testing::HasSubstr("2/1"));
+
+  Tap("AchievementView/ph_hecheng_list_1_2");
+  Wait(0.2);
+  ASSERT_EQ(Data().select_seq, 1);
+  EXPECT_FALSE(enabled());
+  EXPECT_FALSE(IsShown("AchievementView/ph_upgrade_grid_1"));
+  EXPECT_EQ(TextOf("AchievementView/ph_cell_upgrade"), "");
+  EXPECT_EQ(TextOf("AchievementView/lbl_proess"), "-- / --");
 }
 
 TEST_F(CardCollectionTest, OpeningForACardSelectsItsSuitAndCardAndItsButtonAsks) {

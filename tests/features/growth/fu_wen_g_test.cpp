@@ -423,10 +423,11 @@ TEST_F(FuWenGTest, APageChangeWaitsForItsLevelAndThePowerStaysWithThePageInUse) 
 }
 
 // Only the server's number marks a combination; each need is green once the page in use holds
-// that many runes of its type, whatever their quality and level.
+// that many runes of its type, whatever their quality and level. Empty cells hold no rune, whatever
+// type they name.
 TEST_F(FuWenGTest, TheServersNumberMarksACombinationAndNeedsTurnGreenOnThePageInUse) {
-  Push(
-      Msg(RUNE_SYSTEM_INFO_TYPE_ALL_RUNE_INFO, {Rune(0, 0, 0, 1), Rune(1, 0, 3, 4)}, -1, 0, kSpan));
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_RUNE_INFO,
+           {Rune(0, 0, 0, 1), Rune(1, 0, 3, 4), Rune(2, 1, 0, 0), Rune(3, 1, 0, 0)}, -1, 0, kSpan));
   Ctrl().GetView().Open(FuWenGView::kCombTab);
   ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/ph_comb_show_list"); }, 5));
   Wait(0.2);

@@ -107,6 +107,10 @@ TEST_F(MagicBookTest, TheClassicsWindowCarriesItsTitleTabPlatesAndTheGoldBarOnce
   EXPECT_EQ(plate(MagicBookView::XF), ResPath::GetCommon("toggle_115_select"));
   EXPECT_EQ(plate(MagicBookView::JJ), ResPath::GetCommon("toggle_115"));
   SaveShot("classics_window");
+  // A route by a tab's name lands on that tab's page.
+  Play("route magic_book#magic_book_jingjie\nwait 1");
+  EXPECT_TRUE(IsShown("MagicBookView/layout_friar_view"));
+  EXPECT_FALSE(IsShown("MagicBookView/layout_magicbook_view"));
 }
 
 TEST_F(MagicBookTest, TheListFallsIntoRowsAndLevelsIntoStagesAndStepsBreakThrough) {

@@ -1,6 +1,8 @@
 #include "features/commerce/recharge/cornucopia_page.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
@@ -40,6 +42,10 @@ constexpr int kSelectOrder = 20;
 constexpr int64_t kTopWinTimes = 6;
 // The won rate flies to the top-left corner of the screen, where the gold is kept.
 constexpr float kFlyToX = 100;
+// The cells ring the start button at this distance from its centre.
+constexpr double kRadius = 150;
+constexpr double kQuarterTurn = 90;
+constexpr double kFullTurn = 360;
 
 std::string Unit(std::string_view unit) { return Lang("Common", Format("TimeList.%s", unit)); }
 
@@ -57,6 +63,13 @@ bool AllLunOver(const SCRACornucopiaInfo& info) {
 }
 
 }  // namespace
+
+// The layout's eight places fit a wheel of eight only, so the cells are set by their number.
+Vec2 CornucopiaCellOffset(int cell, int count) {
+  if (count <= 0) return {};
+  const double theta = (kQuarterTurn + (cell - 1) * kFullTurn / count) * std::numbers::pi / 180;
+  return {-kRadius * std::cos(theta), kRadius * std::sin(theta)};
+}
 
 std::string CornucopiaTimeText(int64_t seconds) {
   std::string text;
@@ -79,11 +92,14 @@ void CornucopiaPage::LoadCallBack() {
   if (data_.size() > kCells) data_.resize(kCells);
   spin_.SetCells(static_cast<int>(data_.size()));
   GetNode("layout_turn").SetRotation(0);
+  // The first cell always stands straight above the centre.
+  const Vec2 centre = GetNode(CellNode("layout_cell", 1)).Position() - Vec2{0, kRadius};
   for (int cell = 1; cell <= kCells; ++cell) {
     const server_activity::CornucopiaCell* row = At(data_, cell - 1);
     Node& node = GetNode(CellNode("layout_cell", cell));
     node.SetVisible(row != nullptr);
     if (!row) continue;
+    node.SetPosition(centre + CornucopiaCellOffset(cell, static_cast<int>(data_.size())));
     Image(CellNode("img_rate", cell)).SetPicture(RatePicture(row->reward_rate));
     if (node.FindByName(CellNode("img_select", cell))) continue;
     auto& light = node.Add<AnimateSprite>();

@@ -4,12 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "base/geometry.h"
 #include "features/common/wheels/cornucopia_spin.h"
 #include "features/events/server_activity/server_activity_api.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
 
 namespace corvanth {
+
+// Where cell `cell` of `count` stands from the wheel's centre: the first straight above, the rest
+// clockwise, each where the pointer turned by (cell - 1) * 360 / count degrees points.
+Vec2 CornucopiaCellOffset(int cell, int count);
 
 // The time left as days, hours, minutes and seconds; the days and hours only when there are any.
 std::string CornucopiaTimeText(int64_t seconds);

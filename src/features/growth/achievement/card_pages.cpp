@@ -335,7 +335,11 @@ void CardUpgradePage::OnFlush(const FlushRequests&) {
   Button("btn_upgrade").SetEnabled(!list.empty());
   if (list.empty()) {
     upgrade_itemid_ = 0;
-    if (upgrade_cell_) upgrade_cell_->SetData({});
+    if (upgrade_cell_) {
+      // The count of the card chosen before would stay in the corner of the emptied cell.
+      upgrade_cell_->SetRightBottomText("");
+      upgrade_cell_->ClearData();
+    }
     Text("lbl_proess").Set("-- / --");
   }
 }

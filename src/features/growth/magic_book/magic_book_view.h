@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/growth/magic_book/magic_book_data.h"
+#include "framework/constants/tab_index.h"
 #include "ui/windows/tabbed_view.h"
 
 namespace corvanth {
@@ -9,8 +10,9 @@ namespace corvanth {
 // control of the game opens it; its route does.
 class MagicBookView : public TabbedView {
  public:
-  static constexpr int XF = 1;
-  static constexpr int JJ = 2;
+  // The tab ids of the classics' own names, so that a route by either name lands on its page.
+  static constexpr int XF = TabIndex::TabOf(TabIndex::magic_book_xinfa);
+  static constexpr int JJ = TabIndex::TabOf(TabIndex::magic_book_jingjie);
 
   explicit MagicBookView(MagicBookData& data);
 

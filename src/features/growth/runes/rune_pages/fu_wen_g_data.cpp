@@ -374,7 +374,10 @@ int64_t FuWenGData::GetComboAttrList() const {
 
 bool FuWenGData::GetIsEnough(int types, int num) const {
   int held = 0;
-  for (const RuneGRecord* rune : PageRunes(fuwen_use_page_)) held += rune->types == types;
+  // An empty cell comes as a record of level 0, whatever type it names.
+  for (const RuneGRecord* rune : PageRunes(fuwen_use_page_)) {
+    held += rune->level > 0 && rune->types == types;
+  }
   return held >= num;
 }
 
