@@ -79,6 +79,9 @@ void WorldMapPage::LoadCallBack() {
   OnClick("btn_map_right", [&scroll] { scroll.ScrollTo(scroll.MaxOffset()); });
   UntilRelease() +=
       scroll.Scrolled().Connect([this, &scroll] { Show("btn_map_right", scroll.Offset() == 0); });
+  // A place east of the first view is scrolled to, not the painting to its right end: our view is
+  // narrower than the painting's eastern half, so the right end would leave the role's own place
+  // (109 and 110 stand just east of the first view) half or wholly out of sight.
   if (const WorldMapRow* here = data_.FindWorldPlace(Here()); here && here->x > kEastOfFirstView) {
     scroll.ScrollTo(std::min(scroll.MaxOffset(), here->x - kPlaceMargin));
   }
