@@ -123,6 +123,9 @@ void WorldMapPage::OnWorldMap(int scene_id) {
   Scene& scene = Scene::Instance();
   if (!scene.GetSceneLogic().IsCanEnterScene(scene_id, true)) return;
   if (const auto refusal = data_.TravelRefusal(scene_id)) return SysMsgCtrl::ErrorRemind(*refusal);
+  // A place that answers with something of its own (a hop to a cross server, an entry popup) is
+  // reached by the portrait's journey even when the role could fly: a flight would ask the scene
+  // logic for a way into a scene that no door of this server leads to, and send the role nowhere.
   if (special || !BaseSceneLogic::GetIsCanFly()) return StartGoTo(scene_id);
   scene.ClearAllOperate();
   TabbedView& window = Window();
