@@ -362,17 +362,14 @@ void BossCtrl::AppendMarkers(int scene_id, std::vector<MapMarker>& markers) cons
   }
   for (const BossListRow& entry : bosses) {
     if (entry.type() != MonsterType::Boss) continue;
-    markers.push_back({.tile = {entry.row.x_pos, entry.row.y_pos},
-                       .picture = ResPath::GetMap("monster"),
-                       .label = BossNameWithLevel(entry.boss_name, entry.boss_level)});
+    markers.push_back(
+        MapMarker::Boss({entry.row.x_pos, entry.row.y_pos}, entry.boss_name, entry.boss_level));
   }
   const SacredBossLayerRow* sacred = data_.GetSacredBossLayerOfScene(scene_id);
   const auto pos = sacred ? BossData::GetSacredBossPos(*sacred) : std::nullopt;
   const MonsterRow* monster = sacred ? BossData::GetMonsterInfo(sacred->boss_id) : nullptr;
   if (pos && monster) {
-    markers.push_back({.tile = {pos->first, pos->second},
-                       .picture = ResPath::GetMap("monster"),
-                       .label = BossNameWithLevel(monster->name, monster->level)});
+    markers.push_back(MapMarker::Boss({pos->first, pos->second}, monster->name, monster->level));
   }
 }
 

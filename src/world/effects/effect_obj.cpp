@@ -65,8 +65,9 @@ void EffectObj::LoadInfoFromVo() {
   const bool flies =
       Contains(std::array{Type::TRACE, Type::TRACE_FROM_PERI, Type::SOULBOY}, row_->effect_type);
   if (flies) StartFlight();
-  if (flies && !flight_) return;
   delay_end_time_ = Status::NowTime() + row_->delay;
+  // Aimed at one that has gone, it waits out its delay all the same, and then ends unseen.
+  if (flies && !flight_) return;
   const auto draw = [this](int order, const AnimPath& path, const LayerAnimOptions& options) {
     const int group = GRQ_SCENE_OBJ + (row_->layer == 0 ? -1 : 1);
     return GetModel().ChangeLayerResFrameAnim(group, order, path, options);
@@ -223,7 +224,7 @@ bool EffectObj::Fly(double now, double elapsed) {
 // ---- Life ----
 
 void EffectObj::Update(double now, double elapsed) {
-  if (!units_) return End();
+  if (!units_ && (!rule_ || now >= delay_end_time_)) return End();
   if (now < delay_end_time_) return;
   units_->Update(now);
   if (followed_) SetRealPos(followed_->GetRealPos());

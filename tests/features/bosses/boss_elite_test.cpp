@@ -109,7 +109,7 @@ TEST_F(EliteSwitchTest, TheSanctumMarksItsBossAndTappingAnEliteWalksToItAsAMonst
   std::vector<MapMarker> markers;
   MapSeams::Instance().markers.CallAll(kSanctum, markers);
   ASSERT_EQ(markers.size(), 1u);
-  EXPECT_EQ(markers[0].label, "Sanctum Colossus Lv.135");
+  EXPECT_EQ(markers[0].label, "Sanctum Colossus lv.135");
   EXPECT_EQ(markers[0].picture, ResPath::GetMap("monster")) << "a boss wears the monster mark";
 
   Tap("BossEliteView/btn_switch");

@@ -6,6 +6,7 @@
 #include "features/hud/map/map_seams.h"
 #include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
+#include "framework/scene_events.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/scene.h"
@@ -163,6 +164,10 @@ TEST_F(MapTest, ARowSendsTheRoleAndTheButtonStartsTheBattle) {
   SaveShot("map_chosen_entry");
   EXPECT_TRUE(Hero().IsAutoMove());
   EXPECT_EQ(GetScene().GetMoveToPosCache().target_cfg_id, 1004);
+  // Flying there ends the walk, and with it the choice.
+  Play("tap btn_fly_shoe\ntap Alert/btn_ok");
+  ASSERT_TRUE(Sent().Last<CSFlyByShoe>());
+  EXPECT_EQ(background(), ResPath::GetCommon("img9_121"));
   Tap("btn_goto_guaji");
   EXPECT_TRUE(GetScene().GetSceneLogic().GetIsGuaiJiing());
 }
@@ -187,6 +192,21 @@ TEST_F(MapTest, MarkersComeAndGo) {
   EXPECT_FALSE(Shows("Old Horn") || Shows("Ash"));
   EXPECT_TRUE(Shows("Birch"));
   EXPECT_EQ(CountShown(*FindNode("img_local_map"), plate), 2);
+  // Whatever a loading screen covered, the team-mates' places from before it are gone.
+  GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_QUIT);
+  Wait(0.1);
+  EXPECT_FALSE(Shows("Birch"));
+}
+
+TEST(MapMarkerTest, ABossIsNamedWithItsLevelPastTheFirst) {
+  for (const auto& [level, label] : {std::pair{0, "Old Horn"},
+                                     {1, "Old Horn"},
+                                     {2, "Old Horn lv.2"},
+                                     {150, "Old Horn lv.150"}}) {
+    const MapMarker boss = MapMarker::Boss({4, 5}, "Old Horn", level);
+    EXPECT_EQ(boss.label, label);
+    EXPECT_EQ(boss.picture, ResPath::GetMap("monster"));
+  }
 }
 
 // Each shown picture of `path` below `node`.

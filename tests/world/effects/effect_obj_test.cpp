@@ -134,6 +134,20 @@ TEST_F(EffectObjTest, ASprintStartsOnTheCastersTile) {
   EXPECT_LT(Distance(sprint->GetRealPos(), Hero().GetRealPos()), 1);
 }
 
+TEST_F(EffectObjTest, OneAimedAtATargetThatHasGoneEndsWhenItsDelayIsOver) {
+  WriteContent("scripts/config/auto_new/effect_config_auto.json", R"({
+      "effects_default_table": {"effect_id": 1, "res_id": 1302, "effect_type": 1,
+          "effect_count": 1, "scale": 1, "delay": 0, "delay_per_unit": 0.08, "layer": 1,
+          "show_rule": 12},
+      "effects": {"9002": {"effect_id": 9002, "res_id": 8, "effect_type": 2, "delay": 0.7}},
+      "show_rule": {"12": {"count": 1, "is_rotation": 0, "x_1": 0, "y_1": 0}}})");
+  ConfigManager::Instance().ReloadAll();
+  const Handle<SceneObj> stray = Cast(9002, 999);
+  const double start = Status::NowTime();
+  ASSERT_TRUE(WaitFor([&] { return !stray; }, 5));
+  EXPECT_NEAR(Status::NowTime() - start, 0.7, 0.1);
+}
+
 TEST_F(EffectObjTest, EveryParticleEffectShowsInAScene) {
   const Table<ParticleEffectTable> table;
   for (const auto& [name, def] : table->effects) {

@@ -80,6 +80,7 @@ void FlyShoe::ClickFlyShoeHandler() {
   if (goal_->scene_id != here || !BaseSceneLogic::GetIsHasPowerDeirectToPos(here).direct) {
     return SendFlyByShoeReq();
   }
+  leaving_.Emit();
   scene.GetSceneLogic().FlyToPos(goal_->tile, goal_->scene_id);
 }
 
@@ -103,6 +104,7 @@ void FlyShoe::SendFlyByShoeReq() const {
   // The doors ahead are flown over.
   if (goal_->scene_id != goal_->from_scene_id) scene.GetMoveToPosCache().scene_path.reset();
   const int index = ShoeIndex();
+  leaving_.Emit();
   TaskCtrl::SendFlyByShoe(goal_->scene_id, goal_->tile, index, index < 0 ? auto_buy_ : 0);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/geometry.h"
+#include "base/signal.h"
 
 namespace corvanth {
 
@@ -17,6 +18,8 @@ class FlyShoe {
   ~FlyShoe();
 
   void ClickFlyShoeHandler();
+  // Just before the role flies off, or asks to: the walk and what was chosen for it are over.
+  Signal<>& Leaving() { return leaving_; }
 
  private:
   struct Goal {
@@ -31,6 +34,7 @@ class FlyShoe {
   std::unique_ptr<Alert> question_;
   std::optional<Goal> goal_;  // Kept, because the walk may end while the question is up.
   int auto_buy_ = 0;
+  mutable Signal<> leaving_;
 };
 
 }  // namespace corvanth

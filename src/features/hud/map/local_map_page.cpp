@@ -10,11 +10,13 @@
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/scene_events.h"
 #include "framework/tables/scene_config.h"
 #include "framework/util/common_data_manager.h"
 #include "player/activity/activity_data.h"
 #include "player/task/task_data.h"
 #include "protocol/activity_type.h"
+#include "protocol/game_enum.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/main_role.h"
@@ -135,13 +137,27 @@ std::string LineName(int line) {
 
 }  // namespace
 
+MapMarker MapMarker::Boss(TilePos tile, std::string_view name, int level) {
+  const std::string label = level > 1 ? Format("%s lv.%d", name, level) : std::string(name);
+  return {.tile = tile, .picture = ResPath::GetMap("monster"), .label = label};
+}
+
 void LocalMapPage::LoadCallBack() {
   picture_ =
       Place<MapPicturePanel>("ph_img_bg", WalkTo, [this] { fly_shoe_.ClickFlyShoeHandler(); });
   list_ = Place<Accordion<MapEntry>>("ph_list", DrawRow);
   list_->SetSelectCallBack(OnListSelectEven);
+  UntilRelease() += fly_shoe_.Leaving().Connect([this] {
+    list_->CancelSelectState();
+    picture_->ClearWalkPath();
+  });
   OnClick("btn_goto_guaji", OnClickGuaJi);
   PlaceLines();
+  // Whatever the loading screen covered, the team-mates' places from before it are stale.
+  UntilRelease() += GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [this] {
+    picture_->ShowTeam({});
+    Flush();
+  });
   UntilRelease() += ActivityData::Instance().NotifyActChangeCallback([this](const auto& change) {
     const bool invaded = Scene::Instance().GetSceneId() == kMonsterInvadeScene;
     if (invaded && change.activity_type == ACTIVITY_TYPE::MONSTER_INVADE) Flush();
@@ -160,8 +176,16 @@ void LocalMapPage::ShowIndexCallBack() {
     list_->CancelSelectState();
     picture_->ClearWalkPath();
   });
-  shown += TaskData::Instance().NotifyDataChangeCallBack([this] { Flush(); });
-  shown += TaskData::Instance().NotifyListChangeCallBack([this] { Flush(); });
+  // Only a change that can move a task mark redraws: a task that comes, goes or is met, or a new
+  // one on offer. Progress alone moves none.
+  TaskData& tasks = TaskData::Instance();
+  shown += tasks.NotifyDataChangeCallBack([this, &tasks](int task_id, int reason) {
+    const TaskInfo* task = tasks.GetTaskInfo(task_id);
+    if (reason != GameEnum::DATALIST_CHANGE_REASON_UPDATE || (task && task->is_complete)) Flush();
+  });
+  shown += tasks.NotifyListChangeCallBack([this](TaskListChangeReason reason) {
+    if (reason == TASK_LIST_CHANGE_REASON_CANACCEPT) Flush();
+  });
 }
 
 void LocalMapPage::OnFlush(const FlushRequests&) {
@@ -201,8 +225,8 @@ void LocalMapPage::PlaceLines() {
     row.Text("lbl_line").Set(LineName(line));
   });
   lines_->SetSelectCallBack([this](const int& line, int) {
-    MapCtrl::SendSwitchSceneLineReq(line);
     ShowLines(false);
+    MapCtrl::SendSwitchSceneLineReq(line);
   });
   OnClick("layout_open_list", [this] { ShowLines(!are_lines_open_); });
 }
@@ -223,6 +247,7 @@ void LocalMapPage::ShowLines(bool open) {
     return panel.RunAction(Sequence({MoveTo(kSlideSeconds, {0, -lines_slide_}), Hide()}));
   }
 
+  FlushLines();
   // The first line lies lowest, next to the button.
   std::vector<int> lines(data_.GetMapMaxLineNum());
   std::iota(lines.rbegin(), lines.rend(), 1);

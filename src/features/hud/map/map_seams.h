@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/color.h"
@@ -20,6 +21,9 @@ struct MapMarker {
   std::string label = {};
   Color color = kWhite;
   bool name_plate = false;  // The label stands on a dark plate, as a person's name does.
+
+  // A boss, named with its level past the first.
+  static MapMarker Boss(TilePos tile, std::string_view name, int level);
 };
 
 // What a place on the world map does instead of sending the role there.

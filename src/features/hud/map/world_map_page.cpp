@@ -79,6 +79,9 @@ void WorldMapPage::LoadCallBack() {
   OnClick("btn_map_right", [&scroll] { scroll.ScrollTo(scroll.MaxOffset()); });
   UntilRelease() +=
       scroll.Scrolled().Connect([this, &scroll] { Show("btn_map_right", scroll.Offset() == 0); });
+  // A place east of the first view is scrolled to, not the painting to its right end: our view is
+  // narrower than the painting's eastern half, so the right end would leave the role's own place
+  // (109 and 110 stand just east of the first view) half or wholly out of sight.
   if (const WorldMapRow* here = data_.FindWorldPlace(Here()); here && here->x > kEastOfFirstView) {
     scroll.ScrollTo(std::min(scroll.MaxOffset(), here->x - kPlaceMargin));
   }
@@ -120,6 +123,9 @@ void WorldMapPage::OnWorldMap(int scene_id) {
   Scene& scene = Scene::Instance();
   if (!scene.GetSceneLogic().IsCanEnterScene(scene_id, true)) return;
   if (const auto refusal = data_.TravelRefusal(scene_id)) return SysMsgCtrl::ErrorRemind(*refusal);
+  // A place that answers with something of its own (a hop to a cross server, an entry popup) is
+  // reached by the portrait's journey even when the role could fly: a flight would ask the scene
+  // logic for a way into a scene that no door of this server leads to, and send the role nowhere.
   if (special || !BaseSceneLogic::GetIsCanFly()) return StartGoTo(scene_id);
   scene.ClearAllOperate();
   TabbedView& window = Window();
