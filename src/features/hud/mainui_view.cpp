@@ -59,6 +59,7 @@ void MainuiView::LoadCallBack(int, int) {
   AddPiece<HudHints>(root_->TextLayout());
   AddPiece<AttackModePicker>(root_->EffectLayout());
   AddPiece<MainuiBuff>(root_->EffectLayout());
+  pieces_.back()->SetZOrder(MainuiBuff::kZOrder);
   AddPiece<ShieldingHint>(root_->EffectLayout());
   pieces_.back()->SetZOrder(ShieldingHint::kZOrder);
   Find<MainuiHeadBar>()->OnClick("btn_atk_mode", [this] { Find<AttackModePicker>()->Open(); });

@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/progress_sprite.h"
 #include "features/hud/combat/combat_hud_seams.h"
@@ -172,7 +173,12 @@ TEST_F(CombatHudTest, TheCounterAttackIconKeepsToItsAttackerAndStrikesBack) {
   ChangeHp(kMainObjId, -1, kRival);
   Wait(2.5);
   ChangeHp(kMainObjId, -1, kOther);
-  EXPECT_TRUE(IsShown("BeAttackIcon"));
+  ASSERT_TRUE(IsShown("BeAttackIcon"));
+  // Its glow stands over the head and the badge.
+  const auto pieces = FindNode("BeAttackIcon")->Children();
+  const auto top =
+      std::ranges::max_element(pieces, {}, [](const auto& node) { return node->ZOrder(); });
+  EXPECT_NE(dynamic_cast<const AnimateSprite*>(top->get()), nullptr);
   Wait(1.8);
   ChangeHp(kMainObjId, -1, kRival);  // Too soon after the icon went.
   EXPECT_FALSE(IsShown("BeAttackIcon"));

@@ -187,12 +187,16 @@ TEST_F(HudPartsTest, TheExperienceBarStartsOverOnANewLevel) {
   Set(&RoleVo::exp, 50);
   Wait(2);
   EXPECT_EQ(bar.GetCurPercent(), 50);
+  // The tail rides on the filled end, at rest too.
+  const auto tail_x = [] { return FindNode("ph_exp/exp_tail")->Position().x; };
+  EXPECT_NEAR(tail_x(), bar.ContentSize().width * 0.5F - 10, 1);
   Set(&RoleVo::exp, 10);
   Set(&RoleVo::max_exp, 200);
   Step(2);
   EXPECT_LT(bar.GetCurPercent(), 5);
   Wait(1);
   EXPECT_EQ(bar.GetCurPercent(), 5);
+  EXPECT_NEAR(tail_x(), bar.ContentSize().width * 0.05F - 10, 1);
   EXPECT_EQ(TextOf("lbl_exp"), "10 / 200");
 }
 

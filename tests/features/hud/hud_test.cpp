@@ -4,6 +4,7 @@
 
 #include "app/script/driver.h"
 #include "base/maths.h"
+#include "base/timers.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "engine/stage/game_scene.h"
@@ -615,6 +616,14 @@ TEST_F(HudTest, TheVoiceButtonRecordsWhenHeldAndSwitchesChannelWhenTapped) {
   Play(Format("drag %d %d %d 400 1", button.x, button.y, button.x));
   EXPECT_EQ(started.size(), 3U);
   EXPECT_FALSE(finished.back());
+
+  // The button swells while a finger holds it, and settles when it lifts.
+  float held_scale = 0;
+  auto probe = GlobalTimerQuest::AddDelayTimer(
+      [&held_scale] { held_scale = FindNode("btn_record")->Scale().x; }, 0.3);
+  Play("hold btn_record 0.7");
+  EXPECT_FLOAT_EQ(held_scale, 1.1F);
+  EXPECT_FLOAT_EQ(FindNode("btn_record")->Scale().x, 1);
 }
 
 TEST_F(HudTest, AVoiceTapSaysWhereTheNextMessageGoesOrWhyItStaysInTheWorld) {

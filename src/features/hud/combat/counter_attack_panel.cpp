@@ -21,6 +21,7 @@ namespace {
 constexpr Size kSize{240, 76};
 constexpr Rect kIconFrame{0, 0, 76, 76};
 constexpr int kGlowEffect = 3075;
+constexpr int kGlowZOrder = 1000;  // Over the frame, the head and the badge.
 constexpr double kPauseAfterIcon = 3;
 constexpr double kPauseAfterOwnAttack = 2;
 constexpr double kLingerSeconds = 3;
@@ -32,7 +33,7 @@ class BeAttackIcon : public LayoutPanel {
   BeAttackIcon(int64_t role_id, int prof) : LayoutPanel("combat_hud_ui_cfg", "layout_be_attacked") {
     SetName("BeAttackIcon");
     AvatarManager::Instance().UpdateAvatarImg(Image("img_attacker"), role_id, prof, false);
-    RenderUnit::CreateEffect(kGlowEffect, *this);
+    RenderUnit::CreateEffect(kGlowEffect, *this, {.z_order = kGlowZOrder});
     using namespace actions;
     Image("img_be_atked").RunAction(RepeatForever(Sequence({ScaleTo(0.3, 1.2F), ScaleTo(0.3, 1)})));
   }

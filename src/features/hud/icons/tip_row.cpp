@@ -19,6 +19,7 @@ constexpr Size kTipSize{52, 52};
 constexpr Vec2 kFirstPlace{28, 30};
 constexpr float kPitch = 58;
 constexpr double kHoldSeconds = 0.5;
+constexpr float kPressedScale = 1.1F;
 
 MAINUI_TIP_TYPE TypeOf(const MainUiIcon& icon) { return icon.GetData<TipRecord>()->tip_type; }
 
@@ -57,6 +58,7 @@ VoiceButton::VoiceButton() : MainUiIcon(kTipSize) {
 
 void VoiceButton::OnTouch(const Touch& touch) {
   if (touch.phase == TouchPhase::kBegan) {
+    SetScale(kPressedScale);
     has_started_ = false;
     const auto start = [this] {
       has_started_ = true;
@@ -66,7 +68,8 @@ void VoiceButton::OnTouch(const Touch& touch) {
     return;
   }
   const bool is_on_button = HitTest(ConvertFromScreen(touch.location));
-  if (touch.phase == TouchPhase::kMoved && is_on_button) return;
+  if (touch.phase == TouchPhase::kMoved && is_on_button) return SetScale(kPressedScale);
+  SetScale(1);
   hold_timer_.Reset();
   const bool is_release = touch.phase == TouchPhase::kEnded && is_on_button;
   if (is_release && !has_started_) return OnClickRecordIcon();
@@ -97,6 +100,8 @@ void VoiceButton::SetChannel(VoiceChannel channel) {
 
 TipRow::TipRow() : row_(Add()), voice_(row_.Add<VoiceButton>()) { row_.SetName("layout_tips"); }
 
+// A row that the scene's rules keep down ends hidden after its fade, not shown at no opacity,
+// where its icons would still take taps that nobody can see the reason for.
 void TipRow::Refresh() {
   voice_.SetVisible(Hud::Instance().start_voice.Provided());
   FadeShown(row_, MainuiData::CanShowSmallParts() && !MainuiData::Instance().is_npc_dialog_open);

@@ -82,10 +82,8 @@ void MainuiBuffItem::UpdataNextTime() {
 MainuiBuff::MainuiBuff()
     : HudPiece("layout_buffs"), list_(Place<ListView<MainuiBuffItem>>("ph_buff_list")) {
   SetVisible(false);
-  SetOnClick([this] {
-    SetVisible(false);
-    list_.SetDataList({});
-  });
+  // The rows stay as they are until the next opening fills them again.
+  SetOnClick([this] { SetVisible(false); });
 }
 
 void MainuiBuff::BuffOpen() {

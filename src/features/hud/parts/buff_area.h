@@ -35,6 +35,8 @@ class MainuiBuffItem : public BaseRender<ListedBuff> {
 // The list behind the counter, as it stood when it was opened. A tap beside it closes it.
 class MainuiBuff : public HudPiece {
  public:
+  static constexpr int kZOrder = 999;  // Over all else of its layer, so that a tap anywhere closes.
+
   MainuiBuff();
   // Does nothing without an effect to show.
   void BuffOpen();

@@ -1,6 +1,8 @@
 #include "features/hud/parts/exp_bar.h"
 
+#include "base/runner.h"
 #include "base/timers.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "features/hud/mainui_data.h"
 #include "framework/language.h"
@@ -8,19 +10,34 @@
 #include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
 #include "ui/controls/progress_bar.h"
+#include "ui/render_unit.h"
 
 namespace corvanth {
 namespace {
 
 constexpr int kTailEffect = 3049;
+constexpr double kTailFrameSeconds = 0.17;
+constexpr int kTailZOrder = 1;
+constexpr float kTailBehindEnd = 10;  // Points.
 constexpr double kFillSeconds = 1.5;
 
 }  // namespace
 
-ExpBar::ExpBar() : HudPiece("layout_exp"), bar_(Place<ProgressBar>("ph_exp")) {
+ExpBar::ExpBar()
+    : HudPiece("layout_exp"),
+      bar_(Place<ProgressBar>("ph_exp")),
+      tail_(RenderUnit::CreateEffect(
+          kTailEffect, bar_, {.z_order = kTailZOrder, .frame_interval = kTailFrameSeconds})) {
+  tail_.SetName("exp_tail");
   bar_.SetFillPicture(ResPath::GetMainui("loading_exp"));
   bar_.SetTotalTime(kFillSeconds);
-  bar_.SetTailEffect(kTailEffect);
+  GetScope() += Runner::AddRunObj([this] { PlaceTail(); });
+}
+
+void ExpBar::PlaceTail() {
+  const Size bar = bar_.ContentSize();
+  const auto along = static_cast<float>(bar_.GetCurPercent() / 100);
+  tail_.SetPosition({bar.width * along - kTailBehindEnd, bar.height / 2});
 }
 
 void ExpBar::OpenCallback() {

@@ -6,6 +6,7 @@
 
 namespace corvanth {
 
+class AnimateSprite;
 class ProgressBar;
 
 // The experience along the bottom edge, marked in tenths.
@@ -19,8 +20,11 @@ class ExpBar : public HudPiece {
  private:
   void OnResize() override;
   void SetExpProgValue();
+  // The tail rides on the filled end, each step of a filling included.
+  void PlaceTail();
 
   ProgressBar& bar_;
+  AnimateSprite& tail_;
   std::optional<double> old_set_exp_;  // In percent.
   Token pending_;
 };

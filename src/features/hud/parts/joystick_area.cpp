@@ -49,6 +49,8 @@ std::optional<TilePos> JoystickTarget(TilePos from, Vec2 direction) {
   if (!map) return {};
   Vec2 end = ToVec(from) + direction.Normalized() * kReach;
   if (!helper.GetIsIgnoreBlock()) end = helper.GetWalkEndLogicPosInLine(ToVec(from), end);
+  // The clamp stops at the last tile, not one past it: a walk ordered to the tile at the map's
+  // width would aim off the map's grid, which the path-finder cannot read.
   const TilePos tile{std::clamp(FloorToInt(end.x), 0, map->getLogicWidth() - 1),
                      std::clamp(FloorToInt(end.y), 0, map->getLogicHeight() - 1)};
   return tile == from ? FreeNeighbour(from, direction) : tile;
@@ -69,7 +71,9 @@ void JoystickArea::Steer() {
   const Vec2 direction = joystick_.Direction();
   MainRole* role = direction == Vec2{} ? nullptr : SteeredRole();
   if (!role) return;
-  const double turn = std::abs(std::remainder(direction.Angle() - joystick_angle_, 2 * kPi));
+  // The plain difference: a push that crosses straight left swings by nearly two pi, and is taken
+  // as a turn.
+  const double turn = std::abs(direction.Angle() - joystick_angle_);
   if (last_target_ && role->GetMoveRemainDistance() > kNearlyThere && turn < kLeastTurn) return;
   joystick_angle_ = direction.Angle();
 
@@ -85,6 +89,9 @@ void JoystickArea::Steer() {
   last_target_ = tile;
 }
 
+// The last target is forgotten when the knob is let go and when a scene is entered, where a
+// lasting one would make a push in the same direction after a stop order nothing, leaving the role
+// standing under the player's thumb.
 void JoystickArea::LetGo() {
   last_target_.reset();
   MainRole* role = SteeredRole();

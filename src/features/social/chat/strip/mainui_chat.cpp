@@ -32,6 +32,7 @@ constexpr Size kGuildBubble{360, 46};
 constexpr double kGuildBubbleSeconds = 5;
 constexpr int kStandingOrnamentsSeq = 3;
 constexpr int kHeadEffect = 3046;
+constexpr float kHeadEffectScale = 1.2F;
 
 std::string FramePicture(int seq, std::string_view piece = {}) {
   std::string path = ResPath::GetChat(Format("chat_win_bg_%d%s", seq, piece));
@@ -142,10 +143,11 @@ void MainuiChat::AddChatHead() {
   chat_head_->SetAnchor(kAnchorCenter);
   chat_head_->SetScale(kHeadSide / RoleHeadCell::SIZE);
   chat_head_->SetOnClick([this] { OnClickChatHead(); });
-  chat_head_
-      ->Add<AnimateSprite>(ResPath::GetEffectAnimPath(kHeadEffect),
-                           AnimOptions{.frame_interval = FrameTime::Effect})
-      .SetPosition(chat_head_->ContentSize().Center());
+  AnimateSprite& effect = chat_head_->Add<AnimateSprite>(
+      ResPath::GetEffectAnimPath(kHeadEffect), AnimOptions{.frame_interval = FrameTime::Effect});
+  effect.SetPosition(chat_head_->ContentSize().Center());
+  // The head cell is drawn smaller than its own size, so the glow takes that share back.
+  effect.SetScale(kHeadEffectScale * RoleHeadCell::SIZE / kHeadSide);
 }
 
 void MainuiChat::UpdateWorldChatContent(const ChatLine& line) {
