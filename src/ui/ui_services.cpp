@@ -32,7 +32,7 @@ void OnKey(Key key) {
 
 void PlayWindowSound(const XuiBaseView* view) {
   AudioManager* audio = AudioManager::TryInstance();
-  if (audio && view->Settings().title) audio->PlayOpenCloseUiEffect();
+  if (audio && view->Settings().OpenCloseSound()) audio->PlayOpenCloseUiEffect();
 }
 
 // A stop of the tour for a dialog that exists only while it is being asked.

@@ -54,6 +54,8 @@ struct ViewSettings {
 
   // Dims what lies behind and keeps touches from it. Unless given, framed windows are modal.
   std::optional<bool> is_modal = {};
+  // The shared sound of a window opening and closing. Unless given, framed windows play it.
+  std::optional<bool> open_close_sound = {};
   int background_opacity = 150;
   bool is_any_click_close = false;
   bool can_penetrate = false;
@@ -75,6 +77,7 @@ struct ViewSettings {
   bool is_checkvisible_onopen = false;
 
   bool Modal() const { return is_modal.value_or(title.has_value()); }
+  bool OpenCloseSound() const { return open_close_sound.value_or(title.has_value()); }
 };
 
 }  // namespace corvanth

@@ -1,10 +1,14 @@
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/maths.h"
 #include "engine/nodes/sprite.h"
+#include "engine/sound/sound_device.h"
 #include "features/commerce/recharge/recharge_data.h"
 #include "features/commerce/recharge/recharge_reward_ctrl.h"
 #include "features/commerce/recharge/recharge_reward_data.h"
 #include "features/common/items/base_cell.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/tables/config_manager.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
@@ -471,6 +475,37 @@ TEST_F(RechargeRewardWindowsTest, TheRepeatAndThirdWindowsFollowTheirStates) {
   Push(record);
   Tap(Format("%s/layout_recharge_some", kAgain));
   EXPECT_TRUE(WaitFor([] { return IsShown("RechargeView/btn_close_window"); }, 5));
+}
+
+// The repeat and third windows open and close in silence; the first top-up window, as framed
+// windows do, sounds. The sound's long interval is reset before each opening.
+TEST_F(RechargeRewardWindowsTest, OnlyTheRepeatAndThirdWindowsOpenWithoutTheWindowSound) {
+  std::vector<std::string> played;
+  const Token listening = SoundDevice::Instance().on_effect.Connect(
+      [&](const std::string& path) { played.push_back(path); });
+  const auto window_sounds = [&] {
+    return std::ranges::count_if(played, [](const std::string& path) {
+      return path.find("open_close_ui") != std::string::npos;
+    });
+  };
+  const struct {
+    const Seam<void()>& window;
+    std::string_view name;
+    long sounds;  // On opening and on closing.
+  } windows[] = {
+      {Ctrl().windows.open_again_recharge, kAgain, 0},
+      {Ctrl().windows.open_third_recharge, kThird, 0},
+      {Ctrl().windows.open_first_recharge, kFirst, 2},
+  };
+  for (const auto& window : windows) {
+    SCOPED_TRACE(window.name);
+    played.clear();
+    AudioManager::Instance().ClearAllEffect();
+    Open(window.window, window.name);
+    AudioManager::Instance().ClearAllEffect();
+    Close(window.name);
+    EXPECT_EQ(window_sounds(), window.sounds);
+  }
 }
 
 // The repeat reward in play: a top-up past its total lights the icon's dot, a claim from the

@@ -76,7 +76,8 @@ bool CangBaoGeData::IsOpenByRecord() const {
          GetOpenDay() != 0;
 }
 
-// A purchase that today lacks is nothing to take.
+// A purchase that today lacks is nothing to take. Counted as untaken, as a bare test of its bit
+// would count it, it would keep the icon's dot lit all day with nothing in the window to clear it.
 bool CangBaoGeData::HasSomethingLeft() const {
   if (GetChonZhiNum() > 0 && GetRewardState(kFreeGift) == 0) return true;
   for (int seq = 1; seq <= kPurchases; ++seq) {

@@ -27,7 +27,8 @@ CangBaoGeView::CangBaoGeView(const CangBaoGeData& data)
     : XuiBaseView({.name = "CangBaoGeView",
                    .view_name = std::string(GuideModuleName::CangBaoGe),
                    .title = Lang("CangBaoGe", "Title"),
-                   .config_tab = {{"cangbaoge_ui_cfg", 1}}}),
+                   .config_tab = {{"cangbaoge_ui_cfg", 1}},
+                   .texture_path_list = {"res/xui/cangbaoge.png", "res/xui/rush_recharge.png"}}),
       data_(data) {}
 
 void CangBaoGeView::LoadCallBack(int, int loaded_times) {

@@ -90,7 +90,9 @@ void ImmortalView::DrawCard(int type) {
   dot.SetVisible(!fetched);
 }
 
-// The price is asked first; short of gold the player is offered a top-up instead.
+// The price is asked first; short of gold the player is offered a top-up instead. The VIP tip that
+// answers a lack of gold here is the shared question that offers a top-up and, on yes, opens the
+// recharge window, as every other purchase short of gold does.
 void ImmortalView::OnClickJihuo(int type) {
   if (data_.CheckIfForEverAcivityMark(type)) return;
   const int64_t price = data_.GetUseGold(type);

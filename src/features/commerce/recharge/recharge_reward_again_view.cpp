@@ -5,6 +5,7 @@
 #include "features/common/model_animate.h"
 #include "features/common/roles/role_display.h"
 #include "framework/constants/frame_time.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/resources/res_path.h"
 #include "player/role/role_data.h"
 #include "world/scene/world_events.h"
@@ -29,7 +30,8 @@ constexpr double kJumpSeconds = 1.2;
 }  // namespace
 
 RechargeRewardAgainView::RechargeRewardAgainView()
-    : RechargeRewardOnceView({.title_key = "AgainTitle",
+    : RechargeRewardOnceView({.view_name = GuideModuleName::RechargeAgain,
+                              .title_key = "AgainTitle",
                               .layout_entry = 3,
                               .gift = &RechargeRewardData::GetZaiRechargeExtraReward,
                               .state = &RechargeRewardData::AgainState,

@@ -146,6 +146,8 @@ void RechargeRewardDailyView::ShowWeapon() {
   weapon_->Show(row->show_effect + RoleData::BaseProf());
 }
 
+// A tier that the role's band lacks is out of reach. Counted as needing nothing, it would light the
+// claim caption and send the claim of a tier that does not exist; it offers the top-up instead.
 void RechargeRewardDailyView::OnPress() {
   switch (Data::DailyTierState(selected_)) {
     case Data::ClaimState::kClaim:

@@ -23,10 +23,12 @@ constexpr float kPowerDigitSpacing = -1;
 }  // namespace
 
 RechargeRewardOnceView::RechargeRewardOnceView(const OnceRewardSpec& spec)
-    : XuiBaseView({.title = Lang("RechargeReward", spec.title_key),
+    : XuiBaseView({.view_name = std::string(spec.view_name),
+                   .title = Lang("RechargeReward", spec.title_key),
                    .config_tab = {{"rechargereward_ui_cfg", spec.layout_entry}},
                    .texture_path_list = {ResPath::GetRechargeReward.Atlas()},
-                   .is_modal = true}),
+                   .is_modal = true,
+                   .open_close_sound = false}),
       spec_(spec) {}
 
 void RechargeRewardOnceView::LoadCallBack(int, int loaded_times) {

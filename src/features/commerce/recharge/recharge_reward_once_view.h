@@ -15,6 +15,7 @@ class BaseCell;
 // What sets the repeat and the third top-up reward apart: their layout, their gift, the state that
 // the record keeps of them and the claim that goes out.
 struct OnceRewardSpec {
+  std::string_view view_name;  // The module that the router opens it by.
   std::string_view title_key;
   int layout_entry = 0;
   std::vector<ItemDataWrapper> (*gift)() = nullptr;
@@ -24,7 +25,8 @@ struct OnceRewardSpec {
 
 // A window of a reward that is had once: its gift's items, a showcase and one button that sends
 // the player to top up, claims the reward, or shows that it was claimed. Only the button follows
-// the record; the cells and the showcase are drawn once, when the layout loads.
+// the record; the cells and the showcase are drawn once, when the layout loads. Unlike the other
+// framed windows, these two open and close without the window sound.
 class RechargeRewardOnceView : public XuiBaseView {
  public:
   static constexpr int kCells = 5;

@@ -3,6 +3,7 @@
 #include "features/commerce/recharge/recharge_reward_data.h"
 #include "features/common/model_animate.h"
 #include "framework/constants/frame_time.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/resources/res_path.h"
 
 namespace corvanth {
@@ -18,7 +19,8 @@ constexpr int kPower = 1500;
 }  // namespace
 
 RechargeRewardThirdView::RechargeRewardThirdView()
-    : RechargeRewardOnceView({.title_key = "ThirdTitle",
+    : RechargeRewardOnceView({.view_name = GuideModuleName::RechargeThird,
+                              .title_key = "ThirdTitle",
                               .layout_entry = 4,
                               .gift = &RechargeRewardData::GetSanRechargeExtraReward,
                               .state = &RechargeRewardData::ThirdState,
