@@ -12,10 +12,12 @@
 #include "features/dungeons/hall/pet_fb_hall.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
+#include "features/dungeons/team_equip/high_team_equip_page.h"
 #include "features/dungeons/team_equip/hte_fuben_panel.h"
 #include "features/dungeons/team_equip/team_equip_fb.h"
 #include "features/dungeons/team_equip/team_equip_fb_data.h"
 #include "framework/constants/colors.h"
+#include "framework/constants/frame_time.h"
 #include "framework/constants/fun_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -404,11 +406,17 @@ TEST_F(TeamEquipTabTest, TheChosenWardenRowLightsUpAndWearsTheFrame) {
 // The buy button glows while nothing is left and the VIP level may still buy; its dialog buys.
 TEST_F(TeamEquipTabTest, TheBuyButtonGlowsOnlyWhenAnEntryMayBeBoughtAndItsDialogBuysOne) {
   Push(SCYuanGuFBRoleInfo{.have_got_reward_times = 2});
+  // The glow is the hall's add-entries effect, at its place on the button and at its own pace.
   const auto glows = [] {
     const Node* button = FindNode(Format("%sbtn_add_hte_times", kTab));
     if (button == nullptr) return false;
     for (const auto& child : button->Children()) {
-      if (dynamic_cast<const AnimateSprite*>(child.get()) && child->IsVisible()) return true;
+      const auto* effect = dynamic_cast<const AnimateSprite*>(child.get());
+      if (effect == nullptr || !effect->IsVisible()) continue;
+      EXPECT_EQ(effect->Path(), ResPath::GetEffectAnimPath(HighTeamEquipPage::kAddCountEffect));
+      EXPECT_DOUBLE_EQ(effect->FrameInterval(), FrameTime::FbAddEff);
+      EXPECT_EQ(effect->Position(), HighTeamEquipPage::kAddCountEffectAt);
+      return true;
     }
     return false;
   };

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/dungeons/runtime/fu_ben_end_view.h"
 #include "features/events/bizuo/activity_hall_rows.h"
@@ -11,6 +12,8 @@
 #include "features/events/bizuo/bizuo_hall_page.h"
 #include "features/events/bizuo/bizuo_tables.h"
 #include "features/events/bizuo/bizuo_week_page.h"
+#include "framework/constants/colors.h"
+#include "framework/language.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
@@ -20,6 +23,7 @@
 #include "protocol/offline_rest.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -338,6 +342,78 @@ TEST(BiZuoHallTest, OnlyOneCardOfTypeThreeStays) {
   EXPECT_EQ(types(BiZuoHallPage::KeepOneOfType3({row(1, 0), row(3, 1)})), (Kept{{1, 0}}));
   EXPECT_EQ(types(BiZuoHallPage::KeepOneOfType3({row(3, 0), row(3, 0), row(3, 0)})),
             (Kept{{3, 0}, {3, 0}}));
+}
+
+// Four activities of Tuesday noon, one in each state a card can show: too high for the role,
+// under way, later today and over. The join word (5) marks act_seq 0 and 2 as joined.
+constexpr std::string_view kHallRows = R"("activity_hall_default_table": {"opengame_day": 9999,
+  "open_day": "1:2:3:4:5:6:7", "level": 1, "res_head": "spring", "open_tips": "Daily"},
+  "activity_hall": [
+    {"act_type": 9101, "act_seq": 3, "name": "Locked Run", "level": 999,
+     "open_time": "10:00", "close_time": "23:00"},
+    {"act_type": 9102, "act_seq": 0, "name": "Running Run", "open_time": "10:00", "close_time": "23:00"},
+    {"act_type": 9103, "act_seq": 1, "name": "Later Run", "open_time": "20:00", "close_time": "21:00"},
+    {"act_type": 9104, "act_seq": 2, "name": "Over Run", "open_time": "08:00", "close_time": "09:00"}],
+  "week": [])";
+
+class BiZuoHallCardTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/dailywork_auto.json",
+                 ReplaceAll(std::string(kDailyWork), "\"week\": []", std::string(kHallRows)));
+    ClientTest::SetUp();
+    RoleData::Instance().role_vo.level = 70;
+    Push(SCTimeAck{.server_time = January2027(5, 12), .open_days = 5});
+    Push(Info({}));
+    BiZuoCtrl::Instance().Open(BiZuoView::kBAH);
+    ASSERT_TRUE(WaitFor([] { return IsShown("BiZuoView/ph_item_list/\"Over Run\""); }, 5));
+  }
+
+  // The card that carries an activity's name.
+  static Node& Card(std::string_view name) {
+    Node* node = FindNode(Format("BiZuoView/ph_item_list/\"%s\"", name));
+    while (node != nullptr && node->FindByName("btn_attend") == nullptr) node = node->Parent();
+    EXPECT_NE(node, nullptr) << name;
+    return *node;
+  }
+};
+
+// The first state that holds decides the join button and the time; the count is dark green once
+// joined today and red before.
+TEST_F(BiZuoHallCardTest, EachCardShowsItsActivitysStateAndWhetherItWasJoined) {
+  struct Case {
+    std::string_view name;
+    bool locked;
+    bool button;
+    std::string caption;
+    bool enabled;
+    std::optional<std::string> time;  // Absent while the time is hidden.
+    Color count;
+  };
+  const std::string attend = Lang("ActivityHall", "Attend");
+  const Case cases[] = {
+      {"Locked Run", true, false, attend, true, Lang("BiZuo", "NotKaiFang"), COLOR3B::RED},
+      {"Running Run", false, true, attend, true, std::nullopt, COLOR3B::DARK_GREEN},
+      {"Later Run", false, false, attend, true, Lang("Activity", "KaiQi", "20:00"), COLOR3B::RED},
+      {"Over Run", false, true, Lang("Guild", "MiJingEnd"), false, std::nullopt,
+       COLOR3B::DARK_GREEN},
+  };
+  for (const Case& c : cases) {
+    Node& card = Card(c.name);
+    const auto& button = dynamic_cast<PushButton&>(*card.FindByName("btn_attend"));
+    const auto& timer = dynamic_cast<Label&>(*card.FindByName("lbl_timer"));
+    const auto& times = dynamic_cast<Label&>(*card.FindByName("lbl_times"));
+    EXPECT_EQ(card.FindByName("img_lock")->IsVisible(), c.locked) << c.name;
+    EXPECT_EQ(button.IsVisible(), c.button) << c.name;
+    if (c.button) {
+      EXPECT_EQ(button.ShownText(), c.caption) << c.name;
+      EXPECT_EQ(button.IsEnabled(), c.enabled) << c.name;
+    }
+    EXPECT_EQ(timer.IsVisible(), c.time.has_value()) << c.name;
+    EXPECT_EQ(card.FindByName("img9_time_bg")->IsVisible(), c.time.has_value()) << c.name;
+    if (c.time) EXPECT_EQ(timer.Text(), *c.time) << c.name;
+    EXPECT_EQ(times.Style().color, c.count) << c.name;
+  }
 }
 
 TEST(BiZuoWeekTest, StartTimesReadAsHoursAndTwoDigitMinutes) {

@@ -65,6 +65,8 @@ void BossCtrl::OnEnterVipBoss() {
   };
   if (row == nullptr || (vip > 0 && vip >= row->vip_level)) return enter();
   BossAlert& gate = lobby_->VipGate();
+  // Named on every opening, so that a gate first met below the layer's VIP level does not show
+  // an unnamed cancel button; the cancel only closes the gate either way.
   gate.SetCancelString(Lang("Common", "Cancel"));
   if (vip == 0) {
     gate.SetOkString(Lang("Boss", "BuyVip"));

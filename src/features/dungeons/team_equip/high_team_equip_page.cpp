@@ -12,12 +12,12 @@
 #include "features/dungeons/hall/pet_fb_hall.h"
 #include "features/dungeons/team_equip/team_equip_fb.h"
 #include "features/dungeons/team_equip/team_equip_fb_data.h"
+#include "framework/constants/frame_time.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "player/role/role_data.h"
 #include "player/vip/vip_data.h"
-#include "ui/render_unit.h"
 
 namespace corvanth {
 namespace {
@@ -147,8 +147,12 @@ bool HighTeamEquipPage::WantsBuyEffect() const {
 void HighTeamEquipPage::TeamEquipAddCountBtnEffect() {
   const bool wanted = WantsBuyEffect();
   if (wanted && !teamequip_btn_effect_) {
-    teamequip_btn_effect_ =
-        RenderUnit::CreateButtonEffect(GetNode("btn_add_hte_times"), kAddCountEffect);
+    AnimateSprite& effect =
+        GetNode("btn_add_hte_times")
+            .Add<AnimateSprite>(ResPath::GetEffectAnimPath(kAddCountEffect),
+                                AnimOptions{.frame_interval = FrameTime::FbAddEff});
+    effect.SetPosition(kAddCountEffectAt);
+    teamequip_btn_effect_ = effect;
   }
   if (AnimateSprite* effect = teamequip_btn_effect_.Get()) effect->SetVisible(wanted);
 }
