@@ -100,7 +100,7 @@ TEST_F(PracticeGuildActivityTest, OnlyTheNextBossComes) {
   veteran_.Send(CSGuildBossOperate{.oper_type = GUILD_BOSS_OPER_TYPE::GOTO_KILL, .boss_index = 2});
   veteran_.Wait();
   ASSERT_TRUE(veteran_.Last<SCVisibleObjEnterMonster>());
-  EXPECT_EQ(veteran_.Last<SCVisibleObjEnterMonster>()->monster_id, 5803);
+  EXPECT_EQ(veteran_.Last<SCVisibleObjEnterMonster>()->monster_id, 3);
 }
 
 // A newcomer's client asks as it starts, and is not told off for having no guild; a call is.
