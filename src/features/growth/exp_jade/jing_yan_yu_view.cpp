@@ -116,8 +116,9 @@ void JingYanYuView::OnTake(int mode) {
   const ExpJadeVipRow* own = data.GetVipCurLevelExp(VipData::GetRoleVipLevel());
   const ExpJadeOtherRow* other = data.GetJingYanYuOther(1);
   if (own == nullptr || other == nullptr) return;
-  if (mode == JingYanYuCtrl::kPlain || (mode == JingYanYuCtrl::kOneAndHalf &&
-                                        data.GetJingYanYuVipNum() < own->onefive_times_free_count)) {
+  if (mode == JingYanYuCtrl::kPlain ||
+      (mode == JingYanYuCtrl::kOneAndHalf &&
+       data.GetJingYanYuVipNum() < own->onefive_times_free_count)) {
     ctrl_.SendJingYanYuInfo(mode);
     return Flush();
   }

@@ -43,9 +43,6 @@ struct GuildActivityRecord {
   int guild_id = 0;
   int64_t day = -1;
   std::vector<GuildBossEntry> bosses;
-  // The boss a member called and nobody has felled yet; -1 for none. Its monster also guards a
-  // dungeon chapter, so only a called one counts for the guild.
-  int called_boss = -1;
   int bonfire_open_times = 0;
   int64_t bonfire_finish = 0;  // Server seconds.
   int vigour = 0;
@@ -54,8 +51,11 @@ struct GuildActivityRecord {
   int bonfire_key = 0;
   int bonfire_obj_id = 0;
   TilePos bonfire_tile;
-  FIELDS(guild_id, day, bosses, called_boss, bonfire_open_times, bonfire_finish, vigour, bonfire_scene,
+  FIELDS(guild_id, day, bosses, bonfire_open_times, bonfire_finish, vigour, bonfire_scene,
          bonfire_key, bonfire_obj_id, bonfire_tile)
+  // The boss a member called and nobody has felled yet; -1 for none. Its monster also guards a
+  // dungeon chapter, so only a called one counts for the guild. Not kept across a restart.
+  int called_boss = -1;
 };
 
 struct GuildActivityWorld {
@@ -184,7 +184,8 @@ void Guild::OnGuildBossKilled(Player& killer, const MonsterKill& kill) {
   const auto next = std::ranges::find(record.bosses, 0, &GuildBossEntry::killer_roleid);
   if (next == record.bosses.end()) return;
   const auto key = next - record.bosses.begin();
-  if (key != record.called_boss || key >= std::ssize(rows) || rows[key].boss_id != kill.monster_id) {
+  if (key != record.called_boss || key >= std::ssize(rows) ||
+      rows[key].boss_id != kill.monster_id) {
     return;
   }
   record.called_boss = -1;
