@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "practice/features/character/day_counters.h"
+#include "practice/features/combat/combat.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/guild/guild.h"
 #include "protocol/guild.h"
@@ -92,15 +93,24 @@ TEST_F(PracticeGuildActivityTest, ABossRewardIsTakenOnceAndOnlyFromAKilledBoss) 
   EXPECT_EQ(std::count(taken.begin(), taken.end(), 1), 1);
 }
 
-// A guild boss comes only when it is next; killing it names the killer to the guild.
-TEST_F(PracticeGuildActivityTest, OnlyTheNextBossComes) {
+// A guild boss comes only when it is next; killing it names the killer to the guild. Its monster
+// also guards a dungeon chapter, and felled there before it is called it counts for nothing.
+TEST_F(PracticeGuildActivityTest, OnlyTheNextBossComesAndOnlyACalledOneCounts) {
   veteran_.Clear();
   veteran_.Send(CSGuildBossOperate{.oper_type = GUILD_BOSS_OPER_TYPE::GOTO_KILL, .boss_index = 5});
   EXPECT_FALSE(veteran_.Last<SCVisibleObjEnterMonster>());
+  Combat& combat = server_->Use<Combat>();
+  combat.monster_killed.Emit(Me(veteran_), {.monster_id = 3});
+  veteran_.Send(CSGuildBossOperate{.oper_type = GUILD_BOSS_OPER_TYPE::INFO});
+  EXPECT_EQ(veteran_.Last<SCGuildBossInfo>()->boss_list[2].killer_roleid, 0) << "not called";
+
   veteran_.Send(CSGuildBossOperate{.oper_type = GUILD_BOSS_OPER_TYPE::GOTO_KILL, .boss_index = 2});
   veteran_.Wait();
   ASSERT_TRUE(veteran_.Last<SCVisibleObjEnterMonster>());
-  EXPECT_EQ(veteran_.Last<SCVisibleObjEnterMonster>()->monster_id, 5803);
+  EXPECT_EQ(veteran_.Last<SCVisibleObjEnterMonster>()->monster_id, 3);
+  combat.monster_killed.Emit(Me(veteran_), {.monster_id = 3});
+  veteran_.Send(CSGuildBossOperate{.oper_type = GUILD_BOSS_OPER_TYPE::INFO});
+  EXPECT_EQ(veteran_.Last<SCGuildBossInfo>()->boss_list[2].killer_roleid, Id(veteran_));
 }
 
 // A newcomer's client asks as it starts, and is not told off for having no guild; a call is.

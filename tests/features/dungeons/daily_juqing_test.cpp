@@ -79,7 +79,7 @@ struct LockCase {
 // chapter not yet reached.
 TEST_F(DailyJuQingTest, AClosedChapterShowsItsStrongestReason) {
   const LockCase cases[] = {
-      {"all three", 0, {}, 100, Lang("Daily", "NeedMainTrunk"), "[Into the Hollow]"},
+      {"all three", 0, {}, 100, Lang("Daily", "NeedMainTrunk"), "【Into the Hollow】"},
       {"level and reach",
        0,
        {kHollowTask},

@@ -62,16 +62,17 @@ TEST_F(JingYanYuTest, ALevelWithoutCapacityLeavesTheBarEmptyAndTheJadeNotFull) {
   EXPECT_FALSE(IsShown("JingYanYuView/layout_max_exp"));
 }
 
-TEST_F(JingYanYuTest, OneAndAHalfTakesAreFreeByTheDaysTakesAndTheOwnVipRow) {
+TEST_F(JingYanYuTest, OneAndAHalfTakesAreFreeByTheirOwnCounterAndTheOwnVipRow) {
   struct Case {
     int vip;
     int takes;
     int one_and_half;
     bool asks;
   };
-  // VIP 3 has three free one-and-a-half takes, counted by all of the day's takes; VIP 0 has none.
+  // VIP 3 has three free one-and-a-half takes, counted by the one-and-a-half takes alone, so
+  // plain takes never use them up; VIP 0 has none.
   const Case cases[] = {
-      {0, 0, 0, true}, {3, 2, 2, false}, {3, 3, 0, true}, {3, 1, 3, false}, {3, 4, 2, true}};
+      {0, 0, 0, true}, {3, 2, 2, false}, {3, 3, 0, false}, {3, 1, 3, true}, {3, 4, 2, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.vip << " " << c.takes << " " << c.one_and_half);
     OpenAt(80, c.vip);
@@ -88,6 +89,16 @@ TEST_F(JingYanYuTest, OneAndAHalfTakesAreFreeByTheDaysTakesAndTheOwnVipRow) {
   Tap("JingYanYuView/btn_take_exp_3");
   Wait(0.3);
   EXPECT_TRUE(IsShown("Alert")) << "a double take always costs gold";
+}
+
+TEST_F(JingYanYuTest, AFullJadeQuotesEachTakeInWholeAmounts) {
+  OpenAt(199, 0);
+  Ctrl().OnSCAccumulationExp(SCExpJadeInfo{.exp_jade_store_exp = 1870000});
+  Wait(0.2);
+  EXPECT_TRUE(IsShown("JingYanYuView/layout_max_exp"));
+  EXPECT_EQ(TextOf("JingYanYuView/rich_take0"), "1870000 EXP and 50 bound gold");
+  EXPECT_EQ(TextOf("JingYanYuView/rich_take1"), "2805000 EXP and 75 bound gold");
+  EXPECT_EQ(TextOf("JingYanYuView/rich_take2"), "3740000 EXP and 100 bound gold");
 }
 
 TEST_F(JingYanYuTest, SwitchedOffItSendsNothingAndItsRedDotStaysOut) {

@@ -219,13 +219,12 @@ TEST_F(OfflineRestTest, TheSliderWearsTheSettingsPicturesAndTheCountRidesOverIts
 }
 
 // A breath pill starts at what the classics can still take in, which the classic books answer.
-TEST_F(OfflineRestTest, ABreathPillStartsBelowTheRoomThatTheClassicsLeave) {
+TEST_F(OfflineRestTest, ABreathPillStartsAtTheRoomThatTheClassicsLeave) {
   constexpr int kLesserBreathPill = 23058;  // Ten inner energy each.
   const Token books = BagSeams::Instance().inner_energy_room.Override([] { return int64_t{45}; });
   Deal({{2, {.item_id = kLesserBreathPill, .num = 10, .is_bind = 1}}});
   OpenUse(kLesserBreathPill);
-  EXPECT_EQ(TextOf("UserOffLineView/lbl_num"), "3")
-      << "four fit, and a room reached takes one less";
+  EXPECT_EQ(TextOf("UserOffLineView/lbl_num"), "4") << "four fit whole";
 }
 
 TEST_F(OfflineRestTest, PassingTheCapAsksFirstAndNothingBelowOneIsSent) {
@@ -271,9 +270,11 @@ TEST_F(OfflineRestTest, TheCountKeepsWithinItsRangeAndTheSliderNeverDividesByZer
   ten.LimitTo(9);
   EXPECT_EQ(ten.Count(), 6) << "a room beyond the count leaves it";
   ten.LimitTo(4);
-  EXPECT_EQ(ten.Count(), 3) << "a room that the count reaches takes one less";
-  ten.LimitTo(3);
-  EXPECT_EQ(ten.Count(), 2) << "a room equal to the count too";
+  EXPECT_EQ(ten.Count(), 4) << "a smaller room takes what fits";
+  ten.LimitTo(4);
+  EXPECT_EQ(ten.Count(), 4) << "a room equal to the count keeps it";
+  ten.LimitTo(1);
+  EXPECT_EQ(ten.Count(), 1) << "room for one still offers one";
   ten.LimitTo(-3);
   EXPECT_EQ(ten.Count(), 0);
 

@@ -165,6 +165,7 @@ TEST_F(GuildActivityTest, TheBossRowsKeepTheirOwnZeroKeyAndTakeTheRestFromTheDef
   EXPECT_EQ(rows[2].member_gongxian, 100);
   EXPECT_EQ(rows[2].guild_level_limit, 1);
   EXPECT_EQ(rows[0].killer_gongxian, 20);
+  for (int row = 0; row < 10; ++row) EXPECT_EQ(rows[row].boss_id, row + 1) << "boss " << row;
 }
 
 TEST_F(GuildActivityTest, ABeastIsChosenAmongTheTiersTheWorldLevelReaches) {

@@ -100,20 +100,25 @@ void JingYanYuView::ShowTakes(int64_t cap) {
   const int reward = ctrl_.Data().GetCurLevelReward(RoleData::Level());
   for (size_t k = 0; k < std::size(kTakeFactors); ++k) {
     const double factor = kTakeFactors[k];
+    // Whole amounts in full: a capacity of millions would otherwise read in exponent form.
     Rich(Format("rich_take%d", k))
-        .Set(Lang("JingYan", "ExpTask", kGreen, Format("%g", static_cast<double>(cap) * factor),
-                  kYellow, Format("%g", reward * factor)));
+        .Set(Lang("JingYan", "ExpTask", kGreen, NumberText(static_cast<double>(cap) * factor),
+                  kYellow, NumberText(reward * factor)));
   }
 }
 
-// A one-and-a-half take is free while today's takes of any kind stay below the VIP row's allowance.
+// A one-and-a-half take is free while today's one-and-a-half takes stay below the VIP row's
+// allowance. The older rule counted the day's takes of every kind, so plain takes used up the
+// free ones and a player was asked for gold for a take the VIP level gives for nothing; the
+// one-and-a-half counter the day counters keep is the one that counts them.
 void JingYanYuView::OnTake(int mode) {
   const JingYanYuData& data = ctrl_.Data();
   const ExpJadeVipRow* own = data.GetVipCurLevelExp(VipData::GetRoleVipLevel());
   const ExpJadeOtherRow* other = data.GetJingYanYuOther(1);
   if (own == nullptr || other == nullptr) return;
-  if (mode == JingYanYuCtrl::kPlain || (mode == JingYanYuCtrl::kOneAndHalf &&
-                                        data.GetJingYanYuNum() < own->onefive_times_free_count)) {
+  if (mode == JingYanYuCtrl::kPlain ||
+      (mode == JingYanYuCtrl::kOneAndHalf &&
+       data.GetJingYanYuVipNum() < own->onefive_times_free_count)) {
     ctrl_.SendJingYanYuInfo(mode);
     return Flush();
   }

@@ -40,9 +40,11 @@ void BatchUseCount::Minus() {
 
 void BatchUseCount::Plus() { num_ = static_cast<double>(std::min(Count() + 1, max_)); }
 
-// A room that the count reaches takes one item less than it holds; a count below 0 is none.
+// The count shrinks to the room, and a room below 0 leaves none. The older rule took one item
+// less than the room whenever the count reached it, so a player was offered one pill short of what
+// fits (the room is already rounded down to whole pills) and none at all with room for one.
 void BatchUseCount::LimitTo(int64_t room) {
-  if (room <= Count()) num_ = static_cast<double>(std::max<int64_t>(room - 1, 0));
+  if (room < Count()) num_ = static_cast<double>(std::max<int64_t>(room, 0));
 }
 
 std::optional<int64_t> ClassicBookRoom(int64_t breath_left, int64_t per_item) {

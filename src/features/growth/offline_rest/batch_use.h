@@ -28,7 +28,7 @@ class BatchUseCount {
   // Down by one, but a count of 1 or more stays at 1 at least.
   void Minus();
   void Plus();
-  // Below the room there is, once the count reaches it: room - 1, and never below 0.
+  // No more than the room there is, and never below 0.
   void LimitTo(int64_t room);
 
  private:

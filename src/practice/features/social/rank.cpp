@@ -59,6 +59,8 @@ constexpr int kMostLines = 100;
 constexpr int kWorldLevel = 380;
 constexpr int kAdmiresADay = 5;
 constexpr int kTeamFight = 1;
+// The guild ranking kind that the guild war's territories follow.
+constexpr int kGuildWarOrder = 1;
 
 // What a list ranks, for one of the crowd.
 std::optional<int64_t> RankerValue(int type, const Ranker& ranker) {
@@ -288,12 +290,13 @@ class Rank : public Feature {
                        .tuan_zhang_prof = leader ? leader->prof : 0});
     }
     // The player's own guild stands last but one, as its own record has it: the level, members and
-    // power that the guild's windows show.
+    // power that the guild's windows show. In the guild war's order it stands first, as the war's
+    // final tiers have it, so that it holds the first territory and its reward.
     if (const GuildRecord* own = Use<Guild>().GuildOf(player.role.role_id)) {
       const GuildMemberEntry* leader = own->Leader();
       int64_t power = 0;
       for (const GuildMemberEntry& member : own->members) power += member.capability;
-      lines.insert(lines.end() - 1,
+      lines.insert(type == kGuildWarOrder ? lines.begin() : lines.end() - 1,
                    GuildRankItem{.guild_id = own->guild_id,
                                  .guild_name = own->name,
                                  .camp = own->camp,
@@ -304,7 +307,8 @@ class Rank : public Feature {
                                  .tuan_zhang_name = leader ? leader->role_name : "",
                                  .tuan_zhang_prof = leader ? leader->prof : 0});
     }
-    if (type != 1) std::ranges::stable_sort(lines, std::greater{}, &GuildRankItem::level);
+    if (type != kGuildWarOrder)
+      std::ranges::stable_sort(lines, std::greater{}, &GuildRankItem::level);
     return lines;
   }
 

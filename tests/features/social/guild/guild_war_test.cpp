@@ -211,7 +211,7 @@ TEST_F(GuildWarTest, AnotherGuildsNameEntersThePlacesWordsEscaped) {
   const std::vector<GuildWarRankRow> ranking = {{55, name, 2}};
   const auto territory = GuildWarRules::TerritoryRewardRecord(*rewards, ranking, 1, kOwnGuild, 0);
   EXPECT_NE(territory.cur_state_str.find(
-                Format("{wordcolor;%s;[%s]}", CAMP_COLOR3B[2].Hex(), EscapeMarkup(name))),
+                Format("{wordcolor;%s;【%s】}", CAMP_COLOR3B[2].Hex(), EscapeMarkup(name))),
             std::string::npos);
   EXPECT_NE(PlainTextOf(territory.cur_state_str).find(name), std::string::npos);
 }

@@ -15,7 +15,7 @@ constexpr int kFirstDifficulty = 0;
 
 std::string TaskName(int task_id) {
   const TaskConfig* task = TaskData::Instance().GetTaskConfig(task_id);
-  return "[" + (task ? task->task_name : std::string()) + "]";
+  return "【" + (task ? task->task_name : std::string()) + "】";
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ void GuildBattleEndRankView::StartCountDown() {
   Text("lbl_exit_time").Set(Lang("Guild", "GuideWarExitTime", static_cast<int>(kShowSeconds)));
 }
 
-// A window closed early takes its count-down with it.
+// A window closed early takes its count-down with it, rather than leaving it to tick on and close
+// a window that is no longer open.
 void GuildBattleEndRankView::CloseCallBack(CloseReason) { count_down_.Reset(); }
 
 void GuildBattleEndRankView::ReleaseCallBack() {

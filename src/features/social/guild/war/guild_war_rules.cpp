@@ -105,7 +105,7 @@ GuildBattleRewardRecord TerritoryRewardRecord(const LingyuShuishouTable& table,
     SetOwnGuilds(record, town, claimed_today);
   } else {
     // The guild's name is another player's choice: it goes into the colour tag escaped.
-    const std::string name = Format("{wordcolor;%s;[%s]}", C3b2Str(CAMP_COLOR3B[holder->camp]),
+    const std::string name = Format("{wordcolor;%s;【%s】}", C3b2Str(CAMP_COLOR3B[holder->camp]),
                                     EscapeMarkup(holder->guild_name));
     record.cur_state_str = Lang("Guild", "YiBeiZhanLing", town, name);
   }

@@ -53,6 +53,9 @@ struct GuildActivityRecord {
   TilePos bonfire_tile;
   FIELDS(guild_id, day, bosses, bonfire_open_times, bonfire_finish, vigour, bonfire_scene,
          bonfire_key, bonfire_obj_id, bonfire_tile)
+  // The boss a member called and nobody has felled yet; -1 for none. Its monster also guards a
+  // dungeon chapter, so only a called one counts for the guild. Not kept across a restart.
+  int called_boss = -1;
 };
 
 struct GuildActivityWorld {
@@ -170,6 +173,7 @@ void Guild::CallBoss(Player& player, GuildRecord& guild, int key) {
   WorldObject* boss =
       Use<Inhabitants>().SpawnMonster(place, row->boss_id, {here.x + kBossDistance, here.y});
   if (!boss) return player.Refuse("The boss could not come.");
+  record.called_boss = key;
 }
 
 void Guild::OnGuildBossKilled(Player& killer, const MonsterKill& kill) {
@@ -180,7 +184,11 @@ void Guild::OnGuildBossKilled(Player& killer, const MonsterKill& kill) {
   const auto next = std::ranges::find(record.bosses, 0, &GuildBossEntry::killer_roleid);
   if (next == record.bosses.end()) return;
   const auto key = next - record.bosses.begin();
-  if (key >= std::ssize(rows) || rows[key].boss_id != kill.monster_id) return;
+  if (key != record.called_boss || key >= std::ssize(rows) ||
+      rows[key].boss_id != kill.monster_id) {
+    return;
+  }
+  record.called_boss = -1;
   *next = {.killer_roleid = killer.role.role_id, .killer_name = killer.role.role_name};
   for (const GuildMemberEntry& member : guild->members) {
     if (Player* online = server_.FindPlayer(member.uid)) PushBosses(*online, *guild);
