@@ -9,6 +9,7 @@
 #include "framework/scene_events.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
+#include "protocol/game_enum.h"
 #include "protocol/scene.h"
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
@@ -196,6 +197,32 @@ TEST_F(MapTest, MarkersComeAndGo) {
   GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_QUIT);
   Wait(0.1);
   EXPECT_FALSE(Shows("Birch"));
+}
+
+// A met task flags the NPC who takes it back, and a task on offer the one who gives it; progress
+// alone moves no flag.
+TEST_F(MapTest, TaskFlagsFollowWhatIsMetAndWhatIsOffered) {
+  constexpr int kHunt = 80;    // Handed in at 10202.
+  constexpr int kOffer = 110;  // Given at 10203.
+  EnterScene();
+  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_ADD, .task = {kHunt, 0, false}});
+  Hero().SetRoleVoValue(&RoleVo::level, 100);
+  Play("route map\nuntil img_local_map\nwait 0.5");
+  const auto flags = [] {
+    const Node* map = FindNode("img_local_map");
+    return map ? CountShown(*map, ResPath::GetMap("role_flag")) : -1;
+  };
+  const int before = flags();
+  ASSERT_GE(before, 0);
+  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_UPDATE, .task = {kHunt, 1, false}});
+  Wait(0.1);
+  EXPECT_EQ(flags(), before) << "progress";
+  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_UPDATE, .task = {kHunt, 5, true}});
+  Wait(0.1);
+  EXPECT_EQ(flags(), before + 1) << "met";
+  Push(SCAcceptableTaskList{{kOffer}});
+  Wait(0.1);
+  EXPECT_EQ(flags(), before + 2) << "on offer";
 }
 
 TEST(MapMarkerTest, ABossIsNamedWithItsLevelPastTheFirst) {
