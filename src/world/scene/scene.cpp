@@ -266,6 +266,7 @@ void Scene::SendMoveReq(double dir, TilePos tile, double distance, double height
 void Scene::SendTransportReq(int door_id) { Send(CSTransportReq{.transport_index = door_id}); }
 
 void Scene::SendStartGatherReq(int gather_obj_id, int count) {
+  Instance().last_gather_req_obj_id_ = gather_obj_id;
   Send(CSStartGatherReq{.gather_obj_id = gather_obj_id, .gather_count = count});
 }
 

@@ -103,6 +103,8 @@ class Scene : public BaseController, public Singleton<Scene> {
   static void SendMoveReq(double dir, TilePos tile, double distance, double height = 0);
   static void SendTransportReq(int door_id);
   static void SendStartGatherReq(int gather_obj_id, int count = 1);
+  // The gather object of the last gather request sent, 0 before any; it outlives the gather.
+  int LastGatherReqObjId() const { return last_gather_req_obj_id_; }
   static void ScenePickItem(const std::vector<int>& drop_obj_ids);
   static void SendWorldEventObjTouch(int obj_id);
   static void SendGetAllObjMoveInfoReq();
@@ -154,6 +156,7 @@ class Scene : public BaseController, public Singleton<Scene> {
   TilePos cur_main_role_logic_pos_;
   MoveToPosCache move_to_pos_cache_;
   bool is_role_change_scene_eff_ = false;
+  int last_gather_req_obj_id_ = 0;
   std::unique_ptr<Members> members_;
 };
 

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "base/event_bus.h"
+#include "base/format.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "features/social/chat/chat_data.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data_const.h"
 #include "features/social/guild/window/guild_info_page.h"
@@ -28,6 +31,8 @@
 #include "protocol/guild_storage.h"
 #include "protocol/society.h"
 #include "support/client_fixture.h"
+#include "support/digit_bars.h"
+#include "ui/controls/number_bar.h"
 #include "ui/controls/tabbar.h"
 #include "ui/layout/layout_ref.h"
 #include "ui/text/markup.h"
@@ -418,6 +423,47 @@ TEST_F(GuildWindowTest, EachPostIsOfferedItsShareOfTheMemberMenu) {
     EXPECT_EQ(GuildMemberPage::MenuActions(c.post).size(), static_cast<size_t>(c.actions))
         << "post " << c.post;
   }
+}
+
+// Low VIP levels show the "V" and the digits; the highest have a picture of their own, set off to
+// the right, and no digits. A member offline shows how long ago they left.
+TEST_F(GuildWindowTest, AMemberRowShowsItsVipMarkAndWhenTheMemberWasLastOnline) {
+  JoinAs(GUILD_POST::CHENG_YUAN);
+  OpenAt(GuildViewIndex::DY);
+  const std::string row = "GuildView/ph_member_list_1";
+  const struct {
+    int vip_level;
+    bool mark;
+    std::string picture;
+    bool digits;
+  } cases[] = {{0, false, "", false},
+               {5, true, "res/xui/common/num_108_v.png", true},
+               {20, true, *ChatData::GetVipRes(20), false}};
+  std::optional<float> home;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Format("VIP %d", c.vip_level));
+    GuildMemberEntry me = Member(kMe, "Aldric", GUILD_POST::CHENG_YUAN, 1);
+    me.vip_level = c.vip_level;
+    PushMembers({me});
+    Wait(0.2);
+    const auto* vip = dynamic_cast<const Sprite*>(FindNode(row + "/img_vip"));
+    ASSERT_EQ(vip != nullptr, c.mark);
+    if (!vip) continue;
+    EXPECT_EQ(vip->PicturePath(), c.picture);
+    if (!home) home = vip->Position().x;
+    EXPECT_FLOAT_EQ(vip->Position().x, *home + (c.digits ? 0 : 15));
+    const NumberBar* digits = DigitBarIn(vip);
+    ASSERT_NE(digits, nullptr);
+    EXPECT_EQ(digits->IsVisible(), c.digits);
+    if (c.digits) EXPECT_EQ(digits->GetNumber(), c.vip_level);
+  }
+  EXPECT_EQ(TextOf(row + "/lbl_status"), Lang("Common", "OnLine"));
+
+  GuildMemberEntry away = Member(kMe, "Aldric", GUILD_POST::CHENG_YUAN, 0);
+  away.last_login_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) - 90;
+  PushMembers({away});
+  Wait(0.2);
+  EXPECT_EQ(TextOf(row + "/lbl_status"), Lang("Common", "BeforeXXMinute", 1));
 }
 
 TEST_F(GuildWindowTest, RemovingAMemberAsksWithTheNameThenSendsOnlyThatMember) {

@@ -91,7 +91,9 @@ GuildCtrl::GuildCtrl()
       liekun_(std::make_unique<GuildLieKun>(data_, *activities_)),
       realm_(std::make_unique<GuildRealm>(data_, *activities_)),
       wars_(std::make_unique<GuildWars>(data_, *activities_, *view_)),
-      party_(std::make_unique<GuildParty>(data_, [this] { return IsViewOpen(); })),
+      party_(std::make_unique<GuildParty>(
+          data_, [this] { return IsViewOpen(); },
+          [this] { activities_->guard_view_state_changed.Emit(); })),
       rankings_(
           std::make_unique<GuildRankings>(*wars_, [this] { GuildViewFlush(GuildViewIndex::XX); })) {
   RegisterAllEvents();
@@ -257,8 +259,8 @@ void GuildCtrl::GetAllGuildData() {
   if (guild_id <= 0) return;
   GuildActivities::SendReqBossInfo();
   guild::SendGetGuildInfoReq(InfoType::GUILD_APPLY_FOR_INFO, guild_id);
-  GuildWars::SendGongchengzhanOperate(SIEGE_OPERA_TYPE::REQ_INFO);
   GuildEmblem::SendXianshuInfo();
+  GuildWars::SendGongchengzhanOperate(SIEGE_OPERA_TYPE::REQ_INFO);
   UpdataRemindNum();
 }
 
@@ -297,6 +299,8 @@ void GuildCtrl::OnJoinedOrLeft(bool joined) {
 bool GuildCtrl::IsViewOpen() const { return view_->IsOpen(); }
 
 void GuildCtrl::Open(std::optional<int> tab, const RouteParams* params) {
+  // The war tab's pairings are asked for at every call, first, even when the window stays shut.
+  GuildWars::SendCSGuildBattleRankInfoReq(GUILD_BATTLE_INFO_REQ_TYPE_MATCH);
   const bool guided = data_.GetGuideGuildFlag();
   if (MainUiIcon* icon = hud::GetUiIcon(MainuiIconName::Guild)) {
     // The icon that called for attention is answered with the guild's sound, unless a tutorial
@@ -329,6 +333,8 @@ void GuildCtrl::Open(std::optional<int> tab, const RouteParams* params) {
 }
 
 void GuildCtrl::Close() { view_->Close(); }
+
+void GuildCtrl::ShowToastEffect(bool show) { party_->ShowToastEffect(show); }
 
 void GuildCtrl::OpenLkBossListView() { liekun_->OpenLkBossListView(); }
 void GuildCtrl::OpenGuildJiuSheDaoFBFollowView() { realm_->OpenGuildJiuSheDaoFBFollowView(); }

@@ -146,6 +146,8 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl> {
 
   // The guild party's count-down.
   GuildParty& Party() { return *party_; }
+  // The wine pot over the gather last asked for.
+  void ShowToastEffect(bool show);
 
   // ---- Requests ----
 

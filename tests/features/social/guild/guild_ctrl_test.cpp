@@ -16,6 +16,7 @@
 #include "features/hud/hud_tip.h"
 #include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_icon_name.h"
+#include "features/social/guild/activity/guild_activities.h"
 #include "features/social/guild/popups/guild_pop_create.h"
 #include "features/social/guild/war/guild_rankings.h"
 #include "features/social/guild/war/guild_wars.h"
@@ -36,8 +37,12 @@
 #include "protocol/guild_activity.h"
 #include "protocol/guild_red_pocket.h"
 #include "protocol/guild_storage.h"
+#include "protocol/guild_war.h"
+#include "protocol/scene_view.h"
 #include "support/scene_fixture.h"
+#include "ui/render_unit.h"
 #include "world/scene/party_seams.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -200,6 +205,63 @@ TEST_F(GuildCtrlTest, OpenGivesAGuildlessRoleTheListAndHonoursTheCreateSubView) 
   Wait(0.1);
   EXPECT_FALSE(View().IsOpen());
   EXPECT_TRUE(Shows("You are already in a guild."));
+}
+
+// Each opening asks for the war tab's pairings before anything else, even one that a tutorial
+// swallows; the full refresh asks for the guild's parts in their own order.
+TEST_F(GuildCtrlTest, OpeningAsksForThePairingsFirstAndTheFullRefreshKeepsItsOrder) {
+  for (const bool guided : {false, true}) {
+    SCOPED_TRACE(guided ? "guided" : "plain");
+    Data().SetGuideGuild(guided);
+    Sent().Clear();
+    Ctrl().Open();
+    const std::vector<MessageType> types = Sent().Types();
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ(types.front(), CSGuildBattleRankInfoReq::kType);
+    EXPECT_EQ(Sent().Last<CSGuildBattleRankInfoReq>()->req_type, GUILD_BATTLE_INFO_REQ_TYPE_MATCH);
+    EXPECT_EQ(Sent().Count<CSGuildBattleRankInfoReq>(), 1);
+    View().Close();
+    Step();
+  }
+
+  JoinOwnGuild();
+  Ctrl().GetAllGuildData();
+  const std::map<MessageType, std::string> names{{CSGetGuildInfo::kType, "info"},
+                                                 {CSGuildBossOperate::kType, "boss"},
+                                                 {CSXianshuOperate::kType, "emblem"},
+                                                 {CSGongchengzhanOperate::kType, "siege"}};
+  std::vector<std::string> asked;
+  for (const MessageType type : Sent().Types()) {
+    if (const auto name = names.find(type); name != names.end()) asked.push_back(name->second);
+  }
+  EXPECT_EQ(asked,
+            (std::vector<std::string>{"info", "info", "info", "boss", "info", "emblem", "siege"}));
+}
+
+// The wine pot is made by the first call that shows it, over the gather last asked for, and is
+// then only shown, hidden and moved.
+TEST_F(GuildCtrlTest, TheWinePotIsMadeToShowAndFollowsTheLastGatherAskedFor) {
+  Ctrl().ShowToastEffect(false);
+  EXPECT_EQ(FindNode("GuildWinePot"), nullptr) << "hiding makes nothing";
+
+  Push(SCVisibleObjEnterGather{.obj_id = 7, .pos_x = 42, .pos_y = 32, .gather_id = 102});
+  Scene::SendStartGatherReq(7);
+  Ctrl().ShowToastEffect(true);
+  const Node* pot = FindNode("GuildWinePot");
+  ASSERT_NE(pot, nullptr);
+  const RenderUnit& stage = RenderUnit::Instance();
+  const Vec2 gather = stage.WorldToScreen(RenderUnit::LogicToWorld({42, 32}));
+  EXPECT_FLOAT_EQ(pot->Position().x, gather.x + 90);
+  EXPECT_FLOAT_EQ(pot->Position().y, gather.y + 168);
+
+  Ctrl().ShowToastEffect(false);
+  EXPECT_EQ(FindNode("GuildWinePot"), nullptr);
+  Ctrl().ShowToastEffect(true);
+  EXPECT_NE(FindNode("GuildWinePot"), nullptr);
+  EXPECT_EQ(
+      std::ranges::count_if(stage.UiRoot().Children(),
+                            [](const auto& child) { return child->Name() == "GuildWinePot"; }),
+      1);
 }
 
 // Opening answers a guild icon that calls for attention with the guild's sound, unless a tutorial
@@ -398,10 +460,15 @@ TEST_F(GuildCtrlTest, ThePartyCountDownOpensItsPageOnceAndEndsWhenTheGuildIsLeft
   Wait(2.5);
   EXPECT_FALSE(View().IsOpen());
 
+  // The scene's guard view hears once that the party is over.
+  int guard_redraws = 0;
+  const Token heard =
+      Ctrl().Activities().guard_view_state_changed.Connect([&] { ++guard_redraws; });
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
   Wait(1.5);
   EXPECT_FALSE(ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::JIUHUI));
   EXPECT_FALSE(CountDownManager::HasCountDown("guildparty_activity"));
+  EXPECT_EQ(guard_redraws, 1);
 }
 
 }  // namespace

@@ -24,7 +24,6 @@
 #include "player/unlock/route.h"
 #include "protocol/day_counter.h"
 #include "ui/windows/tour.h"
-#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
@@ -78,10 +77,6 @@ void GuildWars::ListenToTheActivities(GuildActivities& activities) {
     // A window still open from the last battle shows the new one at once.
     if (end_rank_view_->IsOpen()) return end_rank_view_->Flush();
     end_rank_view_->Open();
-  });
-  // The pairings are asked for each time the guild window opens.
-  scope_ += ViewManager::Instance().on_opened.Connect([this](XuiBaseView* window) {
-    if (window == &view_) SendCSGuildBattleRankInfoReq(GUILD_BATTLE_INFO_REQ_TYPE_MATCH);
   });
   scope_ += DayCounterCtrl::WatchCounter(DAYCOUNT_ID_GCZ_DAILY_REWARD_TIMES, [this](int) {
     data_.flush_wanted.Emit(GuildViewIndex::SIEGE);

@@ -213,6 +213,8 @@ void GuildMemberItem::OnFlush() {
                                             member.is_online == 0);
   Text("lbl_name").Set(member.role_name);
   Text("lbl_level").Set(RoleData::GetLevelString(member.level));
+  // Rows are reused as the list scrolls: a post number without a post clears the label rather
+  // than keep the post of the member the row showed before.
   Text("lbl_post").Set(GuildPosts::PostName(member.post));
   Text("lbl_zhanli").Set(Format("%d", member.capability));
   Text("lbl_zonggongxian").Set(Format("%d", member.total_gongxian));

@@ -52,6 +52,11 @@ constexpr std::array<std::string_view, 24> kMemberNames{
 
 constexpr std::array<int, 8> kPostsInOrder{4, 3, 2, 6, 5, 1, 1, 1};
 
+// Some members stand at a VIP level that has a picture of its own in the member list.
+constexpr int kPicturedVipLevel = 20;
+constexpr int kPicturedVipEvery = 6;
+constexpr int kPicturedVipFirst = 3;
+
 int PostAt(int position) {
   return position < static_cast<int>(kPostsInOrder.size()) ? kPostsInOrder[position] : 1;
 }
@@ -65,7 +70,8 @@ GuildMemberEntry FakeMember(int64_t uid, int name_index, int post, int level, in
   member.sex = name_index % 2;
   member.prof = 1 + name_index % 4;
   member.post = post;
-  member.vip_level = name_index % 7;
+  member.vip_level =
+      name_index % kPicturedVipEvery == kPicturedVipFirst ? kPicturedVipLevel : name_index % 7;
   member.is_online = away_seconds == 0 ? 1 : 0;
   member.join_time = now - (30 + name_index) * kDay;
   member.last_login_time = now - away_seconds;
