@@ -76,8 +76,8 @@ void HudHints::OpenCallback() {
 
 void HudHints::ShowLevelNotices() {
   const auto drama = ConfigManager::GetAutoConfig<DramaTable>();
+  // Every row, on every change: the notice service picks the rows of the level reached.
   for (const LevelNoticeRow& row : drama->play) {
-    if (row.str.empty()) continue;
     SysMsgCtrl::Instance().RightNoticeRemind(row.str, row.role_level, row.direction,
                                              {row.direction_x, row.direction_y});
   }
@@ -122,7 +122,8 @@ void HudHints::ShowPrompt(int id) {
   prompt_.StopAllActions();
   prompt_.SetOpacity(255);
   prompt_.SetVisible(true);
-  prompt_.RunAction(Sequence({Delay(spec.seconds), FadeOut(kPromptFade), Hide()}));
+  prompt_.RunAction(Sequence({Delay(spec.seconds), FadeOut(kPromptFade), Hide(),
+                              Call([this] { prompt_.SetOpacity(255); })}));
 }
 
 void HudHints::EndPrompt(int id) {
