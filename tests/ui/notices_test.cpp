@@ -141,6 +141,9 @@ TEST_F(NoticesTest, ALevelNoticeShowsOnceAtItsLevel) {
   };
   EXPECT_THAT((std::vector{shows_at(29), shows_at(30), shows_at(30)}),
               ElementsAre(false, true, false));
+  // The level table hands over every row, most of them without words.
+  sys_msg_.RightNoticeRemind("", 30);
+  EXPECT_FALSE(Shown("side_notice"));
 }
 
 TEST_F(NoticesTest, ACountDownReplacesItsOwnKindAndGoesAtZero) {

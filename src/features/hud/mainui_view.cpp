@@ -57,6 +57,7 @@ void MainuiView::LoadCallBack(int, int) {
   AddPiece<TipRow>(root_->TextureLayout());
   AddPiece<HudSlots>(root_->TextureLayout());
   AddPiece<HudHints>(root_->TextLayout());
+  Find<HudHints>()->PlacePrompt(root_->TextureLayout());
   AddPiece<AttackModePicker>(root_->EffectLayout());
   AddPiece<MainuiBuff>(root_->EffectLayout());
   pieces_.back()->SetZOrder(MainuiBuff::kZOrder);

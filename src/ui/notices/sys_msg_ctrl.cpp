@@ -63,7 +63,8 @@ void SysMsgCtrl::FloatingCoustom(int amount, std::string_view icon_path) {
 
 void SysMsgCtrl::RightNoticeRemind(const std::string& text, int role_level,
                                    NoticeDirection direction, Vec2 offset) {
-  if (VoStore::MainRole().level != role_level) return;
+  // A row without words would slide in an empty plate.
+  if (text.empty() || VoStore::MainRole().level != role_level) return;
   if (!level_notices_shown_.emplace(role_level, text).second) return;
 
   const float side = direction == NoticeDirection::kLeft ? 0 : 1;

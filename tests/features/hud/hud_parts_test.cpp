@@ -562,6 +562,12 @@ TEST_F(HudPartsTest, APromptFadesAfterItsSecondsOrGoesAtOnceWithItsToken) {
   EXPECT_EQ(shown(), "res/xui/mainui/img_boss_prompt_2.png") << "the older's end changes nothing";
   Wait(0.7);
   EXPECT_EQ(shown(), "") << "faded once its seconds were over";
+  const Node* prompt = MainuiCtrl::GetRootLayout()->FindByName("img_boss_prompt");
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->Opacity(), 255) << "at full strength for the next time";
+  EXPECT_EQ(prompt->Parent(), &MainuiCtrl::GetRootLayout()->TextureLayout())
+      << "among the pictures";
+  EXPECT_EQ(prompt->ZOrder(), 999);
 
   Token third = Hud::ShowPrompt({.picture = "img_boss_prompt_1", .seconds = 3});
   EXPECT_EQ(shown(), "res/xui/mainui/img_boss_prompt_1.png");

@@ -13,7 +13,9 @@
 #include "features/social/chat/chat_list.h"
 #include "features/social/chat/chat_markup.h"
 #include "framework/constants/colors.h"
+#include "framework/global_config.h"
 #include "framework/login_seams.h"
+#include "framework/scene_events.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "player/society/society_ctrl.h"
@@ -347,13 +349,25 @@ TEST_F(ChatTest, AnEmptyTeamOrGuildTabSaysWhyNobodySpeaksThere) {
   SaveShot("chat_empty_team");
 }
 
-TEST_F(ChatTest, TheGuildButtonStandsOnlyInAGuildAndLeavingForgetsItsUnreadLines) {
+TEST_F(ChatTest, TheGuildButtonStandsOnlyInAGuildAtHomeAndLeavingForgetsItsUnreadLines) {
   EXPECT_FALSE(IsShown("btn_chat_guild"));
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 9);
   Push(Said("rally at the gate", GUILD));
   Wait(0.2);
   EXPECT_TRUE(IsShown("btn_chat_guild"));
   EXPECT_TRUE(IsShown("img_guild_dot"));
+
+  const auto arrive = [this](bool abroad) {
+    GLOBAL_CONFIG().is_on_cross_server = abroad;
+    GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, SceneType::Common,
+                            SceneType::Common);
+    Step();
+  };
+  arrive(true);
+  EXPECT_FALSE(IsShown("btn_chat_guild"));
+  arrive(false);
+  EXPECT_TRUE(IsShown("img_guild_dot")) << "its unread lines waited for the way home";
+
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
   Step();
   EXPECT_FALSE(IsShown("btn_chat_guild"));

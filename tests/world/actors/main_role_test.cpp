@@ -260,6 +260,20 @@ TEST_F(MainRoleTest, RunsOnlyTheLastEndCallbackEvenWhenCutShort) {
   EXPECT_FALSE(Hero().IsAutoMove());
 }
 
+// A range that stops the path in the wall is dropped once, and what that finds is walked.
+TEST_F(MainRoleTest, APathThatEndsInAWallIsAskedForOnceMoreWithoutItsRange) {
+  const auto end_tile = [] { return RenderUnit::WorldToLogic(Hero().GetMoveEndRealPos()); };
+  ASSERT_TRUE(HandleGameMapHandler().GetIsBlockZone({30, 27}));
+  HandleGameMapHandler().SetIsInnoreBlock(true);  // Straight lines, as in flight.
+  ASSERT_TRUE(Hero().DoMoveOperate({30, 29}, 2));
+  EXPECT_EQ(end_tile(), (TilePos{30, 29})) << "two short would have been (30, 27), in the wall";
+  ASSERT_TRUE(Hero().DoMoveOperate({30, 27}, 1));
+  EXPECT_EQ(end_tile(), (TilePos{30, 27})) << "the target itself is in the wall";
+  ASSERT_TRUE(Hero().DoMoveOperate({30, 25}, 2));
+  EXPECT_EQ(end_tile(), (TilePos{30, 23})) << "a range that ends on open ground stays";
+  HandleGameMapHandler().SetIsInnoreBlock(false);
+}
+
 TEST_F(MainRoleTest, WalksOutOfABlockAndNoticesSafeAndShadedGround) {
   Hero().SetLogicPos({30, 26});
   ASSERT_TRUE(Hero().DoMoveOperate({30, 9}));

@@ -40,6 +40,7 @@ constexpr int kRechargeIconLevel = 15;
 constexpr double kHintSeconds = 10;
 constexpr float kPromptDrop = 160;  // Below the middle of the screen.
 constexpr double kPromptFade = 0.5;
+constexpr int kPromptZOrder = 999;
 
 bool IsCommonScene() { return MainuiData::CurSceneType() == SceneType::Common; }
 
@@ -60,9 +61,13 @@ LayoutPanel* HangBelow(Node& layer, std::string_view icon_name, std::string_view
 
 }  // namespace
 
-HudHints::HudHints() : prompt_(Add<Sprite>()) {
-  prompt_.SetName("img_boss_prompt");
-  prompt_.SetVisible(false);
+HudHints::HudHints() = default;
+
+void HudHints::PlacePrompt(Node& picture_layer) {
+  prompt_ = picture_layer.Add<Sprite>();
+  prompt_->SetName("img_boss_prompt");
+  prompt_->SetZOrder(kPromptZOrder);
+  prompt_->SetVisible(false);
 }
 
 void HudHints::OpenCallback() {
@@ -76,8 +81,8 @@ void HudHints::OpenCallback() {
 
 void HudHints::ShowLevelNotices() {
   const auto drama = ConfigManager::GetAutoConfig<DramaTable>();
+  // Every row, on every change: the notice service picks the rows of the level reached.
   for (const LevelNoticeRow& row : drama->play) {
-    if (row.str.empty()) continue;
     SysMsgCtrl::Instance().RightNoticeRemind(row.str, row.role_level, row.direction,
                                              {row.direction_x, row.direction_y});
   }
@@ -117,19 +122,23 @@ void HudHints::ShowPrompt(int id) {
   using namespace actions;
   const HudPromptSpec& spec = Hud::Instance().prompts.All().at(id);
   prompt_id_ = id;
-  prompt_.SetPicture(ResPath::GetMainui(spec.picture));
-  prompt_.SetPosition(ContentSize().Center() - Vec2{0, kPromptDrop});
-  prompt_.StopAllActions();
-  prompt_.SetOpacity(255);
-  prompt_.SetVisible(true);
-  prompt_.RunAction(Sequence({Delay(spec.seconds), FadeOut(kPromptFade), Hide()}));
+  if (!prompt_) return;
+  Sprite& prompt = *prompt_;
+  prompt.SetPicture(ResPath::GetMainui(spec.picture));
+  prompt.SetPosition(ContentSize().Center() - Vec2{0, kPromptDrop});
+  prompt.StopAllActions();
+  prompt.SetOpacity(255);
+  prompt.SetVisible(true);
+  prompt.RunAction(Sequence({Delay(spec.seconds), FadeOut(kPromptFade), Hide(),
+                             Call([&prompt] { prompt.SetOpacity(255); })}));
 }
 
 void HudHints::EndPrompt(int id) {
   if (id != prompt_id_) return;
   prompt_id_ = 0;
-  prompt_.StopAllActions();
-  prompt_.SetVisible(false);
+  if (!prompt_) return;
+  prompt_->StopAllActions();
+  prompt_->SetVisible(false);
 }
 
 }  // namespace corvanth

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "base/handle.h"
 #include "features/hud/parts/hud_piece.h"
 
 namespace corvanth {
@@ -15,6 +16,8 @@ class HudHints : public HudPiece {
 
   void OpenCallback() override;
   void Refresh() override { UpdateGivingShow(); }
+  // The scenes' prompts are pictures, and lie among the HUD's pictures, above the rest of them.
+  void PlacePrompt(Node& picture_layer);
 
  private:
   struct Hung {
@@ -29,7 +32,7 @@ class HudHints : public HudPiece {
   void ShowPrompt(int id);
   void EndPrompt(int id);
 
-  Sprite& prompt_;
+  Handle<Sprite> prompt_;     // Null until placed.
   int prompt_id_ = 0;         // Its entry in Hud::prompts.
   std::map<int, Hung> hung_;  // By the hint's entry in Hud::hints.
 };

@@ -13,7 +13,9 @@
 #include "framework/constants/frame_time.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
+#include "framework/global_config.h"
 #include "framework/resources/res_path.h"
+#include "framework/scene_events.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "ui/text/markup.h"
@@ -102,13 +104,16 @@ MainuiChat::MainuiChat()
   GetScope() += data.guild_bubble_dropped.Connect([this] { guild_bubble_->SetVisible(false); });
   GetScope() +=
       RoleData::Instance().NotifyAttrChange(&RoleVo::guild_id, [this] { ShowGuildChatBtn(); });
+  GetScope() += GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
+                                        [this](SceneType, SceneType) { ShowGuildChatBtn(); });
   ShowGuildChatBtn();
   UpdateAlerts();
 }
 
 void MainuiChat::ShowGuildChatBtn() {
   const bool in_guild = RoleData::Vo().guild_id > 0;
-  btn_chat_guild_->SetVisible(in_guild);
+  // On a cross server the guild's channel is out of reach, so its button waits for the way home.
+  btn_chat_guild_->SetVisible(in_guild && !IS_ON_CROSSSERVER());
   if (in_guild) return;
   guild_bubble_->SetVisible(false);
   ChatData::Instance().SetAlert(CHANNEL_TYPE::GUILD, false);

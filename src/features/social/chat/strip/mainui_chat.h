@@ -35,7 +35,8 @@ class MainuiChat : public Node {
   void OnResize() override { UpdatePos(); }
 
   void AddGuildButton();
-  // The guild's button stands only while the role is in a guild; leaving forgets its unread lines.
+  // The guild's button stands only while the role is in a guild and at home; leaving the guild
+  // forgets its unread lines.
   void ShowGuildChatBtn();
   void AddChatHead();
   void UpdateWorldChatContent(const ChatLine& line);
