@@ -4,7 +4,10 @@
 #include "practice/feature.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/dungeons/scene_runs.h"
+#include "practice/features/world/world.h"
 #include "protocol/daily_activity.h"
+#include "protocol/fuben.h"
+#include "protocol/scene_exit.h"
 
 namespace corvanth::practice {
 namespace {
@@ -16,6 +19,9 @@ constexpr int kFortuneGhost = 9502;
 constexpr int kVigourPerShade = 20;
 constexpr int kVigourForFortune = 120;
 constexpr int64_t kAfterHunt = 10;
+// A hunt not won by then is over, and the player is put out soon after.
+constexpr int64_t kHuntSeconds = 300;
+constexpr int64_t kAfterTimeUp = 3;
 constexpr int kWithFortune = 0;
 // The hollow's first word waits until the client has had time to load it: a word that comes
 // while the scene still loads finds no hunt there to show it.
@@ -45,27 +51,49 @@ class GhostHunt : public Feature {
  public:
   explicit GhostHunt(Server& server) : Feature(server), runs_(server) {
     OnGm("ghosthunt", [this](Player& player, const GmArguments&) { Enter(player); });
+    // A hunt left before its end is given up; the next one starts afresh.
+    On<CSLeaveFB>([this](Player& player) { Forget(player); });
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, const MonsterKill& kill) { OnKill(player, kill); });
   }
 
-  void OnLeave(Player& player) override {
-    runs_.Forget(player);
-    first_word_due_.erase(&player);
-  }
+  void OnLeave(Player& player) override { Forget(player); }
   void OnTick(double) override {
     SendDueFirstWords();
+    EndTimedOutHunts();
     runs_.PutOutDue();
   }
 
  private:
+  void Forget(Player& player) {
+    runs_.Forget(player);
+    first_word_due_.erase(&player);
+  }
+
   void Enter(Player& player) {
-    if (runs_.Find(player) != nullptr) return player.Refuse("You are hunting already.");
+    // A hunt whose hollow the player has left some other way is over too.
+    if (const WaveRun* run = runs_.Find(player)) {
+      const Place& here = World::PlaceOf(player);
+      if (here.Config().id == run->scene_id && here.Key() == run->key) {
+        return player.Refuse("You are hunting already.");
+      }
+      Forget(player);
+    }
     const int variant = player.State<GhostHuntState>().hunts % 2;
     WaveRun* run = runs_.Enter(player, kGhostScene, variant);
     if (run == nullptr) return player.Refuse("The hollow is shut.");
     runs_.Stand(*run, GhostsOf(variant));
+    player.Send(SCSceneFbTimeOut{.time_out = run->start + kHuntSeconds});
     first_word_due_[&player] = run->start + kFirstWordDelay;
+  }
+
+  void EndTimedOutHunts() {
+    for (Player* player : runs_.Players()) {
+      WaveRun* run = runs_.Find(*player);
+      if (run->kick_out != 0 || runs_.Now() < run->start + kHuntSeconds) continue;
+      runs_.Finish(*run, false, kAfterTimeUp);
+      Send(*player, *run, SCZhuaGuiFbInfo::kReasonFinished);
+    }
   }
 
   void SendDueFirstWords() {
