@@ -130,6 +130,9 @@ void SoulBoyObj::RefreshAnimation() {
   };
   PlayLayer(InnerLayerType::Main, sheet(ResPath::GetLingChongAnimPath, figure_id_), options);
   const AnimPath bow = sheet(ResPath::GetLingGongnimPath, GetVo().soulboy_lg_id);
+  // The bow's side would come from a per-profession weapon-layer sheet that we do not ship; with
+  // none, every bow is drawn in front, which puts it over the boy's face while he walks away from
+  // the camera. So the bow goes behind him when he faces up, as a role's weapon does.
   const bool faces_away = GetDirNumber() == GameMath::DirUp;
   PlayLayer(InnerLayerType::WuqiDown, faces_away ? bow : AnimPath{}, options);
   PlayLayer(InnerLayerType::WuqiUp, faces_away ? AnimPath{} : bow, options);
