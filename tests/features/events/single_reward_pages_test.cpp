@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/events/server_activity/hall/act_open_server_view.h"
+#include "features/events/server_activity/hall/act_single_reward_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/items/item_data.h"
 #include "support/client_fixture.h"
@@ -43,6 +46,12 @@ class SingleRewardPagesTest : public PracticeTest {
   static const PushButton& Operation() {
     return *static_cast<const PushButton*>(FindNode(kButton));
   }
+  // The painting that the shown page stands over.
+  static std::string Painting() {
+    const auto* painting =
+        static_cast<const Sprite*>(FindNode("ActOpenServerView/img_page_painting"));
+    return painting ? painting->PicturePath() : std::string();
+  }
   static int64_t Held(int item) { return ItemData::Instance().GetItemNumInBagById(item); }
 };
 
@@ -52,6 +61,7 @@ TEST_F(SingleRewardPagesTest, ABountyIsClaimedOnceAndTheButtonStaysSpent) {
   const int64_t chests = Held(kChest);
   OpenAt(ServerActClientId::BOSS_PRIZE, "Hunter's Bounty");
   EXPECT_EQ(TextOf(kButton), Lang("Common", "LingQu")) << "the veteran holds the horn";
+  EXPECT_EQ(Painting(), ResPath::GetBigPainting(ActBossZdView::kPainting));
   SaveShot("single_reward_bounty");
   Tap(kButton);
   ASSERT_TRUE(WaitFor([] { return TextOf(kButton) == Lang("Common", "YiLingQu"); }, 5));
@@ -65,6 +75,7 @@ TEST_F(SingleRewardPagesTest, BelowTheMarkTheButtonLeadsToItsWindowOverTheHall) 
   Play("enter veteran\n/gm setrolelevel:20\nwait 2");
   OpenAt(ServerActClientId::LEVEL_GIFT, "Rising Star");
   EXPECT_EQ(TextOf(kButton), "Grow stronger");
+  EXPECT_EQ(Painting(), ResPath::GetBigPainting(ActButtonRewardView::kPainting));
   EXPECT_TRUE(Operation().IsEnabled());
   Tap(kButton);
   ASSERT_TRUE(WaitFor([] { return IsShown("BiZuoView"); }, 5));

@@ -60,9 +60,13 @@ ActBaseDescView::ActBaseDescView(const OperatorPageArgs& args) : ActBaseView(arg
 ActBaseListView::ActBaseListView(const OperatorPageArgs& args) : ActBaseListView(args, kLayout) {}
 
 ActBaseListView::ActBaseListView(const OperatorPageArgs& args, std::string_view layout)
+    : ActBaseListView(args, layout, PaintingFor(args.act_id)) {}
+
+ActBaseListView::ActBaseListView(const OperatorPageArgs& args, std::string_view layout,
+                                 std::string_view painting)
     : ActBaseView(args) {
   Generate(FindLayout(kSubviewTable, layout));
-  AddPainting(PaintingFor(act_id_));
+  AddPainting(painting);
   Rich("rich_text_three").SetAlign(HAlign::kCenter, VAlign::kCenter);
 }
 

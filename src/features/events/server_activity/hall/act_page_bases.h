@@ -63,6 +63,8 @@ class ActBaseListView : public ActBaseView {
  protected:
   // A page whose own record adds to the list layout's nodes.
   ActBaseListView(const OperatorPageArgs& args, std::string_view layout);
+  // One that keeps its own painting, whatever the activity.
+  ActBaseListView(const OperatorPageArgs& args, std::string_view layout, std::string_view painting);
   // The fields of a "title#module#tab" text; the button shows the title, or hides without one.
   void BindTopButton(const std::string& top_btn);
   void OnClickTopButton() const;

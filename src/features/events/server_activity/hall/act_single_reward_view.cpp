@@ -20,8 +20,9 @@ constexpr int kOnlyTier = 0;
 
 }  // namespace
 
-ActSingleRewardView::ActSingleRewardView(const OperatorPageArgs& args, std::string_view layout)
-    : ActBaseListView(args, layout) {
+ActSingleRewardView::ActSingleRewardView(const OperatorPageArgs& args, std::string_view layout,
+                                         std::string_view painting)
+    : ActBaseListView(args, layout, painting) {
   const ClientActivityRow* row = data_.GetClientActCfg(act_id_);
   if (!row) return;
   Text("label_title_name").Set(row->act_name);

@@ -17,7 +17,8 @@ class ActSingleRewardView : public ActBaseListView {
   void RefreshView(std::string_view flush_param) override;
 
  protected:
-  ActSingleRewardView(const OperatorPageArgs& args, std::string_view layout);
+  ActSingleRewardView(const OperatorPageArgs& args, std::string_view layout,
+                      std::string_view painting);
 
  private:
   void GoTo() const;
@@ -32,14 +33,18 @@ class ActSingleRewardView : public ActBaseListView {
 class ActButtonRewardView final : public ActSingleRewardView {
  public:
   static constexpr std::string_view kLayout = "layout_button_reward";
-  explicit ActButtonRewardView(const OperatorPageArgs& args) : ActSingleRewardView(args, kLayout) {}
+  static constexpr std::string_view kPainting = "openserve_bg_1";
+  explicit ActButtonRewardView(const OperatorPageArgs& args)
+      : ActSingleRewardView(args, kLayout, kPainting) {}
 };
 
 // A boss hunter's reward, over the battle painting.
 class ActBossZdView final : public ActSingleRewardView {
  public:
   static constexpr std::string_view kLayout = "layout_boss_zd";
-  explicit ActBossZdView(const OperatorPageArgs& args) : ActSingleRewardView(args, kLayout) {}
+  static constexpr std::string_view kPainting = "openserve_bg_5";
+  explicit ActBossZdView(const OperatorPageArgs& args)
+      : ActSingleRewardView(args, kLayout, kPainting) {}
 };
 
 }  // namespace corvanth

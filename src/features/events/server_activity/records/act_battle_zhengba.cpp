@@ -103,6 +103,8 @@ void ActBattleZhengBa::FlushColumn(int column) {
   if (state.title) state.title->SetVisible(has_winner);
   Show(Named(column, "img_xuweiyidai"), !has_winner);
   if (!has_winner) return FlushVacant(column);
+  // A winner's column also ends the count-down it ran while vacant, which would otherwise write
+  // its green time over the winner's red line each second.
   state.count_down = {};
   CountDownManager::RemoveCountDown(TimerKey(column));
   SetTime(column, Lang("OpenServer", "RollActivityEnd"), COLOR3B::RED);
