@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include "base/geometry.h"
 
 namespace corvanth {
 
@@ -42,6 +45,8 @@ struct HudTipSpec {
   // A tap. Ending the tip's token here takes it down.
   std::function<void()> on_click = [] {};
   int effect_id = kDefaultEffect;
+  // Where on the icon the effect plays, from its bottom-left corner; none for its centre.
+  std::optional<Vec2> effect_position;
 };
 
 }  // namespace corvanth

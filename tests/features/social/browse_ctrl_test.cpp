@@ -10,6 +10,7 @@
 #include "features/social/browse/browse_api.h"
 #include "features/social/browse/browse_ctrl.h"
 #include "features/social/browse/browse_view.h"
+#include "framework/language.h"
 #include "player/items/item_data.h"
 #include "player/shop/operate_results.h"
 #include "player/society/lookup_seams.h"
@@ -17,6 +18,7 @@
 #include "support/client_fixture.h"
 #include "support/digit_bars.h"
 #include "support/table_fixture.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -178,6 +180,33 @@ TEST_F(ProfileTest, TheFirstPageDrawsTheRecordsLinesAndTheMenuOffersTheView) {
   const auto* icon = dynamic_cast<const Sprite*>(FindNode("BrowseView/img_attr_icon"));
   ASSERT_TRUE(icon) << "each attribute row shows its icon";
   EXPECT_TRUE(icon->PicturePath().starts_with("res/xui/role/icon_")) << icon->PicturePath();
+}
+
+// A role without a mount keeps the mount tab shut to taps, though not to an open that names the
+// page; an open that names none shows the page last shown, whoever's record it is.
+TEST_F(ProfileTest, TheMountTabNeedsAMountAndAnOpenWithoutAPageKeepsTheLastPage) {
+  BrowseView& view = Ctrl().GetBrowseView();
+  Ctrl().OpenWithUid(7);
+  Reply(Record(7, "Aldric", 0));
+  ASSERT_EQ(view.GetShowIndex(), BrowseViewIndex::Attr);
+  Tap("BrowseView/tabbar/tab_2");
+  Wait(0.2);
+  EXPECT_TRUE(Shows(Lang("Browse", "MountNotActive")));
+  EXPECT_EQ(view.GetShowIndex(), BrowseViewIndex::Attr);
+  EXPECT_TRUE(static_cast<const ToggleButton*>(FindNode("BrowseView/tabbar/tab_1"))->IsOn());
+  Tap("BrowseView/tabbar/tab_3");
+  Wait(0.2);
+  EXPECT_EQ(view.GetShowIndex(), BrowseViewIndex::Wing);
+  view.Close();
+  Wait(0.2);
+  Ctrl().OpenWithUid(8);
+  Reply(Record(8, "Brenna"));
+  EXPECT_EQ(view.GetShowIndex(), BrowseViewIndex::Wing);
+  view.Close();
+  Wait(0.2);
+  Ctrl().OpenWithUid(7, BrowseViewIndex::Mount);
+  Reply(Record(7, "Aldric", 0));
+  EXPECT_EQ(view.GetShowIndex(), BrowseViewIndex::Mount);
 }
 
 struct ProfCase {

@@ -21,6 +21,7 @@
 #include "support/client_fixture.h"
 #include "support/hall_page_fixture.h"
 #include "support/word_colors.h"
+#include "ui/widgets/button.h"
 #include "ui/widgets/slider.h"
 #include "world/scene/scene.h"
 
@@ -203,6 +204,23 @@ TEST_F(NewTeamWindowTest, AGuildMemberInATeamIsAskedToJoinThatTeam) {
   ASSERT_TRUE(asked);
   EXPECT_EQ(asked->team_index, 12);
   EXPECT_EQ(Sent().Count<CSInviteUser>(), 0);
+}
+
+// Without a guild the guild tab asks nothing and the friends' tab stays the one lit.
+TEST_F(NewTeamWindowTest, TheGuildTabWithoutAGuildKeepsThePreviousTabChosen) {
+  RoleData::Instance().role_vo.guild_id = 0;
+  NewTeamController::Instance().OpenInviteView();
+  Wait(0.5);
+  Sent().Clear();
+  Play("tap NewTeamInviteView/btn_tab_3\nwait 0.2");
+  EXPECT_TRUE(Shows(Lang("Common", "PleaseJoinGuild")));
+  EXPECT_EQ(Sent().Count<CSGetGuildInfo>(), 0);
+  const auto lit = [](int tab) {
+    return static_cast<const ToggleButton*>(FindNode(Format("NewTeamInviteView/btn_tab_%d", tab)))
+        ->IsOn();
+  };
+  EXPECT_TRUE(lit(1));
+  EXPECT_FALSE(lit(3));
 }
 
 TEST_F(NewTeamWindowTest, RowsShowTheLeaderFirstThenTheMainRoleAndPlacesBeingMatched) {

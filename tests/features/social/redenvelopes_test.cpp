@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/animate_sprite.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
@@ -58,7 +59,7 @@ TEST_F(RedPacketTest, HandingOutAsksOnceAndSendsTheKindTheGoldAndTheShares) {
   Wait(0.5);
   Tap("RedenvelopesPatternView/btn_spellluck");
   Wait(0.5);
-  EXPECT_EQ(TextOf("RedenvelopesInputView/label_typt"), "Total gold");
+  EXPECT_EQ(TextOf("RedenvelopesInputView/label_typt"), "Total amount");
   Tap("RedenvelopesInputView/btn_determine");
   Wait(0.3);
   EXPECT_EQ(Sent().Count<CSRedPaperCreateReq>(), 0) << "not before the answer";
@@ -73,6 +74,20 @@ TEST_F(RedPacketTest, FivePacketsShowTipsAndAGrabShowsOnlyWhatTheServerPaid) {
   for (int id = 1; id <= 6; ++id) PushPacket(id);
   std::vector<MainUiIcon*> tips = ShownTips(MAINUI_TIP_TYPE::REDENVELOPES);
   ASSERT_EQ(tips.size(), 5U);
+  // Each tip plays the packet's glow a little off the icon's centre.
+  const std::function<const Node*(const Node&)> glow = [&glow](const Node& node) -> const Node* {
+    for (const auto& child : node.Children()) {
+      if (dynamic_cast<const AnimateSprite*>(child.get())) return child.get();
+      if (const Node* found = glow(*child)) return found;
+    }
+    return nullptr;
+  };
+  for (const MainUiIcon* tip : tips) {
+    ASSERT_TRUE(tip->IsPlayingIconEffect());
+    const Node* effect = glow(*tip);
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->Position(), RedenvelopesCtrl::kTipEffectPlace);
+  }
   tips[0]->Click();
   Step(2);
   EXPECT_EQ(Sent().Count<CSRedPaperFetchReq>(), 1);

@@ -140,7 +140,7 @@ void TipRow::Show(int entry) {
   // are its hidden icons used again.
   const auto hidden = FindIf(of_type, [](const MainUiIcon* tip) { return !tip->IsVisible(); });
   const bool reuses = hidden && std::ssize(of_type) >= spec.most;
-  MainUiIcon& icon = reuses ? **hidden : CreateIcon(spec.type, spec.effect_id);
+  MainUiIcon& icon = reuses ? **hidden : CreateIcon(spec);
   icon.SetVisible(true);
   icon.SetData(TipRecord{.tip_type = spec.type, .entry = entry});
   UpdateTipIconPos();
@@ -153,11 +153,12 @@ void TipRow::TakeDown(int entry) {
   UpdateTipIconPos();
 }
 
-MainUiIcon& TipRow::CreateIcon(MAINUI_TIP_TYPE type, int effect_id) {
+MainUiIcon& TipRow::CreateIcon(const HudTipSpec& spec) {
+  const MAINUI_TIP_TYPE type = spec.type;
   MainUiIcon& icon = row_.Add<MainUiIcon>(kTipSize);
   icon.SetName(Format("tip_%d", type));
   icon.SetIconPath(ResPath::GetMainui(icon.Name()));
-  icon.PlayIconEffect(effect_id);
+  icon.PlayIconEffect(spec.effect_id, spec.effect_position);
   icon.SetData(TipRecord{.tip_type = type});
   icon.AddClickEventListener([&icon] { ClickTipIconHandler(icon); });
   tip_icon_list_.push_back(&icon);

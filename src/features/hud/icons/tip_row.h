@@ -42,7 +42,7 @@ class TipRow : public HudPiece {
   void OnResize() override;
   void Show(int entry);
   void TakeDown(int entry);
-  MainUiIcon& CreateIcon(MAINUI_TIP_TYPE type, int effect_id);
+  MainUiIcon& CreateIcon(const HudTipSpec& spec);
   void UpdateTipIconPos();
 
   Node& row_;

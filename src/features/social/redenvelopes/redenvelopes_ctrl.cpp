@@ -100,7 +100,8 @@ void RedenvelopesCtrl::OnRedPaperDetailInfo(const SCRedPaperDetailInfo& info) {
   Token tip = Hud::AddTip({.type = MAINUI_TIP_TYPE::REDENVELOPES,
                            .most = kMostTips,
                            .on_click = [this, id = info.id] { ClickTipsHandler(id); },
-                           .effect_id = kTipEffect});
+                           .effect_id = kTipEffect,
+                           .effect_position = kTipEffectPlace});
   if (tip.Active()) red_id_list_[info.id] = std::move(tip);
 }
 
@@ -135,7 +136,8 @@ void RedenvelopesCtrl::UpdataBossRedPaperTip() {
     boss_red_id_list_[id] = Hud::AddTip({.type = MAINUI_TIP_TYPE::BOSS_RED,
                                          .most = kMostTips,
                                          .on_click = [this, id] { BossClickTipsHandler(id); },
-                                         .effect_id = kTipEffect});
+                                         .effect_id = kTipEffect,
+                                         .effect_position = kTipEffectPlace});
   }
 }
 

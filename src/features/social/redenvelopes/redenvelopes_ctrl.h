@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "base/geometry.h"
 #include "features/social/redenvelopes/redenvelopes_data.h"
 #include "framework/base_controller.h"
 
@@ -22,6 +23,7 @@ class RedenvelopesCtrl : public BaseController, public Singleton<RedenvelopesCtr
 
   static constexpr int kMostTips = 5;
   static constexpr int kTipEffect = 3112;
+  static constexpr Vec2 kTipEffectPlace{24, 22};
 
   RedenvelopesCtrl();
   ~RedenvelopesCtrl() override;

@@ -283,12 +283,20 @@ void NewTeamInviteView::ChooseTab(int tab) {
   if (tab == 2) NewTeamController::SendGetNearRoleList();
   if (tab == 3) {
     const int guild_id = RoleData::Vo().guild_id;
-    if (guild_id == 0) return SysMsgCtrl::ErrorRemind(Lang("Common", "PleaseJoinGuild"));
+    if (guild_id == 0) {
+      // The tap has lit the guild tab already: the tab chosen before lights again.
+      LightTab(select_index_);
+      return SysMsgCtrl::ErrorRemind(Lang("Common", "PleaseJoinGuild"));
+    }
     guild::SendGetGuildInfoReq(kGuildMemberListType, guild_id);
   }
   select_index_ = tab;
-  for (int k = 1; k <= 3; ++k) Toggle(Format("btn_tab_%d", k)).SetOn(k == tab);
+  LightTab(tab);
   Flush();
+}
+
+void NewTeamInviteView::LightTab(int tab) {
+  for (int k = 1; k <= 3; ++k) Toggle(Format("btn_tab_%d", k)).SetOn(k == tab);
 }
 
 std::vector<InviteRow> NewTeamInviteView::RowsOfTab() const {

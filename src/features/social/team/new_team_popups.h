@@ -84,6 +84,7 @@ class NewTeamInviteView : public XuiBaseView {
   void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests&, int) override;
   void ChooseTab(int tab);
+  void LightTab(int tab);
   std::vector<InviteRow> RowsOfTab() const;
 
   NewTeamData& data_;

@@ -72,6 +72,8 @@ ActBaseListView::ActBaseListView(const OperatorPageArgs& args, std::string_view 
 
 std::string ActBaseListView::PaintingFor(int act_id) {
   using namespace ServerActClientId;
+  // Two pages that are not reward lists build on this base with layouts of their own, and each
+  // brings its own painting; every list page takes the first or the second.
   if (act_id == BOSS_PRIZE) return "openserve_bg_5";
   if (act_id == CS_GROUP_BUY) return "openserve_bg_6";
   const bool ranked = act_id == ADVANCED_REWARD || act_id == ALL_RANK || act_id == SEVENDAY_GOAL ||
