@@ -338,9 +338,10 @@ void PersonalBossSceneLogic::Out(SceneType old_type, SceneType new_type) {
 
 // ---- Guild and feixian bosses ----
 
-Verdict GuildBossSceneLogic::IsEnemy(const SceneObj& object, const Role& self) const {
-  if (object.GetType() == SceneObjType::Role) return {.reason = Lang("Fight", "Side")};
-  return CommonFbLogic::IsEnemy(object, self);
+// Only the players themselves are friends: the usual tests before this one (safe areas, newcomers,
+// shadows) keep their own answers.
+Verdict GuildBossSceneLogic::IsRoleEnemy(const Role&, const Role&) const {
+  return FbRules::NoRoleIsEnemy(true);
 }
 
 // Anything there that is not a player may stay the target.

@@ -90,7 +90,7 @@ class PersonalBossSceneLogic : public CommonFbLogic {
 // The guild's own boss: every player there is a friend.
 class GuildBossSceneLogic : public CommonFbLogic {
  public:
-  Verdict IsEnemy(const SceneObj& object, const Role& self) const override;
+  Verdict IsRoleEnemy(const Role& other, const Role& self) const override;
   bool IsGuiJiMonsterEnemy(const SceneObj& object) const override;
 };
 

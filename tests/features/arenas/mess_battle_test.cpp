@@ -82,20 +82,6 @@ class MessBattleTest : public SceneTest {
 
   static bool LeaveCountDownShown() { return Shows(Lang("Notice", "LeaveCountDown")); }
 
-  // Whether a text of the role's name board is that one.
-  static bool BoardShows(const Role& role, const std::string& text) {
-    std::vector<const Node*> open = {role.GetNameBoard()};
-    while (!open.empty()) {
-      const Node* node = open.back();
-      open.pop_back();
-      if (node == nullptr) continue;
-      const auto* label = dynamic_cast<const Label*>(node);
-      if (label != nullptr && label->Text() == text) return true;
-      for (const auto& child : node->Children()) open.push_back(child.get());
-    }
-    return false;
-  }
-
   static MainUiIcon* Tip() { return hud::GetTipIcon(MAINUI_TIP_TYPE::LUANDOUBATTLE_TIP); }
   static bool TipShown() { return Tip() != nullptr && Tip()->IsVisible(); }
 };
@@ -219,8 +205,6 @@ TEST_F(MessBattleTest, ScoresReachThePlayerByItsOwnRecordAndOtherRolesInTheScene
   EXPECT_EQ(RoleData::Vo().luandou_jifen, 240);
   EXPECT_EQ(GetScene().GetRoleByObjId(5)->GetVo().luandou_jifen, 90);
   EXPECT_EQ(GetScene().GetRoleByObjId(77), nullptr);
-  // The role's board carries its score.
-  EXPECT_TRUE(BoardShows(*GetScene().GetRoleByObjId(5), Lang("LuanDouBattle", "BoardScore", 90)));
   // Asked about any object, the answer hangs on whether the player is in the list.
   EXPECT_FALSE(Ctrl().GetIsRedByObjId(5));
   Push(SCMessBattleAllRoleScoreInfo{.role_info_list = {{.obj_id = 5, .score = 95}}});

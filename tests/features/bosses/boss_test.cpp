@@ -7,6 +7,7 @@
 #include "engine/nodes/sprite.h"
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/boss_data.h"
+#include "features/bosses/boss_scene_logics.h"
 #include "features/bosses/lobby/boss_view_index.h"
 #include "features/events/icon_hall/act_hall_ctrl.h"
 #include "features/hud/hud.h"
@@ -448,6 +449,32 @@ TEST_F(BossCtrlTest, ATiredRoleLetsGoOfABossButFightsOn) {
     EXPECT_EQ(Shows("Come back tomorrow"), !c.kept);
     Wait(5);
   }
+}
+
+// At the guild's own boss every player is a friend whatever the attack mode, and automatic battle
+// lets go of a player; the tests that come before the players' own (shadows) keep their answers.
+TEST_F(BossCtrlTest, AtTheGuildBossNoPlayerIsAnEnemyInAnyMode) {
+  constexpr int kMember = 40;
+  constexpr int kShadow = 41;
+  constexpr int kBossObj = 42;
+  EnterScene(kWorldGround, {20, 46});
+  Push(PlayerAt(kMember, {22, 46}));
+  Push(PlayerAt(kShadow, {23, 46}));
+  Push(MonsterAt(kBossObj, {24, 46}));
+  GetScene().GetRoleByObjId(kShadow)->GetVo().is_shadow = 1;
+  const GuildBossSceneLogic logic;
+  const Role& member = *GetScene().GetRoleByObjId(kMember);
+  for (const int mode :
+       {GameEnum::ATTACK_MODE_PEACE, GameEnum::ATTACK_MODE_GUILD, GameEnum::ATTACK_MODE_ALL}) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::attack_mode, mode);
+    const Verdict verdict = logic.IsEnemy(member, Hero());
+    EXPECT_FALSE(verdict.yes) << mode;
+    EXPECT_EQ(verdict.reason, Lang("Fight", "Side")) << mode;
+  }
+  EXPECT_TRUE(logic.IsEnemy(*GetScene().GetRoleByObjId(kShadow), Hero()).yes);
+  EXPECT_TRUE(logic.IsEnemy(*GetScene().GetObjectByObjId(kBossObj), Hero()).yes);
+  EXPECT_FALSE(logic.IsGuiJiMonsterEnemy(member));
+  EXPECT_TRUE(logic.IsGuiJiMonsterEnemy(*GetScene().GetObjectByObjId(kBossObj)));
 }
 
 // The lower ring of the rift lists its chosen layer: the crystal, the elite monster and the two

@@ -7,6 +7,7 @@
 #include "features/social/guild_battle_ranked/guild_battle_ranked_ctrl.h"
 #include "features/social/guild_battle_ranked/guild_battle_ranked_end_view.h"
 #include "features/social/guild_battle_ranked/guild_battle_ranked_view.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
 #include "protocol/game_enum.h"
@@ -14,6 +15,7 @@
 #include "protocol/scene_exit.h"
 #include "support/scene_fixture.h"
 #include "world/fight/fight_ctrl.h"
+#include "world/logic/logic_consts.h"
 #include "world/logic/logic_seams.h"
 
 namespace corvanth {
@@ -194,6 +196,23 @@ TEST_F(GuildBattleRankedTest, GuildsAreTheSidesAndTheOwnBuildingsAreSafe) {
   PushUser({.side = 0});
   EXPECT_FALSE(GetScene().IsEnemy(*GetScene().GetObjectByObjId(30)));
   EXPECT_TRUE(GetScene().IsEnemy(*GetScene().GetObjectByObjId(31)));
+}
+
+// A guild's board reads its name in corner brackets, then the post; white for the own guild.
+TEST_F(GuildBattleRankedTest, GuildBoardsShowTheNameInBracketsAndThePostByGuild) {
+  const BaseSceneLogic& logic = GetScene().GetSceneLogic();
+  RoleVo role;
+  EXPECT_TRUE(logic.GetGuildNameBoardText(role).empty());
+  role.guild_name = "Thorn";
+  for (const auto& [guild, colour] :
+       {std::pair{kOwnGuild, COLOR3B::WHITE}, std::pair{kOwnGuild + 1, COLOR3B::RED}}) {
+    role.guild_id = guild;
+    const NameBoardText board = logic.GetGuildNameBoardText(role);
+    ASSERT_EQ(board.size(), 2U);
+    EXPECT_EQ(board[0].text, "【Thorn】" + std::string(COMMON_CONSTS::POINT));
+    EXPECT_EQ(board[0].color, colour);
+    EXPECT_EQ(board[1].color, colour);
+  }
 }
 
 // Only in the battle scene does the machine look turn casts into the machine's skill and stop

@@ -58,13 +58,6 @@ void LuanDouBattleSceneLogic::Out(SceneType old_type, SceneType new_type) {
   if (LuanDouBattleCtrl* ctrl = LuanDouBattleCtrl::TryInstance()) ctrl->CloseLuanDouBattleFollow();
 }
 
-// Each role's board carries its score in the battle under its name.
-NameBoardText LuanDouBattleSceneLogic::GetRoleNameBoardText(const RoleVo& role) const {
-  NameBoardText board = CrossServerMemberLogic::GetRoleNameBoardText(role);
-  board.push_back({COLOR3B::YELLOW, Lang("LuanDouBattle", "BoardScore", role.luandou_jifen)});
-  return board;
-}
-
 void LuanDouBattleSceneLogic::SetLuanDouViewTime(const SCMessBattleRoleInfo& info) {
   OpenNextWaveCountDown(
       static_cast<double>(info.next_redistribute_time) - TimeCtrl::GetServerTime(), info.turn);

@@ -24,7 +24,6 @@ class LuanDouBattleSceneLogic : public CrossServerMemberLogic {
 
   void Enter(SceneType old_type, SceneType new_type) override;
   void Out(SceneType old_type, SceneType new_type) override;
-  NameBoardText GetRoleNameBoardText(const RoleVo& role) const override;
 
   // After each role-info push.
   void SetLuanDouViewTime(const SCMessBattleRoleInfo& info);

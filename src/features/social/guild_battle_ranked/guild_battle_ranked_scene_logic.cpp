@@ -48,8 +48,9 @@ NameBoardText GuildBattleRankedSceneLogic::GetGuildNameBoardText(const RoleVo& r
   const Scene& scene = Scene::Instance();
   const bool own = scene.HasMainRole() && role.guild_id == scene.GetMainRole().GetVo().guild_id;
   const Color color = own ? COLOR3B::WHITE : COLOR3B::RED;
-  return {{.color = color, .text = "[" + role.guild_name + "]" + std::string(COMMON_CONSTS::POINT)},
-          {.color = color, .text = GuildPosts::PostName(role.guild_post)}};
+  return {
+      {.color = color, .text = "【" + role.guild_name + "】" + std::string(COMMON_CONSTS::POINT)},
+      {.color = color, .text = GuildPosts::PostName(role.guild_post)}};
 }
 
 // The attack mode is not consulted: the guild is the side.

@@ -86,7 +86,7 @@ NameBoardText WeddingSceneLogic::GetRoleNameBoardText(const RoleVo& role) const 
 
 NameBoardText WeddingSceneLogic::GetGuildNameBoardText(const RoleVo& role) const {
   if (role.guild_name.empty()) return {};
-  return {{BoardColor(role), Format("[%s]%s", role.guild_name, COMMON_CONSTS::POINT)},
+  return {{BoardColor(role), Format("【%s】%s", role.guild_name, COMMON_CONSTS::POINT)},
           {BoardColor(role), GuildPosts::PostName(role.guild_post)}};
 }
 

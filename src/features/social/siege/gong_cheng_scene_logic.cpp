@@ -1,5 +1,6 @@
 #include "features/social/siege/gong_cheng_scene_logic.h"
 
+#include "engine/nodes/node.h"
 #include "features/hud/hud_api.h"
 #include "features/social/siege/gong_cheng_ctrl.h"
 #include "protocol/activity_type.h"
@@ -27,6 +28,13 @@ int DefendingGuild() {
 
 }  // namespace
 
+// The transform button of the HUD's task-follow area, when a part there carries one.
+Node* SiegeBattleSceneLogic::GetBtnTransform() {
+  constexpr std::string_view kName = "btn_transform";
+  Node* part = hud::FindPart([&](Node& node) { return node.FindByName(kName) != nullptr; });
+  return part ? part->FindByName(kName) : nullptr;
+}
+
 void SiegeBattleSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonActivityLogic::Enter(old_type, new_type);
   OpenActivitySceneCd(ACTIVITY_TYPE::GONGCHENGZHAN);
@@ -37,6 +45,7 @@ void SiegeBattleSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   GongChengCtrl& ctrl = GongChengCtrl::Instance();
   ctrl.OpenGCZFollowView();
   ctrl.OpenGCZBtnRenderInMainuiChat();
+  SetBtnTransformVisible(false);
   // Kept on leaving: the next scene's logic sets its own.
   hud::SendSetAttackMode(GameEnum::ATTACK_MODE_GUILD);
 }
@@ -46,6 +55,20 @@ void SiegeBattleSceneLogic::Out(SceneType old_type, SceneType new_type) {
   GongChengCtrl& ctrl = GongChengCtrl::Instance();
   ctrl.CloseGCZFollowView();
   ctrl.CloseGCZFollowBtnRender();
+  SetBtnTransformVisible(true);
+}
+
+void SiegeBattleSceneLogic::SetBtnTransformVisible(bool visible) {
+  Node* button = GetBtnTransform();
+  if (button == nullptr) return;
+  if (!visible) {
+    btn_tran_old_vis_ = button->IsVisible();
+    button->SetVisible(false);
+  } else if (!btn_tran_old_vis_) {
+    btn_tran_old_vis_ = button->IsVisible();
+  } else {
+    button->SetVisible(*btn_tran_old_vis_);
+  }
 }
 
 Verdict SiegeBattleSceneLogic::IsRoleEnemy(const Role& other, const Role& self) const {

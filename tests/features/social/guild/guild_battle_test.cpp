@@ -151,7 +151,7 @@ TEST_F(GuildBattleTest, TheScenesBoardsAndEnemiesFollowTheGuilds) {
     ASSERT_EQ(text.size(), entries) << streak;
     EXPECT_EQ(text.front().color, COLOR3B::RED);
   }
-  EXPECT_EQ(logic.GetGuildNameBoardText(vo).front().text.find("[Thorn]"), 0U);
+  EXPECT_EQ(logic.GetGuildNameBoardText(vo).front().text.find("【Thorn】"), 0U);
   EXPECT_EQ(logic.GetRoleNameBoardText(mate->GetVo()).front().color, COLOR3B::WHITE);
 
   Push(SCXianMengZhanDefendAreaInfo{
@@ -159,7 +159,7 @@ TEST_F(GuildBattleTest, TheScenesBoardsAndEnemiesFollowTheGuilds) {
   GatherVo centre;
   centre.gather_id = kCentre;
   ASSERT_EQ(logic.GetGatherSpecialText(centre).size(), 1U);
-  EXPECT_EQ(logic.GetGatherSpecialText(centre).front().text, "[Thorn]");
+  EXPECT_EQ(logic.GetGatherSpecialText(centre).front().text, "【Thorn】");
   centre.gather_id = kEastGate;
   EXPECT_TRUE(logic.GetGatherSpecialText(centre).empty());
 }

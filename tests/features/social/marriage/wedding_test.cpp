@@ -205,7 +205,7 @@ TEST_F(WeddingTest, TheBanquetsHonouredGuestsWearPinkOnBothBoards) {
     ASSERT_EQ(name.size(), 1U);
     EXPECT_EQ(std::tuple(name[0].text, name[0].color), std::tuple("Wren", expected));
     ASSERT_EQ(guild.size(), 2U);
-    EXPECT_EQ(guild[0].text, "[Oakhall]·");
+    EXPECT_EQ(guild[0].text, "【Oakhall】·");
     EXPECT_EQ(guild[1].color, expected);
   }
 }

@@ -4,8 +4,10 @@
 #include "engine/nodes/sprite.h"
 #include "features/common/roles/role_display.h"
 #include "features/dungeons/daily/daily_ctrl.h"
+#include "features/hud/hud.h"
 #include "features/social/siege/gong_cheng_ctrl.h"
 #include "features/social/siege/gong_cheng_follow_panel.h"
+#include "features/social/siege/gong_cheng_scene_logic.h"
 #include "features/social/siege/gong_cheng_skill_bar.h"
 #include "framework/language.h"
 #include "player/day_counter/day_counter_data.h"
@@ -166,6 +168,41 @@ TEST_F(GongChengTest, OnlyAttackersTargetTheFlag) {
   Tap("GongChengFollowBtnRender/btn_atk_res");
   EXPECT_EQ(cache.target_cfg_id, 10);
   EXPECT_EQ(cache.target_obj_type, SceneObjType::Monster);
+}
+
+// A task-follow part that carries the transform button.
+class TransformArea : public Node {
+ public:
+  TransformArea() { Add<Node>().SetName("btn_transform"); }
+};
+
+TEST_F(GongChengTest, TheSiegeHidesTheTransformButtonAndLeavesItAsItFoundIt) {
+  constexpr int kSiegeScene = 1600;
+  Scope plugged;
+  plugged += Hud::AddPart<TransformArea>({.slot = HudSlot::kTaskFollow});
+  Step();
+  Node* button = SiegeBattleSceneLogic::GetBtnTransform();
+  ASSERT_NE(button, nullptr);
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown);
+    button->SetVisible(shown);
+    EnterScene(kSiegeScene, {150, 180});
+    EXPECT_FALSE(button->IsVisible());
+    EnterScene();
+    EXPECT_EQ(button->IsVisible(), shown);
+  }
+  // Giving back with nothing kept only keeps the look as it stands, for the next giving back.
+  SiegeBattleSceneLogic logic;
+  button->SetVisible(true);
+  logic.SetBtnTransformVisible(true);
+  EXPECT_TRUE(button->IsVisible());
+  button->SetVisible(false);
+  logic.SetBtnTransformVisible(true);
+  EXPECT_TRUE(button->IsVisible());
+  plugged.Clear();
+  Step();
+  EXPECT_EQ(SiegeBattleSceneLogic::GetBtnTransform(), nullptr);
+  logic.SetBtnTransformVisible(false);  // No button: nothing to do, nothing fails.
 }
 
 TEST_F(GongChengTest, AClosedButtonRowIsRemovedAndASecondOpeningLeavesOne) {

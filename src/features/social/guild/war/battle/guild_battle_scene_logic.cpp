@@ -50,7 +50,7 @@ NameBoardText GuildBattleSceneLogic::GetRoleNameBoardText(const RoleVo& role) co
 NameBoardText GuildBattleSceneLogic::GetGuildNameBoardText(const RoleVo& role) const {
   if (role.guild_name.empty()) return {};
   const Color color = OfOwnGuild(role) ? COLOR3B::WHITE : COLOR3B::RED;
-  return {{color, Format("[%s]%s", role.guild_name, COMMON_CONSTS::POINT)},
+  return {{color, Format("【%s】%s", role.guild_name, COMMON_CONSTS::POINT)},
           {color, GuildPosts::PostName(role.guild_post)}};
 }
 
@@ -60,7 +60,7 @@ NameBoardText GuildBattleSceneLogic::GetGatherSpecialText(const GatherVo& gather
   const std::optional<GuildWarAreaOwnerName> owner =
       ctrl->Data().GetGuildNameByGatherId(gather.gather_id);
   if (!owner) return {};
-  return {{CAMP_COLOR3B[owner->guild_camp], Format("[%s]", owner->guild_name)}};
+  return {{CAMP_COLOR3B[owner->guild_camp], Format("【%s】", owner->guild_name)}};
 }
 
 }  // namespace corvanth
