@@ -66,6 +66,8 @@ void LookItemTip::LoadCallBack(int, int loaded_times) {
     OnClick(ButtonNode(button), [this, button] { OperationClickHandler(button); });
   }
   GetNode("btn_close_window").SetZOrder(kCloseZ);
+  // No number keypad is made here: the tip's one button closes it and nothing else asks for a
+  // count, so a keypad would be a window that no tap could ever show.
   UntilRelease() += GuideTargets::RegisteGetGuideUi(
       GetViewName(), [this](std::string_view ui_name, const GuideTargets::Params&) {
         return GetGuideUiCallBack(ui_name);
