@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "practice/features/social/guild/guild.h"
@@ -91,6 +92,32 @@ TEST_F(PracticeRedPocketTest, TheLastShareTakesWhatIsLeftAndUsesThePacketUp) {
                       [](int64_t sum, const auto& s) { return sum + s.gold_num; });
   EXPECT_EQ(total, 750);  // The day's packet of the shipped table.
   EXPECT_EQ(OwnPacket().status, Status::DISTRIBUTE_OUT);
+}
+
+// The veteran's guild holds a packet of every look: its own and another's not handed out, others'
+// open ones, one used up, and one past the grid's two days.
+TEST_F(PracticeRedPocketTest, TheVeteransGuildHoldsAPacketOfEveryState) {
+  const std::vector<GuildRedPocketEntry> list = ListOf(veteran_);
+  const auto has = [&](auto&& pred) { return std::ranges::any_of(list, pred); };
+  const int64_t self = Id(veteran_);
+  EXPECT_TRUE(has([&](const auto& p) {
+    return p.status == Status::UN_DISTRIBUTED && p.owner_role_id != self;
+  }));
+  EXPECT_TRUE(has([](const auto& p) { return p.status == Status::DISTRIBUTED && p.fetch_count; }));
+  const auto now = static_cast<int64_t>(server_->Now());
+  EXPECT_TRUE(has([&](const auto& p) { return now - p.create_timestamp > 48 * 3600; }));
+
+  const auto used = std::ranges::find_if(list, [&](const auto& p) {
+    return p.status == Status::DISTRIBUTE_OUT && now - p.create_timestamp < 48 * 3600;
+  });
+  ASSERT_NE(used, list.end());
+  EXPECT_EQ(used->fetch_count, used->total_count);
+  veteran_.Send(
+      CSGuildRedPocketOperate{Operate::GUILD_RED_POCKET_OPERATE_DISTRIBUTE_INFO, used->id});
+  const auto shares = veteran_.Last<SCGuildRedPocketDistributeInfo>().value().fetch_info_list;
+  ASSERT_EQ(shares.size(), 3u);
+  EXPECT_EQ(shares[1].gold_num, shares[2].gold_num) << "a tie for the best luck";
+  EXPECT_EQ(shares[0].gold_num + shares[1].gold_num + shares[2].gold_num, 2250);
 }
 
 // A member's guild line shows as a red packet's only as the line of a packet just handed out,

@@ -66,6 +66,31 @@ int64_t DrawShare(Random& random, int64_t gold_left, int shares_left) {
   return random.Int(1, static_cast<int>(std::min<int64_t>(most, 1'000'000)));
 }
 
+GuildRedPocketShare ShareOf(const GuildMemberEntry& member, int64_t gold) {
+  return {
+      .role_id = member.uid, .prof = member.prof, .role_name = member.role_name, .gold_num = gold};
+}
+
+void TakeShares(RedPocketRecord& record, std::vector<GuildRedPocketShare> shares) {
+  for (const GuildRedPocketShare& share : shares) record.gold_left -= share.gold_num;
+  record.shares = std::move(shares);
+}
+
+// The packets that show every look a member meets: one not yet handed out by its owner, one used
+// up with a tie for the best luck, and one past the grid's two days that only the record keeps.
+template <typename Add>
+void SeedOtherMembersPackets(const std::vector<const GuildMemberEntry*>& others, Add&& add) {
+  if (others.size() < 4) return;
+  add(*others[2], kVipPacket, 5, Status::UN_DISTRIBUTED, 3);
+  // Each record is filled before the next is added: adding may move the ones before.
+  RedPocketRecord& used = add(*others[3], kVipPacket, 2, Status::DISTRIBUTE_OUT, 20);
+  TakeShares(used, {ShareOf(*others[0], 650), ShareOf(*others[1], 800), ShareOf(*others[2], 800)});
+  used.entry.total_count = static_cast<int>(used.shares.size());
+  RedPocketRecord& old = add(*others[1], kDailyTopUp, 0, Status::DISTRIBUTE_OUT, 60);
+  TakeShares(old, {ShareOf(*others[0], 300), ShareOf(*others[3], 450)});
+  old.entry.total_count = static_cast<int>(old.shares.size());
+}
+
 }  // namespace
 
 void Guild::OnRedPocket(Player& player, const CSGuildRedPocketOperate& request) {
@@ -101,13 +126,21 @@ void Guild::OnRedPocket(Player& player, const CSGuildRedPocketOperate& request) 
     world.seeded.push_back(guild->guild_id);
     if (const GuildMemberEntry* leader = guild->Leader())
       add(*leader, kDailyTopUp, 0, Status::UN_DISTRIBUTED, 1);
+    std::vector<const GuildMemberEntry*> others;
+    for (const GuildMemberEntry& member : guild->members)
+      if (member.post != GuildPost::kLeader) others.push_back(&member);
     int level = 3;
-    for (const GuildMemberEntry& member : guild->members) {
-      if (member.post == GuildPost::kLeader || level > 4) continue;
-      RedPocketRecord& sent = add(member, kVipPacket, level, Status::DISTRIBUTED, 2 * level);
+    for (const GuildMemberEntry* member : others) {
+      if (level > 4) break;
+      RedPocketRecord& sent = add(*member, kVipPacket, level, Status::DISTRIBUTED, 2 * level);
       sent.entry.total_count = kLeastShares;
+      // Two members were quicker to the first one, so its share list is not the player's alone.
+      if (level == 3 && others.size() > 2) {
+        TakeShares(sent, {ShareOf(*others[1], 260), ShareOf(*others[2], 340)});
+      }
       ++level;
     }
+    SeedOtherMembersPackets(others, add);
   }
 
   const auto find = [&](int id) -> RedPocketRecord* {
