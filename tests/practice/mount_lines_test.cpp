@@ -61,6 +61,20 @@ TEST_F(MountLinesPracticeTest, StarItemsRaiseTheMountAndPillsStopAtTheLimit) {
   EXPECT_EQ(InBag(kGreaterSteedCharm), charms - 2);
 }
 
+// An image's skills stand open up to its grade from the first report: the war mount's first look
+// is at its top with all three open, the mount's at grade 3 has none yet.
+TEST_F(MountLinesPracticeTest, AnImagesSkillsStandOpenUpToItsGradeFromTheStart) {
+  Enter();
+  const SpecialImageInfo* top = Record(Line::PKMOUNT).SpecialImage(0);
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->special_img_grade, 10);
+  EXPECT_EQ(top->special_img_skill_active_flag, 0b111);
+  const SpecialImageInfo* third = Record(Line::MOUNT).SpecialImage(0);
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->special_img_grade, 3);
+  EXPECT_EQ(third->special_img_skill_active_flag, 0);
+}
+
 // A leap pill serves at the one star below its own number: the fight mount's at 30, and the pet's
 // not at 100.
 TEST_F(MountLinesPracticeTest, ALeapPillServesAtItsOneStarAndPutsOnTheNewGradesImage) {

@@ -27,8 +27,9 @@ std::span<const Row> Rows(const std::vector<Row>* sheet) {
   return sheet ? std::span<const Row>(*sheet) : std::span<const Row>{};
 }
 
+// The server keeps an image's open skills in 32 bits; a skill numbered past them never opens.
 bool HasBit(int64_t flags, int bit) {
-  constexpr int kBits = 64;
+  constexpr int kBits = 32;
   return bit >= 0 && bit < kBits && ((flags >> bit) & 1) != 0;
 }
 

@@ -141,6 +141,7 @@ void MountLingChongImagePage::SelectMLItemCallBack(const AppearanceImage& image)
     Image("img_ml_image_name").SetPicture(look->NamePath(image.row.appe_image_id));
   }
   preview_->SetAnimPosition({static_cast<float>(placement.x), static_cast<float>(placement.y)});
+  // A row without a scale would shrink the model to nothing; such a row shows it at full size.
   preview_->SetScale(placement.scale > 0 ? static_cast<float>(placement.scale) : 1.0F);
   preview_->Show(image.row.appe_image_id);
   bar_->SetPercent(0);

@@ -27,7 +27,8 @@ constexpr Vec2 kFigureAt{170, 150};
 constexpr int kFigureZ = 99;
 constexpr int kGridZ = 100;
 constexpr int kCellFigureZ = 998;
-constexpr Vec2 kCellFigureAt{110, 80};
+// Low enough that a winged figure stays clear of the offer's name above it.
+constexpr Vec2 kCellFigureAt{110, 60};
 constexpr Vec2 kCellPowerAt{102, 17};
 constexpr int kCellPowerZ = 300;
 constexpr float kPowerSpacing = 2;

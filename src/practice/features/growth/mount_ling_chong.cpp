@@ -60,10 +60,11 @@ struct Start {
   int64_t exp = 0;
 };
 
+// The war mount's first look stands at its top grade, so the looks window shows one raised fully.
 const Start kVeteranLines[] = {
     {Kind::MOUNT, 90, 150, {40, 18, 5}, {3, 1, 0, 0}},
     {Kind::LINGCHONG, kRebirthStar, 0, {30, 12}, {2, 0, 0, 0}, 60, 4'200},
-    {Kind::PKMOUNT, 30, 40, {20}, {1, 0, 0, 0}},
+    {Kind::PKMOUNT, 30, 40, {20}, {10, 0, 0, 0}},
     {Kind::LINGQI, 23, 0, {}, {}},
     {Kind::LINGYI, 67, 90, {15, 6}, {0, 0, 1, 0}},
 };
@@ -73,6 +74,18 @@ const Start kVeteranLines[] = {
 const std::pair<int, int> kVeteranStock[] = {
     {26345, 12}, {26344, 60}, {26981, 8}, {26979, 8}, {26994, 6}, {26999, 6},  {23501, 10},
     {23511, 8},  {22729, 1},  {22730, 1}, {22854, 1}, {23551, 1}, {23560, 20}, {23612, 1}};
+
+// An image's skills stand open up to its grade.
+int64_t OpenImageSkills(const MountLineImageSheets& images, int image_id, int grade) {
+  int64_t flags = 0;
+  if (!images.skill) return flags;
+  for (const MountLineImageSkillRow& skill : *images.skill) {
+    if (skill.image_id == image_id && skill.active_grade <= grade) {
+      flags |= 1LL << std::clamp(skill.skill_id, 0, 62);
+    }
+  }
+  return flags;
+}
 
 }  // namespace
 
@@ -181,6 +194,12 @@ GrowthLine& MountLingChong::Line(Player& player, int line) {
   state.skill_flag = 0;
   for (size_t skill = 0; skill < sheets.skill.size() && skill < 63; ++skill) {
     if (sheets.skill[skill].active_star_level <= state.star_level) state.skill_flag |= 1LL << skill;
+  }
+  const MountLineImageSheets images = Images(line);
+  for (size_t image_id = 0; image_id < state.specials.size(); ++image_id) {
+    SpecialImageInfo& info = state.specials[image_id];
+    info.special_img_skill_active_flag =
+        OpenImageSkills(images, static_cast<int>(image_id), info.special_img_grade);
   }
   return state;
 }
@@ -391,12 +410,7 @@ void MountLingChong::UpgradeSpecialImage(Player& player, int line, int image_id,
       ++info.special_img_grade;
     }
   }
-  info.special_img_skill_active_flag = 0;
-  for (const MountLineImageSkillRow& skill : *images.skill) {
-    if (skill.image_id == image_id && skill.active_grade <= info.special_img_grade) {
-      info.special_img_skill_active_flag |= 1LL << std::clamp(skill.skill_id, 0, 62);
-    }
-  }
+  info.special_img_skill_active_flag = OpenImageSkills(images, image_id, info.special_img_grade);
   SendLine(player, line);
 }
 
