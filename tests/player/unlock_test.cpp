@@ -19,6 +19,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
+using testing::UnorderedElementsAre;
 
 constexpr std::string_view kRules = R"({
   "funopen_list_default_table": {"open_type": 5, "trigger_type": 3},
@@ -34,6 +35,8 @@ constexpr std::string_view kRules = R"({
     "guild_task": {"trigger_param": 1},
     "activity_7": {"trigger_param": 1},
     "super_gift": {"trigger_param": 1},
+    "vip_two": {"trigger_param": 3000, "vip_lev": 2},
+    "vip_three": {"trigger_param": 3000, "vip_lev": 3},
     "tab": {"trigger_param": 60, "open_type": 3, "open_param": "role_title#window"}}})";
 
 class UnlockTest : public ClientTest {
@@ -161,6 +164,23 @@ TEST_F(UnlockTest, TheRouterChecksTheServerTheFunctionAndTheTab) {
   Play(R"(until "Opens at Lv. 60.")");
   // A module that nothing answers yet says so, rather than leaving the tap unanswered.
   Play(R"(until "Coming soon")");
+}
+
+TEST_F(UnlockTest, TheFirstVipWordOpensQuietlyAndLaterOnesAnnounceEvenWhatWasClosed) {
+  LogInAt(10);
+  const auto vip_arrives = [](int vip_level) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::vip_level, vip_level);
+    Rules().CheckVipConditionOnAcceptData();
+  };
+  vip_arrives(2);
+  EXPECT_TRUE(IsOpen("vip_two"));
+  EXPECT_FALSE(IsOpen("vip_three"));
+  EXPECT_THAT(News(), IsEmpty()) << "the VIP level that comes with the login is not news";
+
+  Play("funclose vip_two");
+  vip_arrives(3);
+  EXPECT_TRUE(IsOpen("vip_two")) << "the VIP level reopens what was closed while open";
+  EXPECT_THAT(News(), UnorderedElementsAre("vip_two", "vip_three"));
 }
 
 TEST_F(UnlockTest, ALockedTabAppearsWhenItOpens) {

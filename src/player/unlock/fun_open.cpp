@@ -81,6 +81,8 @@ std::vector<std::string> FunOpen::GetOpenTabNameLitByModuleName(
   return tabs && GetFunIsOpenedByMouduleName(module_name) ? *tabs : std::vector<std::string>();
 }
 
+// The default tab is the smallest of the module's tabs that is open, not of all its tabs: a locked
+// tab is hidden on the bar, and opening the window on it would show a page the player cannot reach.
 std::optional<int> FunOpen::FirstOpenTab(std::string_view module_name) const {
   std::optional<int> first;
   for (const std::string& tab_name : GetOpenTabNameLitByModuleName(module_name)) {
