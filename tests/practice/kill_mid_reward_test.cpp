@@ -3,6 +3,7 @@
 // each restart finds holds everything that was answered, paid once. CORVANTH_KILL_ROUNDS sets the
 // rounds of each (3 unless told).
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <iostream>
@@ -205,8 +206,14 @@ TEST_F(KillMidRewardTest, AShareOfAGuildsPacketOutlivesAKillOnceAnswered) {
       veteran.Wait();
       const std::vector<GuildRedPocketEntry> list =
           veteran.Last<SCGuildRedPocketListInfo>()->red_pocket_list;
-      ASSERT_FALSE(list.empty());
-      shared->packet = list.back().id;
+      // The packet just granted: the veteran's own, still to hand out, of the level asked for.
+      // The guild's other packets, seeded with the first list, come after it.
+      const auto granted = std::ranges::find_if(list, [&](const GuildRedPocketEntry& entry) {
+        return entry.owner_role_id == veteran.GetRole().role_id && entry.level == 2 &&
+               entry.status == GUILD_RED_POCKET_STATUS::UN_DISTRIBUTED;
+      });
+      ASSERT_NE(granted, list.end());
+      shared->packet = granted->id;
       veteran.Send(
           CSGuildRedPocketOperate{Operate::GUILD_RED_POCKET_OPERATE_DISTRIBUTE, shared->packet, 2});
       gold = bound_gold(*server, member);
