@@ -99,7 +99,6 @@ void Guild::RegisterWars() {
     counters.Add(player, DAYCOUNT_ID_XIANMENGZHAN_RANK_REWARD_TIMES);
   });
   On(&Guild::OnGongchengzhanOperate);
-  On(&Guild::OnGongchengzhanOperate);
   On(&Guild::OnGuildBattleRankInfoReq);
   // "guildwar end" ends the guild war and hands out the final order; "guildwar start" opens it
   // again. "guildbattleend [lose]" ends a battle and sends the player its ranking.
