@@ -9,7 +9,6 @@
 namespace corvanth {
 namespace {
 
-constexpr float kNameSize = 17;
 constexpr float kUpperSize = 15;
 constexpr float kNameY = -10;  // Close above the hit-point bar.
 constexpr float kLineStep = 20;
@@ -72,7 +71,7 @@ void NameBoard::Rebuild() {
   RemoveAllChildren();
   NameLine line = name_line_;
   line.push_back({suffix_, color_});
-  AddLine(*this, line, kNameSize, kNameY);
+  AddLine(*this, line, FontSize, kNameY);
   upper_first_ = Children().size();
   AddLine(*this, upper_line_, kUpperSize, kNameY + kLineStep);
 }

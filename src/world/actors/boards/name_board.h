@@ -20,6 +20,9 @@ using NameLine = std::vector<NamePart>;
 // The name over a scene object, with room for a smaller line above it.
 class NameBoard : public SceneBoard {
  public:
+  // The size of the name line's words; texts laid beside the scene's names use it too.
+  static constexpr float FontSize = 17;
+
   explicit NameBoard(std::string_view name = {}, Color color = kWhite);
 
   // Keeps the colour.

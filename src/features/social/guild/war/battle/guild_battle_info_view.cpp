@@ -11,13 +11,15 @@
 #include "ui/controls/alert.h"
 #include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
+#include "world/actors/boards/name_board.h"
 
 namespace corvanth {
 namespace {
 
 constexpr std::string_view kLayouts = "guildbattle_ui_cfg";
 constexpr float kFromTop = 225;
-constexpr int kAreaFontSize = 18;  // As a name board's.
+// The held areas read at the size of the names over the scene's figures.
+constexpr int kAreaFontSize = static_cast<int>(NameBoard::FontSize);
 constexpr int kFree = 0;
 constexpr int kPaid = 1;
 
