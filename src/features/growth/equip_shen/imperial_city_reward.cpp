@@ -9,7 +9,9 @@ namespace corvanth {
 
 void HuizhanReWardItemRender::CreateChild() {
   for (int item = 0; item < kItemCount; ++item) {
-    cells_[item] = Place<BaseCell>(Format("ph_show_%d", item));
+    BaseCell& cell = Place<BaseCell>(Format("ph_show_%d", item));
+    cell.SetZOrder(kCellZ);
+    cells_[item] = cell;
   }
 }
 

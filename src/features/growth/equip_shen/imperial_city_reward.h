@@ -14,6 +14,7 @@ class BaseCell;
 class HuizhanReWardItemRender : public BaseRender<HuiZhanRewardRow> {
  public:
   static constexpr int kItemCount = 4;
+  static constexpr int kCellZ = 100;  // Above the row's backing and rank badge.
 
  private:
   void CreateChild() override;
