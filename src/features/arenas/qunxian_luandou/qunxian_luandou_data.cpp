@@ -16,11 +16,11 @@ int QunXianLuanDouData::GetKillToSpecial(std::optional<int> side, std::optional<
 }
 
 int QunXianLuanDouData::GetSpecialToSide(std::optional<int> param) {
-  return param.value_or(0) / kSideStride;
+  return FloorDiv(param.value_or(0), kSideStride);
 }
 
 int QunXianLuanDouData::GetSpecialToKill(std::optional<int> param) {
-  return param.value_or(0) % kSideStride;
+  return FloorMod(param.value_or(0), kSideStride);
 }
 
 std::optional<QunXianLuanDouScoreRewardRow> QunXianLuanDouData::NextHonorForScore(
