@@ -128,6 +128,11 @@ TEST_F(KuafuGuildBattleTest, TheRedDotWaitsForAnOwnCityWithItsRewardUnfetched) {
   EXPECT_EQ(count(), 1);
   PushInfo(1U << 1, {OwnCity(2)});
   EXPECT_EQ(count(), 0);
+  // A player without a guild holds none of the cities that nobody holds.
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);
+  PushInfo(0, {{.index = 3, .sort = 3, .plat_type = kOwnPlatform}});
+  EXPECT_FALSE(Data().GetIsGuildOwn(3));
+  EXPECT_EQ(count(), 0);
 }
 
 TEST_F(KuafuGuildBattleTest, ThePersonalScoreStepIsTheNextThresholdAndTheLastStaysLast) {

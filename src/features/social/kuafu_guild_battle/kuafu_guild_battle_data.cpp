@@ -23,8 +23,11 @@ const std::vector<CrossGuildBattleCityInfo>& KuafuGuildBattleData::Cities() cons
   return guild_battle_info_ ? guild_battle_info_->kf_battle_list : kNone;
 }
 
+// A city that nobody holds carries guild id 0, as does a player without a guild: matching the two
+// would make a guildless player the holder of every empty city, with its reward's red dot.
 bool KuafuGuildBattleData::GetIsGuildOwn(int index) const {
   const RoleVo& self = RoleData::Vo();
+  if (self.guild_id <= 0) return false;
   return std::any_of(Cities().begin(), Cities().end(), [&](const auto& city) {
     return city.index == index && city.plat_type == self.plat_type &&
            city.guild_id == self.guild_id;
