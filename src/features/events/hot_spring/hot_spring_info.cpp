@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kAboveMiddle = 55;
 constexpr int kRewardFontSize = 22;
+constexpr float kCellScale = 0.8F;
+constexpr int kCellZ = 3;  // Above the left panel's backing.
 
 }  // namespace
 
@@ -37,6 +39,8 @@ void HotSpringInfo::LoadCallBack(int, int loaded_times) {
   const std::vector<ItemDataWrapper>& rewards = data_.GetHotSpringRewardCfg();
   for (int key = 0; key < kRewardCells; ++key) {
     BaseCell& cell = Place<BaseCell>(Format("ph_item_%d", key));
+    cell.SetScale(kCellScale);
+    cell.SetZOrder(kCellZ);
     if (const ItemDataWrapper* reward = At(rewards, key)) cell.SetData(*reward);
     item_cell_list_[static_cast<size_t>(key)] = &cell;
   }
