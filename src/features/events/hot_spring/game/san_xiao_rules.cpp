@@ -14,16 +14,22 @@ constexpr std::array<std::array<int, 3>, 8> check_pos_list_t = {
 constexpr std::array<SanXiaoLineEffect, 8> check_elimination_effect_t = {
     {{2, -30}, {5, -30}, {8, -30}, {4, 30}, {5, 30}, {6, 30}, {5, 0}, {5, 90}}};
 
-// Cells cleared by two crossing lines and by three lines through one corner or the middle. Two
-// parallel lines clear six and are not called a double.
-constexpr int kTwoLinesCleared = 5;
-constexpr int kThreeLinesCleared = 7;
+// A double clears two lines at once, a triple three or more.
+constexpr int kTwoLines = 2;
+constexpr int kThreeLines = 3;
 
 // Absent cells are alike.
 std::optional<int> CellOf(const SanXiaoGrid& grid, int cell) {
   const auto index = static_cast<size_t>(cell - 1);
   if (index >= grid.size()) return std::nullopt;
   return grid[index];
+}
+
+// The lines whose three cells are all cleared.
+int ClearedLines(const SanXiaoGrid& grid) {
+  return static_cast<int>(std::ranges::count_if(check_pos_list_t, [&](const auto& cells) {
+    return std::ranges::all_of(cells, [&](int cell) { return CellOf(grid, cell) == 0; });
+  }));
 }
 
 }  // namespace
@@ -50,13 +56,13 @@ SanXiaoReplayStep SanXiaoReplay::Step(const SanXiaoGrid& grid) {
     zero_index = static_cast<int>(i) + 1;
   }
   if (zeros == kSanXiaoCells) return {.skipped = true};
-  SanXiaoReplayStep step{.has_zeros = zeros > 0, .notice = NoticeFor(zeros, zero_index)};
+  SanXiaoReplayStep step{.has_zeros = zeros > 0, .notice = NoticeFor(grid, zero_index)};
   last_monster_list_ = grid;
   return step;
 }
 
 // Only against a remembered grid that has the cell.
-std::string SanXiaoReplay::NoticeFor(int zeros, int zero_index) {
+std::string SanXiaoReplay::NoticeFor(const SanXiaoGrid& grid, int zero_index) {
   if (zero_index <= 0 || !last_monster_list_ ||
       static_cast<size_t>(zero_index) > last_monster_list_->size()) {
     return {};
@@ -64,9 +70,12 @@ std::string SanXiaoReplay::NoticeFor(int zeros, int zero_index) {
   const bool is_chain = last_send_req_num_ == send_req_num_;
   last_send_req_num_ = send_req_num_;
   std::string notice = is_chain ? notices_.chain : std::string();
-  if (zeros == kThreeLinesCleared) {
+  // The lines are counted, not the cells: judged by five cleared cells for a double and seven for
+  // a triple, two parallel lines (six cells) would pass for one line while both their effects play.
+  const int lines = ClearedLines(grid);
+  if (lines >= kThreeLines) {
     notice.insert(0, notices_.three_lines);
-  } else if (zeros == kTwoLinesCleared) {
+  } else if (lines == kTwoLines) {
     notice.insert(0, notices_.two_lines);
   }
   return notice;

@@ -35,8 +35,7 @@ struct SanXiaoReplayStep {
 };
 
 // Judges each replayed grid against the one before: a clear with no kill reported since the
-// previous one is a chain, and the cells cleared at once make a double (five: two lines that
-// cross) or a triple (seven).
+// previous one is a chain, and two lines cleared at once make a double, three or more a triple.
 class SanXiaoReplay {
  public:
   struct Notices {
@@ -55,7 +54,7 @@ class SanXiaoReplay {
   const std::optional<SanXiaoGrid>& LastGrid() const { return last_monster_list_; }
 
  private:
-  std::string NoticeFor(int zeros, int zero_index);
+  std::string NoticeFor(const SanXiaoGrid& grid, int zero_index);
 
   Notices notices_;
   std::optional<SanXiaoGrid> last_monster_list_;
