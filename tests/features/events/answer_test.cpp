@@ -121,14 +121,14 @@ TEST_F(AnswerTest, TheTopScorerIsTheFirstOfTheBestAndTheTopAnswerIsAbsentAtFirst
 
 // ---- The question window ---------------------------------------------------------------------
 
-TEST_F(AnswerTest, TheDigitsShowTheSecondsFieldOfTheTimeLeftAndCountDown) {
+TEST_F(AnswerTest, TheDigitsShowTheWholeSecondsLeftAndCountDown) {
   PushState(QUESTION_STATE_ANSWER, 75);
   ASSERT_TRUE(Question().IsOpen());
-  EXPECT_EQ(Question().ShownSeconds(), 15) << "the seconds of the minute";
+  EXPECT_EQ(Question().ShownSeconds(), 75) << "past a minute too";
   Wait(14.5);
-  EXPECT_EQ(Question().ShownSeconds(), 1);
+  EXPECT_EQ(Question().ShownSeconds(), 61);
   Wait(2);
-  EXPECT_EQ(Question().ShownSeconds(), 59);
+  EXPECT_EQ(Question().ShownSeconds(), 59) << "on through the minute, not back from 0";
   PushState(QUESTION_STATE_ANSWER, -2);
   EXPECT_EQ(Question().ShownSeconds(), 0) << "a time already past";
   Wait(2);
@@ -146,7 +146,7 @@ TEST_F(AnswerTest, TheQuestionIsShownAsTheServerWroteIt) {
             Lang("Answer", "AnswerStr", 1, 2) + "Is {wordcolor;ff0000;red} red?");
 }
 
-TEST_F(AnswerTest, TheAreaThePlayerStandsInIsLitAndAStepOutOfBothKeepsIt) {
+TEST_F(AnswerTest, TheAreaThePlayerStandsInIsLitAndAStepOutOfBothDarkensBoth) {
   PushState(QUESTION_STATE_ANSWER, 10);
   EXPECT_FALSE(IsShown("AnswerView/img_effect_left")) << "before any area word";
   EXPECT_FALSE(IsShown("AnswerView/img_effect_right"));
@@ -154,7 +154,7 @@ TEST_F(AnswerTest, TheAreaThePlayerStandsInIsLitAndAStepOutOfBothKeepsIt) {
     int area;
     bool left;
     bool right;
-  } steps[] = {{0, true, false}, {-1, true, false}, {1, false, true}, {-1, false, true}};
+  } steps[] = {{0, true, false}, {-1, false, false}, {1, false, true}, {-1, false, false}};
   for (const auto& step : steps) {
     Push(KFSCRoleAnswerArea{.answer_area = step.area});
     Step(2);

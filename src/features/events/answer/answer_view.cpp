@@ -12,7 +12,6 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
-#include "framework/util/time_util.h"
 #include "ui/controls/number_bar.h"
 #include "world/logic/base_scene_logic.h"
 #include "world/scene/scene.h"
@@ -21,7 +20,7 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kCountDownKey = "answer_countdown";
-constexpr int kNoArea = -1;
+constexpr int kNoArea = -1;  // Standing in neither area.
 constexpr float kAboveThird = 30;
 constexpr float kDigitScale = 1.5;
 // The digits stand a little left of and below the clock picture's centre.
@@ -112,10 +111,10 @@ void AnswerView::StartCountDown(double end_time) {
                       .on_complete = [this] { SetDigits(0); }});
 }
 
-// The digits show the seconds field of the time left (the time left modulo a minute).
+// The digits show the whole seconds left. Showing only the seconds of the minute, as the
+// question's clock first did, read 75 seconds as 15 and counted 61, 60, 59 down as 1, 0, 59.
 void AnswerView::SetDigits(int64_t seconds) {
-  if (NumberBar* digits = digits_.Get())
-    digits->SetNumber(TimeUtil::Format2TableDHMS(static_cast<double>(seconds)).s);
+  if (NumberBar* digits = digits_.Get()) digits->SetNumber(seconds);
 }
 
 int64_t AnswerView::ShownSeconds() const {
@@ -123,10 +122,11 @@ int64_t AnswerView::ShownSeconds() const {
   return digits != nullptr && data_.GetQuestionState() ? digits->GetNumber() : -1;
 }
 
-// Before the first area word neither lights; a step out of both areas (-1) leaves the last lit.
+// The area the player stands in is lit, and neither before the first area word. A step out of
+// both areas (-1) darkens both: left lit, as the first rule had it, the last area would still
+// claim the player's answer after the player has walked out of it.
 void AnswerView::FlushArea() {
   const int area = data_.GetRoleAnswerArea().value_or(kNoArea);
-  if (data_.GetRoleAnswerArea() && area == kNoArea) return;
   Show("img_effect_left", area == 0);
   Show("img_effect_right", area == 1);
 }
