@@ -216,6 +216,38 @@ TEST_F(CombineTest, SheetDefaultsAndTheWordCollectionsItems) {
   EXPECT_EQ(Combine().GetCombineServerName(CSActSubType::CSA_SUB_TYPE_CONSUME), "Big Spender");
 }
 
+// The word collection's rows hand their own words in; the ranking's first three places are reward
+// rows without a button, one item each.
+TEST_F(CombineTest, WordRowsHandInAndTheRankingRewardsComeAsThreeRows) {
+  const std::optional<std::vector<CombineWordExchangeRow>> words =
+      Combine().GetActZiTieExchangeData(ServerActClientId::CS_COLLECT_WORD);
+  ASSERT_TRUE(words);
+  ASSERT_EQ(words->size(), Combine().Table().collect_word.size());
+  Sent().Clear();
+  words->at(1).btn_click_fun();
+  ASSERT_EQ(Sent().Count<CSCSARoleOperaReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSCSARoleOperaReq>()->sub_type, CSActSubType::CSA_SUB_TYPE_COLLECT_WORD);
+  EXPECT_EQ(Sent().Last<CSCSARoleOperaReq>()->param_1, words->at(1).row.seq);
+  EXPECT_FALSE(Combine().GetActZiTieExchangeData(ServerActClientId::CS_TYPE_CONSUME))
+      << "a sheet of another form";
+
+  const std::vector<ActRewardRecord> places =
+      Combine().GetItemDataList(ServerActClientId::CS_RECHARGE_RANK);
+  ASSERT_EQ(places.size(), 3U);
+  for (int k = 0; k < 3; ++k) {
+    const ActRewardRecord& place = places[static_cast<size_t>(k)];
+    EXPECT_EQ(place.reward_seq, k);
+    EXPECT_EQ(place.btn_name, "") << "the list shows no button";
+    EXPECT_EQ(place.is_geted, false);
+    EXPECT_FALSE(place.is_can_get);
+    ASSERT_EQ(place.item_list.size(), 1U) << k;
+  }
+  EXPECT_EQ(places[0].item_list[0].item_id, 28113);
+  EXPECT_EQ(places[2].item_list[0].item_id, 28056);
+  EXPECT_TRUE(Combine().GetItemDataList(ServerActClientId::CS_TYPE_CONSUME).empty())
+      << "no ranking of the consumption";
+}
+
 TEST_F(CombineTest, SubActivitiesFinishOneByOneAndTheLastClosesTheCelebration) {
   Push(Role());
   ActivityData& registry = ActivityData::Instance();
@@ -514,6 +546,90 @@ TEST_F(CombineLongRowTest, ATierOfSixItemsShowsAllSixInOneEvenLine) {
     EXPECT_FLOAT_EQ(cells[k]->BoundsOnScreen().y, cells[0]->BoundsOnScreen().y) << k;
   }
   SaveShot("combine_long_tier");
+}
+
+// The panic buying has no page of its own; a client row names its sheet here, and the ranking
+// table gains a row for it of one item and five places.
+class CombinePanicTest : public CombineTest {
+ protected:
+  void SetUp() override {
+    Insert("scripts/config/auto_new/client_activity_auto.json", R"("client_activity_list": [)",
+           R"({"id": 2105, "open_type": 1028, "get_type": 7, "big_type": "panic_buy",
+               "item_desc": "Place <limit_value_1>0</limit_value_1> of the first <limit_value_2>0</limit_value_2>"},)");
+    Insert("scripts/config/auto_new/combineserveractivity_auto.json", R"("rank_reward": [)",
+           R"({"sub_type": 7, "rank_limit": 5,
+               "reward_item_1": {"item_id": 28056, "num": 2, "is_bind": 1}},)");
+    CombineTest::SetUp();
+  }
+
+  void Insert(std::string_view path, std::string_view after, std::string_view row) {
+    Result<std::string> text = ReadFile(ContentRoot::ShippedFolder() / path);
+    ASSERT_TRUE(text) << text.Message();
+    const size_t at = text->find(after);
+    ASSERT_NE(at, std::string::npos) << path;
+    text->insert(at + after.size(), row);
+    WriteContent(path, *text);
+  }
+
+  // The open day of the server, on the second day after the merge.
+  void SetOpenDay(int day) {
+    Push(SCTimeAck{.server_time = kNow,
+                   .server_real_start_time = static_cast<int64_t>(kNow) - (day - 1) * 86400,
+                   .open_days = day,
+                   .server_real_combine_time = static_cast<int64_t>(kNow) - 86400});
+  }
+
+  static std::vector<int> Seqs(const auto& rows) {
+    std::vector<int> seqs;
+    for (const auto& row : rows) {
+      if constexpr (requires { row.row; }) {
+        seqs.push_back(row.row.seq);
+      } else {
+        seqs.push_back(row.seq);
+      }
+    }
+    return seqs;
+  }
+};
+
+TEST_F(CombinePanicTest, TheGoodsOfTheDayAndBatchComeWithTheirCountsAndTheirHour) {
+  constexpr int kPanic = ServerActClientId::CS_PANIC_BUY;
+  SetOpenDay(41);
+  EXPECT_EQ(Combine().GetMaxPanicDay(kPanic), std::nullopt) << "40 days since the merge: past 30";
+  SetOpenDay(25);
+  EXPECT_EQ(Combine().GetMaxPanicDay(kPanic), 30);
+  EXPECT_TRUE(Combine().GetPanicBuyCfg(kPanic).empty()) << "no server record yet";
+  EXPECT_EQ(Data().combine.GetPanicNextTime(true), 0);
+
+  SCCSARoleInfo role = Role();
+  role.csa_panic_buy_time_list = {1};
+  Push(role);
+  Push(SCCSAActivityInfo{.panic_buy_batch = 0, .server_panic_buy_num_list = {5, 7}});
+  const std::vector<CombinePanicBuyRow> goods = Combine().GetPanicBuyCfg(kPanic);
+  EXPECT_THAT(Seqs(goods), ElementsAre(0, 1));
+  EXPECT_EQ(goods[0].role_buy_time, 1);
+  EXPECT_EQ(goods[0].all_buy_time, 5);
+  EXPECT_EQ(goods[1].role_buy_time, std::nullopt) << "past the role's list";
+  EXPECT_EQ(goods[1].all_buy_time, 7);
+  EXPECT_THAT(Seqs(Combine().GetPanicNextCfg(kPanic)), ElementsAre(2));
+
+  const int64_t today = TimeCtrl::NowDayTimeStart(kNow);
+  EXPECT_EQ(Data().combine.GetPanicNextTime(true), today + 10 * 3600);
+  Push(SCCSAActivityInfo{.panic_buy_batch = 1});
+  EXPECT_EQ(Data().combine.GetPanicNextTime(), today + 10 * 3600) << "kept until asked again";
+  EXPECT_EQ(Data().combine.GetPanicNextTime(true), today + 20 * 3600 + 30 * 60);
+  EXPECT_TRUE(Combine().GetPanicNextCfg(kPanic).empty()) << "no batch after the last";
+  Push(SCCSAActivityInfo{.panic_buy_batch = 5});
+  EXPECT_EQ(Data().combine.GetPanicNextTime(true), 0) << "a batch without its hour";
+  EXPECT_EQ(Data().combine.GetPanicNextTime(), today + 20 * 3600 + 30 * 60) << "and the kept one";
+
+  const std::vector<ActRewardRecord> places = Combine().GetItemDataList(kPanic);
+  ASSERT_EQ(places.size(), 3U) << "three places, though the ranking names five";
+  EXPECT_EQ(places[1].instruction,
+            "Place <limit_value_1>2</limit_value_1> of the first "
+            "<limit_value_2>5</limit_value_2>");
+  EXPECT_EQ(places[0].item_list.size(), 1U);
+  EXPECT_TRUE(places[1].item_list.empty()) << "a place without its item";
 }
 
 }  // namespace

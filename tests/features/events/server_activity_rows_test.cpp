@@ -127,6 +127,44 @@ TEST_F(ActRowsTest, RankRowsNameTheHoldersOfTheFirstPlacesAndTheMainRolesGap) {
   EXPECT_EQ(rows[0]->FindByName("img_claim_effect"), nullptr);
 }
 
+// A reward row is reused for other tiers: each record sets the caption, the state, the glow and
+// the cumulative top-up's exchange beside its two tiers of 500 and 2000 gold.
+TEST_F(ActRowsTest, AReusedRewardRowTakesItsButtonGlowAndExchangeFromEachRecord) {
+  auto& row = MakeRow<ActRewardListRender>("ph_rewardlist_render", 1);
+  const auto tier = [](int gold, std::optional<bool> claimed, bool claimable) {
+    return ActRewardRecord{.act_id = ServerActClientId::TOTAL_CHONGZHI,
+                           .is_geted = claimed,
+                           .is_can_get = claimable,
+                           .instruction = "Top up@more",
+                           .btn_name = "Claim",
+                           .item_list = {{.item_id = 22000, .num = 1}},
+                           .need_chongzhi = gold};
+  };
+  auto& claim = dynamic_cast<PushButton&>(row.GetNode("btn_item_operate"));
+  const auto glows = [&row] {
+    const Node* glow = row.FindByName("img_claim_effect");
+    return glow && glow->IsVisible();
+  };
+  const auto exchange = [&row] { return row.FindByName("btn_add_up_recharge") != nullptr; };
+
+  row.SetData(tier(500, true, false));
+  EXPECT_EQ(claim.Caption().ShownText(), Lang("Common", "YiLingQu"));
+  EXPECT_FALSE(claim.IsEnabled());
+  EXPECT_FALSE(glows());
+  EXPECT_TRUE(exchange());
+  row.SetData(tier(1000, false, true));
+  EXPECT_EQ(claim.Caption().ShownText(), "Claim");
+  EXPECT_TRUE(claim.IsEnabled());
+  EXPECT_TRUE(glows()) << "a row first drawn as received glows once its tier can be claimed";
+  EXPECT_FALSE(exchange()) << "1000 offers no exchange";
+  row.SetData(tier(2000, std::nullopt, false));
+  EXPECT_TRUE(claim.IsEnabled()) << "no word from the server leaves the button as it was";
+  EXPECT_FALSE(glows());
+  ASSERT_TRUE(exchange());
+  Tap("btn_add_up_recharge");
+  EXPECT_TRUE(WaitFor([] { return IsShown("ActAddUpRechargeView"); }, 2));
+}
+
 TEST_F(ActRowsTest, PlaceRowsAndDailyRankTiersShowTheirPlaces) {
   PushSpenders();
   // The shipped tiers end at places 1, 2, 3, 10 and 20.

@@ -19,6 +19,7 @@ namespace corvanth {
 
 struct ActivityLeftTime;
 struct ActLoginGiftData;
+struct ActRewardRecord;
 struct ClientActivityRow;
 class ServerActivityData;
 
@@ -70,6 +71,20 @@ struct CombineGroupBuyEntry {
   CombineRewardRow row;
   bool fetched = false;
   bool can_get = false;  // Enough first top-ups on the server, not fetched.
+};
+
+// A row of the word collection with the request that hands its words in.
+struct CombineWordExchangeRow {
+  CombineItemRow row;
+  std::function<void()> btn_click_fun;
+};
+
+// A good of the panic buying, with what the role and the whole server have bought of it; absent
+// where the server's lists do not reach its seq.
+struct CombinePanicBuyRow {
+  CombineRewardRow row;
+  std::optional<int> role_buy_time;
+  std::optional<int> all_buy_time;
 };
 
 // The merged server's celebration: the server's records of it and the states of its
@@ -172,17 +187,37 @@ class ActCombineData {
   std::vector<CombineRewardRow> GetDayConsumeCfg(int act_id) const;
   // The reward sheet that such a `table/sheet` name names; null for any other name.
   const std::vector<CombineRewardRow>* DaySheetByName(std::string_view big_type) const;
+  // The word collection's rows, each able to hand its words in; none without its sheet.
+  std::optional<std::vector<CombineWordExchangeRow>> GetActZiTieExchangeData(int act_id) const;
+  // The first three places of the sub-activity's ranking as rows of the hall's reward list,
+  // without a button; empty without the client row or the ranking row.
+  std::vector<ActRewardRecord> GetItemDataList(int act_id) const;
+
+  // ---- Panic buying ----
+
+  // The opening day whose goods are on sale: the first row's opengame_day that the days since
+  // the merge have not passed; none without a merge or a row.
+  std::optional<int> GetMaxPanicDay(int act_id) const;
+  // The goods of that day in the batch on sale now, with their counts.
+  std::vector<CombinePanicBuyRow> GetPanicBuyCfg(int act_id) const;
+  // The goods of that day in the batch that comes next, without counts.
+  std::vector<CombineRewardRow> GetPanicNextCfg(int act_id) const;
+  // When the batch on sale now came on sale today, in server seconds. `refresh` reads it from the
+  // table and keeps it; otherwise the kept time. 0 when there is none.
+  int64_t GetPanicNextTime(bool refresh = false);
 
  private:
   const ClientActivityRow* ClientRow(int act_id) const;
   std::vector<CombineListRow> ConsumeRows(int act_id) const;
   std::vector<CombineListRow> GuildBattleRows(int act_id, int sub_type) const;
   std::vector<CloudBuyRow> RowsOfBatch(const std::vector<CloudBuyRow>& sheet, int batch) const;
+  std::vector<CombineRewardRow> PanicRowsOfBatch(int act_id, int batch) const;
 
   ServerActivityData& data_;
   corvanth::Table<CombineActivityTable> table_;
   std::vector<int> state_list_;  // By sub-activity type.
   bool lucky_buy_seen_ = false;
+  int64_t panic_next_time_ = 0;
 };
 
 }  // namespace corvanth

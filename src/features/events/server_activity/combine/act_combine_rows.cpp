@@ -1,9 +1,12 @@
 // The rows that the celebration's pages show, made from its table and the server's records.
 
 #include <algorithm>
+#include <array>
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "base/text.h"
+#include "base/xml_util.h"
 #include "features/events/server_activity/combine/act_combine_data.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "features/events/server_activity/server_activity_seams.h"
@@ -12,6 +15,7 @@
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/time_ctrl.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
@@ -26,6 +30,8 @@ constexpr int kSortFetched = 3;
 constexpr int kGuildBattleBit = 0;  // Each battle has one reward: bit 0 of its word.
 constexpr std::string_view kOwnTable = "combineserveractivity_auto";
 constexpr std::string_view kIosMark = "@ios";
+constexpr int kRankRewardPlaces = 3;  // The ranking rewards name the first three places.
+constexpr int kHhmm = 100;            // Times of day are HHMM.
 constexpr RankKey kRechargeRank{RankKind::Person,
                                 PersonRankType::PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL};
 
@@ -212,6 +218,110 @@ const std::vector<CombineRewardRow>* ActCombineData::DaySheetByName(
     table.erase(mark, kIosMark.size());
   }
   return table == kOwnTable ? table_->RewardSheet(parts[1]) : nullptr;
+}
+
+std::optional<std::vector<CombineWordExchangeRow>> ActCombineData::GetActZiTieExchangeData(
+    int act_id) const {
+  const std::vector<CombineItemRow>* sheet = ItemSheetOf(act_id);
+  if (!sheet) return std::nullopt;
+  std::vector<CombineWordExchangeRow> rows;
+  for (const CombineItemRow& row : *sheet) {
+    rows.push_back({.row = row, .btn_click_fun = [this, seq = row.seq] {
+                      if (send_opera) send_opera(CSActSubType::CSA_SUB_TYPE_COLLECT_WORD, seq);
+                    }});
+  }
+  return rows;
+}
+
+// Three rows whatever the ranking's rank_limit says; the list shows no button on them.
+std::vector<ActRewardRecord> ActCombineData::GetItemDataList(int act_id) const {
+  const std::optional<int> sub_type = SubTypeOf(act_id);
+  const ClientActivityRow* client = ClientRow(act_id);
+  if (!sub_type || !client) return {};
+  const std::vector<CombineRankRewardRow>& ranks = table_->rank_reward;
+  const auto ranking =
+      std::ranges::find(ranks.rbegin(), ranks.rend(), *sub_type, &CombineRankRewardRow::sub_type);
+  if (ranking == ranks.rend()) return {};
+  const bool unpack = client->is_unpack_gift == 1;
+  const std::array<const std::optional<ItemDataWrapper>*, kRankRewardPlaces> items = {
+      &ranking->reward_item_1, &ranking->reward_item_2, &ranking->reward_item_3};
+  std::vector<ActRewardRecord> rows;
+  for (int place = 1; place <= kRankRewardPlaces; ++place) {
+    const std::optional<ItemDataWrapper>& item = *items[static_cast<size_t>(place - 1)];
+    std::string instruction =
+        XmlUtil::RelaceTagContent(client->item_desc, "limit_value_1", std::to_string(place));
+    instruction = XmlUtil::RelaceTagContent(instruction, "limit_value_2",
+                                            std::to_string(ranking->rank_limit));
+    rows.push_back(
+        {.act_id = act_id,
+         .reward_seq = place - 1,
+         .is_geted = false,
+         .is_can_get = false,
+         .instruction = std::move(instruction),
+         .item_list = OpenServerRaceData::GetShowRewardListByCfg(
+             item ? std::vector<ItemDataWrapper>{*item} : std::vector<ItemDataWrapper>{}, unpack)});
+  }
+  return rows;
+}
+
+// ---- Panic buying ----
+
+std::optional<int> ActCombineData::GetMaxPanicDay(int act_id) const {
+  const std::vector<CombineRewardRow>* sheet = RewardSheetOf(act_id);
+  const std::optional<int64_t> merged_days = GetCombineServerDay();
+  if (!sheet || !merged_days) return std::nullopt;
+  const int64_t days = int64_t{TimeCtrl::GetCurOpenServerDay()} - *merged_days;
+  const auto row = std::ranges::find_if(
+      *sheet, [days](const CombineRewardRow& each) { return days <= each.opengame_day; });
+  if (row == sheet->end()) return std::nullopt;
+  return row->opengame_day;
+}
+
+std::vector<CombineRewardRow> ActCombineData::PanicRowsOfBatch(int act_id, int batch) const {
+  const std::vector<CombineRewardRow>* sheet = RewardSheetOf(act_id);
+  const std::optional<int> day = GetMaxPanicDay(act_id);
+  if (!sheet || !day) return {};
+  std::vector<CombineRewardRow> rows;
+  for (const CombineRewardRow& row : *sheet) {
+    if (row.opengame_day == *day && row.batch == batch) rows.push_back(row);
+  }
+  return rows;
+}
+
+// The counts sit at the goods' seq in the server's lists.
+std::vector<CombinePanicBuyRow> ActCombineData::GetPanicBuyCfg(int act_id) const {
+  if (!activity_info.Received()) return {};
+  const std::vector<int> none;
+  const std::vector<int>& mine = role_info.Received() ? role_info->csa_panic_buy_time_list : none;
+  std::vector<CombinePanicBuyRow> rows;
+  for (const CombineRewardRow& row : PanicRowsOfBatch(act_id, activity_info->panic_buy_batch)) {
+    const int* role = At(mine, row.seq);
+    const int* all = At(activity_info->server_panic_buy_num_list, row.seq);
+    rows.push_back({.row = row,
+                    .role_buy_time = role ? std::optional(*role) : std::nullopt,
+                    .all_buy_time = all ? std::optional(*all) : std::nullopt});
+  }
+  return rows;
+}
+
+std::vector<CombineRewardRow> ActCombineData::GetPanicNextCfg(int act_id) const {
+  if (!activity_info.Received()) return {};
+  return PanicRowsOfBatch(act_id, activity_info->panic_buy_batch + 1);
+}
+
+// Today's server date at the flush row's hour and minute. A batch without a row keeps the time
+// kept before.
+int64_t ActCombineData::GetPanicNextTime(bool refresh) {
+  if (!refresh) return panic_next_time_;
+  if (!activity_info.Received()) return 0;
+  const std::vector<PanicBuyFlushRow>& rows = table_->panic_buy_flush;
+  const auto row =
+      std::ranges::find(rows, activity_info->panic_buy_batch, &PanicBuyFlushRow::batch);
+  if (row == rows.end()) return 0;
+  const int64_t today = TimeCtrl::NowDayTimeStart(TimeCtrl::GetServerTime());
+  panic_next_time_ =
+      today + int64_t{row->flush_time / kHhmm} * 3600 + int64_t{row->flush_time % kHhmm} * 60;
+  return panic_next_time_;
 }
 
 }  // namespace corvanth

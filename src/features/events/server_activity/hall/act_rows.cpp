@@ -233,6 +233,7 @@ void ActRewardListRender::FlushAddUpButton() {
 
 void ActOnSellListRender::CreateChild() {
   cell_ = Place<BaseCell>("ph_cell_1");
+  cell_->SetZOrder(kCellOrder);
   cell_->SetIsShowTips(true);
   OnClick("btn_item_operate", [this] { OnClickBuy(); });
 }
