@@ -309,8 +309,8 @@ std::vector<CombineRewardRow> ActCombineData::GetPanicNextCfg(int act_id) const 
   return PanicRowsOfBatch(act_id, activity_info->panic_buy_batch + 1);
 }
 
-// Today's server date at the flush row's hour and minute. A batch without a row keeps the time
-// kept before.
+// Today's server date at the flush row's hour and minute, kept for the calls without `refresh`;
+// 0 for a batch without a row.
 int64_t ActCombineData::GetPanicNextTime(bool refresh) {
   if (!refresh) return panic_next_time_;
   if (!activity_info.Received()) return 0;
