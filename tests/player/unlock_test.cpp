@@ -310,6 +310,29 @@ TEST_F(RemindTest, TheBottomBarCountsEquipmentMarriageMentorAchievementAndMountD
   EXPECT_TRUE(Contains(*daily, RemindId::daily_task));
 }
 
+// The challenge board's rows without a dot add nothing; a dot shared by two of the bottom bar's
+// groups counts twice there.
+TEST_F(RemindTest, TheChallengeGroupTakesTheBoardsDotsAndTheBottomBarSumsItsThirteenGroups) {
+  RemindGroups& groups = Dots().Groups();
+  EXPECT_THAT(
+      *groups.Find(RemindGroupId::Challenge),
+      ElementsAre("act_zsd_reward", "act_marry_fb", "specialteamfb", "manytowerfb", "act_field1v1",
+                  "act_xunbao", "act_guild_task", "act_wabao", "act_alchemy", "act_ws_reward"));
+  EXPECT_EQ(RemindGroupId::BaiYuanGift, RemindGroupId::JingYanYu);
+
+  // A dot that no feature checks, of the guardian beasts' group, put in the role's group too.
+  groups.Append(RemindGroupId::Role, RemindId::shenjiang_get);
+  int count = 0;
+  scope_ += Dots().RegisterOneRemind(RemindId::shenjiang_get, [&count] { return count; });
+  LogInAt(40);
+  const int before = Dots().GetRemindGroupChangeNow(RemindGroupId::Bottom).value_or(-1);
+  count = 3;
+  Dots().DoRemind(RemindId::shenjiang_get);
+  EXPECT_EQ(Dots().GetRemindGroupChangeNow(RemindGroupId::Bottom), before + 2 * 3);
+  EXPECT_EQ(Dots().GetRemindGroupChangeNow("no_such_group"), std::nullopt);
+  EXPECT_THAT(Dots().GetActRemindIdListInGroup("no_such_group"), IsEmpty());
+}
+
 TEST_F(RemindTest, ItemTriggersRecheckTheirDotOnceEachUntilTheirTokensEnd) {
   constexpr int kFeather = 27001;
   constexpr int kBell = 27002;

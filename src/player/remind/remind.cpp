@@ -155,8 +155,9 @@ void Remind::MainUiOpenCreate() {
 void Remind::FunopenCallback(const std::string& fun_name, const std::string& tab_name) {
   RemindEach(IdsWhere([&](const RemindVo& vo) {
     const std::optional<RemindCfg>& gate = vo.options.gate;
-    return gate &&
-           ((!tab_name.empty() && gate->tab_name == tab_name) || gate->fun_name == fun_name);
+    // An announcement without a tab or without a function matches no row by the missing half.
+    return gate && ((!tab_name.empty() && gate->tab_name == tab_name) ||
+                    (!fun_name.empty() && gate->fun_name == fun_name));
   }));
   const RemindGroups::Members* daily = groups_.Find(RemindGroupId::Daily);
   if (daily && fun_name == FunName::Daily) RemindEach(*daily);

@@ -11,10 +11,12 @@
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/constants/frame_time.h"
+#include "framework/global_config.h"
 #include "framework/language.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/recharge.h"
@@ -261,6 +263,25 @@ TEST_F(HallLinkPagesTest, TheSuperVipPageOffersTheTopUpBelowLevelSevenAndTheCont
     EXPECT_EQ(TextOf(At("lbl_qq")), c.line) << c.vip_level;
     EXPECT_EQ(TextOf(At("btn_chaojivip")), c.caption) << c.vip_level;
     EXPECT_EQ(ButtonAt("btn_chaojivip")->IsEnabled(), c.enabled) << c.vip_level;
+  }
+}
+
+TEST_F(HallLinkPagesTest, TheMonthCardAndSuperVipRoutesOpenTheirPagesOnlyWhileTopUpsAreOn) {
+  const struct {
+    std::string_view route;
+    std::string_view page_node;
+  } routes[] = {{"month_card", "btn_operation"}, {"super_vip", "btn_chaojivip"}};
+  for (const auto& route : routes) {
+    GLOBAL_CONFIG().param_list.switch_list.open_chongzhi = false;
+    EXPECT_EQ(FunOpen::Instance().OpenViewNameByCfg(route.route), true) << route.route;
+    Play(Format(R"(until "%s")", Lang("OpenServer", "NotOpenCloseBeta")));
+    EXPECT_FALSE(IsShown(kHall)) << route.route << " opens nothing while top-ups are off";
+
+    GLOBAL_CONFIG().param_list.switch_list.open_chongzhi = true;
+    FunOpen::Instance().OpenViewNameByCfg(route.route);
+    ASSERT_TRUE(WaitFor([&] { return IsShown(At(route.page_node)); }, 5)) << route.route;
+    ServerActivityCtrl::Instance().server_activity_view().Close();
+    Step(2);
   }
 }
 

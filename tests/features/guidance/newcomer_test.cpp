@@ -6,6 +6,7 @@
 #include "features/guidance/tasks/task_guide.h"
 #include "features/social/chat/chat_data.h"
 #include "framework/login_event_type.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene.h"
 #include "protocol/server_time.h"
@@ -69,6 +70,18 @@ TEST_F(NewcomerTest, TheSwordTurnsToLightAndTheRoleTakesIt) {
   Wait(1.1);
   EXPECT_TRUE(Hero().IsStand());
   EXPECT_FALSE(EquipGet::Instance().GetNpcPlaying());
+}
+
+TEST_F(NewcomerTest, TheWakingEyesHoldTheScreenForFiveStagesAndThenGo) {
+  Arrive(4, kTown, {52, 42});
+  FunOpen::Instance().OpenViewByName("OpenEye");
+  ASSERT_TRUE(IsShown("open_eye"));
+  const Node& layer = *FindNode("open_eye");
+  EXPECT_TRUE(layer.SwallowsTouches()) << "the player waits for the eyes";
+  Wait(2.9);
+  EXPECT_TRUE(IsShown("open_eye"));
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("open_eye"));
 }
 
 TEST_F(NewcomerTest, FakePlayersComeOnlyForYoungRolesAndNeverMoreThanFour) {

@@ -2,6 +2,7 @@
 #include "base/text.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/stage/game_scene.h"
+#include "features/common/model_animate.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/guidance/popups/guide_popups.h"
 #include "features/guidance/story/story.h"
@@ -223,6 +224,14 @@ TEST_F(ShowcaseTest, ANewLookHoldsTheTasksForSixSeconds) {
   Unlock("mount");
   Wait(2.5);
   EXPECT_THAT(TextOf("NoticeTwoView/lbl_timer"), testing::HasSubstr("4"));
+  const Node* place = FindNode("NoticeTwoView/ph_model");
+  ASSERT_NE(place, nullptr);
+  const ModelAnimate* model = nullptr;
+  for (const auto& child : place->Children()) {
+    if (const auto* found = dynamic_cast<const ModelAnimate*>(child.get())) model = found;
+  }
+  ASSERT_NE(model, nullptr);
+  EXPECT_FLOAT_EQ(model->Scale().x, 1.5F) << "a mount stands half as large again";
   EXPECT_FALSE(TaskGuide::Instance().IsCanGuide());
   Wait(4);
   EXPECT_FALSE(IsShown("NoticeTwoView"));

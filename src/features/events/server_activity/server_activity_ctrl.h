@@ -143,6 +143,7 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   void RegisterDrawPages();
   // The recharge draw, the link pages, the notices and the monster-drop synthesis.
   void RegisterLinkPages();
+  void RegisterPaidPageRoutes();
   void OnWantMoneyDrawResult(const SCRATotalChongzhiWantMoneyDrawResult& result);
 };
 

@@ -8,6 +8,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
 #include "ui/windows/view_manager.h"
 #include "ui/windows/zorders.h"
@@ -23,6 +24,7 @@ constexpr int kHangupGuideLevelLimit = 130;
 constexpr float kTaskFingerShift = 70;
 // What tutorials call the first entry of the HUD's task list.
 constexpr std::string_view kFirstTaskEntry = "main_ui_task";
+constexpr std::string_view kEyeOpening = "OpenEye";
 
 GuideStep FingerStep(float shift = 0) {
   GuideStep step;
@@ -50,6 +52,8 @@ BuiltInGuides::BuiltInGuides(FunctionGuide& engine, GuideOverlays& overlays)
   hangup_step_.is_modal = hangup_step_.is_rect_effect = true;
   scope_ += Tour::Add(welcome_view_);
   scope_ += Tour::Add(welcome_two_view_);
+  scope_ += Tour::Add(std::string(kEyeOpening), [this] { OpenEye(); });
+  scope_ += FunOpen::Instance().RegisterRoute(kEyeOpening, [this] { OpenEye(); });
   scope_ += GuideTargets::RegisteGetGuideUi(
       GuideModuleName::MainUIView, [](std::string_view ui_name, const GuideTargets::Params&) {
         return ui_name == kFirstTaskEntry ? TaskFollow::GetGuideUI() : std::nullopt;

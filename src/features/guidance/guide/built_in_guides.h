@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/guidance/guide/eye_opening.h"
 #include "features/guidance/guide/function_guide_table.h"
 #include "features/guidance/guide/welcome/welcome_two_view.h"
 #include "features/guidance/guide/welcome/welcome_view.h"
@@ -21,6 +22,8 @@ class BuiltInGuides {
   bool IsWelcoming() const { return welcome_ == Welcome::kShown; }
   void WelcomeTwoViewOpen() { welcome_two_view_.Open(); }
   void ClearFbHangupGuide();
+  // The waking eyes, which no guide of the game plays yet: the tour and a route show them.
+  void OpenEye() { eye_opening_.Play(); }
 
   // Points out automatic battle once in each dungeon.
   bool is_open_hangup_guide = false;
@@ -38,6 +41,7 @@ class BuiltInGuides {
   GuideOverlays& overlays_;
   WelcomeView welcome_view_;
   WelcomeTwoView welcome_two_view_;
+  EyeOpening eye_opening_;
   // One record for every dungeon's pointer at automatic battle, so that its outline plays once.
   GuideStep hangup_step_;
   Welcome welcome_ = Welcome::kNotYet;

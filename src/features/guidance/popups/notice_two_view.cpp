@@ -32,12 +32,15 @@ struct Showcase {
   ModelAnimate::PathFunc paths;
   int direction = GameMath::DirDown;
   double frame_interval = FrameTime::ModuleEffect;
+  float scale = 1;
+  // Each sheet is drawn about its own centre in the model's place, so the base points that other
+  // sheets need to stand in the middle are not kept here.
 };
 
 constexpr Showcase kShowcases[] = {
-    {"mount", ResPath::GetMountAnimPath, GameMath::DirRight, FrameTime::MountStand},
+    {"mount", ResPath::GetMountAnimPath, GameMath::DirRight, FrameTime::MountStand, 1.5F},
     {"fabao", ResPath::GetFaBaoAnimPath},
-    {"chibang", ResPath::GetChibangAnimPath},
+    {"chibang", ResPath::GetChibangAnimPath, GameMath::DirDown, FrameTime::ModuleEffect, 1.5F},
     {"shenwu", ResPath::GetShowWuqiAnimPath},
     {"showlingchong", ResPath::GetShowLingChongAnimPath},
     {"showlinggong", ResPath::GetShowLingGongnimPath},
@@ -90,6 +93,7 @@ void NoticeTwoView::OnFlush(const FlushRequests&, int) {
   if (showcase) model_->SetPathFunc(showcase->paths);
   model_->SetDirection(showcase ? showcase->direction : GameMath::DirDown);
   model_->SetFrameInterval(showcase ? showcase->frame_interval : FrameTime::ModuleEffect);
+  model_->SetScale(showcase ? showcase->scale : 1);
   model_->Show(data_.res_id);
 }
 

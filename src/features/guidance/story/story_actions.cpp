@@ -183,6 +183,8 @@ void StoryActions::ActMove(const StoryCue& cue, const Trip& trip, const Report& 
   const StoryActor actor = cast.ActorOf(cue.actor_id);
   const Vec2 world = RenderUnit::LogicToWorld(trip.Tile());
   if (cue.type == ActorType::MainRole) {
+    // A walk to the tile the role stands on finds no path and never arrives; the show that waits
+    // for it would hang, so it arrives at once.
     if (Self().GetLogicPos() == trip.Tile()) return report();
     Self().DoMoveOperate(trip.Tile(), 0, report);
   } else if (cue.type == ActorType::Camera) {

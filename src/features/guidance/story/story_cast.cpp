@@ -210,6 +210,8 @@ void StoryCast::CloneMainRole(const StoryCue& cue) {
   vo.obj_id = scene.GetClientObjId();
   vo.pos_x = original.GetLogicPos().x;
   vo.pos_y = original.GetLogicPos().y;
+  // A clone made without an actor id goes with the story too, like every other actor: left out of
+  // the list it would stand in the world, a second copy of the player, until the scene changes.
   Enlist(cue.actor_id, Standing(Factory().CreateRole(vo), original.GetDirNumber()));
 }
 

@@ -44,6 +44,8 @@ class FunOpenView : public XuiBaseView {
   void EndFlight();
 
   std::optional<Tip> tip_;  // The one that shows or flies.
+  // Kept when the window's nodes are released: a tip dropped then would never complete, and its
+  // icon would stay hidden on the HUD. Each queued tip reopens the window as the one before lands.
   std::deque<Tip> open_queue_;
   CompleteCallBack complete_call_back_;
   double fun_open_time_ = 0;

@@ -76,7 +76,8 @@ struct WantHelperItem {
   bool is_finished = false;
 };
 
-// The lists of the become-stronger window. Rows that lead nowhere in this client are left out.
+// The lists of the become-stronger window. Rows that lead nowhere in this client are left out:
+// their buttons would only answer "Coming soon", and a list of such rows reads as broken.
 class WantData {
  public:
   std::vector<WantCapabilityItem> CapabilityItems() const;

@@ -7,11 +7,16 @@
 #include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/global_config.h"
+#include "framework/language.h"
 #include "player/activity/activity_sub_view_cfg.h"
 #include "player/activity/operator_events.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/remind/remind.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/want_money.h"
+#include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {
@@ -30,7 +35,27 @@ constexpr int kTourPages[] = {
     ServerActClientId::FISHING,         ServerActClientId::MONSTER_DROP,
 };
 
+// While top-ups are switched off, the paid pages refuse and say why.
+bool RefusedWhileRechargeIsOff() {
+  if (recharge::IsOpenRecharge()) return false;
+  SysMsgCtrl::ErrorRemind(Lang("OpenServer", "NotOpenCloseBeta"));
+  return true;
+}
+
 }  // namespace
+
+// The month card and the super VIP are pages of this window: their routes lead there.
+void ServerActivityCtrl::RegisterPaidPageRoutes() {
+  FunOpen& router = FunOpen::Instance();
+  scope_ += router.RegisterRoute(GuideModuleName::MonthCard, [this] {
+    if (IS_FREE_VERSION() || RefusedWhileRechargeIsOff()) return;
+    OpenOpenserverAt(ServerActClientId::MONTH_CARD);
+  });
+  scope_ += router.RegisterRoute(GuideModuleName::SuperVip, [this] {
+    if (RefusedWhileRechargeIsOff()) return;
+    OpenOpenserverAt(ServerActClientId::CHAOJI_VIP);
+  });
+}
 
 void ServerActivityCtrl::RegisterLinkPages() {
   ActWantMoneyData& ingots = data_->ingots;
@@ -51,6 +76,7 @@ void ServerActivityCtrl::RegisterLinkPages() {
   scope_ += events.pages.Register(ActivitySubViewCfg::ACT_FISHING, PageOf<ActFishingView>());
   scope_ += events.pages.Register(ActivitySubViewCfg::ACT_MSTER_DROP, PageOf<ActMsterDrop>());
 
+  RegisterPaidPageRoutes();
   for (const int act_id : kTourPages) {
     scope_ += Tour::Add(
         Format("ActOpenServerView_%d", act_id), [this, act_id] { OpenOpenserverAt(act_id); }, 0,
