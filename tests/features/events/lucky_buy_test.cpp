@@ -334,16 +334,16 @@ TEST_F(LuckyBuyTest, PurchaseRecordsDropTheOldRoundAndSortByTime) {
 
 TEST_F(LuckyBuyTest, TheRoundsPrizesKeepPlacesThatTheirRowsDoNotReach) {
   LuckyBuyData& data = LuckyBuyCtrl::Instance().Data();
-  ASSERT_EQ(data.GetRewardLen(), 8) << "the celebration's lucky roll";
+  ASSERT_EQ(data.GetRewardLen(), 8) << "the random activities' lucky roll";
   data.SetLuckyShoppingResult({.reward_index = {{1}, {0}, {9}}});
   std::map<int, int> prizes;
   for (const auto& [place, item] : data.GetPlayTenRewardList()) prizes[place] = item.item_id;
-  EXPECT_EQ(prizes, (std::map<int, int>{{0, 51002}, {1, 51001}}));
+  EXPECT_EQ(prizes, (std::map<int, int>{{0, 26102}, {1, 28003}}));
 
   data.SetLuckyShoppingResult({.reward_index = {{9}, {1}}});
   prizes.clear();
   for (const auto& [place, item] : data.GetPlayTenRewardList()) prizes[place] = item.item_id;
-  EXPECT_EQ(prizes, (std::map<int, int>{{0, 51002}, {1, 51002}}));
+  EXPECT_EQ(prizes, (std::map<int, int>{{0, 26102}, {1, 26102}}));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "features/events/server_activity/server_activity_api.h"
-
 namespace corvanth {
 
 void LuckyBuyData::SetLuckyShoppingInfo(const LuckyShoppingInfo& info) {
@@ -24,11 +22,11 @@ void LuckyBuyData::SetLuckyShoppingResult(const LuckyShoppingResult& result) {
   reward_index_ = result.reward_index;
 }
 
-// The celebration's lucky roll, which its model reads from the celebration's table.
+// The lucky roll of the random activities' table, the sheet the lucky wheel also turns.
 std::vector<LuckyRollRow> LuckyBuyData::GetLuckyBuyData() const {
   std::vector<LuckyRollRow> rows;
-  for (const server_activity::LuckyBuyPrize& prize : server_activity::GetCombineLuckyRollData()) {
-    rows.push_back({.seq = prize.seq, .reward_item = prize.reward_item});
+  for (const LuckyRollCellRow& cell : roll_table_->lucky_roll) {
+    rows.push_back({.seq = cell.seq, .reward_item = cell.reward_item});
   }
   return rows;
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "framework/tables/config_manager.h"
+#include "framework/tables/lucky_roll_table.h"
 #include "protocol/common_struct.h"
 
 namespace corvanth {
@@ -50,7 +52,7 @@ class LuckyBuyData : public Singleton<LuckyBuyData> {
   void SetLuckyShoppingInfo(const LuckyShoppingInfo& info);
   void SetLuckyShoppingResult(const LuckyShoppingResult& result);
 
-  // The lucky roll's prize rows, both for the purchase and for the show of the prizes.
+  // The random activities' lucky-roll rows, both for the purchase and for the show of the prizes.
   std::vector<LuckyRollRow> GetLuckyBuyData() const;
   std::vector<LuckyRollRow> GetRewardShowData() const { return GetLuckyBuyData(); }
   int GetRewardLen() const { return static_cast<int>(GetLuckyBuyData().size()); }
@@ -75,6 +77,7 @@ class LuckyBuyData : public Singleton<LuckyBuyData> {
   std::vector<LuckyShoppingRecord> lcuky_winner_list_;
   std::vector<LuckyRewardIndex> reward_index_;
   std::map<int, ItemDataWrapper> reward_list_;
+  Table<LuckyRollTable> roll_table_;
 };
 
 }  // namespace corvanth

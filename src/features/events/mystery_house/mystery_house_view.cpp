@@ -33,6 +33,7 @@ MysteryHouseView::MysteryHouseView(MysteryHouseCtrl& ctrl)
     : XuiBaseView({.name = "MysteryHouseView",
                    .view_name = std::string(GuideModuleName::MysteryHouse),
                    .config_tab = {{"mystery_house_ui_cfg", "layout_mystery_house"}},
+                   .texture_path_list = {"res/xui/mystery_house.png"},
                    .is_modal = true}),
       ctrl_(ctrl) {}
 

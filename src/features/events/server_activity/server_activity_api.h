@@ -85,8 +85,6 @@ std::vector<LuckyBuyPrize> GetLuckyBuyCommonCfg(int batch);
 std::vector<LuckyBuyPrize> GetLuckyBuySpecialCfg(int batch);
 // The valid head of the server's purchase records, in its order.
 std::vector<CloudBuyRecord> GetLuckyBuyRank();
-// The celebration's lucky roll, in key order.
-std::vector<LuckyBuyPrize> GetCombineLuckyRollData();
 // The player has looked at the lucky buy: its red dot goes out.
 void SetLuckyBuySeen();
 // A role operation of the celebration (CSActSubType), and the query of both records.

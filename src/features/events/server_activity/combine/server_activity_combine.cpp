@@ -194,15 +194,6 @@ std::vector<CloudBuyRecord> GetLuckyBuyRank() {
   return ServerActivityData::Instance().combine.GetLuckyBuyRank();
 }
 
-std::vector<LuckyBuyPrize> GetCombineLuckyRollData() {
-  std::vector<LuckyBuyPrize> prizes;
-  for (const CombineItemRow& row :
-       ServerActivityData::Instance().combine.GetCombineLuckyRollData()) {
-    prizes.push_back({.seq = row.seq, .reward_item = row.reward_item});
-  }
-  return prizes;
-}
-
 void SetLuckyBuySeen() {
   ServerActivityData::Instance().combine.SetLuckyBuySeen(true);
   Remind::Instance().DoRemind(RemindId::lucky_buy);
