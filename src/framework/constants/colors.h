@@ -20,7 +20,8 @@ inline constexpr Color YELLOW{255, 255, 0};
 inline constexpr Color G_Y{244, 255, 0};
 inline constexpr Color GLOD{255, 200, 0};
 inline constexpr Color BLACK{0, 0, 0};
-inline constexpr Color BROWN{81, 43, 27};
+// Lifted from a dark brown, which vanishes on the dark rows it is written on, to one that reads.
+inline constexpr Color BROWN{200, 150, 105};
 inline constexpr Color GRAY{166, 166, 166};
 inline constexpr Color PINK{255, 105, 180};
 inline constexpr Color DEEP_GREY{72, 72, 72};

@@ -79,6 +79,7 @@ TEST_F(RechargeGiftTest, TheGiftListsTiersToFetchFirstAndAFetchedTierPutsItsDotO
   ASSERT_TRUE(WaitFor([] { return IsShown(Row("RechargeGiftView", 1, "btn_lingqu")); }, 5));
   EXPECT_EQ(TextOf(Row("RechargeGiftView", 1, "btn_lingqu")), "Claim");
   EXPECT_EQ(TextOf(Row("RechargeGiftView", 2, "btn_lingqu")), Lang("Common", "ChongZhi"));
+  SaveShot("recharge_gift");
   Sent().Clear();
   Tap(Row("RechargeGiftView", 1, "btn_lingqu"));
   ASSERT_TRUE(Sent().Last<CSRandActivityOperaReq>());
@@ -103,6 +104,7 @@ TEST_F(RechargeGiftTest, TheRebateKeepsSheetOrderAndAFetchedTierOffersATopUp) {
   EXPECT_EQ(TextOf(Row("RechargeGiftTwoView", 1, "btn_lingqu")), Lang("Common", "ChongZhi"));
   EXPECT_FALSE(IsShown(Row("RechargeGiftTwoView", 1, "img_remind")));
   EXPECT_TRUE(IsShown(Row("RechargeGiftTwoView", 2, "img_remind")));
+  SaveShot("recharge_gift_two");
   Push(SCRADanbiChongzhi2Info{.reward_can_fetch_flag = 0b011, .reward_fetch_flag = 0b011});
   EXPECT_EQ(Dot(RemindId::RechargeGift2), 0);
 }

@@ -77,6 +77,7 @@ TEST_F(WingrebateTest, ClaimedRowsSinkBelowTheOthersAndOnlyAReachedRowOffersACla
   const Node* rule = FindNode(Row(1, "rich_day_richarge"));
   ASSERT_NE(rule, nullptr);
   EXPECT_EQ(ColorOfWordsIn(*rule, "(980/"), COLOR3B::BROWN);
+  SaveShot("wing_rebate");
   Sent().Clear();
   Tap(Row(2, "btn_lingqu"));
   const std::optional<CSRandActivityOperaReq> fetch = Sent().Last<CSRandActivityOperaReq>();

@@ -21,6 +21,8 @@ namespace corvanth {
 namespace {
 
 constexpr size_t kCells = 4;
+const std::vector<std::string> kAtlases = {"res/xui/total_recharge.png",
+                                           "res/xui/open_server_competition.png"};
 
 void OpenRecharge() { FunOpen::Instance().OpenViewByName(GuideModuleName::Recharge); }
 
@@ -78,6 +80,7 @@ RechargeGiftWindow<Row>::RechargeGiftWindow(RechargeGiftWindowSpec spec)
     : XuiBaseView({.name = spec.name,
                    .title = spec.title,
                    .config_tab = {{spec.layout, 1}},
+                   .texture_path_list = kAtlases,
                    .is_modal = true}),
       spec_(std::move(spec)) {}
 

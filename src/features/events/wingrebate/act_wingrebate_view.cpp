@@ -11,6 +11,8 @@
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
 #include "ui/controls/desc_tip.h"
@@ -29,20 +31,31 @@ void WingrebateItemRender::CreateChild() {
   cell_ = &Place<BaseCell>("ph_cell");
   cell_->SetScale(kCellScale);
   OnClick("btn_lingqu", [this] {
+    const int seq = GetData().row.seq;
     ActWingrebateCtrl::ShowWingData();
-    ActWingrebateCtrl::SendFetch(GetData().row.seq);
+    ActWingrebateCtrl::SendFetch(seq);
+    Remind::Instance().DoRemind(RemindId::wing_rebate);
+    // A row whose claim the server has already told shows it at once; the rest waits for its word.
+    if (ActWingrebateCtrl::Instance().Data().RewardFlagData(seq).value_or(false))
+      ShowState(true, true);
   });
+}
+
+void WingrebateItemRender::ShowState(bool reached, bool claimed) {
+  Show("img_yes_reward", reached && claimed);
+  Show("btn_lingqu", reached && !claimed);
+  Show("img_red_dot", reached && !claimed);
+  Show("img_no_reward", !reached);
 }
 
 void WingrebateItemRender::OnFlush() {
   const WingRebateEntry& entry = GetData();
   const WingRebateRow& row = entry.row;
   const ActWingrebateData& data = ActWingrebateCtrl::Instance().Data();
-  const bool known = data.info.Received();
-  Show("img_yes_reward", known && entry.reached && entry.claimed);
-  Show("btn_lingqu", known && entry.reached && !entry.claimed);
-  Show("img_red_dot", known && entry.reached && !entry.claimed);
-  Show("img_no_reward", known && !entry.reached);
+  if (data.info.Received()) {
+    ShowState(entry.reached, entry.claimed);
+    Remind::Instance().DoRemind(RemindId::wing_rebate);
+  }
   Text("lbl_gold_num").Set(std::to_string(row.num_gold));
   cell_->SetData(row.reward_item);
   Rich("rich_day_richarge")

@@ -16,6 +16,9 @@ class WingrebateItemRender : public BaseRender<WingRebateEntry> {
   void OnFlush() override;
 
  private:
+  // Exactly one of claimed, claimable (with its dot) or below a mark.
+  void ShowState(bool reached, bool claimed);
+
   BaseCell* cell_ = nullptr;
 };
 

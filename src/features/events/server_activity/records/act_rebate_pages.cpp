@@ -129,6 +129,7 @@ void OpenServerreChargeRebateView::RefreshView(std::string_view flush_param) {
       cards.push_back({.select_index = index});
     }
     list->SetDataList(cards);
+    list->JumpToIndex(1);
   }
   // The time left is the seven-day event's own, asked by its type.
   const std::optional<ActivityLeftTime> left =
