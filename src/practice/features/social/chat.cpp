@@ -41,6 +41,18 @@ constexpr std::string_view kSmallTalk[] = {
     "One more fight and then I am off to bed. I said that an hour ago.",
 };
 
+// Of every round of the crowd's turns, one rolls a piece of hearsay across the screen and one has
+// the pen friend drop a line; the others are small talk in the world channel.
+constexpr size_t kCrowdRound = 6;
+constexpr size_t kHearsayTurn = 2;
+constexpr size_t kPenFriendTurn = 4;
+constexpr int64_t kBotBubbles = 5;
+constexpr std::string_view kHearsay[] = {
+    "%s has slain the Ember Drake in the Ashen Vale!",
+    "%s raised a mount to its fifth star.",
+    "%s opened an old chest and found a flawless gem.",
+};
+
 struct BlacklistState {
   static constexpr std::string_view kSaveName = "blacklist";
   std::vector<BlacklistEntry> entries;
@@ -221,10 +233,34 @@ void ChatRelay::LetABotTalk() {
   const std::vector<const RoleVo*> bots = Use<Society>().Bots();
   if (bots.empty()) return;
   const RoleVo& bot = *small_talk_.Pick(bots);
+  ChatSender sender = SenderFrom(bot, bot.role_id, bot.role_name);
+  // The bots wear a spread of bubbles, from the plain one up, and the first of them is ranked.
+  sender.personalize_window_bubble_type = static_cast<int>(bot.role_id % kBotBubbles) - 1;
+  sender.rank = &bot == bots.front() ? 1 : 0;
+  switch (crowd_turns_++ % kCrowdRound) {
+    case kHearsayTurn:
+      return server_.Broadcast(
+          SCSystemMsg{.msg_type = SYS_MSG_TYPE::SYS_MSG_CENTER_AND_ROLL,
+                      .content = Format(small_talk_.Pick(kHearsay), bot.role_name),
+                      .send_time = Timestamp()});
+    case kPenFriendTurn:
+      return PenFriendWrites();
+    default:
+      break;
+  }
   server_.Broadcast(
-      SCChannelChatAck{.sender = SenderFrom(bot, bot.role_id, bot.role_name),
+      SCChannelChatAck{.sender = sender,
                        .content = std::string(kSmallTalk[lines_said_++ % std::size(kSmallTalk)]),
                        .msg_timestamp = Timestamp()});
+}
+
+// The client words the pen friend's line itself; whoever has not befriended them hears nothing.
+void ChatRelay::PenFriendWrites() {
+  const std::optional<FriendInfo> pen_friend = Use<Society>().Describe(Society::kPenFriendId);
+  if (!pen_friend) return;
+  const SCFakePrivateChat line{SenderFrom(*pen_friend, pen_friend->user_id, pen_friend->gamename)};
+  for (Player* player : server_.Players())
+    if (Use<Society>().IsFriend(*player, pen_friend->user_id)) player->Send(line);
 }
 
 int64_t ChatRelay::Timestamp() const { return FloorToInt64(server_.Now()); }

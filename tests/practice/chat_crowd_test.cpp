@@ -1,0 +1,33 @@
+#include <gmock/gmock.h>
+
+#include "practice/features/social/society.h"
+#include "protocol/chat.h"
+#include "protocol/system.h"
+#include "support/practice_bot.h"
+
+namespace corvanth {
+namespace {
+
+// Left alone for a few minutes, a player hears the crowd talk in the world channel, sees a piece
+// of hearsay roll by, and gets a line from the pen friend, whose words the client picks.
+TEST(ChatCrowdTest, TheCrowdTalksRollsHearsayAndThePenFriendWrites) {
+  const std::unique_ptr<practice::Server> server = StartPracticeServer();
+  PracticeBot bo(*server, "bo");
+  bo.Wait(400);
+
+  EXPECT_GE(bo.Count<SCChannelChatAck>(), 3);
+  const std::vector<SCSystemMsg> notices = bo.All<SCSystemMsg>();
+  const auto hearsay =
+      std::ranges::find(notices, SYS_MSG_TYPE::SYS_MSG_CENTER_AND_ROLL, &SCSystemMsg::msg_type);
+  ASSERT_NE(hearsay, notices.end());
+  EXPECT_THAT(hearsay->content,
+              testing::AnyOf(testing::HasSubstr(" has "), testing::HasSubstr(" raised "),
+                             testing::HasSubstr(" opened ")));
+  const std::optional<SCFakePrivateChat> note = bo.Last<SCFakePrivateChat>();
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->sender.from_uid, practice::Society::kPenFriendId);
+  EXPECT_FALSE(note->sender.username.empty());
+}
+
+}  // namespace
+}  // namespace corvanth
