@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "practice/features/social/society.h"
 #include "protocol/chat.h"
 #include "protocol/system.h"
@@ -15,7 +17,13 @@ TEST(ChatCrowdTest, TheCrowdTalksRollsHearsayAndThePenFriendWrites) {
   PracticeBot bo(*server, "bo");
   bo.Wait(400);
 
-  EXPECT_GE(bo.Count<SCChannelChatAck>(), 3);
+  const std::vector<SCChannelChatAck> talk = bo.All<SCChannelChatAck>();
+  ASSERT_GE(talk.size(), 3u);
+  std::set<int> bubbles;
+  for (const SCChannelChatAck& line : talk)
+    bubbles.insert(line.sender.personalize_window_bubble_type);
+  EXPECT_GE(bubbles.size(), 2u) << "the crowd wears more than one bubble";
+  EXPECT_TRUE(std::ranges::any_of(talk, [](const auto& line) { return line.sender.rank != 0; }));
   const std::vector<SCSystemMsg> notices = bo.All<SCSystemMsg>();
   const auto hearsay =
       std::ranges::find(notices, SYS_MSG_TYPE::SYS_MSG_CENTER_AND_ROLL, &SCSystemMsg::msg_type);

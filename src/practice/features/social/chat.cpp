@@ -47,6 +47,7 @@ constexpr size_t kCrowdRound = 6;
 constexpr size_t kHearsayTurn = 2;
 constexpr size_t kPenFriendTurn = 4;
 constexpr int64_t kBotBubbles = 5;
+constexpr int64_t kRankedBotEvery = 3;
 constexpr std::string_view kHearsay[] = {
     "%s has slain the Ember Drake in the Ashen Vale!",
     "%s raised a mount to its fifth star.",
@@ -234,9 +235,9 @@ void ChatRelay::LetABotTalk() {
   if (bots.empty()) return;
   const RoleVo& bot = *small_talk_.Pick(bots);
   ChatSender sender = SenderFrom(bot, bot.role_id, bot.role_name);
-  // The bots wear a spread of bubbles, from the plain one up, and the first of them is ranked.
+  // The bots wear a spread of bubbles, from the plain one up, and every third of them is ranked.
   sender.personalize_window_bubble_type = static_cast<int>(bot.role_id % kBotBubbles) - 1;
-  sender.rank = &bot == bots.front() ? 1 : 0;
+  sender.rank = bot.role_id % kRankedBotEvery == 0 ? 1 : 0;
   switch (crowd_turns_++ % kCrowdRound) {
     case kHearsayTurn:
       return server_.Broadcast(
