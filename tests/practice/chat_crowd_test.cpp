@@ -10,12 +10,13 @@
 namespace corvanth {
 namespace {
 
-// Left alone for a few minutes, a player hears the crowd talk in the world channel, sees a piece
-// of hearsay roll by, and gets a line from the pen friend, whose words the client picks.
+// Left alone for a while, a player hears the crowd talk in the world channel, sees a piece of
+// hearsay roll by, hears a horn from this server and one from another, and gets a line from the
+// pen friend, whose words the client picks.
 TEST(ChatCrowdTest, TheCrowdTalksRollsHearsayAndThePenFriendWrites) {
   const std::unique_ptr<practice::Server> server = StartPracticeServer();
   PracticeBot bo(*server, "bo");
-  bo.Wait(400);
+  bo.Wait(600);
 
   const std::vector<SCChannelChatAck> talk = bo.All<SCChannelChatAck>();
   ASSERT_GE(talk.size(), 3u);
@@ -31,6 +32,11 @@ TEST(ChatCrowdTest, TheCrowdTalksRollsHearsayAndThePenFriendWrites) {
   EXPECT_THAT(hearsay->content,
               testing::AnyOf(testing::HasSubstr(" has "), testing::HasSubstr(" raised "),
                              testing::HasSubstr(" opened ")));
+  const std::vector<SCSpeaker> horns = bo.All<SCSpeaker>();
+  ASSERT_GE(horns.size(), 2u);
+  EXPECT_EQ(horns[0].speaker_type, SPEAKER_TYPE::SPEAKER_TYPE_LOCAL);
+  EXPECT_EQ(horns[1].speaker_type, SPEAKER_TYPE::SPEAKER_TYPE_CROSS);
+  EXPECT_NE(horns[1].server_id, horns[0].server_id) << "a cross horn names another server";
   const std::optional<SCFakePrivateChat> note = bo.Last<SCFakePrivateChat>();
   ASSERT_TRUE(note);
   EXPECT_EQ(note->sender.from_uid, practice::Society::kPenFriendId);

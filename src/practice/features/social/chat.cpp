@@ -46,7 +46,18 @@ constexpr std::string_view kSmallTalk[] = {
 constexpr size_t kCrowdRound = 6;
 constexpr size_t kHearsayTurn = 2;
 constexpr size_t kPenFriendTurn = 4;
+constexpr size_t kHornTurn = 5;
 constexpr int64_t kBotBubbles = 5;
+// Every other horn of the crowd comes from a bot of another server, by the cross-server horn; some
+// wear a horn frame.
+constexpr int kHomeServerId = 1;
+constexpr int kOtherServerId = 7;
+constexpr int64_t kHornFrames = 3;
+constexpr std::string_view kHornCalls[] = {
+    "Selling spare gems by the Willowmere well, at fair prices!",
+    "Ember seeks brave fighters for the guild war. Whisper me!",
+    "Who will race me to the top of the tower tonight?",
+};
 constexpr int64_t kRankedBotEvery = 3;
 constexpr std::string_view kHearsay[] = {
     "%s has slain the Ember Drake in the Ashen Vale!",
@@ -246,6 +257,8 @@ void ChatRelay::LetABotTalk() {
                       .send_time = Timestamp()});
     case kPenFriendTurn:
       return PenFriendWrites();
+    case kHornTurn:
+      return SoundAHorn(bot, sender);
     default:
       break;
   }
@@ -253,6 +266,18 @@ void ChatRelay::LetABotTalk() {
       SCChannelChatAck{.sender = sender,
                        .content = std::string(kSmallTalk[lines_said_++ % std::size(kSmallTalk)]),
                        .msg_timestamp = Timestamp()});
+}
+
+void ChatRelay::SoundAHorn(const RoleVo& bot, ChatSender sender) {
+  const bool is_cross = horns_sounded_++ % 2 == 1;
+  ++sender.personalize_window_bubble_type;  // A horn names its bubble by seq, and not by type.
+  server_.Broadcast(
+      SCSpeaker{.sender = sender,
+                .server_id = is_cross ? kOtherServerId : kHomeServerId,
+                .speaker_type =
+                    is_cross ? SPEAKER_TYPE::SPEAKER_TYPE_CROSS : SPEAKER_TYPE::SPEAKER_TYPE_LOCAL,
+                .personalize_window_type = static_cast<int>(bot.role_id % kHornFrames),
+                .speaker_msg = std::string(small_talk_.Pick(kHornCalls))});
 }
 
 // The client words the pen friend's line itself; whoever has not befriended them hears nothing.

@@ -39,6 +39,7 @@ class ChatRelay : public Feature {
   void OnDeleteBlack(Player& player, const CSDeleteBlackReq& request);
   void LetABotTalk();
   void PenFriendWrites();
+  void SoundAHorn(const RoleVo& bot, ChatSender sender);
   HttpResponse WordList(const HttpRequest& request) const;
   int64_t Timestamp() const;
 
@@ -51,6 +52,7 @@ class ChatRelay : public Feature {
   bool hushed_ = false;  // No small talk until a GM command lets the crowd talk again.
   size_t lines_said_ = 0;
   size_t crowd_turns_ = 0;
+  size_t horns_sounded_ = 0;
 };
 
 }  // namespace corvanth::practice
