@@ -39,6 +39,8 @@ constexpr std::string_view kSmallTalk[] = {
     "The lanterns by the river are lovely tonight.",
     "New here? Follow your tasks, and the levels will follow you. {face;32}",
     "One more fight and then I am off to bed. I said that an hour ago.",
+    // An invitation that only roles of its level hear: the third field of the tag.
+    "Two seats left for the Ember Crypt, level 150 and up! {team;0;Ember Crypt;150}",
 };
 
 // Of every round of the crowd's turns, one rolls a piece of hearsay across the screen and one has
