@@ -82,6 +82,22 @@ TEST_F(PracticeGuildTest, AnApplicationWaitsForTheOfficersWhoHearOfItAndAcceptin
       testing::Not(testing::Contains(testing::Field(&GuildApplyForEntry::uid, Id(newcomer)))));
 }
 
+// The members hear a herald's line of the newcomer; the newcomer is welcomed in the guild channel.
+TEST_F(PracticeGuildTest, AJoinIsHeraldedToTheMembersAndWelcomedInTheGuildChannel) {
+  PracticeBot newcomer(*server_, "newcomer");
+  veteran_.Clear();
+  JoinLotus(newcomer);
+  newcomer.Wait();
+  const std::optional<SCSystemMsg> herald = veteran_.Last<SCSystemMsg>();
+  ASSERT_TRUE(herald);
+  EXPECT_EQ(herald->msg_type, SYS_MSG_TYPE::SYS_MSG_ROLE_ADD_GUILD);
+  EXPECT_EQ(herald->content, "newcomer has joined the guild. Welcome them!");
+  const std::optional<SCSystemMsg> welcome = newcomer.Last<SCSystemMsg>();
+  ASSERT_TRUE(welcome);
+  EXPECT_EQ(welcome->msg_type, SYS_MSG_TYPE::SYS_MSG_ONLY_CHAT_GUILD);
+  EXPECT_EQ(welcome->content, "Welcome to Lotus. Say hello to your guildmates here.");
+}
+
 TEST_F(PracticeGuildTest, TheJoinModeDecidesAnApplication) {
   PracticeBot low(*server_, "lowly");  // Level 1: below Ember's level 30.
   low.Send(CSApplyForJoinGuild{kAutoPassGuild});

@@ -61,6 +61,14 @@ TEST_F(NewTeamServerTest, AJoinRequestWaitsForTheLeaderWhoAnswersItOnce) {
   EXPECT_EQ(Team(ann_).must_check, 0);
   bo_.Send(CSReqJoinTeam{TeamIndex(ann_)});
   EXPECT_EQ(TeamSize(bo_), 2);
+  // The team channel tells both who came in.
+  ann_.Wait();
+  for (PracticeBot* bot : {&ann_, &bo_}) {
+    const std::optional<SCSystemMsg> told = bot->Last<SCSystemMsg>();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->msg_type, SYS_MSG_TYPE::SYS_MSG_ONLY_CHAT_TEAM);
+    EXPECT_EQ(told->content, "bo has joined the team.");
+  }
 }
 
 TEST_F(NewTeamServerTest, OnlyTheLeaderKicksChangesTheGoalAndHandsTheLeadOver) {

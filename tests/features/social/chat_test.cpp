@@ -646,6 +646,44 @@ TEST_F(ChatTest, ABubblesOffsetRowWidensItAndMovesItsWords) {
   EXPECT_EQ(BubbleOffsetsOf(0).words, 0);
 }
 
+// A line of the system channel belongs to no bubble group, and a player's line on a bubble that
+// the offsets table lacks has no row of its own: both are shifted as the player's own bubble is.
+// A line on the plain background is not.
+TEST_F(ChatTest, LinesWithoutARowOfTheirOwnAreShiftedAsThePlayersBubble) {
+  WriteContent("scripts/config/auto/bubble_pos.json", R"({"bubble_pos": [
+    {"content_size_width": 0, "rich_offest_x": 0},
+    {"content_size_width": 12, "rich_offest_x": 7}]})");
+  StartClient();
+  int own_bubble = 0;
+  const Token own = ChatSeams::Instance().bubble_frame.Override([&] { return own_bubble; });
+  const auto newest_x = [] {
+    const Node& row = *dynamic_cast<ChatListView&>(*FindNode("chat_list")).GetItems().back();
+    return row.FindByName("rich_content")->Position().x;
+  };
+  const auto said_x = [&](int bubble_type) {
+    SCChannelChatAck line = Said("hi");
+    line.sender.personalize_window_bubble_type = bubble_type;
+    Push(line);
+    return newest_x();
+  };
+  const auto news_x = [&] {
+    Push(SCSystemMsg{.msg_type = SYS_MSG_TYPE::SYS_MSG_CENTER_AND_ROLL, .content = "news"});
+    return newest_x();
+  };
+
+  Open();
+  const float plain_x = said_x(-1);
+  const float beyond_x = said_x(15);
+  Tap("ChatWindow/tab_1");
+  const float news_plain_x = news_x();
+  own_bubble = 2;
+  const float news_shifted_x = news_x();
+  Tap("ChatWindow/tab_2");
+  EXPECT_FLOAT_EQ(said_x(15) - beyond_x, 7) << "beyond the table: the own bubble's row";
+  EXPECT_FLOAT_EQ(said_x(-1), plain_x) << "the plain background is never shifted";
+  EXPECT_FLOAT_EQ(news_shifted_x - news_plain_x, 7);
+}
+
 // A bubble's near charm sits a quarter of its width in over the head end; the far one hangs a
 // quarter out past the far end, beside the name bar further out and higher. The other side
 // wears its own far piece unmirrored, and the second bubble's far piece droops.

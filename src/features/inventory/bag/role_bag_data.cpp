@@ -51,6 +51,8 @@ std::vector<ItemDataWrapper> RoleBagData::GetCanForgeEquipList(bool without_bett
   return pieces;
 }
 
+// The picked-up piece is weighed with its own rolls, not as a bare record of its id: weighed bare,
+// a piece whose rolls make it better than the worn one would go into the furnace.
 bool RoleBagData::GetItemCanForge(const ItemDataWrapper& item) {
   const ItemConfig* config = ItemData::GetItemConfig(item.item_id);
   return config && config->IsEquipment() && !EquipData::IsTreasureType(config->sub_type) &&

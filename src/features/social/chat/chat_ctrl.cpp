@@ -126,6 +126,8 @@ bool ChatCtrl::SendTo(ChatTarget target, const std::string& content, CHAT_CONTEN
     return SendPrivateChatMsg(target.role_id, content, type, true, false);
   }
   if (target.channel == SYSTEM) return Refuse("NoChatChannel");
+  // World and guild lines meet a sending requirement whose amounts only the server weighs; its step
+  // shows no dialog, so the line goes at once instead of waiting in a pending record for it.
   if (!SendChannelChat(target.channel, content, type)) return false;
   if (target.channel == WORLD) data_.SetChannelCdEndTime(WORLD);
   return true;

@@ -54,11 +54,19 @@ constexpr float kDroopDown = 17;
 constexpr float kDroopInOwn = 10;
 constexpr float kDroopInOthers = 20;
 
+// Scene and system-channel lines belong to no bubble group: they take the player's own bubble's
+// offsets and ornaments.
+bool HasBubbleGroup(const ChatMsgInfo& line) {
+  return line.channel_type != SCENE && line.channel_type != SYSTEM;
+}
+
 // 0 for the plain one.
 int BubbleOf(const ChatMsgInfo& line) {
   const int type = line.channel_window_bubble_type;
   if (line.IsSystem() || type < 0 || type >= kLastBubble) return 0;
   switch (line.channel_type) {
+    // A reused row would keep the bubble of whatever line it showed before, so a scene line is
+    // drawn on the plain background that a new row has, whichever row it lands on.
     case SCENE:
       return 0;
     case SPEAKER:
@@ -98,15 +106,32 @@ struct BubblePosTable {
 
 }  // namespace
 
-BubbleOffsets BubbleOffsetsOf(int bubble) {
+namespace {
+
+std::optional<BubbleOffsets> BubbleRow(int bubble) {
   const Table<BubblePosTable> table;
   const BubblePosTable::Row* row = bubble > 0 ? At(table->bubble_pos, bubble - 1) : nullptr;
-  if (row == nullptr) return {};
-  return {.width = static_cast<float>(row->content_size_width),
-          .near = {static_cast<float>(row->img1_offest_x), static_cast<float>(row->img1_offest_y)},
-          .far = {static_cast<float>(row->img2_offest_x), static_cast<float>(row->img2_offest_y)},
-          .words = static_cast<float>(row->rich_offest_x)};
+  if (row == nullptr) return std::nullopt;
+  return BubbleOffsets{
+      .width = static_cast<float>(row->content_size_width),
+      .near = {static_cast<float>(row->img1_offest_x), static_cast<float>(row->img1_offest_y)},
+      .far = {static_cast<float>(row->img2_offest_x), static_cast<float>(row->img2_offest_y)},
+      .words = static_cast<float>(row->rich_offest_x)};
 }
+
+// A grouped line on the plain background is not shifted; one on a bubble without a row of its own,
+// and a line of no group, is shifted as the player's own bubble is.
+BubbleOffsets OffsetsOf(const ChatMsgInfo& line, int bubble) {
+  const int own = ChatSeams::Instance().bubble_frame();
+  const BubbleOffsets own_offsets = BubbleRow(own).value_or(BubbleOffsets{});
+  if (!HasBubbleGroup(line)) return own_offsets;
+  if (bubble == 0) return {};
+  return BubbleRow(bubble).value_or(own_offsets);
+}
+
+}  // namespace
+
+BubbleOffsets BubbleOffsetsOf(int bubble) { return BubbleRow(bubble).value_or(BubbleOffsets{}); }
 
 namespace {
 
@@ -177,7 +202,7 @@ void ChatItemRender::OnFlush() {
   SetTouchEnabled(line.redpacket);
 
   const int bubble = BubbleOf(line);
-  offsets_ = BubbleOffsetsOf(bubble);
+  offsets_ = OffsetsOf(line, bubble);
   const float inset = offsets_.words;
   const Size text = ShowContent(line);
   const ChatRowSize size = ChatRowSizeOf(line, text, line.IsSystem() ? 0 : NameBarWidth(line));
@@ -311,8 +336,8 @@ void ChatItemRender::ShowBubble(int number, const Rect& frame) {
   Sprite* far = is_own_ ? place("_2", false) : place("_3", false);
   if (!far && !is_own_) far = place("_2", true);
   if (!far) return;
-  const bool has_name_bar =
-      !line.IsSystem() && line.channel_type != SPEAKER && line.channel_type != CROSS;
+  const bool has_name_bar = !line.IsSystem() && HasBubbleGroup(line) &&
+                            line.channel_type != SPEAKER && line.channel_type != CROSS;
   const float out = far->ContentSize().width / 4 +
                     (has_name_bar ? (is_own_ ? kFarPieceOutOwn : kFarPieceOutOthers) : 0);
   Vec2 at{far_end + inward * (out + offsets_.far.x),

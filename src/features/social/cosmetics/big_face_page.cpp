@@ -36,7 +36,7 @@ void BigFaceItemRender::OnFlush() {
       sprite.Stop();
     }
   }
-  Text("lbl_unlock").Set(group.level ? Lang("ChatWin", "TuHaoJinActiveLevel", *group.level) : "");
+  Text("lbl_unlock").Set(group.level ? Lang("Chat", "TuHaoJinActiveLevel", *group.level) : "");
   Show("img_rope_up", GetIndex() > 1);
   Show("img_rope_down", static_cast<size_t>(GetIndex()) < row_count_);
   Show("img_lock", !group.is_unlocked);

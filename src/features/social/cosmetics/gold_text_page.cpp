@@ -25,7 +25,7 @@ void GoldTextPage::LoadCallBack() {
       Image(Format(part, color)).SetTint(data_.GetColorCfg(color).value_or(kWhite));
     }
     if (const int* level = At(levels, color - 1)) {
-      Text(Format("lbl_unlock_%d", color)).Set(Lang("ChatWin", "TuHaoJinActiveLevel", *level));
+      Text(Format("lbl_unlock_%d", color)).Set(Lang("Chat", "TuHaoJinActiveLevel", *level));
     }
   }
 }

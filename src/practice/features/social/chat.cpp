@@ -39,6 +39,32 @@ constexpr std::string_view kSmallTalk[] = {
     "The lanterns by the river are lovely tonight.",
     "New here? Follow your tasks, and the levels will follow you. {face;32}",
     "One more fight and then I am off to bed. I said that an hour ago.",
+    // An invitation that only roles of its level hear: the third field of the tag.
+    "Two seats left for the Ember Crypt, level 150 and up! {team;0;Ember Crypt;150}",
+};
+
+// Of every round of the crowd's turns, one rolls a piece of hearsay across the screen and one has
+// the pen friend drop a line; the others are small talk in the world channel.
+constexpr size_t kCrowdRound = 6;
+constexpr size_t kHearsayTurn = 2;
+constexpr size_t kPenFriendTurn = 4;
+constexpr size_t kHornTurn = 5;
+constexpr int64_t kBotBubbles = 5;
+// Every other horn of the crowd comes from a bot of another server, by the cross-server horn; some
+// wear a horn frame.
+constexpr int kHomeServerId = 1;
+constexpr int kOtherServerId = 7;
+constexpr int64_t kHornFrames = 3;
+constexpr std::string_view kHornCalls[] = {
+    "Selling spare gems by the Willowmere well, at fair prices!",
+    "Ember seeks brave fighters for the guild war. Whisper me!",
+    "Who will race me to the top of the tower tonight?",
+};
+constexpr int64_t kRankedBotEvery = 3;
+constexpr std::string_view kHearsay[] = {
+    "%s has slain the Ember Drake in the Ashen Vale!",
+    "%s raised a mount to its fifth star.",
+    "%s opened an old chest and found a flawless gem.",
 };
 
 struct BlacklistState {
@@ -221,10 +247,48 @@ void ChatRelay::LetABotTalk() {
   const std::vector<const RoleVo*> bots = Use<Society>().Bots();
   if (bots.empty()) return;
   const RoleVo& bot = *small_talk_.Pick(bots);
+  ChatSender sender = SenderFrom(bot, bot.role_id, bot.role_name);
+  // The bots wear a spread of bubbles, from the plain one up, and every third of them is ranked.
+  sender.personalize_window_bubble_type = static_cast<int>(bot.role_id % kBotBubbles) - 1;
+  sender.rank = bot.role_id % kRankedBotEvery == 0 ? 1 : 0;
+  switch (crowd_turns_++ % kCrowdRound) {
+    case kHearsayTurn:
+      return server_.Broadcast(
+          SCSystemMsg{.msg_type = SYS_MSG_TYPE::SYS_MSG_CENTER_AND_ROLL,
+                      .content = Format(small_talk_.Pick(kHearsay), bot.role_name),
+                      .send_time = Timestamp()});
+    case kPenFriendTurn:
+      return PenFriendWrites();
+    case kHornTurn:
+      return SoundAHorn(bot, sender);
+    default:
+      break;
+  }
   server_.Broadcast(
-      SCChannelChatAck{.sender = SenderFrom(bot, bot.role_id, bot.role_name),
+      SCChannelChatAck{.sender = sender,
                        .content = std::string(kSmallTalk[lines_said_++ % std::size(kSmallTalk)]),
                        .msg_timestamp = Timestamp()});
+}
+
+void ChatRelay::SoundAHorn(const RoleVo& bot, ChatSender sender) {
+  const bool is_cross = horns_sounded_++ % 2 == 1;
+  ++sender.personalize_window_bubble_type;  // A horn names its bubble by seq, and not by type.
+  server_.Broadcast(
+      SCSpeaker{.sender = sender,
+                .server_id = is_cross ? kOtherServerId : kHomeServerId,
+                .speaker_type =
+                    is_cross ? SPEAKER_TYPE::SPEAKER_TYPE_CROSS : SPEAKER_TYPE::SPEAKER_TYPE_LOCAL,
+                .personalize_window_type = static_cast<int>(bot.role_id % kHornFrames),
+                .speaker_msg = std::string(small_talk_.Pick(kHornCalls))});
+}
+
+// The client words the pen friend's line itself; whoever has not befriended them hears nothing.
+void ChatRelay::PenFriendWrites() {
+  const std::optional<FriendInfo> pen_friend = Use<Society>().Describe(Society::kPenFriendId);
+  if (!pen_friend) return;
+  const SCFakePrivateChat line{SenderFrom(*pen_friend, pen_friend->user_id, pen_friend->gamename)};
+  for (Player* player : server_.Players())
+    if (Use<Society>().IsFriend(*player, pen_friend->user_id)) player->Send(line);
 }
 
 int64_t ChatRelay::Timestamp() const { return FloorToInt64(server_.Now()); }

@@ -38,6 +38,8 @@ class ChatRelay : public Feature {
   void OnAddBlack(Player& player, const CSAddBlackReq& request);
   void OnDeleteBlack(Player& player, const CSDeleteBlackReq& request);
   void LetABotTalk();
+  void PenFriendWrites();
+  void SoundAHorn(const RoleVo& bot, ChatSender sender);
   HttpResponse WordList(const HttpRequest& request) const;
   int64_t Timestamp() const;
 
@@ -49,6 +51,8 @@ class ChatRelay : public Feature {
   double next_talk_time_ = 0;
   bool hushed_ = false;  // No small talk until a GM command lets the crowd talk again.
   size_t lines_said_ = 0;
+  size_t crowd_turns_ = 0;
+  size_t horns_sounded_ = 0;
 };
 
 }  // namespace corvanth::practice

@@ -13,6 +13,7 @@
 #include "protocol/fight.h"
 #include "protocol/game_enum.h"
 #include "protocol/scene.h"
+#include "protocol/system.h"
 #include "protocol/team_room.h"
 
 namespace corvanth::practice {
@@ -553,6 +554,10 @@ void Society::JoinTeam(Player& player, int team_index) {
   LeaveTeam(player);
   teams_[team_index].push_back(player.role.role_id);
   SendTeam(team_index);
+  const SCSystemMsg notice{.msg_type = SYS_MSG_TYPE::SYS_MSG_ONLY_CHAT_TEAM,
+                           .content = Format("%s has joined the team.", player.role.role_name)};
+  for (const int64_t role_id : teams_[team_index])
+    if (Player* member = server_.FindPlayer(role_id)) member->Send(notice);
 }
 
 void Society::LeaveTeam(Player& player) {

@@ -6,9 +6,12 @@
 #include "features/social/chat/horn_ticker.h"
 #include "features/social/chat/windows/chat_private_panel.h"
 #include "features/social/chat/windows/chat_view_icon.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
 #include "ui/controls/tabbar.h"
@@ -101,6 +104,12 @@ void ChatWindow::LoadCallBack(int, int loaded_times) {
                                                             .trail = kTickerTrail,
                                                             .colours_server = true});
 
+  // The cosmetics button's red dot is counted afresh with each build.
+  for (const std::string_view id :
+       {RemindId::face_tuhaojin, RemindId::face_big_face, RemindId::face_bubble}) {
+    Remind::Instance().DoRemind(id);
+  }
+
   ChatData& data = ChatData::Instance();
   UntilRelease() += data.channel_changed.Connect([this](CHANNEL_TYPE channel) {
     if (channel == ChannelOf(last_select_index_)) Flush();
@@ -112,6 +121,7 @@ void ChatWindow::LoadCallBack(int, int loaded_times) {
 void ChatWindow::PlaceTabs() {
   tabbar_ = Place<Tabbar>("ph_tabs", ScrollDir::Vertical);
   tabbar_->SetSpaceInterval(kTabGap);
+  tabbar_->SetTitleColors(COLOR3B::PINK, COLOR3B::WHITE);
   tabbar_->CreateWithNameList(LangList("Chat", "TabGroup"));
   tabbar_->SetSelectCallback([this](int index) { SelectTabCallback(Tab{index}); });
 }

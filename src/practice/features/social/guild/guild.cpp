@@ -11,6 +11,7 @@
 #include "practice/features/social/society.h"
 #include "practice/features/world/world.h"
 #include "protocol/role.h"
+#include "protocol/system.h"
 
 namespace corvanth::practice {
 
@@ -128,6 +129,26 @@ void Guild::Join(GuildRecord& guild, int64_t role_id, int post) {
   for (GuildRecord& other : Guilds().guilds)
     std::erase_if(other.applicants, [&](const auto& entry) { return entry.uid == role_id; });
   if (Player* player = server_.FindPlayer(role_id)) PushMembership(*player);
+  HeraldNewMember(guild, role_id);
+}
+
+// The newcomer hears a word of welcome in the guild channel; the others hear who has come.
+void Guild::HeraldNewMember(const GuildRecord& guild, int64_t role_id) {
+  const Role* role = server_.Db().FindRole(role_id);
+  if (!role) return;
+  for (const GuildMemberEntry& member : guild.members) {
+    Player* listener = server_.FindPlayer(member.uid);
+    if (!listener) continue;
+    if (member.uid == role_id) {
+      listener->Send(SCSystemMsg{
+          .msg_type = SYS_MSG_TYPE::SYS_MSG_ONLY_CHAT_GUILD,
+          .content = Format("Welcome to %s. Say hello to your guildmates here.", guild.name)});
+    } else {
+      listener->Send(SCSystemMsg{
+          .msg_type = SYS_MSG_TYPE::SYS_MSG_ROLE_ADD_GUILD,
+          .content = Format("%s has joined the guild. Welcome them!", role->role_name)});
+    }
+  }
 }
 
 void Guild::Leave(GuildRecord& guild, int64_t role_id) {

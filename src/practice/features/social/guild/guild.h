@@ -262,6 +262,7 @@ class Guild : public Feature {
 
   // Puts a role into a guild at a post; the caller has checked that it belongs to none.
   void Join(GuildRecord& guild, int64_t role_id, int post);
+  void HeraldNewMember(const GuildRecord& guild, int64_t role_id);
   // Takes a role out of its guild and tells whoever sees it.
   void Leave(GuildRecord& guild, int64_t role_id);
   void Dissolve(int guild_id);

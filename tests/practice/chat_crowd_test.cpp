@@ -1,0 +1,47 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "practice/features/social/society.h"
+#include "protocol/chat.h"
+#include "protocol/system.h"
+#include "support/practice_bot.h"
+
+namespace corvanth {
+namespace {
+
+// Left alone for a while, a player hears the crowd talk in the world channel, sees a piece of
+// hearsay roll by, hears a horn from this server and one from another, and gets a line from the
+// pen friend, whose words the client picks.
+TEST(ChatCrowdTest, TheCrowdTalksRollsHearsayAndThePenFriendWrites) {
+  const std::unique_ptr<practice::Server> server = StartPracticeServer();
+  PracticeBot bo(*server, "bo");
+  bo.Wait(600);
+
+  const std::vector<SCChannelChatAck> talk = bo.All<SCChannelChatAck>();
+  ASSERT_GE(talk.size(), 3u);
+  std::set<int> bubbles;
+  for (const SCChannelChatAck& line : talk)
+    bubbles.insert(line.sender.personalize_window_bubble_type);
+  EXPECT_GE(bubbles.size(), 2u) << "the crowd wears more than one bubble";
+  EXPECT_TRUE(std::ranges::any_of(talk, [](const auto& line) { return line.sender.rank != 0; }));
+  const std::vector<SCSystemMsg> notices = bo.All<SCSystemMsg>();
+  const auto hearsay =
+      std::ranges::find(notices, SYS_MSG_TYPE::SYS_MSG_CENTER_AND_ROLL, &SCSystemMsg::msg_type);
+  ASSERT_NE(hearsay, notices.end());
+  EXPECT_THAT(hearsay->content,
+              testing::AnyOf(testing::HasSubstr(" has "), testing::HasSubstr(" raised "),
+                             testing::HasSubstr(" opened ")));
+  const std::vector<SCSpeaker> horns = bo.All<SCSpeaker>();
+  ASSERT_GE(horns.size(), 2u);
+  EXPECT_EQ(horns[0].speaker_type, SPEAKER_TYPE::SPEAKER_TYPE_LOCAL);
+  EXPECT_EQ(horns[1].speaker_type, SPEAKER_TYPE::SPEAKER_TYPE_CROSS);
+  EXPECT_NE(horns[1].server_id, horns[0].server_id) << "a cross horn names another server";
+  const std::optional<SCFakePrivateChat> note = bo.Last<SCFakePrivateChat>();
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->sender.from_uid, practice::Society::kPenFriendId);
+  EXPECT_FALSE(note->sender.username.empty());
+}
+
+}  // namespace
+}  // namespace corvanth
