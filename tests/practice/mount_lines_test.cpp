@@ -1,3 +1,4 @@
+#include "features/character/window/character_ctrl.h"
 #include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
@@ -47,6 +48,11 @@ TEST_F(MountLinesPracticeTest, StarItemsRaiseTheMountAndPillsStopAtTheLimit) {
   ASSERT_TRUE(WaitFor([&] { return Record(Line::MOUNT).PillsUsed(0) != used; }));
   EXPECT_EQ(Record(Line::MOUNT).PillsUsed(0), 45);  // Grade 9 takes 45.
   EXPECT_EQ(InBag(kSteedVigourPill), pills - (45 - used));
+  // One pill more is refused with the mount's own answer, which leads to the mount's tab.
+  ASSERT_FALSE(CharacterCtrl::Instance().IsOpen());
+  MountLingChongCtrl::SendMountReq(MOUNT_OPERA_TYPE::MOUNT_OPERA_TYPE_USE_SHUXINGDAN, 0, 1);
+  EXPECT_TRUE(WaitFor([] { return IsShown("RoleView"); }));
+  EXPECT_EQ(Record(Line::MOUNT).PillsUsed(0), 45);
 
   for (int i = 0; i < 2; ++i) {
     MountLingChongCtrl::SendMountReq(MOUNT_OPERA_TYPE::MOUNT_OPERA_TYPE_UPSTAR, kGreaterSteedCharm);

@@ -42,6 +42,13 @@ inline constexpr int OPEN_SERVER_RUSH_MOUNT = 2043;
 inline constexpr int OPEN_SERVER_RUSH_LINGCHONG = 2044;
 inline constexpr int OPEN_SERVER_RUSH_FIGHT_MOUNT = 2045;
 inline constexpr int OPEN_SERVER_RUSH_GEM = 2046;
+// The growth lines' sprints, which the growth window marks on their tabs, are their day's races.
+// The spirit steed and the spirit wing have no race of their own yet, so their sprints never open.
+inline constexpr int MOUNT_JINJIE = OPEN_SERVER_RUSH_MOUNT;
+inline constexpr int LINGCHONG_JINJIE = OPEN_SERVER_RUSH_LINGCHONG;
+inline constexpr int ZHAN_MOUNT_JINJIE = OPEN_SERVER_RUSH_FIGHT_MOUNT;
+inline constexpr int LINGCHONG_MOUNT_JINJIE = 2047;
+inline constexpr int LINGCHONG_LINGYI_JINJIE = 2048;
 // Standings, rebates and exchanges.
 inline constexpr int BATTLE_ZHENGBA = 2052;   // The guild battlefields' winners.
 inline constexpr int BOSS_HUNTER = 2053;      // Guilds ranked by their boss points.

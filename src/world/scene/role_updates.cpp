@@ -123,6 +123,11 @@ void RoleUpdates::OnRoleAppeChange(const SCRoleAppeChange& change) {
                        change.appe_image_id != 0 && role->GetVo().mount_appeid == 0;
   if (gets_on && role->IsMainRole())
     AudioManager::Instance().PlayOtherEffect(&AudioOtherRow::MountUp);
+  // The main role's fight mount starts its mount change before the record takes the new image,
+  // even when the mount it rides hides the fight mount: its riding requests wait for that change.
+  if (change.appe_type == ROLE_APPE_TYPE::ROLE_APPE_TYPE_FIGHT_MOUNT && role->IsMainRole()) {
+    role->MountAppeChange();
+  }
   role->SetRoleVoValue(field->Name(), change.appe_image_id);
   if (field == RoleField(&RoleVo::jingjie_level)) role->UpdateNameBoard();
 }

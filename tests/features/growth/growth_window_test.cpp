@@ -110,6 +110,27 @@ TEST_F(GrowthWindowTest, ARebirthPointShowsTheStoneInPlaceOfTheItems) {
   EXPECT_EQ(TextOf("MountLingChongView/lbl_jingjie"), "Rebirth needs:");
 }
 
+// The open window swaps the star items for the stone when the mount reaches the rebirth point, and
+// back when the first star after it arrives with nothing gathered.
+TEST_F(GrowthWindowTest, AnOpenWindowRebuildsTheTabAtARebirthPointAndAfterIt) {
+  Deal({{0, {.item_id = kLarge, .num = 3}}, {1, {.item_id = kRebirthStone, .num = 1}}});
+  PushMount(MountLingChongData::kRebirthStar - 1);
+  MountLingChongBodyPage& page = Open(View::Mount);
+  const auto large_cell_shown = [&page] {
+    const Node* place = page.FindNode("ph_consume_item_pos_1");
+    return place && !place->Children().empty() && place->Children().front()->IsVisible();
+  };
+  ASSERT_TRUE(large_cell_shown());
+  // Star, blessing, and whether the large item's cell is shown after the message.
+  const std::tuple<int, int64_t, bool> steps[] = {
+      {MountLingChongData::kRebirthStar, 0, false}, {101, 30, false}, {101, 0, true}};
+  for (const auto& [star, bless, shown] : steps) {
+    PushMount(star, bless);
+    Wait(0.2);
+    EXPECT_EQ(large_cell_shown(), shown) << star << " " << bless;
+  }
+}
+
 TEST_F(GrowthWindowTest, BelowTheTenthGradeTheNextLookCanBeBrowsedButNotUsed) {
   PushMount(5);  // Grade 1.
   MountLingChongBodyPage& page = Open(View::Mount);

@@ -418,6 +418,20 @@ TEST_F(RidingLookTest, TheMainRoleHearsItsOwnLookAndItsRecordKeepsIt) {
   EXPECT_EQ(Playing(Hero(), Mount), "mount_4_stand_1");
 }
 
+// The main role's new fight-mount look starts a mount change even while the riding mount, which
+// it shows in place of the fight mount, stays.
+TEST_F(RidingLookTest, TheMainRolesFightMountLookStartsAMountChange) {
+  Push(SCRoleAppeChange{
+      .obj_id = kMainObjId, .appe_type = ROLE_APPE_TYPE::ROLE_APPE_TYPE_MOUNT, .appe_image_id = 4});
+  ASSERT_TRUE(WaitFor([] { return !Hero().IsInMountChange(); }, 5));
+  Push(SCRoleAppeChange{.obj_id = kMainObjId,
+                        .appe_type = ROLE_APPE_TYPE::ROLE_APPE_TYPE_FIGHT_MOUNT,
+                        .appe_image_id = 7});
+  EXPECT_EQ(RoleData::Instance().role_vo.fight_mount_used_image_id, 7);
+  EXPECT_EQ(Hero().GetMountResId(), 4);
+  EXPECT_TRUE(Hero().IsInMountChange());
+}
+
 TEST_F(RidingLookTest, ARiderJumpsWithItsMountAndLandsInTheSaddle) {
   Role& rider = AddRole(Player(6, {35, 20}));
   rider.SetRoleVoValue(&RoleVo::mount_appeid, 3);

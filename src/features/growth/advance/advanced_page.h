@@ -38,6 +38,8 @@ class RoleAdvancedPage : public TabPage {
   void LoadCallBack() override;
   void ShowIndexCallBack() override;
   void OnFlush(const FlushRequests& requests) override;
+  // Closing ends the loop too. Left running, it would go on spending the player's items unseen
+  // until the window is released a minute later.
   void CloseCallBack() override { StopRoleAdvancedUpstar(); }
   void ReleaseCallBack() override { StopRoleAdvancedUpstar(); }
 

@@ -50,6 +50,9 @@ class MountLingChongBodyPage : public TabPage, public GrowthBodyAccess {
   void SetConsumeItemSelect(int cell);
   void AdvancedOnClickBtnArrow(int dir);
   int LitStars() const;
+  // Builds the tab afresh, as a show does: a rebirth point swaps the star items for the rebirth
+  // material, and the first star after it swaps them back.
+  void RebuildForRebirth() { ShowIndexCallBack(); }
   // The tab's own lower part; null before the tab is built.
   MountLingChongLinePart* Part() const { return part_.get(); }
 

@@ -173,7 +173,11 @@ int MountLingChongCtrl::CheckMountLingChongRemind(std::string_view remind_id) co
 
 // The model announces each line it stores; the riding state, the appearance window and the red
 // dots below follow that announcement.
-void MountLingChongCtrl::OnMountInfo(const SCMountInfo& info) { data_.SetMountInfo(info); }
+void MountLingChongCtrl::OnMountInfo(const SCMountInfo& info) {
+  data_.SetMountInfo(info);
+  RebuildAtRebirthPoint(Line::MOUNT, info.mount_star_level,
+                        MountLingChongData::GetMountInfoFlag(info));
+}
 void MountLingChongCtrl::OnFightMountInfo(const SCFightMountInfo& info) {
   data_.SetPKMountInfo(info);
 }
@@ -183,6 +187,19 @@ void MountLingChongCtrl::OnLingQiMountInfo(const SCLingQiMountInfo& info) {
 void MountLingChongCtrl::OnLingYiInfo(const SCLingYiInfo& info) { data_.SetLingYiMountInfo(info); }
 void MountLingChongCtrl::OnLingChongInfo(const SCLingChongInfo& info) {
   data_.SetLingChongInfo(info);
+  RebuildAtRebirthPoint(Line::LINGCHONG, info.star_level,
+                        MountLingChongData::GetLingChongFlag(info));
+}
+
+// Only the mount and the spirit pet are reborn. Their open window builds the tab afresh when the
+// line reaches a rebirth point or takes its first star after one, since the consume cells are
+// chosen only when a tab is shown.
+void MountLingChongCtrl::RebuildAtRebirthPoint(int line, int star_level, bool after_rebirth) {
+  if (!view_->IsOpen()) return;
+  const bool at_point = star_level == MountLingChongData::kRebirthStar ||
+                        star_level == MountLingChongData::kSecondRebirthStar;
+  if (!at_point && !after_rebirth) return;
+  if (const std::optional<int> tab = MountLingChongView::TabOfLine(line)) view_->RebuildTab(*tab);
 }
 
 // Each line's item red dot is registered on its first message, once its table is wanted anyway.

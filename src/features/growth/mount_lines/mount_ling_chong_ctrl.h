@@ -72,6 +72,7 @@ class MountLingChongCtrl : public BaseController, public Singleton<MountLingChon
   void OnLingYiInfo(const SCLingYiInfo& info);
   void OnLingChongInfo(const SCLingChongInfo& info);
   void OnLineChanged(const MountLineChange& change);
+  void RebuildAtRebirthPoint(int line, int star_level, bool after_rebirth);
   void FlushLineTab(const MountLineChange& change);
   void OnLingChongSkillTargetList(const SCLingChongSkillTargetList& message);
 

@@ -199,7 +199,7 @@ void MountLingChongLinePart::FlushLingchongPart(const MountLineRecord& record) {
   }
   if (record.uplevel_exp_val > old_uplevel_exp_val_) {
     SysMsgCtrl::FloatingText(
-        *level_bar_, Format("+%d", SaturatingSub(record.uplevel_exp_val, old_uplevel_exp_val_)));
+        *level_bar_, Format("%d", SaturatingSub(record.uplevel_exp_val, old_uplevel_exp_val_)));
   }
   old_uplevel_exp_val_ = record.uplevel_exp_val;
   if (record.level > old_lingchong_level_) {
@@ -308,7 +308,7 @@ void MountLingChongLinePart::OneKeyUpstar(int cell, double interval) {
     return StopUpstar();
   }
   if (!used) return StopUpstar();
-  SysMsgCtrl::FloatingText(body_.StarBar(), Format("+%d", used->add_exp));
+  SysMsgCtrl::FloatingText(body_.StarBar(), Format("%d", used->add_exp));
   MountLingChongCtrl::SendLineReq(line_, member_.upstar_req, used->item_id);
   ArmStep(selected, interval);
 }

@@ -35,16 +35,17 @@ constexpr TabLine kTabs[] = {
     {MountLingChongView::LingYi, Line::LINGYI, "layout_growth_lingqi"},
 };
 
-// The opening week's races of the lines, in the order that decides when two run at once. The
-// spirit steed and the spirit wing have no race of their own.
+// The opening week's sprints of the lines, in the order that decides when two run at once.
 struct TabRace {
   int tab;
   int act_id;
 };
 constexpr TabRace kRaces[] = {
-    {MountLingChongView::Mount, ServerActClientId::OPEN_SERVER_RUSH_MOUNT},
-    {MountLingChongView::LingChong, ServerActClientId::OPEN_SERVER_RUSH_LINGCHONG},
-    {MountLingChongView::PKMount, ServerActClientId::OPEN_SERVER_RUSH_FIGHT_MOUNT},
+    {MountLingChongView::Mount, ServerActClientId::MOUNT_JINJIE},
+    {MountLingChongView::LingChong, ServerActClientId::LINGCHONG_JINJIE},
+    {MountLingChongView::PKMount, ServerActClientId::ZHAN_MOUNT_JINJIE},
+    {MountLingChongView::LingQi, ServerActClientId::LINGCHONG_MOUNT_JINJIE},
+    {MountLingChongView::LingYi, ServerActClientId::LINGCHONG_LINGYI_JINJIE},
 };
 
 std::vector<TabSpec> Tabs(MountLingChongData& data) {
@@ -124,6 +125,10 @@ void MountLingChongView::OpenCallBack() {
 void MountLingChongView::ShowIndexCallBack(int) {
   // A window kept from an earlier day drops the tip of a race that is over.
   if (Tabbar* bar = GetTabbar()) bar->SetTipIndex(IsShowActivityImg().value_or(0));
+}
+
+void MountLingChongView::RebuildTab(int tab) {
+  if (auto* page = FindPage<MountLingChongBodyPage>(tab)) page->RebuildForRebirth();
 }
 
 void MountLingChongView::OnItemDataChange(const ItemChange& change) {

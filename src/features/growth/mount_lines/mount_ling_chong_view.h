@@ -33,6 +33,9 @@ class MountLingChongView : public TabbedView {
   // The tab whose dot that reminder lights; nothing for any other id.
   static std::optional<int> TabOfRemindId(std::string_view remind_id);
 
+  // Builds a line's tab afresh at a rebirth point, shown or not; nothing before it was first shown.
+  void RebuildTab(int tab);
+
   // A new stack of the shown line's second star-raising item redraws the tab, so that raising can
   // go on with it.
   void OnItemDataChange(const ItemChange& change);

@@ -12,6 +12,9 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
+#include "practice/features/world/place.h"
+#include "practice/features/world/world.h"
+#include "protocol/advance.h"
 #include "protocol/item_config.h"
 
 namespace corvanth::practice {
@@ -117,6 +120,7 @@ MountLingChong::MountLingChong(Server& server) : Feature(server) {
   On<CSLingYiReq>([this](Player& p, const CSLingYiReq& r) { OnLineRequest(p, Kind::LINGYI, r); });
   On(&MountLingChong::OnDevour);
   On(&MountLingChong::OnFightGoonMount);
+  OnGm("petstrike", [this](Player& player, const GmArguments&) { PetStrike(player); });
   scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kMount,
                                        [this](Player& player) { return Attributes(player); });
   scope_ += Use<ItemUse>().effects.Register(
@@ -355,7 +359,11 @@ void MountLingChong::UsePills(Player& player, int line, int slot_idx, int count)
   int& used = state.pills[static_cast<size_t>(slot_idx)];
   const int room = limit == sheets.shuxingdan_use_limit.end() ? 0 : limit->use_limit_num - used;
   const int64_t eaten = std::min<int64_t>({count, room, Bag::Count(player, pill->shuxingdan_id)});
-  if (eaten <= 0) return player.Refuse("No more pills fit at this grade.");
+  if (eaten <= 0) {
+    // The mount's refusal has a message of its own, which leads the player to the mount's tab.
+    if (line == Kind::MOUNT) return player.Send(SCUseMountShuxingdanFailInfo{});
+    return player.Refuse("No more pills fit at this grade.");
+  }
   if (!Use<Bag>().Take(player, pill->shuxingdan_id, eaten)) return;
   used += static_cast<int>(eaten);
   SendLine(player, line);
@@ -439,6 +447,26 @@ void MountLingChong::OnDevour(Player& player, const CSLingChongDevourEquip& requ
 }
 
 // Getting on the fight mount takes the role off its riding mount.
+// The player's spirit pet strikes the nearest monster in the scene with its first skill.
+void MountLingChong::PetStrike(Player& player) {
+  Place& place = World::PlaceOf(player);
+  const Vec2 from = World::ObjectOf(player).position;
+  std::optional<std::pair<float, int>> nearest;
+  for (auto& [obj_id, object] : place.Objects()) {
+    if (!object.As<MonsterVo>()) continue;
+    const Vec2 apart = object.position - from;
+    const float distance = apart.x * apart.x + apart.y * apart.y;
+    if (!nearest || distance < nearest->first) nearest = {distance, obj_id};
+  }
+  if (!nearest) return player.Refuse("No monster is in sight.");
+  const int obj_id = World::ObjectOf(player).obj_id;
+  place.Broadcast(SCLingChongSkillTargetList{.deliver_obj_id = obj_id,
+                                             .obj_id = obj_id,
+                                             .type = Kind::LINGCHONG,
+                                             .skill_index = 0,
+                                             .target_objid_list = {nearest->second}});
+}
+
 void MountLingChong::OnFightGoonMount(Player& player, const CSFightGoonMount& request) {
   const bool on = request.mount_flag == FIGHT_MOUNT_GOON_REQ_TYPE::FIGHT_MOUNT_GOON;
   Line(player, Kind::PKMOUNT).mount_flag = on ? MountFlag::Mount : MountFlag::UnMount;

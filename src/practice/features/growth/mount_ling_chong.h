@@ -69,6 +69,7 @@ class MountLingChong : public Feature {
   void UpgradeSpecialImage(Player& player, int line, int image_id, int item_id);
   void OnDevour(Player& player, const CSLingChongDevourEquip& request);
   void OnFightGoonMount(Player& player, const CSFightGoonMount& request);
+  void PetStrike(Player& player);
   void Stock(Player& player);
   bool Leap(Player& player, const ItemConfig& pill, int64_t num);
   int GradeOf(int line, int star_level) const;
