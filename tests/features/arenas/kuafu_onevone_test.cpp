@@ -21,6 +21,7 @@
 #include "protocol/scene_exit.h"
 #include "support/client_fixture.h"
 #include "support/scene_fixture.h"
+#include "ui/text/markup.h"
 #include "ui/controls/number_bar.h"
 #include "world/logic/kf_one_vone_scene_logic.h"
 #include "world/logic/logic_consts.h"
@@ -136,13 +137,13 @@ TEST_F(KuafuOnevoneTest, AWeekOfSevenFightsKeepsTheLastFiveWithForeignNames) {
 }
 
 // Bands: position 1 needs 3000, 2 needs 2500, 3-10 need 2000, 11-50 need 1500, 51-100 need 1000.
-TEST_F(KuafuOnevoneTest, ALowScoreMovesDownABandAndOneWhoTakesNoPlaceGetsTheLastBandsEnd) {
+TEST_F(KuafuOnevoneTest, ALowScoreMovesDownABandAndOneWhoTakesNoPlaceGetsNone) {
   Data().SetScoreRank({Entry(1, 2100), Entry(2, 2050), Entry(kMainRoleId, 1600)});
   EXPECT_EQ(Data().GetMyRewardRank(kMainRoleId), 11);
   Data().SetScoreRank({Entry(1, 3100), Entry(kMainRoleId, 2600)});
   EXPECT_EQ(Data().GetMyRewardRank(kMainRoleId), 2);
   Data().SetScoreRank({Entry(1, 3100), Entry(kMainRoleId, 900)});
-  EXPECT_EQ(Data().GetMyRewardRank(kMainRoleId), 100) << "below every band it reaches";
+  EXPECT_EQ(Data().GetMyRewardRank(kMainRoleId), std::nullopt) << "below every band it reaches";
   EXPECT_EQ(Data().GetMyRewardRank(kMainRoleId + 1), std::nullopt);
 }
 
@@ -419,6 +420,18 @@ TEST_F(ClientTest, AKindThatNobodyKeepsGivesNoListAndNoPlace) {
   EXPECT_EQ(Sent().Count<CSCrossGetPersonRankList>(), 0);
   EXPECT_TRUE(RankApi::Lines(kUnanswered).empty());
   EXPECT_EQ(RankApi::MyPlace(kUnanswered), std::nullopt);
+}
+
+// Against the practice server: a matching that finds nobody while the arena is open offers to go
+// on matching.
+class KuafuOnevonePracticeTest : public PracticeTest {};
+
+TEST_F(KuafuOnevonePracticeTest, AMatchingThatFindsNobodyOffersAnother) {
+  Play("enter veteran\n/gm onevone:open\n/gm onevone:nobody\nwait 1");
+  KuafuOnevoneCtrl::SendCrossMatch1V1Req();
+  Play("until KuafuMatchDialog/btn_ok " + Lang("Kuafu1V1", "GoOnMatch"));
+  EXPECT_EQ(TextOf("KuafuMatchDialog/rich_dialog"), PlainTextOf(Lang("Kuafu1V1", "MatchFailTxt1")));
+  SaveShot("kuafu_onevone_nobody_found");
 }
 
 }  // namespace
