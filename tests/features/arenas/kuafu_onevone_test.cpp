@@ -21,8 +21,8 @@
 #include "protocol/scene_exit.h"
 #include "support/client_fixture.h"
 #include "support/scene_fixture.h"
-#include "ui/text/markup.h"
 #include "ui/controls/number_bar.h"
+#include "ui/text/markup.h"
 #include "world/logic/kf_one_vone_scene_logic.h"
 #include "world/logic/logic_consts.h"
 

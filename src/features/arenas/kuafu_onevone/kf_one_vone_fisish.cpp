@@ -60,9 +60,9 @@ void KfOneVoneFisish::ShowIndexCallBack(int) {
   Image("img_result_word").SetPicture(ResPath::GetKf1V1(result == 0 ? "word_lose" : "word_win"));
   const Cross1v1FinishGain gain = KuafuOnevoneData::GetFinishGetItem(result);
   const int64_t exp = KuafuOnevoneData::FinishExp(result, RoleData::Level());
-  for (const auto& [name, text] : {std::pair{"lbl_result_score", Lang("Kuafu1V1", "ResultTip1",
-                                                                    gain.get_jifen)},
-                                    std::pair{"lbl_result_exp", Lang("Kuafu1V1", "ResultTip2", exp)}}) {
+  for (const auto& [name, text] :
+       {std::pair{"lbl_result_score", Lang("Kuafu1V1", "ResultTip1", gain.get_jifen)},
+        std::pair{"lbl_result_exp", Lang("Kuafu1V1", "ResultTip2", exp)}}) {
     Label& label = Text(name);
     label.Set(text);
     label.SetColor(COLOR3B::WHITE);

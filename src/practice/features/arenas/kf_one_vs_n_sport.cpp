@@ -1,7 +1,7 @@
 // The cross one-against-many contest's two scenes, for the console until the contest's lobby
 // comes: "onevsn:wait" sets the player down in the waiting scene, "onevsn:fight" in the fighting
 // scene, where the result comes when the practice fight is over. The result's "next" starts the
-// next round there. The rounds are won and lost in turn, the first one won.
+// next round there. The rounds each player fights are won and lost in turn, the first one won.
 
 #include <map>
 
@@ -74,7 +74,7 @@ class KFOneVsNSport : public Feature {
   }
 
   std::map<Player*, double> results_;  // When each fighting player's result comes.
-  std::map<Player*, int> rounds_;      // The rounds each player has begun since arriving.
+  std::map<Player*, int> rounds_;      // The rounds each player has begun.
 };
 
 REGISTER_FEATURE(KFOneVsNSport);

@@ -385,7 +385,7 @@ class KuafuOnevone : public Feature {
     player.Send(SCCrossHonorChange{.honor = own.cross_honor, .delta_honor = kWinHonour});
   }
 
-  std::map<Player*, double> due_;  // When each matching player's opponent is found.
+  std::map<Player*, double> due_;   // When each matching player's opponent is found.
   std::set<Player*> finds_nobody_;  // Whose next matching finds no opponent.
   std::map<Player*, Fight> fights_;
 };
