@@ -7,6 +7,7 @@
 #include "features/arenas/kuafu_onevone/kf_field_head_panel.h"
 #include "features/arenas/kuafu_onevone/kf_one_vone_fisish.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_ctrl.h"
+#include "features/arenas/kuafu_onevone/kuafu_onevone_view.h"
 #include "features/social/rank/rank_api.h"
 #include "features/social/rank/rank_ctrl.h"
 #include "framework/language.h"
@@ -214,6 +215,20 @@ TEST_F(KuafuOnevoneTest, TheFirstRecordAfterAMatchOpensTheArena) {
   EXPECT_TRUE(IsShown("KuafuOnevoneView"));
   EXPECT_EQ(TextOf("KuafuOnevoneView/lbl_jifen"), "1234");
   EXPECT_FALSE(Data().GetComeFromScene());
+}
+
+TEST_F(KuafuOnevoneTest, TheCloseButtonLeavesTheRankPageBeforeTheWindow) {
+  KuafuOnevoneCtrl::Instance().Open();
+  Step();
+  EXPECT_TRUE(IsShown("KuafuOnevoneView/img_title_icon"));
+  KuafuOnevoneCtrl::Instance().View().ChangeIndex(2);
+  Step();
+  Tap("KuafuOnevoneView/btn_close_window");
+  Step();
+  EXPECT_TRUE(IsShown("KuafuOnevoneView/layout_kf_1v1"));
+  Tap("KuafuOnevoneView/btn_close_window");
+  Step();
+  EXPECT_FALSE(IsShown("KuafuOnevoneView"));
 }
 
 TEST_F(KuafuOnevoneTest, WithMaxTenTwoBoughtAndSevenJoinedFiveAreLeft) {
