@@ -3,6 +3,7 @@
 #include "base/timers.h"
 #include "features/login/login_controller.h"
 #include "features/login/login_record.h"
+#include "features/login/main_prober.h"
 #include "features/login/windows/login_view.h"
 #include "framework/language.h"
 #include "framework/values/vo_store.h"
@@ -36,6 +37,20 @@ void ConnectionKeeper::ConnectToLoginServer(const std::string& address, int port
   ResetConnectCount();
   login_.ShowConnectingEffect();
   GameNet::Instance().AsyncConnectLoginServer(kFirstConnectSeconds);
+}
+
+bool ConnectionKeeper::IsAnyConnectionInUse() {
+  const GameNet& net = GameNet::Instance();
+  return net.IsLoginServerConnected() || net.IsLoginServerInAsyncConnect() ||
+         net.IsGameServerConnected() || net.IsGameServerInAsyncConnect();
+}
+
+void ConnectionKeeper::StartLoginAt(const std::string& address, int port) {
+  if (address.empty() || port == 0 || IsAnyConnectionInUse()) return;
+  const AccountVo& account = VoStore::Account();
+  MainProber::Instance().Step(MainProber::STEP_SERVER_LOGIN_BEG,
+                              {account.plat_name, account.plat_server_id, address, port});
+  ConnectToLoginServer(address, port);
 }
 
 void ConnectionKeeper::ConnectToGameServer() {

@@ -18,6 +18,10 @@ class ConnectionKeeper : public BaseController {
   explicit ConnectionKeeper(LoginController& login);
 
   void ConnectToLoginServer(const std::string& address, int port);
+  // Reports the attempt, then connects the login connection there; nothing for an empty address
+  // or while either connection is connected or connecting.
+  void StartLoginAt(const std::string& address, int port);
+  static bool IsAnyConnectionInUse();
   // To the address that the login server gave.
   void ConnectToGameServer();
   void ResetConnectCount();

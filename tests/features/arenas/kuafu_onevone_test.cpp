@@ -7,6 +7,7 @@
 #include "features/arenas/kuafu_onevone/kf_field_head_panel.h"
 #include "features/arenas/kuafu_onevone/kf_one_vone_fisish.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_ctrl.h"
+#include "features/arenas/kuafu_onevone/kuafu_onevone_view.h"
 #include "features/social/rank/rank_api.h"
 #include "features/social/rank/rank_ctrl.h"
 #include "framework/language.h"
@@ -22,6 +23,7 @@
 #include "support/client_fixture.h"
 #include "support/scene_fixture.h"
 #include "ui/controls/number_bar.h"
+#include "ui/text/markup.h"
 #include "world/logic/kf_one_vone_scene_logic.h"
 #include "world/logic/logic_consts.h"
 
@@ -136,13 +138,13 @@ TEST_F(KuafuOnevoneTest, AWeekOfSevenFightsKeepsTheLastFiveWithForeignNames) {
 }
 
 // Bands: position 1 needs 3000, 2 needs 2500, 3-10 need 2000, 11-50 need 1500, 51-100 need 1000.
-TEST_F(KuafuOnevoneTest, ALowScoreMovesDownABandAndOneWhoTakesNoPlaceGetsTheLastBandsEnd) {
+TEST_F(KuafuOnevoneTest, ALowScoreMovesDownABandAndOneWhoTakesNoPlaceGetsNone) {
   Data().SetScoreRank({Entry(1, 2100), Entry(2, 2050), Entry(kMainRoleId, 1600)});
   EXPECT_EQ(Data().GetMyRewardRank(kMainRoleId), 11);
   Data().SetScoreRank({Entry(1, 3100), Entry(kMainRoleId, 2600)});
   EXPECT_EQ(Data().GetMyRewardRank(kMainRoleId), 2);
   Data().SetScoreRank({Entry(1, 3100), Entry(kMainRoleId, 900)});
-  EXPECT_EQ(Data().GetMyRewardRank(kMainRoleId), 100) << "below every band it reaches";
+  EXPECT_EQ(Data().GetMyRewardRank(kMainRoleId), std::nullopt) << "below every band it reaches";
   EXPECT_EQ(Data().GetMyRewardRank(kMainRoleId + 1), std::nullopt);
 }
 
@@ -213,6 +215,20 @@ TEST_F(KuafuOnevoneTest, TheFirstRecordAfterAMatchOpensTheArena) {
   EXPECT_TRUE(IsShown("KuafuOnevoneView"));
   EXPECT_EQ(TextOf("KuafuOnevoneView/lbl_jifen"), "1234");
   EXPECT_FALSE(Data().GetComeFromScene());
+}
+
+TEST_F(KuafuOnevoneTest, TheCloseButtonLeavesTheRankPageBeforeTheWindow) {
+  KuafuOnevoneCtrl::Instance().Open();
+  Step();
+  EXPECT_TRUE(IsShown("KuafuOnevoneView/img_title_icon"));
+  KuafuOnevoneCtrl::Instance().View().ChangeIndex(2);
+  Step();
+  Tap("KuafuOnevoneView/btn_close_window");
+  Step();
+  EXPECT_TRUE(IsShown("KuafuOnevoneView/layout_kf_1v1"));
+  Tap("KuafuOnevoneView/btn_close_window");
+  Step();
+  EXPECT_FALSE(IsShown("KuafuOnevoneView"));
 }
 
 TEST_F(KuafuOnevoneTest, WithMaxTenTwoBoughtAndSevenJoinedFiveAreLeft) {
@@ -419,6 +435,18 @@ TEST_F(ClientTest, AKindThatNobodyKeepsGivesNoListAndNoPlace) {
   EXPECT_EQ(Sent().Count<CSCrossGetPersonRankList>(), 0);
   EXPECT_TRUE(RankApi::Lines(kUnanswered).empty());
   EXPECT_EQ(RankApi::MyPlace(kUnanswered), std::nullopt);
+}
+
+// Against the practice server: a matching that finds nobody while the arena is open offers to go
+// on matching.
+class KuafuOnevonePracticeTest : public PracticeTest {};
+
+TEST_F(KuafuOnevonePracticeTest, AMatchingThatFindsNobodyOffersAnother) {
+  Play("enter veteran\n/gm onevone:open\n/gm onevone:nobody\nwait 1");
+  KuafuOnevoneCtrl::SendCrossMatch1V1Req();
+  Play("until KuafuMatchDialog/btn_ok " + Lang("Kuafu1V1", "GoOnMatch"));
+  EXPECT_EQ(TextOf("KuafuMatchDialog/rich_dialog"), PlainTextOf(Lang("Kuafu1V1", "MatchFailTxt1")));
+  SaveShot("kuafu_onevone_nobody_found");
 }
 
 }  // namespace

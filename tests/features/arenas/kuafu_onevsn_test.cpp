@@ -118,7 +118,8 @@ TEST_F(KuafuOneVsNTest, TheModelStartsEmptyAndOrdersTheOneAgainstNRowsByTheMostF
   for (const Cross1vNRewardRow& row : data.Get1VNRewardCfg()) most.push_back(row.max1vN);
   EXPECT_EQ(most, (std::vector<int>{32, 16, 8, 4, 3, 2}));
   // The table lists them from the fewest; the model's own order is not the table's.
-  EXPECT_EQ(data.Get1VNRewardCfg().front().reward_1vn.item_id, 48020);
+  EXPECT_EQ(data.Get1VNRewardCfg().front().reward_1vn_cross_honor, 1000);
+  EXPECT_EQ(data.Get1VNRewardCfg().back().reward_1vn_cross_honor, 500);
 }
 
 TEST_F(KuafuOneVsNTest, ARankValueReadsItsRoundFromTheHighHalf) {

@@ -240,5 +240,24 @@ TEST_F(TwoRiderJourney, APassengerBoardsAndAlightsByItsRoleRecordAlone) {
   EXPECT_FALSE(IsShown("WelcomeView"));
 }
 
+// The practice server lets a player meet the special image and a stranger's question too.
+TEST_F(TwoRiderJourney, TheSpecialImageGoesOnOnlyWhenOwnedAndAStrangerIsRefusedBySilence) {
+  Play("enter veteran\n/gm ridelook:1\nwait 1");
+  const MultiMountData& data = MultiMountCtrl::Instance().Data();
+  EXPECT_EQ(data.GetMultiMountHuanhuaData().used_special_img_id, 1);
+  EXPECT_EQ(data.GetCurMulitMountResId(), 206);
+
+  Play("/gm ridelook:2\nwait 1");  // Not owned.
+  EXPECT_EQ(data.GetMultiMountHuanhuaData().used_special_img_id, 1);
+  Play("/gm ridelook:0\nwait 1");
+  EXPECT_EQ(data.GetCurMulitMountResId(), 201);
+
+  Play("/gm rideinvite:far\nwait 1");
+  EXPECT_TRUE(IsShown("Alert"));
+  EXPECT_EQ(TextOf("Alert/rich_dialog"), "");
+  Play("wait 5");
+  EXPECT_FALSE(MultiMountCtrl::Instance().PendingInviter().has_value());
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -29,9 +29,6 @@
 namespace corvanth {
 namespace {
 
-// The server that the return names when no home id was kept on the way out.
-constexpr std::string_view kHomeWithoutRecord = "1";
-
 // The first eight cross kinds: the channel's gift queries wait while one of them is open, and go
 // on through the hot spring, the quiz, the fishing and the melee.
 constexpr int kGiftPausingKinds[] = {
@@ -106,9 +103,11 @@ void CrossServerCtrl::OnCrossEnterServer(const SCCrossEnterServer& message) {
 
 void CrossServerCtrl::ConnectBack() {
   if (!IS_ON_CROSSSERVER()) return;
+  // Without a home id kept on the way out, the server that the player last confirmed stays where
+  // the login road looks. Writing server 1 there instead would send the player to a stranger's
+  // server.
   const std::string home = LoginRecord::Text(LoginRecord::CROSS_BEFORE_ID);
-  LoginRecord::Write(LoginRecord::PRVE_SRVER_ID,
-                     home.empty() ? std::string(kHomeWithoutRecord) : home);
+  if (!home.empty()) LoginRecord::Write(LoginRecord::PRVE_SRVER_ID, home);
   LoginRecord::AskForReplay();
   CrossBeforePrepare();
   if (!LoginController::TryInstance()) return;
@@ -133,6 +132,12 @@ void CrossServerCtrl::OnCrossHonorChange(const SCCrossHonorChange& message) {
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::cross_honor, message.honor);
   if (message.delta_honor > 0) {
     SystemHint::FloatingLabel(Lang("SysRemind", "AddShengWang", message.delta_honor));
+  }
+}
+
+void CrossServerCtrl::DoLogin(const std::string& ip, int port) {
+  if (LoginController* login = LoginController::TryInstance()) {
+    login->Connections().StartLoginAt(ip, port);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "base/signal.h"
 #include "features/arenas/cross_server/cross_server_data.h"
@@ -30,6 +31,10 @@ class CrossServerCtrl : public BaseController, public Singleton<CrossServerCtrl>
   static void ConnectBack();
   // Before both drops: windows close, pending work and the team go, a flying role lands.
   static void CrossBeforePrepare();
+
+  // Connects the login connection to that address, unless either connection is in use. The
+  // replayed login connects through the login window instead.
+  static void DoLogin(const std::string& ip, int port);
 
   static void SendCrossRandActivityOperaReq(const CSCrossRandActivityRequest& request) {
     Send(request);

@@ -1,5 +1,7 @@
 #include "features/arenas/kuafu_onevone/kf_one_vone_fisish.h"
 
+#include <utility>
+
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
@@ -58,8 +60,13 @@ void KfOneVoneFisish::ShowIndexCallBack(int) {
   Image("img_result_word").SetPicture(ResPath::GetKf1V1(result == 0 ? "word_lose" : "word_win"));
   const Cross1v1FinishGain gain = KuafuOnevoneData::GetFinishGetItem(result);
   const int64_t exp = KuafuOnevoneData::FinishExp(result, RoleData::Level());
-  Text("lbl_result_score").Set(Lang("Kuafu1V1", "ResultTip1", gain.get_jifen));
-  Text("lbl_result_exp").Set(Lang("Kuafu1V1", "ResultTip2", exp));
+  for (const auto& [name, text] :
+       {std::pair{"lbl_result_score", Lang("Kuafu1V1", "ResultTip1", gain.get_jifen)},
+        std::pair{"lbl_result_exp", Lang("Kuafu1V1", "ResultTip2", exp)}}) {
+    Label& label = Text(name);
+    label.Set(text);
+    label.SetColor(COLOR3B::WHITE);
+  }
   Label& item = Text("lbl_result_item");
   item.Set(Lang("Kuafu1V1", "ResultTip3", ItemCatalogue::GetItemName(gain.get_item.item_id),
                 gain.get_item.num));

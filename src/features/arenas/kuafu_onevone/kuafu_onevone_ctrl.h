@@ -29,6 +29,7 @@ class KuafuOnevoneCtrl : public BaseController, public Singleton<KuafuOnevoneCtr
 
   KuafuOnevoneData& Data() { return data_; }
   KfFieldHeadPanel& HeadView() { return *head_view_; }
+  KuafuOnevoneView& View() { return *view_; }
 
   void Open();
   void Close();

@@ -144,10 +144,11 @@ std::optional<int> KuafuOnevoneData::GetMyRewardRank(int64_t main_role_id) const
       next = band->max_rank_pos + 2;
       band = BandOf(bands, next);
     }
-    if (band != nullptr && entry.rank_value >= band->score_limit) ++next;
-    // One who takes no place reads the position before the next free one: past the last band,
-    // that band's final position.
-    if (entry.user_id == main_role_id) return next - 1;
+    const bool placed = band != nullptr && entry.rank_value >= band->score_limit;
+    if (placed) ++next;
+    // One who takes no place gets no position: the one before the next free place belongs to
+    // another player, whose reward the label would show.
+    if (entry.user_id == main_role_id) return placed ? std::optional(next - 1) : std::nullopt;
   }
   return std::nullopt;
 }

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "features/arenas/kuafu_onevone/kf_1v1_title.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_rank_pages.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
+#include "ui/controls/tabbar.h"
 
 namespace corvanth {
 namespace {
@@ -45,6 +47,8 @@ void KuafuOnevoneRankView::FlushTab(KUAFUONEVONE_TYPE tab) {
 void KuafuOnevoneRankView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetKf1V1("word_title"));
+  PlaceKf1V1TitleIcon(*GetRootNode());
+  if (Tabbar* bar = GetTabbar()) bar->SetToggleImage(ResPath::GetCommon("toggle_115"));
 }
 
 void KuafuOnevoneRankView::OpenCallBack() { KuafuOnevoneCtrl::Instance().AskCrossScoreRank(); }

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/timers.h"
 #include "engine/nodes/animate_sprite.h"
+#include "features/arenas/kuafu_onevone/kf_1v1_title.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_ctrl.h"
 #include "features/common/roles/role_display.h"
 #include "features/common/tips/tips_api.h"
@@ -34,6 +35,7 @@ constexpr double kRewardEffectScale = 1.1;
 constexpr int kBuyEffect = 97;
 // The reward effect follows the third join-times reward, whichever row is shown.
 constexpr int kRewardEffectSeq = 2;
+constexpr int kInfoPage = 1;
 
 }  // namespace
 
@@ -56,6 +58,7 @@ void KuafuOnevoneView::ChangeIndex(int index) {
 void KuafuOnevoneView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetKf1V1("word_title"));
+  PlaceKf1V1TitleIcon(*GetRootNode());
   role_ = Place<RoleDisplay>("ph_role");
   role_->SetScale(kRoleScale);
   auto& news = Place<ListView<JjxxItemRender>>("ph_jjxx_list");
@@ -76,11 +79,18 @@ void KuafuOnevoneView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_rank_view", [] { KuafuOnevoneCtrl::Instance().Open1v1RankView(); });
   OnClick("btn_get_reward", [this] { OnClickGetReward(); });
   OnClick("btn_buy_times", [this] { buy_dialog_->Open(); });
+  if (Node* close = GetCloseBtn()) close->SetOnClick([this] { OnCloseHandler(); });
   is_loaded_ = true;
   // A window that loads as it opens does its opening work once, when the opening ends; one whose
   // load ends after the opening does it here.
   if (IsOpen()) OpenWork();
   KuafuOnevoneCtrl::Instance().AskCrossScoreRank();
+}
+
+// The rank page goes back to the information page; the information page closes the window.
+void KuafuOnevoneView::OnCloseHandler() {
+  if (index_ != kInfoPage) return ChangeIndex(kInfoPage);
+  Close();
 }
 
 // Until the window has loaded, its opening work waits for the load.

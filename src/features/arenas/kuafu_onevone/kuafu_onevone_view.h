@@ -29,6 +29,8 @@ class KuafuOnevoneView : public XuiBaseView {
   // 1 the information page, 2 the rank page.
   void ChangeIndex(int index);
   bool IsWaitMatch() const { return is_wait_match_; }
+  // The close button: back to the information page first, then closed.
+  void OnCloseHandler();
 
  private:
   void LoadCallBack(int index, int loaded_times) override;

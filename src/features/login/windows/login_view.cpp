@@ -23,11 +23,7 @@ constexpr char kParticleAtlas[] = "res/xui/ps.png";
 
 LoginController& Login() { return LoginController::Instance(); }
 
-bool IsAnyConnectionInUse() {
-  const GameNet& net = GameNet::Instance();
-  return net.IsLoginServerConnected() || net.IsLoginServerInAsyncConnect() ||
-         net.IsGameServerConnected() || net.IsGameServerInAsyncConnect();
-}
+bool IsAnyConnectionInUse() { return ConnectionKeeper::IsAnyConnectionInUse(); }
 
 }  // namespace
 

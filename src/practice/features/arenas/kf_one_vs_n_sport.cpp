@@ -1,7 +1,7 @@
 // The cross one-against-many contest's two scenes, for the console until the contest's lobby
 // comes: "onevsn:wait" sets the player down in the waiting scene, "onevsn:fight" in the fighting
 // scene, where the result comes when the practice fight is over. The result's "next" starts the
-// next round there, whose result comes as the first one's did.
+// next round there. The rounds each player fights are won and lost in turn, the first one won.
 
 #include <map>
 
@@ -17,6 +17,8 @@ constexpr int kFightingScene = 7021;
 constexpr int kPlayerMark = 1;
 // The fight's wait and a short practice fight.
 constexpr double kResultSeconds = 8 + 12;
+constexpr int kWon = 0;
+constexpr int kLost = 1;
 
 }  // namespace
 
@@ -32,12 +34,15 @@ class KFOneVsNSport : public Feature {
       const int scene = World::PlaceOf(player).SceneId();
       if (scene != kWaitingScene && scene != kFightingScene) return;
       player.Send(SCRoleSceneExtraInfo{.scene_special_param = kPlayerMark});
-      if (scene == kFightingScene) results_[&player] = server_.Now() + kResultSeconds;
+      if (scene == kFightingScene) StartRound(player);
     });
     On<CSFBReqNextLevel>([this](Player& player) { NextRound(player); });
   }
 
-  void OnLeave(Player& player) override { results_.erase(&player); }
+  void OnLeave(Player& player) override {
+    results_.erase(&player);
+    rounds_.erase(&player);
+  }
 
   void OnTick(double) override {
     for (auto it = results_.begin(); it != results_.end();) {
@@ -45,7 +50,8 @@ class KFOneVsNSport : public Feature {
         ++it;
         continue;
       }
-      it->first->Send(SCCross1vNFightingResultToRole{.result = 0});
+      const int result = rounds_[it->first] % 2 == 1 ? kWon : kLost;
+      it->first->Send(SCCross1vNFightingResultToRole{.result = result});
       it = results_.erase(it);
     }
   }
@@ -59,10 +65,16 @@ class KFOneVsNSport : public Feature {
       return player.Refuse("There is no next round here.");
     }
     if (results_.contains(&player)) return player.Refuse("This round is still being fought.");
+    StartRound(player);
+  }
+
+  void StartRound(Player& player) {
     results_[&player] = server_.Now() + kResultSeconds;
+    ++rounds_[&player];
   }
 
   std::map<Player*, double> results_;  // When each fighting player's result comes.
+  std::map<Player*, int> rounds_;      // The rounds each player has begun.
 };
 
 REGISTER_FEATURE(KFOneVsNSport);

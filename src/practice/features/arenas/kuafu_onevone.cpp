@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,13 +107,18 @@ class KuafuOnevone : public Feature {
     scope_ += Use<Combat>().player_died.Connect([this](Player& player, WorldObject*) {
       if (fights_.contains(&player)) Finish(player, false);
     });
-    // "onevone:open" and "onevone:close" move the activity at once.
+    // "onevone:open" and "onevone:close" move the activity at once; "onevone:nobody" has the
+    // next matching find no opponent while the activity stays open.
     OnGm("onevone", [this](Player& player, const GmArguments& words) {
       if (words.Word(0) == "open")
         return Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_ONEVONE, kOpenSeconds);
       if (words.Word(0) == "close")
         return Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_ONEVONE, 0);
-      player.Refuse("onevone takes open or close.");
+      if (words.Word(0) == "nobody") {
+        finds_nobody_.insert(&player);
+        return;
+      }
+      player.Refuse("onevone takes open, close or nobody.");
     });
     On<CSCrossMatch1V1Req>([this](Player& player) { Match(player); });
     On<CSCross1v1WeekRecordQuery>([](Player& player) { player.Send(WeekRecord(player)); });
@@ -140,6 +146,7 @@ class KuafuOnevone : public Feature {
 
   void OnLeave(Player& player) override {
     due_.erase(&player);
+    finds_nobody_.erase(&player);
     fights_.erase(&player);
   }
 
@@ -152,7 +159,9 @@ class KuafuOnevone : public Feature {
       Player& player = *it->first;
       it = due_.erase(it);
       const bool is_open = Use<Activities>().IsOpen(ACTIVITY_TYPE::KF_ONEVONE);
-      player.Send(is_open ? Opponent() : SCCross1v1MatchResult{.info = {.result = 1}});
+      const bool finds_nobody = finds_nobody_.erase(&player) > 0;
+      player.Send(is_open && !finds_nobody ? Opponent()
+                                           : SCCross1v1MatchResult{.info = {.result = 1}});
     }
     std::vector<std::pair<Player*, bool>> ended;
     for (auto& [player, fight] : fights_) {
@@ -376,7 +385,8 @@ class KuafuOnevone : public Feature {
     player.Send(SCCrossHonorChange{.honor = own.cross_honor, .delta_honor = kWinHonour});
   }
 
-  std::map<Player*, double> due_;  // When each matching player's opponent is found.
+  std::map<Player*, double> due_;   // When each matching player's opponent is found.
+  std::set<Player*> finds_nobody_;  // Whose next matching finds no opponent.
   std::map<Player*, Fight> fights_;
 };
 

@@ -9,9 +9,10 @@
 #include "protocol/role.h"
 
 // The two-rider mount: its state on entry, and invitations to ride along that a bot in view sends
-// on a GM command. The answer is logged; an acceptance seats the player behind the bot, and another
-// GM command lets it down. A passenger learns of its seat from its own full role record, so that
-// record goes to it each time it boards or alights.
+// on a GM command ("rideinvite:far" has a role out of view ask). "ridelook:N" puts special image N
+// on the mount in use, 0 takes it off. The answer is logged; an acceptance seats the player behind
+// the bot, and another GM command lets it down. A passenger learns of its seat from its own full
+// role record, so that record goes to it each time it boards or alights.
 
 namespace corvanth::practice {
 namespace {
@@ -20,8 +21,10 @@ namespace Notify = MULTI_MOUNT_CHANGE_NOTIFY_TYPE;
 
 constexpr int kMountsShown = 5;
 constexpr int kVeteranMount = 1;
-constexpr int kBotMountRes = 201;           // The first two-rider mount.
-constexpr int kSpecialImagesActive = 0b10;  // Image 1.
+constexpr int kBotMountRes = 201;            // The first two-rider mount.
+constexpr int kSpecialImagesActive = 0b10;   // Image 1.
+constexpr int kFlagBits = 31;                // Of the mask of owned images.
+constexpr int64_t kFarInviter = 77'000'001;  // Past every bot's role id: no scene shows it.
 
 struct MultiMountState {
   static constexpr std::string_view kSaveName = "multi_mount";
@@ -53,7 +56,11 @@ class MultiMount : public Feature {
  public:
   explicit MultiMount(Server& server) : Feature(server) {
     On(&MultiMount::OnOpera);
-    OnGm("rideinvite", [this](Player& player, const GmArguments&) { Invite(player); });
+    OnGm("rideinvite", [this](Player& player, const GmArguments& words) {
+      Invite(player, words.Word(0) == "far");
+    });
+    OnGm("ridelook",
+         [](Player& player, const GmArguments& words) { UseSpecialImage(player, words.Int(0)); });
     OnGm("ridealight", [this](Player& player, const GmArguments&) { Alight(player); });
   }
 
@@ -66,13 +73,25 @@ class MultiMount : public Feature {
   }
 
  private:
-  void Invite(Player& player) {
-    WorldObject* bot = BotInView(player);
-    if (!bot) return player.Refuse("Nobody in view could ask you to ride.");
-    const int64_t inviter = bot->As<RoleVo>()->role_id;
+  void Invite(Player& player, bool from_afar) {
+    WorldObject* bot = from_afar ? nullptr : BotInView(player);
+    if (!bot && !from_afar) return player.Refuse("Nobody in view could ask you to ride.");
+    const int64_t inviter = bot ? bot->As<RoleVo>()->role_id : kFarInviter;
     player.Temporary<PendingRides>().inviters.push_back(inviter);
     player.Send(SCMultiMountChangeNotify{
         .notify_type = Notify::MULTI_MOUNT_CHANGE_NOTIFY_TYPE_INVITE_RIDE, .param_1 = inviter});
+  }
+
+  // Only an image the role owns goes on.
+  static void UseSpecialImage(Player& player, int image_id) {
+    MultiMountState& state = player.State<MultiMountState>();
+    const bool owned =
+        image_id > 0 && image_id < kFlagBits && ((state.special_image_flags >> image_id) & 1);
+    if (image_id != 0 && !owned) return player.Refuse("That special image is not yours.");
+    state.used_special_image = image_id;
+    player.Send(SCMultiMountChangeNotify{
+        .notify_type = Notify::MULTI_MOUNT_CHANGE_NOTIFY_TYPE_USE_SPECIAL_IMG,
+        .param_1 = image_id});
   }
 
   void OnOpera(Player& player, const CSMultiMountOperaReq& request) {

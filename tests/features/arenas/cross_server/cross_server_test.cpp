@@ -119,7 +119,7 @@ TEST_F(CrossServerTest, ARecordThatWouldNotReadBackStopsTheHop) {
   EXPECT_EQ(Sent().Count<CSDisconnectReq>(), 0);
 }
 
-TEST_F(CrossServerTest, TheReturnWorksOnlyAbroadAndNamesServerOneWithoutASavedHome) {
+TEST_F(CrossServerTest, TheReturnWorksOnlyAbroadAndKeepsTheConfirmedServerWithoutASavedHome) {
   CrossServerCtrl::ConnectBack();
   Push(SCReturnOriginalServer{});
   EXPECT_EQ(Sent().Count<CSDisconnectReq>(), 0);
@@ -127,7 +127,7 @@ TEST_F(CrossServerTest, TheReturnWorksOnlyAbroadAndNamesServerOneWithoutASavedHo
 
   GLOBAL_CONFIG().is_on_cross_server = true;
   Push(SCReturnOriginalServer{});
-  EXPECT_EQ(LoginRecord::Text(LoginRecord::PRVE_SRVER_ID), "1");
+  EXPECT_EQ(LoginRecord::Number(LoginRecord::PRVE_SRVER_ID), kHomeId);
   EXPECT_TRUE(LoginRecord::IsReplayAsked());
   EXPECT_TRUE(ActivitySeams::Instance().back_from_cross_forbids_pop);
 
