@@ -131,8 +131,9 @@ TEST_F(PracticeGuildActivityTest, ANewcomerAsksAfterBossesEmblemAndPacketsWithou
 
 // ---- The wars ----------------------------------------------------------------------------------
 
-// The first reward of the leader's row for a town.
-constexpr int kLeadersChest = 28003;
+// Each row of a town's daily reward holds three of these pouches.
+constexpr int kRewardPouch = 22000;
+constexpr int kPouchesADay = 3;
 
 // The veteran leads Lotus, which holds the fourth place of the last siege.
 class PracticeGuildWarTest : public testing::Test {
@@ -169,13 +170,13 @@ TEST_F(PracticeGuildWarTest, TheVeteransGuildHoldsATownAndTheWarHasPairingsAndAF
 
 TEST_F(PracticeGuildWarTest, TheSiegeRewardGoesToAHoldingGuildsMemberOnceADay) {
   const CSGongchengzhanOperate fetch{.operate = SIEGE_OPERA_TYPE::FETCH_DAY_REWARD};
-  const int64_t chests = Bag::Count(Me(veteran_), kLeadersChest);
+  const int64_t pouches = Bag::Count(Me(veteran_), kRewardPouch);
   veteran_.Send(fetch);
   EXPECT_EQ(Claimed(veteran_), 1);
-  EXPECT_EQ(Bag::Count(Me(veteran_), kLeadersChest), chests + 1);
+  EXPECT_EQ(Bag::Count(Me(veteran_), kRewardPouch), pouches + kPouchesADay);
   veteran_.Send(fetch);
   EXPECT_EQ(Claimed(veteran_), 1);
-  EXPECT_EQ(Bag::Count(Me(veteran_), kLeadersChest), chests + 1);
+  EXPECT_EQ(Bag::Count(Me(veteran_), kRewardPouch), pouches + kPouchesADay);
 
   PracticeBot stranger(*server_, "stranger");
   stranger.Send(fetch);

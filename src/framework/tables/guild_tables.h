@@ -116,11 +116,11 @@ struct GuildConvertShopTable {
   FIELDS(convert_shop)
 };
 
-// The siege's rank rows that the guild's siege page shows.
-// One town of the siege, held by the guild at that place of the ranking.
+// One town of the siege, held by the guild at that place of the ranking; the guild's siege page
+// lists them and draws each by its place.
 struct GuildRankClientRow {
   int need_rank = 2;  // 2 to 9; place 1 holds the city.
-  std::string img_name;
+  int img_name = 2;   // The town's picture number, equal to its place.
   int sort = 1;
   FIELDS(need_rank, img_name, sort)
 };

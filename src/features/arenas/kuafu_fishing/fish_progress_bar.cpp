@@ -1,6 +1,7 @@
 #include "features/arenas/kuafu_fishing/fish_progress_bar.h"
 
 #include "engine/nodes/label.h"
+#include "engine/nodes/nine_slice.h"
 #include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_fishing/fishing_ctrl.h"
 #include "framework/language.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr Size kBox{320, 80};
 constexpr Size kTrack{308, 23};
+// The track stretches only inside this part of its picture; its rounded ends keep their size.
+constexpr Rect kTrackMiddle{33, 12, 5, 4};
 constexpr Size kBar{270, 15};
 constexpr Size kTip{200, 30};
 constexpr float kTipAboveBar = 30;
@@ -36,6 +39,7 @@ void FishProgressBar::LoadCallBack(int, int loaded_times) {
   Node& root = *GetRootNode();
   const Vec2 middle{kBox.width / 2, kBox.height / 2 - 10};
   Sprite& track = root.Add<Sprite>(ResPath::GetCommon("prog_122"), kTrack);
+  StretchInside(track, kTrackMiddle);
   track.SetAnchor({0.5F, 0.5F});
   track.SetPosition(middle);
   ProgressBar& bar = root.Add<ProgressBar>();

@@ -87,6 +87,11 @@ struct FishTreasureRow {
   FIELDS(seq, weight, reward_item)
 };
 
+// The activity's hours, kept by the server; the client reads nothing of them.
+struct FishOpenTimeRow {
+  FIELDS()
+};
+
 struct CrossFishingTable {
   static constexpr TableName kTable{"cross_fishing_auto"};
   std::vector<FishingOtherRow> other;
@@ -96,7 +101,9 @@ struct CrossFishingTable {
   std::vector<FishStealBuyRow> steal_count_buy;
   std::vector<FishRankRewardRow> score_rank_reward;
   std::vector<FishTreasureRow> treasure;
-  FIELDS(other, fish, fish_bait, event, steal_count_buy, score_rank_reward, treasure)
+  std::vector<FishOpenTimeRow> activity_open_time;
+  FIELDS(other, fish, fish_bait, event, steal_count_buy, score_rank_reward, treasure,
+         activity_open_time)
 };
 
 struct FishingBaitInfo {

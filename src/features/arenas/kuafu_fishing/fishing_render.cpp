@@ -3,9 +3,22 @@
 #include "base/format.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "player/role/role_data.h"
+#include "player/society/society_data.h"
 #include "ui/text/markup.h"
 
 namespace corvanth {
+namespace {
+
+// The angler's name as the team knows it; the player's own name when the team does not list it.
+std::string HarvestName(int64_t role_id, bool own) {
+  for (const TeamMember& member : SocietyData::Instance().GetTeamMemberList()) {
+    if (member.role_id == role_id) return member.name;
+  }
+  return own ? RoleData::Vo().role_name : std::string();
+}
+
+}  // namespace
 
 void FishingRender::OnFlush() {
   RichText& content = Rich("rich_content");
@@ -41,9 +54,7 @@ void FishingInfoItemRender::OnFlush() {
   const FishingData& data = FishingData::Instance();
   ShowFishTally(*this, data.Tally(entry));
   const bool own = entry.role_id == FishingData::MainRoleId();
-  Text("label_harvest")
-      .Set(own ? Lang("Fishing", "Me") : Format("%d", entry.role_id),
-           own ? COLOR3B::GLOD : COLOR3B::GREEN);
+  Text("label_harvest").Set(HarvestName(entry.role_id, own), own ? COLOR3B::GLOD : COLOR3B::GREEN);
 }
 
 }  // namespace corvanth

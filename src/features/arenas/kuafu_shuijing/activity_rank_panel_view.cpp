@@ -40,6 +40,8 @@ void ActRankPanelItemRender::OnFlush() {
   const KuafuShuiJingData* data = KuafuShuiJingData::TryInstance();
   const CrossShuijingRankEntry* holder =
       data != nullptr ? data->GetShuiJingRank(GetData().index) : nullptr;
+  // Rows are reused, so keeping the labels' text for a rank nobody holds would show the last
+  // holder of another rank there; the row's own template words return instead.
   if (holder == nullptr) {
     Text("lbl_name").Set(name_template_);
     Text("lbl_score").Set(score_template_);

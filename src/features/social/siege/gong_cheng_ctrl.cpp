@@ -212,6 +212,8 @@ void GongChengCtrl::OpenGCZBtnRenderInMainuiChat() {
   row_layer_ = std::move(layer.token);
 }
 
+// Hiding the row and forgetting it would leave one hidden row on the HUD for every siege entered,
+// since the next entry builds a new one; the row is removed and freed instead.
 void GongChengCtrl::CloseGCZFollowBtnRender() {
   GongChengFollowBtnRender* row = gcz_follow_btn_render_.Get();
   gcz_follow_btn_render_ = {};

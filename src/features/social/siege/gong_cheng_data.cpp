@@ -42,6 +42,8 @@ const std::vector<GczShopGoods>& GongChengData::GetShopGoods(int index) const {
   }
 }
 
+// A row that has no purchase count yet could read as none left, telling a player who has bought
+// nothing that the goods are sold out; it leaves the whole limit instead.
 int GongChengData::GetRemainingBuyTimes(const GczShopGoods& goods) {
   return ClampToInt(std::max<int64_t>(0, int64_t{goods.buy_times} - goods.buy_count.value_or(0)));
 }

@@ -34,6 +34,8 @@ constexpr Vec2 kWordAt{50, 20};
 constexpr Vec2 kTextAt{50, -10};
 constexpr Size kTextBox{200, 20};
 constexpr int kFlagTextEntry = 2;
+// The move cache's mark for no monster chosen.
+constexpr int kNoTarget = -1;
 
 std::string FlagText(int64_t percent) {
   return LangAt("GongCheng", "FollowBtnText", kFlagTextEntry, percent);
@@ -268,8 +270,10 @@ void GongChengFollowBtnRender::OnClickBtn(std::string_view key) {
     const auto& info = data_.GetGCZGlobalInfo();
     const bool attacker =
         scene.HasMainRole() && info && RoleData::Vo().guild_id != info->shoufang_camp;
-    // A defender walks to the flag without striking it; the target a button chose before stays.
-    if (attacker) cache.target_cfg_id = point.m_id;
+    // A defender walks to the flag without striking it. Keeping the target an earlier button
+    // chose would send the defender on from the flag to that far monster on arrival; the defender
+    // takes no chosen target instead and fights whatever comes near the flag.
+    cache.target_cfg_id = attacker ? point.m_id : kNoTarget;
   } else {
     FightCtrl::Instance().ClearOperateCache();
     cache.target_cfg_id = point.m_id;

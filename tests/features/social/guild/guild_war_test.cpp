@@ -184,14 +184,20 @@ TEST_F(GuildWarTest, TheCitysRewardIsClaimedOnceWithItsGlowAndAClaimedTownsIsNot
 }
 
 TEST_F(GuildWarTest, TheLeaderAndAMemberSeeTheRewardsOfTheirOwnRows) {
-  const GuildSiegeConfigTable& table = Data().GetSiegeConfig();
+  // The shipped rows give leader and member the same items; these tell the two rows apart.
+  GuildSiegeConfigTable table;
+  const auto row = [](int rank, int is_tuanzhang, int item_id) {
+    const ItemDataWrapper item{.item_id = item_id, .num = 1, .is_bind = 1};
+    return GuildSiegeDayRewardRow{rank, is_tuanzhang, "Town", item, item, item};
+  };
+  table.day_reward = {row(1, 1, 22000), row(1, 0, 22001), row(2, 1, 22002), row(2, 0, 22003)};
   const auto holders = Holders(2);
   const auto leader = GuildWarRules::SiegeRewardRecord(table, holders, 2, kOwnGuild, true, 0);
   const auto member = GuildWarRules::SiegeRewardRecord(table, holders, 2, kOwnGuild, false, 0);
   ASSERT_EQ(leader.item_list.size(), 3u);
   ASSERT_EQ(member.item_list.size(), 3u);
-  EXPECT_NE(leader.item_list[0].item_id, member.item_list[0].item_id);
-  EXPECT_GT(leader.item_list[1].num, member.item_list[1].num);
+  EXPECT_EQ(leader.item_list[0].item_id, 22002);
+  EXPECT_EQ(member.item_list[0].item_id, 22003);
   // A place without a row for the post opens empty and closed.
   const auto none = GuildWarRules::SiegeRewardRecord(table, holders, 42, kOwnGuild, true, 0);
   EXPECT_TRUE(none.item_list.empty());
@@ -205,7 +211,8 @@ TEST_F(GuildWarTest, AnotherGuildsNameEntersThePlacesWordsEscaped) {
   holders[1] = {55, name, 2};
   const auto siege =
       GuildWarRules::SiegeRewardRecord(Data().GetSiegeConfig(), holders, 2, kOwnGuild, false, 0);
-  EXPECT_EQ(siege.cur_state_str, Lang("Guild", "YiBeiZhanLing", "Windmere", EscapeMarkup(name)));
+  EXPECT_EQ(siege.cur_state_str,
+            Lang("Guild", "YiBeiZhanLing", "Mulberry Ridge", EscapeMarkup(name)));
 
   const Table<LingyuShuishouTable> rewards;
   const std::vector<GuildWarRankRow> ranking = {{55, name, 2}};

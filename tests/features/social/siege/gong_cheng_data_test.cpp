@@ -108,6 +108,18 @@ TEST_F(GongChengDataTest, TheEndRewardKeepsItsOrderWithEmptyAmounts) {
 }
 
 TEST_F(GongChengDataTest, TheLordGetsTheLeadersDailyRowAndEveryoneElseAMembersRow) {
+  // The shipped rows give leader and member the same items; these tell them apart.
+  WriteContent("scripts/config/auto_new/gongchengzhanconfig_auto.json", R"({
+    "day_reward": [
+      {"rank": 1, "is_tuanzhang": 1, "item1": {"item_id": 22000}, "item2": {"item_id": 22001},
+       "item3": {"item_id": 22002}},
+      {"rank": 1, "is_tuanzhang": 0, "item1": {"item_id": 22003}, "item2": {"item_id": 22004},
+       "item3": {"item_id": 22005}},
+      {"rank": 2, "is_tuanzhang": 1, "item1": {"item_id": 22006}, "item2": {"item_id": 22007},
+       "item3": {"item_id": 22008}},
+      {"rank": 2, "is_tuanzhang": 0, "item1": {"item_id": 22009}, "item2": {"item_id": 22010},
+       "item3": {"item_id": 22011}}]})");
+  ConfigManager::Instance().ReloadAutoLogicConfig("gongchengzhanconfig_auto");
   const auto& rows = ConfigManager::GetAutoConfig<GuildSiegeConfigTable>()->day_reward;
   const auto last_of = [&rows](int is_tuanzhang, std::optional<int> rank = {}) {
     const GuildSiegeDayRewardRow* found = nullptr;

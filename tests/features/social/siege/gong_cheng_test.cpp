@@ -157,7 +157,7 @@ TEST_F(GongChengTest, OnlyAttackersTargetTheFlag) {
   Tap("GongChengFollowBtnRender/btn_def_res");
   EXPECT_EQ(cache.target_cfg_id, 11);
   Tap("GongChengFollowBtnRender/btn_flag");
-  EXPECT_EQ(cache.target_cfg_id, 11) << "a defender's walk to the flag keeps the chosen target";
+  EXPECT_EQ(cache.target_cfg_id, -1) << "a defender walks to the flag with no monster chosen";
   EXPECT_EQ(cache.x, 109);
   EXPECT_EQ(cache.y, 97);
 
