@@ -94,6 +94,9 @@ TEST_F(PendingTablesTest, TheLeisureEventsFillWhatARowLeavesOutButNotWhatItState
   EXPECT_EQ(farm.plant[4].type, 4);
   EXPECT_EQ(farm.plant[4].score, 1400) << "what the row states stands";
   EXPECT_EQ(farm.other.double_score_begin_time, 1400);
+  EXPECT_EQ(std::tuple(farm.other.content, farm.other.ct_res_id, farm.other.tip_res_id),
+            std::tuple(std::string(), 101, 101))
+      << "the rules text ships empty";
   ASSERT_EQ(farm.soil.size(), 112U);
   EXPECT_EQ(std::pair(farm.soil[9].pos_x, farm.soil[9].pos_y), std::pair(84, 119));
   EXPECT_EQ(std::pair(farm.soil[83].pos_x, farm.soil[83].pos_y), std::pair(38, 44));

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/marriage/marry_state.h"
 #include "protocol/flower.h"
@@ -100,6 +102,22 @@ TEST_F(PracticeMarryCoupleTest, ALoveCardRisesWithItsMaterialsAndStopsAtItsTop) 
   veteran.Send(CSQingyuanCardUpgradeReq{.card_id = 99});
   EXPECT_EQ(veteran.Last<SCQingyuanCardUpdate>()->card_id, 2);
   EXPECT_EQ(Bag::Count(player, kThread), 50);
+}
+
+// The wife who walks beside the veteran is his pen friend herself: his list of friends, which the
+// invitations read, names her once.
+TEST(PracticeFriendsTest, TheSpouseWalkingBesideIsListedOnceAmongFriends) {
+  std::unique_ptr<Server> server = StartPracticeServer();
+  PracticeBot veteran(*server, "veteran");
+  veteran.Wait(5);
+  veteran.Send(CSFriendInfoReq{});
+  const std::optional<SCFriendInfoAck> list = veteran.Last<SCFriendInfoAck>();
+  ASSERT_TRUE(list);
+  std::set<std::string> names;
+  for (const FriendInfo& info : list->friend_list) {
+    EXPECT_TRUE(names.insert(info.gamename).second) << info.gamename << " twice";
+  }
+  EXPECT_TRUE(names.contains(MarryState::kBrideName));
 }
 
 int IntimacyIn(PracticeBot& bot, int64_t friend_id) {

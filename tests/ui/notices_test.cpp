@@ -21,10 +21,12 @@ class NoticesTest : public WindowTest {
     RenderUnit::Instance()
         .AddUi(std::make_unique<Sprite>("res/painting/backdrop_jade.jpg"), -100)
         .SetAnchor(kAnchorBottomLeft);
+    rate_ = pieces_.exp_per_minute.Provide([] { return int64_t{13800}; });
   }
 
   SysMsgCtrl sys_msg_;
   UiInstanceMgr pieces_;
+  Token rate_;
 };
 
 TEST_F(NoticesTest, ServerErrorsReachTheirCallbacksAndThePlayer) {

@@ -197,8 +197,10 @@ void UiInstanceMgr::SetFlyShopEffectVisible(bool shown) {
 }
 
 void UiInstanceMgr::SetGuaJiEfficiencyVisible(bool shown) {
-  if (!shown) return Remove(Slot::kEfficiency);
-  const std::string amount = CommonDataManager::ConverExp(exp_per_minute());
+  // No rate, or none that may be shown yet, is no efficiency to boast of.
+  const int64_t rate = shown ? exp_per_minute() : 0;
+  if (rate <= 0) return Remove(Slot::kEfficiency);
+  const std::string amount = CommonDataManager::ConverExp(rate);
   Put<TextPlate>(Slot::kEfficiency, Lang("Notice", "Efficiency", amount), "toast_exp");
 }
 

@@ -90,6 +90,7 @@ class UiInstanceMgr : public Singleton<UiInstanceMgr> {
   Seam<void()> open_recharge{"open_recharge"};
   // The fly-shoe hint was tapped.
   Seam<void()> fly_to_path_end{"fly_to_path_end"};
+  // The hang-up rate that may be shown now; 0 while there is none to show.
   Seam<int64_t()> exp_per_minute{"exp_per_minute"};
 
  private:

@@ -6,6 +6,7 @@
 #include "protocol/daily_activity.h"
 #include "protocol/fuben.h"
 #include "ui/text/markup.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -93,8 +94,8 @@ TEST_F(DungeonCounterTest, TheGhostRunsGoalsCountItsGhostsAndItsFortuneGhost) {
   };
   const Case cases[] = {
       {0, 0, {"Ghosts still walking: 7"}},
-      {1, 0, {"Ghosts still walking: 7", "Fortune ghost still walking: 1/1"}},
-      {1, 1, {"Ghosts still walking: 7", "Fortune ghost still walking: 0/1"}},
+      {1, 0, {"Ghosts still walking: 7", "Fortune ghost walking: 1/1"}},
+      {1, 1, {"Ghosts still walking: 7", "Fortune ghost walking: 0/1"}},
   };
   for (const Case& c : cases) {
     Push(SCZhuaGuiFbInfo{.monster_count = 7, .ishave_boss = c.special, .boss_isdead = c.dead});
@@ -105,8 +106,14 @@ TEST_F(DungeonCounterTest, TheGhostRunsGoalsCountItsGhostsAndItsFortuneGhost) {
     EXPECT_EQ(lines, c.lines) << c.special << c.dead;
   }
   EnterSceneOfType(SceneType::ZhongKui);
-  Push(SCZhuaGuiFbInfo{.monster_count = 3});
+  Push(SCZhuaGuiFbInfo{.monster_count = 3, .ishave_boss = 1});
   EXPECT_TRUE(Shows("Ghosts still walking: 3")) << "the hunt's task follow shows its goals";
+  // Goal lines stand 32 points apart: one that wraps runs into the next.
+  for (const std::string_view line : {"FuBenTaskFollow/line_1", "FuBenTaskFollow/line_2"}) {
+    const auto* rich = dynamic_cast<RichText*>(FindNode(line));
+    ASSERT_NE(rich, nullptr) << line;
+    EXPECT_EQ(rich->LineCount(), 1) << TextOf(line);
+  }
 }
 
 TEST_F(DungeonCounterTest, LeavingTheGhostRunBeforeItsCounterShowsLeavesNoCounter) {

@@ -214,7 +214,9 @@ TEST_F(AppearanceTest, ARoutesRowIsSelectedOnceAndTheSecondItemComingBackRedraws
   EXPECT_EQ(TextOf("AppearanceView/ph_ml_upgrade_cell_2"), "5");
 }
 
-TEST_F(AppearanceTest, TheAttackCaptionNamesTheProfessionsAttackAlone) {
+// The caption names the profession's attack in front of the look's attack figure, and nothing
+// stands alone beside the heading.
+TEST_F(AppearanceTest, TheAttackCaptionNamesTheProfessionsAttackAtItsFigure) {
   PushMount({{.special_img_grade = 2}});
   const struct {
     int prof;
@@ -226,7 +228,10 @@ TEST_F(AppearanceTest, TheAttackCaptionNamesTheProfessionsAttackAlone) {
   for (const auto& c : cases) {
     RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, c.prof);
     OpenMount();
-    EXPECT_EQ(TextOf("AppearanceView/lbl_attri_gongji_text"), c.caption) << c.prof;
+    const std::string attributes = TextOf("AppearanceView/layout_mount_lingchong_attri");
+    EXPECT_NE(attributes.find(c.caption + " 600"), std::string::npos)
+        << c.prof << ": " << attributes;
+    EXPECT_FALSE(IsShown("AppearanceView/lbl_attri_gongji_text"));
     Ctrl().GetView().Close();
     Wait(0.1);
   }

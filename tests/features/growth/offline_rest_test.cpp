@@ -1,16 +1,20 @@
 #include <algorithm>
 
+#include "base/status.h"
 #include "engine/nodes/sprite.h"
 #include "features/growth/offline_rest/batch_use.h"
 #include "features/growth/offline_rest/offline_insufficient.h"
 #include "features/growth/offline_rest/offline_rest_ctrl.h"
 #include "features/growth/offline_rest/user_offline_view.h"
 #include "features/inventory/bag/bag_seams.h"
+#include "framework/language.h"
+#include "framework/util/common_data_manager.h"
 #include "platform/sdk_bridge.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/knapsack.h"
 #include "support/item_fixture.h"
+#include "ui/notices/ui_instance_mgr.h"
 
 namespace corvanth {
 namespace {
@@ -170,6 +174,26 @@ TEST_F(OfflineRestTest, TheEfficiencyShowsAMinuteAfterHangUpAndForAMinuteAfterAM
   idle.get_exp_per_minute = 0;
   Data().SetOfflineRestData(idle, 180);
   EXPECT_FALSE(Data().CanShowGuaJiEfficiency(200));
+}
+
+// The hang-up badge names the rate only while the rule allows it, and never a rate of 0.
+TEST_F(OfflineRestTest, TheHangUpBadgeShowsTheRateOnlyWhileItMayBeShown) {
+  UiInstanceMgr& badges = UiInstanceMgr::Instance();
+  const auto rate_told = [this] {
+    Push(Rest(5000, Reason::OFFLINE_REST_INFO_NOTIFY_REASON_GET_EXP_CHANGE));
+  };
+  Data().SetStartGuajiTime(Status::NowTime());
+  rate_told();
+  badges.SetGuaJiEfficiencyVisible(true);
+  EXPECT_FALSE(IsShown("efficiency")) << "within the hunt's first minute";
+  Wait(40);
+  rate_told();
+  Wait(25);
+  badges.SetGuaJiEfficiencyVisible(true);
+  EXPECT_EQ(TextOf("efficiency"), Lang("Notice", "Efficiency", CommonDataManager::ConverExp(500)));
+  Wait(40);
+  badges.SetGuaJiEfficiencyVisible(true);
+  EXPECT_FALSE(IsShown("efficiency")) << "a rate not told again within a minute";
 }
 
 TEST_F(OfflineRestTest, TheDialogStartsAtTheCountThatFitsAndUsesItWithoutAsking) {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon.h"
@@ -68,6 +70,22 @@ TEST_F(RedPacketTest, HandingOutAsksOnceAndSendsTheKindTheGoldAndTheShares) {
   ASSERT_TRUE(sent);
   EXPECT_EQ(std::tuple(sent->type, sent->gold_num, sent->can_fetch_times),
             std::tuple(RED_PAPER_TYPE::RED_PAPER_TYPE_RAND, int64_t{1}, 1));
+}
+
+// Either kind's caption of the gold figure stands on one line beside its box.
+TEST_F(RedPacketTest, TheGoldCaptionOfEitherKindKeepsToOneLine) {
+  for (const std::string_view kind : {"btn_ordinary", "btn_spellluck"}) {
+    ChatSeams::Instance().send_red_packet();
+    Wait(0.5);
+    Tap(Format("RedenvelopesPatternView/%s", kind));
+    Wait(0.5);
+    const auto* caption = dynamic_cast<const Label*>(FindNode("RedenvelopesInputView/label_typt"));
+    ASSERT_NE(caption, nullptr) << kind;
+    const float one_line = Label("Ag", caption->Style()).TextSize().height;
+    EXPECT_LT(caption->TextSize().height, 1.5F * one_line) << caption->Text();
+    Tap("RedenvelopesInputView/btn_cancel");
+    Wait(0.3);
+  }
 }
 
 TEST_F(RedPacketTest, FivePacketsShowTipsAndAGrabShowsOnlyWhatTheServerPaid) {

@@ -33,7 +33,8 @@ void FunnyFarmInfoView::OnFlush(const FlushRequests&, int) {
   Text("lbl_double_time")
       .Set(Lang("CrossFarm", "DoubleTime", HourMinute(other.double_score_begin_time),
                 HourMinute(other.double_score_end_time)));
-  Text("lbl_content").Set(other.content);
+  // The farm's table ships no rules text of its own; an operator's that holds one wins.
+  Text("lbl_content").Set(other.content.empty() ? Lang("CrossFarm", "Rules") : other.content);
 }
 
 }  // namespace corvanth

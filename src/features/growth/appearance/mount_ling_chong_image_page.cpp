@@ -70,7 +70,9 @@ bool HasMagicAttack() {
   return prof == GameEnum::ROLE_PROF_3 || prof == GameEnum::ROLE_PROF_4;
 }
 
-// The name of the attack that the role's profession deals; the figures stand in the list below.
+constexpr std::string_view kAttackKey = "gong_ji";
+
+// The name of the attack that the role's profession deals, captioning the attack figure.
 std::string AttackCaption() {
   return LangAt("Common", "AttrNameList", HasMagicAttack() ? "fa_gong_ji" : "gong_ji") + ":";
 }
@@ -228,10 +230,15 @@ void MountLingChongImagePage::FlushAttributes(const AppearanceImage& image, bool
       data_.GetMountLingChongImageUpgrade(line_, image.row.image_id, grade);
   const MountLineImageGradeRow* next =
       at_top ? nullptr : data_.GetMountLingChongImageUpgrade(line_, image.row.image_id, grade + 1);
-  attributes_->FlushAttrView(current, next);
   const Attribute now = CommonDataManager::GetAttributteByClass(current);
+  std::vector<AttrLine> lines = CommonDataManager::GetAttrLines(
+      now, next ? CommonDataManager::GetAttributteByClass(next) : now);
+  // The look's attack figure stands under the caption of the attack that the role deals.
+  for (AttrLine& line : lines) {
+    if (line.key == kAttackKey) line.attr_name = AttackCaption();
+  }
+  attributes_->SetDataList(std::move(lines));
   power_digits_->SetNumber(CommonDataManager::GetCapability(now));
-  Text("lbl_attri_gongji_text").Set(AttackCaption());
 }
 
 void MountLingChongImagePage::FlushUpgradePanel(const AppearanceImage& image, bool at_top) {

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <map>
 
 #include "practice/core/database.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/combat/combat.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
 #include "protocol/offline_rest.h"
@@ -26,6 +28,9 @@ constexpr int64_t kSecondsPerMinute = 60;
 const std::vector<int> kGainedPerSixHours{0, 24, 18, 10, 6, 2};
 const std::vector<int> kEatenPerSixHours{0, 24, 18, 10, 4, 0};
 constexpr int64_t kSixHours = 21600;
+// A hunting role hears its rate again well within the minute after which the client no longer
+// shows a rate it heard.
+constexpr double kRateRetoldAfter = 30;
 
 struct OfflineRestState {
   static constexpr std::string_view kSaveName = "offline_rest";
@@ -52,7 +57,8 @@ std::vector<int> Share(const std::vector<int>& per_six_hours, int64_t seconds) {
 }
 
 // Offline rest: an absence spends the stored time and gains experience for it, reported at the
-// next entry; the items add time. "restaway:SECONDS" backdates the next leaving.
+// next entry; the items add time, and a role that hunts hears its rate while it hunts.
+// "restaway:SECONDS" backdates the next leaving.
 class OfflineRest : public Feature {
  public:
   explicit OfflineRest(Server& server) : Feature(server) {
@@ -69,6 +75,8 @@ class OfflineRest : public Feature {
       player.Send(Info(
           player, OFFLINE_REST_INFO_NOTIFY_REASON::OFFLINE_REST_INFO_NOTIFY_REASON_GET_EXP_CHANGE));
     });
+    scope_ += Use<Combat>().monster_killed.Connect(
+        [this](Player& player, const MonsterKill&) { RetellRateWhileHunting(player); });
     // "setofflinerest:SECONDS"
     OnGm("setofflinerest", [](Player& player, const GmArguments& words) {
       player.State<OfflineRestState>().remain = std::clamp<int64_t>(words.Int64(0), 0, kMostRest);
@@ -100,11 +108,13 @@ class OfflineRest : public Feature {
     }
     state.left_at = 0;
     player.Send(info);
+    rate_told_at_[&player] = server_.Now();
   }
 
   void OnLeave(Player& player) override {
     OfflineRestState& state = player.State<OfflineRestState>();
     state.left_at = Now() - std::exchange(state.backdate, 0);
+    rate_told_at_.erase(&player);
   }
 
  private:
@@ -123,6 +133,15 @@ class OfflineRest : public Feature {
     return true;
   }
 
+  void RetellRateWhileHunting(Player& player) {
+    const double now = server_.Now();
+    const auto told = rate_told_at_.find(&player);
+    if (told != rate_told_at_.end() && now < told->second + kRateRetoldAfter) return;
+    rate_told_at_[&player] = now;
+    player.Send(Info(
+        player, OFFLINE_REST_INFO_NOTIFY_REASON::OFFLINE_REST_INFO_NOTIFY_REASON_GET_EXP_CHANGE));
+  }
+
   static int64_t RateAt(int level) { return kExpPerMinutePerTwoLevels * level / 2; }
 
   static SCOfflineRestInfo Info(Player& player, OFFLINE_REST_INFO_NOTIFY_REASON reason) {
@@ -134,6 +153,9 @@ class OfflineRest : public Feature {
             .old_level = player.role.level,
             .new_level = player.role.level};
   }
+
+  // When each role in the game last heard its rate, in the server's seconds.
+  std::map<Player*, double> rate_told_at_;
 };
 
 }  // namespace

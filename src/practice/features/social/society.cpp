@@ -189,7 +189,11 @@ std::vector<FriendInfo> Society::EveryRole() const {
     FriendInfo& info = roles.emplace_back(InfoOf(role, online != nullptr));
     info.capability = online ? Use<Roles>().Vo(*online).capability : PowerOfLevel(role.level);
   }
-  for (const RoleVo* bot : Bots()) roles.push_back(InfoOf(*bot, true));
+  // A figure that stands for a role listed already (the pen friend walking beside her husband) is
+  // that role, not a second one of the same name.
+  for (const RoleVo* bot : Bots()) {
+    if (!FindBy(roles, &FriendInfo::user_id, bot->role_id)) roles.push_back(InfoOf(*bot, true));
+  }
   return roles;
 }
 

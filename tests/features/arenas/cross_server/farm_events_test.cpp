@@ -9,6 +9,7 @@
 #include "features/hud/mainui_icon_name.h"
 #include "features/hud/map/map_seams.h"
 #include "features/hud/revive/fuhuo_ctrl.h"
+#include "framework/language.h"
 #include "protocol/activity_type.h"
 #include "protocol/cross_server.h"
 #include "protocol/fight.h"
@@ -104,6 +105,8 @@ TEST_F(FarmEventsTest, AtTheFarmEveryRoleIsAnEnemyAndOnlyLiveRolesAreKeptAsTarge
   Wait(0.5);
   EXPECT_TRUE(IsShown("FunnyFarmInfoView"));
   EXPECT_EQ(TextOf("FunnyFarmInfoView/lbl_double_time"), "Double harvest 14:00–15:00");
+  EXPECT_EQ(TextOf("FunnyFarmInfoView/lbl_content"), Lang("CrossFarm", "Rules"))
+      << "the shipped table holds no rules text";
 
   Push(PlayerAt(kRival, kNearby));
   Push(MonsterAt(kRival + 1, kNearby));
