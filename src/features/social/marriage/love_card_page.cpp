@@ -161,6 +161,8 @@ void LoveCardPage::UpdateInfoByIdAndLevel() {
 void LoveCardPage::PlaceForTop(bool top) {
   GetNode(kValueColumns[1]).SetPosition(top ? now_column_home_ : next_column_home_);
   GetNode("ph_level_next").SetPosition(top ? now_level_home_ : next_level_home_);
+  // At the top the one column holds the values the card has now.
+  Text("lbl_next_title").Set(Lang(kModule, top ? "CardNow" : "CardNext"));
 }
 
 void LoveCardPage::ShowMaterials(const QingyuanCardRow& row, bool has_next) {

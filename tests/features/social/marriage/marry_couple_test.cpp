@@ -192,6 +192,7 @@ TEST_F(MarryCoupleTest, TheLoveCardsFollowTheServerAndTheTopCardShowsOneColumn) 
   // The one column and the top level stand where the hidden ones stood, leaving no hole.
   EXPECT_EQ(at("MarryView/layout_youbian_att"), now_column);
   EXPECT_EQ(at("MarryView/ph_level_next"), now_level);
+  EXPECT_EQ(TextOf("MarryView/lbl_next_title"), Lang("Marry", "CardNow"));
   EXPECT_EQ(TextOf("MarryView/label_card_num_1"), "-/-");
   EXPECT_EQ(dynamic_cast<const Label&>(*FindNode("MarryView/label_card_num_1")).Style().color,
             COLOR3B::RED)
@@ -202,6 +203,7 @@ TEST_F(MarryCoupleTest, TheLoveCardsFollowTheServerAndTheTopCardShowsOneColumn) 
   EXPECT_TRUE(IsShown("MarryView/layout_zuobian_att")) << "an update redraws the chosen card";
   EXPECT_EQ(at("MarryView/layout_youbian_att"), next_column);
   EXPECT_EQ(at("MarryView/ph_level_next"), next_level);
+  EXPECT_EQ(TextOf("MarryView/lbl_next_title"), Lang("Marry", "CardNext"));
 }
 
 TEST_F(MarryCoupleTest, TheWorldReadyAsksForTheRingsCountsStampsAndApplicants) {
