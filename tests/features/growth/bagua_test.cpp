@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "base/format.h"
+#include "engine/nodes/animate_sprite.h"
 #include "features/growth/bagua/bagua_board_page.h"
 #include "features/growth/bagua/bagua_cell.h"
 #include "features/growth/bagua/bagua_ctrl.h"
@@ -315,6 +316,37 @@ TEST_F(BaguaTest, SortingKeepsTheCellsUntilTheBagMessageAndLocksTheButton) {
   Wait(BaguaHuntPage::kSortLockSeconds);
   EXPECT_TRUE(dynamic_cast<PushButton*>(FindNode("BaguaView/btn_order_grid"))->IsEnabled());
   EXPECT_EQ(TextOf("BaguaView/btn_order_grid"), "Sort");
+}
+
+TEST_F(BaguaTest, TheAltarsIdleSparksLightInTurnAndComeBackAfterTheirRest) {
+  OpenTab(BaguaView::XUNGUA, "btn_xungua");
+  auto* hunt = Ctrl().GetView().FindPage<BaguaHuntPage>(BaguaView::XUNGUA);
+  ASSERT_TRUE(hunt);
+  hunt->CreateXunGuaEffct();
+  hunt->CreateXunGuaEffct();  // A second call makes no second set.
+  std::vector<const AnimateSprite*> sparks;
+  for (const auto& child : FindNode("BaguaView/layout_xunqian")->Children()) {
+    if (const auto* sprite = dynamic_cast<const AnimateSprite*>(child.get())) {
+      sparks.push_back(sprite);
+    }
+  }
+  ASSERT_EQ(sparks.size(), 5U);
+  const auto lit = [&] {
+    std::vector<bool> shown;
+    for (const AnimateSprite* spark : sparks) shown.push_back(spark->IsVisible());
+    return shown;
+  };
+  Wait(0.1);
+  EXPECT_EQ(lit(), (std::vector<bool>{true, false, false, false, false}));
+  EXPECT_EQ(sparks[0]->Path(), ResPath::GetEffectAnimPath(3047));
+  Wait(2);
+  EXPECT_EQ(lit(), (std::vector<bool>{false, true, false, false, false}))
+      << "each stays half a second to grow and one more, then hides";
+  Wait(6);
+  EXPECT_EQ(lit(), (std::vector<bool>{false, false, false, false, true}));
+  Wait(2);
+  EXPECT_EQ(lit(), (std::vector<bool>{true, false, false, false, false}))
+      << "two fades, a second lit and eight at rest: the first lights again after ten seconds";
 }
 
 TEST_F(BaguaTest, UsingABagPieceEquipsItOnTheServersBoardAndShowsTheBoards) {

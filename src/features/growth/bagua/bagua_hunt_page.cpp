@@ -3,12 +3,16 @@
 #include "base/count_down_manager.h"
 #include "base/format.h"
 #include "base/maths.h"
+#include "engine/actions/actions.h"
+#include "engine/nodes/animate_sprite.h"
 #include "features/growth/bagua/bagua_ctrl.h"
 #include "features/growth/bagua/bagua_hunts.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/items/item_data.h"
+#include "ui/render_unit.h"
 
 namespace corvanth {
 namespace {
@@ -16,6 +20,17 @@ namespace {
 constexpr std::string_view kModule = "BAGUA";
 constexpr std::string_view kFreeHuntKey = "bagua_xungua";
 constexpr std::string_view kSortKey = "bagua_order_bag";
+
+// The altar's idle sparks: the first lights at once, each next one two seconds later; each shows,
+// grows in, stays a second, shrinks out and rests eight seconds before it lights again.
+constexpr int kIdleSparks = 5;
+constexpr int kIdleSparkEffect = 3047;
+constexpr double kIdleSparkFrame = 0.17;
+constexpr double kIdleSparkStagger = 2;
+constexpr double kIdleSparkFade = 0.5;
+constexpr double kIdleSparkStay = 1;
+constexpr double kIdleSparkRest = 8;
+constexpr float kIdleSparkSmall = 0.75F;
 
 }  // namespace
 
@@ -47,6 +62,41 @@ void BaguaHuntPage::ReleaseCallBack() {
   CountDownManager::RemoveCountDown(kFreeHuntKey);
   CountDownManager::RemoveCountDown(kSortKey);
   xun_alert_.Reset();
+  has_idle_effect_ = false;
+}
+
+void BaguaHuntPage::CreateXunGuaEffct() {
+  if (has_idle_effect_) return;
+  has_idle_effect_ = true;
+  Node& altar = GetNode("layout_xunqian");
+  for (int spark = 1; spark <= kIdleSparks; ++spark) {
+    Node& place = GetNode(Format("ph_xungua_effct%d", spark));
+    const Size size = place.ContentSize();
+    const Vec2 at =
+        altar.ConvertFromScreen(place.ConvertToScreen({size.width / 2, size.height / 2}));
+    AnimateSprite& sprite = RenderUnit::CreateEffect(std::nullopt, altar, {.position = at});
+    sprite.SetVisible(false);
+    sprite.SetOpacity(0);
+    sprite.SetScale(kIdleSparkSmall);
+    AnimateSprite* lit = &sprite;
+    const auto light = [lit] {
+      lit->Play(ResPath::GetEffectAnimPath(kIdleSparkEffect),
+                {.frame_interval = kIdleSparkFrame, .loops = kEndlessLoops});
+    };
+    sprite.RunAction(actions::Sequence({
+        actions::Delay(kIdleSparkStagger * (spark - 1)),
+        actions::Call(light),
+        actions::RepeatForever(actions::Sequence({
+            actions::Show(),
+            actions::Spawn({actions::FadeIn(kIdleSparkFade), actions::ScaleTo(kIdleSparkFade, 1)}),
+            actions::Delay(kIdleSparkStay),
+            actions::Hide(),
+            actions::Spawn({actions::FadeOut(kIdleSparkFade),
+                            actions::ScaleTo(kIdleSparkFade, kIdleSparkSmall)}),
+            actions::Delay(kIdleSparkRest),
+        })),
+    }));
+  }
 }
 
 void BaguaHuntPage::ClearCellData(int index) {

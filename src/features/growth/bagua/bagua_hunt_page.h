@@ -17,6 +17,9 @@ class BaguaHuntPage : public TabPage {
   explicit BaguaHuntPage(BaguaData& data) : data_(data) {}
   ~BaguaHuntPage() override;
 
+  // The altar's idle glow: five sparks that light and fade in turn, two seconds apart, for as
+  // long as the tab lives. Nothing in play starts it yet.
+  void CreateXunGuaEffct();
   void ClearCellData(int index);
   void CancleSelectCurCell();
   const BaseGrid<BaguaCell>* Grid() const { return bag_grid_.Get(); }
@@ -35,6 +38,7 @@ class BaguaHuntPage : public TabPage {
   BaguaData& data_;
   Handle<BaseGrid<BaguaCell>> bag_grid_;
   Token xun_alert_;
+  bool has_idle_effect_ = false;
 };
 
 }  // namespace corvanth

@@ -157,6 +157,9 @@ Token FuWenCtrl::DecomposeChosen(
     send(chosen);
     return {};
   }
+  // The OK sends what was chosen at the tap, less the runes whose bag index no longer holds the
+  // same rune: a bag message that comes while the question is open can put another rune at that
+  // index, and sending it as chosen would break up a rune the player never picked.
   return Alert::Ask(
       {.text = Lang(fuwen_text::kModule, "FuWenFenJieTip"), .on_ok = [this, chosen, send] {
          std::vector<FuWenBagEntry> still;

@@ -78,6 +78,10 @@ void LoveCardPage::LoadCallBack() {
   power_ = DigitsAt(*this, "ph_card_power", kPowerDigits, NumberBarGravity::Left);
   level_now_ = DigitsAt(*this, "ph_level_now", kLevelDigits);
   level_next_ = DigitsAt(*this, "ph_level_next", kLevelDigits);
+  now_column_home_ = GetNode(kValueColumns[0]).Position();
+  next_column_home_ = GetNode(kValueColumns[1]).Position();
+  now_level_home_ = GetNode("ph_level_now").Position();
+  next_level_home_ = GetNode("ph_level_next").Position();
   grid_ = Place<BaseGrid<MarryCardZuRender>>("ph_cardzu_list");
   grid_->SetRowFactory([this] { return std::make_unique<MarryCardZuRender>(cards_); });
   grid_->CreateRadioBtn();
@@ -148,9 +152,17 @@ void LoveCardPage::UpdateInfoByIdAndLevel() {
   level_next_->SetNumber(top ? current->card_level : current->card_level + 1);
   // At the top one column shows the values the card has; below it, now and next side by side.
   Show(kValueColumns[0], !top);
+  PlaceForTop(top);
   ShowValues(kValueColumns[top ? 1 : 0], *current);
   if (next && !top) ShowValues(kValueColumns[1], *next);
   power_->SetNumber(LoveCard::CapabilityOf(*current));
+}
+
+void LoveCardPage::PlaceForTop(bool top) {
+  GetNode(kValueColumns[1]).SetPosition(top ? now_column_home_ : next_column_home_);
+  GetNode("ph_level_next").SetPosition(top ? now_level_home_ : next_level_home_);
+  // At the top the one column holds the values the card has now.
+  Text("lbl_next_title").Set(Lang(kModule, top ? "CardNow" : "CardNext"));
 }
 
 void LoveCardPage::ShowMaterials(const QingyuanCardRow& row, bool has_next) {

@@ -37,6 +37,8 @@ class LoveCardPage : public TabPage {
   void UpdateInfoByIdAndLevel();
   void ShowMaterials(const QingyuanCardRow& row, bool has_next);
   void ShowValues(std::string_view column, const QingyuanCardRow& row);
+  // At the top level the one column and the level shown take the places of the hidden ones.
+  void PlaceForTop(bool top);
 
   LoveCard& cards_;
   int card_id_ = 0;
@@ -46,6 +48,11 @@ class LoveCardPage : public TabPage {
   Handle<NumberBar> power_;
   Handle<NumberBar> level_now_;
   Handle<NumberBar> level_next_;
+  // Where the layout puts each, as it loaded.
+  Vec2 now_column_home_;
+  Vec2 next_column_home_;
+  Vec2 now_level_home_;
+  Vec2 next_level_home_;
 };
 
 }  // namespace corvanth

@@ -180,10 +180,19 @@ TEST_F(MarryCoupleTest, TheLoveCardsFollowTheServerAndTheTopCardShowsOneColumn) 
   ASSERT_TRUE(Sent().Last<CSQingyuanCardUpgradeReq>());
   EXPECT_EQ(Sent().Last<CSQingyuanCardUpgradeReq>()->card_id, 0);
 
+  const auto at = [](std::string_view node) { return FindNode(node)->Position(); };
+  const Vec2 next_column = at("MarryView/layout_youbian_att");
+  const Vec2 next_level = at("MarryView/ph_level_next");
+  const Vec2 now_column = at("MarryView/layout_zuobian_att");
+  const Vec2 now_level = at("MarryView/ph_level_now");
   Tap("MarryView/ph_cardzu_list_1");
   Wait(0.3);
   EXPECT_FALSE(IsShown("MarryView/layout_zuobian_att")) << "one column at the top";
   EXPECT_EQ(TextOf("MarryView/ph_level_next"), "10");
+  // The one column and the top level stand where the hidden ones stood, leaving no hole.
+  EXPECT_EQ(at("MarryView/layout_youbian_att"), now_column);
+  EXPECT_EQ(at("MarryView/ph_level_next"), now_level);
+  EXPECT_EQ(TextOf("MarryView/lbl_next_title"), Lang("Marry", "CardNow"));
   EXPECT_EQ(TextOf("MarryView/label_card_num_1"), "-/-");
   EXPECT_EQ(dynamic_cast<const Label&>(*FindNode("MarryView/label_card_num_1")).Style().color,
             COLOR3B::RED)
@@ -192,6 +201,9 @@ TEST_F(MarryCoupleTest, TheLoveCardsFollowTheServerAndTheTopCardShowsOneColumn) 
   Push(SCQingyuanCardUpdate{.card_id = 1, .card_level = 9});
   Wait(0.3);
   EXPECT_TRUE(IsShown("MarryView/layout_zuobian_att")) << "an update redraws the chosen card";
+  EXPECT_EQ(at("MarryView/layout_youbian_att"), next_column);
+  EXPECT_EQ(at("MarryView/ph_level_next"), next_level);
+  EXPECT_EQ(TextOf("MarryView/lbl_next_title"), Lang("Marry", "CardNext"));
 }
 
 TEST_F(MarryCoupleTest, TheWorldReadyAsksForTheRingsCountsStampsAndApplicants) {

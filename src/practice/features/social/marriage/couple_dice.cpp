@@ -64,6 +64,8 @@ class CoupleDice : public Feature {
     On<CSCoupleDianChunGetRewardReq>([this](Player& player) { Claim(player); });
     On<CSCoupleDianChunCloseReq>([this](Player& player) { LeaveGame(player); });
     // "dicecd": the cool-down ends now. "diceinvite": the lover invites the player.
+    // "dicedecline": the lover turns the player's invitation down. "diceleave": the lover leaves
+    // the dice page.
     OnGm("dicecd", [this](Player& player, const GmArguments&) {
       player.State<DiceState>().info.couple_dianchun_cd_time_stamp = 0;
       Send(player, 0);
@@ -71,6 +73,11 @@ class CoupleDice : public Feature {
     OnGm("diceinvite", [](Player& player, const GmArguments&) {
       player.Send(SCInviteLoverInfo{Invite::INVITE});
     });
+    OnGm("dicedecline", [](Player& player, const GmArguments&) {
+      player.Send(SCInviteLoverInfo{Invite::DECLINE});
+    });
+    OnGm("diceleave",
+         [](Player& player, const GmArguments&) { player.Send(SCCoupleDianChunCloseInfo{}); });
   }
 
   void OnEnter(Player& player) override {

@@ -113,11 +113,10 @@ class Marry : public Feature {
     On(&Marry::OnOpera);
     On(&Marry::OnHunyanOpera);
     // "marrypropose" or "marrypropose:KIND": a stranger of the other sex proposes.
-    // "weddingbow": the lover asks the married player to bow.
-    OnGm("weddingbow", [](Player& player, const GmArguments&) {
-      if (player.State<MarryState>().lover_uid == 0) return player.Refuse("You are not married.");
-      player.Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_BAITANG_RET});
-    });
+    // "weddingbow": the lover asks the married player to bow. "weddingbowed": the lover has
+    // bowed already.
+    OnGm("weddingbow", [](Player& player, const GmArguments&) { AskToBow(player, 0); });
+    OnGm("weddingbowed", [](Player& player, const GmArguments&) { AskToBow(player, 1); });
     // "weddingask" or "weddingask:SEQ": the spouse books slot SEQ, the first still open unless
     // told, and waits for the player's word.
     OnGm("weddingask", [this](Player& player, const GmArguments& arguments) {
@@ -128,6 +127,12 @@ class Marry : public Feature {
       pending_[player.role.role_id] = {.from = kSuitorId, .marry_type = kind};
       player.Send(SCMarryReqRoute{kind, kSuitorId, SuitorName(player)});
     });
+  }
+
+  static void AskToBow(Player& player, int bowed) {
+    if (player.State<MarryState>().lover_uid == 0) return player.Refuse("You are not married.");
+    player.Send(
+        SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_BAITANG_RET, .param_ch1 = bowed});
   }
 
   void OnEnter(Player& player) override {
