@@ -346,6 +346,8 @@ TEST_F(HallPagesTest, ADoublePeriodCountsDownAndTheBossHuntLeadsToTheBosses) {
   EXPECT_TRUE(page->ClockShown());
   EXPECT_TRUE(IsShown(InHall("img_activity_time")));
   EXPECT_FALSE(IsShown(InHall("layout_desc")));
+  EXPECT_THAT(TextOf(InHall("version_act_time")), testing::MatchesRegex(".+----.+"))
+      << "the event's start and end";
   const int64_t left = page->ClockSeconds();
   EXPECT_NEAR(left, 600, 5) << "the clock runs to the end of the double period";
   Wait(3);

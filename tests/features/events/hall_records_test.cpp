@@ -321,6 +321,7 @@ TEST_F(HallRecordsTest, TheRebateFiguresAndTheDoubleRowsLeadWhereTheySay) {
   Push(SCRAConsumeGoldFanliInfo{.consume_gold = 1234, .consume_percent = 10, .consume_fanli = 123});
   OpenAt(ServerActClientId::CONSUME_REBATE);
   EXPECT_EQ(TextOf(At("ph_consume_expense1/consume_field")), "1234");
+  EXPECT_EQ(TextOf(At("ph_consume_expense2/consume_field")), "10%") << "with the percent glyph";
   EXPECT_EQ(TextOf(At("ph_consume_expense3/consume_field")), "123");
   EXPECT_THAT(TextOf(At("rich_xiaofei_desc")), HasSubstr("paid when the festival ends"))
       << "the description's second part";

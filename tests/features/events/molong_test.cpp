@@ -158,6 +158,7 @@ TEST_F(MolongTest, TheLastGridShowsTheLapsGrandRewardAsTheLookItGrants) {
 
   Board({.curr_loop = 3});
   EXPECT_FALSE(IsShown(Node("ph_pos_30/model_grand"))) << "no lap is left to win";
+  EXPECT_FALSE(CellShown(30));
   EXPECT_FALSE(IsShown(Node("img_zhandouli")));
 }
 

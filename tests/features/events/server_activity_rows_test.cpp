@@ -233,6 +233,7 @@ TEST_F(ActRowsTest, ALuckyDigitFlipsOnlyWhenTheRowSawItUnrevealed) {
 
   digit.SetData({.is_open = true, .number = 7});
   EXPECT_EQ(picture(), ResPath::GetOpenServerActivity("roll_num_7")) << "shown at once";
+  EXPECT_EQ(digit.FindByName("img_roll_digit")->Tag(), 99);
   EXPECT_FALSE(digit.IsRolling());
   EXPECT_FALSE(digit.GetNode("img_question_mark").IsVisible());
 

@@ -13,6 +13,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
@@ -495,9 +496,40 @@ TEST_F(ServerActivityTest, TheDescriptionPagesStandOverTheFirstPaintingInIdOrder
   }
   EXPECT_EQ(glyphs.Root()->ZOrder(), ServerActClientId::COLLECT_ITEMS + 100);
   EXPECT_EQ(ranked.Root()->ZOrder(), ServerActClientId::ALL_RANK + 100);
-  EXPECT_EQ(ActBaseListView::PaintingFor(ServerActClientId::ALL_RANK), "openserve_bg_2");
+  using namespace ServerActClientId;
+  for (const int ranked_id : {ADVANCED_REWARD, ALL_RANK, SEVENDAY_GOAL, GUILD_RANK_XIANGMENGZHAN}) {
+    EXPECT_EQ(ActBaseListView::PaintingFor(ranked_id), "openserve_bg_2") << ranked_id;
+  }
+  // Pages with a painting of their own bring it; the base's choice knows only the ranked four.
+  for (const int other_id : {COLLECT_ITEMS, BOSS_PRIZE, CS_GROUP_BUY}) {
+    EXPECT_EQ(ActBaseListView::PaintingFor(other_id), "openserve_bg_1") << other_id;
+  }
   glyphs.SetVisible(false);
   EXPECT_FALSE(glyphs.Root()->IsVisible());
+}
+
+// A page of the list family, over the painting of its activity, with a caption of its own.
+class ListPage : public ActBaseListView {
+ public:
+  using ActBaseListView::ActBaseListView;
+  using ActBaseListView::CreateActDesc;
+  using ActBaseView::Root;
+};
+
+TEST_F(ServerActivityTest, AListPageStandsOverItsActivitysPaintingAndTakesACaption) {
+  OpenHall();
+  Node& content = *FindNode(Format("%s/layout_view_content", kHall));
+  ListPage ranked({.host = Hall(), .content = content, .act_id = ServerActClientId::ALL_RANK});
+  const auto* painting = static_cast<const Sprite*>(ranked.Root()->FindByName("img_page_painting"));
+  ASSERT_NE(painting, nullptr);
+  EXPECT_EQ(painting->PicturePath(), ResPath::GetBigPainting("openserve_bg_2"));
+  const std::string caption = ResPath::GetOpenserver("text_jinjiebang");
+  const Sprite& shown = ranked.CreateActDesc(caption);
+  EXPECT_EQ(shown.PicturePath(), caption);
+  EXPECT_EQ(shown.Parent(), ranked.Root());
+  EXPECT_EQ(shown.Position(), (Vec2{500, 520}));
+  EXPECT_EQ(shown.ZOrder(), 300);
+  EXPECT_EQ(shown.Tag(), 300);
 }
 
 // The equipment events' pages, each its hall button: exchange, points, gifts.

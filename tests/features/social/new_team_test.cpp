@@ -238,6 +238,25 @@ TEST_F(NewTeamWindowTest, RowsShowTheLeaderFirstThenTheMainRoleAndPlacesBeingMat
   EXPECT_EQ(order(), (std::vector<int64_t>{Own(), kOther, 0}));
 }
 
+// The VIP badge and its digits show together on a row with a VIP level, and neither without one.
+TEST_F(NewTeamWindowTest, AVipBadgeShowsOnlyOnARowWithAVipLevel) {
+  TeamMember vip = Member(kOther);
+  vip.vip_level = 6;
+  TeamMember zero = Member(kThird);
+  zero.vip_level = 0;
+  PushTeam({Member(Own(), true), vip, zero});
+  OpenFinder();
+  EXPECT_FALSE(IsShown("NewTeamView/ph_team_list_1/img_vip")) << "the main role has no level";
+  EXPECT_TRUE(IsShown("NewTeamView/ph_team_list_2/img_vip"));
+  const Node* digits = FindNode("NewTeamView/ph_team_list_2/img_vip/ph_vip_digits");
+  ASSERT_TRUE(digits && !digits->Children().empty());
+  EXPECT_EQ(digits->Children().front()->ShownText(), "6");
+  EXPECT_FALSE(IsShown("NewTeamView/ph_team_list_3/img_vip"));
+  const auto* mark = static_cast<const Sprite*>(FindNode("NewTeamView/img_people3"));
+  EXPECT_EQ(mark->PicturePath(), ResPath::GetNewTeam("people1")) << "three members, three marks";
+  SaveShot("new_team_vip_badge");
+}
+
 // A member's row offers the menu's three entries to a leader, the last of which hands the lead
 // over, and only the first two to a member.
 TEST_F(NewTeamWindowTest, AMembersRowOffersTheMenusEntriesAndTheLastHandsTheLeadOver) {

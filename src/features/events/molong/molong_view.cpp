@@ -160,28 +160,27 @@ void MolongView::FlushGrandLook(const MolongInfo& info) {
   if (title_display_) title_display_->SetVisible(false);
   const int item_id = row ? row->reward_item.item_id : 0;
   const std::optional<appearance::ItemLook> look = appearance::GetFashionResByItemId(item_id);
-  bool shows_look = false;
   if (look && look->line == MOUTN_LINGCHONG_APPE_TYPE::CHENGHAO) {
-    TitleDisplay().SetTitleId(look->title_id);
-    shows_look = true;
+    TitleBadge& title = TitleDisplay();
+    title.SetTitleId(look->title_id);
+    title.SetVisible(true);
   } else if (look) {
     grand_model_->Show(look->look_id);
     grand_model_->SetVisible(is_show_display_);
-    shows_look = is_show_display_;
   } else if (const ItemConfig* config = ItemData::GetItemConfig(item_id);
              config && titles::TitleDesc(ClampToInt(config->param1))) {
     JumpingTitle().SetTitleId(ClampToInt(config->param1));
     jumping_title_->SetVisible(is_show_display_);
-    shows_look = is_show_display_;
   }
   const std::optional<int64_t> power = look ? look->power : std::nullopt;
   // A reward without a look hides the power: keeping the digits of the reward shown before would
   // promise a power that this one does not give.
   Show("layout_zhandouli", power.has_value());
   if (power) power_digits_->SetNumber(*power);
-  // Only a look takes the cell's place: a reward with none keeps its cell.
+  // While the look is on, the last grid never shows the token's cell, even when the reward has
+  // no look to show: the top strip's grand-reward cell still names it.
   BaseCell& last_cell = *grid_cells_[static_cast<size_t>(kGrids - 1)];
-  if (shows_look) last_cell.SetVisible(false);
+  if (is_show_display_) last_cell.SetVisible(false);
 }
 
 TitleBadge& MolongView::TitleDisplay() {

@@ -53,7 +53,7 @@ std::string LevelRange(std::pair<int, int> range) {
 }  // namespace
 
 void TeamListItem::CreateChild() {
-  vip_ = Place<NumberBar>("img_vip", ResPath::GetCommon("num_108_"));
+  vip_ = Place<NumberBar>("ph_vip_digits", ResPath::GetCommon("num_108_"));
   GetNode("img_avatar_show").SetScale(kAvatarScale);
   // The list selects nothing, so the row listens for its own taps: a tap opens the member menu.
   AddClickEventListener();
@@ -68,7 +68,10 @@ void TeamListItem::OnFlush() {
     Show(name, !row.is_match);
   }
   Show("img_leader", member.is_leader);
-  vip_->SetVisible(!row.is_match && member.vip_level.value_or(0) > 0);
+  // The badge and its digits go together: a row without a VIP level shows neither.
+  const bool vip = !row.is_match && member.vip_level.value_or(0) > 0;
+  Show("img_vip", vip);
+  vip_->SetVisible(vip);
   if (row.is_match) {
     Image("img_avatar_show").SetPicture(ResPath::GetNewTeam("question"));
     return;

@@ -37,6 +37,7 @@ constexpr std::string_view kGetButton = "btn_get_reward";
 constexpr std::string_view kStartKey = "turningstart";
 constexpr std::string_view kStopKey = "turningstop";
 constexpr std::string_view kCheckPicture = "btn_104";
+constexpr float kCheckCaptionSize = 30;
 constexpr float kCellPitch = 101;  // A cell of 96 and a gap of 5.
 constexpr float kCellSize = 96;
 constexpr int kStateSize = 22;
@@ -68,6 +69,9 @@ ActMorrowWelfareView::ActMorrowWelfareView(const OperatorPageArgs& args) : ActBa
   PushButton& check = Button("btn_check");
   check.SetPicture(ResPath::GetCommon(kCheckPicture));
   check.SetCaption(Lang("Rank", "ChaKan"));
+  TextStyle check_style = check.Caption().Style();
+  check_style.size = kCheckCaptionSize;
+  check.Caption().SetStyle(check_style);
   OnClick("btn_check", [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Award); });
   Rich("rich_draws").Set(Lang("OpenServer", "CurHaveNum", 0));
   ServerActivityCtrl::Instance().SendRandActivityOperaReq(

@@ -53,6 +53,7 @@ ActHeFuGroupBuyingView::ActHeFuGroupBuyingView(const OperatorPageArgs& args)
                    return combine.activity_info->csa_first_charge_person_num;
                  },
                  .heading = "text_combine_group_buy",
+                 .painting = "openserve_bg_6",
                  .time_line = "rich_text_one",
                  .shows_desc = false,
                  .empty_tier_ends_dots = true}) {}

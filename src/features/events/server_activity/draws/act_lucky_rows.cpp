@@ -83,6 +83,7 @@ Sprite& LuckyRollRender::Digit(std::string_view picture) {
     digit = &window.Add<Sprite>(picture);
     digit->SetName("img_roll_digit");
     digit->SetZOrder(kDigitOrder);
+    digit->SetTag(kDigitOrder);
     digit->SetAnchor(kAnchorCenter);
     digit_ = *digit;
   }

@@ -68,15 +68,16 @@ bool ActDoubleGainView::IsDoubleKind(int open_type) const {
 // The event's span, and the row's description.
 void ActDoubleGainView::RefreshTop() {
   const ClientActivityRow* row = data_.GetClientActCfg(act_id_);
-  const std::optional<ActivityStatus> status = row ? StatusOf(row->open_type) : std::nullopt;
-  std::string span;
-  if (status && status->start_time && status->next_time) {
-    span = TimeUtil::FormatSecond2MYHM(static_cast<double>(*status->start_time)) +
-           std::string(kTimeSeparator) +
-           TimeUtil::FormatSecond2MYHM(static_cast<double>(*status->next_time));
-  }
-  Rich("version_act_time").Set(span);
-  std::string desc = row ? row->top_desc : std::string();
+  if (!row) return;  // A page without its row shows neither line.
+  const std::optional<ActivityStatus> status = StatusOf(row->open_type);
+  // Each end is empty when unknown; the separator stands even then.
+  const auto stamp = [](std::optional<int64_t> time) {
+    return time ? TimeUtil::FormatSecond2MYHM(static_cast<double>(*time)) : std::string();
+  };
+  Rich("version_act_time")
+      .Set(stamp(status ? status->start_time : std::nullopt) + std::string(kTimeSeparator) +
+           stamp(status ? status->next_time : std::nullopt));
+  std::string desc = row->top_desc;
   if (act_id_ == ServerActClientId::RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP) desc += DoubledDungeons();
   Rich("version_act_des").Set(desc);
 }

@@ -27,6 +27,9 @@ enum Field : size_t { kTitle = 0, kBoughtTitle = 1, kModule = 2, kTab = 3 };
 
 ActWindowLinkView::ActWindowLinkView(const OperatorPageArgs& args, std::string_view module)
     : ActBaseDescView(args), module_(module) {
+  // Over every page of the content node, as the other notice pages stand.
+  Root()->SetZOrder(kPageOrder);
+  Root()->SetTag(kPageOrder);
   const ClientActivityRow* row = data_.GetClientActCfg(act_id_);
   if (!row) return;
   Text("label_title_name").Set(row->act_name);

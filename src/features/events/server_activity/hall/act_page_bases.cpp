@@ -21,6 +21,8 @@ namespace {
 constexpr std::string_view kSubviewTable = "act_subview_ui_cfg";
 constexpr int kOrderAboveId = 100;
 constexpr int kTopOrder = 999;
+constexpr Vec2 kActDescPosition = {500, 520};
+constexpr int kActDescOrder = 300;
 
 }  // namespace
 
@@ -72,13 +74,17 @@ ActBaseListView::ActBaseListView(const OperatorPageArgs& args, std::string_view 
 
 std::string ActBaseListView::PaintingFor(int act_id) {
   using namespace ServerActClientId;
-  // Two pages that are not reward lists build on this base with layouts of their own, and each
-  // brings its own painting; every list page takes the first or the second.
-  if (act_id == BOSS_PRIZE) return "openserve_bg_5";
-  if (act_id == CS_GROUP_BUY) return "openserve_bg_6";
   const bool ranked = act_id == ADVANCED_REWARD || act_id == ALL_RANK || act_id == SEVENDAY_GOAL ||
                       act_id == GUILD_RANK_XIANGMENGZHAN;
   return ranked ? "openserve_bg_2" : "openserve_bg_1";
+}
+
+Sprite& ActBaseListView::CreateActDesc(std::string_view path) {
+  auto& picture = Root()->Add<Sprite>(path);
+  picture.SetPosition(kActDescPosition);
+  picture.SetZOrder(kActDescOrder);
+  picture.SetTag(kActDescOrder);
+  return picture;
 }
 
 void ActBaseListView::BindTopButton(const std::string& top_btn) {

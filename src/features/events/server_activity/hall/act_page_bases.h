@@ -12,6 +12,7 @@
 namespace corvanth {
 
 class ServerActivityData;
+class Sprite;
 struct ClientActivityRow;
 
 // The plain page of the events hall: its own nodes under the hall's content node, shown and hidden
@@ -56,9 +57,11 @@ class ActBaseListView : public ActBaseView {
 
   explicit ActBaseListView(const OperatorPageArgs& args);
 
-  // The painting for the activity: the second for the four ranked events, the boss prize's and
-  // the merged servers' group buying their own, else the first.
+  // The painting for the activity: the second for the four ranked events, else the first. A
+  // page with a painting of its own passes it to the constructor instead.
   static std::string PaintingFor(int act_id);
+  // A caption picture of the atlas at `path` over the page, where the list layout leaves room.
+  Sprite& CreateActDesc(std::string_view path);
 
  protected:
   // A page whose own record adds to the list layout's nodes.

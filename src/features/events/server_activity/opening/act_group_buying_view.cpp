@@ -48,7 +48,10 @@ ActGroupBuyingView::ActGroupBuyingView(const OperatorPageArgs& args)
                  .heading = "text_jinjiebang"}) {}
 
 ActGroupBuyingView::ActGroupBuyingView(const OperatorPageArgs& args, GroupBuySource source)
-    : ActBaseListView(args, kLayout), source_(std::move(source)) {
+    : ActBaseListView(
+          args, kLayout,
+          source.painting.empty() ? PaintingFor(args.act_id) : std::string(source.painting)),
+      source_(std::move(source)) {
   if (const ClientActivityRow* row = data_.GetClientActCfg(act_id_)) InitSubView(*row);
 }
 

@@ -23,6 +23,8 @@ struct GroupBuySource {
   std::function<std::vector<ActRewardRecord>(int need)> group;
   std::function<std::optional<int64_t>()> current;
   std::string_view heading;
+  // The painting behind the page; empty takes the list page's own choice by activity.
+  std::string_view painting;
   std::string_view time_line = "rich_text_two";
   bool shows_desc = true;
   bool empty_tier_ends_dots = false;

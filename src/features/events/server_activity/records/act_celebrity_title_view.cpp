@@ -43,6 +43,7 @@ ActCelebrityTitleListRender::ActCelebrityTitleListRender(const LayoutRef& record
   Node& room = GetNode("ph_title_display");
   auto& title = room.Add<TitleBadge>();
   title.SetZOrder(kTitleOrder);
+  title.SetTag(kTitleOrder);
   const Size size = room.ContentSize();
   title.SetContentSize(size);
   title.SetPosition({size.width / 2, size.height / 2});
@@ -72,6 +73,8 @@ ActCelebrityTitleView::ActCelebrityTitleView(const OperatorPageArgs& args) : Act
   Node& root = Generate(FindLayout(kSubviewTable, kLayout));
   root.SetZOrder(kPageOrder);
   root.SetTag(kPageOrder);
+  // The close-beta window asks for the owners when it opens, but the hall asks nothing for its
+  // pages: the page asks itself, or in the hall its names would never come.
   ServerActivityCtrl::Instance().SendGetTitleOwnerInfo();
   InitSubView();
 }
