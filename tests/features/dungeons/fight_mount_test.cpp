@@ -1,4 +1,6 @@
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/dungeons/hall/common_dialogs.h"
 #include "features/dungeons/hall/fight_mount_page.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
@@ -6,6 +8,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "player/vip/vip_data.h"
@@ -241,6 +244,17 @@ TEST_F(FightMountTest, ASpentDayReadsRedButEnterStillAsks) {
   EXPECT_EQ(TextOf("Hall/lbl_fm_count"), Format("0/%d", free_times));
   EXPECT_EQ(LabelAt("Hall/lbl_fm_count").Style().color, COLOR3B::RED);
   EXPECT_FALSE(IsShown("Hall/img_fm_remind"));
+  // More may be bought at VIP 6, so the buy button glows as the other hall tabs' do.
+  const auto* glow =
+      dynamic_cast<const AnimateSprite*>(FindNode("Hall/btn_add_fightmount/img_add_fm_effect"));
+  ASSERT_NE(glow, nullptr);
+  EXPECT_TRUE(glow->IsVisible());
+  EXPECT_EQ(glow->Path(), ResPath::GetEffectAnimPath(97));
+  // The passed level wears the hall's three stars.
+  const auto* star = dynamic_cast<const Sprite*>(FindNode("Hall/ph_fm_list_1/img_fm_star_3"));
+  ASSERT_NE(star, nullptr);
+  EXPECT_TRUE(IsShown("Hall/ph_fm_list_1/img_fm_star_3"));
+  EXPECT_THAT(star->PicturePath(), testing::HasSubstr("start_100_select"));
   Tap("Hall/btn_enter_fb");
   const std::optional<CSEnterFB> enter = Sent().Last<CSEnterFB>();
   ASSERT_TRUE(enter);

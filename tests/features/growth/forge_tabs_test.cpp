@@ -6,6 +6,7 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/node.h"
 #include "engine/nodes/sprite.h"
+#include "features/common/items/item_facts.h"
 #include "features/growth/equipment/equipment_baptize.h"
 #include "features/growth/equipment/equipment_ctrl.h"
 #include "features/growth/equipment/equipment_data.h"
@@ -513,6 +514,41 @@ TEST_F(GemSlotTest, AClosedSlotNamesWhatOpensItTheVipLevelFirst) {
   EXPECT_FALSE(IsShown("img_slot_lock_1"));
   EXPECT_EQ(label(6)->Text(), "Opens at VIP 3");
   EXPECT_TRUE(IsShown("img_slot_lock_6"));
+}
+
+// Only the first gem message tells what was set before the window could look: from the next one
+// on, a gem standing in the chosen slot plays the inlay over it. A set gem is framed by the
+// equipment pictures' quality frame, not the common one.
+TEST_F(GemSlotTest, EveryGemUpdateAfterTheFirstPlaysTheInlayOverAFilledChosenSlot) {
+  constexpr int kGem = 26335;
+  constexpr int kInlay = 3313;
+  Wear(kWeapon, {.item_id = kSword, .num = 1});
+  Push(SCStoneInfo{});
+  Push(SCStoneSlotInfo{.slot_open_list = {{kWeapon, 0b1}}});
+  EquipmentCtrl::Instance().Open(EquipmentView::BS);
+  Wait(1);
+  Push(SCStoneInfo{.stone_infos = {{kWeapon, {{kGem}, {}, {}, {}, {}, {}}}}});
+  Wait(1);
+
+  std::vector<AnimPath> effects;
+  std::vector<const Node*> nodes{FindNode("ph_inlay_effect")};
+  ASSERT_NE(nodes.front(), nullptr);
+  while (!nodes.empty()) {
+    const Node* node = nodes.back();
+    nodes.pop_back();
+    if (const auto* effect = dynamic_cast<const AnimateSprite*>(node)) {
+      effects.push_back(effect->Path());
+    }
+    for (const auto& child : node->Children()) nodes.push_back(child.get());
+  }
+  EXPECT_THAT(effects, testing::Contains(ResPath::GetEffectAnimPath(kInlay)));
+
+  const ItemConfig* gem = ItemData::GetItemConfig(kGem);
+  ASSERT_NE(gem, nullptr);
+  const std::vector<std::string> pictures = PicturesUnder(FindNode("ph_slot_cell_1"));
+  EXPECT_THAT(pictures, testing::Contains(std::string(
+                            ResPath::GetEquipment(Format("cell_quality_bg%d", gem->color)))));
+  EXPECT_THAT(pictures, testing::Not(testing::Contains(ItemFacts::QualityFrame(gem->color))));
 }
 
 // The chosen part stands in the centre cell with the shimmer of its rarity.

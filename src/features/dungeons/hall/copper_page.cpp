@@ -1,4 +1,5 @@
 #include "features/dungeons/hall/copper_page.h"
+#include "features/dungeons/hall/layer_card.h"
 
 #include "base/format.h"
 #include "base/timers.h"
@@ -20,9 +21,6 @@ namespace {
 
 constexpr int kFullStars = 3;
 constexpr double kFirstChoiceDelay = 0.05;
-// The add-count button's animation, where it sits in the button.
-constexpr int kAddCountEffect = 97;
-constexpr Vec2 kAddCountEffectAt{25, 27};
 // From this position on, the list scrolls so that the chosen layer is the third in view.
 constexpr int kPositionsInView = 3;
 
@@ -126,13 +124,7 @@ void CopperPage::CopperAddCountBtnEffect() {
   const bool wanted =
       data_.copper_info.Received() && enter_tb_times_ <= 0 && data_.CopperBuysLeft() > 0;
   if (wanted && !copper_btn_effect_) {
-    Node& button = GetNode("btn_add_count");
-    AnimateSprite& effect =
-        button.Add<AnimateSprite>(ResPath::GetEffectAnimPath(kAddCountEffect),
-                                  AnimOptions{.frame_interval = FrameTime::FbAddEff});
-    effect.SetPosition(kAddCountEffectAt);
-    effect.SetName("img_add_count_effect");
-    copper_btn_effect_ = effect;
+    copper_btn_effect_ = AddBuyCountEffect(GetNode("btn_add_count"), "img_add_count_effect");
   }
   if (copper_btn_effect_) copper_btn_effect_->SetVisible(wanted);
 }

@@ -16,7 +16,6 @@
 #include "player/role/role_data.h"
 #include "player/vip/vip_data.h"
 #include "protocol/fuben.h"
-#include "ui/render_unit.h"
 #include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
 
@@ -183,8 +182,7 @@ void FightMountPage::FightMountAddCountBtnEffect() {
   const auto [bought, allowance] = data_.GetFmVipBuyTimes();
   const bool wanted = used >= of_the_day && bought < allowance;
   if (wanted && !fightmount_btn_effect) {
-    fightmount_btn_effect =
-        RenderUnit::CreateButtonEffect(GetNode("btn_add_fightmount"), kAddCountEffect);
+    fightmount_btn_effect = AddBuyCountEffect(GetNode("btn_add_fightmount"), "img_add_fm_effect");
   }
   if (AnimateSprite* effect = fightmount_btn_effect.Get()) effect->SetVisible(wanted);
 }

@@ -35,7 +35,6 @@ using FmFuBenListView = ListView<FightMountFbitemRender>;
 class FightMountPage : public TabPage {
  public:
   static constexpr int kRewardCells = 3;
-  static constexpr int kAddCountEffect = 97;
 
   FightMountPage(FuBenPanelCtrl& ctrl, FuBenPanelData& data) : ctrl_(ctrl), data_(data) {}
 

@@ -1,4 +1,5 @@
 #include "features/dungeons/hall/pet_page.h"
+#include "features/dungeons/hall/layer_card.h"
 
 #include "base/format.h"
 #include "base/timers.h"
@@ -20,9 +21,6 @@ namespace corvanth {
 namespace {
 
 constexpr double kFirstChoiceDelay = 0.05;
-// The add-count button's animation, where it sits in the button.
-constexpr int kAddCountEffect = 97;
-constexpr Vec2 kAddCountEffectAt{25, 27};
 // From this position on, the list scrolls so that the chosen level is the third in view.
 constexpr int kPositionsInView = 3;
 // Positions up to this one name their role level; those after it are the top levels.
@@ -137,13 +135,7 @@ void PetPage::GoToPetFb() {
 void PetPage::PetFbAddCountBtnEffect() {
   const bool wanted = data_.pet_info.Received() && enter_cw_times_ <= 0 && data_.PetBuysLeft() > 0;
   if (wanted && !petfb_btn_effect_) {
-    Node& button = GetNode("btn_add_pet");
-    AnimateSprite& effect =
-        button.Add<AnimateSprite>(ResPath::GetEffectAnimPath(kAddCountEffect),
-                                  AnimOptions{.frame_interval = FrameTime::FbAddEff});
-    effect.SetPosition(kAddCountEffectAt);
-    effect.SetName("img_add_pet_effect");
-    petfb_btn_effect_ = effect;
+    petfb_btn_effect_ = AddBuyCountEffect(GetNode("btn_add_pet"), "img_add_pet_effect");
   }
   if (petfb_btn_effect_) petfb_btn_effect_->SetVisible(wanted);
 }

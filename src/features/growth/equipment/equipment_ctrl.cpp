@@ -228,7 +228,8 @@ void EquipmentCtrl::OpenSSHechengPickerForTour() {
 // ---- Messages ----
 
 void EquipmentCtrl::OnStoneInfo(const SCStoneInfo& info) {
-  const bool had_gems = !data_.GetStoneInfo().empty();
+  // The first message only tells what is set already; every later one may follow an inlay.
+  const bool had_gems = first_baoshi_;
   data_.SetStoneInfo(info);
   if (had_gems && view_->IsOpen() && view_->GetShowIndex() == View::BS) {
     const auto* slots = data_.GetStoneInfoListByIndex(data_.GetSelectEquipBaoShiIndex());

@@ -46,6 +46,8 @@ void GemPage::PlaceSlots() {
   for (int slot = 0; slot < kGemSlotCount; ++slot) {
     BaseCell& cell = Place<BaseCell>(SlotName(slot, "ph_slot_cell"));
     cell.SetIsShowTips(false);
+    // A set gem is framed by the equipment pictures' quality frame alone, not the common one.
+    cell.SetShowsQuality(false);
     cell.SetCellBg(GemSlotBackground(slot));
     cell.AddClickEventListener([this, slot] { OnBtnBaoShiAddHandler(slot); });
     slot_cells_[slot] = cell;

@@ -33,6 +33,7 @@ std::string Word(std::string_view name) { return ResPath::GetExpPool(std::string
 ExpPoolView::ExpPoolView(const ExpPoolData& data)
     : XuiBaseView({.name = "ExpPoolView",
                    .config_tab = {{"exp_pool_ui_cfg", "layout_exp_pool"}},
+                   .texture_path_list = {"res/xui/exppool.png"},
                    .is_modal = true}),
       data_(data) {}
 
