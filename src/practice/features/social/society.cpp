@@ -12,6 +12,7 @@
 #include "protocol/copy_fields.h"
 #include "protocol/fight.h"
 #include "protocol/game_enum.h"
+#include "protocol/role.h"
 #include "protocol/scene.h"
 #include "protocol/team_room.h"
 
@@ -25,6 +26,7 @@ constexpr int64_t kFirstAskerId = 8'200'000;
 constexpr const char* kAskerNames[] = {"Marrow", "Sable", "Quill", "Rowan"};
 constexpr int kFellowshipKey = 4001;
 constexpr int64_t kFellowshipAttackPercent = 5;
+constexpr int kTeamExpPerFellow = 5;
 
 // Whether the client was last told of the fellowship buff.
 struct FellowshipShown {
@@ -153,6 +155,7 @@ void Society::OnEnter(Player& player) {
 
 void Society::SendNoTeam(Player& player) {
   player.Send(SCTeamInfo{});
+  player.Send(SCRoleExpExtraPer{ExpExtraType::kTeam, 0});
   TellFellowship(player);
 }
 
@@ -593,9 +596,12 @@ void Society::SendTeam(int team_index) {
     info.team_member_list.push_back(member);
   }
   for (const auto& detail : team_details) detail(info);
+  // Each fellow beside the role adds a share of experience; a guest counts as a fellow.
+  const int bonus = kTeamExpPerFellow * (static_cast<int>(info.team_member_list.size()) - 1);
   for (const int64_t role_id : teams_[team_index]) {
     if (Player* member = server_.FindPlayer(role_id)) {
       member->Send(info);
+      member->Send(SCRoleExpExtraPer{ExpExtraType::kTeam, bonus});
       TellFellowship(*member);
     }
   }
