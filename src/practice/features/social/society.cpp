@@ -26,7 +26,9 @@ constexpr int64_t kFirstAskerId = 8'200'000;
 constexpr const char* kAskerNames[] = {"Marrow", "Sable", "Quill", "Rowan"};
 constexpr int kFellowshipKey = 4001;
 constexpr int64_t kFellowshipAttackPercent = 5;
-constexpr int kTeamExpPerFellow = 5;
+// Each fellow who is about in the same scene adds this share of experience, as the team window
+// reckons it.
+constexpr int kTeamExpPerFellow = 15;
 
 // Whether the client was last told of the fellowship buff.
 struct FellowshipShown {
@@ -64,6 +66,15 @@ FriendInfo InfoOf(const Source& role, bool is_online) {
           .level = role.level,
           .is_online = is_online,
           .capability = PowerOfLevel(role.level)};
+}
+
+int TeamExpBonus(Player& player, const SCTeamInfo& team) {
+  const int here = World::PlaceOf(player).SceneId();
+  const auto fellows = std::ranges::count_if(team.team_member_list, [&](const TeamMember& member) {
+    return member.role_id != player.role.role_id && member.scene_id == here &&
+           (member.is_online || member.is_hang);
+  });
+  return kTeamExpPerFellow * static_cast<int>(fellows);
 }
 
 }  // namespace
@@ -596,12 +607,10 @@ void Society::SendTeam(int team_index) {
     info.team_member_list.push_back(member);
   }
   for (const auto& detail : team_details) detail(info);
-  // Each fellow beside the role adds a share of experience; a guest counts as a fellow.
-  const int bonus = kTeamExpPerFellow * (static_cast<int>(info.team_member_list.size()) - 1);
   for (const int64_t role_id : teams_[team_index]) {
     if (Player* member = server_.FindPlayer(role_id)) {
       member->Send(info);
-      member->Send(SCRoleExpExtraPer{ExpExtraType::kTeam, bonus});
+      member->Send(SCRoleExpExtraPer{ExpExtraType::kTeam, TeamExpBonus(*member, info)});
       TellFellowship(*member);
     }
   }
