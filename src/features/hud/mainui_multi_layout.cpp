@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "engine/graphics/canvas.h"
+#include "engine/nodes/shapes.h"
 
 namespace corvanth {
 namespace {
 
 constexpr float kPressedGrowth = 0.1F;
+constexpr uint8_t kBackdropAlpha = 128;
+// Below anything that a part adds to its picture layer.
+constexpr int kBackdropZOrder = -1000;
 // The passes of layered drawing, in their order.
 constexpr int kTexturePass = 1;
 constexpr int kTextPass = 2;
@@ -33,6 +37,14 @@ MainuiMultiLayout& MainuiMultiLayout::CreateMultiLayout(Vec2 position, Vec2 anch
 
 void MainuiMultiLayout::AddClickEventListener(std::function<void()> on_click) {
   SetOnClick(std::move(on_click));
+}
+
+void MainuiMultiLayout::SetBgColor(Color color) {
+  if (!backdrop_) {
+    backdrop_ = texture_layout_.AddChild(std::make_unique<ColorRect>(), kBackdropZOrder);
+    backdrop_->SetContentSize(ContentSize());
+  }
+  static_cast<ColorRect&>(*backdrop_).SetColor(color.WithAlpha(kBackdropAlpha));
 }
 
 bool MainuiMultiLayout::HandleTouch(const Touch& touch) {
@@ -71,6 +83,7 @@ void MainuiMultiLayout::OnResize() {
   for (Node* layer : {&texture_layout_, &text_layout_, &effect_layout_}) {
     layer->SetContentSize(ContentSize());
   }
+  if (backdrop_) backdrop_->SetContentSize(ContentSize());
 }
 
 }  // namespace corvanth

@@ -18,6 +18,12 @@ inline constexpr float FUNC_BTN_SCALE = 0.9F;
 // below it first, then every text layer, then every effect layer, so that any label of the HUD lies
 // above every picture of it, and any effect above every label, whichever part they belong to.
 // Whatever else a layered node holds is drawn with its pictures.
+//
+// All three layers are made with the node, also where a caller only needs the picture layer: an
+// empty layer draws nothing and takes no taps, and a layer that may be missing would turn every
+// TextLayout() and EffectLayout() of the HUD into a check that could be forgotten. Nor does it keep
+// an untyped slot for its owner's record: owners keep theirs in typed members of their own, which
+// no cast can misread.
 class MainuiMultiLayout : public Node {
  public:
   explicit MainuiMultiLayout(Size size = {});
@@ -30,6 +36,8 @@ class MainuiMultiLayout : public Node {
 
   // The node swells under the finger.
   void AddClickEventListener(std::function<void()> on_click);
+  // A half-clear backdrop behind its pictures, to see where a part lies while laying the HUD out.
+  void SetBgColor(Color color = kBlue);
   // One that has faded away takes no taps.
   bool HitTest(Vec2 local) const override { return Opacity() > 0 && Node::HitTest(local); }
   bool HandleTouch(const Touch& touch) override;
@@ -48,6 +56,9 @@ class MainuiMultiLayout : public Node {
   Node& effect_layout_;
   void DrawPass(Canvas& canvas, int pass) const;
 
+  static constexpr Color kBlue{0, 0, 255};
+
+  Handle<Node> backdrop_;
   float scale_at_rest_ = 1;
   int open_presses_ = 0;
   bool keeps_layers_apart_ = false;

@@ -9,6 +9,7 @@
 #include "world/scene/object_factory.h"
 #include "world/scene/role_shielding.h"
 #include "world/scene/scene.h"
+#include "world/scene/stage_seams.h"
 
 namespace corvanth {
 namespace {
@@ -119,6 +120,7 @@ SceneObj* RoleFollowers::CreateTruckObjByRole(Role& role) {
   const RoleVo& owner = role.GetVo();
   if (owner.husong_color <= 0 || owner.husong_taskid <= 0) return nullptr;
   role.SetSpecialIcon(Format("hs_%d", owner.husong_color));
+  if (role.IsMainRole()) StageSeams::Instance().open_escort_icon();
   const auto vo = std::make_shared<TruckObjVo>();
   vo->truck_color = owner.husong_color;
   return Create(role, vo, SceneObjType::TruckObj);

@@ -15,6 +15,8 @@ struct StageSeams : Singleton<StageSeams> {
   // Plays a particle effect over the world until the token ends.
   Seam<Token(const std::string& effect_name)> play_scene_particles{"play_scene_particles"};
   Seam<int()> default_skill_index{"default_skill_index"};
+  // The main role has set out with an escort cart: the escort's HUD icon opens, unless it is open.
+  Seam<void()> open_escort_icon{"open_escort_icon"};
 };
 
 }  // namespace corvanth

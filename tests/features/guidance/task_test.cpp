@@ -12,6 +12,8 @@
 #include "player/unlock/fun_open.h"
 #include "protocol/game_enum.h"
 #include "protocol/knapsack.h"
+#include "protocol/role.h"
+#include "protocol/society.h"
 #include "support/scene_fixture.h"
 #include "world/scene/hud_link.h"
 
@@ -26,6 +28,7 @@ using testing::ElementsAre;
 using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr int kHuntress = 10201;
@@ -86,6 +89,31 @@ TEST_F(TaskTest, ThePanelAndTheDialogueFollowATaskFromOfferToHandIn) {
   EXPECT_EQ(TaskData::Instance().GetMonsterTaskStatus(kBoar), TASK_STATUS_NONE);
   Tap("NpcDialog/btn_task");
   EXPECT_EQ(Sent().Last<CSTaskCommit>().value().task_id, kBoarTask);
+}
+
+// The team's share of experience shows as the list's second line while the role is in a team, and
+// a tap on it opens the team window.
+TEST_F(TaskTest, TheTeamsExperienceBonusIsTheSecondLineWhileThereIsATeam) {
+  Begin(100);
+  const auto lines = [] { return TextOf("TaskFollow/ph_task"); };
+  const SCTeamInfo team{.team_member_list = {{.role_id = 1}, {.role_id = 2}}};
+  Push(SCRoleExpExtraPer{ExpExtraType::kTeam, 5});
+  EXPECT_THAT(lines(), Not(HasSubstr("Hunting Together")));
+  Push(team);
+  EXPECT_THAT(TextOf("TaskFollow/ph_task_1"), HasSubstr("Grow Stronger"));
+  EXPECT_THAT(TextOf("TaskFollow/ph_task_2"),
+              AllOf(HasSubstr("Hunting Together"), HasSubstr("+5%")));
+  Push(SCRoleExpExtraPer{ExpExtraType::kOwn, 40});
+  EXPECT_THAT(TextOf("TaskFollow/ph_task_2"), HasSubstr("+5%"));
+
+  bool is_team_opened = false;
+  scope_ +=
+      FunOpen::Instance().OverrideRoute(GuideModuleName::NewTeam, [&] { is_team_opened = true; });
+  Tap("TaskFollow/ph_task_2");
+  EXPECT_TRUE(is_team_opened);
+
+  Push(SCRoleExpExtraPer{ExpExtraType::kTeam, 0});
+  EXPECT_THAT(lines(), Not(HasSubstr("Hunting Together")));
 }
 
 TEST_F(TaskTest, AnIdleNewcomerGoesOnUnlessSomethingHoldsItBack) {

@@ -429,6 +429,22 @@ TEST(MainuiMultiLayoutTest, NestedNodesDrawAllPicturesThenAllWordsThenAllEffects
       << "kept apart, it draws whole among the pictures";
 }
 
+// A backdrop goes under the pictures that were there before it, half clear, at the node's size.
+TEST(MainuiMultiLayoutTest, ABackdropLiesHalfClearUnderThePicturesAndKeepsTheNodesSize) {
+  const Color kPicture{0, 0, 200};
+  MainuiMultiLayout root({100, 100});
+  root.SetAnchor(kAnchorBottomLeft);
+  root.TextureLayout().Add<ColorRect>(kPicture, Size{10, 10});
+  root.SetBgColor();
+  // Drawn colours come premultiplied by their alpha.
+  EXPECT_EQ(PaintOrder(root), (std::vector{Color{0, 0, 128, 128}, kPicture}));
+  root.SetContentSize({300, 50});
+  const Node& backdrop = *root.TextureLayout().Children().front();
+  EXPECT_EQ(backdrop.ContentSize(), (Size{300, 50}));
+  root.SetBgColor(Color{0, 200, 0});
+  EXPECT_EQ(PaintOrder(root).front(), (Color{0, 100, 0, 128}));
+}
+
 TEST_F(HudPartsTest, TonicsAreSippedEveryTenSecondsWhileHealthIsLow) {
   Set(&RoleVo::max_hp, 1000);
   Set(&RoleVo::hp, 100);

@@ -15,6 +15,7 @@
 #include "world/objects/object_services.h"
 #include "world/scene/hud_link.h"
 #include "world/scene/object_factory.h"
+#include "world/scene/stage_seams.h"
 
 namespace corvanth {
 namespace {
@@ -265,6 +266,23 @@ TEST_F(FollowerTest, ADungeonRowKeepsAwayOnlyTheKindsItNames) {
                                    Kind::JingLingObj));
   EXPECT_THAT(followers_in(kJadeCavern), testing::ElementsAre(Kind::TruckObj, Kind::XiaoGuiObj));
   EXPECT_TRUE(IsShown("hs_3"));
+}
+
+// A cart needs both a colour and a task; only the main role's own opens the escort's HUD icon.
+TEST_F(FollowerTest, OnlyTheMainRolesOwnCartOpensTheEscortIcon) {
+  int opened = 0;
+  const Token icon = StageSeams::Instance().open_escort_icon.Provide([&] { ++opened; });
+  Push(OwnerOfAll(2, kMeadow));
+  EXPECT_NE(GetScene().GetRoleByObjId(2)->GetTruckObj(), nullptr);
+  EXPECT_EQ(opened, 0);
+
+  MainRole& me = GetScene().GetMainRole();
+  me.SetRoleVoValue(&RoleVo::husong_color, 2);
+  EXPECT_EQ(me.GetTruckObj(), nullptr);
+  EXPECT_EQ(opened, 0);
+  me.SetRoleVoValue(&RoleVo::husong_taskid, 7);
+  EXPECT_NE(me.GetTruckObj(), nullptr);
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(FollowerTest, APetIsBackOnItsCloudAfterAFlight) {

@@ -3,11 +3,16 @@
 #include "base/text.h"
 #include "features/guidance/tasks/task_follow_seams.h"
 #include "features/guidance/tasks/task_guide.h"
+#include "features/guidance/tasks/task_windows.h"
 #include "features/hud/hud_api.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/tables/scene_list.h"
 #include "player/role/role_data.h"
+#include "player/role/role_events.h"
+#include "player/society/society_data.h"
 #include "player/task/task_ctrl.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/game_enum.h"
 #include "ui/text/markup.h"
 #include "world/actors/main_role.h"
@@ -24,6 +29,8 @@ constexpr float kRowPitch = 86;
 // Rows beyond these scroll; the panel shows none cut in half.
 constexpr int kWholeRows = 4;
 constexpr float kMostHeight = kRowPitch * kWholeRows;
+// The caption and tag of the team's line, after those of the task types.
+constexpr int kTeamLineType = 8;
 
 bool IsShownInTree(const Node* node) {
   return !node || (node->IsVisible() && IsShownInTree(node->Parent()));
@@ -43,6 +50,7 @@ TaskFollow::TaskFollow() : LayoutPanel("task_ui_cfg", "layout_task_follow") {
   GetScope() += TaskData::Instance().NotifyDataChangeCallBack(redraw);
   GetScope() += TaskData::Instance().NotifyListChangeCallBack(redraw);
   GetScope() += RoleData::Instance().NotifyAttrChange(&RoleVo::level, redraw);
+  GetScope() += GlobalEventSystem::Bind(OtherEventType::TEAM_INFO_CHANGE, redraw);
   Redraw();
 }
 
@@ -71,6 +79,26 @@ void TaskFollow::UpdateTaskListView() {
 
 void TaskFollowSeams::Redraw() { TaskFollow::UpdateTaskListView(); }
 
+void TaskFollow::GetTeamExp(int percent) { TaskWindows::Instance().team_exp_per = percent; }
+
+Token TaskFollow::FollowTeamBonus() {
+  return GlobalEventSystem::Bind(RoleEventType::EXP_EXTRA_CHANGE,
+                                 [](const SCRoleExpExtraPer& bonus) {
+                                   if (bonus.exp_extra_type != ExpExtraType::kTeam) return;
+                                   GetTeamExp(bonus.exp_extra_per);
+                                   OnTeamDataChange();
+                                 });
+}
+
+std::optional<TaskFollow::Entry> TaskFollow::TeamLine() {
+  const int percent = TaskWindows::Instance().team_exp_per;
+  if (percent <= 0 || !SocietyData::Instance().GetIsInTeam()) return std::nullopt;
+  return Entry{.task_type = kTeamLineType,
+               .name = Lang("TaskFollow", "TeamBonus"),
+               .desc = Lang("TaskFollow", "TeamBonusDesc", percent),
+               .on_tap = [] { FunOpen::Instance().OpenViewByName(GuideModuleName::NewTeam); }};
+}
+
 std::vector<TaskFollow::Entry> TaskFollow::ListEntries() {
   const TaskData& tasks = TaskData::Instance();
   std::vector<Entry> entries;
@@ -90,13 +118,16 @@ std::vector<TaskFollow::Entry> TaskFollow::ListEntries() {
       }
     });
   }
-  if (tasks.GetOneActiveTask(TASK_TYPE_ZHU)) return entries;
-
   const std::optional<VirtualGuajiTask> spot = TaskData::GetVirtualGuajiTask();
-  if (const auto scene = spot ? Config_scenelist(spot->scene_id) : std::nullopt) {
+  const auto scene = spot ? Config_scenelist(spot->scene_id) : std::nullopt;
+  if (scene && !tasks.GetOneActiveTask(TASK_TYPE_ZHU)) {
     entries.push_back({.task_type = TASK_TYPE_GUAJI,
                        .name = Lang("TaskFollow", "Hunt"),
                        .desc = Lang("TaskFollow", "HuntAt", EscapeMarkup(scene->name))});
+  }
+  // Second, where it is in sight without taking the first line, at which the guide points.
+  if (std::optional<Entry> team = TeamLine()) {
+    entries.insert(entries.begin() + std::min<ptrdiff_t>(1, std::ssize(entries)), std::move(*team));
   }
   return entries;
 }

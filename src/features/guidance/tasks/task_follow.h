@@ -21,6 +21,13 @@ class TaskFollow : public LayoutPanel {
   static std::optional<GuideTarget> GetGuideUI();
   static void UpdateTaskListView();
 
+  // The bonus to experience, in percent, that the role's team brings it; 0 outside a team.
+  static void GetTeamExp(int percent);
+  // Redraws the team's line, after the team or its bonus has changed.
+  static void OnTeamDataChange() { UpdateTaskListView(); }
+  // The bonus arrives whether or not the HUD is built, so the list's owner listens for it.
+  static Token FollowTeamBonus();
+
  private:
   struct Entry {
     int task_id = 0;  // 0 for the pointer to the hunting ground.
@@ -32,6 +39,7 @@ class TaskFollow : public LayoutPanel {
   };
 
   static std::vector<Entry> ListEntries();
+  static std::optional<Entry> TeamLine();
   static void DrawEntry(RenderNode& row, const Entry& entry);
   static void Follow(const Entry& entry);
   void Redraw();

@@ -41,6 +41,7 @@ TaskWindows::TaskWindows()
     : dialog_(std::make_unique<NpcDialog>()),
       continue_levelup_view_(std::make_unique<ContinueLevelup>()) {
   scope_ += Hud::AddPart<TaskFollow>({.slot = HudSlot::kTaskFollow});
+  scope_ += TaskFollow::FollowTeamBonus();
   scope_ += ObjectServices::Instance().npc_dialog_requested.Connect(
       [this](int npc_id, int) { dialog_->TalkTo(npc_id); });
   scope_ += LogicSeams::Instance().is_npc_dialog_open.Provide([this] { return dialog_->IsOpen(); });

@@ -40,6 +40,9 @@ class TaskWindows : public Singleton<TaskWindows> {
   Seam<std::optional<LevelupPrompt>(int row_id)> preview_row{"preview_row"};
   Seam<void(int level)> claim_level_reward{"claim_level_reward"};
 
+  // The bonus to experience, in percent, that the role's team brings it; 0 outside a team.
+  int team_exp_per = 0;
+
  private:
   void AddRoutes();
 

@@ -12,6 +12,7 @@
 #include "protocol/copy_fields.h"
 #include "protocol/fight.h"
 #include "protocol/game_enum.h"
+#include "protocol/role.h"
 #include "protocol/scene.h"
 #include "protocol/system.h"
 #include "protocol/team_room.h"
@@ -26,6 +27,9 @@ constexpr int64_t kFirstAskerId = 8'200'000;
 constexpr const char* kAskerNames[] = {"Marrow", "Sable", "Quill", "Rowan"};
 constexpr int kFellowshipKey = 4001;
 constexpr int64_t kFellowshipAttackPercent = 5;
+// Each fellow who is about in the same scene adds this share of experience, as the team window
+// reckons it.
+constexpr int kTeamExpPerFellow = 15;
 
 // Whether the client was last told of the fellowship buff.
 struct FellowshipShown {
@@ -63,6 +67,15 @@ FriendInfo InfoOf(const Source& role, bool is_online) {
           .level = role.level,
           .is_online = is_online,
           .capability = PowerOfLevel(role.level)};
+}
+
+int TeamExpBonus(Player& player, const SCTeamInfo& team) {
+  const int here = World::PlaceOf(player).SceneId();
+  const auto fellows = std::ranges::count_if(team.team_member_list, [&](const TeamMember& member) {
+    return member.role_id != player.role.role_id && member.scene_id == here &&
+           (member.is_online || member.is_hang);
+  });
+  return kTeamExpPerFellow * static_cast<int>(fellows);
 }
 
 }  // namespace
@@ -154,6 +167,7 @@ void Society::OnEnter(Player& player) {
 
 void Society::SendNoTeam(Player& player) {
   player.Send(SCTeamInfo{});
+  player.Send(SCRoleExpExtraPer{ExpExtraType::kTeam, 0});
   TellFellowship(player);
 }
 
@@ -605,6 +619,7 @@ void Society::SendTeam(int team_index) {
   for (const int64_t role_id : teams_[team_index]) {
     if (Player* member = server_.FindPlayer(role_id)) {
       member->Send(info);
+      member->Send(SCRoleExpExtraPer{ExpExtraType::kTeam, TeamExpBonus(*member, info)});
       TellFellowship(*member);
     }
   }
