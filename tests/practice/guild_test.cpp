@@ -493,6 +493,27 @@ TEST_F(PracticeGuildTest, TheGuildRankingShowsTheOwnGuildAsItsRecordHasIt) {
   }
 }
 
+// The console thins the guild war's order, so that territories stand empty, or leaves the
+// veteran's guild out of the five that hold one.
+TEST_F(PracticeGuildTest, TheConsoleShapesTheGuildWarsOrder) {
+  constexpr int kGuildWarOrder = 1;
+  const auto order = [this] {
+    veteran_.Send(CSGetGuildRankListReq{.rank_type = kGuildWarOrder});
+    return veteran_.Last<SCGetGuildRankListAck>()->rank_list;
+  };
+  const std::vector<GuildRankItem> whole = order();
+  ASSERT_GT(whole.size(), 6U);
+  ASSERT_EQ(whole.front().guild_id, kApprovalGuild) << "the veteran's guild leads the war";
+  veteran_.Send(CSGMCommand{"territories", "3"});
+  EXPECT_EQ(order().size(), 3U);
+  veteran_.Send(CSGMCommand{"territories", "5 last"});
+  const std::vector<GuildRankItem> sixth = order();
+  ASSERT_EQ(sixth.size(), 6U);
+  EXPECT_EQ(sixth.back().guild_id, kApprovalGuild);
+  veteran_.Send(CSGMCommand{"territories", ""});
+  EXPECT_EQ(order().size(), whole.size());
+}
+
 // The guild war's scene raises the veteran's streak, and those who see him hear of it too.
 TEST_F(PracticeGuildTest, AStreakInTheGuildWarIsToldToThoseWhoSeeTheRole) {
   veteran_.Clear();

@@ -1,5 +1,6 @@
 #include <tuple>
 
+#include "features/growth/appearance/appearance_ctrl.h"
 #include "features/growth/mount_lines/mount_ling_chong_body_page.h"
 #include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
 #include "features/growth/mount_lines/mount_ling_chong_display_box.h"
@@ -129,6 +130,29 @@ TEST_F(GrowthWindowTest, AnOpenWindowRebuildsTheTabAtARebirthPointAndAfterIt) {
     Wait(0.2);
     EXPECT_EQ(large_cell_shown(), shown) << star << " " << bless;
   }
+}
+
+// Star 11 is the first star of the second grade: its look pops up, and the ten stars of the
+// first grade go out before the new one flies to its place.
+TEST_F(GrowthWindowTest, ANewGradeShowsItsLookAndRelightsFromTheFirstStar) {
+  PushMount(10);
+  MountLingChongBodyPage& page = Open(View::Mount);
+  EXPECT_EQ(page.LitStars(), 10);
+  PushMount(11);
+  Wait(0.1);
+  const AppearanceNewImageView& popup = AppearanceCtrl::Instance().GetNewImageView();
+  ASSERT_TRUE(popup.IsOpen());
+  ASSERT_TRUE(popup.Params());
+  EXPECT_EQ(popup.Params()->grade_num, 2);
+  EXPECT_EQ(popup.Params()->id, 2);
+  EXPECT_DOUBLE_EQ(popup.Params()->time, 0.15);
+  EXPECT_TRUE(page.IsStarFlying());
+  EXPECT_EQ(page.LitStars(), 0);
+  Wait(MountLingChongBodyPage::kStarFlightSeconds + 0.1);
+  EXPECT_EQ(page.LitStars(), 1);
+  PushMount(12);
+  Wait(0.1);
+  EXPECT_EQ(page.LitStars(), 1) << "a star within the grade keeps the others lit";
 }
 
 TEST_F(GrowthWindowTest, BelowTheTenthGradeTheNextLookCanBeBrowsedButNotUsed) {

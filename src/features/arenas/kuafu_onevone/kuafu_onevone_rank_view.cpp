@@ -25,6 +25,7 @@ constexpr int Tab(KUAFUONEVONE_TYPE tab) { return static_cast<int>(tab); }
 KuafuOnevoneRankView::KuafuOnevoneRankView(const KuafuOnevoneData& data)
     : TabbedView({.name = "KuafuOnevoneRankView",
                   .title = Lang("Kuafu1V1", "RankTitle"),
+                  .texture_path_list = {"res/xui/achievement.png"},
                   .def_index = Tab(KUAFUONEVONE_TYPE::GX),
                   .is_async_load = false},
                  {{.index = Tab(KUAFUONEVONE_TYPE::GX),

@@ -105,20 +105,21 @@ void AppearanceCtrl::OpenNewImageView(const NewImageRecord& record) {
   new_image_view_->SetData(record);
 }
 
-void AppearanceCtrl::OpenNewImageOfLine(int line, int grade) {
+void AppearanceCtrl::OpenNewImageOfLine(int line, int grade, std::optional<int> image_id) {
   const MountLingChongData* lines = MountLingChongData::TryInstance();
   const std::optional<ImageLineLook> look = LookOfLine(line);
   const MountLineImageRow* row = lines ? lines->GetBaseImageInfoByGrade(line, grade) : nullptr;
   if (!look || !row) return;
   const ModelPlacement placement = ParseScaleXY(row->scale_x_y);
+  const int id = image_id.value_or(row->appe_image_id);
   OpenNewImageView({.path = look->path,
                     .x = placement.x,
                     .y = placement.y,
                     .dir = look->direction,
                     .scale = placement.scale,
                     .time = kNewImageFrameSeconds,
-                    .id = row->appe_image_id,
-                    .name_path = look->NamePath(row->appe_image_id),
+                    .id = id,
+                    .name_path = look->NamePath(id),
                     .grade_num = grade});
 }
 

@@ -47,8 +47,9 @@ class AppearanceCtrl : public BaseController, public Singleton<AppearanceCtrl> {
 
   // A second look replaces the one shown and starts the six seconds again.
   void OpenNewImageView(const NewImageRecord& record);
-  // The look that a growth line's grade brings, as its growth window shows it on a rise.
-  void OpenNewImageOfLine(int line, int grade);
+  // The look that a growth line's grade brings, as its growth window shows it on a rise: placed
+  // as the grade's image row says, showing `image_id` (the star row's look) where one is given.
+  void OpenNewImageOfLine(int line, int grade, std::optional<int> image_id = std::nullopt);
   AppearanceNewImageView& GetNewImageView() { return *new_image_view_; }
 
   static void SendOnOpenView(OPEN_VIEW_TYPE view_type);

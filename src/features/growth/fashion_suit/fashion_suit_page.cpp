@@ -162,6 +162,7 @@ void FashionSuitPage::ShowSuitCells(const FashionSuitRow& row) {
 
 // The figure is made on the first choice and dressed again on every one: clothes, weapon,
 // footprint and halo from the suit's first four pieces. A missing piece leaves the role's own.
+// The figure shows a footprint or a halo whenever it has one, so giving the id is its switch.
 void FashionSuitPage::DressPreview(const FashionSuitRow& row) {
   if (!preview_) {
     preview_ = GetNode("layout_fashion_suit").Add<RoleDisplay>();

@@ -340,7 +340,7 @@ void MountLingChongBodyPage::FlushStars(const MountLineStarRow& row,
   const MountLineStarRow* before = data_.GetBaseUpstarCfgByLevel(line_, *old_star_level_);
   if (before && row.grade_num > before->grade_num) {
     if (AppearanceCtrl* looks = AppearanceCtrl::TryInstance()) {
-      looks->OpenNewImageOfLine(line_, row.grade_num);
+      looks->OpenNewImageOfLine(line_, row.grade_num, row.appe_image_id);
     }
   }
   if (row.star_num >= 1 && row.star_num <= kStars) FlyStar(row.star_num);
@@ -464,6 +464,8 @@ void MountLingChongBodyPage::FlushMountLingchongDisplay() {
   display_->SetPathFunc(look->path);
   display_->SetDirection(look->direction);
   display_->SetAnimPosition({static_cast<float>(placement.x), static_cast<float>(placement.y)});
+  // A row without a scale would take 0 and draw no model at all: such a row keeps the model's
+  // own size.
   display_->SetScale(placement.scale > 0 ? static_cast<float>(placement.scale) : 1.0F);
   display_->Show(image->appe_image_id);
   const MountLineRecord* record = data_.GetMountLingChognData(line_);

@@ -15,6 +15,8 @@ const GuildSiegeConfigTable& Config() {
   return *ConfigManager::GetAutoConfig<GuildSiegeConfigTable>();
 }
 
+// Role id 0 is nobody: a lord record without an owner, read before the role is known, would
+// otherwise match the missing id and warn a plain member that they hold the city.
 bool IsMainRole(int64_t role_id) { return role_id != 0 && role_id == RoleData::Vo().role_id; }
 
 }  // namespace

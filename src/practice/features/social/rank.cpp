@@ -170,6 +170,15 @@ class Rank : public Feature {
     On<CSRankRoleEvaluateReq>([this](Player& player, const CSRankRoleEvaluateReq& request) {
       Evaluate(player, request);
     });
+    // "territories N" keeps only the first N guilds of the guild war's order, so that some
+    // territories stand unclaimed; "territories N last" puts the player's guild after N others,
+    // so "territories 5 last" leaves it sixth, holding none. "territories" alone gives the whole
+    // order back.
+    OnGm("territories", [this](Player&, const GmArguments& words) {
+      war_order_guilds_.reset();
+      war_order_own_last_ = words.Word(1) == "last";
+      if (!words.Word(0).empty()) war_order_guilds_ = std::max(0, words.Int(0));
+    });
     OnGm("worldlevel", [this](Player&, const GmArguments& words) {
       set_world_level_ = std::max(0, words.Int(0));
       for (Player* player : server_.Players()) player->Send(WorldLevel());
@@ -307,9 +316,31 @@ class Rank : public Feature {
                                  .tuan_zhang_name = leader ? leader->role_name : "",
                                  .tuan_zhang_prof = leader ? leader->prof : 0});
     }
-    if (type != kGuildWarOrder)
+    if (type != kGuildWarOrder) {
       std::ranges::stable_sort(lines, std::greater{}, &GuildRankItem::level);
+    } else {
+      ShapeWarOrder(player, lines);
+    }
     return lines;
+  }
+
+  void ShapeWarOrder(Player& player, std::vector<GuildRankItem>& lines) const {
+    const GuildRecord* own = Use<Guild>().GuildOf(player.role.role_id);
+    const auto own_line = [&](const GuildRankItem& line) {
+      return own != nullptr && line.guild_id == own->guild_id;
+    };
+    std::optional<GuildRankItem> kept_own;
+    if (war_order_own_last_) {
+      const auto found = std::ranges::find_if(lines, own_line);
+      if (found != lines.end()) {
+        kept_own = *found;
+        lines.erase(found);
+      }
+    }
+    if (war_order_guilds_ && lines.size() > static_cast<size_t>(*war_order_guilds_)) {
+      lines.resize(static_cast<size_t>(*war_order_guilds_));
+    }
+    if (kept_own) lines.push_back(*kept_own);
   }
 
   SCCross1V1RankList WeekRecord() const {
@@ -361,6 +392,9 @@ class Rank : public Feature {
   }
 
   std::optional<int> set_world_level_;
+  // What the console left of the guild war's order: how many guilds, and the player's own last.
+  std::optional<int> war_order_guilds_;
+  bool war_order_own_last_ = false;
   std::map<int64_t, Admiration> admiration_;
   std::map<int64_t, std::set<int64_t>> admired_by_;
 };

@@ -193,6 +193,8 @@ void GuildListItem::OnFlush() {
   Text("lbl_mengzhu_name").Set(guild.mengzhu_name);
   Text("lbl_level").Set(Format("%d", guild.guild_level));
   Text("lbl_member").Set(guild.member);
+  // A join mode without words clears the condition instead of leaving it as it was: rows are
+  // reused as the list scrolls, and the old words would belong to another guild.
   RichText& condition = Rich("rich_codition");
   condition.SetStyle(GuildRichStyle());
   condition.Set(GuildRowText::JoinCondition(guild, role.level, role.capability));
