@@ -131,7 +131,7 @@ void AutomaticUseEquipmentView::EquipOldest() {
   const ItemDataWrapper& item = entry.item_data;
   const ItemConfig& config = *ItemData::GetItemConfig(item.item_id);
   // Advancement equipment is used rather than worn in a slot.
-  const bool is_used = ItemData::GetIsJinjieEquip(config.sub_type);
+  const bool is_used = ItemData::GetIsJinjieEquip(config.sub_type).has_value();
   if ((is_used || entry.equip_index != -1) && IsWorthWearing(item)) {
     BagCtrl::Instance().SendUseItem(item.index, 1, is_used ? 0 : entry.equip_index,
                                     config.need_gold);
