@@ -124,8 +124,9 @@ void Particle::Emited(Node& parent, int z_order, const ParticleEmitterDef& def,
   motion.KeepSpiralOf(motion_);
   motion_ = motion;
   rotation_speed_ = static_cast<float>(def.p_rotation_speed);
-  if (const auto& fading = def.p_opacity_speed) {
-    opacity_param_ = fading->param1 == fading->param2 ? std::nullopt : fading;
+  // A fading that changes nothing leaves the particle's earlier one standing.
+  if (const auto& fading = def.p_opacity_speed; fading && fading->param1 != fading->param2) {
+    opacity_param_ = fading;
   }
   next_fade_time_ = 0;
 

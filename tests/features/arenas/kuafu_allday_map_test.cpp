@@ -6,6 +6,7 @@
 #include "features/arenas/kuafu_allday_map/kuafu_allday_map_fuhuo_view.h"
 #include "features/dungeons/scene/task_follow_panel.h"
 #include "features/hud/hud_api.h"
+#include "features/hud/map/map_seams.h"
 #include "framework/language.h"
 #include "player/activity/activity_seams.h"
 #include "protocol/activity_type.h"
@@ -59,6 +60,23 @@ TEST_F(KuafuAllDayMapTest, EveryCloseOfTheEntryCallsTheStoredFunctionOnce) {
     Step(2);
     EXPECT_EQ(closes, round);
   }
+}
+
+// Reached over the world map, the entry opens where the portrait landed, and closing it puts the
+// portrait back on the role's own place.
+TEST_F(KuafuAllDayMapTest, TheWorldMapsPlaceOpensTheEntryAndHearsItClose) {
+  const MapDestination* place = MapSeams::Instance().destinations.Find(6104);
+  ASSERT_NE(place, nullptr);
+  ASSERT_TRUE(place->after_travel && place->when_closed);
+  int placed = 0;
+  place->when_closed([&placed] { ++placed; });
+  place->go();
+  Step(2);
+  EXPECT_TRUE(IsShown("KuafuAllDayMapBuyView"));
+  EXPECT_EQ(placed, 0);
+  Ctrl().CloseBuyView();
+  Step(2);
+  EXPECT_EQ(placed, 1);
 }
 
 TEST_F(KuafuAllDayMapTest, OnlyAFinishReasonOpensTheFinishView) {

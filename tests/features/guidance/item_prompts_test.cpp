@@ -1,5 +1,8 @@
 #include "features/guidance/item_prompts/item_prompts.h"
 
+#include <functional>
+
+#include "engine/nodes/label.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
@@ -235,6 +238,17 @@ TEST_F(ItemPromptsTest, ANearlyFullBagLeadsToSelling) {
   Put(roomy - 1, kPotion, 2, PUT_REASON_PICK);
   EXPECT_FALSE(IsShown("BagFullView")) << "a stack that grows takes no new cell";
   Put(roomy, kPotion);
+  // The question is written in white.
+  const std::function<const Label*(const Node&)> first_words = [&](const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) return label;
+    for (const auto& child : node.Children()) {
+      if (const Label* found = first_words(*child)) return found;
+    }
+    return static_cast<const Label*>(nullptr);
+  };
+  const Label* question = first_words(*FindNode("BagFullView/rich_dialog"));
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->Style().color, COLOR3B::WHITE);
   Play("tap BagFullView/btn_OK\nuntil btn_sell_item");
 }
 

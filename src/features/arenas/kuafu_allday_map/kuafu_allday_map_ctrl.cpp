@@ -46,7 +46,12 @@ KuafuAllDayMapCtrl::KuafuAllDayMapCtrl()
   scope_ += router.RegisterRoute(kFuhuoRoute, route(&KuafuAllDayMapCtrl::OpenFuHuoView));
   // The map's place on the world map offers the entry once the portrait has got there.
   scope_ += MapSeams::Instance().destinations.Register(
-      kCrossBossMapScene, {.go = [this] { OpenBuyView(); }, .after_travel = true});
+      kCrossBossMapScene, {.go = [this] { OpenBuyView(); },
+                           .after_travel = true,
+                           .when_closed =
+                               [this](std::function<void()> on_close) {
+                                 SetCloseBuyViewCallBack(std::move(on_close));
+                               }});
   AddTourStops();
 }
 

@@ -105,6 +105,9 @@ void AutomaticUseEquipmentView::Fly(const Entry& entry) {
   if (flying_icon_) flying_icon_->RemoveFromParent();
   const Handle<BaseCell>* cell = Find(cells_, entry.equip_index);
   const int icon_id = ItemData::GetItemConfig(entry.item_data.item_id)->icon_id;
+  // A piece for a slot past the grid's (the amulet's and the one after it) is worn without a
+  // flight. Sent to the guardian's cell like the guardian, it would land there and be shown as
+  // the guardian the role wears.
   if (!cell || icon_id < 0) return EquipOldest();
   Node& panel = *GetRootNode();
   const Vec2 from = entry.start_pos.value_or(HandleRenderUnit().GetSize().Center());
@@ -127,9 +130,10 @@ void AutomaticUseEquipmentView::EquipOldest() {
   item_list_.pop_front();
   const ItemDataWrapper& item = entry.item_data;
   const ItemConfig& config = *ItemData::GetItemConfig(item.item_id);
-  const bool has_place = entry.equip_index != -1 || ItemData::GetIsJinjieEquip(config.sub_type);
-  if (has_place && IsWorthWearing(item)) {
-    BagCtrl::Instance().SendUseItem(item.index, 1, std::max(entry.equip_index, 0),
+  // Advancement equipment is used rather than worn in a slot.
+  const bool is_used = ItemData::GetIsJinjieEquip(config.sub_type).has_value();
+  if ((is_used || entry.equip_index != -1) && IsWorthWearing(item)) {
+    BagCtrl::Instance().SendUseItem(item.index, 1, is_used ? 0 : entry.equip_index,
                                     config.need_gold);
   }
   UpdateShow();

@@ -37,7 +37,7 @@ int64_t CountOf(const ItemOffer& offer) {
 
 bool CheckUnmoved(int index, int item_id) {
   if (ItemData::Instance().IsValidItem(index, item_id)) return true;
-  SysMsgCtrl::ErrorRemind(Lang("Guide", "KeyUseItemError"));
+  SysMsgCtrl::ErrorRemind(Lang("Common", "KeyUseItemError"));
   return false;
 }
 
@@ -97,8 +97,9 @@ void KeyUseView::ShowOffer(const ItemOffer& offer) {
   const auto label = [this, &config](double elapsed, double total) {
     const int use = OpensWindow(config) ? kGoLabel : kUseLabel;
     Button("btn_key_use")
-        .SetCaption(config.IsEquipment() ? Lang("Guide", "EquimentTip", SecondsLeft(elapsed, total))
-                                         : LangAt("Guide", "KeyuseBtnLable", use));
+        .SetCaption(config.IsEquipment()
+                        ? Lang("Common", "EquimentTip", SecondsLeft(elapsed, total))
+                        : LangAt("Guide", "KeyuseBtnLable", use));
   };
   label(0, kOfferSeconds);
   count_down_ = CountDownManager::AddCountDown(

@@ -31,6 +31,8 @@ struct MapDestination {
   std::function<void()> go;
   // True to go only after the usual checks and the portrait's journey; false to go at the tap.
   bool after_travel = false;
+  // Hands over what is to run when the window that `go` opened closes, if it opens one.
+  std::function<void(std::function<void()> on_close)> when_closed = {};
 };
 
 // Where features plug into the maps. It exists before any controller.

@@ -108,7 +108,7 @@ void WorldMapPage::ShowAvatar() {
 }
 
 void WorldMapPage::UpdateWorldMap() {
-  if (is_in_transmit_) return;
+  if (is_in_transmit_ || !portrait_) return;
   const WorldMapRow* here = data_.FindWorldPlace(Here());
   portrait_->SetVisible(here != nullptr);
   if (here) portrait_->SetPosition(here->Position());
@@ -145,6 +145,8 @@ void WorldMapPage::StartGoTo(int scene_id) {
 void WorldMapPage::GoEnd(int scene_id) {
   is_in_transmit_ = false;
   if (const MapDestination* special = MapSeams::Instance().destinations.Find(scene_id)) {
+    // What it opens may stand over the page for a while: on closing, the portrait is placed anew.
+    if (special->when_closed) special->when_closed([this] { UpdateWorldMap(); });
     return special->go();
   }
   if (Here() == KnownScene::kNoFlight) return FlyTo(scene_id);
