@@ -66,6 +66,38 @@ TEST_F(SceneTables, EverySceneFitsItsMapAndAllInItCanBeReached) {
   }
 }
 
+// The pet dungeon's seven levels and the copper dungeon's five are bare rooms of one size each,
+// entered at the corner; the store keeps the table it read.
+TEST_F(SceneTables, TheSanctumAndTheHoardShipBare) {
+  struct Row {
+    int id;
+    const char* name;
+  };
+  const Row kSanctum[] = {{6129, "Fairy Sanctum (Easy)"}, {6130, "Fairy Sanctum (Normal)"},
+                          {6131, "Fairy Sanctum (Hard)"}, {6132, "Fairy Sanctum (Nightmare)"},
+                          {6133, "Fairy Sanctum (Hell)"}, {6134, "Fairy Sanctum (Inferno)"},
+                          {6135, "Fairy Sanctum (Abyss)"}};
+  const Row kHoard[] = {{801, "Dragon Hoard (Easy)"},
+                        {802, "Dragon Hoard (Normal)"},
+                        {803, "Dragon Hoard (Hard)"},
+                        {804, "Dragon Hoard (Nightmare)"},
+                        {805, "Dragon Hoard (Hell)"}};
+  const auto expect = [](const Row& row, SceneType type, Size size) {
+    const auto scene = GetSceneConfig(row.id);
+    ASSERT_TRUE(scene) << row.id;
+    EXPECT_EQ(scene->name, row.name);
+    EXPECT_EQ(scene->scene_type, type) << row.id;
+    EXPECT_EQ(Size(scene->width, scene->height), size) << row.id;
+    EXPECT_EQ(scene->entry_point, (TilePos{0, 0})) << row.id;
+    EXPECT_TRUE(scene->monsters.empty() && scene->npcs.empty() && scene->gathers.empty() &&
+                scene->decorations.empty() && scene->doors.empty())
+        << row.id;
+  };
+  for (const Row& row : kSanctum) expect(row, SceneType::PET_FB, {2800, 1750});
+  for (const Row& row : kHoard) expect(row, SceneType::COPPER_FB, {4000, 3000});
+  EXPECT_EQ(GetSceneConfig(6129), GetSceneConfig(6129));
+}
+
 TEST_F(SceneTables, EveryDoorArrivesAtTheDoorThatLeadsBack) {
   for (const auto& [id, row] : list_->rows) {
     for (const SceneDoor& door : GetSceneConfig(id)->doors) {

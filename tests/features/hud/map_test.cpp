@@ -1,6 +1,7 @@
 #include "app/script/driver.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "features/hud/map/local_map_entries.h"
 #include "features/hud/map/map_ctrl.h"
 #include "features/hud/map/map_picture_panel.h"
 #include "features/hud/map/map_seams.h"
@@ -197,6 +198,19 @@ TEST_F(MapTest, MarkersComeAndGo) {
   GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_QUIT);
   Wait(0.1);
   EXPECT_FALSE(Shows("Birch"));
+}
+
+// A dungeon room that places nothing stands empty, and its map lists nothing to walk to.
+TEST_F(MapTest, ABareRoomPutsNobodyInItOrOnItsMap) {
+  EnterScene(6129, {10, 10});
+  Play("route map\nuntil img_local_map\nwait 0.5");
+  EXPECT_TRUE(GetScene().GetNpcList().empty());
+  EXPECT_TRUE(GetScene().Objects().OfKind(SceneObjType::Decoration).empty());
+  EXPECT_TRUE(Shows("Fairy Sanctum (Easy)"));
+  const LocalMapEntries entries = LocalMapEntries::Of(*GetScene().GetSceneConfig());
+  EXPECT_TRUE(entries.npcs.empty() && entries.monsters.empty() && entries.doors.empty() &&
+              entries.gathers.empty());
+  EXPECT_EQ(FindNode("ph_list/lbl_name"), nullptr) << "the groups stand empty";
 }
 
 // A met task flags the NPC who takes it back, and a task on offer the one who gives it; progress
