@@ -12,6 +12,7 @@
 #include "protocol/task.h"
 #include "support/client_fixture.h"
 #include "ui/windows/tabbed_view.h"
+#include "ui/windows/view_manager.h"
 
 namespace corvanth {
 namespace {
@@ -37,7 +38,8 @@ constexpr std::string_view kRules = R"({
     "super_gift": {"trigger_param": 1},
     "vip_two": {"trigger_param": 3000, "vip_lev": 2},
     "vip_three": {"trigger_param": 3000, "vip_lev": 3},
-    "tab": {"trigger_param": 60, "open_type": 3, "open_param": "role_title#window"}}})";
+    "tab": {"trigger_param": 60, "open_type": 3, "open_param": "role_title#window"},
+    "the_bag": {"trigger_param": 3, "open_type": 3, "open_param": "role_bag#window"}}})";
 
 class UnlockTest : public ClientTest {
  protected:
@@ -164,6 +166,21 @@ TEST_F(UnlockTest, TheRouterChecksTheServerTheFunctionAndTheTab) {
   Play(R"(until "Opens at Lv. 60.")");
   // A module that nothing answers yet says so, rather than leaving the tap unanswered.
   Play(R"(until "Coming soon")");
+}
+
+// A window opens on the smallest of its module's open tabs, whichever row names it first; with
+// none open it keeps its own.
+TEST_F(UnlockTest, AWindowOpensOnTheSmallestOpenTabOfItsModule) {
+  const auto first_tab = [](std::string_view module) {
+    return ViewManager::Instance().default_tab(module);
+  };
+  LogInAt(1);
+  EXPECT_EQ(first_tab("window"), std::nullopt);
+  SetLevel(3);
+  EXPECT_EQ(first_tab("window"), 11);
+  SetLevel(60);
+  EXPECT_EQ(first_tab("window"), 11);
+  EXPECT_EQ(first_tab("at_60"), std::nullopt);
 }
 
 TEST_F(UnlockTest, TheFirstVipWordOpensQuietlyAndLaterOnesAnnounceEvenWhatWasClosed) {

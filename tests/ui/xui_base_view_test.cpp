@@ -247,6 +247,21 @@ TEST_F(XuiBaseViewTest, AFailedAtlasEndsTheLoadAndTheNextOpenTriesAgain) {
   EXPECT_EQ(AtlasUses(), 1);
 }
 
+// Without its atlas a synchronous window opens empty: its root and shade, and no tab.
+TEST_F(XuiBaseViewTest, AFailedAtlasOfASynchronousWindowOpensItEmpty) {
+  WriteContent("res/xui/broken.plist", "not a property list");
+  const ExpectedLog failures("broken");
+  const ExpectedLog ours("XuiBaseView:CreateUI fail 1:res/xui/broken.png");
+  const auto view = Make({.config_tab = {{"test", 1}},
+                          .texture_path_list = {"res/xui/broken.png"},
+                          .is_modal = true,
+                          .is_async_load = false});
+  view->Open();
+  EXPECT_THAT(TakeCalls(), ElementsAre("open"));
+  EXPECT_TRUE(view->IsOpen() && view->GetRootNode() && !view->IsLoadedIndex(kEveryTab));
+  EXPECT_NE(view->GetRealRootNode(), view->GetRootNode());
+}
+
 TEST_F(XuiBaseViewTest, AMissingRecordOpensNothing) {
   const ExpectedLog expected("LoadUiConfig fail 2:test 9");
   const auto view = Opened({.config_tab = {{"test", 1}, {"test", 9}}});

@@ -165,6 +165,9 @@ void XuiBaseView::CompleteAsyncLoad(int index) {
   loading_index_.reset();
   AnnounceLoaded(index);
   if (awaited && !watch.Left(shown)) AnnounceShown(shown);
+  // The tab asked for last is already the one shown, so it is only built here, and shows when its
+  // load completes. Showing it again by force would take the window back to a tab that the player
+  // may have left meanwhile for the one that just loaded.
   if (next && !watch.Released()) Load(*next);
 }
 
