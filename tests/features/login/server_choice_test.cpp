@@ -115,6 +115,23 @@ TEST_F(ServerLabelsTest, ZonesRenumberEntriesAndTabsButNotTheChosenServer) {
   EXPECT_EQ(labels.Tab({{.id = 2001}, {.id = 2000}}), Lang("Common", "TestServer"));
 }
 
+// Of ten ordinary servers the newest two stand quiet, test servers too; flags 3 and 4 show
+// nothing, and maintenance shows its own icon whatever the id.
+TEST_F(ServerLabelsTest, FlagsChooseTheCornerBadgeAndTheStateIcon) {
+  struct Case {
+    int id, flag;
+    std::optional<int> badge, state;
+  };
+  const Case kCases[] = {{1, 1, 1, 3},     {8, 2, 2, 3},    {9, 0, {}, 4},
+                         {10, 6, {}, 4},   {10, 3, {}, {}}, {2001, 4, {}, {}},
+                         {2001, 0, {}, 4}, {10, 5, {}, 5},  {1, 5, {}, 5}};
+  for (const Case& c : kCases) {
+    const ServerListEntry server{.id = c.id, .flag = c.flag};
+    EXPECT_EQ(ServerLabels::Badge(server), c.badge) << c.id << " flag " << c.flag;
+    EXPECT_EQ(ServerLabels::StateIcon(server, 10), c.state) << c.id << " flag " << c.flag;
+  }
+}
+
 TEST_F(ServerLabelsTest, AServerLetsPlayersInAheadOfTheOpeningThatItAnnounces) {
   constexpr int64_t kMidJanuary = 1'800'000'000;
   constexpr int64_t kMidMarch = kMidJanuary + 60 * 86400;

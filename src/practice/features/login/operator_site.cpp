@@ -18,6 +18,7 @@ constexpr int kRefused = -1;
 // Nothing listens here.
 constexpr int kDeadPort = 1;
 constexpr int64_t kWeek = 7 * 86400;
+constexpr int64_t kPause = 3 * 3600;
 // What the channel's sign-in stand-in keeps: the latest sessions, and ids and tokens far longer
 // than any channel's.
 constexpr size_t kMostChannelSessions = 4096;
@@ -122,6 +123,9 @@ class OperatorSite : public Feature {
     servers[10].flag = servers[11].flag = kNew;
     servers[11].open_time = FloorToInt64(server_.Now()) + kWeek;
     servers[11].ahead_time = 0;
+    // Lotus Shore is paused for a while: its entry names the end of the pause, and it refuses
+    // entry until then.
+    servers[8].pause_time = FloorToInt64(server_.Now()) + kPause;
     return info;
   }
 
