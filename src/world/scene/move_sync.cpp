@@ -16,7 +16,8 @@ namespace {
 
 using namespace MOVE_MODE;
 
-constexpr double kEchoPatience = 1;  // Seconds.
+// Seconds: the longest delay that the HUD still shows as a normal one.
+constexpr double kEchoPatience = 1;
 constexpr double kLostEchoDelay = 10;
 constexpr int kSnapTiles = 8;
 constexpr int kFarResetTiles = 15;

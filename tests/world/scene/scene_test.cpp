@@ -4,12 +4,14 @@
 #include <set>
 
 #include "app/script/driver.h"
+#include "base/format.h"
 #include "base/maths.h"
 #include "engine/nodes/node.h"
 #include "framework/tables/scene_config.h"
 #include "framework/time_ctrl.h"
 #include "player/settings/setting_ctrl.h"
 #include "protocol/role.h"
+#include "protocol/scene_exit.h"
 #include "protocol/scene_vo.h"
 #include "support/scene_fixture.h"
 #include "ui/render_unit.h"
@@ -313,6 +315,24 @@ TEST_F(SceneTest, ADoorFiresOnceOnComingWithinReachAndNotOnArrival) {
   EXPECT_EQ(requests_after_step_to(11), 1);
   EXPECT_EQ(requests_after_step_to(10), 1);
   EXPECT_EQ(Sent().Last<CSTransportReq>()->transport_index, 2);
+}
+
+// The field places the doors of its table, a dungeon does not; an exit asks to leave once
+// however long the role stands in it.
+TEST_F(SceneTest, OnlyTheWorldPlacesItsTablesDoorsAndAnExitAsksOnce) {
+  constexpr char kRoom[] = R"({"id": %d, "name": "Room", "scene_type": %d, "width": 2800,
+      "height": 1750, "doors": [{"id": 3, "name": "Way Out", "type": 1, "x": 20, "y": 20}]})";
+  WriteContent("scripts/config/scenes/scene_6129.json", Format(kRoom, 6129, 0));
+  WriteContent("scripts/config/scenes/scene_6130.json",
+               Format(kRoom, 6130, static_cast<int>(SceneType::PET_FB)));
+  EnterScene(6129, {30, 20});
+  EXPECT_EQ(CountOf(SceneObjType::Door), 1);
+  for (const int x : {26, 23, 22, 21, 20, 22}) Hero().SetLogicPos({x, 20});
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+  EXPECT_EQ(Sent().Count<CSTransportReq>(), 0);
+
+  EnterScene(6130, {30, 20});
+  EXPECT_EQ(CountOf(SceneObjType::Door), 0);
 }
 
 TEST_F(SceneTest, TablePlacedNpcsExistOnlyWhileTheirTileIsOnTheScreen) {
