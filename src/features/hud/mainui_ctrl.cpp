@@ -30,6 +30,7 @@
 #include "ui/windows/tour.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/role.h"
+#include "world/logic/base_scene_logic.h"
 #include "world/scene/hud_link.h"
 #include "world/scene/scene.h"
 #include "world/scene/world_events.h"
@@ -172,7 +173,8 @@ void MainuiCtrl::OnSkillBarViewClose() { SetState(&MainuiData::is_skill_bar_repl
 
 void MainuiCtrl::SendSetAttackMode(int mode, int is_fanji, bool force) {
   if (!force) {
-    if (auto reason = MainuiData::AttackModeRefusal(mode)) return SysMsgCtrl::ErrorRemind(*reason);
+    const Verdict can = MainuiData::CanChangeModes(mode);
+    if (!can) return SysMsgCtrl::ErrorRemind(can.reason);
   }
   Send(CSSetAttackMode{.mode = mode, .is_fanji = is_fanji});
 }

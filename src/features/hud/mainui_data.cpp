@@ -15,6 +15,7 @@
 #include "protocol/base_vo.h"
 #include "protocol/game_enum.h"
 #include "world/actors/scene_obj.h"
+#include "world/logic/base_scene_logic.h"
 #include "world/scene/hud_link.h"
 #include "world/scene/scene.h"
 #include "world/scene/scene_kinds.h"
@@ -71,12 +72,13 @@ int MainuiData::GetTargetObjId() {
   return target ? target->GetObjId() : COMMON_CONSTS::INVALID_OBJID;
 }
 
-std::optional<std::string> MainuiData::AttackModeRefusal(int mode) {
+Verdict MainuiData::CanChangeModes(int mode) {
   if (mode == GameEnum::ATTACK_MODE_PEACE && CurSceneType() == SceneType::VIP_BOSS) {
-    return Lang("Boss", "VipSceneModeTip");
+    return {.reason = Lang("Boss", "VipSceneModeTip")};
   }
-  if (RoleData::Vo().husong_taskid > 0) return Lang("YunBiao", "YunBiaoState2");
-  return Hud::Instance().attack_mode_vetoes.First(mode);
+  if (RoleData::Vo().husong_taskid > 0) return {.reason = Lang("YunBiao", "YunBiaoState2")};
+  if (auto veto = Hud::Instance().attack_mode_vetoes.First(mode)) return {.reason = *veto};
+  return {.yes = true};
 }
 
 int MainuiData::GetRandomMonstID(int lowest_level, int highest_level) {
@@ -127,6 +129,8 @@ bool MainuiData::IsInBossCaveScene(std::optional<int> scene_id) {
 bool MainuiData::IsInShituBossScene() { return IsOfKind(SceneKind::kMentorBoss); }
 
 bool MainuiData::CanShowIconbarTop2Icon() { return !CanShowIconbarFb() && !IsInWorldBossScene(); }
+
+bool MainuiData::CanShowPartsTop() { return !IsInDuel() && !IS_AUDIT_VERSION(); }
 
 bool MainuiData::CanShowIconbarTop3() { return !IsInDuel() && !IS_ON_CROSSSERVER(); }
 

@@ -29,6 +29,7 @@ namespace corvanth {
 
 struct FbSceneCfg;
 class SceneObj;
+struct Verdict;
 
 // The HUD's state, and its rules for what each kind of scene shows.
 class MainuiData : public Singleton<MainuiData> {
@@ -48,8 +49,8 @@ class MainuiData : public Singleton<MainuiData> {
   Mirror<SCKillMonsterDropGoldBindInfo> drop_gold;
   int64_t GetDropGold() const { return drop_gold->drop_gold_bind; }
 
-  // The reason for which the mode may not be chosen now, if there is one.
-  static std::optional<std::string> AttackModeRefusal(int mode);
+  // Whether the mode may be chosen now, and if not, why.
+  static Verdict CanChangeModes(int mode);
   // The highest VIP levels have badges of their own.
   static std::optional<std::string> GetVipLevelRes(int vip_level);
   // The bounty's monster, chosen once among those whose band of levels lies within the two, and
@@ -64,6 +65,9 @@ class MainuiData : public Singleton<MainuiData> {
   static bool IsInBossVipScene(std::optional<int> scene_id = {});
   static bool IsInBossCaveScene(std::optional<int> scene_id = {});
   static bool IsInShituBossScene();
+  // Bosses of two kinds that this game's scenes never hold.
+  static bool IsInXianTongBossScene() { return false; }
+  static bool IsInManHuangBossScene() { return false; }
 
   // ---- What it shows ----
   static bool CanShowMainRoleHead() { return !IsInDuel(); }
@@ -71,6 +75,9 @@ class MainuiData : public Singleton<MainuiData> {
   static bool CanShowPartsTopLeft() { return !IsInDuel(); }
   static bool CanShowPartsMap() { return !IsInDuel(); }
   static bool CanShowIconbarTop1() { return !IsInDuel(); }
+  static bool CanShowIconbarTop2() { return !IsInDuel(); }
+  static bool CanShowbtnleft() { return !IsInDuel(); }
+  static bool CanShowPartsTop();
   static bool CanShowIconbarTop2Icon();
   static bool CanShowIconbarTop3();
   static bool CanShowIconbarTop3Icon();
@@ -80,6 +87,8 @@ class MainuiData : public Singleton<MainuiData> {
   static bool CanShowNotice();
   static bool CanShowSkillBar();
   static bool CanShowMainuiSkillBar() { return CurSceneType() != SceneType::PAOKU; }
+  static bool CanMoveMainuiTopBar() { return CurSceneType() != SceneType::Common; }
+  static bool CanAlwaysShowFBBtn() { return true; }
   static bool CanShowActInfoPanel();
   static bool CanShowSmallParts();
   static bool CanShowNearby();
@@ -89,6 +98,8 @@ class MainuiData : public Singleton<MainuiData> {
 
   bool is_mianui_bottom_btn = true;
   bool is_mianui_right_top_btn = true;  // The top rows of icons are unfolded.
+  bool is_mianui_right_btn = true;      // The right column of buttons is up.
+  bool is_show_right_icon = false;      // The right column of icons is up.
   // The HUD is up and shows its main buttons: the menu is folded away. MainuiCtrl keeps it.
   bool is_mianui_showbtn_on = false;
   bool is_npc_dialog_open = false;

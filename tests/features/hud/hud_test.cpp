@@ -1,5 +1,6 @@
 #include "features/hud/hud.h"
 
+#include <array>
 #include <set>
 
 #include "app/script/driver.h"
@@ -15,6 +16,7 @@
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_data.h"
 #include "features/hud/mainui_icon.h"
+#include "features/hud/mainui_tables.h"
 #include "features/hud/parts/exp_pool_icon.h"
 #include "framework/global_config.h"
 #include "framework/resources/res_path.h"
@@ -476,6 +478,62 @@ TEST_F(HudTest, ADuelClearsTheScreenAndTheWorldBringsItBack) {
   for (const char* node : {"layout_head", "layout_map", "btn_buffs", "slot_target", "btn_guaji"}) {
     EXPECT_TRUE(IsShown(node)) << node;
   }
+}
+
+// A duel takes the heads and the parts away, a cross server the third row and the right buttons,
+// and a hidden bottom row the notice, the wheel and the small parts.
+TEST_F(HudTest, TheSceneDecidesWhatTheHudMayShow) {
+  using D = MainuiData;
+  const auto duel_rules = [] {
+    return std::array{D::CanShowMainRoleHead(), D::CanShowTargetHead(), D::CanShowIconbarTop1(),
+                      D::CanShowIconbarTop2(),  D::CanShowbtnleft(),    D::CanShowPartsTopLeft(),
+                      D::CanShowPartsMap(),     D::CanShowPartsTop(),   D::CanShowIconbarTop3(),
+                      D::CanShowRightBtn()};
+  };
+  Enter();
+  EXPECT_THAT(duel_rules(), testing::Each(true));
+  EXPECT_FALSE(D::CanMoveMainuiTopBar());
+  EXPECT_TRUE(D::CanShowNotice() && D::CanShowSkillBar() && D::CanShowSmallParts());
+  EnterScene(SceneOfType(SceneType::Field1v1), {20, 20});
+  EXPECT_THAT(duel_rules(), testing::Each(false));
+  EXPECT_TRUE(D::CanMoveMainuiTopBar() && D::CanAlwaysShowFBBtn());
+
+  Enter();
+  GLOBAL_CONFIG().is_on_cross_server = true;
+  EXPECT_FALSE(D::CanShowIconbarTop3() || D::CanShowRightBtn());
+  EXPECT_TRUE(D::CanShowIconbarTop2() && D::CanShowPartsTop());
+  GLOBAL_CONFIG().is_on_cross_server = false;
+  D::Instance().is_mianui_bottom_btn = false;
+  EXPECT_FALSE(D::CanShowNotice() || D::CanShowSkillBar() || D::CanShowSmallParts());
+  D::Instance().is_mianui_bottom_btn = true;
+
+  struct Ground {
+    int id;
+    SceneKind kind;
+    bool is;
+  };
+  const Ground kGrounds[] = {
+      {9000, SceneKind::kTreasureRealm, true},  {9009, SceneKind::kTreasureRealm, true},
+      {9010, SceneKind::kTreasureRealm, false}, {300, SceneKind::kBossHome, true},
+      {309, SceneKind::kBossHome, true},        {310, SceneKind::kBossHome, false}};
+  for (const Ground& ground : kGrounds)
+    EXPECT_EQ(SceneKinds::Is(ground.kind, ground.id), ground.is);
+}
+
+// The lists that name activity types keep every run and its mark.
+TEST(MainuiTablesTest, TheActivityListsHoldTheirTypesAndMarks) {
+  using namespace MainuiTables;
+  int hideable = 0;
+  for (const ActTypeRun& run : CanHideActTypeList) hideable += run.last - run.first + 1;
+  EXPECT_EQ(hideable, 66);
+  const std::pair<int, std::optional<int>> kMarks[] = {
+      {2048, 1}, {2052, {}}, {2187, 1}, {2188, {}}, {10010, 1}, {10014, 2}, {10015, {}}};
+  for (const auto& [type, mark] : kMarks) EXPECT_EQ(MarkOf(CanHideActTypeList, type), mark) << type;
+  for (const int type : {1, 7, 34, 3073, 3088, 3091})
+    EXPECT_TRUE(MarkOf(DailyActivityType, type).has_value()) << type;
+  for (const int type : {2, 8, 35, 3089})
+    EXPECT_FALSE(MarkOf(DailyActivityType, type).has_value()) << type;
+  EXPECT_EQ(GivingShowCfgList[0].w_pos[3], Vec2(75, 40));
 }
 
 TEST_F(HudTest, TheLeaveIconCountsDownOnlyWhileItsDungeonLasts) {
