@@ -46,6 +46,9 @@ constexpr int kPowerEffect = 200;
 constexpr float kCapabilitySpacing = -2;
 constexpr int kVipEffect = 3092;
 constexpr float kVipEffectScale = 0.7F;
+// The badge's red dot sits on its top right corner, over the attention effect.
+constexpr float kRemindInset = 4;
+constexpr int kRemindZOrder = 2;
 // The badge's right part, beside the word on its picture.
 constexpr Rect kVipDigits{Vec2{31, 0}, Size{31, 26}};
 constexpr double kEffectFrameTime = 0.17;
@@ -81,6 +84,7 @@ MainuiHeadBar::MainuiHeadBar()
       capability_(Place<NumberBar>("ph_capability", ResPath::GetMainuiRoot() + "num1_")),
       vip_number_(GetNode("btn_vip").Add<NumberBar>(ResPath::GetMainuiRoot() + "num5_",
                                                     NumberBarGravity::Center)),
+      vip_remind_(GetNode("btn_vip").Add<Sprite>(ResPath::GetCommon("remind_bg3"))),
       exp_pool_(Place<ExpPoolIcon>("ph_exp_pool")) {
   auto avatar = std::make_unique<Sprite>(AvatarManager::GetDefAvatar(1),
                                          Size{2 * kAvatarRadius, 2 * kAvatarRadius});
@@ -99,6 +103,11 @@ MainuiHeadBar::MainuiHeadBar()
   vip_effect_ = RenderUnit::CreateEffect(kVipEffect, GetNode("btn_vip"));
   vip_effect_->SetScale(kVipEffectScale);
   vip_effect_->SetName("effect_vip");
+  Node& badge = GetNode("btn_vip");
+  vip_remind_.SetName("img_vip_remind");
+  vip_remind_.SetPosition({badge.ContentSize().width - kRemindInset, badge.ContentSize().height});
+  vip_remind_.SetZOrder(kRemindZOrder);
+  vip_remind_.SetVisible(false);
 
   ScreenCovers::Instance().Add(GetNode("layout_head"));
   OnClick("btn_head", [] { OpenWindow(GuideModuleName::RoleView); });
@@ -121,7 +130,7 @@ void MainuiHeadBar::OpenCallback() {
       [this](const RoleChange& change) { RoleDataChangeCallback(change); });
   scope += GlobalEventSystem::Bind(VipEventType::VIP_INFO_CHANGE, [this] { SetMainRoleVip(); });
   scope += Remind::Instance().Watch({RemindId::vip_level_gift},
-                                    [this](int count) { Button("btn_vip").SetRedDot(count > 0); });
+                                    [this](int count) { vip_remind_.SetVisible(count > 0); });
 }
 
 void MainuiHeadBar::Refresh() {

@@ -43,6 +43,7 @@ class MainuiHeadBar : public HudPiece {
   NumberBar& capability_;
   NumberBar&
       vip_number_;  // The level's digits on the badge, for levels with no badge of their own.
+  Sprite& vip_remind_;
   ExpPoolIcon& exp_pool_;
   Sprite* avatar_ = nullptr;
   Handle<Node> low_hp_effect_;
