@@ -23,6 +23,7 @@
 #include "protocol/vip.h"
 #include "support/digit_bars.h"
 #include "support/message_log.h"
+#include "support/pictures.h"
 #include "support/scene_fixture.h"
 #include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
@@ -30,6 +31,7 @@
 #include "ui/lists/list_view.h"
 #include "ui/render_unit.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/theme.h"
 #include "world/scene/game_map_helper.h"
 #include "world/scene/world_events.h"
 
@@ -274,6 +276,11 @@ TEST_F(HudPartsTest, TheBuffListOpensOnlyWithBuffsAndCountsThemDown) {
   EXPECT_EQ(TextOf("btn_buffs/number_buffs"), "2");
   Tap("btn_buffs");
   EXPECT_TRUE(Shows("01:06"));
+  // A row is not chosen by a tap: it wears no frame.
+  Tap("ph_buff_list/\"Monsters give 50% more EXP.\"");
+  EXPECT_TRUE(IsShown("layout_buffs"));
+  EXPECT_THAT(PicturesUnder(FindNode("layout_buffs")),
+              testing::Not(testing::Contains(Theme::Style("selection").picture.value)));
   SaveShot("hud_buffs");
   Wait(10.3);
   EXPECT_TRUE(Shows("00:56"));

@@ -26,7 +26,8 @@ struct ListedBuff {
   double filled_at = 0;
 };
 
-class MainuiBuffItem : public BaseRender<ListedBuff> {
+// A row of the list. Rows are not chosen, so none shows a mark when tapped.
+class MainuiBuffItem : public UnmarkedRender<ListedBuff> {
  private:
   void OnFlush() override;
   void UpdataNextTime();
