@@ -67,6 +67,8 @@ int OwnSceneRule(int FbSceneCfg::*column) {
 
 SceneObj* MainuiData::GetTargetObj() { return HudLink::GetTargetObj(); }
 
+// The target is held by a weak handle, not by a stored id beside it: once the object is gone the
+// id is the invalid one, so no caller can act on an id that a new object has taken over.
 int MainuiData::GetTargetObjId() {
   const SceneObj* target = GetTargetObj();
   return target ? target->GetObjId() : COMMON_CONSTS::INVALID_OBJID;
