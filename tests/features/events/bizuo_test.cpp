@@ -24,6 +24,7 @@
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/scroll_view.h"
 
 namespace corvanth {
 namespace {
@@ -248,9 +249,15 @@ TEST_F(BiZuoTest, OnlyAWholeCounterListRedrawsTheOpenWindow) {
                             .day_counter_value = 1});
   Step(1);
   EXPECT_THAT(TextOf("BiZuoView/lbl_off_line_time"), testing::EndsWith(": 59s"));
+  // Only the time: the work list stays where the player scrolled it.
+  auto* list = dynamic_cast<ScrollView*>(FindNode("BiZuoView/ph_bizuo_item_list"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->MaxOffset(), 0);
+  list->JumpToBottom();
   Push(SCDayCounterInfo{.daycount_list = {0, 1}});
   Step(1);
   EXPECT_THAT(TextOf("BiZuoView/lbl_off_line_time"), testing::EndsWith(": 59m59s"));
+  EXPECT_TRUE(list->IsAtEnd());
 }
 
 TEST_F(BiZuoTest, ARisingRoleLosesTheWorkThatClosesAndGainsWhatOpens) {
