@@ -156,6 +156,25 @@ TEST_F(BossLobbyTest, FollowingIsMarkedOnlyWhenItsRequestGoesOut) {
   EXPECT_EQ(Concern(boss_id), 1);
 }
 
+// Before the server has told of any world boss, none can be followed: the tick stays as it was.
+class BossLobbyUntoldTest : public ClientTest {};
+
+TEST_F(BossLobbyUntoldTest, ABossWithoutItsRecordIsNotFollowed) {
+  StartClient();
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 400);
+  BossCtrl::Instance().Open(BossViewIndex::WorldBoss, std::nullopt);
+  Wait(0.5);
+  const auto* page =
+      BossCtrl::Instance().Lobby().View().FindPage<BossListPage>(BossViewIndex::WorldBoss);
+  ASSERT_NE(page, nullptr);
+  Sent().Clear();
+  Tap("check_follow");
+  Step(2);
+  EXPECT_FALSE(BossCtrl::Instance().Lobby().View().FollowReminder().IsOpen());
+  EXPECT_FALSE(page->IsFollowTicked());
+  EXPECT_EQ(Sent().Count<CSWorldBossReq>(), 0);
+}
+
 TEST_F(BossLobbyTest, WithoutVipTheDeeperHallsAreRefusedAndHuntingOnlyOpensTheGate) {
   SetVip(0);
   OpenAt(BossViewIndex::VipBoss);

@@ -12,6 +12,7 @@
 #include "features/events/bizuo/bizuo_hall_page.h"
 #include "features/events/bizuo/bizuo_tables.h"
 #include "features/events/bizuo/bizuo_week_page.h"
+#include "features/events/bizuo/bizuo_work_page.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/remind/remind.h"
@@ -24,6 +25,7 @@
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/scroll_view.h"
 
 namespace corvanth {
 namespace {
@@ -240,7 +242,7 @@ TEST_F(BiZuoTest, TheFrameWritesTheHeldRestTimeInTheRestWindowsUnits) {
 TEST_F(BiZuoTest, OnlyAWholeCounterListRedrawsTheOpenWindow) {
   int64_t held = 59;
   const Token rest = BiZuoCtrl::Instance().offline_rest_time.Override([&held] { return held; });
-  Push(Info({}));
+  Push(Info({{.index = 1}, {.index = 2}, {.index = 4}, {.index = 7}, {.index = 8}, {.index = 11}}));
   OpenWorkTab();
   EXPECT_THAT(TextOf("BiZuoView/lbl_off_line_time"), testing::EndsWith(": 59s"));
   held = 3599;
@@ -248,9 +250,21 @@ TEST_F(BiZuoTest, OnlyAWholeCounterListRedrawsTheOpenWindow) {
                             .day_counter_value = 1});
   Step(1);
   EXPECT_THAT(TextOf("BiZuoView/lbl_off_line_time"), testing::EndsWith(": 59s"));
+  // Only the time: the work list stays where the player scrolled it.
+  BiZuoWorkPage* page = BiZuoCtrl::Instance().View().FindPage<BiZuoWorkPage>(BiZuoView::kBB);
+  ASSERT_NE(page, nullptr);
+  Node& place = page->GetNode("ph_bizuo_item_list");
+  auto* list = dynamic_cast<ScrollView*>(&place);
+  for (const auto& child : place.Children()) {
+    if (!list) list = dynamic_cast<ScrollView*>(child.get());
+  }
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->MaxOffset(), 0);
+  list->JumpToBottom();
   Push(SCDayCounterInfo{.daycount_list = {0, 1}});
   Step(1);
   EXPECT_THAT(TextOf("BiZuoView/lbl_off_line_time"), testing::EndsWith(": 59m59s"));
+  EXPECT_TRUE(list->IsAtEnd());
 }
 
 TEST_F(BiZuoTest, ARisingRoleLosesTheWorkThatClosesAndGainsWhatOpens) {

@@ -133,6 +133,21 @@ TEST_F(EnchantPagesTest, TheChosenPartsPanelFollowsItsTotalLevel) {
   EXPECT_EQ(TextOf("lbl_fm_lingli"), "100000");
 }
 
+// Every worn part comes in the order of the tower floors that open its bonuses.
+TEST_F(EnchantPagesTest, WornPartsComeInEnchantOrder) {
+  for (int part = 0; part < 10; ++part) Wear(part, {.item_id = 564, .num = 1});
+  std::vector<int> parts;
+  for (const ItemDataWrapper& item : EquipFuMoCtrl::Instance().GetData().GetFuMoDataList()) {
+    parts.push_back(item.index);
+  }
+  EXPECT_EQ(parts, (std::vector<int>{5, 0, 1, 7, 2, 3, 4, 6, 9, 8}));
+  // Each order has ten levels: the steps left count the one that enters the next order.
+  const EquipFuMoData& data = EquipFuMoCtrl::Instance().GetData();
+  EXPECT_EQ(data.GetNeedLevel(2, 1), 10);
+  EXPECT_EQ(data.GetNeedLevel(2, 10), 1);
+  EXPECT_EQ(data.GetNeedLevel(9, 1), std::nullopt);
+}
+
 TEST_F(EnchantPagesTest, OnlyAnOpenPartCanBeEnchanted) {
   Enchant({Enchanted(kHelmPart, 3), Enchanted(kMailPart, 4)});
   OpenTab(EquipFuMoCtrl::EquipFM);

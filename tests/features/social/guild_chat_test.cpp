@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "features/hud/hud_api.h"
+#include "features/login/main_prober.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/guild/guild_ctrl.h"
@@ -118,7 +119,15 @@ TEST_F(GuildChatTest, ItSendsToTheGuildWithBracesTurnedAndOnePositionAtMost) {
   EditBox& box = *Ctrl().GetEditText();
   ASSERT_EQ(ChatCtrl::Instance().GetEditTextByCurPanel(), &box);
   box.SetText("  meet {here} ");
+  // The line is reported as typed, and once more as sent.
+  std::vector<std::string> reports;
+  const Token watch = MainProber::Instance().on_report.Connect([&reports](const std::string& r) {
+    if (r.starts_with("Step3")) reports.push_back(r);
+  });
   Tap("GuildChat/btn_send");
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_THAT(reports[0], testing::HasSubstr("  meet {here} "));
+  EXPECT_THAT(reports[1], testing::HasSubstr("meet (here)"));
   ASSERT_EQ(Sent().Count<CSChannelChatReq>(), 1);
   EXPECT_EQ(Sent().Last<CSChannelChatReq>()->content, "meet (here)");
   EXPECT_EQ(Sent().Last<CSChannelChatReq>()->channel_type, GUILD);

@@ -23,6 +23,7 @@
 #include "player/vip/vip_data.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/widgets/button.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -369,9 +370,11 @@ void BossListPage::OnGo() {
 // cancelled would leave the boss shown as followed though nothing was asked of the server.
 void BossListPage::OnFollow() {
   const BossRefreshInfo* record = data_.GetBossRefreshInfoByBossId(cur_boss_id_);
-  if (record == nullptr) return;
+  ToggleButton& tick = Toggle("check_follow");
+  // Without the boss's record the switch does nothing: the tick keeps the look it had.
+  if (record == nullptr) return tick.SetOn(!tick.IsOn());
   const bool following = record->is_concern <= 0;
-  Toggle("check_follow").SetOn(!following);
+  tick.SetOn(!following);
   if (!following) return SendFollow(false);
   BossAlert& reminder = lobby_.FollowReminder();
   if (!reminder.GetIsShowTips()) return SendFollow(true);

@@ -155,7 +155,7 @@ void BiZuoCtrl::SendBiZuoOperate(DAILY_WORK_OPERA_REQ_TYPE opera_type, int sword
 void BiZuoCtrl::Open(std::optional<int> tab) { view_.Open(tab); }
 
 void BiZuoCtrl::Flush() {
-  if (view_.IsOpen()) view_.Flush(kEveryTab);
+  if (view_.IsOpen()) view_.Flush(kEveryTab, BiZuoView::kFlushFrame);
 }
 
 void BiZuoCtrl::SetViewTipsFlag(bool flag) {
@@ -177,7 +177,7 @@ void BiZuoCtrl::OnBiZuoAllInfo(const SCDailyWorkAllInfo& message) {
   data_.SetAllInfo(message);
   if (view_.IsOpen()) {
     view_.Flush(BiZuoView::kBB);
-    view_.Flush(kEveryTab);
+    view_.Flush(kEveryTab, BiZuoView::kFlushFrame);
   }
   if (find_view_.IsOpen()) find_view_.Flush();
   Remind::Instance().DoRemind(RemindId::bizuo_level_up);

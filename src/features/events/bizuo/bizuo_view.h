@@ -22,6 +22,8 @@ class BiZuoView : public TabbedView {
   static constexpr int kBTT = 3;
   // Redraws the work tab without its list.
   static constexpr std::string_view kFlushUpLevel = "uplevel";
+  // Redraws the frame's own part, the offline-rest time, and leaves the tabs as drawn.
+  static constexpr std::string_view kFlushFrame = "frame";
   // The offline-rest time that a role may hold at most, in seconds.
   static constexpr int64_t kOfflineTotalTime = 72000;
   static constexpr int kTwoHourOfflineItem = 22536;

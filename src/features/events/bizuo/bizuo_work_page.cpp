@@ -102,6 +102,8 @@ void BiZuoWorkPage::Browse(int step) {
 }
 
 void BiZuoWorkPage::OnFlush(const FlushRequests& requests) {
+  // The frame's redraw reaches the tab shown too; the work tab keeps its list and level as drawn.
+  if (requests.Has(BiZuoView::kFlushFrame) && !requests.All()) return;
   const std::optional<SCDailyWorkAllInfo>& info = Data().GetAllInfo();
   if (info) {
     // Browsing snaps back whenever the level reaches a new image.

@@ -7,6 +7,7 @@
 #include "features/login/main_prober.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_markup.h"
+#include "features/social/chat/chat_msg_input.h"
 #include "features/social/chat/chat_rules.h"
 #include "features/social/chat/windows/chat_windows.h"
 #include "framework/language.h"
@@ -68,6 +69,10 @@ ChatMsgInfo OwnPrivateLine(const std::string& content, CHAT_CONTENT_TYPE type) {
 }
 
 }  // namespace
+
+void chat::ReportTypedLine(CHANNEL_TYPE channel, const std::string& typed) {
+  ReportForMonitoring(channel, typed);
+}
 
 ChatCtrl::ChatCtrl() : windows_(std::make_unique<ChatWindows>()) {
   AddChatTags(scope_);

@@ -15,6 +15,7 @@
 #include "features/social/guild/help/guild_help.h"
 #include "features/social/guild/model/guild_data_const.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "ui/widgets/edit_box.h"
@@ -56,7 +57,11 @@ void GuildChat::LoadCallBack(int, int) {
   list_ = Place<ChatListView>("ph_list");
   input_ = Place<ChatMsgInput>("ph_input");
   input_->SetChannel(CHANNEL_TYPE::GUILD);
-  input_->GetInputEdit().SetPlaceholder(Lang("Guild", "PleashInputText"));
+  input_->SetReportsTyped(true);
+  EditBox& box = input_->GetInputEdit();
+  box.SetPlaceholder(Lang("Guild", "PleashInputText"));
+  // The guild panel writes white over its dark box; the hint keeps the chat bar's colour.
+  box.SetTextColors(COLOR3B::WHITE, COLOR3B::SKIN_PINK);
   input_->SetSendButton(ResPath::GetCommon("btn_116"), Lang("Guild", "Send"));
   OnClick("btn_guild_call",
           [] { GuildHelp::SendGuildCallOperate(GUILD_CALL_OPERA_TYPE::GUILD_CALL_CALL); });
