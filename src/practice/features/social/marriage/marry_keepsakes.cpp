@@ -87,7 +87,7 @@ class MarryKeepsakes : public Feature {
           return player.Refuse("Your bag is full.");
       }
     });
-    // "lovestamp" or "lovestamp:LEVEL:STAR": the stamp stands at that step, the last by default,
+    // "lovestamp:" or "lovestamp:LEVEL STAR": the stamp stands at that step, the last by default,
     // with nothing gathered toward the next star.
     OnGm("lovestamp", [this](Player& player, const GmArguments& arguments) {
       SCLoveStampSendAllInfo& stamp = player.State<KeepsakeState>().stamp;
