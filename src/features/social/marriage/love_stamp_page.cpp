@@ -103,6 +103,9 @@ void LoveStampPage::OnFlush(const FlushRequests&) {
   FlushLoveMarkProgressbar(total_star);
   FlushMarkDisplay();
   if (is_upgrading_) SetButtonsEnabled(false);
+  // The first state drawn since the page was built is the one that goes without animation. The
+  // stamp's state has always arrived before anyone opens the page, so waiting for the next message
+  // instead would swallow the float and the filling bar of the first star-up after every opening.
   if (stamp_.info.Received()) is_first_open_ = false;
 }
 

@@ -32,8 +32,8 @@ class BabyListItemRender : public BaseRender<BabyActiveRow> {
 };
 
 // A skill of the selected baby: grey until the baby's flag says it is active; a press shows what
-// it does and the grade that opens it.
-class BabySkillItemRender : public BaseRender<BabySkillRow> {
+// it does and the grade that opens it. A pressed skill wears no selection mark.
+class BabySkillItemRender : public UnmarkedRender<BabySkillRow> {
  public:
   BabySkillItemRender(const MarryBabyData& babies, const int& baby_type, const int& baby_id)
       : babies_(babies), baby_type_(baby_type), baby_id_(baby_id) {}

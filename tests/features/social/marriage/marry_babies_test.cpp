@@ -19,7 +19,9 @@
 #include "protocol/marry_baby.h"
 #include "protocol/operate_result.h"
 #include "support/item_fixture.h"
+#include "support/pictures.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/theme.h"
 #include "world/objects/object_services.h"
 
 namespace corvanth {
@@ -344,6 +346,9 @@ TEST_F(MarryBabiesTest, ASkillPressOpensTheGrowthBoxAtItsFixedPoint) {
     EXPECT_EQ(shown.x, 700);
     EXPECT_EQ(shown.y, 354);
     EXPECT_FALSE(IsShown("DescTip"));
+    EXPECT_THAT(PicturesUnder(FindNode(Path(Format("ph_skill_list_%d", c.item)))),
+                testing::Not(testing::Contains(Theme::Style("selection").picture.value)))
+        << "a pressed skill wears no selection mark";
     SaveShot(Format("baby_skill_box_%d", c.item));
     box.Close();
     Step(2);

@@ -35,6 +35,7 @@ constexpr int kSpouseApart = 5;
 // Progress that one star-up attempt adds, per point of score spent.
 constexpr int kProgressPerScore = 5;
 constexpr int kStarsPerLevel = 10;
+constexpr int kLastStampLevel = 7;
 constexpr int kCardMaterials[] = {61800, 61801, 61802};
 constexpr int kCardStuffGift = 20;
 
@@ -85,6 +86,18 @@ class MarryKeepsakes : public Feature {
         if (!Use<Bag>().Give(player, item, kCardStuffGift))
           return player.Refuse("Your bag is full.");
       }
+    });
+    // "lovestamp:" or "lovestamp:LEVEL STAR": the stamp stands at that step, the last by default,
+    // with nothing gathered toward the next star.
+    OnGm("lovestamp", [this](Player& player, const GmArguments& arguments) {
+      SCLoveStampSendAllInfo& stamp = player.State<KeepsakeState>().stamp;
+      const int level = arguments.Int(0, kLastStampLevel);
+      const int star = arguments.Int(1, kStarsPerLevel);
+      if (!StampRow(level, star)) return player.Refuse("The love stamp has no such step.");
+      stamp.love_stamp_level = level;
+      stamp.love_stamp_star = star;
+      stamp.current_score = 0;
+      player.Send(stamp);
     });
     scope_ += Use<World>().arrived.Connect([this](Player& player) { SpouseSoon(player); });
   }
