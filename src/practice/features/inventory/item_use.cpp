@@ -33,6 +33,16 @@ ItemUse::ItemUse(Server& server) : Feature(server), bag_(Use<Bag>()) {
   On(&ItemUse::UseItem);
   On(&ItemUse::OnTakeOff);
   On(&ItemUse::OnRenewImp);
+  // "expireimp:" or "expireimp:KIND": the role wears an imp of that kind, the first by default,
+  // whose time ran out a moment ago, so that its renewal is offered.
+  OnGm("expireimp", [this](Player& player, const GmArguments& arguments) {
+    const int kind = arguments.Int(0, 1);
+    const ImpRow* row = FindBy(Table<ImpGuardTable>().imp, &ImpRow::imp_type, kind);
+    if (!row) return player.Refuse("There is no imp of that kind.");
+    const auto now = static_cast<int64_t>(server_.Now());
+    SetWorn(player, kImpPart,
+            {.item_id = row->item_id, .num = 1, .is_bind = 1, .invalid_time = now - 1});
+  });
   Roles& roles = Use<Roles>();
   scope_ += roles.info_sent.Connect([this](Player& player) { SendState(player); });
   scope_ += roles.AddBonus(CapabilityType::kEquipment,
