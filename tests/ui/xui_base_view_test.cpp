@@ -1,7 +1,9 @@
 #include "base/format.h"
 #include "base/timers.h"
+#include "engine/nodes/shapes.h"
 #include "engine/resources/resource_mgr.h"
 #include "support/expected_log.h"
+#include "ui/render_unit.h"
 #include "ui/window_fixture.h"
 #include "ui/windows/tour.h"
 
@@ -260,6 +262,19 @@ TEST_F(XuiBaseViewTest, AFailedAtlasOfASynchronousWindowOpensItEmpty) {
   EXPECT_THAT(TakeCalls(), ElementsAre("open"));
   EXPECT_TRUE(view->IsOpen() && view->GetRootNode() && !view->IsLoadedIndex(kEveryTab));
   EXPECT_NE(view->GetRealRootNode(), view->GetRootNode());
+}
+
+// A modal window darkens everything behind it.
+TEST_F(XuiBaseViewTest, AModalWindowShadesTheScreenBehindIt) {
+  Screen().AddChild(std::make_unique<ColorRect>(kWhite, RenderUnit::Instance().GetSize()), -100);
+  Step(2);
+  const Vec2 corner{5, 5};
+  const Color before = PixelAt(corner);
+  const auto view = Opened({.config_tab = {{"test", 1}}, .is_modal = true});
+  Step(2);
+  const Color after = PixelAt(corner);
+  EXPECT_EQ(before.r, 255);
+  EXPECT_NEAR(after.r, 255 - 150, 2) << "black at 150 of 255 over white";
 }
 
 TEST_F(XuiBaseViewTest, AMissingRecordOpensNothing) {
