@@ -90,6 +90,22 @@ TEST_F(RedPacketServerTest, AWorldBossPacketComesByGmAndIsGrabbedByItsOwnRequest
   EXPECT_EQ(practice::Roles::Balance(Of(bo_), practice::Money::kBindGold), bound);
 }
 
+TEST_F(RedPacketServerTest, TheServersOwnPacketComesByGmAndPaysBoundGoldInEqualShares) {
+  ASSERT_TRUE(server_->RunGmCommand(Of(ann_), "globalredpacket", ""));
+  bo_.Wait();
+  const SCRedPaperDetailInfo packet = *bo_.Last<SCRedPaperDetailInfo>();
+  EXPECT_EQ(packet.type, RED_PAPER_TYPE::RED_PAPER_TYPE_GLOBAL);
+  EXPECT_NE(packet.creater_uid, bo_.GetRole().role_id) << "offered as another's packet";
+  const int64_t gold = Gold(bo_);
+  const int64_t bound = practice::Roles::Balance(Of(bo_), practice::Money::kBindGold);
+  bo_.Send(CSRedPaperFetchReq{packet.id});
+  const int64_t share = packet.total_gold_num / packet.can_fetch_times;
+  EXPECT_EQ(bo_.Last<SCRedPaperFetchResult>()->fetch_gold, share);
+  EXPECT_EQ(bo_.Last<SCRedPaperFetchResult>()->type, RED_PAPER_TYPE::RED_PAPER_TYPE_GLOBAL);
+  EXPECT_EQ(practice::Roles::Balance(Of(bo_), practice::Money::kBindGold), bound + share);
+  EXPECT_EQ(Gold(bo_), gold);
+}
+
 // The veteran finds a lucky packet of a guild mate's waiting, on entry and again after leaving
 // without grabbing it; once grabbed it is not offered again.
 TEST_F(RedPacketServerTest, TheVeteranFindsAGuildMatesPacketUntilItGrabsIt) {

@@ -15,10 +15,12 @@
 #include "features/social/redenvelopes/redenvelopes_ctrl.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "player/items/item_catalogue.h"
 #include "player/role/role_data.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/social/guild/guild.h"
 #include "protocol/chat.h"
+#include "protocol/common_struct.h"
 #include "protocol/guild.h"
 #include "protocol/red_envelope.h"
 #include "support/practice_bot.h"
@@ -117,6 +119,14 @@ TEST_F(RedPacketTest, FivePacketsShowTipsAndAGrabShowsOnlyWhatTheServerPaid) {
   const std::string line = TextOf("RedenvelopesTipsView/rich_content");
   EXPECT_NE(line.find("<b>Vex{"), std::string::npos) << "the name shows as it is: " << line;
   EXPECT_NE(line.find(LangList("RedEnvelopes", "HongbaoType")[3]), std::string::npos);
+  EXPECT_EQ(TextOf("RedenvelopesTipsView/label_gold"),
+            "12" + ItemCatalogue::GetItemConfig(COMMON_CONSTS::VIRTUAL_ITEM_GOLD)->name);
+  Play("key escape");
+  Push(SCRedPaperFetchResult{.fetch_gold = 7, .type = RED_PAPER_TYPE::RED_PAPER_TYPE_GLOBAL});
+  Wait(0.5);
+  EXPECT_EQ(TextOf("RedenvelopesTipsView/label_gold"),
+            "7" + ItemCatalogue::GetItemConfig(COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL)->name)
+      << "the server's own packet pays bound gold";
   Play("key escape");
   Push(SCRedPaperFetchResult{.notify_reason = 1, .type = 99});
   Wait(0.5);

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/format.h"
@@ -26,6 +28,10 @@ constexpr int kMostLivePackets = 5;
 constexpr int64_t kBossPacketSeconds = 30;
 constexpr int64_t kBossPacketGold = 500;
 constexpr int kBossPacketShares = 10;
+// The server's own gift to everybody online, paid in bound gold.
+constexpr int64_t kGlobalPacketSeconds = 3'600;
+constexpr int64_t kGlobalPacketGold = 200;
+constexpr int kGlobalPacketShares = 20;
 // The lucky packet a guild mate of the veteran's has handed out, waiting to be grabbed.
 constexpr int64_t kWelcomeGold = 88;
 constexpr int kWelcomeShares = 8;
@@ -82,6 +88,10 @@ class Redenvelopes : public Feature {
           Grab(player, request.red_paper_id, true);
         });
     OnGm("bossredpacket", [this](Player&, const GmArguments&) { BossPacket(server_.Players()); });
+    OnGm("globalredpacket", [this](Player&, const GmArguments&) {
+      GiftPacket(server_.Players(), RED_PAPER_TYPE::RED_PAPER_TYPE_GLOBAL, kGlobalPacketSeconds,
+                 kGlobalPacketGold, kGlobalPacketShares, "Realm Treasury");
+    });
     // Only on a world boss's own ground: a dungeon may field the same monster.
     scope_ += Use<Combat>().monster_killed.Connect([this](Player& player, MonsterKill kill) {
       Place& place = World::PlaceOf(player);
@@ -250,15 +260,22 @@ class Redenvelopes : public Feature {
   }
 
   void BossPacket(const std::vector<Player*>& players) {
+    GiftPacket(players, RED_PAPER_TYPE::RED_PAPER_TYPE_WORLDBOSS, kBossPacketSeconds,
+               kBossPacketGold, kBossPacketShares, "World Boss");
+  }
+
+  // A packet that nobody paid for, handed to the players given in equal shares.
+  void GiftPacket(const std::vector<Player*>& players, int type, int64_t seconds, int64_t gold,
+                  int shares, std::string_view maker) {
     Packet& packet = NewPacket();
     packet.info = {.id = Book().last_id,
-                   .type = RED_PAPER_TYPE::RED_PAPER_TYPE_WORLDBOSS,
-                   .total_gold_num = kBossPacketGold,
-                   .can_fetch_times = kBossPacketShares,
-                   .timeount_timestamp = Now() + kBossPacketSeconds,
-                   .creater_name = "World Boss"};
-    packet.gold_left = kBossPacketGold;
-    packet.shares_left = kBossPacketShares;
+                   .type = type,
+                   .total_gold_num = gold,
+                   .can_fetch_times = shares,
+                   .timeount_timestamp = Now() + seconds,
+                   .creater_name = std::string(maker)};
+    packet.gold_left = gold;
+    packet.shares_left = shares;
     for (const Player* other : players) AddOnce(packet.recipients, other->role.role_id);
     Push(packet);
   }

@@ -4,6 +4,7 @@
 
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/language.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 
@@ -56,6 +57,11 @@ ActHeFuGroupBuyingView::ActHeFuGroupBuyingView(const OperatorPageArgs& args)
                  .painting = "openserve_bg_6",
                  .time_line = "rich_text_one",
                  .shows_desc = false,
-                 .empty_tier_ends_dots = true}) {}
+                 .empty_tier_ends_dots = true}) {
+  // The count of first top-ups stands in the middle of its line, over the tabs.
+  if (data_.GetClientActCfg(act_id_)) {
+    Rich("rich_text_three").SetAlign(HAlign::kCenter, VAlign::kCenter);
+  }
+}
 
 }  // namespace corvanth
