@@ -35,7 +35,8 @@ void Kf3V3ResultItemRender::OnFlush() {
 KfPVPFisish::KfPVPFisish(const KuafuPVPData& data)
     : XuiBaseView({.name = "KfPVPFisish",
                    .config_tab = {{"kuafu_pvp_ui_cfg", "layout_kf3v3_finish"}},
-                   .is_modal = true,
+                   // The results stand over the scene without dimming it or holding its touches.
+                   .is_modal = false,
                    .reports_close_btn = false,
                    .is_async_load = false}),
       data_(data) {}

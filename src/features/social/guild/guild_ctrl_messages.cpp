@@ -162,9 +162,9 @@ void GuildCtrl::OnGuildInfoChange(const SCRoleGuildInfoChange& message) {
       SystemHint::FloatingLabel(
           Lang("SysRemind", "AddGongXian", message.guild_gongxian - old_gongxian));
     RedrawEveryPage();
-    // A new guild's warehouse is already asked for by the warehouse, which follows the role's
-    // guild; any other word on the main role's membership asks here, once.
-    if (message.guild_id > 0 && message.guild_id == old_guild_id) GuildStorage::SendSorgeReqInfo();
+    // Every word on the main role's membership while in a guild asks for the warehouse, once,
+    // after the full refresh of a guild just joined.
+    if (message.guild_id > 0) GuildStorage::SendSorgeReqInfo();
     if (message.guild_id == 0 || old_guild_id == 0) view_->SetTabVisible();
   }
   UpdataRemindNum();

@@ -33,6 +33,7 @@
 #include "player/society/lookup_seams.h"
 #include "player/unlock/fun_open.h"
 #include "player/unlock/route.h"
+#include "protocol/day_counter.h"
 #include "protocol/guild.h"
 #include "protocol/guild_activity.h"
 #include "protocol/guild_red_pocket.h"
@@ -133,6 +134,14 @@ TEST_F(GuildCtrlTest, JoiningAndLeavingMoveTheWindowAndAskForTheGuildAgain) {
   EXPECT_THAT(AskedKinds(),
               testing::IsSupersetOf(Kind{Type::GUILD_INFO, Type::GUILD_MEMBER_LIST,
                                          Type::ALL_GUILD_BASE_INFO, Type::GUILD_APPLY_FOR_INFO}));
+  // The warehouse is asked once, after the full refresh and before the red packets.
+  const std::vector<MessageType> sent = Sent().Types();
+  const auto at = [&sent](MessageType type) {
+    return std::ranges::find(sent, type) - sent.begin();
+  };
+  ASSERT_EQ(Sent().All<CSGuildStorgeOperate>().size(), 1U);
+  EXPECT_GT(at(CSGuildStorgeOperate::kType), at(CSGongchengzhanOperate::kType));
+  EXPECT_LT(at(CSGuildStorgeOperate::kType), at(CSGuildRedPocketOperate::kType));
 
   View().Close();
   Step();
@@ -431,6 +440,18 @@ TEST_F(GuildCtrlTest, TheGuildWarRankingTellsWhetherTheTaxWaits) {
   EXPECT_FALSE(Ctrl().Rankings().IsCanGetTax());
   answer({1, 2, 3, 4, kOwnGuild});
   EXPECT_TRUE(Ctrl().Rankings().IsCanGetTax());
+
+  // Taking today's reward asks the ranking again, and the same places no longer leave a tax.
+  std::vector<int> asked;
+  Scope seam;
+  seam += LookupSeams::Instance().send_guild_rank_list_req.Override(
+      [&asked](int rank_type) { asked.push_back(rank_type); });
+  Push(SCDayCounterItemInfo{.day_counter_id = DAYCOUNT_ID_XIANMENGZHAN_RANK_REWARD_TIMES,
+                            .day_counter_value = 1});
+  EXPECT_EQ(asked, std::vector<int>{1});
+  answer({1, 2, 3, 4, kOwnGuild});
+  EXPECT_FALSE(Ctrl().Rankings().IsCanGetTax());
+  EXPECT_TRUE(Ctrl().Rankings().HasGuildReward());
 }
 
 TEST_F(GuildCtrlTest, TheHuntingGroundsBossesAnswerForTheGuildThatHoldsTheirDrops) {

@@ -15,14 +15,8 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "player/remind/remind_id.h"
-#include "player/role/role_data.h"
 
 namespace corvanth {
-namespace {
-
-bool InGuild() { return RoleData::Vo().guild_id > 0; }
-
-}  // namespace
 
 GuildStorage::GuildStorage(GuildData& data) : data_(data) {
   RegisterProtocol<CSGuildLingdiReward>();
@@ -37,10 +31,6 @@ GuildStorage::GuildStorage(GuildData& data) : data_(data) {
   scope_ += model_.stars.Register();
   scope_ += model_.exchanges.Connect([this] { OnGuildExchangeInfo(); });
   scope_ += model_.stars.Connect([this] { OnLingYuInfo(); });
-
-  scope_ += RoleData::Instance().NotifyAttrChange(&RoleVo::guild_id, [] {
-    if (InGuild()) SendSorgeReqInfo();
-  });
 
   // What the item tip offers in the warehouse and in the donation pop-up.
   scope_ += ItemTipParts::AddAction(

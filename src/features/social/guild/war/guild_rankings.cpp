@@ -6,6 +6,7 @@
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/war/guild_wars.h"
 #include "features/social/rank/rank_api.h"
+#include "player/day_counter/day_counter_ctrl.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -26,6 +27,11 @@ GuildRankings::GuildRankings(GuildWars& wars, std::function<void()> level_place_
     for (const GuildWarRankRow& guild : ranking) guild_ids.push_back(guild.guild_id);
     AckGuildRankList(guild_ids);
   });
+  // A reward taken today changes whether the tax still waits: the ranking is asked again, and its
+  // answer decides.
+  scope_ +=
+      DayCounterCtrl::WatchCounter(DAYCOUNT_ID_XIANMENGZHAN_RANK_REWARD_TIMES,
+                                   [this](int value) { SetXianMengZhanRewardCounter(value); });
   // The guild's places on the level and war rankings, as each list arrives.
   for (const int rank_type : {GuildRankType::Level, GuildRankType::XianmengZhan}) {
     const RankKey key{RankKind::Guild, rank_type};
