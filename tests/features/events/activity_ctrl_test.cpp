@@ -151,6 +151,21 @@ TEST_F(ActivityCtrlTest, AfterTheReturnFromACrossServerNothingPopsUpUntilStatuse
   EXPECT_THAT(cards_, ElementsAre(kQuiz));
 }
 
+// The statuses that a cross server tells on arrival pop nothing up, and so bring up no refusal; a
+// tap on an entry there is still refused in words.
+TEST_F(ActivityCtrlTest, OnACrossServerStatusesPopNothingUpAndSayNothing) {
+  GLOBAL_CONFIG().is_on_cross_server = true;
+  PushStatus(kQuiz, ACTIVITY_STATUS::OPEN);
+  PushStatus(kQuiz, ACTIVITY_STATUS::OPEN);
+  Step(2);
+  EXPECT_TRUE(cards_.empty());
+  EXPECT_FALSE(Shows(Lang("Common", "OnCrossServerTip")));
+  activities::OpenPopView(kQuiz);
+  Step(2);
+  EXPECT_TRUE(Shows(Lang("Common", "OnCrossServerTip")));
+  GLOBAL_CONFIG().is_on_cross_server = false;
+}
+
 TEST_F(ActivityCtrlTest, TheOpenServerEventStaysOpenWhileItsBookHoldsRewards) {
   scope_ += ActivitySeams::Instance().open_server_book_has_rewards.Provide([] { return true; });
   std::vector<int> heard;

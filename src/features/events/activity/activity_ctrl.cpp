@@ -186,8 +186,10 @@ void ActivityCtrl::Announce(int type, ACTIVITY_STATUS status) {
   chat::AddSystemMsg(text);
 }
 
+// On a cross server no entry opens, and the statuses that the cross server tells on arrival would
+// each bring up its refusal, though the player asked for nothing: the pop-up is skipped there.
 bool ActivityCtrl::IsPopForbidden() const {
-  return ActivitySeams::Instance().back_from_cross_forbids_pop;
+  return ActivitySeams::Instance().back_from_cross_forbids_pop || IS_ON_CROSSSERVER();
 }
 
 void ActivityCtrl::Update(double now) {
