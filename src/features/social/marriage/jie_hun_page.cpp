@@ -124,6 +124,7 @@ void JieHunPage::JieHunVoAck(const RoleVo& vo) {
 // The words are made at each tap, so that they name the lover and the costs of now.
 void JieHunPage::OpenClickDivorceView() {
   if (IsMarried()) {
+    if (!data_.HasMarryOtherCfg()) return;
     const MarryOtherRow& other = data_.GetMarryOtherCfg();
     divorce_alert_ =
         Alert::Ask({.text = Lang(kModule, "DivorceConfirm", CoinText(other.divorce_coin_cost),
