@@ -92,7 +92,7 @@ struct LoverTitleRow {
 // The marriage sheets of proposal, booking and the banquet.
 struct MarryTable {
   static constexpr TableName kTable{.name = "qingyuanconfig_auto", .partial = true};
-  MarryOtherRow other;
+  std::vector<MarryOtherRow> other;  // One row; none when the sheet lacks it.
   std::vector<MarryTypeRow> marry_cfg;
   std::vector<WeddingBlessingRow> wedding_blessing;
   std::vector<WeddingSlotRow> wedding_yuyue_time;
@@ -102,6 +102,12 @@ struct MarryTable {
   std::vector<CoupleHaloRow> couple_halo;
   FIELDS(other, marry_cfg, wedding_blessing, wedding_yuyue_time, wedding_liveness, hunyan_cfg,
          lover_title, couple_halo)
+
+  // The row of limits and prices; all 0 when the sheet has none.
+  const MarryOtherRow& OtherRow() const {
+    static const MarryOtherRow kNone;
+    return other.empty() ? kNone : other.front();
+  }
 };
 
 // A friendship level with its team bonus, from its `intimacy` up to the next level's.

@@ -20,6 +20,8 @@
 #include "practice/server.h"
 #include "support/client_fixture.h"
 
+#include "ui/text/rich_text.h"
+
 namespace corvanth {
 namespace {
 
@@ -215,6 +217,10 @@ TEST_F(AchievementTest, ARowsFetchButtonAsksForItsOwnReward) {
   EXPECT_EQ(sent->achievement_id, kHunter);
   // Nothing changes until the server answers.
   EXPECT_TRUE(IsShown("AchievementView/ph_achievement_list_1/btn_item_get"));
+  const auto* desc = dynamic_cast<const RichText*>(
+      FindNode("AchievementView/ph_achievement_list_1/rich_item_desc"));
+  ASSERT_NE(desc, nullptr);
+  EXPECT_EQ(desc->Style().color, COLOR3B::BROWN) << "brown where the markup names no colour";
 }
 
 // The chosen sub-type reads in white, the others in light brown.

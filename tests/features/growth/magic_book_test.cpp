@@ -318,6 +318,43 @@ TEST_F(MagicBookTest, CultivatingAsksForAChoiceAndSendsTheSelectedBook) {
   ExpectSent(XIULIAN_DIANJI, 1);
 }
 
+// A panel drawn by an update places the ready effect by the grade that the updates lit last; one
+// drawn by a tap, by the grade that the tapped book's own row lit last, and a row that lit none
+// puts it at the panel's centre, 50 below.
+TEST_F(MagicBookTest, ATapPlacesTheReadyEffectByTheGradeItsOwnRowLit) {
+  const auto effect = []() -> const AnimateSprite* {
+    const Node* panel = FindNode("BaguaView/layout_right_view");
+    if (!panel) return nullptr;
+    for (const std::unique_ptr<Node>& child : panel->Children()) {
+      const auto* sprite = dynamic_cast<const AnimateSprite*>(child.get());
+      if (sprite && sprite->Path().name.find("3018") != std::string::npos) return sprite;
+    }
+    return nullptr;
+  };
+  std::vector<DianjiRecord> books = Books(4);
+  books[1] = Book(1, 1, 3);
+  books[3] = Book(3, 1, 0);
+  PushBooks(books, 500);
+  PushWorn({Worn(1, 0)}, 2);
+  OpenTab(kXinfa, "img_gongfa_bg");
+  Tap("BaguaView/ph_dianji_area_2/lbl_book_text");
+  Wait(0.2);
+  ASSERT_NE(effect(), nullptr);
+  const Vec2 by_grade = effect()->Position();
+  PushBooks(books, 500);
+  Wait(0.2);
+  EXPECT_EQ(effect()->Position(), by_grade) << "the update lit grade 3 as well";
+  Tap("BaguaView/ph_dianji_area_4/lbl_book_text");
+  Wait(0.2);
+  const Size panel = FindNode("BaguaView/layout_right_view")->ContentSize();
+  ASSERT_TRUE(effect()->IsVisible()) << "grade 1 costs 50 of 500";
+  EXPECT_EQ(effect()->Position(), Vec2(panel.width / 2, panel.height / 2 - 50))
+      << "the second row has lit nothing";
+  PushBooks(books, 500);
+  Wait(0.2);
+  EXPECT_EQ(effect()->Position(), by_grade) << "an update goes by what the updates lit";
+}
+
 // The next step's cost reads at 22, in light brown where its markup names no colour.
 TEST_F(MagicBookTest, TheStepCostReadsAt22InLightBrown) {
   PushBooks(Books(7), 500);

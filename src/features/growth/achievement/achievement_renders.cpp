@@ -5,7 +5,6 @@
 #include "features/growth/achievement/achievement_ctrl.h"
 #include "framework/constants/colors.h"
 #include "ui/text/rich_text.h"
-#include "ui/widgets/theme.h"
 
 namespace corvanth {
 
@@ -34,11 +33,10 @@ void AchievementItemRender::OnFlush() {
   Show("img_yes_reward", fetched);
   Show("img_no_reward", !reached);
   Show("btn_item_get", reached && !fetched);
-  // Written over brown by default, the description would vanish into our dark rows; it keeps the
-  // text colour of the theme.
+  // Brown where the description's markup names no colour.
   RichTextUtil::ParseRichText(Rich("rich_item_desc"),
                               AchievementState::ProgressDesc(entry, milestone_), {},
-                              Theme::GetColor("text"));
+                              COLOR3B::BROWN);
   for (size_t slot = 0; slot < cells_.size(); ++slot) {
     if (!cells_[slot]) {
       cells_[slot] = Place<BaseCell>(Format("ph_item_cell_%d", slot + 1));

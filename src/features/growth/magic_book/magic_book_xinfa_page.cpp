@@ -1,5 +1,6 @@
 #include "features/growth/magic_book/magic_book_xinfa_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/format.h"
@@ -31,6 +32,7 @@ constexpr float kLastStageShift = 50;
 constexpr float kOtherStageShift = 60;
 constexpr int kLastStageUpperGrades = 8;
 constexpr double kPercent = 100;
+constexpr int kBooksPerRow = 3;
 
 std::string StageFrame(int stage) { return Format("layout_book_view_%d", stage); }
 std::string GradePicture(int stage, int grade) { return Format("img_dianji_%d_%d", stage, grade); }
@@ -78,6 +80,7 @@ void MagicBookXinfaPage::LoadCallBack() {
   progressbar_->SetPercent(0);
   progressbar_->SetText(Lang(kModule, "NotChatNeixi"));
   curr_book_index_.reset();
+  row_pictures_.clear();
   OnClick("img_gongfa_bg", [this] { OnClickUpdateCell(); });
   for (int stage = 1; stage <= kStages; ++stage) Show(StageFrame(stage), false);
   OnClick("btn_tips",
@@ -102,7 +105,7 @@ void MagicBookXinfaPage::OnFlush(const FlushRequests&) {
   if (neixi) FlushNeixi(*neixi);
   if (curr_book_index_) {
     if (const DianjiRecord* book = data_.GetDianjiSkillInfo(*curr_book_index_)) {
-      FlushSelectedBook(*book, neixi);
+      FlushSelectedBook(*book, neixi, lit_picture_);
     }
   }
   FlushRank();
@@ -132,7 +135,8 @@ void MagicBookXinfaPage::FlushRank() {
   Show("img_jingjie_level", sub_level);
 }
 
-void MagicBookXinfaPage::FlushSelectedBook(const DianjiRecord& book, std::optional<int64_t> neixi) {
+void MagicBookXinfaPage::FlushSelectedBook(const DianjiRecord& book, std::optional<int64_t> neixi,
+                                           std::optional<LitGradePicture>& lit) {
   const int stage = MagicBookData::GetDianTypejiInfo(book.level);
   const int grades = data_.GetDianjiInfo(book.dianji_id, book.level);
   for (int frame = 1; frame <= kStages; ++frame) {
@@ -143,8 +147,7 @@ void MagicBookXinfaPage::FlushSelectedBook(const DianjiRecord& book, std::option
     if (!picture) continue;
     picture->SetVisible(grade <= book.grade);
     if (grade <= book.grade) {
-      lit_picture_ =
-          LitGradePicture{.size = picture->ContentSize(), .grade = grade, .stage = stage};
+      lit = LitGradePicture{.size = picture->ContentSize(), .grade = grade, .stage = stage};
     }
   }
   const bool full = book.grade == grades && grades != 0;
@@ -154,7 +157,7 @@ void MagicBookXinfaPage::FlushSelectedBook(const DianjiRecord& book, std::option
   const DianjiLevelRow* step = data_.NextStepRow(book);
   if (step && !neixi) return;
   FlushCost(step, neixi.value_or(0));
-  NeixiJinJieEffect(step && step->cost_neixi <= *neixi, grades);
+  NeixiJinJieEffect(step && step->cost_neixi <= *neixi, grades, lit);
 }
 
 void MagicBookXinfaPage::FlushCost(const DianjiLevelRow* step, int64_t neixi) {
@@ -176,12 +179,13 @@ void MagicBookXinfaPage::FlushCost(const DianjiLevelRow* step, int64_t neixi) {
   RichTextUtil::ParseRichText(Rich("rich_jinjieneed_neixi"), text, kCostFont, COLOR3B::LIGHT_BROWN);
 }
 
-void MagicBookXinfaPage::NeixiJinJieEffect(bool shown, int grades) {
+void MagicBookXinfaPage::NeixiJinJieEffect(bool shown, int grades,
+                                           const std::optional<LitGradePicture>& lit) {
   Node& panel = GetNode("layout_right_view");
   if (!update_effect_) {
     update_effect_ = RenderUnit::CreateEffect(kReadyEffect, panel, {});
   }
-  update_effect_->SetPosition(ReadyEffectPosition(lit_picture_, grades, panel.ContentSize()));
+  update_effect_->SetPosition(ReadyEffectPosition(lit, grades, panel.ContentSize()));
   update_effect_->SetVisible(shown);
 }
 
@@ -213,7 +217,14 @@ void MagicBookXinfaPage::OnClickItemCell(const DianjiRecord& book) {
   need.SetColor(met ? COLOR3B::GREEN : COLOR3B::RED);
   curr_book_index_ = book.dianji_id;
   book_reward_list_->FlushAllItems();
-  FlushSelectedBook(book, data_.GetDianjiXiuLianInfo());
+  FlushSelectedBook(book, data_.GetDianjiXiuLianInfo(), row_pictures_[RowOf(book.dianji_id)]);
+}
+
+int MagicBookXinfaPage::RowOf(int dianji_id) const {
+  const std::vector<DianjiRecord>& books = data_.GetDianjiBookListInfo();
+  const auto found = std::ranges::find(books, dianji_id, &DianjiRecord::dianji_id);
+  if (found == books.end()) return -1;
+  return static_cast<int>(found - books.begin()) / kBooksPerRow;
 }
 
 }  // namespace corvanth

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "base/geometry.h"
@@ -42,16 +43,22 @@ class MagicBookXinfaPage : public TabPage {
   void OnClickItemCell(const DianjiRecord& book);
   void FlushNeixi(int64_t neixi);
   void FlushRank();
-  void FlushSelectedBook(const DianjiRecord& book, std::optional<int64_t> neixi);
+  // `lit` is the grade picture remembered by whoever draws the panel; it follows what is lit.
+  void FlushSelectedBook(const DianjiRecord& book, std::optional<int64_t> neixi,
+                         std::optional<LitGradePicture>& lit);
   void FlushCost(const DianjiLevelRow* step, int64_t neixi);
-  void NeixiJinJieEffect(bool shown, int grades);
+  void NeixiJinJieEffect(bool shown, int grades, const std::optional<LitGradePicture>& lit);
+  // The list row, of three books, that holds the book; -1 when it is not listed.
+  int RowOf(int dianji_id) const;
 
   MagicBookData& data_;
   Handle<ListView<MagicBookItemRender>> book_reward_list_;
   Handle<ProgressBar> progressbar_;
   Handle<AnimateSprite> update_effect_;
   std::optional<int> curr_book_index_;
+  // Updates keep one picture for the tab; a tap keeps the one of the tapped book's row.
   std::optional<LitGradePicture> lit_picture_;
+  std::map<int, std::optional<LitGradePicture>> row_pictures_;
   bool flush_index_ = true;
 };
 

@@ -47,7 +47,7 @@ void JieHunPage::LoadCallBack() {
   for (int slot = 0; slot < kRings; ++slot) {
     BaseCell& cell = Place<BaseCell>(Format("ph_jiehun_cell_%d", slot));
     cell.SetScale(kCellScale);
-    // A tap on an empty cell falls through to its place.
+    // A tap that the cell does not take falls through to its place.
     OnClick(Format("ph_jiehun_cell_%d", slot), [this, slot] { ClickCellCallBack(slot); });
     cells_[static_cast<size_t>(slot)] = &cell;
   }
@@ -83,6 +83,8 @@ void JieHunPage::FlushJieHunView() {
     const ItemDataWrapper& ring = data_.GetRingInfo(slot);
     ring.item_id > 0 ? cell.SetData(ring) : cell.ClearData();
     cell.SetOpen(ring.item_id > 0);
+    // A single player's rings are locked, worn or not: the tap goes to the notice, not the tip.
+    cell.SetIsShowTips(IsMarried());
   }
   // Each side's mark says whether that partner holds a love box.
   Show("btn_open_nearby_single", !IsMarried());
@@ -122,6 +124,7 @@ void JieHunPage::JieHunVoAck(const RoleVo& vo) {
 // The words are made at each tap, so that they name the lover and the costs of now.
 void JieHunPage::OpenClickDivorceView() {
   if (IsMarried()) {
+    if (!data_.HasMarryOtherCfg()) return;
     const MarryOtherRow& other = data_.GetMarryOtherCfg();
     divorce_alert_ =
         Alert::Ask({.text = Lang(kModule, "DivorceConfirm", CoinText(other.divorce_coin_cost),
@@ -134,10 +137,8 @@ void JieHunPage::OpenClickDivorceView() {
   MarryCtrl::SendMarrySeekingReq();
 }
 
-void JieHunPage::ClickCellCallBack(int slot) {
-  if (!IsMarried() && data_.GetRingInfo(slot).item_id == 0) {
-    SysMsgCtrl::ErrorRemind(Lang(kModule, "LockRing"));
-  }
+void JieHunPage::ClickCellCallBack(int) {
+  if (!IsMarried()) SysMsgCtrl::ErrorRemind(Lang(kModule, "LockRing"));
 }
 
 }  // namespace corvanth

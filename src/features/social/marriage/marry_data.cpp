@@ -50,7 +50,7 @@ std::optional<int> MarryData::GetMarryWeddItemIdBySeq(int blessing_type, int seq
 MarryCheck MarryData::CheckCanMarry(const FriendInfo* target, bool level_met) const {
   if (!target) return {false, Lang(kModule, "MarryNoLoverTips")};
   const RoleVo& me = RoleData::Vo();
-  const int limit = table_->other.marry_limit_level;
+  const int limit = table_->OtherRow().marry_limit_level;
   const int theirs = level_met ? limit : target->level;
   if (me.level < limit || theirs < limit) {
     const std::string_view key = me.level < limit ? "MarryMyLevelLimit" : "MarryLoverLevelLimit";
@@ -135,7 +135,7 @@ const WeddingLivenessRow* MarryData::GetHunYanCfgByReDu(int liveness) const {
 WeddingSceneCfg MarryData::GetWeedingSceneCfg() const {
   const std::vector<WeddingLivenessRow>& liveness = table_->wedding_liveness;
   return {
-      .gather_rb_id = table_->other.gather_rb_id,
+      .gather_rb_id = table_->OtherRow().gather_rb_id,
       .every_turn_gather_limit = liveness.empty() ? 0 : liveness.front().every_turn_gather_limit,
       .gather_id = table_->hunyan_cfg.gather_id,
       .gather_max = table_->hunyan_cfg.gather_max};

@@ -90,7 +90,8 @@ class MarryData : public Singleton<MarryData> {
   const MarryTypeRow* GetOneMarryCfgByType(int marry_type) const;
   // The kind of marriage whose reward is that item; 0 for none.
   int GetMarryTypeById(int item_id) const;
-  const MarryOtherRow& GetMarryOtherCfg() const { return table_->other; }
+  const MarryOtherRow& GetMarryOtherCfg() const { return table_->OtherRow(); }
+  bool HasMarryOtherCfg() const { return !table_->other.empty(); }
   std::optional<int> GetMarryWeddItemIdBySeq(int blessing_type, int seq) const;
   // The level comes first: a friend too low and of the same sex hears of the level.
   MarryCheck CheckCanMarry(const FriendInfo* target, bool level_met) const;

@@ -198,6 +198,27 @@ TEST_F(MarryRingsTest, ASinglePlayerHearsOfTheLockedRingsOnlyWhenTappingOne) {
   EXPECT_TRUE(Shows(locked)) << "an empty slot is locked too";
 }
 
+// The marriage tab's own ring cells: a single player hears of the lock from a worn ring as from
+// an empty slot, while a married one gets the worn ring's tip.
+TEST_F(MarryRingsTest, TheMarriageTabsRingsAreLockedForASinglePlayerWornOrNot) {
+  const std::string locked = Lang("Marry", "LockRing");
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::lover_uid, 0);
+  Wear({Ring(kBondRing, 3, 20)});
+  MarryCtrl::Instance().Open(MARRY_TAB_TYPE::JH);
+  Wait(0.3);
+  for (const char* cell : {"ph_jiehun_cell_0", "ph_jiehun_cell_3"}) {
+    Tap(Path(cell));
+    EXPECT_TRUE(Shows(locked)) << cell;
+    EXPECT_FALSE(IsShown("ItemTip")) << cell;
+    Wait(4);
+  }
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::lover_uid, 501);
+  Wear({Ring(kBondRing, 3, 20)});
+  Tap(Path("ph_jiehun_cell_0"));
+  EXPECT_FALSE(Shows(locked)) << "married";
+  EXPECT_TRUE(IsShown("ItemTip")) << "the worn ring's tip";
+}
+
 TEST_F(MarryRingsTest, TheAutomaticStarUpStepsOnEachResultAndStopsAtANewStar) {
   Wear({Ring(kBondRing, 3, 20)});
   OpenRings();

@@ -248,6 +248,25 @@ TEST_F(MarryViewsTest, MarryingRedrawsTheTabAndTheDivorceNamesTheLoverOfNow) {
   EXPECT_EQ(TextOf("MarryView/label_lover_name"), Lang("Marry", "NoLover"));
 }
 
+// Without its row of prices the divorce names no cost: the button does nothing.
+class MarryWithoutPricesTest : public MarryViewsTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/qingyuanconfig_auto.json", R"({"marry_cfg": []})");
+    MarryViewsTest::SetUp();
+  }
+};
+
+TEST_F(MarryWithoutPricesTest, TheDivorceButtonDoesNothing) {
+  MarryCtrl::Instance().Open(MARRY_TAB_TYPE::JH);
+  Wait(0.5);
+  Marry(900, "Ivy");
+  Tap("MarryView/layout_lihun");
+  Wait(0.3);
+  EXPECT_FALSE(IsShown("Alert"));
+  EXPECT_EQ(Sent().Count<CSQingyuanDivorceReqCS>(), 0);
+}
+
 // Each partner's side of the tab marks whether that partner holds a love box.
 TEST_F(MarryViewsTest, EachSideOfTheMarriageTabMarksThatPartnersLoveBox) {
   const auto mark = [](std::string_view side) {

@@ -194,7 +194,7 @@ class Marry : public Feature {
 
   // Whether a role of that level and sex may marry the player; a refusal tells why.
   bool MayMarry(Player& player, int other_level, int other_sex) {
-    const int limit = Table<MarryRules>().other.marry_limit_level;
+    const int limit = Table<MarryRules>().OtherRow().marry_limit_level;
     if (player.State<MarryState>().lover_uid != 0) {
       player.Refuse("You are married already.");
       return false;
@@ -240,7 +240,8 @@ class Marry : public Feature {
 
   // Whether the two are close enough to marry; a refusal tells the player otherwise.
   bool CloseEnough(Player& player, int64_t other) {
-    if (IntimacyWith(player, other) >= Table<MarryRules>().other.marry_limit_intimacy) return true;
+    if (IntimacyWith(player, other) >= Table<MarryRules>().OtherRow().marry_limit_intimacy)
+      return true;
     player.Refuse("You are not close enough yet.");
     return false;
   }
@@ -269,7 +270,7 @@ class Marry : public Feature {
       if (answer.is_accept != 1) return;
       const int suitor_sex =
           player.role.sex == GameEnum::FEMALE ? GameEnum::MALE : GameEnum::FEMALE;
-      if (!MayMarry(player, Table<MarryRules>().other.marry_limit_level, suitor_sex)) return;
+      if (!MayMarry(player, Table<MarryRules>().OtherRow().marry_limit_level, suitor_sex)) return;
       return Wed(player, kSuitorId, SuitorName(player), *kind);
     }
     Player* proposer = server_.FindPlayer(proposal.from);
@@ -314,11 +315,11 @@ class Marry : public Feature {
   void OnDivorce(Player& player) {
     MarryState& state = player.State<MarryState>();
     if (state.lover_uid == 0) return player.Refuse("You are not married.");
-    const int64_t cost = Table<MarryRules>().other.divorce_coin_cost;
+    const int64_t cost = Table<MarryRules>().OtherRow().divorce_coin_cost;
     if (!Use<Roles>().Spend(player, Money::kCoin, cost)) return player.Refuse("Not enough coins.");
     const int64_t former = state.lover_uid;
     Use<Society>().AddIntimacy(player.role.role_id, former,
-                               -Table<MarryRules>().other.divorce_intimacy_dec);
+                               -Table<MarryRules>().OtherRow().divorce_intimacy_dec);
     Use<CoupleDungeon>().ForgetAsks(player.role.role_id);
     Use<CoupleDungeon>().ForgetAsks(former);
     Unmarry(player.role);
@@ -392,7 +393,7 @@ class Marry : public Feature {
       case Opera::QINGYUAN_OPERA_TYPE_WEDDING_BUY_GUEST_NUM:
         if (state.marry_state < MARRY_STATE::INVITE) return player.Refuse("Book a wedding first.");
         if (!Use<Roles>().Spend(player, Money::kGold,
-                                Table<MarryRules>().other.wedding_buy_guest_price)) {
+                                Table<MarryRules>().OtherRow().wedding_buy_guest_price)) {
           return player.Refuse("Not enough gold.");
         }
         ++state.guest_places;

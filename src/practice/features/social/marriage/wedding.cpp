@@ -140,7 +140,7 @@ class Wedding : public Feature {
       }
       ++info.has_gather_num;
       info.total_exp += kExpPerFeast;
-    } else if (gather_id == rules.other.gather_rb_id) {
+    } else if (gather_id == rules.OtherRow().gather_rb_id) {
       const int limit = rules.wedding_liveness.empty()
                             ? 0
                             : rules.wedding_liveness.front().every_turn_gather_limit;
