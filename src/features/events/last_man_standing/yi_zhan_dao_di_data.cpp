@@ -39,4 +39,22 @@ std::optional<YiZhanDaoDiScoreStep> YiZhanDaoDiData::GetChaoswarScoreReward(int 
   return YiZhanDaoDiScoreStep{.row = row, .max_score = table_->score_item_reward.back().score};
 }
 
+std::pair<int, int> YiZhanDaoDiData::GetChaoswarRewardOer(int rank) const {
+  int kept = 0;
+  for (const YiZhanDaoDiRankShareRow& row : table_->rank) {
+    if (row.rank > rank) return {kept, row.reward_per};
+    kept = row.reward_per;
+  }
+  return {kept, 0};
+}
+
+const YiZhanDaoDiBaseRewardRow* YiZhanDaoDiData::GetChaoswarReward(int level) const {
+  const std::vector<YiZhanDaoDiBaseRewardRow>& rows = table_->rank_base_reward;
+  if (rows.empty()) return nullptr;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    if (row->role_level <= level) return &*row;
+  }
+  return &rows.front();
+}
+
 }  // namespace corvanth
