@@ -39,9 +39,7 @@ enum FUBEN_TYPE : int {
   GAOZHANFB = 28,
   WUSHUANGFB = 29,
   FBCT_MULTI_CHALLENGE = 30,
-  // Not a kind the dungeon model lists: the team tower defence's room enters with it, and a name
-  // here keeps that bare number out of its callers.
-  FBCT_TEAM_TOWERDEFEND = 31,
+  FBCT_TEAM_TOWERDEFEND = 31,  // The team tower defence, entered by its room.
   FBCT_TONGBIBEN = 32,
   FBCT_PETBEN = 33,
   FBCT_TAFANG = 34,
