@@ -78,7 +78,7 @@ TEST_F(GongChengShopTest, TheGoodsRowIsNotDraggedAbout) {
               static_cast<int>(middle.y)));
   EXPECT_EQ(list->Offset(), 0);
   Tap("GongChengNpcShopView/ph_bianshen_list_1/btn_buy_now");
-  EXPECT_TRUE(WaitFor([] { return IsShown("Alert"); }, 2));
+  EXPECT_TRUE(WaitFor([] { return IsShown("Alert/rich_dialog"); }, 2));
 }
 
 // Exactly the cost is enough; one short is not; an item change redraws an open shop.
