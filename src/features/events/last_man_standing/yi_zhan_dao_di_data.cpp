@@ -3,6 +3,7 @@
 #include "features/events/bizuo/activity_hall_rows.h"
 #include "features/events/daily_activity/daily_activity_tables.h"
 #include "framework/tables/config_manager.h"
+#include "player/role/role_data.h"
 
 namespace corvanth {
 
@@ -55,6 +56,10 @@ const YiZhanDaoDiBaseRewardRow* YiZhanDaoDiData::GetChaoswarReward(int level) co
     if (row->role_level <= level) return &*row;
   }
   return &rows.front();
+}
+
+const YiZhanDaoDiBaseRewardRow* YiZhanDaoDiData::GetChaoswarReward() const {
+  return GetChaoswarReward(RoleData::Level());
 }
 
 }  // namespace corvanth

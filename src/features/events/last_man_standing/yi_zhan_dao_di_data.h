@@ -48,6 +48,8 @@ class YiZhanDaoDiData : public Singleton<YiZhanDaoDiData> {
   std::pair<int, int> GetChaoswarRewardOer(int rank) const;
   // The base reward of the level: the last row at or below it, else the first; null without rows.
   const YiZhanDaoDiBaseRewardRow* GetChaoswarReward(int level) const;
+  // The same for the main role's level.
+  const YiZhanDaoDiBaseRewardRow* GetChaoswarReward() const;
 
   // The battle's scene record; rank is the main role's place in its list, from 1, and 0 when
   // absent.
