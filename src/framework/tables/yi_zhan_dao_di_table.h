@@ -49,10 +49,10 @@ struct YiZhanDaoDiConfigTable {
 
   // The band of a final place from 1: the first row whose place is not better than it. Null for
   // no place and for one past the last band.
-  const YiZhanDaoDiRankRewardRow* RankRewardOf(int rank) const {
-    if (rank <= 0) return nullptr;
+  const YiZhanDaoDiRankRewardRow* RankRewardOf(int place) const {
+    if (place <= 0) return nullptr;
     for (const YiZhanDaoDiRankRewardRow& row : rank_reward) {
-      if (row.rank >= rank) return &row;
+      if (row.rank >= place) return &row;
     }
     return nullptr;
   }
