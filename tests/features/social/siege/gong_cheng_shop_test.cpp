@@ -68,7 +68,12 @@ TEST_F(GongChengShopTest, TheGoodsRowIsNotDraggedAbout) {
   Push(SCGCZShopInfo{.change_list = shapes});
   Step();
   OpenShop();
-  auto* list = dynamic_cast<ScrollView*>(FindNode("GongChengNpcShopView/ph_bianshen_list"));
+  // The list is the scroll view that holds the first row.
+  ScrollView* list = nullptr;
+  for (Node* node = FindNode("GongChengNpcShopView/ph_bianshen_list_1"); node && !list;
+       node = node->Parent()) {
+    list = dynamic_cast<ScrollView*>(node);
+  }
   ASSERT_NE(list, nullptr);
   ASSERT_GT(list->MaxOffset(), 0) << "the row must be longer than its view";
   const Rect box = list->BoundsOnScreen();
