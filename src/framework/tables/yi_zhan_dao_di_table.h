@@ -24,19 +24,35 @@ struct YiZhanDaoDiScoreRewardRow {
   FIELDS(score, reward_item, reward_gold_bind, reward_honour)
 };
 
+// A share of the place rewards, in per cent, from this place on.
+struct YiZhanDaoDiRankShareRow {
+  int rank = 0;
+  int reward_per = 0;
+  FIELDS(rank, reward_per)
+};
+
+// The base place reward of the roles from this level on.
+struct YiZhanDaoDiBaseRewardRow {
+  int role_level = 0;
+  std::vector<ItemDataWrapper> reward_item;  // From 0.
+  FIELDS(role_level, reward_item)
+};
+
 // The last-man-standing battle's rewards: by final place, best first, and by score, lowest first.
 struct YiZhanDaoDiConfigTable {
   static constexpr TableName kTable{"yizhandaodiconfig_auto"};
   std::vector<YiZhanDaoDiRankRewardRow> rank_reward;
   std::vector<YiZhanDaoDiScoreRewardRow> score_item_reward;
-  FIELDS(rank_reward, score_item_reward)
+  std::vector<YiZhanDaoDiRankShareRow> rank;               // By place, best first.
+  std::vector<YiZhanDaoDiBaseRewardRow> rank_base_reward;  // By level, lowest first.
+  FIELDS(rank_reward, score_item_reward, rank, rank_base_reward)
 
   // The band of a final place from 1: the first row whose place is not better than it. Null for
   // no place and for one past the last band.
-  const YiZhanDaoDiRankRewardRow* RankRewardOf(int rank) const {
-    if (rank <= 0) return nullptr;
+  const YiZhanDaoDiRankRewardRow* RankRewardOf(int place) const {
+    if (place <= 0) return nullptr;
     for (const YiZhanDaoDiRankRewardRow& row : rank_reward) {
-      if (row.rank >= rank) return &row;
+      if (row.rank >= place) return &row;
     }
     return nullptr;
   }

@@ -122,7 +122,9 @@ bool ScrollView::StartsDrag(const Touch& touch) const {
   return along >= kDragThreshold && along > across;
 }
 
+// A view whose touch is off stands still: it takes no drag over from the rows inside it either.
 bool ScrollView::InterceptTouch(const Touch& touch) {
+  if (!IsTouchEnabled()) return false;
   const bool caught = touch.phase == TouchPhase::kBegan && std::abs(velocity_) > kCatchSpeed;
   return caught || StartsDrag(touch);
 }

@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/count_down_manager.h"
@@ -103,6 +104,24 @@ TEST_F(YiZhanDaoDiTest, TheScoreStepIsTheFirstMarkAboveTheScoreElseTheLast) {
   const TxtPassVo end = ChaosWarFinishRecord({.rank = 3, .score = 150}, Ctrl().Data());
   ASSERT_EQ(end.item_list.size(), 2U);
   EXPECT_EQ(end.item_list[1].item_id, 26100);
+}
+
+// The content's shares start at places 1, 2, 4, 11 and 21; its base rewards at levels 1, 100, 200.
+TEST_F(YiZhanDaoDiTest, ShareAndBaseRewardFollowTheirBands) {
+  const struct {
+    int rank;
+    std::pair<int, int> shares;
+  } shares[] = {{0, {0, 100}}, {1, {100, 80}}, {3, {80, 60}}, {11, {40, 20}}, {99, {20, 0}}};
+  for (const auto& c : shares) EXPECT_EQ(Ctrl().Data().GetChaoswarRewardOer(c.rank), c.shares);
+  const struct {
+    int level;
+    int band;
+  } levels[] = {{0, 1}, {1, 1}, {150, 100}, {200, 200}, {999, 200}};
+  for (const auto& c : levels) {
+    const YiZhanDaoDiBaseRewardRow* row = Ctrl().Data().GetChaoswarReward(c.level);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->role_level, c.band) << c.level;
+  }
 }
 
 // ---- The follow page and the end panel ---------------------------------------------------------

@@ -12,9 +12,12 @@
 #include "player/remind/remind.h"
 #include "player/shop/operate_results.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/activity.h"
+#include "protocol/activity_type.h"
 #include "protocol/equip.h"
 #include "protocol/game_enum.h"
 #include "protocol/role.h"
+#include "protocol/server_activity.h"
 #include "support/item_fixture.h"
 
 namespace corvanth {
@@ -111,6 +114,23 @@ TEST_F(ForgeCtrlTest, PagesOfOtherFeaturesPlugIntoTheForge) {
   Play("route equipment#equipment_zhuling_zb\nwait 1");
   EXPECT_EQ(View().GetShowIndex(), EquipmentView::EquipZhuling);
   EXPECT_TRUE(IsShown("EquipmentView/tabbar/tab_31"));
+}
+
+// The gem-race picture answers only while the opening event runs and today's race is the gems'.
+TEST_F(ForgeCtrlTest, TheGemRaceShowsOnlyOnItsDayOfARunningOpeningEvent) {
+  const auto status = [this](ACTIVITY_STATUS value) {
+    Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::OPEN_SERVER,
+                          .status = static_cast<int>(value)});
+  };
+  EXPECT_FALSE(EquipmentView::IsShowActivityImg()) << "before any word";
+  status(ACTIVITY_STATUS::OPEN);
+  Push(SCOpenGameActivityInfo{.oga_today_rush_type = RUSH_TYPE::RUSH_TYPE_GEM});
+  EXPECT_TRUE(EquipmentView::IsShowActivityImg());
+  Push(SCOpenGameActivityInfo{.oga_today_rush_type = RUSH_TYPE::RUSH_TYPE_MOUNT});
+  EXPECT_FALSE(EquipmentView::IsShowActivityImg()) << "another race";
+  Push(SCOpenGameActivityInfo{.oga_today_rush_type = RUSH_TYPE::RUSH_TYPE_GEM});
+  status(ACTIVITY_STATUS::CLOSE);
+  EXPECT_FALSE(EquipmentView::IsShowActivityImg()) << "the event is over";
 }
 
 // ---- The character window's pop-ups, which read the forge ----

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_onevsn/kuafu_onevsn_ctrl.h"
 #include "features/arenas/kuafu_onevsn/kuafu_onevsn_pages.h"
 #include "framework/constants/guide_module_name.h"
@@ -10,12 +11,15 @@
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "ui/controls/tabbar.h"
+#include "ui/render_unit.h"
 
 namespace corvanth {
 namespace {
 
 constexpr std::string_view kLayouts = "kuafu_onevsn_cfg";
 constexpr std::string_view kTabPicture = "toggle_115";
+// The top icon sits this far inside the frame's title plate.
+constexpr float kTopIconInset = 6;
 
 std::string TabName(size_t position) {
   const std::vector<std::string> names = LangList("KuafuOneVsN", "TabGrop");
@@ -49,6 +53,11 @@ KuafuOneVsNView::KuafuOneVsNView(const KuafuOneVsNData& data)
 void KuafuOneVsNView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetKf1VN("t_kf_1vn"));
+  if (Node* plate = GetRootNode()->FindByName("layout_commmon_panel3")) {
+    Sprite& icon = RenderUnit::CreateImageInLayout({kTopIconInset, plate->ContentSize().height / 2},
+                                                   ResPath::GetKf1VN("img_icon"), *plate);
+    icon.SetName("img_top_icon");
+  }
   if (Tabbar* bar = GetTabbar()) bar->SetToggleImage(ResPath::GetCommon(kTabPicture));
 }
 

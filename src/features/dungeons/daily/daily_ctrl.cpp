@@ -414,6 +414,8 @@ void DailyCtrl::OnOneTaskDataChange(int task_id, int reason) {
 void DailyCtrl::WabaoInit() {
   wabao_ = std::make_unique<DailyWaBao>(*view_);
   wabao_page_ = wabao_->PlugPage();
+  // The dig's record and request are bound here: left unbound, its page would show a record
+  // that never changes and a dig button that sends nothing the server hears.
   RegisterProtocol<SCWabaoInfo>([this](const SCWabaoInfo& info) { wabao_->OnWabaoInfo(info); });
   RegisterProtocol<CSWabaoOperaReq>();
 }

@@ -20,6 +20,11 @@ void OpenActDescView(const DailyActShowRow& row) {
   if (ActivityCtrl* ctrl = ActivityCtrl::TryInstance()) ctrl->OpenActDescView(row);
 }
 
+bool IsOpenServerOpen() {
+  const ActivityCtrl* ctrl = ActivityCtrl::TryInstance();
+  return ctrl != nullptr && ctrl->IsOpenServerOpen();
+}
+
 DailyActivityProtocols* Daily() {
   ActivityCtrl* ctrl = ActivityCtrl::TryInstance();
   return ctrl != nullptr ? &ctrl->Daily() : nullptr;

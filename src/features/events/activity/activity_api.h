@@ -17,6 +17,8 @@ void SendActivityRoomStatusReq(int activity_type);
 void OpenPopView(int activity_type, bool is_pop = false);
 // The description of the beast plaza or the tower of demons, with this row.
 void OpenActDescView(const DailyActShowRow& row);
+// Whether the opening event runs, by the server's last word on it.
+bool IsOpenServerOpen();
 // The messages of the daily activities, their records and signals; null while no controller runs.
 DailyActivityProtocols* Daily();
 

@@ -3,6 +3,7 @@
 #include "features/events/bizuo/activity_hall_rows.h"
 #include "features/events/daily_activity/daily_activity_tables.h"
 #include "framework/tables/config_manager.h"
+#include "player/role/role_data.h"
 
 namespace corvanth {
 
@@ -37,6 +38,28 @@ std::optional<YiZhanDaoDiScoreStep> YiZhanDaoDiData::GetChaoswarScoreReward(int 
   const YiZhanDaoDiScoreRewardRow* row = table_->ScoreStepOf(score);
   if (row == nullptr) return std::nullopt;
   return YiZhanDaoDiScoreStep{.row = row, .max_score = table_->score_item_reward.back().score};
+}
+
+std::pair<int, int> YiZhanDaoDiData::GetChaoswarRewardOer(int rank) const {
+  int kept = 0;
+  for (const YiZhanDaoDiRankShareRow& row : table_->rank) {
+    if (row.rank > rank) return {kept, row.reward_per};
+    kept = row.reward_per;
+  }
+  return {kept, 0};
+}
+
+const YiZhanDaoDiBaseRewardRow* YiZhanDaoDiData::GetChaoswarReward(int level) const {
+  const std::vector<YiZhanDaoDiBaseRewardRow>& rows = table_->rank_base_reward;
+  if (rows.empty()) return nullptr;
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    if (row->role_level <= level) return &*row;
+  }
+  return &rows.front();
+}
+
+const YiZhanDaoDiBaseRewardRow* YiZhanDaoDiData::GetChaoswarReward() const {
+  return GetChaoswarReward(RoleData::Level());
 }
 
 }  // namespace corvanth

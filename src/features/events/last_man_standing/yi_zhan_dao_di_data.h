@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/singleton.h"
@@ -42,6 +43,13 @@ class YiZhanDaoDiData : public Singleton<YiZhanDaoDiData> {
   const std::vector<YiZhanDaoDiRankRewardRow>& GetYiZhanDaoDiRank() const;
   // The first row above the score, else the last; nothing without rows.
   std::optional<YiZhanDaoDiScoreStep> GetChaoswarScoreReward(int score) const;
+  // The share of the band that the place falls in, and that of the next band down: 0 for a place
+  // before the first band, and 0 for the next past the last.
+  std::pair<int, int> GetChaoswarRewardOer(int rank) const;
+  // The base reward of the level: the last row at or below it, else the first; null without rows.
+  const YiZhanDaoDiBaseRewardRow* GetChaoswarReward(int level) const;
+  // The same for the main role's level.
+  const YiZhanDaoDiBaseRewardRow* GetChaoswarReward() const;
 
   // The battle's scene record; rank is the main role's place in its list, from 1, and 0 when
   // absent.

@@ -31,6 +31,11 @@ std::vector<InvestPlanRow> GetInvestPlanCfg(int plan_type) {
   return ServerActivityData::Instance().GetInvestPlanCfg(plan_type);
 }
 
+int TodayRushType() {
+  const SCOpenGameActivityInfo* info = ServerActivityData::Instance().GetOpenServerData();
+  return info ? info->oga_today_rush_type : 0;
+}
+
 bool IsOpenSprintAct(int act_id) {
   if (act_id == ServerActClientId::TODAY_RECHARGE) {
     act_id = ServerActClientId::OPEN_SERVER_RUSH_RECHARGE;

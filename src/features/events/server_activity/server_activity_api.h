@@ -59,6 +59,9 @@ void SendCornucopiaReq(int opera_type);
 // Whether the opening week's race of a client activity id runs today. The opening sprint's day
 // of top-ups, TODAY_RECHARGE, is the top-up race.
 bool IsOpenSprintAct(int act_id);
+// Today's race of the opening event, a RUSH_TYPE; 0 before the server's word or on a day
+// without one.
+int TodayRushType();
 
 // A request of any random activity: its type, the operation that the activity's own messages
 // name, and the operation's parameter.

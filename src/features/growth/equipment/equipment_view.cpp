@@ -4,7 +4,9 @@
 
 #include "base/format.h"
 #include "features/character/window/character_ctrl.h"
+#include "features/events/activity/activity_api.h"
 #include "features/events/icon_hall/act_hall_ctrl.h"
+#include "features/events/server_activity/server_activity_api.h"
 #include "features/growth/equipment/equip_baptize_page.h"
 #include "features/growth/equipment/equip_suit_page.h"
 #include "features/growth/equipment/equipment_data.h"
@@ -27,6 +29,7 @@
 #include "player/role/role_data.h"
 #include "protocol/appearance.h"
 #include "protocol/game_enum.h"
+#include "protocol/server_activity.h"
 
 namespace corvanth {
 namespace {
@@ -156,6 +159,11 @@ void EquipmentView::CloseCallBack(CloseReason reason) {
 void EquipmentView::OnClosePanelAndHall() {
   Close();
   if (ActHallCtrl* hall = ActHallCtrl::TryInstance()) hall->Close();
+}
+
+bool EquipmentView::IsShowActivityImg() {
+  return activities::IsOpenServerOpen() &&
+         server_activity::TodayRushType() == RUSH_TYPE::RUSH_TYPE_GEM;
 }
 
 std::optional<GuideTarget> EquipmentView::GetGuideUiCallBack(std::string_view ui_name,

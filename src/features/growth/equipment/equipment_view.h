@@ -44,6 +44,8 @@ class EquipmentView : public TabbedView {
   void MainuiOpenCreate();
   // Closes the activity hall as well, for a tutorial that came from there.
   void OnClosePanelAndHall();
+  // Whether today's opening-event race is the gem race, while that event runs.
+  static bool IsShowActivityImg();
 
  private:
   void LoadCallBack(int index, int loaded_times) override;

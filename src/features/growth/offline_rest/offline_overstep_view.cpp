@@ -7,6 +7,7 @@ namespace corvanth {
 OffLineOverstepView::OffLineOverstepView()
     : XuiBaseView({.name = "OffLineOverstepView",
                    .config_tab = {{"offlinerest_ui_cfg", "layout_offline_overstep"}},
+                   .texture_path_list = {"res/xui/setting.png"},
                    .is_modal = true}) {}
 
 void OffLineOverstepView::SetData(int item_id, int64_t count) {

@@ -38,6 +38,7 @@ float BallX(const Node& slider) {
 UserOffLineView::UserOffLineView(const OfflineRestData& data)
     : XuiBaseView({.name = "UserOffLineView",
                    .config_tab = {{"offlinerest_ui_cfg", "layout_use_offline"}},
+                   .texture_path_list = {"res/xui/setting.png"},
                    .is_modal = true}),
       data_(data) {}
 

@@ -89,8 +89,10 @@ void GongChengShopGoodsPage::LoadCallBack() {
     });
   });
   list.SetItemsInterval(kRowGap);
-  // The row of goods stands still: it is not dragged about.
+  // The row of goods stands still: the list takes no touch of its own, so it is not dragged
+  // about, while its rows' buttons still take theirs.
   list.SetBounce(false);
+  list.SetTouchEnabled(false);
   list.SetSelectCallBack([this](const GczShopGoods& goods, int) {
     AskToBuyGongChengGoods(IsShapes() ? gongcheng_buy_change_alert_ : gongcheng_buy_weapon_alert_,
                            goods);

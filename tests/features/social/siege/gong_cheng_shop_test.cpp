@@ -10,6 +10,7 @@
 #include "player/items/item_data.h"
 #include "support/item_fixture.h"
 #include "ui/text/markup.h"
+#include "ui/widgets/scroll_view.h"
 
 namespace corvanth {
 namespace {
@@ -59,6 +60,31 @@ class GongChengShopTest : public ItemTest {
     return LangList("Activity", "GongChengShopTabGrop").at(static_cast<size_t>(index - 1));
   }
 };
+
+// A long row of goods stays where it stands under a drag, and its buy buttons still answer.
+TEST_F(GongChengShopTest, TheGoodsRowIsNotDraggedAbout) {
+  std::vector<GczShopGoods> shapes;
+  for (int seq = 1; seq <= 8; ++seq) shapes.push_back(Goods(seq, Format("Shape %d", seq)));
+  Push(SCGCZShopInfo{.change_list = shapes});
+  Step();
+  OpenShop();
+  // The list is the scroll view that holds the first row.
+  ScrollView* list = nullptr;
+  for (Node* node = FindNode("GongChengNpcShopView/ph_bianshen_list_1"); node && !list;
+       node = node->Parent()) {
+    list = dynamic_cast<ScrollView*>(node);
+  }
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->MaxOffset(), 0) << "the row must be longer than its view";
+  const Rect box = list->BoundsOnScreen();
+  const Vec2 middle = box.Center();
+  Play(Format("drag %d %d %d %d\nwait 0.5", static_cast<int>(box.x + box.width * 0.9),
+              static_cast<int>(middle.y), static_cast<int>(box.x + box.width * 0.1),
+              static_cast<int>(middle.y)));
+  EXPECT_EQ(list->Offset(), 0);
+  Tap("GongChengNpcShopView/ph_bianshen_list_1/btn_buy_now");
+  EXPECT_TRUE(WaitFor([] { return IsShown("Alert/rich_dialog"); }, 2));
+}
 
 // Exactly the cost is enough; one short is not; an item change redraws an open shop.
 TEST_F(GongChengShopTest, CostsTurnRedOneShortOfTheNumberNeeded) {
