@@ -69,6 +69,25 @@ TEST_F(WorldJourney, GathersAHerbPicksUpADropAndGoesThroughADoorAndBack) {
   EXPECT_EQ(Hero().GetLogicPos(), (TilePos{123, 46}));
 }
 
+// The fields hold the two gathers whose rows float a tip over them, bobbing on its plate.
+TEST_F(WorldJourney, TheFieldsPandaAndFairyFloatTheirTips) {
+  Play("enter veteran");
+  GoTo(kField, "43 60");
+  for (const char* tip : {"Tap to win the panda over", "Tap to free the fairy"}) {
+    SCOPED_TRACE(tip);
+    ASSERT_TRUE(WaitFor([&] { return Shows(tip); }));
+    const Node& words = *FindNode(Format("\"%s\"", tip));
+    float lowest = words.BoundsOnScreen().y;
+    float highest = lowest;
+    for (int i = 0; i < 20; ++i) {
+      Wait(0.1);
+      lowest = std::min(lowest, words.BoundsOnScreen().y);
+      highest = std::max(highest, words.BoundsOnScreen().y);
+    }
+    EXPECT_GT(highest - lowest, 10) << "it bobs";
+  }
+}
+
 // Both stand in the UI's root: whether `over` is drawn after `under`.
 bool IsDrawnOver(const Node& over, const Node& under) {
   if (over.ZOrder() != under.ZOrder()) return over.ZOrder() > under.ZOrder();
