@@ -133,8 +133,10 @@ void Remind::MainUiOpenCreate() {
       [this](const std::string& fun, const std::string& tab) { FunopenCallback(fun, tab); });
   since_world_ready_ += ItemData::Instance().NotifyDataChangeCallBack(
       [this](const ItemChange& change) { ItemChangeCallBack(change.item_id); });
-  // A whole bag replaces every count at once and names no item: every item's dots count again,
-  // as they do now for the bag that came before the world was ready.
+  // A whole bag replaces every count at once and names no item. Left alone, a dot tied to items
+  // would keep the count of the bag before it (a red dot for an item no longer held, after a
+  // reconnect), so every item's dots count again here, as they do now for the bag that came before
+  // the world was ready.
   const auto recount_item_dots = [this] {
     std::vector<std::string> ids;
     item_triggers_.ForEach([&](const ItemTrigger& trigger) {

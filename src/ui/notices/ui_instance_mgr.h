@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/seam.h"
+#include "base/signal.h"
 #include "base/singleton.h"
 #include "ui/controls/popup_menu.h"
 #include "ui/notices/scene_badges.h"
@@ -65,6 +66,13 @@ class UiInstanceMgr : public Singleton<UiInstanceMgr> {
   void ShowFloorChangeAction(bool is_rise);
   void AdvancedSkillTipShow(std::string_view skill_name);
   void CloseSceneEffect();
+
+  // ---- The HUD's guild-chat button ----
+
+  // False hides it until the chat strip next weighs it (a guild joined, a scene changed); true has
+  // the strip weigh it now.
+  void ShowGuildChatBtn(bool visible) { guild_chat_btn_asked.Emit(visible); }
+  Signal<bool> guild_chat_btn_asked;
 
   // ---- What the main role is doing by itself. Finding the way shows in place of battle. ----
 

@@ -38,6 +38,10 @@ class NewcomerTest : public SceneTest {
 TEST_F(NewcomerTest, TheBirthHoldsTheRoleUntilBothStepsAreOver) {
   Arrive(1);
   GatherBar::Instance().Open();
+  // In a guild, so that the guild's chat button stands on the HUD until the birth puts it away.
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 9);
+  Step();
+  ASSERT_TRUE(IsShown("btn_chat_guild"));
   BornStory::Instance().Start();
   Wait(1);
   // This ends the first step, whose own end comes during the second.
@@ -50,6 +54,8 @@ TEST_F(NewcomerTest, TheBirthHoldsTheRoleUntilBothStepsAreOver) {
   EXPECT_TRUE(Hero().CanDoMove());
   EXPECT_TRUE(TaskGuide::Instance().IsCanGuide());
   EXPECT_TRUE(GatherBar::Instance().IsShown());
+  EXPECT_TRUE(IsShown("MainuiChat"));
+  EXPECT_FALSE(IsShown("btn_chat_guild")) << "it waits for the strip to weigh it again";
 }
 
 TEST_F(NewcomerTest, TheBirthEndsDespiteAChangeOfScene) {

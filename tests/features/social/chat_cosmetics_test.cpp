@@ -179,6 +179,18 @@ TEST_F(ChatCosmeticsTest, BubblesAreUsedByTypeAndTheirCritAddsUp) {
   Play("tap \"Bamboo Grove\"\ntap btn_use");
   EXPECT_EQ(LastRequest(), std::tuple(PERSONALIZE_WINDOW_BUBBLE_USE, 1, 0));
   EXPECT_EQ(name_picture(), "res/xui/chat/bubble_name_2.png");
+  // The chosen row stands out by its plate and its white name.
+  for (const auto& [name, is_chosen] : {std::pair{"Bamboo Grove", true}, {"Tea House", false}}) {
+    SCOPED_TRACE(name);
+    const Node* label = FindNode(Format("\"%s\"", name));
+    ASSERT_NE(label, nullptr);
+    const Node& row = *label->Parent()->Parent();
+    EXPECT_EQ(ColorOfWordsIn(row, name), is_chosen ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN);
+    const auto* row_plate = dynamic_cast<const Sprite*>(row.FindByName("img_row_bg"));
+    ASSERT_NE(row_plate, nullptr);
+    EXPECT_EQ(row_plate->PicturePath(),
+              is_chosen ? "res/xui/common/img9_123.png" : "res/xui/common/img9_122.png");
+  }
 
   Play("tap btn_attrs\nuntil ChatAttrTip/layout_lines 30");
   EXPECT_EQ(TextOf("ChatAttrTip/ph_power"), "349");

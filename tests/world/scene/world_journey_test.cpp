@@ -1,9 +1,11 @@
 #include "app/script/driver.h"
+#include "engine/nodes/sprite.h"
 #include "framework/tables/scene_list.h"
 #include "player/items/item_data.h"
 #include "protocol/scene.h"
 #include "support/practice_bot.h"
 #include "support/scene_fixture.h"
+#include "world/objects/gather.h"
 #include "world/scene/map_loading.h"
 #include "world/scene/target_selection.h"
 
@@ -14,6 +16,8 @@ constexpr int kTown = 101;
 constexpr int kField = 102;
 constexpr int kSunberryBush = 302;
 constexpr int kSunberries = 28302;
+constexpr int kWeddingHall = 6120;
+constexpr int kBanquetTable = 122;
 
 // The real client in the practice server's world.
 class WorldJourney : public PracticeTest {
@@ -67,6 +71,41 @@ TEST_F(WorldJourney, GathersAHerbPicksUpADropAndGoesThroughADoorAndBack) {
   WalkTo({8, 64});
   ASSERT_TRUE(Arrives(kTown));
   EXPECT_EQ(Hero().GetLogicPos(), (TilePos{123, 46}));
+}
+
+// The fields hold the two gathers whose rows float a tip over them, bobbing on its plate.
+TEST_F(WorldJourney, TheFieldsPandaAndFairyFloatTheirTips) {
+  Play("enter veteran");
+  GoTo(kField, "43 60");
+  for (const char* tip : {"Tap to win the panda over", "Tap to free the fairy"}) {
+    SCOPED_TRACE(tip);
+    ASSERT_TRUE(WaitFor([&] { return Shows(tip); }));
+    const Node& words = *FindNode(Format("\"%s\"", tip));
+    float lowest = words.BoundsOnScreen().y;
+    float highest = lowest;
+    for (int i = 0; i < 20; ++i) {
+      Wait(0.1);
+      lowest = std::min(lowest, words.BoundsOnScreen().y);
+      highest = std::max(highest, words.BoundsOnScreen().y);
+    }
+    EXPECT_GT(highest - lowest, 10) << "it bobs";
+  }
+}
+
+// At the wedding banquet each table is laid with one of the five feasts.
+TEST_F(WorldJourney, TheWeddingHallsTablesAreLaidWithTheFeasts) {
+  Play("enter veteran");
+  GoTo(kWeddingHall, "40 24");
+  int tables = 0;
+  for (const Gather& gather : GetScene().Objects().OfKind<Gather>(SceneObjType::GatherObj)) {
+    if (gather.GetVo().gather_id != kBanquetTable) continue;
+    ++tables;
+    const auto* picture = dynamic_cast<const Sprite*>(gather.GetGatherBodySprite());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_THAT(picture->PicturePath(),
+                testing::MatchesRegex("res/xui/gather/gather_(7[7-9]|8[01])\\.png"));
+  }
+  EXPECT_EQ(tables, 3);
 }
 
 // Both stand in the UI's root: whether `over` is drawn after `under`.

@@ -51,6 +51,7 @@ void BornStory::StartBirth() {
   step_ = Step::kBirth;
   FunctionGuide::Instance().SetIsNewPlayer(true);
   StoryStage::StopMainRole();
+  UiInstanceMgr::Instance().ShowGuildChatBtn(false);
   Story::Instance().SetOtherOpenViewVisible(false);
   UiInstanceMgr::Instance().CloseSceneEffect();
   FunctionGuide::Instance().WelcomeTwoViewOpen();

@@ -41,6 +41,9 @@ void ChatWinCtrl::AddReminders() {
   scope_ += remind.RegisterOneRemind(face_tuhaojin, [this] { return data_.GetTuHaoJinRemind(); });
   scope_ += remind.RegisterOneRemind(face_big_face, [this] { return data_.GetBigFaceRemind(); });
   scope_ += remind.RegisterOneRemind(face_bubble, [this] { return data_.GetBubbleRemind(); });
+  // The chat window's cosmetics button shows the sum of these three dots. It is redrawn when one
+  // of them moves, from the start, rather than at every dot of any feature while the cosmetics
+  // window is loaded: waiting for that window would leave the button's dot stale until it opened.
   scope_ += remind.Watch({face_tuhaojin, face_big_face, face_bubble},
                          [](int) { chat::FlushChatWindowIcon(); });
 }

@@ -21,6 +21,8 @@ class ChatWinItemRender : public BaseRender<ChatWinItem> {
  private:
   void CreateChild() override;
   void OnFlush() override;
+  void OnSelectChange(bool selected) override;
+  void ShowSelectedLook(bool selected);
 
   Handle<BaseCell> cell_;
 };

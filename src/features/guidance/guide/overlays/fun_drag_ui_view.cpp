@@ -38,6 +38,9 @@ void FunDragUiView::SetDragBetweenUi(const Node& from, const Node& to,
   SetModalEnabled(true);
   SetHole(source.Union(destination).Expanded(kHoleMargin), {});
   hand_->StopAllActions();
+  // The hand glides between the two nodes' centres rather than their anchor points: our layouts
+  // anchor every node at its lower-left corner, and from there the hand would press on the rim of
+  // the cell it drags rather than on the cell.
   hand_->RunAction(actions::RepeatForever(HandPass(source.Center(), destination.Center())));
   UntilClose() += GlobalTimerQuest::AddDelayTimer(std::move(on_time_up), kStepSeconds);
 }

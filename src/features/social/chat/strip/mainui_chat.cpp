@@ -18,6 +18,7 @@
 #include "framework/scene_events.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
+#include "ui/notices/ui_instance_mgr.h"
 #include "ui/text/markup.h"
 
 namespace corvanth {
@@ -106,6 +107,12 @@ MainuiChat::MainuiChat()
       RoleData::Instance().NotifyAttrChange(&RoleVo::guild_id, [this] { ShowGuildChatBtn(); });
   GetScope() += GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
                                         [this](SceneType, SceneType) { ShowGuildChatBtn(); });
+  if (UiInstanceMgr* shared = UiInstanceMgr::TryInstance()) {
+    GetScope() += shared->guild_chat_btn_asked.Connect([this](bool visible) {
+      if (visible) return ShowGuildChatBtn();
+      btn_chat_guild_->SetVisible(false);
+    });
+  }
   ShowGuildChatBtn();
   UpdateAlerts();
 }
