@@ -102,7 +102,6 @@ void BaseRankItem::FlushMmedal(int place) {
   const bool medalled = place >= 1 && place <= RankData::kTopCount;
   medal.SetVisible(medalled);
   if (medalled) medal.SetPicture(ResPath::GetRankResPath(Format("rank_%d", place)));
-  Show("label_1", !medalled);
 }
 
 void BaseRankItem::FlushBackground(std::string_view node) {
