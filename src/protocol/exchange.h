@@ -17,6 +17,10 @@ inline constexpr int CS_MEDCHINE = 7;       // The medicine shop's offers, paid 
 inline constexpr int CS_EQUIP1 = 8;         // Equipment whose previews carry the lucky mark.
 }  // namespace SCORE_TO_ITEM_TYPE
 
+namespace COMMON_CONSTS {
+inline constexpr int NPC_DRUGSTORE_ID = 10302;  // The apothecary in town, who sells the medicines.
+}  // namespace COMMON_CONSTS
+
 // How often the role exchanged one product of one kind in the message's period.
 struct ConvertRecord {
   int convert_type = 0;

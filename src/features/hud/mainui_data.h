@@ -6,6 +6,7 @@
 #include "base/event_bus.h"
 #include "base/singleton.h"
 #include "framework/mirror.h"
+#include "protocol/exchange.h"
 #include "protocol/mainui.h"
 #include "protocol/scene_type.h"
 #include "ui/windows/activity_base_view.h"
@@ -14,7 +15,6 @@
 namespace corvanth::COMMON_CONSTS {
 
 inline constexpr int NPC_STORAGE_ID = 10301;
-inline constexpr int NPC_DRUGSTORE_ID = 10302;
 
 }  // namespace corvanth::COMMON_CONSTS
 

@@ -9,6 +9,7 @@
 #include "features/growth/achievement/achievement_view.h"
 #include "features/growth/achievement/heshen_luoshu_views.h"
 #include "framework/constants/colors.h"
+#include "framework/language.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
@@ -287,6 +288,49 @@ TEST_F(CardCollectionTest, OpeningForACardSelectsItsSuitAndCardAndItsButtonAsks)
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->opera_type, HESHENLUOSHU_REQ_TYPE_UPGRADELEVEL);
   EXPECT_EQ(sent->param1, kSecondCard);
+}
+
+// The pop-up stays open while the server raises the card: not yet active, a middle star, the top.
+TEST_F(CardCollectionTest, TheCardPopUpFollowsTheCardsStarThroughItsCostButtonAndRows) {
+  Deal({{0, {.item_id = kFirstCard, .num = 3}}});
+  Push(Suit({}));
+  RouteParams params;
+  params.item_id = kFirstCard;
+  Ctrl().Open(AchievementView::HSMV, params);
+  ASSERT_TRUE(WaitFor([] { return IsShown("HeShenLuoShuItemView/lbl_item_name"); }, 5));
+  const std::string name = ItemData::GetItemConfig(kFirstCard)->name;
+  const std::string attack =
+      CommonDataManager::GetAttrName("gong_ji", RoleData::GetRoleBaseProf().base);
+  struct Case {
+    int star;
+    std::string title, cost;
+    bool top;
+    std::string caption, attack_row, attack_next;
+  };
+  const Case cases[] = {
+      {-1, name + Lang("Common", "NoActivate"), "3/1", false, Lang("Common", "Activate"),
+       attack + ": 0", "70"},
+      {3, name + " lv 3", "3/4", false, Lang("Appearance", "JinJie"), attack + ":226", "278"},
+      {10, name + " lv 10", "-- / --", true, Lang("Appearance", "JinJie"), attack + ":590", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.star);
+    if (c.star >= 0) Push(SCHeShenLuoShuChangeInfo{.param4 = c.star});
+    Step();
+    EXPECT_EQ(TextOf("HeShenLuoShuItemView/lbl_item_name"), c.title);
+    EXPECT_EQ(TextOf("HeShenLuoShuItemView/lbl_uplevel"), c.cost);
+    EXPECT_EQ(IsShown("HeShenLuoShuItemView/lbl_max_level"), c.top);
+    auto* button = dynamic_cast<PushButton*>(FindNode("HeShenLuoShuItemView/btn_levelup"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->IsEnabled(), !c.top);
+    EXPECT_EQ(button->Caption().Text(), c.caption);
+    // The star rows give attack and piercing only: attack first, in the attribute set's order.
+    EXPECT_EQ(TextOf("HeShenLuoShuItemView/lbl_shuxingname1"), c.attack_row);
+    EXPECT_TRUE(IsShown("HeShenLuoShuItemView/img_bg2"));
+    EXPECT_FALSE(IsShown("HeShenLuoShuItemView/img_bg3"));
+    EXPECT_EQ(IsShown("HeShenLuoShuItemView/lbl_att1"), !c.top);
+    if (!c.top) EXPECT_EQ(TextOf("HeShenLuoShuItemView/lbl_att1"), c.attack_next);
+  }
 }
 
 // In play the way in is the card's own tip: its button routes with the card's item.

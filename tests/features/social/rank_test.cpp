@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/sprite.h"
 #include "features/social/guild/guild_api.h"
 #include "features/social/rank/rank_ctrl.h"
 #include "features/social/rank/rank_view.h"
+#include "framework/resources/ui_folders.h"
 #include "player/role/role_data.h"
 #include "player/society/lookup_seams.h"
 #include "protocol/rank.h"
@@ -260,6 +262,26 @@ TEST_F(RankViewTest, OpeningAsksForThePowerListAndTheMainRoleBeyondFiftyReadsFif
   EXPECT_EQ(TextOf("RankView/rich_my_rank"), "");
   const std::vector<std::string> titles = TitlePictures("RankView");
   EXPECT_NE(std::ranges::find(titles, "res/xui/rank/t_rank.png"), titles.end());
+}
+
+// Second on the level list, the main role's own row keeps its place under the second medal; the
+// header holds the first three and the list starts at the fourth.
+TEST_F(RankViewTest, TheMainRoleSecondWearsTheSecondMedalOverItsPlace) {
+  OpenOn(2);
+  std::vector<PersonRankItem> people = People(10);
+  people[1].user_id = Me();
+  Push(SCGetPersonRankListAck{.rank_type = T::Level, .rank_list = people});
+  Wait(0.2);
+  const std::string mine = "RankView/ph_rankitem_pos/";
+  EXPECT_TRUE(IsShown(mine + "label_1"));
+  EXPECT_EQ(TextOf(mine + "label_1"), "2");
+  ASSERT_TRUE(IsShown(mine + "img_medal"));
+  EXPECT_EQ(dynamic_cast<const Sprite*>(FindNode(mine + "img_medal"))->PicturePath(),
+            ResPath::GetRankResPath("rank_2"));
+  EXPECT_EQ(TextOf("RankView/lbl_name_2"), "Player 2");
+  EXPECT_EQ(TextOf("RankView/ph_item_listview_1/label_1"), "4");
+  EXPECT_FALSE(IsShown("RankView/ph_item_listview_1/img_medal"));
+  SaveShot("rank_second_place");
 }
 
 // Before its first list a page keeps the top three that the window showed last.

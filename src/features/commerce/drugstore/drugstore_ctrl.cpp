@@ -6,17 +6,13 @@
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/unlock/route.h"
+#include "protocol/exchange.h"
 #include "ui/controls/alert.h"
 #include "ui/windows/tour.h"
 #include "world/logic/base_scene_logic.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
-namespace {
-
-constexpr int kApothecaryNpc = 10302;  // The drugstore NPC in town.
-
-}  // namespace
 
 DrugstoreCtrl::DrugstoreCtrl() : view_(std::make_unique<DrugstoreView>()) {
   scope_ += FunOpen::Instance().RegisterRoute(
@@ -36,7 +32,7 @@ void DrugstoreCtrl::Open(bool from_npc) {
   }
   question_ = Alert::Ask(
       {.text = Lang("Vip", "QuickDrugstore"),
-       .on_ok = [] { Scene::Instance().GetSceneLogic().FlyToNpc(kApothecaryNpc); },
+       .on_ok = [] { Scene::Instance().GetSceneLogic().FlyToNpc(COMMON_CONSTS::NPC_DRUGSTORE_ID); },
        .on_cancel = [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Recharge); },
        .cancel_text = Lang("Vip", "UPPVIP")});
 }

@@ -5,6 +5,8 @@
 
 namespace corvanth {
 
+class ClipNode;
+
 // A role's head in a round frame. A tap opens the RoleMenu.
 class RoleHeadCell : public Node {
  public:
@@ -19,11 +21,16 @@ class RoleHeadCell : public Node {
   void SetIsCanOpenMenu(bool can) { SetTouchEnabled(can); }
   void RemoveMenuEntry(std::string name) { left_out_.push_back(std::move(name)); }
   void OpenMenu();
+  // The head's outline takes a picture's shape; it is a circle until then.
+  void SetHeadShape(std::string_view stencil_path);
+  // What the head shows until a role is set.
+  void SetDefaultHead(std::string_view picture) { avatar_->SetPicture(picture); }
 
  private:
   RoleBrief role_;
   std::vector<std::string> left_out_;
   Sprite* avatar_ = nullptr;
+  ClipNode* outline_ = nullptr;
   Token menu_;
 };
 

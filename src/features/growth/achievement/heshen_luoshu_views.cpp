@@ -105,19 +105,19 @@ void HeShenLuoShuItemView::LoadCallBack(int, int loaded_times) {
 }
 
 const HeShenStarRow* HeShenLuoShuItemView::Card() const {
-  const int position = data_.select_index.value_or(0);
-  if (position < 1 || position > static_cast<int>(current_.size())) return nullptr;
-  return &current_[position - 1];
+  if (select_index_ < 1 || select_index_ > static_cast<int>(current_.size())) return nullptr;
+  return &current_[select_index_ - 1];
 }
 
 void HeShenLuoShuItemView::OnFlush(const FlushRequests&, int) {
   current_ = data_.GetHeShenLuoShuAllDataByTypeAndSeq();
   next_ = data_.GetHeShenLuoShuAllDataByTypeAndSeq(true);
+  select_index_ = data_.select_index.value_or(0);
   Text("lbl_view_title").Set(Lang(kModule, "ItemViewTitle"));
   const HeShenStarRow* row = Card();
   Show("layout_item_view", row != nullptr);
   if (!row) return;
-  const int position = data_.select_index.value_or(0);
+  const int position = select_index_;
   const int star = row->star_level;
   const int top = data_.Rows().other.max_star_level;
   const ItemConfig* item = ItemData::GetItemConfig(row->item_id);
@@ -160,7 +160,9 @@ void HeShenLuoShuItemView::OnFlush(const FlushRequests&, int) {
              (line.value == 0 ? ": 0" : ":" + line.ValueText()));
     if (next_value > 0) {
       Show(Format("lbl_att%d", shown), true);
-      Text(Format("lbl_att%d", shown)).Set(Format("%d", next_value));
+      // Written like the current value beside it, so a rate reads "2.5%" on both sides.
+      Text(Format("lbl_att%d", shown))
+          .Set(CommonDataManager::GetAttrValueText(line.key, next_value));
     }
   }
 }

@@ -50,6 +50,7 @@ class HeShenLuoShuItemView : public XuiBaseView {
   Handle<BaseCell> cell_;
   std::vector<HeShenStarRow> current_;
   std::vector<HeShenStarRow> next_;
+  int select_index_ = 0;  // The model's card position at the last refresh; the button acts on it.
 };
 
 }  // namespace corvanth

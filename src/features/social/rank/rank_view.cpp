@@ -23,6 +23,9 @@ constexpr std::string_view kModule = "Rank";
 constexpr int kShownPlaces = 50;
 constexpr std::string_view kNoRankColor = "01ab24";
 constexpr std::string_view kVipDigits = "num_108_";
+// The heads of the first three: the plain head until a player is set, cut to the common plate.
+constexpr std::string_view kDefaultHead = "big_1";
+constexpr std::string_view kHeadShape = "bg_141";
 // The digit pictures are drawn for headings; beside a name they stand at the badge's height.
 constexpr float kVipDigitScale = 0.6F;
 
@@ -99,7 +102,6 @@ void BaseRankItem::FlushMmedal(int place) {
   const bool medalled = place >= 1 && place <= RankData::kTopCount;
   medal.SetVisible(medalled);
   if (medalled) medal.SetPicture(ResPath::GetRankResPath(Format("rank_%d", place)));
-  Show("label_1", !medalled);
 }
 
 void BaseRankItem::FlushBackground(std::string_view node) {
@@ -207,6 +209,8 @@ void RankView::LoadCallBack(int, int loaded_times) {
   for (int slot = 1; slot <= RankData::kTopCount; ++slot) {
     TopSlot& top = slots_[slot - 1];
     top.head = &Place<RoleHeadCell>(Format("ph_head_%d", slot));
+    top.head->SetHeadShape(ResPath::GetCommon(kHeadShape));
+    top.head->SetDefaultHead(ResPath::GetRoleHead(kDefaultHead));
     top.vip = &Place<NumberBar>(Format("ph_vip_digits_%d", slot), ResPath::GetCommon(kVipDigits));
   }
   role_list_ = Place<ListView<RankRoleItem>>("ph_item_listview");

@@ -114,6 +114,9 @@ void OpenServerreChargeRebateView::InitView() {
 }
 
 void OpenServerreChargeRebateView::RefreshView(std::string_view flush_param) {
+  // The hall's header (the event's dates and description) is drawn here too when the page is
+  // chosen, as the exchange frenzy draws it: without it the dates would show nowhere on the page,
+  // since the count-down below tells only what is left.
   if (flush_param == kChangeIndex) RefreshTopDesc();
   const SCRAQitianXiaofeiInfo* info = data_.hall.GetQitianXiaofeiInfo();
   if (!info) return;
