@@ -1,5 +1,6 @@
 #include "app/client.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "app/console/client_cmd_ctrl.h"
@@ -77,7 +78,37 @@ TEST_F(ModulesControllerTest, MakesInOrderAndDeletesInReverse) {
     const ModulesController second(table);
   }
   EXPECT_EQ(lives, "ab~b~a");
-  // The fixed order has 212 entries, and two services of the world stand among them.
+}
+
+// The controllers that this client adds to the game's fixed order: two services of the world,
+// features that were parts of a bigger controller, and windows with controllers of their own.
+constexpr std::string_view kOwnControllers[] = {
+    "ParticleEffectSys", "ObjectServices",  "DailyActCtrl",   "VoiceCtrl",         "HornCtrl",
+    "BlockingCtrl",      "NeutralZoneCtrl", "IdentityCtrl",   "EquipStrategyCtrl", "CharacterCtrl",
+    "SkillUiCtrl",       "SoulCtrl",        "DragonSoulCtrl", "SealCtrl",          "TeamCtrl",
+    "TalentCtrl",        "CombatHudCtrl",   "WelkinCtrl",     "DefenseFbCtrl"};
+
+TEST(ControllerTable, KeepsTheGameOrderOfItsTwoHundredTwelveControllers) {
+  std::vector<std::string_view> fixed;
+  for (const ControllerEntry& entry : ControllerTable()) {
+    if (std::ranges::find(kOwnControllers, entry.name) == std::end(kOwnControllers)) {
+      fixed.push_back(entry.name);
+    }
+  }
+  ASSERT_EQ(fixed.size(), 212U);
+  const std::pair<size_t, std::string_view> places[] = {{1, "TimeCtrl"},
+                                                        {3, "LoginController"},
+                                                        {5, "Scene"},
+                                                        {6, "RemindCtrl"},
+                                                        {11, "BagCtrl"},
+                                                        {12, "RoleCtrl"},
+                                                        {27, "ChatCtrl"},
+                                                        {46, "ClientCmdCtrl"},
+                                                        {81, "PerloadCtrl"},
+                                                        {112, "ContinuousRechargeCtrl"},
+                                                        {113, "ContinuouslyRechargeCtrl"},
+                                                        {212, "GmShopCtrl"}};
+  for (const auto& [place, name] : places) EXPECT_EQ(fixed[place - 1], name) << place;
 }
 
 TEST_F(ClientTest, TheBackKeyTogglesTheExitDialog) {

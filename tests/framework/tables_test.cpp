@@ -187,7 +187,12 @@ TEST_F(ContentTest, AnIdleTableIsUnloadedButItsHoldersKeepIt) {
   EXPECT_EQ(Lamps()->other.cost, 2);
 
   WriteLamps(R"({"other": [{"cost": 3}]})");
-  tables_.ReloadAutoLogicConfig("lamp_auto");
+  {
+    const ExpectedLog reload(
+        "[ConfigManager] ReloadAutoLogicConfig reload cfg scripts/config/auto_new/lamp_auto "
+        "(last used at 3601.0)");
+    tables_.ReloadAutoLogicConfig("lamp_auto");
+  }
   EXPECT_EQ(Lamps()->other.cost, 3);
   EXPECT_EQ(row.cost, 1);
 }

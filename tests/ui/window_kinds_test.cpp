@@ -150,7 +150,8 @@ TEST_F(WindowTest, AFullScreenWindowIsClosableByItsDefaultButtonAfterEveryBuild)
       SetHasCommonBag(true, true);
     }
     void LoadCallBack(int, int) override {
-      CreateDefTabbar({}, {{1, "Lake"}, {2, "Basket"}})->ChangeToIndex(1);
+      CreateDefTabbar({}, {{1, "Lake"}, {2, "Basket"}, {3, "Rods", "Gear"}, {4, "Reels", "Gear"}})
+          ->ChangeToIndex(1);
     }
   } view;
   for (int build = 0; build < 2; ++build) {
@@ -166,6 +167,8 @@ TEST_F(WindowTest, AFullScreenWindowIsClosableByItsDefaultButtonAfterEveryBuild)
     EXPECT_EQ(close.GetSize(), Sprite(picture).PictureSize());
     EXPECT_TRUE(WearsPicture(*view.GetCloseBtn(), picture));
     EXPECT_TRUE(Shown("tab_2"));
+    EXPECT_TRUE(Shown("tab_group_3")) << "grouped tabs fold under their group's button";
+    EXPECT_FALSE(Shown("tab_3"));
     EXPECT_EQ(Shown("tab_1")->BoundsOnScreen().y - Shown("tab_2")->BoundsOnScreen().Top(), 30);
     ViewManager::Instance().CloseAndDestoryNowAllView();
     EXPECT_FALSE(view.GetRootNode());

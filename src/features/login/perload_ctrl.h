@@ -12,6 +12,9 @@ namespace corvanth {
 // Loads the atlases of the scene and the HUD in the background, behind the login screens.
 class PerloadCtrl : public BaseController, public Singleton<PerloadCtrl> {
  public:
+  // A second one logs this and is not reachable; it does not take Instance from the first. Were it
+  // to, its end would leave Instance empty while the first still loads, and the loading panel's
+  // next question would find nobody.
   static constexpr const char* kSecondCopyLog = "[PerloadCtrl]:Attempt to create singleton twice!";
 
   static constexpr double kComplete = 100;

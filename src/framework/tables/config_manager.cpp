@@ -45,7 +45,13 @@ bool ConfigManager::IsAoeSkill(int skill_id) {
 void ConfigManager::ReloadAutoLogicConfig(std::string_view name) {
   if (name.empty()) return;
   const std::string location = TableName{name}.Location();
-  Log("[ConfigManager] ReloadAutoLogicConfig reload cfg %s", location);
+  std::string held = "(not loaded)";
+  for (const auto& [key, entry] : cfg_list_) {
+    if (key.first == location) held = Format("(last used at %.1f)", entry.time);
+  }
+  Log("[ConfigManager] ReloadAutoLogicConfig reload cfg %s %s", location, held);
+  // The store keeps a table under the record it was read into, which the name alone does not
+  // give; so the fresh copy is read by the next request of each reader instead of here.
   std::erase_if(cfg_list_, [&](const auto& entry) { return entry.first.first == location; });
 }
 

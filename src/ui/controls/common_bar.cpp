@@ -15,8 +15,14 @@ constexpr int kBarZOrder = 999;
 // From the top-right corner of a framed window's root: on the frame, clear of the close button.
 constexpr Vec2 kOnFrame{-16, 52};
 
+// Icons whose common picture is not named after their attribute.
+constexpr std::pair<std::string_view, std::string_view> BAR_RES_PATH_CONVERT[] = {{"gold", "glod"}};
+
 std::string IconOf(const std::string& attribute) {
-  return ResPath::GetCommon(attribute == "gold" ? "glod" : attribute);
+  for (const auto& [name, icon] : BAR_RES_PATH_CONVERT) {
+    if (name == attribute) return ResPath::GetCommon(icon);
+  }
+  return ResPath::GetCommon(attribute);
 }
 
 }  // namespace

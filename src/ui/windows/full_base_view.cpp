@@ -6,7 +6,9 @@
 namespace corvanth {
 namespace {
 
-constexpr int kPictureZOrder = -2000;  // Under the layouts.
+// Under the layouts and under the window's frame, which stands at -1000 in the same root; the
+// game's -1 would put the picture over that frame.
+constexpr int kPictureZOrder = -2000;
 constexpr int kTabbarZOrder = 999;
 constexpr float kTabGap = 30;
 constexpr int kCloseZOrder = 9999;

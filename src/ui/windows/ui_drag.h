@@ -87,6 +87,9 @@ class UiDrag : public Trackable {
 // each takes itself off the list when its window lets it go.
 class UiDragMgr : public Singleton<UiDragMgr> {
  public:
+  // A second one logs this and is not reachable, rather than taking Instance: were it to, its end
+  // would leave Instance empty while the first still holds every drag object's entry, and the
+  // next drag object made would find no manager.
   static constexpr const char* kSecondCopyLog = "[UiDragMgr] Attemp to create a singleton twice !";
 
   struct Target {

@@ -579,6 +579,9 @@ TEST_F(FuWenGTest, TheComposeCellsHooksShowAndHideTheirParts) {
   cell.SetTzTypeIcon(true, 3);
   ASSERT_TRUE(part(ComposeFuWenCell::kTzTypeIcon));
   EXPECT_TRUE(part(ComposeFuWenCell::kTzTypeIcon)->IsVisible());
+  EXPECT_EQ(dynamic_cast<const Sprite&>(*part(ComposeFuWenCell::kTzTypeIcon)).PicturePath(),
+            "ui/equipment/tz_type_3.png")
+      << "the older package's picture";
   cell.SetData(Rune(0, 0));
   EXPECT_FALSE(part(ComposeFuWenCell::kTzTypeIcon)->IsVisible()) << "drawing clears the mark";
   cell.SetTzTypeIcon(true, 3);

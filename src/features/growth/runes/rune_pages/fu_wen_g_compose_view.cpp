@@ -10,6 +10,7 @@
 #include "features/growth/runes/rune_pages/fu_wen_g_ctrl.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_text.h"
 #include "framework/language.h"
+#include "framework/resources/legacy_paths.h"
 #include "framework/resources/res_path.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/desc_tip.h"
@@ -94,7 +95,8 @@ void ComposeFuWenCell::SetTzTypeIcon(bool show, int type) {
     if (tz_type_icon_) tz_type_icon_->SetVisible(false);
     return;
   }
-  const std::string path = ResPath::GetEquipment(Format("tz_type_%d", type));
+  // The suit-type marks come from the older package.
+  const std::string path = GamePath::GetEquipment(Format("tz_type_%d", type));
   if (!tz_type_icon_) {
     auto sprite = std::make_unique<Sprite>(path);
     sprite->SetName(kTzTypeIcon);
@@ -114,6 +116,8 @@ void ComposeFuWenCell::SetShenEffect(bool show, int effect_id) {
     return;
   }
   if (!shen_effect_) {
+    // The older package names the same sheets ("effect/%d.plist", "effect_%d"); the effect player
+    // reads them from the newer one, where the skin draws every effect.
     auto effect = std::make_unique<ModelAnimate>(ResPath::GetEffectAnimPath);
     effect->SetName(kShenEffect);
     effect->SetFrameInterval(kShenEffectFrameSeconds);
