@@ -319,6 +319,9 @@ TEST_F(AdviceTest, WhatIsLeftToDoComesFirst) {
   EXPECT_FLOAT_EQ(size_of("ph_option_list_1/rich_activity_desc"), 20);
   EXPECT_EQ(color_of("ph_option_list_1/rich_condiction"), COLOR3B::DARK_BROWN);
   EXPECT_EQ(color_of("ph_option_list_1/rich_activity_desc"), COLOR3B::LIGHT_BROWN);
+  // The paper-brown count stands on its pale plate, which a row without a count leaves out.
+  EXPECT_TRUE(IsShown("ph_option_list_1/img_condiction_plate"));
+  EXPECT_FALSE(IsShown("ph_option_list_3/img_condiction_plate"));
   const auto* star = dynamic_cast<const Sprite*>(FindNode("ph_option_list_1/img_star_2"));
   ASSERT_TRUE(star);
   EXPECT_EQ(star->PicturePath(), ResPath::GetCommon("start_100_select"));

@@ -58,8 +58,11 @@ std::string ConditionLine(const WantHelperItem& item) {
 void DrawHelper(RenderNode& row, const WantHelperItem& item) {
   DrawEmblem(row, "icon_", item.row.module);
   for (int i = 1; i <= kMostStars; ++i) row.Show(Format("img_star_%d", i), i <= item.row.star);
+  // The line's brown is a colour of paper: it stands on a pale plate, shown only with a line.
+  const std::string condition = ConditionLine(item);
   SetRichColor(row.Rich("rich_condiction"), COLOR3B::DARK_BROWN);
-  row.Rich("rich_condiction").Set(ConditionLine(item));
+  row.Rich("rich_condiction").Set(condition);
+  row.Show("img_condiction_plate", !condition.empty());
   SetRichColor(row.Rich("rich_activity_desc"), COLOR3B::LIGHT_BROWN);
   row.Rich("rich_activity_desc").Set(ReplaceAll(item.row.desc, "\\n", "\n"));
   row.Show("img_finish", item.is_finished);
