@@ -242,6 +242,7 @@ TEST_F(OpenServerRacesTest, RankBandsNameTheirHoldersAndListTheirPlayers) {
   EXPECT_EQ(TextOf(At("ph_login_gift_list_3/num_min_rank")), "4");
   EXPECT_THAT(TextOf(At("rich_consume_desc")), HasSubstr("500"));
   EXPECT_EQ(ColorOfWordsIn(*FindNode(At("rich_consume_desc")), "500"), COLOR3B::DARK_BROWN);
+  EXPECT_TRUE(IsShown(At("img_consume_plate")));
   // Rows 1 and 2 have captions of their own; every row from the third on wears the third.
   for (const auto& [row, style] :
        {std::pair(1, 1), std::pair(2, 2), std::pair(3, 3), std::pair(4, 3)}) {

@@ -166,6 +166,8 @@ void ActRankView::RefreshView(std::string_view flush_param) {
                                 double) { UpdateCountDownTime(TimeCtrl::GetServerTime(), end); },
        .on_complete = [this] { CompleteCountDownTime(); }});
   UpdateCountDownTime(now, end);
+  // The line's brown is a colour of paper: it stands on a pale plate, shown once it has words.
+  Show("img_consume_plate");
   Rich("rich_consume_desc")
       .Set(HtmlTool::GetHtml(
           EscapeMarkup(Lang("Activity", "ConsumeDesc", rows.back().limit_comsume)),
