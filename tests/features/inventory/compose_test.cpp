@@ -1,4 +1,5 @@
 #include "features/inventory/compose/compose_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/resources/res_path.h"
 #include "player/items/bag_ctrl.h"
@@ -58,6 +59,20 @@ TEST_F(ComposeTest, CountIsCappedButMakeAllIsNot) {
   Tap("btn_zuida");
   EXPECT_EQ(lacking, kRough);
   EXPECT_EQ(Sent().Count<CSItemCompose>(), 2);
+}
+
+// Only a material's held count turns red while it is short; "/needed" stays white.
+TEST_F(ComposeTest, AMaterialColoursItsHeldCountAlone) {
+  Deal({{0, {kRough, 2}}});
+  OpenOn(kFine);
+  Play("until rich_product Fine Whetstone");
+  const Node* slot = FindNode("ph_stuff_1");
+  ASSERT_TRUE(slot);
+  EXPECT_EQ(looks::ColorOfWords(*slot, "2"), (Color{0xff, 0, 0}));
+  EXPECT_EQ(looks::ColorOfWords(*slot, "/3"), COLOR3B::WHITE);
+  Put(0, {kRough, 5});
+  Wait(0.1);
+  EXPECT_EQ(looks::ColorOfWords(*slot, "5"), COLOR3B::WHITE);
 }
 
 TEST_F(ComposeTest, RecipeThatLeavesTheFilteredListIsNotReplacedByAnother) {

@@ -252,6 +252,24 @@ TEST_F(SealTest, SuitThresholdsAddUpAndLevelsMultiplyPower) {
   EXPECT_EQ(TotalOf("maxhp"), 400 + 400 + 800);
 }
 
+// A suit's later row for a count of pieces replaces the earlier one, and a bonus only adds to an
+// attribute that the seals themselves give.
+TEST_F(SealTest, ALaterSuitRowForTheSameCountReplacesTheEarlier) {
+  WriteContent("scripts/config/auto_new/seal_cfg_auto.json", R"({
+    "initial_attr": [{"slot_index": 1, "order": 1, "gongji": 10},
+                     {"slot_index": 2, "order": 1, "gongji": 10}],
+    "suit": [{"suit_type": 1, "same_order_num": 2, "gongji": 5},
+             {"suit_type": 1, "same_order_num": 2, "gongji": 7, "per_gongji": 300}],
+    "suit_part_list": [{"suit_type": 1, "equip_order": 1, "equip_part": 1},
+                       {"suit_type": 1, "equip_order": 1, "equip_part": 2}]})");
+  StartClient();
+  Wear({Piece(1, 1), Piece(1, 2)});
+  EXPECT_EQ(TotalOf("gongji"), 10 + 10 + 7);
+  EXPECT_EQ(TotalOf("per_gongji"), 0);
+  ASSERT_EQ(SealData::Instance().GetSuitDataByItemSuitType(1).size(), 1U);
+  EXPECT_EQ(SealData::Instance().GetSuitDataByItemSuitType(1).front().gongji, 7);
+}
+
 TEST_F(SealTest, TheLevelBonusShowsWhatIsReachedAndWhatIsNext) {
   Play("tap btn_attr_add\nuntil lbl_next Total level 10\ngone layout_cur\ntap 5 5");
   Wear({Piece(1, 1, 10)});

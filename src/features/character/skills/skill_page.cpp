@@ -93,6 +93,8 @@ void SkillPage::OnFlush(const FlushRequests& requests) {
 
 void SkillPage::FlushAllSkillList() {
   const SkillData& data = SkillData::Instance();
+  // Every redraw gives the list all its entries. Refilling only the rows it already has would
+  // leave a skill learnt while the page is open without a row until a tab is shown again.
   skill_item_list_->SetDataList(kind_ == SkillKind::kActive ? Entries(data.GetActiveSkillList())
                                                             : Entries(data.GetPassiveSkillList()));
   const int count = skill_item_list_->GetCount();

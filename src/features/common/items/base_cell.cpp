@@ -12,6 +12,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -40,6 +41,7 @@ constexpr Spot kSpots[] = {
     {"img_better", {52, 3, 26, 26}},
     {"img_count_plate", {4, 4, 72, 20}},
     {"lbl_count", {3, 3, 71, 22}, HAlign::kRight},
+    {"rich_count", {3, 3, 71, 22}, HAlign::kRight},
     {"img_new", {-2, 60, 42, 22}},
     {"img_lock", {22, 22, 36, 36}},
     {"img_red_dot", {68, 68, 20, 20}},
@@ -82,6 +84,9 @@ T& BaseCell::LayerNode(Layer layer, Args&&... args) {
     node.SetAlign(spot.align);
     node.SetBox(spot.frame.GetSize(),
                 layer == Layer::kHint ? Label::Overflow::kWrap : Label::Overflow::kShrink);
+  } else if constexpr (std::is_same_v<T, RichText>) {
+    node.SetBox(spot.frame.GetSize());
+    node.SetAlign(spot.align, VAlign::kCenter);
   } else if constexpr (std::is_base_of_v<Sprite, T>) {
     node.SetFit(Sprite::Fit::kContain);
   }
@@ -103,6 +108,17 @@ void BaseCell::ShowText(Layer layer, std::string_view text, Color color) {
   Label& label = LayerNode<Label>(layer);
   label.SetVisible(!text.empty());
   label.Set(text, color);
+}
+
+void BaseCell::ShowRuns(std::string_view markup, Color color) {
+  if (markup.empty() && !FindLayer(Layer::kCountRuns)) return;
+  auto& runs = LayerNode<RichText>(Layer::kCountRuns);
+  TextStyle style = Theme::Font("outlined");
+  style.size = kSpots[static_cast<int>(Layer::kCountRuns)].font;
+  style.color = color;
+  runs.SetStyle(style);
+  runs.SetVisible(!markup.empty());
+  runs.Set(markup);
 }
 
 void BaseCell::SetQualityEffect(std::optional<int> effect_id) {
@@ -265,6 +281,8 @@ void BaseCell::ShowCount() {
   using CommonDataManager::ConverMoney;
   const bool is_colored = !corner_text_.empty() || (cost_ && Config());
   ShowPicture(Layer::kCountPlate, PictureIf(is_colored, "cell_plate"));
+  const bool has_runs = cost_ && cost_->colors.needed && corner_text_.empty() && Config();
+  if (!has_runs) ShowRuns("", kWhite);
   if (!corner_text_.empty()) return ShowText(Layer::kCount, corner_text_, corner_color_);
   if (!Config()) return ShowText(Layer::kCount, "", kWhite);
   if (cost_) {
@@ -272,7 +290,10 @@ void BaseCell::ShowCount() {
     const CostColors& colors = cost_->colors;
     const Color color = held < cost_->needed ? colors.short_of.value_or(Theme::GetColor("red"))
                                              : colors.enough.value_or(Theme::GetColor("green"));
-    return ShowText(Layer::kCount, ConverMoney(held) + "/" + ConverMoney(cost_->needed), color);
+    const std::string needed = "/" + ConverMoney(cost_->needed);
+    if (!has_runs) return ShowText(Layer::kCount, ConverMoney(held) + needed, color);
+    ShowText(Layer::kCount, "", kWhite);
+    return ShowRuns(Colored(ConverMoney(held), color) + needed, *colors.needed);
   }
   const int64_t count = GetData().num;
   ShowText(Layer::kCount, count >= least_shown_count_ ? ConverMoney(count) : "", kWhite);

@@ -13,6 +13,8 @@ namespace corvanth {
 struct CostColors {
   std::optional<Color> short_of = {};  // The theme's red when none is given.
   std::optional<Color> enough = {};    // The theme's green when none is given.
+  // When given, only the held count takes the colours above, and "/needed" stays in this one.
+  std::optional<Color> needed = {};
 };
 
 // An item in its frame, alone or as the cell of a grid. A tap opens the item's tip.
@@ -103,6 +105,7 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
     kBetter,
     kCountPlate,
     kCount,
+    kCountRuns,  // The count in two colours, where a cost's needed part keeps its own.
     kNew,
     kLock,
     kRedDot,
@@ -116,6 +119,8 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   // An empty path or text hides the layer.
   void ShowPicture(Layer layer, std::string_view path);
   void ShowText(Layer layer, std::string_view text, Color color);
+  // Rich text over the count's corner; plain words in it take `color`.
+  void ShowRuns(std::string_view markup, Color color);
 
   void ShowIcon(const std::string& path);
   void ShowCount();

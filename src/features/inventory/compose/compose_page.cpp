@@ -10,12 +10,16 @@
 #include "player/items/bag_ctrl.h"
 #include "ui/controls/num_keypad.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/text/markup.h"
 
 namespace corvanth {
 namespace {
 
 constexpr int kBurstEffect = 9905;
 constexpr int kGlowEffect = 9906;
+// A material's held count, while too few are held and once enough are; "/needed" stays white.
+constexpr CostColors kMaterialColors{
+    .short_of = Color{0xff, 0, 0}, .enough = COLOR3B::WHITE, .needed = COLOR3B::WHITE};
 
 }  // namespace
 
@@ -90,6 +94,9 @@ void ComposePage::FlushListDataSource() {
   list_->SetData(groups_);
 }
 
+// The recipe is sought by itself in the groups shown, not by its group's number: that number, taken
+// modulo 10 as the tables once were, sends a recipe of group 10 nowhere, and one that follows a
+// hidden group to the group after its own.
 void ComposePage::SelectListed(const ComposeRow* wanted, bool or_first) {
   std::optional<AccordionPlace> found;
   for (int group = 1; group <= std::ssize(groups_); ++group) {
@@ -115,16 +122,15 @@ void ComposePage::ShowRecipe() {
       .Set(recipe_ ? ItemFacts::ColoredName(recipe_->product_id) : Lang("Compose", "ChooseRecipe"));
   for (size_t slot = 0; slot < materials_.size(); ++slot) {
     const int item_id = recipe_ ? recipe_->stuff_ids[slot] : 0;
-    materials_[slot]->SetCost(item_id, recipe_ ? recipe_->stuff_counts[slot] : 0,
-                              {.enough = COLOR3B::WHITE});
+    materials_[slot]->SetCost(item_id, recipe_ ? recipe_->stuff_counts[slot] : 0, kMaterialColors);
     Rich(Format("rich_stuff_%d", slot + 1)).Set(ItemFacts::ColoredName(item_id));
     Show(Format("layout_stuff_%d", slot + 1), item_id > 0);
   }
   Arrange("layout_stuffs");
   const int64_t coin = recipe_ ? recipe_->coin * std::max<int64_t>(count_, 1) : 0;
-  Rich("rich_cost")
-      .Set(coin > 0 ? Lang("Compose", IsDecomposition() ? "XiaoHaoCoin2" : "XiaoHaoCoin", coin)
-                    : "");
+  const std::string cost =
+      Lang("Compose", IsDecomposition() ? "XiaoHaoCoin2" : "XiaoHaoCoin", coin);
+  Rich("rich_cost").Set(coin > 0 ? Colored(cost, COLOR3B::LIGHT_BROWN) : "");
   Arrange("layout_amount");
 }
 

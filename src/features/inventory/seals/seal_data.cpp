@@ -107,11 +107,14 @@ std::vector<SealAttr> SealData::GetSealTotalAttr() const {
     if (!row) continue;
     for (const SealAttr& attr : row->Attrs()) sums[attr.key] += attr.value;
   }
-  // A suit only adds to what the seals themselves give.
-  for (const SealAttrRow& bonus : table_->suit) {
-    if (bonus.same_order_num > GetFinshSuitCountBySuitType(bonus.suit_type)) continue;
-    for (const SealAttr& attr : bonus.Attrs()) {
-      if (int64_t* sum = Find(sums, attr.key)) *sum += attr.value;
+  // A suit only adds to what the seals themselves give, each threshold reached on its own.
+  for (const int suit_type : SuitTypes()) {
+    const int pieces = GetFinshSuitCountBySuitType(suit_type);
+    for (const SealAttrRow& bonus : GetSuitDataByItemSuitType(suit_type)) {
+      if (bonus.same_order_num > pieces) continue;
+      for (const SealAttr& attr : bonus.Attrs()) {
+        if (int64_t* sum = Find(sums, attr.key)) *sum += attr.value;
+      }
     }
   }
   std::vector<SealAttr> totals;
@@ -144,10 +147,20 @@ int64_t SealData::SuitCapability(int suit_type) const {
   return sum;
 }
 
+std::set<int> SealData::SuitTypes() const {
+  std::set<int> types;
+  for (const SealAttrRow& row : table_->suit) types.insert(row.suit_type);
+  return types;
+}
+
+// One bonus for each count of pieces: a later row for the same count replaces an earlier one.
 std::vector<SealAttrRow> SealData::GetSuitDataByItemSuitType(int suit_type) const {
-  std::vector<SealAttrRow> rows = table_->suit;
-  std::erase_if(rows, [=](const SealAttrRow& row) { return row.suit_type != suit_type; });
-  std::ranges::sort(rows, {}, &SealAttrRow::same_order_num);
+  std::map<int, const SealAttrRow*> by_pieces;
+  for (const SealAttrRow& row : table_->suit) {
+    if (row.suit_type == suit_type) by_pieces[row.same_order_num] = &row;
+  }
+  std::vector<SealAttrRow> rows;
+  for (const auto& [pieces, row] : by_pieces) rows.push_back(*row);
   return rows;
 }
 

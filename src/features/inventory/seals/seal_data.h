@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "framework/mirror.h"
@@ -82,6 +83,7 @@ class SealData : public Singleton<SealData> {
   bool GetSealTotalRemind() const;
 
  private:
+  std::set<int> SuitTypes() const;
   std::vector<Seal> WornOfSuit(int suit_type) const;
   int64_t CapabilityAt(const Seal& seal, int level) const;
 

@@ -42,6 +42,8 @@ bool ChatRecorder::Start(ChatTarget target) {
   if (state_ != RecordState::Free || !MaySpeakTo(target)) return false;
   ChatRecordMgr::Instance().SetCurPlayRecord();
   if (!AudioManager::Instance().StartMediaRecord()) {
+    // An iPhone or iPad would name the withheld microphone permission here; this client runs on
+    // no such device, so every refusal reads as a failed recording.
     SysMsgCtrl::ErrorRemind(Lang("Chat", "RecordFail"));
     return false;
   }
@@ -96,6 +98,9 @@ void ChatRecorder::Upload(const std::filesystem::path& recording) {
                                [this, recording, name](const HttpReply& reply) {
                                  state_ = RecordState::Free;
                                  if (reply) SendVoice(recording, name);
+                                 // A recording that did not reach the server is removed rather
+                                 // than left behind: nothing would send or play it again, and
+                                 // each failed upload would leave one more file on the device.
                                  DeviceBridge::RemoveFile(recording);
                                });
 }
