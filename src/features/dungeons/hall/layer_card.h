@@ -36,10 +36,6 @@ void ChooseLayerCard(RenderNode& card, bool selected);
 void ShowLayerRewards(std::span<const Handle<BaseCell>> cells,
                       const std::vector<ItemDataWrapper>* rewards);
 
-// The endless glow of a tab's buy-entries button, called once the day's entries are spent and
-// more may still be bought; the tab shows and hides it from then on.
-AnimateSprite& AddBuyCountEffect(Node& button, std::string_view name);
-
 // One layer of a hall tab's list, drawn from the face its tab gives it.
 template <typename Item>
 class LayerCardRender : public UnmarkedRender<Item> {
