@@ -1,7 +1,6 @@
 #include "features/dungeons/hall/layer_card.h"
 
 #include "base/format.h"
-#include "engine/nodes/animate_sprite.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"

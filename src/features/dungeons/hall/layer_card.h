@@ -12,9 +12,6 @@
 
 namespace corvanth {
 
-class AnimateSprite;
-class Node;
-
 // What a layer card of the hall shows: its picture and the node that holds it, whether it may be
 // chosen, the role level it needs, the stars won there (none before any) and its lock's node.
 struct LayerCardFace {
