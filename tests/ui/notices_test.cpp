@@ -187,8 +187,9 @@ TEST_F(NoticesTest, FindingTheWayShowsInPlaceOfAutomaticBattle) {
   EXPECT_FALSE(Shown("btn_fly_hint"));
 }
 
-// The HUD's chat line and the row of tip icons on it take the screen's bottom 148 px.
-constexpr float kHudBottomBandTop = 148;
+// The HUD's chat line at its full three lines and the row of tip icons on it, with their red
+// dots, take the screen's bottom 190 px.
+constexpr float kHudBottomBandTop = 190;
 
 TEST_F(NoticesTest, TheAutomaticPlaysPiecesStackClearOfEachOtherAndOfTheHudsBottomBand) {
   pieces_.ShowGuaJiTipsAction();
