@@ -98,6 +98,31 @@ TEST_F(NoticesTest, ARollingNoticeWaitsUnderAWindowAndPassesWholeOnceItCloses) {
   EXPECT_FALSE(ShowsText("The boss has come!"));
 }
 
+// A cut-scene takes the screen: a notice already passing and one that comes meanwhile stand
+// hidden and still, and pass whole once the scene gives the windows back.
+TEST_F(NoticesTest, RollingNoticesHideAndWaitWhileACutSceneHidesTheWindows) {
+  SysMsgCtrl::RollingEffect("Grand Opening has begun!", GUNDONGYOUXIAN::ACTIVITY_TYPE);
+  Wait(0.5);
+  const Node* words = Shown("rich_rolling");
+  ASSERT_NE(words, nullptr);
+  Token scene =
+      ViewManager::Instance().OpenViews().TempHideAllView([](const ViewCore&) { return true; });
+  Wait(0.1);
+  const float held = words->Position().x;
+  SysMsgCtrl::RollingEffect("The boss has come!", GUNDONGYOUXIAN::HEARSAY_TYPE);
+  Wait(20);
+  EXPECT_EQ(Shown("rich_rolling"), nullptr);
+  EXPECT_FALSE(ShowsText("Grand Opening has begun!"));
+  EXPECT_EQ(words->Position().x, held);
+
+  scene.Reset();
+  Wait(1);
+  EXPECT_LT(Shown("rich_rolling")->Position().x, held);
+  EXPECT_TRUE(ShowsText("Grand Opening has begun!"));
+  Wait(9);
+  EXPECT_TRUE(ShowsText("The boss has come!"));
+}
+
 // The retry tips that come before a failure's alert must leave its title readable while they
 // last, and a tip after the alert has gone is back in its usual place.
 TEST_F(NoticesTest, TipsStandClearOfAnOpenAlertsTitle) {
@@ -187,8 +212,9 @@ TEST_F(NoticesTest, FindingTheWayShowsInPlaceOfAutomaticBattle) {
   EXPECT_FALSE(Shown("btn_fly_hint"));
 }
 
-// The HUD's chat line and the row of tip icons on it take the screen's bottom 148 px.
-constexpr float kHudBottomBandTop = 148;
+// The HUD's chat line at its full three lines and the row of tip icons on it, with their red
+// dots, take the screen's bottom 190 px.
+constexpr float kHudBottomBandTop = 190;
 
 TEST_F(NoticesTest, TheAutomaticPlaysPiecesStackClearOfEachOtherAndOfTheHudsBottomBand) {
   pieces_.ShowGuaJiTipsAction();

@@ -70,6 +70,11 @@ SystemHint::SystemHint()
                                     ToastColumn::Options{.most_shown = 3, .merges_repeats = true})),
       rolling_(
           rolling_layer_.Add<Node>("rolling_row", {0, 0}).Add<RollingNotice>([this](const Rect&) {
+            // A cut-scene that hides the windows hides the strip too, and its words wait for the
+            // scene to end.
+            const bool screen_taken = ViewManager::Instance().OpenViews().HidesWindows();
+            rolling_->Parent()->SetVisible(!screen_taken);
+            if (screen_taken) return true;
             // Windows come and go while the words pass: the strip follows the room they leave.
             PlaceRolling();
             return IsCovered(rolling_->BoundsOnScreen());

@@ -23,15 +23,16 @@ struct Placement {
 // In the order of UiInstanceMgr::Slot. What shows in the open world keeps to the band over the
 // role that the HUD leaves free. The automatic play's pieces (hang-up tip, state, fly button,
 // efficiency) stack downwards without touching, the lowest just over the HUD's chat line and the
-// row of tip icons on it, which take the screen's bottom 148 px.
+// row of tip icons on it, which take the screen's bottom 190 px once the chat line has grown to
+// its three lines and the tips wear their red dots.
 constexpr Placement kPlacements[] = {
     {"normal_count_down", {0.5, 0.78}}, {"leave_count_down", {0.5, 0.58}},
     {"start_count_down", {0.5, 0.62}},  {"wave_count_down", {0.5, 0.78}},
-    {"reward_counter", {0.5, 0.42}},    {"melee_counter", {0.5, 0.37}},
+    {"reward_counter", {0.5, 0.47}},    {"melee_counter", {0.5, 0.37}},
     {"scene_tip", {0.5, 0.7}},          {"floor_change", {0.5, 0.55}},
-    {"skill_banner", {0.5, 0.56}},      {"auto_state", {0.5, 0.325}},
-    {"btn_fly_hint", {0.5, 0.265}},     {"efficiency", {0.5, 0.215}},
-    {"hang_up_tip", {0.5, 0.385}},
+    {"skill_banner", {0.5, 0.56}},      {"auto_state", {0.5, 0.38}},
+    {"btn_fly_hint", {0.5, 0.32}},      {"efficiency", {0.5, 0.27}},
+    {"hang_up_tip", {0.5, 0.44}},
 };
 
 constexpr int kLayerZOrder = -1;

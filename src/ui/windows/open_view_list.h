@@ -26,6 +26,9 @@ class OpenViewList : public Trackable {
   // Hides the matching windows, which stay open, until the token ends.
   Token TempHideAllView(HideFilter filter);
   static void ResumeShowAllView(Token& filter) { filter.Reset(); }
+  // While a filter stands, the screen belongs to whoever set it (a cut-scene, the newcomer's
+  // start).
+  bool HidesWindows() const { return !filters_.empty(); }
   // Hides a window only if a filter matches it, and shows it only if none does.
   void TrySetOneViewVisible(ViewCore& view, bool visible) const;
   // Forgets the windows and the filters; the windows themselves are untouched.

@@ -15,6 +15,7 @@
 #include "protocol/activity_type.h"
 #include "protocol/kuafu_crystal.h"
 #include "support/scene_fixture.h"
+#include "support/table_fixture.h"
 #include "ui/widgets/button.h"
 #include "world/logic/base_scene_logic.h"
 
@@ -68,6 +69,8 @@ TEST_F(KuafuShuiJingTest, TheUpperLayerIsMissingFromTheFirstTableAndPricedInTheS
   EXPECT_EQ(Data().GetUpLayerScore(0), 0);
   EXPECT_EQ(Data().GetUpLayerScore(1), 0);
   EXPECT_EQ(Data().GetDirectEnterCost(), 100);
+  // With no upper row of its own, the entry text names the price that the jump takes.
+  EXPECT_EQ(Data().GetNextLayerEntryCost(), 100);
   EXPECT_EQ(Data().GetBuyBuffCost(), 20);
   EXPECT_EQ(Data().GetGatherTimes(), 10);
   const auto second = ConfigManager::GetAutoConfig<CrossShuiJingSecondTable>();
@@ -314,6 +317,17 @@ TEST_F(KuafuShuiJingTest, TheCavernsKeepThePanelAcrossLayersAndEveryoneIsAnEnemy
   EXPECT_EQ(Follow().Panel(), panel);
   EnterScene();
   EXPECT_FALSE(Follow().IsBuilt());
+}
+
+class KuafuShuiJingTableTest : public TableTest {};
+
+// A first table that does carry an upper row names its own price in the entry text.
+TEST_F(KuafuShuiJingTableTest, TheEntryTextTakesTheFirstTablesUpperRowWhereItHasOne) {
+  Write(CrossShuiJingTable::kTable, R"({"layer": [{"layer": 0, "scene_id": 750},
+      {"layer": 1, "scene_id": 751, "need_score": 150, "driect_enter_cost_gold": 80}]})");
+  const KuafuShuiJingData data;
+  EXPECT_EQ(data.GetNextLayerEntryCost(), 80);
+  EXPECT_EQ(data.GetDirectEnterCost(), 100);
 }
 
 }  // namespace

@@ -406,16 +406,16 @@ TEST_F(TeamEquipTabTest, TheChosenWardenRowLightsUpAndWearsTheFrame) {
 // The buy button glows while nothing is left and the VIP level may still buy; its dialog buys.
 TEST_F(TeamEquipTabTest, TheBuyButtonGlowsOnlyWhenAnEntryMayBeBoughtAndItsDialogBuysOne) {
   Push(SCYuanGuFBRoleInfo{.have_got_reward_times = 2});
-  // The glow is the hall's add-entries effect, at its place on the button and at its own pace.
+  // The glow is the hall's add-entries effect 97, at its place on the button and at its own pace.
   const auto glows = [] {
     const Node* button = FindNode(Format("%sbtn_add_hte_times", kTab));
     if (button == nullptr) return false;
     for (const auto& child : button->Children()) {
       const auto* effect = dynamic_cast<const AnimateSprite*>(child.get());
       if (effect == nullptr || !effect->IsVisible()) continue;
-      EXPECT_EQ(effect->Path(), ResPath::GetEffectAnimPath(HighTeamEquipPage::kAddCountEffect));
+      EXPECT_EQ(effect->Path(), ResPath::GetEffectAnimPath(97));
       EXPECT_DOUBLE_EQ(effect->FrameInterval(), FrameTime::FbAddEff);
-      EXPECT_EQ(effect->Position(), HighTeamEquipPage::kAddCountEffectAt);
+      EXPECT_EQ(effect->Position(), (Vec2{25, 27}));
       return true;
     }
     return false;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <set>
@@ -20,6 +21,7 @@
 #include "protocol/server_time.h"
 #include "protocol/task.h"
 #include "support/client_fixture.h"
+#include "support/pictures.h"
 #include "support/scene_fixture.h"
 #include "ui/windows/view_manager.h"
 
@@ -350,9 +352,22 @@ TEST_F(IconHallTest, AnOpenActivityOfTheDailyListShowsInTheActivityGroup) {
   RoleData::Instance().role_vo.level = 400;
   ActivityData::Instance().SetActivityStatus(ZHUXIE, ACTIVITY_STATUS::OPEN);
   Wait(1);
+  // The icon is bare on the HUD and in the pop-up alike: its words are the caption under it.
+  const std::vector<std::string> words_and_icon = {"res/xui/activityicon/btn_zhuxie.png",
+                                                   "res/xui/activityicon/m_btn_zhuxie.png"};
+  const auto pictures = [](std::string_view node) {
+    std::vector<std::string> found = PicturesUnder(FindNode(node));
+    std::erase_if(found, [](const std::string& path) {
+      return path.find("btn_zhuxie") == std::string::npos;
+    });
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  EXPECT_EQ(pictures(Format("act_icon_%d", ZHUXIE)), words_and_icon);
   Tap("btn_act_hall");
   Wait(1);
   EXPECT_TRUE(IsShown("ActHallView/ph_grid_0/img_remind"));
+  EXPECT_EQ(pictures("ActHallView"), words_and_icon);
   ActivityData::Instance().SetActivityStatus(ZHUXIE, ACTIVITY_STATUS::CLOSE);
   Wait(1);
   EXPECT_FALSE(IsShown(Format("act_icon_%d", ZHUXIE)));

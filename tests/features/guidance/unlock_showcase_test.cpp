@@ -166,25 +166,23 @@ TEST_F(ShowcaseTest, OnAPhoneTipsTakeTurnsAndEachLeavesByItself) {
   EXPECT_FALSE(Tips().GetFunOpenTiping());
 }
 
-TEST_F(ShowcaseTest, TheMenuOpensForItsNewIconAndClosesAgain) {
-  Unlock("in_menu");
-  Wait(4);
-  EXPECT_TRUE(IsShown("in_menu"));
-  Wait(1.5);
-  EXPECT_FALSE(IsShown("in_menu"));
-}
-
-// A tutorial that follows may point at the new icon, so the menu stays while it runs; it never
-// stays over the skill wheel after that.
-TEST_F(ShowcaseTest, TheMenuThatAnUnlockOpenedFoldsOnceItsTutorialIsOver) {
-  FunctionGuide::Instance().TriggerGuideById(1);
-  ASSERT_TRUE(FunctionGuide::Instance().GetIsGuideing());
-  Unlock("in_menu");
-  Wait(6);
-  EXPECT_TRUE(hud::IsMenuOpen());
-  FunctionGuide::Instance().SetCurrentGuideCfg(nullptr);
-  Wait(1.5);
-  EXPECT_FALSE(hud::IsMenuOpen());
+// The showcase and its dark backdrop have the screen alone: the HUD's menu stays folded while a
+// new icon of it is announced and flies in, and one that the player had open stays open.
+TEST_F(ShowcaseTest, AnUnlockLeavesTheMenuAsThePlayerLeftIt) {
+  for (const bool was_open : {false, true}) {
+    if (hud::IsMenuOpen() != was_open) hud::ChangeBottomOnOffBtnState();
+    Unlock("in_menu");
+    ASSERT_TRUE(IsShown("FunOpenView"));
+    bool menu_moved = false;
+    for (int step = 0; step < 60; ++step) {
+      menu_moved = menu_moved || hud::IsMenuOpen() != was_open;
+      Wait(0.1);
+    }
+    EXPECT_FALSE(menu_moved) << was_open;
+    EXPECT_FALSE(Tips().GetFunOpenTiping()) << was_open;
+    FunOpen::Instance().ForceCloseFunByName("in_menu");
+    Step();
+  }
 }
 
 TEST_F(ShowcaseTest, AFeatureThatThisClientLacksIsNotAnnounced) {
@@ -335,8 +333,8 @@ TEST_F(ShowcaseTest, TheOfferIsOnlyForThoseKnownToHavePaidLittle) {
 }
 
 // Several levels at once unlock a feature and bring the offer: the offer takes its turn after the
-// announcement, its icon's flight and the menu that showed the icon.
-TEST_F(ShowcaseTest, TheOfferWaitsUntilTheAnnouncementAndItsMenuAreGone) {
+// announcement and its icon's flight.
+TEST_F(ShowcaseTest, TheOfferWaitsUntilTheAnnouncementAndItsFlightAreOver) {
   Push(SCChongZhiInfo{.history_recharge = 0});
   Unlock("in_menu");
   Unlock("offer");
@@ -344,10 +342,9 @@ TEST_F(ShowcaseTest, TheOfferWaitsUntilTheAnnouncementAndItsMenuAreGone) {
   bool was_announcing = false;
   bool offered = false;
   for (int step = 0; step < 100 && !offered; ++step) {
-    was_announcing = was_announcing || hud::IsMenuOpen();
+    was_announcing = was_announcing || IsShown("FunOpenView");
     offered = IsShown("NoticeThreeView");
-    EXPECT_FALSE(offered && (IsShown("FunOpenView") || IsShown("flying_icon") || hud::IsMenuOpen()))
-        << step;
+    EXPECT_FALSE(offered && (IsShown("FunOpenView") || IsShown("flying_icon"))) << step;
     Wait(0.1);
   }
   EXPECT_TRUE(was_announcing);

@@ -102,8 +102,7 @@ void KuafuShuiJingBuy::LoadCallBack(int, int) {
   Rich("rich_goldguwu_tip")
       .Set(HtmlTool::GetHtml(Lang("ShuiJing", "GoldGuwu", CostText(data_.GetBuyBuffCost())),
                              COLOR3B::GREEN, kGoldTipFont));
-  // The direct entry's price lies in the second table: the first ships no upper-layer row.
-  Text("lbl_next_des").Set(Lang("ShuiJing", "NextDes", CostText(data_.GetDirectEnterCost())));
+  Text("lbl_next_des").Set(Lang("ShuiJing", "NextDes", CostText(data_.GetNextLayerEntryCost())));
   OnClick("btn_gold", [this] { OnClickGold(); });
   OnClick("btn_buy", [this] { OnClickJump(); });
   OnClick("btn_help", [] { ShowHelp(); });

@@ -1,4 +1,5 @@
 #include "features/dungeons/hall/copper_page.h"
+#include "features/common/dungeons/buy_count_glow.h"
 #include "features/dungeons/hall/layer_card.h"
 
 #include "base/format.h"
@@ -8,7 +9,6 @@
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
-#include "framework/constants/frame_time.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
@@ -123,10 +123,7 @@ void CopperPage::GoToCopperFb() {
 void CopperPage::CopperAddCountBtnEffect() {
   const bool wanted =
       data_.copper_info.Received() && enter_tb_times_ <= 0 && data_.CopperBuysLeft() > 0;
-  if (wanted && !copper_btn_effect_) {
-    copper_btn_effect_ = AddBuyCountEffect(GetNode("btn_add_count"), "img_add_count_effect");
-  }
-  if (copper_btn_effect_) copper_btn_effect_->SetVisible(wanted);
+  ShowBuyCountGlow(copper_btn_effect_, GetNode("btn_add_count"), "img_add_count_effect", wanted);
 }
 
 }  // namespace corvanth

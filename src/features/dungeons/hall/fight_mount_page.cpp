@@ -1,5 +1,6 @@
 #include "features/dungeons/hall/fight_mount_page.h"
 
+#include "features/common/dungeons/buy_count_glow.h"
 #include "features/dungeons/hall/layer_card.h"
 
 #include <algorithm>
@@ -181,10 +182,8 @@ void FightMountPage::FightMountAddCountBtnEffect() {
   const auto [used, of_the_day] = data_.GetFightMountFbDayCount();
   const auto [bought, allowance] = data_.GetFmVipBuyTimes();
   const bool wanted = used >= of_the_day && bought < allowance;
-  if (wanted && !fightmount_btn_effect) {
-    fightmount_btn_effect = AddBuyCountEffect(GetNode("btn_add_fightmount"), "img_add_fm_effect");
-  }
-  if (AnimateSprite* effect = fightmount_btn_effect.Get()) effect->SetVisible(wanted);
+  ShowBuyCountGlow(fightmount_btn_effect, GetNode("btn_add_fightmount"), "img_add_fm_effect",
+                   wanted);
 }
 
 }  // namespace corvanth

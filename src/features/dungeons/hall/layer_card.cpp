@@ -1,9 +1,7 @@
 #include "features/dungeons/hall/layer_card.h"
 
 #include "base/format.h"
-#include "engine/nodes/animate_sprite.h"
 #include "framework/constants/colors.h"
-#include "framework/constants/frame_time.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
@@ -15,8 +13,6 @@ namespace {
 constexpr int kFullStars = 3;
 constexpr int kSelectedDepth = 100;
 constexpr int kDepth = 98;
-constexpr int kBuyCountEffect = 97;
-constexpr Vec2 kBuyCountEffectAt{25, 27};
 
 }  // namespace
 
@@ -50,15 +46,6 @@ void ShowLayerRewards(std::span<const Handle<BaseCell>> cells,
     cell->SetVisible(has);
     if (has) cell->SetData((*rewards)[k]);
   }
-}
-
-AnimateSprite& AddBuyCountEffect(Node& button, std::string_view name) {
-  AnimateSprite& effect =
-      button.Add<AnimateSprite>(ResPath::GetEffectAnimPath(kBuyCountEffect),
-                                AnimOptions{.frame_interval = FrameTime::FbAddEff});
-  effect.SetPosition(kBuyCountEffectAt);
-  effect.SetName(name);
-  return effect;
 }
 
 void ChooseLayerCard(RenderNode& card, bool selected) {

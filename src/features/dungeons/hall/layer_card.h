@@ -12,9 +12,6 @@
 
 namespace corvanth {
 
-class AnimateSprite;
-class Node;
-
 // What a layer card of the hall shows: its picture and the node that holds it, whether it may be
 // chosen, the role level it needs, the stars won there (none before any) and its lock's node.
 struct LayerCardFace {
@@ -35,10 +32,6 @@ void ChooseLayerCard(RenderNode& card, bool selected);
 // so is every cell when there are no rewards.
 void ShowLayerRewards(std::span<const Handle<BaseCell>> cells,
                       const std::vector<ItemDataWrapper>* rewards);
-
-// The endless glow of a tab's buy-entries button, called once the day's entries are spent and
-// more may still be bought; the tab shows and hides it from then on.
-AnimateSprite& AddBuyCountEffect(Node& button, std::string_view name);
 
 // One layer of a hall tab's list, drawn from the face its tab gives it.
 template <typename Item>

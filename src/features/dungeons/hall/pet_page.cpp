@@ -1,4 +1,5 @@
 #include "features/dungeons/hall/pet_page.h"
+#include "features/common/dungeons/buy_count_glow.h"
 #include "features/dungeons/hall/layer_card.h"
 
 #include "base/format.h"
@@ -10,7 +11,6 @@
 #include "features/dungeons/hall/pet_fb_rules.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
-#include "framework/constants/frame_time.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
@@ -134,10 +134,7 @@ void PetPage::GoToPetFb() {
 
 void PetPage::PetFbAddCountBtnEffect() {
   const bool wanted = data_.pet_info.Received() && enter_cw_times_ <= 0 && data_.PetBuysLeft() > 0;
-  if (wanted && !petfb_btn_effect_) {
-    petfb_btn_effect_ = AddBuyCountEffect(GetNode("btn_add_pet"), "img_add_pet_effect");
-  }
-  if (petfb_btn_effect_) petfb_btn_effect_->SetVisible(wanted);
+  ShowBuyCountGlow(petfb_btn_effect_, GetNode("btn_add_pet"), "img_add_pet_effect", wanted);
 }
 
 }  // namespace corvanth

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "engine/nodes/animate_sprite.h"
+#include "features/common/dungeons/buy_count_glow.h"
 #include "features/common/model_animate.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
@@ -12,7 +13,6 @@
 #include "features/dungeons/hall/pet_fb_hall.h"
 #include "features/dungeons/team_equip/team_equip_fb.h"
 #include "features/dungeons/team_equip/team_equip_fb_data.h"
-#include "framework/constants/frame_time.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
@@ -146,15 +146,8 @@ bool HighTeamEquipPage::WantsBuyEffect() const {
 
 void HighTeamEquipPage::TeamEquipAddCountBtnEffect() {
   const bool wanted = WantsBuyEffect();
-  if (wanted && !teamequip_btn_effect_) {
-    AnimateSprite& effect =
-        GetNode("btn_add_hte_times")
-            .Add<AnimateSprite>(ResPath::GetEffectAnimPath(kAddCountEffect),
-                                AnimOptions{.frame_interval = FrameTime::FbAddEff});
-    effect.SetPosition(kAddCountEffectAt);
-    teamequip_btn_effect_ = effect;
-  }
-  if (AnimateSprite* effect = teamequip_btn_effect_.Get()) effect->SetVisible(wanted);
+  ShowBuyCountGlow(teamequip_btn_effect_, GetNode("btn_add_hte_times"), "img_add_hte_effect",
+                   wanted);
 }
 
 }  // namespace corvanth

@@ -38,9 +38,6 @@ using HighTeamEquipFbListView = ListView<HighTeamEquipFbitemRender>;
 class HighTeamEquipPage : public TabPage {
  public:
   static constexpr int kRewardCells = 4;
-  static constexpr int kAddCountEffect = 97;
-  // Where the buy button's glow stands inside it.
-  static constexpr Vec2 kAddCountEffectAt{25, 27};
   static constexpr double kBossFrameSeconds = 0.28;
 
   HighTeamEquipPage(TeamEquipFb& fb, TeamEquipFbData& data) : fb_(fb), data_(data) {}

@@ -2,15 +2,14 @@
 
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
+#include "features/common/dungeons/buy_count_glow.h"
 #include "features/dungeons/hall/double_gain_seams.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/team_exp/wu_jin_ji_tan_data.h"
 #include "features/dungeons/team_exp/wujinjitan_ctrl.h"
 #include "features/guidance/guide/function_guide.h"
 #include "framework/constants/colors.h"
-#include "framework/constants/frame_time.h"
 #include "framework/language.h"
-#include "framework/resources/res_path.h"
 #include "player/activity/activity_data.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
@@ -25,9 +24,6 @@
 namespace corvanth {
 namespace {
 
-// The buy button's animation, and where it sits in the button.
-constexpr int kAddCountEffect = 97;
-constexpr Vec2 kAddCountEffectAt{25, 27};
 // The experience the run pays, as the preview cell shows it.
 constexpr int kPreviewItem = 90050;
 
@@ -97,16 +93,7 @@ bool TeamExpPage::IsDoubleExp() const {
 
 void TeamExpPage::TeamExpAddCountBtnEffect() {
   const bool wanted = enter_dj_times_ <= 0 && data_.VipBuysLeft() > 0;
-  if (wanted && !teamexp_btn_effect_) {
-    AnimateSprite& effect =
-        GetNode("btn_buy_count")
-            .Add<AnimateSprite>(ResPath::GetEffectAnimPath(kAddCountEffect),
-                                AnimOptions{.frame_interval = FrameTime::FbAddEff});
-    effect.SetPosition(kAddCountEffectAt);
-    effect.SetName("img_buy_count_effect");
-    teamexp_btn_effect_ = effect;
-  }
-  if (teamexp_btn_effect_) teamexp_btn_effect_->SetVisible(wanted);
+  ShowBuyCountGlow(teamexp_btn_effect_, GetNode("btn_buy_count"), "img_buy_count_effect", wanted);
 }
 
 bool TeamExpPage::OfferTicket(bool bind_gold_allowed) {

@@ -2,13 +2,12 @@
 
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
+#include "features/common/dungeons/buy_count_glow.h"
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/tower_defence/defense_fb_ctrl.h"
 #include "framework/constants/colors.h"
-#include "framework/constants/frame_time.h"
 #include "framework/language.h"
-#include "framework/resources/res_path.h"
 #include "player/day_counter/day_counter_data.h"
 #include "player/role/role_data.h"
 #include "protocol/day_counter.h"
@@ -16,12 +15,6 @@
 #include "ui/text/markup.h"
 
 namespace corvanth {
-namespace {
-
-constexpr int kAddCountEffect = 97;
-constexpr Vec2 kAddCountEffectAt{25, 27};
-
-}  // namespace
 
 void TaFangPage::LoadCallBack() {
   InittafangView();
@@ -82,15 +75,7 @@ void TaFangPage::OnFlushTFView() {
 
 void TaFangPage::TafangAddCountBtnEffect() {
   const bool wanted = left_times_ <= 0 && ctrl_.BuysLeft() > 0;
-  if (wanted && !add_count_effect_) {
-    AnimateSprite& effect =
-        GetNode("btn_tafang_add")
-            .Add<AnimateSprite>(ResPath::GetEffectAnimPath(kAddCountEffect),
-                                AnimOptions{.frame_interval = FrameTime::FbAddEff});
-    effect.SetPosition(kAddCountEffectAt);
-    add_count_effect_ = effect;
-  }
-  if (add_count_effect_) add_count_effect_->SetVisible(wanted);
+  ShowBuyCountGlow(add_count_effect_, GetNode("btn_tafang_add"), "img_tafang_add_effect", wanted);
 }
 
 // The level and the rest are the server's to check.

@@ -10,7 +10,6 @@
 #include "features/guidance/story/story.h"
 #include "features/guidance/tasks/task_guide.h"
 #include "features/guidance/unlocks/fun_open_view.h"
-#include "features/hud/hud_api.h"
 #include "features/hud/mainui_icon_name.h"
 #include "framework/resources/res_path.h"
 #include "player/unlock/fun_open.h"
@@ -25,9 +24,7 @@ namespace corvanth {
 namespace {
 
 constexpr double kAutoClickSeconds = 3;
-constexpr double kMenuLingerSeconds = 1;  // Long enough to see the new icon in its place.
-
-bool IsMenuOpen() { return hud::IsMenuOpen(); }
+constexpr double kLandingSeconds = 1;  // Long enough to see the new icon in its place.
 
 }  // namespace
 
@@ -40,7 +37,7 @@ FunOpenTips::FunOpenTips() : funopen_view_(std::make_unique<FunOpenView>()) {
   scope_ += TaskGuide::Instance().fast_mode_step.Connect([this] { funopen_view_->ClickHandler(); });
   scope_ += Story::Instance().playing_changed.Connect([this] { UpdateFunOpenTipPauseState(); });
   scope_ += Tour::Add(*funopen_view_, [this] {
-    StartFunOpenTip("tour", ResPath::GetMainui(MainuiIconName::Compose), nullptr, false);
+    StartFunOpenTip("tour", ResPath::GetMainui(MainuiIconName::Compose), nullptr);
   });
 }
 
@@ -56,19 +53,18 @@ void FunOpenTips::Announce(const FunOpenRow& row) {
   Node* target = functions.GetFunUi(has_own_icon ? row.name : row.ModuleName());
   // With neither an icon nor a window, the feature is not part of this client.
   if (!target && !functions.HasRoute(row.ModuleName())) return;
-  StartFunOpenTip(row.name, row.IconPath(), target, row.open_type != UnOpenMainuiFly);
+  StartFunOpenTip(row.name, row.IconPath(), target);
 }
 
 void FunOpenTips::StartFunOpenTip(const std::string& fun_name, const std::string& icon_path,
-                                  Node* target, bool show_menu) {
+                                  Node* target) {
   if (fun_name.empty()) return;
-  // Other pop-ups wait until the announcements are over and the menu has folded again.
+  // Other pop-ups wait until the announcements are over and the last icon has landed. The HUD's
+  // menu stays as the player left it: the showcase and its dark backdrop have the screen alone.
   if (!turn_.Active()) turn_ = PopupQueue::Instance().HoldTurn(*funopen_view_);
-  menu_timer_.Reset();
+  landing_timer_.Reset();
   FunOpen::Instance().icons_changed.Emit(true);
   funopen_view_->SetFunOpenName(fun_name, icon_path, target);
-  const bool will_fly = GetFunOpenTipingName() == fun_name || funopen_view_->GetOpenCount() > 0;
-  if (show_menu && target && will_fly) ShowMainuiMenu(*target);
   if (!PopupQueue::Instance().IsWaiting(*funopen_view_)) return HoldTheGame();
   hold_on_opening_ = ViewManager::Instance().on_opened.Connect([this](XuiBaseView* view) {
     if (view != funopen_view_.get()) return;
@@ -93,7 +89,7 @@ void FunOpenTips::BeginSequence() {
   // frame, undoing the stop that holds the game while the tip shows; so it is paused here and, as
   // it would be anyway, switched on against monsters when the last tip has landed.
   if (is_guajiing_on_funopen_) logic.SetGuaiJi(GUAI_JI_TYPE::NOT);
-  menu_timer_.Reset();
+  landing_timer_.Reset();
   SetOtherOpenViewVisible(false);
   updates_ = Runner::AddRunObj([this] { Update(); });
 }
@@ -119,7 +115,7 @@ void FunOpenTips::EndFunOpenTip(const std::string& fun_name, bool is_last) {
   is_funopen_tiping_ = false;
   updates_.Reset();
   SetOtherOpenViewVisible(true);
-  menu_timer_ = GlobalTimerQuest::AddDelayTimer([this] { HideMainuiMenu(); }, kMenuLingerSeconds);
+  landing_timer_ = GlobalTimerQuest::AddDelayTimer([this] { turn_.Reset(); }, kLandingSeconds);
   if (std::exchange(is_guajiing_on_funopen_, false)) {
     Scene::Instance().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
   }
@@ -138,22 +134,5 @@ void FunOpenTips::SetOtherOpenViewVisible(bool visible) {
 }
 
 bool FunOpenTips::HideViewFilterFun(const ViewCore& view) { return view.GetCloseBtn() != nullptr; }
-
-void FunOpenTips::ShowMainuiMenu(const Node& target) {
-  const bool was_open = IsMenuOpen();
-  hud::RevealIcon(target.Name());
-  if (!was_open && IsMenuOpen()) has_opened_menu_ = true;
-}
-
-// A tutorial that follows is likely to point at the new icon, so it keeps the menu while it runs;
-// then the menu folds away from the skill wheel. One folded meanwhile is left as it is.
-void FunOpenTips::HideMainuiMenu() {
-  if (has_opened_menu_ && IsMenuOpen() && FunctionGuide::Instance().GetIsGuideing()) {
-    menu_timer_ = GlobalTimerQuest::AddDelayTimer([this] { HideMainuiMenu(); }, kMenuLingerSeconds);
-    return;
-  }
-  if (std::exchange(has_opened_menu_, false) && IsMenuOpen()) hud::ChangeBottomOnOffBtnState();
-  turn_.Reset();
-}
 
 }  // namespace corvanth

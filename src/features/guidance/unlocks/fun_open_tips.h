@@ -20,9 +20,8 @@ class FunOpenTips : public Singleton<FunOpenTips> {
   FunOpenTips();
   ~FunOpenTips();
 
-  // `show_menu` unfolds the part of the HUD that holds the target, for as long as the tips last.
-  void StartFunOpenTip(const std::string& fun_name, const std::string& icon_path, Node* target,
-                       bool show_menu);
+  // The icon flies to `target` once the tip is dismissed; the HUD's folds stay as they are.
+  void StartFunOpenTip(const std::string& fun_name, const std::string& icon_path, Node* target);
   bool GetFunOpenTiping() const { return is_funopen_tiping_; }
   std::string GetFunOpenTipingName() const;
 
@@ -36,19 +35,16 @@ class FunOpenTips : public Singleton<FunOpenTips> {
   void UpdateFunOpenTipPauseState();
   void SetOtherOpenViewVisible(bool visible);
   static bool HideViewFilterFun(const ViewCore& view);
-  void ShowMainuiMenu(const Node& target);
-  void HideMainuiMenu();
 
   std::unique_ptr<FunOpenView> funopen_view_;
   bool is_funopen_tiping_ = false;
   bool is_guajiing_on_funopen_ = false;
-  bool has_opened_menu_ = false;
   double next_auto_click_time_ = 0;
   Token updates_;
   Token others_hidden_;
   Token hidden_for_story_;
-  Token menu_timer_;
-  Token turn_;  // The pop-ups' turn, from the first announcement until the menu has folded.
+  Token landing_timer_;
+  Token turn_;  // The pop-ups' turn, from the first announcement until the last icon has landed.
   Token hold_on_opening_;
   Scope scope_;
 };
