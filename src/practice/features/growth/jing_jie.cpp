@@ -25,7 +25,8 @@ class JingJie : public Feature {
  public:
   explicit JingJie(Server& server) : Feature(server) {
     On(&JingJie::OnRequest);
-    Use<Bag>().AddVeteranKit({{kRealmCrystal, 30}});
+    // Enough crystals to climb from the veteran's realm to the highest.
+    Use<Bag>().AddVeteranKit({{kRealmCrystal, 110}});
     scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kOther,
                                          [this](Player& player) { return Attributes(player); });
   }

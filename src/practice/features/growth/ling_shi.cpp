@@ -20,6 +20,7 @@ constexpr int kSkillTypes = 13;
 constexpr int kSpecialSkill = 13;  // The one type that can be set in use.
 constexpr int kMaterialGold = 20;
 constexpr int kMostExchanged = 99;
+constexpr int kShards = 61302;
 
 struct ShuijingState {
   static constexpr std::string_view kSaveName = "role_shuijing";
@@ -42,7 +43,11 @@ struct ShuijingState {
 
 class LingShi : public Feature {
  public:
-  explicit LingShi(Server& server) : Feature(server) { On(&LingShi::OnRequest); }
+  explicit LingShi(Server& server) : Feature(server) {
+    On(&LingShi::OnRequest);
+    // Enough shards to raise the Dawn Crystal a level and the Tide Crystal to its top.
+    Use<Bag>().AddVeteranKit({{kShards, 20}});
+  }
 
   void OnEnter(Player& player) override { player.Send(player.State<ShuijingState>().info); }
 

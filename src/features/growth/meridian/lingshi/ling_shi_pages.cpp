@@ -127,6 +127,8 @@ void LingShiPromotionPage::FlushLingShiTab1View() {
     upgrade.SetCaption(Lang("Common", "MaxLevel"));
     upgrade.SetEnabled(false);
     Rich("rich_crystal_num").Set(Colored("--/--", COLOR3B::GREEN));
+    // The top level's row would show a material that no raise takes any more; the cell stays
+    // empty beside the "--/--" instead.
     stuff_cell_->ClearData();
     return;
   }
