@@ -359,6 +359,19 @@ TEST_F(MarryGamesTest, TheStartButtonThrowsChangesFateOrClaimsAndTheWindowOutran
   EXPECT_EQ(Sent().Last<CSDianChunReq>()->param, 1);
 }
 
+TEST_F(MarryGamesTest, TheDiceDotWaitsForPlaysLeftAndACoolDownPast) {
+  MarryDice& dice = Games().Dice();
+  EXPECT_EQ(dice.GetDianChunRemindNum(kNow), 0) << "nothing told";
+  Push(SCCoupleDianChunInfo{.couple_dianchun_cd_time_stamp = static_cast<int64_t>(kNow)});
+  Wait(0.1);
+  EXPECT_EQ(dice.GetDianChunRemindNum(kNow), 0) << "the cool-down ends this second";
+  EXPECT_EQ(dice.GetDianChunRemindNum(kNow + 1), 1);
+  Push(SCCoupleDianChunInfo{.couple_dianchun_cd_time_stamp = static_cast<int64_t>(kNow) - 5,
+                            .couple_dianchun_count = 3});
+  Wait(0.1);
+  EXPECT_EQ(dice.GetDianChunRemindNum(kNow), 0) << "the free plays are spent";
+}
+
 TEST_F(MarryGamesTest, TheCoolDownAsksWithItsPriceAndADieChangesByItsPlace) {
   Push(SCCoupleDianChunInfo{.self_dice_data = {1, 2, 3, 4, 5},
                             .couple_dianchun_cd_time_stamp = static_cast<int64_t>(kNow) + 30,
