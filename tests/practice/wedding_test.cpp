@@ -60,9 +60,13 @@ TEST_F(PracticeWeddingTest, TheMarriedHoldTheBanquetWhereGathersAreCountedToThei
   Opera(stranger, HUNYAN_OPERA_TYPE::HUNYAN_OPERA_TYPE_JOIN, banquet.wedding_index);
 
   Gather(veteran, kFood, 12);
-  Gather(veteran, kRedBag, 5);
+  EXPECT_EQ(veteran.Last<SCWeddingRoleInfo>()->is_in_red_bag_fulsh_time, 1) << "bags come at once";
+  Gather(veteran, kRedBag, 2);
+  EXPECT_EQ(veteran.Last<SCWeddingRoleInfo>()->is_in_red_bag_fulsh_time, 1);
+  Gather(veteran, kRedBag, 3);
   const SCWeddingRoleInfo record = *veteran.Last<SCWeddingRoleInfo>();
   EXPECT_EQ(std::tuple(record.has_gather_num, record.has_gather_red_bag), std::tuple(10, 3));
+  EXPECT_EQ(record.is_in_red_bag_fulsh_time, 0) << "the turn's bags are all taken";
   EXPECT_GT(record.total_exp, 0);
   EXPECT_GT(record.wedding_liveness, 0);
 

@@ -21,8 +21,13 @@ struct RingLevelRow {
   int fangyu = 0;
   int fa_fangyu = 0;
   int pojia = 0;
+  int mingzhong = 0;
+  int shanbi = 0;
+  int baoji = 0;
+  int jianren = 0;
   int add_attr_per = 0;
-  FIELDS(equip_id, star, level, eq_type, exp, gongji, maxhp, fangyu, fa_fangyu, pojia, add_attr_per)
+  FIELDS(equip_id, star, level, eq_type, exp, gongji, maxhp, fangyu, fa_fangyu, pojia, mingzhong,
+         shanbi, baoji, jianren, add_attr_per)
 
   Result<> AfterRead() const {
     return RowCheck().Range("star", star, 0, 10).Range("eq_type", eq_type, 0, 3).Done();

@@ -20,6 +20,7 @@
 #include "ui/controls/progress_bar.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/render_unit.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -31,6 +32,7 @@ constexpr double kBarSeconds = 2;
 constexpr double kEffectFrame = 0.15;
 constexpr float kItemScale = 1.3F;
 constexpr float kHeadScale = 1.2F;
+constexpr float kLevelFont = 24;
 constexpr float kSpriteReach = 80;  // The square a tap may land in.
 constexpr double kQuarterTurnDegrees = 90;
 // The sprites circle the picture's middle; they are first placed about a point a little below
@@ -163,8 +165,12 @@ void BabyGuardSpritePage::FlushSpriteAttr() {
     progressbar_sprite_->SetPercent(MarryBabyData::kFullBar);
     Text("lbl_process_sprite").Set("--/--");
   }
-  Rich("rich_cur_sprite_level").Set(Lang(kModule, "SpriteLevel", level));
-  Rich("rich_next_sprite_level").Set(Lang(kModule, "SpriteLevel", at_top ? 0 : next.level));
+  const auto level_text = [this](std::string_view node, int shown) {
+    RichTextUtil::ParseRichText(Rich(node), Lang(kModule, "SpriteLevel", shown), kLevelFont,
+                                COLOR3B::WHITE);
+  };
+  level_text("rich_cur_sprite_level", level);
+  level_text("rich_next_sprite_level", at_top ? 0 : next.level);
   FlushTopLevel(at_top);
   const Attribute now = MarryBabyData::SpiritAttr(current);
   const Attribute gain =

@@ -20,6 +20,8 @@ CoupleHalo::CoupleHalo() {
                                                  [this] { return CanLevelGuangHuanRemind(); });
 }
 
+// The server's count, but no more than the halos the table holds: a halo past the table has no
+// row to draw or to activate, and would stand as an empty, never finished halo.
 int CoupleHalo::GetHaloMaxNum() const {
   int known = 0;
   for (const CoupleHaloRow& row : table_->couple_halo) known = std::max(known, row.halo_type);

@@ -56,6 +56,12 @@ int64_t LoveStamp::GetCostByTotalStar(int total_star) const {
   return row ? row->cost_score : 0;
 }
 
+int LoveStamp::GetLoveMarkRemind() const {
+  const int total = GetLoveMarkCurrentTotalStar();
+  if (total >= GetMaxLoveMarkTotalStar()) return 0;
+  return GetCostByTotalStar(total) <= info->own_love_stamp_score ? 1 : 0;
+}
+
 int LoveStamp::GetMaxLoveMarkTotalStar() const { return static_cast<int>(table_->stamp.size()); }
 
 int LoveStamp::GetMaxLoveMarkLevel() const {

@@ -37,6 +37,8 @@ class LoveStamp {
   // 0 for a level that unlocks none.
   int GetLoveMarkImgIDByLevel(int level) const;
   const std::vector<LoveStampImgRow>& GetImgAllInfo() const { return table_->img; }
+  // 1 while the own score pays the current star, 0 at the last star or short of score.
+  int GetLoveMarkRemind() const;
   // The bar's fill in per cent; a star without a need shows empty rather than dividing by zero.
   static double ProgressPercent(int64_t progress, int64_t need);
 

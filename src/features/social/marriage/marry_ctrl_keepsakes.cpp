@@ -1,5 +1,5 @@
-// The couple's keepsakes on the marriage window: pages that join it without a tab of their own,
-// each reached by its own route.
+// The couple's keepsakes on the marriage window: pages past its own six tabs, each reached by its
+// own route too.
 
 #include "features/social/marriage/couple_halo.h"
 #include "features/social/marriage/couple_halo_page.h"
@@ -24,6 +24,9 @@ constexpr int kLoveStampLookTab = MARRY_EXTRA_TAB::LOVE_STAMP_LOOK;
 
 }  // namespace
 
+// The window's own frame knows six tabs and leaves these pages without a button, so that nothing a
+// player taps would lead to them: the halo, the stamps, the cards, the sprites and the fairy tree
+// would be built and never met. Each gets a button after the six instead, and its route as well.
 void MarryCtrl::AddExtraTab(std::string_view route, int tab, std::string label, PageFactory page,
                             std::string_view layouts, std::string_view layout) {
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Marry),

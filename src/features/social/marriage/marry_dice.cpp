@@ -56,8 +56,12 @@ int MarryDice::StartMode(double now) const {
   return DICE_BTN_MODE::THROW;
 }
 
+// The cool-down must lie in the past: one that ends this very second still waits.
 int MarryDice::GetDianChunRemindNum(double now) const {
-  return HasInfo() && !CoolingDown(now) && GetDianChunRemainNum() > 0 ? 1 : 0;
+  return HasInfo() && static_cast<double>(info->couple_dianchun_cd_time_stamp) < now &&
+                 GetDianChunRemainNum() > 0
+             ? 1
+             : 0;
 }
 
 int MarryDice::CountSixes(const std::vector<int>& row) {

@@ -48,6 +48,15 @@ bool MarryFb::ShowsWordTip() const {
   return kills && scene->kill_monster_num >= *kills;
 }
 
+int MarryFb::GetMaxWaveNum(int intimacy) const {
+  int waves = 0;
+  for (const FbWavesRow& row : table_->waves_count) {
+    if (row.intimacy > intimacy) break;
+    waves = row.waves_num;
+  }
+  return waves;
+}
+
 std::vector<FbWavesRow> MarryFb::GetFbTipsList() const {
   std::vector<FbWavesRow> tips;
   for (const FbWavesRow& row : table_->waves_count) {

@@ -40,7 +40,8 @@ class MarryFb {
   const CoupleGamesOtherRow& GetMarryOtherCfg() const { return table_->other; }
   int RemainingEntries() const;
   int RemainingPurchases() const;
-  bool CanFBTiaoZhanRemind() const { return RemainingEntries() > 0; }
+  // No entry is known to be left before the day's counts arrive.
+  bool CanFBTiaoZhanRemind() const { return CountsArrived() && RemainingEntries() > 0; }
   // Leaving the dungeon brings the tab back while something is left to do there.
   bool ReopensTabOnLeaving() const;
 
@@ -51,6 +52,9 @@ class MarryFb {
   // The kills at which the task panel shows its word picture; none without a row.
   std::optional<int> WordTipKills() const;
   bool ShowsWordTip() const;
+  // The waves open to a couple of that intimacy: those of the last row reached in table order,
+  // stopping at the first row that asks for more; 0 when the first row already does.
+  int GetMaxWaveNum(int intimacy) const;
   // For each intimacy, the row with the most waves, in the table's order.
   std::vector<FbWavesRow> GetFbTipsList() const;
   // The reward of a finished choice: the first list when both chose alike.

@@ -18,7 +18,8 @@ inline constexpr int BB = 6;  // Baby.
 }  // namespace MARRY_TAB_TYPE
 
 // Tabs past the window's own six and the halo's, which the keepsakes, the babies and the fairy
-// tree add; each opens by its route too.
+// tree add; each stands in the bar after the six (see MarryCtrl::AddExtraTab) and opens by its
+// route too.
 namespace MARRY_EXTRA_TAB {
 inline constexpr int LOVE_STAMP = 9;
 inline constexpr int LOVE_STAMP_LOOK = 10;

@@ -86,6 +86,21 @@ TEST_F(LoveStampTest, AStepIsFoundByItsTotalStar) {
   EXPECT_EQ(Stamp().GetCostByTotalStar(0), 0);
 }
 
+// The current star's cost against the own score; the last star asks for nothing more.
+TEST_F(LoveStampTest, TheStampAsksForAStarOnlyWhileTheScorePaysIt) {
+  struct Case {
+    int level, star;
+    int64_t own;
+    int remind;
+  };
+  for (const Case& c : {Case{3, 8, 200, 1}, Case{3, 8, 199, 0}, Case{7, 10, 99999, 0}}) {
+    Push(SCLoveStampSendAllInfo{
+        .love_stamp_level = c.level, .love_stamp_star = c.star, .own_love_stamp_score = c.own});
+    Wait(0.1);
+    EXPECT_EQ(Stamp().GetLoveMarkRemind(), c.remind) << c.level << "/" << c.star << " " << c.own;
+  }
+}
+
 // A star without a need shows an empty bar instead of dividing by zero.
 TEST_F(LoveStampTest, TheBarStaysWithinItsTrack) {
   struct Case {

@@ -14,6 +14,8 @@
 #include "features/social/marriage/qing_yuan_scene_logic.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "protocol/fuben.h"
 #include "protocol/marry.h"
@@ -281,6 +283,22 @@ TEST_F(MarryGamesTest, TheWaveTipsKeepTheMostWavesOfEachIntimacyInTableOrder) {
   EXPECT_EQ(tips[0].waves_num, 1);
   EXPECT_EQ(tips[2].intimacy, 3000);
   EXPECT_EQ(tips[2].waves_num, 3);
+  // The waves open to an intimacy: the last row reached before one that asks for more.
+  for (const auto& [intimacy, waves] : {std::pair{-1, 0}, std::pair{0, 1}, std::pair{2999, 2},
+                                        std::pair{3000, 3}, std::pair{99999, 4}}) {
+    EXPECT_EQ(fb.GetMaxWaveNum(intimacy), waves) << intimacy;
+  }
+}
+
+TEST_F(MarryGamesTest, TheDungeonDotWaitsForTheDaysCounts) {
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::marry_yonghengzhilu), 0) << "nothing told";
+  Push(SCQingyuanInfo{.join_fb_times = 0});
+  Wait(0.1);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::marry_yonghengzhilu), 1);
+  Push(SCQingyuanInfo{.join_fb_times = 1});
+  Wait(0.1);
+  EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::marry_yonghengzhilu), 0)
+      << "the free one used";
 }
 
 // ---- The dice ----
@@ -339,6 +357,19 @@ TEST_F(MarryGamesTest, TheStartButtonThrowsChangesFateOrClaimsAndTheWindowOutran
   Tap(Tab("btn_chun_start"));
   ASSERT_TRUE(Sent().Last<CSDianChunReq>());
   EXPECT_EQ(Sent().Last<CSDianChunReq>()->param, 1);
+}
+
+TEST_F(MarryGamesTest, TheDiceDotWaitsForPlaysLeftAndACoolDownPast) {
+  MarryDice& dice = Games().Dice();
+  EXPECT_EQ(dice.GetDianChunRemindNum(kNow), 0) << "nothing told";
+  Push(SCCoupleDianChunInfo{.couple_dianchun_cd_time_stamp = static_cast<int64_t>(kNow)});
+  Wait(0.1);
+  EXPECT_EQ(dice.GetDianChunRemindNum(kNow), 0) << "the cool-down ends this second";
+  EXPECT_EQ(dice.GetDianChunRemindNum(kNow + 1), 1);
+  Push(SCCoupleDianChunInfo{.couple_dianchun_cd_time_stamp = static_cast<int64_t>(kNow) - 5,
+                            .couple_dianchun_count = 3});
+  Wait(0.1);
+  EXPECT_EQ(dice.GetDianChunRemindNum(kNow), 0) << "the free plays are spent";
 }
 
 TEST_F(MarryGamesTest, TheCoolDownAsksWithItsPriceAndADieChangesByItsPlace) {

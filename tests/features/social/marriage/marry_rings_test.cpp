@@ -343,5 +343,17 @@ TEST_F(MarryRingTableTest, ZeroDivisorsGiveAFullBarAndTheLeastDelay) {
   EXPECT_DOUBLE_EQ(MarryRingData::BarPercent(5, 20), 25);
 }
 
+// A ring's row may give any of the ring stats, hit and dodge, critical and toughness among them.
+TEST_F(MarryRingTableTest, ARingGivesEveryStatItsRowNames) {
+  Write(RingTable::kTable, R"({"uplevel": [{"equip_id": 9001, "star": 1, "gongji": 40,
+      "mingzhong": 7, "shanbi": 6, "baoji": 5, "jianren": 4}]})");
+  const Mirror<SCQingyuanEquipInfo> rings;
+  const std::optional<Attribute> stats = MarryRingData(rings).RingAttributes(9001, 1);
+  ASSERT_TRUE(stats);
+  EXPECT_EQ(
+      std::tuple(stats->gong_ji, stats->ming_zhong, stats->shan_bi, stats->bao_ji, stats->jian_ren),
+      std::tuple(40, 7, 6, 5, 4));
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -13,7 +13,8 @@ namespace corvanth {
 FairyTreeTipView::FairyTreeTipView(FairyTreeData& data, FairyTreePages& tree)
     : XuiBaseView({.view_name = std::string(GuideModuleName::FairyTreeTip),
                    .title = Lang("FairyTree", "TipTitle"),
-                   .config_tab = {{"fairy_tree_ui_cfg", "layout_fairy_tip"}}}),
+                   .config_tab = {{"fairy_tree_ui_cfg", "layout_fairy_tip"}},
+                   .is_modal = true}),
       data_(data),
       tree_(tree) {}
 

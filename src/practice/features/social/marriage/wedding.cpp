@@ -147,6 +147,8 @@ class Wedding : public Feature {
       if (info.has_gather_red_bag >= limit) return player.Refuse("No more red bags this turn.");
       ++info.has_gather_red_bag;
       info.wedding_liveness += kLivenessPerBag;
+      // The turn's bags are all taken: none come again while the player stays.
+      if (info.has_gather_red_bag >= limit) info.is_in_red_bag_fulsh_time = 0;
     } else {
       return;
     }
