@@ -490,6 +490,34 @@ TEST_F(SuitTest, StuffCountsAreDarkRedWhileShortAndWhiteWhenHeld) {
   EXPECT_EQ(count(2)->Style().color, COLOR3B::DARK_RED);
 }
 
+// A suit row whose part can be forged now and an upgrade row whose material is held carry the
+// forge's bobbing arrow; rows that cannot be improved make none.
+TEST_F(SuitTest, RowsThatCanBeImprovedCarryTheBobbingArrow) {
+  const std::string arrow(ResPath::GetEquipment("img_canup"));
+  const auto arrows_of = [](std::string_view row) {
+    return PicturesUnder(FindNode(Format("%s/img_canup_place", row)));
+  };
+  ItemDataWrapper weapon{.item_id = 5164, .num = 1, .has_param = 1};
+  weapon.param.star_level = 2;
+  Wear(kWeapon, weapon);
+  Wear(kHelmet, {.item_id = 1, .num = 1});
+  Deal({{0, {.item_id = 26420, .num = 7}},
+        {1, {.item_id = 26100, .num = 26}},
+        {2, {.item_id = 8500, .num = 1}},
+        {3, {.item_id = 26674, .num = 1}}});
+  Push(SCSuitAllInfo{.part_is_suit = {{kWeapon, 1}}, .part_order = {{kWeapon, 11}}});
+  EquipmentCtrl::Instance().Open(EquipmentView::SU_TWO);
+  Wait(1);
+  EXPECT_THAT(arrows_of("ph_suit_parts_1"), testing::Contains(arrow));
+  EXPECT_THAT(arrows_of("ph_suit_parts_2"), testing::Not(testing::Contains(arrow)));
+
+  EquipmentCtrl::Instance().Open(EquipmentView::Upgrade);
+  Wait(1);
+  EXPECT_THAT(arrows_of("ph_upgrade_list_1"), testing::Contains(arrow));
+  // The placeholder of the other ornament part has nothing to raise.
+  EXPECT_THAT(arrows_of("ph_upgrade_list_2"), testing::Not(testing::Contains(arrow)));
+}
+
 using GemSlotTest = ItemTest;
 
 // A closed gem slot names what opens it, its VIP level before its order; an open one asks for a

@@ -11,6 +11,7 @@
 #include "protocol/forge.h"
 #include "protocol/shen_shou.h"
 #include "support/item_fixture.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -252,6 +253,26 @@ TEST_F(SynthesisTabTest, OneKeyAddRefillsAnEmptiedSlotWithItsOwnPiece) {
   EXPECT_EQ(
       (std::vector{sent->param_1, sent->param_2, sent->param_3, sent->param_4, sent->param_5}),
       (std::vector{0, 1, 2, -1, -1}));
+}
+
+// The extra item arriving while the recipe shows rewrites its count and frees the button.
+TEST_F(SynthesisTabTest, TheExtraItemsCountFollowsTheKnapsack) {
+  std::map<int, ItemDataWrapper> grids;
+  for (int grid = 0; grid < 5; ++grid) grids[grid] = Piece(kPendant12, 2);
+  Deal(std::move(grids));
+  ChooseTarget("equipment_hecheng_one");
+  Play("tap btn_hecheng_onekey");
+  const auto compose = [] {
+    return dynamic_cast<const PushButton*>(FindNode("btn_hecheng_compose"));
+  };
+  ASSERT_NE(compose(), nullptr);
+  EXPECT_EQ(TextOf("ph_hecheng_must/lbl_count"), "0/3");
+  EXPECT_FALSE(compose()->IsEnabled());
+
+  Put(10, {.item_id = kEmber, .num = 3});
+  Step();
+  EXPECT_EQ(TextOf("ph_hecheng_must/lbl_count"), "3/3");
+  EXPECT_TRUE(compose()->IsEnabled());
 }
 
 TEST_F(SynthesisTabTest, ASpecialRequestNamesEachPieceByItsRequirement) {

@@ -104,7 +104,7 @@ void TaozhuangItemRender::OnFlush() {
   }
   Text("lbl_status").Set(status);
   Text("lbl_status").SetColor(color);
-  Show("img_can_forge", suit.GetSuitCanUpLevelByData(entry));
+  can_up_.Set(*this, suit.GetSuitCanUpLevelByData(entry));
   OnSelectChange(IsSelect());
 }
 

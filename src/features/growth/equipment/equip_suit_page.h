@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "features/common/items/can_up_mark.h"
 #include "features/growth/equipment/equipment_suit.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
@@ -22,6 +23,7 @@ class TaozhuangItemRender : public UnmarkedRender<SuitEntry> {
   // The chosen row is told by its background alone.
 
   Handle<BaseCell> cell_;
+  CanUpMark can_up_;
 };
 
 // A suit's bonus at a number of pieces, green once that many are held.

@@ -144,6 +144,9 @@ void EquipHechengPage::FlushEquipHeCheng() {
 void EquipHechengPage::FlushHechengMaterialNum(int item_id) {
   const EquipComposeRecipeRow* recipe = Recipe();
   if (!recipe || recipe->stuff1_id == 0 || recipe->stuff1_id != item_id) return;
+  // The corner count is read from the knapsack when the cost is set, so setting it again
+  // rewrites it.
+  hecheng_must_item_->SetCost(recipe->stuff1_id, recipe->stuff1_num);
   FlushEquipHeCheng();
 }
 

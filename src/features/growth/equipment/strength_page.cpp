@@ -4,6 +4,7 @@
 #include "features/growth/equipment/equipment_ctrl.h"
 #include "features/growth/equipment/equipment_view.h"
 #include "framework/constants/colors.h"
+#include "framework/constants/frame_time.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
@@ -85,6 +86,9 @@ void StrengthPage::PlaceEffects() {
   baoji_effect_ = Place<ModelAnimate>("ph_baoji_effect", ResPath::GetEffectAnimPath);
   baoji_effect_->SetScale(kBaojiScale);
   level_up_effect_ = Place<ModelAnimate>("ph_level_up_effect", ResPath::GetEffectAnimPath);
+  // Both play at the pace of effects, not of a window's looping decorations.
+  baoji_effect_->SetFrameInterval(FrameTime::Effect);
+  level_up_effect_->SetFrameInterval(FrameTime::Effect);
 }
 
 void StrengthPage::PlaceList() {

@@ -48,7 +48,7 @@ void EquipUpgradeRender::OnFlush() {
   Label& name = Text("lbl_name");
   name.Set(config ? config->name : "");
   name.SetColor(ITEM_COLOR[config ? config->color : 0]);
-  Show("img_can_upgrade", entry.upgrade_cfg && HasStuff(*entry.upgrade_cfg));
+  can_up_.Set(*this, entry.upgrade_cfg && HasStuff(*entry.upgrade_cfg));
   Show("img_worn", entry.is_bag_index == 0);
   cell_->SetData(entry.item);
   Arrange("ph_upgrade_item");
@@ -58,7 +58,7 @@ void EquipUpgradeRender::FlushPlaceholder() {
   cell_->ClearData();
   cell_->SetItemIcon(ResPath::GetCommon("cell_lock"));
   Show("img_worn", false);
-  Show("img_can_upgrade", false);
+  can_up_.Set(*this, false);
   const std::string part = PlaceholderPartName(GetData());
   Label& name = Text("lbl_name");
   name.Set(Lang("Equip", "EquipUpgradeRenderName") + part);

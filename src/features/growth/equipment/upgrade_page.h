@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "features/common/items/base_cell.h"
+#include "features/common/items/can_up_mark.h"
 #include "features/growth/equipment/equipment_data.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
@@ -17,6 +18,7 @@ class EquipUpgradeRender : public BaseRender<UpgradeEntry> {
   void FlushPlaceholder();
 
   Handle<BaseCell> cell_;
+  CanUpMark can_up_;
 };
 
 // The upgrade tab: a special piece, worn or carried, becomes its better self for a material.

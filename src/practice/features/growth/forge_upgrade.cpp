@@ -13,12 +13,16 @@ namespace {
 
 // Legends are applied to the weapon.
 constexpr int kLegendPart = 0;
+// The script whose use asks for a legend; the veteran carries a few.
+constexpr int kLegendScript = 26922;
+constexpr int kVeteranLegendScripts = 3;
 
 class ForgeUpgrade : public Feature {
  public:
   explicit ForgeUpgrade(Server& server) : Feature(server) {
     On(&ForgeUpgrade::OnUpgrade);
     On(&ForgeUpgrade::OnForgeOperate);
+    Use<Bag>().AddVeteranKit({{kLegendScript, kVeteranLegendScripts}});
   }
 
  private:
