@@ -8,6 +8,8 @@
 #include "features/growth/equip_zhuling/equip_zhuling_view.h"
 #include "features/growth/equip_zhuling/zhuling_bag_view.h"
 #include "features/growth/equip_zhuling/zhuling_renders.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "protocol/equip.h"
 #include "protocol/equip_zhuling.h"
@@ -306,6 +308,38 @@ class SpiritTabsTest : public ClientTest {
     return node && node->IsEnabled();
   }
 };
+
+// The dot and the marks need a spirit of level 1 in the bag and a piece good enough for spirits;
+// the effect of a part climbs a tier at level sums 1, 5 and 9.
+TEST_F(SpiritTabsTest, ImprovementNeedsALevelOneSpiritAndAnOpenPart) {
+  EquipZhulingData& data = EquipZhulingCtrl::Instance().GetData();
+  const auto dot = [] { return Remind::Instance().GetRemidNum(RemindId::equipment_zhuling_zb); };
+  ShowSlots({1});
+  EXPECT_EQ(dot(), 1) << "a flame of level 2 beats the worn one";
+
+  Push(SCEquipZhuLingBagInfo{.bag_info_list = {AttrSpirit(0, 2, 2), AttrSpirit(1, 2, 3)}});
+  EXPECT_EQ(dot(), 0) << "no spirit of level 1 is left";
+
+  Push(SCEquipZhuLingBagInfo{.bag_info_list = {AttrSpirit(0, 2, 1), AttrSpirit(1, 2, 3)}});
+  EXPECT_EQ(dot(), 1);
+  SCEquipList one_star;
+  one_star.equip_list[kHelmPart] = {
+      .item_id = kHelm, .num = 1, .index = kHelmPart, .has_param = 1, .param = {.star_level = 1}};
+  Push(one_star);
+  ShowSlots({1});  // The dot is counted again on the next slot message.
+  EXPECT_FALSE(data.GetZhuLingPartIsOpen(one_star.equip_list[kHelmPart]));
+  EXPECT_EQ(dot(), 0) << "a one-star piece takes no spirits";
+
+  const std::pair<std::vector<int>, std::optional<int>> tiers[] = {
+      {{}, std::nullopt}, {{1}, 46},       {{1, 3}, 46},      {{2, 3}, 50},
+      {{3, 3, 2}, 50},    {{3, 3, 3}, 54}, {{3, 3, 3, 3}, 54}};
+  for (const auto& [levels, effect] : tiers) {
+    std::vector<ZhulingSpirit> slots(kSlots);
+    for (size_t i = 0; i < levels.size(); ++i) slots[i] = AttrSpirit(0, 2, levels[i]);
+    Push(SCEquipZhuLingEquipGridInfo{.part_info_list = {{kHelmPart, slots}}});
+    EXPECT_EQ(data.GetZhulingItemEffect(kHelmPart), effect) << levels.size() << " spirits";
+  }
+}
 
 // The tip offers the first empty slot of the chosen part, whichever slot led to the bag; with
 // none left it offers nothing but recycling. A worn spirit can only come off.

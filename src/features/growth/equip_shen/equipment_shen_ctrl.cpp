@@ -130,7 +130,9 @@ void EquipmentShenCtrl::OnSceneChangeComplete() {
 }
 
 // The panel shows in the melee's scene while the melee is open there; elsewhere it waits hidden.
-// While it shows, the task list gives way to it in the HUD's follow slot.
+// It does not wait for the task list to be hidden first: the two share the HUD's follow slot,
+// where the panel takes the place and the task list gives way. Waiting would leave a player who
+// never folds the task list without the ranking and the time left for the whole melee.
 void EquipmentShenCtrl::UpdateHuizhanVisible() {
   const Scene* scene = Scene::TryInstance();
   const bool in_scene = scene && scene->GetSceneId() == kHuiZhanScene;

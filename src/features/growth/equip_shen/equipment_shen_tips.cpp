@@ -34,7 +34,9 @@ void EquipmentShenTips::ShowIndexCallBack(int) {
   Arrange(current != nullptr, next != nullptr);
 }
 
-// The background is one block wide, or two; a block alone stands in the middle of it.
+// The background is one block wide, or two, and shrinks about its middle. A block alone (the
+// next suit in the current one's stead, or the last suit) therefore stands in the middle rather
+// than at its place in the two-block layout, where it would hang off the narrow background.
 void EquipmentShenTips::Arrange(bool has_current, bool has_next) {
   const int blocks = (has_current ? 1 : 0) + (has_next ? 1 : 0);
   const float width = kBlockWidth * static_cast<float>(std::max(1, blocks));

@@ -89,7 +89,9 @@ void EquipZhulingSkillView::SetSkillData(int type, Vec2 at) {
   at_ = at;
 }
 
-// Placed when it is built: a window that is still built keeps its place.
+// Placed when it is built: a window that is still built keeps its place. It stands up and to the
+// right of the icon, but is held inside the screen: an icon near an edge would otherwise push
+// part of the description off it.
 void EquipZhulingSkillView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1 || !at_) return;
   Node& root = *GetRootNode();
