@@ -84,6 +84,9 @@ void FishingCtrl::PlugIn() {
       "FishingRankPanelView",
       [this](std::optional<int>, const RouteParams&) { OpenRankPanelView(); });
   scope_ += SceneLogic::Register<KfFishingSceneLogic>(SceneType::Fishing);
+  // The start button was made hidden and left so, nothing ever showing it. It stands among the
+  // side icons in the pond instead, while the role does not fish: it alone opens the pond's window
+  // and asks to start, so a hidden one would leave the player in the pond unable to fish.
   scope_ += Hud::AddIcon({.name = kStartButton,
                           .area = HudIconArea::kSide,
                           .order = kStartButtonOrder,
