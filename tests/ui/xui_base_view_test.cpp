@@ -369,6 +369,10 @@ TEST_F(XuiBaseViewTest, FiltersHideAndCloseAllSparesWindowsWithoutACloseButton) 
   EXPECT_FALSE(panel->IsShown() || late->IsShown());
   hide_all.Reset();
   EXPECT_TRUE(panel->IsShown() && late->IsShown() && !hud->IsShown());
+  // No filter holds nothing: it only hides again what the held filters match.
+  hud->SetRealRootNodeVisible(true);
+  Token none = open.TempHideAllView(nullptr);
+  EXPECT_TRUE(panel->IsShown() && !hud->IsShown());
 
   ViewManager::Instance().CloseAndDestoryNowAllView();
   EXPECT_THAT(TakeCalls(), ElementsAre("close by system", "release"));

@@ -125,6 +125,13 @@ struct HudPanel {
   MainuiMultiLayout* layout = nullptr;  // Null while the HUD is not loaded.
 };
 
+// The seven-day welfare's day whose reward can be taken, as the bubble beside its icon shows it.
+struct HudWelfareDay {
+  int day = 0;
+  // Whether that day's reward is ready to take; absent while the welfare has no row for the day.
+  std::optional<bool> is_ready;
+};
+
 // One line of the buff list.
 struct HudBuff {
   int client_effect_type = 0;  // Its picture is res/xui/buff/<type>.png; 0 has none.
@@ -210,6 +217,10 @@ class Hud : public Singleton<Hud> {
   Seam<void()> open_exp_pool{"open_exp_pool"};
   Seam<void(VoiceChannel)> start_voice{"start_voice"};
   Seam<void(bool send)> finish_voice{"finish_voice"};
+
+  // ---- The welfare's bubble (hud::OnWelfareShowDescIcon) ----
+  // None while the welfare has no configuration.
+  Seam<std::optional<HudWelfareDay>()> seven_day_welfare{"seven_day_welfare"};
 
   // ---- The capital ----
   // The capital is being invaded, or showered with blessings.

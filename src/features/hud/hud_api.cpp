@@ -125,6 +125,8 @@ void SetIconPEVisibleByName(bool visible, std::string_view name) {
 }
 void SetIconPEVisible(MainUiIcon& icon, bool visible) { icon.SetPEVisible(visible); }
 void SetIconBottomText(MainUiIcon& icon, std::string_view text) { icon.SetBottomContent(text); }
+Node& IconNode(MainUiIcon& icon) { return icon; }
+void OnWelfareShowDescIcon() { MainuiCtrl::OnWelfareShowDescIcon(); }
 
 std::string GetOpenHallType() { return MainuiCtrl::GetOpenHallType(); }
 std::vector<HudActivityIcon> GetRandActIcons() { return MainuiCtrl::GetRandActIcons(); }

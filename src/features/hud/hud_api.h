@@ -77,6 +77,11 @@ void SetIconPEVisibleByName(bool visible, std::string_view name);
 // on_built gives it.
 void SetIconPEVisible(MainUiIcon& icon, bool visible);
 void SetIconBottomText(MainUiIcon& icon, std::string_view text);
+// The bubble beside the welfare icon reads Hud::seven_day_welfare again and comes up for a while:
+// for the welfare to call when its day arrives or changes.
+void OnWelfareShowDescIcon();
+// The icon as a node, for an action of its own.
+Node& IconNode(MainUiIcon& icon);
 
 // ---- Group buttons (Hud::AddGroupPopup) ----
 // The name of the group button tapped last; empty before the first.

@@ -12,6 +12,7 @@
 #include "features/hud/parts/mainui_head_bar.h"
 #include "features/hud/parts/map_box.h"
 #include "features/hud/parts/shielding_hint.h"
+#include "features/hud/parts/welfare_hint.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/global_config.h"
@@ -349,6 +350,10 @@ void MainuiCtrl::SetShielding() {
 // Whatever the warning says, the hint goes: players hidden by it are told so nowhere else.
 void MainuiCtrl::SetIsLowFpsWarn(bool /*flag*/) {
   if (auto* hint = FindPiece<ShieldingHint>()) hint->SetShieldingDescIconVisble(false);
+}
+
+void MainuiCtrl::OnWelfareShowDescIcon() {
+  if (auto* hint = FindPiece<WelfareHint>()) hint->OnWelfareShowDescIcon();
 }
 
 void MainuiCtrl::OpenStorage() {

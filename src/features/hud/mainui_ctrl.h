@@ -106,6 +106,7 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   static void SetShielding();
   // Takes the frame-rate shielding hint down, whatever the flag.
   static void SetIsLowFpsWarn(bool flag);
+  static void OnWelfareShowDescIcon();
   // At once for a VIP; anyone else is offered the way to the NPC.
   void OpenStorage();
   void OpenDrugstore();

@@ -15,6 +15,7 @@
 #include "features/hud/parts/potion_button.h"
 #include "features/hud/parts/shielding_hint.h"
 #include "features/hud/parts/status_bar.h"
+#include "features/hud/parts/welfare_hint.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
 #include "framework/scene_events.h"
@@ -63,6 +64,7 @@ void MainuiView::LoadCallBack(int, int) {
   pieces_.back()->SetZOrder(MainuiBuff::kZOrder);
   AddPiece<ShieldingHint>(root_->EffectLayout());
   pieces_.back()->SetZOrder(ShieldingHint::kZOrder);
+  AddPiece<WelfareHint>(root_->EffectLayout());
   Find<MainuiHeadBar>()->OnClick("btn_atk_mode", [this] { Find<AttackModePicker>()->Open(); });
   Find<BuffCounter>()->OnClick("btn_buffs", [this] { Find<MainuiBuff>()->BuffOpen(); });
   ResizeCallBack();

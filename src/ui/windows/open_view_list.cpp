@@ -5,6 +5,9 @@
 namespace corvanth {
 
 void OpenViewList::AddToViewList(ViewCore& view) {
+  // One entry a window rather than one an opening: the order is still that of the latest
+  // openings, which is all the renumbering of z-orders keeps, and a walk that closes every window
+  // meets a window reopened while open once, not again after it has closed.
   RemoveFromOpenViewList(view);
   views_.emplace_back(view);
   if (view.Settings().is_checkvisible_onopen) TrySetOneViewVisible(view, false);
@@ -15,6 +18,11 @@ void OpenViewList::RemoveFromOpenViewList(const ViewCore& view) {
 }
 
 Token OpenViewList::TempHideAllView(HideFilter filter) {
+  // Without a filter, the windows are only tested again against those already held.
+  if (!filter) {
+    TrySetAllVisible(false);
+    return {};
+  }
   const int id = ++last_filter_id_;
   filters_[id] = std::move(filter);
   TrySetAllVisible(false);

@@ -23,7 +23,8 @@ class OpenViewList : public Trackable {
   // A copy, so that the caller may close or destroy windows on its way through.
   std::vector<Handle<ViewCore>> Views() const { return views_; }
 
-  // Hides the matching windows, which stay open, until the token ends.
+  // Hides the matching windows, which stay open, until the token ends. Given no filter, it holds
+  // none and only hides the windows that the held filters match.
   Token TempHideAllView(HideFilter filter);
   static void ResumeShowAllView(Token& filter) { filter.Reset(); }
   // While a filter stands, the screen belongs to whoever set it (a cut-scene, the newcomer's

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/count_down_manager.h"
 #include "base/status.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/draw_list.h"
@@ -484,15 +485,17 @@ TEST_F(HudPartsTest, AHintHangsBelowItsShownIconForAWhileOrUntilItsTokenEnds) {
          .record = "layout_welfare_show",
          .fill =
              [status](LayoutPanel& hint) {
-               hint.Image("img_reward").SetPicture(ResPath::GetMainui("welfare_clothes"));
-               hint.Text("lbl_status").Set(status);
+               hint.Image("img_bg_welfare_show_curr").SetPicture(ResPath::GetMainui(status));
              },
          .on_click = [&] { ++taps; }});
   };
-  plugged_ += welfare("Tomorrow");
-  plugged_ += welfare("Claim it today");
-  EXPECT_EQ(TextOf("layout_welfare_show"), "Claim it today");
-  EXPECT_FALSE(Shows("Tomorrow"));
+  const auto status = [] {
+    const auto* plate = dynamic_cast<const Sprite*>(FindNode("img_bg_welfare_show_curr"));
+    return plate ? plate->PicturePath() : "";
+  };
+  plugged_ += welfare("bg_welfare_show_next");
+  plugged_ += welfare("bg_welfare_show_curr");
+  EXPECT_THAT(status(), testing::EndsWith("/bg_welfare_show_curr.png"));
   Tap("layout_welfare_show");
   EXPECT_EQ(taps, 1);
   plugged_ += Hud::ShowPrompt({.picture = "img_boss_prompt_1", .seconds = 3});
@@ -502,6 +505,40 @@ TEST_F(HudPartsTest, AHintHangsBelowItsShownIconForAWhileOrUntilItsTokenEnds) {
 
   plugged_ +=
       Hud::HangHint({.icon = MainuiIconName::RechargeThird, .record = "layout_welfare_show"});
+  EXPECT_FALSE(IsShown("layout_welfare_show"));
+}
+
+// The welfare's bubble shows the day's gift for ten seconds, and comes back an hour later.
+TEST_F(HudPartsTest, TheWelfareBubbleShowsTheDaysGiftForTenSecondsOfEachHour) {
+  plugged_ += Hud::OverrideIcon(
+      {.name = MainuiIconName::Welfare, .area = HudIconArea::kTop, .on_click = [] {}});
+  HudWelfareDay today{.day = 2, .is_ready = true};
+  plugged_ += Hud::Instance().seven_day_welfare.Provide([&today] { return std::optional(today); });
+  const auto picture = [](std::string_view node) -> std::string {
+    const auto* sprite =
+        dynamic_cast<const Sprite*>(FindNode(Format("layout_welfare_show/%s", node)));
+    return sprite ? sprite->PicturePath() : "";
+  };
+  hud::OnWelfareShowDescIcon();
+  Step(2);
+  EXPECT_THAT(picture("welfare_Reward_img"), testing::EndsWith("/welfare_mount_equip.png"));
+  EXPECT_THAT(picture("img_bg_welfare_show_curr"), testing::EndsWith("/bg_welfare_show_curr.png"));
+  EXPECT_FALSE(IsShown("layout_welfare_show/welfare_one_model"));
+  SaveShot("hud_welfare_bubble");
+  Wait(10.5);
+  EXPECT_FALSE(IsShown("layout_welfare_show"));
+  EXPECT_NEAR(CountDownManager::GetRemainTime("welfare_show"), 3600 - 0.5, 1);
+
+  // The fourth day's gift is a title; from the fifth day the bubble stays away.
+  today = {.day = 4, .is_ready = false};
+  hud::OnWelfareShowDescIcon();
+  Step(2);
+  EXPECT_TRUE(IsShown("layout_welfare_show/welfare_one_model"));
+  EXPECT_FALSE(IsShown("layout_welfare_show/welfare_Reward_img"));
+  EXPECT_THAT(picture("img_bg_welfare_show_curr"), testing::EndsWith("/bg_welfare_show_next.png"));
+  today = {.day = 5, .is_ready = true};
+  hud::OnWelfareShowDescIcon();
+  Step(2);
   EXPECT_FALSE(IsShown("layout_welfare_show"));
 }
 

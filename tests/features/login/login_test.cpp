@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <climits>
+#include <set>
+#include <tuple>
 
 #include "base/files.h"
 #include "base/maths.h"
@@ -11,6 +13,7 @@
 #include "engine/nodes/sprite.h"
 #include "engine/resources/resource_mgr.h"
 #include "engine/stage/stage.h"
+#include "features/login/connection_keeper.h"
 #include "features/login/login_controller.h"
 #include "features/login/login_record.h"
 #include "features/login/perload_ctrl.h"
@@ -158,6 +161,31 @@ TEST_F(LoginTest, AReplayWithoutATargetReturnsToTheSignIn) {
   Play("until AgentLoginView");
   EXPECT_FALSE(LoginRecord::IsReplayAsked());
   EXPECT_EQ(Login().GetLoginState(), LOGIN_STATE_PLAT_LOGIN);
+}
+
+TEST_F(LoginTest, TheRecordRestoresTheAccountAndOnlyAPendingReplayKeepsItsCrossServer) {
+  using namespace LoginRecord;
+  Step(5);
+  Write(PRVE_ACCOUNT_NAME, "hero");
+  Write(PRVE_SRVER_ID, "north");
+  Write(PRVE_PLAT_FCM, "3");
+  Write(PRVE_PLAT_SERVER_NAME, "Old Name");
+  AccountVo account;
+  RestoreAccount(account);
+  EXPECT_EQ(std::tie(account.plat_name, account.plat_server_id, account.plat_fcm),
+            std::make_tuple("hero", 0, 3));
+  EXPECT_EQ(account.plat_server_name, "Old Name");
+  Write(CROSS_SERVER_INFO, *CrossServerRecord{2050, "abroad", "127.0.0.1", 7000}.ToText());
+  RestoreAccount(account);
+  EXPECT_EQ(std::tie(account.plat_name, account.plat_server_id), std::make_tuple("abroad", 2050));
+
+  Write(IS_RECONNECT_ING, "true");
+  EXPECT_TRUE(ConnectionKeeper::GetIsReConnectIng());
+  Write(PRVE_ACCOUNT_NAME, "");
+  EXPECT_FALSE(ConnectionKeeper::GetIsReConnectIng());
+  Write(IS_RECONNECT_ING, "false");
+  Login().StartLogin();
+  EXPECT_EQ(Text(CROSS_SERVER_INFO), "");
 }
 
 // The channel's view signed in another account while the hero played; a hop then loses the game.
@@ -345,6 +373,54 @@ TEST_F(LoginTest, TheLoginConnectionBeatsAndItsLossIsReported) {
   Tap("Alert/\"Sign In Again\"");
   EXPECT_FALSE(IsShown("CombineSelectRoleView"));
   Play("enter veteran");
+}
+
+// Refused connects are each told with their number, and the fifth gives the attempt up.
+TEST_F(LoginTest, FailedConnectsAreToldByNumberUntilTheFifthGivesUp) {
+  SignIn("veteran");
+  constexpr int kClosedPort = 1;
+  Login().Connections().StartLoginAt("127.0.0.1", kClosedPort);
+  const std::string retry = Lang("Login", "ReconnectLoginServer");
+  // The tips take their turns on the screen, so each is looked for until the last has shown.
+  std::set<int> told;
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        for (int number = 1; number <= 5; ++number) {
+          if (Shows(retry + std::to_string(number))) told.insert(number);
+        }
+        return told.size() >= 4 && IsShown("Alert");
+      },
+      20));
+  EXPECT_THAT(told, testing::ElementsAre(1, 2, 3, 4));
+  EXPECT_TRUE(Shows(Lang("Login", "ConnectLoginServerFailTip").substr(0, 20)));
+  EXPECT_TRUE(IsShown("Alert/\"Sign In Again\""));
+}
+
+TEST_F(LoginTest, AnOrdinaryDropCountsTheRestartDownOnItsOnlyButton) {
+  Play("enter veteran");
+  const std::string name = PlayerName();
+  Server().DropConnections();
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert"); }));
+  const std::string restart = Lang("Login", "AutoReStart");
+  EXPECT_TRUE(Shows(restart + "(5)"));
+  EXPECT_TRUE(Shows(name));
+  EXPECT_FALSE(IsShown("Alert/btn_cancel") || IsShown("Alert/btn_close_window"));
+  Wait(1.2);
+  EXPECT_TRUE(Shows(restart + "(4)"));
+  Wait(4);
+  Play("enter veteran");
+}
+
+// The busy alert goes at a tap anywhere, and the next try gets in.
+TEST_F(LoginTest, ABusyServerSaysSoAndLetsThePlayerTryAgain) {
+  OpenRoles("busy");
+  EXPECT_TRUE(Shows(Lang("Login", "ServerBusy").substr(0, 20)));
+  EXPECT_TRUE(IsShown("Alert/\"" + Lang("Common", "Confirm") + "\""));
+  Play("tap 5 5");
+  EXPECT_FALSE(IsShown("Alert"));
+  Tap("LoginView/btn_enter");
+  Step(10);
+  EXPECT_TRUE(IsShown("CombineSelectRoleView") || IsShown("RoleCreateView"));
 }
 
 TEST_F(LoginTest, ARefusedNameKeepsTheWindowAndTheWayBackToTheRoles) {

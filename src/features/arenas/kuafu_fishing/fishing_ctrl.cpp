@@ -1,6 +1,7 @@
 #include "features/arenas/kuafu_fishing/fishing_ctrl.h"
 
 #include "base/timers.h"
+#include "engine/actions/actions.h"
 #include "features/arenas/kuafu_fishing/fish_progress_bar.h"
 #include "features/arenas/kuafu_fishing/fishing_log_view.h"
 #include "features/arenas/kuafu_fishing/fishing_rank_panel_view.h"
@@ -9,6 +10,7 @@
 #include "features/arenas/kuafu_fishing/kf_fishing_scene_logic.h"
 #include "features/arenas/kuafu_fishing/kuafu_fishing_entry_view.h"
 #include "features/hud/hud.h"
+#include "features/hud/hud_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
@@ -24,6 +26,10 @@ namespace {
 
 constexpr std::string_view kStartButton = "btn_start_fishing";
 constexpr int kStartButtonOrder = 5;
+// The start button breathes to draw the eye: down to this scale, then up to the other.
+constexpr float kStartButtonSmall = 0.9F;
+constexpr float kStartButtonLarge = 1.2F;
+constexpr double kStartButtonBreath = 1;
 constexpr double kTourOpenSeconds = 1;
 constexpr double kTourBarSeconds = 60;
 
@@ -32,6 +38,12 @@ std::unique_ptr<Alert> MakeStealResultAlert(std::function<void()> again) {
   return std::make_unique<Alert>(AlertOptions{.on_cancel = std::move(again),
                                               .ok_text = Lang("Common", "Confirm"),
                                               .cancel_text = Lang("Fishing", "StealAgain")});
+}
+
+void Breathe(Node& button) {
+  using namespace actions;
+  button.RunAction(RepeatForever(Sequence({ScaleTo(kStartButtonBreath, kStartButtonSmall),
+                                           ScaleTo(kStartButtonBreath, kStartButtonLarge)})));
 }
 
 }  // namespace
@@ -72,6 +84,9 @@ void FishingCtrl::PlugIn() {
       "FishingRankPanelView",
       [this](std::optional<int>, const RouteParams&) { OpenRankPanelView(); });
   scope_ += SceneLogic::Register<KfFishingSceneLogic>(SceneType::Fishing);
+  // The start button was made hidden and left so, nothing ever showing it. It stands among the
+  // side icons in the pond instead, while the role does not fish: it alone opens the pond's window
+  // and asks to start, so a hidden one would leave the player in the pond unable to fish.
   scope_ += Hud::AddIcon({.name = kStartButton,
                           .area = HudIconArea::kSide,
                           .order = kStartButtonOrder,
@@ -80,7 +95,8 @@ void FishingCtrl::PlugIn() {
                               [this] {
                                 return Scene::Instance().GetSceneType() == SceneType::Fishing &&
                                        !data_.GetFishingState();
-                              }});
+                              },
+                          .on_built = [](MainUiIcon& button) { Breathe(hud::IconNode(button)); }});
   scope_ += Tour::Add(*entry_view_, [this] { EntryOpen(); });
   // Outside the activity the pond's window closes itself, so the tour opens the activity first.
   scope_ += Tour::Add(

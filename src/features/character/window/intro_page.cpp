@@ -108,6 +108,9 @@ void RoleIntroPage::BindButtons() {
 
 void RoleIntroPage::FollowModels() {
   const auto flush = [this] { Flush(); };
+  // The attribute list was meant to be redrawn only when the capability changes. It follows each
+  // of its own keys instead: an attribute that changes alone would otherwise show a stale value
+  // until the next change of the capability.
   UntilRelease() += RoleData::Instance().NotifyAttrChange([this](const RoleChange& change) {
     if (IsOnThisTab(change)) Flush();
   });
