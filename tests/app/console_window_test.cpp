@@ -15,6 +15,10 @@ TEST_F(PracticeTest, TheConsoleWindowsTestObjectsComeAndGo) {
   Play("tap TestNpc\ntap TestDoor\ntap TestSkill\ntap ChongFeng");
   SaveShot("console");
   EXPECT_EQ(monsters(), before + 12 + 21);
+  Play("wait 1");
+  const Node* walk_grid = FindNode("block_show_node");
+  ASSERT_NE(walk_grid, nullptr);
+  EXPECT_FALSE(walk_grid->Children().empty()) << "the town's walls drew no panel";
   Play("tap TestMonster\ntap DelMonster\ntap DelRole");
   EXPECT_EQ(monsters(), before);
 

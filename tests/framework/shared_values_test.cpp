@@ -42,7 +42,13 @@ TEST_F(SharedValuesTest, BuildsPathsOfEveryShape) {
   EXPECT_EQ(ResPath::GetBigPainting("100%s", true), "res/xui/painting/100%s.jpg");
   EXPECT_EQ(ResPath::GetMountUpAnimPath(5, "stand", 3),
             (AnimPath{"res/mount/5/standf.png", "mount_5_standf_3"}));
-  EXPECT_EQ(ResPath::PlistToPngPath("res/plists/1.plist"), "res/plists/1.png");
+  EXPECT_EQ(ResPath::PlistToPngPath(ResPath::GetParticleSystemPath(12)),
+            (ResPath::SwappedPath{"res/ps/12.png", 1}));
+  EXPECT_EQ(ResPath::PlistToPngPath("res/plists/1.plist"),
+            (ResPath::SwappedPath{"res/plists/1.png", 1}));
+  EXPECT_EQ(ResPath::PngToPlistPath("res/png/a.jpg"), (ResPath::SwappedPath{"res/png/a.jpg", 0}));
+  EXPECT_EQ(ResPath::PngToPlistPath("res/role/1/atk_1.png"),
+            (ResPath::SwappedPath{"res/role/1/atk_1.plist", 1}));
   EXPECT_EQ(GameResPath::GetMountAnimPath(3, "run", 2), "mount/3/run.plist");
 }
 

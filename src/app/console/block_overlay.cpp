@@ -20,7 +20,8 @@ bool IsBlocked(TilePos tile) {
   return map && map->getZoneInfo(tile.x, tile.y) == ZONE_TYPE_BLOCK;
 }
 
-// One panel for each run of blocked tiles.
+// One panel for each run of blocked tiles, as large as the tiles it covers: a panel of 20 pixels a
+// tile, narrower than our tiles, would have striped a wall with gaps the role cannot walk either.
 void DrawRow(Node& overlay, int y) {
   const int width = HandleRenderUnit().GetLogicWidth();
   for (int x = 0; x < width; ++x) {

@@ -13,6 +13,11 @@ class ViewCore;
 
 // The leak checks of developer mode; they only write to the log.
 //
+// There is no check for children that a window forgot to delete: a window owns its nodes and
+// members, so they go with it, and what it merely names it holds by a weak handle or an id.
+// Listeners, timers, count-downs and per-frame updates are all tokens, and are counted below by
+// the file that made them.
+//
 // Pairs: what an owner comes to hold while a window loads (or opens) must be given back by the
 // time it is released (or closed). An owner whose count grew in the first callback and did not
 // fall by the end of the second is named at once.

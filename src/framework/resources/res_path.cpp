@@ -15,12 +15,13 @@ std::string ChannelChoice(Seam<std::string()> ResPathSources::*seam, std::string
 }
 
 // The swap was meant to replace the word after any character anywhere in the path, and to say how
-// many it replaced. Only the extension is swapped: a folder or a name holding the word (as in
-// "res/plist_icons/") would have come out mangled.
-std::string SwapExtension(std::string_view path, std::string_view from, std::string_view to) {
-  if (!path.ends_with(from)) return std::string(path);
+// many it replaced. Only the extension is swapped, so the count is 1 or 0: a folder or a name
+// holding the word (as in "res/xplist/") would have come out mangled ("res/.png/").
+ResPath::SwappedPath SwapExtension(std::string_view path, std::string_view from,
+                                   std::string_view to) {
+  if (!path.ends_with(from)) return {std::string(path), 0};
   path.remove_suffix(from.size());
-  return std::string(path).append(to);
+  return {std::string(path).append(to), 1};
 }
 
 }  // namespace
@@ -54,9 +55,9 @@ std::string GetSceneMapPath(int scene_id, int column, int row) {
 
 AnimPath GetDoorAnimPath() { return {"res/door/door.png", "door"}; }
 
-std::string PlistToPngPath(std::string_view path) { return SwapExtension(path, ".plist", ".png"); }
+SwappedPath PlistToPngPath(std::string_view path) { return SwapExtension(path, ".plist", ".png"); }
 
-std::string PngToPlistPath(std::string_view path) { return SwapExtension(path, ".png", ".plist"); }
+SwappedPath PngToPlistPath(std::string_view path) { return SwapExtension(path, ".png", ".plist"); }
 
 }  // namespace ResPath
 

@@ -117,9 +117,17 @@ inline constexpr PathPattern GetMonsterAudioEffectResPath{"res/audio/monster/%s.
 inline constexpr PathPattern GetNpcAudioEffectResPath{"res/audio/npc/%s.mp3"};
 inline constexpr PathPattern GetOtherAudioEffectResPath{"res/audio/other/%s.mp3"};
 
-// These swap the extension, and leave any other path as it is.
-std::string PlistToPngPath(std::string_view path);
-std::string PngToPlistPath(std::string_view path);
+// A path whose extension was swapped, and how many places changed: 1, or 0 for a path that did
+// not end in the old extension and comes back as it was.
+struct SwappedPath {
+  std::string path;
+  int replacements = 0;
+
+  bool operator==(const SwappedPath&) const = default;
+};
+
+SwappedPath PlistToPngPath(std::string_view path);
+SwappedPath PngToPlistPath(std::string_view path);
 
 }  // namespace corvanth::ResPath
 
