@@ -470,6 +470,13 @@ TEST_F(BaguaTest, CellStarsAndSpecialLinesReadTheEffectLevelsAndTypes) {
   const std::pair<int, BaguaCell::Stars> stars[] = {
       {7, {2, true}}, {5, {5, false}}, {0, {0, false}}, {1, {1, false}}, {12, {5, true}}};
   for (const auto& [level, shown] : stars) EXPECT_EQ(BaguaCell::StarsOf(level), shown) << level;
+  // A piece without a quality, drawn where a graded one stood, stands on the plain frame again.
+  BaguaCell cell;
+  const std::string graded = ResPath::GetCommon("cell_quality_bg1");
+  cell.SetData({.v_item_id = 101, .item_id = 27901, .quality = 1});
+  EXPECT_THAT(PicturesUnder(&cell), testing::Contains(graded));
+  cell.SetData({.v_item_id = 101, .item_id = 27901});
+  EXPECT_THAT(PicturesUnder(&cell), testing::Not(testing::Contains(graded)));
   // Type 3 level 2 is 500; type 1 shows no boost; an empty slot shows 0.
   Push(Board(1, {{0, {3, 2}}, {1, {1, 4}}}, 2));
   Data().SetSlotSpecificInfo(1);

@@ -156,6 +156,7 @@ TEST_F(LingShiTest, TheSaveButtonFollowsTheSpecialSkillAndAnOpenTipRedraws) {
   const Node* level = FindNode("MeridianView/ph_skill_level_13");
   ASSERT_TRUE(level && !level->Children().empty());
   EXPECT_FLOAT_EQ(level->Children().front()->Scale().x, 0.8F) << "the level's digits are smaller";
+  EXPECT_FLOAT_EQ(level->Scale().x, 1.0F) << "and not made smaller twice";
 
   Tap("MeridianView/layout_skill_2");
   ASSERT_TRUE(WaitFor([] { return IsShown("MeridianLingShiSKillTipView/btn_skill_upgrade"); }, 5));
@@ -168,6 +169,13 @@ TEST_F(LingShiTest, TheSaveButtonFollowsTheSpecialSkillAndAnOpenTipRedraws) {
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->opera_type, ROLE_SHUIJING_REQ_TYPE::ROLE_SHUIJING_REQ_TYPE_UPGRADE_SKILL);
   EXPECT_EQ(sent->param_2, 13);
+
+  EXPECT_NE(TextOf("MeridianLingShiSKillTipView/label_stuff_num"), "");
+  LingShiCtrl::Instance().GetSkillTip().SetData(0, 13, 999);
+  Wait(0.1);
+  EXPECT_EQ(TextOf("MeridianLingShiSKillTipView/label_stuff_num"), "")
+      << "a level without a row keeps no material of the skill before";
+  EXPECT_EQ(TextOf("MeridianLingShiSKillTipView/label_need_crystal_level"), "0");
 }
 
 // The skill page lists the crystals too; choosing one there moves every crystal page, and an open

@@ -11,9 +11,11 @@
 #include "features/growth/meridian/yuhun/yu_hun_exchange_page.h"
 #include "features/growth/meridian/yuhun/yu_hun_soul_page.h"
 #include "features/growth/meridian/yuhun/yu_hun_yuanzheng_page.h"
+#include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/common_data_manager.h"
+#include "protocol/knapsack.h"
 #include "support/client_fixture.h"
 #include "ui/controls/number_bar.h"
 
@@ -191,6 +193,44 @@ TEST_F(YuHunTest, TheSoulPageDrawsTheSpiritsLevelsInDigits) {
   EXPECT_EQ(digits(0), 7);
   EXPECT_EQ(digits(3), 12);
   EXPECT_EQ(digits(1), std::nullopt) << "no level came for that spirit";
+}
+
+// The chosen spirit's cost is green once the bag holds enough and red below; a six-star mitama
+// shows no cost at all and no hint of a next star.
+TEST_F(YuHunTest, TheSoulPageCostsColourByTheBagAndStopAtSixStars) {
+  constexpr int kDust = 61304;  // What a level-2 spirit of the first mitama costs, three of.
+  Push(SCKnapsackInfoAck{40, 40, {{0, {.item_id = kDust, .num = 3, .index = 0}}}});
+  Push(SCMitamaAllInfo{.info_list = {{0, {.level = 2, .spirit_level_list = {{0, 2}}}}}});
+  MeridianCtrl::Instance().Open(YuHunSoulPage::kTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_upgrade"); }, 5));
+  Wait(0.1);
+  const auto count = [] { return dynamic_cast<Label*>(FindNode("MeridianView/lbl_stuff_0")); };
+  ASSERT_NE(count(), nullptr);
+  EXPECT_EQ(count()->Text(), "3/3");
+  EXPECT_EQ(count()->Style().color, COLOR3B::GREEN) << "just enough";
+  EXPECT_FALSE(IsShown("MeridianView/lbl_stuff_1")) << "one material only";
+  EXPECT_TRUE(IsShown("MeridianView/rich_upgrade_desc"));
+  EXPECT_TRUE(IsShown("MeridianView/img_hun_select_0"));
+
+  SCKnapsackItemChange spent;  // One burnt elsewhere.
+  spent.index = 0;
+  spent.item_id = kDust;
+  spent.num = 2;
+  Push(spent);
+  Wait(0.1);
+  ASSERT_NE(count(), nullptr);
+  EXPECT_EQ(count()->Text(), "2/3");
+  EXPECT_EQ(count()->Style().color, COLOR3B::RED) << "one short";
+
+  Push(SCMitamaSingleInfo{.seq = 0, .info = {.level = 6, .spirit_level_list = {{0, 2}}}});
+  Wait(0.1);
+  for (int k = 0; k < YuHunSoulPage::kMaterials; ++k) {
+    EXPECT_FALSE(IsShown(Format("MeridianView/lbl_stuff_%d", k))) << k;
+    const Node* place = FindNode(Format("MeridianView/ph_stuff_%d", k));
+    ASSERT_TRUE(place && !place->Children().empty());
+    EXPECT_FALSE(place->Children().front()->IsVisible()) << "the cell of material " << k;
+  }
+  EXPECT_FALSE(IsShown("MeridianView/rich_upgrade_desc")) << "no star above the last";
 }
 
 // The claim glow plays its twenty loops (about 19 s of shimmer) and then stops for good.

@@ -43,6 +43,7 @@ void BaguaCell::CreateChild() {
   cell_->SetAnchor(kAnchorCenter);
   cell_->SetPosition({BaseCell::SIZE / 2, BaseCell::SIZE / 2});
   cell_->SetIsShowTips(false);
+  cell_->SetShowsBoundMark(false);
   cell_->SetEventEnabled(false);
   const float first = BaseCell::SIZE / 2 - kStarGap * (kMostStars - 1) / 2;
   for (int star = 0; star < kMostStars; ++star) {
@@ -92,9 +93,10 @@ void BaguaCell::OnFlush() {
     stars_[star]->SetVisible(star < stars.count);
     if (star < stars.count) stars_[star]->SetPicture(picture);
   }
-  if (piece.quality >= 0) {
-    cell_->SetCellBg(ResPath::GetCommon(Format("cell_quality_bg%d", piece.quality)));
-  }
+  // A piece without a quality stands on the plain frame, not on the last piece's colour.
+  cell_->SetCellBg(piece.quality >= 0
+                       ? ResPath::GetCommon(Format("cell_quality_bg%d", piece.quality))
+                       : background_);
 }
 
 }  // namespace corvanth

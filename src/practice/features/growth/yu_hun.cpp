@@ -37,6 +37,12 @@ struct MitamaState {
     info.info_list[0].level = 3;
     info.info_list[0].spirit_level_list = {{0, 2}, {1, 1}, {2, 0}, {3, 0}, {4, 0}};
     info.info_list[1].level = 1;
+    // Two minutes from home on its three hours: its last minute counts down in seconds, and its
+    // reward waits once it is back.
+    MitamaRecord& soon = info.info_list[1];
+    soon.task_status = MitamaTask::kAway;
+    soon.task_seq = 0;
+    soon.task_begin_timestamp = static_cast<int64_t>(now) - 178 * kSecondsPerMinute;
     // Back from its three hours a minute ago: its reward waits.
     MitamaRecord& back = info.info_list[2];
     back.level = 2;

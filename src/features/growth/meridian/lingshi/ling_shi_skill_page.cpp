@@ -74,12 +74,12 @@ void MeridianLingShiSKillTipView::OnFlush(const FlushRequests&, int) {
   Text("label_need_crystal_level").Set(Format("%d", need));
   Text("label_cur_attr").Set(now ? now->description : "");
   Text("label_next_attr").Set(next ? next->description : "");
-  if (now) {
-    cell_->SetData({.item_id = now->stuff_id, .num = 1});
-    Text("label_stuff_num")
-        .Set(Format("%d/%d", ItemData::Instance().GetItemNumInBagById(now->stuff_id),
-                    now->stuff_num));
-  }
+  // Without a row there is no material to show: the previous skill's is cleared, not kept.
+  cell_->SetData(now ? ItemDataWrapper{.item_id = now->stuff_id, .num = 1} : ItemDataWrapper{});
+  Text("label_stuff_num")
+      .Set(now ? Format("%d/%d", ItemData::Instance().GetItemNumInBagById(now->stuff_id),
+                        now->stuff_num)
+               : std::string());
   Button("btn_skill_upgrade").SetEnabled(need <= data_.GetShuijingLevel(crystal_id_).value_or(0));
 }
 

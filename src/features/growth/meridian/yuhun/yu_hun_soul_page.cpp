@@ -53,6 +53,13 @@ void YuHunSoulPage::LoadCallBack() {
   UntilRelease() += data_.changed.Connect([this] { Flush(); });
   UntilRelease() +=
       ItemData::Instance().NotifyDataChangeCallBack([this](const ItemChange&) { Flush(); });
+  // The grid starts on the first mitama's spirits with its first cell chosen.
+  Show("img_hun_select_0");
+  FlushSpiritLevel();
+  if (const MitamaRecord* first = data_.GetRecord(0);
+      first && first->spirit_level_list.contains(0)) {
+    hun_seq_ = 0;
+  }
 }
 
 void YuHunSoulPage::ShowIndexCallBack() {
@@ -100,7 +107,8 @@ void YuHunSoulPage::SelectHunItemCallBack(int spirit) {
 }
 
 void YuHunSoulPage::FlushSpiritLevel() {
-  const MitamaRecord* record = yuhun_seq_ ? data_.GetRecord(*yuhun_seq_) : nullptr;
+  // Until a mitama is chosen the grid shows the first one's spirits.
+  const MitamaRecord* record = data_.GetRecord(yuhun_seq_.value_or(0));
   for (int spirit = 0; spirit < YuHunData::kSpirits; ++spirit) {
     std::optional<int> level;
     if (record) {

@@ -156,6 +156,7 @@ void YuHunYuanZhengPage::LoadCallBack() {
 void YuHunYuanZhengPage::ShowIndexCallBack() {
   mitama_list_->SetDataList(data_.GetYuHunStarList());
   mitama_list_->SelectIndex(1);
+  mission_list_->JumpToIndex(1);
 }
 
 void YuHunYuanZhengPage::ReleaseCallBack() {
