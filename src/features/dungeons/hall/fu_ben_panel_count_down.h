@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/handle.h"
+#include "base/singleton.h"
 #include "base/token.h"
 #include "ui/windows/xui_base_view.h"
 
@@ -11,9 +12,11 @@ class FuBenTimeNumberBar;
 // The time left in a dungeon, in large digits at the top of the screen, under every other window.
 // It closes itself when the time is up. A count-down that runs is never replaced: the next end
 // time counts only once this one has closed.
-class FuBenPanelCountDown : public XuiBaseView {
+class FuBenPanelCountDown : public XuiBaseView, public Singleton<FuBenPanelCountDown> {
  public:
   static constexpr const char* kCountDownKey = "fb_txt_end_countdown";
+  static constexpr const char* kSecondCopyLog =
+      "[FuBenPanelCountDown] Attemp to create a singleton twice !";
 
   FuBenPanelCountDown();
 

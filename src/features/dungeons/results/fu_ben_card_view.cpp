@@ -55,6 +55,7 @@ FuBenSettlementCardRender::FuBenSettlementCardRender(const ItemDataWrapper& item
   cell_ = cell;
   const ItemConfig* config = ItemCatalogue::GetItemConfig(item.item_id);
   Label& name = Add<Label>(config != nullptr ? config->name : "", TextStyle{.size = kNamePoints});
+  name.SetName("text_reward");
   name.SetBox({kSize.width - 8, kNameHeight});
   name.SetAlign(HAlign::kCenter);
   name.SetAnchor({0.5, 0});
@@ -194,7 +195,7 @@ void FuBenCardView::ShowPassInfo() {
   Show("layout_pass_info", passed);
   if (!passed) return;
   Text("label_reward_num_1").Set(TimeUtil::FormatSecond2Str(run.pass_time_s));
-  Text("label_reward_num_2").Set(CommonDataManager::ConverExp(run.exp));
+  Text("label_reward_num_2").Set(Format("%d", run.exp));
 }
 
 void FuBenCardView::CloseAction() {

@@ -45,6 +45,7 @@ RunLoss RunLossAt(double now, double left_at, double clock_out_at, double out_ti
 FuBenLoseView::FuBenLoseView()
     : XuiBaseView({.name = "FuBenLoseView",
                    .config_tab = {{"fuben_ui_cfg", "layout_fuben_lose"}},
+                   .texture_path_list = {"res/xui/fuben.png"},
                    .is_modal = true}) {}
 
 void FuBenLoseView::LoadCallBack(int, int loaded_times) {

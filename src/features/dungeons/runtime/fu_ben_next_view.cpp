@@ -46,6 +46,7 @@ FuBenNextView::FuBenNextView()
     : XuiBaseView({.name = "FuBenNextView",
                    .view_name = std::string(GuideModuleName::FuBenNextView),
                    .config_tab = {{"fuben_ui_cfg", "layout_fuben_next"}},
+                   .texture_path_list = {"res/xui/fuben.png", "res/xui/fuwen.png"},
                    .is_modal = true}) {}
 
 void FuBenNextView::LoadCallBack(int, int loaded_times) {
@@ -150,7 +151,10 @@ void FuBenNextView::StartCountDown() {
     Text("lbl_end_time").Set("");
     return;
   }
-  if (end_time_ <= 0) return;
+  if (end_time_ <= 0) {
+    Text("lbl_end_time").Set("");
+    return;
+  }
   ShowSecondsLeft(end_time_ - 1);
   UntilClose() += CountDownManager::AddCountDown(
       kCountDownKey, {.total_time = static_cast<double>(end_time_),
@@ -188,7 +192,10 @@ void FuBenNextView::EnterNext() const {
   dungeon::SendEnterWelkinFb();
 }
 
-// Shown inside a cleared floor, stopping there is leaving the tower.
+// Shown inside a cleared floor, stopping there is leaving the tower. The floor is left here, on
+// the exit button, not the moment the panel opens: leaving at once would drop the climber into the
+// town behind a panel whose continue button then loads him straight back into the tower, so the
+// next floor is entered from the floor just cleared instead.
 void FuBenNextView::Exit() {
   CountDownManager::RemoveCountDown(kCountDownKey);
   if (InTowerScene()) dungeon::SendLeaveFB();

@@ -57,8 +57,8 @@ void FuWenJieSuoItemRender::Show(const RuneFetchRow& row) {
   const auto line = [](int type, int64_t value) {
     return LangAt("FuWen", "FuWenAttr", type) + " " + RuneAttrValueText(type, value);
   };
-  const bool first = attrs && attrs->add_attributes_0 > 0;
-  Text("lbl_des_3").Set(first ? line(attrs->attr_type_0, attrs->add_attributes_0) : "");
+  // The first attribute always shows, at 0 too; the second only when it gives something.
+  Text("lbl_des_3").Set(attrs ? line(attrs->attr_type_0, attrs->add_attributes_0) : "");
   const bool second = attrs && attrs->add_attributes_1 > 0;
   LayoutNodes::Show("lbl_des_4", second);
   if (second) Text("lbl_des_4").Set(line(attrs->attr_type_1, attrs->add_attributes_1));
@@ -75,6 +75,7 @@ void FuWenJieSuoItemRender::Show(const RuneFetchRow& row) {
 FuWenJieSuoView::FuWenJieSuoView()
     : XuiBaseView({.name = "FuWenJieSuoView",
                    .config_tab = {{"fuben_ui_cfg", "layout_fuwen_jiesuo"}},
+                   .texture_path_list = {"res/xui/fuben.png", "res/xui/fuwen.png"},
                    .is_modal = true}) {}
 
 void FuWenJieSuoView::LoadCallBack(int, int loaded_times) {

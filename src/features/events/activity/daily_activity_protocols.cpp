@@ -167,6 +167,9 @@ void DailyActivityProtocols::OnSuoYaoTaFBInfo(const SCSuoYaoTaFBInfo& message) {
 
 // A reward that holds anything is offered. Asking for all three, as the panel once did, closed it
 // on a run that earned experience but no coin, and that reward could never be taken.
+// Any amount above 0 offers the reward, where waiting for all three to be non-zero would keep the
+// panel shut on a run that scored and earned experience but no coin: that reward, held by the
+// server until it is claimed, could then never be taken. A reward already taken is all 0.
 bool DailyActivityProtocols::IsSceneRewardOffered(const SceneActivityReward& reward) {
   return reward.score > 0 || reward.exp > 0 || reward.bind_coin > 0;
 }
