@@ -11,6 +11,7 @@
 #include "base/files.h"
 #include "practice/features/events/calendar.h"
 #include "protocol/connection.h"
+#include "protocol/scene.h"
 #include "protocol/server_time.h"
 #include "protocol/system.h"
 #include "support/expected_log.h"
@@ -104,8 +105,11 @@ TEST_F(PracticeServerTest, AFeatureAnswersRefusesAndObeysEachPlayerApart) {
   EXPECT_EQ(ann.Last<SCNoticeNum>()->notice_num, kNotEnoughOil);
   ann.Send(CSGMCommand{"addoil", " lamp  5"});
   EXPECT_EQ(ann.Last<SCOil>()->oil, 11);
+  // A command that ran is noted for the developer's log; one that was refused is not.
+  EXPECT_THAT(ann.Last<SCServerDebugMsg>()->content, testing::HasSubstr("\"addoil\" done"));
   ann.Send(CSGMCommand{"addwine", ""});
   EXPECT_THAT(ann.Last<SCSystemMsg>()->content, testing::HasSubstr("addwine"));
+  EXPECT_EQ(ann.Count<SCServerDebugMsg>(), 1);
   veteran.Wait();
   EXPECT_EQ(veteran.Last<SCOil>()->oil, 900);
 }
@@ -117,6 +121,7 @@ TEST_F(PracticeServerTest, AConnectionThatHasNotEnteredReachesNoPlayersHandler) 
   stranger.Send(CSGMCommand{"addoil", "lamp 5"});
   stranger.Send(CSLHeartBeat{});
   EXPECT_EQ(stranger.Count<SCOil>(), 0);
+  EXPECT_EQ(stranger.Count<SCServerDebugMsg>(), 0);
   EXPECT_EQ(stranger.Count<SCLHeartBeat>(), 1);
 }
 

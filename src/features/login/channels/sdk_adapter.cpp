@@ -143,6 +143,12 @@ std::optional<int64_t> SdkAdapter::Gold() {
   return RoleData::Instance().GetRoleInfo().gold;
 }
 
+std::string SdkAdapter::GuildName() {
+  const bool known = RoleCtrl::Instance().GetIsHasRoleData();
+  const std::string& name = VoStore::MainRole().guild_name;
+  return known && !name.empty() ? name : "No guild";
+}
+
 Json SdkAdapter::RoleRecord() const {
   const AccountVo& account = VoStore::Account();
   const RoleVo& role = VoStore::MainRole();
@@ -156,7 +162,7 @@ Json SdkAdapter::RoleRecord() const {
                       {"vip", std::to_string(role.vip_level)},
                       {"roleLevelMTime", DeviceClockText()},
                       {"coinNum", std::to_string(Gold().value_or(0))},
-                      {"party_name", role.guild_name.empty() ? "No guild" : role.guild_name}};
+                      {"party_name", GuildName()}};
 }
 
 void SdkAdapter::SubmitInfo(ReportKind kind) {

@@ -55,6 +55,8 @@ class SdkAdapter : public AgentAdapter {
   Json RoleRecord() const;
   // Nothing before the role's information has come.
   static std::optional<int64_t> Gold();
+  // "No guild" also before the role's information has come.
+  static std::string GuildName();
   // The channel's endpoint of that name on a host from the settings.
   std::string Endpoint(std::string_view host, std::string_view script) const;
 

@@ -1,6 +1,7 @@
 #include "protocol/connection.h"
 
 #include "practice/feature.h"
+#include "protocol/scene.h"
 #include "protocol/system.h"
 
 namespace corvanth::practice {
@@ -21,8 +22,14 @@ class Connection : public Feature {
  private:
   void OnGmCommand(Player& player, const CSGMCommand& request) {
     if (server_.IsPublicTest()) return player.Refuse("GM commands are closed for this test.");
-    if (server_.RunGmCommand(player, request.type, request.command)) return;
     constexpr int kShownCharacters = 40;
+    if (server_.RunGmCommand(player, request.type, request.command)) {
+      // The developer's log notes what the server did with the command.
+      const std::string done = Format("[Practice] GM command \"%s\" done",
+                                      FirstCharacters(request.type, kShownCharacters));
+      player.Send(SCServerDebugMsg{.content = done});
+      return;
+    }
     player.Refuse(Format("The practice server has no GM command \"%s\".",
                          FirstCharacters(request.type, kShownCharacters)));
   }
