@@ -32,6 +32,7 @@
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/tour.h"
+#include "world/actors/main_role.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -362,6 +363,10 @@ void FuBenPanelCtrl::OnTianxiangeInfo(const SCTianxiangeInfo& info) {
   data_.SetPassLevel(info.level);
   data_.SetPassFetchLevel(info.fetch_level);
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::tianxiange_level, info.level);
+  // The tower's standing is part of what the role's name board may show.
+  if (Scene* scene = Scene::TryInstance(); scene != nullptr && scene->HasMainRole()) {
+    scene->GetMainRole().UpdateNameBoard();
+  }
   welkin_info_changed.Emit();
   Remind::Instance().DoRemind(RemindId::daily_fuben);
   Remind::Instance().DoRemind(RemindId::fb_welkin);
