@@ -12,6 +12,7 @@
 #include "features/dungeons/hall/zhu_shen_ta_page.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/scene/dungeon_scene.h"
+#include "features/guidance/tasks/tasks_api.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_icon_name.h"
 #include "framework/constants/fun_name.h"
@@ -39,6 +40,10 @@ namespace corvanth {
 namespace {
 
 using Tab = std::optional<int>;
+
+// The dungeon options that take the role out of the scene.
+constexpr int kOptionLeap = 0;
+constexpr int kOptionLeapWithKind = 3;
 
 // A run's result opens this long after the message that ends it.
 constexpr double kResultDelaySeconds = 1.5;
@@ -332,6 +337,15 @@ void FuBenPanelCtrl::SendChongWuFbOperate(int req_type, int param_1) {
 
 void FuBenPanelCtrl::SendNewFightMountFbReq(int req_type, int level) {
   Send(CSNewFightMountFbReq{.req_type = req_type, .level = level});
+}
+
+void FuBenPanelCtrl::OnCSNewFBOption(int option_type, int type, int param) {
+  TasksApi::ClearTaskGuide();
+  // Option 3 without a kind is the plain option 0.
+  if (option_type == kOptionLeapWithKind && type == 0) option_type = kOptionLeap;
+  const CSNewFBOption option{.option_type = option_type, .type = type, .param = param};
+  if (option_type != kOptionLeap && option_type != kOptionLeapWithKind) return Send(option);
+  dungeon::LeapIntoDungeon(type, [option] { Send(option); });
 }
 
 // ---- Reminders --------------------------------------------------------------------------------
