@@ -85,7 +85,12 @@ std::optional<int> BossData::GetShenYinEntriesLeft(int vip_level) const {
 // went past it (a VIP level lowered during the day), and the server would then refuse the tickets.
 bool BossData::MaxGetintoNum(int vip_level) const {
   if (!sy_day_count_) return true;
-  return *sy_day_count_ < SetShenYunTicket(vip_level).value_or(0);
+  // A level listed twice allows what its last row says.
+  int allowed = 0;
+  for (const ShengYinEnterRow& row : shengyin_table_->enter_cfg) {
+    if (row.vip_level == vip_level) allowed = row.enter_times;
+  }
+  return *sy_day_count_ < allowed;
 }
 
 const ShengYinTicketRow* BossData::GetTicketNeed() const {

@@ -418,5 +418,22 @@ TEST_F(DungeonHallTest, FlagWordsAndCountsReadSafely) {
   EXPECT_EQ(data.GetStartCountByLayout(3), 0) << "past the list the server sent";
 }
 
+// Option 3 without a kind goes out as option 0; every other option keeps its number and fields.
+TEST_F(DungeonHallTest, DungeonOptionsGoOutWithTheirFieldsAndAKindlessThreeBecomesZero) {
+  struct Case {
+    int option, type, param, sent_option;
+  };
+  for (const Case c : {Case{1, 5, 7, 1}, Case{3, 0, 2, 0}, Case{3, 6, 0, 3}, Case{0, 4, 1, 0}}) {
+    Sent().Clear();
+    FuBenPanelCtrl::OnCSNewFBOption(c.option, c.type, c.param);
+    Wait(3);
+    ASSERT_EQ(Sent().Count<CSNewFBOption>(), 1) << c.option;
+    const CSNewFBOption sent = *Sent().Last<CSNewFBOption>();
+    EXPECT_EQ(sent.option_type, c.sent_option) << c.option;
+    EXPECT_EQ(sent.type, c.type) << c.option;
+    EXPECT_EQ(sent.param, c.param) << c.option;
+  }
+}
+
 }  // namespace
 }  // namespace corvanth

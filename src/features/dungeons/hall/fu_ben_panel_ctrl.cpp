@@ -12,6 +12,7 @@
 #include "features/dungeons/hall/zhu_shen_ta_page.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/scene/dungeon_scene.h"
+#include "features/guidance/tasks/tasks_api.h"
 #include "features/hud/hud.h"
 #include "features/hud/mainui_icon_name.h"
 #include "framework/constants/fun_name.h"
@@ -32,12 +33,17 @@
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/tour.h"
+#include "world/actors/main_role.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
 
 using Tab = std::optional<int>;
+
+// The dungeon options that take the role out of the scene.
+constexpr int kOptionLeap = 0;
+constexpr int kOptionLeapWithKind = 3;
 
 // A run's result opens this long after the message that ends it.
 constexpr double kResultDelaySeconds = 1.5;
@@ -333,6 +339,15 @@ void FuBenPanelCtrl::SendNewFightMountFbReq(int req_type, int level) {
   Send(CSNewFightMountFbReq{.req_type = req_type, .level = level});
 }
 
+void FuBenPanelCtrl::OnCSNewFBOption(int option_type, int type, int param) {
+  TasksApi::ClearTaskGuide();
+  // Option 3 without a kind is the plain option 0.
+  if (option_type == kOptionLeapWithKind && type == 0) option_type = kOptionLeap;
+  const CSNewFBOption option{.option_type = option_type, .type = type, .param = param};
+  if (option_type != kOptionLeap && option_type != kOptionLeapWithKind) return Send(option);
+  dungeon::LeapIntoDungeon(type, [option] { Send(option); });
+}
+
 // ---- Reminders --------------------------------------------------------------------------------
 
 bool FuBenPanelCtrl::CheckCopperCount() const {
@@ -362,6 +377,10 @@ void FuBenPanelCtrl::OnTianxiangeInfo(const SCTianxiangeInfo& info) {
   data_.SetPassLevel(info.level);
   data_.SetPassFetchLevel(info.fetch_level);
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::tianxiange_level, info.level);
+  // The tower's standing is part of what the role's name board may show.
+  if (Scene* scene = Scene::TryInstance(); scene != nullptr && scene->HasMainRole()) {
+    scene->GetMainRole().UpdateNameBoard();
+  }
   welkin_info_changed.Emit();
   Remind::Instance().DoRemind(RemindId::daily_fuben);
   Remind::Instance().DoRemind(RemindId::fb_welkin);

@@ -63,6 +63,9 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   static void SendTongBiFbOperate(int opera_type, int param = 0);
   static void SendChongWuFbOperate(int req_type, int param_1 = 0);
   static void SendNewFightMountFbReq(int req_type, int level = 0);
+  // A dungeon option. Options 0 and 3 leave the scene, so they go out once the role has leapt
+  // towards the dungeon of kind `type`; the others go at once.
+  static void OnCSNewFBOption(int option_type, int type = 0, int param = 0);
 
   // ---- Copper dialogs
   void OpenCopperBuy();

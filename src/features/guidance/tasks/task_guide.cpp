@@ -292,6 +292,10 @@ void TaskGuide::CheckAutoCommitTask() {
   }
 }
 
+void TasksApi::ClearTaskGuide() {
+  if (TaskGuide* guide = TaskGuide::TryInstance()) guide->ClearAll();
+}
+
 void TasksApi::StartAutoDailyTasks() {
   TaskGuide* guide = TaskGuide::TryInstance();
   if (!guide) return;
