@@ -102,8 +102,9 @@ class FuWenData : public Singleton<FuWenData> {
     remind_type_ = type;
   }
   std::pair<int, int> GetFuWenRemindFlag() const { return {remind_type_, remind_quality_}; }
-  // True hides the result window's hunt-again button. It starts true, so that hunting again,
-  // which pays gold, is offered only after the player agreed to pay.
+  // True hides the result window's hunt-again button. It starts true rather than false: hunting
+  // again always pays gold for missing items, so before the player has agreed to pay, a first
+  // result (of a free hunt or one paid with own items) must not offer it.
   void SetOnceResultBool(bool flag) { is_once_result_ = flag; }
   bool GetOnceResultBool() const { return is_once_result_; }
   void SetFirstOpenXunbao(bool flag) { is_first_open_xunbao_ = flag; }
