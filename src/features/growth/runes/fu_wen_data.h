@@ -93,7 +93,7 @@ class FuWenData : public Singleton<FuWenData> {
   const FuWenBagEntry* FindFenJieByIndex(int index) const;
   // Whether the entry's bag index still holds a rune of its type, quality and level.
   bool StillInFenJie(const FuWenBagEntry& entry) const;
-  // Numbers the entries from 1 in their order.
+  // The runes won, in the order the server sent them; a result row's number is its place from 1.
   std::vector<RuneBagRecord> GetRuneXunBaoInfo() const { return xunbao_info_; }
   std::optional<int> LastAwakenSeq() const { return awaken_seq_; }
 
