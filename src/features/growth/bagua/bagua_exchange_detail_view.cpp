@@ -75,7 +75,10 @@ void BaguaExchangeDetailView::OnFlush(const FlushRequests&, int) {
   FlushSlot();
 }
 
-// A chosen piece stays only while its bag cell still holds that very piece.
+// A chosen piece stays only while its bag cell still holds that very piece, and the list leaves
+// out the pieces already chosen. Listing them again after a bag update would let one piece fill
+// two give slots and send its bag index twice in a single exchange; a piece the bag no longer
+// holds at that index would send an exchange of something else.
 void BaguaExchangeDetailView::DropStaleChoices() {
   for (std::optional<BaguaPiece>& chosen : select_items_) {
     if (!chosen) continue;

@@ -277,7 +277,9 @@ void DaoJianShenYuDisassembleView::OnCell(int position) {
   ShowTotal();
 }
 
-// The request names the group whose cards the total counted, so no other group loses its cards.
+// Beside the star level the request also names, in its second field (otherwise left 0), the group
+// whose cards the total counted: a bare star level would let the server dissolve the cards of
+// groups the player never saw counted here.
 void DaoJianShenYuDisassembleView::OnHualing() {
   if (selected_.empty()) return;
   for (const int star : selected_) {

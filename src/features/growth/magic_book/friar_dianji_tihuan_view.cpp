@@ -62,8 +62,9 @@ void FriarDianjiTihuanView::OnClickItemCell(const DianjiRecord& book) {
 }
 
 // A refusal also brings a role report, so the notice waits for a slot that now holds one of the
-// tapped books. Taps sent before any report give one notice between them. It answers a tap in a
-// pop-up that stays open, so it stands in the middle, above the windows.
+// tapped books: shown on any report after a tap, it would call a refused swap done. Taps sent
+// before any report give one notice between them. It answers a tap in a pop-up that stays open, so
+// it stands in the middle, above the windows.
 void FriarDianjiTihuanView::Updategongfa() {
   if (!pending_) return;
   const EquipDianjiRecord* worn = data_.GetEquipBySlot(pending_->slot);

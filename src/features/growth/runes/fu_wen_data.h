@@ -93,7 +93,7 @@ class FuWenData : public Singleton<FuWenData> {
   const FuWenBagEntry* FindFenJieByIndex(int index) const;
   // Whether the entry's bag index still holds a rune of its type, quality and level.
   bool StillInFenJie(const FuWenBagEntry& entry) const;
-  // Numbers the entries from 1 in their order.
+  // The runes won, in the order the server sent them; a result row's number is its place from 1.
   std::vector<RuneBagRecord> GetRuneXunBaoInfo() const { return xunbao_info_; }
   std::optional<int> LastAwakenSeq() const { return awaken_seq_; }
 
@@ -102,8 +102,9 @@ class FuWenData : public Singleton<FuWenData> {
     remind_type_ = type;
   }
   std::pair<int, int> GetFuWenRemindFlag() const { return {remind_type_, remind_quality_}; }
-  // True hides the result window's hunt-again button. It starts true, so that hunting again,
-  // which pays gold, is offered only after the player agreed to pay.
+  // True hides the result window's hunt-again button. It starts true rather than false: hunting
+  // again always pays gold for missing items, so before the player has agreed to pay, a first
+  // result (of a free hunt or one paid with own items) must not offer it.
   void SetOnceResultBool(bool flag) { is_once_result_ = flag; }
   bool GetOnceResultBool() const { return is_once_result_; }
   void SetFirstOpenXunbao(bool flag) { is_first_open_xunbao_ = flag; }
