@@ -182,7 +182,9 @@ void BossDiceView::ShowIndexCallBack(int) {
   Flush();
 }
 
-// A shake for the eye; the roll is the server's.
+// A shake for the eye; the roll is the server's. The dice would quiver as a 10 x 10 grid of
+// tiles in depth; our node tree draws no tiled 3D effects, so the whole dice node jitters
+// diagonally by the same range over the same second instead.
 void BossDiceView::OnClickBtnDice() {
   using namespace actions;
   Node& button = GetNode("btn_dice");
