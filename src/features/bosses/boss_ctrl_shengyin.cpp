@@ -157,12 +157,12 @@ void BossCtrl::GetXuShiCallback() {
   }
   const ShengYinTicketRow* next = data_.GetTicketNeed();
   const int need = next != nullptr ? next->need_ticket : 0;
-  shengyin_->SetSYBossComsunData(
-      ShengYinBoss::kBuyEnergyMode, data_.GetShenYunTicketID(), need, Lang("Boss", "XuShiSYBoss"),
-      Lang("Boss", "XuShiBossConsum"), [this] {
-        boss::SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_BUY_JINGLI);
-        shengyin_->CloseTicket();
-      });
+  shengyin_->SetSYBossComsunData(ShengYinBoss::kBuyEnergyMode, data_.GetShenYunTicketID(), need,
+                                 Lang("Boss", "XuShiSYBoss"), Lang("Boss", "XuShiBossConsum"),
+                                 [this] {
+                                   boss::SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_BUY_JINGLI);
+                                   shengyin_->CloseTicket();
+                                 });
 }
 
 void BossCtrl::OpenSyFbTask() {
