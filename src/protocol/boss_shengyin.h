@@ -10,12 +10,11 @@
 
 namespace corvanth {
 
-// type is a SHENGYINFB_TYPE_*; param a count or a layer.
+// opera_type is a SHENGYINFB_TYPE_*.
 struct CSCrossShengYinFbReq {
   static constexpr MessageType kType = MessageBlock::kBoss + 16;
-  int type = 0;
-  int param = 0;
-  FIELDS(type, param)
+  int opera_type = 0;
+  FIELDS(opera_type)
 };
 
 // When the totems next change: status 0 while they stand and the time is their end, anything else

@@ -53,8 +53,8 @@ void SendSacredBossReq(int type, int p1, int p2) {
   GameNet::Send(CSSacredBossReq{.type = type, .param1 = p1, .param2 = p2});
 }
 
-void SendSYXuShiBossReq(int type, int param) {
-  GameNet::Send(CSCrossShengYinFbReq{.type = type, .param = param});
+void SendSYXuShiBossReq(int opera_type) {
+  GameNet::Send(CSCrossShengYinFbReq{.opera_type = opera_type});
 }
 
 void SendConcern(const BossListRow& entry, bool following) {

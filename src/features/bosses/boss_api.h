@@ -33,7 +33,7 @@ void SendShangGuBossReq(int type, int p1 = 0, int p2 = 0, int p3 = 0);
 // Every VIP layer's bosses, layer by layer.
 void SendVipAllReq();
 void SendSacredBossReq(int type, int p1 = 0, int p2 = 0);
-void SendSYXuShiBossReq(int type, int param = 0);
+void SendSYXuShiBossReq(int opera_type = 0);
 // The feixian floors' requests, a PERSONAL_BOSS_OPERA_TYPE with the floor. The server takes
 // none of them, and so nothing is sent.
 inline void SendCSPersonalBossEnterReq(int /*opera_type*/, int /*floor*/ = 0) {}

@@ -32,8 +32,6 @@
 namespace corvanth {
 namespace {
 
-// Energy is bought one purchase at a time; its tickets are those of the day's next entry.
-constexpr int kEnergyPurchase = 1;
 // Automatic battle looks for a free totem this near, the silver one first: when both are free
 // the gold one is the last chosen and so the one walked to.
 constexpr int kTotemSearchTiles = 50;
@@ -159,12 +157,12 @@ void BossCtrl::GetXuShiCallback() {
   }
   const ShengYinTicketRow* next = data_.GetTicketNeed();
   const int need = next != nullptr ? next->need_ticket : 0;
-  shengyin_->SetSYBossComsunData(
-      ShengYinBoss::kBuyEnergyMode, data_.GetShenYunTicketID(), need, Lang("Boss", "XuShiSYBoss"),
-      Lang("Boss", "XuShiBossConsum"), [this] {
-        boss::SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_BUY_JINGLI, kEnergyPurchase);
-        shengyin_->CloseTicket();
-      });
+  shengyin_->SetSYBossComsunData(ShengYinBoss::kBuyEnergyMode, data_.GetShenYunTicketID(), need,
+                                 Lang("Boss", "XuShiSYBoss"), Lang("Boss", "XuShiBossConsum"),
+                                 [this] {
+                                   boss::SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_BUY_JINGLI);
+                                   shengyin_->CloseTicket();
+                                 });
 }
 
 void BossCtrl::OpenSyFbTask() {

@@ -117,7 +117,7 @@ TEST_F(BossLobbyTest, OpeningAsksForEveryKindOnceAndAnotherTabAsksNothing) {
   EXPECT_EQ(Sent().Count<CSShangGuBossEnterReq>(), 1);
   const std::optional<CSCrossShengYinFbReq> totems = Sent().Last<CSCrossShengYinFbReq>();
   ASSERT_TRUE(totems.has_value());
-  EXPECT_EQ(totems->type, GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME);
+  EXPECT_EQ(totems->opera_type, GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME);
   Sent().Clear();
   OpenAt(BossViewIndex::VipBoss);
   EXPECT_EQ(Lobby().GetShowIndex(), BossViewIndex::VipBoss);

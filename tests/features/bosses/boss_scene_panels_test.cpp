@@ -1,9 +1,11 @@
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/panels/boss_article_view.h"
+#include "features/bosses/panels/boss_call_view.h"
 #include "features/bosses/panels/boss_hurt_view.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "support/client_fixture.h"
+#include "support/expected_log.h"
 
 namespace corvanth {
 namespace {
@@ -109,6 +111,17 @@ TEST_F(BossScenePanelsTest, FeixianPurchasesCostMoreAsTheDayGoesOnAndEndWithTheL
   ASSERT_NE(refresh, nullptr);
   EXPECT_EQ(refresh->flush_interval, 3600);
   EXPECT_EQ(Model().GetFeixianBossCfg(2), nullptr);
+}
+
+// The controller's panels stand from the start; a second of each is logged, in its own words.
+TEST_F(BossScenePanelsTest, ASecondPanelOfAKindIsLogged) {
+  const ExpectedLog hurt("[BossHurtView] Attemp to create a singleton twice !");
+  const ExpectedLog dice("[BossDiceView] Attemp to create a singleton twice !");
+  const ExpectedLog call("[BossCallView] attempt to create singleton twice!");
+  const BossHurtView second_hurt(Model());
+  const BossDiceView second_dice;
+  const BossCallView second_call(Model());
+  EXPECT_EQ(hurt.Count() + dice.Count() + call.Count(), 3);
 }
 
 }  // namespace

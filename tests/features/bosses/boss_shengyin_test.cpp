@@ -233,7 +233,7 @@ TEST_F(ShengYinTest, EnergyIsBoughtWithTheNextEntrysTicketsUntilTheEntriesAreSpe
     Tap("SYTicketView/btn_enter_dabao");
     const std::optional<CSCrossShengYinFbReq> asked = Sent().Last<CSCrossShengYinFbReq>();
     ASSERT_TRUE(asked.has_value());
-    EXPECT_EQ(asked->type, GameEnum::SHENGYINFB_TYPE_BUY_JINGLI);
+    EXPECT_EQ(asked->opera_type, GameEnum::SHENGYINFB_TYPE_BUY_JINGLI);
     Wait(1);
     EXPECT_FALSE(IsShown("SYTicketView"));
   }

@@ -161,6 +161,9 @@ void FeixianBossView::OnFlushFeixianView() {
 }
 
 // A cell is made the first time a floor has a reward for it, and emptied when a floor has none.
+// The preview would lay an item order's first three random-attribute rows into the item's
+// parameters; this client holds no random-attribute rows for any order, so the cell shows the
+// plain item with empty parameters rather than attributes made up here.
 void FeixianBossView::UpdateFeixianShowItem() {
   const std::vector<ItemDataWrapper>* rewards = data_.GetLarerRewardCfg(floor_);
   for (size_t k = 0; k < reward_cells_.size(); ++k) {

@@ -1,5 +1,6 @@
 #include "features/bosses/panels/boss_call_view.h"
 
+#include "base/log.h"
 #include "base/timers.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/animate_sprite.h"
@@ -32,6 +33,8 @@ constexpr double kCircleTurnSeconds = 5;
 constexpr float kFullTurn = 360;
 constexpr int kTextPoints = 22;
 constexpr int kClear = 0;
+// The popup is meant to exist once; a second one is logged.
+int call_views = 0;
 
 }  // namespace
 
@@ -41,7 +44,11 @@ BossCallView::BossCallView(BossData& data)
                    .config_tab = {{"boss_home_ui_cfg", "layout_call_boss"}},
                    .texture_path_list = {"res/xui/activity_hall.png"},
                    .is_modal = true}),
-      data_(data) {}
+      data_(data) {
+  if (call_views++ > 0) ErrorLog("[BossCallView] attempt to create singleton twice!");
+}
+
+BossCallView::~BossCallView() { --call_views; }
 
 void BossCallView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;

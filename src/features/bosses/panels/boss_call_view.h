@@ -23,6 +23,7 @@ class BossCallView : public XuiBaseView {
   static constexpr int kButtonCall = 0;
 
   explicit BossCallView(BossData& data);
+  ~BossCallView() override;
 
   // The scene check answers true where no boss may be called here, after telling the player.
   // The button's call uses the item, unless the day's calls are spent or the bag lacks it.

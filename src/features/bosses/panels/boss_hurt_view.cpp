@@ -4,6 +4,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "base/log.h"
 #include "base/timers.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/sprite.h"
@@ -39,6 +40,14 @@ constexpr std::string_view kDiceCountDown = "boss_dice_time_update";
 
 std::string Percent(double share) { return Format("%.2f", share); }
 
+// Each panel is meant to exist once; a second one is logged and works all the same.
+int hurt_views = 0;
+int dice_views = 0;
+
+void CountPanel(int& live, const char* second_copy_log) {
+  if (live++ > 0) ErrorLog(second_copy_log);
+}
+
 }  // namespace
 
 // ---- Ranking ----------------------------------------------------------------------------------
@@ -60,7 +69,11 @@ BossHurtView::BossHurtView(BossData& data)
            .is_modal = false,
            .align = {0, 0.5},
            .offset = {0, kHurtAboveMiddle - kHurtPanelHeight / 2}}),
-      data_(data) {}
+      data_(data) {
+  CountPanel(hurt_views, "[BossHurtView] Attemp to create a singleton twice !");
+}
+
+BossHurtView::~BossHurtView() { --hurt_views; }
 
 void BossHurtView::SetHurtViewBossID(std::optional<int> boss_id) {
   boss_id_ = boss_id.value_or(0);
@@ -163,7 +176,11 @@ BossDiceView::BossDiceView()
                    .is_modal = false,
                    .align = {0.5, 0.5},
                    .offset = {kDiceFromCentre.x + kDicePanelWidth / 2,
-                              kDiceFromCentre.y - kDicePanelHeight / 2}}) {}
+                              kDiceFromCentre.y - kDicePanelHeight / 2}}) {
+  CountPanel(dice_views, "[BossDiceView] Attemp to create a singleton twice !");
+}
+
+BossDiceView::~BossDiceView() { --dice_views; }
 
 void BossDiceView::SetData(const WorldBossThrowDiceInfo& record) {
   record_ = record;
@@ -182,7 +199,9 @@ void BossDiceView::ShowIndexCallBack(int) {
   Flush();
 }
 
-// A shake for the eye; the roll is the server's.
+// A shake for the eye; the roll is the server's. The dice would quiver as a 10 x 10 grid of
+// tiles in depth; our node tree draws no tiled 3D effects, so the whole dice node jitters
+// diagonally by the same range over the same second instead.
 void BossDiceView::OnClickBtnDice() {
   using namespace actions;
   Node& button = GetNode("btn_dice");

@@ -23,6 +23,7 @@ class BossHurtItemRender : public BaseRender<WorldBossHurtRank> {
 class BossHurtView : public XuiBaseView {
  public:
   explicit BossHurtView(BossData& data);
+  ~BossHurtView() override;
 
   // The boss whose fight it shows; nothing means none.
   void SetHurtViewBossID(std::optional<int> boss_id);
@@ -56,6 +57,7 @@ class BossDiceView : public XuiBaseView {
   static constexpr double kRollSeconds = 10;
 
   BossDiceView();
+  ~BossDiceView() override;
 
   void SetData(const WorldBossThrowDiceInfo& record);
   const WorldBossThrowDiceInfo& Record() const { return record_; }

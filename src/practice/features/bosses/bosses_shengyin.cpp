@@ -62,7 +62,7 @@ class BossShengYin : public Feature {
   explicit BossShengYin(Server& server) : Feature(server) {
     Use<Bag>().AddVeteranKit({{27597, 3}});
     On<CSCrossShengYinFbReq>([this](Player& player, const CSCrossShengYinFbReq& request) {
-      switch (request.type) {
+      switch (request.opera_type) {
         case GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME:
           return player.Send(TimeMessage());
         case GameEnum::SHENGYINFB_TYPE_BUY_JINGLI:
