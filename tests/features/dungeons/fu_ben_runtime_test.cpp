@@ -145,7 +145,8 @@ TEST_F(Runtime, TheLosePanelCountsDownThenReturnsToTheHallOfTheKindEntered) {
   dungeon::SetEnterFb(FBCT_TONGBIBEN);
 
   dungeon::OpenFuBenLoseView();
-  Step();
+  // The panel waits for the dungeon atlas before it shows.
+  Play("until FuBenLoseView/lbl_end_time");
   EXPECT_EQ(TextOf("FuBenLoseView/lbl_end_time"), "Closes in 9 s");
   Wait(3.5);
   EXPECT_EQ(TextOf("FuBenLoseView/lbl_end_time"), "Closes in 7 s");
