@@ -6,6 +6,7 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/world/inhabitants.h"
 #include "protocol/actor.h"
+#include "protocol/fight.h"
 #include "protocol/game_enum.h"
 #include "protocol/role.h"
 #include "protocol/scene_view.h"
@@ -87,6 +88,25 @@ TEST_F(PracticeCombatTest, TheBossWarnsOfItsSkillsAndMissesWhoeverStepsOut) {
   Pass(2);
   EXPECT_EQ(bot_.Last<SCPerformAOESkill>()->skill, kMeteor);
   EXPECT_EQ(HitsBy(kMeteor), 0);
+}
+
+// The bandit chief's blow gives its foe a beast's shape for a few seconds. Only the shape tells of
+// it: the player's list of effects gains no line that it could not draw.
+TEST_F(PracticeCombatTest, TheBanditChiefsBlowHexesItsFoeForAFewSeconds) {
+  constexpr int kBanditChief = 1006;
+  server_->Use<Roles>().SetLevel(Me(), 12);
+  GoTo(102, {40, 32});
+  server_->Use<Inhabitants>().SpawnMonster(World::PlaceOf(Me()), kBanditChief, {42, 32});
+  const auto is_hexed = [&] { return (Vo().buff_mark_low >> BUFF_TYPE::BIANXING_FOOL & 1U) != 0; };
+  for (int tick = 0; tick < 150 && !is_hexed(); ++tick) Pass(0.1);
+  ASSERT_TRUE(is_hexed());
+  const auto adds = bot_.All<SCBuffAdd>();
+  EXPECT_TRUE(std::ranges::any_of(adds, [&](const SCBuffAdd& add) {
+    return add.obj_id == World::ObjectOf(Me()).obj_id && add.buff_type == BUFF_TYPE::BIANXING_FOOL;
+  }));
+  EXPECT_EQ(bot_.Count<SCEffectInfo>(), 0);
+  Pass(4.2);
+  EXPECT_FALSE(is_hexed());
 }
 
 TEST_F(PracticeCombatTest, OnlyTheDeadAreRevivedAndOnTheSpotOnlyForGold) {

@@ -330,6 +330,8 @@ void Character::UpdateHpBoardPercent() {
   hp_board_->SetPercent(max_hp > 0 ? 100 * static_cast<double>(GetHp()) / max_hp : 100);
 }
 
+// The bubble has a layer of its own above the name's: in the name's layer the titles and the task
+// mark, stacked over names, would cover what is said.
 void Character::SetChatTextVisible(bool visible) {
   if (!chat_text_) {
     chat_text_ = GetModel().AttachNode(std::make_unique<ChatText>(), {}, GRQ_SCENE_OBJ,

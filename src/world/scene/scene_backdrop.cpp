@@ -7,6 +7,7 @@
 #include "base/status.h"
 #include "engine/actions/actions.h"
 #include "engine/nodes/sprite.h"
+#include "engine/resources/resource_mgr.h"
 #include "engine/stage/game_scene.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/fb_scene_config_table.h"
@@ -69,28 +70,39 @@ void SceneBackdrop::SafeCreateBackgroundScene(int scene_id) {
   const int* background_id = Find(constants->MapBackgroupSceneList, scene_id);
   const bool rolls = constants->RollSceneList.contains(scene_id) ||
                      constants->UpDownRollSceneList.contains(scene_id);
-  if (!background_id || rolls || scene_backgroup_image_) return;
-  scene_backgroup_image_ =
-      &UnderTheMap().Add<Sprite>(ResPath::GetGameMapBackgroupPath(*background_id));
-  scene_backgroup_image_->SetName("far_background");
-  UpdateBackgroupMapPos(HandleGameMapHandler().GetCameraScale());
+  if (!background_id || rolls) return;
+  WhenLoaded(*background_id, [this, id = *background_id] {
+    if (!scene_backgroup_image_) {
+      scene_backgroup_image_ = &UnderTheMap().Add<Sprite>(ResPath::GetGameMapBackgroupPath(id));
+      scene_backgroup_image_->SetName("far_background");
+    }
+    UpdateBackgroupMapPos(HandleGameMapHandler().GetCameraScale());
+  });
 }
 
 void SceneBackdrop::UpdateBackgroupMapPos(float camera_scale) {
-  if (!scene_backgroup_image_ || !scene_.GetSceneConfig()) return;
-  scene_backgroup_image_->SetPosition(
-      Lerp(World().ViewCenter(), MiddleOf(*scene_.GetSceneConfig()), kParallax));
+  const SceneConfig* config = scene_.GetSceneConfig();
+  if (!scene_backgroup_image_ || !config || config->width == 0 || config->height == 0) return;
+  scene_backgroup_image_->SetPosition(Lerp(World().ViewCenter(), MiddleOf(*config), kParallax));
   scene_backgroup_image_->SetScale(kPictureScale / camera_scale);
 }
 
 void SceneBackdrop::SafeCheckRollScene(int scene_id) {
+  const Table<SceneConstantsTable> constants;
+  if (const RollSceneRow* row = Find(constants->RollSceneList, scene_id)) {
+    WhenLoaded(row->res_id, [this, scene_id] { CheckRollScene(scene_id); });
+  } else if (const int* background_id = Find(constants->UpDownRollSceneList, scene_id)) {
+    WhenLoaded(*background_id, [this, scene_id] { CheckRollScene(scene_id); });
+  }
+}
+
+void SceneBackdrop::CheckRollScene(int scene_id) {
   if (roll_images_ || !scene_.GetSceneConfig()) return;
   const Table<SceneConstantsTable> constants;
   if (const RollSceneRow* row = Find(constants->RollSceneList, scene_id)) {
     Roll(row->res_id, {1, 0});
-    const double now = Status::NowTime();
-    color_cycle_ = ColorCycle{.colors = row->Colors(), .last_change_time = now};
-    roll_images_->SetTint(TintOf(color_cycle_->colors[0]));
+    color_cycle_ = ColorCycle{.colors = row->Colors(), .last_change_time = Status::NowTime()};
+    UpdateRollSceneColor(color_cycle_->colors[0]);
   } else if (const int* background_id = Find(constants->UpDownRollSceneList, scene_id)) {
     const std::optional<int> day = PlaceSeams::Instance().dungeon_day();
     Roll(day ? kFirstDailyBackground +
@@ -98,6 +110,13 @@ void SceneBackdrop::SafeCheckRollScene(int scene_id) {
              : *background_id,
          {0, 1});
   }
+}
+
+void SceneBackdrop::WhenLoaded(int background_id, std::function<void()> build) {
+  const std::string path = ResPath::GetGameMapBackgroupPath(background_id);
+  ResourceMgr& resources = ResourceMgr::Instance();
+  if (resources.IsPictureLoaded(path)) return build();
+  load_ = resources.AsyncGetPicture(path, [build = std::move(build)](auto) { build(); });
 }
 
 void SceneBackdrop::Roll(int background_id, Vec2 axis) {
@@ -109,7 +128,10 @@ void SceneBackdrop::Roll(int background_id, Vec2 axis) {
   roll_images_->Add<Sprite>(path).SetPosition(step);
   roll_images_->SetScale(kPictureScale);
 
-  // When the second picture has reached the first one's place, both jump back unnoticed.
+  // When the second picture has reached the first one's place, both jump back unnoticed. The two
+  // move as one group rather than each jumping on its own once past the scene's left or bottom
+  // edge: in a scene wider than twice a picture, that rule leaves the first picture drifting on
+  // and a bare gap behind the second.
   const Vec2 start = MiddleOf(*scene_.GetSceneConfig());
   roll_images_->SetPosition(start);
   roll_images_->RunAction(
@@ -131,8 +153,13 @@ void SceneBackdrop::UpdateSceneColor(double now) {
   const double progress =
       std::floor((now - cycle.last_change_time) / kCrossFadeSeconds * 100) / 100;
   const ColorRatio& from = cycle.colors[(cycle.index + count - 1) % count];
-  roll_images_->SetTint(TintOf(Mix(from, cycle.colors[cycle.index], progress)));
+  UpdateRollSceneColor(Mix(from, cycle.colors[cycle.index], progress));
   if (now - cycle.last_change_time > kCrossFadeSeconds) cycle.fading = false;
+}
+
+// The ratio multiplies the pictures' colour channels, as a tint of the group.
+void SceneBackdrop::UpdateRollSceneColor(const ColorRatio& ratio) {
+  roll_images_->SetTint(TintOf(ratio));
 }
 
 void SceneBackdrop::UpdateMapUpDownMove() {
@@ -155,6 +182,7 @@ void SceneBackdrop::RemoveMapUpDownMove() {
 }
 
 void SceneBackdrop::Clear() {
+  load_.Reset();
   if (scene_backgroup_image_) scene_backgroup_image_->RemoveFromParent();
   if (roll_images_) roll_images_->RemoveFromParent();
   color_cycle_.reset();

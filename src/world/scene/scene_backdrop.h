@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,8 +42,12 @@ class SceneBackdrop {
   };
 
   void UpdateBackgroupMapPos(float camera_scale);
+  void CheckRollScene(int scene_id);
   // Two pictures that follow each other along a unit vector, for ever.
   void Roll(int background_id, Vec2 axis);
+  void UpdateRollSceneColor(const ColorRatio& ratio);
+  // A picture not yet in memory is read away from the frame; `build` runs once it is there.
+  void WhenLoaded(int background_id, std::function<void()> build);
 
   Scene& scene_;
   Handle<Node> scene_backgroup_image_;
@@ -50,6 +55,7 @@ class SceneBackdrop {
   std::optional<ColorCycle> color_cycle_;
   std::vector<Handle<Node>> scene_layer_;
   Token view_center_;
+  Token load_;
 };
 
 }  // namespace corvanth

@@ -312,7 +312,8 @@ class MonsterTest : public ActorTest {
     WriteContent("scripts/config/auto_new/monster_auto.json", R"({"monster_list": {
         "1001": {"id": 1001, "name": "Hare", "resid": 101, "monster_words": "Hop off!"},
         "102": {"id": 102, "name": "Emberfang", "resid": 1036, "type": 1, "dietype": 1},
-        "103": {"id": 103, "name": "Flag", "resid": 9007}}})");
+        "103": {"id": 103, "name": "Flag", "resid": 9007},
+        "17501": {"id": 17501, "name": "Strongbox", "resid": 1}}})");
     ConfigManager::Instance().ReloadAll();
   }
 };
@@ -340,12 +341,21 @@ TEST_F(MonsterTest, ShowsItsNameWhenChosenUnlessItIsABossOrOwned) {
   EXPECT_EQ(Playing(AddMonster(Beast(7, {26, 20}, 999))), "monster_1_stand_1");
 }
 
-TEST_F(MonsterTest, AFlagOnlyStandsAndFallsAndAHareTalks) {
+TEST_F(MonsterTest, AFlagOnlyStandsAndFallsACartStandsAndAHareTalks) {
   Monster& flag = AddMonster(Beast(6, {36, 20}, 103));
   flag.DoAttack({});
   EXPECT_EQ(Playing(flag), "monster_9007_stand_0");
   flag.SetRoleVoValue("hp", 0);
   EXPECT_EQ(Playing(flag), "monster_9007_dead_0");
+
+  // The caravan's strongbox is drawn as a laden cart at a slow pace, and cannot be chosen.
+  Monster& cart = AddMonster(Beast(8, {30, 20}, 17501));
+  cart.DoAttack({});
+  EXPECT_TRUE(Playing(cart).starts_with("truck_5_stand_")) << Playing(cart);
+  const auto* body =
+      static_cast<const AnimateSprite*>(cart.GetModel().GetLayerNode(GRQ_SCENE_OBJ, Main));
+  EXPECT_EQ(body->FrameInterval(), 0.5);
+  EXPECT_FALSE(cart.CanClick());
 
   AddMonster(Beast(5, {33, 20}));
   Wait(10.1);

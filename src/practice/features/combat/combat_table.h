@@ -7,7 +7,8 @@
 
 namespace corvanth::practice {
 
-enum class StatusKind { kNone, kStun, kBurn, kTrance, kSecondWind };
+// kHex gives the victim a beast's shape for a while, in which it cannot strike.
+enum class StatusKind { kNone, kStun, kBurn, kTrance, kSecondWind, kHex };
 
 // A skill that a monster readies under a warning circle.
 struct SpecialSkillRow {

@@ -22,6 +22,9 @@ int ClientTypeOf(StatusKind kind) {
   return type ? *type : 0;
 }
 
+// A hex has no line in the player's list of effects: the beast's shape tells of it.
+bool IsListed(StatusKind kind) { return ClientTypeOf(kind) != 0; }
+
 FightEffect EffectOf(const TimedStatus& status) {
   return {.effect_type = FIGHT_EFFECT_TYPE::STATE,
           .param_list = {FloorToInt64(status.seconds * 1000), status.strength, status.strength},
@@ -34,6 +37,7 @@ std::optional<int> BuffTypeOf(StatusKind kind, int prof) {
   if (kind == StatusKind::kStun) return BUFF_TYPE::XUANYUN;
   if (kind == StatusKind::kSecondWind) return BUFF_TYPE::HUDUN;
   if (kind == StatusKind::kTrance) return BUFF_TYPE::EBT_ROLE_SKILL115_BUFF + prof % 10 - 1;
+  if (kind == StatusKind::kHex) return BUFF_TYPE::BIANXING_FOOL;
   return {};
 }
 
@@ -53,8 +57,9 @@ Statuses::Statuses(Server& server) : Feature(server) {
 void Statuses::SendList(Player& player) {
   WorldObject& object = World::ObjectOf(player);
   SCEffectList list{object.obj_id};
-  for (const auto& [kind, status] : StatusesOf(object))
-    list.effect_list.push_back(EffectOf(status));
+  for (const auto& [kind, status] : StatusesOf(object)) {
+    if (IsListed(kind)) list.effect_list.push_back(EffectOf(status));
+  }
   player.Send(list);
 }
 
@@ -67,13 +72,15 @@ void Statuses::Apply(Place& place, WorldObject& object, const TimedStatus& statu
   StatusesOf(object)[status.kind] = status;
   if (status.kind == StatusKind::kStun && object.IsMoving()) place.Stop(object);
   Mark(place, object, status.kind, true);
-  if (object.player) object.player->Send(SCEffectInfo{object.obj_id, EffectOf(status)});
+  if (object.player && IsListed(status.kind)) {
+    object.player->Send(SCEffectInfo{object.obj_id, EffectOf(status)});
+  }
 }
 
 void Statuses::Remove(Place& place, WorldObject& object, StatusKind kind) {
   StatusesOf(object).erase(kind);
   Mark(place, object, kind, false);
-  if (object.player) object.player->Send(SCEffectRemove{static_cast<int>(kind)});
+  if (object.player && IsListed(kind)) object.player->Send(SCEffectRemove{static_cast<int>(kind)});
 }
 
 void Statuses::Clear(Place& place, WorldObject& object) {

@@ -112,7 +112,8 @@ WorldObject* Inhabitants::SpawnMonster(Place& place, int monster_id, TilePos til
   vo.hp = vo.max_hp = row->hp;
   vo.move_speed = kMonsterSpeed;
   WorldObject& monster = Use<World>().Spawn(place, vo, tile);
-  monster.wander_range = row->IsBoss() ? 0 : kMonsterRange;
+  // A boss holds its ground, and so does what nobody fights: a cart, a tower.
+  monster.wander_range = row->IsBoss() || row->is_attacked == 0 ? 0 : kMonsterRange;
   return &monster;
 }
 
