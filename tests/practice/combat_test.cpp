@@ -126,6 +126,19 @@ TEST_F(PracticeCombatTest, OnlyTheDeadAreRevivedAndOnTheSpotOnlyForGold) {
   EXPECT_EQ(World::ObjectOf(Me()).Tile(), World::PlaceOf(Me()).Config().entry_point);
 }
 
+// Resting heals in steps, and each step names what was regained, never more than was missing.
+TEST_F(PracticeCombatTest, RestingHealsAndSaysHowMuchCameBack) {
+  GoTo(102, {40, 32});
+  const int64_t wound = Vo().max_hp / 5 + Vo().max_hp / 10;
+  server_->RunGmCommand(Me(), "hurtme", std::to_string(wound));
+  Pass(12);
+  EXPECT_EQ(Vo().hp, Vo().max_hp);
+  std::vector<int64_t> regained;
+  for (const SCRoleRecover& step : bot_.All<SCRoleRecover>())
+    regained.push_back(step.recover_value);
+  EXPECT_THAT(regained, testing::ElementsAre(Vo().max_hp / 5, wound - Vo().max_hp / 5));
+}
+
 TEST_F(PracticeCombatTest, PlayersCanBeStruckOnlyOutOfThePeacefulMode) {
   server_->Use<Roles>().SetLevel(Me(), 100);
   GoTo(102, {40, 32});

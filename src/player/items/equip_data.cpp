@@ -81,6 +81,8 @@ void EquipData::ChangeDataInGrid(const ItemDataWrapper& item) {
     change = {old->item_id, item.index, EquipChangeReason::kRemoved};
     grid_data_list_.erase(change.index);
   } else {
+    // An empty change for a part that holds nothing would be stored and told as an addition;
+    // it is dropped, so that an emptied part never counts as worn (see SetDataList).
     return;
   }
   part_changed_.Emit(change);

@@ -100,10 +100,13 @@ ItemDataWrapper EquipData::GetItemMaxAttr(int item_id, bool without_lucky_mark) 
 Attribute EquipData::GetEquipDataAttrList(const ItemDataWrapper& item, EquipAttrMode mode) const {
   const ItemConfig* config = ItemData::GetItemConfig(item.item_id);
   if (!config) return {};
-  if (mode == EquipAttrMode::kOwn) return config->Attributes();
-  Attribute total = mode == EquipAttrMode::kOwnAndForged ? config->Attributes() : Attribute{};
+  const Attribute own = config->Attributes();
+  if (mode == EquipAttrMode::kOwn) return own;
+  Attribute total = mode == EquipAttrMode::kOwnAndForged ? own : Attribute{};
   const EquipForgeBonus bonus = forge_bonus(config->sub_type, item.param);
   for (const auto member : kForgedAttributes) {
+    // Forging raises only what the piece has of its own.
+    if (own.*member == 0) continue;
     total.*member += bonus.strength.*member;
     if (mode != EquipAttrMode::kStrength)
       total.*member += bonus.quality.*member + bonus.shenzhu.*member;

@@ -344,8 +344,13 @@ TEST_F(DrawPagesTest, TheLotteryRingStopsOnTheServersPrizeOnceAndADrawPaysOnce) 
   ASSERT_NE(page, nullptr);
   int slot = 0;
   const Token heard = Data().draws.online_lottery_drawn.Connect([&](int s) { slot = s; });
+  int announced = 0;
+  const Token prize = ItemData::Instance().NotifyDataChangeCallBack([&](const ItemChange& change) {
+    if (change.put_reason == PUT_REASON_TYPE::PUT_RANDACT_DAILYONLINELOTTERY) ++announced;
+  });
   Tap(hall + "/btn_daily_online_lottery");
   ASSERT_TRUE(WaitFor([&] { return slot != 0; }, 5));
+  EXPECT_EQ(announced, 0) << "the prize waits while the ring turns";
   EXPECT_FALSE(ButtonAt("btn_daily_online_lottery").IsEnabled()) << "the ring turns";
   Wait(1);
   SaveShot("draw_pages_online_lottery_turning");
@@ -354,6 +359,7 @@ TEST_F(DrawPagesTest, TheLotteryRingStopsOnTheServersPrizeOnceAndADrawPaysOnce) 
   EXPECT_TRUE(ButtonAt("btn_daily_online_lottery").IsEnabled());
   EXPECT_EQ(TextOf(hall + "/lbl_surplus_num"), Lang("OpenServer", "SurplusTime") + "2");
   EXPECT_EQ(Data().draws.online_lottery->dailyonlinelottery_fetch_times, 1);
+  EXPECT_TRUE(WaitFor([&] { return announced == 1; }, 6));
   // A slot off the ring stops the highlight at once and leaves the button live.
   Push(SCRADailyOnlineLotteryResult{.slot = 13});
   EXPECT_FALSE(page->IsTurning());

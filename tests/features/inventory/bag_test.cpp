@@ -140,7 +140,7 @@ class QuickUseTest : public BagTest {
   void SetUp() override {
     WriteContent("scripts/config/auto_new/item/expense_auto.json", R"({
       "default_table": {"choose_use": 1, "name": "Pill"},
-      "22000": {}, "22005": {"need_gold": 10}, "22009": {"need_gold": 7}, "23058": {"param1": 10},
+      "22000": {"color": 3}, "22005": {"need_gold": 10}, "22009": {"need_gold": 7}, "23058": {"param1": 10},
       "22011": {"name": "Tonic", "use_daytimes": 1},
       "22012": {"name": "Elixir", "limit_level": 999}})");
     BagTest::SetUp();
@@ -167,6 +167,8 @@ TEST_F(QuickUseTest, OnlyWhatCanBeUsedTodayIsOfferedAndTheLastUseClosesAndSorts)
   Ctrl().OpenQuickUseView();
   Play("until BagQuickUseView/label_name Pill");
   SaveShot("quick_use");
+  EXPECT_EQ(looks::ColorOfWords(*FindNode("BagQuickUseView"), "Pill"),
+            ITEM_COLOR[GameEnum::ITEM_COLOR_PURPLE]);
   EXPECT_FALSE(Shows("Tonic")) << "its one use today is spent";
   EXPECT_FALSE(Shows("Elixir")) << "the role is below its level";
 

@@ -40,6 +40,7 @@ std::string OwnLegends(const ItemDataWrapper& item) {
 
 RoleGongLveTips::RoleGongLveTips(const EquipStrategyData& data)
     : XuiBaseView({.config_tab = {{"role_ui_cfg", "layout_strategy_tips"}},
+                   .texture_path_list = {"res/xui/equipment.png"},
                    .is_modal = true,
                    .is_any_click_close = true}),
       data_(data) {}

@@ -35,7 +35,8 @@ void DrawWeight(RenderNode& row, const AttrWeightRow& weight) {
 
 RoleEquipGongNue::RoleEquipGongNue(const EquipStrategyData& data)
     : XuiBaseView({.title = Lang("RoleView", "StrategyTitle"),
-                   .config_tab = {{"role_ui_cfg", "layout_equip_strategy"}}}),
+                   .config_tab = {{"role_ui_cfg", "layout_equip_strategy"}},
+                   .texture_path_list = {"res/xui/fuwen.png"}}),
       data_(data) {}
 
 void RoleEquipGongNue::LoadCallBack(int, int) {

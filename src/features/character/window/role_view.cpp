@@ -13,19 +13,24 @@
 namespace corvanth {
 
 RoleView::RoleView()
-    : TabbedView({.view_name = std::string(GuideModuleName::RoleView),
-                  .title = Lang("RoleView", "Title"),
-                  .def_index = RoleIntro},
-                 {{.index = RoleIntro,
-                   .label = role_tabs::Label(RoleIntro),
-                   .group = role_tabs::Group(RoleIntro),
-                   .page = PageOf<RoleIntroPage>(),
-                   .config_tab = {{"role_ui_cfg", "layout_intro_panel"}}},
-                  {.index = Money,
-                   .label = role_tabs::Label(Money),
-                   .group = role_tabs::Group(Money),
-                   .page = PageOf<RoleMoneyPage>(),
-                   .config_tab = {{"role_ui_cfg", "layout_money_view"}}}}) {
+    : TabbedView(
+          {.view_name = std::string(GuideModuleName::RoleView),
+           .title = Lang("RoleView", "Title"),
+           .texture_path_list = {"res/xui/role.png", "res/xui/equipbg.png", "res/xui/skill.png",
+                                 "res/xui/mount_lingchong.png", "res/xui/advanced.png",
+                                 "res/xui/skills_upgrade.png", "res/xui/talent_skills.png",
+                                 "res/xui/vip.png", "res/xui/shenglingequip.png"},
+           .def_index = RoleIntro},
+          {{.index = RoleIntro,
+            .label = role_tabs::Label(RoleIntro),
+            .group = role_tabs::Group(RoleIntro),
+            .page = PageOf<RoleIntroPage>(),
+            .config_tab = {{"role_ui_cfg", "layout_intro_panel"}}},
+           {.index = Money,
+            .label = role_tabs::Label(Money),
+            .group = role_tabs::Group(Money),
+            .page = PageOf<RoleMoneyPage>(),
+            .config_tab = {{"role_ui_cfg", "layout_money_view"}}}}) {
   // Only a route leads there.
   SetToggleVisible(Money, false);
 }

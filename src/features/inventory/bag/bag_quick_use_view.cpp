@@ -2,6 +2,7 @@
 
 #include "features/common/items/item_facts.h"
 #include "features/inventory/bag/bag_seams.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/items/bag_ctrl.h"
 #include "player/role/role_data.h"
@@ -51,7 +52,7 @@ void QuickUseRender::OnFlush() {
   const ItemConfig* config = ItemData::GetItemConfig(GetData().item_id);
   if (!config) return;
   cell_->SetData(GetData());
-  Text("label_name").Set(config->name, ItemFacts::QualityColor(config->color));
+  Text("label_name").Set(config->name, ITEM_COLOR[config->color]);
 }
 
 BagQuickUseView::BagQuickUseView()
@@ -63,6 +64,8 @@ void BagQuickUseView::LoadCallBack(int, int) {
   OnClick("btn_all_use", [this] { OnClickUseAll(); });
 }
 
+// A full list is heard too, not only single grids: it renumbers every grid, and rows kept from
+// before it would use whatever now lies under their old indexes.
 void BagQuickUseView::OpenCallBack() {
   UntilClose() += ItemData::Instance().NotifyAnyChange([this] {
     if (!ItemData::Instance().GetIsHasQuickUseItem()) return Close();

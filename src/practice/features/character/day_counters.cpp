@@ -1,6 +1,7 @@
 #include "practice/features/character/day_counters.h"
 
 #include "practice/features/events/calendar.h"
+#include "protocol/role.h"
 
 namespace corvanth::practice {
 namespace {
@@ -29,8 +30,10 @@ DayCounters::DayCounters(Server& server) : Feature(server) {
   });
 }
 
+// The first entry of a day is the one that starts the day's counts.
 void DayCounters::OnEnter(Player& player) {
-  StartDayIfDue(player);
+  const bool is_first_today = StartDayIfDue(player);
+  player.Send(SCRoleDayFirstLogin{is_first_today ? 1 : 0});
   SendAll(player);
 }
 

@@ -243,6 +243,13 @@ void Roles::SetHp(Player& player, int64_t hp) {
   player.Send(SCRoleAttributeValue{vo.obj_id, {{GameEnum::FIGHT_CHARINTATTR_TYPE_HP, vo.hp}}});
 }
 
+void Roles::Heal(Player& player, int64_t amount) {
+  const int64_t before = Vo(player).hp;
+  SetHp(player, before + amount);
+  const int64_t regained = Vo(player).hp - before;
+  if (regained > 0) player.Send(SCRoleRecover{regained});
+}
+
 int64_t Roles::MaxExp(int level) const {
   const RoleExpRow* row = FindBy(Table<RoleExpTable>().exp_config, &RoleExpRow::level, level);
   return row ? row->exp : kMostOfAnything;

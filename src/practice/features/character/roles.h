@@ -37,6 +37,8 @@ class Roles : public Feature {
   static int ExpBonus(const Player& player);
   void SetLevel(Player& player, int level);
   void SetHp(Player& player, int64_t hp);
+  // Restores hit points and tells the client how many were regained, which float over the role.
+  void Heal(Player& player, int64_t amount);
 
   static bool IsCurrency(int item_id);
   static int64_t Balance(Player& player, int currency);

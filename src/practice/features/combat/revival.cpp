@@ -32,7 +32,7 @@ class Revival : public Feature {
       const RoleVo& vo = Use<Roles>().Vo(*player);
       if (vo.hp <= 0 || vo.hp == vo.max_hp) continue;
       if (combat_.SecondsAtPeace(World::ObjectOf(*player)) < kRestBeforeHealing) continue;
-      Use<Roles>().SetHp(*player, vo.hp + vo.max_hp / kHealsToWhole);
+      Use<Roles>().Heal(*player, vo.max_hp / kHealsToWhole);
     }
   }
 

@@ -207,7 +207,9 @@ class HallDraws : public Feature {
         *prizes[static_cast<size_t>(draws_.Int(0, static_cast<int>(prizes.size()) - 1))];
     if (!Use<Bag>().HasRoomFor(player, {won.reward_item})) return player.Refuse("Bag full.");
     ++state.fetch_times;
-    Use<Bag>().GiveOrKeep(player, {won.reward_item});
+    // Named as the ring's prize, so that the client announces it once the ring has stopped.
+    Use<Bag>().GiveOrKeep(player, {won.reward_item},
+                          PUT_REASON_TYPE::PUT_RANDACT_DAILYONLINELOTTERY);
     player.Send(SCRADailyOnlineLotteryResult{.slot = won.seq});
     SendLottery(player);
   }

@@ -56,7 +56,7 @@ ItemUse::ItemUse(Server& server) : Feature(server), bag_(Use<Bag>()) {
                                const RoleVo& vo = roles.Vo(player);
                                if (vo.hp <= 0 || vo.hp == vo.max_hp)
                                  return Refused(player, "It would do you no good now.");
-                               roles.SetHp(player, vo.hp + vo.max_hp * config.param1 * num / 100);
+                               roles.Heal(player, vo.max_hp * config.param1 * num / 100);
                                return true;
                              });
 }
