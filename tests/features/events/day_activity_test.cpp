@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/day_activity/activity_picture_page.h"
 #include "features/events/day_activity/activity_task_hub_page.h"
@@ -101,6 +102,14 @@ TEST_F(DayActivityTest, PagesFindTheirRowsAndADetailLightsItsGroupTab) {
   const Tabbar* tabbar = Windows().View().GetTabbar();
   ASSERT_NE(tabbar, nullptr);
   EXPECT_EQ(tabbar->GetCurSelectIndex(), 6);
+  // The tabs wear the common tab picture, the chosen one its twin.
+  const auto face = [](std::string_view tab) {
+    const auto* back = dynamic_cast<const Sprite*>(
+        FindNode(Format("ActivityView/%s", tab))->Children().front()->Children().front());
+    return back ? back->PicturePath() : std::string("none");
+  };
+  EXPECT_EQ(face("tab_1"), "res/xui/common/btn_129.png");
+  EXPECT_EQ(face("tab_6"), "res/xui/common/btn_129_select.png");
 }
 
 // The task tab writes out the daily tasks and the groups of ten rings still to do.
