@@ -16,6 +16,7 @@
 #include "protocol/role.h"
 #include "protocol/society.h"
 #include "protocol/task.h"
+#include "protocol/vip.h"
 #include "support/client_fixture.h"
 #include "ui/text/markup.h"
 
@@ -339,6 +340,19 @@ TEST_F(DayActivityTest, TheDailyPageRewardsInWholeNumbersAndClosesItselfAtTwenty
   for (const char* cell : {"ph_task_all_cell1", "ph_task_one_cell1", "ph_task_one_cell2"}) {
     EXPECT_EQ(TextOf(Format("ActivityView/%s", cell)), "") << cell;
   }
+}
+
+// Before the server has sent the daily record the page offers nothing to buy.
+TEST_F(DayActivityTest, FinishingAllWaitsForTheDailyRecord) {
+  Push(SCVipInfo{.vip_level = 4});
+  Open(kDaily);
+  Tap("ActivityView/btn_task_onekey_finish");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("Alert"));
+  PushDaily(4, 1);
+  Tap("ActivityView/btn_task_onekey_finish");
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("Alert"));
 }
 
 TEST_F(DayActivityTest, TheSwitchesFlipAndGoWarnsWhenGoldCannotDoubleTheRest) {
