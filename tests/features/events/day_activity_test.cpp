@@ -106,7 +106,7 @@ TEST_F(DayActivityTest, PagesFindTheirRowsAndADetailLightsItsGroupTab) {
   // The tabs wear the common tab picture, the chosen one its twin.
   const auto face = [](std::string_view tab) {
     const auto* back = dynamic_cast<const Sprite*>(
-        FindNode(Format("ActivityView/%s", tab))->Children().front()->Children().front());
+        FindNode(Format("ActivityView/%s", tab))->Children().front()->Children().front().get());
     return back ? back->PicturePath() : std::string("none");
   };
   EXPECT_EQ(face("tab_1"), "res/xui/common/btn_129.png");
