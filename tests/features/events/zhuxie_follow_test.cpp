@@ -144,6 +144,7 @@ TEST_F(ZhuXieFollowTest, TheTabsAreBarsWithWordsAndTheBossBlockItselfWalksToTheB
 
 // The boss's return counts in minutes and seconds, the minutes going on past the hour.
 TEST_F(ZhuXieFollowTest, TheBossReturnCountsInMinutesPastTheHour) {
+  Tap("ZhuXieFollow/btn_tab_boss");
   const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
   Push(SCZhuxieSceneInfo{.next_boss_refresh_time = now + 3723});
   EXPECT_THAT(TextOf("ZhuXieFollow/ph_boss/lbl_boss_time"), testing::MatchesRegex("62:0[23]"));
