@@ -80,6 +80,9 @@ ActivityResidueTime ActivityData::GetActivityResidueTime(int type) const {
   return {.seconds_left = *record->next_time - now, .next_time = *record->next_time};
 }
 
+// Each connection is ended by its own token, where a list keyed by the function would drop every
+// entry of that function at once: one owner's removal can then never silence another owner who
+// connected the same function. A listener connected twice still hears each change twice.
 Token ActivityData::NotifyActChangeCallback(Listener<ActivityChange> listener, Origin origin) {
   return changed_.Connect(std::move(listener), origin);
 }

@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/day_activity/activity_picture_page.h"
 #include "features/events/day_activity/activity_task_hub_page.h"
@@ -15,6 +16,7 @@
 #include "protocol/role.h"
 #include "protocol/society.h"
 #include "protocol/task.h"
+#include "protocol/vip.h"
 #include "support/client_fixture.h"
 #include "ui/text/markup.h"
 
@@ -101,6 +103,14 @@ TEST_F(DayActivityTest, PagesFindTheirRowsAndADetailLightsItsGroupTab) {
   const Tabbar* tabbar = Windows().View().GetTabbar();
   ASSERT_NE(tabbar, nullptr);
   EXPECT_EQ(tabbar->GetCurSelectIndex(), 6);
+  // The tabs wear the common tab picture, the chosen one its twin.
+  const auto face = [](std::string_view tab) {
+    const auto* back = dynamic_cast<const Sprite*>(
+        FindNode(Format("ActivityView/%s", tab))->Children().front()->Children().front().get());
+    return back ? back->PicturePath() : std::string("none");
+  };
+  EXPECT_EQ(face("tab_1"), "res/xui/common/btn_129.png");
+  EXPECT_EQ(face("tab_6"), "res/xui/common/btn_129_select.png");
 }
 
 // The task tab writes out the daily tasks and the groups of ten rings still to do.
@@ -330,6 +340,19 @@ TEST_F(DayActivityTest, TheDailyPageRewardsInWholeNumbersAndClosesItselfAtTwenty
   for (const char* cell : {"ph_task_all_cell1", "ph_task_one_cell1", "ph_task_one_cell2"}) {
     EXPECT_EQ(TextOf(Format("ActivityView/%s", cell)), "") << cell;
   }
+}
+
+// Before the server has sent the daily record the page offers nothing to buy.
+TEST_F(DayActivityTest, FinishingAllWaitsForTheDailyRecord) {
+  Push(SCVipInfo{.vip_level = 4});
+  Open(kDaily);
+  Tap("ActivityView/btn_task_onekey_finish");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("Alert"));
+  PushDaily(4, 1);
+  Tap("ActivityView/btn_task_onekey_finish");
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("Alert"));
 }
 
 TEST_F(DayActivityTest, TheSwitchesFlipAndGoWarnsWhenGoldCannotDoubleTheRest) {

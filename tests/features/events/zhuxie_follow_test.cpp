@@ -2,6 +2,7 @@
 #include "engine/nodes/sprite.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "features/hud/hud_api.h"
+#include "framework/time_ctrl.h"
 #include "protocol/daily_activity.h"
 #include "protocol/game_enum.h"
 #include "protocol/mainui.h"
@@ -139,6 +140,16 @@ TEST_F(ZhuXieFollowTest, TheTabsAreBarsWithWordsAndTheBossBlockItselfWalksToTheB
   EXPECT_EQ(cache.target_obj_id, boss.boss_id);
   EXPECT_EQ(cache.Tile(), (TilePos{boss.boss_x, boss.boss_y}));
   SaveShot("zhuxie_follow_boss");
+}
+
+// The boss's return counts in minutes and seconds, the minutes going on past the hour.
+TEST_F(ZhuXieFollowTest, TheBossReturnCountsInMinutesPastTheHour) {
+  Tap("ZhuXieFollow/btn_tab_boss");
+  const auto now = static_cast<int64_t>(TimeCtrl::GetServerTime());
+  Push(SCZhuxieSceneInfo{.next_boss_refresh_time = now + 3723});
+  EXPECT_THAT(TextOf("ZhuXieFollow/ph_boss/lbl_boss_time"), testing::MatchesRegex("62:0[23]"));
+  Wait(2);
+  EXPECT_THAT(TextOf("ZhuXieFollow/ph_boss/lbl_boss_time"), testing::MatchesRegex("62:0[01]"));
 }
 
 // Both siege grounds fight by guild. The preparation ground keeps track of everyone in it and

@@ -35,9 +35,11 @@ BossAscriptionPanel::BossAscriptionPanel(const BossData& data)
   OnClick("btn_go", [this] { OnClickGo(); });
   ShengyuAscriptionUpdate();
   // A panel replaced in its HUD slot loses its nodes before it goes itself: it draws no more.
+  // The second's step stands still while the follow area has the panel folded away or hidden, and
+  // goes on when the area shows it again.
   update_ = GlobalTimerQuest::AddRunQuest(
       [this] {
-        if (FindNode("lbl_refresh_time") != nullptr) ShengyuAscriptionUpdate();
+        if (FindNode("lbl_refresh_time") != nullptr && IsShown()) ShengyuAscriptionUpdate();
       },
       kUpdateSeconds);
 }

@@ -163,7 +163,8 @@ void ZhuXieFollowBoss::OnFlush() {
 
 void ZhuXieFollowBoss::UpdateCallBack(double elapsed, double total) {
   const double left = std::floor(total) - std::floor(elapsed);
-  Text("lbl_boss_time").Set(TimeUtil::FormatSecond(left));
+  // Minutes and seconds, the minutes running on past the hour: "62:03".
+  Text("lbl_boss_time").Set(TimeUtil::FormatSecond(left, TimeUtil::SecondStyle::kMinutes));
 }
 
 void ZhuXieFollowBoss::CompleteCallBack() {

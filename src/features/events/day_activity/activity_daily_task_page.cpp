@@ -55,7 +55,10 @@ void ActivityDailyTaskPage::LoadCallBack() {
 void ActivityDailyTaskPage::OnFlush(const FlushRequests&) {
   FlushAllReward();
   const SCTuMoTaskInfo& task = chains_.GetTaskTuMoData();
-  if (task.commit_times < 0 || task.commit_times > TaskChainData::kTumoCommitTimes) return;
+  if (!chains_.HasTuMoRecord() || task.commit_times < 0 ||
+      task.commit_times > TaskChainData::kTumoCommitTimes) {
+    return;
+  }
 
   const TaskListOtherRow& other = chains_.GetTuMoTaskOtherConfig();
   Text("text_task_costgold").Set(Format("%d", chains_.FinishAllCost()));
@@ -142,7 +145,7 @@ int ActivityDailyTaskPage::TaskStatus() const {
 void ActivityDailyTaskPage::OnTaskOneKeyFinish() {
   if (!VipPower::GetHasPower(VipPowerId::key_dialy_task, /*prompt=*/true)) return;
   const SCTuMoTaskInfo& task = chains_.GetTaskTuMoData();
-  if (task.has_fetch_complete_all_reward == 1) return;
+  if (!chains_.HasTuMoRecord() || task.has_fetch_complete_all_reward == 1) return;
   if (chains_.GetIsAllCommitTask()) {
     SysMsgCtrl::ErrorRemind(Lang("Daily", "TaskAllDone"));
     return;
@@ -158,6 +161,7 @@ void ActivityDailyTaskPage::OnTaskOneKeyFinish() {
 }
 
 void ActivityDailyTaskPage::OnTaskGoToThisMission() {
+  if (!chains_.HasTuMoRecord()) return;
   switch (TaskStatus()) {
     case TASK_STATUS_CAN_ACCEPT:
     case TASK_STATUS_ACCEPT_PROCESS:
@@ -174,7 +178,10 @@ void ActivityDailyTaskPage::OnTaskGoToThisMission() {
 // Playing unattended and doubled costs gold for every task left: the player is warned first.
 void ActivityDailyTaskPage::OnFlyClickHandler() {
   const TaskData* tasks = TaskData::TryInstance();
-  if (!tasks || !tasks->GetTaskConfig(chains_.GetTaskTuMoData().task_id)) return;
+  if (!chains_.HasTuMoRecord() || !tasks ||
+      !tasks->GetTaskConfig(chains_.GetTaskTuMoData().task_id)) {
+    return;
+  }
   const bool both_on = chains_.GetIsAutoTask() && chains_.GetIsDoubleTask();
   if (!both_on || chains_.IsGoldEnoughToAutoAll(chains_.GetTaskTuMoData().commit_times)) {
     GoToTask();

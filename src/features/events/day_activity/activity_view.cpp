@@ -17,6 +17,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "player/guide/guide_targets.h"
 #include "player/remind/remind.h"
@@ -71,6 +72,9 @@ constexpr std::pair<int, int> kPageActTypes[] = {
 // The picture pages that open from the hub or from outside the bar.
 constexpr int kPicturePages[] = {GuiTask, HuSong,    HuiZhan, Swim,     Siege,         Honorhalls,
                                  KfPVP,   Xiongshou, Statue,  ShuiJing, kffarmhounting};
+
+constexpr std::string_view kTabPicture = "btn_129";
+constexpr float kTabGap = 6;
 
 DailyActivityData* ShowTable() { return DailyActivityData::TryInstance(); }
 
@@ -176,8 +180,12 @@ int ActivityView::TaskTabRemindNum() const {
 // ---- Callbacks ----
 
 void ActivityView::LoadCallBack(int, int loaded_times) {
-  // The task tab counts what is left to do in figures, not with a bare dot.
-  if (Tabbar* tabbar = GetTabbar()) tabbar->ShowRemindCount(Task);
+  if (Tabbar* tabbar = GetTabbar()) {
+    // The task tab counts what is left to do in figures, not with a bare dot.
+    tabbar->ShowRemindCount(Task);
+    tabbar->SetToggleImage(ResPath::GetCommon(kTabPicture));
+    tabbar->SetSpaceInterval(kTabGap);
+  }
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetWord("t_open_server2"));
   // The tutorials find every control of the window by its name: nothing needs a lookup.

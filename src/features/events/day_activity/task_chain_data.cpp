@@ -25,6 +25,8 @@ const SCPaohuanTaskInfo& TaskChainData::GetTaskPaohuanData() const {
 
 const SCTuMoTaskInfo& TaskChainData::GetTaskTuMoData() const { return records_.GetTaskTuMoData(); }
 
+bool TaskChainData::HasTuMoRecord() const { return records_.tumo.Received(); }
+
 int TaskChainData::ShownRing() const {
   const int committed = GetTaskPaohuanData().commit_times;
   return committed >= kPaoHuanTimes ? kPaoHuanTimes : committed + 1;

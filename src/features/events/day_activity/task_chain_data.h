@@ -47,6 +47,8 @@ class TaskChainData {
   // `value` at the stars' rate, rounded down in whole numbers; 0 for stars without a row.
   int64_t StarReward(int64_t value, int star_level) const;
   int64_t FinishAllCost() const;
+  // Whether the server has sent the daily task record at all.
+  bool HasTuMoRecord() const;
   bool HasTaskTuMo() const { return GetTaskTuMoData().task_id != 0; }
   bool GetIsAllCommitTask() const { return GetTaskTuMoData().commit_times == kTumoCommitTimes; }
   // Whether the role's gold doubles every daily task left after `commits_done`.
