@@ -1,6 +1,7 @@
 #include <cctype>
 #include <string>
 
+#include "features/dungeons/runtime/dungeon_api.h"
 #include "features/events/activity/daily_activity_protocols.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "framework/time_ctrl.h"
@@ -89,6 +90,26 @@ TEST_F(PracticeScoredActivitiesTest, LeavingTheTowerWithAScoreOpensItsEndPanel) 
   EXPECT_EQ(TextOf("FuBenEndView/label_score_num"), "120");
   EXPECT_EQ(TextOf("FuBenEndView/labe_exp_num"), "7200");
   EXPECT_EQ(TextOf("FuBenEndView/label_coin_num"), "480");
+}
+
+// Nobody else climbs the tower: a newcomer finds its record empty, and their first scored run
+// makes it theirs.
+TEST_F(PracticeScoredActivitiesTest, TheTowersRecordIsThePlayersOwnBest) {
+  Play("enter newcomer");
+  ASSERT_TRUE(WaitFor([] { return StatusOf(Day_Act_Type::SuoYaoTa) != nullptr; }, 10));
+  EXPECT_EQ(StatusOf(Day_Act_Type::SuoYaoTa)->quanfu_topscore_uid.value_or(0), 0);
+  EXPECT_NE(StatusOf(Day_Act_Type::YaoShouPlaza)->quanfu_topscore_uid.value_or(0), 0)
+      << "the plaza's record is the server's";
+
+  DailyActivityProtocols::SendEnterSuoYaoTa(0);
+  ASSERT_TRUE(WaitFor([] { return Scene::Instance().GetSceneType() == SceneType::SuoYaoTa; }, 10));
+  Play("/gm towerstage:2");
+  dungeon::SendLeaveFB();
+  ASSERT_TRUE(WaitFor([] { return StatusOf(Day_Act_Type::SuoYaoTa)->syt_max_score == 120; }, 10));
+  const DailyActStatus& tower = *StatusOf(Day_Act_Type::SuoYaoTa);
+  EXPECT_EQ(tower.quanfu_topscore_uid.value_or(0), RoleData::Vo().role_id);
+  EXPECT_EQ(tower.quanfu_topscore_name.value_or(""), RoleData::Vo().role_name);
+  EXPECT_EQ(tower.quanfu_topscore.value_or(0), 120);
 }
 
 // Clearing the top hall ends the run inside the tower: its end panel comes there, and the

@@ -408,7 +408,7 @@ TEST_F(BiZuoHallCardTest, EachCardShowsItsActivitysStateAndWhetherItWasJoined) {
   const Case cases[] = {
       {"Locked Run", true, false, attend, true, Lang("BiZuo", "NotKaiFang"), COLOR3B::RED},
       {"Running Run", false, true, attend, true, std::nullopt, COLOR3B::DARK_GREEN},
-      {"Later Run", false, false, attend, true, Lang("Activity", "KaiQi", "20:00"), COLOR3B::RED},
+      {"Later Run", false, false, attend, true, "20:00 " + Lang("Activity", "KaiQi"), COLOR3B::RED},
       {"Over Run", false, true, Lang("Guild", "MiJingEnd"), false, std::nullopt,
        COLOR3B::DARK_GREEN},
   };

@@ -37,7 +37,8 @@ void ActIvityHallBaseRender::CreateChild() {
 void ActIvityHallBaseRender::OnFlush() {
   const HallActivity& row = GetData();
   const bool joined = BiZuoCtrl::Instance().Data().GetIsParticipationBySeq(row.act_seq);
-  const std::string begins = Lang("Activity", "KaiQi", row.open_time);
+  // The time comes first and the word after it.
+  const std::string begins = row.open_time + " " + Lang("Activity", "KaiQi");
   Text("lbl_timer_title").Set(row.open_tips);
   Text("lbl_timer").Set(begins);
   Image("img_head").SetPicture(HallHeadPicture(row.res_head));

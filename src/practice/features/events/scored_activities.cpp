@@ -11,6 +11,7 @@
 #include "practice/features/commerce/vip_rights.h"
 #include "practice/features/events/plaza_waves.h"
 #include "practice/features/events/scene_rewards.h"
+#include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
 #include "protocol/daily_activity.h"
 #include "protocol/scene_exit.h"
@@ -40,6 +41,7 @@ const SuoYaoTaTaskEntry kTowerStages[] = {
     {.task_index = 3, .task_type = kGather, .param_id = 106, .param_max = 3},
     {.task_index = 4, .task_type = kSlay, .param_id = 1021, .param_max = 1},
 };
+constexpr int kVeteranTowerTickets = 2;
 constexpr int kTowerStageCount = static_cast<int>(std::size(kTowerStages));
 
 // A run of the tower: whether one is under way, the stage being played, from 1, and the score so
@@ -84,11 +86,10 @@ const Kind kTower{
     DAYCOUNT_ID_JOIN_SUOYAOTA,
     VipPowerId::buy_enter_suoyaota};
 
-// The server's best run of each, which the whole server sees.
+// The server's best run of the plaza, which the whole server sees.
 constexpr int64_t kBestHolderUid = 9001;
 constexpr std::string_view kBestHolderName = "Lady Wen";
 constexpr int kPlazaServerBest = 1860;
-constexpr int kTowerServerBest = 1420;
 
 // A role's best runs.
 struct ScoredBests {
@@ -140,6 +141,11 @@ class ScoredActivities : public Feature {
   explicit ScoredActivities(Server& server)
       : Feature(server),
         plaza_waves_(server, [this](Player& player, int score) { EndPlazaRun(player, score); }) {
+    // The veteran holds the tower's ticket and not the plaza's.
+    const std::vector<DailyEntryOtherRow> tower = Table<SuoYaoTaTable>().other_cfg;
+    if (!tower.empty() && tower.front().juanzhou_itemid > 0) {
+      Use<Bag>().AddVeteranKit({{tower.front().juanzhou_itemid, kVeteranTowerTickets}});
+    }
     On<CSGetYaoShouGuangChangState>([this](Player& player) { SendPlaza(player); });
     On<CSGetSuoYaoTaState>([this](Player& player) { SendTower(player); });
     On<CSEnterYaoShouGuangChang>([this](Player& player, const CSEnterYaoShouGuangChang& request) {
@@ -164,7 +170,7 @@ class ScoredActivities : public Feature {
       plaza_opened_ = {.start = Now(), .end = Now() + words.Int64(0, kPlazaOpenSeconds)};
     });
     // Leaving the tower ends the run; a score earns its reward, which the end panel offers.
-    On<CSLeaveFB>([](Player& player) { EndTowerRun(player); });
+    On<CSLeaveFB>([this](Player& player) { EndTowerRun(player); });
   }
 
   void OnEnter(Player& player) override {
@@ -198,9 +204,11 @@ class ScoredActivities : public Feature {
     DailyActState state = StateAt(kind, Now(), plaza ? plaza_opened_ : Window{});
     state.datais_valid = 1;
     state.syt_max_score = best;
-    state.quanfu_topscore = plaza ? kPlazaServerBest : kTowerServerBest;
-    state.quanfu_topscore_uid = kBestHolderUid;
-    state.quanfu_topscore_name = std::string(kBestHolderName);
+    if (plaza) {
+      state.quanfu_topscore = kPlazaServerBest;
+      state.quanfu_topscore_uid = kBestHolderUid;
+      state.quanfu_topscore_name = std::string(kBestHolderName);
+    }
     return state;
   }
 
@@ -208,8 +216,18 @@ class ScoredActivities : public Feature {
     player.Send(SCYaoShouGuangChangState{StateOf(kPlaza, player.State<ScoredBests>().plaza)});
   }
 
+  // Nobody else climbs this tower: its record is the player's own best, and stands empty until
+  // the player has one.
   void SendTower(Player& player) {
-    player.Send(SCSuoYaoTaState{StateOf(kTower, player.State<ScoredBests>().tower)});
+    const int best = player.State<ScoredBests>().tower;
+    DailyActState state = StateOf(kTower, best);
+    if (best > 0) {
+      const RoleVo& role = Use<Roles>().Vo(player);
+      state.quanfu_topscore = best;
+      state.quanfu_topscore_uid = role.role_id;
+      state.quanfu_topscore_name = role.role_name;
+    }
+    player.Send(SCSuoYaoTaState{state});
   }
 
   void Enter(Player& player, const Kind& kind, int is_buy_times) {
@@ -249,11 +267,15 @@ class ScoredActivities : public Feature {
     leaving_[&player] = Now() + kClearedTowerStaySeconds;
   }
 
-  static void EndTowerRun(Player& player) {
+  // A run's end with a score: a new best is kept, and the reward is offered.
+  void EndTowerRun(Player& player) {
     TowerRun& run = player.Temporary<TowerRun>();
     if (!run.on) return;
     run.on = false;
     if (run.score <= 0) return;
+    int& best = player.State<ScoredBests>().tower;
+    best = std::max(best, run.score);
+    SendTower(player);
     SceneActivityReward& reward = player.Temporary<PendingSceneReward>().tower;
     reward = {.score = run.score,
               .exp = run.score * kTowerExpPerPoint,
