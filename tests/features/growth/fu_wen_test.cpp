@@ -24,6 +24,7 @@
 #include "features/growth/runes/fu_wen_result_view.h"
 #include "features/growth/runes/fu_wen_text.h"
 #include "features/growth/runes/fu_wen_view.h"
+#include "features/growth/runes/rune_pages/fu_wen_g_view.h"
 #include "player/guide/guide_targets.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
@@ -482,6 +483,17 @@ TEST_F(FuWenWindowTest, EveryTabShownAsksForAllAndComposeWaitsForFloorEighty) {
     Wait(0.2);
   }
   EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_ALL_INFO), 3U);
+}
+
+// The tab bar names both groups from the window's own words, the second system's tabs included.
+TEST_F(FuWenWindowTest, TheTabBarNamesBothGroupsFromTheWindowsOwnWords) {
+  PushOther(85);
+  OpenTab(FuWenView::XQ, "ph_fuwen_1");
+  EXPECT_EQ(TextOf(Format("FuWenView/tab_group_%d", FuWenView::XQ)), "Runes");
+  EXPECT_EQ(TextOf(Format("FuWenView/tab_%d", FuWenView::XB)), "Treasure Hunt");
+  EXPECT_EQ(TextOf(Format("FuWenView/tab_group_%d", FuWenGView::kBagTab)), "Rune Pages");
+  EXPECT_EQ(TextOf(Format("FuWenView/tab_%d", FuWenGView::kShopTab)), "Lottery");
+  EXPECT_EQ(TextOf(Format("FuWenView/tab_%d", FuWenGView::kCombTab)), "Combinations");
 }
 
 // Of the runes a hunt may bring, every fourth stands on the list's plate.
