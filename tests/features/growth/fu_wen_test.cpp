@@ -496,14 +496,18 @@ TEST_F(FuWenWindowTest, TheTabBarNamesBothGroupsFromTheWindowsOwnWords) {
   EXPECT_EQ(TextOf(Format("FuWenView/tab_%d", FuWenGView::kCombTab)), "Combinations");
 }
 
-// Of the runes a hunt may bring, every fourth stands on the list's plate.
-TEST_F(FuWenWindowTest, EveryFourthRuneOfTheHuntGridStandsOnAPlate) {
+// Of the runes a hunt may bring, every fourth stands on the list's plate; a tap marks none.
+TEST_F(FuWenWindowTest, EveryFourthRuneOfTheHuntGridStandsOnAPlateAndNoneIsMarked) {
   PushOther(85);
   OpenTab(FuWenView::XB, "ph_xunbao_list_1");
   for (const int cell : {1, 2, 3, 4, 5, 8}) {
     EXPECT_EQ(IsShown(Format("FuWenView/ph_xunbao_list_%d/img_list_bg", cell)), cell % 4 == 0)
         << cell;
   }
+  // A tapped rune opens its tip and stays unmarked.
+  Tap("FuWenView/ph_xunbao_list_2");
+  EXPECT_THAT(PicturesUnder(FindNode("FuWenView/ph_xunbao_list_2")),
+              testing::Not(testing::Contains(Theme::Style("selection").picture.value)));
   SaveShot("rune_hunt_tab");
 }
 
