@@ -492,7 +492,9 @@ TEST_F(FuWenWindowTest, TheTabBarNamesBothGroupsFromTheWindowsOwnWords) {
   EXPECT_EQ(TextOf(Format("FuWenView/tab_group_%d", FuWenView::XQ)), "Runes");
   EXPECT_EQ(TextOf(Format("FuWenView/tab_%d", FuWenView::XB)), "Treasure Hunt");
   EXPECT_EQ(TextOf(Format("FuWenView/tab_group_%d", FuWenGView::kBagTab)), "Rune Pages");
-  EXPECT_EQ(TextOf(Format("FuWenView/tab_%d", FuWenGView::kShopTab)), "Lottery");
+  Tap(Format("FuWenView/tab_group_%d", FuWenGView::kBagTab));
+  Wait(0.5);
+  EXPECT_EQ(TextOf(Format("FuWenView/tab_%d", FuWenGView::kBagTab)), "Rune Bag");
   EXPECT_EQ(TextOf(Format("FuWenView/tab_%d", FuWenGView::kCombTab)), "Combinations");
 }
 
