@@ -24,6 +24,7 @@
 #include "features/growth/runes/fu_wen_result_view.h"
 #include "features/growth/runes/fu_wen_text.h"
 #include "features/growth/runes/fu_wen_view.h"
+#include "features/growth/runes/rune_pages/fu_wen_g_view.h"
 #include "player/guide/guide_targets.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
@@ -484,14 +485,31 @@ TEST_F(FuWenWindowTest, EveryTabShownAsksForAllAndComposeWaitsForFloorEighty) {
   EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_ALL_INFO), 3U);
 }
 
-// Of the runes a hunt may bring, every fourth stands on the list's plate.
-TEST_F(FuWenWindowTest, EveryFourthRuneOfTheHuntGridStandsOnAPlate) {
+// The tab bar names both groups from the window's own words, the second system's tabs included.
+TEST_F(FuWenWindowTest, TheTabBarNamesBothGroupsFromTheWindowsOwnWords) {
+  PushOther(85);
+  OpenTab(FuWenView::XQ, "ph_fuwen_1");
+  EXPECT_EQ(TextOf(Format("FuWenView/tab_group_%d", FuWenView::XQ)), "Runes");
+  EXPECT_EQ(TextOf(Format("FuWenView/tab_%d", FuWenView::XB)), "Treasure Hunt");
+  EXPECT_EQ(TextOf(Format("FuWenView/tab_group_%d", FuWenGView::kBagTab)), "Rune Pages");
+  Tap(Format("FuWenView/tab_group_%d", FuWenGView::kBagTab));
+  Wait(0.5);
+  EXPECT_EQ(TextOf(Format("FuWenView/tab_%d", FuWenGView::kBagTab)), "Rune Bag");
+  EXPECT_EQ(TextOf(Format("FuWenView/tab_%d", FuWenGView::kCombTab)), "Combinations");
+}
+
+// Of the runes a hunt may bring, every fourth stands on the list's plate; a tap marks none.
+TEST_F(FuWenWindowTest, EveryFourthRuneOfTheHuntGridStandsOnAPlateAndNoneIsMarked) {
   PushOther(85);
   OpenTab(FuWenView::XB, "ph_xunbao_list_1");
   for (const int cell : {1, 2, 3, 4, 5, 8}) {
     EXPECT_EQ(IsShown(Format("FuWenView/ph_xunbao_list_%d/img_list_bg", cell)), cell % 4 == 0)
         << cell;
   }
+  // A tapped rune opens its tip and stays unmarked.
+  Tap("FuWenView/ph_xunbao_list_2");
+  EXPECT_THAT(PicturesUnder(FindNode("FuWenView/ph_xunbao_list_2")),
+              testing::Not(testing::Contains(Theme::Style("selection").picture.value)));
   SaveShot("rune_hunt_tab");
 }
 

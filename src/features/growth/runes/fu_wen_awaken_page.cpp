@@ -75,14 +75,6 @@ std::optional<int> AwakenEffect(int awaken_type) {
   }
 }
 
-Attribute AttributeOf(const RuneAwakenRecord& record) {
-  return {.max_hp = record.maxhp,
-          .gong_ji = record.gongji,
-          .fang_yu = record.fangyu,
-          .po_jia = record.po_jia,
-          .fa_fang_yu = record.fa_fangyu};
-}
-
 }  // namespace
 
 FuWenAwakenPage::FuWenAwakenPage(FuWenData& data)
@@ -101,8 +93,9 @@ void FuWenAwakenPage::LoadCallBack() {
         const RuneRealIdRow* rune = data_.GetFuWenIdByType(slot.type, slot.quality);
         row.Text("lbl_name").Set(rune ? Format("%sLV.%d", rune->fu_name, slot.level) : "");
         row.Image("img_icon").SetPicture(rune ? ResPath::GetItem(rune->rune_id) : "");
-        const RuneAwakenRecord* record = data_.GetAwakenRecord(slot.equip_key);
-        const int64_t power = record ? CommonDataManager::GetCapability(AttributeOf(*record)) : 0;
+        // The whole record counts; a slot without one has the power of zeros.
+        const int64_t power = CommonDataManager::GetCapability(
+            CommonDataManager::GetAttributteByClass(data_.GetAwakenRecord(slot.equip_key)));
         row.Text("lbl_awaken_attr").Set(Lang(kModule, "AwakenCapbility") + Format("%d", power));
       });
   slot_list_->SetSelectCallBack([this](const FuWenSlot& slot, int) {

@@ -58,7 +58,7 @@ FuWenHuntPage::FuWenHuntPage(FuWenData& data) : data_(data) {}
 FuWenHuntPage::~FuWenHuntPage() { ReleaseCallBack(); }
 
 void FuWenHuntPage::LoadCallBack() {
-  xunbao_scroll_ = Place<GridScroll<RuneFetchCfgRow>>(
+  xunbao_scroll_ = Place<GridScroll<UnmarkedRender<RuneFetchCfgRow>>>(
       "ph_xunbao_list", [this](RenderNode& row, const RuneFetchCfgRow& rune) {
         const ItemConfig* item = ItemCatalogue::GetItemConfig(rune.rune_id);
         row.Show("img_list_bg", row.GetIndex() % kListBgEvery == 0);

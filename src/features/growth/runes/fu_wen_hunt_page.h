@@ -4,6 +4,7 @@
 
 #include "base/handle.h"
 #include "features/growth/runes/fu_wen_data.h"
+#include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
 
@@ -34,7 +35,8 @@ class FuWenHuntPage : public TabPage {
   double FreeHuntIn() const;
 
   FuWenData& data_;
-  Handle<GridScroll<RuneFetchCfgRow>> xunbao_scroll_;
+  // A tapped rune opens its tip; the grid marks no choice.
+  Handle<GridScroll<UnmarkedRender<RuneFetchCfgRow>>> xunbao_scroll_;
   std::unique_ptr<Alert> alert_one_window_;
   std::unique_ptr<Alert> alert_ten_window_;
 };

@@ -4,7 +4,6 @@
 #include "features/growth/runes/rune_pages/fu_wen_g_bag_page.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_comb_page.h"
 #include "features/growth/runes/rune_pages/fu_wen_g_shop_page.h"
-#include "features/growth/runes/rune_pages/fu_wen_g_text.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "player/remind/remind_id.h"
@@ -14,15 +13,16 @@
 namespace corvanth {
 namespace {
 
-using fuwen_g_text::kModule;
-
+// The window names both groups of its tab bar; the second system's tabs are the second group.
+constexpr std::string_view kWindowModule = "FuWen";
+constexpr int kSecondGroup = 1;
 constexpr std::string_view kLayouts = "fuwen_g_ui_cfg";
 constexpr std::string_view kShopFun = "fuwen_g_shop";
 
 TabSpec Tab(int index, PageFactory page, std::string_view root, std::string_view dot = {}) {
   return TabSpec{.index = index,
-                 .label = LangAt(kModule, "TabName", index),
-                 .group = Lang(kModule, "TabGroup"),
+                 .label = LangAt(kWindowModule, "TabSub2", index - FuWenGView::kBagTab),
+                 .group = LangAt(kWindowModule, "TabGrop", kSecondGroup),
                  .page = std::move(page),
                  .config_tab = {{std::string(kLayouts), std::string(root)}},
                  .remind_id = std::string(dot)};
