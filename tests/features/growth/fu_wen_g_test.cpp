@@ -669,13 +669,12 @@ TEST_F(FuWenGTest, TheComposeCellDrawsItsQualityAndLevelWithPartsMadeOnce) {
   cell.SetOpen(true);
 }
 
-
 // The first pick into an empty selection fills the slots with level-1 runes of its type and
 // quality, the pick itself only when it is one of them; later picks replace the tapped slot alone.
 // Compose asks for three runes and confirms before using one above level 3.
 TEST_F(FuWenGTest, TheComposePopUpFillsItsSlotsAndSendsThreeBagIndices) {
-  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO, {Rune(0, 0), Rune(1, 0), Rune(2, 1), Rune(3, 0, 0, 4),
-                                               Rune(4, 0), Rune(5, 0)}));
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO,
+           {Rune(0, 0), Rune(1, 0), Rune(2, 1), Rune(3, 0, 0, 4), Rune(4, 0), Rune(5, 0)}));
   Ctrl().OpenCompserView();
   ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGComposeView/btn_compound"); }, 5));
   FuWenGComposeView& view = Ctrl().GetComposeView();
