@@ -669,5 +669,56 @@ TEST_F(FuWenGTest, TheComposeCellDrawsItsQualityAndLevelWithPartsMadeOnce) {
   cell.SetOpen(true);
 }
 
+// The first pick into an empty selection fills the slots with level-1 runes of its type and
+// quality, the pick itself only when it is one of them; later picks replace the tapped slot alone.
+// Compose asks for three runes and confirms before using one above level 3.
+TEST_F(FuWenGTest, TheComposePopUpFillsItsSlotsAndSendsThreeBagIndices) {
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO,
+           {Rune(0, 0), Rune(1, 0), Rune(2, 1), Rune(3, 0, 0, 4), Rune(4, 0), Rune(5, 0)}));
+  Ctrl().OpenCompserView();
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGComposeView/btn_compound"); }, 5));
+  FuWenGComposeView& view = Ctrl().GetComposeView();
+  const auto pick = [&view](int slot, const RuneGRecord& rune) {
+    view.ComposeCellCallBack(slot);
+    view.SetStuffCellDataList(rune);
+  };
+  const auto slots = [] {
+    std::vector<int> indices;
+    for (const auto& [slot, rune] : Data().GetComposeData()) indices.push_back(rune.index);
+    return indices;
+  };
+  const auto last_compose = [this] {
+    const std::optional<CSRuneGSystemReq> sent = Sent().Last<CSRuneGSystemReq>();
+    return sent && sent->info_type == RUNE_SYSTEM_REQ_TYPE_COMPOSE
+               ? std::tuple(sent->param1, sent->param2, sent->param3)
+               : std::tuple(-1, -1, -1);
+  };
+
+  pick(2, Rune(3, 0, 0, 4));
+  EXPECT_EQ(slots(), (std::vector<int>{0, 1, 4})) << "a level-4 pick places its level-1 kin";
+  pick(3, Rune(2, 1));
+  EXPECT_EQ(slots(), (std::vector<int>{0, 1, 2})) << "a later pick replaces its slot alone";
+  view.ComposeHandler();
+  EXPECT_EQ(last_compose(), std::tuple(0, 1, 2));
+
+  Sent().Clear();
+  pick(1, Rune(3, 0, 0, 4));
+  view.ComposeHandler();
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_COMPOSE), 0U) << "a rune above level 3 asks first";
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 2));
+  Tap("Alert/btn_ok");
+  EXPECT_EQ(last_compose(), std::tuple(3, 1, 2));
+
+  // A type with one level-1 rune fills one slot, and compose then names what is missing.
+  Sent().Clear();
+  view.ComposeReset();
+  pick(2, Rune(2, 1));
+  EXPECT_EQ(slots(), std::vector<int>{2});
+  view.ComposeHandler();
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_COMPOSE), 0U);
+  Wait(0.1);
+  EXPECT_TRUE(Shows(Lang(fuwen_g_text::kModule, "NotEquip")));
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -206,6 +206,8 @@ bool RechargeData::IsDayReached(int card_type, int day) const {
   return day >= 0 && day < kFlagBits && day <= GetMonthCardState(card_type);
 }
 
+// Only days that the card's table gives a reward for count: a day index past the card's last day
+// would otherwise keep the dot lit for a reward that does not exist and can never be fetched.
 std::optional<int> RechargeData::FirstClaimableDay(int card_type) const {
   const int64_t rows = std::ssize(GetMouthCardCfg(card_type));
   for (int day = 0; day < rows && IsDayReached(card_type, day); ++day) {

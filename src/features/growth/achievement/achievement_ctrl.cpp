@@ -305,8 +305,7 @@ void AchievementCtrl::OnSCChineseZodiacEquipInfo(const SCChineseZodiacEquipInfo&
 
 // A draw's prizes show in the bag at once; the lottery page follows the mirror on its own.
 void AchievementCtrl::OnSCChineseZodiacChouJiangResultInfo(
-    const SCChineseZodiacChouJiangResultInfo& info) {
-  if (info.index_list.empty()) return;
+    const SCChineseZodiacChouJiangResultInfo& /*info*/) {
   shengxiao_xunbao_bag_->Open();
   shengxiao_xunbao_bag_->Flush();
 }

@@ -87,6 +87,9 @@ class AchievementCtrl : public BaseController, public Singleton<AchievementCtrl>
   void FlushZodiacPopups();
   void AddZodiacPopups();
 
+  // The window's model is these four members rather than a singleton of its own: a second model
+  // that logged and returned half-made would be reachable through its instance, and only the
+  // controller, which logs its own second copy, ever makes them.
   AchievementState achievements_;
   MedalState medals_;
   CardCollectionState cards_;

@@ -79,7 +79,8 @@ std::vector<HeShenStarRow> CardCollectionState::GetHeShenLuoShuAllDataByTypeAndS
     bool next) const {
   std::vector<HeShenStarRow> list;
   for (const HeShenStarRow& row : table_->upgrade_star) {
-    if (!IsSelected(row)) continue;
+    // Only the suit's sixteen slots hold cards.
+    if (!IsSelected(row) || row.index < 0 || row.index >= kSlots) continue;
     const int star = Star(row.type, row.seq, row.index).value_or(kNotActive);
     if (row.star_level == std::min(star + (next ? 1 : 0), kTopStar)) list.push_back(row);
   }

@@ -279,6 +279,8 @@ std::vector<int> ZodiacState::GetAllStarSouliId() const {
   return {ids.begin(), ids.end()};
 }
 
+// A row that asks for no copies lights nothing: any bag holds 0 of an item, so its dot would
+// never go out.
 bool ZodiacState::CanUseSoul(int seq) const {
   const ZodiacSingleRow* row = At(table_->single_info, seq);
   return row && row->item_num > 0 && Have(row->item_id) >= row->item_num;
