@@ -955,16 +955,17 @@ TEST_F(RechargeWindowTest, ASelectedLevelShowsItsHeadingItsSixGiftsAndItsShowcas
     std::string_view title;
     std::string_view number;
     VipShowcase::Kind kind;
+    std::string_view name;  // A named rank's privileges carry its name, the others "VIP" and S.
   };
   const Case cases[] = {
-      {1, "vip_privilege_title", "1", VipShowcase::Kind::kEffect},
-      {5, "vip_privilege_title", "5", VipShowcase::Kind::kTitle},
-      {7, "vip_privilege_title", "7", VipShowcase::Kind::kBody},
-      {8, "vip_privilege_title", "8", VipShowcase::Kind::kWeapon},
-      {9, "vip_privilege_title", "9", VipShowcase::Kind::kPet},
-      {10, "vip_privilege_title", "10", VipShowcase::Kind::kMount},
-      {13, "vip_privilege_title", "13", VipShowcase::Kind::kNone},
-      {20, "vip_privilege_title3", "2", VipShowcase::Kind::kNone},
+      {1, "vip_privilege_title", "1", VipShowcase::Kind::kEffect, "VIP1 privileges"},
+      {5, "vip_privilege_title", "5", VipShowcase::Kind::kTitle, "VIP5 privileges"},
+      {7, "vip_privilege_title", "7", VipShowcase::Kind::kBody, "VIP7 privileges"},
+      {8, "vip_privilege_title", "8", VipShowcase::Kind::kWeapon, "VIP8 privileges"},
+      {9, "vip_privilege_title", "9", VipShowcase::Kind::kPet, "VIP9 privileges"},
+      {10, "vip_privilege_title", "10", VipShowcase::Kind::kMount, "Jade Marquis privileges"},
+      {13, "vip_privilege_title", "13", VipShowcase::Kind::kNone, "VIP13 privileges"},
+      {20, "vip_privilege_title3", "2", VipShowcase::Kind::kNone, "VIP20 privileges"},
   };
   // The strip is wider than the page: its entries are chosen as a tap on each would.
   auto* strip = dynamic_cast<ListView<VipTypeItemRender>*>(
@@ -991,7 +992,7 @@ TEST_F(RechargeWindowTest, ASelectedLevelShowsItsHeadingItsSixGiftsAndItsShowcas
     const bool high_rank = c.level > 18;
     EXPECT_EQ(title_x() > *plain_title_x, high_rank) << c.level;
     EXPECT_EQ(number_x() > *plain_number_x, high_rank) << c.level;
-    EXPECT_THAT(TextOf("RechargeView/lbl_vip_name"), testing::EndsWith(" privileges"));
+    EXPECT_EQ(TextOf("RechargeView/lbl_vip_name"), c.name) << c.level;
     EXPECT_THAT(TextOf("RechargeView/rich_vip_desc"),
                 testing::Not(testing::HasSubstr("privileges")));
     const auto& sixth = dynamic_cast<BaseCell&>(*FindNode("RechargeView/ph_gift_6")->Children()[0]);

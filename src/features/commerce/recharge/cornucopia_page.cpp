@@ -120,6 +120,7 @@ void CornucopiaPage::LoadCallBack() {
   open_update_ = false;
   Button("btn_begin").SetEnabled(true);
   OnClick("btn_begin", [this] { TurnrollerHandler(); });
+  // The page has no close button of its own: the frame's closes the recharge window from any tab.
   UpdataCornucopiaTime();
   UntilRelease() +=
       ActivityData::Instance().NotifyActChangeCallback([](const ActivityChange& change) {
@@ -230,7 +231,8 @@ void CornucopiaPage::UpdataCornucopiaTime() {
   }
   const int64_t end = status->next_time.value_or(0);
   const auto left = [end] { return end - TimeCtrl::GetServerSeconds(); };
-  Text("text_iwg_time").Set(CornucopiaTimeText(std::max<int64_t>(left(), 0)));
+  // An end already past leaves the label as it stands, as every tick does.
+  if (left() > 0) Text("text_iwg_time").Set(CornucopiaTimeText(left()));
   UntilRelease() += CountDownManager::AddCountDown(
       kCountDown, {.total_time = static_cast<double>(left()),
                    .on_update =

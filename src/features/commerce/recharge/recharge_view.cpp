@@ -37,6 +37,15 @@ bool IsShowActivityImg() {
          server_activity::IsOpenSprintAct(ServerActClientId::TODAY_RECHARGE);
 }
 
+// The wheel's tab shows while its event runs and its stage is above 0 or short of the last. Before
+// the first info the stage counts as 0.
+bool IsCornucopiaShown() {
+  if (!ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA)) return false;
+  const SCRACornucopiaInfo* info = server_activity::GetIWGInfo();
+  const int stage = info ? info->reward_lun : 0;
+  return stage > 0 || stage < server_activity::GetIwgMaxLun();
+}
+
 }  // namespace
 
 RechargeView::RechargeView(const RechargeData& data)
@@ -84,8 +93,7 @@ void RechargeView::ShowIndexCallBack(int) {
     bar->SetTipIndex(IsShowActivityImg() ? IndexOf(recharge::RechargeTab::CZ) : 0);
   }
   SetToggleVisible(IndexOf(recharge::RechargeTab::TZJH), RoleData::Vo().level >= kPlanLevel);
-  SetToggleVisible(IndexOf(recharge::RechargeTab::JBP),
-                   ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::RAND_CORNUCOPIA));
+  SetToggleVisible(IndexOf(recharge::RechargeTab::JBP), IsCornucopiaShown());
 }
 
 }  // namespace corvanth

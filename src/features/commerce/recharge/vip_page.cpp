@@ -64,6 +64,13 @@ std::string LevelName(int level) {
   return name ? *name : Lang("Vip", "NameList", level);
 }
 
+// A named rank's privileges carry its name; a numbered level's read "VIP" and the level.
+std::string PrivilegeName(int level) {
+  const std::optional<std::string> name =
+      Language::Instance().Find("Vip", Format("VipNameList.%d", level));
+  return name ? Lang("Vip", "VipTeQuan", *name) : "VIP" + Lang("Vip", "VipTeQuan", level);
+}
+
 std::string AsMarkup(std::string_view text) { return ReplaceAll(text, "\n", "<br>"); }
 
 // A recharge that needs nothing (a top level, or a table without amounts) fills the bar.
@@ -100,6 +107,8 @@ void VipTypeItemRender::CreateChild() {
 
 // A level whose gift bag may be bought glows; without the server's flags it stays as it was.
 void VipTypeItemRender::OnFlush() {
+  // The glow is wider than its button: an earlier level lies over the next one.
+  SetZOrder(-GetData());
   DrawButton(IsSelect());
   if (Data().GetFetchFlag()) Show("ph_vip_effect", Data().CanBuyLevelGift(GetData()));
 }
@@ -216,7 +225,7 @@ void VipPage::SetVipBottomData() {
   for (int cell = 0; cell < kGiftCells; ++cell) {
     gift_cells_[cell]->SetData(cell < std::ssize(items) ? items[cell] : ItemDataWrapper{});
   }
-  Text("lbl_vip_name").Set(Lang("Vip", "VipTeQuan", LevelName(level)));
+  Text("lbl_vip_name").Set(PrivilegeName(level));
   const VipLevelRewardRow* show = data_.GetImgData(level);
   if (!show) return;
   showcase_.Show(*show);
