@@ -55,6 +55,9 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   void SetQualityFrame(std::string_view path);
   // In place of the count; an empty text brings the count back.
   void SetRightBottomText(std::string_view text, Color color = kWhite);
+  // A common picture of the window's own under whatever count the corner shows, in place of the
+  // plate that only a coloured count gets.
+  void SetCountPlate(std::string_view picture);
   void SetHideNumTxtLessNum(int64_t least_shown);
   // In place of the item's own stars.
   void SetStars(std::optional<int> count);
@@ -124,6 +127,8 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
 
   void ShowIcon(const std::string& path);
   void ShowCount();
+  // Draws the corner's count and says whether it shows any.
+  bool ShowCountText();
   void ShowStars();
   void ShowEmptyLook();
 
@@ -140,6 +145,7 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   std::string own_frame_;
   std::optional<int> quality_effect_;
   std::string corner_text_;
+  std::string count_plate_;
   Color corner_color_;
   int64_t least_shown_count_ = 2;
   bool shows_tips_ = true;
