@@ -411,6 +411,17 @@ TEST_F(ShippedBornRowsTest, TheBanditCampIsScoutedUnseen) {
                   .task = {.task_id = 100, .progress_num = 4, .is_complete = true}});
   Step(2);
   EXPECT_EQ(opacity(), plain) << "seen again once the bandits are down";
+
+  // Against Kuo the role goes in a Red Scarf's looks, and takes its own back when he falls.
+  const auto body = [] { return Scene::Instance().GetMainRole().GetBodyLook("stand").path.sheet; };
+  const std::string own = body();
+  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_ADD, .task = {.task_id = 110}});
+  Step(2);
+  EXPECT_THAT(body(), testing::HasSubstr("res/monster/105/"));
+  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_UPDATE,
+                  .task = {.task_id = 110, .progress_num = 1, .is_complete = true}});
+  Step(2);
+  EXPECT_EQ(body(), own);
 }
 
 class ShowcaseLoginTest : public PracticeTest {
