@@ -197,8 +197,6 @@ void ServerActivityCtrl::RegisterPages() {
   });
 }
 
-// The open-server menu leads to the opening week's group while the week runs; its dot is lit at
-// each login until the player follows it, and then shows what the week's events hold.
 // Without a race the character window opens nothing, and the rank window opens on its own list.
 void ServerActivityCtrl::RegisterAdvancedRoutes() {
   FunOpen& router = FunOpen::Instance();
@@ -214,6 +212,10 @@ void ServerActivityCtrl::RegisterAdvancedRoutes() {
   });
 }
 
+// The open-server menu leads to the opening week's group while the week runs; its dot is lit at
+// each login until the player follows it, and then shows what the week's events hold. The menu
+// would sum a red-dot group of its own, but no group table names that group's members, so the
+// entry counts the week's ids itself rather than keep a dot that could never light.
 void ServerActivityCtrl::RegisterMenuEntry() {
   scope_ += OpenServerMenu::Entries().Register(
       OpenServerMenuIndex::kActivities,
@@ -231,6 +233,11 @@ void ServerActivityCtrl::RegisterMenuEntry() {
              data_->SetLoginRemind(false);
              OpenOpenserverView(kOpeningWeekGroup, 1);
            }});
+  // Always listed: the plans are bought in the recharge window, whose route opens its plan tab.
+  scope_ += OpenServerMenu::Entries().Register(
+      OpenServerMenuIndex::kInvestPlan,
+      {.remind_num = [] { return Remind::Instance().GetRemidNum(RemindId::invest_plan); },
+       .open = [] { FunOpen::Instance().OpenViewByName(GuideModuleName::InvestPlan); }});
 }
 
 int ServerActivityCtrl::CollectRemindNum() const {
