@@ -4,6 +4,7 @@
 #include "practice/features/world/world.h"
 #include "protocol/fuben.h"
 #include "protocol/new_team.h"
+#include "protocol/role.h"
 #include "protocol/society.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"
