@@ -190,10 +190,12 @@ TEST_F(CompetitionTest, TheStageShownIsTheFirstUnclaimedOrElseTheLast) {
     EXPECT_EQ(ClaimEnabled(), each.enabled) << each.flags << " " << each.power;
     EXPECT_THAT(TextOf(Node("rich_requirement")), HasSubstr(Format("%d", each.power)));
   }
-  // The wings' stages pay bound gold, whose cell glows larger than an item's would.
-  EXPECT_FLOAT_EQ(CellEffectScale("effect_3039"), 1.4F);
+  // The last stage pays an item, the third bound gold, each with its own glow and size.
+  EXPECT_FLOAT_EQ(CellEffectScale("effect_3037"), 1.35F);
   // The third stage is claimed by its seq, 2.
   Push(Info(kWing, kWingStage3, 0b11));
+  EXPECT_FLOAT_EQ(CellEffectScale("effect_3039"), 1.4F);
+  EXPECT_EQ(CellEffectScale("effect_3037"), 0) << "the bound gold's glow replaces the item's";
   Sent().Clear();
   Tap(Node("btn_getreward"));
   ASSERT_EQ(Sent().Count<CSRandActivityOperaReq>(), 1);
