@@ -121,9 +121,10 @@ void BaseCell::ShowRuns(std::string_view markup, Color color) {
   runs.Set(markup);
 }
 
-void BaseCell::SetQualityEffect(std::optional<int> effect_id) {
-  if (effect_id == quality_effect_) return;
+void BaseCell::SetQualityEffect(std::optional<int> effect_id, float scale) {
+  if (effect_id == quality_effect_ && scale == quality_effect_scale_) return;
   quality_effect_ = effect_id;
+  quality_effect_scale_ = scale;
   if (Node* made = FindLayer(Layer::kQualityEffect)) made->RemoveFromParent();
   if (!effect_id) return;
   auto& effect =
@@ -132,6 +133,7 @@ void BaseCell::SetQualityEffect(std::optional<int> effect_id) {
   effect.SetContentSize({0, 0});
   effect.SetAnchor(kAnchorCenter);
   effect.SetPosition({ContentSize().width / 2, ContentSize().height / 2});
+  effect.SetScale(scale);
 }
 
 const ItemConfig* BaseCell::Config() const {

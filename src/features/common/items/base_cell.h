@@ -70,8 +70,8 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   void SetNeedUselessModdal(bool needed);
   // The dot is the common "red_dot" unless a window asks for a picture of its own.
   void SetRedDot(bool shown, std::string_view picture = "red_dot");
-  // A looping effect over the item, by its effect id; none removes it.
-  void SetQualityEffect(std::optional<int> effect_id);
+  // A looping effect over the item, by its effect id, grown by `scale`; none removes it.
+  void SetQualityEffect(std::optional<int> effect_id, float scale = 1.0F);
   void SetNewFlag(bool shown);
   // For large grids: an icon that is not in memory is painted away from the frame.
   void SetLoadsIconInBackground(bool in_background) { loads_in_background_ = in_background; }
@@ -144,6 +144,7 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   std::optional<int> own_quality_;
   std::string own_frame_;
   std::optional<int> quality_effect_;
+  float quality_effect_scale_ = 1.0F;
   std::string corner_text_;
   std::string count_plate_;
   Color corner_color_;
