@@ -290,6 +290,14 @@ TEST_F(ServerActivityTest, TheHallShowsOnlyRunningEventsAndClosesWithoutAny) {
   EXPECT_FALSE(Hall().IsOpen()) << "nothing to show";
 }
 
+// The router's way to the operator's events says why while their icon is not up; the way in, once
+// it is, is walked by the operator-events journey.
+TEST_F(ServerActivityTest, TheEventsRouteSaysWhyWhileTheOperatorsEventsAreNotUp) {
+  FunOpen::Instance().OpenViewByName(GuideModuleName::Activity);
+  EXPECT_TRUE(WaitFor([] { return Shows(Lang("Activity", "HuoDongWeiKaiQi")); }, 1));
+  EXPECT_FALSE(Hall().IsOpen());
+}
+
 // The catalogue's rows of activities that this game does not run: each reads what it leaves out
 // from the default row, and no hall lists one however its activity number stands.
 TEST_F(ServerActivityTest, CatalogueRowsThatNoPageShowsShipButStayOutOfTheHalls) {
