@@ -34,7 +34,7 @@ TEST_F(ActivityHallsTest, EachHallsIconStandsWhileItRunsAndOpensItsWindow) {
                         {ACTIVITY_TYPE::KF_ONEVONE, "KuafuOnevoneView", true},
                         {ACTIVITY_TYPE::KF_PVP, "KuafuPVPView", true},
                         {ACTIVITY_TYPE::KF_HONORHALLS, "KuafuHonorhallBuy", true},
-                        {ACTIVITY_TYPE::KF_SHUIJING, "KuafuShuiJingBuy", true},
+                        {ACTIVITY_TYPE::KF_SHUIJING, "KuafuShuiJingEntrance", true},
                         {ACTIVITY_TYPE::KF_ONE_VS_N, "KuafuOneVsNView", false},
                         {ACTIVITY_TYPE::kf_FISHING, "KuafuFishingEntryView", true},
                         {ACTIVITY_TYPE::YEZHANWANGCHENG, "KuafuYeZhanWangChengView", true}};

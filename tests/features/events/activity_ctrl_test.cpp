@@ -196,8 +196,8 @@ TEST_F(ActivityCtrlTest, AnEntryPointOpensByTheActivitysOwnWindowOrItsRow) {
   } cases[] = {
       {KF_ONEVONE, true, "KuafuOnevoneView"},
       {KF_PVP, false, "KuafuPVPView"},
-      // The crystals' row names their buy dialog.
-      {KF_SHUIJING, true, "KuafuShuiJingBuy"},
+      // The crystals' row names their entrance.
+      {KF_SHUIJING, true, "KuafuShuiJingEntrance"},
       {kNoRow, true, nullptr},
   };
   for (const auto& c : cases) {

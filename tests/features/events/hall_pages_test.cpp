@@ -371,7 +371,9 @@ TEST_F(HallPagesTest, TheDoublePeriodsRuleThePagesAndTheDungeonStamps) {
   const FuBenPanelData& hall = FuBenPanelData::Instance();
   EXPECT_TRUE(hall.GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE::COPPER_FB));
   EXPECT_TRUE(hall.GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE::TAFANG_FB));
-  EXPECT_FALSE(hall.GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE::EQUIP_FB)) << "its kind is not listed";
+  EXPECT_TRUE(hall.GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE::EQUIP_FB));
+  EXPECT_FALSE(hall.GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE::FIGHT_MOUNT_FB))
+      << "its kind is not listed";
   EXPECT_FALSE(DoubleGainSeams::Instance().double_exp_version_open()) << "it waits";
 
   OpenAt(ServerActClientId::RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP);
@@ -381,8 +383,17 @@ TEST_F(HallPagesTest, TheDoublePeriodsRuleThePagesAndTheDungeonStamps) {
   const std::string desc = TextOf(InHall("version_act_des"));
   EXPECT_THAT(desc, testing::HasSubstr("Copper Vaults"));
   EXPECT_THAT(desc, testing::HasSubstr("Tower Defence"));
-  EXPECT_THAT(desc, testing::Not(testing::HasSubstr("Armoury")));
+  EXPECT_THAT(desc, testing::HasSubstr("Armoury"));
+  EXPECT_THAT(desc, testing::Not(testing::HasSubstr("War Mounts")));
   EXPECT_TRUE(page->ClockShown());
+
+  // The armoury's tab of the dungeon hall wears its double-drop stamp while the period runs.
+  Play("route fubenpanel#fubenpanel_equip\nwait 1");
+  EXPECT_TRUE(IsShown("FuBenPanelView/img_equip_stamp"));
+  Play("key escape\nwait 0.5");
+  OpenAt(ServerActClientId::RAND_ACTIVITY_TYPE_FB_DOUBLE_DROP);
+  page = Shown<ActDoubleGainView>();
+  ASSERT_NE(page, nullptr);
 
   Play("/gm doubleperiod:2069 0 600\nwait 1");
   EXPECT_FALSE(page->ClockShown()) << "an ended period shows no digits";

@@ -4,6 +4,7 @@
 #include "practice/feature.h"
 #include "practice/features/combat/combat.h"
 #include "practice/features/dungeons/scene_runs.h"
+#include "practice/features/events/calendar.h"
 #include "practice/features/world/world.h"
 #include "protocol/daily_activity.h"
 #include "protocol/fuben.h"
@@ -27,10 +28,25 @@ constexpr int kWithFortune = 0;
 // while the scene still loads finds no hunt there to show it.
 constexpr int64_t kFirstWordDelay = 2;
 
+// The veteran has laid a few ghosts already today.
+constexpr int kVeteranCatches = 5;
+constexpr int kVeteranVigour = 200;
+
+// The hunts so far, and the ghosts laid today with the vigour they paid.
 struct GhostHuntState {
   static constexpr std::string_view kSaveName = "ghost_hunt";
   int hunts = 0;
-  FIELDS(hunts)
+  int open_day = 0;  // The calendar's day that the day's counts are of.
+  int day_vigour = 0;
+  int day_catches = 0;
+  FIELDS(hunts, open_day, day_vigour, day_catches)
+
+  void Init(Role& role, Server& server) {
+    if (!role.is_veteran) return;
+    open_day = server.Use<Calendar>().OpenDay();
+    day_vigour = kVeteranVigour;
+    day_catches = kVeteranCatches;
+  }
 };
 
 Wave GhostsOf(int variant) {
@@ -45,8 +61,8 @@ Wave GhostsOf(int variant) {
 }  // namespace
 
 // The ghost hunt's dungeon: a hollow of shades, and on every other hunt a fortune ghost among
-// them. Each ghost laid pays vigour; the hunt ends when the last has fallen. Nothing in the game
-// leads there yet, so "ghosthunt" enters it.
+// them. Each ghost laid pays vigour, which the day's totals keep; the hunt ends when the last has
+// fallen. Nothing in the game leads there yet, so "ghosthunt" enters it.
 class GhostHunt : public Feature {
  public:
   explicit GhostHunt(Server& server) : Feature(server), runs_(server) {
@@ -55,8 +71,12 @@ class GhostHunt : public Feature {
     On<CSLeaveFB>([this](Player& player) { Forget(player); });
     scope_ += Use<Combat>().monster_killed.Connect(
         [this](Player& player, const MonsterKill& kill) { OnKill(player, kill); });
+    scope_ += Use<Calendar>().day_passed.Connect([this] {
+      for (Player* player : server_.Players()) SendDay(*player);
+    });
   }
 
+  void OnEnter(Player& player) override { SendDay(player); }
   void OnLeave(Player& player) override { Forget(player); }
   void OnTick(double) override {
     SendDueFirstWords();
@@ -110,13 +130,36 @@ class GhostHunt : public Feature {
 
   void OnKill(Player& player, const MonsterKill& kill) {
     WaveRun* run = runs_.Find(player);
+    const int bosses_before = run != nullptr ? run->killed_bosses : 0;
     if (run == nullptr || !runs_.CountKill(player, kill, GhostsOf(run->variant))) return;
+    GhostHuntState& today = Today(player);
+    ++today.day_catches;
+    today.day_vigour += run->killed_bosses > bosses_before ? kVigourForFortune : kVigourPerShade;
+    SendDay(player);
     first_word_due_.erase(&player);
     if (run->left == 0) {
       runs_.Finish(*run, true, kAfterHunt);
       ++player.State<GhostHuntState>().hunts;
     }
     Send(player, *run, run->left == 0 ? SCZhuaGuiFbInfo::kReasonFinished : 0);
+  }
+
+  // The day's counts, begun again when the calendar turns.
+  GhostHuntState& Today(Player& player) {
+    GhostHuntState& state = player.State<GhostHuntState>();
+    const int today = Use<Calendar>().OpenDay();
+    if (state.open_day != today) {
+      state.open_day = today;
+      state.day_vigour = 0;
+      state.day_catches = 0;
+    }
+    return state;
+  }
+
+  void SendDay(Player& player) {
+    const GhostHuntState& today = Today(player);
+    player.Send(SCZhuaGuiRoleInfo{.zhuagui_day_gethuoli = today.day_vigour,
+                                  .zhuagui_day_catch_count = today.day_catches});
   }
 
   static void Send(Player& player, const WaveRun& run, int reason) {

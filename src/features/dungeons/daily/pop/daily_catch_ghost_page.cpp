@@ -29,6 +29,10 @@ void DailyCatchGhostPage::LoadCallBack() {
   OnClick("btn_pic_tips", [this] { OnOpenTips(); });
   Button("btn_enter_activity").SetCaption(Lang("Activity", "WorldInvite"));
   OnClick("btn_enter_activity", [this] { GoToJoinTheActivity(); });
+  // The day's counts change as ghosts fall, while the page is shown.
+  if (const DailyActivityProtocols* daily = activities::Daily()) {
+    UntilRelease() += daily->zhuagui_day.Follow(*this);
+  }
 }
 
 void DailyCatchGhostPage::OnFlush(const FlushRequests&) {
