@@ -37,6 +37,17 @@ inline constexpr int FINISH = 2;
 
 }  // namespace corvanth::CSActState
 
+namespace corvanth::CSActRankType {
+
+// The celebration's rankings.
+inline constexpr int INVALID = 0;
+inline constexpr int QIANGGOU = 1;  // Panic buying.
+inline constexpr int CHONGZHI = 2;  // Recharge.
+inline constexpr int CONSUME = 3;   // Consumption.
+inline constexpr int TYPE_MAX = 4;
+
+}  // namespace corvanth::CSActRankType
+
 namespace corvanth {
 
 // One purchase of the limited buying, and what it won.

@@ -330,18 +330,18 @@ TEST(HotSellSpinTest, ADrawGoesOutOnceAfterSixTurnsAndThePointerStopsOnThePrize)
   EXPECT_LE(steps, 16);
 }
 
-// A prize off the wheel is never met: the wheel turns on, slowing, for the whole 800 steps counted
-// from the result, and then fails.
-TEST(HotSellSpinTest, APrizeOffTheWheelOrNoAnswerEndsTheSpinAtTheLastStep) {
+// A prize off the wheel is never met: the spin fails as the result arrives. Without an answer the
+// wheel fails at its last step.
+TEST(HotSellSpinTest, APrizeOffTheWheelFailsAtOnceAndNoAnswerAtTheLastStep) {
   for (const int value : {-1, 8, 100}) {
     SpinLog log;
     HotSellSpin spin = MakeSpin(log);
     spin.Start();
     RunSpin(spin, HotSellSpin::kDrawStep);
     spin.SetTarget(value);
-    EXPECT_TRUE(spin.Spinning()) << value;
-    EXPECT_EQ(RunSpin(spin, 2000), HotSellSpin::kFailStep) << value;
+    EXPECT_FALSE(spin.Spinning()) << value;
     EXPECT_THAT(log.ends, ElementsAre(HotSellSpin::End::kFailed)) << value;
+    EXPECT_EQ(spin.Target(), std::nullopt) << value;
   }
   SpinLog log;
   HotSellSpin spin = MakeSpin(log);

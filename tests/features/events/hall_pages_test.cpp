@@ -198,14 +198,13 @@ TEST_F(HallPagesTest, TheRunsEndOnTheirCellOrAtOnceWhenSkippedOrOffTheStars) {
     EXPECT_EQ(page->LitCount(), 24 + hit) << hit;
     EXPECT_EQ(page->Lit(), std::vector<int>{hit}) << "cell 8 goes out before cell 1";
   }
-  // A cell off the eight stops a run at once; the button waits for a refresh all the same.
+  // A cell off the eight stops a run at once and gives the button back.
   Push(SCRALuckyDrawResult{.value = 3});
   Wait(0.5);
   EXPECT_TRUE(page->Running());
+  EXPECT_FALSE(ButtonAt("btn_begin_roll").IsEnabled());
   Push(SCRALuckyDrawResult{.value = 8});
   EXPECT_FALSE(page->Running());
-  EXPECT_FALSE(ButtonAt("btn_begin_roll").IsEnabled());
-  page->RefreshView({});
   EXPECT_TRUE(ButtonAt("btn_begin_roll").IsEnabled());
   // Ticked, the prize lights at once and its notice is not held back.
   Tap(InHall("btn_check"));

@@ -16,6 +16,9 @@ constexpr std::string_view kTable = "rand_border_ui_cfg";
 constexpr int kButtonsOrder = 100;
 constexpr std::string_view kTitlePicture = "t_open_server3";
 constexpr std::string_view kTitleLabel = "img_close_beta_title";
+// Held this far in from the right edge, so that the close button over the frame's corner stays
+// whole on the screen.
+constexpr float kRightMargin = 16;
 
 }  // namespace
 
@@ -28,7 +31,8 @@ ActCloseBetaView::ActCloseBetaView(ServerActivityCtrl& ctrl, ServerActivityData&
                                            "res/xui/actroller.png", "res/xui/firstrecharge.png",
                                            "res/xui/rank.png"},
                      .is_modal = true,
-                     .align = {1, 0.5}},
+                     .align = {1, 0.5},
+                     .offset = {-kRightMargin, 0}},
                     kTable),
       ctrl_(ctrl),
       data_(data),

@@ -138,6 +138,16 @@ std::vector<ItemDataWrapper> ActCombineData::GetCombineRankItemData(int sub_type
   return items;
 }
 
+CombineWinnerRewards ActCombineData::GetChengZhuReward() const {
+  const CombineOtherRow other = GetCombineActivityOtherConfig();
+  return {.winner = other.gcz_chengzhu_reward, .camp = other.gcz_camp_reward};
+}
+
+CombineWinnerRewards ActCombineData::GetMengZhuReward() const {
+  const CombineOtherRow other = GetCombineActivityOtherConfig();
+  return {.winner = other.xmz_mengzhu_reward, .camp = other.xmz_camp_reward};
+}
+
 std::vector<CombineRewardRow> ActCombineData::GetGroupBuyReward() const {
   std::vector<CombineRewardRow> rows;
   if (!role_info.Received()) return rows;

@@ -23,6 +23,12 @@ struct ActRewardRecord;
 struct ClientActivityRow;
 class ServerActivityData;
 
+// What the winner of a guild battle's city and the guild's camp are given.
+struct CombineWinnerRewards {
+  std::optional<ItemDataWrapper> winner;
+  std::optional<ItemDataWrapper> camp;
+};
+
 // A row of the hall's list page of the celebration: a reward row with its button.
 struct CombineListRow {
   int seq = 0;
@@ -134,6 +140,9 @@ class ActCombineData {
     return table_->combine_server_convert;
   }
   std::vector<ItemDataWrapper> GetCombineRankItemData(int sub_type) const;
+  // The city lord's and the alliance leader's rewards, each with its camp's, from `other`.
+  CombineWinnerRewards GetChengZhuReward() const;
+  CombineWinnerRewards GetMengZhuReward() const;
   std::vector<CombineItemRow> GetCombineLuckyRollData() const { return table_->roll_cfg; }
   // Today's group-buy rows, in table order.
   std::vector<CombineRewardRow> GetGroupBuyReward() const;

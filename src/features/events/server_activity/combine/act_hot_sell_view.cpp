@@ -72,11 +72,13 @@ bool HotSellSpin::Arrived() {
   return true;
 }
 
-// A prize off the wheel is an angle that the pointer never meets: the wheel turns on until the
-// spin times out.
+// A prize off the wheel is an angle that the pointer never meets: left to the step count, the
+// slowing wheel would turn for hours with the start button disabled. Such a spin fails at once.
 void HotSellSpin::SetTarget(int index) {
   if (index < 0 || index >= kPlaces) {
     WarningLog("The recharge draw named prize %d, which is not on the wheel", index);
+    if (spinning_) EndSpin(End::kFailed);
+    return;
   }
   angel_ = index * kDegrees;
   updata_count_ = 0;

@@ -43,8 +43,7 @@ class HotSellSpin {
   void Advance();
   // True while another step follows.
   bool Arrived();
-  // The server's prize, from 0. One outside the wheel is never landed on: the spin fails at its
-  // last step.
+  // The server's prize, from 0. One outside the wheel ends a running spin as failed at once.
   void SetTarget(int index);
   bool Spinning() const { return spinning_; }
   int Percent() const { return percent_; }

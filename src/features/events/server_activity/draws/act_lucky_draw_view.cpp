@@ -113,11 +113,13 @@ void ActLotteryDrawView::RefreshView(std::string_view) {
   }
 }
 
-// The server names the cell from 0; anything off the eight ends a run at once.
+// The server names the cell from 0; anything off the eight ends a run at once and gives the draw
+// button back, which a run that never stops would hold disabled.
 void ActLotteryDrawView::OnDrawn(int value) {
   if (value < 0 || value >= kCells) {
     WarningLog(Format("lucky stars: no cell %d to stop on", value));
-    return EndRun();
+    EndRun();
+    return Button(kDrawButton).SetEnabled(true);
   }
   SendTurningHandler(value + 1);
 }
