@@ -16,6 +16,9 @@ auto RankOf(const SoulRow& row) {
 
 }  // namespace
 
+// Read plainly, every item but the soul stone would count as god-soul stones. This count also
+// feeds the held-item counts that every window shows, where each other item would then show the
+// god-soul stones as its own; so only the god-soul stone's item gets that count, others get none.
 std::optional<int64_t> SoulData::GetJuHunStoneNum(int item_id) const {
   if (item_id == table_->other.stuff1_id) return score->hun_stone_num;
   if (item_id == table_->other.stuff2_id) return score->godsoul_stone_num;
