@@ -1,4 +1,5 @@
 #include "engine/graphics/imaging.h"
+#include "framework/resources/res_path.h"
 #include "framework/values/vo_store.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/number_bar.h"
@@ -216,17 +217,33 @@ TEST_F(NoticesTest, FindingTheWayShowsInPlaceOfAutomaticBattle) {
 // dots, take the screen's bottom 190 px.
 constexpr float kHudBottomBandTop = 190;
 
+// What a piece covers on the screen: a scene counter is a bare point with its picture and digits
+// hung round it.
+Rect Extent(const Node& node) {
+  Rect extent = node.BoundsOnScreen();
+  for (const auto& child : node.Children()) {
+    if (child->IsVisible()) extent = extent.Union(child->BoundsOnScreen());
+  }
+  return extent;
+}
+
+// The imperial melee's monster count shows in an open-world scene, where automatic battle and the
+// hang-up tips show too, so it stands clear of the automatic play's pieces.
 TEST_F(NoticesTest, TheAutomaticPlaysPiecesStackClearOfEachOtherAndOfTheHudsBottomBand) {
   pieces_.ShowGuaJiTipsAction();
   pieces_.ShowXunLuUi();
   pieces_.SetFlyShopEffectVisible(true);
   pieces_.SetGuaJiEfficiencyVisible(true);
+  pieces_.OpenHuiZhanAction(ResPath::GetScene("huizhan_word_1"));
+  pieces_.SetHuiZhanActionNum(11);
   Wait(0.5);
-  const char* names[] = {"hang_up_tip", "auto_state", "btn_fly_hint", "efficiency"};
+  const char* names[] = {"melee_counter", "hang_up_tip", "auto_state", "btn_fly_hint",
+                         "efficiency"};
   std::vector<Rect> rects;
   for (const char* name : names) {
     ASSERT_NE(Shown(name), nullptr) << name;
-    rects.push_back(Shown(name)->BoundsOnScreen());
+    rects.push_back(Extent(*Shown(name)));
+    EXPECT_GT(rects.back().height, 0) << name;
     EXPECT_GE(rects.back().y, kHudBottomBandTop) << name;
   }
   for (size_t a = 0; a < rects.size(); ++a) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
@@ -255,6 +257,17 @@ TEST_F(FightMountTest, ASpentDayReadsRedButEnterStillAsks) {
   ASSERT_NE(star, nullptr);
   EXPECT_TRUE(IsShown("Hall/ph_fm_list_1/img_fm_star_3"));
   EXPECT_THAT(star->PicturePath(), testing::HasSubstr("start_100_select"));
+  // Level 1 is not the chosen one, so its shade lies over its stars as over the rest of it.
+  const Node* shade = FindNode("Hall/ph_fm_list_1/img_dim");
+  ASSERT_TRUE(shade && IsShown("Hall/ph_fm_list_1/img_dim"));
+  const Node* item = shade->Parent();
+  const auto drawn_at = [&](const Node* child) {
+    while (child->Parent() != item) child = child->Parent();
+    const auto children = item->Children();
+    return std::ranges::find_if(children, [&](const auto& c) { return c.get() == child; }) -
+           children.begin();
+  };
+  EXPECT_LT(drawn_at(star), drawn_at(shade));
   Tap("Hall/btn_enter_fb");
   const std::optional<CSEnterFB> enter = Sent().Last<CSEnterFB>();
   ASSERT_TRUE(enter);

@@ -53,13 +53,15 @@ class CardDecomposeTest : public ItemTest {
 };
 
 // Nothing the player taps leads to the page: the card group's tabs leave it out, and the console's
-// route and the tour open it.
+// route and the tour open it. No tab is lit while it shows, whichever showed before.
 TEST_F(CardDecomposeTest, ThePageHasNoTabAndTheRouteOpensIt) {
+  Play("route achievement#shengxiao_xunbao\nuntil AchievementView/btn_draw_one");
   Play("route achievement#heshenluoshu_fenjie\nuntil AchievementView/btn_fenjie");
   const Tabbar* bar = AchievementCtrl::Instance().GetView().GetTabbar();
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->GetToggleByIndex(AchievementView::HSFJ), nullptr);
   EXPECT_NE(bar->GetToggleByIndex(AchievementView::HSUP), nullptr);
+  EXPECT_EQ(bar->GetCurSelectIndex(), 0);
   const std::vector<std::string> stops = Tour::Instance().Names();
   EXPECT_NE(std::ranges::find(stops, "AchievementView.card_decompose"), stops.end());
 }

@@ -186,6 +186,32 @@ TEST_F(FashionTest, TheButtonsSendWhatTheSelectionAsks) {
                        Data().GetFashionConfig(Kind::WING, 1)->resouce, -1));
 }
 
+// A use index of 0 is also what the server sends for a kind with nothing worn: the first piece of
+// such a kind is not worn until it is owned.
+TEST_F(FashionTest, OnlyAnOwnedPieceIsWorn) {
+  PushPieces({{Kind::BODY, {.active_flag = 0b1, .use_idx = 0, .level_list = {{0, 1}}}},
+              {Kind::GUANGHUAN, {.active_flag = 0b10, .use_idx = 0, .level_list = {{1, 1}}}}});
+  const std::tuple<int, int, bool> cases[] = {{Kind::BODY, 0, true},
+                                              {Kind::FOOT, 0, false},
+                                              {Kind::GUANGHUAN, 0, false},
+                                              {Kind::GUANGHUAN, 1, false}};
+  for (const auto& [kind, index, worn] : cases) {
+    EXPECT_EQ(Data().IsFashionInUse(kind, index), worn) << kind << "/" << index;
+  }
+  const auto row_worn = [](std::string_view name) {
+    const Node* label = FindNode(Format("AppearanceView/ph_fashion_list/\"%s\"", name));
+    const Node* mark = label ? label->Parent()->FindByName("img_selected") : nullptr;
+    return mark && mark->IsShown();
+  };
+  OpenTab(Tab::FOOT);
+  ASSERT_NE(FindNode("AppearanceView/ph_fashion_list/\"Petal Steps\""), nullptr);
+  EXPECT_FALSE(row_worn("Petal Steps"));
+  EXPECT_EQ(TextOf("AppearanceView/btn_save_xingxiang"), "Wear");
+  OpenTab(Tab::BODY);
+  EXPECT_TRUE(row_worn("Moonlit Robe"));
+  EXPECT_EQ(TextOf("AppearanceView/btn_save_xingxiang"), "Worn");
+}
+
 TEST_F(FashionTest, AnOwnedTitleIsRaisedAndAnotherIsGainedWithItsSeal) {
   PushTitles({{kWayfarerSeq, 0}, {4, 0}}, {kWayfarer});
   Deal({{5, {.item_id = 24284, .num = 1}}});

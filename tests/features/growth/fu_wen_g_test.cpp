@@ -599,6 +599,16 @@ TEST_F(FuWenGTest, TheComposeCellsHooksShowAndHideTheirParts) {
   EXPECT_FALSE(part(ComposeFuWenCell::kShenEffect)) << "no effect id shows nothing";
 }
 
+// The bag tab offers sort-out, decompose and the description, and no way into the compose pop-up:
+// only the console's route and the tour open it.
+TEST_F(FuWenGTest, NoControlOfTheBagTabOpensTheComposePopUp) {
+  Ctrl().GetView().Open(FuWenGView::kBagTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/btn_fenjie"); }, 5));
+  EXPECT_EQ(FindNode("FuWenView/btn_compose"), nullptr);
+  EXPECT_FALSE(IsShown("FuWenGComposeView/btn_compound"));
+  Play("route FuWenGComposeView\nuntil FuWenGComposeView/btn_compound");
+}
+
 TEST_F(FuWenGTest, TheComposePopUpClosesOnATapOutside) {
   Ctrl().OpenCompserView();
   ASSERT_TRUE(WaitFor([] { return IsShown("FuWenGComposeView/btn_compound"); }, 5));

@@ -195,12 +195,13 @@ TEST_F(YuHunTest, TheSoulPageDrawsTheSpiritsLevelsInDigits) {
   EXPECT_EQ(digits(1), std::nullopt) << "no level came for that spirit";
 }
 
-// The chosen spirit's cost is green once the bag holds enough and red below; a six-star mitama
-// shows no cost at all and no hint of a next star.
+// The chosen spirit's cost is green once the bag holds enough and red below, and a change of the
+// bag redraws it without moving the choice; a six-star mitama shows no cost at all and no hint of
+// a next star.
 TEST_F(YuHunTest, TheSoulPageCostsColourByTheBagAndStopAtSixStars) {
   constexpr int kDust = 61304;  // What a level-2 spirit of the first mitama costs, three of.
   Push(SCKnapsackInfoAck{40, 40, {{0, {.item_id = kDust, .num = 3, .index = 0}}}});
-  Push(SCMitamaAllInfo{.info_list = {{0, {.level = 2, .spirit_level_list = {{0, 2}}}}}});
+  Push(SCMitamaAllInfo{.info_list = {{0, {.level = 2, .spirit_level_list = {{0, 2}, {1, 2}}}}}});
   MeridianCtrl::Instance().Open(YuHunSoulPage::kTab);
   ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_upgrade"); }, 5));
   Wait(0.1);
@@ -211,6 +212,8 @@ TEST_F(YuHunTest, TheSoulPageCostsColourByTheBagAndStopAtSixStars) {
   EXPECT_FALSE(IsShown("MeridianView/lbl_stuff_1")) << "one material only";
   EXPECT_TRUE(IsShown("MeridianView/rich_upgrade_desc"));
   EXPECT_TRUE(IsShown("MeridianView/img_hun_select_0"));
+  Tap("MeridianView/layout_hun_1");
+  ASSERT_TRUE(IsShown("MeridianView/img_hun_select_1"));
 
   SCKnapsackItemChange spent;  // One burnt elsewhere.
   spent.index = 0;
@@ -221,6 +224,7 @@ TEST_F(YuHunTest, TheSoulPageCostsColourByTheBagAndStopAtSixStars) {
   ASSERT_NE(count(), nullptr);
   EXPECT_EQ(count()->Text(), "2/3");
   EXPECT_EQ(count()->Style().color, COLOR3B::RED) << "one short";
+  EXPECT_TRUE(IsShown("MeridianView/img_hun_select_1")) << "the chosen spirit stays chosen";
 
   Push(SCMitamaSingleInfo{.seq = 0, .info = {.level = 6, .spirit_level_list = {{0, 2}}}});
   Wait(0.1);

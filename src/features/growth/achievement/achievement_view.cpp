@@ -22,6 +22,7 @@ TabSpec DecomposeTab(TabSpec tab) {
 }
 
 constexpr std::string_view kModule = "Achievement";
+constexpr int kNoTab = 0;  // What the tab bar reads before any tab is chosen.
 
 std::vector<TabSpec> OwnTabs(AchievementState& achievements, MedalState& medals,
                              CardCollectionState& cards, ZodiacState& zodiac) {
@@ -91,9 +92,11 @@ void AchievementView::LoadCallBack(int, int loaded_times) {
   if (loaded_times <= 1) CreateTopTitle(ResPath::GetAchievementPath("t_achievement"));
 }
 
-// Every tab shown asks for the lottery's history, when the role could pay ten draws.
-void AchievementView::ShowIndexCallBack(int) {
+// Every tab shown asks for the lottery's history, when the role could pay ten draws. The decompose
+// page has no tab of its own, so no tab stays lit while it shows.
+void AchievementView::ShowIndexCallBack(int index) {
   AchievementCtrl::Instance().AskZodiacRecordIfRich();
+  if (Tabbar* tabbar = GetTabbar(); tabbar && index == HSFJ) tabbar->ChangeToIndex(kNoTab);
 }
 
 void AchievementView::SetDataHeShenLuoShuAccordion() {

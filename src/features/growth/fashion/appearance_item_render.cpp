@@ -65,7 +65,7 @@ void AppearanceItemRender::FlushPiece(const FashionEntry& entry) {
   cell_->SetGray(!active);
   Show("lbl_fashion_name");
   Text("lbl_fashion_name").Set(entry.Name());
-  Show("img_selected", Model() && Model()->GetUseFashionIndex(entry.part_type) == piece.index);
+  Show("img_selected", Model() && Model()->IsFashionInUse(entry.part_type, piece.index));
   Show("lbl_fashion_state", !active);
   if (!active) {
     const int tier = RoleData::GetRoleBaseProf().transfer_level;

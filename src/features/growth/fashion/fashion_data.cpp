@@ -77,6 +77,10 @@ int FashionData::GetUseFashionIndex(int kind) const {
   return record ? record->use_idx : 0;
 }
 
+bool FashionData::IsFashionInUse(int kind, int index) const {
+  return GetUseFashionIndex(kind) == index && GetFashionActFlag(kind, index);
+}
+
 int FashionData::GetFashionLevelByIndex(int kind, int index) const {
   if (kind == Kind::TitleUpgrade) {
     const auto found = titles_.new_title_upgrade_level_list.find(index);

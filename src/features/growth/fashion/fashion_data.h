@@ -63,6 +63,9 @@ class FashionData : public Singleton<FashionData> {
 
   bool GetFashionActFlag(int kind, int index) const;
   int GetUseFashionIndex(int kind) const;
+  // Worn: the server names the piece as the one in use and the role has it. A use index of 0
+  // also stands for nothing worn, so piece 0 is worn only once it is activated.
+  bool IsFashionInUse(int kind, int index) const;
   int GetFashionLevelByIndex(int kind, int index) const;
   // The level of the piece that the item activates.
   int GetFashionLevel(int item_id) const;

@@ -303,7 +303,7 @@ void FashionUpgradePage::FlushUseButton() {
     button.SetCaption(Lang(kModule, "SelectTitle"));
     return;
   }
-  const bool in_use = data_.GetUseFashionIndex(entry.part_type) == entry.piece.index;
+  const bool in_use = data_.IsFashionInUse(entry.part_type, entry.piece.index);
   const bool activated = IsActivated(entry);
   const bool worn_by_line = LineLookOf(entry.part_type) != nullptr;
   button.SetEnabled(worn_by_line ? activated && !in_use : activated);

@@ -51,8 +51,10 @@ void YuHunSoulPage::LoadCallBack() {
   OnClick("btn_tips",
           [] { DescTip::SetContent(Lang(kModule, "TipsText"), Lang(kModule, "TipsTitle")); });
   UntilRelease() += data_.changed.Connect([this] { Flush(); });
-  UntilRelease() +=
-      ItemData::Instance().NotifyDataChangeCallBack([this](const ItemChange&) { Flush(); });
+  // The bag shows only in the materials' counts, so a change of it redraws those alone and leaves
+  // the chosen mitama and spirit as they are.
+  UntilRelease() += ItemData::Instance().NotifyDataChangeCallBack(
+      [this](const ItemChange&) { FlushConsumeItem(); });
   // The grid starts on the first mitama's spirits with its first cell chosen.
   Show("img_hun_select_0");
   FlushSpiritLevel();

@@ -183,11 +183,6 @@ void FuWenGBagPage::LoadCallBack() {
     HidePageList();
   });
   OnClick("btn_sourt_out", [this] { OnClickSortOut(); });
-  // The compose pop-up has no other way in, so the tab gives it a button of its own.
-  OnClick("btn_compose", [this] {
-    HidePageList();
-    FuWenGCtrl::Instance().OpenCompserView();
-  });
   OnClick("layout_show_bag", [this] { HidePageList(); });
   OnClick("layout_page_btn", [this] {
     Node& list = GetNode("layout_page_content");

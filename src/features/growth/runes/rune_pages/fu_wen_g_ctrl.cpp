@@ -56,7 +56,10 @@ void FuWenGCtrl::RegisterWindows() {
   });
   scope_ += Tour::Add(*xiangqian_view_,
                       [this] { OpenXiangQian(RuneGRecord{.index = 0}, Const::OpenFromEquip); });
+  // No control of the rune pages opens the compose pop-up: the tour and the console's route do.
   scope_ += Tour::Add(*compose_view_, [this] { OpenCompserView(); });
+  scope_ += FunOpen::Instance().RegisterRoute(
+      compose_view_->Name(), [this](std::optional<int>, const RouteParams&) { OpenCompserView(); });
   scope_ += Tour::Add(*show_view_, [this] { OpenShowView(kTourRune); });
   scope_ += Tour::Add(*reward_view_, [this] { OpenRewardView(); });
 }
