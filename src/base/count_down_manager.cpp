@@ -13,7 +13,7 @@ constexpr double kTolerance = 1e-9;
 
 struct CountDownManager::CountDown final : Registration {
   CountDown(CountDownOptions with, Origin origin)
-      : Registration(Kind::kTimer, origin), options(std::move(with)) {}
+      : Registration(Kind::kCountDown, origin), options(std::move(with)) {}
 
   double Elapsed() const { return Status::NowTime() - start; }
 

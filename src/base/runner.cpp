@@ -5,7 +5,8 @@
 namespace corvanth {
 
 Token Runner::AddRunObj(Listener<double, double> update, int priority, Origin origin) {
-  return Instance().by_priority_[priority].Connect(std::move(update), origin);
+  return Instance().by_priority_[priority].Connect(std::move(update), origin,
+                                                   Registration::Kind::kRunObj);
 }
 
 void Runner::Update() {

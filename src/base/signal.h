@@ -33,9 +33,9 @@ class Listener {
 template <typename... Args>
 class Signal {
  public:
-  Token Connect(Listener<Args...> listener, Origin origin = Origin::current()) {
-    return listeners_.Add(
-        std::make_shared<Entry>(std::move(listener), Registration::Kind::kListener, origin));
+  Token Connect(Listener<Args...> listener, Origin origin = Origin::current(),
+                Registration::Kind kind = Registration::Kind::kListener) {
+    return listeners_.Add(std::make_shared<Entry>(std::move(listener), kind, origin));
   }
 
   void Emit(const Args&... args) const {

@@ -15,7 +15,9 @@ using Origin = std::source_location;
 // The service and the Token share it, so either may be destroyed first.
 class Registration {
  public:
-  enum class Kind { kListener, kTimer, kOther };
+  // Timers are the timer service's, count-downs the count-down manager's and per-frame updates the
+  // runner's, so that the leak checks can say which of them was left behind.
+  enum class Kind { kListener, kTimer, kCountDown, kRunObj, kOther };
 
   explicit Registration(Kind kind = Kind::kOther, Origin origin = Origin::current());
   Registration(const Registration&) = delete;

@@ -6,8 +6,10 @@
 #include "app/console/client_cmd_ctrl.h"
 #include "app/modules_controller.h"
 #include "app/script/script_runner.h"
+#include "base/count_down_manager.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/runner.h"
 #include "engine/input/input.h"
 #include "framework/global_config.h"
 #include "framework/restart.h"
@@ -29,8 +31,8 @@ using testing::MatchesRegex;
 
 auto Leftovers() {
   using enum Registration::Kind;
-  return std::array{Node::LiveCount(), Census::Count(kListener), Census::Count(kTimer),
-                    Census::Count(kOther)};
+  return std::array{Node::LiveCount(),         Census::Count(kListener), Census::Count(kTimer),
+                    Census::Count(kCountDown), Census::Count(kRunObj),   Census::Count(kOther)};
 }
 
 TEST(Client, CanBeMadeAndDestroyedAgainAndAgain) {
@@ -277,6 +279,39 @@ TEST_F(DeveloperTest, TheLeakCheckNamesAListenerKeptPastTheFirstRelease) {
                       "Do you remember unlisten ? view_name:ListeningView  reason : client_test")));
     }
   }
+}
+
+// Starts a count-down and a per-frame update as it loads, and hands both to a scope that outlives
+// it.
+class TickingView : public XuiBaseView {
+ public:
+  explicit TickingView(Scope& elsewhere)
+      : XuiBaseView(DialogSettings("Hint", "layout_alert")), elsewhere_(elsewhere) {}
+
+ private:
+  void LoadCallBack(int, int) override {
+    elsewhere_ += CountDownManager::AddCountDown("ticking_view", {.total_time = 60});
+    elsewhere_ += Runner::AddRunObj([] {});
+  }
+
+  Scope& elsewhere_;
+};
+
+TEST_F(DeveloperTest, TheLeakCheckAsksOfEachKindOfTimerItsOwnQuestion) {
+  std::vector<std::string> warnings;
+  const Token sink = AddLogSink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::kWarning && line.find("Do you remember") != std::string_view::npos) {
+      warnings.emplace_back(line);
+    }
+  });
+  Scope too_long_lived;
+  TickingView window(too_long_lived);
+  window.Open();
+  window.Release();
+  EXPECT_THAT(warnings,
+              testing::UnorderedElementsAre(
+                  HasSubstr("from CountDownManager ? view_name:TickingView \nclient_test"),
+                  HasSubstr("from Runnner ? view_name:TickingView \nclient_test")));
 }
 
 }  // namespace

@@ -44,6 +44,12 @@ Counts CountEverything() {
   for (const auto& [owner, count] : Census::ByOwner(Registration::Kind::kTimer)) {
     counts["timers of " + owner] = count;
   }
+  for (const auto& [owner, count] : Census::ByOwner(Registration::Kind::kCountDown)) {
+    counts["count-downs of " + owner] = count;
+  }
+  for (const auto& [owner, count] : Census::ByOwner(Registration::Kind::kRunObj)) {
+    counts["updates of " + owner] = count;
+  }
   for (const auto& [owner, count] : Census::ByOwner(Registration::Kind::kListener)) {
     counts["listeners of " + owner] = count;
   }

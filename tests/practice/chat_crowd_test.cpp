@@ -11,12 +11,13 @@ namespace corvanth {
 namespace {
 
 // Left alone for a while, a player hears the crowd talk in the world channel, sees a piece of
-// hearsay roll by, hears a horn from this server and one from another, and gets a line from the
+// hearsay roll by (some of it kept in the system channel, some only rolled), sees the realm's own
+// notice roll, hears a horn from this server and one from another, and gets a line from the
 // pen friend, whose words the client picks.
 TEST(ChatCrowdTest, TheCrowdTalksRollsHearsayAndThePenFriendWrites) {
   const std::unique_ptr<practice::Server> server = StartPracticeServer();
   PracticeBot bo(*server, "bo");
-  bo.Wait(600);
+  bo.Wait(1200);
 
   const std::vector<SCChannelChatAck> talk = bo.All<SCChannelChatAck>();
   ASSERT_GE(talk.size(), 3u);
@@ -32,6 +33,11 @@ TEST(ChatCrowdTest, TheCrowdTalksRollsHearsayAndThePenFriendWrites) {
   EXPECT_THAT(hearsay->content,
               testing::AnyOf(testing::HasSubstr(" has "), testing::HasSubstr(" raised "),
                              testing::HasSubstr(" opened ")));
+  const auto rolled = [&](SYS_MSG_TYPE type) {
+    return std::ranges::count(notices, type, &SCSystemMsg::msg_type);
+  };
+  EXPECT_GE(rolled(SYS_MSG_TYPE::SYS_MSG_ROLL), 1) << "hearsay that only rolls";
+  EXPECT_GE(rolled(SYS_MSG_TYPE::SYS_MSG_PUBLIC_NOTICE), 1) << "the realm's notice";
   const std::vector<SCSpeaker> horns = bo.All<SCSpeaker>();
   ASSERT_GE(horns.size(), 2u);
   EXPECT_EQ(horns[0].speaker_type, SPEAKER_TYPE::SPEAKER_TYPE_LOCAL);

@@ -43,6 +43,10 @@ TEST_F(PracticeTest, TheSevenRankingsShowTheirLeadersAndPayAStageOnce) {
     ASSERT_TRUE(WaitFor([] { return !TextOf("CompetitionView/lbl_name_1").empty(); }, 5));
     EXPECT_NE(TextOf("CompetitionView/rich_desc"), "") << page;
   }
+  // The treasures are a ranking of roles alone, and the lone veteran leaves its third place empty.
+  Tap("CompetitionView/btn_page_6");
+  ASSERT_TRUE(WaitFor([] { return IsShown("CompetitionView/lbl_empty_3"); }, 5));
+  EXPECT_FALSE(IsShown("CompetitionView/ph_head_3"));
 
   // The veteran has reached the wings' first stage, which pays bound gold.
   Tap("CompetitionView/btn_page_1");

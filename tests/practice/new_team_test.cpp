@@ -4,6 +4,7 @@
 #include "practice/features/world/world.h"
 #include "protocol/fuben.h"
 #include "protocol/new_team.h"
+#include "protocol/role.h"
 #include "protocol/society.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"
@@ -116,6 +117,11 @@ TEST_F(NewTeamServerTest, TwoWaitingPlayersOfOneGoalArePairedAndOneAloneGetsStan
   EXPECT_EQ(TeamSize(bo_), 0) << "alone, it waits a while first";
   bo_.Wait(practice::NewTeam::kFillSeconds);
   EXPECT_EQ(TeamSize(bo_), 3);
+  const TeamMember& last = Team(bo_).team_member_list[2];
+  EXPECT_FALSE(last.is_online) << "the last stand-in has left its hero in hang-up";
+  EXPECT_TRUE(last.is_hang);
+  EXPECT_EQ(bo_.Last<SCRoleExpExtraPer>()->exp_extra_per, 30)
+      << "a member in hang-up counts for the bonus";
   EXPECT_EQ(Team(bo_).teamfb_mode, 1);
   EXPECT_EQ(Team(bo_).limit_level, 140);
   EXPECT_EQ(bo_.Last<SCTeamMatchInfo>()->is_matching, 0);

@@ -11,20 +11,27 @@ constexpr int kSuspiciousRises = 3;
 constexpr int kLoadPair = 1;
 constexpr int kOpenPair = 2;
 
-constexpr std::string_view kUnlisten = "Do you remember unlisten ?";
-constexpr std::string_view kRemoveTimer = "Do you remember remove timer from TimerQuest ?";
+using Kind = Registration::Kind;
 
-// A count's key is the kind's letter, a colon and the owner, so that one map holds both kinds.
-std::string KeyOf(Registration::Kind kind, const std::string& owner) {
-  return (kind == Registration::Kind::kTimer ? "T:" : "L:") + owner;
-}
+// What each kind of registration asks of a window that kept one, and the letter of its counts.
+struct Question {
+  Kind kind;
+  std::string_view key;
+  std::string_view text;
+};
+constexpr Question kQuestions[] = {
+    {Kind::kListener, "L:", "Do you remember unlisten ?"},
+    {Kind::kTimer, "T:", "Do you remember remove timer from TimerQuest ?"},
+    {Kind::kCountDown, "C:", "Do you remember remove timer from CountDownManager ?"},
+    {Kind::kRunObj, "R:", "Do you remember remove timer from Runnner ?"},
+};
 
+// A count's key is the kind's letter, a colon and the owner, so that one map holds every kind.
 std::map<std::string, int> TakeCounts() {
   std::map<std::string, int> counts;
-  for (const Registration::Kind kind :
-       {Registration::Kind::kListener, Registration::Kind::kTimer}) {
-    for (const Census::Entry& entry : Census::ByOwner(kind)) {
-      counts[KeyOf(kind, entry.owner)] = entry.count;
+  for (const Question& question : kQuestions) {
+    for (const Census::Entry& entry : Census::ByOwner(question.kind)) {
+      counts[std::string(question.key) + entry.owner] = entry.count;
     }
   }
   return counts;
@@ -36,10 +43,14 @@ std::string NameOf(const ViewCore& view) {
 }
 
 void Report(const ViewCore& view, const std::string& key) {
-  const bool timer = key.starts_with("T:");
   const std::string owner = key.substr(2);
-  if (timer) return WarningLog("%s view_name:%s \n%s", kRemoveTimer, NameOf(view), owner);
-  WarningLog("%s view_name:%s  reason : %s", kUnlisten, NameOf(view), owner);
+  for (const Question& question : kQuestions) {
+    if (!key.starts_with(question.key)) continue;
+    if (question.kind == Kind::kListener) {
+      return WarningLog("%s view_name:%s  reason : %s", question.text, NameOf(view), owner);
+    }
+    return WarningLog("%s view_name:%s \n%s", question.text, NameOf(view), owner);
+  }
 }
 
 }  // namespace
@@ -66,8 +77,7 @@ void DevelopMode::OnCallback(ViewCore& view, ViewManager::Callback callback, boo
 
 void DevelopMode::OnReleaseView(ViewCore& view) {
   Ended(view, kLoadPair);
-  Check(view.Name(), Registration::Kind::kListener, kUnlisten);
-  Check(view.Name(), Registration::Kind::kTimer, kRemoveTimer);
+  for (const Question& question : kQuestions) Check(view.Name(), question.kind, question.text);
 }
 
 void DevelopMode::Begin(ViewCore& view, bool second, int pair) {

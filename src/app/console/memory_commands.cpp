@@ -46,6 +46,8 @@ void PrintLiveObjects() {
                        Node::LiveCount() + held.pictures + held.animations + held.atlases);
   PrintCensus("listeners", Registration::Kind::kListener);
   PrintCensus("timers", Registration::Kind::kTimer);
+  PrintCensus("count-downs", Registration::Kind::kCountDown);
+  PrintCensus("updates", Registration::Kind::kRunObj);
   for (const auto& [key, count] : GuideTargets::Instance().GetRegisteGuideNum()) {
     ClientCmdCtrl::Print("%s:%d", key, count);
   }

@@ -28,6 +28,8 @@ namespace {
 
 // Monsters out of view are walked to only when nearer than this many tiles.
 constexpr int kUnseenReach = 20;
+// Players are fought first within this many tiles; the searches compare squared distances.
+constexpr double kPlayerReach = COMMON_CONSTS::SELECT_OBJ_DISTANCE;
 // How often the objects out of view are asked for.
 constexpr double kMoveObjSeconds = 3;
 // Automatic battle walks towards unseen monsters without its usual pause: the next walk is due.
@@ -60,7 +62,7 @@ void TargetEnemyPlayerInReach(const BaseSceneLogic& logic) {
   const MainRole& self = scene.GetMainRole();
   const Selection nearest =
       SelectObjHelper(scene.Objects().OfKind(SceneObjType::Role), self.GetLogicPos(),
-                      COMMON_CONSTS::SELECT_OBJ_DISTANCE, SelectType::Enemy);
+                      kPlayerReach * kPlayerReach, SelectType::Enemy);
   const auto* role = dynamic_cast<const Role*>(nearest.object);
   if (role && logic.IsRoleEnemy(*role, self)) hud::SetTargetObj(nearest.object);
 }

@@ -182,6 +182,8 @@ void MainuiCtrl::SendSetAttackMode(int mode, int is_fanji, bool force) {
 
 void MainuiCtrl::OnSetAttackMode(const SCSetAttackMode& answer) {
   if (answer.result != GameEnum::SET_ATTACK_MODE_SUCC) {
+    // A code that AttackMode has no text for still tells the player the change was refused,
+    // where an empty tip would leave the mode button looking as if nothing had been asked.
     const std::string reason = LangAt("Mainui", "AttackMode", answer.result);
     return SysMsgCtrl::ErrorRemind(reason.empty() ? Lang("Mainui", "CannotChangeMode") : reason);
   }
@@ -330,6 +332,10 @@ void MainuiCtrl::UpdateExpPoolTime(double end_time) {
 Vec2 MainuiCtrl::GetMainuiImgNearPos() {
   const MapBox* box = FindPiece<MapBox>();
   return box ? box->GetMainuiImgNearPos() : Vec2{};
+}
+
+void MainuiCtrl::SetMapState(bool shown) {
+  if (auto* box = FindPiece<MapBox>()) box->SetMapState(shown);
 }
 
 void MainuiCtrl::SetShielding() {

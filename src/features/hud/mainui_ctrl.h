@@ -102,6 +102,8 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   // On the screen, the point that the nearby players' list stands over; (0, 0) before the HUD is
   // loaded.
   static Vec2 GetMainuiImgNearPos();
+  // Slides the mini-map box in, or out over the top edge.
+  static void SetMapState(bool shown);
   // Steps on: all players shown, the others hidden, the friendly ones hidden.
   static void SetShielding();
   // Takes the frame-rate shielding hint down, whatever the flag.

@@ -4,6 +4,7 @@
 #include "protocol/actor.h"
 #include "protocol/base_vo.h"
 #include "protocol/game_enum.h"
+#include "protocol/special_appearance.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "world/actors/main_role.h"
 #include "world/actors/monster.h"
@@ -48,7 +49,10 @@ bool ShouldCharge(const SceneObj& target) {
   const MainRole& self = Self();
   const double distance = std::sqrt(DistanceSquared(self.GetLogicPos(), target.GetLogicPos()));
   if (distance <= CHONGFENG_MIN_DIS || distance > CHONGFENG_MAX_DIS) return false;
-  if (self.IsEscorting() || self.GetVo().special_appearance != 0) return false;
+  if (self.IsEscorting() ||
+      self.GetVo().special_appearance != SPECIAL_APPEARANCE_TYPE::SPECIAL_APPEARANCE_TYPE_NORMAL) {
+    return false;
+  }
   if (target.IsRole() && !IsMonsterOrShadow(target)) return false;
   const int profession = self.GetRoleBaseProf();
   return profession != GameEnum::ROLE_PROF_3 && profession != GameEnum::ROLE_PROF_4 &&

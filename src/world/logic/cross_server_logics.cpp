@@ -132,14 +132,14 @@ void KeptAttackMode::Restore(bool force) {
 
 SceneCountDownBadge::Look SceneCountDownBadge::AboveMiddle(std::string_view key,
                                                            std::string picture, Vec2 digits_at,
-                                                           float height) {
+                                                           float height, float side_inset) {
   return {.key = std::string(key),
           .picture = std::move(picture),
           .digit_root = ResPath::GetCommon("num_147_"),
           .digits_at = digits_at,
-          .place = [height] {
+          .place = [height, side_inset] {
             const RenderUnit& unit = HandleRenderUnit();
-            return Vec2{unit.GetWidth() / 2, unit.GetHeight() / 2 + height};
+            return Vec2{(unit.GetWidth() + 2 * side_inset) / 2, unit.GetHeight() / 2 + height};
           }};
 }
 

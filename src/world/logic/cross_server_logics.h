@@ -109,8 +109,9 @@ class SceneCountDownBadge {
 
   explicit SceneCountDownBadge(Look look);
   // A look whose digits are the common large ones and which stands `height` above the middle of
-  // the screen.
-  static Look AboveMiddle(std::string_view key, std::string picture, Vec2 digits_at, float height);
+  // the screen; the middle of the screen widened by `side_inset` on each side, for some.
+  static Look AboveMiddle(std::string_view key, std::string picture, Vec2 digits_at, float height,
+                          float side_inset = 0);
   ~SceneCountDownBadge();
   SceneCountDownBadge(const SceneCountDownBadge&) = delete;
   SceneCountDownBadge& operator=(const SceneCountDownBadge&) = delete;

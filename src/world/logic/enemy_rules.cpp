@@ -7,6 +7,7 @@
 #include "player/guild/guild_posts.h"
 #include "player/role/role_data.h"
 #include "protocol/game_enum.h"
+#include "protocol/name_colors.h"
 #include "protocol/role_vo.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "world/actors/main_role.h"
@@ -23,8 +24,6 @@ namespace corvanth {
 namespace {
 
 constexpr Color kGuildColor{0, 255, 255};
-// The name colour of a player who has killed nobody lately; a record without one counts as it.
-constexpr int NAME_COLOR_WHITE = 0;
 
 Verdict No(std::string_view reason) { return {false, Lang("Fight", reason)}; }
 

@@ -26,3 +26,10 @@ inline constexpr int NPC_HUSONG_ID = 10303;
 inline constexpr int NPC_CAMP_ID = 10304;
 
 }  // namespace corvanth::COMMON_CONSTS
+
+namespace corvanth {
+
+// The safe inset of a notched screen on each side, in pixels; a desktop window has none.
+inline constexpr float IPHONE_X_SIZE = 0;
+
+}  // namespace corvanth

@@ -257,7 +257,7 @@ TEST_F(SYTicketTest, OwningOneOfThreeShowsDarkRedAndTheShortfallsCostAndTheNeedS
     EXPECT_EQ(CostLine(), Format("Worth %d bound gold at the shop.", 2 * kTicketPrice)) << shown;
   }
   // The count sits on the common corner plate.
-  const auto* plate = dynamic_cast<const Sprite*>(FindNode("SYTicketView/ph_cell/img_cell_bg"));
+  const auto* plate = dynamic_cast<const Sprite*>(FindNode("SYTicketView/ph_cell/img_count_plate"));
   ASSERT_NE(plate, nullptr);
   EXPECT_EQ(plate->PicturePath(), ResPath::GetCommon("left_cell"));
   Deal({{0, {.item_id = kTicket, .num = 3}}});

@@ -477,6 +477,25 @@ TEST_F(BossCtrlTest, AtTheGuildBossNoPlayerIsAnEnemyInAnyMode) {
   EXPECT_TRUE(logic.IsGuiJiMonsterEnemy(*GetScene().GetObjectByObjId(kBossObj)));
 }
 
+// With nothing targeted, a player anywhere within the selection reach is taken before the boss.
+TEST_F(BossCtrlTest, AContestedGroundTakesAnEnemyPlayerInReachBeforeItsBoss) {
+  constexpr int kVipGround = 321;
+  constexpr int kRival = 50;
+  constexpr int kBossObj = 51;
+  constexpr TilePos kEntry{20, 46};
+  for (const auto& [tiles_away, is_taken] : {std::pair{12, true}, std::pair{31, false}}) {
+    SCOPED_TRACE(tiles_away);
+    EnterScene(kVipGround, kEntry);
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::attack_mode, GameEnum::ATTACK_MODE_ALL);
+    Push(PlayerAt(kRival, {kEntry.x + tiles_away, kEntry.y}));
+    Push(MonsterAt(kBossObj, {kEntry.x + 4, kEntry.y}, kWorldBoss));
+    hud::SetTargetObj(nullptr);
+    GetScene().GetSceneLogic().GuaiJiMonsterUpdate(0, 0.1);
+    const SceneObj* rival = GetScene().GetObjectByObjId(kRival);
+    EXPECT_EQ(MainuiData::GetTargetObj() == rival, is_taken);
+  }
+}
+
 // The lower ring of the rift lists its chosen layer: the crystal, the elite monster and the two
 // bosses, of which the second lies dead.
 TEST_F(BossCtrlTest, ACrossServerGroundListsItsChosenLayerAndTombstonesItsDeadBoss) {

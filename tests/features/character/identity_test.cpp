@@ -95,8 +95,14 @@ TEST_F(NameWindowTest, SeeksAnEnemyWhateverItsName) {
   Tap("btn_rename_cancel");
   EXPECT_TRUE(WaitFor([] { return Shows("no enemies"); }, 1));
 
-  Push(SCEnemyListAck{{{.user_id = 7, .gamename = "Vex"}, {.user_id = 8, .gamename = "M*rd"}}});
-  Play("tap btn_rename_cancel\ntap PopupMenu/\"M*rd\"\ntap btn_rename_confirm\ntap Alert/btn_ok");
+  // A nameless enemy keeps its row in list order; picking it leaves the box as it was.
+  Push(SCEnemyListAck{{{.user_id = 6, .gamename = ""},
+                       {.user_id = 7, .gamename = "Vex"},
+                       {.user_id = 8, .gamename = "M*rd"}}});
+  Play("tap btn_rename_cancel\ntap PopupMenu/btn_menu_3\ntap btn_rename_cancel");
+  Play("tap PopupMenu/btn_menu_1");
+  EXPECT_EQ(dynamic_cast<EditBox&>(*FindNode("edit_input_4_4")).GetText(), "M*rd");
+  Play("tap btn_rename_confirm\ntap Alert/btn_ok");
   EXPECT_EQ(Sent().Last<CSSeekRoleWhere>()->seek_name, "M*rd");
 }
 

@@ -1,3 +1,4 @@
+#include "engine/nodes/sprite.h"
 #include "engine/resources/resource_mgr.h"
 #include "features/common/attr_list.h"
 #include "features/common/items/held_items.h"
@@ -68,6 +69,25 @@ TEST_F(CommonPiecesTest, CostFollowsWhatIsHeldUntilPlainDataReplacesIt) {
 
   cell.SetData({kWhetstone, 123456});
   EXPECT_EQ(TextOf("ph_cell/lbl_count"), "123.4K");
+}
+
+// A window's own plate lies under any count the corner shows, and goes with the count.
+TEST_F(CommonPiecesTest, AnOwnCountPlateFollowsTheCount) {
+  BaseCell& cell = view_->Place<BaseCell>("ph_cell");
+  const auto plate = [] {
+    const auto* sprite = dynamic_cast<const Sprite*>(FindNode("ph_cell/img_count_plate"));
+    return sprite && sprite->IsVisible() ? sprite->PicturePath() : std::string("none");
+  };
+  cell.SetData({kWhetstone, 5});
+  EXPECT_EQ(plate(), "none");
+  cell.SetCountPlate("left_cell");
+  EXPECT_EQ(plate(), ResPath::GetCommon("left_cell"));
+  cell.SetData({kWhetstone, 1});
+  EXPECT_EQ(plate(), "none");
+  cell.SetHideNumTxtLessNum(0);
+  EXPECT_EQ(plate(), ResPath::GetCommon("left_cell"));
+  cell.SetRightBottomText("3/1");
+  EXPECT_EQ(plate(), ResPath::GetCommon("left_cell"));
 }
 
 TEST_F(CommonPiecesTest, ReusedCellKeepsNoMarkOfItsLastItem) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "base/format.h"
 #include "base/local_time.h"
@@ -117,6 +118,18 @@ class CompetitionTest : public ClientTest {
     EXPECT_NEAR(lit.x, centre.x, 1);
     EXPECT_NEAR(lit.y, centre.y, 1);
   }
+  // The scale of the reward cell's quality effect, by its sheet; 0 when it does not play.
+  static float CellEffectScale(std::string_view sheet) {
+    std::vector<const AnimateSprite*> found;
+    std::function<void(const corvanth::Node&)> walk = [&](const corvanth::Node& node) {
+      if (const auto* animation = dynamic_cast<const AnimateSprite*>(&node)) {
+        if (animation->Path().name.find(sheet) != std::string::npos) found.push_back(animation);
+      }
+      for (const auto& child : node.Children()) walk(*child);
+    };
+    walk(*FindNode(Node("ph_reward_cell")));
+    return found.empty() ? 0 : found.front()->Scale().x;
+  }
   static bool ClaimEnabled() {
     return dynamic_cast<PushButton*>(FindNode(Node("btn_getreward")))->IsEnabled();
   }
@@ -177,8 +190,12 @@ TEST_F(CompetitionTest, TheStageShownIsTheFirstUnclaimedOrElseTheLast) {
     EXPECT_EQ(ClaimEnabled(), each.enabled) << each.flags << " " << each.power;
     EXPECT_THAT(TextOf(Node("rich_requirement")), HasSubstr(Format("%d", each.power)));
   }
+  // The last stage pays an item, the third bound gold, each with its own glow and size.
+  EXPECT_FLOAT_EQ(CellEffectScale("effect_3037"), 1.35F);
   // The third stage is claimed by its seq, 2.
   Push(Info(kWing, kWingStage3, 0b11));
+  EXPECT_FLOAT_EQ(CellEffectScale("effect_3039"), 1.4F);
+  EXPECT_EQ(CellEffectScale("effect_3037"), 0) << "the bound gold's glow replaces the item's";
   Sent().Clear();
   Tap(Node("btn_getreward"));
   ASSERT_EQ(Sent().Count<CSRandActivityOperaReq>(), 1);

@@ -290,6 +290,14 @@ TEST_F(ServerActivityTest, TheHallShowsOnlyRunningEventsAndClosesWithoutAny) {
   EXPECT_FALSE(Hall().IsOpen()) << "nothing to show";
 }
 
+// The router's way to the operator's events says why while their icon is not up; the way in, once
+// it is, is walked by the operator-events journey.
+TEST_F(ServerActivityTest, TheEventsRouteSaysWhyWhileTheOperatorsEventsAreNotUp) {
+  FunOpen::Instance().OpenViewByName(GuideModuleName::Activity);
+  EXPECT_TRUE(WaitFor([] { return Shows(Lang("Activity", "HuoDongWeiKaiQi")); }, 1));
+  EXPECT_FALSE(Hall().IsOpen());
+}
+
 // The catalogue's rows of activities that this game does not run: each reads what it leaves out
 // from the default row, and no hall lists one however its activity number stands.
 TEST_F(ServerActivityTest, CatalogueRowsThatNoPageShowsShipButStayOutOfTheHalls) {
@@ -360,10 +368,14 @@ TEST_F(ServerActivityTest, TheOpenServerMenuLeadsToTheWeeksFirstPageWhileTheWeek
   Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::OPEN_SERVER,
                         .status = static_cast<int>(ACTIVITY_STATUS::CLOSE)});
   Play("route open_activity");
-  ASSERT_TRUE(WaitFor([] { return IsShown("OpenServerMenuView"); }, 5))
-      << "opened whatever it lists";
   const char* const entry = "OpenServerMenuView/row_1/btn_entry";
-  EXPECT_FALSE(IsShown(entry) && TextOf(entry) == "Opening Events") << "after the week, no entry";
+  ASSERT_TRUE(WaitFor([&] { return IsShown(entry); }, 5));
+  EXPECT_EQ(TextOf(entry), "Investment Plan") << "after the week, only the plan is left";
+  EXPECT_FALSE(IsShown("OpenServerMenuView/row_2"));
+  SaveShot("open_server_menu_after_the_week");
+  Tap(entry);
+  ASSERT_TRUE(WaitFor([] { return IsShown("RechargeView/img_plan"); }, 5)) << "at the plan tab";
+  EXPECT_FALSE(IsShown("OpenServerMenuView"));
 }
 
 TEST_F(ServerActivityTest, TheFootprintPanelOpensByItsRouteAndAsksForEitherOffer) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/nodes/sprite.h"
 #include "features/common/tips/tips_ctrl.h"
 #include "features/growth/fashion/fashion_ctrl.h"
 #include "framework/constants/guide_ui_name.h"
@@ -71,6 +72,12 @@ TEST_F(FashionTipsTest, AFashionTipGathersThePiecesAttributesUpToItsLevel) {
     EXPECT_EQ(
         TextOf("FashionItemTips/ph_itemcell").find(Format("%d", each.level)) != std::string::npos,
         each.has_badge);
+    // The look stands on its own quality frame, in place of the frame of a plain item cell.
+    const auto* frame =
+        dynamic_cast<const Sprite*>(FindNode("FashionItemTips/ph_itemcell/img_cell_bg"));
+    ASSERT_TRUE(frame);
+    EXPECT_THAT(frame->PicturePath(), testing::HasSubstr("cell_quality_bg"));
+    EXPECT_FALSE(IsShown("FashionItemTips/ph_itemcell/img_quality"));
   }
 }
 

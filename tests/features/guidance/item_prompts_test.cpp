@@ -216,8 +216,16 @@ TEST_F(ItemPromptsTest, NoticesWaitForARunsResultCard) {
 TEST_F(ItemPromptsTest, FineItemsAreAnnounced) {
   Put(0, kFinerHelm);
   EXPECT_FALSE(IsShown("GetItemTipView"));
-  Put(1, kHeroicHelm);
+  ItemData::Instance().ChangeDataInGrid(
+      {.index = 1, .item_id = kHeroicHelm, .num = 1, .is_bind = 1, .reason_type = PUT_REASON_PICK});
+  Step(2);
   EXPECT_EQ(TextOf("GetItemTipView/item_name_txt"), ItemData::GetItemName(kHeroicHelm));
+  const BaseCell* cell = nullptr;
+  for (const auto& child : FindNode("GetItemTipView/ph_cell")->Children()) {
+    if (!cell) cell = dynamic_cast<const BaseCell*>(child.get());
+  }
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->GetData().is_bind, 0) << "a gain is announced unbound, whatever the grid holds";
   EXPECT_EQ(looks::ColorOfWords(*FindNode("GetItemTipView/item_name_txt"),
                                 ItemData::GetItemName(kHeroicHelm)),
             ITEM_COLOR[ItemData::GetItemConfig(kHeroicHelm)->color]);

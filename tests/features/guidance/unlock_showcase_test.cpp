@@ -17,6 +17,7 @@
 #include "framework/resources/res_path.h"
 #include "player/guide/guide_targets.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/game_enum.h"
 #include "protocol/recharge.h"
 #include "protocol/task.h"
 #include "support/node_looks.h"
@@ -24,7 +25,9 @@
 #include "ui/render_unit.h"
 #include "ui/windows/view_manager.h"
 #include "ui/windows/xui_base_view.h"
+#include "world/actors/main_role.h"
 #include "world/logic/base_scene_logic.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -353,15 +356,17 @@ TEST_F(ShowcaseTest, TheOfferWaitsUntilTheAnnouncementAndItsFlightAreOver) {
 
 TEST_F(ShowcaseTest, TheOpenServerMenuListsWhatItsFeaturesOffer) {
   using enum OpenServerMenuIndex;
-  // With nothing to list it opens all the same, an empty plate.
+  // Out of the opening week the investment plan is still listed, alone.
   Play("route open_activity");
-  EXPECT_TRUE(IsShown("OpenServerMenuView"));
-  EXPECT_FALSE(FindNode("OpenServerMenuView/row_1"));
+  ASSERT_TRUE(WaitFor([] { return IsShown("OpenServerMenuView/row_1"); }, 2));
+  EXPECT_EQ(TextOf("OpenServerMenuView/row_1/btn_entry"), "Investment Plan");
+  EXPECT_FALSE(FindNode("OpenServerMenuView/row_2"));
+  Tap("OpenServerMenuView/row_1/btn_entry");
 
   int plans_opened = 0;
   auto& entries = GuidePopups::Instance().open_server_entries;
   scope_ += entries.Register(kTianShu, {.is_listed = [] { return false; }});
-  scope_ += entries.Register(kInvestPlan,
+  scope_ += entries.Override(kInvestPlan,
                              {.remind_num = [] { return 1; }, .open = [&] { ++plans_opened; }});
   Play("route open_activity");
   EXPECT_FALSE(Shows("Ancient Scroll"));
@@ -389,6 +394,34 @@ TEST_F(ShowcaseTest, TheOpenServerMenuListsWhatItsFeaturesOffer) {
   Play("route open_activity");
   EnterScene(101, {52, 42});
   EXPECT_FALSE(IsShown("OpenServerMenuView"));
+}
+
+// The shipped table fades the role while it scouts the bandits' camp for Scout Tarn.
+class ShippedBornRowsTest : public SceneTest {};
+
+TEST_F(ShippedBornRowsTest, TheBanditCampIsScoutedUnseen) {
+  EnterScene();
+  Push(SCTaskListAck{.completed_ids = {90}});
+  const auto opacity = [] { return Scene::Instance().GetMainRole().GetModel().GetOpacity(); };
+  const auto plain = opacity();
+  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_ADD, .task = {.task_id = 100}});
+  Step(2);
+  EXPECT_LT(opacity(), plain) << "faded on taking the errand";
+  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_UPDATE,
+                  .task = {.task_id = 100, .progress_num = 4, .is_complete = true}});
+  Step(2);
+  EXPECT_EQ(opacity(), plain) << "seen again once the bandits are down";
+
+  // Against Kuo the role goes in a Red Scarf's looks, and takes its own back when he falls.
+  const auto body = [] { return Scene::Instance().GetMainRole().GetBodyLook("stand").path.sheet; };
+  const std::string own = body();
+  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_ADD, .task = {.task_id = 110}});
+  Step(2);
+  EXPECT_THAT(body(), testing::HasSubstr("res/monster/105/"));
+  Push(SCTaskInfo{.reason = GameEnum::DATALIST_CHANGE_REASON_UPDATE,
+                  .task = {.task_id = 110, .progress_num = 1, .is_complete = true}});
+  Step(2);
+  EXPECT_EQ(body(), own);
 }
 
 class ShowcaseLoginTest : public PracticeTest {

@@ -12,6 +12,7 @@
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_ctrl.h"
 #include "features/hud/mainui_multi_layout.h"
+#include "features/hud/parts/buff_area.h"
 #include "features/hud/parts/joystick_area.h"
 #include "features/hud/parts/shielding_hint.h"
 #include "features/social/rank/rank_api.h"
@@ -125,6 +126,19 @@ TEST_F(HudPartsTest, TheNearbyButtonComesWithTheSceneAfterLevel150) {
   EXPECT_TRUE(IsShown("btn_near"));
   Set(&RoleVo::level, 149);
   EXPECT_TRUE(IsShown("btn_near"));
+}
+
+TEST_F(HudPartsTest, TheMapBoxSlidesUpLeavingASliverAndBackToItsPlace) {
+  const Handle<Node> box = FindNode("layout_map");
+  const Vec2 home = box->Position();
+  MainuiCtrl::SetMapState(false);
+  Wait(0.1);
+  EXPECT_GT(box->Position().y, home.y);
+  Wait(0.2);
+  EXPECT_FLOAT_EQ(box->Position().y, home.y + box->ContentSize().height - 2);
+  MainuiCtrl::SetMapState(true);
+  Wait(0.3);
+  EXPECT_EQ(box->Position(), home);
 }
 
 TEST_F(HudPartsTest, TheVipBadgeShowsTheLevelInDigitsUnlessTheLevelHasABadgeOfItsOwn) {
@@ -306,6 +320,27 @@ TEST_F(HudPartsTest, TheBuffListsTimeStepsOnWholeSecondsFromTheOpening) {
   Wait(1);
   EXPECT_FALSE(Shows("00:01")) << "the effect ended 65.2 s after the opening";
   EXPECT_FALSE(Shows("00:00"));
+}
+
+TEST_F(HudPartsTest, AnEffectIconCountsDownAndLeavesLastingEffectsWithoutATime) {
+  const std::pair<double, std::string_view> texts[] = {
+      {3725.5, "01:02:05"}, {3599, "59:59"}, {1, "00:01"}, {0, "00:00"}, {-4, "00:00"}};
+  for (const auto& [seconds, text] : texts) {
+    EXPECT_EQ(EffectIconRender::FormatSecond(seconds), text) << seconds;
+  }
+  EffectIconRender icon;
+  icon.SetData(HudBuff{.client_effect_type = 1, .cd_time = 90});
+  Wait(29.5);
+  icon.UpdateEffectTime();
+  EXPECT_EQ(icon.TimeLabel().ShownText(), "01:00");
+  Wait(61);
+  icon.UpdateEffectTime();
+  EXPECT_FALSE(icon.TimeLabel().IsVisible());
+
+  EffectIconRender lasting;
+  lasting.SetData(HudBuff{.client_effect_type = 1, .cd_time = EffectIconRender::kEndless});
+  EXPECT_EQ(lasting.TimeLabel().ShownText(), "");
+  EXPECT_FALSE(IsShown("layout_buff_bar")) << "nothing fills the bar, so it stays hidden";
 }
 
 TEST_F(HudPartsTest, TheSignalGradesTheDelay) {

@@ -247,6 +247,11 @@ TEST_F(ChatCosmeticsTest, TheFramesTotalsSignTheirValuesInBrightGreen) {
   ASSERT_NE(total, nullptr);
   EXPECT_EQ(TextOf("ph_total_1"), "Health  +400");
   EXPECT_EQ(ColorOfWordsIn(*total, "+400"), Color::Rgb(0x00ff00));
+  // A set's header stands in white over its lines, which are grey until the set holds.
+  const Node* chat_set = FindNode("ChatWinAttrTip/rich_set_1");
+  ASSERT_NE(chat_set, nullptr);
+  EXPECT_EQ(ColorOfWordsIn(*chat_set, "Five chat frames"), COLOR3B::WHITE);
+  EXPECT_EQ(ColorOfWordsIn(*chat_set, "Power"), COLOR3B::GRAY);
 }
 
 TEST_F(ChatCosmeticsTest, AFrameIsActivatedFromTheBagAndThenUsed) {

@@ -12,9 +12,11 @@
 #include "features/social/chat/chat_item.h"
 #include "features/social/chat/chat_list.h"
 #include "features/social/chat/chat_markup.h"
+#include "features/social/chat/chat_seams.h"
 #include "framework/constants/colors.h"
 #include "framework/global_config.h"
 #include "framework/login_seams.h"
+#include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
@@ -437,6 +439,14 @@ TEST_F(ChatTest, TheActionAndSideButtonsWearTheirWordPictures) {
     EXPECT_EQ(word_of(button), "res/xui/chat/" + word + ".png") << button;
     EXPECT_FALSE(IsShown("ChatWindow/" + button + "/lbl_word")) << button;
   }
+}
+
+TEST_F(ChatTest, TheCosmeticsButtonLightsTheCommonRedDot) {
+  const Token lit = ChatSeams::Instance().has_cosmetics_reminder.Override([] { return true; });
+  Open();
+  const auto* dot = dynamic_cast<const Sprite*>(FindNode("ChatWindow/ph_cosmetics/img_remind"));
+  ASSERT_TRUE(dot);
+  EXPECT_EQ(dot->PicturePath(), ResPath::GetCommon("remind_bg3"));
 }
 
 // A name and its colon run straight into the words; a cross-server horn carries the server.

@@ -432,5 +432,23 @@ TEST_F(GuildStoragePracticeTest, TheExchangeCellSellsItsItemForWarehouseScore) {
   EXPECT_EQ(RoleData::Instance().GetRoleInfo().gold, gold);
 }
 
+// The veteran's first slot holds a colour at its top and another part raised, which it can raise.
+TEST_F(GuildStoragePracticeTest, TheVeteransFirstSlotShowsATopColourAndRaisesAnother) {
+  Play("enter veteran\nuntil btn_open_chat");
+  Ctrl().Open(GuildViewIndex::LL);
+  const auto picture = [](int star) {
+    const Node* node = FindNode(Format("GuildView/img_ly_star_%d", star));
+    return node ? dynamic_cast<const Sprite&>(*node).PicturePath() : std::string();
+  };
+  ASSERT_TRUE(WaitFor([&] { return picture(10) == GuildLingYuPage::StarPicture(0); }, 5));
+  EXPECT_EQ(TextOf("GuildView/rich_ly_nextattr_txt"), Lang("EquipShen", "DJYM"));
+  EXPECT_EQ(TextOf("GuildView/lbl_need_stuff_num"), "");
+  Play("tap GuildView/btn_ly_color_1\nwait 0.3");
+  EXPECT_EQ(picture(4), GuildLingYuPage::StarPicture(1));
+  EXPECT_EQ(picture(5), "res/xui/common/start_1_lock.png");
+  Play("tap GuildView/btn_lingyu_up");
+  EXPECT_TRUE(WaitFor([&] { return picture(5) == GuildLingYuPage::StarPicture(1); }, 5));
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,13 +152,14 @@ TEST_F(KuafuGuildBattleTest, ThePersonalScoreStepIsTheNextThresholdAndTheLastSta
   }
 }
 
-TEST_F(KuafuGuildBattleTest, GuildCountsAreReadByCityAndAMissingCountIsZero) {
-  EXPECT_EQ(Data().GetCurGuildNum(0), 0) << "before any scene info";
+TEST_F(KuafuGuildBattleTest, GuildCountsAreReadByCityAndAMissingCountIsAbsent) {
+  EXPECT_EQ(Data().GetCurGuildNum(0), std::nullopt) << "before any scene info";
   PushScene({}, {5, 3});
   const struct {
     int city;
-    int count;
-  } cases[] = {{0, 5}, {1, 3}, {2, 0}, {5, 0}, {-1, 0}, {40, 0}};
+    std::optional<int> count;
+  } cases[] = {
+      {0, 5}, {1, 3}, {2, std::nullopt}, {5, std::nullopt}, {-1, std::nullopt}, {40, std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(Data().GetCurGuildNum(c.city), c.count) << c.city;
 }
 
@@ -343,6 +345,8 @@ TEST_F(KuafuGuildBattleTest, FoldingTwiceTakesHalfASecondEachAndComesBack) {
 // The Water City's gate stands at 150,70 in the Holy City.
 TEST_F(KuafuGuildBattleTest, TheCityListShowsCountsFoldsAndHeadsForTheCityTapped) {
   EnterScene(kHolyCity, {144, 70});
+  EXPECT_EQ(TextOf("KuafuGuildBattleScenePanle/layout_scene_sheng_item/lbl_gulid_num"), "")
+      << "no count has come yet";
   PushScene({}, {4, 1, 2, 6, 3, 0});
   EXPECT_EQ(TextOf("KuafuGuildBattleScenePanle/layout_scene_sheng_item/lbl_gulid_num"), "4");
   EXPECT_EQ(TextOf("KuafuGuildBattleScenePanle/kf_scene_3/lbl_gulid_num"), "6");

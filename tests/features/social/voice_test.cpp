@@ -5,7 +5,9 @@
 #include "engine/sound/sound_device.h"
 #include "engine/sound/wave.h"
 #include "features/hud/hud.h"
+#include "features/login/main_prober.h"
 #include "features/social/chat/chat_ctrl.h"
+#include "features/social/chat/chat_data.h"
 #include "features/social/voice/chat_msg_item_record.h"
 #include "features/social/voice/chat_record_button.h"
 #include "features/social/voice/chat_record_mgr.h"
@@ -146,6 +148,26 @@ TEST_F(VoiceTest, AMessageGoesWhereItWasBegunAndSendsItselfAfterEightSeconds) {
   ASSERT_EQ(Sent().Count<CSSingleChatReq>(), 1);
   EXPECT_EQ(Sent().Last<CSSingleChatReq>()->to_uid, friend_id);
   EXPECT_NEAR(ChatRecordMgr::GetDuration(Sent().Last<CSSingleChatReq>()->content), 80, 1);
+}
+
+// A voice message for the guild panel is told to the telemetry by its sound's name before it is
+// sent, as a typed line is, and once more as sent; one from elsewhere only as sent.
+TEST_F(VoiceTest, AGuildPanelsVoiceMessageIsReportedBeforeItIsSent) {
+  std::vector<std::string> reports;
+  const Token watch = MainProber::Instance().on_report.Connect([&reports](const std::string& r) {
+    if (r.starts_with("Step3")) reports.push_back(r);
+  });
+  for (const bool reported : {true, false}) {
+    reports.clear();
+    const ChatTarget target{.channel = CHANNEL_TYPE::GUILD, .reports_typed = reported};
+    PutOnScreen<ChatRecordButton>([&] { return target; });
+    Play("hold tested 2");
+    Wait(0.5);
+    ASSERT_EQ(reports.size(), reported ? 2U : 1U) << reported;
+    EXPECT_THAT(reports.front(), testing::HasSubstr(".amr"));
+    EXPECT_EQ(Sent().Last<CSChannelChatReq>()->channel_type, CHANNEL_TYPE::GUILD);
+    Wait(ChatData::Instance().CoolDownLeft(CHANNEL_TYPE::GUILD) + 1);
+  }
 }
 
 TEST_F(VoiceTest, SlidingAwayCancelsAndTheWorldCoolsDown) {

@@ -188,9 +188,9 @@ TEST_F(WorldJourney, AHundredSceneChangesLeaveNothingBehind) {
     GoTo(801);
     Wait(5);
     EXPECT_TRUE(WaitFor([] { return !IsShown("rich_rolling"); }, 60));
-    return std::array{Node::LiveCount(), Census::Count(Registration::Kind::kTimer),
-                      Census::Count(Registration::Kind::kListener),
-                      Census::Count(Registration::Kind::kOther)};
+    using enum Registration::Kind;
+    return std::array{Node::LiveCount(),         Census::Count(kTimer),  Census::Count(kListener),
+                      Census::Count(kCountDown), Census::Count(kRunObj), Census::Count(kOther)};
   };
   const auto round_trip = [this] {
     for (const int scene_id : {kField, kTown}) {

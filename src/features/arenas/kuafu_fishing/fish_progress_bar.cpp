@@ -19,6 +19,7 @@ constexpr Rect kTrackMiddle{33, 12, 5, 4};
 constexpr Size kBar{270, 15};
 constexpr Size kTip{200, 30};
 constexpr float kTipAboveBar = 30;
+constexpr float kTipFont = 22;
 constexpr float kBelowMiddle = 160;
 constexpr int kTailEffect = 3047;
 
@@ -48,7 +49,9 @@ void FishProgressBar::LoadCallBack(int, int loaded_times) {
   bar.SetTailEffect(kTailEffect);
   bar.SetCompleteCallback([this] { CompleteLoading(); });
   progressbar_ = bar;
-  Label& tip = root.Add<Label>(Lang("Fishing", "Stealing"), Theme::Font("outlined"));
+  TextStyle tip_style = Theme::Font("outlined");
+  tip_style.size = kTipFont;
+  Label& tip = root.Add<Label>(Lang("Fishing", "Stealing"), tip_style);
   tip.SetName("lbl_stealing");
   tip.SetAnchor({0.5F, 0.5F});
   tip.SetPosition({middle.x, middle.y + kTipAboveBar});

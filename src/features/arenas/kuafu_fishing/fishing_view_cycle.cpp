@@ -44,6 +44,17 @@ constexpr int kCastEffect = 3501;
 constexpr int kPullEffect = 3500;
 constexpr float kVoiceRightOfBackground = 10;
 constexpr float kActEndFont = 26;
+constexpr float kChatStripFont = 22;
+
+// The strip writes at its own size; a line in gold words reads in the yellow-green of the pond.
+void ShowStripText(RichText& node, const ChatMsgInfo& line, std::string_view markup) {
+  const std::optional<Color> color =
+      line.tuhaojin_color > 0 ? std::optional(COLOR3B::G_Y) : std::nullopt;
+  RichTextUtil::ParseRichText(node, markup, kChatStripFont, color,
+                              {.from_player = !line.IsSystem(),
+                               .bigchatface_status = line.bigchatface_status,
+                               .dabiaoqing_flag = line.dabiaoqing_flag});
+}
 
 }  // namespace
 
@@ -232,7 +243,7 @@ void FishingView::RedrawChat() {
     markup += Colored(EscapeMarkup(line.username), SEX_COLOR[line.sex]) + ":";
     if (line.content_type == CHAT_CONTENT_TYPE::TEXT) markup += WithSmallFaces(line.content);
   }
-  ShowChatText(*text, line, markup);
+  ShowStripText(*text, line, markup);
   if (line.IsAudio()) {
     ShowVoiceItem(line);
   } else {

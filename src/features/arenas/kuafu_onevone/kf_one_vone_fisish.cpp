@@ -31,6 +31,7 @@ constexpr float kGainFont = 26;
 KfOneVoneFisish::KfOneVoneFisish()
     : XuiBaseView({.name = "KfOneVoneFisish",
                    .config_tab = {{"kuafu_onevsone_ui_cfg", "layout_kf_finish"}},
+                   .texture_path_list = {"res/xui/fuben.png"},
                    .is_modal = true,
                    .is_async_load = false}) {}
 

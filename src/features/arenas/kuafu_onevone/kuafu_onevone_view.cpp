@@ -45,6 +45,7 @@ KuafuOnevoneView::KuafuOnevoneView(const KuafuOnevoneData& data)
                    .title = Lang("Kuafu1V1", "Title"),
                    .config_tab = {{"kuafu_onevsone_ui_cfg", "layout_kf_1v1"},
                                   {"kuafu_onevsone_ui_cfg", "layout_kf_1v1_rank"}},
+                   .texture_path_list = {"res/xui/kf_1v1.png", "res/xui/yizhandaodi.png"},
                    .is_async_load = false}),
       data_(data) {}
 

@@ -43,6 +43,7 @@ NumberBar::Glyphs TwoDigitNumberBar::NumberToList(int64_t number) const {
 KFOneVsNSportInfo::KFOneVsNSportInfo()
     : XuiBaseView({.name = "KFOneVsNSportInfo",
                    .config_tab = {{"kuafu_onevsn_cfg", "layout_onevsn_panel"}},
+                   .texture_path_list = {"res/xui/field1v1.png"},
                    .is_modal = false,
                    .can_penetrate = true,
                    .align = {0.5, 1},
@@ -102,6 +103,7 @@ void KFOneVsNSportInfo::CloseCallBack(CloseReason) {
 KFOneVsNSportPrepareView::KFOneVsNSportPrepareView()
     : XuiBaseView({.name = "KFOneVsNSportPrepareView",
                    .config_tab = {{"kuafu_onevsn_cfg", "layout_onevsn_panel"}},
+                   .texture_path_list = {"res/xui/field1v1.png"},
                    .is_modal = false,
                    .can_penetrate = true,
                    .align = {0.5, 1},
@@ -180,6 +182,7 @@ void KFOneVsNSportPrepareView::CloseCallBack(CloseReason) {
 KFOneVsNSportFisish::KFOneVsNSportFisish()
     : XuiBaseView({.name = "KFOneVsNSportFisish",
                    .config_tab = {{"kuafu_onevsn_cfg", "layout_onevsn_finish"}},
+                   .texture_path_list = {"res/xui/fuben.png"},
                    .is_modal = true,
                    .is_any_click_close = true,
                    .is_async_load = false}) {}

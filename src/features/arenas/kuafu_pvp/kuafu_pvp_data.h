@@ -57,7 +57,9 @@ struct KuafuPVPGatherName {
 
 // What the client knows of the cross three-against-three: the player's record and matching, the
 // side being matched, and in the fight the side, tally, strongholds, scores and phase. Handlers
-// store what arrives as it stands; nothing resets it between scenes or hops.
+// store what arrives as it stands; nothing resets it between scenes or hops. It is no singleton:
+// KuafuPVPCtrl owns the one the game reads and hands it out, and a test may weigh a copy of its
+// own.
 class KuafuPVPData {
  public:
   static constexpr int kMaxMates = 3;

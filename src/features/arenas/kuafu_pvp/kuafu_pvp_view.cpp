@@ -48,6 +48,8 @@ KuafuPVPView::KuafuPVPView(const KuafuPVPData& data)
                    .view_name = std::string(GuideModuleName::KuafuPVP),
                    .title = Lang("KuafuPVP", "Title"),
                    .config_tab = {{"kuafu_pvp_ui_cfg", "layout_3v3"}},
+                   .texture_path_list = {"res/xui/kf_3v3.png", "res/xui/yizhandaodi.png",
+                                         "res/xui/kf_1v1.png"},
                    .is_async_load = false}),
       data_(data) {}
 

@@ -97,8 +97,6 @@ void LuanDouBattleCtrl::OpenLuanDouBattleFollow() { follow_->Init(); }
 void LuanDouBattleCtrl::CloseLuanDouBattleFollow() {
   follow_->DestroyTaskView();
   reward_tip_.Reset();
-  // The leave count-down opens once a battle, not once a run of the game: kept across battles,
-  // the flag would leave every later battle's player without warning of the kick-out.
   hasSet_ = false;
 }
 

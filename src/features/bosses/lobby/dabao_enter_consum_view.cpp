@@ -4,7 +4,6 @@
 #include "features/common/items/base_cell.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
-#include "framework/resources/res_path.h"
 #include "player/items/item_data.h"
 #include "player/shop/shop_data.h"
 
@@ -32,7 +31,7 @@ void DabaoEnterConsumView::SetEnterBossComsunData(int item_id, int count, std::s
 
 void DabaoEnterConsumView::LoadCallBack(int, int) {
   cell_ = Place<BaseCell>("ph_ticket_cell");
-  cell_->SetCellBg(ResPath::GetCommon("left_cell"));
+  cell_->SetCountPlate("left_cell");
   // The scene change that follows an entry closes every window.
   OnClick("btn_enter", [this] {
     if (ok_func_) ok_func_();

@@ -4,7 +4,6 @@
 #include "features/common/items/base_cell.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
-#include "framework/resources/res_path.h"
 #include "player/items/item_data.h"
 #include "player/shop/shop_data.h"
 
@@ -39,7 +38,7 @@ int64_t SYTicketView::CostShown(int64_t owned, int need, int64_t price) {
 void SYTicketView::LoadCallBack(int, int) {
   cell_ = Place<BaseCell>("ph_cell");
   // The owned and needed count sits on the common corner plate, as in the dabao entry dialog.
-  cell_->SetCellBg(ResPath::GetCommon("left_cell"));
+  cell_->SetCountPlate("left_cell");
   OnClick("btn_enter_dabao", [this] {
     if (ok_func_) ok_func_();
   });

@@ -38,7 +38,10 @@ void RoleTrace::OpenEnemyList() {
   std::vector<MenuEntry> entries;
   for (const EnemyInfo& enemy : SocietyData::Instance().GetEnemyList()) {
     const std::string name = enemy.gamename;
-    if (!name.empty()) entries.push_back({name, [this, name] { NameBox().SetText(name); }});
+    // An enemy without a name keeps its row, in list order, and choosing it changes nothing.
+    entries.push_back({name, [this, name] {
+                         if (!name.empty()) NameBox().SetText(name);
+                       }});
   }
   if (entries.empty()) return SysMsgCtrl::ErrorRemind(Lang("Role", "NotEnemy"));
   UntilClose() += UiInstanceMgr::OpenCustomMenu(std::move(entries));

@@ -111,6 +111,8 @@ void XianjiePage::UpdateRightAttr() {
   Show("layout_xj_next_attr", row != nullptr);
   Show("lbl_max_jie_tips", row == nullptr);
   if (row) next_attrs_->FlushAttrView(CommonDataManager::GetAttributteByClass(row));
+  // A role without a rank has no icon of its own ("xianjie_icon_0" names nothing), so the large
+  // icon shows the first rank, which is the one it climbs to next.
   Image("img_xianjie_icon2").SetPicture(RankIcon(std::max(select_xianjie_lv_, 1)));
 }
 

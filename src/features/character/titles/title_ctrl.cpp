@@ -6,6 +6,7 @@
 #include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "player/role/role_tab_words.h"
+#include "protocol/name_colors.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/windows/tabbed_view.h"
 #include "world/actors/role.h"
@@ -14,9 +15,6 @@
 
 namespace corvanth {
 namespace {
-
-// The values of RoleVo::name_color.
-enum EvilColorList { NAME_COLOR_WHITE, NAME_COLOR_RED_1, NAME_COLOR_RED_2, NAME_COLOR_RED_3 };
 
 std::array<int, kMostWornTitles> ForRecord(const std::vector<int>& title_ids) {
   std::array<int, kMostWornTitles> places{};

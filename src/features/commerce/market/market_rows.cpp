@@ -17,6 +17,9 @@ constexpr const char* kScoreColor = "853d07";
 
 }  // namespace
 
+// The score is the equipment's own capability. Rebirth equipment, whose random attributes would
+// add their capability and their own scores to it, does not exist in this game, so those terms
+// are always nothing here.
 std::string MarketListingRender::ScoreText(const ItemDataWrapper& item) {
   return Lang("Market", "PingFen", kScoreColor, EquipData::GetEquipCapability(item));
 }

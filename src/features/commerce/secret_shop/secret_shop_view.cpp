@@ -53,6 +53,7 @@ SecretShopView::SecretShopView(const SecretShopData& data)
     : XuiBaseView({.name = "MysteriousShop",
                    .title = Lang("SecretShop", "Title"),
                    .config_tab = {{"secret_shop_ui_cfg", "layout_secretshop"}},
+                   .texture_path_list = {"res/xui/shop.png", "res/xui/openserver.png"},
                    .is_modal = true,
                    .is_async_load = false}),
       data_(data) {}

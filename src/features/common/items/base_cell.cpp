@@ -121,9 +121,10 @@ void BaseCell::ShowRuns(std::string_view markup, Color color) {
   runs.Set(markup);
 }
 
-void BaseCell::SetQualityEffect(std::optional<int> effect_id) {
-  if (effect_id == quality_effect_) return;
+void BaseCell::SetQualityEffect(std::optional<int> effect_id, float scale) {
+  if (effect_id == quality_effect_ && scale == quality_effect_scale_) return;
   quality_effect_ = effect_id;
+  quality_effect_scale_ = scale;
   if (Node* made = FindLayer(Layer::kQualityEffect)) made->RemoveFromParent();
   if (!effect_id) return;
   auto& effect =
@@ -132,6 +133,7 @@ void BaseCell::SetQualityEffect(std::optional<int> effect_id) {
   effect.SetContentSize({0, 0});
   effect.SetAnchor(kAnchorCenter);
   effect.SetPosition({ContentSize().width / 2, ContentSize().height / 2});
+  effect.SetScale(scale);
 }
 
 const ItemConfig* BaseCell::Config() const {
@@ -174,6 +176,11 @@ void BaseCell::SetQualityFrame(std::string_view path) {
 void BaseCell::SetRightBottomText(std::string_view text, Color color) {
   corner_text_ = text;
   corner_color_ = color;
+  ShowCount();
+}
+
+void BaseCell::SetCountPlate(std::string_view picture) {
+  count_plate_ = picture;
   ShowCount();
 }
 
@@ -278,25 +285,42 @@ void BaseCell::ShowIcon(const std::string& path) {
 }
 
 void BaseCell::ShowCount() {
-  using CommonDataManager::ConverMoney;
+  const bool shown = ShowCountText();
   const bool is_colored = !corner_text_.empty() || (cost_ && Config());
-  ShowPicture(Layer::kCountPlate, PictureIf(is_colored, "cell_plate"));
+  ShowPicture(Layer::kCountPlate, count_plate_.empty() ? PictureIf(is_colored, "cell_plate")
+                                                       : PictureIf(shown, count_plate_));
+}
+
+bool BaseCell::ShowCountText() {
+  using CommonDataManager::ConverMoney;
   const bool has_runs = cost_ && cost_->colors.needed && corner_text_.empty() && Config();
   if (!has_runs) ShowRuns("", kWhite);
-  if (!corner_text_.empty()) return ShowText(Layer::kCount, corner_text_, corner_color_);
-  if (!Config()) return ShowText(Layer::kCount, "", kWhite);
+  if (!corner_text_.empty()) {
+    ShowText(Layer::kCount, corner_text_, corner_color_);
+    return true;
+  }
+  if (!Config()) {
+    ShowText(Layer::kCount, "", kWhite);
+    return false;
+  }
   if (cost_) {
     const int64_t held = HeldItems::Count(cost_->item_id);
     const CostColors& colors = cost_->colors;
     const Color color = held < cost_->needed ? colors.short_of.value_or(Theme::GetColor("red"))
                                              : colors.enough.value_or(Theme::GetColor("green"));
     const std::string needed = "/" + ConverMoney(cost_->needed);
-    if (!has_runs) return ShowText(Layer::kCount, ConverMoney(held) + needed, color);
-    ShowText(Layer::kCount, "", kWhite);
-    return ShowRuns(Colored(ConverMoney(held), color) + needed, *colors.needed);
+    if (has_runs) {
+      ShowText(Layer::kCount, "", kWhite);
+      ShowRuns(Colored(ConverMoney(held), color) + needed, *colors.needed);
+    } else {
+      ShowText(Layer::kCount, ConverMoney(held) + needed, color);
+    }
+    return true;
   }
   const int64_t count = GetData().num;
-  ShowText(Layer::kCount, count >= least_shown_count_ ? ConverMoney(count) : "", kWhite);
+  const bool shown = count >= least_shown_count_;
+  ShowText(Layer::kCount, shown ? ConverMoney(count) : "", kWhite);
+  return shown;
 }
 
 void BaseCell::ShowStars() {

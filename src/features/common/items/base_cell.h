@@ -55,6 +55,9 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   void SetQualityFrame(std::string_view path);
   // In place of the count; an empty text brings the count back.
   void SetRightBottomText(std::string_view text, Color color = kWhite);
+  // A common picture of the window's own under whatever count the corner shows, in place of the
+  // plate that only a coloured count gets.
+  void SetCountPlate(std::string_view picture);
   void SetHideNumTxtLessNum(int64_t least_shown);
   // In place of the item's own stars.
   void SetStars(std::optional<int> count);
@@ -67,8 +70,8 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   void SetNeedUselessModdal(bool needed);
   // The dot is the common "red_dot" unless a window asks for a picture of its own.
   void SetRedDot(bool shown, std::string_view picture = "red_dot");
-  // A looping effect over the item, by its effect id; none removes it.
-  void SetQualityEffect(std::optional<int> effect_id);
+  // A looping effect over the item, by its effect id, grown by `scale`; none removes it.
+  void SetQualityEffect(std::optional<int> effect_id, float scale = 1.0F);
   void SetNewFlag(bool shown);
   // For large grids: an icon that is not in memory is painted away from the frame.
   void SetLoadsIconInBackground(bool in_background) { loads_in_background_ = in_background; }
@@ -124,6 +127,8 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
 
   void ShowIcon(const std::string& path);
   void ShowCount();
+  // Draws the corner's count and says whether it shows any.
+  bool ShowCountText();
   void ShowStars();
   void ShowEmptyLook();
 
@@ -139,7 +144,9 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   std::optional<int> own_quality_;
   std::string own_frame_;
   std::optional<int> quality_effect_;
+  float quality_effect_scale_ = 1.0F;
   std::string corner_text_;
+  std::string count_plate_;
   Color corner_color_;
   int64_t least_shown_count_ = 2;
   bool shows_tips_ = true;

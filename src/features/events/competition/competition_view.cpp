@@ -38,7 +38,9 @@ constexpr int kCellEffect = 3036;  // Always about the reward cell, this much la
 constexpr float kCellEffectScaleX = 1.5F;
 constexpr float kCellEffectScaleY = 1.3F;
 constexpr int kBindGoldEffect = 3039;
+constexpr float kBindGoldEffectScale = 1.4F;
 constexpr int kItemEffect = 3037;
+constexpr float kItemEffectScale = 1.35F;
 // The item that the model's tip shows, by page.
 constexpr std::array<int, kPages> kDisplayItems{22048, 22047, 22202, 22405, 22456, 22354, 22305};
 
@@ -153,12 +155,14 @@ void CompetitionView::FlushPlaces(const SCRABipinCapabilityInfo& info, const Bip
   }
 }
 
-// A ranking without stages leaves the part as it was.
+// A ranking without stages, or a stage row that gives nothing (neither an item nor bound gold:
+// the typed row's reading of a row that lacks its rewards), leaves the part as it was.
 void CompetitionView::FlushStage(const SCRABipinCapabilityInfo& info) {
   const std::optional<BipinStage> stage =
       data_.GetBipinAllCfg(info.bipin_activity_type, info.fetch_reward_flag);
   if (!stage) return;
   const BipinStageRow& row = stage->row;
+  if (row.reward_item.item_id == 0 && row.reward_bind_gold <= 0) return;
   Rich("rich_stage")
       .Set(HtmlTool::GetHtml(Lang("Competition", "DescReward", row.seq + 1, kStagesShown),
                              COLOR3B::YELLOW, kStageLineSize));
@@ -170,11 +174,11 @@ void CompetitionView::FlushStage(const SCRABipinCapabilityInfo& info) {
   if (row.reward_bind_gold > 0) {
     reward_cell_->SetData(
         {.item_id = COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL, .num = row.reward_bind_gold});
-    reward_cell_->SetQualityEffect(kBindGoldEffect);
+    reward_cell_->SetQualityEffect(kBindGoldEffect, kBindGoldEffectScale);
   }
   if (row.reward_item.item_id != 0) {
     reward_cell_->SetData(row.reward_item);
-    reward_cell_->SetQualityEffect(kItemEffect);
+    reward_cell_->SetQualityEffect(kItemEffect, kItemEffectScale);
   }
 }
 

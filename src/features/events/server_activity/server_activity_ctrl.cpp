@@ -19,8 +19,10 @@
 #include "features/events/server_activity/server_activity_seams.h"
 #include "features/guidance/popups/open_server_menu_registry.h"
 #include "features/hud/hud.h"
+#include "features/hud/hud_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
+#include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/activity_sub_view_cfg.h"
@@ -32,6 +34,7 @@
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
+#include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {
@@ -111,6 +114,7 @@ ServerActivityCtrl::ServerActivityCtrl()
   scope_ += router.RegisterRoute(GuideModuleName::OpenServer, [this] { OpenOpenserverView(); });
   scope_ +=
       router.RegisterRoute(GuideModuleName::CombineActivity, [this] { OpenOpenserverView(); });
+  scope_ += router.RegisterRoute(GuideModuleName::Activity, [this] { OpenRandomActivities(); });
   scope_ += Hud::AddIcon({.name = kHallIcon,
                           .area = HudIconArea::kTop,
                           .order = kHallIconOrder,
@@ -197,8 +201,6 @@ void ServerActivityCtrl::RegisterPages() {
   });
 }
 
-// The open-server menu leads to the opening week's group while the week runs; its dot is lit at
-// each login until the player follows it, and then shows what the week's events hold.
 // Without a race the character window opens nothing, and the rank window opens on its own list.
 void ServerActivityCtrl::RegisterAdvancedRoutes() {
   FunOpen& router = FunOpen::Instance();
@@ -214,6 +216,10 @@ void ServerActivityCtrl::RegisterAdvancedRoutes() {
   });
 }
 
+// The open-server menu leads to the opening week's group while the week runs; its dot is lit at
+// each login until the player follows it, and then shows what the week's events hold. The menu
+// would sum a red-dot group of its own, but no group table names that group's members, so the
+// entry counts the week's ids itself rather than keep a dot that could never light.
 void ServerActivityCtrl::RegisterMenuEntry() {
   scope_ += OpenServerMenu::Entries().Register(
       OpenServerMenuIndex::kActivities,
@@ -231,6 +237,11 @@ void ServerActivityCtrl::RegisterMenuEntry() {
              data_->SetLoginRemind(false);
              OpenOpenserverView(kOpeningWeekGroup, 1);
            }});
+  // Always listed: the plans are bought in the recharge window, whose route opens its plan tab.
+  scope_ += OpenServerMenu::Entries().Register(
+      OpenServerMenuIndex::kInvestPlan,
+      {.remind_num = [] { return Remind::Instance().GetRemidNum(RemindId::invest_plan); },
+       .open = [] { FunOpen::Instance().OpenViewByName(GuideModuleName::InvestPlan); }});
 }
 
 int ServerActivityCtrl::CollectRemindNum() const {
@@ -240,6 +251,17 @@ int ServerActivityCtrl::CollectRemindNum() const {
     count += record.is_can_get ? 1 : 0;
   }
   return count;
+}
+
+// The operator's own events open only while the HUD shows their icon and one of them runs.
+void ServerActivityCtrl::OpenRandomActivities() {
+  if (hud::GetUiIcon(ACTIVITY_TYPE::RAND_ACT) == nullptr) {
+    return SysMsgCtrl::ErrorRemind(Lang("Activity", "HuoDongWeiKaiQi"));
+  }
+  if (data_->GetShowOpenActList().empty()) {
+    return SysMsgCtrl::ErrorRemind(Lang("Activity", "HuoDongWeiKai"));
+  }
+  OpenOpenserverView();
 }
 
 void ServerActivityCtrl::OpenOpenserverView(std::optional<int> classify, std::optional<int> index) {

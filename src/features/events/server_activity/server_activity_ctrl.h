@@ -37,6 +37,8 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
 
   // Opens the hall at a button group and position, when given.
   void OpenOpenserverView(std::optional<int> classify = {}, std::optional<int> index = {});
+  // The router's way in: refused with a word while no event of the operator's is on.
+  void OpenRandomActivities();
   // Opens the hall at the button of that client activity, or as it stands without one.
   void OpenOpenserverAt(int act_id);
 

@@ -52,6 +52,7 @@ class FashionCtrl : public BaseController, public Singleton<FashionCtrl> {
   void OnSCNewTitleUpgradeAllInfo(const SCNewTitleUpgradeAllInfo& info);
   static void FlushOpenAppearance();
 
+  // The model comes before the fashion tip, which reads it from its construction on.
   FashionData data_;
   FashionItemTips fashion_tips_{data_};
   ImgItemTips image_tips_;

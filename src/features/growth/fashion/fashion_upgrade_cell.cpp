@@ -1,5 +1,7 @@
 #include "features/growth/fashion/fashion_upgrade_cell.h"
 
+#include "base/format.h"
+#include "framework/resources/res_path.h"
 #include "player/items/item_data.h"
 #include "ui/controls/number_bar.h"
 
@@ -16,9 +18,13 @@ void FashionUpgradeCell::SetRecord(const std::optional<FashionTipRecord>& record
   record_ = record;
   shows_corner_ = false;
   SetRightBottomImageNumText(0);
+  // The look's own quality frame stands in for the one every item cell draws.
+  SetShowsQuality(false);
+  SetCellBg("");
   if (!record) return ClearData();
   const ItemConfig* item = ItemData::GetItemConfig(record->item_id);
   if (!item || item->icon_id <= 0) return ClearData();
+  SetCellBg(ResPath::GetCommon(Format("cell_quality_bg%d", item->color)));
   SetData({.item_id = record->item_id, .num = 1});
   const bool activated = record->level > 0;
   SetGray(!activated);

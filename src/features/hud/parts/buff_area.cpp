@@ -5,7 +5,9 @@
 #include "base/maths.h"
 #include "base/status.h"
 #include "base/timers.h"
+#include "engine/input/touch.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/nine_slice.h"
 #include "engine/nodes/sprite.h"
 #include "features/hud/mainui_data.h"
 #include "features/social/rank/rank_api.h"
@@ -27,6 +29,22 @@ constexpr Rect kCounterDigits{Vec2{56, 7}, Size{34, 20}};
 constexpr double kClockInterval = 0.25;
 constexpr double kTickTolerance = 1e-6;
 
+constexpr int kSecondsPerMinute = 60;
+constexpr int kSecondsPerHour = 3600;
+constexpr Vec2 kIconPlace{44, 50};
+constexpr Vec2 kTimePlace{44, 12};
+constexpr Size kTimeBox{80, 18};
+constexpr float kTimeFontSize = 18;
+// The touch bar hangs off the counter's right end; its frame is stretched inside these insets.
+constexpr Vec2 kBarPlace{295, 15};
+constexpr Size kBarSize{84, 100};
+constexpr Rect kBarFrameMiddle{13, 25, 11, 11};
+constexpr int kBarZOrder = 2;
+constexpr Size kDescSize{250, 250};
+constexpr Size kDescTextSize{210, 210};
+constexpr Vec2 kDescFromIcon{66, 22};
+constexpr float kDescFontSize = 20;
+
 std::vector<HudBuff> ShownBuffs() {
   std::vector<HudBuff> buffs;
   Hud::Instance().buffs.CallAll(buffs);
@@ -35,13 +53,102 @@ std::vector<HudBuff> ShownBuffs() {
 
 }  // namespace
 
+EffectIconRender::EffectIconRender()
+    : img_icon_(Add<Sprite>()), text_time_(Add<Label>("", TextStyle{.size = kTimeFontSize})) {
+  SetContentSize(kSize);
+  img_icon_.SetAnchor(kAnchorCenter);
+  img_icon_.SetPosition(kIconPlace);
+  text_time_.SetName("text_time");
+  text_time_.SetAnchor(kAnchorCenter);
+  text_time_.SetContentSize(kTimeBox);
+  text_time_.SetPosition(kTimePlace);
+  SetVisible(false);
+}
+
+void EffectIconRender::SetData(std::optional<HudBuff> buff) {
+  data_ = std::move(buff);
+  SetVisible(data_.has_value());
+  if (!data_) return;
+  begin_time_ = Status::NowTime();
+  img_icon_.SetPicture(ResPath::GetBuff(data_->client_effect_type));
+  UpdateEffectTime();
+}
+
+void EffectIconRender::UpdateEffectTime() {
+  if (!data_ || data_->cd_time >= kEndless) return;
+  const double left = data_->cd_time - (Status::NowTime() - begin_time_);
+  text_time_.SetVisible(left > 0);
+  if (left > 0) text_time_.Set(FormatSecond(left));
+}
+
+std::string EffectIconRender::FormatSecond(double seconds) {
+  if (seconds <= 0) return "00:00";
+  const auto whole = static_cast<int64_t>(std::floor(seconds));
+  const int64_t hours = whole / kSecondsPerHour;
+  const int64_t minutes = whole / kSecondsPerMinute % kSecondsPerMinute;
+  const int64_t rest = whole % kSecondsPerMinute;
+  return hours > 0 ? Format("%02d:%02d:%02d", hours, minutes, rest)
+                   : Format("%02d:%02d", minutes, rest);
+}
+
 BuffCounter::BuffCounter()
     : HudPiece("layout_buff_counter"),
       number_(GetNode("btn_buffs")
-                  .Add<NumberBar>(ResPath::GetMainuiRoot() + "num3_", NumberBarGravity::Center)) {
+                  .Add<NumberBar>(ResPath::GetMainuiRoot() + "num3_", NumberBarGravity::Center)),
+      layout_buff_bar_(GetNode("layout_buff_counter").Add()) {
   number_.SetName("number_buffs");
   number_.SetFrame(kCounterDigits);
   number_.SetNumber(0);
+  BuildBuffBar();
+}
+
+void BuffCounter::BuildBuffBar() {
+  layout_buff_bar_.SetName("layout_buff_bar");
+  layout_buff_bar_.SetZOrder(kBarZOrder);
+  layout_buff_bar_.SetAnchor({0, 1});
+  layout_buff_bar_.SetFrame({kBarPlace, kBarSize});
+  layout_buff_bar_.SetVisible(false);
+  Sprite& frame = layout_buff_bar_.Add<Sprite>(ResPath::GetBuff("buff_fram"), kBarSize);
+  StretchInside(frame, kBarFrameMiddle);
+  frame.SetOnTouch([this](const Touch& touch) { OnTouchBuffBar(touch); });
+}
+
+void BuffCounter::OnTouchBuffBar(const Touch& touch) {
+  if (touch.phase == TouchPhase::kEnded || touch.phase == TouchPhase::kCancelled) {
+    cur_effect_icon_ = nullptr;
+    if (layout_buff_desc_) layout_buff_desc_->SetVisible(false);
+    return;
+  }
+  const auto under_finger = [&touch](const EffectIconRender* icon) {
+    return icon->IsVisible() && icon->HitTest(icon->ConvertFromScreen(touch.location));
+  };
+  EffectIconRender* const* found = FindIf(mainrole_effect_icon_list_, under_finger);
+  if (!found || *found == cur_effect_icon_) return;
+  cur_effect_icon_ = *found;
+  ShowBuffDesc(**found);
+}
+
+void BuffCounter::ShowBuffDesc(const EffectIconRender& icon) {
+  if (!layout_buff_desc_) {
+    layout_buff_desc_ = &layout_buff_bar_.Add();
+    layout_buff_desc_->SetZOrder(1);
+    layout_buff_desc_->SetAnchor({1, 1});
+    layout_buff_desc_->SetContentSize(kDescSize);
+    Sprite& plate = layout_buff_desc_->Add<Sprite>(ResPath::GetMainui("chat_bg"), kDescSize);
+    plate.SetAnchor(kAnchorCenter);
+    plate.SetPosition(kDescSize.Center());
+    rich_buff_desc_ = &layout_buff_desc_->Add<RichText>("", TextStyle{.size = kDescFontSize});
+    rich_buff_desc_->SetBox(kDescTextSize);
+    rich_buff_desc_->SetAnchor(kAnchorCenter);
+    rich_buff_desc_->SetPosition(kDescSize.Center());
+  }
+  layout_buff_desc_->SetPosition(icon.Position() + kDescFromIcon);
+  layout_buff_desc_->SetVisible(true);
+  rich_buff_desc_->Set(icon.GetData() ? icon.GetData()->desc : "");
+}
+
+void BuffCounter::UpdateEffectTime() {
+  for (EffectIconRender* icon : mainrole_effect_icon_list_) icon->UpdateEffectTime();
 }
 
 void BuffCounter::OpenCallback() {

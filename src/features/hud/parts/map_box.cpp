@@ -1,5 +1,6 @@
 #include "features/hud/parts/map_box.h"
 
+#include "engine/actions/actions.h"
 #include "engine/nodes/label.h"
 #include "features/hud/hud_geometry.h"
 #include "features/hud/mainui_data.h"
@@ -17,6 +18,8 @@ namespace {
 
 // From the middle of the nearby button to the point that its list stands over.
 constexpr Vec2 kNearListPoint{-180, -50};
+constexpr double kSlideSeconds = 0.2;
+constexpr float kSliverLeft = 2;  // Of the box's height, what stays on screen when it is out.
 
 }  // namespace
 
@@ -57,7 +60,23 @@ void MapBox::OnChangeScene() { near_allowed_ = MainuiData::CanShowNearby(); }
 
 void MapBox::OnResize() {
   HudPiece::OnResize();
+  Node& box = GetNode("layout_map");
+  map_home_ = box.Position();
+  box.StopAllActions();
+  box.SetPosition(MapPlace());
   near_.SetPosition(HudGeometry::AboveWheel(ContentSize(), 2));
+}
+
+void MapBox::SetMapState(bool shown) {
+  is_map_out_ = !shown;
+  Node& box = GetNode("layout_map");
+  box.StopAllActions();
+  box.RunAction(actions::MoveTo(kSlideSeconds, MapPlace()));
+}
+
+Vec2 MapBox::MapPlace() const {
+  if (!is_map_out_) return map_home_;
+  return map_home_ + Vec2{0, GetNode("layout_map").ContentSize().height - kSliverLeft};
 }
 
 void MapBox::OnMainRolePosChange(TilePos tile) {

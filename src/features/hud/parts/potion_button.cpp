@@ -158,6 +158,7 @@ void PotionButton::ShowCoolDown() {
 
 void PotionButton::AutoUseDrugUpdate() {
   RefreshDrugHint();
+  // A fallen role sips nothing: its potions would be spent on a body that the server will not heal.
   if (IS_ON_CROSSSERVER() || RoleData::Vo().hp <= 0) return;
   const SupplySettings thresholds = SettingData::Instance().GetSupplyData();
   if (HpPercent() < thresholds.hp_percent && Scene::Instance().GetSceneLogic().CanUseHpDrug()) {

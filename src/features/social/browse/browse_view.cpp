@@ -12,6 +12,7 @@
 #include "features/growth/advance/advanced_api.h"
 #include "features/growth/mount_lines/mount_lines_api.h"
 #include "features/social/browse/browse_ctrl.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -28,6 +29,7 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kModule = "Browse";
+constexpr std::string_view kTabPicture = "toggle_100";
 constexpr int kPages = 6;
 // The head picture stands a little larger than its frame in the portrait window.
 constexpr float kHeadViewScale = 1.02F;
@@ -109,9 +111,15 @@ std::vector<TabSpec> Tabs(BrowseData& data) {
 }  // namespace
 
 BrowseView::BrowseView(BrowseData& data)
-    : TabbedView(
-          {.name = "BrowseView", .title = Lang(kModule, "Title"), .def_index = 1, .is_modal = true},
-          Tabs(data)),
+    : TabbedView({.name = "BrowseView",
+                  .title = Lang(kModule, "Title"),
+                  .texture_path_list = {"res/xui/browse.png", "res/xui/equipbg.png",
+                                        "res/xui/master.png", "res/xui/advanced.png",
+                                        "res/xui/role.png", "res/xui/mount_lingchong.png",
+                                        "res/xui/skills_upgrade.png", "res/xui/vip.png"},
+                  .def_index = 1,
+                  .is_modal = true},
+                 Tabs(data)),
       data_(data) {}
 
 void BrowseView::OpenOn(std::optional<int> page) {
@@ -124,8 +132,12 @@ void BrowseView::OpenOn(std::optional<int> page) {
 void BrowseView::FlushAllPages() { Flush({1, 2, 3, 4, 5, 6}); }
 
 void BrowseView::LoadCallBack(int, int loaded_times) {
-  if (loaded_times == 1) CreateTopTitle(ResPath::GetBrowse("word_title"));
+  if (loaded_times > 1) return;
+  CreateTopTitle(ResPath::GetBrowse("word_title"));
+  if (Tabbar* tabbar = GetTabbar()) tabbar->SetToggleImage(ResPath::GetCommon(kTabPicture));
 }
+
+void BrowseView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 void BrowseView::ShowIndexCallBack(int index) { Flush({index}); }
 

@@ -37,6 +37,7 @@ class BrowseView : public TabbedView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
   void ShowIndexCallBack(int index) override;
   void ReleaseCallBack() override;
   BrowseData& data_;

@@ -31,6 +31,9 @@ bool Running();
 
 // ---- Sending. Content is markup, as ChatLinks::FormattingMsg makes it. ----
 
+// Tells the telemetry service of a line as the player gave it, before its links became markup
+// (a voice message by its sound's name). The channel send reports the line it sends once more.
+void ReportTypedLine(CHANNEL_TYPE channel, const std::string& typed);
 // What the player has written or spoken. In the world channel it starts the cool-down.
 bool SendTo(ChatTarget target, const std::string& content,
             CHAT_CONTENT_TYPE type = CHAT_CONTENT_TYPE::TEXT);

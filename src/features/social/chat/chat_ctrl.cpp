@@ -7,7 +7,6 @@
 #include "features/login/main_prober.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_markup.h"
-#include "features/social/chat/chat_msg_input.h"
 #include "features/social/chat/chat_rules.h"
 #include "features/social/chat/windows/chat_windows.h"
 #include "framework/language.h"

@@ -52,6 +52,9 @@ using ChatLines = std::deque<ChatLine>;
 struct ChatTarget {
   CHANNEL_TYPE channel = CHANNEL_TYPE::WORLD;
   int64_t role_id = 0;
+  // Whether a line, typed or spoken, is told to the telemetry service as the player gave it
+  // before it is sent (the guild panel's lines).
+  bool reports_typed = false;
 };
 
 namespace MainUIEventType {

@@ -2,6 +2,7 @@
 
 #include "base/maths.h"
 #include "base/timers.h"
+#include "features/social/chat/chat_api.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_dice.h"
 #include "features/social/chat/chat_rules.h"
@@ -84,7 +85,7 @@ void ChatMsgInput::SendTextMsg() {
       target_.channel != PRIVATE || target_.role_id != 0 || Refuse("CorrentObj");
   if (!has_listener || IsCoolingDown() || !ChatRules::ExamineLength(typed)) return;
   if (!Links().ExamineEditText(typed) || !ChatRules::GetIsSendChat()) return;
-  if (reports_typed_) chat::ReportTypedLine(target_.channel, typed);
+  if (target_.reports_typed) chat::ReportTypedLine(target_.channel, typed);
   if (!ChatCtrl::Instance().SendTo(target_, Links().FormattingMsg(typed))) return;
   CleanInput();
   if (send_callback_) send_callback_();

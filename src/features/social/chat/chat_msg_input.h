@@ -9,12 +9,6 @@
 
 namespace corvanth {
 
-namespace chat {
-// Tells the telemetry service of a line as the player typed it, before its links became markup.
-// The channel send reports the line it sends once more.
-void ReportTypedLine(CHANNEL_TYPE channel, const std::string& typed);
-}  // namespace chat
-
 // The input bar of a chat panel: an edit box and a send button, or the push-to-talk button.
 class ChatMsgInput : public LayoutPanel {
  public:
@@ -29,8 +23,8 @@ class ChatMsgInput : public LayoutPanel {
   void SetChannel(CHANNEL_TYPE channel);
   CHANNEL_TYPE GetChannel() const { return target_.channel; }
   void SetPrivateRoleId(int64_t role_id) { target_.role_id = role_id; }
-  // A typed line is also reported as typed before it is sent.
-  void SetReportsTyped(bool reports) { reports_typed_ = reports; }
+  // A typed line, and a voice message recorded here, is also reported as given before it is sent.
+  void SetReportsTyped(bool reports) { target_.reports_typed = reports; }
   bool IsInputText() const { return !record_button_; }
   void SetIsInputText(bool is_text);
   void CleanInput() const;
@@ -54,7 +48,6 @@ class ChatMsgInput : public LayoutPanel {
   void DrawCoolDown(int seconds);
 
   std::function<void()> send_callback_;
-  bool reports_typed_ = false;
   ChatTarget target_;
   Handle<Node> record_button_;
   Token cool_down_tick_;

@@ -15,19 +15,22 @@ constexpr std::string_view kPowerDigits = "res/xui/common/num_107_";
 constexpr float kPowerDigitSpace = -2;
 constexpr std::string_view kUnlistedKeys[] = {"move_speed", "ming_zhong", "shan_bi"};
 constexpr size_t kSetBonusLines = 3;
+constexpr std::string_view kSetLineIndent = "      ";
 constexpr size_t kArrowedLines = 3;
 // The tip grows by a line for each attribute, up to this many.
 constexpr size_t kMostLines = 12;
 constexpr Color kTotalGainColor = Color::Rgb(0x00ff00);
 
 std::string SetBonusText(std::string_view header_key, const Attribute& bonus, bool is_active) {
+  // One attribute a line, indented under the header, and the set's power last.
   std::string lines;
   for (const AttributeField& field : AttributeFields().first(kSetBonusLines)) {
-    lines += Format("%s %d   ", CommonDataManager::GetAttrName(field.name), bonus.*field.member);
+    lines += Format("%s%s%d\n", kSetLineIndent, CommonDataManager::GetAttrName(field.name),
+                    bonus.*field.member);
   }
-  lines += "\n" + Lang("ChatWin", "SetPower", CapabilityOf(bonus));
+  lines += Format("%s%s", kSetLineIndent, Lang("ChatWin", "SetPower", CapabilityOf(bonus)));
   const Color color = is_active ? COLOR3B::GREEN : COLOR3B::GRAY;
-  return Lang("ChatWin", header_key) + "\n" + Colored(lines, color);
+  return Colored(Lang("ChatWin", header_key), COLOR3B::WHITE) + "\n" + Colored(lines, color);
 }
 
 }  // namespace

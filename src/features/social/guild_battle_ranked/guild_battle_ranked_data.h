@@ -13,13 +13,9 @@
 #include "framework/tables/guild_battle_table.h"
 #include "protocol/common_struct.h"
 #include "protocol/guild_battle.h"
+#include "protocol/special_appearance.h"
 
 namespace corvanth {
-
-// The role's look while it is a war machine of the ranked guild battle.
-namespace SPECIAL_APPEARANCE_TYPE {
-inline constexpr int SPECIAL_APPERANCE_TYPE_XMZ = 6;
-}  // namespace SPECIAL_APPEARANCE_TYPE
 
 // The stage the scene view offers next, and whether it is the last one.
 struct GuildBattleStageShown {

@@ -48,10 +48,11 @@ bool KuafuGuildBattleData::GetCurItemIsthisServer(int index) const {
   });
 }
 
-int KuafuGuildBattleData::GetCurGuildNum(int city) const {
-  if (!rank_info_) return 0;
+std::optional<int> KuafuGuildBattleData::GetCurGuildNum(int city) const {
+  if (!rank_info_) return std::nullopt;
   const int* count = At(rank_info_->guild_join_num_list, int64_t{city});
-  return count ? *count : 0;
+  if (count == nullptr) return std::nullopt;
+  return *count;
 }
 
 int KuafuGuildBattleData::GetSceneIdByIndex(int) const {

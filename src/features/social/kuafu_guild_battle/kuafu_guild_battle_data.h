@@ -126,8 +126,8 @@ class KuafuGuildBattleData : public Singleton<KuafuGuildBattleData> {
   // the word counts as unfetched.
   bool GetGuildRewardFlag(int index) const;
   bool GetCurItemIsthisServer(int index) const;
-  // 0 for a city whose count has not arrived.
-  int GetCurGuildNum(int city) const;
+  // Absent for a city whose count has not arrived.
+  std::optional<int> GetCurGuildNum(int city) const;
   // The main city's scene, whatever city is asked: the battle is always entered there.
   int GetSceneIdByIndex(int index) const;
   const KfGuildBattleCityRow* GetMapInfo(int city) const;

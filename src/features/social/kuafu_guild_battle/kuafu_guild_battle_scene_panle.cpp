@@ -14,6 +14,11 @@ namespace {
 
 constexpr int kListZ = 99;
 
+// A count that has not come shows nothing rather than a made-up 0.
+std::string CountText(std::optional<int> count) {
+  return count ? Format("%d", *count) : std::string();
+}
+
 }  // namespace
 
 void KuafuSceneItemRender::OnFlush() {
@@ -21,7 +26,7 @@ void KuafuSceneItemRender::OnFlush() {
   SetName(Format("kf_scene_%d", GetData()));
   Image("img_scene_item_name")
       .SetPicture(ResPath::GetKuafuGuildBattle(Format("scene_item_name_%d", GetData())));
-  Text("lbl_gulid_num").Set(Format("%d", data_.GetCurGuildNum(GetData())));
+  Text("lbl_gulid_num").Set(CountText(data_.GetCurGuildNum(GetData())));
 }
 
 // Sits 60 points left of the middle, above the bottom edge; touches beside it reach the scene.
@@ -59,7 +64,7 @@ std::vector<int> KuafuGuildBattleScenePanle::ElementCities() {
 }
 
 void KuafuGuildBattleScenePanle::OnFlush(const FlushRequests&, int) {
-  Text("layout_scene_sheng_item/lbl_gulid_num").Set(Format("%d", data_.GetCurGuildNum(kMainCity)));
+  Text("layout_scene_sheng_item/lbl_gulid_num").Set(CountText(data_.GetCurGuildNum(kMainCity)));
   if (list_) list_->SetDataList(ElementCities());
 }
 

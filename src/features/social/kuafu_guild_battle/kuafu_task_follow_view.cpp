@@ -43,6 +43,9 @@ double PillarHpPercent(const CrossGuildBattleFlagInfo& pillar) {
 
 // ---- A pillar ---------------------------------------------------------------------------------
 
+// The hit points fill a bar of the battle's own pictures along the row's foot. The round gem of
+// the three-a-side strongholds could stand there instead, but that mark is drawn for a stronghold
+// of its own size: laid over a row it hides the pillar's name and holder.
 void GuildBattleInfoRender::CreateChild() {
   auto& bar = Add<ProgressSprite>(ResPath::GetKuafuGuildBattle("pillar_hp_bar"),
                                   ProgressSprite::Kind::kHorizontal);

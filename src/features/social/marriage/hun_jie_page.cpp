@@ -78,7 +78,7 @@ void HunJiePage::LoadCallBack() {
     Image(Format("ph_heart_%d", heart)).SetPicture(ResPath::GetMarryResPath("heart_grey"));
   }
   stuff_cell_ = &Place<BaseCell>("ph_quality_need");
-  stuff_cell_->SetBgTa(ResPath::GetCommon("left_cell"));
+  stuff_cell_->SetCountPlate("left_cell");
   stuff_cell_->SetHideNumTxtLessNum(0);
   BuildRingCells();
   OnClick("btn_quality_up_auto", [this] { OnAutoUpStarHandler(); });

@@ -132,7 +132,7 @@ void MarryBabyPage::LoadCallBack() {
   power_ = &Place<NumberBar>("ph_baby_power", ResPath::GetCommon("num_107_"));
   power_->SetNumber(0);
   bless_cell_ = &Place<BaseCell>("ph_bless_item");
-  bless_cell_->SetBgTa(ResPath::GetCommon("left_cell"));
+  bless_cell_->SetCountPlate("left_cell");
   card_cell_ = &Place<BaseCell>("ph_card_item");
   levelup_glow_ = RenderUnit::CreateEffect(kLevelUpGlowEffect, GetNode("btn_baby_levelup"),
                                            {.frame_interval = kGlowFrame});

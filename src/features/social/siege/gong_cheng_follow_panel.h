@@ -32,6 +32,8 @@ class GongChengFollowRankRender : public UnmarkedRender<GczRankRow> {
   std::optional<Color> color_;
 };
 
+// The siege has no text block of the dungeon task follow's kind: nothing would ever make one, so
+// none is kept as dead code, and this panel draws every line the siege shows.
 // The siege panel at the left edge: the guild ranking with the defenders marked, the own guild,
 // the player's kills and assists, and the score against the next score reward. It folds away.
 class GongChengFollowPanel : public XuiBaseView {

@@ -107,6 +107,7 @@ void ChatRecorder::Upload(const std::filesystem::path& recording) {
 
 void ChatRecorder::SendVoice(const std::filesystem::path& recording,
                              const std::string& sound_name) const {
+  if (target_.reports_typed) chat::ReportTypedLine(target_.channel, sound_name);
   if (!chat::SendTo(target_, sound_name, CHAT_CONTENT_TYPE::AUDIO)) return;
   if (DeviceBridge::MoveFile(recording, ChatRecordMgr::GetCacheSoundPath(sound_name))) {
     ChatRecordMgr::Instance().AddRecordDownLoad(sound_name);

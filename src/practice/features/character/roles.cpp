@@ -130,6 +130,17 @@ SCMoneyChange Balances(Player& player) {
 
 int64_t Sane(int64_t amount) { return std::clamp<int64_t>(amount, 0, kMostOfAnything); }
 
+// A pet of the best aptitude on its cloud, with halo, formation and a name of its own, and a small
+// pet at its heels.
+void GiveVeteranCompanions(RoleVo& vo) {
+  vo.pet_id = 2;
+  vo.pet_name = "Old Snowy";
+  vo.pet_zizhi_level = 9;
+  vo.use_fly_img = vo.use_halo_img = vo.use_fazhen_grade = 1;
+  vo.smallpet_using_id = 3;
+  vo.smallpet_name = "Sprig";
+}
+
 }  // namespace
 
 Roles::Roles(Server& server) : Feature(server) {
@@ -181,6 +192,7 @@ RoleVo& Roles::Vo(Player& player) {
   if (role.is_veteran) {
     vo.cross_honor = kVeteranCrossHonour;
     vo.gongxun = kVeteranMerit;
+    GiveVeteranCompanions(vo);
   }
   UpdateAttributes(player);
   return vo;

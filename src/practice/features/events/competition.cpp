@@ -30,11 +30,13 @@ constexpr int kPercent = 100;
 // How far a ranker's own strength in a kind moves its share, in hundredths at most.
 constexpr int kRankerSpread = 30;
 
-// A ranking, its share of the whole power in percent, and what sets a ranker apart in it.
+// A ranking, its share of the whole power in percent, what sets a ranker apart in it, and whether
+// the standing crowd has entered it.
 struct RankingKind {
   int type = 0;
   int share = kPercent;
   int Ranker::*strength = nullptr;
+  bool crowd = true;
 };
 
 constexpr std::array<RankingKind, 7> kKinds{{
@@ -43,7 +45,9 @@ constexpr std::array<RankingKind, 7> kKinds{{
     {ACTIVITY_TYPE::BP_CAPABILITY_JINGMAI, 12, &Ranker::jingjie},
     {ACTIVITY_TYPE::BP_CAPABILITY_PET, 8, &Ranker::pet_star},
     {ACTIVITY_TYPE::BP_CAPABILITY_MOUNT, 10, &Ranker::mount_star},
-    {ACTIVITY_TYPE::BP_CAPABILITY_FABAO, 9, &Ranker::fabao_level},
+    // The treasures are the newest ranking: only roles have entered it, so its places stand
+    // empty until enough roles play.
+    {ACTIVITY_TYPE::BP_CAPABILITY_FABAO, 9, &Ranker::fabao_level, false},
     {ACTIVITY_TYPE::BP_CAPABILITY_TOTAL, kPercent, nullptr},
 }};
 
@@ -144,7 +148,7 @@ class Competition : public Feature {
   std::vector<BipinTopUser> TopPlaces(const RankingKind& kind) {
     std::vector<BipinTopUser> entries;
     for (const Ranker& ranker : Rankers()) {
-      if (ranker.role_id == kFilteredRankerId) continue;
+      if (!kind.crowd || ranker.role_id == kFilteredRankerId) continue;
       entries.push_back({.uid = ranker.role_id,
                          .name = ranker.name,
                          .capability = PowerOf(ranker, kind),

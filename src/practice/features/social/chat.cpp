@@ -67,6 +67,12 @@ constexpr std::string_view kHearsay[] = {
     "%s opened an old chest and found a flawless gem.",
 };
 
+constexpr size_t kNoticeEvery = 3;
+constexpr std::string_view kNotices[] = {
+    "The realm rests for a short repair at dawn. Heroes, find a safe inn before then.",
+    "The Lantern Fair opens in Willowmere this week: bring your friends!",
+};
+
 struct BlacklistState {
   static constexpr std::string_view kSaveName = "blacklist";
   std::vector<BlacklistEntry> entries;
@@ -253,10 +259,7 @@ void ChatRelay::LetABotTalk() {
   sender.rank = bot.role_id % kRankedBotEvery == 0 ? 1 : 0;
   switch (crowd_turns_++ % kCrowdRound) {
     case kHearsayTurn:
-      return server_.Broadcast(
-          SCSystemMsg{.msg_type = SYS_MSG_TYPE::SYS_MSG_CENTER_AND_ROLL,
-                      .content = Format(small_talk_.Pick(kHearsay), bot.role_name),
-                      .send_time = Timestamp()});
+      return SpreadHearsay(bot);
     case kPenFriendTurn:
       return PenFriendWrites();
     case kHornTurn:
@@ -268,6 +271,21 @@ void ChatRelay::LetABotTalk() {
       SCChannelChatAck{.sender = sender,
                        .content = std::string(kSmallTalk[lines_said_++ % std::size(kSmallTalk)]),
                        .msg_timestamp = Timestamp()});
+}
+
+// Hearsay rolls across the screen, and every other piece is kept in the system channel as well.
+// Every third turn the realm rolls a notice of its own in place of the hearsay.
+void ChatRelay::SpreadHearsay(const RoleVo& bot) {
+  using enum SYS_MSG_TYPE;
+  const size_t turn = hearsay_spread_++;
+  if (turn % kNoticeEvery == kNoticeEvery - 1) {
+    return server_.Broadcast(SCSystemMsg{.msg_type = SYS_MSG_PUBLIC_NOTICE,
+                                         .content = std::string(small_talk_.Pick(kNotices)),
+                                         .send_time = Timestamp()});
+  }
+  server_.Broadcast(SCSystemMsg{.msg_type = turn % 2 == 0 ? SYS_MSG_CENTER_AND_ROLL : SYS_MSG_ROLL,
+                                .content = Format(small_talk_.Pick(kHearsay), bot.role_name),
+                                .send_time = Timestamp()});
 }
 
 void ChatRelay::SoundAHorn(const RoleVo& bot, ChatSender sender) {

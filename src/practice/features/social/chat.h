@@ -40,6 +40,7 @@ class ChatRelay : public Feature {
   void LetABotTalk();
   void PenFriendWrites();
   void SoundAHorn(const RoleVo& bot, ChatSender sender);
+  void SpreadHearsay(const RoleVo& bot);
   HttpResponse WordList(const HttpRequest& request) const;
   int64_t Timestamp() const;
 
@@ -53,6 +54,7 @@ class ChatRelay : public Feature {
   size_t lines_said_ = 0;
   size_t crowd_turns_ = 0;
   size_t horns_sounded_ = 0;
+  size_t hearsay_spread_ = 0;
 };
 
 }  // namespace corvanth::practice

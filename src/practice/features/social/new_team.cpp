@@ -108,6 +108,9 @@ void NewTeam::FillWithGuests(Player& player, int team_index) {
   Society& society = Use<Society>();
   while (!society.IsFull(team_index)) {
     const int n = last_guest_++;
+    // The stand-in who takes the last place has left its hero fighting on its own: away from the
+    // game, yet in the scene and counted for the team's experience.
+    const bool hangs = std::ssize(society.MembersOf(team_index)) == Society::kTeamSize - 1;
     society.AddGuest(team_index,
                      {.role_id = kFirstGuestId + n,
                       .name = kGuestNames[n % std::size(kGuestNames)],
@@ -115,6 +118,8 @@ void NewTeam::FillWithGuests(Player& player, int team_index) {
                       .prof = n % 4 + 1,
                       .capability = int64_t{player.role.level} * 1000,
                       .scene_id = World::PlaceOf(player).SceneId(),
+                      .is_online = !hangs,
+                      .is_hang = hangs,
                       .vip_level = n % 2 == 0 ? std::optional(n % 6 + 1) : std::nullopt});
   }
 }

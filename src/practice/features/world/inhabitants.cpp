@@ -15,6 +15,7 @@ constexpr int kBotsInTown = 5;
 constexpr int kBotsInWilds = 2;
 constexpr int64_t kFirstBotRoleId = 9'000'000;
 constexpr int kFirstSpirit = 15001;
+constexpr int kPetTitle = 9001;  // Worn by the pet, not by its owner.
 constexpr int kMostGmBots = 1000;
 constexpr int kFirstHalo = 7311;
 constexpr int kHalos = 3;
@@ -62,6 +63,13 @@ RoleVo MakeBot(int number) {
     bot.pet_id = number / 4 % 3;
     bot.pet_zizhi_level = number % 10;
     bot.use_fly_img = bot.use_halo_img = number / 4 % 2;
+    // Half wear a formation, a guise and a title; the others were named by their owners.
+    if (number % 8 == 1) {
+      bot.use_fazhen_grade = bot.pet_special_img = 1;
+      bot.used_title_list[1] = kPetTitle;
+    } else {
+      bot.pet_name = "Biscuit";
+    }
   }
   if (number % 7 == 4) {
     bot.husong_color = bot.husong_taskid = 1 + number % 5;
@@ -70,7 +78,12 @@ RoleVo MakeBot(int number) {
   }
   if (number % 6 == 5) {
     bot.jingling_id = kFirstSpirit + number / 6 % 2;
-    bot.jingling_name = "Glimmer";
+    // Every other spirit goes by its kind's name, and the others wear a guise, a halo and a cloud.
+    bot.jingling_name = number % 12 == 11 ? "" : "Glimmer";
+    if (number % 12 == 5) {
+      bot.use_jingling_special_img = 0;
+      bot.use_jingling_halo_img = bot.use_jingling_imageid = 1;
+    }
   }
   return bot;
 }

@@ -54,6 +54,15 @@ Announcement Describe(const WorldObject& object, const Vo& vo) {
   return message;
 }
 
+// The spirit's looks go by other names in the message than in the record.
+SCVisibleObjEnterRole DescribeRole(const WorldObject& object, const RoleVo& role) {
+  auto message = Describe<SCVisibleObjEnterRole>(object, role);
+  message.jingling_use_imageid = role.use_jingling_imageid;
+  message.jingling_phantom_img = role.use_jingling_special_img;
+  message.jingling_halo_img = role.use_jingling_halo_img;
+  return message;
+}
+
 }  // namespace
 
 World::World(Server& server) : Feature(server) {
@@ -199,7 +208,7 @@ void World::Announce(Place& place, WorldObject& object) {
 void World::Show(WorldObject& object, Player& viewer) {
   if (object.player == &viewer) return;
   if (const RoleVo* role = object.player ? &Use<Roles>().Vo(*object.player) : object.As<RoleVo>()) {
-    viewer.Send(Describe<SCVisibleObjEnterRole>(object, *role));
+    viewer.Send(DescribeRole(object, *role));
   } else if (const auto* monster = object.As<MonsterVo>()) {
     viewer.Send(Describe<SCVisibleObjEnterMonster>(object, *monster));
   } else if (const auto* gather = object.As<GatherVo>()) {

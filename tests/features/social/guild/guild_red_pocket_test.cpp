@@ -465,5 +465,27 @@ TEST_F(GuildTaskTabTest, OnlyTakingOrHandingInAGuildTaskRedrawsTheCount) {
   EXPECT_EQ(TextOf("lbl_task_times_tips"), "4/10");
 }
 
+// ---- Against the practice server ----
+
+class GuildHelpPracticeTest : public PracticeTest {
+ protected:
+  static int HelpTips() {
+    return static_cast<int>(
+        std::ranges::count_if(hud::GetTipIconList(MAINUI_TIP_TYPE::YUAN),
+                              [](MainUiIcon* icon) { return icon->IsVisible(); }));
+  }
+};
+
+// A guild mate of the veteran calls for help once, as the veteran first walks the open world.
+TEST_F(GuildHelpPracticeTest, AGuildMateCallsTheVeteranForHelpOnceASession) {
+  Play("enter veteran\nuntil btn_open_chat\ntap 900 400\nwait 2");
+  ASSERT_TRUE(WaitFor([] { return HelpTips() == 1; }, 5));
+  Play("tap 500 500\nwait 2");
+  EXPECT_EQ(HelpTips(), 1) << "one call a session";
+  hud::GetTipIcon(MAINUI_TIP_TYPE::YUAN)->Click();
+  Play("until Alert/btn_ok\ntap Alert/btn_ok");
+  EXPECT_EQ(HelpTips(), 0);
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -145,6 +145,7 @@ TEST_F(MarryRingsTest, TheRingShowsItsHeartsAttributesAndTheGainWithTheLoveBonus
   EXPECT_EQ(TextOf(Path("lbl_next_gongji")), "20");
   EXPECT_EQ(TextOf(Path("lbl_hunjie_name")), ItemData::GetItemConfig(kBondRing)->name);
   EXPECT_EQ(TextOf(Path("btn_quality_up_auto")), Lang("Marry", "QualityUp"));
+  SaveShot("marry_ring_tab");
   // The equipment and the items read the rings through their seams.
   EXPECT_EQ(EquipData::Instance().worn_rings().front().item_id, kBondRing);
   EXPECT_TRUE(ItemData::Instance().ring_attributes(kVowRing, 1).has_value());
@@ -239,12 +240,14 @@ TEST_F(MarryRingsTest, TheAutomaticStarUpStepsOnEachResultAndStopsAtANewStar) {
   Wait(0.5);
   EXPECT_EQ(Steps(), 2U) << "a new star ends the run";
   EXPECT_EQ(TextOf(Path("btn_quality_up_auto")), Lang("Marry", "QualityUp"));
+  SaveShot("marry_ring_tab");
 
   Tap(Path("btn_quality_up_auto"));
   Result(0);
   Wait(0.5);
   EXPECT_EQ(Steps(), 3U) << "a refused step ends the run";
   EXPECT_EQ(TextOf(Path("btn_quality_up_auto")), Lang("Marry", "QualityUp"));
+  SaveShot("marry_ring_tab");
 }
 
 TEST_F(MarryRingsTest, ARingAtStarZeroTakesOneStepPerPress) {
@@ -269,6 +272,7 @@ TEST_F(MarryRingsTest, WithoutMaterialTheQuickBuyOpensAndNothingIsSent) {
   Tap("QuickBuy/btn_close_window");
   Tap(Path("btn_quality_up_auto"));
   EXPECT_EQ(TextOf(Path("btn_quality_up_auto")), Lang("Marry", "QualityUp"));
+  SaveShot("marry_ring_tab");
 }
 
 TEST_F(MarryRingsTest, TheLastLevelReadsMaxedWithAFullBar) {

@@ -39,8 +39,17 @@ void ActCollectItemsView::RefreshView(std::string_view) {
   if (!row || !list_) return;
   RefreshTopLines(*row, ProgressValue());
   std::vector<ActRewardRecord> records = data_.GetActivityItemDataList(act_id_);
-  // The row's glow follows the bag here, not the server's claimable flags.
-  for (ActRewardRecord& record : records) record.is_can_get = false;
+  for (size_t index = 0; index < records.size(); ++index) {
+    ActRewardRecord& record = records[index];
+    // A tier written without its seq reads 0 in the typed row; past the first it stands for its
+    // place in the list, which is the sequence it is looked up and claimed by.
+    if (index > 0 && record.reward_seq == 0) {
+      record.reward_seq = static_cast<int>(index);
+      record.is_geted = data_.GetRewardIsGeted(act_id_, record.reward_seq);
+    }
+    // The row's glow follows the bag here, not the server's claimable flags.
+    record.is_can_get = false;
+  }
   list_->SetDataList(std::move(records));
   data_.now_reward_index.reset();
 }

@@ -22,6 +22,7 @@ constexpr int kListOrder = 300;
 constexpr int kTabOrder = 999;
 constexpr std::string_view kTabPicture = "toggle_115";
 constexpr float kTabTitleSize = 24;
+constexpr float kButtonCaptionSize = 32;
 
 }  // namespace
 
@@ -58,6 +59,10 @@ ActGroupBuyingView::ActGroupBuyingView(const OperatorPageArgs& args, GroupBuySou
 void ActGroupBuyingView::InitSubView(const ClientActivityRow& row) {
   if (source_.shows_desc) Rich("rich_text_one").Set(row.top_desc);
   BindTopButton(row.top_btn);
+  Label& caption = Button("btn_operation").Caption();
+  TextStyle style = caption.Style();
+  style.size = kButtonCaptionSize;
+  caption.SetStyle(style);
   auto& heading = Root()->Add<Sprite>(ResPath::GetOpenserver(source_.heading));
   heading.SetName("img_heading");
   heading.SetPosition(GetNode("ph_heading").Position());

@@ -27,7 +27,7 @@ constexpr Vec2 kDigitsAt = {225, 5};
 SceneCountDownBadge::Look BossFlushLook() {
   return SceneCountDownBadge::AboveMiddle(LieKunSceneLogic::kBossFlushKey,
                                           ResPath::GetScene("liekun_boss_flush"), kDigitsAt,
-                                          kBadgeAboveMiddle);
+                                          kBadgeAboveMiddle, IPHONE_X_SIZE);
 }
 
 }  // namespace

@@ -172,6 +172,8 @@ std::optional<int64_t> GuildData::GetMaxExchangeTimes(int item_id, int conver_ty
   if (!row) return std::nullopt;
   constexpr int64_t kAtLeast = 1;
   const double price = row->price.IsNumber() ? row->price.AsNumber() : 0;
+  // The score is divided by the price; a row without a price would divide by zero, so it gives
+  // the least, as a score of 0 does.
   if (!(price > 0)) return kAtLeast;
   const double times = std::floor(static_cast<double>(guild_storge_score_.value_or(0)) / price);
   return std::max(kAtLeast, static_cast<int64_t>(times));

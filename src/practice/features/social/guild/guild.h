@@ -203,6 +203,7 @@ class Guild : public Feature {
   void OnRedPocket(Player& player, const CSGuildRedPocketOperate& request);
   void OnGuildCall(Player& player, const CSGuildCallOperate& request);
   void AddRedPocketGmCommands();
+  void CallVeteranForHelp(Player& veteran);
   void OnCallIn(Player& player, const CSGuildCallIn& request);
   void OnInvite(Player& player, const CSInviteGuild& request);
   void OnInviteAck(Player& player, const CSInviteGuildAck& request);

@@ -24,6 +24,13 @@ constexpr int kLeastShares = 10;
 // The packet kinds, as the table that the client reads too lists them.
 constexpr int kDailyTopUp = 1;
 constexpr int kVipPacket = 2;
+// How far from the veteran the guild mate who calls for help stands, in tiles.
+constexpr int kHelpCallDistance = 6;
+
+// Whether the veteran has heard its one call for help of the session.
+struct AskedForHelp {
+  bool asked = false;
+};
 
 // What the guild's chat is told struck a member down.
 std::string KillerName(Server& server, WorldObject& killer) {
@@ -225,6 +232,30 @@ void Guild::OnGuildCall(Player& player, const CSGuildCallOperate&) {
       if (Player* online = server_.FindPlayer(member.uid)) online->Send(call);
 }
 
+// Once, the first time the veteran walks the open world, a member on line who is not in play
+// calls for help from a few steps away.
+void Guild::CallVeteranForHelp(Player& veteran) {
+  if (!veteran.role.is_veteran) return;
+  AskedForHelp& asked = veteran.Temporary<AskedForHelp>();
+  if (asked.asked) return;
+  Place& place = World::PlaceOf(veteran);
+  if (place.Config().scene_type != SceneType::Common) return;
+  GuildRecord* guild = GuildOf(veteran.role.role_id);
+  if (!guild) return;
+  const auto caller = std::ranges::find_if(guild->members, [&](const GuildMemberEntry& member) {
+    return member.is_online == 1 && member.uid != veteran.role.role_id &&
+           !server_.FindPlayer(member.uid);
+  });
+  if (caller == guild->members.end()) return;
+  asked.asked = true;
+  const TilePos here = World::ObjectOf(veteran).Tile();
+  veteran.Send(SCGuildMemberSos{.member_uid = caller->uid,
+                                .member_pos_x = here.x + kHelpCallDistance,
+                                .member_pos_y = here.y,
+                                .member_scene_id = place.SceneId(),
+                                .member_name = caller->role_name});
+}
+
 void Guild::AddRedPocketGmCommands() {
   // The line of a packet just handed out is the only one of a member's that shows as a packet.
   scope_ += Use<ChatRelay>().vouches_packet_line.Add([this](Player& player) {
@@ -264,6 +295,8 @@ void Guild::AddRedPocketGmCommands() {
                             .caller_x = static_cast<int>(std::floor(at.x)) + 4,
                             .caller_y = static_cast<int>(std::floor(at.y))});
   });
+  // The veteran's guild mates get into trouble too: the first walk in the open world brings a call.
+  scope_ += Use<World>().moved.Connect([this](Player& player) { CallVeteranForHelp(player); });
   // A member calls for help from where the player stands.
   OnGm("guildsos", [](Player& player, const GmArguments& words) {
     const Vec2 at = World::ObjectOf(player).position;

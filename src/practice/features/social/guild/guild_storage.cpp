@@ -42,6 +42,7 @@ struct GuildLingyuStars {
 constexpr int kStarSlots = 10;
 constexpr int kStarColors = 6;
 constexpr int kTopStar = 10;
+const std::vector<int> kVeteranFirstSlot = {kTopStar, 4, 2, 0, 0, 0};
 
 // Today's exchanges of a member, by item.
 struct GuildExchangeToday {
@@ -103,8 +104,11 @@ void Guild::RegisterStorage() {
 // A star is raised with its material, one at a time, up to the tenth.
 void Guild::OnLingyu(Player& player, const CSLingyuOperate& request) {
   GuildLingyuStars& stars = player.State<GuildLingyuStars>();
-  if (stars.levels.size() != kStarSlots)
+  if (stars.levels.size() != kStarSlots) {
     stars.levels.assign(kStarSlots, std::vector<int>(kStarColors, 0));
+    // The veteran's first slot has one colour raised to the top and two on their way.
+    if (player.role.is_veteran) stars.levels.front() = kVeteranFirstSlot;
+  }
   if (request.operate == EQUIP_GRID_OPERATE::EQUIPGRID_OPERATE_TYPE_LINGYU) {
     const int slot = request.param1;
     const int color = request.param2;

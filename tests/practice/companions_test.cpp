@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "protocol/role.h"
+#include "protocol/scene_view.h"
+#include "protocol/system.h"
+#include "support/practice_bot.h"
+
+namespace corvanth::practice {
+namespace {
+
+constexpr int kPetTitle = 9001;
+
+class CompanionsTest : public testing::Test {
+ protected:
+  std::unique_ptr<Server> server_ = StartPracticeServer();
+  PracticeBot bot_{*server_, "veteran"};
+};
+
+TEST_F(CompanionsTest, TheVeteranBringsAPetAndASmallPet) {
+  bot_.Send(CSAllInfoReq{});
+  const RoleVo vo = bot_.Last<SCRoleInfoAck>()->attr_t;
+  EXPECT_GE(vo.pet_id, 0);
+  EXPECT_GT(vo.use_fazhen_grade, 0);
+  EXPECT_GT(vo.use_fly_img, 0);
+  EXPECT_GT(vo.smallpet_using_id, 0);
+  EXPECT_FALSE(vo.smallpet_name.empty());
+}
+
+// The spirit's looks go by other names on the way into view than in the role's record.
+TEST_F(CompanionsTest, OthersFollowersArriveWithTheirGuisesHalosAndTitles) {
+  bot_.Send(CSGMCommand{"addbots", "12"});
+  const auto roles = bot_.All<SCVisibleObjEnterRole>();
+  const auto has = [&](auto test) { return std::ranges::any_of(roles, test); };
+  EXPECT_TRUE(has([](const SCVisibleObjEnterRole& role) {
+    return role.jingling_id > 0 && role.jingling_phantom_img >= 0 && role.jingling_halo_img > 0 &&
+           role.jingling_use_imageid > 0;
+  }));
+  EXPECT_TRUE(has([](const SCVisibleObjEnterRole& role) {
+    return role.jingling_id > 0 && role.jingling_name.empty();
+  }));
+  EXPECT_TRUE(has([](const SCVisibleObjEnterRole& role) {
+    return role.pet_id >= 0 && role.use_fazhen_grade > 0 && role.pet_special_img > 0 &&
+           std::ranges::count(role.used_title_list, kPetTitle) == 1;
+  }));
+  EXPECT_TRUE(has([](const SCVisibleObjEnterRole& role) {
+    return role.pet_id >= 0 && !role.pet_name.empty();
+  }));
+}
+
+}  // namespace
+}  // namespace corvanth::practice
