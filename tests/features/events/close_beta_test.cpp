@@ -102,9 +102,14 @@ TEST_F(CloseBetaTest, TheLevelAndOnlineListsPutUnclaimedRowsFirstAndCountTheClai
   EXPECT_EQ(Dot(RemindId::fc_level_reward), 3) << "a level gained counts the dot again";
 
   EXPECT_FALSE(Beta().GetActRewardList(FC_NATIONAL_VIP)) << "not a list page";
-  EXPECT_FALSE(Beta().GetCloseBetaCurValue(FC_GUILD_REWARD));
-  EXPECT_EQ(Beta().GetCloseBetaCurValue(FC_ONLINE_REWARD),
-            Lang("OpenServer", "TimeHour", 1) + Lang("OpenServer", "TimeMin", 30));
+  EXPECT_FALSE(Beta().GetCloseBetaCurValue(FC_GUILD_REWARD, true));
+  const std::string ninety_minutes =
+      Lang("OpenServer", "TimeHour", 1) + Lang("OpenServer", "TimeMin", 30);
+  EXPECT_EQ(Beta().GetCloseBetaCurValue(FC_ONLINE_REWARD, true), ninety_minutes);
+  EXPECT_EQ(Beta().GetCloseBetaCurValue(FC_ONLINE_REWARD, false), ninety_minutes)
+      << "the time online is a duration either way";
+  EXPECT_EQ(Beta().GetCloseBetaCurValue(FC_LEVEL_REWARD, true), RoleData::GetLevelString(300));
+  EXPECT_EQ(Beta().GetCloseBetaCurValue(FC_LEVEL_REWARD, false), "300");
 }
 
 // Whole days count as hours; a part that is 0 is left out.

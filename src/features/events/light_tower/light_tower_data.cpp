@@ -94,6 +94,9 @@ int LightTowerData::CheckIsAlreadyReceiveCollect(int layer) const {
   return record && layer <= 32 && HasBit(record->extern_reward_fetch_flag, layer - 1) ? 1 : 0;
 }
 
+// Readiness is read from the record's masks each time, not from a copy of the cells as the tower
+// window last drew them: such a copy is empty until the window has been opened once, so a layer
+// whose reward waits would keep its red dot dark from the moment the client starts.
 std::optional<LightTowerCollectState> LightTowerData::CheckIsCanReceiveCollect(int layer) const {
   if (layer < 1 || layer > kLayers) return std::nullopt;
   if (CheckIsAlreadyReceiveCollect(layer) == 1) {

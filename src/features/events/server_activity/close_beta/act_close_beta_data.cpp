@@ -222,9 +222,10 @@ std::optional<std::vector<ActRewardRecord>> ActCloseBetaData::GetChallengeReward
   return std::vector<ActRewardRecord>{};
 }
 
-std::optional<std::string> ActCloseBetaData::GetCloseBetaCurValue(int act_id) const {
+std::optional<std::string> ActCloseBetaData::GetCloseBetaCurValue(int act_id, bool as_text) const {
   if (act_id == ServerActClientId::FC_LEVEL_REWARD) {
-    return RoleData::GetLevelString(RoleData::Instance().GetRoleLevel());
+    const int level = RoleData::Instance().GetRoleLevel();
+    return as_text ? RoleData::GetLevelString(level) : std::to_string(level);
   }
   if (act_id == ServerActClientId::FC_ONLINE_REWARD) return GetFormatTimeStr(Record().online_time);
   return std::nullopt;

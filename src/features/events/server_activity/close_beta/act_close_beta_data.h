@@ -54,8 +54,10 @@ class ActCloseBetaData : public Singleton<ActCloseBetaData> {
   std::optional<std::vector<ActRewardRecord>> GetActivityRewardList(int act_id) const;
   // Switched off in this build: empty with a row.
   std::optional<std::vector<ActRewardRecord>> GetChallengeRewardList(int act_id) const;
-  // The role's level, or its time online, for the page's state line; none for another page.
-  std::optional<std::string> GetCloseBetaCurValue(int act_id) const;
+  // The role's level, or its time online, for the page's state line; none for another page. The
+  // level reads as its level text when asked as text, else as the plain number; the time online
+  // reads as a duration either way.
+  std::optional<std::string> GetCloseBetaCurValue(int act_id, bool as_text) const;
 
   // Hours and minutes, each left out when it is 0; under a minute has its own words.
   static std::string GetFormatTimeStr(int64_t seconds);

@@ -189,7 +189,7 @@ std::vector<ActRewardRecord> ActFcRewardListView::Lines() const {
 void ActFcRewardListView::RefreshView(std::string_view) {
   const ClientActivityRow* row = data_.GetClientActCfg(act_id_);
   if (!row || !list_) return;
-  const std::string current = beta_.GetCloseBetaCurValue(act_id_).value_or(std::string());
+  const std::string current = beta_.GetCloseBetaCurValue(act_id_, true).value_or(std::string());
   if (!row->top_cur_state.empty()) {
     Rich("rich_text_three")
         .Set(XmlUtil::RelaceTagContent(row->top_cur_state, "cur_value", current));
