@@ -8,6 +8,7 @@
 #include "protocol/game_enum.h"
 #include "protocol/marry.h"
 #include "protocol/marry_card.h"
+#include "protocol/marry_love_box.h"
 #include "protocol/scene.h"
 #include "protocol/scene_view.h"
 #include "protocol/society.h"
@@ -191,6 +192,23 @@ TEST_F(PracticeMarryCoupleTest, TwoPlayersMarryOnlyOnceCloseEnough) {
   EXPECT_EQ(bride.Last<SCRoleMarryInfoChange>()->lover_uid, groom_id);
   ASSERT_TRUE(groom.Last<SCRoleMarryInfoChange>());
   EXPECT_EQ(groom.Last<SCRoleMarryInfoChange>()->lover_name, "maid");
+}
+
+// The spouse's request for a love box reaches only the married, and answering it buys her one.
+TEST_F(PracticeMarryCoupleTest, TheSpouseAsksForALoveBoxAndTheAnswerBuysIt) {
+  PracticeBot stranger(*server_, "rook");
+  stranger.Send(CSGMCommand{"loveboxask", ""});
+  EXPECT_FALSE(stranger.Last<SCQingYuanAllInfo>() &&
+               stranger.Last<SCQingYuanAllInfo>()->info_type ==
+                   Info::QINGYUAN_INFO_TYPE_REQ_LOVER_BUY_LOVE_BOX);
+
+  PracticeBot veteran(*server_, "veteran");
+  veteran.Send(CSGMCommand{"loveboxask", ""});
+  ASSERT_TRUE(veteran.Last<SCQingYuanAllInfo>());
+  EXPECT_EQ(veteran.Last<SCQingYuanAllInfo>()->info_type,
+            Info::QINGYUAN_INFO_TYPE_REQ_LOVER_BUY_LOVE_BOX);
+  veteran.Send(CSLoveboxBuyReq{.opera_type = 0});
+  EXPECT_EQ(veteran.Last<SCLoveboxBuyInfo>()->lovebox_buy_loverflag, 1);
 }
 
 }  // namespace

@@ -286,6 +286,8 @@ TEST_F(MarketTest, ASalePasswordIsTypedOnTheKeypadAndNamedInTheConfirm) {
   const auto sent = Sent().Last<CSAddPublicSaleItem>();
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->sale_password.Reveal(), "999990");
+  // Until the server's word the dialog keeps its entries, so a refused listing goes again as is.
+  EXPECT_TRUE(IsShown("MarketTipItemView/lbl_password_set"));
 }
 
 // The table asks 60 gold topped up: below it, or before the server has said, the way in is the

@@ -143,10 +143,11 @@ void MarketListingView::Confirm() {
                               }});
 }
 
+// The entries stay as they are: a listing the server refuses is tried again from the same
+// dialog, password and all; the next opening clears them.
 void MarketListingView::Send(int slot, int count, int64_t price) {
   MarketCtrl::SendddPublicSaleItem(slot, item_.index, count, price, MarketData::PriceTypeGold,
                                    password_ ? std::to_string(*password_) : "");
-  password_.reset();
 }
 
 MarketCoinListingView::MarketCoinListingView(MarketData& data)
@@ -178,7 +179,7 @@ void MarketCoinListingView::LoadCallBack(int, int loaded_times) {
                         }});
   });
   OnClick("btn_price", [this] {
-    UntilClose() += NumKeypad::Ask({.value = std::max<int64_t>(price_, 1),
+    UntilClose() += NumKeypad::Ask({.value = price_,
                                     .min = 0,
                                     .max = MarketData::MaxPriceGold,
                                     .on_ok = [this](int64_t value) {

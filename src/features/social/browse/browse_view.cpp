@@ -232,6 +232,8 @@ void BrowseAttrPage::OnFlush(const FlushRequests&) {
     for (const auto& [name, value] : elements) rows.push_back({std::string(name), value});
   }
   attrs_->SetDataList(std::move(rows));
+  // Each role's attributes read from their first row, whatever was scrolled for the one before.
+  attrs_->JumpToIndex(1);
   const std::map<int, ItemDataWrapper> gear = data_.GetEquipInfoList();
   for (size_t k = 0; k < cells_.size(); ++k) {
     BaseCell* cell = cells_[k].Get();

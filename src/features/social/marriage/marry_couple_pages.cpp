@@ -60,6 +60,8 @@ MarryCouplePages::MarryCouplePages(MarryData& data) {
                                                  [&box] { return box.CanBaoXiaRemind() ? 1 : 0; });
 }
 
+// The question names the box's price as well as the lover: a yes here spends gold at once, and
+// a purchase asked without its price would have the player pay blind.
 void MarryCouplePages::OnLoverAsksForBox() {
   const int price = MarryCtrl::Instance().Data().love_box.Price();
   box_request_ = Alert::Ask(

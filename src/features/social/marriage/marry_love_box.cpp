@@ -22,6 +22,8 @@ int MarryLoveBox::Price() const {
   return row ? row->need_gold : 0;
 }
 
+// Never below zero: a box the server has not yet cleared would otherwise read as lasting a
+// negative number of days.
 double MarryLoveBox::DaysLeft(int64_t bought_at, double now) {
   return std::max(0.0, kBoxDays - (now - static_cast<double>(bought_at)) / kDaySeconds);
 }

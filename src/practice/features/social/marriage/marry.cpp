@@ -117,6 +117,11 @@ class Marry : public Feature {
     // bowed already.
     OnGm("weddingbow", [](Player& player, const GmArguments&) { AskToBow(player, 0); });
     OnGm("weddingbowed", [](Player& player, const GmArguments&) { AskToBow(player, 1); });
+    // "loveboxask": the spouse asks the married player to buy her a love box.
+    OnGm("loveboxask", [](Player& player, const GmArguments&) {
+      if (player.State<MarryState>().lover_uid == 0) return player.Refuse("You are not married.");
+      player.Send(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_REQ_LOVER_BUY_LOVE_BOX});
+    });
     // "weddingask" or "weddingask:SEQ": the spouse books slot SEQ, the first still open unless
     // told, and waits for the player's word.
     OnGm("weddingask", [this](Player& player, const GmArguments& arguments) {
