@@ -492,6 +492,7 @@ TEST_F(SceneTest, AHaloGoesWithADivorceAPlayerOrTheScene) {
   const Token look = LookSeams::Instance().halo_effect_id.Override([](int) { return 3020; });
   const std::function<void()> endings[] = {
       [&] { Push(SCQingyuanCoupleHaloTrigger{.role2_uid = 2002}); },
+      [&] { Push(SCQingyuanCoupleHaloTrigger{.role1_uid = kMainRoleId, .role2_uid = 2002}); },
       [&] { Push(SCVisibleObjLeave{.obj_id = 2}); }, [&] { EnterScene(); }};
   for (const auto& end : endings) {
     Push(PlayerAt(2, Near(2, 0)));
