@@ -195,10 +195,11 @@ TEST_F(SceneTest, MessagesAboutUnknownDeletedOrWrongObjectsAreHarmless) {
 TEST_F(SceneTest, TheMapHearsOfTeamMatesButNeverOfThePlayerAmongTheSide) {
   EnterScene();
   std::vector<std::string> names;
-  const Token watch = GlobalEventSystem::Bind(
-      SceneEventType::TEAM_MEMBER_POS, [&](const std::vector<TeamMemberPos>& members) {
-        for (const TeamMemberPos& member : members) names.push_back(member.role_name);
-      });
+  const Token watch = GlobalEventSystem::Bind(SceneEventType::TEAM_MEMBER_POS,
+                                              [&](const std::vector<TeamMemberPos>& members) {
+                                                for (const TeamMemberPos& member : members)
+                                                  names.push_back(member.role_name);
+                                              });
   const std::vector<TeamMemberPos> side = {{.role_id = kMainRoleId, .role_name = "me"},
                                            {.role_id = 2002, .role_name = "mate"}};
   Push(SCMultiuserChallengeTeamMemberPosList{.team_member_list = side});

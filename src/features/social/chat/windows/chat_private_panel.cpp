@@ -90,7 +90,8 @@ std::string PartnerNameColor(int sex) {
 
 void ChatPrivatePanel::ShowPartner(ChatPartner& partner) {
   Rich("rich_private")
-      .Set(Lang("Chat", "PrivateDesc", PartnerNameColor(partner.sex), EscapeMarkup(partner.username)));
+      .Set(Lang("Chat", "PrivateDesc", PartnerNameColor(partner.sex),
+                EscapeMarkup(partner.username)));
   talks_->ShowList(partner.role_id, partner.msg_list);
   partner.unread_num = 0;
   Chats().RemPrivateUnreadMsg(partner.role_id);

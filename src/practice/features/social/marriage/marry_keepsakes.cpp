@@ -323,8 +323,8 @@ class MarryKeepsakes : public Feature {
     if (Place* place = Use<World>().FindPlace(spot->scene_id, spot->key)) {
       // Her halo goes out with her, for both of them by name.
       if (spot->haloed) {
-        place->Broadcast(
-            SCQingyuanCoupleHaloTrigger{.role1_uid = player.role.role_id, .role2_uid = spot->spouse_uid});
+        place->Broadcast(SCQingyuanCoupleHaloTrigger{.role1_uid = player.role.role_id,
+                                                     .role2_uid = spot->spouse_uid});
       }
       place->Remove(spot->obj_id);
     }
