@@ -34,6 +34,9 @@ TEST_F(SharedValuesTest, GradeColoursHoldOnlyTheirOwnGrades) {
   EXPECT_EQ(EQUIP_TIP_COLOR[16], COLOR3B::WHITE);
   EXPECT_EQ(PROF_COLOR3B[GameEnum::ROLE_PROF_53], COLOR3B::DARK_PURPLE);
   EXPECT_FALSE(PROF_COLOR3B.Find(61));
+  EXPECT_EQ(GetSexSign(GameEnum::FEMALE)->color_text, "db70db");
+  EXPECT_EQ(GetSexSign(GameEnum::MALE)->sign, "♂");
+  EXPECT_FALSE(GetSexSign(2));
 }
 
 TEST_F(SharedValuesTest, BuildsPathsOfEveryShape) {

@@ -5,6 +5,7 @@
 #include "world/actors/actor_services.h"
 #include "world/actors/main_role.h"
 #include "world/scene/scene.h"
+#include "world/scene/scene_effects.h"
 
 namespace corvanth {
 namespace {
@@ -58,8 +59,7 @@ void AddWorldCommands(ClientCmdCtrl& console) {
   console.RegCmdFunc("rolecount", "print role count", CountRoles);
   console.RegCmdFunc("fly", "fly", ToggleFlight);
   console.RegCmdFunc("camera", "camera", Zoom);
-  console.RegCmdFunc("nuqi", "nuqi",
-                     [] {});  // The rage skill has no effect of the scene's any more.
+  console.RegCmdFunc("nuqi", "nuqi", [] { Scene::Instance().Effects().PlayNuSkillEffect(); });
 }
 
 }  // namespace corvanth

@@ -100,9 +100,10 @@ std::optional<Color> GradeColors::Find(int grade) const {
   return color ? std::optional(*color) : std::nullopt;
 }
 
-SexSign GetSexSign(int sex) {
-  // A sex without a row of its own reads as male.
-  return sex == FEMALE ? SexSign{"♀", "db70db"} : SexSign{"♂", "00ffff"};
+std::optional<SexSign> GetSexSign(int sex) {
+  if (sex == MALE) return SexSign{"♂", "00ffff"};
+  if (sex == FEMALE) return SexSign{"♀", "db70db"};
+  return std::nullopt;
 }
 
 Color Str2C3b(std::string_view text) {

@@ -89,12 +89,13 @@ extern const GradeColors ZHULING_COLOR3B;
 extern const GradeColors PET_HALO_COCOR3B;
 extern const GradeColors FARM_ELVES_COLOR3B;
 
-// The sign of a sex, with the colour text that goes with it in markup.
+// The sign of a sex, with the colour text that goes with it in markup; a sex other than male or
+// female has none.
 struct SexSign {
   std::string_view sign;
   std::string_view color_text;
 };
-SexSign GetSexSign(int sex);
+std::optional<SexSign> GetSexSign(int sex);
 
 // "1eff00", as markup carries a colour.
 inline std::string C3b2Str(Color color) { return color.Hex(); }

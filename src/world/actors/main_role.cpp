@@ -164,12 +164,12 @@ Vec2 MainRole::GetMoveEndRealPos() const {
   return GetPathPosList().empty() ? Vec2{} : GetPathPosList().back().pos;
 }
 
-void MainRole::SendMoveReq(std::optional<double> distance) const {
+void MainRole::SendMoveReq(std::optional<double> distance, std::optional<double> height) const {
   if (no_sync_jump_) return;
   const MoveSegment& leg = GetMoveSegment();
   Scene::SendMoveReq(leg.Dir().Angle(), GetLogicPos(),
                      distance.value_or(leg.Total() / Config::SCENE_TILE_WIDTH),
-                     jump_.jumping_height);
+                     height.value_or(jump_.jumping_height));
 }
 
 void MainRole::QuitStateMove() {

@@ -57,8 +57,8 @@ class MainRole : public Role {
   // (0, 0) without a path.
   Vec2 GetMoveEndRealPos() const;
   bool IsAutoMove() const { return walker_.IsAutoMove(); }
-  // In tiles; by default the length of the present leg.
-  void SendMoveReq(std::optional<double> distance = {}) const;
+  // In tiles, by default the length of the present leg; the height by default that of the jump.
+  void SendMoveReq(std::optional<double> distance = {}, std::optional<double> height = {}) const;
 
   // ---- Fighting ----
 

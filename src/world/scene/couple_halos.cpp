@@ -26,6 +26,9 @@ void CoupleHalos::OnQingyuanCoupleHaloTrigger(const SCQingyuanCoupleHaloTrigger&
     if (first && second) AddCoupleEffect(*first, *second, trigger.halo_type);
     return;
   }
+  // An ended halo goes at once, whether it was drawn or not, and a divorce takes the halo under
+  // whatever key it is stored: keeping an undrawn one (while other roles are hidden) would light
+  // it again for a couple whose halo had ended once they are shown.
   const Key couple = GetTwoObjUniqueKey(trigger.role1_uid, trigger.role2_uid);
   const bool is_divorce = couple.first == 0;
   RemoveIf([&](const Key& key, const Halo&) {

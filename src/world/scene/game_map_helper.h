@@ -28,6 +28,8 @@ class GameMapHelper : public Singleton<GameMapHelper> {
 
   // A map that cannot be read is logged, and leaves none.
   void ChangeScene(int scene_id);
+  // The scene says when its loading screen goes; the map is whole by then and has nothing to do.
+  void OnLoadingSceneQuit() {}
   void ReleaseAllMap() { game_map_.reset(); }
   GameMap* GetGameMap() const { return game_map_.get(); }
   // Runs by itself each frame, after the scene has moved the camera.
@@ -36,7 +38,7 @@ class GameMapHelper : public Singleton<GameMapHelper> {
   // ---- Camera. The setters do nothing without a map. ----
 
   void setViewCenterPoint(Vec2 world);
-  Vec2 GetViewCenterPoint() const { return view_cneter_pos_; }
+  const Vec2& GetViewCenterPoint() const { return view_cneter_pos_; }
   // On the main role, if its record has a position.
   void ResetViewCenterPoint();
   void SetCameraScale(float scale);

@@ -114,6 +114,7 @@ void SceneChanger::ChangeScene(int scene_id) {
 
 void SceneChanger::Complete(const Change& change) {
   const int scene_id = scene_.GetSceneId();
+  HandleGameMapHandler().OnLoadingSceneQuit();
   scene_.Backdrop().SafeCreateBackgroundScene(scene_id);
   scene_.Backdrop().SafeCheckRollScene(scene_id);
   scene_.Effects().CheckSceneEffect();

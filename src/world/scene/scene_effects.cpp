@@ -68,7 +68,9 @@ AnimateSprite& SceneEffects::PlayOnce(int effect_id, Vec2 point, int group, doub
 
 AnimateSprite& SceneEffects::CreateOnceEffect(int effect_id, Vec2 point, int group,
                                               std::function<void()> on_stop) {
-  return PlayOnce(effect_id, point, group, kFrameTime, std::move(on_stop));
+  AnimateSprite& sprite = PlayOnce(effect_id, point, group, kFrameTime, std::move(on_stop));
+  sprite.SetName("once_effect");
+  return sprite;
 }
 
 AnimateSprite& SceneEffects::CreateLoopEffect(int effect_id, Vec2 point, int group) {

@@ -36,6 +36,8 @@ class SceneEffects {
   AnimateSprite& CreateOnceEffect(int effect_id, Vec2 point, int group = GRQ_SCENE_OBJ,
                                   std::function<void()> on_stop = {});
   AnimateSprite& CreateLoopEffect(int effect_id, Vec2 point, int group = GRQ_SCENE_OBJ);
+  // The rage skill no longer draws anything of the scene's own.
+  void PlayNuSkillEffect() {}
   void CreateFootPrint(const Role& role, int effect_id);
 
   // Of the skill effects that are playing.

@@ -74,6 +74,13 @@ TEST_F(TitleTest, TheWelkinTitlesShareOnePlaceAndSpiritTitlesHaveNone) {
   EXPECT_THAT(Listed(TitleData::IsWelkinTitle), ElementsAre(7003));
   EXPECT_THAT(Listed(TitleData::IsJingLingTitle), ElementsAre());
   EXPECT_EQ(TitleData::Instance().GetTitleAreaplaceNowID(), 7002);
+
+  const TitleData& data = TitleData::Instance();
+  const std::optional<int> key = data.GetShowTitleKeyById(7003);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(data.GetShowTitleCfgList().at(*key - 1).title_id, 7003);
+  EXPECT_FALSE(data.GetShowTitleKeyById(7002));
+  EXPECT_FALSE(data.GetShowTitleKeyById(8001));
 }
 
 TEST_F(TitleTest, ARedNameTitleGoesInFront) {
@@ -134,6 +141,7 @@ TEST_F(TitleTest, EachPageOfSixTitlesHasItsRadio) {
   const int listed = static_cast<int>(TitleData::Instance().GetShowTitleCfgList().size());
   const int pages = (listed + 5) / 6;
   ASSERT_GE(pages, 1);
+  EXPECT_EQ(TitleData::Instance().GetTitlePageCount(), pages);
   for (int page = 1; page <= pages + 1; ++page) {
     EXPECT_EQ(IsShown(Format("page_title_list/page_dot_%d", page)), page <= pages) << page;
   }

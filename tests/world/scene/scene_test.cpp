@@ -192,6 +192,21 @@ TEST_F(SceneTest, MessagesAboutUnknownDeletedOrWrongObjectsAreHarmless) {
   EXPECT_FALSE(IsShown("GatherBar"));
 }
 
+TEST_F(SceneTest, TheMapHearsOfTeamMatesButNeverOfThePlayerAmongTheSide) {
+  EnterScene();
+  std::vector<std::string> names;
+  const Token watch = GlobalEventSystem::Bind(SceneEventType::TEAM_MEMBER_POS,
+                                              [&](const std::vector<TeamMemberPos>& members) {
+                                                for (const TeamMemberPos& member : members)
+                                                  names.push_back(member.role_name);
+                                              });
+  const std::vector<TeamMemberPos> side = {{.role_id = kMainRoleId, .role_name = "me"},
+                                           {.role_id = 2002, .role_name = "mate"}};
+  Push(SCMultiuserChallengeTeamMemberPosList{.team_member_list = side});
+  Push(SCTeamMemberPosList{.team_member_list = side});
+  EXPECT_EQ(names, (std::vector<std::string>{"mate", "me", "mate"}));
+}
+
 TEST_F(SceneTest, ARoleAnnouncedAgainIsRebuiltAndTakesItsFollowersAway) {
   EnterScene();
   const Token pets = LookSeams::Instance().is_lingpo_title.Override([](int id) { return id == 2; });
@@ -492,6 +507,7 @@ TEST_F(SceneTest, AHaloGoesWithADivorceAPlayerOrTheScene) {
   const Token look = LookSeams::Instance().halo_effect_id.Override([](int) { return 3020; });
   const std::function<void()> endings[] = {
       [&] { Push(SCQingyuanCoupleHaloTrigger{.role2_uid = 2002}); },
+      [&] { Push(SCQingyuanCoupleHaloTrigger{.role1_uid = kMainRoleId, .role2_uid = 2002}); },
       [&] { Push(SCVisibleObjLeave{.obj_id = 2}); }, [&] { EnterScene(); }};
   for (const auto& end : endings) {
     Push(PlayerAt(2, Near(2, 0)));

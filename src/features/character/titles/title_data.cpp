@@ -9,6 +9,7 @@ namespace {
 constexpr int kIdsPerFamily = 1000;
 constexpr int ROLE_ZHAN_SHENG_DAIAN_TITLE_DUAN = 7;
 constexpr int kSpiritFamily = 8;
+constexpr int kTitlesPerPage = 6;
 
 }  // namespace
 
@@ -103,6 +104,18 @@ std::vector<TitleRow> TitleData::GetShowTitleCfgList() const {
     }
   }
   return list;
+}
+
+std::optional<int> TitleData::GetShowTitleKeyById(int title_id) const {
+  const std::vector<TitleRow> listed = GetShowTitleCfgList();
+  const auto found = std::ranges::find(listed, title_id, &TitleRow::title_id);
+  if (found == listed.end()) return std::nullopt;
+  return static_cast<int>(found - listed.begin()) + 1;
+}
+
+int TitleData::GetTitlePageCount() const {
+  const int listed = static_cast<int>(GetShowTitleCfgList().size());
+  return (listed + kTitlesPerPage - 1) / kTitlesPerPage;
 }
 
 }  // namespace corvanth

@@ -52,6 +52,10 @@ class TitleData : public Singleton<TitleData> {
 
   // The titles that the tab lists.
   std::vector<TitleRow> GetShowTitleCfgList() const;
+  // A title's place in that list, from 1.
+  std::optional<int> GetShowTitleKeyById(int title_id) const;
+  // Pages of six; none for an empty list.
+  int GetTitlePageCount() const;
 
   // The server time at which a title runs out; 0 for never.
   Seam<int64_t(int title_id)> expiry_of{"expiry_of"};

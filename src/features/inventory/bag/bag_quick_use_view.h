@@ -6,7 +6,8 @@
 
 namespace corvanth {
 
-class QuickUseRender : public BaseRender<ItemDataWrapper> {
+// A row shows no mark of its own when tapped: only its button acts.
+class QuickUseRender : public UnmarkedRender<ItemDataWrapper> {
  private:
   void CreateChild() override;
   void OnFlush() override;

@@ -167,6 +167,8 @@ void SceneLeap::Begin() {
 
 void SceneLeap::Finish() {
   is_jumpup_scene_change_ = false;
+  // Back to the look of the ground it stands on rather than always fully opaque: in shadow a
+  // full opacity would light the role up until its next step.
   role_.SetOpacity(role_.GetZoneOpacity());
   role_.SetBoardsVisible(true);
   RemoveSprites();

@@ -78,9 +78,19 @@ void ChatPrivatePanel::UpdatePrivateView() {
   role_list_view_->SetSelected(curr_index_);
 }
 
+namespace {
+
+// The markup needs a colour even for a sex that has no sign of its own: such a name stays white.
+std::string PartnerNameColor(int sex) {
+  const std::optional<SexSign> sign = GetSexSign(sex);
+  return sign ? std::string(sign->color_text) : C3b2Str(COLOR3B::WHITE);
+}
+
+}  // namespace
+
 void ChatPrivatePanel::ShowPartner(ChatPartner& partner) {
   Rich("rich_private")
-      .Set(Lang("Chat", "PrivateDesc", GetSexSign(partner.sex).color_text,
+      .Set(Lang("Chat", "PrivateDesc", PartnerNameColor(partner.sex),
                 EscapeMarkup(partner.username)));
   talks_->ShowList(partner.role_id, partner.msg_list);
   partner.unread_num = 0;

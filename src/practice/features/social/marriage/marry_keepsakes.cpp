@@ -67,11 +67,14 @@ struct LoveCardState {
   }
 };
 
-// Where the spouse stands for a player: the place's scene and key, and her object there.
+// Where the spouse stands for a player: the place's scene and key, her object there, and whether
+// the two of them wear a halo.
 struct SpouseSpot {
   int scene_id = 0;
   int key = 0;
   int obj_id = 0;
+  int64_t spouse_uid = 0;
+  bool haloed = false;
 };
 
 class MarryKeepsakes : public Feature {
@@ -305,7 +308,8 @@ class MarryKeepsakes : public Feature {
     WorldObject& object =
         Use<World>().Spawn(place, std::move(spouse), {beside.x + kSpouseApart, beside.y});
     object.wander_range = 0;
-    spots_[player.role.role_id] = {place.SceneId(), place.Key(), object.obj_id};
+    spots_[player.role.role_id] = {place.SceneId(), place.Key(), object.obj_id, vo.lover_uid,
+                                   halo.equiped_couple_halo_type > 0};
     if (halo.equiped_couple_halo_type > 0) {
       place.Broadcast(SCQingyuanCoupleHaloTrigger{.role1_uid = vo.role_id,
                                                   .role2_uid = vo.lover_uid,
@@ -316,8 +320,14 @@ class MarryKeepsakes : public Feature {
   void RemoveSpouse(Player& player) {
     const SpouseSpot* spot = corvanth::Find(spots_, player.role.role_id);
     if (!spot) return;
-    if (Place* place = Use<World>().FindPlace(spot->scene_id, spot->key))
+    if (Place* place = Use<World>().FindPlace(spot->scene_id, spot->key)) {
+      // Her halo goes out with her, for both of them by name.
+      if (spot->haloed) {
+        place->Broadcast(SCQingyuanCoupleHaloTrigger{.role1_uid = player.role.role_id,
+                                                     .role2_uid = spot->spouse_uid});
+      }
       place->Remove(spot->obj_id);
+    }
     spots_.erase(player.role.role_id);
   }
 
