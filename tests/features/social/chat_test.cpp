@@ -579,7 +579,8 @@ TEST_F(ChatTest, TheNameBarColoursTheNameBySexAndCountsTheVipLevelInDigitPicture
        "♀",
        {digits + "v.png", digits + "1.png", digits + "2.png"}},
       {GameEnum::MALE, 0, {1, 120, 254}, "♂", {}},
-      {7, 5, {1, 120, 254}, "♂", {digits + "v.png", digits + "5.png"}},  // no row: read as male
+      // No row: the name reads in the male colour, with no sign.
+      {7, 5, {1, 120, 254}, "", {digits + "v.png", digits + "5.png"}},
   };
   Open();
   for (const Case& each : cases) {
@@ -592,7 +593,11 @@ TEST_F(ChatTest, TheNameBarColoursTheNameBySexAndCountsTheVipLevelInDigitPicture
                            .back()
                            ->FindByName("rich_name");
     EXPECT_EQ(ColorOfWords(bar, "Wren"), each.name_color) << each.sex;
-    EXPECT_EQ(ColorOfWords(bar, each.sign), each.name_color) << each.sex;
+    if (each.sign.empty()) {
+      for (const char* sign : {"♂", "♀"}) EXPECT_EQ(ColorOfWords(bar, sign), std::nullopt);
+    } else {
+      EXPECT_EQ(ColorOfWords(bar, each.sign), each.name_color) << each.sex;
+    }
     std::vector<std::string> pictures;
     CollectPictures(bar, pictures);
     std::erase_if(pictures, [&](const std::string& path) { return !path.starts_with(digits); });
