@@ -544,23 +544,10 @@ TEST_F(GemSlotTest, AClosedSlotNamesWhatOpensItTheVipLevelFirst) {
   EXPECT_TRUE(IsShown("img_slot_lock_6"));
 }
 
-// Only the first gem message tells what was set before the window could look: from the next one
-// on, a gem standing in the chosen slot plays the inlay over it. A set gem is framed by the
-// equipment pictures' quality frame, not the common one.
-TEST_F(GemSlotTest, EveryGemUpdateAfterTheFirstPlaysTheInlayOverAFilledChosenSlot) {
-  constexpr int kGem = 26335;
-  constexpr int kInlay = 3313;
-  Wear(kWeapon, {.item_id = kSword, .num = 1});
-  Push(SCStoneInfo{});
-  Push(SCStoneSlotInfo{.slot_open_list = {{kWeapon, 0b1}}});
-  EquipmentCtrl::Instance().Open(EquipmentView::BS);
-  Wait(1);
-  Push(SCStoneInfo{.stone_infos = {{kWeapon, {{kGem}, {}, {}, {}, {}, {}}}}});
-  Wait(1);
-
+// The animations standing under a node, however deep.
+std::vector<AnimPath> EffectsUnder(const Node* root) {
   std::vector<AnimPath> effects;
-  std::vector<const Node*> nodes{FindNode("ph_inlay_effect")};
-  ASSERT_NE(nodes.front(), nullptr);
+  std::vector<const Node*> nodes{root};
   while (!nodes.empty()) {
     const Node* node = nodes.back();
     nodes.pop_back();
@@ -569,7 +556,28 @@ TEST_F(GemSlotTest, EveryGemUpdateAfterTheFirstPlaysTheInlayOverAFilledChosenSlo
     }
     for (const auto& child : node->Children()) nodes.push_back(child.get());
   }
-  EXPECT_THAT(effects, testing::Contains(ResPath::GetEffectAnimPath(kInlay)));
+  return effects;
+}
+
+constexpr int kInlayGem = 26335;
+constexpr int kInlay = 3313;
+
+// A gem table that replaces a stored one plays the inlay over a gem standing in the chosen slot;
+// one that arrives over an empty table only tells what was set before. A set gem is framed by the
+// equipment pictures' quality frame, not the common one.
+TEST_F(GemSlotTest, AGemUpdateOverAStoredTablePlaysTheInlayOverAFilledChosenSlot) {
+  constexpr int kGem = kInlayGem;
+  Wear(kWeapon, {.item_id = kSword, .num = 1});
+  Push(SCStoneInfo{.stone_infos = {{kWeapon, std::vector<StoneItem>(6)}}});
+  Push(SCStoneSlotInfo{.slot_open_list = {{kWeapon, 0b1}}});
+  EquipmentCtrl::Instance().Open(EquipmentView::BS);
+  Wait(1);
+  Push(SCStoneInfo{.stone_infos = {{kWeapon, {{kGem}, {}, {}, {}, {}, {}}}}});
+  Wait(1);
+
+  ASSERT_NE(FindNode("ph_inlay_effect"), nullptr);
+  EXPECT_THAT(EffectsUnder(FindNode("ph_inlay_effect")),
+              testing::Contains(ResPath::GetEffectAnimPath(kInlay)));
 
   const ItemConfig* gem = ItemData::GetItemConfig(kGem);
   ASSERT_NE(gem, nullptr);
@@ -577,6 +585,20 @@ TEST_F(GemSlotTest, EveryGemUpdateAfterTheFirstPlaysTheInlayOverAFilledChosenSlo
   EXPECT_THAT(pictures, testing::Contains(std::string(
                             ResPath::GetEquipment(Format("cell_quality_bg%d", gem->color)))));
   EXPECT_THAT(pictures, testing::Not(testing::Contains(ItemFacts::QualityFrame(gem->color))));
+}
+
+TEST_F(GemSlotTest, AGemTableOverAnEmptyOnePlaysNoInlay) {
+  Wear(kWeapon, {.item_id = kSword, .num = 1});
+  Push(SCStoneInfo{});
+  Push(SCStoneSlotInfo{.slot_open_list = {{kWeapon, 0b1}}});
+  EquipmentCtrl::Instance().Open(EquipmentView::BS);
+  Wait(1);
+  Push(SCStoneInfo{.stone_infos = {{kWeapon, {{kInlayGem}, {}, {}, {}, {}, {}}}}});
+  Wait(1);
+
+  ASSERT_NE(FindNode("ph_inlay_effect"), nullptr);
+  EXPECT_THAT(EffectsUnder(FindNode("ph_inlay_effect")),
+              testing::Not(testing::Contains(ResPath::GetEffectAnimPath(kInlay))));
 }
 
 // The chosen part stands in the centre cell with the shimmer of its rarity.

@@ -228,8 +228,9 @@ void EquipmentCtrl::OpenSSHechengPickerForTour() {
 // ---- Messages ----
 
 void EquipmentCtrl::OnStoneInfo(const SCStoneInfo& info) {
-  // The first message only tells what is set already; every later one may follow an inlay.
-  const bool had_gems = first_baoshi_;
+  // A table that arrives over nothing only tells what is set already; one that replaces a stored
+  // table may follow an inlay.
+  const bool had_gems = !data_.GetStoneInfo().empty();
   data_.SetStoneInfo(info);
   if (had_gems && view_->IsOpen() && view_->GetShowIndex() == View::BS) {
     const auto* slots = data_.GetStoneInfoListByIndex(data_.GetSelectEquipBaoShiIndex());
