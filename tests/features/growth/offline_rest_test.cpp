@@ -7,6 +7,8 @@
 #include "features/growth/offline_rest/offline_rest_ctrl.h"
 #include "features/growth/offline_rest/user_offline_view.h"
 #include "features/inventory/bag/bag_seams.h"
+#include "framework/constants/guide_module_name.h"
+#include "framework/constants/tab_index.h"
 #include "framework/language.h"
 #include "framework/util/common_data_manager.h"
 #include "platform/sdk_bridge.h"
@@ -15,6 +17,7 @@
 #include "protocol/knapsack.h"
 #include "support/item_fixture.h"
 #include "ui/notices/ui_instance_mgr.h"
+#include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
 namespace {
@@ -148,6 +151,42 @@ TEST_F(OfflineRestTest, TheSummaryNamesOneLevelOrTwoAndTheBestEquipment) {
 }
 
 // A stale weekly notice would promise experience that no longer comes.
+// Stands in for the settings window, which counts the redraws of its hang-up tab.
+class HangUpSettingsProbe : public XuiBaseView {
+ public:
+  static constexpr int kHangUpTab = TabIndex::TabOf(TabIndex::setting_guaji);
+
+  HangUpSettingsProbe()
+      : XuiBaseView({.name = "HangUpSettingsProbe",
+                     .view_name = std::string(GuideModuleName::Setting),
+                     .config_tab = {{"common_panel_cfg", "layout_alert", {kEveryTab, kHangUpTab}}},
+                     .is_async_load = false}) {}
+
+  int hang_up_flushes = 0;
+
+ private:
+  void OnFlush(const FlushRequests&, int index) override {
+    if (index == kHangUpTab) ++hang_up_flushes;
+  }
+};
+
+TEST_F(OfflineRestTest, OnlyBoughtTimeRedrawsTheOpenSettingsHangUpTab) {
+  HangUpSettingsProbe settings;
+  settings.Open(HangUpSettingsProbe::kHangUpTab);
+  Wait(0.2);
+  settings.hang_up_flushes = 0;
+  Push(Rest(5000, Reason::OFFLINE_REST_INFO_NOTIFY_REASON_GET_EXP_CHANGE));
+  Wait(0.2);
+  EXPECT_EQ(settings.hang_up_flushes, 0);
+  Push(Rest(12200));
+  Wait(0.2);
+  EXPECT_EQ(settings.hang_up_flushes, 1);
+  settings.Close();
+  Push(Rest(19400));  // Closed, it is left alone.
+  Wait(0.2);
+  EXPECT_EQ(settings.hang_up_flushes, 1);
+}
+
 TEST_F(OfflineRestTest, NotificationsAreCancelledBeforeEachRefreshAndOneTimerRepeatsThem) {
   Push(Rest(400));  // A purchase, and the first message: two refreshes, but nothing to announce.
   EXPECT_EQ(CallsOf("call_agent_cancel_local_notification"), 4);

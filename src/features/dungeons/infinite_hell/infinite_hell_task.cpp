@@ -42,6 +42,8 @@ const MonsterRow* MonsterOf(int monster_id) {
 InfiniteHellTask::InfiniteHellTask(const InfiniteHellData& data)
     : XuiBaseView({.name = "InfiniteHellTask",
                    .config_tab = {{"infinite_hell_ui_cfg", "layout_infinite_hell_task"}},
+                   .texture_path_list = {"res/xui/boss.png", "res/xui/boss_two.png",
+                                         "res/xui/fubenpanel.png"},
                    .is_modal = false,
                    .can_penetrate = true}),
       data_(data) {}

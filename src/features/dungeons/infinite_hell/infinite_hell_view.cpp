@@ -24,7 +24,8 @@ InfiniteHellView::InfiniteHellView()
     : XuiBaseView({.name = "InfiniteHellView",
                    .view_name = std::string(GuideModuleName::InfiniteHell),
                    .title = Lang("InfiniteHell", "Title"),
-                   .config_tab = {{"infinite_hell_ui_cfg", "layout_infinite_hell"}}}) {}
+                   .config_tab = {{"infinite_hell_ui_cfg", "layout_infinite_hell"}},
+                   .texture_path_list = {"res/xui/kf_1v1.png"}}) {}
 
 void InfiniteHellView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;

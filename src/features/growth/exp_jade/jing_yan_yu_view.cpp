@@ -33,6 +33,7 @@ JingYanYuView::JingYanYuView(JingYanYuCtrl& ctrl)
     : XuiBaseView({.name = "JingYanYuView",
                    .view_name = std::string(GuideModuleName::JingYanYu),
                    .config_tab = {{"jingyanyu_ui_cfg", "layout_jingyanyu"}},
+                   .texture_path_list = {"res/xui/jingyanyu.png"},
                    .is_modal = true}),
       ctrl_(ctrl) {}
 

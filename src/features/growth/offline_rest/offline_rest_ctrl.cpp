@@ -17,9 +17,25 @@
 #include "player/unlock/fun_open.h"
 #include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/tour.h"
+#include "ui/windows/view_manager.h"
+#include "ui/windows/xui_base_view.h"
 #include "world/logic/logic_seams.h"
 
 namespace corvanth {
+namespace {
+
+// The settings window belongs to another feature; while it is open, its hang-up tab shows the rest
+// time just bought.
+void FlushOpenHangUpSettings() {
+  for (const Handle<ViewCore>& view : ViewManager::Instance().OpenViews().Views()) {
+    auto* window = dynamic_cast<XuiBaseView*>(view.Get());
+    if (window && window->GetViewName() == GuideModuleName::Setting) {
+      window->Flush(TabIndex::TabOf(TabIndex::setting_guaji));
+    }
+  }
+}
+
+}  // namespace
 
 OfflineRestCtrl::OfflineRestCtrl()
     : view_(std::make_unique<OfflineRestView>(data_)),
@@ -117,6 +133,7 @@ void OfflineRestCtrl::OnOfflineRestInfo(const SCOfflineRestInfo& message) {
   using enum OFFLINE_REST_INFO_NOTIFY_REASON;
   switch (static_cast<OFFLINE_REST_INFO_NOTIFY_REASON>(message.notify_reson)) {
     case OFFLINE_REST_INFO_NOTIFY_REASON_BUY_TIME:
+      FlushOpenHangUpSettings();
       if (BiZuoCtrl::Instance().View().IsOpen()) BiZuoCtrl::Instance().Flush();
       RefreshNotifications();
       break;
