@@ -412,9 +412,32 @@ TEST_F(PendingTablesTest, TaskRowsReadTheirDefaultsAndExperiencePast32Bits) {
   EXPECT_EQ(std::pair(cisha.reward[0].level, cisha.reward[0].exp), std::pair(1, int64_t{12000}));
 
   EXPECT_EQ(Read<JilianTable>().reward[0].super_exp, 1880);
+}
+
+// Every goal loads, each at its place in its chapter: those of features that the game has not got
+// open no window, and each chapter rewards its own bound item.
+TEST_F(PendingTablesTest, SevenChaptersOfThreeGoalsEachRewardingItsOwnItem) {
   const RoleGoalTable& goals = Read<RoleGoalTable>();
+  ASSERT_EQ(goals.goal.size(), 21U);
+  std::vector<int> without_window;
+  for (const auto& [id, goal] : goals.goal) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(goal.role_goal_id, id);
+    EXPECT_EQ(goal.belong_chapter * RoleGoalRow::kSections + goal.belong_section, id);
+    if (goal.open_panel_name.empty()) without_window.push_back(id);
+  }
+  EXPECT_THAT(without_window, ElementsAre(10, 12, 18));
   EXPECT_EQ(goals.goal.at(7).open_panel_name, "jingmai#meridian_gengu");
-  EXPECT_EQ(goals.reward[2].reward_item.item_id, 28352);
+  EXPECT_EQ(goals.goal.at(13).open_panel_name, "role_view#role_wing");
+  EXPECT_EQ(goals.goal.at(13).param, 31);
+  ASSERT_EQ(goals.reward.size(), 7U);
+  for (int chapter = 0; chapter < 7; ++chapter) {
+    const RoleGoalChapterRow& reward = goals.reward[static_cast<size_t>(chapter)];
+    EXPECT_EQ(reward.belong_chapter, chapter);
+    const ItemDataWrapper& item = reward.reward_item;
+    EXPECT_EQ(std::tuple(item.item_id, item.num, item.is_bind),
+              std::tuple(28350 + chapter, int64_t{1}, 1));
+  }
 }
 
 // Every title level needs more points than the one below and shows its own picture.

@@ -91,6 +91,9 @@ TEST_F(MedalTest, ARaiseMarksOnlyItsMedalOnceAndTheTopLevelCannotBeRaised) {
   ASSERT_NE(button, nullptr);
   EXPECT_FALSE(static_cast<const PushButton*>(button)->IsEnabled());
   EXPECT_FALSE(IsShown("AchievementView/img_remind2"));
+  // No next level: the material's corner says nothing, over its plate all the same.
+  EXPECT_FALSE(IsShown("AchievementView/ph_cell/lbl_count"));
+  EXPECT_TRUE(IsShown("AchievementView/ph_cell/img_count_plate"));
   EXPECT_FALSE(Data().GetIsUpLevel());  // The redraw played it and let it go.
   // The stage's digits (231 levels in all: stage 4) follow their caption on its line.
   const NumberBar* stage = DigitBarIn(FindNode("AchievementView/ph_jie_digits"));

@@ -184,6 +184,11 @@ void BaseCell::SetCountPlate(std::string_view picture) {
   ShowCount();
 }
 
+void BaseCell::SetKeepsCountPlate(bool keeps) {
+  keeps_count_plate_ = keeps;
+  ShowCount();
+}
+
 void BaseCell::SetHideNumTxtLessNum(int64_t least_shown) {
   least_shown_count_ = least_shown;
   ShowCount();
@@ -287,8 +292,9 @@ void BaseCell::ShowIcon(const std::string& path) {
 void BaseCell::ShowCount() {
   const bool shown = ShowCountText();
   const bool is_colored = !corner_text_.empty() || (cost_ && Config());
-  ShowPicture(Layer::kCountPlate, count_plate_.empty() ? PictureIf(is_colored, "cell_plate")
-                                                       : PictureIf(shown, count_plate_));
+  const bool plated = keeps_count_plate_ || (count_plate_.empty() ? is_colored : shown);
+  ShowPicture(Layer::kCountPlate,
+              PictureIf(plated, count_plate_.empty() ? "cell_plate" : count_plate_));
 }
 
 bool BaseCell::ShowCountText() {

@@ -58,6 +58,8 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   // A common picture of the window's own under whatever count the corner shows, in place of the
   // plate that only a coloured count gets.
   void SetCountPlate(std::string_view picture);
+  // Whether the plate lies in the corner even while the corner says nothing.
+  void SetKeepsCountPlate(bool keeps);
   void SetHideNumTxtLessNum(int64_t least_shown);
   // In place of the item's own stars.
   void SetStars(std::optional<int> count);
@@ -152,6 +154,7 @@ class BaseCell : public BaseRender<ItemDataWrapper> {
   bool shows_tips_ = true;
   bool shows_quality_ = true;
   bool shows_bound_mark_ = true;
+  bool keeps_count_plate_ = false;
   bool is_open_ = true;
   bool marks_useless_ = true;
   bool loads_in_background_ = false;

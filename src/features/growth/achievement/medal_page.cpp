@@ -72,6 +72,8 @@ void MedalPage::LoadCallBack() {
   });
   grid_xunzhang_->SelectIndex(0);
   xz_item_cell_ = Place<BaseCell>("ph_cell");
+  // The plate stays at the last level too, where the corner is empty.
+  if (xz_item_cell_) xz_item_cell_->SetKeepsCountPlate(true);
   attrs_ = Place<AttrList>("ph_attrs");
   bar_ = Place<ProgressBar>("prog9_exp");
   OnClick("btn_upgrade", [this] { OnClickUpgradeXunZhangBtn(); });

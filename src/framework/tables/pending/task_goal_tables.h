@@ -27,13 +27,14 @@ struct RoleGoalRow {
   std::string goal_name;
   std::string desc;  // Rich text.
   int param = 0;     // The target, in the feature's own numbers.
+  // Empty for a goal whose feature the game has not got: it still shows, but opens nothing.
   std::string open_panel_name;
   int show_type = 0;
   FIELDS(role_goal_id, belong_chapter, belong_section, goal_name, desc, param, open_panel_name,
          show_type)
 
   Result<> AfterRead() const {
-    if (!IsKnownRoute(open_panel_name))
+    if (!open_panel_name.empty() && !IsKnownRoute(open_panel_name))
       return Fail("\"%s\" opens no known window", open_panel_name);
     return RowCheck()
         .AtLeast("belong_chapter", belong_chapter, 0)
