@@ -2,6 +2,7 @@
 #include "engine/nodes/label.h"
 #include "engine/resources/resource_mgr.h"
 #include "engine/stage/stage.h"
+#include "features/social/chat/chat_data.h"
 #include "protocol/chat.h"
 #include "support/client_fixture.h"
 #include "ui/windows/tour.h"
@@ -88,8 +89,20 @@ class WindowLeakTest : public PracticeTest, public testing::WithParamInterface<i
         Push(SCChannelChatAck{.content = "Hello"});
       }
       Wait(1);
-      if (StripHoldsOnlyOurLines()) return;
+      if (StripHoldsOnlyOurLines()) break;
     }
+    ReadWhispers();
+  }
+
+  // A bot may whisper to the role at any time, and the strip shows the sender's head until the
+  // player reads the line, so the whispers are read as a tap on that head would.
+  void ReadWhispers() {
+    ChatData& chat = ChatData::Instance();
+    while (!chat.Private().GetPrivateUnreadList().empty()) {
+      chat.Private().RemPrivateUnreadMsg(chat.Private().GetPrivateUnreadList().front()->from_uid);
+    }
+    chat.alerts_changed.Emit();
+    Step();
   }
 
   static bool IsANoticeRolling() {

@@ -130,8 +130,10 @@ class ServerActivity : public Feature {
     };
     run_in_week(ACTIVITY_TYPE::OPEN_SERVER);
     for (const int type : RandomTypes()) run_in_week(type);
-    // A random activity of the recharge window, which no row of the hall names.
+    // Random activities with windows of their own, which no row of the hall names: the recharge
+    // window's cornucopia and the yuanbao rebate.
     run_in_week(ACTIVITY_TYPE::RAND_CORNUCOPIA);
+    run_in_week(ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_YUANBAOFANHUAN);
     // The operator offers the store-review gift every day.
     activities.ForceOpen(ACTIVITY_TYPE::STORE_REVIEW, kDaySeconds);
     for (Player* player : server_.Players()) SendInfo(*player);

@@ -214,7 +214,11 @@ void MainuiChat::UpdateAlerts() {
   guild_count_->Set(guild_count > 0 ? Format("%d", guild_count) : "");
   const ChatLines& unread = data.Private().GetPrivateUnreadList();
   chat_head_->SetVisible(!unread.empty());
-  if (unread.empty()) return;
+  if (unread.empty()) {
+    // Hidden, the head lets the last sender's picture go.
+    chat_head_->SetDefaultHead("");
+    return;
+  }
   chat_head_->SetRoleInfo(unread.front()->from_uid, unread.front()->username, unread.front()->prof);
 }
 
