@@ -294,9 +294,11 @@ TEST_F(ChatTest, LowLevelsHavePhrasesAndGmLinesButMayNotWrite) {
 TEST_F(ChatTest, ConsoleLinesRunTheirCommandAndAreSwallowed) {
   Open();
   bool& show_pos = ActorServices::Instance().is_show_pos;
-  const std::pair<std::string_view, bool> kCases[] = {
-      {"/cmd pos on", true}, {"/cmd", true}, {"/cmd pos", false}, {"/cmd pos on", true},
-      {"/cmd pos off", false}};
+  const std::pair<std::string_view, bool> kCases[] = {{"/cmd pos on", true},
+                                                      {"/cmd", true},
+                                                      {"/cmd pos", false},
+                                                      {"/cmd pos on", true},
+                                                      {"/cmd pos off", false}};
   for (const auto& [line, shown] : kCases) {
     Say(line);
     Step();
