@@ -42,7 +42,7 @@ void AddChatCommands(ClientCmdCtrl& console) {
                        *chat_timer = GlobalTimerQuest::AddRunQuest(AddTestLine, kGeneratorSeconds);
                      });
   console.RegCmdFunc("audit", "show audit flag", [] {
-    chat::AddSystemMsg(Format("Audit flag: %s", IS_AUDIT_VERSION() ? "true" : "false"));
+    chat::AddSystemMsg(Format("Audit flag:%s", IS_AUDIT_VERSION() ? "true" : "false"));
   });
 }
 

@@ -18,7 +18,8 @@ namespace {
 
 constexpr Size kButtonSize{120, 50};
 constexpr Size kButtonPitch{130, 60};
-constexpr Size kBoxSize{70, 48};  // Four digits of the edit style, with its padding.
+constexpr Size kBoxSize{70, 48};   // Four digits of the edit style, with its padding.
+constexpr float kBoxPadding = 24;  // Room beside the placeholder, so that it is not cut.
 constexpr float kScreenMargin = 180;
 constexpr float kScaleStep = 0.1F;
 constexpr int kActivityIdLength = 4;
@@ -96,12 +97,14 @@ Node& ClientCmdView::AddButton(const TestButton& button, Vec2 position) {
 void ClientCmdView::AddActivityBox(Node& button) {
   WidgetStyle style = Theme::Style("edit");
   style.picture = {ResPath::GetCommon("img9_143")};
+  const std::string placeholder = Lang("Chat", "PleaseInput");
+  const float placeholder_width = TextWidth(placeholder, TextStyle{.size = style.font});
   EditBox& box = GetRootNode()->Add<EditBox>(style);
   box.SetName("edit_node");
   box.SetMaxLength(kActivityIdLength);
-  box.SetPlaceholder(Lang("Chat", "PleaseInput"));
+  box.SetPlaceholder(placeholder);
   box.SetAnchor(kAnchorCenter);
-  box.SetContentSize(kBoxSize);
+  box.SetContentSize({std::max(kBoxSize.width, placeholder_width + kBoxPadding), kBoxSize.height});
   box.SetPosition(button.Position() - Vec2{0, kButtonPitch.height});
   edit_node_ = box;
 }

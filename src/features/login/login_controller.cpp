@@ -232,7 +232,9 @@ void LoginController::OnRoleListAck(const SCRoleListAck& ack) {
 
 void LoginController::OnMergeRoleListAck(const SCMergeRoleListAck& ack) {
   RemoveConnectingEffect();
-  KeepRoles(ack.combine_role_list, ack.count);
+  // A merged server's count only tells whether it found roles: every entry it lists is kept.
+  KeepRoles(ack.combine_role_list,
+            ack.count > 0 ? static_cast<int>(ack.combine_role_list.size()) : 0);
   if (!VoStore::Account().role_list.empty()) return ChooseAmongRoles();
   if (ack.result == LoginResult::kSuccess || ack.result == LoginResult::kNoRole) {
     return DoNewRoleCreateHandler();

@@ -33,7 +33,9 @@ AudioManager::AudioManager() {
     is_scene_loading_ = true;
     Device().StopAllEffects();
   });
-  // Not every scene change shows a loading screen, but every one completes.
+  // The mark is cleared when a loading screen closes, and also when the scene change completes:
+  // not every change shows a loading screen, and a mark cleared only by the screen would keep
+  // every effect silent from the first change without one.
   const auto end_loading = [this] { is_scene_loading_ = false; };
   scope_ += Events::Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, end_loading);
   scope_ += Events::Bind(SceneEventType::SCENE_CHANGE_COMPLETE, end_loading);

@@ -320,6 +320,9 @@ TEST_F(LoginTest, RoleListsLeadToSelectionCreationOrTheAlert) {
   EXPECT_EQ(outcome(SCMergeRoleListAck{.result = -4}), "Alert");
   EXPECT_EQ(outcome(SCMergeRoleListAck{-4, 9, one}), "CombineSelectRoleView");
   EXPECT_EQ(TextOf("lbl_prof"), "Songweaver");
+  const std::vector<RoleListEntry> two = {one.front(), {.role_id = 6, .role_name = "Pair"}};
+  EXPECT_EQ(outcome(SCMergeRoleListAck{0, 1, two}), "CombineSelectRoleView");
+  EXPECT_EQ(VoStore::Account().role_list.size(), 2U) << "a merged list keeps every entry";
 }
 
 TEST_F(LoginTest, TheFifthStillOnlineReplyGivesUpWithOneAlert) {

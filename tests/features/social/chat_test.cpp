@@ -29,7 +29,9 @@
 #include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/edit_box.h"
+#include "world/actors/actor_services.h"
 #include "world/actors/main_role.h"
+#include "world/scene/game_map_helper.h"
 #include "world/scene/party_seams.h"
 
 namespace corvanth {
@@ -286,6 +288,31 @@ TEST_F(ChatTest, LowLevelsHavePhrasesAndGmLinesButMayNotWrite) {
 
   Play("tap btn_add\ntap ph_action_3\ntap \"Hello\"\ngone ChatWordFaceView");
   EXPECT_THAT(Sent().Last<CSChannelChatReq>()->content, testing::StartsWith("{face;"));
+}
+
+// A "/cmd" line is never said aloud: what follows its first blank runs on the console.
+TEST_F(ChatTest, ConsoleLinesRunTheirCommandAndAreSwallowed) {
+  Open();
+  bool& show_pos = ActorServices::Instance().is_show_pos;
+  const std::pair<std::string_view, bool> kCases[] = {{"/cmd pos on", true},
+                                                      {"/cmd", true},
+                                                      {"/cmd pos", false},
+                                                      {"/cmd pos on", true},
+                                                      {"/cmd pos off", false}};
+  for (const auto& [line, shown] : kCases) {
+    Say(line);
+    Step();
+    EXPECT_EQ(show_pos, shown) << line;
+    EXPECT_EQ(Box().GetText(), "") << line;
+  }
+  EXPECT_EQ(Sent().Count<CSChannelChatReq>(), 0);
+
+  Say("/cmd camera 1.5");
+  Wait(1.5);
+  EXPECT_FLOAT_EQ(HandleGameMapHandler().GetCameraScale(), 1.5);
+  Say("/cmd camera");
+  Wait(1.5);
+  EXPECT_FLOAT_EQ(HandleGameMapHandler().GetCameraScale(), 1) << "no scale is the plain one";
 }
 
 TEST_F(ChatTest, EachResultSettlesOnlyItsOwnPrivateLine) {

@@ -11,6 +11,7 @@
 #include "framework/constants/colors.h"
 #include "framework/constants/frame_time.h"
 #include "protocol/base_vo.h"
+#include "protocol/config.h"
 #include "protocol/scene_view.h"
 #include "ui/render_unit.h"
 #include "world/actors/actor_fixture.h"
@@ -313,7 +314,8 @@ class MonsterTest : public ActorTest {
         "1001": {"id": 1001, "name": "Hare", "resid": 101, "monster_words": "Hop off!"},
         "102": {"id": 102, "name": "Emberfang", "resid": 1036, "type": 1, "dietype": 1},
         "103": {"id": 103, "name": "Flag", "resid": 9007},
-        "17501": {"id": 17501, "name": "Strongbox", "resid": 1}}})");
+        "17501": {"id": 17501, "name": "Strongbox", "resid": 1},
+        "104": {"id": 104, "name": "Warden", "resid": 101, "hp_show_bar": 1}}})");
     ConfigManager::Instance().ReloadAll();
   }
 };
@@ -362,6 +364,23 @@ TEST_F(MonsterTest, AFlagOnlyStandsAndFallsACartStandsAndAHareTalks) {
   EXPECT_TRUE(Shows("Hop off!"));
   Wait(5);
   EXPECT_FALSE(Shows("Hop off!"));
+}
+
+// A row that asks for its life bar keeps its name up in a common scene, like a boss there.
+TEST_F(MonsterTest, AWardensNameStaysUpAndOnlyItsOwnKeysChangeItsRecord) {
+  Monster& warden = AddMonster(Beast(9, {31, 20}, 104));
+  ASSERT_EQ(Scene::Instance().GetSceneType(), SceneType::Common);
+  EXPECT_TRUE(warden.IsAlwaysShowName());
+  EXPECT_TRUE(Shows("Warden Lv. 40"));
+  warden.OnClick();
+  warden.CancelSelect();
+  EXPECT_TRUE(Shows("Warden Lv. 40"));
+
+  const int level = warden.GetVo().level;
+  warden.SetRoleVoValue("move_speed", 300);
+  warden.SetRoleVoValue("level", level + 5);
+  EXPECT_DOUBLE_EQ(warden.GetVo().move_speed, 3 * Config::SCENE_TILE_WIDTH);
+  EXPECT_EQ(warden.GetVo().level, level) << "a key the monster does not keep changes nothing";
 }
 
 TEST_F(MonsterTest, TheKillingBlowThrowsItAwayFromTheKiller) {

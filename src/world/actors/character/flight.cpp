@@ -38,6 +38,8 @@ void Flight::Enter(FLYING_PROCESS_TYPE phase) {
   phase_ = phase;
   DrawObj& model = owner_.GetModel();
   model.SetZorderOffest(phase == NONE_FLYING ? 0 : kAboveTheGround);
+  // The offset is applied now rather than at the model's next move: a flier taking off where it
+  // stands would otherwise stay drawn under the ground's objects until it walked.
   model.SetPos(model.GetPos());
 
   if (phase == NONE_FLYING) {
