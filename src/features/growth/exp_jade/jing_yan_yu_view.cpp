@@ -67,7 +67,9 @@ void JingYanYuView::OnFlush(const FlushRequests&, int) {
   }
   Text("lbl_process_val").Set(Format("%d/%d", stored, cap));
   ShowVipLines();
-  // A level without a capacity has nothing to fill.
+  // The jade reads as full once its capacity is not above what it holds; a level without a
+  // capacity row (past the table's last level) would then pass for a full jade offering takes of
+  // no experience, so a capacity of 0 never counts as full.
   const bool full = cap > 0 && cap <= stored;
   Show("layout_max_exp", full);
   Show("layout_cur_exp", !full);
