@@ -139,6 +139,17 @@ TEST_F(InfiniteHellTest, TheFoldedPanelKeepsItsPlaceWhenReopenedAndUnfoldsWhenRe
   Wait(1);
   const float folded_x = FindNode("InfiniteHellTask")->Position().x;
   EXPECT_LT(folded_x, open_x);
+  // Folded, nothing of the panel but its arrow is left on the screen.
+  const auto walk = [](const Node& parent, const auto& self) -> void {
+    for (const auto& child : parent.Children()) {
+      if (!child->IsVisible()) continue;
+      EXPECT_LE(child->BoundsOnScreen().Right(), 1) << child->Name();
+      self(*child, self);
+    }
+  };
+  walk(*FindNode("InfiniteHellTask/layout_boss_task"), walk);
+  EXPECT_LE(FindNode("InfiniteHellTask/img9_bg")->BoundsOnScreen().Right(), 1);
+  EXPECT_GT(FindNode("InfiniteHellTask/img_left")->BoundsOnScreen().Right(), 0);
   dungeon::Panels().Close(ScenePanelName::kInfiniteHellTask);
   Wait(0.2);
   OpenPanel();

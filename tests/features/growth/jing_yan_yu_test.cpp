@@ -62,17 +62,17 @@ TEST_F(JingYanYuTest, ALevelWithoutCapacityLeavesTheBarEmptyAndTheJadeNotFull) {
   EXPECT_FALSE(IsShown("JingYanYuView/layout_max_exp"));
 }
 
-TEST_F(JingYanYuTest, OneAndAHalfTakesAreFreeByTheirOwnCounterAndTheOwnVipRow) {
+TEST_F(JingYanYuTest, OneAndAHalfTakesGoUnaskedOnlyWhileTheDaysTakesStayBelowTheOwnVipRow) {
   struct Case {
     int vip;
     int takes;
     int one_and_half;
     bool asks;
   };
-  // VIP 3 has three free one-and-a-half takes, counted by the one-and-a-half takes alone, so
-  // plain takes never use them up; VIP 0 has none.
+  // VIP 3 has three free one-and-a-half takes, counted against the day's takes of every kind, so
+  // the fourth take of the day asks whatever kinds the first three were; VIP 0 has none.
   const Case cases[] = {
-      {0, 0, 0, true}, {3, 2, 2, false}, {3, 3, 0, false}, {3, 1, 3, true}, {3, 4, 2, false}};
+      {0, 0, 0, true}, {3, 2, 2, false}, {3, 3, 0, true}, {3, 1, 3, false}, {3, 4, 2, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.vip << " " << c.takes << " " << c.one_and_half);
     OpenAt(80, c.vip);

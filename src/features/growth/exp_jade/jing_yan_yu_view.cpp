@@ -67,7 +67,9 @@ void JingYanYuView::OnFlush(const FlushRequests&, int) {
   }
   Text("lbl_process_val").Set(Format("%d/%d", stored, cap));
   ShowVipLines();
-  // A level without a capacity has nothing to fill.
+  // The jade reads as full once its capacity is not above what it holds; a level without a
+  // capacity row (past the table's last level) would then pass for a full jade offering takes of
+  // no experience, so a capacity of 0 never counts as full.
   const bool full = cap > 0 && cap <= stored;
   Show("layout_max_exp", full);
   Show("layout_cur_exp", !full);
@@ -108,18 +110,17 @@ void JingYanYuView::ShowTakes(int64_t cap) {
   }
 }
 
-// A one-and-a-half take is free while today's one-and-a-half takes stay below the VIP row's
-// allowance. The older rule counted the day's takes of every kind, so plain takes used up the
-// free ones and a player was asked for gold for a take the VIP level gives for nothing; the
-// one-and-a-half counter the day counters keep is the one that counts them.
+// A one-and-a-half take goes unasked while the day's takes of every kind stay below the VIP row's
+// free allowance; from then on the gold is asked for first. The server keeps its own count and
+// decides the price, so counting every take may ask once too often but never lets a paid take go
+// out without the question.
 void JingYanYuView::OnTake(int mode) {
   const JingYanYuData& data = ctrl_.Data();
   const ExpJadeVipRow* own = data.GetVipCurLevelExp(VipData::GetRoleVipLevel());
   const ExpJadeOtherRow* other = data.GetJingYanYuOther(1);
   if (own == nullptr || other == nullptr) return;
-  if (mode == JingYanYuCtrl::kPlain ||
-      (mode == JingYanYuCtrl::kOneAndHalf &&
-       data.GetJingYanYuVipNum() < own->onefive_times_free_count)) {
+  if (mode == JingYanYuCtrl::kPlain || (mode == JingYanYuCtrl::kOneAndHalf &&
+                                        data.GetJingYanYuNum() < own->onefive_times_free_count)) {
     ctrl_.SendJingYanYuInfo(mode);
     return Flush();
   }
