@@ -82,7 +82,7 @@ void ActHallCtrl::ShowActivityIcon(int activity_type) {
                     .order = kActivityIconOrder + row->sort,
                     .picture = ResPath::GetActivityIcon(row->res_name),
                     .on_click = [activity_type] { activities::OpenPopView(activity_type); },
-                    .shown_if = [level] { return RoleData::Instance().GetRoleLevel() >= level; },
+                    .shown_if = [level] { return RoleData::Instance().GetRoleLevel().level >= level; },
                     // The activity's icon is bare: its words are the caption picture, which the
                     // icon-hall pop-up also hangs under it.
                     .on_built = [caption = ResPath::GetActivityIcon("m_" + row->res_name)](
