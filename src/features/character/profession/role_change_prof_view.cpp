@@ -97,10 +97,9 @@ Node* ProfessionItem::CreateSelectEffect() {
 }
 
 RoleChangeProfView::RoleChangeProfView()
-    : XuiBaseView(
-          {.title = Lang("CampChange", "ProfTitle"),
-           .config_tab = {{"role_change_ui_cfg", 1}},
-           .texture_path_list = {"res/xui/role_create.png"}}) {}
+    : XuiBaseView({.title = Lang("CampChange", "ProfTitle"),
+                   .config_tab = {{"role_change_ui_cfg", 1}},
+                   .texture_path_list = {"res/xui/role_create.png"}}) {}
 
 void RoleChangeProfView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
