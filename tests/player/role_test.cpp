@@ -7,6 +7,7 @@
 #include "player/remind/remind_id.h"
 #include "player/role/role_ctrl.h"
 #include "player/vip/vip_data.h"
+#include "protocol/game_enum.h"
 #include "protocol/role_attributes.h"
 #include "support/client_fixture.h"
 #include "support/expected_log.h"
@@ -59,6 +60,12 @@ TEST_F(RoleTest, LevelsNamesAndLabelsReadAsPlayersExpect) {
   EXPECT_EQ(Role().GetRevivalCoin(0), 0);
   EXPECT_EQ(Role().GetRevivalCoin(4), 2000);
   EXPECT_EQ(RoleAttrTypes().size(), 58u);
+  EXPECT_EQ(RoleData::GetServerRoleAttrNameByType().size(), 37u);
+  EXPECT_EQ(RoleData::GetServerRoleAttrNameByType(GameEnum::FIGHT_CHARINTATTR_TYPE_FA_GONGJI),
+            std::nullopt);
+  Role().SetMainRoleVoValue(&RoleVo::level, 101);
+  const MainRoleLevel level = Role().GetRoleLevel();
+  EXPECT_EQ(std::tuple(level.level, level.shown_level, level.zhuan), std::tuple(101, 1, 1));
 
   for (const auto& [name, shown] : {std::pair("a_s1600_s1600", "a_s1600_s100"),
                                     {"a_s1500", "a_s1500"},

@@ -39,6 +39,9 @@ Token Hud::OverrideIcon(HudIconSpec spec, Origin origin) {
   return IconUnder(std::move(name), std::move(spec));
 }
 
+// A tip asked for before the HUD is built is kept and shown when the row opens, where dropping
+// it would lose an invitation or an envelope that arrived during loading until its sender asked
+// again, and most senders never do.
 Token Hud::AddTip(HudTipSpec spec) {
   HudEntries<HudTipSpec>& tips = Instance().tips;
   const auto standing = std::ranges::count_if(

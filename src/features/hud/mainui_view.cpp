@@ -36,6 +36,9 @@ MainuiView::MainuiView()
            .can_penetrate = true,
            .zodaer = -2,
            .close_mode = CloseMode::CloseVisible,
+           // Built at once rather than in the background like other windows: the login asks
+           // whether the HUD is built right after asking for it, and holds the role request back
+           // until it is, so a background load would only delay entering the world.
            .is_async_load = false}) {}
 
 template <typename Piece>

@@ -147,7 +147,7 @@ void Remind::MainUiOpenCreate() {
   since_world_ready_ += ItemData::Instance().NotifyDataListChangeCallBack(recount_item_dots);
   recount_item_dots();
   const auto check_level = [this] {
-    if (RoleData::Instance().GetRoleLevel() >= kXinshouLevel) is_not_xinshou_ = true;
+    if (RoleData::Instance().GetRoleLevel().level >= kXinshouLevel) is_not_xinshou_ = true;
   };
   since_world_ready_ += RoleData::Instance().NotifyAttrChange(&RoleVo::level, check_level);
   check_level();

@@ -146,6 +146,11 @@ ShownLevel RoleData::GetLevelAndZhuan(int level) {
           ClampToInt(FloorDiv(gained, kLevelsPerRebirth))};
 }
 
+MainRoleLevel RoleData::GetRoleLevel() const {
+  const ShownLevel shown = GetLevelAndZhuan(role_vo.level);
+  return {role_vo.level, shown.level, shown.zhuan};
+}
+
 PeakLevel RoleData::GetDianFengLevel(int level) {
   const int threshold =
       ConfigManager::GetAutoConfig<TransferTable>()->other.role_level_to_prof_level4;
@@ -172,6 +177,14 @@ std::optional<std::string_view> RoleData::GetServerRoleAttrNameByType(int attr_t
   const auto types = RoleAttrTypes();
   const RoleAttrType* row = FindBy(types, &RoleAttrType::type, attr_type);
   return row && !row->server_name.empty() ? std::optional(row->server_name) : std::nullopt;
+}
+
+std::map<int, std::string_view> RoleData::GetServerRoleAttrNameByType() {
+  std::map<int, std::string_view> names;
+  for (const RoleAttrType& row : RoleAttrTypes()) {
+    if (!row.server_name.empty()) names.emplace(row.type, row.server_name);
+  }
+  return names;
 }
 
 bool RoleData::GetIsShowAttr(RoleField field, std::optional<int> base_prof) {
@@ -230,7 +243,8 @@ int64_t RoleData::GetRevivalCoin(std::optional<int> times) const {
   const int64_t nth = times ? *times : int64_t{role_vo.day_revival_times} + 1;
   int64_t coin = 0;
   for (const RevivalPrice& price : DAY_REVIVAL_TIMES) {
-    if (price.from_times <= nth) coin = price.coin;
+    if (price.from_times > nth) break;
+    coin = price.coin;
   }
   return coin;
 }

@@ -52,6 +52,13 @@ struct ShownLevel {
   int zhuan = 0;
 };
 
+// The role's level with what it shows: the shown level and the rebirths behind it.
+struct MainRoleLevel {
+  int level = 0;
+  int shown_level = 0;
+  int zhuan = 0;
+};
+
 struct PeakLevel {
   bool is_peak = false;
   int level = 0;  // Above the threshold when it is a peak level.
@@ -108,7 +115,7 @@ class RoleData : public Singleton<RoleData> {
   static RoleProf GetRoleBaseProf(std::optional<int> prof = {});
   static std::optional<std::string> GetProfNameByType(int prof);
   static int GetCampColorByType(int camp) { return camp; }
-  int GetRoleLevel() const { return role_vo.level; }
+  MainRoleLevel GetRoleLevel() const;
   static ShownLevel GetLevelAndZhuan(int level);
   static PeakLevel GetDianFengLevel(int level);
   static std::string GetLevelString(int level);
@@ -118,6 +125,8 @@ class RoleData : public Singleton<RoleData> {
 
   static std::optional<RoleField> GetRoleAttrNameByType(int attr_type);
   static std::optional<std::string_view> GetServerRoleAttrNameByType(int attr_type);
+  // Every type that the server names, with its name.
+  static std::map<int, std::string_view> GetServerRoleAttrNameByType();
   // Those who fight with weapons are not shown magic attack, and the other way round.
   static bool GetIsShowAttr(RoleField field, std::optional<int> base_prof = {});
   // Spaces out a label of two or three full-width characters to line up with one of four.

@@ -27,7 +27,8 @@ bool MoveIntoCache(const std::filesystem::path& file, bool is_big) {
 
 ChangeHeadView::ChangeHeadView()
     : XuiBaseView({.title = Lang("Role", "AvatarTitle"),
-                   .config_tab = {{"role_ui_cfg", "layout_change_head"}}}) {}
+                   .config_tab = {{"role_ui_cfg", "layout_change_head"}},
+                   .texture_path_list = {"res/xui/role.png"}}) {}
 
 void ChangeHeadView::LoadCallBack(int, int) {
   OnClick("btn_album", [this] { PickFrom(PictureSource::kAlbum); });
@@ -90,6 +91,8 @@ void ChangeHeadView::SelectAvatarCallback(const Result<std::filesystem::path>& f
 }
 
 void ChangeHeadView::OnDefaultAvatarHandler() {
+  // The default is refused during an upload like the album and the camera: chosen then, the
+  // preview would show it while the finished upload dresses the role in the uploaded picture.
   if (RefusesWhileUploading()) return;
   AvatarManager::Instance().CancelUpdateAvatar(Image("img_head"));
   Image("img_head").SetPicture(AvatarManager::GetDefAvatar(RoleData::Vo().prof, kBig));

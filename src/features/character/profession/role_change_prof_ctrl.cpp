@@ -33,12 +33,14 @@ void RoleChangeProfCtrl::SendChangeProf(int base_prof, int sex) {
 void RoleChangeProfCtrl::OnSCChangeProfResult(const SCChangeProfResult& result) {
   Role* role = Scene::Instance().GetRoleByObjId(result.obj_id);
   if (!role) return;
+  if (role->IsMainRole()) SysMsgCtrl::ErrorRemind(Lang("CampChange", "ProfSuccess"));
+  // The main role's record tells its listeners; the skill bar redraws from the skill list that
+  // the server sends with the change.
   role->SetRoleVoValue(&RoleVo::prof, result.prof);
   role->SetRoleVoValue(&RoleVo::sex, result.sex);
-  role->RefreshAnimation();
-  if (!role->IsMainRole()) return;
-  SysMsgCtrl::ErrorRemind(Lang("CampChange", "ProfSuccess"));
+  // The first top-up gift on the HUD shows the main role's profession.
   Hud::Refresh();
+  role->RefreshAnimation();
 }
 
 REGISTER_CONTROLLER(RoleChangeProfCtrl);

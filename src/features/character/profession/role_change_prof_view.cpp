@@ -73,6 +73,9 @@ void ProfessionItem::OnFlush() {
   OnSelectChange(IsSelect());
 }
 
+// The entry's head picture is named img_head rather than img_role_prof: the window's own
+// profession picture bears that name, and a search by name from the window would find the first
+// entry's head in its place.
 void ProfessionItem::OnSelectChange(bool selected) {
   Image("img_head").SetPicture(ProfPicture(selected ? "head%d_1" : "head%d", GetData()));
   Image("img_bg").SetPicture(
@@ -94,8 +97,9 @@ Node* ProfessionItem::CreateSelectEffect() {
 }
 
 RoleChangeProfView::RoleChangeProfView()
-    : XuiBaseView(
-          {.title = Lang("CampChange", "ProfTitle"), .config_tab = {{"role_change_ui_cfg", 1}}}) {}
+    : XuiBaseView({.title = Lang("CampChange", "ProfTitle"),
+                   .config_tab = {{"role_change_ui_cfg", 1}},
+                   .texture_path_list = {"res/xui/role_create.png"}}) {}
 
 void RoleChangeProfView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;

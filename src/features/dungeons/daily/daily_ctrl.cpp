@@ -375,7 +375,7 @@ void DailyCtrl::OnWushaungSceneInfo(const SCWushuangSceneInfo& info) {
   // The floor being played is the one after the level passed, by position from 1.
   const int64_t position = int64_t{info.level} + 1;
   if (position < 1 || position > std::ssize(floors)) return;
-  if (floors[position - 1].need_role_level > RoleData::Instance().GetRoleLevel()) return;
+  if (floors[position - 1].need_role_level > RoleData::Instance().GetRoleLevel().level) return;
   if (info.is_finish != 1) return;
   dungeon::OpenFuBenNextView(TimedPass(FUBEN_TYPE::WUSHUANGFB, info.is_pass, info.pass_time_s),
                              [] { dungeon::SendEnterFB(FUBEN_TYPE::WUSHUANGFB); });

@@ -69,7 +69,7 @@ std::optional<ItemDataWrapper> ActiveRewardEntry::ItemVo() const {
 
 int DailyData::RoleLevel() {
   const RoleData* role = RoleData::TryInstance();
-  return role ? role->GetRoleLevel() : 0;
+  return role ? role->GetRoleLevel().level : 0;
 }
 
 // ---- Writers ----

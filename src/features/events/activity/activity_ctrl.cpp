@@ -47,7 +47,7 @@ bool IsToldInChat(int type) {
 
 int RoleLevel() {
   const RoleData* role = RoleData::TryInstance();
-  return role ? role->GetRoleLevel() : 0;
+  return role ? role->GetRoleLevel().level : 0;
 }
 
 bool LevelPasses(const DailyActivityRow& row) { return RoleLevel() >= row.level; }

@@ -69,7 +69,7 @@ void ActIvityHallCtrl::OpenActivity(int activity_type) {
 bool ActIvityHallCtrl::PassesLevelGate(int activity_type) const {
   const std::optional<ActivityHallRow> first = data_.GetActivityCfgByType(activity_type);
   const int level = first ? first->level : 0;
-  if (RoleData::Instance().GetRoleLevel() >= level) return true;
+  if (RoleData::Instance().GetRoleLevel().level >= level) return true;
   SysMsgCtrl::ErrorRemind(Lang("Activity", "KuFuLevelTis", level));
   return false;
 }

@@ -122,7 +122,7 @@ void AnswerCtrl::OnQuestionInfo(const KFSCQuestionInfo& info) {
 
 void AnswerCtrl::OpenResult(const KFSCQuestionInfo& info) {
   view_->Close();
-  const int64_t level_exp = data_.GetAnswerRankExp(RoleData::Instance().GetRoleLevel());
+  const int64_t level_exp = data_.GetAnswerRankExp(RoleData::Instance().GetRoleLevel().level);
   const int64_t total_exp = SaturatingSub(info.reward_exp, -level_exp);
   CommonPassVo pass = FuBenData::CreateCommonPassVo();
   pass.is_pass = 1;

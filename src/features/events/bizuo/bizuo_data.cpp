@@ -68,7 +68,7 @@ HallActivity TodaysCopy(const ActivityHallRow& row, int weekday, const std::stri
   copy.is_opening = runs_today && row.open_time <= now && now <= row.close_time;
   copy.is_openserver_limit =
       row.openserverday_limit > 0 && TimeCtrl::GetCurOpenServerDay() < row.openserverday_limit;
-  copy.level_limit = RoleData::Instance().GetRoleLevel() < row.level;
+  copy.level_limit = RoleData::Instance().GetRoleLevel().level < row.level;
   copy.is_in_open = look_ahead && ActivityData::Instance().GetActivityIsOpen(row.act_type);
   return copy;
 }

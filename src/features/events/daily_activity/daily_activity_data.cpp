@@ -67,7 +67,7 @@ const DailyActShowRow* DailyActivityData::GetActDataByActType(int act_type) cons
 }
 
 const DailyActLevelRow* DailyActivityData::GetLevelCfgByType(int act_type) const {
-  const int level = RoleData::Instance().GetRoleLevel();
+  const int level = RoleData::Instance().GetRoleLevel().level;
   for (const DailyActLevelRow& row : show_table_->level_cfg) {
     if (row.act_type == act_type && row.level_min <= level && level <= row.level_max) return &row;
   }
@@ -218,7 +218,7 @@ const ZhuXieShowRewardRow* DailyActivityData::GetZhuxieBossReward(int index) con
 }
 
 ZhuXieTaskRewardRow DailyActivityData::GetZhuxieTaskReward(int task_id) const {
-  const int level = RoleData::Instance().GetRoleLevel();
+  const int level = RoleData::Instance().GetRoleLevel().level;
   for (const ZhuXieTaskRewardRow& row : zhuxie_table_->task_reward) {
     if (row.task_id == task_id && row.role_level == level) return row;
   }

@@ -76,17 +76,17 @@ void ActHallCtrl::ShowActivityIcon(int activity_type) {
   const DailyActivityRow* row = ActivityData::Instance().Config().GetActivityConfig(activity_type);
   if (!row || row->res_name.empty() || activity_icons_.contains(activity_type)) return;
   const int level = row->level;
-  activity_icons_[activity_type] =
-      Hud::AddIcon({.name = Format(MainuiIconName::ActIcon, activity_type),
-                    .area = HudIconArea::kActivity,
-                    .order = kActivityIconOrder + row->sort,
-                    .picture = ResPath::GetActivityIcon(row->res_name),
-                    .on_click = [activity_type] { activities::OpenPopView(activity_type); },
-                    .shown_if = [level] { return RoleData::Instance().GetRoleLevel() >= level; },
-                    // The activity's icon is bare: its words are the caption picture, which the
-                    // icon-hall pop-up also hangs under it.
-                    .on_built = [caption = ResPath::GetActivityIcon("m_" + row->res_name)](
-                                    MainUiIcon& icon) { icon.SetBottomImg(caption); }});
+  activity_icons_[activity_type] = Hud::AddIcon(
+      {.name = Format(MainuiIconName::ActIcon, activity_type),
+       .area = HudIconArea::kActivity,
+       .order = kActivityIconOrder + row->sort,
+       .picture = ResPath::GetActivityIcon(row->res_name),
+       .on_click = [activity_type] { activities::OpenPopView(activity_type); },
+       .shown_if = [level] { return RoleData::Instance().GetRoleLevel().level >= level; },
+       // The activity's icon is bare: its words are the caption picture, which the
+       // icon-hall pop-up also hangs under it.
+       .on_built = [caption = ResPath::GetActivityIcon("m_" + row->res_name)](
+                       MainUiIcon& icon) { icon.SetBottomImg(caption); }});
 }
 
 void ActHallCtrl::Open(bool folds_activities) {

@@ -160,7 +160,7 @@ void ActHallView::RemindGroupChange(const std::string& group_id, int total) {
 }
 
 std::vector<HallCell> ActHallView::ShownCells(const HallGroup& group) const {
-  const int level = RoleData::Instance().GetRoleLevel();
+  const int level = RoleData::Instance().GetRoleLevel().level;
   const bool is_activity = group.fun_type == ActHallData::kActivityGroup;
   std::vector<HallCell> cells;
   for (const HallIcon& icon : group.icon_list) {

@@ -116,7 +116,7 @@ void AchievementTipView::PlayEffect() {
 void AchievementTipView::OnClickToAchievement() {
   AchievementCtrl& ctrl = AchievementCtrl::Instance();
   if (ctrl.ViewIsOpen()) return;
-  if (RoleData::Instance().GetRoleLevel() <= data_.GetAchievementOpenLevel()) return;
+  if (RoleData::Instance().GetRoleLevel().level <= data_.GetAchievementOpenLevel()) return;
   const std::deque<AchievementEntry>& queue = data_.GetAchievementTipData();
   if (queue.empty()) return;
   ctrl.TipViewToOpenView(queue.front().type_sort, queue.front().client_sort);

@@ -122,7 +122,7 @@ void FuWenView::SetAwakenVisible() {
                                     [](const FuWenSlot& slot) { return slot.level > 0; });
   const FunOpenRow* unlock = FunOpen::Instance().GetFunByName(kAwakenFun);
   const bool shown = filled == FuWenData::kAwakenSlots && unlock &&
-                     RoleData::Instance().GetRoleLevel() >= unlock->task_level;
+                     RoleData::Instance().GetRoleLevel().level >= unlock->task_level;
   SetToggleVisible(AW, shown);
 }
 

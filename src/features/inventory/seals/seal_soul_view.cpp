@@ -70,7 +70,8 @@ void ShengHunItemRender::OnFlush() {
 // It redraws on showing and on the seal-soul message, which follows every use of a soul.
 ShengYinShengHun::ShengYinShengHun()
     : XuiBaseView({.title = Lang("ShengYin", "Souls"),
-                   .config_tab = {{"shengyin_ui_cfg", "layout_seal_souls"}}}) {}
+                   .config_tab = {{"shengyin_ui_cfg", "layout_seal_souls"}},
+                   .texture_path_list = {"res/xui/shengyin.png"}}) {}
 
 void ShengYinShengHun::LoadCallBack(int, int) {
   list_ = Place<ListView<ShengHunItemRender>>("ph_soul_list");

@@ -44,6 +44,7 @@ void ShengHunStrengthItemRender::OnFlush() {
 ShengYinStrength::ShengYinStrength()
     : XuiBaseView({.title = Lang("ShengYin", "Strengthen"),
                    .config_tab = {{"shengyin_ui_cfg", "layout_seal_strength"}},
+                   .texture_path_list = {"res/xui/shengyin.png", "res/xui/equipment.png"},
                    .flush_on_show = false}) {}
 
 void ShengYinStrength::LoadCallBack(int, int) {

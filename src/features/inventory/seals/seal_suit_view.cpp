@@ -19,7 +19,8 @@ constexpr size_t kMostBonusLines = 4;
 
 ShengYinSuitPreview::ShengYinSuitPreview()
     : XuiBaseView({.title = Lang("ShengYin", "Suits"),
-                   .config_tab = {{"shengyin_ui_cfg", "layout_seal_suits"}}}) {}
+                   .config_tab = {{"shengyin_ui_cfg", "layout_seal_suits"}},
+                   .texture_path_list = {"res/xui/shengyin.png"}}) {}
 
 void ShengYinSuitPreview::LoadCallBack(int, int) {
   ring_ = PlaceSealRing(*this);

@@ -138,7 +138,7 @@ std::optional<std::vector<ActRewardRecord>> ActCloseBetaData::GetUpLevelRewardLi
     int act_id) const {
   const ClientActivityRow* page = data_.GetClientActCfg(act_id);
   if (!page) return std::nullopt;
-  const int level = RoleData::Instance().GetRoleLevel();
+  const int level = RoleData::Instance().GetRoleLevel().level;
   std::vector<ActRewardRecord> list;
   for (const auto& [key, row] : table_->uplevel_reward) {
     const bool claimed = Bit(Record().fetch_uplevel_reward_flag, key);
@@ -224,7 +224,7 @@ std::optional<std::vector<ActRewardRecord>> ActCloseBetaData::GetChallengeReward
 
 std::optional<std::string> ActCloseBetaData::GetCloseBetaCurValue(int act_id, bool as_text) const {
   if (act_id == ServerActClientId::FC_LEVEL_REWARD) {
-    const int level = RoleData::Instance().GetRoleLevel();
+    const int level = RoleData::Instance().GetRoleLevel().level;
     return as_text ? RoleData::GetLevelString(level) : std::to_string(level);
   }
   if (act_id == ServerActClientId::FC_ONLINE_REWARD) return GetFormatTimeStr(Record().online_time);
