@@ -337,6 +337,30 @@ TEST_F(MarryViewsTest, ABookingNeedsASlotChosenAndAWeddingLeftAndTheChoiceOutlas
   EXPECT_TRUE(Shows(Lang("Marry", "YuYueTime")));
 }
 
+TEST_F(MarryViewsTest, ASlotWhoseBookingClosedSinceTheListWasDrawnIsRefusedAtTheTap) {
+  // The first slot of the day can be booked until 9:50.
+  const CalendarTime day = TimeUtil::ToCalendar(kSomeDay);
+  const double before_close = kSomeDay + ((9 - day.hour) * 60 + 49 - day.min) * 60 - day.sec;
+  TimeCtrl::SetServerTime(before_close);
+  Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_ROLE_INFO,
+                         .param_ch1 = 1,
+                         .param_ch2 = 1,
+                         .param_ch3 = MARRY_STATE::BOOK,
+                         .param_ch4 = -1});
+  Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_WEDDING_YUYUE_FLAG, .param2 = 0});
+  MarryCtrl::Instance().OpenYuYueView();
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("MarryYuYueView"));
+  ASSERT_EQ(Background(1), ResPath::GetMarryResPath("yueyu_bg1")) << "still open when drawn";
+  TimeCtrl::SetServerTime(before_close + 120);
+  Tap("MarryYuYueView/ph_yuyue_list_1");
+  EXPECT_EQ(Background(1), ResPath::GetMarryResPath("yueyu_bg1")) << "not chosen";
+  Sent().Clear();
+  Tap("MarryYuYueView/btn_go_yuyue");
+  EXPECT_EQ(Sent().Count<CSQingYuanOperaReq>(), 0);
+  EXPECT_TRUE(Shows(Lang("Marry", "YuYueTime")));
+}
+
 TEST_F(MarryViewsTest, ANewDayAsksTheOpenBookingWindowForTheDaysSlots) {
   const auto asks = [this] {
     int count = 0;
