@@ -235,9 +235,11 @@ void MarryTiQinView::ShowIndexCallBack(int) {
     for (size_t k = 0; k < friends.size(); ++k) {
       if (friends[k].user_id == select_role_id_) friend_list_->SelectIndex(static_cast<int>(k) + 1);
     }
-    // The client has no add-friend window to offer a role that is not yet a friend: the words
-    // alone say so.
-    if (!picked_) return SysMsgCtrl::ErrorRemind(Lang(kModule, "MarryLimitTips"));
+    // A role that is not yet a friend is offered as one first.
+    if (!picked_) {
+      add_friend_ = SocietyCtrl::OpenAddFrinedView(select_role_id_, select_role_name_);
+      return SysMsgCtrl::ErrorRemind(Lang(kModule, "MarryLimitTips"));
+    }
     return Show("layout_friend_list", false);
   }
   // The friend of the highest intimacy at or above the limit; the later one of equals.

@@ -56,6 +56,7 @@ class MarryTiQinView : public XuiBaseView {
   int64_t select_role_id_ = 0;
   std::string select_role_name_;
   std::optional<FriendInfo> picked_;
+  Token add_friend_;
 };
 
 // Chooses the friend to marry, and checks the match before the proposal.

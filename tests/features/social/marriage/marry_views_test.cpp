@@ -112,6 +112,13 @@ TEST_F(MarryViewsTest, TheProposeListChoosesTheRoleAskedForOrSaysItIsNoFriend) {
   MarryCtrl::Instance().OpenTiQinView(77, "Stranger");
   Wait(0.5);
   EXPECT_TRUE(Shows(Lang("Marry", "MarryLimitTips")));
+  // The role is offered as a friend, and the request goes only once the player agrees.
+  ASSERT_TRUE(IsShown("Alert"));
+  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr("Stranger"));
+  EXPECT_EQ(Sent().Count<CSAddFriendReq>(), 0);
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(Sent().Last<CSAddFriendReq>());
+  EXPECT_EQ(Sent().Last<CSAddFriendReq>()->user_id, 77);
 }
 
 TEST_F(MarryViewsTest, TheProposeListPicksTheBestFriendAboveTheLimitAndOffersFlowersBelowIt) {
