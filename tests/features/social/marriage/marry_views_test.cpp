@@ -114,6 +114,7 @@ TEST_F(MarryViewsTest, TheProposeListChoosesTheRoleAskedForOrSaysItIsNoFriend) {
   EXPECT_TRUE(Shows(Lang("Marry", "MarryLimitTips")));
   // The role is offered as a friend, and the request goes only once the player agrees.
   ASSERT_TRUE(IsShown("Alert"));
+  SaveShot("propose_list_add_friend");
   EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr("Stranger"));
   EXPECT_EQ(Sent().Count<CSAddFriendReq>(), 0);
   Tap("Alert/btn_ok");
