@@ -1,8 +1,10 @@
 #include "player/society/society_ctrl.h"
 
 #include "framework/language.h"
+#include "ui/controls/alert.h"
 #include "ui/controls/popup_menu.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/text/markup.h"
 
 namespace corvanth {
 
@@ -52,6 +54,13 @@ Token SocietyCtrl::OpenFriendListView(const std::function<void(const FriendInfo&
   if (!entries.empty()) return PopupMenu::Ask(std::move(entries));
   SysMsgCtrl::ErrorRemind(Lang("Society", "NoFriends"));
   return {};
+}
+
+Token SocietyCtrl::OpenAddFrinedView(int64_t role_id, const std::string& name) {
+  return Alert::Ask({.text = Lang("Society", "AddFriendAsk", EscapeMarkup(name)),
+                     .on_ok = [role_id] { AddFriend(role_id); },
+                     .title = Lang("Society", "AddFriendTitle"),
+                     .ok_text = Lang("Society", "AddFriendOk")});
 }
 
 void SocietyCtrl::ITeamInvite(int64_t role_id) {

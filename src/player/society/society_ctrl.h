@@ -44,6 +44,8 @@ class SocietyCtrl : public BaseController, public Singleton<SocietyCtrl> {
   Token GetUserInfoByName(std::string name, std::function<void(const FoundRole*)> on_answer);
   // Lets the player choose a friend. Nothing is called back if none is chosen.
   Token OpenFriendListView(const std::function<void(const FriendInfo&)>& on_pick) const;
+  // The add-friend window, filled in with that role: the request goes once the player agrees.
+  static Token OpenAddFrinedView(int64_t role_id, const std::string& name);
 
  private:
   SocietyData data_;

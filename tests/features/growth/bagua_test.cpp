@@ -11,10 +11,12 @@
 #include "features/growth/bagua/bagua_exchange_detail_view.h"
 #include "features/growth/bagua/bagua_gua_info_view.h"
 #include "features/growth/bagua/bagua_hunt_page.h"
+#include "features/growth/bagua/bagua_seams.h"
 #include "features/growth/bagua/bagua_view.h"
 #include "features/growth/bagua/gua_qian_specific_attr_view.h"
 #include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
+#include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -498,6 +500,24 @@ TEST_F(BaguaTest, TheHuntDotFollowsTheFreeHuntAndTheWindowAsksForEverythingOnOpe
   OpenTab(BaguaView::DUIHUAN, "btn_flush");
   ExpectSent(ALL_INFO, {});
   Push(SCBaguaSystemEffectInfo{.obj_id = 5});  // Heard and left alone.
+}
+
+// The world's readiness and each opening ask for the whole trigram state first, and only then
+// tell the symbol ghosts, which share the window, to ask for theirs.
+TEST_F(BaguaTest, AskingForTheWholeStateTellsTheSymbolGhostsAfterTheTrigramRequest) {
+  std::vector<int> asks_before_each_word;
+  Token heard = GlobalEventSystem::Bind(BaguaEvents::BAGUA_ALL_INFO_ASKED, [&] {
+    int asks = 0;
+    for (const CSBaguaSystemReq& req : Sent().All<CSBaguaSystemReq>()) {
+      asks += req.opera_type == ALL_INFO ? 1 : 0;
+    }
+    asks_before_each_word.push_back(asks);
+  });
+  Sent().Clear();
+  GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
+  EXPECT_EQ(asks_before_each_word, std::vector{1});
+  OpenTab(BaguaView::GUAPAN, "lbl_effect_1");
+  EXPECT_EQ(asks_before_each_word, (std::vector{1, 2}));
 }
 
 // Opening on the board asks for the trigram, card and classic-book states in that order, the

@@ -3,6 +3,7 @@
 #include "features/growth/bagua/bagua_bag_view.h"
 #include "features/growth/bagua/bagua_exchange_detail_view.h"
 #include "features/growth/bagua/bagua_gua_info_view.h"
+#include "features/growth/bagua/bagua_seams.h"
 #include "features/growth/bagua/bagua_view.h"
 #include "features/growth/bagua/bagua_xungua_views.h"
 #include "features/growth/bagua/gua_qian_specific_attr_view.h"
@@ -46,6 +47,8 @@ BaguaCtrl::BaguaCtrl() {
 
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::bagua_guapanTab1,
                                                  [this] { return data_.GuaPanRemindeTip(); });
+  // Besides each other-information message, the reminder service counts the hunt tab again on
+  // its round: the free hunt comes due by the clock, and no message says when it has.
   scope_ += Remind::Instance().RegisterOneRemind(
       RemindId::bagua_xunguaTab2, [this] { return data_.RemindeTip(TimeCtrl::GetServerTime()); },
       {.is_update_check = true});
@@ -53,7 +56,9 @@ BaguaCtrl::BaguaCtrl() {
   // Every opening of the window asks for the whole state again, before the card and classic-book
   // states that their own controllers ask for on the same opening.
   scope_ += ViewManager::Instance().on_opened.Connect([this](XuiBaseView* window) {
-    if (window == view_.get()) SendBaguaSystemReq(BAGUA_SYSTEM_REQ_TYPE::ALL_INFO);
+    if (window != view_.get()) return;
+    SendBaguaSystemReq(BAGUA_SYSTEM_REQ_TYPE::ALL_INFO);
+    GlobalEventSystem::Fire(BaguaEvents::BAGUA_ALL_INFO_ASKED);
   });
   RegisterWindows();
 }
@@ -88,7 +93,10 @@ void BaguaCtrl::RegisterWindows() {
 
 void BaguaCtrl::Open(std::optional<int> tab) { view_->Open(tab); }
 
-void BaguaCtrl::FlushRemind() { SendBaguaSystemReq(BAGUA_SYSTEM_REQ_TYPE::ALL_INFO); }
+void BaguaCtrl::FlushRemind() {
+  SendBaguaSystemReq(BAGUA_SYSTEM_REQ_TYPE::ALL_INFO);
+  GlobalEventSystem::Fire(BaguaEvents::BAGUA_ALL_INFO_ASKED);
+}
 
 void BaguaCtrl::SendBaguaSystemReq(BAGUA_SYSTEM_REQ_TYPE operation, int param1, int param2,
                                    int param3, int param4) {

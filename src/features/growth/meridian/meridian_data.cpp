@@ -177,6 +177,8 @@ int MeridianData::GetMinGenguLevel() const {
   return std::min(lowest, GetGenguMaxLevel());
 }
 
+// Kind 0 gets nothing too. Bounded only below 0, it would get the first row's material and
+// rates for a kind that does not exist, with every value 0.
 std::optional<GenguProperty> MeridianData::GetGenguProperty(int kind) const {
   if (kind < 1 || kind > MentalityType::TYPE_COUNT) return std::nullopt;
   const int level = GetGenGuLevel(kind);

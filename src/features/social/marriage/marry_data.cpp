@@ -100,15 +100,19 @@ const WeddingSlotRow* MarryData::GetYuYueTime(int seq) const {
   return found;
 }
 
-std::vector<YuYueSlot> MarryData::GetMarryYuYueCfg() const {
+bool MarryData::IsApplyPassed(const WeddingSlotRow& row) {
   const CalendarTime now = TimeCtrl::GetServerTimeFormat();
   const int now_of_day =
       now.hour * TimeUtil::kSecondsPerHour + now.min * TimeUtil::kSecondsPerMinute + now.sec;
+  return SecondsOfDay(row.apply_time) < now_of_day;
+}
+
+std::vector<YuYueSlot> MarryData::GetMarryYuYueCfg() const {
   std::vector<YuYueSlot> slots;
   for (const WeddingSlotRow& row : table_->wedding_yuyue_time) {
     slots.push_back({.row = row,
                      .is_yuyue = GetYuYueListInfo(row.seq),
-                     .yuyue_time = SecondsOfDay(row.apply_time) < now_of_day ? 1 : 0});
+                     .yuyue_time = IsApplyPassed(row) ? 1 : 0});
   }
   std::stable_sort(slots.begin(), slots.end(), [](const YuYueSlot& a, const YuYueSlot& b) {
     return std::tuple(a.yuyue_time, -a.is_yuyue, a.row.seq) <

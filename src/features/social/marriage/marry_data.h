@@ -116,6 +116,8 @@ class MarryData : public Singleton<MarryData> {
   // The last row of that seq.
   const WeddingSlotRow* GetYuYueTime(int seq) const;
   // Open slots first, then booked, free and unknown ones, then by seq.
+  // Whether today's last moment to book the slot is already behind the server's clock.
+  static bool IsApplyPassed(const WeddingSlotRow& row);
   std::vector<YuYueSlot> GetMarryYuYueCfg() const;
   // The same list with the couple's own slot first.
   std::vector<YuYueSlot> GetMarryIsYuYueCfg(int seq) const;

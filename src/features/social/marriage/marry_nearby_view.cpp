@@ -47,7 +47,8 @@ std::vector<RoleVo> NearbySingleView::GetNearbySingles() {
   const SocietyData& society = SocietyData::Instance();
   for (const Role& role : scene.GetRoleList()) {
     const RoleVo& vo = role.GetVo();
-    // A role that came married brings its lover's name before any id.
+    // Singles are those without a lover id; but a role that came married brings its lover's name
+    // before any id, and by the id alone it would be offered as single until the id came.
     const bool has_lover = vo.lover_uid != 0 || !vo.lover_name.empty();
     if (vo.is_shadow == 1 || has_lover || vo.sex == own_sex) continue;
     if (society.FindFriend(vo.role_id) != nullptr) continue;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
-#include "features/common/roles/role_head_cell.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
@@ -16,6 +16,7 @@
 #include "player/unlock/fun_open.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/controls/number_bar.h"
+#include "ui/notices/avatar_manager.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/notices/system_hint.h"
 #include "ui/render_unit.h"
@@ -29,6 +30,9 @@ constexpr std::string_view kLayouts = "marry_ui_cfg";
 constexpr int kStepEffect = 3063;
 constexpr float kStepFrameTime = 0.2F;
 constexpr float kTypeCellScale = 0.7F;
+// The two faces of the propose list are round avatars of this radius.
+constexpr float kAvatarRadius = 43;
+constexpr std::string_view kAvatarPlaceholder = "big_1";
 constexpr std::string_view kBanquetDigits = "res/xui/marry/num100_";
 // The step areas of the road, in the order of the states.
 constexpr std::string_view kSteps[] = {"layout_qiuhun", "layout_yuyue", "layout_hunyan",
@@ -45,6 +49,20 @@ void OfferFlowers(const FriendInfo& friend_info) {
   FunOpen::Instance().OpenViewByName(
       GuideModuleName::Flower, {},
       {.open_param = Format("%d", friend_info.user_id), .to_ui_param = friend_info.gamename});
+}
+
+// A round avatar in the middle of its place: the plain head until the role's own picture loads.
+Sprite& PlaceAvatar(Node& place) {
+  auto picture = std::make_unique<Sprite>(ResPath::GetRoleHead(kAvatarPlaceholder),
+                                          Size{2 * kAvatarRadius, 2 * kAvatarRadius});
+  Sprite& avatar = *picture;
+  place.AddChild(AvatarManager::AvatarClippingNode(std::move(picture), kAvatarRadius))
+      .SetPosition(place.ContentSize().Center());
+  return avatar;
+}
+
+void LoadAvatar(Sprite& avatar, int64_t role_id, int prof) {
+  AvatarManager::Instance().UpdateAvatarImg(avatar, role_id, prof, true);
 }
 
 // A row of the kinds of marriage: its gifts, price, title and banquets, drawn in the pictures of
@@ -170,9 +188,9 @@ void MarryTiQinView::LoadCallBack(int, int loaded_times) {
   CreateTopTitle(ResPath::GetMarryResPath("marry_title_2"));
   Show("layout_friend_list", false);
   const RoleVo& me = RoleData::Vo();
-  Place<RoleHeadCell>("ph_my_head").SetRoleInfo(me.role_id, me.name, me.prof);
+  LoadAvatar(PlaceAvatar(GetNode("ph_my_head")), me.role_id, me.prof);
   Text("lbl_my_name").Set(me.name);
-  target_head_ = &Place<RoleHeadCell>("ph_target_head");
+  target_avatar_ = &PlaceAvatar(GetNode("ph_target_head"));
   friend_list_ = &Place<ListView<FriendInfo>>("ph_friend_list", [](auto& row, const FriendInfo& f) {
     row.Text("lbl_gamename").Set(f.gamename);
     row.Text("lbl_intimacy").Set(Format("%d", f.intimacy));
@@ -181,7 +199,7 @@ void MarryTiQinView::LoadCallBack(int, int loaded_times) {
   friend_list_->SetSelectCallBack([this](const FriendInfo& f, int) {
     picked_ = f;
     Text("lbl_target_name").Set(f.gamename);
-    target_head_->SetRoleInfo(f.user_id, f.gamename, f.prof);
+    LoadAvatar(*target_avatar_, f.user_id, f.prof);
     Show("ph_target_head", true);
     if (GetNode("layout_friend_list").IsVisible()) ToggleFriendList();
   });
@@ -217,9 +235,11 @@ void MarryTiQinView::ShowIndexCallBack(int) {
     for (size_t k = 0; k < friends.size(); ++k) {
       if (friends[k].user_id == select_role_id_) friend_list_->SelectIndex(static_cast<int>(k) + 1);
     }
-    // The client has no add-friend window to offer a role that is not yet a friend: the words
-    // alone say so.
-    if (!picked_) return SysMsgCtrl::ErrorRemind(Lang(kModule, "MarryLimitTips"));
+    // A role that is not yet a friend is offered as one first.
+    if (!picked_) {
+      add_friend_ = SocietyCtrl::OpenAddFrinedView(select_role_id_, select_role_name_);
+      return SysMsgCtrl::ErrorRemind(Lang(kModule, "MarryLimitTips"));
+    }
     return Show("layout_friend_list", false);
   }
   // The friend of the highest intimacy at or above the limit; the later one of equals.
@@ -238,7 +258,7 @@ void MarryTiQinView::OnFlush(const FlushRequests&, int) {
   const RoleVo& me = RoleData::Vo();
   Show("btn_select_lover", !IsMarried());
   if (IsMarried()) {
-    target_head_->SetRoleInfo(me.lover_uid, me.lover_name, data_.GetLoverInfo());
+    LoadAvatar(*target_avatar_, me.lover_uid, data_.GetLoverInfo());
     Show("ph_target_head", true);
   }
   if (!picked_) {

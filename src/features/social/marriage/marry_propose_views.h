@@ -12,7 +12,7 @@
 namespace corvanth {
 
 class BaseCell;
-class RoleHeadCell;
+class Sprite;
 
 // Shows the items of a kind of marriage in three cells; an item id of 0 hides its cell.
 void ShowMarryItems(const std::array<BaseCell*, 3>& cells, const MarryTypeRow* row);
@@ -52,10 +52,11 @@ class MarryTiQinView : public XuiBaseView {
 
   MarryData& data_;
   ListView<FriendInfo>* friend_list_ = nullptr;
-  RoleHeadCell* target_head_ = nullptr;
+  Sprite* target_avatar_ = nullptr;
   int64_t select_role_id_ = 0;
   std::string select_role_name_;
   std::optional<FriendInfo> picked_;
+  Token add_friend_;
 };
 
 // Chooses the friend to marry, and checks the match before the proposal.

@@ -128,7 +128,10 @@ void MarryYuYueView::LoadCallBack(int, int loaded_times) {
   Text("lbl_lover_name").Set(me.lover_name);
   reward_ = &Place<BaseCell>("ph_reward");
   slots_ = &Place<ListView<YuYueRender>>("ph_yuyue_list");
-  slots_->SetSelectFilter([](const YuYueSlot& slot, int) { return IsBookable(slot); });
+  // The clock is read at the tap: a slot whose booking closed since the last redraw is refused.
+  slots_->SetSelectFilter([](const YuYueSlot& slot, int) {
+    return IsBookable(slot) && !MarryData::IsApplyPassed(slot.row);
+  });
   slots_->SetSelectCallBack([this](const YuYueSlot& slot, int) { yuyue_seq_ = slot.row.seq; });
   UntilRelease() += GlobalTimerQuest::AddRunQuest([] { AskSlots(); }, kSlotQueryPeriod);
   OnClick("btn_go_yuyue", [this] { OnBook(); });

@@ -112,6 +112,14 @@ TEST_F(MarryViewsTest, TheProposeListChoosesTheRoleAskedForOrSaysItIsNoFriend) {
   MarryCtrl::Instance().OpenTiQinView(77, "Stranger");
   Wait(0.5);
   EXPECT_TRUE(Shows(Lang("Marry", "MarryLimitTips")));
+  // The role is offered as a friend, and the request goes only once the player agrees.
+  ASSERT_TRUE(IsShown("Alert"));
+  SaveShot("propose_list_add_friend");
+  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr("Stranger"));
+  EXPECT_EQ(Sent().Count<CSAddFriendReq>(), 0);
+  Tap("Alert/btn_ok");
+  ASSERT_TRUE(Sent().Last<CSAddFriendReq>());
+  EXPECT_EQ(Sent().Last<CSAddFriendReq>()->user_id, 77);
 }
 
 TEST_F(MarryViewsTest, TheProposeListPicksTheBestFriendAboveTheLimitAndOffersFlowersBelowIt) {
@@ -331,6 +339,30 @@ TEST_F(MarryViewsTest, ABookingNeedsASlotChosenAndAWeddingLeftAndTheChoiceOutlas
                          .param2 = 1 << 1});
   Wait(0.5);
   EXPECT_EQ(Background(1), ResPath::GetMarryResPath("yueyu_bg3"));
+  Sent().Clear();
+  Tap("MarryYuYueView/btn_go_yuyue");
+  EXPECT_EQ(Sent().Count<CSQingYuanOperaReq>(), 0);
+  EXPECT_TRUE(Shows(Lang("Marry", "YuYueTime")));
+}
+
+TEST_F(MarryViewsTest, ASlotWhoseBookingClosedSinceTheListWasDrawnIsRefusedAtTheTap) {
+  // The first slot of the day can be booked until 9:50.
+  const CalendarTime day = TimeUtil::ToCalendar(kSomeDay);
+  const double before_close = kSomeDay + ((9 - day.hour) * 60 + 49 - day.min) * 60 - day.sec;
+  TimeCtrl::SetServerTime(before_close);
+  Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_ROLE_INFO,
+                         .param_ch1 = 1,
+                         .param_ch2 = 1,
+                         .param_ch3 = MARRY_STATE::BOOK,
+                         .param_ch4 = -1});
+  Push(SCQingYuanAllInfo{.info_type = Info::QINGYUAN_INFO_TYPE_WEDDING_YUYUE_FLAG, .param2 = 0});
+  MarryCtrl::Instance().OpenYuYueView();
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("MarryYuYueView"));
+  ASSERT_EQ(Background(1), ResPath::GetMarryResPath("yueyu_bg1")) << "still open when drawn";
+  TimeCtrl::SetServerTime(before_close + 120);
+  Tap("MarryYuYueView/ph_yuyue_list_1");
+  EXPECT_EQ(Background(1), ResPath::GetMarryResPath("yueyu_bg1")) << "not chosen";
   Sent().Clear();
   Tap("MarryYuYueView/btn_go_yuyue");
   EXPECT_EQ(Sent().Count<CSQingYuanOperaReq>(), 0);
