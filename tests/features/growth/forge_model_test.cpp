@@ -81,8 +81,8 @@ TEST_F(ForgeModelTest, TotalsBeforeTheirFirstRowsPointAtTheRightNextRow) {
 }
 
 TEST_F(ForgeModelTest, ATotalsTipListsRatesAsPercentAndNamesAttackByProfession) {
-  const TierValues values = {{"gongji", 120}, {"per_pofang", 2000}, {"per_jingzhun", 1550},
-                             {"fangyu", 0}};
+  const TierValues values = {
+      {"gongji", 120}, {"per_pofang", 2000}, {"per_jingzhun", 1550}, {"fangyu", 0}};
   const std::vector<std::string_view> names = {"fangyu", "gongji", "per_pofang", "per_jingzhun",
                                                "maxhp"};
   struct Case {
