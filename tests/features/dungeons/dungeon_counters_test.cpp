@@ -1,10 +1,12 @@
 #include "base/count_down_manager.h"
+#include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/scene/counter_scene_logics.h"
 #include "features/dungeons/scene_of_type_fixture.h"
 #include "features/events/daily_activity/daily_activity_data.h"
 #include "framework/time_ctrl.h"
 #include "protocol/daily_activity.h"
 #include "protocol/fuben.h"
+#include "protocol/fuben_panel.h"
 #include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
 
@@ -148,6 +150,26 @@ TEST_F(DungeonCounterTest, AGhostRunsEndShowsItsPassWithTheRolesVigour) {
     if (in_hunt) EXPECT_EQ(TextOf(kVigourDigits), "40");
     Tap("FuBenStarView");
   }
+}
+
+// The copper vault's way out is its run's time, or the scene's when the run gives none, and only
+// a new one is handed on. Outside the vault its messages only keep the record.
+TEST_F(DungeonCounterTest, TheCopperVaultHandsOnOnlyANewKickOutTime) {
+  FuBenData& runtime = FuBenData::Instance();
+  const int64_t now = Now();
+  EnterSceneOfType(SceneType::COPPER_FB);
+  Push(SCCoinFBInfo{.time_out_timestamp = 0, .scene_timeout_timestamp = now + 90});
+  EXPECT_EQ(runtime.GetOutFbTime(), now + 90);
+  runtime.SetOutFbTime(1);
+  Push(SCCoinFBInfo{.cur_wave = 2, .time_out_timestamp = 0, .scene_timeout_timestamp = now + 90});
+  EXPECT_EQ(runtime.GetOutFbTime(), 1) << "the same time again is not handed on";
+  Push(SCCoinFBInfo{.time_out_timestamp = now + 40, .scene_timeout_timestamp = now + 90});
+  EXPECT_EQ(runtime.GetOutFbTime(), now + 40);
+
+  EnterSceneOfType(SceneType::ZHUSHENTA_FB);
+  runtime.SetOutFbTime(1);
+  Push(SCCoinFBInfo{.time_out_timestamp = now + 20});
+  EXPECT_EQ(runtime.GetOutFbTime(), 1);
 }
 
 }  // namespace

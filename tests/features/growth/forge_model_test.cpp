@@ -5,6 +5,7 @@
 #include "player/items/equip_data.h"
 #include "player/items/item_catalogue.h"
 #include "player/remind/remind.h"
+#include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/game_enum.h"
 #include "protocol/role.h"
@@ -77,6 +78,27 @@ TEST_F(ForgeModelTest, TotalsBeforeTheirFirstRowsPointAtTheRightNextRow) {
   const auto top = Data().GetEquipTotalStrengthCfg(10000);
   EXPECT_EQ(top.reached->total_level, 600);
   EXPECT_EQ(top.next, nullptr);
+}
+
+TEST_F(ForgeModelTest, ATotalsTipListsRatesAsPercentAndNamesAttackByProfession) {
+  const TierValues values = {
+      {"gongji", 120}, {"per_pofang", 2000}, {"per_jingzhun", 1550}, {"fangyu", 0}};
+  const std::vector<std::string_view> names = {"fangyu", "gongji", "per_pofang", "per_jingzhun",
+                                               "maxhp"};
+  struct Case {
+    int prof;
+    std::string attack;
+  };
+  for (const Case& each : {Case{1, "Attack"}, Case{3, "Magic Attack"}}) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, each.prof);
+    const std::vector<TipAttrLine> lines = EquipmentData::GetEquipTpsShowAttrList(values, names);
+    // Nothing for a value of 0 or one the tier lacks.
+    ASSERT_EQ(lines.size(), 3u) << each.prof;
+    EXPECT_EQ(lines[0].attr_name, each.attack);
+    EXPECT_EQ(lines[0].attr_value, "120");
+    EXPECT_EQ(lines[1].attr_value, "20%");
+    EXPECT_EQ(lines[2].attr_value, "15.5%");
+  }
 }
 
 TEST_F(ForgeModelTest, AGemSlotOffersWhatTheKnapsackAllows) {

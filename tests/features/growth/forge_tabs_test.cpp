@@ -27,6 +27,7 @@
 #include "support/client_fixture.h"
 #include "support/item_fixture.h"
 #include "support/pictures.h"
+#include "ui/controls/progress_bar.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -91,6 +92,40 @@ TEST_F(ForgeTabsTest, AutomaticStrengtheningSendsOneStepPerResult) {
   EXPECT_EQ(TextOf("btn_auto_qianghua"), "Auto Strengthen");
   Wait(2);
   EXPECT_EQ(Sent().Count<CSEquipGridStrOperaReq>(), 2);
+}
+
+// At its order's cap the part reads its gain past the level as MAX, with a full bar, and both
+// buttons refuse; a part below it reads its gain within the level's span.
+TEST_F(ForgeTabsTest, AtItsCapAPartReadsMaxFillsItsBarAndSendsNothing) {
+  constexpr int kCap = 55;               // Of the sword's order.
+  constexpr int64_t kCapStart = 19'470;  // The proficiency at which level 55 begins.
+  Push(SCEquipGridStrAllInfo{.total_strength_level = kCap + kSwordLevel,
+                             .strength_level = {{0, kCap}, {1, kSwordLevel}},
+                             .shuliandu_list = {{0, kCapStart + 30}, {1, kSwordShuliandu + 45}}});
+  Play("route equipment#equipment_strength");
+  Tap("ph_qh_list/\"Heroic Dragon Sword\"");
+  Wait(2.5);
+  EXPECT_EQ(TextOf("lbl_qh_progress"), "MAX(+30)");
+  const ProgressBar* bar = nullptr;
+  if (Node* place = FindNode("ph_qh_progress")) {
+    for (const auto& child : place->Children()) {
+      if (const auto* found = dynamic_cast<const ProgressBar*>(&*child)) bar = found;
+    }
+  }
+  ASSERT_NE(bar, nullptr);
+  EXPECT_DOUBLE_EQ(bar->GetCurPercent(), 100);
+  Sent().Clear();
+  Tap("btn_qianghua");
+  Tap("btn_auto_qianghua");
+  Wait(1);
+  EXPECT_EQ(Sent().Count<CSEquipGridStrOperaReq>(), 0);
+  EXPECT_EQ(TextOf("btn_auto_qianghua"), "Auto Strengthen");
+
+  // The helm's level 5 spans 270 to 360: 45 gained of 90.
+  Tap("ph_qh_list/\"Fabled Dragon Helm\"");
+  Wait(2.5);
+  EXPECT_EQ(TextOf("lbl_qh_progress"), "45/90");
+  EXPECT_DOUBLE_EQ(bar->GetCurPercent(), 50);
 }
 
 // A step armed by a success must not strengthen anything once automatic mode has ended.

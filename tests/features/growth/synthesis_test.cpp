@@ -302,6 +302,9 @@ TEST_F(SynthesisTabTest, BeastSynthesisFillsTheLastThreeSlotsAndSendsThemInOrder
                                {.index = 9, .item_id = 40404},
                                {.index = 11, .item_id = 40105, .star_level = 1}}});
   ChooseTarget("equipment_shenshou");
+  // The target's stars stand in one badge with their count.
+  EXPECT_TRUE(IsShown("img_ss_target_star"));
+  EXPECT_EQ(TextOf("lbl_ss_target_star"), "1");
   Sent().Clear();
   Play("tap btn_ss_onekey\ntap btn_ss_compose");
   const auto sent = Sent().Last<CSShenshouOperaReq>();

@@ -186,7 +186,8 @@ void FuBenResults::AfterSceneLogicInfo(const SCFBSceneLogicInfo& msg) {
       OpenFuBenStarView(pass);
     } else if (type == SceneType::ShiTuPata) {
       // The climbing tower is entered again from its own window, floor by floor, so its floors
-      // end in the pass card, or in the lose panel when the warden held.
+      // end in the pass card, or in the lose panel when the warden held. The generic rule opens
+      // nothing for kinds it does not name, and a floor would then end without a word.
       msg.is_pass == 1 ? OpenFuBenStarView(pass) : dungeon::OpenFuBenLoseView();
     } else if (type == SceneType::CoinFb) {
       pass.tip2 = Lang("FuBen", "GetReward") + Green(Format("%d", msg.coin));

@@ -63,7 +63,8 @@ FuBenTaskFollowItem::FuBenTaskFollowItem()
 FuBenTaskFollowItem::~FuBenTaskFollowItem() = default;
 
 std::string FuBenTaskFollowItem::CountDownKey(int page, int line) {
-  // The separator keeps page 1 line 13 apart from page 11 line 3.
+  // Page and line written one after the other, without the separator, would give page 1 line 13
+  // and page 11 line 3 the same key, and the later count-down would end the earlier one.
   return Format("fb_follow_%d_%d", page, line);
 }
 

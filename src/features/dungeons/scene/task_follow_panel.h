@@ -87,7 +87,8 @@ class FuBenTaskFollowItem : public Node {
 
 // The dungeon's task follow on the HUD, in place of the task list: a bar of page tabs over the
 // current page, which slides out of the screen's edge and back. It draws whatever pages its source
-// builds, each time it is flushed.
+// builds, each time it is flushed. It is a HUD part, made afresh by each opening and gone with its
+// token: nothing keeps one across openings, so none is a second copy to warn of.
 class FuBenTaskFollow : public Node {
  public:
   static constexpr float Width = 247;

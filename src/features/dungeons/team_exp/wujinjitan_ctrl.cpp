@@ -226,7 +226,9 @@ void WujinjitanCtrl::OnSCWuJinJiTanAllInfo(const SCWuJinJiTanAllInfo& msg) {
 
 // The in-scene panels follow the whole team's record and the bag, not the role's record. A run
 // ends in one result: a cleared altar in the win, with the experience and the reward of the last
-// wave; any other end in the wave record's account of how far the run came. The role's record of
+// wave (the plain win carries no items: the reward was the wave record's star panel's to show,
+// which a cleared run no longer opens); any other end in the wave record's account of how far the
+// run came. The role's record of
 // a short run does not open the lose view besides: both come for one run, and the lose view
 // would stack a second result panel over the account, or lead out before it is read.
 void WujinjitanCtrl::OnSCWuJinJiTanRoleInfo(const SCWuJinJiTanRoleInfo& msg) {

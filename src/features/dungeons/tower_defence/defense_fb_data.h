@@ -52,7 +52,9 @@ class DefenseFbData : public Singleton<DefenseFbData> {
   void SetIsAutoCallBoss(bool flag) { auto_call_boss_ = flag; }
   bool GetIsAutoCallBoss() const { return auto_call_boss_; }
   // Whether this record asks for the automatic boss call: a new wave from the second on, with
-  // the flag set, and only once for each wave however often the wave is reported.
+  // the flag set, and only once for each wave however often the wave is reported. Calling at
+  // every record that names a new wave, as the plain rule reads, would call a second boss for a
+  // wave whose record came twice.
   bool TakeAutoCall(const BuildTowerFbInfo& info);
 
  private:

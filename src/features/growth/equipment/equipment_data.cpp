@@ -112,9 +112,9 @@ bool EquipmentData::GetIsEquipStrengthMaxLevel(int index) const {
 int64_t EquipmentData::StrengthStepsCost(int index) const {
   const auto [cur, next] = GetNewStrengthCfgByIndex(index);
   if (!cur || !next) return -1;
-  // Progress held is never below none, whatever the server sends.
-  const int64_t held = std::max<int64_t>(0, GetShuLianDuByIndex(index));
-  const int64_t remaining = next->need_shuliandu - held;
+  // What the current level still lacks: its span less the proficiency gained within it.
+  const int64_t gained = GetShuLianDuByIndex(index) - cur->need_shuliandu;
+  const int64_t remaining = (next->need_shuliandu - cur->need_shuliandu) - gained;
   if (remaining <= 0) return 0;
   // A level that gains nothing per step can never be reached.
   if (cur->one_shuliandu <= 0) return -1;

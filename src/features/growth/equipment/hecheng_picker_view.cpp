@@ -133,6 +133,8 @@ void SSEquipmentUpLevelBagView::LoadCallBack(int, int loaded_times) {
       [this](const ShenShouEquipItem& piece, int) { SelectCellItemCallBack(piece); });
 }
 
+// A target without a recipe offers nothing. Keeping the last list instead would offer pieces
+// picked for another target, and a tap would place one that this synthesis cannot take.
 std::vector<ShenShouEquipItem> SSEquipmentUpLevelBagView::Candidates() const {
   if (!pick_) return {};
   const HechengTarget& target = pick_->target;

@@ -68,8 +68,13 @@ void ShenShouHechengPage::SelectCommonSSEquipment(const HechengTarget& target) {
   FlushSSHechengEquipmentItem();
   const ShenShouComposeRow* recipe = Recipe();
   if (!recipe) return;
-  sshecheng_target_item_->SetShenShouData(ShenShouEquipItem{
-      .item_id = target.item_id, .star_level = target.compose_equip_best_attr_num});
+  const int stars = target.compose_equip_best_attr_num;
+  sshecheng_target_item_->SetShenShouData(
+      ShenShouEquipItem{.item_id = target.item_id, .star_level = stars});
+  // The target's stars stand in one badge with their count, as on the grid's parts.
+  sshecheng_target_item_->SetStars(0);
+  Show("img_ss_target_star", stars > 0);
+  Text("lbl_ss_target_star").Set(stars > 0 ? Format("%d", stars) : "");
   if (recipe->item_id != 0) {
     sshecheng_must_item_->SetCost(recipe->item_id, recipe->item_num);
   } else {
@@ -163,7 +168,7 @@ void ShenShouHechengPage::OnSSEquipComposeOperaReq() {
   const auto& target = ChosenTarget();
   if (!target) return;
   const std::vector<int> placed = GetEquipSSHeChengSacrificeList();
-  if (!IsReady()) return;
+  if (std::ssize(placed) < kPieces) return;
   ShenShouCtrl::SendShenshouOperaReq(SHENSHOU_REQ_TYPE::SHENSHOU_REQ_TYPE_COMPOSE, target->item_id,
                                      placed[0], placed[1], placed[2]);
   FlushSSHechengEquipmentItem();

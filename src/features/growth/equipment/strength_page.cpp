@@ -109,6 +109,8 @@ std::optional<int> StrengthPage::SelectedPart() const {
   return strength_item_data_->item.index;
 }
 
+// Leaving the tab ends the run at once. The old rule ended it only when the next success arrived
+// with the tab hidden, so the armed step still strengthened once out of sight.
 void StrengthPage::HideCallBack() { SetEquipStrengthButtonEnabled(false); }
 
 // ---- Redraw ----
@@ -227,8 +229,10 @@ void StrengthPage::OnBtnEquipStrengthHandeler(int mode) {
   }
 }
 
-// Every way of switching automatic mode off ends the armed step with it, so that nothing is
-// strengthened, and no coin spent, after the player or the server stopped the run.
+// Every way of switching automatic mode off ends the armed step with it. Left armed, as the old
+// rule had it for all ways but the stop button, the step would still strengthen once: after the
+// server refused, after the window closed, or for another part the player had just chosen, spending
+// coin on a step that nobody asked for.
 void StrengthPage::SetEquipStrengthButtonEnabled(bool is_auto) {
   is_auto_euqip_qh_ = is_auto;
   if (!is_auto) equip_qh_timer_quest_ = {};
