@@ -28,6 +28,16 @@ TEST_F(EditedActionsTest, EveryShippedSequenceBuilds) {
   }
 }
 
+// The older table folder carries the same sequences, so that either copy may be read.
+TEST_F(EditedActionsTest, BothCopiesOfTheTableHoldTheSameSequences) {
+  const auto store = ConfigManager::GetAutoConfig<ActionEditTable>();
+  const auto older = ConfigManager::GetConfig<ActionEditTable>(
+      {ActionEditTable::kTable.name, TableFolder::kOlder});
+  ASSERT_TRUE(store && older);
+  EXPECT_EQ(store->action_list.size(), 27U);
+  EXPECT_EQ(older->action_list, store->action_list);
+}
+
 TEST_F(EditedActionsTest, ADyingMonsterFliesAwayFromItsKillerAndFades) {
   Node& node = Play("monster_hited_move_ondie_1", {0, 0, 3, 4});
   Wait(0.6);

@@ -414,6 +414,55 @@ TEST_F(PendingTablesTest, TaskRowsReadTheirDefaultsAndExperiencePast32Bits) {
   EXPECT_EQ(Read<JilianTable>().reward[0].super_exp, 1880);
 }
 
+// Nine tasks, each camp barred from three; experience by level in bands up to 53, then rising at
+// every level, the refining's super experience a quarter above the common.
+TEST_F(PendingTablesTest, TheAssassinationAndRefiningShipEveryLevel) {
+  const CishaTaskTable& cisha = Read<CishaTaskTable>();
+  ASSERT_EQ(cisha.task_cfg.size(), 9U);
+  for (int camp = 1; camp <= CishaTaskRow::kCamps; ++camp) {
+    std::vector<int> barred;
+    for (const CishaTaskRow& task : cisha.task_cfg) {
+      if (!task.CanAccept(camp)) barred.push_back(task.task_id);
+    }
+    const int first = 30000 + 3 * (camp - 1);
+    EXPECT_THAT(barred, ElementsAre(first, first + 1, first + 2)) << camp;
+  }
+  EXPECT_EQ(cisha.other.can_commit_times, 3);
+
+  const JilianTable& refining = Read<JilianTable>();
+  ASSERT_EQ(cisha.reward.size(), 100U);
+  ASSERT_EQ(refining.reward.size(), 100U);
+  struct Band {
+    int level;
+    int64_t exp, common, super;
+  };
+  for (const Band& band : {Band{39, 12000, 1500, 1880}, Band{40, 50000, 6300, 7880},
+                           Band{48, 80000, 9900, 12380}, Band{51, 110000, 13800, 17260},
+                           Band{53, 130000, 16200, 20260}, Band{54, 152000, 18900, 23640}}) {
+    SCOPED_TRACE(band.level);
+    const auto at = static_cast<size_t>(band.level - 1);
+    EXPECT_EQ(cisha.reward[at].level, band.level);
+    EXPECT_EQ(cisha.reward[at].exp, band.exp);
+    EXPECT_EQ(std::pair(refining.reward[at].common_exp, refining.reward[at].super_exp),
+              std::pair(band.common, band.super));
+  }
+  for (const auto& [level, exp] :
+       {std::pair(60, 444000), std::pair(70, 2328000), std::pair(80, 5336000),
+        std::pair(90, 8678000), std::pair(100, 13142000)}) {
+    EXPECT_EQ(cisha.reward[static_cast<size_t>(level - 1)].exp, exp) << level;
+  }
+  EXPECT_EQ(refining.reward[99].common_exp, 1642800);
+  EXPECT_EQ(refining.reward[99].super_exp, 2053500);
+  for (size_t row = 54; row < 100; ++row) {
+    EXPECT_GT(cisha.reward[row].exp, cisha.reward[row - 1].exp) << row + 1;
+    EXPECT_GT(refining.reward[row].common_exp, refining.reward[row - 1].common_exp) << row + 1;
+  }
+  for (const LevelExpRow& row : refining.reward) {
+    const double ratio = static_cast<double>(row.super_exp) / static_cast<double>(row.common_exp);
+    EXPECT_TRUE(ratio >= 1.25 && ratio <= 1.254) << row.level << ": " << ratio;
+  }
+}
+
 // Every goal loads, each at its place in its chapter: those of features that the game has not got
 // open no window, and each chapter rewards its own bound item.
 TEST_F(PendingTablesTest, SevenChaptersOfThreeGoalsEachRewardingItsOwnItem) {
@@ -424,6 +473,7 @@ TEST_F(PendingTablesTest, SevenChaptersOfThreeGoalsEachRewardingItsOwnItem) {
     SCOPED_TRACE(id);
     EXPECT_EQ(goal.role_goal_id, id);
     EXPECT_EQ(goal.belong_chapter * RoleGoalRow::kSections + goal.belong_section, id);
+    EXPECT_NE(goal.desc.find("{wordcolor;ffff00;"), std::string::npos) << goal.desc;
     if (goal.open_panel_name.empty()) without_window.push_back(id);
   }
   EXPECT_THAT(without_window, ElementsAre(10, 12, 18));
@@ -434,6 +484,7 @@ TEST_F(PendingTablesTest, SevenChaptersOfThreeGoalsEachRewardingItsOwnItem) {
   for (int chapter = 0; chapter < 7; ++chapter) {
     const RoleGoalChapterRow& reward = goals.reward[static_cast<size_t>(chapter)];
     EXPECT_EQ(reward.belong_chapter, chapter);
+    EXPECT_FALSE(reward.chapter_name.empty());
     const ItemDataWrapper& item = reward.reward_item;
     EXPECT_EQ(std::tuple(item.item_id, item.num, item.is_bind),
               std::tuple(28350 + chapter, int64_t{1}, 1));

@@ -99,20 +99,38 @@ TEST_F(WingrebateTest, TheDayChangeAsksOnlyWhileTheEventRuns) {
 
 class WingrebatePlayTest : public PracticeTest {};
 
-TEST_F(WingrebatePlayTest, ARowIsPaidOnceHoweverOftenItIsClaimed) {
+// The veteran comes to the event part of the way: one row claimed, two to claim, the rest ahead.
+TEST_F(WingrebatePlayTest, TheVeteranMeetsEveryLookOfARow) {
   Play(
-      "enter veteran\n/gm randact:2187 3600\nwait 1\n/gm addchongzhi:1000\n"
-      "/gm molongspend:800\nwait 1");
-  ASSERT_TRUE(WaitFor([] { return Data().TotalConsume() == 800; }, 5));
-  EXPECT_EQ(Data().TotalRecharge(), 1000);
+      "enter veteran\n/gm randact:2187 3600\nroute wing_rebate\nuntil ActWingrebateView/rich_time");
+  ASSERT_TRUE(WaitFor([] { return Data().RewardFlagData(0) == true; }, 5));
+  Play("wait 0.5");
+  EXPECT_TRUE(IsShown(Row(1, "btn_lingqu")));
+  EXPECT_TRUE(IsShown(Row(1, "img_red_dot")));
+  EXPECT_TRUE(IsShown(Row(3, "img_no_reward")));
+  const std::vector<WingRebateEntry> rows = Data().GetWingTabData();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_TRUE(rows.back().claimed) << "the claimed row sinks to the bottom";
+  EXPECT_EQ(Dot(), 1);
+}
+
+TEST_F(WingrebatePlayTest, ARowIsPaidOnceHoweverOftenItIsClaimed) {
+  Play("enter veteran\n/gm randact:2187 3600\nwait 1");
+  ASSERT_TRUE(WaitFor([] { return Data().info.Received(); }, 5));
+  const int64_t recharged = Data().TotalRecharge();
+  const int64_t consumed = Data().TotalConsume();
+  Play("/gm addchongzhi:1000\n/gm molongspend:800\nwait 1");
+  ASSERT_TRUE(WaitFor([&] { return Data().TotalConsume() == consumed + 800; }, 5));
+  EXPECT_EQ(Data().TotalRecharge(), recharged + 1000);
   const int64_t before = ItemData::Instance().GetItemNumInBagById(26347);
   for (int claim = 0; claim < 2; ++claim) ActWingrebateCtrl::SendFetch(kSeq);
   ASSERT_TRUE(WaitFor([] { return Data().RewardFlagData(kSeq) == true; }, 5));
   Play("wait 1");
   EXPECT_EQ(ItemData::Instance().GetItemNumInBagById(26347), before + 5);
-  ActWingrebateCtrl::SendFetch(3);
+  constexpr int kFarRow = 5;
+  ActWingrebateCtrl::SendFetch(kFarRow);
   Play("wait 1");
-  EXPECT_EQ(Data().RewardFlagData(3), false) << "a row not reached is refused";
+  EXPECT_EQ(Data().RewardFlagData(kFarRow), false) << "a row not reached is refused";
 }
 
 }  // namespace

@@ -89,12 +89,19 @@ TEST_F(CardDecomposeTest, TheDefaultPickFollowsTheFloorAndAlwaysTakesEssence) {
 // Ticking colour 3 and unticking it again leaves its runes out and the essence rune in.
 TEST_F(CardDecomposeTest, AHookTickedAndUntickedLeavesItsColourOutAndEssenceIn) {
   Open(10, {Rune(0, 3, 2), Rune(1, 2, 2), Rune(2, kEssence, 1), Rune(3, 1, 0)});
+  // A chosen rune wears its mark.
+  const auto marked = [](int cell) {
+    return IsShown(Format("AchievementView/ph_fenjie_grid_%d/img_effect", cell));
+  };
+  EXPECT_FALSE(marked(1));
   Tap("AchievementView/layout_hook_3");
   Wait(0.1);
   EXPECT_TRUE(Ticked(3));
+  EXPECT_TRUE(marked(1));
   Tap("AchievementView/layout_hook_3");
   Wait(0.1);
   EXPECT_FALSE(Ticked(3));
+  EXPECT_FALSE(marked(1));
   EXPECT_EQ(Decompose(), (std::vector<int>{2, 3}));
 }
 

@@ -188,6 +188,14 @@ TEST_F(AdviceTest, TheCardsIconStartsAsTheMountsAndTheGlowsSitByTheirIcons) {
   EXPECT_FLOAT_EQ(glow->Position().x, pop_icon.BoundsInParent().Center().x + 1);
 }
 
+TEST_F(AdviceTest, TheChannelsMeetingPlaceStandsOnTheHudInYellow) {
+  const Node* line = FindNode("rich_contact_group");
+  ASSERT_NE(line, nullptr);
+  const std::optional<std::string> words = Language::Instance().Find("Notice", "ContactGroups.dev");
+  ASSERT_TRUE(words.has_value());
+  EXPECT_EQ(looks::ColorOfWords(*line, *words), COLOR3B::YELLOW);
+}
+
 TEST_F(AdviceTest, TheReminderButtonComesAndGoesWithItsRedDots) {
   EXPECT_FALSE(IsShown("btn_remind"));
   AddReminder("chore", {.open_view_name = GuideModuleName::Map, .btn_name = "Skill"});

@@ -9,6 +9,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "ui/controls/alert.h"
+#include "ui/lists/base_render.h"
 #include "ui/notices/system_hint.h"
 #include "ui/render_unit.h"
 
@@ -30,6 +31,12 @@ std::string Tick(int hook) { return Format("img_nohint_hook_%d", hook); }
 
 }  // namespace
 
+// One rune of the grid. It draws no frame of its own: its mark shows while it is chosen.
+class HeShenLuoShuFenJieItemRender : public UnmarkedRender<FuWenBagEntry> {
+ protected:
+  void OnSelectChange(bool selected) override { Show("img_effect", selected); }
+};
+
 PageFactory runes::CardDecomposePage() {
   return
       [] { return std::make_shared<corvanth::CardDecomposePage>(FuWenCtrl::Instance().GetData()); };
@@ -41,6 +48,7 @@ void CardDecomposePage::LoadCallBack() {
   fenjie_grid_ = Place<GridScroll<FuWenBagEntry>>(
       "ph_fenjie_grid",
       [this](RenderNode& row, const FuWenBagEntry& entry) { FlushRuneItem(row, entry); });
+  fenjie_grid_->SetRowFactory([] { return std::make_unique<HeShenLuoShuFenJieItemRender>(); });
   fenjie_grid_->SetIsMultiSelect(true);
   fenjie_grid_->SetSelectCallBack(
       [this](const FuWenBagEntry&, int) { SelectFenJieItemCallBack(); });

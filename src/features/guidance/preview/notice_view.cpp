@@ -9,6 +9,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "ui/render_unit.h"
+#include "ui/text/rich_text.h"
 
 namespace corvanth {
 namespace {
@@ -18,7 +19,7 @@ constexpr int kModelFrameEffect = 3065;
 constexpr double kEffectFrameSeconds = 0.17;
 constexpr float kIconFrameScale = 1.1f;
 
-// By a row's image_type.
+// By a row's image_type. A transformed spirit vessel (7) is drawn from the shown vessels' sheets.
 constexpr ModelAnimate::PathFunc NoticeViewTwoItemType[] = {
     ResPath::GetWuqiAnimPath,        ResPath::GetRoleAnimPath,    ResPath::GetEffectAnimPath,
     ResPath::GetEffectAnimPath,      ResPath::GetChibangAnimPath, ResPath::GetMountAnimPath,
@@ -106,7 +107,8 @@ void NoticeView::ShowModel(const NoticeRow& row) {
 }
 
 ContactGroupLine::ContactGroupLine() : LayoutPanel("notice_ui_cfg", "layout_contact_group") {
-  Rich("rich_contact_group").Set(GetAgentContectGroup());
+  RichTextUtil::ParseRichText(Rich("rich_contact_group"), GetAgentContectGroup(), {},
+                              COLOR3B::YELLOW);
 }
 
 }  // namespace corvanth

@@ -19,14 +19,20 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int kType = ACTIVITY_TYPE::RAND_ACTIVITY_TYPE_YUANBAOFANHUAN;
+// The veteran starts each opening part of the way: its first row claimed, the next two waiting to
+// be claimed, and the rest still ahead.
+constexpr int64_t kVeteranRecharged = 1000;
+constexpr int64_t kVeteranConsumed = 800;
+constexpr uint32_t kVeteranFetched = 1U << 0;
 
 struct RebateRole {
   static constexpr std::string_view kSaveName = "yuanbao_rebate";
   int round = 0;                // The opening that the counts are of.
   int64_t recharge_before = 0;  // The role's top-ups when they began.
+  int64_t recharge_head_start = 0;
   int64_t consumed = 0;
   uint32_t fetched = 0;
-  FIELDS(round, recharge_before, consumed, fetched)
+  FIELDS(round, recharge_before, recharge_head_start, consumed, fetched)
 };
 
 }  // namespace
@@ -68,12 +74,19 @@ class ActWingrebate : public Feature {
     RebateRole& state = player.State<RebateRole>();
     if (state.round != round_) {
       state = {.round = round_, .recharge_before = HistoryRecharge(player)};
+      if (player.role.is_veteran) {
+        state.recharge_head_start = kVeteranRecharged;
+        state.consumed = kVeteranConsumed;
+        state.fetched = kVeteranFetched;
+      }
     }
     return state;
   }
 
   int64_t Recharged(Player& player) {
-    return std::max<int64_t>(HistoryRecharge(player) - StateOf(player).recharge_before, 0);
+    const RebateRole& state = StateOf(player);
+    return std::max<int64_t>(HistoryRecharge(player) - state.recharge_before, 0) +
+           state.recharge_head_start;
   }
 
   void Fetch(Player& player, int seq) {

@@ -65,8 +65,9 @@ const std::vector<ZodiacDrawRecord> kVeteranHistory = {
 constexpr int kMedalMaxLevel = 200;
 constexpr int kMedalOre = 61600;
 constexpr int64_t kVeteranOre = 60;
-// One level short of a stage of 200 in all, so that a raise shows the stage move.
-constexpr int kVeteranMedals[] = {35, 28, 40, 22, 31, 18, 25};
+// One level short of a stage of 400 in all, so that a raise shows the stage move; the sixth medal
+// stands at the top level, where it cannot be raised.
+constexpr int kVeteranMedals[] = {45, 36, 40, 22, 31, kMedalMaxLevel, 25};
 
 struct AchievementSave {
   static constexpr std::string_view kSaveName = "achievement";
