@@ -908,6 +908,29 @@ TEST_F(FuWenWindowTest, AnAwakeningDrawnBehindAnotherTabStillLandsOnItsKind) {
   EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_AWAKEN), 1U);
 }
 
+// While the wheel turns the chosen slot cannot change, though its row is tapped, and the list
+// still shows the powers that a slot message brings meanwhile.
+TEST_F(FuWenWindowTest, MidSpinTheChosenSlotStaysAndTheListShowsNewPowers) {
+  Deal({});
+  PushOther(85);
+  SCRuneSystemRuneGridInfo grid;
+  for (int slot = 0; slot < 9; ++slot) grid.rune_grid.push_back({.type = slot + 1, .level = 2});
+  Push(grid);
+  OpenTab(FuWenView::AW, "btn_begin");
+  Tap("FuWenView/btn_begin");
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 2));
+  Tap("Alert/btn_ok");
+  Wait(0.5);
+  Tap("FuWenView/ph_awaken_list_3");
+  grid.rune_grid_awaken.assign(8, RuneAwakenRecord{});
+  grid.rune_grid_awaken[0].maxhp = 250;
+  Push(grid);
+  Wait(0.2);
+  EXPECT_NE(TextOf("FuWenView/ph_awaken_list_1/lbl_awaken_attr"), "Awakened power: 0");
+  ASSERT_TRUE(WaitFor([&] { return CountSent(RUNE_SYSTEM_REQ_TYPE_AWAKEN) == 1; }, 10));
+  EXPECT_EQ(Sent().Last<CSRuneSystemReq>()->param1, 0);
+}
+
 // With the awakening item held, its icon stands at half size in place of the coin.
 TEST_F(FuWenWindowTest, TheAwakeningCostShowsTheItemAtHalfSizeWhileOneIsHeld) {
   constexpr int kAwakenItem = 61591;

@@ -170,12 +170,13 @@ std::vector<RuneFetchCfgRow> FuWenData::GetFuWenCfgByLayer(int layer) const {
   return rows;
 }
 
-std::vector<std::vector<RuneFetchCfgRow>> FuWenData::GetRuneFetchList() const {
+const std::vector<std::vector<RuneFetchCfgRow>>& FuWenData::GetRuneFetchList() const {
+  if (rune_fetch_list_cfg_) return *rune_fetch_list_cfg_;
   std::map<int, std::vector<RuneFetchCfgRow>> groups;
   for (const RuneFetchCfgRow& row : table_->rune_fetch) {
     if (row.pandect >= 1) groups[row.in_layer_open].push_back(row);
   }
-  std::vector<std::vector<RuneFetchCfgRow>> list;
+  std::vector<std::vector<RuneFetchCfgRow>>& list = rune_fetch_list_cfg_.emplace();
   for (auto& [floor, rows] : groups) list.push_back(std::move(rows));
   return list;
 }
