@@ -118,8 +118,9 @@ TEST_F(PracticeTest, AnAwakeningThatCannotBePaidAnswersNoDraw) {
   Wait(0.5);
   EXPECT_EQ(Data().LastAwakenSeq(), kRuneNoAwakenDraw);
   const RuneAwakenRecord& after = *Data().GetAwakenRecord(kSlot);
-  EXPECT_EQ(std::tuple(after.gongji, after.fangyu, after.maxhp, after.fa_fangyu, after.po_jia),
-            std::tuple(before.gongji, before.fangyu, before.maxhp, before.fa_fangyu, before.po_jia));
+  EXPECT_EQ(
+      std::tuple(after.gongji, after.fangyu, after.maxhp, after.fa_fangyu, after.po_jia),
+      std::tuple(before.gongji, before.fangyu, before.maxhp, before.fa_fangyu, before.po_jia));
 }
 
 }  // namespace
