@@ -31,6 +31,7 @@
 #include "player/remind/remind_id.h"
 #include "player/shop/shop_data.h"
 #include "protocol/fuben_panel.h"
+#include "protocol/game_enum.h"
 #include "protocol/knapsack.h"
 #include "support/item_fixture.h"
 #include "support/pictures.h"
@@ -163,6 +164,27 @@ TEST_F(FuWenTest, TheDotsLightOnlyForWhatThePlayerCanDo) {
   };
   EXPECT_EQ(kinds(39), (std::vector<int>{1, 2, 3, 8, 9, 5}));
   EXPECT_EQ(kinds(40), (std::vector<int>{1, 2, 3, 4, 8, 9, 5, 10}));
+}
+
+// The special slot lights for a special rune finer than the one it holds; empty, for any.
+TEST_F(FuWenTest, TheSpecialSlotLightsForAFinerSpecialRune) {
+  constexpr int kSlot = GameEnum::SPECIAL_RUNE_INDEX;
+  struct Case {
+    std::optional<int> held;  // The quality in the slot; none for an empty slot.
+    int bag_quality;
+    bool lights;
+  };
+  for (const Case& test :
+       {Case{std::nullopt, 0, true}, Case{0, 0, false}, Case{0, 1, true}, Case{1, 0, false}}) {
+    SCOPED_TRACE(test.held.value_or(-1) * 10 + test.bag_quality);
+    SCRuneSystemRuneGridInfo grid;
+    grid.rune_grid.assign(9, RuneGridRecord{});
+    if (test.held) grid.rune_grid[kSlot] = {.type = kSpecial, .quality = *test.held, .level = 1};
+    Push(grid);
+    Push(Bag({Rune(0, kSpecial, test.bag_quality)}));
+    EXPECT_EQ(Data().GetSpecialRuneCanXiangQian(), test.lights);
+    EXPECT_EQ(Data().GetFuWenIsCanXiangQian(kSlot), test.lights);
+  }
 }
 
 TEST_F(FuWenTest, TheLookUpsKeyByLevelTypeAndQualityAndAnswerTheTower) {

@@ -403,6 +403,9 @@ bool FuWenData::GetFuWenIsCanXiangQian(int slot) const {
   return is_can_xianqian_;
 }
 
+// Compared with the quality of the special slot's record as it stands, an empty slot would read
+// the record's 0 and a special rune of the lowest quality could never light its dot, though it
+// fits. An empty slot holds no rune, so every special rune in the bag is better than it.
 bool FuWenData::GetSpecialRuneCanXiangQian() const {
   const FuWenSlot* special = GetSlot(GameEnum::SPECIAL_RUNE_INDEX);
   const int held = special && special->Filled() ? special->quality : -1;
