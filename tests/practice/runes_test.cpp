@@ -2,6 +2,7 @@
 #include "features/dungeons/tower/welkin_seams.h"
 #include "features/growth/runes/fu_wen_ctrl.h"
 #include "features/growth/runes/fu_wen_view.h"
+#include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "practice/features/dungeons/sky_tower_state.h"
 #include "practice/server.h"
@@ -101,6 +102,25 @@ TEST_F(PracticeTest, AnAwakeningGrowsTheKindTheWheelShowsAtItsPlace) {
   ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/awaken_item_8"); }, 5));
   EXPECT_TRUE(Shows("%")) << "the fortune kind shows its bonus as a percentage";
   SaveShot("rune_awaken_stronger_wheel");
+}
+
+// An awakening paid with an item that is not held is answered with the no-draw value, so the
+// wheel stops at once rather than turning until it gives up; nothing grows.
+TEST_F(PracticeTest, AnAwakeningThatCannotBePaidAnswersNoDraw) {
+  constexpr int kSlot = 1;
+  constexpr int kPaysWithItem = 0;
+  Play("enter veteran\nwait 2");
+  const RuneAwakenCostRow* cost = Data().GetAwakenCostList();
+  ASSERT_NE(cost, nullptr);
+  ASSERT_EQ(ItemData::Instance().GetItemNumInBagById(cost->common_awaken_item.item_id), 0);
+  const RuneAwakenRecord before = *Data().GetAwakenRecord(kSlot);
+  FuWenCtrl::SendRuneSystemReq(RUNE_SYSTEM_REQ_TYPE_AWAKEN, kSlot, kPaysWithItem);
+  Wait(0.5);
+  EXPECT_EQ(Data().LastAwakenSeq(), kRuneNoAwakenDraw);
+  const RuneAwakenRecord& after = *Data().GetAwakenRecord(kSlot);
+  EXPECT_EQ(
+      std::tuple(after.gongji, after.fangyu, after.maxhp, after.fa_fangyu, after.po_jia),
+      std::tuple(before.gongji, before.fangyu, before.maxhp, before.fa_fangyu, before.po_jia));
 }
 
 }  // namespace

@@ -26,8 +26,10 @@ struct ClientActivityRow {
   std::string remind_id;  // Empty for none.
   std::string picture;    // The banner's painting; empty for none.
   int open_type = 0;      // The ACTIVITY_TYPE whose status says when the event runs.
-  int get_type = 0;       // The merged-server sub-activity, for its end time.
-  std::string big_type;   // The sheet of the random-activity table that holds its rewards.
+  // The merged-server sub-activity, for its end time. The operator's default row leaves it an
+  // empty text, which as a whole number reads 0: none.
+  int get_type = 0;
+  std::string big_type;  // The sheet of the random-activity table that holds its rewards.
   std::string top_desc;
   std::string top_btn;  // "title#module#tab": a button that opens a window.
   std::string top_time;
@@ -35,7 +37,7 @@ struct ClientActivityRow {
   std::string item_desc;
   std::string item_btn;  // Row button titles, "#"-separated per row when there are several.
   int is_adapt = 0;
-  int show_btn_effect = 0;
+  int show_btn_effect = 0;  // 0, for the default row's empty text: no button effect.
   std::string limit;        // The fields that fill limit_value_1, limit_value_2 ..., ","-joined.
   std::string top_btn_pos;  // "x#y": where a description page puts its button; empty for its own.
   int is_limit_show = 0;

@@ -160,6 +160,38 @@ TEST_F(ServerActivityTest, EveryPageOfTheOpeningWeekHasItsBanner) {
   }
 }
 
+// The catalogue's given rows state only what differs; the sheet's default row fills the rest,
+// so the drop-rate row's empty time line stays empty while the spending row takes the default's.
+TEST_F(ServerActivityTest, TheCatalogueRowsTakeWhatTheyOmitFromTheDefaultRow) {
+  const Table<ClientActivityTable> table;
+  const auto row = [&](int id) {
+    return FindBy(table->client_activity_list, &ClientActivityRow::id, id);
+  };
+  struct Given {
+    int id;
+    std::string big_type;
+    int get_type, open_type, order, view_type, is_adapt;
+  };
+  for (const Given& given : {Given{33, "day_consume_gold", 2050, 1026, 31, 1, 1},
+                             Given{35, "day_active_degree", 2052, 2052, 33, 1, 1},
+                             Given{39, "personal_panic_buy", 2056, 2056, 37, 14, 1},
+                             Given{147, "", 2161, 2161, 4, 60, 0}}) {
+    SCOPED_TRACE(given.id);
+    const ClientActivityRow* got = row(given.id);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(std::tie(got->big_type, got->get_type, got->open_type, got->order, got->view_type,
+                       got->is_adapt),
+              std::tie(given.big_type, given.get_type, given.open_type, given.order,
+                       given.view_type, given.is_adapt));
+    EXPECT_EQ(got->classify, 0);
+  }
+  EXPECT_EQ(std::tie(row(147)->top_time, row(147)->item_desc, row(147)->limit, row(147)->picture),
+            std::make_tuple(std::string(), std::string(), std::string(), std::string("4")));
+  EXPECT_THAT(row(33)->top_time, HasSubstr("<time_left>00:00:00</time_left>"));
+  EXPECT_EQ(row(35)->top_btn, "Daily Tasks#welfare#welfare_huoyue");
+  EXPECT_EQ(row(39)->item_btn, "");
+}
+
 TEST_F(ServerActivityTest, TheHallBuildsEachPageOnceAndAsksForNewsAtEachSwitch) {
   Push(Phases());
   OpenHall();

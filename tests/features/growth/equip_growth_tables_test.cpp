@@ -24,7 +24,7 @@ TEST_F(EquipGrowthTablesTest, SuitsPiecesAndStonesFillTheirCellsFromTheDefaultRo
   const auto magic = Get<MagicEquipmentTable>();
   const MagicEquipRow& empty = magic->magic_equip[1];
   EXPECT_EQ(empty.type, 1);
-  EXPECT_EQ(empty.name, "紫炎弓");
+  EXPECT_EQ(empty.name, "Violet Flame Bow");
   EXPECT_EQ(empty.item_id, 22000);
   const MagicStoneRow& stone = magic->stone[3];
   EXPECT_EQ(stone.index, 3);
@@ -34,7 +34,7 @@ TEST_F(EquipGrowthTablesTest, SuitsPiecesAndStonesFillTheirCellsFromTheDefaultRo
   const MagicLevelRow& level = magic->level[0];
   EXPECT_EQ(level.level, 1);
   EXPECT_EQ(level.upgrade_need_item_num, 2);
-  EXPECT_EQ(level.quality, "仙");
+  EXPECT_EQ(level.quality, "Immortal");
   EXPECT_EQ(magic->other.open_level, 600);
 }
 
@@ -54,8 +54,8 @@ TEST_F(EquipGrowthTablesTest, StrategyAndLifeSkillRowsReadAsWritten) {
   EXPECT_EQ(skills->shuliandu[13].shuliandu, 30000);
   EXPECT_EQ(skills->shuliandu[19].shuliandu, 188000);
   EXPECT_EQ(skills->type[3].skill_resid, "ls_type_3");
-  EXPECT_EQ(skills->type[2].tab_name, "攻击附魔符");
-  EXPECT_EQ(skills->make.front().product_name, "1级防御附魔符");
+  EXPECT_EQ(skills->type[2].tab_name, "Attack Enchantment Charm");
+  EXPECT_EQ(skills->make.front().product_name, "Level 1 Defence Enchantment Charm");
 }
 
 // The territory stars ship with the guild's page, which reads them.

@@ -31,6 +31,7 @@
 #include "player/remind/remind_id.h"
 #include "player/shop/shop_data.h"
 #include "protocol/fuben_panel.h"
+#include "protocol/game_enum.h"
 #include "protocol/knapsack.h"
 #include "support/item_fixture.h"
 #include "support/pictures.h"
@@ -163,6 +164,27 @@ TEST_F(FuWenTest, TheDotsLightOnlyForWhatThePlayerCanDo) {
   };
   EXPECT_EQ(kinds(39), (std::vector<int>{1, 2, 3, 8, 9, 5}));
   EXPECT_EQ(kinds(40), (std::vector<int>{1, 2, 3, 4, 8, 9, 5, 10}));
+}
+
+// The special slot lights for a special rune finer than the one it holds; empty, for any.
+TEST_F(FuWenTest, TheSpecialSlotLightsForAFinerSpecialRune) {
+  constexpr int kSlot = GameEnum::SPECIAL_RUNE_INDEX;
+  struct Case {
+    std::optional<int> held;  // The quality in the slot; none for an empty slot.
+    int bag_quality;
+    bool lights;
+  };
+  for (const Case& test :
+       {Case{std::nullopt, 0, true}, Case{0, 0, false}, Case{0, 1, true}, Case{1, 0, false}}) {
+    SCOPED_TRACE(test.held.value_or(-1) * 10 + test.bag_quality);
+    SCRuneSystemRuneGridInfo grid;
+    grid.rune_grid.assign(9, RuneGridRecord{});
+    if (test.held) grid.rune_grid[kSlot] = {.type = kSpecial, .quality = *test.held, .level = 1};
+    Push(grid);
+    Push(Bag({Rune(0, kSpecial, test.bag_quality)}));
+    EXPECT_EQ(Data().GetSpecialRuneCanXiangQian(), test.lights);
+    EXPECT_EQ(Data().GetFuWenIsCanXiangQian(kSlot), test.lights);
+  }
 }
 
 TEST_F(FuWenTest, TheLookUpsKeyByLevelTypeAndQualityAndAnswerTheTower) {
@@ -906,6 +928,29 @@ TEST_F(FuWenWindowTest, AnAwakeningDrawnBehindAnotherTabStillLandsOnItsKind) {
   EXPECT_TRUE(IsShown("FuWenView/awaken_item_3/img_mark"));
   EXPECT_FALSE(IsShown("FuWenView/awaken_item_2/img_mark"));
   EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_AWAKEN), 1U);
+}
+
+// While the wheel turns the chosen slot cannot change, though its row is tapped, and the list
+// still shows the powers that a slot message brings meanwhile.
+TEST_F(FuWenWindowTest, MidSpinTheChosenSlotStaysAndTheListShowsNewPowers) {
+  Deal({});
+  PushOther(85);
+  SCRuneSystemRuneGridInfo grid;
+  for (int slot = 0; slot < 9; ++slot) grid.rune_grid.push_back({.type = slot + 1, .level = 2});
+  Push(grid);
+  OpenTab(FuWenView::AW, "btn_begin");
+  Tap("FuWenView/btn_begin");
+  ASSERT_TRUE(WaitFor([] { return IsShown("Alert/btn_ok"); }, 2));
+  Tap("Alert/btn_ok");
+  Wait(0.5);
+  Tap("FuWenView/ph_awaken_list_3");
+  grid.rune_grid_awaken.assign(8, RuneAwakenRecord{});
+  grid.rune_grid_awaken[0].maxhp = 250;
+  Push(grid);
+  Wait(0.2);
+  EXPECT_NE(TextOf("FuWenView/ph_awaken_list_1/lbl_awaken_attr"), "Awakened power: 0");
+  ASSERT_TRUE(WaitFor([&] { return CountSent(RUNE_SYSTEM_REQ_TYPE_AWAKEN) == 1; }, 10));
+  EXPECT_EQ(Sent().Last<CSRuneSystemReq>()->param1, 0);
 }
 
 // With the awakening item held, its icon stands at half size in place of the coin.

@@ -98,6 +98,9 @@ void FuWenAwakenPage::LoadCallBack() {
             CommonDataManager::GetAttributteByClass(data_.GetAwakenRecord(slot.equip_key)));
         row.Text("lbl_awaken_attr").Set(Lang(kModule, "AwakenCapbility") + Format("%d", power));
       });
+  // The rows take their own taps, so a list out of touch alone would still let a tap choose
+  // another slot mid-spin, and the draw asked for at the sixth turn would awaken that one.
+  slot_list_->SetSelectFilter([this](const FuWenSlot&, int) { return !spin_.Spinning(); });
   slot_list_->SetSelectCallBack([this](const FuWenSlot& slot, int) {
     selected_slot_ = slot.equip_key;
     GetAttrCfg();
@@ -160,7 +163,7 @@ void FuWenAwakenPage::GetAttrCfg() {
 
 void FuWenAwakenPage::OnFlush(const FlushRequests& requests) {
   if (!requests.All()) return;
-  if (slot_list_ && !spin_.Spinning()) slot_list_->SetDataList(data_.GetRuneGridInfoTwo());
+  if (slot_list_) slot_list_->SetDataList(data_.GetRuneGridInfoTwo());
   Show("img_hide_hook", skip_);
   GetAttrCfg();
   const RuneAwakenCostRow* cost = data_.GetAwakenCostList();
@@ -248,14 +251,10 @@ void FuWenAwakenPage::Turning() {
                          })}));
 }
 
-// The slots' new powers came while the wheel turned, when the list is left alone: it catches up.
 void FuWenAwakenPage::OnSpinEnded(WheelSpin::End end) {
   GetNode("layout_turn").StopAllActions();
   Button("btn_begin").SetEnabled(data_.GetAwakenCostList() != nullptr);
-  if (slot_list_) {
-    slot_list_->SetTouchEnabled(true);
-    slot_list_->SetDataList(data_.GetRuneGridInfoTwo());
-  }
+  if (slot_list_) slot_list_->SetTouchEnabled(true);
   if (end == WheelSpin::End::kLanded) MarkItem(spin_.Result());
 }
 

@@ -170,12 +170,13 @@ std::vector<RuneFetchCfgRow> FuWenData::GetFuWenCfgByLayer(int layer) const {
   return rows;
 }
 
-std::vector<std::vector<RuneFetchCfgRow>> FuWenData::GetRuneFetchList() const {
+const std::vector<std::vector<RuneFetchCfgRow>>& FuWenData::GetRuneFetchList() const {
+  if (rune_fetch_list_cfg_) return *rune_fetch_list_cfg_;
   std::map<int, std::vector<RuneFetchCfgRow>> groups;
   for (const RuneFetchCfgRow& row : table_->rune_fetch) {
     if (row.pandect >= 1) groups[row.in_layer_open].push_back(row);
   }
-  std::vector<std::vector<RuneFetchCfgRow>> list;
+  std::vector<std::vector<RuneFetchCfgRow>>& list = rune_fetch_list_cfg_.emplace();
   for (auto& [floor, rows] : groups) list.push_back(std::move(rows));
   return list;
 }
@@ -402,6 +403,9 @@ bool FuWenData::GetFuWenIsCanXiangQian(int slot) const {
   return is_can_xianqian_;
 }
 
+// Compared with the quality of the special slot's record as it stands, an empty slot would read
+// the record's 0 and a special rune of the lowest quality could never light its dot, though it
+// fits. An empty slot holds no rune, so every special rune in the bag is better than it.
 bool FuWenData::GetSpecialRuneCanXiangQian() const {
   const FuWenSlot* special = GetSlot(GameEnum::SPECIAL_RUNE_INDEX);
   const int held = special && special->Filled() ? special->quality : -1;

@@ -117,8 +117,8 @@ class FuWenData : public Singleton<FuWenData> {
   const RuneRealIdRow* GetIsFuWenItem(int item_id) const;
   const RuneFetchCfgRow* GetFuWenCfgByItemId(int item_id) const;
   std::vector<RuneFetchCfgRow> GetFuWenCfgByLayer(int layer) const;
-  // Groups by unlocking floor, ascending.
-  std::vector<std::vector<RuneFetchCfgRow>> GetRuneFetchList() const;
+  // Groups by unlocking floor, ascending; built once, as the table never changes.
+  const std::vector<std::vector<RuneFetchCfgRow>>& GetRuneFetchList() const;
   std::vector<RuneFetchCfgRow> GetRuneDuiHuanList() const;
   int GetRuneOpenList(int pass_layer) const;
   int GetRuneXiangQianTip(int pass_layer) const;
@@ -170,6 +170,7 @@ class FuWenData : public Singleton<FuWenData> {
   bool is_first_open_xunbao_ = true;
   bool is_can_xianqian_ = false;
   mutable std::optional<std::map<int64_t, const RuneAttrRow*>> attr_index_;
+  mutable std::optional<std::vector<std::vector<RuneFetchCfgRow>>> rune_fetch_list_cfg_;
 };
 
 }  // namespace corvanth

@@ -57,6 +57,8 @@ class Bagua : public Feature {
  public:
   explicit Bagua(Server& server) : Feature(server) {
     On(&Bagua::OnRequest);
+    // One hunting talisman: the veteran's first ten hunts go on it, the next ones on gold.
+    Use<Bag>().AddVeteranKit({{Rows().other.xungua_ten_need_item_id, 1}});
     scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kOther,
                                          [this](Player& player) { return Attributes(player); });
   }

@@ -458,12 +458,19 @@ class FuWen : public Feature {
                  state.other.rune_awaken_times <= row.max_times;
         });
     const std::vector<RuneAwakenTypeRow> wheel = Wheel(player);
-    if (cost == Rows().awaken_cost.end() || wheel.empty())
-      return player.Refuse("Awakening is at its end.");
+    // An awakening that does not happen is answered with the no-draw value, which stops the
+    // client's wheel where it stands.
+    const auto no_draw = [&player] {
+      player.Send(SCRuneSystemRuneGridAwakenInfo{.awaken_seq = kRuneNoAwakenDraw});
+    };
+    if (cost == Rows().awaken_cost.end() || wheel.empty()) {
+      player.Refuse("Awakening is at its end.");
+      return no_draw();
+    }
     const bool paid = pays_gold ? Use<Roles>().Spend(player, Money::kGold, cost->gold_cost)
                                 : Use<Bag>().Take(player, cost->common_awaken_item.item_id,
                                                   cost->common_awaken_item.num);
-    if (!paid) return;
+    if (!paid) return no_draw();
     ++state.other.rune_awaken_times;
     const int seq = server_.Rng().Int(1, static_cast<int>(wheel.size()));
     RuneAwakenRecord& grown = state.awaken[slot];
