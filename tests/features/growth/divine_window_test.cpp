@@ -103,6 +103,32 @@ TEST_F(DivineWindowTest, AnArmedAdvanceStepEndsWithEveryEndOfAutomaticMode) {
   }
 }
 
+// A row may ask for no wait between automatic requests; only a row that names no time waits the
+// default tenth of a second.
+TEST_F(DivineWindowTest, AutomaticRepeatsWaitTheNextGradesTimeOrTheDefaultWhenItHasNone) {
+  const struct {
+    std::string_view next_time;
+    bool sends_on_the_next_frame;
+  } cases[] = {{R"("next_time": 0, )", true}, {"", false}};
+  for (const auto& [next_time, at_once] : cases) {
+    SCOPED_TRACE(next_time);
+    std::string parts(kParts);
+    const std::string_view kRowTime = R"("next_time": 0.5, "gongji": 30)";
+    parts.replace(parts.find(kRowTime), kRowTime.size(), std::string(next_time) + R"("gongji": 30)");
+    StartClient();
+    WriteContent("scripts/config/auto_new/shenzhuangcfg_auto.json", parts);
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 300);
+    OpenAdvance();
+    StartAutomaticAdvance();
+    PushResult(1);  // The first repeat of the window's life goes at once.
+    ASSERT_EQ(Advances(), 2);
+    PushResult(1);  // A few frames, well short of a tenth of a second.
+    EXPECT_EQ(Advances(), at_once ? 3 : 2);
+    Wait(0.1);
+    EXPECT_EQ(Advances(), 3);
+  }
+}
+
 TEST_F(DivineWindowTest, ADontAskAgainHoldsOnlyUntilATabIsShown) {
   OpenAdvance();
   Tap("EquipmentShenView/btn_jj_auto");
