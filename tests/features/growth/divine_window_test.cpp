@@ -168,6 +168,11 @@ TEST_F(DivineWindowTest, EachRiseOfTheBlessingFloatsOnce) {
   Wait(2);
   PushParts({{1, {.index = 1, .level = 1, .jinjie_bless_val = 27}}});
   EXPECT_FALSE(floats("7"));
+  // A fall short of 0 brings the base down with it, and the next rise floats from there.
+  PushParts({{1, {.index = 1, .level = 1, .jinjie_bless_val = 20}}});
+  PushParts({{1, {.index = 1, .level = 1, .jinjie_bless_val = 25}}});
+  EXPECT_TRUE(floats("5"));
+  Wait(2);
   // A new grade starts again from 0, and so does nothing float.
   PushParts({{1, {.index = 1, .level = 1, .grade = 1, .jinjie_bless_val = 0}}});
   PushParts({{0, {.index = 0, .level = 2}},
