@@ -114,7 +114,8 @@ TEST_F(DivineWindowTest, AutomaticRepeatsWaitTheNextGradesTimeOrTheDefaultWhenIt
     SCOPED_TRACE(next_time);
     std::string parts(kParts);
     const std::string_view kRowTime = R"("next_time": 0.5, "gongji": 30)";
-    parts.replace(parts.find(kRowTime), kRowTime.size(), std::string(next_time) + R"("gongji": 30)");
+    parts.replace(parts.find(kRowTime), kRowTime.size(),
+                  std::string(next_time) + R"("gongji": 30)");
     StartClient();
     WriteContent("scripts/config/auto_new/shenzhuangcfg_auto.json", parts);
     RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 300);
