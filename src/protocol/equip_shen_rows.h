@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ struct ShenJinjieRow {
   int stuff_num = 0;
   int bless_val_limit = 0;  // Completes this row's grade.
   int pack_num = 1;         // Attempts that one automatic request with auto-buy asks for.
-  double next_time = 0;     // Seconds between automatic requests towards this row.
+  // Seconds between automatic requests towards this row; 0 is no wait, absent is the default.
+  std::optional<double> next_time;
   int64_t maxhp = 0;
   int64_t gongji = 0;
   int64_t fangyu = 0;

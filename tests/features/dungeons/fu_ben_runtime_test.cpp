@@ -1,9 +1,13 @@
+#include <functional>
+
 #include "base/count_down_manager.h"
+#include "base/format.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/star_count_down.h"
 #include "features/dungeons/scene_of_type_fixture.h"
 #include "features/dungeons/tower_defence/tower_defence_api.h"
+#include "features/guidance/guide/function_guide.h"
 #include "framework/constants/fun_name.h"
 #include "framework/global_config.h"
 #include "framework/login_event_type.h"
@@ -155,6 +159,44 @@ TEST_F(Runtime, TheLosePanelCountsDownThenReturnsToTheHallOfTheKindEntered) {
   EXPECT_FALSE(IsShown("FuBenLoseView"));
   EXPECT_TRUE(IsShown("FuBenPanelView"));
   EXPECT_FALSE(dungeon::Records().GetEnterFb());
+}
+
+// A tutorial of the hall that led into a dungeon goes on in the panel that ends the run, when it
+// stands at that panel's step and was written less than a quarter of an hour ago.
+TEST_F(Runtime, AHallGuideFlagStartsTheResultPanelsGuideForAQuarterOfAnHour) {
+  WriteContent("scripts/config/auto_new/function_guide_auto.json", R"({"guide_list": [
+    {"id": 991, "trigger_type": 11, "trigger_param": 7,
+     "step_list": [{"step_type": 1, "module_name": "fu_ben_next_view", "ui_name": "btn_ok"}]}]})");
+  StartClient();
+  Step();  // The hall answers the runtime's seams from its first frame on.
+  std::string flag;
+  Scope hall;
+  hall += dungeon::Hall().take_guide_flag.Override([&] { return std::exchange(flag, ""); });
+  const auto next_floor = [] { dungeon::OpenFuBenNextView(FuBenData::CreateCommonPassVo()); };
+  const auto common_win = [] { dungeon::SetCommonWinData({.scene_type = 0}); };
+  const struct {
+    std::string_view name;
+    int step;
+    int age;
+    std::function<void()> open;
+    bool guides;
+  } cases[] = {
+      {"next floor, fresh", 2, 899, next_floor, true},
+      {"next floor, stale", 2, 901, next_floor, false},
+      {"next floor, other step", 4, 10, next_floor, false},
+      {"common win, fresh", 4, 899, common_win, true},
+      {"common win, other step", 2, 10, common_win, false},
+  };
+  FunctionGuide& guide = FunctionGuide::Instance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto written = static_cast<int64_t>(TimeCtrl::GetServerTime()) - c.age;
+    flag = Format("7|%d|%d", written, c.step);
+    c.open();
+    EXPECT_EQ(flag, "") << "reading the flag clears it";
+    EXPECT_EQ(guide.GetIsGuideing(), c.guides);
+    guide.SetCurrentGuideCfg(nullptr);
+  }
 }
 
 TEST_F(Runtime, BelowTheHallsLevelTheEnteredKindWaits) {

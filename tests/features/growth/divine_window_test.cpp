@@ -103,6 +103,33 @@ TEST_F(DivineWindowTest, AnArmedAdvanceStepEndsWithEveryEndOfAutomaticMode) {
   }
 }
 
+// A row may ask for no wait between automatic requests; only a row that names no time waits the
+// default tenth of a second.
+TEST_F(DivineWindowTest, AutomaticRepeatsWaitTheNextGradesTimeOrTheDefaultWhenItHasNone) {
+  const struct {
+    std::string_view next_time;
+    bool sends_on_the_next_frame;
+  } cases[] = {{R"("next_time": 0, )", true}, {"", false}};
+  for (const auto& [next_time, at_once] : cases) {
+    SCOPED_TRACE(next_time);
+    std::string parts(kParts);
+    const std::string_view kRowTime = R"("next_time": 0.5, "gongji": 30)";
+    parts.replace(parts.find(kRowTime), kRowTime.size(),
+                  std::string(next_time) + R"("gongji": 30)");
+    StartClient();
+    WriteContent("scripts/config/auto_new/shenzhuangcfg_auto.json", parts);
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 300);
+    OpenAdvance();
+    StartAutomaticAdvance();
+    PushResult(1);  // The first repeat of the window's life goes at once.
+    ASSERT_EQ(Advances(), 2);
+    PushResult(1);  // A few frames, well short of a tenth of a second.
+    EXPECT_EQ(Advances(), at_once ? 3 : 2);
+    Wait(0.1);
+    EXPECT_EQ(Advances(), 3);
+  }
+}
+
 TEST_F(DivineWindowTest, ADontAskAgainHoldsOnlyUntilATabIsShown) {
   OpenAdvance();
   Tap("EquipmentShenView/btn_jj_auto");
@@ -142,6 +169,11 @@ TEST_F(DivineWindowTest, EachRiseOfTheBlessingFloatsOnce) {
   Wait(2);
   PushParts({{1, {.index = 1, .level = 1, .jinjie_bless_val = 27}}});
   EXPECT_FALSE(floats("7"));
+  // A fall short of 0 brings the base down with it, and the next rise floats from there.
+  PushParts({{1, {.index = 1, .level = 1, .jinjie_bless_val = 20}}});
+  PushParts({{1, {.index = 1, .level = 1, .jinjie_bless_val = 25}}});
+  EXPECT_TRUE(floats("5"));
+  Wait(2);
   // A new grade starts again from 0, and so does nothing float.
   PushParts({{1, {.index = 1, .level = 1, .grade = 1, .jinjie_bless_val = 0}}});
   PushParts({{0, {.index = 0, .level = 2}},

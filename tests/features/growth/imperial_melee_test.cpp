@@ -104,6 +104,7 @@ TEST_F(ImperialMeleeTest, ThePanelRanksByNameAsWrittenAndCountsDownToTheEnd) {
 
   Tap("ImperialCityFollow/layout_huizhan_reward");
   EXPECT_TRUE(IsShown("ImperialCityReward"));
+  // The first band's place is a number, from the sheet's default row; the others are texts.
   for (const std::string_view band : {"Rank 1", "Rank 2-5", "Rank 6-10", "Rank 11+"}) {
     EXPECT_TRUE(Shows(band)) << band;
   }

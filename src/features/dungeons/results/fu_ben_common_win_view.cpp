@@ -140,6 +140,9 @@ void FuBenCommonWinView::OnFlush(const FlushRequests&, int) {
   ApplyRedraw();
 }
 
+// Every redraw puts back the second value's own caption, which a kind's rule may then replace. The
+// title tip is not put back here but on opening: a redraw follows every opening, and putting the
+// layout's tip back then would wipe the couple dungeon's tip before anyone saw it.
 void FuBenCommonWinView::ShowValues() {
   Text("lbl_tips1_value").Set(CommonDataManager::ConverExp(data_.exp));
   Text("lbl_tips2_value").Set(Format("%d", data_.coin));

@@ -1,5 +1,6 @@
 #include "features/growth/equip_shen/equipment_shen_data.h"
 
+#include "base/format.h"
 #include "base/maths.h"
 #include "framework/language.h"
 #include "player/items/item_data.h"
@@ -108,6 +109,12 @@ int EquipmentShenData::GetEquipWuShuangRemindNum() const {
     if (next && items.GetItemNumInBagById(next->stuff_id) >= next->stuff_num) return 1;
   }
   return 0;
+}
+
+std::string HuiZhanRewardRow::RankText() const {
+  if (rank.IsString()) return rank.AsString();
+  if (rank.IsNumber()) return Format("%d", rank.AsInteger());
+  return {};
 }
 
 const std::vector<HuiZhanRewardRow>& EquipmentShenData::GetHuiZhanReWardAout() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/json.h"
 #include "base/maths.h"
 #include "base/singleton.h"
 #include "framework/mirror.h"
@@ -24,9 +25,12 @@ struct HuiZhanRewardItem {
 // A place or a range of places of the melee's damage ranking, and what it pays.
 struct HuiZhanRewardRow {
   int seq = 0;
-  std::string rank;  // "1", or a range such as "2-5".
+  Json rank;  // A place as a number, 1, or places as a text such as "2-5" or "11+".
   std::vector<HuiZhanRewardItem> reward_item;
   FIELDS(seq, rank, reward_item)
+
+  // The place or places as players read them; empty for a rank of neither kind.
+  std::string RankText() const;
 };
 
 // What the server pays from a place down to the next row's place.

@@ -137,12 +137,20 @@ void EquipmentShenView::ShowIndexCallBack(int) {
   jinjie_.End();
 }
 
-void EquipmentShenView::OnFlush(const FlushRequests& requests, int) {
+// The grid takes the new list and the selected cell is chosen again, which brings the advance
+// page's gain base to the part's blessing. The window redraws before its page, so on the advance
+// tab the page brings the base up itself once it has floated the gain.
+void EquipmentShenView::OnFlush(const FlushRequests& requests, int index) {
   if (!requests.Has(kFlushEquipChange) || !info_) return;
   info_->UpdateEquipGrid(data_.GetPartList());
-  // The selection stays; the advance page's gain base stays too, so that a rise floats.
   info_->MarkCell(select_index_);
   jinjie_.SetSelectIndex(select_index_);
+  if (index != JJ) ReselectBlessBase();
+}
+
+void EquipmentShenView::ReselectBlessBase() {
+  const std::optional<ShenZhuangPart> part = SelectedPart();
+  bless_base = part ? std::optional<int>(part->jinjie_bless_val) : std::nullopt;
 }
 
 void EquipmentShenView::CloseCallBack(CloseReason reason) {
@@ -157,8 +165,7 @@ void EquipmentShenView::ReleaseCallBack() { info_.reset(); }
 void EquipmentShenView::SelectCellCallBack(int index) {
   select_index_ = index;
   jinjie_.SetSelectIndex(index);
-  const std::optional<ShenZhuangPart> part = SelectedPart();
-  bless_base = part ? std::optional<int>(part->jinjie_bless_val) : std::nullopt;
+  ReselectBlessBase();
   Flush({SJ, JJ, SZ});
 }
 

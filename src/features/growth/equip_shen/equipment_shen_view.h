@@ -42,6 +42,8 @@ class EquipmentShenView : public TabbedView {
 
   // Redraws every tab with the new part list; a hidden tab when it is next shown.
   void FlushShenZhuang();
+  // The gain base becomes the selected part's blessing, as when its cell is chosen.
+  void ReselectBlessBase();
 
  private:
   void LoadCallBack(int index, int loaded_times) override;

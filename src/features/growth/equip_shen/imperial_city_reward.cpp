@@ -30,7 +30,7 @@ void HuizhanReWardItemRender::OnFlush() {
   Text("lbl_lscs")
       .Set(row.seq == ImperialCityReward::kParticipateSeq
                ? Lang("HuangChengHuiZhan", "ParticipateAwards")
-               : Lang("HuangChengHuiZhan", "Frequency", row.rank));
+               : Lang("HuangChengHuiZhan", "Frequency", row.RankText()));
 }
 
 ImperialCityReward::ImperialCityReward(const EquipmentShenData& data)

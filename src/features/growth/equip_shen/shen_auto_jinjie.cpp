@@ -30,7 +30,7 @@ void ShenAutoJinJie::OnShenzhuangJinjie(bool forced) {
   const AutoBuy auto_buy = forced || QuickBuy::GetAutoBuyFlag() ? AutoBuy::YES : AutoBuy::NO;
   send_(part.index, auto_buy, is_auto_jinjie_);
   const ShenJinjieRow* next = data_.GetShenzhuangJinJieCfg(part.index, ShenNextOf(part.grade));
-  const double wait = next && next->next_time > 0 ? next->next_time : kDefaultNextTime;
+  const double wait = next && next->next_time ? *next->next_time : kDefaultNextTime;
   jinjie_next_time_ = Status::NowTime() + wait;
 }
 

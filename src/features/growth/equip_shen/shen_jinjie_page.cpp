@@ -42,6 +42,8 @@ void ShenJinJiePage::OnFlush(const FlushRequests& requests) {
   if (requests.All() || requests.Has(kFlushEquipChange)) FlushJinJiehView();
   // Whatever the keys: the gain floats once for every rise of the blessing.
   ShowFloatingText();
+  // Then the new list's reselection of the cell, which the window leaves to this page.
+  if (requests.Has(kFlushEquipChange)) view_.ReselectBlessBase();
 }
 
 void ShenJinJiePage::SetJinJieButtonEnabled(bool enabled) {
