@@ -103,6 +103,8 @@ class EquipmentShenData : public Singleton<EquipmentShenData> {
   // EquipmentShenCtrl registers both.
   Mirror<SCShenZhuangInfo> parts;
   Mirror<SCHuangChengHuiZhanInfo> huizhan;
+  // The melee's monsters still standing, as the last report gave them; no window asks for it.
+  int GetIsOpenActivityType() const { return huizhan->monster_num; }
 
   // Every part, in index order; a part the server left out stands at zero.
   std::vector<ShenZhuangPart> GetPartList() const;
