@@ -96,6 +96,8 @@ struct HudPartSpec {
   bool folds_itself = false;
   // Besides the slot's own rule. Asked when HudIconSpec::shown_if is.
   std::function<bool()> shown_if = {};
+  // Sheets that the part's pictures come from: loaded before it is made, held while it stands.
+  std::vector<std::string> atlases = {};
   std::function<std::unique_ptr<Node>()> make = {};
 };
 

@@ -8,6 +8,7 @@
 #include "base/timers.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "engine/resources/resource_mgr.h"
 #include "engine/stage/game_scene.h"
 #include "engine/stage/stage.h"
 #include "features/guidance/tasks/npc_dialog.h"
@@ -81,6 +82,23 @@ TEST_F(HudTest, TheWorldIsAnnouncedOnceAndWithThePartsInPlace) {
   EXPECT_EQ(announcements, 1);
   EXPECT_EQ(TextOf("lbl_map_name"), GetScene().GetSceneName());
   EXPECT_EQ(TextOf("lbl_map_pos"), "(40,32)");
+}
+
+// A part's sheets are there before it is made, and go with it; a part that names none loads none.
+TEST_F(HudTest, APartHoldsItsSheetsWhileItStands) {
+  constexpr const char* kSheet = "res/xui/fubenpanel.png";
+  const auto uses = [&] { return ResourceMgr::Instance().PlistUseCount(kSheet); };
+  Enter();
+  const int before = uses();
+  Token part = Hud::AddPart<Label>(
+      {.slot = HudSlot::kSceneFollow, .atlases = {kSheet, "res/xui/mainui.png"}}, "panel");
+  Step();
+  ASSERT_TRUE(Shows("panel"));
+  EXPECT_EQ(uses(), before + 1);
+  part = {};
+  Step();
+  EXPECT_FALSE(Shows("panel"));
+  EXPECT_EQ(uses(), before);
 }
 
 // The box names the scene whole, set smaller if need be; only a name too long for the smallest

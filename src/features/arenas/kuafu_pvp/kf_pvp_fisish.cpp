@@ -35,6 +35,7 @@ void Kf3V3ResultItemRender::OnFlush() {
 KfPVPFisish::KfPVPFisish(const KuafuPVPData& data)
     : XuiBaseView({.name = "KfPVPFisish",
                    .config_tab = {{"kuafu_pvp_ui_cfg", "layout_kf3v3_finish"}},
+                   .texture_path_list = {"res/xui/kf_3v3.png"},
                    // The results stand over the scene without dimming it or holding its touches.
                    .is_modal = false,
                    .reports_close_btn = false,

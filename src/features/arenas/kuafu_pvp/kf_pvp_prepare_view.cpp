@@ -30,6 +30,7 @@ std::string HexOf(Color color) { return Format("%02x%02x%02x", color.r, color.g,
 KfPVPPrepareView::KfPVPPrepareView(const KuafuPVPData& data)
     : XuiBaseView({.name = "KfPVPPrepareView",
                    .config_tab = {{"kuafu_pvp_ui_cfg", "layout_kf3v3_ready"}},
+                   .texture_path_list = {"res/xui/kf_3v3.png"},
                    .is_modal = true,
                    .is_async_load = false}),
       data_(data) {}

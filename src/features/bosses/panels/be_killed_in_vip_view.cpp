@@ -17,8 +17,9 @@ SceneType CurrentType() { return Scene::Instance().GetSceneType(); }
 }  // namespace
 
 BeKilledInVIPView::BeKilledInVIPView()
-    : ReviveWindow(
-          {.config_tab = {{"boss_scene_ui_cfg", "layout_be_killed_vip"}}, .is_modal = true}) {}
+    : ReviveWindow({.config_tab = {{"boss_scene_ui_cfg", "layout_be_killed_vip"}},
+                    .texture_path_list = {"res/xui/boss.png", "res/xui/fuhuo.png"},
+                    .is_modal = true}) {}
 
 void BeKilledInVIPView::LoadCallBack(int, int) {
   time_ = Place<NumberBar>("ph_time", ResPath::GetCommon("num_137_"), NumberBarGravity::Center);

@@ -20,7 +20,9 @@ constexpr double kGivenSeconds = 60;
 }  // namespace
 
 BeKilledView::BeKilledView(const BossData& data)
-    : ReviveWindow({.config_tab = {{"boss_scene_ui_cfg", "layout_be_killed"}}, .is_modal = true}),
+    : ReviveWindow({.config_tab = {{"boss_scene_ui_cfg", "layout_be_killed"}},
+                    .texture_path_list = {"res/xui/boss.png"},
+                    .is_modal = true}),
       data_(data) {}
 
 void BeKilledView::LoadCallBack(int, int) {

@@ -24,6 +24,7 @@ constexpr Vec2 kOffset = {-180, 190};
 
 DabaoBossAngryView::DabaoBossAngryView(const BossData& data)
     : XuiBaseView({.config_tab = {{"boss_scene_ui_cfg", "layout_angry"}},
+                   .texture_path_list = {"res/xui/boss.png"},
                    .is_modal = false,
                    .offset = kOffset}),
       data_(data) {}

@@ -17,7 +17,9 @@ constexpr std::string_view kCountDown = "fuhuo_fatigue";
 }  // namespace
 
 FatigueCountTimeView::FatigueCountTimeView(const BossData& data)
-    : ReviveWindow({.config_tab = {{"boss_scene_ui_cfg", "layout_fatigue"}}, .is_modal = true}),
+    : ReviveWindow({.config_tab = {{"boss_scene_ui_cfg", "layout_fatigue"}},
+                    .texture_path_list = {"res/xui/boss.png"},
+                    .is_modal = true}),
       data_(data) {}
 
 void FatigueCountTimeView::LoadCallBack(int, int) {

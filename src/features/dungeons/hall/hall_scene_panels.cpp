@@ -17,7 +17,12 @@ namespace {
 
 namespace Panel = ScenePanelName;
 
-HudPartSpec FollowSlot() { return {.slot = HudSlot::kSceneFollow, .fills = true}; }
+HudPartSpec FollowSlot(std::vector<std::string> atlases) {
+  return {.slot = HudSlot::kSceneFollow, .fills = true, .atlases = std::move(atlases)};
+}
+
+HudPartSpec BountySlot() { return FollowSlot({"res/xui/fubenpanel.png", "res/xui/mainui.png"}); }
+HudPartSpec SimpleTaskSlot() { return FollowSlot({"res/xui/fubenpanel.png"}); }
 
 // The scene type of the current scene's dungeon row; none in a scene without one.
 std::optional<int> CurrentFbSceneType() {
@@ -75,7 +80,7 @@ void HallScenePanels::PlugIntoRuntime() {
 
 void HallScenePanels::OpenBountyTaskView() {
   fuben_scene_panel_view_ = Hud::AddPart<BountyTaskPanel>(
-      FollowSlot(), BountySource{.scene_type = CurrentFbSceneType, .group = [this](int group) {
+      BountySlot(), BountySource{.scene_type = CurrentFbSceneType, .group = [this](int group) {
                                    return data_.GetFubenPanelData(group);
                                  }});
 }
@@ -96,10 +101,10 @@ void HallScenePanels::VistWordImg(int tip_id) const {
 
 void HallScenePanels::OpenSimpleTaskView() {
   simple_task_view_ = Hud::AddPart<SmipleTaskPanel>(
-      FollowSlot(), SimpleTaskSource{.in_lair = InLair, .record = [this] {
-                                       const auto& info = data_.GetNewFightMountSceneFbInfo();
-                                       return info ? &*info : nullptr;
-                                     }});
+      SimpleTaskSlot(), SimpleTaskSource{.in_lair = InLair, .record = [this] {
+                                           const auto& info = data_.GetNewFightMountSceneFbInfo();
+                                           return info ? &*info : nullptr;
+                                         }});
 }
 
 void HallScenePanels::FlushSimpleTaskView() const {
@@ -109,7 +114,7 @@ void HallScenePanels::FlushSimpleTaskView() const {
 void HallScenePanels::AddTourStops() {
   const auto preview_bounty = [this] {
     fuben_scene_panel_view_ = Hud::AddPart<BountyTaskPanel>(
-        FollowSlot(),
+        BountySlot(),
         BountySource{
             .scene_type = [] { return std::optional(static_cast<int>(SceneType::DEMONS_FB)); },
             .group = PreviewGroup});
@@ -118,7 +123,7 @@ void HallScenePanels::AddTourStops() {
   const auto preview_lair = [this] {
     auto lair = std::make_shared<const SCNewFightMountFbSceneInfo>(PreviewLair());
     simple_task_view_ = Hud::AddPart<SmipleTaskPanel>(
-        FollowSlot(),
+        SimpleTaskSlot(),
         SimpleTaskSource{.in_lair = [] { return true; }, .record = [lair] { return lair.get(); }});
   };
   scope_ += Tour::Add(std::string(Panel::kBountyTask), preview_bounty, 0,

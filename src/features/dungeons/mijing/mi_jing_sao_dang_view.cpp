@@ -9,7 +9,8 @@ namespace corvanth {
 MiJingSaoDangView::MiJingSaoDangView(const MiJingData& data)
     : XuiBaseView({.name = "MiJingSaoDangView",
                    .title = Lang("MiJing", "SaoDangTitle"),
-                   .config_tab = {{"mijing_ui_cfg", "layout_mijing_saodang"}}}),
+                   .config_tab = {{"mijing_ui_cfg", "layout_mijing_saodang"}},
+                   .texture_path_list = {"res/xui/mijing.png"}}),
       data_(data) {}
 
 void MiJingSaoDangView::LoadCallBack(int, int loaded_times) {

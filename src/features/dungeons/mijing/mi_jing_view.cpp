@@ -25,6 +25,7 @@ MiJingView::MiJingView(const MiJingData& data)
     : TabbedView({.name = "MiJingView",
                   .view_name = std::string(GuideModuleName::MiJing),
                   .title = Lang("MiJing", "Title"),
+                  .texture_path_list = {"res/xui/mijing.png"},
                   .def_index = kMapTab,
                   .is_async_load = false},
                  {{.index = kMapTab,

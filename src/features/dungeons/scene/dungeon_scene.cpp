@@ -117,7 +117,7 @@ const SCCoinFBInfo* DungeonScene::CopperRecord() const {
 void DungeonScene::OpenCopperTaskView(CopperRecordSource record) {
   if (!record) record = [this] { return CopperRecord(); };
   copper_part_ = Hud::AddPart<CopperTaskPanel>(
-      {.slot = HudSlot::kSceneFollow, .fills = true}, record,
+      {.slot = HudSlot::kSceneFollow, .fills = true, .atlases = {"res/xui/fubenpanel.png"}}, record,
       DropChanceSource([this](int stars) { return copper_drop_probability(stars); }));
 }
 
@@ -128,7 +128,9 @@ void DungeonScene::FlushCopperTaskView() const {
 void DungeonScene::OpenPetTaskView(std::function<const SCNewPetFbSceneInfo*()> record) {
   PetRunSource source = pet_run.Provided() ? pet_run() : PetRunSource{};
   if (record) source.record = std::move(record);
-  pet_part_ = Hud::AddPart<PetTaskPanel>({.slot = HudSlot::kSceneFollow, .fills = true}, source);
+  pet_part_ = Hud::AddPart<PetTaskPanel>(
+      {.slot = HudSlot::kSceneFollow, .fills = true, .atlases = {"res/xui/fubenpanel.png"}},
+      source);
 }
 
 void DungeonScene::FlushPetTaskView() const {
@@ -144,7 +146,10 @@ void DungeonScene::OpenZhuShenTaView(TowerFloorSource record, TowerRowSource row
     };
   }
   tower_part_ =
-      Hud::AddPart<ZhuShenTaPanel>({.slot = HudSlot::kSceneFollow, .fills = true}, record, rows);
+      Hud::AddPart<ZhuShenTaPanel>({.slot = HudSlot::kSceneFollow,
+                                    .fills = true,
+                                    .atlases = {"res/xui/fubenpanel.png", "res/xui/fuben.png"}},
+                                   record, rows);
 }
 
 void DungeonScene::FlushZhuShenTaView() const {

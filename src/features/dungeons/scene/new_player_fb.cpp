@@ -40,7 +40,7 @@ NewPlayerFb::NewPlayerFb() {
       std::string(kPanelName),
       [this] {
         fuben_new_player_view_ = Hud::AddPart<FuBenNewPlayerPanel>(
-            {.slot = HudSlot::kSceneFollow, .fills = true},
+            {.slot = HudSlot::kSceneFollow, .fills = true, .atlases = {"res/xui/fuben.png"}},
             NewPlayerSource{.record = [] { return std::optional(PreviewRecord()); }});
       },
       0, [this] { fuben_new_player_view_ = {}; });
@@ -78,7 +78,8 @@ void NewPlayerFb::OpenNewPlayerView() {
   NewPlayerSource source{.record = [this] { return record_; },
                          .set_out_time = [](int64_t end_time) { dungeon::SetOutFbTime(end_time); }};
   fuben_new_player_view_ = Hud::AddPart<FuBenNewPlayerPanel>(
-      {.slot = HudSlot::kSceneFollow, .fills = true}, std::move(source));
+      {.slot = HudSlot::kSceneFollow, .fills = true, .atlases = {"res/xui/fuben.png"}},
+      std::move(source));
 }
 
 void NewPlayerFb::CloseNewPlayerView() {

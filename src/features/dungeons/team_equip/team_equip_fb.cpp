@@ -135,8 +135,10 @@ void TeamEquipFb::PlugIntoHall(FuBenPanelCtrl& hall) {
 void TeamEquipFb::OpenTeamEquipTaskView(EquipTaskView::RecordSource record) {
   if (!record) record = [this] { return data_.GetTeamEquipFBInfo(); };
   task_view_ = Hud::AddPart<EquipTaskView>(
-      {.slot = HudSlot::kSceneFollow, .fills = true}, record,
-      EquipTaskView::ChanceSource([this] { return data_.GetTeamEquipProbability(); }));
+      {.slot = HudSlot::kSceneFollow,
+       .fills = true,
+       .atlases = {"res/xui/fubenpanel.png", "res/xui/fuben.png"}},
+      record, EquipTaskView::ChanceSource([this] { return data_.GetTeamEquipProbability(); }));
 }
 
 void TeamEquipFb::CloseTeamEquipTaskView() { task_view_ = {}; }
@@ -150,7 +152,9 @@ void TeamEquipFb::FlushTeamEquipTaskView() const {
 void TeamEquipFb::SetHtePanelData(const SCYuanGuFBInfo& info) {
   if (!hte_panel_.Active()) {
     hte_panel_ = Hud::AddPart<HteFubenPanel>(
-        {.slot = HudSlot::kSceneFollow, .fills = true},
+        {.slot = HudSlot::kSceneFollow,
+         .fills = true,
+         .atlases = {"res/xui/fubenpanel.png", "res/xui/mainui.png", "res/xui/boss_two.png"}},
         HteFubenPanel::BossSource([this](int layer) { return data_.GetBossByLayer(layer); }));
   }
   if (HteFubenPanel* panel = hud::GetPart<HteFubenPanel>()) panel->SetData(info);

@@ -91,7 +91,8 @@ void ImperialCityFollow::Apply() {
   const bool shown = is_open_ && is_visible_;
   if (shown == part_.Active()) return;
   if (!shown) return part_.Reset();
-  part_ = Hud::AddPart<ImperialCityFollowPanel>({.slot = HudSlot::kSceneFollow, .fills = true});
+  part_ = Hud::AddPart<ImperialCityFollowPanel>(
+      {.slot = HudSlot::kSceneFollow, .fills = true, .atlases = {"res/xui/answer.png"}});
 }
 
 void ImperialCityFollow::Flush() {

@@ -24,6 +24,7 @@ constexpr std::string_view kImpCellBg = "cell_109";
 // High enough to clear the headline of an unlock showcase that comes with the same hand-in.
 ViewSettings PanelSettings() {
   ViewSettings settings = PromptCard::Settings("layout_automatic_equipment", {0.5, 0.8}, {-10, 0});
+  settings.texture_path_list.push_back("res/xui/equipbg.png");
   settings.can_penetrate = true;
   return settings;
 }

@@ -36,6 +36,7 @@ Vec2 CornerOnScreen() {
 NoticeThreeView::NoticeThreeView()
     : XuiBaseView({.view_name = std::string(GuideModuleName::NoticeThree),
                    .config_tab = {{"notice_ui_cfg", "layout_notice_three"}},
+                   .texture_path_list = {"res/xui/notice.png"},
                    .zodaer = -1}) {
   // It takes its turn after an unlock's announcement and the menu that shows the new icon.
   PopupQueue::Enlist(*this);

@@ -54,6 +54,7 @@ constexpr Showcase kShowcases[] = {
 NoticeTwoView::NoticeTwoView()
     : XuiBaseView({.view_name = std::string(GuideModuleName::NoticeTwo),
                    .config_tab = {{"notice_ui_cfg", "layout_notice"}},
+                   .texture_path_list = {"res/xui/notice.png"},
                    .is_modal = true,
                    .background_opacity = 200,
                    .zodaer = 9999}) {

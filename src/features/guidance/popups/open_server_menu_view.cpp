@@ -23,6 +23,7 @@ const auto& Entries() { return GuidePopups::Instance().open_server_entries; }
 
 OpenServerMenuView::OpenServerMenuView()
     : XuiBaseView({.view_name = std::string(GuideModuleName::OpenServerMenu),
+                   .texture_path_list = {"res/xui/openserver.png"},
                    .is_any_click_close = true}) {}
 
 void OpenServerMenuView::LoadCallBack(int, int) {

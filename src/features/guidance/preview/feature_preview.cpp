@@ -1,5 +1,7 @@
 #include "features/guidance/preview/feature_preview.h"
 
+#include <array>
+
 #include "base/maths.h"
 #include "features/guidance/preview/notice_desc_view.h"
 #include "features/guidance/preview/notice_view.h"
@@ -27,6 +29,7 @@ std::optional<LevelupPrompt> PromptOf(const NoticeRow* row) {
 }  // namespace
 
 FeaturePreview::FeaturePreview() : notice_desc_view_(std::make_unique<NoticeDescView>()) {
+  card_atlases_.Load(std::array<std::string, 2>{"res/xui/notice.png", "res/xui/bizuo.png"});
   FollowRole();
   scope_ += Hud::AddPart<NoticeView>({.slot = HudSlot::kPreview});
   scope_ += Hud::AddPart<ContactGroupLine>({.slot = HudSlot::kScreen});

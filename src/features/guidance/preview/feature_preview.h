@@ -7,6 +7,7 @@
 #include "base/singleton.h"
 #include "features/guidance/preview/notice_table.h"
 #include "framework/tables/config_manager.h"
+#include "ui/windows/atlas_set.h"
 
 namespace corvanth {
 
@@ -35,6 +36,8 @@ class FeaturePreview : public Singleton<FeaturePreview> {
   void OnTaskCommitted(int task_id);
   void FollowRole();
 
+  // The card's pictures, and its description's, stay loaded for the whole run.
+  AtlasSet card_atlases_;
   Table<NoticeTable> table_;
   std::unique_ptr<NoticeDescView> notice_desc_view_;
   const NoticeRow* shown_ = nullptr;

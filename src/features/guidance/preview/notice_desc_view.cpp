@@ -17,7 +17,8 @@ constexpr int kEffectZOrder = 7;
 
 NoticeDescView::NoticeDescView()
     : XuiBaseView({.title = Lang("Notice", "PreviewTitle"),
-                   .config_tab = {{"notice_ui_cfg", "layout_notice_desc"}}}) {}
+                   .config_tab = {{"notice_ui_cfg", "layout_notice_desc"}},
+                   .texture_path_list = {"res/xui/notice.png", "res/xui/bizuo.png"}}) {}
 
 void NoticeDescView::SetFunNoticeData(NoticeRow row) {
   row_ = std::move(row);

@@ -23,8 +23,10 @@ constexpr int kAuditHead = 130;
 
 }  // namespace
 
-SkippableView::SkippableView(std::string record)
-    : ScreenView("guide_ui_cfg", std::move(record), {.zodaer = COMMON_CONSTS::ZORDER_GUIDE}) {}
+SkippableView::SkippableView(std::string record, std::vector<std::string> atlases)
+    : ScreenView("guide_ui_cfg", std::move(record),
+                 {.texture_path_list = std::move(atlases), .zodaer = COMMON_CONSTS::ZORDER_GUIDE}) {
+}
 
 void SkippableView::SetSkipBtnVisible(bool visible) {
   is_visible_ = visible;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ui/windows/screen_view.h"
 
 namespace corvanth {
@@ -12,7 +15,7 @@ class SkippableView : public ScreenView {
   void SetSkipCallback(std::function<void()> callback) { skip_call_back_ = std::move(callback); }
 
  protected:
-  explicit SkippableView(std::string record);
+  SkippableView(std::string record, std::vector<std::string> atlases);
   void LoadCallBack(int index, int loaded_times) override;
   void ResizeCallBack() override;
   void OnFlush(const FlushRequests& requests, int index) override;
@@ -28,13 +31,14 @@ class SkippableView : public ScreenView {
 // Keeps the player's hands off the game while a cut-scene plays.
 class StoryModal : public SkippableView {
  public:
-  StoryModal() : SkippableView("layout_story_modal") {}
+  StoryModal() : SkippableView("layout_story_modal", {"res/xui/guide.png"}) {}
 };
 
 // One line of a cut-scene, with its speaker. Its skip button dismisses only the line.
 class StoryDialogView : public SkippableView {
  public:
-  StoryDialogView() : SkippableView("layout_story_dialog") {}
+  StoryDialogView()
+      : SkippableView("layout_story_dialog", {"res/xui/guide.png", "res/xui/npcdialog.png"}) {}
 
   // An NPC's id, or 0 for the main role.
   void DoDialog(int actor_id, std::string content);

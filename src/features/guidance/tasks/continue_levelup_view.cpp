@@ -21,7 +21,8 @@ constexpr double kRewardFrameSeconds = 0.17;
 
 ContinueLevelup::ContinueLevelup()
     : XuiBaseView({.title = Lang("Task", "LevelupTitle"),
-                   .config_tab = {{"task_ui_cfg", "layout_continue_levelup"}}}) {}
+                   .config_tab = {{"task_ui_cfg", "layout_continue_levelup"}},
+                   .texture_path_list = {"res/xui/guide.png"}}) {}
 
 void ContinueLevelup::SetContent(LevelupPrompt prompt) {
   param_t_ = std::move(prompt);

@@ -109,12 +109,13 @@ TabSpec HelperTab(const WantData& data, WantTab tab, std::string_view label_key)
 }  // namespace
 
 WantView::WantView(const WantData& data)
-    : TabbedView(
-          {.view_name = std::string(GuideModuleName::Want), .title = Lang("Guide", "WantTitle")},
-          {CapabilityTab(data), HelperTab(data, WantTab::kLevel, "WantLevel"),
-           HelperTab(data, WantTab::kMoney, "WantMoney"),
-           HelperTab(data, WantTab::kEquip, "WantEquip"),
-           HelperTab(data, WantTab::kPower, "WantPower")}) {}
+    : TabbedView({.view_name = std::string(GuideModuleName::Want),
+                  .title = Lang("Guide", "WantTitle"),
+                  .texture_path_list = {"res/xui/want.png", "res/xui/vip.png"}},
+                 {CapabilityTab(data), HelperTab(data, WantTab::kLevel, "WantLevel"),
+                  HelperTab(data, WantTab::kMoney, "WantMoney"),
+                  HelperTab(data, WantTab::kEquip, "WantEquip"),
+                  HelperTab(data, WantTab::kPower, "WantPower")}) {}
 
 void WantView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;

@@ -9,7 +9,9 @@
 namespace corvanth {
 
 MapView::MapView(const MapData& data, FlyShoe& fly_shoe)
-    : TabbedView({.title = Lang("Map", "Title"), .open_mode = OpenMode::OpenToggle},
+    : TabbedView({.title = Lang("Map", "Title"),
+                  .texture_path_list = {"res/xui/map.png"},
+                  .open_mode = OpenMode::OpenToggle},
                  {{.index = kLocalPage,
                    .label = Lang("Map", "SwitchLocalmap"),
                    .page = PageOf<LocalMapPage>(std::cref(data), std::ref(fly_shoe)),

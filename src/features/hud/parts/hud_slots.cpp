@@ -64,6 +64,7 @@ void HudSlots::OpenCallback() {
   GetScope() += entries.removed.Connect([this](int id) {
     if (const Handle<Node> part = parts_[id]) part->RemoveFromParent();
     parts_.erase(id);
+    atlases_.erase(id);
     // Later, because its owner may be in the middle of going.
     RunAction(actions::Call([this] { Refresh(); }));
   });
@@ -73,6 +74,10 @@ void HudSlots::OpenCallback() {
 void HudSlots::Build(int id) {
   if (parts_.contains(id)) return;
   const HudPartSpec& spec = SpecOf(id);
+  if (!spec.atlases.empty()) {
+    auto& atlases = atlases_[id] = std::make_unique<AtlasSet>();
+    atlases->Load(spec.atlases);
+  }
   Node& part = Slot(spec.slot).AddChild(spec.make());
   parts_[id] = part;
   PlacePart(part, spec);

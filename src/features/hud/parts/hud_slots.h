@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "features/hud/hud.h"
 #include "features/hud/parts/hud_piece.h"
+#include "ui/windows/atlas_set.h"
 
 namespace corvanth {
 
@@ -37,7 +39,8 @@ class HudSlots : public HudPiece {
   PushButton& follow_tab_;
   MainuiMultiLayout& overlay_;
   std::map<HudSlot, Node*> slots_;
-  std::map<int, Handle<Node>> parts_;  // By the id of their registration.
+  std::map<int, Handle<Node>> parts_;                 // By the id of their registration.
+  std::map<int, std::unique_ptr<AtlasSet>> atlases_;  // Of the parts that name any.
 };
 
 }  // namespace corvanth

@@ -66,7 +66,9 @@ FuhuoNoBtnView::FuhuoNoBtnView()
                 false) {}
 
 FuhuoView::FuhuoView(std::vector<Advice> advice, bool has_buttons)
-    : ReviveWindow({.config_tab = {{"fuhuo_ui_cfg", 1}}, .is_modal = true}),
+    : ReviveWindow({.config_tab = {{"fuhuo_ui_cfg", 1}},
+                    .texture_path_list = {"res/xui/fuhuo.png"},
+                    .is_modal = true}),
       gongneng_sort_(std::move(advice)),
       has_buttons_(has_buttons) {}
 

@@ -11,6 +11,9 @@ namespace corvanth {
 RoleBagView::RoleBagView()
     : TabbedView({.view_name = std::string(GuideModuleName::Bag),
                   .title = Lang("Bag", "Title"),
+                  .texture_path_list = {"res/xui/role.png", "res/xui/juhun.png",
+                                        "res/xui/fuwen.png", "res/xui/longhun.png",
+                                        "res/xui/xunzhang.png", "res/xui/shengyin.png"},
                   .def_index = ROLEBAG_TAB_TYPE::BB},
                  {{.index = ROLEBAG_TAB_TYPE::BB,
                    .label = LangAt("Bag", "TabGrop", 1),

@@ -27,6 +27,7 @@ std::vector<TabSpec> TabsOf(const ComposeData& data) {
 ComposeView::ComposeView(const ComposeData& data)
     : TabbedView({.view_name = std::string(GuideModuleName::Compose),
                   .title = Lang("Compose", "Title"),
+                  .texture_path_list = {"res/xui/compose.png"},
                   .def_index = 1},
                  TabsOf(data)) {}
 

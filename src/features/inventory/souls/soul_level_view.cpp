@@ -11,6 +11,7 @@ namespace corvanth {
 RoleBagJuHunUpLevel::RoleBagJuHunUpLevel()
     : XuiBaseView({.title = Lang("JuHun", "UpLevelTitle"),
                    .config_tab = {{"juhun_ui_cfg", "layout_soul_uplevel"}},
+                   .texture_path_list = {"res/xui/juhun.png"},
                    .is_modal = true,
                    .is_any_click_close = true}) {}
 
@@ -66,6 +67,7 @@ void RoleBagJuHunUpLevel::ShowGain(int place, const SoulRow& soul, const SoulRow
 
 RoleBagJuHunAllAttribute::RoleBagJuHunAllAttribute()
     : XuiBaseView({.config_tab = {{"juhun_ui_cfg", "layout_soul_totals"}},
+                   .texture_path_list = {"res/xui/juhun.png"},
                    .is_modal = true,
                    .is_any_click_close = true}) {}
 

@@ -12,6 +12,7 @@ namespace corvanth {
 
 SoulTipsView::SoulTipsView(std::string record)
     : XuiBaseView({.config_tab = {{"juhun_ui_cfg", std::move(record)}},
+                   .texture_path_list = {"res/xui/juhun.png"},
                    .is_modal = true,
                    .is_any_click_close = true,
                    .is_async_load = false}) {}

@@ -30,6 +30,8 @@ TabSpec Tab(int index, std::string layout, std::string_view remind_id) {
 ChatWinView::ChatWinView()
     : TabbedView({.view_name = std::string(GuideModuleName::ChatWinView),
                   .title = Lang("ChatWin", "Title"),
+                  .texture_path_list = {"res/xui/tuhaojin.png", "res/xui/chat.png",
+                                        "res/xui/expression.png", "res/xui/redenvelopes.png"},
                   .def_index = TUHAOJIN},
                  {Tab<GoldTextPage>(TUHAOJIN, "layout_gold_text", RemindId::face_tuhaojin),
                   Tab<BigFacePage>(BIGFACECHAT, "layout_big_faces", RemindId::face_big_face),

@@ -62,6 +62,7 @@ void OpenWindowOf(Tab tab) {
 ChatWindow::ChatWindow()
     : XuiBaseView({.view_name = std::string(GuideModuleName::Chat),
                    .config_tab = {{"chat_ui_cfg", "layout_chat"}},
+                   .texture_path_list = {"res/xui/chat.png", "res/xui/face.png"},
                    .align = {0, 0.5},
                    .is_async_load = false}) {}
 

@@ -13,6 +13,7 @@ constexpr int kPaintingZ = 99;
 GuildBattleFinish::GuildBattleFinish(const GuildBattleData& data, std::function<int()> profession)
     : XuiBaseView({.name = "GuildBattleFinish",
                    .config_tab = {{"guildbattle_ui_cfg", "layout_activity_finish"}},
+                   .texture_path_list = {"res/xui/guildbattle.png"},
                    .is_modal = true,
                    .is_async_load = false}),
       data_(data),
