@@ -121,6 +121,30 @@ TEST(PracticeFriendsTest, TheSpouseWalkingBesideIsListedOnceAmongFriends) {
   EXPECT_TRUE(names.contains(MarryState::kBrideName));
 }
 
+// Beside the spouse every role, the veteran and a newcomer alike, has friends online of either sex
+// and one away: the lists that pick among friends by sex or by presence (the wedding's guests, the
+// proposal's choice) have rows for everybody.
+TEST(PracticeFriendsTest, EveryRoleHasFriendsOfEitherSexOnlineAndOneAwayBesideTheSpouse) {
+  std::unique_ptr<Server> server = StartPracticeServer();
+  for (const char* account : {"veteran", "newcomer"}) {
+    SCOPED_TRACE(account);
+    PracticeBot bot(*server, account);
+    bot.Wait(1);
+    bot.Send(CSFriendInfoReq{});
+    const std::optional<SCFriendInfoAck> list = bot.Last<SCFriendInfoAck>();
+    ASSERT_TRUE(list);
+    std::set<int> sexes_online;
+    int away = 0;
+    for (const FriendInfo& info : list->friend_list) {
+      if (info.user_id == MarryState::kBrideId) continue;
+      if (info.is_online) sexes_online.insert(info.sex);
+      if (!info.is_online) ++away;
+    }
+    EXPECT_EQ(sexes_online, (std::set<int>{GameEnum::FEMALE, GameEnum::MALE}));
+    EXPECT_GE(away, 1);
+  }
+}
+
 int IntimacyIn(PracticeBot& bot, int64_t friend_id) {
   const std::optional<SCFriendInfoAck> list = bot.Last<SCFriendInfoAck>();
   if (!list) return -1;

@@ -260,6 +260,37 @@ TEST_F(ControlsTest, BarsShowTheirValues) {
   SaveShot("bars");
 }
 
+const AnimateSprite* TailOf(const ProgressBar& bar) {
+  for (const auto& child : bar.Children()) {
+    if (const auto* tail = dynamic_cast<const AnimateSprite*>(child.get())) return tail;
+  }
+  return nullptr;
+}
+
+// A tail rides a moving fill only, unless the bar keeps it at rest: then it stands at the end of
+// a partly filled bar, and on neither an empty nor a full one.
+TEST_F(ControlsTest, ABarKeepsItsTailAtRestOnlyWhenAskedAndOnlyWhilePartlyFilled) {
+  ProgressBar& bar = Put<ProgressBar>({400, 380, 400, 26});
+  bar.SetTailEffect(3047);
+  const AnimateSprite* tail = TailOf(bar);
+  ASSERT_NE(tail, nullptr);
+  bar.SetPercent(40);
+  EXPECT_FALSE(tail->IsVisible()) << "a plain bar at rest";
+  bar.SetPercent(60, true);
+  Wait(0.1);
+  EXPECT_TRUE(tail->IsVisible()) << "moving";
+  Wait(2);
+  EXPECT_FALSE(tail->IsVisible()) << "arrived";
+
+  bar.SetTailAtRest(true);
+  EXPECT_TRUE(tail->IsVisible()) << "kept where it arrived";
+  for (const auto& [percent, shown] : {std::pair{0.0, false}, {100.0, false}, {25.0, true}}) {
+    bar.SetPercent(percent);
+    EXPECT_EQ(tail->IsVisible(), shown) << percent;
+  }
+  EXPECT_NEAR(tail->Position().x, bar.ContentSize().width / 4, 3) << "at the end of the fill";
+}
+
 // A bar given a picture dresses every tab in it, the chosen one in its "_select" twin, and gives
 // their titles the size asked for; a group's folded tabs keep the theme's row look.
 TEST_F(ControlsTest, TabsWearTheBarsOwnPictureAndTheChosenOneItsTwin) {

@@ -33,7 +33,7 @@ void ProgressBar::SetPercent(double percent, bool animated) {
   const bool wraps = percent < target_ || percent < shown_;
   target_ = percent;
   StopActionByTag(kFillAction);
-  if (tail_) tail_->SetVisible(animated);
+  if (tail_) tail_->SetVisible(animated || TailRests(percent));
   if (!animated) return ShowPercent(percent);
 
   std::vector<Action> steps;
@@ -57,7 +57,16 @@ void ProgressBar::SetTrackVisible(bool visible) { track_.SetVisible(visible); }
 void ProgressBar::SetTailEffect(int effect_id) {
   if (tail_) tail_->RemoveFromParent();
   tail_ = RenderUnit::CreateEffect(effect_id, *this, {.z_order = 0});
-  tail_->SetVisible(false);
+  tail_->SetVisible(TailRests(shown_));
+}
+
+void ProgressBar::SetTailAtRest(bool shown) {
+  tail_at_rest_ = shown;
+  if (tail_ && !HasAction(kFillAction)) tail_->SetVisible(TailRests(shown_));
+}
+
+bool ProgressBar::TailRests(double percent) const {
+  return tail_at_rest_ && percent > 0 && percent < kFull;
 }
 
 void ProgressBar::OnResize() {
@@ -82,7 +91,7 @@ void ProgressBar::ShowPercent(double percent) {
 }
 
 void ProgressBar::Arrive() {
-  if (tail_) tail_->SetVisible(false);
+  if (tail_) tail_->SetVisible(TailRests(shown_));
   if (const auto complete = complete_) complete();
 }
 

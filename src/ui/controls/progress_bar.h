@@ -32,6 +32,9 @@ class ProgressBar : public Node {
   void SetTotalTime(double seconds) { total_time_ = seconds; }
   // An effect that rides the end of the fill while it moves.
   void SetTailEffect(int effect_id);
+  // A bar that a clock moves a step at a time, never animated, would hide its tail for good: such
+  // a bar keeps it at the end of the fill while it is partly filled.
+  void SetTailAtRest(bool shown);
   // Runs when an animation has arrived.
   void SetCompleteCallback(std::function<void()> complete) { complete_ = std::move(complete); }
 
@@ -40,6 +43,8 @@ class ProgressBar : public Node {
   Action FillAction(double from, double to);
   void ShowPercent(double percent);
   void Arrive();
+  // Whether the tail shows on a fill that stands still at that percent.
+  bool TailRests(double percent) const;
 
   Sprite& track_;
   Node& window_;  // Cuts the fill short, so that its picture is never squashed.
@@ -49,6 +54,7 @@ class ProgressBar : public Node {
   double shown_ = 0;
   double target_ = 0;
   double total_time_ = 1;
+  bool tail_at_rest_ = false;
   std::function<void()> complete_;
 };
 

@@ -91,6 +91,27 @@ TEST_F(DailyChallengeTest, ThePageShowsTheEntriesAndTheSelectedChaptersButtons) 
   EXPECT_TRUE(IsShown("DailyView/ph_petq_grid_1/rich_continue_txt"));
 }
 
+// Only the chapter whose run waits says so, on a plate over its emblem; the plate never shows bare.
+TEST_F(DailyChallengeTest, TheContinueHintAndItsPlateShowOnlyWhereARunWaits) {
+  Record(1, 1);
+  OpenPage(0);
+  const struct {
+    int cell;
+    bool hint;
+  } cases[] = {{0, false}, {1, true}, {2, false}, {3, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cell " << c.cell);
+    const std::string cell = "DailyView/ph_petq_grid_" + std::to_string(c.cell);
+    EXPECT_EQ(IsShown(cell + "/img9_continue_bg"), c.hint);
+    EXPECT_EQ(IsShown(cell + "/rich_continue_txt"), c.hint);
+    if (c.hint) EXPECT_NE(TextOf(cell + "/rich_continue_txt"), "");
+  }
+  // The run ends: its hint and plate go together.
+  Push(SCChallengeFbInfo{.join_times = 1, .buy_join_times = 1, .level_t = {kCleared, kFresh}});
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("DailyView/ph_petq_grid_1/img9_continue_bg"));
+}
+
 // A chapter without a table row is locked with no condition; one not yet open says why.
 TEST_F(DailyChallengeTest, LockedChaptersShowTheirConditionOnlyWhenTheyHaveOne) {
   Record(0, 0);

@@ -26,6 +26,7 @@
 #include "protocol/server_activity.h"
 #include "support/client_fixture.h"
 #include "support/hall_page_fixture.h"
+#include "ui/controls/progress_bar.h"
 #include "ui/widgets/button.h"
 
 namespace corvanth {
@@ -431,19 +432,39 @@ TEST_F(DrawPagesTest, OnlineTodayRunsOnFromTheServersCountWithoutJumping) {
   EXPECT_LE(std::abs(shown - fresh), 2) << "shown at opening " << shown << ", counted " << fresh;
 }
 
+// The tail effect of the bar placed in that holder.
+const AnimateSprite* BarTail(const Node* holder) {
+  if (!holder) return nullptr;
+  for (const auto& child : holder->Children()) {
+    if (!dynamic_cast<const ProgressBar*>(child.get())) continue;
+    for (const auto& part : child->Children()) {
+      if (const auto* tail = dynamic_cast<const AnimateSprite*>(part.get())) return tail;
+    }
+  }
+  return nullptr;
+}
+
 // Near the bar's end the time online counts on past it, so the last step's draws come from the
-// count alone.
+// count alone. The bar's tail rides its end while it fills, and goes once it is full.
 TEST_F(DrawPagesTest, OnlineTodayCountsOnPastTheBarsEndAndTheLastStepComes) {
   Play("enter veteran\nwait 1");
   OpenAt(ServerActClientId::ONLINE_LOTTERY);
   const int64_t full = Data().draws.LotteryFullSeconds();
   ASSERT_GT(full, 0);
+  const AnimateSprite* tail = BarTail(FindNode(InHall("prog9_online_lottery_lb")));
+  ASSERT_NE(tail, nullptr);
+  Push(SCRADailyOnlineLotteryInfo{.dailyonlinelottery_online_time = full / 2});
+  Wait(0.5);
+  EXPECT_TRUE(tail->IsVisible()) << "filling";
+  SaveShot("draw_pages_online_lottery_filling");
   Push(SCRADailyOnlineLotteryInfo{.dailyonlinelottery_online_time = full - 2});
   Wait(0.5);
   const std::string label = InHall("lbl_cumulative_time");
   ASSERT_LE(OnlineSecondsOf(TextOf(label)), full) << TextOf(label);
+  EXPECT_TRUE(tail->IsVisible()) << "nearly full";
   Wait(4);
   EXPECT_GT(OnlineSecondsOf(TextOf(label)), full) << TextOf(label);
+  EXPECT_FALSE(tail->IsVisible()) << "full";
   const int last = Data().draws.LotteryDrawsLeft(full + 1);
   ASSERT_GT(last, Data().draws.LotteryDrawsLeft(full)) << "the last step counts past the end";
   EXPECT_EQ(TextOf(InHall("lbl_surplus_num")),

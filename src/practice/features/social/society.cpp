@@ -1,7 +1,9 @@
 #include "practice/features/social/society.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <string_view>
 
 #include "base/maths.h"
 #include "base/text.h"
@@ -38,7 +40,8 @@ struct FellowshipShown {
 
 struct SocietyState {
   static constexpr std::string_view kSaveName = "society";
-  std::vector<int64_t> friends = {Society::kPenFriendId};
+  std::vector<int64_t> friends = {Society::kPenFriendId, Society::kCompanionIds[0],
+                                  Society::kCompanionIds[1], Society::kCompanionIds[2]};
   RoleCity city;
   FIELDS(friends, city)
 };
@@ -57,6 +60,23 @@ std::pair<int64_t, int64_t> PairOf(int64_t one, int64_t other) {
 
 constexpr int64_t kPowerALevel = 1000;
 int64_t PowerOfLevel(int level) { return int64_t{level} * kPowerALevel; }
+
+struct Companion {
+  std::string_view name;
+  int sex = 0;
+  int prof = 0;
+  int level = 0;
+  int vip_level = 0;
+  bool is_online = false;
+};
+
+// By the ids of kCompanionIds, in order.
+constexpr Companion kCompanions[] = {
+    {"Corwin", GameEnum::MALE, GameEnum::ROLE_PROF_4, 214, 3, true},
+    {"Elowen", GameEnum::FEMALE, GameEnum::ROLE_PROF_3, 187, 2, true},
+    {"Perrin", GameEnum::MALE, GameEnum::ROLE_PROF_1, 152, 0, false},
+};
+static_assert(std::size(kCompanions) == std::size(Society::kCompanionIds));
 
 template <typename Source>
 FriendInfo InfoOf(const Source& role, bool is_online) {
@@ -197,6 +217,17 @@ std::vector<FriendInfo> Society::EveryRole() const {
                                     .vip_level = 4,
                                     .is_online = true,
                                     .capability = PowerOfLevel(260)}};
+  for (size_t k = 0; k < std::size(kCompanions); ++k) {
+    const Companion& companion = kCompanions[k];
+    roles.push_back({.user_id = kCompanionIds[k],
+                     .gamename = std::string(companion.name),
+                     .sex = companion.sex,
+                     .prof = companion.prof,
+                     .level = companion.level,
+                     .vip_level = companion.vip_level,
+                     .is_online = companion.is_online,
+                     .capability = PowerOfLevel(companion.level)});
+  }
   // An online role's power is its live one; the others stand in for theirs by their level.
   for (const auto& [role_id, role] : server_.Db().Roles()) {
     Player* online = server_.FindPlayer(role_id);

@@ -18,6 +18,10 @@ class Society : public Feature {
  public:
   // Everybody's friend: always online, and in no scene.
   static constexpr int64_t kPenFriendId = 8'000'001;
+  // Friends every role starts with beside the pen friend: a man and a woman who are online and a
+  // man who is away, so that each list that picks among friends (by sex, by who is online, without
+  // the spouse) has somebody in it. In no scene, like the pen friend.
+  static constexpr int64_t kCompanionIds[] = {8'000'002, 8'000'003, 8'000'004};
   static constexpr int kTeamSize = 3;
 
   // What a team forms for, and whether its leader answers each request to join.

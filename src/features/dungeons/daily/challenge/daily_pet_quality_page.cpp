@@ -53,7 +53,7 @@ void DailyPetQFbTypeRender::OnFlush() {
   if (!row) return SetLocked(true, false);
   if (chapter.open_type != kOpen) return SetLocked(true, chapter.open_type == kShowsCondition);
   SetLocked(false, false);
-  Rich("rich_continue_txt").Set(IsRunInProgress(chapter) ? Lang("Dungeon", "QualityTip1") : "");
+  ShowContinueHint(IsRunInProgress(chapter));
   if (row->drop_item_1 > 0) {
     reward_->SetData(OneUnbound(row->drop_item_1));
   } else {
@@ -67,12 +67,18 @@ void DailyPetQFbTypeRender::SetLocked(bool locked, bool shows_condition) {
   SetTouchEnabled(!locked);
   if (locked) {
     Rich("rich_name").Set("");
-    Rich("rich_continue_txt").Set("");
+    ShowContinueHint(false);
   }
   Show("layout_open_tip", locked && shows_condition);
   Show("lbl_reward_txt", !locked);
   reward_->SetVisible(!locked);
   Show("img_top_bg", !locked || shows_condition);
+}
+
+void DailyPetQFbTypeRender::ShowContinueHint(bool shown) {
+  Rich("rich_continue_txt").Set(shown ? Lang("Dungeon", "QualityTip1") : "");
+  // The hint crosses the chapter's emblem: its plate keeps it readable, and goes with it.
+  Show("img9_continue_bg", shown);
 }
 
 // ---- Page ----

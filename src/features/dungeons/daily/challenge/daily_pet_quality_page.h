@@ -27,6 +27,8 @@ class DailyPetQFbTypeRender : public BaseRender<ChallengeFbChapter> {
   void OnFlush() override;
 
   void SetLocked(bool locked, bool shows_condition);
+  // The hint that a run waits to be continued, on its plate, or neither.
+  void ShowContinueHint(bool shown);
 
   const DailyData& data_;
   Handle<BaseCell> reward_;

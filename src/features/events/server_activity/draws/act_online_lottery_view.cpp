@@ -43,6 +43,8 @@ void ActDailyOnlineLotteryView::SetUp() {
   Rich("rich_lottery_desc").Set(row->top_desc);
   ProgressBar& bar = Place<ProgressBar>("prog9_online_lottery_lb");
   bar.SetTailEffect(kTailEffect);
+  // The time online moves the bar a second at a time without animation: its tail stays on.
+  bar.SetTailAtRest(true);
   bar.SetPercent(0);
   bar_ = bar;
   const LayoutRef slot_template = view_.RowTemplate("ph_online_lottery_item");
