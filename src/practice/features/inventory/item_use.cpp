@@ -33,7 +33,7 @@ ItemUse::ItemUse(Server& server) : Feature(server), bag_(Use<Bag>()) {
   On(&ItemUse::UseItem);
   On(&ItemUse::OnTakeOff);
   On(&ItemUse::OnRenewImp);
-  // "expireimp:", "expireimp:KIND" or "expireimp:KIND:bag": the role wears an imp of that kind,
+  // "expireimp:", "expireimp:KIND" or "expireimp:KIND bag": the role wears an imp of that kind,
   // the first by default, whose time ran out a moment ago, so that its renewal is offered; with
   // "bag" the expired imp lies in the first free grid instead and the role wears none.
   OnGm("expireimp", [this](Player& player, const GmArguments& arguments) {
@@ -48,8 +48,10 @@ ItemUse::ItemUse(Server& server) : Feature(server), bag_(Use<Bag>()) {
     int index = 0;
     while (state.IsOpenGrid(index) && state.grids.contains(index)) ++index;
     if (!state.IsOpenGrid(index)) return player.Refuse("The bag is full.");
-    if (state.imp.used_imp_type == kind) SetWorn(player, kImpPart, {});
     bag_.SetGrid(player, index, expired);
+    // The client weighs its imps again at each word of the worn one.
+    if (state.imp.used_imp_type == kind) return SetWorn(player, kImpPart, {});
+    player.Send(SCImpGuardInfo{state.imp});
   });
   Roles& roles = Use<Roles>();
   scope_ += roles.info_sent.Connect([this](Player& player) { SendState(player); });
@@ -182,6 +184,8 @@ void ItemUse::OnRenewImp(Player& player, const CSImpGuardOperaReq& request) {
   renewed.invalid_time = std::max(renewed.invalid_time, now) + row->use_day * kDaySeconds;
   if (is_worn) return SetWorn(player, kImpPart, renewed);
   bag_.SetGrid(player, request.param1, renewed);
+  // The word of the worn imp follows, so that the client takes down its offer to renew.
+  player.Send(SCImpGuardInfo{player.State<BagState>().imp});
 }
 
 void ItemUse::SetWorn(Player& player, int part, ItemDataWrapper item) {
