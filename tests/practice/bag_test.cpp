@@ -53,7 +53,8 @@ TEST_F(PracticeBagTest, WearingTheVeteransSpareWeaponRaisesPower) {
   EXPECT_EQ(Bag::Count(Me(), bag.info_list.at(0).item_id), 1);
 }
 
-// An expired imp may lie in the bag as well as be worn; its renewal there buys its days in its grid.
+// An expired imp may lie in the bag as well as be worn; its renewal there buys its days in its
+// grid.
 TEST_F(PracticeBagTest, AnImpThatRanOutInTheBagIsRenewedInItsGrid) {
   constexpr int kFirstImp = 10100;
   Enter("veteran");

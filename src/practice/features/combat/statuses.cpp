@@ -74,12 +74,13 @@ Statuses::Statuses(Server& server) : Feature(server) {
     }
     const int64_t duration = FloorToInt64(seconds * 1000);
     const bool is_speed = words.Word(2) == "speed";
-    FightEffect effect{.effect_type = is_speed ? FIGHT_EFFECT_TYPE::MOVESPEED : FIGHT_EFFECT_TYPE::STATE,
-                       .param_list = is_speed ? std::vector<int64_t>{0, 0, duration}
-                                              : std::vector<int64_t>{duration},
-                       .unique_key = key,
-                       .client_effect_type = type,
-                       .merge_layer = 1};
+    FightEffect effect{
+        .effect_type = is_speed ? FIGHT_EFFECT_TYPE::MOVESPEED : FIGHT_EFFECT_TYPE::STATE,
+        .param_list =
+            is_speed ? std::vector<int64_t>{0, 0, duration} : std::vector<int64_t>{duration},
+        .unique_key = key,
+        .client_effect_type = type,
+        .merge_layer = 1};
     added[key] = effect;
     player.Send(SCEffectInfo{World::ObjectOf(player).obj_id, std::move(effect)});
   });
