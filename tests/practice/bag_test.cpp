@@ -6,6 +6,7 @@
 
 #include "practice/features/character/roles.h"
 #include "protocol/daily_fb.h"
+#include "protocol/equip.h"
 #include "protocol/knapsack.h"
 #include "protocol/shop.h"
 #include "protocol/system.h"
@@ -50,6 +51,24 @@ TEST_F(PracticeBagTest, WearingTheVeteransSpareWeaponRaisesPower) {
   bot_->Send(CSTakeOffEquip{GameEnum::EQUIP_INDEX_WUQI});
   EXPECT_LT(Power(), power);
   EXPECT_EQ(Bag::Count(Me(), bag.info_list.at(0).item_id), 1);
+}
+
+// An expired imp may lie in the bag as well as be worn; its renewal there buys its days in its
+// grid.
+TEST_F(PracticeBagTest, AnImpThatRanOutInTheBagIsRenewedInItsGrid) {
+  constexpr int kFirstImp = 10100;
+  Enter("veteran");
+  Gm("expireimp", "1 bag");
+  EXPECT_EQ(Owned().imp.used_imp_type, 0) << "none of its kind is worn";
+  const auto grid = std::ranges::find_if(
+      Owned().grids, [](const auto& held) { return held.second.item_id == kFirstImp; });
+  ASSERT_NE(grid, Owned().grids.end());
+  const int index = grid->first;
+  const auto now = static_cast<int64_t>(server_->Now());
+  EXPECT_LT(grid->second.invalid_time, now);
+
+  bot_->Send(CSImpGuardOperaReq{IMP_GUARD_REQ_TYPE::IMP_GUARD_REQ_TYPE_RENEW_KNAPSACK, index, 0});
+  EXPECT_GT(Owned().grids.at(index).invalid_time, now);
 }
 
 // Each feature adds its part of the veteran's things; a newcomer gets none of them.

@@ -5,16 +5,20 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/character/strategy/equip_strategy_data.h"
+#include "features/character/window/role_view.h"
 #include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
 #include "player/guide/guide_targets.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
+#include "protocol/activity.h"
+#include "protocol/activity_type.h"
 #include "protocol/equip.h"
 #include "protocol/game_enum.h"
 #include "protocol/knapsack.h"
 #include "protocol/meridian.h"
+#include "protocol/server_activity.h"
 #include "support/client_fixture.h"
 #include "support/digit_bars.h"
 #include "support/hall_page_fixture.h"
@@ -162,6 +166,26 @@ TEST_F(CharacterWindowTest, TheIntroToggleShowsTheDotThatChangedLast) {
   put(3, kRealmCrystal, 0);
   ASSERT_EQ(Remind::Instance().GetRemidNum(RemindId::role_jingjie), 0);
   EXPECT_EQ(intro_count(), 0) << "the realm dot went out last";
+}
+
+// The level-race picture answers only while the opening event runs and today's race is the levels'.
+TEST_F(CharacterWindowTest, TheLevelRaceShowsOnlyOnItsDayOfARunningOpeningEvent) {
+  const auto status = [this](ACTIVITY_STATUS value) {
+    Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::OPEN_SERVER,
+                          .status = static_cast<int>(value)});
+  };
+  const auto race = [this](int rush_type) {
+    Push(SCOpenGameActivityInfo{.oga_today_rush_type = rush_type});
+  };
+  EXPECT_FALSE(RoleView::IsShowActivityImg()) << "before any word";
+  status(ACTIVITY_STATUS::OPEN);
+  race(RUSH_TYPE::RUSH_TYPE_LEVEL);
+  EXPECT_TRUE(RoleView::IsShowActivityImg());
+  race(RUSH_TYPE::RUSH_TYPE_GEM);
+  EXPECT_FALSE(RoleView::IsShowActivityImg()) << "another race";
+  race(RUSH_TYPE::RUSH_TYPE_LEVEL);
+  status(ACTIVITY_STATUS::CLOSE);
+  EXPECT_FALSE(RoleView::IsShowActivityImg()) << "the event is over";
 }
 
 TEST_F(CharacterWindowTest, OnlyARouteLeadsToTheMoneyTab) {

@@ -3,12 +3,15 @@
 #include "base/text.h"
 #include "features/character/window/intro_page.h"
 #include "features/character/window/money_page.h"
+#include "features/events/activity/activity_api.h"
+#include "features/events/server_activity/server_activity_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/remind/remind.h"
 #include "player/role/role_tab_words.h"
+#include "protocol/server_activity.h"
 
 namespace corvanth {
 
@@ -46,6 +49,11 @@ void RoleView::LoadCallBack(int, int loaded_times) {
   });
   UntilRelease() += GuideTargets::RegisteGetGuideUi(
       GuideModuleName::RoleView, std::bind_front(&RoleView::GetGuideUiCallBack, this));
+}
+
+bool RoleView::IsShowActivityImg() {
+  return activities::IsOpenServerOpen() &&
+         server_activity::TodayRushType() == RUSH_TYPE::RUSH_TYPE_LEVEL;
 }
 
 std::optional<GuideTarget> RoleView::GetGuideUiCallBack(std::string_view ui_name,

@@ -15,6 +15,9 @@ class RoleView : public TabbedView {
 
   RoleView();
 
+  // Whether the level race of the opening event is today's, for its picture on the window.
+  static bool IsShowActivityImg();
+
  private:
   void LoadCallBack(int index, int loaded_times) override;
 

@@ -22,6 +22,8 @@ class CounterAttackPanel : public Node {
   Handle<Node> be_attacked_icon_;
   int64_t role_id_ = 0;
   double be_attacked_time_ = 0;
+  // None until an icon has gone. Counting from a removal at time 0, as a zero here would, drops
+  // every report of the first three seconds of play though no icon had yet been taken down.
   std::optional<double> remove_attacked_icon_time_;
 };
 

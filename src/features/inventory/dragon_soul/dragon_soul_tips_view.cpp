@@ -51,6 +51,9 @@ void RoleBagLongHunTips::OnFlush(const FlushRequests&, int) {
   // Each bonus comes with the first star of a grade.
   ShowBonus(1, Lang("LongHun", "LongHunAttrTip1", current->grade, 1),
             data.GetLongHunBonusesCfg(data.Level()));
+  // The next block is the bonus of the next grade: the first row that starts past this level.
+  // Taken as the bonus of the level just after this one, it would repeat the current row within
+  // a grade and, from the first bonus on, never leave room for the full-grade line.
   const LongHunBonusRow* next = data.NextBonus();
   if (next) ShowBonus(2, Lang("LongHun", "LongHunAttrTip2", current->grade + 1, 1), *next);
   Show("layout_bonus_2", next != nullptr);

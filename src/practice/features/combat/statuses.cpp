@@ -7,7 +7,13 @@ namespace {
 
 struct Carried {
   std::map<StatusKind, TimedStatus> by_kind;
+  // A player's effects of other kinds, set by hand, by key.
+  std::map<int, FightEffect> added;
 };
+
+// Keys of effects set by hand stand above those of the statuses.
+constexpr int kAddedEffectKeys = 1000;
+constexpr double kAddedEffectSeconds = 600;
 
 // A player's go with it from scene to scene.
 std::map<StatusKind, TimedStatus>& StatusesOf(WorldObject& object) {
@@ -52,6 +58,32 @@ CharacterVo* BodyOf(Server& server, WorldObject& object) {
 Statuses::Statuses(Server& server) : Feature(server) {
   On<CSGetEffectListReq>(SendList);
   scope_ += Use<Roles>().info_sent.Connect(SendList);
+  // "addeffect:TYPE [SECONDS] [speed]" puts an effect of that client type on the role, as an item
+  // or a skill of the operator's would, for ten minutes unless told; "speed" makes it a speed
+  // effect, whose duration is its third parameter. "addeffect:TYPE 0" takes it off. The server
+  // lets it stand past its time, as it may, until it is taken off.
+  OnGm("addeffect", [](Player& player, const GmArguments& words) {
+    const int type = words.Int(0);
+    if (type <= 0) return player.Refuse("Name the effect's client type.");
+    const int key = kAddedEffectKeys + type;
+    std::map<int, FightEffect>& added = player.Temporary<Carried>().added;
+    const double seconds = words.Word(1).empty() ? kAddedEffectSeconds : words.Int(1);
+    if (seconds <= 0) {
+      if (added.erase(key) > 0) player.Send(SCEffectRemove{key});
+      return;
+    }
+    const int64_t duration = FloorToInt64(seconds * 1000);
+    const bool is_speed = words.Word(2) == "speed";
+    FightEffect effect{
+        .effect_type = is_speed ? FIGHT_EFFECT_TYPE::MOVESPEED : FIGHT_EFFECT_TYPE::STATE,
+        .param_list =
+            is_speed ? std::vector<int64_t>{0, 0, duration} : std::vector<int64_t>{duration},
+        .unique_key = key,
+        .client_effect_type = type,
+        .merge_layer = 1};
+    added[key] = effect;
+    player.Send(SCEffectInfo{World::ObjectOf(player).obj_id, std::move(effect)});
+  });
 }
 
 void Statuses::SendList(Player& player) {
@@ -59,6 +91,9 @@ void Statuses::SendList(Player& player) {
   SCEffectList list{object.obj_id};
   for (const auto& [kind, status] : StatusesOf(object)) {
     if (IsListed(kind)) list.effect_list.push_back(EffectOf(status));
+  }
+  for (const auto& [key, effect] : player.Temporary<Carried>().added) {
+    list.effect_list.push_back(effect);
   }
   player.Send(list);
 }

@@ -33,15 +33,25 @@ ItemUse::ItemUse(Server& server) : Feature(server), bag_(Use<Bag>()) {
   On(&ItemUse::UseItem);
   On(&ItemUse::OnTakeOff);
   On(&ItemUse::OnRenewImp);
-  // "expireimp:" or "expireimp:KIND": the role wears an imp of that kind, the first by default,
-  // whose time ran out a moment ago, so that its renewal is offered.
+  // "expireimp:", "expireimp:KIND" or "expireimp:KIND bag": the role wears an imp of that kind,
+  // the first by default, whose time ran out a moment ago, so that its renewal is offered; with
+  // "bag" the expired imp lies in the first free grid instead and the role wears none.
   OnGm("expireimp", [this](Player& player, const GmArguments& arguments) {
     const int kind = arguments.Int(0, 1);
     const ImpRow* row = FindBy(Table<ImpGuardTable>().imp, &ImpRow::imp_type, kind);
     if (!row) return player.Refuse("There is no imp of that kind.");
     const auto now = static_cast<int64_t>(server_.Now());
-    SetWorn(player, kImpPart,
-            {.item_id = row->item_id, .num = 1, .is_bind = 1, .invalid_time = now - 1});
+    const ItemDataWrapper expired{
+        .item_id = row->item_id, .num = 1, .is_bind = 1, .invalid_time = now - 1};
+    if (arguments.Word(1) != "bag") return SetWorn(player, kImpPart, expired);
+    const BagState& state = player.State<BagState>();
+    int index = 0;
+    while (state.IsOpenGrid(index) && state.grids.contains(index)) ++index;
+    if (!state.IsOpenGrid(index)) return player.Refuse("The bag is full.");
+    bag_.SetGrid(player, index, expired);
+    // The client weighs its imps again at each word of the worn one.
+    if (state.imp.used_imp_type == kind) return SetWorn(player, kImpPart, {});
+    player.Send(SCImpGuardInfo{state.imp});
   });
   Roles& roles = Use<Roles>();
   scope_ += roles.info_sent.Connect([this](Player& player) { SendState(player); });
@@ -174,6 +184,8 @@ void ItemUse::OnRenewImp(Player& player, const CSImpGuardOperaReq& request) {
   renewed.invalid_time = std::max(renewed.invalid_time, now) + row->use_day * kDaySeconds;
   if (is_worn) return SetWorn(player, kImpPart, renewed);
   bag_.SetGrid(player, request.param1, renewed);
+  // The word of the worn imp follows, so that the client takes down its offer to renew.
+  player.Send(SCImpGuardInfo{player.State<BagState>().imp});
 }
 
 void ItemUse::SetWorn(Player& player, int part, ItemDataWrapper item) {
