@@ -51,6 +51,7 @@ class KfShenYunSceneLogic : public CrossServerSceneLogic {
     BossCtrl& ctrl = BossCtrl::Instance();
     ctrl.OpenSyFbTask();
     ViewManager::Instance().CloseAllView();
+    boss::SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME);
     mode_before_ = RoleData::Vo().attack_mode;
     HudLink::Instance().set_attack_mode(GameEnum::ATTACK_MODE_GUILD, false);
     ctrl.EnterMoveSYBoss();
@@ -165,10 +166,7 @@ void BossCtrl::GetXuShiCallback() {
                                  });
 }
 
-void BossCtrl::OpenSyFbTask() {
-  shengyin_->OpenScenePanel();
-  boss::SendSYXuShiBossReq(GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME);
-}
+void BossCtrl::OpenSyFbTask() { shengyin_->OpenScenePanel(); }
 
 void BossCtrl::EnterMoveSYBoss() {
   const BossChoice& chosen = data_.GetCurSelectBossID();

@@ -367,12 +367,17 @@ class ShengYinSealGroundTest : public ShengYinTest {
   }
 };
 
-TEST_F(ShengYinSealGroundTest, EnteringAsksForGuildModeAndLeavingGivesTheRolesOwnModeBack) {
+TEST_F(ShengYinSealGroundTest,
+       EnteringAsksForTotemTimesAndGuildModeAndLeavingGivesTheRolesOwnModeBack) {
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::attack_mode, GameEnum::ATTACK_MODE_ALL);
   Sent().Clear();
   EnterScene(kGround, kStand);
   ASSERT_TRUE(Sent().Last<CSSetAttackMode>());
   EXPECT_EQ(Sent().Last<CSSetAttackMode>()->mode, GameEnum::ATTACK_MODE_GUILD);
+  // Entering asks for the totem times once.
+  EXPECT_EQ(Sent().Count<CSCrossShengYinFbReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSCrossShengYinFbReq>()->opera_type,
+            GameEnum::SHENGYINFB_TYPE_GET_REFRESH_TIME);
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::attack_mode, GameEnum::ATTACK_MODE_GUILD);
   Sent().Clear();
   EnterScene();

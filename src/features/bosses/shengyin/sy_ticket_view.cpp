@@ -44,8 +44,9 @@ void SYTicketView::LoadCallBack(int, int) {
   });
 }
 
-// The shortfall is worked out for the cost line alone: the need stays what the server asks, so a
-// later show of the same dialog still counts against the whole need.
+// The shortfall is worked out for the cost line alone. Storing it as the need, as the cost rule
+// would, makes the next showing of the same dialog read "owned/shortfall" and price too few
+// tickets; the need stays what the server asks.
 void SYTicketView::OnFlush(const FlushRequests&, int) {
   if (!cell_) return;
   const int64_t owned = ItemData::Instance().GetItemNumInBagById(item_id_);

@@ -56,6 +56,10 @@ DailyActivityProtocols::DailyActivityProtocols() {
     zhuagui_fb_in_scene.Emit(run);
     if (run.reason == SCZhuaGuiFbInfo::kReasonFinished) OpenGhostRunPass();
   });
+  // The plaza's and the tower's messages are answered too, though a client that ships neither
+  // activity may leave them unheard: this one ships both (their tables, their description window,
+  // their scenes and their result panel), and unheard they would leave those windows without a
+  // state, a stage or a reward to show.
   RegisterProtocol(&DailyActivityProtocols::OnNotifyYaoShouGuangChangReward);
   RegisterProtocol(&DailyActivityProtocols::OnNotifySuoYaoTaReward);
   RegisterProtocol<CSGetYaoShouGuangChangReward>();
@@ -69,7 +73,9 @@ DailyActivityProtocols::DailyActivityProtocols() {
   RegisterProtocol(&DailyActivityProtocols::OnYaoShouGuangChangFBInfo);
   RegisterProtocol(&DailyActivityProtocols::OnSuoYaoTaFBInfo);
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::daily_task, CheckDailyTaskRemind);
-  // The ring groups left today, and the reward for ten rings.
+  // The ring groups left today, and the reward for ten rings. Both checks are answered here: with
+  // none, each ring message would re-count two dots that nothing counts, and the task tab's badge
+  // would never move with the rings.
   scope_ += Remind::Instance().RegisterOneRemind(
       RemindId::daily_huan, [this] { return paohuan.Received() ? GetPaohuanRemind() : 0; });
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::daily_huan_reward,
@@ -165,8 +171,6 @@ void DailyActivityProtocols::OnSuoYaoTaFBInfo(const SCSuoYaoTaFBInfo& message) {
   tower_scene_info.Emit(message);
 }
 
-// A reward that holds anything is offered. Asking for all three, as the panel once did, closed it
-// on a run that earned experience but no coin, and that reward could never be taken.
 // Any amount above 0 offers the reward, where waiting for all three to be non-zero would keep the
 // panel shut on a run that scored and earned experience but no coin: that reward, held by the
 // server until it is claimed, could then never be taken. A reward already taken is all 0.

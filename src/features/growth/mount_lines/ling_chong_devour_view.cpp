@@ -230,7 +230,9 @@ std::optional<int> LingChongDevourView::StillHeldIndex(int place) const {
 
 // The marked cells go out in the grid's order, in batches of at most the message's limit; the last
 // batch asks the server to count the pet again. A place whose bag grid has come to hold another
-// item since the list was made is left out.
+// item since the list was made is left out: sending its index as listed would feed the pet
+// whatever now lies there. The places are weighed before batching, so that a left-out last place
+// cannot keep the final batch from going.
 void LingChongDevourView::OnLingChongDevour() {
   std::vector<int> indexes;
   for (const int place : SelectedPlaces()) {

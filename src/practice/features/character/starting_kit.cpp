@@ -52,7 +52,8 @@ ItemDataWrapper Piece(int part, int prof, int order, int color, int stars = 0) {
 }
 
 // A spare for each part. Four serve synthesis instead: three one-star red pieces that make a
-// two-star one, and an orange pendant that turns the worn one pink. None beats what is worn.
+// two-star one, and an orange pendant that turns the worn one pink. The boots are plain purple:
+// the gear that the spirit pet's feeding takes unasked. None beats what is worn.
 ItemDataWrapper Spare(int part, int prof) {
   switch (part) {
     case EQUIP_INDEX_TOUKUI:
@@ -62,6 +63,8 @@ ItemDataWrapper Spare(int part, int prof) {
       return Piece(EQUIP_INDEX_HUWAN, prof, 11, EQUIP_COLOR_RED, 1);
     case EQUIP_INDEX_XIANZHUI:
       return Piece(EQUIP_INDEX_XIANZHUI, prof, 10, EQUIP_COLOR_ORANGE, 2);
+    case EQUIP_INDEX_XIEZI:
+      return Piece(EQUIP_INDEX_XIEZI, prof, 3 + part / 2, EQUIP_COLOR_PURPLE);
     default:
       return Piece(part, prof, 3 + part / 2, 1 + part % 4);
   }
