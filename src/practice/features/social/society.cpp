@@ -41,6 +41,10 @@ struct SocietyState {
   std::vector<int64_t> friends = {Society::kPenFriendId};
   RoleCity city;
   FIELDS(friends, city)
+
+  void Init(Role& role) {
+    if (role.is_veteran) friends.push_back(Society::kCompanionId);
+  }
 };
 
 // How close each pair of roles is: by the smaller id, then the larger.
@@ -196,7 +200,15 @@ std::vector<FriendInfo> Society::EveryRole() const {
                                     .level = 260,
                                     .vip_level = 4,
                                     .is_online = true,
-                                    .capability = PowerOfLevel(260)}};
+                                    .capability = PowerOfLevel(260)},
+                                   {.user_id = kCompanionId,
+                                    .gamename = "Wren",
+                                    .sex = GameEnum::FEMALE,
+                                    .prof = 3,
+                                    .level = 214,
+                                    .vip_level = 2,
+                                    .is_online = true,
+                                    .capability = PowerOfLevel(214)}};
   // An online role's power is its live one; the others stand in for theirs by their level.
   for (const auto& [role_id, role] : server_.Db().Roles()) {
     Player* online = server_.FindPlayer(role_id);

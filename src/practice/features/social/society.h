@@ -18,6 +18,8 @@ class Society : public Feature {
  public:
   // Everybody's friend: always online, and in no scene.
   static constexpr int64_t kPenFriendId = 8'000'001;
+  // A friend of the veteran's besides his bride, whom the couple dungeon's friend picker can call.
+  static constexpr int64_t kCompanionId = 8'000'002;
   static constexpr int kTeamSize = 3;
 
   // What a team forms for, and whether its leader answers each request to join.
