@@ -597,8 +597,8 @@ TEST_F(MeridianTest, TheTrainingButtonFollowsTheCoolDownAndTheTickedBox) {
        std::nullopt, "10 gold"},
       {"the ticked box offers the removal for good", 12, cool_until, 0, true,
        Lang("Meridian", "LJLQ"), std::nullopt, "300 gold"},
-      {"the removal owned trains in one go", 12, cool_until, 1, false, "", JINGMAI_OPERATE::KEY_TRAIN,
-       ""},
+      {"the removal owned trains in one go", 12, cool_until, 1, false, "",
+       JINGMAI_OPERATE::KEY_TRAIN, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
