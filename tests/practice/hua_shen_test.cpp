@@ -33,7 +33,7 @@ TEST_F(PracticeHuaShenTest, EveryLevelRequestIsAnsweredOneOrZero) {
   Ask(bot, HUASHEN_REQ_TYPE::HUASHEN_REQ_TYPE_UP_LEVEL, 4, 1, 1);
   EXPECT_EQ(LastResult(bot), 0) << "not activated";
   Ask(bot, HUASHEN_REQ_TYPE::HUASHEN_REQ_TYPE_UP_LEVEL, 0, 0, 1);
-  EXPECT_EQ(LastResult(bot), 0) << "no essence held and none to buy";
+  EXPECT_EQ(LastResult(bot), 0) << "too little essence held and none bought";
   const int progress = entry.level_info_list[0].jinhua_val;
   Ask(bot, HUASHEN_REQ_TYPE::HUASHEN_REQ_TYPE_UP_LEVEL, 0, 1, 1);
   EXPECT_EQ(LastResult(bot), 1);

@@ -181,6 +181,7 @@ TEST_F(MagicBookTest, BooksCountByWhetherTheyAreWornAndRoundOnceAtTheEnd) {
   PushWorn({Worn(2, 0)});
   EXPECT_EQ(Data().GetDianJiAllAttr().gong_ji, main_row->gongji);
   PushWorn({Worn(1, 0)});
+  EXPECT_TRUE(Data().GetMainDianJi());
   EXPECT_EQ(Data().GetDianJiAllAttr().gong_ji, attack(main_row->gongji * 1.1));
   // A learnt skill raises its attribute type: book 1's skill raises defence (type 2) by 2 %.
   PushBooks({Book(1, 1, 3, 1)}, 0);
@@ -195,6 +196,7 @@ TEST_F(MagicBookTest, SlotsOutsideOneToFiveAreIgnoredAndTheRoomNeverFallsBelowZe
   EXPECT_FALSE(Data().IsEquipDianjiById(2));
   EXPECT_TRUE(Data().IsEquipDianji(3));
   EXPECT_FALSE(Data().IsEquipDianji(6));
+  EXPECT_FALSE(Data().GetMainDianJi());
   Ctrl().OpenNewTihuanView(3);
   EXPECT_EQ(Data().GetEquipBookInfo()->dianji_id, 3);
   Ctrl().OpenTihuanView();

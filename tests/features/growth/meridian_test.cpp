@@ -570,3 +570,58 @@ TEST_F(MeridianTest, CultivationPillsAddTheirSlotsTimesTheirCounts) {
 
 }  // namespace
 }  // namespace corvanth
+
+namespace corvanth {
+namespace {
+
+// The training button trains, clears the cool-down once or for good, or trains in one go, by the
+// state the last redraw saw; nothing that costs is sent before the player confirms.
+TEST_F(MeridianTest, TheTrainingButtonFollowsTheCoolDownAndTheTickedBox) {
+  const auto cool_until = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 600;
+  struct Case {
+    std::string name;
+    int level;
+    int64_t cd_next_time;
+    int is_clear_cd;
+    bool ticked;
+    std::string caption;
+    std::optional<JINGMAI_OPERATE> sent;
+    std::string asked;  // The price the confirm names, when one opens.
+  };
+  const std::vector<Case> cases = {
+      {"a fresh meridian trains", 0, 0, 0, false, Lang("Meridian", "YJXL"), JINGMAI_OPERATE::TRAIN,
+       ""},
+      {"a cool-down on a row without one does not block", 0, cool_until, 0, false,
+       Lang("Meridian", "YJXL"), JINGMAI_OPERATE::TRAIN, ""},
+      {"a cool-down offers one clearing", 12, cool_until, 0, false, Lang("Meridian", "LJLQ"),
+       std::nullopt, "10 gold"},
+      {"the ticked box offers the removal for good", 12, cool_until, 0, true,
+       Lang("Meridian", "LJLQ"), std::nullopt, "300 gold"},
+      {"the removal owned trains in one go", 12, cool_until, 1, false, "",
+       JINGMAI_OPERATE::KEY_TRAIN, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Push(SCJingmaiInfo{.cd_next_time = c.cd_next_time,
+                       .is_clear_cd = c.is_clear_cd,
+                       .mentality_list = AllAt(c.level, 0)});
+    Ctrl().Open(MeridianView::JM);
+    ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jm_up"); }, 5));
+    if (c.ticked) Tap("MeridianView/btn_jm_bg_checkbox");
+    if (!c.caption.empty()) EXPECT_EQ(TextOf("MeridianView/btn_jm_up"), c.caption);
+    EXPECT_EQ(IsShown("MeridianView/layout_gengu_cd"), c.is_clear_cd == 0);
+    Sent().Clear();
+    Tap("MeridianView/btn_jm_up");
+    Wait(0.3);
+    const auto sent = Sent().Last<CSJingmaiOperate>();
+    EXPECT_EQ(sent ? std::optional(sent->operate) : std::nullopt, c.sent);
+    EXPECT_EQ(IsShown("Alert"), !c.asked.empty());
+    if (!c.asked.empty()) EXPECT_THAT(TextOf("Alert"), testing::HasSubstr(c.asked));
+    if (IsShown("Alert")) Tap("Alert/btn_cancel");
+    Ctrl().GetView().Close();
+    Wait(0.5);
+  }
+}
+
+}  // namespace
+}  // namespace corvanth

@@ -85,6 +85,8 @@ class MagicBookData : public Singleton<MagicBookData> {
   // A slot outside 1-5 holds nothing.
   const EquipDianjiRecord* GetEquipBySlot(int slot) const;
   bool IsEquipDianji(int slot) const { return GetEquipBySlot(slot) != nullptr; }
+  // Whether the main slot holds a book.
+  bool GetMainDianJi() const { return IsEquipDianji(kMainSlot); }
   bool IsEquipDianjiById(int id) const;
   const DianjiRecord* GetDianjiSkillInfo(int id) const;
   // The list in rows of `per_row`.

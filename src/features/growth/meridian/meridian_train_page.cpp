@@ -9,12 +9,14 @@
 #include "features/growth/meridian/meridian_tips_view.h"
 #include "features/growth/meridian/meridian_view.h"
 #include "framework/constants/colors.h"
+#include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/common_data_manager.h"
 #include "framework/util/time_util.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -171,6 +173,10 @@ void MeridianTrainPage::OnClickUpJingmai() {
   if (data_.GetIsClearCD()) return MeridianCtrl::SendMentalityYijianTishengReq();
   if (can_train_.value_or(false)) return MeridianCtrl::SendTrainMentalityReq();
   AskToClear();
+}
+
+void MeridianTrainPage::OnClickOpenVip() {
+  FunOpen::Instance().OpenViewByName(GuideModuleName::Vip);
 }
 
 // Nothing is paid until the player confirms.

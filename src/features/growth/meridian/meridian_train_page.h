@@ -25,6 +25,8 @@ class MeridianTrainPage : public TabPage {
   PushButton& TrainButton() const;
   void OnClickUpJingmai();
   std::optional<bool> CanTrain() const { return can_train_; }
+  // Opens the VIP window, for a control that offers it.
+  static void OnClickOpenVip();
 
  private:
   void LoadCallBack() override;

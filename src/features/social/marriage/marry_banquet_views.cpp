@@ -40,13 +40,19 @@ MarryHunYanTask::MarryHunYanTask(MarryData& data)
                    .is_modal = false,
                    .can_penetrate = true,
                    .align = {0, 0.5},
-                   .offset = {0, -40}}),
+                   .offset = {0, -40},
+                   // The controller redraws it on each banquet record; until the first one
+                   // the labels keep the layout's words rather than an earlier banquet's.
+                   .flush_on_show = false}),
       data_(data) {}
 
 void MarryHunYanTask::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
-  Place<BaseCell>("ph_item_1").SetData({.item_id = kSparkler, .num = 1});
-  Place<BaseCell>("ph_item_2").SetData({.item_id = kFirework, .num = 1});
+  for (const int item_id : {kSparkler, kFirework}) {
+    BaseCell& cell = Place<BaseCell>(Format("ph_item_%s", ItemRow(item_id)));
+    cell.SetData({.item_id = item_id, .num = 1});
+    cell.SetKeepsCountPlate(true);
+  }
   Rich("rich_demand").Set(Lang(kModule, "MarryDemand4"));
   UntilRelease() +=
       ItemData::Instance().NotifyDataChangeCallBack([this](const ItemChange&) { FlushItems(); });

@@ -219,10 +219,8 @@ void MarryCtrl::SendCSMarryHunyanOpera(int opera_type, int64_t param1, int64_t p
   WeddingCtrl::SendCSMarryHunyanOpera(opera_type, param1, param2);
 }
 
-void MarryCtrl::OpenHunYanTask() {
-  hunyan_task_->Open();
-  hunyan_task_->Flush();
-}
+// The banquet record asked for on entry redraws it when it comes.
+void MarryCtrl::OpenHunYanTask() { hunyan_task_->Open(); }
 
 // Leaving the banquet drops an unanswered bow question.
 void MarryCtrl::CloseHunYanTask() {

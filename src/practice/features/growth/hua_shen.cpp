@@ -22,6 +22,8 @@ constexpr int kForms = GameEnum::HUASHEN_MAX_ID;
 constexpr int kSpirits = GameEnum::HUASHEN_SPIRIT_MAX_ID_LIMIT + 1;
 constexpr int kMaterialGold = 20;  // A missing piece of essence or jade, bought.
 constexpr int kProgressPerRequest = 100;
+constexpr int kEssence = 61300;
+constexpr int kVeteranEssence = 14;
 constexpr int kExpPerUpgrade = 50;
 constexpr int kAutoUpgrades = 10;  // An automatic spirit upgrade feeds up to this many.
 
@@ -37,7 +39,8 @@ struct HuaShenState {
     info.cur_huashen_id = -1;
     spirits.assign(kForms, std::vector<HuaShenSpiritRecord>(kSpirits));
     if (!role.is_veteran) return;
-    constexpr std::array<int, 3> kLevels = {3, 1, 5};
+    // The fourth stands at the top of its rows.
+    constexpr std::array<int, 4> kLevels = {3, 1, 5, 10};
     for (int id = 0; id < std::ssize(kLevels); ++id) {
       info.activie_flag[id] = 1;
       info.level_info_list[id] = {.level = kLevels[id], .jinhua_val = 40 * id};
@@ -49,7 +52,11 @@ struct HuaShenState {
 
 class HuaShen : public Feature {
  public:
-  explicit HuaShen(Server& server) : Feature(server) { On(&HuaShen::OnRequest); }
+  explicit HuaShen(Server& server) : Feature(server) {
+    On(&HuaShen::OnRequest);
+    // Enough essence for the storm roc's next level, though not for the emberfang's.
+    Use<Bag>().AddVeteranKit({{kEssence, kVeteranEssence}});
+  }
 
   void OnEnter(Player& player) override {
     player.Send(player.State<HuaShenState>().info);

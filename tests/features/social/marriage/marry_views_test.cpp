@@ -503,6 +503,7 @@ TEST_F(MarryBowTest, TheBowWindowStandsWhileTheServerSaysTheCoupleBow) {
 TEST_F(MarryBowTest, TheBanquetItemButtonsGoByWhatTheBagHoldsAtThePress) {
   QuickBuy::SetAutoBuyFlag(true);
   MarryCtrl::Instance().OpenHunYanTask();
+  Push(SCWeddingRoleInfo{});
   Wait(0.5);
   EXPECT_EQ(TextOf("MarryHunYanTask/btn_buy_2"), Lang("QuintupleExp", "Buy"));
   // The firework comes into the bag: a press uses it, whatever the button read before.
@@ -522,6 +523,37 @@ TEST_F(MarryBowTest, TheBanquetItemButtonsGoByWhatTheBagHoldsAtThePress) {
   Tap("MarryHunYanTask/btn_buy_1");
   EXPECT_EQ(Sent().Count<CSShopBuy>(), 1);
   EXPECT_EQ(Sent().Count<CSUseItem>(), 0);
+}
+
+TEST_F(MarryBowTest, TheBanquetPanelRedrawsOnlyOnARecordAndNamesTheHighestRedBagTier) {
+  Push(SCWeddingRoleInfo{.has_gather_num = 3});
+  MarryCtrl::Instance().OpenHunYanTask();
+  Wait(0.5);
+  EXPECT_EQ(TextOf("MarryHunYanTask/lbl_num"), "") << "an earlier record is not drawn on opening";
+
+  const std::string none = Lang("Boss", "NotRefresh");
+  struct Case {
+    int liveness;
+    int refreshing;
+    std::string state;
+  };
+  for (const Case& c : {Case{519, 1, ""}, Case{520, 1, Lang("Marry", "RedHasRefresh", 520)},
+                        Case{1313, 1, Lang("Marry", "RedHasRefresh", 520)},
+                        Case{1314, 1, Lang("Marry", "RedHasRefresh", 1314)},
+                        Case{3344, 1, Lang("Marry", "RedHasRefresh", 3344)},
+                        Case{9000, 1, Lang("Marry", "RedHasRefresh", 3344)}, Case{9000, 0, none}}) {
+    Push(SCWeddingRoleInfo{.wedding_liveness = c.liveness,
+                           .is_in_red_bag_fulsh_time = c.refreshing,
+                           .has_gather_num = 3});
+    Wait(0.2);
+    EXPECT_EQ(TextOf("MarryHunYanTask/lbl_state"), c.state) << c.liveness << " " << c.refreshing;
+  }
+  EXPECT_THAT(TextOf("MarryHunYanTask/lbl_num"), testing::StartsWith("3/"));
+
+  Push(SCKnapsackItemChange{{.index = 5, .item_id = MarryHunYanTask::kFirework, .num = 2}});
+  Wait(0.2);
+  EXPECT_EQ(TextOf("MarryHunYanTask/lbl_count_2"), "2/1") << "a single item's change redraws";
+  EXPECT_EQ(TextOf("MarryHunYanTask/btn_buy_2"), Lang("QuintupleExp", "Use"));
 }
 
 }  // namespace
