@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "base/maths.h"
 #include "base/signal.h"
 #include "base/singleton.h"
 #include "features/bosses/boss_hurt_records.h"
@@ -47,6 +48,13 @@ inline constexpr int CAVE_VIEW = 1;
 inline constexpr int DABAO_SCENE = 2;
 inline constexpr int DABAO_VIEW = 3;
 inline constexpr int YEWAI_BOSS_VIEW = 4;
+inline constexpr int CAMP_BOSS_VIEW = 5;
+inline constexpr int CAMP_BOSS_SCENE = 6;
+inline constexpr int GUAJI_BOSS_VIEW = 7;
+inline constexpr int SHITU_BOSS_VIEW = 8;
+inline constexpr int SHITU_BOSS_SCENE = 9;
+inline constexpr int XIANTONG_BOSS_SCENE = 10;
+inline constexpr int MANHUANG_BOSS_SCENE = 11;
 }  // namespace ReqBossListType
 
 // The boss kinds that forenotices carry, as scene types.
@@ -427,9 +435,49 @@ class BossData : public Singleton<BossData> {
   // The ancient bosses of that scene, by level.
   std::vector<BossListRow> GetSGBossListBySceneId(int scene_id) const;
 
-  // ---- Field bosses: nothing fills this list yet ----
+  // ---- Field and idle-hunting bosses: nothing fills these lists yet ----
   const std::vector<YeWaiBossRow>& GetYeWaiCfg() const { return yewai_rows_; }
   void SetYeWaiCfg(std::vector<YeWaiBossRow> rows) { yewai_rows_ = std::move(rows); }
+  // Layers count from 1; nothing outside the list.
+  const YeWaiBossRow* GetYeWaiCfgByLayer(int layer) const { return At(yewai_rows_, layer - 1); }
+  int GetCurYeWaiBossSceneNum() const { return static_cast<int>(yewai_rows_.size()); }
+  const std::vector<YeWaiBossRow>& GetGuaJiCfg() const { return guaji_rows_; }
+  const YeWaiBossRow* GetGuaJiCfgByLayer(int layer) const { return At(guaji_rows_, layer - 1); }
+  int GetCurGuaJiBossSceneNum() const { return static_cast<int>(guaji_rows_.size()); }
+  // The living bosses of the idle-hunting ground and of the current layer; 0 until told.
+  void SetRecordCurLayerGuaJiBossInfo(const std::vector<BossRefreshInfo>& boss_list);
+  int GetRecordCurLayerGuaJiBossNum() const { return guaji_alive_.value_or(0); }
+  void SetRecordCurLayerBossInfo(const std::vector<BossRefreshInfo>& boss_list);
+  int GetRecordCurLayerBossNum() const { return cur_layer_alive_.value_or(0); }
+  // The cave's layer `layer` (from 1) takes this boss list in the kept cave information.
+  void SetCaveBossLayerInfo(int layer, std::vector<CaveBossEntry> boss_list);
+
+  // ---- Refresh lists of the camp, mentor, fairy-child and wilderness grounds ----
+  void SetBossCampRefreshInfo(std::vector<BossRefreshInfo> list);
+  void SetBossShituRefreshInfo(std::vector<BossRefreshInfo> list);
+  void SetXianTongRefreshInfo(std::vector<BossRefreshInfo> list);
+  void SetManHuangRefreshInfo(std::vector<BossRefreshInfo> list);
+  // Nothing before the list's first message; else each boss with a monster row, soonest first.
+  std::optional<std::vector<BossRefreshTime>> GetBossCampRefreshInfo() const;
+  std::optional<std::vector<BossRefreshTime>> GetBossShituRefreshInfo() const;
+  std::optional<std::vector<BossRefreshTime>> GetBossXianTongRefreshInfo() const;
+  std::optional<std::vector<BossRefreshTime>> GetBossManHuangRefreshInfo() const;
+
+  // ---- Dabao map pages: one page per non-empty boss list the server sends ----
+  void SetDabaoMapBossInfo(std::vector<BossRefreshInfo> boss_list);
+  bool HaveBossList() const { return !dabao_pages_.empty(); }
+  void ClearDabaoMapBossInfo() { dabao_pages_.clear(); }
+  // Living bosses of a page (from 1); -1 for a page that does not exist.
+  int GetRecordDabaoRemainBossNumByPage(int page) const;
+  const std::vector<std::vector<BossRefreshInfo>>& GetDabaoMapCurBossList() const {
+    return dabao_pages_;
+  }
+  std::vector<BossRefreshInfo> GetDabaoMapCurBossListByPage(int page) const;
+
+  // ---- The treasure-hunt jump: one value kept for whoever asks next ----
+  void SetTianShuXunZhuJumpInfo(int info) { tianshu_jump_ = info; }
+  std::optional<int> GetTianShuXunZhuJumpInfo() const { return tianshu_jump_; }
+  void ClearTianShuXunZhuJumpInfo() { tianshu_jump_.reset(); }
 
   // ---- Utilities ----
   static BossMapImage GetMapImage(int map_id, int logic_x, int logic_y, double scale = 1);
@@ -537,6 +585,14 @@ class BossData : public Singleton<BossData> {
   SCFeixianBossInfo feixian_info_;
   std::map<int, std::vector<FeixianBossRecord>> feixian_floors_;
   std::vector<EliteBossRow> elite_list_;
+  std::vector<YeWaiBossRow> guaji_rows_;
+  std::optional<int> guaji_alive_;
+  std::optional<int> cur_layer_alive_;
+  std::map<BossSideList, std::vector<BossRefreshInfo>> side_lists_;
+  std::vector<std::vector<BossRefreshInfo>> dabao_pages_;
+  std::optional<int> tianshu_jump_;
+
+  std::optional<std::vector<BossRefreshTime>> SideRefreshTimes(BossSideList list) const;
 };
 
 }  // namespace corvanth
