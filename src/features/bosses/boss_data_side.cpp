@@ -33,7 +33,6 @@ const BossListRow* BossData::GetCrossBossInfoByBossId(int boss_id) const {
   return found == cross_bosses_.end() ? nullptr : &found->second;
 }
 
-
 namespace {
 
 int AliveIn(const std::vector<BossRefreshInfo>& boss_list) {
