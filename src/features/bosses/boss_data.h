@@ -276,6 +276,11 @@ class BossData : public Singleton<BossData> {
   // Box, elite monster, hidden boss, then the bosses, by list number; nothing outside 1 and 2.
   const std::vector<BossListRow>* GetSGAllBossByLayer(int list_number) const;
   const BossListRow* GetSGAllBossByBossId(int boss_id) const;
+  // The layer row (layers from 0), the layer's first elite-monster row, and the hidden boss (the
+  // first hidden row, whatever the layer); nothing when the sheet has none.
+  const ShangGuLayerRow* GetSgLayerCfg(int layer) const;
+  const BossSheetRow* GetSGMonsterByLayer(int layer) const;
+  const ShangGuHideRow* GetSGHideMonsterByLayer(int layer) const;
   // (used, allowed) today, the allowance with the VIP extra.
   std::pair<int, int> GetSgBossTire() const;
   std::pair<int, int> GetSgBossEnterTimes() const;
@@ -331,8 +336,16 @@ class BossData : public Singleton<BossData> {
 
   // ---- ShengYin grounds (layers 1 to 3; boss_data_shengyin.cpp) ----
   static constexpr int kShengYinLayers = 3;
-  // The listed bosses of a layer, in table order.
+  // The spawn rows that the page lists (`ui_show` 1), in table order.
+  std::vector<ShengYinSpawnRow> GetShenYunBosscfg() const;
+  // The three layers' listed bosses, built on first use.
+  const std::vector<std::vector<ShengYinBossEntry>>& GetShenYunKfFb() const;
+  // The listed bosses of a layer, in table order; none outside 1 to 3.
   std::vector<ShengYinBossEntry> GetShenYunBylayer(int layer) const;
+  // The boss's figures: the first monster row of that id, an empty record when none.
+  ShengYinMonsterRow GetSYBossAtt(int monster_id) const;
+  // The worn seals' totals by key.
+  static std::map<std::string, int64_t> GetShenyingShuxin();
   // Every spawn row of a scene, in table order, listed or not.
   std::vector<ShengYinSpawnRow> GetMapBossCfg(int scene_id) const;
   // For each seal attribute, what the worn seals give less what the boss has.
@@ -552,6 +565,7 @@ class BossData : public Singleton<BossData> {
   mutable std::vector<std::vector<BossListRow>> cross_lists_;
   mutable std::vector<std::vector<BossListRow>> sg_lists_;
   mutable std::map<int, BossListRow> sg_by_id_;
+  mutable std::vector<std::vector<ShengYinBossEntry>> sy_lists_;
   mutable std::map<int, int> sg_anger_;
 
   std::map<int, BossRefreshInfo> all_boss_info_;

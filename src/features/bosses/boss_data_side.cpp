@@ -115,6 +115,15 @@ void BossData::SetRecordCurLayerYeWaiBossInfo(int scene_id,
   yewai_boss_num_[scene_id] = AliveIn(boss_list);
 }
 
+std::map<std::string, int64_t> BossData::GetShenyingShuxin() {
+  std::map<std::string, int64_t> totals;
+  const SealData* seals = SealData::TryInstance();
+  if (seals == nullptr) return totals;
+  for (const SealAttr& attr : seals->GetSealTotalAttr())
+    totals[std::string(attr.key)] += attr.value;
+  return totals;
+}
+
 SYBossAttrs BossData::SetSYBossRender() {
   SYBossAttrs attrs;
   const SealData* seals = SealData::TryInstance();
