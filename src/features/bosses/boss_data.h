@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "base/maths.h"
 #include "base/signal.h"
 #include "base/singleton.h"
 #include "features/bosses/boss_hurt_records.h"
@@ -47,6 +48,13 @@ inline constexpr int CAVE_VIEW = 1;
 inline constexpr int DABAO_SCENE = 2;
 inline constexpr int DABAO_VIEW = 3;
 inline constexpr int YEWAI_BOSS_VIEW = 4;
+inline constexpr int CAMP_BOSS_VIEW = 5;
+inline constexpr int CAMP_BOSS_SCENE = 6;
+inline constexpr int GUAJI_BOSS_VIEW = 7;
+inline constexpr int SHITU_BOSS_VIEW = 8;
+inline constexpr int SHITU_BOSS_SCENE = 9;
+inline constexpr int XIANTONG_BOSS_SCENE = 10;
+inline constexpr int MANHUANG_BOSS_SCENE = 11;
 }  // namespace ReqBossListType
 
 // The boss kinds that forenotices carry, as scene types.
@@ -268,6 +276,11 @@ class BossData : public Singleton<BossData> {
   // Box, elite monster, hidden boss, then the bosses, by list number; nothing outside 1 and 2.
   const std::vector<BossListRow>* GetSGAllBossByLayer(int list_number) const;
   const BossListRow* GetSGAllBossByBossId(int boss_id) const;
+  // The layer row (layers from 0), the layer's first elite-monster row, and the hidden boss (the
+  // first hidden row, whatever the layer); nothing when the sheet has none.
+  const ShangGuLayerRow* GetSgLayerCfg(int layer) const;
+  const BossSheetRow* GetSGMonsterByLayer(int layer) const;
+  const ShangGuHideRow* GetSGHideMonsterByLayer(int layer) const;
   // (used, allowed) today, the allowance with the VIP extra.
   std::pair<int, int> GetSgBossTire() const;
   std::pair<int, int> GetSgBossEnterTimes() const;
@@ -323,8 +336,16 @@ class BossData : public Singleton<BossData> {
 
   // ---- ShengYin grounds (layers 1 to 3; boss_data_shengyin.cpp) ----
   static constexpr int kShengYinLayers = 3;
-  // The listed bosses of a layer, in table order.
+  // The spawn rows that the page lists (`ui_show` 1), in table order.
+  std::vector<ShengYinSpawnRow> GetShenYunBosscfg() const;
+  // The three layers' listed bosses, built on first use.
+  const std::vector<std::vector<ShengYinBossEntry>>& GetShenYunKfFb() const;
+  // The listed bosses of a layer, in table order; none outside 1 to 3.
   std::vector<ShengYinBossEntry> GetShenYunBylayer(int layer) const;
+  // The boss's figures: the first monster row of that id, an empty record when none.
+  ShengYinMonsterRow GetSYBossAtt(int monster_id) const;
+  // The worn seals' totals by key.
+  static std::map<std::string, int64_t> GetShenyingShuxin();
   // Every spawn row of a scene, in table order, listed or not.
   std::vector<ShengYinSpawnRow> GetMapBossCfg(int scene_id) const;
   // For each seal attribute, what the worn seals give less what the boss has.
@@ -427,9 +448,49 @@ class BossData : public Singleton<BossData> {
   // The ancient bosses of that scene, by level.
   std::vector<BossListRow> GetSGBossListBySceneId(int scene_id) const;
 
-  // ---- Field bosses: nothing fills this list yet ----
+  // ---- Field and idle-hunting bosses: nothing fills these lists yet ----
   const std::vector<YeWaiBossRow>& GetYeWaiCfg() const { return yewai_rows_; }
   void SetYeWaiCfg(std::vector<YeWaiBossRow> rows) { yewai_rows_ = std::move(rows); }
+  // Layers count from 1; nothing outside the list.
+  const YeWaiBossRow* GetYeWaiCfgByLayer(int layer) const { return At(yewai_rows_, layer - 1); }
+  int GetCurYeWaiBossSceneNum() const { return static_cast<int>(yewai_rows_.size()); }
+  const std::vector<YeWaiBossRow>& GetGuaJiCfg() const { return guaji_rows_; }
+  const YeWaiBossRow* GetGuaJiCfgByLayer(int layer) const { return At(guaji_rows_, layer - 1); }
+  int GetCurGuaJiBossSceneNum() const { return static_cast<int>(guaji_rows_.size()); }
+  // The living bosses of the idle-hunting ground and of the current layer; 0 until told.
+  void SetRecordCurLayerGuaJiBossInfo(const std::vector<BossRefreshInfo>& boss_list);
+  int GetRecordCurLayerGuaJiBossNum() const { return guaji_alive_.value_or(0); }
+  void SetRecordCurLayerBossInfo(const std::vector<BossRefreshInfo>& boss_list);
+  int GetRecordCurLayerBossNum() const { return cur_layer_alive_.value_or(0); }
+  // The cave's layer `layer` (from 1) takes this boss list in the kept cave information.
+  void SetCaveBossLayerInfo(int layer, std::vector<CaveBossEntry> boss_list);
+
+  // ---- Refresh lists of the camp, mentor, fairy-child and wilderness grounds ----
+  void SetBossCampRefreshInfo(std::vector<BossRefreshInfo> list);
+  void SetBossShituRefreshInfo(std::vector<BossRefreshInfo> list);
+  void SetXianTongRefreshInfo(std::vector<BossRefreshInfo> list);
+  void SetManHuangRefreshInfo(std::vector<BossRefreshInfo> list);
+  // Nothing before the list's first message; else each boss with a monster row, soonest first.
+  std::optional<std::vector<BossRefreshTime>> GetBossCampRefreshInfo() const;
+  std::optional<std::vector<BossRefreshTime>> GetBossShituRefreshInfo() const;
+  std::optional<std::vector<BossRefreshTime>> GetBossXianTongRefreshInfo() const;
+  std::optional<std::vector<BossRefreshTime>> GetBossManHuangRefreshInfo() const;
+
+  // ---- Dabao map pages: one page per non-empty boss list the server sends ----
+  void SetDabaoMapBossInfo(std::vector<BossRefreshInfo> boss_list);
+  bool HaveBossList() const { return !dabao_pages_.empty(); }
+  void ClearDabaoMapBossInfo() { dabao_pages_.clear(); }
+  // Living bosses of a page (from 1); -1 for a page that does not exist.
+  int GetRecordDabaoRemainBossNumByPage(int page) const;
+  const std::vector<std::vector<BossRefreshInfo>>& GetDabaoMapCurBossList() const {
+    return dabao_pages_;
+  }
+  std::vector<BossRefreshInfo> GetDabaoMapCurBossListByPage(int page) const;
+
+  // ---- The treasure-hunt jump: one value kept for whoever asks next ----
+  void SetTianShuXunZhuJumpInfo(int info) { tianshu_jump_ = info; }
+  std::optional<int> GetTianShuXunZhuJumpInfo() const { return tianshu_jump_; }
+  void ClearTianShuXunZhuJumpInfo() { tianshu_jump_.reset(); }
 
   // ---- Utilities ----
   static BossMapImage GetMapImage(int map_id, int logic_x, int logic_y, double scale = 1);
@@ -504,6 +565,7 @@ class BossData : public Singleton<BossData> {
   mutable std::vector<std::vector<BossListRow>> cross_lists_;
   mutable std::vector<std::vector<BossListRow>> sg_lists_;
   mutable std::map<int, BossListRow> sg_by_id_;
+  mutable std::vector<std::vector<ShengYinBossEntry>> sy_lists_;
   mutable std::map<int, int> sg_anger_;
 
   std::map<int, BossRefreshInfo> all_boss_info_;
@@ -537,6 +599,14 @@ class BossData : public Singleton<BossData> {
   SCFeixianBossInfo feixian_info_;
   std::map<int, std::vector<FeixianBossRecord>> feixian_floors_;
   std::vector<EliteBossRow> elite_list_;
+  std::vector<YeWaiBossRow> guaji_rows_;
+  std::optional<int> guaji_alive_;
+  std::optional<int> cur_layer_alive_;
+  std::map<BossSideList, std::vector<BossRefreshInfo>> side_lists_;
+  std::vector<std::vector<BossRefreshInfo>> dabao_pages_;
+  std::optional<int> tianshu_jump_;
+
+  std::optional<std::vector<BossRefreshTime>> SideRefreshTimes(BossSideList list) const;
 };
 
 }  // namespace corvanth

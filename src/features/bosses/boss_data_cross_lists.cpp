@@ -111,8 +111,7 @@ void BossData::BuildSgLists() const {
   };
   for (int number = 1; number <= kSgLayerCount; ++number) {
     const int layer = number - 1;
-    if (const ShangGuLayerRow* cfg =
-            FindBy(table_->shanggu_boss_layer, &ShangGuLayerRow::layer, layer)) {
+    if (const ShangGuLayerRow* cfg = GetSgLayerCfg(layer)) {
       BossListRow box =
           Placed(MonsterType::Gather, layer, other.shanggu_max_box_id, other.boxs_name);
       box.row.x_pos = cfg->pos_x;
@@ -126,18 +125,16 @@ void BossData::BuildSgLists() const {
       box.row.max_delta_level = kSgNoLevelGap;
       add(number, std::move(box));
     }
-    for (const BossSheetRow& sheet : table_->shanggu_boss_info) {
-      if (sheet.layer != layer || sheet.type != static_cast<int>(MonsterType::Monster)) continue;
-      BossSheetRow elite = sheet;
+    if (const BossSheetRow* sheet = GetSGMonsterByLayer(layer)) {
+      BossSheetRow elite = *sheet;
       elite.drop_item_list.clear();
       BossListRow entry = MakeRow(elite);
       entry.layer = layer;
       entry.boss_name = other.monster_name;
       add(number, std::move(entry));
-      break;
     }
-    if (!table_->shanggu_boss_hide.empty()) {
-      const ShangGuHideRow& hide = table_->shanggu_boss_hide.front();
+    if (const ShangGuHideRow* hidden = GetSGHideMonsterByLayer(layer)) {
+      const ShangGuHideRow& hide = *hidden;
       BossListRow entry = MakeRow({.boss_id = hide.monster_id,
                                    .scene_id = hide.scene_id,
                                    .x_pos = hide.pos_x0,
@@ -164,6 +161,21 @@ void BossData::BuildSgLists() const {
     entry.layer = sheet.layer;
     add(sheet.layer + 1, std::move(entry));
   }
+}
+
+const ShangGuLayerRow* BossData::GetSgLayerCfg(int layer) const {
+  return FindBy(table_->shanggu_boss_layer, &ShangGuLayerRow::layer, layer);
+}
+
+const BossSheetRow* BossData::GetSGMonsterByLayer(int layer) const {
+  return FindIf(table_->shanggu_boss_info, [layer](const BossSheetRow& sheet) {
+    return sheet.layer == layer && sheet.type == static_cast<int>(MonsterType::Monster);
+  });
+}
+
+const ShangGuHideRow* BossData::GetSGHideMonsterByLayer(int /*layer*/) const {
+  const std::vector<ShangGuHideRow>& rows = table_->shanggu_boss_hide;
+  return rows.empty() ? nullptr : &rows.front();
 }
 
 const std::vector<BossListRow>* BossData::GetSGAllBossByLayer(int list_number) const {

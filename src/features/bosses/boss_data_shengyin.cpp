@@ -23,29 +23,49 @@ std::vector<int> SplitItemIds(std::string_view text) {
 
 }  // namespace
 
-std::vector<ShengYinBossEntry> BossData::GetShenYunBylayer(int layer) const {
-  std::vector<ShengYinBossEntry> entries;
+std::vector<ShengYinSpawnRow> BossData::GetShenYunBosscfg() const {
+  std::vector<ShengYinSpawnRow> rows;
   for (const ShengYinSpawnRow& row : shengyin_table_->Interface_show) {
-    if (row.ui_show != 1 || row.level != layer) continue;
-    ShengYinBossEntry entry{.layer = row.level,
-                            .boss_index = row.boss_index,
-                            .boss_id = row.boss_id,
-                            .x_pos = row.x_pos,
-                            .y_pos = row.y_pos,
-                            .name = row.name,
-                            .drop_item_list = SplitItemIds(row.drop_item_list),
-                            .big_icon = row.big_icon,
-                            .view_resouce = row.view_resouce,
-                            .adjust_x = row.adjust_x,
-                            .adjust_height = row.adjust_height,
-                            .scale = row.scale,
-                            .scene_id = row.scene_id};
-    for (const ShengYinMonsterRow& monster : shengyin_table_->monster_cfg) {
-      if (monster.monsterid == row.boss_id) entry.figures = monster;
-    }
-    entries.push_back(std::move(entry));
+    if (row.ui_show == 1) rows.push_back(row);
   }
-  return entries;
+  return rows;
+}
+
+ShengYinMonsterRow BossData::GetSYBossAtt(int monster_id) const {
+  const ShengYinMonsterRow* row =
+      FindBy(shengyin_table_->monster_cfg, &ShengYinMonsterRow::monsterid, monster_id);
+  return row ? *row : ShengYinMonsterRow{};
+}
+
+// A row of a layer outside the three is left out.
+const std::vector<std::vector<ShengYinBossEntry>>& BossData::GetShenYunKfFb() const {
+  if (!sy_lists_.empty()) return sy_lists_;
+  sy_lists_.assign(kShengYinLayers, {});
+  for (const ShengYinSpawnRow& row : GetShenYunBosscfg()) {
+    if (row.level < 1 || row.level > kShengYinLayers) continue;
+    sy_lists_[static_cast<size_t>(row.level - 1)].push_back(
+        {.layer = row.level,
+         .boss_index = row.boss_index,
+         .boss_id = row.boss_id,
+         .x_pos = row.x_pos,
+         .y_pos = row.y_pos,
+         .name = row.name,
+         .drop_item_list = SplitItemIds(row.drop_item_list),
+         .big_icon = row.big_icon,
+         .view_resouce = row.view_resouce,
+         .adjust_x = row.adjust_x,
+         .adjust_height = row.adjust_height,
+         .scale = row.scale,
+         .scene_id = row.scene_id,
+         .figures = GetSYBossAtt(row.boss_id)});
+  }
+  return sy_lists_;
+}
+
+std::vector<ShengYinBossEntry> BossData::GetShenYunBylayer(int layer) const {
+  const std::vector<std::vector<ShengYinBossEntry>>& lists = GetShenYunKfFb();
+  const std::vector<ShengYinBossEntry>* list = At(lists, layer - 1);
+  return list ? *list : std::vector<ShengYinBossEntry>{};
 }
 
 std::vector<ShengYinSpawnRow> BossData::GetMapBossCfg(int scene_id) const {

@@ -39,6 +39,15 @@ struct YeWaiBossRow {
   std::string drop_item_list;  // Item ids, joined by "|".
 };
 
+// A boss of a refresh list that no tab shows: its monster's name and the seconds until it rises.
+struct BossRefreshTime {
+  std::string name;
+  int64_t time = 0;
+};
+
+// The refresh lists of grounds that no tab shows, each filled whole by its own message.
+enum class BossSideList { kCamp, kShitu, kXianTong, kManHuang };
+
 // A share of a boss's health in percent; none of a boss without health.
 inline double HurtPercent(int64_t part, int64_t whole) {
   return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) * 100 : 0;

@@ -109,6 +109,43 @@ TEST_F(BossModelTest, TheTireIsUnknownUntilTheServerSays) {
   EXPECT_EQ(Model().GetWorldBossTire().first, 0);
 }
 
+// The lists no tab shows: a refresh list is nothing until its message, then soonest first and
+// only bosses with a monster row; dabao map pages keep only non-empty lists.
+TEST_F(BossModelTest, SideListsAreAbsentUntilSentThenSortedAndCounted) {
+  constexpr int kHare = 1001;
+  constexpr int kBoar = 1002;
+  constexpr int kNoMonster = 999'999;
+  using Getter = std::optional<std::vector<BossRefreshTime>> (BossData::*)() const;
+  using Setter = void (BossData::*)(std::vector<BossRefreshInfo>);
+  const std::pair<Setter, Getter> lists[] = {
+      {&BossData::SetBossCampRefreshInfo, &BossData::GetBossCampRefreshInfo},
+      {&BossData::SetBossShituRefreshInfo, &BossData::GetBossShituRefreshInfo},
+      {&BossData::SetXianTongRefreshInfo, &BossData::GetBossXianTongRefreshInfo},
+      {&BossData::SetManHuangRefreshInfo, &BossData::GetBossManHuangRefreshInfo}};
+  for (const auto& [set, get] : lists) {
+    EXPECT_FALSE((Model().*get)());
+    (Model().*set)({Dead(kHare, Now() + 90), Dead(kNoMonster, Now() + 5), Dead(kBoar, Now() + 30)});
+    const auto times = (Model().*get)();
+    ASSERT_TRUE(times);
+    ASSERT_EQ(times->size(), 2U);
+    EXPECT_EQ((*times)[0].name, "Bristleback Boar");
+    EXPECT_EQ((*times)[0].time, 30);
+    EXPECT_EQ((*times)[1].time, 90);
+  }
+  for (const auto& [set, get] : lists) EXPECT_TRUE((Model().*get)()) << "each list keeps its own";
+
+  EXPECT_EQ(Model().GetRecordDabaoRemainBossNumByPage(1), -1);
+  Model().SetDabaoMapBossInfo({});
+  EXPECT_FALSE(Model().HaveBossList());
+  Model().SetDabaoMapBossInfo({Alive(kHare), Dead(kBoar, Now() + 30), Alive(kBoar)});
+  EXPECT_EQ(Model().GetRecordDabaoRemainBossNumByPage(1), 2);
+  EXPECT_TRUE(Model().GetDabaoMapCurBossListByPage(2).empty());
+
+  EXPECT_EQ(Model().GetRecordCurLayerBossNum(), 0);
+  Model().SetRecordCurLayerBossInfo({Alive(kHare), Dead(kBoar, Now() + 30)});
+  EXPECT_EQ(Model().GetRecordCurLayerBossNum(), 1);
+}
+
 TEST_F(BossModelTest, AKillIsAppendedOnlyToABossTheModelKnows) {
   Push(SCWorldBossInfo{.boss_list = {Alive(kWorldBoss)}});
   Push(SCWorldBossOnDie{.boss_id = kWorldBoss,

@@ -213,6 +213,13 @@ TEST_F(NextFloorTest, ShowsTheItemsThatAreThereAndTheEssenceEvenAtNothing) {
   EXPECT_FALSE(IsShown("FuBenNextView/ph_cell_3"));
   EXPECT_EQ(TextOf("FuBenNextView/lbl_jinghua_num"), "0");
   EXPECT_FALSE(IsShown("FuBenNextView/layout_hunjing"));
+  dungeon::CloseFuBenNextView();
+  // A daily level's result reports no essence: it shows no essence row at all.
+  CommonPassVo daily = Record(1);
+  daily.jinghua.reset();
+  dungeon::OpenFuBenNextView(daily);
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("FuBenNextView/layout_jinghua"));
 }
 
 TEST_F(NextFloorTest, TheCountDownEntersTheNextFloorEvenAfterALossButExitStopsIt) {

@@ -19,7 +19,7 @@ constexpr int kBelowAll = -1;
 
 FuBenPanelCountDown::FuBenPanelCountDown()
     : XuiBaseView({.name = "FuBenPanelCountDown",
-                   .config_tab = {{"fuben_count_down_cfg", "layout_count_down"}},
+                   .config_tab = {{"fubenpanel_cfg", "layout_count_down"}},
                    .texture_path_list = {"res/xui/fubenpanel.png"},
                    .is_modal = false,
                    .can_penetrate = true,

@@ -99,8 +99,8 @@ void FuBenNextView::ShowRewards(const RewardList& rewards) {
 
 void FuBenNextView::ShowCurrencies(const CommonPassVo& pass) {
   // The essence row shows whenever the floor reports it, 0 included.
-  Show("layout_jinghua", true);
-  Text("lbl_jinghua_num").Set(Format("%d", pass.jinghua));
+  Show("layout_jinghua", pass.jinghua.has_value());
+  Text("lbl_jinghua_num").Set(Format("%d", pass.jinghua.value_or(0)));
   const int hunjing = pass.hunjing.value_or(0);
   Show("layout_hunjing", hunjing > 0);
   Text("lbl_hunjing_num").Set(Format("%d", hunjing));

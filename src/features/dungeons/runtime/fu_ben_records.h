@@ -16,7 +16,9 @@ using RewardList = std::vector<ItemDataWrapper>;
 struct CommonPassVo {
   int auto_exit_time = 10;  // Seconds until the panel closes itself.
   int is_pass = 0;
-  int jinghua = 0;  // Essence gained.
+  // Rune essence gained; only the sky tower's finish reports it, 0 included, and a result that
+  // leaves it absent shows no essence row.
+  std::optional<int> jinghua;
   // Soul crystals gained; only the sky tower's finish sets it, and absent reads as 0.
   std::optional<int> hunjing;
   bool is_title = false;  // Hides the result's title word.

@@ -19,7 +19,7 @@
 namespace corvanth {
 namespace {
 
-constexpr const char* kLayout = "defense_fb_ui_cfg";
+constexpr const char* kLayout = "fuben_ui_cfg";
 constexpr int kFullEnergy = 100;
 // The skill's name sits on the lower rim of its picture.
 constexpr float kWordsBelow = 34;

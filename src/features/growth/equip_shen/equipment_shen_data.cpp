@@ -99,6 +99,8 @@ int EquipmentShenData::GetJinJieRepeatTimes(int part, AutoBuy auto_buy, bool is_
   const std::optional<ShenZhuangPart> record = GetEquipData(part);
   const ShenJinjieRow* next =
       record ? GetShenzhuangJinJieCfg(part, ShenNextOf(record->grade)) : nullptr;
+  // A row whose pack size is 0 or less counts as one attempt, like a missing row: taken as it
+  // stands it would ask the server for no attempt at all and the automatic run would never move.
   return next ? std::max(1, next->pack_num) : 1;
 }
 

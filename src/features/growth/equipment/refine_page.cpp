@@ -233,8 +233,9 @@ void RefinePage::OnBtnBaoShiJLOenKeyHandler() {
   OnBtnBaoShiJLHandler(1);
 }
 
-// Every way of switching automatic mode off ends the waiting step with it, so that no stuff is
-// used up after the player or the server stopped the run.
+// Every way of switching automatic mode off ends the waiting step with it. Left in place, that
+// step would still send its request after the player, the server or a redraw at the highest level
+// stopped the run, and spend one more stuff that nobody asked for.
 void RefinePage::SetEquipBaoShiButtonEnabled(bool is_auto) {
   is_auto_baoshi_ji_ = is_auto;
   if (!is_auto) pending_step_ = {};

@@ -28,6 +28,8 @@ class RefinePage : public TabPage {
   void LoadCallBack() override;
   void ShowIndexCallBack() override;
   void OnFlush(const FlushRequests&) override;
+  // Leaving the tab ends automatic refining at once, not with the next server result: a step
+  // already waiting would otherwise still spend one stuff on a tab the player has left.
   void HideCallBack() override { SetEquipBaoShiButtonEnabled(false); }
 
   void PlaceCells();
