@@ -18,9 +18,9 @@ concept NamesItsSecondCopyLog = requires {
 
 }  // namespace singleton_detail
 
-// Makes an object reachable through T::Instance() for as long as it lives. Whoever constructs it
-// owns it, so nothing is left behind when a client is destroyed. A second one is logged and is
-// not reachable: its line is the class's `kSecondCopyLog` where it gives one.
+// Makes an object reachable through T::Instance() while it lives; its maker owns it. A second one
+// is logged (with `kSecondCopyLog` where T gives it) and never takes the first one's place, which
+// would leave Instance() empty, or naming a destroyed object, once either of the two went.
 template <typename T>
 class Singleton {
  public:

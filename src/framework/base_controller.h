@@ -45,7 +45,7 @@ class BaseController {
     GameNet::Send(message, net_id);
   }
 
-  // RegisterProtocol(&LanternCtrl::OnLanternInfo)
+  // RegisterProtocol(&LanternCtrl::OnLanternInfo): handlers are methods, so none can be missing.
   template <typename Ctrl, Message T>
   void RegisterProtocol(void (Ctrl::*handler)(const T&), Origin origin = Origin::current()) {
     RegisterProtocol<T>(Bound(handler), origin);

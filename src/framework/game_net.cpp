@@ -65,6 +65,8 @@ bool GameNet::IsGameServerConnected() const { return game_->IsConnected(); }
 bool GameNet::IsGameServerInAsyncConnect() const { return game_->IsConnecting(); }
 
 Token GameNet::RegisterMsgOperate(const MessageInfo& info, Handler handler, Origin origin) {
+  // A type below 0 marks a message that is no longer in use: it takes no handler, and says so
+  // nowhere. A handler that does not exist cannot be asked for: it is code, and fails the build.
   if (pool_.Register(info) < 0) return {};
   if (handlers_.Find(info.type)) ErrorLog("[GameNet] %s has a handler already", info.Name());
   return handlers_.Register(info.type, std::move(handler), origin);

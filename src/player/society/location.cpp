@@ -16,7 +16,9 @@ void Location::UseSelectLocation(std::string city_name) const {
 void Location::OnRoleCity(const RoleCity& city) {
   city_ = city;
   changed_.Emit();
-  // The device may have moved since the role last played.
+  // The device may have moved since the role last played. The search for its city starts here, on
+  // the first city of the session, rather than with the role's full information: until the server
+  // has said whether the role shows its real city, a search could overwrite a city it chose.
   if (!std::exchange(is_known_, true) && city.is_real_location) UseRealLoaction();
 }
 

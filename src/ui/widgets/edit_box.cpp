@@ -33,6 +33,11 @@ void EditBox::SetTextColors(Color text, Color placeholder) {
   Refresh();
 }
 
+void EditBox::SetFontSize(int size) {
+  font_.size = static_cast<float>(size);
+  Refresh();
+}
+
 void EditBox::SetText(std::string_view text) {
   editor_.SetText(text);
   Refresh();

@@ -28,6 +28,7 @@ class EditBox : public Node {
   void SetPlaceholder(std::string_view hint);
   // The colours of the typed text and of the placeholder, where the style's do not serve.
   void SetTextColors(Color text, Color placeholder);
+  void SetFontSize(int size);
   void SetMaxLength(int characters);
   void SetMode(EditMode mode);
   // A tap that gives the box the keyboard selects its whole text, so that what is typed next

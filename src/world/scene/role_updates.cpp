@@ -1,6 +1,9 @@
 #include "world/scene/role_updates.h"
 
 #include "framework/audio/audio_manager.h"
+#include "player/activity/activity_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
 #include "player/role/role_events.h"
 #include "world/actors/role.h"
@@ -76,11 +79,18 @@ void RoleUpdates::OnAttributeValue(const SCRoleAttributeValue& values) {
 }
 
 void RoleUpdates::OnLevelChange(const SCLevelChange& change) {
-  Role* role = OtherRole(change.obj_id);
-  if (!role) return;
-  role->SetRoleVoValue(&RoleVo::level, change.level);
-  role->SetRoleVoValue(&RoleVo::exp, change.exp);
-  role->SetRoleVoValue(&RoleVo::max_exp, change.max_exp);
+  if (!scene_.GetRoleByObjId(change.obj_id)) return;
+  if (Role* role = OtherRole(change.obj_id)) {
+    role->SetRoleVoValue(&RoleVo::level, change.level);
+    role->SetRoleVoValue(&RoleVo::exp, change.exp);
+    role->SetRoleVoValue(&RoleVo::max_exp, change.max_exp);
+  }
+  // While the gold reversion runs, its dot is counted again on the level of any role in view.
+  const std::optional<ActivityStatus> reversion =
+      ActivityData::Instance().GetActivityStatuByType(ACTIVITY_TYPE::GOLD_REVERSION);
+  if (reversion && reversion->status == ACTIVITY_STATUS::OPEN) {
+    Remind::Instance().DoRemind(RemindId::gold_reversion);
+  }
 }
 
 void RoleUpdates::OnProfChange(const SCRoleChangeProf& change) {

@@ -116,7 +116,9 @@ bool Scene::IsSafeScene() const { return members_->scene_types->IsSafeScene(GetS
 
 void Scene::SetScene(std::shared_ptr<const SceneConfig> config) {
   scene_config_ = std::move(config);
-  // The cross-server hot spring plays as the one at home.
+  // The cross-server hot spring plays as the one at home. Only the scene's type is changed, not
+  // the shared table: rewritten there, a later entry would tell the scene logics and listeners
+  // that it enters the home spring, where the first entry said the cross-server one.
   const bool is_hot_spring = scene_config_->scene_type == SceneType::KF_HotSpring;
   scene_type_ = is_hot_spring ? SceneType::HotSpring : scene_config_->scene_type;
   scene_logic_ = SceneLogic::Create(scene_type_);

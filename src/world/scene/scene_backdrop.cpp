@@ -12,6 +12,7 @@
 #include "framework/resources/res_path.h"
 #include "framework/tables/fb_scene_config_table.h"
 #include "framework/tables/scene_config.h"
+#include "framework/util/game_math.h"
 #include "ui/render_unit.h"
 #include "world/scene/game_map_helper.h"
 #include "world/scene/place_seams.h"
@@ -149,9 +150,9 @@ void SceneBackdrop::UpdateSceneColor(double now) {
   }
   if (!cycle.fading || now - cycle.last_step_time <= kCrossFadeStepSeconds) return;
   cycle.last_step_time = now;
-  // Cut to hundredths, so the fade moves in visible steps.
+  // At hundredths, so the fade moves in visible steps; the last may pass 1 a little.
   const double progress =
-      std::floor((now - cycle.last_change_time) / kCrossFadeSeconds * 100) / 100;
+      GameMath::GetPreciseDecimal((now - cycle.last_change_time) / kCrossFadeSeconds, 2);
   const ColorRatio& from = cycle.colors[(cycle.index + count - 1) % count];
   UpdateRollSceneColor(Mix(from, cycle.colors[cycle.index], progress));
   if (now - cycle.last_change_time > kCrossFadeSeconds) cycle.fading = false;

@@ -112,6 +112,7 @@ TEST_F(ChannelTest, TheSdkFormsButtonIsItsPictureWithTheTitleCentredOverIt) {
   ASSERT_TRUE(button && title);
   EXPECT_THAT(button->PicturePath(), testing::EndsWith("login/btn_bg.png"));
   EXPECT_THAT(title->PicturePath(), testing::EndsWith("login/login_title.png"));
+  EXPECT_EQ(button->ContentSize(), button->PictureSize()) << "as large as its picture";
   const Rect outer = button->BoundsOnScreen();
   const Rect inner = title->BoundsOnScreen();
   EXPECT_NEAR(outer.Center().x, Stage::Instance().ScreenSize().width / 2, 1);

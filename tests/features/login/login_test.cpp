@@ -585,7 +585,12 @@ TEST_F(LoginTest, TheScreensFollowTheWindowsWidth) {
     Stage::Instance().Resize(width, Stage::kHeight);
     Wait(1);
     SaveShot(Format("width_%d", width));
-    EXPECT_NEAR(FindNode("LoginView/img_backdrop")->BoundsOnScreen().Right(), width, 1);
+    // The background is centred and stretched only along a side shorter than the screen's.
+    const auto& backdrop = dynamic_cast<const Sprite&>(*FindNode("LoginView/img_backdrop"));
+    const Rect shown = backdrop.BoundsOnScreen();
+    EXPECT_NEAR(shown.width, std::max<float>(width, backdrop.PictureSize().width), 1);
+    EXPECT_NEAR(shown.height, std::max<float>(Stage::kHeight, backdrop.PictureSize().height), 1);
+    EXPECT_NEAR(shown.Center().x, width / 2.0, 1);
     EXPECT_NEAR(FindNode("RoleCreateView/btn_enter")->BoundsOnScreen().Right(), width - 24, 1);
   }
 }

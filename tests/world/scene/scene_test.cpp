@@ -9,6 +9,9 @@
 #include "engine/nodes/node.h"
 #include "framework/tables/scene_config.h"
 #include "framework/time_ctrl.h"
+#include "player/activity/activity_data.h"
+#include "player/remind/remind.h"
+#include "player/remind/remind_id.h"
 #include "player/settings/setting_ctrl.h"
 #include "protocol/role.h"
 #include "protocol/scene_exit.h"
@@ -241,6 +244,29 @@ TEST_F(SceneTest, ALevelMessageForAnotherPlayerChangesOnlyThatRecord) {
   EXPECT_EQ(vo.exp, 1200);
   EXPECT_EQ(vo.max_exp, 9000);
   EXPECT_EQ(Hero().GetVo().level, own_level);
+}
+
+TEST_F(SceneTest, TheGoldReversionDotCountsARolesLevelOnlyWhileTheActivityRuns) {
+  EnterScene();
+  Push(PlayerAt(2, Near(2, 0)));
+  int counted = 0;
+  const Token check =
+      Remind::Instance().RegisterOneRemind(RemindId::gold_reversion, [&] { return ++counted; });
+  const struct {
+    ACTIVITY_STATUS status;
+    int obj_id;
+    int recounts;
+  } kCases[] = {{ACTIVITY_STATUS::CLOSE, 2, 0},
+                {ACTIVITY_STATUS::OPEN, 2, 1},
+                {ACTIVITY_STATUS::OPEN, Hero().GetObjId(), 1},
+                {ACTIVITY_STATUS::OPEN, 999, 0}};
+  for (const auto& [status, obj_id, recounts] : kCases) {
+    ActivityData::Instance().SetActivityStatus(
+        {.type = ACTIVITY_TYPE::GOLD_REVERSION, .status = status});
+    const int before = counted;
+    Push(SCLevelChange{.obj_id = obj_id, .level = 60});
+    EXPECT_EQ(counted - before, recounts) << obj_id;
+  }
 }
 
 TEST_F(SceneTest, SmallErrorsOfPlaceAreWalkedOffAndLargeOnesSnap) {

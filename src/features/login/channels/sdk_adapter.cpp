@@ -82,6 +82,8 @@ void SdkAdapter::LoginCallback(const std::string& sdk_result) {
 
 void SdkAdapter::OnVerified(const HttpReply& reply) {
   const std::optional<VerifiedUser> user = VerifiedUser::FromReply(reply);
+  // A user record without a uid is refused like one that is missing: taken as it stands, it would
+  // sign in as the bare channel prefix, one account shared by every such reply.
   if (!user || user->uid.empty()) return;
   uid_ = user->uid;
   LoginController::SetLoginUserData(GetPlatName(), *user);

@@ -2,6 +2,7 @@
 
 #include "features/login/channels/channel_table.h"
 #include "features/login/login_controller.h"
+#include "features/login/windows/login_view.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "platform/key_value_store.h"
@@ -44,10 +45,13 @@ void AgentLoginView::ShowPublication() {
 
 void AgentLoginView::LoadDevelopmentForm() {
   EditBox& account = Edit("edit_idinput_1");
+  account.SetFontSize(LOGIN_FONT_SIZE);
   account.SetText(DeviceStore::Instance().Get(kLastAccountKey));
   account.SetSelectsAllOnFocus(true);
   account.SetOnEnter([this] { OnClickBtnLogin(); });
-  Edit("edit_passwordinput_1").SetText(GLOBAL_CONFIG().settings.password_placeholder);
+  EditBox& password = Edit("edit_passwordinput_1");
+  password.SetFontSize(LOGIN_FONT_SIZE);
+  password.SetText(GLOBAL_CONFIG().settings.password_placeholder);
 }
 
 void AgentLoginView::OnClickBtnLogin() {

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/maths.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/sprite.h"
 #include "features/login/login_controller.h"
 #include "features/login/login_record.h"
 #include "framework/audio/audio_manager.h"
@@ -11,6 +12,7 @@
 #include "framework/values/vo_store.h"
 #include "platform/key_value_store.h"
 #include "ui/notices/sys_msg_ctrl.h"
+#include "ui/render_unit.h"
 #include "ui/windows/zorders.h"
 #include "world/effects/particle_effects.h"
 
@@ -33,6 +35,7 @@ LoginView::LoginView()
 
 void LoginView::LoadCallBack(int, int) {
   if (!UseChannelBackdrop("agentres/login_bg.jpg")) Decorate();
+  FitBackdrop();
   Image("img_logo").SetPicture(ResPath::GetLogoPath());
   PlaceLogo();
   loading_.emplace(*this, [this] {
@@ -62,6 +65,18 @@ void LoginView::Decorate() {
   });
 }
 
+// Centred, and stretched along each side that is shorter than the screen's, never shrunk: a
+// wider screen widens the picture rather than cutting its sky and ground away.
+void LoginView::FitBackdrop() {
+  Sprite& backdrop = Image("img_backdrop");
+  const Size screen = HandleRenderUnit().GetSize();
+  const Size picture = backdrop.PictureSize();
+  const Size shown{std::max(picture.width, screen.width), std::max(picture.height, screen.height)};
+  backdrop.SetFit(Sprite::Fit::kStretch);
+  backdrop.SetFrame({screen.width / 2 - shown.width / 2, screen.height / 2 - shown.height / 2,
+                     shown.width, shown.height});
+}
+
 void LoginView::PlaceLogo() {
   const std::optional<Vec2> position = AgentAdapter::Instance().GetLoginViewLogoPosition();
   if (position) GetNode("img_logo").SetPosition(*position);
@@ -69,6 +84,7 @@ void LoginView::PlaceLogo() {
 
 void LoginView::ResizeCallBack() {
   LoginScreenView::ResizeCallBack();
+  FitBackdrop();
   PlaceLogo();
 }
 

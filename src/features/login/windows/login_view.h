@@ -11,6 +11,8 @@
 
 namespace corvanth {
 
+inline constexpr int LOGIN_FONT_SIZE = 35;  // Of the development channel's sign-in boxes.
+
 // The window behind the whole login: backdrop and logo, the server choice, the loading panel.
 class LoginView : public LoginScreenView {
  public:
@@ -42,6 +44,7 @@ class LoginView : public LoginScreenView {
   void ResizeCallBack() override;
 
   void Decorate();
+  void FitBackdrop();
   void PlaceLogo();
   void ShowFace(Face face);
   void ConnectToRecordedServer();
