@@ -26,8 +26,8 @@ constexpr double kBurstFrameSeconds = 0.32;
 // Every row of the grid starts with a separator.
 constexpr int kGridColumns = 4;
 
-// Each hook holds a check box `btn_nohint_checkbox` and its tick `img_nohint_hook`; a layout names a
-// node once, so the four hooks number theirs.
+// Each hook holds a check box `btn_nohint_checkbox` and its tick `img_nohint_hook`; a layout names
+// a node once, so the four hooks number theirs.
 std::string Hook(int hook) { return Format("layout_hook_%d", hook); }
 std::string Tick(int hook) { return Format("img_nohint_hook_%d", hook); }
 
