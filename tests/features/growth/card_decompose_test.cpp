@@ -67,6 +67,7 @@ TEST_F(CardDecomposeTest, ThePageHasNoTabAndTheRouteOpensIt) {
 }
 
 // The default pick: colour 1, colour 2 from floor 32, and every essence rune whatever its colour.
+// Sending lets the runes go but leaves the essence line to the server's answer.
 TEST_F(CardDecomposeTest, TheDefaultPickFollowsTheFloorAndAlwaysTakesEssence) {
   struct Case {
     int floor;
@@ -79,8 +80,11 @@ TEST_F(CardDecomposeTest, TheDefaultPickFollowsTheFloorAndAlwaysTakesEssence) {
     EXPECT_TRUE(Ticked(1));
     EXPECT_EQ(Ticked(2), c.second);
     EXPECT_FALSE(Ticked(3));
-    EXPECT_NE(TextOf("AchievementView/rich_has_jinghua").find("500"), std::string::npos);
+    const std::string essence = TextOf("AchievementView/rich_has_jinghua");
+    EXPECT_NE(essence.find("500"), std::string::npos);
     EXPECT_EQ(Decompose(), c.sent);
+    EXPECT_EQ(TextOf("AchievementView/rich_has_jinghua"), essence)
+        << "the gain stands until the server answers";
     Tap("AchievementView/btn_close_window");
     Wait(0.2);
   }

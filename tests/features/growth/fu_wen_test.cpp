@@ -284,6 +284,36 @@ TEST_F(FuWenTest, TheOverviewsPopUpShowsOnlyAttributesThatARuneHas) {
   EXPECT_EQ(fuwen_text::AttrLine(0, 0), "") << "the lists' line for the essence rune";
 }
 
+// The bag pop-up counts what the bag holds, leaving essence out, and steps its rows 125 apart; a
+// rune with one attribute keeps a blank second line.
+TEST_F(FuWenTest, TheBagPopUpCountsRunesOfTwoColumnsAndBlanksAMissingSecondAttribute) {
+  Push(Bag({}));
+  Ctrl().OpenFuWenBagView();
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenBagView/lbl_bag_num"); }, 5));
+  EXPECT_EQ(TextOf("FuWenBagView/lbl_bag_num"),
+            Format("0/%d", GameEnum::RUNE_SYSTEM_BAG_MAX_GRIDS));
+  Push(Bag({Rune(0, kEssence), Rune(1, 1), Rune(2, kTwoAttrs), Rune(3, 2)}));
+  Wait(0.2);
+  EXPECT_EQ(TextOf("FuWenBagView/lbl_bag_num"),
+            Format("3/%d", GameEnum::RUNE_SYSTEM_BAG_MAX_GRIDS));
+  const Node* first = FindNode("FuWenBagView/ph_bag_list_1");
+  const Node* third = FindNode("FuWenBagView/ph_bag_list_3");
+  ASSERT_TRUE(first && third);
+  EXPECT_NEAR(first->BoundsOnScreen().y - third->BoundsOnScreen().y, 125, 0.5);
+  const auto* second_line =
+      dynamic_cast<const RichText*>(FindNode("FuWenBagView/ph_bag_list_1/rich_fuwen_attr2"));
+  ASSERT_NE(second_line, nullptr);
+  EXPECT_EQ(std::pair(second_line->Style().color, second_line->Style().size),
+            std::pair(COLOR3B::DARK_BROWN, 22.0f));
+  int blanks = 0;
+  for (int i = 1; i <= 3; ++i) {
+    const std::string line = TextOf(Format("FuWenBagView/ph_bag_list_%d/rich_fuwen_attr2", i));
+    const bool blank = line.find_first_not_of(' ') == std::string::npos;
+    blanks += blank ? 1 : 0;
+  }
+  EXPECT_EQ(blanks, 2) << "only the two-attribute rune writes a second line";
+}
+
 // The overview's entries: each holds its group's title over the common plate, and its cells.
 TEST_F(FuWenTest, TheOverviewNamesEachRuneAtLevelOneBadgesBossRunesAndTitlesEachFloor) {
   Ctrl().OpenFuWenZongLan();

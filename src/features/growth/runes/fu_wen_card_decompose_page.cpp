@@ -26,6 +26,8 @@ constexpr double kBurstFrameSeconds = 0.32;
 // Every row of the grid starts with a separator.
 constexpr int kGridColumns = 4;
 
+// Each hook holds a check box `btn_nohint_checkbox` and its tick `img_nohint_hook`; a layout names
+// a node once, so the four hooks number theirs.
 std::string Hook(int hook) { return Format("layout_hook_%d", hook); }
 std::string Tick(int hook) { return Format("img_nohint_hook_%d", hook); }
 
@@ -149,8 +151,9 @@ void CardDecomposePage::SelectFenJieItemCallBack() {
 void CardDecomposePage::OnClinkFenJieHandler() {
   alert_window_ = FuWenCtrl::Instance().DecomposeChosen(Selection(), [this](const auto&) {
     PlayDecomposeEffects();
+    // The runes are let go without a word to the essence line: it keeps the gain until the
+    // server's bag and totals redraw the page.
     if (fenjie_grid_) fenjie_grid_->CancelSelect();
-    SelectFenJieItemCallBack();
   });
 }
 

@@ -35,6 +35,8 @@ constexpr int kGridColumns = 4;
 // Where the five stars start, about the middle of the grid: three abreast, one above, one below.
 constexpr std::array<Vec2, 5> kStarOffsets{{{-90, 0}, {0, 0}, {90, 0}, {0, 80}, {0, -80}}};
 
+// Each hook holds a check box `btn_nohint_checkbox` and its tick `img_nohint_hook`; a layout names
+// a node once, so the four hooks number theirs.
 std::string Hook(int hook) { return Format("layout_hook_%d", hook); }
 std::string Tick(int hook) { return Format("img_nohint_hook_%d", hook); }
 

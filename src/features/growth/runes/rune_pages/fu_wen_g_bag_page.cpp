@@ -72,6 +72,8 @@ class EquipFuWenCell : public UnmarkedRender<RuneGRecord> {
   void OnFlush() override {
     Text("lbl_hint").Set("");
     Text("lbl_quality").Set("");
+    // A cell without a record keeps the locked frame it was made with; it is drawn again here
+    // because a page whose cells have not arrived would otherwise show the last page's runes.
     if (!HasData()) {
       Image("img_cell").SetPicture(ResPath::GetFuWenG(LockedFrame(cell_)));
       return;
