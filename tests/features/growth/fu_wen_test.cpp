@@ -730,6 +730,33 @@ TEST_F(FuWenWindowTest, ADecomposeConfirmedAfterANewBagSendsOnlyRunesStillInPlac
   EXPECT_EQ(sent->is_need_dispose, 0);
 }
 
+// A sent decompose sends five stars from the grid into the orb, one after another; they go as they
+// land.
+TEST_F(FuWenWindowTest, ASentDecomposeFliesFiveStarsIntoTheOrbThatGoWhenTheyLand) {
+  constexpr int kStarEffect = 10;
+  const auto stars = [] {
+    int count = 0;
+    std::vector<const Node*> nodes{FindNode("FuWenView")};
+    while (!nodes.empty()) {
+      const Node* node = nodes.back();
+      nodes.pop_back();
+      const auto* effect = dynamic_cast<const AnimateSprite*>(node);
+      if (effect && effect->Path() == ResPath::GetEffectAnimPath(kStarEffect)) ++count;
+      for (const auto& child : node->Children()) nodes.push_back(child.get());
+    }
+    return count;
+  };
+  PushOther(85);
+  Push(Bag({Rune(0, 1, 1), Rune(1, 2, 1)}));
+  OpenTab(FuWenView::FJ, "btn_fenjie");
+  Tap("FuWenView/btn_fenjie");
+  Wait(0.2);
+  ASSERT_TRUE(Sent().Last<CSRuneSystemOneKeyDisposeReq>());
+  EXPECT_EQ(stars(), 5);
+  Wait(2);
+  EXPECT_EQ(stars(), 0);
+}
+
 // A recipe whose product lies above the floor reached is refused and keeps its lock until that
 // floor; an ingredient held inlaid is taken from its slot, and one above level 1 asks first.
 TEST_F(FuWenWindowTest, ALockedRecipeWaitsForItsFloorAndALevelledIngredientAsksFirst) {

@@ -157,6 +157,11 @@ void CardDecomposePage::OnClinkFenJieHandler() {
   });
 }
 
+void CardDecomposePage::FallingStarEffect() {
+  fuwen_decompose::PlayFallingStars(GetNode("layout_fenjie"), GetNode("ph_fenjie_grid"),
+                                    GetNode("img_shuiqiu_bg"));
+}
+
 void CardDecomposePage::PlayDecomposeEffects() {
   if (!fenjie_grid_) return;
   for (const int index : fenjie_grid_->GetSelectIndexes()) {

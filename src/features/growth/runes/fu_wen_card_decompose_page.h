@@ -39,6 +39,9 @@ class CardDecomposePage : public TabPage {
   void OnClinkFenJieHandler();
   // Bursts on the cells of the runes being sent.
   void PlayDecomposeEffects();
+  // Five stars from the grid into the orb. Unlike the rune window's tab, this page plays none after
+  // it sends, and nothing else calls it.
+  void FallingStarEffect();
   std::vector<FuWenBagEntry> Selection() const;
 
   FuWenData& data_;

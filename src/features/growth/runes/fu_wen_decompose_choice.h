@@ -18,4 +18,8 @@ void ChooseColour(RuneGrid& grid, int essence_type, int colour, bool chosen);
 // Chooses every essence rune.
 void ChooseEssence(RuneGrid& grid, int essence_type);
 
+// Five stars rise round the middle of `from`, one after another, and fly to the middle of `to`;
+// they stand in `root` above the page and go when they land.
+void PlayFallingStars(Node& root, const Node& from, const Node& to);
+
 }  // namespace corvanth::fuwen_decompose

@@ -24,16 +24,10 @@ constexpr int kOrbEffect = 93;
 constexpr double kOrbFrame = 0.17;
 constexpr int kBurstEffect = 94;
 constexpr double kBurstFrame = 0.32;
-constexpr int kStarEffect = 10;
-constexpr double kStarFrame = 0.03;
-constexpr double kStarFirstWait = 0.4;
-constexpr double kStarStagger = 0.1;
-constexpr double kStarFlight = 0.6;
 constexpr int kOnTop = 100;
 // Every row of the grid starts with a separator.
 constexpr int kGridColumns = 4;
 // Where the five stars start, about the middle of the grid: three abreast, one above, one below.
-constexpr std::array<Vec2, 5> kStarOffsets{{{-90, 0}, {0, 0}, {90, 0}, {0, 80}, {0, -80}}};
 
 // Each hook holds a check box `btn_nohint_checkbox` and its tick `img_nohint_hook`; a layout names
 // a node once, so the four hooks number theirs.
@@ -172,23 +166,7 @@ void FuWenDecomposePage::ShowFenJieEffect(RenderNode& row) {
 
 // Five stars rise from the middle of the grid, one after another, and fly into the orb.
 void FuWenDecomposePage::FallingStarEffect() {
-  Node& root = Root();
-  Node& grid = GetNode("ph_fenjie_list");
-  Node& orb = GetNode("img_shuiqiu_bg");
-  const Size grid_size = grid.ContentSize();
-  const Vec2 middle =
-      root.ConvertFromScreen(grid.ConvertToScreen({grid_size.width / 2, grid_size.height / 2}));
-  const Size orb_size = orb.ContentSize();
-  const Vec2 target =
-      root.ConvertFromScreen(orb.ConvertToScreen({orb_size.width / 2, orb_size.height / 2}));
-  for (size_t star = 0; star < kStarOffsets.size(); ++star) {
-    AnimateSprite& sprite = RenderUnit::CreateEffect(
-        kStarEffect, root,
-        {.position = middle + kStarOffsets[star], .z_order = kOnTop, .frame_interval = kStarFrame});
-    const double wait = kStarFirstWait + kStarStagger * static_cast<double>(star + 1);
-    sprite.RunAction(actions::Sequence(
-        {actions::Delay(wait), actions::MoveTo(kStarFlight, target), actions::RemoveSelf()}));
-  }
+  fuwen_decompose::PlayFallingStars(Root(), GetNode("ph_fenjie_list"), GetNode("img_shuiqiu_bg"));
 }
 
 }  // namespace corvanth
