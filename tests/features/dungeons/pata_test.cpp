@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "engine/sound/sound_device.h"
 #include "features/common/items/base_cell.h"
 #include "features/dungeons/pata/pa_ta_fu_ben_view.h"
 #include "features/dungeons/pata/pata_ctrl.h"
@@ -113,6 +114,14 @@ TEST_F(PataTest, AtTheTopTheChallengeIsDisabledAndTheNextFloorUnknown) {
   EXPECT_FALSE(IsShown("PaTaFuBenView/img_pata_up_btn"));
   Tap("PaTaFuBenView/btn_pata_tiaozhan");
   EXPECT_EQ(Entries(Sent(), FBCT_PATA), 0);
+}
+
+TEST_F(PataTest, TheWindowSoundsAsItOpens) {
+  std::vector<std::string> played;
+  const Token listening = SoundDevice::Instance().on_effect.Connect(
+      [&played](const std::string& path) { played.push_back(path); });
+  OpenAt(PaTa_Tab::TTT);
+  EXPECT_THAT(played, testing::Contains("res/audio/other/open_close_ui.mp3"));
 }
 
 TEST_F(PataTest, TheChallengeEntersTheTowerAndClosesTheWindow) {

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "engine/nodes/label.h"
+#include "engine/sound/sound_device.h"
 #include "features/common/roles/role_display.h"
 #include "features/events/maze/maze_ctrl.h"
 #include "features/events/maze/maze_integral_view.h"
@@ -176,6 +177,14 @@ TEST_F(MazeTest, APointPicksTheCellWhoseDiamondHoldsIt) {
     }
   }
   EXPECT_EQ(MazeView::PickCell({-200, 0}), std::nullopt);
+}
+
+TEST_F(MazeTest, TheMazeSoundsAsItOpens) {
+  std::vector<std::string> played;
+  const Token listening = SoundDevice::Instance().on_effect.Connect(
+      [&played](const std::string& path) { played.push_back(path); });
+  OpenWith(Board({2, 2}, BoardWith({{2, 2}})));
+  EXPECT_THAT(played, testing::Contains("res/audio/other/open_close_ui.mp3"));
 }
 
 TEST_F(MazeTest, ATapSendsOneMoveAndTheSameCellAgainWaitsForAnother) {

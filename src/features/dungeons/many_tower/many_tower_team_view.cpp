@@ -114,6 +114,8 @@ void ManyTowerTeamView::FlushMembers() {
   if (!IsOpen()) return;
   const std::vector<TeamMember>& members = Members();
   const int count = static_cast<int>(members.size());
+  // A member's label reads the day's one entry less those used. One who went in more often
+  // (an entry granted by an event) would read a negative count, so it stops at none.
   for (int k = 0; k < kPlaces; ++k) {
     const int left =
         k < count ? ClampToInt(std::max<int64_t>(
@@ -127,6 +129,7 @@ void ManyTowerTeamView::FlushMembers() {
     Show("btn_out_1", lead);
     Show("btn_out_2", lead);
   }
+  // Outside any team the other places empty too, rather than keep the last team on show.
   Show("layout_panel_info_1", count >= 2);
   Show("layout_panel_info_2", count >= 3);
   for (int k = 0; k < kPlaces; ++k) {

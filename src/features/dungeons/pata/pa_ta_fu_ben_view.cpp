@@ -6,6 +6,7 @@
 #include "features/dungeons/pata/pata_babel_page.h"
 #include "features/dungeons/pata/pata_welkin_page.h"
 #include "features/dungeons/tower/welkin_data.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -50,5 +51,7 @@ void PaTaFuBenView::LoadCallBack(int, int loaded_times) {
     tabbar->SetSpaceInterval(kTabGap);
   }
 }
+
+void PaTaFuBenView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 }  // namespace corvanth

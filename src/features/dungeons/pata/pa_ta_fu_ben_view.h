@@ -21,6 +21,7 @@ class PaTaFuBenView : public TabbedView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
 };
 
 }  // namespace corvanth

@@ -119,6 +119,12 @@ struct DailyActTab {
 // The state of the day's scene activities as the server reports it, and the show table.
 class DailyActivityData : public Singleton<DailyActivityData> {
  public:
+  // Positions of the show tabs in the designers' first layout; no window reads them now.
+  static constexpr int Daily_Index = 1;
+  static constexpr int Husong_Index = 2;
+  static constexpr int Camp_Index = 5;
+  static constexpr int Cross_Index = 7;
+
   // ---- Show table ----
   std::vector<std::string> GetActTabStringList() const;
   // By the tab's index from 1.

@@ -11,6 +11,7 @@
 #include "features/events/maze/maze_a_star_logic.h"
 #include "features/events/maze/maze_ctrl.h"
 #include "features/events/maze/maze_tip.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
@@ -472,6 +473,8 @@ void MazeView::ClearWalk() {
   boards_at_open_ = Data().BoardCount();
   is_runcomplete_ = false;
 }
+
+void MazeView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 // The hero's last cell is where the walk stops: the server hears of it when turning points remain.
 void MazeView::CloseCallBack(CloseReason) {

@@ -61,6 +61,7 @@ class MazeView : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void CloseCallBack(CloseReason reason) override;
   void ReleaseCallBack() override;
