@@ -117,7 +117,7 @@ TEST_F(NewTeamServerTest, TwoWaitingPlayersOfOneGoalArePairedAndOneAloneGetsStan
   EXPECT_EQ(TeamSize(bo_), 0) << "alone, it waits a while first";
   bo_.Wait(practice::NewTeam::kFillSeconds);
   EXPECT_EQ(TeamSize(bo_), 3);
-  const TeamMember& last = Team(bo_).team_member_list[2];
+  const TeamMember last = Team(bo_).team_member_list[2];
   EXPECT_FALSE(last.is_online) << "the last stand-in has left its hero in hang-up";
   EXPECT_TRUE(last.is_hang);
   EXPECT_EQ(bo_.Last<SCRoleExpExtraPer>()->exp_extra_per, 30)

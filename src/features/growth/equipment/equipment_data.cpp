@@ -1,6 +1,7 @@
 #include "features/growth/equipment/equipment_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/maths.h"
 #include "player/items/equip_data.h"
@@ -113,13 +114,20 @@ int64_t EquipmentData::StrengthStepsCost(int index) const {
   const auto [cur, next] = GetNewStrengthCfgByIndex(index);
   if (!cur || !next) return -1;
   // What the current level still lacks: its span less the proficiency gained within it.
-  const int64_t gained = GetShuLianDuByIndex(index) - cur->need_shuliandu;
-  const int64_t remaining = (next->need_shuliandu - cur->need_shuliandu) - gained;
+  // The server's figure may be anything, so the sums are held at the ends of the type.
+  const int64_t gained = SaturatingSub(GetShuLianDuByIndex(index), cur->need_shuliandu);
+  const int64_t remaining =
+      SaturatingSub(SaturatingSub(next->need_shuliandu, cur->need_shuliandu), gained);
   if (remaining <= 0) return 0;
   // A level that gains nothing per step can never be reached.
   if (cur->one_shuliandu <= 0) return -1;
-  const int64_t steps = (remaining + cur->one_shuliandu - 1) / cur->one_shuliandu;
-  return cur->coin * steps;
+  const int64_t steps =
+      remaining / cur->one_shuliandu + (remaining % cur->one_shuliandu != 0 ? 1 : 0);
+  int64_t cost = 0;
+  if (__builtin_mul_overflow(int64_t{cur->coin}, steps, &cost)) {
+    return std::numeric_limits<int64_t>::max();
+  }
+  return cost;
 }
 
 bool EquipmentData::GetIsGoodsStrengthEquip(int index) const {
