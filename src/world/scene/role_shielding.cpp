@@ -21,7 +21,9 @@ void ShowFollower(const Role& role, SceneObjType kind, bool visible) {
   if (Character* follower = role.GetFollower(kind)) follower->GetModel().SetVisible(visible);
 }
 
-// A shielded player leaves its shadow, so that the place does not look empty.
+// A shielded player leaves its shadow, so that the place does not look empty. Showing a player
+// again would show every piece, its title too; the title keeps to the titles switch instead, or
+// every refresh of the shielding would bring back the titles that the player switched off.
 void Shield(Role& role, bool hide, bool hide_title) {
   RolePieces shown = RolePieces::All(!hide);
   shown.shadow = true;

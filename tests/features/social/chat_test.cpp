@@ -335,6 +335,8 @@ TEST_F(ChatTest, TheHudsHeadLeadsThroughUnreadConversations) {
   Whisper(71, "Wren", "one");
   Whisper(72, "Quill", "two");
   Whisper(71, "Wren", "three");
+  EXPECT_EQ(dynamic_cast<const Sprite&>(*FindNode("btn_chat_head/img_head_frame")).PicturePath(),
+            "res/xui/common/cell_105.png");
   Play("tap btn_chat_head\nuntil chat_list three\nuntil ph_partners_2/lbl_unread 1");
   Play("tap ChatWindow/btn_close_window\ntap btn_chat_head\nuntil rich_private Quill");
   EXPECT_FALSE(IsShown("btn_chat_head"));

@@ -150,8 +150,14 @@ void MainuiChat::AddGuildButton() {
 }
 
 void MainuiChat::AddChatHead() {
-  chat_head_ = &Add<RoleHeadCell>();
+  chat_head_ = &Add<RoleHeadCell>(false);
   chat_head_->SetName("btn_chat_head");
+  // The whisperer's head sits in an item cell's frame, not in a player's ring.
+  Sprite& frame =
+      chat_head_->Add<Sprite>(ResPath::GetCommon("cell_105"), chat_head_->ContentSize());
+  frame.SetName("img_head_frame");
+  frame.SetPosition(chat_head_->ContentSize().Center());
+  frame.SetZOrder(-1);
   chat_head_->SetAnchor(kAnchorCenter);
   chat_head_->SetScale(kHeadSide / RoleHeadCell::SIZE);
   chat_head_->SetOnClick([this] { OnClickChatHead(); });
