@@ -56,6 +56,16 @@ class WelkinTest : public ClientTest {
 
   WelkinPage& Page() { return *hall_->FindPage<WelkinPage>(kTowerTab); }
 
+  // Whether a terrace shows its guardian: the model under its monster place is visible.
+  static bool ShowsGuardian(int terrace) {
+    const Node* place = FindNode(Format("ph_welkin_pos_%d/ph_monster", terrace));
+    if (place == nullptr) return false;
+    for (const auto& child : place->Children()) {
+      if (dynamic_cast<const ModelAnimate*>(&*child) && child->IsVisible()) return true;
+    }
+    return false;
+  }
+
   std::unique_ptr<TabbedView> hall_;
 };
 
@@ -150,16 +160,6 @@ TEST_F(WelkinTest, AtAGroupsStartTheFigureStandsBelowTheTopTerrace) {
   const Node* arrow = FindNode("welkin_shilian/img_guide");
   ASSERT_NE(arrow, nullptr);
   EXPECT_GT(figure->ZOrder(), arrow->ZOrder()) << "the figure walks in front of the arrows";
-}
-
-// Whether terrace `i` shows its guardian: the model under its monster place is visible.
-bool ShowsGuardian(int terrace) {
-  const Node* place = FindNode(Format("ph_welkin_pos_%d/ph_monster", terrace));
-  if (place == nullptr) return false;
-  for (const auto& child : place->Children()) {
-    if (dynamic_cast<const ModelAnimate*>(&*child) && child->IsVisible()) return true;
-  }
-  return false;
 }
 
 // The figure's terrace shows neither guardian nor mark, those behind it the mark, those ahead
