@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_view.h"
@@ -108,6 +110,13 @@ TEST_F(DailyPetEquipPageTest, TheStarBarIsTheChapterStarsOfThirty) {
     Records({.remain_day_times = 1, .open_level = 9, .level_list = {Chapter(0, 10, c.stars)}});
     Wait(2);
     EXPECT_NEAR(StarBar(), c.percent, 0.01);
+    // The last level holds the stars left over; each star it has not won is greyed.
+    const int last_stars = std::clamp(c.stars - 27, 0, 3);
+    for (int star = 1; star <= 3; ++star) {
+      const Node* lit = FindNode(Format("DailyView/ph_guang10/img_star_%d", star));
+      ASSERT_NE(lit, nullptr);
+      EXPECT_EQ(lit->IsGray(), star > last_stars) << star;
+    }
   }
 }
 

@@ -1,3 +1,7 @@
+#include <array>
+
+#include "base/format.h"
+#include "features/common/model_animate.h"
 #include "features/common/roles/role_display.h"
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/runtime/dungeon_api.h"
@@ -51,6 +55,16 @@ class WelkinTest : public ClientTest {
   }
 
   WelkinPage& Page() { return *hall_->FindPage<WelkinPage>(kTowerTab); }
+
+  // Whether a terrace shows its guardian: the model under its monster place is visible.
+  static bool ShowsGuardian(int terrace) {
+    const Node* place = FindNode(Format("ph_welkin_pos_%d/ph_monster", terrace));
+    if (place == nullptr) return false;
+    for (const auto& child : place->Children()) {
+      if (dynamic_cast<const ModelAnimate*>(&*child) && child->IsVisible()) return true;
+    }
+    return false;
+  }
 
   std::unique_ptr<TabbedView> hall_;
 };
@@ -146,6 +160,54 @@ TEST_F(WelkinTest, AtAGroupsStartTheFigureStandsBelowTheTopTerrace) {
   const Node* arrow = FindNode("welkin_shilian/img_guide");
   ASSERT_NE(arrow, nullptr);
   EXPECT_GT(figure->ZOrder(), arrow->ZOrder()) << "the figure walks in front of the arrows";
+}
+
+// The figure's terrace shows neither guardian nor mark, those behind it the mark, those ahead
+// their guardian; from a group's start point every guardian waits.
+TEST_F(WelkinTest, TerracesBehindTheFigureAreMarkedAndThoseAheadShowTheirGuardian) {
+  struct Case {
+    int pass_level;
+    std::array<bool, 3> guardian;
+    std::array<bool, 3> passed;
+  };
+  const Case cases[] = {
+      {0, {true, true, true}, {false, false, false}},
+      {3, {true, true, true}, {false, false, false}},
+      {4, {false, true, true}, {false, false, false}},
+      {5, {false, false, true}, {true, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pass_level);
+    OpenTowerAt(c.pass_level);
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_EQ(ShowsGuardian(i), c.guardian[i - 1]) << i;
+      EXPECT_EQ(IsShown(Format("ph_welkin_pos_%d/img_pass", i)), c.passed[i - 1]) << i;
+    }
+    hall_->Close();
+    Wait(6);
+  }
+}
+
+// At the top the summit and the fetched mark stand alone: no terrace, no figure, no rune ahead,
+// and a climb is refused with its notice.
+TEST_F(WelkinTest, AtTheTopTheSummitStandsAloneAndAClimbIsRefused) {
+  OpenTowerAt(Model().GetCfgMaxLevel());
+  EXPECT_TRUE(IsShown("img_dengding"));
+  EXPECT_TRUE(IsShown("img_yilingqu"));
+  for (int i = 1; i <= 3; ++i) EXPECT_FALSE(IsShown(Format("ph_welkin_pos_%d/img_pass", i)));
+  EXPECT_FALSE(ShowsGuardian(1));
+  const Node* stage = FindNode("welkin_shilian");
+  ASSERT_NE(stage, nullptr);
+  for (const auto& child : stage->Children()) {
+    if (dynamic_cast<const RoleDisplay*>(&*child)) EXPECT_FALSE(child->IsVisible());
+  }
+  if (const Node* reward = FindNode("ph_pt_reward1")) {
+    for (const auto& child : reward->Children()) EXPECT_FALSE(child->IsVisible());
+  }
+  Page().OnClickTerraceCallBack(0, true);
+  EXPECT_TRUE(Shows("You have climbed to the top of the Sky Pavilion."));
+  Wait(4);
+  EXPECT_EQ(TowerEntries(Sent()), 0);
 }
 
 TEST_F(WelkinTest, AWalkIgnoresTapsAndAClosedHallEntersNothing) {

@@ -78,7 +78,7 @@ void PetEqSectionItem::OnFlush() {
       .SetPicture(ResPath::GetDaily(Format("peteq_fb_icon%d", int64_t{level.chapter} + 1)));
   Text("lbl_section_num").Set(Format("%d", int64_t{level.level} + 1));
   for (int star = 1; star <= kStarsOfLevel; ++star) {
-    Image(Format("img_star_%d", star)).SetTint(level.star < star ? kGrey : COLOR3B::WHITE);
+    Image(Format("img_star_%d", star)).SetGray(level.star < star);
   }
   const bool passed = level.is_daypass == 1;
   if (passed && !pass_mark_) {
