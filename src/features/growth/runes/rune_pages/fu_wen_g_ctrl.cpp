@@ -126,6 +126,8 @@ void FuWenGCtrl::React(const SCRuneGSystemBagInfo& msg) {
     case RUNE_SYSTEM_INFO_TYPE_ALL_MARROW_SCORE_INFO:
       view_->Flush(FuWenGView::kBagTab);
       if (fenjie_view_->IsOpen()) fenjie_view_->FlushGetScore();
+      // Beyond the bag tab and the decompose pop-up, an open tip redraws too: its level-up panel
+      // shows the marrow owned beside the marrow needed, which would otherwise go stale.
       if (item_tip_->IsOpen()) item_tip_->Flush();
       break;
     case RUNE_SYSTEM_INFO_TYPE_COMPOSE_RUNE_INFO:
