@@ -47,7 +47,7 @@ TEST_F(GodOnlineTest, OnlyARoleOfLevelHundredSeesTheTopPlayerWhoseRecordComesAft
 // on show changes the record but starts no new lookup: the pop-up keeps its player.
 TEST_F(GodOnlineTest, TheBadgeNamesThePlaceAndANoticeWhileOpenKeepsThePlayerShown) {
   SetLevel(120);
-  const auto badge = [this] { return PicturesUnder(FindNode("GodOnlineView/img_rank_1")); };
+  const auto badge = [] { return PicturesUnder(FindNode("GodOnlineView/img_rank_1")); };
   Push(SCCapabilityRankTopInfo{42, 3});
   Wait(0.5);
   PushRecord(42, "Varen");
