@@ -40,8 +40,11 @@ FuWenGCtrl::FuWenGCtrl() {
 
   RegisterProtocol<CSRuneGSystemReq>();
   RegisterProtocol(&FuWenGCtrl::OnSCRuneSystemBagInfo);
+  // Gated by the lottery's tab: the dot is counted again when the world is ready and when that tab
+  // opens, since the rune messages may come before the unlocks are known.
   scope_ += Remind::Instance().RegisterOneRemind(
-      RemindId::fuwen_shop, [this] { return CheckLiangongRemind(RemindId::fuwen_shop); });
+      RemindId::fuwen_shop, [this] { return CheckLiangongRemind(RemindId::fuwen_shop); },
+      {.gate = RemindCfg{.tab_name = kShopTab}});
   RegisterWindows();
 }
 
