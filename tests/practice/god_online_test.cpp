@@ -20,6 +20,15 @@ TEST(GodOnlineServerTest, TheLeaderOfThePowerRankingIsNamedByGmAndNobodyElsesEnt
   EXPECT_GT(notice->user_id, 0);
   EXPECT_NE(notice->user_id, bo.GetRole().role_id);
   EXPECT_EQ(notice->rank, 1);
+
+  // A place of the ranking names the player there, with that place for the badge.
+  ASSERT_TRUE(server->RunGmCommand(*server->FindPlayer(ann.GetRole().role_id), "godonline", "3"));
+  ann.Wait();
+  const std::optional<SCCapabilityRankTopInfo> third = ann.Last<SCCapabilityRankTopInfo>();
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->rank, 3);
+  EXPECT_GT(third->user_id, 0);
+  EXPECT_NE(third->user_id, notice->user_id);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/stage/stage.h"
 #include "features/commerce/qifu/qifu_ctrl.h"
 #include "features/commerce/qifu/qifu_data.h"
+#include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/vip/vip_data.h"
 #include "support/client_fixture.h"
@@ -99,6 +100,22 @@ TEST_F(QiFuPriceTest, FromAnExperienceTipTheExperiencePrayerIsLitWhileAnyIsLeft)
   QiFuCtrl::Instance().Open();
   Wait(0.5);
   EXPECT_FALSE(IsShown("QiFuView/effect_31001"));
+}
+
+// The free coin prayer comes strictly after its second: on that second it is not yet free and the
+// red dot's check counts 0; a second later it counts 1.
+TEST_F(QiFuPriceTest, TheFreePrayerComesOnlyAfterItsSecond) {
+  const QiFuCtrl& ctrl = QiFuCtrl::Instance();
+  const int64_t free_after = TimeCtrl::GetServerSeconds() + 1;
+  Push(SCVipInfo{.obj_id = RoleData::Vo().obj_id, .last_free_buycoin_timestamp = free_after});
+  // Halfway through that very second.
+  Wait(static_cast<double>(free_after) + 0.5 - TimeCtrl::GetServerTime());
+  ASSERT_EQ(TimeCtrl::GetServerSeconds(), free_after);
+  EXPECT_FALSE(QiFuData::Instance().IsFreeNow());
+  EXPECT_EQ(ctrl.CheckWelfareRemind(), 0);
+  Wait(1);
+  EXPECT_TRUE(QiFuData::Instance().IsFreeNow());
+  EXPECT_EQ(ctrl.CheckWelfareRemind(), 1);
 }
 
 // Thirteen rows price prayers 1 to 13; a number past the rows is lowered by one only, and a

@@ -17,6 +17,7 @@
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -372,6 +373,10 @@ TEST_F(FuWenGTest, EveryMessageLooksAtTheLotteryDotAndADrawOpensItsResult) {
   FunOpen::Instance().ForceCloseFunByName("fuwen_g_shop");
   Push(Msg(RUNE_SYSTEM_INFO_TYPE_COMPOSE_RUNE_INFO, {}));
   EXPECT_EQ(dot(), 0) << "the lottery is locked";
+  // Once the world is ready, the lottery's opening counts the dot again without a message.
+  GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
+  FunOpen::Instance().ForceOpenFunByName("fuwen_g_shop");
+  EXPECT_EQ(dot(), 1) << "counted again when the lottery opens";
 
   ASSERT_FALSE(Ctrl().GetView().IsOpen());
   Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_CHOUJIANG_INFO, {Rune(0, 0), Rune(1, 2)}));

@@ -3,6 +3,7 @@
 #include "player/role/role_data.h"
 #include "protocol/browse.h"
 #include "support/client_fixture.h"
+#include "support/pictures.h"
 
 namespace corvanth {
 namespace {
@@ -40,6 +41,31 @@ TEST_F(GodOnlineTest, OnlyARoleOfLevelHundredSeesTheTopPlayerWhoseRecordComesAft
   Play("tap 5 5");
   Wait(0.5);
   EXPECT_FALSE(IsShown("GodOnlineView")) << "a tap anywhere closes it";
+}
+
+// The badge names the place; a place of 0 keeps the layout's badge. A notice while the pop-up is
+// on show changes the record but starts no new lookup: the pop-up keeps its player.
+TEST_F(GodOnlineTest, TheBadgeNamesThePlaceAndANoticeWhileOpenKeepsThePlayerShown) {
+  SetLevel(120);
+  const auto badge = [] { return PicturesUnder(FindNode("GodOnlineView/img_rank_1")); };
+  Push(SCCapabilityRankTopInfo{42, 3});
+  Wait(0.5);
+  PushRecord(42, "Varen");
+  EXPECT_THAT(badge(), testing::ElementsAre("res/xui/god_online/rank_3.png"));
+  Push(SCCapabilityRankTopInfo{43, 2});
+  Wait(0.5);
+  EXPECT_EQ(Sent().Count<CSQueryRoleInfo>(), 1);
+  EXPECT_EQ(TextOf("GodOnlineView/lbl_player_name"), "Varen");
+  EXPECT_EQ(GodOnlineData::Instance().GetPlayerUID(), 43);
+  Play("tap 5 5");
+  Wait(0.5);
+
+  Push(SCCapabilityRankTopInfo{44, 0});
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("GodOnlineView"));
+  EXPECT_EQ(Sent().Last<CSQueryRoleInfo>()->target_uid, 44);
+  PushRecord(44, "Oska");
+  EXPECT_EQ(TextOf("GodOnlineView/lbl_player_name"), "Oska");
 }
 
 TEST_F(GodOnlineTest, ARecordThatComesAfterClosingDrawsNothingAndNoIdIsLookedUp) {

@@ -93,6 +93,8 @@ void MarketView::AskBuy(const SaleItem& listing) {
   tip_buy_->SetListing(listing);
 }
 
+// The bag's "shown" flag, which the market would clear while open and set again on close, is not
+// kept: nothing in the bag or anywhere else reads it, so it would be state without a reader.
 void MarketView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 }  // namespace corvanth

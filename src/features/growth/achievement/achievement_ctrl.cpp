@@ -236,6 +236,9 @@ void AchievementCtrl::OnSCHeShenLuoShuAllInfo(const SCHeShenLuoShuAllInfo& info)
   RecheckCards();
 }
 
+// Every change redraws both card tabs, the card pop-up and both card dots, but for one that names
+// a book, suit or slot the state does not hold: it is dropped unread (a slot from the network is
+// checked before it is written), so there is nothing new to draw or count.
 void AchievementCtrl::OnSCHeShenLuoShuChangeInfo(const SCHeShenLuoShuChangeInfo& change) {
   if (!cards_.SetHeShenLuoShuChangeInfo(change)) return;
   view_->Flush({AchievementView::HSMV, AchievementView::HSUP});

@@ -1,4 +1,9 @@
 #include "protocol/god_online.h"
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "practice/feature.h"
 #include "practice/features/social/rank_roster.h"
 
@@ -10,17 +15,23 @@ constexpr int kLeastLevel = 100;
 }  // namespace
 
 // When the player who leads the power ranking enters, every other role online of level 100 or
-// more is told; a GM command tells the player who leads now.
+// more is told. A GM command tells of the player at a place of the ranking (the leader by
+// default), so that the badges of the lower places can be seen too.
 class GodOnline : public Feature {
  public:
   explicit GodOnline(Server& server) : Feature(server) {
-    OnGm("godonline", [this](Player& player, const GmArguments&) {
-      player.Send(SCCapabilityRankTopInfo{TopId(), 1});
+    OnGm("godonline", [this](Player& player, const GmArguments& arguments) {
+      const int place = std::max(arguments.Int(0, 1), 1);
+      const std::vector<int64_t> ranking = Ranking();
+      if (ranking.empty()) return;
+      const size_t at = std::min(static_cast<size_t>(place), ranking.size()) - 1;
+      player.Send(SCCapabilityRankTopInfo{ranking[at], static_cast<int>(at) + 1});
     });
   }
 
   void OnEnter(Player& player) override {
-    if (TopId() != player.role.role_id) return;
+    const std::vector<int64_t> ranking = Ranking();
+    if (ranking.empty() || ranking.front() != player.role.role_id) return;
     for (Player* other : server_.Players()) {
       if (other != &player && other->role.level >= kLeastLevel) {
         other->Send(SCCapabilityRankTopInfo{player.role.role_id, 1});
@@ -29,21 +40,20 @@ class GodOnline : public Feature {
   }
 
  private:
-  // Of the ranking's own roles and the players online, the one of the most power.
-  int64_t TopId() const {
-    int64_t top_id = 0;
-    int64_t top_power = -1;
+  // The ranking's own roles and the players online, by power, the most first.
+  std::vector<int64_t> Ranking() const {
+    std::vector<std::pair<int64_t, int64_t>> by_power;  // Power, role id.
     for (const Ranker& ranker : Rankers()) {
-      if (ranker.role_id == kFilteredRankerId || ranker.capability <= top_power) continue;
-      top_id = ranker.role_id;
-      top_power = ranker.capability;
+      if (ranker.role_id != kFilteredRankerId)
+        by_power.emplace_back(ranker.capability, ranker.role_id);
     }
     for (const Player* player : server_.Players()) {
-      if (player->role.capability <= top_power) continue;
-      top_id = player->role.role_id;
-      top_power = player->role.capability;
+      by_power.emplace_back(player->role.capability, player->role.role_id);
     }
-    return top_id;
+    std::ranges::stable_sort(by_power, std::greater{}, &std::pair<int64_t, int64_t>::first);
+    std::vector<int64_t> ids;
+    for (const auto& [power, role_id] : by_power) ids.push_back(role_id);
+    return ids;
   }
 };
 

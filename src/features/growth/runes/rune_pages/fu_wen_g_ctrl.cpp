@@ -40,8 +40,11 @@ FuWenGCtrl::FuWenGCtrl() {
 
   RegisterProtocol<CSRuneGSystemReq>();
   RegisterProtocol(&FuWenGCtrl::OnSCRuneSystemBagInfo);
+  // Gated by the lottery's tab: the dot is counted again when the world is ready and when that tab
+  // opens, since the rune messages may come before the unlocks are known.
   scope_ += Remind::Instance().RegisterOneRemind(
-      RemindId::fuwen_shop, [this] { return CheckLiangongRemind(RemindId::fuwen_shop); });
+      RemindId::fuwen_shop, [this] { return CheckLiangongRemind(RemindId::fuwen_shop); },
+      {.gate = RemindCfg{.tab_name = kShopTab}});
   RegisterWindows();
 }
 
@@ -126,6 +129,8 @@ void FuWenGCtrl::React(const SCRuneGSystemBagInfo& msg) {
     case RUNE_SYSTEM_INFO_TYPE_ALL_MARROW_SCORE_INFO:
       view_->Flush(FuWenGView::kBagTab);
       if (fenjie_view_->IsOpen()) fenjie_view_->FlushGetScore();
+      // Beyond the bag tab and the decompose pop-up, an open tip redraws too: its level-up panel
+      // shows the marrow owned beside the marrow needed, which would otherwise go stale.
       if (item_tip_->IsOpen()) item_tip_->Flush();
       break;
     case RUNE_SYSTEM_INFO_TYPE_COMPOSE_RUNE_INFO:
