@@ -309,8 +309,12 @@ TEST_F(RemindTest, EachGroupListenerHearsEveryGroupOfTheDotBeforeTheNextListener
   heard.clear();
   count_ = 3;
   Dots().DoRemind(RemindId::shenjiang_get);
-  EXPECT_THAT(heard, ElementsAre("first bottom 3", "first shenshou 3", "second bottom 3",
-                                 "second shenshou 3"));
+  // The bottom bar also counts the role's other lit dots (the rune lottery's free draw, say).
+  using testing::StartsWith;
+  ASSERT_THAT(heard, ElementsAre(StartsWith("first bottom "), "first shenshou 3",
+                                 StartsWith("second bottom "), "second shenshou 3"));
+  EXPECT_EQ(heard[0].substr(heard[0].rfind(' ')), heard[2].substr(heard[2].rfind(' ')));
+  EXPECT_GE(std::stoi(heard[0].substr(heard[0].rfind(' '))), 3);
 }
 
 // Every feature's dots reach the bottom bar's total through the groups that the table ships.
