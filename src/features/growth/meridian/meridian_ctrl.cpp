@@ -135,6 +135,8 @@ void MeridianCtrl::RegisterSceneHooks() {
   });
 }
 
+// A tab that no page claims opens the training page. Opened as asked, the window would show its
+// frame and tab bar around an empty page, with nothing to tell the player what went wrong.
 void MeridianCtrl::Open(std::optional<int> tab) {
   if (tab && !view_->HasTab(*tab)) tab = MeridianView::JM;
   view_->Open(tab);

@@ -85,6 +85,8 @@ std::optional<GuideTarget> MeridianView::GetGuideUiCallBack(std::string_view ui_
     return TabGuideTarget(*this, params);
   }
   if (ui_name == GuideUIName::UpJingmaitBtn) {
+    // Only while the training page is in view: a loaded page behind another tab would have the
+    // tutorial point at a button the player cannot see.
     auto* page = FindPage<MeridianTrainPage>(JM);
     if (!page || GetShowIndex() != JM) return std::nullopt;
     return GuideTarget{.node = page->TrainButton(), .action = [page] { page->OnClickUpJingmai(); }};
