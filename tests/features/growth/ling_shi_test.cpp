@@ -205,5 +205,37 @@ TEST_F(LingShiTest, TheSkillPagesOwnListChoosesTheCrystalAndTheTipFollows) {
   EXPECT_EQ(TextOf("MeridianLingShiSKillTipView/label_cur_level"), "5") << "no such row";
 }
 
+// The choices outlive a closing, but a window built again after its release starts from the first
+// crystal and the first exchange entry.
+TEST_F(LingShiTest, ARebuiltWindowStartsFromTheFirstCrystalAndEntry) {
+  Crystals({{0, {.shuijing_level = 1}}, {1, {.shuijing_level = 2}}}, 100);
+  const auto picture = [] {
+    auto* sprite = dynamic_cast<Sprite*>(FindNode("MeridianView/img_crystal"));
+    return sprite ? sprite->PicturePath() : std::string();
+  };
+  OpenTab(LingShiPromotionPage::kTab, "MeridianView/btn_crystal_upgrade");
+  MeridianView& view = MeridianCtrl::Instance().GetView();
+  view.FindPage<LingShiPromotionPage>(LingShiPromotionPage::kTab)->OnItemListCallBack(2);
+  OpenTab(LingShiExchangePage::kTab, "MeridianView/btn_exchange");
+  view.FindPage<LingShiExchangePage>(LingShiExchangePage::kTab)->SelectShuiJingExchangeCallBack(2);
+  Wait(0.1);
+  EXPECT_EQ(TextOf("MeridianView/label_autoname_2"), "100/20");
+
+  MeridianCtrl::Instance().Close();
+  Wait(1);
+  OpenTab(LingShiPromotionPage::kTab, "MeridianView/btn_crystal_upgrade");
+  Wait(0.1);
+  EXPECT_EQ(picture(), "res/xui/meridian/image_2.png") << "kept while the window lives";
+
+  MeridianCtrl::Instance().Close();
+  Wait(61);
+  OpenTab(LingShiPromotionPage::kTab, "MeridianView/btn_crystal_upgrade");
+  Wait(0.1);
+  EXPECT_EQ(picture(), "res/xui/meridian/image_1.png");
+  OpenTab(LingShiExchangePage::kTab, "MeridianView/btn_exchange");
+  Wait(0.1);
+  EXPECT_EQ(TextOf("MeridianView/label_autoname_2"), "100/30");
+}
+
 }  // namespace
 }  // namespace corvanth

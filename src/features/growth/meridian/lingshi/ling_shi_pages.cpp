@@ -179,6 +179,8 @@ void LingShiExchangePage::LoadCallBack() {
   OnClick("btn_num_pen", [this] { OnClickOpenExchangeKeboard(); });
   OnClick("btn_exchange", [this] { OnExchangeBtn(); });
   UntilRelease() += data_.changed.Connect([this] { Flush(); });
+  // Every build of the page starts from the first entry.
+  state_.stuff_item_index = 1;
   grid_->SelectIndex(state_.stuff_item_index);
 }
 

@@ -29,7 +29,11 @@ class CrystalList {
   CrystalList(const LingShiData& data, LingShiPageState& state) : data_(data), state_(state) {}
 
   void Build(const LayoutNodes& page, TabbedView& window);
-  void Release() { item_list_view_ = {}; }
+  // A list built again after the window's release starts from its first crystal.
+  void Release() {
+    item_list_view_ = {};
+    state_.select_shuijing_index = 1;
+  }
   void FlushLingShiLeftView();
   void OnItemListCallBack(int position);
 
