@@ -177,6 +177,9 @@ void DianChunPage::LoadCallBack() {
   InitRewardShow();
 }
 
+// The panel stands above the dice on a blocking layer of its own, so that no tap through it reaches
+// a die and its paid change. The layer covers the panel alone: spread over the whole page it would
+// also cover the toggle beside it, the one way to close the panel again.
 void DianChunPage::InitRewardShow() {
   auto& list = Place<ListView<ChunRewardRender>>("ph_chun_reward_list");
   list.SetDataList(dice_.GetChunRewardList());
