@@ -264,7 +264,7 @@ TEST_F(RechargeWindowTest, AnInvestmentCardIsBoughtThroughTheChannelAndClaimedDa
 }
 
 // The veteran is VIP 6 and has bought the gift bags of levels 1 and 2.
-TEST_F(RechargeWindowTest, TheVipTabShowsTheProgressAndSellsALevelsGiftBagAfterAsking) {
+TEST_F(RechargeWindowTest, TheVipTabShowsTheProgressAndSellsALevelsGiftBagAtTheTap) {
   Play("route vip\nuntil RechargeView/lbl_vip_progress 6480/10000");
   // The bar fills over two seconds with a spark at its end.
   const Node* holder = FindNode("RechargeView/prog_vip_progress");
@@ -305,8 +305,7 @@ TEST_F(RechargeWindowTest, TheVipTabShowsTheProgressAndSellsALevelsGiftBagAfterA
   EXPECT_FLOAT_EQ(entry(1).second, 20);
   const int64_t gold = Gold();
   Tap("RechargeView/btn_gift_bag");
-  EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("90 gold"));
-  Tap("Alert/btn_ok");
+  EXPECT_FALSE(IsShown("Alert"));
   ASSERT_TRUE(WaitFor([] { return TextOf("RechargeView/btn_gift_bag") == "Bought"; }, 5));
   EXPECT_EQ(Gold(), gold - 90);
 

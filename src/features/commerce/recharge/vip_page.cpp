@@ -267,16 +267,9 @@ void VipPage::SetBtnEnabled(int level) {
   if (reached) button.SetCaption(Lang("Common", "AlreadyPurchase"));
 }
 
-// Asked first, where a bare tap would spend the role's gold unasked as no other purchase does;
-// short of gold the request goes at once, and the server's refusal says so.
-void VipPage::OnClickBugGiftBag() {
-  const int level = vip_index_;
-  const VipLevelRewardRow* bag = data_.GetRewardItemData(level);
-  if (!bag) return;
-  if (!RoleData::GetIsEnoughUseGold(bag->cost)) return VipCtrl::SendFetchVipLevelRewardReq(level);
-  UntilClose() += Alert::Ask({.text = Lang("Vip", "BuyGiftTips", bag->cost, LevelName(level)),
-                              .on_ok = [level] { VipCtrl::SendFetchVipLevelRewardReq(level); }});
-}
+// The gift bag is bought at the tap, without a question: its price stands on the page beside the
+// button, and the server's answer redraws the page.
+void VipPage::OnClickBugGiftBag() { VipCtrl::SendFetchVipLevelRewardReq(vip_index_); }
 
 // A privilege list may run longer than its panel: it scrolls, and a new one starts at its top.
 void VipPage::DrawScrolledText(std::string_view scroll, std::string_view rich,
