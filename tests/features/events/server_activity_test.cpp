@@ -229,8 +229,8 @@ TEST_F(ServerActivityTest, TheFirstLoadAsksForTheMergedTopUpRankingOnlyWhileTheM
   };
   Push(Phases());
   OpenHall();
-  EXPECT_THAT(asked_rankings(), testing::Not(testing::Contains(
-                                    PersonRankType::PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL)));
+  EXPECT_THAT(asked_rankings(),
+              testing::Not(testing::Contains(PersonRankType::PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL)));
   Hall().Close();
   Wait(70);  // Released: the next open loads the layouts again.
 
