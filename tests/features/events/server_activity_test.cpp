@@ -10,6 +10,7 @@
 #include "features/events/server_activity/hall/act_page_bases.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "features/social/rank/rank_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -25,6 +26,7 @@
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/maze.h"
+#include "protocol/rank.h"
 #include "protocol/server_activity.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
@@ -215,6 +217,31 @@ TEST_F(ServerActivityTest, TheHallBuildsEachPageOnceAndAsksForNewsAtEachSwitch) 
   EXPECT_THAT(time_line, HasSubstr(Lang("Common", "TimeStr", 4, 0, 0)));
   EXPECT_THAT(time_line, testing::Not(HasSubstr("time_left")));
   SaveShot("server_activity_collect");
+}
+
+TEST_F(ServerActivityTest, TheFirstLoadAsksForTheMergedTopUpRankingOnlyWhileTheMergeRuns) {
+  const auto asked_rankings = [this] {
+    std::vector<int> types;
+    for (const CSGetPersonRankListReq& ask : Sent().All<CSGetPersonRankListReq>()) {
+      types.push_back(ask.rank_type);
+    }
+    return types;
+  };
+  Push(Phases());
+  OpenHall();
+  EXPECT_THAT(asked_rankings(),
+              testing::Not(testing::Contains(PersonRankType::PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL)));
+  Hall().Close();
+  Wait(70);  // Released: the next open loads the layouts again.
+
+  Open(ACTIVITY_TYPE::COMBINE_SERVER, 4 * kDay);
+  Sent().Clear();
+  OpenHall();
+  EXPECT_THAT(asked_rankings(), ElementsAre(PersonRankType::PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL));
+  Hall().Close();
+  Sent().Clear();
+  OpenHall();  // Still loaded: no second load, no second ask.
+  EXPECT_THAT(asked_rankings(), testing::IsEmpty());
 }
 
 TEST_F(ServerActivityTest, ABuyWaitsForTheServerAndASoldOutGoodMovesBehind) {

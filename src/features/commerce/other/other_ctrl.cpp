@@ -64,10 +64,10 @@ void OtherCtrl::AddRoutes() {
 }
 
 bool OtherCtrl::MayOffer(int item_id) {
-  DebugLog("Item %d is short", item_id);
+  DebugLog("Item not enough-->> id : %d", item_id);
   const ItemConfig* config = ItemData::GetItemConfig(item_id);
   if (config == nullptr) {
-    DebugLog("Item %d is not in the item table", item_id);
+    DebugLog("Item does not exist, please update the configuration-->> id : %d", item_id);
     return false;
   }
   if (config->search_type == kNeverOfferedSearchType) return false;

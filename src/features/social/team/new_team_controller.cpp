@@ -69,6 +69,8 @@ void NewTeamController::Retarget(const TeamFinderGoal& goal) {
   const TeamTargetRow* row = data_.GetTeamTargetInfoByTypeAndMode(goal.team_type, goal.fb_mode);
   const auto [team_type, fb_mode] = data_.GetTeamTypeAndMode();
   const bool same = team_type == goal.team_type && fb_mode == goal.fb_mode;
+  // A goal without a row would change the team's range to levels that no row gives, so only a
+  // configured goal re-targets: every caller names one, and an unknown pair sends nothing.
   if (same || !society.GetIsTeamLeader() || !row) return;
   SendAutoMatchTeam(1, team_type, fb_mode);
   SendChangeTeamLimit(goal.team_type, goal.fb_mode, row->role_min_level, row->role_max_level);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/handle.h"
+#include "base/singleton.h"
 #include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
@@ -11,8 +12,10 @@ class ServerActivityCtrl;
 // The cumulative top-up's exchange: the main role twice, in each of the two foot-print looks on
 // offer, how many exchange tokens the bag holds, and a request for the left or the right look.
 // The server decides whether the exchange goes through.
-class ActAddUpRechargeView : public XuiBaseView {
+class ActAddUpRechargeView : public XuiBaseView, public Singleton<ActAddUpRechargeView> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ActAddUpRechargeView] Attemp to create a singleton twice !";
   static constexpr int kExchangeItem = 33124;
   static constexpr int kEnoughPieces = 5;  // Colours the count only.
   static constexpr int kLeftFootPrint = 147;

@@ -1,6 +1,7 @@
 #include "features/events/server_activity/hall/act_open_server_view.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "base/format.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr std::string_view kTable = "serveractivity_ui_cfg";
 constexpr int kListOrder = 100;
-// The merged server's ranking of top-ups, as the rank lists number it.
-constexpr int kCsaRechargeTotalRank = 39;
 
 bool IsOpenServerOpen() {
   return ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::OPEN_SERVER);
@@ -52,6 +51,9 @@ void VersionBtnItem::FlushRemind() {
   if (kind && kind->remind_num) {
     remind_num_ = kind->remind_num();
   } else {
+    // The hall's rule leaves a button of a row without a reminder as it was; a button is reused
+    // for another row when the list is rebuilt, and would keep the dot of the event it showed
+    // before, so such a row shows none.
     const std::string& id = HasData() ? GetData().remind_id : std::string();
     const Remind::RemindVo* vo = id.empty() ? nullptr : Remind::Instance().GetRemindVo(id);
     remind_num_ = vo ? vo->num : 0;
@@ -84,7 +86,9 @@ void ActOpenServerView::LoadCallBack(int, int loaded_times) {
   BuildList(true);
   if (!IsOpen()) return;  // No rows: the build closed the hall.
   if (ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::COMBINE_SERVER)) {
-    RankApi::AskList({RankKind::Person, kCsaRechargeTotalRank});
+    const std::optional<RankKey> key =
+        RankApi::KeyOfClientType(RankClientType::PERSON_RANK_TYPE_CSA_RECHARGE_TOTAL);
+    if (key) RankApi::AskList(*key);
   }
   SelectKept();
 }

@@ -1,6 +1,7 @@
 #include "features/events/server_activity/ranks/act_rank_rows.h"
 
 #include "base/format.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "base/xml_util.h"
 #include "framework/constants/colors.h"
@@ -38,6 +39,8 @@ RichText& AddText(Node& row, std::string_view name, Rect frame) {
 
 // The holder's name, as the player wrote it, in the colour of the holder's camp.
 std::string HolderName(const ActRankHolder& holder, int size) {
+  // A camp that the table lacks is drawn in white; the log names the colour lookup that failed.
+  if (!CAMP_COLOR.Find(holder.camp)) DebugLog("Str2C3b: camp %d has no colour", holder.camp);
   return HtmlTool::GetHtml(EscapeMarkup(holder.user_name), CAMP_COLOR[holder.camp], size);
 }
 
