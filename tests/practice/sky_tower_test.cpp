@@ -4,7 +4,9 @@
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/tower/welkin_ctrl.h"
 #include "features/events/bizuo/bizuo_ctrl.h"
+#include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
+#include "protocol/fuben.h"
 #include "protocol/fuben_panel.h"
 #include "support/client_fixture.h"
 #include "world/scene/scene.h"
@@ -22,7 +24,7 @@ SCTianxiangeSceneInfo Floor() {
   return floor != nullptr ? *floor : SCTianxiangeSceneInfo{};
 }
 
-TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFollowsFromWhereThePlayerStands) {
+TEST_F(SkyTowerTest, AClearedFloorsResultOpensOnceThePlayerIsPutOutAndClimbsOnFromThere) {
   Play("enter veteran\nwait 3");
   ASSERT_EQ(Tower().GetPassLevel(), 30);
 
@@ -44,35 +46,41 @@ TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFollowsFromWhereTh
   EXPECT_EQ(Tower().GetPassLevel(), 31);
   EXPECT_EQ(floors_done(), done + 1) << "the daily work counts the floor";
 
-  // The result shows where the player stands, the new runes first, and the next floor follows
-  // from there: the player never stands in the town between the two.
-  bool left_the_tower = false;
-  const auto stays = [&left_the_tower](const std::function<bool()>& until) {
-    return [&left_the_tower, until] {
-      left_the_tower = left_the_tower || !InScene(SceneType::Fb_Welkin);
-      return until();
-    };
-  };
-  ASSERT_TRUE(WaitFor(stays([] { return IsShown("FuWenJieSuoView/btn_queding"); }), 5));
-  Tap("FuWenJieSuoView/btn_queding");
-  ASSERT_TRUE(WaitFor(stays([] { return IsShown("FuBenNextView/btn_win_jixu"); }), 5));
-  Tap("FuBenNextView/btn_win_jixu");
-  ASSERT_TRUE(WaitFor(stays([] { return Floor().level == 32 && Floor().is_finish == 0; }), 10));
-  ASSERT_TRUE(WaitFor(stays([] { return InScene(SceneType::Fb_Welkin); }), 10));
-  EXPECT_FALSE(left_the_tower);
-
-  // Left alone, the next result climbs on by itself; Stop Here then leaves the tower, and the
-  // result does not come back in the town.
-  Play("wait 3\n/gm welkinclear");
-  ASSERT_TRUE(WaitFor(stays([] { return IsShown("FuBenNextView/btn_win_jixu"); }), 5));
-  ASSERT_TRUE(WaitFor(stays([] { return Floor().level == 33 && Floor().is_finish == 0; }), 15));
-  EXPECT_FALSE(left_the_tower);
-  Play("wait 3\n/gm welkinclear");
-  ASSERT_TRUE(WaitFor([] { return IsShown("FuBenNextView/btn_win_tuichu"); }, 5));
-  Tap("FuBenNextView/btn_win_tuichu");
-  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 5));
-  Wait(3);
+  // The player stays on the cleared floor, with no result in front of him, until the kick-out
+  // that the floor's end named; the result opens a second after he is out.
+  const auto kick_out = static_cast<double>(Floor().delay_kickout_timestamp);
+  EXPECT_GT(kick_out, TimeCtrl::GetServerTime());
+  bool shown_on_the_floor = false;
+  ASSERT_TRUE(WaitFor(
+      [&shown_on_the_floor] {
+        shown_on_the_floor = shown_on_the_floor || IsShown("FuBenNextView");
+        return InScene(SceneType::Common);
+      },
+      10));
+  EXPECT_FALSE(shown_on_the_floor);
+  EXPECT_GE(TimeCtrl::GetServerTime(), kick_out - 1);
+  Wait(0.5);
   EXPECT_FALSE(IsShown("FuBenNextView"));
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuBenNextView/btn_win_jixu"); }, 1.5));
+  Tap("FuBenNextView/btn_win_jixu");
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Fb_Welkin) && Floor().level == 32; }, 10));
+
+  // Left alone, the panel enters the next floor when its count-down ends.
+  Play("wait 3\n/gm welkinclear");
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuBenNextView"); }, 3));
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Fb_Welkin) && Floor().level == 33; }, 15));
+
+  // Stop Here, in the town, only closes the panel: no floor follows.
+  Play("wait 3\n/gm welkinclear");
+  ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuBenNextView/btn_win_tuichu"); }, 3));
+  Sent().Clear();
+  Tap("FuBenNextView/btn_win_tuichu");
+  Wait(12);
+  EXPECT_FALSE(IsShown("FuBenNextView"));
+  EXPECT_TRUE(InScene(SceneType::Common));
+  EXPECT_EQ(Sent().Count<CSEnterFB>(), 0);
   EXPECT_EQ(Tower().GetPassLevel(), 33);
 }
 
@@ -96,6 +104,7 @@ TEST_F(SkyTowerTest, LeavingAFloorEarlyLosesIt) {
   ASSERT_TRUE(WaitFor([] { return Floor().is_finish == 1; }, 5));
   EXPECT_EQ(Floor().is_pass, 0);
   EXPECT_EQ(Tower().GetPassLevel(), 30);
+  EXPECT_TRUE(WaitFor([] { return IsShown("FuBenLoseView"); }, 3));
 }
 
 }  // namespace

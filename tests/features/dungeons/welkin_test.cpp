@@ -8,14 +8,18 @@
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/runtime/fu_ben_next_view.h"
 #include "features/dungeons/runtime/fu_wen_jie_suo_view.h"
+#include "features/dungeons/scene_of_type_fixture.h"
 #include "features/dungeons/tower/welkin_ctrl.h"
 #include "features/dungeons/tower/welkin_page.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/tab_index.h"
+#include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "protocol/fuben.h"
 #include "protocol/rank.h"
+#include "protocol/scene.h"
+#include "protocol/scene_exit.h"
 #include "support/client_fixture.h"
 #include "ui/windows/tabbed_view.h"
 
@@ -313,28 +317,34 @@ TEST_F(NextFloorTest, ContinueWaitsWhileAHallGuideIsPending) {
   EXPECT_FALSE(IsShown("FuBenNextView"));
 }
 
-// What follows a floor once the player is out of it.
-class FloorFinishTest : public ClientTest {
+// What follows a floor: nothing while the player stands on it, and its result a second after he
+// has left it.
+class FloorFinishTest : public SceneOfTypeTest {
  protected:
+  static constexpr double kKickOutSeconds = 5;
+
   void Finish(int floor, int is_pass, int layer_seq) {
+    EnterSceneOfType(SceneType::Fb_Welkin);
     Push(SCTianxiangeInfo{.level = is_pass ? floor : floor - 1});
-    // Each run of a floor ends at a time of its own.
-    run_end_ += 300;
+    const auto kick_out = static_cast<int64_t>(TimeCtrl::GetServerTime() + kKickOutSeconds);
     Push(SCTianxiangeSceneInfo{.level = floor,
-                               .time_out_stamp = run_end_,
+                               .delay_kickout_timestamp = kick_out,
                                .is_finish = 1,
                                .is_pass = is_pass,
                                .jinghua_num = 40,
                                .hunjing_num = 2,
                                .layer_seq = layer_seq,
                                .reward_item = {{.item_id = 22005, .num = 2}}});
-    WelkinCtrl::Instance().TianxiangeSceneFinishView();
+    Sent().Clear();
   }
 
-  int64_t run_end_ = 0;
+  // The server moves the role out to the field; the floor is left as the move begins.
+  void Leave() {
+    Push(SCEnterScene{.scene_id = kField, .obj_id = kMainObjId, .hp = 1000, .max_hp = 1000});
+  }
 };
 
-TEST_F(FloorFinishTest, EachEndOfAFloorOpensItsPanelASecondLater) {
+TEST_F(FloorFinishTest, AFloorsResultOpensASecondAfterThePlayerLeavesIt) {
   struct Case {
     int floor, is_pass, layer_seq;
     const char* panel;
@@ -345,19 +355,26 @@ TEST_F(FloorFinishTest, EachEndOfAFloorOpensItsPanelASecondLater) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.panel);
     Finish(c.floor, c.is_pass, c.layer_seq);
+    // Up to the kick-out the ended floor shows nothing and asks nothing.
+    Wait(kKickOutSeconds - 1);
+    EXPECT_FALSE(IsShown(c.panel));
+    EXPECT_EQ(Sent().Count<CSLeaveFB>(), 0);
+    Leave();
     Wait(0.5);
     EXPECT_FALSE(IsShown(c.panel));
     Wait(1);
     EXPECT_TRUE(IsShown(c.panel));
+    EXPECT_EQ(Sent().Count<CSLeaveFB>(), 0) << "the player is out already";
     if (IsShown("FuWenJieSuoView")) Tap("FuWenJieSuoView/btn_queding");
     if (IsShown("FuBenLoseView")) Tap("FuBenLoseView/btn_lose_tuichu");
     dungeon::CloseFuBenNextView();
-    Wait(0.5);
+    ASSERT_TRUE(WaitFor([] { return GetScene().GetSceneType() == SceneType::Common; }));
   }
 }
 
 TEST_F(FloorFinishTest, TheRunePanelHandsTheFloorsRecordToTheNextFloorPanel) {
   Finish(36, 1, 6);
+  Leave();
   Wait(1.5);
   ASSERT_TRUE(IsShown("FuWenJieSuoView"));
   Tap("FuWenJieSuoView/btn_queding");
@@ -370,6 +387,7 @@ TEST_F(FloorFinishTest, TheRunePanelHandsTheFloorsRecordToTheNextFloorPanel) {
 
   // Left alone, it hands over after half a minute.
   Finish(36, 1, 6);
+  Leave();
   Wait(1.5);
   ASSERT_TRUE(IsShown("FuWenJieSuoView"));
   Wait(29);
@@ -377,6 +395,28 @@ TEST_F(FloorFinishTest, TheRunePanelHandsTheFloorsRecordToTheNextFloorPanel) {
   Wait(1.5);
   EXPECT_FALSE(IsShown("FuWenJieSuoView"));
   EXPECT_TRUE(IsShown("FuBenNextView"));
+}
+
+// A next-floor panel that opens while the player is still on a floor, as another dungeon's result
+// may open it, takes him out; outside the tower it sends nothing, and stopping there only closes.
+TEST_F(FloorFinishTest, ANextFloorPanelInsideTheTowerLeavesItAndOutsideStopHereOnlyCloses) {
+  CommonPassVo pass = FuBenData::CreateCommonPassVo();
+  pass.is_pass = 1;
+  Finish(35, 1, 5);
+  dungeon::OpenFuBenNextView(pass);
+  Wait(0.5);
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+  dungeon::CloseFuBenNextView();
+
+  Leave();
+  ASSERT_TRUE(WaitFor([] { return GetScene().GetSceneType() == SceneType::Common; }));
+  Wait(1.5);
+  ASSERT_TRUE(IsShown("FuBenNextView"));
+  Tap("FuBenNextView/btn_win_tuichu");
+  Wait(12);
+  EXPECT_FALSE(IsShown("FuBenNextView"));
+  EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+  EXPECT_EQ(TowerEntries(Sent()), 0);
 }
 
 TEST(RuneCardTest, SharesAreHundredthsWithAPercentButForThreeTypes) {

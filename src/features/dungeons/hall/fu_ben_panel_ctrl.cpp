@@ -397,12 +397,6 @@ void FuBenPanelCtrl::OnTianxiangeSceneInfo(const SCTianxiangeSceneInfo& info) {
     data_.SetTXGSeq(info.layer_seq);
     Hud::CountDownDungeonIcon(static_cast<double>(info.delay_kickout_timestamp));
     countdown_->CloseViewHandler();
-    // A cleared floor shows its result where it stands, and the climb goes on from there. The
-    // tower's finish flow is otherwise asked for only as the player leaves the floor; it shows
-    // each floor's result once, so leaving afterwards brings nothing up again.
-    if (info.is_pass == 1 && CurrentSceneType() == SceneType::Fb_Welkin) {
-      dungeon::Panels().Open(ScenePanelName::kTianxiangeFinish);
-    }
   }
 }
 

@@ -81,6 +81,8 @@ void FuBenNextView::ShowIndexCallBack(int) {
   ResetStars();
   if (!leads_nowhere) FlyStar(0);
   StartCountDown();
+  // A result shown inside a finished floor takes the player out of it.
+  if (InTowerScene()) dungeon::SendLeaveFB();
 }
 
 void FuBenNextView::ShowRewards(const RewardList& rewards) {
@@ -192,13 +194,8 @@ void FuBenNextView::EnterNext() const {
   dungeon::SendEnterWelkinFb();
 }
 
-// Shown inside a cleared floor, stopping there is leaving the tower. The floor is left here, on
-// the exit button, not the moment the panel opens: leaving at once would drop the climber into the
-// town behind a panel whose continue button then loads him straight back into the tower, so the
-// next floor is entered from the floor just cleared instead.
 void FuBenNextView::Exit() {
   CountDownManager::RemoveCountDown(kCountDownKey);
-  if (InTowerScene()) dungeon::SendLeaveFB();
   Close();
 }
 

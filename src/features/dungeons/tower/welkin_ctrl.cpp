@@ -1,6 +1,6 @@
 #include "features/dungeons/tower/welkin_ctrl.h"
 
-#include <utility>
+#include <functional>
 
 #include "features/dungeons/hall/fu_ben_panel_ctrl.h"
 #include "features/dungeons/hall/fuben_tab_type.h"
@@ -72,13 +72,9 @@ CommonPassVo WelkinCtrl::FinishRecord(const SCTianxiangeSceneInfo& floor) const 
   return pass;
 }
 
-// Asked as a cleared floor ends and again as the player leaves it: each floor's result shows once.
 void WelkinCtrl::TianxiangeSceneFinishView() {
   const SCTianxiangeSceneInfo* floor = data_.GetWelkinInfo();
-  if (floor == nullptr || floor->is_finish != 1) return;
-  // A run is known by its floor and its end time.
-  const std::pair<int, int64_t> run{floor->level, floor->time_out_stamp};
-  if (std::exchange(shown_run_, run) == run) return;
+  if (floor == nullptr) return;
   const CommonPassVo pass = FinishRecord(*floor);
   if (pass.is_pass == 0) {
     dungeon::ArmDelay(kWelkinDelay, kFinishDelaySeconds,

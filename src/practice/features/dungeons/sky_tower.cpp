@@ -22,11 +22,9 @@ constexpr int kTowerScene = 901;
 constexpr TilePos kGuardianTile{50, 36};
 // A floor not cleared in this time is lost.
 constexpr int64_t kFloorSeconds = 300;
-// After a lost floor the player stays this long before being put out. A cleared one waits longer,
-// past the count-downs of its results (new runes, then the next floor), which climb on from where
-// the player stands.
+// After the end of a floor, won or lost, the player stays this long before being put out; the
+// floor's result shows once he has left it.
 constexpr int64_t kKickOutSeconds = 5;
-constexpr int64_t kClearedKickOutSeconds = 60;
 // Floors come in groups of six, which the rune table follows.
 constexpr int kFloorsPerGroup = 6;
 // What a cleared floor gives.
@@ -96,11 +94,8 @@ class Welkin : public Feature {
     if (request.fb_type != FBCT_WELKIN) return;
     const int floor = player.State<TowerState>().level + 1;
     if (floor > FloorCount()) return player.Refuse("You have climbed the whole pavilion.");
-    // From a floor that has ended, the next one follows straight on.
-    if (const auto run = runs_.find(&player); run != runs_.end()) {
-      if (run->second.kick_out == 0) return player.Refuse("You are already climbing.");
-      runs_.erase(run);
-    }
+    // Each floor is entered from outside the tower: the one before must have been left.
+    if (runs_.contains(&player)) return player.Refuse("You are already climbing.");
     player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_WELKIN});
     World& world = Use<World>();
     const int key = world.NewSceneKey();
@@ -157,7 +152,7 @@ class Welkin : public Feature {
     const auto found = runs_.find(&player);
     if (found == runs_.end() || found->second.kick_out != 0) return;
     FloorRun& run = found->second;
-    run.kick_out = Now() + (passed ? kClearedKickOutSeconds : kKickOutSeconds);
+    run.kick_out = Now() + kKickOutSeconds;
     if (passed) {
       TowerState& state = player.State<TowerState>();
       state.level = std::max(state.level, run.floor);
