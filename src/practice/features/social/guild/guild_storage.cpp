@@ -138,9 +138,10 @@ void Guild::OnLingyu(Player& player, const CSLingyuOperate& request) {
 
 void Guild::SendStorage(Player& player, GuildRecord& guild) {
   if (!guild.storage.seeded) Seed(guild);
-  player.Send(SCGuildStorgeInfo{.open_grid_count = OpenCells(Table<GuildConfigTable>(), guild.level),
-                                .item_list = guild.storage.cells,
-                                .guild_storage_score = guild.storage.score});
+  player.Send(
+      SCGuildStorgeInfo{.open_grid_count = OpenCells(Table<GuildConfigTable>(), guild.level),
+                        .item_list = guild.storage.cells,
+                        .guild_storage_score = guild.storage.score});
 }
 
 void Guild::PushStorageCell(GuildRecord& guild, const GuildStorgeCell& cell) {
