@@ -391,6 +391,36 @@ TEST_F(PracticeGuildTest, EquipmentComesBackFromTheWarehouseWithItsStars) {
   EXPECT_EQ(back->second.param.strengthen_level, 7);
 }
 
+// The warehouse opens more cells as the guild rises, never past the grid's last cell, and a
+// warehouse with every open cell filled takes nothing more.
+TEST_F(PracticeGuildTest, TheWarehouseOpensCellsByTheGuildsLevel) {
+  const struct {
+    int guild_level;
+    int open_cells;
+  } cases[] = {{0, 199}, {1, 40}, {5, 120}, {10, 199}, {40, 199}};
+  for (const auto& c : cases) {
+    Lotus().level = c.guild_level;
+    veteran_.Send(CSGuildStorgeOperate{});
+    veteran_.Wait();
+    EXPECT_EQ(veteran_.Last<SCGuildStorgeInfo>()->open_grid_count, c.open_cells) << c.guild_level;
+  }
+
+  Lotus().level = 1;
+  GuildStorage& storage = Lotus().storage;
+  for (int index = static_cast<int>(storage.cells.size()); index < 40; ++index) {
+    storage.cells.push_back({.index = index, .item_id = 512, .num = 1});
+  }
+  Player& veteran = Me(veteran_);
+  const BagState& bag = veteran.State<BagState>();
+  int grid = 0;
+  while (bag.grids.contains(grid)) ++grid;
+  server_->Use<Bag>().SetGrid(veteran, grid, {.item_id = 512, .num = 1});
+  veteran_.Send(CSGuildStorgeOperate{
+      .operate_type = GUILD_STORGE_OPERATE::GUILD_STORGE_OPERATE_PUTON_ITEM, .param1 = grid});
+  EXPECT_TRUE(bag.grids.contains(grid));
+  EXPECT_EQ(storage.cells.size(), 40U);
+}
+
 // Inspiring spends the guild's funds and puts the inspiration on every member online; a plain
 // member's word does neither.
 TEST_F(PracticeGuildTest, InspiringPutsTheBuffOnEveryMemberOnline) {

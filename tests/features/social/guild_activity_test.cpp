@@ -178,6 +178,26 @@ TEST_F(GuildActivityTest, ABeastIsChosenAmongTheTiersTheWorldLevelReaches) {
   ASSERT_NE(info->boss_config, nullptr);
 }
 
+// The last tier the degree reaches can be called; short of every tier, the first one the world
+// level opens shows, not callable; a world below every tier shows none.
+TEST_F(GuildActivityTest, ABeastShortOfItsDegreeShowsTheFirstOpenTierUncallable) {
+  const struct {
+    int world_level;
+    int degree;
+    std::optional<int> key;
+    bool can_call;
+  } cases[] = {{60, 160, 17, true}, {60, 90, 1, false}, {0, 500, std::nullopt, false}};
+  for (const auto& c : cases) {
+    const Token world = FightData::Instance().world_level.Override([&c] { return c.world_level; });
+    Data().SetGuildActiveDegree(c.degree);
+    const std::optional<XiongShouInfo> info = Data().GetXiongShouInfo();
+    ASSERT_EQ(info.has_value(), c.key.has_value()) << c.world_level << " " << c.degree;
+    if (!info) continue;
+    EXPECT_EQ(info->degree_config->key, *c.key) << c.degree;
+    EXPECT_EQ(info->is_can_call, c.can_call) << c.degree;
+  }
+}
+
 // ---- Activity pushes ----------------------------------------------------------------------------
 
 TEST_F(GuildActivityTest, TheBonfirePushGivesItsStateAndSetsTheRegistryOnlyWhenItKnows) {

@@ -168,7 +168,9 @@ bool MammonBlessFollow::GoToGather() {
   SceneObj* box =
       scene ? SelectMinDisGather(data_.GetOtherCfg().box_gather_id, kSearchRange) : nullptr;
   if (box == nullptr) return false;
-  // Automatic battle asks every tick: a walk or a gather that is under way goes on undisturbed.
+  // Automatic battle asks every tick. The plain rule sends the role to the nearest box at each
+  // ask, which would break off a gather under way and restart a walk every frame; a walk to a box
+  // or a gather that is under way goes on undisturbed.
   MoveToPosCache& cache = scene->GetMoveToPosCache();
   const MainRole& hero = scene->GetMainRole();
   SceneObj* heading = cache.target_obj.Get();

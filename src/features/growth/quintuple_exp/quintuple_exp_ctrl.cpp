@@ -89,7 +89,10 @@ void QuintupleExpCtrl::CloseQuintupleExp() {
   hud::ShowTaskFollow(true);
 }
 
-// The panel stands in the task panel's place, where the HUD lets it.
+// The panel stands in the task panel's place, where the HUD lets it. The plain rule shows it only
+// while the task panel already happens to be hidden, and in a field scene only the player's fold
+// hides that one, so the panel would stay out of sight for most of the activity it counts. Here it
+// hides the task panel itself, and gives the place back when the HUD refuses it or it closes.
 void QuintupleExpCtrl::UpdateQuintupExpVisible() {
   // A panel closed at the end of its count-down leaves the task panel where it is.
   if (!view_->IsOpen()) return;

@@ -265,6 +265,21 @@ TEST_F(GuildWarTest, JoiningTellsWhyNotAndEntersOnlyAnOpenActivity) {
   EXPECT_FALSE(Ctrl().GetGuildView().IsOpen());
 }
 
+// The closed text ends a sentence about the activity, so the activity's name leads it; an activity
+// the registry does not know, or one that has closed, sends nothing.
+TEST_F(GuildWarTest, TheTerritoryJoinNamesTheClosedActivityAndSendsNothing) {
+  OpenAt(GuildViewIndex::TERRITORY);
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 200);
+  Tap("GuildView/btn_join_activity");
+  EXPECT_TRUE(Shows(Lang("Activity", "HuoDongWeiKaiQi")));
+  ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::XIANMENGZHAN, ACTIVITY_STATUS::CLOSE);
+  Tap("GuildView/btn_join_activity");
+  EXPECT_TRUE(Shows(ActivityData::GetActivityName(ACTIVITY_TYPE::XIANMENGZHAN) +
+                    Lang("Activity", "HuoDongYiGuanBi")));
+  EXPECT_EQ(Sent().Count<CSActivityEnterReq>(), 0);
+  EXPECT_TRUE(Ctrl().GetGuildView().IsOpen());
+}
+
 // ---- The guild war tab --------------------------------------------------------------------------
 
 TEST_F(GuildWarTest, TheFinalOrderFillsItsTiersAndLeavesBlanksWhereGuildsAreMissing) {

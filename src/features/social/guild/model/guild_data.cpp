@@ -398,6 +398,9 @@ const GuildRankData* GuildData::GetGuildFightData(int rank) const {
 
 void GuildData::OnGongChengZhanOwnerInfo(int win_guild_id, int64_t chengzhu,
                                          std::vector<GuildSiegeEntry> guild_info) {
+  // The push could store its fields and leave the lord's records as they were; the siege page and
+  // the lord's figure in the capital would then show the former lord under the new lord's id until
+  // the new record came. A change of lord forgets the former one's records instead.
   if (GetGuildGongChengId() != chengzhu) {
     gong_cheng_vo_.reset();
     gong_cheng_airen_vo_.reset();

@@ -198,6 +198,8 @@ void GuildStoragePage::BindDropDown(std::string_view button, std::string_view li
   list.SelectIndex(kFilterOff);
 }
 
+// Each drop-down's arrow turns while its list shows. A layout record names a node once, so the two
+// arrows carry the names of their drop-downs.
 void GuildStoragePage::ShowDropDown(std::string_view button, bool shown) {
   const bool is_grade = button == "layout_pinzhi";
   Show(is_grade ? "layout_pinzhi_list" : "layout_pinjie_list", shown);

@@ -19,8 +19,7 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
-// The cells a warehouse opens; the table's second row opens one more at guild level 2.
-constexpr int kOpenCells = 199;
+// The cells a warehouse holds; how many of them are open grows with the guild's level.
 constexpr int kMaxCells = 200;
 // What the log calls each operation.
 constexpr int kLogPut = 1;
@@ -61,8 +60,18 @@ GuildStorgeCell* CellAt(GuildStorage& storage, int index) {
   return found == storage.cells.end() ? nullptr : &*found;
 }
 
-std::optional<int> FreeCell(const GuildStorage& storage) {
-  for (int index = 0; index < kOpenCells; ++index) {
+// The usable cells at a guild level: the storage row of the highest level reached, or the
+// table's default when no row is reached.
+int OpenCells(const GuildConfigTable& table, int guild_level) {
+  const GuildStorgeRow* reached = nullptr;
+  for (const GuildStorgeRow& row : table.storge) {
+    if (row.level <= guild_level && (!reached || row.level > reached->level)) reached = &row;
+  }
+  return std::clamp(reached ? reached->open_count : GuildStorgeRow{}.open_count, 0, kMaxCells - 1);
+}
+
+std::optional<int> FreeCell(const GuildStorage& storage, int open_cells) {
+  for (int index = 0; index < open_cells; ++index) {
     if (std::ranges::find(storage.cells, index, &GuildStorgeCell::index) == storage.cells.end())
       return index;
   }
@@ -129,9 +138,10 @@ void Guild::OnLingyu(Player& player, const CSLingyuOperate& request) {
 
 void Guild::SendStorage(Player& player, GuildRecord& guild) {
   if (!guild.storage.seeded) Seed(guild);
-  player.Send(SCGuildStorgeInfo{.open_grid_count = kOpenCells,
-                                .item_list = guild.storage.cells,
-                                .guild_storage_score = guild.storage.score});
+  player.Send(
+      SCGuildStorgeInfo{.open_grid_count = OpenCells(Table<GuildConfigTable>(), guild.level),
+                        .item_list = guild.storage.cells,
+                        .guild_storage_score = guild.storage.score});
 }
 
 void Guild::PushStorageCell(GuildRecord& guild, const GuildStorgeCell& cell) {
@@ -186,7 +196,8 @@ void Guild::PutIn(Player& player, GuildRecord& guild, int bag_index) {
   const ItemConfig* config = held ? Use<Bag>().FindItem(held->item_id) : nullptr;
   if (!config || !config->IsEquipment() || held->is_bind == 1)
     return player.Refuse("Only unbound equipment can go into the warehouse.");
-  const std::optional<int> free = FreeCell(guild.storage);
+  const std::optional<int> free =
+      FreeCell(guild.storage, OpenCells(Table<GuildConfigTable>(), guild.level));
   if (!free) return player.Refuse("The warehouse is full.");
   const GuildStorgeCell cell{.index = *free, .item_id = held->item_id, .num = 1};
   ItemDataWrapper piece = *held;
@@ -203,11 +214,12 @@ void Guild::PutIn(Player& player, GuildRecord& guild, int bag_index) {
 bool Guild::MoveStorage(GuildRecord& from, GuildRecord& into) {
   if (!from.storage.seeded) Seed(from);
   if (!into.storage.seeded) Seed(into);
-  if (into.storage.cells.size() + from.storage.cells.size() > static_cast<size_t>(kOpenCells))
+  const int open_cells = OpenCells(Table<GuildConfigTable>(), into.level);
+  if (into.storage.cells.size() + from.storage.cells.size() > static_cast<size_t>(open_cells))
     return false;
   for (const GuildStorgeCell& cell : from.storage.cells) {
     GuildStorgeCell moved = cell;
-    moved.index = FreeCell(into.storage).value();
+    moved.index = FreeCell(into.storage, open_cells).value();
     into.storage.pieces[moved.index] = PieceIn(from.storage, cell);
     into.storage.cells.push_back(moved);
   }
