@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/maths.h"
 #include "framework/game_net.h"
+#include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 
@@ -98,6 +99,10 @@ std::string ActivityData::GetActivityName(int type) {
     if (const DailyActivityRow* row = registry->GetActivityCfgByType(type)) return row->name;
   }
   return std::to_string(type);
+}
+
+std::string ActivityData::ClosedNotice(int type) {
+  return GetActivityName(type) + Lang("Activity", "HuoDongYiGuanBi");
 }
 
 std::string ActivityData::GetActivityStatusName(ACTIVITY_STATUS status) {

@@ -93,6 +93,9 @@ class ActivityData : public Singleton<ActivityData> {
   const DailyActivityConfig& Config() const { return config_; }
   // The row's name, or the type's digits.
   static std::string GetActivityName(int type);
+  // "<name> has ended.": the closed text ends a sentence whose subject is the activity, so a
+  // notice of it names the activity first.
+  static std::string ClosedNotice(int type);
   static std::string GetActivityStatusName(ACTIVITY_STATUS status);
   // Whether today, a day that starts at 06:00, is one of the row's days.
   bool GetActivityIsInToday(int type) const;

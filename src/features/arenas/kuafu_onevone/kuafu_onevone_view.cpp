@@ -17,6 +17,7 @@
 #include "framework/resources/res_path.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
+#include "player/activity/activity_data.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
@@ -257,7 +258,7 @@ void KuafuOnevoneView::OnActivityCountDownEnd() {
   }
   if (act_state_ != ACTIVITY_STATUS::OPEN) return;
   act_state_ = ACTIVITY_STATUS::CLOSE;
-  SysMsgCtrl::ErrorRemind(Lang("Activity", "HuoDongYiGuanBi"));
+  SysMsgCtrl::ErrorRemind(ActivityData::ClosedNotice(ACTIVITY_TYPE::KF_ONEVONE));
   ResetMatch();
 }
 

@@ -15,6 +15,7 @@
 #include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
+#include "player/activity/activity_data.h"
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
 #include "player/unlock/fun_open.h"
@@ -214,7 +215,7 @@ void KuafuPVPView::OnActivityCountDownEnd() {
   } else if (act_state_ == ACTIVITY_STATUS::OPEN) {
     act_state_ = ACTIVITY_STATUS::CLOSE;
     Text("lbl_act_state").Set(Lang("Activity", "YiJieShu"));
-    SysMsgCtrl::ErrorRemind(Lang("Activity", "HuoDongYiGuanBi"));
+    SysMsgCtrl::ErrorRemind(ActivityData::ClosedNotice(ACTIVITY_TYPE::KF_PVP));
   }
 }
 

@@ -142,10 +142,7 @@ JoinOutcome JoinActivity(int activity_type, int role_level,
       SysMsgCtrl::ErrorRemind(Lang("Activity", "NaiXinDengDai"));
       return JoinOutcome::kWaiting;
     case ACTIVITY_STATUS::CLOSE:
-      // The closed text is worded as the end of a sentence whose subject is the activity, as the
-      // activity hall shows it; alone it would read " has ended.", so the name goes in front.
-      SysMsgCtrl::ErrorRemind(ActivityData::GetActivityName(activity_type) +
-                              Lang("Activity", "HuoDongYiGuanBi"));
+      SysMsgCtrl::ErrorRemind(ActivityData::ClosedNotice(activity_type));
       return JoinOutcome::kClosed;
     case ACTIVITY_STATUS::OPEN:
       break;
