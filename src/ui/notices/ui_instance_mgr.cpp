@@ -25,10 +25,12 @@ struct Placement {
 // efficiency) stack downwards without touching, the lowest just over the HUD's chat line and the
 // row of tip icons on it, which take the screen's bottom 190 px once the chat line has grown to
 // its three lines and the tips wear their red dots. The imperial melee's monster count shows in
-// the open world with automatic battle on, so it stands over that stack.
+// the open world with automatic battle on, so it stands over that stack. The count-down to the next
+// wave (of questions, of blessing boxes) shows in the capital, where the HUD's icon rows stand
+// unfolded across the top and the rolling notices pass under them, so it stands to the right.
 constexpr Placement kPlacements[] = {
     {"normal_count_down", {0.5, 0.78}}, {"leave_count_down", {0.5, 0.58}},
-    {"start_count_down", {0.5, 0.62}},  {"wave_count_down", {0.5, 0.78}},
+    {"start_count_down", {0.5, 0.62}},  {"wave_count_down", {0.8, 0.58}},
     {"reward_counter", {0.5, 0.47}},    {"melee_counter", {0.5, 0.5}},
     {"scene_tip", {0.5, 0.7}},          {"floor_change", {0.5, 0.55}},
     {"skill_banner", {0.5, 0.56}},      {"auto_state", {0.5, 0.38}},
