@@ -201,7 +201,6 @@ TEST_P(CrowdedHudTest, NoControlButTheFoldingTopRowsReachesIntoTheHerosFreeRoom)
 
 INSTANTIATE_TEST_SUITE_P(Widths, CrowdedHudTest, testing::Values(1024, 1334, 1800));
 
-
 // Whoever has never paid is led to the first top-up instead: from level 15, in the common scenes,
 // the plain top-up icon turns see-through, and its place stays empty until the first payment.
 TEST_F(PracticeTest, TheTopUpIconStandsEmptyForARoleThatNeverPaidFromLevelFifteen) {
