@@ -144,6 +144,15 @@ bool WearsPicture(const Node& node, const std::string& picture) {
                              [&](const auto& child) { return WearsPicture(*child, picture); });
 }
 
+// Of two nodes of one parent, whether the first is drawn over the second.
+bool DrawnAfter(const Node& node, const Node& other) {
+  const auto siblings = node.Parent()->Children();
+  const auto place = [&](const Node& of) {
+    return std::ranges::find_if(siblings, [&](const auto& child) { return child.get() == &of; });
+  };
+  return place(node) > place(other);
+}
+
 TEST_F(WindowTest, AFullScreenWindowIsClosableByItsDefaultButtonAfterEveryBuild) {
   struct Fishing : FullBaseView {
     Fishing() : FullBaseView({.config_tab = {{"test", "layout_one"}}}) {
@@ -203,7 +212,7 @@ TEST_F(WindowTest, OnlyAFullScreenWindowWithItsPictureIsClosedWithTheOthers) {
     // A plain bar's strip covers what the window draws beneath it; a grouped bar's lies under it.
     const Node* strip = view.GetRealRootNode()->FindByName("img_tabbar_bg");
     ASSERT_NE(strip, nullptr);
-    EXPECT_EQ(strip->ZOrder() > view.GetNode("layout_one").ZOrder(), c.strip_over_content);
+    EXPECT_EQ(DrawnAfter(*strip, view.GetNode("layout_one")), c.strip_over_content);
     EXPECT_EQ(strip->ContentSize().height, RenderUnit::Instance().GetSize().height);
     EXPECT_EQ(strip->ContentSize().width,
               Sprite(ResPath::GetBigPainting("tabbar_full_bg")).PictureSize().width);

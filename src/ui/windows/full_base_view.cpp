@@ -12,9 +12,12 @@ namespace {
 // game's -1 would put the picture over that frame.
 constexpr int kPictureZOrder = -2000;
 constexpr int kTabbarZOrder = 999;
-// A plain bar's strip stands with it over the window's content; a grouped bar's stays beneath.
+// A plain bar's strip stands with it over the window's content; a grouped bar's stays beneath. In
+// a root of its own the layouts' entries stand from -1 down, so -1 would tie with the last of them
+// and, added later, cover it: there it goes just over the frame instead.
 constexpr int kPlainStripZOrder = kTabbarZOrder;
 constexpr int kGroupedStripZOrder = -1;
+constexpr int kGroupedStripUnderLayouts = -999;
 constexpr float kTabGap = 30;
 constexpr int kCloseZOrder = 9999;
 constexpr float kMargin = 10;
@@ -78,7 +81,11 @@ void FullBaseView::CreateDefCloseBtn() {
   def_close_btn_->SetOnClick([this] { Close(); });
 }
 
-void FullBaseView::CreateTabBarBg() { CreateTabBarBg(kGroupedStripZOrder); }
+void FullBaseView::CreateTabBarBg() { CreateTabBarBg(GroupedStripZOrder()); }
+
+int FullBaseView::GroupedStripZOrder() const {
+  return GetRealRootNode() == GetRootNode() ? kGroupedStripUnderLayouts : kGroupedStripZOrder;
+}
 
 void FullBaseView::CreateTabBarBg(int z_order) {
   if (!GetRealRootNode() || tabbar_bg_) return;
@@ -90,7 +97,7 @@ void FullBaseView::CreateTabBarBg(int z_order) {
 Tabbar* FullBaseView::CreateDefTabbar(std::function<void(int)> on_select,
                                       std::vector<TabLabel> tabs) {
   if (!GetRealRootNode() || tabbar_) return tabbar_.Get();
-  if (has_tabbar_bg_) CreateTabBarBg(HasGroups(tabs) ? kGroupedStripZOrder : kPlainStripZOrder);
+  if (has_tabbar_bg_) CreateTabBarBg(HasGroups(tabs) ? GroupedStripZOrder() : kPlainStripZOrder);
   auto tabbar = std::make_unique<Tabbar>(ScrollDir::Vertical);
   tabbar_ = tabbar.get();
   Pin(std::move(tabbar), kTabbarZOrder, TabColumn).SetName("tabbar");
