@@ -57,6 +57,9 @@ RenderUnit::~RenderUnit() {
 void RenderUnit::InitAsMainStage() {
   if (ui_root_) return;
   DebugLog("RenderUnit:InitAsMainStage");
+  // The start-up loader is not closed here, as a shell that draws it before the stage would have
+  // it: here the stage comes first and the loader is drawn on it, so closing it now would hide it
+  // before it shows. The boot stage closes it when it ends, just before the login screens come.
   GameScene& scene = GetCoreScene();
   scene.RemoveAllChildren();
   // Lying under the interface, the event layer gets only what all of that has declined.

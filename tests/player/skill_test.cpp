@@ -51,6 +51,11 @@ TEST(SkillIdTest, ADescriptionIsFilledFromItsRow) {
   EXPECT_EQ(SkillData::RepleCfgContent("[hurt_percent]% + [fix_hurt], [cd_s] s [what] [", &row),
             "12.34% + 300, 0.5 s [what] [");
   EXPECT_EQ(SkillData::RepleCfgContent("[fix_hurt]", nullptr), "");
+  // A value far longer than its name leaves no later placeholder behind.
+  const SkillLevelRow named{.skill_name = "Crescent Moon Wave of the Northern Sky",
+                            .fix_hurt = 300};
+  EXPECT_EQ(SkillData::RepleCfgContent("[skill_name]: [fix_hurt]", &named),
+            "Crescent Moon Wave of the Northern Sky: 300");
 }
 
 TEST(SkillIdTest, ASkillWithoutACoolDownOfItsOwnWaitsTheGlobalOne) {

@@ -144,6 +144,15 @@ bool WearsPicture(const Node& node, const std::string& picture) {
                              [&](const auto& child) { return WearsPicture(*child, picture); });
 }
 
+// Of two nodes of one parent, whether the first is drawn over the second.
+bool DrawnAfter(const Node& node, const Node& other) {
+  const auto siblings = node.Parent()->Children();
+  const auto place = [&](const Node& of) {
+    return std::ranges::find_if(siblings, [&](const auto& child) { return child.get() == &of; });
+  };
+  return place(node) > place(other);
+}
+
 TEST_F(WindowTest, AFullScreenWindowIsClosableByItsDefaultButtonAfterEveryBuild) {
   struct Fishing : FullBaseView {
     Fishing() : FullBaseView({.config_tab = {{"test", "layout_one"}}}) {
@@ -172,6 +181,45 @@ TEST_F(WindowTest, AFullScreenWindowIsClosableByItsDefaultButtonAfterEveryBuild)
     EXPECT_EQ(Shown("tab_1")->BoundsOnScreen().y - Shown("tab_2")->BoundsOnScreen().Top(), 30);
     ViewManager::Instance().CloseAndDestoryNowAllView();
     EXPECT_FALSE(view.GetRootNode());
+  }
+}
+
+TEST_F(WindowTest, OnlyAFullScreenWindowWithItsPictureIsClosedWithTheOthers) {
+  struct Pond : FullBaseView {
+    Pond(bool picture, std::vector<TabLabel> tabs)
+        : FullBaseView({.config_tab = {{"test", "layout_one"}}}), tabs_(std::move(tabs)) {
+      SetHasCommonBag(picture, true);
+      early_tabbar_ = CreateDefTabbar({}, tabs_);
+    }
+    void LoadCallBack(int, int) override { CreateDefTabbar({}, tabs_); }
+    std::vector<TabLabel> tabs_;
+    Tabbar* early_tabbar_ = nullptr;
+  };
+  const std::vector<TabLabel> plain = {{1, "Lake"}, {2, "Basket"}};
+  const std::vector<TabLabel> grouped = {{1, "Lake"}, {2, "Rods", "Gear"}, {3, "Reels", "Gear"}};
+  const struct {
+    bool picture;
+    std::vector<TabLabel> tabs;
+    bool strip_over_content;
+  } cases[] = {{true, plain, true}, {false, plain, true}, {true, grouped, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "picture " << c.picture << ", tabs " << c.tabs.size());
+    Pond view(c.picture, c.tabs);
+    EXPECT_EQ(view.early_tabbar_, nullptr) << "nothing is made before the window is built";
+    view.Open();
+    Settle();
+    EXPECT_EQ(view.GetCloseBtn() != nullptr, c.picture);
+    // A plain bar's strip covers what the window draws beneath it; a grouped bar's lies under it.
+    const Node* strip = view.GetRealRootNode()->FindByName("img_tabbar_bg");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(DrawnAfter(*strip, view.GetNode("layout_one")), c.strip_over_content);
+    EXPECT_EQ(strip->ContentSize().height, RenderUnit::Instance().GetSize().height);
+    EXPECT_EQ(strip->ContentSize().width,
+              Sprite(ResPath::GetBigPainting("tabbar_full_bg")).PictureSize().width);
+    ViewManager::Instance().CloseAllView();
+    EXPECT_EQ(view.IsOpen(), !c.picture) << "close-all takes the windows that have a close button";
+    view.Close();
+    view.Release();
   }
 }
 

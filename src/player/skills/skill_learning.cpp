@@ -89,6 +89,9 @@ std::array<std::vector<SkillLevelRow>, 3> SkillData::GetInitSkillListData() cons
   return {first_levels({first, first + 1, first + 2}), with_blanks, first_levels({6, 7, 8})};
 }
 
+// One pass from left to right fills every placeholder. The older two passes stopped scanning at
+// the length the text had before its first fill, so where values ran longer than their names the
+// last placeholders stayed in the description as written.
 std::string SkillData::RepleCfgContent(std::string_view text, const SkillLevelRow* row) {
   if (!row) return {};
   const Json columns = ToJson(*row);

@@ -108,6 +108,9 @@ void BaseView::SetRealRootNodeVisible(bool visible) {
 
 void BaseView::Load(bool asynchronously) {
   if (GetRootNode()) return;
+  // The records are found before any root is made. Failing after building it, as the older layer
+  // did, would leave a bare real root behind: every later load stops on it, and an opening shows
+  // it (a modal shade that nothing closes).
   if (!Layouts().Resolve(Settings().config_tab)) return ErrorLog("BaseView:Load fail!");
   BuildRoot(Layouts().Extent());
   if (asynchronously) {
@@ -235,6 +238,8 @@ void BaseView::SetIsPlayingOpenAction(bool playing) {
 void BaseView::CancelDelayOpenAction() {
   if (!delay_open_view_action_.Active()) return;
   delay_open_view_action_.Reset();
+  // As in StartOpenAction: a closed window's own root is its real root, and showing it would
+  // show the window.
   if (IsOpen() || GetRootNode() != GetRealRootNode()) GetRootNode()->SetVisible(true);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/windows/full_base_view.h"
 
+#include <algorithm>
+
 #include "framework/resources/res_path.h"
 #include "ui/render_unit.h"
 
@@ -10,9 +12,14 @@ namespace {
 // game's -1 would put the picture over that frame.
 constexpr int kPictureZOrder = -2000;
 constexpr int kTabbarZOrder = 999;
+// A plain bar's strip stands with it over the window's content; a grouped bar's stays beneath. In
+// a root of its own the layouts' entries stand from -1 down, so -1 would tie with the last of them
+// and, added later, cover it: there it goes just over the frame instead.
+constexpr int kPlainStripZOrder = kTabbarZOrder;
+constexpr int kGroupedStripZOrder = -1;
+constexpr int kGroupedStripUnderLayouts = -999;
 constexpr float kTabGap = 30;
 constexpr int kCloseZOrder = 9999;
-constexpr float kStripWidth = 184;
 constexpr float kMargin = 10;
 constexpr float kCloseSide = 60;  // The room that the tab column leaves for the close button.
 constexpr std::string_view kCloseButtonPicture = "btn_100";
@@ -25,12 +32,22 @@ Rect CloseCorner(Size screen, Size button) {
           button.height};
 }
 
-Rect RightStrip(Size screen) { return {screen.width - kStripWidth, 0, kStripWidth, screen.height}; }
+// The strip keeps its picture's width and is stretched to the screen's height only.
+float StripWidth() { return Sprite(ResPath::GetBigPainting("tabbar_full_bg")).PictureSize().width; }
+
+Rect RightStrip(Size screen) {
+  const float width = StripWidth();
+  return {screen.width - width, 0, width, screen.height};
+}
 
 Rect TabColumn(Size screen) {
   Rect column = RightStrip(screen).Expanded(-kMargin);
   column.height -= kCloseSide + 2 * kMargin;
   return column;
+}
+
+bool HasGroups(const std::vector<TabLabel>& tabs) {
+  return std::ranges::any_of(tabs, [](const TabLabel& tab) { return !tab.group.empty(); });
 }
 
 }  // namespace
@@ -64,16 +81,23 @@ void FullBaseView::CreateDefCloseBtn() {
   def_close_btn_->SetOnClick([this] { Close(); });
 }
 
-void FullBaseView::CreateTabBarBg() {
+void FullBaseView::CreateTabBarBg() { CreateTabBarBg(GroupedStripZOrder()); }
+
+int FullBaseView::GroupedStripZOrder() const {
+  return GetRealRootNode() == GetRootNode() ? kGroupedStripUnderLayouts : kGroupedStripZOrder;
+}
+
+void FullBaseView::CreateTabBarBg(int z_order) {
   if (!GetRealRootNode() || tabbar_bg_) return;
   auto strip = std::make_unique<Sprite>(ResPath::GetBigPainting("tabbar_full_bg"), Size{});
-  tabbar_bg_ = Pin(std::move(strip), -1, RightStrip);
+  strip->SetName("img_tabbar_bg");
+  tabbar_bg_ = Pin(std::move(strip), z_order, RightStrip);
 }
 
 Tabbar* FullBaseView::CreateDefTabbar(std::function<void(int)> on_select,
                                       std::vector<TabLabel> tabs) {
   if (!GetRealRootNode() || tabbar_) return tabbar_.Get();
-  if (has_tabbar_bg_) CreateTabBarBg();
+  if (has_tabbar_bg_) CreateTabBarBg(HasGroups(tabs) ? GroupedStripZOrder() : kPlainStripZOrder);
   auto tabbar = std::make_unique<Tabbar>(ScrollDir::Vertical);
   tabbar_ = tabbar.get();
   Pin(std::move(tabbar), kTabbarZOrder, TabColumn).SetName("tabbar");

@@ -26,6 +26,8 @@ class FullBaseView : public XuiBaseView {
 
  private:
   void AfterBuild() final;
+  void CreateTabBarBg(int z_order);
+  int GroupedStripZOrder() const;
   // Adds a node to the real root, and keeps it on a rectangle of the screen.
   Node& Pin(std::unique_ptr<Node> node, int z_order, std::function<Rect(Size screen)> place);
 

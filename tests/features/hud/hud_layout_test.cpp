@@ -201,5 +201,20 @@ TEST_P(CrowdedHudTest, NoControlButTheFoldingTopRowsReachesIntoTheHerosFreeRoom)
 
 INSTANTIATE_TEST_SUITE_P(Widths, CrowdedHudTest, testing::Values(1024, 1334, 1800));
 
+// Whoever has never paid is led to the first top-up instead: from level 15, in the common scenes,
+// the plain top-up icon turns see-through, and its place stays empty until the first payment.
+TEST_F(PracticeTest, TheTopUpIconStandsEmptyForARoleThatNeverPaidFromLevelFifteen) {
+  const auto opacity = [] {
+    const MainUiIcon* icon = hud::GetUiIcon(MainuiIconName::Recharge);
+    return icon ? icon->Opacity() : -1;
+  };
+  Play("enter fresh\n/gm setrolelevel:14\nwait 1");
+  EXPECT_EQ(opacity(), 255);
+  Play("/gm setrolelevel:15\nwait 1");
+  EXPECT_EQ(opacity(), 0);
+  Play("/gm addchongzhi:60\n/gm setrolelevel:16\nwait 1");
+  EXPECT_EQ(opacity(), 255);
+}
+
 }  // namespace
 }  // namespace corvanth

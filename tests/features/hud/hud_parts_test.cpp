@@ -21,6 +21,7 @@
 #include "framework/time_ctrl.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "player/settings/setting_data.h"
 #include "protocol/role.h"
 #include "protocol/vip.h"
 #include "support/digit_bars.h"
@@ -378,6 +379,30 @@ TEST_F(HudPartsTest, ThePotionButtonKeepsToWhatIsInStock) {
   Tap("btn_potion");
   EXPECT_EQ(Sent().Count<CSUseItem>(), 1);
   EXPECT_TRUE(FindNode("img_potion")->IsGray());
+}
+
+// The low-supply hint goes as health comes back to half; mana has a tonic and a ten seconds of its
+// own, so a health tonic just sipped does not hold it back.
+TEST_F(HudPartsTest, TheLowSupplyHintEndsAtHalfHealthAndManaSipsOnItsOwnClock) {
+  constexpr uint32_t kHalfAndHalf = 50 | 50 << 8;
+  SettingData::Instance().SetDataByIndex(HOT_KEY::SUPPLY, kHalfAndHalf);
+  Set(&RoleVo::max_hp, 1000);
+  Set(&RoleVo::max_mp, 100);
+  Set(&RoleVo::mp, 100);
+  FillBag({});
+  for (const auto& [hp, warned] : {std::pair{600, false}, {450, true}, {500, false}}) {
+    Set(&RoleVo::hp, hp);
+    Wait(1.1);
+    EXPECT_EQ(IsShown("lbl_low_supply"), warned) << hp;
+  }
+  FillBag({{22904, 3}, {22908, 1}});
+  Set(&RoleVo::hp, 400);
+  Wait(1.1);
+  EXPECT_EQ(Sent().Last<CSUseItem>()->index, 0);
+  Set(&RoleVo::mp, 20);
+  Wait(1.1);
+  EXPECT_EQ(Sent().Count<CSUseItem>(), 2);
+  EXPECT_EQ(Sent().Last<CSUseItem>()->index, 1);
 }
 
 // The potion and its background grow under the finger and shrink when it leaves; a touch that

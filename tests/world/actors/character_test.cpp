@@ -21,6 +21,7 @@
 #include "world/actors/character.h"
 #include "world/actors/character/vitals.h"
 #include "world/actors/robert.h"
+#include "world/scene/party_seams.h"
 
 namespace corvanth {
 namespace {
@@ -72,6 +73,24 @@ TEST_F(CharacterTest, ShowsAHitAfterItsDelayWithBothEffects) {
   Wait(COMMON_CONSTS::FIGHT_STATE_TIME);
   EXPECT_FALSE(hare.IsFightState());
   EXPECT_FALSE(hare.GetHpBoard()->IsShown());
+}
+
+TEST_F(CharacterTest, ATeamMatesBarOutlastsItsFightAndABarWithNoMaximumIsFull) {
+  RoleVo unmeasured = Player(9, {39, 20});
+  unmeasured.max_hp = 0;
+  Role& mate = AddRole(Player(6, {35, 20}));
+  Role& stranger = AddRole(Player(8, {37, 20}));
+  Role& odd = AddRole(unmeasured);
+  scope_ += PartySeams::Instance().is_team_member.Override(
+      [&](int64_t role_id) { return role_id == mate.GetRoleId(); });
+  for (Role* role : {&mate, &stranger, &odd}) {
+    role->DoHpChange({.real_blood = -100, .blood = -100, .deliverer = &Hero()});
+  }
+  EXPECT_EQ(stranger.GetHpBoard()->GetPercent(), 90);
+  EXPECT_EQ(odd.GetHpBoard()->GetPercent(), 100);
+  Wait(COMMON_CONSTS::FIGHT_STATE_TIME + 0.5);
+  EXPECT_FALSE(stranger.GetHpBoard()->IsShown());
+  EXPECT_TRUE(mate.GetHpBoard()->IsShown()) << "a team mate's bar stays up outside a fight";
 }
 
 TEST_F(CharacterTest, AHitOutlivesItsAttackerAndIsQuietInAStory) {

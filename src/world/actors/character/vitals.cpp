@@ -139,6 +139,8 @@ void Vitals::Show(const Hit& hit) {
     }
   }
   const bool is_ours = hit.is_store_only ? owner_.IsMainRole() : hit.involves_main_role;
+  // The number floats on the first showing only. The older rule floated a shield's number on the
+  // second effect's showing as well, putting the same number up twice for one blow.
   if (!hit.is_second_effect && hit.number.value != 0 && CanFloat(is_ours)) {
     FloatingNumber number = hit.number;
     number.keep_clear = MainRoleName(owner_, hit.deliverer.Get());
