@@ -820,6 +820,61 @@ TEST_F(ChatTest, AFloodLeavesTheKeptLinesAndTheNodesFlat) {
   EXPECT_EQ(Data().Private().GetPrivateUnreadList().size(), 1U);
 }
 
+// What the model keeps, whatever the windows do: one id a filed line across every list, an unread
+// count that stops at a full list, a horn queue of ten, and a blacklist by id or by name.
+TEST_F(ChatTest, TheModelKeepsItsCountsAndLimits) {
+  ChatData& chat = Data();
+  const auto line = [](CHANNEL_TYPE channel, int64_t from = 71) {
+    ChatMsgInfo info;
+    info.channel_type = channel;
+    info.from_uid = from;
+    info.prof = 1;
+    return info;
+  };
+  const ChatLine world = chat.AddChannelMsg(line(WORLD));
+  const ChatLine system = chat.AddChannelMsg(line(SYSTEM, 0));
+  const ChatLine spoken = chat.AddPrivateMsg({.role_id = 71}, line(PRIVATE));
+  EXPECT_EQ(system->msg_id, world->msg_id + 1);
+  EXPECT_EQ(spoken->msg_id, world->msg_id + 2);
+  EXPECT_EQ(LinesOf(ALL).back(), world) << "the system line stays out of the combined list";
+  EXPECT_EQ(LinesOf(SYSTEM).back(), system);
+
+  chat.GetChannel(TEAM)->is_pingbi = true;
+  chat.SetChannelCdEndTime(TEAM);
+  for (int i = 0; i <= MAX_CHANNEL_MSG_NUM + 5; ++i) chat.AddChannelMsg(line(TEAM));
+  EXPECT_EQ(chat.GetChannel(TEAM)->unread_num, MAX_CHANNEL_MSG_NUM);
+  chat.RemoveGetChannel(TEAM);
+  EXPECT_TRUE(LinesOf(TEAM).empty());
+  EXPECT_FALSE(chat.IsPingBiChannel(TEAM));
+  EXPECT_EQ(chat.GetChannelCdEndTime(TEAM), 0);
+  EXPECT_EQ(chat.GetChannelCdEndTime(PRIVATE), 0) << "the private channel has no record";
+
+  while (chat.PopTransmit()) {
+  }
+  std::vector<ChatLine> horns;
+  for (int i = 0; i <= MAX_TRANSMIT_MSG_NUM; ++i) {
+    horns.push_back(std::make_shared<const ChatMsgInfo>(line(SPEAKER, 100 + i)));
+    chat.AddTransmitInfo(horns.back());
+  }
+  EXPECT_EQ(chat.PopTransmit(), horns[1]) << "the eleventh horn drops the oldest";
+  while (chat.PopTransmit()) {
+  }
+  EXPECT_EQ(chat.PopTransmit(), nullptr);
+
+  chat.SetBlacklist({{.user_id = 80, .gamename = "Moss"}});
+  const struct {
+    int64_t role_id;
+    std::optional<std::string_view> name;
+    bool blocked;
+  } asks[] = {{80, {}, true}, {81, {}, false}, {81, "Moss", true}, {81, "Wren", false}};
+  for (const auto& ask : asks) {
+    EXPECT_EQ(chat.InBlacklist(ask.role_id, ask.name), ask.blocked) << ask.role_id;
+  }
+  for (const auto& [vip, titled] : {std::pair{18, false}, {19, true}, {24, true}, {25, false}}) {
+    EXPECT_EQ(ChatData::GetVipRes(vip).has_value(), titled) << vip;
+  }
+}
+
 TEST_F(ChatTest, OnlyUnlockedSpecialFacesCanBeSent) {
   constexpr int kFirst = COMMON_CONSTS::BIGCHAT_TESHUFACE_ID_FIRST;
   const Token unlocked = ChatSeams::Instance().last_big_face.Override([] { return kFirst + 4; });
