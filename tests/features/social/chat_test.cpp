@@ -688,6 +688,16 @@ TEST_F(ChatTest, ABubblesOffsetRowWidensItAndMovesItsWords) {
   const BubbleOffsets near = BubbleOffsetsOf(2);
   EXPECT_EQ(near.near, Vec2(3, 4));
   EXPECT_EQ(BubbleOffsetsOf(0).words, 0);
+
+  // The head-side piece steps toward the head and down by its row's offsets.
+  SCChannelChatAck line = Said("hi");
+  line.sender.personalize_window_bubble_type = 1;
+  Push(line);
+  const Node& row = *dynamic_cast<ChatListView&>(*FindNode("chat_list")).GetItems().back();
+  const Rect bubble = row.FindByName("img_bubble")->BoundsInParent();
+  const Node& piece = *row.FindByName("layout_bubble_pieces")->Children().front();
+  EXPECT_FLOAT_EQ(piece.Position().x, bubble.x + piece.ContentSize().width / 4 - 3);
+  EXPECT_FLOAT_EQ(piece.Position().y, bubble.Center().y - 15 - 4);
 }
 
 // A line of the system channel belongs to no bubble group, and a player's line on a bubble that

@@ -89,8 +89,8 @@ bool IsFullHeight(const ChatMsgInfo& line) {
 struct BubblePosTable {
   struct Row {
     int content_size_width = 0;  // Added to the bubble's width.
-    int img1_offest_x = 0;       // The head-side piece, away from the head.
-    int img1_offest_y = 0;
+    int img1_offest_x = 0;       // The head-side piece, toward the head,
+    int img1_offest_y = 0;       // and down.
     int img2_offest_x = 0;  // The far piece, away from the head.
     int img2_offest_y = 0;
     int img9_offest_x = 0;
@@ -188,11 +188,7 @@ void ChatItemRender::CreateChild() {
   name_bar_->SetMaxLines(1);
   content_ = &Add<RichText>();
   content_->SetName("rich_content");
-  SetOnClick([this] {
-    ChatSeams& seams = ChatSeams::Instance();
-    if (GetData() && seams.grab_red_packet(GetData()->from_uid)) return;
-    seams.open_red_packets();
-  });
+  SetOnClick([] { ChatSeams::Instance().open_red_packets(); });
 }
 
 void ChatItemRender::OnFlush() {
@@ -327,10 +323,11 @@ void ChatItemRender::ShowBubble(int number, const Rect& frame) {
     return &picture;
   };
 
-  // The head-side piece sits a quarter of its width in over the bubble's near end.
+  // The head-side piece sits a quarter of its width in over the bubble's near end; its offsets
+  // move it toward the head and down.
   if (Sprite* near = place("_1", !is_own_)) {
-    near->SetPosition({head_end + inward * (near->ContentSize().width / 4 + offsets_.near.x),
-                       middle + offsets_.near.y});
+    near->SetPosition({head_end + inward * (near->ContentSize().width / 4 - offsets_.near.x),
+                       middle - offsets_.near.y});
   }
 
   // The far piece hangs a quarter of its width out past the far end; under a name bar it stands
