@@ -380,6 +380,24 @@ TEST_F(ChatTest, AnEmptyTeamOrGuildTabSaysWhyNobodySpeaksThere) {
   SaveShot("chat_empty_team");
 }
 
+// The action tabs open their window and leave the channel tab as it was; a tab asked for while the
+// window shows waits for its next showing, though the guild's unread mark goes at once.
+TEST_F(ChatTest, ActionTabsKeepTheChannelTabAndAPendingTabWaitsForTheNextShowing) {
+  Open(ChatWindowIndex::Blacklist);
+  EXPECT_TRUE(IsShown("BlacklistView"));
+  EXPECT_EQ(Data().shown_channel, WORLD);
+  Play("tap BlacklistView/btn_close_window\ngone BlacklistView");
+
+  Data().SetAlert(GUILD, true);
+  Open(ChatWindowIndex::Guild);
+  EXPECT_EQ(Data().shown_channel, WORLD) << "the window was showing";
+  EXPECT_FALSE(Data().HasAlert(GUILD));
+  Play("tap ChatWindow/btn_close_window\ngone ChatWindow");
+  Chat().Open(std::nullopt);
+  Wait(0.5);
+  EXPECT_EQ(Data().shown_channel, GUILD);
+}
+
 TEST_F(ChatTest, TheGuildButtonStandsOnlyInAGuildAtHomeAndLeavingForgetsItsUnreadLines) {
   EXPECT_FALSE(IsShown("btn_chat_guild"));
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 9);
