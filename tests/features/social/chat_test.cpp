@@ -626,8 +626,8 @@ TEST_F(ChatTest, TheNameBarColoursTheNameBySexAndCountsTheVipLevelInDigitPicture
        "♀",
        {digits + "v.png", digits + "1.png", digits + "2.png"}},
       {GameEnum::MALE, 0, {1, 120, 254}, "♂", {}},
-      // No row: the name reads in the male colour, with no sign.
-      {7, 5, {1, 120, 254}, "", {digits + "v.png", digits + "5.png"}},
+      // No row: the name and its sign read as the male row's.
+      {7, 5, {1, 120, 254}, "♂", {digits + "v.png", digits + "5.png"}},
   };
   Open();
   for (const Case& each : cases) {
@@ -640,11 +640,7 @@ TEST_F(ChatTest, TheNameBarColoursTheNameBySexAndCountsTheVipLevelInDigitPicture
                            .back()
                            ->FindByName("rich_name");
     EXPECT_EQ(ColorOfWords(bar, "Wren"), each.name_color) << each.sex;
-    if (each.sign.empty()) {
-      for (const char* sign : {"♂", "♀"}) EXPECT_EQ(ColorOfWords(bar, sign), std::nullopt);
-    } else {
-      EXPECT_EQ(ColorOfWords(bar, each.sign), each.name_color) << each.sex;
-    }
+    EXPECT_EQ(ColorOfWords(bar, each.sign), each.name_color) << each.sex;
     std::vector<std::string> pictures;
     CollectPictures(bar, pictures);
     std::erase_if(pictures, [&](const std::string& path) { return !path.starts_with(digits); });
@@ -658,6 +654,14 @@ TEST_F(ChatTest, ThePrivateHeaderWritesThePartnersNameInTheBrightSexColour) {
   Push(SCSingleChatAck{.sender = she, .content = "psst"});
   Open(ChatWindowIndex::Private);
   EXPECT_EQ(ColorOfWords(*FindNode("rich_private"), "Wren"), Color::Rgb(0xdb70db));
+
+  ChatSender unsexed = Speaker(72, "Quill");
+  unsexed.sex = 7;
+  Push(SCSingleChatAck{.sender = unsexed, .content = "hm"});
+  Chat().OpenPrivate(ChatData::Instance().Private().GetPrivateIndex(72));
+  Wait(0.5);
+  EXPECT_EQ(ColorOfWords(*FindNode("rich_private"), "Quill"), Color::Rgb(0x00ffff))
+      << "a sex without a row reads in the male row's colour";
 }
 
 // Bubbles 15 and 16 move the name and the words 15 points away from the head, and no wider.

@@ -278,9 +278,9 @@ void ChatItemRender::ShowNameBar(const ChatMsgInfo& line, float across) {
   std::vector<std::string> parts;
   if (line.HasChannelMark()) parts.push_back(PictureTag(ResPath::GetChatMark(line.channel_type)));
   parts.push_back(Colored(EscapeMarkup(line.username), ChatNameColor(line.sex)));
-  if (const std::optional<SexSign> sign = GetSexSign(line.sex)) {
-    parts.push_back(Colored(std::string(sign->sign), ChatNameColor(line.sex)));
-  }
+  // The sign comes from the same row as the name's colour: the male row for a sex that has none.
+  const SexSign sign = GetSexSign(line.sex).value_or(*GetSexSign(GameEnum::MALE));
+  parts.push_back(Colored(std::string(sign.sign), ChatNameColor(line.sex)));
   if (const std::optional<std::string> title = ChatData::GetVipRes(line.vip_level)) {
     parts.push_back(PictureTag(*title));
   } else if (line.vip_level > 0) {
