@@ -147,7 +147,10 @@ TEST_F(ParticleTest, AParticleKeepsWhatItsNewSeedOrFadingDoesNotGive) {
   send_off(particle, {.seed_type = "animation", .seed_id = 3001, .keep_max_time = 3}, {});
   EXPECT_DOUBLE_EQ(life(), 3);
   ASSERT_TRUE(particle.IsReusable());
-  send_off(particle, {.seed_type = "animation_mount", .seed_id = 1, .action_name = "stand", .keep_max_time = 30}, {});
+  send_off(
+      particle,
+      {.seed_type = "animation_mount", .seed_id = 1, .action_name = "stand", .keep_max_time = 30},
+      {});
   EXPECT_DOUBLE_EQ(life(), 3) << "a mount's seed gives no life of its own";
   place.RemoveFromParent();
 }

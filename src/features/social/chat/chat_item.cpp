@@ -91,7 +91,7 @@ struct BubblePosTable {
     int content_size_width = 0;  // Added to the bubble's width.
     int img1_offest_x = 0;       // The head-side piece, toward the head,
     int img1_offest_y = 0;       // and down.
-    int img2_offest_x = 0;  // The far piece, away from the head.
+    int img2_offest_x = 0;       // The far piece, away from the head.
     int img2_offest_y = 0;
     int img9_offest_x = 0;
     int rich_offest_x = 0;  // The name bar and the words, away from the head.
