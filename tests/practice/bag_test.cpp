@@ -8,6 +8,7 @@
 #include "protocol/daily_fb.h"
 #include "protocol/equip.h"
 #include "protocol/knapsack.h"
+#include "protocol/role_bag.h"
 #include "protocol/shop.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"
@@ -88,6 +89,28 @@ TEST_F(PracticeBagTest, TheVeteranHoldsEveryFeaturesPartOfTheKit) {
       }
     }
   }
+}
+
+// The veteran's tokens break down into the table's reward, as many at once as the grid holds and
+// no more; an item the table does not name breaks down into nothing.
+TEST_F(PracticeBagTest, TheVeteransTokensBreakDownIntoTheirReward) {
+  constexpr int kToken = 22051;
+  constexpr int kShard = 26341;
+  Enter("veteran");
+  const auto grid = std::ranges::find_if(
+      Owned().grids, [](const auto& held) { return held.second.item_id == kToken; });
+  ASSERT_NE(grid, Owned().grids.end());
+  const int index = grid->first;
+  const int64_t tokens = Bag::Count(Me(), kToken);
+  const int64_t shards = Bag::Count(Me(), kShard);
+
+  bot_->Send(CSItemDecompose{index, tokens + 1});
+  EXPECT_EQ(Bag::Count(Me(), kToken), tokens) << "more than the grid holds";
+  bot_->Send(CSItemDecompose{index, 2});
+  EXPECT_EQ(Bag::Count(Me(), kToken), tokens - 2);
+  EXPECT_EQ(Bag::Count(Me(), kShard), shards + 20);
+  bot_->Send(CSItemDecompose{0, 1});
+  EXPECT_EQ(Bag::Count(Me(), kShard), shards + 20) << "the spare weapon is not in the table";
 }
 
 // A played veteran has room for a day of runs, and a bag that, once they fill it, is near enough

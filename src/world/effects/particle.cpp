@@ -110,8 +110,10 @@ void Particle::SetSeed(const ParticleSeed& seed) {
   texture_->SetPicture(is_texture ? seed.seed_path : std::string());
   end_time_.reset();
   if (!is_texture) {
+    // A mount's seed gives no life of its own: the particle lives as long as its last one did.
+    if (seed.seed_type != "animation_mount") keep_max_time_ = seed.keep_max_time;
     PlaySeed(*animation_, seed);
-    end_time_ = Status::NowTime() + seed.keep_max_time;
+    end_time_ = Status::NowTime() + keep_max_time_;
   }
   sprite_->SetScale(seed.scale);
   sprite_->SetOpacity(seed.opacity);
@@ -124,8 +126,7 @@ void Particle::Emited(Node& parent, int z_order, const ParticleEmitterDef& def,
   motion.KeepSpiralOf(motion_);
   motion_ = motion;
   rotation_speed_ = static_cast<float>(def.p_rotation_speed);
-  // A fading that changes nothing leaves the particle's earlier one standing.
-  if (const auto& fading = def.p_opacity_speed; fading && fading->param1 != fading->param2) {
+  if (const auto& fading = def.p_opacity_speed; fading && fading->IsWhole()) {
     opacity_param_ = fading;
   }
   next_fade_time_ = 0;
@@ -153,8 +154,8 @@ bool Particle::Update(double now) {
 
 void Particle::Fade(double now) {
   if (!opacity_param_ || now <= next_fade_time_) return;
-  next_fade_time_ = now + opacity_param_->param3;
-  const int change = GameMath::Rand(opacity_param_->param1, opacity_param_->param2);
+  next_fade_time_ = now + *opacity_param_->param3;
+  const int change = GameMath::Rand(*opacity_param_->param1, *opacity_param_->param2);
   sprite_->SetOpacity(std::clamp(sprite_->Opacity() + change, 0, 255));
 }
 

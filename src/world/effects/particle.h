@@ -46,7 +46,8 @@ class ParticleMotion {
 };
 
 // One sprite that moves until it leaves its bounds, its time is up or its parent goes. Between
-// lives it keeps the sprite, out of the tree.
+// lives it keeps the sprite, out of the tree. It has no run-wide id: its emitter's lists, and then
+// the free list under its effect's name, own it, and nothing looks a particle up by number.
 class Particle {
  public:
   Particle();
@@ -71,6 +72,7 @@ class Particle {
   float rotation_speed_ = 0;
   std::optional<ParticleOpacitySpeed> opacity_param_;
   double next_fade_time_ = 0;
+  double keep_max_time_ = 10;  // Seconds that an animation lives.
   std::optional<double> end_time_;
 };
 

@@ -57,11 +57,13 @@ struct ParticleMoveParam {
   FIELDS(param1, param2, param3, param4)
 };
 
-// A change between `param1` and `param2`, at most every `param3` seconds.
+// A change between `param1` and `param2`, at most every `param3` seconds. A record short of any
+// of the three, or whose change is always the same, leaves a particle's fading as it was.
 struct ParticleOpacitySpeed {
-  int param1 = 0;
-  int param2 = 0;
-  double param3 = 0;
+  std::optional<int> param1;
+  std::optional<int> param2;
+  std::optional<double> param3;
+  bool IsWhole() const { return param1 && param2 && param3 && *param1 != *param2; }
   FIELDS(param1, param2, param3)
 };
 

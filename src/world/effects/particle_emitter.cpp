@@ -22,6 +22,16 @@ Vec2 RandomPointIn(const Rect& rect) {
 
 }  // namespace
 
+int BurstSize(int base, int percent) { return CeilToInt(percent * base / 100.0); }
+
+size_t SeedAt(const std::vector<ParticleSeed>& seeds, int draw) {
+  for (size_t i = 0; i < seeds.size(); ++i) {
+    draw -= seeds[i].power;
+    if (draw <= 0) return i;
+  }
+  return 0;
+}
+
 ParticleEmitter::ParticleEmitter(const ParticleEmitterDef& def, ParticlePlace place)
     : def_(&def), place_(std::move(place)) {}
 
@@ -62,7 +72,7 @@ void ParticleEmitter::MoveParticles(double now) {
 void ParticleEmitter::EmitBurst() {
   if (def_->seed_list.empty()) return;
   const auto [base, lowest, highest] = def_->emit_num_dynamic;
-  const int count = CeilToInt(GameMath::Rand(lowest, highest) * base / 100.0);
+  const int count = BurstSize(base, GameMath::Rand(lowest, highest));
   for (int i = 0; i < count; ++i) {
     EmitParticle(*particle_list_.emplace_back(CreateParticle(GetRandomSeed())));
   }
@@ -71,12 +81,7 @@ void ParticleEmitter::EmitBurst() {
 const ParticleSeed& ParticleEmitter::GetRandomSeed() const {
   int total = 0;
   for (const ParticleSeed& seed : def_->seed_list) total += seed.power;
-  int draw = GameMath::Rand(0, total);
-  for (const ParticleSeed& seed : def_->seed_list) {
-    draw -= seed.power;
-    if (draw <= 0) return seed;
-  }
-  return def_->seed_list.front();
+  return def_->seed_list[SeedAt(def_->seed_list, GameMath::Rand(0, total))];
 }
 
 std::unique_ptr<Particle> ParticleEmitter::CreateParticle(const ParticleSeed& seed) {

@@ -18,6 +18,12 @@ struct ParticlePlace {
   std::optional<Vec2> emit_pos;  // Where a tornado in the world starts.
 };
 
+// The particles in a burst of `percent` percent of `base`, rounded up.
+int BurstSize(int base, int percent);
+// The seed whose closed range of the running sum of powers holds `draw` (from 0 to the total); a
+// shared end goes to the earlier seed, and a draw that none holds to the first.
+size_t SeedAt(const std::vector<ParticleSeed>& seeds, int draw);
+
 // Sends off particles in bursts, moves them, and keeps the ended ones for later bursts.
 class ParticleEmitter {
  public:

@@ -207,7 +207,13 @@ TEST_F(BossPanelTest, TheSacredGroundsWaitTheirReviveTimeWithoutAWord) {
   ASSERT_TRUE(IsShown("FatigueCountTimeView"));
   EXPECT_EQ(TextOf("FatigueCountTimeView/rich_tip"), "");
   EXPECT_EQ(TextOf("FatigueCountTimeView/ph_time"), "10");
-  Wait(10.5);
+  // A blow's attacker is dropped here: it leaves the count-down as it runs.
+  Wait(3);
+  FuhuoCtrl::Instance().SetKillerName("Moonlit");
+  Step(2);
+  EXPECT_EQ(TextOf("FatigueCountTimeView/ph_time"), "7");
+  EXPECT_FALSE(LastRevive());
+  Wait(7.5);
   ASSERT_TRUE(LastRevive());
   EXPECT_EQ(LastRevive()->is_timeout_req, 1);
 }

@@ -233,6 +233,26 @@ TEST_F(ItemPromptsTest, FineItemsAreAnnounced) {
   EXPECT_FALSE(IsShown("GetItemTipView"));
 }
 
+// A stack that grows announces only what it gained; one that shrinks or stays announces nothing.
+TEST_F(ItemPromptsTest, AGrowingStackAnnouncesWhatItGained) {
+  const auto announced = [] {
+    if (!IsShown("GetItemTipView")) return int64_t{0};
+    for (const auto& child : FindNode("GetItemTipView/ph_cell")->Children()) {
+      if (const auto* cell = dynamic_cast<const BaseCell*>(child.get())) return cell->GetData().num;
+    }
+    return int64_t{-1};
+  };
+  Put(1, kHeroicHelm, 3);
+  EXPECT_EQ(announced(), 3);
+  Wait(3);
+  const std::pair<int64_t, int64_t> changes[] = {{5, 2}, {4, 0}, {4, 0}};
+  for (const auto& [count, gain] : changes) {
+    Put(1, kHeroicHelm, count);
+    EXPECT_EQ(announced(), gain) << count;
+    Wait(3);
+  }
+}
+
 // The question waits until the largest bag is nearly full; a bag short of open cells only
 // shows the HUD's tip.
 TEST_F(ItemPromptsTest, ANearlyFullBagLeadsToSelling) {

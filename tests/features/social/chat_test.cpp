@@ -380,6 +380,24 @@ TEST_F(ChatTest, AnEmptyTeamOrGuildTabSaysWhyNobodySpeaksThere) {
   SaveShot("chat_empty_team");
 }
 
+// The action tabs open their window and leave the channel tab as it was; a tab asked for while the
+// window shows waits for its next showing, though the guild's unread mark goes at once.
+TEST_F(ChatTest, ActionTabsKeepTheChannelTabAndAPendingTabWaitsForTheNextShowing) {
+  Open(ChatWindowIndex::Blacklist);
+  EXPECT_TRUE(IsShown("BlacklistView"));
+  EXPECT_EQ(Data().shown_channel, WORLD);
+  Play("tap BlacklistView/btn_close_window\ngone BlacklistView");
+
+  Data().SetAlert(GUILD, true);
+  Open(ChatWindowIndex::Guild);
+  EXPECT_EQ(Data().shown_channel, WORLD) << "the window was showing";
+  EXPECT_FALSE(Data().HasAlert(GUILD));
+  Play("tap ChatWindow/btn_close_window\ngone ChatWindow");
+  Chat().Open(std::nullopt);
+  Wait(0.5);
+  EXPECT_EQ(Data().shown_channel, GUILD);
+}
+
 TEST_F(ChatTest, TheGuildButtonStandsOnlyInAGuildAtHomeAndLeavingForgetsItsUnreadLines) {
   EXPECT_FALSE(IsShown("btn_chat_guild"));
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 9);
@@ -608,8 +626,8 @@ TEST_F(ChatTest, TheNameBarColoursTheNameBySexAndCountsTheVipLevelInDigitPicture
        "♀",
        {digits + "v.png", digits + "1.png", digits + "2.png"}},
       {GameEnum::MALE, 0, {1, 120, 254}, "♂", {}},
-      // No row: the name reads in the male colour, with no sign.
-      {7, 5, {1, 120, 254}, "", {digits + "v.png", digits + "5.png"}},
+      // No row: the name and its sign read as the male row's.
+      {7, 5, {1, 120, 254}, "♂", {digits + "v.png", digits + "5.png"}},
   };
   Open();
   for (const Case& each : cases) {
@@ -622,11 +640,7 @@ TEST_F(ChatTest, TheNameBarColoursTheNameBySexAndCountsTheVipLevelInDigitPicture
                            .back()
                            ->FindByName("rich_name");
     EXPECT_EQ(ColorOfWords(bar, "Wren"), each.name_color) << each.sex;
-    if (each.sign.empty()) {
-      for (const char* sign : {"♂", "♀"}) EXPECT_EQ(ColorOfWords(bar, sign), std::nullopt);
-    } else {
-      EXPECT_EQ(ColorOfWords(bar, each.sign), each.name_color) << each.sex;
-    }
+    EXPECT_EQ(ColorOfWords(bar, each.sign), each.name_color) << each.sex;
     std::vector<std::string> pictures;
     CollectPictures(bar, pictures);
     std::erase_if(pictures, [&](const std::string& path) { return !path.starts_with(digits); });
@@ -640,6 +654,14 @@ TEST_F(ChatTest, ThePrivateHeaderWritesThePartnersNameInTheBrightSexColour) {
   Push(SCSingleChatAck{.sender = she, .content = "psst"});
   Open(ChatWindowIndex::Private);
   EXPECT_EQ(ColorOfWords(*FindNode("rich_private"), "Wren"), Color::Rgb(0xdb70db));
+
+  ChatSender unsexed = Speaker(72, "Quill");
+  unsexed.sex = 7;
+  Push(SCSingleChatAck{.sender = unsexed, .content = "hm"});
+  Chat().OpenPrivate(ChatData::Instance().Private().GetPrivateIndex(72));
+  Wait(0.5);
+  EXPECT_EQ(ColorOfWords(*FindNode("rich_private"), "Quill"), Color::Rgb(0x00ffff))
+      << "a sex without a row reads in the male row's colour";
 }
 
 // Bubbles 15 and 16 move the name and the words 15 points away from the head, and no wider.
@@ -688,6 +710,16 @@ TEST_F(ChatTest, ABubblesOffsetRowWidensItAndMovesItsWords) {
   const BubbleOffsets near = BubbleOffsetsOf(2);
   EXPECT_EQ(near.near, Vec2(3, 4));
   EXPECT_EQ(BubbleOffsetsOf(0).words, 0);
+
+  // The head-side piece steps toward the head and down by its row's offsets.
+  SCChannelChatAck line = Said("hi");
+  line.sender.personalize_window_bubble_type = 1;
+  Push(line);
+  const Node& row = *dynamic_cast<ChatListView&>(*FindNode("chat_list")).GetItems().back();
+  const Rect bubble = row.FindByName("img_bubble")->BoundsInParent();
+  const Node& piece = *row.FindByName("layout_bubble_pieces")->Children().front();
+  EXPECT_FLOAT_EQ(piece.Position().x, bubble.x + piece.ContentSize().width / 4 - 3);
+  EXPECT_FLOAT_EQ(piece.Position().y, bubble.Center().y - 15 - 4);
 }
 
 // A line of the system channel belongs to no bubble group, and a player's line on a bubble that
@@ -818,6 +850,61 @@ TEST_F(ChatTest, AFloodLeavesTheKeptLinesAndTheNodesFlat) {
   EXPECT_EQ(std::ssize(LinesOf(ALL)), MAX_CHANNEL_MSG_NUM);
   EXPECT_EQ(std::ssize(Data().Private().GetPrivateObjByIndex(1)->msg_list), MAX_PRESERVE_MSG_NUM);
   EXPECT_EQ(Data().Private().GetPrivateUnreadList().size(), 1U);
+}
+
+// What the model keeps, whatever the windows do: one id a filed line across every list, an unread
+// count that stops at a full list, a horn queue of ten, and a blacklist by id or by name.
+TEST_F(ChatTest, TheModelKeepsItsCountsAndLimits) {
+  ChatData& chat = Data();
+  const auto line = [](CHANNEL_TYPE channel, int64_t from = 71) {
+    ChatMsgInfo info;
+    info.channel_type = channel;
+    info.from_uid = from;
+    info.prof = 1;
+    return info;
+  };
+  const ChatLine world = chat.AddChannelMsg(line(WORLD));
+  const ChatLine system = chat.AddChannelMsg(line(SYSTEM, 0));
+  const ChatLine spoken = chat.AddPrivateMsg({.role_id = 71}, line(PRIVATE));
+  EXPECT_EQ(system->msg_id, world->msg_id + 1);
+  EXPECT_EQ(spoken->msg_id, world->msg_id + 2);
+  EXPECT_EQ(LinesOf(ALL).back(), world) << "the system line stays out of the combined list";
+  EXPECT_EQ(LinesOf(SYSTEM).back(), system);
+
+  chat.GetChannel(TEAM)->is_pingbi = true;
+  chat.SetChannelCdEndTime(TEAM);
+  for (int i = 0; i <= MAX_CHANNEL_MSG_NUM + 5; ++i) chat.AddChannelMsg(line(TEAM));
+  EXPECT_EQ(chat.GetChannel(TEAM)->unread_num, MAX_CHANNEL_MSG_NUM);
+  chat.RemoveGetChannel(TEAM);
+  EXPECT_TRUE(LinesOf(TEAM).empty());
+  EXPECT_FALSE(chat.IsPingBiChannel(TEAM));
+  EXPECT_EQ(chat.GetChannelCdEndTime(TEAM), 0);
+  EXPECT_EQ(chat.GetChannelCdEndTime(PRIVATE), 0) << "the private channel has no record";
+
+  while (chat.PopTransmit()) {
+  }
+  std::vector<ChatLine> horns;
+  for (int i = 0; i <= MAX_TRANSMIT_MSG_NUM; ++i) {
+    horns.push_back(std::make_shared<const ChatMsgInfo>(line(SPEAKER, 100 + i)));
+    chat.AddTransmitInfo(horns.back());
+  }
+  EXPECT_EQ(chat.PopTransmit(), horns[1]) << "the eleventh horn drops the oldest";
+  while (chat.PopTransmit()) {
+  }
+  EXPECT_EQ(chat.PopTransmit(), nullptr);
+
+  chat.SetBlacklist({{.user_id = 80, .gamename = "Moss"}});
+  const struct {
+    int64_t role_id;
+    std::optional<std::string_view> name;
+    bool blocked;
+  } asks[] = {{80, {}, true}, {81, {}, false}, {81, "Moss", true}, {81, "Wren", false}};
+  for (const auto& ask : asks) {
+    EXPECT_EQ(chat.InBlacklist(ask.role_id, ask.name), ask.blocked) << ask.role_id;
+  }
+  for (const auto& [vip, titled] : {std::pair{18, false}, {19, true}, {24, true}, {25, false}}) {
+    EXPECT_EQ(ChatData::GetVipRes(vip).has_value(), titled) << vip;
+  }
 }
 
 TEST_F(ChatTest, OnlyUnlockedSpecialFacesCanBeSent) {

@@ -163,7 +163,8 @@ TEST_F(RedPacketTest, EachWorldBossPacketKeepsItsOwnRecordAndCountsDownPastItsTi
 using RedPacketPracticeTest = PracticeTest;
 
 // The veteran's packet shows in the guild's channel for a member who was away when it was made,
-// who grabs it there; a member's packet is grabbed by a tap on its line.
+// who grabs it there; a tap on a member's packet line opens the guild's red packets and grabs
+// nothing, while the packet's HUD tip grabs it.
 TEST_F(RedPacketPracticeTest, APacketShowsInTheGuildsChannelAndIsGrabbedThere) {
   constexpr int kLotus = practice::Guild::kVeteranGuild;
   Play("enter veteran");
@@ -190,12 +191,15 @@ TEST_F(RedPacketPracticeTest, APacketShowsInTheGuildsChannelAndIsGrabbedThere) {
   ASSERT_TRUE(back.Last<SCRedPaperFetchResult>());
   EXPECT_EQ(back.Last<SCRedPaperFetchResult>()->notify_reason, 0);
 
-  // Bo's packet, grabbed by a tap on its line.
   Server().Use<practice::Roles>().Give(*Server().FindPlayer(bo_id), practice::Money::kGold, 500);
   back.Send(CSRedPaperCreateReq{RED_PAPER_TYPE::RED_PAPER_TYPE_COMMON, 30, 2});
   Play("until chat_list 30 gold in 2 equal shares");
   Sent().Clear();
-  Play("tap chat_list/\"30 gold in 2 equal shares\"\nuntil RedenvelopesTipsView/label_gold 15");
+  Play("tap chat_list/\"30 gold in 2 equal shares\"\nuntil GuildView");
+  EXPECT_FALSE(Sent().Last<CSRedPaperFetchReq>());
+  EXPECT_TRUE(IsShown("GuildView/btn_red_tips")) << "on its red-packet tab";
+  Play("key back\ngone GuildView\nkey back\ngone ChatWindow");
+  Play("tap tip_2\nuntil RedenvelopesTipsView/label_gold 15");
   ASSERT_TRUE(Sent().Last<CSRedPaperFetchReq>());
   EXPECT_EQ(Sent().Last<CSRedPaperFetchReq>()->red_paper_id, back.Last<SCRedPaperDetailInfo>()->id);
   SaveShot("red_packet_grabbed_in_channel");

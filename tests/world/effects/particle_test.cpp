@@ -5,6 +5,7 @@
 #include "support/client_fixture.h"
 #include "ui/render_unit.h"
 #include "world/effects/particle_effect_sys.h"
+#include "world/effects/particle_emitter.h"
 
 namespace corvanth {
 namespace {
@@ -97,6 +98,61 @@ TEST_F(ParticleTest, AnEmitterWaitsPausesWhenFullAndItsExcessGoesFourAFrame) {
     Step();
     EXPECT_EQ(ParticlesOn(), left);
   }
+}
+
+TEST(ParticleDrawTest, BurstsRoundUpAndSeedsOwnTheirClosedRanges) {
+  const struct {
+    int base, percent, size;
+  } bursts[] = {{2, 50, 1}, {2, 100, 2}, {3, 50, 2}, {3, 100, 3}, {2, 10, 1}, {15, 1, 1}};
+  for (const auto& b : bursts) EXPECT_EQ(BurstSize(b.base, b.percent), b.size) << b.base;
+
+  const std::vector<ParticleSeed> seeds(3, ParticleSeed{.power = 5});
+  const std::pair<int, size_t> draws[] = {{0, 0}, {5, 0}, {6, 1}, {10, 1}, {11, 2}, {15, 2}};
+  for (const auto& [draw, seed] : draws) EXPECT_EQ(SeedAt(seeds, draw), seed) << draw;
+  EXPECT_EQ(SeedAt(seeds, 99), 0U) << "a draw past the total";
+}
+
+// A fading short of a field, or that always changes by the same, leaves the earlier one standing;
+// a mount's particle lives as long as its last life, whatever its seed says.
+TEST_F(ParticleTest, AParticleKeepsWhatItsNewSeedOrFadingDoesNotGive) {
+  const Rect bounds{0, 0, 100, 100};
+  Node& place = HandleRenderUnit().UiRoot().Add();
+  const auto send_off = [&](Particle& particle, const ParticleSeed& seed,
+                            const ParticleEmitterDef& def) {
+    particle.SetSeed(seed);
+    particle.Emited(place, 0, def, ParticleMotion(def, {50, 30}, bounds));
+    return place.Children().back().get();
+  };
+  const struct {
+    ParticleOpacitySpeed fading;
+    bool fades;
+  } fadings[] = {{{-100, -90, 0}, true},
+                 {{-100, -100, 0}, false},
+                 {{-50, -40, std::nullopt}, false},
+                 {{std::nullopt, -40, 0}, false}};
+  for (const auto& [fading, fades] : fadings) {
+    Particle particle;
+    const Node* sprite = send_off(particle, {}, {.p_opacity_speed = fading});
+    ASSERT_TRUE(particle.Update(Status::NowTime() + 1));
+    EXPECT_EQ(sprite->Opacity() < 166, fades) << fading.param2.value_or(0);
+  }
+
+  Particle particle;
+  const auto life = [&particle] {
+    const double from = Status::NowTime();
+    double now = from;
+    while (particle.Update(now) && now < from + 60) now += 0.5;
+    return now - from;
+  };
+  send_off(particle, {.seed_type = "animation", .seed_id = 3001, .keep_max_time = 3}, {});
+  EXPECT_DOUBLE_EQ(life(), 3);
+  ASSERT_TRUE(particle.IsReusable());
+  send_off(
+      particle,
+      {.seed_type = "animation_mount", .seed_id = 1, .action_name = "stand", .keep_max_time = 30},
+      {});
+  EXPECT_DOUBLE_EQ(life(), 3) << "a mount's seed gives no life of its own";
+  place.RemoveFromParent();
 }
 
 TEST_F(ParticleTest, AnEffectEndsWithItsPlace) {

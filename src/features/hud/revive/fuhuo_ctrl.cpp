@@ -124,7 +124,10 @@ int64_t FuhuoCtrl::GetFuhuoGold() const {
   return realive_cost_all_gold_.value_or(0);
 }
 
+// The fatigue count-down names nobody, and a word to it would redraw it from the weariness's end
+// time in place of the count-down it is showing.
 void FuhuoCtrl::SetKillerName(std::string name) const {
+  if (CurrentType() == SceneType::SHENGYU_BOSS) return;
   GetFuhuoView().SetKillerName(std::move(name));
 }
 

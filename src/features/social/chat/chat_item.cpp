@@ -89,9 +89,9 @@ bool IsFullHeight(const ChatMsgInfo& line) {
 struct BubblePosTable {
   struct Row {
     int content_size_width = 0;  // Added to the bubble's width.
-    int img1_offest_x = 0;       // The head-side piece, away from the head.
-    int img1_offest_y = 0;
-    int img2_offest_x = 0;  // The far piece, away from the head.
+    int img1_offest_x = 0;       // The head-side piece, toward the head,
+    int img1_offest_y = 0;       // and down.
+    int img2_offest_x = 0;       // The far piece, away from the head.
     int img2_offest_y = 0;
     int img9_offest_x = 0;
     int rich_offest_x = 0;  // The name bar and the words, away from the head.
@@ -188,11 +188,7 @@ void ChatItemRender::CreateChild() {
   name_bar_->SetMaxLines(1);
   content_ = &Add<RichText>();
   content_->SetName("rich_content");
-  SetOnClick([this] {
-    ChatSeams& seams = ChatSeams::Instance();
-    if (GetData() && seams.grab_red_packet(GetData()->from_uid)) return;
-    seams.open_red_packets();
-  });
+  SetOnClick([] { ChatSeams::Instance().open_red_packets(); });
 }
 
 void ChatItemRender::OnFlush() {
@@ -282,9 +278,9 @@ void ChatItemRender::ShowNameBar(const ChatMsgInfo& line, float across) {
   std::vector<std::string> parts;
   if (line.HasChannelMark()) parts.push_back(PictureTag(ResPath::GetChatMark(line.channel_type)));
   parts.push_back(Colored(EscapeMarkup(line.username), ChatNameColor(line.sex)));
-  if (const std::optional<SexSign> sign = GetSexSign(line.sex)) {
-    parts.push_back(Colored(std::string(sign->sign), ChatNameColor(line.sex)));
-  }
+  // The sign comes from the same row as the name's colour: the male row for a sex that has none.
+  const SexSign sign = GetSexSign(line.sex).value_or(*GetSexSign(GameEnum::MALE));
+  parts.push_back(Colored(std::string(sign.sign), ChatNameColor(line.sex)));
   if (const std::optional<std::string> title = ChatData::GetVipRes(line.vip_level)) {
     parts.push_back(PictureTag(*title));
   } else if (line.vip_level > 0) {
@@ -327,10 +323,11 @@ void ChatItemRender::ShowBubble(int number, const Rect& frame) {
     return &picture;
   };
 
-  // The head-side piece sits a quarter of its width in over the bubble's near end.
+  // The head-side piece sits a quarter of its width in over the bubble's near end; its offsets
+  // move it toward the head and down.
   if (Sprite* near = place("_1", !is_own_)) {
-    near->SetPosition({head_end + inward * (near->ContentSize().width / 4 + offsets_.near.x),
-                       middle + offsets_.near.y});
+    near->SetPosition({head_end + inward * (near->ContentSize().width / 4 - offsets_.near.x),
+                       middle - offsets_.near.y});
   }
 
   // The far piece hangs a quarter of its width out past the far end; under a name bar it stands

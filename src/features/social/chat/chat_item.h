@@ -21,12 +21,12 @@ struct ChatRowSize {
 // asks for.
 ChatRowSize ChatRowSizeOf(const ChatMsgInfo& line, Size text, float name_bar_width);
 
-// How a bubble skin shifts its pieces, each away from the sender's head, from the shipped table;
-// all zero for a bubble that has no row.
+// How a bubble skin shifts its pieces, from the shipped table; all zero for a bubble that has no
+// row.
 struct BubbleOffsets {
   float width = 0;  // Added to the bubble's width.
-  Vec2 near;        // The head-side ornament.
-  Vec2 far;         // The far ornament.
+  Vec2 near;        // The head-side ornament: toward the head, and down.
+  Vec2 far;         // The far ornament: away from the head, and up.
   float words = 0;  // The name bar and the words.
 };
 BubbleOffsets BubbleOffsetsOf(int bubble);

@@ -62,9 +62,6 @@ class ChatSeams : public Singleton<ChatSeams> {
   // ---- The guild ----
 
   Seam<void()> open_red_packets{"open_red_packets"};
-  // A tap on a red packet's line, given its maker: true when a packet of the maker's that waits
-  // for the player was grabbed; otherwise the guild's red packets open.
-  Seam<bool(int64_t maker)> grab_red_packet{"grab_red_packet"};
   Seam<void()> send_red_packet{"send_red_packet"};
   Seam<void()> call_guild{"call_guild"};
   // The HUD's guild chat button slides the guild's floating panel in or out; the panel lives with

@@ -31,8 +31,6 @@ RedenvelopesCtrl::RedenvelopesCtrl()
   RegisterProtocol(&RedenvelopesCtrl::OnRedPaperDetailInfo);
   RegisterProtocol(&RedenvelopesCtrl::OnRedPaperFetchResult);
   scope_ += ChatSeams::Instance().send_red_packet.Provide([this] { PatternViewOpen(); });
-  scope_ += ChatSeams::Instance().grab_red_packet.Provide(
-      [this](int64_t maker) { return GrabFrom(maker); });
   scope_ += Tour::Add(*pattern_view_, [this] { PatternViewOpen(); });
   scope_ += Tour::Add(*input_view_, [this] { InputViewOpen(); });
   scope_ += Tour::Add(*tips_view_, [this] {
@@ -96,7 +94,6 @@ void RedenvelopesCtrl::OnRedPaperDetailInfo(const SCRedPaperDetailInfo& info) {
   if (info.creater_uid == RoleData::Vo().role_id) {
     return SysMsgCtrl::ErrorRemind(Lang(kModule, "Distribute"));
   }
-  waiting_[info.id] = info.creater_uid;
   Token tip = Hud::AddTip({.type = MAINUI_TIP_TYPE::REDENVELOPES,
                            .most = kMostTips,
                            .on_click = [this, id = info.id] { ClickTipsHandler(id); },
@@ -109,15 +106,6 @@ void RedenvelopesCtrl::OnRedPaperDetailInfo(const SCRedPaperDetailInfo& info) {
 void RedenvelopesCtrl::ClickTipsHandler(int red_paper_id) {
   SendRedPaperFetchReq(red_paper_id);
   red_id_list_.erase(red_paper_id);
-  waiting_.erase(red_paper_id);
-}
-
-bool RedenvelopesCtrl::GrabFrom(int64_t maker) {
-  const auto found =
-      std::ranges::find_if(waiting_, [maker](const auto& entry) { return entry.second == maker; });
-  if (found == waiting_.end()) return false;
-  ClickTipsHandler(found->first);
-  return true;
 }
 
 bool RedenvelopesCtrl::IsLive(int red_paper_id) const {

@@ -47,9 +47,6 @@ class RedenvelopesCtrl : public BaseController, public Singleton<RedenvelopesCtr
   void OnRedPaperDetailInfo(const SCRedPaperDetailInfo& info);
   void OnRedPaperFetchResult(const SCRedPaperFetchResult& result);
   void ClickTipsHandler(int red_paper_id);
-  // A tap on a line of the maker's in the guild's channel grabs the oldest of the maker's packets
-  // still waiting for the player; false when none is.
-  bool GrabFrom(int64_t maker);
   void BossClickTipsHandler(int red_paper_id);
   bool IsLive(int red_paper_id) const;
 
@@ -60,8 +57,6 @@ class RedenvelopesCtrl : public BaseController, public Singleton<RedenvelopesCtr
   std::unique_ptr<RedenvelopesBossView> boss_view_;
   // The tips up on the HUD, by packet id.
   std::map<int, Token> red_id_list_;
-  // Every packet of others not yet grabbed, tip or not, by id: its maker.
-  std::map<int, int64_t> waiting_;
   std::map<int, Token> boss_red_id_list_;
 };
 

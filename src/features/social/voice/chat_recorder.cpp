@@ -109,6 +109,9 @@ void ChatRecorder::SendVoice(const std::filesystem::path& recording,
                              const std::string& sound_name) const {
   if (target_.reports_typed) chat::ReportTypedLine(target_.channel, sound_name);
   if (!chat::SendTo(target_, sound_name, CHAT_CONTENT_TYPE::AUDIO)) return;
+  // The sender's copy is moved into the cache and also marked as downloaded: only marked files are
+  // removed when the last bubble that shows them goes, so an unmarked copy would stay on the device
+  // for good, and the bubble would fetch again what the device already holds.
   if (DeviceBridge::MoveFile(recording, ChatRecordMgr::GetCacheSoundPath(sound_name))) {
     ChatRecordMgr::Instance().AddRecordDownLoad(sound_name);
   }

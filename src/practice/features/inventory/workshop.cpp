@@ -9,6 +9,8 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int64_t kMostAtOnce = 100'000;
+// A token of the decomposition table's first row.
+constexpr int kVeteranToken = 22051;
 
 struct FurnaceState : SCShenluInfo {
   static constexpr std::string_view kSaveName = "furnace";
@@ -18,7 +20,8 @@ struct FurnaceState : SCShenluInfo {
 class Workshop : public Feature {
  public:
   explicit Workshop(Server& server) : Feature(server), bag_(Use<Bag>()) {
-    Use<Bag>().AddVeteranKit({{26091, 30}, {26110, 18}});
+    // Materials for the synthesis, and tokens that break down into them.
+    Use<Bag>().AddVeteranKit({{26091, 30}, {26110, 18}, {kVeteranToken, 3}});
     On(&Workshop::OnCompose);
     On(&Workshop::OnDecompose);
     On(&Workshop::OnSmelt);

@@ -248,10 +248,9 @@ class Redenvelopes : public Feature {
   void Announce(Player& listener, const Packet& packet) const {
     if (packet.info.creater_guild_id == 0 || packet.sender.from_uid == 0) return;
     const bool lucky = packet.info.type == RED_PAPER_TYPE::RED_PAPER_TYPE_RAND;
-    const std::string words =
-        Format(lucky ? "A lucky red packet: %d gold in %d shares. Tap to grab!"
-                     : "A red packet: %d gold in %d equal shares. Tap to grab!",
-               packet.info.total_gold_num, packet.info.can_fetch_times);
+    const std::string words = Format(lucky ? "A lucky red packet: %d gold in %d shares."
+                                           : "A red packet: %d gold in %d equal shares.",
+                                     packet.info.total_gold_num, packet.info.can_fetch_times);
     listener.Send(
         SCChannelChatAck{.sender = packet.sender,
                          .channel_type = CHANNEL_TYPE::GUILD,

@@ -8,6 +8,7 @@
 #include "framework/language.h"
 #include "player/role/role_data.h"
 #include "player/society/society_ctrl.h"
+#include "protocol/game_enum.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/markup.h"
 #include "ui/widgets/edit_checks.h"
@@ -80,10 +81,9 @@ void ChatPrivatePanel::UpdatePrivateView() {
 
 namespace {
 
-// The markup needs a colour even for a sex that has no sign of its own: such a name stays white.
+// A sex that has no row of its own reads in the male row's colour.
 std::string PartnerNameColor(int sex) {
-  const std::optional<SexSign> sign = GetSexSign(sex);
-  return sign ? std::string(sign->color_text) : C3b2Str(COLOR3B::WHITE);
+  return std::string(GetSexSign(sex).value_or(*GetSexSign(GameEnum::MALE)).color_text);
 }
 
 }  // namespace

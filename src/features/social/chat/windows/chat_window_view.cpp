@@ -66,8 +66,11 @@ ChatWindow::ChatWindow()
                    .align = {0, 0.5},
                    .is_async_load = false}) {}
 
+// Asked for the guild tab, the HUD's unread guild mark goes at once, even while the tab itself
+// waits for the next showing.
 void ChatWindow::OpenAt(std::optional<Tab> tab) {
   if (tab) need_show_tabbar_ = tab;
+  if (tab == Tab::Guild) ChatData::Instance().SetAlert(CHANNEL_TYPE::GUILD, false);
   if (close_timer_.Active()) Close();
   Open();
 }
@@ -211,7 +214,9 @@ void ChatWindow::UpdateRollTransmit() {
 }
 
 // Off the guild tab, or with no quiz on, the banner gives the standing notice. A quiz whose time
-// has run out keeps the last words it wrote.
+// has run out keeps the last words it wrote. A quiz's count-down that still runs when the player
+// turns to another tab would go on writing the question over that tab's notice; it is redrawn
+// from the tab instead, so the guild's question never stands over the world's channel.
 void ChatWindow::ShowBanner() {
   const std::optional<ChatQuizBanner> quiz =
       last_select_index_ == Tab::Guild ? ChatSeams::Instance().quiz_banner() : std::nullopt;
