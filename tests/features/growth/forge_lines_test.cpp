@@ -423,7 +423,8 @@ TEST_F(SpiritTabsTest, FusingNeedsTheRecipesNumberOfMaterials) {
   EXPECT_FALSE(Enabled("btn_compose")) << "the cells are emptied";
 }
 
-// A recipe of fewer materials locks the cells it does not use: they show the lock and take no touch.
+// A recipe of fewer materials locks the cells it does not use: they show the lock and take no
+// touch.
 TEST_F(SpiritTabsTest, CellsBeyondTheRecipesNumberAreLocked) {
   Play("route equipment#equipment_zhuling_hc\nwait 0.5\ntap ph_compose_list_5\nwait 0.2");
   const auto pictures = [](int cell) {

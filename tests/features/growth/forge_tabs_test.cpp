@@ -261,8 +261,8 @@ TEST(BaptizeValueTest, APercentageShowsItsHundredthsWithoutTrailingZeros) {
     const BaptizeAttrRow* row;
     int value;
     const char* text;
-  } cases[] = {{&plain, 250, "250"},       {&percent, 250, "2.5%"}, {&percent, 30, "0.3%"},
-               {&percent, 125, "1.25%"},   {&percent, 300, "3%"},   {&percent, 0, "0%"},
+  } cases[] = {{&plain, 250, "250"},        {&percent, 250, "2.5%"}, {&percent, 30, "0.3%"},
+               {&percent, 125, "1.25%"},    {&percent, 300, "3%"},   {&percent, 0, "0%"},
                {&bare_percent, 50, "0.5%"}, {&perish, 50, "50"}};
   for (const auto& [row, value, text] : cases) {
     EXPECT_EQ(EquipBaptize::FormatValue(*row, value), text) << row->attr_type << " " << value;
