@@ -79,7 +79,8 @@ struct BaptizeAttrRow {
          orange_value_high, red_value_low, red_value_high, white_weight, blue_weight, purple_weight,
          orange_weight, red_weight)
 
-  bool IsPercent() const { return attr_type.starts_with("per_"); }
+  // A key whose first "_"-separated word is "per" holds hundredths of a percent.
+  bool IsPercent() const { return attr_type.substr(0, attr_type.find('_')) == "per"; }
 };
 
 // Announcement rows; the client reads none of them.

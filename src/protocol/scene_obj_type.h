@@ -4,6 +4,8 @@ namespace corvanth {
 
 enum class SceneObjType {
   Unknown,
+  // A plain spot on the map, with no object to meet there.
+  Common = Unknown,
 
   // Announced by the server.
   Role,

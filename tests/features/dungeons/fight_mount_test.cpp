@@ -238,6 +238,22 @@ TEST_F(FightMountTest, TheBuyDialogNamesTheNextVipLevelAndItsAllowance) {
   }
 }
 
+// The allowance of the role's VIP level beside that of the next one; none at the top level.
+TEST_F(FightMountTest, TheVipAllowancePairEndsAtTheTopLevel) {
+  const int top = VipData::GetMaxVIPLevel();
+  for (const int vip : {0, top - 1, top}) {
+    SetRole(LevelRequirement(0), vip);
+    const auto pair = FuBenPanelData::GetFightMountFbVipBuyTimes();
+    if (vip >= top) {
+      EXPECT_FALSE(pair.has_value()) << vip;
+      continue;
+    }
+    ASSERT_TRUE(pair.has_value()) << vip;
+    EXPECT_EQ(pair->first, FuBenPanelData::FightMountBuysAt(vip));
+    EXPECT_EQ(pair->second, FuBenPanelData::FightMountBuysAt(vip + 1));
+  }
+}
+
 TEST_F(FightMountTest, ASpentDayReadsRedButEnterStillAsks) {
   SetRole(LevelRequirement(1), 6);
   const int free_times = Model().GetFightMountFbOther().free_times;

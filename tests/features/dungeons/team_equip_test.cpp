@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -519,6 +520,21 @@ TEST_F(TeamEquipSceneTest, TheTaskPanelFollowsWavesAndStars) {
     EXPECT_GE(words.BoundsOnScreen().x, plate.x + 6) << line;
     EXPECT_LE(words.BoundsOnScreen().Right(), plate.Right() - 6) << line;
   }
+  // Each change replays the block's one flourish rather than leaving another sprite behind.
+  for (const int stars : {1, 0}) {
+    Push(SCTeamEquipFBInfo{.curr_wave_index = 2,
+                           .max_wave_count = 3,
+                           .cur_star_num = stars,
+                           .next_star_timestamp = Now() + 90});
+    Wait(4);
+  }
+  ASSERT_TRUE(IsShown(Format("%slayout_star", kTaskView)));
+  const std::function<int(const Node&)> flourishes = [&](const Node& node) {
+    int count = dynamic_cast<const AnimateSprite*>(&node) ? 1 : 0;
+    for (const auto& child : node.Children()) count += flourishes(*child);
+    return count;
+  };
+  EXPECT_EQ(flourishes(*FindNode(Format("%slayout_star", kTaskView))), 1);
   EnterScene();
   EXPECT_FALSE(IsShown("EquipTaskView"));
 }

@@ -373,5 +373,34 @@ TEST_F(IconHallTest, AnOpenActivityOfTheDailyListShowsInTheActivityGroup) {
   EXPECT_FALSE(IsShown(Format("act_icon_%d", ZHUXIE)));
 }
 
+// An activity above the role's level stays out of the pop-up until the role reaches it.
+TEST_F(IconHallTest, AnActivityAboveTheRolesLevelWaitsForItInThePopUp) {
+  const DailyActivityRow* row = ActivityData::Instance().Config().GetActivityConfig(ZHUXIE);
+  ASSERT_NE(row, nullptr);
+  // The HUD takes the icon on at the activity's level; the pop-up weighs the level once more
+  // as it opens, so a role that has dropped below it since sees the icon only on the bar.
+  RoleData::Instance().role_vo.level = row->level;
+  ActivityData::Instance().SetActivityStatus(ZHUXIE, ACTIVITY_STATUS::OPEN);
+  Wait(1);
+  RoleData::Instance().role_vo.level = row->level - 1;
+  const auto shows_zhuxie = [] {
+    const std::vector<std::string> pictures = PicturesUnder(FindNode("ActHallView"));
+    return std::ranges::any_of(pictures, [](const std::string& path) {
+      return path.ends_with("activityicon/btn_zhuxie.png");
+    });
+  };
+  ASSERT_TRUE(IsShown(Format("act_icon_%d", ZHUXIE))) << "the HUD carries the icon";
+  Tap("btn_act_hall");
+  Wait(1);
+  ASSERT_TRUE(IsShown("ActHallView"));
+  EXPECT_FALSE(shows_zhuxie());
+  ActHallCtrl::Instance().Close();
+  Wait(1);
+  RoleData::Instance().role_vo.level = row->level;
+  ActHallCtrl::Instance().Open();
+  Wait(1);
+  EXPECT_TRUE(shows_zhuxie());
+}
+
 }  // namespace
 }  // namespace corvanth

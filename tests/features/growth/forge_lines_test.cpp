@@ -15,6 +15,7 @@
 #include "protocol/equip_zhuling.h"
 #include "protocol/operate_result.h"
 #include "support/client_fixture.h"
+#include "support/pictures.h"
 #include "ui/lists/list_view.h"
 #include "ui/widgets/button.h"
 
@@ -420,6 +421,23 @@ TEST_F(SpiritTabsTest, FusingNeedsTheRecipesNumberOfMaterials) {
   EXPECT_EQ(grids, (std::vector{0, 1, 2, 3}));
   Play("wait 0.2");
   EXPECT_FALSE(Enabled("btn_compose")) << "the cells are emptied";
+}
+
+// A recipe of fewer materials locks the cells it does not use: they show the lock and take no
+// touch.
+TEST_F(SpiritTabsTest, CellsBeyondTheRecipesNumberAreLocked) {
+  Play("route equipment#equipment_zhuling_hc\nwait 0.5\ntap ph_compose_list_5\nwait 0.2");
+  const auto pictures = [](int cell) {
+    return testing::PrintToString(PicturesUnder(FindNode(Format("ph_compose_stuff_%d", cell))));
+  };
+  EXPECT_THAT(pictures(3), testing::HasSubstr("part_128"));
+  EXPECT_THAT(pictures(4), testing::HasSubstr("cell_lock"));
+  const Vec2 locked = FindNode("ph_compose_stuff_4")->BoundsOnScreen().Center();
+  Play(Format("tap %d %d\nwait 0.2", static_cast<int>(locked.x), static_cast<int>(locked.y)));
+  EXPECT_FALSE(IsShown("EquipZhulingComposeListView"));
+  Tap("ph_compose_stuff_3");
+  Play("wait 0.2");
+  EXPECT_TRUE(IsShown("EquipZhulingComposeListView"));
 }
 
 // Switching on waits for the first step, and a suit in use cannot be switched on again.

@@ -14,6 +14,7 @@
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/constants/guide_ui_name.h"
+#include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
 #include "player/guide/guide_targets.h"
@@ -254,12 +255,15 @@ TEST_F(BaptizeGradeTest, BothBoundsOfARangeBelongToIt) {
 TEST(BaptizeValueTest, APercentageShowsItsHundredthsWithoutTrailingZeros) {
   const BaptizeAttrRow plain{.attr_type = "gongji"};
   const BaptizeAttrRow percent{.attr_type = "per_baoji"};
+  const BaptizeAttrRow bare_percent{.attr_type = "per"};
+  const BaptizeAttrRow perish{.attr_type = "perfect_hit"};
   const struct {
     const BaptizeAttrRow* row;
     int value;
     const char* text;
-  } cases[] = {{&plain, 250, "250"},     {&percent, 250, "2.5%"}, {&percent, 30, "0.3%"},
-               {&percent, 125, "1.25%"}, {&percent, 300, "3%"},   {&percent, 0, "0%"}};
+  } cases[] = {{&plain, 250, "250"},        {&percent, 250, "2.5%"}, {&percent, 30, "0.3%"},
+               {&percent, 125, "1.25%"},    {&percent, 300, "3%"},   {&percent, 0, "0%"},
+               {&bare_percent, 50, "0.5%"}, {&perish, 50, "50"}};
   for (const auto& [row, value, text] : cases) {
     EXPECT_EQ(EquipBaptize::FormatValue(*row, value), text) << row->attr_type << " " << value;
   }
@@ -334,6 +338,37 @@ TEST_F(BaptizePageTest, ACancelledWarningClearsItsDontAskBox) {
   Tap("btn_begin_baptize");
   EXPECT_EQ(Begun(), 1) << "an OK with the box clear asks again next time";
   EXPECT_TRUE(IsShown("Alert"));
+}
+
+// A part below its level is listed with the level it waits for and cannot be chosen; the weapon
+// leads the list only once it can be re-rolled.
+TEST_F(BaptizeGradeTest, APartBelowItsLevelShowsTheLevelAndCannotBeChosen) {
+  Wear(kWeapon, {.item_id = 5160, .num = 1});
+  Wear(kFirstPart, {.item_id = 5160, .num = 1});
+  const int weapon_level = EquipBaptize::GetBaptizePartOpen(kWeapon);
+  EXPECT_EQ(EquipBaptize::GetBaptizePartOpen(42), kBaptizeNeverOpen);
+  for (const int level : {weapon_level - 1, weapon_level}) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level);
+    const std::vector<BaptizePartEntry> parts = EquipBaptize::GetRoleEquipBaptizeList();
+    ASSERT_EQ(parts.size(), 2u);
+    const bool open = level >= weapon_level;
+    EXPECT_EQ(parts[0].item.index, open ? kWeapon : kFirstPart) << level;
+    const BaptizePartEntry& weapon = parts[open ? 0 : 1];
+    EXPECT_EQ(weapon.can_baptize, open);
+    EXPECT_EQ(weapon.can_role_level, weapon_level);
+  }
+
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, weapon_level - 1);
+  EquipmentCtrl::Instance().Open(EquipmentView::XL);
+  Wait(1);
+  const std::string waits = Lang("Equip", "BaptizeNotOpen", weapon_level);
+  EXPECT_EQ(TextOf("ph_parts_2/lbl_locked"), waits);
+  EXPECT_FALSE(IsShown("ph_parts_1/lbl_locked"));
+  Tap("ph_parts_2");
+  EXPECT_TRUE(Shows(waits)) << "the level notice floats up";
+  Tap("btn_begin_baptize");
+  EXPECT_EQ(Sent().Last<CSEquipBaptizeOperaReq>()->param_1, kFirstPart)
+      << "the first part stays chosen";
 }
 
 // The effects drawn over a node and its children.

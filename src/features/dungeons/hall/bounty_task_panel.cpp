@@ -97,6 +97,9 @@ void BountyTaskPanel::FlushTopDes(int kind) {
     if (key.starts_with("Title")) {
       SetLine(1, text);
     } else if (key.starts_with("Label") && IsDemons(kind)) {
+      // The demons dungeon's label carries its level (group 3) on the first line. The test is on
+      // the dungeon, not on index 3: with our scene types index 3 is the fairy glade, whose
+      // warden and thrall counts a level line it does not have would overwrite.
       SetLine(1, FormatWith(text, Group(kLevelGroup)));
     } else if (key.starts_with("Label") && key.size() > kLabelDigitAt) {
       const int group = key[kLabelDigitAt] - '0';

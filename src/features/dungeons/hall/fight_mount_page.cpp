@@ -120,7 +120,9 @@ void FightMountPage::OnFlushFightMountView() {
   Show("img_fightmount_stamp", data_.GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE::FIGHT_MOUNT_FB));
 }
 
-// The level after the last one passed when the role may take it, else the last one passed.
+// The level after the last one passed when the role may take it, else the last one passed. The
+// copper tab's default-layer rule, which reads the copper record, has no copy here: nothing on
+// this tab would call it.
 void FightMountPage::SelectDefaultLevel() {
   FmFuBenListView& list = *fightmount_fb_list.Get();
   const int passed = data_.GetCanSelectMaxIndex();

@@ -78,8 +78,12 @@ std::optional<int> FuBenPanelData::CopperEntriesLeft() const {
   return ClampToInt(int64_t{CopperEntriesOfTheDay()} - copper_info->day_has_enter_times);
 }
 
+const VipRightRow& FuBenPanelData::GetVipBuyCountCfg() {
+  return VipData::GetVipSpecPermissions(VipPowerId::coin_fb_buy_times);
+}
+
 int FuBenPanelData::CopperBuysAt(int vip_level) const {
-  return VipData::GetVipSpecPermissions(VipPowerId::coin_fb_buy_times).AtLevel(vip_level);
+  return GetVipBuyCountCfg().AtLevel(vip_level);
 }
 
 int FuBenPanelData::CopperBuysLeft() const {
@@ -87,8 +91,7 @@ int FuBenPanelData::CopperBuysLeft() const {
 }
 
 int FuBenPanelData::GetVipNextBuyCount(int vip_level) const {
-  return NextVipThatBuysMore(VipData::GetVipSpecPermissions(VipPowerId::coin_fb_buy_times),
-                             vip_level);
+  return NextVipThatBuysMore(GetVipBuyCountCfg(), vip_level);
 }
 
 // ---- Pet
@@ -98,9 +101,10 @@ std::optional<int> FuBenPanelData::SetPetStarDisplay(int position) const {
   return AtPosition(pet_info->pass_petfb_star, position);
 }
 
-const PetFbTable::Level* FuBenPanelData::GetPetItemByLayer(int level) const {
+const PetFbTable::Level* FuBenPanelData::GetPetItemByLayer(int level,
+                                                           std::optional<int> star) const {
   for (const PetFbTable::Level& row : pet_->level) {
-    if (row.level == level) return &row;
+    if (row.level == level && (!star || row.star_num == *star)) return &row;
   }
   return nullptr;
 }
@@ -280,6 +284,12 @@ std::string FuBenPanelData::GetFuBenJiangHuGuideFlag() {
 }
 
 // ---- War-mount lairs ----
+
+std::optional<std::pair<int, int>> FuBenPanelData::GetFightMountFbVipBuyTimes() {
+  const int vip_level = VipData::GetRoleVipLevel();
+  if (vip_level >= VipData::GetMaxVIPLevel()) return std::nullopt;
+  return std::pair{FightMountBuysAt(vip_level), FightMountBuysAt(vip_level + 1)};
+}
 
 std::pair<int, int> FuBenPanelData::GetFmVipBuyTimes() const {
   return {fm_fb_buy_times_, FightMountBuysAt(VipData::GetRoleVipLevel())};

@@ -30,6 +30,12 @@ inline constexpr int MAX_LAYER = 32;
 inline constexpr int TONGGUAN_MAX = 100;
 }  // namespace WEIKIN
 
+// The kinds of dungeon that the server counts apart; kept for the server's numbering.
+namespace SERVER_FB_TYPE {
+inline constexpr int TEAM_FB = 0;
+inline constexpr int TOWER = 1;
+}  // namespace SERVER_FB_TYPE
+
 // How a party-experience run was entered.
 enum class FUBEN_ENTER_TYPE { ALONE = 0, TEAM = 1 };
 
@@ -39,6 +45,8 @@ int NextVipThatBuysMore(const VipRightRow& row, int vip_level);
 
 // What the dungeon hall knows between messages: the tower's passes, the copper, pet and mount
 // dungeons' days, the god-slaying tower, the demons dungeon, and one pending tutorial flag.
+// Lookups that no window asks (a copper layer's row by name, the pet fairy's spot, a mount
+// run's star chance, a scene-type hook) are left out rather than kept as dead code.
 class FuBenPanelData : public Singleton<FuBenPanelData> {
  public:
   static constexpr const char* kSecondCopyLog =
@@ -84,6 +92,8 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   // Entries that the role's VIP level may still buy today.
   int CopperBuysLeft() const;
   int CopperBuysAt(int vip_level) const;
+  // The copper entries that each VIP level may buy a day.
+  static const VipRightRow& GetVipBuyCountCfg();
   int GetVipNextBuyCount(int vip_level) const;
 
   // ---- Pet dungeon
@@ -96,7 +106,8 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   const SCNewPetFbOtherInfo& GetPetAllInfo() const { return *pet_info; }
   const PetFbTable::Other& GetPetOtherCfg() const { return pet_->other; }
   const std::vector<PetFbTable::Level>& GetPetTitleCfg() const { return pet_->level; }
-  const PetFbTable::Level* GetPetItemByLayer(int level) const;
+  // The row of a level: the first of it without stars, or the one of those stars.
+  const PetFbTable::Level* GetPetItemByLayer(int level, std::optional<int> star = {}) const;
   // The row of a level (from 0); null for a level that the table lacks.
   const PetFbTable::Level* GetPetNameByLevel(int level) const;
   // The waves of a level, in table order.
@@ -143,6 +154,9 @@ class FuBenPanelData : public Singleton<FuBenPanelData> {
   std::pair<int, int> GetFightMountFbDayCount() const {
     return GetFightMountFbDayCount(GetFightMountFbOther().free_times);
   }
+  // The entries that the role's VIP level and the next one may buy a day; none once the role
+  // stands at the top VIP level, where no level buys more.
+  static std::optional<std::pair<int, int>> GetFightMountFbVipBuyTimes();
   // (entries bought today, entries the role's VIP level may buy a day).
   std::pair<int, int> GetFmVipBuyTimes() const;
   // The entries that VIP level `vip_level` may buy a day.

@@ -21,6 +21,7 @@ struct PetFbTable {
   // A level; levels count from 0.
   struct Level {
     int level = 0;
+    int star_num = 0;
     int role_level = 0;  // Role level required to enter.
     int scene_id = 0;
     std::vector<ItemDataWrapper> reward_item;  // Up to three.
@@ -29,8 +30,8 @@ struct PetFbTable {
     int one_star_Prob = 0;
     int two_star_Prob = 0;
     int three_star_Prob = 0;
-    FIELDS(level, role_level, scene_id, reward_item, zero_star_Prob, one_star_Prob, two_star_Prob,
-           three_star_Prob)
+    FIELDS(level, star_num, role_level, scene_id, reward_item, zero_star_Prob, one_star_Prob,
+           two_star_Prob, three_star_Prob)
   };
   // A wave of a level; waves count from 0, and a wave with a boss names it.
   struct Monster {

@@ -35,11 +35,11 @@ StarRatingBlock::StarRatingBlock(const LayoutNodes& nodes) : nodes_(nodes) {
   Node& block = nodes.GetNode("layout_star");
   block_ = block;
   block_rest_ = block.Position();
-  Node& host = block.Add<Node>();
-  host.SetName("star_effect");
-  host.SetZOrder(1);
-  host.SetPosition(block.ContentSize().Center());
-  effect_host_ = host;
+  AnimateSprite& effect = block.Add<AnimateSprite>();
+  effect.SetName("star_effect");
+  effect.SetZOrder(1);
+  effect.SetPosition(block.ContentSize().Center());
+  effect_ = effect;
   for (int i = 0; i < 3; ++i) star_rest_[i] = nodes.GetNode(StarName(i)).Position();
 }
 
@@ -91,8 +91,8 @@ void StarRatingBlock::PlayChange(int64_t next_star_time, TipWriter tip, bool sho
   const Action hold =
       Repeat(Sequence({Delay(kHoldSeconds / kHoldChecks), Call(keep_clear)}), kHoldChecks);
   block.RunAction(Sequence({hold, MoveTo(kReturnSeconds, block_rest_), Call([this] {
-                              if (!effect_host_) return;
-                              effect_host_->Add<AnimateSprite>(
+                              if (!effect_) return;
+                              effect_->Play(
                                   ResPath::GetEffectAnimPath(kStarFlourishEffect),
                                   AnimOptions{.frame_interval = kFlourishFrameSeconds, .loops = 1});
                             }),

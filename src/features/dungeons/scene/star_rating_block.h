@@ -12,6 +12,7 @@
 
 namespace corvanth {
 
+class AnimateSprite;
 class LayoutNodes;
 class Node;
 
@@ -42,7 +43,8 @@ class StarRatingBlock {
 
   const LayoutNodes& nodes_;
   Handle<Node> block_;
-  Handle<Node> effect_host_;
+  // One flourish sprite, played again at each change.
+  Handle<AnimateSprite> effect_;
   Vec2 block_rest_;
   std::array<Vec2, 3> star_rest_{};
   StarCountDown count_down_;

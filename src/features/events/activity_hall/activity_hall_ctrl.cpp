@@ -148,7 +148,7 @@ void ActIvityHallCtrl::JoinFromHall(const ActivityHallRow& row) {
       return;
     case HallOpenType::kFly:
       if (const std::optional<HallPlace> place = ActIvityHallData::PickPlace(row.fun_name)) {
-        Logic().FlyToPos({place->x, place->y}, place->scene_id, SceneObjType::Unknown,
+        Logic().FlyToPos({place->x, place->y}, place->scene_id, SceneObjType::Common,
                          /*clear_operations=*/false);
         CloseHalls();
       }

@@ -208,7 +208,10 @@ void EquipBaptizePage::OnBaptizeConsume() {
   Show("img_gold_check", uses_gold_);
 }
 
-// The warning counts what the shown part would lose now, from the state on screen.
+// The warning counts what the shown part would lose now, from the state on screen. The count
+// could be kept as one running total that every grading without a lock adds to, reset on each
+// redraw; but then grading another player's equipment between a redraw and the tap would warn
+// of good rolls this part does not hold, so the count is taken afresh here instead.
 void EquipBaptizePage::OnBeginBaptize() {
   if (!baptize_item_data_) return;
   const BaptizePartState state =

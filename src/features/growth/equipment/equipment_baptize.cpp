@@ -137,6 +137,7 @@ BaptizePartState EquipBaptize::GetBaptizeItemListData(const SCEquipBaptizeAllInf
     const BaptizeColor color = GetBaptizeOpenConsumeColorByNum(slot.baptize, slot.attr_seq);
     slot.color = color.color;
     state.rating += color.rating;
+    // A closed slot is never re-rolled, so a roll left in it is not at risk.
     if (color.IsGood() && slot.is_open && !slot.is_lock) ++state.good_unlocked;
   }
   return state;
