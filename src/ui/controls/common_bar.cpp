@@ -64,8 +64,7 @@ void CommonBar::AddItem(const std::string& attribute, float x) {
 
   TextStyle style = Theme::Font("value");
   style.color = COLOR3B::LIGHT_BROWN;
-  Label& number =
-      item.AddChild(std::make_unique<Label>("", style), kNumberOrder, kNumberOrder);
+  Label& number = item.AddChild(std::make_unique<Label>("", style), kNumberOrder, kNumberOrder);
   number.SetName("lbl_" + attribute);
   number.SetBox(kNumber.GetSize());
   number.SetPosition(kNumber.Center());

@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
-#include "ui/widgets/scroll_view.h"
 #include "features/character/strategy/equip_strategy_data.h"
 #include "features/character/window/role_view.h"
 #include "framework/constants/colors.h"
@@ -24,6 +23,7 @@
 #include "support/digit_bars.h"
 #include "support/hall_page_fixture.h"
 #include "ui/lists/list_core.h"
+#include "ui/widgets/scroll_view.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/view_manager.h"
 
