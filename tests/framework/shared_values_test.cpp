@@ -52,7 +52,11 @@ TEST_F(SharedValuesTest, BuildsPathsOfEveryShape) {
   EXPECT_EQ(ResPath::PngToPlistPath("res/png/a.jpg"), (ResPath::SwappedPath{"res/png/a.jpg", 0}));
   EXPECT_EQ(ResPath::PngToPlistPath("res/role/1/atk_1.png"),
             (ResPath::SwappedPath{"res/role/1/atk_1.plist", 1}));
+  // The older package: no "res/" before its folders, one mount sheet for every direction.
   EXPECT_EQ(GameResPath::GetMountAnimPath(3, "run", 2), "mount/3/run.plist");
+  EXPECT_EQ(GameResPath::GetMountAnimName(3, "run", 2), "mount_3_run_2");
+  EXPECT_EQ(GamePath::GetFace(7), "ui/face/07.png");
+  EXPECT_EQ(GamePath::GetStoneRes("1", "a"), "ui/stone/241a.png");
 }
 
 TEST_F(SharedValuesTest, ScenesShareTheTilesOfTheirResourceId) {
@@ -66,6 +70,7 @@ TEST_F(SharedValuesTest, AsksTheChannelForItsLogoEachTime) {
   std::string logo;
   const Token provided = ResPathSources::Instance().logo_res_name.Provide([&] { return logo; });
   EXPECT_EQ(ResPath::GetLogoPath(), "res/xui/login/game_left_title.png");
+  EXPECT_EQ(GamePath::GetLogoPath(), "ui/painting/big_logo_qorvn.png");
   logo = "own";
   EXPECT_EQ(ResPath::GetLogoPath(), "own");
   EXPECT_EQ(GamePath::GetLogoPath(), "ui/painting/own.png");

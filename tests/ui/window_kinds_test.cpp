@@ -106,7 +106,7 @@ TEST_F(TabbedViewTest, TheCurrencyBarStandsRightAlignedWithBrownNumbersOnItsPlat
   Settle();
   RoleData role;
   role.SetMainRoleInfoValue(&RoleInfo::gold, 1280);
-  CommonBar::AddTo(*view_.GetRootNode(), {"gold", "bind_gold"});
+  CommonBar& bar = CommonBar::AddTo(*view_.GetRootNode(), {"gold", "bind_gold"});
   struct Expected {
     std::string_view label;
     float x;
@@ -120,10 +120,19 @@ TEST_F(TabbedViewTest, TheCurrencyBarStandsRightAlignedWithBrownNumbersOnItsPlat
     const Node& item = *number->Parent();
     EXPECT_EQ(item.Position().x, x) << label;
     const auto& plate = dynamic_cast<const Sprite&>(*item.Children()[0]);
-    const auto& picture = dynamic_cast<const Sprite&>(*item.Children()[1]);
+    const auto& picture = dynamic_cast<const Sprite&>(*item.ChildByTag(100));
+    EXPECT_EQ(item.ChildByTag(200), number) << label;
+    EXPECT_GT(number->ZOrder(), picture.ZOrder()) << label;
     EXPECT_THAT(plate.PicturePath(), testing::HasSubstr("/img9_111")) << label;
     EXPECT_THAT(picture.PicturePath(), testing::HasSubstr(icon)) << label;
   }
+  // A shorter list keeps the bar where it stands and moves its one item to the right end.
+  const Vec2 where = bar.Position();
+  bar.SetBar({"gold"});
+  EXPECT_EQ(bar.Position(), where);
+  EXPECT_EQ(Shown("lbl_bind_gold"), nullptr);
+  ASSERT_NE(Shown("lbl_gold"), nullptr);
+  EXPECT_EQ(Shown("lbl_gold")->Parent()->Position().x, 490);
 }
 
 TEST_F(TabbedViewTest, APluggedPageGoesWithItsToken) {

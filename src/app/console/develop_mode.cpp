@@ -63,6 +63,8 @@ DevelopMode::DevelopMode() {
   scope_ += manager.on_released.Connect([this](ViewCore* view) { OnReleaseView(*view); });
 }
 
+// Off in every shipped client. It is a setting rather than a constant of the build so that the
+// checks can be switched on in a developer's copy and in their tests without a second build.
 bool DevelopMode::IsDeveloper() { return GLOBAL_CONFIG().settings.developer_mode; }
 
 void DevelopMode::OnCallback(ViewCore& view, ViewManager::Callback callback, bool done) {

@@ -12,6 +12,9 @@ constexpr Rect kPlate{14, 4, 122, 32};
 constexpr Rect kIcon{3, 3, 34, 34};
 constexpr Rect kNumber{40, 4, 90, 32};
 constexpr int kBarZOrder = 999;
+// An item's icon and number carry these as both z-order and tag, so callers can find them.
+constexpr int kIconOrder = 100;
+constexpr int kNumberOrder = 200;
 // From the top-right corner of a framed window's root: on the frame, clear of the close button.
 constexpr Vec2 kOnFrame{-16, 52};
 
@@ -55,11 +58,13 @@ void CommonBar::AddItem(const std::string& attribute, float x) {
   Node& item = Add();
   item.SetPosition({x, 0});
   item.Add<Sprite>(ResPath::GetCommon("img9_111"), kPlate.GetSize()).SetFrame(kPlate);
-  item.Add<Sprite>(IconOf(attribute), kIcon.GetSize()).SetFrame(kIcon);
+  item.AddChild(std::make_unique<Sprite>(IconOf(attribute), kIcon.GetSize()), kIconOrder,
+                kIconOrder)
+      .SetFrame(kIcon);
 
   TextStyle style = Theme::Font("value");
   style.color = COLOR3B::LIGHT_BROWN;
-  Label& number = item.Add<Label>("", style);
+  Label& number = item.AddChild(std::make_unique<Label>("", style), kNumberOrder, kNumberOrder);
   number.SetName("lbl_" + attribute);
   number.SetBox(kNumber.GetSize());
   number.SetPosition(kNumber.Center());

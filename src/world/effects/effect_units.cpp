@@ -14,6 +14,10 @@ using Type = SKILL_EFFECT_TYPE;
 
 constexpr int64_t kOrderSpacing = 1000;
 constexpr double kOrbitInterval = 0.02;
+constexpr double kFullTurn = 360;
+
+// An orbit's place is cut down to hundredths, as the tables' paths were drawn.
+float CutToHundredths(double value) { return static_cast<float>(std::floor(value * 100) / 100); }
 
 }  // namespace
 
@@ -140,8 +144,10 @@ void EffectUnits::UpdateModelRotate(double now) {
   for (auto& [slot, orbiter] : orbiters_) {
     if (!orbiter.sprite) continue;
     orbiter.degrees += motion_->off_angle;
-    const Vec2 way = Vec2::FromAngle(ToRadians(orbiter.degrees));
-    orbiter.sprite->SetPosition({motion_->center_px * way.x, motion_->center_py * way.y});
+    if (orbiter.degrees > kFullTurn) orbiter.degrees -= kFullTurn;
+    const double radians = ToRadians(orbiter.degrees);
+    orbiter.sprite->SetPosition({CutToHundredths(motion_->center_px * std::cos(radians)),
+                                 CutToHundredths(motion_->center_py * std::sin(radians))});
   }
 }
 

@@ -23,6 +23,7 @@
 #include "support/digit_bars.h"
 #include "support/hall_page_fixture.h"
 #include "ui/lists/list_core.h"
+#include "ui/widgets/scroll_view.h"
 #include "ui/windows/tabbed_view.h"
 #include "ui/windows/view_manager.h"
 
@@ -228,6 +229,17 @@ TEST_F(CharacterWindowTest, TheGuideComparesWithWhatIsWornNow) {
   EXPECT_THAT(TitlePictures("RoleEquipGongNue"),
               testing::Contains("res/xui/role/equip_gongnue_title.png"));
   SaveShot("strategy_view");
+  // The weights glide once from the top to their end, each step's move taking half a second.
+  const Node* place = FindNode("RoleEquipGongNue/ph_attr_list");
+  ASSERT_TRUE(place && !place->Children().empty());
+  const auto* weights = dynamic_cast<const ScrollView*>(place->Children().front().get());
+  ASSERT_NE(weights, nullptr);
+  ASSERT_GT(weights->MaxOffset(), 0);
+  Wait(1);
+  EXPECT_GT(weights->Offset(), 0);
+  EXPECT_LT(weights->Offset(), weights->MaxOffset() * 0.2F) << "trailing its tenth step's mark";
+  Wait(6);
+  EXPECT_TRUE(weights->IsAtEnd());
   Play("tap RoleEquipGongNue/ph_cell_6\nuntil rich_legend_2 Comes with 3");
   EXPECT_TRUE(IsShown("layout_piece_1"));
   // Each half names the level and the class it asks for, in white, over its kind of item.

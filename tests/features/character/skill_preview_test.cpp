@@ -128,5 +128,75 @@ TEST_F(SkillPreviewTest, EveryUnitOfAPreviewMakesItsOwnMove) {
   }
 }
 
+// An orbiting unit moves on by its angle at each step, 0.02 s apart at least, along its ellipse,
+// its place cut down to hundredths; a unit of its slot made later joins it from the same start.
+TEST_F(SkillPreviewTest, AnOrbitStepsAlongItsEllipseInHundredths) {
+  constexpr int kOrbit = 7019;  // An ellipse of 130 by 70, 9 degrees a step.
+  const EffectRow row{.effect_id = kOrbit,
+                      .res_id = 222,
+                      .effect_type = SKILL_EFFECT_TYPE::MODEL_ROTATE,
+                      .effect_count = 1};
+  const EffectShowRule start{.count = 1, .xs = {100}, .ys = {0}};
+  Node& stage = Window().Add();
+  const EffectUnits::Draw draw = [&stage](int, const AnimPath& path,
+                                          const LayerAnimOptions& options) {
+    auto& unit = stage.Add<AnimateSprite>(path, AnimOptions{});
+    unit.SetPosition(options.position.value_or(Vec2{}));
+    return &unit;
+  };
+  EffectUnits units(draw, row, start, {.effect_id = kOrbit, .is_preview = true});
+  const double now = Status::NowTime();
+  units.Update(now);
+  ASSERT_EQ(stage.Children().size(), 1U);
+  const Node& unit = *stage.Children().front();
+  EXPECT_NEAR(unit.Position().x, 128.39, 1e-4) << "130 cos 9 degrees, cut down";
+  EXPECT_NEAR(unit.Position().y, 10.95, 1e-4);
+  units.Update(now + 0.01);
+  EXPECT_NEAR(unit.Position().x, 128.39, 1e-4) << "too soon for a second step";
+  units.Update(now + 0.02);
+  EXPECT_NEAR(unit.Position().x, 123.63, 1e-4);
+  EXPECT_NEAR(unit.Position().y, 21.63, 1e-4);
+  // Forty steps make a whole turn, after which it stands where the first step put it.
+  for (int step = 3; step <= 41; ++step) units.Update(now + 0.02 + 0.021 * (step - 2));
+  EXPECT_NEAR(unit.Position().x, 128.39, 1e-3);
+  EXPECT_NEAR(unit.Position().y, 10.95, 1e-3);
+  stage.RemoveFromParent();
+}
+
+// A jittering unit strays from its slot by up to the table's reach, its height turned over where
+// the slot faces back (90 to 270 degrees), and turns by up to the table's angle; a fourth unit of
+// three slots takes the first slot again.
+TEST_F(SkillPreviewTest, AJitterStraysFromItsSlotAndTurnsOverTheHeightOfBackwardSlots) {
+  constexpr int kJitter = 7020;  // Strays up to 24 across and 18 up, turns up to 15 degrees.
+  const EffectRow row{.effect_id = kJitter,
+                      .res_id = 222,
+                      .effect_type = SKILL_EFFECT_TYPE::TUTUTUTUTUTUT,
+                      .effect_count = 4};
+  const EffectShowRule slots{
+      .count = 3, .xs = {0, 0, 0}, .ys = {100, 100, 100}, .rotations = {180, 270, 271}};
+  Node& stage = Window().Add();
+  const EffectUnits::Draw draw = [&stage](int, const AnimPath& path,
+                                          const LayerAnimOptions& options) {
+    auto& unit = stage.Add<AnimateSprite>(path, AnimOptions{});
+    unit.SetPosition(options.position.value_or(Vec2{}));
+    unit.SetRotation(options.rotation.value_or(0));
+    return &unit;
+  };
+  EffectUnits units(draw, row, slots, {.effect_id = kJitter, .is_preview = true});
+  for (int unit = 0; unit < 4; ++unit) units.Update(Status::NowTime());
+  ASSERT_EQ(stage.Children().size(), 4U);
+  const struct {
+    float height;
+    float rotation;
+  } expected[] = {{-100, 180}, {-100, 270}, {100, 271}, {-100, 180}};
+  for (size_t unit = 0; unit < 4; ++unit) {
+    const Node& drawn = *stage.Children()[unit];
+    EXPECT_LE(std::abs(drawn.Position().x), 24) << unit;
+    EXPECT_LE(std::abs(drawn.Position().y - expected[unit].height), 18) << unit;
+    EXPECT_LE(std::abs(drawn.Rotation() - expected[unit].rotation), 15) << unit;
+  }
+  stage.RemoveFromParent();
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -15,6 +15,7 @@
 #include "protocol/fashion.h"
 #include "support/scene_fixture.h"
 #include "ui/screen_covers.h"
+#include "ui/widgets/scroll_view.h"
 #include "ui/windows/view_manager.h"
 #include "world/actors/boards/scene_board.h"
 
@@ -301,11 +302,28 @@ TEST_F(PrestigeTest, TheRanksPageShowsTheNextRankUntilAnotherIsChosen) {
   EXPECT_EQ(colour_of("ph_xj_list_3/lbl_xianjie_name"), COLOR3B::WHITE);
   SaveShot("prestige_tab");
 
+  // Twelve ranks, four to a page: the arrows turn one page at a time and stop at either end.
+  const Node* place = FindNode("ph_xj_list");
+  ASSERT_TRUE(place && !place->Children().empty());
+  const auto* grid = dynamic_cast<const ScrollView*>(place->Children().front().get());
+  ASSERT_NE(grid, nullptr);
+  std::vector<int> pages{grid->GetCurPageIndex()};
+  for (const char* arrow : {"btn_up", "btn_up", "btn_up", "btn_down", "btn_down", "btn_down"}) {
+    Play(Format("tap %s", arrow));
+    pages.push_back(grid->GetCurPageIndex());
+  }
+  EXPECT_THAT(pages, testing::ElementsAre(1, 2, 3, 3, 2, 1, 1));
+
   Play("tap ph_xj_list_1");
   EXPECT_EQ(TextOf("next_xj_txt"), "Chosen rank");
   EXPECT_EQ(TextOf("lbl_level_val"), "1");
   Play("tap btn_up_xianjie");
   EXPECT_EQ(Sent().Last<CSShengWangOpera>()->opera_type, SHENGWANG_OPERA_XIANJIE_UPLEVEL);
+  // The help names the ranks above their account of prestige.
+  Play("tap btn_xianjie_attr");
+  EXPECT_TRUE(Shows(Lang("Role", "XianjieTips")));
+  EXPECT_TRUE(Shows(Lang("Role", "XianjieAfterTips")));
+  SaveShot("prestige_help");
 
   // At the top rank the next panel gives way to its notice, and nothing more is needed.
   Push(SCShengWangInfo{.xianjie_level = XianjieData::Instance().GetMaxXianJieLv()});

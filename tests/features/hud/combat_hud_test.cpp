@@ -3,6 +3,7 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/progress_sprite.h"
 #include "features/hud/combat/combat_hud_seams.h"
+#include "features/hud/combat/target_head_panel.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "framework/constants/colors.h"
@@ -111,6 +112,13 @@ TEST_F(CombatHudTest, TheTargetsShieldShowsUntilItEndsOrAnotherShieldChanges) {
   Push(SCRoleOwnBossInfoChange{kBoss, {kRival, kMainObjId}});
   EXPECT_EQ(TextOf("lbl_ascription"), GetScene().GetRoleByObjId(kRival)->GetName() + "'s team");
   SaveShot("boss_shield");
+  // An ordinary monster's owners name nobody, even when the boss's panel is chosen after it.
+  Target(kBoar);
+  Push(SCRoleOwnBossInfoChange{kBoar, {kRival}});
+  const Node* line = hud::GetPart<TargetHeadPanel>()->FindByName("layout_monster_ascription");
+  ASSERT_NE(line, nullptr);
+  EXPECT_FALSE(line->IsVisible());
+  Target(kBoss);
   Push(SCHpStoreChangeBlood{.obj_id = kBoss, .max_hp = 1000, .left_hp = 0});
   EXPECT_FALSE(IsShown("layout_hudun"));
 }

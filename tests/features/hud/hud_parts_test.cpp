@@ -459,6 +459,17 @@ TEST(MainuiMultiLayoutTest, ASecondFingerDoesNotKeepTheNodeSwollen) {
   node.SetScale(2);
   EXPECT_FLOAT_EQ(touch(TouchPhase::kBegan), 2.1F);
   EXPECT_FLOAT_EQ(touch(TouchPhase::kEnded), 2);
+
+  // A finger that slides off lets the node rest, and swells it again when it comes back.
+  node.SetScale(1);
+  const auto slide = [&node](TouchPhase phase, Vec2 where) {
+    node.HandleTouch({.phase = phase, .location = where, .start = {50, 50}});
+    return node.Scale().x;
+  };
+  EXPECT_FLOAT_EQ(slide(TouchPhase::kBegan, {50, 50}), 1.1F);
+  EXPECT_FLOAT_EQ(slide(TouchPhase::kMoved, {500, 500}), 1);
+  EXPECT_FLOAT_EQ(slide(TouchPhase::kMoved, {40, 40}), 1.1F);
+  EXPECT_FLOAT_EQ(slide(TouchPhase::kEnded, {40, 40}), 1);
 }
 
 // The colours that a layered tree paints, back to front.

@@ -112,6 +112,18 @@ TEST_F(MapTest, ListsTheLinesAndSwitches) {
   EXPECT_EQ(Sent().Last<CSSwitchSceneLineReq>()->scene_line, 3);
 }
 
+// Each opening asks for the scene's lines, also the one that closes the open window.
+TEST_F(MapTest, TheMapTogglesAndAsksForTheLinesEachTime) {
+  OpenMap();
+  EXPECT_EQ(Sent().Count<CSSceneLineInfoReq>(), 1);
+  MapCtrl::Instance().Open();
+  Step();
+  EXPECT_FALSE(IsShown("img_local_map"));
+  EXPECT_EQ(Sent().Count<CSSceneLineInfoReq>(), 2);
+  MapCtrl::SendSwitchSceneLineReq();
+  EXPECT_EQ(Sent().Last<CSSwitchSceneLineReq>()->scene_line, 0);
+}
+
 // Lines are offered everywhere but in the scenes that hold the role to its line.
 TEST_F(MapTest, TheLineButtonHidesOnlyWhereTheRoleKeepsItsLine) {
   for (const auto& [scene, offered] : {std::pair{kField, true}, {6101, true}, {6110, false}}) {

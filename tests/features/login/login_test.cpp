@@ -274,6 +274,8 @@ TEST_F(LoginTest, TheChosenProfessionWearsTheTurningRingBehindItsRow) {
   const auto* box = dynamic_cast<const Sprite*>(name_box->Children().front().get());
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->PicturePath(), ResPath::GetBit8("inputbg"));
+  EXPECT_FLOAT_EQ(FindNode("RoleCreateView/btn_enter")->Scale().x, 1.2F);
+  EXPECT_EQ(FindNode("RoleCreateView/layout_radiobutton")->ZOrder(), 102);
   SaveShot("role_create_ring");
 }
 
@@ -435,6 +437,10 @@ TEST_F(LoginTest, ARefusedNameKeepsTheWindowAndTheWayBackToTheRoles) {
   Play("until \"That name is taken.\"");
   EXPECT_EQ(Sent().Count<CSCreateRoleReq>(), 1);
   EXPECT_EQ(Sent().Last<CSCreateRoleReq>()->sex, 0);
+  // A tap a second and more after the first request sends again.
+  Wait(1.5);
+  CreateNamed("Aldric");
+  EXPECT_EQ(Sent().Count<CSCreateRoleReq>(), 2);
 
   Tap("RoleCreateView/btn_return");
   Tap("CombineSelectRoleView/btn_enter");

@@ -32,17 +32,14 @@ void XianjiePage::LoadCallBack() {
   OnClick("btn_down", [this] { OnXianjieGridPage(-1); });
   OnClick("btn_up_xianjie", [] { XianjieCtrl::SendXianJieUpLevel(); });
   OnClick("btn_xianjie_attr", [] {
-    DescTip::SetContent(Lang("Role", "XianjieTips"), Lang("Role", "XianjieAfterTips"));
+    DescTip::SetContent(Lang("Role", "XianjieAfterTips"), Lang("Role", "XianjieTips"));
   });
   UntilRelease() += data_.info.Follow(*this);
   UntilRelease() +=
       RoleData::Instance().NotifyAttrChange(&RoleVo::shengwang, [this] { UpdateShengwangValue(); });
 }
 
-void XianjiePage::ReleaseCallBack() {
-  select_xianjie_lv_ = 0;
-  page_ = 0;
-}
+void XianjiePage::ReleaseCallBack() { select_xianjie_lv_ = 0; }
 
 void XianjiePage::OnFlush(const FlushRequests&) {
   const int current = CurrentRank();
@@ -60,8 +57,8 @@ void XianjiePage::OnFlush(const FlushRequests&) {
   if (select_xianjie_lv_ != current) {
     select_xianjie_lv_ = current;
     if (current > 0) xianjie_grid_->SetSelected(current);
-    page_ = (current + kRanksPerPage - 1) / kRanksPerPage;
-    xianjie_grid_->JumpToIndex(std::max(page_ - 1, 0) * kRanksPerPage + 1);
+    // The grid counts its pages from 1; a role without a rank sees the first.
+    xianjie_grid_->JumpToPage(std::max((current + kRanksPerPage - 1) / kRanksPerPage, 1));
   }
   UpdateRightAttr();
   UpdateShengwangValue();
@@ -95,10 +92,10 @@ void XianjiePage::SelectXianjieGridHandler(const XianjieRow& row) {
   UpdateRightAttr();
 }
 
+// From the page that the grid shows, whether the flush or a drag put it there.
 void XianjiePage::OnXianjieGridPage(int direction) {
-  const int last_page = std::max((data_.GetMaxXianJieLv() - 1) / kRanksPerPage, 0);
-  page_ = std::clamp(page_ + direction, 0, last_page);
-  xianjie_grid_->JumpToIndex(page_ * kRanksPerPage + 1);
+  const int page = xianjie_grid_->GetCurPageIndex() + direction;
+  xianjie_grid_->JumpToPage(std::clamp(page, 1, xianjie_grid_->GetPageCount()));
 }
 
 void XianjiePage::UpdateRightAttr() {

@@ -30,7 +30,6 @@ class XianjiePage : public TabPage {
 
   const XianjieData& data_;
   int select_xianjie_lv_ = 0;
-  int page_ = 0;
   Handle<GridScroll<XianjieRow>> xianjie_grid_;
   Handle<AttrList> current_attrs_;
   Handle<AttrList> next_attrs_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/runner.h"
 #include "base/timers.h"
 #include "features/character/strategy/equip_strategy_ctrl.h"
 #include "framework/language.h"
@@ -22,6 +23,8 @@ constexpr double kGlideStepSeconds = 0.1;
 // Two per cent of the list a step, from 2 % to 102 %, the last step taken to the end.
 constexpr int kGlideSteps = 51;
 constexpr float kGlidePercentPerStep = 2;
+// Each step's move takes this long, so the list trails its steps a little and comes to rest.
+constexpr double kGlideMoveSeconds = 0.5;
 
 void DrawWeight(RenderNode& row, const AttrWeightRow& weight) {
   const std::string_view* icon = At(ATTR_TYPE_ICON, row.GetIndex() - 1);
@@ -36,7 +39,8 @@ void DrawWeight(RenderNode& row, const AttrWeightRow& weight) {
 RoleEquipGongNue::RoleEquipGongNue(const EquipStrategyData& data)
     : XuiBaseView({.title = Lang("RoleView", "StrategyTitle"),
                    .config_tab = {{"role_ui_cfg", "layout_equip_strategy"}},
-                   .texture_path_list = {"res/xui/fuwen.png"}}),
+                   .texture_path_list = {"res/xui/fuwen.png"},
+                   .is_modal = true}),
       data_(data) {}
 
 void RoleEquipGongNue::LoadCallBack(int, int) {
@@ -55,11 +59,25 @@ void RoleEquipGongNue::LoadCallBack(int, int) {
 void RoleEquipGongNue::PlaceWeights() {
   auto& list = Place<ListView<AttrWeightRow>>("ph_attr_list", DrawWeight);
   list.SetDataList(data_.GetGongLveAttrList());
-  const auto glide = [&list, step = 0.0F]() mutable {
+  list.JumpToTop();
+  // Each step moves evenly from where the list stands to its new mark within the move's time.
+  struct Move {
+    float from = 0;
+    float to = 0;
+    double elapsed = kGlideMoveSeconds;
+  };
+  auto move = std::make_shared<Move>();
+  const auto glide = [&list, move, step = 0.0F]() mutable {
     const float percent = std::min(++step * kGlidePercentPerStep, 100.0F);
-    list.ScrollTo(list.MaxOffset() * percent / 100);
+    *move = {list.Offset(), list.MaxOffset() * percent / 100, 0};
   };
   list.GetScope() += GlobalTimerQuest::AddTimesTimer(glide, kGlideStepSeconds, kGlideSteps);
+  list.GetScope() += Runner::AddRunObj([&list, move](double, double seconds) {
+    if (move->elapsed >= kGlideMoveSeconds) return;
+    move->elapsed = std::min(move->elapsed + seconds, kGlideMoveSeconds);
+    const auto share = static_cast<float>(move->elapsed / kGlideMoveSeconds);
+    list.JumpTo(move->from + (move->to - move->from) * share);
+  });
 }
 
 void RoleEquipGongNue::OnFlush(const FlushRequests&, int) {

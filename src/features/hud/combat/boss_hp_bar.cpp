@@ -93,7 +93,10 @@ void BossHpBar::StartAtten() {
 }
 
 void BossHpBar::StartAddHpAtten(double now) {
-  if (now <= next_rise_time_) return;
+  if (now <= next_rise_time_.value_or(now)) {
+    next_rise_time_ = next_rise_time_.value_or(now);
+    return;
+  }
   next_rise_time_ = now + kRiseInterval;
   shown_percent_ += kRiseStep;
   if (percent_ - shown_percent_ <= kRiseStep) shown_percent_ = percent_;

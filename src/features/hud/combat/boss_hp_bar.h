@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/nodes/node.h"
@@ -42,7 +43,8 @@ class BossHpBar : public Node {
   double percent_ = 0;
   double shown_percent_ = 0;
   bool is_draining_ = false;
-  double next_rise_time_ = 0;
+  // Starts at the first frame that asks for a step, which takes none.
+  std::optional<double> next_rise_time_;
   // Each hit hides the spark 0.3 s later, whatever hits came after it.
   std::vector<Token> spark_hides_;
 };

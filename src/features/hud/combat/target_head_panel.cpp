@@ -156,6 +156,9 @@ void TargetHeadPanel::SetTargetHuDunHp(const Character* character) {
 void TargetHeadPanel::FlushMonsterMonsterAscription() {
   const auto* monster = dynamic_cast<const Monster*>(target_obj_.Get());
   if (!monster) return;
+  Show("layout_monster_ascription", false);
+  // Only a boss's panel, the one a monster target shows, names who holds the loot.
+  if (!GetNode("layout_monster").IsVisible()) return;
   const std::optional<std::string> owner = LootOwnerOf(*monster);
   Show("layout_monster_ascription", owner.has_value());
   if (owner) Text("lbl_ascription").Set(*owner);

@@ -46,6 +46,8 @@ MapCtrl::MapCtrl()
   scope_ += unlocks.born_opened.Connect(redraw);
   scope_ += unlocks.born_closed.Connect(redraw);
   scope_ += MapSeams::Instance().changed.Connect(redraw);
+  // The lines are asked for as the window opens, so their answer always comes after its first
+  // drawing: the window redraws at once, or it would go on naming the last scene's line.
   scope_ += data_.lines.Follow(*view_);
   scope_ += Bind(SceneEventType::SCENE_CHANGE_COMPLETE, redraw);
   scope_ += UiInstanceMgr::Instance().fly_to_path_end.Provide(

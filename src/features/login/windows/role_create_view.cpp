@@ -27,6 +27,9 @@ constexpr float kArrowTravel = 5;
 constexpr int kMarkerEffect = 18;
 constexpr double kMarkerEffectFrame = 0.15;
 constexpr int kBehindTheRow = -1;
+// Over the name and model panels, so that the swaying arrows of the choice are never covered.
+constexpr int kProfessionsZOrder = 102;
+constexpr float kCreateButtonScale = 1.2F;
 
 void Sway(Node& arrow, float travel) {
   using namespace actions;
@@ -87,10 +90,18 @@ void RoleCreateView::ProfChange(int prof) {
   PlayVoice(prof);
   ShowProfession(*this, prof);
   MarkChosenProfession();
+  TurnComplete();
+}
+
+void RoleCreateView::TurnComplete() {
+  Button("btn_enter").SetEnabled(true);
+  Button("btn_return").SetEnabled(true);
+  GetNode("btn_enter").SetScale(kCreateButtonScale);
   RandomName();
 }
 
 void RoleCreateView::MarkChosenProfession() {
+  GetNode("layout_radiobutton").SetZOrder(kProfessionsZOrder);
   for (int prof = 1; prof <= kProfessionCount; ++prof) {
     const bool chosen = prof == prof_index_;
     Image(Format("btn_select_%d", prof))
@@ -114,6 +125,8 @@ void RoleCreateView::RandomName() {
 void RoleCreateView::EnterCreateRole() {
   const std::string name = Edit("edit_name").GetText();
   if (const auto refusal = RoleNameRefusal(name)) return SysMsgCtrl::ErrorRemind(*refusal);
+  // The first request waits for no earlier one: a frame time of 0 in its place would ignore a
+  // tap made within a second of the client's start.
   const double now = Status::NowTime();
   if (last_send_create_time_ && now - *last_send_create_time_ <= kSecondsBetweenRequests) return;
   last_send_create_time_ = now;

@@ -21,6 +21,8 @@ class RoleCreateView : public LoginScreenView {
 
   void ProfChange(int prof);
   void MarkChosenProfession();
+  // Ends a change of profession: the buttons wake and a new name is drawn.
+  void TurnComplete();
   void RandomName();
   void EnterCreateRole();
   void ReturnToLogin();
