@@ -119,5 +119,27 @@ TEST(ActivityHoursTest, AHallRunsByTheHoursOfItsRow) {
   }
 }
 
+// The invasion's row runs it twice a day, 19:00 to 19:30 and 22:00 to 22:30: after the first run
+// the next switch is the second's standby, not the next evening's.
+TEST(ActivityHoursTest, AHallOfTwoRunsADayOpensAgainAtTheSecond) {
+  const int64_t midnight = LocalMidnight(1'800'000'000);
+  const int64_t dusk = midnight + 19 * 60 * kMinute + 40 * kMinute;
+  std::unique_ptr<Server> server = StartPracticeServer({.start_unix_time = double(dusk)});
+  PracticeBot bot(*server, "veteran");
+  const auto status = [&bot] {
+    for (const SCActivityStatus& message : bot.All<SCActivityStatus>() | std::views::reverse) {
+      if (message.activity_type == ACTIVITY_TYPE::MONSTER_INVADE) return message;
+    }
+    return SCActivityStatus{};
+  };
+  const int64_t night = midnight + 22 * 60 * kMinute;
+  EXPECT_EQ(status().status, int(ACTIVITY_STATUS::CLOSE));
+  EXPECT_EQ(status().next_status_switch_time, night - 5 * kMinute);
+  bot.Wait(double(night + kMinute - dusk));
+  EXPECT_EQ(status().status, int(ACTIVITY_STATUS::OPEN));
+  EXPECT_EQ(status().param_1, night);
+  EXPECT_EQ(status().param_2, night + 30 * kMinute);
+}
+
 }  // namespace
 }  // namespace corvanth::practice

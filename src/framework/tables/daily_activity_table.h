@@ -32,7 +32,8 @@ struct DailyActivityRow {
   int sort = 0;
   // A red dot that counts in the `Activity` reminder group while the row is shown.
   std::string remind_id;
-  // Two times of day joined by a dash, "20:00-20:30", where a row gives them.
+  // Two times of day joined by a dash, "20:00-20:30", where a row gives them; an activity that
+  // runs more than once a day joins its spans with a bar, "19:00-19:30|22:00-22:30".
   std::string open_time;
   FIELDS(act_id, act_type, name, level, open_day, open_panel_name, res_name, fun_name,
          is_show_in_daily, sort, remind_id, open_time)

@@ -1,6 +1,8 @@
 #include "practice/features/events/activities.h"
 
+#include <algorithm>
 #include <ctime>
+#include <vector>
 
 #include "base/local_time.h"
 #include "base/text.h"
@@ -81,7 +83,15 @@ int WeekdayOf(int64_t time) {
   return date.tm_wday == 0 ? 7 : date.tm_wday;
 }
 
-std::optional<Window> WindowOf(const DailyActivityRow& row) { return WindowOf(row.open_time); }
+// A row may run at several times of day, "19:00-19:30|22:00-22:30", earliest first.
+std::vector<Window> WindowsOf(const DailyActivityRow& row) {
+  std::vector<Window> windows;
+  for (const std::string& part : Split(row.open_time, "|")) {
+    if (const std::optional<Window> window = WindowOf(part)) windows.push_back(*window);
+  }
+  std::ranges::sort(windows, {}, &Window::start);
+  return windows;
+}
 
 bool IsRoomActivity(int type) { return Contains(kRoomActivities, type); }
 
@@ -89,7 +99,7 @@ bool IsRoomActivity(int type) { return Contains(kRoomActivities, type); }
 
 Activities::Activities(Server& server) : Feature(server) {
   for (const auto& [act_id, row] : Table<DailyActivityTable>().daily) {
-    if (WindowOf(row)) phases_[row.act_type] = Planned(row.act_type);
+    if (!WindowsOf(row).empty()) phases_[row.act_type] = Planned(row.act_type);
   }
   for (const EventDatesRow& row : Table<EventCalendarTable>().events) {
     phases_[row.act_type] = Planned(row.act_type);
@@ -160,14 +170,16 @@ Activities::Phase Activities::Planned(int type) const {
   const auto now = static_cast<int64_t>(server_.Now());
   if (const Phase dated = PlannedByCalendar(type); dated.next_time != 0) return dated;
   for (const auto& [act_id, row] : Table<DailyActivityTable>().daily) {
-    const std::optional<Window> window = row.act_type == type ? WindowOf(row) : std::nullopt;
-    if (!window) continue;
+    if (row.act_type != type) continue;
+    const std::vector<Window> windows = WindowsOf(row);
     const std::vector<int> days = SplitInts(row.open_day, ":");
-    for (int ahead = 0; ahead < kDaysAhead; ++ahead) {
+    for (int ahead = 0; !windows.empty() && ahead < kDaysAhead; ++ahead) {
       const int64_t midnight = LocalMidnight(server_.Now(), ahead);
       if (!Contains(days, WeekdayOf(midnight))) continue;
-      const int64_t end = midnight + window->end;
-      if (now < end) return PhaseBetween(now, midnight + window->start, end);
+      for (const Window& window : windows) {
+        const int64_t end = midnight + window.end;
+        if (now < end) return PhaseBetween(now, midnight + window.start, end);
+      }
     }
   }
   return {};
