@@ -4,7 +4,9 @@
 #include "features/bosses/lobby/boss_view.h"
 #include "features/bosses/lobby/boss_view_index.h"
 #include "features/bosses/lobby/kf_boss_page.h"
+#include "features/common/items/base_cell.h"
 #include "framework/language.h"
+#include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/activity_type.h"
 #include "protocol/boss_cross.h"
@@ -43,6 +45,9 @@ TEST(KfBossRules, PictureNumbersStarCornersNamesAndTimes) {
   BossListRow hidden{.boss_level = 160, .boss_name = "Ancestor"};
   hidden.row.type = static_cast<int>(MonsterType::HideBoss);
   EXPECT_EQ(KfBossRules::RowName(hidden, true, " (H)"), "Ancestor (H) Lv.160");
+  // The ShangGu line beside a hidden boss carries its mark but never its level.
+  EXPECT_EQ(KfBossRules::MarkedName(hidden, true, " (H)"), "Ancestor (H)");
+  EXPECT_EQ(KfBossRules::MarkedName(hidden, false, " (H)"), "Ancestor");
   EXPECT_EQ(KfBossRules::RowName(hidden, false, " (H)"), "Ancestor Lv.160");
   BossListRow first{.boss_level = 1, .boss_name = "Crystal"};
   EXPECT_EQ(KfBossRules::RowName(first, true, " (H)"), "Crystal");
@@ -286,6 +291,44 @@ TEST_F(CrossRecordsPageTest, AskingForABosssKillsOpensTheRecordOnTheReply) {
   EXPECT_TRUE(Shows("by Ysolde"));
   EXPECT_TRUE(Shows("by {face;1}Rook"));
   EXPECT_EQ(Model().GetCrossBossBossKillRecord().size(), 2U);
+}
+
+// The ShangGu elder 3436 drops 27801, 27802, 22540 and 26958; the rift's second boss 3412 drops
+// 27802, 27010, 26958 and the helm 564.
+TEST_F(CrossPageTest, DropsShowStarredRewardsWithTheirCornerAndEquipmentWithTwoStars) {
+  const auto cell_of = [](int place) -> const BaseCell* {
+    const Node* spot = FindNode(Format("BossView/ph_kfrareitem_%d", place));
+    if (spot == nullptr) return nullptr;
+    for (const std::unique_ptr<Node>& child : spot->Children()) {
+      if (const auto* cell = dynamic_cast<const BaseCell*>(child.get())) return cell;
+    }
+    return nullptr;
+  };
+  const auto corners = [] {
+    std::vector<int> starred;
+    for (int place = 1; place <= KfBossPage::kDropCells; ++place) {
+      if (IsShown(Format("BossView/img_kfstar_%d", place))) starred.push_back(place);
+    }
+    return starred;
+  };
+
+  ASSERT_NE(OpenPage(BossViewIndex::SGBOSS), nullptr);
+  Tap("BossView/ph_kfboss_list_4");
+  const BaseCell* casket = cell_of(3);
+  ASSERT_NE(casket, nullptr);
+  EXPECT_EQ(casket->GetData().item_id, 22540);
+  EXPECT_NE(ItemData::GetItemConfig(22540), nullptr) << "a starred drop names an item we ship";
+  EXPECT_EQ(corners(), std::vector<int>{3});
+  EXPECT_FALSE(cell_of(5)->HasData());
+
+  ASSERT_NE(OpenPage(BossViewIndex::KFBoss), nullptr);
+  Tap("BossView/ph_kfboss_list_4");
+  const BaseCell* helm = cell_of(4);
+  ASSERT_NE(helm, nullptr);
+  EXPECT_EQ(helm->GetData().item_id, 564);
+  EXPECT_EQ(helm->GetData().param.star_level, 2);
+  EXPECT_EQ(cell_of(1)->GetData().param.star_level, 0);
+  EXPECT_TRUE(corners().empty());
 }
 
 // The name and its plate stand on every cross-server row, and on the vale's bosses only.
