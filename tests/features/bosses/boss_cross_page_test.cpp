@@ -152,6 +152,11 @@ TEST_F(CrossPageTest, AShangGuEntryGoesThroughTheTicketDialogWithTheLayerFromZer
   Sent().Clear();
   Tap("BossView/btn_goto_kfkill");
   EXPECT_EQ(Sent().Count<CSShangGuBossEnterReq>(), 0);  // The dialog asks first.
+  // One ancient ticket (26945, 30 bound gold at the shop) is asked, and none is held: the count is
+  // dark red, the worth is shown, and the entry is still the server's to refuse.
+  EXPECT_TRUE(Shows("0/1"));
+  EXPECT_EQ(FindNode("DabaoEnterConsumView/rich_money")->ShownText(),
+            "Worth 30 bound gold at the shop.");
   Tap("DabaoEnterConsumView/btn_enter");
   const std::optional<CSShangGuBossEnterReq> enter = Sent().Last<CSShangGuBossEnterReq>();
   ASSERT_TRUE(enter.has_value());
