@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "features/bosses/boss_ctrl.h"
+#include "features/bosses/lobby/boss_alert.h"
 #include "features/bosses/lobby/boss_lobby.h"
 #include "features/bosses/lobby/boss_view.h"
 #include "features/bosses/lobby/boss_view_index.h"
@@ -203,6 +204,33 @@ TEST_F(CrossPageTest, StoppingToFollowSendsAtOnceAndStartingAsksUnlessTheBoxWasT
   sent = Sent().Last<CSShangGuBossEnterReq>();
   EXPECT_EQ(sent->param3, 0);
   EXPECT_FALSE(IsShown("BossAlert"));
+}
+
+// The two-layer tabs keep a reminder of their own: switched off on the boss lists, it still asks
+// here; switched off on the ancient tab, it stays off on the cross-server tab.
+TEST_F(CrossPageTest, TheTwoLayerTabsShareAReminderApartFromTheBossLists) {
+  KfBossPage* ancient = OpenPage(BossViewIndex::SGBOSS);
+  ASSERT_NE(ancient, nullptr);
+  BossView& lobby = Ctrl().Lobby().View();
+  lobby.FollowReminder().SetCheckHook();
+  Tap("BossView/ph_kfboss_list_4");
+  Sent().Clear();
+  ancient->FouseOnKfBoss();
+  EXPECT_EQ(Sent().Count<CSShangGuBossEnterReq>(), 0);
+  ASSERT_TRUE(IsShown("BossAlert"));
+  Tap("BossAlert/check_no_tip");
+  Tap("BossAlert/btn_ok");
+  EXPECT_EQ(Sent().Count<CSShangGuBossEnterReq>(), 1);
+
+  KfBossPage* cross = OpenPage(BossViewIndex::KFBoss);
+  ASSERT_NE(cross, nullptr);
+  Tap("BossView/ph_kfboss_list_3");
+  ASSERT_EQ(cross->CurrentBossId(), 3411);
+  cross->FouseOnKfBoss();
+  EXPECT_FALSE(IsShown("BossAlert"));
+  const std::optional<CSCrossBossReq> follow = Sent().Last<CSCrossBossReq>();
+  ASSERT_TRUE(follow.has_value());
+  EXPECT_EQ(follow->opera_type, KfReqType::CONCERN);
 }
 
 // ---- What the realm's layers and bosses tell ----

@@ -217,6 +217,7 @@ void KfBossPage::InitKfBossView() {
   }
   figures_ = Place<ListView<KfBossInfoRender>>("layout_kfboss_info_list");
   model_ = GetNode("ph_kfboss_pos").Add<AnimateSprite>();
+  lobby_.ConcernReminder();
 }
 
 bool KfBossPage::IsSiblingBuilt() const {
@@ -487,7 +488,7 @@ void KfBossPage::FouseOnKfBoss() {
   const bool following = !tick.IsVisible();
   tick.SetVisible(following);
   if (!following) return SendConcern(false);
-  BossAlert& reminder = lobby_.FollowReminder();
+  BossAlert& reminder = lobby_.ConcernReminder();
   if (!reminder.GetIsShowTips()) return SendConcern(true);
   reminder.UseOne();
   reminder.NoCloseButton();
