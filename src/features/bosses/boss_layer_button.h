@@ -7,9 +7,9 @@
 
 namespace corvanth {
 
-// One layer button of the boss pages: the layer's name on the common button, written light while
-// it is not chosen, since the lobby's buttons are dark. Pages whose layouts name the two nodes
-// otherwise give their names.
+// One layer button of the boss pages: the layer's name on the common button, white on the lit
+// button while chosen and deep brown on the plain one otherwise. Pages whose layouts name the two
+// nodes otherwise give their names.
 class BossLayerButton : public BaseRender<std::string> {
  protected:
   virtual std::string_view LabelNode() const { return "lbl_layer"; }

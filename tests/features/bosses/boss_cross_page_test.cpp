@@ -1,10 +1,13 @@
 #include "base/format.h"
 #include "features/bosses/boss_ctrl.h"
+#include "features/bosses/lobby/boss_alert.h"
 #include "features/bosses/lobby/boss_lobby.h"
 #include "features/bosses/lobby/boss_view.h"
 #include "features/bosses/lobby/boss_view_index.h"
 #include "features/bosses/lobby/kf_boss_page.h"
+#include "features/common/items/base_cell.h"
 #include "framework/language.h"
+#include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/activity_type.h"
 #include "protocol/boss_cross.h"
@@ -43,6 +46,9 @@ TEST(KfBossRules, PictureNumbersStarCornersNamesAndTimes) {
   BossListRow hidden{.boss_level = 160, .boss_name = "Ancestor"};
   hidden.row.type = static_cast<int>(MonsterType::HideBoss);
   EXPECT_EQ(KfBossRules::RowName(hidden, true, " (H)"), "Ancestor (H) Lv.160");
+  // The ShangGu line beside a hidden boss carries its mark but never its level.
+  EXPECT_EQ(KfBossRules::MarkedName(hidden, true, " (H)"), "Ancestor (H)");
+  EXPECT_EQ(KfBossRules::MarkedName(hidden, false, " (H)"), "Ancestor");
   EXPECT_EQ(KfBossRules::RowName(hidden, false, " (H)"), "Ancestor Lv.160");
   BossListRow first{.boss_level = 1, .boss_name = "Crystal"};
   EXPECT_EQ(KfBossRules::RowName(first, true, " (H)"), "Crystal");
@@ -147,6 +153,11 @@ TEST_F(CrossPageTest, AShangGuEntryGoesThroughTheTicketDialogWithTheLayerFromZer
   Sent().Clear();
   Tap("BossView/btn_goto_kfkill");
   EXPECT_EQ(Sent().Count<CSShangGuBossEnterReq>(), 0);  // The dialog asks first.
+  // One ancient ticket (26945, 30 bound gold at the shop) is asked, and none is held: the count is
+  // dark red, the worth is shown, and the entry is still the server's to refuse.
+  EXPECT_TRUE(Shows("0/1"));
+  EXPECT_EQ(FindNode("DabaoEnterConsumView/rich_money")->ShownText(),
+            "Worth 30 bound gold at the shop.");
   Tap("DabaoEnterConsumView/btn_enter");
   const std::optional<CSShangGuBossEnterReq> enter = Sent().Last<CSShangGuBossEnterReq>();
   ASSERT_TRUE(enter.has_value());
@@ -193,6 +204,33 @@ TEST_F(CrossPageTest, StoppingToFollowSendsAtOnceAndStartingAsksUnlessTheBoxWasT
   sent = Sent().Last<CSShangGuBossEnterReq>();
   EXPECT_EQ(sent->param3, 0);
   EXPECT_FALSE(IsShown("BossAlert"));
+}
+
+// The two-layer tabs keep a reminder of their own: switched off on the boss lists, it still asks
+// here; switched off on the ancient tab, it stays off on the cross-server tab.
+TEST_F(CrossPageTest, TheTwoLayerTabsShareAReminderApartFromTheBossLists) {
+  KfBossPage* ancient = OpenPage(BossViewIndex::SGBOSS);
+  ASSERT_NE(ancient, nullptr);
+  BossView& lobby = Ctrl().Lobby().View();
+  lobby.FollowReminder().SetCheckHook();
+  Tap("BossView/ph_kfboss_list_4");
+  Sent().Clear();
+  ancient->FouseOnKfBoss();
+  EXPECT_EQ(Sent().Count<CSShangGuBossEnterReq>(), 0);
+  ASSERT_TRUE(IsShown("BossAlert"));
+  Tap("BossAlert/check_no_tip");
+  Tap("BossAlert/btn_ok");
+  EXPECT_EQ(Sent().Count<CSShangGuBossEnterReq>(), 1);
+
+  KfBossPage* cross = OpenPage(BossViewIndex::KFBoss);
+  ASSERT_NE(cross, nullptr);
+  Tap("BossView/ph_kfboss_list_3");
+  ASSERT_EQ(cross->CurrentBossId(), 3411);
+  cross->FouseOnKfBoss();
+  EXPECT_FALSE(IsShown("BossAlert"));
+  const std::optional<CSCrossBossReq> follow = Sent().Last<CSCrossBossReq>();
+  ASSERT_TRUE(follow.has_value());
+  EXPECT_EQ(follow->opera_type, KfReqType::CONCERN);
 }
 
 // ---- What the realm's layers and bosses tell ----
@@ -286,6 +324,44 @@ TEST_F(CrossRecordsPageTest, AskingForABosssKillsOpensTheRecordOnTheReply) {
   EXPECT_TRUE(Shows("by Ysolde"));
   EXPECT_TRUE(Shows("by {face;1}Rook"));
   EXPECT_EQ(Model().GetCrossBossBossKillRecord().size(), 2U);
+}
+
+// The ShangGu elder 3436 drops 27801, 27802, 22540 and 26958; the rift's second boss 3412 drops
+// 27802, 27010, 26958 and the helm 564.
+TEST_F(CrossPageTest, DropsShowStarredRewardsWithTheirCornerAndEquipmentWithTwoStars) {
+  const auto cell_of = [](int place) -> const BaseCell* {
+    const Node* spot = FindNode(Format("BossView/ph_kfrareitem_%d", place));
+    if (spot == nullptr) return nullptr;
+    for (const std::unique_ptr<Node>& child : spot->Children()) {
+      if (const auto* cell = dynamic_cast<const BaseCell*>(child.get())) return cell;
+    }
+    return nullptr;
+  };
+  const auto corners = [] {
+    std::vector<int> starred;
+    for (int place = 1; place <= KfBossPage::kDropCells; ++place) {
+      if (IsShown(Format("BossView/img_kfstar_%d", place))) starred.push_back(place);
+    }
+    return starred;
+  };
+
+  ASSERT_NE(OpenPage(BossViewIndex::SGBOSS), nullptr);
+  Tap("BossView/ph_kfboss_list_4");
+  const BaseCell* casket = cell_of(3);
+  ASSERT_NE(casket, nullptr);
+  EXPECT_EQ(casket->GetData().item_id, 22540);
+  EXPECT_NE(ItemData::GetItemConfig(22540), nullptr) << "a starred drop names an item we ship";
+  EXPECT_EQ(corners(), std::vector<int>{3});
+  EXPECT_FALSE(cell_of(5)->HasData());
+
+  ASSERT_NE(OpenPage(BossViewIndex::KFBoss), nullptr);
+  Tap("BossView/ph_kfboss_list_4");
+  const BaseCell* helm = cell_of(4);
+  ASSERT_NE(helm, nullptr);
+  EXPECT_EQ(helm->GetData().item_id, 564);
+  EXPECT_EQ(helm->GetData().param.star_level, 2);
+  EXPECT_EQ(cell_of(1)->GetData().param.star_level, 0);
+  EXPECT_TRUE(corners().empty());
 }
 
 // The name and its plate stand on every cross-server row, and on the vale's bosses only.

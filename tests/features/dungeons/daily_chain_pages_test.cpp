@@ -1,8 +1,10 @@
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_view.h"
+#include "framework/constants/colors.h"
 #include "player/role/role_data.h"
 #include "protocol/daily_activity.h"
 #include "protocol/role.h"
@@ -68,6 +70,15 @@ TEST_F(DailyChainPagesTest, TheChainsAreTabsOfTheDailyWindowThatFollowTheirRecor
   ASSERT_TRUE(IsShown("DailyView/btn_task_qianwang"));
   EXPECT_FALSE(IsShown("DailyView/btn_rc_return"));
   EXPECT_TRUE(IsShown("DailyView/layout_task_guaji_set"));
+  // The stars above the task's star level are greyed, not tinted.
+  Push(SCTuMoTaskInfo{.commit_times = 3, .task_id = 9201, .star_level = 2});
+  Wait(0.2);
+  for (int star = 1; star <= 5; ++star) {
+    const Node* shown = FindNode("DailyView/img_task_star" + std::to_string(star));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->IsGray(), star > 2) << star;
+    EXPECT_EQ(shown->Tint().WithAlpha(255), COLOR3B::WHITE.WithAlpha(255)) << star;
+  }
   Push(SCTuMoTaskInfo{.commit_times = 20});
   Wait(0.2);
   EXPECT_EQ(TextOf("DailyView/text_task_finish_progress"), "20/20");

@@ -93,6 +93,14 @@ BossAlert& BossView::FollowReminder() {
   return *follow_reminder_;
 }
 
+BossAlert& BossView::ConcernReminder() {
+  if (!concern_reminder_) {
+    concern_reminder_ = std::make_unique<BossAlert>(BossAlertOptions{.show_check_box = true});
+    concern_reminder_->SetCheckBoxDefaultSelect(false);
+  }
+  return *concern_reminder_;
+}
+
 const BossListRow* BossView::SetJumpInfo(int boss_id) {
   const BossListRow* entry = data_.GetBossInfoByBossId(boss_id);
   if (!entry) return nullptr;
@@ -186,6 +194,7 @@ void BossView::CloseCallBack(CloseReason) {
 void BossView::ReleaseCallBack() {
   current_layer_ = 1;
   follow_reminder_.reset();
+  concern_reminder_.reset();
 }
 
 std::optional<GuideTarget> BossView::GetGuideUiCallBack(std::string_view ui_name,

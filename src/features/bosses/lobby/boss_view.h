@@ -42,6 +42,9 @@ class BossView : public TabbedView {
   // The reminder shown before a boss is first followed. It lasts until the window is released,
   // so a reminder switched off comes back with the next build.
   BossAlert& FollowReminder();
+  // The cross-server and ancient tabs' own reminder, apart from the boss lists': a reminder
+  // switched off on one of the two stays off on the other, and only there. Released likewise.
+  BossAlert& ConcernReminder();
 
   // Leaves the tab, layer and place of that boss for the next showing. Null, and nothing changed,
   // for a boss that the lists do not hold.
@@ -71,6 +74,7 @@ class BossView : public TabbedView {
   std::optional<int> pending_position_;
   std::optional<int> jump_tab_;
   std::unique_ptr<BossAlert> follow_reminder_;
+  std::unique_ptr<BossAlert> concern_reminder_;
 };
 
 }  // namespace corvanth

@@ -81,10 +81,16 @@ bool KfBossRules::HasStarCorner(int item_id) {
   return item_id >= kStarFirst && item_id <= kStarLast;
 }
 
-std::string KfBossRules::RowName(const BossListRow& entry, bool shanggu,
-                                 std::string_view hide_mark) {
+std::string KfBossRules::MarkedName(const BossListRow& entry, bool shanggu,
+                                    std::string_view hide_mark) {
   std::string name = entry.boss_name;
   if (shanggu && entry.type() == MonsterType::HideBoss) name += hide_mark;
+  return name;
+}
+
+std::string KfBossRules::RowName(const BossListRow& entry, bool shanggu,
+                                 std::string_view hide_mark) {
+  std::string name = MarkedName(entry, shanggu, hide_mark);
   if (entry.boss_level > 1) name += Format(" Lv.%d", entry.boss_level);
   return name;
 }
@@ -117,9 +123,9 @@ void KfBossItemRender::OnFlush() {
   } else {
     flush.Set("");
   }
-  const std::string name = KfBossRules::RowName(entry, shanggu, Lang("Boss", "SJBoss"));
-  Text("lbl_sgboss_name").Set(name);
-  Text("text_kfboss_name").Set(name);
+  const std::string hide_mark = Lang("Boss", "SJBoss");
+  Text("lbl_sgboss_name").Set(KfBossRules::MarkedName(entry, shanggu, hide_mark));
+  Text("text_kfboss_name").Set(KfBossRules::RowName(entry, shanggu, hide_mark));
   BossData& data = BossData::Instance();
   if (shanggu) {
     if (const BossRefreshInfo* record = data.GetBossRefreshInfoByBossId(entry.boss_id())) {
@@ -211,6 +217,7 @@ void KfBossPage::InitKfBossView() {
   }
   figures_ = Place<ListView<KfBossInfoRender>>("layout_kfboss_info_list");
   model_ = GetNode("ph_kfboss_pos").Add<AnimateSprite>();
+  lobby_.ConcernReminder();
 }
 
 bool KfBossPage::IsSiblingBuilt() const {
@@ -481,7 +488,7 @@ void KfBossPage::FouseOnKfBoss() {
   const bool following = !tick.IsVisible();
   tick.SetVisible(following);
   if (!following) return SendConcern(false);
-  BossAlert& reminder = lobby_.FollowReminder();
+  BossAlert& reminder = lobby_.ConcernReminder();
   if (!reminder.GetIsShowTips()) return SendConcern(true);
   reminder.UseOne();
   reminder.NoCloseButton();

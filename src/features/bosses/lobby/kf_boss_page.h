@@ -50,7 +50,9 @@ namespace KfBossRules {
 int WordPictureNumber(int boss_id);
 // Drops shown with the star corner.
 bool HasStarCorner(int item_id);
-// The row's name: the ShangGu hidden boss takes its mark, and " Lv." comes only above level 1.
+// The name beside a ShangGu crystal, elite or hidden boss: the hidden boss takes its mark.
+std::string MarkedName(const BossListRow& entry, bool shanggu, std::string_view hide_mark);
+// The name over a boss row: the marked name, and " Lv." with the level only above level 1.
 std::string RowName(const BossListRow& entry, bool shanggu, std::string_view hide_mark);
 // Whether a row shows the time until its boss comes back.
 bool ShowsRemainTime(MonsterType type, double seconds_left);

@@ -25,7 +25,6 @@ constexpr int kDoneFontSize = 22;
 // Entries of the task module's status words that title the go button.
 constexpr int kTitleGo = 4;
 constexpr int kTitleCommit = 3;
-constexpr Color kGreyStar{90, 90, 90};
 
 }  // namespace
 
@@ -131,7 +130,7 @@ void ActivityDailyTaskPage::FlushTask(int task_id) {
 void ActivityDailyTaskPage::FlushStars(int star_level, bool all_done) {
   for (int star = 1; star <= TaskChainData::kMaxStar; ++star) {
     const bool grey = all_done || star_level < star;
-    Image(Format("img_task_star%d", star)).SetTint(grey ? kGreyStar : COLOR3B::WHITE);
+    Image(Format("img_task_star%d", star)).SetGray(grey);
   }
 }
 

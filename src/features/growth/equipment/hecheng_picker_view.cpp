@@ -62,7 +62,9 @@ void EquipmentUpLevelBagView::LoadCallBack(int, int loaded_times) {
       [this](const HechengMaterial& material, int) { SelectCellItemCallBack(material); });
 }
 
-// A common recipe first, then a special one; with neither there is nothing to offer.
+// A common recipe first, then a special one. With neither, the list would keep the entries of
+// the last target it showed; it shows nothing instead, since a tap on one of those would place a
+// piece that this target's synthesis cannot take.
 std::vector<HechengMaterial> EquipmentUpLevelBagView::Candidates() const {
   if (!pick_) return {};
   const EquipSynthesis& hecheng = data_.hecheng;
