@@ -235,13 +235,13 @@ void ActHotSellView::Turning() {
 
 void ActHotSellView::CompleteCDNext(HotSellSpin::End end) {
   step_ = {};
-  if (end == HotSellSpin::End::kLanded) {
-    GetNode("layout_pointer").StopAllActions();
-    SetItemListSelect(index_ + 1);
-  } else {
-    SysMsgCtrl::ErrorRemind(Lang("ActRollerView", "TurningFail"));
-  }
   Button("btn_begin").SetEnabled(true);
+  if (end == HotSellSpin::End::kFailed) {
+    // The prize's notices stay held: they come out when their hold runs out.
+    return SysMsgCtrl::ErrorRemind(Lang("ActRollerView", "TurningFail"));
+  }
+  GetNode("layout_pointer").StopAllActions();
+  SetItemListSelect(index_ + 1);
   ItemData::Instance().HandleDelayNoticeNow(PUT_REASON_TYPE::PUT_REASON_LUCKYROLL);
 }
 
