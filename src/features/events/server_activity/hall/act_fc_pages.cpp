@@ -26,7 +26,8 @@ constexpr std::string_view kRowTable = "rand_border_ui_cfg";
 constexpr int kCellOrder = 99;
 constexpr int kClaimEffect = 3042;
 
-// The two parts of a description split at "@"; the second only after a first.
+// The two parts of a description split at "@"; the second only after a first. The text needs no
+// preparing first: our rows write it as it shows.
 void ShowDescription(LayoutNodes& nodes, const std::string& desc, std::string_view first,
                      std::string_view second) {
   const std::vector<std::string> parts = Split(desc, "@");

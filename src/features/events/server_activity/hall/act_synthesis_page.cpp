@@ -30,7 +30,8 @@ ActSynthesisPage::ActSynthesisPage(const OperatorPageArgs& args, std::string_vie
   Generate(FindLayout(kSubviewTable, layout));
   const ClientActivityRow* row = data_.GetClientActCfg(act_id_);
   if (!row) return;
-  // "title@text": only the text after the title shows.
+  // "title@text": only the text after the title shows. The text needs no preparing first: our rows
+  // write it as it shows.
   const std::vector<std::string> desc = Split(row->top_desc, "@");
   if (!desc.empty()) Rich("rich_normal_descrip2").Set(desc.size() > 1 ? desc[1] : std::string());
   // The time line is written once: refreshes leave it.
