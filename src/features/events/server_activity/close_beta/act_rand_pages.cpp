@@ -1,6 +1,7 @@
 #include "features/events/server_activity/close_beta/act_rand_pages.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
@@ -79,15 +80,11 @@ ActMorrowWelfareView::ActMorrowWelfareView(const OperatorPageArgs& args) : ActBa
        .opera_type = RendActOperaType::QUERY_INFO});
   CreateRollItems();
   SetSelectIndex(1);
-  // The server names the cell of the draw that this page asked for.
+  // The server names the cell of the draw that this page asked for, shown or not: a page left for
+  // another while its wheel turns still lands on the cell won.
   result_ = data_.tomorrow_rolled.Connect([this](int index) {
-    if (visible_) TurnToIndex(index);
+    if (std::exchange(awaiting_result_, false)) TurnToIndex(index);
   });
-}
-
-void ActMorrowWelfareView::SetVisible(bool visible) {
-  visible_ = visible;
-  ActBaseView::SetVisible(visible);
 }
 
 void ActMorrowWelfareView::CreateRollItems() {
@@ -151,6 +148,7 @@ void ActMorrowWelfareView::Step() {
   ++ready_index_;
   if (ready_index_ < kCells * kRoundsBeforeDraw || draw_sent_) return;
   draw_sent_ = true;  // One draw a spin, however long it turns.
+  awaiting_result_ = true;
   ServerActivityCtrl::Instance().SendRandActivityOperaReq(
       {.rand_activity_type = ACTIVITY_TYPE::RAND_TOMORROW_REWARD,
        .opera_type = RendActOperaType::GET_ITEM});

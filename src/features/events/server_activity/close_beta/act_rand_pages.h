@@ -28,7 +28,6 @@ class ActMorrowWelfareView final : public ActBaseView {
 
   explicit ActMorrowWelfareView(const OperatorPageArgs& args);
 
-  void SetVisible(bool visible) override;
   void RefreshView(std::string_view flush_param) override;
   // The cell won, 1 to 8: the spin slows down onto it. Any other index stops the spin at once.
   void TurnToIndex(int index);
@@ -51,8 +50,8 @@ class ActMorrowWelfareView final : public ActBaseView {
   int reward_index_ = 1;
   int ready_index_ = 0;
   bool draw_sent_ = false;
+  bool awaiting_result_ = false;  // A draw went out and its cell has not come.
   bool spinning_ = false;
-  bool visible_ = false;
 };
 
 // One day of the login gifts: up to four rewards, claimable from its day, claimed once.
