@@ -143,7 +143,7 @@ void ActHotSellView::InitView() {
   data_rows_ = data_.combine.GetHotSellCfg(act_id_);
   data_.combine.hotsell_reward = data_rows_;
   Node& wheel = GetNode("btn_begin");
-  const LayoutRef layout = FindLayout(kSubviewTable, "layout_hot_sell_item");
+  const LayoutRef layout = FindLayout(kSubviewTable, "ph_itemrender");
   const Size size = wheel.ContentSize();
   for (size_t k = 0; k < data_rows_.size(); ++k) {
     auto& item = wheel.Add<ActCombineActrollerItem>();
