@@ -48,7 +48,7 @@ ActSynthesisPage::ActSynthesisPage(const OperatorPageArgs& args, std::string_vie
   prize_cell_ = Place<BaseCell>("ph_cell3");
   prize_cell_->SetIsShowTips(true);
   OnClick("btn_zuida", [this] { OnClickMaxCount(); });
-  OnClick("btn_qianwang_jisha", [] { TaskCtrl::GuaJiGetMonster(); });
+  OnClick("btn_qianwang_jisha", [] { OnClickJiSha(); });
   OnClick("btn_hecheng_lihe", [this] { OnClickHeCheng(); });
   bag_ = ItemData::Instance().NotifyAnyChange([this] { RefreshView({}); });
 }
@@ -76,6 +76,9 @@ void ActSynthesisPage::RefreshView(std::string_view) {
   num_ = 1;
   Text(names_.count_label).Set("1");
 }
+
+// The role goes off to fight the monsters that drop the materials.
+void ActSynthesisPage::OnClickJiSha() { TaskCtrl::GuaJiGetMonster(); }
 
 void ActSynthesisPage::OnClickMaxCount() {
   if (!product_id_ || *product_id_ <= 0) return;
