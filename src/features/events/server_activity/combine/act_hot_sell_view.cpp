@@ -119,7 +119,8 @@ void ActCombineWinnerItemRender::OnFlush() {
   if (!HasData()) return;
   const FirstRechargeDrawRecord& record = GetData();
   Text("lbl_winner_name").Set(record.user_name);
-  const std::vector<CombineItemRow>& prizes = ServerActivityData::Instance().combine.hotsell_reward;
+  const std::vector<CombineItemRow>& prizes =
+      ServerActivityData::Instance().combine.GetHotSellRewardCfg();
   const CombineItemRow* prize = At(prizes, record.reward_index);
   const ItemConfig* config = prize ? ItemData::GetItemConfig(prize->reward_item.item_id) : nullptr;
   Label& label = Text("lbl_reward_name");
@@ -141,7 +142,7 @@ ActHotSellView::~ActHotSellView() = default;
 
 void ActHotSellView::InitView() {
   data_rows_ = data_.combine.GetHotSellCfg(act_id_);
-  data_.combine.hotsell_reward = data_rows_;
+  data_.combine.SetHotSellRewardCfg(data_rows_);
   Node& wheel = GetNode("btn_begin");
   const LayoutRef layout = FindLayout(kSubviewTable, "ph_itemrender");
   const Size size = wheel.ContentSize();
