@@ -38,10 +38,16 @@ class ActMorrowWelfareView final : public ActBaseView {
   void CreateRollItems();
   void SetSelectIndex(std::optional<int> index = {});
   void OnClickGetButton();
+  static void OnClickCheckButton();
   void SendTurningReady();
-  void Step();
-  // Ends any spin and shows the last cell won.
-  void StopTween(bool refresh);
+  // A step of the fast spin; the draw goes out at the 32nd.
+  void OnTweeningCtrl();
+  // The fast spin's end: shows the last cell won.
+  void StopTweenCtrl();
+  // A step of the slowing spin.
+  void OnTweening();
+  // The slowing spin's end, on the cell won: shows it and redraws the page.
+  void StopTween();
 
   Handle<ListView<ActMorrowWelfareRender>> ring_;
   Token spin_;
