@@ -56,6 +56,45 @@ TEST_F(ItemSourcesTest, EntriesFillFromTheDefaultRowAndRoutesKeepAnEmptyTab) {
   EXPECT_EQ(route.params.open_param, "9");
 }
 
+// Every source that the designers list opens in the shipped sheet, with its icon and window.
+TEST_F(ItemSourcesTest, TheShippedSheetHoldsEachListedSourceWithItsIconAndWindow) {
+  struct Case {
+    int id;
+    std::string_view icon;
+    std::string_view open_panel;
+    bool has_button;
+  };
+  const Case cases[] = {
+      {2, "btn_weaponfb", "fuben#fb_weapon", true},
+      {8, "btn_shopfb", "fuben#fb_shop#uin=fuben_select,uip=3", true},
+      {9, "btn_shopfb", "fuben#fb_shop#uin=fuben_select,uip=2", true},
+      {121, "btn_guild", "guild#guild_info#sub=guild_jianxian", true},
+      {122, "btn_task", "task_0", true},
+      {123, "btn_guajimap", "guajimap", false},
+      {127, "btn_vip", "vip", false},
+      {128, "btn_marryfb", "marry#marry_fb", false},
+      {130, "btn_camptask", "common_activity##op=11", false},
+      {132, "btn_guildshenshou", "guild#guild_activity", false},
+      {134, "btn_yi_zhan_dao_di", "common_activity##op=9", false},
+      {136, "btn_manytower", "manytowerfb", false},
+      {138, "btn_moshenjianglin", "common_activity##op=10", false},
+      {142, "btn_hunt", "xunBao#equipxunbao_xunbao", false},
+      {144, "btn_fuben", "fubenpanel#fubenpanel_exp", false},
+      {146, "btn_fuben", "fubenpanel#fubenpanel_vip", false},
+      {148, "btn_fuben", "fubenpanel#fubenpanel_tianming", false},
+      {150, "btn_shop", "shop#shop_moyu", false},
+  };
+  const auto shipped = ConfigManager::GetAutoConfig<GetWayTable>();
+  for (const Case& c : cases) {
+    ASSERT_TRUE(shipped->get_way.contains(c.id)) << c.id;
+    const GetWayRow& row = shipped->get_way.at(c.id);
+    EXPECT_EQ(row.icon, c.icon) << c.id;
+    EXPECT_EQ(row.open_panel, c.open_panel) << c.id;
+    EXPECT_EQ(row.button_name.empty(), !c.has_button) << c.id;
+    EXPECT_FALSE(row.discription.empty()) << c.id;
+  }
+}
+
 // The shipped sheet leads its sources where the designers' sheet does.
 TEST_F(ItemSourcesTest, TheShippedSourcesOpenTheDesignersWindowsAndTabs) {
   constexpr int kIds[] = {8, 134, 142, 144, 146, 148};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "features/events/server_activity/close_beta/act_close_beta_data.h"
 #include "features/events/server_activity/close_beta/act_close_beta_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
@@ -172,6 +173,10 @@ TEST_F(CloseBetaTest, TheWindowListsThePagesByOrderAndLeavesThemOutOfTheHall) {
   EXPECT_EQ(Sent().Last<CSCloseBetaActivityOperaReq>()->opera_type, CBA_OPERA_TYPE::REQ_INFO)
       << "opening asks for the record";
   EXPECT_EQ(TextOf(Format("%s/scroll_btnlist_1_2/lbl_act_name", kWindow)), rows[1].act_name);
+  const auto* title =
+      dynamic_cast<const Label*>(FindNode(Format("%s/scroll_btnlist_1_2/lbl_act_name", kWindow)));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->Style().size, 28) << "a page button's title size";
   EXPECT_THAT(PicturesUnder(FindNode(Format("%s/layout_close_beta_panel", kWindow))),
               testing::Contains("res/xui/openserver/t_open_server3.png"))
       << "the title is the window's word picture";

@@ -7,6 +7,7 @@
 #include "engine/nodes/sprite.h"
 #include "features/events/server_activity/combine/act_login_view.h"
 #include "features/events/server_activity/hall/act_open_server_view.h"
+#include "features/events/server_activity/opening/act_group_buying_view.h"
 #include "features/events/server_activity/opening/open_first_group_buying.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
@@ -87,6 +88,28 @@ TEST(OpeningWeekPagesTest, GroupBuyTabsAreRunsOfEqualCounts) {
     std::vector<GroupBuyRow> rows;
     for (const int need : c.needs) rows.push_back({.groupbuy_active_need_person = need});
     EXPECT_EQ(OpenFirstGroupBuying::TabsOf(rows), c.tabs);
+  }
+}
+
+// A group buy that counts by the open-server day runs to the midnight that ends the day: on the
+// opening day, the first midnight after the opening.
+TEST_F(ClientTest, AGroupBuyByTheOpenServerDayRunsToThatDaysMidnight) {
+  const int64_t midnight = LocalMidnight(1'800'000'000);
+  const int64_t opening = midnight + 10 * 3600;
+  const struct {
+    int open_days;
+    int64_t now;
+    ActivityLeftTime left;
+  } cases[] = {
+      {1, opening + 3600, {.day = 0, .hour = 13, .min = 0}},
+      {1, midnight + 86400 - 61, {.day = 0, .hour = 0, .min = 1}},
+      {2, midnight + 86400 + 9 * 3600 + 30 * 60, {.day = 0, .hour = 14, .min = 30}},
+  };
+  for (const auto& c : cases) {
+    Push(SCTimeAck{.server_time = static_cast<double>(c.now),
+                   .server_real_start_time = opening,
+                   .open_days = c.open_days});
+    EXPECT_EQ(ActGroupBuyingView::OpenDayLeftTime(), c.left) << c.open_days << " " << c.now;
   }
 }
 

@@ -142,6 +142,29 @@ TEST_F(RandPagesTest, TheTomorrowWheelDrawsOnceASpinAndStopsOnTheCellWon) {
   EXPECT_EQ(wheel.Selected(), 2) << "on the last cell won";
 }
 
+// The cell that the server names goes to the page that drew, even when the player has turned to
+// another page meanwhile; a cell that no draw of the page asked for moves nothing.
+TEST_F(RandPagesTest, AWheelLeftForAnotherPageStillLandsOnTheCellWon) {
+  ActMorrowWelfareView& wheel =
+      OpenPage<ActMorrowWelfareView>(ServerActClientId::RAND_TOMORROW_REWARD);
+  Push(SCRATomorrowRewardInfo{.reword_count = 2});
+  Sent().Clear();
+  Tap(Format("%s/btn_get_reward", kHall));
+  ASSERT_TRUE(WaitFor([this] { return DrawsSent() == 1; }, 3));
+  const ClientActivityRow* gifts = Data().GetClientActCfg(ServerActClientId::RAND_LOGIN_GIFT);
+  ASSERT_NE(gifts, nullptr);
+  Tap(Format("%s/\"%s\"", kHall, gifts->act_name));
+  Wait(0.2);
+  ASSERT_NE(ServerActivityCtrl::Instance().server_activity_view().GetCurView(), &wheel);
+  Push(SCRATomorrowRewardRollResult{.index = 5});
+  Wait(1);
+  EXPECT_FALSE(wheel.Spinning());
+  EXPECT_EQ(wheel.Selected(), 5);
+  Push(SCRATomorrowRewardRollResult{.index = 3});
+  Wait(1);
+  EXPECT_EQ(wheel.Selected(), 5) << "no draw asked for that one";
+}
+
 TEST_F(RandPagesTest, LoginGiftsListUnclaimedDaysFirstAndClaimTheirDay) {
   Push(SCRandActivityRewardInfo{.rand_activity_type = ACTIVITY_TYPE::RAND_LOGIN_GIFT,
                                 .can_reward_flag = 0b001,

@@ -34,6 +34,7 @@
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
+#include "protocol/want_money.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/windows/tour.h"
 
@@ -298,6 +299,17 @@ void ServerActivityCtrl::SendActOpera(int act_id, int opera_type, int param) con
 
 void ServerActivityCtrl::DiscountBuyReq(const DiscountGoods& goods) const {
   Send(CSDiscountBuyReq{.seq = goods.seq});
+}
+
+void ServerActivityCtrl::SendTotalChongzhiWantMoneyFetchInfo() const {
+  SendRandActivityOperaReq({.rand_activity_type = HallDrawType::RAND_TOTAL_CHONGZHI_WANT_MONEY,
+                            .opera_type = WANT_MONEY_OPERA_TYPE::QUERY_INFO});
+}
+
+void ServerActivityCtrl::SendTotalChongzhiWantMoneyFetchReward(int reward_state) const {
+  SendRandActivityOperaReq({.rand_activity_type = HallDrawType::RAND_TOTAL_CHONGZHI_WANT_MONEY,
+                            .opera_type = WANT_MONEY_OPERA_TYPE::FETCH_REWARD,
+                            .param_1 = reward_state});
 }
 
 void ServerActivityCtrl::SendOpenGameActivityFetchReward(int reward_type, int param) const {

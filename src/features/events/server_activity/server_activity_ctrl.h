@@ -47,6 +47,9 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   // The claim of one reward tier of a client activity, through its random activity.
   void SendGetReward(int act_id, int reward_seq) const;
   void SendRandActivityOperaReq(const CSRandActivityOperaReq& request) const;
+  // The recharge draw's record, and the draw of the tier that the record names.
+  void SendTotalChongzhiWantMoneyFetchInfo() const;
+  void SendTotalChongzhiWantMoneyFetchReward(int reward_state) const;
   void SendConvertActivityRewardReq(int act_id, int seq) const;
   void DiscountBuyReq(const DiscountGoods& goods) const;
   void SendOpenGameActivityFetchReward(int reward_type, int param) const;

@@ -1,6 +1,7 @@
 #include "features/events/server_activity/close_beta/act_rand_pages.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
@@ -72,22 +73,18 @@ ActMorrowWelfareView::ActMorrowWelfareView(const OperatorPageArgs& args) : ActBa
   TextStyle check_style = check.Caption().Style();
   check_style.size = kCheckCaptionSize;
   check.Caption().SetStyle(check_style);
-  OnClick("btn_check", [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Award); });
+  OnClick("btn_check", [] { OnClickCheckButton(); });
   Rich("rich_draws").Set(Lang("OpenServer", "CurHaveNum", 0));
   ServerActivityCtrl::Instance().SendRandActivityOperaReq(
       {.rand_activity_type = ACTIVITY_TYPE::RAND_TOMORROW_REWARD,
        .opera_type = RendActOperaType::QUERY_INFO});
   CreateRollItems();
   SetSelectIndex(1);
-  // The server names the cell of the draw that this page asked for.
+  // The server names the cell of the draw that this page asked for, shown or not: a page left for
+  // another while its wheel turns still lands on the cell won.
   result_ = data_.tomorrow_rolled.Connect([this](int index) {
-    if (visible_) TurnToIndex(index);
+    if (std::exchange(awaiting_result_, false)) TurnToIndex(index);
   });
-}
-
-void ActMorrowWelfareView::SetVisible(bool visible) {
-  visible_ = visible;
-  ActBaseView::SetVisible(visible);
 }
 
 void ActMorrowWelfareView::CreateRollItems() {
@@ -127,6 +124,10 @@ void ActMorrowWelfareView::RefreshView(std::string_view) {
   SetSelectIndex();
 }
 
+void ActMorrowWelfareView::OnClickCheckButton() {
+  FunOpen::Instance().OpenViewByName(GuideModuleName::Award);
+}
+
 void ActMorrowWelfareView::OnClickGetButton() {
   if (!data_.tomorrow_info.Received() || data_.tomorrow_info->reword_count <= 0) {
     return SysMsgCtrl::ErrorRemind(Lang("OpenServer", "CurNoNumber"));
@@ -139,18 +140,19 @@ void ActMorrowWelfareView::SendTurningReady() {
   draw_sent_ = false;
   spinning_ = true;
   Button(kGetButton).SetEnabled(false);
-  spin_ =
-      CountDownManager::AddCountDown(kStartKey, {.total_time = kCells * 10 * kStepSeconds,
-                                                 .interval = kTick,
-                                                 .on_update = [this](double, double) { Step(); },
-                                                 .on_complete = [this] { StopTween(false); }});
+  spin_ = CountDownManager::AddCountDown(kStartKey,
+                                         {.total_time = kCells * 10 * kStepSeconds,
+                                          .interval = kTick,
+                                          .on_update = [this](double, double) { OnTweeningCtrl(); },
+                                          .on_complete = [this] { StopTweenCtrl(); }});
 }
 
-void ActMorrowWelfareView::Step() {
+void ActMorrowWelfareView::OnTweeningCtrl() {
   SetSelectIndex(NextCell(cur_select_));
   ++ready_index_;
   if (ready_index_ < kCells * kRoundsBeforeDraw || draw_sent_) return;
   draw_sent_ = true;  // One draw a spin, however long it turns.
+  awaiting_result_ = true;
   ServerActivityCtrl::Instance().SendRandActivityOperaReq(
       {.rand_activity_type = ACTIVITY_TYPE::RAND_TOMORROW_REWARD,
        .opera_type = RendActOperaType::GET_ITEM});
@@ -159,27 +161,33 @@ void ActMorrowWelfareView::Step() {
 void ActMorrowWelfareView::TurnToIndex(int index) {
   if (index < 1 || index > kCells) {
     WarningLog("The tomorrow reward's draw names cell %d of %d", index, kCells);
-    return StopTween(false);
+    return StopTweenCtrl();
   }
   reward_index_ = index;
   spin_ = {};
   const int distance = (index - cur_select_ + kCells) % kCells;
-  if (distance == 0) return StopTween(true);
+  if (distance == 0) return StopTween();
   spinning_ = true;
   Button(kGetButton).SetEnabled(false);
-  spin_ = CountDownManager::AddCountDown(
-      kStopKey, {.total_time = distance * kStepSeconds,
-                 .interval = kTick,
-                 .on_update = [this](double, double) { SetSelectIndex(NextCell(cur_select_)); },
-                 .on_complete = [this] { StopTween(true); }});
+  spin_ = CountDownManager::AddCountDown(kStopKey,
+                                         {.total_time = distance * kStepSeconds,
+                                          .interval = kTick,
+                                          .on_update = [this](double, double) { OnTweening(); },
+                                          .on_complete = [this] { StopTween(); }});
 }
 
-void ActMorrowWelfareView::StopTween(bool refresh) {
+void ActMorrowWelfareView::OnTweening() { SetSelectIndex(NextCell(cur_select_)); }
+
+void ActMorrowWelfareView::StopTweenCtrl() {
   spin_ = {};
   spinning_ = false;
   Button(kGetButton).SetEnabled(true);
   SetSelectIndex(reward_index_);
-  if (refresh) RefreshView({});
+}
+
+void ActMorrowWelfareView::StopTween() {
+  StopTweenCtrl();
+  RefreshView({});
 }
 
 void PictureItemRender::CreateChild() {

@@ -28,7 +28,6 @@ class ActMorrowWelfareView final : public ActBaseView {
 
   explicit ActMorrowWelfareView(const OperatorPageArgs& args);
 
-  void SetVisible(bool visible) override;
   void RefreshView(std::string_view flush_param) override;
   // The cell won, 1 to 8: the spin slows down onto it. Any other index stops the spin at once.
   void TurnToIndex(int index);
@@ -39,10 +38,16 @@ class ActMorrowWelfareView final : public ActBaseView {
   void CreateRollItems();
   void SetSelectIndex(std::optional<int> index = {});
   void OnClickGetButton();
+  static void OnClickCheckButton();
   void SendTurningReady();
-  void Step();
-  // Ends any spin and shows the last cell won.
-  void StopTween(bool refresh);
+  // A step of the fast spin; the draw goes out at the 32nd.
+  void OnTweeningCtrl();
+  // The fast spin's end: shows the last cell won.
+  void StopTweenCtrl();
+  // A step of the slowing spin.
+  void OnTweening();
+  // The slowing spin's end, on the cell won: shows it and redraws the page.
+  void StopTween();
 
   Handle<ListView<ActMorrowWelfareRender>> ring_;
   Token spin_;
@@ -51,8 +56,8 @@ class ActMorrowWelfareView final : public ActBaseView {
   int reward_index_ = 1;
   int ready_index_ = 0;
   bool draw_sent_ = false;
+  bool awaiting_result_ = false;  // A draw went out and its cell has not come.
   bool spinning_ = false;
-  bool visible_ = false;
 };
 
 // One day of the login gifts: up to four rewards, claimable from its day, claimed once.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -104,7 +105,8 @@ class ActCombineData {
   Mirror<SCCSARoleInfo> role_info;          // The role's own.
   std::optional<int> combine_roll_result;   // ret_seq of the last recharge draw.
   // The recharge draw's prize rows as its page built them, which its winners' rows read.
-  std::vector<CombineItemRow> hotsell_reward;
+  void SetHotSellRewardCfg(std::vector<CombineItemRow> rows) { hotsell_reward_ = std::move(rows); }
+  const std::vector<CombineItemRow>& GetHotSellRewardCfg() const { return hotsell_reward_; }
   // What the celebration's buttons send; ServerActivityCtrl fills it in.
   std::function<void(int sub_type, int param_1)> send_opera;
   std::function<void(int seq)> send_group_buy_fetch;
@@ -227,6 +229,7 @@ class ActCombineData {
   std::vector<int> state_list_;  // By sub-activity type.
   bool lucky_buy_seen_ = false;
   int64_t panic_next_time_ = 0;
+  std::vector<CombineItemRow> hotsell_reward_;
 };
 
 }  // namespace corvanth

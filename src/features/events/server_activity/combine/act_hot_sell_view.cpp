@@ -119,7 +119,8 @@ void ActCombineWinnerItemRender::OnFlush() {
   if (!HasData()) return;
   const FirstRechargeDrawRecord& record = GetData();
   Text("lbl_winner_name").Set(record.user_name);
-  const std::vector<CombineItemRow>& prizes = ServerActivityData::Instance().combine.hotsell_reward;
+  const std::vector<CombineItemRow>& prizes =
+      ServerActivityData::Instance().combine.GetHotSellRewardCfg();
   const CombineItemRow* prize = At(prizes, record.reward_index);
   const ItemConfig* config = prize ? ItemData::GetItemConfig(prize->reward_item.item_id) : nullptr;
   Label& label = Text("lbl_reward_name");
@@ -141,9 +142,9 @@ ActHotSellView::~ActHotSellView() = default;
 
 void ActHotSellView::InitView() {
   data_rows_ = data_.combine.GetHotSellCfg(act_id_);
-  data_.combine.hotsell_reward = data_rows_;
+  data_.combine.SetHotSellRewardCfg(data_rows_);
   Node& wheel = GetNode("btn_begin");
-  const LayoutRef layout = FindLayout(kSubviewTable, "layout_hot_sell_item");
+  const LayoutRef layout = FindLayout(kSubviewTable, "ph_itemrender");
   const Size size = wheel.ContentSize();
   for (size_t k = 0; k < data_rows_.size(); ++k) {
     auto& item = wheel.Add<ActCombineActrollerItem>();
@@ -235,13 +236,13 @@ void ActHotSellView::Turning() {
 
 void ActHotSellView::CompleteCDNext(HotSellSpin::End end) {
   step_ = {};
-  if (end == HotSellSpin::End::kLanded) {
-    GetNode("layout_pointer").StopAllActions();
-    SetItemListSelect(index_ + 1);
-  } else {
-    SysMsgCtrl::ErrorRemind(Lang("ActRollerView", "TurningFail"));
-  }
   Button("btn_begin").SetEnabled(true);
+  if (end == HotSellSpin::End::kFailed) {
+    // The prize's notices stay held: they come out when their hold runs out.
+    return SysMsgCtrl::ErrorRemind(Lang("ActRollerView", "TurningFail"));
+  }
+  GetNode("layout_pointer").StopAllActions();
+  SetItemListSelect(index_ + 1);
   ItemData::Instance().HandleDelayNoticeNow(PUT_REASON_TYPE::PUT_REASON_LUCKYROLL);
 }
 

@@ -35,14 +35,7 @@ constexpr std::string_view kTierTexts[] = {"rich_recharge_text", "rich_getmemone
 
 std::string Say(std::string_view key) { return Lang("OpenServer", key); }
 
-void SendDraw(int op, int reward_state) {
-  ServerActivityCtrl::Instance().SendRandActivityOperaReq(
-      {.rand_activity_type = HallDrawType::RAND_TOTAL_CHONGZHI_WANT_MONEY,
-       .opera_type = op,
-       .param_1 = reward_state});
-}
-
-void AskRecord() { SendDraw(WANT_MONEY_OPERA_TYPE::QUERY_INFO, 0); }
+void AskRecord() { ServerActivityCtrl::Instance().SendTotalChongzhiWantMoneyFetchInfo(); }
 
 }  // namespace
 
@@ -55,7 +48,7 @@ ActGoldingotView::ActGoldingotView(const OperatorPageArgs& args) : ActBaseView(a
 
 void ActGoldingotView::InitSubView() {
   OnClick("btn_goldingot", [this] { OnBtnHandler(); });
-  OnClick("btn_goget", [] { FunOpen::Instance().OpenViewByName(GuideModuleName::Recharge); });
+  OnClick("btn_goget", [] { OnBtnGoGetHandler(); });
   drawn_ = data_.ingots.want_money_drawn.Connect([this](int) {
     // Only the draw that this page sent is revealed, and only once.
     if (drawing_) LotteryResult();
@@ -184,7 +177,11 @@ void ActGoldingotView::OnBtnHandler() {
         if (!identifying_) Button("btn_goldingot").SetEnabled(true);
       },
       kDrawTimeoutSeconds);
-  SendDraw(WANT_MONEY_OPERA_TYPE::FETCH_REWARD, record->reward_state);
+  ServerActivityCtrl::Instance().SendTotalChongzhiWantMoneyFetchReward(record->reward_state);
+}
+
+void ActGoldingotView::OnBtnGoGetHandler() {
+  FunOpen::Instance().OpenViewByName(GuideModuleName::Recharge);
 }
 
 void ActGoldingotView::LotteryResult() {

@@ -34,6 +34,7 @@ class ActGoldingotView final : public ActBaseView {
   void MakeDigitCells();
   void DataRefresh();
   void OnBtnHandler();
+  static void OnBtnGoGetHandler();
   void LotteryResult();
   void RollEndCallBack();
   void EndDraw();

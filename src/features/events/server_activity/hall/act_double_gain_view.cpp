@@ -111,6 +111,8 @@ void ActDoubleGainView::RefreshView(std::string_view) {
   Show("layout_desc", !double_kind);
   Show("img_activity_time", double_kind);
   if (!status || status->status != ACTIVITY_STATUS::OPEN) {
+    // The older page stopped here and left what the last refresh showed: a clock that went on
+    // counting for an event that had closed. A closed event shows no clock.
     Show("ph_time_digits", false);
     return;
   }

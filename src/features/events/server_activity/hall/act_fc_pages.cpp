@@ -26,7 +26,8 @@ constexpr std::string_view kRowTable = "rand_border_ui_cfg";
 constexpr int kCellOrder = 99;
 constexpr int kClaimEffect = 3042;
 
-// The two parts of a description split at "@"; the second only after a first.
+// The two parts of a description split at "@"; the second only after a first. The text needs no
+// preparing first: our rows write it as it shows.
 void ShowDescription(LayoutNodes& nodes, const std::string& desc, std::string_view first,
                      std::string_view second) {
   const std::vector<std::string> parts = Split(desc, "@");
@@ -102,8 +103,11 @@ ActFcDescRewardView::ActFcDescRewardView(const OperatorPageArgs& args)
 
 ActFcDescRewardView::~ActFcDescRewardView() = default;
 
-// Every state sets the button whole: a record that is neither claimable nor taken (a guild left
-// before the claim) brings back the label, the way to the window and no glow.
+// Every state sets the button whole. The older page changed nothing for a record that is neither
+// claimable nor taken (a guild left before the claim), so the button kept the claim and its glow
+// for a reward no longer earned; and it left a button without a jump label hidden, so such a
+// reward could never be claimed. Here that record brings back the label, the way to the window and
+// no glow, and a claimable or taken reward always shows its button.
 void ActFcDescRewardView::RefreshView(std::string_view) {
   const std::optional<CloseBetaSingleReward> reward = beta_.GetSingleRewardInfo(act_id_);
   if (!reward || !data_.GetClientActCfg(act_id_)) return;
@@ -170,6 +174,7 @@ ActFcRewardListView::ActFcRewardListView(const OperatorPageArgs& args)
   auto& list = Place<ListView<ActFcRewardListRender>>("ph_list_view");
   list.SetTemplate(FindLayout(kRowTable, "ph_fcrewardlist_render"));
   list.SetItemsInterval(kRowInterval);
+  list.SetIsUseStepCalc(true);
   list.SetSelectCallBack([this](const ActRewardRecord&, int) {
     if (list_) list_->CancelSelect();
   });

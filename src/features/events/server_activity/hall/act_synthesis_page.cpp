@@ -30,7 +30,8 @@ ActSynthesisPage::ActSynthesisPage(const OperatorPageArgs& args, std::string_vie
   Generate(FindLayout(kSubviewTable, layout));
   const ClientActivityRow* row = data_.GetClientActCfg(act_id_);
   if (!row) return;
-  // "title@text": only the text after the title shows.
+  // "title@text": only the text after the title shows. The text needs no preparing first: our rows
+  // write it as it shows.
   const std::vector<std::string> desc = Split(row->top_desc, "@");
   if (!desc.empty()) Rich("rich_normal_descrip2").Set(desc.size() > 1 ? desc[1] : std::string());
   // The time line is written once: refreshes leave it.
@@ -47,7 +48,7 @@ ActSynthesisPage::ActSynthesisPage(const OperatorPageArgs& args, std::string_vie
   prize_cell_ = Place<BaseCell>("ph_cell3");
   prize_cell_->SetIsShowTips(true);
   OnClick("btn_zuida", [this] { OnClickMaxCount(); });
-  OnClick("btn_qianwang_jisha", [] { TaskCtrl::GuaJiGetMonster(); });
+  OnClick("btn_qianwang_jisha", [] { OnClickJiSha(); });
   OnClick("btn_hecheng_lihe", [this] { OnClickHeCheng(); });
   bag_ = ItemData::Instance().NotifyAnyChange([this] { RefreshView({}); });
 }
@@ -75,6 +76,9 @@ void ActSynthesisPage::RefreshView(std::string_view) {
   num_ = 1;
   Text(names_.count_label).Set("1");
 }
+
+// The role goes off to fight the monsters that drop the materials.
+void ActSynthesisPage::OnClickJiSha() { TaskCtrl::GuaJiGetMonster(); }
 
 void ActSynthesisPage::OnClickMaxCount() {
   if (!product_id_ || *product_id_ <= 0) return;

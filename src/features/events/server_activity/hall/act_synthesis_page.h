@@ -40,6 +40,7 @@ class ActSynthesisPage : public ActBaseView {
 
  private:
   void OnClickMaxCount();
+  static void OnClickJiSha();
   void OnClickHeCheng() const;
 
   Names names_;
