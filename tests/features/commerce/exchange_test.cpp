@@ -65,8 +65,8 @@ TEST_F(ClientTest, AnExchangeBeyondABandPaysTheBandsMultiple) {
 TEST_F(ClientTest, TheWeeklyKindCountsFromTheWeeksListAndTheLaterRecordStands) {
   constexpr int kHonourKind = 2;
   constexpr int kJade = 32012;
-  Push(SCConvertRecordInfo{{{kWeeklyKind, kCasket, 7}, {kHonourKind, kJade, 1},
-                            {kHonourKind, kJade, 4}}});
+  Push(SCConvertRecordInfo{
+      {{kWeeklyKind, kCasket, 7}, {kHonourKind, kJade, 1}, {kHonourKind, kJade, 4}}});
   Push(SCConvertWeekRecordInfo{{{kWeeklyKind, kCasket, 3}, {kHonourKind, kJade, 9}}});
   const ExchangeData& data = ExchangeData::Instance();
   EXPECT_EQ(data.GetExchangeRecord(kWeeklyKind, kCasket), 3);

@@ -166,9 +166,7 @@ TEST_F(ProfileTest, TheCharmPushReachesTheMainRoleAndTheProfileOnShow) {
   const int64_t before = RoleData::Vo().all_charm;
   Ctrl().OpenWithUid(own);
   Reply(Record(own, "Me"));
-  const auto shown_charm = [] {
-    return Ctrl().GetBrowseData().GetRoleInfo().role_info.all_charm;
-  };
+  const auto shown_charm = [] { return Ctrl().GetBrowseData().GetRoleInfo().role_info.all_charm; };
   Push(SCAllCharmChange{.uid = own + 1, .all_charm = 77});
   EXPECT_EQ(RoleData::Vo().all_charm, before);
   EXPECT_NE(shown_charm(), 77);

@@ -220,8 +220,8 @@ void CornucopiaPage::StartFly() {
   Image("img_fly_rate").SetPicture(RatePicture(row->reward_rate));
   Node& fly = GetNode("img_fly");
   const Vec2 corner{kFlyToX, Stage::Instance().ScreenSize().height};
-  cornucopia_show::Fly(fly, cell->Position(),
-                       fly.Parent()->ConvertFromScreen(corner), [this] { spin_.Finish(); });
+  cornucopia_show::Fly(fly, cell->Position(), fly.Parent()->ConvertFromScreen(corner),
+                       [this] { spin_.Finish(); });
 }
 
 // Every way a spin ends gives the button back, and the money display is no longer held.
@@ -237,8 +237,9 @@ void CornucopiaPage::OnSpinEnded(CornucopiaSpin::End end) {
 void CornucopiaPage::SetItemListSelect(int index) {
   for (int cell = 1; cell <= static_cast<int>(item_list_.size()); ++cell) {
     Node* node = CellAt(cell);
-    auto* light =
-        node ? dynamic_cast<AnimateSprite*>(node->FindByName(CellNode("img_select", cell))) : nullptr;
+    auto* light = node
+                      ? dynamic_cast<AnimateSprite*>(node->FindByName(CellNode("img_select", cell)))
+                      : nullptr;
     if (!light) continue;
     const bool selected = cell == index;
     if (selected && !light->IsVisible()) {

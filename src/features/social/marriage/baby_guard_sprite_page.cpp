@@ -181,9 +181,8 @@ void BabyGuardSpritePage::FlushSpriteAttr() {
   const Attribute now = MarryBabyData::SpiritAttr(current);
   const bool next_needs_pill = next.consume_item > 0;
   const Attribute gain =
-      next_needs_pill
-          ? CommonDataManager::LerpAttributeAttr(now, MarryBabyData::SpiritAttr(next))
-          : MarryBabyData::SpiritAttr(next);
+      next_needs_pill ? CommonDataManager::LerpAttributeAttr(now, MarryBabyData::SpiritAttr(next))
+                      : MarryBabyData::SpiritAttr(next);
   Text("label_title_sprite").Set(next_needs_pill ? next.name : current.name);
   current_attrs_->FlushAttrView(now);
   next_attrs_->FlushAttrView(gain);
