@@ -50,6 +50,7 @@ constexpr float kFlyToX = 100;
 constexpr double kRadius = 150;
 constexpr double kQuarterTurn = 90;
 constexpr double kFullTurn = 360;
+constexpr double kCellGap = 6;  // Between neighbouring cells on the circle.
 
 std::string Unit(std::string_view unit) { return Lang("Common", Format("TimeList.%s", unit)); }
 
@@ -64,6 +65,13 @@ std::string CellNode(std::string_view node, int cell) {
 
 bool AllLunOver(const SCRACornucopiaInfo& info) {
   return info.reward_lun <= 0 || info.reward_lun > server_activity::GetIwgMaxLun();
+}
+
+// A crowded wheel draws its cells smaller, so that neighbours on the circle never overlap.
+float CellScale(float cell_width, int count) {
+  if (count <= 0 || cell_width <= 0) return 1;
+  const double room = 2 * std::numbers::pi * kRadius / count - kCellGap;
+  return static_cast<float>(std::clamp(room / cell_width, 0.1, 1.0));
 }
 
 }  // namespace
@@ -141,6 +149,7 @@ void CornucopiaPage::CreateRewardItems() {
     node.SetAnchor(kAnchorCenter);
     node.SetPosition(centre + CornucopiaCellOffset(cell, count));
     node.SetZOrder(kCellOrder);
+    node.SetScale(CellScale(node.ContentSize().width, count));
     auto* rate = dynamic_cast<Sprite*>(node.FindByName("img_rate"));
     if (rate) {
       rate->SetName(CellNode("img_rate", cell));
