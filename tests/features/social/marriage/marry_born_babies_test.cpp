@@ -101,6 +101,11 @@ TEST_F(MarryBornBabiesTest, ASpriteAtItsTopLevelShowsAFullBarAndCannotTrain) {
   EXPECT_FALSE(IsShown(Path("img_jiantou")));
   EXPECT_FALSE(Enabled("btn_upgrade_one"));
   EXPECT_FALSE(Enabled("btn_upgrade_one_time"));
+  // Past the top no level asks for a pill: the sprite's own level names the page.
+  const MarryBabyData& babies = MarryCtrl::Instance().Data().babies;
+  const std::string& top_name = babies.GetBabySpiritAttrCfg(0, 5).name;
+  ASSERT_FALSE(top_name.empty());
+  EXPECT_EQ(TextOf(Path("label_title_sprite")), top_name);
 }
 
 TEST_F(MarryBornBabiesTest, TheSpritesCircleThePictureAQuarterTurnApart) {
