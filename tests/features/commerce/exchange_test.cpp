@@ -60,5 +60,32 @@ TEST_F(ClientTest, AnExchangeBeyondABandPaysTheBandsMultiple) {
   EXPECT_EQ(none.left, 0);
 }
 
+// The weekly kind counts from the week's list alone, every other kind from the day's; a list that
+// names one product twice keeps its later record.
+TEST_F(ClientTest, TheWeeklyKindCountsFromTheWeeksListAndTheLaterRecordStands) {
+  constexpr int kHonourKind = 2;
+  constexpr int kJade = 32012;
+  Push(SCConvertRecordInfo{
+      {{kWeeklyKind, kCasket, 7}, {kHonourKind, kJade, 1}, {kHonourKind, kJade, 4}}});
+  Push(SCConvertWeekRecordInfo{{{kWeeklyKind, kCasket, 3}, {kHonourKind, kJade, 9}}});
+  const ExchangeData& data = ExchangeData::Instance();
+  EXPECT_EQ(data.GetExchangeRecord(kWeeklyKind, kCasket), 3);
+  EXPECT_EQ(data.GetExchangeRecord(kHonourKind, kJade), 4);
+  EXPECT_EQ(data.GetExchangeRecord(kHonourKind, kCoffer), 0);
+}
+
+// Of a page's title rows the second and third change places, and only when there are three.
+TEST_F(ClientTest, APageWithThreeTitleRowsOrMoreSwapsItsSecondAndThird) {
+  const auto kinds = [](int page) {
+    std::vector<int> found;
+    for (const ExchangeClientRow& row : ExchangeData::Instance().GetClientCfgByType(page)) {
+      found.push_back(row.conver_type);
+    }
+    return found;
+  };
+  EXPECT_EQ(kinds(1), (std::vector{1, 3, 2, 4}));
+  EXPECT_EQ(kinds(2), (std::vector{5}));
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "base/content.h"
+#include "base/files.h"
 #include "base/format.h"
 #include "base/local_time.h"
 #include "engine/nodes/animate_sprite.h"
@@ -768,6 +769,55 @@ TEST_F(RechargeWindowTest, TheCellsStandWhereThePointerPointsAndTheTimeLeftDrops
   EXPECT_EQ(CornucopiaTimeText(3725), "1" + h + "2" + m + "5" + s);
   EXPECT_EQ(CornucopiaTimeText(90061), "1" + d + "1" + h + "1" + m + "1" + s);
   EXPECT_EQ(CornucopiaTimeText(86405), "1" + d + "0" + m + "5" + s);
+}
+
+// An operator's wheel of more rates than the shipped eight: the content is laid before the role
+// enters, so the client reads the wider wheel from the start.
+class WideCornucopiaTest : public PracticeTest {
+ protected:
+  static constexpr std::string_view kSheet = "scripts/config/auto_new/randactivityconfig_auto.json";
+
+  void SetUp() override {
+    PracticeTest::SetUp();
+    Result<std::string> text = ReadFile(ContentRoot::ShippedFolder() / kSheet);
+    ASSERT_TRUE(text);
+    constexpr std::string_view kRoller = "\"cornucopia_roller\": [";
+    const size_t at = text->find(kRoller);
+    ASSERT_NE(at, std::string::npos);
+    text->insert(at + kRoller.size(), R"({"seq": 8, "reward_rate": 300, "weight": 1},
+      {"seq": 9, "reward_rate": 150, "weight": 1},)");
+    WriteContent(kSheet, *text);
+    Play("enter veteran");
+  }
+};
+
+// Every configured rate gets its own cell on the circle, beyond the eight that the shipped wheel
+// has, each wearing its rate's picture.
+TEST_F(WideCornucopiaTest, EveryConfiguredRateGetsACellOnTheCircle) {
+  const std::vector<server_activity::CornucopiaCell> cells = server_activity::GetIWGRollerCfg();
+  ASSERT_EQ(cells.size(), 10u);
+  Play("/gm randact:2163 0\nroute recharge#recharge_jbp\nuntil RechargeView/lbl_need_gold 60");
+  const auto centre = [](std::string_view node) {
+    const Rect bounds = FindNode(Format("RechargeView/%s", node))->BoundsOnScreen();
+    return Vec2{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+  };
+  for (int cell = 1; cell <= 10; ++cell) {
+    SCOPED_TRACE(cell);
+    ASSERT_TRUE(FindNode(Format("RechargeView/layout_cell_%d", cell)));
+    const Vec2 seen = centre(Format("layout_cell_%d", cell)) - centre("btn_begin");
+    const Vec2 meant = CornucopiaCellOffset(cell, 10);
+    EXPECT_NEAR(seen.x, meant.x, 1);
+    EXPECT_NEAR(seen.y, meant.y, 1);
+    EXPECT_THAT(PicturesUnder(FindNode(Format("RechargeView/img_rate_%d", cell))),
+                testing::ElementsAre(Format("res/xui/actroller/act_iwg_%d.png",
+                                            cells[static_cast<size_t>(cell - 1)].reward_rate)));
+  }
+  EXPECT_FALSE(FindNode("RechargeView/layout_cell_11"));
+  // Neighbours stand further apart than a cell is wide: a crowded wheel draws its cells smaller.
+  const Node& first = *FindNode("RechargeView/layout_cell_1");
+  const Vec2 apart = centre("layout_cell_2") - centre("layout_cell_1");
+  EXPECT_LT(first.ContentSize().width * first.Scale().x, std::hypot(apart.x, apart.y));
+  SaveShot("recharge_cornucopia_ten");
 }
 
 // Both cornucopia windows promise the stake at the wheel's best cell (the tab says six times the

@@ -281,6 +281,36 @@ TEST_F(MeridianTest, ABlessCoolDownCountsUnderItsSlotAndEndsWithTheWindow) {
   EXPECT_FALSE(counting());
 }
 
+// Every opening asks for fresh friends and the whole guild refresh; the guild toggle asks for the
+// guild again and shows its list alone, and the list chosen last is the one a reopening shows.
+TEST_F(MeridianTest, TheInviteViewAsksForItsListsAndKeepsTheListChosenLast) {
+  constexpr std::string_view kView = "MeridianJieZhenInviteView/";
+  const auto guild_kinds = [this] {
+    std::vector<int> kinds;
+    for (const CSGetGuildInfo& ask : Sent().All<CSGetGuildInfo>()) {
+      kinds.push_back(ask.guild_info_type);
+    }
+    return kinds;
+  };
+  Sent().Clear();
+  Ctrl().OpenJieZhenInviteView(2);
+  Wait(0.5);
+  EXPECT_TRUE(Sent().Last<CSFriendInfoReq>());
+  EXPECT_GE(guild_kinds().size(), 3u) << "information, members and all guilds";
+  Sent().Clear();
+  Tap(std::string(kView) + "layout_btn_jiezhen_invite_bp");
+  EXPECT_FALSE(guild_kinds().empty());
+  EXPECT_FALSE(Sent().Last<CSFriendInfoReq>());
+  EXPECT_TRUE(IsShown(std::string(kView) + "ph_jiezhen_invite_list_guild"));
+  EXPECT_FALSE(IsShown(std::string(kView) + "ph_jiezhen_invite_list"));
+  Ctrl().GetInviteView().Close();
+  Wait(0.5);
+  Ctrl().OpenJieZhenInviteView(1);
+  Wait(0.5);
+  EXPECT_TRUE(IsShown(std::string(kView) + "ph_jiezhen_invite_list_guild"));
+  EXPECT_FALSE(IsShown(std::string(kView) + "ph_jiezhen_invite_list"));
+}
+
 // A hostile count names far more members than the list holds: the rows stop at the list's end,
 // and only online strangers to the formation are offered, strongest first.
 TEST_F(MeridianTest, GuildRowsStopAtTheListsLengthWhateverItsCount) {

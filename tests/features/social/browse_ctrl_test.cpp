@@ -12,6 +12,7 @@
 #include "features/social/browse/browse_view.h"
 #include "framework/language.h"
 #include "player/items/item_data.h"
+#include "player/role/role_data.h"
 #include "player/shop/operate_results.h"
 #include "player/society/lookup_seams.h"
 #include "protocol/browse.h"
@@ -156,6 +157,22 @@ TEST_F(ProfileTest, ARecordOfRoleZeroOpensTheWindowAndEndsThePendingOpen) {
   EXPECT_EQ(TextOf("BrowseView/lbl_role_name"), "No one");
   Reply(Record(9, "Caelum"));
   EXPECT_EQ(Ctrl().GetBrowseData().GetRoleInfo().role_info.role_name, "No one");
+}
+
+// A charm push reaches the main role and the record on show, each when it names them: both at
+// once while the main role looks at their own profile, neither for a stranger.
+TEST_F(ProfileTest, TheCharmPushReachesTheMainRoleAndTheProfileOnShow) {
+  const int64_t own = RoleData::Vo().role_id;
+  const int64_t before = RoleData::Vo().all_charm;
+  Ctrl().OpenWithUid(own);
+  Reply(Record(own, "Me"));
+  const auto shown_charm = [] { return Ctrl().GetBrowseData().GetRoleInfo().role_info.all_charm; };
+  Push(SCAllCharmChange{.uid = own + 1, .all_charm = 77});
+  EXPECT_EQ(RoleData::Vo().all_charm, before);
+  EXPECT_NE(shown_charm(), 77);
+  Push(SCAllCharmChange{.uid = own, .all_charm = 88});
+  EXPECT_EQ(RoleData::Vo().all_charm, 88);
+  EXPECT_EQ(shown_charm(), 88);
 }
 
 TEST_F(ProfileTest, TheFirstPageDrawsTheRecordsLinesAndTheMenuOffersTheView) {

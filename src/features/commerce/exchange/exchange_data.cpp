@@ -146,6 +146,8 @@ int64_t ExchangeData::GetMaxExchangeTimes(int item_id, int convert_type) const {
   if (owned <= 0 || price <= 0) return 1;
   const int64_t per = owned / price;
   if (row->week_limit_convert_count <= 0) return per;
+  // An allowance used up, or past its end by the server's count, leaves 0 rather than a count
+  // below nothing that a caller would offer as a choice.
   const int64_t left = row->week_limit_convert_count - GetExchangeRecord(convert_type, item_id);
   return std::max<int64_t>(std::min(per, left), 0);
 }

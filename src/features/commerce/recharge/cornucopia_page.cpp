@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "base/maths.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/sprite.h"
 #include "engine/stage/stage.h"
 #include "features/common/wheels/cornucopia_show.h"
 #include "features/events/server_activity/server_activity_mirrors.h"
@@ -29,6 +30,9 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kCountDown = "act_cornucopia";
+constexpr std::string_view kLayouts = "recharge_ui_cfg";
+// The cells lie over the wheel and the start button, under the flying prize.
+constexpr int kCellOrder = 10;
 constexpr double kRateUnit = 100;  // Rates are in hundredths.
 constexpr int64_t kDay = 86400;
 constexpr int64_t kHour = 3600;
@@ -46,6 +50,7 @@ constexpr float kFlyToX = 100;
 constexpr double kRadius = 150;
 constexpr double kQuarterTurn = 90;
 constexpr double kFullTurn = 360;
+constexpr double kCellGap = 6;  // Between neighbouring cells on the circle.
 
 std::string Unit(std::string_view unit) { return Lang("Common", Format("TimeList.%s", unit)); }
 
@@ -62,9 +67,15 @@ bool AllLunOver(const SCRACornucopiaInfo& info) {
   return info.reward_lun <= 0 || info.reward_lun > server_activity::GetIwgMaxLun();
 }
 
+// A crowded wheel draws its cells smaller, so that neighbours on the circle never overlap.
+float CellScale(float cell_width, int count) {
+  if (count <= 0 || cell_width <= 0) return 1;
+  const double room = 2 * std::numbers::pi * kRadius / count - kCellGap;
+  return static_cast<float>(std::clamp(room / cell_width, 0.1, 1.0));
+}
+
 }  // namespace
 
-// The layout's eight places fit a wheel of eight only, so the cells are set by their number.
 Vec2 CornucopiaCellOffset(int cell, int count) {
   if (count <= 0) return {};
   const double theta = (kQuarterTurn + (cell - 1) * kFullTurn / count) * std::numbers::pi / 180;
@@ -89,26 +100,9 @@ CornucopiaPage::CornucopiaPage()
 
 void CornucopiaPage::LoadCallBack() {
   data_ = server_activity::GetIWGRollerCfg();
-  if (data_.size() > kCells) data_.resize(kCells);
   spin_.SetCells(static_cast<int>(data_.size()));
   GetNode("layout_turn").SetRotation(0);
-  // The first cell always stands straight above the centre.
-  const Vec2 centre = GetNode(CellNode("layout_cell", 1)).Position() - Vec2{0, kRadius};
-  for (int cell = 1; cell <= kCells; ++cell) {
-    const server_activity::CornucopiaCell* row = At(data_, cell - 1);
-    Node& node = GetNode(CellNode("layout_cell", cell));
-    node.SetVisible(row != nullptr);
-    if (!row) continue;
-    node.SetPosition(centre + CornucopiaCellOffset(cell, static_cast<int>(data_.size())));
-    Image(CellNode("img_rate", cell)).SetPicture(RatePicture(row->reward_rate));
-    if (node.FindByName(CellNode("img_select", cell))) continue;
-    auto& light = node.Add<AnimateSprite>();
-    light.SetName(CellNode("img_select", cell));
-    light.SetPosition({node.ContentSize().width / 2, node.ContentSize().height / 2});
-    light.SetScale(kSelectScale);
-    light.SetZOrder(kSelectOrder);
-    light.SetVisible(false);
-  }
+  CreateRewardItems();
   SetItemListSelect(0);
   Show("img_fly", false);
   winner_list_ = Place<ListView<CornucopiaWinner>>(
@@ -135,6 +129,45 @@ void CornucopiaPage::LoadCallBack() {
   UntilRelease() += server_activity::CornucopiaInfo().Follow(*this);
   UntilRelease() += server_activity::CornucopiaRolled().Connect(
       [this](const int& index) { spin_.SetIndex(index); });
+}
+
+// A cell for each configured rate, on a circle about the start button: the first straight above,
+// the rest clockwise, each lit by the effect over it once chosen.
+void CornucopiaPage::CreateRewardItems() {
+  for (Handle<LayoutPanel>& cell : item_list_) {
+    if (cell) cell->RemoveFromParent();
+  }
+  item_list_.clear();
+  Node& wheel = GetNode("layout_wheel");
+  const Node& start = GetNode("btn_begin");
+  const Vec2 centre{start.Position().x + (0.5F - start.Anchor().x) * start.ContentSize().width,
+                    start.Position().y + (0.5F - start.Anchor().y) * start.ContentSize().height};
+  const int count = static_cast<int>(data_.size());
+  for (int cell = 1; cell <= count; ++cell) {
+    auto& node = wheel.Add<LayoutPanel>(kLayouts, "layout_iwg_cell");
+    node.SetName(CellNode("layout_cell", cell));
+    node.SetAnchor(kAnchorCenter);
+    node.SetPosition(centre + CornucopiaCellOffset(cell, count));
+    node.SetZOrder(kCellOrder);
+    node.SetScale(CellScale(node.ContentSize().width, count));
+    auto* rate = dynamic_cast<Sprite*>(node.FindByName("img_rate"));
+    if (rate) {
+      rate->SetName(CellNode("img_rate", cell));
+      rate->SetPicture(RatePicture(data_[static_cast<size_t>(cell - 1)].reward_rate));
+    }
+    auto& light = node.Add<AnimateSprite>();
+    light.SetName(CellNode("img_select", cell));
+    light.SetPosition({node.ContentSize().width / 2, node.ContentSize().height / 2});
+    light.SetScale(kSelectScale);
+    light.SetZOrder(kSelectOrder);
+    light.SetVisible(false);
+    item_list_.push_back(node);
+  }
+}
+
+Node* CornucopiaPage::CellAt(int cell) const {
+  const Handle<LayoutPanel>* node = At(item_list_, cell - 1);
+  return node && *node ? node->Get() : nullptr;
 }
 
 // Each showing asks for the wheel's state again while the event runs, so a tab kept from earlier
@@ -191,12 +224,13 @@ void CornucopiaPage::Turning() {
 void CornucopiaPage::StartFly() {
   const std::optional<int> winner = spin_.Winner();
   const server_activity::CornucopiaCell* row = winner ? At(data_, *winner - 1) : nullptr;
-  if (!row) return spin_.Finish();
+  Node* cell = winner ? CellAt(*winner) : nullptr;
+  if (!row || !cell) return spin_.Finish();
   Image("img_fly_rate").SetPicture(RatePicture(row->reward_rate));
   Node& fly = GetNode("img_fly");
   const Vec2 corner{kFlyToX, Stage::Instance().ScreenSize().height};
-  cornucopia_show::Fly(fly, GetNode(Format("layout_cell_%d", *winner)).Position(),
-                       fly.Parent()->ConvertFromScreen(corner), [this] { spin_.Finish(); });
+  cornucopia_show::Fly(fly, cell->Position(), fly.Parent()->ConvertFromScreen(corner),
+                       [this] { spin_.Finish(); });
 }
 
 // Every way a spin ends gives the button back, and the money display is no longer held.
@@ -210,9 +244,11 @@ void CornucopiaPage::OnSpinEnded(CornucopiaSpin::End end) {
 }
 
 void CornucopiaPage::SetItemListSelect(int index) {
-  for (int cell = 1; cell <= kCells; ++cell) {
-    auto* light = dynamic_cast<AnimateSprite*>(
-        GetNode(CellNode("layout_cell", cell)).FindByName(CellNode("img_select", cell)));
+  for (int cell = 1; cell <= static_cast<int>(item_list_.size()); ++cell) {
+    Node* node = CellAt(cell);
+    auto* light = node
+                      ? dynamic_cast<AnimateSprite*>(node->FindByName(CellNode("img_select", cell)))
+                      : nullptr;
     if (!light) continue;
     const bool selected = cell == index;
     if (selected && !light->IsVisible()) {

@@ -7,6 +7,7 @@
 #include "base/geometry.h"
 #include "features/common/wheels/cornucopia_spin.h"
 #include "features/events/server_activity/server_activity_api.h"
+#include "ui/layout/xui.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/tab_page.h"
 
@@ -23,8 +24,6 @@ std::string CornucopiaTimeText(int64_t seconds);
 // pointer runs until the server names the winning cell, then slows down and stops on it.
 class CornucopiaPage : public TabPage {
  public:
-  static constexpr int kCells = 8;  // The wheel's places.
-
   CornucopiaPage();
 
  private:
@@ -42,8 +41,13 @@ class CornucopiaPage : public TabPage {
   void SetItemListSelect(int index);
   void UpdataCornucopiaTime();
   void FlushWinners();
+  void CreateRewardItems();
+  // Cell 1..n of the wheel, or null.
+  Node* CellAt(int cell) const;
 
   std::vector<server_activity::CornucopiaCell> data_;
+  // One cell for each configured rate, in wheel order.
+  std::vector<Handle<LayoutPanel>> item_list_;
   CornucopiaSpin spin_;
   Handle<ListView<CornucopiaWinner>> winner_list_;
   bool open_update_ = false;

@@ -19,8 +19,6 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kLayouts = "meridian_ui_cfg";
-// The guild's record of its members, among the kinds of guild information.
-constexpr int kGuildMemberList = 3;
 
 void Strongest(std::vector<JieZhenCandidate>& rows) {
   std::ranges::stable_sort(rows, std::greater{}, &JieZhenCandidate::capability);
@@ -75,8 +73,7 @@ void MeridianJieZhenInviteView::OnBtnJieZhenInviteState(int type) {
 
 void MeridianJieZhenInviteView::AskForLists(int type) {
   if (type == kFriends) return SocietyCtrl::SendFriendInfoReq();
-  const int guild_id = RoleData::Vo().guild_id;
-  if (guild_id > 0) guild::SendGetGuildInfoReq(kGuildMemberList, guild_id);
+  guild::GetAllGuildData();
 }
 
 void MeridianJieZhenInviteView::ReleaseCallBack() {

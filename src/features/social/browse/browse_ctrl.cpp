@@ -64,7 +64,9 @@ Token BrowseCtrl::BrowRoelInfo(int64_t role_id, OnRecord on_record) {
   const int ticket = ++last_ticket_;
   request_callback_list_.push_back(
       {.ticket = ticket, .role_id = role_id, .on_record = std::move(on_record)});
-  // The token may outlive the controller.
+  // A caller may end its wait with the token, so a record that comes after its window has gone
+  // never reaches it; left alone, the wait lasts until the role's record comes. The token may
+  // outlive the controller.
   return Token::OnEnd([ticket] {
     if (BrowseCtrl* self = TryInstance()) self->Forget(ticket);
   });

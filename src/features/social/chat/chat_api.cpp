@@ -28,6 +28,12 @@ bool SendChannelChat(CHANNEL_TYPE channel, const std::string& content, CHAT_CONT
   return ctrl != nullptr && ctrl->SendChannelChat(channel, content, type);
 }
 
+bool SendPrivateChatMsg(int64_t role_id, const std::string& text, CHAT_CONTENT_TYPE type,
+                        bool keep_copy, bool convert) {
+  ChatCtrl* ctrl = ChatCtrl::TryInstance();
+  return ctrl != nullptr && ctrl->SendPrivateChatMsg(role_id, text, type, keep_copy, convert);
+}
+
 void SendSingleChat(int64_t role_id, const std::string& content, CHAT_CONTENT_TYPE type) {
   WithChat([&](ChatCtrl& c) { c.SendSingleChat(role_id, content, type); });
 }

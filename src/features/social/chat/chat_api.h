@@ -40,6 +40,12 @@ bool SendTo(ChatTarget target, const std::string& content,
 // The line shows when the server echoes it.
 bool SendChannelChat(CHANNEL_TYPE channel, const std::string& content,
                      CHAT_CONTENT_TYPE type = CHAT_CONTENT_TYPE::TEXT);
+// To a friend, refused with the reason when the role is no friend or the text is empty or too
+// long. With `keep_copy` the line joins the player's own chat log; with `convert` the text is
+// taken as typed and its links become markup.
+bool SendPrivateChatMsg(int64_t role_id, const std::string& text,
+                        CHAT_CONTENT_TYPE type = CHAT_CONTENT_TYPE::TEXT, bool keep_copy = true,
+                        bool convert = true);
 // Straight to a player, friend or not: the server relays it and judges.
 void SendSingleChat(int64_t role_id, const std::string& content,
                     CHAT_CONTENT_TYPE type = CHAT_CONTENT_TYPE::TEXT);

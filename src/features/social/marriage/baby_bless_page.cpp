@@ -62,7 +62,8 @@ void BabyBlessPage::LoadCallBack() {
   FlushBabyChaoShengBtn();
 }
 
-// A new showing asks again for every kind.
+// A new showing asks again for every kind. The marriage window has no bottom area of its own
+// for this page to hide: its tabs stand beside the page.
 void BabyBlessPage::ShowIndexCallBack() { ForgetRememberedBless(); }
 
 std::string BabyBlessPage::BlessText(int kind) const {
@@ -112,7 +113,12 @@ void BabyBlessPage::OnClickCallTeam() {
   if (!partner) return Notice("FbNotFriends");
   if (partner->is_online == 0) return Notice("FbFriendsOnline");
   if (society.GetTeamMemberList().size() >= kFullTeam) return Notice("FbCallBeyond");
-  chat::SendSingleChat(lover, Lang(kModule, "FbTeam"));
+  // The chat's own checks stand: a refused message says why, and the call is not reported as
+  // sent. Kept out of the player's own log, and sent as written.
+  if (!chat::SendPrivateChatMsg(lover, Lang(kModule, "FbTeam"), CHAT_CONTENT_TYPE::TEXT,
+                                /*keep_copy=*/false, /*convert=*/false)) {
+    return;
+  }
   Notice("FbRequestedCall");
 }
 

@@ -104,6 +104,8 @@ void BabyGuardSpritePage::CircularMotion() {
   }
 }
 
+// The marriage window has no bottom area, baby scroll or attribute panel shared between pages
+// for this page to show or hide: each of its tabs is a whole page beside the tab bar.
 void BabyGuardSpritePage::ShowIndexCallBack() {
   OnClickBtnSpriteCallBack(sprite_index_);
   rotate_timer_.Reset();
@@ -116,6 +118,8 @@ void BabyGuardSpritePage::OnFlush(const FlushRequests&) {
   FlushSpriteAttr();
 }
 
+// The rotation is ended here as well as on hiding: a released page must leave no per-frame
+// timer behind that still points at it.
 void BabyGuardSpritePage::ReleaseCallBack() {
   rotate_timer_.Reset();
   guide_sprite_ = {};
@@ -172,11 +176,14 @@ void BabyGuardSpritePage::FlushSpriteAttr() {
   level_text("rich_cur_sprite_level", level);
   level_text("rich_next_sprite_level", at_top ? 0 : next.level);
   FlushTopLevel(at_top);
+  // A next level that asks for a pill shows what it adds under its own name; otherwise the
+  // sprite's own level names the page and the next row (empty past the top) is shown as it is.
   const Attribute now = MarryBabyData::SpiritAttr(current);
+  const bool next_needs_pill = next.consume_item > 0;
   const Attribute gain =
-      at_top ? Attribute{}
-             : CommonDataManager::LerpAttributeAttr(now, MarryBabyData::SpiritAttr(next));
-  Text("label_title_sprite").Set(at_top ? current.name : next.name);
+      next_needs_pill ? CommonDataManager::LerpAttributeAttr(now, MarryBabyData::SpiritAttr(next))
+                      : MarryBabyData::SpiritAttr(next);
+  Text("label_title_sprite").Set(next_needs_pill ? next.name : current.name);
   current_attrs_->FlushAttrView(now);
   next_attrs_->FlushAttrView(gain);
   shjl_capability_->SetNumber(CommonDataManager::GetCapability(gain));

@@ -11,7 +11,9 @@
 #include "framework/util/common_data_manager.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/chat.h"
 #include "protocol/marry_baby.h"
+#include "protocol/society.h"
 #include "support/item_fixture.h"
 #include "ui/controls/alert.h"
 #include "ui/text/markup.h"
@@ -99,6 +101,11 @@ TEST_F(MarryBornBabiesTest, ASpriteAtItsTopLevelShowsAFullBarAndCannotTrain) {
   EXPECT_FALSE(IsShown(Path("img_jiantou")));
   EXPECT_FALSE(Enabled("btn_upgrade_one"));
   EXPECT_FALSE(Enabled("btn_upgrade_one_time"));
+  // Past the top no level asks for a pill: the sprite's own level names the page.
+  const MarryBabyData& babies = MarryCtrl::Instance().Data().babies;
+  const std::string& top_name = babies.GetBabySpiritAttrCfg(0, 5).name;
+  ASSERT_FALSE(top_name.empty());
+  EXPECT_EQ(TextOf(Path("label_title_sprite")), top_name);
 }
 
 TEST_F(MarryBornBabiesTest, TheSpritesCircleThePictureAQuarterTurnApart) {
@@ -170,6 +177,41 @@ TEST_F(MarryBornBabiesTest, TheExtraBirthAndTheCallAreRefusedWithTheirReasons) {
   Route(GuideModuleName::MarryBlessSprite);
   Tap(Path("layout_baby_team"));
   EXPECT_TRUE(Shows(Lang("Marry", "FbCallPartner")));
+}
+
+// The call reaches the lover as one private line, kept out of the player's own log, only once
+// every refusal is passed; a line the chat refuses is not reported as sent.
+TEST_F(MarryBornBabiesTest, TheCallToTeamSendsOnePrivateLineOnlyPastEveryRefusal) {
+  constexpr int64_t kLover = 501;
+  const FriendInfo online{.user_id = kLover, .gamename = "Wren", .is_online = true};
+  const FriendInfo offline{.user_id = kLover, .gamename = "Wren", .is_online = false};
+  const std::vector<TeamMember> alone{{.role_id = 7}};
+  const std::vector<TeamMember> pair{{.role_id = 7}, {.role_id = 8}};
+  struct Case {
+    std::vector<FriendInfo> friends;
+    std::vector<TeamMember> team;
+    std::string notice;
+    bool sent;
+  };
+  const Case cases[] = {{{}, alone, "FbNotFriends", false},
+                        {{offline}, alone, "FbFriendsOnline", false},
+                        {{online}, pair, "FbCallBeyond", false},
+                        {{online}, alone, "FbRequestedCall", true}};
+  Route(GuideModuleName::MarryBlessSprite);
+  for (const Case& c : cases) {
+    Push(SCFriendInfoAck{c.friends});
+    Push(SCTeamInfo{.team_index = 3, .team_member_list = c.team});
+    Wait(3);
+    Sent().Clear();
+    Tap(Path("layout_baby_team"));
+    EXPECT_TRUE(Shows(Lang("Marry", c.notice))) << c.notice;
+    const std::optional<CSSingleChatReq> line = Sent().Last<CSSingleChatReq>();
+    ASSERT_EQ(line.has_value(), c.sent) << c.notice;
+    if (line) {
+      EXPECT_EQ(line->to_uid, kLover);
+      EXPECT_EQ(line->content, Lang("Marry", "FbTeam")) << "sent as written";
+    }
+  }
 }
 
 TEST_F(MarryBornBabiesTest, TheExtraBirthButtonHidesOnceEveryBirthIsBought) {
