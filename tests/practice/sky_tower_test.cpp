@@ -4,7 +4,9 @@
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/tower/welkin_ctrl.h"
 #include "features/events/bizuo/bizuo_ctrl.h"
+#include "features/growth/runes/fu_wen_ctrl.h"
 #include "player/role/role_data.h"
+#include "practice/features/dungeons/sky_tower_state.h"
 #include "protocol/fuben_panel.h"
 #include "support/client_fixture.h"
 #include "world/scene/scene.h"
@@ -16,20 +18,29 @@ using SkyTowerTest = PracticeTest;
 
 bool InScene(SceneType type) { return Scene::Instance().GetSceneType() == type; }
 WelkinData& Tower() { return WelkinCtrl::Instance().Data(); }
+// The veteran's floor passed.
+constexpr int kStart = practice::TowerState::kVeteranFloor;
 // The floor last climbed; an empty record before the first.
 SCTianxiangeSceneInfo Floor() {
   const SCTianxiangeSceneInfo* floor = Tower().GetWelkinInfo();
   return floor != nullptr ? *floor : SCTianxiangeSceneInfo{};
 }
 
+// The runes count the floor the pavilion shows: at entry, and as each floor is cleared.
+int RuneFloor() {
+  const auto& other = FuWenCtrl::Instance().GetData().GetRuneOtherInfo();
+  return other ? other->pass_layer : -1;
+}
+
 TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFollowsFromWhereThePlayerStands) {
   Play("enter veteran\nwait 3");
-  ASSERT_EQ(Tower().GetPassLevel(), 30);
+  ASSERT_EQ(Tower().GetPassLevel(), kStart);
+  EXPECT_EQ(RuneFloor(), kStart);
 
   dungeon::SendEnterWelkinFb();
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Fb_Welkin); }, 10));
   EXPECT_EQ(Scene::Instance().GetSceneId(), 901);
-  EXPECT_EQ(Floor().level, 31);
+  EXPECT_EQ(Floor().level, kStart + 1);
 
   constexpr int kSkyPavilionWork = 6;
   const auto floors_done = [] {
@@ -41,7 +52,8 @@ TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFollowsFromWhereTh
   EXPECT_EQ(Floor().is_pass, 1);
   EXPECT_FALSE(Floor().reward_item.empty());
   EXPECT_GT(Floor().jinghua_num, 0);
-  EXPECT_EQ(Tower().GetPassLevel(), 31);
+  EXPECT_EQ(Tower().GetPassLevel(), kStart + 1);
+  EXPECT_TRUE(WaitFor([] { return RuneFloor() == kStart + 1; }, 2));
   EXPECT_EQ(floors_done(), done + 1) << "the daily work counts the floor";
 
   // The result shows where the player stands, the new runes first, and the next floor follows
@@ -57,7 +69,8 @@ TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFollowsFromWhereTh
   Tap("FuWenJieSuoView/btn_queding");
   ASSERT_TRUE(WaitFor(stays([] { return IsShown("FuBenNextView/btn_win_jixu"); }), 5));
   Tap("FuBenNextView/btn_win_jixu");
-  ASSERT_TRUE(WaitFor(stays([] { return Floor().level == 32 && Floor().is_finish == 0; }), 10));
+  ASSERT_TRUE(
+      WaitFor(stays([] { return Floor().level == kStart + 2 && Floor().is_finish == 0; }), 10));
   ASSERT_TRUE(WaitFor(stays([] { return InScene(SceneType::Fb_Welkin); }), 10));
   EXPECT_FALSE(left_the_tower);
 
@@ -65,7 +78,8 @@ TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFollowsFromWhereTh
   // result does not come back in the town.
   Play("wait 3\n/gm welkinclear");
   ASSERT_TRUE(WaitFor(stays([] { return IsShown("FuBenNextView/btn_win_jixu"); }), 5));
-  ASSERT_TRUE(WaitFor(stays([] { return Floor().level == 33 && Floor().is_finish == 0; }), 15));
+  ASSERT_TRUE(
+      WaitFor(stays([] { return Floor().level == kStart + 3 && Floor().is_finish == 0; }), 15));
   EXPECT_FALSE(left_the_tower);
   Play("wait 3\n/gm welkinclear");
   ASSERT_TRUE(WaitFor([] { return IsShown("FuBenNextView/btn_win_tuichu"); }, 5));
@@ -73,7 +87,7 @@ TEST_F(SkyTowerTest, AClearedFloorRaisesThePassLevelAndTheNextFollowsFromWhereTh
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 5));
   Wait(3);
   EXPECT_FALSE(IsShown("FuBenNextView"));
-  EXPECT_EQ(Tower().GetPassLevel(), 33);
+  EXPECT_EQ(Tower().GetPassLevel(), kStart + 3);
 }
 
 // A name cut short in the ranking's narrow column must not pass for the player's own.
@@ -95,7 +109,7 @@ TEST_F(SkyTowerTest, LeavingAFloorEarlyLosesIt) {
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 10));
   ASSERT_TRUE(WaitFor([] { return Floor().is_finish == 1; }, 5));
   EXPECT_EQ(Floor().is_pass, 0);
-  EXPECT_EQ(Tower().GetPassLevel(), 30);
+  EXPECT_EQ(Tower().GetPassLevel(), kStart);
 }
 
 }  // namespace
