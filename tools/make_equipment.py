@@ -48,6 +48,13 @@ IMPS = {
 COUPLE_RINGS = ["Bond", "Vow", "Hearth", "Eternity"]
 COUPLE_RING_TIERS = [("", 3), ("Bright ", 4), ("Radiant ", 5)]
 FIRST_COUPLE_RING = 61101
+# The mount's own gear, one piece a slot, worn in slot n as kind 500 + n: the slot's name and what
+# the piece gives at order 1. Each grade of the mount lets it wear one order more.
+MOUNT_GEAR = [("Saddle", {"max_hp": 400, "fang_yu": 20}), ("Reins", {"gong_ji": 30, "po_jia": 10}),
+              ("Horseshoes", {"max_hp": 200, "gong_ji": 15}), ("Plume", {"fang_yu": 15, "po_jia": 15})]
+MOUNT_GEAR_ORDERS = 10
+FIRST_MOUNT_GEAR = 13000
+MOUNT_GEAR_KIND = 500
 WORTH = {"max_hp": 0.5, "gong_ji": 10, "fang_yu": 10, "po_jia": 10}
 # The market's category of a part, by part (the treasures after the ten parts); weapons take the
 # table's default.
@@ -105,6 +112,19 @@ def make_rows():
                 "icon_id": 100800 + tier * 10 + color, "sub_type": 114, "limit_level": 1,
                 "search_type": RING_GOODS,
                 "description": "A couple ring: it grows with the love of the two who wear it."}
+    for slot, (noun, base) in enumerate(MOUNT_GEAR):
+        for order in range(1, MOUNT_GEAR_ORDERS + 1):
+            color = min(1 + order // 2, 6)
+            prefix = QUALITIES[color][0]
+            attributes = {key: round(value * order**1.6) for key, value in base.items()}
+            rows[FIRST_MOUNT_GEAR + slot * 100 + order] = {
+                "name": f"{prefix}{SETS[order - 1][0]} {noun}", "color": color, "order": order,
+                "icon_id": 100000 + FIRST_MOUNT_GEAR + slot * 100 + order,
+                "sub_type": MOUNT_GEAR_KIND + slot, "limit_level": 1,
+                "sellprice": 80 * order, "recyclget": 2 * order,
+                "description": "Mount gear: the mount wears it once its grade is above the order.",
+                "regular_score": int(sum(WORTH.get(key, 5) * value
+                                         for key, value in attributes.items()))} | attributes
     return rows
 
 

@@ -130,7 +130,7 @@ def write_table():
                    "rune_awaken_need_layer": 40, "rune_jinghua_types": ESSENCE,
                    "rune_special": SPECIAL, "xunbao_gold": 20}],
         "rune_attr": attr_rows(), "real_id_list": names, "rune_fetch": fetch_rows(kept),
-        "rune_slot_open": [{"need_pass_layer": floor} for floor in (0, 0, 5, 10, 20, 30, 45, 60, 120)],
+        "rune_slot_open": [{"need_pass_layer": floor} for floor in (0, 0, 5, 10, 20, 30, 45, 60, 90)],
         "compose_show": show, "rune_compose": recipes, "awaken_type": awaken,
         "awaken_cost": [{"min_times": 0, "max_times": 49, "common_awaken_item": [AWAKEN_ITEM, 1, 0],
                          "gold_cost": 50},

@@ -9,7 +9,7 @@ import collections
 import json
 
 FOLDER = "content/scripts/config/auto_new/"
-FLOORS = 60
+FLOORS = 90
 FLOORS_PER_GROUP = 6
 TOWER_PANDECT = 2
 
@@ -24,14 +24,15 @@ GUARDIANS = [
 ]
 FIRST_GUARDIAN = 2101
 FIRST_RUNE = 23001
-# Each group unlocks one rune, and every other group a second.
+# Each group unlocks one rune, and every other group a second; past the twelfth group the first
+# runes come round again.
 RUNES = [
     ("Rune of the Keen Wind", 3), ("Rune of the Iron Hill", 3), ("Rune of the Red Sun", 4),
     ("Rune of the Still Lake", 4), ("Rune of the Silver Moon", 4), ("Rune of the Thunder", 5),
     ("Rune of the Jade Serpent", 5), ("Rune of the Phoenix", 5), ("Rune of the Azure Dragon", 6),
     ("Rune of the White Tiger", 6), ("Rune of the Black Tortoise", 6), ("Rune of Heaven", 7),
 ]
-NUMERALS = ["I", "II", "III", "IV", "V"]
+NUMERALS = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII"]
 
 
 def capability(floor):
@@ -79,7 +80,7 @@ def rune_rows():
     for seq in range(1, FLOORS // FLOORS_PER_GROUP + 1):
         opens = seq * FLOORS_PER_GROUP
         rows.append({"seq": seq, "pandect": TOWER_PANDECT, "in_layer_open": opens,
-                     "rune_id": FIRST_RUNE + seq - 1})
+                     "rune_id": FIRST_RUNE + (seq - 1) % len(RUNES)})
         if seq % 2 == 0 and seq + 1 < len(RUNES):
             rows.append({"seq": seq, "pandect": TOWER_PANDECT, "in_layer_open": opens,
                          "rune_id": FIRST_RUNE + len(RUNES) - seq // 2})

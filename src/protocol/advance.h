@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "protocol/common_struct.h"
 #include "protocol/message.h"
 #include "protocol/message_blocks.h"
 
@@ -119,6 +120,20 @@ struct CSUpgradeImageUpgrade {
   int image_id = 0;
   int type = 0;
   FIELDS(image_id, type)
+};
+
+// The grade of a line that wears equipment of its own, and the pieces it wears.
+struct JinjieLineInfo {
+  int grade = 0;  // Counted from 1: the line wears pieces of an order below it.
+  std::map<int, ItemDataWrapper> equip_list;  // By slot, from 0: the kind less the line's first.
+  FIELDS(grade, equip_list)
+};
+
+// Every line that wears equipment, by ADVANCEDDATATYPE. Each one replaces the last whole.
+struct SCJinjieEquipInfo {
+  static constexpr MessageType kType = MessageBlock::kAdvance + 13;
+  std::map<int, JinjieLineInfo> info_list;
+  FIELDS(info_list)
 };
 
 }  // namespace corvanth

@@ -91,17 +91,19 @@ TEST_F(PracticeTest, AnAwakeningGrowsTheKindTheWheelShowsAtItsPlace) {
     }
   };
   ASSERT_EQ(TowerPassLevel(), practice::TowerState::kVeteranFloor);
-  awaken_all_kinds(6);
-
-  Server().FindPlayer(RoleData::Vo().role_id)->State<practice::TowerState>().level = 40;
-  FuBenPanelCtrl::SendPataFbInfo();
-  Wait(0.5);
-  ASSERT_EQ(TowerPassLevel(), 40);
   awaken_all_kinds(8);
   FuWenCtrl::Instance().Open(FuWenView::AW);
   ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/awaken_item_8"); }, 5));
   EXPECT_TRUE(Shows("%")) << "the fortune kind shows its bonus as a percentage";
   SaveShot("rune_awaken_stronger_wheel");
+
+  constexpr int kBelowAwakeningFloor = 39;
+  Server().FindPlayer(RoleData::Vo().role_id)->State<practice::TowerState>().level =
+      kBelowAwakeningFloor;
+  FuBenPanelCtrl::SendPataFbInfo();
+  Wait(0.5);
+  ASSERT_EQ(TowerPassLevel(), kBelowAwakeningFloor);
+  awaken_all_kinds(6);
 }
 
 // An awakening paid with an item that is not held is answered with the no-draw value, so the

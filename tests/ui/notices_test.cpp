@@ -51,7 +51,8 @@ TEST_F(NoticesTest, ABurstOfGainsStaysShortAndEndsWithTheNewest) {
 
 // A gain or a rolling notice must not cover the window that the player is reading, its title
 // included; a refusal answers a tap in one. Back on the HUD, gains pass over the game's pop-ups,
-// while the rolling line stays under every window, whose words it would run across.
+// while the rolling line stays under every window, whose words it would run across, and under the
+// HUD's own pop-ups.
 TEST_F(NoticesTest, GainsAndRollingNoticesPassUnderThePlayersWindowsAndRefusalsOverThem) {
   XuiBaseView reading({.title = "Ledger", .config_tab = {{"test", "layout_one"}}});
   reading.Open();
@@ -68,7 +69,10 @@ TEST_F(NoticesTest, GainsAndRollingNoticesPassUnderThePlayersWindowsAndRefusalsO
   reading.Close();
   Wait(0.2);
   EXPECT_GT(layer_of("gains")->ZOrder(), COMMON_CONSTS::ZORDER_GUIDE);
-  EXPECT_LT(layer_of("rolling")->ZOrder(), 1);
+  // The strip passes under the HUD as well, whose pop-ups (the buff list) stand over it.
+  const Node* strip_layer = layer_of("rolling")->Parent();
+  ASSERT_EQ(strip_layer->Name(), "SystemHintRolling");
+  EXPECT_LT(strip_layer->ZOrder(), COMMON_CONSTS::ZORDER_MAINUI);
 }
 
 // A notice that comes while a window covers the strip (the newcomer's welcome, or the bag) waits

@@ -24,6 +24,7 @@
 #include "player/task/task_data.h"
 #include "ui/notices/system_hint.h"
 #include "ui/render_unit.h"
+#include "ui/windows/zorders.h"
 
 namespace corvanth {
 
@@ -34,7 +35,7 @@ MainuiView::MainuiView()
                                  "res/xui/buff.png", "res/xui/face.png", "res/xui/chat.png",
                                  "res/xui/new_team.png", "res/xui/boss_two.png"},
            .can_penetrate = true,
-           .zodaer = -2,
+           .zodaer = COMMON_CONSTS::ZORDER_MAINUI,
            .close_mode = CloseMode::CloseVisible,
            // Built at once rather than in the background like other windows: the login asks
            // whether the HUD is built right after asking for it, and holds the role request back

@@ -16,8 +16,11 @@
 namespace corvanth {
 namespace {
 
-// Windows count up from 1; the HUD stands at -2.
-constexpr int kUnderWindows = -1;
+// Windows count up from 1; the HUD stands under them.
+constexpr int kUnderWindows = COMMON_CONSTS::ZORDER_MAINUI + 1;
+// The rolling strip passes under the HUD too: the HUD's own pop-ups (the buff list, the players
+// nearby) stand over it, and the strip keeps to the room that the HUD's rows leave free.
+constexpr int kUnderHud = COMMON_CONSTS::ZORDER_MAINUI - 1;
 // Until the HUD says where its rows and panels leave room: high over the middle of the screen.
 constexpr float kRollingRow = 0.62F;
 // Over an unlock's showcase, which stands above the ordinary windows.
@@ -63,7 +66,7 @@ Rect ClearOfSideWindows(Rect room, float bottom, float top) {
 SystemHint::SystemHint()
     : layer_("SystemHint", COMMON_CONSTS::ZORDER_MAX + 1),
       under_windows_("SystemHintGains", kUnderWindows),
-      rolling_layer_("SystemHintRolling", kUnderWindows),
+      rolling_layer_("SystemHintRolling", kUnderHud),
       gains_(under_windows_.Add<ToastColumn>("gains", {0.78, 0.3},
                                              ToastColumn::Options{.anchor_x = 1, .most_shown = 5})),
       tips_(layer_.Add<ToastColumn>("tips", kTipsPlace,

@@ -3,6 +3,9 @@
 // Fixed z-orders. Ordinary windows count up to 1,000,000 below all of them.
 namespace corvanth::COMMON_CONSTS {
 
+// The HUD: under every ordinary window, which count up from 1.
+inline constexpr int ZORDER_MAINUI = -2;
+
 inline constexpr int PANEL_MAX_ZORDER = 1'000'100;
 inline constexpr int ZORDER_ITEM_TIPS = 1'000'200;
 inline constexpr int ZORDER_SYSTEM_EFFECT = 1'000'300;

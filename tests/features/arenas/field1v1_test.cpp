@@ -16,6 +16,7 @@
 #include "features/hud/hud_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
+#include "framework/tables/roleexp_table.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
@@ -174,8 +175,26 @@ TEST_F(Field1v1Test, AFightWithoutASecondFighterIsLostAndALevelWithoutARowGivesN
   EXPECT_FALSE(Data().IsWin());
   Data().SetRoleLevel(386);
   EXPECT_EQ(Data().GetResultData().vo.get_exp, 38'400'000);
-  Data().SetRoleLevel(387);
+  Data().SetRoleLevel(0);
   EXPECT_EQ(Data().GetResultData().vo.get_exp, 0);
+}
+
+// The experience is looked up by the exact role level, so every level a role can reach needs its
+// row: a level between two rows would show "Experience 0" on the result panel.
+TEST_F(Field1v1Test, EveryLevelARoleCanReachEarnsExperienceThatGrowsWithIt) {
+  PushInfo(Info());
+  Push(SCChallengeFieldStatus{.scene_user_list = {{.hp = 100}, {.hp = 0}},
+                              .status = FIELD1V1_STATUS::OVER});
+  Step();
+  ASSERT_TRUE(Data().IsWin());
+  int64_t before = 0;
+  for (const RoleExpRow& row : Table<RoleExpTable>()->exp_config) {
+    Data().SetRoleLevel(row.level);
+    const int64_t exp = Data().GetResultData().vo.get_exp;
+    EXPECT_GE(exp, before) << "level " << row.level;
+    EXPECT_GT(exp, 0) << "level " << row.level;
+    before = exp;
+  }
 }
 
 // A user info without its score still gives the panel a result to show and count down.

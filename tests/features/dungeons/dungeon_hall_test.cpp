@@ -391,6 +391,22 @@ TEST_F(DungeonHallTest, APluggedTabCountsItsDotAndTheTowersGoesOutOnceATowerFloo
   EXPECT_EQ(remind.GetRemidNum(RemindId::fb_welkin), 0) << "for the rest of the client's run";
 }
 
+// The time is a server time of 64 bits: one past 2038 comes back whole, and a text that is not
+// three whole numbers is no flag.
+TEST_F(DungeonHallTest, AGuideFlagKeepsATimePast2038AndRefusesAnythingButThreeNumbers) {
+  constexpr int64_t kIn2040 = 2'208'988'800;
+  FuBenPanelData& data = Hall().Data();
+  data.SetFuBenJiangHuGuideFlag(1260, static_cast<double>(kIn2040) + 0.7, 2);
+  const auto flag = HallGuideFlag::Parse(data.GetFuBenJiangHuGuideFlag());
+  ASSERT_TRUE(flag);
+  EXPECT_EQ(flag->written, kIn2040);
+  EXPECT_EQ(flag->step, 2);
+  EXPECT_EQ(flag->Text(), "1260|2208988800|2");
+  for (const char* text : {"1260|2208988800", "1260|x|2|3", "1260|2208988800|", "1|2.5|3", ""}) {
+    EXPECT_FALSE(HallGuideFlag::Parse(text)) << text;
+  }
+}
+
 TEST_F(DungeonHallTest, AGuideFlagIsTakenByItsFirstRead) {
   FuBenPanelData& data = Hall().Data();
   data.SetFuBenJiangHuGuideFlag(1260, 1'800'000'000, 1);

@@ -8,6 +8,7 @@
 #include "features/character/window/character_ctrl.h"
 #include "features/growth/advance/advanced_ctrl.h"
 #include "framework/constants/frame_time.h"
+#include "player/items/equip_data.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "protocol/advance.h"
@@ -275,6 +276,56 @@ TEST_F(AdvancedTest, AUsablePillSlotUsesWhatTheBagAndTheLimitAllow) {
   EXPECT_EQ(sent->opera_type, UPGRADE_REQ_TYPE::UPGRADE_REQ_TYPE_USE_SHUXINGDAN);
   EXPECT_EQ(sent->param2, 0);
   EXPECT_EQ(sent->param3, 3);
+}
+
+// The mount's gear in the shipped table: a saddle of each order, and the reins beside it.
+constexpr int kSaddle3 = 13003;
+constexpr int kSaddle4 = 13004;
+constexpr int kSaddle6 = 13006;
+constexpr int kSaddle8 = 13008;
+constexpr int kReins6 = 13106;
+constexpr int kSaddleKind = 500;
+constexpr int kReinsKind = 501;
+constexpr int kMountView = static_cast<int>(ADVANCEDDATATYPE::VIEW_TYPE_MOUNT);
+
+// The bag: a weaker saddle, one the grade allows, one above it, reins, an equal of the second.
+TEST_F(AdvancedTest, TheBestBagPieceScoresHighestAmongThoseTheGradeAllows) {
+  Deal({{0, {.item_id = kSaddle3, .num = 1}},
+        {3, {.item_id = kSaddle6, .num = 1}},
+        {5, {.item_id = kSaddle8, .num = 1}},
+        {6, {.item_id = kReins6, .num = 1}},
+        {9, {.item_id = kSaddle6, .num = 1}}});
+  const ItemDataWrapper worn{.item_id = kSaddle4, .num = 1};
+  EXPECT_EQ(Data().GetBagBestJinjieEquip(worn), -1) << "no grade record yet";
+  struct Case {
+    int grade;
+    ItemDataWrapper worn;
+    std::optional<int> sub_type;
+    int best;
+  };
+  const Case cases[] = {
+      {7, worn, {}, 3},                               // Order 8 needs grade 9; an equal stays.
+      {9, worn, {}, 5},                               // Now the order 8 piece is allowed.
+      {7, {.item_id = kSaddle6, .num = 1}, {}, -1},   // Only equals of the worn piece.
+      {7, worn, kReinsKind, 6},                       // The slot's kind decides, not the worn.
+      {7, {}, kSaddleKind, 3},                        // An empty slot takes any allowed piece.
+      {4, {.item_id = kSaddle3, .num = 1}, {}, -1}};  // Grade 4 wears order 3 at most.
+  for (const Case& c : cases) {
+    Push(SCJinjieEquipInfo{
+        .info_list = {{kMountView, {.grade = c.grade, .equip_list = {{0, c.worn}}}}}});
+    EXPECT_EQ(Data().GetBagBestJinjieEquip(c.worn, c.sub_type), c.best) << "grade " << c.grade;
+  }
+}
+
+// The line's worn gear is what the better-equipment test weighs a new piece against.
+TEST_F(AdvancedTest, APieceBetterThanTheWornGearIsBetterEquipment) {
+  Push(SCJinjieEquipInfo{
+      .info_list = {
+          {kMountView, {.grade = 9, .equip_list = {{0, {.item_id = kSaddle6, .num = 1}}}}}}});
+  EXPECT_TRUE(EquipData::Instance().GetIsBetterEquip({.item_id = kSaddle8, .num = 1}));
+  EXPECT_FALSE(EquipData::Instance().GetIsBetterEquip({.item_id = kSaddle4, .num = 1}));
+  EXPECT_FALSE(EquipData::Instance().GetIsBetterEquip({.item_id = kReins6, .num = 1}))
+      << "nothing of the reins' kind is worn";
 }
 
 }  // namespace

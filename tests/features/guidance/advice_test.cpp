@@ -27,6 +27,7 @@
 #include "support/scene_fixture.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
+#include "ui/windows/tour.h"
 #include "world/logic/base_scene_logic.h"
 
 namespace corvanth {
@@ -158,6 +159,23 @@ TEST_F(AdviceTest, TheCardKeepsWhatARowLeavesOutAndCountsLevelsAsTheyStand) {
   EXPECT_EQ(PreviewAt(130), 5);
   Tap("NoticeView");
   Play("until NoticeDescView/rich_open_need Near. Levels to go: -5");
+}
+
+// The tour shows the description of a row that the card offers: the role's own, or, for a role
+// past every row, the last one standing a few levels ahead of it.
+TEST_F(AdviceTest, TheToursDescriptionCountsLevelsToGoAsTheCardOffersThem) {
+  const Tour::Stop* stop = Tour::Instance().Find("NoticeDescView");
+  ASSERT_NE(stop, nullptr);
+  struct Case {
+    int level;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{101, "Soon. Levels to go: 9"}, Case{200, "Opens at level 205. Levels to go: 5"}}) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, c.level);
+    stop->open();
+    Play(Format("until NoticeDescView/rich_open_need %s\nkey back\ngone NoticeDescView", c.text));
+  }
 }
 
 // The one glow found beside a node, among its siblings.

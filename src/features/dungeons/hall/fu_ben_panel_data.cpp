@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
 
 #include "base/format.h"
@@ -276,7 +277,8 @@ bool FuBenPanelData::GetIsDoubleDrop(DOUBLE_DROP_FB_TYPE kind) const {
 // ---- Tutorial flag
 
 void FuBenPanelData::SetFuBenJiangHuGuideFlag(int task_id, double server_time, int step) {
-  fb_jianghu_guide_task_ = HallGuideFlag{task_id, server_time, step}.Text();
+  fb_jianghu_guide_task_ =
+      HallGuideFlag{task_id, static_cast<int64_t>(std::floor(server_time)), step}.Text();
 }
 
 std::string FuBenPanelData::GetFuBenJiangHuGuideFlag() {

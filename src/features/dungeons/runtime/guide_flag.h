@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,7 @@ namespace corvanth {
 // the text "task|time|step" until the runtime takes it.
 struct HallGuideFlag {
   int task_id = 0;
-  double written = 0;  // Server seconds.
+  int64_t written = 0;  // Server seconds.
   int step = 0;
 
   // Nothing unless the text holds exactly three whole numbers.

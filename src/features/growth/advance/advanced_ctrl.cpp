@@ -90,6 +90,8 @@ AdvancedCtrl::AdvancedCtrl() {
   RegisterMirror(data_.info, {RemindId::role_advanced_wing, RemindId::role_advanced_fabao,
                               RemindId::role_advanced_wuqi, RemindId::role_advanced_linggong});
   scope_ += data_.info.Connect([this] { OnUpgradeInfo(); });
+  RegisterMirror(data_.jinjie_info, {});
+  scope_ += data_.jinjie_info.Connect([this] { data_.SetData(); });
   RegisterProtocol(&AdvancedCtrl::OnFabaoSkillTargetList);
   RegisterProtocol(&AdvancedCtrl::OnSCUseMountShuxingdanFailInfo);
   RegisterProtocol(&AdvancedCtrl::OnSCUseUPgradeShuxingdanFailInfo);

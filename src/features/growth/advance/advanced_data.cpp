@@ -9,6 +9,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/util/common_data_manager.h"
+#include "player/items/equip_data.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/game_enum.h"
@@ -365,8 +366,35 @@ bool AdvancedData::GetIsCanJinjieSkill(int) const { return false; }
 bool AdvancedData::GetIsCanJinjieShuXingDan(int) const { return false; }
 int AdvancedData::GetAdvancedDanLimitCfg(int, int) const { return 0; }
 
-int AdvancedData::GetBagBestJinjieEquip(const ItemDataWrapper&, std::optional<int>) const {
-  return -1;
+void AdvancedData::SetData() {
+  data_decorate_.clear();
+  for (const auto& [view_type, line] : jinjie_info->info_list) {
+    data_decorate_[view_type] = {
+        .view_type = view_type, .grade = line.grade, .equip_list = line.equip_list};
+  }
+}
+
+int AdvancedData::GetBagBestJinjieEquip(const ItemDataWrapper& worn,
+                                        std::optional<int> sub_type) const {
+  if (!sub_type) {
+    const ItemConfig* worn_config = ItemData::GetItemConfig(worn.item_id);
+    if (!worn_config) return -1;
+    sub_type = worn_config->sub_type;
+  }
+  int64_t best_score = EquipData::GetJinjieItemScore(worn);
+  int best = -1;
+  for (const auto& [index, item] : ItemData::Instance().GetBagItemDataList()) {
+    const ItemConfig* config = ItemData::GetItemConfig(item.item_id);
+    if (!config || config->sub_type != *sub_type) continue;
+    const std::optional<ADVANCEDDATATYPE> line = ItemData::GetIsJinjieEquip(config->sub_type);
+    const JinjieRecord* record = line ? GetJinjieData(static_cast<int>(*line)) : nullptr;
+    if (!record || config->order > record->grade - 1) continue;
+    const int64_t score = EquipData::GetJinjieItemScore(item);
+    if (score <= best_score) continue;
+    best_score = score;
+    best = index;
+  }
+  return best;
 }
 
 std::pair<int, int> AdvancedData::GetSpecialImgLevel(int, int) const { return {0, 0}; }

@@ -80,8 +80,9 @@ struct FabaoSkillTargets {
   std::vector<int> target_objid_list;  // In strike order.
 };
 
-// A line's grade record, for the lines whose grades the server reports by view type. No message
-// of ours fills one, so every reader below answers as for a line without a record.
+// A line's grade record, for the lines that wear equipment of their own, by view type. Only the
+// lines that SCJinjieEquipInfo names have one; every reader answers as for a missing record for
+// the others.
 struct JinjieRecord {
   int view_type = 0;
   int grade = 0;  // Counted from 1.
@@ -110,6 +111,9 @@ class AdvancedData : public Singleton<AdvancedData> {
   static constexpr int kShownWeapon = 1000;
 
   Mirror<SCUpgradeInfo> info;
+  // The grades and worn pieces of the lines that wear equipment; AdvancedCtrl registers it and
+  // keeps the grade records in step with it.
+  Mirror<SCJinjieEquipInfo> jinjie_info;
 
   // ---- Constants ----
 
@@ -197,6 +201,8 @@ class AdvancedData : public Singleton<AdvancedData> {
 
   // ---- Grade records ----
 
+  // Makes the grade records anew from the last jinjie_info.
+  void SetData();
   const std::map<int, JinjieRecord>& GetJinjieDataInfo() const { return data_decorate_; }
   const JinjieRecord* GetJinjieData(int view_type) const;
   // The highest equipment order the line may wear; 0 without a record.
@@ -205,7 +211,9 @@ class AdvancedData : public Singleton<AdvancedData> {
   bool GetIsCanJinjieSkill(int view_type) const;
   bool GetIsCanJinjieShuXingDan(int view_type) const;
   int GetAdvancedDanLimitCfg(int view_type, int slot) const;
-  // The bag index of better equipment for that slot than the worn item, or -1.
+  // The bag index of the best piece of that sub-type (the worn item's when none is given) that
+  // its line's grade allows and that scores above the worn item, or -1. Of equal scores the first
+  // found stays.
   int GetBagBestJinjieEquip(const ItemDataWrapper& worn, std::optional<int> sub_type = {}) const;
   // Activation and level of a special image: (0, 0) without a record.
   std::pair<int, int> GetSpecialImgLevel(int view_type, int image_id) const;

@@ -1,5 +1,6 @@
 #include "features/guidance/preview/feature_preview.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/maths.h"
@@ -7,6 +8,7 @@
 #include "features/guidance/preview/notice_view.h"
 #include "features/guidance/tasks/task_windows.h"
 #include "features/hud/hud.h"
+#include "framework/language.h"
 #include "player/role/role_data.h"
 #include "player/task/task_data.h"
 #include "protocol/game_enum.h"
@@ -14,6 +16,8 @@
 
 namespace corvanth {
 namespace {
+
+constexpr int kTourLevelsAhead = 5;
 
 std::optional<LevelupPrompt> PromptOf(const NoticeRow* row) {
   if (!row) return std::nullopt;
@@ -36,7 +40,7 @@ FeaturePreview::FeaturePreview() : notice_desc_view_(std::make_unique<NoticeDesc
   scope_ += TaskWindows::Instance().preview_row.Provide(
       [this](int id) { return PromptOf(FindBy(table_->notice_list, &NoticeRow::id, id)); });
   scope_ += Tour::Add(*notice_desc_view_, [this] {
-    if (!table_->notice_list.empty()) OpenDescription(table_->notice_list.back());
+    if (!table_->notice_list.empty()) OpenDescription(TourRow());
   });
 }
 
@@ -65,6 +69,24 @@ const NoticeRow* FeaturePreview::GetNoticeCfgItem() const {
     }
   }
   return nullptr;
+}
+
+// The row that the card shows now, else the next that it will show. A role that has outgrown
+// every row (the veteran) is never offered one: for it the last row stands a few levels ahead, as
+// the card would offer it, so that the count of levels to go reads as a player meets it.
+NoticeRow FeaturePreview::TourRow() const {
+  if (const NoticeRow* row = GetNoticeCfgItem()) return *row;
+  const int level = RoleData::Vo().level;
+  const auto& rows = table_->notice_list;
+  const auto ahead = std::ranges::find_if(rows, [level](const NoticeRow& row) {
+    return row.notice_type == NoticeType::Feature && row.start_level.value_or(0) > level;
+  });
+  if (ahead != rows.end()) return *ahead;
+  NoticeRow row = rows.back();
+  row.start_level = level;
+  row.end_level = row.open_level = level + kTourLevelsAhead;
+  row.notice1 = Lang("Notice", "OpensAtLevel", row.open_level);
+  return row;
 }
 
 void FeaturePreview::OnTaskCommitted(int task_id) {

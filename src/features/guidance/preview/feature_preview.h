@@ -35,6 +35,8 @@ class FeaturePreview : public Singleton<FeaturePreview> {
   void UpdateNoticeView(const NoticeRow* row);
   void OnTaskCommitted(int task_id);
   void FollowRole();
+  // What the tour shows: a row that the card offers the role.
+  NoticeRow TourRow() const;
 
   // The card's pictures, and its description's, stay loaded for the whole run.
   AtlasSet card_atlases_;

@@ -10,7 +10,9 @@
 #include "framework/tables/upgrade_table.h"
 #include "practice/core/row_attributes.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/growth/mount_ling_chong.h"
 #include "practice/features/inventory/bag.h"
+#include "practice/features/inventory/item_use.h"
 #include "practice/features/world/place.h"
 #include "practice/features/world/world.h"
 #include "practice/server.h"
@@ -40,7 +42,18 @@ struct Stock {
   int item_id;
   int num;
 };
-constexpr Stock kVeteranStock[] = {{32001, 30}, {32002, 6}, {32003, 2}, {32102, 4}, {32111, 3}};
+// A saddle two orders above the worn one waits in the bag, so the mount's gear has a better
+// piece to offer.
+constexpr Stock kVeteranStock[] = {{32001, 30}, {32002, 6}, {32003, 2},
+                                   {32102, 4},  {32111, 3}, {13008, 1}};
+
+// The mount's gear: kind 500 + slot, and the client's view type of the mount. Each grade of the
+// mount lets it wear one order more.
+constexpr int kMountGearKind = 500;
+constexpr int kMountGearSlots = 4;
+constexpr int kMountViewType = 11;
+// The veteran's mount wears a grade 6 piece in every slot.
+constexpr int kVeteranGear[kMountGearSlots] = {13006, 13106, 13206, 13306};
 
 ROLE_APPE_TYPE AppeTypeOf(int type) {
   switch (type) {
@@ -75,6 +88,9 @@ bool IsLine(int type) { return type >= Upgrade::kFirst && type <= Upgrade::kLast
 void UpgradeLinesState::Init(Role& role) {
   for (int type = Upgrade::kFirst; type <= Upgrade::kLast; ++type) lines[type] = {};
   if (!role.is_veteran) return;
+  for (int slot = 0; slot < kMountGearSlots; ++slot) {
+    mount_gear[slot] = {.item_id = kVeteranGear[slot], .num = 1, .is_bind = 1};
+  }
   for (const Start& start : kVeteranLines) {
     lines[start.type] = {
         .level = start.level, .exp = start.exp, .use_image_id = start.worn ? 1 : 0};
@@ -97,6 +113,11 @@ Advanced::Advanced(Server& server) : Feature(server) {
   OnGm("fabaostrike", [this](Player& player, const GmArguments&) { ChainStrike(player); });
   scope_ += Use<Roles>().AddPowerBonus(CapabilityType::kAdvance,
                                        [this](Player& player) { return Attributes(player); });
+  for (int slot = 0; slot < kMountGearSlots; ++slot) {
+    scope_ += Use<ItemUse>().wearers.Register(
+        kMountGearKind + slot,
+        [this](Player& player, const ItemDataWrapper& piece) { return WearGear(player, piece); });
+  }
 }
 
 // What each line's level gives.
@@ -119,6 +140,36 @@ void Advanced::OnEnter(Player& player) {
   Stock(player);
   for (int type = Upgrade::kFirst; type <= Upgrade::kLast; ++type) ShowLook(player, type);
   SendInfo(player);
+  // The growth lines are made after this feature, so their grade is followed once a player comes.
+  if (!grade_watch_.Active()) {
+    grade_watch_ = Use<MountLingChong>().look_changed.Connect([this](Player& rider, int line) {
+      if (line == MOUTN_LINGCHONG_APPE_TYPE::MOUNT) SendGear(rider);
+    });
+  }
+  SendGear(player);
+}
+
+void Advanced::SendGear(Player& player) {
+  const int grade = Use<MountLingChong>().Grade(player, MOUTN_LINGCHONG_APPE_TYPE::MOUNT);
+  player.Send(SCJinjieEquipInfo{
+      .info_list = {
+          {kMountViewType,
+           {.grade = grade, .equip_list = player.State<UpgradeLinesState>().mount_gear}}}});
+}
+
+// A piece of an order that the mount's grade does not reach yet goes back to the bag.
+ItemDataWrapper Advanced::WearGear(Player& player, const ItemDataWrapper& piece) {
+  const ItemConfig* config = Use<Bag>().FindItem(piece.item_id);
+  const int grade = Use<MountLingChong>().Grade(player, MOUTN_LINGCHONG_APPE_TYPE::MOUNT);
+  if (!config || config->order >= grade) {
+    player.Refuse("The mount's grade is too low for that piece.");
+    return piece;
+  }
+  std::map<int, ItemDataWrapper>& gear = player.State<UpgradeLinesState>().mount_gear;
+  ItemDataWrapper& worn = gear[config->sub_type - kMountGearKind];
+  ItemDataWrapper taken_off = std::exchange(worn, piece);
+  SendGear(player);
+  return taken_off;
 }
 
 void Advanced::ShowLook(Player& player, int type) {

@@ -8,6 +8,7 @@
 #include "practice/feature.h"
 #include "protocol/advance.h"
 #include "protocol/attribute.h"
+#include "protocol/common_struct.h"
 
 namespace corvanth::practice {
 
@@ -23,8 +24,9 @@ struct UpgradeLine {
 struct UpgradeLinesState {
   static constexpr std::string_view kSaveName = "upgrade_lines";
   std::map<int, UpgradeLine> lines;
-  bool stocked = false;  // The veteran's items have been given.
-  FIELDS(lines, stocked)
+  bool stocked = false;                       // The veteran's items have been given.
+  std::map<int, ItemDataWrapper> mount_gear;  // What the mount wears, by slot.
+  FIELDS(lines, stocked, mount_gear)
 
   void Init(Role& role);
 };
@@ -65,9 +67,13 @@ class Advanced : public Feature {
   int64_t SkillFlags(int type, int level) const;
   Attribute Attributes(Player& player) const;
   void ChainStrike(Player& player);
+  // The mount's grade and the gear it wears.
+  void SendGear(Player& player);
+  ItemDataWrapper WearGear(Player& player, const ItemDataWrapper& piece);
 
   std::map<int, std::vector<UpgradeHandler>> upgrade_handlers_;
   OverLooks over_looks_;
+  Token grade_watch_;
 };
 
 }  // namespace corvanth::practice

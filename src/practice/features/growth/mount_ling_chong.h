@@ -52,6 +52,8 @@ class MountLingChong : public Feature {
   GrowthLine& Line(Player& player, int line);
   // Sends the line's info message.
   void SendLine(Player& player, int line);
+  // The grade that the line's star stands at; 0 before its first.
+  int Grade(Player& player, int line) { return GradeOf(line, Line(player, line).star_level); }
 
   // The line's sheets and its special images, read from the tables the client reads.
   const MountLineSheets& Sheets(int line) const;

@@ -8,6 +8,7 @@
 #include "practice/core/row_attributes.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/dungeons/dungeon_hall.h"
 #include "practice/features/dungeons/sky_tower_state.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/inventory/item_use.h"
@@ -77,11 +78,19 @@ class FuWen : public Feature {
         kEssenceBoxUse, [this](Player& player, const ItemConfig& config, int64_t num) {
           return OpenBox(player, config, num, RUNE_SYSTEM_INFO_TYPE_OPEN_JINGHUA_BOX_INFO);
         });
+    // The floor passed is the sky pavilion's: a floor cleared there opens slots and recipes here.
+    scope_ += Use<FuBenPanel>().run_done.Connect([](Player& player, FuBenPanel::HallRun run) {
+      if (run != FuBenPanel::HallRun::kSkyFloor) return;
+      FuWenState& state = player.State<FuWenState>();
+      FollowTower(player, state);
+      player.Send(state.other);
+    });
   }
 
   void OnEnter(Player& player) override {
     FuWenState& state = player.State<FuWenState>();
     if (state.slots.empty()) Init(player, state);
+    FollowTower(player, state);
     SendAll(player, state);
   }
 
@@ -102,6 +111,10 @@ class FuWen : public Feature {
   }
   const RuneRealIdRow* Real(int rune_id) const {
     return FindBy(Rows().real_id_list, &RuneRealIdRow::rune_id, rune_id);
+  }
+
+  static void FollowTower(Player& player, FuWenState& state) {
+    state.other.pass_layer = player.State<TowerState>().level;
   }
 
   // The veteran has eight slots filled, the special slot empty, and a bag worth sorting.
@@ -127,8 +140,7 @@ class FuWen : public Feature {
         {.type = 7, .quality = 0, .level = 1},  {.type = 8, .quality = 1, .level = 1},
         {.type = 1, .quality = 0, .level = 1},  {.type = 3, .quality = 1, .level = 1}};
     for (const RuneBagRecord& rune : bag) Put(state, rune);
-    state.other = {.pass_layer = 85,
-                   .rune_jinghua = 6000,
+    state.other = {.rune_jinghua = 6000,
                    .rune_suipian = 900,
                    .magic_crystal = 1500,
                    .suipian = {120, 80},

@@ -142,10 +142,15 @@ bool ItemUse::OpenGift(Player& player, const ItemConfig& config, const CSUseItem
 
 void ItemUse::Wear(Player& player, const ItemConfig& config, int index) {
   const int part = EquipIndexOfType(config.sub_type);
-  if (part < 0) return player.Refuse("That cannot be worn.");
-  BagState& state = player.State<BagState>();
   ItemDataWrapper item = *Bag::Grid(player, index);
   item.is_bind = 1;
+  if (part < 0) {
+    const Wearer* wearer = wearers.Find(config.sub_type);
+    if (!wearer) return player.Refuse("That cannot be worn.");
+    bag_.SetGrid(player, index, (*wearer)(player, item));
+    return player.Send(SCUseItemSuc{config.id});
+  }
+  BagState& state = player.State<BagState>();
   const ItemDataWrapper* old = part == kImpPart ? &state.imp.item_wrapper : Find(state.worn, part);
   bag_.SetGrid(player, index, old ? *old : ItemDataWrapper{});
   SetWorn(player, part, item);

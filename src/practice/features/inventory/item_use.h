@@ -17,6 +17,10 @@ class ItemUse : public Feature {
 
   // By the item's `use_type`.
   Registry<int, Effect> effects{"effects"};
+  // Puts on a piece that the role's own parts do not take (a growth line's gear) and answers the
+  // piece it took off, empty when none. By the piece's sub-type.
+  using Wearer = std::function<ItemDataWrapper(Player&, const ItemDataWrapper&)>;
+  Registry<int, Wearer> wearers{"wearers"};
   // What the role wears has changed, and its record shows it.
   Signal<Player&> worn_changed;
   // Puts the piece on that part and tells the client. An empty piece empties the part.

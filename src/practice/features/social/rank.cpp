@@ -12,6 +12,7 @@
 
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/recharge.h"
+#include "practice/features/dungeons/sky_tower_state.h"
 #include "practice/features/social/guild/guild.h"
 #include "practice/features/social/rank_roster.h"
 #include "protocol/rank.h"
@@ -253,6 +254,8 @@ class Rank : public Feature {
       if (type == kOgaDayRecharge && player) {
         value = RechargeRecord(server_, *player).today_recharge * kRaceRechargeUnit;
       }
+      // A role in play ranks by the floor it has passed.
+      if (type == kTower && player) value = player->State<TowerState>().level;
       lines.push_back({.user_id = vo.role_id,
                        .user_name = vo.role_name,
                        .prof = vo.prof,

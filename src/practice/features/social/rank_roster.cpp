@@ -8,6 +8,7 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int kRankers = 60;
+constexpr int64_t kTopTowerFloor = 90;
 constexpr int64_t kFirstRankerId = 7'100'001;
 // No given name is the veteran's own, so that a ranking never seems to hold the player twice.
 constexpr std::array<std::string_view, 12> kGiven = {"Anselm", "Brenna", "Caelum", "Daria",
@@ -71,7 +72,8 @@ const std::vector<Ranker>& Rankers() {
           .wing_level = static_cast<int>(Falling(150, (k * 31) % kRankers, 2)),
           .fabao_level = static_cast<int>(Falling(140, (k * 37) % kRankers, 2)),
           .shenwu_level = static_cast<int>(Falling(130, (k * 41) % kRankers, 2)),
-          .tower_floor = static_cast<int>(Falling(120, k, 2)),
+          // Within the sky pavilion's ninety floors, the top climbers at its last.
+          .tower_floor = static_cast<int>(Falling(kTopTowerFloor, k, 1)),
           .guild = k % 8 == 7 ? -1 : k % guilds,
       };
       made.push_back(ranker);
