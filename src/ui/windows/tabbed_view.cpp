@@ -172,6 +172,9 @@ void TabbedView::HideShownPage() {
   page->until_hidden_.Clear();
 }
 
+// A page hears its pending requests once, all keys together, rather than once per key with the
+// whole set each time: a redraw reads the model, so each further pass would draw the same again,
+// and a page whose redraw asks the server for something would ask once per key.
 void TabbedView::AfterFlush(const FlushRequests& requests, int index) {
   if (index == kEveryTab) index = GetShowIndex();
   if (!pages_.contains(index)) return;

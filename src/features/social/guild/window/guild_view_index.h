@@ -34,6 +34,10 @@ inline constexpr int SIEGE = TabIndex::TabOf(TabIndex::guild_gongcheng);
 inline constexpr int TERRITORY = TabIndex::TabOf(TabIndex::guild_lingdi_battle);
 
 // Every tab the window can have; the pages of most of them plug in from their own features.
+// The window's own bar has thirteen: information to hunting ground. The exchange, welfare,
+// stars, bonfire, bosses, fortune and blessing pages have no tab of their own there, and no
+// other control opens them, so a player could never reach them: they sit on the bar too, and a
+// redraw asked of one of them reaches it instead of falling on no tab.
 inline constexpr std::array<int, 20> kAll = {XX,  LS, DY, XM, HB, JS, JX,      CK,   MJ, RW,
                                              WAR, LH, LK, DH, FL, LL, BONFIRE, BOSS, YS, ZF};
 // The pages without an entry in the bar that only members see.
