@@ -74,12 +74,14 @@ constexpr const char* kGreetings[] = {"Here. I will hold the east gate.",
                                       "Ready when you are, leader."};
 static_assert(std::size(kGreetings) == std::size(kCompanions));
 
+// The rooms' guests wait in the first town, where a member cell names their place.
 TeamMember MemberOf(const Guest& guest) {
   return {.role_id = guest.role_id,
           .name = guest.name,
           .level = guest.level,
           .prof = guest.prof,
           .capability = guest.capability,
+          .scene_id = World::kFirstScene,
           .is_online = guest.online,
           .team_tower_defend_join_times = guest.entries_used};
 }
