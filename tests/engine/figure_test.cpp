@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/imaging.h"
 #include "engine/nodes/animate_sprite.h"
 #include "support/engine_fixture.h"
 
@@ -18,19 +20,24 @@ constexpr Vec2 kOnFigure{50, 50};
 constexpr Vec2 kOnItsOwn{150, 50};
 constexpr Vec2 kOffScreen{-500, 50};
 
-// A walk of two frames, red then blue, and the same walk in a figure and on a clock of its own.
+// A walk of two frames, red then blue, in `res/kit.png` under `folder`.
+void WriteWalk(const std::filesystem::path& folder) {
+  Bitmap sheet(20, 10, kRed);
+  for (int i = 0; i < 100; ++i) sheet.At(10 + i % 10, i / 10) = kBlue;
+  ASSERT_TRUE(SavePng(sheet, folder / "res/kit.png"));
+  ASSERT_TRUE(WriteFileAtomically(
+      folder / "res/kit.plist",
+      "<plist><dict><key>frames</key><dict>"
+      "<key>walk_2.png</key><dict><key>frame</key><string>{{0,0},{10,10}}</string></dict>"
+      "<key>walk_10.png</key><dict><key>frame</key><string>{{10,0},{10,10}}</string>"
+      "</dict></dict></dict></plist>"));
+}
+
+// The walk in a figure and on a clock of its own.
 class FigureTest : public EngineTest {
  protected:
   FigureTest() {
-    Bitmap sheet(20, 10, kRed);
-    for (int i = 0; i < 100; ++i) sheet.At(10 + i % 10, i / 10) = kBlue;
-    WriteContent("res/kit.png", sheet);
-    WriteContent(
-        "res/kit.plist",
-        "<plist><dict><key>frames</key><dict>"
-        "<key>walk_2.png</key><dict><key>frame</key><string>{{0,0},{10,10}}</string></dict>"
-        "<key>walk_10.png</key><dict><key>frame</key><string>{{10,0},{10,10}}</string>"
-        "</dict></dict></dict></plist>");
+    WriteWalk(scratch_.Path());
     figure_.SetPosition(kOnFigure);
     figure_.SetCullRadius(20);
     own_.SetPosition(kOnItsOwn);
@@ -194,6 +201,33 @@ TEST_F(FigureTest, WhatItDrawsFollowsEachChangeToItsLayers) {
     EXPECT_NE(now, before) << change << " changed nothing that is drawn";
     before = now;
   }
+}
+
+// A stage that has drawn nothing yet sees all its figures, however many frames the stages before it
+// drew in this process: a layer left waiting for a draw would never end its loops.
+TEST(FigureOfANewStageTest, PlaysItsLayersToTheirEndBeforeItsStageDraws) {
+  const TemporaryFolder scratch;
+  WriteWalk(scratch.Path());
+  BaseServices base({.content_roots = {scratch.Path(), ContentRoot::ShippedFolder()}});
+  std::optional<EngineServices> engine(std::in_place);
+  const auto step = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      base.Advance(1.0 / 60);
+      engine->Update(1.0 / 60);
+      engine->EndFrame();
+    }
+  };
+  for (int i = 0; i < 3; ++i) Stage::Instance().Screenshot();
+  engine.reset();
+  engine.emplace();
+
+  Figure& figure = Stage::Instance().GetGameScene().RenderGroup(GRQ_UI).Add<Figure>();
+  AnimateSprite& layer = figure.Add<AnimateSprite>();
+  layer.Play({"res/kit.png", "walk"}, {.frame_interval = 0.1, .loops = 1});
+  step(2);
+  ASSERT_TRUE(layer.IsPlaying());
+  step(60);
+  EXPECT_FALSE(layer.IsPlaying()) << "one loop of two frames lasts 0.2 s";
 }
 
 }  // namespace

@@ -43,6 +43,10 @@ Figure::~Figure() {
 
 void Figure::NewFrame() { ++frames_drawn; }
 
+// A count left by an earlier stage would make the figures of the next one unseen before it has
+// drawn anything, and their playing layers would then wait for ever.
+void Figure::ResetFrames() { frames_drawn = 0; }
+
 void Figure::SetPlainNodes(bool plain) { plain_nodes = plain; }
 
 bool Figure::IsPlainNodes() { return plain_nodes; }

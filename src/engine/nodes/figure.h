@@ -26,6 +26,8 @@ class Figure : public Node {
 
   // Called once for each frame that the stage draws, before it draws.
   static void NewFrame();
+  // Called as a stage is made: until it draws its first frame, every figure counts as seen.
+  static void ResetFrames();
   // Draws and advances every figure as plain nodes, each layer on a clock of its own, for
   // measuring the two against each other.
   static void SetPlainNodes(bool plain);

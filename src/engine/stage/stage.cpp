@@ -11,6 +11,7 @@
 namespace corvanth {
 
 Stage::Stage(int screen_width, float density) {
+  Figure::ResetFrames();
   const int width = std::clamp(screen_width, kMinWidth, kMaxWidth);
   Resize(RoundToInt(width * density), RoundToInt(kHeight * density));
 }

@@ -1,7 +1,13 @@
+#include <algorithm>
+#include <cmath>
+
+#include "base/format.h"
+#include "base/maths.h"
 #include "base/status.h"
 #include "base/text.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/stage/game_scene.h"
+#include "engine/stage/stage.h"
 #include "features/common/model_animate.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/guidance/popups/guide_popups.h"
@@ -54,6 +60,26 @@ constexpr std::string_view kGuides = R"({
     {"id": 1, "step_list": [{"step_type": 6, "arrow_tip": "Something else."}]},
     {"id": 2, "trigger_type": 12, "trigger_param": 440, "step_list": [
       {"step_type": 6, "arrow_tip": "Your destiny awaits."}]}]})";
+
+// How far apart two colours stand for the eye, from 1 (the same) to 21 (black on white).
+double Contrast(Color a, Color b) {
+  const auto luminance = [](Color c) {
+    const auto linear = [](uint8_t channel) {
+      const double v = channel / 255.0;
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+  };
+  const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+  return (light + 0.05) / (dark + 0.05);
+}
+
+Color PixelOnScreen(Vec2 point) {
+  Stage& stage = Stage::Instance();
+  const Bitmap shot = stage.Screenshot();
+  return shot.At(FloorToInt(point.x * stage.Density()),
+                 shot.height - 1 - FloorToInt(point.y * stage.Density()));
+}
 
 class ShowcaseTest : public SceneTest {
  protected:
@@ -377,6 +403,10 @@ TEST_F(ShowcaseTest, TheOpenServerMenuListsWhatItsFeaturesOffer) {
   const Node& button = *row->FindByName("btn_entry");
   EXPECT_EQ(looks::ColorOfWords(button, button.ShownText()), COLOR3B::LIGHT_BROWN);
   EXPECT_THAT(looks::PicturesUnder(button), Contains(ResPath::GetCommon("btn_103")));
+  // The button's face above its words is pale enough for light brown to read on it.
+  const Rect box = button.BoundsOnScreen();
+  const Color face = PixelOnScreen({box.Center().x, box.Center().y + 18});
+  EXPECT_GE(Contrast(face, COLOR3B::LIGHT_BROWN), 3) << Format("%d %d %d", face.r, face.g, face.b);
   EXPECT_TRUE(IsShown("OpenServerMenuView/row_1/img_remind"));
   EXPECT_THAT(looks::PicturesUnder(*row), Contains(ResPath::GetCommon("remind_bg3")));
   const Sprite* plate =

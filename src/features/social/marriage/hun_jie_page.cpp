@@ -18,7 +18,6 @@
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
-#include "player/shop/operate_results.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/controls/number_bar.h"
@@ -88,9 +87,6 @@ void HunJiePage::LoadCallBack() {
   Show("img_quality_up_auto_remind", false);
   // Every item change redraws the details, on whichever tab the window shows.
   UntilRelease() += ItemData::Instance().NotifyAnyChange([this] { ChangeUpQuality(); });
-  UntilRelease() += OperateResults::Listen(
-      MODULE_OPERATE_TYPE::OP_MARRY_JINJIE,
-      [this](const SCOperateResult& result) { OnRingResult(result.result); });
   UntilRelease() += RoleData::Instance().NotifyAttrChange(&RoleVo::lover_uid, [this] { Flush(); });
   UntilRelease() += rings_.Records().Follow(*this);
 }

@@ -22,6 +22,9 @@ class HunJiePage : public TabPage {
  public:
   explicit HunJiePage(MarryRingData& rings) : rings_(rings) {}
 
+  // The server's word on a step of the automatic star-up: 1 lets it take the next, 0 stops it.
+  void OnRingResult(int result);
+
  private:
   // The ring last drawn, to tell what a new record changed.
   struct DrawnRing {
@@ -56,7 +59,6 @@ class HunJiePage : public TabPage {
   void OnAutoUpStarHandler();
   void UpStarHandler();
   void AutoMarryGradeUpOnce();
-  void OnRingResult(int result);
   void StopAutoUp();
 
   void ShowLevelUpEffect(int effect_id);

@@ -19,7 +19,6 @@
 #include "player/items/bag_ctrl.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
-#include "player/shop/operate_results.h"
 #include "ui/controls/desc_tip.h"
 #include "ui/controls/number_bar.h"
 #include "ui/controls/progress_bar.h"
@@ -152,9 +151,6 @@ void MarryBabyPage::LoadCallBack() {
   });
   OnClick("btn_baby_levelup", [this] { OnClickBabyLevelUp(); });
   OnClick("layout_btn_skill", [this] { ToggleSkillPanel(); });
-  UntilRelease() += OperateResults::Listen(
-      MODULE_OPERATE_TYPE::OP_BABY_JIE_UPGRADE,
-      [this](const SCOperateResult& result) { OnBabyUpgradeResult(result.result); });
   // A card or a blessing item changes what the buttons offer.
   UntilRelease() += ItemData::Instance().NotifyAnyChange([this] { Flush(); });
 }

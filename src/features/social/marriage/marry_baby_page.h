@@ -56,6 +56,9 @@ class MarryBabyPage : public TabPage {
  public:
   explicit MarryBabyPage(MarryBabyData& babies) : babies_(babies) {}
 
+  // The server's word on a step of the automatic level-up: 1 lets it take the next, 0 stops it.
+  void OnBabyUpgradeResult(int result);
+
  private:
   void LoadCallBack() override;
   void ShowIndexCallBack() override;
@@ -86,7 +89,6 @@ class MarryBabyPage : public TabPage {
   void ActivateBaby();
   void AutoLevelUpBaby();
   void AutoBabyGradeUpOnce();
-  void OnBabyUpgradeResult(int result);
   void BabyHuanHuaHandler();
   void ToggleSkillPanel();
 

@@ -69,6 +69,10 @@ void MarryCouplePages::OnLoverAsksForBox() {
        .on_ok = [] { MarryCtrl::SendLoveboxBuyReq(0); }});
 }
 
+void MarryCtrl::OnRingResult(int result) {
+  if (auto* page = view_->FindPage<HunJiePage>(MARRY_TAB_TYPE::HJ)) page->OnRingResult(result);
+}
+
 void MarryCtrl::SendLoveboxBuyReq(int opera_type) { Send(CSLoveboxBuyReq{opera_type}); }
 
 void MarryCtrl::SendLoveboxFetchReward(int fetch_reward_type) {

@@ -24,6 +24,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "player/shop/operate_results.h"
 #include "player/society/society_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/marry_love_box.h"
@@ -77,6 +78,7 @@ MarryCtrl::MarryCtrl()
       intimacy_view_(std::make_unique<MarryIntimacyView>(data_)) {
   RegisterMessages();
   RegisterAnswers();
+  RegisterUpgradeResults();
   RegisterKeepsakes();
   RegisterCoupleExtras();
   RegisterCoupleGames();
@@ -115,6 +117,15 @@ void MarryCtrl::RegisterMessages() {
   RegisterMirror(data_.fb_info, {RemindId::marry_yonghengzhilu});
   RegisterMirror(data_.invite_guests);
   RegisterMirror(data_.wedding_info);
+}
+
+void MarryCtrl::RegisterUpgradeResults() {
+  scope_ += OperateResults::Listen(
+      MODULE_OPERATE_TYPE::OP_MARRY_JINJIE,
+      [this](const SCOperateResult& result) { OnRingResult(result.result); });
+  scope_ += OperateResults::Listen(
+      MODULE_OPERATE_TYPE::OP_BABY_JIE_UPGRADE,
+      [this](const SCOperateResult& result) { OnBabyUpgradeResult(result.result); });
 }
 
 void MarryCtrl::RegisterAnswers() {

@@ -110,6 +110,12 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   // The rename of the selected born baby.
   void OpenRenameView();
 
+  // The server's word on a step of the rings' automatic star-up and of the baby's automatic
+  // level-up, heard for the controller's life and handed to the page that runs the loop. A page
+  // that is not built runs none: closing the window stops both loops.
+  void OnRingResult(int result);
+  void OnBabyUpgradeResult(int result);
+
   MarryData& Data() { return data_; }
   MarryView& View() { return *view_; }
   CoupleHalo& Halo() { return *halo_; }
@@ -118,6 +124,7 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
  private:
   void RegisterMessages();
   void RegisterAnswers();
+  void RegisterUpgradeResults();
   void OnMarryReqRoute(const SCMarryReqRoute& route);
   void OnMarrySpecialEffect(const SCMarrySpecialEffect& effect);
   void OnRoleMarryInfoChange(const SCRoleMarryInfoChange& change);

@@ -225,6 +225,22 @@ TEST_F(MarryBabiesTest, TheAutomaticLevelUpStepsOnEachResultAndFollowsTheSelecti
   EXPECT_EQ(TextOf(Path("btn_baby_levelup")), Lang("Marry", "QualityUp"));
 }
 
+// A result before the window was ever built, or after it was released, finds no loop to go on.
+TEST_F(MarryBabiesTest, AStepResultWithoutTheBabyTabBuiltStartsNothing) {
+  PushBabies();
+  Result(1);
+  OpenBabies();
+  SelectBaby(2);
+  Tap(Path("btn_baby_levelup"));
+  MarryCtrl::Instance().CloseSelf();
+  Wait(61);
+  ASSERT_FALSE(MarryCtrl::Instance().View().GetRootNode()) << "released";
+  Sent().Clear();
+  Result(1);
+  Wait(0.5);
+  EXPECT_TRUE(Requests(Req::BABY_REQ_TYPE_UPGRADE).empty());
+}
+
 // Every tab shown stops the automatic level-up and clears the quick-buy's buying unasked.
 TEST_F(MarryBabiesTest, AnotherTabStopsTheAutomaticLevelUpAndEveryTabClearsTheAutoBuy) {
   PushBabies();

@@ -250,6 +250,27 @@ TEST_F(MarryRingsTest, TheAutomaticStarUpStepsOnEachResultAndStopsAtANewStar) {
   SaveShot("marry_ring_tab");
 }
 
+// The controller hears the step results for its life: one that comes after the window was closed
+// and released finds no loop to go on, and the window built again hears each result once.
+TEST_F(MarryRingsTest, TheStepResultsReachTheRingsWhateverBecameOfTheWindow) {
+  Wear({Ring(kBondRing, 3, 20)});
+  OpenRings();
+  Tap(Path("btn_quality_up_auto"));
+  MarryCtrl::Instance().CloseSelf();
+  Wait(61);
+  ASSERT_FALSE(MarryCtrl::Instance().View().GetRootNode()) << "released";
+  for (const int result : {1, 0, 1}) Result(result);
+  Wait(0.5);
+  EXPECT_EQ(Steps(), 1U);
+
+  OpenRings();
+  Tap(Path("btn_quality_up_auto"));
+  Wear({Ring(kBondRing, 3, 30)});
+  Result(1);
+  Wait(0.3);
+  EXPECT_EQ(Steps(), 2U) << "the press and one step for the one result";
+}
+
 TEST_F(MarryRingsTest, ARingAtStarZeroTakesOneStepPerPress) {
   Wear({Ring(kBondRing, 0, 0)});
   OpenRings();
