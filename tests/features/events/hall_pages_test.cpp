@@ -169,7 +169,7 @@ TEST_F(HallPagesTest, ALuckyStarRunLightsThreeLapsAndStopsOnTheDrawnPrizeWhichIs
   EXPECT_EQ(page->LitCount(), 3 * ActLotteryDrawView::kCells + drawn + 1);
   EXPECT_EQ(page->Lit(), std::vector<int>{drawn + 1});
   EXPECT_EQ(Data().draws.lucky_draw->lucky_draw_reward_can_fetch_count, 1);
-  EXPECT_GT(BagItems(), before) << "the prize is told once the run ends";
+  EXPECT_GT(BagItems(), before) << "the prize is in the bag";
   EXPECT_FALSE(ButtonAt("btn_begin_roll").IsEnabled()) << "until the page is refreshed";
   page->RefreshView({});
   EXPECT_TRUE(ButtonAt("btn_begin_roll").IsEnabled());
