@@ -11,7 +11,6 @@
 #include "features/events/server_activity/server_activity_data.h"
 #include "ui/layout/layout_tables.h"
 #include "ui/text/markup.h"
-#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -26,8 +25,6 @@ constexpr std::string_view kScroll = "scroll_title_list_1";
 constexpr int kPageOrder = 999;
 constexpr int kRowOrder = 100;
 constexpr int kTitleOrder = 999;
-// The tap area laid over a title's picture: it draws nothing.
-constexpr Size kTitleButton{150, 63};
 
 LayoutRef RowLayout() {
   for (std::string_view table : {kCloseBetaRows, kHallRows}) {
@@ -51,13 +48,8 @@ ActCelebrityTitleListRender::ActCelebrityTitleListRender(const LayoutRef& record
   title.SetContentSize(size);
   title.SetPosition({size.width / 2, size.height / 2});
   title_ = title;
-  auto& button = room.Add<PushButton>("", Theme::Style("button_picture"));
-  button.SetName("btn_title");
-  button.SetContentSize(kTitleButton);
-  button.SetAnchor({0.5f, 0.5f});
-  button.SetPosition({size.width / 2, size.height / 2});
-  button.SetZOrder(kTitleOrder);
-  button.SetTag(kTitleOrder);
+  // The row's drawless button lies over the title's picture and takes its taps.
+  GetNode("btn_title").SetTag(kTitleOrder);
 }
 
 void ActCelebrityTitleListRender::SetData(int index, const CelebrityTitleRow& entry) {
@@ -76,7 +68,7 @@ void ActCelebrityTitleListRender::OnFlush() {
   const bool held = owner != owners->end() && owner->second.uid != 0;
   Rich("label_name").Set(held ? EscapeMarkup(owner->second.name) : *desc);
   if (TitleBadge* title = title_.Get()) title->SetTitleId(entry_.title_id);
-  OnClick("ph_title_display/btn_title", [this, id = entry_.title_id] { OnTitleClick(id); });
+  OnClick("btn_title", [this, id = entry_.title_id] { OnTitleClick(id); });
 }
 
 ActCelebrityTitleView::ActCelebrityTitleView(const OperatorPageArgs& args) : ActBaseView(args) {
