@@ -114,11 +114,18 @@ TEST_F(PendingTablesTest, TheLeisureEventsFillWhatARowLeavesOutButNotWhatItState
   EXPECT_EQ(pasture.skill[3].is_need_target, 1);
 
   const DancingPartyTable& party = Read<DancingPartyTable>();
-  ASSERT_EQ(party.song_cfg.size(), 4U);
-  EXPECT_EQ(party.song_cfg[2].type, 3);
-  for (const DancingSongRow& beat : party.song_cfg) {
-    EXPECT_EQ(beat.total_time_ms, beat.time_ms + 300);
+  ASSERT_EQ(party.song_cfg.size(), 11U) << "the chart's first eleven beats";
+  EXPECT_EQ(party.song_cfg[2].type, 3) << "from the default row";
+  EXPECT_EQ(party.song_cfg.front().time_ms, 442);
+  EXPECT_EQ(party.song_cfg.back().time_ms, 1090);
+  for (size_t k = 0; k < party.song_cfg.size(); ++k) {
+    const DancingSongRow& beat = party.song_cfg[k];
+    EXPECT_EQ(beat.song_id, 1);
+    EXPECT_EQ(beat.total_time_ms, beat.time_ms + 300) << "never the default row's 1516";
+    if (k > 0) EXPECT_GT(beat.time_ms, party.song_cfg[k - 1].time_ms);
   }
+  EXPECT_EQ(party.other.scene_id, 6125);
+  EXPECT_EQ(party.other.answer_count, 20);
   EXPECT_EQ(party.time_rank_reward[0].reward_score, 1000);
   EXPECT_EQ(party.time_rank_reward[2].reward_score, 600);
   EXPECT_EQ(party.time_rank_reward[4].reward_item.item_id, 22000);

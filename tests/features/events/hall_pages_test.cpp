@@ -169,7 +169,7 @@ TEST_F(HallPagesTest, ALuckyStarRunLightsThreeLapsAndStopsOnTheDrawnPrizeWhichIs
   EXPECT_EQ(page->LitCount(), 3 * ActLotteryDrawView::kCells + drawn + 1);
   EXPECT_EQ(page->Lit(), std::vector<int>{drawn + 1});
   EXPECT_EQ(Data().draws.lucky_draw->lucky_draw_reward_can_fetch_count, 1);
-  EXPECT_GT(BagItems(), before) << "the prize is told once the run ends";
+  EXPECT_GT(BagItems(), before) << "the prize is in the bag";
   EXPECT_FALSE(ButtonAt("btn_begin_roll").IsEnabled()) << "until the page is refreshed";
   page->RefreshView({});
   EXPECT_TRUE(ButtonAt("btn_begin_roll").IsEnabled());
@@ -301,6 +301,30 @@ TEST_F(HallPagesTest, ADailyRankingShowsItsHoldersEscapedAndItsOverlayOnlyWhenAs
   SaveShot("hall_pages_daily_rank_overlay");
   Tap(InHall("btn_close"));
   EXPECT_FALSE(page->Board().OverlayShown());
+}
+
+// The top-up ranking on its own layout: its time left counts in days, its state line names the
+// day's top-up, and the overlay's button leads to the top-up window.
+TEST_F(HallPagesTest, TheTopUpRankingCountsInDaysAndItsOverlayLeadsToTheTopUp) {
+  Play("enter veteran\nwait 2");
+  OpenAt(ServerActClientId::DAILY_CHONGZHI_RANK);
+  ASSERT_NE(Shown<ActCsaDailyRankView>(), nullptr);
+  const ClientActivityRow* row = Data().GetClientActCfg(ServerActClientId::DAILY_CHONGZHI_RANK);
+  ASSERT_NE(row, nullptr);
+  Push(SCRandActivityRewardInfo{.rand_activity_type = row->open_type, .cur_value = 640});
+  Wait(0.5);
+  EXPECT_THAT(TextOf(InHall("rich_text_three")), testing::HasSubstr("640"));
+  const std::optional<ActivityLeftTime> left =
+      ServerActivityData::GetActivityLeftTime(row->open_type, row->get_type);
+  ASSERT_TRUE(left.has_value());
+  EXPECT_THAT(TextOf(InHall("rich_text_two")),
+              testing::HasSubstr(Lang("Common", "TimeStr", left->day, left->hour, left->min)));
+  EXPECT_TRUE(IsShown(InHall("rich_text_one"))) << "only the spenders' ranking has a banner";
+  Tap(InHall("btn_check_rank"));
+  SaveShot("hall_pages_top_up_ranking_overlay");
+  EXPECT_EQ(TextOf(InHall("btn_operation_ranking")), "Top Up");
+  Tap(InHall("btn_operation_ranking"));
+  ASSERT_TRUE(WaitFor([] { return IsShown("RechargeView"); }, 5));
 }
 
 // After a claim made from one of its rows, a ranking's next redraw changes the rows where they

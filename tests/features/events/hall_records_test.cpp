@@ -312,7 +312,7 @@ TEST_F(HallRecordsTest, ATitleShowsItsHoldersEscapedNameOrItsDescription) {
       << "a name shows as it was written";
   EXPECT_EQ(TextOf(At("title_row_2/label_name")), "Finish a day at the top of the arena.")
       << "nobody holds it";
-  Tap(At("title_row_2/ph_title_display"));
+  Tap(At("title_row_2/btn_title"));
   EXPECT_EQ(Sent().Count<CSGetTitleOwnerInfo>(), 1) << "a tap does nothing";
   SaveShot("hall_celebrity_titles");
 }

@@ -356,6 +356,7 @@ TEST_F(OpenServerRacesTest, TheTopUpGiftClaimsOnlyOnceTheMarkIsReachedAndUntilFe
   Push(SCRandActivityRewardInfo{.rand_activity_type = kGiftType, .cur_value = 600});
   Wait(0.1);
   ASSERT_TRUE(Enabled(At("btn_lingqu")));
+  SaveShot("open_server_top_up_gift");
   Sent().Clear();
   Tap(At("btn_lingqu"));
   const std::optional<CSRandActivityOperaReq> claim = Sent().Last<CSRandActivityOperaReq>();

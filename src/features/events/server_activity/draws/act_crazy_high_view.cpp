@@ -42,6 +42,8 @@ void CrazyHighTaskItemRender::OnClickGo() const {
   if (!HasData()) return;
   const CrazyHighTask& task = GetData();
   if (task.row.seq == kDailyTaskSeq) {
+    // The daily chain was meant to close the version events hall, the page's other host; this
+    // client hosts the page in the events hall alone, so that is the window that gives way.
     TaskCtrl::DoDailyTask([] { ServerActivityCtrl::Instance().server_activity_view().Close(); });
     return TasksApi::StartAutoDailyTasks();
   }

@@ -37,6 +37,8 @@ const ActGobalXunbaoData& Xunbao() { return ServerActivityData::Instance().xunba
 
 }  // namespace
 
+// The milestone's picture stands in the cell's own `img_milestone_icon`, not a second
+// `ph_cell_1`: the page's path lookups would take that for its first reward cell.
 void ActGobalXunbaoCell::CreateChild() {
   AnimateSprite& glow = RenderUnit::CreateEffect(kGlowEffect, GetNode("img_milestone_icon"),
                                                  {.frame_interval = 0.15});
@@ -88,8 +90,8 @@ void ActGobalXunbaoView::InitView() {
   using namespace NATIONAL_CELEBRATION_COMMIT_TYPE;
   constexpr int kCommit = RA_NATIONAL_CELEBRATION_REQ_TYPE::RA_NATIONAL_CELEBRATION_REQ_TYPE_COMMIT;
   OnClick("btn_recharge", [] { SendXunbao(kCommit, NATIONAL_CELEBRATION_COMMIT_TYPE_GOLD); });
+  // The server pushes the hunt's record on entry and after every hand-in: the page asks nothing.
   OnClick("btn_turnin", [] { SendXunbao(kCommit, NATIONAL_CELEBRATION_COMMIT_TYPE_ITEM); });
-  SendXunbao(RA_NATIONAL_CELEBRATION_REQ_TYPE::RA_NATIONAL_CELEBRATION_REQ_TYPE_QUERY_INFO);
 }
 
 // The bar, and a milestone standing on it at each mark.

@@ -41,8 +41,25 @@ void SendLuckyDraw(int opera_type) {
 
 }  // namespace
 
+LuckyStarSelectItemRender::LuckyStarSelectItemRender(Node& tick, Node& touch)
+    : tick_(tick), touch_(touch) {
+  tick.SetVisible(false);
+}
+
+void LuckyStarSelectItemRender::SetIsHook(bool hooked) {
+  if (Node* tick = tick_.Get()) tick->SetVisible(hooked);
+  ItemData::Instance().SetSkipsAnimation(kPutReason, hooked);
+}
+
+bool LuckyStarSelectItemRender::GetHookVisible() const {
+  const Node* tick = tick_.Get();
+  return tick && tick->IsVisible();
+}
+
 ActLotteryDrawView::ActLotteryDrawView(const OperatorPageArgs& args) : ActBaseView(args) {
-  Generate(FindLayout(kSubviewTable, kLayout)).SetZOrder(kPageOrder);
+  Node& root = Generate(FindLayout(kSubviewTable, kLayout));
+  root.SetZOrder(kPageOrder);
+  root.SetTag(kPageOrder);
   if (const ClientActivityRow* row = data_.GetClientActCfg(act_id_)) {
     Node& plate = GetNode("layout_little_title");
     RenderUnit::CreateImageInLayout(plate.ContentSize().Center(),
@@ -67,16 +84,14 @@ ActLotteryDrawView::ActLotteryDrawView(const OperatorPageArgs& args) : ActBaseVi
   }
   CreateCells();
   // The box starts unticked on every page, but the knapsack keeps the player's last choice.
-  Show("img_check", false);
-  OnClick("btn_check", [this] { SetIsHook(!GetHookVisible()); });
+  btn_check_.emplace(GetNode("img_check"), GetNode("btn_check"));
+  OnClick("btn_check", [this] { btn_check_->SetIsHook(!btn_check_->GetHookVisible()); });
   OnClick(kDrawButton, [] { SendLuckyDraw(RAND_LOTTERY_DRAW::RA_LUCKY_DRAW_OPERA_TYPE_BUY_ITEM); });
   drawn_ = data_.draws.lucky_draw_drawn.Connect([this](int value) { OnDrawn(value); });
   SendLuckyDraw(RAND_LOTTERY_DRAW::RA_LUCKY_DRAW_OPERA_TYPE_QUERY_INFO);
 }
 
-ActLotteryDrawView::~ActLotteryDrawView() {
-  if (ItemData* items = ItemData::TryInstance()) items->HandleDelayNoticeNow(kPutReason);
-}
+ActLotteryDrawView::~ActLotteryDrawView() = default;
 
 void ActLotteryDrawView::CreateCells() {
   for (int k = 1; k <= kCells; ++k) {
@@ -129,8 +144,8 @@ void ActLotteryDrawView::SendTurningHandler(int hit) {
   rotate_timer_ = {};
   hit_ = hit;
   lit_count_ = 0;
-  ItemData::Instance().SetSkipsAnimation(kPutReason, GetHookVisible());
-  if (GetHookVisible()) {
+  ItemData::Instance().SetSkipsAnimation(kPutReason, Skips());
+  if (Skips()) {
     LightOnly(hit);
     return EndRun();
   }
@@ -161,21 +176,9 @@ void ActLotteryDrawView::LightOnly(int cell) {
   }
 }
 
-// The prize shows now, so the knapsack tells it now. The draw button waits for the next refresh.
-void ActLotteryDrawView::EndRun() {
-  rotate_timer_ = {};
-  if (ItemData* items = ItemData::TryInstance()) items->HandleDelayNoticeNow(kPutReason);
-}
-
-void ActLotteryDrawView::SetIsHook(bool hooked) {
-  Show("img_check", hooked);
-  ItemData::Instance().SetSkipsAnimation(kPutReason, hooked);
-}
-
-bool ActLotteryDrawView::GetHookVisible() const {
-  const Node* tick = FindNode("img_check");
-  return tick && tick->IsVisible();
-}
+// The knapsack's hold on the prize's notice outlasts the longest run, so the notice follows the
+// lit prize by itself. The draw button waits for the next refresh.
+void ActLotteryDrawView::EndRun() { rotate_timer_ = {}; }
 
 std::vector<int> ActLotteryDrawView::Lit() const {
   std::vector<int> lit;

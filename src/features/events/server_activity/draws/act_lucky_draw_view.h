@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,24 @@ namespace corvanth {
 
 class AnimateSprite;
 class BaseCell;
+class Node;
+
+// The lucky stars' skip box: ticked, a draw lights its prize at once and the knapsack tells the
+// prize without waiting for the run. The choice outlives the page, for the knapsack.
+class LuckyStarSelectItemRender {
+ public:
+  // Takes the box's tick and touch area, and hides the tick.
+  LuckyStarSelectItemRender(Node& tick, Node& touch);
+
+  void SetIsHook(bool hooked);
+  bool GetHookVisible() const;
+  Node* GetImgHookNode() const { return tick_.Get(); }
+  Node* GetBtnHookNode() const { return touch_.Get(); }
+
+ private:
+  Handle<Node> tick_;
+  Handle<Node> touch_;
+};
 
 // The lucky stars: each 200 gold spent during the event earns a draw of one of eight prizes. A
 // draw's highlight runs three laps round the cells and stops on the prize in the fourth, unless
@@ -41,12 +60,11 @@ class ActLotteryDrawView final : public ActBaseView {
   void Tick();
   void LightOnly(int cell);
   void EndRun();
-  // The skip box: the tick shows, and the knapsack tells a draw's prize at once.
-  void SetIsHook(bool hooked);
-  bool GetHookVisible() const;
+  bool Skips() const { return btn_check_ && btn_check_->GetHookVisible(); }
 
   std::vector<Handle<BaseCell>> item_list_;
   std::vector<Handle<AnimateSprite>> item_list_eff_;
+  std::optional<LuckyStarSelectItemRender> btn_check_;
   std::vector<std::string> open_param_;
   Token rotate_timer_;
   Token drawn_;

@@ -90,6 +90,8 @@ void DailyRankBoard::Refresh(std::string_view flush_param) {
   nodes_.Show(kOverlay, false);
   const ClientActivityRow* row = Data().GetClientActCfg(act_id_);
   if (!row) return;
+  // The page was to send nothing, but nothing else in the hall asks for the ranking: without this
+  // ask the holders' names and places would stay empty. It goes once each time the page is chosen.
   if (flush_param == OperatorEventPage::kChangeIndex) ServerActivityData::AskRankList(act_id_);
   const std::string left =
       TimeText(form_, ServerActivityData::GetActivityLeftTime(row->open_type, row->get_type));
@@ -141,7 +143,9 @@ void ActCsaDailyRankView::RefreshView(std::string_view flush_param) { board_.Ref
 
 ActDailyRankWelfareView::ActDailyRankWelfareView(const OperatorPageArgs& args)
     : ActBaseView(args), board_(*this, view_, act_id_, DailyRankBoard::TimeForm::kHoursMinutes) {
-  Generate(FindLayout(kSubviewTable, kLayout)).SetZOrder(kPageOrder);
+  Node& root = Generate(FindLayout(kSubviewTable, kLayout));
+  root.SetZOrder(kPageOrder);
+  root.SetTag(kPageOrder);
   if (const ClientActivityRow* row = data_.GetClientActCfg(act_id_)) {
     Text("label_title_name").Set(row->act_name);
   }

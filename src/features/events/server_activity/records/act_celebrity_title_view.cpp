@@ -48,6 +48,8 @@ ActCelebrityTitleListRender::ActCelebrityTitleListRender(const LayoutRef& record
   title.SetContentSize(size);
   title.SetPosition({size.width / 2, size.height / 2});
   title_ = title;
+  // The row's drawless button lies over the title's picture and takes its taps.
+  GetNode("btn_title").SetTag(kTitleOrder);
 }
 
 void ActCelebrityTitleListRender::SetData(int index, const CelebrityTitleRow& entry) {
@@ -66,7 +68,7 @@ void ActCelebrityTitleListRender::OnFlush() {
   const bool held = owner != owners->end() && owner->second.uid != 0;
   Rich("label_name").Set(held ? EscapeMarkup(owner->second.name) : *desc);
   if (TitleBadge* title = title_.Get()) title->SetTitleId(entry_.title_id);
-  OnClick("ph_title_display", [this, id = entry_.title_id] { OnTitleClick(id); });
+  OnClick("btn_title", [this, id = entry_.title_id] { OnTitleClick(id); });
 }
 
 ActCelebrityTitleView::ActCelebrityTitleView(const OperatorPageArgs& args) : ActBaseView(args) {
