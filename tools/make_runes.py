@@ -2,7 +2,8 @@
 """Writes the rune table, the rune items and their icons.
 
 Run from the project's root. The tower's rows of rune_fetch (pandect 2) and its twelve runes are
-kept as the tower's generator wrote them; every other row is written here.
+kept as the tower's generator wrote them; every other row is written here. The items share their
+table with others: each rune's line is rewritten where it stands, and a new one joins the end.
 """
 import json
 
@@ -145,12 +146,7 @@ def write_items():
     path = FOLDER + "item/other_auto.json"
     lines = open(path).read().rstrip().split("\n")
     assert lines[-1] == "}"
-    ours = set(range(FIRST_ITEM, FIRST_ITEM + 100))
-    kept = [line for line in lines[1:-1] if not any(f'"{item}"' in line for item in ours)]
-    kept = [line.replace('"pile_limit": 1,', '"limit_level": 1, "pile_limit": 1,')
-            if any(f'"{TOWER_FIRST + i}"' in line for i in range(TOWER_COUNT)) and "limit_level" not in line
-            else line for line in kept]
-    kept[-1] = kept[-1].rstrip(",")
+    body = [line.rstrip(",") for line in lines[1:-1]]
     extra = [(HUNT_ITEM, "Rune Compass", 3, "Points the way to buried runes: one hunt on the rune tab."),
              (AWAKEN_ITEM, "Awakening Stone", 4, "Spent to spin the awakening wheel of a rune slot.")]
     rows = [(item, name, q + 1, "A rune. Set it in a rune slot to gain its power.")
@@ -160,15 +156,26 @@ def write_items():
              ESSENCE_BOX: ("Essence Casket", 2, "Open it for two essence runes and 30 magic crystals.",
                            {"use_type": ESSENCE_BOX_USE, "param1": 2, "param2": 30, "click_use": 1})}
     extra += [(item_id, name, color, text) for item_id, (name, color, text, _) in boxes.items()]
+    ours = {}
     for item_id, name, color, text in rows + extra:
         row = {"name": name, "color": color, "icon_id": item_id, "limit_level": 1,
                "pile_limit": 1 if item_id < HUNT_ITEM and item_id not in boxes else 999,
                "description": text}
         row.update(boxes.get(item_id, (None, None, None, {}))[3])
-        kept[-1] += ","
-        kept.append(f'  "{item_id}": {json.dumps(row, ensure_ascii=False)}')
+        ours[f'  "{item_id}":'] = f'  "{item_id}": {json.dumps(row, ensure_ascii=False)}'
+    # An item of our range that is no longer made is dropped.
+    mine = tuple(f'  "{item}":' for item in range(FIRST_ITEM, FIRST_ITEM + 100))
+    written, kept = set(), []
+    for line in body:
+        key = line.split(":", 1)[0] + ":"
+        if key in ours:
+            kept.append(ours[key])
+            written.add(key)
+        elif not line.startswith(mine):
+            kept.append(line)
+    kept += [line for key, line in ours.items() if key not in written]
     with open(path, "w") as file:
-        file.write("\n".join([lines[0]] + kept + ["}"]) + "\n")
+        file.write("\n".join([lines[0], ",\n".join(kept), "}"]) + "\n")
 
 
 write_table()

@@ -3,6 +3,9 @@
 
 Floors come in groups of six; clearing the last floor of a group unlocks the runes of the next.
 A floor's guardian is one of twelve, in turn, growing with the floor through its title.
+
+The guardians, the runes' items and the tower's rows of the rune table live in files that other
+generators write too: each is rewritten in place, and what this one does not own is kept as it is.
 """
 
 import collections
@@ -20,7 +23,7 @@ GUARDIANS = [
     ("Frost Sprite", 108, "Frozen Eaves"), ("Sand Stinger", 110, "Amber Court"),
     ("Tidal Crab", 109, "Pearl Terrace"), ("Ember Imp", 107, "Cinder Loft"),
     ("Fallen Sentry", 111, "Silent Watch"), ("Storm Demon", 112, "Storm Spire"),
-    ("Masked Reaver", 105, "Crimson Balcony"), ("Sky Dragon", 1036, "Dragon's Crown"),
+    ("Masked Reaver", 105, "Crimson Balcony"), ("Sky Dragon", 160, "Dragon's Crown"),
 ]
 FIRST_GUARDIAN = 2101
 FIRST_RUNE = 23001
@@ -46,6 +49,27 @@ def write(name, sheets, header):
         parts.append(f'  "{key}": [\n{lines}\n  ]')
     with open(f"{FOLDER}{name}.json", "w") as file:
         file.write(f"// {header}\n{{\n" + ",\n".join(parts) + "\n}\n")
+
+
+def read_table(name):
+    """A table's header line and its sheets in their order; none of either for a missing file."""
+    try:
+        text = open(f"{FOLDER}{name}.json").read()
+    except FileNotFoundError:
+        return None, {}
+    lines = text.split("\n")
+    header = lines[0][3:] if lines[0].startswith("// ") else None
+    body = "\n".join(line for line in lines if not line.startswith("//"))
+    return header, json.loads(body, object_pairs_hook=collections.OrderedDict)
+
+
+def write_rune_fetch():
+    """The tower's rows (pandect 2) lead the rune table's rune_fetch; tools/make_runes.py writes
+    every other sheet and row, which are kept here."""
+    header, sheets = read_table("rune_system_cfg_auto")
+    others = [row for row in sheets.get("rune_fetch", []) if row.get("pandect") != TOWER_PANDECT]
+    sheets["rune_fetch"] = rune_rows() + others
+    write("rune_system_cfg_auto", sheets, header or "Written by tools/make_tower.py.")
 
 
 def title_attributes(floor):
@@ -104,21 +128,31 @@ def write_monsters():
                    + ',\n  "monster_list": {\n' + rows + "\n  }\n}\n")
 
 
+def rune_item(index):
+    name, color = RUNES[index]
+    item_id = FIRST_RUNE + index
+    row = {"name": name, "color": min(color, 6), "icon_id": item_id, "limit_level": 1,
+           "pile_limit": 1,
+           "description": "A rune won in the Sky Pavilion. Set it in a rune slot to gain its power."}
+    return f'  "{item_id}": {json.dumps(row, ensure_ascii=False)}'
+
+
 def write_runes():
+    """Each rune's line is rewritten where it stands; a rune the table lacks is added at its end."""
     path = FOLDER + "item/other_auto.json"
     lines = open(path).read().rstrip().split("\n")
     assert lines[-1] == "}"
-    kept = [line for line in lines[1:-1] if not any(f'"{FIRST_RUNE + i}"' in line
-                                                      for i in range(len(RUNES)))]
-    kept[-1] = kept[-1].rstrip(",")
-    for index, (name, color) in enumerate(RUNES):
-        item_id = FIRST_RUNE + index
-        row = {"name": name, "color": min(color, 6), "icon_id": item_id, "pile_limit": 1,
-               "description": "A rune won in the Sky Pavilion. Set it in a rune slot to gain its power."}
-        kept[-1] += ","
-        kept.append(f'  "{item_id}": {json.dumps(row, ensure_ascii=False)}')
+    body = [line.rstrip(",") for line in lines[1:-1]]
+    places = {f'  "{FIRST_RUNE + i}":': i for i in range(len(RUNES))}
+    written = set()
+    for at, line in enumerate(body):
+        index = next((i for key, i in places.items() if line.startswith(key)), None)
+        if index is not None:
+            body[at] = rune_item(index)
+            written.add(index)
+    body += [rune_item(i) for i in range(len(RUNES)) if i not in written]
     with open(path, "w") as file:
-        file.write("\n".join([lines[0]] + kept + ["}"]) + "\n")
+        file.write("\n".join([lines[0], ",\n".join(body), "}"]) + "\n")
 
 
 write("tianxiangefbcfg_auto",
@@ -126,8 +160,6 @@ write("tianxiangefbcfg_auto",
        "reward_show": [{"level": floor} for floor in range(1, FLOORS + 1)],
        "day_reward": [{"level": floor} for floor in range(1, FLOORS + 1)]},
       "Written by tools/make_tower.py.")
-# The rune table is the runes': tools/make_runes.py keeps these rows and writes the rest, so run
-# it after this.
-write("rune_system_cfg_auto", {"rune_fetch": rune_rows()}, "Written by tools/make_tower.py.")
+write_rune_fetch()
 write_monsters()
 write_runes()

@@ -11,6 +11,7 @@
 #include "player/items/equip_data.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/advance.h"
 #include "support/item_fixture.h"
 #include "ui/controls/number_bar.h"
@@ -326,6 +327,48 @@ TEST_F(AdvancedTest, APieceBetterThanTheWornGearIsBetterEquipment) {
   EXPECT_FALSE(EquipData::Instance().GetIsBetterEquip({.item_id = kSaddle4, .num = 1}));
   EXPECT_FALSE(EquipData::Instance().GetIsBetterEquip({.item_id = kReins6, .num = 1}))
       << "nothing of the reins' kind is worn";
+}
+
+// The offer of better gear takes, slot by slot, the best bag piece of that slot's kind; the
+// prompt shows the last one offered first.
+TEST_F(AdvancedTest, TheAdvancementOfferPutsEachSlotsBestBagPieceInTheQuickUsePrompt) {
+  CharacterCtrl& role = CharacterCtrl::Instance();
+  role.OpenAdvancedSuccessView(kMountView);
+  EXPECT_FALSE(IsShown("KeyUseView")) << "no grade record yet";
+
+  Deal({{2, {.item_id = kSaddle8, .num = 1}},
+        {4, {.item_id = kSaddle4, .num = 1}},
+        {7, {.item_id = kReins6, .num = 1}}});
+  Push(SCJinjieEquipInfo{.info_list = {{kMountView,
+                                        {.grade = 9,
+                                         .equip_list = {{0, {.item_id = kSaddle6, .num = 1}},
+                                                        {1, {.item_id = kReins6, .num = 1}}}}}}});
+  role.OpenAdvancedSuccessView(static_cast<int>(ADVANCEDDATATYPE::VIEW_TYPE_WING));
+  Step();
+  EXPECT_FALSE(IsShown("KeyUseView")) << "the wings hold no record";
+
+  ASSERT_TRUE(FunOpen::Instance().OpenViewNameByCfg("AdvancedSuccessView##op=11"));
+  Step();
+  ASSERT_TRUE(IsShown("KeyUseView"));
+  EXPECT_TRUE(TextOf("KeyUseView/item_name_txt").starts_with(ItemData::GetItemName(kSaddle8)))
+      << "the reins in the bag only equal the worn ones";
+  Tap("KeyUseView/btn_key_use");
+  EXPECT_EQ(Sent().Last<CSUseItem>()->index, 2);
+  Step();
+  EXPECT_FALSE(IsShown("KeyUseView")) << "one slot had a better piece";
+}
+
+using AdvancedPracticeTest = PracticeTest;
+
+// The veteran's mount wears a grade 6 saddle while a better one waits in the bag: the route offers
+// it, and accepting the offer puts it on the mount.
+TEST_F(AdvancedPracticeTest, TheVeteransBetterSaddleIsOfferedAndWorn) {
+  Play(
+      "enter veteran\nwait 2\nroute AdvancedSuccessView##op=11\n"
+      "until KeyUseView/item_name_txt Fabled Thunder Saddle\ntap KeyUseView/btn_key_use\nwait 1");
+  const JinjieRecord* mount = AdvancedCtrl::Instance().GetData().GetJinjieData(kMountView);
+  ASSERT_NE(mount, nullptr);
+  EXPECT_EQ(mount->equip_list.at(0).item_id, kSaddle8);
 }
 
 }  // namespace

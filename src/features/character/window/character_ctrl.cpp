@@ -7,7 +7,9 @@
 #include "features/character/window/role_equip_attr_view.h"
 #include "features/character/window/role_view.h"
 #include "features/character/window/role_xiaogui_view.h"
+#include "features/growth/advance/advanced_api.h"
 #include "features/growth/equipment/equipment_data.h"
+#include "features/guidance/item_prompts/item_prompts.h"
 #include "features/hud/hud.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/login_event_type.h"
@@ -22,6 +24,9 @@ namespace {
 
 // The imp that the tour shows in the renewal window.
 constexpr int kTourImp = 10100;
+// Nothing in the game asks for the offer of better advancement gear by itself; this route does,
+// with the advancement kind as its open parameter ("AdvancedSuccessView##op=11").
+constexpr std::string_view kAdvancedSuccessRoute = "AdvancedSuccessView";
 
 }  // namespace
 
@@ -36,6 +41,12 @@ CharacterCtrl::CharacterCtrl() : view_(std::make_unique<RoleView>()) {
                           .remind_group = RemindGroupId::Role});
   scope_ += Tour::Add(*view_);
   scope_ += Tour::Add("RoleView.money", [this] { Open(RoleView::Money); });
+  scope_ += FunOpen::Instance().RegisterRoute(
+      kAdvancedSuccessRoute, [this](std::optional<int>, const RouteParams& params) {
+        if (const std::optional<int> view_type = ParseInt(params.open_param)) {
+          OpenAdvancedSuccessView(*view_type);
+        }
+      });
   RegisterEquipRemind();
   AddEquipTotals();
   AddImpRenewal();
@@ -127,6 +138,16 @@ void CharacterCtrl::FlushIntro() {
 }
 
 Signal<>& CharacterCtrl::Closed() { return view_->Closed(); }
+
+void CharacterCtrl::OpenAdvancedSuccessView(int view_type) {
+  ItemPrompts* prompts = ItemPrompts::TryInstance();
+  if (!prompts) return;
+  for (const int grid : advanced::BestBagPieces(view_type)) {
+    if (const ItemDataWrapper* held = ItemData::Instance().GetGridData(grid)) {
+      prompts->Offer({.id = held->item_id, .index = grid});
+    }
+  }
+}
 
 REGISTER_CONTROLLER(CharacterCtrl);
 

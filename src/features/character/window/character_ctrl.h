@@ -34,6 +34,9 @@ class CharacterCtrl : public BaseController, public Singleton<CharacterCtrl> {
   void FlushIntro();
   // For windows that belong to it, and go when it does.
   Signal<>& Closed();
+  // Offers in the quick-use prompt each bag piece that would improve the worn gear of that
+  // advancement kind (ADVANCEDDATATYPE), one for each slot that has one.
+  void OpenAdvancedSuccessView(int view_type);
 
   // The intro tab offers the totals of the worn equipment while somebody can show them.
   Seam<void(EquipTotalsKind)> open_equip_totals{"open_equip_totals"};

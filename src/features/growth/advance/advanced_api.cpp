@@ -74,4 +74,18 @@ std::string LineName(int view_type) {
   return param ? param->Name() : std::string();
 }
 
+std::vector<int> BestBagPieces(int view_type) {
+  const AdvancedData* data = AdvancedData::TryInstance();
+  const AdvancedParam* param = AdvancedData::Param(view_type);
+  const JinjieRecord* record = data ? data->GetJinjieData(view_type) : nullptr;
+  if (!param || !record) return {};
+  std::vector<int> grids;
+  // Slot k holds pieces of the kind's first sub-type plus k.
+  for (const auto& [slot, worn] : record->equip_list) {
+    const int grid = data->GetBagBestJinjieEquip(worn, param->equip_type + slot);
+    if (grid != -1) grids.push_back(grid);
+  }
+  return grids;
+}
+
 }  // namespace corvanth::advanced

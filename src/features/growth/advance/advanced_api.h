@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "features/common/line_slots.h"
 
@@ -21,6 +22,10 @@ std::unique_ptr<GrowthLineSlots> PlaceReadOnlySlots(const LayoutNodes& nodes,
 
 // The name of an advancement kind, by ADVANCEDDATATYPE; empty for a kind without one.
 std::string LineName(int view_type);
+
+// For each slot of an advancement kind's worn gear, in slot order, the bag grid of the best piece
+// that the kind's grade allows and that beats the worn one; a slot with no such piece has none.
+std::vector<int> BestBagPieces(int view_type);
 
 }  // namespace advanced
 }  // namespace corvanth
