@@ -147,7 +147,8 @@ void MarketListingView::Confirm() {
 // dialog, password and all; the next opening clears them.
 void MarketListingView::Send(int slot, int count, int64_t price) {
   MarketCtrl::SendddPublicSaleItem(slot, item_.index, count, price, MarketData::PriceTypeGold,
-                                   password_ ? std::to_string(*password_) : "");
+                                   password_ ? std::to_string(*password_)
+                                             : std::string(kNoSalePassword));
 }
 
 MarketCoinListingView::MarketCoinListingView(MarketData& data)
