@@ -64,7 +64,7 @@ void FairyTreeLevelPage::ReleaseCallBack() {
 }
 
 void FairyTreeLevelPage::OnFlush(const FlushRequests&) {
-  // Before the tree's first word its gold, coin, online time and level are unknown: nothing to draw.
+  // Before the tree's first message its gold, coin, online time and level are all unknown.
   if (!data_.info.Received()) return;
   const SCFairyTreeAllInfo& info = *data_.info;
   CountDownManager::RemoveCountDown(kLeftTimeKey);
