@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/fields.h"
@@ -72,7 +73,11 @@ struct SCPublicSaleSearchAck {
   FIELDS(cur_page, total_page, saleitem_list)
 };
 
-// Puts an item stack or an amount of coin up for sale. The password is six digits, or empty.
+// What an item listing without a sale password carries in its password.
+inline constexpr std::string_view kNoSalePassword = "-1";
+
+// Puts an item stack or an amount of coin up for sale. An item listing's password is six digits,
+// or kNoSalePassword; a coin listing leaves it empty.
 struct CSAddPublicSaleItem {
   static constexpr MessageType kType = MessageBlock::kMarket + 3;
   int sale_index = 0;

@@ -60,7 +60,7 @@ class PracticeMarketTest : public testing::Test {
     return server_->Use<F>();
   }
 
-  SaleItem List(int num, std::string password = "") {
+  SaleItem List(int num, std::string password = std::string(kNoSalePassword)) {
     seller_->Send(CSAddPublicSaleItem{.sale_index = 0,
                                       .knapsack_index = 0,
                                       .item_num = num,

@@ -243,6 +243,19 @@ TEST_F(MarketTest, AFullSetOfSlotsRefusesTheListingInsteadOfSendingNoSlot) {
   EXPECT_TRUE(Shows("All your listing slots are taken."));
 }
 
+// A listing without a password says so in the request's own word for none.
+TEST_F(MarketTest, AnUnlockedListingSendsTheWordForNoPassword) {
+  Deal({{0, {kHerb, 5}}});
+  MarketCtrl::Instance().Open();
+  Wait(1);
+  Play(
+      "tap Market/tabbar/tab_2\nwait 0.5\ntap Market/ph_bag_0\nwait 0.5\ntap "
+      "MarketTipItemView/btn_confirm");
+  const auto sent = Sent().Last<CSAddPublicSaleItem>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->sale_password.Reveal(), "-1");
+}
+
 // From VIP 4 a sale is locked with a password typed on the number keypad: fewer than six digits
 // are refused, and the confirm names the password before anything is sent. The seller's own
 // listings carry no lock label, and the bag's cells past the opened slots are locked.

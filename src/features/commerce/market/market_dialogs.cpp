@@ -146,8 +146,9 @@ void MarketListingView::Confirm() {
 // The entries stay as they are: a listing the server refuses is tried again from the same
 // dialog, password and all; the next opening clears them.
 void MarketListingView::Send(int slot, int count, int64_t price) {
-  MarketCtrl::SendddPublicSaleItem(slot, item_.index, count, price, MarketData::PriceTypeGold,
-                                   password_ ? std::to_string(*password_) : "");
+  MarketCtrl::SendddPublicSaleItem(
+      slot, item_.index, count, price, MarketData::PriceTypeGold,
+      password_ ? std::to_string(*password_) : std::string(kNoSalePassword));
 }
 
 MarketCoinListingView::MarketCoinListingView(MarketData& data)

@@ -71,6 +71,8 @@ void MeridianGenguPage::SelectKind(int kind) {
 
 void MeridianGenguPage::OnFlush(const FlushRequests&) {
   played_success_ = false;
+  // The kinds are drawn before the selected kind's row is looked up, not only when it has one:
+  // a kind without a row would otherwise leave the previous kind's buttons marked as chosen.
   FlushKinds();
   const int kind = state_.select_type;
   const std::optional<GenguProperty> property = data_.GetGenguProperty(kind);

@@ -93,10 +93,11 @@ void CoupleHaloPage::SelectHalo(int halo_type) {
   halo_type_ = halo_type;
   OnClickActiveItemCallBack(1);
   FlushIconState();
+  if (!effect_) return;
+  // A halo without an effect of its own shows none, rather than the one chosen before it.
   const std::optional<int> effect = halo_.GetHaloEffectResID(halo_type);
-  if (effect && effect_) {
-    effect_->Play(ResPath::GetEffectAnimPath(*effect), {.frame_interval = FrameTime::ModuleEffect});
-  }
+  if (!effect) return effect_->Stop();
+  effect_->Play(ResPath::GetEffectAnimPath(*effect), {.frame_interval = FrameTime::ModuleEffect});
 }
 
 void CoupleHaloPage::OnClickActiveItemCallBack(int icon) {

@@ -97,7 +97,9 @@ void LoveCardPage::LoadCallBack() {
   };
   boss_link("layout_dabao_boss", TabIndex::boss_dabao);
   boss_link("layout_yewai_boss", TabIndex::boss_world);
-  // The cards' levels redraw the chosen card's details, as a new choice would.
+  // The page's own redraw is empty, so a raised card kept showing its old level and materials
+  // until it was chosen again; the cards' levels and the bag now redraw the chosen card's details,
+  // as a new choice would.
   UntilRelease() += cards_.changed.Connect([this] { UpdateInfoByIdAndLevel(); });
   UntilRelease() += ItemData::Instance().NotifyAnyChange([this] { UpdateInfoByIdAndLevel(); });
 }

@@ -250,7 +250,9 @@ class Market : public Feature {
     if (request.price_type != kPriceInGold || request.gold_price < kLeastPrice ||
         request.gold_price > kMostPrice)
       return player.Refuse("That price cannot be asked.");
-    const std::string& password = request.sale_password.Reveal();
+    // An item listing says "no password" with kNoSalePassword, a coin listing with nothing.
+    const std::string password =
+        request.sale_password.Reveal() == kNoSalePassword ? "" : request.sale_password.Reveal();
     const int vip = Use<Roles>().Vo(player).vip_level;
     if (!password.empty() && (vip < kPasswordVipLevel || !IsPassword(password)))
       return player.Refuse("You cannot lock that sale.");

@@ -56,11 +56,13 @@ class FairyTreeTest : public SceneTest {
     ASSERT_TRUE(Ctrl().Pages().AutoUpgrade().HasPendingStep());
     const size_t sent = Upgrades().size();
     leave();
+    EXPECT_FALSE(Ctrl().Pages().AutoUpgrade().Running());
     Wait(1);
-    EXPECT_EQ(Upgrades().size(), sent);
+    ASSERT_EQ(Upgrades().size(), sent + 1) << "the step already scheduled still goes out";
+    EXPECT_EQ(Upgrades().back().param_1, 1);
     Push(SCOperateResult{MODULE_OPERATE_TYPE::OP_FAIRYTREE_UPGRADE, 1});
     Wait(0.5);
-    EXPECT_EQ(Upgrades().size(), sent) << "no run is left to go on";
+    EXPECT_EQ(Upgrades().size(), sent + 1) << "no run is left to go on";
   }
   static bool Enabled(std::string_view path) {
     auto* button = dynamic_cast<PushButton*>(FindNode(path));
@@ -75,6 +77,10 @@ TEST_F(FairyTreeTest, BeforeAnyWordTheTreeIsAtLevelOneGradeZeroWithNothingDrawn)
   EXPECT_TRUE(data.GetRewardData().empty());
   EXPECT_EQ(data.GetMaxGrade(), 10);
   EXPECT_EQ(data.GetRewardShowData().size(), 3u);
+  Open(FairyTreePages::kLevel);
+  EXPECT_TRUE(TextOf("MarryView/lbl_tree_level").empty())
+      << "the online page waits for the tree's first word";
+  EXPECT_TRUE(TextOf("MarryView/lbl_gift_time").empty());
 }
 
 // 100 stands for the first-draw reward; a seq that no row has is left out, not shown as nothing.
@@ -149,13 +155,13 @@ TEST_F(FairyTreeTest, AnAutomaticUpgradeStepsOnEachSuccessUntilARefusal) {
   EXPECT_FALSE(Ctrl().Pages().AutoUpgrade().Running());
 }
 
-// A step still pending when the window closes, or when the player turns to another of its tabs,
-// is cancelled with the run.
-TEST_F(FairyTreeTest, ClosingTheWindowCancelsThePendingStep) {
+// Closing the window, or turning to another of its tabs, ends the run; the step already scheduled
+// still goes out once, and its answer schedules nothing more.
+TEST_F(FairyTreeTest, ClosingTheWindowEndsTheRunAfterItsPendingStep) {
   LeaveMidRun([] { MarryCtrl::Instance().View().Close(); });
 }
 
-TEST_F(FairyTreeTest, TurningToAnotherTabCancelsThePendingStep) {
+TEST_F(FairyTreeTest, TurningToAnotherTabEndsTheRunAfterItsPendingStep) {
   // At once, as a tap would, before the pending step comes due.
   LeaveMidRun([] { MarryCtrl::Instance().Open(FairyTreePages::kLottery); });
 }

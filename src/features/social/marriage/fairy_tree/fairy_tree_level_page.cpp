@@ -64,6 +64,8 @@ void FairyTreeLevelPage::ReleaseCallBack() {
 }
 
 void FairyTreeLevelPage::OnFlush(const FlushRequests&) {
+  // Before the tree's first message its gold, coin, online time and level are all unknown.
+  if (!data_.info.Received()) return;
   const SCFairyTreeAllInfo& info = *data_.info;
   CountDownManager::RemoveCountDown(kLeftTimeKey);
   const FairyTreeLevelRow* row = data_.GetFairyTreeLevelCfg(info.level);

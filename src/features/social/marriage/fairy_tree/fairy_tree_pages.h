@@ -32,8 +32,13 @@ class FairyTreeAutoUpgrade {
   void TreeAutoUpGradeOnce();
   // The server refused a step. True when a run ended, so that the buttons come back.
   bool OnRefused();
-  // Closing the window or turning to another tab ends the run and its pending step.
+  // Ends the run and cancels its pending step.
   void Stop();
+  // Closing the window or turning to another tab ends the run, but a step already scheduled still
+  // goes out once: the player asked for it, and the server's answer to it schedules nothing more.
+  void Leave() { tree_auto_upgrade_ = false; }
+  // The page is gone: the pending step is no longer held, so the next run starts without a gap.
+  void ForgetStep() { step_held_ = false; }
   bool HasPendingStep() const { return tree_upgrade_timer_quest_.Active(); }
   void SetWindowOpen(std::function<bool()> is_open) { window_open_ = std::move(is_open); }
 

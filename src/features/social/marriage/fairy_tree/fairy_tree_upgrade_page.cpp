@@ -53,13 +53,14 @@ void FairyTreeUpgradePage::LoadCallBack() {
   UntilRelease() += ItemData::Instance().NotifyAnyChange([this] { Flush(); });
 }
 
-void FairyTreeUpgradePage::HideCallBack() { view_.AutoUpgrade().Stop(); }
+void FairyTreeUpgradePage::HideCallBack() { view_.AutoUpgrade().Leave(); }
 
 void FairyTreeUpgradePage::ReleaseCallBack() {
   stuff_cell_ = {};
   progress_ = {};
   attrs_ = {};
   auto_alert_.reset();
+  view_.AutoUpgrade().ForgetStep();
 }
 
 void FairyTreeUpgradePage::InitGrowInformation() {
