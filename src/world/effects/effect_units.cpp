@@ -14,6 +14,12 @@ using Type = SKILL_EFFECT_TYPE;
 
 constexpr int64_t kOrderSpacing = 1000;
 constexpr double kOrbitInterval = 0.02;
+constexpr double kFullTurn = 360;
+
+// An orbit's places are kept to two decimals, so that a unit stops at the same pixels each lap.
+float FloorToHundredths(double value) {
+  return static_cast<float>(static_cast<double>(FloorToInt64(value * 100)) / 100);
+}
 
 }  // namespace
 
@@ -140,8 +146,10 @@ void EffectUnits::UpdateModelRotate(double now) {
   for (auto& [slot, orbiter] : orbiters_) {
     if (!orbiter.sprite) continue;
     orbiter.degrees += motion_->off_angle;
+    if (orbiter.degrees > kFullTurn) orbiter.degrees -= kFullTurn;
     const Vec2 way = Vec2::FromAngle(ToRadians(orbiter.degrees));
-    orbiter.sprite->SetPosition({motion_->center_px * way.x, motion_->center_py * way.y});
+    orbiter.sprite->SetPosition({FloorToHundredths(motion_->center_px * way.x),
+                                 FloorToHundredths(motion_->center_py * way.y)});
   }
 }
 
