@@ -72,7 +72,9 @@ void EffectUnits::CreateEffect() {
   if (sprite) {
     StartMotion(slot, *sprite);
   } else if (!flies) {
-    // A hidden model reports one end for any number of units.
+    // A hidden model would report a unit's end half a second after it is asked, but only for the
+    // last unit asked: each ask restarts that wait, so an effect of several hidden units would
+    // never count them all and never end. Each hidden unit counts as ended at once instead.
     NoteUnitEnded();
   }
 }
