@@ -603,7 +603,9 @@ TEST_F(CopperRunTest, TheVeteransLayerCountsItsWavesAndItsFallingStars) {
   ASSERT_TRUE(WaitFor([] { return TextOf("CopperTaskView/lbl_boshu") == "2/4"; }, 55));
   EXPECT_THAT(TextOf("CopperTaskView/rich_star_tips"), testing::HasSubstr("then 2 of 3 stars"));
   SaveShot("dungeon_copper_run");
-  Scene::Instance().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::NOT);
+  // Stopped as the player stops it, the attack under way is dropped too.
+  Play("tap btn_guaji");
+  ASSERT_FALSE(Scene::Instance().GetSceneLogic().GetIsGuaiJiing());
   ASSERT_TRUE(WaitFor(
       [] {
         return TextOf("CopperTaskView/rich_star_tips").find("then 1 of 3 stars") !=

@@ -119,6 +119,24 @@ TEST_F(SoulTest, TakingOffAndRaisingKeepToTheSlotThatWasTapped) {
   EXPECT_THAT(TextOf("rich_juhun_name"), HasSubstr("Lv. 2"));
 }
 
+TEST_F(SoulTest, AtItsLastLevelASoulStillShowsItsCostAndAsksTheServer) {
+  Wear({{{kFaintTiger, 15}}});  // Its last row.
+  Play("route bag_view#rolebag_juhun\ntap ph_juhun_0\ntap btn_shengji");
+  for (const auto& [score, affords] : {std::pair{0, false}, {100000, true}}) {
+    Score(score);
+    Step();
+    EXPECT_TRUE(IsShown("lbl_max_level"));
+    EXPECT_TRUE(IsShown("lbl_uplevel"));
+    EXPECT_EQ(dynamic_cast<const Label&>(*FindNode("lbl_uplevel")).Style().color,
+              affords ? COLOR3B::DARK_GREEN : COLOR3B::DARK_RED);
+    EXPECT_EQ(dynamic_cast<const PushButton&>(*FindNode("btn_levelup")).IsEnabled(), affords);
+  }
+  Sent().Clear();
+  Tap("btn_levelup");
+  EXPECT_EQ(LastRequest(), std::tuple(JUHUN_REQ_TYPE_UPGRADE, 1, 0));
+  EXPECT_THAT(TextOf("rich_juhun_name"), HasSubstr("Lv. 15"));
+}
+
 TEST_F(SoulTest, RareAndSynthesisedSoulsAskFirst) {
   Hold({{4, kMoonhunt, 1}, {5, kRadiantTiger, 1}, {6, kBrightTiger, 1}});
   Play("route bag_view#rolebag_juhun\ntap ph_jh_bag_2\ntap btn_fenjie");

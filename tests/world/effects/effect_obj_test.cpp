@@ -121,6 +121,23 @@ TEST_F(EffectObjTest, AWarningFillsItsCircleOnce) {
   EXPECT_EQ(fill.Position(), (Vec2{0, 25}));
 }
 
+TEST_F(EffectObjTest, AnOrbitingUnitRunsOnItsEllipseInWholeHundredths) {
+  const Handle<SceneObj> orbit = Cast(7019);  // Half-axes 130 and 70, 9 degrees a step.
+  int seen = 0;
+  for (int frame = 0; frame < 40 && orbit; ++frame) {
+    Step();
+    const Node* unit = orbit ? orbit->GetModel().GetLayerNode(GRQ_SCENE_OBJ + 1, 1) : nullptr;
+    if (!unit) continue;  // Slot 1's unit, drawn first.
+    ++seen;
+    const Vec2 place = unit->Position();
+    EXPECT_NEAR(std::pow(place.x / 130, 2) + std::pow(place.y / 70, 2), 1, 0.01) << frame;
+    for (const float coordinate : {place.x, place.y}) {
+      EXPECT_NEAR(coordinate * 100, std::round(coordinate * 100), 1e-2) << frame;
+    }
+  }
+  EXPECT_GT(seen, 10);
+}
+
 TEST_F(EffectObjTest, ASprintStartsOnTheCastersTile) {
   WriteContent("scripts/config/auto_new/effect_config_auto.json", R"({
       "effects_default_table": {"effect_id": 1, "res_id": 1302, "effect_type": 1,

@@ -42,14 +42,15 @@ void RoleBagJuHunUpLevel::OnFlush(const FlushRequests&, int) {
   ShowGain(1, *soul, next);
   Show("lbl_max_level", !next);
   Arrange("layout_gains");
-  Show("layout_cost", next != nullptr);
 
+  // The cost and the button go by the score alone, at the last level too: the server answers a
+  // raise past it, and the shown level stays where the slot message leaves it.
   const SoulGradeRow* grade = data_.Sheets().GradeOf(*soul);
-  const bool can_raise = data_.CanRaise(level_up_index_);
-  Text("lbl_uplevel")
-      .Set(Format("%d/%d", data_.GetJuHunScore(), grade ? grade->upgrade_need_hun_score : 0));
-  Text("lbl_uplevel").SetColor(can_raise ? COLOR3B::DARK_GREEN : COLOR3B::DARK_RED);
-  Button("btn_levelup").SetEnabled(can_raise);
+  const int64_t score = data_.GetJuHunScore();
+  const bool can_afford = grade && grade->upgrade_need_hun_score <= score;
+  Text("lbl_uplevel").Set(Format("%d/%d", score, grade ? grade->upgrade_need_hun_score : 0));
+  Text("lbl_uplevel").SetColor(can_afford ? COLOR3B::DARK_GREEN : COLOR3B::DARK_RED);
+  Button("btn_levelup").SetEnabled(can_afford);
 }
 
 void RoleBagJuHunUpLevel::ShowGain(int place, const SoulRow& soul, const SoulRow* next) {

@@ -13,6 +13,10 @@ constexpr int kMainPartCount = EQUIP_INDEX_HUFU;
 constexpr int kPlainPiece = 99;
 // A played veteran has opened his bag all but its dearest grid, and keeps well clear of its end.
 constexpr int kVeteranClosedGrids = 1;
+// The veteran wears the imp that fetches drops, a month from its end.
+constexpr int kVeteranImpType = 1;
+constexpr int kVeteranImp = 10100;
+constexpr int64_t kVeteranImpSeconds = 30 * 86400;
 
 struct Stack {
   int item_id = 0;
@@ -81,8 +85,14 @@ void Append(std::map<int, ItemDataWrapper>& grids, int first_index, std::span<co
     Append(grids, first_index, {stack.item_id, stack.num, stack.is_bind});
 }
 
-void EquipVeteran(BagState& state, int prof, const Bag& bag) {
+void EquipVeteran(BagState& state, int prof, const Bag& bag, double now) {
   state.storage_size = 40;
+  state.imp = {kVeteranImpType,
+               {.item_id = kVeteranImp,
+                .num = 1,
+                .is_bind = 1,
+                .index = GameEnum::EQUIP_TYPE_XIAOGUI,
+                .invalid_time = static_cast<int64_t>(now) + kVeteranImpSeconds}};
   for (int part = 0; part < kMainPartCount; ++part) {
     Append(state.worn, part,
            Piece(part, prof, 11, part % 3 == 0 ? EQUIP_COLOR_RED : EQUIP_COLOR_ORANGE, 2));
@@ -103,7 +113,7 @@ void EquipVeteran(BagState& state, int prof, const Bag& bag) {
 }  // namespace
 
 void BagState::Init(Role& role, Server& server) {
-  if (role.is_veteran) return EquipVeteran(*this, role.prof, server.Use<Bag>());
+  if (role.is_veteran) return EquipVeteran(*this, role.prof, server.Use<Bag>(), server.Now());
   bag_size = 40;
   storage_size = 20;
   for (const int part : {EQUIP_INDEX_YIFU, EQUIP_INDEX_WUQI}) {

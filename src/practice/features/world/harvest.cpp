@@ -1,5 +1,6 @@
 #include "practice/features/world/harvest.h"
 
+#include "framework/tables/impguard_table.h"
 #include "practice/features/inventory/bag.h"
 
 namespace corvanth::practice {
@@ -25,6 +26,14 @@ struct Gathering {
 
 bool IsInReach(Player& player, const WorldObject& object) {
   return DistanceSquared(World::ObjectOf(player).Tile(), object.Tile()) <= kReach * kReach;
+}
+
+// An imp of a kind that picks fetches drops for its role, wherever it finds them in the scene.
+bool HasFetchingImp(Player& player, double now) {
+  const ImpGuardInfo& imp = player.State<BagState>().imp;
+  const ImpRow* row = FindBy(Table<ImpGuardTable>()->imp, &ImpRow::imp_type, imp.used_imp_type);
+  const int64_t ends = imp.item_wrapper.invalid_time;
+  return row && row->is_auto_pick && (ends == 0 || static_cast<double>(ends) > now);
 }
 
 }  // namespace
@@ -115,7 +124,7 @@ void Harvest::OnPickItem(Player& player, const CSPickItem& request) {
   for (const int obj_id : request.item_objid_list) {
     WorldObject* object = place.Find(obj_id);
     const FallItemVo* drop = object ? object->As<FallItemVo>() : nullptr;
-    if (!drop || !IsInReach(player, *object)) continue;
+    if (!drop || !(IsInReach(player, *object) || HasFetchingImp(player, server_.Now()))) continue;
     const bool is_anothers = drop->owner_role_id >= 0 && drop->owner_role_id != player.role.role_id;
     if (is_anothers && server_.Now() <= drop->lose_owner_time)
       return player.Refuse("That belongs to somebody else.");
