@@ -6,6 +6,7 @@ take the floors in turn, each time stronger, and every tenth floor is held by tw
 floor pays more tower spirit the higher it stands.
 """
 
+import collections
 import json
 
 FOLDER = "content/scripts/config/auto_new/"
@@ -16,32 +17,37 @@ COFFER_ITEM = 22735
 HONOUR_ITEM = 90600
 FIRST_HONOUR_ITEM = 90601
 
-GATE_WARDEN = (11644, "Gate Warden Aldren", 1000)
-GATE_GUARD = (11594, "Gate Acolyte")
-GATE_SENTRY = (11694, "Gate Sentry")
-THRALL = (11601, "Godbound Thrall")
+# Id, name and the figure each wears. The gate floor's picture is the gate's own (GATE_LOOK), not
+# its warden's figure.
+GATE_WARDEN = (11644, "Gate Warden Aldren", 1079)
+GATE_GUARD = (11594, "Gate Acolyte", 1078)
+GATE_SENTRY = (11694, "Gate Sentry", 1073)
+THRALL = (11601, "Godbound Thrall", 1077)
+GATE_LOOK = 1000
+# What a floor shows when its row names no look of its own.
+DEFAULT_LOOK = 1019
 FIRST_GOD = 11664
 # Name, the look it wears, the skill its floors warn of, and the rule it fights by.
 GODS = [
-    ("Ursath the Mountain Maw", 1019, 1,
+    ("Ursath the Mountain Maw", 1062, 1,
      "Ursath calls his thralls in waves. Cut them down before they swarm you."),
-    ("Morvhal the Bone King", 1011, 2,
+    ("Morvhal the Bone King", 1064, 2,
      "Morvhal shrugs off blows while his thralls stand. Clear them first."),
     ("Ysrel the Violet Tyrant", 1012, 3,
      "Ysrel's club shakes the ground: step out of the rings she leaves."),
-    ("Kharn the Ember Hound", 1013, 4,
+    ("Kharn the Ember Hound", 1060, 4,
      "Kharn's breath burns where it lands. Keep moving and strike from his flank."),
-    ("Tsung the Striped Terror", 1014, 1,
+    ("Tsung the Striped Terror", 1066, 1,
      "Tsung pounces on the farthest foe. Stay close and keep him busy."),
-    ("Aelvor the Frost Colossus", 1015, 2,
+    ("Aelvor the Frost Colossus", 1065, 2,
      "Aelvor slows all who linger beside him. Strike, step back, strike again."),
     ("Sereth the Night Lancer", 1016, 3,
      "Sereth's spear reaches far. Close the distance before he charges."),
-    ("Vhaeli the Twilight Wisp", 1018, 4,
+    ("Vhaeli the Twilight Wisp", 1068, 4,
      "Vhaeli flickers out of reach. Chase her through her thralls."),
-    ("Jinhai the Jade Dragon", 1020, 1,
+    ("Jinhai the Jade Dragon", 1061, 1,
      "Jinhai soars and dives. Brace yourself when his shadow falls."),
-    ("Pyrrak the Cinder Fiend", 1007, 2,
+    ("Pyrrak the Cinder Fiend", 1070, 2,
      "Pyrrak's flames spread with every thrall that falls. End him quickly."),
 ]
 TIERS = ["", " Reborn", " Ascended", " Undying", " Eternal"]
@@ -77,10 +83,9 @@ def floor_row(floor):
 
 
 def table():
-    warden, warden_name, warden_res = GATE_WARDEN
-    gate = {"level": 0, "name": "Floor 1: the Gate", "boss_id_1": warden,
+    gate = {"level": 0, "name": "Floor 1: the Gate", "boss_id_1": GATE_WARDEN[0],
             "fb_des": "Aldren keeps the gate with his acolytes and sentries. Defeat him to climb.",
-            "res_id": warden_res, "com_monster_id": GATE_GUARD[0], "monster_id": GATE_SENTRY[0],
+            "res_id": GATE_LOOK, "com_monster_id": GATE_GUARD[0], "monster_id": GATE_SENTRY[0],
             "monster_count": 6,
             "show_list": [{"item_id": SPIRIT_ITEM, "num": 1000, "is_bind": 1},
                           {"item_id": COFFER_ITEM, "num": 1, "is_bind": 1},
@@ -92,7 +97,7 @@ def table():
                    "two_star_time_s": 300, "three_star_time_s": 180}],
         "level_default_table": {
             "level": 1, "name": "A floor of the tower", "fb_des": "Defeat the floor's guardian.",
-            "res_id": 1019, "monster_scale": 0.7, "boss_count": 1, "boss_id_1": 11664,
+            "res_id": DEFAULT_LOOK, "monster_scale": 0.7, "boss_count": 1, "boss_id_1": 11664,
             "boss_id_2": 0, "com_monster_id": THRALL[0], "com_monster_num": 12, "monster_id": 0,
             "monster_count": 0, "scene_id": SCENE, "skill_type": 1,
             "show_list": [{"item_id": SPIRIT_ITEM, "num": 5600, "is_bind": 1},
@@ -115,11 +120,10 @@ def monsters():
             row.update({"type": 1, "hp_show_bar": 1, "scale": 1.3, "skill_id": 10001})
         rows[str(monster_id)] = row
 
-    warden, warden_name, warden_res = GATE_WARDEN
-    add(warden, warden_name, warden_res, 420, 600_000, True)
-    add(GATE_GUARD[0], GATE_GUARD[1], 1005, 420, 40_000, False)
-    add(GATE_SENTRY[0], GATE_SENTRY[1], 1010, 420, 30_000, False)
-    add(THRALL[0], THRALL[1], 1004, 430, 50_000, False)
+    add(*GATE_WARDEN, 420, 600_000, True)
+    add(*GATE_GUARD, 420, 40_000, False)
+    add(*GATE_SENTRY, 420, 30_000, False)
+    add(*THRALL, 430, 50_000, False)
     for god, (name, res_id, _, _) in enumerate(GODS):
         add(FIRST_GOD + god, name, res_id, 430 + god * 5, 900_000 + god * 150_000, True)
     return rows
@@ -141,17 +145,18 @@ def write_table():
 
 
 def write_monsters():
+    """The tower's monsters are rewritten where they stand in the shared monster table, new ones
+    go at its end, and every other row is kept as it is."""
     path = FOLDER + "monster_auto.json"
     with open(path, encoding="utf-8") as source:
-        text = source.read()
-    data = json.loads(text)
+        data = json.load(source, object_pairs_hook=collections.OrderedDict)
     data["monster_list"].update(monsters())
     with open(path, "w", encoding="utf-8") as out:
         out.write("{\n")
         out.write(f'  "monster_list_default_table": '
                   f'{json.dumps(data["monster_list_default_table"], ensure_ascii=False)},\n')
         out.write('  "monster_list": {\n')
-        rows = sorted(data["monster_list"].items(), key=lambda item: int(item[0]))
+        rows = data["monster_list"].items()
         out.write(",\n".join(f'    "{key}": {json.dumps(row, ensure_ascii=False)}'
                              for key, row in rows))
         out.write("\n  }\n}\n")

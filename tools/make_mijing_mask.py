@@ -33,8 +33,10 @@ def islands():
 
 
 def info_types(table):
-    default = table["sweep_cfg_default_table"]["info_type"]
-    return {row["module_type"]: row.get("info_type", default) for row in table["sweep_cfg"]}
+    """A row leaves out each field that matches the sheet's default row, the module type too."""
+    default = table["sweep_cfg_default_table"]
+    rows = (default | row for row in table["sweep_cfg"])
+    return {row["module_type"]: row["info_type"] for row in rows}
 
 
 def mask(table):
@@ -59,7 +61,10 @@ def main():
     lines = ",\n".join(f'      "{line}"' for line in mask(table))
     block = (f'"map_info_cfg": [\n    {{"map_height": {MAP_HEIGHT}, "map_width": {MAP_WIDTH}, '
              f'"map_mask": [\n{lines}\n    ]}}\n  ]')
-    text = re.sub(r'"map_info_cfg": \[.*\]', block, text, flags=re.S)
+    # Only the mask's own sheet is replaced: it ends where its one row's list closes, and the
+    # sheets after it stay as they are.
+    text = re.sub(r'"map_info_cfg": \[.*?\]\}\s*\]', lambda _: block, text, count=1,
+                  flags=re.S)
     open(TABLE, "w").write(text)
 
 

@@ -166,6 +166,7 @@ def skin():
             {"rect": 10, "fill": ["#4a3018", "#1e1208"], "outline": ["#c9a04a", 2]},
             {"use": ["hud_sign", COMBO_SIGNS[n - 1], 56, "#ffc94d"], "at": [-210, 0]}]}
     pictures["img_yijihuo"] = ["headline", "Active", "gold", 26]
+    pictures["img_zhanli"] = ["word", "Power", "gold", 24]
     pictures["itemcell_bg"] = {"size": 80, "layers": [
         {"rect": 8, "radial": ["#2a1a0c", "#0e0804"], "outline": ["#6b5a3a", 2]}]}
     first = f"{{id:{FIRST_ITEM}-{item_of(len(TYPES) - 1, 3)}}}"

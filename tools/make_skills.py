@@ -75,6 +75,11 @@ PASSIVES = [
     ("Scholar's Insight", "Experience +10%", "Monsters give 10% more experience.", BOOK, 1),
     ("Phoenix Blood", "Mends when low", "Below a third of your life, you mend 2% a second.", BOOK, 2),
 ]
+# The prestige rank's passive skill: the prestige page names it and shows its description.
+PRESTIGE_SKILL = 10
+PRESTIGE_NAME = "Divine Bearing"
+PRESTIGE_TEXT = ("Divine Bearing: every prestige rank you hold steadies your guard, and the blows "
+                 "of other heroes land a little lighter on you.")
 HOW = {
     GRADE: "Complete profession change %d.",
     HEART_DEMON: "Pass layer %d of the Heart Demon dungeon.",
@@ -95,12 +100,13 @@ def shared_columns(prof, number, name):
     _, cooldown, _, radius, enemies, _, _ = SLOTS[number]
     reach = PROFESSIONS[prof][0]
     around = is_around_caster(prof, number)
-    row = {"skill_id": skill_id(prof, number), "skill_name": name, "cd_s": cooldown}
-    if number == BUFF:
-        return row | {"duration_s": 15}
+    row = {"skill_id": skill_id(prof, number), "skill_name": name}
     distance = 4 if around else reach + (2 if number else 0)
-    return row | {"distance": distance, "attack_range": radius, "around_caster": int(around),
-                  "enemy_num": enemies}
+    if number == BUFF:
+        # A buff carries its profession's reach, so casting one never walks the hero to a foe.
+        return row | {"distance": distance, "cd_s": cooldown, "duration_s": 15}
+    return row | {"cd_s": cooldown, "distance": distance, "attack_range": radius,
+                  "around_caster": int(around), "enemy_num": enemies}
 
 
 def level_columns(number, level):
@@ -139,8 +145,19 @@ def client_row(prof, number, opening):
                   "kill_act": "1#2#3" if number else "0"}
 
 
+def prestige_rows():
+    """The prestige skill is passive: it reaches nothing and deals nothing."""
+    skill = {"skill_id": PRESTIGE_SKILL, "skill_name": PRESTIGE_NAME, "cd_s": 0, "distance": 0,
+             "attack_range": 0, "around_caster": 0, "enemy_num": 0, "skill_level": 1,
+             "learn_level_limit": 1, "hurt_percent": 0, "fix_hurt": 0}
+    client = {"description": PRESTIGE_TEXT, "action": 0, "is_aoe": 0, "kill_act": "0"}
+    return skill, client
+
+
 def build():
-    table = {"normal_skill": {}, "client": {}}
+    skill, client = prestige_rows()
+    key = str(PRESTIGE_SKILL)
+    table = {"normal_skill": {key: skill}, "client": {key: client}}
     for prof, (_, _, skills) in PROFESSIONS.items():
         for number, (name, opening) in enumerate(skills):
             key = str(skill_id(prof, number))

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the spirit infusion, enchant and divine equipment tables, and their items.
 
-It rewrites equip_zhuling_cfg_auto, equip_fumo_cfg_auto, shenzhuangcfg_auto and
-huangchenghuizhancfg_auto, and adds the spirit and divine materials to other_auto and their icons
-to skin/items.json.
+It rewrites equip_zhuling_cfg_auto, equip_fumo_cfg_auto and shenzhuangcfg_auto, and adds the
+spirit and divine materials to other_auto and their icons to skin/items.json. The imperial melee's
+table (huangchenghuizhancfg_auto) is kept by hand with all its sheets: its ranks, rewards, spawns
+and places are the melee's own, so this leaves it as it is.
 """
 import json
 import pathlib
@@ -45,16 +46,20 @@ def zhuling_table():
             suit_attr.append(step)
     return {
         "other": [{"open_level": 450}],
-        "suit_skill_default_table": {"type": 1, "name": "免暴", "skill_jihuo": "免暴技能激活",
-                                     "description": "生命值低于30%时，移动速度增加50%，持续8秒，CD 60秒",
-                                     "seq": 2},
+        "suit_skill_default_table": {
+            "type": 1, "name": "Crit Ward", "skill_jihuo": "Crit Ward skill awakened",
+            "description": "Below 30% health, move 50% faster for 8 seconds. Cooldown 60 seconds.",
+            "seq": 2},
         "suit_skill": [
-            {"type": 0, "name": "疾走", "skill_jihuo": "疾走技能激活"},
-            {"description": "生命值低于30%时，100%免疫暴击，持续8秒，CD 60秒"},
-            {"type": 2, "name": "金身", "skill_jihuo": "金身技能激活",
-             "description": "生命值低于30%时，双防增加30%，持续8秒，CD 60秒"},
-            {"type": 3, "name": "格挡", "skill_jihuo": "格挡技能激活",
-             "description": "生命值低于30%时，受到技能伤害降低20%，持续8秒，CD 60秒"},
+            {"type": 0, "name": "Swift Feet", "skill_jihuo": "Swift Feet skill awakened"},
+            {"description": "Below 30% health, shrug off every critical hit for 8 seconds. "
+                            "Cooldown 60 seconds."},
+            {"type": 2, "name": "Golden Body", "skill_jihuo": "Golden Body skill awakened",
+             "description": "Below 30% health, both defences rise by 30% for 8 seconds. "
+                            "Cooldown 60 seconds."},
+            {"type": 3, "name": "Parry", "skill_jihuo": "Parry skill awakened",
+             "description": "Below 30% health, take 20% less damage from skills for 8 seconds. "
+                            "Cooldown 60 seconds."},
         ],
         "part_open_limit_default_table": {"part": 1, "order": 9, "color": 5, "star": 2},
         "part_open_limit": [{"part": part} if part != 1 else {} for part in range(10)],
@@ -62,9 +67,11 @@ def zhuling_table():
         "recycle": [{"type": t, "level": lv} for t in range(4) for lv in (1, 2, 3)],
         "zhuling_stuff_compose_default_table": {"compose_id": 22820, "compose_level": 2,
                                                 "need_level": 1, "need_num": 4, "type": 1},
+        # Four first-level spirits make a second-level one; three of those make a third.
         "zhuling_stuff_compose": [
-            {"type": t, "need_level": lv, "compose_level": lv + 1,
-             "compose_id": spirit_id(t, lv + 1)} for lv in (1, 2) for t in range(4)],
+            dict({"type": t, "need_level": lv}, **({"need_num": 3} if lv == 2 else {}),
+                 compose_level=lv + 1, compose_id=spirit_id(t, lv + 1))
+            for lv in (1, 2) for t in range(4)],
         "suit_attr_default_table": {"type": 1, "act_attr_type": 1, "role_zhuling_lv": 48},
         "suit_attr": suit_attr,
         "zhuling_stuff": [{"type": t, "level": lv, "stuff_id": spirit_id(t, lv)}
@@ -176,18 +183,6 @@ def shen_table():
     return {"uplevel": uplevel, "jinjie": jinjie, "shenzhu": shenzhu, "suit": suit}
 
 
-def huizhan_table():
-    rows = [("1", 27802, 20), ("2-3", 27802, 12), ("4-10", 27802, 6), ("11-50", 27801, 10)]
-    return {
-        "hurt_rank_show": [
-            {"seq": seq, "rank": rank,
-             "reward_item": [{"item_id": item, "num": num, "is_bind": 1},
-                             {"item_id": SHEN_INFUSION_STONE, "num": max(1, num // 4),
-                              "is_bind": 1}]}
-            for seq, (rank, item, num) in enumerate(rows)]
-    }
-
-
 def items():
     found, icons = {}, {}
     for spirit_type, (name, _, tint, glyph) in enumerate(SPIRIT_TYPES):
@@ -242,8 +237,7 @@ def dump(table):
 def main():
     for name, table in [("equip_zhuling_cfg_auto", zhuling_table()),
                         ("equip_fumo_cfg_auto", fumo_table()),
-                        ("shenzhuangcfg_auto", shen_table()),
-                        ("huangchenghuizhancfg_auto", huizhan_table())]:
+                        ("shenzhuangcfg_auto", shen_table())]:
         (TABLES / f"{name}.json").write_text(dump(table))
     write_items()
 

@@ -145,11 +145,10 @@ def write_forge_sheets():
 
 # ---- Beast equipment ----
 
-# By slot: the name, and the equipment look its icon borrows.
-BEAST_SLOTS = [("Horn", 11), ("Fang", 6), ("Scale", 13), ("Claw", 10), ("Eye", 12)]
+# By slot: the name. Each piece wears an icon of its own, under its item id.
+BEAST_SLOTS = ["Horn", "Fang", "Scale", "Claw", "Eye"]
 # By quality: the word before the name, and how much it adds.
 BEAST_QUALITIES = {2: ("Azure", 1.0), 3: ("Violet", 1.6), 4: ("Amber", 2.4), 5: ("Crimson", 3.5)}
-BEAST_TIER = 2
 
 
 def beast_id(slot, quality):
@@ -158,11 +157,11 @@ def beast_id(slot, quality):
 
 def beast_rows():
     pieces, exchange, compose = [], [], []
-    for slot, (noun, look) in enumerate(BEAST_SLOTS, start=1):
+    for slot, noun in enumerate(BEAST_SLOTS, start=1):
         for quality, (word, worth) in BEAST_QUALITIES.items():
             pieces.append({"item_id": beast_id(slot, quality), "name": f"{word} Beast {noun}",
                            "quality": quality, "slot_index": slot,
-                           "icon_id": 100000 + look * 100 + BEAST_TIER * 10 + quality,
+                           "icon_id": beast_id(slot, quality),
                            "gongji": round(60 * worth * (slot % 2 + 1)),
                            "fangyu": round(40 * worth * (2 - slot % 2)),
                            "maxhp": round(900 * worth)})
