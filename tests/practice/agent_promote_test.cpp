@@ -1,9 +1,9 @@
-#include <algorithm>
-#include <cctype>
-
+#include "protocol/agent_promote.h"
+#include "features/login/login_api.h"
+#include "framework/values/vo_store.h"
 #include "platform/device_bridge.h"
 #include "player/items/item_data.h"
-#include "protocol/agent_promote.h"
+#include "player/role/role_data.h"
 #include "support/client_fixture.h"
 #include "support/hall_page_fixture.h"
 #include "support/practice_bot.h"
@@ -22,24 +22,29 @@ class AgentPromoteTest : public PracticeTest {
   }
 };
 
-// Each role gets one code that only the server makes; a code redeems only for another role and
-// only once, whoever asks again.
-TEST_F(AgentPromoteTest, OnlyAnotherRolesUnusedCodeBringsTheGiftOnce) {
+// The window signs the role's code itself and sends nothing for it; the practice server's
+// redemption recomputes the signature, so a forged or malformed code is refused and another role's
+// real code brings the gift once.
+TEST_F(AgentPromoteTest, AnotherRolesSignedCodeBringsTheGiftOnce) {
+  const std::string key = Server().Settings().sign_keys.at("agent_promote").Reveal();
+  ASSERT_EQ(key.size(), 32u);
   const std::string own = TextOf(kCodeLabel);
-  ASSERT_EQ(own.size(), 16u);
-  EXPECT_TRUE(std::ranges::all_of(own, [](unsigned char c) { return std::isxdigit(c) != 0; }));
+  EXPECT_EQ(own, PromoteCode::Make(login::GetSpid(), VoStore::Account().plat_server_id,
+                                   RoleData::Vo().role_id, key));
   SaveShot("agent_promote");
   EXPECT_THAT(PicturesUnder(FindNode("AgentPromoteView/ph_2d_code")),
               testing::ElementsAre("res/painting/2d_code.jpg"));
-  Play("tap AgentPromoteView/btn_close_window\nwait 0.2\ntap btn_agentpromote\nwait 0.5");
+  Play("tap AgentPromoteView/btn_close_window\nwait 0.2");
+  Sent().Clear();
+  Play("tap btn_agentpromote");
+  EXPECT_THAT(Sent().Types(), testing::IsEmpty());
   EXPECT_EQ(TextOf(kCodeLabel), own);
 
   PracticeBot other(Server(), "follower");
-  other.Send(CSAgentPromoteCodeReq{});
-  const std::string theirs = other.Last<SCAgentPromoteCode>()->code;
-  other.Send(CSAgentPromoteCodeReq{});
-  EXPECT_EQ(other.Last<SCAgentPromoteCode>()->code, theirs);
-  ASSERT_NE(theirs, own);
+  const std::string theirs = PromoteCode::Make(login::GetSpid(), VoStore::Account().plat_server_id,
+                                               other.GetRole().role_id, key);
+  std::string forged = theirs;
+  forged.back() = forged.back() == '0' ? '1' : '0';
 
   struct Case {
     std::string code;
@@ -48,6 +53,7 @@ TEST_F(AgentPromoteTest, OnlyAnotherRolesUnusedCodeBringsTheGiftOnce) {
   };
   const int64_t before = ItemData::Instance().GetItemNumInBagById(kPromotionGift);
   for (const Case& each : {Case{"0123456789abcdef", "That reward code does not exist.", 0},
+                           Case{forged, "That reward code does not exist.", 0},
                            Case{own, "Your own reward code brings you nothing.", 0},
                            Case{theirs, "Reward code accepted: the gift is in your bag.", 1},
                            Case{theirs, "That reward code has already been used.", 1}}) {

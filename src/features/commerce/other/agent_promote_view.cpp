@@ -3,12 +3,15 @@
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
-#include "framework/game_net.h"
+#include "features/login/login_api.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/values/vo_store.h"
 #include "platform/device_bridge.h"
 #include "player/items/item_catalogue.h"
+#include "player/role/role_data.h"
+#include "protocol/agent_promote.h"
 #include "ui/notices/sys_msg_ctrl.h"
 #include "ui/text/rich_text.h"
 
@@ -22,13 +25,18 @@ std::string RewardCell(int index) { return Format("ph_reward%d", index); }
 
 }  // namespace
 
-AgentPromoteView::AgentPromoteView(const Mirror<SCAgentPromoteCode>& code)
+AgentPromoteView::AgentPromoteView()
     : XuiBaseView({.name = "AgentPromoteView",
                    .title = Lang("Common", "PromoteTitle"),
                    .config_tab = {{"common_ui_cfg", "wx_promotion_ui"}},
                    .is_modal = true,
-                   .is_async_load = false}),
-      code_(code) {}
+                   .is_async_load = false}) {}
+
+std::string AgentPromoteView::getWxCode() {
+  const Secret key = GLOBAL_CONFIG().SignKey(PromoteCode::kSignKeyName);
+  return PromoteCode::Make(login::GetSpid(), VoStore::Account().plat_server_id,
+                           RoleData::Vo().role_id, key.Reveal());
+}
 
 void AgentPromoteView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
@@ -39,13 +47,6 @@ void AgentPromoteView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_copy_code", [this] { OnClickSendRewardCode(); });
   RichTextUtil::ParseRichText(Rich("rich_promote_desc"), Lang("Common", "WeiXinTuiGuang"),
                               kDescFont);
-  UntilRelease() += code_.Follow(*this);
-}
-
-// The server makes the code on the first ask; later asks get the same one back.
-void AgentPromoteView::OpenCallBack() {
-  if (!code_.Received()) GameNet::Send(CSAgentPromoteCodeReq{});
-  Flush();
 }
 
 void AgentPromoteView::FillRewards() {
@@ -61,14 +62,7 @@ void AgentPromoteView::FillRewards() {
 
 void AgentPromoteView::OnFlush(const FlushRequests&, int) {
   Text("label_wx_name").Set(GLOBAL_CONFIG().settings.promote_account);
-  const bool has_code = !getWxCode().empty();
-  Text("label_wx_code").Set(has_code ? getWxCode() : Lang("Common", "PromoteCodeWaiting"));
-  GetNode("btn_copy_code").SetVisible(has_code);
-}
-
-void AgentPromoteView::OnClickSendRewardCode() {
-  if (getWxCode().empty()) return;
-  CopyLabel("label_wx_code");
+  Text("label_wx_code").Set(getWxCode());
 }
 
 // A copy the clipboard refused says so: telling success whatever the clipboard did would report a

@@ -32,7 +32,7 @@ OtherCtrl::OtherCtrl()
     : get_item_view_(std::make_unique<QuickBuyView>(QuickBuyView::Kind::kQuickBuy)),
       get_item_no_recharge_view_(
           std::make_unique<QuickBuyView>(QuickBuyView::Kind::kNoFirstRecharge)),
-      agent_promote_view_(std::make_unique<AgentPromoteView>(promote_code_)) {
+      agent_promote_view_(std::make_unique<AgentPromoteView>()) {
   RegisterProtocol<SCOperateResult>(
       [](const SCOperateResult& result) { OperateResults::Instance().Dispatch(result); });
   scope_ += GlobalEventSystem::Bind(
@@ -46,7 +46,6 @@ OtherCtrl::OtherCtrl()
   scope_ += Tour::Add(*get_item_view_, [this] { OpenGetItemView(kTourItem, 5); });
   scope_ += Tour::Add(*get_item_no_recharge_view_,
                       [this] { OpenGetNoRechargeItemView(kTourItem, 3, 0); });
-  RegisterMirror(promote_code_);
   scope_ += Hud::AddIcon({.name = kAgentPromoteIcon, .area = HudIconArea::kTop, .on_click = [this] {
                             OpenAgentPromoteView();
                           }});

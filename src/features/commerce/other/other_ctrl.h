@@ -4,8 +4,6 @@
 #include <optional>
 
 #include "framework/base_controller.h"
-#include "framework/mirror.h"
-#include "protocol/agent_promote.h"
 
 namespace corvanth {
 
@@ -38,7 +36,6 @@ class OtherCtrl : public BaseController, public Singleton<OtherCtrl> {
 
   std::unique_ptr<QuickBuyView> get_item_view_;
   std::unique_ptr<QuickBuyView> get_item_no_recharge_view_;
-  Mirror<SCAgentPromoteCode> promote_code_;
   std::unique_ptr<AgentPromoteView> agent_promote_view_;
 };
 
