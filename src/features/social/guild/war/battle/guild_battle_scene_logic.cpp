@@ -23,7 +23,14 @@ bool OfOwnGuild(const RoleVo& role) { return role.guild_id == RoleData::Vo().gui
 void GuildBattleSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonActivityLogic::Enter(old_type, new_type);
   hud::SendSetAttackMode(GameEnum::ATTACK_MODE_GUILD);
-  if (GuildBattleCtrl* ctrl = GuildBattleCtrl::TryInstance()) ctrl->Open();
+  // The follow panel sits where the menu opens: with the menu up it stays shut.
+  if (GuildBattleCtrl* ctrl = GuildBattleCtrl::TryInstance()) {
+    if (hud::IsMenuOpen()) {
+      ctrl->Close();
+    } else {
+      ctrl->Open();
+    }
+  }
   OpenActivitySceneCd(ACTIVITY_TYPE::XIANMENGZHAN);
 }
 
