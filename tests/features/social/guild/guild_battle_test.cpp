@@ -128,14 +128,14 @@ TEST_F(GuildBattleTest, AStreakGoesOnTheRoleItNamesAndOnTheMainRole) {
 
 // ---- The war's scene ----------------------------------------------------------------------------
 
-// The follow panel takes the menu's place, so entering with the menu up leaves it shut.
-TEST_F(GuildBattleTest, EnteringOpensTheFollowPanelUnlessTheMenuIsUp) {
+// The menu folds away on arrival, so the follow panel opens whichever way the menu stood.
+TEST_F(GuildBattleTest, EnteringOpensTheFollowPanelWhicheverWayTheMenuStood) {
   for (const bool menu_up : {false, true}) {
     if (hud::IsMenuOpen() != menu_up) hud::ChangeBottomOnOffBtnState();
     ASSERT_EQ(hud::IsMenuOpen(), menu_up);
     GuildBattleSceneLogic logic;
     logic.Enter(SceneType::Common, SceneType::Common);
-    EXPECT_EQ(Ctrl().InfoView().IsBuilt(), !menu_up) << menu_up;
+    EXPECT_TRUE(Ctrl().InfoView().IsBuilt()) << menu_up;
     logic.Out(SceneType::Common, SceneType::Common);
     EXPECT_FALSE(Ctrl().InfoView().IsBuilt());
   }
