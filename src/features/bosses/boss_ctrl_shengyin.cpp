@@ -32,10 +32,8 @@
 namespace corvanth {
 namespace {
 
-// Automatic battle looks for a free totem this near, the silver one first: when both are free
-// the gold one is the last chosen and so the one walked to.
+// Automatic battle looks for a free totem this near.
 constexpr int kTotemSearchTiles = 50;
-constexpr int kTotemGathers[] = {200, 199};
 // Automatic battle never waits before walking towards a monster out of view here.
 constexpr double kWalkAtOnce = 3;
 // Only monsters this near that the server told of are walked to.
@@ -46,6 +44,10 @@ constexpr double kMonsterSearchTiles = 20;
 // totems before monsters.
 class KfShenYunSceneLogic : public CrossServerSceneLogic {
  public:
+  // The gathers of the two treasure totems, the silver one first: when both are free the gold one
+  // is the last chosen and so the one walked to.
+  static constexpr int TREASURECRYTAL[] = {200, 199};
+
   void Enter(SceneType old_type, SceneType new_type) override {
     CrossServerSceneLogic::Enter(old_type, new_type);
     BossCtrl& ctrl = BossCtrl::Instance();
@@ -105,7 +107,7 @@ class KfShenYunSceneLogic : public CrossServerSceneLogic {
 
   bool TargetFreeTotem() {
     bool found = false;
-    for (const int gather_id : kTotemGathers) {
+    for (const int gather_id : TREASURECRYTAL) {
       SceneObj* gather = SelectMinDisGather(gather_id, kTotemSearchTiles);
       if (!gather || !IsFreeTotem(*gather)) continue;
       hud::SetTargetObj(gather);

@@ -14,6 +14,8 @@ constexpr int kPlainSearchType = 31;
 // Rings whose ids are this close are grades of one ring.
 constexpr int kRingFamilySpan = 9;
 
+// Forging rows also carry a minimum attack, but the attribute set has no such key, so that bonus
+// is never written, as for any key the piece itself lacks.
 constexpr int64_t Attribute::*kForgedAttributes[] = {&Attribute::gong_ji, &Attribute::fang_yu,
                                                      &Attribute::max_hp, &Attribute::ming_zhong,
                                                      &Attribute::shan_bi};

@@ -24,7 +24,9 @@ inline constexpr std::string_view TiQin = "tiqin";
 struct RouteParams {
   std::string sub_view_name;
   std::string open_param;
-  // An element of the window to act on, and its value.
+  // An element of the window to act on, and its value. Either is empty when not given, never a
+  // stand-in "0": windows read these as names and numbers, and a literal "0" would send flowers
+  // to a player called "0" or pick row 0.
   std::string to_ui_name;
   std::string to_ui_param;
   std::optional<int> item_id;  // The item that the request came from.

@@ -9,9 +9,11 @@
 #include "framework/global_config.h"
 #include "framework/login_event_type.h"
 #include "framework/resources/res_path.h"
+#include "player/role/role_data.h"
 #include "protocol/game_enum.h"
 #include "protocol/task.h"
 #include "support/scene_fixture.h"
+#include "ui/notices/ui_instance_mgr.h"
 #include "ui/render_unit.h"
 #include "ui/text/rich_text.h"
 #include "world/actors/actor_services.h"
@@ -94,6 +96,21 @@ TEST_F(StoryTest, TakesTheScreenAndSkippingGivesEverythingBack) {
   EXPECT_NEAR(FindNode("story_curtain")->Opacity(), 127, 30);
   Wait(1.1);
   EXPECT_FALSE(IsShown("story_curtain"));
+}
+
+// The guild chat button steps aside for a story, and comes back after it only for a guild member.
+TEST_F(StoryTest, TheGuildChatButtonHidesForTheStoryAndReturnsToAGuildMember) {
+  for (const int guild_id : {0, 9}) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, guild_id);
+    std::vector<bool> asked;
+    const Token watch = UiInstanceMgr::Instance().guild_chat_btn_asked.Connect(
+        [&asked](bool visible) { asked.push_back(visible); });
+    Start({Say("Hush.")});
+    Story::Instance().EndStory();
+    const std::vector<bool> expected =
+        guild_id != 0 ? std::vector<bool>{false, true} : std::vector<bool>{false};
+    EXPECT_EQ(asked, expected) << guild_id;
+  }
 }
 
 TEST_F(StoryTest, ShowsHandOverByTimeAtOnceOrOnAReport) {

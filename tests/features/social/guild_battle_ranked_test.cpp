@@ -194,7 +194,9 @@ TEST_F(GuildBattleRankedTest, GuildsAreTheSidesAndTheOwnBuildingsAreSafe) {
   // Before the side is known every monster may be struck.
   EXPECT_TRUE(GetScene().IsEnemy(*GetScene().GetObjectByObjId(30)));
   PushUser({.side = 0});
-  EXPECT_FALSE(GetScene().IsEnemy(*GetScene().GetObjectByObjId(30)));
+  const Verdict own_tower = GetScene().IsEnemy(*GetScene().GetObjectByObjId(30));
+  EXPECT_FALSE(own_tower);
+  EXPECT_EQ(own_tower.reason, Lang("Fight", "TargetNotAtk"));
   EXPECT_TRUE(GetScene().IsEnemy(*GetScene().GetObjectByObjId(31)));
 }
 

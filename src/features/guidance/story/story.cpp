@@ -19,6 +19,7 @@
 #include "player/role/role_data.h"
 #include "player/task/task_data.h"
 #include "protocol/game_enum.h"
+#include "ui/notices/ui_instance_mgr.h"
 #include "ui/windows/tour.h"
 #include "ui/windows/view_manager.h"
 #include "world/actors/actor_services.h"
@@ -36,6 +37,10 @@ constexpr int kMaxShowDepth = 200;
 constexpr double kEndCurtainSeconds = 2;
 constexpr int kSampleSpeaker = 10101;
 
+// The follow-on is meant to test each candidate against the current show's own jump, which, once
+// the jump target is passed over, sends the next candidate back to that target: two passed-over
+// shows in a row behind a jump would then hand the story back and forth for ever. Walking on from
+// the jump target past every passed-over show gives the intended order without the hang.
 const StoryShowRow* ShowAfter(const StoryRow& story, const StoryShowRow& show) {
   const bool jumps = show.next_show && show.next_show != show.show_id;
   int id = jumps ? *show.next_show : show.show_id + 1;
@@ -120,7 +125,7 @@ bool Story::Trigger(GuideTriggerType type, std::optional<int> param) {
 }
 
 void Story::TriggerStoryById(std::string_view id) {
-  Log("Quick story test: %s", id);
+  Log("快速测试剧情:%s", id);
   const Table<StoryTable> table;
   if (const StoryRow* story = FindBy(table->story_list, &StoryRow::id, ParseInt(Trim(id)))) {
     StartStory(*story);
@@ -161,6 +166,7 @@ void Story::StartStory(const StoryRow& story, bool mark) {
 
   cur_story_ = std::make_shared<StoryRow>(story);
   parts_->actions.stage.Take();
+  UiInstanceMgr::Instance().ShowGuildChatBtn(false);
   SetOtherOpenViewVisible(false);
   parts_->story_modal.SetSkipBtnVisible(CanSkip());
   parts_->dialog_view.SetSkipBtnVisible(CanSkip());
@@ -191,6 +197,7 @@ void Story::EndStory() {
   parts_->dialog_view.Close();
   parts_->story_modal.Close();
   SetOtherOpenViewVisible(true);
+  if (RoleData::Vo().guild_id != 0) UiInstanceMgr::Instance().ShowGuildChatBtn(true);
   actions.stage.GiveBack();
   playing_changed.Emit();
   was_opening ? EndOpeningAnimation() : PlayEndCurtain();

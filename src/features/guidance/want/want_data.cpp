@@ -25,6 +25,8 @@ bool HasRoute(std::string_view route_text) {
   return FunOpen::Instance().HasRoute(Route::Parse(route_text).module_name);
 }
 
+// Every row of a tab is meant to be listed. A row whose button would lead to a window or a task
+// that this client does not have is left out instead, so that no "Go" does nothing when tapped.
 bool LeadsAnywhere(const WantHelperRow& row) {
   if (const auto type = row.TaskType()) return TaskData::Instance().remain_times.Find(*type);
   if (row.StartsHunting()) return true;
@@ -61,6 +63,7 @@ std::vector<WantCapabilityItem> WantData::CapabilityItems() const {
   for (int category = 1;; ++category) {
     const auto* first = FindBy(table_->capability_cal, &CapabilityCalRow::module, category);
     if (!first) return items;
+    // As with the helper rows, a category whose "Raise" would lead nowhere is not listed.
     if (first->open_param.empty() || HasRoute(first->open_param)) {
       items.push_back(CapabilityItemOf(*first));
     }

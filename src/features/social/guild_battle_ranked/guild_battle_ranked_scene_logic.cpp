@@ -61,13 +61,26 @@ Verdict GuildBattleRankedSceneLogic::IsRoleEnemy(const Role& other, const Role& 
   return {.yes = true};
 }
 
-bool GuildBattleRankedSceneLogic::IsMonsterEnemy(const Monster& monster, const Role&) const {
+bool GuildBattleRankedSceneLogic::IsOwnBuilding(const Monster& monster) {
   const GuildBattleRankedData* data = Model();
   const std::optional<int> side = data ? data->Side() : std::nullopt;
   const GuildBattleMonsterRow* own = side ? data->GetGuildBattleSceneMonsterCfg(*side) : nullptr;
-  if (own == nullptr) return true;
+  if (own == nullptr) return false;
   const int id = monster.GetMonsterId();
-  return id != own->home_monser_id && id != own->tower_monser_id;
+  return id == own->home_monser_id || id == own->tower_monser_id;
+}
+
+bool GuildBattleRankedSceneLogic::IsMonsterEnemy(const Monster& monster, const Role&) const {
+  return !IsOwnBuilding(monster);
+}
+
+Verdict GuildBattleRankedSceneLogic::IsEnemy(const SceneObj& object, const Role& self) const {
+  Verdict verdict = CommonFbLogic::IsEnemy(object, self);
+  const auto* monster = object.IsMonster() ? static_cast<const Monster*>(&object) : nullptr;
+  if (!verdict && verdict.reason.empty() && monster && IsOwnBuilding(*monster)) {
+    verdict.reason = Lang("Fight", "TargetNotAtk");
+  }
+  return verdict;
 }
 
 SceneObj* GuildBattleRankedSceneLogic::GetGuiJiMonsterEnemy(double) const {

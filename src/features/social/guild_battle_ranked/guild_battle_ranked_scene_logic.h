@@ -23,6 +23,8 @@ class GuildBattleRankedSceneLogic : public CommonFbLogic {
   NameBoardText GetGuildNameBoardText(const RoleVo& role) const override;
   Verdict IsRoleEnemy(const Role& other, const Role& self) const override;
   bool IsMonsterEnemy(const Monster& monster, const Role& self) const override;
+  // The common tests, and a reason when one's own home or tower is refused.
+  Verdict IsEnemy(const SceneObj& object, const Role& self) const override;
 
   SceneObj* GetGuiJiMonsterEnemy(double squared_radius) const override;
   void GuaiJiRoleUpdate(double now, double elapsed) override;
@@ -33,6 +35,10 @@ class GuildBattleRankedSceneLogic : public CommonFbLogic {
                                    SelectType type) const;
   // False while any moving-object record is still the enemy's tower.
   static bool CanAttackHome();
+
+ private:
+  // The home or the tower of the player's own side, once the side is known.
+  static bool IsOwnBuilding(const Monster& monster);
 };
 
 }  // namespace corvanth

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "features/hud/hud_api.h"
 #include "features/social/guild/war/battle/guild_battle_ctrl.h"
 #include "features/social/guild/war/battle/guild_battle_data.h"
 #include "features/social/guild/war/battle/guild_battle_finish.h"
@@ -126,6 +127,19 @@ TEST_F(GuildBattleTest, AStreakGoesOnTheRoleItNamesAndOnTheMainRole) {
 }
 
 // ---- The war's scene ----------------------------------------------------------------------------
+
+// The menu folds away on arrival, so the follow panel opens whichever way the menu stood.
+TEST_F(GuildBattleTest, EnteringOpensTheFollowPanelWhicheverWayTheMenuStood) {
+  for (const bool menu_up : {false, true}) {
+    if (hud::IsMenuOpen() != menu_up) hud::ChangeBottomOnOffBtnState();
+    ASSERT_EQ(hud::IsMenuOpen(), menu_up);
+    GuildBattleSceneLogic logic;
+    logic.Enter(SceneType::Common, SceneType::Common);
+    EXPECT_TRUE(Ctrl().InfoView().IsBuilt()) << menu_up;
+    logic.Out(SceneType::Common, SceneType::Common);
+    EXPECT_FALSE(Ctrl().InfoView().IsBuilt());
+  }
+}
 
 // Another guild's role is an enemy whatever the mode; names show the guild's side and a streak.
 TEST_F(GuildBattleTest, TheScenesBoardsAndEnemiesFollowTheGuilds) {

@@ -23,6 +23,8 @@ bool OfOwnGuild(const RoleVo& role) { return role.guild_id == RoleData::Vo().gui
 void GuildBattleSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   CommonActivityLogic::Enter(old_type, new_type);
   hud::SendSetAttackMode(GameEnum::ATTACK_MODE_GUILD);
+  // The follow panel gives way to an open HUD menu, but arriving in a battle folds that menu
+  // (on the scene's arrival, after this), so shutting it here would leave the battle without it.
   if (GuildBattleCtrl* ctrl = GuildBattleCtrl::TryInstance()) ctrl->Open();
   OpenActivitySceneCd(ACTIVITY_TYPE::XIANMENGZHAN);
 }
