@@ -125,7 +125,7 @@ bool Story::Trigger(GuideTriggerType type, std::optional<int> param) {
 }
 
 void Story::TriggerStoryById(std::string_view id) {
-  Log("快速测试剧情:%s", id);
+  Log("Quick story test:%s", id);
   const Table<StoryTable> table;
   if (const StoryRow* story = FindBy(table->story_list, &StoryRow::id, ParseInt(Trim(id)))) {
     StartStory(*story);
