@@ -571,12 +571,19 @@ TEST_F(GuildWindowTest, ClaimedWelfareShowsItsStampAndIsNotAskedAgain) {
 }
 
 // The leader's figure is asked for whether or not the member list has come.
-TEST_F(GuildWindowTest, TheInformationPageAsksForTheLeadersRecord) {
+TEST_F(GuildWindowTest, EachRedrawOfTheInformationPageAsksForTheLeadersRecord) {
   constexpr int64_t kLeader = 2002;
   JoinAs(GUILD_POST::CHENG_YUAN);
   Ctrl().Data().GUILDVO.tuanzhang_uid = kLeader;
   OpenAt(GuildViewIndex::XX);
-  ASSERT_GE(Sent().Count<CSQueryRoleInfo>(), 1);
+  const int asked = Sent().Count<CSQueryRoleInfo>();
+  ASSERT_GE(asked, 1);
+  EXPECT_EQ(Sent().Last<CSQueryRoleInfo>()->target_uid, kLeader);
+
+  // The same leader again: the record is asked anew, so a change of their looks shows.
+  View().Flush();
+  Wait(0.1);
+  EXPECT_GT(Sent().Count<CSQueryRoleInfo>(), asked);
   EXPECT_EQ(Sent().Last<CSQueryRoleInfo>()->target_uid, kLeader);
 }
 

@@ -81,13 +81,19 @@ void GuildInfoPage::ShowShortCut(std::string_view area, int tab) {
 }
 
 // The leader as the member list knows them, if it has come, until the player lookup brings their
-// whole record; the main role as it looks now.
+// whole record; the main role as it looks now. Every redraw asks for the record again, so a
+// leader who changed their gear shows it.
 void GuildInfoPage::FlushLeaderFigure() {
   const int64_t leader = data_.GUILDVO.tuanzhang_uid;
-  if (leader <= 0 || leader == figure_role_) return;
+  if (leader <= 0) return;
+  const bool new_leader = leader != figure_role_;
   figure_role_ = leader;
-  if (RoleData::Instance().GetIsMainRole(leader)) return figure_->FollowMainRole();
-  if (const GuildMemberEntry* member = data_.FindMember(leader)) {
+  if (RoleData::Instance().GetIsMainRole(leader)) {
+    if (new_leader) figure_->FollowMainRole();
+    return;
+  }
+  const GuildMemberEntry* member = data_.FindMember(leader);
+  if (new_leader && member != nullptr) {
     RoleVo look;
     look.role_id = member->uid;
     look.prof = member->prof;
