@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "features/common/roles/role_display.h"
 #include "features/social/guild/guild_api.h"
+#include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/storage/guild_storage.h"
 #include "features/social/guild/window/guild_manage_menu.h"
@@ -15,6 +16,12 @@
 #include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {
+namespace {
+
+// A guild below this level keeps the notice it has.
+constexpr int kNoticeFromLevel = 2;
+
+}  // namespace
 
 std::string GuildInfoPage::ExperienceText(int64_t guild_exp, const GuildData& data,
                                           int guild_level) {
@@ -109,6 +116,16 @@ void GuildInfoPage::GuildInfoUpdataNum() {
   Show("img_jx_num", data_.GetIsCanJuanXian());
   Show("img_ld_num", data_.GetIsCanLingDiFuli());
   Show("img_setting_num", data_.GetIsHasGuildSetting());
+}
+
+void GuildInfoPage::OnModNoticeHandler() {
+  const GuildVo& guild = data_.GUILDVO;
+  if (guild.guild_level < kNoticeFromLevel) {
+    return SysMsgCtrl::ErrorRemind(Lang("Guild", "ModifyNotice"));
+  }
+  const std::string notice = Edit("edit_content_1").GetText();
+  if (notice.empty()) return view_.Confirm(Lang("Guild", "NotEmptyContent"));
+  GuildCtrl::SendGuildChangeNoticeReq(guild.guild_id, notice);
 }
 
 void GuildInfoPage::OnClickGuildFuliHandler() {
