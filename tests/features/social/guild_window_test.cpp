@@ -571,12 +571,19 @@ TEST_F(GuildWindowTest, ClaimedWelfareShowsItsStampAndIsNotAskedAgain) {
 }
 
 // The leader's figure is asked for whether or not the member list has come.
-TEST_F(GuildWindowTest, TheInformationPageAsksForTheLeadersRecord) {
+TEST_F(GuildWindowTest, EachRedrawOfTheInformationPageAsksForTheLeadersRecord) {
   constexpr int64_t kLeader = 2002;
   JoinAs(GUILD_POST::CHENG_YUAN);
   Ctrl().Data().GUILDVO.tuanzhang_uid = kLeader;
   OpenAt(GuildViewIndex::XX);
-  ASSERT_GE(Sent().Count<CSQueryRoleInfo>(), 1);
+  const int asked = Sent().Count<CSQueryRoleInfo>();
+  ASSERT_GE(asked, 1);
+  EXPECT_EQ(Sent().Last<CSQueryRoleInfo>()->target_uid, kLeader);
+
+  // The same leader again: the record is asked anew, so a change of their looks shows.
+  View().Flush();
+  Wait(0.1);
+  EXPECT_GT(Sent().Count<CSQueryRoleInfo>(), asked);
   EXPECT_EQ(Sent().Last<CSQueryRoleInfo>()->target_uid, kLeader);
 }
 
@@ -590,6 +597,38 @@ TEST_F(GuildWindowTest, ANoticeTypedPastItsLengthIsCutWithAWord) {
       "Hunt at eight." + std::string(GuildInfoPage::PUBLISH_WORD_SIZE - 14, 'a');
   EXPECT_EQ(TextOf("GuildView/edit_content_1"), kept);
   EXPECT_TRUE(Shows(Lang("Chat", "ContentToLong")));
+}
+
+// Nothing on the page calls it, but a notice change keeps its rules for whoever does.
+TEST_F(GuildWindowTest, ANoticeChangeWantsLevelTwoAndWordsAndGoesOutFiltered) {
+  struct Case {
+    int level;
+    std::string typed;
+    std::optional<std::string> sent;
+    std::string said;
+  };
+  const Case cases[] = {
+      {1, "Hunt at eight.", std::nullopt, Lang("Guild", "ModifyNotice")},
+      {2, "", std::nullopt, Lang("Guild", "NotEmptyContent")},
+      {2, "No moron at the hunt.", "No ***** at the hunt.", ""},
+  };
+  JoinAs(GUILD_POST::TUANGZHANG);
+  OpenAt(GuildViewIndex::XX);
+  auto* page = View().FindPage<GuildInfoPage>(GuildViewIndex::XX);
+  ASSERT_NE(page, nullptr);
+  for (const Case& c : cases) {
+    Ctrl().Data().GUILDVO.guild_level = c.level;
+    Sent().Clear();
+    auto* box = dynamic_cast<EditBox*>(FindNode("GuildView/edit_content_1"));
+    ASSERT_NE(box, nullptr);
+    box->SetText(c.typed);
+    page->OnModNoticeHandler();
+    Wait(0.2);
+    const std::optional<CSGuildChangeNotice> change = Sent().Last<CSGuildChangeNotice>();
+    EXPECT_EQ(change ? std::optional(change->notice) : std::nullopt, c.sent) << c.typed;
+    if (change) EXPECT_EQ(change->guild_id, kOwnGuild);
+    if (!c.said.empty()) EXPECT_TRUE(Shows(c.said)) << c.typed;
+  }
 }
 
 // The first line of words a box draws.

@@ -87,8 +87,9 @@ void GuildCtrl::SendKickoutGuildReq(int guild_id, const std::vector<int64_t>* ui
   Send(CSKickoutGuild{guild_id, static_cast<int>(uid_list->size()), *uid_list});
 }
 
+// The notice goes out through the word filter, as every member reads it.
 void GuildCtrl::SendGuildChangeNoticeReq(int guild_id, std::string_view notice) {
-  Send(CSGuildChangeNotice{guild_id, std::string(notice)});
+  Send(CSGuildChangeNotice{guild_id, ChatFilter::Instance().Filter(notice)});
 }
 
 void GuildCtrl::SendGuildMailReq(int guild_id, std::string_view subject, std::string_view text) {

@@ -5,8 +5,18 @@
 
 namespace corvanth {
 
+namespace {
+
+// The list lies above the page's other nodes.
+constexpr int kListOnTop = 999;
+
+}  // namespace
+
 void GuildHistoryPage::LoadCallBack() {
-  list_ = Place<ListView<GuildHistoryItem>>("ph_info_historylist");
+  auto& list = Place<ListView<GuildHistoryItem>>("ph_info_historylist");
+  list.SetBounce(false);
+  list.SetZOrder(kListOnTop);
+  list_ = list;
 }
 
 void GuildHistoryPage::OnFlush(const FlushRequests&) {

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "features/common/roles/role_display.h"
 #include "features/social/guild/guild_api.h"
+#include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/storage/guild_storage.h"
 #include "features/social/guild/window/guild_manage_menu.h"
@@ -15,6 +16,12 @@
 #include "ui/notices/sys_msg_ctrl.h"
 
 namespace corvanth {
+namespace {
+
+// A guild below this level keeps the notice it has.
+constexpr int kNoticeFromLevel = 2;
+
+}  // namespace
 
 std::string GuildInfoPage::ExperienceText(int64_t guild_exp, const GuildData& data,
                                           int guild_level) {
@@ -81,13 +88,19 @@ void GuildInfoPage::ShowShortCut(std::string_view area, int tab) {
 }
 
 // The leader as the member list knows them, if it has come, until the player lookup brings their
-// whole record; the main role as it looks now.
+// whole record; the main role as it looks now. Every redraw asks for the record again, so a
+// leader who changed their gear shows it.
 void GuildInfoPage::FlushLeaderFigure() {
   const int64_t leader = data_.GUILDVO.tuanzhang_uid;
-  if (leader <= 0 || leader == figure_role_) return;
+  if (leader <= 0) return;
+  const bool new_leader = leader != figure_role_;
   figure_role_ = leader;
-  if (RoleData::Instance().GetIsMainRole(leader)) return figure_->FollowMainRole();
-  if (const GuildMemberEntry* member = data_.FindMember(leader)) {
+  if (RoleData::Instance().GetIsMainRole(leader)) {
+    if (new_leader) figure_->FollowMainRole();
+    return;
+  }
+  const GuildMemberEntry* member = data_.FindMember(leader);
+  if (new_leader && member != nullptr) {
     RoleVo look;
     look.role_id = member->uid;
     look.prof = member->prof;
@@ -103,6 +116,16 @@ void GuildInfoPage::GuildInfoUpdataNum() {
   Show("img_jx_num", data_.GetIsCanJuanXian());
   Show("img_ld_num", data_.GetIsCanLingDiFuli());
   Show("img_setting_num", data_.GetIsHasGuildSetting());
+}
+
+void GuildInfoPage::OnModNoticeHandler() {
+  const GuildVo& guild = data_.GUILDVO;
+  if (guild.guild_level < kNoticeFromLevel) {
+    return SysMsgCtrl::ErrorRemind(Lang("Guild", "ModifyNotice"));
+  }
+  const std::string notice = Edit("edit_content_1").GetText();
+  if (notice.empty()) return view_.Confirm(Lang("Guild", "NotEmptyContent"));
+  GuildCtrl::SendGuildChangeNoticeReq(guild.guild_id, notice);
 }
 
 void GuildInfoPage::OnClickGuildFuliHandler() {

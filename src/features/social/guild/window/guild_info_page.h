@@ -23,6 +23,10 @@ class GuildInfoPage : public TabPage {
   // What the experience label reads at that level: toward the level's need, or alone.
   static std::string ExperienceText(int64_t guild_exp, const GuildData& data, int guild_level);
 
+  // Sends the notice typed in the box, from guild level 2 and never empty. No control of the page
+  // calls it: the change button stays hidden, so a typed notice shows until the next redraw.
+  void OnModNoticeHandler();
+
  private:
   void LoadCallBack() override;
   void OnFlush(const FlushRequests& requests) override;
