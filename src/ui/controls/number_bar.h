@@ -44,6 +44,7 @@ class NumberBar : public Node {
   virtual Glyphs NumberToList(int64_t number) const;
   // What is drawn: the number's glyphs, then the unit's.
   Glyphs ShownGlyphs() const;
+  bool HasPlus() const { return has_plus_; }
   // Appends the digits of a number that is not negative.
   static void AppendDigits(Glyphs& glyphs, uint64_t number, size_t least_digits = 1);
 

@@ -15,6 +15,7 @@
 #include "framework/language.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/server_act_client_id.h"
+#include "player/guild/guild_posts.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -27,7 +28,9 @@
 #include "protocol/server_activity.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
+#include "support/word_colors.h"
 #include "ui/lists/base_render.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -229,6 +232,56 @@ TEST_F(PracticeTest, TheGuildFounderClaimsOnceWhileTheStockLasts) {
   // The last reward is out of stock: its stamp says so and there is no button.
   EXPECT_FALSE(IsShown(Node("ph_list_4/btn_lingqu")));
   SaveShot("opening_week_guild_founding");
+}
+
+// Each founding row: the founder's reward asks for the leader, the others for the guild's level
+// and members; a row out of stock shows the sold-out stamp, a fetched one the taken stamp.
+TEST_F(PracticeTest, AGuildRowsButtonAndStampFollowItsConditionsFlagAndStock) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return Data().opening.guild_founding.Received(); }, 5));
+  // Level 3 with 19 members; the second row taken; the last row's stock is gone.
+  const SCOpenGameGuildFoundingInfo info{.guild_level = 3,
+                                         .guild_member_count = 19,
+                                         .create_guild_reward = 1,
+                                         .fetch_flag = int64_t{1} << 2,
+                                         .reward_left = {0, 5, 5, 5, 0}};
+  RoleData::Instance().role_vo.guild_post = GUILD_POST::FU_TUANGZHANG;
+  OpenAt(ServerActClientId::CREATE_GUILD);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("ph_list_1/btn_lingqu")); }, 5));
+  Push(info);
+  Wait(0.3);
+  const auto enabled = [](int row) {
+    const auto* button =
+        dynamic_cast<const PushButton*>(FindNode(Node(Format("ph_list_%d/btn_lingqu", row))));
+    return button && button->IsVisible() && button->IsEnabled();
+  };
+  const auto stamp = [](int row) {
+    const auto* sprite =
+        dynamic_cast<const Sprite*>(FindNode(Node(Format("ph_list_%d/img_lingqu_flag", row))));
+    return sprite && IsShown(Node(Format("ph_list_%d/img_lingqu_flag", row)))
+               ? sprite->PicturePath()
+               : std::string("<hidden>");
+  };
+  EXPECT_FALSE(enabled(1)) << "a vice leader may not take the founder's reward";
+  EXPECT_EQ(stamp(2), "res/xui/common/tag_107.png") << "taken, with stock left";
+  EXPECT_FALSE(IsShown(Node("ph_list_2/btn_lingqu")));
+  EXPECT_TRUE(enabled(3)) << "level 3 and ten members met";
+  EXPECT_EQ(stamp(4), "res/xui/common/tag_115.png") << "sold out";
+  EXPECT_FALSE(IsShown(Node("ph_list_4/btn_lingqu")));
+  // The met and not-met forms differ only in the colour of the count.
+  EXPECT_EQ(TextOf(Node("ph_list_4/rich_desc")), "A guild of 20 members (19/20)");
+  const auto count_colour = [](int row, std::string_view count) {
+    return ColorOfWordsIn(*FindNode(Node(Format("ph_list_%d/rich_desc", row))), count);
+  };
+  ASSERT_TRUE(count_colour(3, "(19/10)") && count_colour(4, "(19/20)"));
+  EXPECT_NE(count_colour(3, "(19/10)"), count_colour(4, "(19/20)"))
+      << "19 of 20 members is the not-met form";
+
+  RoleData::Instance().role_vo.guild_post = GUILD_POST::TUANGZHANG;
+  Push(info);
+  Wait(0.3);
+  EXPECT_TRUE(enabled(1)) << "the leader may";
+  SaveShot("opening_week_guild_rows");
 }
 
 TEST_F(PracticeTest, AFirstTopUpTabIsMarkedByItsOwnRewards) {

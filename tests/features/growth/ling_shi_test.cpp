@@ -205,6 +205,28 @@ TEST_F(LingShiTest, TheSkillPagesOwnListChoosesTheCrystalAndTheTipFollows) {
   EXPECT_EQ(TextOf("MeridianLingShiSKillTipView/label_cur_level"), "5") << "no such row";
 }
 
+// The special skill waits for skill type 1: grey while type 1 stands at 0, lit from level 1. A
+// crystal the server holds no level for draws nothing, and its cells neither choose nor open a tip.
+TEST_F(LingShiTest, ASkillIsGreyUntilItsPrerequisiteAndACrystalWithoutLevelIgnoresTaps) {
+  struct Case {
+    int prerequisite;
+    bool gray;
+  };
+  for (const Case c : {Case{0, true}, Case{1, false}, Case{4, false}}) {
+    Crystals({{0, {.shuijing_level = 1, .skill_level_list = {{1, c.prerequisite}, {13, 1}}}}});
+    OpenTab(LingShiSkillPage::kTab, "MeridianView/btn_save_skill");
+    Wait(0.1);
+    EXPECT_EQ(FindNode("MeridianView/img_skill_13")->IsGray(), c.gray) << c.prerequisite;
+    EXPECT_FALSE(FindNode("MeridianView/img_skill_1")->IsGray()) << "type 1 waits for none";
+  }
+
+  Crystals({{1, {.shuijing_level = 2}}});
+  Wait(0.1);
+  Tap("MeridianView/layout_skill_2");
+  Wait(0.5);
+  EXPECT_FALSE(IsShown("MeridianLingShiSKillTipView/btn_skill_upgrade")) << "no record, no tip";
+}
+
 // The choices outlive a closing, but a window built again after its release starts from the first
 // crystal and the first exchange entry.
 TEST_F(LingShiTest, ARebuiltWindowStartsFromTheFirstCrystalAndEntry) {

@@ -297,6 +297,55 @@ TEST_F(NewTeamWindowTest, AMemberSeesNeitherMatchNorEnterAndALeaderEntersTheGoal
             std::tuple(int{TEAM_EQUIP}, 1, 1));
 }
 
+// Presence, first match wins: away in another scene while online or hanging up, offline when
+// neither, else near; the main role is never away.
+TEST_F(NewTeamWindowTest, PresenceReadsAwayOffLineOrNearInItsColour) {
+  struct Case {
+    bool other_scene;
+    bool online;
+    bool hang;
+    std::string_view key;
+    Color color;
+  };
+  const Case cases[] = {{true, true, false, "Away", COLOR3B::RED},
+                        {true, false, true, "Away", COLOR3B::RED},
+                        {true, false, false, "OffLine", COLOR3B::GRAY},
+                        {false, false, false, "OffLine", COLOR3B::GRAY},
+                        {false, false, true, "Near", COLOR3B::DARK_GREEN},
+                        {false, true, false, "Near", COLOR3B::DARK_GREEN}};
+  OpenFinder();
+  for (const Case& c : cases) {
+    TeamMember other = Member(kOther);
+    other.scene_id = c.other_scene ? Here() + 1 : Here();
+    other.is_online = c.online;
+    other.is_hang = c.hang;
+    TeamMember own = Member(Own(), true);
+    own.scene_id = Here() + 1;  // The main role's own row never reads away.
+    own.is_online = true;
+    PushTeam({own, other});
+    Wait(0.3);
+    const std::string words = Lang("NewTeam", c.key);
+    EXPECT_EQ(TextOf("NewTeamView/ph_team_list_2/lbl_near"), words) << c.key;
+    EXPECT_EQ(ColorOfWordsIn(*FindNode("NewTeamView/ph_team_list_2/lbl_near"), words), c.color)
+        << c.key;
+    EXPECT_EQ(TextOf("NewTeamView/ph_team_list_1/lbl_near"), Lang("NewTeam", "Near"));
+  }
+}
+
+// The bonus reads its digits and "%"; a sign shows only where the bar enables one.
+TEST_F(NewTeamWindowTest, TheBonusBarDrawsDigitsThenPercentAndASignOnlyWhenEnabled) {
+  NumberBar_NewTeam bar(ResPath::GetCommon("num_107_"));
+  bar.SetNumber(30);
+  EXPECT_EQ(bar.ShownText(), "30%");
+  bar.SetNumber(-45);
+  EXPECT_EQ(bar.ShownText(), "45%");
+  bar.SetHasMinus(true);
+  EXPECT_EQ(bar.ShownText(), "-45%");
+  bar.SetNumber(0);
+  bar.SetHasPlus(true);
+  EXPECT_EQ(bar.ShownText(), "+0%");
+}
+
 TEST_F(NewTeamWindowTest, OpeningWithAMatchFlagStartsMatchingOnlyWhenTheServerIsNot) {
   NewTeamController::Instance().Open(TeamFinderGoal{.team_type = 1, .is_match = true});
   Wait(0.5);

@@ -52,6 +52,21 @@ std::string LevelRange(std::pair<int, int> range) {
 
 }  // namespace
 
+void NumberBar_NewTeam::SetHasMinus(bool has_minus) {
+  has_minus_ = has_minus;
+  Redraw();
+}
+
+NumberBar::Glyphs NumberBar_NewTeam::NumberToList(int64_t number) const {
+  Glyphs glyphs;
+  if (number < 0 && has_minus_) glyphs.emplace_back("minus");
+  if (number >= 0 && HasPlus()) glyphs.emplace_back("plus");
+  const auto bits = static_cast<uint64_t>(number);
+  AppendDigits(glyphs, number < 0 ? 0 - bits : bits);
+  glyphs.emplace_back("percent");
+  return glyphs;
+}
+
 void TeamListItem::CreateChild() {
   vip_ = Place<NumberBar>("ph_vip_digits", ResPath::GetCommon("num_108_"));
   GetNode("img_avatar_show").SetScale(kAvatarScale);
@@ -144,8 +159,7 @@ void NewTeamView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetNewTeam("title"));
   list_ = Place<ListView<TeamListItem>>("ph_team_list");
-  bonus_ = Place<NumberBar>("img_exp", ResPath::GetCommon("num_107_"));
-  bonus_->SetNumUnit("percent");
+  bonus_ = Place<NumberBar_NewTeam>("img_exp", ResPath::GetCommon("num_107_"));
   NewTeamController& ctrl = NewTeamController::Instance();
   OnClick("btn_match", [&ctrl] { ctrl.ToggleMatch(); });
   OnClick("btn_create_team", [this] { OnCreateOrEnter(); });

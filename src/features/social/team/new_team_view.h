@@ -2,12 +2,25 @@
 
 #include "base/handle.h"
 #include "features/social/team/new_team_data.h"
+#include "ui/controls/number_bar.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
 
-class NumberBar;
+// The team bonus in digit pictures: the digits of its size and then "%", with a sign only where
+// the bar enables one (the finder enables none).
+class NumberBar_NewTeam : public NumberBar {
+ public:
+  using NumberBar::NumberBar;
+  void SetHasMinus(bool has_minus);
+
+ protected:
+  Glyphs NumberToList(int64_t number) const override;
+
+ private:
+  bool has_minus_ = false;
+};
 
 // A row of the finder's member list: a member, the main role alone, or a place being matched.
 struct TeamListRow {
@@ -49,7 +62,7 @@ class NewTeamView : public XuiBaseView {
   NewTeamData& data_;
   bool is_matching_ = false;
   Handle<ListView<TeamListItem>> list_;
-  Handle<NumberBar> bonus_;
+  Handle<NumberBar_NewTeam> bonus_;
   Token ask_;
 };
 

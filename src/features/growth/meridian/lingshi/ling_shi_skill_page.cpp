@@ -102,6 +102,9 @@ void LingShiSkillPage::LoadCallBack() {
                                          NumberBarGravity::Right);
     levels_[position]->SetScale(kLevelScale);
     OnClick(Format("layout_skill_%d", position + 1), [this, position] {
+      // A cell has a record only once the server holds a level for the crystal; until then a tap
+      // neither chooses it nor opens a tip on a crystal the role lacks.
+      if (!data_.GetShuijingLevel(Crystal())) return;
       OnsSelectSkillItemCallBack(position);
       tip_.SetData(Crystal(), position + 1, skill_level_);
     });
