@@ -1,11 +1,13 @@
 #include "features/bosses/panels/boss_panels.h"
 #include "base/format.h"
 #include "base/maths.h"
+#include "engine/nodes/label.h"
 #include "features/bosses/boss_api.h"
 #include "features/bosses/boss_ctrl.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/map/map_seams.h"
 #include "features/hud/revive/fuhuo_ctrl.h"
+#include "framework/constants/colors.h"
 #include "framework/time_ctrl.h"
 #include "protocol/boss.h"
 #include "protocol/boss_cross.h"
@@ -382,6 +384,11 @@ TEST_F(BossPanelTest, TheSacredBossShowsItsHurtersWhileUpAndItsReturnWhileDown) 
   EXPECT_EQ(TextOf("BossAscription/lbl_name_3"), "");
   EXPECT_FALSE(IsShown("BossAscription/img_rank_3"));
   EXPECT_FALSE(IsShown("BossAscription/lbl_refresh_time"));
+  const auto color_of = [](std::string_view name) {
+    const auto* label = dynamic_cast<const Label*>(FindNode(Format("BossAscription/%s", name)));
+    return label ? std::optional(label->Style().color) : std::nullopt;
+  };
+  EXPECT_EQ(color_of("lbl_rank_title_2"), COLOR3B::DARK_ORANGE);
 
   Push(SCSacredBossSceneInfo{.layer = 1, .boss_info = {.next_flush_time = Now() + 90}});
   Wait(1.1);
@@ -389,6 +396,7 @@ TEST_F(BossPanelTest, TheSacredBossShowsItsHurtersWhileUpAndItsReturnWhileDown) 
   EXPECT_FALSE(IsShown("BossAscription/img_rank_1"));
   EXPECT_NE(TextOf("BossAscription/lbl_refresh_time").find("Next appearance 00:01:2"),
             std::string::npos);
+  EXPECT_EQ(color_of("lbl_refresh_time"), COLOR3B::DARK_RED);
 
   Tap("BossAscription/btn_go");
   EXPECT_EQ(GetScene().GetMoveToPosCache().target_cfg_id, 3001);
