@@ -211,7 +211,7 @@ TEST_F(ChatTest, OnlyAVoiceFilesNameIsTakenAsVoice) {
 
 TEST_F(ChatTest, TheFilterSparesTagsAndVoiceAndLiftsItsShieldWords) {
   WriteContent("scripts/config/auto/config_chatfilter_list.json",
-               R"({"words": ["ab", "abc", "link", "", "外挂", "5", "8"]})");
+               R"({"words": ["ab", "abc", "link", "", "外挂", 5, "7", "8"]})");
   StartClient();
   const ChatFilter& filter = ChatFilter::Instance();
   EXPECT_EQ(filter.Filter("abcd 外挂"), "***d **");
@@ -220,7 +220,8 @@ TEST_F(ChatTest, TheFilterSparesTagsAndVoiceAndLiftsItsShieldWords) {
   EXPECT_FALSE(LoginSeams::Instance().is_illegal_name("abc"));
 
   SetLevel(COMMON_CONSTS::CHAT_FILTER_LEVEL);
-  EXPECT_EQ(filter.Filter("58"), "5*");
+  // Shield words leave the list whether it held them as numbers or as texts.
+  EXPECT_EQ(filter.Filter("578"), "57*");
   Chat().SendChannelChat(WORLD, kVoice, CHAT_CONTENT_TYPE::AUDIO);
   EXPECT_EQ(Sent().Last<CSChannelChatReq>()->content, kVoice);
 }
