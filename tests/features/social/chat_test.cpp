@@ -958,6 +958,11 @@ TEST_F(ChatTest, TheItemPickerHasTenPagesOnEitherTabWithTheBagsOpenCellsOpen) {
 }
 
 TEST_F(ChatTest, AChosenCityIsSentWhenThePickerCloses) {
+  // Closed untouched, the picker applies nothing.
+  Chat().OpenLocation();
+  Tap("ChatLocation/btn_close_window");
+  EXPECT_EQ(Sent().Count<CSSetRoleCity>(), 0);
+
   Chat().OpenLocation();
   Play(
       "tap layout_btn_check_box\ntap layout_btn_city_1\ntap \"Jade Valley\"\n"
@@ -996,6 +1001,14 @@ TEST_F(ChatTest, TheLocationPickerNamesTheRolesCityAndLocksItsListsUnderTheRealL
   EXPECT_FALSE(IsShown("img_hook_0"));
   EXPECT_FALSE(greyed());
   SaveShot("chat_location_picker");
+  // Turned on again, the real location is applied at once and once more when the picker closes.
+  Tap("layout_btn_check_box");
+  EXPECT_EQ(Sent().Last<CSSetRoleCity>()->city.is_real_location, true);
+  const int sent = Sent().Count<CSSetRoleCity>();
+  Tap("ChatLocation/btn_close_window");
+  EXPECT_EQ(Sent().Count<CSSetRoleCity>(), sent + 1);
+  Chat().OpenLocation();
+  Tap("layout_btn_check_box");
   // A province comes with its first city.
   Play("tap layout_btn_city_1\ntap CitySelectMenu/\"Amber Coast\"");
   EXPECT_EQ(names(), "Amber Coast / Gullhaven");
