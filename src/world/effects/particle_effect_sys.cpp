@@ -46,7 +46,8 @@ void DrawScales(ParticleEffectDef& effect) {
 
 ParticleEffectSys::ParticleEffectSys()
     : effect_limit_list_{{Effect_Red_Flower.name, {}}, {Effect_Blue_Flower.name, {}}} {
-  scope_ += Runner::AddRunObj([this](double now, double) { MoveParticles(now); }, kParticlePriority);
+  scope_ +=
+      Runner::AddRunObj([this](double now, double) { MoveParticles(now); }, kParticlePriority);
   scope_ += Runner::AddRunObj([this](double now, double) { Update(now); }, kServicePriority);
   scope_ += LoginSeams::Instance().play_particles.Provide(
       [this](std::string_view name, Node& host) { return PlayWhileHeld({name}, &host); });

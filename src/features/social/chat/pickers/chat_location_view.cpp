@@ -36,7 +36,8 @@ void CitySelectMenu::OnFlush(const FlushRequests&, int) {
   list_->JumpToTop();
 }
 
-ChatLocation::ChatLocation() : XuiBaseView(ChatPickerSettings("LocationTitle", "layout_location")) {}
+ChatLocation::ChatLocation()
+    : XuiBaseView(ChatPickerSettings("LocationTitle", "layout_location")) {}
 
 void ChatLocation::LoadCallBack(int, int) {
   OnClick("layout_btn_check_box", [this] {
