@@ -234,6 +234,27 @@ TEST_F(SceneTables, ASceneTypeWithoutARowGetsTheCommonOne) {
   const Table<FbSceneConfigTable> table;
   EXPECT_EQ(table->RowFor(SceneType::WeaponFb).is_auto_guaji, 1);
   EXPECT_EQ(table->RowFor(static_cast<SceneType>(9999)).is_auto_guaji, 0);
+  EXPECT_EQ(table->RowFor(static_cast<SceneType>(9999)).pb_chenhao, 0);
+}
+
+// A field that a row leaves out comes from its list's default row; one that neither holds keeps
+// the record's own default.
+TEST_F(SceneTables, RowsTakeWhatTheyLackFromTheDefaultRow) {
+  const Table<EffectConfigTable> effects;
+  const EffectRow& shake = effects->effects.at(3042);
+  EXPECT_EQ(shake.delay_per_unit, 0.08);
+  EXPECT_EQ(shake.show_rule, 12);
+  EXPECT_EQ(shake.effect_count, 1);
+  EXPECT_EQ(effects->effects.at(1).effect_type, SKILL_EFFECT_TYPE::TARGET);
+
+  const Table<FbSceneConfigTable> scenes;
+  const FbSceneCfg& challenge = scenes->fb_scene_cfg_list.at(static_cast<SceneType>(8));
+  EXPECT_EQ(challenge.is_pb_act_btn, 1);
+  EXPECT_EQ(challenge.pb_mount, 1);
+  EXPECT_EQ(challenge.pb_smallpet, 0);
+  EXPECT_EQ(challenge.is_guaji_nuqi, 1);
+  EXPECT_TRUE(scenes->scene_pk.empty());
+  for (const int city : {101, 103, 105, 300}) EXPECT_FALSE(scenes->IsSafeScene(city)) << city;
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 namespace corvanth {
 namespace {
 
-constexpr int kRunPriority = 1;
+// Emitters and their particles move first; the service then counts and culls what they left.
+constexpr int kParticlePriority = 1;
+constexpr int kServicePriority = Runner::kDefaultPriority;
 constexpr int kMostRecentPlays = 2;
 constexpr double kPlayCountsFor = 20;
 constexpr double kOneFlowerGap = 12;
@@ -44,7 +46,9 @@ void DrawScales(ParticleEffectDef& effect) {
 
 ParticleEffectSys::ParticleEffectSys()
     : effect_limit_list_{{Effect_Red_Flower.name, {}}, {Effect_Blue_Flower.name, {}}} {
-  scope_ += Runner::AddRunObj([this](double now, double) { Update(now); }, kRunPriority);
+  scope_ +=
+      Runner::AddRunObj([this](double now, double) { MoveParticles(now); }, kParticlePriority);
+  scope_ += Runner::AddRunObj([this](double now, double) { Update(now); }, kServicePriority);
   scope_ += LoginSeams::Instance().play_particles.Provide(
       [this](std::string_view name, Node& host) { return PlayWhileHeld({name}, &host); });
   scope_ += Bind(SettingEventType::SYSTEM_SETTING_CHANGE, [this](SETTING_TYPE setting, bool value) {
@@ -102,7 +106,8 @@ void ParticleEffectSys::SetWorld(Node& node, const Rect& rect) {
   world_rect_ = rect;
 }
 
-bool ParticleEffectSys::IsOneFlowerTimeLimit(ParticleEffect effect) const {
+bool ParticleEffectSys::IsOneFlowerTimeLimit(ParticleEffect effect) {
+  if (!Find(Definitions().effects, effect.name)) return true;
   return effect.name == Effect_One_Flower.name && show_one_flower_time_ &&
          TimeCtrl::GetServerTime() - *show_one_flower_time_ < kOneFlowerGap;
 }
@@ -171,13 +176,8 @@ void ParticleEffectSys::SetFlowersShielded(bool shielded) {
   std::erase_if(free_particle_list_, is_shieldable);
 }
 
-void ParticleEffectSys::Update(double now) {
+void ParticleEffectSys::MoveParticles(double now) {
   std::erase_if(free_particle_list_, [now](FreeParticle& it) { return !it.particle->Update(now); });
-  for (int i = 0; i < kMostKillsPerFrame && free_particle_list_.size() > kMaxFreeParticles; ++i) {
-    free_particle_list_.pop_front();
-  }
-  ExpireLimits(now);
-
   for (RunningEffect& effect : effect_list_) {
     std::erase_if(effect.emitter_list, [&](ParticleEmitter& emitter) {
       if (emitter.Update(now)) return false;
@@ -185,7 +185,15 @@ void ParticleEffectSys::Update(double now) {
       return true;
     });
   }
+  // A record whose emitters have all ended has nothing left to stop: its particles are free ones.
   std::erase_if(effect_list_, [](const auto& effect) { return effect.emitter_list.empty(); });
+}
+
+void ParticleEffectSys::Update(double now) {
+  for (int i = 0; i < kMostKillsPerFrame && free_particle_list_.size() > kMaxFreeParticles; ++i) {
+    free_particle_list_.pop_front();
+  }
+  ExpireLimits(now);
 }
 
 REGISTER_CONTROLLER(ParticleEffectSys);

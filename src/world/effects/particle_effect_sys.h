@@ -39,7 +39,8 @@ class ParticleEffectSys : public BaseController, public Singleton<ParticleEffect
   // Replaces the screen as the default place.
   void SetWorld(Node& node, const Rect& rect);
 
-  bool IsOneFlowerTimeLimit(ParticleEffect effect) const;
+  // Also true for an effect that the table lacks.
+  bool IsOneFlowerTimeLimit(ParticleEffect effect);
   size_t GetFreeParticleCount() const { return free_particle_list_.size(); }
 
   // In world pixels.
@@ -65,6 +66,7 @@ class ParticleEffectSys : public BaseController, public Singleton<ParticleEffect
   ParticlePlace PlaceFor(const ParticleEmitterDef& def, Node* parent) const;
   void AddFreeParticles(const RunningEffect& effect, ParticleEmitter& emitter);
   void SetFlowersShielded(bool shielded);
+  void MoveParticles(double now);
   void Update(double now);
 
   std::optional<ParticleEffectTable> definitions_;

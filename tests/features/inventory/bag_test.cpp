@@ -4,6 +4,7 @@
 #include "framework/constants/colors.h"
 #include "framework/global_config.h"
 #include "framework/resources/res_path.h"
+#include "framework/time_ctrl.h"
 #include "player/items/equip_data.h"
 #include "player/role/role_data.h"
 #include "player/settings/setting_ctrl.h"
@@ -24,6 +25,7 @@ constexpr int kGreenHelm = 500;
 constexpr int kBlueHelm = 501;
 constexpr int kPurpleHelm = 502;
 constexpr int kRedHelm = 504;
+constexpr int kImp = 10100;
 constexpr int kStorage = COMMON_CONSTS::MAX_BAG_COUNT;
 
 class BagTest : public ItemTest {
@@ -72,6 +74,18 @@ TEST_F(BagTest, ANewStackKeepsItsMarkThroughATapOfItsCell) {
   EXPECT_TRUE(IsShown("ph_bag_grid_4/img_new"));
   Deal({{4, {kWhetstone, 3}}});
   Play("gone ph_bag_grid_4/img_new");
+}
+
+// An imp whose time has run out opens its tip as an expired one, which offers no wearing.
+TEST_F(BagTest, AnExpiredImpOpensItsTipAsExpired) {
+  const auto later = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 3600;
+  Deal({{0, {.item_id = kImp, .num = 1, .invalid_time = 1}},
+        {1, {.item_id = kImp, .num = 1, .invalid_time = later}}});
+  OpenTab(ROLEBAG_TAB_TYPE::BB);
+  Play("tap ph_bag_grid_0\nuntil ItemTip");
+  EXPECT_FALSE(IsShown("ItemTip/btn_wear"));
+  Play("key escape\ngone ItemTip\ntap ph_bag_grid_1\nuntil ItemTip");
+  EXPECT_TRUE(IsShown("ItemTip/btn_wear"));
 }
 
 TEST_F(BagTest, GridsOpenOnlyAtThePriceThatWasShown) {

@@ -211,7 +211,7 @@ TEST_F(ChatTest, OnlyAVoiceFilesNameIsTakenAsVoice) {
 
 TEST_F(ChatTest, TheFilterSparesTagsAndVoiceAndLiftsItsShieldWords) {
   WriteContent("scripts/config/auto/config_chatfilter_list.json",
-               R"({"words": ["ab", "abc", "link", "", "外挂", "5", "8"]})");
+               R"({"words": ["ab", "abc", "link", "", "外挂", 5, "7", "8"]})");
   StartClient();
   const ChatFilter& filter = ChatFilter::Instance();
   EXPECT_EQ(filter.Filter("abcd 外挂"), "***d **");
@@ -220,7 +220,8 @@ TEST_F(ChatTest, TheFilterSparesTagsAndVoiceAndLiftsItsShieldWords) {
   EXPECT_FALSE(LoginSeams::Instance().is_illegal_name("abc"));
 
   SetLevel(COMMON_CONSTS::CHAT_FILTER_LEVEL);
-  EXPECT_EQ(filter.Filter("58"), "5*");
+  // Shield words leave the list whether it held them as numbers or as texts.
+  EXPECT_EQ(filter.Filter("578"), "57*");
   Chat().SendChannelChat(WORLD, kVoice, CHAT_CONTENT_TYPE::AUDIO);
   EXPECT_EQ(Sent().Last<CSChannelChatReq>()->content, kVoice);
 }
@@ -957,6 +958,11 @@ TEST_F(ChatTest, TheItemPickerHasTenPagesOnEitherTabWithTheBagsOpenCellsOpen) {
 }
 
 TEST_F(ChatTest, AChosenCityIsSentWhenThePickerCloses) {
+  // Closed untouched, the picker applies nothing.
+  Chat().OpenLocation();
+  Tap("ChatLocation/btn_close_window");
+  EXPECT_EQ(Sent().Count<CSSetRoleCity>(), 0);
+
   Chat().OpenLocation();
   Play(
       "tap layout_btn_check_box\ntap layout_btn_city_1\ntap \"Jade Valley\"\n"
@@ -995,6 +1001,14 @@ TEST_F(ChatTest, TheLocationPickerNamesTheRolesCityAndLocksItsListsUnderTheRealL
   EXPECT_FALSE(IsShown("img_hook_0"));
   EXPECT_FALSE(greyed());
   SaveShot("chat_location_picker");
+  // Turned on again, the real location is applied at once and once more when the picker closes.
+  Tap("layout_btn_check_box");
+  EXPECT_EQ(Sent().Last<CSSetRoleCity>()->city.is_real_location, true);
+  const int sent = Sent().Count<CSSetRoleCity>();
+  Tap("ChatLocation/btn_close_window");
+  EXPECT_EQ(Sent().Count<CSSetRoleCity>(), sent + 1);
+  Chat().OpenLocation();
+  Tap("layout_btn_check_box");
   // A province comes with its first city.
   Play("tap layout_btn_city_1\ntap CitySelectMenu/\"Amber Coast\"");
   EXPECT_EQ(names(), "Amber Coast / Gullhaven");

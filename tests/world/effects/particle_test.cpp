@@ -3,6 +3,7 @@
 #include "engine/nodes/particle_system.h"
 #include "player/settings/setting_data.h"
 #include "support/client_fixture.h"
+#include "support/expected_log.h"
 #include "ui/render_unit.h"
 #include "world/effects/particle_effect_sys.h"
 #include "world/effects/particle_emitter.h"
@@ -61,6 +62,19 @@ TEST_F(ParticleTest, OneFlowerWaitsTwelveSeconds) {
   EXPECT_FALSE(Starts(Effect_One_Flower));
   Wait(1);
   EXPECT_TRUE(Starts(Effect_One_Flower));
+}
+
+TEST_F(ParticleTest, APlayWithoutANameOrADefinitionDoesNothing) {
+  {
+    ExpectedLog no_name("so that it can be stopped");
+    Service().PlayEffect(Effect_Test, "");
+  }
+  constexpr ParticleEffect kUnknown{"no_such_effect"};
+  Service().PlayEffect(kUnknown, kUnknown.name);
+  Step(2);
+  EXPECT_EQ(ParticlesOn(), 0);
+  EXPECT_TRUE(Service().IsOneFlowerTimeLimit(kUnknown));
+  EXPECT_FALSE(Service().IsOneFlowerTimeLimit(Effect_Test));
 }
 
 TEST_F(ParticleTest, StoppedParticlesFinishTheirFlightUnlessKilled) {

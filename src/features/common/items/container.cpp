@@ -54,7 +54,8 @@ bool SameStacks(const ItemGrids& before, const ItemGrids& after) {
 Token Container::Sort(bool merges_bound) const {
   if (RefuseOnCrossServer()) return {};
   const ItemGrids before = Items();
-  // An empty container has nothing to put in order, and the server's answer would show nothing.
+  // The sort request would go out for an empty container too; its answer changes nothing on the
+  // screen, so the tap looked dead. Say so instead, and send nothing.
   if (before.empty()) {
     SysMsgCtrl::ErrorRemind(Lang("Bag", IsBag() ? "NothingToSortBag" : "NothingToSort"));
     return {};

@@ -59,6 +59,7 @@ void SkippableView::PlaceSkipButton() const {
 void StoryDialogView::LoadCallBack(int index, int loaded_times) {
   SkippableView::LoadCallBack(index, loaded_times);
   OnClick("btn_continue", [this] { ClickHandler(); });
+  shown_content_.reset();
 }
 
 void StoryDialogView::DoDialog(int actor_id, std::string content) {
@@ -70,7 +71,10 @@ void StoryDialogView::DoDialog(int actor_id, std::string content) {
 void StoryDialogView::OnFlush(const FlushRequests& requests, int index) {
   SkippableView::OnFlush(requests, index);
   ShowSpeaker();
+  // A line is turned into markup once, however often the window redraws it.
+  if (shown_content_ == content_) return;
   Rich("rich_dialog_content").Set(content_);
+  shown_content_ = content_;
 }
 
 void StoryDialogView::ShowSpeaker() {

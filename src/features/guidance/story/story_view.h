@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ class StoryDialogView : public SkippableView {
 
   int actor_id_ = 0;
   std::string content_;
+  std::optional<std::string> shown_content_;  // What the text box holds since the window loaded.
 };
 
 }  // namespace corvanth

@@ -70,6 +70,9 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   void OpenItem();
   void CloseItem();
   void OpenLocation();
+  // The list of provinces or cities; `on_pick` gets the picked position, from 1.
+  void OpenCitySceleMenu(std::vector<std::string> names, int selected,
+                         std::function<void(int)> on_pick);
   void FlushChatWindowIcon();
 
   // ---- Writing ----

@@ -14,6 +14,12 @@ void ChatCtrl::OpenWordFace() { windows_->word_face_view.Open(); }
 void ChatCtrl::OpenItem() { windows_->item_view.Open(); }
 void ChatCtrl::CloseItem() { windows_->item_view.Close(); }
 void ChatCtrl::OpenLocation() { windows_->location_view.Open(); }
+
+void ChatCtrl::OpenCitySceleMenu(std::vector<std::string> names, int selected,
+                                 std::function<void(int)> on_pick) {
+  windows_->city_select_menu.SetMenuData(std::move(names), selected, std::move(on_pick));
+  windows_->city_select_menu.Open();
+}
 void ChatCtrl::FlushChatWindowIcon() { windows_->chat_window.Flush(); }
 
 void ChatCtrl::CloseFace() {

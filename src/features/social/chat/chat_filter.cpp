@@ -14,17 +14,25 @@ namespace {
 constexpr std::string_view kKeyword = "a";
 constexpr std::string_view kSignKey = "chat_filter";
 
+// A word may be written as a number (a digit is a word of its own); it matches as its decimal text.
 struct ChatWordTable {
   static constexpr TableName kTable{"config_chatfilter_list", TableFolder::kOlder};
-  std::vector<std::string> words;
+  std::vector<Json> words;
   FIELDS(words)
 };
 
 struct NameWordTable {
   static constexpr TableName kTable{"config_usernamefilter_list", TableFolder::kOlder};
-  std::vector<std::string> words;
+  std::vector<Json> words;
   FIELDS(words)
 };
+
+std::vector<std::string> Texts(const std::vector<Json>& words) {
+  std::vector<std::string> texts;
+  texts.reserve(words.size());
+  for (const Json& word : words) texts.push_back(word.AsString());
+  return texts;
+}
 
 void Tidy(std::vector<std::string>& words) {
   std::erase(words, "");
@@ -34,8 +42,8 @@ void Tidy(std::vector<std::string>& words) {
 }  // namespace
 
 ChatFilter::ChatFilter()
-    : filter_list_(Table<ChatWordTable>()->words),
-      usernamefilter_list_(Table<NameWordTable>()->words) {
+    : filter_list_(Texts(Table<ChatWordTable>()->words)),
+      usernamefilter_list_(Texts(Table<NameWordTable>()->words)) {
   Tidy(filter_list_);
   Tidy(usernamefilter_list_);
   CheckBackground();

@@ -1,6 +1,7 @@
 #include "features/social/chat/pickers/chat_location_view.h"
 
 #include "base/maths.h"
+#include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/pickers/chat_picker_settings.h"
 #include "player/society/location.h"
 
@@ -35,8 +36,8 @@ void CitySelectMenu::OnFlush(const FlushRequests&, int) {
   list_->JumpToTop();
 }
 
-ChatLocation::ChatLocation(CitySelectMenu& menu)
-    : XuiBaseView(ChatPickerSettings("LocationTitle", "layout_location")), menu_(menu) {}
+ChatLocation::ChatLocation()
+    : XuiBaseView(ChatPickerSettings("LocationTitle", "layout_location")) {}
 
 void ChatLocation::LoadCallBack(int, int) {
   OnClick("layout_btn_check_box", [this] {
@@ -48,6 +49,9 @@ void ChatLocation::LoadCallBack(int, int) {
   OnClick("layout_btn_city_1", [this] { OpenProvinceMenu(); });
   OnClick("layout_btn_city_2", [this] { OpenCityMenu(); });
   UntilRelease() += Location::Instance().NotifyCityNameChange([this] { ReadRoleLocation(); });
+  // Between loads the choice lives in the window; the role's record is read again on each load and
+  // on each change of city that the location service reports.
+  ReadRoleLocation();
 }
 
 void ChatLocation::ReadRoleLocation() {
@@ -100,15 +104,15 @@ void ChatLocation::CloseCallBack(CloseReason) {
 void ChatLocation::OpenProvinceMenu() {
   std::vector<std::string> names;
   for (const LocationTable::Province& row : table_->provinces) names.push_back(row.province);
-  menu_.SetMenuData(std::move(names), province_index_, [this](int picked) { Pick(picked, 1); });
-  menu_.Open();
+  ChatCtrl::Instance().OpenCitySceleMenu(std::move(names), province_index_,
+                                         [this](int picked) { Pick(picked, 1); });
 }
 
 void ChatLocation::OpenCityMenu() {
   const LocationTable::Province* province = ProvinceAt(province_index_);
-  menu_.SetMenuData(province ? province->city : std::vector<std::string>{}, city_index_,
-                    [this](int picked) { Pick(province_index_, picked); });
-  menu_.Open();
+  ChatCtrl::Instance().OpenCitySceleMenu(province ? province->city : std::vector<std::string>{},
+                                         city_index_,
+                                         [this](int picked) { Pick(province_index_, picked); });
 }
 
 void ChatLocation::Pick(int province_index, int city_index) {

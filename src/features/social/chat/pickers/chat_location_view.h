@@ -31,7 +31,7 @@ class CitySelectMenu : public XuiBaseView {
 // Chooses the city of the role's chat lines. The choice takes effect when the window closes.
 class ChatLocation : public XuiBaseView {
  public:
-  explicit ChatLocation(CitySelectMenu& menu);
+  ChatLocation();
 
   void OpenProvinceMenu();
 
@@ -49,7 +49,6 @@ class ChatLocation : public XuiBaseView {
   };
 
   void LoadCallBack(int index, int loaded_times) override;
-  void ShowIndexCallBack(int) override { ReadRoleLocation(); }
   void OnFlush(const FlushRequests&, int index) override;
   void CloseCallBack(CloseReason) override;
 
@@ -66,7 +65,6 @@ class ChatLocation : public XuiBaseView {
   const LocationTable::Province* ProvinceAt(int province_index) const;
   const std::string* CityAt(int province_index, int city_index) const;
 
-  CitySelectMenu& menu_;
   Table<LocationTable> table_;
   bool use_real_location_ = true;
   int province_index_ = 1;

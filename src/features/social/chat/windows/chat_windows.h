@@ -18,7 +18,7 @@ class ChatWindows {
   ChatWordFaceView word_face_view;
   ChatItemView item_view;
   CitySelectMenu city_select_menu;
-  ChatLocation location_view{city_select_menu};
+  ChatLocation location_view;
 
  private:
   Scope scope_;
