@@ -18,6 +18,7 @@
 #include "framework/language.h"
 #include "framework/tables/roleexp_table.h"
 #include "framework/time_ctrl.h"
+#include "framework/util/time_util.h"
 #include "player/role/role_data.h"
 #include "player/unlock/fun_open.h"
 #include "player/unlock/route.h"
@@ -751,6 +752,16 @@ TEST_F(Field1v1Test, SettlementPayFollowsTheBracketTheOneBeforeItAndTheTimeOfDay
   EXPECT_FALSE(Field1v1Data::GetIsMaxJieShuan(22));
   EXPECT_EQ(Field1v1Data::GetNextJieShuanShengWangByRank2(5, 21), (ChallengeFieldPay{2300, 230}));
   EXPECT_EQ(Field1v1Data::GetNextJieShuanShengWangByRank2(5, 11), (ChallengeFieldPay{1150, 115}));
+  // Without an hour given, the server clock's decides.
+  const double some_time = 1'800'000'000;
+  const int hour = TimeUtil::ToCalendar(some_time).hour;
+  const double at_last = some_time + ((21 - hour + 24) % 24) * double{TimeUtil::kSecondsPerHour};
+  TimeCtrl::SetServerTime(at_last);
+  EXPECT_TRUE(Field1v1Data::GetIsMaxJieShuan());
+  EXPECT_EQ(Field1v1Data::GetNextJieShuanShengWangByRank2(5), (ChallengeFieldPay{2300, 230}));
+  TimeCtrl::SetServerTime(at_last + TimeUtil::kSecondsPerHour);
+  EXPECT_FALSE(Field1v1Data::GetIsMaxJieShuan());
+  EXPECT_EQ(Field1v1Data::GetNextJieShuanShengWangByRank2(5), (ChallengeFieldPay{1150, 115}));
 }
 
 // Score rewards count those reached and not yet fetched; a reward's detail is the last row at or
@@ -769,6 +780,11 @@ TEST_F(Field1v1Test, ScoreRewardsCountWhatIsReachedAndNotFetched) {
   ASSERT_FALSE(detail->reward_item.empty());
   EXPECT_EQ(detail->reward_item.front().num, 5);
   EXPECT_EQ(Field1v1Data::GetJiFenRewardByIndex(1, 0), nullptr);
+  // Without a level given, the main role's decides.
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 0);
+  EXPECT_EQ(Field1v1Data::GetJiFenRewardByIndex(1), nullptr);
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 50);
+  EXPECT_EQ(Field1v1Data::GetJiFenRewardByIndex(1), detail);
 }
 
 class Field1v1PracticeTest : public PracticeTest {};

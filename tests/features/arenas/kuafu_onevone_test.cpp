@@ -13,8 +13,10 @@
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
 #include "framework/time_ctrl.h"
+#include "player/activity/activity_data.h"
 #include "player/activity/activity_seams.h"
 #include "player/role/role_data.h"
+#include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/game_enum.h"
 #include "protocol/kuafu_1v1.h"
@@ -236,6 +238,63 @@ TEST_F(KuafuOnevoneTest, WithMaxTenTwoBoughtAndSevenJoinedFiveAreLeft) {
   KuafuOnevoneCtrl::Instance().Open();
   Step(3);
   EXPECT_EQ(TextOf("KuafuOnevoneView/lbl_surplus_times"), "5");
+}
+
+// A match answer starts the waiting text, which counts down in whole seconds and then asks to
+// match again; a tap meanwhile warns and still asks.
+TEST_F(KuafuOnevoneTest, TheWaitingTextCountsDownAndATapMeanwhileWarnsAndStillAsks) {
+  KuafuOnevoneCtrl::Instance().Open();
+  Step(3);
+  Push(SCCross1v1MatchAck{.result = 1, .match_end_left_time = 8});
+  Step();
+  const auto match_text = [] { return TextOf("KuafuOnevoneView/rich_match_txt"); };
+  EXPECT_EQ(match_text(), PlainTextOf(Lang("Kuafu1V1", "OnMatchTxt", 8)));
+  Wait(1);
+  EXPECT_EQ(match_text(), PlainTextOf(Lang("Kuafu1V1", "OnMatchTxt", 7)));
+  Tap("KuafuOnevoneView/btn_matching");
+  Step();
+  EXPECT_TRUE(Shows(Lang("Kuafu1V1", "WaitingMatchTip")));
+  EXPECT_EQ(Sent().Count<CSCrossMatch1V1Req>(), 1);
+  Wait(8);
+  EXPECT_EQ(match_text(), PlainTextOf(Lang("Kuafu1V1", "ClickMatchTxt")));
+  EXPECT_FALSE(KuafuOnevoneCtrl::Instance().View().IsWaitMatch());
+}
+
+// The open activity's end says so and stops the waiting; a closing status heard while open
+// stops it without a word; a closed window hears nothing.
+TEST_F(KuafuOnevoneTest, TheActivitysEndStopsTheWaitingAndOnlyTheCountDownSaysSo) {
+  const std::string closed = ActivityData::ClosedNotice(ACTIVITY_TYPE::KF_ONEVONE);
+  const auto status = [this](ACTIVITY_STATUS value, int64_t next) {
+    Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::KF_ONEVONE,
+                          .status = static_cast<int>(value),
+                          .next_status_switch_time = next});
+    Step();
+  };
+  const int64_t now = TimeCtrl::GetServerTime();
+  status(ACTIVITY_STATUS::OPEN, now + 5);
+  KuafuOnevoneCtrl::Instance().Open();
+  Step(3);
+  Push(SCCross1v1MatchAck{.result = 1, .match_end_left_time = 60});
+  Step();
+  ASSERT_TRUE(KuafuOnevoneCtrl::Instance().View().IsWaitMatch());
+  Wait(6);
+  EXPECT_TRUE(Shows(closed));
+  EXPECT_FALSE(KuafuOnevoneCtrl::Instance().View().IsWaitMatch());
+  EXPECT_EQ(Data().Get1V1MacthInfo().result, 0);
+
+  Push(SCCross1v1MatchAck{.result = 1, .match_end_left_time = 60});
+  Step();
+  ASSERT_TRUE(KuafuOnevoneCtrl::Instance().View().IsWaitMatch());
+  status(ACTIVITY_STATUS::CLOSE, 0);
+  Step();
+  EXPECT_FALSE(KuafuOnevoneCtrl::Instance().View().IsWaitMatch());
+
+  KuafuOnevoneCtrl::Instance().Close();
+  Step();
+  Push(SCCross1v1MatchAck{.result = 1, .match_end_left_time = 60});
+  Step();
+  status(ACTIVITY_STATUS::CLOSE, 0);
+  EXPECT_EQ(Data().Get1V1MacthInfo().result, 1);
 }
 
 // Each opening asks for the week's list and the recent fights; the list's arrival redraws.

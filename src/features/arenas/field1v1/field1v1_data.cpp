@@ -5,6 +5,7 @@
 #include "base/maths.h"
 #include "framework/language.h"
 #include "framework/time_ctrl.h"
+#include "framework/util/time_util.h"
 #include "player/role/role_data.h"
 #include "world/scene/scene.h"
 
@@ -36,6 +37,8 @@ std::optional<ChallengeFieldPayRange> Scaled(ChallengeFieldPay pay) {
                                 .min_gold = gold * low,
                                 .max_gold = gold * high};
 }
+
+int ServerHour() { return TimeUtil::ToCalendar(TimeCtrl::GetServerTime()).hour; }
 
 ChallengeFieldPay PayOf(const ChallengeFieldRankRewardRow* row) {
   if (row == nullptr) return {};
@@ -187,6 +190,10 @@ const std::vector<ChallengeFieldJifenRow>& Field1v1Data::GetJIfenConfig() {
   return Config().jifen_reward;
 }
 
+const ChallengeFieldJifenDetailRow* Field1v1Data::GetJiFenRewardByIndex(int seq) {
+  return GetJiFenRewardByIndex(seq, RoleData::Level());
+}
+
 const ChallengeFieldJifenDetailRow* Field1v1Data::GetJiFenRewardByIndex(int seq, int role_level) {
   const ChallengeFieldJifenDetailRow* found = nullptr;
   for (const ChallengeFieldJifenDetailRow& row : Config().jifen_reward_detail) {
@@ -225,6 +232,8 @@ ChallengeFieldPay Field1v1Data::GetRankRewardByRank2(int pos) {
   return PayOf(index == 0 ? row : &Config().rank_reward[index - 1]);
 }
 
+bool Field1v1Data::GetIsMaxJieShuan() { return GetIsMaxJieShuan(ServerHour()); }
+
 bool Field1v1Data::GetIsMaxJieShuan(int server_hour) {
   const auto& rows = Config().rank_reward_time_cfg;
   return !rows.empty() && server_hour + 1 == rows.back().honor;
@@ -236,6 +245,10 @@ std::optional<ChallengeFieldPayRange> Field1v1Data::GetCurRanJieShuanShengWangBy
 
 std::optional<ChallengeFieldPayRange> Field1v1Data::GetCurRanJieShuanShengWangByRank2(int pos) {
   return Scaled(GetRankRewardByRank2(pos));
+}
+
+ChallengeFieldPay Field1v1Data::GetNextJieShuanShengWangByRank2(int pos) {
+  return GetNextJieShuanShengWangByRank2(pos, ServerHour());
 }
 
 ChallengeFieldPay Field1v1Data::GetNextJieShuanShengWangByRank2(int pos, int server_hour) {

@@ -150,6 +150,7 @@ class Field1v1Data : public Singleton<Field1v1Data> {
 
   static const ChallengeFieldOtherRow* GetChallengeFieldOtherCfg();
   static int GetChallengeFieldBuyConsume();
+  // 0 before the user information, where a read of the missing record would fail.
   int GetBuyJoinTimes() const { return user_info_ ? user_info_->buy_join_times : 0; }
   int GetSumTiaoZhanNum() const;
   // 0 without user information.
@@ -180,6 +181,8 @@ class Field1v1Data : public Singleton<Field1v1Data> {
   std::optional<int> GetCurJifen() const;
   int GetCurSeqJiFenRewardIsGet(int seq) const;
   static const std::vector<ChallengeFieldJifenRow>& GetJIfenConfig();
+  // The main role's level, or the one given.
+  static const ChallengeFieldJifenDetailRow* GetJiFenRewardByIndex(int seq);
   static const ChallengeFieldJifenDetailRow* GetJiFenRewardByIndex(int seq, int role_level);
   // Score rewards reached and not yet fetched.
   int GetJiFenMayGetReardNum() const;
@@ -189,11 +192,14 @@ class Field1v1Data : public Singleton<Field1v1Data> {
   static ChallengeFieldPay GetRankRewardByRank(int pos);
   // The bracket before the one holding pos, or the first bracket itself.
   static ChallengeFieldPay GetRankRewardByRank2(int pos);
+  // At the server clock's hour, or at the hour given.
+  static bool GetIsMaxJieShuan();
   static bool GetIsMaxJieShuan(int server_hour);
   // Nothing without settlement times in the table.
   static std::optional<ChallengeFieldPayRange> GetCurRanJieShuanShengWangByRank(int pos);
   static std::optional<ChallengeFieldPayRange> GetCurRanJieShuanShengWangByRank2(int pos);
   // The pay of the coming settlement: the larger at the day's last one.
+  static ChallengeFieldPay GetNextJieShuanShengWangByRank2(int pos);
   static ChallengeFieldPay GetNextJieShuanShengWangByRank2(int pos, int server_hour);
   static int GetNextRewardByRank(int pos);
 

@@ -111,6 +111,8 @@ void KuafuOnevoneView::OpenWork() {
       [this](const ActivityChange&) { UpdataActState(); });
 }
 
+// Only the activity listener ends with the closing; the waiting for the main role ends too, so
+// that no retry reaches a hidden window, and the next opening starts it again.
 void KuafuOnevoneView::CloseCallBack(CloseReason) { role_retry_ = {}; }
 
 void KuafuOnevoneView::ReleaseCallBack() {
