@@ -103,7 +103,7 @@ TaskFollowPages TaskFollowBuilders::GetWujinjitanSceneTaskInfo() const {
       {.str = Text("LayerHasTime"),
        .alg = RichHAlignment::HA_LEFT,
        .timer = run->cur_wave_finish_time},
-      {.str = Text("FubenJindu", run->cur_wave + 1, data_.GetWujinjitanMaxWave() + 1)},
+      {.str = Text("FubenJindu", int64_t{run->cur_wave} + 1, data_.GetWujinjitanMaxWave() + 1)},
       {.str = Text("CurLeftMonster", run->wave_remain_monster_num)},
       {.str = Text("PassLayerReward")}};
   lines.insert(lines.end(), kRewardCellLines, TaskFollowText{});

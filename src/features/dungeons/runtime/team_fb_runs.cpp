@@ -109,7 +109,7 @@ void TeamFbRuns::OnTeamWujinjitanFbInfo(const SCTeamWujinjitanFbInfo& msg) {
   pass.is_pass = msg.is_pass;
   pass.reward_list = data_.GetWujinjitanTeamFbFinishReward(RoleData::Vo().role_id);
   pass.tip1 = dungeon::Green(
-      Lang("FuBen", "FubenJindu", msg.cur_wave + 1, data_.GetWujinjitanMaxWave() + 1));
+      Lang("FuBen", "FubenJindu", int64_t{msg.cur_wave} + 1, data_.GetWujinjitanMaxWave() + 1));
   pass.tip2 = pass.reward_list.empty() ? dungeon::NoRewardTip() : Lang("FuBen", "TongGuanReward");
   if (dungeon::Hall().team_fb_assists_left(TEAM_TYPE::WUJINJITAN) > 0)
     return dungeon::OpenFuBenStarView(pass);
