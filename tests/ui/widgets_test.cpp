@@ -23,6 +23,30 @@ TEST_F(WidgetsTest, AButtonActsOnlyWhenEnabledAndReleasedOnIt) {
   EXPECT_EQ(taps, 1);
 }
 
+// A button with a disabled picture wears it while disabled, on or off, instead of turning grey;
+// one without it turns grey.
+TEST_F(WidgetsTest, ADisabledButtonWearsItsDisabledPictureOrTurnsGrey) {
+  Build(R"({"flow": "row", "children": [{"name": "btn_plain", "picture": "common/btn_107_normal"},
+    {"name": "toggle_own", "picture": "common/btn_107_normal",
+     "picture_on": "common/btn_107_select", "picture_off": "common/btn_107"}]})");
+  const auto look = [&](std::string_view name) {
+    const PushButton& button = Button(name);
+    const auto& face = *button.Children().front();
+    const auto& back = dynamic_cast<const Sprite&>(*face.Children().front());
+    return std::pair{back.PicturePath(), face.IsGray()};
+  };
+  const std::string normal = "res/xui/common/btn_107_normal.png";
+  const std::string chosen = "res/xui/common/btn_107_select.png";
+  const std::string disabled = "res/xui/common/btn_107.png";
+  Toggle("toggle_own").SetOn(true);
+  EXPECT_EQ(look("toggle_own"), std::pair(chosen, false));
+  for (const char* name : {"btn_plain", "toggle_own"}) Button(name).SetEnabled(false);
+  EXPECT_EQ(look("toggle_own"), std::pair(disabled, false));
+  EXPECT_EQ(look("btn_plain"), std::pair(normal, true));
+  Button("toggle_own").SetEnabled(true);
+  EXPECT_EQ(look("toggle_own"), std::pair(chosen, false));
+}
+
 TEST_F(WidgetsTest, TogglesFlipAndARadioGroupKeepsOneOn) {
   Build(R"({"flow": "column", "children": [{"name": "check_a"},
     {"name": "radio_a", "flow": "row", "children": [{"name": "toggle_#", "repeat": 3}]}]})");

@@ -51,7 +51,8 @@ Result<LayoutLength> ReadLength(const Json& json) {
 
 // Writes `number` for the first # in the names, texts and pictures of a node and all below it.
 Json Numbered(Json json, int64_t number) {
-  for (const std::string_view key : {"name", "text", "literal", "picture", "picture_on", "icon"}) {
+  for (const std::string_view key :
+       {"name", "text", "literal", "picture", "picture_on", "picture_off", "icon"}) {
     std::string text = json[key].AsString();
     const size_t mark = text.find('#');
     if (mark != std::string::npos) json.Set(key, text.replace(mark, 1, std::to_string(number)));

@@ -18,6 +18,7 @@ PushButton::PushButton(std::string_view caption, const WidgetStyle& style)
       caption_(&face_->Add<Label>(caption, style.Font())),
       picture_(style.picture.value),
       picture_on_(style.picture_on.value),
+      picture_off_(style.picture_off.value),
       color_(style.color),
       color_on_(style.color_on),
       padding_(style.Padding()) {
@@ -57,8 +58,9 @@ void PushButton::SetCaptionColors(Color normal, Color lit) {
 
 void PushButton::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  face_->SetGray(!enabled);
+  face_->SetGray(!enabled && picture_off_.empty());
   if (!enabled) SetPressed(false);
+  ShowLit(IsLit());
 }
 
 void PushButton::SetRedDot(bool shown) {
@@ -91,7 +93,11 @@ void PushButton::SetPressed(bool pressed) {
 }
 
 void PushButton::ShowLit(bool lit) {
-  background_->SetPicture(lit && !picture_on_.empty() ? picture_on_ : picture_);
+  if (!enabled_ && !picture_off_.empty()) {
+    background_->SetPicture(picture_off_);
+  } else {
+    background_->SetPicture(lit && !picture_on_.empty() ? picture_on_ : picture_);
+  }
   if (color_on_) caption_->SetColor(lit ? color_on_->value : color_);
 }
 

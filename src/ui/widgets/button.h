@@ -21,7 +21,8 @@ class PushButton : public Node {
   void SetPicture(std::string_view normal, std::string_view on = {});
   // The caption's colour while released and while pressed or switched on.
   void SetCaptionColors(Color normal, Color lit);
-  // A disabled button is grey, and swallows taps without acting on them.
+  // A disabled button shows its disabled picture, or turns grey without one, and swallows taps
+  // without acting on them.
   void SetEnabled(bool enabled);
   bool IsEnabled() const { return enabled_; }
   void SetRedDot(bool shown);
@@ -47,6 +48,7 @@ class PushButton : public Node {
 
   std::string picture_;
   std::string picture_on_;
+  std::string picture_off_;
   Color color_;
   std::optional<ThemeColor> color_on_;
   Insets padding_;

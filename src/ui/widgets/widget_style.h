@@ -67,9 +67,9 @@ struct PicturePath {
 };
 
 // A layout's node lists these again, with its own.
-#define WIDGET_STYLE_FIELDS                                                                        \
-  kind, w, h, padding, picture, picture_on, icon, fit, tint, opacity, font, color, color_on, bold, \
-      underline, outline, outline_color, line_gap, align, valign, overflow
+#define WIDGET_STYLE_FIELDS                                                                     \
+  kind, w, h, padding, picture, picture_on, picture_off, icon, fit, tint, opacity, font, color, \
+      color_on, bold, underline, outline, outline_color, line_gap, align, valign, overflow
 // Expands its arguments before FIELDS turns them into names.
 #define EXPANDED_FIELDS(...) FIELDS(__VA_ARGS__)
 
@@ -80,8 +80,9 @@ struct WidgetStyle {
   Json h;
   Json padding;  // One number, [horizontal, vertical] or [left, top, right, bottom].
   PicturePath picture;
-  PicturePath picture_on;  // Pressed, switched on, or a slider's filled part.
-  PicturePath icon;        // Beside a caption, a check box's mark, or a slider's thumb.
+  PicturePath picture_on;   // Pressed, switched on, or a slider's filled part.
+  PicturePath picture_off;  // A disabled button's own face; without it the button turns grey.
+  PicturePath icon;         // Beside a caption, a check box's mark, or a slider's thumb.
   std::optional<Keyword<Sprite::Fit>> fit;
   ThemeColor tint;
   int opacity = 255;
