@@ -21,9 +21,9 @@
 #include "features/events/server_activity/server_activity_api.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
-#include "protocol/role.h"
 #include "framework/tables/invest_plan_table.h"
 #include "framework/tables/server_activity_tables.h"
+#include "protocol/role.h"
 #include "protocol/server_activity.h"
 #include "protocol/tomorrow_reward.h"
 
