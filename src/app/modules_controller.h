@@ -30,6 +30,10 @@ class ModulesController : public Singleton<ModulesController> {
   void CreateControllers(std::span<const ControllerEntry> table);
   void DeleteControllers();
 
+  // The value-object store (VoStore) is the first of the managers and the last to go. It is one of
+  // the framework's singletons, so FrameworkServices owns it with the others of its layer; that
+  // makes it before the UI manager and the avatar manager and drops it after them, in the same
+  // order as owning it here would. Members go in reverse: the avatar manager before the UI one.
   std::optional<UiInstanceMgr> ui_instance_mgr_;
   std::optional<AvatarManager> avatar_mgr_;
   std::vector<std::unique_ptr<BaseController>> ctrl_list_;

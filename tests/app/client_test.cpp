@@ -66,7 +66,11 @@ std::string lives;
 template <char kName>
 struct Traced : BaseController {
   Traced() { lives += kName; }
-  ~Traced() override { lives += {'~', kName}; }
+  ~Traced() override {
+    lives += {'~', kName};
+    // The shared managers are made before the controllers and go after them.
+    if (!AvatarManager::TryInstance() || !UiInstanceMgr::TryInstance()) lives += '!';
+  }
   static std::unique_ptr<BaseController> Make() { return std::make_unique<Traced>(); }
 };
 
@@ -80,6 +84,8 @@ TEST_F(ModulesControllerTest, MakesInOrderAndDeletesInReverse) {
     const ModulesController second(table);
   }
   EXPECT_EQ(lives, "ab~b~a");
+  EXPECT_EQ(AvatarManager::TryInstance(), nullptr);
+  EXPECT_EQ(UiInstanceMgr::TryInstance(), nullptr);
 }
 
 // The controllers that this client adds to the game's fixed order: two services of the world,

@@ -158,6 +158,9 @@ GameMath::ResDirection Character::GetResDirNumAndFlipFlag() const {
 void Character::PlayAnimation(std::string_view action, double delay_per_unit, int loops,
                               bool pause_last_frame) {
   anim_ = {std::string(action), delay_per_unit, loops, pause_last_frame};
+  // The state is noted when the animation is asked for, not when its first frame starts: a hidden
+  // object starts no sprite, so its attack would be judged by the state of an older animation
+  // when the stand-in stop comes, and it would stay in Atk for good.
   animate_state_ = GetState();
   RefreshAnimation();
 }

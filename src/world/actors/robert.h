@@ -27,6 +27,7 @@ class Robert : public Role {
   void StartLeg();
   void JumpToPoint(Vec2 world);
 
+  // Its own copy, used up from the front; the creator keeps the last target for its end check.
   std::deque<TilePos> target_pos_list_;
   std::optional<double> goto_next_pos_time_;
   JumpPath path_;

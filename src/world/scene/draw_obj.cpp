@@ -77,6 +77,9 @@ Node& DrawObj::CoreNodeFor(int group, int layer) {
   node.SetRotation(rotation_);
   node.SetCullRadius(cull_radius_);
   node.SetVisible(visible_ || !HidesWithObject(key));
+  // A node made after the object was placed takes the object's current z-order, offsets
+  // included, rather than plain -y: a flying object that puts on a mount while it hovers would
+  // otherwise draw that mount under the walkers until its next move.
   node.SetZOrder(ZOrderOf(key).value_or(ZOrderAt(core_pos_)));
   if (key == GRQ_SHADOW) node.SetScale(scale_);
   core_nodes_.push_back({key, node});
@@ -261,7 +264,10 @@ void DrawObj::SetAllVisible(bool visible) {
   visible_ = visible;
   for (const CoreNode& core : core_nodes_) core.node->SetVisible(visible);
   if (!visible || !was_hidden) return;
-  // Only what could not be played while it was hidden; the rest goes on undisturbed.
+  // Showing everything only switches nodes on, but SetVisible(false) took the body's sprites
+  // away: shown without them, the object would stand there with no body and could not be
+  // clicked. So what could not be played while it was hidden is played again; the rest goes on
+  // undisturbed.
   for (Layer& entry : layers_) {
     const auto* sprite = dynamic_cast<AnimateSprite*>(entry.node.Get());
     if (!entry.path.Empty() && (!sprite || sprite->Path() != entry.path)) Play(entry);
@@ -314,6 +320,8 @@ bool DrawObj::IsClick(Vec2 world) const {
   return body && body->HitTest(body->ToParent().Inverse().Apply(world - core_pos_));
 }
 
+// The height as drawn: a scaled body stands that much taller, and the name board above it must
+// clear its head.
 float DrawObj::GetHeight() const {
   const AnimateSprite* body = GetMainAnimate();
   return body ? body->Height() * body->Scale().y + height_offset_ : 0;

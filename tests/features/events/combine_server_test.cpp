@@ -632,5 +632,17 @@ TEST_F(CombinePanicTest, TheGoodsOfTheDayAndBatchComeWithTheirCountsAndTheirHour
   EXPECT_TRUE(places[1].item_list.empty()) << "a place without its item";
 }
 
+// The operator activity's kind of the role's common information is handed to its model whole; the
+// other kinds belong to other features.
+TEST_F(CombineTest, TheOperatorActivitysCommonInformationReachesItsModelWhole) {
+  using enum SC_COMMON_INFO_TYPE;
+  Push(SCCommonInfo{.info_type = SCIT_JINGHUA_HUSONG_INFO, .param1 = 4, .param2 = 1800});
+  EXPECT_FALSE(Data().GetServerSystemInfo());
+  Push(SCCommonInfo{.info_type = SCIT_RAND_ACT_ZHUANFU_INFO, .param1 = 7, .param2 = 9});
+  ASSERT_TRUE(Data().GetServerSystemInfo());
+  EXPECT_EQ(Data().GetServerSystemInfo()->param1, 7);
+  EXPECT_EQ(Data().GetServerSystemInfo()->param2, 9);
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -28,6 +28,8 @@ TEST_F(DrawObjTest, SortsByHeightOnTheMapWithTheMountRoundTheBody) {
   EXPECT_EQ(model.GetLocalZOrder(), -100);
   model.SetPos({0, 300});
   EXPECT_EQ(model.GetLocalZOrder(), 19700);
+  // A piece put on after the placement sorts with the object, not at plain -y.
+  EXPECT_EQ(Draw(model, DestinyUp)->Parent()->ZOrder(), 19701);
 }
 
 TEST_F(DrawObjTest, KeepsOnlyRequestsWhileHidden) {
@@ -49,6 +51,13 @@ TEST_F(DrawObjTest, KeepsOnlyRequestsWhileHidden) {
 
   model.SetAllVisible(false);
   EXPECT_FALSE(ring.IsShown());
+
+  // Shown whole after SetVisible took the body away, the object has its body again.
+  model.SetAllVisible(true);
+  model.SetVisible(false);
+  model.SetAllVisible(true);
+  ASSERT_NE(model.GetMainAnimate(), nullptr);
+  EXPECT_TRUE(model.GetMainAnimate()->IsShown());
 }
 
 TEST_F(DrawObjTest, ReportsTheEndOfWhatItDoesNotDraw) {

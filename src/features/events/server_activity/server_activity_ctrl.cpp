@@ -32,6 +32,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "player/role/role_events.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/activity_type.h"
 #include "protocol/want_money.h"
@@ -111,6 +112,11 @@ ServerActivityCtrl::ServerActivityCtrl()
       [this](const ActivityChange& change) { OnActivityChange(change); });
   // A new day can start or end a phase of the sale: the list is read again.
   scope_ += Bind(OtherEventType::PASS_DAY2, [this] { UpdataViewAndRemind(); });
+  scope_ += Bind(RoleEventType::COMMON_INFO, [this](const SCCommonInfo& info) {
+    if (info.info_type == SC_COMMON_INFO_TYPE::SCIT_RAND_ACT_ZHUANFU_INFO) {
+      data_->SetServerSystemInfo(info);
+    }
+  });
   FunOpen& router = FunOpen::Instance();
   scope_ += router.RegisterRoute(GuideModuleName::OpenServer, [this] { OpenOpenserverView(); });
   scope_ +=

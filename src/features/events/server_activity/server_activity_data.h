@@ -23,6 +23,7 @@
 #include "framework/tables/config_manager.h"
 #include "framework/tables/invest_plan_table.h"
 #include "framework/tables/server_activity_tables.h"
+#include "protocol/role.h"
 #include "protocol/server_activity.h"
 #include "protocol/tomorrow_reward.h"
 
@@ -254,6 +255,10 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   // list_arrived tells when it has come.
   static void AskRankList(int act_id);
 
+  // The operator activity's part of the role's common information, as the server last sent it.
+  const std::optional<SCCommonInfo>& GetServerSystemInfo() const { return server_system_info_; }
+  void SetServerSystemInfo(const SCCommonInfo& info) { server_system_info_ = info; }
+
  private:
   Table<ClientActivityTable> table_;
   Table<RandActivityTable> rand_table_;
@@ -271,6 +276,7 @@ class ServerActivityData : public Singleton<ServerActivityData> {
   Table<InvestPlanTable> invest_plans_;
 
   Table<CornucopiaTable> cornucopia_table_;
+  std::optional<SCCommonInfo> server_system_info_;
 };
 
 }  // namespace corvanth
