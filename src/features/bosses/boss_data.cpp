@@ -23,6 +23,8 @@ constexpr int kMapTile = 512;
 // Below this VIP level the dabao grounds give no extra entries.
 constexpr int kDabaoVipExtraLevel = 4;
 
+// An empty piece (a sheet's "" or a doubled "|") would be looked up as item "" and drawn as an
+// empty cell, so only the named items are kept.
 std::vector<std::string> SplitDrops(const std::string& text) {
   std::vector<std::string> drops;
   for (std::string& piece : Split(text, "|")) {
@@ -416,6 +418,8 @@ int BossData::GetPersonBossRemindNum() const {
 // ---- Utilities ----
 
 BossMapImage BossData::GetMapImage(int /*map_id*/, int logic_x, int logic_y, double scale) {
+  // Only a missing scale reads as 1 in the sheet's rule; a zero or negative one would divide the
+  // cut-out by zero or turn it inside out, so it is read as 1 too.
   if (!(scale > 0)) scale = 1;
   const Vec2 point = RenderUnit::LogicToWorld({logic_x, logic_y});
   const double width = MAP_WIDTH / scale;

@@ -35,6 +35,9 @@ bool BossData::SceneIdCanCallBoss(int scene_id) {
 
 bool BossData::IsCallBossItem(int item_id) { return FindBracket(item_id).has_value(); }
 
+// The bracket is the row's "low|high" text; its pieces are handed out as levels, since every
+// reader compares them with the role's level and a text compared there would order "90" after
+// "100".
 std::pair<int, int> BossData::GetLimitUseLevel(int item_id) {
   const std::optional<CallBossTable::AllowBracket> bracket = FindBracket(item_id);
   if (!bracket) return {0, 0};

@@ -19,10 +19,13 @@
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/boss_cross.h"
+#include "protocol/day_counter.h"
 #include "protocol/fight.h"
 #include "protocol/fuben.h"
+#include "protocol/knapsack.h"
 #include "protocol/scene.h"
 #include "protocol/skill.h"
+#include "protocol/vip.h"
 #include "support/scene_fixture.h"
 #include "world/logic/logic_seams.h"
 #include "world/objects/boss_stone_obj.h"
@@ -293,6 +296,35 @@ TEST_F(BossModelTest, APersonalBossRunTellsTheModelWhetherTheBossFell) {
   EXPECT_TRUE(Model().GetKillBossSucc());
   Push(SCFBSceneLogicInfo{.scene_type = scene_type, .is_pass = 0});
   EXPECT_FALSE(Model().GetKillBossSucc());
+}
+
+TEST_F(BossModelTest, ThePersonalDotNeedsAnEntryLeftAndTwoPasses) {
+  Push(SCVipInfo{.vip_level = 6});  // Three personal entries a day.
+  struct Case {
+    int used;
+    int passes;
+    int dot;
+  };
+  for (const Case c : {Case{0, 1, 0}, Case{3, 5, 0}, Case{4, 5, 0}, Case{2, 2, 1}}) {
+    Push(SCDayCounterItemInfo{.day_counter_id = DAYCOUNT_ID_PERSON_BOSS_ENTER_TIMES,
+                              .day_counter_value = c.used});
+    std::map<int, ItemDataWrapper> grids;
+    if (c.passes > 0) grids[0] = {.item_id = BossData::kPersonBossItem, .num = c.passes};
+    Push(SCKnapsackInfoAck{40, 40, grids});
+    EXPECT_EQ(Model().GetPersonBossRemindNum(), c.dot) << c.used << " used, " << c.passes;
+  }
+}
+
+TEST_F(BossModelTest, DropNewsIsNewestFirstAndTheLargerIndexFirstAtOneTime) {
+  Push(SCWorldBossDropHistory{.history_list = {{.index = 1, .pickup_timestamp = 50},
+                                               {.index = 2, .pickup_timestamp = 90},
+                                               {.index = 4, .pickup_timestamp = 50},
+                                               {.index = 3, .pickup_timestamp = 50}}});
+  std::vector<std::pair<int64_t, int>> order;
+  for (const BossDropHistoryItem& item : Model().GetNewsList()) {
+    order.emplace_back(item.pickup_timestamp, item.index);
+  }
+  EXPECT_EQ(order, (std::vector<std::pair<int64_t, int>>{{90, 2}, {50, 4}, {50, 3}, {50, 1}}));
 }
 
 using BossCtrlTest = SceneTest;

@@ -142,12 +142,15 @@ TEST_F(DayActivityTest, AHubBadgeCapsItsCountAndHidesAtNought) {
   cell->SetRemindNum(9);
   ASSERT_TRUE(IsShown(kBadge));
   const float short_width = FindNode(kBadge)->BoundsOnScreen().width;
+  const auto picture = [&] { return dynamic_cast<const Sprite&>(*FindNode(kBadge)).PicturePath(); };
+  EXPECT_EQ(picture(), "res/xui/common/remind_bg.png");
   EXPECT_EQ(TextOf("ActivityView/ph_task_grid_2/lbl_remind"), "9");
   for (const auto& [count, shown] : {std::pair{10, "10"}, std::pair{150, "99"}}) {
     SCOPED_TRACE(count);
     cell->SetRemindNum(count);
     ASSERT_TRUE(IsShown(kBadge));
     EXPECT_GT(FindNode(kBadge)->BoundsOnScreen().width, short_width);
+    EXPECT_EQ(picture(), "res/xui/common/remind_bg2.png");
     EXPECT_EQ(TextOf("ActivityView/ph_task_grid_2/lbl_remind"), shown);
   }
   cell->SetRemindNum(0);

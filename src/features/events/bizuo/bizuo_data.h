@@ -51,6 +51,11 @@ struct BiZuoPlace {
 // The daily-work model: the last state that the server sent, and the rules that make the
 // window's lists, costs, levels and calendar of it. It also answers the hall's queries of the
 // activity sheet, which read only tables and clocks.
+//
+// Not a singleton with a single Instance(): the controller owns the copy that holds the player's
+// state and the windows reach it through BiZuoCtrl::Data(), while the activity hall keeps a
+// second, stateless copy for those table queries. A singleton would refuse that copy and log it
+// as a second creation.
 class BiZuoData {
  public:
   // ---- Activity hall ----

@@ -90,7 +90,10 @@ void ActivityTaskHubPage::LoadCallBack() {
 
 void ActivityTaskHubPage::OnFlush(const FlushRequests&) {
   const DailyActTab* group = ActivityView::GetCurGroup(ActivityViewIndex::Task);
-  // The group's task chains, in its order; its scored activities have a page of their own.
+  // The hub's three cells are the group's task chains, in its order. The group also leads with the
+  // beast plaza and the tower of demons (so that their description popups can be reached); taken
+  // whole, its first three entries would put those two in the ring and daily tasks' cells, and
+  // each cell would lead to another chain's page.
   std::vector<DailyActShowRow> chains;
   for (const DailyActShowRow& row : group ? group->rows : std::vector<DailyActShowRow>{}) {
     if (IsTaskChain(row.act_type)) chains.push_back(row);
