@@ -19,6 +19,7 @@
 #include "protocol/knapsack.h"
 #include "protocol/role.h"
 #include "protocol/shop.h"
+#include "engine/nodes/sprite.h"
 #include "support/scene_fixture.h"
 #include "ui/text/rich_text.h"
 
@@ -113,6 +114,38 @@ TEST_F(FishingTest, BaitsAreChosenOneAtATimeAndAutomaticFishingMovesOnToABaitInS
   Data().SetBaitSelectFlag(2, false);
   EXPECT_EQ(Data().GetSelectedBait(), std::nullopt);
   EXPECT_EQ(Data().GetBaitNum(), 0);
+}
+
+// The bait rows, the anglers' figures and the news rows each show their record.
+TEST_F(FishingTest, TheListItemsShowTheirRecords) {
+  Baits(0, 0, 3);
+  SCFishingUserInfo info = At(FISHING_STATUS_WAITING);
+  info.steal_fish_count = 9;
+  info.be_news_list = {{"Wren", 2, 1, 1}, {"Moss", 3, 2, 0}, {"Nobody", 1, 99, 0}};
+  PushUser(info);
+  Push(SCFishingRandUserInfo{{{.uuid = 5, .user_name = "Ash", .prof = 21},
+                              {.uuid = 6, .user_name = "Fern", .prof = 12}}});
+  OpenPond();
+  EXPECT_FALSE(IsShown("ph_bait_list_1/btn_buy_bait"));
+  EXPECT_TRUE(IsShown("ph_bait_list_2/btn_buy_bait"));
+  EXPECT_TRUE(IsShown("ph_bait_list_1/img_yuer_bg")) << "the ticked bait is out";
+  EXPECT_FALSE(IsShown("ph_bait_list_2/img_yuer_bg")) << "an unticked empty bait says nothing";
+  const auto picture = [](int slot) {
+    const Handle<Node> figure = FindNode(Format("ph_role_item_%d/img_role_show", slot));
+    return figure ? static_cast<const Sprite&>(*figure).PicturePath() : std::string();
+  };
+  EXPECT_NE(picture(1).find("fisher_boy"), std::string::npos);
+  EXPECT_NE(picture(2).find("fisher_girl"), std::string::npos);
+  EXPECT_EQ(picture(3), "") << "a place without an angler stays empty";
+  EXPECT_TRUE(IsShown("ph_role_item_1/layout_tou"));
+  info.steal_fish_count = 10;
+  PushUser(info);
+  EXPECT_FALSE(IsShown("ph_role_item_1/layout_tou")) << "ten steals use up the free and bought";
+  Tap("FishingView/layout_open_info");
+  const std::string news = TextOf("FishingView/ph_news");
+  EXPECT_NE(news.find(Lang("Fishing", "FishNewsTxt", "Wren", 2, "Saury")), std::string::npos);
+  EXPECT_NE(news.find(Lang("Fishing", "FishNewsTxt2", "Moss", 3, "Prawn")), std::string::npos);
+  EXPECT_EQ(news.find("Nobody"), std::string::npos) << "a fish without a row leaves its row empty";
 }
 
 // The finer baits are bought through the shop's purchase dialog, in the count chosen there.
