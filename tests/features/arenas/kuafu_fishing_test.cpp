@@ -161,6 +161,21 @@ TEST_F(FishingTest, AFinerBaitIsBoughtThroughTheShopsPurchaseDialog) {
   EXPECT_FALSE(IsShown("ShopTip"));
 }
 
+TEST_F(FishingTest, TheWindowOffersTheSecondAndThirdBaitsByName) {
+  OpenPond();
+  const struct {
+    void (FishingView::*buy)();
+    const char* bait;
+  } cases[] = {{&FishingView::OnClickBuyBait1, "Special Bait"},
+               {&FishingView::OnClickBuyBait2, "Golden Bait"}};
+  for (const auto& c : cases) {
+    (FishingCtrl::Instance().View().*c.buy)();
+    Step();
+    EXPECT_NE(TextOf("ShopTip").find(c.bait), std::string::npos) << TextOf("ShopTip");
+    Tap("ShopTip/btn_close_window");
+  }
+}
+
 TEST_F(FishingTest, EveryTargetReachedDoublesTheScore) {
   const struct {
     std::vector<int> caught;
