@@ -380,6 +380,26 @@ TEST_F(FishingTest, TheTopThreeAnglersKeepTheirPlaceBeneathAMedal) {
   }
 }
 
+// The drawer's glow draws the eye until the player has opened and closed it once.
+TEST_F(FishingTest, TheRankDrawerLosesItsGlowAtItsFirstClose) {
+  OpenPond();
+  const auto tab = [] {
+    return static_cast<const Sprite&>(*FindNode("FishingRankView/img_btn_flex")).PicturePath();
+  };
+  const struct {
+    bool open;
+    bool glow;
+    const char* tab;
+  } taps[] = {{true, true, "btn_139"}, {false, false, "btn_138"}, {true, false, "btn_139"}};
+  EXPECT_TRUE(IsShown("FishingRankView/img_tip_effect"));
+  for (const auto& tap : taps) {
+    Tap("FishingRankView/layout_img_btn");
+    Wait(1);
+    EXPECT_EQ(IsShown("FishingRankView/img_tip_effect"), tap.glow) << tap.open;
+    EXPECT_NE(tab().find(tap.tab), std::string::npos) << tab();
+  }
+}
+
 TEST_F(FishingTest, OpeningOutsideTheActivityClosesAtOnceWithoutAskingForAnglers) {
   SetActivity(ACTIVITY_STATUS::CLOSE);
   Sent().Clear();
