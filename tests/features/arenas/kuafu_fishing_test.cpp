@@ -4,6 +4,7 @@
 
 #include "base/event_bus.h"
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_fishing/fishing_ctrl.h"
 #include "features/arenas/kuafu_fishing/fishing_panels.h"
 #include "features/arenas/kuafu_fishing/fishing_rank_panel_view.h"
@@ -19,7 +20,6 @@
 #include "protocol/knapsack.h"
 #include "protocol/role.h"
 #include "protocol/shop.h"
-#include "engine/nodes/sprite.h"
 #include "support/scene_fixture.h"
 #include "ui/text/rich_text.h"
 
@@ -123,8 +123,8 @@ TEST_F(FishingTest, TheListItemsShowTheirRecords) {
   info.steal_fish_count = 9;
   info.be_news_list = {{"Wren", 2, 1, 1}, {"Moss", 3, 2, 0}, {"Nobody", 1, 99, 0}};
   PushUser(info);
-  Push(SCFishingRandUserInfo{{{.uuid = 5, .user_name = "Ash", .prof = 21},
-                              {.uuid = 6, .user_name = "Fern", .prof = 12}}});
+  Push(SCFishingRandUserInfo{
+      {{.uuid = 5, .user_name = "Ash", .prof = 21}, {.uuid = 6, .user_name = "Fern", .prof = 12}}});
   OpenPond();
   EXPECT_FALSE(IsShown("ph_bait_list_1/btn_buy_bait"));
   EXPECT_TRUE(IsShown("ph_bait_list_2/btn_buy_bait"));
