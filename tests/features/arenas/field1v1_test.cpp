@@ -14,6 +14,7 @@
 #include "features/arenas/field1v1/field1v1_tiao_zhan_view.h"
 #include "features/arenas/field1v1/field_finish.h"
 #include "features/hud/hud_api.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/tables/roleexp_table.h"
@@ -30,6 +31,7 @@
 #include "ui/controls/progress_bar.h"
 #include "ui/notices/avatar_manager.h"
 #include "ui/text/markup.h"
+#include "ui/widgets/button.h"
 #include "ui/widgets/theme.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/main_role.h"
@@ -411,6 +413,55 @@ TEST_F(Field1v1Test, ALockingCoolDownRefusesTheChallengeAndNoChallengeLeftOffers
   Tap("Alert/btn_ok");
   EXPECT_EQ(Sent().Count<CSChallengeFieldBuyJoinTimes>(), 1);
   EXPECT_EQ(Sent().Count<CSChallengeFieldFightReq>(), 0);
+}
+
+// The timer reads the cool-down in light brown, or in red once it locks the challenges; its end
+// frees them without a word from the server.
+TEST_F(Field1v1Test, TheCoolDownTimerShowsItsLockAndItsEndFreesTheChallenges) {
+  EnterScene();
+  PushOpponents();
+  OpenChallengeWindow();
+  // The colour of the timer's words.
+  const auto timer = [] {
+    std::vector<const Node*> open = {&*FindNode("Field1v1TiaoZhanView/rich_timer")};
+    while (!open.empty()) {
+      const Node* node = open.back();
+      open.pop_back();
+      const auto* words = dynamic_cast<const Label*>(node);
+      if (words != nullptr && !words->ShownText().empty()) return words->Style().color;
+      for (const auto& child : node->Children()) open.push_back(&*child);
+    }
+    return Color{};
+  };
+  const auto clear_enabled = [] {
+    return static_cast<const PushButton&>(*FindNode("Field1v1TiaoZhanView/btn_cooling"))
+        .IsEnabled();
+  };
+  const struct {
+    int64_t cd_left;
+    int limit;
+    std::string text;
+    Color color;
+  } cases[] = {{0, 0, "00:00:00", COLOR3B::LIGHT_BROWN},
+               {600, 0, TimeUtil::FormatSecond(600), COLOR3B::LIGHT_BROWN},
+               {600, 1, TimeUtil::FormatSecond(600), COLOR3B::RED}};
+  for (const auto& c : cases) {
+    ChallengeFieldUserInfo info = Info();
+    info.challenge_cd_timer = c.cd_left > 0 ? Now() + c.cd_left : 0;
+    info.is_cd_timer_limit = c.limit;
+    PushInfo(info);
+    Step(2);
+    EXPECT_EQ(TextOf("Field1v1TiaoZhanView/rich_timer"), c.text) << c.cd_left;
+    EXPECT_EQ(timer(), c.color) << c.limit;
+    EXPECT_EQ(clear_enabled(), c.cd_left > 0);
+  }
+  Wait(601);
+  EXPECT_EQ(TextOf("Field1v1TiaoZhanView/rich_timer"), "00:00:00");
+  EXPECT_EQ(timer(), COLOR3B::LIGHT_BROWN);
+  EXPECT_FALSE(clear_enabled());
+  Tap("card_1");
+  Wait(3);
+  EXPECT_EQ(Sent().Count<CSChallengeFieldFightReq>(), 1);
 }
 
 // The request leaves with the main role's leap; a second tap during it sends nothing more.
