@@ -663,6 +663,49 @@ TEST_F(Field1v1Test, TheFirstShowingChoosesTheFirstRowOfTheRankingThatArrivesAft
   EXPECT_EQ(RowBackground(3), "res/xui/common/img9_199.png");
 }
 
+// The top three wear medals, in the rows and in the player's own block; VIP 0 shows no badge.
+TEST_F(Field1v1Test, TheRankingsMedalsNumbersAndBadgesFollowRankAndVip) {
+  const struct {
+    int rank;
+    int vip;
+  } rows[] = {{1, 12}, {3, 0}, {4, 5}};
+  SCChallengeFieldRankInfo ranking;
+  for (const auto& row : rows) {
+    ranking.rank_info.push_back({.user_id = kAbove + row.rank,
+                                 .target_name = "Rival",
+                                 .rank = row.rank,
+                                 .vip_level = row.vip});
+  }
+  Push(ranking);
+  Field1v1Ctrl::Instance().OpenYinXiongPanel();
+  Step(3);
+  for (size_t k = 0; k < std::size(rows); ++k) {
+    const std::string row = Format("Field1v1YinXiongView/ph_yx_list_%d/", static_cast<int>(k) + 1);
+    const bool medal = rows[k].rank <= 3;
+    EXPECT_EQ(IsShown(row + "img_rank_medal"), medal) << rows[k].rank;
+    EXPECT_EQ(TextOf(row + "lbl_rank"), medal ? "" : Format("%d", rows[k].rank));
+    EXPECT_EQ(IsShown(row + "img_vip"), rows[k].vip > 0) << rows[k].vip;
+    if (rows[k].vip > 0) EXPECT_EQ(Digits(row + "img_vip"), rows[k].vip);
+  }
+  const struct {
+    int rank;
+    int64_t waiting;
+  } own[] = {{2, 0}, {4, 3000}};
+  for (const auto& c : own) {
+    ChallengeFieldUserInfo info = Info();
+    info.rank = c.rank;
+    info.shengwang = c.waiting;
+    PushInfo(info);
+    Step(2);
+    EXPECT_EQ(IsShown("Field1v1YinXiongView/img_my_medal"), c.rank <= 3) << c.rank;
+    EXPECT_EQ(TextOf("Field1v1YinXiongView/label_my_rank"), c.rank <= 3 ? "" : "4");
+    const auto& fetch =
+        static_cast<const PushButton&>(*FindNode("Field1v1YinXiongView/btn_yx_lingqu"));
+    EXPECT_EQ(fetch.IsEnabled(), c.waiting > 0) << c.waiting;
+    EXPECT_EQ(IsShown("Field1v1YinXiongView/img_yx_btntips"), c.waiting > 0);
+  }
+}
+
 TEST_F(Field1v1Test, TheRankingRefusesChallengesBeyondTheTopHundredAndFromOneself) {
   ChallengeFieldUserInfo info = Info();
   info.rank = 101;
