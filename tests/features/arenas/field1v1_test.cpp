@@ -14,6 +14,7 @@
 #include "features/arenas/field1v1/field1v1_tiao_zhan_view.h"
 #include "features/arenas/field1v1/field_finish.h"
 #include "features/hud/hud_api.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/tables/roleexp_table.h"
@@ -30,6 +31,7 @@
 #include "ui/controls/progress_bar.h"
 #include "ui/notices/avatar_manager.h"
 #include "ui/text/markup.h"
+#include "ui/widgets/button.h"
 #include "ui/widgets/theme.h"
 #include "world/actors/actor_events.h"
 #include "world/actors/main_role.h"
@@ -413,6 +415,55 @@ TEST_F(Field1v1Test, ALockingCoolDownRefusesTheChallengeAndNoChallengeLeftOffers
   EXPECT_EQ(Sent().Count<CSChallengeFieldFightReq>(), 0);
 }
 
+// The timer reads the cool-down in light brown, or in red once it locks the challenges; its end
+// frees them without a word from the server.
+TEST_F(Field1v1Test, TheCoolDownTimerShowsItsLockAndItsEndFreesTheChallenges) {
+  EnterScene();
+  PushOpponents();
+  OpenChallengeWindow();
+  // The colour of the timer's words.
+  const auto timer = [] {
+    std::vector<const Node*> open = {&*FindNode("Field1v1TiaoZhanView/rich_timer")};
+    while (!open.empty()) {
+      const Node* node = open.back();
+      open.pop_back();
+      const auto* words = dynamic_cast<const Label*>(node);
+      if (words != nullptr && !words->ShownText().empty()) return words->Style().color;
+      for (const auto& child : node->Children()) open.push_back(&*child);
+    }
+    return Color{};
+  };
+  const auto clear_enabled = [] {
+    return static_cast<const PushButton&>(*FindNode("Field1v1TiaoZhanView/btn_cooling"))
+        .IsEnabled();
+  };
+  const struct {
+    int64_t cd_left;
+    int limit;
+    std::string text;
+    Color color;
+  } cases[] = {{0, 0, "00:00:00", COLOR3B::LIGHT_BROWN},
+               {600, 0, TimeUtil::FormatSecond(600), COLOR3B::LIGHT_BROWN},
+               {600, 1, TimeUtil::FormatSecond(600), COLOR3B::RED}};
+  for (const auto& c : cases) {
+    ChallengeFieldUserInfo info = Info();
+    info.challenge_cd_timer = c.cd_left > 0 ? Now() + c.cd_left : 0;
+    info.is_cd_timer_limit = c.limit;
+    PushInfo(info);
+    Step(2);
+    EXPECT_EQ(TextOf("Field1v1TiaoZhanView/rich_timer"), c.text) << c.cd_left;
+    EXPECT_EQ(timer(), c.color) << c.limit;
+    EXPECT_EQ(clear_enabled(), c.cd_left > 0);
+  }
+  Wait(601);
+  EXPECT_EQ(TextOf("Field1v1TiaoZhanView/rich_timer"), "00:00:00");
+  EXPECT_EQ(timer(), COLOR3B::LIGHT_BROWN);
+  EXPECT_FALSE(clear_enabled());
+  Tap("card_1");
+  Wait(3);
+  EXPECT_EQ(Sent().Count<CSChallengeFieldFightReq>(), 1);
+}
+
 // The request leaves with the main role's leap; a second tap during it sends nothing more.
 TEST_F(Field1v1Test, TwoTapsDuringTheLeapSendOneFightRequest) {
   EnterScene();
@@ -610,6 +661,49 @@ TEST_F(Field1v1Test, TheFirstShowingChoosesTheFirstRowOfTheRankingThatArrivesAft
   EXPECT_EQ(RowBackground(1), "res/xui/common/img9_201.png");
   EXPECT_EQ(RowBackground(2), "res/xui/common/img9_200.png");
   EXPECT_EQ(RowBackground(3), "res/xui/common/img9_199.png");
+}
+
+// The top three wear medals, in the rows and in the player's own block; VIP 0 shows no badge.
+TEST_F(Field1v1Test, TheRankingsMedalsNumbersAndBadgesFollowRankAndVip) {
+  const struct {
+    int rank;
+    int vip;
+  } rows[] = {{1, 12}, {3, 0}, {4, 5}};
+  SCChallengeFieldRankInfo ranking;
+  for (const auto& row : rows) {
+    ranking.rank_info.push_back({.user_id = kAbove + row.rank,
+                                 .target_name = "Rival",
+                                 .rank = row.rank,
+                                 .vip_level = row.vip});
+  }
+  Push(ranking);
+  Field1v1Ctrl::Instance().OpenYinXiongPanel();
+  Step(3);
+  for (size_t k = 0; k < std::size(rows); ++k) {
+    const std::string row = Format("Field1v1YinXiongView/ph_yx_list_%d/", static_cast<int>(k) + 1);
+    const bool medal = rows[k].rank <= 3;
+    EXPECT_EQ(IsShown(row + "img_rank_medal"), medal) << rows[k].rank;
+    EXPECT_EQ(TextOf(row + "lbl_rank"), medal ? "" : Format("%d", rows[k].rank));
+    EXPECT_EQ(IsShown(row + "img_vip"), rows[k].vip > 0) << rows[k].vip;
+    if (rows[k].vip > 0) EXPECT_EQ(Digits(row + "img_vip"), rows[k].vip);
+  }
+  const struct {
+    int rank;
+    int64_t waiting;
+  } own[] = {{2, 0}, {4, 3000}};
+  for (const auto& c : own) {
+    ChallengeFieldUserInfo info = Info();
+    info.rank = c.rank;
+    info.shengwang = c.waiting;
+    PushInfo(info);
+    Step(2);
+    EXPECT_EQ(IsShown("Field1v1YinXiongView/img_my_medal"), c.rank <= 3) << c.rank;
+    EXPECT_EQ(TextOf("Field1v1YinXiongView/label_my_rank"), c.rank <= 3 ? "" : "4");
+    const auto& fetch =
+        static_cast<const PushButton&>(*FindNode("Field1v1YinXiongView/btn_yx_lingqu"));
+    EXPECT_EQ(fetch.IsEnabled(), c.waiting > 0) << c.waiting;
+    EXPECT_EQ(IsShown("Field1v1YinXiongView/img_yx_btntips"), c.waiting > 0);
+  }
 }
 
 TEST_F(Field1v1Test, TheRankingRefusesChallengesBeyondTheTopHundredAndFromOneself) {

@@ -4,6 +4,7 @@
 
 #include "base/event_bus.h"
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_fishing/fishing_ctrl.h"
 #include "features/arenas/kuafu_fishing/fishing_panels.h"
 #include "features/arenas/kuafu_fishing/fishing_rank_panel_view.h"
@@ -115,6 +116,38 @@ TEST_F(FishingTest, BaitsAreChosenOneAtATimeAndAutomaticFishingMovesOnToABaitInS
   EXPECT_EQ(Data().GetBaitNum(), 0);
 }
 
+// The bait rows, the anglers' figures and the news rows each show their record.
+TEST_F(FishingTest, TheListItemsShowTheirRecords) {
+  Baits(0, 0, 3);
+  SCFishingUserInfo info = At(FISHING_STATUS_WAITING);
+  info.steal_fish_count = 9;
+  info.be_news_list = {{"Wren", 2, 1, 1}, {"Moss", 3, 2, 0}, {"Nobody", 1, 99, 0}};
+  PushUser(info);
+  Push(SCFishingRandUserInfo{
+      {{.uuid = 5, .user_name = "Ash", .prof = 21}, {.uuid = 6, .user_name = "Fern", .prof = 12}}});
+  OpenPond();
+  EXPECT_FALSE(IsShown("ph_bait_list_1/btn_buy_bait"));
+  EXPECT_TRUE(IsShown("ph_bait_list_2/btn_buy_bait"));
+  EXPECT_TRUE(IsShown("ph_bait_list_1/img_yuer_bg")) << "the ticked bait is out";
+  EXPECT_FALSE(IsShown("ph_bait_list_2/img_yuer_bg")) << "an unticked empty bait says nothing";
+  const auto picture = [](int slot) {
+    const Handle<Node> figure = FindNode(Format("ph_role_item_%d/img_role_show", slot));
+    return figure ? static_cast<const Sprite&>(*figure).PicturePath() : std::string();
+  };
+  EXPECT_NE(picture(1).find("fisher_boy"), std::string::npos);
+  EXPECT_NE(picture(2).find("fisher_girl"), std::string::npos);
+  EXPECT_EQ(picture(3), "") << "a place without an angler stays empty";
+  EXPECT_TRUE(IsShown("ph_role_item_1/layout_tou"));
+  info.steal_fish_count = 10;
+  PushUser(info);
+  EXPECT_FALSE(IsShown("ph_role_item_1/layout_tou")) << "ten steals use up the free and bought";
+  Tap("FishingView/layout_open_info");
+  const std::string news = TextOf("FishingView/ph_news");
+  EXPECT_NE(news.find(Lang("Fishing", "FishNewsTxt", "Wren", 2, "Saury")), std::string::npos);
+  EXPECT_NE(news.find(Lang("Fishing", "FishNewsTxt2", "Moss", 3, "Prawn")), std::string::npos);
+  EXPECT_EQ(news.find("Nobody"), std::string::npos) << "a fish without a row leaves its row empty";
+}
+
 // The finer baits are bought through the shop's purchase dialog, in the count chosen there.
 TEST_F(FishingTest, AFinerBaitIsBoughtThroughTheShopsPurchaseDialog) {
   OpenPond();
@@ -126,6 +159,21 @@ TEST_F(FishingTest, AFinerBaitIsBoughtThroughTheShopsPurchaseDialog) {
   ASSERT_TRUE(bought);
   EXPECT_EQ(std::pair(bought->item_id, bought->item_num), std::pair(kBaitItems[2], 2));
   EXPECT_FALSE(IsShown("ShopTip"));
+}
+
+TEST_F(FishingTest, TheWindowOffersTheSecondAndThirdBaitsByName) {
+  OpenPond();
+  const struct {
+    void (FishingView::*buy)();
+    const char* bait;
+  } cases[] = {{&FishingView::OnClickBuyBait1, "Special Bait"},
+               {&FishingView::OnClickBuyBait2, "Golden Bait"}};
+  for (const auto& c : cases) {
+    (FishingCtrl::Instance().View().*c.buy)();
+    Step();
+    EXPECT_NE(TextOf("ShopTip").find(c.bait), std::string::npos) << TextOf("ShopTip");
+    Tap("ShopTip/btn_close_window");
+  }
 }
 
 TEST_F(FishingTest, EveryTargetReachedDoublesTheScore) {
@@ -329,6 +377,26 @@ TEST_F(FishingTest, TheTopThreeAnglersKeepTheirPlaceBeneathAMedal) {
     EXPECT_EQ(TextOf(row + "label_rank"), Format("%d", place));
     EXPECT_EQ(IsShown(row + "label_rank/img_medal"), place <= 3) << place;
     EXPECT_EQ(TextOf(row + "label_score"), Format("%d", 50 - place));
+  }
+}
+
+// The drawer's glow draws the eye until the player has opened and closed it once.
+TEST_F(FishingTest, TheRankDrawerLosesItsGlowAtItsFirstClose) {
+  OpenPond();
+  const auto tab = [] {
+    return static_cast<const Sprite&>(*FindNode("FishingRankView/img_btn_flex")).PicturePath();
+  };
+  const struct {
+    bool open;
+    bool glow;
+    const char* tab;
+  } taps[] = {{true, true, "btn_139"}, {false, false, "btn_138"}, {true, false, "btn_139"}};
+  EXPECT_TRUE(IsShown("FishingRankView/img_tip_effect"));
+  for (const auto& tap : taps) {
+    Tap("FishingRankView/layout_img_btn");
+    Wait(1);
+    EXPECT_EQ(IsShown("FishingRankView/img_tip_effect"), tap.glow) << tap.open;
+    EXPECT_NE(tab().find(tap.tab), std::string::npos) << tab();
   }
 }
 

@@ -32,12 +32,14 @@ void BaitSelectItemRender::OnFlush() {
   Show("img_yuer_bg", bait.bait_num <= 0 && hook_flag_);
 }
 
-// The row at this row's own place in the bait table.
-void BaitSelectItemRender::OnClickBuyBait() const {
-  const FishBaitRow* row = At(FishingData::Instance().GetBaitCfg(), GetIndex() - 1);
-  if (row == nullptr) return;
-  tips::Shop().SetData(row->item_id, 0, GameEnum::SHOP, kBuyCount);
+void OpenBaitShop(int row) {
+  const FishBaitRow* bait = At(FishingData::Instance().GetBaitCfg(), int64_t{row} - 1);
+  if (bait == nullptr) return;
+  tips::Shop().SetData(bait->item_id, 0, GameEnum::SHOP, kBuyCount);
 }
+
+// The row at this row's own place in the bait table.
+void BaitSelectItemRender::OnClickBuyBait() const { OpenBaitShop(GetIndex()); }
 
 // A tick on an empty bait selects it too: the tip then says that it is out.
 void BaitSelectItemRender::OnClickCheck() {

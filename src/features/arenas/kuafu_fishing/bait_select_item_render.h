@@ -5,6 +5,10 @@
 
 namespace corvanth {
 
+// Offers the bait of that row of the bait table, counted from 1, in the shop's purchase dialog.
+// Nothing happens for a row or an item the tables lack.
+void OpenBaitShop(int row);
+
 // A bait of the bait list: its name, its count, its tick, and a buy button past the first.
 class BaitSelectItemRender : public UnmarkedRender<FishingBaitInfo> {
  protected:

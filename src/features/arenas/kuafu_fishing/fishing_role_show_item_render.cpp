@@ -5,6 +5,7 @@
 #include "features/arenas/kuafu_fishing/fishing_ctrl.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
+#include "player/role/role_data.h"
 #include "ui/controls/alert.h"
 #include "ui/notices/sys_msg_ctrl.h"
 
@@ -20,8 +21,7 @@ constexpr Vec2 kMirroredSteal{210, 115};
 constexpr Vec2 kFigure{160, 40};
 constexpr Vec2 kSteal{50, 115};
 constexpr float kFloatBelowName = 20;
-// A profession's base is its last digit; these fish as the boy.
-constexpr int kProfBase = 10;
+// These base professions fish as the boy.
 constexpr int kBoyProfs[] = {1, 4};
 
 }  // namespace
@@ -61,7 +61,7 @@ void FishingRoleShowItemRender::OnFlush() {
   Show("lbl_name", true);
   Show("layout_tou", !FishingData::Instance().StealsUsedUp());
   Text("lbl_name").Set(user.user_name);
-  const int base = user.prof % kProfBase;
+  const int base = RoleData::GetRoleBaseProf(user.prof).base;
   const bool boy =
       std::find(std::begin(kBoyProfs), std::end(kBoyProfs), base) != std::end(kBoyProfs);
   Image("img_role_show").SetPicture(ResPath::GetFishing(boy ? "fisher_boy" : "fisher_girl"));

@@ -29,6 +29,8 @@ class Sprite;
 class FishingView : public FullBaseView {
  public:
   static constexpr int kRoleShows = 4;
+  static constexpr int kFineBaitRow = 2;
+  static constexpr int kGoldenBaitRow = 3;
   static constexpr int kPondFish = 10;
   static constexpr double kRankPollSeconds = 3;
   static constexpr double kChatRedrawSeconds = 0.2;
@@ -49,6 +51,10 @@ class FishingView : public FullBaseView {
   void OnClickToOperatePole();
   void OnClickToAutoFishing();
   void OnCloseHandler();
+  // The finer baits' purchase, the second and third rows of the bait table. The rows of the bait
+  // list carry their own buy buttons.
+  void OnClickBuyBait1() { OpenBaitShop(kFineBaitRow); }
+  void OnClickBuyBait2() { OpenBaitShop(kGoldenBaitRow); }
   FishingPanels* Panels() { return panels_.get(); }
 
  private:
