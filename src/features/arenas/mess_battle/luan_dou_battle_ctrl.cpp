@@ -63,6 +63,8 @@ LuanDouBattleCtrl::LuanDouBattleCtrl()
   AddRoutes();
 }
 
+// The windows go before the model, the reverse of their making: each keeps a reference to the
+// model, which a model deleted first would leave dangling.
 LuanDouBattleCtrl::~LuanDouBattleCtrl() = default;
 
 void LuanDouBattleCtrl::AddRoutes() {

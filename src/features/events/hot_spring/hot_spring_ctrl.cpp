@@ -77,7 +77,9 @@ HotSpringCtrl::HotSpringCtrl()
   RegisterWindows();
 }
 
-// The panel, the game and then the buttons go, in that order.
+// The panel, the game and then the buttons go, in that order. The model goes last, after the
+// buttons rather than before them: the panel and the buttons keep a reference to it, which a
+// model deleted first would leave dangling.
 HotSpringCtrl::~HotSpringCtrl() {
   fb_info_.reset();
   sanxiao_view_.reset();

@@ -20,6 +20,8 @@ class Role;
 // over the bathing scene, and the elimination game played there.
 class HotSpringCtrl : public BaseController, public Singleton<HotSpringCtrl> {
  public:
+  // A second one is logged and, unlike a replacement, leaves the first reachable: a second that
+  // took its place would leave Instance() naming a freed object once either of the two went.
   static constexpr const char* kSecondCopyLog =
       "[HotSpringCtrl] Attemp to create a singleton twice !";
 

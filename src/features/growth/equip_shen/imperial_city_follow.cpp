@@ -91,6 +91,10 @@ void ImperialCityFollow::Apply() {
   const bool shown = is_open_ && is_visible_;
   if (shown == part_.Active()) return;
   if (!shown) return part_.Reset();
+  // The panel was a window of its own at z-order -5, its top left at half the screen's height plus
+  // 230. Here it fills the HUD's follow slot instead: the place the task list leaves while the
+  // melee hides it, beneath every window as before, where a spot fixed by pixels could overlap
+  // the HUD's other parts on a screen of another height.
   part_ = Hud::AddPart<ImperialCityFollowPanel>(
       {.slot = HudSlot::kSceneFollow, .fills = true, .atlases = {"res/xui/answer.png"}});
 }

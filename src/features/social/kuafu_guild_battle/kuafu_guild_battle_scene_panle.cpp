@@ -90,7 +90,7 @@ void KuafuGuildBattleScenePanle::UpXunluState(int city) {
   cache.x = row->relive_pos_x;
   cache.y = row->relive_pos_y;
   scene->GetSceneLogic().FlyToPos({row->relive_pos_x, row->relive_pos_y}, row->scene_id,
-                                  SceneObjType::Unknown, false);
+                                  SceneObjType::Common, false);
 }
 
 }  // namespace corvanth

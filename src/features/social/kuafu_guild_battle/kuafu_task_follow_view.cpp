@@ -43,9 +43,10 @@ double PillarHpPercent(const CrossGuildBattleFlagInfo& pillar) {
 
 // ---- A pillar ---------------------------------------------------------------------------------
 
-// The hit points fill a bar of the battle's own pictures along the row's foot. The round gem of
-// the three-a-side strongholds could stand there instead, but that mark is drawn for a stronghold
-// of its own size: laid over a row it hides the pillar's name and holder.
+// The hit points fill a bar of the battle's own pictures along the row's foot. The bar was meant
+// to be drawn over kf_jing_1 of the three-a-side folder, but that picture is the 72-point round gem
+// that marks a stronghold there: stretched into a bar over a row it hides the pillar's name and
+// holder, so the row keeps a bar picture of its own.
 void GuildBattleInfoRender::CreateChild() {
   auto& bar = Add<ProgressSprite>(ResPath::GetKuafuGuildBattle("pillar_hp_bar"),
                                   ProgressSprite::Kind::kHorizontal);
@@ -94,7 +95,7 @@ void GuildBattleInfoRender::FlyToPillar() const {
   cache.target_obj_type = SceneObjType::Monster;
   cache.cache_reason = std::string(CacheReason::kBossScene);
   scene->GetSceneLogic().FlyToPos({row->monster_x, row->monster_y}, row->scene_id,
-                                  SceneObjType::Unknown, false, true);
+                                  SceneObjType::Common, false, true);
 }
 
 // ---- The view ---------------------------------------------------------------------------------

@@ -252,6 +252,9 @@ void MarryCtrl::OpenInviteView() { invite_view_->Open(); }
 
 void MarryCtrl::JoinWedding() { WeddingCtrl::SendJoinHunyan(WeddingData::kBanquetSceneId); }
 
+void MarryCtrl::LoverJoinTeam() { view_->Flush(MARRY_TAB_TYPE::FB, "team_change"); }
+void MarryCtrl::LeaveTeam() { view_->Flush(MARRY_TAB_TYPE::FB, "team_out"); }
+
 void MarryCtrl::OnMarryReqRoute(const SCMarryReqRoute& route) {
   data_.SetProposeInfo(
       {.GameName = route.GameName, .marry_type = route.marry_type, .req_uid = route.req_uid});

@@ -38,6 +38,8 @@ struct TotalAttrTipData;
 // windows send through it and read its model.
 class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
  public:
+  // A second one is logged and, unlike a replacement, leaves the first reachable: a second that
+  // took its place would leave Instance() naming a freed object once either of the two went.
   static constexpr const char* kSecondCopyLog = "[MarryCtrl] Attemp to create a singleton twice !";
 
   MarryCtrl();
@@ -82,6 +84,9 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   void OpenInviteView();
   // Enters the couple's banquet that is being held.
   void JoinWedding();
+  // The lover joined the player's team, or the team broke up: the couple dungeon's tab redraws.
+  void LoverJoinTeam();
+  void LeaveTeam();
 
   // The kind of marriage last chosen in the propose list; the first kind until one is chosen.
   int ChosenMarryType() const;
@@ -153,6 +158,8 @@ class MarryCtrl : public BaseController, public Singleton<MarryCtrl> {
   void OnBabyAllInfo(const SCBabyAllInfo& info);
   void OnBabyInfo(const SCBabyInfo& info);
 
+  // Made before the window and the pop-ups, all of which keep a reference to it, and so deleted
+  // after them.
   MarryData data_;
   // Before the window, whose pages read it.
   std::unique_ptr<CoupleHalo> halo_;

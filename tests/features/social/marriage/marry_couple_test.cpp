@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -6,6 +7,8 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/guidance/story/story.h"
+#include "features/hud/hud_api.h"
+#include "features/hud/mainui_icon.h"
 #include "features/social/marriage/love_card.h"
 #include "features/social/marriage/marry_ctrl.h"
 #include "features/social/marriage/marry_view.h"
@@ -286,6 +289,30 @@ TEST_F(MarryCoupleTest, TheInvitationTabsOfferOnlyThoseWhoMayStillBeInvited) {
   EXPECT_EQ(Sent().Last<CSQingYuanOperaReq>()->opera_type,
             Opera::QINGYUAN_OPERA_TYPE_WEDDING_INVITE_GUEST);
   EXPECT_EQ(Sent().Last<CSQingYuanOperaReq>()->param1, 22);
+}
+
+// Guests who ask to come raise one HUD tip, which opens the invitations; once nobody asks it goes.
+TEST_F(MarryCoupleTest, AskingGuestsRaiseOneTipThatGoesWithTheLastOfThem) {
+  const auto tips = [] {
+    return std::ranges::count_if(hud::GetTipIconList(MAINUI_TIP_TYPE::INVITE),
+                                 [](const MainUiIcon* icon) { return icon->IsVisible(); });
+  };
+  Push(SCWeddingApplicantInfo{{{.name = "Fern", .user_id = 13}}});
+  Push(SCWeddingApplicantInfo{{{.name = "Fern", .user_id = 13}, {.name = "Oak", .user_id = 22}}});
+  Step(2);
+  EXPECT_EQ(tips(), 1);
+  Push(SCWeddingApplicantInfo{});
+  Step(2);
+  EXPECT_EQ(tips(), 0);
+
+  Push(SCWeddingApplicantInfo{{{.name = "Fern", .user_id = 13}}});
+  Step(2);
+  MainUiIcon* tip = hud::GetTipIcon(MAINUI_TIP_TYPE::INVITE);
+  ASSERT_NE(tip, nullptr);
+  tip->Click();
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("MarryInviteView"));
+  EXPECT_EQ(tips(), 0) << "the tap takes the tip away";
 }
 
 }  // namespace

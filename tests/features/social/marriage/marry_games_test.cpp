@@ -17,6 +17,7 @@
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
+#include "protocol/chat.h"
 #include "protocol/fuben.h"
 #include "protocol/marry.h"
 #include "protocol/marry_dungeon.h"
@@ -391,6 +392,61 @@ TEST_F(MarryGamesTest, TheCoolDownAsksWithItsPriceAndADieChangesByItsPlace) {
   ASSERT_TRUE(Sent().Last<CSDianChunReq>());
   EXPECT_EQ(Sent().Last<CSDianChunReq>()->type, DIAN_CHUN_REQ_TYPE::CHANGE);
   EXPECT_EQ(Sent().Last<CSDianChunReq>()->param, 3);
+}
+
+// The lover hears of a throw that the player bought: never on the first dice state after start-up,
+// which has nothing to compare with, nor of one bought by somebody else or brought by a throw.
+TEST_F(MarryGamesTest, TheLoverHearsOnlyOfALaterThrowThePlayerBought) {
+  const int64_t me = RoleData::Vo().role_id;
+  const struct {
+    int bought;
+    int reason;
+    int64_t by;
+    int chats;                     // Private lines sent so far.
+  } steps[] = {{2, 1, me, 0},      // The first state.
+               {3, 1, me + 1, 0},  // The lover bought it.
+               {4, 1, me, 1},
+               {4, 1, me, 1},   // The same count again.
+               {5, 0, me, 1}};  // Not a purchase.
+  Sent().Clear();
+  for (const auto& step : steps) {
+    Push(SCCoupleDianChunInfo{
+        .buy_couple_dianchun_count = step.bought, .reason = step.reason, .role_id = step.by});
+    Wait(0.1);
+    EXPECT_EQ(Sent().Count<CSSingleChatReq>(), step.chats) << step.bought;
+  }
+  ASSERT_TRUE(Sent().Last<CSSingleChatReq>());
+  EXPECT_EQ(Sent().Last<CSSingleChatReq>()->to_uid, kLover);
+}
+
+// Once the dice have rested, a player away from the marriage window is called back to them; the
+// call goes by itself after ten seconds, and a rest already over or watched in the window calls
+// nobody.
+TEST_F(MarryGamesTest, RestedDiceCallThePlayerBackOnlyWhileTheWindowIsClosed) {
+  const auto rest_for = [this](double seconds) {
+    Push(SCCoupleDianChunInfo{.couple_dianchun_cd_time_stamp =
+                                  static_cast<int64_t>(TimeCtrl::GetServerTime() + seconds)});
+  };
+  rest_for(-5);
+  Wait(1);
+  EXPECT_FALSE(IsShown("Alert")) << "a rest already over";
+  rest_for(5);
+  Wait(4);
+  EXPECT_FALSE(IsShown("Alert"));
+  Wait(2);
+  EXPECT_THAT(TextOf("Alert/rich_dialog"), testing::HasSubstr(Marry("DianChunCDEndTips")));
+  EXPECT_TRUE(Shows(Marry("XianZaiJiuQu")));
+  Wait(10);
+  EXPECT_FALSE(IsShown("Alert")) << "it goes by itself";
+
+  rest_for(3);
+  Wait(4);
+  Tap("Alert/btn_ok");
+  Wait(0.3);
+  EXPECT_TRUE(IsShown(Tab("btn_chun_start"))) << "the call opens the dice";
+  rest_for(3);
+  Wait(4);
+  EXPECT_FALSE(IsShown("Alert")) << "the window stands open";
 }
 
 TEST_F(MarryGamesTest, PresenceIsToldOnShowingAndLeavingAndTheInvitationEscapesTheName) {
