@@ -27,8 +27,8 @@ int TopLevel(int type) {
 TEST_F(PracticeTest, AProfileShowsAPlayersOwnLinesAndOnlyLevelsItsTablesHold) {
   const auto browse = [this](int64_t role_id) -> const SCGetRoleBaseInfoAck& {
     BrowseCtrl::Instance().OpenWithUid(role_id, BrowseViewIndex::Wing);
-    EXPECT_TRUE(WaitFor(
-        [&] { return BrowseCtrl::Instance().GetBrowseData().GetRoleId() == role_id; }, 5));
+    EXPECT_TRUE(
+        WaitFor([&] { return BrowseCtrl::Instance().GetBrowseData().GetRoleId() == role_id; }, 5));
     return BrowseCtrl::Instance().GetBrowseData().GetRoleInfo();
   };
   Play("enter veteran");

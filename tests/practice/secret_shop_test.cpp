@@ -1,8 +1,8 @@
 #include <set>
 
-#include "protocol/secret_shop.h"
 #include "features/commerce/secret_shop/secret_shop_ctrl.h"
 #include "features/commerce/secret_shop/secret_shop_data.h"
+#include "protocol/secret_shop.h"
 #include "support/client_fixture.h"
 #include "support/node_looks.h"
 #include "ui/render_unit.h"

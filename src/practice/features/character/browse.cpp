@@ -271,8 +271,8 @@ class Browse : public Feature {
       return top;
     };
     const MountLingChong& lines = Use<MountLingChong>();
-    record.mountattr.star_level = std::min(record.mountattr.star_level,
-                                           top_star(lines.Sheets(MOUTN_LINGCHONG_APPE_TYPE::MOUNT)));
+    record.mountattr.star_level = std::min(
+        record.mountattr.star_level, top_star(lines.Sheets(MOUTN_LINGCHONG_APPE_TYPE::MOUNT)));
     record.lingchong.star_level = std::min(
         record.lingchong.star_level, top_star(lines.Sheets(MOUTN_LINGCHONG_APPE_TYPE::LINGCHONG)));
     for (BrowseUpgradeLine& line : record.updateattr) {
