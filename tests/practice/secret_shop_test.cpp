@@ -1,7 +1,10 @@
-#include "protocol/secret_shop.h"
+#include <set>
+
 #include "features/commerce/secret_shop/secret_shop_ctrl.h"
 #include "features/commerce/secret_shop/secret_shop_data.h"
+#include "protocol/secret_shop.h"
 #include "support/client_fixture.h"
+#include "support/node_looks.h"
 #include "ui/render_unit.h"
 #include "world/actors/scene_obj.h"
 #include "world/scene/scene.h"
@@ -32,6 +35,25 @@ TEST_F(PracticeTest, TheMerchantComesSoonAfterTheStartAndATapOnHimOpensHisShop) 
   const MysteriousShopItemRow* row = data.GetItemDataListByType(first.seq);
   ASSERT_TRUE(row);
   EXPECT_EQ(std::tuple(row->itemid, row->isbind), std::tuple(22000, 1)) << "the default row's";
+  // Every round sells in each of the sheet's three currencies, each ware with its currency's
+  // picture on both of its prices.
+  std::set<int> currencies;
+  for (size_t at = 0; at < data.GetBuyNumRecordList().size(); ++at) {
+    const MysteriousShopItemRow* ware =
+        data.GetItemDataListByType(data.GetBuyNumRecordList()[at].seq);
+    ASSERT_TRUE(ware);
+    currencies.insert(ware->price_type);
+    const std::string item = Format("MysteriousShop/ph_secretshop_item_%d/", at + 1);
+    const std::string picture = SecretShopData::PricePicture(ware->price_type);
+    for (const char* node : {"img_price", "img_showprice"}) {
+      const Node* image = FindNode(item + node);
+      ASSERT_TRUE(image) << item << node;
+      EXPECT_THAT(looks::PicturesUnder(*image), testing::Contains(testing::HasSubstr(picture)))
+          << item << node;
+    }
+  }
+  EXPECT_EQ(currencies, (std::set<int>{SecretShopData::kPriceGold, SecretShopData::kPriceBindGold,
+                                       SecretShopData::kPriceCoin}));
 
   Play(
       "tap MysteriousShop/ph_secretshop_item_1\nwait 0.3\ntap ShopTip/btn_plus\ntap "

@@ -41,9 +41,8 @@ std::optional<std::string> RoleGiftUrl(std::string_view path, RoleGiftAsk ask) {
   }
   const AgentAdapter& channel = AgentAdapter::Instance();
   const std::string spid = channel.GetSpid();
-  // A channel without open ids sends 0.
-  std::string user_id = channel.GetOpenId();
-  if (user_id.empty()) user_id = "0";
+  // A channel without open ids sends 0; an open id that the channel gave empty is sent empty.
+  const std::string user_id = channel.GetOpenId().value_or("0");
   const RoleVo& role = VoStore::MainRole();
   const int64_t time = FloorToInt64(GLOBAL_CONFIG().EstimatedServerTime());
   const std::string sign =

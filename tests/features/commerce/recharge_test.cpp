@@ -215,6 +215,37 @@ TEST_F(RechargeWindowTest, ATappedTierAsksAndKeepsNoSelectionMark) {
   EXPECT_TRUE(orders_.empty());
 }
 
+// A tier whose first bonus is bound gold only shows the bag's tips and name in place of its gold
+// and no first-purchase mark; its sheet row asks the confirmation to name the bound gold.
+TEST_F(RechargeWindowTest, TheBoundGoldTierShowsTheBagAndOffersIt) {
+  Play("route recharge\nuntil RechargeView/\"¥98\"");
+  std::string tier;
+  for (int row = 1; tier.empty() && row <= 12; ++row) {
+    const std::string node = Format("RechargeView/ph_top_up_list_%d", row);
+    if (TextOf(node + "/lbl_price") == "¥98") tier = node;
+  }
+  ASSERT_FALSE(tier.empty());
+  EXPECT_EQ(TextOf(tier + "/lbl_gold"), Lang("Recharge", "BindGoldBag"));
+  EXPECT_EQ(TextOf(tier + "/lbl_tip_1"), Lang("Recharge", "BindGoldBagTips1"));
+  EXPECT_TRUE(IsShown(tier + "/lbl_tip_2"));
+  EXPECT_FALSE(IsShown(tier + "/layout_first")) << "the tier of 980 gold never wears the mark";
+  Tap(tier);
+  EXPECT_THAT(TextOf("Alert"),
+              testing::HasSubstr("for 980 gold, with 980 bound gold as the first top-up bonus?"));
+  Tap("Alert/btn_cancel");
+}
+
+// The investment plan's tab waits for level 180, and shows from the next change of tab on.
+TEST_F(RechargeWindowTest, ThePlanTabShowsFromLevelOneHundredAndEighty) {
+  constexpr std::string_view kPlanTab = "RechargeView/tab_5";
+  Play("/gm setrolelevel:179\nwait 1\nroute recharge\nuntil RechargeView/\"¥98\"");
+  EXPECT_FALSE(IsShown(kPlanTab));
+  Play("/gm setrolelevel:180\nwait 1");
+  EXPECT_FALSE(IsShown(kPlanTab)) << "not before the next change of tab";
+  Play("tap RechargeView/tab_3\nwait 0.5");
+  EXPECT_TRUE(IsShown(kPlanTab));
+}
+
 // The veteran bought the gold card two days ago and claimed its first day.
 TEST_F(RechargeWindowTest, AnInvestmentCardIsBoughtThroughTheChannelAndClaimedDayByDay) {
   Play("route recharge#recharge_card\nuntil RechargeView/\"Day 2\"");

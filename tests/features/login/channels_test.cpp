@@ -89,7 +89,8 @@ TEST_F(ChannelTest, EveryChannelSignsInAndNoSecretReachesTheLogOrTheDisk) {
   for (const ChannelRow& channel : PublishingChannels()) {
     EnterOn(channel.spid);
     const AccountVo& account = VoStore::Account();
-    EXPECT_EQ(account.plat_name, Format("%s_%s", channel.account_prefix, Adapter().GetOpenId()));
+    EXPECT_EQ(account.plat_name,
+              Format("%s_%s", channel.account_prefix, Adapter().GetOpenId().value_or("")));
     EXPECT_EQ(sdk_calls_["show_float_button"].size(), 1u);
     EXPECT_EQ(sdk_calls_["call_agent_clear_all_notification"].size(), 1u);
     secrets.insert(secrets.end(),

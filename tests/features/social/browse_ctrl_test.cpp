@@ -277,10 +277,16 @@ TEST_F(BrowseCtrlTest, AMountBeforeItsFirstStarReadsTheSharedLevelTable) {
   ASSERT_TRUE(first);
   EXPECT_NE(unraised->next, Attribute{});
   EXPECT_EQ(unraised->next, first->total);
-  // The spirit pet has no such row: a level that neither table holds shows no page.
-  ack.lingchong = {.star_level = 0};
+  // The spirit pet has no such row: a level that neither table holds counts nothing of its own,
+  // but the line still draws, with its pills.
+  ack.lingchong = {.star_level = 0, .shuxingdan_list = {{.slot_idx = 0, .count = 2}}};
   data.SetRoleInfo(ack);
-  EXPECT_FALSE(data.GetAdvancedData(BrowseLineType::LingChong));
+  const std::optional<BrowseLine> pet = data.GetAdvancedData(BrowseLineType::LingChong);
+  ASSERT_TRUE(pet);
+  EXPECT_EQ(pet->level, 0);
+  EXPECT_FALSE(pet->grade_num);
+  ASSERT_EQ(pet->pills.size(), 1U);
+  EXPECT_EQ(pet->pills.front().count, 2);
 }
 
 TEST_F(BrowseCtrlTest, RefineLinesEndAtTheFirstUnknownRowAndRebirthGearIsAnotherPlayers) {

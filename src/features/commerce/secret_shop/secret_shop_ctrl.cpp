@@ -47,9 +47,8 @@ void SecretShopCtrl::SendSecretShopBuy(MYSTERIOUSSHOP_OPERATE_TYPE operate_type,
 std::optional<ShopTipOffer> SecretShopCtrl::Sells(int item_id, int seq) const {
   const MysteriousShopItemRow* row = data_.GetItemDataListByType(seq);
   if (!row || row->itemid != item_id) return std::nullopt;
-  const auto& bought = data_.GetBuyNumRecordList();
-  const auto record = std::ranges::find(bought, seq, &MysteriousSaleItem::seq);
-  const int left = std::max(row->count_limit - (record != bought.end() ? record->buynum : 0), 0);
+  const MysteriousSaleItem* record = data_.GetBuyNumListBySeq(seq);
+  const int left = std::max(row->count_limit - (record ? record->buynum : 0), 0);
   return ShopTipOffer{
       .item_id = row->itemid,
       .is_bind = row->isbind,

@@ -9,6 +9,10 @@ const MysteriousShopItemRow* SecretShopData::GetItemDataListByType(int seq) cons
   return FindBy(table_->shopitem, &MysteriousShopItemRow::seq, seq);
 }
 
+const MysteriousSaleItem* SecretShopData::GetBuyNumListBySeq(int seq) const {
+  return FindBy(GetBuyNumRecordList(), &MysteriousSaleItem::seq, seq);
+}
+
 int SecretShopData::NpcId() const {
   return table_->other.empty() ? 0 : table_->other.front().npcid;
 }

@@ -27,6 +27,8 @@ class SecretShopData : public Singleton<SecretShopData> {
   const SCMysteriosNpcRefresh& GetMysteriousShopNpcInfo() const { return *mys_npc; }
   const std::vector<MysteriousSaleItem>& GetBuyNumRecordList() const { return info->saleitem_list; }
   const MysteriousShopItemRow* GetItemDataListByType(int seq) const;
+  // What the role has bought of the ware on sale under that seq; null when it is not on sale.
+  const MysteriousSaleItem* GetBuyNumListBySeq(int seq) const;
   int NpcId() const;
   // "glod", "bind_gold" or "coin".
   static std::string PricePicture(int price_type);

@@ -26,7 +26,8 @@ class AgentAdapter : public Singleton<AgentAdapter> {
 
   // ---- Names ----
   virtual std::string GetSpid() const = 0;
-  virtual std::string GetOpenId() const = 0;
+  // Nothing from a channel without accounts of its own.
+  virtual std::optional<std::string> GetOpenId() const = 0;
   // The account's name, unique over all channels.
   virtual std::string GetPlatName() const = 0;
   virtual std::string GetGameName() const = 0;

@@ -16,7 +16,7 @@ class SdkAdapter : public AgentAdapter {
   void Init() override;
 
   std::string GetSpid() const override { return std::string(channel_.spid); }
-  std::string GetOpenId() const override { return uid_; }
+  std::optional<std::string> GetOpenId() const override { return uid_; }
   std::string GetPlatName() const override;
   std::string GetGameName() const override { return std::string(channel_.game_name); }
   std::string GetLogoResName() const override { return "agentres/logo.png"; }

@@ -258,15 +258,16 @@ std::optional<BrowseLine> BrowseData::MountLine(int line_type,
     }
     return std::nullopt;
   };
-  const std::optional<Attribute> current = attributes_at(record.star_level);
-  if (!current) return std::nullopt;
+  // A star level that neither table holds counts no attributes of its own; its pills and looks
+  // still draw.
+  const Attribute current = attributes_at(record.star_level).value_or(Attribute{});
   if (const MountLineStarRow* row = at(record.star_level)) {
     line.grade_num = row->grade_num;
     line.star_num = row->star_num;
     line.grade_name = line_type == BrowseLineType::LingChong ? row->image_name : row->mount_name;
   }
   if (const std::optional<Attribute> next = attributes_at(record.star_level + 1)) {
-    line.next = CommonDataManager::LerpAttributeAttr(*current, *next);
+    line.next = CommonDataManager::LerpAttributeAttr(current, *next);
   }
   Attribute bonus;
   double multiplier = 1;
@@ -277,7 +278,7 @@ std::optional<BrowseLine> BrowseData::MountLine(int line_type,
                                                   CommonDataManager::GetAttributteByClass(*level));
     }
   }
-  Finish(line, *current, bonus, multiplier);
+  Finish(line, current, bonus, multiplier);
   return line;
 }
 

@@ -8,7 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "framework/tables/upgrade_table.h"
 #include "practice/features/character/roles.h"
+#include "practice/features/growth/advanced.h"
+#include "practice/features/growth/mount_ling_chong.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/guild/guild.h"
 #include "practice/features/social/rank_roster.h"
@@ -16,6 +19,7 @@
 #include "protocol/browse.h"
 #include "protocol/game_enum.h"
 #include "protocol/item_config.h"
+#include "protocol/mount_lines.h"
 
 namespace corvanth::practice {
 namespace {
@@ -62,6 +66,14 @@ int EquipId(int part, int prof, int order, int color) {
 std::vector<BrowsePills> Pills(int seed) {
   std::vector<BrowsePills> pills;
   for (int slot = 0; slot < kPillSlots; ++slot) pills.push_back({slot, (seed + slot * 3) % 12});
+  return pills;
+}
+
+std::vector<BrowsePills> PillsOf(const std::vector<int>& counts) {
+  std::vector<BrowsePills> pills;
+  for (size_t slot = 0; slot < counts.size(); ++slot) {
+    pills.push_back({static_cast<int>(slot), counts[slot]});
+  }
   return pills;
 }
 
@@ -210,6 +222,8 @@ class Browse : public Feature {
     }
     AddGear(record, worn);
     AddLines(record, ranker);
+    if (Player* other = server_.FindPlayer(role_id)) AddOwnLines(record, *other);
+    KeepLinesInTables(record);
     // Half the others keep an imp.
     if (!worn && role_id % 2 == 0) {
       record.xiaogui_data = {.item_id = kImpItems[role_id / 2 % std::size(kImpItems)], .num = 1};
@@ -224,6 +238,50 @@ class Browse : public Feature {
                            .qingyuan_equip_id = 0};
     }
     return record;
+  }
+
+  // A role that plays shows its own mount, spirit pet and upgrade lines, as its windows do.
+  static void AddOwnLines(SCGetRoleBaseInfoAck& record, Player& player) {
+    std::map<int, GrowthLine>& growth = player.State<GrowthLinesState>().lines;
+    const auto own = [&](BrowseMountLine& line, const GrowthLine& state) {
+      line.star_level = state.star_level;
+      line.used_imageid = state.used_imageid;
+      line.active_image_flag = state.image_flag;
+      line.active_skill_flag = state.skill_flag;
+      line.shuxingdan_list = PillsOf(state.pills);
+    };
+    own(record.mountattr, growth[MOUTN_LINGCHONG_APPE_TYPE::MOUNT]);
+    record.mountattr.mount_level = record.mountattr.star_level > 0 ? 1 : 0;
+    own(record.lingchong, growth[MOUTN_LINGCHONG_APPE_TYPE::LINGCHONG]);
+    std::map<int, UpgradeLine>& upgrades = player.State<UpgradeLinesState>().lines;
+    for (BrowseUpgradeLine& line : record.updateattr) {
+      const UpgradeLine& state = upgrades[line.type];
+      line.level = state.level;
+      line.used_imageid = state.use_image_id;
+      line.shuxingdan_list = PillsOf(state.pills);
+    }
+  }
+
+  // The rankings' crowd climbs past the levels that the tables hold; a profile shows a line at
+  // the highest level its table has, whose attributes it can count.
+  void KeepLinesInTables(SCGetRoleBaseInfoAck& record) {
+    const auto top_star = [](const MountLineSheets& sheets) {
+      int top = 0;
+      for (const MountLineStarRow& row : sheets.upstar_level) top = std::max(top, row.star_level);
+      return top;
+    };
+    const MountLingChong& lines = Use<MountLingChong>();
+    record.mountattr.star_level = std::min(
+        record.mountattr.star_level, top_star(lines.Sheets(MOUTN_LINGCHONG_APPE_TYPE::MOUNT)));
+    record.lingchong.star_level = std::min(
+        record.lingchong.star_level, top_star(lines.Sheets(MOUTN_LINGCHONG_APPE_TYPE::LINGCHONG)));
+    for (BrowseUpgradeLine& line : record.updateattr) {
+      int top = 0;
+      for (const UpgradeLevelRow& row : Table<AdvancedTable>().up_level) {
+        if (row.type == line.type) top = std::max(top, row.level);
+      }
+      line.level = std::min(line.level, top);
+    }
   }
 
   const RoleVo* FindBot(int64_t role_id) {

@@ -89,17 +89,31 @@ class SecretShop : public Feature {
     ++visit.round;
     visit.leave_time = now + static_cast<int64_t>(Other().existtime * kSecondsPerHour);
     visit.next_time = now + Other().refreshtime;
-    std::vector<int> all;
-    for (const MysteriousShopItemRow& row : Table<MysteriousShopTable>().shopitem)
-      all.push_back(row.seq);
-    visit.wares.clear();
-    while (!all.empty() && std::ssize(visit.wares) < kWaresOnSale) {
-      const int pick = server_.Rng().Int(0, static_cast<int>(all.size()) - 1);
-      visit.wares.push_back(all[pick]);
-      all.erase(all.begin() + pick);
-    }
-    std::ranges::sort(visit.wares);
+    visit.wares = PickWares();
     server_.Broadcast(Refresh());
+  }
+
+  // A ware of each currency that the sheet prices in, then others at random, so that every round
+  // shows gold, bound-gold and coin prices side by side.
+  std::vector<int> PickWares() {
+    std::map<int, std::vector<int>> by_currency;
+    for (const MysteriousShopItemRow& row : Table<MysteriousShopTable>().shopitem)
+      by_currency[row.price_type].push_back(row.seq);
+    std::vector<int> wares;
+    std::vector<int> rest;
+    for (auto& [currency, seqs] : by_currency) {
+      const int pick = server_.Rng().Int(0, static_cast<int>(seqs.size()) - 1);
+      if (std::ssize(wares) < kWaresOnSale) wares.push_back(seqs[pick]);
+      seqs.erase(seqs.begin() + pick);
+      rest.insert(rest.end(), seqs.begin(), seqs.end());
+    }
+    while (!rest.empty() && std::ssize(wares) < kWaresOnSale) {
+      const int pick = server_.Rng().Int(0, static_cast<int>(rest.size()) - 1);
+      wares.push_back(rest[pick]);
+      rest.erase(rest.begin() + pick);
+    }
+    std::ranges::sort(wares);
+    return wares;
   }
 
   MerchantPurchases& Purchases(Player& player) {

@@ -16,8 +16,8 @@ class TitleBadge;
 struct Color;
 
 // The winners of the three guild battlefields, each with the title the win carries; an event
-// without a winner shows a vacant seat and its timing instead. A tap on a winner opens the
-// winner's profile.
+// without a winner shows a vacant seat and its timing instead. The seats only show: a tap on one
+// does nothing.
 class ActBattleZhengBa final : public ActBaseView {
  public:
   static constexpr std::string_view kLayout = "layout_act_battle_zhengba";
