@@ -246,6 +246,19 @@ TEST_F(HudTest, TheMenuFoldsAwayWhenTheWindowPickedFromItCloses) {
   EXPECT_TRUE(IsShown("btn_guild"));
 }
 
+TEST_F(HudTest, EnteringADungeonFoldsTheMenuAndAFoldedOneStaysFolded) {
+  plugged_ += Hud::AddPart<Label>({.slot = HudSlot::kSkillWheel}, "wheel");
+  Enter();
+  Tap("btn_bottom_state");
+  Settle();
+  ASSERT_TRUE(hud::IsMenuOpen());
+  Enter(SceneOfType(SceneType::COPPER_FB));
+  EXPECT_FALSE(hud::IsMenuOpen());
+  EXPECT_TRUE(Shows("wheel"));
+  Enter(SceneOfType(SceneType::PET_FB));
+  EXPECT_FALSE(hud::IsMenuOpen());
+}
+
 // The menu that the player opened is theirs, as a window is: a quest's dialogue waits for it.
 TEST_F(HudTest, WhatTheGameBringsUpWaitsForTheMenuThatThePlayerOpened) {
   constexpr int kHuntress = 10201;
