@@ -139,9 +139,9 @@ void Follower::Wander() {
   // box round its owner's old place: the timer knows only where the owner stood when it was set.
   if (!owner || !IsStand()) return;
   // The corner is drawn from the game's one random stream. Reseeding that stream here from the
-  // clock's whole seconds times the owner's id, as a wander once did, would restart every other draw
-  // in the game at each stroll, so two strolls in one second would repeat each other's numbers,
-  // and a headless run would no longer repeat for its seed.
+  // clock's whole seconds times the owner's id, as a wander once did, would restart every other
+  // draw in the game at each stroll, so two strolls in one second would repeat each other's
+  // numbers, and a headless run would no longer repeat for its seed.
   const auto side = [this] { return (GameMath::Rand(0, 1) * 2 - 1) * rule_.wander_reach; };
   const Vec2 corner = InTiles(around) + Vec2{side(), side()};
   const Vec2 goal = StrollGoal(GetLogicPoint(), corner, 2 * rule_.wander_reach);
