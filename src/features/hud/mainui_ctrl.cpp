@@ -32,6 +32,7 @@
 #include "world/actors/actor_events.h"
 #include "world/actors/role.h"
 #include "world/logic/base_scene_logic.h"
+#include "world/logic/logic_seams.h"
 #include "world/scene/hud_link.h"
 #include "world/scene/scene.h"
 #include "world/scene/world_events.h"
@@ -79,6 +80,7 @@ void MainuiCtrl::JoinWorld() {
   scope_ += link.set_dungeon_icons.Provide(CreateFbIconByList);
   scope_ += link.set_dungeon_end_time.Provide(SetFbIconEndCountDown);
   scope_ += link.show_task_follow.Provide(ShowTaskFollow);
+  scope_ += LogicSeams::Instance().hud_menu_unwanted.Connect([] { HideMainuiMenu(); });
   // Every change of what the HUD shows ends in a refresh, the opening included.
   scope_ += Hud::Instance().refresh_asked.Connect([] { UpdateMainBtnState(); });
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, [] { UpdateMainBtnState(); });
@@ -254,6 +256,10 @@ void MainuiCtrl::MainuiIconbarRemindGroupChange(std::string_view group_id, int t
 
 void MainuiCtrl::ChangeBottomOnOffBtnState() {
   if (auto* bar = FindPiece<MainUiIconbar>()) bar->ChangeBottomOnOffBtnState();
+}
+
+void MainuiCtrl::HideMainuiMenu() {
+  if (!MainuiData::Instance().is_mianui_bottom_btn) ChangeBottomOnOffBtnState();
 }
 
 void MainuiCtrl::RevealIcon(std::string_view name) {

@@ -63,6 +63,8 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl> {
   static void SetIconAreaVisible(HudIconArea area, bool visible);
   // Opens or closes the menu.
   static void ChangeBottomOnOffBtnState();
+  // Folds the menu if it is open.
+  static void HideMainuiMenu();
   // Unfolds the area that holds the icon: before a tutorial points at it, or it flies in.
   static void RevealIcon(std::string_view name);
   // Undoes whatever the player folded: the menu closes, the top rows (in the open world), the row

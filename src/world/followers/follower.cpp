@@ -61,10 +61,16 @@ void Follower::InitAnimation() {
 
 void Follower::Update(double now, double elapsed) {
   Character::Update(now, elapsed);
+  UpdateFollowing(now);
+}
+
+bool Follower::UpdateFollowing(double now) {
   if (stroll_ && !stroll_->has_fired && now >= stroll_->time) Wander();
-  if (now < next_check_time_) return;
+  if (now < next_check_time_) return true;
   next_check_time_ = now + rule_.check_interval;
-  if (IsStand()) Think();
+  if (!IsStand()) return false;
+  Think();
+  return true;
 }
 
 bool Follower::CheckMove() {
@@ -132,6 +138,10 @@ void Follower::Wander() {
   // Taken as it fires, the wander would turn a follower on its way back toward a corner of the
   // box round its owner's old place: the timer knows only where the owner stood when it was set.
   if (!owner || !IsStand()) return;
+  // The corner is drawn from the game's one random stream. Reseeding that stream here from the
+  // clock's whole seconds times the owner's id, as a wander once did, would restart every other
+  // draw in the game at each stroll, so two strolls in one second would repeat each other's
+  // numbers, and a headless run would no longer repeat for its seed.
   const auto side = [this] { return (GameMath::Rand(0, 1) * 2 - 1) * rule_.wander_reach; };
   const Vec2 corner = InTiles(around) + Vec2{side(), side()};
   const Vec2 goal = StrollGoal(GetLogicPoint(), corner, 2 * rule_.wander_reach);

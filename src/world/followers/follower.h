@@ -67,6 +67,9 @@ class Follower : public Character {
   virtual void InitResId() = 0;
   // Runs at the rule's interval, while the follower stands.
   virtual void Think() { CheckMove(); }
+  // The stroll and the follow check. False when the check came due while the follower was busy:
+  // the rest of that frame's own work waits for the next one.
+  bool UpdateFollowing(double now);
 
   void LoadInfoFromVo() override;
   void InitAnimation() override;

@@ -75,12 +75,19 @@ struct WingRotateRow {
   FIELDS(Walk, Ride)
 };
 
-// By wing image; row 0 serves those that have none.
+// True where a bow is drawn in front of its bearer, by direction number; a direction without a
+// value puts it behind.
+using WeaponSides = std::map<int, bool>;
+
+// The wings by wing image, row 0 serving those that have none; and the bow's side, by the base
+// profession and the action being played. An action that a profession does not list is drawn with
+// the bow in front.
 struct SoulBoyWingTable {
   static constexpr TableName kTable{"soul_boy_wing_auto"};
   std::map<int, WingAdjustRow> WingAdjust;
   std::map<int, WingRotateRow> WingRotate;
-  FIELDS(WingAdjust, WingRotate)
+  std::map<int, std::map<std::string, WeaponSides, std::less<>>> RoleWuqiLayer;
+  FIELDS(WingAdjust, WingRotate, RoleWuqiLayer)
 };
 
 }  // namespace corvanth

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "protocol/base_vo.h"
@@ -36,7 +37,8 @@ struct SoulBoyObjVo : FollowerVo {
   int soulboy_lg_id = 0;
   int soulboy_ls_id = 0;
   int lingtong_wing_id = 0;
-  int soulboy_image = -1;  // A baby, from 0.
+  int soulboy_image = -1;   // A baby, from 0.
+  std::optional<int> prof;  // Picks the bow's side; the main role's serves while it is unset.
 };
 
 // An imp.

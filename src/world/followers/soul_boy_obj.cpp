@@ -7,6 +7,7 @@
 #include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/fb_scene_config_table.h"
+#include "player/role/role_data.h"
 #include "world/actors/actor_services.h"
 #include "world/actors/character/vitals.h"
 #include "world/actors/role.h"
@@ -80,7 +81,8 @@ void SoulBoyObj::InitResId() {
 }
 
 void SoulBoyObj::Update(double now, double elapsed) {
-  Follower::Update(now, elapsed);
+  Character::Update(now, elapsed);
+  if (!UpdateFollowing(now)) return;
   if (now >= next_chat_time_) {
     if (next_chat_time_ > 0) CheckChatText();
     next_chat_time_ = now + GameMath::Rand(30, 60);
@@ -130,13 +132,20 @@ void SoulBoyObj::RefreshAnimation() {
   };
   PlayLayer(InnerLayerType::Main, sheet(ResPath::GetLingChongAnimPath, figure_id_), options);
   const AnimPath bow = sheet(ResPath::GetLingGongnimPath, GetVo().soulboy_lg_id);
-  // The bow's side would come from a per-profession weapon-layer sheet that we do not ship; with
-  // none, every bow is drawn in front, which puts it over the boy's face while he walks away from
-  // the camera. So the bow goes behind him when he faces up, as a role's weapon does.
-  const bool faces_away = GetDirNumber() == GameMath::DirUp;
-  PlayLayer(InnerLayerType::WuqiDown, faces_away ? bow : AnimPath{}, options);
-  PlayLayer(InnerLayerType::WuqiUp, faces_away ? AnimPath{} : bow, options);
+  const bool in_front = IsBowInFront();
+  PlayLayer(InnerLayerType::WuqiDown, in_front ? AnimPath{} : bow, options);
+  PlayLayer(InnerLayerType::WuqiUp, in_front ? bow : AnimPath{}, options);
   DrawWings(riding, options);
+}
+
+bool SoulBoyObj::IsBowInFront() const {
+  const std::optional<int>& prof = GetVo().prof;
+  const int base_prof = prof ? *prof % 10 : RoleData::BaseProf();
+  const auto* by_action = Find(wing_table_->RoleWuqiLayer, base_prof);
+  const WeaponSides* sides = by_action ? Find(*by_action, anim_.action_name) : nullptr;
+  if (!sides) return true;
+  const bool* in_front = Find(*sides, GetDirNumber());
+  return in_front && *in_front;
 }
 
 SoulBoyObj::Riding SoulBoyObj::GetMountResInfo(std::string_view action, int res_dir) const {

@@ -36,6 +36,7 @@ class SoulBoyObj : public Follower {
   Riding GetMountResInfo(std::string_view action, int res_dir) const;
   void DrawWings(const Riding& riding, LayerAnimOptions options);
   void PlaceWings(const Riding& riding, LayerAnimOptions& options) const;
+  bool IsBowInFront() const;
 
   Table<SoulBoyWingTable> wing_table_;
   int figure_id_ = 0;

@@ -60,6 +60,7 @@ void BaseFbLogic::Out(SceneType old_type, SceneType new_type) {
 void CommonFbLogic::Enter(SceneType old_type, SceneType new_type) {
   BaseFbLogic::Enter(old_type, new_type);
   if (old_type != new_type) BaseView::CloseAllView();
+  LogicSeams::Instance().hud_menu_unwanted.Emit();
   OpenFbSceneCd();
   if (IsGuildAttackMode(new_type)) {
     HudLink::Instance().set_attack_mode(GameEnum::ATTACK_MODE_GUILD, false);

@@ -37,6 +37,8 @@ class LogicSeams : public Singleton<LogicSeams> {
   // The player confirmed that he leaves the scene he stands in, before the request goes out.
   Signal<> leave_chosen;
   Signal<> chat_window_unwanted;
+  // A dungeon was entered: the HUD folds its menu away, so that the fight has the screen.
+  Signal<> hud_menu_unwanted;
   Signal<std::string> system_chat_line;
 
   // Server times: when the player will be sent out of the dungeon, and an activity's next stage.

@@ -80,6 +80,14 @@ TEST_F(TaskFollowTest, TheOpenWorldTakesAwayADungeonsTaskFollow) {
   Show({PageOf({})});
   EnterScene(103, {20, 20});
   EXPECT_EQ(Panel(), nullptr);
+
+  // One opened in the open world goes as the role leaves it, also for a scene that is no dungeon.
+  Show({PageOf({})});
+  WriteContent(
+      "scripts/config/scenes/scene_801.json",
+      Format(R"({"id": 801, "name": "Camp", "scene_type": %d})", SceneType::CampGaojiDuobao));
+  EnterScene(801, {20, 20});
+  EXPECT_EQ(Panel(), nullptr);
 }
 
 TEST_F(TaskFollowTest, TimedLinesOfDifferentPagesNeverShareACountDown) {

@@ -246,6 +246,26 @@ TEST_F(HudTest, TheMenuFoldsAwayWhenTheWindowPickedFromItCloses) {
   EXPECT_TRUE(IsShown("btn_guild"));
 }
 
+// From the open world and from another dungeon alike; a folded menu is not opened by it.
+TEST_F(HudTest, EnteringADungeonFoldsTheMenu) {
+  plugged_ += Hud::AddPart<Label>({.slot = HudSlot::kSkillWheel}, "wheel");
+  Enter();
+  Tap("btn_bottom_state");
+  Settle();
+  ASSERT_TRUE(hud::IsMenuOpen());
+  Enter(SceneOfType(SceneType::COPPER_FB));
+  EXPECT_FALSE(hud::IsMenuOpen());
+  EXPECT_TRUE(Shows("wheel"));
+
+  Tap("btn_bottom_state");
+  Settle();
+  ASSERT_TRUE(hud::IsMenuOpen());
+  Enter(SceneOfType(SceneType::PET_FB));
+  EXPECT_FALSE(hud::IsMenuOpen());
+  Enter(SceneOfType(SceneType::COPPER_FB));
+  EXPECT_FALSE(hud::IsMenuOpen());
+}
+
 // The menu that the player opened is theirs, as a window is: a quest's dialogue waits for it.
 TEST_F(HudTest, WhatTheGameBringsUpWaitsForTheMenuThatThePlayerOpened) {
   constexpr int kHuntress = 10201;

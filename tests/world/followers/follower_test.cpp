@@ -136,6 +136,30 @@ TEST_F(FollowerTest, ARidingSoulBoyStrikesFromTheSaddleAtEveryStage) {
   }
 }
 
+TEST_F(FollowerTest, ASoulBoysBowGoesBehindHimOnlyWhereTheWeaponSheetSaysSo) {
+  struct Case {
+    std::string_view action;
+    int dir;
+    bool in_front;
+  };
+  Hero().SetRoleVoValue(&RoleVo::soulboy_lt_id, 1);
+  Hero().SetRoleVoValue(&RoleVo::soulboy_lg_id, 1);
+  Follower& boy = FollowerOf(Hero(), Kind::SoulBoyObj);
+  boy.Pin();
+  // A dying boy is no listed action, so his bow stays in front even while he faces away.
+  for (const Case& c : {Case{SceneObjState::Stand, GameMath::DirUp, false},
+                        Case{SceneObjState::Move, GameMath::DirLeft, true},
+                        Case{SceneObjState::Atk2, GameMath::DirDown, true},
+                        Case{SceneObjState::Atk, GameMath::DirUp, false},
+                        Case{SceneObjState::Dead, GameMath::DirUp, true}}) {
+    SCOPED_TRACE(testing::Message() << c.action << " " << c.dir);
+    boy.SetDirNumber(c.dir);
+    boy.PlayAnimation(c.action, FrameTime::Atk, 1);
+    EXPECT_EQ(Layer(boy, InnerLayerType::WuqiUp) != nullptr, c.in_front);
+    EXPECT_EQ(Layer(boy, InnerLayerType::WuqiDown) != nullptr, !c.in_front);
+  }
+}
+
 TEST_F(FollowerTest, ASoulBoyOnAFlyingSwordAndHisSwordKeepTheStandingRolesPace) {
   struct Case {
     int mount;

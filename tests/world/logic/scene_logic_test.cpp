@@ -168,6 +168,61 @@ TEST_F(SceneLogicTest, EveryTypeWithRulesOfItsOwnIsServedByItsOwnClass) {
   }
 }
 
+// A class on the wrong base would close the wrong windows, or keep its attack mode, on entry.
+TEST_F(SceneLogicTest, EachTypesClassStandsOnItsFamilysBase) {
+  using enum SceneType;
+  const auto is = [](SceneType type, auto* base) {
+    const std::unique_ptr<BaseSceneLogic> made = SceneLogic::Create(type);
+    return dynamic_cast<std::remove_pointer_t<decltype(base)>*>(made.get()) != nullptr;
+  };
+  constexpr SceneType kBareInstances[] = {TransferProfTask, ZHUANZHI_FB, CampGaojiDuobao};
+  constexpr SceneType kActivities[] = {GuildMiJingFB, ZhuXie, GongChengZhan, ChaosWar,
+                                       QunXianLuanDou};
+  constexpr SceneType kCrossServer[] = {Kf_Honorhalls,  Kf_OneVOne,   Kf_PVP,
+                                        Kf_OneVsN,      Kf_shuijing,  KF_BOSS,
+                                        LUANDOU_BATTLE, KFSHENYUN_FB, YEZHANWANGCHENGFUBEN,
+                                        CROSS_LIEKUN};
+  constexpr SceneType kDungeons[] = {TowerDefend,     LingyuFb,        DefenseFb,
+                                     CoinFb,          ExpFb,           GuildStation,
+                                     XianMengzhan,    Field1v1,        QingYuanFB,
+                                     HunYanFb,        ShenMoZhiXiFB,   TeamFB,
+                                     MiGongXianFu,    GuildBoss,       StoryFB,
+                                     YaoShouPlaza,    SuoYaoTa,        ShuiJing,
+                                     Fb_Welkin,       ZhongKui,        WeaponFb,
+                                     EquipFb,         WelfareFb,       Wujinjitan,
+                                     Fb_ExpFb,        ShiTuPata,       DaBaoFb,
+                                     GaoZhanFb,       WUSHUANGFB,      FarmHunting,
+                                     HotSpring,       FunnyFarm,       MultiChallenge,
+                                     KF_AnswerFb,     PAOKU,           FeixianBoss,
+                                     KfGuildBattle,   WorldBoss,       VIP_BOSS,
+                                     DABAO_BOSS,      COPPER_FB,       PET_FB,
+                                     DEVILCOME_FB,    GAINT_FB,        PROFAIRY_FB,
+                                     KUNLUNTRIAL_FB,  TEAM_EQUIP_FB,   SCENE_TYPE_TASKFB_ZHILIAO,
+                                     Fishing,         GUILD_ANSWER_FB, FBCT_NEWPLAYERFB,
+                                     DEMONS_FB,       PERSON_BOSS,     HIGH_TEAM_EQUIP_FB,
+                                     SG_BOSS,         FIGHT_MOUNT_FB,  JIUSHEDAO_FB,
+                                     INFINITEHELL_FB, ZHUSHENTA_FB,    SHENGYU_BOSS};
+  for (const SceneType type : kBareInstances) {
+    SCOPED_TRACE(static_cast<int>(type));
+    EXPECT_TRUE(is(type, static_cast<BaseFbLogic*>(nullptr)));
+    EXPECT_FALSE(is(type, static_cast<CommonFbLogic*>(nullptr)));
+    EXPECT_FALSE(is(type, static_cast<CommonActivityLogic*>(nullptr)));
+  }
+  for (const SceneType type : kActivities) {
+    SCOPED_TRACE(static_cast<int>(type));
+    EXPECT_TRUE(is(type, static_cast<CommonActivityLogic*>(nullptr)));
+    EXPECT_FALSE(is(type, static_cast<CrossServerSceneLogic*>(nullptr)));
+  }
+  for (const SceneType type : kCrossServer) {
+    SCOPED_TRACE(static_cast<int>(type));
+    EXPECT_TRUE(is(type, static_cast<CrossServerSceneLogic*>(nullptr)));
+  }
+  for (const SceneType type : kDungeons) {
+    SCOPED_TRACE(static_cast<int>(type));
+    EXPECT_TRUE(is(type, static_cast<CommonFbLogic*>(nullptr)));
+  }
+}
+
 TEST_F(SceneLogicTest, ADungeonStartsTheBattleAndLeavingItEndsIt) {
   EnterScene();
   Cache().task_id = 5;

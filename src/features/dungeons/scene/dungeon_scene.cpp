@@ -102,9 +102,11 @@ DungeonScene::DungeonScene() : god_tower_(std::make_unique<GodTowerRun>()) {
   AddDailyActivityPages();
   // A dungeon message may open the task follow in a scene whose logic never closes it.
   scope_ += LogicSeams::Instance().dungeon_left.Connect([] { dungeon::CloseTaskFollow(); });
-  // The open world is where the HUD shows its own task follow, so the dungeon's gives way.
+  // The open world is where the HUD shows its own task follow, so the dungeon's gives way; and one
+  // that a dungeon message opened there goes when the role leaves.
   scope_ +=
       LogicSeams::Instance().open_world_entered.Connect([](int) { dungeon::CloseTaskFollow(); });
+  scope_ += LogicSeams::Instance().open_world_left.Connect([] { dungeon::CloseTaskFollow(); });
   AddTourStops();
 }
 

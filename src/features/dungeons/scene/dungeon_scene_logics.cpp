@@ -209,6 +209,8 @@ void DaBaoFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
     map->MapClose();
     map->DaBaoClose();
   }
+  // The map counts the stay from the server time and the stay that the server's record allows.
+  // Before that record has come there is no stay, and an end set now would read as one just over.
   if (MapData* map = MapData::TryInstance(); map && map->GetLimitTimeDaBaoInfo()) {
     map->SetServerTime(TimeCtrl::GetServerTime());
   }
@@ -318,7 +320,8 @@ void GaoZhanFbLogic::Enter(SceneType old_type, SceneType new_type) {
 
 void GaoZhanFbLogic::Out(SceneType old_type, SceneType new_type) {
   PeacefulFbLogic::Out(old_type, new_type);
-  // Going on to the next level is no return from the dungeon.
+  // The daily window would come back on every leaving, but going on to the next level is no return
+  // from the dungeon: opened then, it would cover the next level as it begins.
   if (new_type != SceneType::GaoZhanFb) OpenDailyAbove(kDailyReturnLevel);
 }
 
@@ -335,6 +338,8 @@ void WushuangFbLogic::Enter(SceneType old_type, SceneType new_type) {
 void WushuangFbLogic::Out(SceneType old_type, SceneType new_type) {
   PeacefulFbLogic::Out(old_type, new_type);
   Panels().Close(Panel::kFuBenNext);
+  // As in the high battle dungeon, the daily window comes back only on a real return: each floor
+  // is a scene change into this same type, and the window would cover the next floor as it begins.
   if (new_type != SceneType::WUSHUANGFB) {
     OpenDailyAbove(kWushuangReturnLevel, TabIndex::daily_wushuang);
   }
