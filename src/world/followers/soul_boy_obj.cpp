@@ -139,8 +139,8 @@ void SoulBoyObj::RefreshAnimation() {
 }
 
 bool SoulBoyObj::IsBowInFront() const {
-  const std::optional<int>& prof = GetVo().prof;
-  const int base_prof = prof ? *prof % 10 : RoleData::BaseProf();
+  // Without a profession of its own, the boy takes the main role's.
+  const int base_prof = RoleData::GetRoleBaseProf(GetVo().prof).base;
   const auto* by_action = Find(wing_table_->RoleWuqiLayer, base_prof);
   const WeaponSides* sides = by_action ? Find(*by_action, anim_.action_name) : nullptr;
   if (!sides) return true;
