@@ -1,5 +1,7 @@
+#include "features/growth/mount_lines/mount_ling_chong_ctrl.h"
 #include "features/growth/riding/mount_ctrl.h"
 #include "framework/util/game_math.h"
+#include "player/role/role_data.h"
 #include "protocol/scene_view.h"
 #include "protocol/system.h"
 #include "support/client_fixture.h"
@@ -52,6 +54,27 @@ TEST_F(RidingPracticeTest, TheVeteranRidesOffAndOnItsMountsAndAnotherClientSeesE
   ASSERT_TRUE(WaitFor([] { return Flag() == UnGoon; }, 5));
   EXPECT_EQ(SeenLook(ann, ROLE_APPE_TYPE_FIGHT_MOUNT), 0);
   EXPECT_TRUE(WaitFor([] { return Hero().GetMountResId() == 0; }, 2));
+}
+
+// The spirit child wears the spirit pet's look, and a look chosen in the growth window goes on it
+// for everyone in view.
+TEST_F(RidingPracticeTest, TheSpiritChildWearsThePetsLookAndOthersSeeItChange) {
+  Play("enter veteran\nwait 1");
+  const int worn = RoleData::Vo().soulboy_lt_id;
+  EXPECT_GT(worn, 0) << "the veteran's pet follows it from the start";
+  PracticeBot ann(Server(), "Ann");
+  ann.Send(CSGMCommand{"toscene", std::to_string(Scene::Instance().GetSceneId())});
+  ann.Wait(0.5);
+
+  constexpr int kEarlierLook = 9;
+  ASSERT_NE(worn, kEarlierLook);
+  MountLingChongCtrl::SendLineReq(MOUTN_LINGCHONG_APPE_TYPE::LINGCHONG,
+                                  LINGCHONG_OPERA_TYPE::LINGCHONG_OPERA_TYPE_USE_IMAGE,
+                                  kEarlierLook);
+  ASSERT_TRUE(WaitFor([] { return RoleData::Vo().soulboy_lt_id == kEarlierLook; }, 5));
+  EXPECT_EQ(SeenLook(ann, ROLE_APPE_TYPE_LINGCHONG), kEarlierLook);
+  EXPECT_EQ(SeenLook(ann, ROLE_APPE_TYPE_LINGQI), std::nullopt) << "only the pet's look changed";
+  EXPECT_NE(Hero().GetSoulBoyObj(), nullptr);
 }
 
 }  // namespace

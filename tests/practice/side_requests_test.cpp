@@ -8,7 +8,9 @@
 #include "practice/features/world/world.h"
 #include "protocol/equip.h"
 #include "protocol/fuben.h"
+#include "protocol/knapsack.h"
 #include "protocol/scene.h"
+#include "protocol/scene_view.h"
 #include "protocol/society.h"
 #include "protocol/story_fb.h"
 #include "protocol/system.h"
@@ -114,6 +116,20 @@ TEST_F(SideRequestsTest, AnImpIsRenewedForItsPriceWornOrInTheBag) {
   bot_.Send(CSImpGuardOperaReq{.opera_type = IMP_GUARD_REQ_TYPE_RENEW_KNAPSACK, .param1 = 999});
   EXPECT_EQ(Refusals(), refusals + 2);
   EXPECT_EQ(Roles::Balance(Me(), Money::kGold), gold - kImpPrice);
+}
+
+// Putting an imp on is told to the scene, so that everyone in view sees it follow.
+TEST_F(SideRequestsTest, AnImpPutOnIsShownToTheScene) {
+  Me().State<BagState>().imp = {};
+  server_->Use<Roles>().Vo(Me()).xiao_gui_id = 0;
+  server_->Use<Bag>().SetGrid(Me(), 0, {.item_id = kImp, .num = 1});
+  bot_.Send(CSUseItem{.index = 0, .num = 1});
+  const int imp = server_->Use<Roles>().Vo(Me()).xiao_gui_id;
+  ASSERT_GT(imp, 0);
+  const std::optional<SCRoleAppeChange> told = bot_.Last<SCRoleAppeChange>();
+  ASSERT_TRUE(told.has_value());
+  EXPECT_EQ(told->appe_type, ROLE_APPE_TYPE::ROLE_APPE_TYPE_IMP);
+  EXPECT_EQ(told->appe_image_id, imp);
 }
 
 // The inspiration is had in the neutral zone alone, for gold or for coin.

@@ -259,5 +259,29 @@ TEST_F(TwoRiderJourney, TheSpecialImageGoesOnOnlyWhenOwnedAndAStrangerIsRefusedB
   EXPECT_FALSE(MultiMountCtrl::Instance().PendingInviter().has_value());
 }
 
+// The server's own notices: a mount taken into use, a grade gained and an image granted.
+TEST_F(TwoRiderJourney, TheServersNoticesChooseRaiseAndGrantWhatTheRoleOwns) {
+  Play("enter veteran\n/gm rideselect:2\nwait 1");
+  const MultiMountData& data = MultiMountCtrl::Instance().Data();
+  EXPECT_EQ(data.GetCurUseMountId(), 2);
+  EXPECT_EQ(data.GetCurMulitMountResId(), 202);
+  Play("/gm rideselect:3\nwait 1");  // Never activated.
+  EXPECT_EQ(data.GetCurUseMountId(), 2);
+
+  Play("/gm rideraise:2\nwait 1");
+  EXPECT_EQ(data.GetMountLevelByIndex(2), 5);
+  EXPECT_TRUE(data.GetMountIsActiveByIndex(2));
+  EXPECT_EQ(data.GetMountBlessValByIndex(2), 80) << "the blessing list keeps the first word";
+
+  Play("/gm ridelook:2\nwait 1");  // Not yet owned.
+  EXPECT_EQ(data.GetMultiMountHuanhuaData().used_special_img_id, 0);
+  Play("/gm rideown:2\n/gm ridelook:2\nwait 1");
+  EXPECT_EQ(data.GetMultiMountHuanhuaData().used_special_img_id, 2);
+  const auto& owned = data.GetMultiMountHuanhuaData().active_special_img_flag;
+  EXPECT_TRUE(owned.at(1));
+  EXPECT_TRUE(owned.at(2));
+  EXPECT_FALSE(owned.at(3));
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -61,6 +61,10 @@ class AdvancedCtrl : public BaseController, public Singleton<AdvancedCtrl> {
   void OnSCUseMountShuxingdanFailInfo(const SCUseMountShuxingdanFailInfo&);
   void OnSCUseUPgradeShuxingdanFailInfo(const SCUseUPgradeShuxingdanFailInfo& message);
 
+  // There are no blessing or expiry warning panels, no skill, equipment-upgrade, shoot-up or
+  // image panels of these lines, and nothing that would start the warnings' minute loop, so the
+  // controller keeps none of their openers: each would open nothing.
+
   AdvancedData data_;
   // Each line's item red dot, registered on the first info message.
   std::array<Token, kLines> item_reminders_;

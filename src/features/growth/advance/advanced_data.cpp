@@ -397,6 +397,8 @@ int AdvancedData::GetBagBestJinjieEquip(const ItemDataWrapper& worn,
   return best;
 }
 
+// The records keep no special images and no skill levels, so these answer as for a missing
+// record: no special image is active, and no spirit pet's strike shows a skill banner.
 std::pair<int, int> AdvancedData::GetSpecialImgLevel(int, int) const { return {0, 0}; }
 
 const UpgradeSkillRow* AdvancedData::GetJinjieSkillOne(int, int) const { return nullptr; }

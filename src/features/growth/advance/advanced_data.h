@@ -201,6 +201,13 @@ class AdvancedData : public Singleton<AdvancedData> {
 
   // ---- Grade records ----
 
+  // A grade record holds only the grade and the worn pieces that SCJinjieEquipInfo gives: no
+  // grade table, grade image, skill level or special image of these lines is read. So the
+  // readers of those parts answer as for a missing record (GetIsCanJinjie, GetJinjieSkillOne,
+  // GetSpecialImgLevel ...), and the readers that would only ever answer that way for callers
+  // that do not exist (by-grade images, skill levels, pill rows by grade, a table by number) are
+  // not kept at all: an empty answer that nobody asks for hides nothing and proves nothing.
+
   // Makes the grade records anew from the last jinjie_info.
   void SetData();
   const std::map<int, JinjieRecord>& GetJinjieDataInfo() const { return data_decorate_; }

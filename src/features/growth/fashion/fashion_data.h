@@ -73,6 +73,9 @@ class FashionData : public Singleton<FashionData> {
 
   // ---- Pieces ----
 
+  // Pieces and titles sit in tables of different rows, so one lookup cannot return either: this
+  // one answers nothing for the title kind, and a title's row by seq comes from
+  // GetTitleConfigBySeq. Handing a title row back as a piece row would read the wrong fields.
   const FashionPieceRow* GetFashionConfig(int kind, int index) const;
   const FashionPieceRow* GetAppearanceItemCfg(int kind, int index) const {
     return GetFashionConfig(kind, index);
@@ -88,7 +91,8 @@ class FashionData : public Singleton<FashionData> {
   const FashionPieceRow* GetFashionById(int item_id) const { return GetFashionCfg(item_id); }
   const FashionLevelRow* GetFashionLevelCfg(int item_id, int level) const;
   int GetFashionMaxLevel(int item_id) const;
-  // A piece's row of that level.
+  // A piece's row of that level; for the title kind, GetTitleLevelCfgBySeq answers, for the same
+  // reason as GetFashionConfig.
   const FashionLevelRow* GetNowFashionCfg(int kind, int index, int level) const;
 
   // ---- Titles ----
@@ -108,7 +112,8 @@ class FashionData : public Singleton<FashionData> {
   std::vector<FashionEntry> GetAppearanceListByIndex(int kind) const;
   // The piece that the item activates, or whose own item it is, at the level the role has it.
   std::optional<FashionTipRecord> TipRecordOfItem(int item_id) const;
-  // The attributes of an entry at a level; empty where there is no row.
+  // The attributes of an entry at a level; an empty set where there is no row. It looks the row up
+  // and reads its attributes in one step, so no caller holds a row of the wrong kind.
   Attribute GetNowFashionAttr(int kind, int index, int level) const;
   std::vector<int> GetJinjieFashionRemindItem(int kind) const;
   int GetIsCanJinjieFashion(int kind) const;

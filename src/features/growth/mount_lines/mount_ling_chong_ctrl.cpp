@@ -244,7 +244,8 @@ void MountLingChongCtrl::OnLingChongSkillTargetList(const SCLingChongSkillTarget
   pet->DoAttack({.target = target->GetLogicPos(),
                  .target_obj_id = target->GetObjId(),
                  .target_type = target->GetType()});
-  // The skill banner of the main role's own pet waits for the upgrade lines' skill rows.
+  // The skill banner of the main role's own pet would show the level-1 row of the line's grade
+  // skill; the upgrade lines keep no grade skills, so no banner shows, for ours or anyone's pet.
 }
 
 // ---- Requests -----------------------------------------------------------------------------------

@@ -1,12 +1,14 @@
 // The realm: a promotion takes the next realm's material and needs its combat power; the realm
-// then adds its attack and health to the role.
+// then adds its attack and health to the role, and everyone in view is told of the new realm.
 
 #include "framework/tables/jing_jie_table.h"
 #include "practice/feature.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
+#include "practice/features/world/world.h"
 #include "protocol/meridian.h"
 #include "protocol/meridian_rows.h"
+#include "protocol/scene_view.h"
 
 namespace corvanth::practice {
 namespace {
@@ -31,7 +33,10 @@ class JingJie : public Feature {
                                          [this](Player& player) { return Attributes(player); });
   }
 
-  void OnEnter(Player& player) override { Send(player); }
+  void OnEnter(Player& player) override {
+    Use<Roles>().Vo(player).jingjie_level = player.State<RealmState>().level;
+    Send(player);
+  }
 
  private:
   const JingJieRow* Row(int level) const {
@@ -71,8 +76,13 @@ class JingJie : public Feature {
       return player.Refuse("You need more realm crystals.");
     }
     ++state.level;
+    roles.Vo(player).jingjie_level = state.level;
     roles.Recalculate(player);
     Send(player);
+    World::PlaceOf(player).Broadcast(
+        SCRoleAppeChange{.obj_id = World::ObjectOf(player).obj_id,
+                         .appe_type = ROLE_APPE_TYPE::ROLE_APPE_TYPE_JINGJIE,
+                         .appe_image_id = state.level});
     player.Notify("You ascend to a higher realm.");
   }
 };

@@ -10,12 +10,29 @@
 
 // Riding: getting on and off the riding mount, and the look that everyone in view then sees. The
 // riding state is the mount lines' own flag, so their info messages carry it; the fight mount is
-// switched by the lines, and only its look is shown from here.
+// switched by the lines, and only its look is shown from here. The spirit child wears the looks of
+// the spirit pet, spirit steed and spirit wing lines, ridden or not.
 
 namespace corvanth::practice {
 namespace {
 
 namespace Kind = MOUTN_LINGCHONG_APPE_TYPE;
+
+// Where each line's look goes in the role's record, and the notice that tells of it.
+struct LookPart {
+  int RoleVo::*field;
+  int line;
+  ROLE_APPE_TYPE type;
+  bool only_ridden;
+};
+constexpr LookPart kLookParts[] = {
+    {&RoleVo::mount_appeid, Kind::MOUNT, ROLE_APPE_TYPE::ROLE_APPE_TYPE_MOUNT, true},
+    {&RoleVo::fight_mount_used_image_id, Kind::PKMOUNT, ROLE_APPE_TYPE::ROLE_APPE_TYPE_FIGHT_MOUNT,
+     true},
+    {&RoleVo::soulboy_lt_id, Kind::LINGCHONG, ROLE_APPE_TYPE::ROLE_APPE_TYPE_LINGCHONG, false},
+    {&RoleVo::soulboy_ls_id, Kind::LINGQI, ROLE_APPE_TYPE::ROLE_APPE_TYPE_LINGQI, false},
+    {&RoleVo::lingtong_wing_id, Kind::LINGYI, ROLE_APPE_TYPE::ROLE_APPE_TYPE_LINGYI, false},
+};
 
 }  // namespace
 
@@ -27,13 +44,11 @@ class Mount : public Feature {
   void OnEnter(Player& player) override {
     // The lines are made after riding, so they are listened to once the first player comes.
     if (!look_watch_.Active()) {
-      look_watch_ = Use<MountLingChong>().look_changed.Connect([this](Player& rider, int line) {
-        if (line == Kind::MOUNT || line == Kind::PKMOUNT) ShowLook(rider);
-      });
+      look_watch_ = Use<MountLingChong>().look_changed.Connect(
+          [this](Player& rider, int) { ShowLook(rider); });
     }
     RoleVo& vo = Use<Roles>().Vo(player);
-    vo.mount_appeid = LookOf(player, Kind::MOUNT);
-    vo.fight_mount_used_image_id = LookOf(player, Kind::PKMOUNT);
+    for (const LookPart& part : kLookParts) vo.*part.field = LookOf(player, part);
   }
 
  private:
@@ -50,29 +65,24 @@ class Mount : public Feature {
     ShowLook(player);
   }
 
-  // The image that the line shows while it is ridden: the one in use, else its grade's; 0 on foot.
-  int LookOf(Player& player, int line) {
-    const GrowthLine& state = Use<MountLingChong>().Line(player, line);
-    if (state.mount_flag == MountFlag::UnMount) return 0;
+  // The image that the line shows: the one in use, else its grade's; 0 for a mount on foot and
+  // for a line without a star.
+  int LookOf(Player& player, const LookPart& part) {
+    const GrowthLine& state = Use<MountLingChong>().Line(player, part.line);
+    if (part.only_ridden && state.mount_flag == MountFlag::UnMount) return 0;
     if (state.used_imageid > 0) return state.used_imageid;
-    const std::vector<MountLineStarRow>& stars = Use<MountLingChong>().Sheets(line).upstar_level;
+    const std::vector<MountLineStarRow>& stars =
+        Use<MountLingChong>().Sheets(part.line).upstar_level;
     const MountLineStarRow* row = FindBy(stars, &MountLineStarRow::star_level, state.star_level);
     return row ? row->appe_image_id : 0;
   }
 
-  // Tells everyone in the scene, the rider too, of both mounts' looks that changed.
+  // Tells everyone in the scene, the rider too, of the lines' looks that changed.
   void ShowLook(Player& player) {
     RoleVo& vo = Use<Roles>().Vo(player);
     const int obj_id = World::ObjectOf(player).obj_id;
-    const struct {
-      int RoleVo::*field;
-      int line;
-      ROLE_APPE_TYPE type;
-    } parts[] = {{&RoleVo::mount_appeid, Kind::MOUNT, ROLE_APPE_TYPE::ROLE_APPE_TYPE_MOUNT},
-                 {&RoleVo::fight_mount_used_image_id, Kind::PKMOUNT,
-                  ROLE_APPE_TYPE::ROLE_APPE_TYPE_FIGHT_MOUNT}};
-    for (const auto& part : parts) {
-      const int look = LookOf(player, part.line);
+    for (const LookPart& part : kLookParts) {
+      const int look = LookOf(player, part);
       if (std::exchange(vo.*part.field, look) == look) continue;
       World::PlaceOf(player).Broadcast(
           SCRoleAppeChange{.obj_id = obj_id, .appe_type = part.type, .appe_image_id = look});

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "base/maths.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/world/world.h"
 #include "practice/server.h"
@@ -10,8 +11,10 @@
 
 // The two-rider mount: its state on entry, and invitations to ride along that a bot in view sends
 // on a GM command ("rideinvite:far" has a role out of view ask). "ridelook:N" puts special image N
-// on the mount in use, 0 takes it off. The answer is logged; an acceptance seats the player behind
-// the bot, and another GM command lets it down. A passenger learns of its seat from its own full
+// on the mount in use, 0 takes it off; "rideselect:N" takes active mount N into use (0 for none),
+// "rideraise:N" raises mount N one grade and "rideown:N" grants special image N, each told by its
+// own change notice. The answer is logged; an acceptance seats the player behind the bot, and
+// another GM command lets it down. A passenger learns of its seat from its own full
 // role record, so that record goes to it each time it boards or alights.
 
 namespace corvanth::practice {
@@ -21,9 +24,11 @@ namespace Notify = MULTI_MOUNT_CHANGE_NOTIFY_TYPE;
 
 constexpr int kMountsShown = 5;
 constexpr int kVeteranMount = 1;
-constexpr int kBotMountRes = 201;            // The first two-rider mount.
-constexpr int kSpecialImagesActive = 0b10;   // Image 1.
-constexpr int kFlagBits = 31;                // Of the mask of owned images.
+constexpr int kBotMountRes = 201;           // The first two-rider mount.
+constexpr int kSpecialImagesActive = 0b10;  // Image 1.
+constexpr int kFlagBits = 31;               // Of the mask of owned images.
+constexpr int kSpecialImages = 10;          // Bits 1 to 10 of that mask.
+constexpr int kTopGrade = 10;
 constexpr int64_t kFarInviter = 77'000'001;  // Past every bot's role id: no scene shows it.
 
 struct MultiMountState {
@@ -62,6 +67,12 @@ class MultiMount : public Feature {
     OnGm("ridelook",
          [](Player& player, const GmArguments& words) { UseSpecialImage(player, words.Int(0)); });
     OnGm("ridealight", [this](Player& player, const GmArguments&) { Alight(player); });
+    OnGm("rideselect",
+         [](Player& player, const GmArguments& words) { SelectMount(player, words.Int(0)); });
+    OnGm("rideraise",
+         [](Player& player, const GmArguments& words) { RaiseMount(player, words.Int(0)); });
+    OnGm("rideown",
+         [](Player& player, const GmArguments& words) { GrantImage(player, words.Int(0)); });
   }
 
   void OnEnter(Player& player) override {
@@ -92,6 +103,45 @@ class MultiMount : public Feature {
     player.Send(SCMultiMountChangeNotify{
         .notify_type = Notify::MULTI_MOUNT_CHANGE_NOTIFY_TYPE_USE_SPECIAL_IMG,
         .param_1 = image_id});
+  }
+
+  // Only a mount the role has activated goes into use.
+  static void SelectMount(Player& player, int mount_id) {
+    MultiMountState& state = player.State<MultiMountState>();
+    const MultiMountRecord* record = At(state.mount_list, mount_id);
+    if (mount_id != 0 && (!record || record->is_mount_active == 0)) {
+      return player.Refuse("That two-rider mount is not yours.");
+    }
+    state.cur_use_mount_id = mount_id;
+    player.Send(SCMultiMountChangeNotify{
+        .notify_type = Notify::MULTI_MOUNT_CHANGE_NOTIFY_TYPE_SELECT_MOUNT, .param_1 = mount_id});
+  }
+
+  // A grade gained starts its blessing afresh.
+  static void RaiseMount(Player& player, int mount_id) {
+    MultiMountState& state = player.State<MultiMountState>();
+    MultiMountRecord* record = mount_id > 0 ? At(state.mount_list, mount_id) : nullptr;
+    if (!record) return player.Refuse("There is no such two-rider mount.");
+    if (record->grade >= kTopGrade) return player.Refuse("That mount is at its top grade.");
+    ++record->grade;
+    record->grade_bless = 0;
+    record->is_mount_active = 1;
+    player.Send(
+        SCMultiMountChangeNotify{.notify_type = Notify::MULTI_MOUNT_CHANGE_NOTIFY_TYPE_UPGRADE,
+                                 .param_1 = mount_id,
+                                 .param_2 = record->grade,
+                                 .param_3 = static_cast<int>(record->grade_bless)});
+  }
+
+  static void GrantImage(Player& player, int image_id) {
+    if (image_id < 1 || image_id > kSpecialImages) {
+      return player.Refuse("There is no such special image.");
+    }
+    MultiMountState& state = player.State<MultiMountState>();
+    state.special_image_flags |= 1 << image_id;
+    player.Send(SCMultiMountChangeNotify{
+        .notify_type = Notify::MULTI_MOUNT_CHANGE_NOTIFY_TYPE_ACTIVE_SPECIAL_IMG,
+        .param_1 = state.special_image_flags});
   }
 
   void OnOpera(Player& player, const CSMultiMountOperaReq& request) {

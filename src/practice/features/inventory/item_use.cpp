@@ -4,6 +4,8 @@
 #include "framework/tables/impguard_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/events/calendar.h"
+#include "practice/features/world/world.h"
+#include "protocol/scene_view.h"
 
 namespace corvanth::practice {
 namespace {
@@ -204,9 +206,18 @@ void ItemUse::SetWorn(Player& player, int part, ItemDataWrapper item) {
     if (item.num == 0) state.worn.erase(part);
     player.Send(SCEquipChange{item});
   }
+  const int imp_before = Use<Roles>().Vo(player).xiao_gui_id;
   ShowWorn(player);
   Use<Roles>().Recalculate(player);
   worn_changed.Emit(player);
+  // Everyone in view sees the imp that now follows the role, or that it has none.
+  const int imp = Use<Roles>().Vo(player).xiao_gui_id;
+  if (imp != imp_before) {
+    World::PlaceOf(player).Broadcast(
+        SCRoleAppeChange{.obj_id = World::ObjectOf(player).obj_id,
+                         .appe_type = ROLE_APPE_TYPE::ROLE_APPE_TYPE_IMP,
+                         .appe_image_id = imp});
+  }
 }
 
 void ItemUse::ShowWorn(Player& player) {
