@@ -49,5 +49,31 @@ TEST(ChatCrowdTest, TheCrowdTalksRollsHearsayAndThePenFriendWrites) {
   EXPECT_FALSE(note->sender.username.empty());
 }
 
+// A young role hears at which levels chat opens, and is held to them; a role whose top-ups reach
+// the waiver is told that no limit holds.
+TEST(ChatCrowdTest, ChatOpensByLevelUntilTopUpsWaiveTheLimits) {
+  const std::unique_ptr<practice::Server> server = StartPracticeServer();
+  PracticeBot bo(*server, "bo");
+  PracticeBot veteran(*server, "veteran");
+  bo.Wait(1);
+
+  const std::optional<SCChatLevelLimit> young = bo.Last<SCChatLevelLimit>();
+  ASSERT_TRUE(young);
+  ASSERT_EQ(young->open_level_list.size(), 4u);
+  const int private_level = young->open_level_list[OPENLEVEL_LIMIT_TYPE_SINGLE];
+  EXPECT_GT(private_level, bo.GetRole().level) << "a new role waits before it whispers";
+  const std::optional<SCChatLevelLimit> waived = veteran.Last<SCChatLevelLimit>();
+  ASSERT_TRUE(waived);
+  EXPECT_TRUE(waived->open_level_list.empty());
+  EXPECT_GT(waived->ignoreLevelLimit, 0);
+
+  bo.Send(CSSingleChatReq{.to_uid = veteran.GetRole().role_id, .content = "Hello!"});
+  EXPECT_EQ(bo.Last<SCSingleChatUserNotExist>()->is_succ_send, SingleChatResult::kRefused);
+  EXPECT_EQ(veteran.Count<SCSingleChatAck>(), 0);
+  const std::optional<SCSystemMsg> refusal = bo.Last<SCSystemMsg>();
+  ASSERT_TRUE(refusal);
+  EXPECT_THAT(refusal->content, testing::HasSubstr(std::to_string(private_level)));
+}
+
 }  // namespace
 }  // namespace corvanth

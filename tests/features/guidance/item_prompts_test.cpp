@@ -4,6 +4,7 @@
 
 #include "engine/nodes/label.h"
 #include "features/common/items/base_cell.h"
+#include "features/common/roles/role_info_widget.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/scene/counter_scene_logics.h"
@@ -104,6 +105,8 @@ TEST_F(ItemPromptsTest, ANewGuardianShowsInItsCellAsItLands) {
   // The slots on their own plates, and the guardian's cell named in light brown under it.
   EXPECT_THAT(looks::PicturesUnder(*FindNode("AutomaticUseEquipmentView/ph_slot_0")),
               Contains(ResPath::GetCommon("cell_100")));
+  EXPECT_THAT(looks::PicturesUnder(*FindNode("AutomaticUseEquipmentView/ph_slot_3")),
+              Contains(RoleInfoView::GetEquipBg(3)));
   EXPECT_THAT(looks::PicturesUnder(*FindNode("AutomaticUseEquipmentView/ph_imp")),
               Contains(ResPath::GetCommon("cell_109")));
   EXPECT_EQ(TextOf("AutomaticUseEquipmentView/lbl_shouhu"), "Guardian");
@@ -142,6 +145,23 @@ TEST_F(ItemPromptsTest, OffersStackAndClosingDropsOnlyTheShownOne) {
   EXPECT_EQ(LastUsedIndex(), 0);
   EXPECT_EQ(Uses(), 2);
   EXPECT_FALSE(IsShown("KeyUseView"));
+}
+
+// The prompts name the count beside the item; the cell adds its own only for a huge stack.
+TEST_F(ItemPromptsTest, ThePromptsNameTheCountAndTheCellShowsOnlyAHugeOne) {
+  int index = 0;
+  for (const auto& [count, cell_shows] : {std::pair{int64_t{3}, false}, {int64_t{100000}, true}}) {
+    Put(++index, kBundle, count);
+    ASSERT_TRUE(Offers(kBundle));
+    EXPECT_EQ(TextOf("KeyUseView/item_name_txt"),
+              Format("%s x%d", ItemData::GetItemName(kBundle), count));
+    EXPECT_EQ(IsShown("KeyUseView/ph_cell/lbl_count"), cell_shows) << count;
+    Tap("KeyUseView/btn_close_window");
+    ItemPrompts::Instance().OpenQuickUseView(kBundle, index);
+    Step(2);
+    EXPECT_EQ(TextOf("QuickUseView/label_num"), Format("%d", count));
+    EXPECT_EQ(IsShown("QuickUseView/ph_cell/lbl_count"), cell_shows) << count;
+  }
 }
 
 TEST_F(ItemPromptsTest, NothingIsUsedFromAGridThatHasComeToHoldSomethingElse) {

@@ -52,7 +52,8 @@ constexpr double kWalkingSpeed = 240;
 Random& Dice() { return SharedRandom::Instance(); }
 TilePos GetRolePos() { return Scene::Instance().GetMainRole().GetLogicPos(); }
 bool IsPlace(TilePos tile) { return tile.x > 0 && tile.y > 0; }
-bool IsFree(TilePos tile) { return IsPlace(tile) && !HandleGameMapHandler().GetIsBlockZone(tile); }
+// Neither blocked nor on a jump path.
+bool IsOpen(TilePos tile) { return !HandleGameMapHandler().GetIsBlockZone(tile); }
 
 bool TakeTurn(double& due, double now, double interval) {
   if (due > now) return false;
@@ -66,7 +67,8 @@ std::optional<TilePos> CalcRoleRoundPos(int radius) {
   for (int x = -radius; x <= radius; x += kGridStep) {
     for (int y = -radius; y <= radius; y += kGridStep) {
       const TilePos tile{centre.x + x * sign, centre.y + y * sign};
-      if (Dice().Chance(kGridChance) && IsFree(tile)) return tile;
+      // A point at 0 or below is still the answer: the birth refuses it, or the walk leaves it out.
+      if (Dice().Chance(kGridChance) && IsOpen(tile)) return tile;
     }
   }
   return std::nullopt;
@@ -145,7 +147,9 @@ void RobertMgr::Update(double now) {
 void RobertMgr::RecordRolePos() {
   const TilePos tile = GetRolePos();
   std::deque<TilePos>& trail = visit_.trail;
-  if (!IsFree(tile) || (!trail.empty() && DistanceSquared(trail.back(), tile) < kTrailStep)) return;
+  if (!IsOpen(tile) || !IsPlace(tile) ||
+      (!trail.empty() && DistanceSquared(trail.back(), tile) < kTrailStep))
+    return;
   if (trail.size() >= kMaxTrail) trail.pop_front();
   trail.push_back(tile);
 }
@@ -153,7 +157,7 @@ void RobertMgr::RecordRolePos() {
 int RobertMgr::DrawBirthCount() const {
   const Scene& scene = Scene::Instance();
   if (!scene.HasMainRole() || scene.GetSceneType() != SceneType::Common) return 0;
-  if (scene.GetMainRole().GetIsFlying() || !IsFree(GetRolePos())) return 0;
+  if (scene.GetMainRole().GetIsFlying() || !IsOpen(GetRolePos())) return 0;
   const int room = kMaxRoberts - static_cast<int>(visit_.walkers.size());
   return std::min(room, Dice().Chance(kPairChance) ? 2 : 1);
 }

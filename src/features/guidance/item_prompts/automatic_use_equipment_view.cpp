@@ -5,6 +5,7 @@
 #include "engine/actions/actions.h"
 #include "features/common/items/base_cell.h"
 #include "features/common/items/item_facts.h"
+#include "features/common/roles/role_info_widget.h"
 #include "features/guidance/item_prompts/prompt_card.h"
 #include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
@@ -51,7 +52,7 @@ void AutomaticUseEquipmentView::LoadCallBack(int, int) {
   };
   for (int slot = 0; slot < GameEnum::EQUIP_INDEX_HUFU; ++slot) {
     BaseCell& cell = add_cell(slot, Format("ph_slot_%d", slot), kSlotCellBg);
-    cell.SetHint(EquipData::GetEquipCellNameByType(EquipData::GetEquipTypeByIndex(slot)));
+    cell.SetBgTa(RoleInfoView::GetEquipBg(slot));
   }
   // The guardian's cell is named by the caption under it.
   add_cell(kImpSlot, "ph_imp", kImpCellBg);

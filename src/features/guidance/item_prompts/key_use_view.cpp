@@ -6,6 +6,7 @@
 #include "base/maths.h"
 #include "base/status.h"
 #include "features/commerce/recharge/recharge_api.h"
+#include "features/common/items/base_cell.h"
 #include "features/common/tips/tips_api.h"
 #include "features/guidance/item_prompts/prompt_card.h"
 #include "framework/language.h"
@@ -89,9 +90,10 @@ void KeyUseView::UpdateShow() {
 void KeyUseView::ShowOffer(const ItemOffer& offer) {
   if (!IsOpen()) return Open();
   const ItemConfig& config = *ItemData::GetItemConfig(offer.id);
-  ItemDataWrapper item = *ItemData::Instance().GetGridData(offer.index);
-  const std::string caption = Format("%s x%d", config.name, std::exchange(item.num, 1));
-  PromptCard::Show(*this, item, "item_name_txt", caption);
+  const ItemDataWrapper& item = *ItemData::Instance().GetGridData(offer.index);
+  const std::string caption = Format("%s x%d", config.name, item.num);
+  PromptCard::Show(*this, item, "item_name_txt", caption)
+      .SetHideNumTxtLessNum(PromptCard::kCountShownFrom);
   Text("lbl_title").Set(LangAt("Guide", "KeyuseTitleLable", config.IsEquipment() ? 2 : 1));
 
   const auto label = [this, &config](double elapsed, double total) {

@@ -16,12 +16,14 @@ ViewSettings PromptCard::Settings(std::string record, Vec2 align, Vec2 offset) {
           .is_checkvisible_onopen = true};
 }
 
-void PromptCard::Show(const LayoutNodes& nodes, const ItemDataWrapper& item, std::string_view label,
-                      std::string_view caption) {
+BaseCell& PromptCard::Show(const LayoutNodes& nodes, const ItemDataWrapper& item,
+                           std::string_view label, std::string_view caption) {
   nodes.GetNode("ph_cell").RemoveAllChildren();
-  nodes.Place<BaseCell>("ph_cell").SetData(item);
+  BaseCell& cell = nodes.Place<BaseCell>("ph_cell");
+  cell.SetData(item);
   const ItemConfig* config = ItemData::GetItemConfig(item.item_id);
   nodes.Text(label).Set(caption, ITEM_COLOR[config ? config->color : 0]);
+  return cell;
 }
 
 }  // namespace corvanth

@@ -1,5 +1,6 @@
 #include "features/guidance/item_prompts/quick_use_view.h"
 
+#include "features/common/items/base_cell.h"
 #include "features/guidance/item_prompts/prompt_card.h"
 #include "player/items/bag_ctrl.h"
 
@@ -23,8 +24,10 @@ void QuickUseView::LoadCallBack(int, int) {
 }
 
 void QuickUseView::OnFlush(const FlushRequests&, int) {
-  PromptCard::Show(*this, {.item_id = item_id_}, "label_name", ItemData::GetItemName(item_id_));
-  Text("label_num").Set(Format("x%d", Count()));
+  const ItemDataWrapper item{.item_id = item_id_, .num = Count()};
+  PromptCard::Show(*this, item, "label_name", ItemData::GetItemName(item_id_))
+      .SetHideNumTxtLessNum(PromptCard::kCountShownFrom);
+  Text("label_num").Set(Format("%d", Count()));
 }
 
 int64_t QuickUseView::Count() const {

@@ -160,6 +160,9 @@ void StoryActions::DoAct(const StoryCue& cue, const StoryFields& action, const R
 void StoryActions::ActAppear(const StoryActor& actor, const StoryFields& action, bool appears) {
   if (!actor) return;
   if (action.Int(2) == kAtOnce) {
+    // The plain rule leaves a running fade alone, so an actor shown at once while it fades out
+    // would vanish moments later, and one hidden at once would come back with a fade-in. At once
+    // means for good: the fade ends here.
     fades.RemoveFromFadeInOut(actor);
     actor.SetVisible(appears);
   } else if (action.Int(2) == kFading) {

@@ -48,7 +48,8 @@ bool IsQuizAnswer(CHANNEL_TYPE channel) {
          ChatSeams::Instance().is_guild_quiz_open();
 }
 
-// A voice file's name must stay as it is.
+// The plain rule filters whatever a line holds. A voice line holds its recording's file name, which
+// a banned word inside it would turn into a name that no file has: only text is filtered.
 std::string Filtered(const std::string& content, CHAT_CONTENT_TYPE type) {
   return type == CHAT_CONTENT_TYPE::TEXT ? ChatFilter::Instance().Filter(content) : content;
 }

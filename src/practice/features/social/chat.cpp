@@ -150,7 +150,7 @@ HttpResponse ChatRelay::WordList(const HttpRequest& request) const {
 
 void ChatRelay::OnEnter(Player& player) {
   player.Send(SCBlacklistsACK{player.State<BlacklistState>().entries});
-  player.Send(SCChatLevelLimit{});
+  player.Send(gate_.LevelLimits(player));
   next_talk_time_ = server_.Now() + kFirstTalkSeconds;
 }
 

@@ -17,6 +17,12 @@ namespace {
 
 using enum CHANNEL_TYPE;
 
+// By OPENLEVEL_LIMIT_TYPE: world and other channels, private lines, mail, the guild. A new role
+// may send the ready phrases at once; it opens private lines a level later.
+constexpr int kOpenLevels[] = {1, 2, 10, 1};
+// The top-ups, in gold, past which no level limit holds.
+constexpr int64_t kLevelLimitWaiver = 6000;
+
 // What the wire and the two clocks may take off a cool-down.
 constexpr double kClockSlackSeconds = 0.5;
 constexpr int kDiceSides = 100;
@@ -101,12 +107,21 @@ std::optional<std::string> ChatGate::RefuseFreeText(Player& player, const RoleVo
   return Format("Below level %d only the ready phrases can be sent.", kChatWritingLevel);
 }
 
+SCChatLevelLimit ChatGate::LevelLimits(Player& player) const {
+  SCChatLevelLimit limits{.ignoreLevelLimit = kLevelLimitWaiver};
+  if (HistoryRecharge(player) < kLevelLimitWaiver) {
+    limits.open_level_list.assign(std::begin(kOpenLevels), std::end(kOpenLevels));
+  }
+  return limits;
+}
+
 std::optional<std::string> ChatGate::RefuseChannelLine(Player& player,
                                                        const CSChannelChatReq& request) {
   const RoleVo& role = server_.Use<Roles>().Vo(player);
   const bool is_guild = request.channel_type == GUILD;
-  const int level =
-      is_guild ? COMMON_CONSTS::GUILD_CHAT_LEVEL_LIMIT : COMMON_CONSTS::CHAT_LEVEL_LIMIT;
+  const std::vector<int> levels = LevelLimits(player).open_level_list;
+  const int* limit = At(levels, is_guild ? OPENLEVEL_LIMIT_TYPE_GUILD : OPENLEVEL_LIMIT_TYPE_WORLD);
+  const int level = limit ? *limit : 0;
   if (role.level < level) return Format("Speaking there opens at level %d.", level);
   if (!is_guild && role.vip_level < world_vip_level_) return "Your VIP level is too low for that.";
   if (auto refusal = RefuseFreeText(player, role, request.content_type, request.content))
@@ -125,9 +140,9 @@ std::optional<std::string> ChatGate::RefuseChannelLine(Player& player,
 std::optional<std::string> ChatGate::RefuseWhisper(Player& player,
                                                    const CSSingleChatReq& request) const {
   const RoleVo& role = server_.Use<Roles>().Vo(player);
-  if (role.level < COMMON_CONSTS::PRIVATE_CHAT_LEVEL_LIMIT) {
-    return Format("Private lines open at level %d.", COMMON_CONSTS::PRIVATE_CHAT_LEVEL_LIMIT);
-  }
+  const std::vector<int> levels = LevelLimits(player).open_level_list;
+  const int* limit = At(levels, OPENLEVEL_LIMIT_TYPE_SINGLE);
+  if (limit && role.level < *limit) return Format("Private lines open at level %d.", *limit);
   if (role.vip_level < private_vip_level_) return "Your VIP level is too low for that.";
   return RefuseFreeText(player, role, request.content_type, request.content);
 }

@@ -17,6 +17,9 @@ class ChatGate {
  public:
   explicit ChatGate(Server& server);
 
+  // The levels at which the role may speak, as the server tells them: none once its top-ups reach
+  // the waiver.
+  SCChatLevelLimit LevelLimits(Player& player) const;
   // Empty when the line may go out, or else why it may not.
   std::optional<std::string> RefuseChannelLine(Player& player, const CSChannelChatReq& request);
   std::optional<std::string> RefuseWhisper(Player& player, const CSSingleChatReq& request) const;
