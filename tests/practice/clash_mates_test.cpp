@@ -52,7 +52,8 @@ TEST(ClashMatesTest, TheOwnSideBeforeMatchingIsThePlayerAndTheTeam) {
     const std::optional<SCCrossMultiuserChallengeBaseSelfSideInfo> answer =
         ann.Last<SCCrossMultiuserChallengeBaseSelfSideInfo>();
     std::vector<int64_t> ids;
-    for (const CrossMultiuserMate& mate : answer ? answer->user_list : std::vector<CrossMultiuserMate>{}) {
+    for (const CrossMultiuserMate& mate :
+         answer ? answer->user_list : std::vector<CrossMultiuserMate>{}) {
       EXPECT_FALSE(mate.user_name.empty());
       EXPECT_GT(mate.level, 0);
       ids.push_back(mate.uid);

@@ -194,7 +194,9 @@ TEST_F(KuafuOnevoneTest, ScoreRewardsListTheUnclaimedFirstEachWithItsOneMark) {
     bool button;
     bool claimed;
     bool below;
-  } rows[] = {{1, true, false, false}, {2, false, false, true}, {3, false, false, true},
+  } rows[] = {{1, true, false, false},
+              {2, false, false, true},
+              {3, false, false, true},
               {0, false, true, false}};
   ASSERT_EQ(shown.size(), std::size(rows));
   for (size_t k = 0; k < shown.size(); ++k) {

@@ -2,10 +2,6 @@
 #include <vector>
 
 #include "base/format.h"
-#include "ui/widgets/button.h"
-#include "support/node_looks.h"
-#include "ui/text/markup.h"
-#include "player/activity/activity_data.h"
 #include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_pvp/kf_pvp_info.h"
 #include "features/arenas/kuafu_pvp/kf_pvp_scene_logic.h"
@@ -15,14 +11,18 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
+#include "player/activity/activity_data.h"
 #include "player/activity/activity_seams.h"
 #include "player/role/role_data.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/kuafu_3v3.h"
 #include "protocol/scene_vo.h"
+#include "support/node_looks.h"
 #include "support/scene_fixture.h"
 #include "ui/controls/progress_bar.h"
+#include "ui/text/markup.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -264,8 +264,8 @@ TEST_F(KuafuPVPTest, TheWindowDrawsTheCountTheMatesAndTheQuestionByState) {
                         .status = static_cast<int>(ACTIVITY_STATUS::OPEN)});
   KuafuPVPCtrl::Instance().Open();
   Step();
-  for (const auto& [today, colour] : {std::pair{9, Color{0xff, 0x00, 0x00}},
-                                      std::pair{10, Color{0xf3, 0xf2, 0x32}}}) {
+  for (const auto& [today, colour] :
+       {std::pair{9, Color{0xff, 0x00, 0x00}}, std::pair{10, Color{0xf3, 0xf2, 0x32}}}) {
     Push(SCCrossMultiuserChallengeSelfActicityInfo{
         .info = {.today_match_count = today, .matching_state = 3}});
     Step();
@@ -284,7 +284,9 @@ TEST_F(KuafuPVPTest, TheWindowDrawsTheCountTheMatesAndTheQuestionByState) {
     std::string question;
   } cases[] = {
       {3, {User(RoleData::Vo().role_id)}, false, Lang("KuafuPVP", "SelfMatch")},
-      {-1, {User(RoleData::Vo().role_id), User(42), far}, false,
+      {-1,
+       {User(RoleData::Vo().role_id), User(42), far},
+       false,
        Lang("KuafuPVP", "TeamMatch",
             Format("    P42 100%s\n    P43 100%s\n", Lang("Common", "Ji"), Lang("Common", "Ji")))},
       {0, {User(RoleData::Vo().role_id)}, true, ""},
