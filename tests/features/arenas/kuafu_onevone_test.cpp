@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "features/arenas/kuafu_onevone/kf_field_head_panel.h"
 #include "features/arenas/kuafu_onevone/kf_one_vone_fisish.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_ctrl.h"
+#include "features/arenas/kuafu_onevone/kuafu_onevone_rank_pages.h"
 #include "features/arenas/kuafu_onevone/kuafu_onevone_view.h"
 #include "features/social/rank/rank_api.h"
 #include "features/social/rank/rank_ctrl.h"
@@ -165,6 +167,52 @@ TEST_F(KuafuOnevoneTest, TheRankingRewardsCountFromOneAndEndWithParticipation) {
   EXPECT_EQ(rewards.front().min_rank_pos, 1);
   EXPECT_TRUE(rewards.back().is_canyu);
   EXPECT_EQ(rewards.back().reward_item.item_id, 28686);
+}
+
+// The table asks 1200, 1500, 2000 and 3000: with 1600 and the first claimed, the unclaimed come
+// first by seq, and each row shows only the button or the one mark its state calls for.
+TEST_F(KuafuOnevoneTest, ScoreRewardsListTheUnclaimedFirstEachWithItsOneMark) {
+  Push(SCCrossActivity1V1SelfInfo{.cross_score_1v1 = 1600, .cross_1v1_fetch_score_reward_flag = 1});
+  Step();
+  KuafuOnevoneCtrl::Instance().Open1v1RankView();
+  Step(2);
+  const Node* list = FindNode("KuafuOnevoneRankView/ph_gongxun_reward_list");
+  ASSERT_NE(list, nullptr);
+  std::vector<const JiFenRewardItemRender*> shown;
+  std::function<void(const Node&)> collect = [&](const Node& node) {
+    for (const std::unique_ptr<Node>& child : node.Children()) {
+      if (const auto* row = dynamic_cast<const JiFenRewardItemRender*>(child.get())) {
+        shown.push_back(row);
+      } else {
+        collect(*child);
+      }
+    }
+  };
+  collect(*list);
+  const struct {
+    int seq;
+    bool button;
+    bool claimed;
+    bool below;
+  } rows[] = {{1, true, false, false},
+              {2, false, false, true},
+              {3, false, false, true},
+              {0, false, true, false}};
+  ASSERT_EQ(shown.size(), std::size(rows));
+  for (size_t k = 0; k < shown.size(); ++k) {
+    const auto visible = [&](std::string_view name) {
+      const Node* node = shown[k]->FindByName(name);
+      return node != nullptr && node->IsVisible();
+    };
+    EXPECT_EQ(shown[k]->GetData().seq, rows[k].seq) << k;
+    EXPECT_EQ(visible("btn_get_reward"), rows[k].button) << k;
+    EXPECT_EQ(visible("img_is_get"), rows[k].claimed) << k;
+    EXPECT_EQ(visible("img_no_get"), rows[k].below) << k;
+  }
+  Tap("KuafuOnevoneRankView/btn_get_reward");
+  ASSERT_TRUE(Sent().Last<CSCross1v1FetchRewardReq>());
+  EXPECT_EQ(Sent().Last<CSCross1v1FetchRewardReq>()->fetch_type, CROSS_1V1_FETCH_REWARD_TYPE_SCORE);
+  EXPECT_EQ(Sent().Last<CSCross1v1FetchRewardReq>()->seq, 1);
 }
 
 TEST_F(KuafuOnevoneTest, TheCountDownEntersOnceAndClosesTheDialog) {

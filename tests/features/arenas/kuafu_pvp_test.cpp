@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_pvp/kf_pvp_info.h"
 #include "features/arenas/kuafu_pvp/kf_pvp_scene_logic.h"
@@ -10,14 +11,18 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
+#include "player/activity/activity_data.h"
 #include "player/activity/activity_seams.h"
 #include "player/role/role_data.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/kuafu_3v3.h"
 #include "protocol/scene_vo.h"
+#include "support/node_looks.h"
 #include "support/scene_fixture.h"
 #include "ui/controls/progress_bar.h"
+#include "ui/text/markup.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -217,6 +222,91 @@ TEST_F(KuafuPVPTest, TheMatchButtonAsksWhereThePlayerIsAtTheTap) {
   EXPECT_TRUE(Shows("Vex{b;x}"));
   Tap("Alert/btn_ok");
   EXPECT_EQ(Sent().Count<CSCrossMultiuserChallengeMatchgingReq>(), 1);
+}
+
+// Without a record the clash reads as ended; a preparation that runs out reads as under way while
+// the button waits for the registry, and an activity that runs out ends and says so.
+TEST_F(KuafuPVPTest, TheActivityStateCountsDownAndItsEndMovesOnlyTheWords) {
+  KuafuPVPCtrl::Instance().Open();
+  Step();
+  const auto button = [] {
+    return static_cast<const PushButton*>(FindNode("KuafuPVPView/btn_matching"));
+  };
+  EXPECT_EQ(TextOf("KuafuPVPView/lbl_act_state"), Lang("Activity", "YiJieShu"));
+  EXPECT_FALSE(IsShown("KuafuPVPView/lbl_act_time"));
+  EXPECT_FALSE(button()->IsEnabled());
+
+  const auto status = [this](ACTIVITY_STATUS state, int64_t seconds) {
+    Push(SCActivityStatus{
+        .activity_type = ACTIVITY_TYPE::KF_PVP,
+        .status = static_cast<int>(state),
+        .next_status_switch_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + seconds});
+    Step();
+  };
+  status(ACTIVITY_STATUS::STANDY, 3);
+  EXPECT_EQ(TextOf("KuafuPVPView/lbl_act_state"), Lang("Activity", "ZhunBeiZhong"));
+  EXPECT_TRUE(IsShown("KuafuPVPView/lbl_act_time"));
+  Wait(4);
+  EXPECT_EQ(TextOf("KuafuPVPView/lbl_act_state"), Lang("Activity", "KaiQiZhong"));
+  EXPECT_FALSE(button()->IsEnabled()) << "only the registry's word enables matching";
+
+  status(ACTIVITY_STATUS::OPEN, 2);
+  EXPECT_TRUE(button()->IsEnabled());
+  Wait(3);
+  EXPECT_EQ(TextOf("KuafuPVPView/lbl_act_state"), Lang("Activity", "YiJieShu"));
+  EXPECT_TRUE(Shows(ActivityData::ClosedNotice(ACTIVITY_TYPE::KF_PVP)));
+}
+
+// The count's colour turns at ten matches; a mate of another platform is marked foreign; the
+// button cancels while a matching runs, and a side of one or of three gets its own question.
+TEST_F(KuafuPVPTest, TheWindowDrawsTheCountTheMatesAndTheQuestionByState) {
+  Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::KF_PVP,
+                        .status = static_cast<int>(ACTIVITY_STATUS::OPEN)});
+  KuafuPVPCtrl::Instance().Open();
+  Step();
+  for (const auto& [today, colour] :
+       {std::pair{9, Color{0xff, 0x00, 0x00}}, std::pair{10, Color{0xf3, 0xf2, 0x32}}}) {
+    Push(SCCrossMultiuserChallengeSelfActicityInfo{
+        .info = {.today_match_count = today, .matching_state = 3}});
+    Step();
+    const Node* count = FindNode("KuafuPVPView/rich_pass_count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(looks::ColorOfWords(*count, std::to_string(today)), colour) << today;
+  }
+
+  CrossMultiuserMatchUser far = User(43);
+  far.plat_type = RoleData::Vo().plat_type + 1;
+  far.server_id = 7;
+  const struct {
+    int state;
+    std::vector<CrossMultiuserMatchUser> side;
+    bool cancels;
+    std::string question;
+  } cases[] = {
+      {3, {User(RoleData::Vo().role_id)}, false, Lang("KuafuPVP", "SelfMatch")},
+      {-1,
+       {User(RoleData::Vo().role_id), User(42), far},
+       false,
+       Lang("KuafuPVP", "TeamMatch",
+            Format("    P42 100%s\n    P43 100%s\n", Lang("Common", "Ji"), Lang("Common", "Ji")))},
+      {0, {User(RoleData::Vo().role_id)}, true, ""},
+      {5, {User(RoleData::Vo().role_id)}, true, ""},
+  };
+  for (const auto& c : cases) {
+    PushMatching(c.state, c.side);
+    Data().SetMatchState({.matching_state = c.state});
+    KuafuPVPCtrl::Instance().View().Flush();
+    Step();
+    const int cancels = Sent().Count<CSCrossMultiuerChallengeCancelMatching>();
+    Tap("KuafuPVPView/btn_matching");
+    EXPECT_EQ(Sent().Count<CSCrossMultiuerChallengeCancelMatching>() - cancels, c.cancels ? 1 : 0)
+        << c.state;
+    EXPECT_EQ(IsShown("Alert"), !c.cancels) << c.state;
+    if (!c.cancels) EXPECT_TRUE(Shows(PlainTextOf(c.question))) << c.state;
+    if (IsShown("Alert")) Tap("Alert/btn_cancel");
+  }
+  PushMatching(3, {User(RoleData::Vo().role_id), far});
+  EXPECT_TRUE(Shows(Lang("Common", "WaiYu") + "-7" + Lang("Login", "Fu")));
 }
 
 }  // namespace

@@ -146,8 +146,9 @@ std::optional<int> KuafuOnevoneData::GetMyRewardRank(int64_t main_role_id) const
     }
     const bool placed = band != nullptr && entry.rank_value >= band->score_limit;
     if (placed) ++next;
-    // One who takes no place gets no position: the one before the next free place belongs to
-    // another player, whose reward the label would show.
+    // One who takes no place gets no position. Read plainly, the walk would answer the place
+    // before the next free one even so, the last place of the band just passed, which belongs to
+    // another player: the label would promise a reward that this score does not earn.
     if (entry.user_id == main_role_id) return placed ? std::optional(next - 1) : std::nullopt;
   }
   return std::nullopt;

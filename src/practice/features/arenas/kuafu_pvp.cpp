@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "practice/features/arenas/cross_server.h"
 #include "practice/features/character/day_counters.h"
 #include "practice/features/inventory/bag.h"
+#include "practice/features/social/society.h"
 #include "practice/features/world/harvest.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
@@ -36,6 +38,8 @@ constexpr int kRivalsTake = 7;
 constexpr int kTakenBySide0 = 0;
 constexpr int kTakenBySide1 = 1;
 constexpr int kNobody = -1;
+// Roles of the practice server play on platform 0.
+constexpr int kForeignPlatform = 1;
 
 enum Phase { kPrepare = 0, kFight = 1, kFinished = 2 };
 
@@ -60,10 +64,10 @@ struct KuafuPVPState {
   }
 };
 
-CrossMultiuserMatchUser Mate(int64_t id, std::string name, int server_id) {
+CrossMultiuserMatchUser Mate(int64_t id, std::string name, int server_id, int plat_type = 0) {
   return {.role_id = id,
           .role_name = std::move(name),
-          .plat_type = 0,
+          .plat_type = plat_type,
           .server_id = server_id,
           .prof = 2,
           .level = 360,
@@ -143,8 +147,9 @@ class KuafuPVP : public Feature {
   static KuafuPVPState& StateOf(Player& player) { return player.State<KuafuPVPState>(); }
 
   static std::vector<CrossMultiuserMatchUser> SideOf(Player& player) {
+    // The third mate plays on another platform, whose server the window marks as foreign.
     return {Mate(player.role.role_id, player.role.role_name, 1), Mate(90000301, "Halvard", 3),
-            Mate(90000302, "Seren Vale", 7)};
+            Mate(90000302, "Seren Vale", 7, kForeignPlatform)};
   }
 
   static void SendRecord(Player& player, int matching_state) {
@@ -163,7 +168,7 @@ class KuafuPVP : public Feature {
   void SendSide(Player& player) {
     SCCrossMultiuserChallengeBaseSelfSideInfo side;
     std::vector<CrossMultiuserMatchUser> users = SideOf(player);
-    if (!matching_.contains(&player)) users.resize(1);
+    if (!matching_.contains(&player)) users = TeamSideOf(player, users.front());
     for (const CrossMultiuserMatchUser& user : users) {
       side.user_list.push_back({.uid = user.role_id,
                                 .user_name = user.role_name,
@@ -177,6 +182,23 @@ class KuafuPVP : public Feature {
                                 .capability = user.capability});
     }
     player.Send(side);
+  }
+
+  // Before matching, the side is the player and whoever shares the player's team.
+  std::vector<CrossMultiuserMatchUser> TeamSideOf(Player& player,
+                                                  const CrossMultiuserMatchUser& own) const {
+    std::vector<CrossMultiuserMatchUser> users{own};
+    for (const int64_t member : Use<Society>().TeamOf(player)) {
+      if (member == player.role.role_id) continue;
+      const std::optional<FriendInfo> info = Use<Society>().Describe(member);
+      if (!info) continue;
+      CrossMultiuserMatchUser user = Mate(member, info->gamename, own.server_id);
+      user.prof = info->prof;
+      user.level = info->level;
+      user.capability = info->capability;
+      users.push_back(std::move(user));
+    }
+    return users;
   }
 
   void StartMatching(Player& player) {
