@@ -1,3 +1,6 @@
+#include "base/text.h"
+#include "engine/nodes/label.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/frame_time.h"
 #include "framework/constants/scene_obj_state.h"
 #include "player/settings/setting_data.h"
@@ -396,7 +399,7 @@ TEST_F(FollowerTest, EveryKindIsDrawn) {
   Push(OwnerOfAll(3, {kMeadow.x - 16, kMeadow.y - 7}));
   for (const int obj_id : {2, 3}) {
     Role& owner = *GetScene().GetRoleByObjId(obj_id);
-    owner.SetRoleVoValue(&RoleVo::smallpet_name, "Pip");
+    owner.SetRoleVoValue(&RoleVo::smallpet_name, Format("Pip %d", obj_id));
     owner.SetRoleVoValue(&RoleVo::smallpet_using_id, obj_id);
     owner.SetRoleVoValue(&RoleVo::use_pet_titleid, obj_id - 2);
     TilePos tile = owner.GetLogicPos();
@@ -426,6 +429,12 @@ TEST_F(FollowerTest, EveryKindIsDrawn) {
   EXPECT_EQ(GetScene().GetRoleByObjId(4)->GetRealPos(), mount->GetRealPos());
   Wait(1);
   EXPECT_TRUE(Shows("Warden"));
+  // A small pet's grade counts from 0, a step below its colour.
+  for (const auto& [obj_id, grade] : {std::pair{2, 1}, std::pair{3, 3}}) {
+    const auto* name = dynamic_cast<const Label*>(FindNode(Format("\"Pip %d\"", obj_id)));
+    ASSERT_TRUE(name) << obj_id;
+    EXPECT_EQ(name->Style().color, PET_COLOR3B[grade + 1]) << obj_id;
+  }
   SaveShot("followers");
 }
 
