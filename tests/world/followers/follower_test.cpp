@@ -3,6 +3,7 @@
 #include "framework/constants/colors.h"
 #include "framework/constants/frame_time.h"
 #include "framework/constants/scene_obj_state.h"
+#include "player/settings/setting_ctrl.h"
 #include "player/settings/setting_data.h"
 #include "protocol/base_vo.h"
 #include "protocol/scene.h"
@@ -387,6 +388,25 @@ TEST_F(FollowerTest, ASoulBoyShootsWithItsWingsAwayAndChatsToTheMainRole) {
   Wait(1.6);
   EXPECT_TRUE(Layer(boy, InnerLayerType::ChibangDown));
   EXPECT_TRUE(WaitFor([] { return Shows("Onwards!"); }, 61));
+}
+
+// Hiding other players hides what follows them, all but their small pets.
+TEST_F(FollowerTest, HiddenPlayersTakeTheirFollowersAlongButNotTheirSmallPets) {
+  Push(OwnerOfAll(2, kMeadow));
+  Role& owner = *GetScene().GetRoleByObjId(2);
+  owner.SetRoleVoValue(&RoleVo::smallpet_using_id, 1);
+  SettingCtrl::Instance().ChangeSetting({{SETTING_TYPE::SHIELD_OTHERS, true}});
+  ASSERT_FALSE(owner.GetModel().IsVisible());
+  for (const Kind kind :
+       {Kind::PetObj, Kind::JingLingObj, Kind::SoulBoyObj, Kind::XiaoGuiObj, Kind::TruckObj}) {
+    EXPECT_FALSE(FollowerOf(owner, kind).GetModel().IsVisible()) << static_cast<int>(kind);
+  }
+  EXPECT_TRUE(FollowerOf(owner, Kind::SmallPetObj).GetModel().IsVisible());
+  // Nor is one hidden that the owner takes out while hidden, as a new pet is.
+  owner.SetRoleVoValue(&RoleVo::smallpet_using_id, 2);
+  owner.SetRoleVoValue(&RoleVo::pet_zizhi_level, 3);
+  EXPECT_TRUE(FollowerOf(owner, Kind::SmallPetObj).GetModel().IsVisible());
+  EXPECT_FALSE(FollowerOf(owner, Kind::PetObj).GetModel().IsVisible());
 }
 
 TEST_F(FollowerTest, EveryKindIsDrawn) {
