@@ -1,6 +1,7 @@
 #include "base/maths.h"
 #include "base/status.h"
 #include "engine/resources/resource_mgr.h"
+#include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
 #include "player/items/bag_ctrl.h"
 #include "player/role/role_ctrl.h"
@@ -9,6 +10,7 @@
 #include "protocol/role_vo.h"
 #include "support/client_fixture.h"
 #include "ui/render_unit.h"
+#include "ui/text/markup.h"
 #include "ui/windows/zorders.h"
 
 namespace corvanth {
@@ -328,6 +330,16 @@ TEST_F(ItemsTest, TheCatalogueIsWhole) {
     }
   }
   EXPECT_EQ(ItemData::GetItemName(1), "error");
+  EXPECT_EQ(ItemData::GetItemColor(1), COLOR3B::WHITE);
+  EXPECT_FALSE(ItemData::CreateItemBaseVo(ItemData::GetItemConfig(1)));
+  EXPECT_EQ(ItemData::CreateItemBaseVo(ItemData::GetItemConfig(kPouch))->item_id, kPouch);
+  EXPECT_EQ(ItemData::GetItemColoredName(kPouch, 20),
+            HtmlTool::GetHtml(ItemData::GetItemName(kPouch), ItemData::GetItemColor(kPouch), 20));
+  using enum ADVANCEDDATATYPE;
+  EXPECT_EQ(ItemData::GetIsJinjieEquip(GameEnum::E_TYPE_WING_1), VIEW_TYPE_WING);
+  EXPECT_EQ(ItemData::GetIsJinjieEquip(GameEnum::E_TYPE_LINGYI_1), VIEW_TYPE_LINGYI);
+  EXPECT_EQ(ItemData::GetIsJinjieEquip(GameEnum::E_TYPE_WING_1, false), VIEW_TYPE_FABAO);
+  EXPECT_FALSE(ItemData::GetIsJinjieEquip(GameEnum::JINJIE_TYPE_MAX + 1));
   EXPECT_TRUE(ItemData::IsCompose(26091));
   EXPECT_EQ(ItemData::GetEquipQualityAddPercent(3), 30);
 }

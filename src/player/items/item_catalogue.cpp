@@ -11,6 +11,7 @@
 #include "player/items/equip_data.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "ui/text/markup.h"
 
 namespace corvanth {
 namespace {
@@ -121,8 +122,11 @@ std::string ItemCatalogue::GetItemName(int item_id) {
   return config ? config->name : "error";
 }
 
-std::string ItemCatalogue::GetItemColoredName(int item_id) {
-  return Format("{wordcolor;%s;%s}", C3b2Str(GetItemColor(item_id)), GetItemName(item_id));
+std::string ItemCatalogue::GetItemColoredName(int item_id, std::optional<int> font_size) {
+  if (!font_size) {
+    return Format("{wordcolor;%s;%s}", C3b2Str(GetItemColor(item_id)), GetItemName(item_id));
+  }
+  return HtmlTool::GetHtml(GetItemName(item_id), GetItemColor(item_id), font_size);
 }
 
 Color ItemCatalogue::GetItemColor(int item_id) {
@@ -208,7 +212,7 @@ int64_t ItemCatalogue::GetHongItemRecycleGet(int level, int color) {
   return 0;
 }
 
-std::optional<ADVANCEDDATATYPE> ItemCatalogue::GetIsJinjieEquip(int sub_type) {
+std::optional<ADVANCEDDATATYPE> ItemCatalogue::GetIsJinjieEquip(int sub_type, bool want_line) {
   using enum ADVANCEDDATATYPE;
   static constexpr std::pair<int, ADVANCEDDATATYPE> kBands[] = {
       {E_TYPE_LINGYI_1, VIEW_TYPE_LINGYI},       {E_TYPE_LINGQI_1, VIEW_TYPE_LINGQI},
@@ -216,6 +220,7 @@ std::optional<ADVANCEDDATATYPE> ItemCatalogue::GetIsJinjieEquip(int sub_type) {
       {E_TYPE_LINGCHONG_1, VIEW_TYPE_LINGCHONG}, {E_TYPE_FABAO_1, VIEW_TYPE_FABAO},
       {E_TYPE_WING_1, VIEW_TYPE_WING},           {E_TYPE_MOUNT_1, VIEW_TYPE_MOUNT}};
   if (sub_type < JINJIE_TYPE_MIN || sub_type > JINJIE_TYPE_MAX) return std::nullopt;
+  if (!want_line) return VIEW_TYPE_FABAO;  // The line numbered 1 stands for "some line".
   for (const auto& [first_type, line] : kBands) {
     if (sub_type >= first_type) return line;
   }
@@ -248,6 +253,11 @@ std::optional<int> ItemCatalogue::ComposeGetTypeById(int item_id) {
     if (recipe.stuff_ids[0] == item_id) return recipe.type;
   }
   return std::nullopt;
+}
+
+std::optional<ItemDataWrapper> ItemCatalogue::CreateItemBaseVo(const ItemConfig* config) {
+  if (!config) return std::nullopt;
+  return ItemDataWrapper{.item_id = config->id, .num = 0, .is_bind = config->isbind};
 }
 
 bool ItemCatalogue::GetIsXiaogGui(int item_id) {

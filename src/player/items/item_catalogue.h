@@ -41,8 +41,8 @@ class ItemCatalogue {
 
   // "error" for an unknown item.
   static std::string GetItemName(int item_id);
-  // The name as markup in its quality's colour.
-  static std::string GetItemColoredName(int item_id);
+  // The name as markup in its quality's colour, at a font size of its own when one is given.
+  static std::string GetItemColoredName(int item_id, std::optional<int> font_size = {});
   static Color GetItemColor(int item_id);
   static int64_t GetItemSellPrice(int item_id);
   static int64_t GetItemRecycleGet(int item_id);
@@ -58,14 +58,19 @@ class ItemCatalogue {
   static std::optional<int> GetEquipQualityAddPercent(int quality);
   static std::optional<double> GetEquipStrengthPercent(int strength_level);
   static int64_t GetHongItemRecycleGet(int level, int color);
-  // The growth line that wears equipment of this sub type, if any does.
-  static std::optional<ADVANCEDDATATYPE> GetIsJinjieEquip(int sub_type);
+  // The growth line that wears equipment of this sub type, if any does. Asked without wanting the
+  // line, it answers the placeholder line 1 for such equipment.
+  static std::optional<ADVANCEDDATATYPE> GetIsJinjieEquip(int sub_type, bool want_line = true);
 
   static bool IsComposeType(int sub_type);
   static bool IsCompose(int item_id);
   static bool IsDeCompose(int item_id);
   static std::optional<int> ComposeGetTypeById(int item_id);
 
+  // A fresh item record of a row: its id, and nothing in the bag yet.
+  static std::optional<ItemDataWrapper> CreateItemBaseVo(const ItemConfig* config);
+  // No item is a magic treasure of the old kind any more.
+  static bool GetIsFabao(int) { return false; }
   static bool GetIsXiaogGui(int item_id);
   static bool GetIsUseBindGold(int item_id);
   static bool GetIsFuWen(int item_id);

@@ -1,6 +1,9 @@
 #include "world/followers/follower.h"
 
+#include <cmath>
+
 #include "base/maths.h"
+#include "base/random.h"
 #include "base/status.h"
 #include "framework/resources/res_path.h"
 #include "framework/tables/fb_scene_config_table.h"
@@ -61,16 +64,10 @@ void Follower::InitAnimation() {
 
 void Follower::Update(double now, double elapsed) {
   Character::Update(now, elapsed);
-  UpdateFollowing(now);
-}
-
-bool Follower::UpdateFollowing(double now) {
   if (stroll_ && !stroll_->has_fired && now >= stroll_->time) Wander();
-  if (now < next_check_time_) return true;
+  if (now < next_check_time_) return;
   next_check_time_ = now + rule_.check_interval;
-  if (!IsStand()) return false;
-  Think();
-  return true;
+  if (IsStand()) Think();
 }
 
 bool Follower::CheckMove() {
@@ -138,11 +135,13 @@ void Follower::Wander() {
   // Taken as it fires, the wander would turn a follower on its way back toward a corner of the
   // box round its owner's old place: the timer knows only where the owner stood when it was set.
   if (!owner || !IsStand()) return;
-  // The corner is drawn from the game's one random stream. Reseeding that stream here from the
-  // clock's whole seconds times the owner's id, as a wander once did, would restart every other
-  // draw in the game at each stroll, so two strolls in one second would repeat each other's
-  // numbers, and a headless run would no longer repeat for its seed.
-  const auto side = [this] { return (GameMath::Rand(0, 1) * 2 - 1) * rule_.wander_reach; };
+  // The corner is drawn from a generator seeded by the clock's whole second and the owner's role
+  // id: an owner's followers that wander in the same second take the same corner, and the client's
+  // shared generator is left as it was.
+  const auto seed = static_cast<uint64_t>(std::floor(Status::UnixTime())) *
+                    static_cast<uint64_t>(GetOwerRoleId());
+  Random draw(seed);
+  const auto side = [&] { return (draw.Int(0, 1) * 2 - 1) * rule_.wander_reach; };
   const Vec2 corner = InTiles(around) + Vec2{side(), side()};
   const Vec2 goal = StrollGoal(GetLogicPoint(), corner, 2 * rule_.wander_reach);
   const Vec2 world = RenderUnit::LogicToWorldXY(goal.x, goal.y);

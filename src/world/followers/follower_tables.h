@@ -17,6 +17,14 @@ struct FollowerFigureRow {
   FIELDS(res_id, scale, name, color)
 };
 
+struct SmallPetRow {
+  int res_id = 1;
+  float scale = 1;
+  std::string name;
+  int quality_type = -1;  // From 0, one below its colour in PET_COLOR3B; -1 for none.
+  FIELDS(res_id, scale, name, quality_type)
+};
+
 // The looks of one kind of follower. The last three sheets give effect ids.
 struct FollowerLooks {
   std::map<int, FollowerFigureRow> figures;
@@ -44,8 +52,9 @@ struct PetTable : FollowerLooks {
   FIELDS(figures, phantom_image, halos, clouds, formations, aptitudes)
 };
 
-struct SmallPetTable : FollowerLooks {
+struct SmallPetTable {
   static constexpr TableName kTable{"smallpet_auto"};
+  std::map<int, SmallPetRow> figures;
   FIELDS(figures)
 };
 

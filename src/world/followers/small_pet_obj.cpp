@@ -16,7 +16,7 @@ void SmallPetObj::InitResId() {
   const SmallPetObjVo& vo = GetVo();
   name_ = vo.smallpet_name;
   const auto table = ConfigManager::GetAutoConfig<SmallPetTable>();
-  const FollowerFigureRow* row = Find(table->figures, vo.smallpet_using_id);
+  const SmallPetRow* row = Find(table->figures, vo.smallpet_using_id);
   if (!row) {
     WarningLog("Error: smallpet_info not find pet_id:%d", vo.smallpet_using_id);
     return;
@@ -24,7 +24,7 @@ void SmallPetObj::InitResId() {
   look_.sheets = &ResPath::GetSamllPetAnimPath;
   look_.res_id = row->res_id;
   look_.scale = row->scale;
-  look_.name_color = PET_COLOR3B[row->color];
+  look_.name_color = row->quality_type != -1 ? PET_COLOR3B[row->quality_type + 1] : kWhite;
 }
 
 }  // namespace corvanth

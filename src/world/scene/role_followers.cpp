@@ -80,7 +80,11 @@ void RoleFollowers::OnRoleVoChange(Role& role, RoleField field) {
   if (!follower) return;
   if (position) follower->SetRealPos(*position);
   const bool is_switched_off = role.IsMainRole() && scene_.Shielding().IsOwnHidden(source->kind);
-  if (is_switched_off || !role.GetModel().IsVisible()) follower->GetModel().SetAllVisible(false);
+  // A hidden owner hides what follows it, all but the small pet, which shielding never hides.
+  const bool hides_with_owner = source->kind != SceneObjType::SmallPetObj;
+  if (is_switched_off || (hides_with_owner && !role.GetModel().IsVisible())) {
+    follower->GetModel().SetAllVisible(false);
+  }
 }
 
 // The pet and the spirit come with the rest at birth too: a role that enters the view with them out

@@ -129,7 +129,7 @@ void RoleShielding::SetRoleReleateVisible(Role& role, const RolePieces& shown) {
   ShowFollower(role, SceneObjType::SoulBoyObj, shown.soulboy);
   ShowFollower(role, SceneObjType::JingLingObj, shown.soulboy);
   ShowFollower(role, SceneObjType::XiaoGuiObj, shown.xiaogui);
-  ShowFollower(role, SceneObjType::SmallPetObj, shown.xiaogui);
+  // The small pet is none of these: it stays in sight whatever is hidden of its owner.
 }
 
 void RoleShielding::SetRoleAllReleateVisible(Role& role, bool visible) {

@@ -147,6 +147,10 @@ TEST_F(MapTest, ARowSendsTheRoleAndTheButtonStartsTheBattle) {
   const auto arrow_of = [&](std::string_view group) {
     return beside(group, "img_arrow")->Rotation();
   };
+  // Every group starts closed, and a tap on its header opens it.
+  EXPECT_EQ(arrow_of("Monsters"), -90);
+  EXPECT_EQ(FindNode("ph_list/\"Grey Wolf\""), nullptr);
+  Tap("ph_list/\"Monsters\"");
   EXPECT_EQ(arrow_of("Monsters"), 0);
   EXPECT_EQ(arrow_of("People"), -90);
   // Opening a long group scrolls the list, but never leaves a header half out at an edge.

@@ -1,5 +1,9 @@
+#include "base/text.h"
+#include "engine/nodes/label.h"
+#include "framework/constants/colors.h"
 #include "framework/constants/frame_time.h"
 #include "framework/constants/scene_obj_state.h"
+#include "player/settings/setting_ctrl.h"
 #include "player/settings/setting_data.h"
 #include "protocol/base_vo.h"
 #include "protocol/scene.h"
@@ -410,6 +414,25 @@ TEST_F(FollowerTest, ASoulBoyShootsWithItsWingsAwayAndChatsToTheMainRole) {
   EXPECT_TRUE(WaitFor([] { return Shows("Onwards!"); }, 61));
 }
 
+// Hiding other players hides what follows them, all but their small pets.
+TEST_F(FollowerTest, HiddenPlayersTakeTheirFollowersAlongButNotTheirSmallPets) {
+  Push(OwnerOfAll(2, kMeadow));
+  Role& owner = *GetScene().GetRoleByObjId(2);
+  owner.SetRoleVoValue(&RoleVo::smallpet_using_id, 1);
+  SettingCtrl::Instance().ChangeSetting({{SETTING_TYPE::SHIELD_OTHERS, true}});
+  ASSERT_FALSE(owner.GetModel().IsVisible());
+  for (const Kind kind :
+       {Kind::PetObj, Kind::JingLingObj, Kind::SoulBoyObj, Kind::XiaoGuiObj, Kind::TruckObj}) {
+    EXPECT_FALSE(FollowerOf(owner, kind).GetModel().IsVisible()) << static_cast<int>(kind);
+  }
+  EXPECT_TRUE(FollowerOf(owner, Kind::SmallPetObj).GetModel().IsVisible());
+  // Nor is one hidden that the owner takes out while hidden, as a new pet is.
+  owner.SetRoleVoValue(&RoleVo::smallpet_using_id, 2);
+  owner.SetRoleVoValue(&RoleVo::pet_zizhi_level, 3);
+  EXPECT_TRUE(FollowerOf(owner, Kind::SmallPetObj).GetModel().IsVisible());
+  EXPECT_FALSE(FollowerOf(owner, Kind::PetObj).GetModel().IsVisible());
+}
+
 TEST_F(FollowerTest, EveryKindIsDrawn) {
   SCVisibleObjEnterRole decked = OwnerOfAll(2, {kMeadow.x - 16, kMeadow.y + 1});
   decked.pet_id = decked.use_fly_img = decked.use_halo_img = decked.use_fazhen_grade = 1;
@@ -420,7 +443,7 @@ TEST_F(FollowerTest, EveryKindIsDrawn) {
   Push(OwnerOfAll(3, {kMeadow.x - 16, kMeadow.y - 7}));
   for (const int obj_id : {2, 3}) {
     Role& owner = *GetScene().GetRoleByObjId(obj_id);
-    owner.SetRoleVoValue(&RoleVo::smallpet_name, "Pip");
+    owner.SetRoleVoValue(&RoleVo::smallpet_name, Format("Pip %d", obj_id));
     owner.SetRoleVoValue(&RoleVo::smallpet_using_id, obj_id);
     owner.SetRoleVoValue(&RoleVo::use_pet_titleid, obj_id - 2);
     TilePos tile = owner.GetLogicPos();
@@ -450,6 +473,12 @@ TEST_F(FollowerTest, EveryKindIsDrawn) {
   EXPECT_EQ(GetScene().GetRoleByObjId(4)->GetRealPos(), mount->GetRealPos());
   Wait(1);
   EXPECT_TRUE(Shows("Warden"));
+  // A small pet's grade counts from 0, a step below its colour.
+  for (const auto& [obj_id, grade] : {std::pair{2, 1}, std::pair{3, 3}}) {
+    const auto* name = dynamic_cast<const Label*>(FindNode(Format("\"Pip %d\"", obj_id)));
+    ASSERT_TRUE(name) << obj_id;
+    EXPECT_EQ(name->Style().color, PET_COLOR3B[grade + 1]) << obj_id;
+  }
   SaveShot("followers");
 }
 

@@ -200,10 +200,10 @@ void LocalMapPage::OnFlush(const FlushRequests&) {
                   Group("monster", SceneObjType::Monster, entries.monsters),
                   Group("door", SceneObjType::Door, entries.doors)});
   if (std::exchange(scene_id_, scene->id) == scene->id) return;
+  // Another scene's entries are other rows: the old choice goes, and the group the player had
+  // open stays open.
   picture_->ShowTeam({});
   list_->CancelSelectState();
-  // A town opens on its people, and the wilds on their monsters.
-  list_->SetExpandByIndex(entries.npcs.size() >= entries.monsters.size() ? 1 : 2);
 }
 
 void LocalMapPage::OnFlushTeamMemberPos(const std::vector<TeamMemberPos>& members) {
