@@ -64,10 +64,16 @@ void Follower::InitAnimation() {
 
 void Follower::Update(double now, double elapsed) {
   Character::Update(now, elapsed);
+  UpdateFollowing(now);
+}
+
+bool Follower::UpdateFollowing(double now) {
   if (stroll_ && !stroll_->has_fired && now >= stroll_->time) Wander();
-  if (now < next_check_time_) return;
+  if (now < next_check_time_) return true;
   next_check_time_ = now + rule_.check_interval;
-  if (IsStand()) Think();
+  if (!IsStand()) return false;
+  Think();
+  return true;
 }
 
 bool Follower::CheckMove() {
