@@ -284,7 +284,8 @@ void TaskGuide::CheckAutoCommitTask() {
   // Nothing waits: the windows' trees are not searched in each frame for nothing.
   const CommitCache& waiting = auto_commit_task_cache_;
   if (!task && waiting.task_id == 0 && waiting.to_commit_task_time == 0) return;
-  // A player at work in a window is not led away from it: the hand-in waits until it closes.
+  // The hand-in is due a second after the goal was met, but a player at work in a window is not
+  // led away from it then, the role walking off under the window: it waits until the window closes.
   if (ViewManager::Instance().HasShownDismissible()) return;
   ClearAutoCommitTaskCache();
   if (task && task->commit_npc && Tasks().GetTaskIsCanCommint(task->task_id)) {
