@@ -11,6 +11,7 @@
 #include "protocol/activity_type.h"
 #include "protocol/game_enum.h"
 #include "protocol/knapsack.h"
+#include "protocol/recharge.h"
 #include "protocol/server_time.h"
 #include "protocol/task.h"
 #include "support/client_fixture.h"
@@ -38,7 +39,9 @@ constexpr std::string_view kRules = R"({
     "born": {"trigger_type": 2, "trigger_param": 8, "open_type": 7},
     "guild_task": {"trigger_param": 1},
     "activity_7": {"trigger_param": 1},
+    "sheng_ling_equip": {"trigger_param": 1},
     "super_gift": {"trigger_param": 1},
+    "fanli_activity": {"trigger_param": 1},
     "vip_two": {"trigger_param": 3000, "vip_lev": 2},
     "vip_three": {"trigger_param": 3000, "vip_lev": 3},
     "tab": {"trigger_param": 60, "open_type": 3, "open_param": "role_title#window"},
@@ -136,13 +139,14 @@ TEST_F(UnlockTest, AVeryHighLevelOpensWhatWaitsForTasks) {
 TEST_F(UnlockTest, ASpecialFunctionIsLockedUntilItsConditionIsThere) {
   LogInAt(10);
   EXPECT_EQ(Rules().GetFunIsOpened("guild_task").tip, "Join a guild first.");
-  EXPECT_FALSE(IsOpen("super_gift"));
+  EXPECT_FALSE(IsOpen("sheng_ling_equip"));
   EXPECT_FALSE(IsOpen("activity_7"));
   EXPECT_TRUE(Rules().GetFunIsOpened("activity_7", /*skip_live_checks=*/true));
 
   SpecialRules& special = Rules().special_rules;
-  scope_ += special.conditions.Register("super_gift", [](const FunOpenRow&) { return FunState{}; });
-  EXPECT_TRUE(IsOpen("super_gift"));
+  scope_ +=
+      special.conditions.Register("sheng_ling_equip", [](const FunOpenRow&) { return FunState{}; });
+  EXPECT_TRUE(IsOpen("sheng_ling_equip"));
   // An activity is open to its function while the registry has it anything but closed.
   for (const auto& [status, is_open] : {std::pair{ACTIVITY_STATUS::STANDY, true},
                                        {ACTIVITY_STATUS::CLOSE, false},
@@ -173,7 +177,28 @@ TEST_F(UnlockTest, ALevelAppliesAgainWhatALiveConditionHoldsBack) {
   scope_ += Rules().NotifyFunOpen(
       [&heard](const std::string& name, const std::string&) { heard.push_back(name); });
   SetLevel(11);
-  EXPECT_THAT(heard, UnorderedElementsAre("guild_task", "activity_7", "super_gift"));
+  EXPECT_THAT(heard, UnorderedElementsAre("guild_task", "activity_7", "sheng_ling_equip",
+                                          "super_gift"));
+}
+
+// The rebate shows outside the opening and the merging weeks; the opening week's gift only to
+// a role whose top-up record has come.
+TEST_F(UnlockTest, TheRebateAndTheOpeningGiftFollowTheServersEvents) {
+  LogInAt(10);
+  EXPECT_TRUE(IsOpen("fanli_activity"));
+  EXPECT_FALSE(IsOpen("super_gift"));
+  Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::OPEN_SERVER,
+                        .status = static_cast<int>(ACTIVITY_STATUS::OPEN)});
+  EXPECT_FALSE(IsOpen("fanli_activity"));
+  EXPECT_FALSE(IsOpen("super_gift")) << "no top-up record yet";
+  Push(SCChongZhiInfo{});
+  EXPECT_TRUE(IsOpen("super_gift"));
+  Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::OPEN_SERVER,
+                        .status = static_cast<int>(ACTIVITY_STATUS::CLOSE)});
+  Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::COMBINE_SERVER,
+                        .status = static_cast<int>(ACTIVITY_STATUS::OPEN)});
+  EXPECT_FALSE(IsOpen("fanli_activity"));
+  EXPECT_FALSE(IsOpen("super_gift"));
 }
 
 TEST_F(UnlockTest, TheRouterChecksTheServerTheFunctionAndTheTab) {

@@ -9,6 +9,7 @@
 #include "player/activity/activity_data.h"
 #include "player/task/task_data.h"
 #include "player/unlock/fun_open.h"
+#include "player/vip/money_path.h"
 #include "protocol/activity_type.h"
 #include "protocol/game_enum.h"
 
@@ -19,10 +20,9 @@ constexpr std::string_view kActivityMark = "activity_";
 
 // The functions whose condition comes from a feature.
 constexpr std::string_view kAwaitCondition[] = {
-    FunName::ShouChong,     FunName::RechargeAgain,      FunName::RechargeThird,
-    FunName::InvestPlan,    FunName::DailyRecharge,      FunName::DailyTotalRecharge,
-    FunName::FanliActivity, FunName::SuperVip,           FunName::SuperGift,
-    FunName::ExpPool,       FunName::ShengLingEquip,
+    FunName::ShouChong,          FunName::RechargeAgain, FunName::RechargeThird,
+    FunName::InvestPlan,         FunName::DailyRecharge, FunName::DailyTotalRecharge,
+    FunName::SuperVip,           FunName::ExpPool,       FunName::ShengLingEquip,
 };
 
 FunState Unless(bool passes, std::string_view tip_key = {}) {
@@ -47,6 +47,25 @@ FunState InPaidBuild(const FunOpenRow&) {
 }
 
 FunState OnHomeServer(const FunOpenRow&) { return Unless(!IS_ON_CROSSSERVER()); }
+
+bool IsActivityRunning(int type) {
+  const ActivityData* activities = ActivityData::TryInstance();
+  const std::optional<ActivityStatus> status =
+      activities ? activities->GetActivityStatuByType(type) : std::nullopt;
+  return status && status->status == ACTIVITY_STATUS::OPEN;
+}
+
+// The rebate stands aside while the opening or the merging of servers has events of its own.
+FunState RebateOutsideServerEvents(const FunOpenRow& row) {
+  using namespace ACTIVITY_TYPE;
+  const bool has_server_events = IsActivityRunning(OPEN_SERVER) || IsActivityRunning(COMBINE_SERVER);
+  return Unless(!has_server_events && RechargeIsOn(row) && !IS_AUDIT_VERSION());
+}
+
+// The gift of the opening week goes to those whose top-ups the server has told.
+FunState GiftInOpeningWeek(const FunOpenRow&) {
+  return Unless(IsActivityRunning(ACTIVITY_TYPE::OPEN_SERVER) && MoneyPath::Record().Received());
+}
 
 // A repeatable task's function is offered while none is left today or one can be taken now.
 FunState WhileTaskOnOffer(const FunOpenRow& row, int task_type, bool can_accept) {
@@ -76,7 +95,8 @@ SpecialRules::SpecialRules() {
       {FunName::MarryFB, Married},         {FunName::Recharge, RechargeIsOn},
       {FunName::BossVip, InPaidBuild},     {FunName::RechargeVip, InPaidBuild},
       {FunName::FuBenPanel, OnHomeServer},   {FunName::HusongTask, EscortOnOffer},
-      {FunName::GuildTask, GuildTaskOnOffer},
+      {FunName::GuildTask, GuildTaskOnOffer}, {FunName::FanliActivity, RebateOutsideServerEvents},
+      {FunName::SuperGift, GiftInOpeningWeek},
   };
   for (const auto& [name, condition] : own) {
     own_conditions_ += conditions.Register(std::string(name), condition);
