@@ -4,8 +4,8 @@
 #include "framework/tables/config_manager.h"
 #include "framework/tables/task_table.h"
 #include "player/remind/remind.h"
-#include "player/task/task_data.h"
 #include "player/role/role_data.h"
+#include "player/task/task_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
@@ -149,8 +149,8 @@ TEST_F(UnlockTest, ASpecialFunctionIsLockedUntilItsConditionIsThere) {
   EXPECT_TRUE(IsOpen("sheng_ling_equip"));
   // An activity is open to its function while the registry has it anything but closed.
   for (const auto& [status, is_open] : {std::pair{ACTIVITY_STATUS::STANDY, true},
-                                       {ACTIVITY_STATUS::CLOSE, false},
-                                       {ACTIVITY_STATUS::OPEN, true}}) {
+                                        {ACTIVITY_STATUS::CLOSE, false},
+                                        {ACTIVITY_STATUS::OPEN, true}}) {
     Push(SCActivityStatus{.activity_type = 7, .status = static_cast<int>(status)});
     EXPECT_EQ(IsOpen("activity_7"), is_open) << static_cast<int>(status);
   }
@@ -177,8 +177,8 @@ TEST_F(UnlockTest, ALevelAppliesAgainWhatALiveConditionHoldsBack) {
   scope_ += Rules().NotifyFunOpen(
       [&heard](const std::string& name, const std::string&) { heard.push_back(name); });
   SetLevel(11);
-  EXPECT_THAT(heard, UnorderedElementsAre("guild_task", "activity_7", "sheng_ling_equip",
-                                          "super_gift"));
+  EXPECT_THAT(heard,
+              UnorderedElementsAre("guild_task", "activity_7", "sheng_ling_equip", "super_gift"));
 }
 
 // The rebate shows outside the opening and the merging weeks; the opening week's gift only to

@@ -20,9 +20,9 @@ constexpr std::string_view kActivityMark = "activity_";
 
 // The functions whose condition comes from a feature.
 constexpr std::string_view kAwaitCondition[] = {
-    FunName::ShouChong,          FunName::RechargeAgain, FunName::RechargeThird,
-    FunName::InvestPlan,         FunName::DailyRecharge, FunName::DailyTotalRecharge,
-    FunName::SuperVip,           FunName::ExpPool,       FunName::ShengLingEquip,
+    FunName::ShouChong,  FunName::RechargeAgain, FunName::RechargeThird,
+    FunName::InvestPlan, FunName::DailyRecharge, FunName::DailyTotalRecharge,
+    FunName::SuperVip,   FunName::ExpPool,       FunName::ShengLingEquip,
 };
 
 FunState Unless(bool passes, std::string_view tip_key = {}) {
@@ -58,7 +58,8 @@ bool IsActivityRunning(int type) {
 // The rebate stands aside while the opening or the merging of servers has events of its own.
 FunState RebateOutsideServerEvents(const FunOpenRow& row) {
   using namespace ACTIVITY_TYPE;
-  const bool has_server_events = IsActivityRunning(OPEN_SERVER) || IsActivityRunning(COMBINE_SERVER);
+  const bool has_server_events =
+      IsActivityRunning(OPEN_SERVER) || IsActivityRunning(COMBINE_SERVER);
   return Unless(!has_server_events && RechargeIsOn(row) && !IS_AUDIT_VERSION());
 }
 
@@ -91,11 +92,16 @@ FunState GuildTaskOnOffer(const FunOpenRow& row) {
 
 SpecialRules::SpecialRules() {
   const std::pair<std::string_view, Condition> own[] = {
-      {FunName::GuildJianXian, InGuild},   {FunName::GuildShenshou, InGuild},
-      {FunName::MarryFB, Married},         {FunName::Recharge, RechargeIsOn},
-      {FunName::BossVip, InPaidBuild},     {FunName::RechargeVip, InPaidBuild},
-      {FunName::FuBenPanel, OnHomeServer},   {FunName::HusongTask, EscortOnOffer},
-      {FunName::GuildTask, GuildTaskOnOffer}, {FunName::FanliActivity, RebateOutsideServerEvents},
+      {FunName::GuildJianXian, InGuild},
+      {FunName::GuildShenshou, InGuild},
+      {FunName::MarryFB, Married},
+      {FunName::Recharge, RechargeIsOn},
+      {FunName::BossVip, InPaidBuild},
+      {FunName::RechargeVip, InPaidBuild},
+      {FunName::FuBenPanel, OnHomeServer},
+      {FunName::HusongTask, EscortOnOffer},
+      {FunName::GuildTask, GuildTaskOnOffer},
+      {FunName::FanliActivity, RebateOutsideServerEvents},
       {FunName::SuperGift, GiftInOpeningWeek},
   };
   for (const auto& [name, condition] : own) {
