@@ -102,7 +102,7 @@ void TaskGuide::ClearAll() {
 
 void TaskGuide::Update(double now) {
   now_time_ = now;
-  if (is_open_gm_auto_) fast_mode_step.Emit();
+  if (is_open_gm_auto_) ClickThroughGuidance();
   const Scene& scene = Scene::Instance();
   if (!is_can_guide_ || attention_holders.Any()) return;
   if (!scene.HasMainRole() || scene.GetSceneType() != SceneType::Common) return;
@@ -119,6 +119,12 @@ void TaskGuide::Update(double now) {
   // Nobody has wanted the change.
   if (Level() > 1 && now - xinshou_cache_.prve_check_time > kCheckGap && HasSettledChange()) {
     ClearTaskUpdateCache();
+  }
+}
+
+void TaskGuide::ClickThroughGuidance() const {
+  for (const FastModeClick stage : fast_mode_clicks.Keys()) {
+    if (const std::function<void()>* click = fast_mode_clicks.Find(stage)) (*click)();
   }
 }
 
