@@ -5,9 +5,13 @@
 #include "framework/tables/task_table.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
+#include "player/task/task_data.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/activity.h"
+#include "protocol/activity_type.h"
 #include "protocol/game_enum.h"
 #include "protocol/knapsack.h"
+#include "protocol/recharge.h"
 #include "protocol/server_time.h"
 #include "protocol/task.h"
 #include "support/client_fixture.h"
@@ -35,7 +39,9 @@ constexpr std::string_view kRules = R"({
     "born": {"trigger_type": 2, "trigger_param": 8, "open_type": 7},
     "guild_task": {"trigger_param": 1},
     "activity_7": {"trigger_param": 1},
+    "sheng_ling_equip": {"trigger_param": 1},
     "super_gift": {"trigger_param": 1},
+    "fanli_activity": {"trigger_param": 1},
     "vip_two": {"trigger_param": 3000, "vip_lev": 2},
     "vip_three": {"trigger_param": 3000, "vip_lev": 3},
     "tab": {"trigger_param": 60, "open_type": 3, "open_param": "role_title#window"},
@@ -82,10 +88,14 @@ TEST_F(UnlockTest, ALoginAnnouncesNothingAndALevelUpOnlyWhatIsNew) {
 TEST_F(UnlockTest, AFunctionPastBothItsLevelsOpensAndClosesOnOneLevelUp) {
   LogInAt(3);
   std::vector<std::string> heard;
+  // The functions that a live condition holds back are heard again on each level; see below.
+  const auto note = [&heard](std::string_view what, const std::string& name) {
+    if (name == "at_10" || name == "from_5_to_20") heard.push_back(std::string(what) + name);
+  };
   scope_ += Rules().NotifyFunOpen(
-      [&heard](const std::string& name, const std::string&) { heard.push_back("open " + name); });
+      [note](const std::string& name, const std::string&) { note("open ", name); });
   scope_ += Rules().NotifyFunClose(
-      [&heard](const std::string& name, const std::string&) { heard.push_back("close " + name); });
+      [note](const std::string& name, const std::string&) { note("close ", name); });
   SetLevel(25);
   EXPECT_THAT(News(), ElementsAre("at_10", "from_5_to_20"));
   EXPECT_THAT(heard, ElementsAre("open at_10", "open from_5_to_20", "close from_5_to_20"));
@@ -129,15 +139,66 @@ TEST_F(UnlockTest, AVeryHighLevelOpensWhatWaitsForTasks) {
 TEST_F(UnlockTest, ASpecialFunctionIsLockedUntilItsConditionIsThere) {
   LogInAt(10);
   EXPECT_EQ(Rules().GetFunIsOpened("guild_task").tip, "Join a guild first.");
-  EXPECT_FALSE(IsOpen("super_gift"));
+  EXPECT_FALSE(IsOpen("sheng_ling_equip"));
   EXPECT_FALSE(IsOpen("activity_7"));
   EXPECT_TRUE(Rules().GetFunIsOpened("activity_7", /*skip_live_checks=*/true));
 
   SpecialRules& special = Rules().special_rules;
-  scope_ += special.conditions.Register("super_gift", [](const FunOpenRow&) { return FunState{}; });
-  scope_ += special.activity_is_available.Add([](int type) { return type == 7; });
+  scope_ +=
+      special.conditions.Register("sheng_ling_equip", [](const FunOpenRow&) { return FunState{}; });
+  EXPECT_TRUE(IsOpen("sheng_ling_equip"));
+  // An activity is open to its function while the registry has it anything but closed.
+  for (const auto& [status, is_open] : {std::pair{ACTIVITY_STATUS::STANDY, true},
+                                        {ACTIVITY_STATUS::CLOSE, false},
+                                        {ACTIVITY_STATUS::OPEN, true}}) {
+    Push(SCActivityStatus{.activity_type = 7, .status = static_cast<int>(status)});
+    EXPECT_EQ(IsOpen("activity_7"), is_open) << static_cast<int>(status);
+  }
+}
+
+// A member's guild quests are offered while none is left today or one waits to be taken; with
+// some left and none on offer the function is locked with the common tip.
+TEST_F(UnlockTest, TheGuildQuestsAreOfferedWhileNoneIsLeftOrOneWaits) {
+  LogInAt(10);
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 4);
+  int left = 3;
+  scope_ += TaskData::Instance().remain_times.Override(GameEnum::TASK_TYPE_MENG,
+                                                       [&left] { return left; });
+  EXPECT_EQ(Rules().GetFunIsOpened("guild_task").tip, "Opens at Lv. 1.");
+  left = 0;
+  EXPECT_TRUE(IsOpen("guild_task")) << "none is left today";
+}
+
+// A function that its live condition holds back is applied again when its trigger comes round,
+// and its listeners hear it each time; one that is open is left alone.
+TEST_F(UnlockTest, ALevelAppliesAgainWhatALiveConditionHoldsBack) {
+  LogInAt(10);
+  std::vector<std::string> heard;
+  scope_ += Rules().NotifyFunOpen(
+      [&heard](const std::string& name, const std::string&) { heard.push_back(name); });
+  SetLevel(11);
+  EXPECT_THAT(heard,
+              UnorderedElementsAre("guild_task", "activity_7", "sheng_ling_equip", "super_gift"));
+}
+
+// The rebate shows outside the opening and the merging weeks; the opening week's gift only to
+// a role whose top-up record has come.
+TEST_F(UnlockTest, TheRebateAndTheOpeningGiftFollowTheServersEvents) {
+  LogInAt(10);
+  EXPECT_TRUE(IsOpen("fanli_activity"));
+  EXPECT_FALSE(IsOpen("super_gift"));
+  Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::OPEN_SERVER,
+                        .status = static_cast<int>(ACTIVITY_STATUS::OPEN)});
+  EXPECT_FALSE(IsOpen("fanli_activity"));
+  EXPECT_FALSE(IsOpen("super_gift")) << "no top-up record yet";
+  Push(SCChongZhiInfo{});
   EXPECT_TRUE(IsOpen("super_gift"));
-  EXPECT_TRUE(IsOpen("activity_7"));
+  Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::OPEN_SERVER,
+                        .status = static_cast<int>(ACTIVITY_STATUS::CLOSE)});
+  Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::COMBINE_SERVER,
+                        .status = static_cast<int>(ACTIVITY_STATUS::OPEN)});
+  EXPECT_FALSE(IsOpen("fanli_activity"));
+  EXPECT_FALSE(IsOpen("super_gift"));
 }
 
 TEST_F(UnlockTest, TheRouterChecksTheServerTheFunctionAndTheTab) {

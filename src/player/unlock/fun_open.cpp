@@ -137,13 +137,18 @@ Token FunOpen::NotifyFunClose(Listener<std::string, std::string> listener, Origi
   return close_notify_.Connect(std::move(listener), origin);
 }
 
+// A function that its live condition holds back is applied again, and its listeners hear it.
 void FunOpen::OpenFun(const FunOpenRow& row, Manner manner) {
-  if (close_list_.contains(row.name)) return;
-  if (opened_list_.insert(row.name).second) DoOpenFun(row, manner);
+  if (close_list_.contains(row.name) || GetFunIsOpened(row.name)) return;
+  opened_list_.insert(row.name);
+  DoOpenFun(row, manner);
 }
 
 void FunOpen::KeepClosed(const FunOpenRow& row) { closed_list_.insert(row.name); }
 
+// Closes what was opened, whether or not a live condition (a guild, a running activity) hides it
+// now. Asking whether it is open, as an opening does, would let such a function miss its close
+// trigger and come back for good once the condition holds again.
 void FunOpen::CloseFun(const FunOpenRow& row) {
   if (opened_list_.contains(row.name)) ForceClose(row);
 }
@@ -186,6 +191,8 @@ void FunOpen::OpenFunByDefine(std::string_view fun_name, std::string icon_path, 
       .name = std::string(fun_name), .open_type = Fly, .icon_path = std::move(icon_path)};
   fun_list_[row.name] = row;
   RegisterFunUi(fun_name, ui);
+  // Forced, so that a skill that leaves the bar and comes back flies in again rather than staying
+  // closed under the mark its removal left.
   ForceOpenFunByName(fun_name);
 }
 
@@ -225,7 +232,12 @@ void FunOpen::ShowState(const FunOpenRow& row, bool is_open) const {
 
 void FunOpen::ForceClose(FunOpenRow row) {
   if (opened_list_.erase(row.name) > 0) close_list_.insert(row.name);
-  if (row.open_type == Visible || IsTab(row.open_type)) ShowState(row, false);
+  if (row.open_type == Visible || IsTab(row.open_type)) {
+    ShowState(row, false);
+    // The HUD lays its icons out again after a closed tab as after a hidden node, which has asked
+    // for it already.
+    if (IsTab(row.open_type) && GetFunUi(row.name)) icons_changed.Emit(false);
+  }
   if (row.open_type == Born) born_closed.Emit(row);
   close_notify_.Emit(row.name, row.TabName());
 }

@@ -21,7 +21,7 @@ class SpecialRules {
   FunState Check(const FunOpenRow& row, bool skip_live_checks) const;
 
   Registry<std::string, Condition> conditions{"conditions"};
-  // Whether an activity type is anything but closed, or is one that never locks its function.
+  // An activity type that never locks its function, whatever the activity registry says of it.
   Hooks<bool(int activity_type)> activity_is_available{"activity_is_available"};
 
  private:

@@ -516,6 +516,48 @@ TEST_F(Field1v1Test, TheFightSceneHoldsTheRoleUntilTheFightAndLeavingBringsTheWi
   EXPECT_TRUE(IsShown("Field1v1TiaoZhanView"));
 }
 
+// Both soul boys stand where the field puts them and never follow. The rival's strikes at the
+// player every 0.6 s while the player fights, and only once the fight proceeds: the player's hit
+// points stay as they are, and the strikes keep the player in fight state past its own 5 s.
+TEST_F(Field1v1Test, TheSoulBoysStandPinnedAndTheRivalsOnlyStrikesForShow) {
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::soulboy_lt_id, 2);
+  EnterScene(kFieldScene, {15, 15});
+  PushInfo(Info());
+  PushStatus(FIELD1V1_STATUS::PREPARE);
+  SCVisibleObjEnterRoleShadow shadow{.obj_id = 7, .pos_x = 20, .pos_y = 15, .role_id = kAbove};
+  shadow.role_name = "Shadow";
+  shadow.hp = shadow.max_hp = 100;
+  shadow.move_speed = 100;  // A shadow without soul-boy ids is given one.
+  Push(shadow);
+  Step();
+  const Role* rival = GetScene().GetRoleByObjId(7);
+  ASSERT_NE(rival, nullptr);
+  const Character* rivals_boy = rival->GetSoulBoyObj();
+  const Character* own_boy = Hero().GetSoulBoyObj();
+  ASSERT_NE(rivals_boy, nullptr);
+  ASSERT_NE(own_boy, nullptr);
+  const int64_t hp = Hero().GetVo().hp;
+  int hits = 0;
+  Scope watch;
+  watch += GlobalEventSystem::Bind(ObjectEventType::OBJ_HP_CHANGE,
+                                   [&](Character* hit) { hits += hit == &Hero(); });
+
+  Hero().EnterFight(SceneObjType::Role);
+  Wait(6);
+  EXPECT_EQ(hits, 0) << "no strike before the fight";
+  EXPECT_FALSE(Hero().IsFightState());
+
+  PushStatus(FIELD1V1_STATUS::PROCEED);
+  Hero().EnterFight(SceneObjType::Role);
+  Hero().SetLogicPos({25, 20});
+  Wait(6);
+  EXPECT_GE(hits, 8);
+  EXPECT_TRUE(Hero().IsFightState()) << "each strike renews the fight state";
+  EXPECT_EQ(Hero().GetVo().hp, hp);
+  EXPECT_EQ(rivals_boy->GetLogicPos(), (TilePos{65, 15}));
+  EXPECT_EQ(own_boy->GetLogicPos(), (TilePos{10, 15}));
+}
+
 // The player's life bar fills from its corner; the opponent's, mirrored, from the other, full
 // before its fighter is seen.
 TEST_F(Field1v1Test, TheLifeBarsWearTheFieldsPicturesAndTheRightOneIsMirrored) {

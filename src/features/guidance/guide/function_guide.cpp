@@ -13,6 +13,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/login_event_type.h"
 #include "framework/scene_events.h"
+#include "framework/util/game_math.h"
 #include "player/role/role_data.h"
 #include "player/task/task_data.h"
 #include "ui/windows/view_manager.h"
@@ -48,7 +49,7 @@ FunctionGuide::FunctionGuide()
   TaskGuide& tasking = TaskGuide::Instance();
   scope_ +=
       tasking.attention_holders.Add([this] { return GetIsGuideing() || built_in_->IsWelcoming(); });
-  scope_ += tasking.fast_mode_step.Connect([this] { ClickThrough(); });
+  RegisterFastModeClicks(tasking);
 }
 
 FunctionGuide::~FunctionGuide() = default;
@@ -157,10 +158,16 @@ void FunctionGuide::OnDragUiComplete() {
   if (overlays_->dragui_view.IsOpen()) StartNextStep();
 }
 
-void FunctionGuide::ClickThrough() {
-  item_prompts_.PassOverOffer();
-  OnDragUiComplete();
-  overlays_->ClickThrough();
+void FunctionGuide::RegisterFastModeClicks(TaskGuide& tasking) {
+  using enum FastModeClick;
+  auto& clicks = tasking.fast_mode_clicks;
+  scope_ += clicks.Register(kUseItemPrompt, [this] { item_prompts_.PassOverOffer(); });
+  scope_ +=
+      clicks.Register(kGesture, [this] { overlays_->gesture_view.OnLineGesture(GameMath::DirUp); });
+  scope_ += clicks.Register(kDrag, [this] { OnDragUiComplete(); });
+  scope_ += clicks.Register(kGuideMask, [this] { overlays_->ClickMasks(); });
+  scope_ +=
+      clicks.Register(kIntroduction, [this] { overlays_->introduce_view.ClickAreaHandler(); });
 }
 
 bool FunctionGuide::GetIsOnMountGuiding() const { return overlays_->gesture_view.IsOpen(); }

@@ -14,6 +14,8 @@
 
 namespace corvanth {
 
+class TaskGuide;
+
 class BuiltInGuides;
 class GuideOverlays;
 class GuideRun;
@@ -64,7 +66,7 @@ class FunctionGuide : public Singleton<FunctionGuide> {
   void StartGuide(const GuideRow& row);
   void EndGuide();
   void Check();
-  void ClickThrough();
+  void RegisterFastModeClicks(TaskGuide& tasking);
 
   Table<FunctionGuideTable> table_;
   ItemPrompts item_prompts_;

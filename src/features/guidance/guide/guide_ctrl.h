@@ -24,7 +24,11 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   static constexpr const char* kSecondCopyLog = "[GuideCtrl] attempt to create singleton twice!";
 
  private:
- private:
+  // Made in this order and ended in the reverse. The unlock rules come first, automatic tasking
+  // next and the tutorials before the cut-scene engine, because each member registers its routes,
+  // its attention holders and its pause holders with those before it as it is made. The windows of
+  // the helpers are made with them rather than on first use, so that the tour and the router reach
+  // each one before anything has opened it.
   FunOpen fun_open_;
   TaskGuide task_guide_;
   TaskFollowSeams task_follow_seams_;

@@ -5,23 +5,31 @@
 #include "features/guidance/reminders/remind_view.h"
 #include "features/hud/hud.h"
 #include "framework/constants/tab_index.h"
+#include "player/activity/server_act_client_id.h"
 #include "player/unlock/fun_open.h"
 #include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
 
-// What a few reminders ask of the window that they open.
+// What a few reminders ask of the window that they open: a flag that names what to select, the
+// operator event to show, or a page.
 struct OpenParam {
   std::string_view remind_id;
-  std::string_view text;
+  std::string text;
 };
 
-constexpr OpenParam kOpenParams[] = {
-    {RemindId::open_package, "select_first_gift"}, {RemindId::open_tili_jiu, "select_tili_jiu"},
-    {RemindId::open_yuyi_item, "open_yuyi_item"},  {RemindId::server_zhizun_vip, "BUY_MONTH_CARD"},
-    {RemindId::free_jl_lottery, "liequ"},          {RemindId::field1v1_dayreward, "dayreward"},
-};
+const std::vector<OpenParam>& OpenParams() {
+  static const std::vector<OpenParam> params = {
+      {RemindId::open_package, "select_first_gift"},
+      {RemindId::open_tili_jiu, "select_tili_jiu"},
+      {RemindId::open_yuyi_item, "open_yuyi_item"},
+      {RemindId::server_zhizun_vip, std::to_string(ServerActClientId::BUY_MONTH_CARD)},
+      {RemindId::free_jl_lottery, "liequ"},
+      {RemindId::field1v1_dayreward, "dayreward"},
+  };
+  return params;
+}
 
 }  // namespace
 
@@ -56,9 +64,9 @@ void RemindCtrl::Follow(const std::string& id) {
   const Remind::RemindVo* vo = remind_.GetRemindVo(id);
   if (!vo || !vo->options.gate) return;
   const RemindCfg gate = *vo->options.gate;
-  const OpenParam* param = FindBy(kOpenParams, &OpenParam::remind_id, id);
+  const OpenParam* param = FindBy(OpenParams(), &OpenParam::remind_id, id);
   FunOpen::Instance().OpenViewByName(gate.open_view_name, TabIndex::ByName(gate.tab_name),
-                                     {.open_param = std::string(param ? param->text : "")});
+                                     {.open_param = param ? param->text : ""});
   if (gate.is_show_once) Silence(id, gate.is_only);
 }
 

@@ -26,7 +26,8 @@ void RemindView::LoadCallBack(int, int) { menu_ = GetRootNode()->Add<DropMenu>(k
 void RemindView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect(); }
 
 // An active reminder without its row keeps its place in the list, as a button with no words that
-// leads nowhere.
+// leads nowhere. A button that is drawn again is not left with the words and the way of the
+// reminder that held its place before, which would send the player to the wrong window.
 DropMenuEntry RemindView::EntryOf(const std::string& id) {
   const std::optional<RemindCfg>& gate = Remind::Instance().GetRemindVo(id)->options.gate;
   if (!gate || gate->btn_name.empty()) {

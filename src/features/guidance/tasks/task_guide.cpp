@@ -102,7 +102,7 @@ void TaskGuide::ClearAll() {
 
 void TaskGuide::Update(double now) {
   now_time_ = now;
-  if (is_open_gm_auto_) fast_mode_step.Emit();
+  if (is_open_gm_auto_) ClickThroughGuidance();
   const Scene& scene = Scene::Instance();
   if (!is_can_guide_ || attention_holders.Any()) return;
   if (!scene.HasMainRole() || scene.GetSceneType() != SceneType::Common) return;
@@ -119,6 +119,12 @@ void TaskGuide::Update(double now) {
   // Nobody has wanted the change.
   if (Level() > 1 && now - xinshou_cache_.prve_check_time > kCheckGap && HasSettledChange()) {
     ClearTaskUpdateCache();
+  }
+}
+
+void TaskGuide::ClickThroughGuidance() const {
+  for (const FastModeClick stage : fast_mode_clicks.Keys()) {
+    if (const std::function<void()>* click = fast_mode_clicks.Find(stage)) (*click)();
   }
 }
 
@@ -284,7 +290,8 @@ void TaskGuide::CheckAutoCommitTask() {
   // Nothing waits: the windows' trees are not searched in each frame for nothing.
   const CommitCache& waiting = auto_commit_task_cache_;
   if (!task && waiting.task_id == 0 && waiting.to_commit_task_time == 0) return;
-  // A player at work in a window is not led away from it: the hand-in waits until it closes.
+  // The hand-in is due a second after the goal was met, but a player at work in a window is not
+  // led away from it then, the role walking off under the window: it waits until the window closes.
   if (ViewManager::Instance().HasShownDismissible()) return;
   ClearAutoCommitTaskCache();
   if (task && task->commit_npc && Tasks().GetTaskIsCanCommint(task->task_id)) {

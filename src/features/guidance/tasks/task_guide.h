@@ -18,6 +18,16 @@ struct NpcBoundWindow {
   std::function<void()> close;
 };
 
+// The guidance windows that the developer's fast mode taps through each frame, in this order.
+enum class FastModeClick {
+  kUnlockShowcase,
+  kUseItemPrompt,
+  kGesture,
+  kDrag,
+  kGuideMask,
+  kIntroduction,
+};
+
 // Plays the tasks while the player leaves the role alone. It only decides when to act: the steps
 // are TaskCtrl's. Times are frame times.
 class TaskGuide : public Singleton<TaskGuide> {
@@ -28,8 +38,8 @@ class TaskGuide : public Singleton<TaskGuide> {
 
   // True while something has the player's attention, such as a cut-scene: nothing is started.
   Hooks<bool()> attention_holders{"attention_holders"};
-  // Every frame of the developer's fast mode: whatever waits for a tap takes this for one.
-  Signal<> fast_mode_step;
+  // Every frame of the developer's fast mode, whatever waits for a tap takes this for one.
+  Registry<FastModeClick, std::function<void()>> fast_mode_clicks{"fast_mode_clicks"};
   // The escort's window, while it is open.
   Seam<std::optional<NpcBoundWindow>()> escort_window{"escort_window"};
 
@@ -78,6 +88,7 @@ class TaskGuide : public Singleton<TaskGuide> {
   };
 
   void Update(double now);
+  void ClickThroughGuidance() const;
   bool IsNewcomer() const;
   void NoteIdleness();
   bool IsLeftAlone() const;

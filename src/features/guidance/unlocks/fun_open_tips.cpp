@@ -34,7 +34,8 @@ FunOpenTips::FunOpenTips() : funopen_view_(std::make_unique<FunOpenView>()) {
   scope_ += FunOpen::Instance().announce.Provide([this](const FunOpenRow& row) { Announce(row); });
   scope_ += FunctionGuide::Instance().pause_holders.Add(is_tiping);
   scope_ += TaskGuide::Instance().attention_holders.Add(is_tiping);
-  scope_ += TaskGuide::Instance().fast_mode_step.Connect([this] { funopen_view_->ClickHandler(); });
+  scope_ += TaskGuide::Instance().fast_mode_clicks.Register(
+      FastModeClick::kUnlockShowcase, [this] { funopen_view_->ClickHandler(); });
   scope_ += Story::Instance().playing_changed.Connect([this] { UpdateFunOpenTipPauseState(); });
   scope_ += Tour::Add(*funopen_view_, [this] {
     StartFunOpenTip("tour", ResPath::GetMainui(MainuiIconName::Compose), nullptr);

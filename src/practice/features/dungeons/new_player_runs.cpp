@@ -21,7 +21,8 @@ constexpr int64_t kRunSeconds = 300;
 constexpr int64_t kAfterPass = 20;
 constexpr int64_t kAfterFailure = 3;
 constexpr int kCageGather = 360;
-constexpr TilePos kCageTile{46, 20};
+// Beside the spot where the rescued figure stands once the trial is passed, so that both are seen.
+constexpr TilePos kCageTile{43, 18};
 constexpr int64_t kExpPerVariant = 400;
 
 struct NewPlayerState {

@@ -89,11 +89,9 @@ void GuideOverlays::CloseAll() {
   HideSkipButton();
 }
 
-void GuideOverlays::ClickThrough() {
-  gesture_view.OnLineGesture(GameMath::DirUp);
+void GuideOverlays::ClickMasks() {
   if (guide_modal_view_.IsOpen()) guide_modal_view_.ClickAreaHandler();
   if (belle_guidance_view_.IsOpen()) belle_guidance_view_.ClickAreaHandler();
-  introduce_view.ClickAreaHandler();
 }
 
 void GuideOverlays::ShowSkipButton(std::function<void()> on_click) {

@@ -26,8 +26,8 @@ class GuideOverlays {
                        std::function<void()> then = {});
   void ClosePointers();
   void CloseAll();
-  // For the developer's fast mode: does what the open overlay asks of the player.
-  void ClickThrough();
+  // For the developer's fast mode: taps the open guide mask, or the guide girl's.
+  void ClickMasks();
 
   void ShowSkipButton(std::function<void()> on_click);
   void HideSkipButton();
