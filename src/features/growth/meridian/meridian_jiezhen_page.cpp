@@ -131,10 +131,9 @@ void JieZhenItemRender::FlushBlessCoolDown(const JiezhenMember& member) {
   tick(remaining);
   // The slot's, so that it ends with the slot's window even while removed nodes linger.
   FlushScope() += CountDownManager::AddCountDown(
-      key,
-      {.total_time = remaining,
-       .on_update = [tick](double elapsed, double total) { tick(total - elapsed); },
-       .on_complete = end_cool_down});
+      key, {.total_time = remaining,
+            .on_update = [tick](double elapsed, double total) { tick(total - elapsed); },
+            .on_complete = end_cool_down});
 }
 
 void JieZhenItemRender::DrawRole(const RoleVo& role_info) {
