@@ -7,6 +7,7 @@
 #include "features/common/tips/tips_ctrl.h"
 #include "features/growth/achievement/achievement_ctrl.h"
 #include "features/growth/achievement/achievement_view.h"
+#include "features/growth/achievement/card_pages.h"
 #include "features/growth/achievement/heshen_luoshu_views.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
@@ -191,6 +192,38 @@ TEST_F(CardCollectionTest, TheUpgradeTabFillsItsBarInTwoSecondsAndNamesAttackByP
     EXPECT_TRUE(IsShown("AchievementView/img_attr_add_1"));
     EXPECT_TRUE(IsShown("AchievementView/lbl_attr_add_1"));
   }
+}
+
+// The bonus is floored; the next level's increase is not, so half a point still shows a row and
+// its mark, with the increase written whole.
+TEST_F(CardCollectionTest, TheUpgradeBonusIsFlooredAndAFractionOfAnIncreaseStillShows) {
+  const Attribute suit{.max_hp = 1000, .gong_ji = 10};
+  struct Case {
+    double factor;
+    double next_factor;
+    int64_t attack_value;
+    int64_t hp_value;
+    int64_t hp_gain;
+  };
+  for (const Case& each : {Case{0, 0.05, 0, 0, 50}, Case{0.1, 0.15, 1, 100, 50}}) {
+    SCOPED_TRACE(each.factor);
+    const std::vector<CardUpgradePage::AttrRow> rows =
+        CardUpgradePage::AttrRows(suit, each.factor, each.next_factor, 1);
+    ASSERT_EQ(rows.size(), 2U) << "only the two attributes that the suit has";
+    for (const CardUpgradePage::AttrRow& row : rows) {
+      EXPECT_TRUE(row.increases) << row.line.key;
+      if (row.line.key == "gong_ji") {
+        EXPECT_EQ(row.line.value, each.attack_value);
+        EXPECT_EQ(row.line.gain, 0) << "half a point, written whole";
+      } else {
+        EXPECT_EQ(row.line.value, each.hp_value);
+        EXPECT_EQ(row.line.gain, each.hp_gain);
+      }
+    }
+  }
+  EXPECT_TRUE(CardUpgradePage::AttrRows(suit, 0.1, 0.1, 1).size() == 2U &&
+              !CardUpgradePage::AttrRows(suit, 0.1, 0.1, 1)[0].increases)
+      << "a bonus without a further increase keeps its row and loses its mark";
 }
 
 TEST_F(CardCollectionTest, TheMainTabDrawsItsCardsSmallerItsButtonsAtFourFifthsItsBooksLightBrown) {

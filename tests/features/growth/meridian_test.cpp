@@ -277,6 +277,12 @@ TEST_F(MeridianTest, ABlessCoolDownCountsUnderItsSlotAndEndsWithTheWindow) {
     return false;
   };
   ASSERT_TRUE(counting());
+  // Closed, the next tick ends it; opened again, the redraw starts it anew.
+  Ctrl().GetView().Close();
+  Wait(1.5);
+  EXPECT_FALSE(counting());
+  Ctrl().Open(MeridianView::JZ);
+  ASSERT_TRUE(WaitFor(counting, 5));
   FindNode("MeridianView")->RemoveFromParent();
   EXPECT_FALSE(counting());
 }

@@ -4,9 +4,11 @@
 
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/sprite.h"
 #include "features/growth/bagua/bagua_ctrl.h"
 #include "features/growth/bagua/bagua_view.h"
 #include "features/growth/cards/card_buy_views.h"
+#include "features/growth/cards/card_cells.h"
 #include "features/growth/cards/card_make_views.h"
 #include "features/growth/cards/dao_jian_shen_yu_ctrl.h"
 #include "features/growth/cards/dao_jian_shen_yu_page.h"
@@ -275,6 +277,33 @@ TEST_F(TrigramCardsTest, TheDissolveTotalIsReadFromTheSelectedStarsAtEveryRefres
   Sent().Clear();
   Tap("DaoJianShenYuDisassembleView/btn_hualing");
   EXPECT_TRUE(Requests().empty()) << "nothing is selected after a send";
+}
+
+TEST_F(TrigramCardsTest, TheGroupPopUpShowsCardIAtCellIPlusOneAndFollowsTheChangeNotice) {
+  PushAll(24350, {{5, 12000}});
+  Ctrl().OpenCardGroupView();
+  ASSERT_TRUE(WaitFor([&] { return IsShown("DaoJianShenYuCardGroupView/ph_cell_18"); }, 5));
+  const auto in_cell = [](int cell, std::string_view node) {
+    return Format("DaoJianShenYuCardGroupView/ph_cell_%d/%s", cell, node);
+  };
+  EXPECT_EQ(TextOf(in_cell(6, "lbl_card_num")), CardCountText(12000));
+  EXPECT_FALSE(FindNode(in_cell(6, "img_card_icon"))->IsGray());
+  EXPECT_TRUE(FindNode(in_cell(1, "img_card_icon"))->IsGray()) << "none owned";
+  EXPECT_EQ(TextOf("DaoJianShenYuCardGroupView/rich_total_lingli"), "Spirit power: 24350");
+  // A card of the current group changes its cell; one of another group changes nothing here.
+  PushChange(24350, {{0, 3}, {DaoJianShenYuData::kCardsPerGroup, 7}});
+  Wait(0.2);
+  EXPECT_FALSE(FindNode(in_cell(1, "img_card_icon"))->IsGray());
+  EXPECT_EQ(TextOf(in_cell(1, "lbl_card_num")), "3");
+  Tap(in_cell(6, "img_card_icon"));
+  ASSERT_TRUE(WaitFor([&] { return IsShown("DaoJianShenYuMakeView/btn_make"); }, 5));
+  const auto picture = [](std::string_view path) {
+    const auto* sprite = dynamic_cast<const Sprite*>(FindNode(path));
+    return sprite ? sprite->PicturePath() : "";
+  };
+  EXPECT_EQ(picture("DaoJianShenYuMakeView/ph_curr_card/img_card_icon"),
+            picture(in_cell(6, "img_card_icon")))
+      << "the make pop-up takes the tapped card";
 }
 
 TEST_F(TrigramCardsTest, TheMakeLimitFollowsSpiritPowerUnlessTheCardHasNoPrice) {

@@ -182,7 +182,7 @@ TEST_F(YuHunTest, TheSoulPageDrawsTheSpiritsLevelsInDigits) {
   ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_upgrade"); }, 5));
   Wait(0.1);
   const auto digits = [](int spirit) -> std::optional<int64_t> {
-    const Node* place = FindNode(Format("MeridianView/ph_num_%d", spirit));
+    const Node* place = FindNode(Format("MeridianView/ph_hun_%d/ph_num", spirit));
     if (!place) return std::nullopt;
     for (const auto& child : place->Children()) {
       const auto* bar = dynamic_cast<const NumberBar*>(&*child);
@@ -193,6 +193,9 @@ TEST_F(YuHunTest, TheSoulPageDrawsTheSpiritsLevelsInDigits) {
   EXPECT_EQ(digits(0), 7);
   EXPECT_EQ(digits(3), 12);
   EXPECT_EQ(digits(1), std::nullopt) << "no level came for that spirit";
+  EXPECT_EQ(TextOf("MeridianView/lbl_zhanli_add"),
+            Format("%d", Data().GetYuHunLerpCapBySeqAndIndex(0, 0)))
+      << "the gain is the plain number";
 }
 
 // The chosen spirit's cost is green once the bag holds enough and red below, and a change of the
@@ -211,9 +214,9 @@ TEST_F(YuHunTest, TheSoulPageCostsColourByTheBagAndStopAtSixStars) {
   EXPECT_EQ(count()->Style().color, COLOR3B::GREEN) << "just enough";
   EXPECT_FALSE(IsShown("MeridianView/lbl_stuff_1")) << "one material only";
   EXPECT_TRUE(IsShown("MeridianView/rich_upgrade_desc"));
-  EXPECT_TRUE(IsShown("MeridianView/img_hun_select_0"));
-  Tap("MeridianView/layout_hun_1");
-  ASSERT_TRUE(IsShown("MeridianView/img_hun_select_1"));
+  EXPECT_TRUE(IsShown("MeridianView/ph_hun_0/img_hun_select"));
+  Tap("MeridianView/ph_hun_1/img_hun");
+  ASSERT_TRUE(IsShown("MeridianView/ph_hun_1/img_hun_select"));
 
   SCKnapsackItemChange spent;  // One burnt elsewhere.
   spent.index = 0;
@@ -224,7 +227,7 @@ TEST_F(YuHunTest, TheSoulPageCostsColourByTheBagAndStopAtSixStars) {
   ASSERT_NE(count(), nullptr);
   EXPECT_EQ(count()->Text(), "2/3");
   EXPECT_EQ(count()->Style().color, COLOR3B::RED) << "one short";
-  EXPECT_TRUE(IsShown("MeridianView/img_hun_select_1")) << "the chosen spirit stays chosen";
+  EXPECT_TRUE(IsShown("MeridianView/ph_hun_1/img_hun_select")) << "the chosen spirit stays chosen";
 
   Push(SCMitamaSingleInfo{.seq = 0, .info = {.level = 6, .spirit_level_list = {{0, 2}}}});
   Wait(0.1);

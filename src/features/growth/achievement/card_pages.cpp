@@ -1,6 +1,7 @@
 #include "features/growth/achievement/card_pages.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/format.h"
 #include "features/common/items/base_cell.h"
@@ -270,28 +271,42 @@ void CardUpgradePage::Choose(const HeShenStarRow& row, int position) {
 }
 
 // The bonus is what the level's share adds to the suit's attributes, floored; the increase is
-// what the next level adds on top.
-void CardUpgradePage::FlushAttributes(double factor, double next_factor) {
-  const Attribute suit = data_.GetHeShenLuoShuSuitAttr();
+// what the next level adds on top, kept whole so that a fraction still shows its row and its mark.
+std::vector<CardUpgradePage::AttrRow> CardUpgradePage::AttrRows(const Attribute& suit,
+                                                                double factor, double next_factor,
+                                                                int base_prof) {
   const Attribute bonus =
       CommonDataManager::LerpAttributeAttr(suit, CommonDataManager::MulAttribute(suit, 1 + factor));
-  const Attribute next_bonus = CommonDataManager::LerpAttributeAttr(
-      suit, CommonDataManager::MulAttribute(suit, 1 + next_factor));
-  const std::vector<AttrLine> lines = CommonDataManager::GetAttrLines(bonus, next_bonus);
-  int shown = 0;
-  for (const AttrLine& line : lines) {
-    if (shown >= kAttrRows) break;
-    if (line.value <= 0 && line.gain <= 0) continue;
-    ++shown;
-    Show(Format("layout_attr_%d", shown), true);
-    Text(Format("lbl_attr_name_%d", shown))
-        .Set(CommonDataManager::GetAttrName(line.key, RoleData::BaseProf()) + ": ");
-    Text(Format("lbl_attr_val_%d", shown)).Set(line.ValueText());
-    Show(Format("img_attr_add_%d", shown), line.gain > 0);
-    Show(Format("lbl_attr_add_%d", shown), line.gain > 0);
-    Text(Format("lbl_attr_add_%d", shown)).Set(line.GainText());
+  std::vector<AttrRow> rows;
+  for (const auto& [key, member] : AttributeFields()) {
+    if (rows.size() >= kAttrRows) break;
+    const auto base = static_cast<double>(suit.*member);
+    const double increase = base * (1 + next_factor) - base - static_cast<double>(bonus.*member);
+    if (bonus.*member <= 0 && increase <= 0) continue;
+    rows.push_back({.line = {.key = key,
+                             .attr_name = CommonDataManager::GetAttrName(key, base_prof),
+                             .value = bonus.*member,
+                             .gain = static_cast<int64_t>(std::floor(increase))},
+                    .increases = increase > 0});
   }
-  for (int row = shown + 1; row <= kAttrRows; ++row) Show(Format("layout_attr_%d", row), false);
+  return rows;
+}
+
+void CardUpgradePage::FlushAttributes(double factor, double next_factor) {
+  const Attribute suit = data_.GetHeShenLuoShuSuitAttr();
+  const std::vector<AttrRow> rows = AttrRows(suit, factor, next_factor, RoleData::BaseProf());
+  for (int row = 1; row <= kAttrRows; ++row) {
+    const AttrRow* shown = row <= static_cast<int>(rows.size()) ? &rows[row - 1] : nullptr;
+    Show(Format("layout_attr_%d", row), shown != nullptr);
+    if (!shown) continue;
+    Text(Format("lbl_attr_name_%d", row)).Set(shown->line.attr_name + ": ");
+    Text(Format("lbl_attr_val_%d", row)).Set(shown->line.ValueText());
+    Show(Format("img_attr_add_%d", row), shown->increases);
+    Show(Format("lbl_attr_add_%d", row), shown->increases);
+    Text(Format("lbl_attr_add_%d", row)).Set(shown->line.GainText());
+  }
+  const Attribute bonus =
+      CommonDataManager::LerpAttributeAttr(suit, CommonDataManager::MulAttribute(suit, 1 + factor));
   if (upgrade_capacity_) upgrade_capacity_->SetNumber(CommonDataManager::GetCapability(bonus));
 }
 
@@ -305,7 +320,8 @@ void CardUpgradePage::OnFlush(const FlushRequests&) {
   const auto now = data_.GetHeShenLuoShuNextUpgradeData();
   const auto next = data_.GetHeShenLuoShuNextUpgradeData(true);
   const int64_t need = next ? next->second : 0;
-  // A level whose need is 0 or unknown shows full, as the top level does.
+  // The plain rule shows full only at the top or without a next level; a next level that needs 0
+  // would divide by zero, so it shows full as well.
   if (!next || need <= 0 || level >= CardCollectionState::kMaxLevel) {
     Text("lbl_proess").Set("-- / --");
     if (jinjie_bar_) jinjie_bar_->SetPercent(kFull, true);

@@ -2,6 +2,7 @@
 
 #include "base/handle.h"
 #include "features/growth/achievement/card_collection_data.h"
+#include "framework/util/common_data_manager.h"
 #include "ui/lists/accordion.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"
@@ -87,6 +88,16 @@ class CardMainPage : public CardSuitPage {
 class CardUpgradePage : public CardSuitPage {
  public:
   static constexpr int kAttrRows = 5;
+
+  // One attribute row: the level's bonus, and whether the next level adds to it.
+  struct AttrRow {
+    AttrLine line;
+    bool increases = false;
+  };
+  // At most five rows, one for each attribute that the level or the next one raises; the names
+  // are those of that base profession.
+  static std::vector<AttrRow> AttrRows(const Attribute& suit, double factor, double next_factor,
+                                       int base_prof);
 
   using CardSuitPage::CardSuitPage;
   ~CardUpgradePage() override;

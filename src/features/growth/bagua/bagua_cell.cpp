@@ -93,7 +93,9 @@ void BaguaCell::OnFlush() {
     stars_[star]->SetVisible(star < stars.count);
     if (star < stars.count) stars_[star]->SetPicture(picture);
   }
-  // A piece without a quality stands on the plain frame, not on the last piece's colour.
+  // The plain rule leaves the background alone for a piece without a quality (it only hides the
+  // up-flag mark, which a trigram cell never shows), so a reused cell would keep the colour of the
+  // piece it showed before; such a piece stands on the plain frame instead.
   cell_->SetCellBg(piece.quality >= 0
                        ? ResPath::GetCommon(Format("cell_quality_bg%d", piece.quality))
                        : background_);

@@ -25,26 +25,37 @@ DaoJianShenYuCardGroupView::~DaoJianShenYuCardGroupView() = default;
 
 void DaoJianShenYuCardGroupView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
-  grid_ = Place<BaseGrid<CardSumItemRender>>("ph_cell_list");
-  grid_->SetRowFactory([this] { return std::make_unique<CardSumItemRender>(data_); });
-  grid_->CreateCells(DaoJianShenYuData::kCardsPerGroup);
-  grid_->SetSelectFilter([this](const CardRecord&, int index) {
-    const CardSumItemRender* cell = grid_->GetItemAt(index);
-    return cell && cell->HasData();
-  });
-  grid_->SetSelectCallBack(
-      [](const CardRecord& card, int) { DaoJianShenYuCtrl::Instance().OpenMakeView(card); });
+  for (size_t cell = 0; cell < cells_.size(); ++cell) {
+    cells_[cell] = Place<CardSumItemRender>(Format("ph_cell_%d", cell + 1), data_);
+    // The eighteen places share one drawing of a card, kept hidden beside them.
+    cells_[cell]->OnPlaced(Template("ph_card_proto"));
+    cells_[cell]->AddClickEventListener([this, cell] { OnCellTap(cell); });
+  }
   OnClick("btn_cardgroup_one", [] { DaoJianShenYuCtrl::Instance().OpenDisassembleView(); });
 }
 
-// Cell i shows card i of the group's list, 0 to 17.
+// A cell past the end of the group's list holds no card and takes no tap.
+void DaoJianShenYuCardGroupView::OnCellTap(size_t cell) const {
+  const CardSumItemRender* render = cells_[cell].Get();
+  if (render && render->HasData()) DaoJianShenYuCtrl::Instance().OpenMakeView(render->GetData());
+}
+
 void DaoJianShenYuCardGroupView::OnFlush(const FlushRequests&, int) {
-  grid_->SetDataList(data_.GetCarDataList(data_.GetCurGroupId()));
+  const std::vector<CardRecord> cards = data_.GetCarDataList(data_.GetCurGroupId());
+  for (size_t cell = 0; cell < cells_.size(); ++cell) {
+    CardSumItemRender* render = cells_[cell].Get();
+    if (!render) continue;
+    if (cell < cards.size()) {
+      render->SetData(cards[cell]);
+    } else {
+      render->ClearData();
+    }
+  }
   Rich("rich_total_lingli")
       .Set(HtmlTool::GetHtml(Lang("DaoJianShenYu", "FairySwordLingLi", data_.GetCardLingLi()),
                              COLOR3B::WHITE, kLingliFont));
 }
 
-void DaoJianShenYuCardGroupView::ReleaseCallBack() { grid_ = nullptr; }
+void DaoJianShenYuCardGroupView::ReleaseCallBack() { cells_ = {}; }
 
 }  // namespace corvanth

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "base/handle.h"
 #include "features/growth/cards/card_cells.h"
 #include "features/growth/cards/dao_jian_shen_yu_data.h"
-#include "ui/lists/list_view.h"
 #include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
@@ -19,8 +20,11 @@ class DaoJianShenYuCardGroupView : public XuiBaseView {
   void OnFlush(const FlushRequests& requests, int index) override;
   void ReleaseCallBack() override;
 
+  void OnCellTap(size_t cell) const;
+
   DaoJianShenYuData& data_;
-  Handle<BaseGrid<CardSumItemRender>> grid_;
+  // Cell i + 1 of the layout shows card i of the group.
+  std::array<Handle<CardSumItemRender>, DaoJianShenYuData::kCardsPerGroup> cells_;
 };
 
 }  // namespace corvanth

@@ -121,17 +121,19 @@ void JieZhenItemRender::FlushBlessCoolDown(const JiezhenMember& member) {
   };
   const double remaining = Remaining(member.cd_end_time);
   if (remaining <= 0) return end_cool_down();
-  const auto tick = [this](double left) {
+  const std::string key = Format("jiezhen_zhufu_countdown%d", item_index_);
+  // A tick while the window is closed ends the count-down; the next redraw starts it again.
+  const auto tick = [this, key](double left) {
+    if (!MeridianCtrl::Instance().IsOpen()) return CountDownManager::RemoveCountDown(key);
     Text("lbl_zhufu_timer").Set(TimeUtil::FormatSecond2MS(std::ceil(left)));
     Button("btn_jz_zhufu").SetEnabled(false);
   };
   tick(remaining);
   // The slot's, so that it ends with the slot's window even while removed nodes linger.
   FlushScope() += CountDownManager::AddCountDown(
-      Format("jiezhen_zhufu_countdown%d", item_index_),
-      {.total_time = remaining,
-       .on_update = [tick](double elapsed, double total) { tick(total - elapsed); },
-       .on_complete = end_cool_down});
+      key, {.total_time = remaining,
+            .on_update = [tick](double elapsed, double total) { tick(total - elapsed); },
+            .on_complete = end_cool_down});
 }
 
 void JieZhenItemRender::DrawRole(const RoleVo& role_info) {

@@ -72,6 +72,8 @@ int CoupleHalo::CanLevelGuangHuanRemind() const {
   const ItemData& items = ItemData::Instance();
   int count = 0;
   for (const CoupleHaloRow& row : table_->couple_halo) {
+    // The plain count takes a row without a material whenever its count is 0 (the bag "holds"
+    // 0 of item 0); such a row has nothing to spend, so it lights no dot.
     if (IsIconActive(row.halo_type, row.icon_index) || row.stuff_id == 0) continue;
     if (items.GetItemNumInBagById(row.stuff_id) >= row.stuff_count) ++count;
   }

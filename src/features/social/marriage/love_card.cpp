@@ -35,7 +35,8 @@ const QingyuanCardRow* LoveCard::GetCardInfoByIdAndLevel(int card_id, int level)
 }
 
 int LoveCard::GetQingyuanCardzuSum() const {
-  int top = -1;
+  // One group at least, even while the section is empty.
+  int top = 0;
   for (const QingyuanCardRow& row : table_->qingyuan_card_cfg) top = std::max(top, row.card_id);
   return top + 1;
 }

@@ -30,7 +30,9 @@ void LoveStamp::OnWorn(const SCLoveStampImgInfo& message) const {
   }
 }
 
-// Within the table's stars: the page walks every star from the last one it drew.
+// The plain rule is (level - 1) * 10 + star as the server sent them. The page walks every star
+// from the last one it drew up to this one, so a level or star far past the table would hang it;
+// the total is kept within the table's stars.
 int LoveStamp::GetLoveMarkCurrentTotalStar() const {
   const int64_t total = (int64_t{Level()} - 1) * kStarsPerLevel + Star();
   return CountWithin(total, GetMaxLoveMarkTotalStar());

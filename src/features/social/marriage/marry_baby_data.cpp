@@ -87,6 +87,8 @@ std::pair<int, int> MarryBabyData::GetMarryEquipLevel() const {
 }
 
 BabyKey MarryBabyData::GetBabyUseTypeId(int use_id) {
+  // Below 100 the use id is the baby of type 0; a negative one (no baby follows) reads as the one
+  // "no baby" id, -1, rather than as a baby numbered below zero.
   if (use_id < kTypeBase) return {.type = 0, .id = use_id < 0 ? -1 : use_id};
   return {.type = use_id / kTypeBase, .id = use_id % kIdDigit};
 }

@@ -149,6 +149,12 @@ TEST_F(MarryCoupleTest, TheTipListsWhatItsKindAsksAndWeighsTheWholeRecord) {
   EXPECT_FALSE(IsShown("TotalAttrTipView")) << "any tap closes it";
 }
 
+// The page always has one group of cards, even while the section is empty.
+TEST_F(MarryCoupleTest, AnEmptyCardSectionStillCountsOneGroup) {
+  WriteContent("scripts/config/auto_new/qingyuanconfig_auto.json", R"({"qingyuan_card_cfg": []})");
+  EXPECT_EQ(MarryCtrl::Instance().Cards().GetQingyuanCardzuSum(), 1);
+}
+
 TEST_F(MarryCoupleTest, TheLoveCardsFollowTheServerAndTheTopCardShowsOneColumn) {
   LoveCard& cards = MarryCtrl::Instance().Cards();
   Push(SCQingyuanCardLevelList{{{.index = 0, .level = 2}, {.index = 1, .level = 10}}});

@@ -21,6 +21,8 @@ namespace {
 constexpr std::string_view kModule = "YuHun";
 constexpr int kSpiritGlow = 4501;
 constexpr std::string_view kLevelDigits = "res/xui/common/green_num_";
+// The level digits sit this far off their placeholder.
+constexpr Vec2 kLevelNudge{-10, 10};
 
 }  // namespace
 
@@ -35,16 +37,30 @@ void YuHunItemRender::OnFlush() {
   Text("lbl_yuhun_name").Set(entry.row.name);
 }
 
+void YuHunSoulItemRender::CreateChild() {
+  Sprite& word = Image("img_hun");
+  RenderUnit::CreateEffect(kSpiritGlow, *this, {.position = word.Position(), .z_order = 1});
+  level_ = Place<NumberBar>("ph_num", kLevelDigits, NumberBarGravity::Center);
+  level_->SetPosition(level_->Position() + kLevelNudge);
+}
+
+void YuHunSoulItemRender::OnFlush() {
+  level_->SetVisible(HasData());
+  if (!HasData()) return;
+  Image("img_hun").SetPicture(YuHunPicture(Format("word_%d", GetData().seq)));
+  level_->SetNumber(GetData().level);
+}
+
+void YuHunSoulItemRender::OnSelectChange(bool selected) { Show("img_hun_select", selected); }
+
 void YuHunSoulPage::LoadCallBack() {
   list_ = Place<ListView<YuHunItemRender>>("ph_yuhun_list");
   list_->SetSelectCallBack([this](const YuHunEntry& entry, int) { OnSelectYuHunlist(entry); });
   for (int spirit = 0; spirit < YuHunData::kSpirits; ++spirit) {
-    Node& holder = GetNode(Format("layout_hun_%d", spirit));
-    RenderUnit::CreateEffect(kSpiritGlow, holder, {.z_order = 1});
-    Image(Format("img_hun_%d", spirit)).SetPicture(YuHunPicture(Format("word_%d", spirit)));
-    levels_[spirit] =
-        Place<NumberBar>(Format("ph_num_%d", spirit), kLevelDigits, NumberBarGravity::Center);
-    OnClick(Format("layout_hun_%d", spirit), [this, spirit] { SelectHunItemCallBack(spirit); });
+    spirits_[spirit] = Place<YuHunSoulItemRender>(Format("ph_hun_%d", spirit));
+    spirits_[spirit]->AddClickEventListener([this, spirit] {
+      if (spirits_[spirit] && spirits_[spirit]->HasData()) SelectHunItemCallBack(spirit);
+    });
   }
   for (int k = 0; k < kMaterials; ++k) upgrade_list_[k] = Place<BaseCell>(Format("ph_stuff_%d", k));
   OnClick("btn_upgrade", [this] { OnClickBtnUpgrade(); });
@@ -56,8 +72,8 @@ void YuHunSoulPage::LoadCallBack() {
   UntilRelease() += ItemData::Instance().NotifyDataChangeCallBack(
       [this](const ItemChange&) { FlushConsumeItem(); });
   // The grid starts on the first mitama's spirits with its first cell chosen.
-  Show("img_hun_select_0");
   FlushSpiritLevel();
+  spirits_[0]->SetSelect(true);
   if (const MitamaRecord* first = data_.GetRecord(0);
       first && first->spirit_level_list.contains(0)) {
     hun_seq_ = 0;
@@ -73,7 +89,7 @@ void YuHunSoulPage::ShowIndexCallBack() {
 void YuHunSoulPage::ReleaseCallBack() {
   list_ = {};
   upgrade_list_ = {};
-  levels_ = {};
+  spirits_ = {};
 }
 
 void YuHunSoulPage::OnFlush(const FlushRequests&) {
@@ -101,7 +117,7 @@ void YuHunSoulPage::OnSelectYuHunlist(const YuHunEntry& entry) {
 void YuHunSoulPage::SelectHunItemCallBack(int spirit) {
   hun_seq_ = spirit;
   for (int other = 0; other < YuHunData::kSpirits; ++other) {
-    Show(Format("img_hun_select_%d", other), other == spirit);
+    if (spirits_[other]) spirits_[other]->SetSelect(other == spirit);
   }
   FlushSpiritLevel();
   FlushCap();
@@ -117,9 +133,12 @@ void YuHunSoulPage::FlushSpiritLevel() {
       const auto found = record->spirit_level_list.find(spirit);
       if (found != record->spirit_level_list.end()) level = found->second;
     }
-    NumberBar& digits = *levels_[spirit];
-    digits.SetVisible(level.has_value());
-    if (level) digits.SetNumber(*level);
+    YuHunSoulItemRender& cell = *spirits_[spirit];
+    if (level) {
+      cell.SetData({.seq = spirit, .level = *level});
+    } else {
+      cell.ClearData();
+    }
   }
 }
 
@@ -128,7 +147,7 @@ void YuHunSoulPage::FlushCap() {
   if (!entry || !hun_seq_) return;
   Text("lbl_zhanli").Set(Format("%d", data_.GetYuHunTotalCapBySeq(entry->row.seq)));
   Text("lbl_zhanli_add")
-      .Set(Format("+%d", data_.GetYuHunLerpCapBySeqAndIndex(entry->row.seq, *hun_seq_)));
+      .Set(Format("%d", data_.GetYuHunLerpCapBySeqAndIndex(entry->row.seq, *hun_seq_)));
   const bool below_top = entry->row.level < data_.GetYuHunMaxLevelBySeq(entry->row.seq);
   Show("rich_upgrade_desc", below_top);
   if (below_top) Rich("rich_upgrade_desc").Set(Lang(kModule, "UpgradeTip", entry->row.level + 1));

@@ -24,6 +24,24 @@ class YuHunItemRender : public BaseRender<YuHunEntry> {
   void OnFlush() override;
 };
 
+// A spirit of the chosen mitama, by its position 0 to 4 and its level.
+struct YuHunSpirit {
+  int seq = 0;
+  int level = 0;
+};
+
+// A spirit's cell: its word over a looping glow, and its level in green digits.
+class YuHunSoulItemRender : public BaseRender<YuHunSpirit> {
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void OnSelectChange(bool selected) override;
+  Node* CreateSelectEffect() override { return nullptr; }
+
+ private:
+  Handle<NumberBar> level_;
+};
+
 // The soul page: the mitama with their stars; the chosen one's five spirits, its power and the
 // gain of raising the chosen spirit, and what raising costs.
 class YuHunSoulPage : public TabPage {
@@ -53,7 +71,7 @@ class YuHunSoulPage : public TabPage {
   std::optional<int> hun_seq_;
   Handle<ListView<YuHunItemRender>> list_;
   std::array<Handle<BaseCell>, kMaterials> upgrade_list_;
-  std::array<Handle<NumberBar>, YuHunData::kSpirits> levels_;
+  std::array<Handle<YuHunSoulItemRender>, YuHunData::kSpirits> spirits_;
 };
 
 }  // namespace corvanth
