@@ -116,6 +116,14 @@ TEST_F(AppearanceTest, AnItemIsTracedToTheLookThatItGrants) {
   ASSERT_TRUE(look);
   EXPECT_EQ(look->line, Line::MOUNT);
   EXPECT_EQ(look->look_id, look->image->appe_image_id);
+  // The Seal of the Wanderer grants its title: the look is the item itself, on the title line.
+  constexpr int kWandererSeal = 24281;
+  const std::optional<AppearanceLook> title = Data().GetFashionResByItemId(kWandererSeal);
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->line, Line::CHENGHAO);
+  EXPECT_EQ(title->look_id, kWandererSeal);
+  ASSERT_NE(title->title, nullptr);
+  EXPECT_EQ(title->title->title_id, 1000);
   EXPECT_FALSE(Data().GetFashionResByItemId(kSmall));
   EXPECT_FALSE(Data().GetFashionResByItemId(0)) << "titles that name no item grant nothing";
 }

@@ -22,6 +22,7 @@
 #include "protocol/guild_activity.h"
 #include "protocol/knapsack.h"
 #include "protocol/scene.h"
+#include "support/client_fixture.h"
 #include "support/scene_fixture.h"
 #include "ui/widgets/button.h"
 #include "world/fight/fight_data.h"
@@ -232,6 +233,14 @@ TEST_F(GuildActivityTest, ARunningBeastOpensItsActivityAndShowsItsTipOutsideTheS
   EXPECT_TRUE(Data().IsXiongShouOpen());
   EXPECT_TRUE(ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::XIONGSHOU));
   EXPECT_TRUE(BeastTipShown());
+  // The tip's route names the activity tab, which the window does not carry: it opens on a page
+  // that it has instead of on an empty frame.
+  Tap("tip_" + std::to_string(static_cast<int>(MAINUI_TIP_TYPE::XIONGSHOU)));
+  Wait(0.5);
+  ASSERT_TRUE(Ctrl().GetGuildView().IsOpen());
+  EXPECT_EQ(Ctrl().GetGuildView().GetShowIndex(), GuildViewIndex::XX);
+  EXPECT_TRUE(IsShown("GuildView/lbl_gk_name"));
+  EXPECT_FALSE(BeastTipShown());
 
   Push(SCGuildActiveDegreeInfo{.open_times = 1, .finish_timestamp = 0, .active_degree = 250});
   EXPECT_EQ(Data().GetXiongShouStatus(), 1);  // Over.
@@ -390,6 +399,31 @@ TEST_F(GuildActivityTest, TheWindowFollowsItsBonfireAndItsOwnDayCounters) {
   Push(SCVisibleObjLeave{.obj_id = kBonfireObj});
   Wait(0.2);
   EXPECT_FALSE(Way().IsOpen());
+}
+
+// Against the practice server: the veteran's day at the party arrives with the beast's state, and
+// the console lets the beast roam and ends it.
+class GuildActivityPracticeTest : public PracticeTest {};
+
+bool BeastTip() {
+  const MainUiIcon* icon = hud::GetTipIcon(MAINUI_TIP_TYPE::XIONGSHOU);
+  return icon && icon->IsVisible();
+}
+
+TEST_F(GuildActivityPracticeTest, TheBeastRoamsOnlyWhenCalledAndThePartyIsTold) {
+  Play("enter veteran");
+  ASSERT_TRUE(WaitFor([] { return Data().GUARD_INFO_VO.gather_count > 0; }, 5));
+  EXPECT_EQ(Data().GetXiongShouStatus(), 0);
+  EXPECT_FALSE(BeastTip());
+
+  Play("/gm guildbeast:call");
+  ASSERT_TRUE(WaitFor([] { return Data().IsXiongShouOpen(); }, 5));
+  EXPECT_TRUE(ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::XIONGSHOU));
+  EXPECT_TRUE(BeastTip());
+
+  Play("/gm guildbeast:over");
+  ASSERT_TRUE(WaitFor([] { return Data().GetXiongShouStatus() == 1; }, 5));
+  EXPECT_FALSE(BeastTip());
 }
 
 }  // namespace

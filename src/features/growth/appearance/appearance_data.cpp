@@ -39,6 +39,10 @@ std::span<const MountLineSpecialImageRow> AppearanceData::GetSpecialImageActiveC
   return Rows(SheetsOf(line).active);
 }
 
+std::span<const AppearanceTitleRow> AppearanceData::GetTitleActiveCfg() const {
+  return titles_->title_list;
+}
+
 std::optional<SpecialImageInfo> AppearanceData::GetMountLingChongImageInfo(int line,
                                                                            int image_id) const {
   const MountLingChongData* lines = Lines();
@@ -130,7 +134,7 @@ std::vector<int> AppearanceData::GetMountLingChongImageRemindItem(int line) cons
 std::optional<AppearanceLook> AppearanceData::GetFashionResByItemId(int item_id) const {
   // Rows that name no item grant nothing.
   if (item_id <= 0) return std::nullopt;
-  for (const AppearanceTitleRow& row : titles_->title_list) {
+  for (const AppearanceTitleRow& row : GetTitleActiveCfg()) {
     if (row.item_id == item_id) {
       return AppearanceLook{.look_id = item_id, .line = Line::CHENGHAO, .title = &row};
     }

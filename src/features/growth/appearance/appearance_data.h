@@ -86,8 +86,10 @@ class AppearanceData : public Singleton<AppearanceData> {
   // From this grade on an image adds nothing to its line's red dot.
   static constexpr int kRemindTopGrade = 10;
 
-  // The activation sheet of a growth line; empty for any other value.
+  // The activation sheet of a growth line; empty for any other value. The title line's sheet is
+  // the title list, whose rows have another shape: GetTitleActiveCfg gives it.
   std::span<const MountLineSpecialImageRow> GetSpecialImageActiveCfg(int line) const;
+  std::span<const AppearanceTitleRow> GetTitleActiveCfg() const;
   std::vector<AppearanceImage> GetMountLingChongImageList(int line) const;
   std::optional<SpecialImageInfo> GetMountLingChongImageInfo(int line, int image_id) const;
   std::vector<AppearanceImageSkill> GetMountLingChongImageSkillList(int line, int image_id) const;

@@ -312,6 +312,9 @@ void GuildCtrl::Open(std::optional<int> tab, const RouteParams* params) {
     icon->RemoveMainUiIconTopTip();
   }
   if (OwnGuildId() == 0) tab = GuildViewIndex::XM;
+  // The beast's tip and the wine party route to the activity tab, which this window does not
+  // carry; opened there it would show an empty frame, so it opens where it would unasked.
+  if (tab && !view_->HasTab(*tab)) tab.reset();
   if (IsViewOpen()) GuildViewFlush(GuildViewIndex::WAR);
   if (!guided) {
     view_->Open(tab);

@@ -232,6 +232,11 @@ class Guild : public Feature {
   WorldObject* BonfireOf(const GuildActivityRecord& record);
   void PutOutBonfire(GuildActivityRecord& record);
   void PushBonfireToMembers(GuildRecord& guild);
+  // The fierce beast's day, with the guild's activity degree; and the role's guild party.
+  SCGuildActiveDegreeInfo BeastStatus(const GuildRecord& guild,
+                                      const GuildActivityRecord& record) const;
+  void PushBeastToMembers(GuildRecord& guild);
+  void PushParty(Player& player);
   // The cross-server hunting ground's zones, their bosses and head counts (guild_liekun.cpp).
   void RegisterLieKun();
   std::optional<int> LieKunZoneOf(int scene_id) const;

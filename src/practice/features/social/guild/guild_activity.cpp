@@ -27,6 +27,12 @@ constexpr int kVeteranBonfireDistance = 10;
 constexpr int64_t kBonfireGatherExp = 20'000;
 // The veteran's guild has seen off its first two bosses today.
 constexpr int kVeteranKilledBosses = 2;
+// How long a called fierce beast roams, in seconds.
+constexpr int64_t kBeastSeconds = 30 * 60;
+// The veteran's day at the guild party so far.
+constexpr int kVeteranPartyGathers = 3;
+constexpr int64_t kVeteranPartyExp = 180'000;
+constexpr int64_t kVeteranPartyMerit = 90;
 
 // Which bosses' rewards the member has taken today, by key.
 struct GuildBossRewards {
@@ -51,8 +57,11 @@ struct GuildActivityRecord {
   int bonfire_key = 0;
   int bonfire_obj_id = 0;
   TilePos bonfire_tile;
+  // The fierce beast: called how often today, and roaming until when (server seconds; 0 none).
+  int beast_open_times = 0;
+  int64_t beast_finish = 0;
   FIELDS(guild_id, day, bosses, bonfire_open_times, bonfire_finish, vigour, bonfire_scene,
-         bonfire_key, bonfire_obj_id, bonfire_tile)
+         bonfire_key, bonfire_obj_id, bonfire_tile, beast_open_times, beast_finish)
   // The boss a member called and nobody has felled yet; -1 for none. Its monster also guards a
   // dungeon chapter, so only a called one counts for the guild. Not kept across a restart.
   int called_boss = -1;
@@ -85,6 +94,15 @@ void Guild::RegisterActivities() {
     record.bonfire_open_times = 0;
     PushBonfireToMembers(*guild);
   });
+  // "guildbeast:call" lets the guild's fierce beast roam; "guildbeast:over" ends it for the day.
+  OnGm("guildbeast", [this](Player& player, const GmArguments& words) {
+    GuildRecord* guild = GuildOf(player.role.role_id);
+    if (!guild) return;
+    GuildActivityRecord& record = ActivitiesOf(*guild);
+    record.beast_open_times = 1;
+    record.beast_finish = words.Word(0) == "over" ? 0 : Now() + kBeastSeconds;
+    PushBeastToMembers(*guild);
+  });
 }
 
 void Guild::PushActivities(Player& player) {
@@ -99,6 +117,31 @@ void Guild::PushActivities(Player& player) {
   }
   player.Send(SCGuildBonfireStatus{.open_times = record.bonfire_open_times,
                                    .finish_timestamp = record.bonfire_finish});
+  player.Send(BeastStatus(*guild, record));
+  PushParty(player);
+}
+
+SCGuildActiveDegreeInfo Guild::BeastStatus(const GuildRecord& guild,
+                                           const GuildActivityRecord& record) const {
+  const bool roams = record.beast_finish > Now();
+  return {.open_times = record.beast_open_times,
+          .finish_timestamp = roams ? record.beast_finish : 0,
+          .active_degree = guild.active_degree};
+}
+
+void Guild::PushBeastToMembers(GuildRecord& guild) {
+  const SCGuildActiveDegreeInfo status = BeastStatus(guild, ActivitiesOf(guild));
+  for (const GuildMemberEntry& member : guild.members) {
+    if (Player* online = server_.FindPlayer(member.uid)) online->Send(status);
+  }
+}
+
+// The party's gathers are the guild party's own; the veteran has been to a few today.
+void Guild::PushParty(Player& player) {
+  if (!player.role.is_veteran) return player.Send(SCGuildPartyInfo{});
+  player.Send(SCGuildPartyInfo{.got_exp = kVeteranPartyExp,
+                               .got_gongxian = kVeteranPartyMerit,
+                               .gather_count = kVeteranPartyGathers});
 }
 
 GuildActivityRecord& Guild::ActivitiesOf(GuildRecord& guild) {
