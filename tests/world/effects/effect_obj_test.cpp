@@ -2,8 +2,8 @@
 
 #include "base/status.h"
 #include "framework/tables/config_manager.h"
-#include "protocol/base_vo.h"
 #include "player/settings/setting_ctrl.h"
+#include "protocol/base_vo.h"
 #include "support/scene_fixture.h"
 #include "world/actors/monster.h"
 #include "world/effects/particle_effect_sys.h"
