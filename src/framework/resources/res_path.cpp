@@ -55,6 +55,9 @@ std::string GetSceneMapPath(int scene_id, int column, int row) {
 
 AnimPath GetDoorAnimPath() { return {"res/door/door.png", "door"}; }
 
+// The sheet rule of the older package swaps every "?plist" in the whole path, any character before
+// the letters included, which breaks a folder such as "plists/" and miscounts. Only the extension
+// is swapped here; a sheet path (atk_1.plist) gives the same answer either way.
 SwappedPath PlistToPngPath(std::string_view path) { return SwapExtension(path, ".plist", ".png"); }
 
 SwappedPath PngToPlistPath(std::string_view path) { return SwapExtension(path, ".png", ".plist"); }

@@ -10,6 +10,7 @@
 #include "features/login/channels/local_push.h"
 #include "features/login/login_api.h"
 #include "features/login/login_controller.h"
+#include "features/login/signing.h"
 #include "framework/constants/colors.h"
 #include "framework/global_config.h"
 #include "framework/values/vo_store.h"
@@ -232,6 +233,15 @@ TEST_F(ChannelTest, VerificationRetriesOnlySilenceAndWantsItsOwnAccount) {
   EXPECT_EQ(paths_asked(R"({"ret": 0})"), "1");
   EXPECT_EQ(paths_asked(R"({"ret": 0, "user": {"account": "kvb_8"}})"), "1");
   EXPECT_FALSE(VoStore::Account().plat_is_verify);
+  // The channel's user id follows its separator, and the sign covers the very time of the query.
+  const practice::HttpRequest asked = site_->requests.front();
+  EXPECT_EQ(asked.Param("spid"), "kvb");
+  EXPECT_EQ(asked.Param("uid"), "7&7");
+  EXPECT_EQ(asked.Param("sign"),
+            Signature({"kvb", "7&7", "session", asked.Param("time")}, LOGIN_VERIFY_KEY));
+  params.verify_url2.clear();
+  EXPECT_EQ(paths_asked(""), "1111") << "without a second address every try goes to the first";
+  params.verify_url2 = Server().Url("/scripted/2");
 
   // The practice server vouches only for a session that its channel stand-in gave.
   params.verify_url = settings_.param_list.verify_url;
@@ -245,6 +255,20 @@ TEST_F(ChannelTest, VerificationRetriesOnlySilenceAndWantsItsOwnAccount) {
   paths_asked("");
   Play("tap LoginView/btn_enter\nuntil RoleCreateView");
   EXPECT_EQ(Sent().Last<CSLoginReq>()->plat_name, "kvb_7&7");
+}
+
+TEST_F(ChannelTest, VerificationIsSkippedWithoutASessionOrAChannelUserId) {
+  Start("dev");
+  Play("until AgentLoginView");
+  GLOBAL_CONFIG().param_list.verify_url = Server().Url("/scripted/1");
+  for (const auto& [name, session] : {std::pair{"kvb_9", ""}, std::pair{"kvb9", "session"}}) {
+    VoStore::Account().plat_is_verify = false;
+    site_->requests.clear();
+    LoginController::Instance().LoginPlatSucc(name, Secret(session));
+    Wait(1);
+    EXPECT_TRUE(site_->requests.empty()) << name;
+    EXPECT_TRUE(VoStore::Account().plat_is_verify) << name;
+  }
 }
 
 TEST_F(ChannelTest, GiftQueriesAreSignedAndSetTheirFlags) {

@@ -2,6 +2,7 @@
 
 #include "base/status.h"
 #include "framework/tables/config_manager.h"
+#include "player/settings/setting_ctrl.h"
 #include "protocol/base_vo.h"
 #include "support/scene_fixture.h"
 #include "world/actors/monster.h"
@@ -45,6 +46,25 @@ TEST(EffectVariantTest, OnlyListedEffectsDependOnTheFacing) {
   EXPECT_EQ(EffectObj::GetEffectObjId(6209, GameMath::DirDown), Variant{6211});
   EXPECT_EQ(EffectObj::GetEffectObjId(6209, GameMath::DirUp), Variant{6209});
   EXPECT_EQ(EffectObj::GetEffectObjId(8, GameMath::DirLeft), Variant{8});
+}
+
+// Hiding others' skill effects leaves the player's own; hiding those too refuses every one.
+TEST_F(EffectObjTest, ShieldingRefusesEffectsByWhoseTheyAre) {
+  const auto made = [](int deliverer) {
+    auto vo = std::make_shared<EffectObjVo>();
+    vo->effect_id = 1;
+    vo->deliverer_obj_id = deliverer;
+    vo->pos_x = kMeadow.x;
+    vo->pos_y = kMeadow.y;
+    return GetScene().Factory().CreateEffectObj(vo, deliverer) != nullptr;
+  };
+  SettingCtrl::Instance().ChangeSetting({{SETTING_TYPE::SKILL_EFFECT, true}});
+  EXPECT_TRUE(made(kMainObjId));
+  EXPECT_FALSE(made(kTarget));
+  SettingCtrl::Instance().ChangeSetting({{SETTING_TYPE::SELF_SKILL_EFFECT, true}});
+  EXPECT_FALSE(made(kMainObjId));
+  SettingCtrl::Instance().ChangeSetting({{SETTING_TYPE::SKILL_EFFECT, false}});
+  EXPECT_TRUE(made(kTarget));
 }
 
 TEST_F(EffectObjTest, EveryShippedEffectEndsEvenWhenAimedAtItsOwnTile) {

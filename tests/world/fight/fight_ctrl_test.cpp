@@ -1,13 +1,17 @@
 #include "world/fight/fight_ctrl.h"
 #include "world/actors/actor_services.h"
 
+#include "framework/constants/colors.h"
+#include "framework/language.h"
 #include "framework/time_ctrl.h"
 #include "player/skills/skill_data.h"
 #include "protocol/skill.h"
 #include "support/scene_fixture.h"
 #include "ui/render_unit.h"
+#include "ui/text/markup.h"
 #include "world/actors/boards/name_board.h"
 #include "world/actors/monster.h"
+#include "world/fight/fight_events.h"
 #include "world/fight/fight_playback.h"
 #include "world/logic/base_scene_logic.h"
 
@@ -236,6 +240,27 @@ TEST_F(FightCtrlTest, AnAttackersNameIsShownAsItIsSpeltAndNotTooOften) {
   EXPECT_FALSE(Fight().Throttles().CanBehitRemind());
   Wait(3.1);
   EXPECT_TRUE(Fight().Throttles().CanBehitRemind());
+}
+
+// In the free-for-all nobody learns who struck: the revive panel's killer and the notice are masked
+// and green.
+TEST_F(FightCtrlTest, TheFreeForAllMasksWhoStruck) {
+  constexpr int kChaosField = 7501;
+  EnterScene(kChaosField, kMeadow);
+  KillerText killer;
+  const Token heard = GlobalEventSystem::Bind(FightEventType::KILLER_CHANGE,
+                                              [&](const KillerText& text) { killer = text; });
+  SCVisibleObjEnterRole rival = PlayerAt(kRival, kMeadow);
+  rival.role_name = "Corvin";
+  rival.level = 77;
+  Push(rival);
+  Wait(6);
+  Push(SCObjChangeBlood{.obj_id = kMainObjId, .deliverer = kRival, .real_blood = -1});
+  const std::string masked = Lang("Common", "MysteryMen");
+  EXPECT_EQ(killer.name, Colored(masked, COLOR3B::GREEN));
+  EXPECT_EQ(killer.level, Colored(Format("(77%s)", Lang("Common", "Ji")), COLOR3B::GREEN));
+  EXPECT_TRUE(Shows(masked + " is attacking you!"));
+  EXPECT_FALSE(Shows("Corvin is attacking you!"));
 }
 
 TEST_F(FightCtrlTest, LimitsWhatDoesNotConcernTheMainRole) {

@@ -296,6 +296,35 @@ TEST_F(FollowerTest, ADungeonRowKeepsAwayOnlyTheKindsItNames) {
   EXPECT_TRUE(IsShown("hs_3"));
 }
 
+// A mirror image comes without followers, but the one-on-one arena lends it a soul boy.
+TEST_F(FollowerTest, AShadowComesAloneButTheArenaLendsItASoulBoy) {
+  constexpr int kArena = 8101;
+  const auto shadow_in = [&](int scene_id) -> Role& {
+    EnterScene(scene_id, kMeadow);
+    RoleVo vo;
+    vo.obj_id = 2;
+    vo.role_id = 2002;
+    vo.pos_x = kMeadow.x;
+    vo.pos_y = kMeadow.y;
+    vo.is_shadow = 1;
+    vo.pet_id = 0;
+    vo.xiao_gui_id = 1;
+    vo.husong_color = vo.husong_taskid = 3;
+    vo.jingling_id = 15001;
+    return *GetScene().Factory().CreateRole(vo);
+  };
+  const Role& in_field = shadow_in(kField);
+  for (const Kind kind :
+       {Kind::TruckObj, Kind::PetObj, Kind::SoulBoyObj, Kind::XiaoGuiObj, Kind::JingLingObj}) {
+    EXPECT_EQ(in_field.GetFollower(kind), nullptr) << static_cast<int>(kind);
+  }
+  const Role& in_arena = shadow_in(kArena);
+  EXPECT_NE(in_arena.GetFollower(Kind::SoulBoyObj), nullptr);
+  EXPECT_EQ(in_arena.GetVo().soulboy_lt_id, 1);
+  EXPECT_EQ(in_arena.GetVo().soulboy_lg_id, 1);
+  EXPECT_EQ(in_arena.GetFollower(Kind::TruckObj), nullptr);
+}
+
 // A cart needs both a colour and a task; only the main role's own opens the escort's HUD icon.
 TEST_F(FollowerTest, OnlyTheMainRolesOwnCartOpensTheEscortIcon) {
   int opened = 0;

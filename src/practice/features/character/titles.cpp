@@ -34,8 +34,9 @@ struct TitleState {
 
   void Init(Role& role) {
     if (!role.is_veteran) return;
-    owned = {1000, 1001, 1002, 1003, 2000, 2002, 3000, kVeteransEventTitle, 7002};
-    worn = {1003};
+    // 9001 is their pet's: it rides in the worn list and shows above the pet.
+    owned = {1000, 1001, 1002, 1003, 2000, 2002, 3000, kVeteransEventTitle, 7002, 9001};
+    worn = {1003, 9001};
     is_event_title_pending = true;
   }
 };
@@ -125,10 +126,18 @@ void Titles::Wear(Player& player, const std::vector<int>& title_ids) {
   player.Notify("Your titles are on show.");
 }
 
+// A pet's title is worn by the pet: the role's record names it apart from the role's own.
 void Titles::ShowWorn(Player& player) {
   std::vector<int> worn = player.State<TitleState>().worn;
+  RoleVo& vo = Use<Roles>().Vo(player);
+  vo.use_pet_titleid = 0;
+  for (const TitleRow& row : Table<TitleTable>().title_list) {
+    if (row.title_type == TITLE_TYPE::LINGPO && std::erase(worn, row.title_id) > 0) {
+      vo.use_pet_titleid = row.title_id;
+    }
+  }
   worn.resize(kMostWornTitles);
-  std::ranges::copy(worn, Use<Roles>().Vo(player).used_title_list.begin());
+  std::ranges::copy(worn, vo.used_title_list.begin());
 }
 
 Attribute Titles::Bonus(Player& player) const {
