@@ -115,7 +115,7 @@ void KuafuShuiJingBuy::LoadCallBack(int, int) {
   Rich("rich_goldguwu_tip")
       .Set(HtmlTool::GetHtml(Lang("ShuiJing", "GoldGuwu", CostText(data_.GetBuyBuffCost())),
                              COLOR3B::GREEN, kGoldTipFont));
-  Text("lbl_next_des").Set(Lang("ShuiJing", "NextDes", CostText(data_.GetNextLayerEntryCost())));
+  Text("lbl_next_des").Set(Lang("ShuiJing", "NextDes", CostText(data_.GetDirectEnterCost())));
   OnClick("btn_gold", [this] { OnClickGold(); });
   OnClick("btn_buy", [this] { OnClickJump(); });
   OnClick("btn_help", [] { ShowHelp(); });
