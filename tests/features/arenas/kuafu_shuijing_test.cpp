@@ -69,8 +69,6 @@ TEST_F(KuafuShuiJingTest, TheUpperLayerIsMissingFromTheFirstTableAndPricedInTheS
   EXPECT_EQ(Data().GetUpLayerScore(0), 0);
   EXPECT_EQ(Data().GetUpLayerScore(1), 0);
   EXPECT_EQ(Data().GetDirectEnterCost(), 100);
-  // With no upper row of its own, the entry text names the price that the jump takes.
-  EXPECT_EQ(Data().GetNextLayerEntryCost(), 100);
   EXPECT_EQ(Data().GetBuyBuffCost(), 20);
   EXPECT_EQ(Data().GetGatherTimes(), 10);
   const auto second = ConfigManager::GetAutoConfig<CrossShuiJingSecondTable>();
@@ -257,6 +255,7 @@ TEST_F(KuafuShuiJingTest, OpeningTheBuyWindowOnlyAsksAndEachButtonSendsItsOwnOpe
   check(*FindNode("KuafuShuiJingBuy/rich_goldguwu_tip"));
   EXPECT_GT(green_runs, 0);
   EXPECT_TRUE(Shows(Lang("ShuiJing", "GoldGuwu", "20")));
+  EXPECT_TRUE(Shows(Lang("ShuiJing", "NextDes", "100")));
   EXPECT_EQ(BuyButton("btn_buy").ShownText(), LangAt("ShuiJing", "BtnName", 1));
   Tap("KuafuShuiJingBuy/btn_gold");
   Step(2);
@@ -321,12 +320,14 @@ TEST_F(KuafuShuiJingTest, TheCavernsKeepThePanelAcrossLayersAndEveryoneIsAnEnemy
 
 class KuafuShuiJingTableTest : public TableTest {};
 
-// A first table that does carry an upper row names its own price in the entry text.
-TEST_F(KuafuShuiJingTableTest, TheEntryTextTakesTheFirstTablesUpperRowWhereItHasOne) {
+// The buy window prices the upper layer from the second table even where the first carries an
+// upper row of its own.
+TEST_F(KuafuShuiJingTableTest, TheUpperLayersPriceIsTheSecondTablesWhateverTheFirstHolds) {
   Write(CrossShuiJingTable::kTable, R"({"layer": [{"layer": 0, "scene_id": 750},
       {"layer": 1, "scene_id": 751, "need_score": 150, "driect_enter_cost_gold": 80}]})");
   const KuafuShuiJingData data;
-  EXPECT_EQ(data.GetNextLayerEntryCost(), 80);
+  ASSERT_NE(data.GetLayerCfg(2), nullptr);
+  EXPECT_EQ(data.GetLayerCfg(2)->driect_enter_cost_gold, 80);
   EXPECT_EQ(data.GetDirectEnterCost(), 100);
 }
 

@@ -421,5 +421,19 @@ TEST_F(NightFightPracticeTest, EveryDealingTurnsTheCourtsNamesTheOtherColour) {
   EXPECT_EQ(board[0].color, was_red ? COLOR3B::BLUE : COLOR3B::RED);
 }
 
+// A turn dealt before the player scored anything ends unplaced, and earns nothing.
+TEST_F(NightFightPracticeTest, ATurnWithoutScoreEndsUnplacedAndEarnsNothing) {
+  Play(
+      "enter veteran\n/gm yezhan:open\nroute kuafu_ye_zhan_wang_cheng\n"
+      "tap KuafuYeZhanWangChengView/btn_action\n"
+      "until lbl_map_name Moonlit Court\nuntil KuafuYeZhanWangChengFollow/label_jifen\n"
+      "/gm yezhan:deal\nwait 6\n/gm yezhan:end\nuntil tip_18");
+  const KuafuYeZhanWangChengData& data = KuafuYeZhanWangChengCtrl::Instance().Data();
+  ASSERT_EQ(data.GetRewardList().size(), 2U);
+  EXPECT_EQ(data.GetRewardList()[0], -1);
+  EXPECT_GE(data.GetRewardList()[1], 0);
+  for (const NightFightEarnedReward& earned : data.GetAllRankReward()) EXPECT_EQ(earned.turn, 2);
+}
+
 }  // namespace
 }  // namespace corvanth

@@ -77,11 +77,4 @@ std::optional<int> KuafuShuiJingData::GetDirectEnterCost() const {
   return upper->driect_enter_cost_gold;
 }
 
-std::optional<int> KuafuShuiJingData::GetNextLayerEntryCost() const {
-  if (const CrossShuiJingLayerRow* upper = GetLayerCfg(kUpperLayerPosition)) {
-    return upper->driect_enter_cost_gold;
-  }
-  return GetDirectEnterCost();
-}
-
 }  // namespace corvanth

@@ -54,12 +54,9 @@ class KuafuShuiJingData : public Singleton<KuafuShuiJingData> {
 
   // The gold that the buff costs, from the second table.
   std::optional<int> GetBuyBuffCost() const;
-  // The gold that entering the upper layer directly costs, from the second table's second layer.
+  // The gold that entering the upper layer directly costs, from the second table's second layer:
+  // the price that the buy window names and asks for, whatever the first table holds.
   std::optional<int> GetDirectEnterCost() const;
-  // The price that the upper layer's entry text names: the first table's upper row's. That table
-  // ships no upper row, and a text naming no price would offer the jump for nothing, so the price
-  // the jump really takes stands in for it then.
-  std::optional<int> GetNextLayerEntryCost() const;
 
  private:
   ShuiJingRoleInfo role_info_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/arenas/kuafu_honorhalls/kuafu_honorhall_data.h"
 #include "features/arenas/kuafu_shuijing/kuafu_shuijing_ctrl.h"
 #include "features/common/arenas/reward_cells.h"
@@ -18,6 +19,7 @@
 #include "protocol/activity_type.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/desc_tip.h"
+#include "ui/render_unit.h"
 #include "ui/text/markup.h"
 #include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
@@ -27,6 +29,8 @@ namespace {
 
 constexpr std::string_view kLayouts = "kuafu_shuijing_ui_cfg";
 constexpr int kGoldTipFont = 20;
+// The activity's icon sits this far inside the frame's title plate.
+constexpr float kTopIconInset = 6;
 
 void Hop() { ActivitySeams::Instance().cross_start(ACTIVITY_TYPE::KF_SHUIJING, 0); }
 
@@ -52,7 +56,7 @@ KuafuShuiJingEntrance::KuafuShuiJingEntrance()
 KuafuShuiJingEntrance::~KuafuShuiJingEntrance() = default;
 
 void KuafuShuiJingEntrance::LoadCallBack(int, int loaded_times) {
-  if (loaded_times == 1) CreateTopTitle(ResPath::GetWord("t_shuijing"));
+  if (loaded_times == 1) CreateTopIcons();
   const ActivityHallRow* row = KuafuHonorhallData::GetKuaFuActivityCfg(ACTIVITY_TYPE::KF_SHUIJING);
   const Node& placeholder = GetNode("ph_item_cell");
   Node& parent =
@@ -64,6 +68,15 @@ void KuafuShuiJingEntrance::LoadCallBack(int, int loaded_times) {
   OnClick("layout_gongxun_shop", [] {
     FunOpen::Instance().OpenViewByName(GuideModuleName::Shop, TabIndex::shop_shengwang);
   });
+}
+
+void KuafuShuiJingEntrance::CreateTopIcons() {
+  if (Node* plate = GetRootNode()->FindByName("layout_commmon_panel3")) {
+    Sprite& icon = RenderUnit::CreateImageInLayout({kTopIconInset, plate->ContentSize().height / 2},
+                                                   ResPath::GetActivityIcon("btn_kfsj"), *plate);
+    icon.SetName("img_top_icon");
+  }
+  CreateTopTitle(ResPath::GetWord("t_shuijing"));
 }
 
 void KuafuShuiJingEntrance::ShowIndexCallBack(int) {
@@ -102,7 +115,7 @@ void KuafuShuiJingBuy::LoadCallBack(int, int) {
   Rich("rich_goldguwu_tip")
       .Set(HtmlTool::GetHtml(Lang("ShuiJing", "GoldGuwu", CostText(data_.GetBuyBuffCost())),
                              COLOR3B::GREEN, kGoldTipFont));
-  Text("lbl_next_des").Set(Lang("ShuiJing", "NextDes", CostText(data_.GetNextLayerEntryCost())));
+  Text("lbl_next_des").Set(Lang("ShuiJing", "NextDes", CostText(data_.GetDirectEnterCost())));
   OnClick("btn_gold", [this] { OnClickGold(); });
   OnClick("btn_buy", [this] { OnClickJump(); });
   OnClick("btn_help", [] { ShowHelp(); });

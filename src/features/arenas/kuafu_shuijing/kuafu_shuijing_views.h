@@ -26,6 +26,7 @@ class KuafuShuiJingEntrance : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
+  void CreateTopIcons();
   void ShowIndexCallBack(int index) override;
   void OnFlush(const FlushRequests& requests, int index) override;
   void ReleaseCallBack() override;

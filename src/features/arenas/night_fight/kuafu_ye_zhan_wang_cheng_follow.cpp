@@ -42,7 +42,9 @@ void YeZhanWangChengRankItemRender::OnFlush() {
   ShowMedal(entry.rank_value);
 }
 
-// The row keeps one medal, whose picture follows the place and which hides past the third.
+// A row makes its medal once. The list reuses its rows for other places as the ranking moves, so
+// a medal drawn once for good would show a first place's medal on a row now holding the fifth:
+// the one medal takes the picture of the row's place, and hides past the third.
 void YeZhanWangChengRankItemRender::ShowMedal(int rank_value) {
   const bool medalled = rank_value >= 1 && rank_value <= kMedals;
   if (!medalled) {
@@ -132,7 +134,9 @@ void KuafuYeZhanWangChengFollow::FlushKuafuYeZhanWangChengFollowView() {
   }
 }
 
-// A dealing time already past reads 0 and starts no count-down.
+// The seconds left are the dealing time less the server's time. Once that time has passed they
+// would be negative: a count-down of no seconds, or a label reading below zero, tells the player
+// nothing true, so a dealing time already past reads 0 and starts no count-down.
 void KuafuYeZhanWangChengFollow::FlushCountDown(LayoutPanel& page, const NightFightRoleInfo& info) {
   const double left =
       std::max(0.0, static_cast<double>(info.next_redistribute_time) - TimeCtrl::GetServerTime());

@@ -86,7 +86,10 @@ void GuildBattleRankedEndView::StartCountDown() {
        .on_complete = [this] { Close(); }});
 }
 
-// A window closed by the game itself, on a change of scene, leaves nothing to leave.
+// Every close by the player, a tap on the backing or the count-down's end sends the leave
+// request. A close the game itself makes, on a change of scene, comes after the role has left the
+// battle already, and a leave request then would put out a role that is no longer there: it sends
+// none.
 void GuildBattleRankedEndView::CloseCallBack(CloseReason reason) {
   count_down_ = {};
   CountDownManager::RemoveCountDown(kCountDownKey);

@@ -34,6 +34,9 @@ constexpr Vec2 kWordAt{50, 20};
 constexpr Vec2 kTextAt{50, -10};
 constexpr Size kTextBox{200, 20};
 constexpr int kFlagTextEntry = 2;
+// The all-fetched note lies over the reward cells.
+constexpr int kGetAllZ = 20;
+constexpr int kCellZ = 10;
 // The move cache's mark for no monster chosen.
 constexpr int kNoTarget = -1;
 
@@ -109,6 +112,7 @@ void GongChengFollowPanel::LoadCallBack(int, int loaded_times) {
   right.SetOnClick([this] { OnClickRight(); });
   btn_right_ = right;
 
+  GetNode("lbl_get_all").SetZOrder(kGetAllZ);
   Show("lbl_get_all", false);
   auto& list = Place<ListView<GongChengFollowRankRender>>("ph_rank_list");
   list.SetRowFactory([this] { return std::make_unique<GongChengFollowRankRender>(data_); });
@@ -118,6 +122,7 @@ void GongChengFollowPanel::LoadCallBack(int, int loaded_times) {
   mine.SetAllTextColor(COLOR3B::GREEN);
   my_rank_item_ = mine;
   cell_list_ = {Place<BaseCell>("ph_cell_1"), Place<BaseCell>("ph_cell_2")};
+  for (Handle<BaseCell>& cell : cell_list_) cell->SetZOrder(kCellZ);
   is_layout_show_ = true;
 }
 

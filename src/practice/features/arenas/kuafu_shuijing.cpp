@@ -9,6 +9,7 @@
 
 #include "framework/tables/kuafu_shuijing_tables.h"
 #include "practice/features/arenas/cross_server.h"
+#include "practice/features/character/roles.h"
 #include "practice/features/events/activities.h"
 #include "practice/features/world/harvest.h"
 #include "practice/features/world/world.h"
@@ -93,11 +94,15 @@ class KuafuShuiJing : public Feature {
       case CROSS_SHUIJING_OPERATETYPE::CROSS_SHUIJING_OPERATETYPE_BUY_BUFF:
         if (bonus.add_gongji_per >= kBonusCap)
           return player.Refuse("The blessing is at its height.");
+        if (!Use<Roles>().Spend(player, Money::kGold, BuffCost())) return;
         bonus.add_gongji_per += kBonusStep;
         bonus.add_hp_per += kBonusStep;
         bonus.add_fangyu_per += kBonusStep;
         break;
       case CROSS_SHUIJING_OPERATETYPE::CROSS_SHUIJING_OPERATETYPE_GOTOLAYER:
+        // The upper layer is paid for once; a paid player goes up again for nothing.
+        if (bonus.enter_layer == 0 && !Use<Roles>().Spend(player, Money::kGold, UpperEntryCost()))
+          return;
         bonus.enter_layer = 1;
         if (gathering.inside && gathering.info.layer == 0) ChangeLayer(player, 1);
         break;
@@ -105,6 +110,16 @@ class KuafuShuiJing : public Feature {
         return player.Refuse("No such crystal operation.");
     }
     player.Send(bonus);
+  }
+
+  // The prices that the buy window shows come from the second table.
+  int64_t BuffCost() {
+    const std::vector<CrossShuiJingOtherRow>& other = Table<CrossShuiJingSecondTable>().other;
+    return other.empty() ? 0 : other.front().buy_buff_cost;
+  }
+  int64_t UpperEntryCost() {
+    const std::vector<CrossShuiJingLayerRow>& layers = Table<CrossShuiJingSecondTable>().layer;
+    return layers.size() > 1 ? layers[1].driect_enter_cost_gold : 0;
   }
 
   void OnArrived(Player& player) {

@@ -45,6 +45,7 @@ struct Fight {
   bool over = false;
   int turn = 0;
   int score = 0;
+  int turn_start_score = 0;  // A turn in which the player gained nothing gives no place.
   int kills = 0;
   double next_deal = 0;
   double next_score = 0;
@@ -193,6 +194,12 @@ class KuafuYeZhanWangCheng : public Feature {
     return -1;
   }
 
+  // The place a turn ends with, from 0; -1 for a turn in which the player scored nothing.
+  static int TurnPlaceOf(Player& player) {
+    const Fight& fight = FightOf(player);
+    return fight.score > fight.turn_start_score ? PlaceOf(player) : -1;
+  }
+
   static SCNightFightRoleInfo RoleInfo(Player& player) {
     const Fight& fight = FightOf(player);
     const auto at = [](double seconds) { return static_cast<int64_t>(seconds); };
@@ -227,9 +234,10 @@ class KuafuYeZhanWangCheng : public Feature {
   // The turn ends: its place is kept, and the next deals the sides again.
   void Deal(Player& player) {
     Fight& fight = FightOf(player);
-    fight.places.push_back(PlaceOf(player));
+    fight.places.push_back(TurnPlaceOf(player));
     if (fight.turn >= kTurns) return End(player);
     ++fight.turn;
+    fight.turn_start_score = fight.score;
     fight.next_deal = server_.Now() + kTurnSeconds;
     SendSides(player);
     player.Send(RoleInfo(player));
@@ -238,7 +246,9 @@ class KuafuYeZhanWangCheng : public Feature {
   void End(Player& player) {
     Fight& fight = FightOf(player);
     // The turn under way ends with the fight.
-    if (static_cast<int>(fight.places.size()) < fight.turn) fight.places.push_back(PlaceOf(player));
+    if (static_cast<int>(fight.places.size()) < fight.turn) {
+      fight.places.push_back(TurnPlaceOf(player));
+    }
     fight.over = true;
     fight.send_home = server_.Now() + kHomeAfterSeconds;
     player.Send(SCNightFightReward{.reward_list = fight.places});

@@ -7,6 +7,7 @@
 #include "features/hud/hud.h"
 #include "features/social/siege/gong_cheng_ctrl.h"
 #include "features/social/siege/gong_cheng_follow_panel.h"
+#include "features/social/siege/gong_cheng_follow_render.h"
 #include "features/social/siege/gong_cheng_scene_logic.h"
 #include "features/social/siege/gong_cheng_skill_bar.h"
 #include "framework/language.h"
@@ -19,6 +20,7 @@
 #include "protocol/fight.h"
 #include "protocol/guild_activity.h"
 #include "support/scene_fixture.h"
+#include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
 #include "world/scene/move_to_pos_cache.h"
 
@@ -399,6 +401,32 @@ TEST_F(GongChengTest, TheSkillBarSlidesAwayAndBackAndIgnoresTapsOnTheWay) {
   Ctrl().ShowSkillBar(false);
   Wait(0.3);
   EXPECT_FALSE(IsShown("GongChengSkillBar"));
+}
+
+// The text block grows by a line's height past two lines and stands that much lower in the
+// task-follow panel; a line of columns puts each at its own x, and an empty block hides.
+TEST_F(GongChengTest, TheTextBlockGrowsWithItsLinesAndPlacesItsColumns) {
+  using Render = GongChengFollowRender;
+  struct Case {
+    size_t lines;
+    float height;
+  } cases[] = {{0, 80}, {1, 80}, {2, 80}, {3, 112}, {5, 176}};
+  for (const Case& c : cases) EXPECT_EQ(Render::HeightFor(c.lines), c.height) << c.lines;
+
+  Render block;
+  block.SetData(
+      {{.text = "Guild"}, {.text = "Ravens@@1210", .posx_t = {5, 180}}, {.text = "Kills 3"}});
+  EXPECT_TRUE(block.IsVisible());
+  EXPECT_EQ(block.ContentSize().height, 112);
+  EXPECT_EQ(block.Position().y, Render::kFollowHeight - 112 - 46);
+  ASSERT_NE(block.TextAt(2, 2), nullptr);
+  EXPECT_EQ(block.TextAt(2, 1)->Position().x, 5);
+  EXPECT_EQ(block.TextAt(2, 2)->Position().x, 180);
+  EXPECT_EQ(block.TextAt(2, 1)->Position().y, 112 - 32 - 14);
+  EXPECT_EQ(block.TextAt(3, 1)->Position().y, 112 - 64 - 14);
+
+  block.ClearData();
+  EXPECT_FALSE(block.IsVisible());
 }
 
 }  // namespace
