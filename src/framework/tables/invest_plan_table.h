@@ -22,6 +22,10 @@ struct InvestCardDayRow {
 };
 
 // A reward of an investment plan: the plan (`type`), its place, and the level that unlocks it.
+// The shipped plans pay every tier in bound gold. The events page would pay the first five tiers
+// in gold (its cell then shows gold and drops the tier's lock), but the recharge tab's cells show
+// only `reward_gold_bind`: a gold tier there would read 0, a plainly wrong amount on the window
+// that sells the plans. One shape of row serves both windows truthfully.
 struct InvestPlanSlotRow {
   int type = 0;
   int seq = 0;

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/events/molong/molong_ctrl.h"
 #include "features/events/molong/molong_data.h"
 #include "features/events/server_activity/server_activity_data.h"
@@ -116,6 +117,8 @@ TEST_F(MolongTest, TheBoardShowsTheRewardsAheadAndTheStepsToThem) {
   EXPECT_TRUE(IsShown(Node("ph_pos_1/img_shadow"))) << "a grid's reward stands on a shadow";
   EXPECT_FALSE(IsShown(Node("ph_pos_1/img_quality"))) << "and shows no quality frame";
   EXPECT_TRUE(IsShown(Node("ph_next_reward/img_cell_bg"))) << "the next reward has its back";
+  EXPECT_NE(dynamic_cast<const Sprite*>(FindNode(Node("img_all_consume"))), nullptr)
+      << "the total's caption is a picture";
 
   Board({.today_consume_gold = 3000, .today_move_step = 2, .total_move_step = 6});
   EXPECT_FALSE(CellShown(6)) << "a grid stepped on has paid out";
@@ -131,6 +134,7 @@ TEST_F(MolongTest, TheBoardShowsTheRewardsAheadAndTheStepsToThem) {
   Board({.curr_loop = 3});
   EXPECT_THAT(TextOf(Node("rich_nextstep_gold")), testing::HasSubstr("three laps"));
   EXPECT_FALSE(IsShown(Node("rich_consume_gold")));
+  EXPECT_FALSE(IsShown(Node("img_all_consume")));
 }
 
 // The first grade of the mount images that the laps' grand rewards grant.

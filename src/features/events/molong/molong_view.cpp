@@ -224,11 +224,8 @@ void MolongView::FlushSteps(const MolongInfo& info) {
   const bool has_grand = grand && grand->HasReward();
   over_cell_->SetVisible(has_grand);
   if (has_grand) ShowReward(*over_cell_, *grand, "lbl_over_rate");
-  int to_next = kGrids - position;
-  if (next && next->grid < kGrids) {
-    to_next = next->grid - position;
-    if (to_next < 0) to_next = kGrids - position + next->grid;
-  }
+  int to_next = next && next->grid < kGrids ? next->grid - position : kGrids - position;
+  if (to_next < 0 && next) to_next = kGrids - position + next->grid;
   Rich("rich_next_steps").Set(NeedSteps(to_next));
   const int to_last = kGrids - position;
   Rich("rich_over_steps").Set(NeedSteps(to_last == 0 ? kGrids : to_last));

@@ -23,6 +23,7 @@ constexpr int kPageOrder = 999;
 constexpr int kLightOrder = 9999;
 constexpr int kListOrder = 300;
 constexpr int kCellOrder = 999;
+constexpr int kRowStepGroup = 3;  // The rewards rows are drawn a few a frame, in this group.
 constexpr AnimOptions kCollectPlay{.frame_interval = FrameTime::ModuleEffect};
 
 }  // namespace
@@ -89,7 +90,7 @@ void ActInvestplanView::InitSubView() {
   CreateListOneView(touzijihua_one_);
   auto& list = Place<ListView<ActIpTwoRewardListRender>>("ph_invest2_item_render");
   list.SetItemsInterval(kRowInterval);
-  list.SetIsUseStepCalc(true);
+  list.SetIsUseStepCalc(true, kRowStepGroup);
   list.SetZOrder(kListOrder);
   rewards_ = list;
 }
