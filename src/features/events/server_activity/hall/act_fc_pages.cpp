@@ -131,8 +131,10 @@ void ActFcDescRewardView::RefreshView(std::string_view) {
 void ActFcDescRewardView::ShowEffect(bool shown) {
   if (!effect_ && !shown) return;
   if (!effect_) {
-    effect_ = RenderUnit::CreateButtonEffect(Button(kButton), kClaimEffect);
+    PushButton& button = Button(kButton);
+    effect_ = RenderUnit::CreateButtonEffect(button, kClaimEffect);
     effect_->SetName("img_claim_effect");
+    effect_->SetPosition(button.ContentSize().Center() - Vec2{0, kEffectDrop});
   }
   effect_->SetVisible(shown);
 }
