@@ -255,6 +255,8 @@ TEST_F(CloseBetaTest, TheSingleRewardPageClaimsGreysOrLeadsBackToItsWindow) {
   Wait(0.1);
   EXPECT_EQ(TextOf(button), Lang("Common", "LingQu"));
   EXPECT_TRUE(IsShown(glow));
+  const Vec2 middle = FindNode(button)->ContentSize().Center();
+  EXPECT_EQ(FindNode(glow)->Position(), (middle - Vec2{0, 2})) << "just below the button's middle";
   Sent().Clear();
   Tap(button);
   ASSERT_TRUE(Sent().Last<CSCloseBetaActivityOperaReq>());

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "base/content.h"
 #include "base/files.h"
@@ -414,6 +415,46 @@ TEST_F(CombinePracticeTest, ABracketsNamesLineIsGreenTextThatSwellsUnderTheFinge
   ASSERT_TRUE(WaitFor([] { return IsShown("ActCommonTreeListView/lbl_text_t_1"); }, 5));
   EXPECT_FLOAT_EQ(names->Scale().x, 1);
   EXPECT_FALSE(TextOf("ActCommonTreeListView/lbl_text_t_1").empty());
+}
+
+// A row keeps the cells of the longest list it has shown and hides those a shorter list leaves.
+TEST_F(CombinePracticeTest, ARowKeepsItsCellsAndHidesThoseAShorterListLeaves) {
+  Merge();
+  OpenAt(ServerActClientId::CS_TYPE_CONSUME);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("ph_list_1/btn_common_item")); }, 5));
+  auto* row = dynamic_cast<ActCommonOneItemRender*>(FindNode(Node("ph_list_1")));
+  ASSERT_NE(row, nullptr);
+  const auto shown = [&] {
+    std::vector<int> items;
+    const std::function<void(const corvanth::Node&)> walk = [&](const corvanth::Node& node) {
+      for (const auto& child : node.Children()) {
+        if (!child->IsVisible()) continue;
+        if (const auto* cell = dynamic_cast<const BaseCell*>(child.get())) {
+          items.push_back(cell->GetData().item_id);
+        } else {
+          walk(*child);
+        }
+      }
+    };
+    walk(*row);
+    std::ranges::sort(items);
+    return items;
+  };
+  const auto show = [&](std::vector<int> ids) {
+    CombineListRow data = row->GetData();
+    data.item_data_list.clear();
+    for (const int id : ids) data.item_data_list.push_back({.item_id = id, .num = 1});
+    row->SetData(std::move(data));
+    Wait(0.1);
+  };
+  show({26320, 26323, 26364, 28056, 28854});
+  EXPECT_EQ(row->Cells().Made(), 5);
+  show({26320, 26323, 26364});
+  EXPECT_EQ(row->Cells().Made(), 5) << "kept";
+  EXPECT_THAT(shown(), ElementsAre(26320, 26323, 26364)) << "the last two hidden";
+  show({26320, 26323, 26364, 28056, 28854});
+  EXPECT_EQ(row->Cells().Made(), 5);
+  EXPECT_THAT(shown(), ElementsAre(26320, 26323, 26364, 28056, 28854));
 }
 
 TEST_F(CombinePracticeTest, TheRechargeDrawSpinsToThePrizeAndCountsDown) {

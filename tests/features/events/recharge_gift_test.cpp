@@ -75,6 +75,7 @@ TEST_F(RechargeGiftTest, TheGiftListsTiersToFetchFirstAndAFetchedTierPutsItsDotO
                              .chongzhi_haoli_can_fetch_reward_flag = 0b011});
   EXPECT_THAT(Seqs(data.GetRechargeGiftList()), ElementsAre(1, 2, 3, 4, 0));
   EXPECT_EQ(Dot(RemindId::RechargeGift), 1);
+  EXPECT_EQ(data.GetSelectIndex(), 1) << "the first tier not fetched";
   ChargeGiftCtrl::Instance().Open();
   ASSERT_TRUE(WaitFor([] { return IsShown(Row("RechargeGiftView", 1, "btn_lingqu")); }, 5));
   EXPECT_EQ(TextOf(Row("RechargeGiftView", 1, "btn_lingqu")), "Claim");
@@ -89,6 +90,8 @@ TEST_F(RechargeGiftTest, TheGiftListsTiersToFetchFirstAndAFetchedTierPutsItsDotO
                              .chongzhi_haoli_fetch_reward_flag = 0b011,
                              .chongzhi_haoli_can_fetch_reward_flag = 0b011});
   EXPECT_EQ(Dot(RemindId::RechargeGift), 0) << "every granted tier is fetched";
+  Push(SCRAChongZhiHaoLiInfo{.chongzhi_haoli_fetch_reward_flag = 0xFFFFFFFF});
+  EXPECT_EQ(data.GetSelectIndex(), 0) << "none left: the first";
   Push(SCRAChongZhiHaoLiInfo{.chongzhi_haoli_count = 100,
                              .chongzhi_haoli_can_fetch_reward_flag = 0b010});
   EXPECT_EQ(Dot(RemindId::RechargeGift), 0) << "the total has not reached the tier";
@@ -99,6 +102,7 @@ TEST_F(RechargeGiftTest, TheRebateKeepsSheetOrderAndAFetchedTierOffersATopUp) {
   Push(SCRADanbiChongzhi2Info{.reward_can_fetch_flag = 0b011, .reward_fetch_flag = 0b001});
   EXPECT_THAT(Seqs(data.GetRechargeGiftList()), ElementsAre(0, 1, 2, 3));
   EXPECT_EQ(Dot(RemindId::RechargeGift2), 1);
+  EXPECT_EQ(data.GetSelectIndex(), 2) << "the first tier not granted";
   ChargeGiftTwoCtrl::Instance().Open();
   ASSERT_TRUE(WaitFor([] { return IsShown(Row("RechargeGiftTwoView", 1, "btn_lingqu")); }, 5));
   EXPECT_EQ(TextOf(Row("RechargeGiftTwoView", 1, "btn_lingqu")), Lang("Common", "ChongZhi"));

@@ -7,6 +7,18 @@
 #include "framework/time_ctrl.h"
 
 namespace corvanth {
+namespace {
+
+// The smallest seq whose state is 0, or 0 when every seq's is 1.
+template <typename Model>
+int FirstTierAtZero(const Model& model) {
+  for (int seq = 0; seq < bit::kFlagBits; ++seq) {
+    if (model.GetRewardState(seq) == 0) return seq;
+  }
+  return 0;
+}
+
+}  // namespace
 
 bool TierBit(uint32_t word, int seq) {
   return seq >= 0 && seq < bit::kFlagBits && HasBit(word, seq);
@@ -19,6 +31,8 @@ int ChargeGiftData::GetRewardState(int seq) const {
 int ChargeGiftData::GetCompleteState(int seq) const {
   return TierBit(info->chongzhi_haoli_can_fetch_reward_flag, seq) ? 1 : 0;
 }
+
+int ChargeGiftData::GetSelectIndex() const { return FirstTierAtZero(*this); }
 
 std::vector<RechargeGiftTier> ChargeGiftData::GetRechargeGiftList() const {
   std::vector<RechargeGiftTier> tiers;
@@ -53,6 +67,8 @@ int ChargeGiftTwoData::GetRewardState(int seq) const {
 int ChargeGiftTwoData::GetCompleteState(int seq) const {
   return TierBit(info->reward_fetch_flag, seq) ? 1 : 0;
 }
+
+int ChargeGiftTwoData::GetSelectIndex() const { return FirstTierAtZero(*this); }
 
 std::vector<RechargeGiftTier> ChargeGiftTwoData::GetRechargeGiftList() const {
   std::vector<RechargeGiftTier> tiers;

@@ -29,6 +29,8 @@ class ChargeGiftData {
 
   int GetRewardState(int seq) const;    // The fetched bit.
   int GetCompleteState(int seq) const;  // The may-fetch bit.
+  // The first tier not fetched, or 0 when every one is.
+  int GetSelectIndex() const;
   // Not fetched first, and of those the ones that may be fetched.
   std::vector<RechargeGiftTier> GetRechargeGiftList() const;
   // 1 for a listed tier that is granted, reached and not fetched yet.
@@ -45,6 +47,8 @@ class ChargeGiftTwoData {
 
   int GetRewardState(int seq) const;    // The may-fetch bit.
   int GetCompleteState(int seq) const;  // The fetched bit.
+  // The first tier not granted yet, or 0 when every one is.
+  int GetSelectIndex() const;
   std::vector<RechargeGiftTier> GetRechargeGiftList() const;
   // 1 for a listed tier that may be fetched and is not.
   int GetRemindChargeGiftNum() const;

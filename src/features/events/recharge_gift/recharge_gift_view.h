@@ -15,8 +15,8 @@ namespace corvanth {
 
 class BaseCell;
 
-// A tier's row: up to four reward cells, the amount, and its button.
-class RechargeGiftRowBase : public BaseRender<RechargeGiftTier> {
+// A tier's row: up to four reward cells, the amount, and its button. A tapped row shows no mark.
+class RechargeGiftRowBase : public UnmarkedRender<RechargeGiftTier> {
  protected:
   void CreateChild() override;
   void OnFlush() override;

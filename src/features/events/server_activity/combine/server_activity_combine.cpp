@@ -105,6 +105,9 @@ void ServerActivityCtrl::RegisterCombine() {
                     !data_->combine.GetGroupBuyReward().empty();
            },
        .classify = kCombineGroup});
+  // The names pop-up is one window for all ranking pages, held here for the controller's life.
+  // Were each ranking page to make it and the last one made to own it, deleting any of the cached
+  // pages would take it away from the others, and their names lines would open nothing after.
   combine_names_ = std::make_unique<ActCommonTreeListView>();
   scope_ += Tour::Add(*combine_names_, [this] {
     const std::optional<CombineRankPage> page =

@@ -83,7 +83,8 @@ void ActCommonOneItemRender::OnFlush() {
   PushButton& button = Button("btn_common_item");
   button.SetCaption(row.btn_text);
   button.SetEnabled(row.btn_enabled);
-  // Both kinds are the game's own wording and numbers, with no player's words in them.
+  // A row's words come as rich markup or as the tag kind (`item_text_rich`); the rich text reads
+  // both, so the two are set alike. Both are the game's own wording, with no player's words.
   Rich("rich_item_text").Set(HtmlTool::GetHtml(row.item_text, COLOR3B::LIGHT_BROWN, kRowFont));
 }
 

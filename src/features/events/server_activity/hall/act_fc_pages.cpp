@@ -25,6 +25,7 @@ constexpr std::string_view kRowButton = "btn_item_operate";
 constexpr std::string_view kRowTable = "rand_border_ui_cfg";
 constexpr int kCellOrder = 99;
 constexpr int kClaimEffect = 3042;
+constexpr int kRowStepGroup = 3;  // The reward rows are drawn a few a frame, in this group.
 
 // The two parts of a description split at "@"; the second only after a first. The text needs no
 // preparing first: our rows write it as it shows.
@@ -131,8 +132,10 @@ void ActFcDescRewardView::RefreshView(std::string_view) {
 void ActFcDescRewardView::ShowEffect(bool shown) {
   if (!effect_ && !shown) return;
   if (!effect_) {
-    effect_ = RenderUnit::CreateButtonEffect(Button(kButton), kClaimEffect);
+    PushButton& button = Button(kButton);
+    effect_ = RenderUnit::CreateButtonEffect(button, kClaimEffect);
     effect_->SetName("img_claim_effect");
+    effect_->SetPosition(button.ContentSize().Center() - Vec2{0, kEffectDrop});
   }
   effect_->SetVisible(shown);
 }
@@ -174,7 +177,7 @@ ActFcRewardListView::ActFcRewardListView(const OperatorPageArgs& args)
   auto& list = Place<ListView<ActFcRewardListRender>>("ph_list_view");
   list.SetTemplate(FindLayout(kRowTable, "ph_fcrewardlist_render"));
   list.SetItemsInterval(kRowInterval);
-  list.SetIsUseStepCalc(true);
+  list.SetIsUseStepCalc(true, kRowStepGroup);
   list.SetSelectCallBack([this](const ActRewardRecord&, int) {
     if (list_) list_->CancelSelect();
   });

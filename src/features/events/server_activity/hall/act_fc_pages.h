@@ -45,6 +45,8 @@ class ActFcDescButtonView final : public ActBaseDescView {
 // is grey, and otherwise it leads to the page's window.
 class ActFcDescRewardView final : public ActBaseDescView {
  public:
+  static constexpr float kEffectDrop = 2;  // The claim glow stands below the button's middle.
+
   explicit ActFcDescRewardView(const OperatorPageArgs& args);
   ~ActFcDescRewardView() override;
 
