@@ -373,6 +373,9 @@ void BossCtrl::AppendMarkers(int scene_id, std::vector<MapMarker>& markers) cons
   }
 }
 
+// The walk goes only to a boss of the ground the role stands on. Looked up by id alone, a boss
+// chosen in the lobby for another ground of the same kind would send the role to that ground's
+// tile numbers here, where nothing waits.
 void BossCtrl::MoveToBoss(int boss_id) {
   const BossListRow* entry = FindSceneEntry(boss_id);
   if (!entry || entry->scene_id() != CurrentScene().GetSceneId()) return;

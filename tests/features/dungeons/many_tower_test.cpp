@@ -34,6 +34,7 @@
 #include "support/scene_fixture.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/edit_box.h"
+#include "ui/widgets/scroll_view.h"
 
 namespace corvanth {
 namespace {
@@ -207,6 +208,40 @@ TEST_F(ManyTowerTest, TheRoomChatColoursTheSpeakerAndTheOwnWords) {
     EXPECT_EQ(content->Text(), "   " + lines[k].words);
     EXPECT_EQ(content->Style().color, lines[k].color);
   }
+}
+
+// The room chat follows new lines while the player is at its newest; one who has scrolled back to
+// read keeps his place.
+TEST_F(ManyTowerTest, TheRoomChatFollowsNewLinesUnlessThePlayerScrolledBack) {
+  PushTeam(Team({Member(Own(), "Aldric"), Member(201, "Marrow")}));
+  OpenRoomWindow();
+  int said = 0;
+  const auto say = [&](int lines) {
+    for (int k = 0; k < lines; ++k) {
+      Push(SCChannelChatAck{.sender = {.from_uid = 201, .username = "Marrow"},
+                            .channel_type = CHANNEL_TYPE::TEAM,
+                            .content = Format("Line %d", ++said)});
+    }
+    Wait(0.5);
+  };
+  say(20);
+  // The list that holds the rows, found from the newest one in view.
+  ScrollView* chat = nullptr;
+  for (Node* node = FindNode("ManyTowerTeamView/scroll_com_content_20"); node && !chat;
+       node = node->Parent()) {
+    chat = dynamic_cast<ScrollView*>(node);
+  }
+  ASSERT_NE(chat, nullptr);
+  ASSERT_GT(chat->MaxOffset(), 0);
+  EXPECT_TRUE(chat->IsAtEnd());
+
+  chat->JumpToTop();
+  say(1);
+  EXPECT_EQ(chat->Offset(), 0);
+
+  chat->JumpToBottom();
+  say(1);
+  EXPECT_TRUE(chat->IsAtEnd());
 }
 
 // The room's input cuts a line past sixty characters when the player presses return; the send

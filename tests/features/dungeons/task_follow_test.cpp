@@ -256,8 +256,10 @@ TEST_F(TaskFollowTest, RedrawsEveryFrameMakeNoNodes) {
   EXPECT_EQ(Node::LiveCount(), before);
 }
 
+// The panel folds by its own buttons alone: the HUD's fold tab gives way to it.
 TEST_F(TaskFollowTest, ThePanelSlidesOutOfTheEdgeAndBack) {
   Show({PageOf({{.str = "goals"}})});
+  EXPECT_FALSE(IsShown("btn_follow_fold"));
   Tap("FuBenTaskFollow/btn_slide_out");
   Wait(0.5);
   EXPECT_FALSE(Panel()->GetPanelVisible());

@@ -31,6 +31,8 @@ constexpr int kPlaces = 3;
 constexpr int kEntriesADay = 1;
 constexpr double kInviteInterval = 10;
 constexpr std::string_view kContentIndent = "   ";
+// How far back from the newest line the room chat still follows new lines, in pixels.
+constexpr float kChatFollowSlack = 200;
 
 const std::vector<TeamMember>& Members() { return SocietyData::Instance().GetTeamMemberList(); }
 
@@ -176,8 +178,12 @@ void ManyTowerTeamView::FlushChat() {
   ChatData* chat = ChatData::TryInstance();
   const ChatChannel* team = chat ? chat->GetChannel(CHANNEL_TYPE::TEAM) : nullptr;
   if (team == nullptr) return;
+  // New lines keep the newest in view, as the chat window's lists do, unless the player is
+  // scrolling or has gone well back to read: then the lines stay where they are.
+  const bool follows =
+      !chat_list_->IsMoving() && chat_list_->MaxOffset() - chat_list_->Offset() <= kChatFollowSlack;
   chat_list_->SetDataList({team->msg_list.begin(), team->msg_list.end()});
-  if (!team->msg_list.empty()) chat_list_->JumpToIndex(static_cast<int>(team->msg_list.size()));
+  if (follows) chat_list_->JumpToBottom();
 }
 
 void ManyTowerTeamView::OnClickCareer(int place) {

@@ -160,8 +160,9 @@ void DungeonScene::FlushZhuShenTaView() const {
 
 void DungeonScene::OpenTaskFollow(std::function<std::vector<TaskFollowPage>()> pages) {
   if (!pages) pages = [] { return dungeon::GetFormatTaskData(); };
-  follow_part_ =
-      Hud::AddPart<FuBenTaskFollow>({.slot = HudSlot::kSceneFollow, .fills = true}, pages);
+  // The panel slides out and back by its own buttons, so the HUD's fold tab gives way to it.
+  follow_part_ = Hud::AddPart<FuBenTaskFollow>(
+      {.slot = HudSlot::kSceneFollow, .fills = true, .folds_itself = true}, pages);
 }
 
 void DungeonScene::FlushTaskFollow() const {

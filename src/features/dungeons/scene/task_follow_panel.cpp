@@ -297,7 +297,7 @@ FuBenTaskFollow::FuBenTaskFollow(std::function<TaskFollowPages()> pages)
   slide_in_.SetZOrder(kSlideInDepth);
   slide_in_.SetOnClick([this] { OnClickRight(); });
   slide_in_.Node::SetVisible(false);
-  // A scene that has no pages to show shows no panel, nor the HUD's fold tab beside it.
+  // A scene that has no pages to show shows no panel.
   SetVisible(false);
   OnFlush();
 }
