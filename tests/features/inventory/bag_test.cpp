@@ -263,6 +263,7 @@ TEST_F(BagTest, RecyclingLeavesWhatThePlayerTookOut) {
   Ctrl().OpenRecycleView();
   Play("until rich_nv_wa_shi +5");
   const Node& balance = *FindNode("rich_nv_wa_shi");
+  EXPECT_EQ(TextOf("rich_nv_wa_shi"), Format("%d+5", RoleData::Vo().nv_wa_shi));
   EXPECT_EQ(looks::ColorOfWords(balance, "+5"), COLOR3B::DARK_GREEN);
   EXPECT_EQ(looks::ColorOfWords(balance, Format("%d", RoleData::Vo().nv_wa_shi)),
             COLOR3B::LIGHT_BROWN);
