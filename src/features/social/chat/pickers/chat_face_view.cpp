@@ -29,6 +29,12 @@ constexpr std::string_view kTabPicture = "toggle_115";
 
 void PickFace(int number) { ChatCtrl::Instance().PickLink(ChatLink::Face(number)); }
 
+// Into the given box, or else into the current chat panel's.
+void PickFaceInto(EditBox* box, int number) {
+  if (!box) return PickFace(number);
+  ChatData::Instance().Links().Pick(*box, ChatLink::Face(number));
+}
+
 bool IsLocked(int number) { return number > ChatSeams::Instance().last_big_face().value_or(0); }
 
 void PutInMiddle(Node& cell, std::unique_ptr<Node> face) {
@@ -112,11 +118,7 @@ void ChatFaceView::SetEditOpen(EditBox& box) {
 
 void ChatFaceView::CloseCallBack(CloseReason) { target_ = nullptr; }
 
-void ChatFaceView::OnClickFace(int number) {
-  if (EditBox* box = target_.Get())
-    return ChatData::Instance().Links().Pick(*box, ChatLink::Face(number));
-  PickFace(number);
-}
+void ChatFaceView::OnClickFace(int number) { PickFaceInto(target_.Get(), number); }
 
 void ChatFaceView::LoadCallBack(int, int) {
   FillWithFaces(
@@ -161,6 +163,15 @@ void ChatBigFaceView::OnFlush(const FlushRequests&, int) {
 
 ChatWordFaceView::ChatWordFaceView()
     : XuiBaseView(ChatPickerSettings("PhrasesTitle", "layout_word_face")) {}
+
+void ChatWordFaceView::SetEditOpen(EditBox& box) {
+  target_ = box;
+  Open();
+}
+
+void ChatWordFaceView::CloseCallBack(CloseReason) { target_ = nullptr; }
+
+void ChatWordFaceView::OnClickFace(int number) { PickFaceInto(target_.Get(), number); }
 
 void ChatWordFaceView::LoadCallBack(int, int) {
   auto& grid = Place<BaseGrid<ChatPhraseRow>>(

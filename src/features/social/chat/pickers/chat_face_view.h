@@ -42,8 +42,16 @@ class ChatWordFaceView : public XuiBaseView {
  public:
   ChatWordFaceView();
 
+  // Opens with a box that OnClickFace writes into, until it closes.
+  void SetEditOpen(EditBox& box);
+  // Writes a face into that box, or else into the current chat panel's.
+  void OnClickFace(int number);
+
  private:
   void LoadCallBack(int index, int loaded_times) override;
+  void CloseCallBack(CloseReason reason) override;
+
+  Handle<EditBox> target_;
 };
 
 }  // namespace corvanth
