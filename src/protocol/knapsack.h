@@ -25,21 +25,6 @@ constexpr bool IsStorageIndex(int index) {
          index < COMMON_CONSTS::MAX_BAG_COUNT + COMMON_CONSTS::MAX_SRORGE_COUNT;
 }
 
-// The keys that it takes to open one grid, counted from 0 in the knapsack or in the storage.
-constexpr int CellOpenNeedCount(int grid) {
-  struct Cost {
-    int min_extend_index;
-    int need_item_count;
-  };
-  constexpr Cost open_cell_cost[] = {{0, 1},  {35, 1}, {45, 2},  {50, 3}, {55, 4},
-                                     {60, 6}, {65, 8}, {70, 10}, {75, 15}};
-  int keys = 0;
-  for (const Cost& cost : open_cell_cost) {
-    if (cost.min_extend_index <= grid) keys = cost.need_item_count;
-  }
-  return keys;
-}
-
 // Why items were put into a grid.
 enum class PUT_REASON_TYPE {
   PUT_REASON_INVALID,

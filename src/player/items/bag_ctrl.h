@@ -48,6 +48,8 @@ class BagCtrl : public BaseController, public Singleton<BagCtrl> {
 
   void PlayAnimationOnGetItem(int item_id) { flights_.Add(item_id); }
   bool IsNearlyFull() const { return is_nearly_full_; }
+  // False while the bag window is open.
+  bool is_show = true;
   // For RemindId::open_package and RemindId::open_yuyi_item.
   static int CheckBagRemind(std::string_view remind_id);
 

@@ -67,6 +67,11 @@ void ViewCore::BuildRoot(Size size) {
   });
 }
 
+void ViewCore::SetOffset(Vec2 offset) {
+  settings_.offset = offset;
+  root_.Arrange(settings_);
+}
+
 void ViewCore::MarkOpen() {
   is_popup_ = true;
   ViewCore::SetRealRootNodeVisible(true);

@@ -49,6 +49,8 @@ class ViewCore : public Trackable, public LayoutNodes {
   void SetBgOpacity(int opacity) { settings_.background_opacity = opacity; }
   // This one, when it is next opened.
   void SetZodaer(int zodaer) { settings_.zodaer = zodaer; }
+  // Holds the window that far from its place on the screen, at once if it is built.
+  void SetOffset(Vec2 offset);
   // The words on the frame of a window that has one.
   void SetTitle(std::string title);
 

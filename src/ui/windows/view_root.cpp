@@ -1,5 +1,7 @@
 #include "ui/windows/view_root.h"
 
+#include <algorithm>
+
 #include "engine/nodes/shapes.h"
 #include "ui/render_unit.h"
 #include "ui/windows/window_frame.h"
@@ -62,7 +64,15 @@ void ViewRoot::Arrange(const ViewSettings& settings) {
   const Vec2 on_screen{screen.width * align.x, screen.height * align.y};
   const Vec2 on_window = bounds.Corner() + Vec2{bounds.width * align.x, bounds.height * align.y};
   const Vec2 half = root_->ContentSize().Center();
-  const Vec2 corner = on_screen + settings.offset - on_window * scale;
+  Vec2 corner = on_screen + settings.offset - on_window * scale;
+  // A framed window moved off the middle stays whole on a narrow screen.
+  if (frame_) {
+    const Vec2 low = Vec2{kScreenMargin, kScreenMargin} - bounds.Corner() * scale;
+    const Vec2 high = Vec2{screen.width - kScreenMargin, screen.height - kScreenMargin} -
+                      (bounds.Corner() + Vec2{bounds.width, bounds.height}) * scale;
+    corner = {std::clamp(corner.x, low.x, std::max(low.x, high.x)),
+              std::clamp(corner.y, low.y, std::max(low.y, high.y))};
+  }
   // On whole points, so that thin lines and text stay sharp.
   root_->SetPosition(Vec2{std::round(corner.x), std::round(corner.y)} + half * scale);
 }

@@ -4,6 +4,8 @@
 #include "framework/constants/colors.h"
 #include "framework/global_config.h"
 #include "framework/resources/res_path.h"
+#include "framework/tables/config_manager.h"
+#include "framework/tables/open_cell_cost_table.h"
 #include "framework/time_ctrl.h"
 #include "player/items/equip_data.h"
 #include "player/role/role_data.h"
@@ -105,6 +107,14 @@ TEST_F(BagTest, GridsOpenOnlyAtThePriceThatWasShown) {
 
   const OpenableGrids grids = Container::Bag().GetCanOpenHowManySlot(8);
   EXPECT_EQ(std::tie(grids.count, grids.keys_through_next, grids.keys), std::tuple(6, 9, 7));
+}
+
+// The shipped costs rise from one key a grid to fifteen from grid 75 on; no grid is free.
+TEST_F(BagTest, OpeningAGridCostsTheKeysOfTheLastRowItReaches) {
+  const OpenCellCostTable& costs = *ConfigManager::GetAutoConfig<OpenCellCostTable>();
+  const std::pair<int, int> kCases[] = {{-1, 0}, {0, 1},  {44, 1},  {45, 2},  {49, 2},  {50, 3},
+                                        {64, 6}, {65, 8}, {74, 10}, {75, 15}, {199, 15}};
+  for (const auto& [grid, keys] : kCases) EXPECT_EQ(costs.CellOpenNeedCount(grid), keys) << grid;
 }
 
 TEST_F(BagTest, StorageMovesIntoTheFirstFreeGridOrSaysThatThereIsNone) {
@@ -263,6 +273,7 @@ TEST_F(BagTest, RecyclingLeavesWhatThePlayerTookOut) {
   Ctrl().OpenRecycleView();
   Play("until rich_nv_wa_shi +5");
   const Node& balance = *FindNode("rich_nv_wa_shi");
+  EXPECT_EQ(TextOf("rich_nv_wa_shi"), Format("%d+5", RoleData::Vo().nv_wa_shi));
   EXPECT_EQ(looks::ColorOfWords(balance, "+5"), COLOR3B::DARK_GREEN);
   EXPECT_EQ(looks::ColorOfWords(balance, Format("%d", RoleData::Vo().nv_wa_shi)),
             COLOR3B::LIGHT_BROWN);

@@ -22,6 +22,7 @@
 #include "player/role/role_data.h"
 #include "player/society/society_ctrl.h"
 #include "player/society/society_data.h"
+#include "protocol/equip.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"
 #include "support/scene_fixture.h"
@@ -955,6 +956,32 @@ TEST_F(ChatTest, TheItemPickerHasTenPagesOnEitherTabWithTheBagsOpenCellsOpen) {
   SaveShot("chat_item_picker");
   Tap("ChatItemView/tab_2");
   EXPECT_EQ(pages(), 10);
+}
+
+// The worn tab packs the worn pieces from its first cell and puts a worn treasure after them.
+TEST_F(ChatTest, TheItemPickersWornTabListsTheTreasureAfterThePieces) {
+  constexpr int kTreasure = 11004;
+  const auto cell = [](int index) {
+    return dynamic_cast<const BaseCell*>(FindNode(Format("ChatItemView/ph_items_%d", index)));
+  };
+  const std::map<int, ItemDataWrapper> worn = {
+      {GameEnum::EQUIP_INDEX_TOUKUI, {.item_id = 500, .num = 1}},
+      {GameEnum::EQUIP_INDEX_XIEZI, {.item_id = 501, .num = 1}}};
+  for (const bool wears_treasure : {true, false}) {
+    Push(SCEquipList{.equip_list = worn, .fabao_info = {wears_treasure ? kTreasure : 0, 1000}});
+    Chat().OpenItem();
+    Play("tap ChatItemView/tab_2");
+    EXPECT_EQ(cell(0)->GetData().item_id, 500);
+    EXPECT_EQ(cell(1)->GetData().item_id, 501);
+    ASSERT_NE(cell(2), nullptr);
+    EXPECT_EQ(cell(2)->HasData(), wears_treasure);
+    if (wears_treasure) {
+      EXPECT_EQ(cell(2)->GetData().item_id, kTreasure);
+      EXPECT_EQ(cell(2)->GetData().invalid_time,
+                1000 + ItemData::GetItemConfig(kTreasure)->time_length);
+    }
+    Play("key back");
+  }
 }
 
 TEST_F(ChatTest, AChosenCityIsSentWhenThePickerCloses) {

@@ -164,6 +164,35 @@ TEST_F(GuildChatTest, TheSlotsWearTheirIconsAndWordPictures) {
   }
 }
 
+// The panel's pickers open over it, 300 right of and 10 above where they open from the chat
+// window, and write into its box.
+TEST_F(GuildChatTest, ThePanelsPickersOpenBesideTheMiddleAndWriteIntoItsBox) {
+  const auto centre_of = [](std::string_view window) {
+    return FindNode(Format("%s/layout_commmon_panel", window))->BoundsOnScreen().Center();
+  };
+  const struct {
+    const char* slot;
+    const char* window;
+    void (ChatCtrl::*open)(Vec2);
+  } kPickers[] = {{"ph_slot_face", "ChatFaceView", &ChatCtrl::OpenFace},
+                  {"ph_slot_item", "ChatItemView", &ChatCtrl::OpenItem}};
+  for (const auto& picker : kPickers) {
+    (ChatCtrl::Instance().*picker.open)({});
+    Wait(0.5);
+    const Vec2 middle = centre_of(picker.window);
+    Play("key back");
+    SlideWith("btn_chat_guild");
+    Tap(Format("GuildChat/%s", picker.slot));
+    Wait(0.5);
+    EXPECT_NEAR(centre_of(picker.window).x, middle.x + 300, 1) << picker.slot;
+    EXPECT_NEAR(centre_of(picker.window).y, middle.y + 10, 1) << picker.slot;
+    if (picker.open == &ChatCtrl::OpenFace) Tap("ChatFaceView/cell_7");
+    Play("key back");
+    SlideWith("GuildChat/btn_guild_chat_hide");
+  }
+  EXPECT_EQ(Ctrl().GetEditText()->GetText(), "/07");
+}
+
 // The panel's own send button keeps its picture and its caption through the channel's wait.
 TEST_F(GuildChatTest, TheSendButtonWearsThePanelsPictureAndCaption) {
   SlideWith("btn_chat_guild");

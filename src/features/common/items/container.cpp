@@ -7,6 +7,8 @@
 #include "features/common/items/item_facts.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
+#include "framework/tables/config_manager.h"
+#include "framework/tables/open_cell_cost_table.h"
 #include "player/items/bag_ctrl.h"
 #include "player/shop/shop_data.h"
 #include "protocol/knapsack.h"
@@ -74,8 +76,9 @@ std::string Container::GetOpenBagCellTip(int cell) const {
   const int grids = cell - OpenCount() + 1;
   if (grids <= 0) return "";
   const int key = IsBag() ? COMMON_CONSTS::OpenBagItemId : COMMON_CONSTS::OpenStorgeItemId;
+  const OpenCellCostTable& costs = *ConfigManager::GetAutoConfig<OpenCellCostTable>();
   int64_t needed = 0;
-  for (int grid = OpenCount(); grid <= cell; ++grid) needed += CellOpenNeedCount(grid);
+  for (int grid = OpenCount(); grid <= cell; ++grid) needed += costs.CellOpenNeedCount(grid);
   const int64_t owned = ItemData::Instance().GetItemNumInBagById(key);
   const int64_t gold = (needed - owned) * ShopData::GetItemGold(key);
   const std::string name = ItemFacts::ColoredName(key);
@@ -90,9 +93,10 @@ std::string Container::GetOpenBagCellTip(int cell) const {
 OpenableGrids Container::GetCanOpenHowManySlot(int64_t keys) const {
   const int limit = IsBag() ? GameEnum::ROLE_BAG_SLOT_NUM : GameEnum::STORAGER_SLOT_NUM;
   if (OpenCount() == limit) return {.count = -1};
+  const OpenCellCostTable& costs = *ConfigManager::GetAutoConfig<OpenCellCostTable>();
   OpenableGrids grids;
   for (int grid = OpenCount(); grid < limit; ++grid) {
-    grids.keys_through_next += CellOpenNeedCount(grid);
+    grids.keys_through_next += costs.CellOpenNeedCount(grid);
     if (keys < grids.keys_through_next) break;
     grids.keys = grids.keys_through_next;
     ++grids.count;

@@ -52,7 +52,8 @@ void RecycleView::OnFlush(const FlushRequests&, int) {
   }
   const std::string balance = Colored(Format("%d", RoleData::Vo().nv_wa_shi), COLOR3B::LIGHT_BROWN);
   const std::string gain = Colored(Format("+%d", yield), COLOR3B::DARK_GREEN);
-  Rich("rich_nv_wa_shi").Set(Lang("Bag", "Stones", balance) + (yield > 0 ? " " + gain : ""));
+  Rich("rich_nv_wa_shi").Set(balance + (yield > 0 ? gain : ""));
+  // An empty grid would only ask whether to recycle nothing.
   Button("btn_recycle").SetEnabled(!items.empty());
 }
 

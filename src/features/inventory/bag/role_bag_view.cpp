@@ -5,6 +5,7 @@
 #include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "player/items/bag_ctrl.h"
 
 namespace corvanth {
 
@@ -27,5 +28,9 @@ RoleBagView::RoleBagView()
 void RoleBagView::LoadCallBack(int, int loaded_times) {
   if (loaded_times == 1) CreateTopTitle(ResPath::GetRole("bag"));
 }
+
+void RoleBagView::OpenCallBack() { BagCtrl::Instance().is_show = false; }
+
+void RoleBagView::CloseCallBack(CloseReason) { BagCtrl::Instance().is_show = true; }
 
 }  // namespace corvanth

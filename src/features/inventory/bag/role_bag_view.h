@@ -11,6 +11,8 @@ class RoleBagView : public TabbedView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
+  void CloseCallBack(CloseReason reason) override;
 };
 
 }  // namespace corvanth

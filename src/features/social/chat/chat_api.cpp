@@ -66,8 +66,8 @@ void AddPrivateRequset(const std::string& name, std::function<void()> on_success
   WithChat([&](ChatCtrl& c) { c.AddPrivateRequset(name, std::move(on_success), role_id); });
 }
 
-void OpenFace() {
-  WithChat([](ChatCtrl& c) { c.OpenFace(); });
+void OpenFace(Vec2 offset) {
+  WithChat([offset](ChatCtrl& c) { c.OpenFace(offset); });
 }
 void OpenBigFace() {
   WithChat([](ChatCtrl& c) { c.OpenBigFace(); });
@@ -75,8 +75,8 @@ void OpenBigFace() {
 void CloseFace() {
   WithChat([](ChatCtrl& c) { c.CloseFace(); });
 }
-void OpenItem() {
-  WithChat([](ChatCtrl& c) { c.OpenItem(); });
+void OpenItem(Vec2 offset) {
+  WithChat([offset](ChatCtrl& c) { c.OpenItem(offset); });
 }
 void CloseItem() {
   WithChat([](ChatCtrl& c) { c.CloseItem(); });

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/geometry.h"
 #include "features/social/chat/chat_msg_info.h"
 #include "protocol/chat.h"
 
@@ -68,10 +69,12 @@ void Open(std::optional<ChatWindowIndex> tab = {});
 // Opens the conversation with a player, who is looked up by name unless it has begun already.
 void AddPrivateRequset(const std::string& name, std::function<void()> on_success = {},
                        int64_t role_id = 0);
-void OpenFace();
+// The face and item pickers open that far from the middle of the screen, the guild panel's
+// beside it.
+void OpenFace(Vec2 offset = {});
 void OpenBigFace();
 void CloseFace();
-void OpenItem();
+void OpenItem(Vec2 offset = {});
 void CloseItem();
 void FlushChatWindowIcon();
 // Picks the place where the main role stands, into the box that the pickers write into.

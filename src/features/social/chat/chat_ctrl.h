@@ -63,11 +63,12 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl> {
   // Opens the conversation with a player, who is looked up by name unless it has begun already.
   void AddPrivateRequset(const std::string& name, std::function<void()> on_success = {},
                          int64_t role_id = 0);
-  void OpenFace();
+  // The face and item pickers open that far from the middle of the screen.
+  void OpenFace(Vec2 offset = {});
   void OpenBigFace();
   void CloseFace();
   void OpenWordFace();
-  void OpenItem();
+  void OpenItem(Vec2 offset = {});
   void CloseItem();
   void OpenLocation();
   // The list of provinces or cities; `on_pick` gets the picked position, from 1.

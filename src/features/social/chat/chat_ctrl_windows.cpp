@@ -8,10 +8,16 @@ namespace corvanth {
 void ChatCtrl::Open(std::optional<ChatWindowIndex> tab) { windows_->chat_window.OpenAt(tab); }
 void ChatCtrl::Close() { windows_->chat_window.SlideOut(); }
 void ChatCtrl::OpenPrivate(int index) { windows_->chat_window.OpenPrivate(index); }
-void ChatCtrl::OpenFace() { windows_->face_view.Open(); }
+void ChatCtrl::OpenFace(Vec2 offset) {
+  windows_->face_view.SetOffset(offset);
+  windows_->face_view.Open();
+}
 void ChatCtrl::OpenBigFace() { windows_->big_face_view.Open(); }
 void ChatCtrl::OpenWordFace() { windows_->word_face_view.Open(); }
-void ChatCtrl::OpenItem() { windows_->item_view.Open(); }
+void ChatCtrl::OpenItem(Vec2 offset) {
+  windows_->item_view.SetOffset(offset);
+  windows_->item_view.Open();
+}
 void ChatCtrl::CloseItem() { windows_->item_view.Close(); }
 void ChatCtrl::OpenLocation() { windows_->location_view.Open(); }
 

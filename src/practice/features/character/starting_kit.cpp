@@ -17,6 +17,9 @@ constexpr int kVeteranClosedGrids = 1;
 constexpr int kVeteranImpType = 1;
 constexpr int kVeteranImp = 10100;
 constexpr int64_t kVeteranImpSeconds = 30 * 86400;
+// The magic treasure the veteran wears beside his pieces, gained a week ago.
+constexpr int kVeteranTreasure = 11004;
+constexpr int64_t kVeteranTreasureAge = 7 * 86400;
 
 struct Stack {
   int item_id = 0;
@@ -93,6 +96,7 @@ void EquipVeteran(BagState& state, int prof, const Bag& bag, double now) {
                 .is_bind = 1,
                 .index = GameEnum::EQUIP_TYPE_XIAOGUI,
                 .invalid_time = static_cast<int64_t>(now) + kVeteranImpSeconds}};
+  state.treasure = {kVeteranTreasure, static_cast<int64_t>(now) - kVeteranTreasureAge};
   for (int part = 0; part < kMainPartCount; ++part) {
     Append(state.worn, part,
            Piece(part, prof, 11, part % 3 == 0 ? EQUIP_COLOR_RED : EQUIP_COLOR_ORANGE, 2));

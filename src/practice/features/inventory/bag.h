@@ -20,9 +20,10 @@ struct BagState {
   std::map<int, ItemDataWrapper> grids;
   std::map<int, ItemDataWrapper> worn;  // By equip index.
   ImpGuardInfo imp;
+  FabaoInfo treasure;
   // What was owed while the bag was full, oldest first; it comes as room appears.
   std::vector<ItemDataWrapper> kept;
-  FIELDS(bag_size, storage_size, grids, worn, imp, kept)
+  FIELDS(bag_size, storage_size, grids, worn, imp, treasure, kept)
 
   void Init(Role& role, Server& server);
   bool IsOpenGrid(int index) const;

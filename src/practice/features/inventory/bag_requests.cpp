@@ -1,3 +1,4 @@
+#include "framework/tables/open_cell_cost_table.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/commerce/shop.h"
 #include "practice/features/inventory/bag.h"
@@ -132,7 +133,8 @@ class BagRequests : public Feature {
     }
     const int key = is_storage ? OpenStorgeItemId : OpenBagItemId;
     int64_t keys = 0;
-    for (int i = 0; i < request.extend_num; ++i) keys += CellOpenNeedCount(size + i);
+    const OpenCellCostTable& costs = Table<OpenCellCostTable>();
+    for (int i = 0; i < request.extend_num; ++i) keys += costs.CellOpenNeedCount(size + i);
     if (const int64_t lack = keys - Bag::Count(player, key);
         lack > 0 && request.can_use_gold == 1) {
       if (!Use<Roles>().Spend(player, Money::kGold, lack * Use<Shop>().PriceOf(key).gold)) return;

@@ -75,7 +75,7 @@ ItemUse::ItemUse(Server& server) : Feature(server), bag_(Use<Bag>()) {
 
 void ItemUse::SendState(Player& player) {
   const BagState& state = player.State<BagState>();
-  player.Send(SCEquipList{.equip_list = state.worn});
+  player.Send(SCEquipList{.equip_list = state.worn, .fabao_info = state.treasure});
   player.Send(SCImpGuardInfo{state.imp});
   player.Send(SCRoleNorexItemUseTimes{UsesToday(player)});
 }

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/nodes/shapes.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_data.h"
 #include "features/social/chat/chat_face.h"
@@ -18,11 +19,21 @@ namespace {
 constexpr int kColumns = 8;
 constexpr int kRows = kStandardFaceCount / kColumns;
 constexpr float kFaceSide = 50;
-constexpr float kCellGap = 3;
+constexpr float kRuleWidth = 1;
+// The face grids keep their cells apart by thin lines, not by gaps.
+constexpr Color kRuleColor = COLOR3B::GREY_BROWN;
+// The special faces' grid counts its cells from the first special face, five to a row.
+constexpr int kSpecialColumns = 5;
 constexpr float kPlainFaceScale = 1.2F;
 constexpr std::string_view kTabPicture = "toggle_115";
 
 void PickFace(int number) { ChatCtrl::Instance().PickLink(ChatLink::Face(number)); }
+
+// Into the given box, or else into the current chat panel's.
+void PickFaceInto(EditBox* box, int number) {
+  if (!box) return PickFace(number);
+  ChatData::Instance().Links().Pick(*box, ChatLink::Face(number));
+}
 
 bool IsLocked(int number) { return number > ChatSeams::Instance().last_big_face().value_or(0); }
 
@@ -32,22 +43,59 @@ void PutInMiddle(Node& cell, std::unique_ptr<Node> face) {
   cell.AddChild(std::move(face));
 }
 
+// A line from `from`, as long and as wide as `size`.
+void AddRule(Node& parent, std::string name, Vec2 from, Size size) {
+  auto& rule = parent.Add<ColorRect>(kRuleColor, size);
+  rule.SetName(std::move(name));
+  rule.SetAnchor({0, 0});
+  rule.SetPosition(from);
+}
+
+// Lines between the rows and between the columns, none around the edge.
+void RuleGrid(Node& area, Size pitch) {
+  const Size whole = area.ContentSize();
+  for (int row = 1; row < kRows; ++row) {
+    AddRule(area, Format("img_rule_row_%d", row), {0, pitch.height * static_cast<float>(row)},
+            {whole.width, kRuleWidth});
+  }
+  for (int column = 1; column < kColumns; ++column) {
+    AddRule(area, Format("img_rule_column_%d", column),
+            {pitch.width * static_cast<float>(column), 0}, {kRuleWidth, whole.height});
+  }
+}
+
 // The first faces fill the bottom row.
-void FillWithFaces(Node& area, const std::function<std::unique_ptr<Node>(int number)>& make_face) {
+void FillWithFaces(Node& area, const std::function<std::unique_ptr<Node>(int number)>& make_face,
+                   const std::function<void(int number)>& on_tap = PickFace) {
   const Size pitch{area.ContentSize().width / kColumns, area.ContentSize().height / kRows};
+  RuleGrid(area, pitch);
   for (int number = 1; number <= kStandardFaceCount; ++number) {
     const int row = (number - 1) / kColumns;
     const int column = (number - 1) % kColumns;
-    const Size size{pitch.width - kCellGap, pitch.height - kCellGap};
-    Sprite& cell = area.Add<Sprite>(ResPath::GetCommon("row"), size);
+    Node& cell = area.Add();
     // Named as a grid's cells are, so that the faces read as one kind of control.
     cell.SetName(Format("cell_%d", number));
+    cell.SetContentSize(pitch);
     cell.SetAnchor(kAnchorCenter);
     cell.SetPosition({pitch.width * (static_cast<float>(column) + 0.5F),
                       pitch.height * (static_cast<float>(row) + 0.5F)});
-    cell.SetOnClick([number] { PickFace(number); });
+    cell.SetOnClick([on_tap, number] { on_tap(number); });
     PutInMiddle(cell, make_face(number));
   }
+}
+
+// A special cell draws a line under it but in the last row, and one at its right but in the last
+// column, so that the lines part the cells and none runs round the grid.
+void RuleSpecialCell(RenderNode& cell, int number) {
+  const int seq = number - COMMON_CONSTS::BIGCHAT_TESHUFACE_ID_FIRST;
+  const Size size = cell.ContentSize();
+  Node& node = cell;
+  if (!node.FindByName("img_rule_bottom")) {
+    AddRule(node, "img_rule_bottom", {0, 0}, {size.width, kRuleWidth});
+    AddRule(node, "img_rule_right", {size.width - kRuleWidth, 0}, {kRuleWidth, size.height});
+  }
+  node.FindByName("img_rule_bottom")->SetVisible(seq < kSpecialFaceCount - kSpecialColumns);
+  node.FindByName("img_rule_right")->SetVisible((seq + 1) % kSpecialColumns != 0);
 }
 
 void DrawSpecialFace(RenderNode& cell, int number) {
@@ -55,6 +103,7 @@ void DrawSpecialFace(RenderNode& cell, int number) {
   place.RemoveAllChildren();
   place.SetGray(IsLocked(number));
   PutInMiddle(place, std::make_unique<ChatFace>(number, place.ContentSize().width));
+  RuleSpecialCell(cell, number);
 }
 
 }  // namespace
@@ -62,12 +111,24 @@ void DrawSpecialFace(RenderNode& cell, int number) {
 ChatFaceView::ChatFaceView()
     : XuiBaseView(ChatPickerSettings("FacesTitle", "layout_face", kChatAndFaceAtlases)) {}
 
+void ChatFaceView::SetEditOpen(EditBox& box) {
+  target_ = box;
+  Open();
+}
+
+void ChatFaceView::CloseCallBack(CloseReason) { target_ = nullptr; }
+
+void ChatFaceView::OnClickFace(int number) { PickFaceInto(target_.Get(), number); }
+
 void ChatFaceView::LoadCallBack(int, int) {
-  FillWithFaces(GetNode("layout_face_img"), [](int number) {
-    auto face = std::make_unique<Sprite>(ResPath::GetFace(number));
-    face->SetScale(kPlainFaceScale);
-    return face;
-  });
+  FillWithFaces(
+      GetNode("layout_face_img"),
+      [](int number) {
+        auto face = std::make_unique<Sprite>(ResPath::GetFace(number));
+        face->SetScale(kPlainFaceScale);
+        return face;
+      },
+      [this](int number) { OnClickFace(number); });
 }
 
 ChatBigFaceView::ChatBigFaceView()
@@ -102,6 +163,15 @@ void ChatBigFaceView::OnFlush(const FlushRequests&, int) {
 
 ChatWordFaceView::ChatWordFaceView()
     : XuiBaseView(ChatPickerSettings("PhrasesTitle", "layout_word_face")) {}
+
+void ChatWordFaceView::SetEditOpen(EditBox& box) {
+  target_ = box;
+  Open();
+}
+
+void ChatWordFaceView::CloseCallBack(CloseReason) { target_ = nullptr; }
+
+void ChatWordFaceView::OnClickFace(int number) { PickFaceInto(target_.Get(), number); }
 
 void ChatWordFaceView::LoadCallBack(int, int) {
   auto& grid = Place<BaseGrid<ChatPhraseRow>>(

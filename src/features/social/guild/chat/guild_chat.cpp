@@ -24,6 +24,8 @@ namespace corvanth {
 namespace {
 
 constexpr float kHalfWidth = GuildDataConst::GUILD_CHAT_WIDTH / 2.0F;
+// The panel's face and item pickers open over it, right of the screen's middle.
+constexpr Vec2 kPickersBeside{300, 10};
 
 ChatData& Chat() { return ChatData::Instance(); }
 
@@ -76,9 +78,9 @@ void GuildChat::LoadCallBack(int, int) {
 
 void GuildChat::PlaceSlots() {
   Place<ChatViewIcon>("ph_slot_face", "img_chat_face", ChatWordPicture{"word_face"},
-                      [] { chat::OpenFace(); });
+                      [] { chat::OpenFace(kPickersBeside); });
   Place<ChatViewIcon>("ph_slot_item", "img_chat_item", ChatWordPicture{"word_item"},
-                      [] { chat::OpenItem(); });
+                      [] { chat::OpenItem(kPickersBeside); });
   Place<ChatViewIcon>("ph_slot_coordinate", "img_coordinate", ChatWordPicture{"word_coordinate"},
                       [this] { OnGetCoordinateHandler(); });
   Place<ChatViewIcon>("ph_slot_redenvelopes", "btn_redenvelopes",
