@@ -51,6 +51,8 @@ bool IsHallScene(int scene_id) {
 struct Climb {
   XiuluoTowerSelfInfo info;
   bool inside = false;
+  // Set once the need of the top layer is met: the entry then refuses another climb.
+  bool passed_all = false;
   double next_kill = 0;
   double next_buff = 0;
 };
@@ -93,8 +95,12 @@ class KuafuHonorhall : public Feature {
   static Climb& ClimbOf(Player& player) { return player.Temporary<Climb>(); }
 
   static SCCrossXiuluoTowerInfo EntryState(Player& player) {
-    if (!player.role.is_veteran) return {};
-    return {.buy_realive_count = kVeteranBoughtRevives, .add_gongji_per = 10, .add_hp_per = 10};
+    SCCrossXiuluoTowerInfo state;
+    if (player.role.is_veteran) {
+      state = {.buy_realive_count = kVeteranBoughtRevives, .add_gongji_per = 10, .add_hp_per = 10};
+    }
+    state.is_pass_all_layer = ClimbOf(player).passed_all ? 1 : 0;
+    return state;
   }
 
   void OnArrived(Player& player) {
@@ -140,8 +146,12 @@ class KuafuHonorhall : public Feature {
     info.reward_exp += kExpPerKill;
     info.reward_cross_honor += kHonorPerKill;
     const int need = NeedOf(info.cur_layer);
-    if (need > 0 && info.cur_layer_kill_count >= need && info.cur_layer + 1 < kLayers) {
-      return ChangeLayer(player, +1);
+    if (need > 0 && info.cur_layer_kill_count >= need) {
+      if (info.cur_layer + 1 < kLayers) return ChangeLayer(player, +1);
+      if (!climb.passed_all) {
+        climb.passed_all = true;
+        player.Send(EntryState(player));
+      }
     }
     player.Send(SCCrossXiuluoTowerSelfActivityInfo{.info = info});
     player.Send(Ranking(player));
