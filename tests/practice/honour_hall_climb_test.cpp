@@ -3,6 +3,7 @@
 #include "player/activity/activity_seams.h"
 #include "protocol/activity_type.h"
 #include "support/client_fixture.h"
+#include "world/logic/logic_seams.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -15,8 +16,8 @@ constexpr int kTopLayerScene = 5509;
 
 int PassedAll() { return KuafuHonorhallData::Instance().GetAttrInfo().is_pass_all_layer; }
 
-// A climber who meets the top layer's need has passed the tower: the entry state says so, and the
-// entry then refuses another climb.
+// A climber who meets the top layer's need has passed the tower: the entry state says so, at home
+// too, until the hall opens again.
 TEST_F(HonourHallClimbTest, MeetingTheTopLayersNeedMarksTheTowerPassed) {
   Play("enter veteran\n/gm honorhall:open");
   KuafuHonorhallCtrl::Instance().OpenBuyView();
@@ -30,6 +31,16 @@ TEST_F(HonourHallClimbTest, MeetingTheTopLayersNeedMarksTheTowerPassed) {
   }
   EXPECT_EQ(Scene::Instance().GetSceneId(), kTopLayerScene);
   EXPECT_EQ(PassedAll(), 1);
+
+  LogicSeams::Instance().connect_back();
+  ASSERT_TRUE(WaitFor([] { return Scene::Instance().GetSceneId() != kTopLayerScene; }, 30));
+  KuafuHonorhallCtrl::Instance().OpenBuyView();
+  Wait(1);
+  EXPECT_EQ(PassedAll(), 1);
+  Play("/gm honorhall:open");
+  KuafuHonorhallCtrl::Instance().OpenBuyView();
+  Wait(1);
+  EXPECT_EQ(PassedAll(), 0);
 }
 
 }  // namespace
