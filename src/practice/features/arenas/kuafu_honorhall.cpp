@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,7 @@ struct Climb {
 class KuafuHonorhall : public Feature {
  public:
   explicit KuafuHonorhall(Server& server) : Feature(server) {
-    On<CSCrossXiuluoTowerJoinReq>([](Player& player) { player.Send(EntryState(player)); });
+    On<CSCrossXiuluoTowerJoinReq>([this](Player& player) { player.Send(EntryState(player)); });
     scope_ += Use<World>().arrived.Connect([this](Player& player) { OnArrived(player); });
     // The hop to the hall lands on its first layer.
     scope_ += Use<CrossServer>().grounds.Register(
@@ -70,8 +71,10 @@ class KuafuHonorhall : public Feature {
     // tower "honorhall:kill" fells a rival at once and "honorhall:drop" throws the player down.
     OnGm("honorhall", [this](Player& player, const GmArguments& words) {
       const std::string what = words.Word(0);
-      if (what == "open")
+      if (what == "open") {
+        passed_.clear();
         return Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_HONORHALLS, kOpenSeconds);
+      }
       if (what == "close") return Use<Activities>().ForceOpen(ACTIVITY_TYPE::KF_HONORHALLS, 0);
       if (!ClimbOf(player).inside) return player.Refuse("You are not in the Hall of Honour.");
       if (what == "kill") return Kill(player);
@@ -92,9 +95,13 @@ class KuafuHonorhall : public Feature {
  private:
   static Climb& ClimbOf(Player& player) { return player.Temporary<Climb>(); }
 
-  static SCCrossXiuluoTowerInfo EntryState(Player& player) {
-    if (!player.role.is_veteran) return {};
-    return {.buy_realive_count = kVeteranBoughtRevives, .add_gongji_per = 10, .add_hp_per = 10};
+  SCCrossXiuluoTowerInfo EntryState(Player& player) const {
+    SCCrossXiuluoTowerInfo state;
+    if (player.role.is_veteran) {
+      state = {.buy_realive_count = kVeteranBoughtRevives, .add_gongji_per = 10, .add_hp_per = 10};
+    }
+    state.is_pass_all_layer = passed_.contains(player.role.role_id) ? 1 : 0;
+    return state;
   }
 
   void OnArrived(Player& player) {
@@ -140,8 +147,9 @@ class KuafuHonorhall : public Feature {
     info.reward_exp += kExpPerKill;
     info.reward_cross_honor += kHonorPerKill;
     const int need = NeedOf(info.cur_layer);
-    if (need > 0 && info.cur_layer_kill_count >= need && info.cur_layer + 1 < kLayers) {
-      return ChangeLayer(player, +1);
+    if (need > 0 && info.cur_layer_kill_count >= need) {
+      if (info.cur_layer + 1 < kLayers) return ChangeLayer(player, +1);
+      if (passed_.insert(player.role.role_id).second) player.Send(EntryState(player));
     }
     player.Send(SCCrossXiuluoTowerSelfActivityInfo{.info = info});
     player.Send(Ranking(player));
@@ -195,6 +203,10 @@ class KuafuHonorhall : public Feature {
             .max_layer = layer,
             .obj_id = World::ObjectOf(player).obj_id};
   }
+
+  // Who has met the top layer's need since the hall last opened, on either server: the entry
+  // refuses them another climb.
+  std::set<int64_t> passed_;
 };
 
 REGISTER_FEATURE(KuafuHonorhall);

@@ -142,6 +142,8 @@ JoinOutcome JoinActivity(int activity_type, int role_level,
       SysMsgCtrl::ErrorRemind(Lang("Activity", "NaiXinDengDai"));
       return JoinOutcome::kWaiting;
     case ACTIVITY_STATUS::CLOSE:
+      // The closed text is written to follow an activity's name (" has ended."); shown alone it
+      // floats a sentence without a subject, so the activity's name leads it.
       SysMsgCtrl::ErrorRemind(ActivityData::ClosedNotice(activity_type));
       return JoinOutcome::kClosed;
     case ACTIVITY_STATUS::OPEN:
