@@ -281,7 +281,8 @@ inline constexpr int SPECIAL_RUNE_INDEX = 8;
 
 // Marriage.
 inline constexpr int QINGYUAN_COUPLE_HALO_MAX_ACTIVE_LIMIT = 8;
-inline constexpr int CAN_SHENG_BABY_LEVEL = 4;
+inline constexpr int CAN_SHENG_BABY_LEVEL = 4;  // Every baby's grade before another birth.
+inline constexpr int MAX_SHENG_BABY_COUNT = 3;  // The first birth and the two extra ones.
 
 // Events.
 inline constexpr int LIEKUN_BOSS_TYPE_COUNT = 5;

@@ -170,6 +170,27 @@ TEST_F(PracticeMarketTest, AListingRefusesBadCountsPricesAndLocksBelowVipFour) {
   EXPECT_EQ(Herbs(*seller_), herbs);
 }
 
+// A trader's stall sells coin: the search shows it as a coin listing, and buying it pays gold for
+// that much coin.
+TEST_F(PracticeMarketTest, ATradersCoinStallSellsItsCoinForGold) {
+  Stock();
+  buyer_->Send(CSPublicSaleSearch{
+      .fuzzy_type_count = 1,
+      .fuzzy_type_list = {{.item_count = 1, .item_id_list = {COMMON_CONSTS::VIRTUAL_ITEM_COIN}}}});
+  const std::optional<SCPublicSaleSearchAck> found = buyer_->Last<SCPublicSaleSearchAck>();
+  ASSERT_TRUE(found);
+  ASSERT_EQ(found->saleitem_list.size(), 1U);
+  const SaleItem coin = found->saleitem_list[0];
+  EXPECT_EQ(coin.sale_item_type, 1);
+  ASSERT_GT(coin.sale_value, 0);
+  const int64_t coins = Roles::Balance(Of(*buyer_), Money::kCoin);
+  const int64_t gold = Gold(*buyer_);
+  buyer_->Send(BuyOf(coin));
+  EXPECT_EQ(buyer_->Count<SCBuyPublicSaleItemAck>(), 1);
+  EXPECT_EQ(Roles::Balance(Of(*buyer_), Money::kCoin) - coins, coin.sale_value);
+  EXPECT_EQ(gold - Gold(*buyer_), coin.gold_price);
+}
+
 // The market's categories, as its search window lists them.
 struct MarketCategories {
   struct Child {

@@ -112,6 +112,13 @@ TEST_F(FuWenTest, SlotsKeepNineAndTheAwakeningListEight) {
   EXPECT_EQ(Data().GetRuneGridInfoTwo().size(), 8U);
 }
 
+// The experience rune's bonus is a percentage of its row's value / 100, fractions kept.
+TEST_F(FuWenTest, TheExperienceRuneAddsItsPercentageWithItsFraction) {
+  EXPECT_DOUBLE_EQ(Data().GetExpFuWenAddition(), 0);
+  Push(SCRuneSystemRuneGridInfo{.rune_grid = {{.type = 1, .level = 1}, {.type = 4, .level = 2}}});
+  EXPECT_DOUBLE_EQ(Data().GetExpFuWenAddition(), 2.29);
+}
+
 // Until the other-info record comes no essence is counted and no free hunt is due.
 TEST_F(FuWenTest, BeforeTheOtherInfoNoDotComparesAgainstItsAbsentFields) {
   Push(SCRuneSystemRuneGridInfo{.rune_grid = {{.type = 1, .quality = 0, .level = 1}}});

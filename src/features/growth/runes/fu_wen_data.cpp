@@ -322,13 +322,15 @@ std::array<std::optional<FuWenIngredient>, 2> FuWenData::FindIngredients(
   return found;
 }
 
-int64_t FuWenData::GetExpFuWenAddition() const {
+// A percentage, fractions kept: a row's 229 adds 2.29 %.
+double FuWenData::GetExpFuWenAddition() const {
   constexpr int kExperienceType = 4;
-  int64_t addition = 0;
+  constexpr double kPercentUnit = 100;
+  double addition = 0;
   for (const FuWenSlot& slot : grid_) {
     if (slot.type != kExperienceType) continue;
     if (const RuneAttrRow* row = GetRuneAttrCfg(slot.type, slot.level, slot.quality)) {
-      addition = row->add_attributes_0 / 100;
+      addition = static_cast<double>(row->add_attributes_0) / kPercentUnit;
     }
   }
   return addition;

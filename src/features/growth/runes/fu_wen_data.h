@@ -140,7 +140,7 @@ class FuWenData : public Singleton<FuWenData> {
   // Where the ingredients of a recipe lie, an inlaid copy before a bag copy; two copies of one
   // rune are two distinct runes. Nothing for an ingredient that is missing.
   std::array<std::optional<FuWenIngredient>, 2> FindIngredients(const RuneComposeRow& recipe) const;
-  int64_t GetExpFuWenAddition() const;
+  double GetExpFuWenAddition() const;
 
   // ---- Red dots ----
   int GetFuWenXunBaoRemind(double server_time) const;

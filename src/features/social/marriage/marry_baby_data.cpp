@@ -7,6 +7,7 @@
 #include "features/social/marriage/marry_ring_data.h"
 #include "framework/util/common_data_manager.h"
 #include "player/items/item_data.h"
+#include "protocol/game_enum.h"
 
 namespace corvanth {
 namespace {
@@ -254,6 +255,15 @@ std::optional<int> MarryBabyData::GetSelectedBabyIndex() const {
 
 const BornBabyInfo* MarryBabyData::GetBabyInfo(int index) const {
   return At(born->baby_list, int64_t{index} - 1);
+}
+
+bool MarryBabyData::IsCanShengBaby() const {
+  if (!born.Received()) return false;
+  const std::vector<BornBabyInfo>& babies = GetListBabyData();
+  const auto count = std::ssize(babies);
+  if (GetBabyChaoShengCount() - count <= 0 || count > GameEnum::MAX_SHENG_BABY_COUNT) return false;
+  return std::ranges::none_of(
+      babies, [](const BornBabyInfo& baby) { return baby.grade < GameEnum::CAN_SHENG_BABY_LEVEL; });
 }
 
 std::optional<int> MarryBabyData::GetBabyChaoShengGold() const {

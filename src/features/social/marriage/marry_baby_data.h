@@ -124,6 +124,9 @@ class MarryBabyData {
   const std::vector<BabyQiFuRow>& GetBabyQiFuTreeCfg() const { return table_->qifu_tree; }
   int GetBabyChaoShengCount() const { return born->chaosheng_count; }
   const std::vector<BabyChaoShengRow>& GetBabyChaoShengCfg() const { return table_->chaosheng; }
+  // Whether another baby may come: an extra birth is left over, the couple has no more than the
+  // most babies, and every baby has reached the grade a birth asks. Nothing asks it yet.
+  bool IsCanShengBaby() const;
   // What the next extra birth costs; none when every one has been bought.
   std::optional<int> GetBabyChaoShengGold() const;
   const BabySpiritInfo* GetSpiritInfo(int baby_index, int sprite) const;

@@ -58,22 +58,23 @@ struct SeedListing {
   int num;
   int64_t price;
   const char* password;  // Empty for none.
+  int64_t coin = 0;      // Above 0: the stall sells this much coin, not an item.
 };
 
 // Something in every category of the market's search: armour, weapons, pendants, rings and
 // treasures; potions, gift packs and forging supplies; spirit, advancement, mount and wing
-// materials, gems and sundries.
+// materials, gems and sundries; and one stall that sells coin for gold.
 constexpr SeedListing kSeeds[] = {
-    {0, 22001, 20, 30, ""}, {0, 22002, 10, 35, ""}, {0, 26100, 5, 60, ""},
-    {1, 26101, 3, 90, ""},  {1, 26360, 1, 120, ""}, {1, 24001, 1, 260, "246810"},
-    {2, 26370, 2, 300, ""}, {2, 22901, 12, 40, ""}, {2, 22902, 6, 70, ""},
-    {0, 26102, 1, 400, ""}, {1, 22903, 4, 88, ""},  {2, 26361, 1, 150, ""},
-    {0, 514, 1, 180, ""},   {1, 5114, 1, 240, ""},  {2, 6514, 1, 160, ""},
-    {0, 8514, 1, 170, ""},  {1, 11003, 1, 220, ""}, {2, 28000, 2, 50, ""},
-    {0, 26340, 5, 45, ""},  {1, 26341, 4, 55, ""},  {2, 32001, 10, 25, ""},
-    {0, 26322, 2, 80, ""},  {1, 26613, 1, 65, ""},  {2, 26914, 1, 120, ""},
-    {0, 26420, 3, 75, ""},  {1, 26412, 1, 140, ""}, {2, 27801, 2, 110, ""},
-    {0, 32022, 4, 60, ""}};
+    {0, 22001, 20, 30, ""}, {0, 22002, 10, 35, ""},    {0, 26100, 5, 60, ""},
+    {1, 26101, 3, 90, ""},  {1, 26360, 1, 120, ""},    {1, 24001, 1, 260, "246810"},
+    {2, 26370, 2, 300, ""}, {2, 22901, 12, 40, ""},    {2, 22902, 6, 70, ""},
+    {0, 26102, 1, 400, ""}, {1, 22903, 4, 88, ""},     {2, 26361, 1, 150, ""},
+    {0, 514, 1, 180, ""},   {1, 5114, 1, 240, ""},     {2, 6514, 1, 160, ""},
+    {0, 8514, 1, 170, ""},  {1, 11003, 1, 220, ""},    {2, 28000, 2, 50, ""},
+    {0, 26340, 5, 45, ""},  {1, 26341, 4, 55, ""},     {2, 32001, 10, 25, ""},
+    {0, 26322, 2, 80, ""},  {1, 26613, 1, 65, ""},     {2, 26914, 1, 120, ""},
+    {0, 26420, 3, 75, ""},  {1, 26412, 1, 140, ""},    {2, 27801, 2, 110, ""},
+    {0, 32022, 4, 60, ""},  {1, 0, 0, 45, "", 250'000}};
 
 std::string HashOf(const std::string& salt, const std::string& password) {
   return Sha256Hex(salt + password);
@@ -101,11 +102,13 @@ struct MarketBook {
   }
 
   static Listing Offer(int64_t seller, const std::string& name, int slot, const SeedListing& seed) {
+    const bool coin = seed.coin > 0;
     return {.sale = {.seller_uid = seller,
                      .seller_name = name,
                      .sale_index = slot,
-                     .sale_item_type = kItemListing,
-                     .item = {.item_id = seed.item_id, .num = seed.num},
+                     .sale_item_type = coin ? kCoinListing : kItemListing,
+                     .sale_value = seed.coin,
+                     .item = coin ? ItemDataWrapper{} : ItemDataWrapper{seed.item_id, seed.num},
                      .price_type = kPriceInGold,
                      .gold_price = seed.price}};
   }

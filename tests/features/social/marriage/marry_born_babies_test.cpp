@@ -214,6 +214,25 @@ TEST_F(MarryBornBabiesTest, TheCallToTeamSendsOnePrivateLineOnlyPastEveryRefusal
   }
 }
 
+// Another birth needs an extra birth left over, no more than the most babies, and every baby grown.
+TEST_F(MarryBornBabiesTest, AnotherBirthWaitsForABirthLeftAndGrownBabies) {
+  const MarryBabyData& babies = MarryCtrl::Instance().Data().babies;
+  EXPECT_FALSE(babies.IsCanShengBaby()) << "before the babies are known";
+  struct Case {
+    int births;
+    std::vector<int> grades;
+    bool can;
+  };
+  for (const Case& c :
+       {Case{2, {4}, true}, Case{1, {4}, false}, Case{2, {3}, false}, Case{3, {4, 5}, true},
+        Case{4, {4, 4, 4}, true}, Case{5, {4, 4, 4, 4}, false}, Case{1, {}, true}}) {
+    SCBabyBornInfo born{.chaosheng_count = c.births};
+    for (int grade : c.grades) born.baby_list.push_back({.grade = grade});
+    Push(born);
+    EXPECT_EQ(babies.IsCanShengBaby(), c.can) << c.births << " births, " << c.grades.size();
+  }
+}
+
 TEST_F(MarryBornBabiesTest, TheExtraBirthButtonHidesOnceEveryBirthIsBought) {
   PushBorn(1, 2);  // The table has two extra births.
   Route(GuideModuleName::MarryBlessSprite);
