@@ -3,7 +3,10 @@
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "player/role/role_data.h"
 #include "protocol/fuben.h"
+#include "protocol/scene_exit.h"
+#include "protocol/system.h"
 #include "support/client_fixture.h"
+#include "support/practice_bot.h"
 #include "world/scene/scene.h"
 
 namespace corvanth {
@@ -90,6 +93,27 @@ TEST_F(DailyStoryRunsTest, UnreachedAndSpentDifficultiesAreRefusedUnlessAnEntryI
   EXPECT_LT(RoleData::Instance().GetRoleInfo().gold, gold);
   EXPECT_EQ(UsedToday(kChapter, 1), 2);
   LeaveAndWait();
+}
+
+// Each difficulty that lets the hero in says so and nothing else: no other dungeon's answer turns
+// the same request down as closed.
+TEST(DailyStoryEntryTest, AnEntryThatStartsTheRunIsRefusedByNobody) {
+  const std::unique_ptr<practice::Server> server = StartPracticeServer();
+  PracticeBot veteran(*server, "veteran");
+  veteran.Wait(1);
+  for (int level = 0; level <= kFurthest; ++level) {
+    SCOPED_TRACE(level);
+    veteran.Clear();
+    veteran.Send(CSEnterFB{.fb_type = FBCT_STORYFB, .param_1 = kChapter, .param_2 = level});
+    const std::optional<SCFbCanEnterResult> entered = veteran.Last<SCFbCanEnterResult>();
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->can_enter, 1);
+    for (const SCSystemMsg& tip : veteran.All<SCSystemMsg>()) {
+      EXPECT_NE(tip.msg_type, SYS_MSG_TYPE::SYS_MSG_PERSONAL) << tip.content;
+    }
+    veteran.Send(CSLeaveFB{});
+    veteran.Wait(1);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "ui/text/markup.h"
+#include "ui/widgets/theme.h"
 
 namespace corvanth {
 namespace {
@@ -32,7 +33,9 @@ void BossFollowRender::RefreshRemainTime() {
       BossData::Instance().GetNextRefreshTime(GetData().boss_id());
   const double left = back_at ? static_cast<double>(*back_at) - TimeCtrl::GetServerTime() : 0;
   if (left > 0) {
-    Text("lbl_boss_time").Set(TimeUtil::FormatSecond(left), COLOR3B::RED);
+    // The theme's red, as the other short or waiting figures of our lists: the palette's deep red
+    // sinks into the dark row.
+    Text("lbl_boss_time").Set(TimeUtil::FormatSecond(left), Theme::GetColor("red"));
   } else {
     Text("lbl_boss_time").Set(Lang("Boss", "Refreshed"), COLOR3B::GREEN);
   }

@@ -49,8 +49,8 @@ constexpr int64_t kCheerGold = 10;
 
 // Kinds whose practice runs serve their own entries: the sky tower, the climbing tower, the hall's
 // war-mount lairs, the treasure realm, the personal bosses, the tower defence, the team dungeons,
-// and the daily resource dungeons, equipment chapters, high challenge, weapon levels, challenge and
-// wushuang.
+// and the daily resource dungeons, story chapters, equipment chapters, high challenge, weapon
+// levels, challenge and wushuang. A kind missing here is refused as closed even as its run starts.
 constexpr int kServedElsewhere[] = {
     FBCT_WELKIN,
     FBCT_PATA,
@@ -63,6 +63,7 @@ constexpr int kServedElsewhere[] = {
     FBCT_TAFANG,
     FBCT_TEAM_TOWERDEFEND,
     FBCT_DAILY_FB,
+    FBCT_STORYFB,
     GAOZHANFB,
     FBCT_EQUIPFB,
     FBCT_WELFAREFB,
