@@ -312,6 +312,27 @@ TEST_F(SoulTest, DotsFollowScoreClashesAndPromotions) {
   EXPECT_EQ(HeldItems::Count(23101), 20);
 }
 
+// An empty slot is worth a dot only once the core slot's level is reached: below it no soul in the
+// bag counts, not even a core soul.
+TEST_F(SoulTest, AnEmptySlotRemindsOnlyFromTheCoreSlotsLevel) {
+  struct Case {
+    int role_level;
+    std::vector<BagSoul> bag;
+    int dot;
+  };
+  for (const Case& c : std::vector<Case>{{400, {{0, kBrightTiger, 1}}, 1},
+                                         {339, {{0, kBrightTiger, 1}}, 0},
+                                         {340, {{0, kDragonCore, 1}}, 1},
+                                         {339, {{0, kDragonCore, 1}}, 0},
+                                         {400, {}, 0}}) {
+    SCOPED_TRACE(c.role_level);
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, c.role_level);
+    Wear({});
+    Hold(c.bag);
+    EXPECT_EQ(Dot(RemindId::rolebag_juhun), c.dot) << c.bag.size();
+  }
+}
+
 // The synthesis dot reads the list's groups and the stone that a promotion's second stuff names.
 TEST_F(SoulTest, APromotionRemindsOnlyUnderAListedGroupWithTheStoneItNames) {
   const Result<std::string> shipped = ReadFile(ContentRoot::ShippedFolder() / kSoulSheet);
