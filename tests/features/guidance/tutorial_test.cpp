@@ -607,9 +607,9 @@ TEST_F(WelcomeTest, AYoungRolesFingerSitsRightOfItsTaskWhileNothingIsOffered) {
   Play("until TaskFollow/guide_hand");
   const std::optional<GuideTarget> entry = TaskFollow::GetGuideUI();
   ASSERT_TRUE(entry);
-  EXPECT_NEAR(FindNode("TaskFollow/FunGuideView")->BoundsOnScreen().x -
-                  entry->node->BoundsOnScreen().x,
-              kShift, 1);
+  EXPECT_NEAR(
+      FindNode("TaskFollow/FunGuideView")->BoundsOnScreen().x - entry->node->BoundsOnScreen().x,
+      kShift, 1);
 
   const ItemDataWrapper* held = ItemData::Instance().GetGridData(0);
   ASSERT_TRUE(held);

@@ -1,5 +1,4 @@
 #include "protocol/soul.h"
-#include "protocol/knapsack.h"
 #include "base/content.h"
 #include "base/files.h"
 #include "base/format.h"
@@ -11,6 +10,7 @@
 #include "framework/constants/colors.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
+#include "protocol/knapsack.h"
 #include "support/client_fixture.h"
 #include "support/node_looks.h"
 #include "ui/widgets/button.h"
