@@ -549,9 +549,11 @@ TEST_F(WelcomeTest, ANewRoleIsWelcomedOnceAndThenShownItsTask) {
   EXPECT_FALSE(IsShown("WelcomeView"));
   Play("until WelcomeTwoView");
   EXPECT_FALSE(IsShown("NpcDialog"));
+  EXPECT_EQ(FunctionGuide::Instance().GetIsCloseWelcomeTwoView(), std::nullopt);
   Play("until NpcDialog/guide_hand\nuntil IntroduceView\ntap btn_guide_jump");
-  Play("until TaskFollow/guide_hand");
+  Play("until TaskFollow/guide_hand\ngone WelcomeTwoView");
   EXPECT_EQ(births, 1);
+  EXPECT_EQ(FunctionGuide::Instance().GetIsCloseWelcomeTwoView(), true) << "the verses faded";
 
   // A role that fights by itself is not asked to tap its task: the finger waits until Auto is off.
   BaseSceneLogic& logic = Scene::Instance().GetSceneLogic();
