@@ -249,7 +249,7 @@ TEST_F(SoulTest, AnEntryNamingAnItemRecipeTellsHowManyTheBagAllows) {
   };
   EXPECT_THAT(offer(), HasSubstr("Enough for 0"));
   EXPECT_EQ(count_color("Enough for 0"), "a99c86");
-  EXPECT_EQ(TextOf("ph_ningju_list_1_2/rich_offer"), "");
+  EXPECT_FALSE(IsShown("ph_ningju_list_1_2/rich_offer")) << "its item is unknown";
 
   Push(SCKnapsackInfoAck{40, 40, {{0, {.item_id = kDust, .num = 7}}}});
   Play("route bag_view#rolebag_juhun\nroute bag_view#rolebag_ningju");

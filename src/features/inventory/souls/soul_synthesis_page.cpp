@@ -82,7 +82,11 @@ void SoulSynthesisPage::DrawEntry(Recipes::Row& row, const SoulOfferRow& offer) 
   row.Text(row.IsChild() ? "lbl_recipe" : "lbl_group").Set(offer.compose_item);
   if (row.IsChild()) {
     row.Text("lbl_recipe").SetColor(row.IsSelect() ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN);
-    row.Rich("rich_offer").Set(OfferText(offer));
+    // The item's line takes room from the name only where there is one.
+    const std::string offer_text = OfferText(offer);
+    row.Rich("rich_offer").Set(offer_text);
+    row.Show("rich_offer", !offer_text.empty());
+    row.Arrange("layout_recipe_line");
   }
   row.Show(row.IsChild() ? "img_ready" : "img_group_ready",
            std::ranges::any_of(data_.Sheets().compose_table, is_ready));
