@@ -173,7 +173,11 @@ struct SoulOfferRow {
   int sub_type = 0;
   int hun_id = 0;
   std::string compose_item;
-  FIELDS(sub_type, hun_id, compose_item)
+  // An entry may also name an item that a recipe of the item synthesis makes, with that recipe's
+  // number: the entry then tells how many the bag's materials allow.
+  std::optional<int> product_id;
+  std::optional<int> seq_id;
+  FIELDS(sub_type, hun_id, compose_item, product_id, seq_id)
 };
 
 struct SoulRecipeRow {

@@ -12,6 +12,8 @@
 #include "features/guidance/guide/overlays/fun_guide_modal_view.h"
 #include "features/guidance/guide/overlays/fun_guide_view.h"
 #include "features/guidance/guide/overlays/introduce_view.h"
+#include "features/guidance/item_prompts/item_prompts.h"
+#include "features/guidance/tasks/task_follow.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/constants/guide_module_name.h"
@@ -547,9 +549,11 @@ TEST_F(WelcomeTest, ANewRoleIsWelcomedOnceAndThenShownItsTask) {
   EXPECT_FALSE(IsShown("WelcomeView"));
   Play("until WelcomeTwoView");
   EXPECT_FALSE(IsShown("NpcDialog"));
+  EXPECT_EQ(FunctionGuide::Instance().GetIsCloseWelcomeTwoView(), std::nullopt);
   Play("until NpcDialog/guide_hand\nuntil IntroduceView\ntap btn_guide_jump");
-  Play("until TaskFollow/guide_hand");
+  Play("until TaskFollow/guide_hand\ngone WelcomeTwoView");
   EXPECT_EQ(births, 1);
+  EXPECT_EQ(FunctionGuide::Instance().GetIsCloseWelcomeTwoView(), true) << "the verses faded";
 
   // A role that fights by itself is not asked to tap its task: the finger waits until Auto is off.
   BaseSceneLogic& logic = Scene::Instance().GetSceneLogic();
@@ -593,6 +597,32 @@ TEST_F(WelcomeTest, EachShippedArrowPointsAtItsOwnControl) {
   Play("until FunGuideModalView/guide_arrow");
   expect_points_at("FunGuideModalView", "RoleBagView/btn_close_window",
                    "RoleBagView/lbl_bind_coin");
+}
+
+// Up to level 51 a finger sits 70 px right of the first task entry, but not while an item is
+// offered for use; past that level no finger is shown.
+TEST_F(WelcomeTest, AYoungRolesFingerSitsRightOfItsTaskWhileNothingIsOffered) {
+  constexpr float kShift = 70;
+  Play("enter veteran\nwait 3");
+  RoleData& role = RoleData::Instance();
+  role.SetMainRoleVoValue(&RoleVo::level, 51);
+  Play("until TaskFollow/guide_hand");
+  const std::optional<GuideTarget> entry = TaskFollow::GetGuideUI();
+  ASSERT_TRUE(entry);
+  EXPECT_NEAR(
+      FindNode("TaskFollow/FunGuideView")->BoundsOnScreen().x - entry->node->BoundsOnScreen().x,
+      kShift, 1);
+
+  const ItemDataWrapper* held = ItemData::Instance().GetGridData(0);
+  ASSERT_TRUE(held);
+  ItemPrompts::Instance().Offer({held->item_id, 0});
+  Play("until KeyUseView\nwait 0.5");
+  EXPECT_FALSE(IsShown("TaskFollow/guide_hand")) << "the offer keeps the finger away";
+  ItemPrompts::Instance().PassOverOffer();
+  Play("gone KeyUseView\nuntil TaskFollow/guide_hand");
+
+  role.SetMainRoleVoValue(&RoleVo::level, 52);
+  Play("gone TaskFollow/guide_hand");
 }
 
 TEST_F(WelcomeTest, AVeteranIsLeftInPeace) {

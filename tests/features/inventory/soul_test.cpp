@@ -10,6 +10,7 @@
 #include "framework/constants/colors.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
+#include "protocol/knapsack.h"
 #include "support/client_fixture.h"
 #include "support/node_looks.h"
 #include "ui/widgets/button.h"
@@ -206,6 +207,57 @@ TEST_F(SoulTest, TheChosenRecipeLightsItsRowAndWhitensItsName) {
   EXPECT_EQ(name_color("ph_ningju_list_1_2"), COLOR3B::WHITE);
 }
 
+// A true soul takes god-soul stones, named by the recipe's second stuff, and one soul only: the
+// second place stays locked and empty.
+TEST_F(SoulTest, AGodSoulRecipeShowsItsStoneAndLocksTheSecondPlace) {
+  Play("route bag_view#rolebag_ningju\ntap ph_ningju_list_2\nuntil rich_product True");
+  EXPECT_TRUE(IsShown("ph_ningju_list_2_1/img_select")) << "opening a group chose its first";
+  EXPECT_EQ(TextOf("ph_stones"), "0/20");
+  EXPECT_THAT(TextOf("rich_stones"), HasSubstr("God"));
+  EXPECT_FALSE(IsShown("ph_stuff_1/img_lock"));
+  EXPECT_TRUE(IsShown("ph_stuff_1/img_held_plate"));
+  EXPECT_TRUE(IsShown("ph_stuff_2/img_lock"));
+  EXPECT_FALSE(IsShown("ph_stuff_2/img_held_plate"));
+  EXPECT_EQ(TextOf("ph_stuff_2/lbl_held"), "");
+  Sent().Clear();
+  Tap("btn_ningju");
+  EXPECT_EQ(LastRequest(), std::tuple(JUHUN_REQ_TYPE_COMBINE, kTrueMoonhunt, 0));
+}
+
+// An entry that names an item of the item synthesis tells how many of it the bag allows, green
+// when some and grey when none; an entry whose item is unknown shows its name alone.
+TEST_F(SoulTest, AnEntryNamingAnItemRecipeTellsHowManyTheBagAllows) {
+  constexpr int kDust = 26091;  // Three make one of the recipe's product.
+  const Result<std::string> shipped = ReadFile(ContentRoot::ShippedFolder() / kSoulSheet);
+  ASSERT_TRUE(shipped);
+  const std::string moonhunt = R"("hun_id": 41, "compose_item": "Moonhunt Soul")";
+  const std::string skyfang = R"("hun_id": 42, "compose_item": "Skyfang Soul")";
+  ASSERT_THAT(*shipped, HasSubstr(moonhunt));
+  ASSERT_THAT(*shipped, HasSubstr(skyfang));
+  WriteContent(kSoulSheet,
+               ReplaceAll(ReplaceAll(*shipped, moonhunt, moonhunt + R"(, "product_id": 27010,
+                   "seq_id": 1)"),
+                          skyfang, skyfang + R"(, "product_id": 99999, "seq_id": 1)"));
+  StartClient();
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 400);
+  Play("route bag_view#rolebag_ningju");
+  const auto offer = [] { return TextOf("ph_ningju_list_1_1/rich_offer"); };
+  const auto count_color = [](std::string_view words) {
+    const std::optional<Color> color =
+        looks::ColorOfWords(*FindNode("ph_ningju_list_1_1/rich_offer"), words);
+    return color ? color->Hex() : "";
+  };
+  EXPECT_THAT(offer(), HasSubstr("Enough for 0"));
+  EXPECT_EQ(count_color("Enough for 0"), "a99c86");
+  EXPECT_FALSE(IsShown("ph_ningju_list_1_2/rich_offer")) << "its item is unknown";
+
+  Push(SCKnapsackInfoAck{40, 40, {{0, {.item_id = kDust, .num = 7}}}});
+  Play("route bag_view#rolebag_juhun\nroute bag_view#rolebag_ningju");
+  EXPECT_THAT(offer(), HasSubstr("Enough for 2"));
+  EXPECT_EQ(count_color("Enough for 2"), "72e06a");
+  SaveShot("soul_synthesis_offers");
+}
+
 // The recipe's held counts wait for a partial bag message: a whole new bag, a score or the slots
 // leave them as they were drawn until then, or until the tab is shown again.
 TEST_F(SoulTest, OnlyAPartialBagMessageRedrawsTheRecipe) {
@@ -213,6 +265,7 @@ TEST_F(SoulTest, OnlyAPartialBagMessageRedrawsTheRecipe) {
   Play("route bag_view#rolebag_ningju");
   const auto held = [] { return TextOf("ph_stuff_2/lbl_held"); };
   ASSERT_EQ(held(), "0/1");
+  EXPECT_TRUE(IsShown("ph_stuff_2/img_held_plate"));
   Hold({{0, kSecondMaterial, 1}});
   Score(500);
   EXPECT_EQ(held(), "0/1");
@@ -257,6 +310,27 @@ TEST_F(SoulTest, DotsFollowScoreClashesAndPromotions) {
   Push(SCJuhunScoreInfo{.godsoul_stone_num = 20});
   EXPECT_EQ(Dot(RemindId::rolebag_ningju), 1);
   EXPECT_EQ(HeldItems::Count(23101), 20);
+}
+
+// An empty slot is worth a dot only once the core slot's level is reached: below it no soul in the
+// bag counts, not even a core soul.
+TEST_F(SoulTest, AnEmptySlotRemindsOnlyFromTheCoreSlotsLevel) {
+  struct Case {
+    int role_level;
+    std::vector<BagSoul> bag;
+    int dot;
+  };
+  for (const Case& c : std::vector<Case>{{400, {{0, kBrightTiger, 1}}, 1},
+                                         {339, {{0, kBrightTiger, 1}}, 0},
+                                         {340, {{0, kDragonCore, 1}}, 1},
+                                         {339, {{0, kDragonCore, 1}}, 0},
+                                         {400, {}, 0}}) {
+    SCOPED_TRACE(c.role_level);
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, c.role_level);
+    Wear({});
+    Hold(c.bag);
+    EXPECT_EQ(Dot(RemindId::rolebag_juhun), c.dot) << c.bag.size();
+  }
 }
 
 // The synthesis dot reads the list's groups and the stone that a promotion's second stuff names.

@@ -9,6 +9,7 @@
 #include "features/hud/hud_api.h"
 #include "features/social/chat/chat_ctrl.h"
 #include "features/social/chat/chat_data.h"
+#include "features/social/chat/chat_filter.h"
 #include "features/social/chat/chat_item.h"
 #include "features/social/chat/chat_list.h"
 #include "features/social/chat/chat_markup.h"
@@ -1085,6 +1086,14 @@ TEST_F(ChatPracticeTest, TwoClientsTalkUntilOneBlocksTheOther) {
   ann.Send(CSChannelChatReq{.content = "Hello?"});
   Play("tap ChatWindow/tab_2\nwait 0.5");
   EXPECT_FALSE(Shows("Hello?"));
+}
+
+// The operator's word list reaches the filter only when the request is signed as the service
+// expects: its words are starred from then on, in chat lines as in the filter itself.
+TEST_F(ChatPracticeTest, TheOperatorsWordsJoinTheFilter) {
+  Play("enter veteran\nwait 0.5");
+  EXPECT_EQ(ChatFilter::Instance().Filter("freegold here, scamlink {face;05}"),
+            "******** here, ******** {face;05}");
 }
 
 TEST_F(ChatPracticeTest, ATeamsLinesStayInTheTeam) {

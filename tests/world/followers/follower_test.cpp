@@ -462,6 +462,25 @@ TEST_F(FollowerTest, HiddenPlayersTakeTheirFollowersAlongButNotTheirSmallPets) {
   EXPECT_FALSE(FollowerOf(owner, Kind::PetObj).GetModel().IsVisible());
 }
 
+// A pet's title shows only while titles are open in the settings and its owner's side wants it: a
+// wish to show cannot open closed titles, and a wish to hide holds even while they are open.
+TEST_F(FollowerTest, APetsTitleShowsOnlyWhileTitlesAreOpenAndWanted) {
+  constexpr std::string_view kTitle = "title_2";
+  Push(OwnerOfAll(2, kMeadow));
+  Role& owner = *GetScene().GetRoleByObjId(2);
+  owner.SetRoleVoValue(&RoleVo::use_pet_titleid, 2);
+  Follower& pet = FollowerOf(owner, Kind::PetObj);
+  ASSERT_TRUE(IsShown(kTitle));
+  pet.SetTitleLayerVisible(false);
+  EXPECT_FALSE(IsShown(kTitle)) << "hidden although titles are open";
+  pet.SetTitleLayerVisible(true);
+  EXPECT_TRUE(IsShown(kTitle));
+  SettingCtrl::Instance().ChangeSetting({{SETTING_TYPE::CLOSE_TITLE, true}});
+  EXPECT_FALSE(IsShown(kTitle)) << "titles are closed";
+  pet.SetTitleLayerVisible(true);
+  EXPECT_FALSE(IsShown(kTitle)) << "the wish to show does not open closed titles";
+}
+
 TEST_F(FollowerTest, EveryKindIsDrawn) {
   SCVisibleObjEnterRole decked = OwnerOfAll(2, {kMeadow.x - 16, kMeadow.y + 1});
   decked.pet_id = decked.use_fly_img = decked.use_halo_img = decked.use_fazhen_grade = 1;

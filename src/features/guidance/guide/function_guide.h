@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "base/seam.h"
@@ -56,6 +57,9 @@ class FunctionGuide : public Singleton<FunctionGuide> {
   void SetIsNewPlayer(bool is_new_player) { is_new_player_ = is_new_player; }
   // The verses that unroll over the scene during the birth.
   void WelcomeTwoViewOpen();
+  // Whether the verses have faded away; unset until they first have.
+  std::optional<bool> GetIsCloseWelcomeTwoView() const { return is_close_welcome_two_view_; }
+  void SetIsCloseWelcomeTwoView(bool is_closed) { is_close_welcome_two_view_ = is_closed; }
 
  private:
   void WatchTriggers();
@@ -76,6 +80,7 @@ class FunctionGuide : public Singleton<FunctionGuide> {
   // Held from a tutorial's start to its end, so that its overlays come and go without reloading.
   AtlasSet guide_atlas_;
   bool is_new_player_ = false;
+  std::optional<bool> is_close_welcome_two_view_;
   Token hidden_windows_;
   Token periodic_check_;
   Scope scope_;

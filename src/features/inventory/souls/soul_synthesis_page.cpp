@@ -1,9 +1,11 @@
 #include "features/inventory/souls/soul_synthesis_page.h"
 
 #include "features/common/items/item_facts.h"
+#include "features/inventory/compose/compose_api.h"
 #include "features/inventory/souls/soul_ctrl.h"
 #include "features/inventory/souls/soul_texts.h"
 #include "framework/constants/colors.h"
+#include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "ui/text/markup.h"
 
@@ -14,6 +16,17 @@ constexpr int kSuccessEffect = 3314;
 constexpr int kStartEffect = 3315;
 constexpr int kIdleEffect = 3316;
 constexpr int kAttrLines = 2;
+
+// What an entry that names an item of the item synthesis tells of it: its name in its quality's
+// colour and how many the bag's materials allow. Empty when the item is unknown.
+std::string OfferText(const SoulOfferRow& offer) {
+  const ItemConfig* product =
+      offer.product_id ? ItemData::GetItemConfig(*offer.product_id) : nullptr;
+  if (!product) return {};
+  const int64_t most = compose::ComposeMaxNum(offer.seq_id.value_or(0));
+  return Lang("Compose", most > 0 ? "ItemName" : "ItemName2",
+              ItemFacts::QualityColor(product->color).Hex(), product->name, most);
+}
 
 // A header stands as an offer without a soul.
 std::vector<AccordionGroup<SoulOfferRow>> GetTableIndex(const SoulSheets& sheets) {
@@ -69,6 +82,11 @@ void SoulSynthesisPage::DrawEntry(Recipes::Row& row, const SoulOfferRow& offer) 
   row.Text(row.IsChild() ? "lbl_recipe" : "lbl_group").Set(offer.compose_item);
   if (row.IsChild()) {
     row.Text("lbl_recipe").SetColor(row.IsSelect() ? COLOR3B::WHITE : COLOR3B::LIGHT_BROWN);
+    // The item's line takes room from the name only where there is one.
+    const std::string offer_text = OfferText(offer);
+    row.Rich("rich_offer").Set(offer_text);
+    row.Show("rich_offer", !offer_text.empty());
+    row.Arrange("layout_recipe_line");
   }
   row.Show(row.IsChild() ? "img_ready" : "img_group_ready",
            std::ranges::any_of(data_.Sheets().compose_table, is_ready));
@@ -140,6 +158,7 @@ void SoulSynthesisPage::ShowMaterial(int place, int id) {
   cell.ShowSoul(soul);
   cell.Show("lbl_level", false);
   cell.Show("img_lock", id == 0);
+  cell.Show("img_held_plate", soul != nullptr);
   cell.Text("lbl_held").Set(soul ? Format("%d/1", held) : "");
   cell.Text("lbl_held").SetColor(held > 0 ? COLOR3B::WHITE : COLOR3B::DARK_RED);
   Rich(Format("rich_stuff_%d", place + 1)).Set(soul ? SoulTexts::Name(*soul) : "");

@@ -1,6 +1,7 @@
 #include "features/guidance/guide/welcome/welcome_two_view.h"
 
 #include "engine/actions/actions.h"
+#include "features/guidance/guide/function_guide.h"
 #include "features/guidance/guide/overlays/guide_art.h"
 
 namespace corvanth {
@@ -31,6 +32,10 @@ void WelcomeTwoView::OpenCallBack() {
     verse.RunAction(
         Sequence({Delay(kReadingSeconds), FadeOut(kFadeSeconds), Call([this] { Close(); })}));
   });
+}
+
+void WelcomeTwoView::CloseCallBack(CloseReason) {
+  FunctionGuide::Instance().SetIsCloseWelcomeTwoView(true);
 }
 
 }  // namespace corvanth

@@ -13,6 +13,7 @@ class WelcomeTwoView : public XuiBaseView {
  private:
   void LoadCallBack(int index, int loaded_times) override;
   void OpenCallBack() override;
+  void CloseCallBack(CloseReason reason) override;
 
   LineReveal lines_;
 };
