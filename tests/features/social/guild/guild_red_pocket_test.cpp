@@ -387,9 +387,9 @@ TEST_F(GuildRedPocketTest, TheDeathNoticeEscapesTheKillerAndLinksThePlace) {
   EXPECT_THAT(lines[0], HasSubstr(EscapeMarkup("{point;x;1;1;1}Rook")));
   EXPECT_THAT(lines[0], HasSubstr(Format("{point;%s;", GetScene().GetSceneName())));
   // The notice opens with the role's post, and with nothing where the role has no known post.
-  for (const auto& [post, opening] : {std::pair(GUILD_POST::TUANGZHANG, "Our Leader "),
-                                      std::pair(GUILD_POST::ZHANG_LAO, "Our Elder "),
-                                      std::pair(0, "Our  ")}) {
+  for (const auto& [post, opening] :
+       {std::pair(GUILD_POST::TUANGZHANG, "Our Leader "),
+        std::pair(GUILD_POST::ZHANG_LAO, "Our Elder "), std::pair(0, "Our  ")}) {
     RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_post, post);
     Sent().Clear();
     Push(SCGuildTuanZhangBeenKilled{.killer_name = "Rook"});
