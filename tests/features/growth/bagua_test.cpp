@@ -479,6 +479,16 @@ TEST_F(BaguaTest, CellStarsAndSpecialLinesReadTheEffectLevelsAndTypes) {
   EXPECT_THAT(PicturesUnder(&cell), testing::Contains(graded));
   cell.SetData({.v_item_id = 101, .item_id = 27901});
   EXPECT_THAT(PicturesUnder(&cell), testing::Not(testing::Contains(graded)));
+  // Stars follow the level on the cell itself, and an empty record takes every one of them away;
+  // a piece without an effect level still shows its item on its quality.
+  cell.SetData({.v_item_id = 101, .effect_level = 7, .item_id = 27901, .quality = 1});
+  EXPECT_EQ(cell.ShownStars(), 2);
+  EXPECT_THAT(PicturesUnder(&cell), testing::Contains(ResPath::GetCommon("start_2_select")));
+  cell.SetData({});
+  EXPECT_EQ(cell.ShownStars(), 0);
+  cell.SetData({.v_item_id = 101, .item_id = 27901, .quality = 1});
+  EXPECT_EQ(cell.ShownStars(), 0);
+  EXPECT_THAT(PicturesUnder(&cell), testing::IsSupersetOf({graded, ResPath::GetItem(27901)}));
   // Type 3 level 2 is 500; type 1 shows no boost; an empty slot shows 0.
   Push(Board(1, {{0, {3, 2}}, {1, {1, 4}}}, 2));
   Data().SetSlotSpecificInfo(1);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
@@ -682,6 +683,49 @@ TEST_F(FuWenWindowTest, ARedrawKeepsAnEmptySelectedSlotWithoutOpeningTheBagAgain
   EXPECT_FALSE(IsShown("FuWenEquipBagView/layout_fuwen_bag"));
   EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_BAG_ALL_INFO), asked);
   EXPECT_TRUE(IsShown("FuWenView/layout_equip_bag"));
+}
+
+// The essence line turns dark red only when the cost is above what is held; a rune at its top
+// level shows the top-level picture, "----" for the cost, no dot and a level-up button that is off.
+// A slot that the server has not opened ignores a tap.
+TEST_F(FuWenWindowTest, TheEssenceLineAndTheTopLevelFollowTheCostAndTheNextRow) {
+  constexpr int kTop = 30;  // The shipped table's last level.
+  struct Case {
+    int level;
+    int64_t essence;
+    std::string cost;
+    Color colour;
+    bool dot;
+    bool top;
+  };
+  const Case cases[] = {{3, 120, "120/120", COLOR3B::LIGHT_BROWN, true, false},
+                        {3, 119, "119/120", COLOR3B::DARK_RED, false, false},
+                        {kTop, 500, "500/----", COLOR3B::LIGHT_BROWN, false, true}};
+  bool opened = false;
+  for (const Case& c : cases) {
+    PushOther(85, c.essence, 0x1FF & ~(1U << 5));
+    SCRuneSystemRuneGridInfo grid;
+    grid.rune_grid.assign(9, RuneGridRecord{});
+    grid.rune_grid[0] = {.type = 1, .quality = 0, .level = c.level};
+    Push(grid);
+    if (!std::exchange(opened, true)) OpenTab(FuWenView::XQ, "ph_fuwen_0");
+    Tap("FuWenView/ph_fuwen_0");
+    Wait(0.2);
+    const auto* cost = dynamic_cast<const Label*>(FindNode("FuWenView/lbl_jinghua_tips"));
+    const auto* button = dynamic_cast<const PushButton*>(FindNode("FuWenView/btn_uplv"));
+    ASSERT_TRUE(cost && button) << c.level;
+    EXPECT_EQ(cost->Text(), c.cost) << c.level;
+    EXPECT_EQ(cost->Style().color, c.colour) << c.cost;
+    EXPECT_EQ(IsShown("FuWenView/level_up_remind"), c.dot) << c.cost;
+    EXPECT_EQ(button->IsEnabled(), !c.top) << c.cost;
+    EXPECT_EQ(IsShown("FuWenView/img_mavlv"), c.top) << c.cost;
+    EXPECT_EQ(IsShown("FuWenView/lbl_add_1"), !c.top) << c.cost;
+  }
+  SaveShot("rune_inlay_top_level");
+  Tap("FuWenView/ph_fuwen_5");
+  Wait(0.2);
+  EXPECT_TRUE(IsShown("FuWenView/layout_fuwen_attr"));
+  EXPECT_FALSE(IsShown("FuWenEquipBagView/layout_fuwen_bag"));
 }
 
 // A rate in the panel carries its "%", now and at the next level, while a plain value or one of

@@ -240,7 +240,7 @@ TEST_F(GuildActivityTest, ARunningBeastOpensItsActivityAndShowsItsTipOutsideTheS
   ASSERT_TRUE(Ctrl().GetGuildView().IsOpen());
   EXPECT_EQ(Ctrl().GetGuildView().GetShowIndex(), GuildViewIndex::XX);
   EXPECT_TRUE(IsShown("GuildView/lbl_gk_name"));
-  EXPECT_FALSE(BeastTipShown());
+  EXPECT_TRUE(BeastTipShown());  // A tap leads to the beast; only its end takes the tip down.
 
   Push(SCGuildActiveDegreeInfo{.open_times = 1, .finish_timestamp = 0, .active_degree = 250});
   EXPECT_EQ(Data().GetXiongShouStatus(), 1);  // Over.

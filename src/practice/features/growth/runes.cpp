@@ -109,6 +109,13 @@ class FuWen : public Feature {
     }
     return nullptr;
   }
+  int TopLevel(int type, int quality) const {
+    int top = 1;
+    for (const RuneAttrRow& row : Rows().rune_attr) {
+      if (row.types == type && row.quality == quality) top = std::max(top, row.level);
+    }
+    return top;
+  }
   const RuneRealIdRow* Real(int rune_id) const {
     return FindBy(Rows().real_id_list, &RuneRealIdRow::rune_id, rune_id);
   }
@@ -129,6 +136,10 @@ class FuWen : public Feature {
       state.slots[slot] = {.type = types[slot], .quality = slot % 3, .level = 4 + slot * 2};
       state.awaken[slot] = {.gongji = 40 * slot, .fangyu = 25 * slot, .maxhp = 300 * slot};
     }
+    // The last filled slot holds a rune at its top level, so that the panel's top-level look is
+    // there to see.
+    RuneGridRecord& top = state.slots[kAwakenSlots - 1];
+    top.level = TopLevel(top.type, top.quality);
     const RuneBagRecord bag[] = {
         {.type = 1, .quality = 2, .level = 1},  {.type = 2, .quality = 0, .level = 1},
         {.type = 2, .quality = 1, .level = 2},  {.type = 3, .quality = 0, .level = 1},

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -17,6 +18,7 @@
 #include "framework/language.h"
 #include "framework/tables/fb_scene_config_table.h"
 #include "framework/time_ctrl.h"
+#include "player/guild/guild_posts.h"
 #include "player/role/role_data.h"
 #include "player/task/task_data.h"
 #include "protocol/chat.h"
@@ -384,6 +386,16 @@ TEST_F(GuildRedPocketTest, TheDeathNoticeEscapesTheKillerAndLinksThePlace) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_THAT(lines[0], HasSubstr(EscapeMarkup("{point;x;1;1;1}Rook")));
   EXPECT_THAT(lines[0], HasSubstr(Format("{point;%s;", GetScene().GetSceneName())));
+  // The notice opens with the role's post, and with nothing where the role has no known post.
+  for (const auto& [post, opening] :
+       {std::pair(GUILD_POST::TUANGZHANG, "Our Leader "),
+        std::pair(GUILD_POST::ZHANG_LAO, "Our Elder "), std::pair(0, "Our  ")}) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_post, post);
+    Sent().Clear();
+    Push(SCGuildTuanZhangBeenKilled{.killer_name = "Rook"});
+    ASSERT_EQ(GuildLines().size(), 1u) << post;
+    EXPECT_THAT(GuildLines()[0], testing::StartsWith(opening)) << post;
+  }
 
   Sent().Clear();
   RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, 0);

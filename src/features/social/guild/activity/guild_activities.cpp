@@ -314,8 +314,9 @@ void GuildActivities::OnGuildActiveDegreeInfo(const SCGuildActiveDegreeInfo& mes
     SetStatus(ACTIVITY_TYPE::XIONGSHOU, ACTIVITY_STATUS::CLOSE);
   }
   if (status == kRunning && Scene::Instance().GetSceneType() != SceneType::GuildStation) {
-    Hud::ShowTip(xiongshou_tip_, {.type = MAINUI_TIP_TYPE::XIONGSHOU, .on_click = [this] {
-                                    xiongshou_tip_.Reset();
+    // The tip stays while the beast roams: a tap only leads to it, and the push that ends the
+    // beast takes the tip down.
+    Hud::ShowTip(xiongshou_tip_, {.type = MAINUI_TIP_TYPE::XIONGSHOU, .on_click = [] {
                                     FunOpen::Instance().OpenViewNameByCfg(kXiongShouRoute);
                                   }});
   } else {

@@ -121,9 +121,13 @@ void GuildHelp::OnSCGuildTuanZhangBeenKilled(const SCGuildTuanZhangBeenKilled& m
   const std::string scene_name = scene.GetSceneName();
   // The killer chose the name, so it goes in escaped; the place is a link of chat's own making.
   const std::string place = chat::PointLink(scene_name, at.x, at.y, scene.GetSceneId());
+  // The post's name in the notice's own list, or nothing for a role without a known post.
+  const std::string post = GuildPosts::GUILD_POST_AUTHORITY_LIST(role.guild_post)
+                               ? LangAt("Guild", "GuildPost", role.guild_post)
+                               : std::string();
   const std::string text =
-      Lang("Guild", "TuanZhangBeenKilledText", GuildPosts::PostName(role.guild_post),
-           EscapeMarkup(role.role_name), scene_name, EscapeMarkup(message.killer_name), place);
+      Lang("Guild", "TuanZhangBeenKilledText", post, EscapeMarkup(role.role_name), scene_name,
+           EscapeMarkup(message.killer_name), place);
   chat::SendChannelChat(CHANNEL_TYPE::GUILD, text);
 }
 
