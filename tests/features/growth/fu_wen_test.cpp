@@ -717,6 +717,7 @@ TEST_F(FuWenWindowTest, TheEssenceLineAndTheTopLevelFollowTheCostAndTheNextRow) 
     EXPECT_EQ(cost->Text(), c.cost) << c.level;
     EXPECT_EQ(cost->Style().color, c.colour) << c.cost;
     EXPECT_EQ(IsShown("FuWenView/level_up_remind"), c.dot) << c.cost;
+    EXPECT_EQ(IsShown("FuWenView/ph_fuwen_0/img_remind"), c.dot) << "the slot's dot at " << c.cost;
     EXPECT_EQ(button->IsEnabled(), !c.top) << c.cost;
     EXPECT_EQ(IsShown("FuWenView/img_mavlv"), c.top) << c.cost;
     EXPECT_EQ(IsShown("FuWenView/lbl_add_1"), !c.top) << c.cost;

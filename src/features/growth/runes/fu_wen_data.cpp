@@ -352,7 +352,11 @@ int FuWenData::GetFuWenXunBaoRemind(double server_time) const {
 bool FuWenData::SlotCanLevel(const FuWenSlot& slot) const {
   if (!other_ || slot.level >= kMaxTalliedLevel) return false;
   const RuneAttrRow* row = GetRuneAttrCfg(slot.type, slot.level, slot.quality);
-  return row && row->uplevel_need_jinghua <= other_->rune_jinghua;
+  // The plain rule asks only for the cost to be covered and the level to stand below the tally's
+  // cap, so a rune at its table's last level (whose cost is 0) would wear a dot that no level-up
+  // can answer: it must also have a next level.
+  return row && row->uplevel_need_jinghua <= other_->rune_jinghua &&
+         GetRuneAttrCfg(slot.type, slot.level + 1, slot.quality) != nullptr;
 }
 
 int FuWenData::GetFuWenXiangQianRemind() {
