@@ -13,6 +13,7 @@
 #include "features/login/signing.h"
 #include "framework/constants/colors.h"
 #include "framework/global_config.h"
+#include "framework/language.h"
 #include "framework/values/vo_store.h"
 #include "platform/http_client.h"
 #include "player/remind/remind.h"
@@ -201,6 +202,32 @@ TEST_F(ChannelTest, ALogoutRestartsOnlyOutsideTheChannelsView) {
   EXPECT_EQ(sdk_calls_["call_agent_clear_all_notification"].size(), 1u);
   Play("/gm kick:\ntap Alert/btn_ok\nuntil LoginView/btn_enter");
   EXPECT_EQ(sdk_calls_["call_agent_clear_all_notification"].size(), 2u) << "a fresh run";
+}
+
+// A tester, as the channel's verification names one, enters a paused server; an ordinary account
+// is told to wait.
+TEST_F(ChannelTest, OnlyATesterEntersAPausedServer) {
+  constexpr std::string_view kChoose = "tap layout_chosen_server\ntap ph_selectsever_list/\"1-10\"";
+  const auto enter_paused = [&] {
+    Play(Format("%s\ntap server_9", kChoose));
+    Tap("LoginView/btn_enter");
+    Step(10);
+  };
+  Start("kvb");
+  const std::string paused = Lang("Login", "ServerOpenTips3");
+  Play("until LoginView/btn_enter");
+  enter_paused();
+  EXPECT_TRUE(Shows(paused));
+  EXPECT_FALSE(IsShown("RoleCreateView"));
+
+  Play(
+      Format("%s\ntap server_1\nenter someone\n/gm tester:\n/gm kick:\ntap Alert/btn_ok\n"
+             "until LoginView/btn_enter",
+             kChoose));
+  EXPECT_EQ(VoStore::Account().plat_account_type, PLAT_ACCOUNT_TYPE_TEST);
+  enter_paused();
+  EXPECT_FALSE(Shows(paused));
+  EXPECT_TRUE(IsShown("CombineSelectRoleView"));
 }
 
 TEST_F(ChannelTest, TheExitDialogEndsTheGameOnlyWhenConfirmed) {

@@ -16,10 +16,12 @@
 #include "features/login/connection_keeper.h"
 #include "features/login/login_controller.h"
 #include "features/login/login_record.h"
+#include "features/login/main_prober.h"
 #include "features/login/perload_ctrl.h"
 #include "features/login/role_names.h"
 #include "features/login/windows/login_view.h"
 #include "framework/constants/colors.h"
+#include "framework/game_net.h"
 #include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -114,6 +116,14 @@ TEST_F(LoginTest, OnlyTheDefaultBackgroundIsDecorated) {
       return dynamic_cast<const AnimateSprite*>(child.get()) != nullptr;
     });
     EXPECT_EQ(figures, channel_picture ? 0u : 6u);
+    // They stand at the middle of the default picture, (640, 360) of its 1280 by 720, however
+    // the screen stretched it.
+    const Rect backdrop = FindNode("LoginView/img_backdrop")->BoundsOnScreen();
+    for (const auto& figure : decorations->Children()) {
+      const Vec2 at = decorations->ConvertToScreen(figure->Position());
+      EXPECT_NEAR(at.x, backdrop.x + backdrop.width / 2, 1);
+      EXPECT_NEAR(at.y, backdrop.y + backdrop.height / 2, 1);
+    }
     const int held = resources.PlistUseCount(kPetals);
     LoginView& view = Login().GetLoginView();
     view.Close();
@@ -599,6 +609,46 @@ TEST_F(LoginTest, TheScreensFollowTheWindowsWidth) {
     EXPECT_NEAR(shown.Center().x, width / 2.0, 1);
     EXPECT_NEAR(FindNode("RoleCreateView/btn_enter")->BoundsOnScreen().Right(), width - 24, 1);
   }
+}
+
+// Lotus Shore is paused: an ordinary account is told so and stays, a tester goes in all the same.
+// The account's type is the verification's word, which the development form never asks for.
+TEST_F(LoginTest, OnlyAnOrdinaryAccountWaitsOutAServersPause) {
+  for (const int type : {PLAT_ACCOUNT_TYPE_COMMON, PLAT_ACCOUNT_TYPE_TEST}) {
+    const bool enters = type == PLAT_ACCOUNT_TYPE_TEST;
+    StartClient();
+    SignIn("wanderer");
+    VoStore::Account().plat_account_type = type;
+    Play("tap layout_chosen_server\ntap ph_selectsever_list/\"1-10\"\ntap server_9");
+    Tap("LoginView/btn_enter");
+    Step(10);
+    EXPECT_EQ(Shows(Lang("Login", "ServerOpenTips3")), !enters) << type;
+    EXPECT_EQ(IsShown("RoleCreateView"), enters) << type;
+  }
+}
+
+// A second Enter while the first connects starts nothing; Back is ignored while a role is made,
+// even with the login window's buttons in sight.
+TEST_F(LoginTest, EnterConnectsOnceAndBackWaitsOutTheRoleCreation) {
+  SignIn("wanderer");
+  int connects = 0;
+  const std::string begun = Format("Step %d\t", MainProber::STEP_SERVER_LOGIN_BEG);
+  const Token count = MainProber::Instance().on_report.Connect(
+      [&](const std::string& report) { connects += report.starts_with(begun) ? 1 : 0; });
+  Node* enter = FindNode("LoginView/btn_enter");
+  ASSERT_TRUE(enter);
+  enter->Click();
+  enter->Click();
+  Play("until RoleCreateView");
+  EXPECT_EQ(connects, 1);
+  ASSERT_EQ(Login().GetLoginState(), LOGIN_STATE_CREATE_ROLE);
+  Login().GetLoginView().ShowServerChoice();
+  Node* back = FindNode("LoginView/btn_return");
+  ASSERT_TRUE(back);
+  back->Click();
+  Step(5);
+  EXPECT_TRUE(GameNet::Instance().IsLoginServerConnected());
+  EXPECT_FALSE(IsShown("AgentLoginView"));
 }
 
 TEST_F(LoginTest, TheOpeningCutSceneComesBeforeTheFirstRole) {

@@ -22,6 +22,8 @@ namespace {
 constexpr int kFirstDecoration = 30;
 constexpr int kLastDecoration = 35;
 constexpr char kParticleAtlas[] = "res/xui/ps.png";
+// The decorations stand at this point of the default background, in its own pixels.
+constexpr Vec2 kDecorationPoint{640, 360};
 
 LoginController& Login() { return LoginController::Instance(); }
 
@@ -54,14 +56,12 @@ void LoginView::LoadCallBack(int, int) {
 void LoginView::Decorate() {
   Node& host = GetNode("layout_decorations");
   for (int id = kFirstDecoration; id <= kLastDecoration; ++id) {
-    host.Add<AnimateSprite>(ResPath::GetDecorationAnimPath(id))
-        .SetPosition(host.ContentSize().Center());
+    host.Add<AnimateSprite>(ResPath::GetDecorationAnimPath(id));
   }
   const std::string atlas[] = {kParticleAtlas};
   particle_atlas_.AsyncLoad(atlas, [this](bool loaded) {
-    if (!loaded) return;
-    particles_ =
-        LoginSeams::Instance().play_particles(Scene_Effect_11.name, GetNode("layout_decorations"));
+    if (!loaded || !GetRootNode()) return;
+    particles_ = LoginSeams::Instance().play_particles(Scene_Effect_11.name, *GetRootNode());
   });
 }
 
@@ -73,8 +73,16 @@ void LoginView::FitBackdrop() {
   const Size picture = backdrop.PictureSize();
   const Size shown{std::max(picture.width, screen.width), std::max(picture.height, screen.height)};
   backdrop.SetFit(Sprite::Fit::kStretch);
-  backdrop.SetFrame({screen.width / 2 - shown.width / 2, screen.height / 2 - shown.height / 2,
-                     shown.width, shown.height});
+  const Rect frame{screen.width / 2 - shown.width / 2, screen.height / 2 - shown.height / 2,
+                   shown.width, shown.height};
+  backdrop.SetFrame(frame);
+  if (picture.Empty()) return;
+  // The decorations keep to their point of the picture however it was stretched.
+  const Vec2 point = frame.Corner() + Vec2{kDecorationPoint.x * shown.width / picture.width,
+                                           kDecorationPoint.y * shown.height / picture.height};
+  for (const auto& decoration : GetNode("layout_decorations").Children()) {
+    decoration->SetPosition(point);
+  }
 }
 
 void LoginView::PlaceLogo() {

@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "base/maths.h"
 #include "base/text.h"
 #include "platform/digests.h"
 #include "platform/tcp.h"
@@ -19,6 +20,9 @@ constexpr int kRefused = -1;
 constexpr int kDeadPort = 1;
 constexpr int64_t kWeek = 7 * 86400;
 constexpr int64_t kPause = 3 * 3600;
+// The account types that verification answers.
+constexpr int kOrdinaryAccount = 0;
+constexpr int kTesterAccount = 1;
 // What the channel's sign-in stand-in keeps: the latest sessions, and ids and tokens far longer
 // than any channel's.
 constexpr size_t kMostChannelSessions = 4096;
@@ -48,6 +52,14 @@ struct SuperVipGifts {
   FIELDS(taken_by)
 };
 
+// The accounts that `/gm tester:` made testers: from their next verification on, they may enter a
+// server before it opens and while it is paused.
+struct TesterAccounts {
+  static constexpr std::string_view kSaveName = "tester_accounts";
+  std::vector<std::string> accounts;
+  FIELDS(accounts)
+};
+
 // All are the same practice server.
 constexpr std::string_view kServerNames[] = {
     "Willowmere", "Ashen Vale", "Jade Reach",  "Moonfall", "Ember Peak", "Starwatch",
@@ -66,6 +78,9 @@ class OperatorSite : public Feature {
       const bool good = IsSigned(request, {"spid", "uid", "sid", "time"}, "login_verify") &&
                         IsChannelSession(account, request.Param("sid"));
       return good ? Vouch(request.Param("spid"), request.Param("uid")) : Ret(kRefused);
+    });
+    OnGm("tester", [this](Player& player, const GmArguments&) {
+      if (!IsTester(player.role.account)) Testers().push_back(player.role.account);
     });
     for (const std::string_view spid : {"kvb", "kvr", "kvc", "kv7", "kvd"}) {
       ServeChannel(spid, spid, "UserID", "Token");
@@ -238,12 +253,15 @@ class OperatorSite : public Feature {
     const std::string account = Format("%s_%s", prefix, uid);
     const Json::Object user{{"uid", uid},
                             {"account", account},
-                            {"account_type", 0},
+                            {"account_type", IsTester(account) ? kTesterAccount : kOrdinaryAccount},
                             {"fcm_flag", 0},
                             {"login_time", FloorToInt64(server_.Now())},
                             {"login_sign", Use<Login>().IssueChannelKey(account)}};
     return {Json(Json::Object{{"ret", 0}, {"user", user}}).Dump()};
   }
+
+  std::vector<std::string>& Testers() { return server_.Shared<TesterAccounts>().accounts; }
+  bool IsTester(const std::string& account) { return Contains(Testers(), account); }
 
   std::map<int64_t, int>& RoleGifts() { return server_.Shared<StoreReviewGifts>().by_role; }
 
