@@ -24,9 +24,6 @@ constexpr float kLabelRise = 8;
 constexpr float kLabelMargin = 4;
 constexpr int kMainRoleEffect = 3009;
 constexpr Size kNamePlateMargin{14, 6};  // Around the words, both sides together.
-// Thin enough that the ink round two words does not close the space between them, which at
-// this size made "The Fallen Court" read as "The.Fallen Court".
-constexpr float kLabelOutline = 1;
 
 }  // namespace
 
@@ -37,8 +34,7 @@ class MapPin : public Node {
   explicit MapPin(Node& words)
       : picture_(Add<Sprite>()),
         plate_(words.Add<Sprite>(ResPath::GetCommon("bg_img9_33"))),
-        label_(words.Add<Label>(
-            "", TextStyle{.size = 15, .outline = kLabelOutline, .outline_color = kInk})) {
+        label_(words.Add<Label>("", TextStyle{.size = 15, .outline = 1.5, .outline_color = kInk})) {
     plate_.SetVisible(false);
   }
 
