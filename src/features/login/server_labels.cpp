@@ -53,7 +53,7 @@ int ServerLabels::ZonedNumber(int id) const {
 
 std::string ServerLabels::Named(const ServerListEntry& server, int number) const {
   if (server.id == kFirstTestServerId) return server.name;
-  return Format("%d%s-%s", number, Lang("Login", "Fu"), server.name);
+  return Lang("Login", "Fu", Format("%d", number)) + "-" + server.name;
 }
 
 std::string ServerLabels::Entry(const ServerListEntry& server) const {
@@ -77,7 +77,7 @@ std::string ServerLabels::Tab(const ServerGroup& group) const {
   const int low = ZonedNumber(group.back().id);
   const int high = ZonedNumber(group.front().id);
   const std::string range = low == high ? Format("%d", low) : Format("%d-%d", low, high);
-  return ZonePrefix(group.front().id) + range + Lang("Login", "Fu");
+  return ZonePrefix(group.front().id) + Lang("Login", "Fu", range);
 }
 
 std::string ServerLabels::OpeningTip(const ServerListEntry& server) const {

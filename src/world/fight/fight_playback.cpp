@@ -33,7 +33,7 @@ KillerText KillerTextOf(const SceneObj* deliverer) {
   const Color color = AreNamesHidden() ? COLOR3B::GREEN : kKillerColor;
   const int level = static_cast<const Role*>(deliverer)->GetVo().level;
   return {Colored(ShownName(*deliverer), color),
-          Colored(Format("(%d%s)", level, Lang("Common", "Ji")), color)};
+          Colored(Format("(%s)", Lang("Common", "Ji", level)), color)};
 }
 
 // A role strikes visibly only with the skills of its profession.

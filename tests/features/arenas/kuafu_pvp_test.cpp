@@ -287,8 +287,7 @@ TEST_F(KuafuPVPTest, TheWindowDrawsTheCountTheMatesAndTheQuestionByState) {
       {-1,
        {User(RoleData::Vo().role_id), User(42), far},
        false,
-       Lang("KuafuPVP", "TeamMatch",
-            Format("    P42 100%s\n    P43 100%s\n", Lang("Common", "Ji"), Lang("Common", "Ji")))},
+       Lang("KuafuPVP", "TeamMatch", "    P42 Lv. 100\n    P43 Lv. 100\n")},
       {0, {User(RoleData::Vo().role_id)}, true, ""},
       {5, {User(RoleData::Vo().role_id)}, true, ""},
   };
@@ -306,7 +305,7 @@ TEST_F(KuafuPVPTest, TheWindowDrawsTheCountTheMatesAndTheQuestionByState) {
     if (IsShown("Alert")) Tap("Alert/btn_cancel");
   }
   PushMatching(3, {User(RoleData::Vo().role_id), far});
-  EXPECT_TRUE(Shows(Lang("Common", "WaiYu") + "-7" + Lang("Login", "Fu")));
+  EXPECT_TRUE(Shows(Lang("Common", "WaiYu") + "-S7"));
 }
 
 }  // namespace

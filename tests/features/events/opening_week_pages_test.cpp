@@ -197,9 +197,9 @@ TEST_F(PracticeTest, APlanNotBoughtShowsItsTiersAndAsksForItsVipLevel) {
   EXPECT_TRUE(IsShown(Node("img_invest2")));
   // The seven slots show the first seven tiers, from level 1, and not the eighth; the lock stays
   // on those that pay bound gold, which every tier of the plans pays.
-  EXPECT_EQ(TextOf(Node("lbl_level_0")), "1 levels");
+  EXPECT_EQ(TextOf(Node("lbl_level_0")), "Lv. 1");
   EXPECT_EQ(TextOf(Node("lbl_gold_0")), "300");
-  EXPECT_EQ(TextOf(Node("lbl_level_6")), "56 levels");
+  EXPECT_EQ(TextOf(Node("lbl_level_6")), "Lv. 56");
   EXPECT_EQ(TextOf(Node("lbl_gold_6")), "400");
   EXPECT_TRUE(IsShown(Node("img_invest_lock_3")));
   EXPECT_TRUE(IsShown(Node("img_invest_lock_4")));

@@ -248,17 +248,23 @@ TEST_F(MeridianTest, AFormationSlotDrawsOnlyTheMemberItAskedFor) {
   EXPECT_TRUE(Shows("Willow"));
 }
 
-// The blessings left, given and received, read as bare counts run into the unit word.
+// The blessings left, given and received, read as counts with the unit word, singular for one.
 TEST_F(MeridianTest, TheBlessingsLeftReadAsCountsWithTheUnitWord) {
-  Push(SCJiezhenInfo{.day_bless_times = 1, .day_bless_me_times = 2});
-  Ctrl().Open(MeridianView::JZ);
-  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jz_jiqi"); }, 5));
   const JieZhenOtherRow* cfg = Data().GetJingMaiJieZhenOtherCfg();
   ASSERT_NE(cfg, nullptr);
+  ASSERT_GT(cfg->max_bless_times, 2);
+  Push(SCJiezhenInfo{.day_bless_times = cfg->max_bless_times - 1,
+                     .day_bless_me_times = cfg->max_be_bless_times});
+  Ctrl().Open(MeridianView::JZ);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jz_jiqi"); }, 5));
+  EXPECT_EQ(TextOf("MeridianView/lbl_jiezhen_zhufu_num"), "1 time");
+  EXPECT_EQ(TextOf("MeridianView/lbl_jiezhen_beizhufu_num"), "0 times");
+  Push(SCJiezhenInfo{.day_bless_times = 1, .day_bless_me_times = 2});
+  Wait(0.1);
   EXPECT_EQ(TextOf("MeridianView/lbl_jiezhen_zhufu_num"),
-            Format("%dtime", cfg->max_bless_times - 1));
+            Format("%d times", cfg->max_bless_times - 1));
   EXPECT_EQ(TextOf("MeridianView/lbl_jiezhen_beizhufu_num"),
-            Format("%dtime", cfg->max_be_bless_times - 2));
+            Format("%d times", cfg->max_be_bless_times - 2));
   SaveShot("meridian_blessings");
 }
 

@@ -161,7 +161,7 @@ TEST_F(ChannelTest, TheFirstFamilyCountsItsGoodsAndReportsInItsOwnKeys) {
   EnterOn("kvb");
   EXPECT_EQ(sdk_calls_["send_user_info"].at(0)["sub_type"], Json(0));
   EXPECT_EQ(sdk_calls_["send_user_info"].at(1)["sub_type"], Json(1));
-  EXPECT_EQ(sdk_calls_["send_user_info"].at(1)["server_name"], Json("1-Willowmere"));
+  EXPECT_EQ(sdk_calls_["send_user_info"].at(1)["server_name"], Json("S1-Willowmere"));
   Adapter().Pay(6);
   EXPECT_EQ(LastOrder()["count"], Json("12000"));
   EXPECT_EQ(LastOrder()["party_name"], Json("No guild"));

@@ -91,7 +91,7 @@ TEST(ServerChoice, TheFirstChoiceFollowsTheStoredServer) {
 class ServerLabelsTest : public ClientTest {
  protected:
   void Configure(ClientOptions&) override {
-    WriteContent("language/Login.json", R"({"Fu": "F", "ServerOpenTips": "@%d",
+    WriteContent("language/Login.json", R"({"Fu": "%sF", "ServerOpenTips": "@%d",
         "ServerOpenTips2": "early", "ServerOpenTips3": "paused", "TuiJian": "Best"})");
   }
 };

@@ -258,7 +258,7 @@ TEST_F(FightCtrlTest, TheFreeForAllMasksWhoStruck) {
   Push(SCObjChangeBlood{.obj_id = kMainObjId, .deliverer = kRival, .real_blood = -1});
   const std::string masked = Lang("Common", "MysteryMen");
   EXPECT_EQ(killer.name, Colored(masked, COLOR3B::GREEN));
-  EXPECT_EQ(killer.level, Colored(Format("(77%s)", Lang("Common", "Ji")), COLOR3B::GREEN));
+  EXPECT_EQ(killer.level, Colored("(Lv. 77)", COLOR3B::GREEN));
   EXPECT_TRUE(Shows(masked + " is attacking you!"));
   EXPECT_FALSE(Shows("Corvin is attacking you!"));
 }

@@ -37,7 +37,7 @@ void KfPVPMateItemRender::ShowMate(const CrossMultiuserMate& mate) {
   if (lookup.brow_role_info.Provided()) {
     lookup_ = lookup.brow_role_info(mate.uid, [this](const RoleVo& record) { RoleInfoVo(record); });
   }
-  std::string server = Format("%d%s", mate.server_id, Lang("Login", "Fu"));
+  std::string server = Lang("Login", "Fu", Format("%d", mate.server_id));
   if (mate.plat_type != RoleData::Vo().plat_type) server = Lang("Common", "WaiYu") + "-" + server;
   Text("lbl_plat_sever").Set(server);
   Text("lbl_name").Set(mate.user_name);

@@ -238,7 +238,7 @@ void KuafuPVPView::MatchingHandler() {
     for (const CrossMultiuserMate& mate : mates) {
       if (mate.uid == RoleData::Vo().role_id) continue;
       lines +=
-          Format("    %s %d%s\n", EscapeMarkup(mate.user_name), mate.level, Lang("Common", "Ji"));
+          Format("    %s %s\n", EscapeMarkup(mate.user_name), Lang("Common", "Ji", mate.level));
     }
     match_dialog_->SetLableString(Lang("KuafuPVP", "TeamMatch", lines));
   } else {

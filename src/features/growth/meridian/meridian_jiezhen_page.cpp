@@ -35,10 +35,12 @@ double Remaining(int64_t end) {
   return std::ceil(static_cast<double>(end) - TimeCtrl::GetServerTime());
 }
 
-// The count left runs into the common unit word for times.
+// The count left, then the common unit word for times. The unit word alone is singular, as the
+// team experience's "price per time" needs it; a count of other than one takes its plural.
 std::string Blessings(int left) {
   constexpr int kUnitTime = 6;
-  return Format("%d", left) + LangAt("Common", "UnitName", kUnitTime);
+  const std::string_view key = left == 1 ? "UnitName" : "UnitNamePlural";
+  return Format("%d ", left) + LangAt("Common", key, kUnitTime);
 }
 
 }  // namespace

@@ -27,9 +27,10 @@ constexpr int64_t kCurrencyPerUnit = 2000;
 
 std::string DeviceClockText() { return std::to_string(FloorToInt64(Status::UnixTime())); }
 
-// The channel files roles under the server's number, its word and name: "12-Willowmere".
+// The channel files roles under the server's label and name: "S12-Willowmere".
 std::string ServerLabel(const AccountVo& account) {
-  return Format("%d%s-%s", account.plat_server_id, Lang("Login", "Fu"), account.plat_server_name);
+  const std::string number = Format("%d", account.plat_server_id);
+  return Lang("Login", "Fu", number) + "-" + account.plat_server_name;
 }
 
 void EndGameIf(bool confirmed) {

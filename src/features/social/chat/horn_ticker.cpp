@@ -17,7 +17,7 @@ HornTicker::HornTicker(const Look& look) : look_(look), text_(&Add<RichText>()) 
 void HornTicker::Roll(const ChatMsgInfo& horn, std::function<void()> on_passed) {
   std::string server;
   if (horn.speaker_type != SPEAKER_TYPE::SPEAKER_TYPE_LOCAL) {
-    server = Format("%d%s-", horn.server_id, Lang("Login", "Fu"));
+    server = Lang("Login", "Fu", Format("%d", horn.server_id)) + "-";
   }
   std::string name = EscapeMarkup(horn.username);
   if (look_.colours_server) name = server + name;

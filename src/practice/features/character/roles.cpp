@@ -16,6 +16,7 @@ namespace {
 using namespace COMMON_CONSTS;
 
 constexpr double kMoveSpeed = 900;
+constexpr int kHomeServerId = 1;  // The one server of the practice list.
 constexpr int kVeteranTransfers = 4;
 constexpr int64_t kVeteranPrestige = 12'000;
 // Won in cross-realm fights and guild wars before: the record holds them, no balance does.
@@ -179,6 +180,7 @@ RoleVo& Roles::Vo(Player& player) {
   role.level = std::max(role.level, 1);
   RoleVo& vo = live.emplace();
   vo.role_id = role.role_id;
+  vo.server_id = kHomeServerId;
   vo.name = vo.role_name = role.role_name;
   vo.prof = role.prof;
   vo.sex = role.sex;

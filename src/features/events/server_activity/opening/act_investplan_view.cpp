@@ -101,7 +101,7 @@ void ActInvestplanView::CreateListOneView(int plan) {
     // Slot i shows tier i; the last tier is not in the introduction.
     const server_activity::InvestPlanRow* row = At(rows, slot);
     if (!row) continue;  // Too few tiers to fill the slot.
-    Text(Format("lbl_level_%d", slot)).Set(std::to_string(row->need_level) + Lang("Common", "Ji"));
+    Text(Format("lbl_level_%d", slot)).Set(Lang("Common", "Ji", row->need_level));
     Text(Format("lbl_gold_%d", slot)).Set(std::to_string(row->reward_gold + row->reward_gold_bind));
     // The lock stays on the tiers that pay bound gold. Our plans' tiers all pay bound gold, where
     // the first five could pay gold: the recharge window's plan tab shows a tier's bound gold
