@@ -6,18 +6,23 @@
 #include "base/text.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "features/social/guild/build/guild_build_rows.h"
 #include "features/social/guild/build/guild_juanxian_page.h"
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/window/guild_view_index.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/guild/guild_posts.h"
+#include "player/items/item_catalogue.h"
 #include "player/role/role_data.h"
+#include "protocol/fight.h"
 #include "protocol/guild.h"
 #include "protocol/role.h"
 #include "support/client_fixture.h"
 #include "support/item_fixture.h"
+#include "support/scene_fixture.h"
 #include "ui/text/rich_text.h"
+#include "ui/windows/tour.h"
 
 namespace corvanth {
 namespace {
@@ -194,6 +199,55 @@ TEST_F(GuildBuildPracticeTest, AGoldDonationYieldsWhatThePageShows) {
   EXPECT_EQ(Ctrl().Data().GUILDVO.guild_money, funds + row.add_guild_money);
   EXPECT_TRUE(Shows(Lang("Guild", "AddGongXianVal", row.add_longhun, row.add_guild_exp)));
   EXPECT_TRUE(Shows(Lang("SysRemind", "AddBangGong", row.add_longhun)));
+}
+
+// The hall and stuff rows that no page lists yet, as the tour shows them.
+class GuildBuildRowsTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    EnterScene();
+    Ctrl().Data().GUILDVO.hall_level_list = {3, 2, 1, 1};
+    Tour::Instance().Find("GuildBuildRows")->open();
+    Wait(0.2);
+    Sent().Clear();
+  }
+};
+
+TEST_F(GuildBuildRowsTest, AHallRowAsksForItsBlessingAndConfirmsOneAlreadyOn) {
+  const GuildHallRow* second = Ctrl().Data().GetHallCfgByLvAndType(2, 2);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(TextOf("hall_2/lbl_hall_level"), "LV.2");
+  EXPECT_EQ(TextOf("hall_2/lbl_hall_name"), LangList("Guild", "GuildHallNames").at(1));
+  EXPECT_EQ(TextOf("hall_2/lbl_hall_cost"), Format("%d", second->get_buff_cost_gongxian));
+  const auto* picture = dynamic_cast<const Sprite*>(FindNode("hall_2/img_hall"));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->PicturePath(), "res/xui/guild/guild_hall_s_2.png");
+
+  Tap("hall_2/btn_hall_buff");
+  EXPECT_EQ(Sent().Count<CSGuildDevelopOperate>(), 1) << "no blessing on the role: at once";
+  const FightEffect blessing{.unique_key = 9,
+                             .client_effect_type = GuildBuffItem::ECT_GUILD_BUFF(2)};
+  Push(SCEffectInfo{kMainObjId, blessing});
+  Tap("hall_1/btn_hall_buff");
+  EXPECT_EQ(Sent().Count<CSGuildDevelopOperate>(), 2) << "another hall's blessing is not on it";
+  Tap("hall_2/btn_hall_buff");
+  EXPECT_EQ(Sent().Count<CSGuildDevelopOperate>(), 2) << "its own blessing asks first";
+  Tap("Alert/btn_ok");
+  ASSERT_EQ(Sent().Count<CSGuildDevelopOperate>(), 3);
+  EXPECT_EQ(Sent().Last<CSGuildDevelopOperate>()->operate_type,
+            GUILD_BUILD_OPERA_TYPE::GUILD_DEVELOP_OPENGUWU);
+}
+
+TEST_F(GuildBuildRowsTest, AStuffRowIsGreyWhileTheBagHoldsNoneAndCountsSmall) {
+  const auto* count = dynamic_cast<const Label*>(FindNode("stuff_1/lbl_count"));
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->Style().size, GuildStuffCell::kCountFont);
+  EXPECT_EQ(count->Text(), "0");
+  EXPECT_TRUE(FindNode("stuff_1/cell_stuff")->IsGray());
+  const auto* name = dynamic_cast<const Label*>(FindNode("stuff_1/lbl_stuff_name"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->Style().color, ItemCatalogue::GetItemColor(TokenId()));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "base/handle.h"
+#include "engine/nodes/node.h"
 #include "features/social/guild/guild_part.h"
 #include "protocol/guild.h"
 #include "protocol/guild_storage.h"
@@ -26,8 +28,11 @@ class GuildDonation : public GuildPart {
 
  private:
   void OnAddGuildExpSucc(const SCAddGuildExpSucc& message);
+  // No page lists the halls' blessings or the building stuffs yet, so the tour shows their rows.
+  void AddTourRows();
 
   GuildData& data_;
+  Handle<Node> tour_rows_;
 };
 
 }  // namespace corvanth
