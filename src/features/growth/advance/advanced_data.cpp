@@ -309,6 +309,9 @@ std::vector<int> AdvancedData::GetRoleAdvancedRemindList(int type) const {
 
 // ---- Looks --------------------------------------------------------------------------------------
 
+// The rule adds the profession as given, but a changed profession (transfer stage times ten plus
+// the base) would then name a look that does not exist: 120 and profession 23 would be 1223. Looks
+// are drawn per base profession, so a given profession is taken down to its base first.
 int AdvancedData::GetFashionBodyResId(int res_id, std::optional<int> prof) {
   const int base = prof ? RoleData::GetRoleBaseProf(*prof).base : RoleData::BaseProf();
   return res_id * kLooksPerBody + base;

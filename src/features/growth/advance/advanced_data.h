@@ -206,7 +206,10 @@ class AdvancedData : public Singleton<AdvancedData> {
   // readers of those parts answer as for a missing record (GetIsCanJinjie, GetJinjieSkillOne,
   // GetSpecialImgLevel ...), and the readers that would only ever answer that way for callers
   // that do not exist (by-grade images, skill levels, pill rows by grade, a table by number) are
-  // not kept at all: an empty answer that nobody asks for hides nothing and proves nothing.
+  // not kept at all: an empty answer that nobody asks for hides nothing and proves nothing. The
+  // same holds for the look-ups that only ever answer a constant (the mount's skills, an empty
+  // table; whether a line may be operated, 0; the appearance data and a grade image, nothing):
+  // nothing asks them, and whoever needs a whole table reads its typed table.
 
   // Makes the grade records anew from the last jinjie_info.
   void SetData();
