@@ -135,8 +135,7 @@ TEST_F(PendingTablesTest, TheLeisureEventsFillWhatARowLeavesOutButNotWhatItState
 TEST_F(PendingTablesTest, TheLeisureEventsServeTheirEmptySheetsByCount) {
   const DancingPartyTable& party = Read<DancingPartyTable>();
   const PastureTable& pasture = Read<PastureTable>();
-  EXPECT_EQ(std::tuple(party.exp_cfg.size(), party.activity_open_time.size()),
-            std::tuple(16U, 7U));
+  EXPECT_EQ(std::tuple(party.exp_cfg.size(), party.activity_open_time.size()), std::tuple(16U, 7U));
   EXPECT_EQ(std::tuple(pasture.monster_info.size(), pasture.create_pos.size(),
                        pasture.activity_open_time.size()),
             std::tuple(5U, 40U, 1U));

@@ -4,6 +4,7 @@
 
 #include "base/event_bus.h"
 #include "base/format.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "base/timers.h"
 #include "engine/nodes/animate_sprite.h"
@@ -90,6 +91,12 @@ void BabyListItemRender::OnFlush() {
   portrait.SetGray(!active);
   Image("img_item_name").SetPicture(ResPath::GetBabay(Format("name_%d_%d", row.type, row.id)));
   glow_->SetVisible(babies_.CanActivateNow(row.type, row.id));
+}
+
+Node* BabyListItemRender::CreateSelectEffect() {
+  if (Node* own = FindNode("img_select")) return own;
+  DebugLog("BaseRender:CreateSelectEffect fail");
+  return nullptr;
 }
 
 // ---- The skill item ----
@@ -389,8 +396,9 @@ void MarryBabyPage::OnClickBabyLevelUp() {
   AutoLevelUpBaby();
 }
 
-// The first baby of a type opens by both levels first; else by a card, and without one the
-// quick-buy is offered the card rather than a use of nothing.
+// The first baby of a type opens by both levels first; else by a card. With no card in the bag
+// the rule would send a use of cell -1, which names no cell and is refused without a word, so the
+// press would seem to do nothing; the get-item window offers the card instead.
 void MarryBabyPage::ActivateBaby() {
   const BabyActiveRow* row = babies_.GetBabyDescCfg(baby_type_, baby_id_);
   if (!row) return;
