@@ -106,7 +106,8 @@ void BabySkillItemRender::OnFlush() {
   Sprite& icon = Image("img_skill_icon");
   icon.SetPicture(ResPath::GetBabay(row.skill_image));
   Text("lbl_skill_name").Set(row.skill_name);
-  // The item may have shown another baby: one without a record has grown none of its skills.
+  // A list reuses its rows, so an item without a record would keep the open grade and the icon
+  // of the baby it showed before; it shows the skill closed instead, as that baby has grown none.
   const BabyGradeInfo* baby = babies_.GetBabyListInfoByType(baby_type_, baby_id_);
   open_grade_ = baby ? baby->grade : 0;
   icon.SetGray(!baby || !bit::Flag(baby->skill_act_flag, GetIndex() - 1));
@@ -440,7 +441,6 @@ void MarryBabyPage::AutoBabyGradeUpOnce() {
 
 void MarryBabyPage::OnBabyUpgradeResult(int result) {
   if (result == 1) return AutoBabyGradeUpOnce();
-  if (!baby_auto_up_) return;
   baby_auto_up_ = false;
   Flush();
 }
