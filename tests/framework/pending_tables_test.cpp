@@ -131,6 +131,16 @@ TEST_F(PendingTablesTest, TheLeisureEventsFillWhatARowLeavesOutButNotWhatItState
   EXPECT_EQ(party.time_rank_reward[4].reward_item.item_id, 22000);
 }
 
+// The sheets of empty rows are read whole, so their counts reach whoever asks the store.
+TEST_F(PendingTablesTest, TheLeisureEventsServeTheirEmptySheetsByCount) {
+  const DancingPartyTable& party = Read<DancingPartyTable>();
+  const PastureTable& pasture = Read<PastureTable>();
+  EXPECT_EQ(std::tuple(party.exp_cfg.size(), party.activity_open_time.size()), std::tuple(16U, 7U));
+  EXPECT_EQ(std::tuple(pasture.monster_info.size(), pasture.create_pos.size(),
+                       pasture.activity_open_time.size()),
+            std::tuple(5U, 40U, 1U));
+}
+
 TEST_F(PendingTablesTest, AMazeLayerThatStatesNoDoorKeepsItsZeros) {
   const MiGongXianFuTable& maze = Read<MiGongXianFuTable>();
   ASSERT_EQ(maze.layer_list.size(), 21U);

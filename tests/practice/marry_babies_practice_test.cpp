@@ -1,6 +1,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "features/social/marriage/marry_ctrl.h"
 #include "player/role/role_data.h"
@@ -53,6 +54,21 @@ TEST_F(MarryBabiesPracticeTest, AStepFeedsTheBabyAndTheBabyShownWalksBesideTheVe
             change.appe_type == ROLE_APPE_TYPE::ROLE_APPE_TYPE_BABY && change.appe_image_id == 1;
   }
   EXPECT_TRUE(seen) << "another player sees the baby too";
+}
+
+// A skill is active exactly when the baby's grade has reached the grade its row asks.
+TEST_F(MarryBabiesPracticeTest, TheSkillsLitAreThoseTheGradeHasReached) {
+  Play("enter veteran\nwait 1");
+  ASSERT_TRUE(WaitFor([] { return Bless(1) == 120; }, 5));
+  for (const int id : {0, 1}) {
+    const BabyGradeInfo& baby = *Babies().GetBabyListInfoByType(0, id);
+    const std::vector<BabySkillRow> skills = Babies().GetBabySkillCfg(0, id);
+    ASSERT_FALSE(skills.empty());
+    for (size_t k = 0; k < skills.size(); ++k) {
+      EXPECT_EQ((baby.skill_act_flag >> k) & 1, skills[k].act_need_grade <= baby.grade ? 1 : 0)
+          << "baby " << id << ", skill " << k + 1 << " at grade " << baby.grade;
+    }
+  }
 }
 
 TEST_F(MarryBabiesPracticeTest, TheVeteranNamesHisBornBabyThroughTheDialog) {

@@ -138,6 +138,18 @@ TEST_F(MeridianTest, ARootBoneHistoryOutsideTheKindsIsLoggedAndGivesNothing) {
   }
 }
 
+// The controller's model stays the one every reader reaches, and a stray second one says so.
+TEST_F(MeridianTest, ASecondModelIsLoggedAndTheControllersStaysTheOne) {
+  Train(AllAt(3, 4));
+  {
+    const ExpectedLog logged(MeridianData::kSecondCopyLog);
+    const MeridianData second;
+    EXPECT_EQ(second.GetMentalityLevel(1), 0);
+  }
+  EXPECT_EQ(&MeridianData::Instance(), &Data());
+  EXPECT_EQ(MeridianData::Instance().GetMentalityLevel(1), 3);
+}
+
 TEST_F(MeridianTest, ThePoolDotNeedsAFifthOfAPositiveCapacity) {
   for (const auto& [pooled, dot] : {std::pair{1599, 0}, {1600, 1}, {8000, 1}}) {
     Push(SCJiezhenInfo{.total_jinghua = pooled});

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/jie_zhen_table.h"
@@ -62,9 +63,12 @@ struct JingMaiAutoPreview {
 using TitlePair = std::pair<const MentalityTitleRow*, const MentalityTitleRow*>;
 
 // What the server last said of the meridians, the formation and the essence escort, with the rules
-// that read it against the tables.
-class MeridianData {
+// that read it against the tables. The meridian controller makes the one model.
+class MeridianData : public Singleton<MeridianData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[MeridianData] Attemp to create a singleton twice !";
+
   static constexpr int kGenguRemindTop = 50;  // Kinds above this root bone light no dot.
   static constexpr int kPoolRemindPercent = 20;
 

@@ -4,6 +4,7 @@
 
 #include "base/event_bus.h"
 #include "base/format.h"
+#include "base/log.h"
 #include "base/text.h"
 #include "base/timers.h"
 #include "engine/nodes/animate_sprite.h"
@@ -92,6 +93,12 @@ void BabyListItemRender::OnFlush() {
   glow_->SetVisible(babies_.CanActivateNow(row.type, row.id));
 }
 
+Node* BabyListItemRender::CreateSelectEffect() {
+  if (Node* own = FindNode("img_select")) return own;
+  DebugLog("BaseRender:CreateSelectEffect fail");
+  return nullptr;
+}
+
 // ---- The skill item ----
 
 void BabySkillItemRender::OnFlush() {
@@ -99,7 +106,8 @@ void BabySkillItemRender::OnFlush() {
   Sprite& icon = Image("img_skill_icon");
   icon.SetPicture(ResPath::GetBabay(row.skill_image));
   Text("lbl_skill_name").Set(row.skill_name);
-  // The item may have shown another baby: one without a record has grown none of its skills.
+  // A list reuses its rows, so an item without a record would keep the open grade and the icon
+  // of the baby it showed before; it shows the skill closed instead, as that baby has grown none.
   const BabyGradeInfo* baby = babies_.GetBabyListInfoByType(baby_type_, baby_id_);
   open_grade_ = baby ? baby->grade : 0;
   icon.SetGray(!baby || !bit::Flag(baby->skill_act_flag, GetIndex() - 1));
@@ -389,8 +397,9 @@ void MarryBabyPage::OnClickBabyLevelUp() {
   AutoLevelUpBaby();
 }
 
-// The first baby of a type opens by both levels first; else by a card, and without one the
-// quick-buy is offered the card rather than a use of nothing.
+// The first baby of a type opens by both levels first; else by a card. With no card in the bag
+// the rule would send a use of cell -1, which names no cell and is refused without a word, so the
+// press would seem to do nothing; the get-item window offers the card instead.
 void MarryBabyPage::ActivateBaby() {
   const BabyActiveRow* row = babies_.GetBabyDescCfg(baby_type_, baby_id_);
   if (!row) return;
@@ -432,7 +441,6 @@ void MarryBabyPage::AutoBabyGradeUpOnce() {
 
 void MarryBabyPage::OnBabyUpgradeResult(int result) {
   if (result == 1) return AutoBabyGradeUpOnce();
-  if (!baby_auto_up_) return;
   baby_auto_up_ = false;
   Flush();
 }

@@ -25,6 +25,8 @@ class BabyListItemRender : public BaseRender<BabyActiveRow> {
  private:
   void CreateChild() override;
   void OnFlush() override;
+  // The row's own highlight picture; a row without one shows none.
+  Node* CreateSelectEffect() override;
 
   const MarryBabyData& babies_;
   NumberBar* grade_ = nullptr;

@@ -14,6 +14,11 @@
 // Fields ending in _s are seconds, in _ms milliseconds.
 namespace corvanth {
 
+// A row of a sheet whose rows carry no fields: the sheet gives only its count.
+struct LeisureEmptyRow {
+  FIELDS()
+};
+
 struct DancingPartyOtherRow {
   int scene_id = 0;
   int is_open = 0;  // The event's switch.
@@ -70,12 +75,14 @@ struct DancingSongRow {
 };
 
 struct DancingPartyTable {
-  static constexpr TableName kTable{.name = "cross_dancing_party_auto", .partial = true};
+  static constexpr TableName kTable{"cross_dancing_party_auto"};
   DancingPartyOtherRow other;
   std::vector<DancingRankRewardRow> time_rank_reward;
   std::vector<DancingQuestionRow> question;
   std::vector<DancingSongRow> song_cfg;
-  FIELDS(other, time_rank_reward, question, song_cfg)
+  std::vector<LeisureEmptyRow> exp_cfg;
+  std::vector<LeisureEmptyRow> activity_open_time;
+  FIELDS(other, time_rank_reward, question, song_cfg, exp_cfg, activity_open_time)
 };
 
 struct FunnyFarmOtherRow {
@@ -132,7 +139,7 @@ struct FarmSoilRow {
 };
 
 struct FunnyFarmTable {
-  static constexpr TableName kTable{.name = "cross_funny_farm_auto", .partial = true};
+  static constexpr TableName kTable{"cross_funny_farm_auto"};
   FunnyFarmOtherRow other;
   std::vector<FarmPlantRow> plant;
   std::vector<FarmSoilRow> soil;
@@ -171,11 +178,14 @@ struct PastureFenceRow {
 };
 
 struct PastureTable {
-  static constexpr TableName kTable{.name = "cross_pasture_auto", .partial = true};
+  static constexpr TableName kTable{"cross_pasture_auto"};
   PastureOtherRow other;
   std::vector<PastureSkillRow> skill;
   std::vector<PastureFenceRow> fence;
-  FIELDS(other, skill, fence)
+  std::vector<LeisureEmptyRow> monster_info;
+  std::vector<LeisureEmptyRow> create_pos;
+  std::vector<LeisureEmptyRow> activity_open_time;
+  FIELDS(other, skill, fence, monster_info, create_pos, activity_open_time)
 };
 
 }  // namespace corvanth

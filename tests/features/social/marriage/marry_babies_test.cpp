@@ -143,6 +143,18 @@ TEST_F(MarryBabiesTest, TheNextBabyOpensOnlyOnceItsPredecessorIsGrown) {
   EXPECT_EQ(Babies().GetBabyRemind(), 1);
 }
 
+// A later baby shows neither panel, and both its tips name the baby before it.
+TEST_F(MarryBabiesTest, ALaterBabyNamesItsPredecessorInBothTips) {
+  PushBabies();
+  OpenBabies();
+  SelectBaby(3);
+  const std::string before = Babies().GetBabyNameCfg(0, 1)->baby_name;
+  EXPECT_FALSE(IsShown(Path("layout_baby_activate")));
+  EXPECT_FALSE(IsShown(Path("layout_baby_noactivate")));
+  EXPECT_NE(TextOf(Path("rich_baby_tips_2")).find(before), std::string::npos);
+  EXPECT_NE(TextOf(Path("rich_baby_desc")).find(before), std::string::npos);
+}
+
 TEST_F(MarryBabiesTest, TheFirstBabyOpensByBothLevelsBeforeACardAndByACardOtherwise) {
   Deal({{0, {.item_id = kBlessItem, .num = 5}}, {3, {.item_id = kSecondCard, .num = 1}}});
   // The second line needs 50: the levels reach it, so the card stays.

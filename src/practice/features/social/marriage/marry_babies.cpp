@@ -49,6 +49,18 @@ struct BabyRules : BabyTable {
       return row.type == type && row.id == id && row.grade == grade;
     });
   }
+  // Bit k - 1 for the baby's k-th skill row, in table order, that its grade has reached.
+  int SkillFlags(int type, int id, int grade) const {
+    constexpr int kFlagBits = 31;
+    int flags = 0;
+    int place = 0;
+    for (const BabySkillRow& row : skill) {
+      if (row.type != type || row.id != id) continue;
+      if (place < kFlagBits && row.act_need_grade <= grade) flags |= 1 << place;
+      ++place;
+    }
+    return flags;
+  }
   const BabySpiritRow* SpiritRow(int sprite, int level) const {
     return FindIf(spirit, [&](const BabySpiritRow& row) {
       return row.spirit_index == sprite && row.level == level;
@@ -127,8 +139,11 @@ class MarryBabies : public Feature {
     BabyTypeInfo& first = state.info.baby_type_list.front();
     first.baby_act_flag = 0b11;
     if (first.baby_list.size() >= 2) {
-      first.baby_list[0].grade = kBabyTopGrade;
-      first.baby_list[1] = {.grade = kVeteranGrowingGrade, .bless_value = kVeteranGrowingBless};
+      first.baby_list[0] = {.grade = kBabyTopGrade,
+                            .skill_act_flag = Rules().SkillFlags(0, 0, kBabyTopGrade)};
+      first.baby_list[1] = {.grade = kVeteranGrowingGrade,
+                            .bless_value = kVeteranGrowingBless,
+                            .skill_act_flag = Rules().SkillFlags(0, 1, kVeteranGrowingGrade)};
     }
     BornBabyInfo born = NewBorn();
     born.grade = 3;
@@ -249,9 +264,9 @@ class MarryBabies : public Feature {
            rules.GradeRow(type, id, baby->grade + 1)) {
       baby->bless_value -= std::max(row->bless_value, 0);
       ++baby->grade;
-      baby->skill_act_flag = (baby->skill_act_flag << 1) | 1;
       row = rules.GradeRow(type, id, baby->grade);
     }
+    baby->skill_act_flag = rules.SkillFlags(type, id, baby->grade);
     SendOne(player, type, id);
     Use<Roles>().Recalculate(player);
     result(rules.GradeRow(type, id, baby->grade + 1) ? 1 : 0);
