@@ -81,14 +81,14 @@ void MarryCtrl::SendBabyOperaReq(int opera_type, int param_1, int param_2) {
   Send(CSBabyOperaReq{.opera_type = opera_type, .param_1 = param_1, .param_2 = param_2});
 }
 
-// The first list also names the items whose count moves the baby reminder, and with it the ring
-// material's reminder starts to follow the bag.
 void MarryCtrl::OnBabyUpgradeResult(int result) {
   if (auto* page = view_->FindPage<MarryBabyPage>(MARRY_TAB_TYPE::BB)) {
     page->OnBabyUpgradeResult(result);
   }
 }
 
+// The first list also names the items whose count moves the baby reminder, and with it the ring
+// material's reminder starts to follow the bag.
 void MarryCtrl::OnBabyAllInfo(const SCBabyAllInfo& info) {
   data_.babies.SetBabyTypeList(info);
   view_->Flush(MARRY_TAB_TYPE::BB);

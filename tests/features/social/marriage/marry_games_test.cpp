@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "base/handle.h"
 #include "base/random.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "features/hud/hud_api.h"
 #include "features/social/marriage/dice_reel.h"
@@ -13,6 +15,7 @@
 #include "features/social/marriage/marry_view.h"
 #include "features/social/marriage/qing_yuan_scene_logic.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -24,6 +27,9 @@
 #include "protocol/role.h"
 #include "protocol/society.h"
 #include "support/client_fixture.h"
+#include "ui/render_unit.h"
+#include "world/effects/particle_effect_sys.h"
+#include "world/effects/particle_effects.h"
 #include "world/logic/scene_logic.h"
 
 namespace corvanth {
@@ -396,6 +402,65 @@ TEST_F(MarryGamesTest, TheCoolDownAsksWithItsPriceAndADieChangesByItsPlace) {
 
 // The lover hears of a throw that the player bought: never on the first dice state after start-up,
 // which has nothing to compare with, nor of one bought by somebody else or brought by a throw.
+TEST_F(MarryGamesTest, ADoubledRewardLightsThirtyFireworksWithinTwoSecondsOnlyInTheWindow) {
+  // Counts the fireworks that start over some seconds. A handle tells a firework still burning
+  // from a new one that took the place of one gone.
+  std::vector<Handle<Node>> seen;
+  const auto started_within = [this, &seen](double seconds) {
+    int started = 0;
+    for (double t = 0; t < seconds; t += 0.05) {
+      Wait(0.05);
+      for (const std::unique_ptr<Node>& node : HandleRenderUnit().AboveUi().Children()) {
+        const auto* sprite = dynamic_cast<const AnimateSprite*>(node.get());
+        if (!sprite || sprite->Path() != ResPath::GetEffectAnimPath(3089)) continue;
+        const bool known = std::ranges::any_of(
+            seen, [&](const Handle<Node>& old) { return old.Get() == node.get(); });
+        if (known) continue;
+        seen.emplace_back(*node);
+        ++started;
+      }
+    }
+    return started;
+  };
+  Push(SCCoupleDianChunGetRewardInfo{.get_reward_flage = 1, .double_reward = 2});
+  EXPECT_EQ(started_within(2.5), 0) << "the window is closed";
+  OpenTab(MARRY_TAB_TYPE::DC, "btn_chun_start");
+  Push(SCCoupleDianChunGetRewardInfo{.get_reward_flage = 1, .double_reward = 1});
+  EXPECT_EQ(started_within(2.5), 0) << "not doubled";
+  Push(SCCoupleDianChunGetRewardInfo{.get_reward_flage = 1, .double_reward = 2});
+  EXPECT_EQ(started_within(2.1), 30);
+  EXPECT_EQ(started_within(1), 0) << "all within two seconds";
+}
+
+// Types 0 and 1 rain red flowers, 2 blue ones, any other none.
+TEST_F(MarryGamesTest, AWeddingRainsTheFlowersOfItsKind) {
+  ParticleEffectSys& effects = ParticleEffectSys::Instance();
+  const auto raining = [] {
+    return std::ranges::count_if(HandleRenderUnit().UiRoot().Children(),
+                                 [](const auto& child) { return child->Name() == "particle"; });
+  };
+  const struct {
+    int marry_type;
+    const ParticleEffect* rain;
+  } cases[] = {{0, &Effect_Red_Flower},
+               {1, &Effect_Red_Flower},
+               {2, &Effect_Blue_Flower},
+               {3, nullptr}};
+  for (const auto& c : cases) {
+    Push(SCMarrySpecialEffect{.marry_type = c.marry_type});
+    Step(2);
+    if (c.rain == nullptr) {
+      EXPECT_EQ(raining(), 0) << c.marry_type;
+      continue;
+    }
+    EXPECT_GT(raining(), 0) << c.marry_type;
+    // Stopping that kind of rain stops all that fell.
+    effects.StopEffect(c.rain->name, true);
+    Step();
+    EXPECT_EQ(raining(), 0) << c.marry_type;
+  }
+}
+
 TEST_F(MarryGamesTest, TheLoverHearsOnlyOfALaterThrowThePlayerBought) {
   const int64_t me = RoleData::Vo().role_id;
   const struct {
