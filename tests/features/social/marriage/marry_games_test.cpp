@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
 #include "base/handle.h"
 #include "base/random.h"
 #include "engine/nodes/animate_sprite.h"
@@ -69,7 +70,7 @@ class MarryGamesTest : public ClientTest {
 TEST_F(MarryGamesTest, NoEntryLeftRefusesEnteringAndCallingWhileBoughtEntriesCount) {
   Push(SCQingyuanInfo{.join_fb_times = 1});
   OpenTab(MARRY_TAB_TYPE::FB, "btn_ingo_fb");
-  EXPECT_EQ(TextOf(Tab("lbl_fb_tips7")), Lang("Shop", "Times", 0));
+  EXPECT_EQ(TextOf(Tab("lbl_fb_tips7")), "0 times");
   for (const std::string_view button : {"btn_ingo_fb", "btn_call_fb", "btn_call_friend"}) {
     Tap(Tab(button));
     EXPECT_TRUE(Shows(Marry("MarryFbLimitTips"))) << button;
@@ -81,7 +82,7 @@ TEST_F(MarryGamesTest, NoEntryLeftRefusesEnteringAndCallingWhileBoughtEntriesCou
   // An entry the lover bought counts in all three, and entering closes the window.
   Push(SCQingyuanInfo{.join_fb_times = 1, .buy_fb_join_times = 1, .lover_buy_fb_times = 1});
   Wait(0.1);
-  EXPECT_EQ(TextOf(Tab("lbl_fb_tips7")), Lang("Shop", "Times", 1));
+  EXPECT_EQ(TextOf(Tab("lbl_fb_tips7")), "1 time");
   Tap(Tab("btn_ingo_fb"));
   ASSERT_TRUE(Sent().Last<CSEnterFB>());
   EXPECT_EQ(Sent().Last<CSEnterFB>()->fb_type, FBCT_QINGYUAN);
@@ -259,9 +260,12 @@ TEST_F(MarryGamesTest, TheGrovesLogicOpensThePanelAndReopensTheTabWhileSomething
   logic->Enter(SceneType::Common, SceneType::QingYuanFB);
   Wait(0.3);
   EXPECT_TRUE(IsShown("MarryFbTaskView"));
+  Push(SCQingyuanFBInfo{.kill_monster_num = 20});
+  Wait(0.1);
   logic->Out(SceneType::QingYuanFB, SceneType::Common);
   Wait(0.3);
   EXPECT_FALSE(IsShown("MarryFbTaskView"));
+  EXPECT_FALSE(Games().Fb().scene.Received()) << "the next run starts without the last one's kills";
   EXPECT_FALSE(IsShown("MarryView")) << "nothing is left to do there today";
 
   Push(SCQingyuanInfo{.join_fb_times = 1, .self_buy_jion_fb_times = 1});
@@ -283,6 +287,12 @@ TEST_F(MarryGamesTest, TheTaskPanelShowsTheWordPictureFromTheTablesKills) {
 }
 
 TEST_F(MarryGamesTest, TheWaveTipsKeepTheMostWavesOfEachIntimacyInTableOrder) {
+  Games().OpenFbTips();
+  Wait(1);
+  // Each row shows its waves plus one.
+  for (const char* waves : {"2", "3", "4", "5"}) {
+    EXPECT_TRUE(IsShown(Format("MarryFbTips/ph_fbtips_list/\"%s\"", waves))) << waves;
+  }
   const MarryFb& fb = Games().Fb();
   const std::vector<FbWavesRow> tips = fb.GetFbTipsList();
   ASSERT_EQ(tips.size(), 4U);
@@ -442,10 +452,8 @@ TEST_F(MarryGamesTest, AWeddingRainsTheFlowersOfItsKind) {
   const struct {
     int marry_type;
     const ParticleEffect* rain;
-  } cases[] = {{0, &Effect_Red_Flower},
-               {1, &Effect_Red_Flower},
-               {2, &Effect_Blue_Flower},
-               {3, nullptr}};
+  } cases[] = {
+      {0, &Effect_Red_Flower}, {1, &Effect_Red_Flower}, {2, &Effect_Blue_Flower}, {3, nullptr}};
   for (const auto& c : cases) {
     Push(SCMarrySpecialEffect{.marry_type = c.marry_type});
     Step(2);
