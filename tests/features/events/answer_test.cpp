@@ -296,7 +296,13 @@ TEST_F(AnswerTest, TheCoolDownMaskShowsOnlyWhileTheKickIsNotReady) {
   Step(2);
   ASSERT_NE(Skills().Mask(), nullptr);
   EXPECT_TRUE(Skills().Mask()->IsVisible());
-  Wait(6);
+  Wait(2.5);
+  EXPECT_NEAR(Skills().Mask()->Percent(), 50, 3) << "it empties from full";
+  // A later cool-down end does not restart the one that runs.
+  Push(KFSCQuestionInfo{.kick_cd_time = In(20)});
+  Step(2);
+  EXPECT_NEAR(Skills().Mask()->Percent(), 50, 3);
+  Wait(3.5);
   EXPECT_FALSE(Skills().Mask()->IsVisible());
   Push(KFSCQuestionInfo{.kick_cd_time = In(-5)});
   Step(2);

@@ -7,7 +7,9 @@
 #include "features/social/kuafu_guild_battle/kuafu_guild_battle_scene_panle.h"
 #include "features/social/kuafu_guild_battle/kuafu_guild_battle_view.h"
 #include "features/social/kuafu_guild_battle/kuafu_task_follow_view.h"
+#include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -17,6 +19,7 @@
 #include "protocol/cross_server.h"
 #include "protocol/kuafu_guild_battle.h"
 #include "protocol/scene.h"
+#include "protocol/server_time.h"
 #include "support/scene_fixture.h"
 #include "world/actors/monster.h"
 #include "world/scene/move_to_pos_cache.h"
@@ -176,6 +179,40 @@ TEST_F(KuafuGuildBattleTest, TableLookups) {
   ASSERT_NE(Data().GetSceneFlagCfg(773, 1204), nullptr);
   EXPECT_EQ(Data().GetSceneFlagCfg(773, 1204)->flag_type, 1);
   EXPECT_EQ(Data().GetSceneFlagCfg(770, 1204), nullptr);
+}
+
+// A pillar is the player's own only by both platform and guild name.
+TEST_F(KuafuGuildBattleTest, APillarsHolderIsOwnByPlatformAndGuildName) {
+  EXPECT_FALSE(Data().GetOwnGuildName(1201).has_value()) << "before any scene info";
+  CrossGuildBattleFlagInfo other_platform = Pillar(1202, kOwnName, 1, 1);
+  other_platform.plat_type = kOwnPlatform + 1;
+  PushScene({Pillar(1201, kOwnName, 1, 1), other_platform, Pillar(1203, "Iron Wolves", 1, 1)});
+  const struct {
+    int monster_id;
+    Color color;
+  } cases[] = {{1201, COLOR3B::GREEN}, {1202, COLOR3B::YELLOW}, {1203, COLOR3B::YELLOW}};
+  for (const auto& c : cases) {
+    const std::optional<KfPillarHolder> holder = Data().GetOwnGuildName(c.monster_id);
+    ASSERT_TRUE(holder.has_value()) << c.monster_id;
+    EXPECT_EQ(holder->color, c.color) << c.monster_id;
+  }
+  EXPECT_EQ(Data().GetOwnGuildName(1203)->guild_name, "Iron Wolves");
+  EXPECT_FALSE(Data().GetOwnGuildName(1204).has_value()) << "no pillar of that id";
+}
+
+TEST_F(KuafuGuildBattleTest, EveryWorldReadyAsksForTheBattleAndTheIconWaitsForDay31) {
+  for (int ready = 1; ready <= 2; ++ready) {
+    Sent().Clear();
+    GlobalEventSystem::Fire(MainUIEventType::MAINUI_OPEN_COMLETE);
+    ASSERT_EQ(Sent().Count<CSCrossGuildBattleOperate>(), 1) << ready;
+    EXPECT_EQ(Sent().Last<CSCrossGuildBattleOperate>()->req_type,
+              CROSS_GUILDBATTLE_OPERATE::CROSS_GUILDBATTLE_OPERATE_REQ_INFO);
+  }
+  for (const auto& [day, open] : {std::pair{30, false}, std::pair{31, true}}) {
+    Push(SCTimeAck{.server_time = TimeCtrl::GetServerTime(), .open_days = day});
+    Step();
+    EXPECT_EQ(KuafuGuildBattleCtrl::IconIsOpen(), open) << day;
+  }
 }
 
 TEST_F(KuafuGuildBattleTest, APillarBarWithoutAMaximumReadsEmpty) {

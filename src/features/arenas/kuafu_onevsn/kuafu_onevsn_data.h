@@ -31,7 +31,7 @@ class KuafuOneVsNData : public Singleton<KuafuOneVsNData> {
       "[KuafuOneVsNData] attempt to create singleton twice!";
 
   Mirror<SCCross1vNPersonInfo> person;
-  // N of the one-against-N record reached in round r, from 1; entry 0 stands for no round.
+  // N of the one-against-N record reached in round r (rounds from 1): index r - 1.
   static constexpr std::array<int, 8> kRoundTable = {1, 1, 2, 3, 4, 8, 16, 32};
   static constexpr int kMaxSignUps = 128;
 

@@ -89,7 +89,9 @@ void AnswerSkillView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_follow", [this] { OnBtnFollowHandler(); });
 }
 
-// A kick that waits for the approach to end must not strike after the panel has gone.
+// A kick waiting for its approach would otherwise stay bound past the panel: after leaving the
+// quiz, the next move end anywhere would ask to kick a role of a scene the player has left.
+// Closing the panel drops it.
 void AnswerSkillView::CloseCallBack(CloseReason) { UnBindMoveEvent(); }
 
 void AnswerSkillView::ReleaseCallBack() {

@@ -27,6 +27,9 @@ void Refuse(std::string_view key, std::string_view module = kModule) {
   SysMsgCtrl::ErrorRemind(Lang(module, key));
 }
 
+// "1 time", "2 times", "0 times".
+std::string TimesText(int count) { return Lang("Shop", count == 1 ? "Time" : "Times", count); }
+
 void SendBuyEntry() {
   MarryCtrl::SendQingYuanOperaReq(QINGYUAN_OPERA_TYPE::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB);
 }
@@ -64,8 +67,8 @@ void MarryFbPage::FbEquip() {
 }
 
 void MarryFbPage::OnFlush(const FlushRequests&) {
-  Text("lbl_fb_tips6").Set(Lang("Shop", "Times", fb_.RemainingPurchases()));
-  Text("lbl_fb_tips7").Set(Lang("Shop", "Times", fb_.RemainingEntries()));
+  Text("lbl_fb_tips6").Set(TimesText(fb_.RemainingPurchases()));
+  Text("lbl_fb_tips7").Set(TimesText(fb_.RemainingEntries()));
 }
 
 bool MarryFbPage::HasEntriesLeft() const {

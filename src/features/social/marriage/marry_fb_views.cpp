@@ -249,9 +249,14 @@ void MarryFbTips::LoadCallBack(int, int loaded_times) {
     row.Text("label_qyz").Set(Format("%d", tip.intimacy));
     row.Text("label_boshu").Set(Format("%d", tip.waves_num + 1));
   });
+  Text("label_warm_tips").Set(Lang(kModule, "FbSeeTips"));
+}
+
+// The window's redraw waits while its opening animation plays, and the list fills with it.
+void MarryFbTips::OnFlush(const FlushRequests&, int) {
+  if (list_ == nullptr) return;
   list_->SetDataList(fb_.GetFbTipsList());
   list_->JumpToIndex(1);
-  Text("label_warm_tips").Set(Lang(kModule, "FbSeeTips"));
 }
 
 }  // namespace corvanth

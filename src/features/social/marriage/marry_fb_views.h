@@ -95,6 +95,8 @@ class MarryFbTips : public XuiBaseView {
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
+  void ShowIndexCallBack(int) override { Flush(); }
+  void OnFlush(const FlushRequests& requests, int index) override;
   void ReleaseCallBack() override { list_ = nullptr; }
 
   MarryFb& fb_;

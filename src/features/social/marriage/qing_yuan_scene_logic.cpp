@@ -19,6 +19,9 @@ void QingYuanSceneLogic::Out(SceneType old_type, SceneType new_type) {
   CommonFbLogic::Out(old_type, new_type);
   MarryCtrl& marry = MarryCtrl::Instance();
   marry.Games().CloseFbTaskView();
+  // The record is only ever replaced by the next one; kept past leaving, the next run's task panel
+  // would show the last run's kills and word picture until its first word came. Leaving forgets
+  // it, so a new run starts from an empty record, as the first one did.
   marry.Games().Fb().scene.Clear();
   if (marry.Games().Fb().ReopensTabOnLeaving()) marry.Open(MARRY_TAB_TYPE::FB);
 }

@@ -2,7 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "base/format.h"
+#include "base/handle.h"
 #include "base/random.h"
+#include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "features/hud/hud_api.h"
 #include "features/social/marriage/dice_reel.h"
@@ -13,6 +16,7 @@
 #include "features/social/marriage/marry_view.h"
 #include "features/social/marriage/qing_yuan_scene_logic.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -24,6 +28,9 @@
 #include "protocol/role.h"
 #include "protocol/society.h"
 #include "support/client_fixture.h"
+#include "ui/render_unit.h"
+#include "world/effects/particle_effect_sys.h"
+#include "world/effects/particle_effects.h"
 #include "world/logic/scene_logic.h"
 
 namespace corvanth {
@@ -63,7 +70,7 @@ class MarryGamesTest : public ClientTest {
 TEST_F(MarryGamesTest, NoEntryLeftRefusesEnteringAndCallingWhileBoughtEntriesCount) {
   Push(SCQingyuanInfo{.join_fb_times = 1});
   OpenTab(MARRY_TAB_TYPE::FB, "btn_ingo_fb");
-  EXPECT_EQ(TextOf(Tab("lbl_fb_tips7")), Lang("Shop", "Times", 0));
+  EXPECT_EQ(TextOf(Tab("lbl_fb_tips7")), "0 times");
   for (const std::string_view button : {"btn_ingo_fb", "btn_call_fb", "btn_call_friend"}) {
     Tap(Tab(button));
     EXPECT_TRUE(Shows(Marry("MarryFbLimitTips"))) << button;
@@ -75,7 +82,7 @@ TEST_F(MarryGamesTest, NoEntryLeftRefusesEnteringAndCallingWhileBoughtEntriesCou
   // An entry the lover bought counts in all three, and entering closes the window.
   Push(SCQingyuanInfo{.join_fb_times = 1, .buy_fb_join_times = 1, .lover_buy_fb_times = 1});
   Wait(0.1);
-  EXPECT_EQ(TextOf(Tab("lbl_fb_tips7")), Lang("Shop", "Times", 1));
+  EXPECT_EQ(TextOf(Tab("lbl_fb_tips7")), "1 time");
   Tap(Tab("btn_ingo_fb"));
   ASSERT_TRUE(Sent().Last<CSEnterFB>());
   EXPECT_EQ(Sent().Last<CSEnterFB>()->fb_type, FBCT_QINGYUAN);
@@ -253,9 +260,12 @@ TEST_F(MarryGamesTest, TheGrovesLogicOpensThePanelAndReopensTheTabWhileSomething
   logic->Enter(SceneType::Common, SceneType::QingYuanFB);
   Wait(0.3);
   EXPECT_TRUE(IsShown("MarryFbTaskView"));
+  Push(SCQingyuanFBInfo{.kill_monster_num = 20});
+  Wait(0.1);
   logic->Out(SceneType::QingYuanFB, SceneType::Common);
   Wait(0.3);
   EXPECT_FALSE(IsShown("MarryFbTaskView"));
+  EXPECT_FALSE(Games().Fb().scene.Received()) << "the next run starts without the last one's kills";
   EXPECT_FALSE(IsShown("MarryView")) << "nothing is left to do there today";
 
   Push(SCQingyuanInfo{.join_fb_times = 1, .self_buy_jion_fb_times = 1});
@@ -277,6 +287,12 @@ TEST_F(MarryGamesTest, TheTaskPanelShowsTheWordPictureFromTheTablesKills) {
 }
 
 TEST_F(MarryGamesTest, TheWaveTipsKeepTheMostWavesOfEachIntimacyInTableOrder) {
+  Games().OpenFbTips();
+  Wait(1);
+  // Each row shows its waves plus one.
+  for (const char* waves : {"2", "3", "4", "5"}) {
+    EXPECT_TRUE(IsShown(Format("MarryFbTips/ph_fbtips_list/\"%s\"", waves))) << waves;
+  }
   const MarryFb& fb = Games().Fb();
   const std::vector<FbWavesRow> tips = fb.GetFbTipsList();
   ASSERT_EQ(tips.size(), 4U);
@@ -396,6 +412,63 @@ TEST_F(MarryGamesTest, TheCoolDownAsksWithItsPriceAndADieChangesByItsPlace) {
 
 // The lover hears of a throw that the player bought: never on the first dice state after start-up,
 // which has nothing to compare with, nor of one bought by somebody else or brought by a throw.
+TEST_F(MarryGamesTest, ADoubledRewardLightsThirtyFireworksWithinTwoSecondsOnlyInTheWindow) {
+  // Counts the fireworks that start over some seconds. A handle tells a firework still burning
+  // from a new one that took the place of one gone.
+  std::vector<Handle<Node>> seen;
+  const auto started_within = [this, &seen](double seconds) {
+    int started = 0;
+    for (double t = 0; t < seconds; t += 0.05) {
+      Wait(0.05);
+      for (const std::unique_ptr<Node>& node : HandleRenderUnit().AboveUi().Children()) {
+        const auto* sprite = dynamic_cast<const AnimateSprite*>(node.get());
+        if (!sprite || sprite->Path() != ResPath::GetEffectAnimPath(3089)) continue;
+        const bool known = std::ranges::any_of(
+            seen, [&](const Handle<Node>& old) { return old.Get() == node.get(); });
+        if (known) continue;
+        seen.emplace_back(*node);
+        ++started;
+      }
+    }
+    return started;
+  };
+  Push(SCCoupleDianChunGetRewardInfo{.get_reward_flage = 1, .double_reward = 2});
+  EXPECT_EQ(started_within(2.5), 0) << "the window is closed";
+  OpenTab(MARRY_TAB_TYPE::DC, "btn_chun_start");
+  Push(SCCoupleDianChunGetRewardInfo{.get_reward_flage = 1, .double_reward = 1});
+  EXPECT_EQ(started_within(2.5), 0) << "not doubled";
+  Push(SCCoupleDianChunGetRewardInfo{.get_reward_flage = 1, .double_reward = 2});
+  EXPECT_EQ(started_within(2.1), 30);
+  EXPECT_EQ(started_within(1), 0) << "all within two seconds";
+}
+
+// Types 0 and 1 rain red flowers, 2 blue ones, any other none.
+TEST_F(MarryGamesTest, AWeddingRainsTheFlowersOfItsKind) {
+  ParticleEffectSys& effects = ParticleEffectSys::Instance();
+  const auto raining = [] {
+    return std::ranges::count_if(HandleRenderUnit().UiRoot().Children(),
+                                 [](const auto& child) { return child->Name() == "particle"; });
+  };
+  const struct {
+    int marry_type;
+    const ParticleEffect* rain;
+  } cases[] = {
+      {0, &Effect_Red_Flower}, {1, &Effect_Red_Flower}, {2, &Effect_Blue_Flower}, {3, nullptr}};
+  for (const auto& c : cases) {
+    Push(SCMarrySpecialEffect{.marry_type = c.marry_type});
+    Step(2);
+    if (c.rain == nullptr) {
+      EXPECT_EQ(raining(), 0) << c.marry_type;
+      continue;
+    }
+    EXPECT_GT(raining(), 0) << c.marry_type;
+    // Stopping that kind of rain stops all that fell.
+    effects.StopEffect(c.rain->name, true);
+    Step();
+    EXPECT_EQ(raining(), 0) << c.marry_type;
+  }
+}
+
 TEST_F(MarryGamesTest, TheLoverHearsOnlyOfALaterThrowThePlayerBought) {
   const int64_t me = RoleData::Vo().role_id;
   const struct {
