@@ -160,6 +160,14 @@ TEST_F(TutorialTest, TheGirlFacesHerTargetAndStaysUntilHerStepIsDone) {
   EXPECT_TRUE(view.GetNode("layout_belle").IsVisible());
   EXPECT_EQ(view.Rich("rich_belle").ShownText(), "Look here.");
 
+  // Hidden together with her arrow, and shown again with it.
+  view.SetArrowVisible(false);
+  EXPECT_FALSE(view.GetNode("layout_belle").IsVisible());
+  EXPECT_FALSE(FindNode("BelleGuidanceView/guide_arrow"));
+  view.SetArrowVisible(true);
+  EXPECT_TRUE(view.GetNode("layout_belle").IsVisible());
+  EXPECT_TRUE(FindNode("BelleGuidanceView/guide_arrow"));
+
   view.ClickAreaHandler();
   EXPECT_EQ(taps, 1);
   view.Open();

@@ -23,6 +23,11 @@ std::vector<Rect> BelleGuidanceView::Marks() const {
   return marks;
 }
 
+void BelleGuidanceView::SetArrowVisible(bool visible) {
+  FunGuideModalView::SetArrowVisible(visible);
+  GetNode("layout_belle").SetVisible(visible);
+}
+
 void BelleGuidanceView::CloseCallBack(CloseReason reason) {
   FunGuideModalView::CloseCallBack(reason);
   GetNode("layout_belle").SetVisible(false);

@@ -95,6 +95,8 @@ void FunGuideModalView::SetArrow(const Rect& target, std::optional<GuideArrowDir
     arrow_->UpdateArrowView(target, *direction);
 }
 
+void FunGuideModalView::SetArrowVisible(bool visible) { arrow_->SetVisible(visible); }
+
 std::vector<Rect> FunGuideModalView::Marks() const {
   std::vector<Rect> marks;
   if (!IsOpen()) return marks;
