@@ -80,6 +80,8 @@ TEST_F(UnlockTest, ALoginAnnouncesNothingAndALevelUpOnlyWhatIsNew) {
   EXPECT_TRUE(IsOpen("no_such_rule"));
   EXPECT_EQ(Rules().GetFunIsOpened("at_60").tip, "Opens at Lv. 60.");
   EXPECT_EQ(Rules().GetFunIsOpened("never").tip, "This is not open yet.");
+  // A function that a task opens names the quest's level, not the task.
+  EXPECT_EQ(Rules().GetFunIsOpened("on_accept").tip, "Opens with a main quest at Lv. 4.");
 
   SetLevel(60);
   EXPECT_THAT(News(), ElementsAre("at_60"));

@@ -232,6 +232,9 @@ void FunOpen::ShowState(const FunOpenRow& row, bool is_open) const {
 
 void FunOpen::ForceClose(FunOpenRow row) {
   if (opened_list_.erase(row.name) > 0) close_list_.insert(row.name);
+  // The plain rule hides only a TabOpen tab here and leaves a FlyTabOpen one on its bar until the
+  // bar is registered again, a tab of a closed function whose page the lock then refuses. Both
+  // kinds of tab go, as they would at the next registration.
   if (row.open_type == Visible || IsTab(row.open_type)) {
     ShowState(row, false);
     // The HUD lays its icons out again after a closed tab as after a hidden node, which has asked

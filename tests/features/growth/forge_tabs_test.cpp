@@ -588,6 +588,46 @@ TEST_F(SuitTest, RowsThatCanBeImprovedCarryTheBobbingArrow) {
   EXPECT_THAT(arrows_of("ph_upgrade_list_2"), testing::Not(testing::Contains(arrow)));
 }
 
+// The material's count is red and the button off while short; the material's arrival reloads the
+// tab, turning both, and the request names the worn part. A placeholder locks all three cells.
+TEST_F(UpgradeTabTest, TheMaterialsArrivalEnablesTheUpgradeOfTheWornPiece) {
+  constexpr int kRingPart = GameEnum::EQUIP_INDEX_XIANJIE;
+  constexpr int kStuff = 26674;
+  FunOpen::Instance().ForceOpenFunByName("equipment");
+  Wear(kRingPart, {.item_id = 8500, .num = 1});
+  Deal({});
+  EquipmentCtrl::Instance().Open(EquipmentView::Upgrade);
+  Wait(1);
+  const auto count = [] {
+    return dynamic_cast<const Label*>(FindNode("ph_upgrade_stuff/lbl_count"));
+  };
+  const auto enabled = [] {
+    return dynamic_cast<const PushButton*>(FindNode("btn_upgrade"))->IsEnabled();
+  };
+  ASSERT_NE(count(), nullptr);
+  EXPECT_EQ(count()->Text(), "0/1");
+  EXPECT_EQ(count()->Style().color, COLOR3B::RED);
+  EXPECT_FALSE(enabled());
+
+  Put(3, {.item_id = kStuff, .num = 1});
+  Wait(1);
+  EXPECT_EQ(count()->Text(), "1/1");
+  EXPECT_EQ(count()->Style().color, COLOR3B::WHITE);
+  ASSERT_TRUE(enabled());
+  Sent().Clear();
+  Tap("btn_upgrade");
+  ASSERT_EQ(Sent().Count<CSSpecialEquipUpGradeReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSSpecialEquipUpGradeReq>()->grid_index, kRingPart);
+  EXPECT_EQ(Sent().Last<CSSpecialEquipUpGradeReq>()->is_bag_index, 0);
+
+  Tap("ph_upgrade_list_2");
+  const std::string lock(ResPath::GetCommon("cell_lock"));
+  for (const char* cell : {"ph_upgrade_piece", "ph_upgrade_stuff", "ph_upgrade_result"}) {
+    EXPECT_THAT(PicturesUnder(FindNode(cell)), testing::Contains(lock)) << cell;
+  }
+  EXPECT_FALSE(enabled());
+}
+
 using GemSlotTest = ItemTest;
 
 // A closed gem slot names what opens it, its VIP level before its order; an open one asks for a

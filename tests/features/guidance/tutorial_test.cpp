@@ -160,10 +160,39 @@ TEST_F(TutorialTest, TheGirlFacesHerTargetAndStaysUntilHerStepIsDone) {
   EXPECT_TRUE(view.GetNode("layout_belle").IsVisible());
   EXPECT_EQ(view.Rich("rich_belle").ShownText(), "Look here.");
 
+  // Hidden together with her arrow, and shown again with it.
+  view.SetArrowVisible(false);
+  EXPECT_FALSE(view.GetNode("layout_belle").IsVisible());
+  EXPECT_FALSE(FindNode("BelleGuidanceView/guide_arrow"));
+  view.SetArrowVisible(true);
+  EXPECT_TRUE(view.GetNode("layout_belle").IsVisible());
+  EXPECT_TRUE(FindNode("BelleGuidanceView/guide_arrow"));
+
   view.ClickAreaHandler();
   EXPECT_EQ(taps, 1);
   view.Open();
   EXPECT_FALSE(view.GetNode("layout_belle").IsVisible());
+}
+
+// A step that any tap completes, followed on the same control by one that only its hole
+// completes, takes the hole back as its click area and brings its own callback.
+TEST_F(TutorialTest, TheSameHoleWithAnotherReachTakesTheNewStep) {
+  BelleGuidanceView view;
+  view.Open();
+  std::vector<int> done;
+  const Rect target{600, 300, 80, 60};
+  view.SetModalEnabled(true);
+  view.SetHole(
+      target, [&done] { done.push_back(1); }, true);
+  EXPECT_EQ(FindNode("BelleGuidanceView/guide_hole")->BoundsOnScreen().GetSize(),
+            HandleRenderUnit().GetSize());
+  view.SetHole(
+      target, [&done] { done.push_back(2); }, true);  // The same: kept as it was.
+  view.SetHole(
+      target, [&done] { done.push_back(3); }, false);
+  EXPECT_EQ(FindNode("BelleGuidanceView/guide_hole")->BoundsOnScreen(), target);
+  view.ClickAreaHandler();
+  EXPECT_EQ(done, std::vector<int>{3});
 }
 
 // The bag's money bar reaches under the skip button's place beside the HUD, so the button goes

@@ -66,6 +66,15 @@ TEST_F(BagTest, OnlyAnAnnouncedFirstStackIsMarkedNew) {
   Play("gone ph_bag_grid_0/img_new");
 }
 
+// The storage tab's knapsack side shows what arrives, unmarked.
+TEST_F(BagTest, TheStorageTabMarksNoNewStack) {
+  OpenTab(ROLEBAG_TAB_TYPE::CK);
+  Put(0, {kWhetstone, 3}, PUT_REASON_PICK);
+  Wait(0.5);
+  EXPECT_EQ(TextOf("ph_storge_bag_0/lbl_count"), "3");
+  EXPECT_FALSE(IsShown("ph_storge_bag_0/img_new"));
+}
+
 // Looking at a new stack's tip does not take its mark away; the whole list arriving again does.
 TEST_F(BagTest, ANewStackKeepsItsMarkThroughATapOfItsCell) {
   OpenTab(ROLEBAG_TAB_TYPE::BB);

@@ -7,6 +7,7 @@
 #include "features/social/cosmetics/chat_attr_tip_view.h"
 #include "features/social/cosmetics/chat_win_ctrl.h"
 #include "framework/constants/colors.h"
+#include "framework/language.h"
 #include "framework/scene_events.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
@@ -267,6 +268,24 @@ TEST_F(ChatCosmeticsTest, AFrameIsActivatedFromTheBagAndThenUsed) {
   Push(SCPersonalizeWindowBubbleRimInfo{.rim_active_flag = 0b10, .consume_list = {{1, 1}}});
   Play("key back\ntap btn_use");
   EXPECT_EQ(LastRequest(), std::tuple(PERSONALIZE_WINDOW_USE_BUBBLE_RIM, 1, 0));
+}
+
+// Each kind shows its frames at a scale of its own, and the bubble's button speaks of bubbles.
+TEST_F(ChatCosmeticsTest, EachKindOfFrameHasItsPreviewScaleAndTitles) {
+  Push(SCPersonalizeWindowBubbleRimInfo{.rim_active_flag = 0b10, .cur_use_seq = 1});
+  for (const auto& [kind, scale, in_use] :
+       {std::tuple{ChatFrameKind::kChatWindow, 0.6F, "ImageSelect"},
+        std::tuple{ChatFrameKind::kHorn, 1.0F, "ImageSelect"},
+        std::tuple{ChatFrameKind::kBubble, 1.3F, "BubbleCancelSelect"}}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    ChatWinCtrl::Instance().OpenFrames(kind);
+    Wait(1);
+    ASSERT_TRUE(FindNode("img_preview"));
+    EXPECT_FLOAT_EQ(FindNode("img_preview")->Scale().x, scale);
+    if (kind == ChatFrameKind::kBubble) {
+      EXPECT_EQ(TextOf("btn_use"), Lang("ChatWin", in_use));
+    }
+  }
 }
 
 TEST_F(ChatCosmeticsTest, FramesSumTheirItemsSetsAndSuits) {

@@ -85,8 +85,8 @@ void ContainerGrid::NoteGain(const ItemChange& change) {
   const bool is_announced =
       change.put_reason != PUT_REASON_INVALID && change.put_reason != PUT_REASON_NO_NOTICE;
   new_grids_.erase(change.index);
-  if (change.reason == GameEnum::DATALIST_CHANGE_REASON_ADD && IsBagIndex(change.index) &&
-      is_announced && is_first_stack) {
+  if (marks_new_stacks_ && change.reason == GameEnum::DATALIST_CHANGE_REASON_ADD &&
+      IsBagIndex(change.index) && is_announced && is_first_stack) {
     new_grids_.insert(change.index);
   }
 }

@@ -26,6 +26,8 @@ class ContainerGrid : public BaseGrid<BaseCell> {
   void SetFilter(BAG_SHOW_TAB filter);
   // Unmarks every new stack.
   void ForgetNewStacks();
+  // Only the bag's own grid marks new stacks; a grid beside another container shows them plain.
+  void SetMarksNewStacks(bool marks) { marks_new_stacks_ = marks; }
 
  private:
   void RefillSoon();
@@ -40,6 +42,7 @@ class ContainerGrid : public BaseGrid<BaseCell> {
   ItemTipOrigin origin_;
   CellCount cells_;
   BAG_SHOW_TAB filter_ = BAG_SHOW_TAB::ALL;
+  bool marks_new_stacks_ = true;
   std::set<int> new_grids_;
   Token refill_;
   Token question_;

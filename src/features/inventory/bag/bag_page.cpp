@@ -81,9 +81,10 @@ void StoragePage::LoadCallBack() {
   Place<ContainerGrid>("ph_storge", Container::Storage(), ItemTip::FROM_STORGE_ON_BAG_STORGE, [] {
     return COMMON_CONSTS::MAX_SRORGE_COUNT;
   }).CreateRadioBtn();
-  Place<ContainerGrid>("ph_storge_bag", Container::Bag(), ItemTip::FROM_BAG_ON_BAG_STORGE,
-                       &RoleBagData::GetBagOpenNum)
-      .CreateRadioBtn(kMostBagPageButtons);
+  auto& bag = Place<ContainerGrid>("ph_storge_bag", Container::Bag(),
+                                   ItemTip::FROM_BAG_ON_BAG_STORGE, &RoleBagData::GetBagOpenNum);
+  bag.CreateRadioBtn(kMostBagPageButtons);
+  bag.SetMarksNewStacks(false);
   OnClick("btn_ck_clearup", [this] { UntilClose() += Container::Storage().Sort(); });
   OnClick("btn_storge_clearup", [this] { UntilClose() += Container::Bag().Sort(); });
   OnClick("btn_ck_hebing", [this] { AskToMerge(); });

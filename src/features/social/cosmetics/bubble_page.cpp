@@ -29,6 +29,9 @@ void BubblePage::LoadCallBack() {
   OnClick("btn_tips",
           [] { DescTip::SetContent(Lang("ChatWin", "Tips"), Lang("ChatWin", "TipsTitle")); });
   Image("img_emblem").SetPicture(ResPath::GetTuHaoJinPath("emblem_bubbles"));
+  // Until a bubble is chosen: the plain icon, and the first bubble's name.
+  Image("img_preview").SetPicture(ResPath::GetCommon("item_default_icon"));
+  Image("img_name").SetPicture(ResPath::GetChat("bubble_name_1"));
   HidePower();
 
   list_ = Place<ListView<ChatWinItemRender>>("ph_list");
@@ -54,7 +57,9 @@ void BubblePage::FlushList() {
     items.push_back({.item_id = bubble.image,
                      .name = bubble.name,
                      .note = needed ? Lang("ChatWin", "BubbleActiveLevel", *needed) : "",
-                     .is_active = needed && data_.GetChooseBubbleLevel(bubble.seq) >= *needed,
+                     // Every bubble's icon shows in its colours: the note tells the level that
+                     // it needs.
+                     .is_active = true,
                      .is_select = data_.GetCurrChooseBubble() == bubble.seq - 1});
   }
   list_->SetDataList(std::move(items));

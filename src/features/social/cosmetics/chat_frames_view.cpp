@@ -23,11 +23,32 @@ std::string ProgressText(ChatFrameKind kind, const ChatFrameRow& frame) {
               frame.active_consume_item_count);
 }
 
+// How each kind names and shows its frames: the preview's picture and scale, and the button's
+// titles before activation, while in use and otherwise.
+struct FrameLook {
+  std::string_view preview_prefix;
+  float preview_scale = 1;
+  std::string_view activate_key;
+  std::string_view cancel_key;
+  std::string_view select_key;
+};
+
+FrameLook LookOf(ChatFrameKind kind) {
+  switch (kind) {
+    case kChatWindow:
+      return {"chat_win_", 0.6F, "ImageActive", "ImageCancelSelect", "ImageSelect"};
+    case kHorn:
+      return {"laba_win_", 1, "ImageActive", "ImageCancelSelect", "ImageSelect"};
+    case kBubble:
+      return {"bubble_win_", 1.3F, "BubbleActive", "BubbleCancelSelect", "BubbleSelect"};
+  }
+  return {};
+}
+
 // The frames of one kind, and the chosen one to activate or to use.
 class FramePage : public TabPage {
  public:
-  FramePage(ChatFrameKind kind, std::string preview_prefix)
-      : kind_(kind), preview_prefix_(std::move(preview_prefix)) {}
+  explicit FramePage(ChatFrameKind kind) : kind_(kind), look_(LookOf(kind)) {}
 
  private:
   void LoadCallBack() override {
@@ -49,8 +70,8 @@ class FramePage : public TabPage {
     Text("lbl_progress").Set(ProgressText(kind_, frame_));
     Show("layout_needs", !is_active);
     Show("lbl_activated", is_active);
-    const char* use_key = IsInUse(frame_) ? "ImageCancelSelect" : "ImageSelect";
-    Button("btn_use").SetCaption(Lang("ChatWin", is_active ? use_key : "ImageActive"));
+    const std::string_view use_key = IsInUse(frame_) ? look_.cancel_key : look_.select_key;
+    Button("btn_use").SetCaption(Lang("ChatWin", is_active ? use_key : look_.activate_key));
   }
 
   bool IsInUse(const ChatFrameRow& frame) const { return Frames().CurUseSeq(kind_) == frame.seq; }
@@ -68,8 +89,10 @@ class FramePage : public TabPage {
     const ChatFrameRow* frame = At(Frames().Rows(kind_), row - 1);
     if (!frame) return;
     frame_ = *frame;
-    ShowCosmeticPreview(Image("img_preview"),
-                        ResPath::GetChat(Format("%s%d", preview_prefix_, frame_.seq)));
+    Sprite& preview = Image("img_preview");
+    preview.SetScale(look_.preview_scale);
+    ShowCosmeticPreview(preview,
+                        ResPath::GetChat(Format("%s%d", look_.preview_prefix, frame_.seq)));
     Flush();
   }
 
@@ -87,16 +110,16 @@ class FramePage : public TabPage {
   }
 
   ChatFrameKind kind_;
-  std::string preview_prefix_;
+  FrameLook look_;
   ChatFrameRow frame_;
   Handle<ListView<ChatWinItemRender>> list_;
 };
 
-TabSpec FrameTab(ChatFrameKind kind, std::string preview_prefix) {
+TabSpec FrameTab(ChatFrameKind kind) {
   const int index = ChatFramesView::TabOf(kind);
   return {.index = index,
           .label = LangAt("ChatWin", "FrameTabs", index),
-          .page = PageOf<FramePage>(kind, std::move(preview_prefix)),
+          .page = PageOf<FramePage>(kind),
           .config_tab = {{"chat_win_ui_cfg", "layout_frames"}}};
 }
 
@@ -104,8 +127,7 @@ TabSpec FrameTab(ChatFrameKind kind, std::string preview_prefix) {
 
 ChatFramesView::ChatFramesView()
     : TabbedView({.title = Lang("ChatWin", "FramesTitle")},
-                 {FrameTab(kChatWindow, "chat_win_"), FrameTab(kHorn, "laba_win_"),
-                  FrameTab(kBubble, "bubble_win_")}) {}
+                 {FrameTab(kChatWindow), FrameTab(kHorn), FrameTab(kBubble)}) {}
 
 ChatActiveBagView::ChatActiveBagView()
     : XuiBaseView({.title = Lang("ChatWin", "BagTitle"),

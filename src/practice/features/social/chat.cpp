@@ -61,6 +61,11 @@ constexpr std::string_view kHornCalls[] = {
     "Who will race me to the top of the tower tonight?",
 };
 constexpr int64_t kRankedBotEvery = 3;
+// The bots' VIP marks: none, one digit, two digits, and the title icon of a high level.
+constexpr int kBotVipLevels[] = {0, 4, 12, 21};
+// Every fourth bot writes in a gold-text colour, the seven taking turns.
+constexpr int64_t kGoldTextBotEvery = 4;
+constexpr int64_t kGoldTextColors = 7;
 constexpr std::string_view kHearsay[] = {
     "%s has slain the Ember Drake in the Ashen Vale!",
     "%s raised a mount to its fifth star.",
@@ -254,9 +259,14 @@ void ChatRelay::LetABotTalk() {
   if (bots.empty()) return;
   const RoleVo& bot = *small_talk_.Pick(bots);
   ChatSender sender = SenderFrom(bot, bot.role_id, bot.role_name);
-  // The bots wear a spread of bubbles, from the plain one up, and every third of them is ranked.
+  // The bots wear a spread of bubbles, from the plain one up, and every third of them is ranked;
+  // they show a spread of VIP marks, and some write in gold.
   sender.personalize_window_bubble_type = static_cast<int>(bot.role_id % kBotBubbles) - 1;
   sender.rank = bot.role_id % kRankedBotEvery == 0 ? 1 : 0;
+  sender.vip_level = kBotVipLevels[bot.role_id % std::ssize(kBotVipLevels)];
+  if (bot.role_id % kGoldTextBotEvery == 1) {
+    sender.tuhaojin_color = static_cast<int>(1 + bot.role_id / kGoldTextBotEvery % kGoldTextColors);
+  }
   switch (crowd_turns_++ % kCrowdRound) {
     case kHearsayTurn:
       return SpreadHearsay(bot);

@@ -23,6 +23,11 @@ std::vector<Rect> BelleGuidanceView::Marks() const {
   return marks;
 }
 
+void BelleGuidanceView::SetArrowVisible(bool visible) {
+  FunGuideModalView::SetArrowVisible(visible);
+  GetNode("layout_belle").SetVisible(visible);
+}
+
 void BelleGuidanceView::CloseCallBack(CloseReason reason) {
   FunGuideModalView::CloseCallBack(reason);
   GetNode("layout_belle").SetVisible(false);
@@ -43,6 +48,10 @@ void BelleGuidanceView::SetBellePos(const std::string& words) {
   GetNode("img_belle").SetFlipX(side.x <= 0);
   const Size screen = HandleRenderUnit().GetSize();
   const Vec2 half = card.ContentSize().Center();
+  // The card stands beside the arrow's tail, on the side away from the target, and stays on the
+  // screen. The plain rule sends her, for a plain left or right arrow, to the
+  // screen's origin with her words ten points above her, far from the control she speaks of and
+  // half off the screen; every arrow here keeps her beside it instead.
   // At a corner the card goes beside the tail, and only a little further up or down.
   const float lift = side.x == 0 ? half.y : half.y / 2;
   const Vec2 centre = Arrow().Tail() + Vec2{side.x * half.x, side.y * lift};

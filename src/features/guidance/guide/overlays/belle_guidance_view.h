@@ -13,6 +13,8 @@ class BelleGuidanceView : public FunGuideModalView {
   // After SetArrow. She comes with an arrow; a step without one leaves her as she stands, words
   // and all, until the step is done.
   void SetBellePos(const std::string& words);
+  // She shows and hides with her arrow.
+  void SetArrowVisible(bool visible) override;
   // Her card too.
   std::vector<Rect> Marks() const override;
 

@@ -64,7 +64,10 @@ void FunGuideModalView::SetModalEnabled(bool enabled) { shade_->SetVisible(enabl
 
 void FunGuideModalView::SetHole(const Rect& hole, std::function<void()> on_click,
                                 bool is_whole_screen) {
-  // The same hole keeps the callback that came with it.
+  // The same hole keeps the callback that came with it. Sameness asks for the same reach too, not
+  // only the same hole effect: a step that the whole screen completes, followed on the same control
+  // by one that only the hole completes, would otherwise keep the whole screen as its click area
+  // and the earlier step's callback.
   if (hole == hole_ && is_whole_screen == is_whole_screen_) return;
   hole_ = hole;
   is_whole_screen_ = is_whole_screen;
@@ -91,6 +94,8 @@ void FunGuideModalView::SetArrow(const Rect& target, std::optional<GuideArrowDir
   if (std::exchange(arrow_placement_, target) != target)
     arrow_->UpdateArrowView(target, *direction);
 }
+
+void FunGuideModalView::SetArrowVisible(bool visible) { arrow_->SetVisible(visible); }
 
 std::vector<Rect> FunGuideModalView::Marks() const {
   std::vector<Rect> marks;

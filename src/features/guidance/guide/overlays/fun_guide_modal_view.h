@@ -25,6 +25,8 @@ class FunGuideModalView : public ScreenView {
   void SetHole(const Rect& hole, std::function<void()> on_click, bool is_whole_screen = false);
   // Without a direction it is hidden, and keeps its place.
   void SetArrow(const Rect& target, std::optional<GuideArrowDir> direction);
+  // Shows or hides the arrow where it stands, and whatever comes with it.
+  virtual void SetArrowVisible(bool visible);
   // A moment from now, an outline closes in on the hole.
   void StartPlayEffect();
   void ClickAreaHandler();
