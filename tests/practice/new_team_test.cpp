@@ -171,6 +171,8 @@ TEST_F(NewTeamServerTest, ATeamEntryWaitsUntilEveryPlayerIsReadyAndANoEndsIt) {
   veteran.Wait();
   EXPECT_EQ(Team(bo_).team_fb_enter_timestamp, 0);
   EXPECT_EQ(veteran.Count<SCFbCanEnterResult>(), 1) << "the leader goes in once all are ready";
+  EXPECT_EQ(veteran.Count<SCEnterTeamFbNotice>(), 1) << "each member hears that the team goes in";
+  EXPECT_EQ(bo_.Count<SCEnterTeamFbNotice>(), 1);
 }
 
 // The finder shows a mate elsewhere as away, and counts the bonus of those nearby, from here.

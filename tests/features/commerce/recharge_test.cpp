@@ -40,6 +40,7 @@
 #include "player/vip/money_path.h"
 #include "player/vip/vip_data.h"
 #include "protocol/common_struct.h"
+#include "protocol/invest.h"
 #include "protocol/server_activity.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
@@ -513,6 +514,90 @@ TEST_F(RechargeWindowTest, EachPlanSaysTheMultipleThatItsRewardsPayBack) {
   ASSERT_TRUE(money && money->IsVisible());
   EXPECT_FALSE(money->Children().empty()) << "the tab shows the balances held";
   SaveShot("recharge_plan");
+}
+
+// The plan tab against a server that the test plays: the bronze plan's slots need the levels 1,
+// 30, 40, 45, 48, 52, 56 and 60.
+class InvestPlanTabTest : public ClientTest {
+ protected:
+  void SetUp() override {
+    ClientTest::SetUp();
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 200);
+    Push(SCTouzijihuaInfo{.plan_bought = {1, 0, 0}, .fetch_flags = {0, 0, 0}});
+    Play("route invest_plan\nuntil RechargeView/img_plan");
+  }
+
+  // Claimed bits by slot, from slot 1; the role's level only then drops, so the tab stays.
+  void Claimed(std::initializer_list<int> slots, int level) {
+    uint32_t flags = 0;
+    for (const int slot : slots) flags |= 1u << (slot - 1);
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, level);
+    Push(SCTouzijihuaInfo{.plan_bought = {1, 0, 0}, .fetch_flags = {flags, 0, 0}});
+    Wait(0.2);
+  }
+
+  static std::string Picture(std::string_view node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(FindNode(Format("RechargeView/%s", node)));
+    if (!sprite) return "<not shown>";
+    const std::string& path = sprite->PicturePath();
+    return path.substr(path.rfind('/') + 1);
+  }
+
+  std::vector<int> ClaimsSent() {
+    std::vector<int> seqs;
+    for (const CSFetchTouZiJiHuaReward& claim : Sent().All<CSFetchTouZiJiHuaReward>()) {
+      EXPECT_EQ(claim.plan_type, 0);
+      seqs.push_back(claim.seq);
+    }
+    Sent().Clear();
+    return seqs;
+  }
+};
+
+// The lit segments count the claimed slots, whichever they are; the marks and glows say which.
+TEST_F(InvestPlanTabTest, TheRingCountsClaimsAndEachSlotShowsItsOwnState) {
+  Claimed({1, 2, 5}, 45);
+  for (int slot = 1; slot <= InvestPlanPage::kSlots; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(Picture(Format("img_bg_%d", slot)),
+              slot <= 3 ? "invest_cell_2.png" : "invest_cell_1.png");
+    EXPECT_EQ(IsShown(Format("RechargeView/img_lingqu_%d", slot)),
+              slot == 1 || slot == 2 || slot == 5);
+    EXPECT_EQ(IsShown(Format("RechargeView/ph_effect_%d", slot)), slot == 3 || slot == 4)
+        << "reached and not claimed";
+  }
+  EXPECT_EQ(Picture("img_plan"), "invest_plan_word3.png");
+  EXPECT_TRUE(IsShown("RechargeView/ph_plan_list_1/img_remind"));
+
+  Tap("RechargeView/ph_plan_list_2");
+  for (int slot = 1; slot <= InvestPlanPage::kSlots; ++slot) {
+    EXPECT_EQ(Picture(Format("img_bg_%d", slot)), "invest_cell_1.png") << slot;
+    EXPECT_FALSE(IsShown(Format("RechargeView/img_lingqu_%d", slot))) << slot;
+    EXPECT_FALSE(IsShown(Format("RechargeView/ph_effect_%d", slot))) << slot;
+  }
+  EXPECT_EQ(Picture("img_plan"), "invest_plan_word.png");
+  EXPECT_FALSE(IsShown("RechargeView/ph_plan_list_2/img_remind"));
+}
+
+// The button claims every reached slot and the first one ahead, then stops; a cell claims its own
+// slot whatever the role's level, and a claimed cell sends nothing.
+TEST_F(InvestPlanTabTest, TheButtonClaimsUpToTheFirstSlotAheadAndACellOnlyItsOwn) {
+  const struct {
+    std::initializer_list<int> claimed;
+    std::vector<int> sent;
+  } kCases[] = {{{1}, {1, 2, 3, 4}}, {{1, 2, 5}, {2, 3, 5}}, {{}, {0, 1, 2, 3, 4}}};
+  for (const auto& each : kCases) {
+    Claimed(each.claimed, 45);
+    Sent().Clear();
+    Tap("RechargeView/btn_get_plan");
+    EXPECT_EQ(ClaimsSent(), each.sent);
+  }
+  Claimed({1}, 45);
+  Sent().Clear();
+  Tap("RechargeView/layout_slot_1");
+  EXPECT_TRUE(ClaimsSent().empty()) << "claimed already";
+  Tap("RechargeView/layout_slot_8");
+  EXPECT_EQ(ClaimsSent(), std::vector<int>{7}) << "a level above the role's is the server's call";
 }
 
 // A card's day index comes from the server: only days below 32 that have a row are counted.

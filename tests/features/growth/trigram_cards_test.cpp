@@ -206,6 +206,32 @@ TEST_F(TrigramCardsTest, ACombinationRowFollowsItsLevelAndItsNeeds) {
       << "sent whether or not the cards are there";
 }
 
+// The attribute text is measured in bytes: twenty fit the plain label, one more goes to the rich
+// text, which puts each attribute on a line of its own.
+TEST_F(TrigramCardsTest, AnAttributeTextOfTwentyBytesFitsThePlainLabel) {
+  WriteContent("scripts/config/auto_new/cardzu_config_auto.json", R"({
+    "other": [{"bind_gold_chouka_max_time": 5}],
+    "card_info": [{"card_idx": 0, "name": "Ashen Squire", "res_id": 1, "star_count": 1}],
+    "cardzu_info": [{"cardzu_id": 0, "cardzu_name": "Dawn", "need_active_count": 0}],
+    "zuhe_info": [
+      {"zuhe_idx": 0, "cardzu_id": 0, "zuhe_name": "Twenty", "need_card1_id": 0, "need_card1_num": 1},
+      {"zuhe_idx": 1, "cardzu_id": 0, "zuhe_name": "More", "need_card1_id": 0, "need_card1_num": 1},
+      {"zuhe_idx": 2, "cardzu_id": 0, "zuhe_name": "Pair", "need_card1_id": 0, "need_card1_num": 1}],
+    "cardzu_upgrade": [
+      {"zuhe_idx": 0, "zuhe_level": 1, "max_hp": 12345678901},
+      {"zuhe_idx": 1, "zuhe_level": 1, "max_hp": 123456789012},
+      {"zuhe_idx": 2, "zuhe_level": 1, "gong_ji": 980, "fang_yu": 523}]})");
+  OpenTab();
+  const auto row = [](int k, std::string_view node) {
+    return Format("BaguaView/ph_card_right_list_%d/%s", k, node);
+  };
+  EXPECT_EQ(TextOf(row(1, "lbl_join_explain")), "Health +12345678901");
+  EXPECT_EQ(TextOf(row(1, "rich_join_explain")), "");
+  EXPECT_EQ(TextOf(row(2, "lbl_join_explain")), "");
+  EXPECT_EQ(TextOf(row(2, "rich_join_explain")), "Health +123456789012");
+  EXPECT_EQ(TextOf(row(3, "rich_join_explain")), "Attack +980\nDefence +523");
+}
+
 // A closed group refuses the tap and keeps the current one; the current one tapped again keeps its
 // combinations without asking the tab to redraw.
 TEST_F(TrigramCardsTest, AClosedGroupKeepsTheCurrentOne) {

@@ -1,6 +1,7 @@
 #include "features/growth/cards/card_cells.h"
 
 #include "base/format.h"
+#include "base/text.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
 #include "features/growth/cards/dao_jian_shen_yu_ctrl.h"
@@ -173,12 +174,14 @@ void CardJoinItemRender::FlushTexts(int level) {
   Text("label_join_name").Set(level > 0 ? Format("%s Lv.%d", row.zuhe_name, level) : row.zuhe_name);
   const std::string attrs =
       AttrText(data_.GetXianJianCardLvCfg(row.zuhe_idx, std::max(level, 0) + 1));
+  // The length that picks the label counts the last line break too; only the showing drops it.
+  const std::string shown(Trim(attrs));
   if (attrs.size() <= kPlainTextBytes) {
-    Text("lbl_join_explain").Set(at_max ? Lang(kModule, "Kong") : attrs);
+    Text("lbl_join_explain").Set(at_max ? Lang(kModule, "Kong") : shown);
     Rich("rich_join_explain").Set("");
   } else {
     Text("lbl_join_explain").Set("");
-    Rich("rich_join_explain").Set(HtmlTool::GetHtml(attrs, COLOR3B::LIGHT_BROWN, kExplainFont));
+    Rich("rich_join_explain").Set(HtmlTool::GetHtml(shown, COLOR3B::LIGHT_BROWN, kExplainFont));
   }
   Show("img_ditu", !at_max);
   Show("rich_join_explain", !at_max);

@@ -232,7 +232,12 @@ void NewTeam::Launch(int team_index) {
   society.SendTeam(team_index);
   launching_ = team_index;
   for (const int64_t role_id : std::vector(society.MembersOf(team_index))) {
-    if (Player* member = server_.FindPlayer(role_id)) server_.Deliver(member->session, entry);
+    Player* member = server_.FindPlayer(role_id);
+    if (!member) continue;
+    // The notice that the team goes in comes before each member's own entry.
+    member->Send(SCEnterTeamFbNotice{
+        .team_index = team_index, .fb_type = entry.fb_type, .layer = entry.param_2});
+    server_.Deliver(member->session, entry);
   }
   launching_ = 0;
 }
