@@ -218,6 +218,7 @@ RewardList FuBenData::FiltrateDefenseDrop(const RewardList& items) {
 
 CommonPassVo FuBenData::CreateCommonPassVo() {
   CommonPassVo pass;
+  pass.jinghua = 0;
   pass.tip1 = Lang("FuBen", "TongGuanTime");
   pass.tip2 = Lang("FuBen", "TongGuanReward");
   return pass;

@@ -89,9 +89,13 @@ class FuBenData : public Singleton<FuBenData> {
   static RewardList FiltrateDefenseDrop(const RewardList& items);
 
   static TxtPassVo CreatePassVo() { return {}; }
-  // A fresh record each call, its first two lines the time and reward headings.
+  // A fresh record each call, its first two lines the time and reward headings, its essence 0.
   static CommonPassVo CreateCommonPassVo();
   static FbEndInfo GetFbEndInfo(int64_t get_coin, int64_t get_exp, RewardList get_reward_list);
+
+  // The team experience dungeon's damage bonus; nothing sets it yet, and it reads 0 until then.
+  void SetTeamExpFbAddHurt(int add_hurt) { team_exp_fb_add_hurt_ = add_hurt; }
+  int GetTeamExpFbAddHurt() const { return team_exp_fb_add_hurt_; }
 
   // Scenes where the map shows the dungeon's own marks.
   static bool IsInFuBenScene(SceneType scene_type);
@@ -109,6 +113,7 @@ class FuBenData : public Singleton<FuBenData> {
   std::optional<SCFBDropInfo> drop_info_;
   int64_t out_fb_time_ = 0;
   std::optional<int> entered_fb_;
+  int team_exp_fb_add_hurt_ = 0;
 };
 
 }  // namespace corvanth
