@@ -419,6 +419,29 @@ TEST_F(FloorFinishTest, ANextFloorPanelInsideTheTowerLeavesItAndOutsideStopHereO
   EXPECT_EQ(TowerEntries(Sent()), 0);
 }
 
+TEST_F(FloorFinishTest, RuneCardsStandTwoHundredAndFiftyApartAboutTheMiddle) {
+  const RuneFetchRow keen{.seq = 1, .pandect = 2, .in_layer_open = 6, .rune_id = 23001};
+  const RuneFetchRow azure{.seq = 1, .pandect = 2, .in_layer_open = 6, .rune_id = 23009};
+  struct Case {
+    std::vector<RuneFetchRow> runes;
+    std::vector<float> xs;
+  };
+  const Case cases[] = {{{keen}, {458}}, {{keen, azure}, {336, 586}}};
+  for (const Case& c : cases) {
+    dungeon::OpenFuWenView(c.runes);
+    Wait(0.5);
+    for (size_t i = 0; i < c.xs.size(); ++i) {
+      const Node* card = FindNode(Format("FuWenJieSuoView/fuwen_card_%d", i + 1));
+      ASSERT_NE(card, nullptr) << c.runes.size() << " runes, card " << i + 1;
+      EXPECT_FLOAT_EQ(card->Position().x, c.xs[i]);
+    }
+    EXPECT_EQ(FindNode(Format("FuWenJieSuoView/fuwen_card_%d", c.xs.size() + 1)), nullptr)
+        << "no card stays from an earlier opening";
+    Tap("FuWenJieSuoView/btn_queding");
+    Wait(0.5);
+  }
+}
+
 TEST(RuneCardTest, SharesAreHundredthsWithAPercentButForThreeTypes) {
   struct Case {
     int type;

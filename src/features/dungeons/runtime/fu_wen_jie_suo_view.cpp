@@ -103,6 +103,7 @@ void FuWenJieSuoView::PlaceCards() {
   const float count = static_cast<float>(end_data_->size());
   for (size_t i = 0; i < end_data_->size(); ++i) {
     auto& card = layer.Add<FuWenJieSuoItemRender>();
+    card.SetName(Format("fuwen_card_%d", i + 1));
     const float x = kCardCentre - kCardHalfStep * (count - 1) + kCardStep * static_cast<float>(i);
     card.SetPosition({x, kCardY});
     card.Show((*end_data_)[i]);
