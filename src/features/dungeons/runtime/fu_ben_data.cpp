@@ -228,6 +228,10 @@ FbEndInfo FuBenData::GetFbEndInfo(int64_t get_coin, int64_t get_exp, RewardList 
   return {get_coin, get_exp, std::move(get_reward_list)};
 }
 
+const FbSceneCfg* FuBenData::GetFbSceneConfig(SceneType scene_type) const {
+  return Find(fb_scene_table_->fb_scene_cfg_list, scene_type);
+}
+
 bool FuBenData::IsInFuBenScene(SceneType scene_type) {
   switch (scene_type) {
     case SceneType::WorldBoss:

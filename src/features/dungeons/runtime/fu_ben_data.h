@@ -10,6 +10,7 @@
 #include "features/dungeons/runtime/fu_ben_records.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/fb_scene_config_table.h"
 #include "framework/tables/team_fb_tables.h"
 #include "protocol/common_struct.h"
 #include "protocol/fuben.h"
@@ -97,6 +98,9 @@ class FuBenData : public Singleton<FuBenData> {
   void SetTeamExpFbAddHurt(int add_hurt) { team_exp_fb_add_hurt_ = add_hurt; }
   int GetTeamExpFbAddHurt() const { return team_exp_fb_add_hurt_; }
 
+  // The scene type's own row of the dungeon scene table, or none.
+  const FbSceneCfg* GetFbSceneConfig(SceneType scene_type) const;
+
   // Scenes where the map shows the dungeon's own marks.
   static bool IsInFuBenScene(SceneType scene_type);
 
@@ -108,6 +112,7 @@ class FuBenData : public Singleton<FuBenData> {
   Table<MgxfTeamFbTable> mgxf_table_;
   std::optional<SCTeamWujinjitanFbInfo> wujinjitan_scene_info_;
   Table<WujinjitanTeamFbTable> wujinjitan_table_;
+  Table<FbSceneConfigTable> fb_scene_table_;
   RewardList story_roll_pool_;
   std::optional<SCFbPickInfo> pick_info_;
   std::optional<SCFBDropInfo> drop_info_;
