@@ -437,6 +437,12 @@ TEST_F(FloorFinishTest, RuneCardsStandTwoHundredAndFiftyApartAboutTheMiddle) {
     }
     EXPECT_EQ(FindNode(Format("FuWenJieSuoView/fuwen_card_%d", c.xs.size() + 1)), nullptr)
         << "no card stays from an earlier opening";
+    // The wind rune gives health alone; its second line stays hidden.
+    EXPECT_EQ(TextOf("FuWenJieSuoView/fuwen_card_1/lbl_des_3"), "Health+2040");
+    EXPECT_FALSE(IsShown("FuWenJieSuoView/fuwen_card_1/lbl_des_4"));
+    if (c.runes.size() > 1) {
+      EXPECT_EQ(TextOf("FuWenJieSuoView/fuwen_card_2/lbl_des_4"), "Critical Rate+6.8%");
+    }
     Tap("FuWenJieSuoView/btn_queding");
     Wait(0.5);
   }

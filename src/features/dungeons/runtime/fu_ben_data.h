@@ -33,7 +33,9 @@ class FuBenData : public Singleton<FuBenData> {
   void OnFbSceneLogicInfo(const SCFBSceneLogicInfo& info);
   void ResetFbSceneLogicInfo() { fb_scene_logic_info_ = {}; }
 
-  // The team altar's and the team maze's runs: none before their first message.
+  // The team altar's and the team maze's runs: none before their first message. The altar's
+  // run is not an empty record until then, as the maze's is not: an empty one would read as a run
+  // of mode 0, and the altar's scene would mark that mode's boss before the server named a mode.
   void OnYsjtTeamFbSceneLogicInfo(const SCYsjtTeamFbSceneLogicInfo& info);
   const SCYsjtTeamFbSceneLogicInfo* GetTeamFbSceneLogicInfo() const {
     return teamfb_ysjt_scene_info_ ? &*teamfb_ysjt_scene_info_ : nullptr;

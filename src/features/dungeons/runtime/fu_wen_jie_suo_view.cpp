@@ -55,7 +55,7 @@ void FuWenJieSuoItemRender::Show(const RuneFetchRow& row) {
   const std::optional<RuneAttrInfo> attrs =
       rune ? seams.rune_attr(rune->type, 1, rune->quality) : std::nullopt;
   const auto line = [](int type, int64_t value) {
-    return LangAt("FuWen", "FuWenAttr", type) + " " + RuneAttrValueText(type, value);
+    return LangAt("FuWen", "FuWenAttr", type) + RuneAttrValueText(type, value);
   };
   // The first attribute always shows, at 0 too; the second only when it gives something.
   Text("lbl_des_3").Set(attrs ? line(attrs->attr_type_0, attrs->add_attributes_0) : "");
