@@ -280,10 +280,10 @@ TEST_F(NextFloorTest, ShowsTheItemsThatAreThereAndTheEssenceEvenAtNothing) {
   EXPECT_EQ(TextOf("FuBenNextView/lbl_jinghua_num"), "0");
   EXPECT_FALSE(IsShown("FuBenNextView/layout_hunjing"));
   dungeon::CloseFuBenNextView();
-  // A daily level's result reports no essence: it shows no essence row at all.
-  CommonPassVo daily = Record(1);
-  daily.jinghua.reset();
-  dungeon::OpenFuBenNextView(daily);
+  // A record whose essence was taken away shows no essence row at all.
+  CommonPassVo without = Record(1);
+  without.jinghua.reset();
+  dungeon::OpenFuBenNextView(without);
   Wait(0.5);
   EXPECT_FALSE(IsShown("FuBenNextView/layout_jinghua"));
 }
