@@ -10,7 +10,7 @@
 
 namespace corvanth {
 
-// Dungeon kinds as enter, sweep and buy requests carry them. 15, 19, 26 and 41 are unused.
+// Dungeon kinds as enter, sweep and buy requests carry them. 15, 19, 26, 31 and 41 are none.
 enum FUBEN_TYPE : int {
   FBCT_DAILY_FB = 1,
   FBCT_STORYFB = 2,
@@ -39,7 +39,6 @@ enum FUBEN_TYPE : int {
   GAOZHANFB = 28,
   WUSHUANGFB = 29,
   FBCT_MULTI_CHALLENGE = 30,
-  FBCT_TEAM_TOWERDEFEND = 31,  // The team tower defence, entered by its room.
   FBCT_TONGBIBEN = 32,
   FBCT_PETBEN = 33,
   FBCT_TAFANG = 34,
@@ -55,6 +54,10 @@ enum FUBEN_TYPE : int {
   FIGHT_MOUNT_FB = 45,
   ZHUSHENTA_FB = 46,
 };
+
+// The team tower defence's room enters with this number, which names no dungeon kind: its runs
+// report themselves as FBCT_MANYTOWER.
+inline constexpr int kTeamTowerDefendEnterFbType = 31;
 
 enum TEAM_TOWERD_OPERA_TYPE : int {
   TEAM_TOWERD_OPERA_TYPE_SET_ATTRTYPE = 0,

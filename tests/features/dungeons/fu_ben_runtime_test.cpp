@@ -48,6 +48,33 @@ TEST_F(Runtime, OnlyTheLatestPickSummaryIsKeptAndListsWhatWasGained) {
   EXPECT_EQ(list[2].item_id, 22810);
 }
 
+TEST_F(Runtime, TheDefenceSweepDropsTheSoulStuffAndListsBetterColoursFirstFromZero) {
+  constexpr int kBlue = 501;    // Colour 2.
+  constexpr int kPurple = 503;  // Colour 4.
+  constexpr int kSoulStuff = 23100;
+  const RewardList sorted = FuBenData::FiltrateDefenseDrop(
+      {{.item_id = kBlue, .num = 1}, {.item_id = kSoulStuff, .num = 9}, {.item_id = kPurple}});
+  ASSERT_EQ(sorted.size(), 2u);
+  EXPECT_EQ(sorted[0].item_id, kPurple);
+  EXPECT_EQ(sorted[0].index, 0);
+  EXPECT_EQ(sorted[1].item_id, kBlue);
+  EXPECT_EQ(sorted[1].index, 1);
+  EXPECT_TRUE(FuBenData::FiltrateDefenseDrop({}).empty());
+}
+
+TEST_F(Runtime, EachCommonPassRecordIsFreshWithItsEssenceAtNothing) {
+  CommonPassVo first = FuBenData::CreateCommonPassVo();
+  EXPECT_EQ(first.jinghua, 0);
+  EXPECT_FALSE(first.hunjing.has_value());
+  EXPECT_EQ(first.title_img, "word_tgpj");
+  EXPECT_EQ(first.auto_exit_time, 10);
+  first.reward_list.push_back({.item_id = 26416, .num = 1});
+  first.tip1.clear();
+  const CommonPassVo next = FuBenData::CreateCommonPassVo();
+  EXPECT_TRUE(next.reward_list.empty());
+  EXPECT_FALSE(next.tip1.empty());
+}
+
 TEST_F(Runtime, ExperienceOfARunIsSixtyFourBit) {
   constexpr int64_t kExp = 5'000'000'000;
   Push(SCFBSceneLogicInfo{.scene_type = static_cast<int>(SceneType::ExpFb), .exp = kExp});

@@ -239,12 +239,12 @@ int Climbs() {
 TEST_F(GodTowerRunsTest, AClimbGoesOnUpAndTheDayAllowsTwoClimbs) {
   Play("enter veteran\nwait 3");
   ASSERT_EQ(Model().GetZhuShenTaPassMaxLevel(), 24);
-  const auto floor = [] { return dungeon::InScene().GodTower().Record()->level; };
+  const auto floor = [] { return dungeon::InScene().GodTower().GetZhushenTaFbInfo()->level; };
 
   dungeon::SendEnterFB(ZHUSHENTA_FB);
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::ZHUSHENTA_FB); }, 10));
   EXPECT_EQ(Climbs(), 1);
-  ASSERT_TRUE(dungeon::InScene().GodTower().Record());
+  ASSERT_TRUE(dungeon::InScene().GodTower().GetZhushenTaFbInfo());
   EXPECT_EQ(floor(), 25);
 
   Play("/gm zstclear:");

@@ -280,10 +280,10 @@ TEST_F(NextFloorTest, ShowsTheItemsThatAreThereAndTheEssenceEvenAtNothing) {
   EXPECT_EQ(TextOf("FuBenNextView/lbl_jinghua_num"), "0");
   EXPECT_FALSE(IsShown("FuBenNextView/layout_hunjing"));
   dungeon::CloseFuBenNextView();
-  // A daily level's result reports no essence: it shows no essence row at all.
-  CommonPassVo daily = Record(1);
-  daily.jinghua.reset();
-  dungeon::OpenFuBenNextView(daily);
+  // A record whose essence was taken away shows no essence row at all.
+  CommonPassVo without = Record(1);
+  without.jinghua.reset();
+  dungeon::OpenFuBenNextView(without);
   Wait(0.5);
   EXPECT_FALSE(IsShown("FuBenNextView/layout_jinghua"));
 }
@@ -417,6 +417,35 @@ TEST_F(FloorFinishTest, ANextFloorPanelInsideTheTowerLeavesItAndOutsideStopHereO
   EXPECT_FALSE(IsShown("FuBenNextView"));
   EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
   EXPECT_EQ(TowerEntries(Sent()), 0);
+}
+
+TEST_F(FloorFinishTest, RuneCardsStandTwoHundredAndFiftyApartAboutTheMiddle) {
+  const RuneFetchRow keen{.seq = 1, .pandect = 2, .in_layer_open = 6, .rune_id = 23001};
+  const RuneFetchRow azure{.seq = 1, .pandect = 2, .in_layer_open = 6, .rune_id = 23009};
+  struct Case {
+    std::vector<RuneFetchRow> runes;
+    std::vector<float> xs;
+  };
+  const Case cases[] = {{{keen}, {458}}, {{keen, azure}, {336, 586}}};
+  for (const Case& c : cases) {
+    dungeon::OpenFuWenView(c.runes);
+    Wait(0.5);
+    for (size_t i = 0; i < c.xs.size(); ++i) {
+      const Node* card = FindNode(Format("FuWenJieSuoView/fuwen_card_%d", i + 1));
+      ASSERT_NE(card, nullptr) << c.runes.size() << " runes, card " << i + 1;
+      EXPECT_FLOAT_EQ(card->Position().x, c.xs[i]);
+    }
+    EXPECT_EQ(FindNode(Format("FuWenJieSuoView/fuwen_card_%d", c.xs.size() + 1)), nullptr)
+        << "no card stays from an earlier opening";
+    // The wind rune gives health alone; its second line stays hidden.
+    EXPECT_EQ(TextOf("FuWenJieSuoView/fuwen_card_1/lbl_des_3"), "Health+2040");
+    EXPECT_FALSE(IsShown("FuWenJieSuoView/fuwen_card_1/lbl_des_4"));
+    if (c.runes.size() > 1) {
+      EXPECT_EQ(TextOf("FuWenJieSuoView/fuwen_card_2/lbl_des_4"), "Critical Rate+6.8%");
+    }
+    Tap("FuWenJieSuoView/btn_queding");
+    Wait(0.5);
+  }
 }
 
 TEST(RuneCardTest, SharesAreHundredthsWithAPercentButForThreeTypes) {

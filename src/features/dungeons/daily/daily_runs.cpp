@@ -40,7 +40,7 @@ DailyRuns::DailyRuns(const DailyData& data) : data_(data) {
 }
 
 void DailyRuns::OnWeaponFbSceneInfo(const SCWeaponFbSceneInfo& msg) {
-  weapon_ = msg;
+  peteq_fb_info_ = msg;
   dungeon::UpdataTaskFollow();
   weapon_tick_.Reset();
   if (msg.is_finish == 1) return ShowResult(SceneType::WeaponFb, msg);
@@ -55,7 +55,7 @@ void DailyRuns::TickWeapon(SCWeaponFbSceneInfo msg) {
 }
 
 void DailyRuns::OnEquipFbSceneInfo(const SCEquipFbSceneInfo& msg) {
-  equip_ = msg;
+  equip_fb_info_ = msg;
   dungeon::UpdataTaskFollow();
   ShowResult(SceneType::EquipFb, msg);
 }
@@ -79,15 +79,16 @@ void DailyRuns::ShowResult(SceneType scene_type, const SCDailyFbSceneInfo& msg) 
 }
 
 TaskFollowPages DailyRuns::WeaponPage(int scene_id) const {
-  if (!weapon_) return {};
+  if (!peteq_fb_info_) return {};
   const WeaponFbTable::Level* row = data_.GetPeteqLevelCfgBySceneId(scene_id);
   if (row == nullptr) return {};
   const auto clock = [](double seconds) {
     return TimeUtil::FormatSecond(std::max(0.0, seconds), TimeUtil::SecondStyle::kMinutes);
   };
-  const auto left = static_cast<double>(weapon_->time_out_stamp - TimeCtrl::GetServerSeconds());
+  const auto left =
+      static_cast<double>(peteq_fb_info_->time_out_stamp - TimeCtrl::GetServerSeconds());
   return dungeon::OnePage({{.str = Text("FubenHasTime", clock(left))},
-                           {.str = Text("FubenPassTime", clock(weapon_->pass_time))},
+                           {.str = Text("FubenPassTime", clock(peteq_fb_info_->pass_time))},
                            {.str = Text("FubenScore")},
                            {.str = " 3★ " + Text("NTGFB", clock(row->sec_3_star))},
                            {.str = " 2★ " + Text("NTGFB", clock(row->sec_2_star))},
@@ -96,8 +97,8 @@ TaskFollowPages DailyRuns::WeaponPage(int scene_id) const {
 }
 
 TaskFollowPages DailyRuns::EquipPage() const {
-  if (!equip_) return {};
-  return dungeon::OnePage({{.str = Text("KillBossText", equip_->kill_boss_num)}});
+  if (!equip_fb_info_) return {};
+  return dungeon::OnePage({{.str = Text("KillBossText", equip_fb_info_->kill_boss_num)}});
 }
 
 }  // namespace corvanth

@@ -19,8 +19,8 @@ class DailyRuns : public BaseController {
   explicit DailyRuns(const DailyData& data);
 
   // Absent until the first record of a run.
-  const std::optional<SCDailyFbSceneInfo>& Weapon() const { return weapon_; }
-  const std::optional<SCDailyFbSceneInfo>& Equip() const { return equip_; }
+  const std::optional<SCDailyFbSceneInfo>& Weapon() const { return peteq_fb_info_; }
+  const std::optional<SCDailyFbSceneInfo>& Equip() const { return equip_fb_info_; }
 
   // The weapon page needs the level's row of the scene; without one it is empty.
   TaskFollowPages WeaponPage(int scene_id) const;
@@ -34,8 +34,8 @@ class DailyRuns : public BaseController {
   void ShowResult(SceneType scene_type, const SCDailyFbSceneInfo& msg) const;
 
   const DailyData& data_;
-  std::optional<SCDailyFbSceneInfo> weapon_;
-  std::optional<SCDailyFbSceneInfo> equip_;
+  std::optional<SCDailyFbSceneInfo> peteq_fb_info_;
+  std::optional<SCDailyFbSceneInfo> equip_fb_info_;
   Token weapon_tick_;
 };
 

@@ -51,9 +51,8 @@ void CopperPage::LoadCallBack() {
       GlobalTimerQuest::AddDelayTimer([this] { SelectCopperFbList(); }, kFirstChoiceDelay);
   const CopperFbTable::Other& other = data_.GetTongBiBenOtherCfg();
   Show("btn_saodang", other.sweep_level_limit <= RoleData::Level());
-  OnClick("btn_saodang",
-          [this] { FuBenPanelCtrl::Instance().SetCopperSaoDangIndex(copper_layer_); });
-  OnClick("btn_add_count", [] { FuBenPanelCtrl::Instance().OpenCopperBuy(); });
+  OnClick("btn_saodang", [this] { OnClinkSaoDangFb(); });
+  OnClick("btn_add_count", [this] { OnClinkCopperFbBuyHandler(); });
   OnClick("btn_copper_enter_tb", [this] { GoToCopperFb(); });
 }
 
@@ -118,6 +117,12 @@ void CopperPage::GoToCopperFb() {
   if (enter_tb_times_ > 0) return dungeon::SendTongBiFb(copper_layer_ - 1);
   SysMsgCtrl::ErrorRemind(Lang("FuBenPanel", "HaveNotEnterTimes"));
   if (data_.CopperBuysLeft() > 0) FuBenPanelCtrl::Instance().OpenCopperBuy();
+}
+
+void CopperPage::OnClinkCopperFbBuyHandler() { FuBenPanelCtrl::Instance().OpenCopperBuy(); }
+
+void CopperPage::OnClinkSaoDangFb() {
+  FuBenPanelCtrl::Instance().SetCopperSaoDangIndex(copper_layer_);
 }
 
 void CopperPage::CopperAddCountBtnEffect() {

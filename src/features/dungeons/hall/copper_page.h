@@ -55,6 +55,10 @@ class CopperPage : public TabPage {
   void SelectCopperFbList();
   void OnCopperFbCallBack(const CopperLayerItem& item, int position);
   void GoToCopperFb();
+  // The add-count button opens the buy dialog whatever the counts; the sweep button the sweep
+  // dialog of the chosen layer.
+  void OnClinkCopperFbBuyHandler();
+  void OnClinkSaoDangFb();
   void CopperAddCountBtnEffect();
   std::vector<CopperLayerItem> LayerItems() const;
 

@@ -182,7 +182,7 @@ void FuBenPanelCtrl::PlugIntoRuntime() {
   scope_ += dungeon::InScene().copper_info.Connect(
       [this](const SCCoinFBInfo& info) { OnCoinFBInfo(info); });
   scope_ += dungeon::InScene().god_tower_floor.Provide(
-      [this](int floor) { return GodTowerFloor(floor); });
+      [this](int floor) { return GetMonsterTotalCountBylayout(floor); });
   scope_ += dungeon::InScene().copper_drop_probability.Provide(
       [this](int stars) { return data_.CopperProbabilityOfStars(stars); });
   scope_ += hall.pet_run_failed.Provide([this] { return data_.PetRunFailed(); });
@@ -608,7 +608,7 @@ void FuBenPanelCtrl::PlugInGodTower() {
   });
 }
 
-std::optional<KillGodFloorRow> FuBenPanelCtrl::GodTowerFloor(int floor) const {
+std::optional<KillGodFloorRow> FuBenPanelCtrl::GetMonsterTotalCountBylayout(int floor) const {
   const KillGodFbTable::Level* row = data_.GetZhuShenTaFloorCfg(floor);
   if (row == nullptr) return std::nullopt;
   return KillGodFloorRow{.boss_count = row->boss_count,

@@ -114,7 +114,7 @@ class FuBenPanelCtrl : public BaseController, public Singleton<FuBenPanelCtrl> {
   void PlugInFightMount();
   void PlugInGodTower();
   // What a floor's in-scene panel reads of the tower's table.
-  std::optional<KillGodFloorRow> GodTowerFloor(int floor) const;
+  std::optional<KillGodFloorRow> GetMonsterTotalCountBylayout(int floor) const;
   [[nodiscard]] Token RegisterFightMountWinRule();
   // What the pet dungeon's panel reads of the runs and their table.
   PetRunSource PetRun() const;

@@ -25,7 +25,7 @@ class ManyTowerCtrl : public BaseController, public Singleton<ManyTowerCtrl> {
       "[ManyTowerCtrl] Attemp to create a singleton twice !";
 
   // What the room window sends to enter; the run's own notices name FBCT_MANYTOWER.
-  static constexpr int kEnterFbType = FBCT_TEAM_TOWERDEFEND;
+  static constexpr int kEnterFbType = kTeamTowerDefendEnterFbType;
 
   ManyTowerCtrl();
   ~ManyTowerCtrl() override;

@@ -218,6 +218,7 @@ RewardList FuBenData::FiltrateDefenseDrop(const RewardList& items) {
 
 CommonPassVo FuBenData::CreateCommonPassVo() {
   CommonPassVo pass;
+  pass.jinghua = 0;
   pass.tip1 = Lang("FuBen", "TongGuanTime");
   pass.tip2 = Lang("FuBen", "TongGuanReward");
   return pass;
@@ -225,6 +226,10 @@ CommonPassVo FuBenData::CreateCommonPassVo() {
 
 FbEndInfo FuBenData::GetFbEndInfo(int64_t get_coin, int64_t get_exp, RewardList get_reward_list) {
   return {get_coin, get_exp, std::move(get_reward_list)};
+}
+
+const FbSceneCfg* FuBenData::GetFbSceneConfig(SceneType scene_type) const {
+  return Find(fb_scene_table_->fb_scene_cfg_list, scene_type);
 }
 
 bool FuBenData::IsInFuBenScene(SceneType scene_type) {

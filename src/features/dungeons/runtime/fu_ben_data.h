@@ -10,6 +10,7 @@
 #include "features/dungeons/runtime/fu_ben_records.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/fb_scene_config_table.h"
 #include "framework/tables/team_fb_tables.h"
 #include "protocol/common_struct.h"
 #include "protocol/fuben.h"
@@ -32,7 +33,9 @@ class FuBenData : public Singleton<FuBenData> {
   void OnFbSceneLogicInfo(const SCFBSceneLogicInfo& info);
   void ResetFbSceneLogicInfo() { fb_scene_logic_info_ = {}; }
 
-  // The team altar's and the team maze's runs: none before their first message.
+  // The team altar's and the team maze's runs: none before their first message. The altar's
+  // run is not an empty record until then, as the maze's is not: an empty one would read as a run
+  // of mode 0, and the altar's scene would mark that mode's boss before the server named a mode.
   void OnYsjtTeamFbSceneLogicInfo(const SCYsjtTeamFbSceneLogicInfo& info);
   const SCYsjtTeamFbSceneLogicInfo* GetTeamFbSceneLogicInfo() const {
     return teamfb_ysjt_scene_info_ ? &*teamfb_ysjt_scene_info_ : nullptr;
@@ -89,9 +92,16 @@ class FuBenData : public Singleton<FuBenData> {
   static RewardList FiltrateDefenseDrop(const RewardList& items);
 
   static TxtPassVo CreatePassVo() { return {}; }
-  // A fresh record each call, its first two lines the time and reward headings.
+  // A fresh record each call, its first two lines the time and reward headings, its essence 0.
   static CommonPassVo CreateCommonPassVo();
   static FbEndInfo GetFbEndInfo(int64_t get_coin, int64_t get_exp, RewardList get_reward_list);
+
+  // The team experience dungeon's damage bonus; nothing sets it yet, and it reads 0 until then.
+  void SetTeamExpFbAddHurt(int add_hurt) { team_exp_fb_add_hurt_ = add_hurt; }
+  int GetTeamExpFbAddHurt() const { return team_exp_fb_add_hurt_; }
+
+  // The scene type's own row of the dungeon scene table, or none.
+  const FbSceneCfg* GetFbSceneConfig(SceneType scene_type) const;
 
   // Scenes where the map shows the dungeon's own marks.
   static bool IsInFuBenScene(SceneType scene_type);
@@ -104,11 +114,13 @@ class FuBenData : public Singleton<FuBenData> {
   Table<MgxfTeamFbTable> mgxf_table_;
   std::optional<SCTeamWujinjitanFbInfo> wujinjitan_scene_info_;
   Table<WujinjitanTeamFbTable> wujinjitan_table_;
+  Table<FbSceneConfigTable> fb_scene_table_;
   RewardList story_roll_pool_;
   std::optional<SCFbPickInfo> pick_info_;
   std::optional<SCFBDropInfo> drop_info_;
   int64_t out_fb_time_ = 0;
   std::optional<int> entered_fb_;
+  int team_exp_fb_add_hurt_ = 0;
 };
 
 }  // namespace corvanth

@@ -16,8 +16,8 @@ using RewardList = std::vector<ItemDataWrapper>;
 struct CommonPassVo {
   int auto_exit_time = 10;  // Seconds until the panel closes itself.
   int is_pass = 0;
-  // Rune essence gained; only the sky tower's finish reports it, 0 included, and a result that
-  // leaves it absent shows no essence row.
+  // Rune essence gained. CreateCommonPassVo starts it at 0, which the next-floor panel shows; a
+  // caller that resets it hides the essence row.
   std::optional<int> jinghua;
   // Soul crystals gained; only the sky tower's finish sets it, and absent reads as 0.
   std::optional<int> hunjing;

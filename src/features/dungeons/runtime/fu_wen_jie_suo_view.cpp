@@ -55,7 +55,7 @@ void FuWenJieSuoItemRender::Show(const RuneFetchRow& row) {
   const std::optional<RuneAttrInfo> attrs =
       rune ? seams.rune_attr(rune->type, 1, rune->quality) : std::nullopt;
   const auto line = [](int type, int64_t value) {
-    return LangAt("FuWen", "FuWenAttr", type) + " " + RuneAttrValueText(type, value);
+    return LangAt("FuWen", "FuWenAttr", type) + RuneAttrValueText(type, value);
   };
   // The first attribute always shows, at 0 too; the second only when it gives something.
   Text("lbl_des_3").Set(attrs ? line(attrs->attr_type_0, attrs->add_attributes_0) : "");
@@ -103,6 +103,7 @@ void FuWenJieSuoView::PlaceCards() {
   const float count = static_cast<float>(end_data_->size());
   for (size_t i = 0; i < end_data_->size(); ++i) {
     auto& card = layer.Add<FuWenJieSuoItemRender>();
+    card.SetName(Format("fuwen_card_%d", i + 1));
     const float x = kCardCentre - kCardHalfStep * (count - 1) + kCardStep * static_cast<float>(i);
     card.SetPosition({x, kCardY});
     card.Show((*end_data_)[i]);

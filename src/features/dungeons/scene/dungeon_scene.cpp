@@ -143,7 +143,7 @@ void DungeonScene::OpenZhuShenTaView(TowerFloorSource record, TowerRowSource row
   if (!rows) rows = [this](int floor) { return god_tower_floor(floor); };
   if (!record) {
     record = [this]() -> const SCKillGodTwoerFBInfo* {
-      const auto& info = god_tower_->Record();
+      const auto& info = god_tower_->GetZhushenTaFbInfo();
       return info ? &*info : nullptr;
     };
   }

@@ -23,7 +23,7 @@ GodTowerRun::GodTowerRun() {
 }
 
 void GodTowerRun::OnSCKillGodTwoerFBInfo(const SCKillGodTwoerFBInfo& msg) {
-  info_ = msg;
+  zhushenta_info_list_ = msg;
   if (msg.kick_out_timestamp != 0) dungeon::SetOutFbTime(msg.kick_out_timestamp);
   dungeon::Panels().Flush(ScenePanelName::kZhuShenTa);
 }

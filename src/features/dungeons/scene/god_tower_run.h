@@ -14,13 +14,15 @@ class GodTowerRun : public BaseController {
   GodTowerRun();
 
   // Absent until the first record of a run.
-  const std::optional<SCKillGodTwoerFBInfo>& Record() const { return info_; }
+  const std::optional<SCKillGodTwoerFBInfo>& GetZhushenTaFbInfo() const {
+    return zhushenta_info_list_;
+  }
 
  private:
   void OnSCKillGodTwoerFBInfo(const SCKillGodTwoerFBInfo& msg);
   void OnSCKillGodTowerSceneInfo(const SCKillGodTowerSceneInfo& msg);
 
-  std::optional<SCKillGodTwoerFBInfo> info_;
+  std::optional<SCKillGodTwoerFBInfo> zhushenta_info_list_;
 };
 
 }  // namespace corvanth

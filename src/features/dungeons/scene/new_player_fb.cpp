@@ -52,7 +52,7 @@ NewPlayerFb::NewPlayerFb() {
                                         .is_open = [this] { return IsNewPlayerViewOpen(); }});
 }
 
-std::optional<NewPlayerFbTable::Variant> NewPlayerFb::VariantRow(int fb_type) {
+std::optional<NewPlayerFbTable::Variant> NewPlayerFb::GetNewPlayerFbCfg(int fb_type) {
   const std::shared_ptr<const NewPlayerFbTable> table =
       ConfigManager::GetAutoConfig<NewPlayerFbTable>();
   const NewPlayerFbTable::Variant* row =

@@ -20,9 +20,9 @@ class NewPlayerFb : public BaseController, public Singleton<NewPlayerFb> {
   NewPlayerFb();
 
   // An empty record when none came.
-  NewPlayerFbData Record() const { return record_.value_or(NewPlayerFbData{}); }
+  NewPlayerFbData GetNewPlayerFBInfo() const { return record_.value_or(NewPlayerFbData{}); }
   // The first row of the variant, or none.
-  static std::optional<NewPlayerFbTable::Variant> VariantRow(int fb_type);
+  static std::optional<NewPlayerFbTable::Variant> GetNewPlayerFbCfg(int fb_type);
 
   void OpenNewPlayerView();
   void CloseNewPlayerView();

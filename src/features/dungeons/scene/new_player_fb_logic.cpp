@@ -51,7 +51,7 @@ void NewPlayerFbSceneLogic::Enter(SceneType old_type, SceneType new_type) {
   const bool running = dungeon::Running();
   if (running) dungeon::Panels().Open(ScenePanelName::kNewPlayer);
   const NewPlayerFb* fb = NewPlayerFb::TryInstance();
-  fb_cfg_ = NewPlayerFb::VariantRow(fb != nullptr ? fb->Record().fb_type : 0);
+  fb_cfg_ = NewPlayerFb::GetNewPlayerFbCfg(fb != nullptr ? fb->GetNewPlayerFBInfo().fb_type : 0);
   if (!fb_cfg_) audio_done_ = true;
 }
 

@@ -61,7 +61,7 @@ void DungeonTowerDown::PlaceRoot(float height) {
 void DungeonTowerDown::OnFlush(const FlushRequests&, int) {
   const DefenseFbCtrl* ctrl = DefenseFbCtrl::TryInstance();
   if (ctrl == nullptr) return;
-  energy_ = ctrl->TowerDefend().Record().energy;
+  energy_ = ctrl->TowerDefend().GetTowerDefendInfo().energy;
   bar_->SetPercent(energy_);
   Text("label_down_percent").Set(Format("%d/%d", energy_, kFullEnergy));
 }

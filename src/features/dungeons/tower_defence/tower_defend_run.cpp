@@ -49,12 +49,12 @@ TowerDefendRun::TowerDefendRun() {
 }
 
 void TowerDefendRun::OnTowerDefendInfo(const SCTowerDefendInfo& msg) {
-  info_ = msg;
+  fb_tower_defend_info_ = msg;
   const bool all_cleared = int64_t{msg.curr_wave} + 1 == msg.clear_wave_count;
   // The next wave is asked for once per cleared wave, not at every record that still says so:
   // the record comes again while the ask is on its way (energy, the tower's health), and each
   // further ask would call one more wave than the player chose.
-  if (!msg.is_finish && auto_refresh_ && all_cleared && asked_wave_ != msg.curr_wave) {
+  if (!msg.is_finish && team_tower_auto_reflesh_ && all_cleared && asked_wave_ != msg.curr_wave) {
     asked_wave_ = msg.curr_wave;
     dungeon::SendTeamTowerDefendNextWave();
   }
@@ -82,15 +82,17 @@ TaskFollowPages TowerDefendRun::TeamTowerPage(int wave_total) const {
 
 TaskFollowPages TowerDefendRun::Page(std::string_view waves,
                                      std::function<void()> next_wave) const {
-  const int64_t whole = info_.life_tower_left_maxhp;
-  const int percent = whole > 0 ? static_cast<int>(info_.life_tower_left_hp * 100 / whole) : 0;
+  const int64_t whole = fb_tower_defend_info_.life_tower_left_maxhp;
+  const int percent =
+      whole > 0 ? static_cast<int>(fb_tower_defend_info_.life_tower_left_hp * 100 / whole) : 0;
   TaskFollowPage page;
-  page.text_t = {
-      {.str = Lang("FuBen", "CurWaveNumber", Format("%d%s", int64_t{info_.curr_wave} + 1, waves))},
-      {.str = Lang("FuBen", "KillWaveNumber", Format("%d%s", info_.clear_wave_count, waves))},
-      {.str = Text("NextMonsterTime")},
-      dungeon::EmphasisLine("%s", info_.next_wave_refresh_time),
-      {.str = Text("TowerBlood")}};
+  page.text_t = {{.str = Lang("FuBen", "CurWaveNumber",
+                              Format("%d%s", int64_t{fb_tower_defend_info_.curr_wave} + 1, waves))},
+                 {.str = Lang("FuBen", "KillWaveNumber",
+                              Format("%d%s", fb_tower_defend_info_.clear_wave_count, waves))},
+                 {.str = Text("NextMonsterTime")},
+                 dungeon::EmphasisLine("%s", fb_tower_defend_info_.next_wave_refresh_time),
+                 {.str = Text("TowerBlood")}};
   page.text_t.insert(page.text_t.end(), kSpacerLines, TaskFollowText{});
   TaskFollowBar bar{.p = kBarImage, .x = kBarX, .y = kBarY};
   bar.txt = Format("%d%%", percent);
@@ -101,7 +103,7 @@ TaskFollowPages TowerDefendRun::Page(std::string_view waves,
   page.check_t = {{.x = kCheckX,
                    .y = kCheckY,
                    .txt = Text("AutoRefresh"),
-                   .def_sec = auto_refresh_,
+                   .def_sec = team_tower_auto_reflesh_,
                    .func = [](bool on) { tower_defence::SetTeamTowerAutoRefresh(on); }}};
   return {std::move(page)};
 }

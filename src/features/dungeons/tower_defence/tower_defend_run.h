@@ -15,10 +15,10 @@ class TowerDefendRun : public BaseController {
  public:
   TowerDefendRun();
 
-  const SCTowerDefendInfo& Record() const { return info_; }
-  bool AutoRefresh() const { return auto_refresh_; }
+  const SCTowerDefendInfo& GetTowerDefendInfo() const { return fb_tower_defend_info_; }
+  bool AutoRefresh() const { return team_tower_auto_reflesh_; }
   void SetAutoRefresh(bool on) {
-    auto_refresh_ = on;
+    team_tower_auto_reflesh_ = on;
     asked_wave_.reset();
   }
 
@@ -33,8 +33,8 @@ class TowerDefendRun : public BaseController {
   void ShowResult(const SCTowerDefendInfo& msg) const;
   TaskFollowPages Page(std::string_view waves, std::function<void()> next_wave) const;
 
-  SCTowerDefendInfo info_;
-  bool auto_refresh_ = true;
+  SCTowerDefendInfo fb_tower_defend_info_;
+  bool team_tower_auto_reflesh_ = true;
   // The wave after which the next one was asked for by itself, until the run ends.
   std::optional<int> asked_wave_;
 };

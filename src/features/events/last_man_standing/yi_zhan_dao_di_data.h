@@ -54,15 +54,17 @@ class YiZhanDaoDiData : public Singleton<YiZhanDaoDiData> {
   // The battle's scene record; rank is the main role's place in its list, from 1, and 0 when
   // absent.
   void OnYizhandaodiSceneInfo(const SCYizhandaodiInfo& info, int rank) {
-    yizhandaodi_ = info;
+    yizhandaodi_scene_info_ = info;
     yizhandaodi_rank_ = rank;
   }
-  const std::optional<SCYizhandaodiInfo>& GetYizhandaodiInfo() const { return yizhandaodi_; }
+  const std::optional<SCYizhandaodiInfo>& GetYizhandaodiInfo() const {
+    return yizhandaodi_scene_info_;
+  }
   int GetYizhandaodiRank() const { return yizhandaodi_rank_; }
 
  private:
   std::vector<int64_t> skill_cd_time_list_;
-  std::optional<SCYizhandaodiInfo> yizhandaodi_;
+  std::optional<SCYizhandaodiInfo> yizhandaodi_scene_info_;
   int yizhandaodi_rank_ = 0;
   Table<YiZhanDaoDiConfigTable> table_;
 };

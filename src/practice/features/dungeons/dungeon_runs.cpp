@@ -61,7 +61,7 @@ constexpr int kServedElsewhere[] = {
     TEAM_EQUIP,
     HIGH_TEAM_EQUIP,
     FBCT_TAFANG,
-    FBCT_TEAM_TOWERDEFEND,
+    kTeamTowerDefendEnterFbType,
     FBCT_DAILY_FB,
     FBCT_STORYFB,
     GAOZHANFB,

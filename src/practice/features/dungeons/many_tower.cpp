@@ -326,7 +326,7 @@ class ManyTower : public Feature {
   }
 
   void OnEnterFB(Player& player, const CSEnterFB& request) {
-    if (request.fb_type != FBCT_TEAM_TOWERDEFEND) return;
+    if (request.fb_type != kTeamTowerDefendEnterFbType) return;
     Society& society = Use<Society>();
     const int team = society.TeamIndexOf(player.role.role_id);
     if (team == 0 || society.TeamTypeOf(team) != TEAM_TYPE::DUORENTAFANG) {
@@ -335,7 +335,7 @@ class ManyTower : public Feature {
     if (society.MembersOf(team).front() != player.role.role_id) {
       return player.Refuse("Only the room's leader can lead the party in.");
     }
-    player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = FBCT_TEAM_TOWERDEFEND});
+    player.Send(SCFbCanEnterResult{.can_enter = 1, .fb_type = kTeamTowerDefendEnterFbType});
     Use<DayCounters>().Add(player, DAYCOUNT_ID_TEAM_TOWERDEFEND_JOIN_TIMES, 1);
     society.SendTeam(team);  // Its members' entries left have changed.
     World& world = Use<World>();
