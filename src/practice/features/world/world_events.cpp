@@ -5,7 +5,7 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int kCity = 103;
-constexpr int kTownsfolk = 4;  // The figures that stroll there from the start.
+constexpr int kTownsfolk = 7;  // One of each figure of the city's table strolls there from the start.
 constexpr int kRange = 10;
 constexpr double kTilesPerSecond = 2;
 constexpr int64_t kHp = 5000;
