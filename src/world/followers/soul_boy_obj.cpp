@@ -200,7 +200,8 @@ void SoulBoyObj::PlaceWings(const Riding& riding, LayerAnimOptions& options) con
 
   // Facing a side, the wings lean, the other way when the sheet is mirrored; standing still (as
   // on a sword in the air) they hang straight.
-  const bool is_sideways = GetDirNumber() == GameMath::DirLeft || GetDirNumber() == GameMath::DirRight;
+  const bool is_sideways =
+      GetDirNumber() == GameMath::DirLeft || GetDirNumber() == GameMath::DirRight;
   const float lean = is_seated ? rotate.Ride : rotate.Walk;
   options.rotation = is_sideways && !is_still ? (options.flip_x ? -lean : lean) : 0;
 }

@@ -5,7 +5,8 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int kCity = 103;
-constexpr int kTownsfolk = 7;  // One of each figure of the city's table strolls there from the start.
+// One of each figure of the city's table strolls there from the start.
+constexpr int kTownsfolk = 7;
 constexpr int kRange = 10;
 constexpr double kTilesPerSecond = 2;
 constexpr int64_t kHp = 5000;
