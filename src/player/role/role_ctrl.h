@@ -40,7 +40,7 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl> {
   Hooks<bool()> all_info_vetoes{"all_info_vetoes"};
 
   bool GetIsHasRoleData() const { return is_has_roledata_; }
-  // Runs `handle` once, when the full information arrives; never, if it has arrived already.
+  // Runs `handle` each time a full information enters the world; dropped if one has already.
   Token RegisterDelayProtocol(Listener<> handle, Origin origin = Origin::current());
 
   // ---- Questions ----

@@ -39,6 +39,9 @@ struct SoulBoyObjVo : FollowerVo {
   int lingtong_wing_id = 0;
   int soulboy_image = -1;   // A baby, from 0.
   std::optional<int> prof;  // Picks the bow's side; the main role's serves while it is unset.
+  // The name last shown: the baby's, or the spirit pet's.
+  std::string baby_name;
+  std::string soulboy_name;
 };
 
 // An imp.

@@ -67,10 +67,12 @@ void SoulBoyObj::InitResId() {
     figure_id_ = vo.soulboy_lt_id;
     name_ = services.soul_boy_name(figure_id_);
     look_.name_color = COLOR3B::DARK_PURPLE;
+    GetVo().soulboy_name = name_;
   } else if (const std::optional<BabyLook> baby = services.baby_look(vo.soulboy_image)) {
     figure_id_ = baby->appe_image_id;
     name_ = baby->baby_name;
     look_.name_color = COLOR3B::WHITE;
+    GetVo().baby_name = name_;
   } else {
     WarningLog("Error: baby_config not find baby_id:%d", vo.soulboy_image);
     name_.clear();
@@ -188,16 +190,20 @@ void SoulBoyObj::PlaceWings(const Riding& riding, LayerAnimOptions& options) con
   const bool is_still = riding.body_action == SceneObjState::Stand;
   const bool is_seated = mount_res_id_ != 0 && riding.height_offset == 0;
 
-  const std::vector<Vec2>& seated_points = IsMove() ? adjust.RideW : adjust.Ride;
+  const bool is_moving = anim_.action_name == SceneObjState::Move;
+  const std::vector<Vec2>& seated_points = is_moving ? adjust.RideW : adjust.Ride;
   const std::vector<Vec2>& moving_points = is_seated ? seated_points : adjust.Walk;
   const Vec2* point = At(is_still ? adjust.Stand : moving_points, GetDirNumber());
   Vec2 position = point ? *point : Vec2{};
   if (is_seated) position.y += riding.mount.offset_y > 0 ? riding.mount.offset_y : kSeatedWingLift;
   options.position = position;
 
-  const bool is_sideways = GetResDirNumAndFlipFlag().dir_number == GameMath::DirRight;
+  // Facing a side, the wings lean, the other way when the sheet is mirrored; standing still (as
+  // on a sword in the air) they hang straight.
+  const bool is_sideways =
+      GetDirNumber() == GameMath::DirLeft || GetDirNumber() == GameMath::DirRight;
   const float lean = is_seated ? rotate.Ride : rotate.Walk;
-  options.rotation = is_sideways && IsMove() && !is_still ? (options.flip_x ? -lean : lean) : 0;
+  options.rotation = is_sideways && !is_still ? (options.flip_x ? -lean : lean) : 0;
 }
 
 }  // namespace corvanth

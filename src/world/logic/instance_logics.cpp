@@ -49,7 +49,9 @@ void BaseFbLogic::Enter(SceneType old_type, SceneType new_type) {
 
 void BaseFbLogic::Out(SceneType old_type, SceneType new_type) {
   BaseSceneLogic::Out(old_type, new_type);
-  // The rules of a dungeon go with it; a tip the player opened elsewhere stays.
+  // Leaving does not close the how-to-play tip by itself, which would leave a dungeon's rules open
+  // over the next scene, where they no longer apply: they go with the dungeon. A tip the player
+  // opened on other rules stays.
   DescTip::CloseIfShowing(std::exchange(rules_shown_, {}));
   HudLink::Instance().set_dungeon_icons("");
   UiInstanceMgr::Instance().HideGuaiJiUi();

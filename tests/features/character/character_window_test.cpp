@@ -243,14 +243,27 @@ TEST_F(CharacterWindowTest, TheGuideComparesWithWhatIsWornNow) {
   Play("tap RoleEquipGongNue/ph_cell_6\nuntil rich_legend_2 Comes with 3");
   EXPECT_TRUE(IsShown("layout_piece_1"));
   // Each half names the level and the class it asks for, in white, over its kind of item.
-  for (const std::string_view half : {"1", "2"}) {
-    const auto& level = dynamic_cast<const Label&>(*FindNode(Format("lbl_level_%s", half)));
-    const auto& job = dynamic_cast<const Label&>(*FindNode(Format("lbl_job_%s", half)));
-    EXPECT_THAT(level.Text(), testing::StartsWith("Needs level "));
-    EXPECT_THAT(job.Text(), testing::StartsWith("Class: "));
-    EXPECT_EQ(level.Style().color, COLOR3B::WHITE);
-    EXPECT_EQ(job.Style().color, COLOR3B::WHITE);
-    EXPECT_EQ(TextOf(Format("lbl_type_%s", half)), "Equipment");
+  // The colours of the words that a rich text is drawn with.
+  const auto ColoursOf = [](std::string_view name) {
+    std::vector<Color> colours;
+    const std::function<void(const Node&)> read = [&](const Node& node) {
+      if (const auto* words = dynamic_cast<const Label*>(&node)) {
+        colours.push_back(words->Style().color);
+      }
+      for (const auto& child : node.Children()) read(*child);
+    };
+    read(*FindNode(name));
+    return colours;
+  };
+  for (const std::string_view prefix : {"rich_zb_", "rich_"}) {
+    const std::string level = Format("%slevel", prefix);
+    const std::string job = Format("%sjob", prefix);
+    EXPECT_THAT(TextOf(level), testing::StartsWith("Needs level "));
+    EXPECT_THAT(TextOf(job), testing::StartsWith("Class: "));
+    EXPECT_THAT(ColoursOf(level), testing::Each(COLOR3B::WHITE));
+    EXPECT_THAT(ColoursOf(job), testing::Each(COLOR3B::WHITE));
+    EXPECT_FALSE(ColoursOf(level).empty());
+    EXPECT_EQ(TextOf(Format("%stype", prefix)), "Equipment");
   }
   // Each caption lies on its plate; the halves stand on their quality's glow.
   const auto PictureOf = [](std::string_view name) {

@@ -15,6 +15,7 @@
 #include "support/scene_fixture.h"
 #include "world/actors/role.h"
 #include "world/scene/hud_link.h"
+#include "world/scene/party_seams.h"
 
 namespace corvanth {
 namespace {
@@ -199,6 +200,47 @@ TEST_F(CombatHudTest, TheCounterAttackIconKeepsToItsAttackerAndStrikesBack) {
   EXPECT_EQ(Sent().Last<CSSetAttackMode>()->is_fanji, 1);
   Wait(0.4);
   EXPECT_EQ(HudLink::GetTargetObj(), GetScene().GetObjectByObjId(kRival));
+}
+
+// The mildest mode in which the attacker is an enemy is asked for; the strike waits for the change
+// unless the hero is in that mode already.
+TEST_F(CombatHudTest, ACounterAttackAsksForTheMildestHostileMode) {
+  using namespace GameEnum;
+  struct Case {
+    int mode;
+    bool is_team_member;
+    int attacker_guild;
+    int asked;
+  };
+  constexpr int kOwnGuild = 40;
+  const Case cases[] = {
+      {ATTACK_MODE_PEACE, false, 0, ATTACK_MODE_GUILD},
+      {ATTACK_MODE_ALL, true, 0, ATTACK_MODE_ALL},
+      {ATTACK_MODE_GUILD, true, 41, ATTACK_MODE_GUILD},
+      {ATTACK_MODE_BANGPAI, true, 41, ATTACK_MODE_BANGPAI},
+      {ATTACK_MODE_GUILD, true, kOwnGuild, ATTACK_MODE_ALL},
+  };
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::guild_id, kOwnGuild);
+  bool is_team_member = false;
+  const Token team = PartySeams::Instance().is_team_member.Override(
+      [&is_team_member](int64_t) { return is_team_member; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", guild " << c.attacker_guild);
+    is_team_member = c.is_team_member;
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::attack_mode, c.mode);
+    static_cast<Role*>(GetScene().GetObjectByObjId(kRival))
+        ->SetRoleVoValue(&RoleVo::guild_id, c.attacker_guild);
+    hud::SetTargetObj(nullptr);
+    Wait(3.5);  // Past the pause after the last icon went.
+    ChangeHp(kMainObjId, -1, kRival);
+    Tap("BeAttackIcon");
+    ASSERT_TRUE(Sent().Last<CSSetAttackMode>());
+    EXPECT_EQ(Sent().Last<CSSetAttackMode>()->mode, c.asked);
+    const bool strikes_at_once = c.asked == c.mode;
+    EXPECT_EQ(HudLink::GetTargetObj() != nullptr, strikes_at_once);
+    Wait(0.4);
+    EXPECT_EQ(HudLink::GetTargetObj(), GetScene().GetObjectByObjId(kRival));
+  }
 }
 
 }  // namespace

@@ -197,6 +197,39 @@ TEST_F(FollowerTest, ASoulBoyOnAFlyingSwordAndHisSwordKeepTheStandingRolesPace) 
   EXPECT_DOUBLE_EQ(Layer(boy, InnerLayerType::Mount)->FrameInterval(), FrameTime::Move);
 }
 
+// The wings hang as the shipped table says: walking, seated, or on a sword (placed as walking), and
+// lean to the side the boy faces unless he stands still.
+TEST_F(FollowerTest, ASoulBoysWingsSitAndLeanByHisMountAndHisFacing) {
+  struct Case {
+    int mount;
+    std::string_view action;
+    int dir;
+    Vec2 offset;
+    float lean;
+  };
+  Hero().SetRoleVoValue(&RoleVo::soulboy_lt_id, 1);
+  Hero().SetRoleVoValue(&RoleVo::lingtong_wing_id, 1);
+  using namespace GameMath;
+  using State = std::string_view;
+  const State stand = SceneObjState::Stand;
+  const State move = SceneObjState::Move;
+  for (const Case& c : {Case{0, move, DirRight, {3, 0}, 5}, Case{0, move, DirLeft, {-3, 0}, -5},
+                        Case{0, stand, DirRight, {0, 0}, 0}, Case{1, stand, DirRight, {0, 25}, 3},
+                        Case{1, move, DirLeft, {-2, 27}, -3}, Case{998, stand, DirDown, {0, 38}, 0},
+                        Case{999, move, DirRight, {0, 0}, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.mount << " " << c.action << " " << c.dir);
+    Hero().SetRoleVoValue(&RoleVo::soulboy_ls_id, c.mount);
+    Follower& boy = FollowerOf(Hero(), Kind::SoulBoyObj);
+    boy.Pin();
+    boy.SetDirNumber(c.dir);
+    boy.PlayAnimation(c.action, FrameTime::Move);
+    const AnimateSprite* wings = Layer(boy, InnerLayerType::ChibangDown);
+    ASSERT_NE(wings, nullptr);
+    EXPECT_EQ(wings->Position() - Layer(boy, InnerLayerType::Main)->Position(), c.offset);
+    EXPECT_FLOAT_EQ(wings->Rotation(), c.lean);
+  }
+}
+
 TEST_F(FollowerTest, APetAndASpiritTakeOffAndLandWithTheirOwnersFlight) {
   Push(OwnerOfAll(2, kMeadow));
   Role& owner = *GetScene().GetRoleByObjId(2);

@@ -1,6 +1,7 @@
 #include <typeindex>
 
 #include "framework/constants/colors.h"
+#include "framework/global_config.h"
 #include "framework/language.h"
 #include "framework/tables/scene_list.h"
 #include "platform/native_bridge.h"
@@ -237,6 +238,40 @@ TEST_F(SceneLogicTest, ADungeonStartsTheBattleAndLeavingItEndsIt) {
   EnterScene();
   EXPECT_FALSE(Logic().GetIsGuaiJiing());
   EXPECT_EQ(Sent().Count<CSSetAttackMode>(), 1);
+}
+
+// Of the open world only the capital (and the treasure realms) keep asking where everything is. On
+// a cross server its open world sends the role home after five seconds, unless it was left first.
+TEST_F(SceneLogicTest, TheCapitalPollsAndACrossServerWorldGoesHomeUnlessLeftFirst) {
+  struct Case {
+    int scene;
+    int polls;  // In ten seconds, the one on entry included.
+  };
+  for (const Case c : {Case{kCapital, 4}, Case{kTown, 1}}) {
+    SCOPED_TRACE(c.scene);
+    EnterScene(c.scene, {30, 30});
+    Sent().Clear();
+    Wait(0.1);
+    Wait(10);
+    EXPECT_EQ(Sent().Count<CSGetAllObjMoveInfoReq>(), c.polls - 1);
+  }
+
+  int went_home = 0;
+  const Token home = LogicSeams::Instance().connect_back.Override([&went_home] { ++went_home; });
+  GLOBAL_CONFIG().is_on_cross_server = true;
+  EnterScene(kTown, {30, 30});
+  const int on_entry = went_home;
+  Wait(5.5);
+  EXPECT_EQ(went_home, on_entry + 1);
+  EnterScene(kCapital, {30, 30});
+  Wait(2);
+  const int before_leaving = went_home;
+  EnterScene(kDungeon, {30, 30});
+  const int in_dungeon = went_home;
+  Wait(5.5);
+  GLOBAL_CONFIG().is_on_cross_server = false;
+  EXPECT_EQ(went_home, in_dungeon) << "the capital's call went with it";
+  EXPECT_GE(in_dungeon, before_leaving);
 }
 
 // The tower's rules open on entering it below the seasoned level, and go when the tower does.

@@ -15,7 +15,7 @@ namespace {
 void FlyToSoughtRole(const SCSeekRoleInfo& place) {
   if (!Scene::Instance().HasMainRole()) return;
   Scene::Instance().GetSceneLogic().FlyToPos({place.pos_x, place.pos_y}, place.scene_id,
-                                             SceneObjType::Unknown, false);
+                                             SceneObjType::Common, false);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ void RoleGongLveTips::SetEquipTipsData(RecommendedEquip equip) {
   Flush();
 }
 
+void RoleGongLveTips::CloseCallBack(CloseReason) { equip_ = {}; }
+
 void RoleGongLveTips::LoadCallBack(int, int) {
   for (const Half half : {kWorn, kRecommended}) {
     cells_[half] = Place<BaseCell>(Format("ph_cell_%d", half));
@@ -89,12 +91,14 @@ void RoleGongLveTips::ShowHalf(Half half, const ItemDataWrapper& item, const std
 
   cells_[half]->SetData(item);
   Rich(node("rich_name")).Set(ItemFacts::ColoredName(item.item_id));
-  Text(node("lbl_level")).Set(Lang("Tip", "DengJi", config->limit_level), COLOR3B::WHITE);
-  Text(node("lbl_job"))
-      .Set(Lang("Tip", "ZhuangBeiProf",
-                RoleData::GetProfNameByType(config->limit_prof).value_or("")),
-           COLOR3B::WHITE);
-  Text(node("lbl_type")).Set(Lang("MagicUtensil", "WuQiLieXing"));
+  // The worn half's texts carry "zb_" in their names.
+  const auto words = [half](std::string_view name) {
+    return Format("rich_%s%s", half == kWorn ? "zb_" : "", name);
+  };
+  const std::string prof = RoleData::GetProfNameByType(config->limit_prof).value_or("");
+  Rich(words("level")).Set(Colored(Lang("Tip", "DengJi", config->limit_level), COLOR3B::WHITE));
+  Rich(words("job")).Set(Colored(Lang("Tip", "ZhuangBeiProf", EscapeMarkup(prof)), COLOR3B::WHITE));
+  Rich(words("type")).Set(Lang("MagicUtensil", "WuQiLieXing"));
   Image(node("img_equip_bg"))
       .SetPicture(ResPath::GetEquipment(Format("equipcolor_bg_%d", config->color)));
   Rich(node("rich_attr")).Set(TrimTrailingNewline(BaseAttributes(*config)));

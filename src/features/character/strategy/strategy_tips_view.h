@@ -19,6 +19,8 @@ class RoleGongLveTips : public XuiBaseView {
 
   void LoadCallBack(int index, int loaded_times) override;
   void OnFlush(const FlushRequests&, int) override;
+  // The tapped recommendation is forgotten; the drawn halves stay until release.
+  void CloseCallBack(CloseReason reason) override;
 
   std::string PromisedLegends(const ItemConfig& config) const;
   void ShowHalf(Half half, const ItemDataWrapper& item, const std::string& legends);
