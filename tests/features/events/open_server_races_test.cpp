@@ -16,6 +16,8 @@
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/tables/open_server_race_tables.h"
+#include "framework/tables/table.h"
 #include "framework/time_ctrl.h"
 #include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
@@ -29,6 +31,7 @@
 #include "protocol/server_activity.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
+#include "support/expected_log.h"
 #include "support/word_colors.h"
 #include "ui/controls/number_bar.h"
 #include "ui/widgets/button.h"
@@ -124,6 +127,23 @@ TEST(CompetitionValue, EachRaceShowsItsValueAsThePlayerReadsIt) {
         << c.rush_type << " " << c.value;
   }
   EXPECT_EQ(CompetitionRequirement(4, 40), 40) << "a code without a grade table";
+}
+
+// A sheet writes the top-up gift as one item record or as a list; anything else leaves its row out.
+TEST(RechargeGiftSheet, AGiftIsOneItemRecordOrAListOfThem) {
+  const Result<Json> json = Json::Parse(R"({"chongzhi_youli": [
+    {"seq": 0, "chongzhi_edu": 600, "reward_item": {"item_id": 28004, "num": 2, "is_bind": 1}},
+    {"seq": 1, "chongzhi_edu": 900, "reward_item": [{"item_id": 1}, {"item_id": 2}, {"item_id": 3}]},
+    {"seq": 2, "chongzhi_edu": 1200, "reward_item": 28004}]})");
+  ASSERT_TRUE(json);
+  const ExpectedLog skipped("chongzhi_youli[2]");
+  RandRankSheets sheets;
+  ASSERT_TRUE(ReadTable(*json, ValueRef::Of(sheets), UnknownKeys::kIgnore));
+  ASSERT_EQ(sheets.chongzhi_youli.size(), 2U);
+  EXPECT_EQ(sheets.chongzhi_youli[0].RewardItems(),
+            (std::vector<ItemDataWrapper>{{.item_id = 28004, .num = 2, .is_bind = 1}}));
+  EXPECT_EQ(sheets.chongzhi_youli[1].RewardItems().size(), 3U);
+  EXPECT_EQ(sheets.chongzhi_youli[1].chongzhi_edu, 900);
 }
 
 // Day 2 is the top-up race: its page lists the bands with what each needs, and a page of another
