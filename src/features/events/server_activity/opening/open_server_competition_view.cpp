@@ -255,7 +255,8 @@ void OpenServerCompetitionView::FlushCountDown(int rush_type) {
   const double now = TimeCtrl::GetServerTime();
   const int day = TimeCtrl::GetCurOpenServerDay();
   const int close = race ? race->close_day_index : day;
-  const int64_t dates_on = std::clamp<int64_t>(int64_t{close} + 1 - day, -kMostDatesOn, kMostDatesOn);
+  const int64_t dates_on =
+      std::clamp<int64_t>(int64_t{close} + 1 - day, -kMostDatesOn, kMostDatesOn);
   const auto end = static_cast<double>(LocalMidnight(now, static_cast<int>(dates_on)));
   UpdateCountDown(now, end);
   // The race page and the rank reward page were to share one key, "activity_end_time", so that
