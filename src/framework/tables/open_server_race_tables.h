@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "base/json.h"
+#include "base/result.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 
@@ -93,8 +95,33 @@ struct ConsumeRankRow {
 struct ChongzhiYouliRow {
   int seq = 0;
   int64_t chongzhi_edu = 0;
-  std::vector<ItemDataWrapper> reward_item;
+  // A sheet writes the gift as one item record or as a list of them: read RewardItems().
+  Json reward_item;
   FIELDS(seq, chongzhi_edu, reward_item)
+
+  // The gift's items, a lone record as a list of one.
+  std::vector<ItemDataWrapper> RewardItems() const {
+    Result<std::vector<ItemDataWrapper>> items = ReadRewardItems();
+    return items ? std::move(*items) : std::vector<ItemDataWrapper>{};
+  }
+  // A gift that is neither a record nor a list of them leaves the row out.
+  Result<> AfterRead() const {
+    const Result<std::vector<ItemDataWrapper>> items = ReadRewardItems();
+    if (!items) return Fail("reward_item: %s", items.Message());
+    return {};
+  }
+
+ private:
+  Result<std::vector<ItemDataWrapper>> ReadRewardItems() const {
+    if (reward_item.IsNull()) return std::vector<ItemDataWrapper>{};
+    Json list;
+    if (reward_item.IsObject()) {
+      list.Append(reward_item);
+    } else {
+      list = reward_item;
+    }
+    return FromJson<std::vector<ItemDataWrapper>>(list, UnknownKeys::kIgnore);
+  }
 };
 
 // The sheets of the random-activity table that the rank and gift pages read, named by a row's

@@ -4,6 +4,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "base/local_time.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/events/server_activity/hall/act_open_server_view.h"
@@ -15,17 +16,22 @@
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/tables/open_server_race_tables.h"
+#include "framework/tables/table.h"
 #include "framework/time_ctrl.h"
+#include "framework/util/time_util.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "player/unlock/fun_open.h"
 #include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/rank.h"
 #include "protocol/server_activity.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
+#include "support/expected_log.h"
 #include "support/word_colors.h"
 #include "ui/controls/number_bar.h"
 #include "ui/widgets/button.h"
@@ -123,6 +129,23 @@ TEST(CompetitionValue, EachRaceShowsItsValueAsThePlayerReadsIt) {
   EXPECT_EQ(CompetitionRequirement(4, 40), 40) << "a code without a grade table";
 }
 
+// A sheet writes the top-up gift as one item record or as a list; anything else leaves its row out.
+TEST(RechargeGiftSheet, AGiftIsOneItemRecordOrAListOfThem) {
+  const Result<Json> json = Json::Parse(R"({"chongzhi_youli": [
+    {"seq": 0, "chongzhi_edu": 600, "reward_item": {"item_id": 28004, "num": 2, "is_bind": 1}},
+    {"seq": 1, "chongzhi_edu": 900, "reward_item": [{"item_id": 1}, {"item_id": 2}, {"item_id": 3}]},
+    {"seq": 2, "chongzhi_edu": 1200, "reward_item": 28004}]})");
+  ASSERT_TRUE(json);
+  const ExpectedLog skipped("chongzhi_youli[2]");
+  RandRankSheets sheets;
+  ASSERT_TRUE(ReadTable(*json, ValueRef::Of(sheets), UnknownKeys::kIgnore));
+  ASSERT_EQ(sheets.chongzhi_youli.size(), 2U);
+  EXPECT_EQ(sheets.chongzhi_youli[0].RewardItems(),
+            (std::vector<ItemDataWrapper>{{.item_id = 28004, .num = 2, .is_bind = 1}}));
+  EXPECT_EQ(sheets.chongzhi_youli[1].RewardItems().size(), 3U);
+  EXPECT_EQ(sheets.chongzhi_youli[1].chongzhi_edu, 900);
+}
+
 // Day 2 is the top-up race: its page lists the bands with what each needs, and a page of another
 // day's race never shows this one.
 // A race's days count from the server's day, whatever number the server sends.
@@ -150,6 +173,10 @@ TEST_F(OpenServerRacesTest, TheDaysRacePageShowsOnlyItsOwnRace) {
   EXPECT_EQ(TextOf(At("lbl_my_rank")), "0") << "ranked below the reach value";
   EXPECT_EQ(TextOf(At("lbl_my_value")), "123");
   EXPECT_TRUE(IsShown(At("btn_rank")));
+  EXPECT_EQ(TextOf(At("lbl_activity_time")),
+            TimeUtil::FormatSecond2Str(static_cast<double>(LocalMidnight(kNow, 1)) -
+                                       TimeCtrl::GetServerTime()))
+      << "the race closes at the end of its own day";
   // Five bands: the fourth is that rank and below with the reach value (the last, below the
   // view, asks only for taking part).
   const std::string later = Lang("OpenServer", "Later");
@@ -191,6 +218,33 @@ TEST_F(OpenServerRacesTest, TheDaysRacePageShowsOnlyItsOwnRace) {
   Wait(0.1);
   EXPECT_EQ(TextOf(At("lbl_title_2")), LangAt("OpenServer", "ILevel", 6));
   EXPECT_EQ(TextOf(At("lbl_my_rank")), Lang("Rank", "NoRank"));
+}
+
+// The level race's third shortcut leads to the monster invasion: while it runs, a tap asks to
+// enter and closes the hall; otherwise the tap opens the shortcut's window.
+TEST_F(OpenServerRacesTest, AShortcutEntersItsRunningActivityOrElseOpensItsWindow) {
+  SetDay(1);
+  Push(SCOpenGameActivityInfo{.oga_today_rush_type = RUSH_TYPE::RUSH_TYPE_LEVEL});
+  FunOpen::Instance().ForceOpenFunByName("activity_hall");
+  int routed = 0;
+  const Token route = FunOpen::Instance().OverrideRoute(
+      "activity_hall", [&](std::optional<int>, const RouteParams&) { ++routed; });
+  OpenPage(ServerActClientId::OPEN_SERVER_RUSH_LEVEL);
+  ASSERT_EQ(TextOf(At("lbl_icon_name_3")), "Monster Invasion");
+  Tap(At("img_icon_3"));
+  Step();
+  EXPECT_EQ(routed, 1);
+  EXPECT_EQ(Sent().Count<CSActivityEnterReq>(), 0);
+  EXPECT_TRUE(Hall().IsOpen());
+
+  Open(ACTIVITY_TYPE::MONSTER_INVADE, kDay);
+  Tap(At("img_icon_3"));
+  Step();
+  ASSERT_EQ(Sent().Count<CSActivityEnterReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSActivityEnterReq>()->activity_type, ACTIVITY_TYPE::MONSTER_INVADE);
+  EXPECT_EQ(routed, 1);
+  Wait(0.5);
+  EXPECT_FALSE(Hall().IsOpen());
 }
 
 // The competition and the rank reward page count down under keys of their own: one never ends the

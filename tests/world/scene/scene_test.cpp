@@ -429,10 +429,19 @@ bool IsInMotion(const SceneObj* decoration) {
 }
 
 // The town's crane circles far from where it is placed, so it is there wherever the player is,
-// and it flies its round from the start.
-TEST_F(SceneTest, TheCraneIsAlwaysAboutAndOnTheWing) {
-  EnterScene(101, {110, 46});
-  EXPECT_TRUE(IsInMotion(PlacedDecoration(27)));
+// and it flies its round from the start; the cranes of the hills and the dog of the fields move
+// from the start too, and nothing else that is placed does.
+TEST_F(SceneTest, TheCranesAndTheDogAreOnTheMoveFromTheStart) {
+  const struct {
+    int scene_id;
+    TilePos tile;
+    int decoration_id;
+  } cases[] = {{101, {110, 46}, 27}, {104, {72, 40}, 27}, {102, {36, 68}, 31}};
+  for (const auto& c : cases) {
+    EnterScene(c.scene_id, c.tile);
+    EXPECT_TRUE(IsInMotion(PlacedDecoration(c.decoration_id))) << c.scene_id;
+  }
+  EXPECT_FALSE(IsInMotion(PlacedDecoration(3))) << "the camp fire of the fields stays put";
 }
 
 TEST_F(SceneTest, DropsComeOneAtATimeAndAreOwnedAndFiltered) {

@@ -238,9 +238,9 @@ void OpenServerRaces::FetchRechargeGift(Player& player) {
   if (HistoryRecharge(player) < rows.front().chongzhi_edu) {
     return player.Refuse("Your top-ups have not reached the mark.");
   }
-  if (!Use<Bag>().HasRoomFor(player, rows.front().reward_item)) return player.Refuse("Bag full.");
+  if (!Use<Bag>().HasRoomFor(player, rows.front().RewardItems())) return player.Refuse("Bag full.");
   state.recharge_gift_claimed = 1;
-  Use<Bag>().GiveOrKeep(player, rows.front().reward_item);
+  Use<Bag>().GiveOrKeep(player, rows.front().RewardItems());
   SendRewards(player, kRechargeGift);
 }
 

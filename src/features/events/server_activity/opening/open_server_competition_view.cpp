@@ -5,6 +5,7 @@
 
 #include "base/count_down_manager.h"
 #include "base/format.h"
+#include "base/local_time.h"
 #include "base/maths.h"
 #include "features/common/items/base_cell.h"
 #include "features/events/activity/activity_api.h"
@@ -31,7 +32,8 @@ namespace Line = MOUTN_LINGCHONG_APPE_TYPE;
 constexpr std::string_view kRaceTable = "open_server_activity_ui_cfg";
 constexpr std::string_view kRankRoute = "open_server_rank##op=OGA_DAY_CHONGZHI_RANK";
 constexpr std::string_view kCountDownPrefix = "open_server_competition_end";
-constexpr int64_t kDaySeconds = 86400;
+// A race closes within the opening weeks; a table's day far off is held to a year either way.
+constexpr int64_t kMostDatesOn = 366;
 constexpr int64_t kValueUnit = 10;  // Top-ups and the other races count in tenths.
 constexpr int64_t kMostOtherValue = 10;
 constexpr int kMyRankSize = 22;
@@ -245,16 +247,21 @@ void OpenServerCompetitionView::FlushViewInfo(const OpenServerRaceState& state) 
   Text("lbl_title_3").Set(LangAt("OpenServer", "IWant", type));
 }
 
-// Until the midnight that ends the race's last day, on the device's calendar.
+// Until the midnight that ends the race's last day, on the device's calendar: the start of the
+// date that lies close + 1 - day dates after today's, whatever the length of the days between.
 void OpenServerCompetitionView::FlushCountDown(int rush_type) {
   count_down_.Reset();
   const OpenServerRushRow* race = Races().GetOpenServerActivityRushConfig(rush_type);
   const double now = TimeCtrl::GetServerTime();
   const int day = TimeCtrl::GetCurOpenServerDay();
   const int close = race ? race->close_day_index : day;
-  const double end =
-      static_cast<double>(TimeCtrl::NowDayTimeStart(now) + int64_t{close + 1 - day} * kDaySeconds);
+  const int64_t dates_on =
+      std::clamp<int64_t>(int64_t{close} + 1 - day, -kMostDatesOn, kMostDatesOn);
+  const auto end = static_cast<double>(LocalMidnight(now, static_cast<int>(dates_on)));
   UpdateCountDown(now, end);
+  // The race page and the rank reward page were to share one key, "activity_end_time", so that
+  // the page refreshed last took the other's count-down and deleting either ended both: each
+  // page counts under a key of its own.
   count_down_ = CountDownManager::AddCountDown(
       CountDownKey(),
       {.total_time = std::max(0.0, end - now),

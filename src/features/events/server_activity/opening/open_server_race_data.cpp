@@ -90,7 +90,7 @@ std::vector<ActListRow> OpenServerRaceData::GetActivityItemDataListNew(int act_i
   } else if (row->big_type == "chongzhi_youli") {
     for (const ChongzhiYouliRow& gift : sheets_->chongzhi_youli) {
       rows.push_back(
-          {.act_id = act_id, .item_list = gift.reward_item, .chongzhi_edu = gift.chongzhi_edu});
+          {.act_id = act_id, .item_list = gift.RewardItems(), .chongzhi_edu = gift.chongzhi_edu});
     }
   }
   return rows;

@@ -67,6 +67,8 @@ void ActRankItemRender::OnFlush() {
     cell->SetVisible(!row.item_list.empty());
     if (!row.item_list.empty()) cell->SetData(row.item_list.front());
   }
+  // The older rule built the caption once, from the row's first record, so a row reused for
+  // another band kept the first band's places: it is laid out again in every flush.
   FlushCaption(std::clamp(GetIndex(), 1, kStyles));
   // The older rule named the ranked entry at the row's list position, which names the wrong player
   // on a single-place row below a band of several places: the holder is the one at its rank.
