@@ -109,6 +109,29 @@ TEST_F(PracticeCombatTest, TheBanditChiefsBlowHexesItsFoeForAFewSeconds) {
   EXPECT_FALSE(is_hexed());
 }
 
+// The sentinel's grip holds its foe where it stands and the imp's hush leaves it only its plain
+// attack; each for a few seconds, and each shown by its mark alone.
+TEST_F(PracticeCombatTest, TheSentinelRootsItsFoeAndTheImpSilencesIt) {
+  const std::pair<int, int> kCases[] = {{1007, BUFF_TYPE::DINGSHEN}, {1008, BUFF_TYPE::CHENMO}};
+  server_->Use<Roles>().SetLevel(Me(), 20);
+  for (const auto& [monster_id, buff_type] : kCases) {
+    GoTo(102, {40, 32});
+    Pass(0.2);
+    const int caster =
+        server_->Use<Inhabitants>().SpawnMonster(World::PlaceOf(Me()), monster_id, {42, 32})->obj_id;
+    const auto is_marked = [&] { return (Vo().buff_mark_low >> buff_type & 1U) != 0; };
+    for (int tick = 0; tick < 150 && !is_marked(); ++tick) Pass(0.1);
+    ASSERT_TRUE(is_marked()) << monster_id;
+    const auto adds = bot_.All<SCBuffAdd>();
+    EXPECT_TRUE(std::ranges::any_of(adds, [&](const SCBuffAdd& add) {
+      return add.obj_id == World::ObjectOf(Me()).obj_id && add.buff_type == buff_type;
+    })) << monster_id;
+    Pass(4.2);
+    EXPECT_FALSE(is_marked()) << monster_id;
+    World::PlaceOf(Me()).Remove(caster);
+  }
+}
+
 TEST_F(PracticeCombatTest, OnlyTheDeadAreRevivedAndOnTheSpotOnlyForGold) {
   GoTo(102, {40, 32});
   const CSRoleReAliveReq here{REALIVE_TYPE::HERE_ICON};

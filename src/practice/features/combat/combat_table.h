@@ -7,8 +7,9 @@
 
 namespace corvanth::practice {
 
-// kHex gives the victim a beast's shape for a while, in which it cannot strike.
-enum class StatusKind { kNone, kStun, kBurn, kTrance, kSecondWind, kHex };
+// kHex gives the victim a beast's shape for a while, in which it cannot strike; kRoot holds it
+// where it stands, and kSilence leaves it only its plain attack.
+enum class StatusKind { kNone, kStun, kBurn, kTrance, kSecondWind, kHex, kRoot, kSilence };
 
 // A skill that a monster readies under a warning circle.
 struct SpecialSkillRow {

@@ -44,6 +44,8 @@ std::optional<int> BuffTypeOf(StatusKind kind, int prof) {
   if (kind == StatusKind::kSecondWind) return BUFF_TYPE::HUDUN;
   if (kind == StatusKind::kTrance) return BUFF_TYPE::EBT_ROLE_SKILL115_BUFF + prof % 10 - 1;
   if (kind == StatusKind::kHex) return BUFF_TYPE::BIANXING_FOOL;
+  if (kind == StatusKind::kRoot) return BUFF_TYPE::DINGSHEN;
+  if (kind == StatusKind::kSilence) return BUFF_TYPE::CHENMO;
   return {};
 }
 
@@ -105,7 +107,8 @@ const TimedStatus* Statuses::Get(WorldObject& object, StatusKind kind) {
 void Statuses::Apply(Place& place, WorldObject& object, const TimedStatus& status) {
   if (status.kind == StatusKind::kNone) return;
   StatusesOf(object)[status.kind] = status;
-  if (status.kind == StatusKind::kStun && object.IsMoving()) place.Stop(object);
+  const bool holds = status.kind == StatusKind::kStun || status.kind == StatusKind::kRoot;
+  if (holds && object.IsMoving()) place.Stop(object);
   Mark(place, object, status.kind, true);
   if (object.player && IsListed(status.kind)) {
     object.player->Send(SCEffectInfo{object.obj_id, EffectOf(status)});
