@@ -117,8 +117,9 @@ TEST_F(PracticeCombatTest, TheSentinelRootsItsFoeAndTheImpSilencesIt) {
   for (const auto& [monster_id, buff_type] : kCases) {
     GoTo(102, {40, 32});
     Pass(0.2);
-    const int caster =
-        server_->Use<Inhabitants>().SpawnMonster(World::PlaceOf(Me()), monster_id, {42, 32})->obj_id;
+    const int caster = server_->Use<Inhabitants>()
+                           .SpawnMonster(World::PlaceOf(Me()), monster_id, {42, 32})
+                           ->obj_id;
     const auto is_marked = [&] { return (Vo().buff_mark_low >> buff_type & 1U) != 0; };
     for (int tick = 0; tick < 150 && !is_marked(); ++tick) Pass(0.1);
     ASSERT_TRUE(is_marked()) << monster_id;
