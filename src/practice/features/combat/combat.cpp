@@ -5,6 +5,7 @@
 #include "practice/features/world/inhabitants.h"
 #include "protocol/game_enum.h"
 #include "protocol/role_vo.h"
+#include "protocol/scene.h"
 
 namespace corvanth::practice {
 namespace {
@@ -161,6 +162,8 @@ void Combat::Kill(Place& place, WorldObject* killer, WorldObject& victim) {
           [this, home = victim.home](Place& in) { Use<Inhabitants>().SpawnBot(in, home); });
     return;
   }
+  // Whoever follows it from afar, on the map or in automatic battle, forgets it.
+  place.Broadcast(SCSceneMonsterDie{victim.obj_id});
   const int id = monster->monster_id;
   // One that was called up by hand does not come back.
   const bool is_native = FindBy(place.Config().monsters, &ScenePlacement::id, id);
