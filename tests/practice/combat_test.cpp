@@ -109,12 +109,61 @@ TEST_F(PracticeCombatTest, TheBanditChiefsBlowHexesItsFoeForAFewSeconds) {
   EXPECT_FALSE(is_hexed());
 }
 
+// Emberfang raises a barrier of a tenth of its life on falling below half: the barrier takes the
+// blows, shown as shield hits, until it is spent and goes with its mark.
+TEST_F(PracticeCombatTest, TheBossRaisesABarrierBelowHalfThatTakesTheBlowsUntilSpent) {
+  constexpr int kEmberfang = 1009;
+  server_->Use<Roles>().SetLevel(Me(), 40);
+  GoTo(kLair, kBeforeTheBoss);
+  Place& place = World::PlaceOf(Me());
+  WorldObject* boss = nullptr;
+  for (auto& [obj_id, object] : place.Objects()) {
+    const MonsterVo* monster = object.As<MonsterVo>();
+    if (monster && monster->monster_id == kEmberfang) boss = &object;
+  }
+  ASSERT_NE(boss, nullptr);
+  MonsterVo& body = *boss->As<MonsterVo>();
+  const int64_t store = body.max_hp / 10;
+  const auto has_barrier = [&] { return (body.buff_mark_low >> BUFF_TYPE::HUDUN & 1U) != 0; };
+  Combat& combat = server_->Use<Combat>();
+  WorldObject& me = World::ObjectOf(Me());
+
+  combat.Hurt(place, &me, *boss, body.max_hp / 2 - 1);
+  bot_.Wait();
+  EXPECT_FALSE(has_barrier());
+  combat.Hurt(place, &me, *boss, 2);
+  bot_.Wait();
+  ASSERT_TRUE(has_barrier());
+  ASSERT_TRUE(bot_.Last<SCHpStoreChangeBlood>());
+  EXPECT_EQ(bot_.Last<SCHpStoreChangeBlood>()->left_hp, store);
+
+  const int64_t hp = body.hp;
+  combat.Hurt(place, &me, *boss, store / 2);
+  bot_.Wait();
+  EXPECT_EQ(body.hp, hp) << "the barrier took all of it";
+  EXPECT_EQ(bot_.Last<SCHpStoreChangeBlood>()->left_hp, store - store / 2);
+  EXPECT_EQ(bot_.Last<SCHpStoreChangeBlood>()->real_hurt, -(store / 2));
+
+  combat.Hurt(place, &me, *boss, store);
+  bot_.Wait();
+  EXPECT_FALSE(has_barrier());
+  EXPECT_EQ(bot_.Last<SCHpStoreChangeBlood>()->left_hp, 0);
+  EXPECT_EQ(body.hp, hp - (store / 2)) << "what the barrier could not take";
+  combat.Hurt(place, &me, *boss, 10);
+  bot_.Wait();
+  EXPECT_EQ(body.hp, hp - store / 2 - 10) << "a barrier comes once a life";
+}
+
 // The sentinel's grip holds its foe where it stands and the imp's hush leaves it only its plain
-// attack; each for a few seconds, and each shown by its mark alone.
+// attack; each for a few seconds, shown by its mark and by the word that floats up as it lands.
 TEST_F(PracticeCombatTest, TheSentinelRootsItsFoeAndTheImpSilencesIt) {
-  const std::pair<int, int> kCases[] = {{1007, BUFF_TYPE::DINGSHEN}, {1008, BUFF_TYPE::CHENMO}};
+  struct Case {
+    int monster_id, buff_type, word;
+  };
+  const Case kCases[] = {{1007, BUFF_TYPE::DINGSHEN, SPECIAL_FLOAT::ROOTED},
+                         {1008, BUFF_TYPE::CHENMO, SPECIAL_FLOAT::SILENCED}};
   server_->Use<Roles>().SetLevel(Me(), 20);
-  for (const auto& [monster_id, buff_type] : kCases) {
+  for (const auto& [monster_id, buff_type, word] : kCases) {
     GoTo(102, {40, 32});
     Pass(0.2);
     const int caster = server_->Use<Inhabitants>()
@@ -126,6 +175,10 @@ TEST_F(PracticeCombatTest, TheSentinelRootsItsFoeAndTheImpSilencesIt) {
     const auto adds = bot_.All<SCBuffAdd>();
     EXPECT_TRUE(std::ranges::any_of(adds, [&](const SCBuffAdd& add) {
       return add.obj_id == World::ObjectOf(Me()).obj_id && add.buff_type == buff_type;
+    })) << monster_id;
+    const auto floated = bot_.All<SCFightSpecialFloat>();
+    EXPECT_TRUE(std::ranges::any_of(floated, [&](const SCFightSpecialFloat& text) {
+      return text.obj_id == World::ObjectOf(Me()).obj_id && text.float_value == word;
     })) << monster_id;
     Pass(4.2);
     EXPECT_FALSE(is_marked()) << monster_id;
