@@ -90,6 +90,30 @@ TEST_F(PracticeCombatTest, TheBossWarnsOfItsSkillsAndMissesWhoeverStepsOut) {
   EXPECT_EQ(HitsBy(kMeteor), 0);
 }
 
+// The boss's earthshaker throws whoever it strikes away from its centre, and everybody is told
+// where the victim lands.
+TEST_F(PracticeCombatTest, TheBossesEarthshakerThrowsItsVictimsBack) {
+  constexpr int kEarthshaker = 23;
+  server_->Use<Roles>().SetLevel(Me(), 40);
+  GoTo(kLair, kBeforeTheBoss);
+  const auto knock_back = [&]() -> std::optional<SCSkillResetPos> {
+    for (const SCSkillResetPos& reset : bot_.All<SCSkillResetPos>()) {
+      if (reset.reset_pos_type == SKILL_RESET_POS_TYPE::SKILL_RESET_POS_TYPE_KNOCK_BACK &&
+          reset.obj_id == World::ObjectOf(Me()).obj_id) {
+        return reset;
+      }
+    }
+    return std::nullopt;
+  };
+  // A dodged blow throws nobody: the third special in turn may take a second round.
+  for (int tick = 0; tick < 1000 && !knock_back(); ++tick) Pass(0.1);
+  ASSERT_TRUE(knock_back());
+  EXPECT_EQ(knock_back()->skill_id, kEarthshaker);
+  const TilePos landed{knock_back()->pos_x, knock_back()->pos_y};
+  EXPECT_NE(landed, kBeforeTheBoss);
+  EXPECT_TRUE(World::PlaceOf(Me()).Map().IsWalkable(landed));
+}
+
 // The bandit chief's blow gives its foe a beast's shape for a few seconds. Only the shape tells of
 // it: the player's list of effects gains no line that it could not draw.
 TEST_F(PracticeCombatTest, TheBanditChiefsBlowHexesItsFoeForAFewSeconds) {

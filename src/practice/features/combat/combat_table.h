@@ -30,7 +30,8 @@ struct SpecialSkillRow {
   bool at_target = false;  // Otherwise around the monster.
   StatusKind status = StatusKind::kNone;
   double status_seconds = 0;
-  FIELDS(skill_id, hurt_percent, radius, at_target, status, status_seconds)
+  int knock_back = 0;  // Tiles that each victim is thrown away from the circle's centre.
+  FIELDS(skill_id, hurt_percent, radius, at_target, status, status_seconds, knock_back)
 };
 
 struct LootRow {
