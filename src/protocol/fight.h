@@ -71,9 +71,18 @@ struct SCHpStoreChangeBlood {
 struct SCFightSpecialFloat {
   static constexpr MessageType kType = MessageBlock::kFight + 6;
   int obj_id = 0;
-  int float_value = 0;
+  int float_value = 0;  // One of SPECIAL_FLOAT.
   FIELDS(obj_id, float_value)
 };
+
+// The words that float over a figure for SCFightSpecialFloat, numbered from 1.
+namespace SPECIAL_FLOAT {
+inline constexpr int IMMUNE = 1;
+inline constexpr int STUNNED = 2;
+inline constexpr int ROOTED = 3;
+inline constexpr int SILENCED = 4;
+inline constexpr int REFLECTED = 5;
+}  // namespace SPECIAL_FLOAT
 
 // Where the main role really is.
 struct SCFixPos {

@@ -90,6 +90,30 @@ TEST_F(PracticeCombatTest, TheBossWarnsOfItsSkillsAndMissesWhoeverStepsOut) {
   EXPECT_EQ(HitsBy(kMeteor), 0);
 }
 
+// The boss's earthshaker throws whoever it strikes away from its centre, and everybody is told
+// where the victim lands.
+TEST_F(PracticeCombatTest, TheBossesEarthshakerThrowsItsVictimsBack) {
+  constexpr int kEarthshaker = 23;
+  server_->Use<Roles>().SetLevel(Me(), 40);
+  GoTo(kLair, kBeforeTheBoss);
+  const auto knock_back = [&]() -> std::optional<SCSkillResetPos> {
+    for (const SCSkillResetPos& reset : bot_.All<SCSkillResetPos>()) {
+      if (reset.reset_pos_type == SKILL_RESET_POS_TYPE::SKILL_RESET_POS_TYPE_KNOCK_BACK &&
+          reset.obj_id == World::ObjectOf(Me()).obj_id) {
+        return reset;
+      }
+    }
+    return std::nullopt;
+  };
+  // A dodged blow throws nobody: the third special in turn may take a second round.
+  for (int tick = 0; tick < 1000 && !knock_back(); ++tick) Pass(0.1);
+  ASSERT_TRUE(knock_back());
+  EXPECT_EQ(knock_back()->skill_id, kEarthshaker);
+  const TilePos landed{knock_back()->pos_x, knock_back()->pos_y};
+  EXPECT_NE(landed, kBeforeTheBoss);
+  EXPECT_TRUE(World::PlaceOf(Me()).Map().IsWalkable(landed));
+}
+
 // The bandit chief's blow gives its foe a beast's shape for a few seconds. Only the shape tells of
 // it: the player's list of effects gains no line that it could not draw.
 TEST_F(PracticeCombatTest, TheBanditChiefsBlowHexesItsFoeForAFewSeconds) {
@@ -107,6 +131,83 @@ TEST_F(PracticeCombatTest, TheBanditChiefsBlowHexesItsFoeForAFewSeconds) {
   EXPECT_EQ(bot_.Count<SCEffectInfo>(), 0);
   Pass(4.2);
   EXPECT_FALSE(is_hexed());
+}
+
+// Emberfang raises a barrier of a tenth of its life on falling below half: the barrier takes the
+// blows, shown as shield hits, until it is spent and goes with its mark.
+TEST_F(PracticeCombatTest, TheBossRaisesABarrierBelowHalfThatTakesTheBlowsUntilSpent) {
+  constexpr int kEmberfang = 1009;
+  server_->Use<Roles>().SetLevel(Me(), 40);
+  GoTo(kLair, kBeforeTheBoss);
+  Place& place = World::PlaceOf(Me());
+  WorldObject* boss = nullptr;
+  for (auto& [obj_id, object] : place.Objects()) {
+    const MonsterVo* monster = object.As<MonsterVo>();
+    if (monster && monster->monster_id == kEmberfang) boss = &object;
+  }
+  ASSERT_NE(boss, nullptr);
+  MonsterVo& body = *boss->As<MonsterVo>();
+  const int64_t store = body.max_hp / 10;
+  const auto has_barrier = [&] { return (body.buff_mark_low >> BUFF_TYPE::HUDUN & 1U) != 0; };
+  Combat& combat = server_->Use<Combat>();
+  WorldObject& me = World::ObjectOf(Me());
+
+  combat.Hurt(place, &me, *boss, body.max_hp / 2 - 1);
+  bot_.Wait();
+  EXPECT_FALSE(has_barrier());
+  combat.Hurt(place, &me, *boss, 2);
+  bot_.Wait();
+  ASSERT_TRUE(has_barrier());
+  ASSERT_TRUE(bot_.Last<SCHpStoreChangeBlood>());
+  EXPECT_EQ(bot_.Last<SCHpStoreChangeBlood>()->left_hp, store);
+
+  const int64_t hp = body.hp;
+  combat.Hurt(place, &me, *boss, store / 2);
+  bot_.Wait();
+  EXPECT_EQ(body.hp, hp) << "the barrier took all of it";
+  EXPECT_EQ(bot_.Last<SCHpStoreChangeBlood>()->left_hp, store - store / 2);
+  EXPECT_EQ(bot_.Last<SCHpStoreChangeBlood>()->real_hurt, -(store / 2));
+
+  combat.Hurt(place, &me, *boss, store);
+  bot_.Wait();
+  EXPECT_FALSE(has_barrier());
+  EXPECT_EQ(bot_.Last<SCHpStoreChangeBlood>()->left_hp, 0);
+  EXPECT_EQ(body.hp, hp - (store / 2)) << "what the barrier could not take";
+  combat.Hurt(place, &me, *boss, 10);
+  bot_.Wait();
+  EXPECT_EQ(body.hp, hp - store / 2 - 10) << "a barrier comes once a life";
+}
+
+// The sentinel's grip holds its foe where it stands and the imp's hush leaves it only its plain
+// attack; each for a few seconds, shown by its mark and by the word that floats up as it lands.
+TEST_F(PracticeCombatTest, TheSentinelRootsItsFoeAndTheImpSilencesIt) {
+  struct Case {
+    int monster_id, buff_type, word;
+  };
+  const Case kCases[] = {{1007, BUFF_TYPE::DINGSHEN, SPECIAL_FLOAT::ROOTED},
+                         {1008, BUFF_TYPE::CHENMO, SPECIAL_FLOAT::SILENCED}};
+  server_->Use<Roles>().SetLevel(Me(), 20);
+  for (const auto& [monster_id, buff_type, word] : kCases) {
+    GoTo(102, {40, 32});
+    Pass(0.2);
+    const int caster = server_->Use<Inhabitants>()
+                           .SpawnMonster(World::PlaceOf(Me()), monster_id, {42, 32})
+                           ->obj_id;
+    const auto is_marked = [&] { return (Vo().buff_mark_low >> buff_type & 1U) != 0; };
+    for (int tick = 0; tick < 150 && !is_marked(); ++tick) Pass(0.1);
+    ASSERT_TRUE(is_marked()) << monster_id;
+    const auto adds = bot_.All<SCBuffAdd>();
+    EXPECT_TRUE(std::ranges::any_of(adds, [&](const SCBuffAdd& add) {
+      return add.obj_id == World::ObjectOf(Me()).obj_id && add.buff_type == buff_type;
+    })) << monster_id;
+    const auto floated = bot_.All<SCFightSpecialFloat>();
+    EXPECT_TRUE(std::ranges::any_of(floated, [&](const SCFightSpecialFloat& text) {
+      return text.obj_id == World::ObjectOf(Me()).obj_id && text.float_value == word;
+    })) << monster_id;
+    Pass(4.2);
+    EXPECT_FALSE(is_marked()) << monster_id;
+    World::PlaceOf(Me()).Remove(caster);
+  }
 }
 
 TEST_F(PracticeCombatTest, OnlyTheDeadAreRevivedAndOnTheSpotOnlyForGold) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "practice/features/combat/combat.h"
 #include "practice/features/world/world.h"
 #include "protocol/scene.h"
 #include "support/practice_bot.h"
@@ -45,6 +46,32 @@ TEST(MoveRecordsTest, TheRecordsListEveryRoleAndLivingMonsterOfThePlace) {
       EXPECT_EQ(record.type_special_id, monster->monster_id);
       EXPECT_GT(monster->hp, 0);
     }
+  }
+}
+
+// A monster's death is told to the whole place, so that a record of it kept from afar goes.
+TEST(MoveRecordsTest, AMonstersDeathIsToldToEveryoneInThePlace) {
+  std::unique_ptr<Server> server = StartPracticeServer();
+  PracticeBot near(*server, "veteran");
+  PracticeBot far(*server, "recordkeeper");
+  for (PracticeBot* bot : {&near, &far}) {
+    ASSERT_TRUE(
+        server->Use<World>().Teleport(*server->FindPlayer(bot->GetRole().role_id), kGround));
+    bot->Wait();
+  }
+  Place& place = World::PlaceOf(*server->FindPlayer(near.GetRole().role_id));
+  int obj_id = 0;
+  for (auto& [id, object] : place.Objects()) {
+    if (object.As<MonsterVo>()) obj_id = id;
+  }
+  ASSERT_NE(obj_id, 0);
+  server->Use<Combat>().StrikeDown(
+      place, &World::ObjectOf(*server->FindPlayer(near.GetRole().role_id)), {obj_id});
+  for (PracticeBot* bot : {&near, &far}) {
+    bot->Wait();
+    const std::optional<SCSceneMonsterDie> death = bot->Last<SCSceneMonsterDie>();
+    ASSERT_TRUE(death);
+    EXPECT_EQ(death->obj_id, obj_id);
   }
 }
 

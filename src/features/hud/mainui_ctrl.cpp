@@ -90,7 +90,11 @@ void MainuiCtrl::JoinWorld() {
   const auto forget = [](SceneObj* object) {
     if (object == HudLink::GetTargetObj()) SetTargetObj(nullptr);
   };
-  scope_ += Bind(SceneEventType::OBJ_TAPPED, [](SceneObj* object) { OnClickObj(object); });
+  // A figure tapped in the world folds the menu away and becomes the target.
+  scope_ += Bind(SceneEventType::OBJ_TAPPED, [](SceneObj* object) {
+    HideMainuiMenu();
+    OnClickObj(object);
+  });
   scope_ += Bind(ObjectEventType::OBJ_DEAD, forget);
   scope_ += Bind(ObjectEventType::OBJ_DELETE, forget);
   scope_ +=

@@ -68,6 +68,9 @@ bool ConfigManager::IsBroken(const TableName& name, const TypeInfo& type) const 
   return cfg_list_.at({name.Location(), &type}).is_broken;
 }
 
+// Tables go out const, so a reader that writes to a row, or adds a column to it, does not build:
+// the write that a store of loose records would have to refuse at run time, with the log line
+// "please do not try to modify config, Ok?", cannot reach a table that other readers share.
 std::shared_ptr<const void> ConfigManager::Get(const TableName& name, const TypeInfo& type,
                                                Maker make) {
   Entry& entry = cfg_list_[{name.Location(), &type}];

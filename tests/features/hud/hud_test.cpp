@@ -266,6 +266,27 @@ TEST_F(HudTest, EnteringADungeonFoldsTheMenu) {
   EXPECT_FALSE(hud::IsMenuOpen());
 }
 
+// A figure tapped in the world becomes the target and folds the menu away; a tap on the ground
+// leaves the menu as it stands.
+TEST_F(HudTest, TappingAFigureFoldsTheMenuAndTargetsIt) {
+  Enter();
+  Push(MonsterAt(7, {kMeadow.x - 4, kMeadow.y + 3}));
+  Settle();
+  Tap("btn_bottom_state");
+  Settle();
+  GetDriver().Tap(ScreenPointOf({kMeadow.x + 2, kMeadow.y + 3}));
+  Settle();
+  ASSERT_TRUE(hud::IsMenuOpen());
+  const SceneObj& monster = *GetScene().GetObjectByObjId(7);
+  const Vec2 body = monster.GetRealPos() + Vec2{0, 20};
+  ASSERT_TRUE(monster.IsClick(body));
+  const GameScene& world = HandleRenderUnit().GetCoreScene();
+  GetDriver().Tap(world.WorldToScreen(body));
+  Settle();
+  EXPECT_FALSE(hud::IsMenuOpen());
+  EXPECT_EQ(MainuiData::GetTargetObjId(), 7);
+}
+
 // The menu that the player opened is theirs, as a window is: a quest's dialogue waits for it.
 TEST_F(HudTest, WhatTheGameBringsUpWaitsForTheMenuThatThePlayerOpened) {
   constexpr int kHuntress = 10201;

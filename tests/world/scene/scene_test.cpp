@@ -294,6 +294,20 @@ TEST_F(SceneTest, ALostEchoDoesNotPinTheMeasuredDelay) {
   EXPECT_NEAR(GameNet::Instance().GetDelayTime(), 0.2, 0.05);
 }
 
+// Records of objects out of view are replaced whole, and a monster's death drops its own.
+TEST_F(SceneTest, MoveRecordsAreReplacedWholeAndADeathDropsOne) {
+  EnterScene();
+  const auto record = [](int obj_id) {
+    return MapMoveVo{.obj_id = obj_id, .obj_type = SceneObjType::Monster, .pos_x = 90, .pos_y = 90};
+  };
+  Push(SCAllObjMoveInfo{.obj_move_info_list = {record(50), record(51)}});
+  EXPECT_EQ(GetScene().GetObjMoveInfoList().size(), 2U);
+  Push(SCAllObjMoveInfo{.obj_move_info_list = {record(52), record(53)}});
+  Push(SCSceneMonsterDie{.obj_id = 52});
+  ASSERT_EQ(GetScene().GetObjMoveInfoList().size(), 1U);
+  EXPECT_TRUE(GetScene().GetObjMoveInfoList().contains(53));
+}
+
 TEST_F(SceneTest, TheServerPutsTheRoleBackWhereItStandsAndFadesItIn) {
   EnterScene();
   GetDriver().Tap(ScreenPointOf(Near(6, 0)));

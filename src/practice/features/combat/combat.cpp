@@ -5,6 +5,7 @@
 #include "practice/features/world/inhabitants.h"
 #include "protocol/game_enum.h"
 #include "protocol/role_vo.h"
+#include "protocol/scene.h"
 
 namespace corvanth::practice {
 namespace {
@@ -21,12 +22,21 @@ constexpr double kBotDefencePerLevel = 3;
 constexpr double kCorpseSeconds = 2;
 constexpr double kRespawnSeconds = 6;
 constexpr double kBossRespawnSeconds = 30;
+constexpr double kBarrierSeconds = 20;  // A barrier that is not broken by then fades.
 
 struct LastHit {
   double time = 0;
 };
 
 LastHit& LastHitOf(WorldObject& object) { return object.notes.Get<LastHit>(); }
+
+struct Barrier {
+  int64_t max_hp = 0;
+  int64_t left_hp = 0;
+  bool raised = false;  // In this life.
+};
+
+Barrier& BarrierOf(WorldObject& object) { return object.notes.Get<Barrier>(); }
 
 double TranceOf(WorldObject& object) {
   const TimedStatus* trance = Statuses::Get(object, StatusKind::kTrance);
@@ -127,21 +137,47 @@ void Combat::Hurt(Place& place, WorldObject* attacker, WorldObject& target, int6
                   int skill_id, int fight_type) {
   if (!IsAlive(target)) return;
   CharacterVo& body = *BodyOf(server_, target);
-  const int64_t lost = fight_type == FIGHT_TYPE::SHANBI ? 0 : std::min(damage, body.hp);
-  body.hp -= lost;
   LastHitOf(target).time = server_.Now();
   if (attacker) LastHitOf(*attacker).time = server_.Now();
-  place.Broadcast(SCObjChangeBlood{.obj_id = target.obj_id,
-                                   .deliverer = attacker ? attacker->obj_id : -1,
-                                   .fighttype = fight_type,
-                                   .skill = skill_id,
-                                   .real_blood = -lost,
-                                   .blood = -damage});
-  if (body.hp <= 0) {
-    Kill(place, attacker, target);
-  } else if (attacker) {
-    hurt.Emit(place, *attacker, target);
+  const bool is_dodged = fight_type == FIGHT_TYPE::SHANBI;
+  const int64_t through = is_dodged ? damage : Absorb(place, target, damage);
+  if (is_dodged || through > 0) {
+    const int64_t lost = is_dodged ? 0 : std::min(through, body.hp);
+    body.hp -= lost;
+    place.Broadcast(SCObjChangeBlood{.obj_id = target.obj_id,
+                                     .deliverer = attacker ? attacker->obj_id : -1,
+                                     .fighttype = fight_type,
+                                     .skill = skill_id,
+                                     .real_blood = -lost,
+                                     .blood = -through});
   }
+  if (body.hp <= 0) return Kill(place, attacker, target);
+  RaiseBarrier(place, target);
+  if (attacker) hurt.Emit(place, *attacker, target);
+}
+
+int64_t Combat::Absorb(Place& place, WorldObject& target, int64_t damage) {
+  Barrier& barrier = BarrierOf(target);
+  if (barrier.left_hp <= 0 || !Statuses::Get(target, StatusKind::kBarrier)) return damage;
+  const int64_t taken = std::min(damage, barrier.left_hp);
+  barrier.left_hp -= taken;
+  place.Broadcast(SCHpStoreChangeBlood{.obj_id = target.obj_id,
+                                       .max_hp = barrier.max_hp,
+                                       .left_hp = barrier.left_hp,
+                                       .real_hurt = -taken});
+  if (barrier.left_hp == 0) Use<Statuses>().Remove(place, target, StatusKind::kBarrier);
+  return damage - taken;
+}
+
+void Combat::RaiseBarrier(Place& place, WorldObject& target) {
+  const MonsterVo* monster = target.As<MonsterVo>();
+  if (!monster || monster->hp * 2 >= monster->max_hp || BarrierOf(target).raised) return;
+  const auto* specials = Find(Table<CombatTable>().specials, monster->monster_id);
+  if (!specials || specials->barrier_percent <= 0) return;
+  const int64_t store = monster->max_hp * specials->barrier_percent / 100;
+  BarrierOf(target) = {.max_hp = store, .left_hp = store, .raised = true};
+  Use<Statuses>().Apply(place, target, {StatusKind::kBarrier, kBarrierSeconds});
+  place.Broadcast(SCHpStoreChangeBlood{.obj_id = target.obj_id, .max_hp = store, .left_hp = store});
 }
 
 void Combat::Kill(Place& place, WorldObject* killer, WorldObject& victim) {
@@ -161,6 +197,8 @@ void Combat::Kill(Place& place, WorldObject* killer, WorldObject& victim) {
           [this, home = victim.home](Place& in) { Use<Inhabitants>().SpawnBot(in, home); });
     return;
   }
+  // Whoever follows it from afar, on the map or in automatic battle, forgets it.
+  place.Broadcast(SCSceneMonsterDie{victim.obj_id});
   const int id = monster->monster_id;
   // One that was called up by hand does not come back.
   const bool is_native = FindBy(place.Config().monsters, &ScenePlacement::id, id);

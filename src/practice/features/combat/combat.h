@@ -77,6 +77,10 @@ class Combat : public Feature {
   double WholeHealthShare(WorldObject& target);
   RoleVo* RoleOf(WorldObject& object);
   void Kill(Place& place, WorldObject* killer, WorldObject& victim);
+  // What gets past the target's barrier; the barrier's share shows as a shield hit.
+  int64_t Absorb(Place& place, WorldObject& target, int64_t damage);
+  // A boss that has one raises its barrier on first falling below half its life.
+  void RaiseBarrier(Place& place, WorldObject& target);
   void Later(Place& place, double seconds, std::function<void(Place&)> act);
   void OnPulse(Place& place, WorldObject& object, const TimedStatus& status);
 

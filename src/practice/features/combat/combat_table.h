@@ -7,8 +7,20 @@
 
 namespace corvanth::practice {
 
-// kHex gives the victim a beast's shape for a while, in which it cannot strike.
-enum class StatusKind { kNone, kStun, kBurn, kTrance, kSecondWind, kHex };
+// kHex gives the victim a beast's shape for a while, in which it cannot strike; kRoot holds it
+// where it stands, and kSilence leaves it only its plain attack. kBarrier is a boss's shield,
+// which takes the blows until it is spent.
+enum class StatusKind {
+  kNone,
+  kStun,
+  kBurn,
+  kTrance,
+  kSecondWind,
+  kHex,
+  kRoot,
+  kSilence,
+  kBarrier
+};
 
 // A skill that a monster readies under a warning circle.
 struct SpecialSkillRow {
@@ -18,7 +30,8 @@ struct SpecialSkillRow {
   bool at_target = false;  // Otherwise around the monster.
   StatusKind status = StatusKind::kNone;
   double status_seconds = 0;
-  FIELDS(skill_id, hurt_percent, radius, at_target, status, status_seconds)
+  int knock_back = 0;  // Tiles that each victim is thrown away from the circle's centre.
+  FIELDS(skill_id, hurt_percent, radius, at_target, status, status_seconds, knock_back)
 };
 
 struct LootRow {
@@ -34,7 +47,9 @@ struct CombatTable {
   static constexpr TableName kTable{"combat", "scripts/config/practice/"};
   struct Specials {
     std::vector<SpecialSkillRow> skills;
-    FIELDS(skills)
+    // Of its life: a barrier that it raises once a life, on falling below half; 0 for none.
+    int barrier_percent = 0;
+    FIELDS(skills, barrier_percent)
   };
 
   std::map<int, Specials> specials;  // By monster id; used in turn.

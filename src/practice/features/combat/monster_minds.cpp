@@ -3,6 +3,7 @@
 #include "practice/features/combat/combat.h"
 #include "practice/features/world/inhabitants.h"
 #include "protocol/role.h"
+#include "protocol/scene.h"
 #include "protocol/scene_view.h"
 
 namespace corvanth::practice {
@@ -52,6 +53,28 @@ struct Arms {
 bool IsUnder(const Warning& warning, const WorldObject& object) {
   const Vec2 way = object.position - CenterOf(warning.center);
   return Vec2{way.x, way.y / kCircleFlattening}.Length() <= warning.skill->radius * kTilesPerRadius;
+}
+
+// Straight away from the circle's centre, as far as open ground goes; everybody sees it.
+void KnockBack(Place& place, WorldObject& victim, const Warning& warning) {
+  const Vec2 way = (victim.position - CenterOf(warning.center)).Normalized();
+  if (way == Vec2{}) return;
+  const TilePos from = victim.Tile();
+  TilePos to = from;
+  for (int tiles = 1; tiles <= warning.skill->knock_back; ++tiles) {
+    const Vec2 point = victim.position + way * tiles;
+    const TilePos next{FloorToInt(point.x), FloorToInt(point.y)};
+    if (!place.IsStraightWalk(from, next)) break;
+    to = next;
+  }
+  if (to == from) return;
+  victim.position = victim.goal = CenterOf(to);
+  place.Broadcast(
+      SCSkillResetPos{.obj_id = victim.obj_id,
+                      .skill_id = warning.skill->skill_id,
+                      .reset_pos_type = SKILL_RESET_POS_TYPE::SKILL_RESET_POS_TYPE_KNOCK_BACK,
+                      .pos_x = to.x,
+                      .pos_y = to.y});
 }
 
 // Monsters notice players, chase them and hit back; bots only hit back.
@@ -214,7 +237,9 @@ class MonsterMinds : public Feature {
       if (!IsUnder(warning, victim) || !combat_.MayStrike(place, self, victim)) continue;
       const bool landed =
           combat_.Strike(place, self, victim, {skill.skill_id, Ratio(skill.hurt_percent, 100)});
-      if (landed && combat_.IsAlive(victim)) Use<Statuses>().Apply(place, victim, status);
+      if (!landed || !combat_.IsAlive(victim)) continue;
+      Use<Statuses>().Apply(place, victim, status);
+      KnockBack(place, victim, warning);
     }
   }
 

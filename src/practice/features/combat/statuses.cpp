@@ -31,6 +31,14 @@ int ClientTypeOf(StatusKind kind) {
 // A hex has no line in the player's list of effects: the beast's shape tells of it.
 bool IsListed(StatusKind kind) { return ClientTypeOf(kind) != 0; }
 
+// The word that floats over the figure as it is struck by the status; 0 for none.
+int SpecialFloatOf(StatusKind kind) {
+  if (kind == StatusKind::kStun) return SPECIAL_FLOAT::STUNNED;
+  if (kind == StatusKind::kRoot) return SPECIAL_FLOAT::ROOTED;
+  if (kind == StatusKind::kSilence) return SPECIAL_FLOAT::SILENCED;
+  return 0;
+}
+
 FightEffect EffectOf(const TimedStatus& status) {
   return {.effect_type = FIGHT_EFFECT_TYPE::STATE,
           .param_list = {FloorToInt64(status.seconds * 1000), status.strength, status.strength},
@@ -41,9 +49,11 @@ FightEffect EffectOf(const TimedStatus& status) {
 
 std::optional<int> BuffTypeOf(StatusKind kind, int prof) {
   if (kind == StatusKind::kStun) return BUFF_TYPE::XUANYUN;
-  if (kind == StatusKind::kSecondWind) return BUFF_TYPE::HUDUN;
+  if (kind == StatusKind::kSecondWind || kind == StatusKind::kBarrier) return BUFF_TYPE::HUDUN;
   if (kind == StatusKind::kTrance) return BUFF_TYPE::EBT_ROLE_SKILL115_BUFF + prof % 10 - 1;
   if (kind == StatusKind::kHex) return BUFF_TYPE::BIANXING_FOOL;
+  if (kind == StatusKind::kRoot) return BUFF_TYPE::DINGSHEN;
+  if (kind == StatusKind::kSilence) return BUFF_TYPE::CHENMO;
   return {};
 }
 
@@ -105,8 +115,12 @@ const TimedStatus* Statuses::Get(WorldObject& object, StatusKind kind) {
 void Statuses::Apply(Place& place, WorldObject& object, const TimedStatus& status) {
   if (status.kind == StatusKind::kNone) return;
   StatusesOf(object)[status.kind] = status;
-  if (status.kind == StatusKind::kStun && object.IsMoving()) place.Stop(object);
+  const bool holds = status.kind == StatusKind::kStun || status.kind == StatusKind::kRoot;
+  if (holds && object.IsMoving()) place.Stop(object);
   Mark(place, object, status.kind, true);
+  if (const int word = SpecialFloatOf(status.kind)) {
+    place.Broadcast(SCFightSpecialFloat{object.obj_id, word});
+  }
   if (object.player && IsListed(status.kind)) {
     object.player->Send(SCEffectInfo{object.obj_id, EffectOf(status)});
   }

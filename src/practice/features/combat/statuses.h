@@ -24,6 +24,8 @@ class Statuses : public Feature {
   // Replaces one of the same kind.
   void Apply(Place& place, WorldObject& object, const TimedStatus& status);
   void Clear(Place& place, WorldObject& object);
+  // Ends one before its time, as a spent barrier does.
+  void Remove(Place& place, WorldObject& object, StatusKind kind);
   // Null without one.
   static const TimedStatus* Get(WorldObject& object, StatusKind kind);
 
@@ -31,7 +33,6 @@ class Statuses : public Feature {
   Signal<Place&, WorldObject&, TimedStatus> pulsed;
 
  private:
-  void Remove(Place& place, WorldObject& object, StatusKind kind);
   void Mark(Place& place, WorldObject& object, StatusKind kind, bool on);
   static void SendList(Player& player);
 };
