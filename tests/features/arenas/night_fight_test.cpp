@@ -421,18 +421,25 @@ TEST_F(NightFightPracticeTest, EveryDealingTurnsTheCourtsNamesTheOtherColour) {
   EXPECT_EQ(board[0].color, was_red ? COLOR3B::BLUE : COLOR3B::RED);
 }
 
-// A turn dealt before the player scored anything ends unplaced, and earns nothing.
-TEST_F(NightFightPracticeTest, ATurnWithoutScoreEndsUnplacedAndEarnsNothing) {
+// A turn dealt before the player scored anything still places it, at the foot of the ranking, and
+// earns that place's band: a short visit shows what it earned.
+TEST_F(NightFightPracticeTest, ATurnWithoutScorePlacesAtTheFootAndEarnsItsBand) {
   Play(
       "enter veteran\n/gm yezhan:open\nroute kuafu_ye_zhan_wang_cheng\n"
       "tap KuafuYeZhanWangChengView/btn_action\n"
-      "until lbl_map_name Moonlit Court\nuntil KuafuYeZhanWangChengFollow/label_jifen\n"
-      "/gm yezhan:deal\nwait 6\n/gm yezhan:end\nuntil tip_18");
+      "until lbl_map_name Moonlit Court\nuntil KuafuYeZhanWangChengFollow/label_jifen");
   const KuafuYeZhanWangChengData& data = KuafuYeZhanWangChengCtrl::Instance().Data();
+  ASSERT_EQ(data.GetNightFightRoleInfo().score, 0);
+  const int foot = data.GetNightFightRoleInfo().rank;
+  EXPECT_GT(foot, 0);
+  Play("/gm yezhan:deal\nwait 6\n/gm yezhan:end\nuntil tip_18");
   ASSERT_EQ(data.GetRewardList().size(), 2U);
-  EXPECT_EQ(data.GetRewardList()[0], -1);
-  EXPECT_GE(data.GetRewardList()[1], 0);
-  for (const NightFightEarnedReward& earned : data.GetAllRankReward()) EXPECT_EQ(earned.turn, 2);
+  EXPECT_EQ(data.GetRewardList()[0], foot);
+  EXPECT_EQ(data.GetRewardList()[1], data.GetNightFightRoleInfo().rank);
+  std::vector<int> turns;
+  for (const NightFightEarnedReward& earned : data.GetAllRankReward()) turns.push_back(earned.turn);
+  EXPECT_EQ(turns, (std::vector<int>{1, 2}));
+  Play("tap tip_18\nuntil YeZhanWangChengRewardView/lbl_lscs");
 }
 
 }  // namespace

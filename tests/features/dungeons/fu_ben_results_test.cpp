@@ -226,6 +226,36 @@ TEST_F(Results, AKindsRulesDressThePanelAndAnswerTheAgainButton) {
   EXPECT_EQ(agains, 1);
 }
 
+// The altar's record badge stands on top of the panel but covers none of its words or cells,
+// even with a full row of six rewards.
+TEST_F(Results, TheRecordBadgeLeavesTheWordsAndCellsClear) {
+  const Token rule = dungeon::RegisterCommonWinRule(
+      SceneType::TowerDefend, {.redraw = [] { return CommonWinRedraw{.record_percent = 25}; }});
+  CommonWinData data = Win(6, 3);
+  data.scene_type = static_cast<int>(SceneType::TowerDefend);
+  dungeon::SetCommonWinData(data);
+  Wait(4);
+  SaveShot("dungeon_common_win_record");
+  const Node* badge = FindNode("FuBenCommonWinView/layout_record");
+  ASSERT_NE(badge, nullptr);
+  EXPECT_GT(badge->ZOrder(), 0);
+  const Rect badge_box = badge->BoundsOnScreen();
+  std::vector<const Node*> covered_by_nothing;
+  for (const char* name : {"lbl_title_tips", "lbl_tips_1", "lbl_tips1_value", "lbl_tips_2",
+                           "img_gold", "lbl_tips2_value", "lbl_fb_itemtips", "btn_ok",
+                           "lbl_fb_endtime", "btn_close_window", "img_title"}) {
+    const Node* node = FindNode(std::string("FuBenCommonWinView/") + name);
+    ASSERT_NE(node, nullptr) << name;
+    covered_by_nothing.push_back(node);
+  }
+  const std::vector<CommonListItemRender*> cells = ShownCells();
+  ASSERT_EQ(cells.size(), 6U);
+  covered_by_nothing.insert(covered_by_nothing.end(), cells.begin(), cells.end());
+  for (const Node* node : covered_by_nothing) {
+    EXPECT_FALSE(badge_box.Intersects(node->BoundsOnScreen())) << node->Name();
+  }
+}
+
 TEST_F(Results, OnlyADemonsWinWithASkillFliesItsIconOnClosing) {
   struct Case {
     SceneType type;

@@ -48,6 +48,7 @@ constexpr std::string_view kRules = R"({
     "mount": {"open_type": 6, "open_param": "3#mount#notice_two"},
     "destiny_show": {"open_type": 6, "open_param": "1#tianming#notice_two"},
     "offer": {"open_type": 6, "open_param": "1#notice_three"},
+    "long_offer": {"open_type": 6, "open_param": "1#notice_three#5"},
     "npc_10201": {"open_type": 7}, "gather_103_136": {"open_type": 7},
     "yinshen": {"open_type": 7}, "end_yinshen": {"open_type": 7},
     "scale_big": {"open_type": 7, "with_param2": 1.5}, "end_scale_big": {"open_type": 7},
@@ -360,6 +361,16 @@ TEST_F(ShowcaseTest, TheOfferIsOnlyForThoseKnownToHavePaidLittle) {
   ASSERT_TRUE(hud::GetUiIcon(MainuiIconName::FirstCharge));
   Tap("NoticeThreeView/btn_buy");
   EXPECT_TRUE(opened);
+  EXPECT_FALSE(IsShown("NoticeThreeView"));
+}
+
+// The row's third field, after the index that the card has no use for, is how long it stays.
+TEST_F(ShowcaseTest, TheOfferStaysForTheRowsCloseTime) {
+  Push(SCChongZhiInfo{.history_recharge = 0});
+  Unlock("long_offer");
+  Wait(4.5);
+  EXPECT_TRUE(IsShown("NoticeThreeView")) << "past the three seconds of a row without one";
+  Wait(1.5);
   EXPECT_FALSE(IsShown("NoticeThreeView"));
 }
 

@@ -290,6 +290,32 @@ TEST_F(GuildStorageTest, TheLeadersTributeIsTakenOnceAndOnlyByTheLeader) {
   EXPECT_EQ(Sent().Count<CSGuildLingdiReward>(), 1);
 }
 
+// The shipped tribute rows are all of rank 0: a leader whose guild holds a siege place finds no
+// row for it, so no dot may promise what the button then refuses.
+TEST_F(GuildStorageTest, TheLeadersDotNeverLeadsToARefusal) {
+  struct Case {
+    int siege_rank;  // 0: the guild is not in the siege ranking.
+    bool refused;
+  };
+  for (const Case& each : {Case{0, false}, Case{4, true}}) {
+    SCOPED_TRACE(each.siege_rank);
+    std::vector<GuildSiegeEntry> ranking;
+    if (each.siege_rank != 0) {
+      ranking.push_back({.guild_id = kOwnGuild, .guild_name = "Lotus", .rank = each.siege_rank});
+    }
+    Ctrl().Data().OnGongChengZhanOwnerInfo(0, 0, ranking);
+    Ctrl().Data().GUILDVO.tuanzhang_uid = 1001;
+    Ctrl().Data().SetDaycountLingDiReward(0);
+    OpenAt(GuildViewIndex::FL);
+    EXPECT_FALSE(IsShown("GuildView/img_bangzhu_lingqu_num"));
+    Tap("GuildView/btn_fuli_bangzhu_reward");
+    EXPECT_EQ(Shows(Lang("Guild", "CanRewardGuildNotLingDi")), each.refused);
+    EXPECT_EQ(Sent().Count<CSGuildLingdiReward>(), each.refused ? 0 : 1);
+    Ctrl().Close();
+    Wait(0.5);
+  }
+}
+
 TEST_F(GuildStorageTest, TheStarsShowTheirLevelAndTheRaiseNamesTheSlotFromZero) {
   OpenAt(GuildViewIndex::LL);
   EXPECT_EQ(Sent().Count<CSLingyuOperate>(), 0) << "asked once, when the page was built";

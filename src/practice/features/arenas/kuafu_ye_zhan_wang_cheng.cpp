@@ -45,7 +45,6 @@ struct Fight {
   bool over = false;
   int turn = 0;
   int score = 0;
-  int turn_start_score = 0;  // A turn in which the player gained nothing gives no place.
   int kills = 0;
   double next_deal = 0;
   double next_score = 0;
@@ -194,11 +193,10 @@ class KuafuYeZhanWangCheng : public Feature {
     return -1;
   }
 
-  // The place a turn ends with, from 0; -1 for a turn in which the player scored nothing.
-  static int TurnPlaceOf(Player& player) {
-    const Fight& fight = FightOf(player);
-    return fight.score > fight.turn_start_score ? PlaceOf(player) : -1;
-  }
+  // The place a turn ends with, from 0: the player's place in the ranking then, which lists
+  // everyone in the court, so a turn without a point still places, at the bottom. Only a turn
+  // the player was not ranked in gives -1.
+  static int TurnPlaceOf(Player& player) { return PlaceOf(player); }
 
   static SCNightFightRoleInfo RoleInfo(Player& player) {
     const Fight& fight = FightOf(player);
@@ -237,7 +235,6 @@ class KuafuYeZhanWangCheng : public Feature {
     fight.places.push_back(TurnPlaceOf(player));
     if (fight.turn >= kTurns) return End(player);
     ++fight.turn;
-    fight.turn_start_score = fight.score;
     fight.next_deal = server_.Now() + kTurnSeconds;
     SendSides(player);
     player.Send(RoleInfo(player));

@@ -95,8 +95,11 @@ bool GuildFuliPage::IsLeader() const {
 void GuildFuliPage::OnFlush(const FlushRequests&) {
   const int flag = data_.LingDiFlag(kLeaderFlag);
   const bool flags_known = !data_.GetDaycountLingDiReward().empty();
-  Show("img_bangzhu_lingqu_num",
-       IsLeader() && data_.MyGuildLingDiRankLevel() != 0 && flags_known && flag == 0);
+  // The dot would otherwise also wear the button of a held territory whose rank pays the leader
+  // nothing, which only answers with a refusal: it waits for a leader's row of that rank.
+  const int rank = data_.MyGuildLingDiRankLevel();
+  const bool pays_leader = rank != 0 && data_.GetGuildFuliBangZhu(rank) != nullptr;
+  Show("img_bangzhu_lingqu_num", IsLeader() && pays_leader && flags_known && flag == 0);
   Show("img_bangzhu_yilingqu", flag == 1);
   list_->FlushAllItems();
   Text("fuli_banggong").Set(Format("%d", RoleData::Vo().day_longhun));
