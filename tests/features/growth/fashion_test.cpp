@@ -86,6 +86,17 @@ TEST_F(FashionTest, APieceReadsItsHalfOfTheSetAndAbsenceIsInactiveAtLevelZero) {
   EXPECT_EQ(Data().GetFashionMaxLevel(Data().GetWuqiConfig(1)->active_stuff_id), 0);
 }
 
+// A row's attributes are read from the row itself; no row reads as an empty set, of either kind.
+TEST_F(FashionTest, ARowsAttributesAreItsOwnAndNoRowGivesAnEmptySet) {
+  const FashionLevelRow* level = Data().GetNowFashionCfg(Kind::BODY, 0, 1);
+  ASSERT_NE(level, nullptr);
+  EXPECT_NE(FashionData::GetEquipAttr(level), Attribute{});
+  EXPECT_EQ(Data().GetNowFashionAttr(Kind::BODY, 0, 1), FashionData::GetEquipAttr(level));
+  EXPECT_EQ(FashionData::GetEquipAttr(static_cast<const FashionLevelRow*>(nullptr)), Attribute{});
+  EXPECT_EQ(FashionData::GetEquipAttr(static_cast<const TitleUpgradeRow*>(nullptr)), Attribute{});
+  EXPECT_EQ(Data().GetNowFashionAttr(Kind::BODY, 0, 999), Attribute{}) << "a level with no row";
+}
+
 TEST_F(FashionTest, TheRedDotFollowsTheBagTheNextLevelAndTheProfessionTier) {
   PushPieces({{Kind::BODY, {.active_flag = 0b1, .level_list = {{0, 2}}}}});
   // The garb at level 2 needs two patterns for level 3; the Tidewarden needs the third tier.

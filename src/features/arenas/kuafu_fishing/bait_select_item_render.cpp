@@ -6,6 +6,7 @@
 #include "features/common/tips/shop_tip.h"
 #include "features/common/tips/tips_api.h"
 #include "framework/language.h"
+#include "player/items/item_data.h"
 #include "protocol/game_enum.h"
 
 namespace corvanth {
@@ -34,7 +35,7 @@ void BaitSelectItemRender::OnFlush() {
 
 void OpenBaitShop(int row) {
   const FishBaitRow* bait = At(FishingData::Instance().GetBaitCfg(), int64_t{row} - 1);
-  if (bait == nullptr) return;
+  if (bait == nullptr || ItemData::GetItemConfig(bait->item_id) == nullptr) return;
   tips::Shop().SetData(bait->item_id, 0, GameEnum::SHOP, kBuyCount);
 }
 

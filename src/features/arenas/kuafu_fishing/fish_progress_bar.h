@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/handle.h"
+#include "base/singleton.h"
 #include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
@@ -13,8 +14,11 @@ class Label;
 class ProgressBar;
 
 // The bar that runs before each steal. It sends the steal when it is full, once per run.
-class FishProgressBar : public XuiBaseView {
+class FishProgressBar : public XuiBaseView, public Singleton<FishProgressBar> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[FishProgressBar] attempt to create singleton twice!";
+
   FishProgressBar();
   ~FishProgressBar() override;
 

@@ -95,6 +95,8 @@ void KuafuShuiJingEntrance::ReleaseCallBack() {
 
 // ---- The buy window ----------------------------------------------------------------------------
 
+// The window's own layout holds no frame and no close control: alone, nothing would close it. It
+// stands in the common frame, which gives it both.
 KuafuShuiJingBuy::KuafuShuiJingBuy(const KuafuShuiJingData& data)
     : XuiBaseView({.name = "KuafuShuiJingBuy",
                    .title = Lang("ShuiJing", "BuyTitle"),

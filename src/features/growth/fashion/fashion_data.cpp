@@ -248,11 +248,21 @@ std::optional<FashionTipRecord> FashionData::TipRecordOfItem(int item_id) const 
                           .item_id = row->item_id};
 }
 
+Attribute FashionData::GetEquipAttr(const FashionPieceRow* row) {
+  return CommonDataManager::GetAttributteByClass(row);
+}
+
+Attribute FashionData::GetEquipAttr(const FashionLevelRow* row) {
+  return CommonDataManager::GetAttributteByClass(row);
+}
+
+Attribute FashionData::GetEquipAttr(const TitleUpgradeRow* row) {
+  return CommonDataManager::GetAttributteByClass(row);
+}
+
 Attribute FashionData::GetNowFashionAttr(int kind, int index, int level) const {
-  if (kind == Kind::TitleUpgrade) {
-    return CommonDataManager::GetAttributteByClass(GetTitleLevelCfgBySeq(index, level));
-  }
-  return CommonDataManager::GetAttributteByClass(GetNowFashionCfg(kind, index, level));
+  if (kind == Kind::TitleUpgrade) return GetEquipAttr(GetTitleLevelCfgBySeq(index, level));
+  return GetEquipAttr(GetNowFashionCfg(kind, index, level));
 }
 
 int64_t FashionData::Held(int item_id) {

@@ -112,6 +112,10 @@ class FashionData : public Singleton<FashionData> {
   std::vector<FashionEntry> GetAppearanceListByIndex(int kind) const;
   // The piece that the item activates, or whose own item it is, at the level the role has it.
   std::optional<FashionTipRecord> TipRecordOfItem(int item_id) const;
+  // A row's attributes; an empty set for no row.
+  static Attribute GetEquipAttr(const FashionPieceRow* row);
+  static Attribute GetEquipAttr(const FashionLevelRow* row);
+  static Attribute GetEquipAttr(const TitleUpgradeRow* row);
   // The attributes of an entry at a level; an empty set where there is no row. It looks the row up
   // and reads its attributes in one step, so no caller holds a row of the wrong kind.
   Attribute GetNowFashionAttr(int kind, int index, int level) const;
