@@ -117,9 +117,7 @@ void BaseSceneLogic::FlyToPos(TilePos tile, int scene_id, SceneObjType target,
   if (MapLoading::Instance().GetIsLoading()) return;
   if (clear_operations) Scene::Instance().ClearAllOperate();
   AddGuaJiNextTime();
-  // Clearing the cache keeps the scatter radius, so a flight takes it up and leaves 0 behind:
-  // otherwise every later flight, to whomever, would land scattered round its goal.
-  const int scatter = std::exchange(Cache().fly_random_range, 0);
+  const int scatter = Cache().fly_random_range;
 
   const Table<SceneConstantsTable> constants;
   const RelivePointRow* haven = Find(constants->BossSceneRelivePoint, scene_id);

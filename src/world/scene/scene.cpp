@@ -239,11 +239,11 @@ SceneObj* Scene::SelectObj(SelectType type) const {
 }
 
 void Scene::ClearMovePosCache() {
-  const int fly_random_range = move_to_pos_cache_.fly_random_range;
+  // The scatter radius goes back to 0 with the rest, so one scattered flight never scatters the
+  // next.
   move_to_pos_cache_ = {};
   move_to_pos_cache_.distance = -1;
   move_to_pos_cache_.skill_index = members_->stage.default_skill_index();
-  move_to_pos_cache_.fly_random_range = fly_random_range;
 }
 
 void Scene::ClearAllOperate() {

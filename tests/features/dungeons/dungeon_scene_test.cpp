@@ -467,6 +467,22 @@ TEST_F(DungeonSceneTest, LeavingSomeDungeonsReopensTheDailyWindowPastTheirLevel)
   }
 }
 
+// A dungeon without an interval of its own asks once, on its first frame; the class-change
+// instances never ask; the others ask at their own interval.
+TEST_F(DungeonSceneTest, EachDungeonAsksWhereEverythingIsAtItsOwnInterval) {
+  const std::pair<SceneType, int> cases[] = {{SceneType::CoinFb, 1},
+                                             {SceneType::ZHUANZHI_FB, 0},
+                                             {SceneType::TransferProfTask, 0},
+                                             {SceneType::EquipFb, 3},
+                                             {SceneType::SuoYaoTa, 2}};
+  for (const auto& [type, asks] : cases) {
+    Sent().Clear();
+    EnterSceneOfType(type);
+    Wait(8);  // Past the asks at 0, 3 and 6 or at 0 and 5, short of the next.
+    EXPECT_EQ(Sent().Count<CSGetAllObjMoveInfoReq>(), asks) << static_cast<int>(type);
+  }
+}
+
 TEST_F(DungeonSceneTest, LeavingDeadAsksToReviveAtHomeOnlyWhereTheRuleSaysSo) {
   struct Case {
     SceneType type;

@@ -118,6 +118,17 @@ TEST_F(BagTest, GridsOpenOnlyAtThePriceThatWasShown) {
   EXPECT_EQ(std::tie(grids.count, grids.keys_through_next, grids.keys), std::tuple(6, 9, 7));
 }
 
+// Without keys nothing opens, though the first grid's price is known; a full bag opens nothing.
+TEST_F(BagTest, AFullBagOrNoKeysOpenNoGrid) {
+  const auto answer = [](int64_t keys) {
+    const OpenableGrids grids = Container::Bag().GetCanOpenHowManySlot(keys);
+    return std::tuple(grids.count, grids.keys_through_next, grids.keys);
+  };
+  EXPECT_EQ(answer(0), std::tuple(0, 1, 0));
+  ItemData::Instance().max_knapsack_valid_num = GameEnum::ROLE_BAG_SLOT_NUM;
+  EXPECT_EQ(answer(100), std::tuple(-1, 0, 0));
+}
+
 // The shipped costs rise from one key a grid to fifteen from grid 75 on; no grid is free.
 TEST_F(BagTest, OpeningAGridCostsTheKeysOfTheLastRowItReaches) {
   const OpenCellCostTable& costs = *ConfigManager::GetAutoConfig<OpenCellCostTable>();

@@ -364,6 +364,15 @@ TEST_F(SceneLogicTest, OneScatteredFlightDoesNotScatterTheNext) {
   SetLevel(400);
   Cache().fly_random_range = 50;
   Logic().FlyToPos({140, 120}, kCapital, SceneObjType::Unknown, false);
+  const auto scattered = Sent().Last<CSFlyByShoe>();
+  EXPECT_LE(std::abs(scattered->pos_x - 140), 50);
+  EXPECT_LE(std::abs(scattered->pos_y - 120), 50);
+  EXPECT_EQ(Cache().fly_random_range, 50);  // Until the cache is cleared.
+
+  GetScene().ClearMovePosCache();
+  EXPECT_EQ(Cache().fly_random_range, 0);
+  Cache().fly_random_range = 50;
+  // A flight that clears the pending operations clears the radius with them.
   Logic().FlyToPos({140, 120}, kCapital, SceneObjType::Npc);
   EXPECT_EQ(Sent().Last<CSFlyByShoe>()->pos_x, 142);
   EXPECT_EQ(Sent().Last<CSFlyByShoe>()->pos_y, 118);

@@ -74,8 +74,8 @@ Token Container::Sort(bool merges_bound) const {
 
 std::string Container::GetOpenBagCellTip(int cell) const {
   const int grids = cell - OpenCount() + 1;
-  if (grids <= 0) return "";
   const int key = IsBag() ? COMMON_CONSTS::OpenBagItemId : COMMON_CONSTS::OpenStorgeItemId;
+  if (grids <= 0 || key == 0) return "";
   const OpenCellCostTable& costs = *ConfigManager::GetAutoConfig<OpenCellCostTable>();
   int64_t needed = 0;
   for (int grid = OpenCount(); grid <= cell; ++grid) needed += costs.CellOpenNeedCount(grid);
@@ -106,8 +106,11 @@ OpenableGrids Container::GetCanOpenHowManySlot(int64_t keys) const {
 
 Token Container::TryOpenCell(int cell) const {
   const std::string question = GetOpenBagCellTip(cell);
+  // The game put up its question even without words, when no item opens grids; a yes then spent
+  // gold at a price never shown, so a question without words is not asked.
   if (question.empty()) return {};
-  // The request spends gold for lacking keys, so it goes out only at the price that was shown.
+  // The request spends gold for lacking keys, so it goes out only at the price that was shown: the
+  // game sent it at whatever price the bag had come to meanwhile.
   const auto confirm = [container = *this, cell, question] {
     if (container.GetOpenBagCellTip(cell) != question) {
       return SysMsgCtrl::ErrorRemind(Lang("BackPack", "PriceChanged"));

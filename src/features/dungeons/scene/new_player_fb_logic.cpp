@@ -41,6 +41,8 @@ constexpr Vec2 kWordsAt{-28, 205};
 constexpr Size kWordsSize{200, 30};
 constexpr float kWordsFont = 20;
 constexpr Vec2 kAnchorTopLeft{0, 1};
+// Set this far back, the last walk toward an unseen monster always lies past the battle's limit.
+constexpr double kWalkLongAgoSeconds = 3;
 
 }  // namespace
 
@@ -81,7 +83,7 @@ void NewPlayerFbSceneLogic::Out(SceneType old_type, SceneType new_type) {
 
 bool NewPlayerFbSceneLogic::GuaiJiMonsterUpdate(double now, double elapsed) {
   // Walks toward monsters out of view are never held back here.
-  Battle().SetNextWalkTime(now - kBossCheckSeconds);
+  Battle().SetNextWalkTime(now - kWalkLongAgoSeconds);
   if (CommonFbLogic::GuaiJiMonsterUpdate(now, elapsed)) return true;
   Gather* gather = Scene::Instance().GetGatherList().FindIf([](const Gather&) { return true; });
   if (gather == nullptr || HudLink::GetTargetObj() != nullptr) return false;

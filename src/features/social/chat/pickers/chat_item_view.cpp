@@ -23,11 +23,12 @@ std::vector<ItemDataWrapper> Packed(const ItemGrids& grids) {
 std::vector<ItemDataWrapper> WornItems() {
   std::vector<ItemDataWrapper> items = Packed(EquipData::Instance().GetDataList());
   const FabaoInfo& treasure = EquipData::Instance().GetFabaoInfo();
-  if (const ItemConfig* config = ItemData::GetItemConfig(treasure.fabao_id)) {
-    items.push_back({.item_id = treasure.fabao_id,
-                     .num = 1,
-                     .invalid_time = treasure.fabao_gain_time + config->time_length});
-  }
+  if (treasure.fabao_id <= 0) return items;
+  // A treasure lasts its item's time from its gain; one without an item row still has its cell.
+  const ItemConfig* config = ItemData::GetItemConfig(treasure.fabao_id);
+  items.push_back({.item_id = treasure.fabao_id,
+                   .num = 1,
+                   .invalid_time = treasure.fabao_gain_time + (config ? config->time_length : 0)});
   return items;
 }
 
