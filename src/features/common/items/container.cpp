@@ -106,11 +106,11 @@ OpenableGrids Container::GetCanOpenHowManySlot(int64_t keys) const {
 
 Token Container::TryOpenCell(int cell) const {
   const std::string question = GetOpenBagCellTip(cell);
-  // The game put up its question even without words, when no item opens grids; a yes then spent
-  // gold at a price never shown, so a question without words is not asked.
+  // A question without words (no item opens grids) is not asked: put up all the same, a yes would
+  // spend gold at a price never shown.
   if (question.empty()) return {};
-  // The request spends gold for lacking keys, so it goes out only at the price that was shown: the
-  // game sent it at whatever price the bag had come to meanwhile.
+  // The request spends gold for lacking keys, so it goes out only at the price that was shown, not
+  // at whatever price the bag has come to meanwhile.
   const auto confirm = [container = *this, cell, question] {
     if (container.GetOpenBagCellTip(cell) != question) {
       return SysMsgCtrl::ErrorRemind(Lang("BackPack", "PriceChanged"));

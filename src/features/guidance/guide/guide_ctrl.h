@@ -24,14 +24,14 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   static constexpr const char* kSecondCopyLog = "[GuideCtrl] attempt to create singleton twice!";
 
  private:
-  // Made in this order and ended in the reverse. The game made the cut-scene engine first and the
-  // unlock rules second, and ended them in that same order; here the unlock rules come first,
-  // automatic tasking next and the tutorials before the cut-scene engine, because each member
-  // registers its routes, its attention holders and its pause holders with those before it as it
-  // is made: made the other way, a member would register with one that does not exist yet, and be
-  // ended after the one it registered with. The game also made the become-stronger window and the
-  // level-up prompt on their first opening; their helpers make them at once, so that the tour and
-  // the router reach each one before anything has opened it.
+  // Made in this order and ended in the reverse. The plain order makes the cut-scene engine first
+  // and the unlock rules second, and ends them in that same order; here the unlock rules come
+  // first, automatic tasking next and the tutorials before the cut-scene engine, because each
+  // member registers its routes, its attention holders and its pause holders with those before it
+  // as it is made: made the other way, a member would register with one that does not exist yet,
+  // and be ended after the one it registered with. The become-stronger window and the level-up
+  // prompt would wait for their first opening; their helpers make them at once, so that the tour
+  // and the router reach each one before anything has opened it.
   FunOpen fun_open_;
   TaskGuide task_guide_;
   TaskFollowSeams task_follow_seams_;

@@ -31,7 +31,7 @@ void RemindView::OpenCallBack() { AudioManager::Instance().PlayOpenCloseUiEffect
 DropMenuEntry RemindView::EntryOf(const std::string& id) {
   const std::optional<RemindCfg>& gate = Remind::Instance().GetRemindVo(id)->options.gate;
   if (!gate || gate->btn_name.empty()) {
-    // The game's own line said this in Chinese; the client's logs are English throughout.
+    // In English, as every line of the client's log is.
     WarningLog("No reminder row: %s", id);
     return {};
   }

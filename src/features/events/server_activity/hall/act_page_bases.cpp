@@ -123,9 +123,9 @@ void ActBaseViewTwo::LoadView(std::string_view table, std::string_view record) {
     WarningLog("ActBaseViewTwo no ui_cfg !, act_id : %d", act_id_);
     return;
   }
-  // The page starts at the content node's origin whatever the record says. The game writes 0 into
-  // the record's x and y for that; records are shared by every reader and never change here, so
-  // the page's root is moved instead, and the next page that reads the record finds it whole.
+  // The page starts at the content node's origin whatever the record says. Writing 0 into the
+  // record's x and y would do that, but records are shared by every reader and never change here,
+  // so the page's root is moved instead, and the next page that reads the record finds it whole.
   Node& root = XUI::GeneratorUI(layout, parent_, *this);
   root.SetAnchor(kAnchorBottomLeft);
   root.SetPosition({0, 0});
