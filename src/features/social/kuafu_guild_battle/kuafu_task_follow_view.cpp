@@ -51,7 +51,8 @@ void GuildBattleInfoRender::CreateChild() {
   auto& spent = Add<Sprite>(ResPath::GetKf3V3("kf_jing_0"));
   spent.SetPosition(kBarPosition);
   spent.SetScale(kGemScale);
-  auto& bar = Add<ProgressSprite>(ResPath::GetKf3V3("kf_jing_1"), ProgressSprite::Kind::kHorizontal);
+  auto& bar =
+      Add<ProgressSprite>(ResPath::GetKf3V3("kf_jing_1"), ProgressSprite::Kind::kHorizontal);
   bar.SetName("prog_pillar_hp");
   bar.SetPosition(kBarPosition);
   bar.SetScale(kGemScale);
