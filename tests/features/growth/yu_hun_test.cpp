@@ -193,6 +193,15 @@ TEST_F(YuHunTest, TheSoulPageDrawsTheSpiritsLevelsInDigits) {
   EXPECT_EQ(digits(0), 7);
   EXPECT_EQ(digits(3), 12);
   EXPECT_EQ(digits(1), std::nullopt) << "no level came for that spirit";
+  // The spirit's word stands above its looping glow.
+  const Node* word = FindNode("MeridianView/ph_hun_0/img_hun");
+  ASSERT_TRUE(word && word->Parent());
+  int glows_below = 0;
+  for (const auto& sibling : word->Parent()->Children()) {
+    if (dynamic_cast<const AnimateSprite*>(&*sibling) && sibling->ZOrder() < word->ZOrder())
+      ++glows_below;
+  }
+  EXPECT_EQ(glows_below, 1);
   EXPECT_EQ(TextOf("MeridianView/lbl_zhanli_add"),
             Format("%d", Data().GetYuHunLerpCapBySeqAndIndex(0, 0)))
       << "the gain is the plain number";
@@ -238,6 +247,27 @@ TEST_F(YuHunTest, TheSoulPageCostsColourByTheBagAndStopAtSixStars) {
     EXPECT_FALSE(place->Children().front()->IsVisible()) << "the cell of material " << k;
   }
   EXPECT_FALSE(IsShown("MeridianView/rich_upgrade_desc")) << "no star above the last";
+}
+
+// The server's answer to a raise redraws the page and leaves the mitama and the spirit chosen, so
+// that the same spirit can be raised again.
+TEST_F(YuHunTest, TheSoulPageKeepsTheChosenSpiritThroughTheAnswerToARaise) {
+  Push(SCMitamaAllInfo{.info_list = {{0, {.level = 2, .spirit_level_list = {{0, 2}, {1, 2}}}}}});
+  MeridianCtrl::Instance().Open(YuHunSoulPage::kTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_upgrade"); }, 5));
+  Wait(0.1);
+  Tap("MeridianView/ph_hun_1/img_hun");
+  Push(SCMitamaSingleInfo{.seq = 0, .info = {.level = 2, .spirit_level_list = {{0, 2}, {1, 3}}}});
+  Wait(0.1);
+  EXPECT_TRUE(IsShown("MeridianView/ph_hun_1/img_hun_select"));
+  EXPECT_FALSE(IsShown("MeridianView/ph_hun_0/img_hun_select"));
+  Sent().Clear();
+  Tap("MeridianView/btn_upgrade");
+  const auto raise = Sent().Last<CSMitamaOperaReq>();
+  ASSERT_TRUE(raise);
+  EXPECT_EQ(raise->req_type, MITAMA_REQ_TYPE::MITAMA_REQ_TYPE_UPGRADE);
+  EXPECT_EQ(raise->param_1, 0);
+  EXPECT_EQ(raise->param_2, 1) << "the spirit chosen before the answer";
 }
 
 // The claim glow plays its twenty loops (about 19 s of shimmer) and then stops for good.

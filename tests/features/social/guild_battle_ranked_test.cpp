@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "protocol/game_enum.h"
 #include "protocol/guild_battle.h"
 #include "protocol/scene_exit.h"
+#include "support/node_looks.h"
 #include "support/scene_fixture.h"
 #include "world/fight/fight_ctrl.h"
 #include "world/logic/logic_consts.h"
@@ -165,6 +169,29 @@ TEST_F(GuildBattleRankedTest, TheEndViewOpensOnceAndAnyCloseLeaves) {
   Play("tap 5 5");
   EXPECT_FALSE(end.IsOpen());
   EXPECT_EQ(Sent().Count<CSLeaveFB>(), 1);
+}
+
+// The winner's side sees the victory painting and banner, the other side the defeat ones.
+TEST_F(GuildBattleRankedTest, TheEndViewPaintsTheOutcomeOfTheOwnSide) {
+  struct Case {
+    int side;
+    std::string_view painting;
+    std::string_view banner;
+  };
+  for (const Case& c : {Case{0, "fuben_finish_bg_3", "guild_battle_end_bg_1"},
+                        Case{1, "fuben_finish_bg_4", "guild_battle_end_bg_2"}}) {
+    SCOPED_TRACE(c.side);
+    Push(SCGuildBattleSceneGlobalInfo{.guild_info_list = {{.total_score = 9}, {.total_score = 3}},
+                                      .winner_side = 0});
+    PushUser({.notify_reason = GUILD_BATTLE_NOTIFY_REASON::kEnd, .side = c.side});
+    Step(2);
+    const Node* win = FindNode("GuildBattleRankedEndView/img_battle_end_win");
+    const Node* banner = FindNode("GuildBattleRankedEndView/img_battle_end_bg");
+    ASSERT_TRUE(win && banner);
+    EXPECT_THAT(looks::PicturesUnder(*win), testing::Contains(testing::HasSubstr(c.painting)));
+    EXPECT_THAT(looks::PicturesUnder(*banner), testing::Contains(testing::HasSubstr(c.banner)));
+    Play("tap GuildBattleRankedEndView/btn_battle_end");
+  }
 }
 
 TEST_F(GuildBattleRankedTest, TheEndViewLeavesWhenItsCountDownRunsOut) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "features/social/kuafu_guild_battle/kuafu_task_follow_view.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/ui_folders.h"
 #include "framework/scene_events.h"
 #include "framework/time_ctrl.h"
 #include "player/remind/remind.h"
@@ -20,7 +23,9 @@
 #include "protocol/kuafu_guild_battle.h"
 #include "protocol/scene.h"
 #include "protocol/server_time.h"
+#include "support/node_looks.h"
 #include "support/scene_fixture.h"
+#include "ui/widgets/theme.h"
 #include "world/actors/monster.h"
 #include "world/scene/move_to_pos_cache.h"
 
@@ -325,6 +330,23 @@ TEST_F(KuafuGuildBattleTest, PillarHoldersShowEscapedAndTheirBarsFollowTheHitPoi
       FindNode("KuafuTaskFollowView/kf_pillar_2/prog_pillar_hp"));
   ASSERT_NE(bar, nullptr);
   EXPECT_DOUBLE_EQ(bar->Percent(), 0);
+  // The hit points fill the battle's crystal of the three-a-side folder.
+  EXPECT_EQ(bar->PicturePath(), ResPath::GetKf3V3("kf_jing_1"));
+}
+
+// Guilds are numbered from 1; a tap on one marks nothing.
+TEST_F(KuafuGuildBattleTest, TheRankingNumbersItsGuildsAndATapMarksNone) {
+  EnterScene(kHolyCity, kHolyCourt);
+  Tap("KuafuTaskFollowView/toggle_kf_tab_2");
+  Push(SCCrossGuildBattleSceneInfo{.rank_list = {{.guild_name = "Lotus", .score = 90, .own_num = 2},
+                                                 {.guild_name = "Iron Wolves", .score = 40}}});
+  Step(2);
+  const Node* list = FindNode("KuafuTaskFollowView/ph_rank_list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(IsShown("KuafuTaskFollowView/ph_rank_list/*/\"2\""));
+  Tap("KuafuTaskFollowView/ph_rank_list/*/\"Iron Wolves\"");
+  EXPECT_THAT(looks::PicturesUnder(*list),
+              testing::Not(testing::Contains(Theme::Style("selection").picture.value)));
 }
 
 TEST_F(KuafuGuildBattleTest, ThePersonalScoreShowsItsStepItsChestAndTheStampAtTheTop) {

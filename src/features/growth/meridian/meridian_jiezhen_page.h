@@ -22,8 +22,9 @@ struct JieZhenSlot {
 };
 
 // One slot of the formation: the member's figure and name, the rate it adds, and its kick, bless
-// and add buttons; a member's bless cool-down counts down under it.
-class JieZhenItemRender : public BaseRender<JieZhenSlot> {
+// and add buttons; a member's bless cool-down counts down under it. A slot is never marked as
+// chosen: only its buttons answer taps.
+class JieZhenItemRender : public UnmarkedRender<JieZhenSlot> {
  public:
   explicit JieZhenItemRender(const MeridianData& data) : data_(data) {}
 

@@ -5,6 +5,7 @@
 #include "engine/actions/actions.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/progress_sprite.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/social/kuafu_guild_battle/kuafu_guild_battle_data.h"
 #include "framework/constants/colors.h"
@@ -32,6 +33,7 @@ constexpr int kBarZ = 1;
 constexpr int kAboveAll = 999;
 constexpr int kOwnScoreFont = 18;
 constexpr float kRewardCellScale = 0.7F;
+constexpr float kGemScale = 0.62F;  // The crystal of 72 points fits under the name at 45.
 constexpr double kFullBar = 100;
 
 }  // namespace
@@ -43,15 +45,17 @@ double PillarHpPercent(const CrossGuildBattleFlagInfo& pillar) {
 
 // ---- A pillar ---------------------------------------------------------------------------------
 
-// The hit points fill a bar of the battle's own pictures along the row's foot. The bar was meant
-// to be drawn over kf_jing_1 of the three-a-side folder, but that picture is the 72-point round gem
-// that marks a stronghold there: stretched into a bar over a row it hides the pillar's name and
-// holder, so the row keeps a bar picture of its own.
+// The hit points drain the pillar's crystal from the right, over a spent grey one, at the row's
+// right end where the name and the holder leave room.
 void GuildBattleInfoRender::CreateChild() {
-  auto& bar = Add<ProgressSprite>(ResPath::GetKuafuGuildBattle("pillar_hp_bar"),
-                                  ProgressSprite::Kind::kHorizontal);
+  auto& spent = Add<Sprite>(ResPath::GetKf3V3("kf_jing_0"));
+  spent.SetPosition(kBarPosition);
+  spent.SetScale(kGemScale);
+  auto& bar =
+      Add<ProgressSprite>(ResPath::GetKf3V3("kf_jing_1"), ProgressSprite::Kind::kHorizontal);
   bar.SetName("prog_pillar_hp");
   bar.SetPosition(kBarPosition);
+  bar.SetScale(kGemScale);
   bar.SetZOrder(kBarZ);
   bar.SetPercent(kFullBar);
   bar_ = bar;
@@ -98,6 +102,17 @@ void GuildBattleInfoRender::FlyToPillar() const {
                                   SceneObjType::Common, false, true);
 }
 
+// ---- A guild of the ranking -------------------------------------------------------------------
+
+void GuildBattleRankRender::OnFlush() {
+  if (!HasData()) return;
+  const CrossGuildBattleRankItem& item = GetData();
+  Text("lbl_rank").Set(Format("%d", GetIndex()));
+  Text("lbl_guild_name").Set(item.guild_name);
+  Text("lbl_score").Set(Format("%d", item.score));
+  Text("lbl_own_num").Set(Format("%d", item.own_num));
+}
+
 // ---- The view ---------------------------------------------------------------------------------
 
 // Beneath ordinary windows, against the left edge and centred in height.
@@ -127,14 +142,7 @@ void KuafuTaskFollowView::LoadCallBack(int, int loaded_times) {
   tabs.SetSelectCallback([this](int tab) { SelectTab(tab); });
   tabs.SelectIndex(kBattleTab);
 
-  auto& ranks = Place<ListView<CrossGuildBattleRankItem>>(
-      "ph_rank_list",
-      [](BaseRender<CrossGuildBattleRankItem>& row, const CrossGuildBattleRankItem& item) {
-        row.Text("lbl_rank").Set(Format("%d", row.GetIndex()));
-        row.Text("lbl_guild_name").Set(item.guild_name);
-        row.Text("lbl_score").Set(Format("%d", item.score));
-        row.Text("lbl_own_num").Set(Format("%d", item.own_num));
-      });
+  auto& ranks = Place<ListView<GuildBattleRankRender>>("ph_rank_list");
   ranks.SetZOrder(kListZ);
   rank_list_ = ranks;
   Rich("rich_own_score").SetHAlign(HAlign::kCenter);

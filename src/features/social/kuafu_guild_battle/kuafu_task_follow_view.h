@@ -18,10 +18,18 @@ class ProgressSprite;
 // The share of a pillar's hit points, in percent; 0 when its maximum is unknown.
 double PillarHpPercent(const CrossGuildBattleFlagInfo& pillar);
 
+// One guild of the city's ranking: its place, name, score and the pillars it holds. A tap marks
+// nothing.
+class GuildBattleRankRender : public UnmarkedRender<CrossGuildBattleRankItem> {
+ private:
+  void OnFlush() override;
+};
+
 // One pillar of the city: its name, its holder, its hit points; a tap flies to it.
 class GuildBattleInfoRender : public UnmarkedRender<CrossGuildBattleFlagInfo> {
  public:
-  static constexpr Vec2 kBarPosition{126, 15};
+  // The crystal's centre, from the row's lower-left corner.
+  static constexpr Vec2 kBarPosition{252, 28};
 
   explicit GuildBattleInfoRender(const KuafuGuildBattleData& data) : data_(data) {}
 
@@ -63,7 +71,7 @@ class KuafuTaskFollowView : public XuiBaseView {
   void FlushOwnScore();
 
   const KuafuGuildBattleData& data_;
-  Handle<ListView<CrossGuildBattleRankItem>> rank_list_;
+  Handle<ListView<GuildBattleRankRender>> rank_list_;
   Handle<ListView<GuildBattleInfoRender>> pillar_list_;
   std::array<Handle<BaseCell>, 2> reward_cells_;
   Token count_down_;

@@ -2,7 +2,9 @@
 // rivals from other servers and the Ashen Warlord on his dais. Scores and wounds grow every few
 // seconds and the rankings follow; the warlord falls and stands again each turn. At the end of a
 // turn its place pays honour and the scores are dealt out again, taking from the leaders. After the
-// sixth the battle is over and everyone is sent home a few seconds later.
+// sixth the battle is over and everyone is sent home a few seconds later. The field keeps one clock
+// from its first arrival: a player who comes back while it runs joins the turn under way, and the
+// turns missed earned nothing.
 
 #include <algorithm>
 #include <map>
@@ -37,6 +39,7 @@ constexpr int kScorePerHonour = 10;
 constexpr int kRankBase = 100;
 // Bots of the field take numbers from here, so their names differ from the town's and the court's.
 constexpr int kFirstRivalNumber = 760;
+constexpr int kNothingEarned = -1;  // A turn's value for a player who was not there.
 
 struct Rival {
   const char* name;
@@ -123,11 +126,22 @@ class LuanDouBattle : public Feature {
       return;
     }
     battle = {.inside = true};
-    battle.next_deal = server_.Now() + kTurnSeconds;
+    const int missed = TurnsMissed();
+    battle.turn += missed;
+    battle.turn_values.assign(static_cast<size_t>(missed), kNothingEarned);
+    battle.next_deal = field_opened_ + kTurnSeconds * (missed + 1);
     battle.next_tick = server_.Now() + kTickSeconds;
     battle.fighters[World::ObjectOf(player).obj_id] = {.name = player.role.role_name};
     Populate(player);
     SendAll(player);
+  }
+
+  // The turns fought before this arrival; a field past its last turn starts again now.
+  int TurnsMissed() {
+    const double now = server_.Now();
+    const int last = kDoneTurn - 1;
+    if (field_opened_ < 0 || now - field_opened_ >= kTurnSeconds * last) field_opened_ = now;
+    return static_cast<int>((now - field_opened_) / kTurnSeconds);
   }
 
   // The rivals stand in a loose ring between the entry and the dais.
@@ -283,6 +297,8 @@ class LuanDouBattle : public Feature {
     player.Send(HurtRanking(player));
     player.Send(RoleInfo(player));
   }
+
+  double field_opened_ = -1;  // Server seconds of the field's first turn; below 0 before any.
 };
 
 REGISTER_FEATURE(LuanDouBattle);

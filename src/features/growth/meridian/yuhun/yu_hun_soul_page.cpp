@@ -27,6 +27,7 @@ constexpr Vec2 kLevelNudge{-10, 10};
 }  // namespace
 
 void YuHunItemRender::OnFlush() {
+  if (!HasData() || GetData().row.name.empty()) return;
   const YuHunEntry& entry = GetData();
   for (int star = 1; star <= kStars; ++star) {
     Image(Format("img_star_%d", star))
@@ -38,8 +39,11 @@ void YuHunItemRender::OnFlush() {
 }
 
 void YuHunSoulItemRender::CreateChild() {
+  // The glow plays beside the word, just beneath it, so the word stays on top.
   Sprite& word = Image("img_hun");
-  RenderUnit::CreateEffect(kSpiritGlow, *this, {.position = word.Position(), .z_order = 1});
+  Node& beside = word.Parent() != nullptr ? *word.Parent() : static_cast<Node&>(*this);
+  RenderUnit::CreateEffect(kSpiritGlow, beside,
+                           {.position = word.Position(), .z_order = word.ZOrder() - 1});
   level_ = Place<NumberBar>("ph_num", kLevelDigits, NumberBarGravity::Center);
   level_->SetPosition(level_->Position() + kLevelNudge);
 }
@@ -95,8 +99,16 @@ void YuHunSoulPage::ReleaseCallBack() {
 void YuHunSoulPage::OnFlush(const FlushRequests&) {
   FlushSpiritLevel();
   FlushCap();
-  list_->SetDataList(data_.GetYuHunStarList());
-  list_->SelectIndex(ListPositionOf(yuhun_seq_, data_.GetYuHunStarList()));
+  const std::vector<YuHunEntry> entries = data_.GetYuHunStarList();
+  list_->SetDataList(entries);
+  if (yuhun_seq_) {
+    // Only marked again: choosing it anew would send the spirit back to the first, and the
+    // answer to a raise would take the player off the spirit being raised.
+    list_->SetSelected(ListPositionOf(yuhun_seq_, entries));
+  } else {
+    // The list was still empty when the tab was shown: its first row is chosen now.
+    list_->SelectIndex(1);
+  }
   FlushConsumeItem();
 }
 

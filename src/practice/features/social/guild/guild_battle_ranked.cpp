@@ -1,6 +1,8 @@
-// The ranked guild battle on the Field of Banners: the player's guild is side 0 against a practice
-// guild on side 1. Every few seconds both sides score and the player earns contribution, score and
-// machine points; points buy a war machine; after a while the battle ends and the winner is told.
+// The ranked guild battle on the Field of Banners: the player's guild against a practice guild.
+// Every few seconds both sides score and the player earns contribution, score and machine points;
+// points buy a war machine; after a while the battle ends and the winner is told. The player's
+// guild takes side 0 and wins its first battle; the next battle puts it on side 1, where the
+// practice guild outscores it, so a player meets both sides and both endings in turn.
 
 #include <algorithm>
 #include <map>
@@ -18,7 +20,7 @@ namespace corvanth::practice {
 namespace {
 
 constexpr int kBattleScene = 4300;
-constexpr int kOwnSide = 0;
+constexpr int kSides = 2;
 constexpr double kTickSeconds = 3;
 constexpr double kBattleSeconds = 120;
 constexpr int64_t kKickoutDelay = 10;
@@ -26,8 +28,8 @@ constexpr int kStartXiehun = 120;
 constexpr int kXiehunPerTick = 15;
 constexpr int kScorePerTick = 60;
 constexpr int kGongxianPerTick = 12;
-constexpr int64_t kOwnSidePerTick = 140;
-constexpr int64_t kOtherSidePerTick = 110;
+constexpr int64_t kSide0PerTick = 140;
+constexpr int64_t kSide1PerTick = 110;
 constexpr int kMachineLook = 6;  // The role's look as a war machine.
 constexpr int kNoStage = -1;
 
@@ -63,7 +65,10 @@ class GuildBattleRanked : public Feature {
     });
   }
 
-  void OnLeave(Player& player) override { battles_.erase(&player); }
+  void OnLeave(Player& player) override {
+    battles_.erase(&player);
+    rounds_.erase(&player);
+  }
 
   void OnTick(double) override {
     const double now = server_.Now();
@@ -86,7 +91,8 @@ class GuildBattleRanked : public Feature {
     const double now = server_.Now();
     Battle& battle = battles_[&player];
     battle = {.started = now, .next_tick = now + kTickSeconds};
-    battle.role = {.side = kOwnSide, .xiehun = kStartXiehun, .reward_fetch_stage = kNoStage};
+    const int side = rounds_[&player]++ % kSides;
+    battle.role = {.side = side, .xiehun = kStartXiehun, .reward_fetch_stage = kNoStage};
     SendAll(player, battle);
   }
 
@@ -94,8 +100,8 @@ class GuildBattleRanked : public Feature {
     battle.role.xiehun += kXiehunPerTick;
     battle.role.score += kScorePerTick;
     battle.role.gongxian += kGongxianPerTick;
-    battle.sides[0].total_score += kOwnSidePerTick;
-    battle.sides[1].total_score += kOtherSidePerTick;
+    battle.sides[0].total_score += kSide0PerTick;
+    battle.sides[1].total_score += kSide1PerTick;
     for (const GuildBattleScoreRewardRow& stage : Table<GuildBattleTable>().score_reward) {
       if (battle.role.score >= stage.need_score) {
         battle.role.reward_fetch_stage = std::max(battle.role.reward_fetch_stage, stage.seq);
@@ -146,6 +152,7 @@ class GuildBattleRanked : public Feature {
   }
 
   std::map<Player*, Battle> battles_;
+  std::map<Player*, int> rounds_;  // Battles begun, which picks the side of the next.
 };
 
 REGISTER_FEATURE(GuildBattleRanked);
