@@ -17,7 +17,9 @@
 #include "ui/lists/base_render.h"
 #include "ui/notices/avatar_manager.h"
 #include "ui/widgets/scroll_view.h"
+#include "world/actors/actor_events.h"
 #include "world/logic/known_scenes.h"
+#include "world/scene/party_seams.h"
 
 namespace corvanth {
 namespace {
@@ -188,6 +190,34 @@ TEST_F(MapTest, ARowSendsTheRoleAndTheButtonStartsTheBattle) {
   EXPECT_EQ(background(), ResPath::GetCommon("img9_121"));
   Tap("btn_goto_guaji");
   EXPECT_TRUE(GetScene().GetSceneLogic().GetIsGuaiJiing());
+}
+
+// The team-mates' places are asked for twice a second from the moment the scene's page shows
+// until the window closes, over the world page too; and a walk that ends while the window is
+// closed takes its chosen row with it.
+TEST_F(MapTest, TheTeamIsAskedAfterUntilTheWindowClosesAndAWalksEndClearsItsRow) {
+  const Token in_team = PartySeams::Instance().team_index.Override([] { return 1; });
+  OpenMap();
+  Play("tap ph_list/\"Monsters\"\ntap ph_list/\"Grey Wolf\"");
+  const auto asked = [this] { return Sent().Count<CSReqTeamMemberPos>(); };
+  const int at_open = asked();
+  Play("tap MapView/tab_2\nwait 1");
+  EXPECT_GE(asked(), at_open + 2) << "the world page keeps the poll";
+  Play("tap MapView/btn_close_window\nwait 0.5");
+  const int at_close = asked();
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_MOVE_END);
+  Wait(2);
+  EXPECT_EQ(asked(), at_close);
+
+  Play("route map\nuntil img_local_map\nwait 0.5");
+  Node* name = FindNode("ph_list/\"Grey Wolf\"");
+  ASSERT_NE(name, nullptr);
+  RenderNode* row = nullptr;
+  for (Node* node = name; node && !row; node = node->Parent())
+    row = dynamic_cast<RenderNode*>(node);
+  ASSERT_NE(row, nullptr);
+  const auto& background = dynamic_cast<Sprite&>(*row->FindNode("img_row_bg"));
+  EXPECT_EQ(background.PicturePath(), ResPath::GetCommon("img9_121"));
 }
 
 int CountShown(const Node& node, std::string_view path);
