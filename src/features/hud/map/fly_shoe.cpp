@@ -85,6 +85,10 @@ void FlyShoe::ClickFlyShoeHandler() {
   scene.GetSceneLogic().FlyToPos(goal_->tile, goal_->scene_id);
 }
 
+void FlyShoe::ReleaseQuestion() {
+  if (question_ && !question_->IsOpen()) question_.reset();
+}
+
 void FlyShoe::AskToBuy() {
   if (!question_) {
     const auto on_ok = [this] {

@@ -206,6 +206,8 @@ void LocalMapPage::ShowIndexCallBack() {
 
 void LocalMapPage::CloseCallBack() { team_poll_.Reset(); }
 
+void LocalMapPage::ReleaseCallBack() { fly_shoe_.ReleaseQuestion(); }
+
 void LocalMapPage::OnFlush(const FlushRequests&) {
   const SceneConfig* scene = Scene::Instance().GetSceneConfig();
   if (!scene) return;

@@ -22,6 +22,7 @@ class LocalMapPage : public TabPage {
   void ShowIndexCallBack() override;
   void OnFlush(const FlushRequests&) override;
   void CloseCallBack() override;
+  void ReleaseCallBack() override;
 
   void PlaceLines();
   void ShowLines(bool open);
