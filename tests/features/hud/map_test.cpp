@@ -221,6 +221,7 @@ TEST_F(MapTest, TheTeamIsAskedAfterUntilTheWindowClosesAndAWalksEndClearsItsRow)
 }
 
 int CountShown(const Node& node, std::string_view path);
+std::vector<const Node*> ShownWith(const Node& node, std::string_view path);
 
 TEST_F(MapTest, MarkersComeAndGo) {
   Token boss = MapSeams::Instance().markers.Add([](int, std::vector<MapMarker>& markers) {
@@ -283,6 +284,17 @@ TEST_F(MapTest, TaskFlagsFollowWhatIsMetAndWhatIsOffered) {
   Push(SCAcceptableTaskList{{kOffer}});
   Wait(0.1);
   EXPECT_EQ(flags(), before + 2) << "on offer";
+  // A flag stands over its person's mark, not on it.
+  const Node& map = *FindNode("img_local_map");
+  const std::vector<const Node*> people = ShownWith(map, ResPath::GetMap("npc"));
+  for (const Node* flag : ShownWith(map, ResPath::GetMap("role_flag"))) {
+    const Vec2 at = flag->BoundsOnScreen().Center();
+    EXPECT_TRUE(std::ranges::any_of(people, [&](const Node* person) {
+      const Vec2 mark = person->BoundsOnScreen().Center();
+      return std::abs(at.x - mark.x) < 1 && at.y > mark.y + 10;
+    }));
+  }
+  SaveShot("map_task_flags");
 }
 
 TEST(MapMarkerTest, ABossIsNamedWithItsLevelPastTheFirst) {
@@ -298,11 +310,18 @@ TEST(MapMarkerTest, ABossIsNamedWithItsLevelPastTheFirst) {
 
 // Each shown picture of `path` below `node`.
 int CountShown(const Node& node, std::string_view path) {
-  if (!node.IsShown()) return 0;
+  return static_cast<int>(ShownWith(node, path).size());
+}
+
+std::vector<const Node*> ShownWith(const Node& node, std::string_view path) {
+  if (!node.IsShown()) return {};
+  std::vector<const Node*> found;
   const auto* sprite = dynamic_cast<const Sprite*>(&node);
-  int count = sprite && sprite->PicturePath() == path ? 1 : 0;
-  for (const auto& child : node.Children()) count += CountShown(*child, path);
-  return count;
+  if (sprite && sprite->PicturePath() == path) found.push_back(&node);
+  for (const auto& child : node.Children()) {
+    for (const Node* each : ShownWith(*child, path)) found.push_back(each);
+  }
+  return found;
 }
 
 // The shown nodes below `node`, the main role's marker left out, in the order they draw.

@@ -45,6 +45,7 @@ constexpr Color kDoorColor = Color::Rgb(0x9fe8ff);
 constexpr Color kMonsterColor = Color::Rgb(0xffd0b8);
 constexpr Color kTeamColor = Color::Rgb(0x72e06a);
 constexpr float kClosedArrowTurn = -90;
+constexpr float kTaskFlagRise = 18;  // Over the person's own mark.
 
 std::string PictureOf(SceneObjType type) {
   if (type == SceneObjType::Npc) return ResPath::GetMap("npc");
@@ -68,7 +69,10 @@ std::vector<MapMarker> MarkersOf(const LocalMapEntries& entries, int scene_id) {
     markers.push_back({point, ResPath::GetMainui("btn_monsterinvade")});
   }
   for (const MapEntry& npc : entries.npcs) {
-    if (npc.is_in_task) markers.push_back({npc.tile, ResPath::GetMap("role_flag")});
+    if (npc.is_in_task) {
+      markers.push_back(
+          {.tile = npc.tile, .picture = ResPath::GetMap("role_flag"), .rise = kTaskFlagRise});
+    }
   }
   MapSeams::Instance().markers.CallAll(scene_id, markers);
   return markers;

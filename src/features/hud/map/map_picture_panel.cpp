@@ -40,6 +40,7 @@ class MapPin : public Node {
   // Its words are shifted to stay on a map that is `room` wide.
   void Show(const MapMarker& marker, Vec2 point, float room) {
     SetVisible(true);
+    point.y += marker.rise;
     SetPosition(point);
     picture_.SetPicture(marker.picture);
     label_.SetVisible(true);
