@@ -344,6 +344,21 @@ TEST_F(ItemsTest, TheCatalogueIsWhole) {
   EXPECT_EQ(ItemData::GetEquipQualityAddPercent(3), 30);
 }
 
+TEST_F(ItemsTest, AQualityRisesAgainstTheFirstQualityAndNeverAgainstNone) {
+  WriteContent("scripts/config/auto_new/equipforge_auto.json", R"({"up_quality": [
+      {"quality": 1, "attr_percent": 0}, {"quality": 3, "attr_percent": 130}]})");
+  ConfigManager::Instance().ReloadAll();
+  EXPECT_EQ(ItemData::GetEquipQualityPercent(3), 130);
+  EXPECT_EQ(ItemData::GetEquipQualityAddPercent(3), std::nullopt);
+
+  WriteContent("scripts/config/auto_new/equipforge_auto.json", R"({"up_quality": [
+      {"quality": 1, "attr_percent": 100}, {"quality": 3, "attr_percent": 129}]})");
+  ConfigManager::Instance().ReloadAll();
+  // 29 percent more, not 28.999... floored to 28.
+  EXPECT_EQ(ItemData::GetEquipQualityAddPercent(3), 29);
+  EXPECT_EQ(ItemData::GetEquipQualityAddPercent(2), std::nullopt);
+}
+
 using ItemsPracticeTest = PracticeTest;
 
 TEST_F(ItemsPracticeTest, TheVeteranWearsABetterWeaponAndGrowsStronger) {

@@ -46,6 +46,8 @@ void Character::InitAnimation() {
   vitals_.real_hp = GetHp();
   CreateShadow();
   UpdateBuffEffect();
+  // The game marked its state machine as changing around this first change and cleared the mark
+  // on the first update; nothing here reads such a mark, so there is none.
   ChangeToCommonState();
 }
 
@@ -351,6 +353,9 @@ void Character::SetChatTextContent(std::string_view markup) {
 
 // The position goes once at the name's end: renaming the board to the name and the position, and
 // then adding the position again as well, would print it twice over a player.
+// The game set the name with the position and, on a role's board, appended the position once
+// more, so that a role showed it twice; and it left the last position in the name once the switch
+// went off. Here it is shown once and goes with the switch.
 void Character::ShowPosition() {
   shows_position_ = ActorServices::Instance().is_show_pos;
   if (!GetNameBoard()) return;

@@ -126,7 +126,9 @@ AnimateSprite* DrawObj::ChangeLayerResFrameAnim(int group, int layer, const Anim
   timer_quest_.Reset();
   if (visible_ || !CanVisible(group, layer)) return Play(entry);
 
-  if (options.report || (IsMain(group, layer) && options.loops < kFewLoops)) ReportStopLater();
+  if (options.report || (IsMain(group, layer) && options.loops < kFewLoops)) {
+    ReportStopLater(group, layer);
+  }
   return nullptr;
 }
 
@@ -164,10 +166,16 @@ AnimateSprite& DrawObj::MakeSprite(Layer& entry) {
 }
 
 // Whoever waits for the end of an animation must go on although nothing is drawn.
-void DrawObj::ReportStopLater() {
+// The layer is looked up when the time comes: the body has no sprite while hidden, but a mount
+// that only hides keeps its own.
+void DrawObj::ReportStopLater(int group, int layer) {
   if (!on_animate_) return;
   timer_quest_ = GlobalTimerQuest::AddDelayTimer(
-      [this] { on_animate_(nullptr, AnimateEventType::Stop, 0); }, kHiddenPlaySeconds);
+      [this, group, layer] {
+        on_animate_(dynamic_cast<AnimateSprite*>(GetLayerNode(group, layer)),
+                    AnimateEventType::Stop, 0);
+      },
+      kHiddenPlaySeconds);
 }
 
 // ---- Place ----
@@ -226,6 +234,9 @@ void DrawObj::SetHeightOffset(float pixels, float mount_pixels) {
   }
 }
 
+// The lift is the same at creation and when a caller places the sprite. The game lifted a placed
+// sprite even on a layer that takes no lift (the magic circle, the shadow), so that such a circle
+// left the ground under a flying rider.
 float DrawObj::LiftOf(const Layer& entry) const {
   if (!HasHeightOffset(entry.group, entry.layer)) return 0;
   return entry.layer == InnerLayerType::Mount ? mount_height_offset_ : height_offset_;
@@ -254,7 +265,7 @@ void DrawObj::SetVisible(bool visible) {
       // A finite animation cut off here would never report its end, and whoever waits for it
       // (an attack, a death) would wait for ever; it ends as one asked for while hidden does.
       const bool is_awaited = entry.options.report || IsMain(entry.group, entry.layer);
-      if (is_awaited && entry.options.loops < kFewLoops) ReportStopLater();
+      if (is_awaited && entry.options.loops < kFewLoops) ReportStopLater(entry.group, entry.layer);
     }
   }
 }
@@ -321,7 +332,7 @@ bool DrawObj::IsClick(Vec2 world) const {
 }
 
 // The height as drawn: a scaled body stands that much taller, and the name board above it must
-// clear its head.
+// clear its head. The game gave the unscaled height, which sank the board into a grown body.
 float DrawObj::GetHeight() const {
   const AnimateSprite* body = GetMainAnimate();
   return body ? body->Height() * body->Scale().y + height_offset_ : 0;

@@ -41,6 +41,12 @@ inline constexpr int TaskMark = 320;
 inline constexpr int Speech = 330;
 }  // namespace InnerLayerType
 
+// An object's look before anything changes it.
+inline constexpr float DEF_SCALE = 1;
+inline constexpr float DEF_ROTATION = 0;
+inline constexpr int DEF_OPACITY = 255;
+inline constexpr bool DEF_VISIBLE = true;
+
 inline constexpr int NotScaleLayer[] = {InnerLayerType::Name, InnerLayerType::Title,
                                         InnerLayerType::TaskMark, InnerLayerType::Speech};
 
@@ -59,7 +65,8 @@ struct LayerAnimOptions {
 // on the map. While hidden it keeps no body sprites, only the requests that would make them.
 class DrawObj {
  public:
-  // The sprite is null when a hidden object reports the end of what it did not draw.
+  // A hidden object reports the end of what it did not draw with the layer's sprite, which is
+  // null for the body.
   using AnimateCallback = std::function<void(AnimateSprite*, AnimateEventType, int frame)>;
 
   explicit DrawObj(AnimateCallback on_animate = {});
@@ -108,7 +115,7 @@ class DrawObj {
   void SetCullRadius(float radius);
 
   bool IsClick(Vec2 world) const;
-  // 0 without a body.
+  // 0 without a body, not the height offset alone: nothing stands there for a board to clear.
   float GetHeight() const;
 
   static bool IsMain(int group, int layer);
@@ -139,24 +146,24 @@ class DrawObj {
   // How far the height offset lifts the layer.
   float LiftOf(const Layer& entry) const;
   AnimateSprite& MakeSprite(Layer& entry);
-  void ReportStopLater();
+  void ReportStopLater(int group, int layer);
 
   AnimateCallback on_animate_;
   std::vector<CoreNode> core_nodes_;
   std::vector<Layer> layers_;
   Vec2 core_pos_;
-  float scale_ = 1;
-  float rotation_ = 0;
+  float scale_ = DEF_SCALE;
+  float rotation_ = DEF_ROTATION;
   float height_offset_ = 0;
   float mount_height_offset_ = 0;
   float cull_radius_ = 0;
-  int opacity_ = 255;
+  int opacity_ = DEF_OPACITY;
   int zorder_ = 0;
   int zorder_offest_ = 0;
   int mount_zorder_offset_ = 0;
   int mount_head_zorder_offset_ = 0;
   int tianming_zorder_offset_ = 0;
-  bool visible_ = true;
+  bool visible_ = DEF_VISIBLE;
   bool gray_ = false;
   Token timer_quest_;
 };

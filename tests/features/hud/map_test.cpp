@@ -17,7 +17,9 @@
 #include "ui/lists/base_render.h"
 #include "ui/notices/avatar_manager.h"
 #include "ui/widgets/scroll_view.h"
+#include "world/actors/actor_events.h"
 #include "world/logic/known_scenes.h"
+#include "world/scene/party_seams.h"
 
 namespace corvanth {
 namespace {
@@ -190,7 +192,36 @@ TEST_F(MapTest, ARowSendsTheRoleAndTheButtonStartsTheBattle) {
   EXPECT_TRUE(GetScene().GetSceneLogic().GetIsGuaiJiing());
 }
 
+// The team-mates' places are asked for twice a second from the moment the scene's page shows
+// until the window closes, over the world page too; and a walk that ends while the window is
+// closed takes its chosen row with it.
+TEST_F(MapTest, TheTeamIsAskedAfterUntilTheWindowClosesAndAWalksEndClearsItsRow) {
+  const Token in_team = PartySeams::Instance().team_index.Override([] { return 1; });
+  OpenMap();
+  Play("tap ph_list/\"Monsters\"\ntap ph_list/\"Grey Wolf\"");
+  const auto asked = [this] { return Sent().Count<CSReqTeamMemberPos>(); };
+  const int at_open = asked();
+  Play("tap MapView/tab_2\nwait 1");
+  EXPECT_GE(asked(), at_open + 2) << "the world page keeps the poll";
+  Play("tap MapView/btn_close_window\nwait 0.5");
+  const int at_close = asked();
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_MOVE_END);
+  Wait(2);
+  EXPECT_EQ(asked(), at_close);
+
+  Play("route map\nuntil img_local_map\nwait 0.5");
+  Node* name = FindNode("ph_list/\"Grey Wolf\"");
+  ASSERT_NE(name, nullptr);
+  RenderNode* row = nullptr;
+  for (Node* node = name; node && !row; node = node->Parent())
+    row = dynamic_cast<RenderNode*>(node);
+  ASSERT_NE(row, nullptr);
+  const auto& background = dynamic_cast<Sprite&>(*row->FindNode("img_row_bg"));
+  EXPECT_EQ(background.PicturePath(), ResPath::GetCommon("img9_121"));
+}
+
 int CountShown(const Node& node, std::string_view path);
+std::vector<const Node*> ShownWith(const Node& node, std::string_view path);
 
 TEST_F(MapTest, MarkersComeAndGo) {
   Token boss = MapSeams::Instance().markers.Add([](int, std::vector<MapMarker>& markers) {
@@ -253,6 +284,17 @@ TEST_F(MapTest, TaskFlagsFollowWhatIsMetAndWhatIsOffered) {
   Push(SCAcceptableTaskList{{kOffer}});
   Wait(0.1);
   EXPECT_EQ(flags(), before + 2) << "on offer";
+  // A flag stands over its person's mark, not on it.
+  const Node& map = *FindNode("img_local_map");
+  const std::vector<const Node*> people = ShownWith(map, ResPath::GetMap("npc"));
+  for (const Node* flag : ShownWith(map, ResPath::GetMap("role_flag"))) {
+    const Vec2 at = flag->BoundsOnScreen().Center();
+    EXPECT_TRUE(std::ranges::any_of(people, [&](const Node* person) {
+      const Vec2 mark = person->BoundsOnScreen().Center();
+      return std::abs(at.x - mark.x) < 1 && at.y > mark.y + 10;
+    }));
+  }
+  SaveShot("map_task_flags");
 }
 
 TEST(MapMarkerTest, ABossIsNamedWithItsLevelPastTheFirst) {
@@ -268,11 +310,18 @@ TEST(MapMarkerTest, ABossIsNamedWithItsLevelPastTheFirst) {
 
 // Each shown picture of `path` below `node`.
 int CountShown(const Node& node, std::string_view path) {
-  if (!node.IsShown()) return 0;
+  return static_cast<int>(ShownWith(node, path).size());
+}
+
+std::vector<const Node*> ShownWith(const Node& node, std::string_view path) {
+  if (!node.IsShown()) return {};
+  std::vector<const Node*> found;
   const auto* sprite = dynamic_cast<const Sprite*>(&node);
-  int count = sprite && sprite->PicturePath() == path ? 1 : 0;
-  for (const auto& child : node.Children()) count += CountShown(*child, path);
-  return count;
+  if (sprite && sprite->PicturePath() == path) found.push_back(&node);
+  for (const auto& child : node.Children()) {
+    for (const Node* each : ShownWith(*child, path)) found.push_back(each);
+  }
+  return found;
 }
 
 // The shown nodes below `node`, the main role's marker left out, in the order they draw.

@@ -514,6 +514,10 @@ class Probe : public Character {
   void OnMovePathEnd() override { calls.emplace_back("path_end"); }
   void OnMoveStop() override { calls.emplace_back("stop"); }
   void OnSpecialMoveEnd() override { calls.emplace_back("special_end"); }
+  void RefreshAnimation() override { ++refreshes; }
+
+ public:
+  int refreshes = 0;
   void EnterAtkMainRoleState() override { ++atk_main_role_entries; }
 };
 
@@ -581,6 +585,19 @@ TEST_F(CharacterStateTest, AWalkEndsItsSegmentSettlesAndThenStopsAFrameLater) {
     Run(1);
     EXPECT_THAT(probe.calls, ElementsAre("dir_end", "move_end", "path_end", "stop"));
   }
+}
+
+TEST_F(CharacterStateTest, AWalkReplaysItsAnimationOnlyWhenItTurns) {
+  Probe& probe = MakeProbe();
+  const Vec2 start = probe.GetRealPos();
+  probe.DoMove(start + Vec2{300, 0});
+  const int first = probe.refreshes;
+  probe.DoMove(start + Vec2{400, 0});
+  EXPECT_EQ(probe.refreshes, first) << "the same way keeps the running animation";
+  probe.DoMove(start + Vec2{-400, 0});
+  EXPECT_EQ(probe.refreshes, first + 1);
+  EXPECT_EQ(probe.GetDirNumber(), GameMath::DirLeft);
+  EXPECT_TRUE(probe.IsMove());
 }
 
 TEST_F(CharacterStateTest, AMoveThatIsNotOverIsAskedAgainAndLeavingMoveOnlyStops) {

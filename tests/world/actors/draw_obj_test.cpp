@@ -81,6 +81,23 @@ TEST_F(DrawObjTest, ReportsTheEndOfWhatItDoesNotDraw) {
   EXPECT_EQ(stops, 2);
 }
 
+TEST_F(DrawObjTest, ReportsWithTheSpriteThatAHiddenLayerKeeps) {
+  std::vector<const AnimateSprite*> stopped;
+  DrawObj model([&](AnimateSprite* sprite, AnimateEventType event, int) {
+    if (event == AnimateEventType::Stop) stopped.push_back(sprite);
+  });
+  const AnimateSprite* mount = Draw(model, Mount);
+  model.SetVisible(false);
+  Draw(model, Mount, {.report = true, .loops = 1});
+  Draw(model, Main, {.loops = 1});
+  Wait(0.6);
+  // The second request cancelled the first report; the body has no sprite while hidden.
+  EXPECT_THAT(stopped, testing::ElementsAre(nullptr));
+  Draw(model, Mount, {.report = true, .loops = 1});
+  Wait(0.6);
+  EXPECT_THAT(stopped, testing::ElementsAre(nullptr, mount));
+}
+
 TEST_F(DrawObjTest, LiftsScalesAndHitsItsBody) {
   DrawObj model;
   model.SetPos({500, 500});
@@ -97,6 +114,8 @@ TEST_F(DrawObjTest, LiftsScalesAndHitsItsBody) {
   EXPECT_TRUE(model.IsClick({500, 900}));
   EXPECT_EQ(mount.Position().y, 0);
   EXPECT_EQ(name.Scale().x, 1);
+  model.SetScale(2, true);
+  EXPECT_EQ(name.Scale().x, 2);
   // A jump lifts the mount with its rider, and a later picture keeps the lift.
   model.SetHeightOffset(300, 120);
   EXPECT_EQ(mount.Position().y, 120);

@@ -38,7 +38,8 @@ std::optional<std::string> Refusal() {
 int ShoeIndex() { return ItemData::Instance().GetItemIndex(FLY_PROP_ID); }
 
 // A walk to a door on the way to another scene is only a leg of the journey: the flight goes to
-// its end, beside the one sought there, and not into the door's arrival point.
+// its end, beside the one sought there. The game flew to the last point of the leg, the door
+// itself, which then carried the role on to its arrival point, far from the one sought.
 std::optional<std::pair<int, TilePos>> JourneyEnd(TilePos leg_end) {
   Scene& scene = Scene::Instance();
   const MoveToPosCache& cache = scene.GetMoveToPosCache();
@@ -82,6 +83,10 @@ void FlyShoe::ClickFlyShoeHandler() {
   }
   leaving_.Emit();
   scene.GetSceneLogic().FlyToPos(goal_->tile, goal_->scene_id);
+}
+
+void FlyShoe::ReleaseQuestion() {
+  if (question_ && !question_->IsOpen()) question_.reset();
 }
 
 void FlyShoe::AskToBuy() {

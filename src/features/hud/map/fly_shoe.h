@@ -20,6 +20,8 @@ class FlyShoe {
   void ClickFlyShoeHandler();
   // Just before the role flies off, or asks to: the walk and what was chosen for it are over.
   Signal<>& Leaving() { return leaving_; }
+  // The map window has been released: the next question is built afresh, at the price of then.
+  void ReleaseQuestion();
 
  private:
   struct Goal {

@@ -7,6 +7,7 @@
 #include "features/hud/map/map_ctrl.h"
 #include "features/hud/map/map_picture_panel.h"
 #include "features/hud/map/map_seams.h"
+#include "features/hud/map/map_view.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -44,6 +45,7 @@ constexpr Color kDoorColor = Color::Rgb(0x9fe8ff);
 constexpr Color kMonsterColor = Color::Rgb(0xffd0b8);
 constexpr Color kTeamColor = Color::Rgb(0x72e06a);
 constexpr float kClosedArrowTurn = -90;
+constexpr float kTaskFlagRise = 18;  // Over the person's own mark.
 
 std::string PictureOf(SceneObjType type) {
   if (type == SceneObjType::Npc) return ResPath::GetMap("npc");
@@ -53,20 +55,24 @@ std::string PictureOf(SceneObjType type) {
 
 std::vector<MapMarker> MarkersOf(const LocalMapEntries& entries, int scene_id) {
   std::vector<MapMarker> markers;
-  const auto add = [&](const MapEntry& entry, std::string label = {}, Color color = kWhite) {
-    markers.push_back({entry.tile, PictureOf(entry.type), std::move(label), color});
+  const auto add = [&](const MapEntry& entry, std::string label = {}, Color color = kWhite,
+                       bool beside = false) {
+    markers.push_back({entry.tile, PictureOf(entry.type), std::move(label), color, false, beside});
   };
   for (const MapEntry& gather : entries.gathers) add(gather);
   for (const MapEntry& npc : entries.npcs) add(npc);
   for (const MapEntry& monster : entries.monsters) {
-    add(monster, monster.level ? Format("(lv%d)", *monster.level) : "", kMonsterColor);
+    add(monster, monster.level ? Format("(lv%d)", *monster.level) : "", kMonsterColor, true);
   }
   for (const MapEntry& door : entries.doors) add(door, door.name, kDoorColor);
   for (const TilePos& point : entries.invasion_points) {
     markers.push_back({point, ResPath::GetMainui("btn_monsterinvade")});
   }
   for (const MapEntry& npc : entries.npcs) {
-    if (npc.is_in_task) markers.push_back({npc.tile, ResPath::GetMap("role_flag")});
+    if (npc.is_in_task) {
+      markers.push_back(
+          {.tile = npc.tile, .picture = ResPath::GetMap("role_flag"), .rise = kTaskFlagRise});
+    }
   }
   MapSeams::Instance().markers.CallAll(scene_id, markers);
   return markers;
@@ -151,8 +157,25 @@ void LocalMapPage::LoadCallBack() {
     list_->CancelSelectState();
     picture_->ClearWalkPath();
   });
+  // Any touch on it starts the hunt, as soon as the finger comes down.
+  GetNode("btn_goto_guaji").SetOnTouch([](const Touch&) { OnClickGuaJi(); });
   OnClick("btn_goto_guaji", OnClickGuaJi);
+  // The switch between the two pages stays hidden: the tabs do its work.
+  Show("layout_map_change", false);
+  OnClick("layout_map_change", [this] {
+    Window().ChangeToIndex(Window().GetShowIndex() == MapView::kLocalPage ? MapView::kWorldPage
+                                                                          : MapView::kLocalPage);
+  });
   PlaceLines();
+  // The end of a walk clears its row and its line even while the window is closed, so that no
+  // stale choice is lit when it opens again.
+  UntilRelease() += GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_MOVE_END, [this] {
+    list_->CancelSelectState();
+    picture_->ClearWalkPath();
+  });
+  UntilRelease() +=
+      GlobalEventSystem::Bind(SceneEventType::TEAM_MEMBER_POS,
+                              [this](const auto& members) { OnFlushTeamMemberPos(members); });
   // Whatever the loading screen covered, the team-mates' places from before it are stale.
   UntilRelease() += GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [this] {
     picture_->ShowTeam({});
@@ -166,16 +189,13 @@ void LocalMapPage::LoadCallBack() {
 
 void LocalMapPage::ShowIndexCallBack() {
   picture_->ShowTeam({});
+  // The poll goes on over the world page too, until the window closes.
+  if (!team_poll_.Active()) {
+    team_poll_ = GlobalTimerQuest::AddRunQuest(SendTeamMemberPosReq, kTeamPollSeconds);
+  }
   Scope& shown = UntilHidden();
-  shown += GlobalTimerQuest::AddRunQuest(SendTeamMemberPosReq, kTeamPollSeconds);
-  shown += GlobalEventSystem::Bind(SceneEventType::TEAM_MEMBER_POS,
-                                   [this](const auto& members) { OnFlushTeamMemberPos(members); });
   shown += GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE,
                                    [this] { picture_->FollowMainRole(); });
-  shown += GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_MOVE_END, [this] {
-    list_->CancelSelectState();
-    picture_->ClearWalkPath();
-  });
   // Only a change that can move a task mark redraws: a task that comes, goes or is met, or a new
   // one on offer. Progress alone moves none.
   TaskData& tasks = TaskData::Instance();
@@ -187,6 +207,10 @@ void LocalMapPage::ShowIndexCallBack() {
     if (reason == TASK_LIST_CHANGE_REASON_CANACCEPT) Flush();
   });
 }
+
+void LocalMapPage::CloseCallBack() { team_poll_.Reset(); }
+
+void LocalMapPage::ReleaseCallBack() { fly_shoe_.ReleaseQuestion(); }
 
 void LocalMapPage::OnFlush(const FlushRequests&) {
   const SceneConfig* scene = Scene::Instance().GetSceneConfig();

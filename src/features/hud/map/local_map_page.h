@@ -21,6 +21,8 @@ class LocalMapPage : public TabPage {
   void LoadCallBack() override;
   void ShowIndexCallBack() override;
   void OnFlush(const FlushRequests&) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
 
   void PlaceLines();
   void ShowLines(bool open);
@@ -35,6 +37,7 @@ class LocalMapPage : public TabPage {
   bool are_lines_open_ = false;
   float lines_slide_ = 0;  // How far below its edge the line panel starts its slide up.
   int scene_id_ = 0;       // The one that was drawn last.
+  Token team_poll_;
 };
 
 }  // namespace corvanth

@@ -18,8 +18,7 @@ constexpr double kMostStretch = 0.4;
 constexpr Color kInk = Color::Rgb(0x1c1208);
 constexpr Color kPathColor = Color::Rgb(0xffe95c);
 constexpr Color kOwnNameColor = Color::Rgb(0xffe95c);
-constexpr float kPathWidth = 3;
-constexpr float kPathEdge = 1;
+constexpr float kPathWidth = 2;  // A radius of one pixel.
 constexpr float kLabelRise = 8;
 constexpr float kLabelMargin = 4;
 constexpr int kMainRoleEffect = 3009;
@@ -41,13 +40,16 @@ class MapPin : public Node {
   // Its words are shifted to stay on a map that is `room` wide.
   void Show(const MapMarker& marker, Vec2 point, float room) {
     SetVisible(true);
+    point.y += marker.rise;
     SetPosition(point);
     picture_.SetPicture(marker.picture);
     label_.SetVisible(true);
     label_.Set(marker.label, marker.color);
     const float half = label_.TextSize().width / 2 + kLabelMargin;
-    const float x = std::max(half, std::min(point.x, room - half));
-    label_.SetPosition({x, point.y + picture_.ContentSize().height / 2 + kLabelRise});
+    const Size picture = picture_.ContentSize();
+    const Vec2 at = marker.label_beside ? Vec2{point.x + picture.width / 2 + half, point.y}
+                                        : Vec2{point.x, point.y + picture.height / 2 + kLabelRise};
+    label_.SetPosition({std::max(half, std::min(at.x, room - half)), at.y});
     plate_.SetVisible(marker.name_plate && !marker.label.empty());
     const Size words = label_.TextSize();
     plate_.SetContentSize(
@@ -175,12 +177,9 @@ void MapPicturePanel::DrawWalkPath() {
   for (size_t i = std::max(role.GetPathPosIndex(), 1) - 1; i < path.size(); ++i) {
     points.push_back(PositionChangeToLittle(RenderUnit::WorldToLogicEx(path[i].pos)));
   }
-  const auto stroke = [&](float width, Color color) {
-    for (size_t i = 1; i < points.size(); ++i)
-      path_->AddLine(points[i - 1], points[i], width, color);
-  };
-  stroke(kPathWidth + 2 * kPathEdge, kInk);
-  stroke(kPathWidth, kPathColor);
+  for (size_t i = 1; i < points.size(); ++i) {
+    path_->AddLine(points[i - 1], points[i], kPathWidth, kPathColor);
+  }
 
   Sprite& end = BaseSceneLogic::GetIsInForbidFlyScene() ? *path_end_ : *fly_shoe_;
   end.SetPosition(points.back());

@@ -20,7 +20,9 @@ struct MapMarker {
   std::string picture;
   std::string label = {};
   Color color = kWhite;
-  bool name_plate = false;  // The label stands on a dark plate, as a person's name does.
+  bool name_plate = false;    // The label stands on a dark plate, as a person's name does.
+  bool label_beside = false;  // To the right of the picture rather than above it.
+  float rise = 0;             // How far above the place the picture stands, in map pixels.
 
   // A boss, named with its level past the first.
   static MapMarker Boss(TilePos tile, std::string_view name, int level);
