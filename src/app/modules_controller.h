@@ -13,8 +13,8 @@
 namespace corvanth {
 
 // Owns the feature controllers: makes them in the table's order and deletes them in reverse.
-// The game loaded its modules from an ordered list before making this object, and a module named
-// twice loaded once. Here every feature is linked into the program, so there is nothing to load:
+// A module list to load in order before this object is made (a module named twice loading once)
+// has nothing to do here: every feature is linked into the program, so there is nothing to load:
 // the tables come from the store on first read, and the boot stage has finished before this is
 // made (see Client).
 class ModulesController : public Singleton<ModulesController> {

@@ -194,8 +194,8 @@ std::optional<int> ItemCatalogue::GetEquipQualityAddPercent(int quality) {
   const std::optional<double> percent = GetEquipQualityPercent(quality);
   if (!percent) return std::nullopt;
   const double base = ConfigManager::GetAutoConfig<ForgeRateTable>()->up_quality[0].attr_percent;
-  // The game divided before it multiplied, and the floor then cut a binary fraction short: 129
-  // against 100 gave 28. Multiplying first keeps whole percents whole.
+  // Dividing before multiplying lets the floor cut a binary fraction short: 129 against 100
+  // would give 28. Multiplying first keeps whole percents whole.
   return base > 0 ? std::optional(FloorToInt((*percent - base) * 100 / base)) : std::nullopt;
 }
 

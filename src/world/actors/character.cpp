@@ -46,8 +46,8 @@ void Character::InitAnimation() {
   vitals_.real_hp = GetHp();
   CreateShadow();
   UpdateBuffEffect();
-  // The game marked its state machine as changing around this first change and cleared the mark
-  // on the first update; nothing here reads such a mark, so there is none.
+  // A mark that the state machine is changing, set round this first change and cleared on the
+  // first update, would have no reader here, so there is none.
   ChangeToCommonState();
 }
 
@@ -353,8 +353,8 @@ void Character::SetChatTextContent(std::string_view markup) {
 
 // The position goes once at the name's end: renaming the board to the name and the position, and
 // then adding the position again as well, would print it twice over a player.
-// The game set the name with the position and, on a role's board, appended the position once
-// more, so that a role showed it twice; and it left the last position in the name once the switch
+// Setting the name with the position and then, on a role's board, appending the position once
+// more would show it twice over a role, and leave the last position in the name once the switch
 // went off. Here it is shown once and goes with the switch.
 void Character::ShowPosition() {
   shows_position_ = ActorServices::Instance().is_show_pos;

@@ -27,9 +27,9 @@ class Robert : public Role {
   void StartLeg();
   void JumpToPoint(Vec2 world);
 
-  // Its own copy, used up from the front. The game used up the creator's list itself, which
-  // left the creator's check for the last target reading an empty list; the creator keeps the
-  // last target for that check.
+  // Its own copy, used up from the front. Using up the creator's list itself would leave the
+  // creator's check for the last target reading an empty list; the creator keeps the last target
+  // for that check.
   std::deque<TilePos> target_pos_list_;
   std::optional<double> goto_next_pos_time_;
   JumpPath path_;

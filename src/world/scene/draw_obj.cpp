@@ -234,9 +234,9 @@ void DrawObj::SetHeightOffset(float pixels, float mount_pixels) {
   }
 }
 
-// The lift is the same at creation and when a caller places the sprite. The game lifted a placed
-// sprite even on a layer that takes no lift (the magic circle, the shadow), so that such a circle
-// left the ground under a flying rider.
+// The lift is the same at creation and when a caller places the sprite. Lifting a placed sprite
+// even on a layer that takes no lift (the magic circle, the shadow) would take such a circle off
+// the ground under a flying rider.
 float DrawObj::LiftOf(const Layer& entry) const {
   if (!HasHeightOffset(entry.group, entry.layer)) return 0;
   return entry.layer == InnerLayerType::Mount ? mount_height_offset_ : height_offset_;
@@ -332,7 +332,7 @@ bool DrawObj::IsClick(Vec2 world) const {
 }
 
 // The height as drawn: a scaled body stands that much taller, and the name board above it must
-// clear its head. The game gave the unscaled height, which sank the board into a grown body.
+// clear its head. The unscaled height would sink the board into a grown body.
 float DrawObj::GetHeight() const {
   const AnimateSprite* body = GetMainAnimate();
   return body ? body->Height() * body->Scale().y + height_offset_ : 0;

@@ -38,8 +38,8 @@ std::optional<std::string> Refusal() {
 int ShoeIndex() { return ItemData::Instance().GetItemIndex(FLY_PROP_ID); }
 
 // A walk to a door on the way to another scene is only a leg of the journey: the flight goes to
-// its end, beside the one sought there. The game flew to the last point of the leg, the door
-// itself, which then carried the role on to its arrival point, far from the one sought.
+// its end, beside the one sought there. A flight to the last point of the leg, the door itself,
+// would carry the role on to the door's arrival point, far from the one sought.
 std::optional<std::pair<int, TilePos>> JourneyEnd(TilePos leg_end) {
   Scene& scene = Scene::Instance();
   const MoveToPosCache& cache = scene.GetMoveToPosCache();

@@ -58,8 +58,8 @@ void Mover::FinishSegment(double now, double time_left) {
     return;
   }
   // A step would end at the segment's end for this frame; the rest of the frame goes into the
-  // next segment instead. The game dropped it, so that a path of many short segments was walked
-  // slower than the walker's speed, losing pace at every corner.
+  // next segment instead. Dropped, it would walk a path of many short segments slower than the
+  // walker's speed, losing pace at every corner.
   const double step = time_left * owner_.GetMoveSpeed();
   if (step < segment.Remaining()) {
     segment.Advance(step);
