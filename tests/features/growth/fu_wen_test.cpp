@@ -685,6 +685,23 @@ TEST_F(FuWenWindowTest, ARedrawKeepsAnEmptySelectedSlotWithoutOpeningTheBagAgain
   EXPECT_TRUE(IsShown("FuWenView/layout_equip_bag"));
 }
 
+// Only the limited slot wears its badge, and the badge stands clear of the slot's red dot.
+TEST_F(FuWenWindowTest, TheLimitedSlotsBadgeStandsClearOfItsRedDot) {
+  PushOther(85, 0, 0x1FF);
+  SCRuneSystemRuneGridInfo grid;
+  grid.rune_grid.assign(9, RuneGridRecord{});
+  Push(grid);
+  Push(Bag({Rune(0, kSpecial, 0)}));  // A special rune lights the empty limited slot's dot.
+  OpenTab(FuWenView::XQ, "ph_fuwen_1");
+  const std::string limited = Format("FuWenView/ph_fuwen_%d/", GameEnum::SPECIAL_RUNE_INDEX);
+  EXPECT_TRUE(IsShown(limited + "img_jueban"));
+  EXPECT_FALSE(IsShown("FuWenView/ph_fuwen_0/img_jueban"));
+  const Node* badge = FindNode(limited + "img_jueban");
+  const Node* dot = FindNode(limited + "img_remind");
+  ASSERT_TRUE(badge && dot);
+  EXPECT_FALSE(badge->BoundsOnScreen().Intersects(dot->BoundsOnScreen()));
+}
+
 // The essence line turns dark red only when the cost is above what is held; a rune at its top
 // level shows the top-level picture, "----" for the cost, no dot and a level-up button that is off.
 // A slot that the server has not opened ignores a tap.

@@ -1,6 +1,7 @@
 #include "features/social/marriage/baby_guard_sprite_page.h"
 
 #include <cmath>
+#include <memory>
 
 #include "base/format.h"
 #include "base/timers.h"
@@ -33,7 +34,8 @@ constexpr double kEffectFrame = 0.15;
 constexpr float kItemScale = 1.3F;
 constexpr float kHeadScale = 1.2F;
 constexpr float kLevelFont = 24;
-constexpr float kSpriteReach = 80;  // The square a tap may land in.
+constexpr float kSpriteReach = 104;  // The square a tap may land in: the scaled effect's size.
+constexpr int kSpriteZOrder = 999;
 constexpr double kQuarterTurnDegrees = 90;
 // The sprites circle the picture's middle; they are first placed about a point a little below
 // and to the left of it, so the first turn draws each onto the circle in its direction.
@@ -75,14 +77,16 @@ void BabyGuardSpritePage::InitBabyGuideSpriteEff() {
   const Vec2 centre = Image("image_baby").Position() + kStartCentre;
   for (int index = 0; index < kBabySprites; ++index) {
     const double radians = ToRadians(kQuarterTurnDegrees * (index + 1));
-    AnimateSprite& sprite = RenderUnit::CreateEffect(
-        kFirstSpriteEffect + index, orbit,
-        {.position = OnCircle(centre, radians), .z_order = 999, .frame_interval = kEffectFrame});
-    sprite.SetScale(kItemScale);
+    // The whole box answers a press: the effect's own pixels are a thin ring, and a finger on
+    // its middle would fall through to the window.
+    Node& sprite = orbit.AddChild(std::make_unique<Node>(), kSpriteZOrder);
     sprite.SetName(Format("sprite_%d", index));
     sprite.SetContentSize({kSpriteReach, kSpriteReach});
-    sprite.SetTouchEnabled(true);
+    sprite.SetAnchor({0.5F, 0.5F});
+    sprite.SetPosition(OnCircle(centre, radians));
     sprite.SetOnClick([this, index] { OnClickBtnSpriteCallBack(index); });
+    RenderUnit::CreateEffect(kFirstSpriteEffect + index, sprite, {.frame_interval = kEffectFrame})
+        .SetScale(kItemScale);
     guide_sprite_[static_cast<size_t>(index)] = sprite;
   }
   sprite_head_ = RenderUnit::CreateEffect(kFirstSpriteEffect, GetNode("ph_sprite"),
@@ -96,7 +100,7 @@ void BabyGuardSpritePage::CircularMotion() {
   Node* picture = FindNode("image_baby");
   if (!picture) return;
   const Vec2 centre = picture->Position() + kMovingCentre;
-  for (Handle<AnimateSprite>& sprite : guide_sprite_) {
+  for (Handle<Node>& sprite : guide_sprite_) {
     if (!sprite) return;
     const Vec2 at = sprite->Position();
     const double phi = std::atan2(at.y - centre.y, at.x - centre.x) + kStepRadians;
@@ -128,7 +132,7 @@ void BabyGuardSpritePage::ReleaseCallBack() {
 
 void BabyGuardSpritePage::FlushSpriteEff() {
   const bool has_baby = !babies_.GetListBabyData().empty();
-  for (Handle<AnimateSprite>& sprite : guide_sprite_) {
+  for (Handle<Node>& sprite : guide_sprite_) {
     if (sprite) sprite->SetVisible(has_baby);
   }
   if (sprite_head_) sprite_head_->SetVisible(has_baby);

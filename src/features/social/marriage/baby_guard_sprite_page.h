@@ -11,6 +11,7 @@ class AnimateSprite;
 class AttrList;
 class BaseCell;
 class MarryBabyData;
+class Node;
 class NumberBar;
 class ProgressBar;
 
@@ -45,7 +46,8 @@ class BabyGuardSpritePage : public TabPage {
 
   const MarryBabyData& babies_;
   int sprite_index_ = 0;
-  std::array<Handle<AnimateSprite>, 4> guide_sprite_;
+  // Each sprite's box takes the press; its effect circles inside it.
+  std::array<Handle<Node>, 4> guide_sprite_;
   Handle<AnimateSprite> sprite_head_;
   Token rotate_timer_;
   BaseCell* upgrade_item_ = nullptr;

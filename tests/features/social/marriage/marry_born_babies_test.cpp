@@ -108,6 +108,24 @@ TEST_F(MarryBornBabiesTest, ASpriteAtItsTopLevelShowsAFullBarAndCannotTrain) {
   EXPECT_EQ(TextOf(Path("label_title_sprite")), top_name);
 }
 
+// A press anywhere on a circling sprite's box picks it, its middle too, where the ring has no
+// pixels of its own.
+TEST_F(MarryBornBabiesTest, PressingACirclingSpritePicksIt) {
+  PushBorn();
+  Route(GuideModuleName::MarryGuardSprite);
+  Tap(Path("layout_sprite_orbit/sprite_3"));
+  EXPECT_TRUE(IsShown(Path("label_max_sprite_level"))) << "sprite 3 stands at its top level";
+  EXPECT_FALSE(Enabled("btn_upgrade_one_time"));
+  Sent().Clear();
+  Tap(Path("layout_sprite_orbit/sprite_1"));
+  EXPECT_EQ(TextOf(Path("lbl_process_sprite")),
+            "20/" + std::to_string(
+                        MarryCtrl::Instance().Data().babies.GetBabySpiritAttrCfg(1, 2).train_val));
+  Tap(Path("btn_upgrade_one_time"));
+  ASSERT_EQ(Requests(Req::BABY_REQ_TYPE_TRAIN_SPIRIT).size(), 1U);
+  EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_TRAIN_SPIRIT)[0].param_2, 1) << "the sprite pressed";
+}
+
 TEST_F(MarryBornBabiesTest, TheSpritesCircleThePictureAQuarterTurnApart) {
   PushBorn();
   Route(GuideModuleName::MarryGuardSprite);
@@ -141,6 +159,11 @@ TEST_F(MarryBornBabiesTest, APrayerKindAsksAgainOnceAnotherKindWasPressed) {
   EXPECT_EQ(Requests(Req::BABY_REQ_TYPE_QIFU).size(), 2U);
   Tap(Path("btn_advanced_bless"));
   EXPECT_TRUE(IsShown("Alert/btn_ok")) << "another kind is";
+  Tap("Alert/btn_ok");
+  Route(GuideModuleName::MarryGuardSprite);
+  Route(GuideModuleName::MarryBlessSprite);
+  Tap(Path("btn_advanced_bless"));
+  EXPECT_TRUE(IsShown("Alert/btn_ok")) << "a new showing of the page asks again";
 }
 
 TEST_F(MarryBornBabiesTest, TheBlessingOffersAndTheirDescriptionReadGreyBrownAtTwenty) {
