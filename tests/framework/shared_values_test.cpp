@@ -55,6 +55,10 @@ TEST_F(SharedValuesTest, BuildsPathsOfEveryShape) {
   // The older package: no "res/" before its folders, one mount sheet for every direction.
   EXPECT_EQ(GameResPath::GetMountAnimPath(3, "run", 2), "mount/3/run.plist");
   EXPECT_EQ(GameResPath::GetMountAnimName(3, "run", 2), "mount_3_run_2");
+  // Every sheet is there, so no figure falls back to its stand-in, asked exactly or not.
+  EXPECT_EQ(GameResPath::GetMonsterAnimPath(1234, "atk", 3), "monster/1234/atk_3.plist");
+  EXPECT_EQ(GameResPath::GetRoleAnimName(17, "run", 1), "role_17_run_1");
+  EXPECT_EQ(GameResPath::GetChibangAnimPath(5, "stand", 0, true), "chibang/5/stand_0.plist");
   EXPECT_EQ(GamePath::GetFace(7), "ui/face/07.png");
   EXPECT_EQ(GamePath::GetStoneRes("1", "a"), "ui/stone/241a.png");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "framework/resources/res_path.h"
 
@@ -76,26 +77,59 @@ using ResPath::AddHp, ResPath::SelectBlue, ResPath::SelectRed, ResPath::ScrollOf
     ResPath::UpLevelText, ResPath::UpLevelHalo, ResPath::DefaultWing, ResPath::DefaultMount,
     ResPath::DefaultMonster, ResPath::DefaultBoss, ResPath::PlistToPngPath;
 
-// Sheets and the prefixes of their frames. No id falls back to a default one, because every sheet
-// exists: the skin draws those that the package lacks.
-inline constexpr ActionPattern GetRoleAnimPath{"role/%d/%s_%d.plist"};
-inline constexpr ActionPattern GetRoleAnimName{"role_%d_%s_%d"};
-inline constexpr ActionPattern GetWuqiAnimPath{"wuqi/%d/%s_%d.plist"};
-inline constexpr ActionPattern GetWuqiAnimName{"wuqi_%d_%s_%d"};
+// Says whether a resource is in the package; takes the path without its extension. Every one is,
+// since the skin draws what the package lacks, so the builders below always keep the asked id.
+bool IsResExist(std::string_view path_without_extension);
+
+// A sheet or frame-name builder that falls back to a stand-in figure when the sheet of the asked
+// id is missing. `sheet` is the sheet that decides; `pattern` is what is built.
+struct FallbackActionPattern {
+  std::string_view pattern;
+  std::string_view sheet;
+  int (*fallback)(int res_id);
+
+  // With `exact` the asked id is used untested.
+  std::string operator()(int res_id, std::string_view action, int direction,
+                         bool exact = false) const;
+};
+
+int SameFigureOfTen(int res_id);
+int StandInWing(int res_id);
+int StandInMount(int res_id);
+int StandInMonster(int res_id);
+
+inline constexpr std::string_view kRoleSheet{"role/%d/%s_%d.plist"};
+inline constexpr std::string_view kWuqiSheet{"wuqi/%d/%s_%d.plist"};
+inline constexpr std::string_view kChibangSheet{"chibang/%d/%s_%d.plist"};
+inline constexpr std::string_view kMountSheet{"mount/%d/%s.plist"};
+inline constexpr std::string_view kMonsterSheet{"monster/%d/%s_%d.plist"};
+
+// Sheets and the prefixes of their frames.
+inline constexpr FallbackActionPattern GetRoleAnimPath{kRoleSheet, kRoleSheet, SameFigureOfTen};
+inline constexpr FallbackActionPattern GetRoleAnimName{"role_%d_%s_%d", kRoleSheet,
+                                                       SameFigureOfTen};
+inline constexpr FallbackActionPattern GetWuqiAnimPath{kWuqiSheet, kWuqiSheet, SameFigureOfTen};
+inline constexpr FallbackActionPattern GetWuqiAnimName{"wuqi_%d_%s_%d", kWuqiSheet,
+                                                       SameFigureOfTen};
 inline constexpr ActionPattern GetWuqiEffAnimPath{"role/%d/%s_eff_%d.plist"};
 inline constexpr ActionPattern GetWuqiEffAnimName{"role_%d_%s_eff_%d"};
-inline constexpr ActionPattern GetChibangAnimPath{"chibang/%d/%s_%d.plist"};
-inline constexpr ActionPattern GetChibangAnimName{"chibang_%d_%s_%d"};
-inline constexpr ActionPattern GetMountAnimPath{"mount/%d/%s.plist"};
-inline constexpr ActionPattern GetMountAnimName{"mount_%d_%s_%d"};
+inline constexpr FallbackActionPattern GetChibangAnimPath{kChibangSheet, kChibangSheet,
+                                                          StandInWing};
+inline constexpr FallbackActionPattern GetChibangAnimName{"chibang_%d_%s_%d", kChibangSheet,
+                                                          StandInWing};
+inline constexpr FallbackActionPattern GetMountAnimPath{kMountSheet, kMountSheet, StandInMount};
+inline constexpr FallbackActionPattern GetMountAnimName{"mount_%d_%s_%d", kMountSheet,
+                                                        StandInMount};
 inline constexpr ActionPattern GetMountUpAnimPath{"mount/%d/%sf.plist"};
 inline constexpr ActionPattern GetMountUpAnimName{"mount_%d_%sf_%d"};
 inline constexpr ActionPattern GetTruckAnimPath{"truck/%d/%s.plist"};
 inline constexpr ActionPattern GetTruckAnimName{"truck_%d_%s_%d"};
 inline constexpr ActionPattern GetSpriteAnimPath{"spirit/%d/%s_%d.plist"};
 inline constexpr ActionPattern GetSpriteAnimName{"spirit_%d_%s_%d"};
-inline constexpr ActionPattern GetMonsterAnimPath{"monster/%d/%s_%d.plist"};
-inline constexpr ActionPattern GetMonsterAnimName{"monster_%d_%s_%d"};
+inline constexpr FallbackActionPattern GetMonsterAnimPath{kMonsterSheet, kMonsterSheet,
+                                                          StandInMonster};
+inline constexpr FallbackActionPattern GetMonsterAnimName{"monster_%d_%s_%d", kMonsterSheet,
+                                                          StandInMonster};
 inline constexpr ActionPattern GetNpcAnimPath{"npc/%d/%s.plist"};
 inline constexpr ActionPattern GetNpcAnimName{"npc_%d_%s_%d"};
 inline constexpr PathPattern GetDecorationAnimPath{"decoration/%d.plist"};

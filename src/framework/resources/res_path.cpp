@@ -1,5 +1,6 @@
 #include "framework/resources/res_path.h"
 
+#include "base/maths.h"
 #include "framework/resources/legacy_paths.h"
 #include "framework/tables/scene_list.h"
 
@@ -7,6 +8,8 @@ namespace corvanth {
 namespace {
 
 constexpr int kDefaultSceneResId = 101;
+// Monster ids from here on are bosses, whose stand-in figure is a boss too.
+constexpr int kFirstBossId = 1000;
 
 std::string ChannelChoice(Seam<std::string()> ResPathSources::*seam, std::string_view fallback) {
   const ResPathSources* sources = ResPathSources::TryInstance();
@@ -90,4 +93,26 @@ std::string GetLoadingBgPath() {
 }
 
 }  // namespace GamePath
+
+namespace GameResPath {
+
+bool IsResExist(std::string_view /*path_without_extension*/) { return true; }
+
+std::string FallbackActionPattern::operator()(int res_id, std::string_view action, int direction,
+                                              bool exact) const {
+  int id = res_id;
+  if (!exact) {
+    const std::string asked = Format(sheet, res_id, action, direction);
+    const std::string_view stem = std::string_view(asked).substr(0, asked.rfind('.'));
+    if (!IsResExist(stem)) id = fallback(res_id);
+  }
+  return Format(pattern, id, action, direction);
+}
+
+int SameFigureOfTen(int res_id) { return FloorMod(res_id, 10); }
+int StandInWing(int /*res_id*/) { return DefaultWing; }
+int StandInMount(int /*res_id*/) { return DefaultMount; }
+int StandInMonster(int res_id) { return res_id >= kFirstBossId ? DefaultBoss : DefaultMonster; }
+
+}  // namespace GameResPath
 }  // namespace corvanth

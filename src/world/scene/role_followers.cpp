@@ -135,7 +135,7 @@ SceneObj* RoleFollowers::CreatePetObjByRole(Role& role) {
   if (scene_.GetCurFbSceneCfg().pb_jingling > 0 || owner.pet_id < 0) return nullptr;
   const auto vo = std::make_shared<PetObjVo>();
   vo->pet_id = owner.pet_id;
-  vo->pet_name = owner.pet_name;
+  vo->pet_name = owner.pet_name.empty() ? PetObj::GetPetNameById(owner.pet_id) : owner.pet_name;
   vo->pet_level = owner.pet_level;
   vo->pet_zizhi_level = owner.pet_zizhi_level;
   vo->pet_special_img = owner.pet_special_img;

@@ -494,7 +494,11 @@ TEST_F(LoginTest, TheRememberedAccountIsReplacedByWhatIsTypedAfterTheFirstTap) {
 
 TEST_F(LoginTest, TheServerPanelLightsTheChosenTabAndServerAndLeavesTheOtherServersBrown) {
   SignIn("newcomer");
+  EXPECT_TRUE(IsShown("LoginView/img_logo"));
   Tap("LoginView/layout_chosen_server");
+  // The logo gives way to the server panel, and the buttons with it.
+  EXPECT_FALSE(IsShown("LoginView/img_logo"));
+  EXPECT_FALSE(IsShown("LoginView/btn_enter"));
   const auto picture = [](const std::string& path) {
     const auto* sprite = dynamic_cast<const Sprite*>(FindNode(path));
     return sprite ? sprite->PicturePath() : "<no picture at " + path + ">";
@@ -539,6 +543,7 @@ TEST_F(LoginTest, TheServerPanelLightsTheChosenTabAndServerAndLeavesTheOtherServ
   EXPECT_TRUE(IsShown("LoginView"));
   EXPECT_FALSE(IsShown("LoginView/ph_login_server_list"));
   EXPECT_TRUE(IsShown("LoginView/layout_chosen_server"));
+  EXPECT_TRUE(IsShown("LoginView/img_logo"));
 }
 
 // A newcomer's first panel is never half empty: the server it will enter stands under both

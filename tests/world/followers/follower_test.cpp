@@ -11,7 +11,9 @@
 #include "ui/render_unit.h"
 #include "world/actors/actor_services.h"
 #include "world/actors/character/flight.h"
+#include "world/followers/follower_vo.h"
 #include "world/followers/multi_mount_obj.h"
+#include "world/followers/pet_obj.h"
 #include "world/followers/shen_jiang_obj.h"
 #include "world/followers/soul_boy_obj.h"
 #include "world/followers/truck_obj.h"
@@ -296,6 +298,10 @@ TEST_F(FollowerTest, FollowersComeAndGoWithTheirOwnersRecordAndWithTheOwner) {
   const int nodes = Node::LiveCount();
   Push(OwnerOfAll(2, kMeadow));
   Role& owner = *GetScene().GetRoleByObjId(2);
+  // A pet its owner never named carries its kind's name in its own record.
+  const auto& unnamed = static_cast<const PetObjVo&>(owner.GetPetObj()->GetVo());
+  EXPECT_FALSE(unnamed.pet_name.empty());
+  EXPECT_EQ(unnamed.pet_name, PetObj::GetPetNameById(0));
   owner.SetRoleVoValue(&RoleVo::husong_taskid, 0);
   EXPECT_EQ(owner.GetTruckObj(), nullptr);
   owner.SetRoleVoValue(&RoleVo::pet_name, "Biscuit");

@@ -60,30 +60,44 @@ BuiltInGuides::BuiltInGuides(FunctionGuide& engine, GuideOverlays& overlays)
       });
 }
 
+// The guides used to be asked on every check, the login and loading screens included; a role of
+// level 1 would then have its welcome opened, and its birth started, behind a screen that hides
+// them, and be over before the world came into view. They wait for the world to be on show.
 void BuiltInGuides::CheckDefinedGuide() {
-  if (!IsWorldOnShow() || CheckWelcomeGuide() || CheckBornStory()) return;
-  // One thing at a time: an offer to use an item keeps the fingers away.
-  const bool points = !ItemPrompts::Instance().IsOffering() &&
-                      (CheckDialoGuide() || CheckTaskFollowGuide() || CheckHangupGuide());
+  if (!IsWorldOnShow()) return;
+  if (is_open_welcome_guide && CheckWelcomeGuide()) return;
+  if (is_open_born_guide && CheckBornStory()) return;
+  const bool is_offering = CheckKeyUseGuide();
+  const bool points =
+      !is_offering && ((is_open_dialog_guide && CheckDialoGuide()) ||
+                       (is_open_taskfollow_guide && CheckTaskFollowGuide()) || CheckHangupGuide());
   // Left alone, a finger would stay on its node once these guides stop applying (past level 51,
   // say) and point for the rest of the game at an entry that nothing explains any more: it goes.
   if (std::exchange(is_pointing_, points) && !points) overlays_.ClosePointers();
 }
 
+// The checks for a playing cut-scene and a running birth are not repeated here: the tutorials'
+// check stands still while a cut-scene plays, and the birth begins only once the welcome is over.
 bool BuiltInGuides::CheckWelcomeGuide() {
-  if (welcome_ == Welcome::kNotYet && RoleData::Level() == 1) {
-    welcome_ = Welcome::kShown;
+  if (!is_welcome_guided_ && RoleData::Level() == 1) {
+    is_welcome_guided_ = true;
     engine_.welcome_opening.Emit();
     welcome_view_.Open();
+    is_open_born_guide = true;
   }
   return welcome_view_.IsOpen();
 }
 
 bool BuiltInGuides::CheckBornStory() {
-  if (welcome_ != Welcome::kShown) return false;
-  welcome_ = Welcome::kOver;
+  if (is_born_story_guided_) return false;
+  is_born_story_guided_ = true;
   engine_.welcome_over.Emit();
   return true;
+}
+
+// One thing at a time: an offer to use an item keeps the fingers away.
+bool BuiltInGuides::CheckKeyUseGuide() const {
+  return (is_open_keyuse_guide || is_open_keyequip_guide) && ItemPrompts::Instance().IsOffering();
 }
 
 bool BuiltInGuides::CheckDialoGuide() {
@@ -96,8 +110,11 @@ bool BuiltInGuides::CheckDialoGuide() {
 bool BuiltInGuides::CheckTaskFollowGuide() {
   if (RoleData::Level() > kFingerLevelLimit || !TaskFollow::GetVisible()) return false;
   const std::optional<GuideTarget> target = TaskFollow::GetGuideUI();
-  if (target) overlays_.UpdateGuideStep(*target, FingerStep(kTaskFingerShift));
-  return target.has_value();
+  if (!target) return false;
+  overlays_.UpdateGuideStep(*target, FingerStep(kTaskFingerShift));
+  // A tap of the finger itself leaves it on: the walk it starts has the same entry to follow.
+  overlays_.KeepFingerOpen();
+  return true;
 }
 
 bool BuiltInGuides::CheckHangupGuide() {

@@ -19,20 +19,28 @@ class BuiltInGuides {
   // The first guide that applies acts. Asked regularly while no tutorial runs.
   void CheckDefinedGuide();
   // From the welcome screen's opening until the birth has been started.
-  bool IsWelcoming() const { return welcome_ == Welcome::kShown; }
+  bool IsWelcoming() const { return is_welcome_guided_ && !is_born_story_guided_; }
   void WelcomeTwoViewOpen() { welcome_two_view_.Open(); }
   void ClearFbHangupGuide();
   // The waking eyes, which no guide of the game plays yet: the tour and a route show them.
   void OpenEye() { eye_opening_.Play(); }
 
+  // Each guide acts only while its switch is on.
+  bool is_open_welcome_guide = true;
+  // Turned on as the welcome screen first opens.
+  bool is_open_born_guide = false;
+  // Either keeps the fingers away while an item is offered for use.
+  bool is_open_keyuse_guide = true;
+  bool is_open_keyequip_guide = true;
+  bool is_open_dialog_guide = true;
+  bool is_open_taskfollow_guide = true;
   // Points out automatic battle once in each dungeon.
   bool is_open_hangup_guide = false;
 
  private:
-  enum class Welcome { kNotYet, kShown, kOver };
-
   bool CheckWelcomeGuide();
   bool CheckBornStory();
+  bool CheckKeyUseGuide() const;
   bool CheckDialoGuide();
   bool CheckTaskFollowGuide();
   bool CheckHangupGuide();
@@ -44,7 +52,8 @@ class BuiltInGuides {
   EyeOpening eye_opening_;
   // One record for every dungeon's pointer at automatic battle, so that its outline plays once.
   GuideStep hangup_step_;
-  Welcome welcome_ = Welcome::kNotYet;
+  bool is_welcome_guided_ = false;
+  bool is_born_story_guided_ = false;
   bool is_hangup_guided_in_cur_fuben_ = false;
   bool is_pointing_ = false;
   Scope scope_;

@@ -44,8 +44,8 @@ void LoginView::LoadCallBack(int, int) {
     has_finished_loading_ = true;
     Close();
   });
-  servers_.emplace(*this, choice_, [this] { ShowFace(Face::kButtons); });
-  OnClick("layout_chosen_server", [this] { ShowFace(Face::kServers); });
+  servers_.emplace(*this, choice_, [this] { ShowBtnView(true); });
+  OnClick("layout_chosen_server", [this] { ShowBtnView(false); });
   OnClick("btn_return", [this] { OnLoginBack(); });
   OnClick("btn_enter", [this] { OnLoginConfirm(); });
   SetLoginVisible(false);
@@ -113,6 +113,28 @@ void LoginView::ShowFace(Face face) {
   Show("layout_bg", face == Face::kServers);
   Show("layout_loading", face == Face::kLoading);
   if (face == Face::kButtons) servers_->Refresh();
+}
+
+void LoginView::SetChooseBtnVisible(bool show) {
+  if (IsLoaded()) Show("layout_xuanfu_btn", show);
+}
+
+void LoginView::SetChooseServerVisible(bool show) {
+  if (!IsLoaded()) return;
+  Show("layout_bg", show);
+  SetLogoVisible(!show);
+}
+
+void LoginView::ShowBtnView(bool show) {
+  if (!IsLoaded()) return;
+  face_ = show ? Face::kButtons : Face::kServers;
+  SetChooseBtnVisible(show);
+  SetChooseServerVisible(!show);
+  if (servers_ && choice_.GetServerInfoNum() > 0) servers_->Refresh();
+}
+
+void LoginView::SetLogoVisible(bool show) {
+  if (IsLoaded()) Show("img_logo", show);
 }
 
 void LoginView::SetLoginVisible(bool show) {

@@ -27,6 +27,13 @@ class LoginView : public LoginScreenView {
   void ShowServerChoice();
   // Leaves only the backdrop.
   void MakeWayForRoleWindow();
+  // Each does nothing until the layout is there.
+  void SetChooseBtnVisible(bool show);
+  // The logo gives way to the server panel.
+  void SetChooseServerVisible(bool show);
+  // The button panel takes `show`, the server panel the opposite.
+  void ShowBtnView(bool show);
+  void SetLogoVisible(bool show);
   bool GetIsInSelectServerView() const { return IsLoaded() && !is_under_role_window_; }
   bool IsOfferingServers() const { return face_ == Face::kButtons || face_ == Face::kServers; }
 

@@ -24,6 +24,8 @@ class GuideOverlays {
   // Asked again, the marks follow the control.
   void UpdateGuideStep(const GuideTarget& target, const GuideStep& step,
                        std::function<void()> then = {});
+  // The finger placed last stays when its target is tapped, until something places it again.
+  void KeepFingerOpen() { fun_guide_view_.SetIsKeepOpen(true); }
   void ClosePointers();
   void CloseAll();
   // For the developer's fast mode: taps the open guide mask, or the guide girl's.
