@@ -194,6 +194,16 @@ TEST_F(PracticeGuildWarTest, TheConsoleEndsABattleWithTheGuildsRanking) {
   EXPECT_TRUE(std::ranges::any_of(
       ranking->rank_list, [this](const auto& line) { return line.user_id == Id(veteran_); }));
 
+  // A member who never fought is left off the ranking, and the others keep their places.
+  veteran_.Send(CSGMCommand{"guildbattleend", "win away"});
+  const auto without = veteran_.Last<SCGuildBattleEndRankInfo>();
+  ASSERT_TRUE(without);
+  EXPECT_EQ(without->is_win, 1);
+  EXPECT_TRUE(std::ranges::none_of(
+      without->rank_list, [this](const auto& line) { return line.user_id == Id(veteran_); }));
+  ASSERT_FALSE(without->rank_list.empty());
+  EXPECT_EQ(without->rank_list[0].rank, 1);
+
   veteran_.Send(CSGMCommand{"guildwar", "end"});
   ASSERT_TRUE(veteran_.Last<SCGuildBattleMatchInfo>());
   EXPECT_EQ(veteran_.Last<SCGuildBattleMatchInfo>()->guild_fight_state, 0);

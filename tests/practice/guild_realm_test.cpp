@@ -105,6 +105,24 @@ TEST_F(PracticeGuildRealmTest, APlatformMovesTheRevivePointAndOpensItsChestOnce)
   EXPECT_EQ(veteran_.Count<SCJiuSheDaoFBInfo>(), infos);
 }
 
+// A trap is told as a fall of the role's own object, with the splash to play, before the role
+// goes back to its revive point.
+TEST_F(PracticeGuildRealmTest, AFallInATrapIsToldWithTheFallenObjectBeforeTheRoleGoesBack) {
+  veteran_.Send(CSJiuSheDaoFBEnterReq{});
+  ASSERT_EQ(SceneOf(veteran_), kGroundScene);
+  const int me = World::ObjectOf(Me(veteran_)).obj_id;
+  veteran_.Clear();
+  veteran_.Send(
+      CSJiuSheDaoFBHandler{.request_reason = JIUSHEDAOFB_REQUESET_REASON::REQUESET_REASON_DEAD});
+  const std::vector<SCJiuSheDaoFBInfo> told = veteran_.All<SCJiuSheDaoFBInfo>();
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0].notify_reason, 7);
+  EXPECT_EQ(told[0].dead_role_obj_id, me);
+  EXPECT_NE(told[0].effect_id, 0);
+  EXPECT_NE(told[1].notify_reason, 7);
+  EXPECT_EQ(SceneOf(veteran_), kGroundScene);
+}
+
 TEST_F(PracticeGuildRealmTest, TheQuizTakesTheMemberToItsCourtWhoseTableIsGatheredOnce) {
   veteran_.Send(CSGuildQuestionEnterReq{});
   EXPECT_EQ(SceneOf(veteran_), kQuizScene);

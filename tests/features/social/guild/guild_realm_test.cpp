@@ -166,6 +166,25 @@ TEST_F(GroundTest, ThePlatformIndexIsMinusOneAtTheEntryThePlatformOnItsReviveAnd
   EXPECT_EQ(Guild().Data().GetJiuSheDaoFBBoxNum(), 2);
 }
 
+// A fall plays its effect once where the fallen role stands; a role not in the scene plays none.
+TEST_F(GroundTest, AFallPlaysItsEffectAtTheFallenRoleAndNothingForOneAbsent) {
+  constexpr int kFell = 7;
+  constexpr int kOther = 5;
+  constexpr int kSplash = 3071;
+  Push(PlayerAt(kOther, {44, 32}));
+  Push(SCJiuSheDaoFBInfo{.notify_reason = kFell, .dead_role_obj_id = 99, .effect_id = kSplash});
+  EXPECT_FALSE(IsShown("once_effect"));
+  Push(SCJiuSheDaoFBInfo{.notify_reason = kFell - 1, .dead_role_obj_id = kOther});
+  EXPECT_FALSE(IsShown("once_effect"));
+
+  Push(SCJiuSheDaoFBInfo{.notify_reason = kFell, .dead_role_obj_id = kOther, .effect_id = kSplash});
+  const Node* splash = FindNode("once_effect");
+  ASSERT_NE(splash, nullptr);
+  const Role* fallen = GetScene().GetRoleByObjId(kOther);
+  ASSERT_NE(fallen, nullptr);
+  EXPECT_EQ(splash->Position(), fallen->GetRealPos());
+}
+
 TEST_F(GroundTest, DistancesAreFlooredBeforeTheJumpRadius) {
   PushGround({{44, 32}});
   EXPECT_EQ(State().GetJiuSheDaoFBBoomArea(), (std::vector<TilePos>{{43, 34}, {50, 32}}));

@@ -137,8 +137,9 @@ void GuildBattleEndRankView::StartCountDown() {
   Text("lbl_exit_time").Set(Lang("Guild", "GuideWarExitTime", static_cast<int>(kShowSeconds)));
 }
 
-// A window closed early takes its count-down with it, rather than leaving it to tick on and close
-// a window that is no longer open.
+// The count-down is meant to end only with the window's release; left running after an early
+// close by a tap, it would only call Close on a window already shut. It ends at close instead, so
+// that no callback outlives the labels it writes to, and the next ranking starts it afresh.
 void GuildBattleEndRankView::CloseCallBack(CloseReason) { count_down_.Reset(); }
 
 void GuildBattleEndRankView::ReleaseCallBack() {

@@ -256,7 +256,7 @@ class Guild : public Feature {
   void OnGuildBattleRankInfoReq(Player& player, const CSGuildBattleRankInfoReq& request);
   std::vector<std::vector<GuildBattleRankEntry>> GuildWarTiers();
   void SendGuildWarMatches(Player& player);
-  void SendBattleEndRanking(Player& player, bool won);
+  void SendBattleEndRanking(Player& player, bool won, bool with_player);
   // The guild war's scene: who holds its areas, the ranking, the player's and the guild's figures,
   // guild calls and the result.
   std::vector<XianMengZhanGuildRank> XianMengZhanRanking();

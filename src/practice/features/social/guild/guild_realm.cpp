@@ -38,6 +38,9 @@ constexpr int64_t kExpPerBeast = 3'500;
 // A fresh ground keeps every other springboard; the rest have fallen into traps.
 constexpr int kSpringboardEvery = 2;
 constexpr int kFullBossHealth = 100;
+// The ground's push that tells of a fallen role, and the splash that marks where it fell.
+constexpr int kRoleFellReason = 7;
+constexpr int kFallSplashEffect = 3071;
 
 // Which guilds have passed the secret realm today.
 struct GuildRealmPasses {
@@ -303,6 +306,12 @@ void GuildRealms::OnGroundReport(Player& player, const CSJiuSheDaoFBHandler& req
     info.brith_pos = revive;
     if (row.has_box == 1) ++info.has_taken_box;
   } else if (request.request_reason == Reason::REQUESET_REASON_DEAD) {
+    // The fall is told first, while the role still stands in the trap, then it goes back.
+    SCJiuSheDaoFBInfo fell = info;
+    fell.notify_reason = kRoleFellReason;
+    fell.dead_role_obj_id = World::ObjectOf(player).obj_id;
+    fell.effect_id = kFallSplashEffect;
+    player.Send(fell);
     server_.Use<World>().Teleport(player, kGroundScene, info.brith_pos, found->second.key);
   } else if (request.request_reason != Reason::REQUESET_REASON_BEEN_SPRINGBOARD) {
     return player.Refuse("That is no report of the ground.");

@@ -101,7 +101,8 @@ void Guild::RegisterWars() {
   On(&Guild::OnGongchengzhanOperate);
   On(&Guild::OnGuildBattleRankInfoReq);
   // "guildwar end" ends the guild war and hands out the final order; "guildwar start" opens it
-  // again. "guildbattleend [lose]" ends a battle and sends the player its ranking.
+  // again. "guildbattleend [win|lose] [away]" ends a battle and sends the player its ranking;
+  // "away" leaves the player off it, as for a member who never fought.
   OnGm("guildwar", [this](Player& player, const GmArguments& words) {
     GuildWarState& war = server_.Shared<GuildWarState>();
     war.fight_state = words.Word(0) == "end" ? kFightEnded : kFirstFightOn;
@@ -109,7 +110,7 @@ void Guild::RegisterWars() {
     (void)player;
   });
   OnGm("guildbattleend", [this](Player& player, const GmArguments& words) {
-    SendBattleEndRanking(player, words.Word(0) != "lose");
+    SendBattleEndRanking(player, words.Word(0) != "lose", words.Word(1) != "away");
   });
   // "xianmengzhan:scene" sends the guild war's scene; "xianmengzhan:call NAME" a member's call to
   // the player; "xianmengzhan:end" the result.
@@ -236,7 +237,7 @@ void Guild::SendGuildWarMatches(Player& player) {
 }
 
 // The player's guild's members on line, and a few of the guild's fighters, ranked by score.
-void Guild::SendBattleEndRanking(Player& player, bool won) {
+void Guild::SendBattleEndRanking(Player& player, bool won, bool with_player) {
   SCGuildBattleEndRankInfo ranking{.is_win = won ? 1 : 0};
   const GuildRecord* guild = GuildOf(player.role.role_id);
   int place = 0;
@@ -254,9 +255,10 @@ void Guild::SendBattleEndRanking(Player& player, bool won) {
   if (guild) {
     for (const GuildMemberEntry& member : guild->members) {
       if (place == 6) break;
+      if (!with_player && member.uid == player.role.role_id) continue;
       add(member.uid, member.role_name);
     }
-  } else {
+  } else if (with_player) {
     add(player.role.role_id, player.role.role_name);
   }
   player.Send(ranking);
