@@ -572,6 +572,13 @@ TEST_F(ManyTowerTest, TheBoxBringsEachWaveOnceAndLeavesTheLastToTheServer) {
   Wait(5);
   EXPECT_EQ(Sent().Count<CSTeamTowerDefendNextWave>(), 3);
   EXPECT_FALSE(Shows(Lang("Dungeon", "WaveFull")));
+  // The next visit asks for its waves afresh, the one the last visit ended on included.
+  Ctrl().FbInfoClose();
+  Ctrl().FbInfoOpen();
+  Step(2);
+  PushRun(Run(kWaves - 1, kWaves));
+  Wait(1);
+  EXPECT_EQ(Sent().Count<CSTeamTowerDefendNextWave>(), 4);
 }
 
 TEST_F(ManyTowerTest, SceneSkillsShowTheFirstFourOfTheRolesOwnType) {

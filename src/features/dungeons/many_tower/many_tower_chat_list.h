@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "features/social/chat/chat_msg_info.h"
+#include "features/social/chat/chat_api.h"
 #include "ui/lists/base_render.h"
 #include "ui/lists/list_view.h"
 
