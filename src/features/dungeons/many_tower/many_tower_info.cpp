@@ -131,11 +131,11 @@ int ManyTowerInfo::NonRoleMovers() const {
 }
 
 // The box brings the next wave once the field is all but empty, or once the current wave is
-// wiped out. The rule as first drawn asks again at every half-second step for as long as a
-// cleared wave lies ahead. At the last wave nothing follows to change the record, so the client
-// would go on asking twice a second for a wave that cannot come until the run ends. So it asks at
-// most once a wave. It asks without the manual button's last-wave test: the server refuses a wave
-// past the last, and no tip pops up unasked.
+// wiped out. Asking again at every half-second step for as long as a cleared wave lies ahead
+// would, at the last wave, where nothing follows to change the record, go on asking twice a
+// second for a wave that cannot come until the run ends. So it asks at most once a wave. It asks
+// without the manual button's last-wave test: the server refuses a wave past the last, and no tip
+// pops up unasked.
 void ManyTowerInfo::RunAutomaticRule() {
   if (!flush_checkbox_) return;
   const SCTeamTowerDefendInfo& info = data_.GetManyTowerDefendInfo();
