@@ -44,6 +44,9 @@ void BossFollowRender::RefreshRemainTime() {
 BossFollowPanel::BossFollowPanel(std::vector<BossListRow> entries, Select on_select)
     : LayoutPanel("boss_ui_cfg", "layout_boss_follow") {
   SetName("BossFollow");
+  // The list scrolls under a finger, where a list of a fixed page would stand still: a
+  // cross-server layer's crystals, elite monster and bosses outgrow the rows our plate holds, and
+  // the bosses past the last row could not be reached.
   list_ = Place<ListView<BossFollowRender>>("ph_boss_list");
   list_->SetSelectCallBack(
       [on_select = std::move(on_select)](const BossListRow& entry, int) { on_select(entry); });

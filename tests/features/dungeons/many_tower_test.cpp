@@ -7,6 +7,7 @@
 #include "engine/nodes/progress_sprite.h"
 #include "engine/stage/stage.h"
 #include "features/dungeons/many_tower/many_tower_career_view.h"
+#include "features/dungeons/many_tower/many_tower_chat_list.h"
 #include "features/dungeons/many_tower/many_tower_ctrl.h"
 #include "features/dungeons/many_tower/many_tower_info.h"
 #include "features/dungeons/many_tower/many_tower_skill_view.h"
@@ -25,6 +26,7 @@
 #include "player/society/team_fb_rooms.h"
 #include "protocol/chat.h"
 #include "protocol/fuben.h"
+#include "protocol/game_enum.h"
 #include "protocol/many_tower.h"
 #include "protocol/scene.h"
 #include "protocol/skill.h"
@@ -32,6 +34,7 @@
 #include "protocol/team_room.h"
 #include "support/plate_check.h"
 #include "support/scene_fixture.h"
+#include "ui/text/rich_text.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/edit_box.h"
 #include "ui/widgets/scroll_view.h"
@@ -208,6 +211,60 @@ TEST_F(ManyTowerTest, TheRoomChatColoursTheSpeakerAndTheOwnWords) {
     EXPECT_EQ(content->Text(), "   " + lines[k].words);
     EXPECT_EQ(content->Style().color, lines[k].color);
   }
+}
+
+// The plainer room chat colours a name by the sender's sex and only the player's own words
+// yellow, shows no words for what is not text, and draws a row again only for another message.
+TEST_F(ManyTowerTest, ThePlainRoomChatNamesBySexAndRedrawsOnlyForANewMessage) {
+  RoleData::Instance().role_vo.role_id = 7;
+  Stage::Instance().GetGameScene().RenderGroup(GRQ_UI).Add<TowerChatListView>().SetFrame(
+      {0, 0, 420, 400});
+  const auto line = [](int64_t id, int64_t from, int sex, std::string words,
+                       CHAT_CONTENT_TYPE type = CHAT_CONTENT_TYPE::TEXT) {
+    ChatMsgInfo info;
+    info.msg_id = id;
+    info.from_uid = from;
+    info.username = "Ilse";
+    info.sex = sex;
+    info.content = std::move(words);
+    info.content_type = type;
+    return std::make_shared<const ChatMsgInfo>(std::move(info));
+  };
+  auto* list = dynamic_cast<TowerChatListView*>(FindNode("tower_chat_list"));
+  ASSERT_NE(list, nullptr);
+  struct Row {
+    ChatLine line;
+    Color name;
+    std::string words;
+    Color color;
+  };
+  const Row rows[] = {
+      {line(1, 201, GameEnum::FEMALE, "Hold the gate."), SEX_COLOR[GameEnum::FEMALE],
+       "Hold the gate.", COLOR3B::WHITE},
+      {line(2, Own(), GameEnum::MALE, "On my way."), SEX_COLOR[GameEnum::MALE], "On my way.",
+       COLOR3B::YELLOW},
+      {line(3, 201, 9, "voice", CHAT_CONTENT_TYPE::AUDIO), COLOR3B::WHITE, "", COLOR3B::WHITE}};
+  list->SetDataList({rows[0].line, rows[1].line, rows[2].line});
+  Step(2);
+  for (size_t k = 0; k < std::size(rows); ++k) {
+    SCOPED_TRACE(k);
+    const std::string row = Format("tower_chat_list/row_%d/", k + 1);
+    const auto* name = dynamic_cast<const Label*>(FindNode(row + "lbl_name"));
+    const auto* words = dynamic_cast<const RichText*>(FindNode(row + "rich_content"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(name->Text(), "Ilse:");
+    EXPECT_EQ(name->Style().color, rows[k].name);
+    EXPECT_EQ(words->ShownText(), rows[k].words);
+    EXPECT_EQ(words->Style().color, rows[k].color);
+    EXPECT_EQ(name->Parent()->ContentSize().height, ChatSimpleMsgItem::NAME_H + 10);
+  }
+  list->SetDataList({line(1, 201, GameEnum::FEMALE, "Changed under the same id.")});
+  Step(2);
+  EXPECT_EQ(TextOf("tower_chat_list/row_1/rich_content"), "Hold the gate.");
+  list->SetDataList({line(4, 201, GameEnum::FEMALE, "A new line.")});
+  Step(2);
+  EXPECT_EQ(TextOf("tower_chat_list/row_1/rich_content"), "A new line.");
 }
 
 // The room chat follows new lines while the player is at its newest; one who has scrolled back to
@@ -515,6 +572,13 @@ TEST_F(ManyTowerTest, TheBoxBringsEachWaveOnceAndLeavesTheLastToTheServer) {
   Wait(5);
   EXPECT_EQ(Sent().Count<CSTeamTowerDefendNextWave>(), 3);
   EXPECT_FALSE(Shows(Lang("Dungeon", "WaveFull")));
+  // The next visit asks for its waves afresh, the one the last visit ended on included.
+  Ctrl().FbInfoClose();
+  Ctrl().FbInfoOpen();
+  Step(2);
+  PushRun(Run(kWaves - 1, kWaves));
+  Wait(1);
+  EXPECT_EQ(Sent().Count<CSTeamTowerDefendNextWave>(), 4);
 }
 
 TEST_F(ManyTowerTest, SceneSkillsShowTheFirstFourOfTheRolesOwnType) {

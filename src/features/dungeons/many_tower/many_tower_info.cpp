@@ -62,6 +62,9 @@ void ManyTowerInfo::LoadCallBack(int, int loaded_times) {
 }
 
 void ManyTowerInfo::ShowIndexCallBack(int) {
+  // Each visit counts its waves from the first again: a wave asked for on the last visit is asked
+  // for afresh.
+  auto_sent_wave_.reset();
   Show("img_nohint_hook", flush_checkbox_);
   Text("label_current_wave").Set("0");
   Text("label_wipeout_wave").Set("0");
@@ -128,10 +131,11 @@ int ManyTowerInfo::NonRoleMovers() const {
 }
 
 // The box brings the next wave once the field is all but empty, or once the current wave is
-// wiped out. The rule as first drawn asks again at every step while a cleared wave lies ahead, and
-// at the last wave too; that sends one request a frame until the server's record comes back, a
-// flood of requests for one wave. So it asks at most once a wave. It asks without the manual
-// button's last-wave test: the server refuses a wave past the last, and no tip pops up unasked.
+// wiped out. Asking again at every half-second step for as long as a cleared wave lies ahead
+// would, at the last wave, where nothing follows to change the record, go on asking twice a
+// second for a wave that cannot come until the run ends. So it asks at most once a wave. It asks
+// without the manual button's last-wave test: the server refuses a wave past the last, and no tip
+// pops up unasked.
 void ManyTowerInfo::RunAutomaticRule() {
   if (!flush_checkbox_) return;
   const SCTeamTowerDefendInfo& info = data_.GetManyTowerDefendInfo();
