@@ -17,6 +17,7 @@
 #include "protocol/server_activity.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
+#include "support/expected_log.h"
 
 namespace corvanth {
 namespace {
@@ -159,6 +160,20 @@ TEST_F(RechargeGiftTest, ALoneRewardRecordIsOneItemAndARowShowsFourRewards) {
   };
   EXPECT_EQ(shown(1), 1);
   EXPECT_EQ(shown(2), 4) << "the fifth reward is not shown";
+}
+
+// A second model is refused in the model's own words, and the first stays the one reached.
+TEST_F(RechargeGiftTest, ASecondModelIsLoggedAndTheFirstKept) {
+  const ChargeGiftData* first = &ChargeGiftData::Instance();
+  {
+    const ExpectedLog twice("[ChargeGiftData] attempt to create singleton twice!");
+    const ChargeGiftData second;
+  }
+  {
+    const ExpectedLog twice("[ChargeGiftTwoData] attempt to create singleton twice!");
+    const ChargeGiftTwoData second;
+  }
+  EXPECT_EQ(&ChargeGiftData::Instance(), first);
 }
 
 class RechargeGiftPlayTest : public PracticeTest {};
