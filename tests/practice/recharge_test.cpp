@@ -233,8 +233,8 @@ TEST_F(PayEndpointTest, APlanIsSoldOnlyToWhomItsTermsAllowAndPaysEachReachedSlot
   bot.Send(CSFetchTouZiJiHuaReward{.plan_type = 0, .seq = 0});
   bot.Send(CSFetchTouZiJiHuaReward{.plan_type = 0, .seq = 0});
   EXPECT_EQ(bot.Last<SCTouzijihuaInfo>()->fetch_flags.at(0), 1u);
-  EXPECT_EQ(Gold(*server, bot), 20000 - 1000);
-  EXPECT_EQ(Roles::Balance(player, Money::kBindGold), bound + 300) << "its row's bound gold, once";
+  EXPECT_EQ(Gold(*server, bot), 20000 - 1000 + 300) << "its row's gold, once";
+  EXPECT_EQ(Roles::Balance(player, Money::kBindGold), bound);
   bot.Send(CSFetchTouZiJiHuaReward{.plan_type = 5, .seq = 40});
   EXPECT_EQ(bot.Last<SCTouzijihuaInfo>()->fetch_flags.at(0), 1u);
 }

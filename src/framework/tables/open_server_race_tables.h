@@ -6,6 +6,7 @@
 #include "base/fields.h"
 #include "base/json.h"
 #include "base/result.h"
+#include "framework/tables/reward_items.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 
@@ -101,26 +102,14 @@ struct ChongzhiYouliRow {
 
   // The gift's items, a lone record as a list of one.
   std::vector<ItemDataWrapper> RewardItems() const {
-    Result<std::vector<ItemDataWrapper>> items = ReadRewardItems();
+    Result<std::vector<ItemDataWrapper>> items = ReadRewardItems(reward_item);
     return items ? std::move(*items) : std::vector<ItemDataWrapper>{};
   }
   // A gift that is neither a record nor a list of them leaves the row out.
   Result<> AfterRead() const {
-    const Result<std::vector<ItemDataWrapper>> items = ReadRewardItems();
+    const Result<std::vector<ItemDataWrapper>> items = ReadRewardItems(reward_item);
     if (!items) return Fail("reward_item: %s", items.Message());
     return {};
-  }
-
- private:
-  Result<std::vector<ItemDataWrapper>> ReadRewardItems() const {
-    if (reward_item.IsNull()) return std::vector<ItemDataWrapper>{};
-    Json list;
-    if (reward_item.IsObject()) {
-      list.Append(reward_item);
-    } else {
-      list = reward_item;
-    }
-    return FromJson<std::vector<ItemDataWrapper>>(list, UnknownKeys::kIgnore);
   }
 };
 

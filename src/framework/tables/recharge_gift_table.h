@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/tables/reward_items.h"
 #include "framework/tables/table.h"
 #include "protocol/common_struct.h"
 
@@ -19,8 +20,21 @@ struct RechargeGiftRow {
   int seq = 0;
   int64_t chongzhi_edu = 0;
   int64_t need_chongzhi_num = 0;
-  std::vector<ItemDataWrapper> reward_item;
+  // One item record or a list of them: read RewardItems().
+  Json reward_item;
   FIELDS(opengame_day, seq, chongzhi_edu, need_chongzhi_num, reward_item)
+
+  // The reward's items, a lone record as a list of one.
+  std::vector<ItemDataWrapper> RewardItems() const {
+    Result<std::vector<ItemDataWrapper>> items = ReadRewardItems(reward_item);
+    return items ? std::move(*items) : std::vector<ItemDataWrapper>{};
+  }
+  // A reward that is neither a record nor a list of them leaves the row out.
+  Result<> AfterRead() const {
+    const Result<std::vector<ItemDataWrapper>> items = ReadRewardItems(reward_item);
+    if (!items) return Fail("reward_item: %s", items.Message());
+    return {};
+  }
 };
 
 struct RechargeGiftTable {

@@ -438,5 +438,31 @@ TEST_F(MarketTest, AnEquipmentListingsScoreIsItsCapabilityInTheMarketsBrown) {
             std::string::npos);
 }
 
+// A listing's answer closes both listing dialogs and asks for the own listings again; a
+// purchase's answer asks again for the page the buyer was on.
+TEST_F(MarketTest, TheAnswersToAListingAndAPurchaseAskAgainForWhatTheyChanged) {
+  RoleData::Instance().SetMainRoleInfoValue(&RoleInfo::coin, 25000);
+  Tour::Instance().Find("MarketTipItemView")->open();
+  Tour::Instance().Find("MarketTipCoinView")->open();
+  Wait(0.5);
+  ASSERT_TRUE(IsShown("MarketTipItemView"));
+  ASSERT_TRUE(IsShown("MarketTipCoinView"));
+  const int asked = Sent().Count<CSPublicSaleGetUserItemList>();
+  Push(SCAddPublicSaleItemAck{});
+  Wait(0.5);
+  EXPECT_EQ(Sent().Count<CSPublicSaleGetUserItemList>(), asked + 1);
+  EXPECT_FALSE(IsShown("MarketTipItemView"));
+  EXPECT_FALSE(IsShown("MarketTipCoinView"));
+  EXPECT_TRUE(Shows("Your goods are on sale."));
+
+  Data().GetSearchConfig().req_page = 3;
+  Data().GetSearchConfig().item_type = 304;
+  Push(SCBuyPublicSaleItemAck{});
+  const auto search = Sent().Last<CSPublicSaleSearch>();
+  ASSERT_TRUE(search);
+  EXPECT_EQ(std::tuple(search->req_page, search->item_type), std::tuple(3, 304));
+  EXPECT_TRUE(Shows("Bought."));
+}
+
 }  // namespace
 }  // namespace corvanth

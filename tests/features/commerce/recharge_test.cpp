@@ -423,9 +423,9 @@ TEST_F(RechargeWindowTest, TheChosenCardsLevelPicturesAndRowFollowTheChoice) {
   SaveShot("recharge_vip_card_page");
 }
 
-// The veteran bought the bronze plan and claimed its first two rewards. Every cell shows the bound
-// gold that its slot pays, and the button's word picture follows the plan: claim, all claimed
-// (grey, disabled), invest.
+// The veteran bought the bronze plan and claimed its first two rewards. Every cell shows the gold
+// or bound gold that its slot pays, and the button's word picture follows the plan: claim, all
+// claimed (grey, disabled), invest.
 TEST_F(RechargeWindowTest, APlanClaimsEveryReachedRewardAndAnotherIsBoughtAfterAsking) {
   const auto word = [] {
     const auto* sprite = dynamic_cast<const Sprite*>(FindNode("RechargeView/img_plan"));
@@ -445,7 +445,8 @@ TEST_F(RechargeWindowTest, APlanClaimsEveryReachedRewardAndAnotherIsBoughtAfterA
       if (!cell) cell = dynamic_cast<const BaseCell*>(child.get());
     }
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->GetData().item_id, COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL);
+    EXPECT_EQ(cell->GetData().item_id,
+              slot <= 5 ? COMMON_CONSTS::VIRTUAL_ITEM_GOLD : COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL);
   }
   EXPECT_THAT(TextOf("RechargeView/ph_plan_cell_1"), testing::HasSubstr("300"));
   SaveShot("recharge_plan");
@@ -453,8 +454,9 @@ TEST_F(RechargeWindowTest, APlanClaimsEveryReachedRewardAndAnotherIsBoughtAfterA
   const int64_t bound = bind_gold();
   Tap("RechargeView/btn_get_plan");
   ASSERT_TRUE(WaitFor([&] { return word() == "invest_plan_word4.png"; }, 5));
-  EXPECT_EQ(bind_gold(), bound + 100 + 200 + 300 + 300 + 400 + 580);  // The six left.
-  EXPECT_EQ(Gold(), gold);
+  // The six left: three pay gold, three bound gold.
+  EXPECT_EQ(bind_gold(), bound + 300 + 400 + 580);
+  EXPECT_EQ(Gold(), gold + 100 + 200 + 300);
   const auto* button = dynamic_cast<const PushButton*>(FindNode("RechargeView/btn_get_plan"));
   ASSERT_TRUE(button);
   EXPECT_FALSE(button->IsEnabled());
@@ -466,7 +468,7 @@ TEST_F(RechargeWindowTest, APlanClaimsEveryReachedRewardAndAnotherIsBoughtAfterA
   EXPECT_THAT(TextOf("Alert"), testing::HasSubstr("5000 gold"));
   Tap("Alert/btn_ok");
   ASSERT_TRUE(WaitFor([&] { return word() == "invest_plan_word3.png"; }, 5));
-  EXPECT_EQ(Gold(), gold - 5000);
+  EXPECT_EQ(Gold(), gold + 100 + 200 + 300 - 5000);
 }
 
 // Each plan's digits name its price and what its rows pay back, bound gold included.

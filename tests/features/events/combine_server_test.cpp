@@ -5,6 +5,7 @@
 
 #include "base/content.h"
 #include "base/files.h"
+#include "base/format.h"
 #include "engine/input/touch.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
@@ -20,6 +21,7 @@
 #include "features/social/rank/rank_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/server_act_client_id.h"
@@ -415,6 +417,44 @@ TEST_F(CombinePracticeTest, ABracketsNamesLineIsGreenTextThatSwellsUnderTheFinge
   ASSERT_TRUE(WaitFor([] { return IsShown("ActCommonTreeListView/lbl_text_t_1"); }, 5));
   EXPECT_FLOAT_EQ(names->Scale().x, 1);
   EXPECT_FALSE(TextOf("ActCommonTreeListView/lbl_text_t_1").empty());
+}
+
+// The picture page paints its sub-activity and leads there; the name pop-up shows at most six
+// names and blanks the rows that a shorter list leaves.
+TEST_F(CombinePracticeTest, ThePicturePageLeadsOnAndTheNameListShowsSixNames) {
+  Merge();
+  OpenAt(ServerActClientId::CS_TYPE_DOUBLE_EXP);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Node("btn_goto")); }, 5));
+  SaveShot("combine_double_exp");
+  EXPECT_EQ(TextOf(Node("btn_goto")), Lang("Boss", "GoToKillBtn"));
+  const auto* painting = dynamic_cast<const Sprite*>(FindNode(Node("img_text_pos")));
+  ASSERT_NE(painting, nullptr);
+  EXPECT_EQ(painting->PicturePath(), ResPath::GetOpenserver("cs_type_double_exp_bg"));
+
+  ActCommonTreeListView& names = ServerActivityCtrl::Instance().CombineNameList();
+  std::vector<CombineRankName> eight;
+  for (int k = 1; k <= 8; ++k) eight.push_back({Format("Hero %d", k), Format("%d", k * 100)});
+  struct Case {
+    std::vector<CombineRankName> names;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {{eight, {"Hero 1", "Hero 2", "Hero 3", "Hero 4", "Hero 5", "Hero 6"}},
+                        {{{"Ada", "10"}, {"Bo", "20"}}, {"Ada", "Bo", "", "", "", ""}}};
+  for (const Case& c : cases) {
+    names.SetData(c.names, {"Name", "Topped up"});
+    names.Open();
+    ASSERT_TRUE(WaitFor([] { return IsShown("ActCommonTreeListView/lbl_text_t_1"); }, 5));
+    Wait(0.2);
+    std::vector<std::string> shown;
+    for (int k = 1; k <= ActCommonTreeListView::kRows; ++k)
+      shown.push_back(TextOf(Format("ActCommonTreeListView/lbl_text_t_%d", k)));
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(TextOf("ActCommonTreeListView/lbl_top_2"), "Topped up");
+    EXPECT_EQ(FindNode("ActCommonTreeListView/lbl_text_t_7"), nullptr);
+    SaveShot(Format("combine_names_%d", static_cast<int>(c.names.size())));
+    names.Close();
+    Wait(0.5);
+  }
 }
 
 // A row keeps the cells of the longest list it has shown and hides those a shorter list leaves.

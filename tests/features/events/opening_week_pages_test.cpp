@@ -1,18 +1,23 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "app/script/driver.h"
 #include "base/format.h"
 #include "base/local_time.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
+#include "features/common/items/base_cell.h"
 #include "features/events/server_activity/combine/act_login_view.h"
 #include "features/events/server_activity/hall/act_open_server_view.h"
 #include "features/events/server_activity/opening/act_group_buying_view.h"
+#include "features/events/server_activity/opening/act_investplan_view.h"
 #include "features/events/server_activity/opening/open_first_group_buying.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "framework/constants/frame_time.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/server_act_client_id.h"
 #include "player/guild/guild_posts.h"
@@ -40,7 +45,6 @@ constexpr int kPeaksPage = 22070;  // An atlas page, as the group buys give.
 
 ServerActivityData& Data() { return ServerActivityData::Instance(); }
 int64_t Gold() { return RoleData::Instance().GetRoleInfo().gold; }
-int64_t BoundGold() { return RoleData::Instance().GetRoleInfo().bind_gold; }
 int64_t Held(int item_id) { return ItemData::Instance().GetItemNumInBagById(item_id); }
 
 void OpenAt(int act_id) { ServerActivityCtrl::Instance().OpenOpenserverAt(act_id); }
@@ -169,12 +173,41 @@ TEST_F(PracticeTest, APlanIsBoughtOnceConfirmedAndEachTierPaysOnce) {
   ASSERT_NE(light, nullptr) << "a reached tier is lit";
   EXPECT_TRUE(light->IsPlaying());
   EXPECT_DOUBLE_EQ(light->FrameInterval(), FrameTime::ModuleEffect);
-  const int64_t bound = BoundGold();
+  // Rows to collect come first by level, the collected ones last; a tier pays gold, or bound gold
+  // from the sixth on, and its cell shows which.
+  const auto row_of = [](int k) {
+    return dynamic_cast<const ActIpTwoRewardListRender*>(
+        FindNode(Node(Format("ph_invest2_item_render_%d", k))));
+  };
+  std::vector<int> levels;
+  for (const InvestTierRecord& tier : ActInvestplanView::TouziJihuaSortData(0))
+    levels.push_back(tier.row.need_level);
+  EXPECT_THAT(levels, testing::ElementsAre(40, 45, 48, 52, 56, 60, 1, 30));
+  std::vector<int> kinds;
+  for (int k = 1; k <= 4; ++k) {
+    const ActIpTwoRewardListRender* row = row_of(k);
+    ASSERT_NE(row, nullptr) << k;
+    EXPECT_EQ(row->GetData().row.need_level, levels[k - 1]);
+    const BaseCell* cell = nullptr;
+    const std::function<void(const corvanth::Node&)> walk = [&](const corvanth::Node& node) {
+      for (const auto& child : node.Children()) {
+        if (!cell) cell = dynamic_cast<const BaseCell*>(child.get());
+        if (!cell) walk(*child);
+      }
+    };
+    walk(*row);
+    ASSERT_NE(cell, nullptr) << k;
+    kinds.push_back(cell->GetData().item_id);
+  }
+  constexpr int kGold = COMMON_CONSTS::VIRTUAL_ITEM_GOLD;
+  constexpr int kBound = COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL;
+  EXPECT_THAT(kinds, testing::ElementsAre(kGold, kGold, kGold, kBound));
+  const int64_t gold = Gold();
   Tap(button);
   ServerActivityCtrl::Instance().SetFetchTouZiJiHuaReward(0, 2);
   ASSERT_TRUE(WaitFor([] { return Data().opening.GetRewardFlag(0, 2) == 1; }, 5));
   Wait(1);
-  EXPECT_EQ(BoundGold(), bound + 100) << "paid once, in the bound gold that its row names";
+  EXPECT_EQ(Gold(), gold + 100) << "paid once, in the gold that its row names";
 
   // The second plan is bought through the confirmation.
   ServerActivityCtrl::Instance().ClickBuyTouZiJiHua(false);
@@ -189,22 +222,35 @@ TEST_F(PracticeTest, APlanIsBoughtOnceConfirmedAndEachTierPaysOnce) {
 }
 
 TEST_F(PracticeTest, APlanNotBoughtShowsItsTiersAndAsksForItsVipLevel) {
-  Play("enter newcomer");
+  Play("enter newcomer\nuntil WelcomeView\nkey back");
   ASSERT_TRUE(WaitFor([] { return Data().opening.GetTouZiJiHuaInfo().has_value(); }, 5));
   OpenAt(ServerActClientId::INVEST_PLAN);
   ASSERT_TRUE(WaitFor([] { return IsShown(Node("layout_invest_one_panel")); }, 5));
   EXPECT_TRUE(IsShown(Node("img_invest1")));
   EXPECT_TRUE(IsShown(Node("img_invest2")));
   // The seven slots show the first seven tiers, from level 1, and not the eighth; the lock stays
-  // on those that pay bound gold, which every tier of the plans pays.
+  // on those that pay bound gold, from the sixth tier on.
   EXPECT_EQ(TextOf(Node("lbl_level_0")), "Lv. 1");
   EXPECT_EQ(TextOf(Node("lbl_gold_0")), "300");
   EXPECT_EQ(TextOf(Node("lbl_level_6")), "Lv. 56");
   EXPECT_EQ(TextOf(Node("lbl_gold_6")), "400");
-  EXPECT_TRUE(IsShown(Node("img_invest_lock_3")));
-  EXPECT_TRUE(IsShown(Node("img_invest_lock_4")));
+  for (int slot = 0; slot < ActInvestplanView::kIntroSlots; ++slot)
+    EXPECT_EQ(IsShown(Node(Format("img_invest_lock_%d", slot))), slot >= 5) << slot;
+  const auto picture = [](std::string_view node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(FindNode(Node(node)));
+    return sprite ? sprite->PicturePath() : std::string();
+  };
+  EXPECT_EQ(picture("img_invest1"), ResPath::GetOpenServerActivity("investplan_btn_bg_selected"));
+  EXPECT_EQ(picture("img_invest2"), ResPath::GetOpenServerActivity("investplan1_btn_bg"));
+  SaveShot("opening_week_invest_intro");
   Tap(Node("img_invest2"));
   EXPECT_EQ(TextOf(Node("lbl_gold_6")), "2000") << "the second plan's tiers";
+  EXPECT_EQ(picture("img_invest1"), ResPath::GetOpenServerActivity("investplan_btn_bg"));
+  EXPECT_EQ(picture("img_invest2"), ResPath::GetOpenServerActivity("investplan1_btn_bg_selected"));
+  EXPECT_EQ(picture("img_invest_title1"),
+            ResPath::GetOpenServerActivity("investplan1_text_selected"));
+  EXPECT_EQ(picture("img_invest_title2"),
+            ResPath::GetOpenServerActivity("investplan2_text_selected"));
   Sent().Clear();
   Tap(Node("layout_invest_one_panel/layout_immed_invest"));
   Wait(1);

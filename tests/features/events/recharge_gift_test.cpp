@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "base/format.h"
+#include "features/common/items/base_cell.h"
 #include "features/events/recharge_gift/charge_gift_ctrl.h"
 #include "features/events/recharge_gift/charge_gift_two_ctrl.h"
 #include "features/events/recharge_gift/recharge_gift_data.h"
@@ -14,6 +17,7 @@
 #include "protocol/server_activity.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
+#include "support/expected_log.h"
 
 namespace corvanth {
 namespace {
@@ -120,6 +124,56 @@ TEST_F(RechargeGiftTest, EachWindowsTitleIsItsWordPicture) {
   ChargeGiftTwoCtrl::Instance().Open();
   ASSERT_TRUE(WaitFor([] { return IsShown("RechargeGiftTwoView/ph_total_recharge_list"); }, 5));
   EXPECT_THAT(TitlePictures("RechargeGiftTwoView"), Contains("res/xui/word/t_recharge_gift2.png"));
+}
+
+// A tier's reward may be one item record or a list; a row shows at most four of its rewards.
+TEST_F(RechargeGiftTest, ALoneRewardRecordIsOneItemAndARowShowsFourRewards) {
+  WriteContent("scripts/config/auto_new/randactivityconfig_auto.json", R"({"recharge_get_gift": [
+      {"opengame_day": 7, "seq": 0, "chongzhi_edu": 60,
+       "reward_item": {"item_id": 26344, "num": 5, "is_bind": 1}},
+      {"opengame_day": 7, "seq": 1, "chongzhi_edu": 300, "reward_item": [
+       {"item_id": 26340, "num": 1}, {"item_id": 26341, "num": 2}, {"item_id": 26342, "num": 3},
+       {"item_id": 26343, "num": 4}, {"item_id": 26344, "num": 5}]}]})");
+  StartClient();
+  Push(SCTimeAck{.server_time = 1'800'000'000, .open_days = 3});
+  const std::vector<RechargeGiftTier> tiers =
+      ChargeGiftCtrl::Instance().Data().GetRechargeGiftList();
+  ASSERT_THAT(Seqs(tiers), ElementsAre(0, 1)) << "the lone record's row is read";
+  ASSERT_EQ(tiers[0].row.RewardItems().size(), 1U);
+  EXPECT_EQ(tiers[0].row.RewardItems().front().item_id, 26344);
+  ChargeGiftCtrl::Instance().Open();
+  ASSERT_TRUE(WaitFor([] { return IsShown(Row("RechargeGiftView", 2, "btn_lingqu")); }, 5));
+  const auto shown = [](int place) {
+    int cells = 0;
+    const std::function<void(const Node&)> walk = [&](const Node& node) {
+      for (const auto& child : node.Children()) {
+        if (!child->IsVisible()) continue;
+        if (dynamic_cast<const BaseCell*>(child.get())) {
+          ++cells;
+        } else {
+          walk(*child);
+        }
+      }
+    };
+    walk(*FindNode(Format("RechargeGiftView/ph_total_recharge_list_%d", place)));
+    return cells;
+  };
+  EXPECT_EQ(shown(1), 1);
+  EXPECT_EQ(shown(2), 4) << "the fifth reward is not shown";
+}
+
+// A second model is refused in the model's own words, and the first stays the one reached.
+TEST_F(RechargeGiftTest, ASecondModelIsLoggedAndTheFirstKept) {
+  const ChargeGiftData* first = &ChargeGiftData::Instance();
+  {
+    const ExpectedLog twice("[ChargeGiftData] attempt to create singleton twice!");
+    const ChargeGiftData second;
+  }
+  {
+    const ExpectedLog twice("[ChargeGiftTwoData] attempt to create singleton twice!");
+    const ChargeGiftTwoData second;
+  }
+  EXPECT_EQ(&ChargeGiftData::Instance(), first);
 }
 
 class RechargeGiftPlayTest : public PracticeTest {};

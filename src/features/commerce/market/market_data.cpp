@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -82,6 +83,12 @@ void MarketData::RewriteCoin(SaleItem& listing) {
   listing.item.item_id = COMMON_CONSTS::VIRTUAL_ITEM_COIN;
   listing.item.num = listing.sale_value;
   listing.color = 0;
+}
+
+std::vector<int> MarketData::GetBtnListData(int count) {
+  std::vector<int> entries(std::max(count, 0));
+  std::iota(entries.begin(), entries.end(), 0);
+  return entries;
 }
 
 std::vector<SaleItem> MarketData::AsItems(std::vector<SaleItem> list) {

@@ -103,6 +103,8 @@ class MarketData : public Singleton<MarketData> {
   static int64_t UnitPrice(const SaleItem& listing);
   static std::string PriceText(const SaleItem& listing, int64_t price);
   static void RewriteCoin(SaleItem& listing);
+  // A filter list's entries: their indices, 0 to `count` less 1.
+  static std::vector<int> GetBtnListData(int count);
 
  private:
   static std::vector<SaleItem> AsItems(std::vector<SaleItem> list);

@@ -72,8 +72,7 @@ void MarketBuyPage::LoadCallBack() {
     tips::OpenItem(listing.item, ItemTipOrigin::FROME_MARKET_GOUMAI);
   });
   for (int list = 0; list < 3; ++list) {
-    std::vector<int> entries(kFilterCounts[list]);
-    for (int k = 0; k < kFilterCounts[list]; ++k) entries[k] = k;
+    const std::vector<int> entries = MarketData::GetBtnListData(kFilterCounts[list]);
     const std::string name = "ph_btnlist_" + std::to_string(list + 1);
     auto& dropdown = Place<ListView<int>>(name, [list](RenderNode& row, const int& entry) {
       row.Text("lbl_entry").Set(FilterLabel(list, entry));

@@ -123,8 +123,12 @@ void InvestPlanPage::OnFlush(const FlushRequests&) {
     const server_activity::InvestPlanRow* row = At(rows, slot - 1);
     Show(Format("layout_slot_%d", slot), row != nullptr);
     if (!row) continue;
+    // A slot is drawn as the bound gold it pays; the first tiers pay gold instead, which a bound
+    // gold cell would show as paying nothing, so those show the gold that they pay.
+    const bool gold = row->reward_gold > 0;
     cells_[slot - 1]->SetData(
-        {.item_id = COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL, .num = row->reward_gold_bind});
+        {.item_id = gold ? COMMON_CONSTS::VIRTUAL_ITEM_GOLD : COMMON_CONSTS::VIRTUAL_ITEM_BINDGOL,
+         .num = gold ? row->reward_gold : row->reward_gold_bind});
     Text(Format("lbl_gold_%d", slot)).Set(Format("Lv%d", row->need_level));
     const bool fetched = state.bought && HasBit(state.fetched, row->seq);
     Show(Format("ph_effect_%d", slot), IsClaimable(state, *row));

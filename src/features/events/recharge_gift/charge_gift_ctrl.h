@@ -10,6 +10,8 @@ namespace corvanth {
 class ChargeGiftCtrl : public RechargeGiftCtrlOf<ChargeGiftData, RechargeGiftView>,
                        public Singleton<ChargeGiftCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[ChargeGiftCtrl]error:create a singleton twice";
+
   ChargeGiftCtrl();
 };
 

@@ -10,6 +10,8 @@ namespace corvanth {
 class ChargeGiftTwoCtrl : public RechargeGiftCtrlOf<ChargeGiftTwoData, RechargeGiftTwoView>,
                           public Singleton<ChargeGiftTwoCtrl> {
  public:
+  static constexpr const char* kSecondCopyLog = "[ChargeGiftTwoCtrl]error:create a singleton twice";
+
   ChargeGiftTwoCtrl();
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/recharge_gift_table.h"
@@ -23,8 +24,11 @@ struct RechargeGiftTier {
 bool TierBit(uint32_t word, int seq);
 
 // The recharge gift: tiers of the total topped up while it runs.
-class ChargeGiftData {
+class ChargeGiftData : public Singleton<ChargeGiftData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ChargeGiftData] attempt to create singleton twice!";
+
   Mirror<SCRAChongZhiHaoLiInfo> info;  // ChargeGiftCtrl registers it.
 
   int GetRewardState(int seq) const;    // The fetched bit.
@@ -41,8 +45,11 @@ class ChargeGiftData {
 };
 
 // The single-recharge rebate: tiers of one top-up, in the sheet's order.
-class ChargeGiftTwoData {
+class ChargeGiftTwoData : public Singleton<ChargeGiftTwoData> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[ChargeGiftTwoData] attempt to create singleton twice!";
+
   Mirror<SCRADanbiChongzhi2Info> info;  // ChargeGiftTwoCtrl registers it.
 
   int GetRewardState(int seq) const;    // The may-fetch bit.

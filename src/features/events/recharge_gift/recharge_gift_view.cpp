@@ -43,7 +43,7 @@ void RechargeGiftRowBase::CreateChild() {
 
 void RechargeGiftRowBase::OnFlush() {
   const RechargeGiftTier& tier = GetData();
-  const std::vector<ItemDataWrapper>& rewards = tier.row.reward_item;
+  const std::vector<ItemDataWrapper> rewards = tier.row.RewardItems();
   for (size_t cell = 0; cell < kCells; ++cell) {
     cells_[cell]->SetVisible(cell < rewards.size());
     if (cell < rewards.size()) cells_[cell]->SetData(rewards[cell]);
@@ -89,6 +89,7 @@ void RechargeGiftWindow<Row>::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   CreateTopTitle(ResPath::GetWord(spec_.title_picture));
   list_ = Place<ListView<Row>>("ph_total_recharge_list");
+  list_->JumpToIndex(1);
 }
 
 template <typename Row>
@@ -103,8 +104,8 @@ void RechargeGiftWindow<Row>::ShowIndexCallBack(int) {
 
 template <typename Row>
 void RechargeGiftWindow<Row>::OnFlush(const FlushRequests&, int) {
+  // A redraw after a fetch keeps the list where the player scrolled it.
   list_->SetDataList(spec_.tiers());
-  list_->JumpToIndex(1);
   FlushCountDown();
 }
 

@@ -78,7 +78,10 @@ class ServerActivityCtrl : public BaseController, public Singleton<ServerActivit
   // A role operation of a sub-activity (CSActSubType): a reward row's seq, or 1 for one draw.
   void SendCSARoleOperaReq(int sub_type, int param_1 = 0) const;
   void SendCSAQueryActivityInfo() const;
-  // The one pop-up of a ranking bracket's names, which every ranking page opens.
+  // The one pop-up of a ranking bracket's names, which every ranking page opens. The controller
+  // owns it rather than each ranking page making its own and the last made being the one reached:
+  // there, closing any ranking page cleared the pop-up for all, and the names line of every page
+  // still open stopped answering.
   ActCommonTreeListView& CombineNameList() { return *combine_names_; }
   // ---- The hall's standings and rebates ----
 

@@ -112,9 +112,9 @@ class RechargeGift : public Feature {
     RoleState& state = StateOf(player);
     if (!HasBit(state.granted, seq)) return player.Refuse("That tier is not reached yet.");
     if (HasBit(state.fetched, seq)) return player.Refuse("That gift has been fetched.");
-    if (!Use<Bag>().HasRoomFor(player, row->reward_item)) return player.Refuse("Bag full.");
+    if (!Use<Bag>().HasRoomFor(player, row->RewardItems())) return player.Refuse("Bag full.");
     state.fetched |= uint32_t{1} << seq;
-    Use<Bag>().GiveOrKeep(player, row->reward_item);
+    Use<Bag>().GiveOrKeep(player, row->RewardItems());
     SendInfo(player);
   }
 

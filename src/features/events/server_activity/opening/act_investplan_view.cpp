@@ -103,9 +103,7 @@ void ActInvestplanView::CreateListOneView(int plan) {
     if (!row) continue;  // Too few tiers to fill the slot.
     Text(Format("lbl_level_%d", slot)).Set(Lang("Common", "Ji", row->need_level));
     Text(Format("lbl_gold_%d", slot)).Set(std::to_string(row->reward_gold + row->reward_gold_bind));
-    // The lock stays on the tiers that pay bound gold. Our plans' tiers all pay bound gold, where
-    // the first five could pay gold: the recharge window's plan tab shows a tier's bound gold
-    // alone, and would show such a tier as paying nothing.
+    // The lock stays on the tiers that pay bound gold.
     Show(Format("img_invest_lock_%d", slot), row->reward_gold == 0);
   }
 }
