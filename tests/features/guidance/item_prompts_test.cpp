@@ -9,12 +9,16 @@
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/scene/counter_scene_logics.h"
 #include "features/dungeons/scene/hud_counter.h"
+#include "features/guidance/item_prompts/key_use_view.h"
+#include "features/guidance/item_prompts/quick_use_view.h"
 #include "framework/constants/colors.h"
+#include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/items/equip_data.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "protocol/knapsack.h"
+#include "support/expected_log.h"
 #include "support/node_looks.h"
 #include "support/scene_fixture.h"
 
@@ -33,6 +37,8 @@ constexpr int kHighHelm = 560;
 constexpr int kPotion = 22001;
 constexpr int kBundle = 28000;
 constexpr int kImp = 10100;
+// Its use is to open the rename dialog.
+constexpr int kNameScroll = 26916;
 // A young role's bag, which has only some of its cells open.
 constexpr int kOpenCells = 40;
 
@@ -145,6 +151,51 @@ TEST_F(ItemPromptsTest, OffersStackAndClosingDropsOnlyTheShownOne) {
   EXPECT_EQ(LastUsedIndex(), 0);
   EXPECT_EQ(Uses(), 2);
   EXPECT_FALSE(IsShown("KeyUseView"));
+}
+
+// An item whose use is a window says so on its button, leads there instead of being used, and
+// keeps its kind from being offered again for half a minute; an ordinary item just says "use".
+// The scroll is fine enough to be announced first, and the offer takes its turn after the notice.
+TEST_F(ItemPromptsTest, AWindowItemLeadsToItsWindowAndHoldsItsKindBack) {
+  constexpr double kAfterNotice = 2.5;
+  Put(1, kBundle);
+  EXPECT_EQ(TextOf("btn_key_use"), LangAt("Guide", "KeyuseBtnLable", 1));
+  Tap("KeyUseView/btn_close_window");
+  Put(2, kNameScroll);
+  Wait(kAfterNotice);
+  ASSERT_TRUE(Offers(kNameScroll));
+  EXPECT_EQ(TextOf("btn_key_use"), LangAt("Guide", "KeyuseBtnLable", 3));
+  Tap("btn_key_use");
+  EXPECT_TRUE(IsShown("edit_input_4_4"));
+  EXPECT_EQ(Uses(), 0);
+  Play("key back\ngone edit_input_4_4");
+
+  Put(3, kNameScroll);
+  Wait(kAfterNotice);
+  EXPECT_FALSE(IsShown("KeyUseView"));
+  Wait(30);
+  Put(4, kNameScroll);
+  Wait(kAfterNotice);
+  EXPECT_TRUE(Offers(kNameScroll));
+}
+
+// Each prompt that others reach by name is one window: a stray second one says so in its own
+// words and takes nothing from the one the player sees.
+TEST_F(ItemPromptsTest, ASecondPromptWindowIsLoggedAndTheFirstStaysTheOne) {
+  KeyUseView& key_use = KeyUseView::Instance();
+  QuickUseView& quick_use = QuickUseView::Instance();
+  {
+    const ExpectedLog logged(KeyUseView::kSecondCopyLog);
+    const KeyUseView second;
+  }
+  {
+    const ExpectedLog logged(QuickUseView::kSecondCopyLog);
+    const QuickUseView second;
+  }
+  EXPECT_EQ(&KeyUseView::Instance(), &key_use);
+  EXPECT_EQ(&QuickUseView::Instance(), &quick_use);
+  Put(1, kBundle);
+  EXPECT_TRUE(Offers(kBundle));
 }
 
 // The prompts name the count beside the item; the cell adds its own only for a huge stack.

@@ -305,6 +305,16 @@ TEST_F(BagTest, RecyclingLeavesWhatThePlayerTookOut) {
   EXPECT_EQ(Sent().Last<CSDiscardItem>()->discard_medthod, DiscardMethod::kRecycle);
 }
 
+// A quality chosen again goes back into the first empty cells, not after the pieces still there.
+TEST_F(BagTest, AQualityChosenAgainFillsTheFirstEmptyCells) {
+  Deal({{0, {kGreenHelm, 1}}, {1, {kBlueHelm, 1}}});
+  Ctrl().OpenRecycleView();
+  Play("until rich_nv_wa_shi +5\ntap check_hook_1\nuntil rich_nv_wa_shi +3");
+  Play("tap check_hook_1\nuntil rich_nv_wa_shi +5");
+  Tap("ph_recycle_grid_0");
+  EXPECT_EQ(TextOf("rich_nv_wa_shi"), Format("%d+3", RoleData::Vo().nv_wa_shi));
+}
+
 using BagPracticeTest = PracticeTest;
 
 TEST_F(BagPracticeTest, WearingABetterWeaponRaisesPower) {

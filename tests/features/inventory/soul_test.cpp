@@ -13,6 +13,7 @@
 #include "protocol/knapsack.h"
 #include "support/client_fixture.h"
 #include "support/node_looks.h"
+#include "support/word_colors.h"
 #include "ui/widgets/button.h"
 #include "ui/widgets/theme.h"
 
@@ -205,6 +206,19 @@ TEST_F(SoulTest, TheChosenRecipeLightsItsRowAndWhitensItsName) {
   EXPECT_TRUE(IsShown("ph_ningju_list_1_2/img_select"));
   EXPECT_EQ(name_color("ph_ningju_list_1_1"), COLOR3B::LIGHT_BROWN);
   EXPECT_EQ(name_color("ph_ningju_list_1_2"), COLOR3B::WHITE);
+}
+
+// The product's attributes are written in orange throughout: the value as well as its name.
+TEST_F(SoulTest, TheProductsAttributesAreOrangeThroughout) {
+  Play("route bag_view#rolebag_ningju\nuntil rich_product Moonhunt");
+  for (const std::string_view line : {"rich_shuxing_1", "rich_shuxing_2"}) {
+    const std::string words = TextOf(line);
+    const size_t value = words.find('+');
+    ASSERT_NE(value, std::string::npos) << line;
+    const Node& node = *FindNode(line);
+    EXPECT_EQ(ColorOfWordsIn(node, Trim(words.substr(0, value))), COLOR3B::ORANGE) << line;
+    EXPECT_EQ(ColorOfWordsIn(node, words.substr(value)), COLOR3B::ORANGE) << line;
+  }
 }
 
 // A true soul takes god-soul stones, named by the recipe's second stuff, and one soul only: the

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/singleton.h"
 #include "features/guidance/item_prompts/item_prompts.h"
 #include "ui/windows/xui_base_view.h"
 
@@ -9,8 +10,10 @@ namespace corvanth {
 
 // A stack of offers to use or wear new items, the newest on top, each for a few seconds.
 // Closing it drops only the offer that it shows.
-class KeyUseView : public XuiBaseView {
+class KeyUseView : public XuiBaseView, public Singleton<KeyUseView> {
  public:
+  static constexpr const char* kSecondCopyLog = "[KeyUseView] Attemp to create a singleton twice !";
+
   KeyUseView();
 
   // An item that is on offer already is ignored.

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "base/singleton.h"
 #include "ui/windows/xui_base_view.h"
 
 namespace corvanth {
 
 // Offers to use a whole stack, and waits for the answer.
-class QuickUseView : public XuiBaseView {
+class QuickUseView : public XuiBaseView, public Singleton<QuickUseView> {
  public:
+  static constexpr const char* kSecondCopyLog =
+      "[QuickUseView] Attemp to create a singleton twice !";
+
   QuickUseView();
 
   void SetData(int item_id, int index);

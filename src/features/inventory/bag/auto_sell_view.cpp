@@ -51,6 +51,9 @@ void RoleBagAutoSell::OpenCallBack() {
 }
 
 void RoleBagAutoSell::OnFlush(const FlushRequests&, int) {
+  // The plain rule fills the grid afresh from the list at each refresh, moving every piece after a
+  // sold one up a cell: a second quick tap on the same cell then sold the next piece. A sold piece
+  // leaves its cell empty instead, and newcomers go after the last cell used.
   grid_->DropMoved();
   grid_->Add(RoleBagData::GetAutoSellGrid());
   // What the sale pays: each piece's selling price times its count, as the server pays it. Adding

@@ -25,10 +25,26 @@ void DisposalGrid::Clear() {
 void DisposalGrid::Add(const std::vector<ItemDataWrapper>& items) {
   const std::vector<ItemDataWrapper> held = GetDataList();
   for (const ItemDataWrapper& item : items) {
-    if (FindBy(held, &ItemDataWrapper::index, item.index)) continue;
-    if (next_cell_ >= GetCount()) ExtendGrid(next_cell_ + 1);
-    UpdateOneCell(next_cell_++, item);
+    if (!FindBy(held, &ItemDataWrapper::index, item.index)) Put(next_cell_, item);
   }
+}
+
+void DisposalGrid::FillGaps(const std::vector<ItemDataWrapper>& items) {
+  const std::vector<ItemDataWrapper> held = GetDataList();
+  int cell = 0;
+  for (const ItemDataWrapper& item : items) {
+    if (FindBy(held, &ItemDataWrapper::index, item.index)) continue;
+    while (cell < next_cell_ && GetData(cell)) ++cell;
+    Put(cell++, item);
+  }
+}
+
+// The grid has a cell for each open cell of the bag, so the bag's own pieces never overfill it;
+// should the bag's count lag behind what it holds, the grid grows rather than hide a piece.
+void DisposalGrid::Put(int cell, const ItemDataWrapper& item) {
+  if (cell >= GetCount()) ExtendGrid(cell + 1);
+  UpdateOneCell(cell, item);
+  next_cell_ = std::max(next_cell_, cell + 1);
 }
 
 void DisposalGrid::RemoveIf(const std::function<bool(const ItemDataWrapper&)>& matches) {

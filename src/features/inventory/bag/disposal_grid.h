@@ -15,6 +15,8 @@ class DisposalGrid : public BaseGrid<BaseCell> {
   void Clear();
   // Into the cells after the last one used. Those that it holds already are passed over.
   void Add(const std::vector<ItemDataWrapper>& items);
+  // Into the first empty cells, those that taps or a dropped choice have emptied included.
+  void FillGaps(const std::vector<ItemDataWrapper>& items);
   void RemoveIf(const std::function<bool(const ItemDataWrapper&)>& matches);
   // Takes out whatever has left its grid.
   void DropMoved();
@@ -24,6 +26,7 @@ class DisposalGrid : public BaseGrid<BaseCell> {
 
  private:
   void OnTap(int cell) override;
+  void Put(int cell, const ItemDataWrapper& item);
 
   std::function<void(const ItemDataWrapper&, int)> on_tap_;
   int next_cell_ = 0;

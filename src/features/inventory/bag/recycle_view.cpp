@@ -67,7 +67,7 @@ void RecycleView::Reset(bool preselects) {
 void RecycleView::Choose(int color, bool chosen) {
   Hook(color).SetOn(chosen);
   if (chosen) {
-    grid_->Add(RoleBagData::GetRecyclable(color));
+    grid_->FillGaps(RoleBagData::GetRecyclable(color));
   } else {
     grid_->RemoveIf([color](const ItemDataWrapper& item) {
       return ItemData::GetItemConfig(item.item_id)->color == color;
