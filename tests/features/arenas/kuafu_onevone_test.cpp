@@ -28,8 +28,10 @@
 #include "support/scene_fixture.h"
 #include "ui/controls/number_bar.h"
 #include "ui/text/markup.h"
+#include "world/actors/main_role.h"
 #include "world/logic/kf_one_vone_scene_logic.h"
 #include "world/logic/logic_consts.h"
+#include "world/scene/scene.h"
 
 namespace corvanth {
 namespace {
@@ -89,6 +91,26 @@ class KuafuOnevoneSceneTest : public KuafuOnevoneTest {
                                          COMMON_CONSTS::SELECT_OBJ_DISTANCE);
   }
 };
+
+TEST_F(KuafuOnevoneTest, TheTopKeepsItsFirstFiveNamedAsTheListsNameAnOpponent) {
+  std::vector<Cross1v1TopFighter> top;
+  for (int k = 0; k < 7; ++k) {
+    top.push_back({.plat_type = k == 1 ? 1 : 0,
+                   .role_id = 100 + k,
+                   .name = "T" + std::to_string(k),
+                   .oppo_server_id = k,
+                   .score = 3000 - k});
+  }
+  Data().Set1V1ShowRank(top, 0);
+  const std::vector<Cross1v1TopFighter>& kept = Data().Get1V1ShowRank();
+  ASSERT_EQ(kept.size(), KuafuOnevoneData::kShowRankSize);
+  EXPECT_EQ(kept[0].name, "T0_s1");
+  EXPECT_EQ(kept[1].name, Lang("Common", "WaiYu") + "_T1_s1");
+  EXPECT_EQ(kept[4].role_id, 104);
+  EXPECT_EQ(kept[4].score, 2996);
+  Data().Set1V1ShowRank({}, 0);
+  EXPECT_TRUE(Data().Get1V1ShowRank().empty());
+}
 
 TEST_F(KuafuOnevoneTest, ClaimedFlagsReadTheirBitAndAnythingOutsideTheWordIsUnclaimed) {
   Push(SCCrossActivity1V1SelfInfo{.cross_1v1_join_time_reward_flag = 5,
@@ -255,6 +277,18 @@ TEST_F(KuafuOnevoneTest, NoOpponentOffersAnotherMatchAndRefreshesTheFights) {
   Tap("KuafuMatchDialog/btn_ok");
   EXPECT_EQ(Sent().Count<CSCrossMatch1V1Req>(), 1);
   EXPECT_TRUE(hops_.empty());
+}
+
+TEST_F(KuafuOnevoneTest, AHeroInFlightIsToldSoAndAsksForNoMatchUntilLanded) {
+  MainRole& hero = Scene::Instance().GetMainRole();
+  hero.StartFlyingUp();
+  KuafuOnevoneCtrl::SendCrossMatch1V1Req();
+  Step();
+  EXPECT_EQ(Sent().Count<CSCrossMatch1V1Req>(), 0);
+  EXPECT_TRUE(Shows(Lang("Fight", "FlyTransmitLimit")));
+  hero.OnFlyingDownEnd();
+  KuafuOnevoneCtrl::SendCrossMatch1V1Req();
+  EXPECT_EQ(Sent().Count<CSCrossMatch1V1Req>(), 1);
 }
 
 TEST_F(KuafuOnevoneTest, TheFirstRecordAfterAMatchOpensTheArena) {

@@ -122,6 +122,33 @@ TEST_F(AdvancedTest, ABagThatComesAfterTheRecordLightsTheRedDot) {
   EXPECT_EQ(Remind::Instance().GetRemidNum(RemindId::role_advanced_wing), 1);
 }
 
+// A missing parameter goes as -1, and the mount goes by requests of its own.
+TEST_F(AdvancedTest, RequestsFillTheirGapsAndTheMountTakesItsOwnMessages) {
+  AdvancedCtrl::SendUpgradeReq(UPGRADE_REQ_TYPE::UPGRADE_REQ_TYPE_USE_IMAGE, 1, 7);
+  const auto wear = Sent().Last<CSUpgradeReq>();
+  ASSERT_TRUE(wear);
+  EXPECT_EQ(std::tie(wear->param1, wear->param2, wear->param3), std::tuple(1, 7, -1));
+
+  constexpr int kMount = static_cast<int>(ADVANCEDDATATYPE::VIEW_TYPE_MOUNT);
+  constexpr int kTreasure = static_cast<int>(ADVANCEDDATATYPE::VIEW_TYPE_FABAO);
+  AdvancedCtrl::SendUplevelSkillReq(kMount, 2);
+  AdvancedCtrl::SendUplevelSkillReq(kTreasure, 3);
+  AdvancedCtrl::SendImgUpgradeReq(kMount, 4);
+  AdvancedCtrl::SendImgUpgradeReq(kTreasure, 5);
+  AdvancedCtrl::SendSelectHuanHua(kTreasure, 6);
+  AdvancedCtrl::SendUplevelEquip(kTreasure, 0, 1);
+  EXPECT_EQ(Sent().Last<CSMountUplevelSkill>()->index, 2);
+  const auto skill = Sent().Last<CSUpgradeUplevelSkill>();
+  EXPECT_EQ(std::tie(skill->skill_index, skill->type), std::tuple(3, kTreasure));
+  EXPECT_EQ(Sent().Last<CSMountImageUpgrade>()->image_id, 4);
+  const auto image = Sent().Last<CSUpgradeImageUpgrade>();
+  EXPECT_EQ(std::tie(image->image_id, image->type), std::tuple(5, kTreasure));
+  const auto worn = Sent().Last<CSUseUpgradeImage>();
+  EXPECT_EQ(std::tie(worn->image_id, worn->type), std::tuple(6, kTreasure));
+  EXPECT_EQ(Sent().Count<CSMountUplevelSkill>(), 1);
+  EXPECT_EQ(Sent().Count<CSUpgradeUplevelSkill>(), 1);
+}
+
 TEST_F(AdvancedTest, TheSpiritBowsRedDotWaitsForLevelFourHundred) {
   Deal({{0, {.item_id = 32031, .num = 99}}});
   SCUpgradeInfo info;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -464,6 +465,35 @@ TEST_F(RidingLookTest, TheMainRoleHearsItsOwnLookAndItsRecordKeepsIt) {
   ASSERT_TRUE(WaitUntilStanding(Hero()));
   EXPECT_EQ(Hero().GetMountResId(), 4);
   EXPECT_EQ(Playing(Hero(), Mount), "mount_4_stand_1");
+}
+
+// Only the main role getting on from foot sounds the mount-up.
+TEST_F(RidingLookTest, OnlyTheMainRoleGettingOnSoundsTheMountUp) {
+  AddRole(Player(6, {35, 20}));
+  struct Case {
+    const char* name;
+    int obj_id;
+    int image_id;
+    int sounds;
+  };
+  const Case cases[] = {
+      {"no mount given", kMainObjId, 0, 0},
+      {"another role", 6, 5, 0},
+      {"the main role on foot", kMainObjId, 5, 1},
+      {"the main role already riding", kMainObjId, 6, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> played;
+    const Token listening = SoundDevice::Instance().on_effect.Connect(
+        [&played](const std::string& path) { played.push_back(path); });
+    Wait(0.2);  // Past the sound's repeat interval.
+    Push(SCRoleAppeChange{.obj_id = c.obj_id,
+                          .appe_type = ROLE_APPE_TYPE::ROLE_APPE_TYPE_MOUNT,
+                          .appe_image_id = c.image_id});
+    EXPECT_EQ(std::count(played.begin(), played.end(), "res/audio/other/mount_up.mp3"), c.sounds)
+        << c.name;
+  }
+  EXPECT_EQ(Scene::Instance().GetRoleByObjId(6)->GetVo().mount_appeid, 5);
 }
 
 // The main role's new fight-mount look starts a mount change even while the riding mount, which

@@ -222,7 +222,8 @@ void KuafuOnevoneCtrl::StartConfirmCountDown() {
        .on_complete = [this] { EnterCrossFight(); }});
 }
 
-// Closing the dialog on entering keeps a late OK from asking for a second hop.
+// Entering closes the dialog. Left open once the count-down has entered, its OK would ask for a
+// second hop of the same match while the first is under way; closed, a match asks once.
 void KuafuOnevoneCtrl::EnterCrossFight() {
   confirm_count_down_ = {};
   give_up_ = {};

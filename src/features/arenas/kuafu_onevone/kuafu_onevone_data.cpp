@@ -60,6 +60,17 @@ void KuafuOnevoneData::SetWeekRecord(const SCCross1v1WeekRecord& record, int mai
   }
 }
 
+void KuafuOnevoneData::Set1V1ShowRank(const std::vector<Cross1v1TopFighter>& top,
+                                      int main_plat_type) {
+  kf_1v1_show_rank_.clear();
+  for (const Cross1v1TopFighter& fighter : top) {
+    if (kf_1v1_show_rank_.size() == kShowRankSize) break;
+    Cross1v1TopFighter& kept = kf_1v1_show_rank_.emplace_back(fighter);
+    kept.name =
+        OppoDisplayName(fighter.name, fighter.oppo_server_id, fighter.plat_type, main_plat_type);
+  }
+}
+
 std::vector<FieldHeadUser> KuafuOnevoneData::GetSceneUser() const {
   const RoleVo& vo = RoleData::Vo();
   std::vector<FieldHeadUser> users{{.obj_id = vo.obj_id,

@@ -12,6 +12,7 @@
 #include "framework/tables/cross_1v1_table.h"
 #include "protocol/common_struct.h"
 #include "protocol/kuafu_1v1.h"
+#include "protocol/role_vo.h"
 
 namespace corvanth {
 
@@ -95,11 +96,29 @@ struct Cross1v1MatchInfo {
   double match_end_left_time = 0;  // Server time at which the matching ends.
 };
 
+// One of the arena's top fighters. No message of the arena carries this list yet: the model keeps
+// it for whoever learns of the top, and until then it stays empty.
+struct Cross1v1TopFighter {
+  int plat_type = 0;
+  int64_t role_id = 0;
+  std::string name;  // As every list shows it, once kept.
+  int oppo_server_id = 0;
+  int level = 0;
+  int prof = 0;
+  int sex = 0;
+  int64_t score = 0;
+  int max_dur_win_count = 0;
+  int win_percent = 0;
+  int64_t capability = 0;
+  RoleAppearance appearance;
+};
+
 // The cross 1v1 arena: the player's record, the matching, the last opponent, the recent fights
 // and the rules of its rewards.
 class KuafuOnevoneData : public Singleton<KuafuOnevoneData> {
  public:
   static constexpr int kMaxNews = 5;
+  static constexpr size_t kShowRankSize = 5;
 
   void SetSelfInfo(const SCCrossActivity1V1SelfInfo& info);
   void SetMatchAck(const SCCross1v1MatchAck& ack, double server_time);
@@ -109,6 +128,9 @@ class KuafuOnevoneData : public Singleton<KuafuOnevoneData> {
   void SetWeekRecord(const SCCross1v1WeekRecord& record, int main_plat_type);
   void SetFightStart(int64_t time) { fight_start_timestmap_ = time; }
   void SetScoreRank(std::vector<Cross1v1RankEntry> rank) { score_rank_ = std::move(rank); }
+  // Keeps the first five, each named as the lists show an opponent.
+  void Set1V1ShowRank(const std::vector<Cross1v1TopFighter>& top, int main_plat_type);
+  const std::vector<Cross1v1TopFighter>& Get1V1ShowRank() const { return kf_1v1_show_rank_; }
 
   const std::optional<SCCrossActivity1V1SelfInfo>& Get1V1Info() const { return kf1v1_info_; }
   int Get1V1InfoJiFen() const { return kf1v1_info_ ? kf1v1_info_->cross_score_1v1 : 0; }
@@ -161,6 +183,7 @@ class KuafuOnevoneData : public Singleton<KuafuOnevoneData> {
   std::optional<Cross1v1Opponent> oppo_info_;
   std::vector<Cross1v1NewsEntry> kf1v1_news_;
   std::vector<Cross1v1RankEntry> score_rank_;
+  std::vector<Cross1v1TopFighter> kf_1v1_show_rank_;
   bool come_from_kf_scene_ = false;
   int64_t fight_start_timestmap_ = -1;
 };

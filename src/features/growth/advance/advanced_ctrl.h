@@ -62,8 +62,9 @@ class AdvancedCtrl : public BaseController, public Singleton<AdvancedCtrl> {
   void OnSCUseUPgradeShuxingdanFailInfo(const SCUseUPgradeShuxingdanFailInfo& message);
 
   // There are no blessing or expiry warning panels, no skill, equipment-upgrade, shoot-up or
-  // image panels of these lines, and nothing that would start the warnings' minute loop, so the
-  // controller keeps none of their openers: each would open nothing.
+  // image panels of these lines, and nothing that would start the warnings' minute loop (no grade
+  // record is ever told when its blessing clears, either), so the controller keeps none of their
+  // openers: each would open nothing.
 
   AdvancedData data_;
   // Each line's item red dot, registered on the first info message.
