@@ -176,6 +176,17 @@ TEST_F(TaskTest, ADialogueAnswersItselfForNewcomersOnly) {
   EXPECT_EQ(answers_within(0.7), 1);
   Play("gmauto");
   EXPECT_EQ(answers_within(11), 0);
+
+  // With the newcomers' answering switched off, fast mode switches it on and gives it back.
+  NpcDialog::Instance().Close();
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::level, 55);
+  Guide().is_auto_do_task = false;
+  EXPECT_EQ(answers_within(11), 0);
+  Play("gmauto");
+  EXPECT_EQ(answers_within(0.7), 1);
+  Play("gmauto");
+  EXPECT_EQ(answers_within(11), 0);
+  Guide().is_auto_do_task = true;
 }
 
 TEST_F(TaskTest, AnNpcWithAnotherTaskIsTalkedToAgainAndAFarOneNotAtAll) {

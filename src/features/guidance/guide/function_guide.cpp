@@ -47,6 +47,9 @@ FunctionGuide::FunctionGuide()
   scope_ += actors.mount_vetoes.Add([this] { return GetIsOnMountGuiding(); });
   scope_ += GuideTargets::Instance().is_guiding.Provide([this] { return GetIsGuideing(); });
   TaskGuide& tasking = TaskGuide::Instance();
+  // A running tutorial holds the task guide back. So does the time from the welcome screen to the
+  // birth, which is no tutorial: otherwise a role on its first level could be sent walking (to a
+  // drop, a gather or an NPC) under the modal welcome, before its birth has even played.
   scope_ +=
       tasking.attention_holders.Add([this] { return GetIsGuideing() || built_in_->IsWelcoming(); });
   RegisterFastModeClicks(tasking);

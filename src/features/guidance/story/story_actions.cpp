@@ -195,6 +195,7 @@ void StoryActions::ActMove(const StoryCue& cue, const Trip& trip, const Report& 
     camera.MoveCamera(world, trip.pace, trip.is_back, report);
   } else if (Character* walker = actor.AsCharacter(); walker && Walks(cue.type)) {
     Remember(cue, trip, walker->GetLogicPos());
+    // Without a speed the walker keeps its own: a speed of nothing would leave it rooted.
     walker->GetVo().move_speed = trip.pace.value_or(walker->GetVo().move_speed);
     walker->SetMoveSpeed(walker->GetVo().move_speed);
     walker->DoMove(world);

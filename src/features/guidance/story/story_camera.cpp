@@ -49,6 +49,8 @@ void StoryCamera::JumpTo(Vec2 world) {
 void StoryCamera::MoveCamera(Vec2 target, std::optional<double> speed, bool resumes,
                              Report report) {
   if (!resumes || !glide_pos_) glide_pos_ = HandleGameMapHandler().GetViewCenterPoint();
+  // The default speed serves an empty field, and a speed of 0 or below too: that glide would never
+  // arrive, and a show waiting for its report would never end.
   glide_ = Glide{target, speed > 0 ? *speed : kDefaultGlideSpeed, std::move(report)};
 }
 

@@ -95,6 +95,9 @@ void StoryStage::ChangeAppearance(const StoryActor& actor, const StoryFields& ac
   Redraw(role);
 }
 
+// A look lent to the main role is written into its own record, as for any actor, but noted so that
+// the end of the story gives it back: kept, the player would go on wearing a weapon, wings or mount
+// that the story lent and the player never owned, until the server next sent the role's looks.
 void StoryStage::ChangeLook(int& look, std::optional<int> value, bool is_main_role) {
   if (!value) return;
   if (is_main_role) borrowed_looks_.push_back({.field = &look, .own = look, .shown = *value});

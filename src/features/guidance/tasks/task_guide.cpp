@@ -1,5 +1,7 @@
 #include "features/guidance/tasks/task_guide.h"
 
+#include <utility>
+
 #include "base/maths.h"
 #include "base/runner.h"
 #include "base/timers.h"
@@ -100,6 +102,15 @@ void TaskGuide::ClearAll() {
   ResetFreeTime();
 }
 
+void TaskGuide::SetGmAuto() {
+  is_open_gm_auto_ = !is_open_gm_auto_;
+  if (is_open_gm_auto_) {
+    saved_is_auto_do_task_ = std::exchange(is_auto_do_task, true);
+  } else {
+    is_auto_do_task = saved_is_auto_do_task_;
+  }
+}
+
 void TaskGuide::Update(double now) {
   now_time_ = now;
   if (is_open_gm_auto_) ClickThroughGuidance();
@@ -107,15 +118,17 @@ void TaskGuide::Update(double now) {
   if (!is_can_guide_ || attention_holders.Any()) return;
   if (!scene.HasMainRole() || scene.GetSceneType() != SceneType::Common) return;
 
-  CheckAutoGather();
-  CheckAutoDialogAgain();
-  CheckAutoEndDialog();
-  CheckAutoCloseDialog();
+  if (is_normal_guide) {
+    CheckAutoGather();
+    CheckAutoDialogAgain();
+    CheckAutoEndDialog();
+    CheckAutoCloseDialog();
+  }
   NoteIdleness();
   chains_.Update(now);
-  if (IsNewcomer()) WakeNewcomerLoop();
+  if (is_open_xin_shou && IsNewcomer()) WakeNewcomerLoop();
   if (xinshou_cache_.is_start_guide && xinshou_cache_.is_auto_ing) CheckAutoTask();
-  CheckAutoCommitTask();
+  if (is_open_auto_to_commit_task) CheckAutoCommitTask();
   // Nobody has wanted the change.
   if (Level() > 1 && now - xinshou_cache_.prve_check_time > kCheckGap && HasSettledChange()) {
     ClearTaskUpdateCache();
@@ -197,6 +210,7 @@ void TaskGuide::CheckAutoGather() {
 
 // ---- The NPC dialogue ----
 
+// The dialogue shows at once at every level: holding it back for low levels is switched off.
 void TaskGuide::OnDialogViewOpen(int npc_id) {
   prve_open_time_ = now_time_;
   prve_dialog_npc_id_ = npc_id;
@@ -227,7 +241,7 @@ void TaskGuide::CheckAutoDialogAgain() {
 std::optional<double> TaskGuide::GetNextAutoDoTaskTime() const {
   const NpcDialog& dialog = NpcDialog::Instance();
   if (!prve_open_time_ || !dialog.WantsAnswer()) return {};
-  if (!IsNewcomer() && !IsRingTask(dialog.GetNpcTaskId())) return {};
+  if (!(is_auto_do_task && IsNewcomer()) && !IsRingTask(dialog.GetNpcTaskId())) return {};
   return *prve_open_time_ + (is_open_gm_auto_ ? kFastAnswerAfter : kAnswerAfter);
 }
 

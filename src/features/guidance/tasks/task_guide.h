@@ -43,10 +43,18 @@ class TaskGuide : public Singleton<TaskGuide> {
   // The escort's window, while it is open.
   Seam<std::optional<NpcBoundWindow>()> escort_window{"escort_window"};
 
+  // Switches of the guide's parts, all on in play.
+  bool is_open_xin_shou = true;             // The newcomer's start and idle-resume rules.
+  bool is_normal_guide = true;              // Gathers, re-talks, auto-answers and walk-aways.
+  bool is_auto_do_task = true;              // Newcomers' NPC dialogues answer themselves.
+  bool is_open_auto_to_commit_task = true;  // Older roles hand in finished kills by themselves.
+
   void StopGuide() { is_can_guide_ = false; }
   void StartGuide() { is_can_guide_ = true; }
   bool IsCanGuide() const { return is_can_guide_; }
-  void SetGmAuto() { is_open_gm_auto_ = !is_open_gm_auto_; }
+  // Fast mode answers dialogues sooner and treats roles up to a higher level as newcomers; switched
+  // off, it gives back what it changed.
+  void SetGmAuto();
   void ClearAll();
 
   // ---- The newcomer's main task ----
@@ -111,6 +119,7 @@ class TaskGuide : public Singleton<TaskGuide> {
 
   bool is_can_guide_ = true;
   bool is_open_gm_auto_ = false;
+  bool saved_is_auto_do_task_ = true;  // From before fast mode.
   double now_time_ = 0;
   NewcomerCache xinshou_cache_;
   GatherCache gather_cache_;
