@@ -37,6 +37,7 @@ TEST(ChatCrowdTest, TheCrowdTalksRollsHearsayAndThePenFriendWrites) {
     return std::ranges::count(notices, type, &SCSystemMsg::msg_type);
   };
   EXPECT_GE(rolled(SYS_MSG_TYPE::SYS_MSG_ROLL), 1) << "hearsay that only rolls";
+  EXPECT_GE(rolled(SYS_MSG_TYPE::SYS_MSG_SPECIAL_SCENE_CENTER_AND_ROLL), 1) << "a special scene's";
   EXPECT_GE(rolled(SYS_MSG_TYPE::SYS_MSG_PUBLIC_NOTICE), 1) << "the realm's notice";
   const std::vector<SCSpeaker> horns = bo.All<SCSpeaker>();
   ASSERT_GE(horns.size(), 2u);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 #include "base/maths.h"
@@ -279,6 +280,14 @@ bool BossData::IsInBossScene() {
   const SceneType type = Scene::Instance().GetSceneType();
   return type == SceneType::DABAO_BOSS || type == SceneType::WorldBoss ||
          type == SceneType::VIP_BOSS;
+}
+
+std::optional<SceneType> BossData::GetSceneTypeOfKind(int kind) {
+  constexpr SceneType kGrounds[] = {SceneType::WorldBoss, SceneType::DABAO_BOSS,
+                                    SceneType::VIP_BOSS,  SceneType::KF_BOSS,
+                                    SceneType::SG_BOSS,   SceneType::SHENGYU_BOSS};
+  if (kind < 0 || kind >= static_cast<int>(std::size(kGrounds))) return std::nullopt;
+  return kGrounds[static_cast<size_t>(kind)];
 }
 
 std::optional<BossSummary> BossData::Summarize(const BossListRow& entry) const {

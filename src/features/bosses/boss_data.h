@@ -161,6 +161,8 @@ class BossData : public Singleton<BossData> {
   static const MonsterRow* GetMonsterInfo(int monster_id);
   bool IsInBossSceneByBossId(int boss_id) const;
   static bool IsInBossScene();
+  // The scene type of a forenotice's boss kind (BossSceneKind); nothing for another number.
+  static std::optional<SceneType> GetSceneTypeOfKind(int kind);
   std::optional<BossSummary> GetBossInfoById(int boss_id) const;
 
   // Nobody registers these yet; they are part of what the model offers.

@@ -24,6 +24,7 @@
 #include "protocol/fuben.h"
 #include "protocol/knapsack.h"
 #include "protocol/scene.h"
+#include "protocol/scene_type.h"
 #include "protocol/skill.h"
 #include "protocol/vip.h"
 #include "support/scene_fixture.h"
@@ -202,6 +203,17 @@ TEST_F(BossModelTest, TheMapCutOutStopsAtTheLowerLeftCorner) {
   EXPECT_EQ(corner.map_list.front(), std::make_pair(0, 0));
   // A scale of 0 is read as 1, not divided by.
   EXPECT_EQ(BossData::GetMapImage(0, 1, 1, 0).map_list, corner.map_list);
+}
+
+// A forenotice names its boss's ground by a number of its own.
+TEST(BossKindTest, EachForenoticeKindNamesItsGround) {
+  using enum SceneType;
+  const std::pair<int, std::optional<SceneType>> cases[] = {
+      {0, WorldBoss}, {1, DABAO_BOSS},   {2, VIP_BOSS},      {3, KF_BOSS},
+      {4, SG_BOSS},   {5, SHENGYU_BOSS}, {-1, std::nullopt}, {6, std::nullopt}};
+  for (const auto& [kind, ground] : cases) {
+    EXPECT_EQ(BossData::GetSceneTypeOfKind(kind), ground) << kind;
+  }
 }
 
 TEST(BossSorterTest, EachSorterOrdersByItsKeysAndDirections) {

@@ -248,11 +248,12 @@ TEST_F(ChatTest, DropsWhatIsMutedBlockedOrNotMeantForTheRole) {
 TEST_F(ChatTest, SystemMessagesGoWhereTheirTypeSays) {
   using enum SYS_MSG_TYPE;
   for (const SYS_MSG_TYPE type :
-       {SYS_MSG_PERSONAL, SYS_MSG_ROLL, SYS_MSG_CENTER_AND_ROLL, SYS_MSG_ONLY_CHAT_GUILD,
+       {SYS_MSG_PERSONAL, SYS_MSG_CENTER_PERSONAL_NOTICE, SYS_MSG_PUBLIC_NOTICE, SYS_MSG_ROLL,
+        SYS_MSG_CENTER_AND_ROLL, SYS_MSG_SPECIAL_SCENE_CENTER_AND_ROLL, SYS_MSG_ONLY_CHAT_GUILD,
         SYS_MSG_ROLE_ADD_GUILD, SYS_MSG_ONLY_CHAT_TEAM, SYS_MSG_TYPE{200}}) {
     Push(SCSystemMsg{.msg_type = type, .content = "news"});
   }
-  EXPECT_EQ(LinesOf(SYSTEM).size(), 2U);
+  EXPECT_EQ(LinesOf(SYSTEM).size(), 3U);
   EXPECT_EQ(LinesOf(GUILD).size(), 2U);
   EXPECT_EQ(LinesOf(TEAM).size(), 1U);
   EXPECT_EQ(LinesOf(ALL).size(), 3U);

@@ -1,6 +1,5 @@
 #include "features/bosses/lobby/boss_forenotice_view.h"
 
-#include <iterator>
 #include <optional>
 
 #include "base/format.h"
@@ -14,18 +13,6 @@
 #include "world/scene/scene.h"
 
 namespace corvanth {
-namespace {
-
-// The scene type of each kind of notice, by its BossSceneKind number.
-std::optional<SceneType> GroundOf(int kind) {
-  constexpr SceneType kGrounds[] = {SceneType::WorldBoss, SceneType::DABAO_BOSS,
-                                    SceneType::VIP_BOSS,  SceneType::KF_BOSS,
-                                    SceneType::SG_BOSS,   SceneType::SHENGYU_BOSS};
-  if (kind < 0 || kind >= static_cast<int>(std::size(kGrounds))) return std::nullopt;
-  return kGrounds[kind];
-}
-
-}  // namespace
 
 BossForenoticeView::BossForenoticeView(BossData& data)
     : XuiBaseView(
@@ -82,7 +69,7 @@ void BossForenoticeView::OnGo() {
   const BossListRow* entry = Lookup();
   if (entry == nullptr) return;
   const int boss_id = boss_id_;
-  const std::optional<SceneType> ground = GroundOf(kind_);
+  const std::optional<SceneType> ground = BossData::GetSceneTypeOfKind(kind_);
   if (ground && Scene::Instance().GetSceneType() == *ground) {
     boss::MoveToBoss(boss_id);
   } else {

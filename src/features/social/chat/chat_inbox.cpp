@@ -42,7 +42,9 @@ ChatMsgInfo ServerLine(CHANNEL_TYPE channel, std::string content, int64_t time) 
   return info;
 }
 
-// False for what is neither text nor the name of a voice file.
+// False for what is neither text nor the name of a voice file: such a line is dropped rather than
+// filed, since the lists would hand its content to the voice player as a path. Text is filtered;
+// a voice file's name is kept as sent, as a banned word inside it would point at no file.
 bool TakeContent(ChatMsgInfo& info, CHAT_CONTENT_TYPE type, std::string_view content) {
   info.content_type = type;
   if (type != CHAT_CONTENT_TYPE::TEXT) {

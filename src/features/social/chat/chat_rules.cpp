@@ -103,6 +103,9 @@ bool GetIsSendChat() {
   return false;
 }
 
+// The level is read from the tag alone, up to its closing brace. Read from the whole rest of the
+// line with the braces taken out, a level in the tag's last field would run into the words after
+// it, read as no number at all, and let an invitation above the role's level through.
 bool FiltrationMsg(std::string_view content) {
   const size_t start = content.find("{team;");
   if (start == content.npos) return true;

@@ -72,6 +72,10 @@ constexpr std::string_view kHearsay[] = {
     "%s opened an old chest and found a flawless gem.",
 };
 
+// Hearsay kept in the system channel, hearsay that only rolls, and hearsay from a special scene.
+constexpr SYS_MSG_TYPE kHearsayKinds[] = {SYS_MSG_TYPE::SYS_MSG_CENTER_AND_ROLL,
+                                          SYS_MSG_TYPE::SYS_MSG_ROLL,
+                                          SYS_MSG_TYPE::SYS_MSG_SPECIAL_SCENE_CENTER_AND_ROLL};
 constexpr size_t kNoticeEvery = 3;
 constexpr std::string_view kNotices[] = {
     "The realm rests for a short repair at dawn. Heroes, find a safe inn before then.",
@@ -242,6 +246,8 @@ void ChatRelay::OnDeleteBlack(Player& player, const CSDeleteBlackReq& request) {
   std::erase_if(player.State<BlacklistState>().entries,
                 [&](const BlacklistEntry& entry) { return entry.user_id == request.user_id; });
   player.Send(SCChangeBlacklist{BlacklistChange::kRemove, {.user_id = request.user_id}});
+  player.Send(SCSystemMsg{.msg_type = SYS_MSG_TYPE::SYS_MSG_CENTER_PERSONAL_NOTICE,
+                          .content = "That player may speak to you again."});
 }
 
 void ChatRelay::OnTick(double) {
@@ -283,7 +289,8 @@ void ChatRelay::LetABotTalk() {
                        .msg_timestamp = Timestamp()});
 }
 
-// Hearsay rolls across the screen, and every other piece is kept in the system channel as well.
+// Hearsay rolls across the screen, and two pieces of every three are kept in the system channel
+// as well.
 // Every third turn the realm rolls a notice of its own in place of the hearsay.
 void ChatRelay::SpreadHearsay(const RoleVo& bot) {
   using enum SYS_MSG_TYPE;
@@ -293,7 +300,8 @@ void ChatRelay::SpreadHearsay(const RoleVo& bot) {
                                          .content = std::string(small_talk_.Pick(kNotices)),
                                          .send_time = Timestamp()});
   }
-  server_.Broadcast(SCSystemMsg{.msg_type = turn % 2 == 0 ? SYS_MSG_CENTER_AND_ROLL : SYS_MSG_ROLL,
+  const size_t piece = turn - turn / kNoticeEvery;
+  server_.Broadcast(SCSystemMsg{.msg_type = kHearsayKinds[piece % std::size(kHearsayKinds)],
                                 .content = Format(small_talk_.Pick(kHearsay), bot.role_name),
                                 .send_time = Timestamp()});
 }
