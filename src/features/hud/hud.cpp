@@ -54,4 +54,8 @@ void Hud::ShowTip(Token& tip, HudTipSpec spec) {
   if (!tip.Active()) tip = AddTip(std::move(spec));
 }
 
+void Hud::RemoveTips(MAINUI_TIP_TYPE type) {
+  Instance().tips.RemoveIf([type](const HudTipSpec& tip) { return tip.type == type; });
+}
+
 }  // namespace corvanth

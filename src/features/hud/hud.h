@@ -158,6 +158,18 @@ class HudEntries {
     });
   }
   const std::map<int, T>& All() const { return entries_; }
+  // Takes down the entries that match, ahead of their tokens; those tokens then end quietly.
+  template <typename Pred>
+  void RemoveIf(Pred matches) {
+    std::vector<int> gone;
+    for (const auto& [id, value] : entries_) {
+      if (matches(value)) gone.push_back(id);
+    }
+    for (const int id : gone) {
+      removed.Emit(id);
+      entries_.erase(id);
+    }
+  }
 
   Signal<int> added;
   Signal<int> removed;
@@ -197,6 +209,8 @@ class Hud : public Singleton<Hud> {
   // For a tip that its owner puts up and takes down: the tip goes into `tip`, unless the one that
   // `tip` holds still stands.
   static void ShowTip(Token& tip, HudTipSpec spec);
+  // Takes down every tip of the type, whoever put it up.
+  static void RemoveTips(MAINUI_TIP_TYPE type);
   // Shows the prompt for its seconds, then fades it; it goes at once if its token ends first.
   static Token ShowPrompt(HudPromptSpec spec) { return Instance().prompts.Add(std::move(spec)); }
   // Nothing while the HUD is not loaded.

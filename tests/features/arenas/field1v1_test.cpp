@@ -13,6 +13,7 @@
 #include "features/arenas/field1v1/field1v1_ji_lu_view.h"
 #include "features/arenas/field1v1/field1v1_tiao_zhan_view.h"
 #include "features/arenas/field1v1/field_finish.h"
+#include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/guide_module_name.h"
@@ -855,6 +856,26 @@ TEST_F(Field1v1Test, NoticesOfADefeatAndOfGoldLeaveTheWindowAsItWas) {
   Step(3);
   EXPECT_EQ(window(), before);
   EXPECT_EQ(Data().GetUerGold(), 250);
+}
+
+// Only the lost defence's tips go; the owners' tokens then end without harm.
+TEST_F(Field1v1Test, TheDefeatTipIsTakenDownAndOtherTipsStay) {
+  EnterScene();
+  Token lost = Hud::AddTip({.type = MAINUI_TIP_TYPE::FIELD1V1_FAIL, .most = 2});
+  Token again = Hud::AddTip({.type = MAINUI_TIP_TYPE::FIELD1V1_FAIL, .most = 2});
+  Token bag = Hud::AddTip({.type = MAINUI_TIP_TYPE::CLEAR_BAG});
+  Step();
+  ASSERT_TRUE(IsShown(Format("tip_%d", static_cast<int>(MAINUI_TIP_TYPE::FIELD1V1_FAIL))));
+  Field1v1Ctrl::OpenJiLuPanelByRemind();
+  Step();
+  std::vector<MAINUI_TIP_TYPE> standing;
+  for (const auto& [id, tip] : Hud::Instance().tips.All()) standing.push_back(tip.type);
+  EXPECT_EQ(standing, std::vector{MAINUI_TIP_TYPE::CLEAR_BAG});
+  EXPECT_FALSE(IsShown(Format("tip_%d", static_cast<int>(MAINUI_TIP_TYPE::FIELD1V1_FAIL))));
+  lost = {};
+  again = {};
+  Step();
+  EXPECT_TRUE(IsShown(Format("tip_%d", static_cast<int>(MAINUI_TIP_TYPE::CLEAR_BAG))));
 }
 
 // The settlement's questions over the shipped brackets (positions 0, 1, 2, 3-9, ...) and its two

@@ -350,7 +350,7 @@ TEST_F(FishingTest, AutomaticFishingCastsPullsAndStopsWhenTheBaitRunsOut) {
   EXPECT_EQ(autos[0].param1, 0);
 }
 
-TEST_F(FishingTest, TheRankPollRunsOnlyWhileTheWindowIsOpen) {
+TEST_F(FishingTest, TheRankPollRunsFromTheBuildToTheReleaseAndTheCloseStopsFishing) {
   OpenPond();
   Sent().Clear();
   Wait(FishingView::kRankPollSeconds * 2 + 0.5);
@@ -359,9 +359,18 @@ TEST_F(FishingTest, TheRankPollRunsOnlyWhileTheWindowIsOpen) {
   Step();
   EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_STOP_FISHING).size(), 1U);
   EXPECT_FALSE(Data().GetFishingState());
+  FishingCtrl::Instance().View().CancelReleaseTimer();
+  Sent().Clear();
+  Wait(FishingView::kRankPollSeconds * 2 + 0.5);
+  EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_RANK_INFO).size(), 2U) << "closed, not released";
+  FishingCtrl::Instance().View().Release();
   Sent().Clear();
   Wait(FishingView::kRankPollSeconds * 3);
   EXPECT_TRUE(Requests(FISHING_OPERA_REQ_TYPE_RANK_INFO).empty());
+  OpenPond();
+  Sent().Clear();
+  Wait(FishingView::kRankPollSeconds + 0.5);
+  EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_RANK_INFO).size(), 1U) << "one poll after a rebuild";
 }
 
 TEST_F(FishingTest, TheTopThreeAnglersKeepTheirPlaceBeneathAMedal) {

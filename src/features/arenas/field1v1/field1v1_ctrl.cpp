@@ -113,6 +113,8 @@ void Field1v1Ctrl::OpenShengWangPanel() { view_sw_->Open(); }
 
 void Field1v1Ctrl::OpenFinish(FieldResult record) { view_finish_->OpenFinish(std::move(record)); }
 
+void Field1v1Ctrl::OpenJiLuPanelByRemind() { Hud::RemoveTips(MAINUI_TIP_TYPE::FIELD1V1_FAIL); }
+
 void Field1v1Ctrl::OpenHonorShopPanel() {
   FunOpen::Instance().OpenViewByName(GuideModuleName::Shop, TabIndex::shop_honor);
 }

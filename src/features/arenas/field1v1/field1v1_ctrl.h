@@ -51,6 +51,8 @@ class Field1v1Ctrl : public BaseController, public Singleton<Field1v1Ctrl> {
   void OpenJiLuPanel();
   void OpenShengWangPanel();
   void OpenFinish(FieldResult record);
+  // Takes down the HUD's tip of a lost defence.
+  static void OpenJiLuPanelByRemind();
   static void OpenHonorShopPanel();
   static void OpenTipPopPanel();
   static void OpenYingXionTipPopPanel();

@@ -121,6 +121,15 @@ void FishingView::LoadCallBack(int, int loaded_times) {
   CreateTalkWindow();
   BindControls();
   Show("layout_fishing_talk_tip", false);
+  StartRankPoll();
+}
+
+// The rankings are polled from the build of the window to its release, so a window closed for a
+// moment reopens on fresh standings.
+void FishingView::StartRankPoll() {
+  send_fishing_rank_time_ = {};
+  send_fishing_rank_time_ = GlobalTimerQuest::AddRunQuest(
+      [] { FishingCtrl::SendFishingOperaReq(FISHING_OPERA_REQ_TYPE_RANK_INFO); }, kRankPollSeconds);
 }
 
 void FishingView::CreatePond() {
@@ -255,9 +264,7 @@ void FishingView::ShowIndexCallBack(int) {
   FlushBait();
 }
 
-// The rank poll could run from the window's build to its release, asking the server for rankings
-// every few seconds after the window is closed and the player has gone home. The poll and the chat
-// run only while the window is open.
+// The chat reaches the strip only while the window is open.
 void FishingView::OpenCallBack() {
   if (panels_) panels_->CloseAll();
   if (Node* close = GetCloseBtn()) close->SetOnClick([this] { OnCloseHandler(); });
@@ -267,8 +274,6 @@ void FishingView::OpenCallBack() {
       ItemData::Instance().NotifyDataChangeCallBack([this](const ItemChange&) { FlushBait(); });
   UntilClose() += GlobalEventSystem::Bind(
       MainUIEventType::CHAT_CHANGE, [this](const ChatLine& line) { UpdateWorldChatContent(line); });
-  send_fishing_rank_time_ = GlobalTimerQuest::AddRunQuest(
-      [] { FishingCtrl::SendFishingOperaReq(FISHING_OPERA_REQ_TYPE_RANK_INFO); }, kRankPollSeconds);
   if (IsActivityOpen()) {
     StartActCountDown();
     FishingCtrl::SendFishingOperaReq(FISHING_OPERA_REQ_TYPE_RAND_USER);
@@ -296,7 +301,6 @@ void FishingView::OnCloseHandler() {
 
 void FishingView::CloseCallBack(CloseReason) {
   update_ = {};
-  send_fishing_rank_time_ = {};
   FishingCtrl::Instance().CloseRankView();
   item_change_ = {};
   act_count_down_ = {};

@@ -73,6 +73,7 @@ class FishingView : public FullBaseView {
   void CreateList();
   void CreateTalkWindow();
   void BindControls();
+  void StartRankPoll();
   void Update(double now, double elapsed);
 
   void OnClickToCastRod();

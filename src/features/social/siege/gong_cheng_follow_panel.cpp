@@ -27,6 +27,7 @@ constexpr std::string_view kNone = "--";
 constexpr float kRestoreX = -11;
 constexpr Size kFoldButton{30, 72};
 constexpr int kIconTag = 233;
+constexpr int kFaceTag = 232;
 constexpr int kTextTag = 888;
 constexpr float kButtonSide = 100;
 constexpr Vec2 kWordAt{50, 20};
@@ -43,6 +44,34 @@ constexpr int kNoTarget = -1;
 std::string FlagText(int64_t percent) {
   return LangAt("GongCheng", "FollowBtnText", kFlagTextEntry, percent);
 }
+
+// A shortcut whose pictures sink under the finger, as the HUD's buttons do.
+class ShortcutButton : public Node {
+ public:
+  static constexpr float kPressedScale = 0.95F;
+
+  ShortcutButton() {
+    SetContentSize({kButtonSide, kButtonSide});
+    Node& face = Add();
+    face.SetContentSize({kButtonSide, kButtonSide});
+    face.SetAnchor({0.5F, 0.5F});
+    face.SetPosition({kButtonSide / 2, kButtonSide / 2});
+    face.SetTag(kFaceTag);
+    face_ = face;
+  }
+  Node& Face() { return *face_; }
+
+ protected:
+  bool HandleTouch(const Touch& touch) override {
+    const bool down = touch.phase == TouchPhase::kBegan || touch.phase == TouchPhase::kMoved;
+    const bool pressed = down && IsTouchEnabled() && HitTest(ConvertFromScreen(touch.location));
+    if (Node* face = face_.Get()) face->SetScale(pressed ? kPressedScale : 1);
+    return Node::HandleTouch(touch);
+  }
+
+ private:
+  Handle<Node> face_;
+};
 
 }  // namespace
 
@@ -189,6 +218,17 @@ void GongChengFollowPanel::OnClickLeft() {
       kSlideSeconds);
 }
 
+void GongChengFollowPanel::InitLayout() {
+  Node* layout = layout_follow_.Get();
+  if (layout == nullptr) return;
+  collapse_ = {};
+  layout->StopAllActions();
+  layout->SetPosition(layout_pos_0_);
+  layout->SetVisible(true);
+  if (PushButton* right = btn_right_.Get()) right->SetVisible(false);
+  is_layout_show_ = true;
+}
+
 void GongChengFollowPanel::OnClickRight() {
   Node* layout = layout_follow_.Get();
   if (layout == nullptr) return;
@@ -216,17 +256,17 @@ GongChengFollowBtnRender::GongChengFollowBtnRender(const GongChengData& data) : 
 }
 
 Node& GongChengFollowBtnRender::MakeButton(std::string_view name, float x, int picture) {
-  Node& button = Add();
+  ShortcutButton& button = Add<ShortcutButton>();
   button.SetName(name);
-  button.SetContentSize({kButtonSide, kButtonSide});
   button.SetPosition({x, 0});
+  Node& face = button.Face();
   const Vec2 centre{kButtonSide / 2, kButtonSide / 2};
-  button.Add<Sprite>(ResPath::GetSkillIcon("skill_bg")).SetPosition(centre);
-  Sprite& icon = button.Add<Sprite>(ResPath::GetSkillIcon(Format("img_gongcheng_%d", picture)));
+  face.Add<Sprite>(ResPath::GetSkillIcon("skill_bg")).SetPosition(centre);
+  Sprite& icon = face.Add<Sprite>(ResPath::GetSkillIcon(Format("img_gongcheng_%d", picture)));
   icon.SetPosition(centre);
   icon.SetTag(kIconTag);
-  button.Add<Sprite>(ResPath::GetSkillIcon("skill_light")).SetPosition(centre);
-  button.Add<Sprite>(ResPath::GetSkillIcon(Format("word_gongcheng_%d", picture)))
+  face.Add<Sprite>(ResPath::GetSkillIcon("skill_light")).SetPosition(centre);
+  face.Add<Sprite>(ResPath::GetSkillIcon(Format("word_gongcheng_%d", picture)))
       .SetPosition(kWordAt);
   Label& text = button.Add<Label>("", TextStyle{.size = 16, .outline = 1.5});
   text.SetBox(kTextBox);
@@ -253,7 +293,8 @@ void GongChengFollowBtnRender::Flush() {
   const auto set_enabled = [](Node* button, bool enabled) {
     if (button == nullptr) return;
     button->SetTouchEnabled(enabled);
-    if (Node* icon = button->ChildByTag(kIconTag)) icon->SetGray(!enabled);
+    Node* face = button->ChildByTag(kFaceTag);
+    if (Node* icon = face ? face->ChildByTag(kIconTag) : nullptr) icon->SetGray(!enabled);
   };
   set_enabled(btn_atk_res_.Get(), !defender);
   set_enabled(btn_def_res_.Get(), defender);

@@ -32,8 +32,6 @@ class GongChengFollowRankRender : public UnmarkedRender<GczRankRow> {
   std::optional<Color> color_;
 };
 
-// The siege has no text block of the dungeon task follow's kind: nothing would ever make one, so
-// none is kept as dead code, and this panel draws every line the siege shows.
 // The siege panel at the left edge: the guild ranking with the defenders marked, the own guild,
 // the player's kills and assists, and the score against the next score reward. It folds away.
 class GongChengFollowPanel : public XuiBaseView {
@@ -46,6 +44,8 @@ class GongChengFollowPanel : public XuiBaseView {
 
   void OnClickLeft();
   void OnClickRight();
+  // Back to the unfolded panel at once, without the slide; nothing before the first load.
+  void InitLayout();
   bool IsLayoutShown() const { return is_layout_show_; }
   // Rows of the ranking, the ones scrolled out of sight included.
   int RankRowCount() const { return rank_list_ ? rank_list_->GetCount() : 0; }

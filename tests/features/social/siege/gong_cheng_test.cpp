@@ -128,6 +128,14 @@ TEST_F(GongChengTest, ThePanelFoldsAwayAndBack) {
   EXPECT_TRUE(Ctrl().FollowPanel().IsLayoutShown());
   EXPECT_TRUE(IsShown("GongChengFollowPanel/btn_left"));
   // Closed mid-slide: the fold timer dies with the panel.
+  // The reset unfolds the panel at once, wherever it was.
+  Tap("GongChengFollowPanel/btn_left");
+  Wait(0.4);
+  Ctrl().FollowPanel().InitLayout();
+  EXPECT_TRUE(Ctrl().FollowPanel().IsLayoutShown());
+  EXPECT_FALSE(IsShown("GongChengFollowPanel/btn_right"));
+  EXPECT_NEAR(FindNode("GongChengFollowPanel/layout_gongcheng_guide")->BoundsOnScreen().Top(),
+              top_before, 1);
   Tap("GongChengFollowPanel/btn_left");
   Ctrl().CloseGCZFollowView();
   Wait(0.5);
@@ -156,6 +164,21 @@ TEST_F(GongChengTest, OnlyAttackersTargetTheFlag) {
   PushScene(0, {}, 1000, 1000, kOwnGuild);
   EXPECT_FALSE(FindNode("GongChengFollowBtnRender/btn_atk_res")->IsTouchEnabled());
   EXPECT_TRUE(FindNode("GongChengFollowBtnRender/btn_def_res")->IsTouchEnabled());
+  const auto icon_gray = [](std::string_view button) {
+    const Node* face = FindNode(Format("GongChengFollowBtnRender/%s", button))->Children()[0].get();
+    return face->Children()[1]->IsGray();
+  };
+  EXPECT_TRUE(icon_gray("btn_atk_res"));
+  EXPECT_FALSE(icon_gray("btn_def_res"));
+  // The pictures sink under the finger and rise when it lifts.
+  Node& def = *FindNode("GongChengFollowBtnRender/btn_def_res");
+  const Vec2 middle = def.BoundsOnScreen().Center();
+  const auto press = [&def, middle](TouchPhase phase) {
+    def.HandleTouch({.phase = phase, .location = middle, .start = middle});
+    return def.Children()[0]->Scale().x;
+  };
+  EXPECT_LT(press(TouchPhase::kBegan), 1);
+  EXPECT_EQ(press(TouchPhase::kCancelled), 1);
   Tap("GongChengFollowBtnRender/btn_def_res");
   EXPECT_EQ(cache.target_cfg_id, 11);
   Tap("GongChengFollowBtnRender/btn_flag");
