@@ -1,6 +1,7 @@
 #include "features/commerce/secret_shop/secret_shop_view.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/count_down_manager.h"
 #include "features/commerce/secret_shop/secret_shop_ctrl.h"
@@ -42,7 +43,9 @@ void SecretShopItemRender::OnFlush() {
   Text("label_price").Set(std::to_string(row->price));
   Text("label_show_price").Set(std::to_string(row->show_price));
   // A bought count above the limit reads as none left, never as a negative stock.
-  Text("label_limitnum").Set(std::to_string(std::max(row->count_limit - GetData().buynum, 0)));
+  // Counted wide: a bought count from the server may lie anywhere in its range.
+  const int64_t left = int64_t{row->count_limit} - GetData().buynum;
+  Text("label_limitnum").Set(std::to_string(std::max<int64_t>(left, 0)));
   for (const char* picture : {"img_price", "img_showprice"})
     Image(picture).SetPicture(SecretShopData::PricePicture(row->price_type));
 }
