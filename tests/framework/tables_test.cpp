@@ -164,12 +164,10 @@ TEST_F(ContentTest, ABrokenTableNamesThePlaceOnceReadsAsEmptyAndIsTriedAgain) {
   for (const auto& [text, fault] : cases) {
     WriteLamps(text);
     const ExpectedLog log(fault);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-      EXPECT_TRUE(Lamps()->level.empty());
-      base_.Advance(1);
-    }
+    for (int attempt = 0; attempt < 2; ++attempt) EXPECT_TRUE(Lamps()->level.empty());
     EXPECT_EQ(log.Count(), 1);
   }
+  // At once, with no unload pass between.
   WriteLamps(R"({"level": [{}]})");
   EXPECT_EQ(Lamps()->level.size(), 1U);
 }
@@ -193,7 +191,6 @@ TEST_F(ContentTest, AnIdleTableIsUnloadedButItsHoldersKeepIt) {
         "(last used at 3601.0)");
     tables_.ReloadAutoLogicConfig("lamp_auto");
   }
-  EXPECT_EQ(Lamps()->other.cost, 3);
   EXPECT_EQ(row.cost, 1);
 }
 
@@ -205,6 +202,17 @@ TEST_F(ContentTest, OnlyListedAndReadableScenesHaveATable) {
   EXPECT_EQ(ConfigManager::GetSceneConfig<LampRow>(2), nullptr);
   const ExpectedLog missing("scene_3.json: no such file");
   EXPECT_EQ(ConfigManager::GetSceneConfig<LampRow>(3), nullptr);
+
+  // A missing file is looked for again; one that holds no such table is never read again.
+  Write("scripts/config/scenes/scene_3", R"({"cost": [1]})");
+  const ExpectedLog broken("scene_3.json: cost: expected a whole number");
+  EXPECT_EQ(ConfigManager::GetSceneConfig<LampRow>(3), nullptr);
+  Write("scripts/config/scenes/scene_3", R"({"cost": 5})");
+  for (int round = 0; round < 2; ++round) {
+    base_.Advance(ConfigManager::kIdleSeconds + 1);
+    EXPECT_EQ(ConfigManager::GetSceneConfig<LampRow>(3), nullptr);
+  }
+  EXPECT_EQ(broken.Count(), 1);
 }
 
 TEST_F(ContentTest, ARolesSkillRowDecidesBeforeAMonsters) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "protocol/role.h"
+#include "protocol/scene.h"
 #include "protocol/scene_view.h"
 #include "protocol/system.h"
 #include "support/practice_bot.h"
@@ -47,6 +50,22 @@ TEST_F(CompanionsTest, OthersFollowersArriveWithTheirGuisesHalosAndTitles) {
   EXPECT_TRUE(has([](const SCVisibleObjEnterRole& role) {
     return role.pet_id >= 0 && !role.pet_name.empty();
   }));
+}
+
+// Followers go with a flier by themselves: the server tells only of the bot.
+TEST_F(CompanionsTest, SomeBotsFlyUpAtOneRestAndLandAtTheNext) {
+  bot_.Send(CSGMCommand{"addbots", "20"});
+  bot_.Wait(30);
+  std::map<int, std::vector<int>> modes;
+  for (const SCObjMoveMode& change : bot_.All<SCObjMoveMode>()) {
+    modes[change.obj_id].push_back(change.move_mode);
+  }
+  ASSERT_FALSE(modes.empty());
+  for (const auto& [obj_id, changes] : modes) {
+    ASSERT_GE(changes.size(), 2U) << obj_id;
+    EXPECT_EQ(changes[0], MOVE_MODE::MOVE_MODE_FLY);
+    EXPECT_EQ(changes[1], MOVE_MODE::MOVE_MODE_NORMAL);
+  }
 }
 
 }  // namespace

@@ -90,11 +90,8 @@ void MainuiCtrl::JoinWorld() {
   const auto forget = [](SceneObj* object) {
     if (object == HudLink::GetTargetObj()) SetTargetObj(nullptr);
   };
-  // A figure tapped in the world folds the menu away and becomes the target.
-  scope_ += Bind(SceneEventType::OBJ_TAPPED, [](SceneObj* object) {
-    HideMainuiMenu();
-    OnClickObj(object);
-  });
+  // A figure tapped in the world becomes the target; the menu folded away before its click.
+  scope_ += Bind(SceneEventType::OBJ_TAPPED, [](SceneObj* object) { OnClickObj(object); });
   scope_ += Bind(ObjectEventType::OBJ_DEAD, forget);
   scope_ += Bind(ObjectEventType::OBJ_DELETE, forget);
   scope_ +=

@@ -34,6 +34,9 @@ struct MonsterSkillAreas {
 ConfigManager::ConfigManager()
     : timer_quest_(GlobalTimerQuest::AddRunQuest([this] { TimerCallback(); }, kUnloadInterval)) {}
 
+// The store serves no sprite-sheet descriptions: the texture loader reads an atlas beside its
+// picture, so a getter for them here would only ever answer nothing.
+
 bool ConfigManager::IsAoeSkill(int skill_id) {
   const Table<RoleSkillAreas> role_skills;
   const Table<MonsterSkillAreas> monster_skills;
@@ -74,7 +77,7 @@ bool ConfigManager::IsBroken(const TableName& name, const TypeInfo& type) const 
 std::shared_ptr<const void> ConfigManager::Get(const TableName& name, const TypeInfo& type,
                                                Maker make) {
   Entry& entry = cfg_list_[{name.Location(), &type}];
-  if (!entry.cfg) entry = Load(name, type, make);
+  if (!entry.cfg || (entry.is_broken && !entry.stays_loaded)) entry = Load(name, type, make);
   entry.time = Status::NowTime();
   return entry.cfg;
 }
@@ -84,14 +87,18 @@ ConfigManager::Entry ConfigManager::Load(const TableName& name, const TypeInfo& 
   const Result<> read = ReadTable(Content::Instance(), name, {table.get(), &type});
   if (read) return {.cfg = std::move(table), .stays_loaded = name.folder == TableFolder::kOlder};
   if (reported_.insert(read.Message()).second) ErrorLog("[ConfigManager] %s", read.Message());
-  return {.cfg = make(), .is_broken = true};
+  // A table that could not be read is tried again by the next request, and so is a scene whose
+  // file is missing. A scene whose file is there but holds no such table stays without one:
+  // reading it again would only meet the same fault.
+  const bool stays_broken =
+      name.folder == TableFolder::kScenes && Content::Instance().Exists(name.Location() + ".json");
+  return {.cfg = make(), .is_broken = true, .stays_loaded = stays_broken};
 }
 
-// A broken table goes at once, so that a later request tries its file again.
 void ConfigManager::TimerCallback() {
   std::erase_if(cfg_list_, [now = Status::NowTime()](const auto& keyed) {
     const Entry& entry = keyed.second;
-    return entry.is_broken || (!entry.stays_loaded && entry.time + kIdleSeconds < now);
+    return !entry.stays_loaded && entry.time + kIdleSeconds < now;
   });
 }
 

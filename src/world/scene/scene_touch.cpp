@@ -4,6 +4,7 @@
 #include "framework/util/game_math.h"
 #include "ui/render_unit.h"
 #include "world/actors/main_role.h"
+#include "world/logic/logic_seams.h"
 #include "world/scene/game_map_helper.h"
 #include "world/scene/scene.h"
 #include "world/scene/scene_effects.h"
@@ -47,8 +48,11 @@ void SceneTouch::OnTouchEnded(const Touch& touch) {
   }
 }
 
+// The menu folds away before the figure answers, so that what the click opens is not covered.
 void SceneTouch::TapObject(SceneObj& object) {
   const Handle<SceneObj> alive = object;
+  LogicSeams::Instance().hud_menu_unwanted.Emit();
+  if (!alive) return;
   object.OnClick();
   if (alive) scene_.GetSceneLogic().SelectTargetObj(object, false);
   if (alive) GlobalEventSystem::Fire(SceneEventType::OBJ_TAPPED, &object);

@@ -143,8 +143,17 @@ TEST_F(CharacterTest, BuffsFollowTheMarkAndIgnoreTypesOutsideIt) {
   EXPECT_EQ(other.GetVo().buff_mark_high, 1U << 8);
 
   other.SetBuffMark(0, 1 << BUFF_TYPE::XUANYUN | 1 << BUFF_TYPE::BIAN_XING);
+  const auto stun = [&] {
+    const AnimateSprite* sprite = FindBesideBody(other, Buff);
+    return sprite ? sprite->Path().name : "";
+  };
+  EXPECT_EQ(stun(), "effect_3101");
   other.SetBuffVisible(false);
   EXPECT_TRUE(other.IsXuanYun());
+  EXPECT_EQ(stun(), "");
+  other.SetBuffVisible(true);
+  EXPECT_EQ(stun(), "effect_3101") << "a new sprite, in the same frame";
+  other.SetBuffVisible(false);
   EXPECT_EQ(Playing(other), "monster_124_stand_1");
   EXPECT_EQ(Playing(other, WuqiUp), "");
   // The transformation puffs once, in the body's own layer.

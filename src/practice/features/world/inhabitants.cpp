@@ -2,6 +2,7 @@
 
 #include "framework/tables/monster_table.h"
 #include "protocol/game_enum.h"
+#include "protocol/scene.h"
 
 namespace corvanth::practice {
 namespace {
@@ -21,6 +22,9 @@ constexpr int kFirstHalo = 7311;
 constexpr int kHalos = 3;
 constexpr int kTreasures = 4;
 constexpr int kTwoRiderMount = 201;
+// One bot in so many takes to the air.
+constexpr int kFlierEvery = 10;
+constexpr int kFlierNumber = 3;
 // The daily-work images that escorting owners have won: none, two that the level rows know, and
 // one that they do not, whose cart keeps the pack animal.
 constexpr int kEscortMountImages[] = {-1, 3, 6, 40};
@@ -29,6 +33,15 @@ constexpr std::string_view kBotNames[] = {"Ashwing",  "Lotus Rain", "Ironbrook",
                                           "Jadefire", "Mistral",    "Old Pine",  "Starling",
                                           "Vesper",   "Quill",      "Tidecaller"};
 constexpr std::string_view kGuildNames[] = {"Crane Hall", "", "Night Ferry"};
+
+// Some bots fly up at one rest and land at the next, and their followers go with them.
+void TakeWing(Place& place, WorldObject& object) {
+  using namespace MOVE_MODE;
+  RoleVo* bot = object.As<RoleVo>();
+  if (!bot || (bot->role_id - kFirstBotRoleId) % kFlierEvery != kFlierNumber) return;
+  bot->move_mode = bot->move_mode == MOVE_MODE_FLY ? MOVE_MODE_NORMAL : MOVE_MODE_FLY;
+  place.Broadcast(SCObjMoveMode{.obj_id = object.obj_id, .move_mode = bot->move_mode});
+}
 
 }  // namespace
 
@@ -168,6 +181,7 @@ void Inhabitants::Wander(Place& place, WorldObject& object) {
   const bool has_rested = object.next_wander_time > 0;
   object.next_wander_time = server_.Now() + server_.Rng().Real(2, 9);
   const TilePos to = RandomTileNear(object.home, object.wander_range);
+  if (has_rested) TakeWing(place, object);
   if (has_rested && place.IsStraightWalk(object.Tile(), to)) place.Walk(object, to);
 }
 
