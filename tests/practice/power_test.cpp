@@ -293,5 +293,12 @@ TEST_F(PowerOnScreenTest, TheCharacterWindowFollowsAGrowth) {
   SaveShot("character_attributes_after");
 }
 
+// The transfer's late roads come on entry, after the record that they belong to.
+TEST_F(PowerOnScreenTest, TheVeteranEntersWithItsTransferLevels) {
+  Play("enter veteran");
+  EXPECT_GT(RoleData::Instance().GetRoleTianMingLevel(), 0);
+  EXPECT_GT(RoleData::Instance().GetRoleLongPoLevel(), 0);
+}
+
 }  // namespace
 }  // namespace corvanth::practice

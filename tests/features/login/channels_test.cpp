@@ -10,6 +10,7 @@
 #include "features/login/channels/local_push.h"
 #include "features/login/login_api.h"
 #include "features/login/login_controller.h"
+#include "features/login/server_choice.h"
 #include "features/login/signing.h"
 #include "framework/constants/colors.h"
 #include "framework/global_config.h"
@@ -18,10 +19,12 @@
 #include "platform/http_client.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "player/role/role_data.h"
 #include "player/role/role_events.h"
 #include "player/unlock/fun_open.h"
 #include "practice/feature.h"
 #include "protocol/recharge.h"
+#include "protocol/role.h"
 #include "support/client_fixture.h"
 
 namespace corvanth {
@@ -176,6 +179,29 @@ TEST_F(ChannelTest, TheFirstFamilyCountsItsGoodsAndReportsInItsOwnKeys) {
   EnterOn("kvd");
   Adapter().PayGift(98, 3);
   EXPECT_THAT(LastOrder()["cpOrderId"].AsString(), testing::EndsWith("_3_kvd"));
+}
+
+// A new name reaches the channel's records, but only from a home server: test servers report
+// nothing.
+TEST_F(ChannelTest, ARenameOfTheMainRoleIsReportedFromAHomeServerOnly) {
+  EnterOn("kvb");
+  const RoleVo& me = RoleData::Vo();
+  auto& reports = sdk_calls_["send_user_info"];
+  const size_t before = reports.size();
+  Push(SCRoleResetName{me.obj_id, "Lin"});
+  EXPECT_EQ(me.name, "Lin");
+  EXPECT_EQ(me.role_name, "Lin");
+  EXPECT_TRUE(Shows(Lang("Role", "ChangeNameSuc")));
+  ASSERT_EQ(reports.size(), before + 1);
+  EXPECT_EQ(reports.back()["role_name"], Json("Lin"));
+
+  RoleData::Instance().SetMainRoleVoValue(&RoleVo::server_id, kFirstTestServerId);
+  Push(SCRoleResetName{me.obj_id, "Mei"});
+  EXPECT_EQ(me.role_name, "Mei");
+  EXPECT_EQ(reports.size(), before + 1);
+  // Another player's new name is that player's business.
+  Push(SCRoleResetName{me.obj_id + 1, "Stranger"});
+  EXPECT_EQ(me.role_name, "Mei");
 }
 
 TEST_F(ChannelTest, TheSecondFamilyNamesItsPayNoticeAndKvhBorrowsKvnsId) {

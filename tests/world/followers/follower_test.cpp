@@ -482,6 +482,34 @@ TEST_F(FollowerTest, ASoulBoyShootsWithItsWingsAwayAndChatsToTheMainRole) {
   EXPECT_TRUE(WaitFor([] { return Shows("Onwards!"); }, 61));
 }
 
+// A soul boy talks to the main role only: another player's keeps quiet, and a turn that falls in
+// a cut-scene passes without a word.
+TEST_F(FollowerTest, OnlyTheMainRolesSoulBoyChatsAndNotInACutScene) {
+  int lines = 0;
+  bool is_story = false;
+  Scope scope;
+  scope += ObjectServices::Instance().soul_boy_line.Override([&] {
+    ++lines;
+    return std::string("Onwards!");
+  });
+  scope += ActorServices::Instance().is_story_playing.Override([&] { return is_story; });
+  constexpr double kTwoTurns = 125;  // Each turn comes 30 to 60 s after the last.
+  Push(OwnerOfAll(2, kMeadow));
+  FollowerOf(*GetScene().GetRoleByObjId(2), Kind::SoulBoyObj);
+  Wait(kTwoTurns);
+  EXPECT_EQ(lines, 0) << "another player's soul boy chatted";
+
+  is_story = true;
+  Hero().SetRoleVoValue(&RoleVo::soulboy_lt_id, 1);
+  FollowerOf(Hero(), Kind::SoulBoyObj);
+  Wait(kTwoTurns);
+  EXPECT_EQ(lines, 0) << "chatted in a cut-scene";
+  EXPECT_FALSE(Shows("Onwards!"));
+  is_story = false;
+  EXPECT_TRUE(WaitFor([] { return Shows("Onwards!"); }, 61));
+  EXPECT_EQ(lines, 1);
+}
+
 // Hiding other players hides what follows them, all but their small pets.
 TEST_F(FollowerTest, HiddenPlayersTakeTheirFollowersAlongButNotTheirSmallPets) {
   Push(OwnerOfAll(2, kMeadow));

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/nodes/sprite.h"
 #include "framework/constants/colors.h"
 #include "framework/resources/res_path.h"
@@ -211,6 +213,24 @@ TEST_F(WorldObjectTest, AFigureBorrowsTheGuardsLinesThatItsRowLacks) {
   ASSERT_EQ(trader.bubbles.size(), 7U);
   EXPECT_EQ(trader.bubbles[2], "Mind your purse, traveller.");
   EXPECT_EQ(trader.bubbles[6], "");
+}
+
+// A figure's first line comes 5 to 10 s after it appears, and each line goes 5 s after it came,
+// well before the next try, which is 10 to 15 s away.
+TEST_F(WorldObjectTest, AFigureSpeaksAfterFiveSecondsAndEachLineLastsFive) {
+  const auto table = ConfigManager::GetAutoConfig<DynamicNpcTable>();
+  const NpcBubbleRow& guard = table->npc_bubble[1];
+  const auto says = [&guard] {
+    return std::ranges::any_of(
+        guard.bubbles, [](const std::string& line) { return !line.empty() && Shows(line); });
+  };
+  EventObj& figure = MakeFigure({103, 1}, kMeadow);
+  EXPECT_FALSE(figure.CanClick());
+  Wait(4.9);
+  EXPECT_FALSE(says());
+  ASSERT_TRUE(WaitFor(says, 60));
+  Wait(5.1);
+  EXPECT_FALSE(says());
 }
 
 TEST_F(WorldObjectTest, ATombstoneHidesWhenTheBossIsBackAndShowsAgainForTheNextWait) {

@@ -19,6 +19,9 @@ constexpr std::string_view ATTR_TYPE_ICON[] = {
 // Drawn at a recommended cell's top left, once for each star it is recommended at.
 constexpr std::string_view kStarMark = "equip_star";
 
+// A layout may point its arrow from the cells to the weights; it is drawn pointing up.
+constexpr float kArrowTurn = 90;
+
 constexpr double kGlideStepSeconds = 0.1;
 // Two per cent of the list a step, from 2 % to 102 %, the last step taken to the end.
 constexpr int kGlideSteps = 51;
@@ -53,6 +56,7 @@ void RoleEquipGongNue::LoadCallBack(int, int) {
     cells_[place] = cell;
   }
   PlaceWeights();
+  if (Node* arrow = FindNode("img_arrow_bg")) arrow->SetRotation(kArrowTurn);
 }
 
 // The list glides to its end once, to show that there is more.

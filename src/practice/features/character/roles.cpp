@@ -7,6 +7,7 @@
 #include "practice/features/events/calendar.h"
 #include "protocol/common_struct.h"
 #include "protocol/game_enum.h"
+#include "protocol/role.h"
 #include "protocol/role_attributes.h"
 #include "protocol/role_vo.h"
 
@@ -25,6 +26,9 @@ constexpr int64_t kVeteranMerit = 8'400;
 constexpr int64_t kMostOfAnything = 1'000'000'000'000'000;
 // The veteran's own experience blessing, in percent, as the character window shows it.
 constexpr int kVeteranExpBonus = 25;
+// The veteran's levels on the two late roads of the profession transfer.
+constexpr int kVeteranTianMingLevel = 6;
+constexpr int kVeteranCangLongLevel = 3;
 
 constexpr int kMoneys[] = {Money::kGold, Money::kBindGold, Money::kCoin, Money::kBindCoin};
 
@@ -206,6 +210,13 @@ void Roles::SendAllInfo(Player& player) {
   player.Send(Balances(player));
   player.Send(SCRoleInfoAck{Vo(player)});
   player.Send(capability);
+  if (player.role.is_veteran) {
+    using enum SC_COMMON_INFO_TYPE;
+    player.Send(
+        SCCommonInfo{.info_type = SCIT_ZHUANZHI_TIANMING_INFO, .param1 = kVeteranTianMingLevel});
+    player.Send(
+        SCCommonInfo{.info_type = SCIT_ZHUANZHI_CANGLONG_INFO, .param1 = kVeteranCangLongLevel});
+  }
   info_sent.Emit(player);
 }
 
