@@ -31,6 +31,9 @@ class LogicSeams : public Singleton<LogicSeams> {
   // With the scene's id.
   Signal<int> open_world_entered;
   Signal<> open_world_left;
+  // Entering the open world, after its boss grounds have been told: the HUD shows its own task
+  // follow there, so a dungeon's gives way.
+  Signal<> open_world_task_follow;
   // An open-world scene that is kept for boss hunts: the windows that led there close.
   Signal<> boss_ground_entered;
   Signal<> dungeon_left;
