@@ -52,10 +52,12 @@ void CommonSceneLogic::Enter(SceneType old_type, SceneType new_type) {
 
 void CommonSceneLogic::Out(SceneType old_type, SceneType new_type) {
   BaseSceneLogic::Out(old_type, new_type);
-  kafu_delay_.Reset();
+  const LogicSeams& seams = LogicSeams::Instance();
+  seams.open_world_left.Emit();
   UiInstanceMgr::Instance().StopGuaJiTipsAction();
+  kafu_delay_.Reset();
   HudLink::Instance().set_dungeon_icons("");
-  LogicSeams::Instance().open_world_left.Emit();
+  seams.open_world_task_follow.Emit();
 }
 
 bool CommonSceneLogic::CanGetMoveObj() const {

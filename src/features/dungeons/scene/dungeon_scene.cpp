@@ -106,7 +106,6 @@ DungeonScene::DungeonScene() : god_tower_(std::make_unique<GodTowerRun>()) {
   // that a dungeon message opened there goes when the role leaves.
   scope_ +=
       LogicSeams::Instance().open_world_task_follow.Connect([] { dungeon::CloseTaskFollow(); });
-  scope_ += LogicSeams::Instance().open_world_left.Connect([] { dungeon::CloseTaskFollow(); });
   AddTourStops();
 }
 
