@@ -141,6 +141,7 @@ TEST_F(UnlockTest, AVeryHighLevelOpensWhatWaitsForTasks) {
 TEST_F(UnlockTest, ASpecialFunctionIsLockedUntilItsConditionIsThere) {
   LogInAt(10);
   EXPECT_EQ(Rules().GetFunIsOpened("guild_task").tip, "Join a guild first.");
+  EXPECT_FALSE(Rules().special_rules.Check(FunOpenRow{}, false)) << "a row without a name";
   EXPECT_FALSE(IsOpen("sheng_ling_equip"));
   EXPECT_FALSE(IsOpen("activity_7"));
   EXPECT_TRUE(Rules().GetFunIsOpened("activity_7", /*skip_live_checks=*/true));

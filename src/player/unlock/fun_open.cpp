@@ -111,7 +111,10 @@ std::vector<FunOpenRow> FunOpen::Rows() const {
 }
 
 void FunOpen::RegisterFunUi(std::string_view fun_name, Node& ui) {
-  // A node with no rule of its own is kept too: other functions' icons may fly to it.
+  if (fun_name.empty()) return;
+  // The plain rule drops a node whose name has no row. It is kept: a tab's or another icon's
+  // opening flies to the node of the function that its open_param names, and that one may have
+  // no rule of its own (a window's HUD icon); dropped, their icons would fly nowhere.
   funui_list_[std::string(fun_name)] = ui;
   if (const FunOpenRow* row = GetFunByName(fun_name)) DoOpenFun(*row, Manner::kQuiet);
 }

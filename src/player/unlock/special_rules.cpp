@@ -110,6 +110,7 @@ SpecialRules::SpecialRules() {
 }
 
 FunState SpecialRules::Check(const FunOpenRow& row, bool skip_live_checks) const {
+  if (row.name.empty()) return FunState::Locked();
   if (const size_t mark = row.name.find(kActivityMark); mark != std::string::npos) {
     if (skip_live_checks) return {};
     const int type = ParseInt(row.name.substr(mark + kActivityMark.size())).value_or(0);

@@ -119,7 +119,9 @@ void UnlockTriggers::OnSceneChangeComplete(SceneType old_type, SceneType new_typ
 
 void UnlockTriggers::Fire(const Happened& happened,
                           const std::function<bool(const FunOpenRow&)>& also_opens) {
-  // The level and the date that come with the login are not news, and open nothing with a fanfare.
+  // The plain rule announces every opening by an event. Before the first full task list, the
+  // level and the date that come with the login would then fly the icons of everything the role
+  // already had, as if new: those open quietly, as the login's own sweep opens them.
   const auto manner = all_fun_checked_ ? FunOpen::Manner::kAnnounced : FunOpen::Manner::kQuiet;
   // A row may open and then close on one event: it ends closed, and both kinds of listener hear it.
   for (const FunOpenRow& row : functions_.Rows()) {

@@ -40,6 +40,8 @@ void CommonSceneLogic::Enter(SceneType old_type, SceneType new_type) {
     seams.boss_ground_entered.Emit();
     HudLink::Instance().set_dungeon_icons("btn_outfb");
   }
+  // The HUD's own task follow shows in every open-world scene, so the dungeon's always gives way.
+  seams.open_world_task_follow.Emit();
   if (old_type == SceneType::LingyuFb) FunOpen::Instance().OpenViewByName(GuideModuleName::Daily);
 
   const Table<FbSceneConfigTable> scenes;
@@ -50,10 +52,12 @@ void CommonSceneLogic::Enter(SceneType old_type, SceneType new_type) {
 
 void CommonSceneLogic::Out(SceneType old_type, SceneType new_type) {
   BaseSceneLogic::Out(old_type, new_type);
-  kafu_delay_.Reset();
+  const LogicSeams& seams = LogicSeams::Instance();
+  seams.open_world_left.Emit();
   UiInstanceMgr::Instance().StopGuaJiTipsAction();
+  kafu_delay_.Reset();
   HudLink::Instance().set_dungeon_icons("");
-  LogicSeams::Instance().open_world_left.Emit();
+  seams.open_world_task_follow.Emit();
 }
 
 bool CommonSceneLogic::CanGetMoveObj() const {

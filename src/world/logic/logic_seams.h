@@ -31,6 +31,9 @@ class LogicSeams : public Singleton<LogicSeams> {
   // With the scene's id.
   Signal<int> open_world_entered;
   Signal<> open_world_left;
+  // The open world is entered or left: a dungeon's task follow goes, as the last thing that leaving
+  // does and, on entering, once the boss grounds have been told.
+  Signal<> open_world_task_follow;
   // An open-world scene that is kept for boss hunts: the windows that led there close.
   Signal<> boss_ground_entered;
   Signal<> dungeon_left;

@@ -652,6 +652,22 @@ TEST_F(ChatTest, TheNameBarColoursTheNameBySexAndCountsTheVipLevelInDigitPicture
   }
 }
 
+// A mark names a public channel; a private line has none, nor has a line of a channel with no
+// mark of its own.
+TEST_F(ChatTest, OnlyThePublicChannelsWearAMark) {
+  for (const auto& [channel, marked] : {std::pair{WORLD, true},
+                                        {GUILD, true},
+                                        {SYSTEM, true},
+                                        {CROSS, true},
+                                        {PRIVATE, false},
+                                        {ALL, false},
+                                        {static_cast<CHANNEL_TYPE>(7), false}}) {
+    ChatMsgInfo line;
+    line.channel_type = channel;
+    EXPECT_EQ(line.HasChannelMark(), marked) << static_cast<int>(channel);
+  }
+}
+
 TEST_F(ChatTest, ThePrivateHeaderWritesThePartnersNameInTheBrightSexColour) {
   ChatSender she = Speaker(71, "Wren");
   she.sex = GameEnum::FEMALE;

@@ -105,8 +105,7 @@ DungeonScene::DungeonScene() : god_tower_(std::make_unique<GodTowerRun>()) {
   // The open world is where the HUD shows its own task follow, so the dungeon's gives way; and one
   // that a dungeon message opened there goes when the role leaves.
   scope_ +=
-      LogicSeams::Instance().open_world_entered.Connect([](int) { dungeon::CloseTaskFollow(); });
-  scope_ += LogicSeams::Instance().open_world_left.Connect([] { dungeon::CloseTaskFollow(); });
+      LogicSeams::Instance().open_world_task_follow.Connect([] { dungeon::CloseTaskFollow(); });
   AddTourStops();
 }
 

@@ -194,6 +194,9 @@ void ChatItemRender::CreateChild() {
 void ChatItemRender::OnFlush() {
   if (!GetData() || std::exchange(msg_id_, GetData()->msg_id) == GetData()->msg_id) return;
   const ChatMsgInfo& line = *GetData();
+  // The plain rule puts any line that carries the player's id on the right, system lines too,
+  // though it places a system line's words for the left side only: a server notice about the
+  // player would stand on the right with its words laid out for the left. System lines stay left.
   is_own_ = line.IsOwn() && !line.IsSystem();
   SetTouchEnabled(line.redpacket);
 

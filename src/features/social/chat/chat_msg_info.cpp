@@ -1,10 +1,18 @@
 #include "features/social/chat/chat_msg_info.h"
 
+#include <array>
+
 #include "base/maths.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 
 namespace corvanth {
+
+bool ChatMsgInfo::HasChannelMark() const {
+  using enum CHANNEL_TYPE;
+  return Contains(std::array{WORLD, CAMP, SCENE, TEAM, SYSTEM, SPEAKER, CROSS, GUILD},
+                  channel_type);
+}
 
 bool ChatMsgInfo::IsOwn() const {
   const int64_t own = RoleData::Vo().role_id;

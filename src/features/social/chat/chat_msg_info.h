@@ -38,7 +38,9 @@ struct ChatMsgInfo : ChatSender {
   bool IsSystem() const { return channel_type == CHANNEL_TYPE::SYSTEM || prof == 0; }
   bool IsOwn() const;
   bool IsAudio() const { return content_type == CHAT_CONTENT_TYPE::AUDIO; }
-  bool HasChannelMark() const { return channel_type != CHANNEL_TYPE::PRIVATE; }
+  // A line of a named public channel wears its mark; a private line, or one of a channel that has
+  // no mark picture, does not.
+  bool HasChannelMark() const;
   // A server time; 0 for now.
   void SetSendTime(int64_t time = 0);
 };

@@ -38,6 +38,9 @@ void BelleGuidanceView::SetBellePos(const std::string& words) {
   Node& card = GetNode("layout_belle");
   card.SetVisible(true);
   RichText& speech = Rich("rich_belle");
+  // The plain rule places her, words included, only when the arrow's place changes, so a second
+  // step on the same control would have her say the first step's sentence. Her words follow each
+  // step; her place still only changes with the arrow's.
   if (std::exchange(words_, words) != words || speech.LineCount() == 0) {
     HtmlTextUtil::SetString(speech, HtmlTool::GetHtml(words, COLOR3B::WHITE, kSpeechSize));
     FitCardToSpeech();
