@@ -142,7 +142,8 @@ TEST_F(ChatCosmeticsTest, TheCostCountIsColouredByTabAndTheTopLevelKeepsItsRaise
   ASSERT_TRUE(CostCount());
   EXPECT_EQ(CostCount()->Text(), "1/42");
   EXPECT_EQ(CostCount()->Style().color, COLOR3B::DARK_RED);
-  Hold(kInk, 50);
+  Hold(kInk, 250'000);
+  EXPECT_EQ(CostCount()->Text(), "250000/42") << "the bag's count in plain digits";
   EXPECT_EQ(CostCount()->Style().color, COLOR3B::GREEN);
   EXPECT_FALSE(FindNode("lbl_top_level"));
   EXPECT_TRUE(IsShown("btn_raise"));
@@ -204,6 +205,8 @@ TEST_F(ChatCosmeticsTest, ThePowerCountsInPlainDigitsAndTheBubblesTabShowsNone) 
   const NumberBar* power = DigitBarIn(FindNode("ph_power"));
   ASSERT_TRUE(power);
   EXPECT_EQ(power->GetRootPath(), "res/xui/common/num_107_");
+  ASSERT_FALSE(power->Children().empty());
+  EXPECT_EQ(power->Children().front()->Position().x, 0) << "the digits stand from the left";
   EXPECT_TRUE(IsShown("lbl_power"));
 
   Play("route chat_win_view#bubble_window\nuntil btn_use");

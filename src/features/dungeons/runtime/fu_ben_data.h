@@ -74,10 +74,10 @@ class FuBenData : public Singleton<FuBenData> {
   void SetDropInfo(const SCFBDropInfo& info);
   const SCFBDropInfo* GetDropInfo(int fb_type) const;
 
-  // Kick-out time in server seconds; 0 for none.
   // The cards a story run's settlement deals from; no message fills it yet.
   void OnStoryRollPool(RewardList roll_list) { story_roll_pool_ = std::move(roll_list); }
   const RewardList& GetStoryRollPool() const { return story_roll_pool_; }
+  // Kick-out time in server seconds; 0 for none.
   void SetOutFbTime(int64_t t) { out_fb_time_ = t; }
   int64_t GetOutFbTime() const { return out_fb_time_; }
   // The kind entered from the hall, to return to when its result closes.

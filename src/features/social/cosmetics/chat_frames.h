@@ -30,6 +30,7 @@ class ChatFrames {
   // ---- Frames ----
 
   const std::vector<ChatFrameRow>& Rows(ChatFrameKind kind) const;
+  // Whether the frame's bit is set in its kind's activation flag: one test for all three kinds.
   bool IsActive(ChatFrameKind kind, int seq) const;
   int CurUseSeq(ChatFrameKind kind) const { return RecordOf(kind).cur_use_seq; }
   int ConsumedCount(ChatFrameKind kind, int seq) const;

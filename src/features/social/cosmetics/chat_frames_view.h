@@ -20,6 +20,8 @@ class ChatActiveBagView : public XuiBaseView {
  public:
   ChatActiveBagView();
 
+  // The frames page hands over the frame it has chosen, so the bag never asks a page for a
+  // selection that it may not have made yet.
   void OpenFor(ChatFrameKind kind, const ChatFrameRow& frame);
 
  private:

@@ -26,7 +26,7 @@ void CosmeticPage::LoadRaisePanel(std::string short_tip, TextKey level_text, Cou
   level_text_ = level_text;
   count_colors_ = colors;
   UntilRelease() += HeldItems::Watch([this] { ShowCount(); });
-  power_ = Place<NumberBar>("ph_power", kPowerDigits, NumberBarGravity::Center);
+  power_ = Place<NumberBar>("ph_power", kPowerDigits, NumberBarGravity::Left);
   power_->SetSpace(kPowerDigitSpace);
   OnClick("btn_raise", [this, short_tip, send_raise] {
     if (!standing_.current) return;
@@ -55,9 +55,9 @@ void CosmeticPage::ShowCount() {
   if (!cost_ || !standing_.current) return;
   const ItemDataWrapper& cost = standing_.current->prof_item;
   const int64_t held = HeldItems::Count(cost.item_id);
-  cost_->SetRightBottomText(
-      CommonDataManager::ConverMoney(held) + "/" + CommonDataManager::ConverMoney(cost.num),
-      held < cost.num ? count_colors_.short_of : count_colors_.enough);
+  // Both counts in plain digits, as the bag counts them: no shortened units.
+  cost_->SetRightBottomText(std::to_string(held) + "/" + std::to_string(cost.num),
+                            held < cost.num ? count_colors_.short_of : count_colors_.enough);
 }
 
 void CosmeticPage::ShowPower(int64_t power) { power_->SetNumber(power); }

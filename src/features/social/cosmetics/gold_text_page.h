@@ -12,6 +12,9 @@ class GoldTextPage : public CosmeticPage {
 
   void UseNewColor(int highest);
 
+  // The highest unlocked colour as the tab last drew it. It is none until a record is drawn, so
+  // that a record arriving after the tab has loaded is taken as it stands: counting it as a newly
+  // unlocked colour would switch the player's colour without a level-up.
   std::optional<int> known_highest_;
 };
 
