@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <variant>
 
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/sprite.h"
@@ -59,6 +60,18 @@ TEST_F(AdvancedTest, ImageIdsConvertByLine) {
   }
   EXPECT_EQ(AdvancedData::ChangeSpecialImgId(2, 5), 4005);
   EXPECT_EQ(AdvancedData::ChangeSpecialImgId(11, 3), 1003);
+}
+
+TEST_F(AdvancedTest, OnlyOneHundredNamesTheMountsTable) {
+  using Cfg = AdvancedData::CfgData;
+  EXPECT_TRUE(std::holds_alternative<const MountTable*>(Data().GetCfgData(100)));
+  EXPECT_TRUE(std::holds_alternative<const LingChongTable*>(
+      Data().GetCfgData(static_cast<int>(ADVANCEDDATATYPE::VIEW_TYPE_LINGCHONG))));
+  for (const int number : {static_cast<int>(ADVANCEDDATATYPE::VIEW_TYPE_MOUNT), 0, 3, -1}) {
+    const Cfg table = Data().GetCfgData(number);
+    ASSERT_TRUE(std::holds_alternative<const AdvancedTable*>(table)) << number;
+    EXPECT_FALSE(std::get<const AdvancedTable*>(table)->up_level.empty()) << number;
+  }
 }
 
 // Rows 2 and 3 draw one beast: the list keeps row 2 alone, with its own grade and name.

@@ -187,10 +187,11 @@ TEST_F(GuildBuildPracticeTest, AGoldDonationYieldsWhatThePageShows) {
   const GuildContributeRow row = Ctrl().Data().Config().contribute.at(1);
   const int64_t funds = Ctrl().Data().GUILDVO.guild_money;
   const int64_t merit = RoleData::Vo().longhun;
+  ASSERT_TRUE(Language::Instance().Find("Guild", "JuanxianMoneyTxts.add_guild_money"));
   EXPECT_EQ(TextOf("rich_money_val2"),
-            Lang("Guild", "JuanxianMoneyTxts_add_guild_money", row.add_guild_money));
+            Lang("Guild", "JuanxianMoneyTxts.add_guild_money", row.add_guild_money));
   EXPECT_EQ(TextOf("rich_lh_val2"),
-            Lang("Guild", "JuanxianMoneyTxts_add_longhun", row.add_longhun));
+            Lang("Guild", "JuanxianMoneyTxts.add_longhun", row.add_longhun));
 
   Tap("btn_jx_2");
   ASSERT_TRUE(WaitFor([&] { return RoleData::Vo().longhun != merit; }, 5));

@@ -135,6 +135,8 @@ const UpgradeLevelRow* AdvancedData::GetAdvancedUplevelCfg(int type, int level) 
   return found == rows.end() ? nullptr : &*found;
 }
 
+// A special image's levels are the table's for every line, with or without a grade record: the
+// image tip shows what the image adds whichever line it belongs to.
 const SpecialImageLevelRow* AdvancedData::GetImageLevelVo(int type, int image_id, int level) const {
   return FindIf(Cfg().special_imp_upgrade, [&](const SpecialImageLevelRow& row) {
     return row.type == type && row.image_id == image_id && row.level == level;
@@ -238,6 +240,12 @@ bool AdvancedData::GetSpecialImgBtnIsOpen(int type) const {
   return std::ranges::any_of(Cfg().special_imp_open, [&](const UpgradeSpecialOpenRow& row) {
     return row.type == type && row.is_open == 1 && row.level <= role_level;
   });
+}
+
+AdvancedData::CfgData AdvancedData::GetCfgData(int number) const {
+  if (number == kMountTableNumber) return &*mount_images_;
+  if (number == static_cast<int>(View::VIEW_TYPE_LINGCHONG)) return &*ling_chong_;
+  return &Cfg();
 }
 
 const std::vector<MountImageListRow>& AdvancedData::GetImageListData() const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "base/singleton.h"
@@ -158,6 +159,11 @@ class AdvancedData : public Singleton<AdvancedData> {
   const std::vector<MountImageListRow>& GetImageListData() const;
   // The mount's images with each run of one drawing kept once, at its first row.
   std::vector<ShownMountImage> GetShowMountImageCfg() const;
+  // A whole table by the number that callers pass around: 100, and not the mount's view type,
+  // names the mount's table, the spirit pet's view type its own, and every other number this one.
+  using CfgData = std::variant<const AdvancedTable*, const MountTable*, const LingChongTable*>;
+  static constexpr int kMountTableNumber = 100;
+  CfgData GetCfgData(int number) const;
   // What a special image adds at that level; null when the line has no such image or level.
   const SpecialImageLevelRow* GetImageLevelVo(int type, int image_id, int level) const;
 
@@ -205,7 +211,7 @@ class AdvancedData : public Singleton<AdvancedData> {
   // grade table, grade image, skill level or special image of these lines is read. So the
   // readers of those parts answer as for a missing record (GetIsCanJinjie, GetJinjieSkillOne,
   // GetSpecialImgLevel ...), and the readers that would only ever answer that way for callers
-  // that do not exist (by-grade images, skill levels, pill rows by grade, a table by number) are
+  // that do not exist (by-grade images, skill levels, pill rows by grade) are
   // not kept at all: an empty answer that nobody asks for hides nothing and proves nothing. The
   // same holds for the look-ups that only ever answer a constant (the mount's skills, an empty
   // table; whether a line may be operated, 0; the appearance data and a grade image, nothing):
@@ -235,6 +241,7 @@ class AdvancedData : public Singleton<AdvancedData> {
 
   Table<AdvancedTable> table_;
   Table<MountTable> mount_images_;
+  Table<LingChongTable> ling_chong_;
   FabaoSkillTargets fabao_targets_;
   int fabao_curr_target_ = 0;
   std::vector<int> tip_list_;

@@ -79,7 +79,7 @@ void GuildJuanxianPage::OnFlush(const FlushRequests&) {
     const auto fill = [&](std::string_view node, std::string_view key, int64_t value) {
       RichText& text = Rich(Format("%s%d", node, i));
       text.SetStyle(GuildRichStyle());
-      text.Set(Lang("Guild", Format("JuanxianMoneyTxts_%s", key), value));
+      text.Set(Lang("Guild", Format("JuanxianMoneyTxts.%s", key), value));
     };
     fill("rich_build_val", "add_guild_exp", row.add_guild_exp);
     fill("rich_money_val", "add_guild_money", row.add_guild_money);
