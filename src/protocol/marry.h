@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -264,9 +265,10 @@ struct CSMarriageSeekingInfo {
   FIELDS(type, marriage_seeking_notice)
 };
 
+// A message without the value leaves the one known before.
 struct SCQingyuanMateValueSend {
   static constexpr MessageType kType = MessageBlock::kMarry + 95;
-  int64_t mate_qingyuan_value = 0;
+  std::optional<int64_t> mate_qingyuan_value;
   FIELDS(mate_qingyuan_value)
 };
 

@@ -34,6 +34,14 @@ const QingyuanCardRow* LoveCard::GetCardInfoByIdAndLevel(int card_id, int level)
   });
 }
 
+Attribute LoveCard::GetCardAttrByIdAndLevel(const std::map<int, int>& levels) const {
+  Attribute total;
+  for (const auto& [card_id, level] : levels) {
+    if (const QingyuanCardRow* row = GetCardInfoByIdAndLevel(card_id, level)) total += AttrOf(*row);
+  }
+  return total;
+}
+
 int LoveCard::GetQingyuanCardzuSum() const {
   // One group at least, even while the section is empty.
   int top = 0;

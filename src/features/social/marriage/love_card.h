@@ -34,7 +34,9 @@ class LoveCard {
   std::optional<int> LevelOf(int card_id) const;
   // Null when the table has no such row.
   const QingyuanCardRow* GetCardInfoByIdAndLevel(int card_id, int level) const;
-  // The largest card id + 1; 0 without rows.
+  // Of the rows of those cards at those levels, by card id; a card without a row adds nothing.
+  Attribute GetCardAttrByIdAndLevel(const std::map<int, int>& levels) const;
+  // The largest card id + 1; 1 without rows.
   int GetQingyuanCardzuSum() const;
   static Attribute AttrOf(const QingyuanCardRow& row);
   static int64_t CapabilityOf(const QingyuanCardRow& row);

@@ -330,6 +330,8 @@ void MarryBabyPage::FlushGrade() {
   for (const auto& [name, column] : AttrColumns()) {
     Text(Format("lbl_%s_value", name)).Set(Format("%d", shown.*column));
   }
+  // Rated on every redraw, also for a grade whose attributes are all 0: a rating kept back for
+  // such a grade would go on showing the power of the baby selected before.
   power_->SetNumber(MarryBabyData::Capability(current.attrs) + MarryBabyData::Capability(skills));
   bar_->SetPercent(MarryBabyData::BarPercent(baby.bless_value, current.bless_value), true);
   Text("lbl_baby_exp").Set(Format("%d/%d", baby.bless_value, current.bless_value));

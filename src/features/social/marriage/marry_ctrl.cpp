@@ -114,6 +114,8 @@ void MarryCtrl::RegisterMessages() {
   RegisterProtocol<CSQingyuanMateValueQuery>();
   RegisterMirror(data_.seeking_board);
   RegisterMirror(data_.mate_value);
+  scope_ += data_.mate_value.Connect(
+      [this](const SCQingyuanMateValueSend& message) { data_.SetMateQyValue(message); });
   RegisterMirror(data_.fb_info, {RemindId::marry_yonghengzhilu});
   RegisterMirror(data_.invite_guests);
   RegisterMirror(data_.wedding_info);

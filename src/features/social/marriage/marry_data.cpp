@@ -74,6 +74,10 @@ std::vector<MarriageSeekingEntry> MarryData::GetMarriageSeekingInfo() const {
   return board;
 }
 
+void MarryData::SetMateQyValue(const SCQingyuanMateValueSend& message) {
+  if (message.mate_qingyuan_value) mate_qingyuan_value_ = *message.mate_qingyuan_value;
+}
+
 const ItemDataWrapper& MarryData::GetRingInfo(int slot) const {
   static const ItemDataWrapper kEmpty;
   const ItemDataWrapper* ring = At(rings->equip_data_list, slot);
@@ -114,6 +118,9 @@ std::vector<YuYueSlot> MarryData::GetMarryYuYueCfg() const {
                      .is_yuyue = GetYuYueListInfo(row.seq),
                      .yuyue_time = IsApplyPassed(row) ? 1 : 0});
   }
+  // Bookable slots first, then booked, free and unknown ones, then by seq. The one ordering the
+  // list needs is written here; no general sort by field names is kept beside it, since nothing
+  // else orders by fields named at run time.
   std::stable_sort(slots.begin(), slots.end(), [](const YuYueSlot& a, const YuYueSlot& b) {
     return std::tuple(a.yuyue_time, -a.is_yuyue, a.row.seq) <
            std::tuple(b.yuyue_time, -b.is_yuyue, b.row.seq);

@@ -98,8 +98,10 @@ class MarryData : public Singleton<MarryData> {
   bool GetIsCanSeeking() const;
   // Those online first, then the longest waiting.
   std::vector<MarriageSeekingEntry> GetMarriageSeekingInfo() const;
+  // Keeps the value known before when the message leaves it out.
+  void SetMateQyValue(const SCQingyuanMateValueSend& message);
   // The lover's love value; 0 before the server has told it.
-  int64_t GetMateQyValue() const { return mate_value->mate_qingyuan_value; }
+  int64_t GetMateQyValue() const { return mate_qingyuan_value_; }
 
   // ---- Rings ----
 
@@ -163,6 +165,7 @@ class MarryData : public Singleton<MarryData> {
 
  private:
   ProposeInfo propose_info_;
+  int64_t mate_qingyuan_value_ = 0;
   YuYueRoleInfo role_info_;
   std::optional<int64_t> yuyue_word_;
   std::optional<int64_t> title_word_;

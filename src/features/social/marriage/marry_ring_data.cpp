@@ -1,12 +1,14 @@
 #include "features/social/marriage/marry_ring_data.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/format.h"
 #include "base/maths.h"
 #include "framework/language.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "protocol/game_enum.h"
 
 namespace corvanth {
 namespace {
@@ -26,6 +28,17 @@ auto FirstOf(const Rows& rows, Pred pred) -> decltype(&rows.front()) {
   const auto found = std::find_if(rows.begin(), rows.end(), pred);
   return found == rows.end() ? nullptr : &*found;
 }
+
+// The ring attributes the rings name, in the order they are listed.
+constexpr std::array<std::pair<std::string_view, int RingLevelRow::*>, 7> kAllAttr{{
+    {"gongji", &RingLevelRow::gongji},
+    {"maxhp", &RingLevelRow::maxhp},
+    {"fangyu", &RingLevelRow::fangyu},
+    {"mingzhong", &RingLevelRow::mingzhong},
+    {"shanbi", &RingLevelRow::shanbi},
+    {"baoji", &RingLevelRow::baoji},
+    {"jianren", &RingLevelRow::jianren},
+}};
 
 }  // namespace
 
@@ -184,6 +197,26 @@ std::optional<Attribute> MarryRingData::RingAttributes(int item_id, int star) co
   const RingLevelRow* row = GetEquipCfgById(item_id, star);
   if (!row) return std::nullopt;
   return CommonDataManager::GetAttributteByClass(*row);
+}
+
+std::optional<std::vector<std::pair<std::string, int>>> MarryRingData::GetRquipAttr(
+    int equip_id) const {
+  const RingLevelRow* row = GetEquipCfgById(equip_id, kSlotStar);
+  if (!row) return std::nullopt;
+  std::vector<std::pair<std::string, int>> raised;
+  for (const auto& [name, field] : kAllAttr) {
+    if (row->*field > 0) raised.emplace_back(name, row->*field);
+  }
+  return raised;
+}
+
+std::vector<ItemDataWrapper> MarryRingData::GetAllRing() {
+  std::vector<ItemDataWrapper> rings;
+  for (const auto& [index, item] : ItemData::Instance().GetBagItemDataList()) {
+    const ItemConfig* config = ItemData::GetItemConfig(item.item_id);
+    if (config && config->sub_type == GameEnum::EQUIP_TYPE_HUNJIE) rings.push_back(item);
+  }
+  return rings;
 }
 
 }  // namespace corvanth

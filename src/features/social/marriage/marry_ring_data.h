@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/mirror.h"
@@ -72,6 +73,11 @@ class MarryRingData {
 
   // A ring's attributes at a star, before the love bonus; none for an item with no row.
   std::optional<Attribute> RingAttributes(int item_id, int star) const;
+  // The named attributes that the ring's first star raises, in the order of the attribute names;
+  // none for an item with no row.
+  std::optional<std::vector<std::pair<std::string, int>>> GetRquipAttr(int equip_id) const;
+  // The couple rings in the bag, as a list from 0.
+  static std::vector<ItemDataWrapper> GetAllRing();
 
  private:
   const RingSlotRow* SlotRow(int slot) const;

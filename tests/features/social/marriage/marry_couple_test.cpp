@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/event_bus.h"
 #include "base/format.h"
@@ -11,6 +13,7 @@
 #include "features/hud/mainui_icon.h"
 #include "features/social/marriage/love_card.h"
 #include "features/social/marriage/marry_ctrl.h"
+#include "features/social/marriage/marry_data.h"
 #include "features/social/marriage/marry_view.h"
 #include "features/social/marriage/total_attr_tip_view.h"
 #include "framework/constants/colors.h"
@@ -147,6 +150,28 @@ TEST_F(MarryCoupleTest, TheTipListsWhatItsKindAsksAndWeighsTheWholeRecord) {
   Play("tap 20 20");
   Wait(0.3);
   EXPECT_FALSE(IsShown("TotalAttrTipView")) << "any tap closes it";
+}
+
+// A ring names only the attributes its first star raises; the cards add up the rows they name.
+TEST_F(MarryCoupleTest, TheRingAndCardLookupsTakeOnlyWhatTheirRowsGive) {
+  WriteContent("scripts/config/auto_new/qingyuanconfig_auto.json", R"({
+    "uplevel": [{"equip_id": 61101, "star": 2, "gongji": 90},
+                {"equip_id": 61101, "star": 1, "gongji": 40, "baoji": 7, "maxhp": 0}],
+    "qingyuan_card_cfg": [{"card_id": 0, "card_level": 2, "gongji": 30, "maxhp": 100},
+                          {"card_id": 1, "card_level": 1, "gongji": 5}]})");
+  const MarryRingData& rings = MarryData::Instance().ring_rules;
+  using Named = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(rings.GetRquipAttr(61101), (Named{{"gongji", 40}, {"baoji", 7}}));
+  EXPECT_EQ(rings.GetRquipAttr(61102), std::nullopt);
+
+  const LoveCard& cards = MarryCtrl::Instance().Cards();
+  const Attribute total = cards.GetCardAttrByIdAndLevel({{0, 2}, {1, 1}, {2, 1}});
+  EXPECT_EQ(total.gong_ji, 35) << "a card without a row adds nothing";
+  EXPECT_EQ(total.max_hp, 100);
+  EXPECT_EQ(cards.GetCardAttrByIdAndLevel({{0, 3}}).gong_ji, 0) << "nor does a level without one";
+  const Attribute none = cards.GetCardAttrByIdAndLevel({});
+  EXPECT_EQ(none.gong_ji, 0);
+  EXPECT_EQ(none.max_hp, 0);
 }
 
 // The page always has one group of cards, even while the section is empty.

@@ -3,6 +3,7 @@
 
 #include "base/event_bus.h"
 #include "features/social/marriage/marry_ctrl.h"
+#include "features/social/marriage/marry_ring_data.h"
 #include "features/social/marriage/marry_view.h"
 #include "framework/language.h"
 #include "framework/scene_events.h"
@@ -96,6 +97,15 @@ TEST_F(MarryRingsTest, ARingIsBetterThanAnEmptySlotOrALowerOrderInItsOwnSlot) {
     EXPECT_EQ(EquipData::Instance().ring_beats_worn({.item_id = c.item_id, .num = 1}), c.better)
         << c.item_id << " over " << (c.worn.empty() ? 0 : c.worn.front().item_id);
   }
+}
+
+TEST_F(MarryRingsTest, TheBagsCoupleRingsAreListedFromItsCellsAndNothingElse) {
+  Deal({{3, {.item_id = kVowRing, .num = 1}},
+        {0, {.item_id = kStuff, .num = 5}},
+        {1, {.item_id = kBondRing, .num = 1}}});
+  std::vector<int> ids;
+  for (const ItemDataWrapper& ring : MarryRingData::GetAllRing()) ids.push_back(ring.item_id);
+  EXPECT_EQ(ids, (std::vector<int>{kBondRing, kVowRing}));
 }
 
 // The worn-equipment model's own test: a worn ring counts when its id lies within nine of the

@@ -44,10 +44,14 @@ TEST_F(MarrySeekingTest, TheBoardPutsThoseOnlineFirstThenTheLongestWaiting) {
   }
 }
 
-TEST_F(MarrySeekingTest, TheLoversValueIsZeroUntilTheServerTellsIt) {
+TEST_F(MarrySeekingTest, TheLoversValueIsZeroUntilToldAndKeptThroughAMessageWithoutIt) {
   EXPECT_EQ(MarryData::Instance().GetMateQyValue(), 0);
   Push(SCQingyuanMateValueSend{.mate_qingyuan_value = 4'000'000'000});
   EXPECT_EQ(MarryData::Instance().GetMateQyValue(), 4'000'000'000);
+  Push(SCQingyuanMateValueSend{});
+  EXPECT_EQ(MarryData::Instance().GetMateQyValue(), 4'000'000'000);
+  Push(SCQingyuanMateValueSend{.mate_qingyuan_value = 0});
+  EXPECT_EQ(MarryData::Instance().GetMateQyValue(), 0);
 }
 
 TEST_F(MarrySeekingTest, TheRequestsCarryWhatTheyAreGiven) {
