@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,8 @@ struct MentalitySheets {
 
 struct JieZhenOtherRow {
   int64_t jinghua_limit = 0;  // The pool's capacity.
-  int max_bless_times = 0;    // Blessings a player may give a day.
+  // Blessings a player may give a day; a row without it sets no limit.
+  std::optional<int> max_bless_times;
   int max_be_bless_times = 0;
   int addjinghua_min = 0;
   int cd_s = 0;  // Seconds between two blessings of one member.

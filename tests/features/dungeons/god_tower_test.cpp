@@ -12,6 +12,7 @@
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/scene/dungeon_scene.h"
 #include "features/dungeons/scene/god_tower_run.h"
+#include "features/social/team/new_team_data.h"
 #include "framework/constants/colors.h"
 #include "framework/constants/fun_name.h"
 #include "framework/language.h"
@@ -23,6 +24,7 @@
 #include "protocol/day_counter.h"
 #include "protocol/fuben.h"
 #include "protocol/fuben_panel.h"
+#include "protocol/new_team.h"
 #include "protocol/role.h"
 #include "support/client_fixture.h"
 #include "world/scene/scene.h"
@@ -180,6 +182,18 @@ TEST_F(GodTowerTabTest, WithNoClimbsLeftTheCountIsRedAndAClimbIsStillAskedAndSen
   EXPECT_EQ(enter->fb_type, ZHUSHENTA_FB);
   EXPECT_EQ(enter->param_1, static_cast<int>(FUBEN_ENTER_TYPE::ALONE));
   EXPECT_EQ(dungeon::Records().GetEnterFb(), ZHUSHENTA_FB);
+}
+
+// The party button opens the team finder on the tower's goal, without matching.
+TEST_F(GodTowerTabTest, ThePartyButtonOpensTheFinderOnTheTowersGoal) {
+  PushRecord(3);
+  OpenTab();
+  Sent().Clear();
+  Tap(std::string(kTab) + "btn_team_into");
+  ASSERT_TRUE(WaitFor([] { return IsShown("NewTeamView"); }, 5));
+  EXPECT_EQ(NewTeamData::Instance().GetTeamTypeAndMode(),
+            std::pair(TeamDataConst::GoalType::ZhuShenTa, 0));
+  EXPECT_EQ(Sent().Count<CSAutoHaveTeam>(), 0);
 }
 
 TEST_F(GodTowerTabTest, BuildingTheTabAsksForTheRecordAndTheDotWaitsForTheOpeningLevel) {

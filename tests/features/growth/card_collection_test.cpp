@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/tips/tips_ctrl.h"
 #include "features/growth/achievement/achievement_ctrl.h"
 #include "features/growth/achievement/achievement_view.h"
@@ -239,6 +240,46 @@ TEST_F(CardCollectionTest, TheMainTabDrawsItsCardsSmallerItsButtonsAtFourFifthsI
        {"AchievementView/btn_suit_attr_info", "AchievementView/btn_total_attr_info"}) {
     EXPECT_FLOAT_EQ(FindNode(button)->Scale().x, 0.8F) << button;
   }
+}
+
+// Star levels 1 to 5 light that many stars; 6 to 10 keep five and turn that many less five into
+// the second picture. A cell drawn again sets all five, so a cell of fewer stars keeps none over.
+// A card not yet activated is greyed under the grey stamp, without stars.
+TEST_F(CardCollectionTest, ACardCellLightsItsStarsAndGreysTillActivated) {
+  const std::string cell = "AchievementView/ph_main_grid_1/";
+  const auto stars = [&cell] {
+    std::string shown;
+    for (int star = 1; star <= 5; ++star) {
+      const auto* image =
+          dynamic_cast<const Sprite*>(FindNode(Format("%simg_star_%d", cell, star)));
+      if (!image) continue;
+      shown += image->PicturePath().find("start_102_select") != std::string::npos ? '2' : '1';
+    }
+    return shown;
+  };
+  Deal({{0, {.item_id = kFirstCard, .num = 1}}});
+  Push(Suit({{0, 6}}));
+  Ctrl().Open(AchievementView::HSMV);
+  ASSERT_TRUE(WaitFor([&cell] { return IsShown(cell + "img_picture"); }, 5));
+  const struct {
+    int star;
+    std::string_view stars;
+  } cases[] = {{6, "21111"}, {10, "22222"}, {2, "11"}, {0, ""}};
+  for (const auto& c : cases) {
+    Push(Suit({{0, c.star}}));
+    Step();
+    EXPECT_EQ(stars(), c.stars) << c.star;
+    EXPECT_FALSE(FindNode(cell + "img_picture")->IsGray()) << c.star;
+  }
+  Push(Suit({}));
+  Step();
+  EXPECT_EQ(stars(), "");
+  const auto* stamp = dynamic_cast<const Sprite*>(FindNode(cell + "img_active"));
+  ASSERT_NE(stamp, nullptr);
+  EXPECT_THAT(stamp->PicturePath(), testing::HasSubstr("stamp_7"));
+  EXPECT_TRUE(stamp->IsGray());
+  EXPECT_TRUE(FindNode(cell + "img_picture")->IsGray());
+  EXPECT_TRUE(IsShown(cell + "img_remind")) << "one copy activates it";
 }
 
 // Without a chosen card the main grid starts at its top whenever it redraws, and a chosen card

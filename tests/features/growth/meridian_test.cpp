@@ -23,6 +23,7 @@
 #include "player/role/role_data.h"
 #include "player/shop/operate_results.h"
 #include "player/society/lookup_seams.h"
+#include "protocol/day_counter.h"
 #include "protocol/guild.h"
 #include "protocol/knapsack.h"
 #include "protocol/role.h"
@@ -165,6 +166,43 @@ TEST_F(MeridianTest, AnEmptyCapacityGivesNoDotAndAnEmptyBall) {
   EXPECT_EQ(Data().RemindMeridianJieZhen(), 0);
 }
 
+// The training dot wants the price in hand and a cool-down that ended before now, not at now.
+TEST_F(MeridianTest, TheTrainingDotWantsThePriceAndACoolDownStrictlyPast) {
+  const int64_t now = TimeCtrl::GetServerSeconds();
+  const struct {
+    int64_t yuanli;
+    int64_t cd_next_time;
+    int dot;
+  } cases[] = {{130, now - 1, 1}, {130, now, 0}, {129, now - 1, 0}, {130, now + 5, 0}};
+  for (const auto& c : cases) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::yuanli, c.yuanli);
+    Push(SCJingmaiInfo{.cd_next_time = c.cd_next_time, .mentality_list = AllAt(0, 0)});
+    EXPECT_EQ(Data().RemindMeridianJingMai(), c.dot) << c.yuanli << " at " << c.cd_next_time - now;
+  }
+}
+
+TEST_F(MeridianTest, TheGathersLeftNeverGoBelowNone) {
+  for (const auto& [gathered, left] : {std::pair{0, 3}, {2, 1}, {3, 0}, {5, 0}}) {
+    Push(SCDayCounterItemInfo{DAYCOUNT_ID_JINGHUA_GATHER_COUNT, gathered});
+    EXPECT_EQ(Data().GetDayHasHsjhCount(), left) << gathered;
+  }
+}
+
+// A day's blessings run out at the table's limit; a table that names none sets none.
+TEST_F(MeridianTest, TheBlessingsRunOutAtTheTablesLimit) {
+  Push(SCJiezhenInfo{.day_bless_times = 10});
+  EXPECT_TRUE(Data().GetJiezhenIsMaxBlessTime());
+  Push(SCJiezhenInfo{.day_bless_times = 9});
+  EXPECT_FALSE(Data().GetJiezhenIsMaxBlessTime());
+}
+
+TEST_F(MeridianTest, ATableWithoutABlessingLimitNeverRunsOut) {
+  WriteContent("scripts/config/auto_new/jingmaijiezhen_auto.json",
+               R"({"other": [{"jinghua_limit": 8000}]})");
+  Push(SCJiezhenInfo{.day_bless_times = 10});
+  EXPECT_FALSE(Data().GetJiezhenIsMaxBlessTime());
+}
+
 TEST_F(MeridianTest, ATabThatNoPageClaimsOpensTheTraining) {
   Ctrl().Open(53);
   ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jm_up"); }, 5));
@@ -264,8 +302,8 @@ TEST_F(MeridianTest, AFormationSlotDrawsOnlyTheMemberItAskedFor) {
 TEST_F(MeridianTest, TheBlessingsLeftReadAsCountsWithTheUnitWord) {
   const JieZhenOtherRow* cfg = Data().GetJingMaiJieZhenOtherCfg();
   ASSERT_NE(cfg, nullptr);
-  ASSERT_GT(cfg->max_bless_times, 2);
-  Push(SCJiezhenInfo{.day_bless_times = cfg->max_bless_times - 1,
+  ASSERT_GT(cfg->max_bless_times.value_or(0), 2);
+  Push(SCJiezhenInfo{.day_bless_times = *cfg->max_bless_times - 1,
                      .day_bless_me_times = cfg->max_be_bless_times});
   Ctrl().Open(MeridianView::JZ);
   ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jz_jiqi"); }, 5));
@@ -274,7 +312,7 @@ TEST_F(MeridianTest, TheBlessingsLeftReadAsCountsWithTheUnitWord) {
   Push(SCJiezhenInfo{.day_bless_times = 1, .day_bless_me_times = 2});
   Wait(0.1);
   EXPECT_EQ(TextOf("MeridianView/lbl_jiezhen_zhufu_num"),
-            Format("%d times", cfg->max_bless_times - 1));
+            Format("%d times", *cfg->max_bless_times - 1));
   EXPECT_EQ(TextOf("MeridianView/lbl_jiezhen_beizhufu_num"),
             Format("%d times", cfg->max_be_bless_times - 2));
   SaveShot("meridian_blessings");

@@ -246,6 +246,20 @@ TEST_F(TrigramCardsTest, AClosedGroupKeepsTheCurrentOne) {
   EXPECT_TRUE(IsShown("BaguaView/ph_card_select_item_2/rich_lock_num"));
   EXPECT_FALSE(IsShown("BaguaView/ph_card_select_item_2/layout_zhanli"));
   EXPECT_TRUE(IsShown("BaguaView/ph_card_select_item_1/layout_zhanli"));
+
+  // The buy pop-up names the group last chosen; a refused tap names none.
+  const auto buy_line = [this] {
+    Tap("BaguaView/layout_make_lingli");
+    EXPECT_TRUE(WaitFor([] { return IsShown("DaoJianShenYuCardBuyView/lbl_but_desc"); }, 5));
+    std::string line = TextOf("DaoJianShenYuCardBuyView/lbl_but_desc");
+    Tap("DaoJianShenYuCardBuyView/btn_close_window");
+    Wait(0.3);
+    return line;
+  };
+  EXPECT_EQ(buy_line(), Lang("DaoJianShenYu", "BuyDescDefault"));
+  Tap("BaguaView/ph_card_select_item_1");
+  EXPECT_TRUE(IsShown("BaguaView/ph_card_select_item_1/img_cur_mark"));
+  EXPECT_EQ(buy_line(), Lang("DaoJianShenYu", "BuyDesc", LangAt("DaoJianShenYu", "CardZuName", 1)));
 }
 
 // The card groups' own window, which only the console's route opens, carries its title picture.

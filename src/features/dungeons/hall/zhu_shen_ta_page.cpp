@@ -6,11 +6,10 @@
 #include "features/dungeons/hall/fu_ben_panel_data.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "framework/constants/colors.h"
-#include "framework/constants/guide_module_name.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/role/role_ctrl.h"
-#include "player/unlock/fun_open.h"
+#include "player/society/team_finder_seams.h"
 #include "protocol/fuben.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/desc_tip.h"
@@ -21,7 +20,8 @@ namespace corvanth {
 namespace {
 
 // What the party finder is asked for: the tower's goal, in the first mode, without matching.
-constexpr std::string_view kTeamGoal = "goal=ZhuShenTa,mode=0,match=0";
+constexpr TeamFinderGoal kTeamGoal{
+    .team_type = TeamDataConst::GoalType::ZhuShenTa, .fb_mode = 0, .is_match = false};
 
 }  // namespace
 
@@ -126,8 +126,7 @@ void ZhuShenTaPage::SingleEnter() {
 
 // Forming the party and entering belong to the party finder.
 void ZhuShenTaPage::OnClickTeamInto() {
-  FunOpen::Instance().OpenViewByName(GuideModuleName::NewTeam, {},
-                                     {.open_param = std::string(kTeamGoal)});
+  static_cast<void>(TeamFinderSeams::Instance().open_team_finder(kTeamGoal));
 }
 
 void ZhuShenTaPage::OnClickOpenTip() {

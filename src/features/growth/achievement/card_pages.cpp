@@ -147,6 +147,10 @@ void CardSuitPage::LoadCallBack() {
 }
 
 // The dots and the suit's rule follow the tab shown, so it is kept whenever a card tab shows.
+// Both card tabs keep one choice of suit, in the model, though each tab draws its own accordion;
+// a tab that shows selects that suit again as a tap would, so the upgrade tab starts from the
+// suit's first ten-star card. One accordion shared by the tabs, unmarked each time a tab loads,
+// would leave the power beside the cards at 0 until the player chose a suit again.
 void CardSuitPage::ShowIndexCallBack() {
   data_.show_index = Index();
   if (!accordion_) return;

@@ -188,6 +188,7 @@ void CardJoinItemRender::FlushTexts(int level) {
   if (at_max) {
     Text("level_text").Set(Lang(kModule, "Kong"));
     Text("lbl_shuxing_text").Set(Lang(kModule, "Kong"));
+    Text("lbl_join_explain").Set(Lang(kModule, "Kong"));
     Text("lbl_manji_text").Set(Lang(kModule, "LvMax"));
   } else {
     Text("level_text").Set(Format("%d", level) + Lang(kModule, "Ji"));

@@ -238,7 +238,7 @@ const JieZhenOtherRow* MeridianData::GetJingMaiJieZhenOtherCfg() const {
 
 bool MeridianData::GetJiezhenIsMaxBlessTime() const {
   const JieZhenOtherRow* other = GetJingMaiJieZhenOtherCfg();
-  return other && jiezhen->day_bless_times >= other->max_bless_times;
+  return other && other->max_bless_times && jiezhen->day_bless_times >= *other->max_bless_times;
 }
 
 double MeridianData::PoolPercent() const {

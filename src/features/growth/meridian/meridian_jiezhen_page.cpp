@@ -187,7 +187,8 @@ void MeridianJieZhenPage::OnFlush(const FlushRequests&) {
   Text("lbl_jz_min_jinghua").Set(Lang(kModule, "JieZhenMinJingHua", info.cur_rate));
   if (const JieZhenOtherRow* cfg = data_.GetJingMaiJieZhenOtherCfg()) {
     Text("lbl_jz_jinghua_num").Set(Format("%d/%d", info.total_jinghua, cfg->jinghua_limit));
-    Text("lbl_jiezhen_zhufu_num").Set(Blessings(cfg->max_bless_times - info.day_bless_times));
+    Text("lbl_jiezhen_zhufu_num")
+        .Set(Blessings(cfg->max_bless_times.value_or(0) - info.day_bless_times));
     Text("lbl_jiezhen_beizhufu_num")
         .Set(Blessings(cfg->max_be_bless_times - info.day_bless_me_times));
   }

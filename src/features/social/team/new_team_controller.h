@@ -58,6 +58,7 @@ class NewTeamController : public BaseController, public Singleton<NewTeamControl
   void Retarget(const TeamFinderGoal& goal);
   void RegisterTour();
 
+  // The windows hold the model, so it is made before them and goes after them.
   NewTeamData data_;
   std::unique_ptr<NewTeamView> view_;
   std::unique_ptr<NewTeamChangeGoalView> change_goal_view_;

@@ -544,7 +544,7 @@ class Meridian : public Feature {
     if (!slot || !other || slot->friend_uid == 0 || slot->friend_uid != request.target_uid) {
       return player.Refuse("Nobody stands there.");
     }
-    if (formation.info.day_bless_times >= other->max_bless_times) {
+    if (other->max_bless_times && formation.info.day_bless_times >= *other->max_bless_times) {
       return player.Refuse("No blessings are left today.");
     }
     if (slot->cd_end_time > server_.Now()) return player.Refuse("Wait a little to bless again.");
