@@ -13,6 +13,7 @@
 #include "features/events/server_activity/ranks/act_rank_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "features/social/rank/rank_api.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -272,6 +273,69 @@ TEST_F(OpenServerRacesTest, EachPageCountsDownUnderItsOwnKey) {
   Push(SCRandActivityRewardInfo{.rand_activity_type = kConsumeType});
   Wait(0.2);
   EXPECT_TRUE(IsShown(At("rich_activity_time")));
+}
+
+// The day's top-up ranking: the first three wear medals on their plates, the rest alternate; the
+// role's own line shows below while it is among the first 47, and a list that comes again while the
+// window is open redraws it. Each opening needs its type anew.
+TEST_F(OpenServerRacesTest, TheRechargeRankingShowsTheRolesOwnLineWithinTheFirst47) {
+  constexpr std::string_view kView = "OpenServerCompetitionRankView";
+  const auto at = [kView](std::string_view path) { return Format("%s/%s", kView, path); };
+  const auto picture = [](const std::string& path) {
+    const auto* sprite = dynamic_cast<const Sprite*>(FindNode(path));
+    return sprite ? sprite->PicturePath() : std::string();
+  };
+  const auto list_with_me_at = [](int place) {
+    SCGetPersonRankListAck list{.rank_type = PersonRankType::OGA_DAY_CHONGZHI_RANK};
+    for (int k = 1; k <= 60; ++k) {
+      list.rank_list.push_back({.user_id = k == place ? RoleData::Vo().role_id : 1000 + k,
+                                .user_name = Format("Spender %d", k),
+                                .vip_level = k == 2 ? 0 : 5,
+                                .rank_value = 10000 - k});
+    }
+    return list;
+  };
+  Sent().Clear();
+  Play("route open_server_rank##op=OGA_DAY_CHONGZHI_RANK");
+  ASSERT_EQ(Sent().Count<CSGetPersonRankListReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSGetPersonRankListReq>()->rank_type,
+            PersonRankType::OGA_DAY_CHONGZHI_RANK);
+  Push(list_with_me_at(5));
+  Wait(0.2);
+  EXPECT_EQ(TextOf(at("ph_item_listview_1/lbl_role_name")), "Spender 1");
+  EXPECT_EQ(picture(at("ph_item_listview_1/img_medal")), ResPath::GetRankResPath("rank_1"));
+  EXPECT_EQ(picture(at("ph_item_listview_1/img_bg")), ResPath::GetCommon("bg_164"));
+  EXPECT_FALSE(IsShown(at("ph_item_listview_1/img9_rankitem_role_bg")));
+  EXPECT_FALSE(IsShown(at("ph_item_listview_2/img_vip"))) << "no VIP level";
+  EXPECT_FALSE(IsShown(at("ph_item_listview_4/img_medal")));
+  EXPECT_EQ(picture(at("ph_item_listview_4/img9_rankitem_role_bg")),
+            ResPath::GetCommon("img9_200"));
+  EXPECT_EQ(picture(at("ph_item_listview_5/img9_rankitem_role_bg")),
+            ResPath::GetCommon("img9_199"));
+  EXPECT_EQ(TextOf(at("ph_rankitem_pos/lbl_rank")), "5");
+  EXPECT_EQ(picture(at("ph_rankitem_pos/img9_rankitem_role_bg")), ResPath::GetCommon("img9_198"));
+  EXPECT_FALSE(IsShown(at("lbl_my_rank")));
+  SaveShot("open_server_recharge_rank");
+
+  // Another window asks for the list again: the open ranking follows it, and 48th is too far.
+  Push(list_with_me_at(48));
+  Wait(0.2);
+  EXPECT_FALSE(IsShown(at("ph_rankitem_pos/lbl_rank")));
+  EXPECT_EQ(TextOf(at("lbl_my_rank")), Lang("OpenServer", "NoRank"));
+
+  OpenServerCompetitionRankView& view = ServerActivityCtrl::Instance().recharge_rank_view();
+  view.Close();
+  Wait(0.3);
+  EXPECT_EQ(view.RankType(), -1);
+  view.Open();
+  Wait(0.2);
+  EXPECT_EQ(Sent().Count<CSGetPersonRankListReq>(), 1) << "opened without a type";
+  for (const auto& [name, type] : {std::pair("Level", PersonRankType::Level),
+                                   std::pair("OGA_LINGYI_GRADE", PersonRankType::OGA_LINGYI_GRADE),
+                                   std::pair("NoSuchList", -1)}) {
+    view.SetRankType(name);
+    EXPECT_EQ(view.RankType(), type) << name;
+  }
 }
 
 // Bands 1, 2-3, 4, 5-10 and 11-20: a single rank names the holder of its own place, after a band

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/event_bus.h"
@@ -192,6 +193,9 @@ namespace RankApi {
 
 // The list that a client rank type names, if any: RAND_MULTI_CHALLENGE and KF_1VN name none.
 std::optional<RankKey> KeyOfClientType(int client_type);
+// The personal type that a member name of PersonRankType names, as a route writes it
+// ("OGA_DAY_CHONGZHI_RANK"); none for a name that is no member.
+std::optional<int> PersonRankTypeNamed(std::string_view name);
 
 // Asks the server for the list; list_arrived tells when it has come.
 void AskList(RankKey key);

@@ -9,6 +9,7 @@
 #include "base/maths.h"
 #include "features/common/items/base_cell.h"
 #include "features/events/activity/activity_api.h"
+#include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
 #include "features/growth/mount_lines/mount_lines_api.h"
 #include "framework/constants/colors.h"
@@ -76,29 +77,6 @@ int64_t GradeOr(int line, int64_t star_level) {
 }
 
 const OpenServerRaceData& Races() { return ServerActivityData::Instance().races; }
-
-// The person-list types that the rank window may be opened on, by their names.
-std::optional<int> PersonRankTypeNamed(std::string_view name) {
-  struct Named {
-    std::string_view name;
-    int type;
-  };
-  static constexpr Named kTypes[] = {
-      {"OGA_LEVEL", PersonRankType::OGA_LEVEL},
-      {"OGA_MOUNT_GRADE", PersonRankType::OGA_MOUNT_GRADE},
-      {"OGA_LINGCHONG_GRADE", PersonRankType::OGA_LINGCHONG_GRADE},
-      {"OGA_DAY_CHONGZHI_RANK", PersonRankType::OGA_DAY_CHONGZHI_RANK},
-      {"OGA_STONE_LEVEL", PersonRankType::OGA_STONE_LEVEL},
-      {"OGA_CAPABILITY_ALL", PersonRankType::OGA_CAPABILITY_ALL},
-      {"OGA_LINGQI_GRADE", PersonRankType::OGA_LINGQI_GRADE},
-      {"OGA_LINGYI_GRADE", PersonRankType::OGA_LINGYI_GRADE},
-      {"RaDayChongzhiNum", PersonRankType::RaDayChongzhiNum},
-  };
-  for (const Named& named : kTypes) {
-    if (named.name == name) return named.type;
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -308,6 +286,11 @@ void OpenServerCompetitionView::OnClickGoToGet(int activity_id, const std::strin
   FunOpen::Instance().OpenViewNameByCfg(route);
 }
 
+void OpenServerCompetitionView::OnFlushRankData() {
+  OpenServerCompetitionRankView& view = ServerActivityCtrl::Instance().recharge_rank_view();
+  if (view.IsOpen()) view.Flush();
+}
+
 void OpenServerCompetitionView::OnClickTip() const {
   const std::optional<OpenServerRaceState> state = GetOpenServerListData();
   if (!state) return;
@@ -366,7 +349,7 @@ OpenServerCompetitionRankView::OpenServerCompetitionRankView()
                    .is_modal = true}) {}
 
 void OpenServerCompetitionRankView::SetRankType(std::string_view name) {
-  rank_type_ = PersonRankTypeNamed(name).value_or(-1);
+  rank_type_ = RankApi::PersonRankTypeNamed(name).value_or(-1);
 }
 
 void OpenServerCompetitionRankView::LoadCallBack(int, int) {

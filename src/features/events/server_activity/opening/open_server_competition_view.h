@@ -54,6 +54,8 @@ class OpenServerCompetitionView : public ActBaseViewTwo {
   void RefreshView(std::string_view flush_param) override;
   // The page's own count-down, apart from every other page's.
   std::string CountDownKey() const;
+  // Redraws the controller's recharge ranking while it is open.
+  static void OnFlushRankData();
 
  private:
   void InitView() override;

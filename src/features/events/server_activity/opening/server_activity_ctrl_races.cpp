@@ -12,6 +12,7 @@
 #include "features/events/server_activity/ranks/act_rank_view.h"
 #include "features/events/server_activity/server_activity_ctrl.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "features/social/rank/rank_api.h"
 #include "framework/constants/guide_module_name.h"
 #include "player/activity/activity_data.h"
 #include "player/activity/activity_sub_view_cfg.h"
@@ -112,6 +113,12 @@ void ServerActivityCtrl::RegisterRaces() {
   scope_ += FunOpen::Instance().RegisterRoute(
       GuideModuleName::OpenServerRank,
       [this](std::optional<int> tab, RouteParams params) { OpenRechargeRankView(tab, params); });
+  // A list the ranking shows can come again while it is open, asked by another window.
+  scope_ += Ranks::Instance().list_arrived.Connect([this](RankKey key) {
+    if (key.kind == RankKind::Person && key.type == race_windows_->recharge_rank.RankType()) {
+      OpenServerCompetitionView::OnFlushRankData();
+    }
+  });
   scope_ += Tour::Add(race_windows_->recharge_rank, [this] {
     OpenRechargeRankView({}, {.open_param = "OGA_DAY_CHONGZHI_RANK"});
   });
