@@ -941,7 +941,9 @@ TEST_F(FuWenWindowTest, TheExchangeRowsCentreTheirAttributesAt22) {
 }
 
 // The tower tip of the inlay tab and the runes of the equip bag read at 22.
-TEST_F(FuWenWindowTest, TheInlayTipReadsAt22AndTheEquipBagsAttributesDarkBrownAt22) {
+// The equip bag's runes stand on dark plates, so its lines keep the layout's light text, where the
+// rune bag's pale plates take dark brown.
+TEST_F(FuWenWindowTest, TheInlayTipReadsAt22AndTheEquipBagsAttributesLightAt22) {
   PushOther(1, 0, 0b11);
   SCRuneSystemRuneGridInfo grid;
   grid.rune_grid.assign(9, RuneGridRecord{});
@@ -957,8 +959,9 @@ TEST_F(FuWenWindowTest, TheInlayTipReadsAt22AndTheEquipBagsAttributesDarkBrownAt
   const auto* attr =
       dynamic_cast<const RichText*>(FindNode("FuWenEquipBagView/ph_bag_list_1/rich_fuwen_attr"));
   ASSERT_NE(attr, nullptr);
-  EXPECT_EQ(std::pair(attr->Style().color, attr->Style().size),
-            std::pair(COLOR3B::DARK_BROWN, 22.0f));
+  EXPECT_EQ(attr->Style().size, 22.0f);
+  const Color words = attr->Style().color;
+  EXPECT_GT(std::min({words.r, words.g, words.b}), 180) << "light words on the dark plate";
   EXPECT_THAT(TextOf("FuWenEquipBagView/ph_bag_list_1/lbl_fuwen_name"),
               testing::ContainsRegex("[^ ]Lv\\.[0-9]+$"));
   SaveShot("rune_equip_bag");

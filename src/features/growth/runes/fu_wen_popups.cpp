@@ -1,6 +1,7 @@
 #include "features/growth/runes/fu_wen_popups.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/format.h"
 #include "engine/nodes/label.h"
@@ -64,8 +65,11 @@ void AddBossBadge(BaseCell& cell) {
   badge.SetPosition({kCellSize, kCellSize});
 }
 
-// A bag rune's icon, name and two attribute lines, as the bag pop-ups show it.
-void DrawBagRune(const FuWenData& data, RenderNode& row, const FuWenBagEntry& entry) {
+// A bag rune's icon, name and two attribute lines, as the bag pop-ups show it. The rune bag's lines
+// read dark brown on its pale plate; the equip bag sets its runes on dark plates, where the quality
+// colours of the names and the green of the values read, and keeps its layout's light text.
+void DrawBagRune(const FuWenData& data, RenderNode& row, const FuWenBagEntry& entry,
+                 std::optional<Color> line_color = COLOR3B::DARK_BROWN) {
   const RuneRealIdRow* rune = data.GetFuWenIdByType(entry.type, entry.quality);
   row.Image("img_fuwen_icon").SetPicture(rune ? ResPath::GetItem(rune->rune_id) : "");
   row.Text("lbl_fuwen_name")
@@ -74,9 +78,11 @@ void DrawBagRune(const FuWenData& data, RenderNode& row, const FuWenBagEntry& en
   const RuneAttrRow* attr = data.GetRuneAttrCfg(entry.type, entry.level, entry.quality);
   fuwen_text::SetAttrLineText(
       row.Rich("rich_fuwen_attr"),
-      attr ? fuwen_text::AttrLine(attr->attr_type_0, attr->add_attributes_0) : "", kBagAttrFont);
+      attr ? fuwen_text::AttrLine(attr->attr_type_0, attr->add_attributes_0) : "", kBagAttrFont,
+      line_color);
   fuwen_text::SetAttrLineText(row.Rich("rich_fuwen_attr2"),
-                              attr ? fuwen_text::SecondAttrLine(*attr, " ") : "", kBagAttrFont);
+                              attr ? fuwen_text::SecondAttrLine(*attr, " ") : "", kBagAttrFont,
+                              line_color);
 }
 
 std::string BagCount(size_t count) {
@@ -277,7 +283,7 @@ void FuWenEquipBagView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
   grid_ = Place<GridScroll<FuWenBagEntry>>("ph_bag_list",
                                            [this](RenderNode& row, const FuWenBagEntry& entry) {
-                                             DrawBagRune(data_, row, entry);
+                                             DrawBagRune(data_, row, entry, std::nullopt);
                                              row.Show("img_flag", entry.yongyou == 1);
                                              row.Show("img_bag_remind", BetterThanInlaid(entry));
                                            });

@@ -46,8 +46,9 @@ std::string SecondAttrLine(const RuneAttrRow& row, std::string_view none, std::s
 
 std::string NameLevel(std::string_view name, int level) { return Format("%sLv.%d", name, level); }
 
-void SetAttrLineText(RichText& node, std::string_view markup, std::optional<float> font_size) {
-  RichTextUtil::ParseRichText(node, markup, font_size, COLOR3B::DARK_BROWN);
+void SetAttrLineText(RichText& node, std::string_view markup, std::optional<float> font_size,
+                     std::optional<Color> color) {
+  RichTextUtil::ParseRichText(node, markup, font_size, color);
 }
 
 }  // namespace corvanth::fuwen_text

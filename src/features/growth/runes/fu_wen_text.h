@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "features/growth/runes/fu_wen_data.h"
+#include "framework/constants/colors.h"
 
 namespace corvanth {
 
@@ -38,8 +39,10 @@ std::string SecondAttrLine(const RuneAttrRow& row, std::string_view none,
 std::string NameLevel(std::string_view name, int level);
 // A rune's attribute line in a list reads dark brown, at the given size or else the layout's. The
 // decompose grids keep their layout's smaller size rather than 20: at 20 a line such as
-// "Critical Rate +4.16%" runs past a quarter-width cell.
-void SetAttrLineText(RichText& node, std::string_view markup, std::optional<float> font_size = {});
+// "Critical Rate +4.16%" runs past a quarter-width cell. A list on a dark plate passes no colour
+// and keeps its layout's own.
+void SetAttrLineText(RichText& node, std::string_view markup, std::optional<float> font_size = {},
+                     std::optional<Color> color = COLOR3B::DARK_BROWN);
 
 }  // namespace fuwen_text
 }  // namespace corvanth
