@@ -471,6 +471,91 @@ TEST_F(FishingTest, ChatFasterThanAFifthOfASecondShowsTheFirstAndThenOnlyTheNewe
   EXPECT_FALSE(Shows("second line"));
 }
 
+// A voice line shows its bubble beside the strip; the next line of text takes it away.
+TEST_F(FishingTest, AVoiceLineShowsItsBubbleUntilALineOfTextFollows) {
+  OpenPond();
+  Wait(1);
+  auto voice = std::make_shared<ChatMsgInfo>();
+  voice->channel_type = CHANNEL_TYPE::WORLD;
+  voice->username = "Wren";
+  voice->content_type = CHAT_CONTENT_TYPE::AUDIO;
+  voice->content = "voice_1";
+  GlobalEventSystem::Fire(MainUIEventType::CHAT_CHANGE, ChatLine(voice));
+  Step();
+  EXPECT_TRUE(IsShown("FishingView/chat_voice_item"));
+  Wait(FishingView::kChatRedrawSeconds + 0.1);
+  auto text = std::make_shared<ChatMsgInfo>(*voice);
+  text->content_type = CHAT_CONTENT_TYPE::TEXT;
+  text->content = "a bite at last";
+  GlobalEventSystem::Fire(MainUIEventType::CHAT_CHANGE, ChatLine(text));
+  Step();
+  EXPECT_FALSE(IsShown("FishingView/chat_voice_item"));
+  EXPECT_NE(TextOf("FishingView/rich_world_chat").find("a bite at last"), std::string::npos);
+}
+
+// The state picture follows the line; the hook picture tells a fish, an event and a big fish.
+TEST_F(FishingTest, TheStateAndTheHookPicturesFollowTheCatch) {
+  OpenPond();
+  const auto picture = [](std::string_view name) {
+    const Handle<Node> node = FindNode(std::string("FishingView/") + std::string(name));
+    return node ? static_cast<const Sprite&>(*node).PicturePath() : std::string();
+  };
+  PushUser(At(FISHING_STATUS_CAST));
+  EXPECT_NE(picture("img_state").find("fish_state_2"), std::string::npos);
+  EXPECT_FALSE(IsShown("FishingView/img_unknow_event"));
+  EXPECT_FALSE(IsShown("FishingView/img_hook_effect"));
+  struct Case {
+    int is_fish_event;
+    int64_t big_fish_owner;
+    const char* shown;
+  };
+  for (const Case& c :
+       {Case{1, 0, "fish_hookup"}, Case{0, 0, "unknow_event"}, Case{0, 555, "big_fish"}}) {
+    Data().SetFishingEventBigFish(c.big_fish_owner);
+    SCFishingUserInfo hooked = At(FISHING_STATUS_HOOKED);
+    hooked.is_fish_event = c.is_fish_event;
+    PushUser(hooked);
+    EXPECT_TRUE(IsShown("FishingView/img_unknow_event")) << c.shown;
+    EXPECT_NE(picture("img_unknow_event").find(c.shown), std::string::npos) << c.shown;
+    EXPECT_TRUE(IsShown("FishingView/img_hook_effect")) << c.shown;
+  }
+  const Handle<Node> event = FindNode("FishingView/img_unknow_event");
+  ASSERT_TRUE(event);
+  PushUser(At(FISHING_STATUS_WAITING));
+  EXPECT_NE(picture("img_state").find("fish_state_1"), std::string::npos);
+  EXPECT_FALSE(IsShown("FishingView/img_unknow_event"));
+  EXPECT_FALSE(IsShown("FishingView/img_hook_effect"));
+  EXPECT_FLOAT_EQ(event->Rotation(), 15) << "at rest, its wobble stopped";
+  EXPECT_EQ(Data().GetFishingEventBigFish().value_or(0), 0) << "the big fish is forgotten";
+}
+
+// Bait left makes the close ask first; with none it closes at once. Either way fishing stops.
+TEST_F(FishingTest, TheCloseAsksOnlyWhileBaitIsLeft) {
+  OpenPond();
+  Tap("FishingView/btn_close_window");
+  Step();
+  EXPECT_TRUE(Shows(Lang("Fishing", "FishingCloseTip")));
+  Tap("Alert/btn_cancel");
+  Step();
+  EXPECT_TRUE(FishingCtrl::Instance().View().IsOpen());
+  Sent().Clear();
+  Tap("FishingView/btn_close_window");
+  Step();
+  Tap("Alert/btn_ok");
+  Step();
+  EXPECT_FALSE(FishingCtrl::Instance().View().IsOpen());
+  EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_STOP_FISHING).size(), 1U);
+
+  Baits(0, 0, 0);
+  OpenPond();
+  Sent().Clear();
+  Tap("FishingView/btn_close_window");
+  Step();
+  EXPECT_FALSE(FishingCtrl::Instance().View().IsOpen());
+  EXPECT_FALSE(IsShown("Alert"));
+  EXPECT_EQ(Requests(FISHING_OPERA_REQ_TYPE_STOP_FISHING).size(), 1U);
+}
+
 TEST_F(FishingTest, ResultsFillTheirPanelsAndAutomaticFishingAnswersThem) {
   OpenPond();
   PushUser(At(FISHING_STATUS_PULLED));

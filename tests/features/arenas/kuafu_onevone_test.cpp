@@ -279,6 +279,30 @@ TEST_F(KuafuOnevoneTest, NoOpponentOffersAnotherMatchAndRefreshesTheFights) {
   EXPECT_TRUE(hops_.empty());
 }
 
+// A found opponent leaves a give-up question on the close button; the next result without one
+// takes it away, so that the button closes again, and after the duels close OK only closes.
+TEST_F(KuafuOnevoneTest, AfterTheDuelsCloseNoOpponentOnlyClosesAndSoDoesTheCloseButton) {
+  PushOpponent();
+  Tap("KuafuMatchDialog/btn_ok");
+  ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::KF_ONEVONE, ACTIVITY_STATUS::CLOSE);
+  Push(SCCross1v1MatchResult{.info = {.result = 1}});
+  Step();
+  EXPECT_TRUE(Shows(Lang("Kuafu1V1", "MatchFailTxt2")));
+  EXPECT_EQ(Sent().Count<CSCross1v1WeekRecordQuery>(), 0);
+  Tap("KuafuMatchDialog/btn_close_window");
+  Step();
+  EXPECT_FALSE(IsShown("KuafuMatchDialog"));
+  EXPECT_FALSE(IsShown("Alert"));
+
+  Push(SCCross1v1MatchResult{.info = {.result = 1}});
+  Step();
+  Tap("KuafuMatchDialog/btn_ok");
+  Step();
+  EXPECT_FALSE(IsShown("KuafuMatchDialog"));
+  EXPECT_EQ(Sent().Count<CSCrossMatch1V1Req>(), 0);
+  EXPECT_EQ(hops_.size(), 1U);
+}
+
 TEST_F(KuafuOnevoneTest, AHeroInFlightIsToldSoAndAsksForNoMatchUntilLanded) {
   MainRole& hero = Scene::Instance().GetMainRole();
   hero.StartFlyingUp();

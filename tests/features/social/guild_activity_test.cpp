@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/nodes/label.h"
+#include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/hud_tip.h"
 #include "features/hud/mainui_icon.h"
@@ -92,10 +93,11 @@ class GuildActivityTest : public SceneTest {
     Push(SCKnapsackInfoAck{40, 40, {{0, {.item_id = Bonfire().mucai_itemid, .num = count}}}});
   }
 
-  static bool BeastTipShown() {
-    const MainUiIcon* icon = hud::GetTipIcon(MAINUI_TIP_TYPE::XIONGSHOU);
+  static bool TipShown(MAINUI_TIP_TYPE type) {
+    const MainUiIcon* icon = hud::GetTipIcon(type);
     return icon && icon->IsVisible();
   }
+  static bool BeastTipShown() { return TipShown(MAINUI_TIP_TYPE::XIONGSHOU); }
 
   static GuildBonfireWay& Way() { return Ctrl().Activities().BonfireWay(); }
 };
@@ -222,9 +224,15 @@ TEST_F(GuildActivityTest, TheBonfirePushGivesItsStateAndSetsTheRegistryOnlyWhenI
     EXPECT_EQ(activities.GetActivityStatuByType(ACTIVITY_TYPE::GUILD_BONFIRE)->status, c.activity);
   }
   ActivityData::Instance().SetActivityStatus(ACTIVITY_TYPE::GUILD_BONFIRE, ACTIVITY_STATUS::OPEN);
+  // Whoever raised a bonfire tip, the next push takes it down.
+  const Token tip = Hud::AddTip({.type = MAINUI_TIP_TYPE::BONFIRE});
+  Wait(0.1);
+  ASSERT_TRUE(TipShown(MAINUI_TIP_TYPE::BONFIRE));
   Push(SCGuildBonfireStatus{.open_times = 1, .finish_timestamp = now - 5});
   EXPECT_EQ(activities.GetActivityStatuByType(ACTIVITY_TYPE::GUILD_BONFIRE)->status,
             ACTIVITY_STATUS::OPEN);
+  Wait(0.1);
+  EXPECT_FALSE(TipShown(MAINUI_TIP_TYPE::BONFIRE));
 }
 
 TEST_F(GuildActivityTest, ARunningBeastOpensItsActivityAndShowsItsTipOutsideTheStation) {

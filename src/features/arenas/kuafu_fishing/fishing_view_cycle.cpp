@@ -252,7 +252,10 @@ void FishingView::RedrawChat() {
   if (Label* more = chat_more_.Get()) more->SetVisible(text->WasCut());
 }
 
-// The voice bubble finds its file through the chat's own check of the voice name.
+// The voice bubble finds its file through the chat's own check of the voice name. The plain rule
+// would make one voice item, facing one way, and hand it each voice line; the voice feature makes
+// a bubble per line (facing by whose line it is, as in every other chat strip), so each voice line
+// gets a fresh bubble in the place of the last one.
 void FishingView::ShowVoiceItem(const ChatMsgInfo& line) {
   HideVoiceItem();
   std::unique_ptr<Node> bubble = ChatSeams::Instance().make_voice_bubble(line, true);
@@ -268,7 +271,7 @@ void FishingView::ShowVoiceItem(const ChatMsgInfo& line) {
   record_item_ = GetNode("layout_mian").AddChild(std::move(bubble), kChatDepth);
 }
 
-// The bubble forgets its sound when it goes.
+// The bubble takes its sound out of the voice registry when it goes.
 void FishingView::HideVoiceItem() {
   if (Node* item = record_item_.Get()) item->RemoveFromParent();
   record_item_ = {};

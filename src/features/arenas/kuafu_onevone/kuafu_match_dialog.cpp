@@ -13,8 +13,10 @@ void KuafuMatchDialog::AfterShow(int index) {
   Alert::AfterShow(index);
   Node* close = GetCloseBtn();
   if (close == nullptr) return;
+  // Without a give-up question (no opponent was found) the close button closes as any other.
   close->SetOnClick([this] {
-    if (close_ask_) close_ask_();
+    if (!close_ask_) return Close();
+    close_ask_();
   });
 }
 

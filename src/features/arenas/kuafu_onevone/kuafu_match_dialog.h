@@ -6,7 +6,8 @@
 
 namespace corvanth {
 
-// The match dialog: a tap outside it does nothing, and its close button asks instead of closing.
+// The match dialog: a tap outside it does nothing, and while a give-up question is set its close
+// button asks that instead of closing.
 class KuafuMatchDialog : public Alert {
  public:
   KuafuMatchDialog();

@@ -286,8 +286,8 @@ void GuildActivities::OnGuildBonfireStatus(const SCGuildBonfireStatus& message) 
     status = Status::Over;
     SetStatus(ACTIVITY_TYPE::GUILD_BONFIRE, ACTIVITY_STATUS::CLOSE);
   }
-  // Each push would take the HUD's bonfire tips down; nothing in the client raises one, so there
-  // is none to take.
+  // Every push takes the bonfire's HUD tips down, whoever put them up: the page tells the rest.
+  Hud::RemoveTips(MAINUI_TIP_TYPE::BONFIRE);
   data_.SetGuildBonfireStatus(status, message.open_times);
   data_.SetGuildBonfireFinsishTime(message.finish_timestamp);
   data_.flush_wanted.Emit(GuildViewIndex::BONFIRE);
