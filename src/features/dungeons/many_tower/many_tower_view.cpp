@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/event_bus.h"
 #include "base/format.h"
 #include "features/common/roles/role_head_cell.h"
 #include "features/dungeons/many_tower/many_tower_ctrl.h"
@@ -9,6 +10,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/society/society_ctrl.h"
+#include "player/society/society_data.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/number_bar.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -91,6 +93,10 @@ void ManyTowerView::OnFlush(const FlushRequests&, int) {
 }
 
 void ManyTowerView::ReleaseCallBack() { selected_.reset(); }
+
+void ManyTowerView::BindTeamInfoChange() {
+  team_change_ = GlobalEventSystem::Bind(OtherEventType::TEAM_INFO_CHANGE, [this] { Flush(); });
+}
 
 void ManyTowerView::OnClickJoin() {
   if (!selected_) return SysMsgCtrl::ErrorRemind(Lang("ManyTower", "NoSelectTeam"));

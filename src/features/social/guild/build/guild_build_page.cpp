@@ -59,13 +59,14 @@ void GuildBuildPage::OnFlush(const FlushRequests&) {
   if (has_hall && ResourceMgr::Instance().HasPicture(hall)) {
     Image("img_change_flag").SetPicture(hall);
   }
-  if (const GuildLevelRow* row = data_.GetGuildLevelCfg(guild.guild_level)) {
-    RichText& tips = Rich("rich_build_tips");
-    tips.SetStyle(GuildRichStyle());
-    tips.Set(Lang("Guild", "GuildBuildTips", row->open_guwu_need_money));
-    UpdateBuffAttr(row, false);
-    UpdateBuffAttr(data_.GetGuildLevelCfg(ClampToInt(int64_t{guild.guild_level} + 1)), true);
-  }
+  // A level without a row stops here: the page then shows only the funds and the hall.
+  const GuildLevelRow* row = data_.GetGuildLevelCfg(guild.guild_level);
+  if (row == nullptr) return;
+  RichText& tips = Rich("rich_build_tips");
+  tips.SetStyle(GuildRichStyle());
+  tips.Set(Lang("Guild", "GuildBuildTips", row->open_guwu_need_money));
+  UpdateBuffAttr(row, false);
+  UpdateBuffAttr(data_.GetGuildLevelCfg(ClampToInt(int64_t{guild.guild_level} + 1)), true);
   Show("lbl_guild_money", false);
 }
 
