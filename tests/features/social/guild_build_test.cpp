@@ -195,10 +195,11 @@ TEST_F(GuildBuildTest, ALevelWithoutARowShowsItsFundsAndABuffOfNothingSaysSo) {
                                R"("guwu_add_per_gongji": 1400, "guwu_add_per_maxhp": 1400, )"
                                R"("guwu_add_per_fangyu": 1400)";
   ASSERT_NE(shipped.find(top), std::string::npos);
-  WriteContent(sheet, ReplaceAll(shipped, top,
-                                 R"("level": 10, "max_exp": 260000, "open_guwu_need_money": 50000, )"
-                                 R"("guwu_add_per_gongji": 0, "guwu_add_per_maxhp": 0, )"
-                                 R"("guwu_add_per_fangyu": 0)"));
+  WriteContent(sheet,
+               ReplaceAll(shipped, top,
+                          R"("level": 10, "max_exp": 260000, "open_guwu_need_money": 50000, )"
+                          R"("guwu_add_per_gongji": 0, "guwu_add_per_maxhp": 0, )"
+                          R"("guwu_add_per_fangyu": 0)"));
   SetUp();  // A client made afresh reads the sheet.
   Ctrl().Data().GUILDVO.guild_level = 10;
   OpenAt(GuildViewIndex::JS);

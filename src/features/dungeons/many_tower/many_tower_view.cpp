@@ -80,6 +80,8 @@ void ManyTowerView::OnFlush(const FlushRequests&, int) {
   };
   const auto found = std::find_if(rooms.begin(), rooms.end(), same);
   if (found != rooms.end()) {
+    // The same room as the list now tells it, so that a join weighs how full it is now.
+    selected_ = *found;
     list_->SetSelected(static_cast<int>(found - rooms.begin()) + 1);
     return;
   }
