@@ -440,6 +440,9 @@ TEST_F(ManyTowerTest, JoiningAsksOnlyWhatItMust) {
   // A room gone from the list takes the selection to the first.
   PushRooms({{.team_index = 8, .leader_uid = 303, .menber_num = 2}});
   EXPECT_EQ(Ctrl().RoomList().Selected()->team_index, 8);
+  // The chosen room is read as the latest list tells it: filled since, it counts as full.
+  PushRooms({{.team_index = 8, .leader_uid = 303, .menber_num = 3}});
+  EXPECT_EQ(Ctrl().RoomList().Selected()->menber_num, 3);
   PushRooms({});
   EXPECT_FALSE(Ctrl().RoomList().Selected());
 }

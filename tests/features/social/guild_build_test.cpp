@@ -176,6 +176,40 @@ TEST_F(GuildBuildTest, TheBuffReadsItsHundredthsOfAPercentAsTheyAre) {
   SaveShot("guild_build_buff_fractions");
 }
 
+// A level without a row stops the page at its funds and hall; a row whose buff is nothing at all
+// hides both groups and says so for the current level.
+TEST_F(GuildBuildTest, ALevelWithoutARowShowsItsFundsAndABuffOfNothingSaysSo) {
+  constexpr int kNoRowLevel = 99;
+  ASSERT_EQ(Ctrl().Data().GetGuildLevelCfg(kNoRowLevel), nullptr);
+  Ctrl().Data().GUILDVO.guild_level = kNoRowLevel;
+  Ctrl().Data().GUILDVO.guild_money = 4321;
+  OpenAt(GuildViewIndex::JS);
+  EXPECT_TRUE(IsShown("lbl_guild_money"));
+  EXPECT_EQ(TextOf("lbl_guild_money"), "4321");
+  EXPECT_FALSE(IsShown("lbl_guild_tips"));
+
+  const std::string_view sheet = "scripts/config/auto_new/guildconfig_auto.json";
+  const std::string shipped = *ReadFile(ContentRoot::ShippedFolder() / sheet);
+  // The highest level, so that no next level's group speaks after it.
+  const std::string_view top = R"("level": 10, "max_exp": 260000, "open_guwu_need_money": 50000, )"
+                               R"("guwu_add_per_gongji": 1400, "guwu_add_per_maxhp": 1400, )"
+                               R"("guwu_add_per_fangyu": 1400)";
+  ASSERT_NE(shipped.find(top), std::string::npos);
+  WriteContent(sheet,
+               ReplaceAll(shipped, top,
+                          R"("level": 10, "max_exp": 260000, "open_guwu_need_money": 50000, )"
+                          R"("guwu_add_per_gongji": 0, "guwu_add_per_maxhp": 0, )"
+                          R"("guwu_add_per_fangyu": 0)"));
+  SetUp();  // A client made afresh reads the sheet.
+  Ctrl().Data().GUILDVO.guild_level = 10;
+  OpenAt(GuildViewIndex::JS);
+  EXPECT_FALSE(IsShown("layout_buff_attr"));
+  EXPECT_FALSE(IsShown("layout_buff_attr_add"));
+  EXPECT_TRUE(IsShown("lbl_guild_tips"));
+  EXPECT_EQ(TextOf("lbl_guild_tips"), Lang("EquipShen", "ZWSX"));
+  EXPECT_FALSE(IsShown("lbl_guild_money"));
+}
+
 // Against the practice server: the gold that the page offers first yields what the page shows
 // beside the gold button, the second row's yields, and both notices say the same.
 class GuildBuildPracticeTest : public PracticeTest {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/event_bus.h"
 #include "base/format.h"
 #include "features/common/roles/role_head_cell.h"
 #include "features/dungeons/many_tower/many_tower_ctrl.h"
@@ -9,6 +10,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "player/society/society_ctrl.h"
+#include "player/society/society_data.h"
 #include "ui/controls/alert.h"
 #include "ui/controls/number_bar.h"
 #include "ui/notices/sys_msg_ctrl.h"
@@ -78,6 +80,8 @@ void ManyTowerView::OnFlush(const FlushRequests&, int) {
   };
   const auto found = std::find_if(rooms.begin(), rooms.end(), same);
   if (found != rooms.end()) {
+    // The same room as the list now tells it, so that a join weighs how full it is now.
+    selected_ = *found;
     list_->SetSelected(static_cast<int>(found - rooms.begin()) + 1);
     return;
   }
@@ -91,6 +95,10 @@ void ManyTowerView::OnFlush(const FlushRequests&, int) {
 }
 
 void ManyTowerView::ReleaseCallBack() { selected_.reset(); }
+
+void ManyTowerView::BindTeamInfoChange() {
+  team_change_ = GlobalEventSystem::Bind(OtherEventType::TEAM_INFO_CHANGE, [this] { Flush(); });
+}
 
 void ManyTowerView::OnClickJoin() {
   if (!selected_) return SysMsgCtrl::ErrorRemind(Lang("ManyTower", "NoSelectTeam"));

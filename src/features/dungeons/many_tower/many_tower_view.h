@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/handle.h"
+#include "base/token.h"
 #include "protocol/team_room.h"
 #include "ui/lists/list_view.h"
 #include "ui/windows/xui_base_view.h"
@@ -31,6 +32,9 @@ class ManyTowerView : public XuiBaseView {
   void OnClickJoin();
   void OnClickCreate();
   const std::optional<TeamFbRoom>& Selected() const { return selected_; }
+  // Redraws the list on every change of the role's team, for as long as the window lives. Nothing
+  // calls it: the list follows the room-list messages alone.
+  void BindTeamInfoChange();
 
  private:
   void LoadCallBack(int index, int loaded_times) override;
@@ -43,6 +47,7 @@ class ManyTowerView : public XuiBaseView {
   ManyTowerData& data_;
   Handle<ListView<TeamsListItemRender>> list_;
   std::optional<TeamFbRoom> selected_;
+  Token team_change_;
 };
 
 }  // namespace corvanth

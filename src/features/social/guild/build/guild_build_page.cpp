@@ -10,6 +10,7 @@
 #include "features/social/guild/model/guild_data.h"
 #include "features/social/guild/model/guild_data_const.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/guild/guild_posts.h"
 #include "player/role/role_data.h"
 #include "ui/controls/alert.h"
@@ -54,18 +55,19 @@ void GuildBuildPage::OnClickInspire() {
 void GuildBuildPage::OnFlush(const FlushRequests&) {
   const GuildVo& guild = data_.GUILDVO;
   Text("lbl_guild_money").Set(Format("%d", guild.guild_money));
-  const std::string hall = Format("res/xui/guild/guild_hall_%d.png", hall_type_);
+  const std::string hall = ResPath::GetGuild(Format("guild_hall_%d", hall_type_));
   const bool has_hall = static_cast<int>(guild.hall_level_list.size()) >= hall_type_;
   if (has_hall && ResourceMgr::Instance().HasPicture(hall)) {
     Image("img_change_flag").SetPicture(hall);
   }
-  if (const GuildLevelRow* row = data_.GetGuildLevelCfg(guild.guild_level)) {
-    RichText& tips = Rich("rich_build_tips");
-    tips.SetStyle(GuildRichStyle());
-    tips.Set(Lang("Guild", "GuildBuildTips", row->open_guwu_need_money));
-    UpdateBuffAttr(row, false);
-    UpdateBuffAttr(data_.GetGuildLevelCfg(ClampToInt(int64_t{guild.guild_level} + 1)), true);
-  }
+  // A level without a row stops here: the page then shows only the funds and the hall.
+  const GuildLevelRow* row = data_.GetGuildLevelCfg(guild.guild_level);
+  if (row == nullptr) return;
+  RichText& tips = Rich("rich_build_tips");
+  tips.SetStyle(GuildRichStyle());
+  tips.Set(Lang("Guild", "GuildBuildTips", row->open_guwu_need_money));
+  UpdateBuffAttr(row, false);
+  UpdateBuffAttr(data_.GetGuildLevelCfg(ClampToInt(int64_t{guild.guild_level} + 1)), true);
   Show("lbl_guild_money", false);
 }
 

@@ -10,6 +10,7 @@
 #include "features/social/guild/guild_ctrl.h"
 #include "features/social/guild/model/guild_data.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/items/item_catalogue.h"
 #include "player/items/item_data.h"
 #include "ui/controls/alert.h"
@@ -42,7 +43,7 @@ void GuildBuffItem::OnFlush() {
   if (!HasData()) return;
   const int hall = GetData();
   const int level = HallLevel(hall);
-  Image("img_hall").SetPicture(Format("res/xui/guild/guild_hall_s_%d.png", hall));
+  Image("img_hall").SetPicture(ResPath::GetGuild(Format("guild_hall_s_%d", hall)));
   const std::vector<std::string> names = LangList(kModule, "GuildHallNames");
   const std::string* name = At(names, int64_t{hall} - 1);
   Text("lbl_hall_name").Set(name ? *name : std::string());

@@ -103,8 +103,9 @@ void GuildBattleEndRankView::LoadCallBack(int, int loaded_times) {
   own_line_ = own;
 }
 
-// The bottom line was once left as it was for a role missing from the list, so a second battle
-// showed the rank of the first. It shows only this battle's line: a role missing gets an empty one.
+// The plain rule would leave the bottom line as it was for a role missing from the list, so that a
+// second battle would show the own line of the first: a wrong place under this battle's title. It
+// shows only this battle's line, and a role missing from it gets an empty one.
 void GuildBattleEndRankView::OnFlush(const FlushRequests&, int) {
   if (data_list_) {
     if (auto* list = list_.Get()) list->SetDataList(*data_list_);

@@ -29,7 +29,7 @@ namespace corvanth {
 namespace {
 
 // The guild ranking that decides the guild war's territories.
-constexpr int kGuildWarRankType = 1;
+constexpr int kGuildWarRankType = GuildRankType::XianmengZhan;
 
 }  // namespace
 
