@@ -110,7 +110,7 @@ GongChengFollowPanel::GongChengFollowPanel(const GongChengData& data)
                    .texture_path_list = {"res/xui/gongcheng.png", "res/xui/scene.png"},
                    .is_modal = false,
                    .align = {0, 0.5},
-                   .offset = {0, -kFromMiddle}}),
+                   .offset = {0, kAboveMiddle}}),
       data_(data) {}
 
 void GongChengFollowPanel::LoadCallBack(int, int loaded_times) {
