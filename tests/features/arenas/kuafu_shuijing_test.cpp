@@ -285,6 +285,20 @@ TEST_F(KuafuShuiJingTest, OpeningTheBuyWindowOnlyAsksAndEachButtonSendsItsOwnOpe
   EXPECT_EQ(hops_, std::vector<int>{ACTIVITY_TYPE::KF_SHUIJING});
 }
 
+// A table without the prices leaves the price lines blank and asks with no figure, never with 0.
+TEST_F(KuafuShuiJingTest, PricesTheTableLacksAreLeftUnsaidRatherThanFree) {
+  WriteContent("scripts/config/auto_new/cross_shuijing1_auto.json",
+               R"({"layer": [{"layer": 0, "scene_id": 750}]})");
+  EnterScene();
+  Ctrl().OpenBuyView();
+  Step(2);
+  EXPECT_EQ(TextOf("KuafuShuiJingBuy/lbl_next_des"), "");
+  EXPECT_FALSE(Shows(Lang("ShuiJing", "GoldGuwu", "0")));
+  Tap("KuafuShuiJingBuy/btn_buy");
+  Step(2);
+  EXPECT_TRUE(Shows(Lang("ShuiJing", "BuyJumpTips", "--")));
+}
+
 TEST_F(KuafuShuiJingTest, TheEntranceShowsTheHallsRewardsAndTheSchedule) {
   EnterScene();
   Ctrl().OpenEntranceView();

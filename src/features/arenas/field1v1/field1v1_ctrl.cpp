@@ -46,6 +46,16 @@ Field1v1Ctrl::Field1v1Ctrl()
   RegisterProtocol(&Field1v1Ctrl::OnSCChallengeFieldRankInfo);
   RegisterProtocol(&Field1v1Ctrl::OnSCChallengeFieldOpponentInfo);
   RegisterProtocol(&Field1v1Ctrl::OnSCChallengeFieldBeDefeatNotice);
+  RegisterProtocol<CSChallengeFieldGetRankInfo>();
+  RegisterProtocol<CSChallengeFieldGetUserInfo>();  // Never sent: the server pushes it.
+  RegisterProtocol<CSChallengeFieldResetOpponentList>();
+  RegisterProtocol<CSChallengeFieldFightReq>();
+  RegisterProtocol<CSChallengeFieldFetchJifenRewardReq>();
+  RegisterProtocol<CSChallengeFieldBuyJoinTimes>();
+  RegisterProtocol<CSChallengeFieldFetchShengwang>();
+  RegisterProtocol<CSChallengeFieldGetOpponentInfo>();
+  RegisterProtocol<CSChallengeFieldClearCdTime>();
+  RegisterProtocol<CSSweepChallengeFieldReq>();
   RegisterProtocol(&Field1v1Ctrl::OnSCSweepChallengeFieldResault);
   scope_ += Remind::Instance().RegisterOneRemind(
       RemindId::act_field1v1, [this] { return CheckField1v1Remind(RemindId::act_field1v1); });

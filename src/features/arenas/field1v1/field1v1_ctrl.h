@@ -93,6 +93,8 @@ class Field1v1Ctrl : public BaseController, public Singleton<Field1v1Ctrl> {
   std::unique_ptr<Field1v1YinXiongView> view_yx_;
   std::unique_ptr<FieldFinish> view_finish_;
   std::unique_ptr<Field1v1RewardInfoView> reward_view_;
+  // The plain rule leaves the prestige window to whoever opens it, and nothing does; kept here,
+  // it is still made once, followed by the user information and opened by its route and the tour.
   std::unique_ptr<Field1v1ViewShengWang> view_sw_;
   std::unique_ptr<Alert> alert_;
   // One result waits at a time: a later over status replaces it.

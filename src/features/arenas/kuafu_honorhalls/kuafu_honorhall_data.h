@@ -72,6 +72,8 @@ class KuafuHonorhallData : public Singleton<KuafuHonorhallData> {
   int GetRankDataMaxPage() const;
   // The page that holds the main role, found by its name; 1 when it is not ranked.
   int GetRoleRankPage() const;
+  // Asks nothing and gives nothing: the ranking carries no role ids to look up.
+  void GetRoleUuid() const {}
 
  private:
   const HonorhallLayerRow* FindLayer(int layer) const;

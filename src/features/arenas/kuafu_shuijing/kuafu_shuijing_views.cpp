@@ -38,7 +38,15 @@ void ShowHelp() {
   DescTip::SetContent(Lang("ShuiJing", "HonorhallAfterTips"), Lang("ShuiJing", "HonorhallTips"));
 }
 
-std::string CostText(const std::optional<int>& cost) { return Format("%d", cost.value_or(0)); }
+// A price the table lacks is unknown, not free: it reads as a dash in a question.
+std::string CostText(const std::optional<int>& cost) {
+  return cost ? Format("%d", *cost) : std::string("--");
+}
+
+// A line that states a price says nothing when the table has none.
+std::string PriceLine(std::string_view key, const std::optional<int>& cost) {
+  return cost ? Lang("ShuiJing", key, Format("%d", *cost)) : std::string();
+}
 
 }  // namespace
 
@@ -114,10 +122,10 @@ void KuafuShuiJingBuy::OpenCallBack() {
 }
 
 void KuafuShuiJingBuy::LoadCallBack(int, int) {
+  const std::string gold_tip = PriceLine("GoldGuwu", data_.GetBuyBuffCost());
   Rich("rich_goldguwu_tip")
-      .Set(HtmlTool::GetHtml(Lang("ShuiJing", "GoldGuwu", CostText(data_.GetBuyBuffCost())),
-                             COLOR3B::GREEN, kGoldTipFont));
-  Text("lbl_next_des").Set(Lang("ShuiJing", "NextDes", CostText(data_.GetDirectEnterCost())));
+      .Set(gold_tip.empty() ? gold_tip : HtmlTool::GetHtml(gold_tip, COLOR3B::GREEN, kGoldTipFont));
+  Text("lbl_next_des").Set(PriceLine("NextDes", data_.GetDirectEnterCost()));
   OnClick("btn_gold", [this] { OnClickGold(); });
   OnClick("btn_buy", [this] { OnClickJump(); });
   OnClick("btn_help", [] { ShowHelp(); });

@@ -94,8 +94,8 @@ void LuanDouBattleCtrl::SendMessBattleEnterReq() { Send(CSMessBattleEnterReq{});
 
 void LuanDouBattleCtrl::OpenLuanDouBattleFollow() { follow_->Init(); }
 
-// The leave count-down's flag was once cleared only with the controller, so only the first battle
-// of a session ever offered the count-down. Cleared here, each battle opens its own.
+// The plain rule clears the leave count-down's flag only with the controller, so only the first
+// battle of a session would ever offer the count-down. Cleared here, each battle opens its own.
 void LuanDouBattleCtrl::CloseLuanDouBattleFollow() {
   follow_->DestroyTaskView();
   reward_tip_.Reset();

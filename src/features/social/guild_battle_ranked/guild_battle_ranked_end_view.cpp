@@ -50,6 +50,9 @@ void GuildBattleRankedEndView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_battle_end", [this] { Close(); });
 }
 
+// The plain rule fills the rewards, the contribution and the outcome once, at load. The view stays
+// loaded for a while after it closes, so a second battle's result shown within that time would
+// carry the first battle's figures; each opening fills them from the result at hand instead.
 void GuildBattleRankedEndView::OpenCallBack() {
   const std::vector<ItemDataWrapper> rewards = data_.GetGuildBattleSceneRewardList();
   for (size_t i = 0; i < cells_.size(); ++i) {

@@ -35,6 +35,7 @@ constexpr int kOwnScoreFont = 18;
 constexpr float kRewardCellScale = 0.7F;
 constexpr float kGemScale = 0.62F;  // The crystal of 72 points fits under the name at 45.
 constexpr double kFullBar = 100;
+constexpr float kAboveMiddle = 42;
 
 }  // namespace
 
@@ -115,7 +116,8 @@ void GuildBattleRankRender::OnFlush() {
 
 // ---- The view ---------------------------------------------------------------------------------
 
-// Beneath ordinary windows, against the left edge and centred in height.
+// Beneath ordinary windows and against the left edge. Centred in height, the HUD's chat hint above
+// the joystick would lie over its foot; it stands a little higher, clear of both.
 KuafuTaskFollowView::KuafuTaskFollowView(const KuafuGuildBattleData& data)
     : XuiBaseView({.name = "KuafuTaskFollowView",
                    .config_tab = {{"kuafu_guild_battle_ui_cfg", "layout_kfbattle_taskfollow"}},
@@ -125,7 +127,7 @@ KuafuTaskFollowView::KuafuTaskFollowView(const KuafuGuildBattleData& data)
                    .reports_close_btn = false,
                    .zodaer = -10,
                    .align = {0, 0.5},
-                   .offset = {0, 30},
+                   .offset = {0, kAboveMiddle},
                    .is_async_load = false}),
       data_(data) {}
 

@@ -38,6 +38,8 @@ constexpr int kFlagTextEntry = 2;
 // The all-fetched note lies over the reward cells.
 constexpr int kGetAllZ = 20;
 constexpr int kCellZ = 10;
+// The ranking and the own row lie over the rest of the panel.
+constexpr int kRanksZ = 100;
 // The move cache's mark for no monster chosen.
 constexpr int kNoTarget = -1;
 
@@ -108,7 +110,7 @@ GongChengFollowPanel::GongChengFollowPanel(const GongChengData& data)
                    .texture_path_list = {"res/xui/gongcheng.png", "res/xui/scene.png"},
                    .is_modal = false,
                    .align = {0, 0.5},
-                   .offset = {0, -kFromMiddle}}),
+                   .offset = {0, kAboveMiddle}}),
       data_(data) {}
 
 void GongChengFollowPanel::LoadCallBack(int, int loaded_times) {
@@ -146,9 +148,11 @@ void GongChengFollowPanel::LoadCallBack(int, int loaded_times) {
   auto& list = Place<ListView<GongChengFollowRankRender>>("ph_rank_list");
   list.SetRowFactory([this] { return std::make_unique<GongChengFollowRankRender>(data_); });
   list.CreateCells(kLeastRows);
+  list.SetZOrder(kRanksZ);
   rank_list_ = list;
   auto& mine = Place<GongChengFollowRankRender>("ph_my_rank", data_);
   mine.SetAllTextColor(COLOR3B::GREEN);
+  mine.SetZOrder(kRanksZ);
   my_rank_item_ = mine;
   cell_list_ = {Place<BaseCell>("ph_cell_1"), Place<BaseCell>("ph_cell_2")};
   for (Handle<BaseCell>& cell : cell_list_) cell->SetZOrder(kCellZ);

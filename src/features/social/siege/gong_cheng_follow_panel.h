@@ -38,7 +38,9 @@ class GongChengFollowPanel : public XuiBaseView {
  public:
   static constexpr int kLeastRows = 5;
   static constexpr double kSlideSeconds = 0.3;
-  static constexpr float kFromMiddle = 30;
+  // The plain placement centres the panel 30 points below the screen's middle; a panel as tall as
+  // ours would then lie over the joystick's upper ring, so it stands this far above the middle.
+  static constexpr float kAboveMiddle = 28;
 
   explicit GongChengFollowPanel(const GongChengData& data);
 
