@@ -72,8 +72,8 @@ class KuafuHonorhallData : public Singleton<KuafuHonorhallData> {
   int GetRankDataMaxPage() const;
   // The page that holds the main role, found by its name; 1 when it is not ranked.
   int GetRoleRankPage() const;
-  // Asks nothing and gives nothing: the ranking carries no role ids to look up.
-  void GetRoleUuid() const {}
+  // No query for a ranked role's id is kept: the ranking carries no role ids, so it could only
+  // ever answer nothing, and nothing asks it.
 
  private:
   const HonorhallLayerRow* FindLayer(int layer) const;
