@@ -88,7 +88,7 @@ TEST_F(ModulesControllerTest, MakesInOrderAndDeletesInReverse) {
   EXPECT_EQ(UiInstanceMgr::TryInstance(), nullptr);
 }
 
-// The controllers that this client adds to the game's fixed order: two services of the world,
+// The controllers that this client adds to the plain fixed order: two services of the world,
 // features that were parts of a bigger controller, and windows with controllers of their own.
 constexpr std::string_view kOwnControllers[] = {
     "ParticleEffectSys", "ObjectServices",  "DailyActCtrl",   "VoiceCtrl",         "HornCtrl",

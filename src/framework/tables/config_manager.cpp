@@ -31,8 +31,12 @@ struct MonsterSkillAreas {
 
 }  // namespace
 
-ConfigManager::ConfigManager()
-    : timer_quest_(GlobalTimerQuest::AddRunQuest([this] { TimerCallback(); }, kUnloadInterval)) {}
+// A second store is refused, with its log line, and starts nothing: its unload pass would only
+// ever walk its own empty list.
+ConfigManager::ConfigManager() {
+  if (TryInstance() != this) return;
+  timer_quest_ = GlobalTimerQuest::AddRunQuest([this] { TimerCallback(); }, kUnloadInterval);
+}
 
 // The store serves no sprite-sheet descriptions: the texture loader reads an atlas beside its
 // picture, so a getter for them here would only ever answer nothing.

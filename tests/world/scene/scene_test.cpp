@@ -345,6 +345,23 @@ TEST_F(SceneTest, TapsWalkButHoldsSwipesAndBlocksDoNot) {
   EXPECT_FALSE(IsShown("cick_blick_effect"));
 }
 
+// A finger that slid 40 points still taps; and a role that stands in a block itself is not shown
+// the block marker for a tap on another, where one on open ground is (above): it may walk out.
+TEST_F(SceneTest, ASlidTapStillWalksAndARoleInABlockIsNotHeldBack) {
+  EnterScene();
+  const Vec2 ground = ScreenPointOf(Near(4, 0));
+  GetDriver().Drag(ground - Vec2{40, 0}, ground);
+  EXPECT_TRUE(Hero().IsMove());
+  Wait(2);
+  ASSERT_EQ(Hero().GetLogicPos(), Near(4, 0));
+
+  GameMap& map = *HandleGameMapHandler().GetGameMap();
+  map.SetZoneInfo(Near(4, 0).x, Near(4, 0).y, ZONE_TYPE_BLOCK);
+  map.SetZoneInfo(kMeadow.x, kMeadow.y, ZONE_TYPE_BLOCK);
+  GetDriver().Tap(ScreenPointOf(kMeadow));
+  EXPECT_FALSE(IsShown("cick_blick_effect"));
+}
+
 TEST_F(SceneTest, TheNearestEnemyIsChosenAndOneInABlockComesLast) {
   EnterScene();
   Push(PlayerAt(2, Near(1, 0)));  // No enemy, in peace.

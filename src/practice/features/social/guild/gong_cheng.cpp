@@ -12,6 +12,7 @@
 #include "practice/features/events/activities.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/guild/guild.h"
+#include "practice/features/world/inhabitants.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
 #include "protocol/fight.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kSiegeScene = 1600;
 constexpr double kInfoSeconds = 3;
+constexpr int kFightersPerGuild = 2;
 constexpr double kBattleSeconds = 90;
 constexpr int64_t kFlagMaxHp = 200'000;
 constexpr int64_t kFlagLossPerInfo = 6'000;
@@ -116,6 +118,7 @@ class GongCheng : public Feature {
         return;
       }
       battles_[&player] = {.started = server_.Now(), .next_info = server_.Now()};
+      Muster(World::PlaceOf(player));
     });
     scope_ += Use<World>().arrived.Connect([this](Player& player) {
       if (World::PlaceOf(player).SceneId() == kSiegeScene) SendSkills(player);
@@ -178,6 +181,28 @@ class GongCheng : public Feature {
         .rank_list = Ranking(player, battle)};
     info.guild_rank_count = static_cast<int>(info.rank_list.size());
     player.Send(info);
+  }
+
+  // The rival guilds' fighters, who come with the first player to reach the field: the holders of
+  // the capital under its guard's mark, the other attackers under the attackers'.
+  void Muster(Place& place) {
+    for (auto& [obj_id, object] : place.Objects()) {
+      if (object.player == nullptr && object.As<RoleVo>() != nullptr) return;
+    }
+    const TilePos entry = place.Config().entry_point;
+    int made = 0;
+    for (const RivalGuild& rival : kRivals) {
+      for (int fighter = 0; fighter < kFightersPerGuild; ++fighter, ++made) {
+        const int offset = (made % 2 == 0 ? 1 : -1) * (5 + 2 * made);
+        WorldObject& bot =
+            Use<Inhabitants>().SpawnBot(place, {entry.x + offset, entry.y + made % 3 * 2 - 2});
+        RoleVo& vo = *bot.As<RoleVo>();
+        vo.guild_id = rival.guild_id;
+        vo.guild_name = std::string(rival.name);
+        vo.special_param = rival.guild_id == kDefendingGuild ? 1 : 0;
+        Use<World>().Announce(place, bot);
+      }
+    }
   }
 
   // The first guild takes the capital.
