@@ -12,8 +12,8 @@ namespace {
 
 // Left alone for a while, a player hears the crowd talk in the world channel, sees a piece of
 // hearsay roll by (some of it kept in the system channel, some only rolled), sees the realm's own
-// notice roll, hears a horn from this server and one from another, and gets a line from the
-// pen friend, whose words the client picks.
+// notice roll, hears a horn from this server, one from another and one of the realm's own, and gets
+// a line from the pen friend, whose words the client picks.
 TEST(ChatCrowdTest, TheCrowdTalksRollsHearsayAndThePenFriendWrites) {
   const std::unique_ptr<practice::Server> server = StartPracticeServer();
   PracticeBot bo(*server, "bo");
@@ -44,6 +44,9 @@ TEST(ChatCrowdTest, TheCrowdTalksRollsHearsayAndThePenFriendWrites) {
   EXPECT_EQ(horns[0].speaker_type, SPEAKER_TYPE::SPEAKER_TYPE_LOCAL);
   EXPECT_EQ(horns[1].speaker_type, SPEAKER_TYPE::SPEAKER_TYPE_CROSS);
   EXPECT_NE(horns[1].server_id, horns[0].server_id) << "a cross horn names another server";
+  ASSERT_GE(horns.size(), 3u);
+  EXPECT_EQ(horns[2].sender.from_uid, 0) << "the realm sounds a horn of its own";
+  EXPECT_TRUE(horns[2].sender.username.empty());
   const std::optional<SCFakePrivateChat> note = bo.Last<SCFakePrivateChat>();
   ASSERT_TRUE(note);
   EXPECT_EQ(note->sender.from_uid, practice::Society::kPenFriendId);

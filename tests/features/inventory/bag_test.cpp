@@ -273,9 +273,16 @@ TEST_F(BagTest, SellingOffListsLowPiecesAndASecondTapSellsNothingElse) {
   Tap("layout_hook");
   EXPECT_TRUE(IsShown("RoleBagAutoSell/img_hook"));
   SaveShot("auto_sell");
+  // A piece whose count changes while it is shown goes with its new count, which the sale also
+  // names as the client's count.
+  Put(8, {kBlueHelm, 2});
+  Step();
   Play("tap btn_sell_item\ngone RoleBagAutoSell");
   EXPECT_EQ(Sent().Count<CSDiscardItem>(), 2);
   EXPECT_EQ(Sent().Last<CSDiscardItem>()->index, 8);
+  EXPECT_EQ(Sent().Last<CSDiscardItem>()->discard_num, 2);
+  EXPECT_EQ(Sent().Last<CSDiscardItem>()->item_num_in_client, 2);
+  EXPECT_EQ(Sent().Last<CSDiscardItem>()->discard_medthod, DiscardMethod::kSell);
   EXPECT_TRUE(SettingData::Instance().IsOn(GUAJI_SETTING_TYPE::GUAJI_SCALE));
   EXPECT_EQ(Sent().Count<CSChangeHotkeyReq>(), 1);
 }

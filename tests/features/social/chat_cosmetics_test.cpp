@@ -116,10 +116,14 @@ TEST_F(ChatCosmeticsTest, OnlyUnlockedColoursAreChosenAndANewOneIsPutToUse) {
   EXPECT_EQ(Sent().Count<CSUseTuHaoJinReq>(), 0);
   Tap("btn_pillar_2");
   EXPECT_EQ(Sent().Last<CSUseTuHaoJinReq>()->use_tuhaojin_color, 2);
+  // A colour in use is ticked; a tap on the tick goes back to plain words.
+  EXPECT_TRUE(IsShown("btn_plain/img_plain_check"));
   Tap("btn_plain");
   EXPECT_EQ(Sent().Last<CSUseTuHaoJinReq>()->use_tuhaojin_color, 0);
   Push(SCTuHaoJinInfo{10, 0, 4});
   EXPECT_EQ(Sent().Last<CSUseTuHaoJinReq>()->use_tuhaojin_color, 4);
+  Step();
+  EXPECT_FALSE(IsShown("btn_plain")) << "no colour is in use until the server says so";
 }
 
 TEST_F(ChatCosmeticsTest, RaisingAsksTheBagAsItIsNow) {

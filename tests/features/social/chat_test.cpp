@@ -220,6 +220,12 @@ TEST_F(ChatTest, TheFilterSparesTagsAndVoiceAndLiftsItsShieldWords) {
   EXPECT_EQ(filter.Filter("5{face;05}#link#{i;5;}{ab"), "*{face;05}#****#{i;5;}{**");
   EXPECT_TRUE(LoginSeams::Instance().is_illegal_name("TheAdmin"));
   EXPECT_FALSE(LoginSeams::Instance().is_illegal_name("abc"));
+  // A player's horn is filtered; the realm's own, which has no sender, keeps its words.
+  Push(SCSpeaker{.sender = Speaker(71), .speaker_msg = "abcd"});
+  Push(SCSpeaker{.speaker_msg = "abcd"});
+  ASSERT_EQ(LinesOf(SPEAKER).size(), 2U);
+  EXPECT_EQ(LinesOf(SPEAKER).front()->content, "***d");
+  EXPECT_EQ(LinesOf(SPEAKER).back()->content, "abcd");
 
   SetLevel(COMMON_CONSTS::CHAT_FILTER_LEVEL);
   // Shield words leave the list whether it held them as numbers or as texts.
@@ -580,6 +586,20 @@ TEST_F(ChatTest, ALineTakesItsRoomByTheLeastSizesOfItsRowBubbleAndNameBar) {
   std::tie(row, bubble) = newest();
   EXPECT_FLOAT_EQ(bubble->ContentSize().width - short_bubble,
                   TextWidth(long_name, name_style) - TextWidth("Wren", name_style));
+
+  // A VIP sender's bubble is a tenth wider, and it grows away from the head on either side.
+  for (const int64_t sender : {int64_t{71}, kMainRoleId}) {
+    SCChannelChatAck vip = Said("hi", WORLD, sender);
+    vip.sender.vip_level = 3;
+    Push(vip);
+    std::tie(row, bubble) = newest();
+    const float plain = 58 + 120 + TextWidth("Wren", name_style) + 40;
+    EXPECT_FLOAT_EQ(bubble->ContentSize().width, plain * 1.1f);
+    const float head_side = sender == kMainRoleId
+                                ? row->ContentSize().width - bubble->BoundsInParent().Right()
+                                : bubble->BoundsInParent().x;
+    EXPECT_FLOAT_EQ(head_side, 80);
+  }
 
   SCChannelChatAck voice = Said(kVoice);
   voice.content_type = CHAT_CONTENT_TYPE::AUDIO;

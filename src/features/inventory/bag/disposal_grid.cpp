@@ -23,10 +23,22 @@ void DisposalGrid::Clear() {
 }
 
 void DisposalGrid::Add(const std::vector<ItemDataWrapper>& items) {
-  const std::vector<ItemDataWrapper> held = GetDataList();
   for (const ItemDataWrapper& item : items) {
-    if (!FindBy(held, &ItemDataWrapper::index, item.index)) Put(next_cell_, item);
+    const std::optional<int> cell = CellOf(item.index);
+    // A piece already shown keeps its cell, with its count as the knapsack has it now.
+    if (cell) {
+      UpdateOneCell(*cell, item);
+    } else {
+      Put(next_cell_, item);
+    }
   }
+}
+
+std::optional<int> DisposalGrid::CellOf(int index) const {
+  for (int cell = 0; cell < next_cell_; ++cell) {
+    if (GetData(cell) && GetData(cell)->index == index) return cell;
+  }
+  return std::nullopt;
 }
 
 void DisposalGrid::FillGaps(const std::vector<ItemDataWrapper>& items) {
@@ -55,10 +67,14 @@ void DisposalGrid::RemoveIf(const std::function<bool(const ItemDataWrapper&)>& m
 
 void DisposalGrid::DropMoved() { RemoveIf(std::not_fn(ItemFacts::IsStillInGrid)); }
 
+// The count goes out as the cell shows it. A sale names that count as the client's too, so that
+// the server refuses a stack that has changed since; recycling names the knapsack's count.
 void DisposalGrid::Discard(const ItemDataWrapper& item, DiscardMethod method) {
   if (!ItemFacts::IsStillInGrid(item)) return;
-  const int64_t held = ItemData::Instance().GetItemNumInBagByIndex(item.index);
-  BagCtrl::SendDiscardItem(item.index, std::min(item.num, held), item.item_id, held, method);
+  const int64_t client_count = method == DiscardMethod::kRecycle
+                                   ? ItemData::Instance().GetItemNumInBagByIndex(item.index)
+                                   : item.num;
+  BagCtrl::SendDiscardItem(item.index, item.num, item.item_id, client_count, method);
 }
 
 void DisposalGrid::OnTap(int cell) {

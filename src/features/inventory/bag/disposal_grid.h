@@ -13,7 +13,7 @@ class DisposalGrid : public BaseGrid<BaseCell> {
   explicit DisposalGrid(std::function<void(const ItemDataWrapper&, int cell)> on_tap);
 
   void Clear();
-  // Into the cells after the last one used. Those that it holds already are passed over.
+  // Into the cells after the last one used. Those that it holds already stay in their cells.
   void Add(const std::vector<ItemDataWrapper>& items);
   // Into the first empty cells, those that taps or a dropped choice have emptied included.
   void FillGaps(const std::vector<ItemDataWrapper>& items);
@@ -27,6 +27,8 @@ class DisposalGrid : public BaseGrid<BaseCell> {
  private:
   void OnTap(int cell) override;
   void Put(int cell, const ItemDataWrapper& item);
+  // The cell that shows the piece of that knapsack grid.
+  std::optional<int> CellOf(int index) const;
 
   std::function<void(const ItemDataWrapper&, int)> on_tap_;
   int next_cell_ = 0;

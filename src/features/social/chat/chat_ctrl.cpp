@@ -132,7 +132,10 @@ bool ChatCtrl::SendTo(ChatTarget target, const std::string& content, CHAT_CONTEN
   }
   if (target.channel == SYSTEM) return Refuse("NoChatChannel");
   // World and guild lines meet a sending requirement whose amounts only the server weighs; its step
-  // shows no dialog, so the line goes at once instead of waiting in a pending record for it.
+  // shows no dialog, so the line goes at once instead of waiting in a pending record for it. The
+  // plain step would also clear the box and start the world cool-down before the channel rule has
+  // spoken, so that a refused line cost the player both the words and ten seconds: here the box is
+  // cleared and the cool-down started only for a line that went.
   if (!SendChannelChat(target.channel, content, type)) return false;
   if (target.channel == WORLD) data_.SetChannelCdEndTime(WORLD);
   return true;
@@ -186,6 +189,9 @@ void ChatCtrl::AddPrivateRequset(const std::string& name, std::function<void()> 
                                  int64_t role_id) {
   if (name.empty() || !ChatRules::ExaminePrivateRule()) return;
   if (const int index = data_.Private().GetPrivateIndex(role_id)) return OpenPrivate(index);
+  // The plain look-up goes out under one fixed request code (9998), so the answer to an earlier
+  // search still on its way would be taken as this one's and open the wrong partner; the society
+  // model gives each search a number of its own and hands back only that search's answer.
   look_up_ =
       SocietyCtrl::Instance().GetUserInfoByName(name, [this, on_success](const FoundRole* role) {
         if (AddPartner(role) && on_success) on_success();

@@ -53,6 +53,9 @@ constexpr float kDroopScale = 0.8f;
 constexpr float kDroopDown = 17;
 constexpr float kDroopInOwn = 10;
 constexpr float kDroopInOthers = 20;
+// A VIP sender's bubble is drawn a tenth wider, away from the head; its ornaments keep their
+// places.
+constexpr float kVipBubbleStretch = 1.1f;
 
 // Scene and system-channel lines belong to no bubble group: they take the player's own bubble's
 // offsets and ornaments.
@@ -216,7 +219,7 @@ void ChatItemRender::OnFlush() {
   if (voice_) {
     voice_->SetPosition(FromHead(kTextAcross + inset, kTextDown, voice_->ContentSize()).Corner());
   }
-  ShowBubble(bubble, frame);
+  ShowBubble(bubble, frame, line.vip_level > 0 ? kVipBubbleStretch : 1);
   ShowHead(line);
   ShowNameBar(line, kTextAcross + inset);
 }
@@ -303,9 +306,12 @@ void ChatItemRender::ShowNameBar(const ChatMsgInfo& line, float across) {
 }
 
 // A bubble's pictures are drawn for the player's own side, and mirrored for the others.
-void ChatItemRender::ShowBubble(int number, const Rect& frame) {
+void ChatItemRender::ShowBubble(int number, const Rect& frame, float stretch) {
   bubble_->SetPicture(BubblePicture(number).value_or(ResPath::GetChat("text_bg")));
-  bubble_->SetFrame(frame);
+  Rect stretched = frame;
+  stretched.width *= stretch;
+  if (is_own_) stretched.x -= stretched.width - frame.width;
+  bubble_->SetFrame(stretched);
   bubble_->SetFlipX(!is_own_);
 
   decorations_->RemoveAllChildren();

@@ -44,7 +44,8 @@ class ChatItemRender : public BaseRender<ChatLine> {
   float NameBarWidth(const ChatMsgInfo& line) const;
   void ShowHead(const ChatMsgInfo& line);
   void ShowNameBar(const ChatMsgInfo& line, float across);
-  void ShowBubble(int number, const Rect& frame);
+  // `stretch` widens the bubble's picture away from the head.
+  void ShowBubble(int number, const Rect& frame, float stretch);
   // A rectangle that is measured from the head's side and from the top.
   Rect FromHead(float across, float down, Size size) const;
 

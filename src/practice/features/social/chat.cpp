@@ -60,6 +60,13 @@ constexpr std::string_view kHornCalls[] = {
     "Ember seeks brave fighters for the guild war. Whisper me!",
     "Who will race me to the top of the tower tonight?",
 };
+// Every third horn is the realm's own: it has no sender, and its words are the operator's, which
+// the client shows as sent.
+constexpr size_t kRealmHornEvery = 3;
+constexpr std::string_view kRealmHorns[] = {
+    "The Lantern Fair opens at dusk in Willowmere: bring your friends!",
+    "Double experience in every dungeon for the next hour!",
+};
 constexpr int64_t kRankedBotEvery = 3;
 // The bots' VIP marks: none, one digit, two digits, and the title icon of a high level.
 constexpr int kBotVipLevels[] = {0, 4, 12, 21};
@@ -307,6 +314,12 @@ void ChatRelay::SpreadHearsay(const RoleVo& bot) {
 }
 
 void ChatRelay::SoundAHorn(const RoleVo& bot, ChatSender sender) {
+  if (horns_sounded_ % kRealmHornEvery == kRealmHornEvery - 1) {
+    ++horns_sounded_;
+    return server_.Broadcast(SCSpeaker{.server_id = kHomeServerId,
+                                       .speaker_type = SPEAKER_TYPE::SPEAKER_TYPE_LOCAL,
+                                       .speaker_msg = std::string(small_talk_.Pick(kRealmHorns))});
+  }
   const bool is_cross = horns_sounded_++ % 2 == 1;
   ++sender.personalize_window_bubble_type;  // A horn names its bubble by seq, and not by type.
   server_.Broadcast(
