@@ -334,6 +334,45 @@ TEST_F(SceneLogicTest, RoutesFollowTheDoors) {
   EXPECT_EQ(GetTargetScenePos(kTown, kDungeon), std::nullopt);
 }
 
+// The search goes deep first, stops reading a scene at its door into the goal, and takes the door
+// into the goal that it met last: of A's doors [to C, to T], with C leading to T as well, the
+// route is A's own door; a scene without doors, or one that no door reaches, has no route.
+TEST_F(SceneLogicTest, ARouteTakesTheLastDoorIntoTheGoalThatTheSearchMeets) {
+  constexpr int kA = 9901;
+  constexpr int kC = 9902;
+  constexpr int kT = 9903;
+  constexpr int kLoner = 9904;
+  const auto write = [this](int scene_id, std::string_view doors) {
+    WriteContent(Format("scripts/config/scenes/scene_%d.json", scene_id),
+                 Format(R"({"id": %d, "doors": [%s]})", scene_id, doors));
+  };
+  write(kA, R"({"id": 1, "x": 5, "y": 5, "to_scene_id": 9902},
+               {"id": 2, "x": 9, "y": 9, "to_scene_id": 9903})");
+  write(kC, R"({"id": 3, "x": 7, "y": 7, "to_scene_id": 9903})");
+  write(kT, R"({"id": 4, "x": 2, "y": 2, "to_scene_id": 9901})");
+  write(kLoner, "");
+  std::string listed;
+  for (const int scene_id : {kA, kC, kT, kLoner}) {
+    listed += Format(R"(%s"%d": {"id": %d})", listed.empty() ? "" : ",", scene_id, scene_id);
+  }
+  WriteContent("scripts/config/auto/config_scenelist.json", "{" + listed + "}");
+  ConfigManager::Instance().ReloadAll();
+  const auto doors = [](int from, int to) {
+    std::vector<std::pair<int, int>> route;
+    for (const ScenePathNode& node : GetScenePath(from, to)) {
+      route.emplace_back(node.scene_id, node.to_scene_id);
+    }
+    return route;
+  };
+  EXPECT_THAT(doors(kA, kT), ElementsAre(std::pair(kA, kT)));
+  EXPECT_THAT(doors(kC, kT), ElementsAre(std::pair(kC, kT)));
+  EXPECT_THAT(doors(kT, kC), ElementsAre(std::pair(kT, kA), std::pair(kA, kC)));
+  EXPECT_TRUE(doors(kLoner, kT).empty());
+  EXPECT_TRUE(doors(kA, kLoner).empty());
+  // Arriving in T from A, the role stands at T's door back to A.
+  EXPECT_EQ(GetTargetScenePos(kA, kT), (TilePos{2, 2}));
+}
+
 TEST_F(SceneLogicTest, HowARoleTravelsDependsOnItsLevelAndItsReason) {
   constexpr TilePos kGoal{140, 120};
   constexpr TilePos kCapitalsDoor{16, 128};
