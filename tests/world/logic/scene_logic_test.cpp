@@ -315,6 +315,36 @@ TEST_F(SceneLogicTest, EverySceneBeyondTheOpenWorldOffersTheWayOut) {
   }
 }
 
+// A dungeon asks for guild mode on entry unless its type keeps the role's own mode, and leaving
+// one asks for peace past the HUD's checks, unless the way leads into the newcomers' dungeon.
+TEST_F(SceneLogicTest, DungeonsAskForGuildModeOnEntryAndForPeaceOnLeaving) {
+  constexpr int kCopperVault = 801;  // Keeps the role's own mode.
+  constexpr int kNewcomers = 6101;
+  using Ask = std::pair<int, bool>;  // The mode, and whether it passes the HUD's checks by.
+  std::vector<Ask> asked;
+  const Token modes = HudLink::Instance().set_attack_mode.Override(
+      [&asked](int mode, bool force) { asked.emplace_back(mode, force); });
+  const Ask guild{GameEnum::ATTACK_MODE_GUILD, false};
+  const Ask peace{GameEnum::ATTACK_MODE_PEACE, true};
+  const struct {
+    int scene_id;
+    std::vector<Ask> asked;
+  } kSteps[] = {{kRulesDungeon, {guild}},
+                {kField, {peace}},
+                {kCopperVault, {}},
+                {kNewcomers, {}},
+                {kField, {peace}},
+                {kCopperVault, {}},
+                {kField, {peace}}};
+  EnterScene();
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.scene_id);
+    asked.clear();
+    EnterScene(step.scene_id, {30, 30});
+    EXPECT_EQ(asked, step.asked);
+  }
+}
+
 TEST_F(SceneLogicTest, ABattleResumesOnceAfterARestart) {
   EnterScene();
   NativeBridge::setDataCache("GUA_JI_TYPE", "true");
