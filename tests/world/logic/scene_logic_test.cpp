@@ -329,13 +329,8 @@ TEST_F(SceneLogicTest, DungeonsAskForGuildModeOnEntryAndForPeaceOnLeaving) {
   const struct {
     int scene_id;
     std::vector<Ask> asked;
-  } kSteps[] = {{kRulesDungeon, {guild}},
-                {kField, {peace}},
-                {kCopperVault, {}},
-                {kNewcomers, {}},
-                {kField, {peace}},
-                {kCopperVault, {}},
-                {kField, {peace}}};
+  } kSteps[] = {{kRulesDungeon, {guild}}, {kField, {peace}},  {kCopperVault, {}}, {kNewcomers, {}},
+                {kField, {peace}},        {kCopperVault, {}}, {kField, {peace}}};
   EnterScene();
   for (const auto& step : kSteps) {
     SCOPED_TRACE(step.scene_id);
