@@ -320,6 +320,36 @@ TEST_F(ItemsTest, HighOrdersNeedTheLevelAndTheTransfers) {
   EXPECT_TRUE(EquipData::CheckCanUseEquip(400, 12));
 }
 
+// The tables are tried in a fixed order, so an id that two of them hold is the earlier one's, and
+// an id that only the chest shop's top level holds is a virtual item.
+TEST_F(ItemsTest, AnIdInTwoTablesIsTheEarlierTablesAndTheChestShopComesLast) {
+  constexpr int kChestToken = 77001;
+  WriteContent("scripts/config/auto_new/item/gift_auto.json",
+               R"({"22000": {"name": "Shadow Pouch"}, "77001": {"name": "Shadow Token"}})");
+  WriteContent("scripts/config/auto_new/item/virtual_auto.json",
+               R"({"22000": {"name": "Virtual Pouch"}})");
+  WriteContent("scripts/config/auto_new/chestshop_auto.json",
+               R"({"77001": {"name": "Chest Token"}, "77002": {"name": "Chest Key"},
+                   "item_list": {"43": {"seq": 43, "item_id": 26218, "is_zhengui": 1}}})");
+  ConfigManager::Instance().ReloadAll();
+
+  const struct {
+    int item_id;
+    std::string_view name;
+    int big_type;
+  } kCases[] = {{kPouch, "Pouch of Coins", GameEnum::ITEM_BIGTYPE_EXPENSE},
+                {kChestToken, "Shadow Token", GameEnum::ITEM_BIGTYPE_GIF},
+                {77002, "Chest Key", GameEnum::ITEM_BIGTYPE_VIRTUAL}};
+  for (const auto& item : kCases) {
+    const ItemConfig* config = ItemData::GetItemConfig(item.item_id);
+    ASSERT_TRUE(config) << item.item_id;
+    EXPECT_EQ(std::tuple(std::string_view(config->name), config->big_type),
+              std::tuple(item.name, item.big_type));
+  }
+  EXPECT_FALSE(ItemData::GetItemConfig(43)) << "a sub-table's key is no item";
+  EXPECT_EQ(ItemData::GetItemAllConfig().size(), 5u) << "the chest shop is no item table";
+}
+
 TEST_F(ItemsTest, TheCatalogueIsWhole) {
   for (const ItemTable* table : ItemData::GetItemAllConfig()) {
     EXPECT_FALSE(table->rows.empty());

@@ -315,6 +315,31 @@ TEST_F(SceneLogicTest, EverySceneBeyondTheOpenWorldOffersTheWayOut) {
   }
 }
 
+// A dungeon asks for guild mode on entry unless its type keeps the role's own mode, and leaving
+// one asks for peace past the HUD's checks, unless the way leads into the newcomers' dungeon.
+TEST_F(SceneLogicTest, DungeonsAskForGuildModeOnEntryAndForPeaceOnLeaving) {
+  constexpr int kCopperVault = 801;  // Keeps the role's own mode.
+  constexpr int kNewcomers = 6101;
+  using Ask = std::pair<int, bool>;  // The mode, and whether it passes the HUD's checks by.
+  std::vector<Ask> asked;
+  const Token modes = HudLink::Instance().set_attack_mode.Override(
+      [&asked](int mode, bool force) { asked.emplace_back(mode, force); });
+  const Ask guild{GameEnum::ATTACK_MODE_GUILD, false};
+  const Ask peace{GameEnum::ATTACK_MODE_PEACE, true};
+  const struct {
+    int scene_id;
+    std::vector<Ask> asked;
+  } kSteps[] = {{kRulesDungeon, {guild}}, {kField, {peace}},  {kCopperVault, {}}, {kNewcomers, {}},
+                {kField, {peace}},        {kCopperVault, {}}, {kField, {peace}}};
+  EnterScene();
+  for (const auto& step : kSteps) {
+    SCOPED_TRACE(step.scene_id);
+    asked.clear();
+    EnterScene(step.scene_id, {30, 30});
+    EXPECT_EQ(asked, step.asked);
+  }
+}
+
 TEST_F(SceneLogicTest, ABattleResumesOnceAfterARestart) {
   EnterScene();
   NativeBridge::setDataCache("GUA_JI_TYPE", "true");
@@ -332,6 +357,45 @@ TEST_F(SceneLogicTest, RoutesFollowTheDoors) {
   EXPECT_TRUE(GetScenePath(kTown, kDungeon).empty());
   EXPECT_EQ(GetTargetScenePos(kTown, kCapital), (TilePos{16, 128}));
   EXPECT_EQ(GetTargetScenePos(kTown, kDungeon), std::nullopt);
+}
+
+// The search goes deep first, stops reading a scene at its door into the goal, and takes the door
+// into the goal that it met last: of A's doors [to C, to T], with C leading to T as well, the
+// route is A's own door; a scene without doors, or one that no door reaches, has no route.
+TEST_F(SceneLogicTest, ARouteTakesTheLastDoorIntoTheGoalThatTheSearchMeets) {
+  constexpr int kA = 9901;
+  constexpr int kC = 9902;
+  constexpr int kT = 9903;
+  constexpr int kLoner = 9904;
+  const auto write = [this](int scene_id, std::string_view doors) {
+    WriteContent(Format("scripts/config/scenes/scene_%d.json", scene_id),
+                 Format(R"({"id": %d, "doors": [%s]})", scene_id, doors));
+  };
+  write(kA, R"({"id": 1, "x": 5, "y": 5, "to_scene_id": 9902},
+               {"id": 2, "x": 9, "y": 9, "to_scene_id": 9903})");
+  write(kC, R"({"id": 3, "x": 7, "y": 7, "to_scene_id": 9903})");
+  write(kT, R"({"id": 4, "x": 2, "y": 2, "to_scene_id": 9901})");
+  write(kLoner, "");
+  std::string listed;
+  for (const int scene_id : {kA, kC, kT, kLoner}) {
+    listed += Format(R"(%s"%d": {"id": %d})", listed.empty() ? "" : ",", scene_id, scene_id);
+  }
+  WriteContent("scripts/config/auto/config_scenelist.json", "{" + listed + "}");
+  ConfigManager::Instance().ReloadAll();
+  const auto doors = [](int from, int to) {
+    std::vector<std::pair<int, int>> route;
+    for (const ScenePathNode& node : GetScenePath(from, to)) {
+      route.emplace_back(node.scene_id, node.to_scene_id);
+    }
+    return route;
+  };
+  EXPECT_THAT(doors(kA, kT), ElementsAre(std::pair(kA, kT)));
+  EXPECT_THAT(doors(kC, kT), ElementsAre(std::pair(kC, kT)));
+  EXPECT_THAT(doors(kT, kC), ElementsAre(std::pair(kT, kA), std::pair(kA, kC)));
+  EXPECT_TRUE(doors(kLoner, kT).empty());
+  EXPECT_TRUE(doors(kA, kLoner).empty());
+  // Arriving in T from A, the role stands at T's door back to A.
+  EXPECT_EQ(GetTargetScenePos(kA, kT), (TilePos{2, 2}));
 }
 
 TEST_F(SceneLogicTest, HowARoleTravelsDependsOnItsLevelAndItsReason) {

@@ -2,6 +2,12 @@
 
 namespace corvanth {
 
+GuideCtrl::GuideCtrl() {
+  if (TryInstance() == this) members_ = std::make_unique<Members>();
+}
+
+GuideCtrl::~GuideCtrl() = default;
+
 REGISTER_CONTROLLER(GuideCtrl);
 
 }  // namespace corvanth

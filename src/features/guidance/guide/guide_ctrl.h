@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "features/guidance/fake_players/robert_mgr.h"
 #include "features/guidance/guide/function_guide.h"
 #include "features/guidance/popups/guide_popups.h"
@@ -23,6 +25,9 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
  public:
   static constexpr const char* kSecondCopyLog = "[GuideCtrl] attempt to create singleton twice!";
 
+  GuideCtrl();
+  ~GuideCtrl() override;
+
  private:
   // Made in this order and ended in the reverse. The plain order makes the cut-scene engine first
   // and the unlock rules second, and ends them in that same order; here the unlock rules come
@@ -32,20 +37,26 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl> {
   // and be ended after the one it registered with. The become-stronger window and the level-up
   // prompt would wait for their first opening; their helpers make them at once, so that the tour
   // and the router reach each one before anything has opened it.
-  FunOpen fun_open_;
-  TaskGuide task_guide_;
-  TaskFollowSeams task_follow_seams_;
-  TaskWindows task_windows_;
-  FunctionGuide function_guide_;
-  Story story_;
-  BornStory born_story_;
-  EquipGet equip_get_;
-  RobertMgr robertmgr_;
-  GuidePopups popups_;
-  FunOpenTips fun_open_tips_;
-  BornEffects born_effects_;
-  FeaturePreview preview_;
-  WantHelper want_;
+  struct Members {
+    FunOpen fun_open;
+    TaskGuide task_guide;
+    TaskFollowSeams task_follow_seams;
+    TaskWindows task_windows;
+    FunctionGuide function_guide;
+    Story story;
+    BornStory born_story;
+    EquipGet equip_get;
+    RobertMgr robertmgr;
+    GuidePopups popups;
+    FunOpenTips fun_open_tips;
+    BornEffects born_effects;
+    FeaturePreview preview;
+    WantHelper want;
+  };
+
+  // None in a second copy, which is logged and makes nothing: its members would register their
+  // routes, windows and holders a second time with the first copy's services.
+  std::unique_ptr<Members> members_;
 };
 
 }  // namespace corvanth

@@ -31,8 +31,10 @@ struct MonsterInvadeOtherRow {
          mark_pos_y4)
 };
 
+// The invasion's spawn points and monsters are the server's to use: the map reads only the marks.
 struct MonsterInvadeTable {
-  static constexpr TableName kTable{"monsterinvade_auto", TableFolder::kOlder};
+  static constexpr TableName kTable{
+      .name = "monsterinvade_auto", .folder = TableFolder::kOlder, .partial = true};
   MonsterInvadeOtherRow other;
   FIELDS(other)
 };
