@@ -96,7 +96,7 @@ constexpr std::string_view kOwnControllers[] = {
     "SkillUiCtrl",       "SoulCtrl",        "DragonSoulCtrl", "SealCtrl",          "TeamCtrl",
     "TalentCtrl",        "CombatHudCtrl",   "WelkinCtrl",     "DefenseFbCtrl"};
 
-TEST(ControllerTable, KeepsTheGameOrderOfItsTwoHundredTwelveControllers) {
+TEST(ControllerTable, KeepsTheFixedOrderOfItsTwoHundredTwelveControllers) {
   std::vector<std::string_view> fixed;
   for (const ControllerEntry& entry : ControllerTable()) {
     if (std::ranges::find(kOwnControllers, entry.name) == std::end(kOwnControllers)) {
