@@ -374,9 +374,9 @@ TEST_F(MarryRingsTest, EachSlotAnswersForItsRingAndTheNextMayFollowAFilledOne) {
     int slot;
     bool own, lover, may_wear;
   };
-  for (const Case& c : {Case{-1, false, false, true}, Case{0, true, true, true},
-                        Case{1, true, false, true}, Case{2, false, false, true},
-                        Case{3, false, false, false}, Case{4, false, false, true}}) {
+  for (const Case& c :
+       {Case{-1, false, false, true}, Case{0, true, true, true}, Case{1, true, false, true},
+        Case{2, false, false, true}, Case{3, false, false, false}, Case{4, false, false, true}}) {
     EXPECT_EQ(rings.CheckHasEquipBySlot(c.slot), c.own) << c.slot;
     EXPECT_EQ(rings.CheckLoverHasEquipBySlot(c.slot), c.lover) << c.slot;
     EXPECT_EQ(rings.IsCanPutOnRing(c.slot), c.may_wear) << c.slot;
