@@ -387,6 +387,10 @@ void MarryBabyPage::OnClickInterfaceBaby() {
   SelectFirst(in_use.type == baby_type_ && in_use.id >= 0 ? in_use.id + 1 : 1);
 }
 
+// The plain rule leaves the title alone when the press turns the loop on, so it would read
+// "Stop" only at the tab's next redraw; with no blessing item in the bag no request goes out, no
+// redraw comes, and a button reading QualityUp would stop the loop at its next press. The title
+// follows the flag at once instead.
 void MarryBabyPage::OnClickBabyLevelUp() {
   if (!babies_.IsActive(baby_type_, baby_id_)) return ActivateBaby();
   if (baby_auto_up_) {

@@ -27,9 +27,8 @@ void Refuse(std::string_view key, std::string_view module = kModule) {
   SysMsgCtrl::ErrorRemind(Lang(module, key));
 }
 
-// The counts read through Shop's Times, "2 times", "0 times"; a count of one takes its singular
-// beside it, Time, so that the tab never reads "1 times".
-std::string TimesText(int count) { return Lang("Shop", count == 1 ? "Time" : "Times", count); }
+// Both counts read through Shop's Times, whose wording holds for one as for many.
+std::string TimesText(int count) { return Lang("Shop", "Times", count); }
 
 void SendBuyEntry() {
   MarryCtrl::SendQingYuanOperaReq(QINGYUAN_OPERA_TYPE::QINGYUAN_OPERA_TYPE_BUY_QINGYUAN_FB);

@@ -63,6 +63,21 @@ bool MarryRingData::GetIsBetterEquip(const ItemDataWrapper& ring) const {
   return !worn_config || worn_config->order < config->order;
 }
 
+bool MarryRingData::CheckHasEquipBySlot(int slot) const {
+  const ItemDataWrapper* ring = At(rings_->equip_data_list, slot);
+  return ring && ring->item_id > 0;
+}
+
+bool MarryRingData::CheckLoverHasEquipBySlot(int slot) const {
+  const LoverRing* ring = At(rings_->equip_lover_data_list, slot);
+  return ring && ring->equip_id > 0;
+}
+
+bool MarryRingData::IsCanPutOnRing(int slot) const {
+  const ItemDataWrapper* before = At(rings_->equip_data_list, int64_t{slot} - 1);
+  return !before || before->item_id > 0;
+}
+
 int MarryRingData::WornCount() const {
   int count = 0;
   for (int slot = 0; slot < kSlots; ++slot) count += GetRingInfo(slot).item_id > 0 ? 1 : 0;
@@ -146,14 +161,14 @@ RingPurchase MarryRingData::IsCanBuy(int slot) const {
 
 int MarryRingData::RemindHunJie() const {
   const int worn = WornCount();
-  const ItemDataWrapper& own = GetRingInfo(worn - 1);
-  const LoverRing* lover = At(rings_->equip_lover_data_list, worn - 1);
-  if (own.item_id <= 0 || !lover || lover->equip_id <= 0) return 0;
+  if (!CheckHasEquipBySlot(worn - 1) || !CheckLoverHasEquipBySlot(worn - 1)) return 0;
+  const int own_ring = GetRingInfo(worn - 1).item_id;
+  const int lover_ring = rings_->equip_lover_data_list[static_cast<size_t>(worn - 1)].equip_id;
   const auto order_of = [](int item_id) {
     const ItemConfig* config = ItemData::GetItemConfig(item_id);
     return config ? config->order : 0;
   };
-  if (order_of(own.item_id) < kLeastOrderToBuy || order_of(lover->equip_id) < kLeastOrderToBuy) {
+  if (order_of(own_ring) < kLeastOrderToBuy || order_of(lover_ring) < kLeastOrderToBuy) {
     return 0;
   }
   const RoleInfo& money = RoleData::Instance().GetRoleInfo();

@@ -37,6 +37,11 @@ class MarryRingData {
   // The rings worn, by slot; empty slots included.
   std::vector<ItemDataWrapper> WornRings() const;
   int WornCount() const;
+  // Whether the slot holds a ring: the player's own, or the lover's; false for no such slot.
+  bool CheckHasEquipBySlot(int slot) const;
+  bool CheckLoverHasEquipBySlot(int slot) const;
+  // A ring may go into the slot once the slot before it is filled, or has no record at all.
+  bool IsCanPutOnRing(int slot) const;
   // A ring from the bag beats an empty slot and a worn ring of a lower order in the slot it goes
   // to; an item without a ring row at the first star is no couple ring.
   bool GetIsBetterEquip(const ItemDataWrapper& ring) const;

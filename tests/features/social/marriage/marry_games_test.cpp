@@ -70,7 +70,7 @@ class MarryGamesTest : public ClientTest {
 TEST_F(MarryGamesTest, NoEntryLeftRefusesEnteringAndCallingWhileBoughtEntriesCount) {
   Push(SCQingyuanInfo{.join_fb_times = 1});
   OpenTab(MARRY_TAB_TYPE::FB, "btn_ingo_fb");
-  EXPECT_EQ(TextOf(Tab("lbl_fb_tips7")), "0 times");
+  EXPECT_EQ(TextOf(Tab("lbl_fb_tips7")), "0 left");
   for (const std::string_view button : {"btn_ingo_fb", "btn_call_fb", "btn_call_friend"}) {
     Tap(Tab(button));
     EXPECT_TRUE(Shows(Marry("MarryFbLimitTips"))) << button;
@@ -82,7 +82,7 @@ TEST_F(MarryGamesTest, NoEntryLeftRefusesEnteringAndCallingWhileBoughtEntriesCou
   // An entry the lover bought counts in all three, and entering closes the window.
   Push(SCQingyuanInfo{.join_fb_times = 1, .buy_fb_join_times = 1, .lover_buy_fb_times = 1});
   Wait(0.1);
-  EXPECT_EQ(TextOf(Tab("lbl_fb_tips7")), "1 time");
+  EXPECT_EQ(TextOf(Tab("lbl_fb_tips7")), "1 left");
   Tap(Tab("btn_ingo_fb"));
   ASSERT_TRUE(Sent().Last<CSEnterFB>());
   EXPECT_EQ(Sent().Last<CSEnterFB>()->fb_type, FBCT_QINGYUAN);

@@ -3,6 +3,7 @@
 
 #include "base/event_bus.h"
 #include "features/social/marriage/marry_ctrl.h"
+#include "features/social/marriage/marry_data.h"
 #include "features/social/marriage/marry_ring_data.h"
 #include "features/social/marriage/marry_view.h"
 #include "framework/language.h"
@@ -358,6 +359,27 @@ TEST_F(MarryRingsTest, AJumpingSlotKeepsItsPlaceAndTheBarItsCountThroughTheStarU
     EXPECT_LE(now.y, home.y + kJump) << frame;
     EXPECT_FALSE(now.Intersects(count)) << frame;
     Step();
+  }
+}
+
+// Slot 0 and 1 are filled for the player, slot 0 alone for the lover: each slot answers for its own
+// ring, a ring may go where the slot before is filled or unknown, and a slot past the lists holds
+// nothing.
+TEST_F(MarryRingsTest, EachSlotAnswersForItsRingAndTheNextMayFollowAFilledOne) {
+  Push(SCQingyuanEquipInfo{.equip_data_list = {Ring(kBondRing, 1, 0), Ring(kVowRing, 1, 0), {}},
+                           .equip_lover_data_list = {{.equip_id = kBondRing}, {}}});
+  Step(2);
+  const MarryRingData& rings = MarryData::Instance().ring_rules;
+  struct Case {
+    int slot;
+    bool own, lover, may_wear;
+  };
+  for (const Case& c :
+       {Case{-1, false, false, true}, Case{0, true, true, true}, Case{1, true, false, true},
+        Case{2, false, false, true}, Case{3, false, false, false}, Case{4, false, false, true}}) {
+    EXPECT_EQ(rings.CheckHasEquipBySlot(c.slot), c.own) << c.slot;
+    EXPECT_EQ(rings.CheckLoverHasEquipBySlot(c.slot), c.lover) << c.slot;
+    EXPECT_EQ(rings.IsCanPutOnRing(c.slot), c.may_wear) << c.slot;
   }
 }
 

@@ -88,6 +88,7 @@ void YuHunSoulPage::ShowIndexCallBack() {
   YuHunCtrl::SendMitamaOperaReq(MITAMA_REQ_TYPE::MITAMA_REQ_TYPE_ALL_INFO);
   list_->SetDataList(data_.GetYuHunStarList());
   list_->SelectIndex(1);
+  list_->JumpToTop();
 }
 
 void YuHunSoulPage::ReleaseCallBack() {
