@@ -49,7 +49,9 @@ void ChangeHeadView::CloseCallBack(CloseReason) {
 }
 
 // A download of the role's portrait may still be on its way to the preview.
-void ChangeHeadView::ReleaseCallBack() { AvatarManager::Instance().CancelUpdateAvatar(Image("img_head")); }
+void ChangeHeadView::ReleaseCallBack() {
+  AvatarManager::Instance().CancelUpdateAvatar(Image("img_head"));
+}
 
 void ChangeHeadView::ShowCurrentAvatar() {
   chosen_folder_.reset();
