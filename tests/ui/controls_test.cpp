@@ -411,6 +411,44 @@ TEST_F(ControlsTest, ADropGoesToTheFirstMadeOfOverlappingTargetsAndTellsAShortDr
   EXPECT_TRUE(item.Parent() == belt.Parent() && item.Position() == Vec2(100, 100));
 }
 
+TEST_F(ControlsTest, AProxyFollowsTheFingerAndALockStopsOnlyTheNextDrag) {
+  Node& item = Put<ColorRect>({100, 100, 80, 80});
+  Node& slot = Put<ColorRect>({400, 100, 80, 80});
+  UiDrag source;
+  UiDrag target;
+  source.SetUi(&item, 7, "bag");
+  target.SetUi(&slot, {}, "belt");
+  Handle<Node> proxy;
+  source.BindTouchBegan([&] {
+    auto picture = std::make_unique<ColorRect>(kWhite, Size{40, 40});
+    proxy = picture.get();
+    return picture;
+  });
+  source.BindTouchMove([&] { calls_.push_back("move"); });
+  source.BindTouchEnd([&] { calls_.push_back("end"); });
+  target.BindOnHit([&](const UiDrag::Hit& hit) { calls_.push_back("hit " + hit.area_name); });
+
+  Input::Instance().TouchDown({140, 140});
+  Step();
+  ASSERT_TRUE(proxy);
+  EXPECT_EQ(proxy->Parent(), &RenderUnit::Instance().AboveUi());
+  EXPECT_EQ(item.Parent(), slot.Parent()) << "the node stays while its proxy moves";
+  Input::Instance().TouchMove({300, 140});
+  Step();
+  EXPECT_EQ(proxy->Position(), Vec2(300, 140));
+  source.SetIsLock(true);
+  Input::Instance().TouchMove({440, 140});
+  Step();
+  Input::Instance().TouchUp({440, 140});
+  Step();
+  EXPECT_THAT(TakeCalls(), ElementsAre("move", "move", "hit bag", "end"));
+  EXPECT_FALSE(proxy) << "the proxy goes when the drag ends";
+
+  Drag({140, 140}, {440, 140}, 1);
+  EXPECT_FALSE(proxy);
+  EXPECT_THAT(TakeCalls(), ElementsAre("move", "end")) << "a locked source starts no drag";
+}
+
 TEST_F(ControlsTest, EffectBuildersPlaceScaleAndEndTheirAnimations) {
   Node& button = Put<Node>(Rect{100, 100, 336, 60});
   const AnimateSprite& glow = RenderUnit::CreateButtonEffect(button);

@@ -36,6 +36,8 @@ void UiDrag::SetUi(Node* ui, std::any source, std::string area_name) {
 
 void UiDrag::SetIsLock(bool locked) {
   is_lock_ = locked;
+  // The plain rule listens only when the node is set, so a node set while locked would never
+  // drag once unlocked; listening here as well lets the unlock take effect.
   Listen();
 }
 
@@ -46,17 +48,26 @@ void UiDrag::Listen() {
   });
 }
 
+// Only a press depends on the lock: a drag under way still follows the finger and lands, and the
+// move, end and cancel callbacks hear every touch that reaches the node.
 void UiDrag::OnTouch(const Touch& touch) {
-  if (touch.phase == TouchPhase::kBegan) {
-    if (!is_lock_ && source_.has_value() && !drag_proxy_ui_) Press(touch.location);
-    return;
+  if (!source_.has_value() && is_lock_) return;
+  const bool dragging = is_draging_ && drag_proxy_ui_;
+  switch (touch.phase) {
+    case TouchPhase::kBegan:
+      if (!is_lock_ && source_.has_value() && !drag_proxy_ui_) Press(touch.location);
+      return;
+    case TouchPhase::kMoved:
+      if (dragging) drag_proxy_ui_->SetPosition(touch.location);
+      if (const auto moved = moved_) moved();
+      return;
+    default: {
+      const auto then = touch.phase == TouchPhase::kEnded ? ended_ : cancelled_;
+      const Handle<UiDrag> self = this;
+      if (dragging) LetGo(touch.location);
+      if (self && then) then();
+    }
   }
-  if (!is_draging_ || !drag_proxy_ui_) return;
-  if (touch.phase != TouchPhase::kMoved) {
-    return LetGo(touch.location, touch.phase == TouchPhase::kEnded ? ended_ : cancelled_);
-  }
-  drag_proxy_ui_->SetPosition(touch.location);
-  if (const auto moved = moved_) moved();
 }
 
 void UiDrag::Press(Vec2 point) {
@@ -70,14 +81,13 @@ void UiDrag::Press(Vec2 point) {
   drag_proxy_ui_ = RenderUnit::Instance().AboveUi().AddChild(std::move(moving));
 }
 
-void UiDrag::LetGo(Vec2 point, std::function<void()> then) {
+void UiDrag::LetGo(Vec2 point) {
   is_draging_ = false;
   is_week_drag_ = Distance(point, orgin_world_pos_) < kWeakDragDistance;
-  const Handle<UiDrag> self = this;
   if (const auto target = UiDragMgr::Instance().GetHitUiDrag(*this, point)) {
     Finish(target->drag, target->point);
   } else if (is_fly_back_on_hitnothing_) {
-    const auto arrive = [self] {
+    const auto arrive = [self = Handle<UiDrag>(this)] {
       if (self && self->drag_proxy_ui_) self->Finish(nullptr, {});
     };
     drag_proxy_ui_->StopAllActions();
@@ -86,7 +96,6 @@ void UiDrag::LetGo(Vec2 point, std::function<void()> then) {
   } else {
     Finish(nullptr, {});
   }
-  if (self && then) then();
 }
 
 void UiDrag::Finish(UiDrag* hit, Vec2 point) {
@@ -119,7 +128,8 @@ std::optional<UiDragMgr::Target> UiDragMgr::GetHitUiDrag(const UiDrag& dragging,
   for (UiDrag* drag : uidrag_list_) {
     const Node* node = drag->GetUi();
     if (!node || node == dragging.GetUi() || !node->Parent() || drag->IsLock()) continue;
-    // A closed window keeps its nodes for a while; they must not catch drops.
+    // The plain rule would hit a hidden node too; but a closed window keeps its nodes for a
+    // while, and a drop must not land in a window the player can no longer see.
     if (!node->IsShown()) continue;
     const Vec2 point = node->Parent()->ConvertFromScreen(screen_point);
     if (StrictlyInside(*node, point)) return Target{drag, point};

@@ -58,7 +58,7 @@ class UiDrag : public Trackable {
   void Listen();
   void OnTouch(const Touch& touch);
   void Press(Vec2 point);
-  void LetGo(Vec2 point, std::function<void()> then);
+  void LetGo(Vec2 point);
   void Finish(UiDrag* target, Vec2 point);
   void PutBack();
 

@@ -12,7 +12,6 @@
 #include "framework/resources/res_path.h"
 #include "framework/tables/fb_scene_config_table.h"
 #include "framework/tables/scene_config.h"
-#include "framework/util/game_math.h"
 #include "ui/render_unit.h"
 #include "world/scene/game_map_helper.h"
 #include "world/scene/place_seams.h"
@@ -150,9 +149,10 @@ void SceneBackdrop::UpdateSceneColor(double now) {
   }
   if (!cycle.fading || now - cycle.last_step_time <= kCrossFadeStepSeconds) return;
   cycle.last_step_time = now;
-  // At hundredths, so the fade moves in visible steps; the last may pass 1 a little.
+  // Cut (not rounded) to hundredths, so the fade moves in visible steps; the last may pass 1 a
+  // little.
   const double progress =
-      GameMath::GetPreciseDecimal((now - cycle.last_change_time) / kCrossFadeSeconds, 2);
+      std::trunc((now - cycle.last_change_time) / kCrossFadeSeconds * 100) / 100;
   const ColorRatio& from = cycle.colors[(cycle.index + count - 1) % count];
   UpdateRollSceneColor(Mix(from, cycle.colors[cycle.index], progress));
   if (now - cycle.last_change_time > kCrossFadeSeconds) cycle.fading = false;
@@ -178,6 +178,8 @@ void SceneBackdrop::RemoveMapUpDownMove() {
   for (const Handle<Node>& layer : std::exchange(scene_layer_, {})) {
     if (!layer) continue;
     layer->StopAllActions();
+    // The plain rule only stops the sway, which would leave the ground and the figures up to ten
+    // pixels off wherever the sway was cut; they go back to rest.
     layer->SetPosition({});
   }
 }

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "engine/graphics/imaging.h"
+#include "engine/input/input.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
 #include "features/character/identity/identity_ctrl.h"
@@ -150,6 +151,25 @@ TEST_F(AvatarTest, APictureIsUploadedAndTheDefaultComesBack) {
   Play("wait 0.2\ntap btn_default_avatar\nwait 0.2\ntap ChangeHeadView/btn_enter\nwait 0.2");
   EXPECT_EQ(Sent().Last<CSSetAvatarTimeStamp>()->avatar_key_big, 0);
   EXPECT_EQ(vo.avatar_key_small, 0);
+  EXPECT_FALSE(IsEnabled("btn_enter"));
+}
+
+TEST_F(AvatarTest, ClosingDuringAnUploadCallsItOffAndReopensWithNothingToConfirm) {
+  // Pressed within one frame, before the uploads can answer.
+  const auto press = [](std::string_view button) {
+    const Vec2 point = FindNode(Format("ChangeHeadView/%s", button))->BoundsOnScreen().Center();
+    Input::Instance().TouchDown(point);
+    Input::Instance().TouchUp(point);
+  };
+  press("btn_enter");
+  press("btn_album");
+  EXPECT_TRUE(Shows("still being sent"));
+  press("btn_close_window");
+  Wait(2);
+  EXPECT_FALSE(Shows("new portrait"));
+  EXPECT_EQ(Sent().Count<CSSetAvatarTimeStamp>(), 0);
+  EXPECT_EQ(RoleData::Vo().avatar_key_big, 0);
+  Play("route role_view##sub=re_role_icon\nwait 0.2");
   EXPECT_FALSE(IsEnabled("btn_enter"));
 }
 

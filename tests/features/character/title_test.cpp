@@ -3,6 +3,7 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/character/prestige/xianjie_data.h"
+#include "features/character/prestige/xianjie_page.h"
 #include "features/character/titles/title_data.h"
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
@@ -330,6 +331,26 @@ TEST_F(PrestigeTest, TheRanksPageShowsTheNextRankUntilAnotherIsChosen) {
   EXPECT_TRUE(IsShown("lbl_max_jie_tips"));
   EXPECT_FALSE(IsShown("layout_xj_next_attr"));
   EXPECT_EQ(TextOf("lbl_xj_need_sw"), "0");
+}
+
+TEST_F(PrestigeTest, TheFrameSitsOnTheHeldRankOrOnTheFirstBeforeAny) {
+  EnterScene();
+  Play("route role_view#role_xianjie");
+  Play(Format("until prof_xj_xj %s", Lang("Shengwang", "NoXianjie")));
+  const auto framed = [] {
+    std::vector<int> cells;
+    for (int cell = 1; cell <= XianjiePage::kRanksPerPage; ++cell) {
+      if (IsShown(Format("ph_xj_list_%d/img_select", cell))) cells.push_back(cell);
+    }
+    return cells;
+  };
+  EXPECT_THAT(framed(), testing::ElementsAre(1));
+  EXPECT_EQ(TextOf("lbl_level_val"), "1");
+  SaveShot("prestige_no_rank");
+  Push(SCShengWangInfo{.xianjie_level = 2});
+  EXPECT_THAT(framed(), testing::ElementsAre(2));
+  Push(SCShengWangInfo{.xianjie_level = 2, .process_times = 1});
+  EXPECT_THAT(framed(), testing::ElementsAre(2)) << "a later message keeps the frame";
 }
 
 TEST_F(PrestigeTest, PillsAddUpLevelByLevel) {

@@ -206,13 +206,31 @@ TEST_F(ChannelTest, ARenameOfTheMainRoleIsReportedFromAHomeServerOnly) {
 
 TEST_F(ChannelTest, TheSecondFamilyNamesItsPayNoticeAndKvhBorrowsKvnsId) {
   EnterOn("kvh");
-  Adapter().PayMCard(15);
-  EXPECT_EQ(LastOrder()["goodsName"], Json("Month Card"));
-  EXPECT_EQ(LastOrder()["callBackUrl"], Json(Server().Url("/kvh/pay.php")));
-  EXPECT_THAT(LastOrder()["cpOrderId"].AsString(), testing::EndsWith("_no_kvn"));
-  EXPECT_TRUE(LastOrder()["count"].IsNull());
+  struct Case {
+    std::function<void()> pay;
+    int amount;
+    std::string goods;
+    std::string order_end;
+  };
+  const Case cases[] = {{[] { Adapter().PayMCard(28); }, 28, "Week Card", "_no_kvn"},
+                        {[] { Adapter().PayMCard(15); }, 15, "Month Card", "_no_kvn"},
+                        {[] { Adapter().Pay(6); }, 6, "Jade", "_no_kvn"},
+                        {[] { Adapter().Pay(18); }, 18, "Gold Pack", "_no_kvn"},
+                        {[] { Adapter().PayGift(98, 3); }, 98, "Gift Pack", "_3_kvn"}};
+  for (const Case& order : cases) {
+    order.pay();
+    EXPECT_EQ(LastOrder()["amount"], Json(order.amount)) << order.goods;
+    EXPECT_EQ(LastOrder()["goodsId"], Json(std::to_string(order.amount))) << order.goods;
+    EXPECT_EQ(LastOrder()["goodsName"], Json(order.goods));
+    EXPECT_EQ(LastOrder()["callBackUrl"], Json(Server().Url("/kvh/pay.php")));
+    EXPECT_THAT(LastOrder()["cpOrderId"].AsString(), testing::EndsWith(order.order_end));
+    EXPECT_TRUE(LastOrder()["count"].IsNull()) << "the SDK is told the money alone";
+  }
   GlobalEventSystem::Fire(RoleEventType::MAIN_ROLE_LEVEL_CHANGE);
   EXPECT_EQ(sdk_calls_["send_user_info"].back()["type"], Json("2"));
+
+  EXPECT_EQ(Adapter().GetSpid(), "kvh");
+  EXPECT_EQ(VoStore::Account().plat_name, "kvn_" + Adapter().GetOpenId().value_or(""));
 }
 
 TEST_F(ChannelTest, ALogoutRestartsOnlyOutsideTheChannelsView) {

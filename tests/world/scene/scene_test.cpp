@@ -6,6 +6,7 @@
 #include "app/script/driver.h"
 #include "base/format.h"
 #include "base/maths.h"
+#include "base/status.h"
 #include "engine/nodes/node.h"
 #include "framework/tables/scene_config.h"
 #include "framework/time_ctrl.h"
@@ -26,6 +27,7 @@
 #include "world/scene/object_factory.h"
 #include "world/scene/own_drops.h"
 #include "world/scene/role_shielding.h"
+#include "world/scene/scene_backdrop.h"
 #include "world/scene/target_selection.h"
 #include "world/scene/world_events.h"
 
@@ -652,6 +654,17 @@ TEST_F(SceneTest, ARollingBackgroundReplacesTheFarOneAndCyclesItsColours) {
     EXPECT_NEAR(hundredths, std::round(hundredths), 0.2) << int(green);
   }
   EXPECT_EQ(rolling->Tint(), (Color{0, 255, 0}));
+
+  // Steps at chosen times, between frames: the way is cut to hundredths, never rounded up, and
+  // the last step may pass the next colour.
+  SceneBackdrop& backdrop = GetScene().Backdrop();
+  const double change = Status::NowTime() + 20;
+  backdrop.UpdateSceneColor(change);
+  EXPECT_EQ(rolling->Tint(), (Color{0, 255, 0})) << "the fade to blue starts from green";
+  backdrop.UpdateSceneColor(change + 2 * 0.4566);
+  EXPECT_EQ(rolling->Tint(), (Color{0, 140, 115})) << "0.45 of the way, not 0.46";
+  backdrop.UpdateSceneColor(change + 2.03);
+  EXPECT_EQ(rolling->Tint(), (Color{0, 0, 255}));
   EnterScene(101, {52, 42});
   EXPECT_TRUE(IsShown("far_background"));
   EXPECT_FALSE(IsShown("rolling_background"));

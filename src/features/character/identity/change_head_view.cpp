@@ -48,6 +48,11 @@ void ChangeHeadView::CloseCallBack(CloseReason) {
   CancelUpload();
 }
 
+// A download of the role's portrait may still be on its way to the preview.
+void ChangeHeadView::ReleaseCallBack() {
+  AvatarManager::Instance().CancelUpdateAvatar(Image("img_head"));
+}
+
 void ChangeHeadView::ShowCurrentAvatar() {
   chosen_folder_.reset();
   default_ptr_flag_ = false;
@@ -75,6 +80,9 @@ void ChangeHeadView::PickFrom(PictureSource source) {
 }
 
 void ChangeHeadView::SelectAvatarCallback(const Result<std::filesystem::path>& folder) {
+  // The plain rule takes a picture whenever the picker answers. One that answers once an upload
+  // has begun is refused instead: taken, it would change the files whose keys the finished upload
+  // reads, and the server would hear keys of pictures it was never sent.
   if (RefusesWhileUploading()) return;
   if (!folder) return SysMsgCtrl::ErrorRemind(EscapeMarkup(folder.GetError().message));
   chosen_folder_ = *folder;

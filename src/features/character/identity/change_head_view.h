@@ -18,6 +18,7 @@ class ChangeHeadView : public XuiBaseView {
   void ShowIndexCallBack(int) override { ShowCurrentAvatar(); }
   void OnFlush(const FlushRequests&, int) override;
   void CloseCallBack(CloseReason) override;
+  void ReleaseCallBack() override;
 
   // Forgets any choice.
   void ShowCurrentAvatar();

@@ -35,13 +35,14 @@ int64_t XianjieData::GetMaxXiandanCostGoldByLv(int times) const {
   return price ? price->gold : 0;
 }
 
+// Either result would then be scaled by the role's profession rate, but no table of the game
+// holds such rates, so the pills' values stand as the rows give them rather than scaled by a
+// made-up rate.
 Attribute XianjieData::GetXianDanAttrByLevel(int level, int times, bool one_step) const {
   if (one_step) {
     const XiandanRow* next = At(table_->xiandan, level);
     return next && times <= next->max_times ? PillAttributes(*next, 1) : Attribute{};
   }
-  // The sum would then be scaled by the role's profession rate, but no table of the game holds
-  // such rates, so the pill sum stands as the rows give it rather than scaled by a made-up rate.
   Attribute total;
   for (const XiandanRow& row : table_->xiandan) {
     if (row.level <= level) total += PillAttributes(row, row.max_times);

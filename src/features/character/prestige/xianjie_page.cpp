@@ -60,6 +60,9 @@ void XianjiePage::OnFlush(const FlushRequests&) {
     // The grid counts its pages from 1; a role without a rank sees the first.
     xianjie_grid_->JumpToPage(std::max((current + kRanksPerPage - 1) / kRanksPerPage, 1));
   }
+  // The chosen rank keeps its frame; before any rank is held the first one wears it, as the one
+  // the panel shows next.
+  if (!xianjie_grid_->GetSelectIndex()) xianjie_grid_->SetSelected(std::max(select_xianjie_lv_, 1));
   UpdateRightAttr();
   UpdateShengwangValue();
 
