@@ -12,8 +12,8 @@
 #include "protocol/fight.h"
 #include "protocol/knapsack.h"
 #include "support/scene_fixture.h"
-#include "world/scene/hud_link.h"
 #include "world/actors/actor_events.h"
+#include "world/scene/hud_link.h"
 
 namespace corvanth {
 namespace {

@@ -18,8 +18,8 @@
 #include "world/actors/role.h"
 #include "world/fight/fight_events.h"
 #include "world/logic/base_scene_logic.h"
-#include "world/scene/object_factory.h"
 #include "world/scene/hud_link.h"
+#include "world/scene/object_factory.h"
 #include "world/scene/party_seams.h"
 
 namespace corvanth {
@@ -193,8 +193,8 @@ TEST_F(CombatHudTest, ChoosingAPlayerStopsAutomaticBattleButOnTheBattlefields) {
 // Only the hero's critical hit on the chosen boss shakes its panel.
 TEST_F(CombatHudTest, TheHerosCriticalHitOnTheBossShakesItsPanel) {
   const auto hit = [](int obj_id, int fight_type, int deliverer = kMainObjId) {
-    GlobalEventSystem::Fire(FightEventType::OBJ_HIT, GetScene().GetObjectByObjId(deliverer),
-                            obj_id, fight_type);
+    GlobalEventSystem::Fire(FightEventType::OBJ_HIT, GetScene().GetObjectByObjId(deliverer), obj_id,
+                            fight_type);
     return hud::GetPart<TargetHeadPanel>()->FindByName("layout_monster")->HasAction(1);
   };
   Target(kRival);
