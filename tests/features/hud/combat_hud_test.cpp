@@ -192,10 +192,14 @@ TEST_F(CombatHudTest, ChoosingAPlayerStopsAutomaticBattleButOnTheBattlefields) {
 
 // Only the hero's critical hit on the chosen boss shakes its panel.
 TEST_F(CombatHudTest, TheHerosCriticalHitOnTheBossShakesItsPanel) {
-  const auto hit = [](int obj_id, int fight_type, int deliverer = kMainObjId) {
+  const auto hit = [this](int obj_id, int fight_type, int deliverer = kMainObjId) {
     GlobalEventSystem::Fire(FightEventType::OBJ_HIT, GetScene().GetObjectByObjId(deliverer), obj_id,
                             fight_type);
-    return hud::GetPart<TargetHeadPanel>()->FindByName("layout_monster")->HasAction(1);
+    Step();
+    const bool shrank =
+        hud::GetPart<TargetHeadPanel>()->FindByName("layout_monster")->Scale().x < 1;
+    Wait(0.2);  // Past any shake.
+    return shrank;
   };
   Target(kRival);
   EXPECT_FALSE(hit(kRival, FIGHT_TYPE::BAOJI)) << "a player's panel stays still";
