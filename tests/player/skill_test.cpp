@@ -1,4 +1,6 @@
 #include "base/format.h"
+#include "engine/nodes/progress_sprite.h"
+#include "features/character/skills/skill_ui_ctrl.h"
 #include "framework/language.h"
 #include "framework/tables/role_skill_table.h"
 #include "framework/time_ctrl.h"
@@ -7,12 +9,17 @@
 #include "player/settings/setting_data.h"
 #include "player/skills/skill_ctrl.h"
 #include "player/unlock/fun_open.h"
+#include "protocol/fight.h"
 #include "protocol/knapsack.h"
 #include "support/scene_fixture.h"
 #include "world/actors/actor_events.h"
+#include "world/scene/hud_link.h"
 
 namespace corvanth {
 namespace {
+
+constexpr int kSpring = 6111;
+constexpr TilePos kPool{60, 52};
 
 class SkillTest : public SceneTest {
  protected:
@@ -122,6 +129,57 @@ TEST_F(SkillTest, TheWheelSweepsForTheLengthOfTheCoolDown) {
   Play("wait 2.7");
   EXPECT_FALSE(IsShown("skill_cell_2/cd_bar"));
   EXPECT_FALSE(Data().IsInSkillCD(1));
+}
+
+// A second sweep waits for the first unless that one has all but run out.
+TEST_F(SkillTest, ASweepUnderWayRunsOnUntilItIsAllButDone) {
+  Learn({{0, 1, 1}, {1, 111, 1}});
+  Signal<int, double>& started = SkillUiCtrl::Instance().cooldown_started;
+  started.Emit(1, 10);
+  const auto* bar = dynamic_cast<const ProgressSprite*>(FindNode("skill_cell_2/cd_bar"));
+  ASSERT_TRUE(bar);
+  ASSERT_TRUE(WaitFor([bar] { return bar->Percent() <= 50; }, 6));
+  started.Emit(1, 20);
+  EXPECT_NE(TextOf("skill_cell_2/lbl_cd"), "20");
+  ASSERT_TRUE(WaitFor([bar] { return bar->Percent() <= 1; }, 6));
+  ASSERT_TRUE(IsShown("skill_cell_2/cd_bar")) << "still under way";
+  started.Emit(1, 20);
+  EXPECT_EQ(TextOf("skill_cell_2/lbl_cd"), "20");
+}
+
+// A tap casts at once what needs no target, turns from a friend to the nearest foe, and does
+// nothing while no foe is about.
+TEST_F(SkillTest, ATapAimsAtAFoeOrCastsAtOnceWhatNeedsNone) {
+  constexpr int kBoar = 5;
+  constexpr int kFriend = 7;
+  const auto casts = [this] { return Sent().All<CSPerformSkillReq>().size(); };
+  Learn({{0, 1, 1}, {1, 111, 1}, {7, 171, 1}});
+  Play("tap skill_cell_8\nwait 1");
+  EXPECT_EQ(casts(), 0U) << "171 needs a foe";
+
+  Learn({{0, 1, 1}, {1, 111, 1}, {7, 170, 1}});
+  Play("tap skill_cell_8\nwait 1");
+  ASSERT_EQ(casts(), 1U);
+  EXPECT_EQ(Sent().Last<CSPerformSkillReq>()->skill_index, 7);
+
+  Push(PlayerAt(kFriend, {41, 32}));
+  Push(MonsterAt(kBoar, {42, 32}));
+  HudLink::SetTargetObj(GetScene().GetObjectByObjId(kFriend));
+  Play("tap skill_cell_2\nwait 1");
+  ASSERT_GE(casts(), 2U) << "automatic battle on monsters follows";
+  EXPECT_EQ(Sent().All<CSPerformSkillReq>()[1].skill_index, 1);
+  EXPECT_EQ(Sent().All<CSPerformSkillReq>()[1].target_id, kBoar);
+  EXPECT_EQ(HudLink::GetTargetObj(), GetScene().GetObjectByObjId(kBoar));
+}
+
+TEST_F(SkillTest, AHotSpringRefusesEverySkillButABuff) {
+  EnterScene(kSpring, kPool);
+  Learn({{0, 1, 1}, {1, 111, 1}, {5, 115, 1}});  // The fifth skill is the buff.
+  Play(Format("tap skill_cell_2\nuntil \"%s\"\nwait 1", Lang("Common", "CantUseSKill")));
+  EXPECT_EQ(Sent().All<CSPerformSkillReq>().size(), 0U);
+  Play("tap skill_cell_6\nwait 1");
+  ASSERT_EQ(Sent().All<CSPerformSkillReq>().size(), 1U);
+  EXPECT_EQ(Sent().Last<CSPerformSkillReq>()->skill_index, 5);
 }
 
 TEST_F(SkillTest, TheAttackCellAnswersInItsDiscButNotInTheNotchAtItsLowerRight) {

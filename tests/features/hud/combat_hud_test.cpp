@@ -7,14 +7,19 @@
 #include "features/hud/hud.h"
 #include "features/hud/hud_api.h"
 #include "framework/constants/colors.h"
+#include "framework/language.h"
 #include "player/role/role_data.h"
 #include "protocol/fight.h"
 #include "protocol/game_enum.h"
 #include "protocol/mainui.h"
 #include "protocol/scene_type.h"
 #include "support/scene_fixture.h"
+#include "world/actors/robert.h"
 #include "world/actors/role.h"
+#include "world/fight/fight_events.h"
+#include "world/logic/base_scene_logic.h"
 #include "world/scene/hud_link.h"
+#include "world/scene/object_factory.h"
 #include "world/scene/party_seams.h"
 
 namespace corvanth {
@@ -142,6 +147,67 @@ TEST_F(CombatHudTest, InTheCrossLairTheLootLineNamesTheGuildUnlessTheFirstOwnerI
   hud::SetTargetObj(nullptr);
   Target(kBoss);
   EXPECT_FALSE(IsShown("layout_monster_ascription")) << "the first owner went out of sight";
+}
+
+// Choosing a player stops automatic battle, but on the battlefields, where it fights players; a
+// fake player stops it everywhere and its head opens no menu. The battlefield masks the name.
+TEST_F(CombatHudTest, ChoosingAPlayerStopsAutomaticBattleButOnTheBattlefields) {
+  constexpr int kBattlefield = 802;
+  WriteContent("scripts/config/scenes/scene_802.json",
+               Format(R"({"id": 802, "name": "Field", "scene_type": %d})", SceneType::ChaosWar));
+  const auto menu_opens = [] {
+    return FindNode("ph_role_head")->Children().front()->IsTouchEnabled();
+  };
+  const auto choose = [this](SceneObj* object) {
+    hud::SetTargetObj(nullptr);
+    GetScene().GetSceneLogic().SetGuaiJi(GUAI_JI_TYPE::MONSTER);
+    hud::SetTargetObj(object);
+    Step();
+    return GetScene().GetSceneLogic().GetIsGuaiJiing();
+  };
+  const auto fake = [] {
+    RoleVo vo;
+    vo.obj_id = COMMON_CONSTS::INVALID_OBJID;
+    vo.pos_x = 43;
+    vo.pos_y = 33;
+    vo.role_id = 9001;
+    vo.name = vo.role_name = "Wanderer";
+    vo.prof = 1;
+    return GetScene().Factory().CreateRobert(vo);
+  };
+
+  EXPECT_FALSE(choose(GetScene().GetObjectByObjId(kRival)));
+  EXPECT_TRUE(menu_opens());
+  EXPECT_EQ(TextOf("lbl_role_name"), GetScene().GetObjectByObjId(kRival)->GetName());
+  EXPECT_FALSE(choose(fake()));
+  EXPECT_FALSE(menu_opens());
+  SaveShot("target_player");
+
+  EnterScene(kBattlefield);
+  Push(PlayerAt(kRival, {42, 32}));
+  EXPECT_TRUE(choose(GetScene().GetObjectByObjId(kRival)));
+  EXPECT_EQ(TextOf("lbl_role_name"), Lang("Common", "MysteryMen"));
+  EXPECT_FALSE(choose(fake()));
+}
+
+// Only the hero's critical hit on the chosen boss shakes its panel.
+TEST_F(CombatHudTest, TheHerosCriticalHitOnTheBossShakesItsPanel) {
+  const auto hit = [this](int obj_id, int fight_type, int deliverer = kMainObjId) {
+    GlobalEventSystem::Fire(FightEventType::OBJ_HIT, GetScene().GetObjectByObjId(deliverer), obj_id,
+                            fight_type);
+    Step();
+    const bool shrank =
+        hud::GetPart<TargetHeadPanel>()->FindByName("layout_monster")->Scale().x < 1;
+    Wait(0.2);  // Past any shake.
+    return shrank;
+  };
+  Target(kRival);
+  EXPECT_FALSE(hit(kRival, FIGHT_TYPE::BAOJI)) << "a player's panel stays still";
+  Target(kBoss);
+  EXPECT_FALSE(hit(kBoss, FIGHT_TYPE::NORMAL));
+  EXPECT_FALSE(hit(kBoar, FIGHT_TYPE::BAOJI));
+  EXPECT_FALSE(hit(kBoss, FIGHT_TYPE::BAOJI, kRival));
+  EXPECT_TRUE(hit(kBoss, FIGHT_TYPE::BAOJI));
 }
 
 TEST_F(CombatHudTest, TheNearbyListFollowsThePlayersAndPicksATarget) {

@@ -113,6 +113,8 @@ void TargetHeadPanel::ShowMonsterHead(const Monster& monster) {
   Image("img_monster_head")
       .SetPicture(row->small_icon > 0 ? ResPath::GetBoss(Format("boss_%d", row->small_icon))
                                       : ResPath::GetMainui("boss_head"));
+  // The plain rule would set the ring only when the category changes, so a boss without a head of
+  // its own, chosen after one with a head, would keep the other's ring around the plain head.
   Show("img_boss_circle", row->small_icon > 0);
   Text("lbl_monster_name").Set(monster.GetName());
   Text("lbl_monster_level").Set(Format("%d", ShownLevelOf(monster, *row)));
@@ -171,6 +173,8 @@ void TargetHeadPanel::OnHit(const SceneObj* deliverer, int obj_id, int fight_typ
 
 void TargetHeadPanel::MonsterHpShake() {
   Node& panel = GetNode("layout_monster");
+  // The plain rule would start a hop on every critical hit; one begun mid-hop ends where that hop
+  // had lifted the panel, so a burst of them would leave it out of place. A hop runs out first.
   if (!panel.IsVisible() || panel.HasAction(kShakeTag)) return;
   using namespace actions;
   panel.RunAction(Spawn({JumpBy(0.05, {}, 3), Sequence({ScaleTo(0.05, 0.95F), ScaleTo(0.05, 1)})}),
