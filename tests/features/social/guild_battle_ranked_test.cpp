@@ -242,8 +242,8 @@ TEST_F(GuildBattleRankedTest, AutomaticBattleTakesTheTowerBeforeTheHomeAndAPlaye
                      .pos_x = x,
                      .pos_y = 70};
   };
-  Push(SCAllObjMoveInfo{.obj_move_info_list = {record(40, kEnemyHome, 145),
-                                               record(41, kEnemyTower, 160)}});
+  Push(SCAllObjMoveInfo{
+      .obj_move_info_list = {record(40, kEnemyHome, 145), record(41, kEnemyTower, 160)}});
   Push(MonsterAt(40, {145, 70}, kEnemyHome));
   Push(MonsterAt(41, {160, 70}, kEnemyTower));
   Step();
