@@ -159,13 +159,20 @@ TEST_F(BagTest, StorageMovesIntoTheFirstFreeGridOrSaysThatThereIsNone) {
   EXPECT_EQ(Sent().Count<CSKnapsackStoragePutInOrder>(), 1);
 }
 
-// A sort that moves nothing showed nothing at all, as if the tap were dead.
-TEST_F(BagTest, ASortThatCannotOrThatNeedNotMoveAnythingSaysSo) {
+// A sort that moves nothing showed nothing at all, as if the tap were dead. An empty storage is
+// still asked to sort, and its answer says so.
+TEST_F(BagTest, ASortThatNeedNotMoveAnythingSaysSo) {
   const std::map<int, ItemDataWrapper> sorted{{0, {kRedHelm, 1}}, {1, {kWhetstone, 2}}};
   Deal(sorted);
   OpenTab(ROLEBAG_TAB_TYPE::CK);
-  Play("tap btn_ck_clearup\nuntil \"nothing to sort\"");
-  EXPECT_EQ(Sent().Count<CSKnapsackStoragePutInOrder>(), 0);
+  Tap("btn_ck_clearup");
+  const auto storage_sort = Sent().Last<CSKnapsackStoragePutInOrder>();
+  ASSERT_TRUE(storage_sort);
+  EXPECT_EQ(storage_sort->is_storage, GameEnum::STORAGER_TYPE_STORAGER);
+  EXPECT_EQ(storage_sort->ignore_bind, 0);
+  Deal(sorted);
+  EXPECT_TRUE(Shows("The storage was in order already."));
+  Wait(4);
 
   Tap("btn_storge_clearup");
   EXPECT_EQ(Sent().Last<CSKnapsackStoragePutInOrder>()->is_storage, GameEnum::STORAGER_TYPE_BAG);

@@ -911,6 +911,19 @@ TEST_F(ChatTest, TheModelKeepsItsCountsAndLimits) {
   EXPECT_EQ(LinesOf(ALL).back(), world) << "the system line stays out of the combined list";
   EXPECT_EQ(LinesOf(SYSTEM).back(), system);
 
+  // A conversation keeps its newest hundred lines, but counts every unread one.
+  constexpr int64_t kTalker = 72;
+  ChatLine first;
+  for (int i = 0; i <= MAX_PRESERVE_MSG_NUM + 1; ++i) {
+    const ChatLine said = chat.AddPrivateMsg({.role_id = kTalker}, line(PRIVATE, kTalker));
+    if (i == 2) first = said;
+  }
+  const ChatPartner* talker = chat.Private().GetPrivateObjByRoleId(kTalker);
+  ASSERT_NE(talker, nullptr);
+  EXPECT_EQ(std::ssize(talker->msg_list), MAX_PRESERVE_MSG_NUM);
+  EXPECT_EQ(talker->msg_list.front(), first);
+  EXPECT_EQ(talker->unread_num, MAX_PRESERVE_MSG_NUM + 2);
+
   chat.GetChannel(TEAM)->is_pingbi = true;
   chat.SetChannelCdEndTime(TEAM);
   for (int i = 0; i <= MAX_CHANNEL_MSG_NUM + 5; ++i) chat.AddChannelMsg(line(TEAM));

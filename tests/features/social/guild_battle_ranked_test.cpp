@@ -9,12 +9,14 @@
 
 #include "features/social/guild_battle_ranked/guild_battle_ranked_ctrl.h"
 #include "features/social/guild_battle_ranked/guild_battle_ranked_end_view.h"
+#include "features/social/guild_battle_ranked/guild_battle_ranked_scene_logic.h"
 #include "features/social/guild_battle_ranked/guild_battle_ranked_view.h"
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "player/role/role_data.h"
 #include "protocol/game_enum.h"
 #include "protocol/guild_battle.h"
+#include "protocol/scene.h"
 #include "protocol/scene_exit.h"
 #include "support/node_looks.h"
 #include "support/scene_fixture.h"
@@ -225,6 +227,50 @@ TEST_F(GuildBattleRankedTest, GuildsAreTheSidesAndTheOwnBuildingsAreSafe) {
   EXPECT_FALSE(own_tower);
   EXPECT_EQ(own_tower.reason, Lang("Fight", "TargetNotAtk"));
   EXPECT_TRUE(GetScene().IsEnemy(*GetScene().GetObjectByObjId(31)));
+}
+
+// Automatic battle heads for the enemy's tower while any record of it is left, and only then for
+// their home; a rival player within reach goes before both.
+TEST_F(GuildBattleRankedTest, AutomaticBattleTakesTheTowerBeforeTheHomeAndAPlayerBeforeBoth) {
+  constexpr int kEnemyHome = 43111;
+  constexpr int kEnemyTower = 43112;
+  PushUser({.side = 0});
+  const auto record = [](int obj_id, int monster_id, double x) {
+    return MapMoveVo{.obj_id = obj_id,
+                     .obj_type = SceneObjType::Monster,
+                     .type_special_id = monster_id,
+                     .pos_x = x,
+                     .pos_y = 70};
+  };
+  Push(SCAllObjMoveInfo{
+      .obj_move_info_list = {record(40, kEnemyHome, 145), record(41, kEnemyTower, 160)}});
+  Push(MonsterAt(40, {145, 70}, kEnemyHome));
+  Push(MonsterAt(41, {160, 70}, kEnemyTower));
+  Step();
+  auto& logic = static_cast<GuildBattleRankedSceneLogic&>(GetScene().GetSceneLogic());
+  EXPECT_FALSE(logic.CanAttackHome());
+  EXPECT_EQ(logic.GetGuiJiMonsterPos(), (TilePos{160, 70})) << "the nearer home must wait";
+  SceneObj* target = logic.GetGuiJiMonsterEnemy(0);
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->GetObjId(), 41);
+
+  SCVisibleObjEnterRole rival = PlayerAt(21, {150, 70});
+  rival.guild_id = kOwnGuild + 1;
+  Push(rival);
+  Step();
+  target = logic.GetGuiJiMonsterEnemy(0);
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->GetObjId(), 21);
+  Push(SCVisibleObjLeave{.obj_id = 21});
+
+  Push(SCAllObjMoveInfo{.obj_move_info_list = {record(40, kEnemyHome, 145)}});
+  Push(SCVisibleObjLeave{.obj_id = 41});
+  Step();
+  EXPECT_TRUE(logic.CanAttackHome());
+  EXPECT_EQ(logic.GetGuiJiMonsterPos(), (TilePos{145, 70}));
+  target = logic.GetGuiJiMonsterEnemy(0);
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->GetObjId(), 40);
 }
 
 // A guild's board reads its name in corner brackets, then the post; white for the own guild.

@@ -56,13 +56,9 @@ bool SameStacks(const ItemGrids& before, const ItemGrids& after) {
 Token Container::Sort(bool merges_bound) const {
   if (RefuseOnCrossServer()) return {};
   const ItemGrids before = Items();
-  // The sort request would go out for an empty container too; its answer changes nothing on the
-  // screen, so the tap looked dead. Say so instead, and send nothing.
-  if (before.empty()) {
-    SysMsgCtrl::ErrorRemind(Lang("Bag", IsBag() ? "NothingToSortBag" : "NothingToSort"));
-    return {};
-  }
   BagCtrl::SendKnapsackStoragePutInOrder(type_, merges_bound ? 1 : 0);
+  // An answer that moves nothing (an empty or an ordered container) would leave the tap looking
+  // dead, so it is said in words.
   auto waiting = std::make_shared<bool>(true);
   return ItemData::Instance().NotifyDataListChangeCallBack([container = *this, before, waiting] {
     if (!std::exchange(*waiting, false)) return;

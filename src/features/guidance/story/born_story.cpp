@@ -42,6 +42,7 @@ BornStory::BornStory() {
 void BornStory::Start() {
   if (IsInBornStory()) return;
   step_ = Step::kWaiting;
+  UiInstanceMgr::Instance().CloseSceneEffect();
   TaskGuide::Instance().StopGuide();
   StartBirth();
 }
@@ -62,25 +63,40 @@ void BornStory::MainRoleResetPost() {
   if (RoleData::Level() == 1) EndBirth();
 }
 
-// A birth reported twice is ended once. Ending it again would stop the sequence at once and
-// resume tasking before the pause, with the pause's timer still to run into a stopped sequence.
+// The plain rule would let a second report of the birth (the position reset and the birth's own
+// callback both end it) stop the sequence at once: tasking would resume while the role is still
+// held, and the pause's timer would later start the game in a sequence already stopped. So a
+// birth is ended once.
 void BornStory::EndBirth() {
   if (step_ != Step::kBirth) return;
   step_ = Step::kPause;
-  timer_ = GlobalTimerQuest::AddDelayTimer(
-      [this] {
-        TaskGuide::Instance().StartGame();
-        Stop();
-      },
-      kPauseSeconds);
+  timer_ = GlobalTimerQuest::AddDelayTimer([this] { EndPause(); }, kPauseSeconds);
+}
+
+// The second step: the game starts, the role is let go and the windows come back; tasking itself
+// resumes on the next frame, when the sequence stops.
+void BornStory::EndPause() {
+  TaskGuide::Instance().StartGame();
+  step_ = Step::kEnding;
+  FunctionGuide::Instance().SetIsNewPlayer(false);
+  ShowOtherViews();
+  timer_ = GlobalTimerQuest::AddDelayTimer([this] { Stop(); }, 0);
+}
+
+void BornStory::ShowOtherViews() {
+  if (!Story::Instance().GetIsStoring()) Story::Instance().SetOtherOpenViewVisible(true);
 }
 
 void BornStory::Stop() {
-  if (std::exchange(step_, Step::kIdle) == Step::kIdle) return;
-  // A sequence ended early takes its pause with it, rather than leaving it to start the game later.
+  const Step was = std::exchange(step_, Step::kIdle);
+  if (was == Step::kIdle) return;
   timer_.Reset();
-  FunctionGuide::Instance().SetIsNewPlayer(false);
-  if (!Story::Instance().GetIsStoring()) Story::Instance().SetOtherOpenViewVisible(true);
+  // The plain rule leaves a sequence stopped early with the role held and the windows hidden until
+  // a pause that it has just cancelled would have freed them; a stopped sequence frees them itself.
+  if (was != Step::kEnding) {
+    FunctionGuide::Instance().SetIsNewPlayer(false);
+    ShowOtherViews();
+  }
   TaskGuide::Instance().StartGuide();
 }
 

@@ -20,10 +20,14 @@ class BornStory : public Singleton<BornStory> {
   bool IsInBornStory() const { return step_ != Step::kIdle; }
 
  private:
-  enum class Step { kIdle, kWaiting, kBirth, kPause };
+  // Waiting for the loading screen, the birth (step one), the pause after it (step two), and the
+  // frame between the end of the pause and the stop.
+  enum class Step { kIdle, kWaiting, kBirth, kPause, kEnding };
 
   void StartBirth();
   void EndBirth();
+  void EndPause();
+  static void ShowOtherViews();
   void MainRoleResetPost();
 
   Step step_ = Step::kIdle;

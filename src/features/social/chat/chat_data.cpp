@@ -51,6 +51,8 @@ double ChatData::CoolDownLeft(CHANNEL_TYPE type) const {
 ChatLine ChatData::AddChannelMsg(ChatMsgInfo info) {
   const ChatLine line = Number(std::move(info));
   Append(line->channel_type, line);
+  // The plain rule files every line but a system one in the combined list as well, which would
+  // put a line filed for the combined list itself there twice.
   if (line->channel_type != SYSTEM && line->channel_type != ALL) Append(ALL, line);
   return line;
 }
