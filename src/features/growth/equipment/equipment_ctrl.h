@@ -50,6 +50,8 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   void SelectBaoShiOpen(const GemEntry& entry, int slot);
   // The material pickers of the synthesis tabs, for one slot.
   void HeChengUpLevelBagOpen(HechengPick pick);
+  // Redraws the synthesis material picker in place.
+  void HeChengUpLevelBagFlush();
   void SSHeChengUpLevelBagOpen(SSHechengPick pick);
 
   // ---- Requests. The tabs check what they send. ----
