@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "features/common/items/base_cell.h"
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/day_activity/activity_picture_page.h"
 #include "features/events/day_activity/activity_task_hub_page.h"
@@ -8,6 +9,7 @@
 #include "framework/constants/colors.h"
 #include "framework/scene_events.h"
 #include "player/activity/activity_data.h"
+#include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
 #include "protocol/chat.h"
@@ -260,6 +262,20 @@ TEST_F(DayActivityTest, TheRewardButtonRollsOnlyWhenARollIsDue) {
 
 // ---- The roll ----
 
+// Entry 5 of the pool below.
+constexpr int kSackOfCoins = 22010;
+
+// The first node of that kind at or below `node`.
+template <typename T>
+const T* FindBelow(const Node* node) {
+  if (node == nullptr) return nullptr;
+  if (const auto* found = dynamic_cast<const T*>(node)) return found;
+  for (const auto& child : node->Children()) {
+    if (const T* found = FindBelow<T>(child.get())) return found;
+  }
+  return nullptr;
+}
+
 class RollTest : public DayActivityTest {
  protected:
   void SetUp() override {
@@ -279,7 +295,7 @@ class RollTest : public DayActivityTest {
 
   void Result(int reason, int card, int hit_seq) {
     Push(SCPaoHuanRollInfo{
-        .data = {.reason = reason, .client_click_index = card, .hit_seq = hit_seq}});
+        .data = {.reason = reason, .clint_click_index = card, .hit_seq = hit_seq}});
     Wait(1);
   }
 };
@@ -304,8 +320,37 @@ TEST_F(RollTest, AnAnswerTurnsTheTappedCardOnItsPrize) {
   Result(1, 3, 5);
   EXPECT_FALSE(Covered(3));
   EXPECT_TRUE(Shows("Sack of Coins"));  // Pool entry 5.
+  const auto* name =
+      dynamic_cast<const Label*>(FindNode("ActPhRewardView/ph_card_list_view_3/text_reward"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->Style().color, ITEM_COLOR[ItemData::GetItemConfig(kSackOfCoins)->color]);
   for (int other : {1, 2, 4}) EXPECT_TRUE(Covered(other));
   EXPECT_EQ(TextOf("ActPhRewardView/ph_card_list_view_1/ph_reward_cell"), "");
+}
+
+// A result that comes while the window is closed lies under its card's cover at the next showing,
+// where nothing turns over, and the close after that forgets it.
+TEST_F(RollTest, AResultWhileClosedWaitsUnderItsCoverUntilTheNextClose) {
+  const auto prize = [](int card) -> std::optional<int> {
+    const Node* place = FindNode(Format("ActPhRewardView/ph_card_list_view_%d/ph_reward_cell", card));
+    const BaseCell* cell = FindBelow<BaseCell>(place);
+    if (cell == nullptr || !cell->HasData()) return std::nullopt;
+    return cell->GetData().item_id;
+  };
+  Tap("ActPhRewardView/btn_close_window");
+  Wait(1);
+  Result(1, 2, 5);
+  Windows().OpenPhRewardView();
+  Wait(1);
+  for (int card : {1, 2, 3, 4}) EXPECT_TRUE(Covered(card)) << card;
+  EXPECT_EQ(prize(2), kSackOfCoins);
+  EXPECT_EQ(prize(1), std::nullopt);
+
+  Tap("ActPhRewardView/btn_close_window");
+  Wait(1);
+  Windows().OpenPhRewardView();
+  Wait(1);
+  EXPECT_EQ(prize(2), std::nullopt);
 }
 
 TEST_F(RollTest, AnAnswerWithoutAPrizeTurnsAnEmptyCard) {
