@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/format.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
@@ -5,6 +7,7 @@
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/day_activity/activity_picture_page.h"
 #include "features/events/day_activity/activity_task_hub_page.h"
+#include "features/events/day_activity/activity_view_index.h"
 #include "features/events/day_activity/day_activity_windows.h"
 #include "framework/constants/colors.h"
 #include "framework/scene_events.h"
@@ -20,6 +23,7 @@
 #include "protocol/task.h"
 #include "protocol/vip.h"
 #include "support/client_fixture.h"
+#include "support/scene_fixture.h"
 #include "ui/text/markup.h"
 
 namespace corvanth {
@@ -439,6 +443,46 @@ TEST_F(DayActivityTest, EnteringTestsTheLevelBeforeTheStatus) {
   EXPECT_EQ(Sent().Last<CSActivityEnterReq>()->activity_type, ACTIVITY_TYPE::HOTSPRING);
   Wait(1);
   EXPECT_FALSE(IsShown("ActivityView"));
+}
+
+// The capital assembly's way in flies to one of its five gathering points, drawn each time, in
+// the capital; the pages of siege, statue and beast battles lead nowhere.
+class ActivityPlacesTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    EnterScene();
+    Hero().SetRoleVoValue(&RoleVo::level, 400);  // High enough to fly straight there.
+  }
+
+  void Enter(int page) {
+    ActivityCtrl::Instance().Windows().Open(page);
+    Tap(Format("ActivityView/page_%d/btn_enter_activity", page));
+  }
+};
+
+TEST_F(ActivityPlacesTest, TheAssemblyFliesToOneOfItsFivePointsAndSomePagesLeadNowhere) {
+  const std::set<TilePos> points{{149, 151}, {137, 203}, {48, 204}, {48, 159}, {236, 104}};
+  std::set<TilePos> landed;
+  for (int k = 0; k < 40; ++k) {
+    Sent().Clear();
+    Enter(ActivityViewIndex::HuiZhan);
+    const auto flight = Sent().Last<CSFlyByShoe>();
+    ASSERT_TRUE(flight.has_value());
+    EXPECT_EQ(flight->scene_id, 103);
+    landed.insert({flight->pos_x, flight->pos_y});
+  }
+  EXPECT_EQ(landed, points) << "every point, and nothing else, is drawn";
+  EXPECT_TRUE(IsShown("ActivityView"));
+
+  for (const int page : {ActivityViewIndex::Siege, ActivityViewIndex::Statue,
+                         ActivityViewIndex::Xiongshou}) {
+    Sent().Clear();
+    Enter(page);
+    Wait(0.5);
+    EXPECT_EQ(Sent().Count<CSFlyByShoe>() + Sent().Count<CSActivityEnterReq>(), 0) << page;
+    EXPECT_TRUE(IsShown("ActivityView")) << page;
+  }
 }
 
 TEST_F(DayActivityTest, TheCrossServerPagesOpenTheirActivitysOwnWindow) {

@@ -225,7 +225,7 @@ void ActivityPicturePage::TravelToHuiZhan() {
                                                       {other.pos5_x, other.pos5_y}};
   const int k = SharedRandom::Instance().Int(1, kHuiZhanPoints);
   const auto [x, y] = points[k - 1];
-  Scene::Instance().GetSceneLogic().FlyToPos({x, y}, other.scene_id, SceneObjType::Unknown,
+  Scene::Instance().GetSceneLogic().FlyToPos({x, y}, other.scene_id, SceneObjType::Common,
                                              /*clear_operations=*/false);
 }
 
