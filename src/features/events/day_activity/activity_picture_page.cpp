@@ -192,6 +192,8 @@ void ActivityPicturePage::GoToJoinTheActivity() {
   switch (rule->way) {
     case Way::kNone:
       break;
+    // The escort and the cross-server activities each register their own way in; until the
+    // escort has a feature of its own, its page only closes the window.
     case Way::kEscort:
     case Way::kOwnWindow:
       if (const auto* open = seams.entry_windows.Find(rule->activity)) (*open)();
