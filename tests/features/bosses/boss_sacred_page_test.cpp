@@ -1,3 +1,4 @@
+#include "engine/nodes/label.h"
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/lobby/boss_kill_record_view.h"
 #include "features/bosses/lobby/boss_lobby.h"
@@ -12,7 +13,6 @@
 #include "protocol/activity_type.h"
 #include "protocol/boss_sacred.h"
 #include "protocol/cross_server.h"
-#include "engine/nodes/label.h"
 #include "support/pictures.h"
 #include "support/scene_fixture.h"
 #include "ui/text/markup.h"
@@ -159,8 +159,8 @@ TEST_F(SacredBossPageTest, APeakRequirementShowsThePeakLevelColouredByTheRawOne)
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->Style().color, each.color);
     const Node* plain = FindNode("BossView/ph_shengyu_boss_list_1/rich_need_level");
-    EXPECT_THAT(PicturesUnder(plain), testing::Not(testing::Contains(
-                                          testing::HasSubstr("small_dianfeng_bg"))));
+    EXPECT_THAT(PicturesUnder(plain),
+                testing::Not(testing::Contains(testing::HasSubstr("small_dianfeng_bg"))));
     EXPECT_NE(PieceReading(plain, "80"), nullptr);
     Ctrl().Lobby().View().Close();
     Wait(1);

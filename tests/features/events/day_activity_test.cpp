@@ -336,7 +336,8 @@ TEST_F(RollTest, AnAnswerTurnsTheTappedCardOnItsPrize) {
 // where nothing turns over, and the close after that forgets it.
 TEST_F(RollTest, AResultWhileClosedWaitsUnderItsCoverUntilTheNextClose) {
   const auto prize = [](int card) -> std::optional<int> {
-    const Node* place = FindNode(Format("ActPhRewardView/ph_card_list_view_%d/ph_reward_cell", card));
+    const Node* place =
+        FindNode(Format("ActPhRewardView/ph_card_list_view_%d/ph_reward_cell", card));
     const BaseCell* cell = FindBelow<BaseCell>(place);
     if (cell == nullptr || !cell->HasData()) return std::nullopt;
     return cell->GetData().item_id;
@@ -475,8 +476,8 @@ TEST_F(ActivityPlacesTest, TheAssemblyFliesToOneOfItsFivePointsAndSomePagesLeadN
   EXPECT_EQ(landed, points) << "every point, and nothing else, is drawn";
   EXPECT_TRUE(IsShown("ActivityView"));
 
-  for (const int page : {ActivityViewIndex::Siege, ActivityViewIndex::Statue,
-                         ActivityViewIndex::Xiongshou}) {
+  for (const int page :
+       {ActivityViewIndex::Siege, ActivityViewIndex::Statue, ActivityViewIndex::Xiongshou}) {
     Sent().Clear();
     Enter(page);
     Wait(0.5);

@@ -70,15 +70,14 @@ TEST_F(ForgeCtrlTest, RequestsFillWhatTheCallerLeavesOut) {
     std::vector<int> materials;
     std::array<int, 5> sent;
   };
-  for (const Case& each : {Case{{}, {-1, -1, -1, -1, -1}},
-                           Case{{3, 10004}, {3, 10004, -1, -1, -1}},
+  for (const Case& each : {Case{{}, {-1, -1, -1, -1, -1}}, Case{{3, 10004}, {3, 10004, -1, -1, -1}},
                            Case{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5}}}) {
     EquipmentCtrl::SendEquipComposeOperaReq(1, 40, 2, each.materials);
     const auto sent = Sent().Last<CSEquipComposeOperaReq>();
     ASSERT_TRUE(sent.has_value());
-    EXPECT_EQ((std::array{sent->param_1, sent->param_2, sent->param_3, sent->param_4,
-                          sent->param_5}),
-              each.sent)
+    EXPECT_EQ(
+        (std::array{sent->param_1, sent->param_2, sent->param_3, sent->param_4, sent->param_5}),
+        each.sent)
         << each.materials.size() << " materials";
     EXPECT_EQ((std::array{sent->opera_type, sent->compose_id, sent->best_attr_num}),
               (std::array{1, 40, 2}));
