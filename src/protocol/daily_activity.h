@@ -79,9 +79,9 @@ struct SCPaoHuanRollPool {
 
 struct PaoHuanRollResult {
   int reason = 0;
-  int client_click_index = 0;  // The card the player turned, 1 to 4.
-  int hit_seq = 0;             // The entry of the roll pool that it won.
-  FIELDS(reason, client_click_index, hit_seq)
+  int clint_click_index = 0;  // The card the player turned, 1 to 4.
+  int hit_seq = 0;            // The entry of the roll pool that it won.
+  FIELDS(reason, clint_click_index, hit_seq)
 };
 
 struct SCPaoHuanRollInfo {

@@ -22,7 +22,7 @@ TEST_F(PracticeTaskChainsTest, ARollEchoesTheCardAndItsPrizeIsGivenOncePerTenRin
   DailyActivityProtocols::SendPaoHuanRollReq(3);
   ASSERT_TRUE(WaitFor([&] { return !results.empty(); }, 5));
   EXPECT_EQ(results[0].reason, 1);
-  EXPECT_EQ(results[0].client_click_index, 3);
+  EXPECT_EQ(results[0].clint_click_index, 3);
   const PaoHuanRollItem& prize =
       Chains().GetPaohuanPoolList().at(static_cast<size_t>(results[0].hit_seq));
   EXPECT_GE(ItemData::Instance().GetItemNumInBagById(prize.item_id), 1);

@@ -1,3 +1,4 @@
+#include "engine/nodes/label.h"
 #include "features/bosses/boss_ctrl.h"
 #include "features/bosses/lobby/boss_kill_record_view.h"
 #include "features/bosses/lobby/boss_lobby.h"
@@ -12,6 +13,7 @@
 #include "protocol/activity_type.h"
 #include "protocol/boss_sacred.h"
 #include "protocol/cross_server.h"
+#include "support/pictures.h"
 #include "support/scene_fixture.h"
 #include "ui/text/markup.h"
 
@@ -126,6 +128,43 @@ TEST_F(SacredBossPageTest, TiresUsedUpShowNoneLeftInRedAndACountDownReplacesTheB
   Push(SCSacredBossSceneInfo{.layer = 2, .boss_info = {.boss_id = kBoss, .next_flush_time = back}});
   Wait(1);
   EXPECT_NE(TextOf("BossView/ph_shengyu_boss_list_2/lbl_need_level"), Lang("Boss", "BossRefresh"));
+}
+
+// The words of a rich text piece that reads `text`, or nothing.
+const Label* PieceReading(const Node* node, std::string_view text) {
+  if (node == nullptr) return nullptr;
+  if (const auto* label = dynamic_cast<const Label*>(node); label && label->Text() == text) {
+    return label;
+  }
+  for (const auto& child : node->Children()) {
+    if (const Label* found = PieceReading(child.get(), text)) return found;
+  }
+  return nullptr;
+}
+
+// Layer 3 asks for level 1100, which is peak level 730: it shows the peak mark and 730, coloured by
+// the raw 1100 against the role's level, so a role of level 800 still reads it in red.
+TEST_F(SacredBossPageTest, APeakRequirementShowsThePeakLevelColouredByTheRawOne) {
+  struct Case {
+    int role_level;
+    Color color;
+  };
+  for (const Case& each : {Case{800, COLOR3B::DARK_RED}, Case{1100, COLOR3B::DARK_GREEN}}) {
+    SCOPED_TRACE(each.role_level);
+    Role(each.role_level, 700'000);
+    ASSERT_NE(OpenPage(), nullptr);
+    const Node* need = FindNode("BossView/ph_shengyu_boss_list_3/rich_need_level");
+    EXPECT_THAT(PicturesUnder(need), testing::Contains(testing::HasSubstr("small_dianfeng_bg")));
+    const Label* level = PieceReading(need, "730");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Style().color, each.color);
+    const Node* plain = FindNode("BossView/ph_shengyu_boss_list_1/rich_need_level");
+    EXPECT_THAT(PicturesUnder(plain),
+                testing::Not(testing::Contains(testing::HasSubstr("small_dianfeng_bg"))));
+    EXPECT_NE(PieceReading(plain, "80"), nullptr);
+    Ctrl().Lobby().View().Close();
+    Wait(1);
+  }
 }
 
 TEST_F(SacredBossPageTest, ChoosingALayerFillsItsRewardsAndLeavesTheRestAsTheyWere) {

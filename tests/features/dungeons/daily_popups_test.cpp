@@ -252,7 +252,7 @@ TEST_F(DailyPopupsTest, TheDailyRollTakesOneTapAShowingAndTurnsTheCardItWon) {
   Tap("DailyPhRewardView/ph_card_list_view_3");
   ASSERT_EQ(Sent().Count<CSPaoHuanRollReq>(), 1);
   EXPECT_EQ(Sent().Last<CSPaoHuanRollReq>()->client_click_index, 2);
-  Push(SCPaoHuanRollInfo{.data = {.reason = 1, .client_click_index = 2, .hit_seq = 0}});
+  Push(SCPaoHuanRollInfo{.data = {.reason = 1, .clint_click_index = 2, .hit_seq = 0}});
   Wait(1);
   EXPECT_FALSE(IsShown("DailyPhRewardView/ph_card_list_view_2/img_reward_cover"));
   EXPECT_TRUE(IsShown("DailyPhRewardView/ph_card_list_view_3/img_reward_cover"));

@@ -1,13 +1,18 @@
+#include <set>
+
 #include "base/format.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
+#include "features/common/items/base_cell.h"
 #include "features/events/activity/activity_ctrl.h"
 #include "features/events/day_activity/activity_picture_page.h"
 #include "features/events/day_activity/activity_task_hub_page.h"
+#include "features/events/day_activity/activity_view_index.h"
 #include "features/events/day_activity/day_activity_windows.h"
 #include "framework/constants/colors.h"
 #include "framework/scene_events.h"
 #include "player/activity/activity_data.h"
+#include "player/items/item_data.h"
 #include "player/role/role_data.h"
 #include "player/society/society_data.h"
 #include "protocol/chat.h"
@@ -18,6 +23,7 @@
 #include "protocol/task.h"
 #include "protocol/vip.h"
 #include "support/client_fixture.h"
+#include "support/scene_fixture.h"
 #include "ui/text/markup.h"
 
 namespace corvanth {
@@ -260,6 +266,20 @@ TEST_F(DayActivityTest, TheRewardButtonRollsOnlyWhenARollIsDue) {
 
 // ---- The roll ----
 
+// Entry 5 of the pool below.
+constexpr int kSackOfCoins = 22010;
+
+// The first node of that kind at or below `node`.
+template <typename T>
+const T* FindBelow(const Node* node) {
+  if (node == nullptr) return nullptr;
+  if (const auto* found = dynamic_cast<const T*>(node)) return found;
+  for (const auto& child : node->Children()) {
+    if (const T* found = FindBelow<T>(child.get())) return found;
+  }
+  return nullptr;
+}
+
 class RollTest : public DayActivityTest {
  protected:
   void SetUp() override {
@@ -279,7 +299,7 @@ class RollTest : public DayActivityTest {
 
   void Result(int reason, int card, int hit_seq) {
     Push(SCPaoHuanRollInfo{
-        .data = {.reason = reason, .client_click_index = card, .hit_seq = hit_seq}});
+        .data = {.reason = reason, .clint_click_index = card, .hit_seq = hit_seq}});
     Wait(1);
   }
 };
@@ -304,8 +324,38 @@ TEST_F(RollTest, AnAnswerTurnsTheTappedCardOnItsPrize) {
   Result(1, 3, 5);
   EXPECT_FALSE(Covered(3));
   EXPECT_TRUE(Shows("Sack of Coins"));  // Pool entry 5.
+  const auto* name =
+      dynamic_cast<const Label*>(FindNode("ActPhRewardView/ph_card_list_view_3/text_reward"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->Style().color, ITEM_COLOR[ItemData::GetItemConfig(kSackOfCoins)->color]);
   for (int other : {1, 2, 4}) EXPECT_TRUE(Covered(other));
   EXPECT_EQ(TextOf("ActPhRewardView/ph_card_list_view_1/ph_reward_cell"), "");
+}
+
+// A result that comes while the window is closed lies under its card's cover at the next showing,
+// where nothing turns over, and the close after that forgets it.
+TEST_F(RollTest, AResultWhileClosedWaitsUnderItsCoverUntilTheNextClose) {
+  const auto prize = [](int card) -> std::optional<int> {
+    const Node* place =
+        FindNode(Format("ActPhRewardView/ph_card_list_view_%d/ph_reward_cell", card));
+    const BaseCell* cell = FindBelow<BaseCell>(place);
+    if (cell == nullptr || !cell->HasData()) return std::nullopt;
+    return cell->GetData().item_id;
+  };
+  Tap("ActPhRewardView/btn_close_window");
+  Wait(1);
+  Result(1, 2, 5);
+  Windows().OpenPhRewardView();
+  Wait(1);
+  for (int card : {1, 2, 3, 4}) EXPECT_TRUE(Covered(card)) << card;
+  EXPECT_EQ(prize(2), kSackOfCoins);
+  EXPECT_EQ(prize(1), std::nullopt);
+
+  Tap("ActPhRewardView/btn_close_window");
+  Wait(1);
+  Windows().OpenPhRewardView();
+  Wait(1);
+  EXPECT_EQ(prize(2), std::nullopt);
 }
 
 TEST_F(RollTest, AnAnswerWithoutAPrizeTurnsAnEmptyCard) {
@@ -394,6 +444,46 @@ TEST_F(DayActivityTest, EnteringTestsTheLevelBeforeTheStatus) {
   EXPECT_EQ(Sent().Last<CSActivityEnterReq>()->activity_type, ACTIVITY_TYPE::HOTSPRING);
   Wait(1);
   EXPECT_FALSE(IsShown("ActivityView"));
+}
+
+// The capital assembly's way in flies to one of its five gathering points, drawn each time, in
+// the capital; the pages of siege, statue and beast battles lead nowhere.
+class ActivityPlacesTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    EnterScene();
+    Hero().SetRoleVoValue(&RoleVo::level, 400);  // High enough to fly straight there.
+  }
+
+  void Enter(int page) {
+    ActivityCtrl::Instance().Windows().Open(page);
+    Tap(Format("ActivityView/page_%d/btn_enter_activity", page));
+  }
+};
+
+TEST_F(ActivityPlacesTest, TheAssemblyFliesToOneOfItsFivePointsAndSomePagesLeadNowhere) {
+  const std::set<TilePos> points{{149, 151}, {137, 203}, {48, 204}, {48, 159}, {236, 104}};
+  std::set<TilePos> landed;
+  for (int k = 0; k < 40; ++k) {
+    Sent().Clear();
+    Enter(ActivityViewIndex::HuiZhan);
+    const auto flight = Sent().Last<CSFlyByShoe>();
+    ASSERT_TRUE(flight.has_value());
+    EXPECT_EQ(flight->scene_id, 103);
+    landed.insert({flight->pos_x, flight->pos_y});
+  }
+  EXPECT_EQ(landed, points) << "every point, and nothing else, is drawn";
+  EXPECT_TRUE(IsShown("ActivityView"));
+
+  for (const int page :
+       {ActivityViewIndex::Siege, ActivityViewIndex::Statue, ActivityViewIndex::Xiongshou}) {
+    Sent().Clear();
+    Enter(page);
+    Wait(0.5);
+    EXPECT_EQ(Sent().Count<CSFlyByShoe>() + Sent().Count<CSActivityEnterReq>(), 0) << page;
+    EXPECT_TRUE(IsShown("ActivityView")) << page;
+  }
 }
 
 TEST_F(DayActivityTest, TheCrossServerPagesOpenTheirActivitysOwnWindow) {

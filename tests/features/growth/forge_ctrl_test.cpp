@@ -1,3 +1,5 @@
+#include <array>
+
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
 #include "features/character/window/character_ctrl.h"
@@ -59,6 +61,40 @@ TEST_F(ForgeCtrlTest, ALegendRouteSendsOnlyAWholeNumberAndOpensNothing) {
   Wait(1);
   EXPECT_TRUE(View().IsOpen());
   EXPECT_EQ(View().GetShowIndex(), EquipmentView::QH);
+}
+
+// A synthesis carries its first five materials and -1 for each one it lacks; the other requests
+// send 0 for a parameter left out, and a strengthening without a count goes once.
+TEST_F(ForgeCtrlTest, RequestsFillWhatTheCallerLeavesOut) {
+  struct Case {
+    std::vector<int> materials;
+    std::array<int, 5> sent;
+  };
+  for (const Case& each : {Case{{}, {-1, -1, -1, -1, -1}}, Case{{3, 10004}, {3, 10004, -1, -1, -1}},
+                           Case{{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5}}}) {
+    EquipmentCtrl::SendEquipComposeOperaReq(1, 40, 2, each.materials);
+    const auto sent = Sent().Last<CSEquipComposeOperaReq>();
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(
+        (std::array{sent->param_1, sent->param_2, sent->param_3, sent->param_4, sent->param_5}),
+        each.sent)
+        << each.materials.size() << " materials";
+    EXPECT_EQ((std::array{sent->opera_type, sent->compose_id, sent->best_attr_num}),
+              (std::array{1, 40, 2}));
+  }
+
+  EquipmentCtrl::SendStoneOperate(STONE_OPERA_TYPE::STONE_REFINE_UPLEVEL);
+  const CSStoneOperate stone = *Sent().Last<CSStoneOperate>();
+  EXPECT_EQ((std::array{stone.param1, stone.param2, stone.param3, stone.param4, stone.param5}),
+            (std::array{0, 0, 0, 0, 0}));
+  EquipmentCtrl::SendEquipBaptizeOperaReq(2);
+  const CSEquipBaptizeOperaReq baptize = *Sent().Last<CSEquipBaptizeOperaReq>();
+  EXPECT_EQ((std::array{baptize.opera_type, baptize.param_1, baptize.param_2, baptize.param_3}),
+            (std::array{2, 0, 0, 0}));
+  EquipmentCtrl::SendEquipStrengthGrade(4, 0);
+  const CSEquipGridStrOperaReq strength = *Sent().Last<CSEquipGridStrOperaReq>();
+  EXPECT_EQ((std::array{strength.param_1, strength.is_auto_uplevel, strength.repeat_times}),
+            (std::array{4, 0, 1}));
 }
 
 TEST_F(ForgeCtrlTest, OperateResultsReachOnlyTheirListeners) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/node.h"
 #include "features/growth/equip_fumo/equip_fumo_ctrl.h"
 #include "features/growth/equip_shen/equipment_shen_ctrl.h"
@@ -8,6 +9,7 @@
 #include "features/growth/equip_zhuling/equip_zhuling_view.h"
 #include "features/growth/equip_zhuling/zhuling_bag_view.h"
 #include "features/growth/equip_zhuling/zhuling_renders.h"
+#include "framework/constants/colors.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
 #include "player/role/role_data.h"
@@ -340,6 +342,35 @@ TEST_F(SpiritTabsTest, ImprovementNeedsALevelOneSpiritAndAnOpenPart) {
     Push(SCEquipZhuLingEquipGridInfo{.part_info_list = {{kHelmPart, slots}}});
     EXPECT_EQ(data.GetZhulingItemEffect(kHelmPart), effect) << levels.size() << " spirits";
   }
+}
+
+// A part's state line: the bound type of an open piece in that type's colour at 22, nothing for
+// an open piece without a type, and the requirement of a closed one in red at 18.
+TEST_F(SpiritTabsTest, APartsStateLineTellsItsTypeOrWhatItWaitsFor) {
+  ShowSlots({});
+  Play("route equipment#equipment_zhuling_zb\nwait 0.5");
+  const auto state = [] {
+    return dynamic_cast<const Label*>(FindNode("ph_zhuling_equip_list_1/lbl_state"));
+  };
+  ASSERT_NE(state(), nullptr);
+  EXPECT_EQ(state()->Text(), "Flame");
+  EXPECT_EQ(state()->Style().color, ZHULING_COLOR3B[2]);
+  EXPECT_EQ(state()->Style().size, 22);
+
+  Push(SCEquipZhuLingEquipGridInfo{.part_info_list = {{kHelmPart, Slots({})}}});
+  Play("wait 0.2");
+  EXPECT_EQ(state()->Text(), "") << "an open piece without a type";
+
+  SCEquipList one_star;
+  one_star.equip_list[kHelmPart] = {
+      .item_id = kHelm, .num = 1, .index = kHelmPart, .has_param = 1, .param = {.star_level = 1}};
+  Push(one_star);
+  Push(SCEquipZhuLingEquipGridInfo{.part_info_list = {{kHelmPart, Slots({})}},
+                                   .part_type_list = {{kHelmPart, 2}}});
+  Play("wait 0.2");
+  EXPECT_THAT(state()->Text(), testing::StartsWith("Needs order"));
+  EXPECT_EQ(state()->Style().color, COLOR3B::RED);
+  EXPECT_EQ(state()->Style().size, 18);
 }
 
 // The tip offers the first empty slot of the chosen part, whichever slot led to the bag; with

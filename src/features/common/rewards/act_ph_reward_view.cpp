@@ -78,7 +78,7 @@ void ActPhRewardView::SetFinishData(const PaoHuanRollResult& result) {
   result_ = result;
   if (!IsOpen() || result.reason != kAnswerReason || !cards_) return;
   SetAllCardsCover(true);
-  OnSelectItemCell(result.client_click_index);
+  OnSelectItemCell(result.clint_click_index);
 }
 
 void ActPhRewardView::LoadCallBack(int, int loaded_times) {
@@ -121,7 +121,7 @@ void ActPhRewardView::SetAllCardsCover(bool cover) {
   if (!cards_) return;
   const PhRewardCard card{.is_cover = cover,
                           .hit_seq = result_ ? result_->hit_seq : -1,
-                          .clint_click_index = result_ ? result_->client_click_index : 0};
+                          .clint_click_index = result_ ? result_->clint_click_index : 0};
   cards_->SetDataList(std::vector<PhRewardCard>(kCardCount, card));
 }
 

@@ -192,6 +192,8 @@ void ActivityPicturePage::GoToJoinTheActivity() {
   switch (rule->way) {
     case Way::kNone:
       break;
+    // The escort and the cross-server activities each register their own way in; until the
+    // escort has a feature of its own, its page only closes the window.
     case Way::kEscort:
     case Way::kOwnWindow:
       if (const auto* open = seams.entry_windows.Find(rule->activity)) (*open)();
@@ -225,7 +227,7 @@ void ActivityPicturePage::TravelToHuiZhan() {
                                                       {other.pos5_x, other.pos5_y}};
   const int k = SharedRandom::Instance().Int(1, kHuiZhanPoints);
   const auto [x, y] = points[k - 1];
-  Scene::Instance().GetSceneLogic().FlyToPos({x, y}, other.scene_id, SceneObjType::Unknown,
+  Scene::Instance().GetSceneLogic().FlyToPos({x, y}, other.scene_id, SceneObjType::Common,
                                              /*clear_operations=*/false);
 }
 

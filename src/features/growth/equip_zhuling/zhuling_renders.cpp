@@ -17,7 +17,7 @@
 namespace corvanth {
 namespace {
 
-constexpr float kCellSize = 80;
+constexpr float kCellSize = BaseCell::SIZE;  // A spirit cell is the size of an item cell.
 constexpr Rect kIconFrame{6, 6, 68, 68};
 constexpr std::string_view kEmptyMaterial = "part_128";
 constexpr std::string_view kLockedMaterial = "cell_lock";

@@ -85,6 +85,8 @@ EquipmentCtrl::EquipmentCtrl()
                           .remind_ids = std::move(remind_ids)});
 }
 
+// The plain rule leaves the world-ready binding and the red-dot checks registered after the
+// controller goes; they end with `scope_` here, so a restarted client never calls into a dead one.
 EquipmentCtrl::~EquipmentCtrl() = default;
 
 void EquipmentCtrl::RegisterMessages() {
@@ -153,8 +155,9 @@ void EquipmentCtrl::RegisterItemReminders() {
 int EquipmentCtrl::CheckEquipmentRemind(std::string_view remind_id) const {
   const FunOpen& functions = FunOpen::Instance();
   if (!functions.GetFunIsOpened(FunName::Equipment)) return 0;
-  // The refining dot also waits for refining itself to unlock: counted while it is locked, it
-  // would light a tab the player cannot open yet and call him to stuff he cannot use.
+  // The plain rule counts the refining dot as soon as forging opens. It also waits here for
+  // refining itself to unlock: counted while that is locked, it would light a tab the player
+  // cannot open yet and call him to stuff he cannot use.
   const bool refines = functions.GetFunIsOpened(FunName::EquipmentBaoShiJL).is_open;
   if (remind_id == RemindId::equipment_baoshi_jl && !refines) return 0;
   for (const ForgeRemind& remind : kForgeReminds) {
@@ -170,7 +173,9 @@ void EquipmentCtrl::MainuiOpenCreate() {
 
 void EquipmentCtrl::Open(std::optional<int> tab, const RouteParams& params) {
   if (params.to_ui_name == kUseLegend) {
-    // Anything but a whole number sends nothing.
+    // The plain rule sends whatever text the route carried as the legend item. That text comes
+    // from an item's opening string, so anything but a whole number sends nothing and opens
+    // nothing; a route without a legend item opens the window.
     const std::optional<int> legend = ParseInt(params.to_ui_param);
     if (legend) SendEquipForgeOperate(EQUIPMENT_OPERA_TYPE::LEGEND, *legend);
     if (legend || !params.to_ui_param.empty()) return;
@@ -202,6 +207,8 @@ void EquipmentCtrl::SelectBaoShiOpen(const GemEntry& entry, int slot) {
 void EquipmentCtrl::HeChengUpLevelBagOpen(HechengPick pick) {
   hecheng_bag_->SetHeChengData(std::move(pick));
 }
+
+void EquipmentCtrl::HeChengUpLevelBagFlush() { hecheng_bag_->Flush(); }
 
 void EquipmentCtrl::SSHeChengUpLevelBagOpen(SSHechengPick pick) {
   ss_hecheng_bag_->SetHeChengData(std::move(pick));

@@ -50,6 +50,8 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
   void SelectBaoShiOpen(const GemEntry& entry, int slot);
   // The material pickers of the synthesis tabs, for one slot.
   void HeChengUpLevelBagOpen(HechengPick pick);
+  // Redraws the synthesis material picker in place.
+  void HeChengUpLevelBagFlush();
   void SSHeChengUpLevelBagOpen(SSHechengPick pick);
 
   // ---- Requests. The tabs check what they send. ----
@@ -58,6 +60,7 @@ class EquipmentCtrl : public BaseController, public Singleton<EquipmentCtrl> {
                                int param3 = 0, int param4 = 0, int param5 = 0);
   static void SendEquipForgeOperate(EQUIPMENT_OPERA_TYPE operate, int param1 = 0, int param2 = 0,
                                     int param3 = 0, int param4 = 0);
+  // The plain rule also takes a third argument and never sends it; nothing here asks for it.
   static void SendEquipJingLianGrade(int equip_index, int param2);
   static void SendEquipmentSuitReq(int operate, int param1, int param2);
   // `is_auto` is 1 for a step of automatic strengthening.

@@ -209,7 +209,7 @@ class TaskChains : public Feature {
     }
     ++state.rolls_taken;
     player.Send(SCPaoHuanRollInfo{.data = {.reason = kRollAnswer,
-                                           .client_click_index = request.client_click_index,
+                                           .clint_click_index = request.client_click_index,
                                            .hit_seq = hit_seq}});
     SendRings(player);
   }
