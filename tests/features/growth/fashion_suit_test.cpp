@@ -1,11 +1,14 @@
 #include <tuple>
 
 #include "base/format.h"
+#include "engine/nodes/animate_sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/growth/appearance/appearance_ctrl.h"
+#include "features/growth/fashion/fashion_data.h"
 #include "features/growth/fashion_suit/fashion_suit_ctrl.h"
 #include "features/growth/fashion_suit/fashion_suit_page.h"
 #include "features/growth/fashion_suit/suit_exchange_view.h"
+#include "framework/resources/res_path.h"
 #include "player/remind/remind.h"
 #include "player/role/role_data.h"
 #include "protocol/appearance_suit.h"
@@ -97,6 +100,34 @@ TEST_F(FashionSuitTest, OnlyTheActivePiecesShowInColourAndAReportGoesBackToTheFi
   // The exchange button names the other suits and does nothing once a suit is chosen.
   EXPECT_FALSE(
       dynamic_cast<PushButton*>(FindNode("AppearanceView/btn_suit_exchange"))->IsEnabled());
+}
+
+// A suit of three pieces shows the role's own halo, not the one of the four-piece suit before it.
+TEST_F(FashionSuitTest, EachChoiceDressesTheFigureFromTheRolesOwnLooks) {
+  const std::optional<FashionRes> halo =
+      FashionData::GetFashionResByItemId(Suit(kFirstSuit).reward_item.at(3).item_id);
+  ASSERT_TRUE(halo);
+  ASSERT_LT(Suit(kSecondSuit).reward_item.size(), 4U);
+  ASSERT_NE(RoleData::Vo().appearance.fashion_guanghuan, halo->resouce);
+  const auto wears_halo = [&halo] {
+    std::vector<const Node*> nodes{FindNode("AppearanceView/layout_fashion_suit")};
+    while (!nodes.empty()) {
+      const Node* node = nodes.back();
+      nodes.pop_back();
+      const auto* sprite = dynamic_cast<const AnimateSprite*>(node);
+      if (sprite && sprite->IsPlaying() &&
+          sprite->Path() == ResPath::GetEffectAnimPath(halo->resouce)) {
+        return true;
+      }
+      for (const auto& child : node->Children()) nodes.push_back(child.get());
+    }
+    return false;
+  };
+  OpenSuits();
+  EXPECT_TRUE(wears_halo()) << "the first suit's halo";
+  Tap("AppearanceView/ph_fashion_suit_list_2");
+  Wait(0.1);
+  EXPECT_FALSE(wears_halo());
 }
 
 TEST_F(FashionSuitTest, SixBackgroundsTakeTurnsAndTheTabNeverShowsARedDot) {

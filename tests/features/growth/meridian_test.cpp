@@ -13,6 +13,7 @@
 #include "features/growth/meridian/meridian_ctrl.h"
 #include "features/growth/meridian/meridian_invite_view.h"
 #include "features/growth/meridian/meridian_tips_view.h"
+#include "features/growth/meridian/meridian_train_page.h"
 #include "features/growth/meridian/meridian_view.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
@@ -140,7 +141,7 @@ TEST_F(MeridianTest, ARootBoneHistoryOutsideTheKindsIsLoggedAndGivesNothing) {
 }
 
 // The controller's model stays the one every reader reaches, and a stray second one says so.
-TEST_F(MeridianTest, ASecondModelIsLoggedAndTheControllersStaysTheOne) {
+TEST_F(MeridianTest, ASecondModelOrTitlePopUpIsLoggedAndTheControllersStaysTheOne) {
   Train(AllAt(3, 4));
   {
     const ExpectedLog logged(MeridianData::kSecondCopyLog);
@@ -149,6 +150,11 @@ TEST_F(MeridianTest, ASecondModelIsLoggedAndTheControllersStaysTheOne) {
   }
   EXPECT_EQ(&MeridianData::Instance(), &Data());
   EXPECT_EQ(MeridianData::Instance().GetMentalityLevel(1), 3);
+  {
+    const ExpectedLog logged(MeridianTipsView::kSecondCopyLog);
+    const MeridianTipsView second(Data());
+  }
+  EXPECT_EQ(&MeridianTipsView::Instance(), &Ctrl().GetTipsView());
 }
 
 TEST_F(MeridianTest, ThePoolDotNeedsAFifthOfAPositiveCapacity) {
@@ -713,6 +719,62 @@ TEST_F(MeridianTest, TheTrainingButtonFollowsTheCoolDownAndTheTickedBox) {
     Ctrl().GetView().Close();
     Wait(0.5);
   }
+}
+
+// A point glows in the effect of its kind's root-bone tier; past 50 only the tens have one.
+TEST_F(MeridianTest, APointGlowsByTheTierOfItsKindsRootBone) {
+  const std::pair<int, std::optional<int>> cases[] = {
+      {0, 10043},  {9, 10043},  {10, 10044}, {39, 10046},        {40, 10047},
+      {49, 10047}, {50, 10048}, {60, 10048}, {55, std::nullopt}, {-1, std::nullopt}};
+  for (const auto& [level, effect] : cases) {
+    const std::optional<int> tier = GenguTier(level);
+    EXPECT_EQ(tier ? std::optional(GenguTierEffect(*tier)) : std::nullopt, effect) << level;
+  }
+}
+
+// Kind five rules: at its top the meridians count as fully trained, whatever the others stand at.
+TEST_F(MeridianTest, KindFiveAtTheTopMakesThePageFullyTrained) {
+  std::vector<MentalityRecord> records = AllAt(12, 0);
+  records[MentalityType::kTitleKind - 1].mentality_level = Data().GetMentalityMaxLevel();
+  Train(records);
+  Ctrl().Open(MeridianView::JM);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jm_up"); }, 5));
+  EXPECT_EQ(TextOf("MeridianView/lbl_jm_xiaohao"), "0");
+  Sent().Clear();
+  Tap("MeridianView/btn_jm_up");
+  Wait(0.3);
+  EXPECT_FALSE(Sent().Last<CSJingmaiOperate>());
+  EXPECT_FALSE(IsShown("Alert"));
+  EXPECT_TRUE(IsShown(std::string("\"") + Lang("Meridian", "MeridianMaxLevel") + "\""));
+}
+
+// The cool-down's end lets the next press train at once, under the cool-down's title still; the
+// count-down goes when the window is released.
+TEST_F(MeridianTest, TheCoolDownsEndLetsTheNextPressTrainUnderItsOldTitle) {
+  constexpr int kSeconds = 5;
+  Push(SCJingmaiInfo{.cd_next_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + kSeconds,
+                     .mentality_list = AllAt(12, 0)});
+  Ctrl().Open(MeridianView::JM);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jm_up"); }, 5));
+  EXPECT_EQ(TextOf("MeridianView/btn_jm_up"), Lang("Meridian", "LJLQ"));
+  EXPECT_TRUE(CountDownManager::HasCountDown(MeridianTrainPage::kCountDown));
+  Wait(kSeconds + 1);
+  EXPECT_EQ(TextOf("MeridianView/btn_jm_up"), Lang("Meridian", "LJLQ"));
+  Sent().Clear();
+  Tap("MeridianView/btn_jm_up");
+  Wait(0.3);
+  const auto sent = Sent().Last<CSJingmaiOperate>();
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->operate, JINGMAI_OPERATE::TRAIN);
+  EXPECT_FALSE(IsShown("Alert"));
+  Push(SCJingmaiInfo{.cd_next_time = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 600,
+                     .mentality_list = AllAt(12, 0)});
+  Wait(0.1);
+  EXPECT_TRUE(CountDownManager::HasCountDown(MeridianTrainPage::kCountDown));
+  Ctrl().GetView().Close();
+  Wait(0.5);
+  Ctrl().GetView().Release();
+  EXPECT_FALSE(CountDownManager::HasCountDown(MeridianTrainPage::kCountDown));
 }
 
 }  // namespace

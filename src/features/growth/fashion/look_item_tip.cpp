@@ -66,8 +66,9 @@ void LookItemTip::LoadCallBack(int, int loaded_times) {
     OnClick(ButtonNode(button), [this, button] { OperationClickHandler(button); });
   }
   GetNode("btn_close_window").SetZOrder(kCloseZ);
-  // No number keypad is made here: the tip's one button closes it and nothing else asks for a
-  // count, so a keypad would be a window that no tap could ever show.
+  // The plain rule would make a number keypad here, kept until release, for a count the tip
+  // could ask. A look's tip asks none: its one button closes it. Our keypad is a window asked for
+  // when a count is wanted (NumKeypad::Ask), so one made up front would never be shown.
   UntilRelease() += GuideTargets::RegisteGetGuideUi(
       GetViewName(), [this](std::string_view ui_name, const GuideTargets::Params&) {
         return GetGuideUiCallBack(ui_name);

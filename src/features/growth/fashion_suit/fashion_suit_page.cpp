@@ -163,13 +163,16 @@ void FashionSuitPage::ShowSuitCells(const FashionSuitRow& row) {
 // The figure is made on the first choice and dressed again on every one: clothes, weapon,
 // footprint and halo from the suit's first four pieces. A missing piece leaves the role's own.
 // The figure shows a footprint or a halo whenever it has one, so giving the id is its switch.
+// The plain rule would dress the role's looks only when the figure is made, so a suit of fewer
+// than four pieces would keep the halo or footprint of the suit chosen before it; each choice
+// therefore starts again from the role's own looks.
 void FashionSuitPage::DressPreview(const FashionSuitRow& row) {
   if (!preview_) {
     preview_ = GetNode("layout_fashion_suit").Add<RoleDisplay>();
     preview_->SetPosition(kPreviewAt);
     preview_->SetZOrder(kPreviewZ);
-    preview_->FollowMainRole();
   }
+  preview_->FollowMainRole();
   for (size_t piece = 0; piece < row.reward_item.size() && piece < kPreviewPieces; ++piece) {
     const std::optional<FashionRes> res =
         FashionData::GetFashionResByItemId(row.reward_item[piece].item_id);

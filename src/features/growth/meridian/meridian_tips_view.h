@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/geometry.h"
+#include "base/singleton.h"
 #include "features/growth/meridian/meridian_data.h"
 #include "ui/windows/xui_base_view.h"
 
@@ -11,8 +12,13 @@ namespace corvanth {
 
 // The meridian titles: the one reached and the next, each with its six bonuses and the level that
 // reaches it, for the training or for the root bone.
-class MeridianTipsView : public XuiBaseView {
+class MeridianTipsView : public XuiBaseView, public Singleton<MeridianTipsView> {
  public:
+  // The plain rule would let a second pop-up take the first one's place; here the first stays,
+  // since a replaced Instance() would name a destroyed pop-up once either of the two went.
+  static constexpr const char* kSecondCopyLog =
+      "[MeridianTipsView] Attemp to create a singleton twice !";
+
   enum VIEW_TAB : int { JINGMAI = 1, GENGU = 2 };
 
   explicit MeridianTipsView(const MeridianData& data);

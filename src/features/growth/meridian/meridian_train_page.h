@@ -24,7 +24,8 @@ class MeridianTrainPage : public TabPage {
 
   PushButton& TrainButton() const;
   void OnClickUpJingmai();
-  std::optional<bool> CanTrain() const { return can_train_; }
+  // Whether no cool-down blocks training; nothing before the first redraw.
+  std::optional<bool> GetCountDownTimeJm() const { return can_train_; }
   // Opens the VIP window, for a control that offers it.
   static void OnClickOpenVip();
 
