@@ -99,8 +99,8 @@ TEST_F(NewTeamTest, EveryBossOfTheHighArmouryOpensTheFinderOnItsOwnGoal) {
   const Table<HighTeamEquipFbTable> bosses;
   ASSERT_GT(bosses->layer.size(), 1U);
   for (const HighTeamEquipFbTable::Layer& boss : bosses->layer) {
-    NewTeamController::Instance().Open(
-        TeamFinderGoal{.team_type = TeamDataConst::GoalType::HighTeamEquipFb, .fb_mode = boss.layer});
+    NewTeamController::Instance().Open(TeamFinderGoal{
+        .team_type = TeamDataConst::GoalType::HighTeamEquipFb, .fb_mode = boss.layer});
     EXPECT_EQ(Data().GetTeamTypeAndMode(),
               std::pair(TeamDataConst::GoalType::HighTeamEquipFb, boss.layer))
         << boss.name;
