@@ -94,7 +94,8 @@ TEST_F(NewTeamTest, OpeningOnAGoalRetargetsOnlyALeadersTeamOfAnotherGoal) {
 }
 
 // The dungeon hall opens the finder with the chosen boss's layer as the goal's mode; a layer
-// without a goal row would leave the finder matching for the goal it had before.
+// without a goal row would leave the finder matching for the goal it had before, and a range above
+// the boss's level would shut out a role that may fight it.
 TEST_F(NewTeamTest, EveryBossOfTheHighArmouryOpensTheFinderOnItsOwnGoal) {
   const Table<HighTeamEquipFbTable> bosses;
   ASSERT_GT(bosses->layer.size(), 1U);
@@ -105,6 +106,8 @@ TEST_F(NewTeamTest, EveryBossOfTheHighArmouryOpensTheFinderOnItsOwnGoal) {
               std::pair(TeamDataConst::GoalType::HighTeamEquipFb, boss.layer))
         << boss.name;
     EXPECT_FALSE(Data().GetTeamFbName().empty()) << boss.name;
+    EXPECT_LE(Data().GetTeamLimitLevel().first, boss.need_role_level)
+        << boss.name << ": a role that may fight the boss is inside its own team's range";
   }
 }
 
