@@ -4,6 +4,7 @@
 #include "features/growth/runes/fu_wen_view.h"
 #include "player/items/item_data.h"
 #include "player/role/role_data.h"
+#include "practice/features/dungeons/dungeon_hall.h"
 #include "practice/features/dungeons/sky_tower_state.h"
 #include "practice/server.h"
 #include "support/client_fixture.h"
@@ -43,6 +44,22 @@ TEST_F(PracticeTest, TwoWornRunesAreNotComposedIntoAFullBag) {
   EXPECT_TRUE(Worn(0) && Worn(2));
   EXPECT_EQ(Crystal(), crystal);
   EXPECT_TRUE(Shows("The rune bag is full."));
+}
+
+// A floor cleared in the sky pavilion opens the rune slots of that floor, and only those: a new
+// role climbing past the fifth and tenth floors may fill the third and fourth slots.
+TEST_F(PracticeTest, ASkyFloorClearedOpensTheRuneSlotsItReaches) {
+  Play("enter rune_climber\nwait 1");
+  ASSERT_TRUE(Data().IsSlotOpen(1));
+  ASSERT_FALSE(Data().IsSlotOpen(2));
+  practice::Player& player = *Server().FindPlayer(RoleData::Vo().role_id);
+  player.State<practice::TowerState>().level = 10;
+  Server().Use<practice::FuBenPanel>().run_done.Emit(player,
+                                                     practice::FuBenPanel::HallRun::kSkyFloor);
+  Wait(0.5);
+  EXPECT_TRUE(Data().IsSlotOpen(2));
+  EXPECT_TRUE(Data().IsSlotOpen(3));
+  EXPECT_FALSE(Data().IsSlotOpen(4)) << "the fifth slot waits for the twentieth floor";
 }
 
 bool HasValue(int kind) { return kind <= 4 || kind == 8 || kind == 9; }

@@ -3,12 +3,14 @@
 #include <functional>
 
 #include "base/format.h"
+#include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/events/recharge_gift/charge_gift_ctrl.h"
 #include "features/events/recharge_gift/charge_gift_two_ctrl.h"
 #include "features/events/recharge_gift/recharge_gift_data.h"
 #include "features/events/server_activity/server_activity_api.h"
 #include "framework/language.h"
+#include "framework/resources/res_path.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
@@ -99,6 +101,20 @@ TEST_F(RechargeGiftTest, TheGiftListsTiersToFetchFirstAndAFetchedTierPutsItsDotO
   Push(SCRAChongZhiHaoLiInfo{.chongzhi_haoli_count = 100,
                              .chongzhi_haoli_can_fetch_reward_flag = 0b010});
   EXPECT_EQ(Dot(RemindId::RechargeGift), 0) << "the total has not reached the tier";
+
+  // A fetched tier wears the received stamp in place of its button.
+  Push(SCRAChongZhiHaoLiInfo{.chongzhi_haoli_count = 5000,
+                             .chongzhi_haoli_fetch_reward_flag = 0b11110,
+                             .chongzhi_haoli_can_fetch_reward_flag = 0b11111});
+  Wait(0.2);
+  EXPECT_TRUE(IsShown(Row("RechargeGiftView", 1, "btn_lingqu")));
+  EXPECT_FALSE(IsShown(Row("RechargeGiftView", 1, "img_yes_reward")));
+  ASSERT_TRUE(IsShown(Row("RechargeGiftView", 2, "img_yes_reward")));
+  EXPECT_FALSE(IsShown(Row("RechargeGiftView", 2, "btn_lingqu")));
+  const auto* stamp =
+      dynamic_cast<const Sprite*>(FindNode(Row("RechargeGiftView", 2, "img_yes_reward")));
+  ASSERT_NE(stamp, nullptr);
+  EXPECT_EQ(stamp->PicturePath(), ResPath::GetCommon("tag_107"));
 }
 
 TEST_F(RechargeGiftTest, TheRebateKeepsSheetOrderAndAFetchedTierOffersATopUp) {

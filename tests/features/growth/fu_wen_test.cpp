@@ -685,15 +685,22 @@ TEST_F(FuWenWindowTest, ARedrawKeepsAnEmptySelectedSlotWithoutOpeningTheBagAgain
   EXPECT_TRUE(IsShown("FuWenView/layout_equip_bag"));
 }
 
-// Only the limited slot wears its badge, and the badge stands clear of the slot's red dot.
+// Before the slots arrive every cell is locked and bare; then only the limited slot wears its
+// badge, and the badge stands clear of the slot's red dot.
 TEST_F(FuWenWindowTest, TheLimitedSlotsBadgeStandsClearOfItsRedDot) {
   PushOther(85, 0, 0x1FF);
-  SCRuneSystemRuneGridInfo grid;
-  grid.rune_grid.assign(9, RuneGridRecord{});
-  Push(grid);
-  Push(Bag({Rune(0, kSpecial, 0)}));  // A special rune lights the empty limited slot's dot.
   OpenTab(FuWenView::XQ, "ph_fuwen_1");
   const std::string limited = Format("FuWenView/ph_fuwen_%d/", GameEnum::SPECIAL_RUNE_INDEX);
+  const auto* icon = dynamic_cast<const Sprite*>(FindNode(limited + "img_icon"));
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->PicturePath(), ResPath::GetFuWen("fuwen_lock_bg"));
+  EXPECT_FALSE(IsShown(limited + "img_jueban")) << "a cell without its record draws nothing";
+  SCRuneSystemRuneGridInfo grid;
+  grid.rune_grid.assign(9, RuneGridRecord{});
+  Push(Bag({Rune(0, kSpecial, 0)}));  // A special rune lights the empty limited slot's dot.
+  Push(grid);
+  Wait(0.2);
+  EXPECT_EQ(icon->PicturePath(), ResPath::GetFuWen("fuwen_item_bg"));
   EXPECT_TRUE(IsShown(limited + "img_jueban"));
   EXPECT_FALSE(IsShown("FuWenView/ph_fuwen_0/img_jueban"));
   const Node* badge = FindNode(limited + "img_jueban");

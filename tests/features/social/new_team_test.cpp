@@ -11,6 +11,7 @@
 #include "framework/constants/colors.h"
 #include "framework/language.h"
 #include "framework/resources/ui_folders.h"
+#include "framework/tables/team_equip_tables.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
 #include "player/society/society_ctrl.h"
@@ -90,6 +91,24 @@ TEST_F(NewTeamTest, OpeningOnAGoalRetargetsOnlyALeadersTeamOfAnotherGoal) {
   PushTeam({Member(kOther, true), Member(Own())});
   NewTeamController::Instance().Open(TeamFinderGoal{.team_type = 5});
   EXPECT_EQ(Sent().Count<CSChangeTeamLimit>(), 1) << "a member sends nothing";
+}
+
+// The dungeon hall opens the finder with the chosen boss's layer as the goal's mode; a layer
+// without a goal row would leave the finder matching for the goal it had before, and a range above
+// the boss's level would shut out a role that may fight it.
+TEST_F(NewTeamTest, EveryBossOfTheHighArmouryOpensTheFinderOnItsOwnGoal) {
+  const Table<HighTeamEquipFbTable> bosses;
+  ASSERT_GT(bosses->layer.size(), 1U);
+  for (const HighTeamEquipFbTable::Layer& boss : bosses->layer) {
+    NewTeamController::Instance().Open(TeamFinderGoal{
+        .team_type = TeamDataConst::GoalType::HighTeamEquipFb, .fb_mode = boss.layer});
+    EXPECT_EQ(Data().GetTeamTypeAndMode(),
+              std::pair(TeamDataConst::GoalType::HighTeamEquipFb, boss.layer))
+        << boss.name;
+    EXPECT_FALSE(Data().GetTeamFbName().empty()) << boss.name;
+    EXPECT_LE(Data().GetTeamLimitLevel().first, boss.need_role_level)
+        << boss.name << ": a role that may fight the boss is inside its own team's range";
+  }
 }
 
 TEST_F(NewTeamTest, AJoinRequestIsAnsweredOnceAndGoesWithTheLead) {

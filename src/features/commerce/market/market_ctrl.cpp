@@ -103,9 +103,9 @@ void MarketCtrl::OnAddPublicSaleItemAck(const SCAddPublicSaleItemAck&) {
   view_->OnClearJishou();
 }
 
-// The older rule answered a withdrawal with the notice alone and asked for no list. The own
-// listings then kept showing a listing that is gone, with its slot still taken, until something
-// else asked again: the list is asked for here, so the withdrawn listing leaves it at once.
+// The plain rule answers a withdrawal with the notice alone and asks for no list. The own
+// listings would then keep showing a listing that is gone, with its slot still taken, until
+// something else asked again: the list is asked for here, so the withdrawn listing leaves at once.
 void MarketCtrl::OnRemovePublicSaleItemAck(const SCRemovePublicSaleItemAck&) {
   SysMsgCtrl::ErrorRemind(Lang("Market", "RecallSucc"));
   SendPublicSaleGetUserItemList();

@@ -50,9 +50,9 @@ std::vector<RechargeGiftTier> ChargeGiftData::GetRechargeGiftList() const {
   return tiers;
 }
 
-// The older rule counted every granted tier whose amount is reached, fetched or not: the dot then
-// stayed lit after the last reward was taken, pointing at nothing left to fetch. A fetched tier no
-// longer counts, though its grant stays set.
+// The plain rule counts every granted tier whose amount is reached, fetched or not: the dot would
+// then stay lit after the last reward was taken, pointing at nothing left to fetch. A fetched tier
+// does not count here, though its grant stays set.
 int ChargeGiftData::GetRemindChargeGiftNum() const {
   for (const RechargeGiftTier& tier : GetRechargeGiftList()) {
     if (tier.item_flag && !tier.temp_flag2 && info->chongzhi_haoli_count >= tier.amount) return 1;

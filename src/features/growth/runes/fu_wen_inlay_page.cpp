@@ -39,15 +39,17 @@ class FuWenSlotCell : public UnmarkedRender<FuWenSlot> {
   FuWenSlotCell(FuWenData& data, int slot) : data_(data), slot_(slot) {}
 
  private:
-  // The shine hangs on the badge, so it shows and hides with it.
+  // A slot starts locked until its record says otherwise. The shine hangs on the badge, so it
+  // shows and hides with it.
   void CreateChild() override {
+    Image("img_icon").SetPicture(SlotPicture("fuwen_lock_bg"));
     RenderUnit::CreateEffect(kLimitedEffect, GetNode("img_jueban"),
                              {.frame_interval = kLimitedFrame});
   }
   void OnFlush() override {
+    if (!HasData()) return;
     Show("img_jueban", slot_ == GameEnum::SPECIAL_RUNE_INDEX);
     Show("img_remind", false);
-    if (!HasData()) return;
     const FuWenSlot& slot = GetData();
     if (slot.Filled()) {
       const RuneRealIdRow* row = data_.GetFuWenIdByType(slot.type, slot.quality);
@@ -199,6 +201,9 @@ void FuWenInlayPage::FlushFilledAttr(const FuWenSlot& slot) {
   MaxSmallChage(max);
 }
 
+// The layout shows the current values in the lbl_attr_* column beside the next level; the
+// lbl_value_* labels carry the same words, kept and moved here for a layout that draws them apart.
+// Showing both would print every attribute twice.
 void FuWenInlayPage::MaxSmallChage(bool max) {
   Show("img_mavlv", max);
   for (const std::string_view name : {"img_part_1", "img_part_2", "lbl_add_1", "lbl_add_2"}) {

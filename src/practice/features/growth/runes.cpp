@@ -79,7 +79,7 @@ class FuWen : public Feature {
           return OpenBox(player, config, num, RUNE_SYSTEM_INFO_TYPE_OPEN_JINGHUA_BOX_INFO);
         });
     // The floor passed is the sky pavilion's: a floor cleared there opens slots and recipes here.
-    scope_ += Use<FuBenPanel>().run_done.Connect([](Player& player, FuBenPanel::HallRun run) {
+    scope_ += Use<FuBenPanel>().run_done.Connect([this](Player& player, FuBenPanel::HallRun run) {
       if (run != FuBenPanel::HallRun::kSkyFloor) return;
       FuWenState& state = player.State<FuWenState>();
       FollowTower(player, state);
@@ -120,8 +120,15 @@ class FuWen : public Feature {
     return FindBy(Rows().real_id_list, &RuneRealIdRow::rune_id, rune_id);
   }
 
-  static void FollowTower(Player& player, FuWenState& state) {
+  // The floor passed, and the slots it opens: slot i opens at the floor of the table's row i.
+  // A slot once open stays open.
+  void FollowTower(Player& player, FuWenState& state) const {
     state.other.pass_layer = player.State<TowerState>().level;
+    const std::vector<RuneSlotOpenRow>& opens = Rows().rune_slot_open;
+    for (size_t slot = 0; slot < opens.size() && slot < static_cast<size_t>(kSlots); ++slot) {
+      if (opens[slot].need_pass_layer <= state.other.pass_layer)
+        state.other.rune_slot_open_flag |= 1U << slot;
+    }
   }
 
   // The veteran has eight slots filled, the special slot empty, and a bag worth sorting.

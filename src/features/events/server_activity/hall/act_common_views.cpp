@@ -85,6 +85,8 @@ void ActCommonOneItemRender::OnFlush() {
   button.SetEnabled(row.btn_enabled);
   // A row's words come as rich markup or as the tag kind (`item_text_rich`); the rich text reads
   // both, so the two are set alike. Both are the game's own wording, with no player's words.
+  // The plain rule writes the words only when the record has some, so a reused row would keep the
+  // words of the record it showed before: a record without words empties the line here.
   Rich("rich_item_text").Set(HtmlTool::GetHtml(row.item_text, COLOR3B::LIGHT_BROWN, kRowFont));
 }
 
