@@ -125,6 +125,8 @@ void Character::OnSkillResetPos(int, int, TilePos tile) {
 void Character::ChargeTo(TilePos tile, std::string_view action) {
   OnSkillResetPos(0, 0, tile);
   SetSpeicalMoveSpeed(COMMON_CONSTS::CHONGFENG_SPEED);
+  // The plain rule plays the charge action whatever the state; a corpse thrown by the charge
+  // would then get up and run, so the dead keep their fall.
   if (!IsDead()) PlayAnimation(action, kChargeFrameTime, kChargeLoops);
 }
 
