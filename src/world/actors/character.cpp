@@ -143,6 +143,7 @@ void Character::SetSpeicalMoveCallBack(std::function<void(Character&)> callback)
 
 void Character::InitDirNumber() { dir_number_ = GameMath::Radian2DirNumber(GetVo().dir); }
 
+// A number outside the four would name frames that no sheet has.
 void Character::SetDirNumber(int dir_number) {
   dir_number_ = std::clamp(dir_number, GameMath::DirUp, GameMath::DirLeft);
 }
@@ -353,11 +354,10 @@ void Character::SetChatTextContent(std::string_view markup) {
   chat_text_->SetText(markup);
 }
 
-// The position goes once at the name's end: renaming the board to the name and the position, and
-// then adding the position again as well, would print it twice over a player.
-// Setting the name with the position and then, on a role's board, appending the position once
-// more would show it twice over a role, and leave the last position in the name once the switch
-// went off. Here it is shown once and goes with the switch.
+// The position goes once at the name's end. The plain rule sets the name with the position and
+// then, on a role's board, appends the position once more: it would show twice over a role, and
+// the last position would stay in the name once the switch went off. Here it is shown once and
+// goes with the switch.
 void Character::ShowPosition() {
   shows_position_ = ActorServices::Instance().is_show_pos;
   if (!GetNameBoard()) return;
