@@ -312,6 +312,8 @@ void Character::PlaceBoards() {
   if (chat_text_) chat_text_->SetHeight(top + kChatTextGap);
 }
 
+// A bar to be hidden is not made first, as the plain rule makes it: hidden, it would only wait
+// for the next showing, which makes it and chooses its pictures then.
 void Character::SetHpBoardVisible(bool visible) {
   const bool is_team_mate = IsTeamMate(*this);
   if (!visible && !is_team_mate) {
