@@ -321,6 +321,7 @@ TEST_F(CharacterTest, AnotherPlayersJumpLandsWhereItWasAimed) {
 TEST_F(CharacterTest, ARobotSkipsWhatItCannotReachAndEndsOnItsLastTarget) {
   Robert& robot =
       *Scene::Instance().Factory().CreateRobert(Player(COMMON_CONSTS::INVALID_OBJID, {44, 20}));
+  EXPECT_EQ(robot.GetDirNumber(), GameMath::DirDown) << "its record names no direction";
   robot.StartMoveByTargetPosList({{-50, -50}, {46, 24}, {60, 14}});
   Wait(0.95);
   EXPECT_TRUE(robot.IsStand()) << "it stands a second at least";
