@@ -47,7 +47,6 @@ void MainRole::LoadInfoFromVo() {
 }
 
 void MainRole::FloatRecovery(int64_t amount) const {
-  if (!Scene::Instance().HasMainRole()) return;  // A stand-in off the map shows nothing.
   FightTextMgr::OnChangeHp({.target_type = SceneObjType::MainRole,
                             .deliverer_type = SceneObjType::Role,
                             .target_pos = GetRealPos(),

@@ -252,6 +252,9 @@ void DrawObj::SetCullRadius(float radius) {
 
 // ---- Look ----
 
+// The group nodes are switched whole, and each piece keeps its own switch under them. The plain
+// rule shows every piece of the object groups on showing, so a bar or a bubble hidden on purpose
+// would come back with the figure.
 void DrawObj::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
