@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "protocol/role.h"
@@ -53,19 +55,28 @@ TEST_F(CompanionsTest, OthersFollowersArriveWithTheirGuisesHalosAndTitles) {
 }
 
 // Followers go with a flier by themselves: the server tells only of the bot.
-TEST_F(CompanionsTest, SomeBotsFlyUpAtOneRestAndLandAtTheNext) {
+// A flier goes up at one rest and down at the next; a leaper sets off with a jump, jumps again
+// in the air and lands.
+TEST_F(CompanionsTest, SomeBotsFlyAtTheirRestsAndSomeLeapAsTheySetOff) {
+  using namespace MOVE_MODE;
   bot_.Send(CSGMCommand{"addbots", "20"});
   bot_.Wait(30);
   std::map<int, std::vector<int>> modes;
   for (const SCObjMoveMode& change : bot_.All<SCObjMoveMode>()) {
     modes[change.obj_id].push_back(change.move_mode);
   }
-  ASSERT_FALSE(modes.empty());
+  const std::vector<int> flight{MOVE_MODE_FLY, MOVE_MODE_NORMAL};
+  const std::vector<int> leap{MOVE_MODE_JUMP1, MOVE_MODE_JUMP2, MOVE_MODE_NORMAL};
+  std::set<int> kinds;
   for (const auto& [obj_id, changes] : modes) {
-    ASSERT_GE(changes.size(), 2U) << obj_id;
-    EXPECT_EQ(changes[0], MOVE_MODE::MOVE_MODE_FLY);
-    EXPECT_EQ(changes[1], MOVE_MODE::MOVE_MODE_NORMAL);
+    const std::vector<int>& kind = changes.front() == MOVE_MODE_FLY ? flight : leap;
+    ASSERT_GE(changes.size(), kind.size()) << obj_id;
+    for (size_t step = 0; step < changes.size(); ++step) {
+      EXPECT_EQ(changes[step], kind[step % kind.size()]) << obj_id << " step " << step;
+    }
+    kinds.insert(changes.front());
   }
+  EXPECT_THAT(kinds, testing::ElementsAre(MOVE_MODE_FLY, MOVE_MODE_JUMP1));
 }
 
 }  // namespace

@@ -226,6 +226,8 @@ void RoleCtrl::OnRoleNameColorChange(const SCRoleNameColorChange& change) {
   Fire(RoleEventType::OBJ_NAME_COLOR_CHANGE, change);
 }
 
+// The plain rule also asks the character window to redraw its intro tab on every rename. The tab
+// follows the main role's name by itself, and another player's name is not on it, so nothing asks.
 void RoleCtrl::OnRoleResetName(const SCRoleResetName& change) {
   const bool is_main_role = IsMainRoleObj(change.obj_id);
   if (is_main_role) {

@@ -125,6 +125,8 @@ void Character::OnSkillResetPos(int, int, TilePos tile) {
 void Character::ChargeTo(TilePos tile, std::string_view action) {
   OnSkillResetPos(0, 0, tile);
   SetSpeicalMoveSpeed(COMMON_CONSTS::CHONGFENG_SPEED);
+  // The plain rule plays the charge action whatever the state; a corpse thrown by the charge
+  // would then get up and run, so the dead keep their fall.
   if (!IsDead()) PlayAnimation(action, kChargeFrameTime, kChargeLoops);
 }
 
@@ -141,6 +143,7 @@ void Character::SetSpeicalMoveCallBack(std::function<void(Character&)> callback)
 
 void Character::InitDirNumber() { dir_number_ = GameMath::Radian2DirNumber(GetVo().dir); }
 
+// A number outside the four would name frames that no sheet has.
 void Character::SetDirNumber(int dir_number) {
   dir_number_ = std::clamp(dir_number, GameMath::DirUp, GameMath::DirLeft);
 }
@@ -309,6 +312,8 @@ void Character::PlaceBoards() {
   if (chat_text_) chat_text_->SetHeight(top + kChatTextGap);
 }
 
+// A bar to be hidden is not made first, as the plain rule makes it: hidden, it would only wait
+// for the next showing, which makes it and chooses its pictures then.
 void Character::SetHpBoardVisible(bool visible) {
   const bool is_team_mate = IsTeamMate(*this);
   if (!visible && !is_team_mate) {
@@ -351,11 +356,10 @@ void Character::SetChatTextContent(std::string_view markup) {
   chat_text_->SetText(markup);
 }
 
-// The position goes once at the name's end: renaming the board to the name and the position, and
-// then adding the position again as well, would print it twice over a player.
-// Setting the name with the position and then, on a role's board, appending the position once
-// more would show it twice over a role, and leave the last position in the name once the switch
-// went off. Here it is shown once and goes with the switch.
+// The position goes once at the name's end. The plain rule sets the name with the position and
+// then, on a role's board, appends the position once more: it would show twice over a role, and
+// the last position would stay in the name once the switch went off. Here it is shown once and
+// goes with the switch.
 void Character::ShowPosition() {
   shows_position_ = ActorServices::Instance().is_show_pos;
   if (!GetNameBoard()) return;

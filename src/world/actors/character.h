@@ -28,7 +28,8 @@ struct Attack {
   int duan = 1;  // The stage of a combo.
 };
 
-// What a character was last asked to play. Its RefreshAnimation turns that into layers.
+// What a character was last asked to play. Its RefreshAnimation turns that into layers. The plain
+// request also keeps an end callback for subclasses; none of them reads one, so it has none.
 struct AnimRequest {
   std::string action_name;
   double delay_per_unit = 0.1;

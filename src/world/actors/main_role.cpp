@@ -63,6 +63,12 @@ void MainRole::OnLeaveScene() {
   UiInstanceMgr::Instance().HideXunLuUi();
 }
 
+void MainRole::ResetViewCenter() {
+  HandleGameMapHandler().ResetViewCenterPoint();
+  const Role* owner = GetMountOwnerRole();
+  camera_.Recentre((owner ? owner->GetModel() : GetModel()).GetPos());
+}
+
 void MainRole::Update(double now, double elapsed) {
   Role::Update(now, elapsed);
   CheckIdleHunting();

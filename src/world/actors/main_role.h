@@ -40,6 +40,9 @@ class MainRole : public Role {
   void SetIsGatherState(bool gathering) { is_gather_state_ = gathering; }
   bool GetIsGatherState() const { return is_gather_state_; }
   Vec2 GetViewCenterPos() const { return camera_.Center(); }
+  // Puts the view back onto the role at once (ResetViewCenterPoint of the map), the camera's box
+  // with it.
+  void ResetViewCenter();
 
   // ---- Paths ----
 

@@ -17,6 +17,9 @@ class Robert : public Role {
   void Update(double now, double elapsed) override;
 
  protected:
+  // Its record is made on this client and names no direction, so it keeps facing the viewer.
+  // Read as 0, the record's direction would turn every new robot to the right.
+  void InitDirNumber() override {}
   bool MoveEnd() override;
   void OnMovePathEnd() override;
   void OnJumpingDownEnd() override;

@@ -81,7 +81,8 @@ Node& DrawObj::CoreNodeFor(int group, int layer) {
   // included, rather than plain -y: a flying object that puts on a mount while it hovers would
   // otherwise draw that mount under the walkers until its next move.
   node.SetZOrder(ZOrderOf(key).value_or(ZOrderAt(core_pos_)));
-  if (key == GRQ_SHADOW) node.SetScale(scale_);
+  // A node outside the object groups takes the object's scale as a whole, as SetScale gives it.
+  if (!IsObjGroup(key)) node.SetScale(scale_);
   core_nodes_.push_back({key, node});
   return node;
 }
@@ -114,6 +115,7 @@ Node& DrawObj::Attach(std::unique_ptr<Node> node, Vec2 position, int group, int 
 
 AnimateSprite* DrawObj::ChangeLayerResFrameAnim(int group, int layer, const AnimPath& path,
                                                 const LayerAnimOptions& options) {
+  // The plain rule makes the layer's node before it looks at the request; a removal needs none.
   if (path.Empty()) {
     if (Node* node = GetLayerNode(group, layer)) node->RemoveFromParent();
     std::erase_if(layers_,
@@ -153,8 +155,9 @@ AnimateSprite& DrawObj::MakeSprite(Layer& entry) {
   entry.node = sprite;
   sprite.SetOpacity(opacity_);
   sprite.SetGray(gray_);
-  // The shadow group's node carries the object's scale for its children.
-  const float object_scale = entry.group == GRQ_SHADOW ? 1 : scale_;
+  // Outside the object groups the node carries the object's scale. The plain rule would scale
+  // such a sprite by the object's scale as well, and a scaled shadow or effect would grow twice.
+  const float object_scale = IsObjGroup(NodeKey(entry.group, entry.layer)) ? scale_ : 1;
   if (CanScale(entry.group, entry.layer)) sprite.SetScale(object_scale * entry.options.scale);
   sprite.SetPosition({0, LiftOf(entry)});
 
@@ -249,6 +252,9 @@ void DrawObj::SetCullRadius(float radius) {
 
 // ---- Look ----
 
+// The group nodes are switched whole, and each piece keeps its own switch under them. The plain
+// rule shows every piece of the object groups on showing, so a bar or a bubble hidden on purpose
+// would come back with the figure.
 void DrawObj::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
@@ -256,6 +262,8 @@ void DrawObj::SetVisible(bool visible) {
     if (HidesWithObject(core.key)) core.node->SetVisible(visible);
   }
   if (visible) timer_quest_.Reset();
+  // The plain rule replays every kept request on showing. The shadow's and the ring's layers
+  // never hid, so they are left to play on rather than start again.
   for (Layer& entry : layers_) {
     if (entry.path.Empty() || !CanVisible(entry.group, entry.layer)) continue;
     if (visible) {
@@ -270,6 +278,9 @@ void DrawObj::SetVisible(bool visible) {
   }
 }
 
+// The group nodes are switched, and each piece keeps its own switch under them. The plain rule
+// switches every piece, the ring and the shadow too: once a cut-scene showed its figures again,
+// every one would wear a selection ring and those that hide their shadow would show it.
 void DrawObj::SetAllVisible(bool visible) {
   const bool was_hidden = !visible_;
   visible_ = visible;

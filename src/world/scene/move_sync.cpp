@@ -3,10 +3,10 @@
 #include "base/random.h"
 #include "base/status.h"
 #include "base/timers.h"
+#include "framework/net_delay.h"
 #include "protocol/actor.h"
 #include "ui/render_unit.h"
 #include "world/actors/main_role.h"
-#include "world/scene/game_map_helper.h"
 #include "world/scene/scene.h"
 #include "world/scene/scene_effects.h"
 #include "world/scene/world_events.h"
@@ -16,12 +16,13 @@ namespace {
 
 using namespace MOVE_MODE;
 
-// Seconds: the longest delay that the HUD still shows as a normal one.
-constexpr double kEchoPatience = 1;
+// Seconds: what the network's delay becomes when no echo came within Delay_Type::Nomal.
 constexpr double kLostEchoDelay = 10;
 constexpr int kSnapTiles = 8;
 constexpr int kFarResetTiles = 15;
-constexpr double kLongestMove = 10'000;  // Tiles: more than any map is wide.
+// Tiles: more than any map is wide. The plain rule would walk any distance that the message
+// names, and a corrupt one would send the figure off the map for good.
+constexpr double kLongestMove = 10'000;
 
 constexpr std::string_view ActionChongfengType[] = {SceneObjState::Atk, SceneObjState::Atk2};
 
@@ -86,7 +87,7 @@ void MoveSync::SendMoveReq(double dir, TilePos tile, double distance, double hei
   if (!delay_timer_.Active()) {
     probe_ = Probe{tile, Status::NowTime()};
     delay_timer_ = GlobalTimerQuest::AddDelayTimer(
-        [] { GameNet::Instance().SetDelayTime(kLostEchoDelay); }, kEchoPatience);
+        [] { GameNet::Instance().SetDelayTime(kLostEchoDelay); }, Delay_Type::Nomal);
   }
   Send(CSObjMove{
       .dir = dir, .pos_x = tile.x, .pos_y = tile.y, .distance = distance, .height = height});
@@ -115,7 +116,8 @@ void MoveSync::DoObjMove(TilePos from, int obj_id, double dir, double distance) 
 
   if (!mover->IsJumping() && IsFarOff(mover->GetLogicPos(), from)) mover->SetLogicPos(from);
   if (distance > kLeastDistance) {
-    // From the tile's centre, or rounding errors would end a straight walk one tile short.
+    // From the tile's centre. The plain rule would step from the tile's corner and floor the sum,
+    // so a diagonal walk of whole tiles (4.9999 for 5) would end one tile short.
     const Vec2 way = Vec2::FromAngle(dir) * std::min(distance, kLongestMove);
     mover->DoMove(RenderUnit::LogicToWorldXY(from.x + 0.5 + way.x, from.y + 0.5 + way.y));
   } else if (!mover->IsJumping()) {
@@ -142,7 +144,8 @@ void MoveSync::OnObjMoveMode(const SCObjMoveMode& change) {
   role->GetVo().move_mode_param = change.move_mode_param;
   if (!looks_change) return;
   role->UpdateMountAnimation();
-  role->RefreshAnimation();
+  // The wing's update redraws the whole figure, so it stands for RefreshAnimation as well.
+  role->UpdateWingResId();
 }
 
 void MoveSync::OnResetPost(const SCResetPost& reset) {
@@ -157,7 +160,7 @@ void MoveSync::OnResetPost(const SCResetPost& reset) {
   role.ClearPathInfo();
   scene_.GetSceneLogic().CheckOperateCahche();
   scene_.Effects().FadeInMainRole();
-  if (is_far) HandleGameMapHandler().ResetViewCenterPoint();
+  if (is_far) role.ResetViewCenter();
   Fire(SceneEventType::MAIN_ROLE_RESET_POS);
 }
 

@@ -313,6 +313,10 @@ TEST_F(CharacterTest, AnotherPlayersJumpLandsWhereItWasAimed) {
   Push(SCObjMoveMode{.obj_id = 6, .move_mode = MOVE_MODE::MOVE_MODE_JUMP1, .move_mode_param = 2});
   Wait(0.3);
   EXPECT_GT(other.GetModel().GetHightOffest(), 100);
+  // A second jump in the air, as the server's leapers make.
+  Push(SCObjMoveMode{.obj_id = 6, .move_mode = MOVE_MODE::MOVE_MODE_JUMP2, .move_mode_param = 3});
+  EXPECT_EQ(other.GetJump().jumping_step, 2);
+  EXPECT_EQ(other.GetJump().jump_act, 3);
   ASSERT_TRUE(WaitFor([&] { return !other.IsJumping(); }));
   EXPECT_EQ(other.GetLogicPos(), (TilePos{57, 20}));
   EXPECT_TRUE(WaitUntilStanding(other));
@@ -321,6 +325,7 @@ TEST_F(CharacterTest, AnotherPlayersJumpLandsWhereItWasAimed) {
 TEST_F(CharacterTest, ARobotSkipsWhatItCannotReachAndEndsOnItsLastTarget) {
   Robert& robot =
       *Scene::Instance().Factory().CreateRobert(Player(COMMON_CONSTS::INVALID_OBJID, {44, 20}));
+  EXPECT_EQ(robot.GetDirNumber(), GameMath::DirDown) << "its record names no direction";
   robot.StartMoveByTargetPosList({{-50, -50}, {46, 24}, {60, 14}});
   Wait(0.95);
   EXPECT_TRUE(robot.IsStand()) << "it stands a second at least";

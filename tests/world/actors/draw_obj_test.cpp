@@ -127,5 +127,24 @@ TEST_F(DrawObjTest, LiftsScalesAndHitsItsBody) {
   EXPECT_FALSE(model.IsClick({500, 900}));
 }
 
+// Pieces outside the object groups grow once, with their node, whether drawn before the object
+// was scaled or after; a layer's own factor is kept on top.
+TEST_F(DrawObjTest, APieceUnderTheWalkersGrowsOnceWithTheObject) {
+  DrawObj model;
+  const auto drawn_scale = [](const AnimateSprite* sprite) {
+    return sprite->Scale().x * sprite->Parent()->Scale().x;
+  };
+  const AnimPath path = ResPath::GetRoleAnimPath(1, "stand", 2);
+  const AnimateSprite* before = model.ChangeLayerResFrameAnim(GRQ_SHADOW, Shadow, path);
+  model.SetScale(2);
+  const AnimateSprite* after =
+      model.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ - 1, Main, path, {.scale = 1.5});
+  EXPECT_FLOAT_EQ(drawn_scale(before), 2);
+  EXPECT_FLOAT_EQ(drawn_scale(after), 3);
+  model.SetScale(3);
+  EXPECT_FLOAT_EQ(drawn_scale(before), 3);
+  EXPECT_FLOAT_EQ(drawn_scale(after), 4.5);
+}
+
 }  // namespace
 }  // namespace corvanth

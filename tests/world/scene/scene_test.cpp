@@ -296,6 +296,29 @@ TEST_F(SceneTest, ALostEchoDoesNotPinTheMeasuredDelay) {
   EXPECT_NEAR(GameNet::Instance().GetDelayTime(), 0.2, 0.05);
 }
 
+// The server neither walks nor jumps the main role; only its resets place it, and a reset of
+// fifteen tiles or more also brings the view back onto it.
+TEST_F(SceneTest, TheClientAloneLeadsTheMainRole) {
+  EnterScene();
+  Push(SCObjMove{.obj_id = kMainObjId, .pos_x = 60, .pos_y = 32, .dir = 0, .distance = 5});
+  Push(SCObjMoveMode{.obj_id = kMainObjId, .move_mode = MOVE_MODE::MOVE_MODE_JUMP1});
+  Push(SCObjMoveMode{.obj_id = kMainObjId, .move_mode = MOVE_MODE::MOVE_MODE_JUMP2});
+  EXPECT_EQ(Hero().GetLogicPos(), Near(0, 0));
+  EXPECT_FALSE(Hero().IsMove());
+  EXPECT_FALSE(Hero().IsJumping());
+
+  const GameMapHelper& map = HandleGameMapHandler();
+  for (const auto& [tiles, recentres] : {std::pair{14, false}, {15, true}}) {
+    // A step of one tile stays inside the camera's slack, so the view is off the role's centre.
+    const TilePos from = Hero().GetLogicPos();
+    GetDriver().Tap(ScreenPointOf({from.x + 1, from.y}));
+    ASSERT_TRUE(WaitFor([] { return Hero().IsStand(); }));
+    Push(SCResetPost{.pos_x = from.x + 1 + tiles, .pos_y = from.y});
+    Wait(0.1);
+    EXPECT_EQ(map.GetViewCenterPoint().x == Hero().GetRealPos().x, recentres) << tiles;
+  }
+}
+
 // Records of objects out of view are replaced whole, and a monster's death drops its own.
 TEST_F(SceneTest, MoveRecordsAreReplacedWholeAndADeathDropsOne) {
   EnterScene();

@@ -5,18 +5,13 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/progress_sprite.h"
 #include "framework/game_net.h"
+#include "framework/net_delay.h"
 #include "framework/resources/res_path.h"
 #include "framework/util/time_util.h"
 #include "platform/device_bridge.h"
 
 namespace corvanth {
 namespace {
-
-// The longest that a move may take to be answered, in seconds.
-namespace Delay_Type {
-constexpr double Good = 0.5;
-constexpr double Nomal = 1;
-}  // namespace Delay_Type
 
 constexpr double kClockInterval = 1;
 constexpr double kSignalInterval = 3;

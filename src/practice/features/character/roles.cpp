@@ -216,6 +216,8 @@ void Roles::SendAllInfo(Player& player) {
         SCCommonInfo{.info_type = SCIT_ZHUANZHI_TIANMING_INFO, .param1 = kVeteranTianMingLevel});
     player.Send(
         SCCommonInfo{.info_type = SCIT_ZHUANZHI_CANGLONG_INFO, .param1 = kVeteranCangLongLevel});
+    // The operator activity's own record, which its model keeps whole.
+    player.Send(SCCommonInfo{.info_type = SCIT_RAND_ACT_ZHUANFU_INFO, .param1 = 1});
   }
   info_sent.Emit(player);
 }

@@ -25,6 +25,11 @@ constexpr int kTwoRiderMount = 201;
 // One bot in so many takes to the air.
 constexpr int kFlierEvery = 10;
 constexpr int kFlierNumber = 3;
+// And one in so many leaps as it sets off: a jump, a second jump in the air, and a landing.
+constexpr int kLeaperNumber = 1;
+constexpr double kSecondLeapDelay = 0.3;
+constexpr double kLandingDelay = 1.6;
+constexpr int kLeapActions = 3;
 // The daily-work images that escorting owners have won: none, two that the level rows know, and
 // one that they do not, whose cart keeps the pack animal.
 constexpr int kEscortMountImages[] = {-1, 3, 6, 40};
@@ -34,13 +39,31 @@ constexpr std::string_view kBotNames[] = {"Ashwing",  "Lotus Rain", "Ironbrook",
                                           "Vesper",   "Quill",      "Tidecaller"};
 constexpr std::string_view kGuildNames[] = {"Crane Hall", "", "Night Ferry"};
 
+bool IsBotNumbered(WorldObject& object, int number) {
+  const RoleVo* bot = object.As<RoleVo>();
+  return bot && (bot->role_id - kFirstBotRoleId) % kFlierEvery == number;
+}
+
+// When the next step of a leap is due; 0 for none.
+struct Leap {
+  double next_step_time = 0;
+};
+
+void SetMoveMode(Place& place, WorldObject& object, int mode, int param = 0) {
+  RoleVo& bot = *object.As<RoleVo>();
+  bot.move_mode = mode;
+  bot.move_mode_param = param;
+  place.Broadcast(
+      SCObjMoveMode{.obj_id = object.obj_id, .move_mode = mode, .move_mode_param = param});
+}
+
 // Some bots fly up at one rest and land at the next, and their followers go with them.
 void TakeWing(Place& place, WorldObject& object) {
   using namespace MOVE_MODE;
-  RoleVo* bot = object.As<RoleVo>();
-  if (!bot || (bot->role_id - kFirstBotRoleId) % kFlierEvery != kFlierNumber) return;
-  bot->move_mode = bot->move_mode == MOVE_MODE_FLY ? MOVE_MODE_NORMAL : MOVE_MODE_FLY;
-  place.Broadcast(SCObjMoveMode{.obj_id = object.obj_id, .move_mode = bot->move_mode});
+  if (!IsBotNumbered(object, kFlierNumber)) return;
+  const int mode =
+      object.As<RoleVo>()->move_mode == MOVE_MODE_FLY ? MOVE_MODE_NORMAL : MOVE_MODE_FLY;
+  SetMoveMode(place, object, mode);
 }
 
 }  // namespace
@@ -169,6 +192,7 @@ WorldObject& Inhabitants::SpawnCompanion(Place& place, TilePos tile, const Playe
 void Inhabitants::OnTick(double) {
   for (Place* place : Use<World>().LivePlaces()) {
     for (auto& [obj_id, object] : place->Objects()) {
+      if (IsBotNumbered(object, kLeaperNumber)) StepLeap(*place, object);
       if (object.wander_range > 0 && !object.IsMoving() &&
           server_.Now() >= object.next_wander_time) {
         Wander(*place, object);
@@ -182,7 +206,26 @@ void Inhabitants::Wander(Place& place, WorldObject& object) {
   object.next_wander_time = server_.Now() + server_.Rng().Real(2, 9);
   const TilePos to = RandomTileNear(object.home, object.wander_range);
   if (has_rested) TakeWing(place, object);
-  if (has_rested && place.IsStraightWalk(object.Tile(), to)) place.Walk(object, to);
+  if (!has_rested || !place.IsStraightWalk(object.Tile(), to)) return;
+  place.Walk(object, to);
+  if (IsBotNumbered(object, kLeaperNumber)) StartLeap(place, object);
+}
+
+void Inhabitants::StartLeap(Place& place, WorldObject& object) {
+  SetMoveMode(place, object, MOVE_MODE::MOVE_MODE_JUMP1, server_.Rng().Int(1, kLeapActions));
+  object.notes.Get<Leap>().next_step_time = server_.Now() + kSecondLeapDelay;
+}
+
+void Inhabitants::StepLeap(Place& place, WorldObject& object) {
+  double& due = object.notes.Get<Leap>().next_step_time;
+  if (due == 0 || server_.Now() < due) return;
+  if (object.As<RoleVo>()->move_mode == MOVE_MODE::MOVE_MODE_JUMP1) {
+    SetMoveMode(place, object, MOVE_MODE::MOVE_MODE_JUMP2, server_.Rng().Int(1, kLeapActions));
+    due = server_.Now() + kLandingDelay;
+  } else {
+    SetMoveMode(place, object, MOVE_MODE::MOVE_MODE_NORMAL);
+    due = 0;
+  }
 }
 
 TilePos Inhabitants::RandomTileNear(TilePos tile, int range) {

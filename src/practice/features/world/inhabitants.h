@@ -28,6 +28,8 @@ class Inhabitants : public Feature {
  private:
   void Populate(Place& place);
   void Wander(Place& place, WorldObject& object);
+  void StartLeap(Place& place, WorldObject& object);
+  void StepLeap(Place& place, WorldObject& object);
   TilePos RandomTileNear(TilePos tile, int range);
 
   int bots_made_ = 0;

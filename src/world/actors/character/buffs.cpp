@@ -62,6 +62,8 @@ void Buffs::SetMark(uint64_t mark) {
   UpdateBuffEffect();
 }
 
+// Every character record here carries both halves of the mark, 0 while no buff is on, so the
+// plain rule's record without a mark, which ignores buffs, does not arise.
 void Buffs::Switch(int buff_type, bool on) {
   if (buff_type < 0 || buff_type >= kBuffTypeCount) return;
   const uint64_t bit = uint64_t{1} << buff_type;

@@ -108,6 +108,9 @@ void Vitals::DoHpChange(const HpChange& change) {
                              .value = change.blood,
                              .fight_type = change.fight_type}};
 
+  // Both showings wait in a list of their own, so a second effect due later does not take the
+  // place of the pending first one (and with it the blow's effect and number), as one delayed
+  // call per attack key would.
   if (look.hit_delay_effect2 > 0) {
     Hit& second = waiting_.emplace_back(first);
     second.time = now + look.hit_delay_effect2;
@@ -139,7 +142,7 @@ void Vitals::Show(const Hit& hit) {
     }
   }
   const bool is_ours = hit.is_store_only ? owner_.IsMainRole() : hit.involves_main_role;
-  // The number floats on the first showing only. The older rule floated a shield's number on the
+  // The number floats on the first showing only. The plain rule floats a shield's number on the
   // second effect's showing as well, putting the same number up twice for one blow.
   if (!hit.is_second_effect && hit.number.value != 0 && CanFloat(is_ours)) {
     FloatingNumber number = hit.number;

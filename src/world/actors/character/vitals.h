@@ -61,6 +61,7 @@ class Vitals {
 
   Character& owner_;
   SceneObjType deliverer_type_ = SceneObjType::Unknown;
+  // The character's delayed calls: hits waiting to be shown are the only kind it has.
   std::vector<Hit> waiting_;
 };
 

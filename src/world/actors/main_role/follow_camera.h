@@ -13,6 +13,9 @@ class FollowCamera {
 
   void Follow(Vec2 position, double flying_height);
   void Apply(double flying_height) const;
+  // The view was put back onto the role elsewhere: the box is centred on it again. Kept on the old
+  // centre, the next step past the box would carry the old offset back.
+  void Recentre(Vec2 position) { view_cneter_pos_ = last_real_pos_ = position; }
   // Before the flying height and the camera's offset are added.
   Vec2 Center() const { return view_cneter_pos_; }
 
