@@ -277,6 +277,12 @@ TEST_F(GuildPopupsTest, TheJoiningRuleShowsAndSavesItsLeastThresholds) {
       "tap GuildPopSetting/btn_min_level\ntap NumKeypad/btn_num_3\ntap NumKeypad/btn_num_0\n"
       "tap NumKeypad/btn_ok");
   EXPECT_EQ(TextOf("GuildPopSetting/btn_min_level"), "44");
+  EXPECT_TRUE(Shows(Lang("Guild", "MinLevel")));
+  Play(
+      "tap GuildPopSetting/btn_min_zhanli\ntap NumKeypad/btn_num_9\ntap NumKeypad/btn_num_9\n"
+      "tap NumKeypad/btn_num_9\ntap NumKeypad/btn_ok");
+  EXPECT_EQ(TextOf("GuildPopSetting/btn_min_zhanli"), "1000");
+  EXPECT_TRUE(Shows(Lang("Guild", "MinCapability")));
   Play("tap GuildPopSetting/toggle_1_1\ntap GuildPopSetting/btn_save");
   saved = Sent().Last<CSApplyforSetup>();
   EXPECT_EQ(saved->applyfor_setup, GuildDataConst::GUILD_SETTING_MODEL::APPROVAL);
