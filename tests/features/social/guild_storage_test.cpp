@@ -209,8 +209,8 @@ TEST_F(GuildStorageTest, OnlyUnboundEquipmentInTheBagRefreshesTheWarehouseOnce) 
   EXPECT_EQ(refreshes(), 0);
   // Two pieces arriving in one frame.
   for (const auto& [index, item] : {std::pair{5, kHelm3Green}, std::pair{6, kMail3Blue}}) {
-    GameNet::Instance().Deliver(SCKnapsackItemChangeParam{
-        {.index = index, .item_id = item, .num = 1, .has_param = 1}});
+    GameNet::Instance().Deliver(
+        SCKnapsackItemChangeParam{{.index = index, .item_id = item, .num = 1, .has_param = 1}});
   }
   Wait(0.2);
   EXPECT_EQ(refreshes(), 1);
