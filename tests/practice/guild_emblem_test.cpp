@@ -2,6 +2,7 @@
 
 #include "practice/features/character/day_counters.h"
 #include "practice/features/social/guild/guild.h"
+#include "protocol/game_enum.h"
 #include "protocol/guild.h"
 #include "protocol/guild_storage.h"
 #include "support/practice_bot.h"
@@ -94,6 +95,38 @@ TEST_F(PracticeGuildEmblemTest, AnAskForBlessingsReachesTheMatesOnLineAndNamesWh
   ASSERT_TRUE(veteran_.Last<SCInviteLuckyZhufu>());
   EXPECT_EQ(veteran_.Last<SCInviteLuckyZhufu>()->req_invite_uid, newcomer.GetRole().role_id);
   EXPECT_FALSE(newcomer.Last<SCInviteLuckyZhufu>());
+}
+
+// A fake mate answers the first ask with a blessing that raises the colour, and only the first.
+TEST_F(PracticeGuildEmblemTest, AMateOnLineAnswersTheFirstAskWithARaise) {
+  veteran_.Send(CSGetAllGuildMemberLuckyInfo{});
+  const int64_t own_id = veteran_.GetRole().role_id;
+  const auto colour = [&] {
+    veteran_.Send(CSGetAllGuildMemberLuckyInfo{});
+    const SCGuildLuckyInfo fortunes = veteran_.Last<SCGuildLuckyInfo>().value();
+    for (const GuildLuckyEntry& entry : fortunes.member_luckyinfo_list) {
+      if (entry.uid == own_id) return entry.lucky_color;
+    }
+    return 0;
+  };
+  const int before = colour();
+  ASSERT_LT(before, 5);
+  veteran_.Clear();
+  veteran_.Send(CSInviteLuckyZhufu{0});
+  const auto notice = veteran_.Last<SCGuildLuckyChangeNotice>();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->to_color, before + 1);
+  EXPECT_FALSE(notice->bless_name.empty());
+  const auto change = veteran_.Last<SCGuildLuckyInfo>();
+  ASSERT_TRUE(change);
+  EXPECT_EQ(change->reason, GameEnum::NOTIFY_REASON_CHANGE);
+  ASSERT_EQ(change->member_luckyinfo_list.size(), 1u);
+  EXPECT_EQ(change->member_luckyinfo_list[0].uid, own_id);
+
+  veteran_.Clear();
+  veteran_.Send(CSInviteLuckyZhufu{0});
+  EXPECT_FALSE(veteran_.Last<SCGuildLuckyChangeNotice>());
+  EXPECT_EQ(colour(), before + 1);
 }
 
 }  // namespace

@@ -366,6 +366,20 @@ TEST_F(DailyStoryChapterTest, OnlyTheDifficultiesOpenedCanBeChosenAndTheFirstIsA
   EXPECT_EQ(Sent().Last<CSStoryFBAutoReq>()->is_recycle, 1);
 }
 
+// A chapter beyond the role's progress still opens on its first difficulty's demands; the locked
+// ones take no tap.
+TEST_F(DailyStoryChapterTest, AClosedChapterShowsItsFirstDifficultyAndTakesNoTap) {
+  story_->open_chapter = kChapter - 1;
+  story_->levels[0].role_level = 70;
+  story_->levels[1].role_level = 90;
+  Open();
+  const std::string first = TextOf("DailyJuQingFbView/lbl_level");
+  EXPECT_FALSE(first.empty());
+  EXPECT_TRUE(IsShown("DailyJuQingFbView/ph_jq_difficulity_list_0/img_not_open_yet"));
+  Tap("DailyJuQingFbView/ph_jq_difficulity_list_1");
+  EXPECT_EQ(TextOf("DailyJuQingFbView/lbl_level"), first);
+}
+
 TEST_F(DailyStoryChapterTest, AUsedUpDifficultyBuysItsEntryAtTheNextStepOfThePrice) {
   story_->open_level = 2;
   story_->levels[0].used_times = 1;

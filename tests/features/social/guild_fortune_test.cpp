@@ -106,6 +106,12 @@ TEST_F(GuildFortuneTest, RowsPutTheMainRoleFirstThenThoseOnLineAndDisableWhoCann
   EXPECT_FALSE(Enabled(Row(3, "btn_yunshi_yaoqing"))) << "no blessings left to give";
   EXPECT_FALSE(Enabled(Row(4, "btn_yunshi_yaoqing")));
   EXPECT_FALSE(Enabled(Row(4, "btn_yunshi_zhufu")));
+
+  // At the top colour the role asks nobody, and may still bless.
+  PushGuild({Member(kMe, "Me", 5), Member(2, "Ann", 2)});
+  Wait(0.2);
+  EXPECT_FALSE(Enabled(Row(2, "btn_yunshi_yaoqing")));
+  EXPECT_TRUE(Enabled(Row(2, "btn_yunshi_zhufu")));
 }
 
 TEST_F(GuildFortuneTest, AnInviteCoolsDownItsRowAndTheOneKeyButtonAndTheRowResumesByPosition) {

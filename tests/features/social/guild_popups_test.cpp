@@ -277,6 +277,12 @@ TEST_F(GuildPopupsTest, TheJoiningRuleShowsAndSavesItsLeastThresholds) {
       "tap GuildPopSetting/btn_min_level\ntap NumKeypad/btn_num_3\ntap NumKeypad/btn_num_0\n"
       "tap NumKeypad/btn_ok");
   EXPECT_EQ(TextOf("GuildPopSetting/btn_min_level"), "44");
+  EXPECT_TRUE(Shows(Lang("Guild", "MinLevel")));
+  Play(
+      "tap GuildPopSetting/btn_min_zhanli\ntap NumKeypad/btn_num_9\ntap NumKeypad/btn_num_9\n"
+      "tap NumKeypad/btn_num_9\ntap NumKeypad/btn_ok");
+  EXPECT_EQ(TextOf("GuildPopSetting/btn_min_zhanli"), "1000");
+  EXPECT_TRUE(Shows(Lang("Guild", "MinCapability")));
   Play("tap GuildPopSetting/toggle_1_1\ntap GuildPopSetting/btn_save");
   saved = Sent().Last<CSApplyforSetup>();
   EXPECT_EQ(saved->applyfor_setup, GuildDataConst::GUILD_SETTING_MODEL::APPROVAL);
@@ -403,8 +409,20 @@ TEST_F(GuildPopupsTest, AMergeRequestShowsTheOtherGuildInLightBrown) {
   Push(SCGuildCombineReq{.target_guild_id = kOtherGuild, .target_guild_name = "Jade"});
   Ctrl().OpenMergeView();
   Step(3);
-  Push(SCGuildBaseInfo{.guild_id = kOtherGuild, .guild_name = "Jade", .tuanzhang_name = "Lin"});
+  // A guild at its top level has no bar's end to show.
+  Push(SCGuildBaseInfo{.guild_id = kOtherGuild,
+                       .guild_name = "Jade",
+                       .guild_exp = 70,
+                       .guild_max_exp = 0,
+                       .tuanzhang_name = "Lin",
+                       .applyfor_need_capability = 9000,
+                       .applyfor_need_level = 300});
   Step(2);
+  EXPECT_EQ(TextOf("GuildHeBingShow/lbl_mengzhu_name"), "Lin");
+  EXPECT_EQ(TextOf("GuildHeBingShow/rich_build_val"), "-/-");
+  // The requirement is the asking guild's own.
+  const std::string requirement = TextOf("GuildHeBingShow/rich_guild_requirement");
+  EXPECT_NE(requirement.find("9000"), std::string::npos) << requirement;
   for (const char* name :
        {"rich_guild_requirement", "rich_build_val", "rich_member_val", "rich_guild_bulletin"}) {
     const auto* rich = dynamic_cast<const RichText*>(FindNode(Format("GuildHeBingShow/%s", name)));

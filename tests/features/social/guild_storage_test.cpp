@@ -8,12 +8,14 @@
 #include "features/hud/hud_tip.h"
 #include "features/hud/mainui_icon.h"
 #include "features/social/guild/guild_ctrl.h"
+#include "features/social/guild/model/guild_data_const.h"
 #include "features/social/guild/storage/guild_exchange_page.h"
 #include "features/social/guild/storage/guild_fuli_page.h"
 #include "features/social/guild/storage/guild_lingyu_page.h"
 #include "features/social/guild/storage/guild_storage.h"
 #include "features/social/guild/storage/guild_storage_page.h"
 #include "features/social/guild/window/guild_view_index.h"
+#include "framework/game_net.h"
 #include "framework/language.h"
 #include "player/guild/guild_posts.h"
 #include "player/items/item_data.h"
@@ -164,6 +166,54 @@ TEST_F(GuildStorageTest, OnlyOfficersManageAndADiscardAsksWithTheCountFirst) {
   Tap("GuildView/btn_ck_destroy");
   EXPECT_TRUE(Shows(Lang("Guild", "DestroyTips")));
   EXPECT_EQ(Sent().Count<CSGuildStorgeDiscardItem>(), 1);
+}
+
+// Leaving batch mode clears the marks and puts every filter back to none.
+TEST_F(GuildStorageTest, LeavingBatchModeClearsTheMarksAndEveryFilter) {
+  SetPost(GUILD_POST::TUANGZHANG);
+  OpenAt(GuildViewIndex::CK);
+  Tap("GuildView/layout_checkbox_prof");
+  ASSERT_TRUE(IsShown("GuildView/img_hook"));
+  Tap("GuildView/btn_batch_gongxian");
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("GuildView/img_hook"));
+  EXPECT_FALSE(Cell(0).IsSelect()) << "the exchange cell is never marked";
+  EXPECT_TRUE(Cell(1).IsSelect());
+  EXPECT_EQ(TextOf("GuildView/btn_batch_gongxian"), Lang("Guild", "ManagementEnd"));
+
+  Tap("GuildView/btn_batch_gongxian");
+  Wait(0.2);
+  EXPECT_EQ(TextOf("GuildView/btn_batch_gongxian"), Lang("Guild", "BatchProcessing"));
+  EXPECT_EQ(TextOf("GuildView/btn_ck_destroy"), Lang("Guild", "DonateEquip"));
+  EXPECT_EQ(TextOf("GuildView/lbl_pinjie_name"), Lang("Guild", "GuildPinJieName.0"));
+  EXPECT_EQ(TextOf("GuildView/lbl_pinzhi_name"), Lang("Guild", "GuildPinZhiName.0"));
+  for (int cell = 0; cell <= 6; ++cell) EXPECT_FALSE(Cell(cell).IsSelect()) << cell;
+  // The whole warehouse again: the exchange item and the six pieces.
+  EXPECT_EQ(Cell(6).GetData().item_id, kMail5Purple);
+}
+
+// The bag's changes redraw the warehouse once a frame, and only for unbound equipment.
+TEST_F(GuildStorageTest, OnlyUnboundEquipmentInTheBagRefreshesTheWarehouseOnce) {
+  constexpr int kDust = 26091;
+  OpenAt(GuildViewIndex::CK);
+  const auto refreshes = [this] {
+    int count = 0;
+    for (const CSGetGuildInfo& asked : Sent().All<CSGetGuildInfo>()) {
+      count += asked.guild_info_type == GuildDataConst::GUILD_INFO_TYPE::GUILD_EVENT_LIST;
+    }
+    return count;
+  };
+  Put(3, {.item_id = kDust, .num = 1});
+  Put(4, {.item_id = kHelm3Green, .num = 1, .is_bind = 1});
+  Wait(0.2);
+  EXPECT_EQ(refreshes(), 0);
+  // Two pieces arriving in one frame.
+  for (const auto& [index, item] : {std::pair{5, kHelm3Green}, std::pair{6, kMail3Blue}}) {
+    GameNet::Instance().Deliver(
+        SCKnapsackItemChangeParam{{.index = index, .item_id = item, .num = 1, .has_param = 1}});
+  }
+  Wait(0.2);
+  EXPECT_EQ(refreshes(), 1);
 }
 
 // The tip of a stored piece takes that piece out of that cell; a donation's notice counts both.

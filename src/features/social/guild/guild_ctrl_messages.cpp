@@ -93,8 +93,8 @@ void GuildCtrl::SendGuildChangeNoticeReq(int guild_id, std::string_view notice) 
 }
 
 void GuildCtrl::SendGuildMailReq(int guild_id, std::string_view subject, std::string_view text) {
-  // The request once went with a length of 0, so a server reading the text by it lost the whole
-  // mail. The length is the text's own.
+  // The plain rule sends a length of 0 beside the text, and a server that reads the text by its
+  // length would then lose the whole mail: the length sent is the text's own, in bytes.
   Send(CSGuildMailAll{guild_id, std::string(subject), static_cast<int>(text.size()),
                       std::string(text)});
 }

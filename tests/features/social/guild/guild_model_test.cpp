@@ -536,6 +536,10 @@ TEST_F(GuildModelTest, BossRemindersFollowKillsRewardsAndLevel) {
 
   bosses[1].killer_roleid = 77;
   Data().SetBossList(bosses);
+  // No reward record yet: the red dot waits for it; the unused count takes none as 0.
+  EXPECT_FALSE(Data().GetIsHasBossReward());
+  EXPECT_EQ(Data().GetGuildBossRewardRemind(), 1);
+  Data().SetBossRewardList({1, 0, 1});
   EXPECT_TRUE(Data().GetIsHasBossReward());
   EXPECT_EQ(Data().GetGuildBossRewardRemind(), 1);
   Data().SetBossRewardList({0, 1, 0});

@@ -92,8 +92,11 @@ void DailyJuQingFbView::LoadCallBack(int, int loaded_times) {
   }
   grid_ = Place<BaseGrid<DailyJQFbDifficultyRender>>("ph_jq_difficulity_list");
   grid_->SetRowFactory([this] { return std::make_unique<DailyJQFbDifficultyRender>(source_); });
+  // A locked difficulty ignores the player's taps; the window's own choice of the first one on
+  // showing is made whatever its lock, so the chapter's demands are on view even before it opens.
   grid_->SetSelectFilter([this](const StoryDifficulty& level, int) {
-    return !DailyJQFbDifficultyRender::IsLocked(level, source_.OpenChapter(), source_.OpenLevel());
+    return choosing_first_ ||
+           !DailyJQFbDifficultyRender::IsLocked(level, source_.OpenChapter(), source_.OpenLevel());
   });
   grid_->SetSelectCallBack(
       [this](const StoryDifficulty& level, int) { OnSelectDifficulty(level); });
@@ -123,7 +126,10 @@ void DailyJuQingFbView::ShowIndexCallBack(int) {
   grid_->SetDataList(source_.Levels(record_->chapter));
   Show("img_hook_quick", source_.IsAutoToNvwashi());
   selected_.reset();
-  if (grid_->GetData(0)) grid_->SelectIndex(0);
+  if (!grid_->GetData(0)) return;
+  choosing_first_ = true;
+  grid_->SelectIndex(0);
+  choosing_first_ = false;
 }
 
 void DailyJuQingFbView::ReleaseCallBack() {

@@ -64,6 +64,7 @@ class DailyJuQingFbView : public XuiBaseView {
   Handle<BaseGrid<DailyJQFbDifficultyRender>> grid_;
   std::array<Handle<BaseCell>, kRewardCells> cells_;
   std::unique_ptr<Alert> buy_alert_;
+  bool choosing_first_ = false;
 };
 
 }  // namespace corvanth

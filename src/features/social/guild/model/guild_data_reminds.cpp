@@ -111,10 +111,13 @@ bool GuildData::GetIsHasGuildBattle() const {
   return ranked && taken < 1;
 }
 
+// A killed boss lights the dot only once its reward record has come and reads 0: the records
+// arrive apart from the bosses, and until then the reward may well be taken already.
 bool GuildData::GetIsHasBossReward() const {
   for (const GuildBossRow& row : active_table_->guild_boss) {
     const GuildBossEntry* boss = GetBossListByIndex(row.key);
-    if (boss && boss->killer_roleid > 0 && GetBossRewardListByIndex(row.key) == 0) return true;
+    const bool has_record = row.key >= 0 && row.key < static_cast<int>(record_list_.size());
+    if (boss && boss->killer_roleid > 0 && has_record && record_list_[row.key] == 0) return true;
   }
   return false;
 }

@@ -63,9 +63,10 @@ void GuildHeBingShow::CloseCallBack(CloseReason) {
   agreed_ = false;
 }
 
-// Every close once refused, even with nothing pending (a refusal of guild 0), and the answered
-// request stayed stored, so the pop-up opened again offered the same request for another answer,
-// after a yes a contradicting no. Each request now gets one answer, and an empty pop-up sends none.
+// The plain rule would refuse on every close, even with nothing pending (a refusal of guild 0), and
+// keep the answered request stored until the next one, so the pop-up opened again would offer the
+// same request for another answer: after a yes, a contradicting no. Here each request gets one
+// answer and is then forgotten, and an empty pop-up sends nothing.
 void GuildHeBingShow::Answer(int agree) {
   const std::optional<GuildCombineReq> pending = data_.GetGuildCombineReq();
   if (!pending) return;

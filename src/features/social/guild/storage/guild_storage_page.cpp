@@ -94,12 +94,16 @@ GuildStorageGrid::GuildStorageGrid()
     cell->SetIsShowTips(false);
     return cell;
   });
+  // The plain rule names this grid a storage grid. A locked cell of a storage grid offers to open
+  // the role's own storage cells for gold, which has nothing to do with the guild's warehouse, so
+  // this grid carries no such name and the page answers a locked cell itself.
   SetRowsTakeTaps(true);
   // Two hundred cells fill over a few frames, the warehouse's ahead of other spread work.
   SetIsUseStepCalc(true, TabIndex::guild_cangku);
 }
 
-// A count beyond the grid opens what the grid has, no more.
+// The plain rule opens cells 0 up to the count inclusive, so a count of 200 or more would address
+// cells that the grid lacks; the count is held to the grid's last cell.
 void GuildStorageGrid::SetOpenCount(int open_grid_count) {
   last_open_ = std::clamp(open_grid_count, 0, kCells - 1);
   FlushAllItems();
@@ -331,8 +335,9 @@ void GuildStoragePage::OnAction() {
   Discard(entries);
 }
 
-// The discard once went at the tap, and shared items cannot come back: one slip threw away what the
-// whole guild had given. The count is asked for first.
+// The plain rule sends the discard at the tap. Shared items cannot come back, and batch mode comes
+// up with a whole colour already marked, so two taps would throw away what the guild had given:
+// the count is asked for first.
 void GuildStoragePage::Discard(const std::vector<GuildStorgeDiscardEntry>& entries) {
   confirm_ = Alert::Ask({.text = Lang(kModule, "DestroyConfirm", static_cast<int>(entries.size())),
                          .on_ok = [entries] { GuildStorage::SendStorgetDiscardItem(entries); }});

@@ -287,7 +287,7 @@ SCGuildBaseInfo Guild::InfoOf(const GuildRecord& guild) const {
           .guild_name = guild.name,
           .guild_level = guild.level,
           .guild_exp = guild.exp,
-          .guild_max_exp = 100 + 80 * static_cast<int64_t>(guild.level),
+          .guild_max_exp = guild_rules::LevelUpExp(Table<GuildConfigTable>(), guild.level),
           .cur_member_count = static_cast<int>(guild.members.size()),
           .max_member_count = guild.MaxMembers(),
           .tuanzhang_uid = leader ? leader->uid : 0,

@@ -195,6 +195,7 @@ class Guild : public Feature {
   void OnBless(Player& player, const CSGuildZhuLuckyReq& request);
   void OnAskForBlessing(Player& player, const CSInviteLuckyZhufu& request);
   bool Bless(Player& player, const GuildMemberEntry& member);
+  void BlessBack(Player& player, GuildRecord& guild, int64_t invite_uid);
   void AskVeteranForBlessing(Player& veteran, GuildRecord& guild);
   GuildLuckyEntry FortuneEntry(const GuildMemberEntry& member);
   GuildFortune& FortuneOf(int64_t role_id);

@@ -5,6 +5,7 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/guild/guild.h"
+#include "practice/features/social/guild/guild_rules.h"
 #include "practice/features/world/world.h"
 #include "practice/server.h"
 #include "protocol/fight.h"
@@ -38,15 +39,19 @@ const GuildLevelRow* RowOfLevel(const GuildConfigTable& table, int level) {
 
 // Experience carries the guild up while the next level has a row.
 void RaiseLevel(const GuildConfigTable& table, GuildRecord& guild) {
-  for (const GuildLevelRow* row = RowOfLevel(table, guild.level);
-       row && RowOfLevel(table, guild.level + 1); row = RowOfLevel(table, guild.level)) {
-    if (guild.exp < row->max_exp) return;
-    guild.exp -= row->max_exp;
+  for (int64_t need = guild_rules::LevelUpExp(table, guild.level); need > 0 && guild.exp >= need;
+       need = guild_rules::LevelUpExp(table, guild.level)) {
+    guild.exp -= need;
     ++guild.level;
   }
 }
 
 }  // namespace
+
+int64_t guild_rules::LevelUpExp(const GuildConfigTable& table, int level) {
+  const GuildLevelRow* row = RowOfLevel(table, level);
+  return row && RowOfLevel(table, level + 1) ? row->max_exp : 0;
+}
 
 void Guild::OnDevelop(Player& player, const CSGuildDevelopOperate& request) {
   GuildRecord* guild = MemberGuild(player);

@@ -58,6 +58,11 @@ struct AskedForBlessing {
   bool asked = false;
 };
 
+// Whether a fake member has answered the player's request for blessings since the server started.
+struct BlessedBack {
+  bool blessed = false;
+};
+
 const GuildXianshuRow* EmblemAt(const GuildXianshuTable& table, int level) {
   const auto& rows = table.uplevel_config;
   const auto found = std::ranges::find(rows, level, &GuildXianshuRow::xianshu_level);
@@ -223,6 +228,29 @@ void Guild::OnAskForBlessing(Player& player, const CSInviteLuckyZhufu& request) 
     if (request.invite_uid != 0 && member.uid != request.invite_uid) continue;
     if (Player* online = server_.FindPlayer(member.uid)) online->Send(ask);
   }
+  BlessBack(player, *guild, request.invite_uid);
+}
+
+// The first fake member on line among those asked answers once, and its blessing always raises
+// the colour, so that the player sees a raise announced.
+void Guild::BlessBack(Player& player, GuildRecord& guild, int64_t invite_uid) {
+  BlessedBack& back = player.Temporary<BlessedBack>();
+  if (back.blessed) return;
+  const int64_t own_id = player.role.role_id;
+  const auto blesser = std::ranges::find_if(guild.members, [&](const GuildMemberEntry& member) {
+    return member.is_online == 1 && member.uid != own_id && !server_.FindPlayer(member.uid) &&
+           (invite_uid == 0 || member.uid == invite_uid);
+  });
+  const GuildMemberEntry* self = guild.FindMember(own_id);
+  if (blesser == guild.members.end() || !self) return;
+  back.blessed = true;
+  GuildFortune& fortune = FortuneOf(own_id);
+  ++fortune.received;
+  fortune.color = std::min(fortune.color + 1, kTopColor);
+  player.Send(SCGuildLuckyChangeNotice{blesser->role_name, fortune.color});
+  player.Send(SCGuildLuckyInfo{.reason = GameEnum::NOTIFY_REASON_CHANGE,
+                               .member_count = 1,
+                               .member_luckyinfo_list = {FortuneEntry(*self)}});
 }
 
 }  // namespace corvanth::practice

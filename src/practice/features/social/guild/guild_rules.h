@@ -51,6 +51,10 @@ constexpr int kForbid = 1;
 constexpr int kAutoPass = 2;
 }  // namespace JoinMode
 
+// The experience that carries a guild of that level to the next; 0 at the top level, where the
+// guild's bar has no end to show.
+int64_t LevelUpExp(const GuildConfigTable& table, int level);
+
 constexpr int kCreateWithCoin = 1;
 constexpr int kCreateWithToken = 2;
 constexpr int64_t kCreateCoinCost = 500'000;

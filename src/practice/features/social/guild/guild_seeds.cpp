@@ -34,7 +34,7 @@ constexpr std::array<GuildSeed, 12> kSeeds{{
     {"Ember", 2, 4, 2, 30, "Open to all of level 30 and up. Say hello in guild chat!", 11, 0},
     {"Thorn", 3, 6, 0, 45, "We hold the eastern pass. Officers approve every application.", 16, 0},
     {"Gale", 1, 3, 2, 0, "Anyone may join. Sky tower runs on weekends.", 8, 5},
-    {"Aegis", 2, 7, 1, 0, "Closed for recruitment until the siege is over.", 19, 0},
+    {"Aegis", 2, 10, 1, 0, "Closed for recruitment until the siege is over.", 19, 0},
     {"Onyx", 3, 2, 0, 20, "A quiet guild for crafters and fishers.", 6, 1},
     {"Raven", 1, 4, 0, 35, "Night raids, every day at ten.", 10, 0},
     {"Vale", 2, 1, 2, 0, "New guild, new friends. All welcome.", 4, 0},
