@@ -55,8 +55,9 @@ void JieZhenItemRender::CreateChild() {
   display_->SetVisible(false);
   // Until its record comes a slot is a bare frame: it has no member to kick or bless, and no seq
   // to invite into.
-  for (const std::string_view node : {"btn_jz_kick", "btn_jz_add", "btn_jz_zhufu", "lbl_zhufu_timer",
-                                      "layout_jz_item_rate", "layout_jz_item_name"}) {
+  for (const std::string_view node :
+       {"btn_jz_kick", "btn_jz_add", "btn_jz_zhufu", "lbl_zhufu_timer", "layout_jz_item_rate",
+        "layout_jz_item_name"}) {
     Show(node, false);
   }
   OnClick("btn_jz_kick", [this] {
@@ -251,9 +252,8 @@ void MeridianJieZhenPage::UpdateBallEffect() {
   const float half_chord =
       std::sqrt(std::max(0.0F, radius * radius - (fill - radius) * (fill - radius)));
   ripple.SetAnchor(kAnchorCenter);
-  ripple.SetContentSize(
-      {std::max(0.0F, 2 * half_chord - kRippleMarginLeft - kRippleMarginRight),
-       ripple.ContentSize().height});
+  ripple.SetContentSize({std::max(0.0F, 2 * half_chord - kRippleMarginLeft - kRippleMarginRight),
+                         ripple.ContentSize().height});
   ripple.SetPosition({radius + (kRippleMarginLeft - kRippleMarginRight) / 2, fill});
 }
 
