@@ -33,6 +33,7 @@
 #include "support/expected_log.h"
 #include "ui/controls/alert.h"
 #include "ui/text/rich_text.h"
+#include "ui/widgets/button.h"
 
 namespace corvanth {
 namespace {
@@ -47,6 +48,9 @@ class MeridianTest : public ClientTest {
   }
   static std::vector<MentalityRecord> AllAt(int training, int root_bone) {
     return std::vector<MentalityRecord>(8, {training, root_bone, root_bone});
+  }
+  static const PushButton& GatherButton() {
+    return *dynamic_cast<const PushButton*>(FindNode("MeridianView/btn_jz_jiqi"));
   }
 };
 
@@ -347,6 +351,79 @@ TEST_F(MeridianTest, ABlessCoolDownCountsUnderItsSlotAndEndsWithTheWindow) {
   ASSERT_TRUE(WaitFor(counting, 5));
   FindNode("MeridianView")->RemoveFromParent();
   EXPECT_FALSE(counting());
+}
+
+// A running gathering counts down in hours, minutes and seconds under its own title; when it ends
+// the timer clears and the title returns, while the day's one gathering keeps the button off.
+TEST_F(MeridianTest, AGatheringCountsDownAndGivesTheTitleBackWhenItEnds) {
+  const auto end = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 3;
+  Push(SCJiezhenInfo{.end_timestamp = end, .day_jiqi_count = 1});
+  Ctrl().Open(MeridianView::JZ);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jz_jiqi"); }, 5));
+  EXPECT_EQ(TextOf("MeridianView/btn_jz_jiqi"), "Gathering...");
+  EXPECT_TRUE(TextOf("MeridianView/lbl_jz_timer").starts_with("Time left: 00:00:0"));
+  EXPECT_FALSE(GatherButton().IsEnabled());
+  Wait(4);
+  EXPECT_EQ(TextOf("MeridianView/btn_jz_jiqi"), "Gather qi");
+  EXPECT_EQ(TextOf("MeridianView/lbl_jz_timer"), "");
+  EXPECT_FALSE(GatherButton().IsEnabled()) << "today's gathering is spent";
+  EXPECT_FALSE(CountDownManager::HasCountDown("jiezhen_countdown"));
+}
+
+// Before any record the tab shows the player alone, an idle gather button and an empty pool.
+TEST_F(MeridianTest, BeforeAnyRecordTheFormationIsThePlayerAloneWithAnEmptyPool) {
+  Ctrl().Open(MeridianView::JZ);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jz_jiqi"); }, 5));
+  EXPECT_EQ(TextOf("MeridianView/btn_jz_jiqi"), "Gather qi");
+  EXPECT_TRUE(GatherButton().IsEnabled());
+  EXPECT_EQ(TextOf("MeridianView/lbl_jz_timer"), "");
+  EXPECT_EQ(TextOf("MeridianView/lbl_jz_jinghua_num"), "0/8000");
+  EXPECT_EQ(TextOf("MeridianView/lbl_jiezhen_zhufu_num"), "10 times");
+  EXPECT_TRUE(IsShown("MeridianView/ph_jz_itemrender_0/lbl_jz_name"));
+  const auto member_controls = [](std::string_view slot) {
+    const std::string path = Format("MeridianView/ph_jz_itemrender_%s/", slot);
+    return std::tuple(IsShown(path + "btn_jz_add"), IsShown(path + "btn_jz_kick"),
+                      IsShown(path + "btn_jz_zhufu"), IsShown(path + "lbl_jz_name"));
+  };
+  // Without an entry a slot has no seq to invite into; an empty entry offers its add button.
+  for (const std::string_view slot : {"1", "2", "3"}) {
+    EXPECT_EQ(member_controls(slot), std::tuple(false, false, false, false)) << slot;
+  }
+  Push(SCJiezhenInfo{.member_list = {{.seq = 0}, {.seq = 1}, {.seq = 2}}});
+  Wait(0.1);
+  for (const std::string_view slot : {"1", "2", "3"}) {
+    EXPECT_EQ(member_controls(slot), std::tuple(true, false, false, false)) << slot;
+  }
+}
+
+// The ripple rides the essence only while the pool is above 5 and below 97 percent full.
+TEST_F(MeridianTest, TheRippleShowsOnlyBetweenFiveAndNinetySevenPercent) {
+  Ctrl().Open(MeridianView::JZ);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jz_jiqi"); }, 5));
+  for (const auto& [pooled, ripple] :
+       {std::pair{400, false}, {401, true}, {7759, true}, {7760, false}, {9000, false}}) {
+    Push(SCJiezhenInfo{.total_jinghua = pooled});
+    Wait(0.1);
+    EXPECT_EQ(IsShown("MeridianView/img_ball_ripple"), ripple) << pooled;
+  }
+}
+
+// With the day's blessings all given, a member's slot keeps its kick button but shows neither a
+// bless button nor its timer; an empty slot shows only its add button.
+TEST_F(MeridianTest, WithTheBlessingsSpentAMembersSlotHasNoBlessButton) {
+  const auto cool_until = static_cast<int64_t>(TimeCtrl::GetServerTime()) + 30;
+  Push(SCJiezhenInfo{
+      .day_bless_times = 10,
+      .member_list = {{.friend_uid = 77, .seq = 0, .cd_end_time = cool_until}, {.seq = 1}, {}}});
+  Ctrl().Open(MeridianView::JZ);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jz_jiqi"); }, 5));
+  constexpr std::string_view kMember = "MeridianView/ph_jz_itemrender_1/";
+  EXPECT_TRUE(IsShown(std::string(kMember) + "btn_jz_kick"));
+  EXPECT_FALSE(IsShown(std::string(kMember) + "btn_jz_zhufu"));
+  EXPECT_FALSE(IsShown(std::string(kMember) + "lbl_zhufu_timer"));
+  EXPECT_FALSE(IsShown(std::string(kMember) + "btn_jz_add"));
+  EXPECT_TRUE(IsShown("MeridianView/ph_jz_itemrender_2/btn_jz_add"));
+  EXPECT_FALSE(IsShown("MeridianView/ph_jz_itemrender_2/layout_jz_item_rate"));
 }
 
 // Every opening asks for fresh friends and the whole guild refresh; the guild toggle asks for the

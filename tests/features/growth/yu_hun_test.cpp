@@ -17,6 +17,7 @@
 #include "framework/util/common_data_manager.h"
 #include "protocol/knapsack.h"
 #include "support/client_fixture.h"
+#include "support/expected_log.h"
 #include "ui/controls/number_bar.h"
 
 namespace corvanth {
@@ -79,6 +80,19 @@ TEST_F(YuHunTest, UpdatesAddOrReplaceAndTheTablesGroupAndTime) {
   Push(SCMitamaSingleInfo{.seq = 0, .info = {.level = 9}});
   EXPECT_EQ(Data().GetYuHunStarList().size(), 1u) << "no row at level 9";
   EXPECT_EQ(Data().GetHotSpringScore(), 40);
+}
+
+// The controller's model is the one every page reaches; a stray second one says so and holds
+// nothing of the server's.
+TEST_F(YuHunTest, ASecondModelIsLoggedAndTheControllersStaysTheOne) {
+  Push(SCMitamaHotSpringScore{.hotspring_score = 40});
+  {
+    const ExpectedLog logged(YuHunData::kSecondCopyLog);
+    const YuHunData second;
+    EXPECT_EQ(second.GetHotSpringScore(), 0);
+  }
+  EXPECT_EQ(&YuHunData::Instance(), &Data());
+  EXPECT_EQ(YuHunData::Instance().GetHotSpringScore(), 40);
 }
 
 TEST_F(YuHunTest, TheTimeLeftReadsSecondsOnlyInTheLastMinute) {

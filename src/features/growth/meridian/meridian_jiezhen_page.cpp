@@ -27,7 +27,9 @@ constexpr int kRippleEffect = 10051;
 constexpr double kRippleFrame = 0.11;
 
 constexpr std::string_view kModule = "Meridian";
-constexpr float kRippleMargin = 13.5;  // Inside the glass at both ends.
+// The ripple stays inside the glass: 6 points short of its rim on the left, 7.5 on the right.
+constexpr float kRippleMarginLeft = 6;
+constexpr float kRippleMarginRight = 7.5;
 
 Color SexColor(int sex) { return SEX_COLOR.Find(sex).value_or(SEX_COLOR[1]); }
 
@@ -35,8 +37,9 @@ double Remaining(int64_t end) {
   return std::ceil(static_cast<double>(end) - TimeCtrl::GetServerTime());
 }
 
-// The count left, then the common unit word for times. The unit word alone is singular, as the
-// team experience's "price per time" needs it; a count of other than one takes its plural.
+// The count left, then the common unit word for times. The plain rule would put the singular unit
+// word after every count ("3 time"); the singular stays for a count of one, as the team
+// experience's "price per time" needs it, and any other count takes its plural.
 std::string Blessings(int left) {
   constexpr int kUnitTime = 6;
   const std::string_view key = left == 1 ? "UnitName" : "UnitNamePlural";
@@ -50,6 +53,13 @@ std::string Blessings(int left) {
 void JieZhenItemRender::CreateChild() {
   display_ = Place<RoleDisplay>("ph_jz_model");
   display_->SetVisible(false);
+  // Until its record comes a slot is a bare frame: it has no member to kick or bless, and no seq
+  // to invite into.
+  for (const std::string_view node :
+       {"btn_jz_kick", "btn_jz_add", "btn_jz_zhufu", "lbl_zhufu_timer", "layout_jz_item_rate",
+        "layout_jz_item_name"}) {
+    Show(node, false);
+  }
   OnClick("btn_jz_kick", [this] {
     MeridianCtrl::SendJiezhenOperaReq(JIEZHEN_OPERA_TYPE::JIEZHEN_OPERA_TYPE_KICKOUT_REQ,
                                       target_seq_, target_uid_);
@@ -242,9 +252,9 @@ void MeridianJieZhenPage::UpdateBallEffect() {
   const float half_chord =
       std::sqrt(std::max(0.0F, radius * radius - (fill - radius) * (fill - radius)));
   ripple.SetAnchor(kAnchorCenter);
-  ripple.SetContentSize(
-      {std::max(0.0F, 2 * half_chord - kRippleMargin), ripple.ContentSize().height});
-  ripple.SetPosition({radius, fill});
+  ripple.SetContentSize({std::max(0.0F, 2 * half_chord - kRippleMarginLeft - kRippleMarginRight),
+                         ripple.ContentSize().height});
+  ripple.SetPosition({radius + (kRippleMarginLeft - kRippleMarginRight) / 2, fill});
 }
 
 }  // namespace corvanth

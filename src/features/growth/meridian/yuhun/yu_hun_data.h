@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/signal.h"
+#include "base/singleton.h"
 #include "framework/mirror.h"
 #include "framework/tables/config_manager.h"
 #include "framework/tables/mitama_table.h"
@@ -38,9 +39,10 @@ struct YuHunTask {
 };
 
 // What the server last said of the mitama and the hot-spring score, with the table's look-ups.
-// Mitama, missions and exchange entries count from 0.
-class YuHunData {
+// Mitama, missions and exchange entries count from 0. The controller makes the one model.
+class YuHunData : public Singleton<YuHunData> {
  public:
+  static constexpr const char* kSecondCopyLog = "[YuHunData] attempt to create singleton twice!";
   static constexpr int kSpirits = 5;
 
   YuHunData();
