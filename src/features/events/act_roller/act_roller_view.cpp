@@ -114,8 +114,6 @@ void ActRollerView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_hide_checkbox", toggle_hide);
   Text("lbl_roll_cost").Set(Lang("ActRollerView", "RollCost", data_.GetRollCost(false)));
   FlushTicks();
-  // The pool and the winners already known show at once, before the server answers the open.
-  Flush();
 }
 
 // The wheel is built once a load: new rows reach it after the window is released.
