@@ -71,7 +71,9 @@ bool WheelSpin::AfterStep() {
 
 void WheelSpin::SetResult(int cell) {
   if (!spinning_ || !draw_.Sent() || result_) {
-    // Not this spin's answer: it is kept, and moves nothing.
+    // Not this spin's answer: kept while no spin runs, and moving nothing. The plain rule would
+    // take any answer as the running spin's, so a late answer to a roll made without a spin
+    // would stop this spin on that roll's prize before its own draw was even asked for.
     if (!spinning_) result_ = cell;
     return;
   }

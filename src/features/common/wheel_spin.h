@@ -49,8 +49,8 @@ class WheelSpin {
   // True when another step is to run; false once the spin ended or the pointer stopped on the
   // winning cell (End::kLanded follows with Finish()).
   bool AfterStep();
-  // The server's winning cell. One that names no cell ends the spin as failed; one that answers
-  // no draw of a running spin is only kept.
+  // The server's winning cell. One that names no cell ends the spin as failed; one that comes
+  // while no spin runs is only kept, and one that comes before a running spin's draw is dropped.
   void SetResult(int cell);
   // The landed spin's show is over.
   void Finish();

@@ -3,9 +3,11 @@
 #include "app/client.h"
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
+#include "features/common/items/base_cell.h"
 #include "features/events/molong/molong_ctrl.h"
 #include "features/events/molong/molong_data.h"
 #include "features/events/server_activity/server_activity_data.h"
+#include "framework/language.h"
 #include "framework/util/common_data_manager.h"
 #include "player/activity/activity_data.h"
 #include "player/items/item_data.h"
@@ -90,15 +92,21 @@ TEST_F(MolongTest, OpeningTheBoardPutsOutItsDotForGood) {
   EXPECT_EQ(Dot(), 0);
 }
 
-class AuditMolongTest : public MolongTest {
-  void Configure(ClientOptions& options) override { options.settings.is_audit_version = true; }
+// An audit build (true) or a free build (false) never opens the board, whatever the day.
+class HeldBackMolongTest : public MolongTest, public testing::WithParamInterface<bool> {
+  void Configure(ClientOptions& options) override {
+    (GetParam() ? options.settings.is_audit_version : options.settings.is_free_version) = true;
+  }
 };
 
-TEST_F(AuditMolongTest, AnAuditBuildNeverOpensTheBoard) {
+TEST_P(HeldBackMolongTest, NeverOpensTheBoard) {
   SetDay(20);
   Board({});
   EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(Dot(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(AuditAndFreeBuilds, HeldBackMolongTest, testing::Bool());
 
 TEST_F(MolongTest, TheBoardShowsTheRewardsAheadAndTheStepsToThem) {
   OpenBoard();
@@ -110,7 +118,7 @@ TEST_F(MolongTest, TheBoardShowsTheRewardsAheadAndTheStepsToThem) {
     EXPECT_FALSE(CellShown(grid)) << grid;
   EXPECT_EQ(TextOf(Node("rich_next_steps")), "Steps to go: 1");
   EXPECT_EQ(TextOf(Node("rich_over_steps")), "Steps to go: 30");
-  EXPECT_EQ(TextOf(Node("ph_step")), "5");
+  EXPECT_EQ(TextOf(Node("rich_step")), "5");
   EXPECT_EQ(TextOf(Node("img_rate_10")), "5%");
   EXPECT_TRUE(IsShown(Node("ph_pos_10/img_special"))) << "a rebate wears its word";
   EXPECT_FALSE(IsShown(Node("ph_pos_1/img_special"))) << "an item wears none";
@@ -128,13 +136,20 @@ TEST_F(MolongTest, TheBoardShowsTheRewardsAheadAndTheStepsToThem) {
 
   Board({.today_move_step = 5, .total_move_step = 27, .curr_loop = 1});
   EXPECT_EQ(TextOf(Node("rich_next_steps")), "Steps to go: 3");
-  EXPECT_EQ(TextOf(Node("ph_step")), "0");
-  EXPECT_THAT(TextOf(Node("rich_nextstep_gold")), testing::HasSubstr("come back tomorrow"));
+  EXPECT_EQ(TextOf(Node("rich_step")), "0");
+  EXPECT_EQ(TextOf(Node("rich_nextstep_gold")), Lang("Molong", "NoStepToday"));
+  SaveShot("molong_no_step_today");
 
   Board({.curr_loop = 3});
-  EXPECT_THAT(TextOf(Node("rich_nextstep_gold")), testing::HasSubstr("three laps"));
+  EXPECT_EQ(TextOf(Node("rich_nextstep_gold")), Lang("Molong", "HaveAllReward"));
   EXPECT_FALSE(IsShown(Node("rich_consume_gold")));
   EXPECT_FALSE(IsShown(Node("img_all_consume")));
+  const auto* grand_icon = FindNode(Node("ph_over_reward/img_item"));
+  ASSERT_NE(grand_icon, nullptr);
+  const auto* grand = dynamic_cast<const BaseCell*>(grand_icon->Parent());
+  ASSERT_NE(grand, nullptr);
+  EXPECT_EQ(grand->GetData().item_id, 22054) << "with no fourth lap, the first lap's reward";
+  SaveShot("molong_all_laps");
 }
 
 // The first grade of the mount images that the laps' grand rewards grant.

@@ -209,7 +209,8 @@ void ActRollerView::Roll(int64_t cost) {
   SetIsHide(is_checkhidebox_);
   if (is_checkhidebox_)
     return ActRollerCtrl::SendLuckyRollActivityOperaReq(LuckyRollOperaType::ROLL);
-  // An empty wheel refuses here, before anything is sent.
+  // An empty wheel refuses here, before anything is sent. The plain rule would start turning
+  // the pointer by 360 / 0 degrees a step; the roll ends as failed instead.
   if (!spin_.Start()) return;
   Button("btn_begin").SetEnabled(false);
   Turning();
@@ -226,7 +227,9 @@ void ActRollerView::Turning() {
                          })}));
 }
 
-// A result names a cell by its seq; one that no cell has ends the spin as failed.
+// A result names a cell by its seq; one that no cell has ends the spin as failed at once. The
+// plain rule would let the pointer slow down round a wheel it can never stop on, for a hundred
+// turns with the button locked, before the same failure.
 void ActRollerView::OnRollResult(int reward_index) {
   const std::optional<int> position = data_.PositionOfSeq(reward_index);
   if (!position) WarningLog("[ActRollerView] a roll result names no cell: %d", reward_index);

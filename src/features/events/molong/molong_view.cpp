@@ -87,7 +87,8 @@ void MolongView::LoadCallBack(int, int loaded_times) {
   }
   next_cell_ = MakeRewardCell("ph_next_reward");
   over_cell_ = MakeRewardCell("ph_over_reward");
-  step_digits_ = Place<NumberBar>("ph_step", ResPath::GetMoLong("num_"), NumberBarGravity::Center);
+  step_digits_ =
+      Place<NumberBar>("rich_step", ResPath::GetMoLong("num_"), NumberBarGravity::Center);
   power_digits_ = Place<NumberBar>("ph_zhandouli_num", ResPath::GetCommon(kPowerDigits));
   power_digits_->SetSpace(kPowerDigitSpace);
   power_digits_->SetHasPlus(true);
