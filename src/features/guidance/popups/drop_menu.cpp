@@ -26,7 +26,9 @@ DropMenu::DropMenu(const DropMenuLook& look)
       list_(Add<ListView<DropMenuEntry>>(DrawEntry)) {
   SetAnchor({0.5, 1.0});
   SetTouchEnabled(true);
-  list_.SetTemplate(FindLayout("notice_ui_cfg", look.row_layout));
+  background_.SetName(look.background);
+  list_.SetName("scroll_view_1");
+  list_.SetTemplate(FindLayout(look.layout_table, look.row_layout));
 }
 
 void DropMenu::SetEntries(std::vector<DropMenuEntry> entries) {

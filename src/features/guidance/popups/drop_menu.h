@@ -20,7 +20,8 @@ struct DropMenuEntry {
 // How one menu looks: the row it repeats, the common picture behind the rows and the room that the
 // picture leaves round them.
 struct DropMenuLook {
-  std::string_view row_layout;  // Of notice_ui_cfg.
+  std::string_view layout_table;
+  std::string_view row_layout;
   Size row;
   std::string_view background;
   Size margin;
