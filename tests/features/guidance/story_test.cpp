@@ -301,8 +301,9 @@ TEST_F(StoryTest, AShakeMovesTheWorldRowByRowThenPutsItBackAndReports) {
     Step(1);
   }
   if (!offsets.empty() && offsets.front() == Vec2{}) offsets.erase(offsets.begin());
-  EXPECT_EQ(offsets, (std::vector<Vec2>{
-                         {-6, -6}, {6, 6}, {-6, -6}, {5, 5}, {-4, -4}, {3, 3}, {-2, -2}, {1, 1}, {0, 0}}));
+  EXPECT_EQ(offsets,
+            (std::vector<Vec2>{
+                {-6, -6}, {6, 6}, {-6, -6}, {5, 5}, {-4, -4}, {3, 3}, {-2, -2}, {1, 1}, {0, 0}}));
   EXPECT_EQ(TextOf(kLine), "still");
   EXPECT_EQ(world.Position(), rest);
 }
