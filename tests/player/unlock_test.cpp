@@ -45,7 +45,8 @@ constexpr std::string_view kRules = R"({
     "vip_two": {"trigger_param": 3000, "vip_lev": 2},
     "vip_three": {"trigger_param": 3000, "vip_lev": 3},
     "tab": {"trigger_param": 60, "open_type": 3, "open_param": "role_title#window"},
-    "the_bag": {"trigger_param": 3, "open_type": 3, "open_param": "role_bag#window"}}})";
+    "the_bag": {"trigger_param": 3, "open_type": 3, "open_param": "role_bag#window"},
+    "no_module": {"trigger_param": 1, "open_type": 3, "open_param": "role_money"}}})";
 
 class UnlockTest : public ClientTest {
  protected:
@@ -245,6 +246,9 @@ TEST_F(UnlockTest, AWindowOpensOnTheSmallestOpenTabOfItsModule) {
   SetLevel(60);
   EXPECT_EQ(first_tab("window"), 11);
   EXPECT_EQ(first_tab("at_60"), std::nullopt);
+  // A tab whose rule names no module belongs to none, not to the module without a name.
+  EXPECT_EQ(Rules().GetFunNameByTabName("role_money"), "no_module");
+  EXPECT_EQ(first_tab(""), std::nullopt);
 }
 
 TEST_F(UnlockTest, TheFirstVipWordOpensQuietlyAndLaterOnesAnnounceEvenWhatWasClosed) {
