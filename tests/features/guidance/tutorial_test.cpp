@@ -117,6 +117,14 @@ TEST_F(TutorialTest, IsFollowedThroughTheHoleAloneAndGivesTheHudBack) {
   ExpectHudIsBack();
 }
 
+// Fast mode taps through the guide mask's step; the guide girl's step that follows waits.
+TEST_F(TutorialTest, FastModeTapsTheGuideMaskButLeavesTheGirlToThePlayer) {
+  Play("guide 11\nuntil FunGuideModalView/guide_hole\ngmauto");
+  Play("until BelleGuidanceView Your coins\nwait 2");
+  EXPECT_TRUE(IsShown("BelleGuidanceView/guide_hole"));
+  Play("gmauto\ntap BelleGuidanceView/guide_hole\ngone BelleGuidanceView");
+}
+
 // The longest speech of the shipped guides, in her large words, makes the card taller so that
 // all of it stays on the card.
 TEST_F(TutorialTest, ALongSpeechFitsItsCard) {

@@ -91,9 +91,8 @@ void GuideOverlays::CloseAll() {
   HideSkipButton();
 }
 
-void GuideOverlays::ClickMasks() {
+void GuideOverlays::ClickGuideMask() {
   if (guide_modal_view_.IsOpen()) guide_modal_view_.ClickAreaHandler();
-  if (belle_guidance_view_.IsOpen()) belle_guidance_view_.ClickAreaHandler();
 }
 
 void GuideOverlays::ShowSkipButton(std::function<void()> on_click) {
