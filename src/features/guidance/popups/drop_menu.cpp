@@ -7,8 +7,6 @@
 namespace corvanth {
 namespace {
 
-constexpr float kTallestList = 330;
-
 void DrawEntry(RenderNode& row, const DropMenuEntry& entry) {
   PushButton& button = row.Button("btn_entry");
   button.SetCaption(entry.label);
@@ -32,8 +30,8 @@ DropMenu::DropMenu(const DropMenuLook& look)
 }
 
 void DropMenu::SetEntries(std::vector<DropMenuEntry> entries) {
-  const float height =
-      std::min(look_.row.height * static_cast<float>(entries.size()), kTallestList);
+  const float rows_height = look_.row.height * static_cast<float>(entries.size());
+  const float height = std::min(rows_height, look_.tallest.value_or(rows_height));
   const Size margin = look_.margin;
   SetContentSize({look_.row.width + 2 * margin.width, height + 2 * margin.height});
   background_.SetFrame(LocalBounds());

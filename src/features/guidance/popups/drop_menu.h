@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ struct DropMenuLook {
   Size row;
   std::string_view background;
   Size margin;
+  // Beyond this height the list scrolls; without one it grows with its rows.
+  std::optional<float> tallest = {};
 };
 
 // A column of buttons that hangs below an icon of the HUD, and scrolls when there are many.
