@@ -45,7 +45,10 @@ constexpr std::string_view kRules = R"({
     "vip_two": {"trigger_param": 3000, "vip_lev": 2},
     "vip_three": {"trigger_param": 3000, "vip_lev": 3},
     "tab": {"trigger_param": 60, "open_type": 3, "open_param": "role_title#window"},
-    "the_bag": {"trigger_param": 3, "open_type": 3, "open_param": "role_bag#window"}}})";
+    "the_bag": {"trigger_param": 3, "open_type": 3, "open_param": "role_bag#window"},
+    "no_module": {"trigger_param": 1, "open_type": 3, "open_param": "role_money"},
+    "on_day_3": {"trigger_type": 7, "trigger_param": 3},
+    "out_of_tower": {"trigger_type": 6, "trigger_param": 1, "with_param": 9}}})";
 
 class UnlockTest : public ClientTest {
  protected:
@@ -127,6 +130,21 @@ TEST_F(UnlockTest, EachStageOfATaskOpensItsOwnFunction) {
   Push(SCTaskInfo{GameEnum::DATALIST_CHANGE_REASON_UPDATE, {7, 2, true}});
   Push(SCTaskInfo{GameEnum::DATALIST_CHANGE_REASON_REMOVE, {7}});
   EXPECT_THAT(News(), ElementsAre("on_goal", "on_commit"));
+}
+
+// A new day of the server opens what waits for it; a function that goes with leaving a dungeon
+// also opens when the task that goes with it leaves the list.
+TEST_F(UnlockTest, TheServersDayAndTheTaskOfADungeonOpenTheirFunctions) {
+  Push(SCTimeAck{.open_days = 2});
+  LogInAt(1);
+  EXPECT_FALSE(IsOpen("on_day_3"));
+  Push(SCTimeAck{.open_days = 3});
+  EXPECT_THAT(News(), ElementsAre("on_day_3"));
+
+  Push(SCTaskInfo{GameEnum::DATALIST_CHANGE_REASON_ADD, {9}});
+  EXPECT_FALSE(IsOpen("out_of_tower"));
+  Push(SCTaskInfo{GameEnum::DATALIST_CHANGE_REASON_REMOVE, {9}});
+  EXPECT_THAT(News(), ElementsAre("out_of_tower"));
 }
 
 TEST_F(UnlockTest, AVeryHighLevelOpensWhatWaitsForTasks) {
@@ -245,6 +263,9 @@ TEST_F(UnlockTest, AWindowOpensOnTheSmallestOpenTabOfItsModule) {
   SetLevel(60);
   EXPECT_EQ(first_tab("window"), 11);
   EXPECT_EQ(first_tab("at_60"), std::nullopt);
+  // A tab whose rule names no module belongs to none, not to the module without a name.
+  EXPECT_EQ(Rules().GetFunNameByTabName("role_money"), "no_module");
+  EXPECT_EQ(first_tab(""), std::nullopt);
 }
 
 TEST_F(UnlockTest, TheFirstVipWordOpensQuietlyAndLaterOnesAnnounceEvenWhatWasClosed) {

@@ -46,7 +46,10 @@ void FunOpen::InitTabFunNameMap() {
   for (const auto& [name, row] : fun_list_) {
     if (row.open_param.empty()) continue;
     tab_funname_map_[row.TabName()] = name;
-    module_tab_map_[row.ModuleName()].push_back(row.TabName());
+    // Only a row that names its module joins a module's tabs.
+    if (row.open_param.find('#') != std::string::npos) {
+      module_tab_map_[row.ModuleName()].push_back(row.TabName());
+    }
   }
 }
 

@@ -266,6 +266,9 @@ TEST_F(AdviceTest, TheReminderListStopsGrowingAtItsTallestAndClosesOnAnyTap) {
         looks::FindSprite(*FindNode("RemindView"), ResPath::GetCommon("img9_big_bg"));
     ASSERT_TRUE(plate) << count;
     EXPECT_FLOAT_EQ(plate->ContentSize().height, height + 2 * 10) << count;
+    const Node* scroll = FindNode("RemindView/scroll_view_1");
+    ASSERT_TRUE(scroll) << count;
+    EXPECT_FLOAT_EQ(scroll->ContentSize().height, height) << count;
     EXPECT_TRUE(IsShown("RemindView/row_1")) << "the list starts from its top";
     // The list covers its own button: opening it again closes it, and so does a tap beside it.
     RemindCtrl::Instance().Open();

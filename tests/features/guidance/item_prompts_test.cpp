@@ -147,10 +147,15 @@ TEST_F(ItemPromptsTest, OffersStackAndClosingDropsOnlyTheShownOne) {
   Wait(1.5);
   EXPECT_EQ(LastUsedIndex(), 2);
   EXPECT_TRUE(Offers(kBundle));
-  Tap("btn_key_use");
+  // The built-in guides press the use button through its guide target, as the player does.
+  const std::optional<GuideTarget> use = ItemPrompts::Instance().GetKeyUseGuideUI();
+  ASSERT_TRUE(use);
+  EXPECT_EQ(use->node.Get(), FindNode("KeyUseView/btn_key_use"));
+  use->Press();
   EXPECT_EQ(LastUsedIndex(), 0);
   EXPECT_EQ(Uses(), 2);
   EXPECT_FALSE(IsShown("KeyUseView"));
+  EXPECT_FALSE(ItemPrompts::Instance().GetKeyUseGuideUI());
 }
 
 // An item whose use is a window says so on its button, leads there instead of being used, and

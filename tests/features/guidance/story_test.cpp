@@ -288,6 +288,26 @@ TEST_F(StoryTest, ActorsWalkComeBackAndFight) {
   EXPECT_EQ(boar->GetHp(), 380);
 }
 
+// The world steps through the first table a row each few frames, then stands where it stood before
+// and the show that waited for the shake goes on.
+TEST_F(StoryTest, AShakeMovesTheWorldRowByRowThenPutsItBackAndReports) {
+  const Node& world = Group(GRQ_SCENE_OBJ);
+  const Vec2 rest = world.Position();
+  Start({Act("2##Camera", "Shake##1", ""), Say("still")});
+  std::vector<Vec2> offsets;
+  for (int frame = 0; frame < 120 && TextOf(kLine) != "still"; ++frame) {
+    const Vec2 offset = world.Position() - rest;
+    if (offsets.empty() || offsets.back() != offset) offsets.push_back(offset);
+    Step(1);
+  }
+  if (!offsets.empty() && offsets.front() == Vec2{}) offsets.erase(offsets.begin());
+  EXPECT_EQ(offsets,
+            (std::vector<Vec2>{
+                {-6, -6}, {6, 6}, {-6, -6}, {5, 5}, {-4, -4}, {3, 3}, {-2, -2}, {1, 1}, {0, 0}}));
+  EXPECT_EQ(TextOf(kLine), "still");
+  EXPECT_EQ(world.Position(), rest);
+}
+
 TEST_F(StoryTest, FieldsAreFractionsOfTheScreenWhenSmall) {
   const Size screen = HandleRenderUnit().GetSize();
   const StoryFields fields("Born##0.5##30##1##2");

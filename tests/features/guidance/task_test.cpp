@@ -205,6 +205,21 @@ TEST_F(TaskTest, AnNpcWithAnotherTaskIsTalkedToAgainAndAFarOneNotAtAll) {
   EXPECT_FALSE(dialog.IsOpen());
 }
 
+// Twenty tiles from its NPC is too far: the dialogue closes at the next walk-away check.
+TEST_F(TaskTest, AnNpcDialogueClosesOnceTheRoleIsTwentyTilesFromItsNpc) {
+  Begin(100);
+  NpcDialog& dialog = NpcDialog::Instance();
+  const TilePos npc = Scene::Instance().GetNpcByNpcId(kHuntress)->GetLogicPos();
+  for (const auto& [tiles, stays_open] : {std::pair{19, true}, std::pair{20, false}}) {
+    dialog.TalkTo(kHuntress);
+    Wait(0.1);
+    Scene::Instance().GetMainRole().SetLogicPos({npc.x + tiles, npc.y});
+    Wait(0.6);
+    EXPECT_EQ(dialog.IsOpen(), stays_open) << tiles << " tiles away";
+    dialog.Close();
+  }
+}
+
 TEST_F(TaskTest, AnOlderRoleHandsInKillsAndGoesOnGathering) {
   Begin(100);
   NoteSteps();

@@ -13,7 +13,9 @@
 #include "features/guidance/guide/overlays/fun_guide_view.h"
 #include "features/guidance/guide/overlays/introduce_view.h"
 #include "features/guidance/item_prompts/item_prompts.h"
+#include "features/guidance/tasks/npc_dialog.h"
 #include "features/guidance/tasks/task_follow.h"
+#include "features/guidance/tasks/task_guide.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_data.h"
 #include "framework/constants/guide_module_name.h"
@@ -113,6 +115,14 @@ TEST_F(TutorialTest, IsFollowedThroughTheHoleAloneAndGivesTheHudBack) {
   Play("tap FunGuideModalView/guide_hole\nuntil BelleGuidanceView So much room!");
   Play("tap 20 400\ngone lbl_room");  // A label has nothing to tap, so anywhere will do.
   ExpectHudIsBack();
+}
+
+// Fast mode taps through the guide mask's step; the guide girl's step that follows waits.
+TEST_F(TutorialTest, FastModeTapsTheGuideMaskButLeavesTheGirlToThePlayer) {
+  Play("guide 11\nuntil FunGuideModalView/guide_hole\ngmauto");
+  Play("until BelleGuidanceView Your coins\nwait 2");
+  EXPECT_TRUE(IsShown("BelleGuidanceView/guide_hole"));
+  Play("gmauto\ntap BelleGuidanceView/guide_hole\ngone BelleGuidanceView");
 }
 
 // The longest speech of the shipped guides, in her large words, makes the card taller so that
@@ -628,9 +638,9 @@ TEST_F(WelcomeTest, EachShippedArrowPointsAtItsOwnControl) {
                    "RoleBagView/lbl_bind_coin");
 }
 
-// Up to level 51 a finger sits 70 px right of the first task entry, but not while an item is
-// offered for use; past that level no finger is shown.
-TEST_F(WelcomeTest, AYoungRolesFingerSitsRightOfItsTaskWhileNothingIsOffered) {
+// Up to level 51 a finger sits on an open NPC dialogue's button, or else 70 px right of the first
+// task entry, but not while an item is offered for use; past that level no finger is shown.
+TEST_F(WelcomeTest, AYoungRolesFingerTakesAnOpenDialogueOrSitsRightOfItsTask) {
   constexpr float kShift = 70;
   Play("enter veteran\nwait 3");
   RoleData& role = RoleData::Instance();
@@ -650,8 +660,20 @@ TEST_F(WelcomeTest, AYoungRolesFingerSitsRightOfItsTaskWhileNothingIsOffered) {
   ItemPrompts::Instance().PassOverOffer();
   Play("gone KeyUseView\nuntil TaskFollow/guide_hand");
 
+  // An open NPC dialogue takes the finger, on its own button, until it closes.
+  constexpr int kVillageElder = 10101;
+  Scope untasked;  // The elder is far away, and automatic tasking would close his dialogue.
+  untasked += TaskGuide::Instance().attention_holders.Add([] { return true; });
+  NpcDialog::Instance().TalkTo(kVillageElder);
+  Play("until NpcDialog/guide_hand\ngone TaskFollow/guide_hand");
+  NpcDialog::Instance().Close();
+  Play("until TaskFollow/guide_hand");
+
   role.SetMainRoleVoValue(&RoleVo::level, 52);
-  Play("gone TaskFollow/guide_hand");
+  NpcDialog::Instance().TalkTo(kVillageElder);
+  Play("until NpcDialog\nwait 1");
+  EXPECT_FALSE(IsShown("NpcDialog/guide_hand"));
+  EXPECT_FALSE(IsShown("TaskFollow/guide_hand"));
 }
 
 TEST_F(WelcomeTest, AVeteranIsLeftInPeace) {

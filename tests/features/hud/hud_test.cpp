@@ -12,6 +12,7 @@
 #include "engine/stage/game_scene.h"
 #include "engine/stage/stage.h"
 #include "features/guidance/tasks/npc_dialog.h"
+#include "features/hud/combat/nearby_panel.h"
 #include "features/hud/hud_api.h"
 #include "features/hud/icons/mainui_iconbar.h"
 #include "features/hud/mainui_ctrl.h"
@@ -19,6 +20,7 @@
 #include "features/hud/mainui_icon.h"
 #include "features/hud/mainui_tables.h"
 #include "features/hud/parts/exp_pool_icon.h"
+#include "framework/constants/fun_name.h"
 #include "framework/global_config.h"
 #include "framework/resources/res_path.h"
 #include "framework/scene_events.h"
@@ -164,6 +166,26 @@ TEST_F(HudTest, AnIconNeedsItsFeatureAndItsUnlockAndGoesWithItsToken) {
   EXPECT_EQ(PlaceOf("b"), first_place);
   first.Reset();
   EXPECT_EQ(hud::GetUiIcon("a"), nullptr);
+}
+
+// An operator's table may gate the list of the players nearby; it shows once the rule opens.
+class NearbyUnlockTest : public HudTest {
+ protected:
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/funopen_auto.json",
+                 R"({"funopen_list": {"near_player": {"open_type": 1, "trigger_type": 3,
+                                                      "trigger_param": 200}}})");
+    StartClient();
+  }
+};
+
+TEST_F(NearbyUnlockTest, TheNearbyListStaysHiddenUntilItsRuleOpens) {
+  Enter();
+  const MainuiNear* near = hud::GetPart<MainuiNear>();
+  ASSERT_TRUE(near);
+  EXPECT_FALSE(near->IsVisible());
+  FunOpen::Instance().ForceOpenFunByName(FunName::NearPlayer);
+  EXPECT_TRUE(near->IsVisible());
 }
 
 TEST_F(HudTest, ASecondHolderOfAnIconsNameIsRefusedUntilTheFirstGoes) {

@@ -95,9 +95,11 @@ bool BuiltInGuides::CheckBornStory() {
   return true;
 }
 
-// One thing at a time: an offer to use an item keeps the fingers away.
+// One thing at a time: an offer to use an item keeps the fingers away. Its use button would be the
+// click action, but no marker is placed over it, so there is nothing that a tap could pass it to.
 bool BuiltInGuides::CheckKeyUseGuide() const {
-  return (is_open_keyuse_guide || is_open_keyequip_guide) && ItemPrompts::Instance().IsOffering();
+  return (is_open_keyuse_guide || is_open_keyequip_guide) &&
+         ItemPrompts::Instance().GetKeyUseGuideUI().has_value();
 }
 
 bool BuiltInGuides::CheckDialoGuide() {

@@ -168,7 +168,7 @@ void FunctionGuide::RegisterFastModeClicks(TaskGuide& tasking) {
   scope_ +=
       clicks.Register(kGesture, [this] { overlays_->gesture_view.OnLineGesture(GameMath::DirUp); });
   scope_ += clicks.Register(kDrag, [this] { OnDragUiComplete(); });
-  scope_ += clicks.Register(kGuideMask, [this] { overlays_->ClickMasks(); });
+  scope_ += clicks.Register(kGuideMask, [this] { overlays_->ClickGuideMask(); });
   scope_ +=
       clicks.Register(kIntroduction, [this] { overlays_->introduce_view.ClickAreaHandler(); });
 }

@@ -138,6 +138,10 @@ void ItemPrompts::Offer(ItemOffer offer) {
 
 bool ItemPrompts::IsOffering() const { return windows_->key_use.IsOpen(); }
 
+std::optional<GuideTarget> ItemPrompts::GetKeyUseGuideUI() const {
+  return windows_->key_use.GetGuideUI();
+}
+
 void ItemPrompts::PassOverOffer() {
   if (IsOffering()) windows_->key_use.ClickHandler(false);
 }

@@ -7,6 +7,7 @@
 #include "base/geometry.h"
 #include "base/seam.h"
 #include "base/singleton.h"
+#include "player/guide/guide_targets.h"
 #include "player/items/item_data.h"
 
 namespace corvanth {
@@ -34,6 +35,8 @@ class ItemPrompts : public Singleton<ItemPrompts> {
 
   void Offer(ItemOffer offer);
   bool IsOffering() const;
+  // The shown offer's use button, and what pressing it does; nothing while none is shown.
+  std::optional<GuideTarget> GetKeyUseGuideUI() const;
   // Ends the shown offer as if its time had run out.
   void PassOverOffer();
   // Puts a piece of equipment on without asking. Its icon flies from a point of the screen.

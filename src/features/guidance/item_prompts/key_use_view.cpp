@@ -71,6 +71,12 @@ std::optional<Vec2> KeyUseView::GetItemCelloWorldPos() const {
   return cell ? std::optional(cell->BoundsOnScreen().Center()) : std::nullopt;
 }
 
+std::optional<GuideTarget> KeyUseView::GetGuideUI() const {
+  if (!IsOpen() || !IsLoaded() || item_list_.empty()) return {};
+  return GuideTarget{.node = Button("btn_key_use"),
+                     .action = [] { Instance().ClickHandler(true); }};
+}
+
 void KeyUseView::AddItem(ItemOffer offer) {
   if (FindBy(item_list_, &ItemOffer::id, offer.id)) return;
   item_list_.push_back(std::move(offer));

@@ -21,6 +21,8 @@ class KeyUseView : public XuiBaseView, public Singleton<KeyUseView> {
   // Ends the shown offer, accepted or unanswered.
   void ClickHandler(bool is_clicked);
   std::optional<Vec2> GetItemCelloWorldPos() const;
+  // The use button of the shown offer, pressed as the player would press it.
+  std::optional<GuideTarget> GetGuideUI() const;
 
   // Using such an item only leads to a window, and they are not offered again for a while.
   static bool OpensWindow(const ItemConfig& config);

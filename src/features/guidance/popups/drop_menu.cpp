@@ -7,8 +7,6 @@
 namespace corvanth {
 namespace {
 
-constexpr float kTallestList = 330;
-
 void DrawEntry(RenderNode& row, const DropMenuEntry& entry) {
   PushButton& button = row.Button("btn_entry");
   button.SetCaption(entry.label);
@@ -26,12 +24,14 @@ DropMenu::DropMenu(const DropMenuLook& look)
       list_(Add<ListView<DropMenuEntry>>(DrawEntry)) {
   SetAnchor({0.5, 1.0});
   SetTouchEnabled(true);
-  list_.SetTemplate(FindLayout("notice_ui_cfg", look.row_layout));
+  background_.SetName(look.background);
+  list_.SetName("scroll_view_1");
+  list_.SetTemplate(FindLayout(look.layout_table, look.row_layout));
 }
 
 void DropMenu::SetEntries(std::vector<DropMenuEntry> entries) {
-  const float height =
-      std::min(look_.row.height * static_cast<float>(entries.size()), kTallestList);
+  const float rows_height = look_.row.height * static_cast<float>(entries.size());
+  const float height = std::min(rows_height, look_.tallest.value_or(rows_height));
   const Size margin = look_.margin;
   SetContentSize({look_.row.width + 2 * margin.width, height + 2 * margin.height});
   background_.SetFrame(LocalBounds());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,13 @@ struct DropMenuEntry {
 // How one menu looks: the row it repeats, the common picture behind the rows and the room that the
 // picture leaves round them.
 struct DropMenuLook {
-  std::string_view row_layout;  // Of notice_ui_cfg.
+  std::string_view layout_table;
+  std::string_view row_layout;
   Size row;
   std::string_view background;
   Size margin;
+  // Beyond this height the list scrolls; without one it grows with its rows.
+  std::optional<float> tallest = {};
 };
 
 // A column of buttons that hangs below an icon of the HUD, and scrolls when there are many.

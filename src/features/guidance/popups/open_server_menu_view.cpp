@@ -12,7 +12,8 @@ namespace corvanth {
 namespace {
 
 constexpr std::string_view kTianShuBtn = "tian_shu_btn";
-constexpr DropMenuLook kLook{.row_layout = "layout_menu_entry",
+constexpr DropMenuLook kLook{.layout_table = "notice_ui_cfg",
+                             .row_layout = "layout_menu_entry",
                              .row = {190, 60},
                              .background = "img9_116",
                              .margin = {0, 20}};

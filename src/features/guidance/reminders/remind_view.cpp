@@ -11,10 +11,15 @@
 namespace corvanth {
 namespace {
 
-constexpr DropMenuLook kLook{.row_layout = "layout_remind_entry",
-                             .row = {236, 58},
+// One button a reminder, and at most REMIND_SCROLL_HEIGHT of them in view before the list scrolls.
+constexpr float REMIND_BUTTON_HEIGHT = 58;
+constexpr float REMIND_SCROLL_HEIGHT = 330;
+constexpr DropMenuLook kLook{.layout_table = "remind_ui_cfg",
+                             .row_layout = "layout_remind_entry",
+                             .row = {236, REMIND_BUTTON_HEIGHT},
                              .background = "img9_big_bg",
-                             .margin = {5, 10}};
+                             .margin = {5, 10},
+                             .tallest = REMIND_SCROLL_HEIGHT};
 
 }  // namespace
 

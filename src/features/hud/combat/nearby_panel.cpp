@@ -4,6 +4,8 @@
 #include "features/hud/hud_api.h"
 #include "features/hud/mainui_ctrl.h"
 #include "framework/constants/colors.h"
+#include "framework/constants/fun_name.h"
+#include "player/unlock/fun_open.h"
 #include "world/actors/role.h"
 #include "world/scene/scene.h"
 #include "world/scene/world_events.h"
@@ -25,6 +27,8 @@ MainuiNear::MainuiNear() {
   };
   GetScope() += GlobalEventSystem::Bind(ObjectEventType::OBJ_CREATE, refresh);
   GetScope() += GlobalEventSystem::Bind(ObjectEventType::OBJ_DELETE, refresh);
+  // An unlock rule of that name, where the table has one, shows the list only while it is open.
+  FunOpen::Instance().RegisterFunUi(FunName::NearPlayer, *this);
 }
 
 void MainuiNear::NearOpen() {

@@ -42,6 +42,8 @@ void GuideOverlays::UpdateGuideStep(const GuideTarget& target, const GuideStep& 
   if (step.is_add_to_parent) {
     if (guide_modal_view_.IsOpen()) guide_modal_view_.Close();
   } else if (step.step_type == GuideStepType::BelleGuidance) {
+    // A target with no action of its own is one that a press does nothing to: no action given
+    // by its lookup and a node that takes no touch. Such a step is done by a tap anywhere.
     const bool is_whole_screen = !target.action && !target.node->IsTouchEnabled();
     ShowMask(belle_guidance_view_, step, is_whole_screen);
     belle_guidance_view_.SetBellePos(step.Words());
@@ -89,9 +91,8 @@ void GuideOverlays::CloseAll() {
   HideSkipButton();
 }
 
-void GuideOverlays::ClickMasks() {
+void GuideOverlays::ClickGuideMask() {
   if (guide_modal_view_.IsOpen()) guide_modal_view_.ClickAreaHandler();
-  if (belle_guidance_view_.IsOpen()) belle_guidance_view_.ClickAreaHandler();
 }
 
 void GuideOverlays::ShowSkipButton(std::function<void()> on_click) {

@@ -28,8 +28,9 @@ class GuideOverlays {
   void KeepFingerOpen() { fun_guide_view_.SetIsKeepOpen(true); }
   void ClosePointers();
   void CloseAll();
-  // For the developer's fast mode: taps the open guide mask, or the guide girl's.
-  void ClickMasks();
+  // For the developer's fast mode: taps the open guide mask. The guide girl's is not among the
+  // windows that fast mode taps: her steps wait for the developer.
+  void ClickGuideMask();
 
   void ShowSkipButton(std::function<void()> on_click);
   void HideSkipButton();
