@@ -359,6 +359,19 @@ TEST_F(ServerActivityTest, TheEventsRouteSaysWhyWhileTheOperatorsEventsAreNotUp)
 
 // The catalogue's rows of activities that this game does not run: each reads what it leaves out
 // from the default row, and no hall lists one however its activity number stands.
+// While the opening week runs the hall lists one group of buttons: a group that no running
+// event belongs to closes the hall as it loads, and the week's own group opens at its first page.
+TEST_F(ServerActivityTest, WhileTheWeekRunsTheHallListsOnlyTheAskedGroup) {
+  Push(Phases());
+  ServerActivityCtrl::Instance().OpenOpenserverView(2);
+  Wait(1);
+  EXPECT_FALSE(Hall().IsOpen());
+  EXPECT_EQ(Hall().GetCurView(), nullptr) << "no page was built";
+  ServerActivityCtrl::Instance().OpenOpenserverView(1);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Format("%s/ph_btn_select_list_1", kHall)); }, 5));
+  EXPECT_EQ(TextOf(Format("%s/ph_btn_select_list_1/lbl_act_name", kHall)), "Opening Discounts");
+}
+
 TEST_F(ServerActivityTest, CatalogueRowsThatNoPageShowsShipButStayOutOfTheHalls) {
   using namespace ServerActClientId;
   const ClientActivityRow* drops = Data().GetClientActCfg(DROP_RATE_INCREASE);

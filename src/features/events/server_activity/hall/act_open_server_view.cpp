@@ -45,6 +45,10 @@ void VersionBtnItem::OnFlush() {
   FlushRemind();
 }
 
+// The plain rule reads the count of the row's reminder id alone. Events that share one reminder
+// (the lucky rolls) would then each show the sum of all, so an event that claims apart gives its
+// own count. A grouped build also counts here, as every button is drawn: the plain rule leaves a
+// reused button the count of the event it showed before.
 void VersionBtnItem::FlushRemind() {
   const OperatorEventKind* kind =
       HasData() ? OperatorEvents::Instance().kinds.Find(GetData().id) : nullptr;
@@ -145,13 +149,15 @@ void ActOpenServerView::BuildList(bool fresh) {
     btn_select_list_ = list;
   }
   const bool empty = rows.empty();
-  // The same buttons again while it shows (a sale's record) keep where the player scrolled to.
+  // The plain rule scrolls to the top and chooses the kept position at every build. Choosing
+  // asks the server for the event records, and their answer (a sale's record) builds the list
+  // again, so the same buttons while the hall shows keep their scroll and their page, and the
+  // page redraws from the answer instead.
   const bool same = !fresh && SameButtons(btn_select_list_->GetDataList(), rows);
   btn_select_list_->SetDataList(std::move(rows));
   if (!same) btn_select_list_->JumpToIndex(1);
   if (!grouped) RefreshButtonRemind();
   if (empty) return Close(CloseReason::kSystem);
-  // Choosing the page again would ask the server for the records whose reply rebuilt the list.
   if (!same) SelectKept();
 }
 
