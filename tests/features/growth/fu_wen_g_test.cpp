@@ -489,7 +489,8 @@ TEST_F(FuWenGTest, EachDrawSendsItsCountAndAgainRepeatsTheLast) {
 }
 
 // A bag place whose rune is spent (level 0) shows an empty cell with its quality's name when it
-// still names a quality, and a tap on it opens nothing; a rune's place opens its tip.
+// still names a quality, and a tap on it opens nothing; a rune's place opens its tip. Decomposing
+// leaves such a place out.
 TEST_F(FuWenGTest, ABagPlaceAtLevelZeroShowsOnlyItsQualityAndIgnoresTaps) {
   Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO,
            {Rune(0, 0, 2, 1), Rune(1, 1, 1, 0), {.index = 2, .types = -1, .quality = -1}}));
@@ -507,6 +508,11 @@ TEST_F(FuWenGTest, ABagPlaceAtLevelZeroShowsOnlyItsQualityAndIgnoresTaps) {
   EXPECT_FALSE(holds_item(2));
   EXPECT_EQ(quality(2), LangAt(fuwen_g_text::kModule, "FenJieQuaShow", 1));
   EXPECT_EQ(quality(3), "") << "no quality, no name";
+  // Decomposing neither counts nor lists nor marks the spent place.
+  EXPECT_EQ(Data().GetCurQuality(1), 0);
+  EXPECT_TRUE(Data().GetFenJieItemByQuality(1).empty());
+  Data().SetIsFenJie(1, Const::FenJie);
+  EXPECT_TRUE(Data().GetNeedFenJieItemList().empty());
 
   Tap("FuWenView/ph_bag_2");
   Wait(0.3);
