@@ -97,10 +97,25 @@ void ActOpenServerView::LoadCallBack(int, int loaded_times) {
   SelectKept();
 }
 
+// The plain rule scales the root about its middle by the screen's width over the panel's. The
+// banner stands beside the panel and the hall keeps to the right, so on a screen narrower than
+// both the button column would be cut off at the left edge, scaled or not. The hall is shrunk
+// instead just enough to leave the same margin on its left as on its right, its right edge staying
+// where it was laid out.
 void ActOpenServerView::FitScreen() {
-  const float panel = GetNode("layout_open_activity_panel").ContentSize().width;
-  const float screen = HandleRenderUnit().GetWidth();
-  GetRootNode()->SetScale(screen < panel && panel > 0 ? screen / panel : 1.0F);
+  Node& root = *GetRootNode();
+  const Rect panel = GetNode("layout_open_activity_panel").BoundsInParent();
+  const Rect banner = GetNode("layout_activity_pic").BoundsInParent();
+  const float left = std::min(panel.x, banner.x);
+  const float right = std::max(panel.Right(), banner.Right());
+  const float pivot = root.ContentSize().width * root.Anchor().x;
+  // Where the hall's right edge stands on the screen now.
+  const float right_on_screen = root.Position().x + (right - pivot) * root.Scale().x;
+  const float margin = std::max(0.0F, HandleRenderUnit().GetWidth() - right_on_screen);
+  const float room = right_on_screen - margin;
+  const float scale = right > left && room > 0 ? std::min(1.0F, room / (right - left)) : 1.0F;
+  root.SetScale(scale);
+  root.SetPosition({right_on_screen - (right - pivot) * scale, root.Position().y});
 }
 
 void ActOpenServerView::ShowIndexCallBack(int) {
