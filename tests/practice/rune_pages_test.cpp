@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "features/growth/runes/rune_pages/fu_wen_g_ctrl.h"
 #include "framework/time_ctrl.h"
 #include "player/role/role_data.h"
@@ -35,8 +37,8 @@ TEST_F(PracticeTest, TheLotteryTakesTheFreeDrawBeforeAskingForGold) {
   EXPECT_EQ(Runes(), runes + 2);
 }
 
-// Marrow is spent by a level-up and won back by decomposing; a rune never goes into a cell of
-// another zone.
+// Marrow is spent by a level-up and won back by decomposing, which leaves the place its quality
+// until a sort; a rune never goes into a cell of another zone.
 TEST_F(PracticeTest, RunePagesSpendAndWinMarrowAndKeepRunesToTheirZones) {
   Play("enter veteran\nwait 1");
   const int64_t marrow = Data().GetOwnScore();
@@ -58,8 +60,18 @@ TEST_F(PracticeTest, RunePagesSpendAndWinMarrowAndKeepRunesToTheirZones) {
   const int64_t before = Data().GetOwnScore();
   FuWenGCtrl::SendFuWenReq(RUNE_SYSTEM_REQ_TYPE_DECOMPOSE, 4);
   Wait(0.5);
-  EXPECT_EQ(Data().GetBagItemList().at(4).level, 0);
+  const FuWenGBagRecord spent = Data().GetBagItemList().at(4);
+  EXPECT_EQ(std::tie(spent.level, spent.types, spent.quality),
+            std::make_tuple(0, raised->types, raised->quality))
+      << "the spent place keeps its rune's quality";
   EXPECT_EQ(Data().GetOwnScore(), before + raised->return_score);
+
+  // A sort clears the spent places.
+  FuWenGCtrl::SendFuWenReq(RUNE_SYSTEM_REQ_TYPE_SORT_OUT);
+  Wait(0.5);
+  for (const auto& [slot, rune] : Data().GetBagItemList()) {
+    if (rune.level <= 0) EXPECT_EQ(rune.quality, -1) << slot;
+  }
 }
 
 }  // namespace

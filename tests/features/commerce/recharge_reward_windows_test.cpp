@@ -134,6 +134,44 @@ TEST_F(RechargeRewardWindowsTest, TheFirstTopUpWindowShowsTheLowestUnclaimedTier
   }
 }
 
+// Each tier marks its own cells not for sale; only tier 1's second reward carries a star; a
+// tier's showcase is made once however often the player switches back to it.
+TEST_F(RechargeRewardWindowsTest, EachTierMarksItsCellsAndMakesItsShowcaseOnce) {
+  Open(Ctrl().windows.open_first_recharge, kFirst);
+  const auto marked = [] {
+    std::vector<int> cells;
+    for (int cell = 1; cell <= 6; ++cell) {
+      if (IsShown(Format("%s/ph_item_%d/img_notsell", kFirst, cell))) cells.push_back(cell);
+    }
+    return cells;
+  };
+  const auto showcases = [](std::string_view placeholder) {
+    const Node* holder = FindNode(Format("%s/%s", kFirst, placeholder));
+    return holder ? holder->Children().size() : 0;
+  };
+  const struct {
+    int tier;
+    std::vector<int> marked;
+    int star_level;
+    std::string_view showcase;
+  } tiers[] = {{1, {1, 2, 3}, 1, "ph_anim_tianming"},
+               {2, {1, 2, 3, 4}, 0, "ph_anim_jcw"},
+               {3, {1, 2, 3}, 0, "ph_anim_mount"},
+               {1, {1, 2, 3}, 1, "ph_anim_tianming"},
+               {2, {1, 2, 3, 4}, 0, "ph_anim_paper"}};
+  for (const auto& t : tiers) {
+    SCOPED_TRACE(Format("tier %d", t.tier));
+    Tap(Format("%s/toggle_tab_btn%d", kFirst, t.tier));
+    Wait(0.1);
+    ASSERT_EQ(ShownFirstTier(), t.tier);
+    EXPECT_EQ(marked(), t.marked);
+    const BaseCell* second = CellIn(Format("%s/ph_item_2", kFirst));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->GetData().param.star_level, t.star_level);
+    EXPECT_EQ(showcases(t.showcase), 1u);
+  }
+}
+
 // A tap on another tier holds until the next record; a tier that a link asked for holds through
 // every record until the window closes, and the next plain opening chooses again.
 TEST_F(RechargeRewardWindowsTest,

@@ -4,6 +4,7 @@
 #include "base/event_bus.h"
 #include "base/format.h"
 #include "engine/nodes/sprite.h"
+#include "engine/stage/stage.h"
 #include "features/common/items/base_cell.h"
 #include "features/events/server_activity/close_beta/act_close_beta_data.h"
 #include "features/events/server_activity/hall/act_open_server_view.h"
@@ -359,6 +360,45 @@ TEST_F(ServerActivityTest, TheEventsRouteSaysWhyWhileTheOperatorsEventsAreNotUp)
 
 // The catalogue's rows of activities that this game does not run: each reads what it leaves out
 // from the default row, and no hall lists one however its activity number stands.
+// On the narrowest screen the hall shrinks as a whole: its button column and its banner both stay
+// on the screen, and on the design width it keeps its size.
+TEST_F(ServerActivityTest, OnANarrowScreenTheWholeHallStaysOnIt) {
+  Push(Phases());
+  const auto on_screen = [](std::string_view node) {
+    const Node* found = FindNode(Format("%s/%s", kHall, node));
+    return found ? found->BoundsOnScreen() : Rect{};
+  };
+  const struct {
+    int width;
+    bool shrunk;
+  } screens[] = {{Stage::kMinWidth, true}, {1334, false}};
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.width);
+    Stage::Instance().Resize(screen.width, Stage::kHeight);
+    OpenHall();
+    const Rect list = on_screen("ph_btn_select_list");
+    const Rect banner = on_screen("layout_activity_pic");
+    EXPECT_GE(list.x, 0);
+    EXPECT_LE(banner.Right(), static_cast<float>(screen.width));
+    EXPECT_EQ(Hall().GetRootNode()->Scale().x < 1, screen.shrunk);
+    Hall().Close();
+    Hall().Release();
+  }
+}
+
+// While the opening week runs the hall lists one group of buttons: a group that no running
+// event belongs to closes the hall as it loads, and the week's own group opens at its first page.
+TEST_F(ServerActivityTest, WhileTheWeekRunsTheHallListsOnlyTheAskedGroup) {
+  Push(Phases());
+  ServerActivityCtrl::Instance().OpenOpenserverView(2);
+  Wait(1);
+  EXPECT_FALSE(Hall().IsOpen());
+  EXPECT_EQ(Hall().GetCurView(), nullptr) << "no page was built";
+  ServerActivityCtrl::Instance().OpenOpenserverView(1);
+  ASSERT_TRUE(WaitFor([] { return IsShown(Format("%s/ph_btn_select_list_1", kHall)); }, 5));
+  EXPECT_EQ(TextOf(Format("%s/ph_btn_select_list_1/lbl_act_name", kHall)), "Opening Discounts");
+}
+
 TEST_F(ServerActivityTest, CatalogueRowsThatNoPageShowsShipButStayOutOfTheHalls) {
   using namespace ServerActClientId;
   const ClientActivityRow* drops = Data().GetClientActCfg(DROP_RATE_INCREASE);

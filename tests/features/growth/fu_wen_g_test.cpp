@@ -488,6 +488,41 @@ TEST_F(FuWenGTest, EachDrawSendsItsCountAndAgainRepeatsTheLast) {
   EXPECT_EQ(Data().GetFuwenGChouTimes(), 1);
 }
 
+// A bag place whose rune is spent (level 0) shows an empty cell with its quality's name when it
+// still names a quality, and a tap on it opens nothing; a rune's place opens its tip. Decomposing
+// leaves such a place out.
+TEST_F(FuWenGTest, ABagPlaceAtLevelZeroShowsOnlyItsQualityAndIgnoresTaps) {
+  Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO,
+           {Rune(0, 0, 2, 1), Rune(1, 1, 1, 0), {.index = 2, .types = -1, .quality = -1}}));
+  Ctrl().GetView().Open(FuWenGView::kBagTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("FuWenView/ph_bag_3"); }, 5));
+  Wait(0.2);
+  const auto holds_item = [](int cell) {
+    return IsShown(Format("FuWenView/ph_bag_%d/img_item", cell));
+  };
+  const auto quality = [](int cell) {
+    return TextOf(Format("FuWenView/ph_bag_%d/rich_quality", cell));
+  };
+  EXPECT_TRUE(holds_item(1));
+  EXPECT_EQ(quality(1), LangAt(fuwen_g_text::kModule, "FenJieQuaShow", 2));
+  EXPECT_FALSE(holds_item(2));
+  EXPECT_EQ(quality(2), LangAt(fuwen_g_text::kModule, "FenJieQuaShow", 1));
+  EXPECT_EQ(quality(3), "") << "no quality, no name";
+  // Decomposing neither counts nor lists nor marks the spent place.
+  EXPECT_EQ(Data().GetCurQuality(1), 0);
+  EXPECT_TRUE(Data().GetFenJieItemByQuality(1).empty());
+  Data().SetIsFenJie(1, Const::FenJie);
+  EXPECT_TRUE(Data().GetNeedFenJieItemList().empty());
+
+  Tap("FuWenView/ph_bag_2");
+  Wait(0.3);
+  EXPECT_FALSE(Ctrl().GetItemTip().IsOpen());
+  Tap("FuWenView/ph_bag_1");
+  ASSERT_TRUE(WaitFor([] { return Ctrl().GetItemTip().IsOpen(); }, 2));
+  EXPECT_EQ(Ctrl().GetItemTip().TipType(), Const::OpenFromBag);
+  EXPECT_EQ(Ctrl().GetItemTip().SelectData().index, 0);
+}
+
 // Closing the window during the sort's cool-down gives the button back at once.
 TEST_F(FuWenGTest, SortingCoolsDownAndClosingEndsTheCoolDown) {
   Push(Msg(RUNE_SYSTEM_INFO_TYPE_ALL_BAG_INFO, {Rune(0, 0)}));
@@ -501,7 +536,9 @@ TEST_F(FuWenGTest, SortingCoolsDownAndClosingEndsTheCoolDown) {
   Tap("FuWenView/btn_sourt_out");
   EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_SORT_OUT), 1U);
   EXPECT_FALSE(enabled());
-  Wait(2.2);
+  Wait(0.6);
+  EXPECT_EQ(TextOf("FuWenView/lbl_cd"), "10") << "9.5 seconds left, raised to the next second";
+  Wait(1.6);
   const std::string left = TextOf("FuWenView/lbl_cd");
   ASSERT_FALSE(left.empty());
   EXPECT_LT(std::stoi(left), 10);

@@ -142,6 +142,9 @@ class FuWenG : public Feature {
   }
   // An empty place shows no type and no quality.
   static void Empty(RuneGRecord& place) { Place(place, RuneGRecord{.types = -1, .quality = -1}); }
+  // A decomposed rune leaves its type and quality behind at level 0, so the bag shows the
+  // quality's name over an empty cell until the next sort clears the place.
+  static void Spend(RuneGRecord& place) { place.level = 0; }
 
   // Into the first empty slot; nothing when the bag is full.
   static RuneGRecord* Put(FuWenGState& state, const RuneGRecord& rune) {
@@ -309,7 +312,7 @@ class FuWenG : public Feature {
     if (!rune) return player.Refuse("No rune lies there.");
     const RuneGAttrRow* row = Attr(*rune, rune->level);
     state.marrow += row ? row->return_score : 0;
-    Empty(*rune);
+    Spend(*rune);
     SendSlots(player, {*rune});
     SendMarrow(player, state);
   }
@@ -359,7 +362,10 @@ class FuWenG : public Feature {
       if (a.types != b.types) return a.types < b.types;
       return a.level > b.level;
     });
-    for (int slot = 0; slot < kBagSlots; ++slot) state.bag[slot].index = slot;
+    for (int slot = 0; slot < kBagSlots; ++slot) {
+      state.bag[slot].index = slot;
+      if (state.bag[slot].level <= 0) Empty(state.bag[slot]);
+    }
     SendBag(player, state);
   }
 

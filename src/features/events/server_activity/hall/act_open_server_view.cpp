@@ -45,6 +45,10 @@ void VersionBtnItem::OnFlush() {
   FlushRemind();
 }
 
+// The plain rule reads the count of the row's reminder id alone. Events that share one reminder
+// (the lucky rolls) would then each show the sum of all, so an event that claims apart gives its
+// own count. A grouped build also counts here, as every button is drawn: the plain rule leaves a
+// reused button the count of the event it showed before.
 void VersionBtnItem::FlushRemind() {
   const OperatorEventKind* kind =
       HasData() ? OperatorEvents::Instance().kinds.Find(GetData().id) : nullptr;
@@ -93,10 +97,25 @@ void ActOpenServerView::LoadCallBack(int, int loaded_times) {
   SelectKept();
 }
 
+// The plain rule scales the root about its middle by the screen's width over the panel's. The
+// banner stands beside the panel and the hall keeps to the right, so on a screen narrower than
+// both the button column would be cut off at the left edge, scaled or not. The hall is shrunk
+// instead just enough to leave the same margin on its left as on its right, its right edge staying
+// where it was laid out.
 void ActOpenServerView::FitScreen() {
-  const float panel = GetNode("layout_open_activity_panel").ContentSize().width;
-  const float screen = HandleRenderUnit().GetWidth();
-  GetRootNode()->SetScale(screen < panel && panel > 0 ? screen / panel : 1.0F);
+  Node& root = *GetRootNode();
+  const Rect panel = GetNode("layout_open_activity_panel").BoundsInParent();
+  const Rect banner = GetNode("layout_activity_pic").BoundsInParent();
+  const float left = std::min(panel.x, banner.x);
+  const float right = std::max(panel.Right(), banner.Right());
+  const float pivot = root.ContentSize().width * root.Anchor().x;
+  // Where the hall's right edge stands on the screen now.
+  const float right_on_screen = root.Position().x + (right - pivot) * root.Scale().x;
+  const float margin = std::max(0.0F, HandleRenderUnit().GetWidth() - right_on_screen);
+  const float room = right_on_screen - margin;
+  const float scale = right > left && room > 0 ? std::min(1.0F, room / (right - left)) : 1.0F;
+  root.SetScale(scale);
+  root.SetPosition({right_on_screen - (right - pivot) * scale, root.Position().y});
 }
 
 void ActOpenServerView::ShowIndexCallBack(int) {
@@ -145,13 +164,15 @@ void ActOpenServerView::BuildList(bool fresh) {
     btn_select_list_ = list;
   }
   const bool empty = rows.empty();
-  // The same buttons again while it shows (a sale's record) keep where the player scrolled to.
+  // The plain rule scrolls to the top and chooses the kept position at every build. Choosing
+  // asks the server for the event records, and their answer (a sale's record) builds the list
+  // again, so the same buttons while the hall shows keep their scroll and their page, and the
+  // page redraws from the answer instead.
   const bool same = !fresh && SameButtons(btn_select_list_->GetDataList(), rows);
   btn_select_list_->SetDataList(std::move(rows));
   if (!same) btn_select_list_->JumpToIndex(1);
   if (!grouped) RefreshButtonRemind();
   if (empty) return Close(CloseReason::kSystem);
-  // Choosing the page again would ask the server for the records whose reply rebuilt the list.
   if (!same) SelectKept();
 }
 

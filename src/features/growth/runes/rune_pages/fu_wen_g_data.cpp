@@ -36,6 +36,9 @@ std::span<const RuneGRecord> Carried(const SCRuneGSystemBagInfo& msg) {
 
 bool IsBagSlot(int index) { return index >= 0 && index < FuWenGData::kBagSlots; }
 bool IsCell(int index) { return index >= 0 && index < FuWenGData::kCells; }
+bool HoldsRuneOf(const FuWenGBagRecord& record, int quality) {
+  return record.level > 0 && record.quality == quality;
+}
 
 }  // namespace
 
@@ -277,9 +280,13 @@ std::vector<FuWenGBagRecord> FuWenGData::GetCellStuffDataList(const RuneGRecord&
 
 // ---- Decompose marks ----
 
+// A spent place (level 0) can still name the quality of the rune it held. The plain rules count,
+// list and mark every bag record of a quality, so such a place would be offered for decomposing,
+// counted among the runes of its quality and, for a high quality, ask for a confirmation; only
+// the places that hold a rune take part.
 void FuWenGData::SetIsFenJie(int quality, int mark) {
   for (auto& [slot, record] : fuwen_bag_) {
-    if (record.quality == quality) record.is_fenjie = mark;
+    if (HoldsRuneOf(record, quality)) record.is_fenjie = mark;
   }
 }
 
@@ -291,14 +298,14 @@ void FuWenGData::SetIsFenJieByItemInfo(const RuneGRecord& rune, int mark) {
 
 int FuWenGData::GetCurQuality(int quality) const {
   return static_cast<int>(std::count_if(fuwen_bag_.begin(), fuwen_bag_.end(), [&](const auto& p) {
-    return p.second.quality == quality;
+    return HoldsRuneOf(p.second, quality);
   }));
 }
 
 std::vector<FuWenGBagRecord> FuWenGData::GetFenJieItemByQuality(int quality) const {
   std::vector<FuWenGBagRecord> list;
   for (const auto& [slot, record] : fuwen_bag_) {
-    if (record.quality == quality) list.push_back(record);
+    if (HoldsRuneOf(record, quality)) list.push_back(record);
   }
   return list;
 }
@@ -307,7 +314,7 @@ std::vector<FuWenGBagRecord> FuWenGData::GetNeedFenJieItemList() {
   need_remind_ = false;
   std::vector<FuWenGBagRecord> marked;
   for (const auto& [slot, record] : fuwen_bag_) {
-    if (record.is_fenjie != FuWenGDataConst::FenJie) continue;
+    if (record.is_fenjie != FuWenGDataConst::FenJie || record.level <= 0) continue;
     marked.push_back(record);
     if (record.level > kRemindLevelAbove || record.quality > kRemindQualityAbove) {
       need_remind_ = true;
@@ -327,7 +334,7 @@ int64_t FuWenGData::GetFenJieGetScore() const {
 
 int FuWenGData::GetSingleItemFenJieInfo(const RuneGRecord& rune) const {
   for (const auto& [slot, record] : fuwen_bag_) {
-    if (record.quality == rune.quality && record.types == rune.types) return record.is_fenjie;
+    if (HoldsRuneOf(record, rune.quality) && record.types == rune.types) return record.is_fenjie;
   }
   return FuWenGDataConst::CancelFenJie;
 }
