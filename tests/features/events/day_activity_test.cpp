@@ -446,6 +446,29 @@ TEST_F(DayActivityTest, EnteringTestsTheLevelBeforeTheStatus) {
   EXPECT_FALSE(IsShown("ActivityView"));
 }
 
+// The siege's drops come from the level row of the role's level; its empty fields, and every
+// field once no row covers the level, leave their cells empty.
+TEST_F(DayActivityTest, ADropCellShowsItsLevelRowsItemOrNothing) {
+  const auto drops = [] {
+    std::vector<int> items;
+    for (int cell = 1; cell <= 4; ++cell) {
+      const BaseCell* shown =
+          FindBelow<BaseCell>(FindNode(Format("ActivityView/page_14/ph_big_reward_cell_%d", cell)));
+      items.push_back(shown && shown->HasData() ? shown->GetData().item_id : 0);
+    }
+    return items;
+  };
+  RoleData::Instance().role_vo.level = 400;
+  Open(ActivityViewIndex::Siege);
+  const std::vector<int> at_400 = drops();
+  EXPECT_NE(at_400, std::vector<int>(4, 0)) << "the row of level 400 drops something";
+
+  RoleData::Instance().role_vo.level = 2500;  // Past every level row.
+  Open(1);
+  Open(ActivityViewIndex::Siege);
+  EXPECT_EQ(drops(), std::vector<int>(4, 0));
+}
+
 // The capital assembly's way in flies to one of its five gathering points, drawn each time, in
 // the capital; the pages of siege, statue and beast battles lead nowhere.
 class ActivityPlacesTest : public SceneTest {

@@ -116,8 +116,11 @@ void ManyTowerTeamView::FlushMembers() {
   if (!IsOpen()) return;
   const std::vector<TeamMember>& members = Members();
   const int count = static_cast<int>(members.size());
-  // A member's label reads the day's one entry less those used. One who went in more often
-  // (an entry granted by an event) would read a negative count, so it stops at none.
+  // A member's label reads the day's one entry less those used. The plain rule subtracts without
+  // a floor, so one who went in more often (an entry granted by an event) would read a negative
+  // count; here it stops at none. The plain rule also leaves the label of a place without a
+  // member as the last team left it; here such a place reads the day's full entry, so that no
+  // departed member's count stays on show.
   for (int k = 0; k < kPlaces; ++k) {
     const int left =
         k < count ? ClampToInt(std::max<int64_t>(
@@ -131,7 +134,8 @@ void ManyTowerTeamView::FlushMembers() {
     Show("btn_out_1", lead);
     Show("btn_out_2", lead);
   }
-  // Outside any team the other places empty too, rather than keep the last team on show.
+  // The plain rule leaves the places, names and heads untouched when the list is empty, so that
+  // outside any team the last team would stay on show; here they empty too.
   Show("layout_panel_info_1", count >= 2);
   Show("layout_panel_info_2", count >= 3);
   for (int k = 0; k < kPlaces; ++k) {

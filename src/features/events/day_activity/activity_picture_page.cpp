@@ -154,14 +154,16 @@ void ActivityPicturePage::OnFlush(const FlushRequests&) {
   const DailyActShowRow* row = Row();
   const DailyActivityData* table = DailyActivityData::TryInstance();
   if (row && table) {
-    if (const DailyActLevelRow* level = table->GetLevelCfgByType(row->act_type)) {
-      const std::string drops[] = {level->drop_item_1, level->drop_item_2, level->drop_item_3,
-                                   level->drop_item_4};
-      for (size_t i = 0; i < drop_cells_.size(); ++i) {
-        const std::optional<int> item_id = ParseDrop(drops[i]);
-        item_id ? drop_cells_[i]->SetData({.item_id = *item_id, .num = 1})
-                : drop_cells_[i]->ClearData();
-      }
+    // Without a level row every drop field is missing, so every cell is emptied.
+    const DailyActLevelRow* level = table->GetLevelCfgByType(row->act_type);
+    const DailyActLevelRow none;
+    const DailyActLevelRow& drops_of = level ? *level : none;
+    const std::string drops[] = {drops_of.drop_item_1, drops_of.drop_item_2, drops_of.drop_item_3,
+                                 drops_of.drop_item_4};
+    for (size_t i = 0; i < drop_cells_.size(); ++i) {
+      const std::optional<int> item_id = ParseDrop(drops[i]);
+      item_id ? drop_cells_[i]->SetData({.item_id = *item_id, .num = 1})
+              : drop_cells_[i]->ClearData();
     }
   }
   if (Index() != ActivityViewIndex::GuiTask || !row) return;
