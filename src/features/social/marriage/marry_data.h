@@ -84,6 +84,10 @@ class MarryData : public Singleton<MarryData> {
 
   // ---- Proposal ----
 
+  // The plain rule keeps the last proposal once for the whole program, beyond any one model. A
+  // client made anew in the same process would then still hold a proposal from a session that has
+  // ended, so it lives with the model: the one model of a client holds it, and a new client starts
+  // with none.
   void SetProposeInfo(ProposeInfo info) { propose_info_ = std::move(info); }
   const ProposeInfo& GetProposeInfo() const { return propose_info_; }
   const std::vector<MarryTypeRow>& GetMarryCfg() const { return table_->marry_cfg; }
