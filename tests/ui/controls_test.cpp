@@ -70,9 +70,9 @@ TEST_F(ControlsTest, OnlyATickedOkSilencesAQuestion) {
   SaveShot("alert");
   Tap("btn_cancel");
   question = Alert::Ask(Question("tower"));
-  Tap("check_dont_ask");
-  Tap("btn_ok");
+  Tap("btn_ok");  // The box starts clear: an OK alone silences nothing.
   question = Alert::Ask(Question("tower"));
+  Tap("check_dont_ask");
   Tap("btn_ok");
   question = Alert::Ask(Question("tower"));
   EXPECT_FALSE(Shown("Alert"));

@@ -22,7 +22,9 @@ struct AlertOptions {
   bool has_check_box = false;
   // Does the same, and keeps the answer under this name for as long as the client runs.
   std::string remember_as = {};
-  bool is_checked = true;
+  // The box starts unticked: ticked unseen, one OK would turn every later question into a yes,
+  // and some of them spend gold.
+  bool is_checked = false;
   // The box's words, where it means something other than "don't ask again".
   std::string check_text = {};
   bool only_ok = false;

@@ -217,6 +217,7 @@ TEST_F(DailyChapterPagesTest, BuyingRemembersAnOkWithItsBoxTickedAndStopsAtTheVi
   Tap("DailyView/btn_equip_add");
   ASSERT_TRUE(IsShown("Alert"));
   Sent().Clear();
+  Tap("Alert/check_dont_ask");
   Tap("Alert/btn_ok");
   EXPECT_EQ(Sent().Count<CSEquipFbOperate>(), 1);
   Sent().Clear();

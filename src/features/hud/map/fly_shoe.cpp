@@ -91,8 +91,11 @@ void FlyShoe::ReleaseQuestion() {
 
 void FlyShoe::AskToBuy() {
   if (!question_) {
+    // The plain rule asks the server to buy only once the box is ticked, so an OK to this very
+    // purchase with the box clear would fly with no shoe and be refused. The OK buys; the box
+    // only spares the question next time.
     const auto on_ok = [this] {
-      auto_buy_ = question_->GetIsShowTips() ? 0 : 1;
+      auto_buy_ = 1;
       SendFlyByShoeReq();
     };
     question_ = std::make_unique<Alert>(

@@ -152,7 +152,8 @@ TEST_F(MarryBornBabiesTest, APrayerKindAsksAgainOnceAnotherKindWasPressed) {
   Route(GuideModuleName::MarryBlessSprite);
   Tap(Path("btn_normal_bless"));
   ASSERT_TRUE(IsShown("Alert/btn_ok"));
-  Tap("Alert/btn_ok");  // Its box, ticked at first, remembers the answer.
+  Tap("Alert/check_dont_ask");
+  Tap("Alert/btn_ok");  // Its box, ticked, remembers the answer.
   ASSERT_EQ(Requests(Req::BABY_REQ_TYPE_QIFU).size(), 1U);
   Tap(Path("btn_normal_bless"));
   EXPECT_FALSE(IsShown("Alert/btn_ok")) << "the same kind is not asked again";
