@@ -70,16 +70,26 @@ Json ApplyDefaultRows(const Json& table, const TypeInfo& type) {
   return sheets;
 }
 
+// Scene tables and the older tables are written whole: they have no default rows, so a field named
+// like one is an ordinary field there.
+bool HasDefaultRows(std::string_view folder) {
+  return folder != TableFolder::kScenes && folder != TableFolder::kOlder;
+}
+
 // Rows that cannot be read are left out and logged under `where`.
-Result<> ReadSheets(const Json& json, ValueRef table, UnknownKeys unknown, std::string_view where) {
+Result<> ReadSheets(const Json& json, ValueRef table, UnknownKeys unknown, std::string_view where,
+                    bool with_defaults = true) {
   const TypeInfo& type = *table.type;
   TableNotes notes;
   Result<> read;
+  const auto filled = [&](const TypeInfo& sheets) {
+    return with_defaults ? ApplyDefaultRows(json, sheets) : json;
+  };
   if (type.fields.size() != 1 || type.fields[0].name != kWholeFileField) {
-    read = ReadJsonSkippingRows(ApplyDefaultRows(json, type), table, unknown, notes);
+    read = ReadJsonSkippingRows(filled(type), table, unknown, notes);
   } else {
     Json wrapped;
-    wrapped.Set(kWholeFileField, ApplyDefaultRows(json, type.fields[0].type()));
+    wrapped.Set(kWholeFileField, filled(type.fields[0].type()));
     read = ReadJsonSkippingRows(wrapped, table, unknown, notes);
   }
   for (const std::string& fault : notes.skipped_rows) {
@@ -100,7 +110,7 @@ Result<> ReadTable(const ContentRoot& content, const TableName& name, ValueRef t
   const Result<Json> json = content.ReadJson(path);
   if (!json) return json.GetError();
   const UnknownKeys unknown = name.partial ? UnknownKeys::kIgnore : UnknownKeys::kReject;
-  const Result<> read = ReadSheets(*json, table, unknown, path);
+  const Result<> read = ReadSheets(*json, table, unknown, path, HasDefaultRows(name.folder));
   if (!read) return Fail("%s: %s", path, read.Message());
   return {};
 }
