@@ -195,10 +195,18 @@ TEST_F(ContentTest, AnIdleTableIsUnloadedButItsHoldersKeepIt) {
 }
 
 TEST_F(ContentTest, OnlyListedAndReadableScenesHaveATable) {
-  Write("scripts/config/auto/config_scenelist", R"({"1": {"name": "A"}, "3": {"name": "C"}})");
+  Write("scripts/config/auto/config_scenelist",
+        R"({"1": {"name": "A"}, "3": {"name": "C"}, "4": {"name": "D"}})");
   Write("scripts/config/scenes/scene_1", R"({"cost": 4})");
   Write("scripts/config/scenes/scene_2", "{}");
   EXPECT_EQ(ConfigManager::GetSceneConfig<LampRow>(1)->cost, 4);
+  // A scene table is written whole: a field named like a default row is no default row there.
+  Write("scripts/config/scenes/scene_4",
+        R"({"level": [{"lit": true}], "level_default_table": {"cost": 5}})");
+  const auto plain = ConfigManager::GetSceneConfig<LampTable>(4);
+  ASSERT_NE(plain, nullptr);
+  ASSERT_EQ(plain->level.size(), 1U);
+  EXPECT_EQ(plain->level[0].cost, 0);
   EXPECT_EQ(ConfigManager::GetSceneConfig<LampRow>(2), nullptr);
   const ExpectedLog missing("scene_3.json: no such file");
   EXPECT_EQ(ConfigManager::GetSceneConfig<LampRow>(3), nullptr);

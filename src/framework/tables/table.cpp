@@ -53,8 +53,10 @@ const Json& FirstRow(const Json& sheet) {
   return sheet.Elements().front().IsObject() ? sheet.Elements().front() : sheet;
 }
 
-Json ApplyDefaultRows(const Json& table, const TypeInfo& type) {
-  if (const Json* defaults = table.Find(kTableDefaults)) {
+// A table without default rows (`with_defaults` false) still has its one-row sheets taken whole.
+Json ApplyDefaultRows(const Json& table, const TypeInfo& type, bool with_defaults) {
+  static const Json kNoDefaults = Json::Object();
+  if (const Json* defaults = with_defaults ? table.Find(kTableDefaults) : nullptr) {
     Json rows = FillSheet(table, *defaults);
     rows.Erase(kTableDefaults);
     return rows;
@@ -62,24 +64,32 @@ Json ApplyDefaultRows(const Json& table, const TypeInfo& type) {
   if (!table.IsObject() || type.kind != TypeInfo::Kind::kRecord) return table;
   Json::Object sheets;
   for (const auto& [name, sheet] : table.Members()) {
-    if (IsSheetDefaults(table, name)) continue;
-    const Json& defaults = table[name + std::string(kSheetDefaultsSuffix)];
+    if (with_defaults && IsSheetDefaults(table, name)) continue;
+    const Json& defaults =
+        with_defaults ? table[name + std::string(kSheetDefaultsSuffix)] : kNoDefaults;
     sheets.emplace_back(name, TakesOneRow(type, name) ? FillRow(FirstRow(sheet), defaults)
                                                       : FillSheet(sheet, defaults));
   }
   return sheets;
 }
 
+// Scene tables and the older tables are written whole: they have no default rows, so a field named
+// like one is an ordinary field there.
+bool HasDefaultRows(std::string_view folder) {
+  return folder != TableFolder::kScenes && folder != TableFolder::kOlder;
+}
+
 // Rows that cannot be read are left out and logged under `where`.
-Result<> ReadSheets(const Json& json, ValueRef table, UnknownKeys unknown, std::string_view where) {
+Result<> ReadSheets(const Json& json, ValueRef table, UnknownKeys unknown, std::string_view where,
+                    bool with_defaults = true) {
   const TypeInfo& type = *table.type;
   TableNotes notes;
   Result<> read;
   if (type.fields.size() != 1 || type.fields[0].name != kWholeFileField) {
-    read = ReadJsonSkippingRows(ApplyDefaultRows(json, type), table, unknown, notes);
+    read = ReadJsonSkippingRows(ApplyDefaultRows(json, type, with_defaults), table, unknown, notes);
   } else {
     Json wrapped;
-    wrapped.Set(kWholeFileField, ApplyDefaultRows(json, type.fields[0].type()));
+    wrapped.Set(kWholeFileField, ApplyDefaultRows(json, type.fields[0].type(), with_defaults));
     read = ReadJsonSkippingRows(wrapped, table, unknown, notes);
   }
   for (const std::string& fault : notes.skipped_rows) {
@@ -100,7 +110,7 @@ Result<> ReadTable(const ContentRoot& content, const TableName& name, ValueRef t
   const Result<Json> json = content.ReadJson(path);
   if (!json) return json.GetError();
   const UnknownKeys unknown = name.partial ? UnknownKeys::kIgnore : UnknownKeys::kReject;
-  const Result<> read = ReadSheets(*json, table, unknown, path);
+  const Result<> read = ReadSheets(*json, table, unknown, path, HasDefaultRows(name.folder));
   if (!read) return Fail("%s: %s", path, read.Message());
   return {};
 }

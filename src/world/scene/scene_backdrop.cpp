@@ -104,6 +104,9 @@ void SceneBackdrop::CheckRollScene(int scene_id) {
     color_cycle_ = ColorCycle{.colors = row->Colors(), .last_change_time = Status::NowTime()};
     UpdateRollSceneColor(color_cycle_->colors[0]);
   } else if (const int* background_id = Find(constants->UpDownRollSceneList, scene_id)) {
+    // The picture steps through three every four days in the one dungeon whose backdrop follows
+    // its day count. No such dungeon is built here, so nothing answers `dungeon_day` yet and every
+    // upward background is its list's own.
     const std::optional<int> day = PlaceSeams::Instance().dungeon_day();
     Roll(day ? kFirstDailyBackground +
                    FloorMod(FloorDiv(*day, kDaysPerBackground), kDailyBackgrounds)

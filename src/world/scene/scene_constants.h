@@ -44,7 +44,9 @@ struct SceneConstantsTable {
   std::map<int, std::string> SceneEffectCfgList;  // The names of particle effects.
   std::vector<SceneType> PlayEffectSceneType;     // Entered with the dungeon's jump.
   std::vector<int> MountSceneIdList;              // Nobody may fly there.
-  std::map<int, int> MapBackgroupSceneList;       // A far background's id.
+  // Our maps are painted whole, with no see-through ground, so the shipped lists of backgrounds
+  // under the map are empty: such a picture would never show.
+  std::map<int, int> MapBackgroupSceneList;  // A far background's id.
   std::map<int, RollSceneRow> RollSceneList;
   std::map<int, int> UpDownRollSceneList;  // The id of a background that scrolls vertically.
   std::vector<int> ForbidSceneIdList;      // The flying shoe does not work within them.

@@ -15,6 +15,7 @@
 #include "player/remind/remind.h"
 #include "protocol/fashion.h"
 #include "support/scene_fixture.h"
+#include "ui/notices/avatar_manager.h"
 #include "ui/screen_covers.h"
 #include "ui/widgets/scroll_view.h"
 #include "ui/windows/view_manager.h"
@@ -292,6 +293,9 @@ TEST_F(PrestigeTest, TheRanksPageShowsTheNextRankUntilAnotherIsChosen) {
   EXPECT_EQ(TextOf("lbl_level_val"), "3");
   EXPECT_EQ(TextOf("lbl_xj_sw"), "5000");
   EXPECT_THAT(TextOf("rich_curShenji_content"), testing::HasSubstr("Divine Bearing"));
+  EXPECT_EQ(dynamic_cast<const Sprite&>(*FindNode("img_head")).PicturePath(),
+            AvatarManager::GetDefAvatar(RoleData::Vo().prof))
+      << "the role's own head, the default while it has none";
   const auto colour_of = [](std::string_view name) {
     return dynamic_cast<const Label&>(*FindNode(name)).Style().color;
   };

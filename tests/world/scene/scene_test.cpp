@@ -8,6 +8,8 @@
 #include "base/maths.h"
 #include "base/status.h"
 #include "engine/nodes/node.h"
+#include "engine/nodes/sprite.h"
+#include "framework/resources/res_path.h"
 #include "framework/tables/scene_config.h"
 #include "framework/time_ctrl.h"
 #include "player/activity/activity_data.h"
@@ -26,6 +28,7 @@
 #include "world/scene/look_seams.h"
 #include "world/scene/object_factory.h"
 #include "world/scene/own_drops.h"
+#include "world/scene/place_seams.h"
 #include "world/scene/role_shielding.h"
 #include "world/scene/scene_backdrop.h"
 #include "world/scene/target_selection.h"
@@ -691,6 +694,34 @@ TEST_F(SceneTest, ARollingBackgroundReplacesTheFarOneAndCyclesItsColours) {
   EnterScene(101, {52, 42});
   EXPECT_TRUE(IsShown("far_background"));
   EXPECT_FALSE(IsShown("rolling_background"));
+}
+
+// An upward background rises a picture's height in half a minute and starts again; in a dungeon
+// that tells its day, the picture is one of three that change every four days.
+TEST_F(SceneTest, AnUpwardBackgroundRisesAndFollowsTheDungeonsDay) {
+  WriteContent("scripts/config/auto/scene_constants.json",
+               R"({"MapBackgroupSceneList": {"102": 7}, "UpDownRollSceneList": {"102": 503}})");
+  StartClient();
+  const auto picture = [] {
+    const Node* rolling = FindNode("rolling_background");
+    if (!rolling || rolling->Children().empty()) return std::string();
+    return dynamic_cast<const Sprite&>(*rolling->Children().front()).PicturePath();
+  };
+  EnterScene(102, {52, 42});
+  EXPECT_FALSE(IsShown("far_background"));
+  EXPECT_EQ(picture(), ResPath::GetGameMapBackgroupPath(503));
+  const Node* rolling = FindNode("rolling_background");
+  const float start = rolling->Position().y;
+  Wait(15);
+  EXPECT_NEAR(rolling->Position().y, start - rolling->Children()[1]->Position().y, 2);
+
+  const std::pair<int, int> days[] = {{0, 501}, {5, 502}, {8, 503}, {12, 501}};
+  for (const auto& [day, background] : days) {
+    const Token answer = PlaceSeams::Instance().dungeon_day.Provide([day] { return day; });
+    EnterScene(101, {52, 42});
+    EnterScene(102, {52, 42});
+    EXPECT_EQ(picture(), ResPath::GetGameMapBackgroupPath(background)) << day;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "player/role/role_data.h"
 #include "player/skills/skill_data.h"
 #include "ui/controls/desc_tip.h"
+#include "ui/notices/avatar_manager.h"
 #include "ui/text/markup.h"
 
 namespace corvanth {
@@ -37,9 +38,16 @@ void XianjiePage::LoadCallBack() {
   UntilRelease() += data_.info.Follow(*this);
   UntilRelease() +=
       RoleData::Instance().NotifyAttrChange(&RoleVo::shengwang, [this] { UpdateShengwangValue(); });
+  UntilRelease() +=
+      RoleData::Instance().NotifyAttrChange(&RoleVo::avatar_key_big, [this] { UpdateHeadImg(); });
+  UpdateHeadImg();
 }
 
-void XianjiePage::ReleaseCallBack() { select_xianjie_lv_ = 0; }
+// A head picture still on its way must not land on an image that is gone.
+void XianjiePage::ReleaseCallBack() {
+  select_xianjie_lv_ = 0;
+  AvatarManager::Instance().CancelUpdateAvatar(Image("img_head"));
+}
 
 void XianjiePage::OnFlush(const FlushRequests&) {
   const int current = CurrentRank();
@@ -114,6 +122,11 @@ void XianjiePage::UpdateRightAttr() {
   // A role without a rank has no icon of its own ("xianjie_icon_0" names nothing), so the large
   // icon shows the first rank, which is the one it climbs to next.
   Image("img_xianjie_icon2").SetPicture(RankIcon(std::max(select_xianjie_lv_, 1)));
+}
+
+void XianjiePage::UpdateHeadImg() {
+  const RoleVo& vo = RoleData::Vo();
+  AvatarManager::Instance().UpdateAvatarImg(Image("img_head"), vo.role_id, vo.prof, true);
 }
 
 void XianjiePage::UpdateShengwangValue() {

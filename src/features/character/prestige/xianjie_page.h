@@ -26,6 +26,7 @@ class XianjiePage : public TabPage {
   void OnXianjieGridPage(int direction);
   void UpdateRightAttr();
   void UpdateShengwangValue();
+  void UpdateHeadImg();
   int CurrentRank() const { return data_.GetShengwangInfo().xianjie_level; }
 
   const XianjieData& data_;
