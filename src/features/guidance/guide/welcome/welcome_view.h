@@ -12,7 +12,8 @@ namespace corvanth {
 // and another closes the screen.
 class WelcomeView : public ScreenView, public Singleton<WelcomeView> {
  public:
-  static constexpr const char* kSecondCopyLog = "[WelcomeView] Attemp to create a singleton twice !";
+  static constexpr const char* kSecondCopyLog =
+      "[WelcomeView] Attemp to create a singleton twice !";
 
   WelcomeView();
 
