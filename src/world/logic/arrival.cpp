@@ -54,7 +54,8 @@ void Arrival::ContinueSoon() {
 }
 
 void Arrival::Continue() {
-  // A role that is still dropping into the scene cannot walk, and would lose its way.
+  // The plain rule would look at the cache at once; a role that is still dropping into the scene
+  // cannot walk yet, and the journey would be lost. So it looks again a moment later.
   if (Scene::Instance().GetMainRole().IsJumpUpSceneChange()) return ContinueSoon();
 
   MoveToPosCache& cache = Cache();
@@ -63,7 +64,9 @@ void Arrival::Continue() {
     cache.scene_path->erase(cache.scene_path->begin());
     WalkAutomatically(door);
   } else if (cache.target_obj_type == SceneObjType::Door) {
-    // The door has been reached, and its tile means nothing in the scene behind it.
+    // The plain rule would walk on to the cached tile, but a journey to a door ends by passing
+    // through it: that tile is the door's place in the scene left behind, and here it would lead
+    // the role to some unrelated spot.
     Scene::Instance().ClearMovePosCache();
   } else if (cache.HasTile()) {
     const int range = logic_.GetTargetPosDistance(cache.target_obj_type, cache.skill_index);
@@ -143,6 +146,10 @@ bool Arrival::Harvest(Gather& gather) {
   const int task_id = Cache().task_id;
   const int gather_id = Cache().target_cfg_id;
   if (task_id != -1) seams.task_gather_reached.Emit(task_id, gather_id);
+  // Gathers with a window of their own (the guild bonfire, the meridian essence, the blessing box)
+  // are taken over by their features here. The planting tree's watering would be one of them, but
+  // no planting feature exists to remember the tree and open its window, so it is gathered as any
+  // other; a plain gather announces itself so that such a feature could forget its tree.
   if (const auto reception = seams.gather_receivers.First(gather)) {
     return reception != GatherReception::kKeepTarget;
   }

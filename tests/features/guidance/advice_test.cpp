@@ -6,6 +6,7 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/guidance/preview/feature_preview.h"
+#include "features/guidance/preview/notice_desc_view.h"
 #include "features/guidance/reminders/remind_ctrl.h"
 #include "features/guidance/want/want_data.h"
 #include "features/guidance/want/want_helper.h"
@@ -23,6 +24,7 @@
 #include "protocol/game_enum.h"
 #include "protocol/guild_storage.h"
 #include "protocol/role.h"
+#include "support/expected_log.h"
 #include "support/node_looks.h"
 #include "support/scene_fixture.h"
 #include "ui/text/rich_text.h"
@@ -131,6 +133,18 @@ TEST_F(AdviceTest, ThePreviewFollowsLevelsRewardsAndHandIns) {
   EXPECT_FALSE(IsShown("NoticeDescView"));
   Tap("NoticeView/ph_model");
   Play("until NoticeDescView");
+}
+
+// A second description window is logged, and the first one goes on answering the card.
+TEST_F(AdviceTest, ASecondDescriptionWindowIsLoggedAndLeavesTheFirst) {
+  const NoticeDescView* first = NoticeDescView::TryInstance();
+  ASSERT_NE(first, nullptr);
+  {
+    const ExpectedLog twice(NoticeDescView::kSecondCopyLog);
+    const NoticeDescView second;
+    EXPECT_EQ(twice.Count(), 1);
+  }
+  EXPECT_EQ(NoticeDescView::TryInstance(), first);
 }
 
 TEST_F(AdviceTest, TheCardKeepsWhatARowLeavesOutAndCountsLevelsAsTheyStand) {

@@ -12,6 +12,8 @@
 #include "features/guidance/guide/overlays/fun_guide_modal_view.h"
 #include "features/guidance/guide/overlays/fun_guide_view.h"
 #include "features/guidance/guide/overlays/introduce_view.h"
+#include "features/guidance/guide/welcome/welcome_two_view.h"
+#include "features/guidance/guide/welcome/welcome_view.h"
 #include "features/guidance/item_prompts/item_prompts.h"
 #include "features/guidance/tasks/npc_dialog.h"
 #include "features/guidance/tasks/task_follow.h"
@@ -607,6 +609,29 @@ TEST_F(WelcomeTest, ANewRoleIsWelcomedOnceAndThenShownItsTask) {
   ASSERT_TRUE(hero.DoMoveOperate({here.x + 6, here.y}, 0, {}, true));
   Play("gone TaskFollow/guide_hand");
   EXPECT_TRUE(hero.IsMove() && hero.IsAutoMove());
+}
+
+// What is handed to the welcome screen runs when it closes, once; a second screen of either kind
+// is logged and leaves the first in place.
+TEST_F(WelcomeTest, TheWelcomeScreenRunsItsCloseCallbackOnceAndStaysOneOfAKind) {
+  Play("enter newcomer\nuntil WelcomeView");
+  int calls = 0;
+  WelcomeView::Instance().SetClickCallBack([&] { ++calls; });
+  Play("tap 600 100\ntap 600 100\ngone WelcomeView");
+  EXPECT_EQ(calls, 1);
+
+  WelcomeView* first = WelcomeView::TryInstance();
+  WelcomeTwoView* first_two = WelcomeTwoView::TryInstance();
+  {
+    const ExpectedLog twice(WelcomeView::kSecondCopyLog);
+    const ExpectedLog twice_two(WelcomeTwoView::kSecondCopyLog);
+    const WelcomeView second;
+    const WelcomeTwoView second_two;
+    EXPECT_EQ(twice.Count(), 1);
+    EXPECT_EQ(twice_two.Count(), 1);
+  }
+  EXPECT_EQ(WelcomeView::TryInstance(), first);
+  EXPECT_EQ(WelcomeTwoView::TryInstance(), first_two);
 }
 
 // The shipped tutorials' arrows end on the control that their step names, clear of its neighbours

@@ -24,7 +24,9 @@ class FeaturePreview : public Singleton<FeaturePreview> {
   const NoticeRow* ShownRow() const { return shown_; }
   void OpenDescription(const NoticeRow& row);
 
-  // Whether the reward of a level is reached and unclaimed. Its provider reports changes.
+  // Whether the reward of a level is reached and unclaimed. The level-reward feature answers it
+  // and calls lvRewardDataChange when a claim changes; until that feature exists the answer is
+  // no, and a reward row shows only when the task it names is handed in.
   Seam<bool(int level)> is_level_reward_waiting{"is_level_reward_waiting"};
   void lvRewardDataChange() { Flush(); }
 

@@ -7,7 +7,9 @@ namespace corvanth {
 class ModelAnimate;
 struct NoticeRow;
 
-// The HUD's card for what comes next. A tap on it tells more.
+// The HUD's card for what comes next. A tap on it tells more. It is one of the HUD's parts, which
+// the HUD makes and ends with itself; nothing looks it up by an instance, so it keeps none and has
+// no second copy to report.
 class NoticeView : public LayoutPanel {
  public:
   NoticeView();

@@ -136,6 +136,8 @@ void TargetHeadPanel::ShowNpcHead(const SceneObj& npc) {
 
 void TargetHeadPanel::SetTargetHp(const Character* character) {
   if (!IsTarget(character) || character->GetMaxHp() <= 0) return;
+  // The plain rule would redraw only a player's bar, leaving a fake player's bar at the value it
+  // had when chosen however it is hurt; both kinds of role panel follow their target here.
   if (character->IsMonster()) {
     boss_hp_.SetPercent(HpPercent(*character));
   } else {

@@ -1,5 +1,7 @@
 #include "features/guidance/guide/welcome/welcome_view.h"
 
+#include <utility>
+
 #include "base/timers.h"
 #include "features/guidance/guide/overlays/guide_art.h"
 
@@ -26,6 +28,10 @@ void WelcomeView::LoadCallBack(int, int) {
 void WelcomeView::OpenCallBack() {
   click_index_ = 0;
   UntilClose() += lines_.Start([this] { CloseAfter(kReadingSeconds); });
+}
+
+void WelcomeView::CloseCallBack(CloseReason) {
+  if (auto call_back = std::exchange(call_back_, nullptr)) call_back();
 }
 
 void WelcomeView::OnTap() {
