@@ -10,10 +10,10 @@
 namespace corvanth {
 namespace {
 
-// Left alone for a while, a player hears the crowd talk in the world channel, sees a piece of
-// hearsay roll by (some of it kept in the system channel, some only rolled), sees the realm's own
-// notice roll, hears a horn from this server, one from another and one of the realm's own, and gets
-// a line from the pen friend, whose words the client picks.
+// Left alone for a while, a player hears the crowd talk in the world channel, some of it by voice,
+// sees a piece of hearsay roll by (some of it kept in the system channel, some only rolled), sees
+// the realm's own notice roll, hears a horn from this server, one from another and one of the
+// realm's own, and gets a line from the pen friend, whose words the client picks.
 TEST(ChatCrowdTest, TheCrowdTalksRollsHearsayAndThePenFriendWrites) {
   const std::unique_ptr<practice::Server> server = StartPracticeServer();
   PracticeBot bo(*server, "bo");
@@ -26,6 +26,9 @@ TEST(ChatCrowdTest, TheCrowdTalksRollsHearsayAndThePenFriendWrites) {
     bubbles.insert(line.sender.personalize_window_bubble_type);
   EXPECT_GE(bubbles.size(), 2u) << "the crowd wears more than one bubble";
   EXPECT_TRUE(std::ranges::any_of(talk, [](const auto& line) { return line.sender.rank != 0; }));
+  EXPECT_TRUE(std::ranges::any_of(talk, [](const SCChannelChatAck& line) {
+    return line.content_type == CHAT_CONTENT_TYPE::AUDIO;
+  })) << "some of the crowd speak by voice";
   const std::vector<SCSystemMsg> notices = bo.All<SCSystemMsg>();
   const auto hearsay =
       std::ranges::find(notices, SYS_MSG_TYPE::SYS_MSG_CENTER_AND_ROLL, &SCSystemMsg::msg_type);

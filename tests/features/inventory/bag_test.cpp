@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "base/status.h"
 #include "features/common/items/container.h"
 #include "features/inventory/bag/role_bag_ctrl.h"
 #include "framework/constants/colors.h"
@@ -73,6 +74,39 @@ TEST_F(BagTest, TheStorageTabMarksNoNewStack) {
   Wait(0.5);
   EXPECT_EQ(TextOf("ph_storge_bag_0/lbl_count"), "3");
   EXPECT_FALSE(IsShown("ph_storge_bag_0/img_new"));
+}
+
+class BagMarksTest : public BagTest {
+ protected:
+  static constexpr int kHerb = 22001;  // Cools down in group 1.
+
+  void SetUp() override {
+    WriteContent("scripts/config/auto_new/item/expense_auto.json", R"({
+      "default_table": {"use_type": 2, "client_colddown": 30},
+      "22001": {"name": "Herb", "colddown_id": 1}})");
+    BagTest::SetUp();
+  }
+};
+
+// Only the bag tab's grid, while it shows everything, marks a new stack and shades a cooling one:
+// the filtered grid and the storage tab's knapsack side show the same stack plain.
+TEST_F(BagMarksTest, OnlyTheWholeBagGridMarksNewAndCoolingStacks) {
+  ItemData::Instance().SetColddownInfo(1, Status::NowTime() + 20);
+  OpenTab(ROLEBAG_TAB_TYPE::BB);
+  Put(0, {kHerb, 3}, PUT_REASON_PICK);
+  Wait(0.5);
+  EXPECT_TRUE(IsShown("ph_bag_grid_0/img_new"));
+  EXPECT_TRUE(IsShown("ph_bag_grid_0/img_cool_down"));
+
+  Play("tap ph_filters/tab_3\nwait 0.5");
+  EXPECT_EQ(TextOf("ph_bag_grid_0/lbl_count"), "3");
+  EXPECT_FALSE(IsShown("ph_bag_grid_0/img_new"));
+  EXPECT_FALSE(IsShown("ph_bag_grid_0/img_cool_down"));
+
+  OpenTab(ROLEBAG_TAB_TYPE::CK);
+  EXPECT_EQ(TextOf("ph_storge_bag_0/lbl_count"), "3");
+  EXPECT_FALSE(IsShown("ph_storge_bag_0/img_new"));
+  EXPECT_FALSE(IsShown("ph_storge_bag_0/img_cool_down"));
 }
 
 // Looking at a new stack's tip does not take its mark away; the whole list arriving again does.

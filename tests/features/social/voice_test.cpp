@@ -128,6 +128,19 @@ TEST_F(VoiceTest, TwoPlayersExchangeVoiceMessages) {
   EXPECT_FALSE(AudioManager::Instance().IsPause()) << "the second voice ends the first";
 }
 
+// Now and then one of the crowd speaks by voice, and the line plays as another player's would.
+TEST_F(VoiceTest, TheCrowdSpeaksByVoiceNowAndThen) {
+  Wait(420);
+  const ChatLines& world = ChatData::Instance().GetChannel(CHANNEL_TYPE::WORLD)->msg_list;
+  const auto spoken = std::ranges::find_if(world, &ChatMsgInfo::IsAudio);
+  ASSERT_NE(spoken, world.end());
+  EXPECT_FALSE((*spoken)->IsOwn());
+  ChatCtrl::Instance().Open(ChatWindowIndex::World);
+  Play("wait 1\ntap ChatWindow/\"1〃\"\nwait 0.5");
+  ASSERT_EQ(played_.size(), 1U);
+  EXPECT_TRUE(IsOwnWave(played_[0]));
+}
+
 TEST_F(VoiceTest, SaysWhyNothingWasRecorded) {
   Speak(0.9);
   EXPECT_TRUE(Shows("That was too short."));

@@ -85,7 +85,7 @@ void ContainerGrid::NoteGain(const ItemChange& change) {
   const bool is_announced =
       change.put_reason != PUT_REASON_INVALID && change.put_reason != PUT_REASON_NO_NOTICE;
   new_grids_.erase(change.index);
-  if (marks_new_stacks_ && change.reason == GameEnum::DATALIST_CHANGE_REASON_ADD &&
+  if (marks_cells_ && change.reason == GameEnum::DATALIST_CHANGE_REASON_ADD &&
       IsBagIndex(change.index) && is_announced && is_first_stack) {
     new_grids_.insert(change.index);
   }
@@ -113,9 +113,10 @@ bool ContainerGrid::IsLocked(int cell) const {
 
 void ContainerGrid::DrawCell(BaseCell& cell, const ItemDataWrapper& item) const {
   cell.SetOpen(!IsLocked(cell.GetIndex()));
-  cell.SetNewFlag(cell.HasData() && new_grids_.contains(item.index));
+  const bool marks = marks_cells_ && filter_ == BAG_SHOW_TAB::ALL;
+  cell.SetNewFlag(marks && cell.HasData() && new_grids_.contains(item.index));
   const ItemConfig* config = ItemData::GetExpenseItemConfig(item.item_id);
-  if (config && config->colddown_id > 0 && IsBagIndex(item.index)) {
+  if (marks && config && config->colddown_id > 0 && IsBagIndex(item.index)) {
     cell.SetCoolDown(ItemData::Instance().GetColddownEndTime(config->colddown_id),
                      config->client_colddown);
   }

@@ -26,8 +26,10 @@ class ContainerGrid : public BaseGrid<BaseCell> {
   void SetFilter(BAG_SHOW_TAB filter);
   // Unmarks every new stack.
   void ForgetNewStacks();
-  // Only the bag's own grid marks new stacks; a grid beside another container shows them plain.
-  void SetMarksNewStacks(bool marks) { marks_new_stacks_ = marks; }
+  // Whether the cells wear the bag's own marks: new stacks and the shade of a cooling item. The
+  // bag tab's grid does while it shows everything; a filtered grid, and a grid beside another
+  // container, show their items plain.
+  void SetMarksCells(bool marks) { marks_cells_ = marks; }
 
  private:
   void RefillSoon();
@@ -42,7 +44,7 @@ class ContainerGrid : public BaseGrid<BaseCell> {
   ItemTipOrigin origin_;
   CellCount cells_;
   BAG_SHOW_TAB filter_ = BAG_SHOW_TAB::ALL;
-  bool marks_new_stacks_ = true;
+  bool marks_cells_ = true;
   std::set<int> new_grids_;
   Token refill_;
   Token question_;

@@ -62,6 +62,9 @@ ManyTowerCtrl::ManyTowerCtrl()
   scope_ += SceneLogic::Register<ManyTowerSceneLogic>(SceneType::ManyTowerFB);
   scope_ += TeamFbRooms::Instance().RoomListChanged().Connect([this](int) { view_->Flush(); });
   scope_ += Bind(OtherEventType::TEAM_INFO_CHANGE, [this] { FlushTeamInfoView(); });
+  // The team panel follows every change of the team channel. The plain rule would redraw it only
+  // for a player's line that arrives while the chat window is closed or shows another tab, so the
+  // panel would miss the lines read in the chat window's team tab and the server's team notices.
   if (ChatData* chat = ChatData::TryInstance()) {
     scope_ += chat->channel_changed.Connect([this](CHANNEL_TYPE channel) {
       if (channel == CHANNEL_TYPE::TEAM) FlushChatTeamMsg();

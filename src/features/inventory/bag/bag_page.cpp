@@ -84,7 +84,7 @@ void StoragePage::LoadCallBack() {
   auto& bag = Place<ContainerGrid>("ph_storge_bag", Container::Bag(),
                                    ItemTip::FROM_BAG_ON_BAG_STORGE, &RoleBagData::GetBagOpenNum);
   bag.CreateRadioBtn(kMostBagPageButtons);
-  bag.SetMarksNewStacks(false);
+  bag.SetMarksCells(false);
   OnClick("btn_ck_clearup", [this] { UntilClose() += Container::Storage().Sort(); });
   OnClick("btn_storge_clearup", [this] { UntilClose() += Container::Bag().Sort(); });
   OnClick("btn_ck_hebing", [this] { AskToMerge(); });

@@ -1,13 +1,18 @@
 #include "practice/features/social/chat.h"
 
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/json.h"
 #include "base/maths.h"
+#include "engine/sound/wave.h"
 #include "platform/digests.h"
 #include "practice/features/character/roles.h"
 #include "practice/features/social/society.h"
+#include "practice/features/social/voice_store.h"
 #include "practice/features/world/world.h"
 #include "protocol/chat.h"
 #include "protocol/copy_fields.h"
@@ -49,6 +54,13 @@ constexpr size_t kCrowdRound = 6;
 constexpr size_t kHearsayTurn = 2;
 constexpr size_t kPenFriendTurn = 4;
 constexpr size_t kHornTurn = 5;
+// Every other round, one turn of small talk is spoken rather than written: a short hum that the
+// voice store keeps under the bot's name, so that a voice line of someone else can be heard.
+constexpr size_t kVoiceTurn = 3;
+constexpr size_t kVoiceRoundEvery = 2;
+constexpr int kVoiceTenths = 15;
+constexpr double kHumHertz = 330;
+constexpr double kHumLoudness = 6000;
 constexpr int64_t kBotBubbles = 5;
 // Every other horn of the crowd comes from a bot of another server, by the cross-server horn; some
 // wear a horn frame.
@@ -114,6 +126,19 @@ std::optional<std::string> Unmarked(const std::string& content) {
 
 bool IsSayable(const std::string& content) {
   return !content.empty() && std::ssize(content) < COMMON_CONSTS::MAX_CHAT_MSG_LEN;
+}
+
+// A tone that swells and fades over the given tenths of a second.
+std::string Hum(int tenths) {
+  const size_t count = static_cast<size_t>(kWaveSampleRate) * tenths / 10;
+  std::vector<int16_t> samples(count);
+  for (size_t i = 0; i < count; ++i) {
+    const double swell = std::sin(std::numbers::pi * static_cast<double>(i) / count);
+    const double phase =
+        2 * std::numbers::pi * kHumHertz * static_cast<double>(i) / kWaveSampleRate;
+    samples[i] = static_cast<int16_t>(kHumLoudness * swell * std::sin(phase));
+  }
+  return EncodeWave(samples);
 }
 
 template <typename Source>
@@ -280,7 +305,11 @@ void ChatRelay::LetABotTalk() {
   if (bot.role_id % kGoldTextBotEvery == 1) {
     sender.tuhaojin_color = static_cast<int>(1 + bot.role_id / kGoldTextBotEvery % kGoldTextColors);
   }
-  switch (crowd_turns_++ % kCrowdRound) {
+  const size_t turn = crowd_turns_++;
+  switch (turn % kCrowdRound) {
+    case kVoiceTurn:
+      if (turn / kCrowdRound % kVoiceRoundEvery == 1) return SpeakByVoice(sender);
+      break;
     case kHearsayTurn:
       return SpreadHearsay(bot);
     case kPenFriendTurn:
@@ -329,6 +358,15 @@ void ChatRelay::SoundAHorn(const RoleVo& bot, ChatSender sender) {
                     is_cross ? SPEAKER_TYPE::SPEAKER_TYPE_CROSS : SPEAKER_TYPE::SPEAKER_TYPE_LOCAL,
                 .personalize_window_type = static_cast<int>(bot.role_id % kHornFrames),
                 .speaker_msg = std::string(small_talk_.Pick(kHornCalls))});
+}
+
+void ChatRelay::SpeakByVoice(const ChatSender& sender) {
+  const std::string name = Format("sound_%d_%d_%d.amr", Timestamp(), sender.from_uid, kVoiceTenths);
+  if (!Use<VoiceStore>().KeepBotVoice(sender.from_uid, name, Hum(kVoiceTenths))) return;
+  server_.Broadcast(SCChannelChatAck{.sender = sender,
+                                     .content_type = CHAT_CONTENT_TYPE::AUDIO,
+                                     .content = name,
+                                     .msg_timestamp = Timestamp()});
 }
 
 // The client words the pen friend's line itself; whoever has not befriended them hears nothing.

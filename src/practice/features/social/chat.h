@@ -40,6 +40,7 @@ class ChatRelay : public Feature {
   void LetABotTalk();
   void PenFriendWrites();
   void SoundAHorn(const RoleVo& bot, ChatSender sender);
+  void SpeakByVoice(const ChatSender& sender);
   void SpreadHearsay(const RoleVo& bot);
   HttpResponse WordList(const HttpRequest& request) const;
   int64_t Timestamp() const;

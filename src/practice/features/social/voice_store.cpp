@@ -1,4 +1,4 @@
-#include <deque>
+#include "practice/features/social/voice_store.h"
 
 #include "base/maths.h"
 #include "base/text.h"
@@ -31,55 +31,53 @@ std::optional<int64_t> SpeakerOf(std::string_view name) {
   return ParseInt64(parts[kRolePart]);
 }
 
-// Keeps the newest voice messages, in memory. None can be replaced, and a role may store only
-// messages of its own name, with the key that it entered the game with.
-class VoiceStore : public Feature {
- public:
-  explicit VoiceStore(Server& server) : Feature(server) {
-    OnHttp(std::string(kVoiceFolder),
-           [this](const HttpRequest& request) { return Serve(request); });
-  }
-
- private:
-  struct Voice {
-    std::string path;
-    std::string bytes;
-  };
-
-  HttpResponse Serve(const HttpRequest& request) {
-    const std::optional<int64_t> speaker = SpeakerOf(request.path.substr(kVoiceFolder.size()));
-    std::deque<Voice>* voices = speaker ? Find(voices_, *speaker) : nullptr;
-    const Voice* voice = voices ? FindBy(*voices, &Voice::path, request.path) : nullptr;
-    if (request.method != "POST") {
-      return voice ? HttpResponse{voice->bytes} : HttpResponse{.status = kHttpNotFound};
-    }
-    if (!speaker || voice || request.body.size() > kMostVoiceBytes ||
-        request.Param("role_id") != std::to_string(*speaker) ||
-        !Use<Login>().HoldsGameKey(*speaker, request.Param("key"))) {
-      return {.status = kHttpForbidden};
-    }
-    std::deque<Voice>& own = voices_[*speaker];
-    own.push_back({request.path, request.body});
-    if (own.size() > kMostVoicesOfARole) own.pop_front();
-    KeepWithinBound();
-    return {"ok"};
-  }
-
-  // Past the bound, the role that keeps the most loses its oldest.
-  void KeepWithinBound() {
-    size_t count = 0;
-    for (const auto& [role_id, voices] : voices_) count += voices.size();
-    for (; count > kMostVoices; --count) {
-      auto most = std::ranges::max_element(voices_, {},
-                                           [](const auto& entry) { return entry.second.size(); });
-      most->second.pop_front();
-    }
-  }
-
-  std::map<int64_t, std::deque<Voice>> voices_;  // By the speaker's role id.
-};
-
 }  // namespace
+
+VoiceStore::VoiceStore(Server& server) : Feature(server) {
+  OnHttp(std::string(kVoiceFolder), [this](const HttpRequest& request) { return Serve(request); });
+}
+
+bool VoiceStore::KeepBotVoice(int64_t speaker, const std::string& name, std::string bytes) {
+  std::string path = std::string(kVoiceFolder) + name;
+  const std::deque<Voice>* voices = Find(voices_, speaker);
+  if (SpeakerOf(name) != speaker || (voices && FindBy(*voices, &Voice::path, path))) return false;
+  Keep(speaker, std::move(path), std::move(bytes));
+  return true;
+}
+
+HttpResponse VoiceStore::Serve(const HttpRequest& request) {
+  const std::optional<int64_t> speaker = SpeakerOf(request.path.substr(kVoiceFolder.size()));
+  std::deque<Voice>* voices = speaker ? Find(voices_, *speaker) : nullptr;
+  const Voice* voice = voices ? FindBy(*voices, &Voice::path, request.path) : nullptr;
+  if (request.method != "POST") {
+    return voice ? HttpResponse{voice->bytes} : HttpResponse{.status = kHttpNotFound};
+  }
+  if (!speaker || voice || request.body.size() > kMostVoiceBytes ||
+      request.Param("role_id") != std::to_string(*speaker) ||
+      !Use<Login>().HoldsGameKey(*speaker, request.Param("key"))) {
+    return {.status = kHttpForbidden};
+  }
+  Keep(*speaker, request.path, request.body);
+  return {"ok"};
+}
+
+void VoiceStore::Keep(int64_t speaker, std::string path, std::string bytes) {
+  std::deque<Voice>& own = voices_[speaker];
+  own.push_back({std::move(path), std::move(bytes)});
+  if (own.size() > kMostVoicesOfARole) own.pop_front();
+  KeepWithinBound();
+}
+
+// Past the bound, the role that keeps the most loses its oldest.
+void VoiceStore::KeepWithinBound() {
+  size_t count = 0;
+  for (const auto& [role_id, voices] : voices_) count += voices.size();
+  for (; count > kMostVoices; --count) {
+    auto most = std::ranges::max_element(voices_, {},
+                                         [](const auto& entry) { return entry.second.size(); });
+    most->second.pop_front();
+  }
+}
 
 REGISTER_FEATURE(VoiceStore);
 
