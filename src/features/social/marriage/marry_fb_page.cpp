@@ -71,8 +71,10 @@ void MarryFbPage::OnFlush(const FlushRequests&) {
   Text("lbl_fb_tips7").Set(TimesText(fb_.RemainingEntries()));
 }
 
+// Only a count of exactly none refuses: a count below it, which only a server at odds with its
+// own table can give, is the server's to judge, as calling the partner leaves it.
 bool MarryFbPage::HasEntriesLeft() const {
-  if (fb_.RemainingEntries() > 0) return true;
+  if (fb_.RemainingEntries() != 0) return true;
   Refuse("MarryFbLimitTips");
   return false;
 }

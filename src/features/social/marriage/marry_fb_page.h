@@ -28,7 +28,7 @@ class MarryFbPage : public TabPage {
   void ReleaseCallBack() override;
 
   void FbEquip();
-  // Refuses with a tip when no entry is left.
+  // Refuses with a tip when the entries left come to none.
   bool HasEntriesLeft() const;
 
   MarryFb& fb_;

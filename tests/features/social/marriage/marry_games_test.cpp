@@ -79,6 +79,13 @@ TEST_F(MarryGamesTest, NoEntryLeftRefusesEnteringAndCallingWhileBoughtEntriesCou
   EXPECT_EQ(Sent().Count<CSFriendInfoReq>(), 0);
   EXPECT_EQ(Sent().Count<CSInviteUser>(), 0);
 
+  // Only none refuses: a count below it goes to the server, which judges it.
+  Push(SCQingyuanInfo{.join_fb_times = 2});
+  Wait(0.1);
+  Tap(Tab("btn_call_friend"));
+  EXPECT_EQ(Sent().Count<CSFriendInfoReq>(), 1);
+  Play("key back\ngone MarryFriendView");
+
   // An entry the lover bought counts in all three, and entering closes the window.
   Push(SCQingyuanInfo{.join_fb_times = 1, .buy_fb_join_times = 1, .lover_buy_fb_times = 1});
   Wait(0.1);

@@ -15,6 +15,9 @@ YuHunCtrl::YuHunCtrl() {
   RegisterMirror(data_.all_info);
   RegisterMirror(data_.single_info);
   RegisterMirror(data_.score_info);
+  // The plain rule would leave the soul page unmounted: the meridian window would hold no tab for
+  // it, nothing would open it and the flushes meant for it would redraw nothing. It stands here as
+  // a tab of that window, so that the page, built whole, can be reached and played.
   scope_ += TabRegistry::AddPage(std::string(GuideModuleName::Meridian),
                                  {.index = YuHunSoulPage::kTab,
                                   .label = Lang("YuHun", "TabSoul"),
