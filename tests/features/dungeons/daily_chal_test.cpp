@@ -183,6 +183,7 @@ TEST_F(DailyChallengeTest, ATickedPurchaseSilencesNeitherTheEnterPurchaseNorTheR
   Wait(0.3);
   ASSERT_TRUE(Asking());
   EXPECT_TRUE(IsShown("Alert/check_dont_ask"));
+  Tap("Alert/check_dont_ask");
   Tap("Alert/btn_ok");
   EXPECT_EQ(Sent().Last<CSChallengeFbOperate>()->operate, BUYJOINTIMES);
 
