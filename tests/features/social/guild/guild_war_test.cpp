@@ -24,6 +24,7 @@
 #include "protocol/day_counter.h"
 #include "protocol/guild_activity.h"
 #include "protocol/guild_war.h"
+#include "protocol/rank.h"
 #include "support/scene_fixture.h"
 #include "ui/text/markup.h"
 #include "ui/widgets/button.h"
@@ -442,6 +443,30 @@ TEST_F(GuildWarTest, TheTerritoriesShowTheirHoldersAndGlowOnlyWhereTheGuildHasAR
   EXPECT_FALSE(RecordOf(reward).is_can_get);
   ASSERT_EQ(RecordOf(reward).item_list.size(), 3u);
   EXPECT_EQ(RecordOf(reward).item_list[1].item_id, GuildWarRules::kCoinItem);
+}
+
+// The holder's claim asks for the territory's reward, has the page asked again, and closes.
+TEST_F(GuildWarTest, AHeldTerritorysClaimAsksForItsRewardAndCloses) {
+  SetClaimed(DAYCOUNT_ID_XIANMENGZHAN_RANK_REWARD_TIMES, 0);
+  OpenAt(GuildViewIndex::TERRITORY);
+  Wars().AckGuildWarRanking({{40, "Ash", 1}, {kOwnGuild, "Oak", 3}});
+  Wait(0.2);
+  Tap("GuildView/layout_town_2");
+  Wait(0.3);
+  GuildBattleRewardView& reward = Wars().TerritoryRewardView();
+  ASSERT_TRUE(reward.IsOpen());
+  EXPECT_TRUE(RecordOf(reward).is_can_get);
+  EXPECT_TRUE(IsShown(reward.Name() + "/img_claim_effect"));
+  Sent().Clear();
+  Tap(reward.Name() + "/btn_get_reward");
+  Wait(0.3);
+  ASSERT_EQ(Sent().Count<CSLingyuShuishouOperaReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSLingyuShuishouOperaReq>()->opera_type,
+            LINGYUSHUISHOU_OPERA_TYPE::FETCH_XMZ_REWARD);
+  EXPECT_EQ(Sent().Last<CSLingyuShuishouOperaReq>()->param, 0);
+  EXPECT_FALSE(reward.IsOpen());
+  // The page redraws, and so asks for the guild war's ranking again.
+  EXPECT_GE(Sent().Count<CSGetGuildRankListReq>(), 1);
 }
 
 }  // namespace
