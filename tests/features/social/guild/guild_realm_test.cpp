@@ -31,11 +31,11 @@
 #include "protocol/guild_answer.h"
 #include "protocol/scene.h"
 #include "protocol/scene_view.h"
-#include "world/scene/hud_link.h"
 #include "support/scene_fixture.h"
 #include "ui/widgets/button.h"
 #include "world/logic/base_scene_logic.h"
 #include "world/logic/logic_consts.h"
+#include "world/scene/hud_link.h"
 
 namespace corvanth {
 namespace {
