@@ -366,6 +366,7 @@ TEST_F(GuildWarTest, TheEndRankingShowsMedalsAndTheOwnLineOfThisBattleOnly) {
   GuildBattleEndRankView& view = Wars().EndRankView();
   ASSERT_TRUE(view.IsOpen());
   EXPECT_EQ(TextOf("GuildBattleEndRankView/ph_battle_end_bot/lbl_battle_end_2"), "Me");
+  EXPECT_TRUE(IsShown("GuildBattleEndRankView/ph_battle_end_bot/img_battle_end_bg"));
   EXPECT_TRUE(IsShown("GuildBattleEndRankView/ph_battle_end_list_1/img_battle_end_1"));
   EXPECT_FALSE(IsShown("GuildBattleEndRankView/ph_battle_end_list_3/lbl_battle_end_1"));
   EXPECT_TRUE(IsShown("GuildBattleEndRankView/ph_battle_end_list_4/lbl_battle_end_1"));
@@ -375,11 +376,13 @@ TEST_F(GuildWarTest, TheEndRankingShowsMedalsAndTheOwnLineOfThisBattleOnly) {
   };
   EXPECT_NE(banner().find("guild_battleend_rank_top.png"), std::string::npos);
 
-  // The next battle's list lacks the role: its own line is empty, not the last battle's.
+  // The next battle's list lacks the role: its own line draws nothing, not the last battle's.
   for (const int is_win : {0, 2}) {
     Push(EndRanking(false, is_win));
     Wait(0.5);
     EXPECT_EQ(TextOf("GuildBattleEndRankView/ph_battle_end_bot/lbl_battle_end_2"), "");
+    EXPECT_FALSE(IsShown("GuildBattleEndRankView/ph_battle_end_bot/img_battle_end_bg"));
+    EXPECT_FALSE(IsShown("GuildBattleEndRankView/ph_battle_end_bot/img_battle_end_1"));
     EXPECT_NE(banner().find("guild_battleend_rank_top_2"), std::string::npos);
   }
 }
