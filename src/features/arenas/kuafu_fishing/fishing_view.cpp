@@ -309,7 +309,9 @@ void FishingView::CloseCallBack(CloseReason) {
   FishingCtrl::SendFishingOperaReq(FISHING_OPERA_REQ_TYPE_STOP_FISHING);
   data_.SetFishingState(false);
   Hud::Refresh();
-  if (Scene* scene = Scene::TryInstance()) scene->GetMainRole().OnLogicPosChange();
+  if (Scene* scene = Scene::TryInstance(); scene && scene->HasMainRole()) {
+    scene->GetMainRole().OnLogicPosChange();
+  }
 }
 
 void FishingView::ReleaseCallBack() {

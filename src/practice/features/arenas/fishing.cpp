@@ -14,7 +14,9 @@
 #include "practice/features/inventory/bag.h"
 #include "practice/features/world/world.h"
 #include "protocol/activity_type.h"
+#include "protocol/chat.h"
 #include "protocol/fishing.h"
+#include "protocol/system.h"
 
 namespace corvanth::practice {
 namespace {
@@ -36,6 +38,18 @@ constexpr int kScores[kFishTypes] = {30, 50, 80, 120, 200, 500, 800};
 constexpr int kOpenSeconds = 30 * 60;
 // Chest rewards: a fine bait.
 constexpr int kChestItem = 26931;
+// The pond has no crowd of its own, so its anglers talk in the world channel: a line each so
+// many seconds, a quicker pair now and then, and every fourth line the pond's own notice.
+constexpr double kChatterSeconds = 15;
+constexpr double kQuickReplySeconds = 0.1;
+constexpr size_t kNoticeEvery = 4;
+constexpr int kAnglerLevel = 300;
+constexpr const char* kChatter[] = {
+    "The croakers are biting by the east pier!",
+    "Anyone seen a sea horse today? Golden bait, I swear by it.", "Old Hook took my tuna again...",
+    "Legendary fish spotted near the moon's reflection. Who's pulling with me?",
+    "Tip: a trophy is worth more than it looks."};
+constexpr const char* kPondNotice = "The pond's tide turns: rare fish rise for the next minutes.";
 
 struct Angler {
   int64_t uid = 0;
@@ -155,6 +169,11 @@ class Fishing : public Feature {
     if (now >= next_bot_big_fish_) {
       next_bot_big_fish_ = now + kBotBigFishSeconds;
       CallForHelp(kBots[0].uid);
+    }
+    if (now >= next_chatter_) {
+      // Every third line is answered at once, so the strip meets lines faster than it redraws.
+      next_chatter_ = now + (chatter_said_ % 3 == 1 ? kQuickReplySeconds : kChatterSeconds);
+      Chatter();
     }
   }
 
@@ -452,6 +471,32 @@ class Fishing : public Feature {
     }
   }
 
+  // One angler's line, or the pond's notice; the third angler writes in gold.
+  void Chatter() {
+    const auto players = server_.Players();
+    if (std::ranges::none_of(players, [](Player* player) { return InPond(*player); })) return;
+    const size_t said = chatter_said_++;
+    const Angler& bot = kBots[said % std::size(kBots)];
+    for (Player* player : players) {
+      if (!InPond(*player)) continue;
+      if (said % kNoticeEvery == kNoticeEvery - 1) {
+        player->Send(SCSystemMsg{.msg_type = SYS_MSG_TYPE::SYS_MSG_ONLY_CHAT_SYSTEM,
+                                 .content = kPondNotice});
+        continue;
+      }
+      player->Send(SCChannelChatAck{.sender = {.from_uid = bot.uid,
+                                               .username = bot.name,
+                                               .sex = static_cast<int>(said % 2),
+                                               .camp = static_cast<int>(said % 3) + 1,
+                                               .prof = bot.prof,
+                                               .level = kAnglerLevel,
+                                               .tuhaojin_color = &bot == &kBots[2] ? 1 : 0},
+                                    .channel_type = CHANNEL_TYPE::WORLD,
+                                    .content = kChatter[said % std::size(kChatter)],
+                                    .msg_timestamp = FloorToInt64(server_.Now())});
+    }
+  }
+
   void SendRank(Player& player) {
     std::vector<FishingRankRow> rows;
     for (const Angler& bot : kBots) rows.push_back({bot.name, bot.score});
@@ -484,6 +529,8 @@ class Fishing : public Feature {
   std::map<int64_t, std::vector<FishingRandUser>> shown_;
   double next_catch_notice_ = 0;
   double next_bot_big_fish_ = kBotBigFishSeconds;
+  double next_chatter_ = kChatterSeconds / 3;
+  size_t chatter_said_ = 0;
 };
 
 REGISTER_FEATURE(Fishing);

@@ -35,6 +35,7 @@
 #include "ui/widgets/button.h"
 #include "world/logic/base_scene_logic.h"
 #include "world/logic/logic_consts.h"
+#include "world/scene/hud_link.h"
 
 namespace corvanth {
 namespace {
@@ -339,6 +340,14 @@ TEST_F(MiJingSceneTest, ASecondWaitKeepsTheCountDownAndTheEndHidesItAtOnce) {
   PushWait(-3);
   EXPECT_FALSE(Logic().IsCountDownShown());
   EXPECT_FALSE(CountDownManager::HasCountDown(GuildMiJingSceneLogic::kNextWaveKey));
+}
+
+// The realm's end leaves ten seconds on the HUD's leave icon.
+TEST_F(MiJingSceneTest, TheEndOfTheRealmCountsTheLeaveIconDownFromTenSeconds) {
+  HudLink::Instance().set_dungeon_icons("btn_outfb");
+  Push(SCGuildFBInfo{.notify_reason = GuildFbNotifyReason::FINISH, .is_finish = 1});
+  Wait(0.5);
+  EXPECT_EQ(TextOf("btn_outfb"), "00:09");
 }
 
 TEST_F(MiJingSceneTest, TheGuardsPlaceStopsTheBattleWalksThereAndFightsOnArrival) {

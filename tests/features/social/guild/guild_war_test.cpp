@@ -24,6 +24,7 @@
 #include "protocol/day_counter.h"
 #include "protocol/guild_activity.h"
 #include "protocol/guild_war.h"
+#include "protocol/rank.h"
 #include "support/scene_fixture.h"
 #include "ui/text/markup.h"
 #include "ui/widgets/button.h"
@@ -365,6 +366,7 @@ TEST_F(GuildWarTest, TheEndRankingShowsMedalsAndTheOwnLineOfThisBattleOnly) {
   GuildBattleEndRankView& view = Wars().EndRankView();
   ASSERT_TRUE(view.IsOpen());
   EXPECT_EQ(TextOf("GuildBattleEndRankView/ph_battle_end_bot/lbl_battle_end_2"), "Me");
+  EXPECT_TRUE(IsShown("GuildBattleEndRankView/ph_battle_end_bot/img_battle_end_bg"));
   EXPECT_TRUE(IsShown("GuildBattleEndRankView/ph_battle_end_list_1/img_battle_end_1"));
   EXPECT_FALSE(IsShown("GuildBattleEndRankView/ph_battle_end_list_3/lbl_battle_end_1"));
   EXPECT_TRUE(IsShown("GuildBattleEndRankView/ph_battle_end_list_4/lbl_battle_end_1"));
@@ -374,11 +376,13 @@ TEST_F(GuildWarTest, TheEndRankingShowsMedalsAndTheOwnLineOfThisBattleOnly) {
   };
   EXPECT_NE(banner().find("guild_battleend_rank_top.png"), std::string::npos);
 
-  // The next battle's list lacks the role: its own line is empty, not the last battle's.
+  // The next battle's list lacks the role: its own line draws nothing, not the last battle's.
   for (const int is_win : {0, 2}) {
     Push(EndRanking(false, is_win));
     Wait(0.5);
     EXPECT_EQ(TextOf("GuildBattleEndRankView/ph_battle_end_bot/lbl_battle_end_2"), "");
+    EXPECT_FALSE(IsShown("GuildBattleEndRankView/ph_battle_end_bot/img_battle_end_bg"));
+    EXPECT_FALSE(IsShown("GuildBattleEndRankView/ph_battle_end_bot/img_battle_end_1"));
     EXPECT_NE(banner().find("guild_battleend_rank_top_2"), std::string::npos);
   }
 }
@@ -442,6 +446,30 @@ TEST_F(GuildWarTest, TheTerritoriesShowTheirHoldersAndGlowOnlyWhereTheGuildHasAR
   EXPECT_FALSE(RecordOf(reward).is_can_get);
   ASSERT_EQ(RecordOf(reward).item_list.size(), 3u);
   EXPECT_EQ(RecordOf(reward).item_list[1].item_id, GuildWarRules::kCoinItem);
+}
+
+// The holder's claim asks for the territory's reward, has the page asked again, and closes.
+TEST_F(GuildWarTest, AHeldTerritorysClaimAsksForItsRewardAndCloses) {
+  SetClaimed(DAYCOUNT_ID_XIANMENGZHAN_RANK_REWARD_TIMES, 0);
+  OpenAt(GuildViewIndex::TERRITORY);
+  Wars().AckGuildWarRanking({{40, "Ash", 1}, {kOwnGuild, "Oak", 3}});
+  Wait(0.2);
+  Tap("GuildView/layout_town_2");
+  Wait(0.3);
+  GuildBattleRewardView& reward = Wars().TerritoryRewardView();
+  ASSERT_TRUE(reward.IsOpen());
+  EXPECT_TRUE(RecordOf(reward).is_can_get);
+  EXPECT_TRUE(IsShown(reward.Name() + "/img_claim_effect"));
+  Sent().Clear();
+  Tap(reward.Name() + "/btn_get_reward");
+  Wait(0.3);
+  ASSERT_EQ(Sent().Count<CSLingyuShuishouOperaReq>(), 1);
+  EXPECT_EQ(Sent().Last<CSLingyuShuishouOperaReq>()->opera_type,
+            LINGYUSHUISHOU_OPERA_TYPE::FETCH_XMZ_REWARD);
+  EXPECT_EQ(Sent().Last<CSLingyuShuishouOperaReq>()->param, 0);
+  EXPECT_FALSE(reward.IsOpen());
+  // The page redraws, and so asks for the guild war's ranking again.
+  EXPECT_GE(Sent().Count<CSGetGuildRankListReq>(), 1);
 }
 
 }  // namespace

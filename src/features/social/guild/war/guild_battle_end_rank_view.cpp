@@ -24,23 +24,34 @@ std::string_view LineBackground(int index) {
 
 // ---- One line -----------------------------------------------------------------------------------
 
+// A line without data draws nothing: no background, no medal and no words. The own line is
+// emptied so when the role is missing from a battle's list.
 void GuildBattleEndRankRender::OnFlush() {
-  Image("img_battle_end_bg").SetPicture(ResPath::GetGuild(LineBackground(GetIndex())));
+  constexpr int kColumns = 6;
   const bool has_line = HasData();
+  Show("img_battle_end_bg", has_line);
+  if (!has_line) {
+    for (int column = 1; column <= kColumns; ++column) {
+      Text(Format("lbl_battle_end_%d", column)).Set("");
+    }
+    Show("img_battle_end_1", false);
+    return;
+  }
+  Image("img_battle_end_bg").SetPicture(ResPath::GetGuild(LineBackground(GetIndex())));
   const GuildBattleEndRankEntry& line = GetData();
-  const bool medal = has_line && line.rank >= 1 && line.rank <= kMedalPlaces;
-  Text("lbl_battle_end_1").Set(has_line ? Format("%d", line.rank) : "");
-  Show("lbl_battle_end_1", has_line && line.rank > kMedalPlaces);
+  const bool medal = line.rank >= 1 && line.rank <= kMedalPlaces;
+  Text("lbl_battle_end_1").Set(Format("%d", line.rank));
+  Show("lbl_battle_end_1", line.rank > kMedalPlaces);
   Show("img_battle_end_1", medal);
   if (medal) {
     Image("img_battle_end_1")
         .SetPicture(ResPath::GetGuild(Format("guild_battleend_rank_%d", line.rank)));
   }
-  Text("lbl_battle_end_2").Set(has_line ? line.user_name : "");
-  Text("lbl_battle_end_3").Set(has_line ? Format("%d", line.kill_role_num) : "");
-  Text("lbl_battle_end_4").Set(has_line ? Format("%d", line.be_kill_times) : "");
-  Text("lbl_battle_end_5").Set(has_line ? Format("%d", line.destroy_tower_num) : "");
-  Text("lbl_battle_end_6").Set(has_line ? Format("%d", line.total_score) : "");
+  Text("lbl_battle_end_2").Set(line.user_name);
+  Text("lbl_battle_end_3").Set(Format("%d", line.kill_role_num));
+  Text("lbl_battle_end_4").Set(Format("%d", line.be_kill_times));
+  Text("lbl_battle_end_5").Set(Format("%d", line.destroy_tower_num));
+  Text("lbl_battle_end_6").Set(Format("%d", line.total_score));
 }
 
 // ---- The window ---------------------------------------------------------------------------------
