@@ -148,6 +148,7 @@ TEST_F(MarketTest, OwnListingsAreNotBoughtAndARecallAsksForTheListAgain) {
   MarketCtrl::SendBuyPublicSaleItem(coin, "");
   EXPECT_EQ(Sent().Last<CSBuyPublicSaleItem>()->item_id, 0);
   EXPECT_EQ(Sent().Last<CSBuyPublicSaleItem>()->item_num, 0);
+  EXPECT_EQ(Sent().Last<CSBuyPublicSaleItem>()->sale_value, 50000) << "the coin bought";
 
   Push(SCRemovePublicSaleItemAck{});
   EXPECT_EQ(Sent().Count<CSPublicSaleGetUserItemList>(), 1);

@@ -51,6 +51,10 @@ TEST_F(YuHunTest, PowerAndCostReadOnlyThatMitamasRows) {
   EXPECT_GT(Data().GetYuHunLerpCapBySeqAndIndex(1, 0), 0);
   EXPECT_EQ(Data().GetYuHunLerpCapBySeqAndIndex(1, 4), 0) << "no spirit there";
   EXPECT_EQ(Data().GetYuHunTotalCapBySeq(3), 0) << "not held";
+  const std::map<int, YuHunSpirit> spirits = Data().GetSpiritLevelListBySeq(1);
+  ASSERT_EQ(spirits.size(), 2u);
+  EXPECT_EQ(std::pair(spirits.at(1).seq, spirits.at(1).level), std::pair(1, 2));
+  EXPECT_TRUE(Data().GetSpiritLevelListBySeq(3).empty()) << "not held";
 }
 
 TEST_F(YuHunTest, UpdatesAddOrReplaceAndTheTablesGroupAndTime) {
@@ -80,6 +84,8 @@ TEST_F(YuHunTest, UpdatesAddOrReplaceAndTheTablesGroupAndTime) {
   Push(SCMitamaSingleInfo{.seq = 0, .info = {.level = 9}});
   EXPECT_EQ(Data().GetYuHunStarList().size(), 1u) << "no row at level 9";
   EXPECT_EQ(Data().GetHotSpringScore(), 40);
+  Push(SCMitamaHotSpringScore{});
+  EXPECT_EQ(Data().GetHotSpringScore(), 0) << "a message without a score clears it";
 }
 
 // The controller's model is the one every page reaches; a stray second one says so and holds

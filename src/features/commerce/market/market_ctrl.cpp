@@ -91,7 +91,7 @@ void MarketCtrl::SendBuyPublicSaleItem(const SaleItem& listing, const std::strin
                            .item_id = is_item ? listing.item.item_id : 0,
                            .item_num = is_item ? static_cast<int>(listing.item.num) : 0,
                            .gold_price = listing.gold_price,
-                           .sale_value = is_item ? 0 : listing.sale_value,
+                           .sale_value = listing.sale_value,
                            .sale_item_type = listing.sale_item_type,
                            .price_type = listing.price_type,
                            .sale_password = Secret(password)});

@@ -64,6 +64,16 @@ const MitamaLevelRow* YuHunData::GetLevelRow(int seq, int level) const {
   return last;
 }
 
+std::map<int, YuHunSpirit> YuHunData::GetSpiritLevelListBySeq(int seq) const {
+  std::map<int, YuHunSpirit> spirits;
+  if (const MitamaRecord* record = GetRecord(seq)) {
+    for (const auto& [position, level] : record->spirit_level_list) {
+      spirits[position] = {.seq = position, .level = level};
+    }
+  }
+  return spirits;
+}
+
 // The cost of the mitama's own row of that level. Taking the last row of the level whatever its
 // mitama would price one mitama's upgrade with another's materials.
 std::vector<ItemDataWrapper> YuHunData::GetUpgradeConsumeItemListBylevel(int seq, int level) const {

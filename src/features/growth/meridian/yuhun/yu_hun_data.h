@@ -32,6 +32,12 @@ int ListPositionOf(std::optional<int> seq, const std::vector<YuHunEntry>& entrie
 // A picture of the mitama window's own folder.
 std::string YuHunPicture(std::string_view name);
 
+// A spirit of a mitama, by its position 0 to 4 and its level.
+struct YuHunSpirit {
+  int seq = 0;
+  int level = 0;
+};
+
 // A mission with the rewards it shows.
 struct YuHunTask {
   MitamaTaskRow row;
@@ -58,6 +64,8 @@ class YuHunData : public Singleton<YuHunData> {
   // One entry per mitama that has a row at its star level, by seq.
   std::vector<YuHunEntry> GetYuHunStarList() const;
   const MitamaLevelRow* GetLevelRow(int seq, int level) const;
+  // The mitama's spirits by position; empty for a mitama the server has not sent.
+  std::map<int, YuHunSpirit> GetSpiritLevelListBySeq(int seq) const;
   // What raising a spirit of that mitama from that level costs; empty without a row.
   std::vector<ItemDataWrapper> GetUpgradeConsumeItemListBylevel(int seq, int level) const;
   // The power of the mitama's own rows up to its star level and of its spirits' levels.

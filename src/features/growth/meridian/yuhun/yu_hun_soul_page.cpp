@@ -139,16 +139,11 @@ void YuHunSoulPage::SelectHunItemCallBack(int spirit) {
 
 void YuHunSoulPage::FlushSpiritLevel() {
   // Until a mitama is chosen the grid shows the first one's spirits.
-  const MitamaRecord* record = data_.GetRecord(yuhun_seq_.value_or(0));
+  const std::map<int, YuHunSpirit> spirits = data_.GetSpiritLevelListBySeq(yuhun_seq_.value_or(0));
   for (int spirit = 0; spirit < YuHunData::kSpirits; ++spirit) {
-    std::optional<int> level;
-    if (record) {
-      const auto found = record->spirit_level_list.find(spirit);
-      if (found != record->spirit_level_list.end()) level = found->second;
-    }
     YuHunSoulItemRender& cell = *spirits_[spirit];
-    if (level) {
-      cell.SetData({.seq = spirit, .level = *level});
+    if (const auto found = spirits.find(spirit); found != spirits.end()) {
+      cell.SetData(found->second);
     } else {
       cell.ClearData();
     }
@@ -169,11 +164,12 @@ void YuHunSoulPage::FlushCap() {
 // The cost is that of the chosen spirit's level in the mitama's own rows.
 void YuHunSoulPage::FlushConsumeItem() {
   const std::optional<YuHunEntry> entry = Selected();
-  const MitamaRecord* record = entry ? data_.GetRecord(entry->row.seq) : nullptr;
   int level = 0;
-  if (record && hun_seq_) {
-    const auto found = record->spirit_level_list.find(*hun_seq_);
-    if (found != record->spirit_level_list.end()) level = found->second;
+  if (entry && hun_seq_) {
+    const std::map<int, YuHunSpirit> spirits = data_.GetSpiritLevelListBySeq(entry->row.seq);
+    if (const auto found = spirits.find(*hun_seq_); found != spirits.end()) {
+      level = found->second.level;
+    }
   }
   const std::vector<ItemDataWrapper> costs =
       entry ? data_.GetUpgradeConsumeItemListBylevel(entry->row.seq, level)

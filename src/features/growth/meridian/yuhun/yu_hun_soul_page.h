@@ -24,12 +24,6 @@ class YuHunItemRender : public BaseRender<YuHunEntry> {
   void OnFlush() override;
 };
 
-// A spirit of the chosen mitama, by its position 0 to 4 and its level.
-struct YuHunSpirit {
-  int seq = 0;
-  int level = 0;
-};
-
 // A spirit's cell: its word over a looping glow, and its level in green digits.
 class YuHunSoulItemRender : public BaseRender<YuHunSpirit> {
  protected:
