@@ -21,11 +21,15 @@ constexpr int kBought = 1;
 bool InScene(SceneType type) { return Scene::Instance().GetSceneType() == type; }
 const SCStoryFbInfo& Story() { return DailyCtrl::Instance().Data().GetStoryFBRoleInfo(); }
 SCFBSceneLogicInfo StoryRun() { return dungeon::Records().GetFbSceneLogicInfo(); }
-int UsedToday(int chapter, int level) {
+const StoryFbLevelInfo* Played(int chapter, int level) {
   for (const StoryFbLevelInfo& played : Story().level_list) {
-    if (played.chapter == chapter && played.level == level) return played.day_times;
+    if (played.chapter == chapter && played.level == level) return &played;
   }
-  return 0;
+  return nullptr;
+}
+int UsedToday(int chapter, int level) {
+  const StoryFbLevelInfo* played = Played(chapter, level);
+  return played ? played->day_times : 0;
 }
 
 void Enter(int chapter, int level, int flag = 0) {
@@ -40,8 +44,9 @@ class DailyStoryRunsTest : public PracticeTest {
   }
 };
 
-// A win on the furthest difficulty opens the next chapter, keeps the time and puts the hero out;
-// leaving a run early ends it lost, with nothing opened and the entry spent all the same.
+// A win on the furthest difficulty opens the next chapter, keeps the time (the server's best too,
+// when quicker) and puts the hero out; leaving a run early ends it lost, with nothing opened and
+// the entry spent all the same.
 TEST_F(DailyStoryRunsTest, AWinOpensTheNextChapterAndLeavingEarlyLoses) {
   Play("enter veteran\nwait 3");
   ASSERT_EQ(Story().open_chapter, kChapter);
@@ -54,12 +59,26 @@ TEST_F(DailyStoryRunsTest, AWinOpensTheNextChapterAndLeavingEarlyLoses) {
   EXPECT_EQ(StoryRun().is_finish, 0);
   EXPECT_GT(StoryRun().time_out_stamp, 0);
 
+  // Each difficulty carries the server's best clear, held by someone else until this one.
+  ASSERT_NE(Played(kChapter, kFurthest), nullptr);
+  const int record = Played(kChapter, kFurthest)->global_min_time;
+  EXPECT_GT(record, 0);
+  EXPECT_NE(Played(kChapter, kFurthest)->winner_name, RoleData::Vo().role_name);
+  ASSERT_NE(Played(1, 0), nullptr) << "listed for its record though unplayed today";
+  EXPECT_FALSE(Played(1, 0)->winner_name.empty());
+  EXPECT_EQ(Played(1, 0)->day_times, 0);
+
   Play("/gm storyclear:");
   ASSERT_TRUE(WaitFor([] { return StoryRun().is_finish == 1; }, 5));
   EXPECT_EQ(StoryRun().is_pass, 1);
   EXPECT_EQ(StoryRun().kill_boss_num, 1);
   EXPECT_EQ(Story().open_chapter, kChapter + 1);
   EXPECT_EQ(Story().open_level, 0);
+  // A quicker clear takes the record.
+  ASSERT_LT(StoryRun().pass_time_s, record);
+  EXPECT_EQ(Played(kChapter, kFurthest)->winner_name, RoleData::Vo().role_name);
+  EXPECT_EQ(Played(kChapter, kFurthest)->global_min_time, StoryRun().pass_time_s);
+  EXPECT_EQ(Played(kChapter, kFurthest)->min_time, StoryRun().pass_time_s);
   ASSERT_TRUE(WaitFor([] { return InScene(SceneType::Common); }, 15));
 
   Enter(kChapter, 0);

@@ -79,6 +79,9 @@ void DrawWinner(BaseRender<LuckyRollWinner>& row, const LuckyRollWinner& winner)
 
 }  // namespace
 
+// The shared activity frame (the panel's back and its edge, drawn below and above the page) is
+// this window's own modal frame, so only the page's layout is loaded. The window base plays no
+// opening animation, so the winner list has no refresh to hold back while one plays.
 ActRollerView::ActRollerView(const ActRollerData& data)
     : XuiBaseView({.name = "ActRollerView",
                    .title = Lang("ActRollerView", "Title"),
@@ -116,7 +119,10 @@ void ActRollerView::LoadCallBack(int, int loaded_times) {
   FlushTicks();
 }
 
-// The wheel is built once a load: new rows reach it after the window is released.
+// The wheel is built once a load: new rows reach it after the window is released. The cells ring
+// the start button in the wheel's layer, whose centre is the button's. The plain rule would make
+// them the button's children; kept apart, the prizes take no part in the button's pressed and
+// greyed looks while a spin runs, and a tap on a prize only opens its tip.
 void ActRollerView::BuildWheel() {
   const std::vector<LuckyRollCellRow>& rows = data_.GetLuckyRollCfg();
   spin_.SetCells(static_cast<int>(rows.size()));

@@ -75,6 +75,8 @@ void RechargeGiftItemTwoRender::FlushState(const RechargeGiftTier& tier) {
   });
 }
 
+// The shared activity frame that would sit below and above the page is this window's own modal
+// frame, so only the activity's page layout is loaded.
 template <typename Row>
 RechargeGiftWindow<Row>::RechargeGiftWindow(RechargeGiftWindowSpec spec)
     : XuiBaseView({.name = spec.name,

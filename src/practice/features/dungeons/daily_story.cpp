@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <array>
+#include <map>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/tables/story_fb_table.h"
@@ -31,11 +35,26 @@ constexpr int kLastFoe = 2115;
 constexpr int kFoesPerChapter = 2;
 constexpr int kBoughtEntry = 1;
 
+// The server's best clears before anyone played here: each of the first chapters' difficulties is
+// held by one of these, in a time that grows with the chapter and the difficulty.
+constexpr int kChaptersWithRecords = 5;
+constexpr std::array<std::string_view, 3> kEarlierHolders = {"Mirelle", "Oskar Brand",
+                                                             "Ysolde Fen"};
+constexpr int kRecordBase = 60;
+constexpr int kRecordPerChapter = 12;
+constexpr int kRecordPerLevel = 10;
+
 int FoeOf(int chapter, int level) {
   return std::min(kFirstFoe + chapter * kFoesPerChapter + level / 2, kLastFoe);
 }
 
-// One role's story progress and today's entries.
+// The server's best clear of one difficulty, for every role.
+struct StoryRecord {
+  std::string holder;
+  int seconds = 0;
+};
+
+// One role's story progress, today's entries and its own best clears.
 struct StoryState {
   static constexpr std::string_view kSaveName = "daily_story";
   int open_day = -1;
@@ -63,6 +82,7 @@ bool IsCleared(const StoryState& state, int chapter, int level) {
 class DailyStory : public Feature {
  public:
   explicit DailyStory(Server& server) : Feature(server), runs_(server) {
+    SeedRecords();
     On(&DailyStory::OnSweep);
     On<CSEnterFB>([this](Player& player, const CSEnterFB& request) {
       if (request.fb_type == FBCT_STORYFB) Enter(player, request);
@@ -88,16 +108,53 @@ class DailyStory : public Feature {
     if (state.open_day != today) {
       const bool first_day = state.open_day < 0;
       state.open_day = today;
-      state.levels.clear();
+      // A new day gives the entries back; the role's best clears stay.
+      for (StoryFbLevelInfo& played : state.levels) {
+        played.day_times = 0;
+        played.buy_times = 0;
+      }
       if (first_day && player.role.is_veteran) PlayFirstChapter(state);
     }
     return state;
   }
 
-  static void SendInfo(Player& player, const StoryState& state) {
+  // The role's own record of each difficulty, with the server's best clear beside it; a difficulty
+  // that only has a server record is listed unplayed.
+  void SendInfo(Player& player, const StoryState& state) const {
+    std::vector<StoryFbLevelInfo> levels = state.levels;
+    for (const auto& [key, record] : records_) {
+      const auto found = std::ranges::find_if(levels, [&key](const StoryFbLevelInfo& info) {
+        return info.chapter == key.first && info.level == key.second;
+      });
+      StoryFbLevelInfo& info =
+          found != levels.end()
+              ? *found
+              : levels.emplace_back(StoryFbLevelInfo{.chapter = key.first, .level = key.second});
+      info.winner_name = record.holder;
+      info.global_min_time = record.seconds;
+    }
     player.Send(SCStoryFbInfo{.open_chapter = state.open_chapter,
                               .open_level = state.open_level,
-                              .level_list = state.levels});
+                              .level_list = std::move(levels)});
+  }
+
+  void SeedRecords() {
+    for (int chapter = 0; chapter < kChaptersWithRecords; ++chapter) {
+      for (int level = 0; level < kDifficulties; ++level) {
+        const auto holder =
+            kEarlierHolders[static_cast<size_t>(chapter + level) % kEarlierHolders.size()];
+        records_[{chapter, level}] = {
+            .holder = std::string(holder),
+            .seconds = kRecordBase + chapter * kRecordPerChapter + level * kRecordPerLevel};
+      }
+    }
+  }
+
+  // A clear faster than the server's best, or the first clear of a difficulty, takes the record.
+  void TakeRecord(const Player& player, int chapter, int level, int seconds) {
+    StoryRecord& record = records_[{chapter, level}];
+    if (record.seconds > 0 && seconds >= record.seconds) return;
+    record = {.holder = player.role.role_name, .seconds = seconds};
   }
 
   // A quick pass of a cleared difficulty: one of the day's entries, and its drops at once.
@@ -185,6 +242,7 @@ class DailyStory : public Feature {
     if (passed) {
       StoryFbLevelInfo& played = Played(state, level.chapter, level.level);
       if (played.min_time == 0 || seconds < played.min_time) played.min_time = seconds;
+      TakeRecord(player, level.chapter, level.level, seconds);
       if (level.chapter == state.open_chapter && level.level == state.open_level) Advance(state);
       player.Send(SCFbPickInfo{.scene_type = static_cast<int>(SceneType::StoryFB),
                                .item_list = level.Drops()});
@@ -228,6 +286,7 @@ class DailyStory : public Feature {
   }
 
   GuardianRuns runs_;
+  std::map<std::pair<int, int>, StoryRecord> records_;  // By chapter and difficulty.
 };
 
 REGISTER_FEATURE(DailyStory);
