@@ -301,7 +301,8 @@ TEST_F(ItemPromptsTest, FineItemsAreAnnounced) {
     if (!cell) cell = dynamic_cast<const BaseCell*>(child.get());
   }
   ASSERT_TRUE(cell);
-  EXPECT_EQ(cell->GetData().is_bind, 0) << "a gain is announced unbound, whatever the grid holds";
+  EXPECT_EQ(cell->GetData().is_bind, 1) << "the grid's record is shown, bound mark and all";
+  EXPECT_EQ(cell->GetData().num, 1);
   EXPECT_EQ(looks::ColorOfWords(*FindNode("GetItemTipView/item_name_txt"),
                                 ItemData::GetItemName(kHeroicHelm)),
             ITEM_COLOR[ItemData::GetItemConfig(kHeroicHelm)->color]);

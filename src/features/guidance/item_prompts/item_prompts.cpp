@@ -157,11 +157,10 @@ void ItemPrompts::OpenGetItemIipView(int item_id, std::optional<int> index, int6
                                      int is_bind) {
   const ItemDataWrapper* held = index ? ItemData::Instance().GetGridData(*index) : nullptr;
   if (index && (!held || held->item_id != item_id)) return;
-  // The tip shows the bound flag that its caller gives, not the grid's: a gain is announced
-  // unbound.
-  ItemDataWrapper shown = held ? *held : ItemDataWrapper{.item_id = item_id};
+  // A gain in the bag shows the grid's own record, bound mark included, with the count gained;
+  // what never reached the bag shows as its caller gives it.
+  ItemDataWrapper shown = held ? *held : ItemDataWrapper{.item_id = item_id, .is_bind = is_bind};
   shown.num = num;
-  shown.is_bind = is_bind;
   windows_->get_item_tip.AddItem(shown);
 }
 
