@@ -28,7 +28,7 @@ GuildDonation::GuildDonation(GuildData& data) : data_(data) {
   RegisterProtocol<CSGuildUpLevel>();
   RegisterProtocol<CSGuildGetBuff>();
   RegisterProtocol<CSGuildDevelopOperate>();
-  RegisterProtocol(&GuildDonation::OnAddGuildExpSucc);
+  RegisterProtocol(&GuildDonation::OnJuanXianResult);
 
   const std::string window(GuideModuleName::Guild);
   scope_ += TabRegistry::AddPage(
@@ -97,7 +97,7 @@ void GuildDonation::SendGetBuffReq() {
 }
 
 // Each point of merit brings ten of guild experience.
-void GuildDonation::OnAddGuildExpSucc(const SCAddGuildExpSucc& message) {
+void GuildDonation::OnJuanXianResult(const SCAddGuildExpSucc& message) {
   constexpr int64_t kExpPerMerit = 10;
   constexpr int64_t kMost = std::numeric_limits<int64_t>::max() / kExpPerMerit;
   const int64_t merit = std::clamp(message.add_gongxian, -kMost, kMost);

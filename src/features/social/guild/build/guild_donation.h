@@ -27,7 +27,7 @@ class GuildDonation : public GuildPart {
   }
 
  private:
-  void OnAddGuildExpSucc(const SCAddGuildExpSucc& message);
+  void OnJuanXianResult(const SCAddGuildExpSucc& message);
   // No page lists the halls' blessings or the building stuffs yet, so the tour shows their rows.
   void AddTourRows();
 

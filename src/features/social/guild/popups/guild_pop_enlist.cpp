@@ -48,8 +48,7 @@ void GuildPopEnlist::OnClickEnlist() {
   GuildCtrl::SendGuildCallInReq(guild_id, content);
 }
 
-// ---- Mail to all members
-// -------------------------------------------------------------------------
+// ---- Mail to all members ------------------------------------------------------------------------
 
 GuildPopMail::GuildPopMail(GuildData& data)
     : XuiBaseView(GuildPopSettings("GuildPopMail", "MailTitle", "layout_pop_mail")), data_(data) {}
