@@ -52,6 +52,8 @@ void Character::InitAnimation() {
 }
 
 void Character::Update(double now, double elapsed) {
+  // The showings of hits that wait for their delay are the only calls a character puts off, so
+  // they are its whole list of delayed calls, run here before the fight timers as any would be.
   vitals_.Update(now);
   state_machine_.UpdateState(elapsed);
   flight_.Update(elapsed);

@@ -90,6 +90,8 @@ class Character : public SceneObj {
   // The heading of the last segment, in degrees from the x axis.
   double GetRealDir() const;
   GameMath::ResDirection GetResDirNumAndFlipFlag() const;
+  // No end callback is kept with the request: nobody passes one, and the end of the body's
+  // animation reaches OnMainAnimateStop.
   void PlayAnimation(std::string_view action, double delay_per_unit, int loops = kEndlessLoops,
                      bool pause_last_frame = false);
   const AnimRequest& GetAnimRequest() const { return anim_; }

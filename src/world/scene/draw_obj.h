@@ -78,11 +78,14 @@ class DrawObj {
   AnimateSprite* ChangeLayerResFrameAnim(int group, int layer, const AnimPath& path,
                                          const LayerAnimOptions& options = {});
   // A registered node is the layer's own: it takes the object's opacity, grey and height offset.
+  // Every node comes here new, so a position not given is the origin, where it stands anyway.
   template <typename T>
   T& AttachNode(std::unique_ptr<T> node, Vec2 position = {}, int group = GRQ_SCENE_OBJ,
                 int layer = 0, bool is_registered = false) {
     return static_cast<T&>(Attach(std::move(node), position, group, layer, is_registered));
   }
+  // The plain rule would make the group node of the layer here as well; a lookup makes nothing,
+  // so that asking after a piece the object lacks leaves no empty node in the scene.
   Node* GetLayerNode(int group, int layer) const;
   AnimateSprite* GetMainAnimate() const;
 
@@ -108,7 +111,10 @@ class DrawObj {
   void MakeGray(bool gray);
   void SetAllFrameInterval(double seconds);
   // Lifts everything but what lies on the ground. The mount rises by its own height, so that a
-  // rider may sit higher in the saddle, and both rise together in a jump.
+  // rider may sit higher in the saddle, and both rise together in a jump. The plain rule lifts a
+  // new mount sprite by the whole offset but never moves it when the offset changes: a mount put
+  // on in the air would float above the ground after landing, and a rider who jumps would leave
+  // the mount standing on the ground beneath.
   void SetHeightOffset(float pixels, float mount_pixels = 0);
   float GetHightOffest() const { return height_offset_; }
   // Promises that no piece strays further from the position, so that all can be skipped off screen.
