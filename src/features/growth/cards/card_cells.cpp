@@ -88,8 +88,8 @@ void CardSumItemRender::OnFlush() {
 }
 
 // The cell's "left_cell" decoration is its count plate, as on every item cell: it stands under the
-// count, as wide as the count's words, and goes with the count. Laid bare behind the stars, it read
-// as a dark smudge on the card's corner, while the stars read on the card by themselves.
+// count, as wide as the count's words, and goes with the count. Behind the stars it would sit as a
+// dark smudge on the card's corner, and the stars read on the card by themselves.
 void CardSumItemRender::ShowCountPlate(bool counted) {
   Sprite& plate = Image("img_left_cell");
   plate.SetVisible(counted);
