@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "base/format.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/events/molong/molong_ctrl.h"
@@ -150,6 +151,37 @@ TEST_F(MolongTest, TheBoardShowsTheRewardsAheadAndTheStepsToThem) {
   ASSERT_NE(grand, nullptr);
   EXPECT_EQ(grand->GetData().item_id, 22054) << "with no fourth lap, the first lap's reward";
   SaveShot("molong_all_laps");
+}
+
+// The figure stands on the foot point of its grid, and on the start square beside its word.
+TEST_F(MolongTest, TheFigureStandsOnItsGridsFootPointClearOfTheStartWord) {
+  OpenBoard();
+  const auto figure = [] {
+    const auto* holder = FindNode(Node("ph_figure"));
+    return holder && !holder->Children().empty() ? holder->Children().front()->BoundsOnScreen()
+                                                 : Rect{};
+  };
+  const auto expect_on = [&](int grid) {
+    const Rect foot = FindNode(Node(Format("ph_pos_%d", grid)))->BoundsOnScreen();
+    const Rect box = figure();
+    EXPECT_NEAR(box.x + box.width / 2, foot.x + foot.width / 2, 0.5) << grid;
+    EXPECT_NEAR(box.y, foot.y, 0.5) << grid;
+    const Rect square = FindNode(Node(Format("layout_grid_%d", grid)))->BoundsOnScreen();
+    EXPECT_TRUE(box.x >= square.x && box.Right() <= square.Right() && box.y >= square.y)
+        << "the figure keeps to its square " << grid;
+  };
+  Board({});
+  expect_on(0);
+  const auto* word = dynamic_cast<const Label*>(FindNode(Node("lbl_start")));
+  ASSERT_NE(word, nullptr);
+  EXPECT_FALSE(word->ToScreen().Apply(word->TextBounds()).Intersects(figure()));
+  Board({.total_move_step = 6});
+  expect_on(6);
+  Board({.total_move_step = 40});
+  expect_on(6);  // Past the last grid the figure keeps its place.
+  Board({});
+  expect_on(0);
+  SaveShot("molong_start");
 }
 
 // The first grade of the mount images that the laps' grand rewards grant.

@@ -397,6 +397,25 @@ TEST_F(MagicBookTest, OnlyAnActivatedBookWearsItsQualityColour) {
   EXPECT_EQ(colour(1), plain);
 }
 
+// A book's level stands clear of its picture and of its red dot, also at two digits.
+TEST_F(MagicBookTest, ABooksLevelMeetsNeitherItsPictureNorItsRedDot) {
+  PushBooks({Book(0, 1), Book(1, 12, 0)}, 100000);
+  PushWorn({});
+  OpenTab(kXinfa, "ph_dianji_area_2");
+  for (int cell : {1, 2}) {
+    const auto in_cell = [cell](std::string_view name) {
+      return FindNode(Format("BaguaView/ph_dianji_area_%d/%s", cell, name));
+    };
+    const auto* level = dynamic_cast<const Label*>(in_cell("lbl_book_rank"));
+    const Node* dot = in_cell("img_remind");
+    ASSERT_TRUE(level && dot);
+    ASSERT_TRUE(dot->IsShown()) << "book " << cell << " can go on";
+    const Rect words = level->ToScreen().Apply(level->TextBounds());
+    EXPECT_FALSE(words.Intersects(dot->BoundsOnScreen())) << level->ShownText();
+    EXPECT_FALSE(words.Intersects(in_cell("img_eff")->BoundsOnScreen())) << level->ShownText();
+  }
+}
+
 // The swap list draws each book at four fifths; the cultivation list keeps them whole.
 TEST_F(MagicBookTest, TheSwapListDrawsItsBooksAtFourFifths) {
   PushBooks(Books(7), 0);

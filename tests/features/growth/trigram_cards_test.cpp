@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/growth/bagua/bagua_ctrl.h"
 #include "features/growth/bagua/bagua_view.h"
@@ -344,6 +345,45 @@ TEST_F(TrigramCardsTest, TheGroupPopUpShowsCardIAtCellIPlusOneAndFollowsTheChang
   EXPECT_EQ(picture("DaoJianShenYuMakeView/ph_curr_card/img_card_icon"),
             picture(in_cell(6, "img_card_icon")))
       << "the make pop-up takes the tapped card";
+}
+
+// A card's count stands on the cell's plate, which holds its words whatever their length and goes
+// with the count; the stars stand on the card itself, with no plate under them.
+TEST_F(TrigramCardsTest, ACardCountStandsOnItsPlateAndTheStarsOnTheCard) {
+  PushAll(0, {{0, 3}, {1, 1}, {5, 12000}, {8, 9999}});
+  Ctrl().OpenCardGroupView();
+  ASSERT_TRUE(WaitFor([&] { return IsShown("DaoJianShenYuCardGroupView/ph_cell_18"); }, 5));
+  const auto node = [](int cell, std::string_view name) {
+    return FindNode(Format("DaoJianShenYuCardGroupView/ph_cell_%d/%s", cell, name));
+  };
+  const auto expect_plated = [&](int cell) {
+    const Node* plate = node(cell, "img_left_cell");
+    const auto* count = dynamic_cast<const Label*>(node(cell, "lbl_card_num"));
+    ASSERT_TRUE(plate && count);
+    ASSERT_TRUE(plate->IsShown()) << cell;
+    const Rect words = count->ToScreen().Apply(count->TextBounds());
+    const Rect under = plate->BoundsOnScreen();
+    EXPECT_TRUE(words.x > under.x && words.Right() < under.Right() && words.y >= under.y &&
+                words.Top() <= under.Top())
+        << "cell " << cell << " words " << count->ShownText();
+    int stars = 0;
+    for (int star = 1; star <= DaoJianShenYuData::kStars; ++star) {
+      const Node* mark = node(cell, Format("img_card_star_%d", star));
+      if (!mark) continue;  // Only shown marks are found.
+      ++stars;
+      EXPECT_FALSE(mark->BoundsOnScreen().Intersects(under)) << "cell " << cell << " star " << star;
+    }
+    EXPECT_GT(stars, 0) << "cell " << cell;
+  };
+  for (int cell : {1, 6, 9}) expect_plated(cell);
+  // Only shown nodes are found: a cell without a count shows no plate.
+  EXPECT_EQ(node(2, "img_left_cell"), nullptr) << "a single card has no count";
+  EXPECT_EQ(node(3, "img_left_cell"), nullptr) << "nor has a card not owned";
+  // A cell that showed a count and now shows none loses its plate too.
+  PushChange(0, {{0, 1}});
+  Wait(0.2);
+  EXPECT_EQ(node(1, "img_left_cell"), nullptr);
+  SaveShot("card_group_counts");
 }
 
 TEST_F(TrigramCardsTest, TheMakeLimitFollowsSpiritPowerUnlessTheCardHasNoPrice) {

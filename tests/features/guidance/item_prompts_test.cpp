@@ -118,6 +118,17 @@ TEST_F(ItemPromptsTest, ANewGuardianShowsInItsCellAsItLands) {
   EXPECT_EQ(TextOf("AutomaticUseEquipmentView/lbl_shouhu"), "Guardian");
   EXPECT_EQ(looks::ColorOfWords(*FindNode("AutomaticUseEquipmentView"), "Guardian"),
             COLOR3B::LIGHT_BROWN);
+  // The caption keeps clear of the panel's gold border, as the first cell does on the other side.
+  const Rect panel =
+      FindNode("AutomaticUseEquipmentView/layout_automatic_equipment")->BoundsOnScreen();
+  const auto* caption =
+      dynamic_cast<const Label*>(FindNode("AutomaticUseEquipmentView/lbl_shouhu"));
+  ASSERT_NE(caption, nullptr);
+  const Rect words = caption->ToScreen().Apply(caption->TextBounds());
+  const Rect first = FindNode("AutomaticUseEquipmentView/ph_slot_0")->BoundsOnScreen();
+  constexpr float kClearOfBorder = 16;
+  EXPECT_GE(panel.Right() - words.Right(), kClearOfBorder);
+  EXPECT_GE(first.x - panel.x, kClearOfBorder);
   Wait(0.7);
   EXPECT_EQ(guardian(), kImp);
   EXPECT_EQ(LastUsedIndex(), 6);

@@ -147,10 +147,19 @@ void MolongView::FlushBoard(const MolongInfo& info) {
     if (grid == info.total_move_step) stands_on = grid;
   }
   // Past the last grid the figure keeps its place.
-  if (info.total_move_step <= kGrids) {
-    const Node& foot = GetNode(GridNode("layout_grid", stands_on));
-    GetNode("ph_figure").SetPosition(foot.Position());
-  }
+  if (info.total_move_step <= kGrids) StandFigureOn(stands_on);
+}
+
+// The figure stands with the foot of its box on the bottom middle of the grid's place: on the
+// start square that place lies to the right, beside the square's word.
+void MolongView::StandFigureOn(int grid) {
+  const Rect foot = GetNode(GridNode("ph_pos", grid)).BoundsOnScreen();
+  const Rect box = figure_->BoundsOnScreen();
+  Node& holder = GetNode("ph_figure");
+  const Node& board = *holder.Parent();
+  const Vec2 from = board.ConvertFromScreen({box.x + box.width / 2, box.y});
+  const Vec2 to = board.ConvertFromScreen({foot.x + foot.width / 2, foot.y});
+  holder.SetPosition(holder.Position() + (to - from));
 }
 
 // The lap's grand reward shows what it grants on the last grid, with that look's combat power.

@@ -30,6 +30,7 @@ class MolongView : public XuiBaseView {
   BaseCell& MakeGridCell(int grid);
   BaseCell& MakeRewardCell(std::string_view place);
   void FlushBoard(const MolongInfo& info);
+  void StandFigureOn(int grid);
   void FlushGrandLook(const MolongInfo& info);
   TitleBadge& TitleDisplay();
   TitleBadge& JumpingTitle();

@@ -1,8 +1,11 @@
 #include "features/growth/cards/card_cells.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/nodes/animate_sprite.h"
+#include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/growth/cards/dao_jian_shen_yu_ctrl.h"
 #include "framework/constants/colors.h"
@@ -27,6 +30,8 @@ constexpr int kButtonGlow = 3042;
 constexpr double kButtonGlowFrame = 0.1;
 constexpr int kLockFont = 20;
 constexpr int kExplainFont = 22;
+// How far the count plate reaches past the count's words on either side.
+constexpr float kPlateMargin = 4;
 
 void ShowStars(const LayoutNodes& nodes, std::string_view prefix, int count) {
   for (int star = 1; star <= DaoJianShenYuData::kStars; ++star) {
@@ -66,6 +71,7 @@ void CardSumItemRender::OnFlush() {
     Image("img_card_bg").SetPicture(CardPicture("card_color_0"));
     Image("img_card_bg").SetGray(false);
     ShowStars(*this, "img_card_star_", 0);
+    ShowCountPlate(false);
     return;
   }
   Sprite& icon = Image("img_card_icon");
@@ -73,10 +79,28 @@ void CardSumItemRender::OnFlush() {
   icon.SetPicture(CardPicture(Format("card_id_%d", row->res_id)));
   back.SetPicture(CardPicture(Format("card_color_%d", row->star_count)));
   ShowStars(*this, "img_card_star_", row->star_count);
-  Text("lbl_card_num").Set(card.num > kHiddenCount ? CardCountText(card.num) : "");
+  const bool counted = card.num > kHiddenCount;
+  Text("lbl_card_num").Set(counted ? CardCountText(card.num) : "");
+  ShowCountPlate(counted);
   const bool none = card.num < 1;
   icon.SetGray(none);
   back.SetGray(none);
+}
+
+// The cell's "left_cell" decoration is its count plate, as on every item cell: it stands under the
+// count, as wide as the count's words, and goes with the count. Behind the stars it would sit as a
+// dark smudge on the card's corner, and the stars read on the card by themselves.
+void CardSumItemRender::ShowCountPlate(bool counted) {
+  Sprite& plate = Image("img_left_cell");
+  plate.SetVisible(counted);
+  if (!counted) return;
+  const Label& count = Text("lbl_card_num");
+  const Rect words = count.ToParent().Apply(count.TextBounds());
+  const Rect now = plate.BoundsInParent();
+  // No narrower than it is high, so that a single digit stands on a badge rather than a sliver.
+  const float right = std::max(now.Right(), words.Right() + kPlateMargin);
+  const float left = std::min(words.x - kPlateMargin, right - now.height);
+  plate.SetFrame({left, now.y, right - left, now.height});
 }
 
 // ---- The group selector ----

@@ -30,6 +30,7 @@ class CardSumItemRender : public UnmarkedRender<CardRecord> {
 
  private:
   void OnFlush() override;
+  void ShowCountPlate(bool counted);
 
   const DaoJianShenYuData& data_;
 };
