@@ -86,7 +86,8 @@ TEST_F(ManyTowerRunsTest, ARoomItsMakerLeftShowsItsNewLeadersPower) {
   ASSERT_TRUE(WaitFor([] { return !Society().GetIsInTeam(); }, 5));
   TeamFbRooms::SendTeamFbReqRoomList(TEAM_TYPE::DUORENTAFANG);
   const auto row = [&heir]() -> const TeamFbRoom* {
-    for (const TeamFbRoom& room : TeamFbRooms::Instance().GetTeamFbRoomList(TEAM_TYPE::DUORENTAFANG)) {
+    for (const TeamFbRoom& room :
+         TeamFbRooms::Instance().GetTeamFbRoomList(TEAM_TYPE::DUORENTAFANG)) {
       if (room.leader_uid == heir.role_id) return &room;
     }
     return nullptr;
