@@ -73,6 +73,31 @@ TEST_F(ManyTowerRunsTest, AMemberWhoIsNotItsLeaderCannotBreakTheTeamUp) {
   EXPECT_FALSE(InTower());
 }
 
+// A room whose maker leaves goes on under the companion who came first, and its row in the list
+// gives his power as his place in the room does.
+TEST_F(ManyTowerRunsTest, ARoomItsMakerLeftShowsItsNewLeadersPower) {
+  Play("enter veteran");
+  Wait(3);
+  SocietyCtrl::OnCreatTeam(TEAM_TYPE::DUORENTAFANG);
+  TeamFbRooms::SendTeamFbCreateRoom(TEAM_TYPE::DUORENTAFANG, 500, false);
+  ASSERT_TRUE(WaitFor([] { return Society().GetTeamMemberList().size() == 3; }, 10));
+  const TeamMember heir = Society().GetTeamMemberList()[1];
+  SocietyCtrl::SendExitTeam();
+  ASSERT_TRUE(WaitFor([] { return !Society().GetIsInTeam(); }, 5));
+  TeamFbRooms::SendTeamFbReqRoomList(TEAM_TYPE::DUORENTAFANG);
+  const auto row = [&heir]() -> const TeamFbRoom* {
+    for (const TeamFbRoom& room :
+         TeamFbRooms::Instance().GetTeamFbRoomList(TEAM_TYPE::DUORENTAFANG)) {
+      if (room.leader_uid == heir.role_id) return &room;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(WaitFor([&row] { return row() != nullptr; }, 5));
+  EXPECT_GT(heir.capability, 0);
+  EXPECT_EQ(row()->leader_capability, heir.capability);
+  EXPECT_EQ(row()->leader_name, heir.name);
+}
+
 // One standing room is full and turns a joiner away before anything is sent; in the first, the
 // leader's companion has stepped away with the day's entry spent, and the room shows it.
 TEST_F(ManyTowerRunsTest, AFullRoomTurnsAJoinerAwayAndAnAbsentMemberShowsGreyWithoutEntries) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sound/sound_device.h"
 #include "features/common/dungeons/fb_welkin_pre_view.h"
 #include "features/dungeons/daily/daily_ctrl.h"
 #include "features/dungeons/daily/daily_view.h"
@@ -401,6 +402,29 @@ TEST_F(DailyStoryChapterTest, AUsedUpDifficultyBuysItsEntryAtTheNextStepOfThePri
   EXPECT_EQ(Sent().Last<CSEnterFB>()->param_2, 1);
   EXPECT_EQ(Sent().Last<CSEnterFB>()->param_3, 0);
 }
+
+// Each entry pop-up sounds as it opens. The sound plays once in a long while, so each window
+// opens in a client of its own.
+class DailyPopupSoundTest : public DailyStoryChapterTest,
+                            public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(DailyPopupSoundTest, APopUpSoundsAsItOpens) {
+  std::vector<std::string> played;
+  const Token listening = SoundDevice::Instance().on_effect.Connect(
+      [&played](const std::string& path) { played.push_back(path); });
+  const std::string_view window = GetParam();
+  if (window == "DailyDailyFbView") OpenExpTrial();
+  if (window == "DailyJuQingFbView") Open();
+  if (window == "DailyTeamView") {
+    DailyCtrl::Instance().OpenDailyTeamView(1);
+    Wait(1);
+  }
+  ASSERT_TRUE(IsShown(window));
+  EXPECT_THAT(played, testing::Contains("res/audio/other/open_close_ui.mp3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPopUp, DailyPopupSoundTest,
+                         testing::Values("DailyDailyFbView", "DailyJuQingFbView", "DailyTeamView"));
 
 // ---- Tower chooser page ----
 

@@ -214,8 +214,11 @@ TEST_F(ActivityDescTest, TheDailyPageCountsDownToEachStartAndOpensTheDescription
   EXPECT_FALSE(IsShown(plaza + "/img_star_1_5"));
   EXPECT_TRUE(IsShown(plaza + "/img_star_2_3"));
   EXPECT_FALSE(IsShown(plaza + "/img_star_2_4"));
-  // The tower has no state yet: its name, and no time.
-  EXPECT_EQ(TextOf("ActivityView/page_21/ph_daily_activity_list_1/text_time"), "");
+  // The tower has no state yet: its name alone, with no time, no rewards and no stars.
+  const std::string tower = "ActivityView/page_21/ph_daily_activity_list_1";
+  EXPECT_EQ(TextOf(tower + "/text_time"), "");
+  EXPECT_EQ(TextOf(tower + "/text_reward_2"), "");
+  EXPECT_FALSE(IsShown(tower + "/img_star_2_1"));
 
   Tap(plaza);
   Wait(1);

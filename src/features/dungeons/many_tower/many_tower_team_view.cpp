@@ -107,6 +107,8 @@ void ManyTowerTeamView::ShowIndexCallBack(int) {
 }
 
 void ManyTowerTeamView::OnFlush(const FlushRequests& requests, int) {
+  // The plain rule redraws the chat only when a team line arrives, so a room window opened after
+  // its party had spoken would stand empty until the next line; a plain redraw fills it too.
   if (requests.Has(kChatKey) || requests.All()) FlushChat();
   if (requests.Has(kTeamInfoKey)) FlushMembers();
   FlushCareers();

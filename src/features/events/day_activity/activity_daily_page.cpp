@@ -25,9 +25,9 @@ void ActivityDailyTypeRender::OnFlush() {
   const DailyActShowRow& row = GetData();
   Text("text_title").Set(row.act_name);
   Image("img_daily_bg").SetPicture(kDayActivityPictures(Format("act_%d", row.res)));
-  FlushRewards(row);
   const DailyActivityData* daily = DailyActivityData::TryInstance();
   const DailyActStatus* status = daily ? daily->GetDailyActStatus(row.act_type) : nullptr;
+  // Until its state is known a cell shows its name alone: no time, no rewards, no stars.
   if (!status) return;
   const DailyActCountdown countdown = CountdownOf(*status);
   Text("text_time_dec").Set(countdown.label);
@@ -36,6 +36,7 @@ void ActivityDailyTypeRender::OnFlush() {
   countdown_ = RunDailyCountdown(CountDownKey(), countdown.target, [time](const std::string& left) {
     if (time) time->Set(left);
   });
+  FlushRewards(row);
 }
 
 void ActivityDailyTypeRender::FlushRewards(const DailyActShowRow& row) {

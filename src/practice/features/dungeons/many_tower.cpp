@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "base/maths.h"
@@ -180,11 +181,13 @@ class ManyTower : public Feature {
     return info;
   }
 
-  // A standing leader's power is the one his team record gives, so that his row and his place in
-  // the room agree.
+  // A guest leader's power is the one his team record gives, so that his row and his place in
+  // the room agree. A companion leads the room he stays in once its maker has left it.
   std::optional<FriendInfo> LeaderOf(int64_t role_id) const {
-    for (const Guest& guest : kStandingGuests) {
-      if (guest.role_id == role_id) {
+    for (const std::span<const Guest> guests :
+         {std::span<const Guest>(kStandingGuests), std::span<const Guest>(kCompanions)}) {
+      for (const Guest& guest : guests) {
+        if (guest.role_id != role_id) continue;
         return FriendInfo{.user_id = role_id,
                           .gamename = guest.name,
                           .prof = guest.prof,
