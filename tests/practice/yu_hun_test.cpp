@@ -30,6 +30,23 @@ TEST_F(PracticeYuHunTest, AFinishedMissionPaysOnceAndAMitamaGoesOutAgain) {
   EXPECT_EQ(bot.Last<SCMitamaSingleInfo>()->info.task_seq, 1) << "one mission at a time";
 }
 
+// Incense the bag lacks is bought only when the raise lets it; otherwise the raise is refused.
+TEST_F(PracticeYuHunTest, ARaiseBuysTheMissingIncenseOnlyWhenAllowed) {
+  PracticeBot bot(*server_, "veteran");
+  const int level = bot.Last<SCMitamaAllInfo>()->info_list.at(0).spirit_level_list.at(0);
+  const auto raise = [&](int auto_buy) {
+    bot.Send(CSMitamaOperaReq{.req_type = MITAMA_REQ_TYPE::MITAMA_REQ_TYPE_UPGRADE,
+                              .param_1 = 0,
+                              .param_2 = 0,
+                              .param_3 = auto_buy});
+  };
+  raise(0);
+  EXPECT_TRUE(bot.All<SCMitamaSingleInfo>().empty()) << "the veteran holds no incense";
+  raise(1);
+  ASSERT_FALSE(bot.All<SCMitamaSingleInfo>().empty());
+  EXPECT_EQ(bot.Last<SCMitamaSingleInfo>()->info.spirit_level_list.at(0), level + 1);
+}
+
 TEST_F(PracticeYuHunTest, TheScoreBuysWithinItsMeans) {
   PracticeBot bot(*server_, "veteran");
   const int64_t score = bot.Last<SCMitamaAllInfo>()->hotspring_score;

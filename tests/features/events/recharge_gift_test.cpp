@@ -11,9 +11,12 @@
 #include "features/events/server_activity/server_activity_api.h"
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
+#include "framework/time_ctrl.h"
+#include "framework/util/time_util.h"
 #include "player/items/item_data.h"
 #include "player/remind/remind.h"
 #include "player/remind/remind_id.h"
+#include "protocol/activity.h"
 #include "protocol/activity_type.h"
 #include "protocol/recharge_gift.h"
 #include "protocol/server_activity.h"
@@ -131,6 +134,37 @@ TEST_F(RechargeGiftTest, TheRebateKeepsSheetOrderAndAFetchedTierOffersATopUp) {
   SaveShot("recharge_gift_two");
   Push(SCRADanbiChongzhi2Info{.reward_can_fetch_flag = 0b011, .reward_fetch_flag = 0b011});
   EXPECT_EQ(Dot(RemindId::RechargeGift2), 0);
+}
+
+// While the event runs the window counts down to its next switch and shows 0 at the end; a closed
+// event, or one the client has no status for, shows 0 at once.
+TEST_F(RechargeGiftTest, TheWindowCountsDownToTheEventsNextSwitch) {
+  const auto status = [this](ACTIVITY_STATUS value, int64_t seconds_left) {
+    Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::RAND_ACTIVITY_RECHARGE_GIFT,
+                          .status = static_cast<int>(value),
+                          .next_status_switch_time = TimeCtrl::GetServerSeconds() + seconds_left});
+  };
+  constexpr std::string_view kLeft = "RechargeGiftView/lbl_leave_tips";
+  ChargeGiftCtrl::Instance().Open();
+  ASSERT_TRUE(WaitFor([&] { return IsShown(kLeft); }, 5));
+  EXPECT_EQ(TextOf(kLeft), "0") << "no status yet";
+
+  status(ACTIVITY_STATUS::OPEN, 7200);
+  Wait(0.1);
+  EXPECT_EQ(TextOf(kLeft), TimeUtil::FormatSecond2Str(7199)) << "one second under what is left";
+  Wait(2);
+  EXPECT_EQ(TextOf(kLeft), TimeUtil::FormatSecond2Str(7198));
+  SaveShot("recharge_gift_count_down");
+
+  status(ACTIVITY_STATUS::CLOSE, 3600);
+  Wait(0.1);
+  EXPECT_EQ(TextOf(kLeft), "0") << "a closed event counts nothing";
+
+  status(ACTIVITY_STATUS::OPEN, 2);
+  Wait(0.1);
+  EXPECT_EQ(TextOf(kLeft), TimeUtil::FormatSecond2Str(1));
+  Wait(3);
+  EXPECT_EQ(TextOf(kLeft), "0") << "the count-down has ended";
 }
 
 TEST_F(RechargeGiftTest, EachWindowsTitleIsItsWordPicture) {

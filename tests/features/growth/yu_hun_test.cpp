@@ -290,6 +290,24 @@ TEST_F(YuHunTest, TheSoulPageKeepsTheChosenSpiritThroughTheAnswerToARaise) {
   EXPECT_EQ(raise->param_2, 1) << "the spirit chosen before the answer";
 }
 
+// A first spirit the server has not named is marked but not chosen: the raise sends nothing until
+// a named spirit is tapped, and then it goes to that spirit.
+TEST_F(YuHunTest, TheSoulPageRaisesOnlyANamedSpirit) {
+  Push(SCMitamaAllInfo{.info_list = {{0, {.level = 1, .spirit_level_list = {{2, 4}}}}}});
+  MeridianCtrl::Instance().Open(YuHunSoulPage::kTab);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_upgrade"); }, 5));
+  Wait(0.1);
+  Sent().Clear();
+  Tap("MeridianView/btn_upgrade");
+  EXPECT_FALSE(Sent().Last<CSMitamaOperaReq>()) << "no spirit is chosen yet";
+  Tap("MeridianView/ph_hun_2/img_hun");
+  Tap("MeridianView/btn_upgrade");
+  const auto raise = Sent().Last<CSMitamaOperaReq>();
+  ASSERT_TRUE(raise);
+  EXPECT_EQ(raise->req_type, MITAMA_REQ_TYPE::MITAMA_REQ_TYPE_UPGRADE);
+  EXPECT_EQ(raise->param_2, 2);
+}
+
 // The claim glow plays its twenty loops (about 19 s of shimmer) and then stops for good.
 TEST_F(YuHunTest, TheClaimGlowPlaysTwentyLoopsAndStops) {
   Push(SCMitamaAllInfo{

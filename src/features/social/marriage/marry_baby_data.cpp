@@ -51,15 +51,20 @@ void MarryBabyData::SetBabyTypeList(const SCBabyAllInfo& info) {
   changed.Emit();
 }
 
+// The activation words always count; the baby's own grade and blessing need the full list, which
+// holds its entry.
 void MarryBabyData::SetOneBabyInfo(const SCBabyInfo& info) {
-  if (!info_) return;
   for (int type = 0; type < kBabyTypes; ++type) {
     const int64_t* word = At(info.baby_act_flag, type);
     if (!word) continue;
-    flags_[static_cast<size_t>(type)] = bit::d2b(*word);
-    if (BabyTypeInfo* entry = At(info_->baby_type_list, type)) entry->baby_act_flag = *word;
+    const auto place = static_cast<size_t>(type);
+    if (flags_.size() <= place) flags_.resize(place + 1, bit::d2b(0));
+    flags_[place] = bit::d2b(*word);
+    if (BabyTypeInfo* entry = info_ ? At(info_->baby_type_list, type) : nullptr) {
+      entry->baby_act_flag = *word;
+    }
   }
-  BabyTypeInfo* entry = At(info_->baby_type_list, info.baby_type);
+  BabyTypeInfo* entry = info_ ? At(info_->baby_type_list, info.baby_type) : nullptr;
   BabyGradeInfo* baby = entry ? At(entry->baby_list, info.baby_id) : nullptr;
   if (baby) {
     baby->bless_value = info.bless_value;

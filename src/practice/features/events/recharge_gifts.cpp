@@ -1,4 +1,5 @@
-// The two recharge gifts (`/gm randact:2063 SECONDS` and `/gm randact:2064 SECONDS`, 0 closes):
+// The two recharge gifts run on every open day of the operator's calendar (`/gm randact:2063
+// SECONDS` and `/gm randact:2064 SECONDS` open them for that long, 0 goes back to the calendar):
 // the recharge gift grants each tier of the calendar's period once the gold topped up since the
 // event opened reaches it; the single-recharge rebate grants the tiers that one top-up reaches.
 // Each granted tier is paid once, however often it is fetched. `/gm addchongzhi:GOLD` tops up.

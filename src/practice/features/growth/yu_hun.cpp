@@ -77,7 +77,7 @@ class YuHun : public Feature {
       case MITAMA_REQ_TYPE::MITAMA_REQ_TYPE_ALL_INFO:
         return OnEnter(player);
       case MITAMA_REQ_TYPE::MITAMA_REQ_TYPE_UPGRADE:
-        return Upgrade(player, request.param_1, request.param_2);
+        return Upgrade(player, request.param_1, request.param_2, request.param_3 != 0);
       case MITAMA_REQ_TYPE::MITAMA_REQ_TYPE_TASK_FIGHTING:
         return Send(player, request.param_1, request.param_2);
       case MITAMA_REQ_TYPE::MITAMA_REQ_TYPE_TASK_AWARD:
@@ -118,7 +118,9 @@ class YuHun : public Feature {
     return back;
   }
 
-  bool TakeOrBuy(Player& player, const ItemDataWrapper& item) {
+  // Buys what the bag lacks only when the player let it.
+  bool TakeOrBuy(Player& player, const ItemDataWrapper& item, bool auto_buy) {
+    if (!auto_buy) return Use<Bag>().Take(player, item.item_id, item.num);
     return Use<Bag>().TakeOrBuy(player, item.item_id, item.num, kMaterialGold);
   }
 
@@ -129,7 +131,7 @@ class YuHun : public Feature {
     return nullptr;
   }
 
-  void Upgrade(Player& player, int seq, int spirit) {
+  void Upgrade(Player& player, int seq, int spirit, bool auto_buy) {
     MitamaRecord* record = Mitama(player, seq);
     if (!record) return player.Refuse("No such mitama.");
     const auto found = record->spirit_level_list.find(spirit);
@@ -137,7 +139,7 @@ class YuHun : public Feature {
     const MitamaLevelRow* row = LevelRow(seq, found->second);
     if (!row || !LevelRow(seq, found->second + 1)) return player.Refuse("The spirit is full.");
     for (const ItemDataWrapper& item : row->consume_item) {
-      if (!TakeOrBuy(player, item)) return player.Refuse("Not enough incense.");
+      if (!TakeOrBuy(player, item, auto_buy)) return player.Refuse("Not enough incense.");
     }
     ++found->second;
     // The star level follows the lowest spirit.

@@ -133,6 +133,18 @@ TEST_F(MarryBabiesTest, TheListShowsEachBabyWhosePredecessorHasCome) {
   EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3}));
 }
 
+// A single baby's word before the full list still tells which babies are activated; the grades
+// wait for the list.
+TEST_F(MarryBabiesTest, ASingleBabysWordCountsBeforeTheFullList) {
+  Push(SCBabyInfo{.baby_act_flag = {0b11, 0b1}, .baby_type = 0, .baby_id = 1, .grade = 4});
+  Step(2);
+  EXPECT_TRUE(Babies().IsActive(0, 1));
+  EXPECT_FALSE(Babies().IsActive(0, 2));
+  EXPECT_TRUE(Babies().IsActive(1, 0));
+  EXPECT_EQ(Babies().GetBabyNewListCfg(0).size(), 3U) << "babies 0 and 1 bring the next";
+  EXPECT_EQ(Babies().GetBabyListInfoByType(0, 1), nullptr) << "no entry before the list";
+}
+
 TEST_F(MarryBabiesTest, TheNextBabyOpensOnlyOnceItsPredecessorIsGrown) {
   PushBabies();
   EXPECT_FALSE(Babies().CanActivateNow(0, 2)) << "baby 1 stands at grade 2";

@@ -124,7 +124,21 @@ std::optional<YuHunEntry> YuHunSoulPage::Selected() const {
 void YuHunSoulPage::OnSelectYuHunlist(const YuHunEntry& entry) {
   yuhun_seq_ = entry.row.seq;
   Image("img_wujiang").SetPicture(YuHunPicture(Format("img_%d", entry.row.seq)));
-  SelectHunItemCallBack(0);
+  FlushSpiritLevel();
+  FlushCap();
+  // The first cell is marked, but it becomes the chosen spirit only when the server named it: a
+  // spirit without a level is nothing to raise. The plain rule would keep the spirit chosen on the
+  // mitama before, so that a raise would go to a spirit other than the marked one; the choice is
+  // cleared instead and the raise sends nothing until a named spirit is tapped.
+  if (spirits_[0] && spirits_[0]->HasData()) {
+    SelectHunItemCallBack(0);
+    return;
+  }
+  hun_seq_.reset();
+  for (auto& cell : spirits_) {
+    if (cell) cell->SetSelect(&cell == &spirits_[0]);
+  }
+  FlushConsumeItem();
 }
 
 void YuHunSoulPage::SelectHunItemCallBack(int spirit) {
