@@ -6,8 +6,11 @@
 #include "features/guidance/tasks/task_guide.h"
 #include "features/social/chat/chat_data.h"
 #include "framework/login_event_type.h"
+#include "player/items/equip_data.h"
+#include "player/items/item_data.h"
 #include "player/unlock/fun_open.h"
 #include "protocol/game_enum.h"
+#include "protocol/knapsack.h"
 #include "protocol/scene.h"
 #include "protocol/server_time.h"
 #include "protocol/task.h"
@@ -76,6 +79,40 @@ TEST_F(NewcomerTest, TheSwordTurnsToLightAndTheRoleTakesIt) {
   Wait(1.1);
   EXPECT_TRUE(Hero().IsStand());
   EXPECT_FALSE(EquipGet::Instance().GetNpcPlaying());
+}
+
+TEST_F(NewcomerTest, TheNewcomerWeaponFollowsTheProfessionAndMustBeInTheBag) {
+  Arrive(4);
+  constexpr int kTalisman = 7100;
+  constexpr int kCharm = 7200;
+  const ItemConfig* charm = ItemData::GetItemConfig(kCharm);
+  ASSERT_NE(charm, nullptr) << "the weapon of every profession but the first ships";
+  const int slot = EquipData::GetEquipIndexByType(charm->sub_type);
+  ASSERT_NE(slot, -1);
+  struct Case {
+    int prof;
+    int held;
+    bool used;
+  };
+  for (const auto& [prof, held, used] : {Case{1, kTalisman, true},
+                                         {2, kCharm, true},
+                                         {4, kCharm, true},
+                                         {1, kCharm, false},
+                                         {3, kTalisman, false}}) {
+    RoleData::Instance().SetMainRoleVoValue(&RoleVo::prof, prof);
+    // A potion before it, so that the weapon's own grid is the one asked for.
+    ItemGrids grids;
+    grids[0] = {.item_id = 22903, .num = 1, .index = 0};
+    grids[1] = {.item_id = held, .num = 1, .index = 1};
+    ItemData::Instance().SetDataList(grids);
+    const int before = Sent().Count<CSUseItem>();
+    EquipGet::RequesWuqi();
+    ASSERT_EQ(Sent().Count<CSUseItem>(), before + (used ? 1 : 0)) << prof << " " << held;
+    if (!used) continue;
+    EXPECT_EQ(Sent().Last<CSUseItem>()->index, 1);
+    EXPECT_EQ(Sent().Last<CSUseItem>()->num, 1);
+    EXPECT_EQ(Sent().Last<CSUseItem>()->equip_index, slot);
+  }
 }
 
 TEST_F(NewcomerTest, TheWakingEyesHoldTheScreenForFiveStagesAndThenGo) {

@@ -532,8 +532,21 @@ TEST_F(ChatTest, AListFollowsTheNewestLineUnlessScrolledBack) {
   list.JumpTo(list.MaxOffset() / 2);
   const auto top_line = [&] { return list.GetItems()[1]->GetData()->content; };
   const std::string reading = top_line();
+  Step();
+  // A line in view stays where it is while the oldest lines drop off the top.
+  const Vec2 eye = list.BoundsOnScreen().Center() + Vec2{0, 20};
+  const auto line_in_view = [&]() -> std::string {
+    for (auto* row : list.GetItems()) {
+      if (row->BoundsOnScreen().Contains(eye)) return row->GetData()->content;
+    }
+    return "";
+  };
+  const std::string in_view = line_in_view();
+  ASSERT_FALSE(in_view.empty());
   for (int i = 0; i < 3; ++i) Push(Said("far"));
+  Step();
   EXPECT_EQ(top_line(), reading);
+  EXPECT_EQ(line_in_view(), in_view);
   EXPECT_EQ(list.GetCount(), MAX_CHANNEL_MSG_NUM);
 }
 

@@ -39,6 +39,8 @@ BornStory::BornStory() {
   scope_ += GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] { EndBirth(); });
 }
 
+BornStory::~BornStory() { Stop(); }
+
 void BornStory::Start() {
   if (IsInBornStory()) return;
   step_ = Step::kWaiting;
@@ -83,6 +85,9 @@ void BornStory::EndPause() {
   timer_ = GlobalTimerQuest::AddDelayTimer([this] { Stop(); }, 0);
 }
 
+// The plain rule shows the hidden windows again whatever plays; a cut-scene that began during the
+// birth has hidden them for itself and shows them when it ends, so they are left to it here rather
+// than drawn over its scene.
 void BornStory::ShowOtherViews() {
   if (!Story::Instance().GetIsStoring()) Story::Instance().SetOtherOpenViewVisible(true);
 }

@@ -14,6 +14,8 @@ class BornStory : public Singleton<BornStory> {
   static constexpr const char* kSecondCopyLog = "[BornStory] attempt to create singleton twice!";
 
   BornStory();
+  // A sequence still running when the guides shut down is stopped, so tasking is handed back.
+  ~BornStory();
 
   void Start();
   void Stop();

@@ -95,9 +95,12 @@ void ChatInbox::AwaitResult(std::optional<OwnLine> copy) {
 void ChatInbox::OnChannelChat(const SCChannelChatAck& message) {
   const CHANNEL_TYPE channel = message.channel_type;
   if (!data_.GetChannel(channel) || data_.InBlacklist(message.sender.from_uid)) return;
+  // A muted channel's line from someone else is dropped before anything of its sender is kept.
+  ChatMsgInfo sender{message.sender};
+  sender.from_cross_uuid = message.from_cross_uuid;
+  if (data_.IsPingBiChannel(channel) && !sender.IsOwn()) return;
   ChatMsgInfo info = LineFrom(message.sender, channel, message.msg_timestamp);
   info.from_cross_uuid = message.from_cross_uuid;
-  if (data_.IsPingBiChannel(channel) && !info.IsOwn()) return;
 
   const std::vector<std::string> pieces = Split(message.content, kChatMarkerSeparator);
   info.redpacket = pieces.size() > 1 && pieces[1] == kRedPacketMarker;
