@@ -37,6 +37,9 @@ TREASURES = ["Amulet", "Mask", "Necklace", "Teardrop"]
 GIFT_PIECES = [(3, 2, 7, 5), (7, 1, 7, 5)]
 # The greaves and talismans that the equipment dungeon's chapters show among their drops.
 EQUIP_FB_PIECES = [(part, 1, 1, color) for part in (2, 7) for color in (1, 2, 3)]
+# The newcomer's first talisman for every profession but the first, whose own is the Reed
+# Talisman of the first profession.
+NEWCOMER_CHARM = 7200
 IMPS = {
     10100: ("Lucky Imp", 30, "Gathers what you drop and adds half again to your EXP."),
     10101: ("Lucky Imp (Trial)", 1, "A Lucky Imp that stays with you for a day."),
@@ -97,6 +100,7 @@ def make_rows():
                 add_piece(rows, part, prof, order, color)
     for gift_piece in GIFT_PIECES + EQUIP_FB_PIECES:
         add_piece(rows, *gift_piece)
+    rows[NEWCOMER_CHARM] = piece(7, "Charm", PARTS[7][1], ANY_PROF, 1, 1)
     for number, noun in enumerate(TREASURES):
         for color in range(0, 7):
             base = {"max_hp": 100, "gong_ji": 5}
