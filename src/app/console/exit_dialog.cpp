@@ -10,8 +10,8 @@
 
 namespace corvanth {
 
-// The older rule toggled the dialog on every release of the back key. A press that closed the top
-// window then also asked the player whether to quit; the dialog now hears only the presses that
+// The plain rule would toggle the dialog on every release of the back key. A press that closed the
+// top window would then also ask the player whether to quit; the dialog now hears only the presses that
 // no window took.
 ExitDialog::ExitDialog() {
   scope_ += GlobalEventSystem::Bind(LayerEventType::BACK_KEY_UNUSED, [this] { OnKeypad(); });

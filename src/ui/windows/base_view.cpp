@@ -108,8 +108,8 @@ void BaseView::SetRealRootNodeVisible(bool visible) {
 
 void BaseView::Load(bool asynchronously) {
   if (GetRootNode()) return;
-  // The records are found before any root is made. Failing after building it, as the older layer
-  // did, would leave a bare real root behind: every later load stops on it, and an opening shows
+  // The records are found before any root is made. Failing after building it would leave
+  // a bare real root behind: every later load stops on it, and an opening shows
   // it (a modal shade that nothing closes).
   if (!Layouts().Resolve(Settings().config_tab)) return ErrorLog("BaseView:Load fail!");
   BuildRoot(Layouts().Extent());

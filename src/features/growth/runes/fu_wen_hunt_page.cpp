@@ -187,7 +187,7 @@ void FuWenHuntPage::OnClinkXunBaoOne() {
 }
 
 // The free hunt does not count; the missing items are those short of the configured cost. The
-// older rule priced and tested 8 - held, a fixed eight: with a ten-hunt cost above eight, a role
+// plain rule would price and test 8 - held, a fixed eight: with a ten-hunt cost above eight, a role
 // holding eight items or more but fewer than the cost would tap a button that does nothing, and
 // any other cost would be priced wrong. Both agree while the cost is eight, as shipped.
 void FuWenHuntPage::OnClinkXunBaoTen() {

@@ -125,8 +125,8 @@ AnimateSprite* Buffs::GetSkillBuff() const {
   return nullptr;
 }
 
-// Every buff's sprite rides at the model's lift. The older rule lifted only the profession buff,
-// by the jump alone, which left a stun's or a root's sprite on the ground under a figure that
+// Every buff's sprite rides at the model's lift. The plain rule would lift only the profession
+// buff, by the jump alone, leaving a stun's or a root's sprite on the ground under a figure that
 // flies or jumps, and the profession buff below a mounted figure's body.
 void Buffs::SetHeight(float y) {
   for (const auto& [buff_type, sprite] : sprites_) {

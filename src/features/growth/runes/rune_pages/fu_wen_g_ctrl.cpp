@@ -91,8 +91,8 @@ void FuWenGCtrl::OnSCRuneSystemBagInfo(const SCRuneGSystemBagInfo& msg) {
 }
 
 // An open tip follows only its own rune: the slot it shows, or the cell of the page it was
-// opened on. A change of other runes leaves it as it is. The older rule handed the tip the
-// message's first record whatever it was: a change elsewhere in the bag would put another rune
+// opened on. A change of other runes leaves it as it is. The plain rule would hand the tip
+// the message's first record whatever it was: a change elsewhere in the bag would put another rune
 // under the open tip, whose buttons would then level up or decompose that rune.
 void FuWenGCtrl::React(const SCRuneGSystemBagInfo& msg) {
   const std::span<const RuneGRecord> carried(
