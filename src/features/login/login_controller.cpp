@@ -323,9 +323,9 @@ void LoginController::SendCreateRole(const std::string& role_name, int prof, int
        NetId::kLogin);
 }
 
-// The older rule emptied the account's role list whatever the answer. A refused name then left
-// the selection window without the roles the account still has, and the next attempt reported
-// none of them as already made; so only a created role replaces the list.
+// The plain rule would empty the account's role list whatever the answer. A refused name would
+// then leave the selection window without the roles the account still has, and the next attempt
+// would report none of them as already made; so only a created role replaces the list.
 void LoginController::OnCreateRoleAck(const SCCreateRoleAck& ack) {
   RemoveConnectingEffect();
   if (ack.result == CreateRoleResult::kSuccess) {

@@ -119,7 +119,7 @@ std::optional<bool> BossCallView::CallBoss(int mode) {
     SysMsgCtrl::ErrorRemind(Lang("CallBoss", "EnoughTimesToCall"));
     return std::nullopt;
   }
-  // Without the horn in the bag the older rule still sent the use request, with the bag index
+  // Without the horn in the bag the plain rule would still send the use request, with the bag index
   // -1, for the server to refuse. A request naming no bag slot is never valid: the player is told
   // instead, nothing is sent, and the popup stays for another try.
   const int index = ItemData::Instance().GetItemIndex(call_item_);

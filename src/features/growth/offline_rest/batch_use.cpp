@@ -40,8 +40,8 @@ void BatchUseCount::Minus() {
 
 void BatchUseCount::Plus() { num_ = static_cast<double>(std::min(Count() + 1, max_)); }
 
-// The count shrinks to the room, and a room below 0 leaves none. The older rule took one item
-// less than the room whenever the count reached it, so a player was offered one pill short of what
+// The count shrinks to the room, and a room below 0 leaves none. The plain rule would take one
+// item less than the room whenever the count reached it, offering a player one pill short of what
 // fits (the room is already rounded down to whole pills) and none at all with room for one.
 void BatchUseCount::LimitTo(int64_t room) {
   if (room < Count()) num_ = static_cast<double>(std::max<int64_t>(room, 0));

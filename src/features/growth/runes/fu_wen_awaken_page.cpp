@@ -149,7 +149,7 @@ void FuWenAwakenPage::CreateRewardItems() {
 }
 
 // The values follow the kinds the wheel was built with. Read from the kinds of the moment, as the
-// older rule did, a floor passed while the tab stands would put one kind's value under another's
+// plain rule would, a floor passed while the tab stands would put one kind's value under another's
 // name and picture.
 void FuWenAwakenPage::GetAttrCfg() {
   const RuneAwakenRecord* record = data_.GetAwakenRecord(selected_slot_);

@@ -115,9 +115,9 @@ void AgentMs::InitLocalPush() const {
 }
 
 void AgentMs::InitQuintupleExp(int64_t lead_time, const OfflineRestOutlook& rest) const {
-  // The older rule sent the two again and cleared nothing, so that once too little rest was left
-  // the last pair stayed pending and promised experience that would no longer come; both are
-  // taken back first.
+  // The plain rule would send the two again and clear nothing, so that once too little rest was
+  // left the last pair would stay pending and promise experience that would no longer come; both
+  // are taken back first.
   for (const int id : {kRestBeginsId, kRestEndsId}) {
     SdkBridge::Instance().Call("call_agent_cancel_local_notification",
                                Json(Json::Object{{"id", Json(id)}}).Dump());

@@ -247,7 +247,7 @@ int64_t ActCombineData::GetCombineActEndTime(int sub_type) const {
 
 std::optional<ActivityLeftTime> ActCombineData::GetCombineActTimeLeft(int sub_type) const {
   const int64_t end = GetCombineActEndTime(sub_type);
-  // An older rule answered zero time left here, which the hall's time line read as a
+  // The plain rule would answer zero time left here, which the hall's time line reads as a
   // sub-activity that had just ended: without its row or a merge the end is unknown, not past.
   if (end == 0) return std::nullopt;
   const int64_t seconds = std::max<int64_t>(0, end - TimeCtrl::GetServerSeconds());

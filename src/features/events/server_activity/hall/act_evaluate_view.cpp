@@ -79,9 +79,9 @@ void ActEvaluateView::SendGiftRequest(login::RoleGiftAsk ask) {
   claim_request_ = login::AskRoleGift(ask, on_reply);
 }
 
-// The older rule cleared the loading mark only on a readable claim answer, so an unreadable one
-// (or none) left the claim refused as loading until the page was built again. Any answer, and the
-// time-out, end the loading here; only a readable answer changes the state.
+// The plain rule would clear the loading mark only on a readable claim answer, so an unreadable
+// one (or none) would leave the claim refused as loading until the page was built again. Any
+// answer, and the time-out, end the loading here; only a readable answer changes the state.
 void ActEvaluateView::OnReply(login::RoleGiftAsk ask, std::optional<int64_t> ret) {
   if (ask == login::RoleGiftAsk::kClaim) {
     is_loadin_ = false;

@@ -67,11 +67,11 @@ void ActRankItemRender::OnFlush() {
     cell->SetVisible(!row.item_list.empty());
     if (!row.item_list.empty()) cell->SetData(row.item_list.front());
   }
-  // The older rule built the caption once, from the row's first record, so a row reused for
-  // another band kept the first band's places: it is laid out again in every flush.
+  // The plain rule would build the caption once, from the row's first record, so a row reused
+  // for another band would keep the first band's places: it is laid out again in every flush.
   FlushCaption(std::clamp(GetIndex(), 1, kStyles));
-  // The older rule named the ranked entry at the row's list position, which names the wrong player
-  // on a single-place row below a band of several places: the holder is the one at its rank.
+  // The plain rule would name the ranked entry at the row's list position, the wrong player on
+  // a single-place row below a band of several places: the holder is the one at its rank.
   const std::optional<ActRankHolder> holder =
       Data().races.GetRankListDataById(row.act_id, row.min_rank);
   Text("lbl_name").Set(holder ? holder->user_name : Lang("Rank", "NoRank"));
@@ -130,8 +130,9 @@ ActRankView::ActRankView(const OperatorPageArgs& args) : ActBaseViewTwo(args) {
 
 ActRankView::~ActRankView() { count_down_.Reset(); }
 
-// The older rule shared one key with the competition page, so the last page refreshed owned the
-// count-down and deleting either page's ended the other's: each page counts under its own.
+// The plain rule would share one key with the competition page, so the last page refreshed would
+// own the count-down and deleting either page's would end the other's: each page counts under its
+// own.
 std::string ActRankView::CountDownKey() const { return Format("%s_%d", kCountDownPrefix, act_id_); }
 
 void ActRankView::InitView() {
@@ -157,8 +158,8 @@ void ActRankView::RefreshView(std::string_view flush_param) {
       row ? ActivityData::Instance().GetActivityStatuByType(row->open_type) : std::nullopt;
   const double end = status && status->next_time ? static_cast<double>(*status->next_time) : 0;
   const double now = TimeCtrl::GetServerTime();
-  // The older rule hid the time at a count-down's end and never showed it again, so the next
-  // period's count-down ran unseen: a count-down that starts shows its time again.
+  // The plain rule would hide the time at a count-down's end and never show it again, so the
+  // next period's count-down would run unseen: a count-down that starts shows its time again.
   Show("rich_activity_time");
   count_down_ = CountDownManager::AddCountDown(
       CountDownKey(),

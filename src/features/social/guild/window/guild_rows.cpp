@@ -100,9 +100,9 @@ std::string GuildRowText::HistoryText(const GuildEventEntry& event) {
   return HistoryMarkup(event, *text);
 }
 
-// The older rule showed the hour whenever neither today's day of the month nor its month was past
-// the event's, so an event of a later date last year (or of the 31st seen on the 1st of the next
-// year) read as a time of today. Only an event of today's date shows its hour here.
+// The plain rule would show the hour whenever neither today's day of the month nor its month was
+// past the event's, so an event of a later date last year (or of the 31st seen on the 1st of the
+// next year) would read as a time of today. Only an event of today's date shows its hour here.
 std::string GuildRowText::HistoryTime(int64_t event_time, double now) {
   const CalendarTime when = TimeUtil::ToCalendar(static_cast<double>(event_time));
   if (SameDate(when, TimeUtil::ToCalendar(now))) {
