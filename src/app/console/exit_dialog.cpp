@@ -11,8 +11,8 @@
 namespace corvanth {
 
 // The plain rule would toggle the dialog on every release of the back key. A press that closed the
-// top window would then also ask the player whether to quit; the dialog now hears only the presses that
-// no window took.
+// top window would then also ask the player whether to quit; the dialog now hears only the presses
+// that no window took.
 ExitDialog::ExitDialog() {
   scope_ += GlobalEventSystem::Bind(LayerEventType::BACK_KEY_UNUSED, [this] { OnKeypad(); });
 }
