@@ -391,6 +391,11 @@ TEST_F(ProfileTest, TheGuardianAndEachLinesSlotsShowTheBrowsedRecord) {
   ASSERT_TRUE(units);
   EXPECT_EQ(units->PicturePath(), Format("res/xui/common/num_gold_%d.png", *mount->grade_num % 10));
   EXPECT_EQ(TextOf("BrowseView/lbl_line_level"), Format("%d stars", mount->star_num.value_or(0)));
+  // The power's digits stand on the power plate, a picture with its caption.
+  const auto* plate = dynamic_cast<const Sprite*>(FindNode("BrowseView/img_zhandoulibg"));
+  ASSERT_TRUE(plate);
+  EXPECT_EQ(plate->PicturePath(), "res/xui/browse/img_zhandoulibg.png");
+  EXPECT_TRUE(IsShown("BrowseView/img_zhandoulibg/ph_capability"));
   SaveShot("browse_mount_grade");
   // Each gain stands beside its arrow, in the mount lines' own panel.
   EXPECT_TRUE(IsShown("BrowseView/layout_mount_lingchong_attri/img_next_arrow"));

@@ -170,6 +170,9 @@ class BrowseData : public Singleton<BrowseData> {
   const std::vector<ItemDataWrapper>& GetMasterInfo() const { return role_info_.shituequip_list; }
   // Nothing without the line in the record.
   std::optional<BrowseLine> GetAdvancedData(int line_type) const;
+  // There is no lookup of a line's skill by its index nor of a grade's image in a display list:
+  // the browsed record carries neither a skill list nor a display list, so the first could only
+  // answer nothing and the second has no record to read, and no page asks either.
 
   // A line's image row at a grade (0 counts as 1): by grade for a mount line, the line's one image
   // for an upgrade line, drawn for the browsed role's profession on the divine weapon.

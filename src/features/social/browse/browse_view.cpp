@@ -280,8 +280,8 @@ void BrowseAdvancedPage::ReleaseCallBack() {
 void BrowseAdvancedPage::OnFlush(const FlushRequests&) {
   const std::optional<int> type = LineOfPage(Index());
   const std::optional<BrowseLine> line = type ? data_.GetAdvancedData(*type) : std::nullopt;
-  // The older page drew nothing without a line record, so the page went on showing the line of
-  // the player browsed before: it says the player has none instead.
+  // The plain rule would draw nothing without a line record, and the page would go on showing
+  // the line of the player browsed before as this player's: it says the player has none instead.
   Show("layout_line", line.has_value());
   Show("lbl_no_line", !line);
   if (!line) {
@@ -289,8 +289,8 @@ void BrowseAdvancedPage::OnFlush(const FlushRequests&) {
     model_->Show(0);
     return;
   }
-  // The older page left the name as it was without an image row, which could be the line of the
-  // player browsed before: the name is always this line's.
+  // The plain rule would leave the name as it was without an image row, which could be the name
+  // of the line of the player browsed before: the name is always this line's.
   const std::string line_name = LangAt(kModule, "LineName", *type);
   Text("lbl_mount_name").Set(line->grade_name.empty() ? line_name : line->grade_name);
   // A mount line's grade stands in digit pictures beside its stars; the others count levels.
@@ -315,6 +315,8 @@ void BrowseAdvancedPage::FlushModel(int line_type, const BrowseLook& look) {
   if (!look.name.empty()) Text("lbl_mount_name").Set(look.name);
   model_->SetPathFunc(AnimPathOf(line_type));
   model_->SetFrameInterval(look.frame_interval);
+  // An image row whose scale part is missing reads scale 0. The plain rule would draw the model
+  // at that scale, which hides it; such a row shows the model at its own size instead.
   model_->SetScale(look.place.scale > 0 ? static_cast<float>(look.place.scale) : 1.0F);
   model_->SetAnimPosition({static_cast<float>(look.place.x), static_cast<float>(look.place.y)});
   model_->Show(look.appe_image_id);

@@ -195,8 +195,10 @@ std::optional<ActLoginGiftData> ActCombineData::GetActLoginGiftData(int act_id) 
   return data;
 }
 
-// The table part loses its "@ios" mark on the desktop; it must then name this very table, and the
-// sheet part one of its reward sheets.
+// The table part loses its "@ios" mark on the desktop. The plain rule would load whatever table
+// the row names; here a name from the activity row reaches no file: it must name this very table,
+// and the sheet part one of its reward sheets, or the day has no rows. So a row can neither point
+// the store at a file outside the tables nor read a sheet of another shape as reward rows.
 std::vector<CombineRewardRow> ActCombineData::GetDayConsumeCfg(int act_id) const {
   const ClientActivityRow* row = ClientRow(act_id);
   if (!row || !role_info.Received()) return {};
