@@ -1,9 +1,11 @@
 #include "protocol/infinite_hell.h"
+#include "engine/nodes/label.h"
 #include "features/dungeons/infinite_hell/infinite_hell_ctrl.h"
 #include "features/dungeons/infinite_hell/infinite_hell_task.h"
 #include "features/dungeons/runtime/dungeon_api.h"
 #include "features/dungeons/runtime/fu_ben_data.h"
 #include "features/dungeons/scene/scene_panels.h"
+#include "framework/constants/colors.h"
 #include "player/items/item_data.h"
 #include "protocol/knapsack.h"
 #include "support/client_fixture.h"
@@ -86,10 +88,19 @@ TEST_F(InfiniteHellTest, EveryLineStandsOnThePanelAndItsGateBlock) {
 
 TEST_F(InfiniteHellTest, TheBossLivesOnlyWhileItsStatusIsOne) {
   OpenPanel();
-  const std::pair<int, const char*> cases[] = {{1, "Alive"}, {0, "Slain"}, {2, "Slain"}};
-  for (const auto& [status, words] : cases) {
+  const struct {
+    int status;
+    const char* words;
+    Color color;
+  } cases[] = {{1, "Alive", COLOR3B::DARK_GREEN},
+               {0, "Slain", COLOR3B::DARK_RED},
+               {2, "Slain", COLOR3B::DARK_RED}};
+  for (const auto& [status, words, color] : cases) {
     Layer(2, status);
-    EXPECT_EQ(TextOf("InfiniteHellTask/lbl_boss_status"), words);
+    const auto* label = dynamic_cast<const Label*>(FindNode("InfiniteHellTask/lbl_boss_status"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Text(), words);
+    EXPECT_EQ(label->Style().color, color) << status;
   }
   EXPECT_EQ(TextOf("InfiniteHellTask/lbl_monster_name"), "Weeping Wraith");
 }

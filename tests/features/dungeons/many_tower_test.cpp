@@ -447,6 +447,52 @@ TEST_F(ManyTowerTest, JoiningAsksOnlyWhatItMust) {
   EXPECT_FALSE(Ctrl().RoomList().Selected());
 }
 
+// Each way out of the room window leaves as much as it says: folding it away keeps everything,
+// going back asks for the rooms, closing asks first and then dismisses a leader's team or leaves a
+// member's, and quitting leaves the team and the room.
+TEST_F(ManyTowerTest, EachWayOutOfTheRoomWindowLeavesWhatItSays) {
+  const struct {
+    const char* tap;
+    bool leader;
+    const char* asks;  // The dialog's text key, if one opens.
+    int exits, dismisses, room_lists, room_exits;
+  } cases[] = {
+      {"btn_min_window", false, nullptr, 0, 0, 0, 0},
+      {"btn_return", false, nullptr, 0, 0, 1, 0},
+      {"btn_close_window", false, "MemberQuit", 1, 0, 0, 0},
+      {"btn_close_window", true, "LeaderQuit", 0, 1, 1, 0},
+      {"btn_quit", false, "QuitTeamTip", 1, 0, 1, 1},
+  };
+  const auto operations = [this](int type) {
+    int count = 0;
+    for (const CSTeamFbRoomOperate& sent : Sent().All<CSTeamFbRoomOperate>()) {
+      count += sent.operate_type == type ? 1 : 0;
+    }
+    return count;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Format("%s %d", c.tap, c.leader));
+    PushTeam(c.leader ? Team({Member(Own(), "Aldric"), Member(201, "Marrow")})
+                      : Team({Member(201, "Marrow"), Member(Own(), "Aldric")}));
+    OpenRoomWindow();
+    Sent().Clear();
+    Tap(Format("ManyTowerTeamView/%s", c.tap));
+    Wait(0.5);
+    if (c.asks) {
+      const std::string module = c.tap == std::string("btn_quit") ? "ManyTower" : "SpecialTeamFB";
+      EXPECT_TRUE(Shows(Lang(module, c.asks)));
+      EXPECT_TRUE(Ctrl().TeamView().IsOpen());
+      Tap("Alert/btn_ok");
+      Wait(0.5);
+    }
+    EXPECT_FALSE(Ctrl().TeamView().IsOpen());
+    EXPECT_EQ(Sent().Count<CSExitTeam>(), c.exits);
+    EXPECT_EQ(Sent().Count<CSDismissTeam>(), c.dismisses);
+    EXPECT_EQ(operations(REQ_ROOM_LIST), c.room_lists);
+    EXPECT_EQ(operations(EXIT_ROOM), c.room_exits);
+  }
+}
+
 TEST_F(ManyTowerTest, ARoomIsMadeForAFreshTeamWithTheStandingLimit) {
   Model().GetCareerInfo()[0].index = 2;
   Ctrl().ViewOpen();

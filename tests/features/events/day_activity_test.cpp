@@ -1,10 +1,12 @@
 #include <set>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/sprite.h"
 #include "features/common/items/base_cell.h"
 #include "features/events/activity/activity_ctrl.h"
+#include "features/events/daily_activity/daily_activity_tables.h"
 #include "features/events/day_activity/activity_picture_page.h"
 #include "features/events/day_activity/activity_task_hub_page.h"
 #include "features/events/day_activity/activity_view_index.h"
@@ -467,6 +469,20 @@ TEST_F(DayActivityTest, ADropCellShowsItsLevelRowsItemOrNothing) {
   Open(1);
   Open(ActivityViewIndex::Siege);
   EXPECT_EQ(drops(), std::vector<int>(4, 0));
+}
+
+// A drop that names no item would leave its cell as empty as a field left blank.
+TEST_F(DayActivityTest, EveryDropOfTheShippedPagesIsAKnownItem) {
+  const Table<DailyActCfgTable> table;
+  for (const DailyActLevelRow& row : table->level_cfg) {
+    for (const std::string& drop :
+         {row.drop_item_1, row.drop_item_2, row.drop_item_3, row.drop_item_4}) {
+      if (drop.empty()) continue;
+      const std::optional<int> item_id = ParseInt(drop);
+      ASSERT_TRUE(item_id) << row.act_type << ": " << drop;
+      EXPECT_NE(ItemData::GetItemConfig(*item_id), nullptr) << row.act_type << ": " << drop;
+    }
+  }
 }
 
 // The capital assembly's way in flies to one of its five gathering points, drawn each time, in

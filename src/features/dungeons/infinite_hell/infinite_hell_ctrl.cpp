@@ -16,6 +16,7 @@ InfiniteHellCtrl::InfiniteHellCtrl()
     : view_(std::make_unique<InfiniteHellView>()),
       task_(std::make_unique<InfiniteHellTask>(data_)) {
   RegisterProtocol(&InfiniteHellCtrl::OnWuJinShenYuSceneInfo);
+  RegisterProtocol<CSWuJinShenYuEnterReq>();
   // Ends with the controller, so no item change reaches a panel that is gone.
   scope_ += ItemData::Instance().NotifyDataChangeCallBack(
       [this](const ItemChange& change) { ItemChangeCallBack(change.item_id); });

@@ -34,6 +34,8 @@ class InfiniteHellCtrl : public BaseController, public Singleton<InfiniteHellCtr
   // The exit door of a layer leads one layer down, once the realm has said where the player is.
   void OnExitDoor() const;
 
+  // Made in this order and ended in the reverse one. The plain rule would end the window, then
+  // the model, then the panel, which would leave the panel reading a model already gone.
   std::unique_ptr<InfiniteHellView> view_;
   InfiniteHellData data_;
   std::unique_ptr<InfiniteHellTask> task_;

@@ -89,6 +89,8 @@ void ManyTowerTeamView::LoadCallBack(int, int loaded_times) {
   OnClick("btn_send", [this] { OnClickSend(); });
   OnClick("btn_quit", [this] { OnClickQuit(); });
   OnClick("btn_return", [this] { OnClickReturn(); });
+  // Folds the window away: the role stays in its team and its room, and nothing is asked.
+  OnClick("btn_min_window", [this] { Close(); });
   // The frame's close button asks before the role leaves its team.
   if (Node* close = GetRealRootNode()->FindByName(kCloseButtonName)) {
     close->SetOnClick([this] { OnClickLeave(); });
