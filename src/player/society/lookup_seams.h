@@ -42,7 +42,7 @@ struct LookupSeams : Singleton<LookupSeams> {
   static constexpr int kLastPage = -1;
 
   // Another player's full record, handed to `on_record` when it has come; never, until the
-  // player lookup answers. A callback already waiting is not queued again.
+  // player lookup answers. A callback already waiting for that role is not queued again.
   Seam<Token(int64_t role_id, RecordCallback on_record)> brow_role_info{"brow_role_info"};
   // Opens another player's profile on the page given (1 for the attributes, -1 for the one shown
   // last); nothing until the player lookup answers.

@@ -73,18 +73,18 @@ TEST_F(BrowseCtrlTest, AnEndedWaitIsNotHeardAndOneAskedFromInsideWaitsForTheNext
   EXPECT_EQ(heard_, (std::vector<std::string>{"asks", "again"}));
 }
 
-TEST_F(BrowseCtrlTest, OneCallbackWaitsOnceUnderItsFirstRoleAndCannotQueueItselfAgain) {
+TEST_F(BrowseCtrlTest, OneCallbackWaitsOnceForEachRoleAndCannotQueueItselfAgain) {
   BrowseCtrl& browse = BrowseCtrl::Instance();
   RecordCallback once = [this](const RoleVo& vo) { heard_.push_back("once " + vo.role_name); };
   Token for_a = browse.BrowRoelInfo(7, once);
+  Token again_a = browse.BrowRoelInfo(7, once);
   Token for_b = browse.BrowRoelInfo(8, once);
-  EXPECT_EQ(Sent().Count<CSQueryRoleInfo>(), 2);
-  EXPECT_EQ(browse.WaitingCount(), 1);
-  for_b.Reset();
-  PushRecord(8);
-  EXPECT_TRUE(heard_.empty());
+  EXPECT_EQ(Sent().Count<CSQueryRoleInfo>(), 3);
+  EXPECT_EQ(browse.WaitingCount(), 2);
+  PushRecord(8, "Brenna");
+  EXPECT_EQ(heard_, std::vector<std::string>{"once Brenna"});
   PushRecord(7);
-  EXPECT_EQ(heard_, std::vector<std::string>{"once Varen"});
+  EXPECT_EQ(heard_, (std::vector<std::string>{"once Brenna", "once Varen"}));
 
   RecordCallback self;
   Token requeued;
@@ -96,7 +96,7 @@ TEST_F(BrowseCtrlTest, OneCallbackWaitsOnceUnderItsFirstRoleAndCannotQueueItself
   PushRecord(7);
   EXPECT_EQ(Sent().Last<CSQueryRoleInfo>()->target_uid, 7);
   PushRecord(7);
-  EXPECT_EQ(heard_, (std::vector<std::string>{"once Varen", "self"}));
+  EXPECT_EQ(heard_, (std::vector<std::string>{"once Brenna", "once Varen", "self"}));
   EXPECT_EQ(browse.WaitingCount(), 0);
 }
 
@@ -143,16 +143,16 @@ TEST_F(ProfileTest, ReleasingTheWindowTurnsTheAutomaticPurchaseOff) {
   EXPECT_FALSE(QuickBuy::GetAutoBuyFlag());
 }
 
-// A record of role 0 opens the window on itself whether an open waits or not, and ends the one
-// that waits: that role's own record then draws nothing.
-TEST_F(ProfileTest, ARecordOfRoleZeroOpensTheWindowAndEndsThePendingOpen) {
+// A record of role 0 opens the window only while an open waits, and ends that open: the role's
+// own record then draws nothing. With no open waiting it serves lookups alone.
+TEST_F(ProfileTest, ARecordOfRoleZeroOpensOnlyForAPendingOpenAndEndsIt) {
   ASSERT_EQ(Ctrl().PendingOpen(), 0);
   Reply(Record(0, "Nobody"));
-  ASSERT_TRUE(IsShown("BrowseView"));
-  EXPECT_EQ(TextOf("BrowseView/lbl_role_name"), "Nobody");
+  EXPECT_FALSE(IsShown("BrowseView"));
   Ctrl().OpenWithUid(9);
   EXPECT_EQ(Ctrl().PendingOpen(), 9);
   Reply(Record(0, "No one"));
+  ASSERT_TRUE(IsShown("BrowseView"));
   EXPECT_EQ(Ctrl().PendingOpen(), 0);
   EXPECT_EQ(TextOf("BrowseView/lbl_role_name"), "No one");
   Reply(Record(9, "Caelum"));

@@ -225,6 +225,24 @@ TEST_F(NewTeamWindowTest, AGuildMemberInATeamIsAskedToJoinThatTeam) {
   EXPECT_EQ(Sent().Count<CSInviteUser>(), 0);
 }
 
+// Only online friends are rows, and the friend list keeps the others. Without a team the invite
+// founds one first; the row leaves at once.
+TEST_F(NewTeamWindowTest, AFriendIsInvitedIntoATeamFoundedFirstAndLeavesTheList) {
+  Push(SCFriendInfoAck{{{.user_id = kOther, .gamename = "Ann", .is_online = true},
+                        {.user_id = kThird, .gamename = "Bo", .is_online = false}}});
+  NewTeamController::Instance().OpenInviteView();
+  Wait(0.5);
+  EXPECT_TRUE(Shows("Ann"));
+  EXPECT_FALSE(Shows("Bo"));
+  EXPECT_EQ(Society().GetFriendList().size(), 2U);
+  ASSERT_FALSE(Society().GetIsInTeam());
+  Sent().Clear();
+  Tap("NewTeamInviteView/ph_invite_list_1/btn_invite");
+  EXPECT_EQ(Sent().Types(), (std::vector<MessageType>{CSCreateTeam::kType, CSInviteUser::kType}));
+  EXPECT_EQ(Sent().Last<CSInviteUser>()->role_id, kOther);
+  EXPECT_FALSE(Shows("Ann"));
+}
+
 // Without a guild the guild tab asks nothing and the friends' tab stays the one lit.
 TEST_F(NewTeamWindowTest, TheGuildTabWithoutAGuildKeepsThePreviousTabChosen) {
   RoleData::Instance().role_vo.guild_id = 0;

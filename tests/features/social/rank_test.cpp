@@ -284,8 +284,9 @@ TEST_F(RankViewTest, TheMainRoleSecondWearsTheSecondMedalOverItsPlace) {
   SaveShot("rank_second_place");
 }
 
-// Before its first list a page keeps the top three that the window showed last.
-TEST_F(RankViewTest, AListNeverHeardKeepsTheLastTopThreeAndShowsTheNotRankedLine) {
+// Before its first list a page shows an empty header, not the last list's three under its own
+// value lines; the header fills once the list arrives.
+TEST_F(RankViewTest, AListNeverHeardShowsNoTopThreeAndTheNotRankedLine) {
   OpenOn(1);
   Push(SCGetPersonRankListAck{.rank_type = T::ZhanLi, .rank_list = People(5)});
   Wait(0.2);
@@ -293,8 +294,14 @@ TEST_F(RankViewTest, AListNeverHeardKeepsTheLastTopThreeAndShowsTheNotRankedLine
   OpenOn(3);
   EXPECT_EQ(Sent().Last<CSGetPersonRankListReq>()->rank_type, T::MeiLi);
   Wait(0.2);
-  EXPECT_EQ(TextOf("RankView/lbl_name_1"), "Player 1");
+  EXPECT_EQ(TextOf("RankView/lbl_name_1"), "");
+  EXPECT_EQ(TextOf("RankView/lbl_zhanli_1"), "");
   EXPECT_EQ(TextOf("RankView/rich_my_rank"), "My rank: Unranked");
+  std::vector<PersonRankItem> charmers = People(5);
+  charmers[0].user_name = "Charmer";
+  Push(SCGetPersonRankListAck{.rank_type = T::MeiLi, .rank_list = charmers});
+  Wait(0.2);
+  EXPECT_EQ(TextOf("RankView/lbl_name_1"), "Charmer");
 }
 
 TEST_F(RankViewTest, TheGuildListShowsGuildNamesAndItsOwnTitles) {

@@ -54,6 +54,9 @@ void CangBaoGeCtrl::SetActivityStatus() {
   } else {
     activities.SetActivityStatus(ACTIVITY_TYPE::CANGBAOGE, ACTIVITY_STATUS::CLOSE);
   }
+  // The plain rule re-counts the dot only when the pavilion opens. Counted on closing too, so that
+  // a dot lit on the seventh day goes out with the pavilion rather than with the next unrelated
+  // re-count; while closed the check answers 0.
   Remind::Instance().DoRemind(RemindId::cangbaoge);
   Hud::Refresh();
 }

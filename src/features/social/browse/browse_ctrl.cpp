@@ -57,10 +57,13 @@ void BrowseCtrl::RegisterMenuEntry() {
 Token BrowseCtrl::BrowRoelInfo(int64_t role_id, OnRecord on_record) {
   if (role_id < 0 || !on_record) return {};
   SendQueryRoleInfoReq(role_id);
-  if (std::ranges::find(request_callback_list_, on_record, &Waiting::on_record) !=
-      request_callback_list_.end()) {
-    return {};
-  }
+  // The plain rule queues a callback once whatever role it already waits for, so one callback
+  // asked for a second role would never hear of it. A wait is one role and one callback: the same
+  // callback asked again for the same role, as from inside its own call, still waits once.
+  const bool waits = std::ranges::any_of(request_callback_list_, [&](const Waiting& waiting) {
+    return waiting.role_id == role_id && waiting.on_record == on_record;
+  });
+  if (waits) return {};
   const int ticket = ++last_ticket_;
   request_callback_list_.push_back(
       {.ticket = ticket, .role_id = role_id, .on_record = std::move(on_record)});
@@ -83,7 +86,7 @@ void BrowseCtrl::OpenWithUid(int64_t role_id, std::optional<int> page, bool is_c
     DebugLog("BrowseCtrl:OpenWithUid role_id ==%d", role_id);
     return;
   }
-  open_role_id_ = role_id;
+  pending_open_ = role_id;
   browse_index_ = page;
   if (is_cross) {
     SendCrossQueryRoleInfo(plat_type, role_id);
@@ -107,8 +110,10 @@ void BrowseCtrl::SendEvaluateRoleReq(int64_t role_id) {
 // The latest asked hears first. A callback's wait stays queued while it runs, so it cannot queue
 // itself again; a new callback asked from inside waits for the next record, and a wait that a
 // callback ends is not heard. The record of the role whose open is pending opens the window, and
-// so does a record of role 0, the server's answer for no role, whatever open waits or none: a
-// late record of another role, or one after the open was served, draws nothing.
+// so does a record of role 0, the server's answer for no role, while any open waits: a late record
+// of another role, or one after the open was served, draws nothing. The plain rule opens on a
+// record of role 0 with no open waiting too, which would put a blank profile up that nobody asked
+// for, as the answer to a mere lookup.
 void BrowseCtrl::OnGetRoleBaseInfoAck(const SCGetRoleBaseInfoAck& ack) {
   const int64_t role_id = ack.role_info.role_id;
   std::vector<int> due;
@@ -122,8 +127,8 @@ void BrowseCtrl::OnGetRoleBaseInfoAck(const SCGetRoleBaseInfoAck& ack) {
     on_record(ack.role_info);
     Forget(ticket);
   }
-  if (role_id != open_role_id_ && role_id != 0) return;
-  open_role_id_ = 0;
+  if (!pending_open_ || (role_id != *pending_open_ && role_id != 0)) return;
+  pending_open_.reset();
   AvatarManager& avatars = AvatarManager::Instance();
   avatars.SetAvatarKey(role_id, ack.role_info.avatar_key_big, ack.role_info.avatar_key_small);
   const BrowseLover& lover = ack.lover_info;

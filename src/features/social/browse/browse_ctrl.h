@@ -30,8 +30,8 @@ class BrowseCtrl : public BaseController, public Singleton<BrowseCtrl> {
 
   // The query goes out every time. `on_record` hears the next record of that role once, unless
   // the token ends first. Nothing happens for a negative id or without a callback. A callback
-  // that already waits, for whatever role, stays queued once under its first role, and the
-  // empty token returned for it ends nothing.
+  // that already waits for that role stays queued once, and the empty token returned for it ends
+  // nothing; asked for another role, it waits for that one as well.
   Token BrowRoelInfo(int64_t role_id, OnRecord on_record);
   int WaitingCount() const { return static_cast<int>(request_callback_list_.size()); }
 
@@ -40,7 +40,7 @@ class BrowseCtrl : public BaseController, public Singleton<BrowseCtrl> {
   void OpenWithUid(int64_t role_id, std::optional<int> page = {}, bool is_cross = false,
                    int plat_type = 0);
   // The role whose profile is to open; 0 while none is.
-  int64_t PendingOpen() const { return open_role_id_; }
+  int64_t PendingOpen() const { return pending_open_.value_or(0); }
 
   // Shows the browsed role's head picture large.
   void HeadOpen();
@@ -69,7 +69,7 @@ class BrowseCtrl : public BaseController, public Singleton<BrowseCtrl> {
   std::unique_ptr<BrowseHeadView> head_view_;
   std::vector<Waiting> request_callback_list_;
   int last_ticket_ = 0;
-  int64_t open_role_id_ = 0;
+  std::optional<int64_t> pending_open_;  // The role of the open that waits for its record.
   std::optional<int> browse_index_;
 };
 

@@ -222,6 +222,9 @@ void RankData::SetAdmireUID(const std::vector<int64_t>& role_ids) {
   }
 }
 
+// The plain rule reads the grade and star of the war-steed, spirit-steed and spirit-wing lists
+// from the spirit pets' table, while their grade names come from each line's own table: a row would
+// then name one line's grade beside another line's grade and star. Each list reads its own table.
 const MountLineStarRow* RankData::GradeStarRow(int type, int64_t star_level) const {
   const GradeStarSheet* sheet = nullptr;
   switch (type) {

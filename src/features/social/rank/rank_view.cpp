@@ -354,10 +354,13 @@ std::string RankView::TopValue(const RankButton& button, const RankLine& line) c
   }
 }
 
-// An uncached list leaves the header empty, not showing the last list's three.
+// The plain rule draws the model's top three whatever list they came from, so a list that has not
+// arrived yet would show the last list's three under its own value lines (power read as charm).
+// The header stays empty until the current list is here.
 void RankView::SetDaLaoInfo(const RankButton& button) {
   const bool guilds = button.kind == RankKind::Guild;
   for (int slot = 1; slot <= RankData::kTopCount; ++slot) ClearSlot(slot);
+  if (data_.GetRankData(button.kind, button.type).empty()) return;
   const RankLines& top = data_.GetDaLaoData();
   for (size_t k = 0; k < top.size() && k < slots_.size(); ++k) {
     const RankLine& line = top[k];

@@ -112,6 +112,9 @@ class NewTeamApplyView : public XuiBaseView {
 // The check before a team dungeon: each member says ready, or the count-down says it for them.
 class NewTeamPrepareView : public XuiBaseView {
  public:
+  // The plain rule counts under "prepare_time", the key of the team dungeons' own preparation
+  // count-downs: closing this check would then end theirs, and one would replace the other. The
+  // check counts under a key of its own.
   static constexpr std::string_view kCountDownKey = "new_team_prepare_time";
 
   explicit NewTeamPrepareView(NewTeamData& data);
