@@ -60,7 +60,9 @@ FIRST_MOUNT_GEAR = 13000
 MOUNT_GEAR_KIND = 500
 WORTH = {"max_hp": 0.5, "gong_ji": 10, "fang_yu": 10, "po_jia": 10}
 # The market's category of a part, by part (the treasures after the ten parts); weapons take the
-# table's default.
+# table's default. The plain tree would give the equipment group one category per profession
+# beside the jewellery; here helms, greaves, bracers and boots are worn by every profession, so no
+# profession's category could hold them, and the categories go by part instead.
 ARMOUR_GOODS, CHARM_GOODS, RING_GOODS, JEWEL_GOODS = 100, 102, 103, 104
 MARKET_TYPES = [ARMOUR_GOODS] * 5 + [None] + [CHARM_GOODS] * 2 + [RING_GOODS] * 2
 MARKET_TYPES += [JEWEL_GOODS] * len(TREASURES)
