@@ -536,6 +536,27 @@ TEST_F(SceneTest, DropsComeOneAtATimeAndAreOwnedAndFiltered) {
   EXPECT_TRUE(drops.GetHasOwnFallItem().empty());
 }
 
+// Automatic battle may use the rage skill where the player allows it and the scene type's own row
+// does not forbid it; a type that the table leaves out has no say from the town's row.
+TEST_F(SceneTest, TheRageSkillFollowsTheSettingAndTheSceneTypesOwnRow) {
+  WriteContent("scripts/config/auto_new/fb_scene_config_auto.json", R"({"fb_scene_cfg_list": {
+      "0": {"scene_type": 0}, "89": {"scene_type": 89, "is_guaji_nuqi": 0}}})");
+  StartClient();
+  constexpr int kArmoury = 6181;     // Of type 89.
+  constexpr int kSkyPavilion = 901;  // Of type 26, which has no row here.
+  EnterScene();
+  Push(SCHotkeyInfoAck{});
+  SettingCtrl::Instance().ChangeGuaJiSetting(GUAJI_SETTING_TYPE::GUAJI_SHENJIANG, true);
+  for (const auto& [scene_id, allowed] :
+       {std::pair{kField, true}, {kArmoury, false}, {kSkyPavilion, false}}) {
+    EnterScene(scene_id);
+    EXPECT_EQ(GetScene().Drops().GetIsGuajiNuqi(), allowed) << scene_id;
+  }
+  EnterScene();
+  SettingCtrl::Instance().ChangeGuaJiSetting(GUAJI_SETTING_TYPE::GUAJI_SHENJIANG, false);
+  EXPECT_FALSE(GetScene().Drops().GetIsGuajiNuqi());
+}
+
 // In a team equipment dungeon each player sees only the drops that are theirs.
 TEST_F(SceneTest, ATeamEquipmentDungeonHidesTheDropsOfOthers) {
   constexpr int kTeamEquipScene = 6181;
