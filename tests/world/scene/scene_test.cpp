@@ -717,6 +717,33 @@ TEST_F(SceneTest, ARollingBackgroundReplacesTheFarOneAndCyclesItsColours) {
   EXPECT_FALSE(IsShown("rolling_background"));
 }
 
+// A far background drifts a sixth as far as the map when the camera moves, and keeps its size on
+// the screen when the camera zooms.
+TEST_F(SceneTest, AFarBackgroundMovesASixthOfTheMapsWayAndKeepsItsSize) {
+  WriteContent("scripts/config/auto/scene_constants.json",
+               R"({"MapBackgroupSceneList": {"102": 501}})");
+  StartClient();
+  EnterScene();
+  const Node* far = FindNode("far_background");
+  ASSERT_NE(far, nullptr);
+  const RenderUnit& unit = HandleRenderUnit();
+  const Vec2 landmark = far->Position() + Vec2{300, 200};
+  const Vec2 far_before = unit.WorldToScreen(far->Position());
+  const Vec2 map_before = unit.WorldToScreen(landmark);
+  GameMapHelper& map = HandleGameMapHandler();
+  map.setViewCenterPoint(map.GetViewCenterPoint() + Vec2{240, 120});
+  const Vec2 map_moved = unit.WorldToScreen(landmark) - map_before;
+  ASSERT_GT(map_moved.Length(), 60) << "the view did not move";
+  const Vec2 far_moved = unit.WorldToScreen(far->Position()) - far_before;
+  EXPECT_NEAR(far_moved.x, map_moved.x / 6, 0.5);
+  EXPECT_NEAR(far_moved.y, map_moved.y / 6, 0.5);
+
+  EXPECT_FLOAT_EQ(far->Scale().x, 2);
+  GetScene().SetSceneCameraScaleTo(0.5, 0);
+  Step();
+  EXPECT_FLOAT_EQ(far->Scale().x, 4);
+}
+
 // An upward background rises a picture's height in half a minute and starts again; in a dungeon
 // that tells its day, the picture is one of three that change every four days.
 TEST_F(SceneTest, AnUpwardBackgroundRisesAndFollowsTheDungeonsDay) {
