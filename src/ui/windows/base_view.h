@@ -59,6 +59,7 @@ class BaseView : public ViewCore {
 
   // An asynchronous load ends by opening the window.
   void SetIsWaitOpen(bool waits) { is_wait_open_ = waits; }
+  // The title's word picture; there is no top icon to go with it, since this base never draws one.
   void CreateViewTopTitle(std::string_view word, std::optional<Vec2> position = {},
                           Node* parent = nullptr);
 

@@ -18,7 +18,11 @@ class ViewAdapter : public Trackable {
  public:
   ViewAdapter(BaseView& view, Tabbar& tabbar);
 
-  // `layout_cfg` is built inside the window's node `holder`, and then `init` runs.
+  // `layout_cfg` is built inside the window's node `holder`, and then `init` runs. The plain rule
+  // looks the content up among the window's child layout records by name, turns that record into
+  // an empty placeholder before the window is built, and logs when the window has no child records
+  // or none of that name. Here the window names its holder node and hands over the content's own
+  // layout, so there is nothing to look up: only a missing layout is logged.
   void AddDynamicCreateTabContent(int tab, std::string holder, LayoutRef layout_cfg,
                                   std::function<void()> init = {});
 

@@ -154,6 +154,8 @@ AnimateSprite& DrawObj::MakeSprite(Layer& entry) {
                      .AddChild(std::make_unique<AnimateSprite>(), entry.layer, entry.layer);
   entry.node = sprite;
   sprite.SetOpacity(opacity_);
+  // A sprite made after MakeGray is grey as well. The plain rule greys only the pieces there at
+  // the call, so a greyed figure would play its next animation in full colour.
   sprite.SetGray(gray_);
   // Outside the object groups the node carries the object's scale. The plain rule would scale
   // such a sprite by the object's scale as well, and a scaled shadow or effect would grow twice.

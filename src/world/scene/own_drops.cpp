@@ -50,6 +50,8 @@ bool OwnDrops::IsHuntedBossDrop(const FallItemVo& drop) const {
 
 bool OwnDrops::IsOwn(const FallItemVo& drop) const {
   if (IsHuntedBossDrop(drop)) return PartySeams::Instance().owns_boss_drop(drop.monster_id);
+  // The plain rule matches team indexes alone; a player in no team has index -1, as has every
+  // drop of a player in no team, and would be shown the drops of every stranger as its own.
   return drop.owner_role_id == scene_.GetMainRole().GetRoleId() ||
          (drop.team_index >= 0 && drop.team_index == PartySeams::Instance().team_index()) ||
          (drop.owner_role_id < 0 && drop.team_index < 0) ||
@@ -90,9 +92,11 @@ SceneObj* OwnDrops::GetHasOwnLatelyFallItem(TilePos from, int excluded_obj_id) c
   return nearest;
 }
 
+// Only a scene type with a row of its own may allow it: the town's row, which stands in for a
+// missing one elsewhere, does not speak for a dungeon that the table leaves out.
 bool OwnDrops::GetIsGuajiNuqi() const {
-  return scene_.GetCurFbSceneCfg().is_guaji_nuqi == 1 &&
-         switches_.contains(GUAJI_SETTING_TYPE::GUAJI_SHENJIANG);
+  const FbSceneCfg* row = Find(scene_types_->fb_scene_cfg_list, scene_.GetSceneType());
+  return row && row->is_guaji_nuqi == 1 && switches_.contains(GUAJI_SETTING_TYPE::GUAJI_SHENJIANG);
 }
 
 }  // namespace corvanth

@@ -6,6 +6,7 @@
 #include "base/geometry.h"
 #include "base/token.h"
 #include "framework/tables/config_manager.h"
+#include "framework/tables/fb_scene_config_table.h"
 #include "framework/tables/monster_table.h"
 #include "player/settings/setting_data.h"
 #include "protocol/base_vo.h"
@@ -39,6 +40,7 @@ class OwnDrops {
 
   Scene& scene_;
   Table<MonsterTable> monsters_;
+  Table<FbSceneConfigTable> scene_types_;
   std::set<GUAJI_SETTING_TYPE> switches_;
   Token settings_;
 };

@@ -121,6 +121,8 @@ void PlacedObjects::CheckClientMysteriousShopNpc() {
   if (!is_here || !IsIn(ViewRect(), merchant->tile))
     return DeleteClientObjBySceneIndex(kMerchantSceneIndex);
 
+  // The plain rule keeps a merchant already made where it stands; when he moves on within the
+  // scene he is made again at his new tile, or players would walk to where he no longer is.
   if (Has(kMerchantSceneIndex)) {
     if (client_cfg_obj_list_[kMerchantSceneIndex]->GetLogicPos() == merchant->tile) return;
     DeleteClientObjBySceneIndex(kMerchantSceneIndex);

@@ -100,6 +100,9 @@ void RoleShielding::RefreshPingBiOneOne(SceneObj& monster) const {
 
 void RoleShielding::RefreshTitleView(bool hide) {
   if (scene_.HasMainRole()) scene_.GetMainRole().SetTitleLayerVisible(!hide);
+  // A player that the appearance limit hides loses its titles as a shielded one does. The plain
+  // rule asks the settings alone, and switching titles on would float a title over a player who
+  // is not drawn.
   for (Role& role : scene_.GetRoleList()) {
     const bool is_hidden = IsNeedPingBiRole(role) || GetIsInAppearLimitList(role);
     role.SetTitleLayerVisible(!hide && !is_hidden, is_hidden);

@@ -536,6 +536,27 @@ TEST_F(SceneTest, DropsComeOneAtATimeAndAreOwnedAndFiltered) {
   EXPECT_TRUE(drops.GetHasOwnFallItem().empty());
 }
 
+// Automatic battle may use the rage skill where the player allows it and the scene type's own row
+// does not forbid it; a type that the table leaves out has no say from the town's row.
+TEST_F(SceneTest, TheRageSkillFollowsTheSettingAndTheSceneTypesOwnRow) {
+  WriteContent("scripts/config/auto_new/fb_scene_config_auto.json", R"({"fb_scene_cfg_list": {
+      "0": {"scene_type": 0}, "89": {"scene_type": 89, "is_guaji_nuqi": 0}}})");
+  StartClient();
+  constexpr int kArmoury = 6181;     // Of type 89.
+  constexpr int kSkyPavilion = 901;  // Of type 26, which has no row here.
+  EnterScene();
+  Push(SCHotkeyInfoAck{});
+  SettingCtrl::Instance().ChangeGuaJiSetting(GUAJI_SETTING_TYPE::GUAJI_SHENJIANG, true);
+  for (const auto& [scene_id, allowed] :
+       {std::pair{kField, true}, {kArmoury, false}, {kSkyPavilion, false}}) {
+    EnterScene(scene_id);
+    EXPECT_EQ(GetScene().Drops().GetIsGuajiNuqi(), allowed) << scene_id;
+  }
+  EnterScene();
+  SettingCtrl::Instance().ChangeGuaJiSetting(GUAJI_SETTING_TYPE::GUAJI_SHENJIANG, false);
+  EXPECT_FALSE(GetScene().Drops().GetIsGuajiNuqi());
+}
+
 // In a team equipment dungeon each player sees only the drops that are theirs.
 TEST_F(SceneTest, ATeamEquipmentDungeonHidesTheDropsOfOthers) {
   constexpr int kTeamEquipScene = 6181;
@@ -694,6 +715,33 @@ TEST_F(SceneTest, ARollingBackgroundReplacesTheFarOneAndCyclesItsColours) {
   EnterScene(101, {52, 42});
   EXPECT_TRUE(IsShown("far_background"));
   EXPECT_FALSE(IsShown("rolling_background"));
+}
+
+// A far background drifts a sixth as far as the map when the camera moves, and keeps its size on
+// the screen when the camera zooms.
+TEST_F(SceneTest, AFarBackgroundMovesASixthOfTheMapsWayAndKeepsItsSize) {
+  WriteContent("scripts/config/auto/scene_constants.json",
+               R"({"MapBackgroupSceneList": {"102": 501}})");
+  StartClient();
+  EnterScene();
+  const Node* far = FindNode("far_background");
+  ASSERT_NE(far, nullptr);
+  const RenderUnit& unit = HandleRenderUnit();
+  const Vec2 landmark = far->Position() + Vec2{300, 200};
+  const Vec2 far_before = unit.WorldToScreen(far->Position());
+  const Vec2 map_before = unit.WorldToScreen(landmark);
+  GameMapHelper& map = HandleGameMapHandler();
+  map.setViewCenterPoint(map.GetViewCenterPoint() + Vec2{240, 120});
+  const Vec2 map_moved = unit.WorldToScreen(landmark) - map_before;
+  ASSERT_GT(map_moved.Length(), 60) << "the view did not move";
+  const Vec2 far_moved = unit.WorldToScreen(far->Position()) - far_before;
+  EXPECT_NEAR(far_moved.x, map_moved.x / 6, 0.5);
+  EXPECT_NEAR(far_moved.y, map_moved.y / 6, 0.5);
+
+  EXPECT_FLOAT_EQ(far->Scale().x, 2);
+  GetScene().SetSceneCameraScaleTo(0.5, 0);
+  Step();
+  EXPECT_FLOAT_EQ(far->Scale().x, 4);
 }
 
 // An upward background rises a picture's height in half a minute and starts again; in a dungeon
