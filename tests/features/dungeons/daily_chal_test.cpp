@@ -387,6 +387,13 @@ TEST_F(DailyWushuangTest, TheDayRewardIsClaimableOnlyOnceAFloorIsPassedAndNotYet
     EXPECT_EQ(TextOf("DailyView/label_left_title"),
               Lang("FbWushuang", "CurrentLayout", c.passed + 1));
   }
+  // The day counter alone, with no floor message, redraws the open tab.
+  for (const int taken : {0, 1}) {
+    Push(SCDayCounterItemInfo{.day_counter_id = DAYCOUNT_ID_WUSHUANGFB_FETCH_REWARD,
+                              .day_counter_value = taken});
+    Wait(0.2);
+    EXPECT_EQ(ReceiveEnabled(), taken == 0) << taken;
+  }
   Tap("DailyView/btn_receive");
   EXPECT_FALSE(Sent().Last<CSWushuangFbOperate>());
   State(3, 0);

@@ -99,6 +99,26 @@ TEST_F(ItemPromptsTest, APieceArrivingMidFlightStartsTheFlightAgain) {
   EXPECT_EQ(LastUsedIndex(), 3);
 }
 
+// The helm leaves the bag while it flies, and the piece after it is no longer there either: the
+// flight lands on an empty queue, wears nothing, and the panel goes two seconds later.
+TEST_F(ItemPromptsTest, AFlightWhoseQueueRanDryWearsNothing) {
+  SetLevel(20);
+  Put(3, kFinerHelm);
+  ASSERT_TRUE(IsShown("AutomaticUseEquipmentView/img_flying"));
+  Put(3, kFinerHelm, 0);
+  ItemDataWrapper gone;
+  gone.item_id = kBoots;
+  gone.num = 1;
+  gone.index = 7;
+  ItemPrompts::Instance().OpenAutoMatic(gone);
+  Wait(1.2);
+  EXPECT_EQ(Uses(), 0);
+  EXPECT_FALSE(IsShown("AutomaticUseEquipmentView/img_flying"));
+  EXPECT_TRUE(IsShown("AutomaticUseEquipmentView"));
+  Wait(2);
+  EXPECT_FALSE(IsShown("AutomaticUseEquipmentView"));
+}
+
 TEST_F(ItemPromptsTest, ANewGuardianShowsInItsCellAsItLands) {
   SetLevel(20);
   Put(6, kImp);

@@ -611,6 +611,22 @@ TEST_F(WelcomeTest, ANewRoleIsWelcomedOnceAndThenShownItsTask) {
   EXPECT_TRUE(hero.IsMove() && hero.IsAutoMove());
 }
 
+TEST_F(WelcomeTest, LeftAloneTheWelcomeScreenClosesThreeSecondsAfterItsLastLine) {
+  Play("enter newcomer\nuntil WelcomeView");
+  constexpr float kLineWidth = 740;  // As the layout draws each line.
+  const auto last_is_whole = [] {
+    const Node* last = FindNode("WelcomeView/img_text_3");
+    return last && last->ContentSize().width >= kLineWidth;
+  };
+  // Three lines at 16 points a step take well over three seconds.
+  EXPECT_FALSE(WaitFor(last_is_whole, 3));
+  ASSERT_TRUE(WaitFor(last_is_whole, 4));
+  Wait(2.8);
+  EXPECT_TRUE(IsShown("WelcomeView"));
+  Wait(0.4);
+  EXPECT_FALSE(IsShown("WelcomeView"));
+}
+
 // What is handed to the welcome screen runs when it closes, once; a second screen of either kind
 // is logged and leaves the first in place.
 TEST_F(WelcomeTest, TheWelcomeScreenRunsItsCloseCallbackOnceAndStaysOneOfAKind) {

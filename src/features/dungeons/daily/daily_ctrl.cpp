@@ -194,11 +194,10 @@ void DailyCtrl::RegisterAllRemind() {
   scope_ += Bind(MainUIEventType::MAINUI_OPEN_COMLETE, &DailyCtrl::MainuiOpenCreate);
   scope_ += Remind::Instance().RegisterOneRemind(RemindId::daily_fuben,
                                                  [this] { return data_.GetFbRemind(); });
-  // The wushuang dungeon's day reward is a day counter.
-  scope_ += DayCounterCtrl::WatchCounter(DAYCOUNT_ID_WUSHUANGFB_FETCH_REWARD, [this](int value) {
-    data_.SetWushuangRewardInfo(value);
-    flush_requested.Emit(DailyTab::kWushuang);
-  });
+  // The wushuang dungeon's day reward is a day counter. A full list only stores it; a single
+  // update of it also redraws the wushuang tab (DaycountChange).
+  scope_ += DayCounterCtrl::WatchCounter(DAYCOUNT_ID_WUSHUANGFB_FETCH_REWARD,
+                                         [this](int value) { data_.SetWushuangRewardInfo(value); });
 }
 
 // The daily runs and the Lingyu dungeon's task-follow page plug into the dungeon runtime.
@@ -391,6 +390,9 @@ void DailyCtrl::DaycountChange(int counter_id) {
       break;
     case DAYCOUNT_ID_TIANXIANGEFB_DAY_REWARD:
       flush_requested.Emit(DailyTab::kSky);
+      break;
+    case DAYCOUNT_ID_WUSHUANGFB_FETCH_REWARD:
+      flush_requested.Emit(DailyTab::kWushuang);
       break;
     default:
       break;

@@ -106,6 +106,9 @@ void WujinjitanCtrl::WatchCounters() {
   scope_ += Bind(OtherEventType::DAY_COUNT_CHANGE, [this](int counter_id) {
     const bool is_full_list = counter_id == kAnyDayCounter;
     if (!is_full_list && counter_id != DAYCOUNT_ID_TEAM_WUJINJITAN_BUY_TIMES) return;
+    // The plain rule re-counts the tab's dot only on the entries counter; a bought entry is one
+    // more entry left, so a single buy update re-counts it too, or the dot would stay dark until
+    // the next entry.
     if (!is_full_list) Remind::Instance().DoRemind(RemindId::fb_team_exp);
     if (buy_->IsOpen()) buy_->Flush(kEveryTab, TeamExpBuy::kBuyCountKey);
   });

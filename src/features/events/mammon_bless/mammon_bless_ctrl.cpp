@@ -203,7 +203,10 @@ void MammonBlessCtrl::GoToActivity() const {
 }
 
 // Offers to open the boxes still in the bag. Only the offer's callback uses them, and only while
-// the grid still holds boxes, so a grid that came to hold something else is left alone.
+// the grid still holds boxes, so a grid that came to hold something else is left alone. The plain
+// rule asks for the stack as it was counted when offered; boxes opened or gained in the seconds
+// the offer waits would make that ask for boxes the grid no longer holds, or leave some unopened,
+// so the callback counts the stack as it stands.
 void MammonBlessCtrl::OfferBoxesLeft() {
   ItemPrompts* prompts = ItemPrompts::TryInstance();
   const int box_id = data_.GetOtherCfg().box_item_id;

@@ -27,8 +27,9 @@ constexpr LineKind kLineKinds[] = {LineKind::kPlace, LineKind::kFace, LineKind::
 
 Random& Dice() { return SharedRandom::Instance(); }
 
-// A fake player's line carries its links' tags itself and never goes through the player's pending
-// links, so nothing it picks can slip into what the player sends next.
+// The plain rule queues a fake line's place or face with the player's own pending links and leaves
+// it there, so it could slip into what the player sends next. A fake player's line carries its
+// links' tags itself instead and never touches the player's pending links.
 std::string PlaceLine(const std::array<int, 3>& place) {
   const auto [scene_id, x, y] = place;
   const std::optional<SceneListRow> scene = Config_scenelist(scene_id);

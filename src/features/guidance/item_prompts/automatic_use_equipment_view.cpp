@@ -123,6 +123,9 @@ void AutomaticUseEquipmentView::Fly(const Entry& entry) {
 
 void AutomaticUseEquipmentView::EquipOldest() {
   if (flying_icon_) flying_icon_->RemoveFromParent();
+  // The queue can run dry under a flight: the flying piece left the bag and what came after it
+  // was no better than what is worn. Then the panel only closes, two seconds on.
+  if (item_list_.empty()) return UpdateShow();
   const Entry entry = item_list_.front();
   // The guardian's cell shows the newcomer as soon as it lands.
   const Handle<BaseCell>* imp_cell = Find(cells_, kImpSlot);

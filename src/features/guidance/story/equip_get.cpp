@@ -46,7 +46,8 @@ void EquipGet::PlaySwardToLight() {
 
 void EquipGet::PlayRoleGetSward() {
   Scene& scene = Scene::Instance();
-  // A player who has walked on is not stopped for it.
+  // The plain rule plays the pose whenever the light ends; by then a player may have walked the
+  // role on, and the pose would stop it in mid-stride and hold it there. A moving role is let be.
   if (scene.HasMainRole() && scene.GetMainRole().IsStand()) scene.GetMainRole().PlayRoleGetSword();
   FinishIn(kPoseSeconds);
 }

@@ -8,12 +8,15 @@ namespace corvanth {
 namespace {
 
 constexpr float kMoreThanAllLines = 9999;
+constexpr size_t kMostLines = 100;
 
 }  // namespace
 
 void LineReveal::Collect(const LayoutNodes& nodes) {
   lines_.clear();
-  while (Node* node = nodes.FindNode(Format("img_text_%d", lines_.size() + 1))) {
+  while (lines_.size() < kMostLines) {
+    Node* node = nodes.FindNode(Format("img_text_%d", lines_.size() + 1));
+    if (!node) break;
     lines_.push_back({node, node->BoundsInParent()});
   }
 }

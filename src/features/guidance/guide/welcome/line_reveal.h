@@ -9,8 +9,8 @@ namespace corvanth {
 
 class LayoutNodes;
 
-// Uncovers the lines of a layout one after another. They are named img_text_1, img_text_2 ...,
-// and each clips what it holds.
+// Uncovers the lines of a layout one after another. They are named img_text_1, img_text_2 ... (a
+// hundred at most, up to the first number missing), and each clips what it holds.
 class LineReveal {
  public:
   enum class Way { kAcross, kDown };

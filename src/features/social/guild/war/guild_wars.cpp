@@ -78,6 +78,9 @@ void GuildWars::ListenToTheActivities(GuildActivities& activities) {
     if (end_rank_view_->IsOpen()) return end_rank_view_->Flush();
     end_rank_view_->Open();
   });
+  // The plain rule asks the guild window to redraw under a tab key that the window does not
+  // know, which lands as a redraw of whatever tab is shown. The siege tab is where the day's
+  // reward stands, so that is the tab redrawn.
   scope_ += DayCounterCtrl::WatchCounter(DAYCOUNT_ID_GCZ_DAILY_REWARD_TIMES, [this](int) {
     data_.flush_wanted.Emit(GuildViewIndex::SIEGE);
   });
