@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <set>
+#include <vector>
+
 #include "practice/features/character/day_counters.h"
 #include "practice/features/social/guild/guild.h"
 #include "protocol/game_enum.h"
@@ -47,10 +50,17 @@ TEST_F(PracticeGuildEmblemTest, ARaiseNeedsTheMeritAndTheGuildLevelAndTakesTheMe
 }
 
 TEST_F(PracticeGuildEmblemTest, BlessingsCountTheDayAndStopAtItsLimitAndAMateAsksTheVeteran) {
+  // Four mates ask once each, none of them the veteran, and never again.
   veteran_.Send(CSGetAllGuildMemberLuckyInfo{});
-  const auto ask = veteran_.Last<SCInviteLuckyZhufu>();
-  ASSERT_TRUE(ask);
-  EXPECT_NE(ask->req_invite_uid, veteran_.GetRole().role_id);
+  const std::vector<SCInviteLuckyZhufu> asks = veteran_.All<SCInviteLuckyZhufu>();
+  ASSERT_EQ(asks.size(), 4U);
+  std::set<int64_t> askers;
+  for (const SCInviteLuckyZhufu& ask : asks) askers.insert(ask.req_invite_uid);
+  EXPECT_EQ(askers.size(), 4U);
+  EXPECT_FALSE(askers.contains(veteran_.GetRole().role_id));
+  veteran_.Clear();
+  veteran_.Send(CSGetAllGuildMemberLuckyInfo{});
+  EXPECT_FALSE(veteran_.Last<SCInviteLuckyZhufu>());
 
   // Each mate is blessed once, while the day allows.
   DayCounters& counters = server_->Use<DayCounters>();

@@ -40,6 +40,9 @@ TEST_F(ManyTowerRunsTest, ARoomFillsWithCompanionsAndOnlyItsLeaderKicksAndLeadsI
   ASSERT_TRUE(WaitFor([] { return Society().GetTeamMemberList().size() == 3; }, 10));
   EXPECT_TRUE(Society().GetIsTeamLeader());
   EXPECT_EQ(Rooms(), 4U);
+  // The first companion waits, the second comes in ready.
+  EXPECT_EQ(Society().GetTeamMemberList()[1].fbroom_read, 0);
+  EXPECT_EQ(Society().GetTeamMemberList()[2].fbroom_read, 1);
   SocietyCtrl::SendKickOutOfTeam(Society().GetTeamMemberList()[2].role_id);
   ASSERT_TRUE(WaitFor([] { return Society().GetTeamMemberList().size() == 2; }, 5));
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -281,6 +282,22 @@ TEST_F(DailyTeamFbTest, ReadyInviteAndRemoveFollowWhoLeadsAndHowManyThereAre) {
   EXPECT_EQ(TextOf(Path("btn_teamfb_ready")), Lang("Daily", "KaiQiFb"));
   EXPECT_TRUE(IsShown(member_cell(1) + "/btn_teamfb_invite"));
   EXPECT_FALSE(IsShown(member_cell(0) + "/btn_teamfb_invite"));
+  // An empty place shows nothing, not even its frame; the second holds only the invite.
+  const auto shown_below = [](const Node& node) {
+    int shown = 0;
+    const std::function<void(const Node&)> walk = [&](const Node& each) {
+      for (const std::unique_ptr<Node>& child : each.Children()) {
+        if (!child->IsVisible()) continue;
+        ++shown;
+        walk(*child);
+      }
+    };
+    walk(node);
+    return shown;
+  };
+  const Node* empty_place = FindNode(member_cell(2) + "/ph_teamfb_memberitem");
+  ASSERT_NE(empty_place, nullptr);
+  EXPECT_EQ(shown_below(*empty_place), 0);
   Sent().Clear();
   Tap(Path("btn_teamfb_ready"));
   EXPECT_EQ(LastRoomRequest()->param1, 1);

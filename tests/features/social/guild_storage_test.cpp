@@ -430,6 +430,25 @@ TEST_F(GuildBlessingTest, AtMostThreeTipsNoneForOneselfAndATapAsksBeforeBlessing
   EXPECT_EQ(Sent().Last<CSGuildZhuLuckyReq>()->be_zhufu_uid, 2001);
 }
 
+TEST_F(GuildBlessingTest, ATipWithoutANameStaysAndATapUsesTheMembersLatestAsk) {
+  Push(SCInviteLuckyZhufu{.req_invite_uid = 2001, .req_invite_name = ""});
+  ASSERT_EQ(ShownTips(), 1);
+  MainUiIcon* nameless = hud::GetTipIcon(MAINUI_TIP_TYPE::YUNSHI);
+  ASSERT_NE(nameless, nullptr);
+  nameless->Click();
+  Wait(0.2);
+  EXPECT_EQ(ShownTips(), 1) << "a tip without a name stays";
+  EXPECT_FALSE(IsShown("Alert"));
+
+  // The same member asks again, named this time: the first tip now asks for that entry.
+  Push(SCInviteLuckyZhufu{.req_invite_uid = 2001, .req_invite_name = "Later"});
+  ASSERT_EQ(ShownTips(), 2);
+  nameless->Click();
+  Wait(0.2);
+  EXPECT_EQ(ShownTips(), 1);
+  EXPECT_TRUE(Shows("Later"));
+}
+
 TEST_F(GuildBlessingTest, NoTipOnceTheDaysBlessingsAreGiven) {
   GuildData& data = GuildCtrl::Instance().Data();
   data.SetGuildZhuFuNum(data.GetLuckyZhufuCfg());

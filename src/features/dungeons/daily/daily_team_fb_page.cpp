@@ -123,7 +123,9 @@ void DailyTeamFbTeamMemberRender::OnFlush() {
   Text("text_teammate_name").Set(member.name);
   Text("text_role_level_num").Set(RoleData::GetLevelString(member.level));
   Text("text_role_capability_num").Set(std::to_string(member.capability));
-  // A cell is reused for another member: a place the list doesn't know shows nothing.
+  // The plain rule would leave the place as it was for a scene the list doesn't know; a cell is
+  // reused for another member, so that would show the place of whoever it showed before. Such a
+  // place shows nothing here.
   const std::optional<SceneListRow> scene = Config_scenelist(member.scene_id);
   Text("text_role_place_num").Set(scene ? scene->name : "");
   Show("img_team_leader_flag", member.is_leader);

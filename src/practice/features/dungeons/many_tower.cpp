@@ -70,10 +70,13 @@ constexpr Guest kStandingGuests[] = {kStandingLeaders[0], kStandingLeaders[1], k
 constexpr Guest kStandingMembers[] = {{8'100'003, "Oswin", 2, 305, 1'320'000, false, 1}};
 constexpr Guest kCompanions[] = {{8'100'011, "Marrow", 2, 310, 1'350'000},
                                  {8'100'012, "Ilse", 3, 302, 1'290'000}};
-// What each companion says to the room's party as he comes in.
+// What each companion says to the room's party as he comes in, and whether he comes in marked
+// ready, so that the leader sees a member's ready mark.
 constexpr const char* kGreetings[] = {"Here. I will hold the east gate.",
                                       "Ready when you are, leader."};
+constexpr bool kArrivesReady[] = {false, true};
 static_assert(std::size(kGreetings) == std::size(kCompanions));
+static_assert(std::size(kArrivesReady) == std::size(kCompanions));
 
 // The rooms' guests wait in the first town, where a member cell names their place.
 TeamMember MemberOf(const Guest& guest) {
@@ -241,6 +244,7 @@ class ManyTower : public Feature {
         break;
       case KICK_OUT:
         if (!society.Leads(player, own_team)) return player.Refuse("Only the leader can do that.");
+        ready_.erase(request.param1);
         society.RemoveMember(own_team, request.param1);
         break;
       case EXIT_ROOM:
@@ -293,6 +297,7 @@ class ManyTower : public Feature {
       if (arrival.wait <= 0) {
         arrival.wait = kCompanionEvery;
         const size_t comer = arrival.next++;
+        if (kArrivesReady[comer]) ready_.insert(kCompanions[comer].role_id);
         society.AddGuest(arrival.team_index, MemberOf(kCompanions[comer]));
         it->first->Send(Rooms(society.TeamTypeOf(arrival.team_index)));
         it->first->Send(Greeting(kCompanions[comer], kGreetings[comer]));

@@ -77,7 +77,10 @@ void GuildFortune::OnInviteLuckyZhufu(const SCInviteLuckyZhufu& message) {
   const int number = ++last_blessing_tip_;
   Token tip = Hud::AddTip({.type = MAINUI_TIP_TYPE::YUNSHI,
                            .most = kMostBlessingTips,
-                           .on_click = [this, ask, number] { ClickTipsHandler(ask, number); }});
+                           .on_click = [this, uid = ask.uid, number] {
+                             // The member's latest ask, which a later one from them replaced.
+                             ClickTipsHandler(yunshi_uid_list_[uid], number);
+                           }});
   if (tip.Active()) blessing_tips_[number] = std::move(tip);
 }
 

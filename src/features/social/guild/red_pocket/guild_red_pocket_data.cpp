@@ -92,15 +92,16 @@ GuildRedPocketListChange GuildRedPocketData::SetRedPocketListInfo(
   const int64_t self = OwnRoleId();
 
   GuildRedPocketListChange change;
-  // The tip was once left as it was when no packet was live, so it could call the player to a
-  // packet that had expired. An expired tip goes with its packet.
+  // The plain rule would leave the tip as it was when no packet is live, so a tip raised for a
+  // packet that has since expired would call the player to nothing. Here it goes with its packet.
   const bool builds_allow_tip = !IS_AUDIT_VERSION() && !IS_FREE_VERSION();
   change.show_tip = builds_allow_tip && std::ranges::any_of(after, [self](const auto& entry) {
                       return WaitsFor(entry, self);
                     });
-  // Packets were once matched by their place in the two lists, and a packet without a row repeated
-  // the text of the one before: a list that came reordered announced the wrong packet. They are
-  // matched by id here, and a packet without a row announces the plain words.
+  // The plain rule would match packets by their place in the two lists and let a packet without a
+  // row repeat the text used before it: a list that comes reordered, or one where a packet expired
+  // between pushes, would announce the wrong packet. Here packets are matched by id, and a packet
+  // without a row announces the plain words.
   for (const GuildRedPocketEntry& now : after) {
     const GuildRedPocketEntry* was = FindById(before, now.id);
     if (!was || was->status != Status::UN_DISTRIBUTED) continue;

@@ -150,20 +150,24 @@ void Guild::OnLuckyInfo(Player& player, const CSGetAllGuildMemberLuckyInfo&) {
   if (player.role.is_veteran) AskVeteranForBlessing(player, *guild);
 }
 
-// Once, the first member on line who is not the veteran asks for a blessing.
+// Once, the first members on line who are not the veteran ask for a blessing: one more than the
+// HUD shows at once, so that the held-back ask can be seen.
 void Guild::AskVeteranForBlessing(Player& veteran, GuildRecord& guild) {
+  constexpr int kAskers = 4;
   AskedForBlessing& asked = veteran.Temporary<AskedForBlessing>();
   if (asked.asked) return;
-  const auto asker = std::ranges::find_if(guild.members, [&](const GuildMemberEntry& member) {
-    return member.is_online == 1 && member.uid != veteran.role.role_id &&
-           !server_.FindPlayer(member.uid);
-  });
-  if (asker == guild.members.end()) return;
   asked.asked = true;
-  veteran.Send(SCInviteLuckyZhufu{.reason = GameEnum::NOTIFY_REASON_GET,
-                                  .member_count = static_cast<int>(guild.members.size()),
-                                  .req_invite_uid = asker->uid,
-                                  .req_invite_name = asker->role_name});
+  int askers = 0;
+  for (const GuildMemberEntry& member : guild.members) {
+    if (askers == kAskers) break;
+    if (member.is_online != 1 || member.uid == veteran.role.role_id) continue;
+    if (server_.FindPlayer(member.uid)) continue;
+    ++askers;
+    veteran.Send(SCInviteLuckyZhufu{.reason = GameEnum::NOTIFY_REASON_GET,
+                                    .member_count = static_cast<int>(guild.members.size()),
+                                    .req_invite_uid = member.uid,
+                                    .req_invite_name = member.role_name});
+  }
 }
 
 // 0 blesses every member below the top colour, as far as the day allows.
