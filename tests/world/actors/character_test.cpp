@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/maths.h"
 #include "base/status.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
@@ -220,6 +221,35 @@ TEST_F(CharacterTest, ARoleWearsWhatItsRecordSays) {
   other.SetTitleLayerVisible(false);
   EXPECT_FALSE(IsShown("title_2"));
   EXPECT_TRUE(IsShown("gc_1"));
+}
+
+TEST_F(CharacterTest, ANewRoleTakesItsFacingAndFirstStateFromItsRecord) {
+  struct Case {
+    const char* name;
+    double dir;  // Radians.
+    int is_shadow;
+    int64_t hp;
+    int dir_number;
+    ActorState state;
+  };
+  const std::vector<Case> cases = {
+      {"heading right", 0, 0, 1000, GameMath::DirRight, ActorState::Stand},
+      {"heading left", kPi, 0, 1000, GameMath::DirLeft, ActorState::Stand},
+      {"a shadow copy faces the viewer whatever its heading", 0, 1, 1000, GameMath::DirDown,
+       ActorState::Stand},
+      {"made without hit points it lies dead", 0, 0, 0, GameMath::DirRight, ActorState::Dead},
+  };
+  int obj_id = 60;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    RoleVo vo = Player(++obj_id, {35, 20});
+    vo.dir = test.dir;
+    vo.is_shadow = test.is_shadow;
+    vo.hp = test.hp;
+    const Role& role = AddRole(vo);
+    EXPECT_EQ(role.GetDirNumber(), test.dir_number);
+    EXPECT_EQ(role.GetState(), test.state);
+  }
 }
 
 TEST_F(CharacterTest, APassengerIsCarried) {
