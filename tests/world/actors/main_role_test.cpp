@@ -159,6 +159,22 @@ TEST_F(MainRoleTest, JumpsTwiceAtMostAndKeepsAMoveForTheLanding) {
   EXPECT_EQ(Hero().GetLogicPos(), (TilePos{30, 15}));
 }
 
+TEST_F(MainRoleTest, ANewcomerJumpsWhateverHoldsItWithoutAZoomButNeverOnceFallen) {
+  const Token guide = ActorServices::Instance().is_new_player.Override([] { return true; });
+  Hero().SetHp(0);
+  ASSERT_TRUE(Hero().IsDead());
+  Hero().JumpInDistance(5);
+  EXPECT_TRUE(MoveModes().empty());
+  EXPECT_FALSE(Hero().IsJumping());
+
+  Hero().SetHp(1000);
+  Hero().AddBuff(BUFF_TYPE::DINGSHEN);  // A walk would be refused.
+  Hero().JumpInDistance(5);
+  EXPECT_THAT(MoveModes(), ElementsAre(MOVE_MODE_JUMP1));
+  Wait(0.3);
+  EXPECT_EQ(HandleGameMapHandler().GetCameraScale(), 1);
+}
+
 TEST_F(MainRoleTest, ReportsAJumpInTheAirAndLandsWhereItTookOffForTheServerButAHopIsQuiet) {
   Hero().JumpInDistance(5);
   const CSSetMoveMode take_off = *Sent().Last<CSSetMoveMode>();
