@@ -442,6 +442,9 @@ TEST_F(MainRoleTest, LeapsOutAndComesBackWhenTheSceneStays) {
   EXPECT_FALSE(Hero().CanDoMove());
   Wait(0.5);
   SaveShot("leap");
+  // Nothing of the role stays on the empty spot: neither its name nor its ground shadow.
+  EXPECT_FALSE(Hero().GetNameBoard()->IsShown());
+  EXPECT_EQ(Hero().GetShadow()->Opacity(), 0);
   Wait(1.1);
   EXPECT_EQ(requests, 1);
   EXPECT_TRUE(Scene::Instance().GetRoleChangeSceneEff());
@@ -451,6 +454,7 @@ TEST_F(MainRoleTest, LeapsOutAndComesBackWhenTheSceneStays) {
   EXPECT_FALSE(Scene::Instance().GetRoleChangeSceneEff());
   EXPECT_EQ(Hero().GetModel().GetOpacity(), 255);
   EXPECT_TRUE(Hero().GetNameBoard()->IsShown());
+  EXPECT_EQ(Hero().GetShadow()->Opacity(), 255);
 
   Hero().SetAttackMode(GameEnum::ATTACK_MODE_ALL);
   Hero().EnterFight(SceneObjType::Role);
