@@ -144,6 +144,9 @@ void RoleCtrl::OnRoleExpExtraPer(const SCRoleExpExtraPer& bonus) {
   Fire(RoleEventType::EXP_EXTRA_CHANGE, bonus);
 }
 
+// The plain rule also redraws the profession-transfer window and its item and dragon-level tips
+// on the two transfer kinds. That window is not part of this client; it would follow COMMON_INFO,
+// as the meridians and the operator events follow their kinds of the message.
 void RoleCtrl::OnCommonInfo(const SCCommonInfo& info) {
   using enum SC_COMMON_INFO_TYPE;
   if (info.info_type == SCIT_ZHUANZHI_TIANMING_INFO) {

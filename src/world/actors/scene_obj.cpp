@@ -30,14 +30,15 @@ void SceneObj::SetLogicPos(TilePos tile) { Place(tile, RenderUnit::LogicToWorld(
 
 void SceneObj::SetRealPos(Vec2 world) { Place(RenderUnit::WorldToLogic(world), world); }
 
+// The zone is tested only when the tile changes, so a move inside one tile keeps the look it has;
+// then the model follows.
 void SceneObj::Place(TilePos tile, Vec2 world) {
   const bool is_new_tile = tile != logic_pos_;
   logic_pos_ = tile;
   real_pos_ = world;
+  if (is_new_tile) CheckShadow();
   UpdateModelPos();
-  if (!is_new_tile) return;
-  CheckShadow();
-  if (is_initialised_) OnLogicPosChange();
+  if (is_new_tile && is_initialised_) OnLogicPosChange();
 }
 
 // On whole pixels, as the camera is: a fraction would make figures tremble against the screen.

@@ -50,7 +50,9 @@ class SceneObj : public Trackable {
 
   TilePos GetLogicPos() const { return logic_pos_; }
   Vec2 GetRealPos() const { return real_pos_; }
-  // At the tile's centre.
+  // At the tile's centre. The plain rule would keep a fractional tile as it was given; tiles here
+  // are whole, because every tile that reaches an object (messages, tables, paths) is whole, and a
+  // caller with a fraction floors it first, which puts the object on the same centre.
   void SetLogicPos(TilePos tile);
   void SetRealPos(Vec2 world);
   int GetLocalZOrder() const { return model_.GetLocalZOrder(); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/maths.h"
 #include "base/status.h"
 #include "engine/nodes/animate_sprite.h"
 #include "engine/nodes/label.h"
@@ -220,6 +221,35 @@ TEST_F(CharacterTest, ARoleWearsWhatItsRecordSays) {
   other.SetTitleLayerVisible(false);
   EXPECT_FALSE(IsShown("title_2"));
   EXPECT_TRUE(IsShown("gc_1"));
+}
+
+TEST_F(CharacterTest, ANewRoleTakesItsFacingAndFirstStateFromItsRecord) {
+  struct Case {
+    const char* name;
+    double dir;  // Radians.
+    int is_shadow;
+    int64_t hp;
+    int dir_number;
+    ActorState state;
+  };
+  const std::vector<Case> cases = {
+      {"heading right", 0, 0, 1000, GameMath::DirRight, ActorState::Stand},
+      {"heading left", kPi, 0, 1000, GameMath::DirLeft, ActorState::Stand},
+      {"a shadow copy faces the viewer whatever its heading", 0, 1, 1000, GameMath::DirDown,
+       ActorState::Stand},
+      {"made without hit points it lies dead", 0, 0, 0, GameMath::DirRight, ActorState::Dead},
+  };
+  int obj_id = 60;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    RoleVo vo = Player(++obj_id, {35, 20});
+    vo.dir = test.dir;
+    vo.is_shadow = test.is_shadow;
+    vo.hp = test.hp;
+    const Role& role = AddRole(vo);
+    EXPECT_EQ(role.GetDirNumber(), test.dir_number);
+    EXPECT_EQ(role.GetState(), test.state);
+  }
 }
 
 TEST_F(CharacterTest, APassengerIsCarried) {
@@ -548,6 +578,7 @@ class Probe : public Character {
   std::vector<std::string> calls;
   int atk_main_role_entries = 0;
   bool keep_walking = false;  // MoveEnd answers that the move goes on.
+  bool reads_zone = true;     // Whether it asks the map if it stands in shadow.
 
  protected:
   void OnMoveDirEnd() override { calls.emplace_back("dir_end"); }
@@ -559,6 +590,7 @@ class Probe : public Character {
   void OnMoveStop() override { calls.emplace_back("stop"); }
   void OnSpecialMoveEnd() override { calls.emplace_back("special_end"); }
   void RefreshAnimation() override { ++refreshes; }
+  bool IsNeedCheckShadow() const override { return reads_zone; }
 
  public:
   int refreshes = 0;
@@ -593,6 +625,45 @@ class CharacterStateTest : public ActorTest {
   std::unique_ptr<Probe> probe_;
   double now_ = 0;
 };
+
+TEST_F(CharacterStateTest, TheZoneIsReadOnANewTileOnlyAndOneNameBoardStandsOverTheBody) {
+  Probe& probe = MakeProbe();
+  const TilePos shaded{30, 9};
+  probe.reads_zone = false;
+  probe.SetLogicPos(shaded);
+  ASSERT_FALSE(probe.GetIsInShadow());
+
+  // On the tile it already has, neither a world move nor a logic one reads the zone again.
+  probe.reads_zone = true;
+  const Vec2 centre = probe.GetRealPos();
+  probe.SetRealPos(centre + Vec2{5, 5});
+  EXPECT_EQ(probe.GetLogicPos(), shaded);
+  probe.SetLogicPos(shaded);
+  EXPECT_EQ(probe.GetRealPos(), centre) << "a logic move snaps to the tile's centre";
+  EXPECT_FALSE(probe.GetIsInShadow());
+
+  probe.SetLogicPos({shaded.x + 1, shaded.y});
+  EXPECT_TRUE(probe.GetIsInShadow());
+  EXPECT_EQ(probe.GetModel().GetOpacity(), 127);
+  probe.SetRealPos(RenderUnit::LogicToWorld(kHome));
+  EXPECT_EQ(probe.GetModel().GetOpacity(), 255);
+
+  // A second board takes the first one's place, at the height the body gives.
+  probe.SetNameBoard(std::make_unique<NameBoard>("First"));
+  probe.SetHeight(100);
+  const NameBoard& second = probe.SetNameBoard(std::make_unique<NameBoard>("Second"));
+  ASSERT_TRUE(second.Parent());
+  EXPECT_EQ(std::ranges::count_if(second.Parent()->Children(),
+                                  [](const auto& node) { return node->Tag() == Name; }),
+            1);
+  EXPECT_EQ(second.Position().y, 100 + 38);
+
+  // Rescaling to the scale it has leaves the height alone; another scale takes the body's.
+  probe.SetScale(probe.GetModel().GetScale());
+  EXPECT_EQ(probe.GetHeight(), 100);
+  probe.SetScale(2);
+  EXPECT_EQ(probe.GetHeight(), probe.GetModel().GetHeight());
+}
 
 TEST_F(CharacterStateTest, AWalkEndsItsSegmentSettlesAndThenStopsAFrameLater) {
   struct Case {

@@ -159,6 +159,22 @@ TEST_F(MainRoleTest, JumpsTwiceAtMostAndKeepsAMoveForTheLanding) {
   EXPECT_EQ(Hero().GetLogicPos(), (TilePos{30, 15}));
 }
 
+TEST_F(MainRoleTest, ANewcomerJumpsWhateverHoldsItWithoutAZoomButNeverOnceFallen) {
+  const Token guide = ActorServices::Instance().is_new_player.Override([] { return true; });
+  Hero().SetHp(0);
+  ASSERT_TRUE(Hero().IsDead());
+  Hero().JumpInDistance(5);
+  EXPECT_TRUE(MoveModes().empty());
+  EXPECT_FALSE(Hero().IsJumping());
+
+  Hero().SetHp(1000);
+  Hero().AddBuff(BUFF_TYPE::DINGSHEN);  // A walk would be refused.
+  Hero().JumpInDistance(5);
+  EXPECT_THAT(MoveModes(), ElementsAre(MOVE_MODE_JUMP1));
+  Wait(0.3);
+  EXPECT_EQ(HandleGameMapHandler().GetCameraScale(), 1);
+}
+
 TEST_F(MainRoleTest, ReportsAJumpInTheAirAndLandsWhereItTookOffForTheServerButAHopIsQuiet) {
   Hero().JumpInDistance(5);
   const CSSetMoveMode take_off = *Sent().Last<CSSetMoveMode>();
@@ -426,6 +442,9 @@ TEST_F(MainRoleTest, LeapsOutAndComesBackWhenTheSceneStays) {
   EXPECT_FALSE(Hero().CanDoMove());
   Wait(0.5);
   SaveShot("leap");
+  // Nothing of the role stays on the empty spot: neither its name nor its ground shadow.
+  EXPECT_FALSE(Hero().GetNameBoard()->IsShown());
+  EXPECT_EQ(Hero().GetShadow()->Opacity(), 0);
   Wait(1.1);
   EXPECT_EQ(requests, 1);
   EXPECT_TRUE(Scene::Instance().GetRoleChangeSceneEff());
@@ -435,6 +454,7 @@ TEST_F(MainRoleTest, LeapsOutAndComesBackWhenTheSceneStays) {
   EXPECT_FALSE(Scene::Instance().GetRoleChangeSceneEff());
   EXPECT_EQ(Hero().GetModel().GetOpacity(), 255);
   EXPECT_TRUE(Hero().GetNameBoard()->IsShown());
+  EXPECT_EQ(Hero().GetShadow()->Opacity(), 255);
 
   Hero().SetAttackMode(GameEnum::ATTACK_MODE_ALL);
   Hero().EnterFight(SceneObjType::Role);

@@ -24,9 +24,9 @@ void FollowCamera::Follow(Vec2 position, double flying_height) {
 
 // Wherever the role walks inside the box, its fight stays in the room that the interface leaves
 // free, at the map's edges too.
-// The climb and the descent of a flight used to place the camera without the scene's offset,
-// which the walking follow adds; the view then dropped by the offset as a flight began and sprang
-// back when it ended. Every placement takes the offset.
+// The plain rule places the camera during the climb and the descent of a flight without the
+// scene's offset, which the walking follow adds; the view would then drop by the offset as a flight
+// began and spring back when it ended. Every placement here takes the offset.
 void FollowCamera::Apply(double flying_height) const {
   const double lift = std::round(flying_height) + COMMON_CONSTS::SCENE_CAMERA_OFFSET_Y;
   const Vec2 feet = view_cneter_pos_ + Vec2{0, std::round(flying_height)};

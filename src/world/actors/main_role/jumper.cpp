@@ -30,6 +30,8 @@ bool Jumper::CanJump() const {
   return step == 0 ? role_.CanDoMove() : step > 0 && step < kMostJumps;
 }
 
+// The plain rule lets a newcomer always jump, and any role take its second jump in the air, dead or
+// not; a corpse would then leap up and report a jump to the server, so the dead never jump.
 void Jumper::JumpToPoint(Vec2 world, bool may_hop, bool clear_path) {
   if (role_.IsDead() || !CanJump()) return;
   if (clear_path) role_.ClearPathInfo();

@@ -124,6 +124,8 @@ int SceneLeap::CreateJumpUpSceneEffect() {
   return index;
 }
 
+// The plain rule also puts a bather's model back to scale 1 here. Only a flight scales a model, and
+// it sets its scale again on every frame, so that would change nothing that lasts.
 AnimateSprite& SceneLeap::CreateBody(Style style, std::string_view action) {
   const BodyLook look = role_.GetBodyLook(action);
   const bool flip_x = look.flip_x.value_or(role_.GetResDirNumAndFlipFlag().flip_x);
@@ -154,6 +156,9 @@ void SceneLeap::JumpUpBornMount() {
 
 // A walk under way stops: the unseen role would otherwise walk on under the leap, away from the
 // spot where the stand-in comes back down.
+// The plain rule hides only the name board and clears the model's animation layers; the titles,
+// the hit-point bar and the ground shadow would then stay on the empty spot while the stand-in is
+// in the air, so they all go with the body and come back with it.
 void SceneLeap::Begin() {
   if (role_.IsMove()) {
     role_.ClearPathInfo();
