@@ -465,6 +465,57 @@ TEST_F(Field1v1Test, TheCoolDownTimerShowsItsLockAndItsEndFreesTheChallenges) {
   EXPECT_EQ(Sent().Count<CSChallengeFieldFightReq>(), 1);
 }
 
+// A VIP 0 role may buy two challenges: the buy button glows only with none left and a purchase
+// still allowed.
+TEST_F(Field1v1Test, TheBuyButtonGlowsOnlyWhenNoChallengeIsLeftAndAnotherMayBeBought) {
+  PushOpponents();
+  OpenChallengeWindow();
+  const struct {
+    int join_times;
+    int buy_join_times;
+    bool glows;
+  } cases[] = {{2, 0, false}, {kFreeTimes, 0, true}, {kFreeTimes + 2, 2, false}};
+  for (const auto& c : cases) {
+    ChallengeFieldUserInfo info = Info();
+    info.join_times = c.join_times;
+    info.buy_join_times = c.buy_join_times;
+    PushInfo(info);
+    Step(2);
+    const Node* glow = FindNode("Field1v1TiaoZhanView/btn_zhenjia/img_buy_effect");
+    EXPECT_EQ(glow != nullptr && glow->IsVisible(), c.glows) << c.join_times;
+  }
+}
+
+// Each started 180 seconds of the cool-down is a minute to clear; with none running the button
+// asks nothing.
+TEST_F(Field1v1Test, ClearingTheCoolDownAsksForItsStartedMinutes) {
+  PushOpponents();
+  OpenChallengeWindow();
+  for (const auto& [cd_left, minutes] : {std::pair{1800, 10}, {100, 1}}) {
+    ChallengeFieldUserInfo info = Info();
+    info.challenge_cd_timer = Now() + cd_left;
+    PushInfo(info);
+    Step(2);
+    Tap("Field1v1TiaoZhanView/btn_cooling");
+    EXPECT_TRUE(Shows(PlainTextOf(Lang("Field1v1", "ReduceCD", minutes)))) << cd_left;
+    Tap("Alert/btn_cancel");
+  }
+  EXPECT_EQ(Sent().Count<CSChallengeFieldClearCdTime>(), 0);
+}
+
+TEST_F(Field1v1Test, TheWingsBoxTogglesTheMarkAndTheRivalsWings) {
+  PushInfo(Info());
+  PushOpponents();
+  OpenChallengeWindow();
+  ASSERT_TRUE(Field1v1TiaoZhanView::IsShowWing());
+  Tap("Field1v1TiaoZhanView/btn_checkbg");
+  EXPECT_FALSE(Field1v1TiaoZhanView::IsShowWing());
+  EXPECT_FALSE(IsShown("Field1v1TiaoZhanView/img_show_wing"));
+  Tap("Field1v1TiaoZhanView/btn_checkbg");  // The flag lasts the run: leave it as it was.
+  EXPECT_TRUE(Field1v1TiaoZhanView::IsShowWing());
+  EXPECT_TRUE(IsShown("Field1v1TiaoZhanView/img_show_wing"));
+}
+
 // The request leaves with the main role's leap; a second tap during it sends nothing more.
 TEST_F(Field1v1Test, TwoTapsDuringTheLeapSendOneFightRequest) {
   EnterScene();

@@ -254,6 +254,14 @@ TEST_F(GuildActivityTest, ARunningBeastOpensItsActivityAndShowsItsTipOutsideTheS
   EXPECT_EQ(Data().GetXiongShouStatus(), 1);  // Over.
   EXPECT_FALSE(ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::XIONGSHOU));
   EXPECT_FALSE(BeastTipShown());
+
+  // In the guild's station the beast is at hand: the activity opens, but no tip points to it.
+  constexpr int kStation = 7004;
+  EnterScene(kStation);
+  ASSERT_EQ(GetScene().GetSceneType(), SceneType::GuildStation);
+  Push(SCGuildActiveDegreeInfo{.open_times = 1, .finish_timestamp = end, .active_degree = 250});
+  EXPECT_TRUE(ActivityData::Instance().GetActivityIsOpen(ACTIVITY_TYPE::XIONGSHOU));
+  EXPECT_FALSE(BeastTipShown());
 }
 
 TEST_F(GuildActivityTest, AHuntingGroundNoticeNamesItsBossAndGoesOnlyFromAGuild) {

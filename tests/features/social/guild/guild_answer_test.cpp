@@ -43,8 +43,12 @@ class GuildAnswerTest : public ClientTest {
 TEST_F(GuildAnswerTest, EachRightAnswerAddsOneGuildLineWithItsOwnScoreAndNoneOtherwise) {
   const int per_answer = Quiz().Data().GetGuildQuestionOtherCfg().guild_score;
   const size_t before = GuildChannel().size();
+  int refreshes = 0;
+  const Token counting =
+      ChatData::Instance().channel_changed.Connect([&refreshes](CHANNEL_TYPE) { ++refreshes; });
   Push(SCGuildQuestionPlayerInfo{.exp = 500, .guild_gongxian = 3});
   EXPECT_EQ(GuildChannel().size(), before);
+  EXPECT_GE(refreshes, 1) << "the chat is redrawn without a right answer too";
   EXPECT_EQ(Quiz().Data().GetQuestionPlayerInfo().exp, 500);
 
   Push(SCGuildQuestionPlayerInfo{.true_uid = 77, .true_name = "Fen{b}", .guild_score = 4});

@@ -461,6 +461,14 @@ TEST_F(GuildTaskTabTest, FinishingAllAsksForTheTasksLeftTimesThePriceAndSendsOnc
   EXPECT_EQ(Sent().Count<CSFinishAllGuildTask>(), 1);
 }
 
+TEST_F(GuildTaskTabTest, GoingToTheActiveGuildTaskClosesTheGuildWindow) {
+  Push(SCTaskListAck{.accepted = {{.task_id = kGuildTask}}});
+  OpenTab(7);
+  Tap("btn_open_task");
+  EXPECT_FALSE(Shows(Lang("Task", "guild_task_complete")));
+  EXPECT_FALSE(Ctrl().GetGuildView().IsOpen());
+}
+
 TEST_F(GuildTaskTabTest, OnlyTakingOrHandingInAGuildTaskRedrawsTheCount) {
   int left = 7;
   // A count of the test's own, so that only the task changes can redraw it.

@@ -22,8 +22,9 @@ void GuildAnswerItemRender::OnFlush() {
   const GuildQuestionRankEntry& guild = GetData();
   Text("lbl_guild_rank").Set(Lang("GuildAnswer", "AnswerPlace", GetIndex()));
   Text("lbl_guild_name").Set(guild.guild_name);
-  // The score once went through the minutes text, reading a guild's points as minutes; it has a
-  // points text of its own.
+  // The plain rule would write the score through the shared minutes text (OpenServer "TimeMin"),
+  // which every other window reads as minutes, so a guild's points would read "3 min". The score
+  // has a points text of its own instead.
   Text("lbl_guild_score").Set(Lang("GuildAnswer", "AnswerScore", guild.guild_score));
 }
 
