@@ -722,6 +722,50 @@ TEST_F(RechargeWindowTest, ARecordWithoutTheBonusMarksLeavesThemAsTheyWere) {
   }
 }
 
+// The list puts the month-card tier first and then goes by price; a tier's kind follows its bonus:
+// super-value while a marked tier's bonus waits, a reward tier while another's has a bonus row, and
+// plain once used or without either.
+TEST_F(RechargeWindowTest, TheTopUpListOrdersByPriceAndNamesEachTiersKindByItsBonus) {
+  using enum RechargeItemType;
+  const RechargeData& data = RechargeData::Instance();
+  const auto list = [&data] {
+    std::vector<std::pair<int, RechargeItemType>> shown;
+    for (const RechargeEntry& entry : data.GetShowList()) shown.emplace_back(entry.money, entry.type);
+    return shown;
+  };
+  using List = std::vector<std::pair<int, RechargeItemType>>;
+  Push(SCChongZhiInfo{.history_recharge = History(), .reward_flag = 0});
+  EXPECT_EQ(list(), (List{{18, NORMAL},
+                          {6, CHAOZHI},
+                          {30, REWARD},
+                          {68, REWARD},
+                          {98, REWARD},
+                          {100, NORMAL},
+                          {198, CHAOZHI},
+                          {328, REWARD},
+                          {648, CHAOZHI}}));
+  Push(SCChongZhiInfo{.history_recharge = History(), .reward_flag = 0b101});
+  const List used = list();
+  EXPECT_EQ(used[1], std::pair(6, NORMAL)) << "a super-value tier whose bonus is used";
+  EXPECT_EQ(used[2], std::pair(30, NORMAL));
+  EXPECT_EQ(used[3], std::pair(68, REWARD));
+}
+
+// The shining titles belong to VIP levels 19 to 24, the heading of the higher ranks to 19 on.
+TEST_F(RechargeWindowTest, TheHighVipPicturesStartAtLevelNineteen) {
+  const auto title = [](int level) { return RechargeData::GetVipLevelRes(level).value_or(""); };
+  EXPECT_EQ(title(18), "");
+  EXPECT_EQ(title(19), ResPath::GetVipResPath("vip_shine_font_title"));
+  EXPECT_EQ(title(20), ResPath::GetVipResPath("vip_shine_font_title2"));
+  EXPECT_EQ(title(24), ResPath::GetVipResPath("vip_shine_font_title6"));
+  EXPECT_EQ(title(25), "");
+  EXPECT_FALSE(RechargeData::GetImgVipPrivilegeTitleRes(18));
+  const std::optional<VipRankTitle> first = RechargeData::GetImgVipPrivilegeTitleRes(19);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->picture, ResPath::GetVipResPath("vip_privilege_title3"));
+  EXPECT_EQ(first->number, 1);
+}
+
 TEST_F(RechargeWindowTest, EveryRefusalIsToldAndLeavesTheChannelUncalled) {
   struct Case {
     bool cross_server;
