@@ -29,6 +29,7 @@
 #include "framework/language.h"
 #include "framework/resources/res_path.h"
 #include "framework/time_ctrl.h"
+#include "framework/util/common_data_manager.h"
 #include "platform/sdk_bridge.h"
 #include "player/activity/activity_data.h"
 #include "player/items/item_catalogue.h"
@@ -40,7 +41,9 @@
 #include "player/vip/money_path.h"
 #include "player/vip/vip_data.h"
 #include "protocol/common_struct.h"
+#include "protocol/cornucopia.h"
 #include "protocol/invest.h"
+#include "protocol/role.h"
 #include "protocol/server_activity.h"
 #include "protocol/server_time.h"
 #include "support/client_fixture.h"
@@ -722,6 +725,51 @@ TEST_F(RechargeWindowTest, ARecordWithoutTheBonusMarksLeavesThemAsTheyWere) {
   }
 }
 
+// The list puts the month-card tier first and then goes by price; a tier's kind follows its bonus:
+// super-value while a marked tier's bonus waits, a reward tier while another's has a bonus row, and
+// plain once used or without either.
+TEST_F(RechargeWindowTest, TheTopUpListOrdersByPriceAndNamesEachTiersKindByItsBonus) {
+  using enum RechargeItemType;
+  const RechargeData& data = RechargeData::Instance();
+  const auto list = [&data] {
+    std::vector<std::pair<int, RechargeItemType>> shown;
+    for (const RechargeEntry& entry : data.GetShowList())
+      shown.emplace_back(entry.money, entry.type);
+    return shown;
+  };
+  using List = std::vector<std::pair<int, RechargeItemType>>;
+  Push(SCChongZhiInfo{.history_recharge = History(), .reward_flag = 0});
+  EXPECT_EQ(list(), (List{{18, NORMAL},
+                          {6, CHAOZHI},
+                          {30, REWARD},
+                          {68, REWARD},
+                          {98, REWARD},
+                          {100, NORMAL},
+                          {198, CHAOZHI},
+                          {328, REWARD},
+                          {648, CHAOZHI}}));
+  Push(SCChongZhiInfo{.history_recharge = History(), .reward_flag = 0b101});
+  const List used = list();
+  EXPECT_EQ(used[1], std::pair(6, NORMAL)) << "a super-value tier whose bonus is used";
+  EXPECT_EQ(used[2], std::pair(30, NORMAL));
+  EXPECT_EQ(used[3], std::pair(68, REWARD));
+}
+
+// The shining titles belong to VIP levels 19 to 24, the heading of the higher ranks to 19 on.
+TEST_F(RechargeWindowTest, TheHighVipPicturesStartAtLevelNineteen) {
+  const auto title = [](int level) { return RechargeData::GetVipLevelRes(level).value_or(""); };
+  EXPECT_EQ(title(18), "");
+  EXPECT_EQ(title(19), ResPath::GetVipResPath("vip_shine_font_title"));
+  EXPECT_EQ(title(20), ResPath::GetVipResPath("vip_shine_font_title2"));
+  EXPECT_EQ(title(24), ResPath::GetVipResPath("vip_shine_font_title6"));
+  EXPECT_EQ(title(25), "");
+  EXPECT_FALSE(RechargeData::GetImgVipPrivilegeTitleRes(18));
+  const std::optional<VipRankTitle> first = RechargeData::GetImgVipPrivilegeTitleRes(19);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->picture, ResPath::GetVipResPath("vip_privilege_title3"));
+  EXPECT_EQ(first->number, 1);
+}
+
 TEST_F(RechargeWindowTest, EveryRefusalIsToldAndLeavesTheChannelUncalled) {
   struct Case {
     bool cross_server;
@@ -810,6 +858,41 @@ TEST_F(RechargeWindowTest, ASpinStakesTheStageOnceAndEndsOnTheServersCellWithIts
   SaveShot("recharge_cornucopia_won");
   Wait(6);
   EXPECT_EQ(Gold(), paid);  // One draw, paid once.
+}
+
+// The stake and the top-ups read dark purple while the top-ups reach the stake, dark red below it.
+// A redraw writes the gold through the money format, a gold change as a plain number. The winners
+// are those of the tab's first redraw: a later record leaves them until a spin lands.
+TEST_F(RechargeWindowTest, TheCornucopiasLabelsFollowTheStakeAndItsWinnersWaitForASpin) {
+  Play("/gm randact:2163 0\nroute recharge#recharge_jbp\nuntil RechargeView/lbl_need_gold 60");
+  const std::string first_winner = TextOf("RechargeView/ph_winner_list_1/text_winner_name");
+  const auto colour = [](std::string_view node) {
+    const auto* label = dynamic_cast<const Label*>(FindNode(Format("RechargeView/%s", node)));
+    return label ? label->Style().color : Color{};
+  };
+  struct Case {
+    int64_t top_ups;
+    Color shown;
+  };
+  for (const Case& c :
+       {Case{kFirstStake - 1, COLOR3B::DARK_RED}, Case{kFirstStake, COLOR3B::DARK_PURPLE}}) {
+    Push(SCRACornucopiaInfo{.reward_lun = 1,
+                            .history_chongzhi = c.top_ups,
+                            .bet_list = {{.user_name = "Newcomer", .reward_rate = 600}}});
+    Wait(0.2);
+    EXPECT_EQ(colour("lbl_chongzhi"), c.shown) << c.top_ups;
+    EXPECT_EQ(colour("lbl_need_gold"), c.shown) << c.top_ups;
+  }
+  EXPECT_EQ(TextOf("RechargeView/ph_winner_list_1/text_winner_name"), first_winner);
+
+  constexpr int64_t kRich = 1'234'567;
+  Push(SCMoneyChange{.gold = kRich});
+  Wait(0.2);
+  EXPECT_EQ(TextOf("RechargeView/lbl_have_gold"), "1234567");
+  Push(SCRACornucopiaInfo{.reward_lun = 1, .history_chongzhi = kFirstStake});
+  Wait(0.2);
+  ASSERT_NE(CommonDataManager::ConverMoney(kRich), "1234567");
+  EXPECT_EQ(TextOf("RechargeView/lbl_have_gold"), CommonDataManager::ConverMoney(kRich));
 }
 
 // Leaving the tab or closing the window mid-spin does not end the spin: the draw still goes out

@@ -90,7 +90,8 @@ const RechargeRewardRow* RechargeData::GetExtraReward(int64_t gold) const {
 
 std::vector<FirstRewardCandidate> RechargeData::GetFirstRewardList() const {
   std::vector<FirstRewardCandidate> candidates;
-  if (!MoneyPath::Record().Received()) return candidates;
+  // The candidates are the places of the first-bonus marks: none before a record carried them.
+  if (!first_reward_flag_) return candidates;
   for (int place = 1; place <= std::ssize(Tiers()); ++place) {
     const RechargeRewardRow* reward = At(rewards_->reward, place - 1);
     if (!reward || reward->reward_type != kCheckRewardType) continue;

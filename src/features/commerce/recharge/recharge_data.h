@@ -79,6 +79,9 @@ class RechargeData : public Singleton<RechargeData> {
   // 0 before the server's first record.
   int64_t GetHistoryRecharge() const;
   int64_t GetTodayRecharge() const;
+  // No "today's top-up as shown" is offered, which would read the whole history during a role's
+  // first seven days: the welfare model that knows those days is not part of this client, and no
+  // window asks for the figure.
   // The gold of the first tier at that price, or 0.
   int64_t GetRechargeGoldByMoney(int money) const;
   // Keeps the first-bonus marks of a record that carries them.
@@ -89,8 +92,8 @@ class RechargeData : public Singleton<RechargeData> {
   const RechargeTierRow* GetFirstReward(int tier_id) const;
   const RechargeRewardRow* GetExtraReward(int64_t gold) const;
   // The shortcut panel's candidates: for each place p whose reward row (the p-th) is marked for the
-  // panel, the tier after it, offered while the bonus of place p is still to be had. Empty before
-  // the server's first record.
+  // panel, the tier after it, offered while the bonus of place p is still to be had. Empty until
+  // a record carried the first-bonus marks.
   std::vector<FirstRewardCandidate> GetFirstRewardList() const;
   // The tiers that the shortcut panel shows, in order.
   std::vector<const RechargeTierRow*> GetCheckTiers() const;

@@ -278,8 +278,9 @@ void AchievementCtrl::RecheckZodiac() {
   }
 }
 
-// The older handler redrew only the sign and consumption tabs: the equipment and star-soul tabs
-// and the open zodiac pop-ups, which read the same levels, would show those of before.
+// The plain rule redraws only the sign tab and then the consumption tab. The equipment and
+// lottery tabs and the open zodiac pop-ups read the same levels, and would go on showing those of
+// before, so they are redrawn too.
 void AchievementCtrl::OnSCChineseZodiacAllInfo(const SCChineseZodiacAllInfo& info) {
   zodiac_.SetSCChineseZodiacInfo(info);
   view_->Flush(
@@ -297,8 +298,8 @@ void AchievementCtrl::OnSCChineseZodiacAllInfo(const SCChineseZodiacAllInfo& inf
   RecheckZodiac();
 }
 
-// Beside the equipment tab, the older handler left the attribute view and the equipment dot as
-// they were, though both count the equipment's levels.
+// The plain rule redraws only the equipment tab. The attribute view and the equipment's red dot
+// both count the equipment's levels and would stay at the old ones, so they follow as well.
 void AchievementCtrl::OnSCChineseZodiacEquipInfo(const SCChineseZodiacEquipInfo& info) {
   zodiac_.SetSCChineseZodiacEquipInfo(info);
   view_->Flush(AchievementView::SXZB);

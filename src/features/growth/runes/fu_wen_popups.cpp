@@ -247,8 +247,9 @@ void FuWenZongLanAttr::OnFlush(const FlushRequests&, int) {
   Text("lbl_fuwen_level").Set(Lang(kModule, "FuwenLv") + Format("%d", record_->level));
   Text("lbl_fuwen_name").Set(record_->name, ITEM_COLOR[record_->color]);
   Text("lbl_fuwen_desc").Set("【" + record_->desc + "】");
-  // An essence rune, food for the others, has no attribute of its own. The older pop-up wrote the
-  // first line whatever its value, which for such a rune names an attribute of nothing at "+0".
+  // The plain rule would write the first line whatever its value. An essence rune, food for the
+  // others, has no attribute of its own, and its line would name an attribute of nothing at "+0";
+  // so a line without a value stays empty, as the second does.
   Text("lbl_attr_1")
       .Set(record_->attr_value_1 > 0 ? line(record_->attr_type_1, record_->attr_value_1) : "");
   Text("lbl_attr_2")

@@ -381,7 +381,9 @@ int64_t FuWenGData::GetComboAttrList() const {
 
 bool FuWenGData::GetIsEnough(int types, int num) const {
   int held = 0;
-  // An empty cell comes as a record of level 0, whatever type it names.
+  // The plain rule counts every cell record of the type. An empty cell comes as a record of level
+  // 0 that still names a type (0 as often as not), so a page of empty cells would seem to meet a
+  // combination's need of that type; only cells that hold a rune count.
   for (const RuneGRecord* rune : PageRunes(fuwen_use_page_)) {
     held += rune->level > 0 && rune->types == types;
   }
