@@ -331,6 +331,13 @@ TEST_F(WindowTest, TheAdapterReplaysAHiddenTabsLastCallAfterBuildingIt) {
   draw(4);
   EXPECT_THAT(TakeCalls(), ElementsAre("init", "draw 3", "draw 4"));
   EXPECT_TRUE(Shown("layout_two"));
+
+  // Without its tab bar the window shows tab 0: calls for it run, and others still wait.
+  const auto count = adapter.AddDynamicFun(0, [&] { calls_.push_back("count"); });
+  bar.RemoveFromParent();
+  count();
+  draw(5);
+  EXPECT_THAT(TakeCalls(), ElementsAre("count"));
 }
 
 TEST_F(WindowTest, AnActivityPanelSlidesOffTheLeftEdgeAndFadesShut) {

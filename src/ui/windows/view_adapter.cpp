@@ -48,7 +48,9 @@ void ViewAdapter::SelectTabAdapteCallback(int tab) {
 
 void ViewAdapter::CallOrDefer(int tab, int fun_id, std::function<void()> run) {
   tab = WindowTab(tab);
-  if (tabbar_ && tabbar_->GetCurSelectIndex() == tab) {
+  // A window whose tab bar has gone counts as showing tab 0.
+  const int current = tabbar_ ? tabbar_->GetCurSelectIndex() : 0;
+  if (current == tab) {
     CreateTabContent(tab);
     return run();
   }

@@ -47,6 +47,8 @@ RoleShielding::RoleShielding(Scene& scene) : scene_(scene) {
 }
 
 void RoleShielding::OnSysSettingChange(SETTING_TYPE type, bool on) {
+  // The server's acknowledgement announces every setting again; the buffs follow a real change.
+  const bool is_change = on != IsOn(type);
   switches_.erase(type);
   if (on) switches_.insert(type);
   switch (type) {
@@ -54,6 +56,7 @@ void RoleShielding::OnSysSettingChange(SETTING_TYPE type, bool on) {
     case SHIELD_SAME_CAMP:
       return RefreshPingBiRole();
     case SKILL_EFFECT:
+      if (!is_change) return;
       for (Role& role : scene_.GetRoleList()) role.SetBuffVisible(!on);
       return;
     case SELF_SKILL_EFFECT:

@@ -33,7 +33,7 @@ struct RolePieces {
   bool shadow = true;
   bool shenjiang = true;
   bool soulboy = true;  // And the spirit.
-  bool xiaogui = true;  // And the small pet.
+  bool xiaogui = true;  // The imp.
 
   static RolePieces All(bool on) { return {on, on, on, on, on, on, on, on}; }
 };

@@ -239,8 +239,10 @@ SceneObj* Scene::SelectObj(SelectType type) const {
 }
 
 void Scene::ClearMovePosCache() {
-  // The scatter radius goes back to 0 with the rest, so one scattered flight never scatters the
-  // next.
+  // The plain rule keeps the scatter radius through a clearing. Only the flights to a crowded NPC
+  // or boss set it, and nothing else ever puts it back, so after one of them every later flight,
+  // to a task's monster or a map point alike, would land at a random tile instead of the one
+  // asked for. It goes back to 0 with the rest.
   move_to_pos_cache_ = {};
   move_to_pos_cache_.distance = -1;
   move_to_pos_cache_.skill_index = members_->stage.default_skill_index();
