@@ -707,9 +707,9 @@ TEST_F(FuWenWindowTest, ANewBagAloneRedrawsTheSlotsRedDots) {
                      IsShown("FuWenView/img_bag_remind"));
   };
   ASSERT_EQ(dots(), std::pair(false, false));
-  for (const auto& [bag, lit] : {std::pair{std::vector{Rune(0, 2)}, true},
-                                 std::pair{std::vector{Rune(0, 1, 1)}, false},
-                                 std::pair{std::vector{Rune(0, 1, 1), Rune(1, 3)}, true}}) {
+  for (const auto& [bag, lit] :
+       {std::pair{std::vector{Rune(0, 2)}, true}, std::pair{std::vector{Rune(0, 1, 1)}, false},
+        std::pair{std::vector{Rune(0, 1, 1), Rune(1, 3)}, true}}) {
     Push(Bag(bag));
     Wait(0.3);
     ASSERT_EQ(Data().GetFuWenIsCanXiangQian(1), lit) << bag.size();
