@@ -544,6 +544,49 @@ TEST_F(PracticeGuildTest, TheConsoleShapesTheGuildWarsOrder) {
   EXPECT_EQ(order().size(), whole.size());
 }
 
+// The territory reward is paid by the place that the guild war's order gives the guild, the order
+// the territory page lights its boxes from, however the console shaped it: a member of the third
+// guild is paid the third territory's coin, one of the sixth nothing, and a new guild, which heads
+// its founder's order, the first. Each is paid once.
+TEST_F(PracticeGuildTest, TheTerritoryRewardPaysThePlaceTheGuildWarsOrderShows) {
+  constexpr int kGuildWarOrder = 1;
+  struct Case {
+    const char* name;
+    const char* console;
+    bool founds;
+    std::ptrdiff_t place;
+    int64_t coin;
+  };
+  const Case cases[] = {{"third", "2 last", false, 2, 200'000},
+                        {"sixth", "5 last", false, 5, 0},
+                        {"whole", "", false, 0, 300'000},
+                        {"founder", "", true, 0, 300'000}};
+  for (const Case& c : cases) {
+    PracticeBot member(*server_, c.name);
+    if (c.founds) {
+      const std::optional<int> grid = TokenGrid(member);
+      ASSERT_TRUE(grid);
+      member.Send(CSCreateGuild{"Oak", 2, *grid, ""});
+      ASSERT_EQ(PostOf(member), GuildPost::kLeader);
+    } else {
+      JoinLotus(member);
+    }
+    veteran_.Send(CSGMCommand{"territories", c.console});
+    member.Send(CSGetGuildRankListReq{.rank_type = kGuildWarOrder});
+    const std::vector<GuildRankItem> order = member.Last<SCGetGuildRankListAck>()->rank_list;
+    const int own = Guilds().GuildOf(Id(member))->guild_id;
+    const auto at = std::ranges::find(order, own, &GuildRankItem::guild_id);
+    ASSERT_EQ(at - order.begin(), c.place) << c.name;
+    const int64_t coin = Roles::Balance(Me(member), Money::kCoin);
+    for (int asked = 0; asked < 2; ++asked) {
+      member.Send(
+          CSLingyuShuishouOperaReq{.opera_type = LINGYUSHUISHOU_OPERA_TYPE::FETCH_XMZ_REWARD});
+    }
+    member.Wait();
+    EXPECT_EQ(Roles::Balance(Me(member), Money::kCoin), coin + c.coin) << c.name;
+  }
+}
+
 // The guild war's scene raises the veteran's streak, and those who see him hear of it too.
 TEST_F(PracticeGuildTest, AStreakInTheGuildWarIsToldToThoseWhoSeeTheRole) {
   veteran_.Clear();

@@ -7,6 +7,7 @@
 #include "features/events/act_roller/act_roller_ctrl.h"
 #include "features/events/act_roller/act_roller_view.h"
 #include "framework/language.h"
+#include "framework/time_ctrl.h"
 #include "player/items/item_data.h"
 #include "protocol/act_roller.h"
 #include "protocol/activity.h"
@@ -214,6 +215,31 @@ TEST_F(ActRollerTest, AFullBagRefusesWithTheCommonWordsAndSendsNothing) {
   EXPECT_TRUE(Shows(Lang("Common", "NotBagRoom")));
   EXPECT_FALSE(IsShown("Alert/btn_ok"));
   EXPECT_EQ(Rolls(), 0);
+}
+
+// The time left joins its pieces: days and hours only when there are some, minutes always.
+TEST_F(ActRollerTest, TheTimeLeftJoinsDaysHoursAndMinutes) {
+  constexpr int64_t kMinute = 60;
+  constexpr int64_t kHour = 60 * kMinute;
+  constexpr int64_t kDay = 24 * kHour;
+  const struct {
+    int64_t left;
+    const char* text;
+  } kCases[] = {{5 * kDay + 15 * kHour + 59 * kMinute + 30, "5d15h59m"},
+                {kDay + 20, "1d0m"},
+                {2 * kHour + 5 * kMinute, "2h5m"},
+                {50, "0m"}};
+  for (const auto& c : kCases) {
+    if (&c != &kCases[0]) SetUp();
+    // A status told again keeps the record it had, so the activity stands by before it opens.
+    Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::Act_Roller,
+                          .status = static_cast<int>(ACTIVITY_STATUS::STANDY)});
+    Push(SCActivityStatus{.activity_type = ACTIVITY_TYPE::Act_Roller,
+                          .status = static_cast<int>(ACTIVITY_STATUS::OPEN),
+                          .next_status_switch_time = TimeCtrl::GetServerSeconds() + c.left});
+    OpenWindow();
+    EXPECT_EQ(TextOf(Node("lbl_iwg_time")), c.text) << c.left;
+  }
 }
 
 TEST_F(ActRollerTest, TheTitleIsTheRollsPicture) {

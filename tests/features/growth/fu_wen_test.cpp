@@ -685,6 +685,40 @@ TEST_F(FuWenWindowTest, ARedrawKeepsAnEmptySelectedSlotWithoutOpeningTheBagAgain
   EXPECT_TRUE(IsShown("FuWenView/layout_equip_bag"));
 }
 
+// A new bag alone redraws the slots' red dots and the chosen slot's, as the tab-bar dot is counted
+// again: a rune of a kind not yet set lights the open empty slot and its inlay area, and a bag
+// that holds only a rune sharing the set rune's attribute puts both out. The redraw asks for no
+// bag of its own, though an empty slot is chosen, so the bag's answer cannot bring on another.
+TEST_F(FuWenWindowTest, ANewBagAloneRedrawsTheSlotsRedDots) {
+  PushOther(85, 0, 0b11);
+  SCRuneSystemRuneGridInfo grid;
+  grid.rune_grid.assign(9, RuneGridRecord{});
+  grid.rune_grid[0] = {.type = 1, .quality = 0, .level = 3};
+  Push(grid);
+  Push(Bag({}));
+  OpenTab(FuWenView::XQ, "ph_fuwen_1");
+  Tap("FuWenView/ph_fuwen_1");
+  Wait(0.2);
+  Tap("FuWenEquipBagView/btn_close_window");
+  Wait(0.2);
+  const size_t asked = CountSent(RUNE_SYSTEM_REQ_TYPE_BAG_ALL_INFO);
+  const auto dots = [] {
+    return std::pair(IsShown("FuWenView/ph_fuwen_1/img_remind"),
+                     IsShown("FuWenView/img_bag_remind"));
+  };
+  ASSERT_EQ(dots(), std::pair(false, false));
+  for (const auto& [bag, lit] :
+       {std::pair{std::vector{Rune(0, 2)}, true}, std::pair{std::vector{Rune(0, 1, 1)}, false},
+        std::pair{std::vector{Rune(0, 1, 1), Rune(1, 3)}, true}}) {
+    Push(Bag(bag));
+    Wait(0.3);
+    ASSERT_EQ(Data().GetFuWenIsCanXiangQian(1), lit) << bag.size();
+    EXPECT_EQ(dots(), std::pair(lit, lit)) << bag.size();
+  }
+  EXPECT_EQ(CountSent(RUNE_SYSTEM_REQ_TYPE_BAG_ALL_INFO), asked);
+  EXPECT_FALSE(IsShown("FuWenEquipBagView/layout_fuwen_bag"));
+}
+
 // Before the slots arrive every cell is locked and bare; then only the limited slot wears its
 // badge, and the badge stands clear of the slot's red dot.
 TEST_F(FuWenWindowTest, TheLimitedSlotsBadgeStandsClearOfItsRedDot) {

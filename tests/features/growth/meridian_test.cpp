@@ -328,6 +328,17 @@ TEST_F(MeridianTest, TheBlessingsLeftReadAsCountsWithTheUnitWord) {
   SaveShot("meridian_blessings");
 }
 
+// Settings with no daily limit to give, or counts past the limits, leave none to give, never fewer.
+TEST_F(MeridianTest, TheBlessingsLeftNeverGoBelowNone) {
+  WriteContent("scripts/config/auto_new/jingmaijiezhen_auto.json",
+               R"({"other": [{"jinghua_limit": 8000, "max_be_bless_times": 10}]})");
+  Push(SCJiezhenInfo{.day_bless_times = 3, .day_bless_me_times = 12});
+  Ctrl().Open(MeridianView::JZ);
+  ASSERT_TRUE(WaitFor([] { return IsShown("MeridianView/btn_jz_jiqi"); }, 5));
+  EXPECT_EQ(TextOf("MeridianView/lbl_jiezhen_zhufu_num"), "0 times");
+  EXPECT_EQ(TextOf("MeridianView/lbl_jiezhen_beizhufu_num"), "0 times");
+}
+
 // A member's bless cool-down counts down under its slot, and ends with the slot's window at once,
 // though the removed nodes linger until the frame ends.
 TEST_F(MeridianTest, ABlessCoolDownCountsUnderItsSlotAndEndsWithTheWindow) {

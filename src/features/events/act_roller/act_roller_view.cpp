@@ -55,12 +55,12 @@ ItemDataWrapper CellItem(const LuckyRollCellRow& row) {
   return row.reward_item;
 }
 
-// "3 d 4 h 12 m": days and hours only when there are some, minutes always.
+// "3d4h12m": days and hours only when there are some, minutes always, the pieces joined.
 std::string TimeLeftText(double seconds) {
   const TimeSpan left = TimeUtil::Format2TableDHM(seconds);
   std::string text;
-  if (left.day > 0) text += Format("%d%s ", left.day, Lang("Common", "TimeList.d"));
-  if (left.hour > 0) text += Format("%d%s ", left.hour, Lang("Common", "TimeList.h"));
+  if (left.day > 0) text += Format("%d%s", left.day, Lang("Common", "TimeList.d"));
+  if (left.hour > 0) text += Format("%d%s", left.hour, Lang("Common", "TimeList.h"));
   return text + Format("%d%s", left.min, Lang("Common", "TimeList.min"));
 }
 

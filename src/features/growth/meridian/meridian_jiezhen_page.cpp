@@ -1,5 +1,6 @@
 #include "features/growth/meridian/meridian_jiezhen_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/count_down_manager.h"
@@ -40,8 +41,12 @@ double Remaining(int64_t end) {
 // The count left, then the common unit word for times. The plain rule would put the singular unit
 // word after every count ("3 time"); the singular stays for a count of one, as the team
 // experience's "price per time" needs it, and any other count takes its plural.
+// The plain rule writes the limit less the day's count, which falls below 0 under settings with
+// no daily limit (read as 0) or once the server counts past the limit; a count of what is left
+// reads 0 then, so the line never shows a negative number.
 std::string Blessings(int left) {
   constexpr int kUnitTime = 6;
+  left = std::max(left, 0);
   const std::string_view key = left == 1 ? "UnitName" : "UnitNamePlural";
   return Format("%d ", left) + LangAt("Common", key, kUnitTime);
 }

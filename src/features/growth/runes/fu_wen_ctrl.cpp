@@ -202,6 +202,11 @@ void FuWenCtrl::OnRuneSystemBagInfo(const SCRuneSystemBagInfo& msg) {
       data_.SetRuneBagInfo(msg);
       data_.SetFenJieListInfo(msg);
       view_->Flush(FuWenView::FJ, FuWenView::kFenJieKey);
+      // The plain rule redraws only the decompose tab here, but the inlay tab's slot dots and its
+      // replace and inlay dots read the bag too: left alone they would disagree with the tab's
+      // own dot, counted again below, until the slots next changed. That tab's redraw selects
+      // nothing again, so it asks for no bag and cannot answer this message with another.
+      view_->Flush(FuWenView::XQ);
       GlobalEventSystem::Fire(FuWenEvents::FUWEN_FENJIE_CHANGED);
       if (fuwen_equip_bag_->IsOpen()) fuwen_equip_bag_->Flush();
       // Left as it was, the bag pop-up would stay empty: the hunt tab's bag button asks for the

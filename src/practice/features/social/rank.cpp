@@ -225,6 +225,9 @@ class Rank : public Feature {
 
  public:
   std::vector<PersonRankItem> PersonList(int type) const { return Ranked(type); }
+  std::vector<GuildRankItem> WarOrder(Player& player) const {
+    return GuildList(player, kGuildWarOrder);
+  }
 
  private:
   std::vector<PersonRankItem> Ranked(int type) const {
@@ -406,6 +409,10 @@ REGISTER_FEATURE(Rank);
 
 std::vector<PersonRankItem> PersonRanking(Server& server, int rank_type) {
   return server.Use<Rank>().PersonList(rank_type);
+}
+
+std::vector<GuildRankItem> GuildWarOrder(Server& server, Player& player) {
+  return server.Use<Rank>().WarOrder(player);
 }
 
 }  // namespace corvanth::practice

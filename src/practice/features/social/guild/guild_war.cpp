@@ -11,6 +11,7 @@
 #include "practice/features/character/roles.h"
 #include "practice/features/inventory/bag.h"
 #include "practice/features/social/guild/guild.h"
+#include "practice/features/social/rank.h"
 #include "practice/features/world/world.h"
 #include "protocol/guild_war.h"
 
@@ -32,6 +33,8 @@ constexpr int kFightEnded = 0;    // GUILD_BATTLE_STATE_TYPE_ACTIVITY_END
 constexpr int kFirstFightOn = 1;  // GUILD_BATTLE_STATE_TYPE_FIRST_FIGHT_ON
 constexpr int kRankRequest = 0;   // GUILD_BATTLE_INFO_REQ_TYPE_RANK
 constexpr int kMatchRequest = 1;  // GUILD_BATTLE_INFO_REQ_TYPE_MATCH
+// The guild war's first five guilds hold a territory each.
+constexpr int kTerritories = 5;
 
 // The guild that last won the siege holds the capital; none until a siege has been won.
 struct CapitalState {
@@ -68,24 +71,20 @@ constexpr size_t kWarGuilds = 6;
 }  // namespace
 
 void Guild::RegisterWars() {
-  // A member of a guild in the war's final order takes its territory's reward once a day.
+  // A member of a guild that holds a territory takes its reward once a day. The holder is read
+  // from the guild war's order that the guild ranking gives this player, the list the territory
+  // page lights its boxes from, so a lit box is paid and an unlit one refused.
   On<CSLingyuShuishouOperaReq>([this](Player& player, const CSLingyuShuishouOperaReq& request) {
     if (request.opera_type != LINGYUSHUISHOU_OPERA_TYPE::FETCH_XMZ_REWARD) return;
     const GuildRecord* guild = GuildOf(player.role.role_id);
     if (guild == nullptr) return player.Refuse("Join a guild first.");
-    int place = 0;
-    bool placed = false;
-    for (const std::vector<GuildBattleRankEntry>& tier : GuildWarTiers()) {
-      for (const GuildBattleRankEntry& entry : tier) {
-        if (entry.guild_id == guild->guild_id) placed = true;
-        if (placed) break;
-        ++place;
-      }
-      if (placed) break;
-    }
-    const GuildRankRewardRow* row = placed ? FindBy(Table<LingyuShuishouTable>().guild_rank_reward,
-                                                    &GuildRankRewardRow::rank, place)
-                                           : nullptr;
+    const std::vector<GuildRankItem> order = GuildWarOrder(server_, player);
+    const auto held = std::ranges::find(order, guild->guild_id, &GuildRankItem::guild_id);
+    const auto place = static_cast<int>(held - order.begin());
+    const GuildRankRewardRow* row = held != order.end() && place < kTerritories
+                                        ? FindBy(Table<LingyuShuishouTable>().guild_rank_reward,
+                                                 &GuildRankRewardRow::rank, place)
+                                        : nullptr;
     if (row == nullptr) return player.Refuse("Your guild holds no territory.");
     DayCounters& counters = Use<DayCounters>();
     if (counters.Get(player, DAYCOUNT_ID_XIANMENGZHAN_RANK_REWARD_TIMES) >= 1) {
